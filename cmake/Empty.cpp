@@ -1,0 +1,1 @@
+// Lets a module exist before it has sources.

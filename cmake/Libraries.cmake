@@ -1,0 +1,14 @@
+# Third-party libraries. scripts/check-includes says which module may use which.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(runtime REQUIRED IMPORTED_TARGET
+    sdl2 glesv2 bullet openal freetype2 harfbuzz icu-uc icu-i18n sqlcipher libcurl libmosquitto cpp-httplib
+    libcrypto zlib libzip fmt stb)
+add_library(libraries INTERFACE)
+target_link_libraries(libraries INTERFACE PkgConfig::runtime Recast Detour DetourCrowd Threads::Threads)
+
+pkg_check_modules(compiler REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0)
+add_library(pack_libraries INTERFACE)
+target_link_libraries(pack_libraries INTERFACE PkgConfig::compiler tinygltf)
