@@ -1,0 +1,183 @@
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/base/Error.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+namespace detail {
+
+/// The part of a callback that does not depend on its arguments: who owns it and what it is equal to.
+class CallbackBase {
+public:
+    /// False when empty or when the owner has gone.
+    explicit operator bool() const { return target_ && (!hasOwner_ || owner_); }
+    /// Equal when owner and method are. A lambda equals only copies of its own callback.
+    bool operator==(const CallbackBase& other) const;
+    Ref<Object> Owner() const { return owner_; }
+
+protected:
+    friend class ChainBase;
+
+    struct Target {
+        virtual ~Target() = default;
+        /// The bytes of the method or function pointer; all zero for a lambda.
+        std::array<char, 16> method{};
+    };
+
+    std::shared_ptr<Target> target_;
+    Weak<Object> owner_;
+    Ref<Object> keptOwner_;
+    bool hasOwner_ = false;
+};
+
+class ChainBase {
+public:
+    bool IsEmpty() const { return Count() == 0; }
+    int Count() const;
+    void Clear() { entries_.reset(); }
+
+protected:
+    void Add(const CallbackBase& callback);
+    void Remove(const CallbackBase& callback);
+    bool Contains(const CallbackBase& callback) const;
+
+    // Replaced, never edited, so a call in progress keeps the entries it began with.
+    std::shared_ptr<const std::vector<CallbackBase>> entries_;
+};
+
+}  // namespace detail
+
+/// A function with the object it belongs to: `{this, &Door::Open}` or `{this, [this] { Open(); }}`. It observes the
+/// owner and does nothing once that has gone, and nothing when empty. The function may leave out all the arguments.
+/// Only a function that captures no object may go without an owner.
+template <class... Arguments>
+class Callback : public detail::CallbackBase {
+public:
+    Callback() = default;
+    Callback(std::nullptr_t) {}
+
+    template <class Function>
+        requires(!std::is_base_of_v<CallbackBase, Function> && std::is_invocable_v<Function&, Arguments...>)
+    Callback(Function function) {
+        Bind(function, function);
+    }
+
+    /// `owner` is `this`, a `Ref` or a `Weak`.
+    template <class Owner, class Function>
+        requires requires(const Owner& owner) { Ref(owner); }
+    Callback(const Owner& owner, Function function) {
+        const Ref held(owner);
+        hasOwner_ = true;
+        owner_ = held.Identity();
+        if constexpr (std::is_member_function_pointer_v<Function>) {
+            Bind(
+                [self = held.Get(), function](auto&&... values) -> decltype((held.Get()->*function)(values...)) {
+                    return (self->*function)(values...);
+                },
+                function);
+        } else {
+            Bind(function, function);
+        }
+    }
+
+    void operator()(Arguments... arguments) const { Call(*this, arguments...); }
+
+private:
+    template <class...>
+    friend class Chain;
+
+    struct Typed : Target {
+        virtual void Call(Arguments&... arguments) = 0;
+    };
+
+    template <class Function>
+    struct Bound final : Typed {
+        Function function;
+        explicit Bound(Function bound) : function(std::move(bound)) {}
+        void Call(Arguments&... arguments) override {
+            if constexpr (std::is_invocable_v<Function&, Arguments&...>) {
+                Run(arguments...);
+            } else {
+                Run();
+            }
+        }
+        void Run(auto&... values) {
+            // A routine that is only called never runs; start it inside a lambda instead.
+            static_assert(!requires { typename decltype(function(values...))::promise_type; });
+            function(values...);
+        }
+    };
+
+    explicit Callback(const CallbackBase& untyped, std::in_place_t) : CallbackBase(untyped) {}
+
+    template <class Function, class Identity>
+    void Bind(const Function& function, const Identity& identity) {
+        target_ = std::shared_ptr<Target>(static_cast<Target*>(new Bound<Function>(function)));
+        if constexpr (std::is_member_function_pointer_v<Identity> || std::is_pointer_v<Identity>) {
+            std::memcpy(target_->method.data(), &identity, sizeof identity);
+        }
+    }
+
+    static void Call(const CallbackBase& untyped, Arguments&... arguments) {
+        if (!untyped) return;
+        // The copy survives the call even if the callback is reassigned from inside it.
+        const Callback running(untyped, std::in_place);
+        const Ref<Object> pinned = running.owner_;
+        static_cast<Typed&>(*running.target_).Call(arguments...);
+    }
+};
+
+/// A callback for pending work (a timer, a load, a request): it keeps its owner alive until it is dropped.
+template <class... Arguments>
+class Completion : public Callback<Arguments...> {
+public:
+    Completion() = default;
+
+    template <class Function>
+        requires std::is_constructible_v<Callback<Arguments...>, Function>
+    Completion(Function function) : Callback<Arguments...>(std::move(function)) {
+        this->keptOwner_ = this->owner_;
+    }
+
+    template <class Owner, class Function>
+        requires std::is_constructible_v<Callback<Arguments...>, const Owner&, Function>
+    Completion(const Owner& owner, Function function) : Callback<Arguments...>(owner, std::move(function)) {
+        this->keptOwner_ = Ref(owner).Identity();
+    }
+};
+
+/// Callbacks in order of adding, duplicates allowed. A call reaches the entries that were there when it began.
+template <class... Arguments>
+class Chain : public detail::ChainBase {
+public:
+    using Entry = Callback<Arguments...>;
+
+    void Add(const Entry& callback) { ChainBase::Add(callback); }
+    /// Removes the last equal entry, if any.
+    void Remove(const Entry& callback) { ChainBase::Remove(callback); }
+    bool Contains(const Entry& callback) const { return ChainBase::Contains(callback); }
+    void operator+=(const Entry& callback) { Add(callback); }
+    void operator-=(const Entry& callback) { Remove(callback); }
+
+    void operator()(Arguments... arguments) const {
+        const auto snapshot = entries_;
+        if (!snapshot) return;
+        for (const auto& entry : *snapshot) Entry::Call(entry, arguments...);
+    }
+
+    /// Calls each entry as a boundary of its own, so that an error in one does not cost the others their turn.
+    void CallGuarded(std::string_view during, Arguments... arguments) const {
+        const auto snapshot = entries_;
+        if (!snapshot) return;
+        for (const auto& entry : *snapshot) Guard(during, [&] { Entry::Call(entry, arguments...); });
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/base/Fields.h"
+
+#include <algorithm>
+
+#include "engine/base/Names.h"
+
+namespace engine {
+
+const Field* Fields::Find(std::string_view name) const {
+    const auto found = std::ranges::find(fields_, name, &Field::name);
+    return found == fields_.end() ? nullptr : &*found;
+}
+
+Fields::Names Fields::ParseNames(std::string_view declaration) {
+    Names names = detail::SplitDeclaration(declaration);
+    for (std::string_view& name : names) {
+        if (name.ends_with('_')) name.remove_suffix(1);
+    }
+    return names;
+}
+
+void Fields::Append(const Field& field) { fields_.push_back(field); }
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+
+#include "engine/base/Object.h"
+
+namespace engine {
+
+template <class T>
+class Weak;
+
+namespace detail {
+
+template <class From, class To>
+concept PointsTo = std::is_convertible_v<From*, To*>;
+
+template <class T>
+Object* ObjectOf(T* pointer) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+        return const_cast<Object*>(static_cast<const Object*>(pointer));
+    } else {
+        return const_cast<Object*>(dynamic_cast<const Object*>(pointer));
+    }
+}
+
+}  // namespace detail
+
+/// An owning reference to an `Object`, or to an interface of one. `T` may be only forward-declared.
+///
+/// It tests false when empty or when the object was destroyed. Using an empty one throws; a destroyed object stays
+/// readable.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    template <detail::PointsTo<T> U>
+    Ref(U* pointer) : Ref(pointer, detail::ObjectOf(pointer)) {}
+    template <detail::PointsTo<T> U>
+    Ref(const Ref<U>& other) : Ref(other.pointer_, other.object_) {}
+    template <detail::PointsTo<T> U>
+    Ref(const Weak<U>& other) : Ref(other.Get(), other ? other.Identity() : nullptr) {}
+    Ref(const Ref& other) : Ref(other.pointer_, other.object_) {}
+    Ref(Ref&& other) noexcept
+        : pointer_(std::exchange(other.pointer_, nullptr)), object_(std::exchange(other.object_, nullptr)) {}
+    ~Ref() { detail::Lifetime::Release(object_); }
+
+    Ref& operator=(Ref other) noexcept {
+        std::swap(pointer_, other.pointer_);
+        std::swap(object_, other.object_);
+        return *this;
+    }
+
+    explicit operator bool() const { return object_ && !object_->IsDestroyed(); }
+    T* operator->() const {
+        if (!pointer_) detail::Lifetime::ThrowEmpty(typeid(T*));
+        return pointer_;
+    }
+    T& operator*() const { return *operator->(); }
+    /// The raw pointer, null when empty; valid until the end of the frame.
+    T* Get() const { return pointer_; }
+    Object* Identity() const { return object_; }
+
+    /// The object as class or interface `U`; empty when it is none.
+    template <class U>
+    Ref<U> As() const {
+        U* converted = dynamic_cast<U*>(object_);
+        return Ref<U>(converted, converted ? object_ : nullptr);
+    }
+    template <class U>
+    bool Is() const {
+        return dynamic_cast<U*>(object_) != nullptr;
+    }
+    template <class U>
+    bool IsExactly() const {
+        return object_ && typeid(*object_) == typeid(U);
+    }
+
+    template <class U>
+    bool operator==(const Ref<U>& other) const {
+        return object_ == other.object_;
+    }
+    template <class U>
+    bool operator==(U* other) const {
+        return object_ == detail::ObjectOf(other);
+    }
+    bool operator==(std::nullptr_t) const { return !*this; }
+
+private:
+    template <class U>
+    friend class Ref;
+
+    Ref(T* pointer, Object* object) : pointer_(pointer), object_(object) { detail::Lifetime::Retain(object_); }
+
+    T* pointer_ = nullptr;
+    Object* object_ = nullptr;
+};
+
+/// An observing reference. It tests false, and throws when used, once its object is destroyed or has no owner left.
+template <class T>
+class Weak {
+public:
+    Weak() = default;
+    Weak(std::nullptr_t) {}
+    template <detail::PointsTo<T> U>
+    Weak(U* pointer) : pointer_(pointer), cell_(detail::Lifetime::Observe(detail::ObjectOf(pointer))) {}
+    template <detail::PointsTo<T> U>
+    Weak(const Ref<U>& other) : pointer_(other.Get()), cell_(detail::Lifetime::Observe(other.Identity())) {}
+    template <detail::PointsTo<T> U>
+    Weak(const Weak<U>& other) : Weak(Ref<U>(other)) {}
+    Weak(const Weak& other) : pointer_(other.pointer_), cell_(other.cell_) {
+        if (cell_) ++cell_->holders;
+    }
+    Weak(Weak&& other) noexcept
+        : pointer_(std::exchange(other.pointer_, nullptr)), cell_(std::exchange(other.cell_, nullptr)) {}
+    ~Weak() { detail::Lifetime::Forget(cell_); }
+
+    Weak& operator=(Weak other) noexcept {
+        std::swap(pointer_, other.pointer_);
+        std::swap(cell_, other.cell_);
+        return *this;
+    }
+
+    explicit operator bool() const { return detail::Lifetime::IsAlive(Identity()); }
+    T* operator->() const {
+        if (!*this) detail::Lifetime::ThrowEmpty(typeid(T*));
+        return pointer_;
+    }
+    T& operator*() const { return *operator->(); }
+    /// The raw pointer, null when the object has gone; valid until the end of the frame.
+    T* Get() const { return *this ? pointer_ : nullptr; }
+    Object* Identity() const { return cell_ ? cell_->object : nullptr; }
+    Ref<T> Lock() const { return *this; }
+
+    template <class U>
+    Ref<U> As() const {
+        return Lock().template As<U>();
+    }
+    template <class U>
+    bool Is() const {
+        return Lock().template Is<U>();
+    }
+    template <class U>
+    bool IsExactly() const {
+        return Lock().template IsExactly<U>();
+    }
+
+    template <class U>
+    bool operator==(const Weak<U>& other) const {
+        return Identity() == other.Identity();
+    }
+    template <class U>
+    bool operator==(const Ref<U>& other) const {
+        return Identity() == other.Identity();
+    }
+    template <class U>
+    bool operator==(U* other) const {
+        return Identity() == detail::ObjectOf(other);
+    }
+    bool operator==(std::nullptr_t) const { return !*this; }
+
+private:
+    T* pointer_ = nullptr;
+    detail::WeakCell* cell_ = nullptr;
+};
+
+template <class T>
+Ref(T*) -> Ref<T>;
+template <class T>
+Ref(const Weak<T>&) -> Ref<T>;
+template <class T>
+Weak(T*) -> Weak<T>;
+template <class T>
+Weak(const Ref<T>&) -> Weak<T>;
+
+/// Makes an object and runs its second construction step.
+template <class T, class... Arguments>
+Ref<T> New(Arguments&&... arguments) {
+    const Ref<T> object = new T(std::forward<Arguments>(arguments)...);
+    detail::Lifetime::Release(object.Identity());
+    detail::Lifetime::Construct(object.Identity());
+    return object;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/base/Vector.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kNegligibleLength = 1e-5f;
+
+float WrapDegrees(double radians) {
+    // Rounding noise just below zero must read as 0, not as 359.99999.
+    constexpr double kNoise = 1e-4;
+    const double degrees = glm::degrees(radians);
+    return static_cast<float>(degrees < -kNoise ? degrees + 360 : std::max(degrees, 0.0));
+}
+
+}  // namespace
+
+Quat FromEuler(Vec3 degrees) {
+    const Vec3 radians = glm::radians(degrees);
+    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
+}
+
+Vec3 ToEuler(Quat rotation) {
+    constexpr double kVertical = 0.9999999;
+    const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
+    const double sinePitch = glm::clamp(-axes[2].y, -1.0, 1.0);
+    // Looking straight up or down, yaw and roll turn about the same axis: give it all to yaw.
+    if (std::abs(sinePitch) > kVertical) {
+        return {sinePitch > 0 ? 90.0f : 270.0f, WrapDegrees(std::atan2(-axes[0].z, axes[0].x)), 0.0f};
+    }
+    return {WrapDegrees(std::asin(sinePitch)), WrapDegrees(std::atan2(axes[2].x, axes[2].z)),
+            WrapDegrees(std::atan2(axes[0].y, axes[1].y))};
+}
+
+Quat LookRotation(Vec3 forward, Vec3 up) {
+    if (glm::length(forward) <= kNegligibleLength) return {};
+    forward = glm::normalize(forward);
+    Vec3 right = glm::cross(up, forward);
+    if (glm::length(right) <= kNegligibleLength) {
+        right = std::abs(forward.x) < 0.9f ? kRight - forward * forward.x : glm::cross(kUp, forward);
+    }
+    right = glm::normalize(right);
+    return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
+}
+
+}  // namespace engine

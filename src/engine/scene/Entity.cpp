@@ -1,0 +1,318 @@
+#include "engine/scene/Entity.h"
+
+#include <ranges>
+
+#include "engine/base/Classes.h"
+#include "engine/base/Methods.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Internal.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+REGISTER_CLASS(Entity);
+
+namespace {
+
+List<Completion<>> doomed;
+
+/// A collapsed axis has no inverse; everything on it maps to 0.
+Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
+    for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? 0 : value[axis] / divisor[axis];
+    return value;
+}
+
+}  // namespace
+
+void detail::Doom(Completion<> destroy) { doomed.Add(std::move(destroy)); }
+
+void detail::DestroyDoomed() {
+    while (!doomed.IsEmpty()) {
+        for (const Completion<>& destroy : std::exchange(doomed, {})) destroy();
+    }
+}
+
+void Entity::Describe(Fields& fields) {
+    FIELDS(name_, tag, layer_);
+    fields.Add("active", activeSelf_);
+    fields.Add("position", localPosition_);
+    fields.Add("rotation", localRotation_);
+    fields.Add("scale", localScale_);
+    // Whoever asked may be about to write the pose.
+    InvalidatePose();
+}
+
+std::string Entity::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+
+void Entity::SetLayerRecursively(int layer) {
+    SetLayer(layer);
+    for (const Ref<Entity>& child : children_) child->SetLayerRecursively(layer);
+}
+
+void Entity::SetActive(bool active) {
+    if (std::exchange(activeSelf_, active) != active) RefreshActive();
+}
+
+// The whole tree's flags change before any hook runs, so that hooks see a consistent scene.
+void Entity::RefreshActive() {
+    List<Ref<Component>> parentsFirst;
+    List<Ref<Component>> childrenFirst;
+    SpreadActive(parentsFirst, childrenFirst);
+    for (const Ref<Component>& component : childrenFirst) detail::Lifecycle::Create(*component);
+    for (const Ref<Component>& component : parentsFirst) detail::Lifecycle::Refresh(*component);
+}
+
+void Entity::SpreadActive(List<Ref<Component>>& parentsFirst, List<Ref<Component>>& childrenFirst) {
+    const bool active = activeSelf_ && !dying_ && (parent_ ? parent_->active_ : static_cast<bool>(scene_));
+    if (std::exchange(active_, active) == active) return;
+    OnActiveChanged();
+    parentsFirst.AddAll(components_);
+    for (const Ref<Entity>& child : children_) child->SpreadActive(parentsFirst, childrenFirst);
+    childrenFirst.AddAll(components_);
+}
+
+void Entity::SetParent(const Ref<Entity>& parent, Keep keep) {
+    if (dying_ || (parent ? parent_ == parent : !parent_)) return;
+    if (parent && parent->IsWithin(this)) throw Error(name_ + " cannot become a child of itself");
+    Relink(parent, parent ? nullptr : GetScene(), keep);
+    RefreshActive();
+}
+
+void Entity::Join(const Ref<Entity>& parent) {
+    Relink(parent, parent ? nullptr : Scene::Active(), Keep::LocalPose);
+    RefreshActive();
+}
+
+void Entity::Relink(const Ref<Entity>& parent, const Ref<Scene>& scene, Keep keep) {
+    const Ref<Entity> pinned = this;
+    const Vec3 position = Position();
+    const Quat rotation = Rotation();
+    const Vec3 scale = WorldScale();
+
+    Unlink();
+    if (parent) {
+        parent_ = parent;
+        parent->children_.Add(this);
+    } else if (scene) {
+        scene_ = scene;
+        scene->roots_.Add(this);
+    }
+    InvalidatePose();
+
+    if (keep == Keep::WorldPose) {
+        SetPose(position, rotation);
+        SetLocalScale(parent ? DivideOrZero(scale, parent->WorldScale()) : scale);
+    }
+    OnParentChanged(keep);
+    if (parent) parent->OnChildrenChanged();
+}
+
+void Entity::Unlink() {
+    if (const Ref<Scene> scene = std::exchange(scene_, nullptr)) scene->roots_.Remove(this);
+    if (const Ref<Entity> parent = std::exchange(parent_, nullptr)) {
+        parent->children_.Remove(this);
+        parent->OnChildrenChanged();
+    }
+}
+
+Ref<Entity> Entity::Root() { return parent_ ? parent_->Root() : this; }
+
+bool Entity::IsWithin(const Ref<Entity>& ancestor) const {
+    return ancestor == this || (parent_ && parent_->IsWithin(ancestor));
+}
+
+int Entity::SiblingIndex() const { return parent_ ? parent_->children_.IndexOf(this) : 0; }
+
+void Entity::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    List<Ref<Entity>>& siblings = parent_->children_;
+    const Ref<Entity> self = siblings.TakeAt(SiblingIndex());
+    siblings.Insert(std::clamp(index, 0, siblings.Count()), self);
+    parent_->OnChildrenChanged();
+}
+
+void Entity::MoveToLast() {
+    if (parent_) SetSiblingIndex(parent_->children_.Count());
+}
+
+Ref<Entity> Entity::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    for (const Ref<Entity>& child : children_) {
+        if (child->name_ != path.substr(0, slash)) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Ref<Entity> found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+Ref<Entity> Entity::FindDescendant(std::string_view name) const {
+    std::vector<const Entity*> queue{this};
+    for (size_t next = 0; next < queue.size(); ++next) {
+        for (const Ref<Entity>& child : queue[next]->children_) {
+            if (child->name_ == name) return child;
+            queue.push_back(child.Get());
+        }
+    }
+    return nullptr;
+}
+
+Ref<Scene> Entity::GetScene() { return Root()->scene_; }
+
+void Entity::KeepAcrossScenes() {
+    if (scene_) Relink(nullptr, Scene::Persistent(), Keep::LocalPose);
+}
+
+void Entity::SetLocalPosition(Vec3 position) {
+    localPosition_ = position;
+    InvalidatePose();
+    OnLocalPositionSet();
+}
+
+void Entity::SetLocalRotation(Quat rotation) {
+    localRotation_ = glm::normalize(rotation);
+    InvalidatePose();
+}
+
+void Entity::SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    InvalidatePose();
+}
+
+Quat Entity::Rotation() const {
+    if (poseIsStale_) UpdatePose();
+    return rotation_;
+}
+
+Vec3 Entity::WorldScale() const { return parent_ ? parent_->WorldScale() * localScale_ : localScale_; }
+
+void Entity::SetPosition(Vec3 position) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+}
+
+void Entity::SetRotation(Quat rotation) {
+    SetLocalRotation(parent_ ? glm::conjugate(parent_->Rotation()) * rotation : rotation);
+}
+
+void Entity::SetPose(Vec3 position, Quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void Entity::SetForward(Vec3 direction, Vec3 up) {
+    if (direction != Vec3()) SetRotation(LookRotation(direction, up));
+}
+
+void Entity::RotateAround(Vec3 point, Vec3 axis, float degrees) {
+    const Quat turn = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+    SetPose(point + turn * (Position() - point), turn * Rotation());
+}
+
+const Mat4& Entity::LocalToWorld() const {
+    if (poseIsStale_) UpdatePose();
+    return localToWorld_;
+}
+
+Vec3 Entity::InverseTransformPoint(Vec3 world) const {
+    const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return DivideOrZero(glm::conjugate(localRotation_) * (inParent - localPosition_), localScale_);
+}
+
+uint32_t Entity::PoseVersion() const {
+    if (poseIsStale_) UpdatePose();
+    return poseVersion_;
+}
+
+// A stale entity's descendants are all stale, so the walk can stop there.
+void Entity::InvalidatePose() {
+    if (std::exchange(poseIsStale_, true)) return;
+    for (const Ref<Entity>& child : children_) child->InvalidatePose();
+}
+
+void Entity::UpdatePose() const {
+    const glm::mat3 axes = glm::mat3_cast(localRotation_);
+    localToWorld_ = Mat4(Vec4(axes[0] * localScale_.x, 0), Vec4(axes[1] * localScale_.y, 0),
+                         Vec4(axes[2] * localScale_.z, 0), Vec4(localPosition_, 1));
+    rotation_ = localRotation_;
+    if (const Entity* parent = parent_.Get()) {
+        localToWorld_ = parent->LocalToWorld() * localToWorld_;
+        rotation_ = parent->rotation_ * rotation_;
+    }
+    poseIsStale_ = false;
+    ++poseVersion_;
+}
+
+void Entity::AddComponent(const Ref<Component>& component) {
+    if (dying_) throw Error("a component was added to the destroyed entity " + name_);
+    component->entity = this;
+    components_.Add(component);
+    detail::Lifecycle::Refresh(*component);
+}
+
+Object* Entity::Search(Reach reach, Hidden hidden, Test test, List<Object*>* all) {
+    const auto endsSearch = [&](Object& candidate) {
+        if (!test(candidate)) return false;
+        if (all) all->Add(&candidate);
+        return !all;
+    };
+    if (reach != Reach::Up || hidden == Hidden::Include || active_) {
+        if (endsSearch(*this)) return this;
+        for (const Ref<Component>& component : components_) {
+            if (endsSearch(*component)) return component.Get();
+        }
+    }
+    if (reach == Reach::Up && parent_) return parent_->Search(reach, hidden, test, all);
+    if (reach != Reach::Down) return nullptr;
+    for (const Ref<Entity>& child : children_) {
+        if (hidden == Hidden::Skip && !child->activeSelf_) continue;
+        if (Object* found = child->Search(reach, hidden, test, all)) return found;
+    }
+    return nullptr;
+}
+
+bool Entity::CallMethod(std::string_view name, const Json& argument) {
+    bool called = false;
+    for (const Ref<Component>& component : components_.Snapshot()) {
+        if (component && Methods::Call(*component, name, argument)) called = true;
+    }
+    return called;
+}
+
+void Entity::Destroy() { detail::Doom({this, &Entity::DestroyNow}); }
+
+void Entity::DestroyAfter(float seconds) { Delay::Seconds(seconds, {this, &Entity::Destroy}); }
+
+void Entity::DestroyChildren() {
+    for (const Ref<Entity>& child : children_) child->Destroy();
+}
+
+void Entity::DestroyNow() {
+    if (dying_) return;
+    // Disabling hooks may still move children out of the tree; after them nothing can leave.
+    dying_ = true;
+    RefreshActive();
+    List<Ref<Entity>> tree;
+    BeginDestruction(tree);
+
+    for (const Ref<Entity>& entity : tree) {
+        for (const Ref<Component>& component : entity->components_.Snapshot()) detail::Lifecycle::Destroy(*component);
+    }
+    // Leaves first, so that each takes its world pose from a parent that is still in place.
+    for (const Ref<Entity>& entity : tree | std::views::reverse) {
+        // A destruction hook may have hung something new here.
+        for (const Ref<Entity>& latecomer : entity->children_.Snapshot()) latecomer->DestroyNow();
+        for (const Ref<Component>& component : std::exchange(entity->components_, {}))
+            detail::Lifecycle::Retire(*component);
+        entity->localPosition_ = entity->Position();
+        entity->localRotation_ = entity->Rotation();
+        entity->Unlink();
+        entity->MarkDestroyed();
+    }
+}
+
+void Entity::BeginDestruction(List<Ref<Entity>>& tree) {
+    dying_ = true;
+    tree.Add(this);
+    for (const Ref<Entity>& child : children_) child->BeginDestruction(tree);
+}
+
+}  // namespace engine

@@ -1,0 +1,269 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Fields.h"
+#include "engine/base/Json.h"
+#include "engine/base/List.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Vector.h"
+#include "engine/scene/Layers.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+namespace detail {
+struct Lifecycle;
+}
+
+/// Which pose survives a change of parent.
+enum class Keep { WorldPose, LocalPose };
+/// Whether a search looks into hidden entities.
+enum class Hidden { Skip, Include };
+
+/// A node of the scene: a name, a pose, children and components.
+///
+/// `Entity::Create` and `Instantiate` make live ones. A tree made with `New` is dormant (inactive, no hooks) until it
+/// joins a scene or a live parent; prefabs are such trees. An entity and its components hold each other, so one that is
+/// no longer wanted must be destroyed. A destroyed entity keeps its name and last world pose.
+class Entity : public Object {
+public:
+    static constexpr Referenced kReferenced = Referenced::Scene;
+
+    std::string tag;
+
+    /// A live entity (or `Widget`) under `parent`, or as a root of the active scene.
+    template <class T = Entity>
+    static Ref<T> Create(std::string name, const Ref<Entity>& parent = nullptr) {
+        const Ref<T> created = New<T>();
+        created->SetName(std::move(name));
+        created->Join(parent);
+        return created;
+    }
+
+    void Describe(Fields& fields) override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    /// The names from the root down, joined by "/".
+    std::string Path() const;
+    int Layer() const { return layer_.number; }
+    void SetLayer(int layer) { layer_.number = layer; }
+    void SetLayerRecursively(int layer);
+
+    /// Its own flag, whatever its parents'.
+    bool IsActiveSelf() const { return activeSelf_; }
+    /// Live, and neither it nor any parent is hidden.
+    bool IsActive() const { return active_; }
+    void SetActive(bool active);
+
+    // Hierarchy
+
+    Ref<Entity> Parent() const { return parent_; }
+    /// With no parent the entity becomes a root of its scene.
+    void SetParent(const Ref<Entity>& parent, Keep keep = Keep::WorldPose);
+    Ref<Entity> Root();
+    /// True for `ancestor` itself too.
+    bool IsWithin(const Ref<Entity>& ancestor) const;
+    const List<Ref<Entity>>& Children() const { return children_; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void MoveToFirst() { SetSiblingIndex(0); }
+    void MoveToLast();
+    /// The descendant at a path of child names such as "Body/Head", hidden or not; empty when there is none.
+    Ref<Entity> Find(std::string_view path) const;
+    /// The nearest descendant of that name, hidden or not.
+    Ref<Entity> FindDescendant(std::string_view name) const;
+    /// Empty while dormant.
+    Ref<Scene> GetScene();
+    /// Makes a root outlive every scene load.
+    void KeepAcrossScenes();
+
+    // Pose
+
+    Vec3 LocalPosition() const { return localPosition_; }
+    Quat LocalRotation() const { return localRotation_; }
+    Vec3 LocalEuler() const { return ToEuler(localRotation_); }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalRotation(Quat rotation);
+    void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    void SetLocalScale(Vec3 scale);
+
+    Vec3 Position() const { return LocalToWorld()[3]; }
+    Quat Rotation() const;
+    Vec3 Euler() const { return ToEuler(Rotation()); }
+    /// The product of the scales from the root down.
+    Vec3 WorldScale() const;
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
+    void SetPose(Vec3 position, Quat rotation);
+
+    Vec3 Forward() const { return Rotation() * kForward; }
+    Vec3 Right() const { return Rotation() * kRight; }
+    Vec3 Up() const { return Rotation() * kUp; }
+    /// A zero direction, or a target at its own position, changes nothing.
+    void SetForward(Vec3 direction, Vec3 up = kUp);
+    void LookAt(Vec3 target, Vec3 up = kUp) { SetForward(target - Position(), up); }
+    /// Along and around its own axes.
+    void Translate(Vec3 offset) { SetPosition(Position() + Rotation() * offset); }
+    void Rotate(Vec3 degrees) { SetLocalRotation(localRotation_ * FromEuler(degrees)); }
+    void RotateAround(Vec3 point, Vec3 axis, float degrees);
+
+    const Mat4& LocalToWorld() const;
+    Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
+    Vec3 InverseTransformDirection(Vec3 world) const { return glm::conjugate(Rotation()) * world; }
+    /// Differs from its last reading whenever the world pose may have changed, for systems that mirror poses.
+    uint32_t PoseVersion() const;
+
+    // Components. `T` is a class, a base class or an interface; an entity subclass finds the entity itself.
+
+    template <class T>
+    Ref<T> AddComponent() {
+        const Ref<T> component = New<T>();
+        AddComponent(component);
+        return component;
+    }
+    /// Attaches a component that was made and set up beforehand.
+    void AddComponent(const Ref<Component>& component);
+    const List<Ref<Component>>& Components() const { return components_; }
+
+    template <class T>
+    Ref<T> Get() {
+        return dynamic_cast<T*>(Search(Reach::Self, Hidden::Include, &Matches<T>, nullptr));
+    }
+    template <class T>
+    Ref<T> GetOrAdd() {
+        const Ref<T> existing = Get<T>();
+        return existing ? existing : AddComponent<T>();
+    }
+    template <class T>
+    List<Ref<T>> GetAll() {
+        return Collect<T>(Reach::Self, Hidden::Include);
+    }
+    /// Looks at this entity first, then depth first.
+    template <class T>
+    Ref<T> GetInChildren(Hidden hidden = Hidden::Skip) {
+        return dynamic_cast<T*>(Search(Reach::Down, hidden, &Matches<T>, nullptr));
+    }
+    template <class T>
+    List<Ref<T>> GetAllInChildren(Hidden hidden = Hidden::Skip) {
+        return Collect<T>(Reach::Down, hidden);
+    }
+    /// Looks at this entity first, then upwards.
+    template <class T>
+    Ref<T> GetInParents(Hidden hidden = Hidden::Include) {
+        return dynamic_cast<T*>(Search(Reach::Up, hidden, &Matches<T>, nullptr));
+    }
+    template <class T>
+    List<Ref<T>> GetAllInParents(Hidden hidden = Hidden::Include) {
+        return Collect<T>(Reach::Up, hidden);
+    }
+
+    /// Calls the described method of that name on each component; false when none has it.
+    bool CallMethod(std::string_view name, const Json& argument = {});
+
+    // Destruction. Destroying twice is harmless.
+
+    /// At the end of the frame.
+    void Destroy();
+    void DestroyAfter(float seconds);
+    void DestroyNow();
+    void DestroyChildren();
+
+protected:
+    // For subclasses that keep more than a pose in step with the tree.
+    virtual void OnParentChanged(Keep keep) {}
+    /// A child joined, left or changed its place.
+    virtual void OnChildrenChanged() {}
+    /// `IsActive` changed; called before the components hear of it, and must not change the tree.
+    virtual void OnActiveChanged() {}
+    virtual void OnLocalPositionSet() {}
+
+private:
+    friend class Component;
+    friend class Scene;
+    friend class Cloner;
+
+    enum class Reach { Self, Down, Up };
+    using Test = bool (*)(Object&);
+
+    template <class T>
+    static bool Matches(Object& object) {
+        return dynamic_cast<T*>(&object) != nullptr;
+    }
+    template <class T>
+    List<Ref<T>> Collect(Reach reach, Hidden hidden) {
+        List<Object*> found;
+        Search(reach, hidden, &Matches<T>, &found);
+        List<Ref<T>> typed;
+        for (Object* object : found) typed.Add(dynamic_cast<T*>(object));
+        return typed;
+    }
+    /// Returns the first match or, given `all`, gathers every match.
+    Object* Search(Reach reach, Hidden hidden, Test test, List<Object*>* all);
+
+    void Join(const Ref<Entity>& parent);
+    void Relink(const Ref<Entity>& parent, const Ref<Scene>& scene, Keep keep);
+    void Unlink();
+    void RefreshActive();
+    void SpreadActive(List<Ref<Component>>& parentsFirst, List<Ref<Component>>& childrenFirst);
+    void BeginDestruction(List<Ref<Entity>>& tree);
+    void InvalidatePose();
+    void UpdatePose() const;
+
+    std::string name_;
+    LayerField layer_;
+    bool activeSelf_ = true;
+    bool active_ = false;
+    bool dying_ = false;
+
+    Weak<Entity> parent_;
+    // Only roots know their scene.
+    Weak<Scene> scene_;
+    List<Ref<Entity>> children_;
+    List<Ref<Component>> components_;
+
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_{1};
+    mutable Mat4 localToWorld_;
+    mutable Quat rotation_;
+    mutable uint32_t poseVersion_ = 0;
+    mutable bool poseIsStale_ = true;
+};
+
+namespace detail {
+struct Placement {
+    Vec3 position;
+    Quat rotation;
+};
+Ref<Object> Instantiate(Object& source, const Ref<Entity>& parent, const Placement* placement);
+}  // namespace detail
+
+/// A live copy of a prefab or live entity, given as the entity or as one of its components; returns the copy of what
+/// was given. The copy keeps the local pose, its name gains "(Clone)", and references within the tree point at the
+/// copies. Only described fields are copied.
+template <class T>
+Ref<T> Instantiate(const Ref<T>& source, const Ref<Entity>& parent = nullptr) {
+    return detail::Instantiate(*detail::ObjectOf(&*source), parent, nullptr).template As<T>();
+}
+
+template <class T>
+Ref<T> Instantiate(const Weak<T>& source, const Ref<Entity>& parent = nullptr) {
+    return Instantiate(source.Lock(), parent);
+}
+
+/// The same at a world pose, which is set before any hook runs.
+template <class T>
+Ref<T> Instantiate(const Ref<T>& source, Vec3 position, Quat rotation, const Ref<Entity>& parent = nullptr) {
+    const detail::Placement placement{position, rotation};
+    return detail::Instantiate(*detail::ObjectOf(&*source), parent, &placement).template As<T>();
+}
+
+}  // namespace engine

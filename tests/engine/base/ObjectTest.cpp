@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+
+namespace engine {
+namespace {
+
+struct INoisy {
+    virtual ~INoisy() = default;
+    virtual int Volume() const = 0;
+};
+
+struct Animal : Object {
+    std::string heard;
+    void Hear(const std::string& sound) { heard += sound; }
+    void Twitch() { heard += "~"; }
+    virtual std::string Kind() const { return "animal"; }
+};
+
+struct Dog : Animal, INoisy {
+    std::string Kind() const override { return "dog"; }
+    int Volume() const override { return 7; }
+    void Construct() override { heard = Kind(); }
+};
+
+TEST(Object, DiesToObserversAtOnceButIsFreedOnlyByReclaim) {
+    const int before = Object::LiveCount();
+    Ref<Animal> animal = New<Animal>();
+    const Weak<Animal> observer = animal;
+    Animal* self = animal.Get();
+
+    animal = nullptr;
+    EXPECT_FALSE(observer);
+    EXPECT_THROW(observer->Twitch(), Error);
+    EXPECT_THROW(animal->Twitch(), Error);
+    self->Twitch();
+
+    Object::Reclaim();
+    EXPECT_EQ(Object::LiveCount(), before);
+    EXPECT_FALSE(observer.Lock());
+}
+
+TEST(Object, InterfacesOwnAndConvertLikeClasses) {
+    Ref<INoisy> noisy = New<Dog>();
+    Object::Reclaim();
+    EXPECT_EQ(noisy->Volume(), 7);
+    EXPECT_EQ(noisy.As<Animal>()->heard, "dog");
+    EXPECT_TRUE(noisy == noisy.As<Animal>());
+    EXPECT_TRUE(noisy.Is<Animal>());
+    EXPECT_FALSE(noisy.IsExactly<Animal>());
+    EXPECT_FALSE(New<Animal>().As<INoisy>());
+}
+
+TEST(Callback, ObservesItsOwnerWhileCompletionKeepsIt) {
+    Ref<Animal> animal = New<Animal>();
+    const Weak<Animal> observer = animal;
+    const Callback<std::string> callback{animal, &Animal::Hear};
+    Completion<std::string> completion{animal, &Animal::Twitch};
+
+    animal = nullptr;
+    callback("a");
+    completion("ignored");
+    EXPECT_EQ(observer->heard, "a~");
+
+    completion = nullptr;
+    Object::Reclaim();
+    EXPECT_FALSE(callback);
+    callback("b");
+}
+
+TEST(Chain, KeepsDuplicatesAndRemovesTheLastEqualEntry) {
+    const Ref<Animal> animal = New<Animal>();
+    Chain<std::string> chain;
+    chain += {animal, &Animal::Hear};
+    chain += {animal, &Animal::Twitch};
+    chain += {animal, &Animal::Hear};
+    chain -= {New<Animal>(), &Animal::Twitch};
+    chain("a");
+    chain -= {animal, &Animal::Hear};
+    chain("b");
+    EXPECT_EQ(animal->heard, "a~ab~");
+}
+
+TEST(Chain, CallsASnapshotAndSkipsAListenerFreedMeanwhile) {
+    Ref<Animal> freed = New<Animal>();
+    const Ref<Animal> removed = New<Animal>();
+    const Ref<Animal> added = New<Animal>();
+    Chain<> chain;
+    chain += [&] {
+        chain -= {removed, &Animal::Twitch};
+        chain += {added, &Animal::Twitch};
+        freed = nullptr;
+        Object::Reclaim();
+    };
+    chain += {freed, &Animal::Twitch};
+    chain += {removed, &Animal::Twitch};
+    chain();
+    EXPECT_EQ(removed->heard, "~");
+    EXPECT_EQ(added->heard, "");
+}
+
+TEST(LiveList, AWalkSkipsLeaversAndNewcomers) {
+    const List<Ref<Animal>> animals{New<Animal>(), New<Animal>(), New<Animal>(), New<Animal>()};
+    LiveList<Animal> list;
+    for (int index = 0; index < 3; ++index) list.Add(animals[index]);
+    list.ForEach([&](Animal& animal) {
+        animal.Twitch();
+        if (animals[0] != &animal) return;
+        list.Remove(animals[0]);
+        list.Remove(animals[1]);
+        list.Add(animals[3]);
+    });
+    EXPECT_EQ(animals[0]->heard + "|" + animals[1]->heard + "|" + animals[2]->heard + "|" + animals[3]->heard, "~||~|");
+    EXPECT_EQ(list.Count(), 2);
+}
+
+TEST(Containers, BadIndicesAndKeysThrowAndOrderIsKept) {
+    List<int> list{1, 2};
+    EXPECT_THROW(list[2], Error);
+    EXPECT_THROW(list[-1], Error);
+
+    OrderedMap<std::string, int> map{{"z", 1}, {"a", 2}};
+    map.Set("m", 3);
+    map.Set("z", 4);
+    EXPECT_EQ(map.Values(), (List<int>{4, 2, 3}));
+    EXPECT_THROW(map["b"], Error);
+}
+
+TEST(Value, KeepsExactTypes) {
+    enum class Side { Left };
+    const Args args{1, int64_t{1}, Side::Left, "text", New<Dog>(), Ref<Dog>(), Completion<>([] {})};
+    EXPECT_TRUE(args[0].Is<int>());
+    EXPECT_FALSE(args[1].Is<int>());
+    EXPECT_THROW(args[2].As<int>(), Error);
+    EXPECT_EQ(args[3].As<std::string>(), "text");
+    EXPECT_EQ(args[4].As<Ref<INoisy>>()->Volume(), 7);
+    EXPECT_TRUE(args[5].IsNone());
+    EXPECT_TRUE(args[6].As<Completion<>>());
+}
+
+}  // namespace
+}  // namespace engine
