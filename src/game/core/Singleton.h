@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+/// A manager that is made at its first use and lives for the whole run: `class ResMgr : public Singleton<ResMgr>`.
+/// Its routines are started with the free `StartRoutine`, so they too last until the run ends.
+template <class T>
+class Singleton : public Object {
+public:
+    static T& Instance() {
+        if (!slot_) {
+            // Stored before the second construction step, which may already ask for the instance.
+            slot_ = new T;
+            engine::detail::Lifetime::Construct(slot_);
+        }
+        return *slot_;
+    }
+
+private:
+    static inline T* slot_ = nullptr;
+};
+
+/// A manager that is a component in a scene. It is found on first use, never made.
+template <class T>
+class MonoSingleton : public Component {
+public:
+    /// Empty while no active one exists.
+    static Ref<T> Instance() {
+        if (!slot_) slot_ = Scene::FindComponent<T>();
+        return slot_;
+    }
+
+    virtual void Initialize() {}
+    virtual void DeInitialize() {}
+
+protected:
+    void OnCreate() override {
+        if (slot_) entity->KeepAcrossScenes();
+    }
+    void OnQuit() override { slot_ = nullptr; }
+    virtual void OnDestory() { DeInitialize(); }
+
+private:
+    static inline Weak<T> slot_;
+};
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "support/Frames.h"
+
+namespace engine {
+namespace {
+
+using support::RunFrames;
+
+struct Worker : Component {
+    std::string done;
+    RoutineHandle handle;
+
+    Routine After(Wait wait, std::string mark) {
+        co_await wait;
+        done += mark;
+    }
+    Routine Nested() {
+        done += "a";
+        co_await After(NextFrame(), "b");
+        co_await After(Until([] { return true; }), "c");
+        co_await After(NextFrame(), "d");
+    }
+    Routine Interrupted(Callback<> interrupt) {
+        co_await NextFrame();
+        interrupt();
+        done += "same step";
+        co_await Nested();
+    }
+    Routine Failing() {
+        co_await Interrupted([] { throw Error("snapped"); });
+        done += "unreachable";
+    }
+};
+
+Ref<Worker> Hire() { return Entity::Create("worker")->AddComponent<Worker>(); }
+
+TEST(Routine, StartsAtOnceAndNestsWithoutLosingFrames) {
+    const Ref<Worker> worker = Hire();
+    const RoutineHandle handle = worker->StartRoutine(worker->Nested());
+    EXPECT_EQ(worker->done, "a");
+    RunFrames();
+    EXPECT_EQ(worker->done, "abc");
+    RunFrames();
+    EXPECT_EQ(worker->done, "abcd");
+    EXPECT_FALSE(handle.IsRunning());
+    handle.Stop();
+}
+
+TEST(Routine, WaitsFollowTheirClocks) {
+    const Ref<Worker> worker = Hire();
+    Time::SetScale(0.5f);
+    StartRoutine(worker->After(Seconds(0.5f), "scaled "));
+    StartRoutine(worker->After(RealSeconds(0.5f), "real "));
+    StartRoutine(worker->After(EndOfFrame(), "end "));
+    StartRoutine(worker->After(Seconds(0), "zero "));
+    EXPECT_EQ(worker->done, "");
+    RunFrames(14);
+    EXPECT_EQ(worker->done, "zero end ");
+    RunFrames(15);
+    EXPECT_EQ(worker->done, "zero end real ");
+    RunFrames();
+    EXPECT_EQ(worker->done, "zero end real scaled ");
+}
+
+TEST(Routine, MayBeStoppedFromInsideItself) {
+    const std::function<void(Worker&)> ways[] = {[](Worker& worker) { worker.handle.Stop(); },
+                                                 [](Worker& worker) { worker.entity->SetActive(false); },
+                                                 [](Worker& worker) { worker.entity->DestroyNow(); }};
+    for (const auto& stop : ways) {
+        const Ref<Worker> worker = Hire();
+        worker->handle = worker->StartRoutine(worker->Interrupted([&] { stop(*worker); }));
+        RunFrames(5);
+        EXPECT_EQ(worker->done, "same step");
+        EXPECT_FALSE(worker->handle.IsRunning());
+    }
+}
+
+TEST(Routine, KeepsItsObjectAliveUntilStopped) {
+    Weak<Worker> worker;
+    RoutineHandle handle;
+    {
+        const Ref<Worker> unowned = New<Worker>();
+        worker = unowned;
+        handle = StartRoutine(unowned->Nested());
+    }
+    RunFrames();
+    EXPECT_EQ(worker->done, "abc");
+    handle.Stop();
+    EXPECT_FALSE(worker);
+}
+
+TEST(Routine, AnErrorEndsTheCallersTooAndIsReported) {
+    const Ref<Worker> worker = Hire();
+    const RoutineHandle handle = StartRoutine(worker->Failing());
+    RunFrames(3);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(worker->done, "");
+    EXPECT_TRUE(support::TookError("snapped"));
+}
+
+TEST(Delay, RepeatsUntilCancelledOrTheOwnerIsDestroyed) {
+    const Ref<Worker> worker = Hire();
+    const RoutineHandle cancelled = Delay::Frames(2, {worker, [&] { worker->done += "!"; }});
+    const RoutineHandle beat = Delay::RepeatSeconds(0.1f, 0.25f, {worker, [&] { worker->done += "."; }});
+    cancelled.Stop();
+    support::RunSeconds(1.1f);
+    EXPECT_EQ(worker->done, ".....");
+    worker->entity->DestroyNow();
+    support::RunSeconds(1);
+    EXPECT_EQ(worker->done, ".....");
+    EXPECT_FALSE(beat.IsRunning());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "support/Frames.h"
+
+namespace engine {
+namespace {
+
+using support::RunFrames;
+
+std::string journal;
+
+std::string TakeJournal() { return std::exchange(journal, {}); }
+
+/// Writes its hooks to the journal, and can be told to misbehave in one.
+struct Probe : Component {
+    std::string label;
+    Weak<Entity> target;
+    std::map<std::string, std::function<void()>> mischief;
+
+    void Describe(Fields& fields) override { FIELDS(label, target); }
+
+    void Note(const std::string& hook) {
+        journal += label + hook + " ";
+        if (const auto action = mischief.extract(hook)) action.mapped()();
+    }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+REGISTER_CLASS(Probe);
+
+struct StepCounter : Component {
+    int updates = 0;
+    int physicsSteps = 0;
+    void Update() override { ++updates; }
+    void PhysicsUpdate() override { ++physicsSteps; }
+};
+
+Ref<Probe> AddProbe(const Ref<Entity>& entity, std::string label = "") {
+    const Ref<Probe> probe = New<Probe>();
+    probe->label = std::move(label);
+    entity->AddComponent(probe);
+    return probe;
+}
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(actual[axis], expected[axis], 1e-3) << "axis " << axis;
+}
+
+TEST(Component, HooksFollowActivationAndDestruction) {
+    const Ref<Entity> parent = Entity::Create("parent");
+    parent->SetActive(false);
+    const Weak<Probe> probe = AddProbe(Entity::Create("child", parent));
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "");
+
+    parent->SetActive(true);
+    EXPECT_EQ(TakeJournal(), "create enable ");
+    RunFrames();
+    probe->SetEnabled(false);
+    probe->SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "start update disable enable update ");
+
+    parent->Destroy();
+    parent->Destroy();
+    EXPECT_TRUE(probe);
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "update disable destroy ");
+    EXPECT_FALSE(probe);
+    EXPECT_FALSE(parent);
+    EXPECT_EQ(parent->Name(), "parent");
+}
+
+TEST(Component, MayDestroyItsEntityInsideAnyHook) {
+    Scene::Active();
+    const int before = Object::LiveCount();
+    for (const char* hook : {"create", "enable", "start", "update", "disable", "destroy"}) {
+        const Ref<Entity> entity = Entity::Create("doomed");
+        entity->SetActive(false);
+        const Ref<Probe> probe = AddProbe(Entity::Create("child", entity));
+        probe->mischief[hook] = [entity] { entity->DestroyNow(); };
+        entity->SetActive(true);
+        RunFrames();
+        probe->entity->DestroyNow();
+
+        const std::string hooks = TakeJournal();
+        EXPECT_FALSE(entity) << hook;
+        EXPECT_EQ(hooks.find("destroy"), hooks.size() - std::size("destroy")) << hooks;
+    }
+    RunFrames();
+    EXPECT_EQ(Object::LiveCount(), before);
+}
+
+TEST(Component, AnErrorInOneHookLeavesTheFrameIntact) {
+    const Ref<Entity> entity = Entity::Create("host");
+    AddProbe(entity, "a.")->mischief["update"] = [] { Ref<Entity>()->Destroy(); };
+    AddProbe(entity, "b.");
+    TakeJournal();
+    RunFrames(2);
+    EXPECT_EQ(TakeJournal(), "a.start b.start a.update b.update a.update b.update ");
+    EXPECT_TRUE(support::TookError("Probe::Update on host: use of a missing or destroyed engine::Entity"));
+}
+
+TEST(FrameLoop, UpdatesGoOnWhenTimeOrPhysicsStandsStill) {
+    const Ref<StepCounter> counter = Entity::Create("counter")->AddComponent<StepCounter>();
+    RunFrames(30);
+    EXPECT_EQ(counter->physicsSteps, 50);
+    Time::SetScale(0);
+    RunFrames(5);
+    Time::SetScale(1);
+    Time::SetPhysicsStep(0);
+    RunFrames(5);
+    EXPECT_EQ(counter->physicsSteps, 50);
+    EXPECT_EQ(counter->updates, 40);
+}
+
+TEST(Entity, PosesComposeAndSurviveReparenting) {
+    const Ref<Entity> parent = Entity::Create("parent");
+    const Ref<Entity> child = Entity::Create("child", parent);
+    child->SetLocalPosition({0, 0, 1});
+    const uint32_t version = child->PoseVersion();
+    parent->SetPose({10, 0, 0}, FromEuler({0, 90, 0}));
+    parent->SetLocalScale(Vec3(2));
+    EXPECT_NE(child->PoseVersion(), version);
+    ExpectNear(child->Position(), {12, 0, 0});
+
+    child->SetParent(nullptr);
+    ExpectNear(child->LocalPosition(), {12, 0, 0});
+    ExpectNear(child->LocalScale(), Vec3(2));
+    child->SetParent(parent, Keep::LocalPose);
+    ExpectNear(child->Position(), {10, 0, -24});
+    EXPECT_THROW(parent->SetParent(child), Error);
+
+    child->SetEuler({30, -45, 10});
+    ExpectNear(child->Euler(), {30, 315, 10});
+    EXPECT_LT(child->Forward().y, 0);
+    child->LookAt(child->Position() - kUp);
+    ExpectNear(child->Forward(), -kUp);
+}
+
+TEST(Entity, SearchesRespectHiddenBranches) {
+    const Ref<Entity> root = Entity::Create("root");
+    const Ref<Entity> hidden = Entity::Create("hidden", root);
+    const Ref<Entity> leaf = Entity::Create("leaf", hidden);
+    const Ref<Probe> probe = AddProbe(leaf);
+    hidden->SetActive(false);
+
+    EXPECT_FALSE(root->GetInChildren<Probe>());
+    EXPECT_EQ(root->GetInChildren<Component>(Hidden::Include), probe);
+    EXPECT_EQ(root->Find("hidden/leaf"), leaf);
+    EXPECT_EQ(root->FindDescendant("leaf"), leaf);
+    EXPECT_FALSE(Scene::Find("leaf"));
+    hidden->SetActive(true);
+    EXPECT_EQ(Scene::Find("hidden/leaf"), leaf);
+}
+
+TEST(Instantiate, RemapsInnerReferencesAndKeepsOuterOnes) {
+    const Ref<Entity> outsider = Entity::Create("outsider");
+    const Ref<Entity> prefab = New<Entity>();
+    prefab->SetName("prefab");
+    const Ref<Entity> part = Entity::Create("part", prefab);
+    const Ref<Probe> outer = AddProbe(prefab, "root.");
+    outer->target = part;
+    AddProbe(part, "part.")->target = outsider;
+    EXPECT_EQ(TakeJournal(), "");
+
+    const Ref<Probe> copy = Instantiate(outer, {1, 2, 3}, Quat());
+    EXPECT_EQ(TakeJournal(), "part.create root.create root.enable part.enable ");
+    EXPECT_EQ(copy->entity->Name(), "prefab(Clone)");
+    EXPECT_EQ(copy->target, copy->entity->Find("part"));
+    ExpectNear(copy->target->Position(), {1, 2, 3});
+    EXPECT_EQ(copy->target->Get<Probe>()->target, outsider);
+    prefab->DestroyNow();
+}
+
+TEST(Scene, UnloadingSparesWhatIsKeptAcrossScenes) {
+    const Ref<Scene> level = Scene::Create("level");
+    level->MakeActive();
+    const Ref<Entity> prop = Entity::Create("prop");
+    const Ref<Entity> music = Entity::Create("music");
+    music->KeepAcrossScenes();
+    level->Unload();
+    EXPECT_FALSE(prop);
+    EXPECT_TRUE(music->IsActive());
+    EXPECT_EQ(Entity::Create("later")->GetScene(), Scene::Persistent());
+}
+
+}  // namespace
+}  // namespace engine
