@@ -9,6 +9,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/tween/Tween.h"
 
 namespace engine {
 
@@ -120,6 +121,26 @@ public:
     Vec3 InverseTransformDirection(Vec3 world) const { return glm::conjugate(Rotation()) * world; }
     /// Differs from its last reading whenever the world pose may have changed, for systems that mirror poses.
     uint32_t PoseVersion() const;
+
+    // Tweens of the pose, with this entity as their target. Shakes and punches act on the local pose.
+
+    Tween TweenPosition(Vec3 end, float seconds);
+    Tween TweenPosition(Axis axis, float end, float seconds);
+    Tween TweenLocalPosition(Vec3 end, float seconds);
+    Tween TweenLocalPosition(Axis axis, float end, float seconds);
+    Tween TweenRotation(Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
+    Tween TweenLocalRotation(Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
+    Tween TweenLookAt(Vec3 point, float seconds);
+    Tween TweenScale(Vec3 end, float seconds);
+    Tween TweenScale(float end, float seconds) { return TweenScale(Vec3(end), seconds); }
+    Tween TweenScale(Axis axis, float end, float seconds);
+    Tween TweenAlong(List<Vec3> points, float seconds, PathOptions options = {});
+    Tween ShakePosition(const ShakeOptions& shake, float seconds);
+    Tween ShakeRotation(const ShakeOptions& shake, float seconds);
+    Tween PunchPosition(const PunchOptions& punch, float seconds);
+    Tween PunchRotation(const PunchOptions& punch, float seconds);
+    Tween PunchScale(const PunchOptions& punch, float seconds);
+    void KillTweens() { Tween::KillAll(this); }
 
     // Components. `T` is a class, a base class or an interface; an entity subclass finds the entity itself.
 

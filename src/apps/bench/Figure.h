@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+/// What a measurement returns: one value for each of its names.
+struct Readings {
+    Readings(double value) : values{value} {}
+    Readings(std::initializer_list<double> several) : values(several) {}
+
+    std::vector<double> values;
+};
+
+/// One run that yields one or more named figures. Declare it with FIGURE.
+struct Measurement {
+    std::vector<std::string> names;
+    Readings (*run)();
+
+    /// In order of name.
+    static const std::vector<Measurement>& All();
+    static bool Register(std::string_view commaSeparatedNames, Readings (*run)());
+};
+
+/// How long one call of `work` takes.
+double ElapsedSeconds(const std::function<void()>& work);
+/// The median over many calls of `work`, divided by the number of operations that each call performs.
+double NanosecondsEach(int operations, const std::function<void()>& work);
+
+}  // namespace bench
+
+/// Defines a measurement. It runs in a process of its own with an empty data folder, so it may boot the game.
+///
+///     FIGURE(boot_ms) { return ElapsedSeconds(Boot) * 1000; }
+///     FIGURE(frame_mean_ms, frame_worst_ms) { ...; return {mean, worst}; }
+#define FIGURE(first, ...)                                                                                           \
+    static ::bench::Readings Measure_##first();                                                                      \
+    static const bool first##_registered = ::bench::Measurement::Register(#first "," #__VA_ARGS__, Measure_##first); \
+    static ::bench::Readings Measure_##first()

@@ -1,0 +1,72 @@
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "apps/bench/Figure.h"
+#include "engine/base/Error.h"
+#include "engine/base/Text.h"
+
+namespace {
+
+using bench::Measurement;
+
+void PrintFigures(const Measurement& measurement) {
+    const std::vector<double> values = measurement.run().values;
+    if (values.size() != measurement.names.size()) throw engine::Error("a measurement needs one value for each name");
+    if (engine::Errors::Any()) return;
+    for (size_t index = 0; index < values.size(); ++index) {
+        fmt::print("{} {}\n", measurement.names[index], engine::ToText(values[index], "0.###"));
+    }
+}
+
+/// A child process keeps one measurement's singletons, memory and crashes from the others.
+bool RunInChildProcess(const Measurement& measurement) {
+    std::string dataFolder = std::filesystem::temp_directory_path() / "bowshot-bench-XXXXXX";
+    if (!mkdtemp(dataFolder.data())) throw engine::Error("cannot create " + dataFolder);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
+        engine::Guard("a measurement", [&] { PrintFigures(measurement); });
+        std::fflush(stdout);
+        std::_Exit(engine::Errors::Any() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    int status = 0;
+    const bool succeeded = child > 0 && waitpid(child, &status, 0) == child && status == 0;
+    std::filesystem::remove_all(dataFolder);
+    return succeeded;
+}
+
+void RunMatching(const std::string& filter) {
+    const auto matches = [&](const std::string& name) { return engine::Contains(name, filter); };
+    bool foundAny = false;
+    std::vector<std::string> failed;
+    for (const Measurement& measurement : Measurement::All()) {
+        if (std::ranges::none_of(measurement.names, matches)) continue;
+        foundAny = true;
+        if (!RunInChildProcess(measurement)) failed.push_back(measurement.names.front());
+    }
+    if (!foundAny) throw engine::Error(fmt::format("no figure has \"{}\" in its name", filter));
+    if (!failed.empty()) throw engine::Error("could not measure " + engine::Join(failed, ", "));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string filter;
+    CLI::App app("Measures the game's speed and prints one \"name value\" line for each figure.");
+    app.add_option("filter", filter, "Measure only the figures whose name contains this");
+    CLI11_PARSE(app, argc, argv);
+    try {
+        RunMatching(filter);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
