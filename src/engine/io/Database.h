@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class Database;
+
+/// One run of a prepared statement: bind its parameters in order, then call Run, or Next for each row.
+class Query {
+public:
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+    ~Query();
+
+    Query& BindInt(int64_t value);
+    Query& BindReal(double value);
+    Query& BindText(std::string_view value);
+
+    void Run();
+    /// Moves to the next row of the result; false after the last.
+    bool Next();
+
+    bool IsNull(int column) const;
+    int64_t Int(int column) const;
+    double Real(int column) const;
+    std::string Text(int column) const;
+
+private:
+    friend class Database;
+    Query(const Database& database, sqlite3_stmt* statement) : database_(database), statement_(statement) {}
+
+    const Database& database_;
+    sqlite3_stmt* statement_;
+    int boundCount_ = 0;
+};
+
+/// A connection to an SQLCipher file. Failures throw an Error that names the file.
+class Database {
+public:
+    enum class Mode {
+        ReadOnly,
+        /// Creates a missing file and writes through a log beside it, which is quick and survives a kill.
+        ReadWrite,
+        /// Makes a new self-contained file, for handing over once it is closed.
+        Build,
+    };
+
+    /// Throws, leaving the file as it is, when it is damaged or the pass phrase is wrong.
+    Database(const std::string& file, const std::string& passPhrase, Mode mode);
+    ~Database();
+
+    /// Statements are compiled once and kept, so values belong in bound parameters and never in the text.
+    Query Prepare(const std::string& sql);
+    /// Runs statements that are not worth keeping.
+    void Execute(const std::string& sql);
+    /// Applies all of the work's changes, or none if it throws. Transactions nest.
+    void Transaction(const std::function<void()>& work);
+    int64_t LastInsertedKey() const;
+    /// Moves logged changes into the file itself, so that a copy of it is complete.
+    void Checkpoint();
+
+    /// A table or column name made safe for a statement's text.
+    static std::string Quote(std::string_view name);
+    /// Deletes a closed database together with its log.
+    static void Remove(const std::string& file);
+    /// Puts one closed database in the place of another.
+    static void Replace(const std::string& from, const std::string& to);
+
+private:
+    friend class Query;
+    void Check(int result) const;
+
+    std::string file_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements_;
+};
+
+}  // namespace engine

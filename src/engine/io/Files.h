@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Files and folders. Bytes travel in strings. A failure throws an Error that names the path and the cause.
+namespace engine::Files {
+
+struct WriteOptions {
+    bool ownerOnly = false;  ///< No other user may read the file.
+    bool durable = false;    ///< Wait for the disk, so that the file survives a power cut too.
+};
+
+bool Exists(const std::string& file);
+bool FolderExists(const std::string& folder);
+/// Zero when there is no such file.
+int64_t Size(const std::string& file);
+
+std::string Read(const std::string& file);
+/// The content without its byte-order mark.
+std::string ReadText(const std::string& file);
+
+/// Replaces the file in one step, creating its folder: a reader sees the old content or the new, never a mixture.
+void Write(const std::string& file, std::string_view bytes, WriteOptions options = {});
+void Append(const std::string& file, std::string_view bytes);
+/// Replaces `to` as Write does.
+void Copy(const std::string& from, const std::string& to, WriteOptions options = {});
+/// Replaces `to` in one step.
+void Move(const std::string& from, const std::string& to);
+/// A missing file is no error.
+void Remove(const std::string& file);
+
+/// Creates missing parents too.
+void CreateFolder(const std::string& folder);
+/// Removes the folder with all that it holds. A missing one is no error.
+void RemoveFolder(const std::string& folder);
+
+/// The sorted names of the files directly in a folder; none when it is missing.
+std::vector<std::string> NamesIn(const std::string& folder);
+/// The sorted paths, relative to the folder, of all files below it; none when it is missing.
+std::vector<std::string> NamesBelow(const std::string& folder);
+
+}  // namespace engine::Files

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Small values that outlast the run, in a file of the data folder that only its owner can read. Every change is
+/// written at once. A key holds one kind of value, and asking for another kind gives the fallback.
+namespace engine::Preferences {
+
+bool Has(std::string_view key);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+
+void SetString(std::string_view key, std::string_view value);
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void Remove(std::string_view key);
+void RemoveAll();
+
+}  // namespace engine::Preferences

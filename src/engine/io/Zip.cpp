@@ -1,0 +1,95 @@
+#include "engine/io/Zip.h"
+
+#include <ctime>
+
+#include <zip.h>
+
+#include "engine/base/Error.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+using Archive = std::unique_ptr<zip, void (*)(zip*)>;
+
+/// libzip would otherwise choose the slowest level, for a gain of about one percent.
+constexpr int kDeflateLevel = 6;
+
+Archive Open(const std::string& file, int flags) {
+    int code = 0;
+    Archive archive(zip_open(file.c_str(), flags, &code), zip_discard);
+    if (archive) return archive;
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const std::string cause = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw Error(fmt::format("Cannot open the archive {}: {}", file, cause));
+}
+
+/// Archives hold local time, so the same bytes need the same local date in every time zone.
+time_t FixedLocalTime() {
+    std::tm date{.tm_hour = 12, .tm_mday = 1, .tm_year = 100, .tm_isdst = -1};
+    return std::mktime(&date);
+}
+
+/// libzip writes no file for an archive without entries; this is the closing record of one.
+std::string EmptyArchive() { return std::string("PK\x05\x06").append(18, '\0'); }
+
+}  // namespace
+
+ZipReader::ZipReader(const std::string& file) : file_(file), archive_(Open(file, ZIP_RDONLY)) {
+    const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const char* name = zip_get_name(archive_.get(), index, 0);
+        if (!name) throw Error(fmt::format("Cannot list the archive {}: {}", file, zip_strerror(archive_.get())));
+        names_.emplace_back(name);
+    }
+}
+
+bool ZipReader::Contains(const std::string& name) const {
+    return zip_name_locate(archive_.get(), name.c_str(), 0) >= 0;
+}
+
+std::string ZipReader::Read(const std::string& name) const {
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen(archive_.get(), name.c_str(), 0),
+                                                                  zip_fclose);
+    if (!entry) throw Error(fmt::format("Cannot read {} in {}: {}", name, file_, zip_strerror(archive_.get())));
+    // The size that the archive states is not trusted, and the checksum is only verified on reading past the end.
+    std::string bytes;
+    char block[1 << 16];
+    while (const zip_int64_t count = zip_fread(entry.get(), block, sizeof block)) {
+        if (count < 0)
+            throw Error(fmt::format("Cannot read {} in {}: {}", name, file_, zip_file_strerror(entry.get())));
+        bytes.append(block, count);
+    }
+    return bytes;
+}
+
+void ZipWriter::Add(std::string name, std::string bytes, Compression compression) {
+    entries_.push_back({std::move(name), std::move(bytes), compression});
+}
+
+void ZipWriter::Save(const std::string& file) const {
+    if (entries_.empty()) return Files::Write(file, EmptyArchive());
+    if (const size_t slash = file.rfind('/'); slash != std::string::npos)
+        Files::CreateFolder(file.substr(0, slash + 1));
+
+    Archive archive = Open(file, ZIP_CREATE | ZIP_TRUNCATE);
+    const time_t modified = FixedLocalTime();
+    for (const Entry& entry : entries_) {
+        zip_source_t* source = zip_source_buffer(archive.get(), entry.bytes.data(), entry.bytes.size(), 0);
+        const zip_int64_t index = zip_file_add(archive.get(), entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            throw Error(fmt::format("Cannot add {} to {}: {}", entry.name, file, zip_strerror(archive.get())));
+        }
+        const bool deflate = entry.compression == Compression::Deflate;
+        zip_set_file_compression(archive.get(), index, deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, kDeflateLevel);
+        zip_file_set_mtime(archive.get(), index, modified, 0);
+    }
+    if (zip_close(archive.get()) != 0)
+        throw Error(fmt::format("Cannot write {}: {}", file, zip_strerror(archive.get())));
+    static_cast<void>(archive.release());  // Closing has freed it.
+}
+
+}  // namespace engine

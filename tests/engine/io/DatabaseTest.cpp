@@ -1,0 +1,90 @@
+#include <csignal>
+#include <cstdlib>
+
+#include "engine/io/Database.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "support/Throws.h"
+
+namespace engine {
+namespace {
+
+using Mode = Database::Mode;
+
+std::string File() { return Paths::Data("test.db"); }
+
+bool RunShell(const std::string& sql) {
+    return std::system(fmt::format("sqlcipher '{}' \"{}\" >/dev/null 2>&1", File(), sql).c_str()) == 0;
+}
+
+int64_t CountRows(Database& database) {
+    Query query = database.Prepare("SELECT count(*) FROM t");
+    query.Next();
+    return query.Int(0);
+}
+
+TEST(Database, BoundValuesAndQuotedNamesStayData) {
+    Database database(File(), "phrase", Mode::ReadWrite);
+    const std::string column = Database::Quote("group` \"x");
+    const std::string text("'); DROP TABLE t; --\0弓", 24);
+    database.Execute(fmt::format("CREATE TABLE t ({}, big, real)", column));
+    database.Prepare("INSERT INTO t VALUES (?, ?, ?)").BindText(text).BindInt(INT64_MIN).BindReal(0.1).Run();
+
+    Query query = database.Prepare(fmt::format("SELECT {}, big, real FROM t", column));
+    ASSERT_TRUE(query.Next());
+    EXPECT_EQ(query.Text(0), text);
+    EXPECT_EQ(query.Int(1), INT64_MIN);
+    EXPECT_EQ(query.Real(2), 0.1);
+    EXPECT_FALSE(query.Next());
+    EXPECT_THROWS(database.Prepare("SELECT " + Database::Quote("absent") + " FROM t"), "no such column");
+}
+
+TEST(Database, AFailedTransactionUndoesItsOwnWorkOnly) {
+    Database database(File(), "phrase", Mode::ReadWrite);
+    database.Execute("CREATE TABLE t (a UNIQUE)");
+    const auto insert = [&](int value) { database.Prepare("INSERT INTO t VALUES (?)").BindInt(value).Run(); };
+    const auto insertTwice = [&] {
+        insert(2);
+        insert(2);
+    };
+    database.Transaction([&] {
+        insert(1);
+        EXPECT_THROWS(database.Transaction(insertTwice), "UNIQUE");
+    });
+    EXPECT_EQ(CountRows(database), 1);
+}
+
+TEST(Database, FilesPassBothWaysBetweenUsAndTheShell) {
+    Database(File(), "phrase", Mode::ReadWrite).Execute("CREATE TABLE t (a)");
+    EXPECT_TRUE(RunShell("PRAGMA key = 'phrase'; SELECT * FROM t"));
+    EXPECT_FALSE(RunShell("SELECT * FROM t"));
+
+    Database::Remove(File());
+    ASSERT_TRUE(RunShell("PRAGMA key = 'phrase'; CREATE TABLE t (a); INSERT INTO t VALUES (1)"));
+    Database database(File(), "phrase", Mode::ReadOnly);
+    EXPECT_EQ(CountRows(database), 1);
+    EXPECT_THROWS(database.Execute("DELETE FROM t"), "readonly");
+}
+
+TEST(Database, AWriteSurvivesAKill) {
+    const auto writeAndDie = [] {
+        Database database(File(), "phrase", Mode::ReadWrite);
+        database.Execute("CREATE TABLE t (a); INSERT INTO t VALUES (1)");
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    Database database(File(), "phrase", Mode::ReadWrite);
+    EXPECT_EQ(CountRows(database), 1);
+}
+
+TEST(Database, AFileThatCannotBeReadIsLeftAlone) {
+    Database(File(), "other", Mode::Build).Execute("CREATE TABLE t (a)");
+    for (const std::string& bytes : {Files::Read(File()), std::string(5000, 'x'), std::string("x")}) {
+        Files::Write(File(), bytes);
+        EXPECT_THROWS(Database(File(), "phrase", Mode::ReadWrite), "test.db: the file is");
+        EXPECT_EQ(Files::Read(File()), bytes);
+    }
+}
+
+}  // namespace
+}  // namespace engine

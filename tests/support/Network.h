@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <sys/types.h>
+
+namespace support {
+
+/// Steps frames, giving peers real time to answer, until the condition holds. False when it never does.
+bool RunUntilAnswered(const std::function<bool()>& condition);
+
+/// A loopback port on which nothing listens.
+int UnusedPort();
+
+/// A self-signed certificate for "localhost" alone, made on first use in the test's data folder.
+struct Certificate {
+    std::string file;
+    std::string keyFile;
+
+    static const Certificate& Localhost();
+};
+
+/// A real MQTT broker on a free loopback port, which lives as long as this object.
+class Broker {
+public:
+    struct Options {
+        bool encrypted = false;  ///< With Certificate::Localhost().
+        std::string userName;    ///< Empty lets anybody in.
+        std::string password;
+    };
+
+    Broker() : Broker(Options()) {}
+    explicit Broker(const Options& options);
+    Broker(const Broker&) = delete;
+    Broker& operator=(const Broker&) = delete;
+    ~Broker() { Stop(); }
+
+    int Port() const { return port_; }
+    /// Drops every connection.
+    void Stop();
+
+private:
+    int port_;
+    pid_t process_ = 0;
+};
+
+}  // namespace support
