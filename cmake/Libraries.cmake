@@ -1,7 +1,6 @@
 # Third-party libraries. scripts/check-includes says which module may use which.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(benchmark REQUIRED)
 
 pkg_check_modules(runtime REQUIRED IMPORTED_TARGET
     sdl2 glesv2 bullet openal freetype2 harfbuzz icu-uc icu-i18n sqlcipher libcurl libmosquitto cpp-httplib

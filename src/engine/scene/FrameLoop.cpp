@@ -95,6 +95,7 @@ void FrameLoop::Shutdown() {
     for (const Ref<Component>& component : Scene::FindComponents<Component>()) detail::Lifecycle::Quit(*component);
     for (const Ref<Scene>& scene : Scene::Loaded().Snapshot()) scene->Unload();
     detail::StopAllRoutines();
+    detail::DropAllTweens();
     detail::DestroyDoomed();
     Object::Reclaim();
 }

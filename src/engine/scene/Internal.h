@@ -34,5 +34,7 @@ void DestroyDoomed();
 /// Hands out the handle before the first step runs, so that the step can already be stopped through it.
 RoutineHandle StartRoutine(Routine routine, const std::function<void(RoutineHandle)>& beforeFirstStep);
 void StopAllRoutines();
+/// Forgets every tween without calling its callbacks.
+void DropAllTweens();
 
 }  // namespace engine::detail

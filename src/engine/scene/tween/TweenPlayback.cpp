@@ -1,17 +1,20 @@
 #include "engine/scene/tween/TweenPlayback.h"
 
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Internal.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
 
 std::vector<Ref<TweenPlayback>>& Running() {
-    static std::vector<Ref<TweenPlayback>> running;
-    return running;
+    static auto* running = new std::vector<Ref<TweenPlayback>>;
+    return *running;
 }
 
 }  // namespace
+
+void detail::DropAllTweens() { Running().clear(); }
 
 FRAME_SYSTEM(Phase::Tweens, TweenPlayback::AdvanceAll);
 
@@ -118,7 +121,9 @@ void TweenPlayback::Seek(double position, Notify notify) {
 }
 
 void TweenPlayback::CrossLoops(int loop, Notify notify) {
-    while (loop_ != loop && IsLive()) {
+    // A callback that rewinds the tween moves the position, which ends the journey.
+    const double destination = position_;
+    while (loop_ != loop && position_ == destination && IsLive()) {
         const bool forwards = loop > loop_;
         ShowInLoop(forwards ? loopSeconds_ : 0, notify);
         loop_ += forwards ? 1 : -1;

@@ -35,7 +35,7 @@ private:
     T At(float progress) const {
         if (progress == 1) return end_;
         if constexpr (std::is_integral_v<T>) {
-            return start_ + static_cast<T>(Round((static_cast<double>(end_) - start_) * progress));
+            return start_ + static_cast<T>(std::llrint((static_cast<long double>(end_) - start_) * progress));
         } else {
             return start_ + (end_ - start_) * progress;
         }
