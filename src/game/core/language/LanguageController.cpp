@@ -1,0 +1,44 @@
+#include "game/core/language/LanguageController.h"
+
+#include "game/core/AsyncLoadProcess.h"
+#include "game/core/util/Parsing.h"
+#include "game/data/tables/PlayerDeviceTables.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kMissingTextMarker = "文本缺失";
+
+std::string WithoutWhiteSpace(std::string_view key) {
+    std::string bare(key);
+    std::erase_if(bare, [](char letter) { return Contains(" \t\r\n", {&letter, 1}); });
+    return bare;
+}
+
+}  // namespace
+
+void LanguageController::AddTexts(const List<LangInfo>& rows) {
+    for (const LangInfo& row : rows) {
+        if (!row.ID.empty()) language.try_emplace(row.ID, row);
+    }
+}
+
+void LanguageController::ChangeLanguage(LanguageEnum newLanguage) {
+    currentLanguage = newLanguage;
+    onLanguageChanged(newLanguage);
+}
+
+std::string LanguageController::GetContent(std::string_view key) {
+    const std::string bareKey = WithoutWhiteSpace(key);
+    if (const auto row = language.find(bareKey); row != language.end()) return row->second.In(currentLanguage);
+    // Countdowns ask again every second.
+    if (!reportedKeys.Contains(bareKey)) {
+        reportedKeys.Add(bareKey);
+        Errors::Report(Format("No text has the key \"{0}\"", bareKey));
+    }
+    return kMissingTextMarker + bareKey;
+}
+
+bool LanguageController::HasContent(std::string_view key) const { return language.contains(WithoutWhiteSpace(key)); }
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/core/util/Formatting.h"
+
+#include "game/core/AppVersion.h"
+#include "game/core/util/Parsing.h"
+
+namespace game::Util {
+
+std::string SpiteDot(int64_t value) {
+    constexpr int64_t kShortenFrom = 1'000'000;
+    std::string_view suffix;
+    for (std::string_view next : {"K", "M", "B", "T"}) {
+        if (value < kShortenFrom) break;
+        value /= 1000;
+        suffix = next;
+    }
+    return ToText(value).append(suffix);
+}
+
+std::string SpiteDot(int value) { return ToText(value, "n0"); }
+
+std::string GetLevelName(int level) {
+    static constexpr std::array kNumerals = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
+    return level >= 1 && level <= std::ssize(kNumerals) ? kNumerals[level - 1] : ToText(level);
+}
+
+int VersionToInt() {
+    std::string digits(kAppVersion);
+    std::erase_if(digits, [](char letter) { return letter < '0' || letter > '9'; });
+    Log::Info("VersionToInt{}", digits);
+    return ToInt(digits);
+}
+
+std::string CutStringByte(std::string_view text, int width) {
+    int used = 0;
+    std::u32string kept;
+    for (char32_t character : DecodeUtf8(text)) {
+        used += character > 127 ? 2 : 1;
+        if (used >= width) break;
+        kept += character;
+    }
+    return EncodeUtf8(kept);
+}
+
+std::string GetPairJson(const List<std::pair<std::string, Json>>& members) {
+    Json object = Json::Object();
+    for (const auto& [key, value] : members) {
+        if (object.Has(key)) throw Error(Format("The JSON key \"{0}\" is given twice", key));
+        object.Set(key, value);
+    }
+    return object.Dump();
+}
+
+}  // namespace game::Util

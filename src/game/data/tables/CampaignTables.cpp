@@ -1,0 +1,54 @@
+#include "game/data/tables/CampaignTables.h"
+
+namespace game {
+
+void ChapterData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(name, type, num, k2, pg, modeLock8, modeLock4, levelBreak, modeLock5, modeLock9, modeLock11, ChapDescription,
+           LandLock, needRedDotJudgment, landChapterIndex);
+}
+
+void MissionData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(fullBowTime, arrowSpeed, maxArrow, shotInterval, chapterID, playMode, missionID, previousMission, gold,
+           energyCost, exp, damage, stability, range, reloadTime, k3, weaponType, skipGold, RecommandWeapon, plotId,
+           skillCardPacks, battleHard, isDailyChallenge);
+}
+
+void LandData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(hard, dropPro, cardPack, fac, gold, energy, exp, needLevel);
+}
+
+void FileData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(chapter, order, unLock, awardType, awardNum, name, info, pic);
+}
+
+void GovernData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(chapterDataID, name, icon, award, missionID, targetWeapon, cd, probability, governMax, governDamping);
+}
+
+void PlotData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(names, descs, audios, icons, isGuide);
+}
+
+void DailyModifierData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    fields.Add("modifierID", id);
+    FIELDS(name, desc, type, value, modeType);
+}
+
+void MissionPush::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(percent, goldDiscount, diamondDiscount);
+}
+
+void NewbieTaskData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(day, type, describe, info, infoNum, infoNumParame, reward, rewardNum, canAdJump);
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/data/tables/MagickaTables.h"
+
+namespace game {
+
+void MagickaData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(name, describe, icon, timeColorType, shapeType, maxLevel, random, timeType, timePower, expType, expPower,
+           expUPType, expUPPower, costType, costPower, property1Type, property1Power, property1DescribePower,
+           property1Describe, property2Type, property2Power, property2DescribePower, property2Describe, property3Type,
+           property3Power, property3DescribePower, property3Describe, property4Type, property4Power,
+           property4DescribePower, property4Describe, battleSeal, limitedChapter);
+}
+
+void MagickaSkillData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(name, describe, video, icon, speed, maxValue, element, costType, costPower, isBreak, quality, property1Type,
+           property1Power, property1DescribePower, property1Describe, property2Type, property2Power,
+           property2DescribePower, property2Describe, property3Type, property3Power, property3DescribePower,
+           property3Describe, property4Type, property4Power, property4DescribePower, property4Describe, limitedChapter,
+           maxLevel);
+}
+
+void MagickaChestData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(name, type, cost, icon, describe, num, timeRandom, shapeRandom, limitedLevel, limitedLevelRandom,
+           unlimitedLevel, unlimitedLevelRandom, Treasure);
+}
+
+}  // namespace game

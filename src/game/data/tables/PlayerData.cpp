@@ -1,0 +1,51 @@
+#include "game/data/tables/PlayerData.h"
+
+#include "game/core/util/Formatting.h"
+#include "game/data/tables/StartingIds.h"
+
+namespace game {
+
+void PlayerData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(nickName, gold, diamond, PVPGold, skillPoint, energyValue, energyTime, pvpEnergyValue, pvpEnergyTime, level,
+           Exp, PVPLevel, PVPExp, equipWeapon, equipKnife, talentUnlock, SignTime, time, SignInID, FreeEnergy,
+           talentResetTimes, VipTime, HadFreeVip, IsVip, VipTips, VipName, TalentBuyNum, PassGovenMode, LoginTime,
+           LoginDay, HaveReceiveGovern, OrderTotal, CashConsume, GemConsume, PVPGlodConsume, WinTotal, LoseTotal,
+           RewardModeNum, totalLoginDay, UnAdVertising, SpecialFlashTime, SpecialGiftID, SpecialGiftSoldOut,
+           DiamondFirstBuy, CashFirstBuy, PlayerModelName, HeadImage, OwnHeadImage, LastSealGetTime, SealGetNum, Eyes,
+           Face, Head, Neck, Body, Elbow, Hand, Waist, Legs, Knee, Foot, Sex, Skin, cup, maxcup, currentRankMaxcup,
+           currentWearSuit, Role1State, Role2State, Role3State, Role4State, PromotionCount, PromotionWinCount,
+           SealUnlock, EquipmentUnlock, NewPVPActivityUnlock, HaveCheckPass, PVPPremiumPlusEndTime, CheckPassTime,
+           PlayerUnlockPVPgold, pvpTotalCount, pvpWinCount, rank, lastBuyGiftID, rankPercent, VipGiftPushTime,
+           PartRemoveTimer, UID, UserVersion, pvpDeadCount, pvpKillCount, currentMaxRank, RankPromotion, RankProtection,
+           UseWeaknessAI, FreePvpEnergyVip, PvpVipFreeReveive, UpDateDataVersion, IsVipPlus, platform, adsAllNum,
+           watchAdLoopCount, cdkNum, FirstLoginTime, maxWeaponDamage, maxWeaponDamageID, MaxStage, buyPrice, pvpMaxRank,
+           PVPFirstNum, PVPGetReward, PvPFirstDaytime, maxScore, blowHeadNum, continousKillNum, hitNum, revengeNum,
+           blowHeadKillNum, maxKillNum, pvpCampStrength, unlockPVPMutipleMode, PVPNewBattleNum, UnlockPVPHourRankList,
+           UnlockPVPDayRankList, UnlockPVPWeekRankList, boughtVIPPlus, PVPWeekRankListOpenChestIndex, giftPVETime,
+           giftPVPTime, PVPCompleteInfo, PVECompleteInfo, PVPWeekRankEndTime, purchaseMode, buyMaxPrice,
+           newbieTaskStartTime, PVPPremiumPlusLocalEndTime, VipLocalTime, IsVipServer, IsVipLocal, IsVipPlusServer,
+           isPVPRemiumPlusLocal, Christmas_2022pvp, unlockWeaponTryUse, hadBeVip, isOpenVipChallenge,
+           headKillCountForVip, weaponUpCount, shopPlayAdCount, isSelfOpenVipChange, isPopEndVipWeapon, newSignTime,
+           isUnlockEndDoubleReward, weaponEveryDayUpDateTime, taskStartTime, vipVigor, isPopEndNoAd,
+           passChapterTaskCount, skillCardPacks, buyIapExpenditure);
+}
+
+List<Ref<PlayerData>> PlayerData::DefineDefault() {
+    auto row = New<PlayerData>();
+    row->nickName = "Player";
+    row->energyValue = 10;
+    row->pvpEnergyValue = 5;
+    row->level = 1;
+    row->PVPLevel = 1;
+    row->equipWeapon = starting::kWeapon;
+    row->PassGovenMode = -1;
+    row->PlayerModelName = "player_UI_PVP";
+    row->OwnHeadImage = "123";
+    row->UserVersion = Util::VersionToInt();
+    row->RankProtection = true;
+    row->UseWeaknessAI = true;
+    row->buyMaxPrice = "0";
+    return {row};
+}
+}  // namespace game

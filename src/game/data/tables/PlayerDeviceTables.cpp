@@ -1,0 +1,42 @@
+#include "game/data/tables/PlayerDeviceTables.h"
+
+#include "engine/io/Locale.h"
+#include "game/core/GameDebug.h"
+#include "game/core/language/LanguageEnum.h"
+
+namespace game {
+
+void PlayerSettingData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(openAudio, openEffect, sensitivity, language);
+}
+
+void PlayerTimeData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(timeID, time, totalSeconds);
+}
+
+void PlayerAnalyticsData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(firstLoginTime, firstPayTime, lastPayTime, firstAdTime, lastAdTime, cumPayTimes, cumPayRevenue, cumAdRevenue,
+           cumAdTimes, HistoryPlay);
+}
+
+List<Ref<PlayerSettingData>> PlayerSettingData::DefineDefault() {
+    auto settings = New<PlayerSettingData>();
+    settings->openAudio = true;
+    settings->openEffect = true;
+    settings->sensitivity = 0.35f;
+    settings->language = ToString(LanguageForLocale(SystemLocale()));
+    GameDebug::Log("Default language: {}", settings->language);
+    return {settings};
+}
+
+void PlayerAccountData::SetToken(const std::string& tokenFromServer, std::string_view why) {
+    GameDebug::Log("Account token replaced: {}", why);
+    token = tokenFromServer;
+}
+
+List<Ref<PlayerAnalyticsData>> PlayerAnalyticsData::DefineDefault() { return {New<PlayerAnalyticsData>()}; }
+
+}  // namespace game

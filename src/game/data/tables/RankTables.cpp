@@ -1,0 +1,47 @@
+#include "game/data/tables/RankTables.h"
+
+namespace game {
+
+void RankData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(name, rank, level, mode, cup, icon, addition, headFrame, nextCup, baseReward, maxCup, rankLevel);
+}
+
+void RankListData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(rank, rankType, reward1, num1, reward2, num2, reward3, num3, name, season, headFrame);
+}
+
+void SeasonData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(seasonName, seasonStart, seasonEnd);
+}
+
+void CheckPassRewardData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(CheckPassScore, basalReward, basalNum, baseIcon, extraReward, extraNum, extraIcon, extra2Reward, extra2Num,
+           extra2Icon, rewardType, SpecialReward);
+}
+
+void CheckPassMissionData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(day, describe, describeNum, info, infoNum, reward, rewardNum, missionMode);
+}
+
+void SeasonData::ExtendCalendar(List<Ref<SeasonData>>& seasons) {
+    constexpr int kGeneratedSeasons = 99;
+    constexpr int kSeasonDays = 30;
+
+    const Ref<SeasonData> last = seasons.Last();
+    for (int step = 1; step <= kGeneratedSeasons; ++step) {
+        const int id = last->ID + step;
+        if (seasons.Any([id](const auto& season) { return season->ID == id; })) continue;
+        auto season = New<SeasonData>();
+        season->ID = id;
+        season->seasonName = ToText(id);
+        season->seasonStart = last->seasonStart.AddDays(kSeasonDays * step);
+        season->seasonEnd = last->seasonEnd.AddDays(kSeasonDays * step);
+        seasons.Add(season);
+    }
+}
+}  // namespace game

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "game/data/enums/CampaignEnums.h"
+#include "game/data/enums/WeaponEnums.h"
+#include "game/data/store/SqlData.h"
+
+namespace game {
+
+/// A weapon of the catalogue. The game names it by `weaponID`, never by its row key.
+struct WeaponData : SqlData {
+    float deviationAngle = 0;
+    int weaponID = 0;
+    std::string name;  ///< Text key, and the name of the model and pictures.
+    int nameIndex = 0;
+    int descriptionIndex = 0;
+    int unlock_chapter = 0;  ///< Number of the chapter that unlocks it.
+    WeaponType type{};
+    int order = 0;
+    std::string showchapter;  ///< Chapter numbers in which it is recommended; "-" marks a span.
+    int member = 0;           ///< 1: for VIP members only.
+    int goodsID = 0;          ///< Its GoodsData price list, or 0.
+    int iapID = 0;            ///< The purchase item that sells it, or 0.
+    float drawLength_D0 = 0;  ///< Draw length at the start of a draw.
+    float drawMaxLength = 0;
+    float drawSpeed_V = 0;        ///< Draw length gained per second.
+    float drawLengthPercent = 0;  ///< Share of the draw below which a release cancels the shot.
+    float abortArcheryTime = 0;   ///< Seconds from full draw to the last stage of the hold.
+    float arrowRealSpeed = 0;     ///< Flight speed; `arrowSpeed` is the stat shown.
+    float accumulatingTime = 0;   ///< Length of the middle stage of the hold.
+    float damage = 0;
+    float range = 0;
+    float stability = 0;
+    float reloadTime = 0;
+    float fullBowTime = 0;
+    int maxArrow = 0;
+    float max_height = 0;  ///< Arc height of the arrow drop.
+    float shotInterval = 0;
+    float amplifierStability = 0;  ///< Stability under zoom.
+    float max_damage = 0;
+    float max_distance = 0;  ///< Reach of the arrow drop.
+    float max_range = 0;
+    float max_stability = 0;
+    float max_reloadTime = 0;
+    float max_fullBowTime = 0;
+    float max_arrowSpeed = 0;
+    int max_maxArrow = 0;
+    float max_shotInterval = 0;
+    float max_amplifierStability = 0;
+    int arrowCountOnce = 0;  ///< Arrows per shot; 0 counts as 1.
+    float arrowSpeed = 0;
+    float ringRadius_min = 0;
+    float ringRadius_max = 0;
+    float ringRadius_k1 = 0;
+    float ringRadius_k2 = 0;
+    float angleOffect = 0;  ///< Spread of a hand crossbow, in degrees.
+    float angleOffect_max = 0;
+    int timeLine = 0;         ///< 1: has a showcase timeline.
+    std::string holiday;      ///< A HolidayType name.
+    std::string superscript;  ///< Badge on its store item.
+    DateTime buttOn;
+    DateTime buttOff;
+    int levelBreak = 0;    ///< Highest level of a breakable part.
+    int breakChapter = 0;  ///< Chapter factor of the break price.
+    int randomWeapon = 0;
+    float breakCost = 0;  ///< Base factor of the break price.
+    int goldRandomWeapon = 0;
+    int unlockStar = 0;         ///< Stars that unlock a knife.
+    float reactionTime = 0;     ///< Of a knife.
+    float breachMaxDamage = 0;  ///< Strongest GVE defender that may carry it.
+    bool isSpecialWeapon = false;
+    int specialWeaponSort = 0;
+    int specialObtain = 0;  ///< 0 sold, 1 and 2 not sold, 3 sold to high PVP ranks.
+    bool isNotGVERandomWeapon = false;
+    int64_t score = 0;
+    bool isNotPVPRandomWeapon = false;
+    bool isIapWeapon = false;  ///< May be recommended for purchase or by the daily mission.
+    bool isPrush = false;      ///< May be recommended after a battle.
+
+    void Describe(Fields& fields) override;
+};
+
+/// One of the parts that every weapon of a type has.
+struct WeaponPartTypeData : SqlData {
+    WeaponPartName partID{};
+    WeaponType weaponType{};
+    int updateShowModel = 0;  ///< 1: an upgrade changes the weapon's looks.
+    std::string nameIndex;    ///< Text key.
+    bool isBreak = false;     ///< Goes on past level 6, up to the weapon's `levelBreak`.
+
+    void Describe(Fields& fields) override;
+};
+
+/// The stats and price of one level of a weapon's part. Break levels are derived from the highest row.
+struct WeaponPartData : SqlData {
+    int weaponID = 0;
+    WeaponType weaponType{};
+    WeaponPartName partID{};
+    std::string cost_type;  ///< PurchaseType numbers joined by "_".
+    std::string cost;       ///< One price per entry of `cost_type`.
+    int level = 0;
+    int maxLevel = 0;
+    float costTime = 0;  ///< Minutes that the upgrade to this level takes.
+    float damage = 0;
+    float range = 0;
+    float stability = 0;
+    float reloadTime = 0;
+    float fullBowTime = 0;
+    float arrowSpeed = 0;
+    int maxArrow = 0;
+    float shotInterval = 0;
+    float amplifierStability = 0;
+
+    void Describe(Fields& fields) override;
+};
+
+/// The full-scale values of the stat bars of a weapon type.
+struct Attribute : SqlData {
+    WeaponType weaponType{};
+    float max_shotInterval = 0;
+    float max_reloadTime = 0;
+    int max_damage = 0;
+    int max_range = 0;
+    float max_stability = 0;
+    float max_fullBowTime = 0;
+    int max_arrowSpeed = 0;
+    int max_maxArrow = 0;
+    float max_reactionTime = 0;
+
+    void Describe(Fields& fields) override;
+};
+
+/// Discounts of the recommended weapon (row 1) and of the discounted weapon of each type (row 2).
+struct WeaponOff : SqlData {
+    std::string off;  ///< Candidate factors joined by "_".
+
+    void Describe(Fields& fields) override;
+};
+
+/// The weapon type to recommend after a battle of a mode.
+struct WeaponPush : SqlData {
+    ModeType mode{};
+    WeaponType win{};
+    WeaponType fail{};
+
+    void Describe(Fields& fields) override;
+};
+
+}  // namespace game
