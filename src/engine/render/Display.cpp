@@ -1,0 +1,116 @@
+#include "engine/render/Display.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/render/Screen.h"
+#include "engine/render/pipeline/FrameDrawer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMinimumWidth = 480;
+constexpr int kMinimumHeight = 240;
+constexpr int kDepthBits = 24;
+
+SDL_Window* window = nullptr;
+bool windowed = false;
+
+[[noreturn]] void GiveUp(std::string_view problem) {
+    const std::string message = fmt::format("{} ({})", problem, SDL_GetError());
+    if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw Error(message);
+}
+
+void StartVideo(bool offscreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Left to itself SDL falls back on drivers that show nothing, and the game would run unseen.
+    else
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GiveUp("There is no display to open a window on");
+}
+
+void CreateWindowAndContext(const DisplayOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!window || !SDL_GL_CreateContext(window)) GiveUp("OpenGL ES 3 is not available");
+    SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+    SDL_GL_SetSwapInterval(1);
+}
+
+void FollowWindowSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    Screen::SetSize(width, height);
+}
+
+FrameDrawer& Drawer() {
+    static FrameDrawer drawer;
+    return drawer;
+}
+
+const Ref<RenderTexture>& OffscreenFrame() {
+    static const Ref<RenderTexture> frame = New<RenderTexture>();
+    frame->Resize(Screen::Width(), Screen::Height());
+    return frame;
+}
+
+void DrawWindow() {
+    if (!windowed) return;
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) Display::DrawFrame();
+    // After drawing, so that the next frame is laid out and drawn for one and the same size.
+    FollowWindowSize();
+}
+
+}  // namespace
+
+FRAME_SYSTEM(Phase::Draw, DrawWindow);
+
+void Display::Open(const DisplayOptions& options) {
+    if (IsOpen()) throw Error("the display is already open");
+    StartVideo(options.offscreen);
+    CreateWindowAndContext(options);
+    windowed = !options.offscreen;
+    Screen::SetSize(options.width, options.height);
+    if (!windowed) return;
+    FollowWindowSize();
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0) Screen::dpi = dpi;
+}
+
+bool Display::IsOpen() { return window != nullptr; }
+
+bool Display::HasWindow() { return windowed; }
+
+void Display::Resize(int width, int height) {
+    if (windowed) SDL_SetWindowSize(window, width, height);
+    Screen::SetSize(width, height);
+}
+
+void Display::SetKeepAwake(bool keepAwake) {
+    if (windowed) keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Display::DrawFrame() {
+    if (!IsOpen()) return;
+    Drawer().Draw(windowed ? Ref<RenderTexture>() : OffscreenFrame());
+    windowed ? SDL_GL_SwapWindow(window) : glFinish();
+}
+
+Bitmap Display::Capture() {
+    if (!IsOpen()) throw Error("nothing can be captured without a display");
+    Drawer().Draw(OffscreenFrame());
+    Bitmap picture = OffscreenFrame()->Read();
+    for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
+    return picture;
+}
+
+}  // namespace engine

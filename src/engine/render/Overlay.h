@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/render/Material.h"
+#include "engine/render/Vertex.h"
+
+namespace engine {
+
+/// How a run of overlay triangles is drawn.
+struct OverlayStyle {
+    /// None draws the vertex colours alone, which is much cheaper for large areas.
+    Ref<Texture> texture;
+    /// Optional: its shader and properties act on the textured colour.
+    Ref<Material> material;
+    BlendMode blend = BlendMode::Alpha;
+    /// In screen pixels.
+    std::optional<Rect> clip;
+
+    bool operator==(const OverlayStyle&) const = default;
+};
+
+/// Flat triangles drawn in order over what the cameras show. Positions are screen pixels from the bottom left; z and
+/// winding do not matter. Neighbours of one style share a draw call.
+class Overlay {
+public:
+    struct Run {
+        OverlayStyle style;
+        size_t firstIndex = 0;
+    };
+
+    /// Installs the function that fills the list. It is called only for frames that are drawn.
+    static void SetSource(std::function<void(Overlay&)> source);
+    /// What the source draws now.
+    static Overlay Collect();
+
+    /// Returns the list to append to; whatever is added until the next call has this style.
+    Triangles& With(const OverlayStyle& style);
+
+    const Triangles& Geometry() const { return triangles_; }
+    const std::vector<Run>& Runs() const { return runs_; }
+
+private:
+    Triangles triangles_;
+    std::vector<Run> runs_;
+};
+
+}  // namespace engine

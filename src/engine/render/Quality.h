@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+
+/// What a quality level spends on the picture.
+struct QualityProfile {
+    /// The side of the shadow map; 0 draws no shadows.
+    int shadowResolution;
+    bool softShadows;
+    /// Samples per pixel.
+    int antialiasing;
+};
+
+/// The graphics quality level, from 0 (low) to 3 (very high).
+class QualitySettings {
+public:
+    static int Level() { return level_; }
+    static void SetLevel(int level);
+    static const QualityProfile& Profile();
+
+private:
+    static inline int level_ = 2;
+};
+
+}  // namespace engine

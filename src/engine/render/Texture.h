@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/gpu/Handle.h"
+
+namespace engine {
+
+/// A picture to draw with. Its pixels stay in memory and go to the graphics device when first drawn.
+class Texture : public Asset {
+public:
+    bool repeat = false;
+    /// Keeps a picture calm when it is drawn at less than half its size.
+    bool mipmaps = false;
+
+    Texture() = default;
+    explicit Texture(Bitmap pixels) { SetPixels(std::move(pixels)); }
+
+    int Width() const { return bitmap_.width; }
+    int Height() const { return bitmap_.height; }
+    Vec2 Size() const { return Vec2(Width(), Height()); }
+    /// A single channel draws as white with that alpha.
+    const Bitmap& Pixels();
+    void SetPixels(Bitmap pixels);
+    /// Replaces a rectangle whose bottom left corner is (x, y).
+    void Paste(const Bitmap& patch, int x, int y);
+
+    virtual void Bind(int unit);
+
+    /// A packed texture is a PNG file, decoded only when its pixels are first needed.
+    bool ReadBytes(std::string_view bytes) override;
+
+protected:
+    void ApplySampling() const;
+
+    Bitmap bitmap_;
+    gpu::Handle storage_{gpu::Handle::Kind::Texture};
+
+private:
+    std::string encoded_;
+    int firstStaleRow_ = 0;
+    int endOfStaleRows_ = 0;
+};
+
+}  // namespace engine

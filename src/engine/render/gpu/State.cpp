@@ -1,0 +1,55 @@
+#include "engine/render/gpu/State.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gpu/Geometry.h"
+#include "engine/render/gpu/Program.h"
+
+namespace engine::gpu {
+
+void SetBlend(BlendMode mode) {
+    if (mode == BlendMode::Opaque) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    const GLenum background = mode == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    glBlendFuncSeparate(GL_SRC_ALPHA, background, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ResetState(BlendMode mode) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    SetBlend(mode);
+}
+
+void SetCulling(bool doubleSided, bool mirrored) {
+    doubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+}
+
+void SetScissor(const Rect& pixels) {
+    const glm::ivec2 low = glm::round(Vec2(pixels.x, pixels.y));
+    const glm::ivec2 high = glm::round(Vec2(pixels.x + pixels.width, pixels.y + pixels.height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+}
+
+void Clear(const std::optional<Color>& color, bool depth) {
+    ResetState(BlendMode::Opaque);
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void CoverTarget(const Ref<Texture>& source, const Ref<Material>& material, int pass) {
+    static Geometry quad;
+    if (!quad.IsUploaded()) {
+        Triangles triangles;
+        triangles.AddQuad(Vec3(0), {1, 0, 0}, {0, 1, 0}, Color::kWhite);
+        quad.Upload(triangles);
+    }
+    ResetState(BlendMode::Opaque);
+    Program::UseFlat(Mat4(1), material ? *material : *Material::Standard(), source, pass);
+    quad.Draw();
+}
+
+}  // namespace engine::gpu

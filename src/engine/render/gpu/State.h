@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/render/Material.h"
+
+namespace engine::gpu {
+
+/// Sets blending, and leaves the target's alpha such that it can be laid over something else.
+void SetBlend(BlendMode mode);
+/// Turns off the depth test, culling and clipping, as flat drawing wants.
+void ResetState(BlendMode mode);
+void SetScissor(const Rect& pixels);
+void SetCulling(bool doubleSided, bool mirrored);
+
+/// Clears the current target's depth, colour or both.
+void Clear(const std::optional<Color>& color, bool depth);
+/// Stretches a texture over the current target.
+void CoverTarget(const Ref<Texture>& source, const Ref<Material>& material = {}, int pass = 0);
+
+}  // namespace engine::gpu

@@ -1,0 +1,169 @@
+#include "engine/render/pipeline/CameraPass.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/gpu/State.h"
+#include "engine/render/pipeline/Sky.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSmallestSpan = 0.001f;
+
+Viewpoint ViewpointOf(const Entity& eye) { return {eye.Position(), eye.Right(), eye.Up(), eye.Forward()}; }
+
+Vec4 Brightness(const Light& light) { return light.color.ToVec4() * light.intensity; }
+
+}  // namespace
+
+CameraPass::CameraPass(const Camera& camera, ShadowMap& shadows, gpu::Geometry& scratch)
+    : camera_(camera),
+      shadows_(shadows),
+      scratch_(scratch),
+      viewProjection_(camera.ViewProjection()),
+      viewpoint_(ViewpointOf(*camera.entity)) {
+    GatherLamps();
+}
+
+void CameraPass::GatherLamps() {
+    for (const Ref<Light>& light : Light::Running()) {
+        if (light->type == LightType::Point && (light->cullingMask & camera_.cullingMask).bits) lamps_.push_back(light);
+    }
+    std::ranges::sort(
+        lamps_, {}, [this](const Ref<Light>& lamp) { return Distance(lamp->entity->Position(), viewpoint_.position); });
+    if (lamps_.size() > gpu::kLampCount) lamps_.resize(gpu::kLampCount);
+}
+
+void CameraPass::Draw(const std::vector<DrawItem>& items) {
+    const Frustum frustum(viewProjection_);
+    const Vec3 eye = viewpoint_.position;
+    List<const DrawItem*> solid;
+    List<Layered> layered;
+    for (const DrawItem& item : items) {
+        if (!camera_.cullingMask.Contains(item.layer) || !frustum.Touches(item.bounds)) continue;
+        if (item.IsOpaque() && item.material->depthTest) {
+            solid.push_back(&item);
+        } else {
+            layered.push_back({item.sortingOrder, Distance(eye, item.bounds.center), &item});
+        }
+    }
+    for (const Ref<GeometryRenderer>& renderer : GeometryRenderer::Running()) {
+        if (!camera_.cullingMask.Contains(renderer->entity->Layer())) continue;
+        layered.push_back({renderer->sortingOrder, Distance(eye, renderer->entity->Position()), nullptr, renderer});
+    }
+
+    // Clearing colour before a sky that will cover it lets a tiling renderer forget the old picture.
+    const bool clearsColor = camera_.clear == CameraClear::Sky || camera_.clear == CameraClear::SolidColor;
+    gpu::Clear(clearsColor ? std::optional(camera_.backgroundColor) : std::nullopt,
+               camera_.clear != CameraClear::Nothing);
+    glDepthFunc(GL_LEQUAL);
+    solid.SortBy([eye](const DrawItem* item) { return item->Reach(eye); });
+    for (const DrawItem* item : solid) DrawMesh(*item);
+    if (camera_.clear == CameraClear::Sky) DrawSky();
+    DrawLayered(std::move(layered));
+}
+
+void CameraPass::DrawSky() {
+    constexpr float kOrthographicFieldOfView = 60;
+    const float fieldOfView = camera_.orthographic ? kOrthographicFieldOfView : camera_.fieldOfView;
+    const Mat4 projection = glm::perspectiveLH_NO(fieldOfView * kDegToRad, camera_.Aspect(), 0.01f, 2.0f);
+    gpu::Program::UseFlat(projection * glm::mat4_cast(Inverse(camera_.entity->Rotation())), *Material::Standard());
+    gpu::ResetState(BlendMode::Opaque);
+    // At the far end of the depth range it is shaded only where nothing else was.
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDepthRangef(1, 1);
+    scratch_.Upload(BuildSky(*lighting_, Light::SunFor(camera_.cullingMask)));
+    scratch_.Draw();
+    glDepthRangef(0, 1);
+}
+
+void CameraPass::DrawLayered(List<Layered> layered) {
+    layered.SortBy([](const Layered& entry) { return std::pair(entry.sortingOrder, -entry.distance); });
+    for (const Layered& entry : layered) {
+        if (entry.item) {
+            Flush();
+            DrawMesh(*entry.item);
+        } else {
+            Guard("drawing", [&] { Queue(*entry.renderer); });
+        }
+    }
+    Flush();
+}
+
+void CameraPass::DrawMesh(const DrawItem& item) {
+    Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows);
+    item.mesh->Uploaded().Draw();
+}
+
+void CameraPass::Queue(GeometryRenderer& renderer) {
+    Triangles built;
+    renderer.Build(viewpoint_, built);
+    if (built.indices.empty()) return;
+    const Ref<Material> material = renderer.SharedMaterial();
+    const Ref<Texture> texture = renderer.MainTexture();
+    const int layer = renderer.entity->Layer();
+    if (material != pending_.material || texture != pending_.texture || (material->lit && layer != pending_.layer)) {
+        Flush();
+        pending_ = {{}, material, texture, layer};
+    }
+    pending_.triangles.Append(built);
+}
+
+void CameraPass::Flush() {
+    if (pending_.triangles.indices.empty()) return;
+    const Mat4 identity(1);
+    Prepare(*pending_.material, pending_.texture, {&identity, 1}, pending_.layer, false);
+    scratch_.Upload(pending_.triangles);
+    scratch_.Draw();
+    pending_.triangles.Clear();
+}
+
+void CameraPass::Prepare(const Material& material, const Ref<Texture>& texture, std::span<const Mat4> poses, int layer,
+                         bool receiveShadows) {
+    const Ref<Light> sun = material.lit ? Light::SunFor(LayerMask::Of({layer})) : Ref<Light>();
+    const gpu::Features features{.lit = material.lit,
+                                 .lamps = material.lit && !lamps_.empty(),
+                                 .shadows = receiveShadows && sun && sun == shadows_.Sun(),
+                                 .bones = poses.size() > 1,
+                                 .fog = material.fog && lighting_->fog ? static_cast<int>(lighting_->fogMode) : 0};
+    gpu::Program& program = gpu::Program::Use(features, material, texture);
+    program.Set("uViewProjection", viewProjection_);
+    program.Set("uPoses", poses);
+    program.Set("uEye", viewpoint_.position);
+    if (features.lit) SetLight(program, sun, layer);
+    if (features.shadows) shadows_.SetUniforms(program);
+    if (features.fog) SetFog(program, material.blend);
+
+    gpu::SetBlend(material.blend);
+    gpu::SetCulling(material.doubleSided, Mirrors(poses.front()));
+    material.depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+    glDepthMask(material.blend == BlendMode::Opaque);
+}
+
+void CameraPass::SetLight(gpu::Program& program, const Ref<Light>& sun, int layer) const {
+    program.Set("uAmbientSky", lighting_->ambientSky.ToVec4());
+    program.Set("uAmbientGround", lighting_->ambientGround.ToVec4());
+    program.Set("uTowardsSun", sun ? -sun->entity->Forward() : Vec3(0));
+    program.Set("uSunColor", sun ? Brightness(*sun) : Vec4(0));
+    std::array<Vec4, gpu::kLampCount> places{}, colors{};
+    for (size_t i = 0; i < lamps_.size(); ++i) {
+        if (!lamps_[i]->cullingMask.Contains(layer)) continue;
+        places[i] = {lamps_[i]->entity->Position(), 1 / Max(lamps_[i]->range, kSmallestSpan)};
+        colors[i] = Brightness(*lamps_[i]);
+    }
+    program.Set("uLampPlaces", places);
+    program.Set("uLampColors", colors);
+}
+
+void CameraPass::SetFog(gpu::Program& program, BlendMode blend) const {
+    const bool linear = lighting_->fogMode == FogMode::Linear;
+    const float start = linear ? lighting_->fogStart : 0;
+    const float rate = linear ? 1 / Max(lighting_->fogEnd - start, kSmallestSpan) : lighting_->fogDensity;
+    program.Set("uFogPlane", Vec4(viewpoint_.forward, -Dot(viewpoint_.forward, viewpoint_.position) - start) * rate);
+    // Light that is added fades to nothing.
+    program.Set("uFogColor", blend == BlendMode::Additive ? Vec4(0) : lighting_->fogColor.ToVec4());
+}
+
+}  // namespace engine

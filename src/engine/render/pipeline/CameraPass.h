@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/GeometryRenderer.h"
+#include "engine/render/pipeline/ShadowMap.h"
+
+namespace engine {
+
+/// Draws what one camera sees into the current target: solid things, the sky, then see-through things.
+class CameraPass {
+public:
+    /// `scratch` holds the geometry that is made for this pass.
+    CameraPass(const Camera& camera, ShadowMap& shadows, gpu::Geometry& scratch);
+
+    void Draw(const std::vector<DrawItem>& items);
+
+private:
+    /// A mesh or a geometry renderer, waiting for its turn among the see-through things.
+    struct Layered {
+        int sortingOrder;
+        float distance;
+        const DrawItem* item;
+        Ref<GeometryRenderer> renderer;
+    };
+    /// Built triangles that wait for more of their kind.
+    struct Pending {
+        Triangles triangles;
+        Ref<Material> material;
+        Ref<Texture> texture;
+        int layer = 0;
+    };
+
+    void GatherLamps();
+    void DrawSky();
+    void DrawLayered(List<Layered> layered);
+    void DrawMesh(const DrawItem& item);
+    void Queue(GeometryRenderer& renderer);
+    void Flush();
+    void Prepare(const Material& material, const Ref<Texture>& texture, std::span<const Mat4> poses, int layer,
+                 bool receiveShadows);
+    void SetLight(gpu::Program& program, const Ref<Light>& sun, int layer) const;
+    void SetFog(gpu::Program& program, BlendMode blend) const;
+
+    const Camera& camera_;
+    ShadowMap& shadows_;
+    gpu::Geometry& scratch_;
+    const Ref<SceneLighting> lighting_ = SceneLighting::Current();
+    const Mat4 viewProjection_;
+    const Viewpoint viewpoint_;
+    std::vector<Ref<Light>> lamps_;
+    Pending pending_;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+/// A mesh as it stands in the frame being drawn.
+struct DrawItem {
+    Ref<Mesh> mesh;
+    Ref<Material> material;
+    std::vector<Mat4> poses;
+    Bounds bounds;
+    int layer = 0;
+    int sortingOrder = 0;
+    bool castShadows = true;
+    bool receiveShadows = true;
+    bool isBatch = false;
+
+    bool IsOpaque() const { return material->blend == BlendMode::Opaque; }
+    /// Drawing in rising order of this puts near things first and the ground last, so few pixels are shaded twice.
+    float Reach(Vec3 eye) const { return Distance(eye, bounds.center) + Length(bounds.Extents()); }
+};
+
+/// The volume that a view-projection matrix shows.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& viewProjection) : rows_(glm::transpose(viewProjection)) {}
+
+    bool Touches(const Bounds& bounds) const {
+        const auto isOutside = [&](Vec4 plane) {
+            return glm::dot(plane, Vec4(bounds.center, 1)) + Dot(glm::abs(Vec3(plane)), bounds.Extents()) < 0;
+        };
+        for (int axis = 0; axis < 3; ++axis) {
+            if (isOutside(rows_[3] + rows_[axis]) || isOutside(rows_[3] - rows_[axis])) return false;
+        }
+        return true;
+    }
+
+private:
+    Mat4 rows_;
+};
+
+}  // namespace engine

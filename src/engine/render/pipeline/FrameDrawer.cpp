@@ -1,0 +1,102 @@
+#include "engine/render/pipeline/FrameDrawer.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/DrawStatistics.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gpu/State.h"
+#include "engine/render/pipeline/CameraPass.h"
+
+namespace engine {
+namespace {
+
+void BeginDrawing(const Ref<RenderTexture>& target) {
+    if (target) return target->BeginDrawing();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+}
+
+std::vector<Ref<ImageEffect>> ActiveEffects(const Camera& camera) {
+    std::vector<Ref<ImageEffect>> effects;
+    for (const Ref<ImageEffect>& effect : camera.entity->GetAll<ImageEffect>()) {
+        if (effect->IsRunning() && !effect->IsIdle()) effects.push_back(effect);
+    }
+    return effects;
+}
+
+}  // namespace
+
+void FrameDrawer::Draw(const Ref<RenderTexture>& screen) {
+    DrawStatistics::Current() = {};
+    gpu::Handle::DeleteAbandoned();
+
+    const List<Ref<Camera>> cameras = Camera::All();
+    List<Ref<Camera>> onScreen;
+    LayerMask layers;
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera->targetTexture) onScreen.push_back(camera);
+        layers = layers | camera->cullingMask;
+    }
+    if (!cameras.empty()) {
+        const Camera& leading = *(onScreen.empty() ? cameras : onScreen).front();
+        items_ = batches_.Collect(leading.entity->Position());
+        shadows_.Update(leading, items_, layers);
+    }
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->targetTexture) DrawCamera(*camera, camera->targetTexture);
+    }
+    DrawScreenCameras(onScreen, screen);
+    items_.clear();
+    DrawOverlay();
+}
+
+void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen) {
+    const int samples = QualitySettings::Profile().antialiasing;
+    const bool staged = std::ranges::any_of(
+        cameras, [samples](const Ref<Camera>& camera) { return samples > 1 || !ActiveEffects(*camera).empty(); });
+    if (staged) stage_->Resize(Screen::Width(), Screen::Height(), samples);
+    const Ref<RenderTexture>& target = staged ? stage_ : screen;
+
+    BeginDrawing(target);
+    gpu::Clear(Color::kBlack, true);
+    for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, target);
+    BeginDrawing(screen);
+    if (staged) gpu::CoverTarget(stage_);
+}
+
+void FrameDrawer::DrawCamera(Camera& camera, const Ref<RenderTexture>& target) {
+    BeginDrawing(target);
+    CameraPass(camera, shadows_, scratch_).Draw(items_);
+    if (!target) return;
+    target->EndDrawing();
+    for (const Ref<ImageEffect>& effect : ActiveEffects(camera)) {
+        effectResult_->Resize(target->Width(), target->Height());
+        target->BindDepth(gpu::kSceneDepthUnit);
+        gpu::Program::SetEffectCamera(camera.entity->Position(), camera.ViewProjection());
+        Guard("an image effect", [&] {
+            effect->OnRenderImage(target, effectResult_);
+            target->Blit(effectResult_);
+        });
+    }
+}
+
+void FrameDrawer::DrawOverlay() {
+    const Overlay overlay = Overlay::Collect();
+    const std::vector<Overlay::Run>& runs = overlay.Runs();
+    if (runs.empty()) return;
+    scratch_.Upload(overlay.Geometry());
+    const Mat4 pixelsToClip = glm::scale(glm::translate(Mat4(1), {-1, -1, 0}), Vec3(2.0f / Screen::Size(), 0));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const auto& [style, first] = runs[i];
+        const size_t end = i + 1 < runs.size() ? runs[i + 1].firstIndex : overlay.Geometry().indices.size();
+        gpu::Program::UseFlat(pixelsToClip, style.material ? *style.material : *Material::Standard(), style.texture);
+        gpu::ResetState(style.blend);
+        if (style.clip) gpu::SetScissor(*style.clip);
+        scratch_.Draw(first, end - first);
+    }
+}
+
+}  // namespace engine

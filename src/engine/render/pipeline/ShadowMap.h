@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/gpu/Program.h"
+#include "engine/render/pipeline/DrawItem.h"
+
+namespace engine {
+
+/// The sun's view of the scene's depth. Batched scenery is drawn once and kept; each frame only the patches where
+/// other things stood are restored from it and drawn again.
+class ShadowMap {
+public:
+    /// Covers what lies ahead of the camera, with the shadows of the items on these layers.
+    void Update(const Camera& camera, const std::vector<DrawItem>& items, LayerMask layers);
+    /// The light whose shadows the map holds, if any.
+    Ref<Light> Sun() const { return sun_; }
+    void SetUniforms(gpu::Program& program);
+
+private:
+    struct Sheet {
+        gpu::Handle depth{gpu::Handle::Kind::Texture};
+        gpu::Handle framebuffer{gpu::Handle::Kind::Framebuffer};
+    };
+
+    void Allocate(Sheet& sheet) const;
+    void Aim(const Camera& camera);
+    void BeginDrawing(Sheet& sheet) const;
+    void DrawCaster(const DrawItem& item) const;
+    void RestorePatches();
+    Rect PatchOf(const Bounds& bounds) const;
+
+    Weak<Light> sun_;
+    int resolution_ = 0;
+    Vec3 focus_{kInfinity};
+    float radius_ = 0;
+    Mat4 viewProjection_{1};
+    Sheet scenery_;
+    Sheet complete_;
+    /// What `scenery_` was drawn from.
+    Mat4 sceneryViewProjection_{0};
+    std::vector<int> sceneryRevisions_;
+    std::vector<Rect> stalePatches_;
+};
+
+}  // namespace engine
