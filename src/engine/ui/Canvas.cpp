@@ -1,0 +1,71 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+LiveList<Canvas> enabledCanvases;
+
+void FitCanvasesToScreen() {
+    for (const Ref<Canvas>& canvas : Canvas::Roots()) {
+        if (const auto scaler = canvas->entity->Get<CanvasScaler>(); scaler && scaler->IsRunning())
+            scaler->FitToScreen();
+    }
+}
+
+}  // namespace
+
+REGISTER_CLASS(Canvas);
+REGISTER_CLASS(CanvasScaler);
+REGISTER_CLASS(CanvasGroup);
+REGISTER_CLASS(Mask);
+FRAME_SYSTEM(Phase::Poll, FitCanvasesToScreen);
+
+List<Ref<Canvas>> Canvas::Roots() {
+    return enabledCanvases.Snapshot().Where([](const Ref<Canvas>& canvas) { return RootOf(canvas->entity) == canvas; });
+}
+
+Ref<Canvas> Canvas::RootOf(const Ref<Entity>& entity) {
+    const List<Ref<Canvas>> canvases = entity->GetAllInParents<Canvas>();
+    return canvases.IsEmpty() ? nullptr : canvases.Last();
+}
+
+float Canvas::ScaleFactor() const { return RootOf(entity)->entity->WorldScale().x; }
+
+void Canvas::OnEnable() { enabledCanvases.Add(this); }
+void Canvas::OnDisable() { enabledCanvases.Remove(this); }
+
+void CanvasScaler::SetMatch(std::optional<float> match) {
+    match_ = match;
+    FitToScreen();
+}
+
+float CanvasScaler::ScaleFor(Vec2 screenSize) const {
+    const Vec2 ratio = screenSize / referenceResolution;
+    return match_ ? std::pow(ratio.x, 1 - *match_) * std::pow(ratio.y, *match_) : Min(ratio.x, ratio.y);
+}
+
+void CanvasScaler::FitToScreen() {
+    const Ref<Widget> widget = GetWidget();
+    const float scale = ScaleFor(Screen::Size());
+    const Vec2 size = Screen::Size() / scale;
+    const Vec3 position(Screen::Size() * widget->Pivot(), 0);
+    if (scale <= 0 || (widget->Size() == size && widget->Position() == position)) return;
+    widget->SetLocalScale(Vec3(scale));
+    widget->SetPosition(position);
+    widget->SetSize(size);
+}
+
+bool CanvasGroup::AllowsInteraction(const Ref<Entity>& entity) {
+    for (const Ref<CanvasGroup>& group : entity->GetAllInParents<CanvasGroup>()) {
+        if (!group->IsEnabled()) continue;
+        if (!group->interactable) return false;
+        if (group->ignoreParentGroups) break;
+    }
+    return true;
+}
+
+Tween CanvasGroup::TweenAlpha(float to, float seconds) { return Tween::Field(this, alpha, to, seconds); }
+
+}  // namespace engine
