@@ -51,6 +51,11 @@ void RemoveLogs(const std::string& file) {
 
 Query::~Query() { sqlite3_reset(statement_); }
 
+Query& Query::BindNull() {
+    database_.Check(sqlite3_bind_null(statement_, ++boundCount_));
+    return *this;
+}
+
 Query& Query::BindInt(int64_t value) {
     database_.Check(sqlite3_bind_int64(statement_, ++boundCount_, value));
     return *this;
@@ -93,7 +98,7 @@ Database::Database(const std::string& file, const std::string& passPhrase, Mode 
     : file_(file), connection_(nullptr, sqlite3_close) {
     if (passPhrase.empty()) throw Error(fmt::format("Database {}: the pass phrase is empty", file));
     if (mode == Mode::Build) Remove(file);
-    if (mode != Mode::ReadOnly && !Files::Exists(file)) Files::Write(file, "", {.ownerOnly = mode == Mode::ReadWrite});
+    if (mode != Mode::ReadOnly && !Files::Exists(file)) Files::Write(file, "", {.ownerOnly = true});
 
     sqlite3* connection = nullptr;
     const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;

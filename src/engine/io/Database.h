@@ -21,6 +21,7 @@ public:
     Query& operator=(const Query&) = delete;
     ~Query();
 
+    Query& BindNull();
     Query& BindInt(int64_t value);
     Query& BindReal(double value);
     Query& BindText(std::string_view value);

@@ -17,7 +17,7 @@ struct SqlData : Object {
     bool IsStale() const { return stale_; }
 
 private:
-    friend class SqlTable;
+    friend class SqlServiceBase;
 
     bool stale_ = false;
 };

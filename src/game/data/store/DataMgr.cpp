@@ -1,0 +1,164 @@
+#include "game/data/store/DataMgr.h"
+
+#include "engine/io/Database.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Settings.h"
+#include "game/core/GameDebug.h"
+#include "game/data/store/CloudArchive.h"
+#include "game/data/store/Tables.h"
+
+namespace game {
+namespace {
+
+std::unique_ptr<Database> Open(const std::string& file, Database::Mode mode) {
+    GameDebug::Log("准备链接数据库");
+    auto database = std::make_unique<Database>(file, Settings::GetString("database.passPhrase"), mode);
+    GameDebug::Log("链接数据库完成");
+    return database;
+}
+
+/// Deletes the configuration copies of other versions.
+void JudgeAndRemoveConfig() {
+    for (const std::string& name : Files::NamesIn(Paths::Data())) {
+        if (name.starts_with("Config") && name != DataMgr::m_configName) Files::Remove(Paths::Data(name));
+    }
+}
+
+}  // namespace
+
+DataMgr::DataMgr() = default;
+
+DataMgr::~DataMgr() = default;
+
+void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
+    process->Reset();
+    DisposeDB();
+    OpenConfig();
+    OpenPlayer();
+    process->SetComplete();
+}
+
+void DataMgr::OpenConfig() {
+    JudgeAndRemoveConfig();
+    const std::string file = Paths::Data(m_configName);
+    GameDebug::Log("准备拷贝数据库{} {}", m_configName, file);
+    // Comparing the bytes notices new content under the old name, and mends a damaged copy.
+    const std::string shipped = Files::Read(Paths::Install(m_configName));
+    if (!Files::Exists(file) || Files::Read(file) != shipped) Files::Write(file, shipped);
+    config_ = Open(file, Database::Mode::ReadOnly);
+    GameDebug::Log("数据库链接结束1");
+    config_->Transaction([&] { LoadTables(Store::Config); });
+}
+
+void DataMgr::OpenPlayer() {
+    const std::string file = PlayerFile();
+    GameDebug::Log("准备拷贝数据库{} {}", m_playerName, file);
+    if (!Files::Exists(file)) {
+        // The log of a deleted save must not be replayed into the new one.
+        Database::Remove(file);
+        Files::Copy(Paths::Install(m_playerName), file, {.ownerOnly = true, .durable = true});
+    }
+    try {
+        // SQL would take an empty file for a new database.
+        if (Files::Size(file) == 0) throw Error(fmt::format("{} is empty", file));
+        player_ = Open(file, Database::Mode::ReadWrite);
+        player_->Transaction([&] {
+            LoadTables(Store::Player);
+            JudgeTable();
+        });
+    } catch (const Error& error) {
+        player_.reset();
+        throw Error(fmt::format("The saved game cannot be read, and was kept as it is. {}", error.what()));
+    }
+}
+
+void DataMgr::LoadTables(Store store) {
+    for (const TableInfo* table : Tables::In(store)) {
+        Ref<SqlServiceBase>& service = services_[table];
+        if (!service) service = table->createService();
+        service->Load();
+    }
+}
+
+/// Seeds the empty tables of a player who has not got past the first mission.
+void DataMgr::JudgeTable() {
+    for (const Ref<SqlServiceBase>& service : ServicesIn(Store::Player)) service->SeedIfEmpty();
+}
+
+void DataMgr::DisposeDB() {
+    config_.reset();
+    player_.reset();
+}
+
+SqlServiceBase& DataMgr::Service(const TableInfo* table, const std::type_info& row) const {
+    const auto found = services_.find(table);
+    if (found == services_.end()) throw Error(fmt::format("The table of {} is not loaded", TypeName(row)));
+    return *found->second;
+}
+
+List<Ref<SqlServiceBase>> DataMgr::ServicesIn(Store store) const {
+    List<Ref<SqlServiceBase>> services;
+    for (const TableInfo* table : Tables::In(store)) {
+        if (services_.contains(table)) services.Add(services_.at(table));
+    }
+    return services;
+}
+
+Database* DataMgr::GetSqlConnection(std::string_view dbName) const {
+    if (dbName != m_configName && dbName != m_playerName) {
+        GameDebug::Log("数据库名字错误：{}", dbName);
+        return nullptr;
+    }
+    GameDebug::Log("DBName = {}", dbName);
+    return dbName == m_configName ? config_.get() : player_.get();
+}
+
+void DataMgr::DeleteAllData() {
+    if (!player_) throw Error("The save is closed");
+    player_->Transaction([&] {
+        for (const Ref<SqlServiceBase>& service : ServicesIn(Store::Player)) {
+            if (service->tableName() != "SubsToken") service->DeleteAll();
+        }
+    });
+}
+
+std::string DataMgr::PlayerFile() { return Paths::Data(m_playerName); }
+
+void DataMgr::CopyPlayerFile(const std::string& to) const {
+    if (player_) player_->Checkpoint();
+    Files::Copy(PlayerFile(), to, {.ownerOnly = true, .durable = true});
+}
+
+std::string DataMgr::PlayerSql2Json() {
+    if (!player_ || !Files::Exists(PlayerFile())) return "";
+    PlayerSql2JsonResult = CloudArchive::Export(*player_);
+    // The text itself holds the account's tokens.
+    GameDebug::Log("Exported an archive of {} bytes", PlayerSql2JsonResult.size());
+    return PlayerSql2JsonResult;
+}
+
+void DataMgr::Json2PlayerSql(const std::string& json, bool fromServer) {
+    const CloudArchive archive(json);
+    ReplaceSave(archive);
+    onSaveReplaced.CallGuarded("reading the restored save");
+}
+
+void DataMgr::ReplaceSave(const CloudArchive& archive) {
+    const std::string file = PlayerFile();
+    const std::string draft = file + ".new";
+    try {
+        archive.Restore(*Open(draft, Database::Mode::Build));
+        if (player_) player_->Checkpoint();
+        player_.reset();
+        Database::Replace(draft, file);
+    } catch (const Error&) {
+        if (!player_ && Files::Exists(file)) player_ = Open(file, Database::Mode::ReadWrite);
+        Files::Remove(draft);
+        throw;
+    }
+    player_ = Open(file, Database::Mode::ReadWrite);
+    LoadTables(Store::Player);
+}
+
+}  // namespace game

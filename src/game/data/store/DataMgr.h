@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/core/AsyncLoadProcess.h"
+#include "game/core/Singleton.h"
+#include "game/data/store/SqlService.h"
+
+namespace game {
+
+class CloudArchive;
+
+/// The data store: opens the configuration and the player's save, and serves each of their tables from memory.
+class DataMgr : public Singleton<DataMgr> {
+public:
+    /// The files' names, both in the install folder and in the data folder.
+    static constexpr std::string_view m_configName = "Config_lock228.db";
+    static constexpr std::string_view m_playerName = "Data_lock.db";
+
+    /// The last archive that was exported.
+    std::string PlayerSql2JsonResult;
+    /// Raised once an archive has replaced the save. Rows fetched before are stale, so whoever mirrors one reads it
+    /// again.
+    Chain<> onSaveReplaced;
+
+    DataMgr();
+    ~DataMgr() override;
+
+    /// Throws when a database cannot be opened. A damaged save is left as it is.
+    void Init(const Ref<AsyncLoadProcess>& process);
+    /// Closes both databases. The tables stay readable.
+    void DisposeDB();
+
+    /// Throws for a table that is not loaded.
+    template <class Row>
+    Ref<SqlService<Row>> GetSqlService() const {
+        return &static_cast<SqlService<Row>&>(Service(SqlService<Row>::info, typeid(Row)));
+    }
+    /// Forgets a table. Whoever holds its service can still use it.
+    template <class Row>
+    void ClearData() {
+        services_.erase(SqlService<Row>::info);
+    }
+    /// Null for a closed database or an unknown name.
+    Database* GetSqlConnection(std::string_view dbName) const;
+
+    /// Empties every player table but the subscription tokens.
+    void DeleteAllData();
+
+    static std::string PlayerFile();
+    /// Copies the save with its latest writes, which a plain copy of the open file would miss.
+    void CopyPlayerFile(const std::string& to) const;
+    /// The save as a cloud archive; empty when there is no save file.
+    std::string PlayerSql2Json();
+    /// Replaces the save by an archive. Throws on a bad one, and the save stays as it was.
+    void Json2PlayerSql(const std::string& json, bool fromServer);
+
+private:
+    SqlServiceBase& Service(const TableInfo* table, const std::type_info& row) const;
+    List<Ref<SqlServiceBase>> ServicesIn(Store store) const;
+    void OpenConfig();
+    void OpenPlayer();
+    void LoadTables(Store store);
+    void JudgeTable();
+    void ReplaceSave(const CloudArchive& archive);
+
+    std::unique_ptr<Database> config_;
+    std::unique_ptr<Database> player_;
+    std::unordered_map<const TableInfo*, Ref<SqlServiceBase>> services_;
+};
+
+/// The service of a table: `Table<WeaponData>().Where([&](const WeaponData& row) { return row.weaponID == id; })`.
+template <class Row>
+SqlService<Row>& Table() {
+    return *DataMgr::Instance().GetSqlService<Row>();
+}
+
+}  // namespace game
