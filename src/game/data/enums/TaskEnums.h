@@ -4,6 +4,14 @@
 
 namespace game {
 
+/// The kinds of mission objective, each named after its class.
+ENUM(TaskID, KillSpecialNpc, KillAllEnemy, KillKeyAI, KillSomeKeyAI, KillNumberEnemy, FriendDie, KeyAIFleeSuccess,
+     PlayerDead, HeadKillSomeBody, BodyKillSomeBody, LimbsKillSomeBody, PropKillSomeBody, SmashNSceneProp,
+     NoUseEagleEye, NTimeVictory, NAmmoVictory, NoAlertEnemyVictory, KillNSomeBodyVictory, UseCompositeBowVictory,
+     UseHandCrossbowVictory, UseHiddenVictory, LevelComplete, BombExplode, NTimeSkip, HeadShotNEnemy, FriendDieDelay,
+     BreakNSceneProp, QTESucceed, QTEFail, DontKillAnyone, CampKillSomeBody, HitKeyAINumber, RotatingPointerMiniGame,
+     PasswordCrackMiniGame, MatrixPasswordMiniGame, SubmarineDrainageMiniGame, ConnectCircuitMiniGame, ReachPosition);
+
 /// The kinds of rank-list task, each named after its class.
 ENUM(PVPRankListTaskEnum, SingleMaxScore = 1, SingleMaxKill, SingleMaxContinuousKilling, SingleMaxHeadShot,
      SingleMaxHeadShotKill, SingleMaxSurvivalTime, OpenSealChest, OpenSealSeniorChest, SingleMaxRank,

@@ -1,6 +1,18 @@
 #include "game/data/tables/CampaignTables.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
+
+CONFIG_TABLE(ChapterData);
+CONFIG_TABLE(MissionData);
+CONFIG_TABLE(LandData);
+CONFIG_TABLE(FileData);
+CONFIG_TABLE(GovernData);
+CONFIG_TABLE(PlotData);
+CONFIG_TABLE(DailyModifierData);
+CONFIG_TABLE(MissionPush);
+CONFIG_TABLE(NewbieTaskData);
 
 void ChapterData::Describe(Fields& fields) {
     SqlData::Describe(fields);

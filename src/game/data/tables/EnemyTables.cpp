@@ -1,6 +1,14 @@
 #include "game/data/tables/EnemyTables.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
+
+CONFIG_TABLE(BotProperty);
+CONFIG_TABLE(AIData);
+CONFIG_TABLE(AiHurtData);
+CONFIG_TABLE(KillWayData);
+CONFIG_TABLE(AIWeaponData);
 
 void BotProperty::Describe(Fields& fields) {
     SqlData::Describe(fields);

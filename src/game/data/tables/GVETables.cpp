@@ -1,6 +1,19 @@
 #include "game/data/tables/GVETables.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
+
+CONFIG_TABLE(MagickaLevelData);
+CONFIG_TABLE(MagickaDifData);
+CONFIG_TABLE(MagickaAIEquipmentData);
+CONFIG_TABLE(MagickaAIData);
+CONFIG_TABLE(MagickaMonsterData);
+CONFIG_TABLE(MagickaMonsterSkillData);
+CONFIG_TABLE(MagickaMilepostTimeData);
+CONFIG_TABLE(MagickaMilepostRewardData);
+CONFIG_TABLE(MagickaRankRewardData);
+CONFIG_TABLE(MagickaRankTimeData);
 
 void MagickaLevelData::Describe(Fields& fields) {
     SqlData::Describe(fields);

@@ -1,6 +1,12 @@
 #include "game/data/tables/MagickaTables.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
+
+CONFIG_TABLE(MagickaData);
+CONFIG_TABLE(MagickaSkillData);
+CONFIG_TABLE(MagickaChestData);
 
 void MagickaData::Describe(Fields& fields) {
     SqlData::Describe(fields);

@@ -1,5 +1,7 @@
 #include "game/data/tables/MagickaUpData.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
 namespace {
 
@@ -16,6 +18,8 @@ const std::string& ColumnName(int index) {
 }
 
 }  // namespace
+
+CONFIG_TABLE(MagickaUpData);
 
 float MagickaUpData::GetProperty(int index) const {
     return IsWholeCurve(index) ? static_cast<float>(Curve(index).whole) : Curve(index).real;

@@ -1,6 +1,15 @@
 #include "game/data/tables/PVPOpponentTables.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
+
+CONFIG_TABLE(AIMatchData);
+CONFIG_TABLE(AITeamMatchData);
+CONFIG_TABLE(AIDifficultyData);
+CONFIG_TABLE(AIEquipWeaponEngData);
+CONFIG_TABLE(AITalentData);
+CONFIG_TABLE(CustomEquementData);
 
 void AIMatchData::Describe(Fields& fields) {
     SqlData::Describe(fields);

@@ -1,6 +1,14 @@
 #include "game/data/tables/PVPTables.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
+
+CONFIG_TABLE(PVPLevelData);
+CONFIG_TABLE(PVPRoleData);
+CONFIG_TABLE(PVPActivityData);
+CONFIG_TABLE(PVPActivityTimeData);
+CONFIG_TABLE(PVPRewardData);
 
 void PVPLevelData::Describe(Fields& fields) {
     SqlData::Describe(fields);

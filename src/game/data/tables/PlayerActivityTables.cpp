@@ -1,6 +1,18 @@
 #include "game/data/tables/PlayerActivityTables.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
+
+PLAYER_TABLE(PlayerSeasonData);
+PLAYER_TABLE(PlayerGVESeasonData);
+PLAYER_TABLE(PlayerCheckPassData);
+PLAYER_TABLE(PlayerCheckPassActivity);
+PLAYER_TABLE(PlayerActivityInfoData);
+PLAYER_TABLE(PlayerActivityRewardData);
+PLAYER_TABLE(PlayerGVEActivitydata);
+PLAYER_TABLE(PlayerGamble);
+PLAYER_TABLE(DS_Mail);
 
 void PlayerSeasonData::Describe(Fields& fields) {
     SqlData::Describe(fields);

@@ -1,8 +1,18 @@
 #include "game/data/tables/PlayerCampaignTables.h"
 
+#include "game/data/store/Tables.h"
 #include "game/data/tables/StartingIds.h"
 
 namespace game {
+
+PLAYER_TABLE(PlayerProgressData);
+PLAYER_TABLE(PlayerGovernData);
+PLAYER_TABLE(ModePassData);
+PLAYER_TABLE(PlayerFileData);
+PLAYER_TABLE(PlayerPlotData);
+PLAYER_TABLE(PlayerDailyModifierData);
+PLAYER_TABLE(PlayerNewbieTaskData);
+PLAYER_TABLE(PlayerGuideData);
 
 void PlayerProgressData::Describe(Fields& fields) {
     SqlData::Describe(fields);

@@ -1,8 +1,22 @@
 #include "game/data/tables/PlayerCollectionTables.h"
 
+#include "game/data/store/Tables.h"
 #include "game/data/tables/StartingIds.h"
 
 namespace game {
+
+PLAYER_TABLE(PlayerWeaponData);
+PLAYER_TABLE(PlayerWeaponPartData);
+PLAYER_TABLE(PlayerEquipment);
+PLAYER_TABLE(RoleSuit);
+PLAYER_TABLE(PlayerSeal);
+PLAYER_TABLE(PlayerGetSealsData);
+PLAYER_TABLE(PlayerHeadsData);
+PLAYER_TABLE(PlayerGeniusData);
+PLAYER_TABLE(PlayerPVPTalentData);
+PLAYER_TABLE(PlayerUnlockPVPMapData);
+PLAYER_TABLE(PlayerMagickaData);
+PLAYER_TABLE(PlayerMagickaRoleData);
 
 void PlayerWeaponData::Describe(Fields& fields) {
     SqlData::Describe(fields);

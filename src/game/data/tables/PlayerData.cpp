@@ -1,9 +1,12 @@
 #include "game/data/tables/PlayerData.h"
 
 #include "game/core/util/Formatting.h"
+#include "game/data/store/Tables.h"
 #include "game/data/tables/StartingIds.h"
 
 namespace game {
+
+PLAYER_TABLE(PlayerData);
 
 void PlayerData::Describe(Fields& fields) {
     SqlData::Describe(fields);

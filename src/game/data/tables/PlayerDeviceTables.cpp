@@ -3,8 +3,14 @@
 #include "engine/io/Locale.h"
 #include "game/core/GameDebug.h"
 #include "game/core/language/LanguageEnum.h"
+#include "game/data/store/Tables.h"
 
 namespace game {
+
+PLAYER_TABLE(PlayerSettingData);
+PLAYER_TABLE(PlayerAccountData);
+PLAYER_TABLE(PlayerTimeData);
+PLAYER_TABLE(PlayerAnalyticsData);
 
 void PlayerSettingData::Describe(Fields& fields) {
     SqlData::Describe(fields);

@@ -1,8 +1,23 @@
 #include "game/data/tables/PlayerShopTables.h"
 
+#include "game/data/store/Tables.h"
 #include "game/data/tables/StartingIds.h"
 
 namespace game {
+
+PLAYER_TABLE(PlayerIapData);
+PLAYER_TABLE(PlayerGiftNumData);
+PLAYER_TABLE(SavingPotData);
+PLAYER_TABLE(SubsToken);
+PLAYER_TABLE(SpeacialData);
+PLAYER_TABLE(GiftShopData);
+PLAYER_TABLE(GiftShopActivity);
+PLAYER_TABLE(GiftShopTalent);
+PLAYER_TABLE(PlayerUsedCDKeyData);
+PLAYER_TABLE(PlayerShopAdRewardData);
+PLAYER_TABLE(PlayerWatchAdRewardData);
+PLAYER_TABLE(PlayerPrivilegeCardData);
+PLAYER_TABLE(PlayerNewSignData);
 
 void PlayerIapData::Describe(Fields& fields) {
     SqlData::Describe(fields);

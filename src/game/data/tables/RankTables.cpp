@@ -1,6 +1,14 @@
 #include "game/data/tables/RankTables.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
+
+CONFIG_TABLE(RankData);
+CONFIG_TABLE(RankListData);
+CONFIG_TABLE(SeasonData);
+CONFIG_TABLE(CheckPassRewardData);
+CONFIG_TABLE(CheckPassMissionData);
 
 void RankData::Describe(Fields& fields) {
     SqlData::Describe(fields);

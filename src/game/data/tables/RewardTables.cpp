@@ -1,6 +1,17 @@
 #include "game/data/tables/RewardTables.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
+
+CONFIG_TABLE(Holiday);
+CONFIG_TABLE(HolidayGoodsData);
+CONFIG_TABLE(SignIn);
+CONFIG_TABLE(NewSignData);
+CONFIG_TABLE(ShopAdRewardData);
+CONFIG_TABLE(WatchAdRewardData);
+CONFIG_TABLE(PrivilegeCardData);
+CONFIG_TABLE(Rate);
 
 void Holiday::Describe(Fields& fields) {
     SqlData::Describe(fields);

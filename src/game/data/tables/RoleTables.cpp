@@ -1,6 +1,18 @@
 #include "game/data/tables/RoleTables.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
+
+CONFIG_TABLE(EquipmentData);
+CONFIG_TABLE(EquipmentUpData);
+CONFIG_TABLE(EquipmentSkillData);
+CONFIG_TABLE(RoleData);
+CONFIG_TABLE(RoleLevelData);
+CONFIG_TABLE(LevelData);
+CONFIG_TABLE(PortraitData);
+CONFIG_TABLE(Seal);
+CONFIG_TABLE(SealRecommendationData);
 
 void EquipmentData::Describe(Fields& fields) {
     SqlData::Describe(fields);

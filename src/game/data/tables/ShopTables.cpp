@@ -1,6 +1,15 @@
 #include "game/data/tables/ShopTables.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
+
+CONFIG_TABLE(PurchaseItemData);
+CONFIG_TABLE(IapData);
+CONFIG_TABLE(PurchaseItemPushData);
+CONFIG_TABLE(GoodsData);
+CONFIG_TABLE(ChestData);
+CONFIG_TABLE(MoneyBox);
 
 void PurchaseItemData::Describe(Fields& fields) {
     SqlData::Describe(fields);

@@ -1,8 +1,13 @@
 #include "game/data/tables/SkillTables.h"
 
+#include "game/data/store/Tables.h"
 #include "game/data/tables/StartingIds.h"
 
 namespace game {
+
+CONFIG_TABLE(RoleSkillData);
+CONFIG_TABLE(RoleSkillPackData);
+PLAYER_TABLE(PlayerRoleSkillData);
 
 void RoleSkillData::Describe(Fields& fields) {
     SqlData::Describe(fields);

@@ -1,6 +1,14 @@
 #include "game/data/tables/TalentTables.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
+
+CONFIG_TABLE(Genius);
+CONFIG_TABLE(PVPTalentData);
+CONFIG_TABLE(PVPTalentUpData);
+CONFIG_TABLE(skill);
+CONFIG_TABLE(BuffData);
 
 void Genius::Describe(Fields& fields) {
     SqlData::Describe(fields);

@@ -1,6 +1,12 @@
 #include "game/data/tables/TaskTables.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
+
+CONFIG_TABLE(ActivityTaskData);
+CONFIG_TABLE(ChampionShipsMissionData);
+PLAYER_TABLE(PVPRankListTaskData);
 
 void ActivityTaskData::Describe(Fields& fields) {
     SqlData::Describe(fields);

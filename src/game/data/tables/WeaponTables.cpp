@@ -1,6 +1,15 @@
 #include "game/data/tables/WeaponTables.h"
 
+#include "game/data/store/Tables.h"
+
 namespace game {
+
+CONFIG_TABLE(WeaponData);
+CONFIG_TABLE(WeaponPartTypeData);
+CONFIG_TABLE(WeaponPartData);
+CONFIG_TABLE(Attribute);
+CONFIG_TABLE(WeaponOff);
+CONFIG_TABLE(WeaponPush);
 
 void WeaponData::Describe(Fields& fields) {
     SqlData::Describe(fields);
