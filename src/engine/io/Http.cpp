@@ -207,6 +207,7 @@ void HttpRequest::Abort() {
 void HttpRequest::SetPatience(double realSeconds) { patience = std::chrono::duration<double>(realSeconds); }
 
 void HttpRequest::SetOffline(bool offline) { isOffline = offline; }
+bool HttpRequest::IsOffline() { return isOffline; }
 
 void HttpRequest::PollAll() {
     if (!network || network->running.IsEmpty()) return;

@@ -77,6 +77,7 @@ public:
     static void SetPatience(double realSeconds);
     /// While offline, every new request fails without touching the network.
     static void SetOffline(bool offline);
+    static bool IsOffline();
     /// Advances every request. The frame loop calls it.
     static void PollAll();
 

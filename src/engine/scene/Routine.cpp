@@ -35,7 +35,8 @@ public:
 
     void StepIfDue(Phase phase) {
         if (paused || running_ || PhaseOfWait() != phase) return;
-        if (phase == Phase::Routines && suspendedInFrame_ == Time::FrameCount()) return;
+        const bool needsNewFrame = phase == Phase::Routines || phase == Phase::Input;
+        if (needsNewFrame && suspendedInFrame_ == Time::FrameCount()) return;
         Step();
     }
 
@@ -46,8 +47,12 @@ public:
 
 private:
     Phase PhaseOfWait() const {
-        if (kind_ == Wait::Kind::EndOfFrame) return Phase::EndOfFrame;
-        return kind_ == Wait::Kind::PhysicsStep ? Phase::Physics : Phase::Routines;
+        switch (kind_) {
+            case Wait::Kind::StartOfFrame: return Phase::Input;
+            case Wait::Kind::EndOfFrame: return Phase::EndOfFrame;
+            case Wait::Kind::PhysicsStep: return Phase::Physics;
+            default: return Phase::Routines;
+        }
     }
 
     bool IsWaitOver() const {
@@ -108,6 +113,7 @@ void StepRoutines() {
 }
 
 FRAME_SYSTEM(Phase::Physics, StepRoutines<Phase::Physics>);
+FRAME_SYSTEM(Phase::Input, StepRoutines<Phase::Input>);
 FRAME_SYSTEM(Phase::Routines, StepRoutines<Phase::Routines>);
 FRAME_SYSTEM(Phase::EndOfFrame, StepRoutines<Phase::EndOfFrame>);
 

@@ -70,7 +70,7 @@ private:
 
 /// What a suspended routine waits for. Made by the functions below.
 struct [[nodiscard]] Wait {
-    enum class Kind { Frame, EndOfFrame, PhysicsStep, Seconds, RealSeconds, Condition };
+    enum class Kind { Frame, StartOfFrame, EndOfFrame, PhysicsStep, Seconds, RealSeconds, Condition };
 
     Kind kind = Kind::Frame;
     float seconds = 0;
@@ -82,6 +82,8 @@ struct [[nodiscard]] Wait {
 };
 
 inline Wait NextFrame() { return {Wait::Kind::Frame}; }
+/// The next frame, but before any component's update.
+inline Wait StartOfNextFrame() { return {Wait::Kind::StartOfFrame}; }
 /// After this frame has been drawn.
 inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 inline Wait NextPhysicsStep() { return {Wait::Kind::PhysicsStep}; }

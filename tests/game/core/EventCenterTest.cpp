@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "game/core/events/Events.h"
+
+namespace game {
+namespace {
+
+struct Listener : Object {
+    std::string name;
+    std::string& heard;
+    Listener(std::string name, std::string& heard) : name(std::move(name)), heard(heard) {}
+    void Hear(int value) { heard += name + std::to_string(value) + " "; }
+};
+
+struct EventBus : testing::Test {
+    std::string heard;
+    const Ref<Listener> a = New<Listener>("a", heard);
+    const Ref<Listener> b = New<Listener>("b", heard);
+    const Event<int> event = Events::Event_BattleStart;
+};
+
+TEST_F(EventBus, RegisteringAgainMovesTheListenerToTheEnd) {
+    for (const Ref<Listener>& listener : {a, b, a}) event.Register({listener, &Listener::Hear});
+    event.Dispatch(1);
+    event.Unregister({a, &Listener::Hear});
+    event.Dispatch(2);
+    EXPECT_EQ(heard, "b1 a1 b2 ");
+}
+
+TEST_F(EventBus, AStickyRaiseReachesLateListenersUntilAPlainOne) {
+    event.WaitDispatch(1);
+    event.Register({a, &Listener::Hear});
+    event.Clear();
+    event.Register({b, &Listener::Hear});
+    event.Dispatch(2);
+    event.Register({a, &Listener::Hear});
+    EXPECT_EQ(heard, "a1 b1 b2 ");
+}
+
+TEST_F(EventBus, ANestedRaiseLeavesTheOuterOneItsListenersAndArguments) {
+    event.Register([&](int value) {
+        if (value != 1) return;
+        event.Clear();
+        event.Register({b, &Listener::Hear});
+        event.Dispatch(2);
+    });
+    event.Register({a, &Listener::Hear});
+    event.Dispatch(1);
+    EXPECT_EQ(heard, "b2 a1 ");
+}
+
+TEST_F(EventBus, ANameFromContentReachesOnlyListenersOfTheSameTypes) {
+    event.Register({a, &Listener::Hear});
+    const std::string name = "Event_BattleStart";
+    Event<int64_t>{name}.Dispatch(1);
+    Event<>{name}.Register([&] { heard += "untyped "; });
+    Event<int>{name}.Dispatch(2);
+    EXPECT_EQ(heard, "a2 ");
+}
+
+}  // namespace
+}  // namespace game

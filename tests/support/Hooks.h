@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/app/GM.h"
+#include "game/app/GameHooks.h"
+#include "support/Frames.h"
+
+namespace support {
+
+/// Raises the game's frame hooks without the root component, for tests of managers that do not boot the game.
+inline void RelayFrameHooks() {
+    using namespace game;
+    FrameLoop::On(Phase::PhysicsUpdate) += [] { GameHooks::OnGameFixUpdate.CallGuarded("OnGameFixUpdate"); };
+    FrameLoop::On(Phase::Update) += [] { GameHooks::OnGameUpdate.CallGuarded("OnGameUpdate"); };
+    FrameLoop::On(Phase::LateUpdate) += [] { GameHooks::OnGameLateUpdate.CallGuarded("OnGameLateUpdate"); };
+    Entity::Create("GM")->AddComponent<GM>();
+}
+
+}  // namespace support
