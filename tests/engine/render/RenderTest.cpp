@@ -1,0 +1,237 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawStatistics.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Screen.h"
+#include "support/Frames.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTolerance = 0.03f;
+
+testing::AssertionResult Shows(Color seen, Color expected) {
+    if (Distance(Vec3(seen.ToVec4()), Vec3(expected.ToVec4())) < kTolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "saw " << seen.HexRgb() << ", not " << expected.HexRgb();
+}
+
+TEST(Camera, ConvertsBetweenWorldAndScreenWithoutADisplay) {
+    Screen::SetSize(800, 400);
+    const auto camera = Entity::Create("Camera")->AddComponent<Camera>();
+    camera->fieldOfView = 90;
+    camera->entity->SetPose({1, 2, 3}, FromEuler({0, 90, 0}));
+
+    const Vec3 upAndRight(11, 7, -7);
+    EXPECT_LT(Distance(camera->WorldToScreenPoint(upAndRight), {600, 300, 10}), 0.01f);
+    EXPECT_LT(Distance(camera->ScreenToWorldPoint({600, 300, 10}), upAndRight), 0.01f);
+    EXPECT_LT(Distance(camera->ScreenPointToRay({600, 300}).direction, Normalized(Vec3(10, 5, -10))), 0.001f);
+    EXPECT_NEAR(camera->WorldToViewportPoint({-4, 2, 3}).z, -5, 0.001f);
+}
+
+TEST(Mesh, RefusesDamagedBytes) {
+    Triangles quad;
+    quad.AddQuad({}, kRight, kUp, Color::kRed);
+    const std::string bytes = Mesh::Encode(quad, {{"Arm"}});
+    const auto mesh = New<Mesh>();
+    mesh->ReadBytes(bytes);
+    EXPECT_EQ(mesh->Bones().at(0).name, "Arm");
+    EXPECT_THROW(mesh->ReadBytes(bytes.substr(0, bytes.size() - 1)), Error);
+    quad.indices[0] = 4;
+    EXPECT_THROW(mesh->ReadBytes(Mesh::Encode(quad, {})), Error);
+}
+
+TEST(Display, SaysInOneLineThatThereIsNone) {
+    setenv("SDL_VIDEODRIVER", "x11", true);
+    unsetenv("DISPLAY");
+    try {
+        Display::Open({});
+        FAIL();
+    } catch (const Error& error) {
+        EXPECT_TRUE(std::string_view(error.what()).starts_with("There is no display"));
+    }
+    EXPECT_FALSE(Display::IsOpen());
+}
+
+/// A camera ten units before the origin that looks along +z at a black background.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        Display::Open({.width = 128, .height = 128, .offscreen = true});
+        camera = AddCamera();
+    }
+
+    static Ref<Camera> AddCamera() {
+        const auto added = Entity::Create("Camera")->AddComponent<Camera>();
+        added->entity->SetPosition({0, 0, -10});
+        added->clear = CameraClear::SolidColor;
+        return added;
+    }
+
+    /// A square that faces the camera and needs no light.
+    static Ref<MeshRenderer> AddSquare(Vec3 position, Color color, float halfSize = 1) {
+        Triangles square;
+        square.AddQuad({}, kRight * halfSize, kUp * halfSize, color);
+        const auto renderer = Entity::Create("Square")->AddComponent<MeshRenderer>();
+        renderer->mesh = New<Mesh>(square);
+        renderer->material = Material::Unlit(BlendMode::Opaque);
+        renderer->entity->SetPosition(position);
+        return renderer;
+    }
+
+    static Ref<Material> MaterialOf(std::string source) {
+        const auto shader = New<Shader>();
+        shader->source = std::move(source);
+        return New<Material>(shader);
+    }
+
+    Color ColorAt(Vec3 world) const {
+        const Vec3 pixel = camera->WorldToScreenPoint(world);
+        return Display::Capture().Pixel(pixel.x, pixel.y);
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(Drawing, StacksCamerasByDepthAndMask) {
+    AddSquare({0, 0, 0}, Color::kRed, 3);
+    AddSquare({0, 0, 5}, Color::kGreen)->entity->SetLayer(4);
+    camera->cullingMask = LayerMask::Of({0});
+    const auto second = AddCamera();
+    second->cullingMask = LayerMask::Of({4});
+    second->clear = CameraClear::Depth;
+    second->depth = 1;
+    EXPECT_TRUE(Shows(ColorAt({0, 0, 0}), Color::kGreen));
+    EXPECT_TRUE(Shows(ColorAt({2, 2, 0}), Color::kRed));
+    second->clear = CameraClear::Nothing;
+    EXPECT_TRUE(Shows(ColorAt({0, 0, 0}), Color::kRed));
+}
+
+TEST_F(Drawing, MergedSceneryStillMovesHidesAndTints) {
+    std::vector<Ref<MeshRenderer>> squares;
+    for (int i = 0; i < 10; ++i) squares.push_back(AddSquare({i - 5, 0, 0}, Color::kWhite, 0.4f));
+    AddSquare({0, 0, -200}, Color::kWhite);
+    Display::DrawFrame();
+    EXPECT_EQ(DrawStatistics::Current().drawCalls, 1);
+
+    squares[1]->entity->SetPosition({0, 3, 0});
+    squares[2]->entity->SetActive(false);
+    squares[3]->OwnMaterial()->SetColor(Material::kColor, Color::kBlue);
+    EXPECT_TRUE(Shows(ColorAt({0, 3, 0}), Color::kWhite));
+    EXPECT_TRUE(Shows(ColorAt({-4, 0, 0}), Color::kBlack));
+    EXPECT_TRUE(Shows(ColorAt({-3, 0, 0}), Color::kBlack));
+    EXPECT_TRUE(Shows(ColorAt({-2, 0, 0}), Color::kBlue));
+    EXPECT_TRUE(Shows(ColorAt({-1, 0, 0}), Color::kWhite));
+}
+
+TEST_F(Drawing, PartsFollowTheirBonesIntoView) {
+    const auto body = AddSquare({100, 0, 0}, Color::kRed);
+    Triangles hand = body->mesh->Data();
+    for (Vertex& vertex : hand.vertices) vertex.bone = 1;
+    body->mesh->Set(hand, {{"Hand"}});
+    Entity::Create("Hand", body->entity)->SetPosition({2, 2, 0});
+    EXPECT_TRUE(Shows(ColorAt({2, 2, 0}), Color::kRed));
+}
+
+TEST_F(Drawing, ShadowsFollowTheirCastersAndTheQualityLevel) {
+    Entity::Create("Sun")->AddComponent<Light>()->entity->SetEuler({0, 45, 0});
+    AddSquare({0, 0, 0}, Color::kGray, 6)->material = nullptr;
+    for (int i = 0; i < 8; ++i) AddSquare({-3, -2, -3}, Color::kRed, 0.5f);
+    const auto mover = AddSquare({-3, 20, -3}, Color::kRed, 0.5f);
+    const Color lit = ColorAt({0, 2, 0});
+    const Color shaded = ColorAt({0, -2, 0});
+    EXPECT_LT(shaded.r, lit.r - 0.15f);
+
+    mover->entity->SetPosition({-3, 2, -3});
+    EXPECT_TRUE(Shows(ColorAt({0, 2, 0}), shaded));
+    mover->entity->SetPosition({-3, 0, -3});
+    EXPECT_TRUE(Shows(ColorAt({0, 2, 0}), lit));
+    for (int level = 0; level < 4; ++level) {
+        QualitySettings::SetLevel(level);
+        EXPECT_TRUE(Shows(ColorAt({0, -2, 0}), level == 0 ? lit : shaded)) << level;
+    }
+}
+
+TEST_F(Drawing, FogHasThreeModes) {
+    AddSquare({0, 0, 0}, Color::kWhite);
+    const auto lighting = Entity::Create("Lighting")->AddComponent<SceneLighting>();
+    lighting->fog = true;
+    lighting->fogColor = Color::kBlack;
+    lighting->fogStart = 5;
+    lighting->fogEnd = 25;
+    lighting->fogDensity = 0.05f;
+    const std::pair<FogMode, float> cases[] = {
+        {FogMode::Linear, 0.75f}, {FogMode::Exponential, 0.607f}, {FogMode::ExponentialSquared, 0.779f}};
+    for (const auto& [mode, left] : cases) {
+        lighting->fogMode = mode;
+        EXPECT_NEAR(ColorAt({0, 0, 0}).r, left, 0.01f) << ToString(mode);
+    }
+}
+
+struct MaterialEffect : ImageEffect {
+    Ref<Material> material;
+
+    void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
+        destination->Blit(source, material);
+    }
+};
+
+TEST_F(Drawing, ImageEffectsReadThePictureAndItsDepth) {
+    AddSquare({-2, 2, 0}, Color::kRed);
+    AddSquare({2, 2, 4}, Color::kRed);
+    const auto effect = camera->entity->AddComponent<MaterialEffect>();
+    effect->material =
+        MaterialOf("uniform float _Far; vec4 Shade(vec4 c) { return ScenePosition(vUv).z > _Far ? c.grba : c; }");
+    effect->material->SetFloat("_Far", 2);
+    for (int level : {2, 3}) {
+        QualitySettings::SetLevel(level);
+        EXPECT_TRUE(Shows(ColorAt({-2, 2, 0}), Color::kRed));
+        EXPECT_TRUE(Shows(ColorAt({2, 2, 4}), Color::kGreen));
+    }
+    effect->SetEnabled(false);
+    EXPECT_TRUE(Shows(ColorAt({2, 2, 4}), Color::kRed));
+}
+
+TEST_F(Drawing, OverlayShowsCameraTexturesAndUpdatedMasksWithinItsClip) {
+    AddSquare({0, 3, 0}, Color::kRed, 2);
+    camera->targetTexture = New<RenderTexture>(32, 32);
+    const auto mask = New<Texture>(Bitmap::Blank(1, 1, 1));
+    Overlay::SetSource([&](Overlay& overlay) {
+        const auto cover = [&](const OverlayStyle& style, Color color) {
+            overlay.With(style).AddQuad({64, 64, 0}, kRight * 64.0f, kUp * 64.0f, color);
+        };
+        cover({}, Color::kBlue);
+        cover({.texture = camera->targetTexture}, Color::kWhite);
+        cover({.texture = mask, .clip = Rect{0, 0, 10, 10}}, Color::kGreen);
+    });
+    EXPECT_TRUE(Shows(Display::Capture().Pixel(5, 5), Color::kBlue));
+    mask->Paste({1, 1, 1, {255}}, 0, 0);
+    const Bitmap picture = Bitmap::Decode(Display::Capture().EncodePng());
+    EXPECT_TRUE(Shows(picture.Pixel(5, 5), Color::kGreen));
+    EXPECT_TRUE(Shows(picture.Pixel(64, 30), Color::kBlue));
+    EXPECT_TRUE(Shows(picture.Pixel(64, 98), Color::kRed));
+}
+
+TEST_F(Drawing, TrailsShareACallAndShrinkWithTime) {
+    std::vector<Ref<TrailRenderer>> trails;
+    for (int i = 0; i < 2; ++i) {
+        trails.push_back(Entity::Create("Arrow")->AddComponent<TrailRenderer>());
+        trails[i]->startWidth = trails[i]->endWidth = 1;
+        trails[i]->time = 0.5f;
+    }
+    for (int x = -5; x <= 4; ++x) {
+        for (const auto& trail : trails) trail->entity->SetPosition({x, 0, 0});
+        support::RunFrames();
+    }
+    EXPECT_TRUE(Shows(ColorAt({-4, 0, 0}), Color::kWhite));
+    EXPECT_EQ(DrawStatistics::Current().drawCalls, 1);
+    support::RunFrames(10);
+    EXPECT_TRUE(Shows(ColorAt({-4, 0, 0}), Color::kBlack));
+    EXPECT_TRUE(Shows(ColorAt({3, 0, 0}), Color::kWhite));
+}
+
+}  // namespace
+}  // namespace engine
