@@ -42,6 +42,7 @@
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Asset.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Entity.h"
 #include "engine/scene/FrameLoop.h"

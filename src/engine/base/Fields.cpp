@@ -19,6 +19,10 @@ Fields::Names Fields::ParseNames(std::string_view declaration) {
     return names;
 }
 
+void Fields::MakeOptional(int first) {
+    for (auto field = fields_.begin() + first; field != fields_.end(); ++field) field->optional = true;
+}
+
 void Fields::Append(const Field& field) { fields_.push_back(field); }
 
 }  // namespace engine

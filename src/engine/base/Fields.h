@@ -12,6 +12,8 @@ struct Field {
     std::string_view name;
     const Type* type;
     void* value;
+    /// For a reference to an entity or component: content need not bind it.
+    bool optional = false;
 
     /// The value when it is exactly a `T`, else null.
     template <class T>
@@ -55,6 +57,8 @@ public:
         size_t next = 0;
         (Add(names[next++], values), ...);
     }
+    /// Marks the fields from `first` on.
+    void MakeOptional(int first);
 
 private:
     void Append(const Field& field);
@@ -69,4 +73,12 @@ private:
     do {                                                                       \
         static const auto kNames = ::engine::Fields::ParseNames(#__VA_ARGS__); \
         fields.AddAll(kNames, __VA_ARGS__);                                    \
+    } while (false)
+
+/// FIELDS for references to entities and components that a prefab may leave unbound without saying so.
+#define OPTIONAL_FIELDS(...)                      \
+    do {                                          \
+        const int firstOptional = fields.Count(); \
+        FIELDS(__VA_ARGS__);                      \
+        fields.MakeOptional(firstOptional);       \
     } while (false)

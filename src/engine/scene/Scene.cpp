@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/scene/Internal.h"
+
 namespace engine {
 namespace {
 
@@ -34,6 +36,17 @@ void Scene::MakeActive() { active = this; }
 void Scene::Add(const Ref<Entity>& entity) {
     entity->Relink(nullptr, this, entity->Parent() ? Keep::WorldPose : Keep::LocalPose);
     entity->RefreshActive();
+}
+
+void Scene::AddAll(const List<Ref<Entity>>& entities) {
+    List<Ref<Component>> parentsFirst;
+    List<Ref<Component>> childrenFirst;
+    for (const Ref<Entity>& entity : entities) {
+        entity->Relink(nullptr, this, Keep::LocalPose);
+        entity->SpreadActive(parentsFirst, childrenFirst);
+    }
+    for (const Ref<Component>& component : childrenFirst) detail::Lifecycle::Create(*component);
+    for (const Ref<Component>& component : parentsFirst) detail::Lifecycle::Refresh(*component);
 }
 
 void Scene::Unload() {

@@ -28,6 +28,8 @@ public:
     void MakeActive();
     /// Makes the entity a root of this scene, waking it if it was dormant.
     void Add(const Ref<Entity>& entity);
+    /// Wakes dormant entities together, so that the hooks of each can find the others.
+    void AddAll(const List<Ref<Entity>>& entities);
     /// Destroys the scene and all in it, at once.
     void Unload();
 
