@@ -25,7 +25,8 @@ bool Importers::Register(std::string folder, std::shared_ptr<const Importer> imp
 const Importers::Entry* Importers::For(const std::string& file) {
     const Entry* best = nullptr;
     for (const Entry& entry : Entries()) {
-        if (Holds(entry, file) && entry.importer->Accepts(file) && (!best || entry.folder.size() > best->folder.size())) {
+        if (Holds(entry, file) && entry.importer->Accepts(file) &&
+            (!best || entry.folder.size() > best->folder.size())) {
             best = &entry;
         }
     }

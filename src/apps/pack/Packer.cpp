@@ -107,10 +107,7 @@ private:
         std::vector<Task> tasks;
         for (const std::string& file : sources_.List()) {
             const Importers::Entry* entry = Importers::For(file);
-            if (!entry) {
-                RefuseStrayFile(file);
-                continue;
-            }
+            if (!entry) continue;
             auto earlier = std::ranges::find(tasks, entry, &Task::entry);
             if (earlier == tasks.end()) {
                 tasks.push_back({entry, CodeStamp(*entry), {file}});
@@ -121,13 +118,6 @@ private:
             }
         }
         return tasks;
-    }
-
-    /// A misplaced file would otherwise be left out in silence.
-    void RefuseStrayFile(const std::string& file) {
-        bool known = file == kBundleRules || file.starts_with(Sources::kConstantsFolder) || file.ends_with(".md") ||
-                     Importers::HasFolderOf(file);
-        if (!known) problems_.Add(sources_.PlaceIn(file), "no importer reads this folder");
     }
 
     void Import(Task& task) {

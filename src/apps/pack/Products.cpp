@@ -21,7 +21,8 @@ bool TreeSource::IsRequiredParameter(const Yaml& member) {
 bool TreeSource::IsAbstract() const {
     if (!definition.IsMap()) return false;
     const Yaml* abstract = definition.Find("abstract");
-    return (abstract && abstract->IsScalar() && abstract->Text() == "true") || std::ranges::any_of(definition.Items(), IsRequiredParameter);
+    return (abstract && abstract->IsScalar() && abstract->Text() == "true") ||
+           std::ranges::any_of(definition.Items(), IsRequiredParameter);
 }
 
 std::string TreeSource::ClassName() const {

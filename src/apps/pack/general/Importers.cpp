@@ -35,6 +35,11 @@ public:
 };
 
 /// A document is one record, or an array of those under `rows`.
+RecordSource RecordOf(const std::string& path, const Yaml& definition, const std::string& recordName) {
+    const Yaml* rows = definition.Find("rows");
+    return {path, recordName, rows && rows->IsList() ? *rows : definition.Without("record")};
+}
+
 class RecordImporter : public Importer {
 public:
     explicit RecordImporter(std::string usualRecord = "") : usualRecord_(std::move(usualRecord)) {}
@@ -42,14 +47,24 @@ public:
     void Import(Job& job) const override {
         job.ForEachDefinition([&](const std::string& path, const Yaml& definition) {
             bool named = usualRecord_.empty() || definition.Find("record");
-            const Yaml* rows = definition.Find("rows");
-            job.AddRecord({path, named ? definition["record"].Text() : usualRecord_,
-                           rows && rows->IsList() ? *rows : definition.Without("record")});
+            job.AddRecord(RecordOf(path, definition, named ? definition["record"].Text() : usualRecord_));
         });
     }
 
 private:
     std::string usualRecord_;
+};
+
+/// A document that names no record is taken as it is.
+class JsonImporter : public Importer {
+public:
+    void Import(Job& job) const override {
+        job.ForEachDefinition([&](const std::string& path, const Yaml& definition) {
+            if (definition.Find("record"))
+                return job.AddRecord(RecordOf(path, definition, definition["record"].Text()));
+            job.AddBytes(path, "TextAsset", definition.Where(), definition.ToJson().Dump());
+        });
+    }
 };
 
 class AliasImporter : public Importer {
@@ -81,7 +96,7 @@ REGISTER_IMPORTER(TreeImporter, "scenes", TreeSource::Kind::Scene);
 REGISTER_IMPORTER(AssetImporter, "assets");
 REGISTER_IMPORTER(RecordImporter, "levels", "LevelInfo");
 REGISTER_IMPORTER(RecordImporter, "guides");
-REGISTER_IMPORTER(RecordImporter, "json");
+REGISTER_IMPORTER(JsonImporter, "json");
 REGISTER_IMPORTER(AliasImporter, "aliases");
 REGISTER_IMPORTER(SettingsImporter, "settings.json");
 

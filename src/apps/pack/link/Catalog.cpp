@@ -38,7 +38,8 @@ void Catalog::AddAll(const Products& products, Problems& problems) {
         std::string key = AssetArchive::Key(alias.target);
         std::vector<Item> targets = added.contains(key) ? added[key] : std::vector<Item>();
         if (targets.empty()) problems.Add(alias.place, fmt::format("unknown asset \"{}\"", alias.target));
-        for (const Item& target : targets) Add(added, alias.path, {target.className, alias.place, target.tree}, problems);
+        for (const Item& target : targets)
+            Add(added, alias.path, {target.className, alias.place, target.tree}, problems);
     }
     // Whatever came last hides what came before.
     for (const auto& [key, items] : added) items_[key].insert(items_[key].begin(), items.rbegin(), items.rend());

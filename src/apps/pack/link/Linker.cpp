@@ -43,7 +43,8 @@ public:
         for (const TreeSource* tree : concrete_) AddTree(*tree);
         AddAliases();
         for (const Symbol& symbol : products_.needed) {
-            if (!catalog_.Has(symbol)) problems_.Add(symbol.place, fmt::format("unknown {} \"{}\"", symbol.kind, symbol.name));
+            if (!catalog_.Has(symbol))
+                problems_.Add(symbol.place, fmt::format("unknown {} \"{}\"", symbol.kind, symbol.name));
         }
         if (!problems_.Any()) RunSceneSteps(cache);
         std::ranges::sort(assets_, {}, [](const PackedAsset& each) { return std::tie(each.path, each.className); });
@@ -78,8 +79,8 @@ private:
     void AddAsset(const AssetSource& source) {
         Add({source.path, source.className, source.fields.Where()}, [&](PackedAsset& asset) {
             const Fields& fields = samples_.Get<Asset>(source.className, "asset class", asset.place).fields;
-            asset.bytes =
-                Body(FieldCompiler(context_, asset).CompileFields(fields, source.fields, source.className), source.data);
+            asset.bytes = Body(FieldCompiler(context_, asset).CompileFields(fields, source.fields, source.className),
+                               source.data);
         });
     }
 
@@ -95,8 +96,9 @@ private:
     }
 
     void AddTree(const TreeSource& source) {
-        Add({source.path, source.ClassName(), source.definition.Where()},
-            [&](PackedAsset& asset) { asset.bytes = Body(TreeCompiler(context_, asset).CompileTree(Expanded(source))); });
+        Add({source.path, source.ClassName(), source.definition.Where()}, [&](PackedAsset& asset) {
+            asset.bytes = Body(TreeCompiler(context_, asset).CompileTree(Expanded(source)));
+        });
     }
 
     void AddAliases() {
@@ -137,7 +139,8 @@ private:
         auto entry = std::ranges::find(entries, tree.ClassName(), &AssetArchive::Entry::className);
         Ref<Entity> root = detail::AssetLoader(archive).BuildScene(**entry);
         problems_.Try(tree.definition.Where(), [&] {
-            for (AssetSource& made : step.Run({tree.path, tree.definition.Where(), root, std::bind_front(&Cache::Remember, &cache)})) {
+            for (AssetSource& made :
+                 step.Run({tree.path, tree.definition.Where(), root, std::bind_front(&Cache::Remember, &cache)})) {
                 made.fields = made.fields.At(tree.definition.Where());
                 AddAsset(made);
             }

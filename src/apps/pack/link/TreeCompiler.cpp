@@ -114,9 +114,10 @@ Json TreeCompiler::CompileOmitted(const Field& field, std::string_view owner, Pl
     }
     if (!field.optional) {
         Try(place, [&] {
-            throw ContentError(place, fmt::format("{}.{} is unbound: no descendant \"{}\" has {} {}; name one, or write ~",
-                                                  owner, field.name, WithoutPrefix(field.name),
-                                                  single ? "a" : "children with a", ShortName(type->Target())));
+            throw ContentError(
+                place,
+                fmt::format("{}.{} is unbound: no descendant \"{}\" has {} {}; name one, or write ~", owner, field.name,
+                            WithoutPrefix(field.name), single ? "a" : "children with a", ShortName(type->Target())));
         });
     }
     return {};

@@ -16,8 +16,11 @@ constexpr const char* kBundledNamePrefix = "Assets/HotRes/";
 /// The game asks a bundle for its assets by file name.
 std::string NameInBundle(const PackedAsset& asset) {
     static const std::map<std::string, std::string> kExtensions = {
-        {AssetArchive::kPrefab, ".prefab"}, {AssetArchive::kScene, ".scene"}, {"TextAsset", ".json"},
-        {"Sprite", ".png"},                 {"Texture", ".png"},
+        {AssetArchive::kPrefab, ".prefab"},
+        {AssetArchive::kScene, ".scene"},
+        {"TextAsset", ".json"},
+        {"Sprite", ".png"},
+        {"Texture", ".png"},
     };
     auto extension = kExtensions.find(asset.className);
     return AssetArchive::Key(kBundledNamePrefix + asset.path +

@@ -23,7 +23,9 @@ constexpr const char* kManifestFile = "Config/ANDROID_ResInfo.json";
 
 std::string PathOnServer(const std::string& bundle) { return fmt::format("{}/{}", kPlatform, bundle); }
 
-std::string InstalledPath(const std::string& bundle) { return fmt::format("{}/{}", kServerFolder, PathOnServer(bundle)); }
+std::string InstalledPath(const std::string& bundle) {
+    return fmt::format("{}/{}", kServerFolder, PathOnServer(bundle));
+}
 
 }  // namespace
 
@@ -106,7 +108,8 @@ std::string Installation::Manifest(const BundlePlan& plan) const {
         Json groups = Json::Object();
         for (const auto& [group, members] : byGroup) {
             Json records = Json::Object();
-            for (const std::string& bundle : members) records.Set(bundle.substr(group.size() + 1), ManifestRecord(bundle));
+            for (const std::string& bundle : members)
+                records.Set(bundle.substr(group.size() + 1), ManifestRecord(bundle));
             groups.Set(group, records);
         }
         categories.Set(category, groups);

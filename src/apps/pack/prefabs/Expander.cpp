@@ -180,7 +180,8 @@ private:
         if (target == &node) throw ContentError(change.KeyPlace(), "a node cannot remove itself");
         // Kept rather than freed: a slot may point into it.
         std::list<Node>& siblings = target->parent->children;
-        removed_.splice(removed_.end(), siblings, std::ranges::find(siblings, target, [](Node& each) { return &each; }));
+        removed_.splice(removed_.end(), siblings,
+                        std::ranges::find(siblings, target, [](Node& each) { return &each; }));
     }
 
     static void ApplyComponent(Node& node, const Yaml& written, const Yaml& value) {

@@ -31,7 +31,7 @@ struct Node {
     /// Its own class, or else that of its parent.
     const std::string& ClassName() const;
 
-    std::string name;  ///< Empty for a root that is named after its path.
+    std::string name;       ///< Empty for a root that is named after its path.
     std::string className;  ///< Empty for that of the parent.
     Place place;
     Yaml fields = Yaml::Map();

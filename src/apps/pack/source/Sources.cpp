@@ -40,7 +40,8 @@ Place Sources::PlaceIn(const std::string& file, int line) const { return Place(f
 
 const Scope& Sources::Constants() {
     std::call_once(constantsRead_, [this] {
-        for (const std::string& file : List(kConstantsFolder)) problems_.Try(PlaceIn(file), [&] { ReadConstants(file); });
+        for (const std::string& file : List(kConstantsFolder))
+            problems_.Try(PlaceIn(file), [&] { ReadConstants(file); });
     });
     return constants_;
 }

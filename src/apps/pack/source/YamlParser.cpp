@@ -18,7 +18,9 @@ public:
 
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Finish(Yaml::Null(ValuePlace(mark)), anchor); }
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        Finish(Yaml::Null(ValuePlace(mark)), anchor);
+    }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
         if (!anchors_.contains(anchor)) throw ContentError(At(mark), "an alias may not be inside its own anchor");
         Finish(anchors_.at(anchor), YAML::NullAnchor);

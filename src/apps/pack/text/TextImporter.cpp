@@ -13,8 +13,9 @@ using engine::Json;
 
 constexpr const char* kTablePath = "Config/LanguageInfo";
 constexpr const char* kFallbackLanguage = "English";
-constexpr std::array kLanguages = {"Chinese", "English", "Russian", "Japanese", "Portuguese",         "French", "Korean",
-                                   "Spanish", "Turkish", "Italian", "Germany",  "TraditionalChinese", "Hindi",  "Indonesian"};
+constexpr std::array kLanguages = {"Chinese", "English",   "Russian", "Japanese", "Portuguese", "French",
+                                   "Korean",  "Spanish",   "Turkish", "Italian",  "Germany",    "TraditionalChinese",
+                                   "Hindi",   "Indonesian"};
 
 /// Gathers the texts of all areas into the one table that the game reads.
 class TextImporter : public Importer {
@@ -41,8 +42,8 @@ private:
             const std::string& key = row.cells.front();
             job.Offer(Symbol::kTextKey, key, row.place);
             if (auto [first, added] = keys.emplace(key, row.place); !added) {
-                job.Report(row.place, fmt::format("the text key \"{}\" is defined at {} already", key,
-                                                  first->second.ToString()));
+                job.Report(row.place,
+                           fmt::format("the text key \"{}\" is defined at {} already", key, first->second.ToString()));
             }
             job.Try(row.place, [&] { table.Add(TableRow(heading, row)); });
         }
@@ -75,7 +76,8 @@ private:
 
         Json record = Json::Object();
         record.Set("ID", key);
-        for (const char* language : kLanguages) record.Set(language, cell(language).empty() ? fallback : cell(language));
+        for (const char* language : kLanguages)
+            record.Set(language, cell(language).empty() ? fallback : cell(language));
         return record;
     }
 };
