@@ -18,6 +18,11 @@ REGISTER_CLASS(GridLayout);
 
 void LayoutGroup::Describe(Fields& fields) { FIELDS(padding_, alignment_); }
 
+void LayoutGroup::SetPadding(const Margin& padding) {
+    padding_ = padding;
+    MarkDirty();
+}
+
 List<Ref<Widget>> LayoutGroup::Members() const {
     List<Ref<Widget>> members;
     for (const Ref<Entity>& child : entity->Children()) {
@@ -28,14 +33,10 @@ List<Ref<Widget>> LayoutGroup::Members() const {
     return members;
 }
 
-float LayoutGroup::TotalPadding(int axis) const {
-    return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;
-}
-
 float LayoutGroup::Room(int axis) const { return GetWidget()->Size()[axis] - TotalPadding(axis); }
 
 float LayoutGroup::AlignedStart(int axis, float size) const {
-    return (axis == 0 ? padding_.left : padding_.top) + (Room(axis) - size) * ShareOf(alignment_, axis);
+    return (axis == 0 ? padding_.low.x : padding_.high.y) + (Room(axis) - size) * ShareOf(alignment_, axis);
 }
 
 void LayoutGroup::Place(Widget& member, int axis, float start, float size) {

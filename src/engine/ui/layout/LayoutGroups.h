@@ -4,24 +4,13 @@
 
 namespace engine {
 
-/// The margins inside a layout group.
-struct Padding {
-    float left = 0;
-    float right = 0;
-    float top = 0;
-    float bottom = 0;
-
-    void Describe(Fields& fields) { FIELDS(left, right, top, bottom); }
-    bool operator==(const Padding&) const = default;
-};
-
 /// Places the active children of its widget, which it anchors to the top left corner.
 class LayoutGroup : public LayoutComponent {
 public:
     void Describe(Fields& fields) override;
 
-    const Padding& GetPadding() const { return padding_; }
-    void SetPadding(const Padding& padding) { Change(padding_, padding); }
+    const Margin& Padding() const { return padding_; }
+    void SetPadding(const Margin& padding);
     /// Where the children go when they do not fill the room.
     void SetAlignment(Alignment alignment) { Change(alignment_, alignment); }
 
@@ -30,7 +19,7 @@ public:
 
 protected:
     List<Ref<Widget>> Members() const;
-    float TotalPadding(int axis) const;
+    float TotalPadding(int axis) const { return (padding_.low + padding_.high)[axis]; }
     /// The widget's size less the padding.
     float Room(int axis) const;
     /// How far from the left or top edge something of that size begins when it is aligned in the room.
@@ -38,7 +27,7 @@ protected:
     static void Place(Widget& member, int axis, float start, float size);
 
 private:
-    Padding padding_;
+    Margin padding_;
     Alignment alignment_ = Alignment::TopLeft;
 };
 
