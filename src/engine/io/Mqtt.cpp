@@ -1,13 +1,13 @@
 #include "engine/io/Mqtt.h"
 
 #include <chrono>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include <mosquitto.h>
+#include <poll.h>
 
 #include "engine/scene/FrameLoop.h"
 
@@ -69,6 +69,7 @@ private:
         while (result == MOSQ_ERR_SUCCESS && failure_.empty() && !stop.stop_requested()) {
             if (!accepted_ && Clock::now() > deadline) return "The broker did not answer in time";
             result = mosquitto_loop(Handle(), kLoopMilliseconds, 1);
+            if (!accepted_ && result == MOSQ_ERR_SUCCESS && IsHungUp()) result = MOSQ_ERR_CONN_REFUSED;
         }
         if (accepted_ && result == MOSQ_ERR_SUCCESS) SayFarewell();
         return failure_.empty() ? mosquitto_strerror(result) : failure_;
@@ -94,6 +95,12 @@ private:
                                                    : mosquitto_tls_set(Handle(), options_.caFile.c_str(), nullptr,
                                                                        nullptr, nullptr, nullptr);
         return result != MOSQ_ERR_SUCCESS ? result : mosquitto_tls_opts_set(Handle(), kVerifyPeer, nullptr, nullptr);
+    }
+
+    /// The library would go on with a TLS handshake over a dead socket for ever.
+    bool IsHungUp() const {
+        pollfd socket{.fd = mosquitto_socket(Handle())};
+        return poll(&socket, 1, 0) > 0 && (socket.revents & POLLHUP);
     }
 
     void SayFarewell() {

@@ -65,7 +65,7 @@ TEST(Mqtt, ConnectsOnlyToAVerifiedBrokerWithTheRightPassword) {
         {"not authorised", [](MqttOptions& options) { options.password = "wrong"; }},
         {"certificate verify failed", [](MqttOptions& options) { options.caFile = ""; }},
         {"host name verification failed", [](MqttOptions& options) { options.host = "127.0.0.1"; }},
-        {"failed: ", [](MqttOptions& options) { options.port = support::UnusedPort(); }},
+        {"refused", [](MqttOptions& options) { options.port = support::UnusedPort(); }},
     };
     for (const auto& [reason, spoil] : faults) {
         MqttOptions options = good;

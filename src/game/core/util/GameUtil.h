@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 
-/// Text conversions that throw on bad input, where those of Util would shrug it off.
+/// Text conversions and file access that throw on bad input, where those of Util would shrug it off.
 namespace game::GameUtil {
 
 /// Takes a member's exact name, or a number.
@@ -31,5 +31,23 @@ List<std::string> GetItem() {
 std::string GetStr(std::string_view text, char separator, int count);
 /// One ASCII byte per character, "?" standing for any other.
 std::string ToBytes(std::string_view text);
+/// Upper-case hexadecimal pairs joined by "-".
+std::string ToStr(std::string_view bytes);
+
+bool ExistsFile(const std::string& path);
+bool ExistsDic(const std::string& folder);
+void CreateDic(const std::string& folder);
+/// A missing file is no error.
+void DeleteFile(const std::string& path);
+/// Zero when there is no such file.
+int64_t GetFileLength(const std::string& file);
+/// Appends to the file. It never throws; false means that the bytes did not all get there.
+bool WriteFile(const std::string& file, std::string_view bytes);
+std::string ReadFileString(const std::string& file);
+std::string ReadFileBytes(const std::string& file);
+/// The lines, without their ends.
+List<std::string> ReadFileStrings(const std::string& file);
+/// 32 upper-case hexadecimal digits.
+std::string GetFileMD5(const std::string& file);
 
 }  // namespace game::GameUtil

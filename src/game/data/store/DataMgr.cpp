@@ -4,7 +4,14 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Assets.h"
+#include "game/app/signin/SaveCloudNode.h"
 #include "game/core/GameDebug.h"
+#include "game/core/language/LangInfo.h"
+#include "game/core/util/Formatting.h"
+#include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/PlayerCampaignTables.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/data/store/CloudArchive.h"
 #include "game/data/store/Tables.h"
 
@@ -33,10 +40,17 @@ DataMgr::~DataMgr() = default;
 
 void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
     process->Reset();
+    TaskDescritionDic = FromJson<OrderedMap<std::string, std::string>>(ReadJsonData("TaskData"));
+    InitJsonData<LangInfo>("LanguageInfo");
     DisposeDB();
     OpenConfig();
     OpenPlayer();
     process->SetComplete();
+}
+
+Json DataMgr::ReadJsonData(std::string_view dataName) {
+    const std::string path = fmt::format("Config/{}", dataName);
+    return Json::Parse(Assets::Load<TextAsset>(path)->text, path);
 }
 
 void DataMgr::OpenConfig() {
@@ -81,8 +95,9 @@ void DataMgr::LoadTables(Store store) {
     }
 }
 
-/// Seeds the empty tables of a player who has not got past the first mission.
+/// Gives the empty tables their default rows, unless the player has made progress.
 void DataMgr::JudgeTable() {
+    if (Table<PlayerProgressData>().GetTableLength() > 1) return;
     for (const Ref<SqlServiceBase>& service : ServicesIn(Store::Player)) service->SeedIfEmpty();
 }
 
@@ -132,6 +147,7 @@ void DataMgr::CopyPlayerFile(const std::string& to) const {
 
 std::string DataMgr::PlayerSql2Json() {
     if (!player_ || !Files::Exists(PlayerFile())) return "";
+    Table<PlayerData>().Update(&PlayerData::UserVersion, Util::VersionToInt());
     PlayerSql2JsonResult = CloudArchive::Export(*player_);
     // The text itself holds the account's tokens.
     GameDebug::Log("Exported an archive of {} bytes", PlayerSql2JsonResult.size());
@@ -142,6 +158,11 @@ void DataMgr::Json2PlayerSql(const std::string& json, bool fromServer) {
     const CloudArchive archive(json);
     ReplaceSave(archive);
     onSaveReplaced.CallGuarded("reading the restored save");
+    if (fromServer) {
+        SaveCloudNode::UploadOnceStarted(json);
+    } else if (const auto* profiles = archive.RowsOf("PlayerData"); profiles && !profiles->IsEmpty()) {
+        LocalFileMgr::SetString("UpDateDataVersion", profiles->First().As<PlayerData>()->UpDateDataVersion);
+    }
 }
 
 void DataMgr::ReplaceSave(const CloudArchive& archive) {

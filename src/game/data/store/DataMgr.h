@@ -1,12 +1,21 @@
 #pragma once
 
+#include <typeindex>
+
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/Singleton.h"
 #include "game/data/store/SqlService.h"
 
+namespace engine {
+class Bundle;
+}
+
 namespace game {
 
 class CloudArchive;
+struct GVELevelInfo;
+struct LevelInfo;
+struct PVPLevelInfo;
 
 /// The data store: opens the configuration and the player's save, and serves each of their tables from memory.
 class DataMgr : public Singleton<DataMgr> {
@@ -15,6 +24,8 @@ public:
     static constexpr std::string_view m_configName = "Config_lock228.db";
     static constexpr std::string_view m_playerName = "Data_lock.db";
 
+    /// The text key that describes each kind of objective, by the name of its TaskID.
+    OrderedMap<std::string, std::string> TaskDescritionDic;
     /// The last archive that was exported.
     std::string PlayerSql2JsonResult;
     /// Raised once an archive has replaced the save. Rows fetched before are stale, so whoever mirrors one reads it
@@ -42,6 +53,19 @@ public:
     /// Null for a closed database or an unknown name.
     Database* GetSqlConnection(std::string_view dbName) const;
 
+    /// The records of a JSON side table, which `autoKill` makes the store forget. Throws when it is not loaded.
+    template <class Record>
+    std::shared_ptr<const List<Record>> GetDataArray(bool autoKill = false) {
+        const auto records = std::static_pointer_cast<const List<Record>>(arrays_[typeid(Record)]);
+        if (autoKill) arrays_.Remove(typeid(Record));
+        return records;
+    }
+
+    /// Level layouts are read on first use and kept. Empty when there is none, or its chapter is not downloaded.
+    Ref<LevelInfo> GetLevelInfo(int levelID);
+    Ref<PVPLevelInfo> GetPVPLevelInfo(int levelID);
+    Ref<GVELevelInfo> GetGVELevelInfo(int levelID);
+
     /// Empties every player table but the subscription tokens.
     void DeleteAllData();
 
@@ -54,6 +78,12 @@ public:
     void Json2PlayerSql(const std::string& json, bool fromServer);
 
 private:
+    template <class Record>
+    void InitJsonData(std::string_view dataName) {
+        arrays_.Set(typeid(Record), std::make_shared<List<Record>>(FromJson<List<Record>>(ReadJsonData(dataName))));
+    }
+    static Json ReadJsonData(std::string_view dataName);
+
     SqlServiceBase& Service(const TableInfo* table, const std::type_info& row) const;
     List<Ref<SqlServiceBase>> ServicesIn(Store store) const;
     void OpenConfig();
@@ -61,10 +91,16 @@ private:
     void LoadTables(Store store);
     void JudgeTable();
     void ReplaceSave(const CloudArchive& archive);
+    void LoadFromBundle(int chapterId, int id);
 
     std::unique_ptr<Database> config_;
     std::unique_ptr<Database> player_;
     std::unordered_map<const TableInfo*, Ref<SqlServiceBase>> services_;
+    OrderedMap<std::type_index, std::shared_ptr<const void>> arrays_;
+    OrderedMap<int, Ref<LevelInfo>> levels_;
+    OrderedMap<int, Ref<PVPLevelInfo>> pvpLevels_;
+    OrderedMap<int, Ref<GVELevelInfo>> gveLevels_;
+    OrderedMap<int, Ref<Bundle>> levelBundles_;
 };
 
 /// The service of a table: `Table<WeaponData>().Where([&](const WeaponData& row) { return row.weaponID == id; })`.

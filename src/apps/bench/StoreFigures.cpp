@@ -1,0 +1,32 @@
+#include "apps/bench/Figure.h"
+#include "engine/io/Database.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerData.h"
+
+namespace {
+
+using namespace game;
+
+void OpenStore() { DataMgr::Instance().Init(New<AsyncLoadProcess>()); }
+
+}  // namespace
+
+/// The first start, which also copies both databases and seeds the save.
+FIGURE(store_open_ms) { return bench::ElapsedSeconds(OpenStore) * 1000; }
+
+/// One change of the profile's gold over the bare statement that would store it.
+FIGURE(save_write_ratio) {
+    constexpr int kWrites = 200;
+    OpenStore();
+    Database& save = *DataMgr::Instance().GetSqlConnection(DataMgr::m_playerName);
+    const std::string statement = "UPDATE PlayerData SET gold = ? WHERE ID = 1";
+    int64_t gold = 0;
+
+    const double bare = bench::NanosecondsEach(kWrites, [&] {
+        for (int write = 0; write < kWrites; ++write) save.Prepare(statement).BindInt(++gold).Run();
+    });
+    const double profile = bench::NanosecondsEach(kWrites, [&] {
+        for (int write = 0; write < kWrites; ++write) Table<PlayerData>().Update(&PlayerData::gold, ++gold);
+    });
+    return profile / bare;
+}

@@ -1,0 +1,63 @@
+#include "engine/io/Files.h"
+#include "engine/scene/Assets.h"
+#include "game/battle/levels/LevelInfo.h"
+#include "game/core/GameDebug.h"
+#include "game/data/store/DataMgr.h"
+#include "game/gve/GVELevelInfo.h"
+#include "game/pvp/PVPLevelInfo.h"
+#include "game/resources/HUtils.h"
+
+namespace game {
+namespace {
+
+/// The one chapter whose layouts ship with the game.
+constexpr int kBuiltInChapter = 1;
+
+/// A mission id ends in two digits of chapter and two of mission.
+int ChapterOf(int levelID) { return levelID % 10000 / 100; }
+
+template <class Layout>
+Ref<Layout> ReadLayout(const TextAsset& asset, std::string_view name) {
+    return FromJson<Ref<Layout>>(Json::Parse(asset.text, name));
+}
+
+template <class Layout>
+Ref<Layout> LoadFromResource(OrderedMap<int, Ref<Layout>>& cache, std::string_view folder, int levelID) {
+    if (!cache.Contains(levelID)) {
+        const std::string path = fmt::format("{}/{}", folder, levelID);
+        if (const auto asset = Assets::Find<TextAsset>(path)) cache.Set(levelID, ReadLayout<Layout>(*asset, path));
+    }
+    return cache.GetOr(levelID);
+}
+
+}  // namespace
+
+Ref<LevelInfo> DataMgr::GetLevelInfo(int levelID) {
+    const int chapter = ChapterOf(levelID);
+    if (chapter == kBuiltInChapter) return LoadFromResource(levels_, "Chapter1/leveldata/leveldata1", levelID);
+    if (!levels_.Contains(levelID)) LoadFromBundle(chapter, levelID);
+    return levels_.GetOr(levelID);
+}
+
+Ref<PVPLevelInfo> DataMgr::GetPVPLevelInfo(int levelID) { return LoadFromResource(pvpLevels_, "PVPLevelData", levelID); }
+
+Ref<GVELevelInfo> DataMgr::GetGVELevelInfo(int levelID) { return LoadFromResource(gveLevels_, "GVELevelData", levelID); }
+
+void DataMgr::LoadFromBundle(int chapterId, int id) {
+    const std::string file = fmt::format("{}leveldata/leveldata{}", HUtils::DataPathWithPlatform(), chapterId);
+    if (!Files::Exists(file)) return GameDebug::Log("LoadFromBundle: leveldata{} 文件不存在 {}", chapterId, file);
+
+    Ref<Bundle>& bundle = levelBundles_.GetOrAdd(chapterId);
+    if (!bundle) bundle = Bundle::Open(file);
+    if (!bundle) return GameDebug::Log("LoadFromBundle: leveldata{} failed to load", chapterId);
+
+    const std::string name = fmt::format("{}.json", id);
+    const auto asset = bundle->Load<TextAsset>(name);
+    if (!asset) {
+        return GameDebug::Log("LoadFromBundle: leveldata{} 中找不到资源 {}，可能是旧版本缓存资源，需重新下载", chapterId, name);
+    }
+    const Ref<LevelInfo> layout = ReadLayout<LevelInfo>(*asset, name);
+    levels_.Set(layout->ID, layout);
+}
+
+}  // namespace game
