@@ -27,11 +27,13 @@ TEST(TableImporter, CellsBecomeTypedRowsInOrderOfKey) {
                  ",,,,\n");
     ASSERT_THAT(Pack({Paths::Data("source"), Paths::Data("out"), Paths::Data("cache")}).problems, ElementsAre());
 
-    Database database(Paths::Data(fmt::format("out/{}", game::DataMgr::m_configName)), "phrase", Database::Mode::ReadOnly);
+    Database database(Paths::Data(fmt::format("out/{}", game::DataMgr::m_configName)), "phrase",
+                      Database::Mode::ReadOnly);
     List<std::string> rows;
     for (const auto& each : game::SqlTable(*game::Tables::Named("MissionData")).ReadAll(database)) {
         const auto row = each.As<game::MissionData>();
-        rows.Add(Format("{0} {1} {2} {3} {4}", row->ID, static_cast<int>(row->playMode), row->k3, row->isDailyChallenge, row->plotId));
+        rows.Add(Format("{0} {1} {2} {3} {4}", row->ID, static_cast<int>(row->playMode), row->k3, row->isDailyChallenge,
+                        row->plotId));
     }
     EXPECT_THAT(rows, ElementsAre("4 2 0 False ", "9 5 0.5 True a,b", "10 0 0 False "));
 }
@@ -45,7 +47,8 @@ TEST(TableImporter, RefusesWithFileAndLine) {
         {"playMode\nSideways\n", "2: playMode: \"Sideways\" is not a member of ModeType"},
         {"ID,gold\n1\n", "2: 1 cells for 2 columns"},
         {"ID\n1\n1\n", "3: ID 1 is taken"},
-        {"missionID,previousMission:MissionData.missionID[_]\n7,0\n8,7_9\n", "3: no row of MissionData has the missionID 9"},
+        {"missionID,previousMission:MissionData.missionID[_]\n7,0\n8,7_9\n",
+         "3: no row of MissionData has the missionID 9"},
         {"weaponType:text(No_{})\nsuch_key\n", "No_such_key"},
         {"weaponType:TextAsset(Config/{})\nTaskData\nAbsent\n", "Config/Absent"},
     };

@@ -1,9 +1,8 @@
-#include "game/data/store/CloudArchive.h"
-
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "game/core/util/CompressTools.h"
 #include "game/core/util/Formatting.h"
+#include "game/data/store/CloudArchive.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/store/Tables.h"
 #include "game/data/tables/PlayerCampaignTables.h"
@@ -56,8 +55,9 @@ TEST(CloudArchive, EveryArchivedTableSurvivesTheRoundTrip) {
         const auto rows = SqlTable(*table).ReadAll(Save());
         if (rows.IsEmpty() || ToJson(*rows.Last()) != added[table->name]) lost.Add(table->name);
     }
-    EXPECT_THAT(lost, testing::UnorderedElementsAre("PlayerShopAdRewardData", "PlayerWatchAdRewardData",
-                                                    "PlayerPrivilegeCardData", "PlayerNewSignData", "PlayerRoleSkillData"));
+    EXPECT_THAT(lost,
+                testing::UnorderedElementsAre("PlayerShopAdRewardData", "PlayerWatchAdRewardData",
+                                              "PlayerPrivilegeCardData", "PlayerNewSignData", "PlayerRoleSkillData"));
 }
 
 TEST(CloudArchive, TheTextHasItsSectionsInOrderAndNamesTheVersion) {
@@ -71,7 +71,8 @@ TEST(CloudArchive, TheTextHasItsSectionsInOrderAndNamesTheVersion) {
 TEST(CloudArchive, APartialArchiveRestoresWithFreshKeysAndDefaults) {
     OpenStore();
     Data().Json2PlayerSql(R"({"PlayerPlotData":[{"ID":5,"plotID":50},{"ID":3,"plotID":30,"later":1}]}*{"Later":[]}*)"
-                          R"({"PlayerData":[{"gold":7,"nickName":null,"UpDateDataVersion":"638"}]})", false);
+                          R"({"PlayerData":[{"gold":7,"nickName":null,"UpDateDataVersion":"638"}]})",
+                          false);
     EXPECT_EQ(LocalFileMgr::GetString("UpDateDataVersion"), "638");
     EXPECT_EQ(Table<PlayerData>().Where()->gold, 7);
     EXPECT_EQ(Table<PlayerPlotData>().WithID(1)->plotID, 50);
@@ -108,8 +109,16 @@ TEST(CloudArchive, ABadArchiveLeavesTheSaveAsItWas) {
     Table<PlayerData>().Update(&PlayerData::gold, 5000);
     const std::string sound = Data().PlayerSql2Json();
     const std::string badTexts[] = {
-        "", sound.substr(0, sound.size() - 2), sound + "*", "[]", "{}", R"({"error":[]})", R"({"PlayerData":{}})",
-        R"({"PlayerData":[],"DS_Mail":[]})", R"({"PlayerData":[7]})", R"({"PlayerData":[{"gold":"much"}]})",
+        "",
+        sound.substr(0, sound.size() - 2),
+        sound + "*",
+        "[]",
+        "{}",
+        R"({"error":[]})",
+        R"({"PlayerData":{}})",
+        R"({"PlayerData":[],"DS_Mail":[]})",
+        R"({"PlayerData":[7]})",
+        R"({"PlayerData":[{"gold":"much"}]})",
     };
     for (const std::string& text : badTexts) EXPECT_THROWS(Data().Json2PlayerSql(text, true), "cloud archive") << text;
     EXPECT_THROWS(CompressTools::DecompressString("bm90IGd6aXA="), "gzip");

@@ -1,5 +1,3 @@
-#include "support/Store.h"
-
 #include <cstdlib>
 
 #include "engine/io/Database.h"
@@ -13,6 +11,7 @@
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/PlayerData.h"
 #include "game/data/tables/PlayerShopTables.h"
+#include "support/Store.h"
 #include "support/Throws.h"
 
 namespace game {
@@ -70,11 +69,13 @@ TEST(Store, TheShellOpensTheSaveWithThePassPhraseOnly) {
     Table<PlayerWeaponPartData>().Update(&PlayerWeaponPartData::levelUpTime, DateTime(2025, 3, 1, 13, 4, 5));
     DataMgr::Instance().CopyPlayerFile(Paths::Data("copy.db"));
     const auto ask = [](const std::string& prelude) {
-        const std::string command = fmt::format("sqlcipher {} \"{} SELECT max(levelUpTime) FROM PlayerWeaponPartData\" >{} 2>&1",
-                                                Paths::Data("copy.db"), prelude, Paths::Data("answer"));
+        const std::string command =
+            fmt::format("sqlcipher {} \"{} SELECT max(levelUpTime) FROM PlayerWeaponPartData\" >{} 2>&1",
+                        Paths::Data("copy.db"), prelude, Paths::Data("answer"));
         return std::system(command.c_str()) == 0 ? Files::Read(Paths::Data("answer")) : "refused";
     };
-    EXPECT_EQ(ask(fmt::format("PRAGMA key = '{}';", Settings::GetString("database.passPhrase"))), "2025-03-01 13:04:05\n");
+    EXPECT_EQ(ask(fmt::format("PRAGMA key = '{}';", Settings::GetString("database.passPhrase"))),
+              "2025-03-01 13:04:05\n");
     EXPECT_EQ(ask(""), "refused");
 }
 
@@ -132,8 +133,9 @@ TEST(Store, AnOlderSaveGainsMissingTablesAndColumns) {
     OpenStore();
     Table<PlayerProgressData>().Insert(New<PlayerProgressData>());
     Table<PlayerWeaponPartData>().DeleteAll();
-    Save().Execute("DROP TABLE PlayerData; DROP TABLE PlayerPlotData; CREATE TABLE PlayerPlotData (ID INTEGER PRIMARY KEY);"
-                   "INSERT INTO PlayerPlotData VALUES (7)");
+    Save().Execute(
+        "DROP TABLE PlayerData; DROP TABLE PlayerPlotData; CREATE TABLE PlayerPlotData (ID INTEGER PRIMARY KEY);"
+        "INSERT INTO PlayerPlotData VALUES (7)");
     OpenStore();
     EXPECT_EQ(Table<PlayerData>().GetTableLength(), 1);
     EXPECT_EQ(Table<PlayerWeaponPartData>().GetTableLength(), 0) << "a player with progress is not seeded again";
@@ -149,7 +151,8 @@ TEST(Store, ADamagedSaveIsKeptAndTheErrorSaysSo) {
     std::string flipped = sound;
     for (size_t index = sound.size() / 2; index < sound.size(); index += 512) flipped[index] ^= 1;
 
-    for (const std::string& damaged : {flipped, sound.substr(0, sound.size() / 2), std::string(4096, 'x'), std::string()}) {
+    for (const std::string& damaged :
+         {flipped, sound.substr(0, sound.size() / 2), std::string(4096, 'x'), std::string()}) {
         Files::Write(DataMgr::PlayerFile(), damaged);
         EXPECT_THROWS(OpenStore(), "was kept as it is") << damaged.size();
         EXPECT_TRUE(Files::Read(DataMgr::PlayerFile()) == damaged) << damaged.size();

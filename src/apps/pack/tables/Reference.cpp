@@ -35,7 +35,8 @@ Reference Reference::Parse(std::string_view declaration, Place place) {
     if (dot != declaration.npos) reference.column = declaration.substr(dot + 1);
     const game::TableInfo* table = game::Tables::Named(reference.target);
     if (!table || table->store != game::Store::Config || !game::SqlTable(*table).FindColumn(reference.column)) {
-        throw ContentError(place, fmt::format("\"{}\" is neither text, Class(pattern) nor a table's column", declaration));
+        throw ContentError(place,
+                           fmt::format("\"{}\" is neither text, Class(pattern) nor a table's column", declaration));
     }
     return reference;
 }

@@ -43,7 +43,9 @@ std::string StoreCell(const Column& column, game::SqlData& row, const std::strin
     }
 }
 
-std::string TextOf(const Column& column, game::SqlData& row) { return WriteJson(*column.type, column.In(row)).ToText(); }
+std::string TextOf(const Column& column, game::SqlData& row) {
+    return WriteJson(*column.type, column.In(row)).ToText();
+}
 
 }  // namespace
 

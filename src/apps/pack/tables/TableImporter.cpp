@@ -82,7 +82,8 @@ public:
         };
         // The game adds the default rows at its first start, since some of them depend on the device or the date.
         const auto fillPlayer = [](Database& database) {
-            for (const game::TableInfo* table : game::Tables::In(game::Store::Player)) game::SqlTable(*table).Create(database);
+            for (const game::TableInfo* table : game::Tables::In(game::Store::Player))
+                game::SqlTable(*table).Create(database);
         };
         const Json settings = Json::Parse(job.Read("settings.json"), "settings.json");
         const std::string& passPhrase = settings["database"]["passPhrase"].AsString();

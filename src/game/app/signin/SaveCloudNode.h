@@ -10,7 +10,7 @@ public:
     /// Makes a restored archive the server's current one.
     static void UploadOnceStarted(const std::string& archive) {
         // TODO(app): run a tree of one such node on the text, at once (logging "设置resultFromGooglefalse") if
-        // GamePlay::AllInitComplete, else on GamePlay::OnGameInit
+        // start-up is complete, else on GameHooks::OnGameInit
     }
 };
 

@@ -6,14 +6,15 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Assets.h"
 #include "game/app/signin/SaveCloudNode.h"
+#include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
 #include "game/core/language/LangInfo.h"
 #include "game/core/util/Formatting.h"
+#include "game/data/store/CloudArchive.h"
 #include "game/data/store/LocalFileMgr.h"
+#include "game/data/store/Tables.h"
 #include "game/data/tables/PlayerCampaignTables.h"
 #include "game/data/tables/PlayerData.h"
-#include "game/data/store/CloudArchive.h"
-#include "game/data/store/Tables.h"
 
 namespace game {
 namespace {
@@ -161,7 +162,7 @@ void DataMgr::Json2PlayerSql(const std::string& json, bool fromServer) {
     if (fromServer) {
         SaveCloudNode::UploadOnceStarted(json);
     } else if (const auto* profiles = archive.RowsOf("PlayerData"); profiles && !profiles->IsEmpty()) {
-        LocalFileMgr::SetString("UpDateDataVersion", profiles->First().As<PlayerData>()->UpDateDataVersion);
+        LocalFileMgr::SetString(ConstKey::UpDateDataVersion, profiles->First().As<PlayerData>()->UpDateDataVersion);
     }
 }
 

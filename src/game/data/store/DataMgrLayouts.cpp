@@ -39,9 +39,13 @@ Ref<LevelInfo> DataMgr::GetLevelInfo(int levelID) {
     return levels_.GetOr(levelID);
 }
 
-Ref<PVPLevelInfo> DataMgr::GetPVPLevelInfo(int levelID) { return LoadFromResource(pvpLevels_, "PVPLevelData", levelID); }
+Ref<PVPLevelInfo> DataMgr::GetPVPLevelInfo(int levelID) {
+    return LoadFromResource(pvpLevels_, "PVPLevelData", levelID);
+}
 
-Ref<GVELevelInfo> DataMgr::GetGVELevelInfo(int levelID) { return LoadFromResource(gveLevels_, "GVELevelData", levelID); }
+Ref<GVELevelInfo> DataMgr::GetGVELevelInfo(int levelID) {
+    return LoadFromResource(gveLevels_, "GVELevelData", levelID);
+}
 
 void DataMgr::LoadFromBundle(int chapterId, int id) {
     const std::string file = fmt::format("{}leveldata/leveldata{}", HUtils::DataPathWithPlatform(), chapterId);
@@ -54,7 +58,8 @@ void DataMgr::LoadFromBundle(int chapterId, int id) {
     const std::string name = fmt::format("{}.json", id);
     const auto asset = bundle->Load<TextAsset>(name);
     if (!asset) {
-        return GameDebug::Log("LoadFromBundle: leveldata{} 中找不到资源 {}，可能是旧版本缓存资源，需重新下载", chapterId, name);
+        return GameDebug::Log("LoadFromBundle: leveldata{} 中找不到资源 {}，可能是旧版本缓存资源，需重新下载",
+                              chapterId, name);
     }
     const Ref<LevelInfo> layout = ReadLayout<LevelInfo>(*asset, name);
     levels_.Set(layout->ID, layout);
