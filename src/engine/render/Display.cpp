@@ -25,10 +25,10 @@ bool windowed = false;
 
 void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // Left to itself SDL falls back on drivers that show nothing, and the game would run unseen.
-    else
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    // Left to itself SDL falls back on drivers that show nothing, and probing for Wayland prints errors of its own.
+    const char* windowDrivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : windowDrivers,
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GiveUp("There is no display to open a window on");
 }
 
