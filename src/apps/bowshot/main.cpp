@@ -1,0 +1,8 @@
+#include "apps/host/CommandLine.h"
+#include "apps/host/Host.h"
+
+int main(int argc, char** argv) {
+    host::HostOptions options{.presentation = host::Presentation::Window};
+    host::CommandLine commandLine("bowshot", "A bow-shooting game.", options);
+    return commandLine.Run(argc, argv, [&] { host::Host(options).Play(); });
+}

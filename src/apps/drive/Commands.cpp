@@ -1,0 +1,69 @@
+// The commands that know nothing of the game's rules.
+
+#include "apps/drive/Driver.h"
+#include "apps/drive/Script.h"
+#include "apps/drive/Sight.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+void Wait(Driver& driver, Arguments& arguments) { driver.Wait(arguments.Number()); }
+void WaitWindow(Driver& driver, Arguments& arguments) { driver.WaitForWindow(arguments.Word()); }
+void Tap(Driver& driver, Arguments& arguments) { driver.Tap(arguments.Word()); }
+void Type(Driver& driver, Arguments& arguments) { driver.Type(arguments.Rest()); }
+void Shot(Driver& driver, Arguments& arguments) { driver.Shot(arguments.Word()); }
+void Dump(Driver&, Arguments&) { fmt::print("{}", DescribeScreen()); }
+
+void Hold(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    driver.Hold(name, arguments.Number());
+}
+
+void Drag(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    driver.Drag(name, {arguments.Number(), arguments.Number()});
+}
+
+void PressKey(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    // The enumeration would read a digit as a key's number.
+    const Key key = ParseEnum<Key>(TryParseInt(name) ? "Digit" + name : name);
+    driver.PressKey(key, arguments.IsEmpty() ? 0 : arguments.Number());
+}
+
+void ExpectWindow(Driver&, Arguments& arguments) {
+    if (!IsWindowOpen(arguments.Word())) throw Error("that window is not open");
+}
+
+void ExpectVisible(Driver&, Arguments& arguments) { RequireVisible(arguments.Word()); }
+
+void ExpectHidden(Driver&, Arguments& arguments) {
+    const List<Ref<Widget>> visible = FindVisible(arguments.Word());
+    if (!visible.IsEmpty()) throw Error(visible.First()->Path() + " is visible");
+}
+
+void ExpectText(Driver&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    if (!ShowsText(name, arguments.Rest())) throw Error(fmt::format("it shows \"{}\"", TextOf(name)));
+}
+
+}  // namespace
+
+DRIVE_COMMAND("wait", "SECONDS", Wait);
+DRIVE_COMMAND("wait-window", "NAME", WaitWindow);
+DRIVE_COMMAND("tap", "NAME", Tap);
+DRIVE_COMMAND("hold", "NAME SECONDS", Hold);
+DRIVE_COMMAND("drag", "NAME DX DY", Drag);
+DRIVE_COMMAND("key", "KEY [SECONDS]", PressKey);
+DRIVE_COMMAND("type", "TEXT", Type);
+DRIVE_COMMAND("expect-window", "NAME", ExpectWindow);
+DRIVE_COMMAND("expect-visible", "NAME", ExpectVisible);
+DRIVE_COMMAND("expect-hidden", "NAME", ExpectHidden);
+DRIVE_COMMAND("expect-text", "NAME TEXT", ExpectText);
+DRIVE_COMMAND("dump", "", Dump);
+DRIVE_COMMAND("shot", "FILE.png", Shot);
+
+}  // namespace drive

@@ -1,0 +1,52 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "apps/drive/Driver.h"
+#include "apps/drive/Script.h"
+#include "apps/host/CommandLine.h"
+#include "engine/io/Files.h"
+
+namespace {
+
+/// Keeps a script that was given no data folder away from the player's own.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        if (!mkdtemp(path.data())) throw engine::Error("cannot create " + path);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path = std::filesystem::temp_directory_path() / "bowshot-drive-XXXXXX";
+};
+
+void Play(const std::string& scriptFile, host::HostOptions options) {
+    const drive::Script script(scriptFile, engine::Files::ReadText(scriptFile));
+    std::optional<ScratchFolder> scratch;
+    if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().path;
+    {
+        host::Host host(options);
+        drive::Driver driver(host);
+        script.Run(driver);
+    }
+    drive::ThrowReportedErrors();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    host::HostOptions options;
+    std::string scriptFile;
+    bool render = false;
+
+    host::CommandLine commandLine("drive", "Plays the game from a script of these commands:\n" + drive::CommandList(),
+                                  options);
+    commandLine.AddFlag("--render", render, "Allow screenshots");
+    commandLine.AddRequiredFile("script", scriptFile, "One command a line");
+    return commandLine.Run(argc, argv, [&] {
+        if (render) options.presentation = host::Presentation::Offscreen;
+        Play(scriptFile, options);
+    });
+}

@@ -1,0 +1,78 @@
+#include "apps/host/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace host {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kMisused = 2;
+constexpr int kLongestSide = 8192;
+
+void ReadSize(const std::string& text, HostOptions& options) {
+    const List<std::string> sides = Split(text, 'x');
+    options.width = TryParseInt(sides.First()).value_or(0);
+    options.height = TryParseInt(sides.Last()).value_or(0);
+    if (sides.Count() != 2 || Min(options.width, options.height) < 1 ||
+        Max(options.width, options.height) > kLongestSide) {
+        throw CLI::ValidationError("--size", "expected a size such as 1280x640, not " + text);
+    }
+}
+
+void ReadDate(const std::string& text, HostOptions& options) {
+    options.date = DateTime::TryParse(text);
+    if (!options.date) throw CLI::ValidationError("--date", "expected a date such as 2025-03-01T12:00:00, not " + text);
+}
+
+}  // namespace
+
+CommandLine::CommandLine(const std::string& program, const std::string& description, HostOptions& options)
+    : app_(std::make_unique<CLI::App>(description, program)) {
+    app_->add_option("--data-dir", options.dataFolder, "The folder of the player's data");
+    app_->add_option("--content-dir", options.contentFolder, "The folder of the packed content")
+        ->check(CLI::ExistingDirectory);
+    app_->add_option("--settings", options.settingsFile, "A JSON file laid over the shipped settings")
+        ->check(CLI::ExistingFile);
+    app_->add_option_function<uint64_t>(
+        "--seed", [&](uint64_t seed) { options.seed = seed; }, "The seed of all chance");
+    app_->add_option_function<std::string>(
+        "--date", [&](const std::string& text) { ReadDate(text, options); },
+        "The time at the start: 2025-03-01T12:00:00");
+    app_->add_option_function<std::string>(
+        "--size", [&](const std::string& text) { ReadSize(text, options); }, "The screen in pixels: 1280x640");
+    app_->add_option("--scene", options.firstScene, "The scene to start with")->capture_default_str();
+    app_->add_flag("--offline", options.offline, "Play as a device without a network");
+}
+
+CommandLine::~CommandLine() = default;
+
+void CommandLine::AddFlag(const std::string& name, bool& flag, const std::string& description) {
+    app_->add_flag(name, flag, description);
+}
+
+void CommandLine::AddRequiredFile(const std::string& name, std::string& file, const std::string& description) {
+    app_->add_option(name, file, description)->required()->check(CLI::ExistingFile);
+}
+
+int CommandLine::Run(int argc, char** argv, const std::function<void()>& program) {
+    const auto fail = [this](const std::exception& cause, int exitCode) {
+        fmt::print(stderr, "{}: {}\n", app_->get_name(), cause.what());
+        return exitCode;
+    };
+    try {
+        app_->parse(argc, argv);
+        program();
+        return 0;
+    } catch (const CLI::Success& help) {
+        return app_->exit(help);
+    } catch (const CLI::ParseError& misuse) {
+        return fail(misuse, kMisused);
+    } catch (const std::exception& failure) {
+        return fail(failure, kFailed);
+    }
+}
+
+}  // namespace host

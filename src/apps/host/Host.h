@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace host {
+
+enum class Presentation {
+    Window,     ///< a window and sound, in real time
+    Offscreen,  ///< as Headless, but frames can be captured
+    Headless,   ///< no display or sound, as fast as the processor allows
+};
+
+/// What sets one run apart from another. An empty path means the usual place.
+struct HostOptions {
+    Presentation presentation = Presentation::Headless;
+    int width = 1280;
+    int height = 640;
+    std::string dataFolder;
+    std::string contentFolder;
+    /// Laid over the shipped settings.
+    std::string settingsFile;
+    /// Without one, a window plays differently each time and the others always the same.
+    std::optional<uint64_t> seed;
+    /// The local time at the start; without one, the present.
+    std::optional<engine::DateTime> date;
+    bool offline = false;
+    /// Empty to start with nothing loaded.
+    std::string firstScene = "Scenes/Start";
+};
+
+/// Assembles one run of the game, for the game itself, scripted play, benchmarks and tests. A process has one.
+class Host {
+public:
+    static constexpr float kStepSeconds = 1.0f / 30;
+
+    /// Throws a one-line `Error` when the run cannot start.
+    explicit Host(HostOptions options);
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    ~Host();
+
+    const HostOptions& Options() const { return options_; }
+
+    /// Runs one frame of `kStepSeconds`, without waiting. The calendar clock moves with it.
+    void Step();
+    /// Runs frames in real time until the player or the game quits. None run while it is in the background.
+    void Play();
+
+private:
+    bool HasWindow() const { return options_.presentation == Presentation::Window; }
+    void OpenFolders();
+    void SetClockAndChance();
+    void OpenDevices();
+    void LoadFirstScene();
+
+    HostOptions options_;
+};
+
+}  // namespace host

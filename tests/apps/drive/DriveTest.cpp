@@ -1,0 +1,67 @@
+#include "apps/drive/Driver.h"
+#include "apps/drive/Script.h"
+#include "engine/ui/controls/Button.h"
+#include "support/Content.h"
+#include "support/Throws.h"
+
+namespace {
+
+using namespace engine;
+
+class Drive : public testing::Test {
+protected:
+    void Run(std::string_view script) { drive::Script("test.drive", script).Run(driver); }
+    Ref<Button> ButtonAt(std::string_view path) { return canvas->Find(path)->Get<Button>(); }
+
+    host::Host host{{.date = DateTime(2025, 3, 1, 12), .firstScene = ""}};
+    Ref<Entity> canvas = support::Build(R"(
+        class: Widget
+        Canvas:
+        CanvasScaler:
+        /Shop:
+          /Close: {Image: , Button: }
+          /Faded: {at: [0, 400], Image: , CanvasGroup: 0}
+          /Price: {Label: "<b>Gold</b> 120"}
+        /Popup(Clone):
+          /Dim: {size: 600, Image: }
+          /Close: {at: [200, 0], Image: , Button: }
+    )");
+    drive::Driver driver{host};
+};
+
+TEST_F(Drive, AFailureNamesItsLineAndCause) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 1\n\n# a comment\nfly", "test.drive:4: fly: unknown command"},
+        {"tap Shop/Close", "Shop/Close is covered by Test/Popup(Clone)/Dim"},
+        {"tap Close[1]", "is covered"},
+        {"tap Faded", "Faded is not visible"},
+        {"expect-hidden Popup", "is visible"},
+        {"expect-text Shop 12", "it shows \"Gold 120\""},
+        {"wait-window Inbox", "did not open within 60 seconds"},
+        {"drag Popup 5", "argument is missing"},
+        {"wait 1 2", "too many arguments"},
+        {"type Robin", "no field is being edited"},
+        {"shot picture.png", "--render"},
+    };
+    for (const auto& [script, cause] : cases) EXPECT_THROWS(Run(script), cause);
+}
+
+TEST_F(Drive, ATapTakesTheMatchOnTopAndWaitsForACoverToGo) {
+    ButtonAt("Popup(Clone)/Close")->onClicked.Add({canvas, [this] { canvas->Find("Popup(Clone)")->DestroyAfter(1); }});
+    ButtonAt("Shop/Close")->onClicked.Add({canvas, [this] { canvas->Find("Shop")->SetActive(false); }});
+    Run("expect-text Price Gold 120\ntap Close\ntap Shop/Close\nexpect-hidden Shop");
+}
+
+TEST_F(Drive, TheMonkeyFindsAnErrorThatTheGameSurvives) {
+    ButtonAt("Popup(Clone)/Close")->onClicked.Add([] { throw Error("jammed"); });
+    EXPECT_THROWS(Run("monkey 50"), "jammed");
+}
+
+TEST_F(Drive, TheCalendarFollowsGameTime) {
+    const DateTime before = DateTime::Now();
+    driver.Wait(3600);
+    EXPECT_NEAR((DateTime::Now() - before).TotalSeconds(), 3600, 0.01);
+    EXPECT_EQ(DateTime::Now().Format("yyyy-MM-dd HH"), "2025-03-01 13");
+}
+
+}  // namespace
