@@ -1,3 +1,4 @@
+#include "game/core/time/TimeOfDay.h"
 #include "game/core/util/Formatting.h"
 #include "game/core/util/Qualities.h"
 #include "game/core/util/TimeFormatting.h"
@@ -38,6 +39,11 @@ TEST(Formatting, UnixTimesFollowTheLocalZone) {
     WallClock::Set(DateTime(2025, 3, 1), TimeSpan::FromHours(8));
     EXPECT_EQ(Util::ConvertDateTimeToUnixTime(DateTime(1970, 1, 1, 8, 0, 2)), 2000);
     EXPECT_EQ(Util::ConvertUnixTimeToDateTime(2), DateTime(1970, 1, 1, 8, 0, 2));
+}
+
+TEST(Formatting, CalendarDaysIgnoreTheTime) {
+    EXPECT_EQ(Util::GetTimeOfDay(DateTime(2024, 3, 1, 0, 5)) - Util::GetTimeOfDay(DateTime(2024, 2, 28, 23, 0)), 2);
+    EXPECT_LT((TimeOfDay{2023, 12, 31}), (TimeOfDay{2024, 1, 1}));
 }
 
 TEST(Formatting, AChestTakesTheColourOfItsCertainQuality) {

@@ -2,6 +2,7 @@
 
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/util/Parsing.h"
+#include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerDeviceTables.h"
 
 namespace game {
@@ -11,11 +12,19 @@ constexpr const char* kMissingTextMarker = "文本缺失";
 
 std::string WithoutWhiteSpace(std::string_view key) {
     std::string bare(key);
-    std::erase_if(bare, [](char letter) { return Contains(" \t\r\n", {&letter, 1}); });
+    std::erase_if(bare,
+                  [](char letter) { return letter == ' ' || letter == '\t' || letter == '\r' || letter == '\n'; });
     return bare;
 }
 
 }  // namespace
+
+void LanguageController::Init(const Ref<AsyncLoadProcess>& process) {
+    process->Reset();
+    AddTexts(*DataMgr::Instance().GetDataArray<LangInfo>());
+    ChangeLanguage(Util::ToEnum<LanguageEnum>(Table<PlayerSettingData>().Where()->language));
+    process->SetComplete();
+}
 
 void LanguageController::AddTexts(const List<LangInfo>& rows) {
     for (const LangInfo& row : rows) {

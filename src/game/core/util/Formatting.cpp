@@ -1,7 +1,9 @@
 #include "game/core/util/Formatting.h"
 
 #include "game/core/AppVersion.h"
+#include "game/core/language/LanguageController.h"
 #include "game/core/util/Parsing.h"
+#include "game/ui/framework/BlackFlyTipSpawner.h"
 
 namespace game::Util {
 
@@ -48,6 +50,11 @@ std::string GetPairJson(const List<std::pair<std::string, Json>>& members) {
         object.Set(key, value);
     }
     return object.Dump();
+}
+
+void ShowNetLoginErrorTip(std::string_view error) {
+    const bool wrongAccount = Contains(error, "3002") || Contains(error, "2002");
+    BlackFlyTipSpawner::SpawnBlackTip({}, wrongAccount ? Tr("download15") : Tr("download16", error));
 }
 
 }  // namespace game::Util

@@ -1,6 +1,7 @@
 #include "game/core/util/TimeFormatting.h"
 
 #include "game/core/language/LanguageController.h"
+#include "game/core/time/TimeUtil.h"
 
 namespace game::Util {
 namespace {
@@ -91,6 +92,10 @@ std::string formatDateTimeDayToSecNew(double seconds) {
 }
 
 int64_t ConvertDateTimeToUnixTime(DateTime time) { return time.ToUtc().UnixMilliseconds(); }
+
+int64_t ConvertDateTimeToUnixTime(bool isServerTime) {
+    return (isServerTime ? TimeUtil::GetServerTimeNow(true, true) : TimeUtil::GetUtcTimeNow()).UnixSeconds();
+}
 
 DateTime ConvertUnixTimeToDateTime(int64_t seconds) { return DateTime::FromUnixSeconds(seconds).ToLocal(); }
 

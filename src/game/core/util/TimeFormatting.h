@@ -25,6 +25,8 @@ std::string formatDateTimeDayToSecNew(double seconds);
 
 /// Milliseconds from the epoch to a local time.
 int64_t ConvertDateTimeToUnixTime(DateTime time);
+/// Seconds from the epoch to now. Both clocks take out the device's error once the server's time is known.
+int64_t ConvertDateTimeToUnixTime(bool isServerTime);
 /// The local time that is so many seconds after the epoch.
 DateTime ConvertUnixTimeToDateTime(int64_t seconds);
 

@@ -63,4 +63,9 @@ void NewbieTaskData::Describe(Fields& fields) {
     FIELDS(day, type, describe, info, infoNum, infoNumParame, reward, rewardNum, canAdJump);
 }
 
+void ResourceData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(assetName, abName, chapter, type, abPath);
+}
+
 }  // namespace game

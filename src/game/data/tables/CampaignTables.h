@@ -147,4 +147,15 @@ struct NewbieTaskData : SqlData {
     void Describe(Fields& fields) override;
 };
 
+/// Where an asset is bundled. The store does not load this table; assets are found by path.
+struct ResourceData : SqlData {
+    std::string assetName;
+    std::string abName;
+    std::string chapter;  ///< The bundle's group.
+    std::string type;
+    std::string abPath;
+
+    void Describe(Fields& fields) override;
+};
+
 }  // namespace game
