@@ -13,7 +13,7 @@ namespace pack {
 
 /// Turns the source files of one folder of content/ into assets.
 ///
-/// Its results are cached until a file that it read changes, or a file in the folder that holds its own code.
+/// Its results are cached until a file that it read changes, or its code does.
 class Importer {
 public:
     virtual ~Importer() = default;

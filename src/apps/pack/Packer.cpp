@@ -1,6 +1,6 @@
 #include "apps/pack/Packer.h"
 
-#include <filesystem>
+#include <algorithm>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -8,35 +8,17 @@
 #include "apps/pack/Cache.h"
 #include "apps/pack/Importer.h"
 #include "apps/pack/Parallel.h"
+#include "apps/pack/Stamps.h"
 #include "apps/pack/link/Linker.h"
 #include "apps/pack/output/Installation.h"
 #include "apps/pack/source/Sources.h"
-#include "engine/io/Files.h"
 
 namespace pack {
 namespace {
 
-namespace fs = std::filesystem;
-using namespace engine;
-
 constexpr const char* kBundleRules = "bundles.yaml";
 constexpr const char* kResultsFolder = "/results";
 constexpr const char* kLibraryKey = "library";
-
-/// Changes whenever this program is linked.
-std::string ProgramStamp() {
-    fs::path program = "/proc/self/exe";
-    return fmt::format("{} {}", fs::file_size(program), fs::last_write_time(program).time_since_epoch().count());
-}
-
-/// Changes whenever the importer might give another result for the same input.
-std::string CodeStamp(const Importers::Entry& entry) {
-    std::string folder = fs::path(entry.codeFile).parent_path();
-    if (entry.importer->UsesObjects() || !Files::FolderExists(folder)) return ProgramStamp();
-    std::string code;
-    for (const std::string& name : Files::NamesBelow(folder)) code += Files::Read(folder + "/" + name);
-    return Fingerprint(code);
-}
 
 struct Task {
     const Importers::Entry* entry;
@@ -107,7 +89,10 @@ private:
         std::vector<Task> tasks;
         for (const std::string& file : sources_.List()) {
             const Importers::Entry* entry = Importers::For(file);
-            if (!entry) continue;
+            if (!entry) {
+                RefuseStrayFile(file);
+                continue;
+            }
             auto earlier = std::ranges::find(tasks, entry, &Task::entry);
             if (earlier == tasks.end()) {
                 tasks.push_back({entry, CodeStamp(*entry), {file}});
@@ -118,6 +103,13 @@ private:
             }
         }
         return tasks;
+    }
+
+    /// A file in a misspelt folder would otherwise be left out in silence.
+    void RefuseStrayFile(const std::string& file) {
+        bool known =
+            file == kBundleRules || file.starts_with(Sources::kConstantsFolder) || Importers::HasFolderOf(file);
+        if (!known && file.ends_with(".yaml")) problems_.Add(sources_.PlaceIn(file), "no importer reads this folder");
     }
 
     void Import(Task& task) {
