@@ -38,6 +38,12 @@ TEST(Assets, AreFoundByPathAndKindIgnoringCase) {
     EXPECT_TRUE(support::TookError("Shed/Green"));
 }
 
+// An asset checks itself as it loads, which is more than the content compiler asks of it.
+TEST(Assets, EverythingBuiltInLoads) {
+    EXPECT_FALSE(Assets::LoadAll<Asset>("").IsEmpty());
+    Assets::LoadAll<Entity>("");
+}
+
 TEST(Assets, PrefabsMayReferToEachOther) {
     AddContent({{"prefabs/a.yaml", R"(
         Hen: {Lamp: hen, LampPost: {m_top: ., row: ~, spare: "@Egg"}}
