@@ -26,6 +26,7 @@ public:
 
     virtual void Bind(int unit);
 
+    void Describe(Fields& fields) override { FIELDS(repeat, mipmaps); }
     /// A packed texture is a PNG file, decoded only when its pixels are first needed.
     bool ReadBytes(std::string_view bytes) override;
 

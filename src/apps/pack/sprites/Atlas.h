@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "apps/pack/sprites/Sheet.h"
+#include "engine/render/Bitmap.h"
+
+namespace pack {
+
+/// Pictures packed side by side for one texture.
+struct Atlas {
+    /// In pixels from the bottom left.
+    struct Slot {
+        const Sheet::Picture* picture = nullptr;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    /// As many atlases as the pictures need. They point into `pictures`.
+    static std::vector<Atlas> Pack(const std::vector<Sheet::Picture>& pictures);
+    /// Draws the pictures, given the SVG markup that defines them.
+    engine::Bitmap Paint(const std::string& definitions) const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Slot> slots;
+};
+
+}  // namespace pack
