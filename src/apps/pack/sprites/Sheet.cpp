@@ -51,8 +51,8 @@ public:
     }
 
 private:
-    static void OnStart(GMarkupParseContext*, const char* element, const char** names, const char** values, void* reader,
-                        GError** error) {
+    static void OnStart(GMarkupParseContext*, const char* element, const char** names, const char** values,
+                        void* reader, GError** error) {
         Attributes attributes;
         for (int i = 0; names[i]; ++i) attributes[names[i]] = values[i];
         // An exception must not travel through the C parser.
