@@ -1,7 +1,7 @@
 #include <map>
 
 #include "apps/pack/Importer.h"
-#include "apps/pack/sprites/Atlas.h"
+#include "apps/pack/sprites/SpriteAtlas.h"
 
 namespace pack {
 namespace {
@@ -20,10 +20,11 @@ class Library {
 public:
     explicit Library(Job& job) : job_(job) {}
 
-    const Sheet& Open(const std::string& name, Place wantedAt) {
+    const SpriteSheet& Open(const std::string& name, Place wantedAt) {
         if (const auto open = sheets_.find(name); open != sheets_.end()) return open->second;
         const std::string file = fmt::format("{}{}{}", kFolder, name, kExtension);
-        const Sheet& sheet = sheets_[name] = Sheet::Parse(name, ReadExpanded(file, wantedAt), job_.PlaceIn(file));
+        const SpriteSheet& sheet = sheets_[name] =
+            SpriteSheet::Parse(name, ReadExpanded(file, wantedAt), job_.PlaceIn(file));
         for (const auto& [id, place] : sheet.references) {
             if (!Open(id.substr(0, id.rfind('/')), place).ids.contains(id)) {
                 throw ContentError(place, fmt::format("unknown id \"{}\"", id));
@@ -51,7 +52,7 @@ private:
     }
 
     Job& job_;
-    std::map<std::string, Sheet> sheets_;
+    std::map<std::string, SpriteSheet> sheets_;
 };
 
 /// Draws each SVG file into atlases of its own, so that changing one file redraws no other.
@@ -64,18 +65,18 @@ public:
         const Place place = job.PlaceIn(job.File());
         Library library(job);
         int page = 0;
-        for (const Atlas& atlas : Atlas::Pack(library.Open(name, place).pictures)) {
+        for (const SpriteAtlas& atlas : SpriteAtlas::Pack(library.Open(name, place).pictures)) {
             const std::string texture = fmt::format("Atlas/{}/{}", name, page++);
             Json fields;
             fields.Set("mipmaps", true);
             job.AddAsset(texture, "Texture", place, fields, atlas.Paint(library.Definitions()).EncodePng());
-            for (const Atlas::Slot& slot : atlas.slots) AddSprite(job, texture, slot);
+            for (const SpriteAtlas::Slot& slot : atlas.slots) AddSprite(job, texture, slot);
         }
     }
 
 private:
-    static void AddSprite(Job& job, const std::string& texture, const Atlas::Slot& slot) {
-        const Sheet::Picture& picture = *slot.picture;
+    static void AddSprite(Job& job, const std::string& texture, const SpriteAtlas::Slot& slot) {
+        const SpriteSheet::Picture& picture = *slot.picture;
         Json fields;
         fields.Set("texture", texture);
         fields.Set("rect", Json::Array({slot.x, slot.y, slot.width, slot.height}));

@@ -10,7 +10,7 @@
 namespace pack {
 
 /// An SVG file read as a set of pictures: its symbols, or the whole file when it has none.
-struct Sheet {
+struct SpriteSheet {
     struct Picture {
         std::string id;
         /// The sprite's path, then its aliases.
@@ -27,7 +27,7 @@ struct Sheet {
     };
 
     /// `name` is the file's path below the sprites folder, without the extension.
-    static Sheet Parse(const std::string& name, const std::string& svg, Place file);
+    static SpriteSheet Parse(const std::string& name, const std::string& svg, Place file);
 
     std::vector<Picture> pictures;
     /// The file as markup that draws nothing. Every id starts with "name/", so that sheets can share a document.

@@ -1,4 +1,4 @@
-#include "apps/pack/sprites/Sheet.h"
+#include "apps/pack/sprites/SpriteSheet.h"
 
 #include <exception>
 #include <iterator>
@@ -35,7 +35,7 @@ class SheetReader {
 public:
     SheetReader(std::string name, Place file) : name_(std::move(name)), file_(file) {}
 
-    Sheet Read(const std::string& svg) {
+    SpriteSheet Read(const std::string& svg) {
         const GMarkupParser callbacks{OnStart, OnEnd, OnText};
         const std::unique_ptr<GMarkupParseContext, decltype(&g_markup_parse_context_free)> context(
             g_markup_parse_context_new(&callbacks, G_MARKUP_TREAT_CDATA_AS_TEXT, this, nullptr),
@@ -111,7 +111,7 @@ private:
         attributes["id"] = id;
         const std::string folder = attributes.contains("data-folder") ? Take(attributes, "data-folder") : name_;
         const auto inFolder = [&](const std::string& name) { return folder.empty() ? name : folder + "/" + name; };
-        Sheet::Picture picture = Measure(attributes);
+        SpriteSheet::Picture picture = Measure(attributes);
         picture.id = name_ + "/" + id;
         picture.paths = {inFolder(id)};
         for (const std::string& alias : Words<std::string>(Take(attributes, "data-alias"))) {
@@ -121,7 +121,7 @@ private:
     }
 
     void MakeWholeFileAPicture() {
-        Sheet::Picture picture = Measure(root_);
+        SpriteSheet::Picture picture = Measure(root_);
         picture.id = root_["id"] = name_;
         picture.paths = {name_};
         picture.place = file_;
@@ -130,10 +130,10 @@ private:
     }
 
     /// Takes the size off the element, so that whatever uses the picture decides how large it is drawn.
-    Sheet::Picture Measure(Attributes& attributes) const {
+    SpriteSheet::Picture Measure(Attributes& attributes) const {
         const auto viewBox = Words<float>(attributes["viewBox"]);
         if (viewBox.size() != 4) throw ContentError(Here(), "a picture needs a viewBox of four numbers");
-        Sheet::Picture picture{.place = Here()};
+        SpriteSheet::Picture picture{.place = Here()};
         picture.size = {TakePositive(attributes, "width", viewBox[2]), TakePositive(attributes, "height", viewBox[3])};
         picture.density = TakePositive(attributes, "data-scale", 1);
         if (!attributes.contains("data-border")) return picture;
@@ -162,12 +162,12 @@ private:
     GMarkupParseContext* context_ = nullptr;
     int depth_ = 0;
     Attributes root_;
-    Sheet sheet_;
+    SpriteSheet sheet_;
 };
 
 }  // namespace
 
-Sheet Sheet::Parse(const std::string& name, const std::string& svg, Place file) {
+SpriteSheet SpriteSheet::Parse(const std::string& name, const std::string& svg, Place file) {
     return SheetReader(name, file).Read(svg);
 }
 

@@ -1,4 +1,4 @@
-#include "apps/pack/sprites/Atlas.h"
+#include "apps/pack/sprites/SpriteAtlas.h"
 
 #include <algorithm>
 #include <cstring>
@@ -52,7 +52,7 @@ Bitmap Render(const std::string& svg, int width, int height, Place place) {
 }
 
 /// Gives clear pixels the colour of a visible one on their row or column, so that filtering adds no dark fringe.
-void BleedColors(Bitmap& bitmap, const Atlas::Slot& slot) {
+void BleedColors(Bitmap& bitmap, const SpriteAtlas::Slot& slot) {
     const auto bleedAlong = [](uint8_t* pixel, ptrdiff_t step, int count) {
         for (int i = 1; i < count; ++i, pixel += step) {
             uint8_t* next = pixel + step;
@@ -71,7 +71,7 @@ void BleedColors(Bitmap& bitmap, const Atlas::Slot& slot) {
 }
 
 /// Repeats a picture's outermost pixels into its padding, so that a stretched edge stays solid.
-void ExtendEdges(Bitmap& bitmap, const Atlas::Slot& slot) {
+void ExtendEdges(Bitmap& bitmap, const SpriteAtlas::Slot& slot) {
     for (int y = -kPadding; y < slot.height + kPadding; ++y) {
         for (int x = -kPadding; x < slot.width + kPadding; ++x) {
             const int edgeX = std::clamp(x, 0, slot.width - 1);
@@ -82,10 +82,10 @@ void ExtendEdges(Bitmap& bitmap, const Atlas::Slot& slot) {
     }
 }
 
-Atlas::Slot SlotFor(const Sheet::Picture& picture) {
+SpriteAtlas::Slot SlotFor(const SpriteSheet::Picture& picture) {
     const engine::Vec2 pixels = picture.size * picture.density;
-    const Atlas::Slot slot{&picture, 0, 0, std::max(engine::RoundToInt(pixels.x), 1),
-                           std::max(engine::RoundToInt(pixels.y), 1)};
+    const SpriteAtlas::Slot slot{&picture, 0, 0, std::max(engine::RoundToInt(pixels.x), 1),
+                                 std::max(engine::RoundToInt(pixels.y), 1)};
     if (std::max(slot.width, slot.height) > kLargestSide - 2 * kPadding) {
         throw ContentError(picture.place, "the picture is too large for a texture; lower its data-scale");
     }
@@ -94,13 +94,13 @@ Atlas::Slot SlotFor(const Sheet::Picture& picture) {
 
 }  // namespace
 
-std::vector<Atlas> Atlas::Pack(const std::vector<Sheet::Picture>& pictures) {
+std::vector<SpriteAtlas> SpriteAtlas::Pack(const std::vector<SpriteSheet::Picture>& pictures) {
     std::vector<Slot> slots;
     std::ranges::transform(pictures, std::back_inserter(slots), SlotFor);
     std::ranges::stable_sort(slots, std::greater(), &Slot::height);
 
     // Shelves, tallest first.
-    std::vector<Atlas> atlases(1);
+    std::vector<SpriteAtlas> atlases(1);
     int x = 0;
     int y = 0;
     for (Slot slot : slots) {
@@ -112,7 +112,7 @@ std::vector<Atlas> Atlas::Pack(const std::vector<Sheet::Picture>& pictures) {
             atlases.emplace_back();
             y = 0;
         }
-        Atlas& atlas = atlases.back();
+        SpriteAtlas& atlas = atlases.back();
         slot.x = x + kPadding;
         slot.y = y + kPadding;
         atlas.slots.push_back(slot);
@@ -123,7 +123,7 @@ std::vector<Atlas> Atlas::Pack(const std::vector<Sheet::Picture>& pictures) {
     return atlases;
 }
 
-Bitmap Atlas::Paint(const std::string& definitions) const {
+Bitmap SpriteAtlas::Paint(const std::string& definitions) const {
     std::string svg = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{}" height="{}">)"
         "<defs>{}</defs>",
