@@ -16,17 +16,18 @@ FIGURE(store_open_ms) { return bench::ElapsedSeconds(OpenStore) * 1000; }
 
 /// One change of the profile's gold over the bare statement that would store it.
 FIGURE(save_write_ratio) {
-    constexpr int kWrites = 200;
+    constexpr int kRounds = 2001;
     OpenStore();
     Database& save = *DataMgr::Instance().GetSqlConnection(DataMgr::m_playerName);
     const std::string statement = "UPDATE PlayerData SET gold = ? WHERE ID = 1";
     int64_t gold = 0;
 
-    const double bare = bench::NanosecondsEach(kWrites, [&] {
-        for (int write = 0; write < kWrites; ++write) save.Prepare(statement).BindInt(++gold).Run();
-    });
-    const double profile = bench::NanosecondsEach(kWrites, [&] {
-        for (int write = 0; write < kWrites; ++write) Table<PlayerData>().Update(&PlayerData::gold, ++gold);
-    });
-    return profile / bare;
+    // Taking turns keeps the machine's other load out of the ratio.
+    List<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const double bare = bench::ElapsedSeconds([&] { save.Prepare(statement).BindInt(++gold).Run(); });
+        ratios.Add(bench::ElapsedSeconds([&] { Table<PlayerData>().Update(&PlayerData::gold, ++gold); }) / bare);
+    }
+    std::ranges::sort(ratios);
+    return ratios[kRounds / 2];
 }

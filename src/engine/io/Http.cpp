@@ -19,23 +19,17 @@ constexpr long kMostRedirects = 10;
 constexpr int kPartialContent = 206;
 constexpr int kWaitSliceMilliseconds = 5;
 
-/// The library's state and the running requests, in the order in which they were sent.
-struct Network {
-    Network() {
+/// Made on first use and kept to the end, with its open connections.
+CURLM* Multi() {
+    static CURLM* const multi = [] {
         curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
-    }
-    ~Network() {
-        for (const Ref<HttpRequest>& request : running.Snapshot()) request->Abort();
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
-    }
+        return curl_multi_init();
+    }();
+    return multi;
+}
 
-    CURLM* multi;
-    List<Ref<HttpRequest>> running;
-};
-
-std::optional<Network> network;
+/// In the order in which they were sent.
+List<Ref<HttpRequest>> running;
 std::chrono::duration<double> patience;
 bool isOffline = false;
 
@@ -83,12 +77,12 @@ public:
         if (isOffline) {
             outcome = "The device is offline";
         } else {
-            curl_multi_add_handle(network->multi, handle_);
+            curl_multi_add_handle(multi_, handle_);
         }
     }
 
     ~Transfer() {
-        curl_multi_remove_handle(network->multi, handle_);
+        curl_multi_remove_handle(multi_, handle_);
         curl_easy_cleanup(handle_);
         curl_mime_free(multipart_);
         curl_slist_free_all(headers_);
@@ -113,8 +107,8 @@ public:
     /// Moves whatever bytes are ready, for all transfers.
     static void PumpAll() {
         int count = 0;
-        curl_multi_perform(network->multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(network->multi, &count)) {
+        curl_multi_perform(Multi(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
             Transfer* transfer = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             transfer->outcome = transfer->Explain(message->data.result);
@@ -167,6 +161,7 @@ private:
         return count;
     }
 
+    CURLM* multi_ = Multi();
     CURL* handle_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     curl_mime* multipart_ = nullptr;
@@ -190,11 +185,10 @@ void HttpRequest::SetRangeFrom(int64_t offset) { SetHeader("Range", fmt::format(
 
 Ref<HttpRequest> HttpRequest::Send(Completion<Ref<HttpRequest>> onDone) {
     if (transfer_ || done_) throw Error("A request can be sent only once");
-    if (!network) network.emplace();
     onDone_ = std::move(onDone);
     sentAt_ = heardAt_ = Time::UnscaledNow();
     transfer_ = std::make_unique<Transfer>(*this);
-    network->running.Add(this);
+    running.Add(this);
     return this;
 }
 
@@ -210,16 +204,16 @@ void HttpRequest::SetOffline(bool offline) { isOffline = offline; }
 bool HttpRequest::IsOffline() { return isOffline; }
 
 void HttpRequest::PollAll() {
-    if (!network || network->running.IsEmpty()) return;
+    if (running.IsEmpty()) return;
     Transfer::PumpAll();
     const auto isWorthWaitingFor = [](const Ref<HttpRequest>& request) {
         return request->transfer_->IsWorthWaitingFor();
     };
-    while (std::ranges::any_of(network->running, isWorthWaitingFor)) {
-        curl_multi_poll(network->multi, nullptr, 0, kWaitSliceMilliseconds, nullptr);
+    while (std::ranges::any_of(running, isWorthWaitingFor)) {
+        curl_multi_poll(Multi(), nullptr, 0, kWaitSliceMilliseconds, nullptr);
         Transfer::PumpAll();
     }
-    for (const Ref<HttpRequest>& request : network->running.Snapshot()) {
+    for (const Ref<HttpRequest>& request : running.Snapshot()) {
         if (!request->done_) Guard("HTTP reply", [&] { request->Poll(); });
     }
 }
@@ -260,7 +254,7 @@ void HttpRequest::Finish(std::string error) {
     done_ = true;
     error_ = std::move(error);
     transfer_.reset();
-    network->running.Remove(self);
+    running.Remove(self);
     if (const auto onDone = std::exchange(onDone_, {})) onDone(self);
 }
 

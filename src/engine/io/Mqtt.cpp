@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <mosquitto.h>
+#include <openssl/crypto.h>
 #include <poll.h>
 
 #include "engine/scene/FrameLoop.h"
@@ -25,8 +26,17 @@ List<Weak<MqttClient>> clients;
 
 void StartLibrary() {
     static const struct Library {
-        Library() { mosquitto_lib_init(); }
-        ~Library() { mosquitto_lib_cleanup(); }
+        Library() {
+            // Starting OpenSSL first makes it the last to go at exit, after the sessions' threads.
+            OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
+            mosquitto_lib_init();
+        }
+        ~Library() {
+            for (const Weak<MqttClient>& client : clients) {
+                if (client) client->Disconnect();
+            }
+            mosquitto_lib_cleanup();
+        }
     } library;
 }
 

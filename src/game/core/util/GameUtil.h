@@ -35,6 +35,7 @@ std::string ToBytes(std::string_view text);
 std::string ToStr(std::string_view bytes);
 
 bool ExistsFile(const std::string& path);
+inline bool IsExists(const std::string& path) { return ExistsFile(path); }
 bool ExistsDic(const std::string& folder);
 void CreateDic(const std::string& folder);
 /// A missing file is no error.

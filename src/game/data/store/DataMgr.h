@@ -65,6 +65,8 @@ public:
     Ref<LevelInfo> GetLevelInfo(int levelID);
     Ref<PVPLevelInfo> GetPVPLevelInfo(int levelID);
     Ref<GVELevelInfo> GetGVELevelInfo(int levelID);
+    /// Reads many campaign layouts at once from a built-in text, if there is one. Those already read stay.
+    void InitLevelData();
 
     /// Empties every player table but the subscription tokens.
     void DeleteAllData();

@@ -47,6 +47,15 @@ Ref<GVELevelInfo> DataMgr::GetGVELevelInfo(int levelID) {
     return LoadFromResource(gveLevels_, "GVELevelData", levelID);
 }
 
+void DataMgr::InitLevelData() {
+    const auto asset = Assets::Find<TextAsset>("LevelData/LevelData");
+    if (!asset) return;
+    for (const std::string& piece : Split(asset->text, '#')) {
+        const auto layout = FromJson<Ref<LevelInfo>>(Json::TryParse(piece));
+        if (layout && !levels_.Contains(layout->ID)) levels_.Set(layout->ID, layout);
+    }
+}
+
 void DataMgr::LoadFromBundle(int chapterId, int id) {
     const std::string file = fmt::format("{}leveldata/leveldata{}", HUtils::DataPathWithPlatform(), chapterId);
     if (!Files::Exists(file)) return GameDebug::Log("LoadFromBundle: leveldata{} 文件不存在 {}", chapterId, file);

@@ -24,6 +24,7 @@ public:
     std::string_view tableName() const { return table_.Info().name; }
     std::string_view DbName() const;
     virtual int GetTableLength() const = 0;
+    int TableListCount() const { return GetTableLength(); }
 
     /// Reads the whole table. Rows that were cached before become stale.
     void Load();
