@@ -110,7 +110,8 @@ void EventPump::HandleWindow(const SDL_Event& event) {
 void EventPump::HandleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     // A touch pad moves the mouse; only a touch screen has fingers on the picture.
-    if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
+    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
 
     const Vec2 position = ToScreen({finger.x, finger.y});
     if (event.type == SDL_FINGERDOWN) {

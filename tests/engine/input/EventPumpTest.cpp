@@ -1,0 +1,60 @@
+#include <SDL.h>
+
+#include "engine/input/EventPump.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "support/Frames.h"
+
+namespace {
+
+using namespace engine;
+
+struct FocusLog : Component {
+    List<bool> changes;
+    void OnFocus(bool hasFocus) override { changes.Add(hasFocus); }
+};
+
+class WindowEvents : public testing::Test {
+protected:
+    WindowEvents() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_Init(SDL_INIT_VIDEO);
+    }
+    ~WindowEvents() override { SDL_Quit(); }
+
+    void Send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        pump.Pump();
+        support::RunFrames();
+    }
+    void Send(Uint8 windowEvent) { Send({.window = {.type = SDL_WINDOWEVENT, .event = windowEvent}}); }
+
+    EventPump pump;
+};
+
+TEST_F(WindowEvents, MinimisingIsGoingToTheBackgroundAndLosingTheKeyboardOnlyLetsGo) {
+    const auto log = Entity::Create("Game")->AddComponent<FocusLog>();
+    Send({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_AC_BACK}}});
+    EXPECT_TRUE(Input::KeyHeld(Key::Escape));
+
+    Send(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(Input::KeyHeld(Key::Escape));
+    EXPECT_FALSE(pump.IsInBackground());
+    for (Uint8 event : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) Send(event);
+    EXPECT_EQ(log->changes, (List<bool>{false, true}));
+}
+
+TEST_F(WindowEvents, EachFingerIsAPointerAndItsMouseEchoIsNot) {
+    Screen::SetSize(1000, 400);
+    Send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = -7, .x = 0.25f, .y = 0.25f}});
+    Send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 1LL << 40, .x = 0.5f, .y = 1}});
+    Send({.motion = {.type = SDL_MOUSEMOTION, .which = SDL_TOUCH_MOUSEID}});
+    Send({.tfinger = {.type = SDL_FINGERUP, .fingerId = -7, .x = 0.25f, .y = 0.25f}});
+
+    ASSERT_EQ(Input::Pointers().size(), 2u);
+    EXPECT_TRUE(Input::Pointers()[0].wentUp);
+    EXPECT_EQ(Input::Pointers()[0].position, Vec2(250, 300));
+    EXPECT_TRUE(Input::Pointers()[1].held);
+}
+
+}  // namespace
