@@ -17,10 +17,12 @@ using namespace engine;
 namespace {
 
 constexpr int kLongestRow = 6;
+/// A single subject is seen from this far round; those in a row are each turned by as much.
+constexpr float kSideAngle = 25;
 constexpr float kGap = 1.2f;
 constexpr float kMargin = 1.08f;
-constexpr float kFieldOfView = 30;
-constexpr Vec3 kSunAngles{48, 160, 0};
+constexpr float kFieldOfView = 20;
+constexpr Vec3 kSunAngles{45, 145, 0};
 constexpr Color kFloorColor{0.62f, 0.64f, 0.62f};
 /// What an effect without meshes is taken to fill.
 constexpr Bounds kDefaultBounds{{0, 1, 0}, {3, 3, 3}};
@@ -65,13 +67,13 @@ void Studio::Add(const std::string& path) {
     subjects_.Last()->SetActive(true);
 }
 
-void Studio::Arrange(float degrees, bool sameSize) {
+void Studio::Arrange(std::optional<float> degrees, bool sameSize) {
     const int rows = (subjects_.Count() + kLongestRow - 1) / kLongestRow;
     Vec3 corner(0);
     float rowDepth = 0;
     for (int i = 0; i < subjects_.Count(); ++i) {
         Entity& subject = *subjects_[i];
-        subject.Rotate({0, degrees, 0});
+        subject.Rotate({0, degrees.value_or(subjects_.Count() > 1 ? -kSideAngle : 0), 0});
         if (subjects_.Count() == 1) return;
         if (sameSize) subject.SetLocalScale(subject.LocalScale() / Length(BoundsOf(subject).size));
         if (i % ((subjects_.Count() + rows - 1) / rows) == 0) corner = {0, 0, corner.z - std::exchange(rowDepth, 0)};
@@ -101,7 +103,7 @@ void Studio::Compose(const Shot& shot, bool withFloor) {
 
 void Studio::Frame(Camera& camera, const Shot& shot, const Bounds& bounds) const {
     const Vec3 target = shot.target.value_or(bounds.center);
-    const Quat rotation = FromEuler({shot.pitch, 180 + shot.yaw, 0});
+    const Quat rotation = FromEuler({shot.pitch, 180 + shot.yaw.value_or(subjects_.Count() > 1 ? 0 : kSideAngle), 0});
     const Vec2 slope = Vec2(camera.Aspect(), 1) * std::tan(camera.fieldOfView * kDegToRad / 2) / kMargin;
     float distance = 0;
     for (int corner = 0; corner < 8; ++corner) {

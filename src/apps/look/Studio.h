@@ -11,7 +11,7 @@ namespace look {
 /// Where the picture is taken from. What is left out is chosen so that everything shows.
 struct Shot {
     /// In degrees: 0 faces the subjects' fronts, and positive pitch looks down.
-    float yaw = 25;
+    std::optional<float> yaw;
     float pitch = 18;
     float zoom = 1;
     std::optional<float> fieldOfView;
@@ -30,7 +30,7 @@ public:
     /// Throws when there is no scene or prefab of that path.
     void Add(const std::string& path);
     /// Stands the prefabs side by side, each turned by `degrees`, optionally scaled to one size.
-    void Arrange(float degrees, bool sameSize);
+    void Arrange(std::optional<float> degrees, bool sameSize);
     void Compose(const Shot& shot, bool withFloor);
 
 private:

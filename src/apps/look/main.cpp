@@ -18,7 +18,7 @@ struct Request {
     std::string output = "look.png";
     std::array<int, 2> size{1280, 640};
     float seconds = 0;
-    float turn = 0;
+    std::optional<float> turn;
     int quality = 3;
     bool sameSize = false;
     bool noFloor = false;

@@ -11,8 +11,8 @@ ENUM(LightType, Directional, Point);
 class Light : public Component {
 public:
     LightType type = LightType::Directional;
-    Color color{1, 0.88f, 0.68f, 1};
-    float intensity = 0.7f;
+    Color color{1, 0.86f, 0.6f, 1};
+    float intensity = 0.58f;
     /// How far a lamp reaches.
     float range = 10;
     LayerMask cullingMask = LayerMask::All();
@@ -38,8 +38,8 @@ ENUM(FogMode, Linear = 1, Exponential, ExponentialSquared);
 class SceneLighting : public Component {
 public:
     /// The light on faces that look up, and down.
-    Color ambientSky{0.52f, 0.56f, 0.66f, 1};
-    Color ambientGround{0.54f, 0.51f, 0.52f, 1};
+    Color ambientSky{0.56f, 0.61f, 0.72f, 1};
+    Color ambientGround{0.64f, 0.61f, 0.62f, 1};
     Color skyTop{0.27f, 0.52f, 0.85f, 1};
     /// Fog blends into the sky when it has this colour.
     Color skyHorizon{0.8f, 0.87f, 0.92f, 1};

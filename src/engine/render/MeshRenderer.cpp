@@ -27,7 +27,8 @@ void MeshRenderer::OnEnable() { enabledRenderers.Add(this); }
 
 void MeshRenderer::OnDisable() {
     enabledRenderers.Remove(this);
-    restless_ |= firstPose_.has_value();
+    firstPose_.reset();
+    merged_ = false;
 }
 
 Ref<Material> MeshRenderer::DefaultMaterial() const {

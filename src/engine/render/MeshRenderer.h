@@ -6,7 +6,7 @@
 namespace engine {
 
 /// Draws a mesh in one call, its parts following the entities that are named like its bones. Renderers that stand
-/// still and share a material are merged by themselves; one that has moved or been hidden stays on its own.
+/// still and share a material are merged by themselves; one that was seen to move stays on its own.
 class MeshRenderer : public Renderer {
 public:
     Ref<Mesh> mesh;
@@ -31,7 +31,7 @@ protected:
 private:
     friend class StaticBatches;
 
-    /// Whether it has been in the same place on every call so far, and never been hidden.
+    /// Whether it has been in the same place on every call so far, moves while hidden aside.
     bool HasStoodStill();
     void BindBones();
 

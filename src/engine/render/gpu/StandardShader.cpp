@@ -58,7 +58,8 @@ void main() {
 #if LIT
     float glow = aBoneAndGlow.y / 255.0;
     float facing = dot(normal, uTowardsSun);
-    vec3 sunlight = uSunColor * max(facing, 0.0);
+    // Colours are not linear, so the cosine is lifted to keep slanting light from looking dull.
+    vec3 sunlight = uSunColor * pow(max(facing, 0.0), 0.7);
     // Shaded walls would all look alike, so they darken a little with their angle to the sun.
     vec3 light = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5) * (1.0 + 0.15 * facing);
 #if LAMPS

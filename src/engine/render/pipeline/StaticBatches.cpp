@@ -4,8 +4,9 @@ namespace engine {
 namespace {
 
 constexpr float kSquareSize = 48;
-/// A few newcomers, such as an arrow that is about to fly, are not worth rebuilding a batch and the shadows for.
+// A few small newcomers, such as an arrow that is about to fly, are not worth rebuilding a batch and the shadows for.
 constexpr size_t kNewcomersWorthMerging = 8;
+constexpr size_t kTrianglesWorthMerging = 1000;
 
 DrawItem ItemOf(MeshRenderer& renderer) {
     std::vector<Mat4> poses = renderer.Poses();
@@ -21,6 +22,17 @@ bool StaticBatches::CanMerge(MeshRenderer& renderer) {
            renderer.SharedMaterial()->blend == BlendMode::Opaque && renderer.HasStoodStill();
 }
 
+bool StaticBatches::AreNewcomersWorthMerging(const std::vector<Ref<MeshRenderer>>& still) {
+    size_t newcomers = 0;
+    size_t triangles = 0;
+    for (const Ref<MeshRenderer>& renderer : still) {
+        if (renderer->merged_) continue;
+        newcomers += 1;
+        triangles += renderer->mesh->Indices().size() / 3;
+    }
+    return newcomers >= kNewcomersWorthMerging || triangles >= kTrianglesWorthMerging;
+}
+
 std::vector<DrawItem> StaticBatches::Collect(Vec3 eye) {
     std::vector<DrawItem> items;
     std::vector<Ref<MeshRenderer>> still;
@@ -33,9 +45,9 @@ std::vector<DrawItem> StaticBatches::Collect(Vec3 eye) {
         }
     }
 
-    const size_t newcomers = std::ranges::count_if(still, [](const auto& renderer) { return !renderer->merged_; });
+    const bool admitsNewcomers = AreNewcomersWorthMerging(still);
     for (const Ref<MeshRenderer>& renderer : still) {
-        renderer->merged_ |= newcomers >= kNewcomersWorthMerging;
+        renderer->merged_ |= admitsNewcomers;
         if (renderer->merged_) {
             BatchFor(*renderer).candidates.push_back({renderer, renderer->mesh->Revision()});
         } else {

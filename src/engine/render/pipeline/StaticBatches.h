@@ -34,6 +34,7 @@ private:
     };
 
     static bool CanMerge(MeshRenderer& renderer);
+    static bool AreNewcomersWorthMerging(const std::vector<Ref<MeshRenderer>>& still);
     Batch& BatchFor(MeshRenderer& renderer);
     static void Rebuild(Batch& batch, Vec3 eye);
 
