@@ -80,6 +80,11 @@ bool Errors::Any() {
     return !reports.empty();
 }
 
+std::vector<std::string> Errors::Kept() {
+    const std::lock_guard lock(reportsMutex);
+    return reports;
+}
+
 std::vector<std::string> Errors::Take() {
     const std::lock_guard lock(reportsMutex);
     return std::exchange(reports, {});

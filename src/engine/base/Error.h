@@ -31,6 +31,7 @@ void Report(std::string_view message, std::source_location place = std::source_l
 /// Reports the exception being handled; `during` says what was running.
 void ReportCaught(std::string_view during);
 bool Any();
+std::vector<std::string> Kept();
 /// Hands over the kept reports and forgets them.
 std::vector<std::string> Take();
 

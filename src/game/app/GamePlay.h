@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/app/GameCurve.h"
+#include "game/core/AsyncLoadProcess.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+/// The root component, placed in the first scene. It runs the start-up, raises the `GameHooks`, answers the back key
+/// and ends the run.
+class GamePlay : public MonoSingleton<GamePlay> {
+public:
+    /// True once the very last start-up work is done.
+    static inline bool isInited = false;
+
+    Weak<GameCurve> gameCurve;
+    /// Set when the menu is up, before the systems that talk to the server start.
+    bool AllInitComplete = false;
+    bool isDebug = false;
+
+    void Describe(Fields& fields) override { FIELDS(gameCurve); }
+
+    virtual void ExitGame();
+
+protected:
+    /// The first and the last step of start-up.
+    virtual void OnInitStart(const Ref<AsyncLoadProcess>& process);
+    virtual void OnInitComplete(const Ref<AsyncLoadProcess>& process);
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void PhysicsUpdate() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnFocus(bool hasFocus) override;
+    void OnDestroy() override;
+
+    // Start-up, in StartUp.cpp
+    Routine StartUp();
+    Routine StartFramework();
+    Routine StartProfile();
+    Routine StartFeatures();
+    Routine StartRemainingSystems();
+    void FinishStartUp();
+    /// Runs one manager's `Init` to its end, telling the watchdog `tip` first unless that is empty.
+    template <class Manager>
+    Routine InitStep(std::string tip);
+    void Log(std::string_view label);
+
+    /// One done flag serves every step.
+    const Ref<AsyncLoadProcess> stepDone = New<AsyncLoadProcess>();
+    DateTime m_record;
+    DateTime leaveDate;
+};
+
+}  // namespace game

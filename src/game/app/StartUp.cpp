@@ -1,0 +1,200 @@
+#include "game/ai/actor/AnimatorControllerMgr.h"
+#include "game/ai/actor/BehaviorMgr.h"
+#include "game/app/GM.h"
+#include "game/app/GameHooks.h"
+#include "game/app/GamePlay.h"
+#include "game/app/ProgressTipTools.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/camera/CameraController.h"
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/settlement/WatchAdRewardSystem.h"
+#include "game/campaign/story/FileController.h"
+#include "game/campaign/story/PlotSystem.h"
+#include "game/core/GameDebug.h"
+#include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
+#include "game/core/tasks/CoroutineMgr.h"
+#include "game/core/time/NetTimeService.h"
+#include "game/core/time/TimerMgr.h"
+#include "game/data/store/DataMgr.h"
+#include "game/events/PrivilegeCardSystem.h"
+#include "game/events/holiday/HolidaySystem.h"
+#include "game/events/mail/MailManager.h"
+#include "game/events/sign/NewSignSystem.h"
+#include "game/events/sign/SignSystem.h"
+#include "game/guide/GuideSystem.h"
+#include "game/modes/gamble/CheckPassActivitySystem.h"
+#include "game/modes/gamble/GambleSystem.h"
+#include "game/progression/CultivateSystem.h"
+#include "game/progression/equipment/EquipmentSkillSystem.h"
+#include "game/pvp/PVPController.h"
+#include "game/pvp/RankSystem.h"
+#include "game/resources/SceneController.h"
+#include "game/resources/VersionManager.h"
+#include "game/shop/GiftSpecialSystem.h"
+#include "game/shop/PurchaseSystem.h"
+#include "game/shop/RedeemManager.h"
+#include "game/shop/SavingPotController.h"
+#include "game/shop/ShopAdRewardSystem.h"
+#include "game/shop/SpeacialSystem.h"
+#include "game/skills/SkillManager.h"
+#include "game/ui/framework/UIController.h"
+
+namespace game {
+namespace {
+
+void Tip(std::string tip) { ProgressTipTools::Instance().AddProgress(std::move(tip)); }
+
+}  // namespace
+
+template <class Manager>
+Routine GamePlay::InitStep(std::string tip) {
+    if (!tip.empty()) Tip(std::move(tip));
+    stepDone->Reset();
+    Manager::Instance().Init(stepDone);
+    co_await stepDone;
+    Log(TypeName(typeid(Manager)) + ".Instance.Init");
+}
+
+void GamePlay::Log(std::string_view label) {
+    const DateTime now = DateTime::Now();
+    GameDebug::Log("{}--用时: {}", label, (now - m_record).TotalSeconds());
+    m_record = now;
+}
+
+Routine GamePlay::StartUp() {
+    isInited = false;
+    // TODO(app): show the watchdog's alarm on the loading screen.
+    ProgressTipTools::Instance().StartTip();
+    Tip("OnInitStart");
+    OnInitStart(stepDone);
+    co_await stepDone;
+    Log("开始加载");
+
+    co_await StartFramework();
+    // TODO(resources): stop at the update window when there is an update notice.
+
+    co_await StartProfile();
+    co_await StartFeatures();
+    co_await StartRemainingSystems();
+
+    Tip("OnInitComplete.Init");
+    // TODO(progression): refresh the discounts and register the push notifications on a new day.
+    OnInitComplete(stepDone);
+    co_await stepDone;
+    FinishStartUp();
+}
+
+void GamePlay::OnInitStart(const Ref<AsyncLoadProcess>& process) {
+    // TODO(ui): show the start-up picture, logo and version.
+    isDebug = false;
+    process->SetComplete();
+}
+
+Routine GamePlay::StartFramework() {
+    // TODO(sdk): bring up the SDK, hide the splash, ask for EU consent, report the start of loading.
+
+    Tip("InitFPSAndQuality");
+    // TODO(app): set the frame rate and quality.
+
+    Tip("GM.Instance.InitGame");
+    GM::InitGame();
+    Log("GM.Instance.InitGame");
+    // TODO(resources): remove half-downloaded files.
+
+    const Ref<AsyncProcess> managerDone = New<AsyncProcess>();
+    Tip("CoroutineMgr.Init");
+    GM::GetMgr<CoroutineMgr>()->Init(managerDone);
+    co_await managerDone;
+    Log("CoroutineMgr Init");
+
+    Tip("DownloadMgr.Init");
+    co_await InitStep<NetTimeService>("NetTimeService.Init");
+    // TODO(resources): initialise DownloadMgr.
+
+    co_await InitStep<DataMgr>("DataMgr.Init");
+    // TODO(app): initialise PlayerSetting.
+    co_await InitStep<TimerMgr>("TimerMgr.Init");
+    co_await InitStep<LanguageController>("LanguageController.Init");
+    co_await InitStep<VersionManager>("");
+}
+
+Routine GamePlay::StartProfile() {
+    co_await InitStep<CultivateSystem>("CultivateSystem.Init");
+    co_await InitStep<ChapterController>("ChapterController.Init");
+    // TODO(profile): initialise Player.
+
+    Tip("RequestPVPServer");
+    // TODO(net): the daily PVP version request.
+
+    Tip("GovernController");
+    // TODO(campaign): initialise GovernController.
+
+    co_await InitStep<UIController>("UIController.Init");
+}
+
+Routine GamePlay::StartFeatures() {
+    co_await InitStep<PurchaseSystem>("PurchaseSystem.Init");
+    co_await InitStep<FileController>("FileController.Init");
+    co_await InitStep<SignSystem>("SignSystem.Init");
+    co_await InitStep<GuideSystem>("GuideSystem.Init");
+    // TODO(shop): ask the store for unfinished purchases.
+    co_await InitStep<ShopAdRewardSystem>("SavingPotController.Init");
+    co_await InitStep<CheckPassActivitySystem>("");
+    co_await InitStep<SavingPotController>("");
+    co_await InitStep<SpeacialSystem>("SpeacialSystem.Init");
+    co_await InitStep<GiftSpecialSystem>("GiftSpecialSystem.Init");
+    co_await InitStep<BattleController>("BattleController.Init");
+    co_await InitStep<HolidaySystem>("HolidaySystem.Init");
+    co_await InitStep<RankSystem>("RankSystem.Init");
+    co_await InitStep<EquipmentSkillSystem>("EquipmentSkillSystem.Init");
+    co_await InitStep<MailManager>("MailManager.Init");
+    co_await InitStep<GambleSystem>("GambleSystem.Init");
+    co_await InitStep<SkillManager>("");
+    // TODO(activities): initialise NewbieTaskController.
+
+    Tip("NewbieTask.Init");
+    // TODO(net): ask for the forum's feature switch.
+
+    Events::Event_GamePlay.Dispatch();
+    // TODO(fx): initialise AudioController.
+
+    // TODO(sdk): initialise UIAdsController.
+
+    GameHooks::OnAllInitComplete();
+}
+
+Routine GamePlay::StartRemainingSystems() {
+    co_await InitStep<SceneController>("SceneController.Init");
+    co_await InitStep<CameraController>("CameraController.Init");
+    co_await InitStep<BehaviorMgr>("BehaviorMgr.Init");
+    co_await InitStep<RedeemManager>("RedeemManager.Init");
+    co_await InitStep<AnimatorControllerMgr>("AnimatorControllerMgr.Init");
+    co_await InitStep<PVPController>("PVPController.Init");
+    co_await InitStep<WatchAdRewardSystem>("");
+    co_await InitStep<PrivilegeCardSystem>("");
+    co_await InitStep<NewSignSystem>("");
+    co_await InitStep<PlotSystem>("");
+}
+
+void GamePlay::OnInitComplete(const Ref<AsyncLoadProcess>& process) {
+    // TODO(ui): enter the menu.
+    process->SetComplete();
+}
+
+void GamePlay::FinishStartUp() {
+    ProgressTipTools& watchdog = ProgressTipTools::Instance();
+    watchdog.longTimeWaitCallback = {};
+    watchdog.EndProgress();
+    AllInitComplete = true;
+    GameHooks::OnGameInit();
+    // TODO(net): initialise SeasonSystem and GVEServer.
+
+    // TODO(activities): initialise ChallengeSystem and DayRankListSystem.
+
+    // TODO(progression): initialise the equipment system.
+
+    isInited = true;
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/core/AsyncLoadProcess.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+/// The rewards for watching an ad after a mission.
+class WatchAdRewardSystem : public Singleton<WatchAdRewardSystem> {
+public:
+    // TODO(campaign): the whole class.
+    void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+};
+
+}  // namespace game

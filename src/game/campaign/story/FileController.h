@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/core/AsyncLoadProcess.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+/// The collectible files.
+class FileController : public Singleton<FileController> {
+public:
+    // TODO(campaign): the whole class.
+    void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+};
+
+}  // namespace game

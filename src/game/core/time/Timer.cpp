@@ -1,0 +1,88 @@
+#include "game/core/time/Timer.h"
+
+#include "game/core/time/TimerMgr.h"
+
+namespace game {
+
+void Timer::Signal::operator+=(const Callback<>& callback) {
+    chain += callback;
+    const Ref<Object> owner = callback.Owner();
+    if (!owner || timer.callbackOwners.Contains(owner)) return;
+    timer.callbackOwners.Add(owner);
+    timer.RefreshPins();
+}
+
+void Timer::Construct() {
+    TimerMgr::Instance().timerList.Add(this);
+    RefreshPins();
+}
+
+void Timer::SetActive(bool active) {
+    isActive = active;
+    RefreshPins();
+}
+
+void Timer::Start() {
+    SetActive(true);
+    OnStart.chain();
+}
+
+void Timer::Pause() { Halt(OnPause); }
+
+void Timer::Restart() {
+    SetActive(true);
+    remainTime = defaultTime;
+}
+
+void Timer::Stop() {
+    remainTime = 0;
+    Halt(OnStop);
+    ClearCompleteEvent();
+    Unregister();
+}
+
+void Timer::Halt(const Signal& signal) {
+    // The pins go only after the call: they may be all that keeps a listener alive.
+    isActive = false;
+    signal.chain();
+    RefreshPins();
+}
+
+void Timer::Dispose() {
+    for (Signal* signal : {&OnComplete, &OnStart, &OnPause, &OnStop}) signal->chain.Clear();
+    Unregister();
+}
+
+void Timer::SetDefaultTime(float time) {
+    if (remainTime == defaultTime) remainTime = time;
+    defaultTime = time;
+}
+
+void Timer::Tick() {
+    if (!isActive || remainTime == kEndless) return;
+    remainTime -= isTimeScale ? Time::Delta() : Time::UnscaledDelta();
+    Guard("a timer's update", OnUpdate.chain);
+    if (remainTime > 0) return;
+
+    if (AutoKill) Stop();
+    Guard("a timer's completion", OnComplete.chain);
+    if (remainTime > 0) return;
+    if (AutoKill) Dispose();
+    SetActive(false);
+}
+
+void Timer::Unregister() {
+    isRegistered = false;
+    RefreshPins();
+}
+
+void Timer::RefreshPins() {
+    const bool isCounting = isRegistered && isActive && remainTime != kEndless;
+    List<Ref<Object>> held;
+    // A timer with a key can be found again through the manager, so it stays even when idle.
+    if (isCounting || (isRegistered && !key.empty())) held.Add(this);
+    if (isCounting) held.insert(held.end(), callbackOwners.begin(), callbackOwners.end());
+    pins = std::move(held);
+}
+
+}  // namespace game

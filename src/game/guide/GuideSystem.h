@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/core/AsyncLoadProcess.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+/// Starts and tracks the tutorials.
+class GuideSystem : public Singleton<GuideSystem> {
+public:
+    // TODO(guide): the whole class.
+    void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+};
+
+}  // namespace game

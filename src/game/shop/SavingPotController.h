@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/core/AsyncLoadProcess.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+/// The saving pots.
+class SavingPotController : public Singleton<SavingPotController> {
+public:
+    // TODO(shop): the whole class.
+    void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+};
+
+}  // namespace game
