@@ -114,3 +114,6 @@ Bitmap Display::Capture() {
 }
 
 }  // namespace engine
+
+/// Tells the leak sanitizer to overlook a few empty blocks that Mesa's software driver loses.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
