@@ -18,6 +18,12 @@ Overlay Overlay::Collect() {
     return overlay;
 }
 
+void Overlay::CoverScreen() {
+    triangles_.Clear();
+    runs_.clear();
+    coversScreen_ = true;
+}
+
 Triangles& Overlay::With(const OverlayStyle& style) {
     if (!runs_.empty() && runs_.back().firstIndex == triangles_.indices.size()) runs_.pop_back();
     if (runs_.empty() || runs_.back().style != style) runs_.push_back({style, triangles_.indices.size()});

@@ -38,12 +38,17 @@ public:
     /// Returns the list to append to; whatever is added until the next call has this style.
     Triangles& With(const OverlayStyle& style);
 
+    /// Announces something opaque over the whole screen: what was added so far is dropped, and so is the scene.
+    void CoverScreen();
+    bool CoversScreen() const { return coversScreen_; }
+
     const Triangles& Geometry() const { return triangles_; }
     const std::vector<Run>& Runs() const { return runs_; }
 
 private:
     Triangles triangles_;
     std::vector<Run> runs_;
+    bool coversScreen_ = false;
 };
 
 }  // namespace engine

@@ -19,6 +19,11 @@ Rect ScreenBounds(const Rect& local, const Mat4& pose) {
     return Rect::FromMinMax(center - reach, center + reach);
 }
 
+bool IsUpright(const Mat4& pose) { return pose[0].y == 0 && pose[1].x == 0; }
+
+/// Less than half a pixel short still reaches the middle of every pixel.
+bool IsWholeScreen(const Rect& shown) { return Distance(shown.Size(), Screen::Size()) < 0.5f; }
+
 Rect BoundsOf(const Triangles& mesh) {
     if (mesh.vertices.empty()) return {};
     Vec2 min(kInfinity);
@@ -64,9 +69,14 @@ void Graphic::Draw(Overlay& overlay, const DrawState& state) { DrawAt(entity->Lo
 void Graphic::DrawAt(const Mat4& pose, Overlay& overlay, const DrawState& state) {
     if (color.a * tint.a <= 0) return;
     const Triangles& mesh = Geometry();
-    const Rect visible = state.clip.value_or(Rect::FromMinMax(Vec2(0), Screen::Size()));
-    if (!ScreenBounds(meshBounds_, pose).Overlaps(visible)) return;
-    state.Submit(overlay, {MainTexture(), material, blend}, mesh, pose, tint);
+    Rect shown = ScreenBounds(meshBounds_, pose).Intersection(Rect::FromMinMax(Vec2(0), Screen::Size()));
+    if (state.clip) shown = shown.Intersection(*state.clip);
+    if (shown.IsEmpty()) return;
+
+    const bool isFading = color.a * tint.a * state.alpha < 1;
+    const BlendMode mode = blend == BlendMode::Opaque && isFading ? BlendMode::Alpha : blend;
+    if (mode == BlendMode::Opaque && IsUpright(pose) && IsWholeScreen(shown)) overlay.CoverScreen();
+    state.Submit(overlay, {MainTexture(), material, mode}, mesh, pose, tint);
 }
 
 Tween Graphic::TweenColor(Color to, float seconds) { return Tween::Field(this, color, to, seconds); }

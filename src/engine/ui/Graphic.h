@@ -29,6 +29,7 @@ public:
     /// Multiplies the colour. Controls show their state through it and leave `color` to the game.
     Color tint;
     Ref<Material> material;
+    /// `Opaque` promises a solid picture; behind one that fills the screen nothing is drawn.
     BlendMode blend = BlendMode::Alpha;
     /// Whether it takes pointers, however transparent it is.
     bool raycastTarget = true;

@@ -164,6 +164,12 @@ bool Image::HitTest(Vec2 localPoint) const {
     return pixels.Pixel(x, y).a >= alphaHitThreshold;
 }
 
+void Image::Draw(Overlay& overlay, const DrawState& state) {
+    // Animation clips write the field without going through the setter.
+    if (std::exchange(drawnFillAmount_, fillAmount_) != fillAmount_) SetMeshDirty();
+    Graphic::Draw(overlay, state);
+}
+
 void Image::FillMesh(Triangles& mesh) {
     const Rect rect = DrawnRect();
     if (rect.IsEmpty() || fillAmount_ <= 0) return;

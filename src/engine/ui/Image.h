@@ -33,6 +33,7 @@ public:
     float PreferredWidth() const override;
     float PreferredHeight() const override;
     bool HitTest(Vec2 localPoint) const override;
+    void Draw(Overlay& overlay, const DrawState& state) override;
 
 protected:
     void FillMesh(Triangles& mesh) override;
@@ -49,6 +50,7 @@ private:
     float fillAmount_ = 1;
     float fillStart_ = 0;
     float fillArc_ = 360;
+    float drawnFillAmount_ = 1;
 };
 
 /// Shows a whole texture, such as one that a camera draws into.

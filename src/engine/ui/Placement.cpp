@@ -16,7 +16,8 @@ const std::pair<std::string_view, Anchors> kNamedAnchors[] = {
 
 /// Four numbers as two points; two numbers, or one, stand for both.
 std::pair<Vec2, Vec2> ReadPoints(const Json& json) {
-    if (json.IsArray() && json.Count() == 4) {
+    if (json.IsObject()) throw Error("expected one, two or four numbers but found " + json.Dump());
+    if (json.Count() == 4) {
         const Vec4 both = Codec<Vec4>::Read(json);
         return {{both.x, both.y}, {both.z, both.w}};
     }

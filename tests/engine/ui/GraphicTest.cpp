@@ -94,6 +94,22 @@ TEST(Canvas, DrawsNeighboursInOneRunWithTheirGroupsAlphaAndSkipsWhatCannotBeSeen
     EXPECT_EQ(Overlay::Collect().Geometry().vertices[0].color.g, 0);
 }
 
+TEST(Canvas, DrawsNothingBehindAnOpaqueBackdropUnlessItFadesOrLeavesAGap) {
+    const auto canvas = MakeCanvas();
+    AddImage(canvas);
+    const auto backdrop = AddImage(canvas, R"({"anchor": "stretch"})");
+    backdrop->blend = BlendMode::Opaque;
+    EXPECT_TRUE(Overlay::Collect().CoversScreen());
+    EXPECT_EQ(Overlay::Collect().Geometry().vertices.size(), 4u);
+
+    backdrop->color.a = 0.9f;
+    EXPECT_FALSE(Overlay::Collect().CoversScreen());
+    EXPECT_EQ(Overlay::Collect().Runs().back().style.blend, BlendMode::Alpha);
+    backdrop->color.a = 1;
+    backdrop->GetWidget()->SetAnchoredX(2);
+    EXPECT_FALSE(Overlay::Collect().CoversScreen());
+}
+
 TEST(Image, FillsCoverTheirShareOnTheRightSide) {
     const std::pair<FillMethod, Rect> quarters[] = {
         {FillMethod::FromLeft, {-50, -50, 25, 100}},   {FillMethod::FromRight, {25, -50, 25, 100}},

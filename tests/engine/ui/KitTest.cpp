@@ -1,6 +1,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Control.h"
+#include "engine/ui/controls/PointerDispatch.h"
 #include "support/Frames.h"
 #include "support/Widgets.h"
 
@@ -26,6 +27,22 @@ TEST(Kit, GalleryFitsItsTextsAndFingersOnEveryShapeOfScreen) {
             EXPECT_GE(Min(size.x, size.y), kSmallestTouchTarget - 0.01f) << control->entity->Path();
         }
     }
+}
+
+TEST(Kit, ControlsCanBeReachedUntilAPopupCoversThem) {
+    const auto canvas = support::MakeCanvas();
+    Screen::SetSize(1600, 1200);
+    const auto page = Instantiate(Assets::Load<Entity>("Kit/Gallery/Controls"), canvas);
+    support::RunFrames(2);
+    const auto controls =
+        page->GetAllInChildren<Control>().Where([](const auto& each) { return each->TakesPresses(); });
+    const auto isReached = [](const Ref<Control>& control) {
+        return PointerDispatch::PressTargetAt(control->GetWidget()->ScreenRect().Center()) == control->entity;
+    };
+    for (const Ref<Control>& control : controls) EXPECT_TRUE(isReached(control)) << control->entity->Path();
+
+    Instantiate(Assets::Load<Entity>("Kit/Popup"), canvas);
+    for (const Ref<Control>& control : controls) EXPECT_FALSE(isReached(control)) << control->entity->Path();
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ void FrameDrawer::Draw(const Ref<RenderTexture>& screen) {
     DrawStatistics::Current() = {};
     gpu::Handle::DeleteAbandoned();
 
-    const List<Ref<Camera>> cameras = Camera::All();
+    const Overlay overlay = Overlay::Collect();
+    const List<Ref<Camera>> cameras = Camera::All().Where(
+        [&](const Ref<Camera>& camera) { return camera->targetTexture || !overlay.CoversScreen(); });
     List<Ref<Camera>> onScreen;
     LayerMask layers;
     for (const Ref<Camera>& camera : cameras) {
@@ -50,7 +52,7 @@ void FrameDrawer::Draw(const Ref<RenderTexture>& screen) {
     }
     DrawScreenCameras(onScreen, screen);
     items_.clear();
-    DrawOverlay();
+    DrawOverlay(overlay);
 }
 
 void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen) {
@@ -83,8 +85,7 @@ void FrameDrawer::DrawCamera(Camera& camera, const Ref<RenderTexture>& target) {
     }
 }
 
-void FrameDrawer::DrawOverlay() {
-    const Overlay overlay = Overlay::Collect();
+void FrameDrawer::DrawOverlay(const Overlay& overlay) {
     const std::vector<Overlay::Run>& runs = overlay.Runs();
     if (runs.empty()) return;
     scratch_.Upload(overlay.Geometry());

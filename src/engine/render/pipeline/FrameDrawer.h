@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Overlay;
+
 /// Draws a whole frame: shadows, the cameras that have textures, those of the screen with their effects, the overlay.
 class FrameDrawer {
 public:
@@ -14,7 +16,7 @@ public:
 private:
     void DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen);
     void DrawCamera(Camera& camera, const Ref<RenderTexture>& target);
-    void DrawOverlay();
+    void DrawOverlay(const Overlay& overlay);
 
     std::vector<DrawItem> items_;
     StaticBatches batches_;

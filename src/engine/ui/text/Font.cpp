@@ -26,9 +26,7 @@ constexpr Family kFallbackChain[] = {
 };
 constexpr const Family& kDevanagari = kFallbackChain[2];
 
-/// The order of the faces inside the CJK font collection.
-enum RegionalFace { kJapanese, kKorean, kSimplifiedChinese, kTraditionalChinese };
-RegionalFace regionalFace = kSimplifiedChinese;
+Font::Region currentRegion = Font::Region::SimplifiedChinese;
 
 /// FreeType counts in sixty-fourths of a pixel.
 constexpr float kSubpixels = 64;
@@ -36,7 +34,7 @@ constexpr float kSubpixels = 64;
 const Font& Open(const Family& family, bool bold) {
     static std::map<std::pair<const char*, int>, std::unique_ptr<Font>> fonts;
     const char* file = bold ? family.bold : family.regular;
-    const int face = family.hasRegionalFaces ? regionalFace : 0;
+    const int face = family.hasRegionalFaces ? static_cast<int>(currentRegion) : 0;
     auto& font = fonts[{file, face}];
     if (!font) font = std::make_unique<Font>(std::string(kFontFolder) + file, face);
     return *font;
@@ -93,12 +91,7 @@ const Font& Font::For(char32_t character, bool bold) {
     return Open(kFallbackChain[0], bold);
 }
 
-void Font::SetLanguage(std::string_view tag) {
-    regionalFace = tag == "ja"        ? kJapanese
-                   : tag == "ko"      ? kKorean
-                   : tag == "zh-Hant" ? kTraditionalChinese
-                                      : kSimplifiedChinese;
-}
+void Font::SetRegion(Region region) { currentRegion = region; }
 
 Font::Font(const std::string& path, int faceIndex) : handles_(std::make_unique<Handles>()) {
     handles_->file = hb_blob_create_from_file_or_fail(path.c_str());

@@ -29,10 +29,13 @@ struct GlyphBitmap {
 /// One typeface in one weight. Fonts are opened when a character first needs them and stay open.
 class Font {
 public:
+    /// In the order of the faces in the CJK font collection.
+    enum class Region { Japanese, Korean, SimplifiedChinese, TraditionalChinese };
+
     /// The first font of the fallback chain that has the character, or the main font if none has.
     static const Font& For(char32_t character, bool bold);
-    /// Picks the regional forms of Chinese characters for text shaped from now on: "zh-Hans", "zh-Hant", "ja", "ko".
-    static void SetLanguage(std::string_view tag);
+    /// Picks the regional forms of Chinese characters for text shaped from now on.
+    static void SetRegion(Region region);
 
     Font(const std::string& path, int faceIndex);
     ~Font();

@@ -1,5 +1,6 @@
 #include "game/core/language/LanguageController.h"
 
+#include "engine/ui/text/Font.h"
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/store/DataMgr.h"
@@ -15,6 +16,15 @@ std::string WithoutWhiteSpace(std::string_view key) {
     std::erase_if(bare,
                   [](char letter) { return letter == ' ' || letter == '\t' || letter == '\r' || letter == '\n'; });
     return bare;
+}
+
+Font::Region RegionOf(LanguageEnum language) {
+    switch (language) {
+        case LanguageEnum::Japanese: return Font::Region::Japanese;
+        case LanguageEnum::Korean: return Font::Region::Korean;
+        case LanguageEnum::TraditionalChinese: return Font::Region::TraditionalChinese;
+        default: return Font::Region::SimplifiedChinese;
+    }
 }
 
 }  // namespace
@@ -34,6 +44,7 @@ void LanguageController::AddTexts(const List<LangInfo>& rows) {
 
 void LanguageController::ChangeLanguage(LanguageEnum newLanguage) {
     currentLanguage = newLanguage;
+    Font::SetRegion(RegionOf(newLanguage));
     onLanguageChanged(newLanguage);
 }
 
