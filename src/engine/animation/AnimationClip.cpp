@@ -1,0 +1,93 @@
+#include "engine/animation/AnimationClip.h"
+
+namespace engine {
+namespace {
+
+int IdOf(const ClipTarget& target) {
+    static std::unordered_map<std::string, int> ids;
+    return ids.try_emplace(target.Name(), static_cast<int>(ids.size())).first->second;
+}
+
+Vec4 SlopeBetween(const ClipKey& from, const ClipKey& to) {
+    return to.time > from.time ? (to.value - from.value) / (to.time - from.time) : Vec4(0);
+}
+
+/// The harmonic mean, which is level at a turning point, so that motion never overshoots a key.
+Vec4 SmoothSlope(Vec4 before, Vec4 after) {
+    Vec4 slope(0);
+    for (int axis = 0; axis < 4; ++axis) {
+        const float product = before[axis] * after[axis];
+        if (product > 0) slope[axis] = 2 * product / (before[axis] + after[axis]);
+    }
+    return slope;
+}
+
+void DeriveSlopes(List<ClipKey>& keys, bool loop) {
+    const int last = keys.Count() - 1;
+    for (int index = 1; index < last; ++index) {
+        keys[index].slope =
+            SmoothSlope(SlopeBetween(keys[index - 1], keys[index]), SlopeBetween(keys[index], keys[index + 1]));
+    }
+    if (!loop || last == 0) return;
+    keys[0].slope = SmoothSlope(SlopeBetween(keys[last - 1], keys[last]), SlopeBetween(keys[0], keys[1]));
+    keys[last].slope = keys[0].slope;
+}
+
+}  // namespace
+
+REGISTER_CLASS(AnimationClip);
+
+std::string ClipTarget::Name() const {
+    return node + "." + (channel == ClipChannel::Field ? field : ToString(channel));
+}
+
+void ClipTrack::Describe(Fields& fields) {
+    fields.Add("node", target.node);
+    fields.Add("channel", target.channel);
+    fields.Add("field", target.field);
+    FIELDS(keys);
+}
+
+Vec4 ClipTrack::Sample(float time) const {
+    const auto next = std::find_if(keys.begin(), keys.end(), [time](const ClipKey& key) { return key.time > time; });
+    if (next == keys.begin()) return next->value;
+    const ClipKey& from = *(next - 1);
+    if (next == keys.end() || target.channel == ClipChannel::Active) return from.value;
+
+    const float span = next->time - from.time;
+    const float t = (time - from.time) / span;
+    const Vec4 change = next->value - from.value;
+    if (next->ease != Ease::Unset) return from.value + change * Evaluate(next->ease, t);
+    const Vec4 bend = (from.slope * (1 - t) - next->slope * t) * (t * (1 - t) * span);
+    return from.value + change * (t * t * (3 - 2 * t)) + bend;
+}
+
+float AnimationClip::Wrap(float seconds) const {
+    return loop && length > 0 ? seconds - std::floor(seconds / length) * length : Clamp(seconds, 0, length);
+}
+
+void AnimationClip::CallEvents(Entity& receiver, float from, float to, const std::function<bool()>& interrupted) const {
+    if (events.IsEmpty()) return;
+    const bool repeats = loop && length > 0;
+    // An event at the very end of a round lies on the start of the next.
+    const int firstRound = repeats ? Max(0, FloorToInt(from / length) - 1) : 0;
+    const int lastRound = repeats ? FloorToInt(to / length) : 0;
+    for (int round = firstRound; round <= lastRound; ++round) {
+        for (const TimedCall& event : events) {
+            const float due = static_cast<float>(round) * length + event.time;
+            if (due < from || due >= to) continue;
+            Guard(event.method, [&] { receiver.CallMethod(event.method, event.argument); });
+            if (interrupted()) return;
+        }
+    }
+}
+
+void AnimationClip::OnLoaded() {
+    for (ClipTrack& track : tracks) {
+        if (track.keys.IsEmpty()) throw Error(fmt::format("{} has no keys", track.target.Name()));
+        track.targetId = IdOf(track.target);
+        DeriveSlopes(track.keys, loop);
+    }
+}
+
+}  // namespace engine

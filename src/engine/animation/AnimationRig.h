@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+
+namespace engine {
+
+/// A moment of a clip, and its share in the pose.
+struct ClipSample {
+    const AnimationClip* clip = nullptr;
+    float time = 0;
+    float weight = 1;
+};
+
+/// Ties the targets of clips to the nodes below its entity and poses them. Whatever plays clips on an entity adds one
+/// and shares it. A target that the tree lacks is left out.
+class AnimationRig : public Component {
+public:
+    /// Finds a track's node ahead of play, before code can have moved it from its rest pose.
+    void Bind(const ClipTrack& track) { BindingOf(track); }
+    /// Looks for the nodes anew, after the tree has changed.
+    void Rebind();
+
+    /// Lays clips whose weights add up to at most 1 over what has been blended so far.
+    void BlendLayer(std::initializer_list<ClipSample> samples);
+    /// Poses the nodes as blended. Bones that no layer moved return to rest; the root, flags and fields stay as they
+    /// are.
+    void Apply();
+    /// Shows one moment of one clip.
+    void Sample(const AnimationClip& clip, float time);
+
+    void Describe(Fields& fields) override { FIELDS(restValues_); }
+
+private:
+    struct Binding {
+        ClipChannel channel = ClipChannel::Rotation;
+        Weak<Entity> node;
+        bool isWidget = false;
+        bool returnsToRest = false;
+        /// For the field channel: the numbers of the field, and whose they are.
+        std::span<float> numbers;
+        Weak<Component> owner;
+
+        Vec4 rest;
+        /// What `blended` starts from.
+        Vec4 neutral;
+        Vec4 blended;
+        bool moved = false;
+        Vec4 layerSum;
+        float layerWeight = 0;
+
+        Vec4 Read() const;
+        void Write() const;
+    };
+
+    /// Null when the tree lacks the target.
+    Binding* BindingOf(const ClipTrack& track);
+    int AddBinding(const ClipTarget& target);
+    void Accumulate(const ClipSample& sample);
+
+    std::vector<Binding> bindings_;
+    std::vector<int16_t> bindingByTargetId_;
+    /// Described, so that a copy of a posed figure still knows how it stands at rest.
+    OrderedMap<std::string, Vec4> restValues_;
+};
+
+}  // namespace engine

@@ -1,0 +1,227 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/Players.h"
+
+namespace engine {
+
+REGISTER_CLASS(Animator);
+
+ClipSample Animator::Playback::Sample(float weight) const {
+    const AnimationClip* clip = state ? state->clip.Get() : nullptr;
+    return {clip, clip ? clip->Wrap(normalizedTime * clip->length) : 0, weight};
+}
+
+void Animator::OnEnable() { detail::Players::animators.Add(this); }
+
+void Animator::OnDisable() {
+    detail::Players::animators.Remove(this);
+    if (!entity->IsActive()) Reset();
+}
+
+void Animator::SetController(const Ref<AnimatorController>& controller) {
+    if (controller == controller_) return;
+    controller_ = controller;
+    Reset();
+}
+
+void Animator::Rebind() {
+    if (const Ref<AnimationRig> rig = entity->Get<AnimationRig>()) rig->Rebind();
+    Reset();
+}
+
+void Animator::Reset() {
+    ++changes_;
+    rig_ = nullptr;
+    layers_.Clear();
+    parameters_.Clear();
+    left_.Clear();
+}
+
+List<Animator::Layer>& Animator::Layers() const {
+    if (!layers_.IsEmpty() || !controller_) return layers_;
+    for (const AnimatorLayer& layer : controller_->layers) {
+        layers_.Add({.current = {&layer.states.First()}, .weight = layer.weight});
+    }
+    return layers_;
+}
+
+// Choosing states
+
+const AnimatorState* Animator::StateToPlay(std::string_view name, int layer) const {
+    const AnimatorState* state = controller_ ? controller_->FindState(name, layer) : nullptr;
+    if (!state) Log::Warning("{} has no animation state \"{}\"", entity->Path(), name);
+    return state;
+}
+
+bool Animator::Play(std::string_view name, int layer, std::optional<float> normalizedTime) {
+    const AnimatorState* state = StateToPlay(name, layer);
+    if (state && (normalizedTime || state != CurrentState(state->layer))) Begin(*state, normalizedTime.value_or(0), 0);
+    return state != nullptr;
+}
+
+bool Animator::CrossFade(std::string_view name, float fraction, int layer) {
+    const AnimatorState* state = StateToPlay(name, layer);
+    if (state) Begin(*state, 0, fraction);
+    return state != nullptr;
+}
+
+void Animator::Begin(const AnimatorState& state, float normalizedTime, float fadeFraction) {
+    ++changes_;
+    Layer& layer = Layers()[state.layer];
+    // Only two states mix, so an interrupted fade goes on from whichever of its two shows more.
+    if (layer.current.entered && layer.FadeShare() >= 0.5f) std::swap(layer.current, layer.fadingOut);
+    if (fadeFraction <= 0) Leave(layer.fadingOut);
+    Leave(layer.current);
+    layer.current = {&state, normalizedTime};
+    layer.fadeSeconds = fadeFraction * state.length;
+    layer.fadeElapsed = 0;
+}
+
+void Animator::Leave(Playback& playback) {
+    if (playback.entered && !playback.state->behaviours.IsEmpty()) left_.Add(playback.state);
+    playback = {};
+}
+
+// Queries
+
+const AnimatorState* Animator::CurrentState(int layer) const {
+    return FindLayer(layer) ? layers_[layer].current.state : nullptr;
+}
+
+bool Animator::IsInState(std::string_view name, int layer) const {
+    const AnimatorState* state = CurrentState(layer);
+    return state && state->HasName(name);
+}
+
+bool Animator::IsFading(int layer) const { return FindLayer(layer) && layers_[layer].fadingOut.state; }
+
+float Animator::NormalizedTime(int layer) const { return FindLayer(layer) ? layers_[layer].current.normalizedTime : 0; }
+
+float Animator::CurrentLength(int layer) const {
+    const AnimatorState* state = CurrentState(layer);
+    return state && state->clip ? state->length : 0;
+}
+
+float Animator::LengthOf(std::string_view name) const {
+    return controller_ ? controller_->LengthOf(name).value_or(0) : 0;
+}
+
+std::string Animator::LayerName(int layer) const { return FindLayer(layer) ? controller_->layers[layer].name : ""; }
+
+int Animator::LayerIndex(std::string_view name) const {
+    if (!controller_) return -1;
+    return controller_->layers.FindIndex([&](const AnimatorLayer& layer) { return layer.name == name; });
+}
+
+float Animator::LayerWeight(int layer) const { return FindLayer(layer) ? layers_[layer].weight : 0; }
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (FindLayer(layer)) layers_[layer].weight = Clamp01(weight);
+}
+
+// Parameters
+
+Animator::Parameter& Animator::ParameterNamed(std::string_view name) {
+    const int index = parameters_.FindIndex([&](const Parameter& each) { return each.name == name; });
+    return index >= 0 ? parameters_[index] : parameters_.emplace_back(Parameter{std::string(name)});
+}
+
+void Animator::SetFloat(std::string_view name, float value) { ParameterNamed(name).value = value; }
+
+void Animator::SetTrigger(std::string_view name) {
+    Parameter& trigger = ParameterNamed(name);
+    trigger.value = 1;
+    trigger.isTrigger = true;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    for (const Parameter& parameter : parameters_) {
+        if (parameter.name == name) return parameter.value;
+    }
+    if (!controller_) return 0;
+    for (const auto& [declared, value] : controller_->parameters) {
+        if (declared == name) return value;
+    }
+    return 0;
+}
+
+// Playing
+
+void Animator::Advance(float seconds) {
+    // A callback may swap the controller while its states are still in use here.
+    const Ref<AnimatorController> controller = controller_;
+    CallBehaviours();
+    for (int index = 0; index < Layers().Count(); ++index) AdvanceLayer(index, seconds * speed);
+    CallBehaviours();
+    if (controller_ && entity) Pose();
+}
+
+void Animator::AdvanceLayer(int index, float seconds) {
+    Layer& layer = layers_[index];
+    const AnimatorState& state = *layer.current.state;
+    const float before = layer.current.normalizedTime;
+    layer.current.normalizedTime += seconds / state.length;
+    if (layer.fadingOut.state) {
+        layer.fadingOut.normalizedTime += seconds / layer.fadingOut.state->length;
+        layer.fadeElapsed += Abs(seconds);
+        if (layer.fadeElapsed >= layer.fadeSeconds) Leave(layer.fadingOut);
+    }
+
+    const Playback playback = layer.current;
+    const auto wasInterrupted = [this, changes = changes_] { return changes_ != changes; };
+    if (state.clip && layer.weight > 0) {
+        const float length = state.clip->length;
+        state.clip->CallEvents(*entity, before * length, playback.normalizedTime * length, wasInterrupted);
+    }
+    if (wasInterrupted() || TakeTransition(controller_->layers[index].transitions, playback, false)) return;
+    TakeTransition(state.transitions, playback, true);
+}
+
+bool Animator::TakeTransition(const List<AnimatorTransition>& transitions, const Playback& from, bool mayRestart) {
+    const auto holds = [this](const TransitionCondition& each) { return each.HoldsFor(GetFloat(each.parameter)); };
+    for (const AnimatorTransition& transition : transitions) {
+        if (transition.exitTime && from.normalizedTime < *transition.exitTime) continue;
+        if (!transition.conditions.All(holds)) continue;
+
+        bool triggered = false;
+        for (Parameter& parameter : parameters_) {
+            const auto tests = [&](const TransitionCondition& each) { return each.parameter == parameter.name; };
+            if (!parameter.isTrigger || !transition.conditions.Any(tests)) continue;
+            parameter.value = 0;
+            triggered = true;
+        }
+        // A condition that stays true would hold its own state at the first frame for ever.
+        if (!mayRestart && !triggered && transition.state == from.state->name) continue;
+        return CrossFade(transition.state, transition.fade);
+    }
+    return false;
+}
+
+void Animator::CallBehaviours() {
+    const auto call = [this](const AnimatorState& state, auto hook) {
+        const Ref<AnimatorController> owner = controller_;
+        for (const Ref<StateBehaviour>& behaviour : state.behaviours) {
+            Guard(state.name, [&] { (*behaviour.*hook)(this, state); });
+        }
+    };
+    while (!left_.IsEmpty()) call(*left_.TakeAt(0), &StateBehaviour::OnStateExit);
+    for (int index = 0; index < Layers().Count(); ++index) {
+        Playback& playback = layers_[index].current;
+        if (!std::exchange(playback.entered, true)) call(*playback.state, &StateBehaviour::OnStateEnter);
+    }
+}
+
+void Animator::Pose() {
+    if (!rig_) {
+        rig_ = entity->GetOrAdd<AnimationRig>();
+        for (const ClipTrack* track : controller_->DistinctTracks()) rig_->Bind(*track);
+    }
+    for (const Layer& layer : Layers()) {
+        const float share = layer.FadeShare();
+        rig_->BlendLayer(
+            {layer.current.Sample(layer.weight * share), layer.fadingOut.Sample(layer.weight * (1 - share))});
+    }
+    rig_->Apply();
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/animation/AnimationRig.h"
+#include "engine/animation/AnimatorController.h"
+
+namespace engine {
+
+/// Plays the states of a controller on the nodes below its entity. Queries answer for a new state at once; its pose,
+/// callbacks and events follow in the animation phase, after which `LateUpdate` may turn bones further.
+///
+/// A disabled animator keeps its state and leaves the bones alone. Hiding its entity starts it afresh.
+class Animator : public Component {
+public:
+    static constexpr int kAnyLayer = -1;
+
+    float speed = 1;
+    bool unscaledTime = false;
+
+    const Ref<AnimatorController>& Controller() const { return controller_; }
+    /// Another controller starts in its first states, with its own parameters.
+    void SetController(const Ref<AnimatorController>& controller);
+
+    /// Cuts to a state, by full or short name. Without a time, a state that already plays just goes on.
+    /// False, with a warning, when there is no such state.
+    bool Play(std::string_view state, int layer = kAnyLayer, std::optional<float> normalizedTime = {});
+    /// Fades into the start of a state over a fraction of that state's length.
+    bool CrossFade(std::string_view state, float fraction, int layer = kAnyLayer);
+    bool HasState(std::string_view state) const { return controller_ && controller_->FindState(state); }
+
+    /// The state that plays or is being faded into; null without a controller.
+    const AnimatorState* CurrentState(int layer = 0) const;
+    bool IsInState(std::string_view name, int layer = 0) const;
+    bool IsFading(int layer = 0) const;
+    /// The rounds of the current state played so far. It goes on past 1, whether or not the clip loops.
+    float NormalizedTime(int layer = 0) const;
+    /// 0 when no clip plays on the layer.
+    float CurrentLength(int layer = 0) const;
+    /// Of a state or clip, in seconds; 0 when there is none.
+    float LengthOf(std::string_view name) const;
+
+    // Parameters need no declaration. A trigger stays set until a transition uses it.
+
+    void SetFloat(std::string_view name, float value);
+    void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+    void SetBool(std::string_view name, bool value) { SetInteger(name, value); }
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name) { SetBool(name, false); }
+    float GetFloat(std::string_view name) const;
+    int GetInteger(std::string_view name) const { return RoundToInt(GetFloat(name)); }
+    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+
+    // A layer that the controller lacks has no name, the index -1 and no weight.
+
+    std::string LayerName(int layer) const;
+    int LayerIndex(std::string_view name) const;
+    float LayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
+
+    /// Plays on and poses the bones now, as every frame does. `Advance(0)` shows the present moment.
+    void Advance(float seconds);
+    /// Starts afresh and looks for the bones anew.
+    void Rebind();
+
+    void Describe(Fields& fields) override { FIELDS(controller_, speed, unscaledTime); }
+
+private:
+    struct Playback {
+        const AnimatorState* state = nullptr;
+        float normalizedTime = 0;
+        bool entered = false;
+
+        ClipSample Sample(float weight) const;
+    };
+    struct Layer {
+        Playback current;
+        Playback fadingOut;
+        float fadeSeconds = 0;
+        float fadeElapsed = 0;
+        float weight = 1;
+
+        float FadeShare() const { return fadingOut.state ? Clamp01(fadeElapsed / fadeSeconds) : 1; }
+    };
+    struct Parameter {
+        std::string name;
+        float value = 0;
+        bool isTrigger = false;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Reset();
+    /// The layers are made on first use, since `controller_` arrives by reflection.
+    List<Layer>& Layers() const;
+    const Layer* FindLayer(int layer) const { return Layers().HasIndex(layer) ? &layers_[layer] : nullptr; }
+    Parameter& ParameterNamed(std::string_view name);
+    const AnimatorState* StateToPlay(std::string_view name, int layer) const;
+    void Begin(const AnimatorState& state, float normalizedTime, float fadeFraction);
+    void Leave(Playback& playback);
+    void AdvanceLayer(int index, float seconds);
+    bool TakeTransition(const List<AnimatorTransition>& transitions, const Playback& from, bool mayRestart);
+    void CallBehaviours();
+    void Pose();
+
+    Ref<AnimatorController> controller_;
+    Ref<AnimationRig> rig_;
+    mutable List<Layer> layers_;
+    List<Parameter> parameters_;
+    /// States that were left, and whose behaviours have yet to hear of it.
+    List<const AnimatorState*> left_;
+    /// Counts changes of state, by which play notices that a callback has taken over.
+    int changes_ = 0;
+};
+
+}  // namespace engine

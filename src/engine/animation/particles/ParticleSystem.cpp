@@ -1,0 +1,165 @@
+#include "engine/animation/particles/ParticleSystem.h"
+
+namespace engine {
+namespace {
+
+LiveList<ParticleSystem> runningSystems;
+RandomStream chance(1);
+
+float Draw(FloatRange range) { return chance.Range(range.min, range.max); }
+
+/// A direction at most `degrees` from up, each as likely as any other.
+Vec3 WithinCone(float degrees) {
+    const float height = chance.Range(std::cos(degrees * kDegToRad), 1.0f);
+    const float reach = std::sqrt(Max(0, 1 - height * height));
+    const float turn = chance.Range(0.0f, 2 * kPi);
+    return {reach * std::cos(turn), height, reach * std::sin(turn)};
+}
+
+}  // namespace
+
+REGISTER_CLASS(ParticleSystem);
+FRAME_SYSTEM(Phase::Particles, ParticleSystem::AdvanceAll);
+
+Json Codec<FloatRange>::Write(const FloatRange& value) { return Json::Array({value.min, value.max}); }
+
+FloatRange Codec<FloatRange>::Read(const Json& json) {
+    const Vec2 limits = Codec<Vec2>::Read(json);
+    return {limits.x, limits.y};
+}
+
+void ParticleSystem::Describe(Fields& fields) {
+    GeometryRenderer::Describe(fields);
+    FIELDS(duration, loop, delay, burst, rate, maxParticles, playOnEnable, unscaledTime, simulationSpeed);
+    FIELDS(shape, radius, angle, box, direction, worldSpace);
+    FIELDS(lifetime, speed, size, spin, gravity, drag);
+    FIELDS(look, flat, stretch, colors, color, sizeOverLife, alphaOverLife, blend);
+}
+
+void ParticleSystem::OnEnable() {
+    GeometryRenderer::OnEnable();
+    runningSystems.Add(this);
+    if (playOnEnable) Play(Children::Skip);
+}
+
+void ParticleSystem::OnDisable() {
+    GeometryRenderer::OnDisable();
+    runningSystems.Remove(this);
+    emitting_ = paused_ = false;
+    particles_.clear();
+}
+
+List<Ref<ParticleSystem>> ParticleSystem::Family(Children children) {
+    if (children == Children::Skip || !entity) return {this};
+    return entity->GetAllInChildren<ParticleSystem>(Hidden::Include);
+}
+
+void ParticleSystem::Play(Children children) {
+    for (const Ref<ParticleSystem>& system : Family(children)) {
+        const bool resumes = std::exchange(system->paused_, false) && !system->IsStopped();
+        if (resumes || !system->IsRunning() || std::exchange(system->emitting_, true)) continue;
+        system->elapsed_ = system->owed_ = 0;
+    }
+}
+
+void ParticleSystem::Pause(Children children) {
+    for (const Ref<ParticleSystem>& system : Family(children)) system->paused_ = true;
+}
+
+void ParticleSystem::Stop(Children children) {
+    for (const Ref<ParticleSystem>& system : Family(children)) system->emitting_ = system->paused_ = false;
+}
+
+void ParticleSystem::Clear(Children children) {
+    for (const Ref<ParticleSystem>& system : Family(children)) system->particles_.clear();
+}
+
+void ParticleSystem::Restart(Children children) {
+    Stop(children);
+    Clear(children);
+    Play(children);
+}
+
+void ParticleSystem::Simulate(float seconds, Children children) {
+    for (const Ref<ParticleSystem>& system : Family(children)) {
+        system->Advance(seconds);
+        system->paused_ = true;
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int index = 0; index < count; ++index) Spawn(0);
+}
+
+bool ParticleSystem::IsAlive(Children children) {
+    return !IsStopped() || Family(children).Any([](const Ref<ParticleSystem>& each) { return !each->IsStopped(); });
+}
+
+void ParticleSystem::AdvanceAll() {
+    runningSystems.ForEach([](ParticleSystem& system) {
+        if (system.IsPlaying()) system.Advance(system.unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    });
+}
+
+void ParticleSystem::Advance(float seconds) {
+    seconds *= simulationSpeed;
+    for (Particle& particle : particles_) particle.age += seconds;
+    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    if (!emitting_) return;
+
+    const float from = elapsed_ - delay;
+    elapsed_ += seconds;
+    const float to = elapsed_ - delay;
+    if (to > 0) EmitBetween(Max(from, 0), to);
+    if (!loop && to > 0 && to >= duration) emitting_ = false;
+}
+
+void ParticleSystem::EmitBetween(float from, float to) {
+    const bool repeats = loop && duration > 0;
+    const float nextBurst = repeats ? std::ceil(from / duration) * duration : 0;
+    for (float due = nextBurst; due >= from && due < to; due += repeats ? duration : kInfinity) {
+        for (int index = 0; index < burst; ++index) Spawn(to - due);
+    }
+
+    // Each gets the age that it would have by now, so a stream does not leave in clumps of one frame.
+    const float end = loop ? to : Min(to, duration);
+    for (owed_ += rate * Max(0, end - from); rate > 0 && owed_ >= 1;) Spawn(to - end + --owed_ / rate);
+}
+
+void ParticleSystem::Spawn(float age) {
+    Particle particle{.size = Draw(size), .spin = Draw(spin), .age = age, .lifetime = Draw(lifetime)};
+    if (ParticleCount() >= maxParticles || age >= particle.lifetime) return;
+    if (particle.spin != 0) particle.angle = chance.Range(0.0f, 360.0f);
+    Launch(particle);
+    if (worldSpace) {
+        particle.scale = Abs(entity->WorldScale().x);
+        particle.origin = entity->TransformPoint(particle.origin);
+        particle.velocity = entity->LocalToWorld() * Vec4(particle.velocity, 0);
+    }
+    particles_.push_back(particle);
+}
+
+void ParticleSystem::Launch(Particle& particle) const {
+    const Quat aim = FromTo(kUp, direction);
+    Vec3 heading = kUp;
+    switch (shape) {
+        case EmitterShape::Sphere:
+            heading = WithinCone(180);
+            particle.origin = heading * radius * std::cbrt(Draw({0, 1}));
+            break;
+        case EmitterShape::Circle:
+            heading = AngleAxis(Draw({0, 360}), kUp) * kForward;
+            particle.origin = aim * heading * radius;
+            break;
+        case EmitterShape::Cone:
+            heading = WithinCone(angle);
+            particle.origin = aim * Normalized(Horizontal(heading)) * radius * std::sqrt(Draw({0, 1}));
+            break;
+        case EmitterShape::Box:
+            for (int axis = 0; axis < 3; ++axis) particle.origin[axis] = box[axis] * Draw({-0.5f, 0.5f});
+            break;
+    }
+    particle.velocity = aim * heading * Draw(speed);
+}
+
+}  // namespace engine

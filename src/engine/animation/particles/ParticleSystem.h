@@ -1,0 +1,134 @@
+#pragma once
+
+#include "engine/render/GeometryRenderer.h"
+
+namespace engine {
+
+/// The pictures are made by the engine. A spark is drawn out along its motion; a puff is a soft ball with a body.
+ENUM(ParticleLook, Glow, Puff, Spark, Square, Ring);
+/// Where particles start and which way they leave: a sphere or flat circle outwards, a cone or box along `direction`.
+ENUM(EmitterShape, Sphere, Circle, Cone, Box);
+
+/// Limits between which each particle draws a value. Content gives one number or [min, max].
+struct FloatRange {
+    float min = 0;
+    float max = 0;
+};
+DECLARE_CODEC(FloatRange);
+
+/// Whether an operation also reaches the systems on the entities below.
+enum class Children { Include, Skip };
+
+/// Emits and draws particles. See docs/content/effects.md. It draws on a series of random numbers of its own, so
+/// effects never change the course of a game.
+class ParticleSystem : public GeometryRenderer {
+public:
+    // Emission
+    float duration = 1;
+    bool loop = false;
+    float delay = 0;
+    /// How many leave at the start of each round, and how many a second during it.
+    int burst = 0;
+    float rate = 0;
+    int maxParticles = 200;
+    bool playOnEnable = true;
+    bool unscaledTime = false;
+    float simulationSpeed = 1;
+
+    EmitterShape shape = EmitterShape::Sphere;
+    float radius = 0;
+    /// The half angle of the cone.
+    float angle = 25;
+    Vec3 box{1};
+    Vec3 direction = kUp;
+    /// Whether particles stay behind when the entity moves.
+    bool worldSpace = false;
+
+    // Each particle
+    FloatRange lifetime{1, 1};
+    FloatRange speed;
+    FloatRange size{1, 1};
+    /// Degrees a second. A particle that spins also starts at a random angle.
+    FloatRange spin;
+    /// Downward, in units a second squared.
+    float gravity = 0;
+    float drag = 0;
+    ParticleLook look = ParticleLook::Glow;
+    /// Lies across `direction` rather than facing the camera.
+    bool flat = false;
+    /// The seconds of its path that a spark covers.
+    float stretch = 0.05f;
+    /// Spread evenly over its life, and multiplied by `color`.
+    List<Color> colors;
+    Color color;
+    /// Factors over the fraction of its life.
+    Curve sizeOverLife = Curve::Constant(1);
+    Curve alphaOverLife = Curve::Linear(0, 1, 1, 0);
+    /// Applies when there is no `material`.
+    BlendMode blend = BlendMode::Alpha;
+
+    /// Starts emitting, or goes on after a pause. One that is emitting is not restarted.
+    void Play(Children children = Children::Include);
+    void Pause(Children children = Children::Include);
+    /// Ends emission; what is in the air lives on.
+    void Stop(Children children = Children::Include);
+    void Clear(Children children = Children::Include);
+    /// Clears, and plays from the start.
+    void Restart(Children children = Children::Include);
+    /// Moves on by `seconds` and pauses there, for callers with a clock of their own.
+    void Simulate(float seconds, Children children = Children::Include);
+    void Emit(int count);
+
+    /// Whether it has particles or will emit more.
+    bool IsAlive(Children children = Children::Include);
+    bool IsPlaying() const { return !paused_ && !IsStopped(); }
+    bool IsPaused() const { return paused_; }
+    bool IsStopped() const { return !emitting_ && particles_.empty(); }
+    bool IsEmitting() const { return emitting_; }
+    int ParticleCount() const { return static_cast<int>(particles_.size()); }
+
+    /// Appends the particles in world space, which for a widget is screen pixels.
+    void AddQuads(const Viewpoint& viewpoint, Triangles& triangles) const;
+    /// Cameras leave a system on a widget to its `ParticleGraphic`.
+    void Build(const Viewpoint& viewpoint, Triangles& triangles) override;
+    Ref<Texture> MainTexture() const override;
+
+    void Describe(Fields& fields) override;
+    /// The particle phase of a frame.
+    static void AdvanceAll();
+
+private:
+    /// Only the start of a flight is kept. The rest follows from the age, and is worked out only to be drawn.
+    struct Particle {
+        Vec3 origin;
+        Vec3 velocity;
+        /// The entity's scale at birth for a particle in world space, otherwise 1.
+        float scale = 1;
+        float size = 1;
+        float angle = 0;
+        float spin = 0;
+        float age = 0;
+        float lifetime = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    Ref<Material> DefaultMaterial() const override { return Material::Unlit(blend); }
+
+    List<Ref<ParticleSystem>> Family(Children children);
+    void Advance(float seconds);
+    void EmitBetween(float from, float to);
+    void Spawn(float age);
+    void Launch(Particle& particle) const;
+    Color ColorAt(float lifeFraction) const;
+
+    std::vector<Particle> particles_;
+    /// Since `Play`, the delay included.
+    float elapsed_ = 0;
+    /// The fraction of a particle that the rate still owes.
+    float owed_ = 0;
+    bool emitting_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace engine
