@@ -98,6 +98,7 @@ void Entity::Relink(const Ref<Entity>& parent, const Ref<Scene>& scene, Keep kee
         scene->roots_.Add(this);
     }
     InvalidatePose();
+    AnnounceAncestryChange();
 
     if (keep == Keep::WorldPose) {
         SetPose(position, rotation);
@@ -222,9 +223,15 @@ uint32_t Entity::PoseVersion() const {
     return poseVersion_;
 }
 
+void Entity::AnnounceAncestryChange() {
+    for (PoseWatcher* watcher : watchers_) watcher->OnAncestryChanged();
+    for (const Ref<Entity>& child : children_) child->AnnounceAncestryChange();
+}
+
 // A stale entity's descendants are all stale, so the walk can stop there.
 void Entity::InvalidatePose() {
     if (std::exchange(poseIsStale_, true)) return;
+    for (PoseWatcher* watcher : watchers_) watcher->OnPoseChanged();
     for (const Ref<Entity>& child : children_) child->InvalidatePose();
 }
 

@@ -24,6 +24,17 @@ enum class Keep { WorldPose, LocalPose };
 /// Whether a search looks into hidden entities.
 enum class Hidden { Skip, Include };
 
+/// For a system that mirrors entities and would rather be told than ask. The hooks run in the middle of a change, so
+/// they only take note.
+class PoseWatcher {
+public:
+    virtual ~PoseWatcher() = default;
+    /// The world pose changed for the first time since it was last read.
+    virtual void OnPoseChanged() = 0;
+    /// The entity or one above it changed its parent, or announced a change.
+    virtual void OnAncestryChanged() {}
+};
+
 /// A node of the scene: a name, a pose, children and components.
 ///
 /// `Entity::Create` and `Instantiate` make live ones. A tree made with `New` is dormant (inactive, no hooks) until it
@@ -121,6 +132,11 @@ public:
     Vec3 InverseTransformDirection(Vec3 world) const { return glm::conjugate(Rotation()) * world; }
     /// Differs from its last reading whenever the world pose may have changed, for systems that mirror poses.
     uint32_t PoseVersion() const;
+    /// The watcher must be removed before it goes.
+    void AddWatcher(PoseWatcher& watcher) { watchers_.Add(&watcher); }
+    void RemoveWatcher(PoseWatcher& watcher) { watchers_.Remove(&watcher); }
+    /// Tells the watchers here and below that what they hang from has changed.
+    void AnnounceAncestryChange();
 
     // Tweens of the pose, with this entity as their target. Shakes and punches act on the local pose.
 
@@ -249,6 +265,7 @@ private:
     Weak<Scene> scene_;
     List<Ref<Entity>> children_;
     List<Ref<Component>> components_;
+    List<PoseWatcher*> watchers_;
 
     Vec3 localPosition_;
     Quat localRotation_;

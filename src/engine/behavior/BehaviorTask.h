@@ -1,0 +1,113 @@
+#pragma once
+
+#include <span>
+
+#include "engine/behavior/BehaviorTree.h"
+
+namespace engine {
+
+ENUM(TaskStatus, Failure = 1, Success = 2, Running = 3);
+
+constexpr TaskStatus StatusOf(bool succeeded) { return succeeded ? TaskStatus::Success : TaskStatus::Failure; }
+
+/// A task's field that a tree may give a value of its own, or tie to one of its variables with `{shared: name}`.
+/// The task reaches it through `ValueOf`.
+template <class T>
+struct Shared {
+    T value{};
+    std::string variable;
+};
+
+template <class T>
+struct Codec<Shared<T>> {
+    static Json Write(const Shared<T>& field) {
+        return field.variable.empty() ? ToJson(field.value) : Json::Object({{"shared", field.variable}});
+    }
+    static Shared<T> Read(const Json& json) {
+        const Json* name = json.Find("shared");
+        return name ? Shared<T>{{}, name->AsString()} : Shared<T>{FromJson<T>(json)};
+    }
+};
+
+/// A node of a behaviour tree. Derive from `BehaviorAction` or `BehaviorCondition`, register the class, and describe
+/// the fields that trees may set. Each running tree has tasks of its own, which keep their fields from run to run.
+///
+/// Any hook may pause, stop, replace or destroy the tree; no further task starts in that tick.
+class BehaviorTask : public Object {
+public:
+    /// Both are set before OnAwake.
+    Weak<BehaviorTree> tree;
+    Ref<Entity> entity;
+
+    /// Between OnStart and OnEnd.
+    bool IsRunning() const { return running_; }
+    /// Whether it only asks questions, so that an aborting branch may ask again at any time.
+    virtual bool IsCondition() const { return false; }
+
+    // For the tasks that run others.
+
+    /// Starts the task unless it is running, updates it, and ends it unless it answers Running.
+    TaskStatus Tick();
+    /// Ends whatever is running here and below, innermost first.
+    void Abort();
+
+protected:
+    /// Once, just before the tree's first tick.
+    virtual void OnAwake() {}
+    virtual void OnStart() {}
+    /// Each frame while it runs, beginning with the one in which it starts.
+    virtual TaskStatus OnUpdate() { return TaskStatus::Success; }
+    /// After animation, while it runs.
+    virtual void OnLateUpdate() {}
+    /// Follows every OnStart: after a result, on an abort, and when the tree is stopped, hidden or removed.
+    virtual void OnEnd() {}
+    /// Only for running tasks.
+    virtual void OnPause(bool paused) {}
+    /// The tree is about to run again after it had stopped.
+    virtual void OnReset() {}
+    /// The tree's root has given a result.
+    virtual void OnTreeComplete() {}
+
+    template <class T>
+    T& ValueOf(Shared<T>& field) {
+        return field.variable.empty() ? field.value : tree->Variable<T>(field.variable);
+    }
+
+private:
+    friend class BehaviorTree;
+
+    virtual std::span<const Ref<BehaviorTask>> Children() const { return {}; }
+
+    bool running_ = false;
+};
+
+/// A task that does something.
+class BehaviorAction : public BehaviorTask {};
+
+/// A task that tests something. Each test is a whole run (start, update, end), and may take several frames.
+class BehaviorCondition : public BehaviorTask {
+public:
+    bool IsCondition() const override { return true; }
+};
+
+namespace behavior {
+
+/// A task with any number of children.
+class Composite : public BehaviorTask {
+public:
+    List<Ref<BehaviorTask>> children;
+
+    void Describe(Fields& fields) override { FIELDS(children); }
+
+private:
+    std::span<const Ref<BehaviorTask>> Children() const override { return children; }
+};
+
+/// A task with exactly one child.
+class Decorator : public Composite {
+protected:
+    BehaviorTask& Child() const { return *children.First(); }
+};
+
+}  // namespace behavior
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/behavior/BehaviorTree.h"
+
+#include "engine/behavior/BehaviorTask.h"
+
+namespace engine {
+
+REGISTER_CLASS(BehaviorTreeAsset);
+REGISTER_CLASS(BehaviorTree);
+
+namespace {
+
+LiveList<BehaviorTree>& Trees() {
+    static LiveList<BehaviorTree> trees;
+    return trees;
+}
+
+}  // namespace
+
+void BehaviorTreeAsset::Describe(Fields& fields) { FIELDS(description, variables, root); }
+
+const bool BehaviorTree::kJoinedFrame = (FrameLoop::On(Phase::Behavior).Add(&TickAll), true);
+
+template <class Visitor>
+void BehaviorTree::Visit(Ref<BehaviorTask> task, Among among, const Visitor& visit) {
+    const auto isWanted = [&] { return task && (among == Among::All || task->running_); };
+    if (!isWanted()) return;
+    for (const Ref<BehaviorTask>& child : task->Children()) Visit(child, among, visit);
+    // A child's hook may have stopped the tree.
+    if (isWanted()) visit(*task);
+}
+
+void BehaviorTree::SetAsset(Ref<BehaviorTreeAsset> asset) {
+    EndTasks();
+    root_ = nullptr;
+    variables_.clear();
+    asset_ = std::move(asset);
+}
+
+void BehaviorTree::Run() {
+    SetEnabled(true);
+    const State before = std::exchange(state_, State::Ticking);
+    if (before == State::Paused) Visit(root_, Among::Running, [](BehaviorTask& task) { task.OnPause(false); });
+    if (before == State::Stopped) Visit(root_, Among::All, [](BehaviorTask& task) { task.OnReset(); });
+}
+
+void BehaviorTree::Pause() {
+    if (std::exchange(state_, State::Paused) != State::Ticking) return;
+    Visit(root_, Among::Running, [](BehaviorTask& task) { task.OnPause(true); });
+}
+
+void BehaviorTree::Stop() {
+    state_ = State::Stopped;
+    EndTasks();
+}
+
+void BehaviorTree::Start() { Trees().Add(this); }
+
+void BehaviorTree::LateUpdate() {
+    if (IsTicking()) Visit(root_, Among::Running, [](BehaviorTask& task) { task.OnLateUpdate(); });
+}
+
+void BehaviorTree::TickAll() {
+    Trees().ForEach([](BehaviorTree& tree) {
+        if (tree.IsRunning()) Guard("a behaviour tree's tick", [&] { tree.Tick(); });
+    });
+}
+
+void BehaviorTree::Tick() {
+    if (state_ == State::New && startWhenEnabled) Run();
+    if (!IsTicking() || !asset_) return;
+    interrupted_ = false;
+    if (!root_) Load();
+
+    const Ref<BehaviorTask> root = root_;
+    if (!root || root->Tick() == TaskStatus::Running) return;
+    Stop();
+    Visit(root, Among::All, [](BehaviorTask& task) { task.OnTreeComplete(); });
+}
+
+void BehaviorTree::Load() {
+    root_ = Clone(asset_)->root;
+    Visit(root_, Among::All, [this](BehaviorTask& task) {
+        task.tree = this;
+        task.entity = entity;
+        Guard("the waking of a task", [&] { task.OnAwake(); });
+    });
+}
+
+void BehaviorTree::EndTasks() {
+    interrupted_ = true;
+    if (const Ref<BehaviorTask> root = root_) root->Abort();
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/behavior/Composites.h"
+
+namespace engine::behavior {
+
+REGISTER_CLASS(Sequence);
+REGISTER_CLASS(Selector);
+REGISTER_CLASS(RandomSequence);
+REGISTER_CLASS(RandomSelector);
+REGISTER_CLASS(Parallel);
+REGISTER_CLASS(Repeater);
+REGISTER_CLASS(Inverter);
+REGISTER_CLASS(ReturnSuccess);
+REGISTER_CLASS(ReturnFailure);
+
+namespace {
+
+TaskStatus Opposite(TaskStatus result) { return StatusOf(result == TaskStatus::Failure); }
+
+}  // namespace
+
+void Series::Describe(Fields& fields) {
+    FIELDS(abort);
+    Composite::Describe(fields);
+}
+
+void Series::OnAwake() {
+    while (guardSize_ < children.Count() && children[guardSize_]->IsCondition()) ++guardSize_;
+    for (int index = 0; index < children.Count(); ++index) {
+        const Ref<Series> branch = children[index].As<Series>();
+        if (branch && (branch->abort == AbortType::LowerPriority || branch->abort == AbortType::Both)) {
+            watchers_.emplace_back(index, branch);
+        }
+    }
+}
+
+void Series::OnStart() {
+    // A condition may roll dice or use up what it noticed, so a guard that has just opened is not asked twice.
+    current_ = std::exchange(skipGuard_, false) ? guardSize_ : 0;
+    guardOpen_ = current_ == guardSize_;
+    for (const auto& [index, branch] : watchers_) branch->skipGuard_ = false;
+}
+
+TaskStatus Series::OnUpdate() {
+    if (current_ < children.Count() && children[current_]->IsRunning()) {
+        if ((abort == AbortType::Self || abort == AbortType::Both) && HasLostCondition()) return Opposite(proceed_);
+        YieldToEarlierBranch();
+    }
+    while (current_ < children.Count()) {
+        const TaskStatus status = children[current_]->Tick();
+        if (status != proceed_) return status;
+        if (++current_ == guardSize_) guardOpen_ = true;
+    }
+    return proceed_;
+}
+
+bool Series::HasLostCondition() {
+    for (int index = 0; index < current_; ++index) {
+        if (children[index]->IsCondition() && IsBroken(children[index]->Tick())) {
+            if (index < guardSize_) guardOpen_ = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Series::YieldToEarlierBranch() {
+    for (const auto& [index, branch] : watchers_) {
+        if (index >= current_) return;
+        if (branch->HasGuardOpened()) {
+            children[current_]->Abort();
+            branch->skipGuard_ = true;
+            current_ = index;
+            return;
+        }
+    }
+}
+
+bool Series::HasGuardOpened() {
+    for (int index = 0; index < guardSize_; ++index) {
+        const TaskStatus status = children[index]->Tick();
+        if (IsBroken(status)) guardOpen_ = false;
+        if (status != proceed_) return false;
+    }
+    return !std::exchange(guardOpen_, true);
+}
+
+void ShuffledSeries::OnStart() {
+    Random::Shuffle(children);
+    current_ = 0;
+}
+
+TaskStatus ShuffledSeries::OnUpdate() {
+    for (; current_ < children.Count(); ++current_) {
+        const TaskStatus status = children[current_]->Tick();
+        if (status != proceed_) return status;
+    }
+    return proceed_;
+}
+
+void Parallel::Describe(Fields& fields) {
+    FIELDS(until);
+    Composite::Describe(fields);
+}
+
+void Parallel::OnStart() { finished_.assign(children.Count(), false); }
+
+TaskStatus Parallel::OnUpdate() {
+    const TaskStatus decisive = until == ParallelEnd::AnySucceeds ? TaskStatus::Success : TaskStatus::Failure;
+    bool running = false;
+    for (int index = 0; index < children.Count(); ++index) {
+        if (finished_[index]) continue;
+        const TaskStatus status = children[index]->Tick();
+        if (status == TaskStatus::Running) {
+            running = true;
+        } else if (status == decisive || until == ParallelEnd::AnyEnds) {
+            return status;
+        } else {
+            finished_[index] = true;
+        }
+    }
+    return running ? TaskStatus::Running : Opposite(decisive);
+}
+
+void Repeater::Describe(Fields& fields) {
+    FIELDS(count, endOnFailure, endOnSuccess);
+    Decorator::Describe(fields);
+}
+
+TaskStatus Repeater::OnUpdate() {
+    const TaskStatus status = Child().Tick();
+    if (status == TaskStatus::Running) return status;
+    const bool cutShort = status == TaskStatus::Success ? endOnSuccess : endOnFailure;
+    return cutShort || (count > 0 && ++runs_ == count) ? status : TaskStatus::Running;
+}
+
+TaskStatus Translator::OnUpdate() {
+    const TaskStatus status = Child().Tick();
+    if (status == TaskStatus::Running) return status;
+    return status == TaskStatus::Success ? forSuccess_ : forFailure_;
+}
+
+}  // namespace engine::behavior

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "engine/behavior/BehaviorTask.h"
+
+/// The tasks that run other tasks. docs/content/trees.md describes them for those who write trees.
+namespace engine::behavior {
+
+/// What a change in a branch's conditions may cut short: its own later children, the siblings after it, or both.
+ENUM(AbortType, None, Self, LowerPriority, Both);
+
+/// Runs its children in turn for as long as they answer `proceed`, and answers what the last one did.
+class Series : public Composite {
+public:
+    AbortType abort = AbortType::None;
+
+    void Describe(Fields& fields) override;
+    bool IsCondition() const override { return guardSize_ == children.Count(); }
+
+protected:
+    explicit Series(TaskStatus proceed) : proceed_(proceed) {}
+
+    void OnAwake() override;
+    void OnStart() override;
+    TaskStatus OnUpdate() override;
+
+private:
+    /// Runs again the conditions already passed. True when one would no longer let the series go on.
+    bool HasLostCondition();
+    /// Goes back to the first earlier branch whose guard has opened.
+    void YieldToEarlierBranch();
+    bool HasGuardOpened();
+    bool IsBroken(TaskStatus status) const { return status != proceed_ && status != TaskStatus::Running; }
+
+    TaskStatus proceed_;
+    int current_ = 0;
+    /// The guard is the run of conditions with which the children begin.
+    int guardSize_ = 0;
+    bool guardOpen_ = false;
+    bool skipGuard_ = false;
+    /// The children that ask to abort later ones, by position.
+    std::vector<std::pair<int, Ref<Series>>> watchers_;
+};
+
+/// Succeeds when all its children have, one after another.
+class Sequence : public Series {
+public:
+    Sequence() : Series(TaskStatus::Success) {}
+};
+
+/// Tries its children in turn until one succeeds.
+class Selector : public Series {
+public:
+    Selector() : Series(TaskStatus::Failure) {}
+};
+
+/// A series whose order is drawn anew for each run.
+class ShuffledSeries : public Composite {
+protected:
+    explicit ShuffledSeries(TaskStatus proceed) : proceed_(proceed) {}
+
+    void OnStart() override;
+    TaskStatus OnUpdate() override;
+
+private:
+    TaskStatus proceed_;
+    int current_ = 0;
+};
+
+class RandomSequence : public ShuffledSeries {
+public:
+    RandomSequence() : ShuffledSeries(TaskStatus::Success) {}
+};
+
+class RandomSelector : public ShuffledSeries {
+public:
+    RandomSelector() : ShuffledSeries(TaskStatus::Failure) {}
+};
+
+ENUM(ParallelEnd, AnyFails, AnySucceeds, AnyEnds);
+
+/// Ticks all its unfinished children each frame, until one decides the matter or all have ended.
+class Parallel : public Composite {
+public:
+    ParallelEnd until = ParallelEnd::AnyFails;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnStart() override;
+    TaskStatus OnUpdate() override;
+
+    std::vector<bool> finished_;
+};
+
+/// Runs its child again whenever it has ended, at most once a frame.
+class Repeater : public Decorator {
+public:
+    /// 0 is for ever.
+    int count = 0;
+    bool endOnFailure = false;
+    bool endOnSuccess = false;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnStart() override { runs_ = 0; }
+    TaskStatus OnUpdate() override;
+
+    int runs_ = 0;
+};
+
+/// Changes what its child answers.
+class Translator : public Decorator {
+public:
+    bool IsCondition() const override { return Child().IsCondition(); }
+
+protected:
+    Translator(TaskStatus forSuccess, TaskStatus forFailure) : forSuccess_(forSuccess), forFailure_(forFailure) {}
+
+    TaskStatus OnUpdate() override;
+
+private:
+    TaskStatus forSuccess_;
+    TaskStatus forFailure_;
+};
+
+class Inverter : public Translator {
+public:
+    Inverter() : Translator(TaskStatus::Failure, TaskStatus::Success) {}
+};
+
+class ReturnSuccess : public Translator {
+public:
+    ReturnSuccess() : Translator(TaskStatus::Success, TaskStatus::Success) {}
+};
+
+class ReturnFailure : public Translator {
+public:
+    ReturnFailure() : Translator(TaskStatus::Failure, TaskStatus::Failure) {}
+};
+
+}  // namespace engine::behavior

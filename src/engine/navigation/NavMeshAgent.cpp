@@ -1,0 +1,179 @@
+#include "engine/navigation/NavMeshAgent.h"
+
+namespace engine {
+
+REGISTER_CLASS(NavMeshAgent);
+
+namespace {
+
+/// A smaller difference between agent and entity is rounding.
+constexpr float kDisplacement = 0.002f;
+/// Walkers begin to give way at this many times their joint radius.
+constexpr float kPersonalSpace = 2;
+/// They stop giving way over this last stretch, so that a crowd can share a goal.
+constexpr float kHomeStretch = 1.5f;
+
+List<Weak<NavMeshAgent>>& Agents() {
+    static List<Weak<NavMeshAgent>> agents;
+    return agents;
+}
+
+struct Neighbour {
+    NavMeshAgent* agent;
+    Vec3 position;
+    /// Sideways, as a share of the step.
+    Vec3 swerve;
+};
+
+void GiveWay(Neighbour& walker, const Neighbour& other) {
+    const Vec3 offset = other.position - walker.position;
+    const float space = (walker.agent->radius + other.agent->radius) * kPersonalSpace;
+    const Vec3 velocity = walker.agent->Velocity();
+    if (SqrLength(offset) >= space * space || velocity == Vec3() || Dot(offset, velocity) < 0) return;
+    // Two that meet head on both keep right.
+    const Vec3 right = Normalized(Cross(kUp, velocity));
+    walker.swerve += right * (Dot(offset, right) > 0.01f ? -2.0f : 2.0f) * (1 - Length(offset) / space);
+}
+
+/// Sorting along x leaves each agent only its near neighbours to look at.
+void AvoidOneAnother(std::vector<Neighbour>& crowd) {
+    std::ranges::stable_sort(crowd, {}, [](const Neighbour& each) { return each.position.x; });
+    float widest = 0;
+    for (const Neighbour& each : crowd) widest = Max(widest, each.agent->radius);
+    for (auto first = crowd.begin(); first != crowd.end(); ++first) {
+        if (first->agent->radius <= 0) continue;
+        const float lastX = first->position.x + (first->agent->radius + widest) * kPersonalSpace;
+        for (auto second = first + 1; second != crowd.end() && second->position.x < lastX; ++second) {
+            if (second->agent->radius <= 0) continue;
+            GiveWay(*first, *second);
+            GiveWay(*second, *first);
+        }
+    }
+}
+
+/// The point `distance` along the corridor, measured on the level.
+Vec3 PointAhead(const navigation::Corridor& corridor, float distance) {
+    Vec3 point = corridor.Position();
+    for (const Vec3& corner : corridor.Corners()) {
+        const float leg = Length(Horizontal(corner - point));
+        if (leg > distance) return Lerp(point, corner, distance / leg);
+        distance -= leg;
+        point = corner;
+    }
+    return point;
+}
+
+float LengthOf(const navigation::Corridor& corridor) {
+    float length = 0;
+    Vec3 point = corridor.Position();
+    for (const Vec3& corner : corridor.Corners()) length += Length(Horizontal(corner - std::exchange(point, corner)));
+    return length;
+}
+
+}  // namespace
+
+const bool NavMeshAgent::kJoinedFrame = (FrameLoop::On(Phase::Navigation).Add(&MoveAll), true);
+
+bool NavMeshAgent::IsOnNavMesh() {
+    Adopt();
+    return corridor_ != nullptr;
+}
+
+bool NavMeshAgent::SetDestination(Vec3 goal) {
+    status_ = NavPathStatus::Invalid;
+    destination_ = goal;
+    if (IsOnNavMesh()) Plan();
+    return status_ != NavPathStatus::Invalid;
+}
+
+void NavMeshAgent::ResetPath() { status_ = NavPathStatus::Invalid; }
+
+bool NavMeshAgent::HasPath() {
+    return IsOnNavMesh() && status_ != NavPathStatus::Invalid && !corridor_->Corners().empty();
+}
+
+float NavMeshAgent::RemainingDistance() {
+    return IsOnNavMesh() && status_ != NavPathStatus::Invalid ? LengthOf(*corridor_) : kInfinity;
+}
+
+void NavMeshAgent::OnEnable() {
+    Agents().Add(this);
+    if (!IsOnNavMesh()) return;
+    // Put its feet on the floor, but leave it where it is if it stands beside the mesh.
+    const Vec3 floor = surface_->ToWorld(corridor_->Position());
+    if (Length(Horizontal(floor - entity->Position())) < kDisplacement) entity->SetPosition(floor);
+}
+
+void NavMeshAgent::OnDisable() {
+    Agents().Remove(this);
+    corridor_.reset();
+    ResetPath();
+    Halt();
+}
+
+void NavMeshAgent::MoveAll() {
+    const float seconds = Time::Delta();
+    if (seconds <= 0) return;
+    std::vector<Neighbour> crowd;
+    crowd.reserve(Agents().size());
+    for (const Weak<NavMeshAgent>& agent : Agents()) crowd.push_back({agent.Get(), agent->entity->Position()});
+    AvoidOneAnother(crowd);
+    for (const Neighbour& each : crowd) each.agent->Walk(seconds, ClampLength(each.swerve, 1));
+}
+
+void NavMeshAgent::Adopt() {
+    const Vec3 position = entity->Position();
+    if (corridor_ && surface_ && surface_->IsRunning() &&
+        Distance(surface_->ToLocal(position), adopted_) < kDisplacement)
+        return;
+
+    const bool wasUnderWay = status_ != NavPathStatus::Invalid && corridor_ && LengthOf(*corridor_) > stoppingDistance;
+    const auto place = IsRunning() ? NavMesh::Locate(position, NavMesh::kStandingReach) : std::nullopt;
+    if (!place) {
+        corridor_.reset();
+        return ResetPath();
+    }
+    surface_ = place->surface;
+    corridor_ = std::make_unique<navigation::Corridor>(surface_->data->polygons, place->spot);
+    adopted_ = surface_->ToLocal(position);
+    // One that had arrived stays where it was put, at the end of an empty path.
+    if (wasUnderWay) Plan();
+}
+
+void NavMeshAgent::Plan() {
+    const auto goal = surface_->Nearest(destination_, NavMesh::kGoalReach);
+    if (!goal) return ResetPath();
+    status_ = corridor_->LeadTo(*goal) ? NavPathStatus::Complete : NavPathStatus::Partial;
+}
+
+void NavMeshAgent::Walk(float seconds, Vec3 swerve) {
+    const float remaining = isStopped || status_ == NavPathStatus::Invalid ? kInfinity : RemainingDistance();
+    if (remaining == kInfinity || remaining <= stoppingDistance) return Halt();
+
+    const float pace = Min(Length(Horizontal(velocity_)) + acceleration * seconds, speed);
+    // A hair past the stopping distance, so that it counts as reached.
+    const float step = Min(pace * seconds, remaining - stoppingDistance + kDisplacement);
+    if (step <= 0) return Halt();
+
+    const Vec3 from = corridor_->Position();
+    Vec3 target = PointAhead(*corridor_, step);
+    if (swerve != Vec3()) {
+        const float willingness = Clamp01((remaining - stoppingDistance) / kHomeStretch - 1);
+        const Vec3 aside = surface_->entity->InverseTransformDirection(swerve) * step * willingness;
+        target = from + ClampLength(target + aside - from, Distance(from, target));
+    }
+    corridor_->MoveTo(target);
+
+    adopted_ = corridor_->Position();
+    entity->SetPosition(surface_->ToWorld(adopted_));
+    const Vec3 direction = Normalized(Horizontal(surface_->entity->TransformDirection(adopted_ - from)));
+    velocity_ = direction * pace;
+    Face(direction, seconds);
+}
+
+void NavMeshAgent::Face(Vec3 direction, float seconds) {
+    if (angularSpeed <= 0 || direction == Vec3()) return;
+    entity->SetRotation(RotateTowards(entity->Rotation(), LookRotation(direction), angularSpeed * seconds));
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/navigation/NavMesh.h"
+
+namespace engine {
+
+/// Walks its entity over the navigation mesh. Paths are found inside the call that asks for them, so none is ever
+/// pending. Code may move the entity at any time; the agent carries on from there. Disabling it drops the path.
+class NavMeshAgent : public Component {
+public:
+    float speed = 3.5f;
+    float acceleration = 12;
+    /// Degrees a second at which it turns to face where it walks; 0 leaves the facing to others.
+    float angularSpeed = 360;
+    float stoppingDistance = 0;
+    /// Walkers steer round other agents at this distance; 0 goes through them.
+    float radius = 0.4f;
+    /// Holds it still and keeps the path.
+    bool isStopped = false;
+
+    void Describe(Fields& fields) override { FIELDS(speed, acceleration, angularSpeed, stoppingDistance, radius); }
+
+    /// False while disabled or hidden.
+    bool IsOnNavMesh();
+    /// Heads for the nearest point that it can reach. False, and no path, when it or the goal is far from the mesh.
+    bool SetDestination(Vec3 goal);
+    bool SetPath(const NavMeshPath& path) { return !path.corners.IsEmpty() && SetDestination(path.corners.Last()); }
+    NavMeshPath CalculatePath(Vec3 goal) const { return NavMesh::CalculatePath(entity->Position(), goal); }
+    void ResetPath();
+
+    /// Whether there is some way left to go.
+    bool HasPath();
+    NavPathStatus PathStatus() const { return status_; }
+    /// Along the path. Infinite when there is none, and 0 at its end.
+    float RemainingDistance();
+    Vec3 Destination() const { return destination_; }
+
+    Vec3 Velocity() const { return velocity_; }
+    /// Loses its momentum, and gathers speed anew.
+    void Halt() { velocity_ = {}; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void MoveAll();
+    static const bool kJoinedFrame;
+
+    /// Takes up the entity's position if that was changed from outside.
+    void Adopt();
+    void Plan();
+    void Walk(float seconds, Vec3 swerve);
+    void Face(Vec3 direction, float seconds);
+
+    Weak<NavMeshSurface> surface_;
+    /// Null while off the mesh.
+    std::unique_ptr<navigation::Corridor> corridor_;
+    /// The entity's position, in the surface's space, when the corridor last agreed with it.
+    Vec3 adopted_;
+    Vec3 destination_;
+    NavPathStatus status_ = NavPathStatus::Invalid;
+    Vec3 velocity_;
+};
+
+}  // namespace engine

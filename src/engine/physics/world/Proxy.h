@@ -1,0 +1,127 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/world/Shape.h"
+
+struct btDbvtNode;
+
+namespace engine::physics {
+
+/// Something that the collider index keeps in step with an entity, from its creation until `Retire`.
+class IndexEntry : public PoseWatcher, public std::enable_shared_from_this<IndexEntry> {
+public:
+    const Ref<Entity> entity;
+
+    virtual void Retire();
+    bool IsRetired() const { return retired_; }
+
+protected:
+    explicit IndexEntry(Ref<Entity> watched);
+
+    /// Asks for a call of Sync before the next query.
+    void Enqueue();
+
+private:
+    friend class ColliderIndex;
+
+    virtual void Sync() = 0;
+    /// Adds the colliders that it stands for and that the path may meet.
+    virtual void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) = 0;
+
+    btDbvtNode* leaf_ = nullptr;
+    bool queued_ = false;
+    bool retired_ = false;
+};
+
+/// An enabled collider as the physics world sees it.
+class Proxy final : public IndexEntry {
+public:
+    const Id id = NextId();
+    const Weak<Collider> collider;
+
+    // Current whenever the index is.
+    bool isTrigger = false;
+    bool isSimulated = false;
+    Weak<Rigidbody> body;
+    /// Of the collider group above it.
+    std::shared_ptr<Cluster> family;
+
+    // Current after Refresh.
+    Shape::Pointer shape;
+    Pose pose;
+    SweptBox bounds;
+
+    /// Where this step's sweep begins.
+    std::optional<Vec3> sweepStart;
+
+    explicit Proxy(Collider& mirrored) : IndexEntry(mirrored.entity), collider(&mirrored) {}
+
+    void Retire() override;
+    void Reshape();
+    /// False when the collider has no shape.
+    bool Refresh();
+    bool IsRelatedTo(const Proxy& other) const;
+    std::shared_ptr<Proxy> Share() { return std::static_pointer_cast<Proxy>(shared_from_this()); }
+
+    /// Whether a component of its entity, or of its body's, is a `Listener`.
+    template <class Listener>
+    bool Has() const {
+        return entity->Get<Listener>() || (HasDistantBody() && body->entity->Get<Listener>());
+    }
+
+    /// Calls `tell(Listener&)` on each of those, as an error boundary.
+    template <class Listener, class Call>
+    void Tell(std::string_view what, Call tell) const {
+        List<Ref<Listener>> listeners = entity->GetAll<Listener>();
+        if (HasDistantBody()) listeners.AddAll(body->entity->GetAll<Listener>());
+        for (const Ref<Listener>& listener : listeners) {
+            if (listener) Guard(what, [&] { tell(*listener); });
+        }
+    }
+
+private:
+    friend class Cluster;
+
+    void OnPoseChanged() override;
+    void OnAncestryChanged() override;
+    void Sync() override;
+    void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
+
+    void Link();
+    void LeaveCluster();
+    bool HasDistantBody() const { return body && body->entity != entity; }
+
+    Vec3 scale_;
+    bool poseIsStale_ = true;
+    bool linked_ = false;
+    /// Whether its family's cluster stands for it in the index.
+    bool clustered_ = false;
+};
+
+/// The colliders of a group, indexed as one sphere that holds them in any pose.
+class Cluster final : public IndexEntry {
+public:
+    Cluster(Ref<Entity> root, float slack) : IndexEntry(std::move(root)), slack_(slack) {}
+
+    void Add(Proxy& member);
+    void Remove(Proxy& member) { std::erase(members_, &member); }
+
+private:
+    void OnPoseChanged() override { Enqueue(); }
+    void Sync() override;
+    void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
+
+    float MeasureReach() const;
+
+    float slack_;
+    std::vector<Proxy*> members_;
+    /// The root's scale when the reach was measured.
+    std::optional<Vec3> scale_;
+    float reach_ = 0;
+};
+
+}  // namespace engine::physics

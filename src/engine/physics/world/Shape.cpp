@@ -1,0 +1,239 @@
+#include "engine/physics/world/Shape.h"
+
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/world/Conversions.h"
+
+namespace engine::physics {
+namespace {
+
+constexpr float kSmallestExtent = 0.001f;
+/// Corners are rounded by this much, which keeps distance queries well conditioned.
+constexpr float kMargin = 0.01f;
+constexpr float kTouchingGap = 0.0002f;
+/// Distances are only good to a few digits, so a sweep advances by a little less than it seems free to.
+constexpr float kCaution = 0.995f;
+constexpr int kMaxAdvances = 48;
+
+/// The part of a line's travel that lies inside a box, and the axis across which it enters.
+struct Passage {
+    float enter = -kInfinity;
+    float leave = kInfinity;
+    int axis = 0;
+};
+
+std::optional<Passage> PassThrough(Vec3 origin, Vec3 travel, Vec3 min, Vec3 max) {
+    Passage passage;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (travel[axis] == 0) {
+            if (origin[axis] < min[axis] || origin[axis] > max[axis]) return std::nullopt;
+            continue;
+        }
+        const float atMin = (min[axis] - origin[axis]) / travel[axis];
+        const float atMax = (max[axis] - origin[axis]) / travel[axis];
+        if (Min(atMin, atMax) > passage.enter) {
+            passage.enter = Min(atMin, atMax);
+            passage.axis = axis;
+        }
+        passage.leave = Min(passage.leave, Max(atMin, atMax));
+    }
+    if (Max(passage.enter, 0) > Min(passage.leave, 1)) return std::nullopt;
+    return passage;
+}
+
+/// Advances by the gap between the shapes until it closes or they part.
+std::optional<Touch> SweepConvex(const btConvexShape& mover, btTransform pose, const btVector3& travel,
+                                 const btConvexShape& other, const btTransform& otherPose) {
+    const btVector3 start = pose.getOrigin();
+    Touch touch{0, FromBullet(start), Normalized(-FromBullet(travel))};
+    for (int advance = 0; advance < kMaxAdvances; ++advance) {
+        btGjkEpaSolver2::sResults cores;
+        if (!btGjkEpaSolver2::Distance(&mover, pose, &other, otherPose, pose.getOrigin() - otherPose.getOrigin(),
+                                       cores)) {
+            if (cores.status != btGjkEpaSolver2::sResults::Penetrating) break;
+            return touch;
+        }
+        // The solver reports its normal in the first shape's space, but its witnesses in the world's.
+        const btVector3 normal = pose.getBasis() * cores.normal;
+        touch.normal = FromBullet(normal);
+        touch.point = FromBullet(cores.witnesses[1] + normal * other.getMargin());
+
+        const float gap = cores.distance - mover.getMargin() - other.getMargin();
+        if (gap <= kTouchingGap) return touch;
+        const float closing = -travel.dot(normal);
+        if (closing <= 0) break;
+        touch.fraction += gap * kCaution / closing;
+        if (touch.fraction > 1) break;
+        pose.setOrigin(start + travel * touch.fraction);
+    }
+    return std::nullopt;
+}
+
+/// Finds the triangle that a convex shape meets first. Works in the surface's space.
+class SurfaceSweep : public btTriangleCallback {
+public:
+    SurfaceSweep(const btConvexShape& mover, const btTransform& pose, const btVector3& travel)
+        : mover_(mover), pose_(pose), travel_(travel) {}
+
+    std::optional<Touch> Against(const btConcaveShape& surface) {
+        btVector3 min, max;
+        mover_.getAabb(pose_, min, max);
+        min.setMin(min + travel_);
+        max.setMax(max + travel_);
+        surface.processAllTriangles(this, min, max);
+        return first_;
+    }
+
+private:
+    void processTriangle(btVector3* corners, int, int) override {
+        btTriangleShape triangle(corners[0], corners[1], corners[2]);
+        triangle.setMargin(0);
+        const auto touch = SweepConvex(mover_, pose_, travel_, triangle, btTransform::getIdentity());
+        if (touch && (!first_ || touch->fraction < first_->fraction)) first_ = touch;
+    }
+
+    const btConvexShape& mover_;
+    btTransform pose_;
+    btVector3 travel_;
+    std::optional<Touch> first_;
+};
+
+class SurfaceRay : public btTriangleRaycastCallback {
+public:
+    SurfaceRay(Vec3 origin, Vec3 travel)
+        : btTriangleRaycastCallback(ToBullet(origin), ToBullet(origin + travel), kF_FilterBackfaces) {}
+
+    std::optional<Touch> Against(btBvhTriangleMeshShape& surface) {
+        surface.performRaycast(this, m_from, m_to);
+        return first_;
+    }
+
+private:
+    btScalar reportHit(const btVector3& normal, btScalar fraction, int, int) override {
+        first_ = Touch{fraction, {}, FromBullet(normal)};
+        return fraction;
+    }
+
+    std::optional<Touch> first_;
+};
+
+std::optional<Touch> RaycastBox(Vec3 extents, Vec3 origin, Vec3 travel) {
+    const auto passage = PassThrough(origin, travel, -extents, extents);
+    if (!passage || passage->enter <= 0) return std::nullopt;
+    Touch touch{passage->enter};
+    touch.normal[passage->axis] = -Sign(travel[passage->axis]);
+    return touch;
+}
+
+std::optional<Touch> RaycastSphere(float radius, Vec3 origin, Vec3 travel) {
+    const float nearest = -Dot(origin, travel) / SqrLength(travel);
+    const float sqrHalfChord = radius * radius - SqrLength(origin + travel * nearest);
+    if (sqrHalfChord < 0) return std::nullopt;
+    const float fraction = nearest - std::sqrt(sqrHalfChord / SqrLength(travel));
+    if (fraction <= 0 || fraction > 1) return std::nullopt;
+    return Touch{fraction, {}, Normalized(origin + travel * fraction)};
+}
+
+std::optional<Touch> RaycastConvex(const btConvexShape& shape, Vec3 origin, Vec3 travel) {
+    const auto touch =
+        SweepConvex(btSphereShape(0), ToBullet(Pose{origin}), ToBullet(travel), shape, btTransform::getIdentity());
+    return touch && touch->fraction > 0 ? touch : std::nullopt;
+}
+
+/// Leaves the point to the caller.
+std::optional<Touch> RaycastLocal(btCollisionShape& shape, Vec3 origin, Vec3 travel) {
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            return RaycastBox(FromBullet(static_cast<btBoxShape&>(shape).getHalfExtentsWithMargin()), origin, travel);
+        case SPHERE_SHAPE_PROXYTYPE:
+            return RaycastSphere(static_cast<btSphereShape&>(shape).getRadius(), origin, travel);
+        case TRIANGLE_MESH_SHAPE_PROXYTYPE:
+            return SurfaceRay(origin, travel).Against(static_cast<btBvhTriangleMeshShape&>(shape));
+        default: return RaycastConvex(static_cast<btConvexShape&>(shape), origin, travel);
+    }
+}
+
+}  // namespace
+
+bool SweptBox::Meets(Vec3 min, Vec3 max) const {
+    return PassThrough(center, travel, min - extents, max + extents).has_value();
+}
+
+Shape::Pointer Shape::Box(Vec3 extents) {
+    auto box = std::make_unique<btBoxShape>(ToBullet(glm::max(extents, Vec3(kSmallestExtent))));
+    box->setMargin(Min(box->getMargin(), kMargin));
+    return std::make_shared<Shape>(std::move(box));
+}
+
+Shape::Pointer Shape::Sphere(float radius) {
+    return std::make_shared<Shape>(std::make_unique<btSphereShape>(Max(radius, kSmallestExtent)));
+}
+
+Shape::Pointer Shape::Capsule(float radius, float halfLength) {
+    return std::make_shared<Shape>(std::make_unique<btCapsuleShape>(Max(radius, kSmallestExtent), 2 * halfLength));
+}
+
+Shape::Pointer Shape::Hull(std::span<const Vec3> corners) {
+    auto hull = std::make_unique<btConvexHullShape>();
+    hull->setMargin(kMargin);
+    for (const Vec3& corner : corners) hull->addPoint(ToBullet(corner), false);
+    hull->optimizeConvexHull();
+    hull->recalcLocalAabb();
+    return std::make_shared<Shape>(std::move(hull));
+}
+
+Shape::Pointer Shape::Surface(std::span<const Vec3> corners) {
+    auto triangles = std::make_unique<btTriangleMesh>();
+    for (size_t first = 0; first + 2 < corners.size(); first += 3) {
+        triangles->addTriangle(ToBullet(corners[first]), ToBullet(corners[first + 1]), ToBullet(corners[first + 2]));
+    }
+    auto shape = std::make_shared<Shape>(std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true));
+    shape->triangles_ = std::move(triangles);
+    return shape;
+}
+
+Shape::Shape(std::unique_ptr<btCollisionShape> geometry) : geometry_(std::move(geometry)) {}
+
+Shape::~Shape() = default;
+
+bool Shape::IsConvex() const { return geometry_->isConvex(); }
+
+SweptBox Shape::BoundsAt(const Pose& pose) const {
+    btVector3 min, max;
+    geometry_->getAabb(ToBullet(pose), min, max);
+    return {FromBullet((min + max) / 2), FromBullet((max - min) / 2)};
+}
+
+std::optional<Touch> Shape::Raycast(const Pose& pose, Vec3 origin, Vec3 travel) const {
+    if (SqrLength(travel) == 0) return std::nullopt;
+    const Quat toLocal = Inverse(pose.rotation);
+    const auto touch = RaycastLocal(*geometry_, toLocal * (origin - pose.position), toLocal * travel);
+    if (!touch) return std::nullopt;
+    return Touch{touch->fraction, origin + travel * touch->fraction, pose.rotation * touch->normal};
+}
+
+std::optional<Touch> Shape::Sweep(const Pose& from, Vec3 travel, const Shape& other, const Pose& otherPose) const {
+    if (!IsConvex()) {
+        if (!other.IsConvex()) return std::nullopt;
+        const auto reverse = other.Sweep(otherPose, -travel, *this, from);
+        if (!reverse) return std::nullopt;
+        return Touch{reverse->fraction, reverse->point + travel * reverse->fraction, -reverse->normal};
+    }
+
+    const auto& mover = static_cast<const btConvexShape&>(*geometry_);
+    const btTransform start = ToBullet(otherPose).inverseTimes(ToBullet(from));
+    const btVector3 localTravel = ToBullet(Inverse(otherPose.rotation) * travel);
+    const auto touch =
+        other.IsConvex()
+            ? SweepConvex(mover, start, localTravel, static_cast<btConvexShape&>(*other.geometry_),
+                          btTransform::getIdentity())
+            : SurfaceSweep(mover, start, localTravel).Against(static_cast<btConcaveShape&>(*other.geometry_));
+    if (!touch) return std::nullopt;
+    return Touch{touch->fraction, otherPose.position + otherPose.rotation * touch->point,
+                 otherPose.rotation * touch->normal};
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+class btCollisionShape;
+class btTriangleMesh;
+
+namespace engine::physics {
+
+/// Names a collider or a body for as long as it stays enabled. Later ones are greater; 0 is nobody.
+using Id = uint64_t;
+
+inline Id NextId() {
+    static Id last = 0;
+    return ++last;
+}
+
+/// A position and a rotation, without scale.
+struct Pose {
+    Vec3 position;
+    Quat rotation;
+};
+
+/// An axis-aligned box on its way from `center` to `center + travel`. Rays and overlaps are its special cases.
+struct SweptBox {
+    Vec3 center;
+    Vec3 extents;
+    Vec3 travel;
+
+    bool Meets(Vec3 min, Vec3 max) const;
+};
+
+/// Where something that travels first meets a shape. The normal points out of that shape.
+struct Touch {
+    float fraction = 0;
+    Vec3 point;
+    Vec3 normal;
+};
+
+/// The unchanging geometry of a collider, in world units around its own origin.
+class Shape {
+public:
+    using Pointer = std::shared_ptr<const Shape>;
+
+    static Pointer Box(Vec3 extents);
+    static Pointer Sphere(float radius);
+    /// Along y; `halfLength` leaves out the round ends.
+    static Pointer Capsule(float radius, float halfLength);
+    /// These two take three corners per triangle, and at least one triangle.
+    static Pointer Hull(std::span<const Vec3> corners);
+    static Pointer Surface(std::span<const Vec3> corners);
+
+    explicit Shape(std::unique_ptr<btCollisionShape> geometry);
+    ~Shape();
+
+    bool IsConvex() const;
+    SweptBox BoundsAt(const Pose& pose) const;
+    /// Misses when the ray starts inside, or meets a surface from behind.
+    std::optional<Touch> Raycast(const Pose& pose, Vec3 origin, Vec3 travel) const;
+    /// Moves this shape without turning it. Shapes that overlap from the start touch at fraction 0; two surfaces never
+    /// do.
+    std::optional<Touch> Sweep(const Pose& from, Vec3 travel, const Shape& other, const Pose& otherPose) const;
+
+    btCollisionShape* Geometry() const { return geometry_.get(); }
+
+private:
+    std::unique_ptr<btTriangleMesh> triangles_;
+    std::unique_ptr<btCollisionShape> geometry_;
+};
+
+}  // namespace engine::physics

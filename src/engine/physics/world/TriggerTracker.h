@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/world/Proxy.h"
+
+namespace engine::physics {
+
+/// Finds the overlaps of each step, and tells the listeners which began, lasted and ended.
+///
+/// Only two kinds of collider look around: movers, which have a rigid body and see everything, and sentries, which are
+/// bodiless triggers and see only the target layers. Targets and scenery are merely found.
+class TriggerTracker {
+public:
+    void SetLayerRoles(LayerMask targets, LayerMask scenery);
+    void Step();
+
+private:
+    struct Overlap {
+        std::shared_ptr<Proxy> finder;
+        std::shared_ptr<Proxy> found;
+        /// How far along the finder's path it began.
+        float fraction = 0;
+
+        std::pair<Id, Id> Key() const { return std::minmax(finder->id, found->id); }
+        bool IsVoid() const { return finder->IsRetired() || found->IsRetired(); }
+    };
+
+    /// All that one collider found, in path order, and how it stood then.
+    struct Sweep {
+        std::vector<Overlap> overlaps;
+        Vec3 end;
+        bool wasSimulated = false;
+
+        bool WasCutShort() const;
+    };
+
+    bool IsMover(const Proxy& proxy) const;
+    bool IsSentry(const Proxy& proxy) const;
+    std::vector<Sweep> FindAll() const;
+    Sweep Find(Proxy& finder, LayerMask layers) const;
+    bool IsLeftToOther(const Proxy& finder, const Proxy& other) const;
+    static bool Contains(const std::vector<Overlap>& sorted, const Overlap& overlap);
+
+    LayerMask targets_;
+    LayerMask scenery_;
+    /// Sorted by key.
+    std::vector<Overlap> overlaps_;
+};
+
+}  // namespace engine::physics
