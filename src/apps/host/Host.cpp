@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/input/EventPump.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
@@ -44,7 +45,10 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
     if (!options_.firstScene.empty()) LoadFirstScene();
 }
 
-Host::~Host() { FrameLoop::Shutdown(); }
+Host::~Host() {
+    FrameLoop::Shutdown();
+    AudioDevice::Close();
+}
 
 void Host::Step() {
     WallClock::Advance(TimeSpan::FromSeconds(kStepSeconds));
@@ -59,6 +63,7 @@ void Host::Play() {
         const double seconds = FinishFrame(frameStart, rate);
         WallClock::Advance(TimeSpan::FromSeconds(seconds));
         events.Pump();
+        AudioDevice::SetSuspended(events.IsInBackground());
         if (!events.IsInBackground()) FrameLoop::Step(static_cast<float>(seconds));
         // They are in the log, and a player's run goes on.
         Errors::Take();
@@ -90,6 +95,7 @@ void Host::OpenDevices() {
     Screen::SetSize(options_.width, options_.height);
     if (options_.presentation == Presentation::Headless) return;
     Display::Open({.title = "Bowshot", .width = options_.width, .height = options_.height, .offscreen = !HasWindow()});
+    if (HasWindow() && !AudioDevice::Open()) Log::Warning("There is no sound device, so the game is silent");
 }
 
 void Host::LoadFirstScene() {

@@ -1,7 +1,9 @@
 #include "engine/audio/AudioDevice.h"
 
+#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 namespace engine::AudioDevice {
 namespace {
@@ -41,6 +43,12 @@ public:
     }
     void Release(ALuint source) { unclaimed_.Add(source); }
 
+    void SetSuspended(bool suspended) {
+        if (std::exchange(suspended_, suspended) == suspended) return;
+        ALCdevice* device = alcGetContextsDevice(context_);
+        suspended ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
+    }
+
     ALuint BufferOf(const Ref<AudioClip>& clip) {
         Buffer& buffer = buffers_[clip.Get()];
         if (buffer.clip) return buffer.name;
@@ -58,6 +66,7 @@ private:
     };
 
     ALCcontext* context_;
+    bool suspended_ = false;
     std::array<ALuint, kMostChannels> sources_{};
     List<ALuint> unclaimed_;
     std::unordered_map<const AudioClip*, Buffer> buffers_;
@@ -85,6 +94,10 @@ bool Open() {
 void Close() { delete std::exchange(output, nullptr); }
 
 bool IsOpen() { return output != nullptr; }
+
+void SetSuspended(bool suspended) {
+    if (output) output->SetSuspended(suspended);
+}
 
 Channel::Channel(const Ref<AudioClip>& clip, float fromSeconds)
     : source_(output ? output->Claim() : 0), opening_(openings) {

@@ -9,6 +9,8 @@ namespace engine::AudioDevice {
 bool Open();
 void Close();
 bool IsOpen();
+/// Holds every sound where it is, for while no frames run.
+void SetSuspended(bool suspended);
 
 /// How a channel sounds.
 struct Mix {

@@ -12,6 +12,7 @@ import unittest
 from pathlib import Path
 
 GAME, CONTENT = sys.argv[1:3]
+LIBRARY_LEAKS = Path(__file__).with_name("library-leaks.txt")
 PATIENCE_SECONDS = 60
 GREEN, GREY = (0, 255, 0), (64, 64, 64)
 
@@ -21,7 +22,8 @@ class GameTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         hidden = ("DISPLAY", "WAYLAND_DISPLAY")
         self.environment = {name: value for name, value in os.environ.items() if name not in hidden}
-        self.environment.update(XDG_DATA_HOME=str(self.folder), SDL_VIDEODRIVER="x11")
+        self.environment.update(XDG_DATA_HOME=str(self.folder), SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="null",
+                                LSAN_OPTIONS=f"suppressions={LIBRARY_LEAKS}")
 
     def start(self, *command, **options):
         process = self.enterContext(subprocess.Popen(command, env=self.environment, text=True, **options))
