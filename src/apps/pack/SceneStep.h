@@ -29,7 +29,9 @@ public:
 
     /// The step runs for each scene or prefab that has a component of this class.
     virtual std::string Trigger() const = 0;
-    /// The new assets. Fields cannot refer to them: the game loads them by a path that it derives.
+    /// A text field of that class, which is then filled with a path that no other component has.
+    virtual std::string PathField() const { return {}; }
+    /// The new assets. Reference fields cannot name them: the game loads them by path.
     virtual std::vector<AssetSource> Run(const Context& scene) const = 0;
 
     static bool Register(std::shared_ptr<const SceneStep> step);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Assets.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ List<Weak<NavMeshSurface>>& Surfaces() {
     return surfaces;
 }
 
-void GatherScenery(const NavMeshSurface& surface, Entity& node, std::vector<navigation::Scenery>& scenery) {
+void Gather(const NavMeshSurface& surface, Entity& node, std::vector<navigation::Scenery>& scenery) {
     if (&node != surface.entity.Get() && (!node.IsActiveSelf() || node.Get<Rigidbody>() || node.Get<NavMeshSurface>()))
         return;
     for (const Ref<Collider>& collider : node.GetAll<Collider>()) {
@@ -26,7 +27,7 @@ void GatherScenery(const NavMeshSurface& surface, Entity& node, std::vector<navi
         if (glm::determinant(node.LocalToWorld()) < 0) std::ranges::reverse(piece.corners);
         if (!piece.corners.empty()) scenery.push_back(std::move(piece));
     }
-    for (const Ref<Entity>& child : node.Children()) GatherScenery(surface, *child, scenery);
+    for (const Ref<Entity>& child : node.Children()) Gather(surface, *child, scenery);
 }
 
 }  // namespace
@@ -37,18 +38,22 @@ bool NavMeshData::ReadBytes(std::string_view bytes) {
 }
 
 void NavMeshSurface::Describe(Fields& fields) {
-    FIELDS(layers, data);
+    FIELDS(layers, bakedAs);
     settings.Describe(fields);
 }
 
-std::string NavMeshSurface::Bake() const {
+std::vector<navigation::Scenery> NavMeshSurface::GatherScenery() const {
     std::vector<navigation::Scenery> scenery;
-    GatherScenery(*this, *entity, scenery);
-    return navigation::Bake(scenery, settings);
+    Gather(*this, *entity, scenery);
+    return scenery;
 }
 
 std::optional<navigation::Spot> NavMeshSurface::Nearest(Vec3 position, float reach) const {
     return data ? data->polygons->Nearest(ToLocal(position), reach) : std::nullopt;
+}
+
+void NavMeshSurface::OnCreate() {
+    if (!bakedAs.empty()) data = Assets::Load<NavMeshData>(bakedAs);
 }
 
 void NavMeshSurface::OnEnable() { Surfaces().Add(this); }

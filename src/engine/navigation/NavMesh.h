@@ -23,12 +23,14 @@ class NavMeshSurface : public Component {
 public:
     navigation::BakeSettings settings;
     LayerMask layers = LayerMask::All();
+    /// The path of the mesh, which the content compiler fills in.
+    std::string bakedAs;
     Ref<NavMeshData> data;
 
     void Describe(Fields& fields) override;
 
-    /// The bytes of a NavMeshData. Works on a dormant tree too.
-    std::string Bake() const;
+    /// What there is to bake, in the surface's space. Works on a dormant tree too.
+    std::vector<navigation::Scenery> GatherScenery() const;
 
     /// The nearest spot within `reach` of a world position.
     std::optional<navigation::Spot> Nearest(Vec3 position, float reach) const;
@@ -36,6 +38,7 @@ public:
     Vec3 ToWorld(Vec3 local) const { return entity->Position() + entity->TransformDirection(local); }
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 };

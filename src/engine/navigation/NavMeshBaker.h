@@ -9,6 +9,9 @@
 
 namespace engine::navigation {
 
+/// Raise it when the same scenery would bake differently, so that cached meshes are dropped.
+inline constexpr int kBakerVersion = 1;
+
 /// Who has to fit through, and how finely the scenery is sampled.
 struct BakeSettings {
     float agentRadius = 0.4f;

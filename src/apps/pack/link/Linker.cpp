@@ -27,6 +27,18 @@ bool HasComponent(Node& root, const std::string& className) {
     });
 }
 
+void NameProducts(const SceneStep& step, const std::string& treePath, Node& root) {
+    if (step.PathField().empty()) return;
+    int count = 0;
+    for (Node* node : root.ByDistance()) {
+        for (Node::Component& component : node->components) {
+            if (component.ClassName() != step.Trigger()) continue;
+            std::string path = fmt::format("Derived/{}/{}{}", treePath, step.Trigger(), ++count);
+            component.fields.Set(step.PathField(), Yaml(path, component.place));
+        }
+    }
+}
+
 class Linker {
 public:
     Linker(const Products& products, const Products& library, const Scope& constants, Problems& problems)
@@ -53,7 +65,10 @@ public:
 
 private:
     std::unique_ptr<Node> Expand(const TreeSource& tree) const {
-        return ExpandTree(tree, [this](std::string_view path) { return catalog_.Tree(path); }, constants_, problems_);
+        std::unique_ptr<Node> root =
+            ExpandTree(tree, [this](std::string_view path) { return catalog_.Tree(path); }, constants_, problems_);
+        for (const auto& step : SceneStep::All()) NameProducts(*step, tree.path, *root);
+        return root;
     }
 
     void ExpandTrees() {

@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include "engine/behavior/BehaviorTask.h"
+#include "engine/scene/Assets.h"
+#include "support/Content.h"
+#include "support/Frames.h"
+
+namespace engine {
+namespace {
+
+using namespace support;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+std::string trace;
+std::function<void(BehaviorTask&)> meddle;
+bool alarmed = false;
+
+/// Traces "+name" when it starts and "-name" when it ends.
+class TestStep : public BehaviorAction {
+public:
+    std::string name;
+    int frames = 0;
+    bool fails = false;
+    Shared<int> tally;
+
+    void Describe(Fields& fields) override { FIELDS(name, frames, fails, tally); }
+
+private:
+    void OnStart() override {
+        trace += "+" + name;
+        left_ = frames;
+        ++ValueOf(tally);
+    }
+    TaskStatus OnUpdate() override {
+        if (name == "m") meddle(*this);
+        return left_-- > 0 ? TaskStatus::Running : StatusOf(!fails);
+    }
+    void OnLateUpdate() override { trace += name == "late" ? "!" : ""; }
+    void OnPause(bool paused) override { trace += paused ? "(" : ")"; }
+    void OnEnd() override { trace += "-" + name; }
+
+    int left_ = 0;
+};
+
+class TestAlarm : public BehaviorCondition {
+    void OnStart() override { heard_ = alarmed; }
+    TaskStatus OnUpdate() override { return StatusOf(heard_); }
+
+    bool heard_ = false;
+};
+
+/// Takes three ticks to agree.
+class TestPonder : public BehaviorCondition {
+    void OnStart() override { ticks_ = 0; }
+    TaskStatus OnUpdate() override {
+        return !alarmed ? TaskStatus::Failure : ++ticks_ < 3 ? TaskStatus::Running : TaskStatus::Success;
+    }
+
+    int ticks_ = 0;
+};
+
+REGISTER_CLASS(TestStep);
+REGISTER_CLASS(TestAlarm);
+REGISTER_CLASS(TestPonder);
+
+Ref<BehaviorTree> Plant(const std::string& name) {
+    const Ref<BehaviorTree> tree = Entity::Create("actor")->AddComponent<BehaviorTree>();
+    tree->SetAsset(Assets::Load<BehaviorTreeAsset>(name));
+    return tree;
+}
+
+Ref<BehaviorTree> Grow(const std::string& tasks) {
+    static int count = 0;
+    const std::string name = fmt::format("Test/Tree{}", ++count);
+    AddContent({{"trees/test.yaml", fmt::format("{}:\n  do: {}\n", name, tasks)}});
+    return Plant(name);
+}
+
+/// What happens in each of the next frames, joined by "|".
+std::string Trace(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame > 0) trace += "|";
+        RunFrames();
+    }
+    return std::exchange(trace, "");
+}
+
+TEST(BehaviorTree, CompositesRunTheirChildrenInOrder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[TestStep: a, TestStep: {name: b, frames: 1}, TestStep: {name: c, fails: true}, TestStep: d]",
+         "+a-a+b|-b+c-c|"},
+        {"{Selector: [Inverter: [TestStep: a], TestStep: b, TestStep: c]}", "+a-a+b-b||"},
+        {"{Repeater: {count: 2, do: {TestStep: a}}}", "+a-a|+a-a|"},
+        {"{Parallel: [TestStep: a, TestStep: {name: b, frames: 9}, TestStep: {name: c, frames: 1, fails: true}]}",
+         "+a-a+b+c|-c-b|"},
+        {"{Parallel: {until: AnyEnds, do: [TestStep: {name: late, frames: 9}, Wait: 0.05]}}", "+late!|!|-late"},
+        {"{RandomSelector: [Chance: 0, TestStep: a, Chance: 0]}", "+a-a||"},
+    };
+    for (const auto& [tasks, expected] : cases) {
+        const Ref<BehaviorTree> tree = Grow(tasks);
+        EXPECT_EQ(Trace(3), expected) << tasks;
+        EXPECT_FALSE(tree->IsTicking());
+    }
+}
+
+TEST(BehaviorTree, ConditionsAbortTheirOwnBranchAndLaterOnes) {
+    for (const auto& [condition, onAlarm] :
+         {std::pair("TestAlarm", "-idle+fight||"), std::pair("TestPonder", "||-idle+fight")}) {
+        const Ref<BehaviorTree> tree =
+            Grow(fmt::format("{{Selector: [Sequence: {{abort: Both, do: [{}, TestStep: {{name: fight, frames: 99}}]}}, "
+                             "TestStep: {{name: idle, frames: 99}}]}}",
+                             condition));
+        EXPECT_EQ(Trace(2), "+idle|");
+        for (int round = 0; round < 2; ++round) {
+            alarmed = true;
+            EXPECT_EQ(Trace(3), onAlarm);
+            alarmed = false;
+            EXPECT_EQ(Trace(2), "-fight+idle|");
+        }
+        tree->DestroyNow();
+        EXPECT_EQ(Trace(1), "-idle");
+    }
+}
+
+TEST(BehaviorTree, ABranchThatFailedBehindAnOpenGuardDoesNotKeepInterrupting) {
+    alarmed = true;
+    Grow(
+        "{Selector: [Sequence: {abort: LowerPriority, do: [TestAlarm, TestStep: {name: a, fails: true}]}, TestStep: "
+        "{name: b, frames: 9}]}");
+    EXPECT_EQ(Trace(3), "+a-a+b||");
+}
+
+TEST(BehaviorTree, ATaskMayPauseReplaceOrDestroyItsOwnTree) {
+    const Ref<BehaviorTree> other = Grow("{TestStep: new}");
+    other->Stop();
+    const std::string tasks = "[TestStep: m, TestStep: next]";
+
+    meddle = [](BehaviorTask& task) { task.tree->Pause(); };
+    const Ref<BehaviorTree> paused = Grow(tasks);
+    EXPECT_EQ(Trace(2), "+m(-m|");
+    paused->Run();
+    EXPECT_EQ(Trace(1), "+next-next");
+
+    meddle = [&](BehaviorTask& task) { task.tree->SetAsset(other->GetAsset()); };
+    Grow(tasks);
+    EXPECT_EQ(Trace(2), "+m-m|+new-new");
+
+    meddle = [](BehaviorTask& task) { task.entity->DestroyNow(); };
+    Grow(tasks);
+    EXPECT_EQ(Trace(2), "+m-m|");
+}
+
+TEST(BehaviorTree, APausedTreeWaitsAndAHiddenOneBeginsAgain) {
+    const Ref<BehaviorTree> tree = Grow("{TestStep: {name: a, frames: 99}}");
+    tree->Pause();
+    EXPECT_EQ(Trace(2), "|");
+    tree->Run();
+    RunFrames();
+    tree->Pause();
+    tree->Run();
+    tree->entity->SetActive(false);
+    RunFrames();
+    tree->entity->SetActive(true);
+    EXPECT_EQ(Trace(1), "+a()-a+a");
+}
+
+TEST(BehaviorTree, SubTreesTakeParametersAndShareVariablesWithinOneComponent) {
+    AddContent({{"trees/test.yaml", R"(
+        Test/Greet:
+          $who: required
+          $then: ~
+          variables: {greetings: 10}
+          do: [TestStep: {name: $who, tally: {shared: greetings}}, $then]
+        Test/Host:
+          do:
+            - Test/Greet: {who: a}
+            - Test/Greet: {who: b, then: {TestStep: c}}
+    )"}});
+    const Ref<BehaviorTree> first = Plant("Test/Host");
+    const Ref<BehaviorTree> second = Plant("Test/Host");
+    EXPECT_EQ(Trace(1), "+a-a+b-b+c-c+a-a+b-b+c-c");
+    EXPECT_EQ(second->Variable<int>("greetings"), 12);
+}
+
+TEST(BehaviorTree, BadTreesAreRefusedWithTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Dance", "unknown task or tree \"Dance\""},
+        {"Wait: {minutes: 1}", "no field \"minutes\""},
+        {"Inverter: []", "there must be a task"},
+        {"Bad", "contains itself"},
+        {"Part", "needs \"who\""},
+        {"Part: {who: a, why: b}", "no parameter \"why\""},
+        {"TestStep: {tally: {shared: nothing}}", "unknown tree variable"},
+    };
+    for (const auto& [task, problem] : cases) {
+        const std::string file =
+            fmt::format("Part: {{$who: required, do: {{TestStep: $who}}}}\nBad:\n  do:\n    - {}\n", task);
+        EXPECT_THAT(ContentProblems({{"trees/bad.yaml", file}}),
+                    Contains(AllOf(HasSubstr("bad.yaml:4"), HasSubstr(problem))));
+    }
+}
+
+}  // namespace
+}  // namespace engine

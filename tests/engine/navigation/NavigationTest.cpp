@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "engine/navigation/NavMeshAgent.h"
+#include "support/Content.h"
+#include "support/Frames.h"
+
+namespace engine {
+namespace {
+
+using namespace support;
+
+/// A yard with a house in the middle, and a deck at the top of a ramp.
+constexpr const char* kYard = R"(
+    NavMeshSurface:
+    /Floor: {position: [0, -0.5, 0], BoxCollider: [40, 1, 40]}
+    /House: {position: [0, 2, 0], BoxCollider: [8, 4, 8]}
+    /Ramp: {position: [15, 0.9, 0], rotation: [-11.3, 0, 0], BoxCollider: [3, 0.2, 10.2]}
+    /Deck: {position: [15, 1, 7], BoxCollider: [3, 2, 4]}
+    /Smoke: {position: [-12, 1, 0], BoxCollider: {size: [8, 2, 8], isTrigger: true}}
+    /Cart: {position: [-12, 1, 0], BoxCollider: [8, 2, 8], Rigidbody: true}
+)";
+
+Ref<NavMeshAgent> Walker(Vec3 position) {
+    const Ref<Entity> entity = Entity::Create("walker");
+    entity->SetPosition(position);
+    return entity->AddComponent<NavMeshAgent>();
+}
+
+bool Arrives(const Ref<NavMeshAgent>& agent) {
+    return RunUntil([&] { return agent->RemainingDistance() <= agent->stoppingDistance; });
+}
+
+TEST(Navigation, PathsGoRoundSolidSceneryAndTellWhenTheGoalIsCutOff) {
+    Build(kYard);
+    const NavMeshPath detour = NavMesh::CalculatePath({0, 0, -10}, {0, 0, 10});
+    EXPECT_TRUE(detour.IsComplete());
+    EXPECT_NEAR(detour.Length(), 23, 1);
+    EXPECT_EQ(NavMesh::CalculatePath({-12, 0, -10}, {-12, 0, 10}).corners.Count(), 2);
+    EXPECT_EQ(NavMesh::CalculatePath({0, 0, -10}, {0, 4, 0}).status, NavPathStatus::Partial);
+    EXPECT_EQ(NavMesh::CalculatePath({0, 0, -10}, {90, 0, 0}).status, NavPathStatus::Invalid);
+
+    EXPECT_FALSE(NavMesh::NearestPoint({0, 0, 0}, 3));
+    EXPECT_NEAR(NavMesh::NearestPoint({0, 0, 3}, 3).value().z, 4.5f, 0.25f);
+    EXPECT_NEAR(NavMesh::NearestPoint({9, 1, 9}, 3).value().y, 0, 0.02f);
+}
+
+TEST(Navigation, AnAgentWalksAtItsSpeedUpARampAndStopsShort) {
+    Build(kYard);
+    const Ref<NavMeshAgent> agent = Walker({15, 0.5f, -15});
+    EXPECT_NEAR(agent->entity->Position().y, 0, 0.02f);
+    EXPECT_EQ(agent->RemainingDistance(), kInfinity);
+
+    agent->speed = 4;
+    agent->stoppingDistance = 1;
+    agent->entity->SetEuler({0, 120, 0});
+    ASSERT_TRUE(agent->SetDestination({15, 2, 8}));
+    EXPECT_NEAR(agent->RemainingDistance(), 23, 0.1f);
+    RunSeconds(2);
+    EXPECT_NEAR(agent->RemainingDistance(), 15.6f, 0.3f);
+    EXPECT_LT(Angle(agent->entity->Forward(), kForward), 2);
+
+    agent->isStopped = true;
+    RunSeconds(1);
+    EXPECT_NEAR(agent->RemainingDistance(), 15.6f, 0.3f);
+    agent->isStopped = false;
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LT(Distance(agent->entity->Position(), {15, 2, 7}), 0.1f);
+
+    agent->ResetPath();
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_EQ(agent->RemainingDistance(), kInfinity);
+}
+
+TEST(Navigation, AnAgentCarriesOnFromWhereCodePutsIt) {
+    const Ref<Entity> yard = Build(kYard);
+    yard->SetPose({100, 5, 0}, FromEuler({0, 90, 0}));
+    const Ref<NavMeshAgent> agent = Walker({90, 5, 0});
+    agent->SetDestination({110, 5, 0});
+    RunSeconds(1);
+    agent->entity->SetPosition({110, 5, 6});
+    EXPECT_NEAR(agent->RemainingDistance(), 6, 0.1f);
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LT(Distance(agent->entity->Position(), {110, 5, 0}), 0.05f);
+
+    agent->entity->SetPosition({110, -1000, 0});
+    EXPECT_FALSE(agent->SetDestination({90, 5, 0}));
+    agent->entity->SetPosition({110, 5, 0});
+    EXPECT_TRUE(agent->SetDestination({90, 5, 0}));
+    yard->Destroy();
+    RunFrames(3);
+    EXPECT_FALSE(agent->IsOnNavMesh());
+}
+
+TEST(Navigation, AgentsPassEachOtherAndCanShareAGoal) {
+    Build(kYard);
+    const Ref<NavMeshAgent> east = Walker({-8, 0, -12});
+    const Ref<NavMeshAgent> west = Walker({8, 0, -12});
+    east->SetDestination(west->entity->Position());
+    west->SetDestination(east->entity->Position());
+    EXPECT_FALSE(RunUntil([&] { return Distance(east->entity->Position(), west->entity->Position()) < 0.6f; }, 6));
+
+    east->SetDestination({0, 0, 10});
+    west->SetDestination({0, 0, 10});
+    EXPECT_TRUE(Arrives(east) && Arrives(west));
+}
+
+TEST(Navigation, ASurfaceWithoutScenerySaysSo) {
+    EXPECT_THAT(ContentProblems({{"prefabs/void.yaml", "Void:\n  NavMeshSurface:\n"}}),
+                testing::ElementsAre(testing::HasSubstr("no solid colliders")));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,307 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/Listeners.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Ragdoll.h"
+#include "engine/render/Mesh.h"
+#include "game/core/Layer.h"
+#include "support/Frames.h"
+
+namespace engine {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace Layer = game::Layer;
+
+MATCHER_P(IsAt, expected, "") { return Distance(arg, expected) < 0.02f; }
+
+class Recorder : public Component, public ITriggerListener, public ICollisionListener {
+public:
+    List<std::string> events;
+    int stays = 0;
+    std::function<void(const Ref<Collider>&)> onEnter;
+
+    void OnTriggerEnter(const Ref<Collider>& other) override {
+        events.Add("enter " + other->entity->Name());
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerStay(const Ref<Collider>&) override { ++stays; }
+    void OnTriggerExit(const Ref<Collider>& other) override { events.Add("exit " + other->entity->Name()); }
+    void OnCollisionEnter(const Collision& collision) override {
+        events.Add("bump " + collision.other->entity->Name());
+    }
+};
+
+template <class Kind = BoxCollider>
+Ref<Kind> Put(const std::string& name, Vec3 position, Vec3 scale = Vec3(1), const Ref<Entity>& parent = nullptr) {
+    const Ref<Entity> entity = Entity::Create(name, parent);
+    entity->SetLocalPosition(position);
+    entity->SetLocalScale(scale);
+    return entity->AddComponent<Kind>();
+}
+
+template <class Kind = BoxCollider>
+Ref<Entity> PutTrigger(const std::string& name, Vec3 position, Vec3 scale = Vec3(1),
+                       const Ref<Entity>& parent = nullptr) {
+    const Ref<Collider> collider = Put<Kind>(name, position, scale, parent);
+    collider->SetTrigger(true);
+    return collider->entity;
+}
+
+/// A unit square that faces -z.
+Ref<Mesh> Square() {
+    Triangles triangles;
+    triangles.AddQuad({}, kRight / 2.0f, kUp / 2.0f, {});
+    return New<Mesh>(triangles);
+}
+
+Ref<Entity> Ground() { return Put("ground", {0, -0.5f, 0}, {200, 1, 200})->entity; }
+
+Ref<Rigidbody> Shoot(Vec3 from, Vec3 velocity) {
+    const Ref<Rigidbody> arrow = PutTrigger<SphereCollider>("arrow", from, Vec3(0.04f))->AddComponent<Rigidbody>();
+    arrow->useGravity = false;
+    arrow->velocity = velocity;
+    return arrow;
+}
+
+List<std::string> Names(const List<RaycastHit>& hits) {
+    List<std::string> names;
+    for (const RaycastHit& hit : hits) names.Add(hit.entity->Name());
+    return names;
+}
+
+TEST(Physics, RaysMeetEachShapeAtItsSurfaceButNotFromInside) {
+    Put("box", {0, 0, 10}, Vec3(2))->entity->SetEuler({0, 90, 0});
+    Put<SphereCollider>("sphere", {10, 0, 10}, {1, 2, 1});
+    const auto capsule = Put<CapsuleCollider>("capsule", {20, 0, 10});
+    capsule->SetDirection(CapsuleCollider::Axis::Z);
+    Put<MeshCollider>("mesh", {30, 0, 9})->SetMesh(Square());
+    const auto hull = Put<MeshCollider>("hull", {40, 0, 9.005f});
+    hull->SetMesh(Square());
+    hull->SetConvex(true);
+
+    for (const float x : {0, 10, 20, 30, 40}) {
+        SCOPED_TRACE(x);
+        const RaycastHit hit = Physics::Raycast({x, 0, -200}, kForward * 3.0f);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit.distance, 209, 0.01f);
+        EXPECT_THAT(hit.point, IsAt(Vec3(x, 0, 9)));
+        EXPECT_THAT(hit.normal, IsAt(-kForward));
+        EXPECT_FALSE(Physics::Raycast({x, 0, 0}, kForward, 8.9f));
+        EXPECT_FALSE(Physics::Raycast({x, 1.1f, 0}, kForward));
+        EXPECT_NEAR(Physics::SphereCast({x, 0, 0}, 2, kForward).distance, 7, 0.01f);
+        EXPECT_EQ(Physics::OverlapSphere({x, 0, 7}, 2.05f).Count(), 1);
+        EXPECT_THAT(Physics::OverlapSphere({x, 0, 7}, 1.95f), IsEmpty());
+        if (x < 40) EXPECT_FALSE(Physics::Raycast({x, 0, 10}, -kForward));
+    }
+}
+
+TEST(Physics, QueriesFilterAndSeeChangesAtOnce) {
+    const auto far = Put("far", {0, 0, 9});
+    const auto near = PutTrigger("near", {0, 0, 3});
+    near->SetLayer(Layer::kShield);
+    EXPECT_THAT(Names(Physics::RaycastAll({}, kForward)), ElementsAre("near", "far"));
+    EXPECT_EQ(Physics::Linecast({}, {0, 0, 20}, LayerMask::All(), Triggers::Ignore).collider, far);
+    EXPECT_EQ(Physics::Raycast({}, kForward, 20, ~LayerMask::Of({Layer::kShield})).collider, far);
+    EXPECT_THAT(Names(Physics::SphereCastAll({0, 0, 3}, 1, kUp, 1)), ElementsAre("near"));
+
+    near->SetActive(false);
+    far->SetSize({1, 1, 4});
+    EXPECT_FLOAT_EQ(Physics::Raycast({}, kForward).distance, 7);
+    const Ref<Entity> carrier = Entity::Create("carrier");
+    far->entity->SetParent(carrier);
+    carrier->SetLocalScale(Vec3(2));
+    EXPECT_FLOAT_EQ(Physics::Raycast({}, kForward).distance, 14);
+    far->DestroyNow();
+    EXPECT_FALSE(Physics::Raycast({}, kForward));
+}
+
+TEST(Physics, GroupedCollidersAreFoundWhereverTheirBonesTakeThem) {
+    const Ref<Entity> root = Entity::Create("root");
+    root->AddComponent<ColliderGroup>();
+    const Ref<Entity> shoulder = Entity::Create("shoulder", root);
+    shoulder->SetLocalPosition({0, 5, 0});
+    const Ref<Entity> hand = PutTrigger("hand", {0, -5, 0}, Vec3(1), shoulder);
+    const auto isFound = [&] { return Physics::OverlapSphere(hand->Position(), 0.1f).Count() == 1; };
+
+    EXPECT_TRUE(isFound());
+    shoulder->SetLocalEuler({180, 0, 0});
+    EXPECT_TRUE(isFound());
+    root->SetPosition({50, 0, 0});
+    root->SetLocalScale(Vec3(3));
+    EXPECT_TRUE(isFound());
+    hand->SetParent(nullptr);
+    hand->SetPosition({-90, 0, 0});
+    EXPECT_TRUE(isFound());
+}
+
+TEST(Physics, AProjectileNeverPassesThroughAThinTrigger) {
+    const Ref<Entity> figure = Entity::Create("figure");
+    figure->AddComponent<ColliderGroup>();
+    const List<Ref<Entity>> targets{PutTrigger("box", {0, 0, 30}, Vec3(0.2f)),
+                                    PutTrigger<SphereCollider>("head", {5, 0, 30}, Vec3(0.2f), figure),
+                                    PutTrigger<CapsuleCollider>("arm", {10, 0, 30}, Vec3(0.2f), figure)};
+    for (const Ref<Entity>& target : targets) {
+        target->SetLayer(Layer::kRagDoll);
+        const Ref<Recorder> recorder = target->AddComponent<Recorder>();
+        for (const float speed : {50, 100, 240}) {
+            for (float start = 0; start < 5; start += 0.37f) {
+                const Ref<Rigidbody> hitting = Shoot({target->Position().x + 0.1f, 0, start}, kForward * speed);
+                const Ref<Rigidbody> missing = Shoot({target->Position().x - 0.14f, 0, start}, kForward * speed);
+                RunSeconds(0.8f);
+                ASSERT_THAT(std::exchange(recorder->events, {}), ElementsAre("enter arrow", "exit arrow"))
+                    << target->Name() << " at " << speed << " from " << start;
+                hitting->entity->Destroy();
+                missing->entity->Destroy();
+            }
+        }
+    }
+}
+
+TEST(Physics, ContactsComeInPathOrderUntilAHandlerStopsTheProjectile) {
+    const std::function<void(Rigidbody&)> stops[] = {
+        [](Rigidbody& arrow) { arrow.entity->SetActive(false); },
+        [](Rigidbody& arrow) { arrow.entity->DestroyNow(); },
+        [](Rigidbody& arrow) { arrow.SetKinematic(true); },
+        [](Rigidbody& arrow) { arrow.entity->SetPosition({90, 0, 0}); },
+    };
+    const Ref<Recorder> behind = PutTrigger("third", {0, 0, 3}, Vec3(0.2f))->AddComponent<Recorder>();
+    behind->entity->AddComponent<Rigidbody>()->SetKinematic(true);
+    const Ref<Recorder> struck = PutTrigger("second", {0, 0, 2}, Vec3(0.2f))->AddComponent<Recorder>();
+    Put<MeshCollider>("first", {0, 0, 1})->SetMesh(Square());
+
+    for (const auto& stop : stops) {
+        const Ref<Rigidbody> arrow = Shoot({}, kForward * 240.0f);
+        const Ref<Recorder> flight = arrow->entity->AddComponent<Recorder>();
+        struck->onEnter = [&](const Ref<Collider>&) { stop(*arrow); };
+        RunFrames(2);
+        EXPECT_EQ(flight->events.First(), "enter first");
+        EXPECT_THAT(behind->events, IsEmpty());
+        arrow->entity->DestroyNow();
+    }
+    EXPECT_EQ(struck->events.CountIf([](const std::string& event) { return event == "enter arrow"; }), 4);
+}
+
+TEST(Physics, TriggerEventsReachBothSidesAndTheBodyAbove) {
+    const Ref<Recorder> zone = PutTrigger("zone", {})->AddComponent<Recorder>();
+    const Ref<Recorder> carrier = Entity::Create("carrier")->AddComponent<Recorder>();
+    carrier->entity->AddComponent<Rigidbody>()->SetKinematic(true);
+    const Ref<Entity> blade = PutTrigger("blade", {}, Vec3(1), carrier->entity);
+    RunFrames(3);
+    EXPECT_GT(zone->stays, 0);
+
+    blade->SetActive(false);
+    blade->SetActive(true);
+    RunFrames();
+    carrier->entity->SetPosition({4, 0, 0});
+    RunFrames();
+    carrier->entity->SetPosition({-4, 0, 0});
+    RunFrames(2);
+    EXPECT_THAT(zone->events, ElementsAre("enter blade", "enter blade", "exit blade", "enter blade", "exit blade"));
+    EXPECT_THAT(carrier->events, ElementsAre("enter zone", "enter zone", "exit zone", "enter zone", "exit zone"));
+}
+
+TEST(Physics, TargetsMeetTrapsButNeitherSceneryNorEachOther) {
+    PutTrigger("floor", {})->SetLayer(Layer::kGround);
+    PutTrigger("other foot", {})->SetLayer(Layer::kRagDoll);
+    PutTrigger("mine", {});
+    const Ref<Recorder> foot = PutTrigger("foot", {})->AddComponent<Recorder>();
+    foot->entity->SetLayer(Layer::kRagDoll);
+    RunFrames(2);
+    EXPECT_THAT(foot->events, ElementsAre("enter mine"));
+}
+
+TEST(Physics, BodiesObeyForcesLocksAndKeepTheirVelocityWhileKinematic) {
+    const Ref<Rigidbody> body = Entity::Create("body")->AddComponent<Rigidbody>();
+    body->mass = 2;
+    body->SetKinematic(true);
+    body->velocity = {3, 0, 5};
+    body->AddForce({100, 0, 0}, ForceMode::Impulse);
+    RunSeconds(1);
+    EXPECT_EQ(body->entity->Position(), Vec3());
+
+    body->SetKinematic(false);
+    body->SetLocks(Locks::PositionZ | Locks::Rotation);
+    body->AddExplosionForce(8, {-5, 0, 0}, 10, 0, ForceMode::Impulse);
+    body->AddForce({100, 0, 0});
+    RunSeconds(1);
+    EXPECT_NEAR(body->velocity.x, 3 + 2 + 50 * Time::PhysicsStep(), 0.001f);
+    EXPECT_NEAR(body->velocity.y, Physics::kGravity.y, 0.25f);
+    EXPECT_EQ(body->entity->Position().z, 0);
+}
+
+TEST(Physics, ACrateLandsOnceRestsAndFallsWhenItsSupportGoes) {
+    const Ref<Recorder> ground = Ground()->AddComponent<Recorder>();
+    const Ref<Entity> shelf = Put("shelf", {0, 3, 0}, {4, 0.1f, 4})->entity;
+    const Ref<Recorder> crate = Put("crate", {0, 30, 0}, Vec3(0.5f))->entity->AddComponent<Recorder>();
+    const Ref<Rigidbody> body = crate->entity->AddComponent<Rigidbody>();
+    RunSeconds(6);
+    EXPECT_NEAR(crate->entity->Position().y, 3.3f, 0.02f);
+    EXPECT_TRUE(body->IsResting());
+    crate->events.Clear();
+    RunSeconds(3);
+    EXPECT_THAT(crate->events, IsEmpty());
+
+    shelf->Destroy();
+    RunSeconds(4);
+    EXPECT_NEAR(crate->entity->Position().y, 0.25f, 0.02f);
+    EXPECT_EQ(crate->events.First(), "bump ground");
+    EXPECT_EQ(ground->events.First(), "bump crate");
+}
+
+Ref<Entity> Limb(const Ref<Entity>& parent, Vec3 joint, float length) {
+    const Ref<Entity> bone = PutTrigger<CapsuleCollider>("bone", joint, Vec3(1), parent);
+    const Ref<CapsuleCollider> capsule = bone->Get<CapsuleCollider>();
+    capsule->SetRadius(0.08f);
+    capsule->SetHeight(Abs(length));
+    capsule->SetCenter({0, length / 2, 0});
+    bone->AddComponent<Rigidbody>();
+    return bone;
+}
+
+/// Stands in for an animator, which goes on posing the dead.
+class Poser : public Component {
+    void Update() override { StartRoutine(Pose()); }
+    Routine Pose() {
+        co_await NextFrame();
+        entity->SetLocalRotation({});
+    }
+};
+
+TEST(Physics, ARagdollFallsInOnePieceStaysDownAndCanRise) {
+    Ground();
+    const Ref<Entity> root = Entity::Create("figure");
+    const Ref<Entity> torso = Limb(root, {0, 0.95f, 0}, 0.55f);
+    const Ref<Entity> head = Limb(torso, {0, 0.55f, 0}, 0.25f);
+    for (const float side : {-1, 1}) {
+        Limb(Limb(torso, {side * 0.1f, 0, 0}, -0.45f), {0, -0.45f, 0}, -0.45f);
+        Limb(Limb(torso, {side * 0.25f, 0.5f, 0}, -0.3f), {0, -0.3f, 0}, -0.3f);
+    }
+    torso->AddComponent<Poser>();
+    const Ref<Ragdoll> ragdoll = root->AddComponent<Ragdoll>();
+    RunSeconds(1);
+    EXPECT_THAT(head->Position(), IsAt(Vec3(0, 1.5f, 0)));
+
+    ragdoll->SetState(RagdollState::Dead);
+    for (const Ragdoll::Muscle& muscle : ragdoll->Muscles()) {
+        muscle.body->AddForce(Random::InsideUnitSphere() * 10.0f, ForceMode::VelocityChange);
+    }
+    EXPECT_TRUE(RunUntil([&] { return torso->Get<Rigidbody>()->IsKinematic(); }, 5));
+    RunSeconds(1);
+    for (const Ragdoll::Muscle& muscle : ragdoll->Muscles()) {
+        EXPECT_NEAR(muscle.bone->Position().y, 0.25f, 0.25f);
+        EXPECT_LT(Length(muscle.bone->Position()), 5);
+        if (muscle.bone != torso) EXPECT_LT(Length(muscle.bone->LocalPosition()), 0.65f);
+    }
+    EXPECT_TRUE(Physics::OverlapSphere(head->Position(), 0.1f).Contains(head->Get<Collider>()));
+
+    ragdoll->SetState(RagdollState::Alive);
+    RunSeconds(1);
+    EXPECT_THAT(head->Position(), IsAt(Vec3(0, 1.5f, 0)));
+    EXPECT_TRUE(head->Get<Collider>()->IsTrigger());
+}
+
+}  // namespace
+}  // namespace engine
