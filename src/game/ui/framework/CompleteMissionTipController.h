@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "game/core/Singleton.h"
+#include "game/ui/framework/WinName.h"
+
+namespace game {
+
+/// The windows to show one after another after a mission or a purchase; each asks for the next as it closes.
+class CompleteMissionTipController : public Singleton<CompleteMissionTipController> {
+public:
+    void AddTipWinName(WinName winName, Args args = {});
+    /// The window is dropped if `judgeFunc` is given and fails when its turn comes.
+    void InsertTipWinName(int index, WinName winName, Args args = {}, std::function<bool()> judgeFunc = {});
+    void RemoveTipWinName(WinName winName);
+
+    void ShowTip();
+    /// `ShowTip`, unless locked.
+    void ShowNext();
+    void LockTip() { locked = true; }
+    void UnLockTip() { locked = false; }
+
+private:
+    struct WinNameTipParams {
+        WinName winName = WinName::None;
+        Args args;
+        std::function<bool()> judgeFunc;
+    };
+
+    List<WinNameTipParams> list;
+    bool locked = false;
+};
+
+}  // namespace game
