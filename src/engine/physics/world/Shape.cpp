@@ -79,7 +79,7 @@ public:
         : mover_(mover), pose_(pose), travel_(travel) {}
 
     std::optional<Touch> Against(const btConcaveShape& surface) {
-        btVector3 min, max;
+        btVector3 min(0, 0, 0), max(0, 0, 0);
         mover_.getAabb(pose_, min, max);
         min.setMin(min + travel_);
         max.setMax(max + travel_);

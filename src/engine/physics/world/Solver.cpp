@@ -48,7 +48,7 @@ public:
     }
 
     void Load(const Mover& mover) {
-        btVector3 inertia;
+        btVector3 inertia(0, 0, 0);
         compound_.calculateLocalInertia(mover.mass, inertia);
         if (mover.family) inertia.setMax(ToBullet(Vec3(kLeastJointedInertia * mover.mass)));
         setMassProps(mover.mass, inertia);
