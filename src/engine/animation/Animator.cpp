@@ -180,7 +180,8 @@ void Animator::AdvanceLayer(int index, float seconds) {
 bool Animator::TakeTransition(const List<AnimatorTransition>& transitions, const Playback& from, bool mayRestart) {
     const auto holds = [this](const TransitionCondition& each) { return each.HoldsFor(GetFloat(each.parameter)); };
     for (const AnimatorTransition& transition : transitions) {
-        if (transition.exitTime && from.normalizedTime < *transition.exitTime) continue;
+        // Only once past the exit time, so that an event at that very time is not lost.
+        if (transition.exitTime && from.normalizedTime <= *transition.exitTime) continue;
         if (!transition.conditions.All(holds)) continue;
 
         bool triggered = false;

@@ -8,7 +8,7 @@ namespace engine {
 /// Plays the states of a controller on the nodes below its entity. Queries answer for a new state at once; its pose,
 /// callbacks and events follow in the animation phase, after which `LateUpdate` may turn bones further.
 ///
-/// A disabled animator keeps its state and leaves the bones alone. Hiding its entity starts it afresh.
+/// A disabled animator keeps its state and leaves the bones alone. Hiding an enabled one starts it afresh.
 class Animator : public Component {
 public:
     static constexpr int kAnyLayer = -1;

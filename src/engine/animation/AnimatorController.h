@@ -32,7 +32,7 @@ struct AnimatorTransition {
     /// The full name of the state that it leads to.
     std::string state;
     List<TransitionCondition> conditions;
-    /// The normalised time that the state must have reached.
+    /// The normalised time that the state must have passed.
     std::optional<float> exitTime;
     /// As a fraction of the length of the state that it leads to.
     float fade = 0.1f;

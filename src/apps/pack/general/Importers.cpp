@@ -91,6 +91,7 @@ public:
 }  // namespace
 
 REGISTER_IMPORTER(TreeImporter, "prefabs", TreeSource::Kind::Prefab);
+REGISTER_IMPORTER(TreeImporter, "effects", TreeSource::Kind::Prefab);
 REGISTER_IMPORTER(TreeImporter, "ui", TreeSource::Kind::Prefab, "Widget");
 REGISTER_IMPORTER(TreeImporter, "scenes", TreeSource::Kind::Scene);
 REGISTER_IMPORTER(AssetImporter, "assets");

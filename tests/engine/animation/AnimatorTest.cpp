@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/ui/Image.h"
+#include "support/Content.h"
+#include "support/Frames.h"
+
+namespace engine {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+List<std::string> heard;
+
+class StateWitness : public StateBehaviour {
+public:
+    std::string thenPlay;
+
+    void Describe(Fields& fields) override { FIELDS(thenPlay); }
+    void OnStateEnter(const Ref<Animator>& animator, const AnimatorState& state) override {
+        heard.Add("enter " + state.name);
+        if (!thenPlay.empty()) animator->Play(thenPlay);
+    }
+    void OnStateExit(const Ref<Animator>&, const AnimatorState& state) override { heard.Add("exit " + state.name); }
+};
+REGISTER_CLASS(StateWitness);
+
+class StepWitness : public Component {
+public:
+    void Step(const std::string& foot) { heard.Add(foot); }
+    void DescribeMethods(Methods& methods) override { METHOD(Step); }
+};
+REGISTER_CLASS(StepWitness);
+
+class Animation : public testing::Test {
+protected:
+    void SetUp() override {
+        AddContent({{"animation/test.yaml", R"(
+            testReach: {pose: {ArmL: [40, 20, 0], ArmL.position: [1, 0, 0]}}
+            Test/Still: {length: 1, loop: true}
+            Test/Lift: {ease: Linear, keys: {0: ~, 1: {Hips.position: 2}}, events: {1: {Step: top}}}
+            Test/Crouch: {length: 2, base: {Hips.position: -1}}
+            Test/Walk:
+              length: 1
+              loop: true
+              keys: {0: testReach, 0.5: mirror testReach}
+              events: {0: {Step: left}, 0.5: {Step: right}}
+            Test/Sink: {from: Test/Lift, length: 4, reverse: true, amount: 2, hold: {Arm*: [0, 0, 30]}}
+            Test/Parent:
+              states: {Base.Idle: Test/Still, Base.Move.Walk: Test/Still}
+            Test/Figure:
+              extends: Test/Parent
+              layers: {Upper: 0}
+              states:
+                Base.Move.Walk: {clip: Test/Walk, to: {Base.Idle: {when: [tired, speed < 1], exit: 2, fade: 0}}}
+                Base.Draw.0: {clip: Test/Lift, length: 0.5, next: Base.Idle, StateWitness: ~}
+                Base.Lift: Test/Lift
+                Base.Sink: Test/Sink
+                Base.Crouch: {clip: Test/Crouch, StateWitness: ~}
+                Base.Detour: {StateWitness: {thenPlay: Crouch}}
+                Upper.Crouch: Test/Crouch
+              any: {Base.Draw.0: draw, Base.Lift: mode == 2}
+        )"}});
+        figure = Build(R"(
+            Animator: Test/Figure
+            StepWitness:
+            /Hips: {position: [0, 5, 0], /ArmL: {}, /ArmR: {}}
+        )");
+        animator = figure->Get<Animator>();
+    }
+
+    static float Height(const Ref<Entity>& of) { return of->Find("Hips")->LocalPosition().y - 5; }
+    float HeightAfter(float seconds) {
+        animator->Advance(seconds);
+        return Height(figure);
+    }
+    float DegreesOff(std::string_view bone, Vec3 euler) {
+        return Angle(figure->FindDescendant(bone)->LocalRotation(), FromEuler(euler));
+    }
+
+    Ref<Entity> figure;
+    Ref<Animator> animator;
+};
+
+TEST_F(Animation, PlaysFromATimeAtItsSpeedAndHoldsTheEnd) {
+    animator->Play("Base.Lift", 0, 0.25f);
+    EXPECT_FLOAT_EQ(HeightAfter(0), 0.5f);
+    animator->speed = 2;
+    animator->Play("Lift");
+    EXPECT_FLOAT_EQ(HeightAfter(0.25f), 1.5f);
+    EXPECT_FLOAT_EQ(HeightAfter(1), 2);
+    EXPECT_FLOAT_EQ(animator->NormalizedTime(), 2.75f);
+    EXPECT_THAT(heard, ElementsAre("top"));
+
+    EXPECT_FALSE(animator->Play("Base.Absent"));
+    EXPECT_TRUE(animator->IsInState("Lift"));
+    EXPECT_EQ(animator->LengthOf("Base.Draw.0"), 0.5f);
+    EXPECT_EQ(animator->LengthOf("Sink"), 4);
+    animator->Play("Idle");
+    EXPECT_EQ(HeightAfter(0), 0);
+}
+
+TEST_F(Animation, DerivesPosesAndClipsFromOthers) {
+    animator->Play("Walk");
+    animator->Advance(1.5f);
+    EXPECT_EQ(DegreesOff("ArmR", {40, -20, 0}), 0);
+    EXPECT_EQ(DegreesOff("ArmL", {0, 0, 0}), 0);
+    EXPECT_EQ(figure->FindDescendant("ArmR")->LocalPosition(), Vec3(-1, 0, 0));
+    animator->Advance(0.25f);
+    EXPECT_EQ(DegreesOff("ArmL", {20, 10, 0}), 0);
+
+    animator->Play("Sink");
+    EXPECT_FLOAT_EQ(HeightAfter(1), 3);
+    EXPECT_EQ(DegreesOff("ArmR", {0, 0, -30}), 0);
+}
+
+TEST_F(Animation, FadesOverAFractionOfTheNewStateAndMixesLayers) {
+    animator->Play("Lift", 0, 1);
+    animator->Advance(0);
+    animator->CrossFade("Base.Crouch", 0.5f);
+    EXPECT_FLOAT_EQ(HeightAfter(0.25f), 2 * 0.75f - 0.25f);
+    EXPECT_FLOAT_EQ(HeightAfter(0.75f), -1);
+    EXPECT_FALSE(animator->IsFading());
+
+    animator->Play("Lift", 0, 1);
+    animator->SetLayerWeight(animator->LayerIndex("Upper"), 0.5f);
+    EXPECT_FLOAT_EQ(HeightAfter(0), 0.5f);
+}
+
+TEST_F(Animation, FollowsTriggersConditionsAndExitTimes) {
+    animator->SetTrigger("draw");
+    RunFrames();
+    EXPECT_TRUE(animator->IsInState("Base.Draw.0"));
+    RunSeconds(0.8f);
+    EXPECT_THAT(heard, ElementsAre("enter Base.Draw.0", "top", "exit Base.Draw.0"));
+
+    animator->Play("Walk");
+    animator->SetBool("tired", true);
+    animator->Advance(1.5f);
+    animator->SetFloat("speed", 3);
+    animator->Advance(1);
+    EXPECT_TRUE(animator->IsInState("Walk"));
+    animator->SetFloat("speed", 0);
+    animator->Advance(0);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+
+    animator->SetInteger("mode", 2);
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(Height(figure), 2) << "a lasting condition must not keep restarting its state";
+}
+
+TEST_F(Animation, CallsEachEventOncePerRoundHoweverLongTheFrame) {
+    animator->Play("Walk");
+    for (const float seconds : {0.0f, 0.5f, 0.25f, 1.5f}) animator->Advance(seconds);
+    EXPECT_THAT(heard, ElementsAre("left", "right", "left", "right", "left"));
+}
+
+TEST_F(Animation, TellsBehavioursOfReplaysAndLetsThemRedirect) {
+    animator->Play("Base.Draw.0");
+    animator->Play("Detour");
+    RunFrames();
+    animator->Play("Crouch", 0, 0);
+    RunFrames();
+    EXPECT_THAT(heard, ElementsAre("enter Base.Detour", "exit Base.Detour", "enter Base.Crouch", "exit Base.Crouch",
+                                   "enter Base.Crouch"));
+}
+
+TEST_F(Animation, KeepsItsStateWhenDisabledButNotWhenHidden) {
+    animator->Play("Lift");
+    Time::SetScale(0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Height(figure), 0);
+    animator->unscaledTime = true;
+    RunSeconds(0.5f);
+    animator->SetEnabled(false);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Height(figure), 1, 1e-4f);
+    EXPECT_TRUE(animator->IsInState("Lift"));
+
+    const Ref<Entity> copy = Instantiate(figure);
+    copy->Get<Animator>()->Advance(0);
+    EXPECT_EQ(Height(copy), 0) << "a copy made in mid-pose has the same rest pose";
+
+    animator->SetEnabled(true);
+    figure->SetActive(false);
+    figure->SetActive(true);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+TEST(ClipPlayer, AnimatesWidgetsFlagsAndFields) {
+    AddContent({{"animation/test.yaml", R"(
+        Test/Pop:
+          ease: Linear
+          curves:
+            Icon.position: {0: 0, 1: [100, 0]}
+            Icon.Image.color: {0: "#ffffff", 1: "#ffffff00"}
+            Icon.active: {0: true, 1: false}
+            .scale: {0: 1, 0.75: {value: 2, ease: Step}}
+    )"}});
+    const Ref<Entity> root = Build("{class: Widget, ClipPlayer: Test/Pop, /Icon: {Image: ~}}");
+    const Ref<Widget> icon = root->Find("Icon").As<Widget>();
+    icon->SetAnchoredPosition({10, 20});
+    root->Get<ClipPlayer>()->Advance(0.5f);
+    EXPECT_EQ(icon->AnchoredPosition(), Vec2(60, 20));
+    EXPECT_EQ(icon->Get<Image>()->color.a, 0.5f);
+    EXPECT_EQ(root->LocalScale(), Vec3(1));
+    EXPECT_TRUE(icon->IsActive());
+    RunSeconds(1);
+    EXPECT_EQ(root->LocalScale(), Vec3(2));
+    EXPECT_FALSE(icon->IsActive() || root->Get<ClipPlayer>()->IsPlaying());
+}
+
+TEST(AnimationContent, NamesTheLineOfAFault) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"keys: {0: nowhere}", "nowhere"},
+        {"from: Test/Bad", "built on itself"},
+        {"{length: 1, keys: {2: {Head: 5}}}", "beyond the length"},
+        {"keys: {0: {Head.twist: 5}}", "twist"},
+        {"states: {Base.A: Test/Absent}", "Test/Absent"},
+        {"states: {Base.A: {next: Base.B}}", "Base.B"},
+        {"states: {Base.A: {NoSuchBehaviour: ~}}", "NoSuchBehaviour"},
+        {"states: {Base.A: {to: {Base.A: speed is 3}}}", "expected a condition"},
+        {"{duration: 1, tracks: {Cues: {sounds: {0: Test/Absent}}}}", "Test/Absent"},
+    };
+    for (const auto& [body, cause] : cases) {
+        EXPECT_THAT(ContentProblems({{"animation/bad.yaml", "Test/Bad:\n  " + body}}),
+                    ElementsAre(testing::AllOf(HasSubstr("animation/bad.yaml:2:"), HasSubstr(cause))));
+    }
+}
+
+}  // namespace
+}  // namespace engine

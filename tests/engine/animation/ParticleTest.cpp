@@ -1,0 +1,85 @@
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/render/Overlay.h"
+#include "support/Content.h"
+#include "support/Frames.h"
+#include "support/Widgets.h"
+
+namespace engine {
+namespace {
+
+using namespace support;
+
+Ref<ParticleSystem> Emitter(const std::string& fields) {
+    return Build("ParticleSystem: {" + fields + "}")->Get<ParticleSystem>();
+}
+
+Vec3 CenterOfFirstQuad(const Triangles& quads) {
+    return (quads.vertices.at(0).position + quads.vertices.at(2).position) / 2.0f;
+}
+
+TEST(Particles, LiveUntilTheLastOfTheFamilyHasGoneWithoutTouchingTheGamesChance) {
+    Random::SetSource([]() -> double { throw Error("an effect drew on the game's chance"); });
+    const auto system = Build(R"(
+        ParticleSystem: {duration: 0.1, burst: 5, lifetime: 0.5}
+        /Smoke: {ParticleSystem: {delay: 1, duration: 1, rate: 10, lifetime: 1}}
+    )")
+                            ->Get<ParticleSystem>();
+    RunFrames(2);
+    EXPECT_EQ(system->ParticleCount(), 5);
+    RunSeconds(2.7f);
+    EXPECT_FALSE(system->IsAlive(Children::Skip));
+    EXPECT_TRUE(system->IsAlive());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(system->IsAlive());
+
+    system->Play();
+    RunFrames();
+    system->Stop();
+    EXPECT_TRUE(system->IsAlive());
+    system->Clear();
+    EXPECT_FALSE(system->IsAlive());
+}
+
+TEST(Particles, LoopPauseAndFollowTheChosenClock) {
+    const auto scaled = Emitter("loop: true, duration: 0.4, burst: 1, lifetime: 100");
+    const auto unscaled = Emitter("loop: true, rate: 30, lifetime: 100, maxParticles: 40, unscaledTime: true");
+    RunSeconds(1);
+    EXPECT_EQ(scaled->ParticleCount(), 3);
+    EXPECT_NEAR(unscaled->ParticleCount(), 30, 1);
+    Time::SetScale(0);
+    RunSeconds(1);
+    EXPECT_EQ(scaled->ParticleCount(), 3);
+    EXPECT_EQ(unscaled->ParticleCount(), 40);
+
+    Time::SetScale(1);
+    scaled->Simulate(0.8f);
+    RunSeconds(1);
+    EXPECT_EQ(scaled->ParticleCount(), 5);
+    scaled->entity->SetActive(false);
+    EXPECT_FALSE(scaled->IsAlive());
+}
+
+TEST(Particles, FlyInTheirEntitysSpaceOrStayBehind) {
+    for (const bool worldSpace : {false, true}) {
+        const auto system = Emitter("shape: Cone, angle: 0, direction: [1, 0, 0], speed: 3, gravity: 2, lifetime: 5");
+        system->worldSpace = worldSpace;
+        system->Emit(1);
+        system->entity->SetPosition({0, 0, 7});
+        system->Simulate(1);
+        Triangles quads;
+        system->Build({Vec3(0), kRight, kUp, kForward}, quads);
+        EXPECT_LT(Distance(CenterOfFirstQuad(quads), Vec3(3, -1, worldSpace ? 0 : 7)), 1e-3f);
+    }
+}
+
+TEST(Particles, OnAWidgetAreDrawnInTheOverlayOnly) {
+    const Ref<Entity> widget = Build("{class: Widget, ParticleGraphic: ~, ParticleSystem: {burst: 1}}", MakeCanvas());
+    RunFrames(2);
+    EXPECT_LT(Distance(CenterOfFirstQuad(Overlay::Collect().Geometry()), widget->Position()), 1e-2f);
+    Triangles inWorld;
+    widget->Get<ParticleSystem>()->Build({}, inWorld);
+    EXPECT_TRUE(inWorld.vertices.empty());
+}
+
+}  // namespace
+}  // namespace engine
