@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/io/JavaBridge.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+ENUM(E_SubscriptionState, retain, recover, cancel);
+
+/// A product that the game sells. The store fills in everything after `itemType`.
+struct GoodsInfo {
+    std::string sku;
+    /// "inapp" or "subs".
+    std::string itemType;
+    std::string price;
+    std::string description;
+    std::string currency;
+    std::string priceWithoutSymbol = "0";
+};
+
+/// The store: prices, purchases, paid orders that were never delivered, and subscriptions.
+///
+/// A purchase result is "flag|sku|time|token|signature|order id"; a failure may stop after the flag.
+class PaySDKBase : public Object {
+public:
+    using Answer = Completion<std::string>;
+    /// Purchase token to SKU.
+    using Orders = OrderedMap<std::string, std::string>;
+
+    static constexpr const char* Inapp = "inapp";
+    static constexpr const char* Subs = "subs";
+
+    List<GoodsInfo> goodsList;
+    Orders DropOrderList;
+    /// Describes the player at the next purchase.
+    std::string mPayExtra;
+
+    /// When both are given, they run as a purchase begins and ends.
+    void InitializeSDK(Completion<> wait = {}, Completion<> cancel = {});
+
+    /// Registers a product; an `itemType` of "1" is a subscription.
+    void InitGoodsInfo(const std::string& sku, std::string_view itemType);
+    /// Null when the product is not registered.
+    const GoodsInfo* GetItemInfoBySku(std::string_view sku) const;
+    std::string GetPriceBySku(std::string_view sku) const;
+    std::string GetPriceWithoutSymbol(std::string_view sku) const;
+
+    void SetGoodsPurchaseExtra(std::string extra) { mPayExtra = std::move(extra); }
+    /// Refused with a tip while the store owes an answer. Neither callback runs then, nor for an unregistered product.
+    void Buy(const std::string& sku, const std::string& productName, double priceDefault, Answer succeed,
+             Answer failed);
+    /// Waits for a restore result, "sku|flag".
+    void RecoverToBuy(Answer succeed, Answer failed);
+
+    /// Asks for the orders that were paid but not consumed; they gather in `DropOrderList`.
+    void QueryPurchases();
+    /// Delivers those orders.
+    void ConsumeOrder();
+    /// Lets `reward` deliver them; they are consumed once it calls its second argument with true.
+    void ConsumeOrder(const Callback<Orders, Completion<bool>>& reward);
+    void ConsumeOrder(const std::string& sku, const std::string& token);
+
+    /// The answer is "1" while VIP is subscribed and "0" when it is not.
+    void SubsStateChange(Answer subsState);
+    void QuerySubsPlus(Completion<bool> subsPlusState);
+    void SUBSPurchaseTime(Completion<std::string, std::string> callback);
+    /// The store only tells its subscriptions when asked, so these know nothing.
+    bool IsSubscribe() const { return false; }
+    bool IsSubscribePlus() const { return false; }
+    std::string VipState() const { return "-1"; }
+    std::string VipPlusState() const { return "-1"; }
+
+    // The store's answers. Malformed ones are logged and ignored.
+
+    void PurchaseCallBack(const std::string& payMsg);
+    void RecordGoodsInfo(const std::string& details);
+    void RecordDropInfo(const std::string& dropMsg);
+    void RecoveryPurchaseCallBack(const std::string& recoveryMsg);
+    void QueryPurchaseTime(const std::string& state);
+    void SubsState(const std::string& state);
+    void OnSubsStateChange(const std::string& state) { SubsStateCallBack(state); }
+    void OnSubsPlusCallback(bool isSubscribed) { SubsPlusStateCallBack(isSubscribed); }
+
+private:
+    bool IsBusy() const { return PaySucceed || !restores.IsEmpty(); }
+    /// False when the result is not that of an order being restored.
+    bool FinishRestore(bool succeeded, const std::string& token, const std::string& payMsg);
+    void ConfirmOrders(bool confirmed);
+
+    JavaObject jo;
+    bool haveInit = false;
+    Answer PaySucceed;
+    Answer PayFailed;
+    /// By purchase token, what delivers an order once the store confirms that it is consumed.
+    OrderedMap<std::string, Answer> restores;
+    Completion<> WaitingPop;
+    Completion<> CancelWait;
+    Answer RecoveryPurchaseSucceed;
+    Answer RecoveryPurchaseFailed;
+    Completion<std::string, std::string> PurchaseTime;
+    Answer SubsStateCallBack;
+    Completion<bool> SubsPlusStateCallBack;
+};
+
+}  // namespace game
