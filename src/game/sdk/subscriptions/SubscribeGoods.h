@@ -1,10 +1,8 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/data/profile/ProfileEnums.h"
 
 namespace game {
-
-ENUM(SubscribeGoodsType, vip, vipPlus);
 
 /// Keeps one subscription of the player's profile in step with what the store reports.
 class SubscribeGoodsBase : public Object {
