@@ -5,11 +5,49 @@
 
 namespace game {
 
-/// The skills that equipment brings.
+class RoleSuitInfo;
+struct EquipmentSkillData;
+
+/// The active or passive skill of a role suit. RoleTables.h explains the fields.
+class EquipmentSkillInfo : public Object {
+public:
+    int ID;
+    std::string name;
+    std::string suitName;
+    std::string describe;
+    std::string icon1;
+    std::string icon2;
+    /// The charge that one use needs, and what a second and a kill add to it.
+    float maxValue;
+    float speed;
+    float killValue;
+    std::string element;
+    int partCount;
+    List<float> attributes;
+    int unlock;
+
+    /// Throws on an attribute that is no number.
+    explicit EquipmentSkillInfo(const EquipmentSkillData& data);
+
+    bool EquipedSkill(int wornPieces) const { return wornPieces >= partCount; }
+};
+
+/// The skills that equipment brings. Look-ups give nothing for an unknown or locked skill.
 class EquipmentSkillSystem : public Singleton<EquipmentSkillSystem> {
 public:
-    // TODO(progression): the whole class.
-    void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    void Init(const Ref<AsyncLoadProcess>& process);
+
+    Ref<EquipmentSkillInfo> GetEquipedSkillFormSkillID(int skillID) const { return skillDic.GetOr(skillID); }
+    Ref<EquipmentSkillInfo> GetEquipedSkill(const Ref<RoleSuitInfo>& role) const;
+    Ref<EquipmentSkillInfo> GetEquipedPassiveSkill(const Ref<RoleSuitInfo>& role) const;
+    Ref<EquipmentSkillInfo> GetEquipedPassiveSkillByID(int roleid) const;
+    /// For opponents, whose template says whether the skill is unlocked.
+    Ref<EquipmentSkillInfo> GetEquipedPassiveSkillByID(int roleid, bool isUnlockPassiveSkill) const;
+    /// Whether enough pieces of that skill are worn; `num` receives how many are.
+    bool GetEquipedEquipmentSuit(int skillID, int& num) const;
+
+private:
+    OrderedMap<int, Ref<EquipmentSkillInfo>> skillDic;
 };
 
 }  // namespace game

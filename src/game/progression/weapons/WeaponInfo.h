@@ -1,0 +1,199 @@
+#pragma once
+
+#include "game/data/enums/RewardEnums.h"
+#include "game/progression/weapons/WeaponPartInfo.h"
+
+namespace game {
+
+class IRole;
+class Weapon;
+struct PlayerWeaponData;
+struct PlayerWeaponPartData;
+struct WeaponData;
+enum class BuffID : int;
+
+/// NoPrefab: its battle model failed to load. Error: the table lacks the first level of one of its parts.
+ENUM(OwnState, NoOwend, Owend, NoPrefab, Error);
+
+/// How far a draw has come. A full draw is steady at first, then strained, and at last held for too long.
+ENUM(DrawStage, TooShort = -1, Partial, Full, Strained, Exhausted);
+
+/// The state of a draw at one moment.
+struct ArrowDraw {
+    /// The acceleration with which the arrow would fall.
+    float weight = 0;
+    DrawStage station = DrawStage::TooShort;
+    float lengthD = 0;
+};
+
+/// One weapon: its stats, prices, ownership and parts. The inherited stats are its own, without the parts.
+class WeaponInfo : public Object,
+                   public IGameGood,
+                   public IGoodObject,
+                   public IGameIap,
+                   public IWeaponProperty,
+                   public IWeaponPropertyMax {
+public:
+    /// Empty for a weapon made from bare stats. WeaponTables.h explains the fields that are copied from it.
+    Ref<WeaponData> weaponData;
+    int weaponID = 0;
+    WeaponType type{};
+    std::string prefabPath;
+    OwnState owenState = OwnState::NoOwend;
+
+    // In the store
+    GoodType goodType = GoodType::Free;
+    bool isDicount = false;
+    /// A price factor that replaces the discount, unless it is 1.
+    float Special_discount = 1;
+    int order = 0;
+    int unlock_chapter = 0;
+    std::string showchapter;
+    int member = 0;
+    std::string superscript;
+    bool showTimeLine = false;
+    HolidayType holiday{};
+    DateTime buttOn;
+    DateTime buttOff;
+    int unlockStar = 0;
+    bool isSpecialWeapon = false;
+    int specialWeaponSort = 0;
+    int specialObtain = 0;
+    int64_t score = 0;
+
+    // In battle
+    float drawLength_D0 = 0;
+    float drawMaxLength = 0;
+    float drawSpeed_V = 0;
+    float drawLengthPercent = 0;
+    float abortArcheryTime = 0;
+    float accumulatingTime = 0;
+    float max_height = 0;
+    float max_distance = 0;
+    float arrowRealSpeed = 0;
+    int arrowCountOnce = 0;
+    float angleOffect = 0;
+    float angleOffect_max = 0;
+    float deviationAngle = 0;
+    float amplifierStability = 0;
+    float max_amplifierStability = 0;
+    float ringRadius_min = 0;
+    float ringRadius_max = 0;
+    float ringRadius_k1 = 0;
+    float ringRadius_k2 = 0;
+    float reactionTime = 0;
+
+    // In the hands of bots
+    int level = 0;
+    float breachMaxDamage = 0;
+    bool isNotGVERandomWeapon = false;
+    bool isNotPVPRandomWeapon = false;
+
+    // Parts
+    int levelBreak = 0;
+    int breakChapter = 0;
+    float breakCost = 0;
+    /// Each part at its current level.
+    OrderedMap<WeaponPartName, Ref<WeaponPartInfo>> partInfo;
+    Ref<WeaponPartInfo> currentShowWeaponPart;
+    /// An upgrade was paid for; passes the part as it still is.
+    Chain<Ref<WeaponPartInfo>> onUpdatePart;
+
+    /// The template of the battle model, and the showcase's template and model.
+    Ref<Entity> prefab;
+    Ref<Entity> uiPrefab;
+    Weak<Entity> uiModel;
+
+    /// Has no parts until one of the Init operations gives it some.
+    explicit WeaponInfo(const Ref<WeaponData>& data);
+    /// A weapon without parts or prices, for defenders and skills.
+    WeaponInfo(float damage, float reloadTime, float shotInterval, int maxArrow, int weaponId, std::string name,
+               WeaponType type, float stability);
+
+    /// `playerData` is empty for a weapon that the player does not own, whose parts are then at level 1.
+    void InitPlayerData(const Ref<PlayerWeaponData>& playerData, const List<Ref<PlayerWeaponPartData>>& partData);
+    void InitTempPartData() { InitPlayerData(nullptr, {}); }
+    /// Gives a bot's weapon its four main parts, generated at that level.
+    void InitPartData(int level);
+    /// These make a new record; empty when there is no such level.
+    Ref<WeaponPartInfo> GetPartInfo(WeaponPartName part, int level);
+    Ref<WeaponPartInfo> GetNextLevelPart(WeaponPartName part);
+    /// Makes that level the part's current one, and the part the one on show.
+    void SetPart(const Ref<WeaponPartInfo>& part);
+
+    /// The stats with the parts' bonuses.
+    float GetWeaponProperty(WeaponPropertyType property) const;
+    float GetDamage() const { return GetWeaponProperty(WeaponPropertyType::Damage); }
+    float GetUiRange() const { return GetWeaponProperty(WeaponPropertyType::Range); }
+    float GetStability() const { return GetWeaponProperty(WeaponPropertyType::Stability); }
+    float GetReloadTime() const { return GetWeaponProperty(WeaponPropertyType::ReloadTime); }
+    float GetFullBowTime() const { return GetWeaponProperty(WeaponPropertyType::FullBowTime); }
+    float GetUiArrowSpeed() const { return GetWeaponProperty(WeaponPropertyType::ArrowSpeed); }
+    float GetShotInterval() const { return GetWeaponProperty(WeaponPropertyType::ShotInterval); }
+    float GetUiAmplifierStability() const;
+    /// A weapon try-out gives every weapon the largest quiver of the one on show.
+    int GetMaxArrow() const;
+
+    /// The sum of the parts' levels.
+    int GetWeaponLevel() const;
+    /// How many normal levels the parts have gained.
+    float GetPartInfoNormallevelAdd() const;
+    /// The share of all break levels that is reached; 1 when there are none.
+    float GetPartInfoBreaklevelProgress() const;
+    bool WeaponIsMaxLevel() const;
+    bool IsSpanChapterWeapon() const { return Contains(showchapter, "-"); }
+    bool IsOwned() const { return owenState == OwnState::Owend; }
+
+    bool ContainPurchase(PurchaseType currency) const;
+    /// Lasts until `RefreshWeaponDiscount` takes up the day's offer again.
+    void SetTemporaryDiscount(float value);
+    void RefreshWeaponDiscount();
+    bool BuyGood(PurchaseType currency, int64_t count) override;
+    /// Buys at `discount` times the price, a factor that stays with the record.
+    bool BuyWeapon(PurchaseType currency, int64_t count, float discount);
+    /// The store sells weapons only inside gift packs, so this does nothing.
+    void BuyIap(int, std::string, Completion<std::string>, Completion<std::string>) override {}
+    void BuyCallBack(bool isSuccess) override;
+    /// Grants the weapon, and tells the tasks and the open store.
+    void GetWeapon();
+    void GetObjDirect(int64_t count) override { GetWeapon(); }
+    int64_t GetObjDirectR(int64_t count) override;
+    /// Grants the weapon and tells nobody.
+    void GetObjDirect();
+
+    /// Buys the next level of a part.
+    void UpdatePart(WeaponPartName part, PurchaseType currency);
+    /// The gold price of this weapon's next level of the part on show.
+    int64_t UpdatePartPrice() const;
+
+    /// Puts a new battle model into the role's hands.
+    void LoadWeapon(const Ref<IRole>& role, Completion<Ref<Weapon>> callBack = {});
+
+    float GetDrawSpeed() const;
+    /// Seconds from the start of a draw until it is full, and until it is long enough to shoot.
+    float GetDrawFullTime() const { return (drawMaxLength - drawLength_D0) / GetDrawSpeed(); }
+    float CancelTime() const { return (drawMaxLength - drawLength_D0) * drawLengthPercent / GetDrawSpeed(); }
+    /// The draw `time` seconds after it began.
+    ArrowDraw GetArrowWeight(float time) const;
+    float GetMaxWeight() const { return WeightAt(1); }
+
+    /// The factor on the speed of time while the weapon is drawn.
+    float GetBullteTime() const;
+    void SetBulletTimeBuff(BuffID buff, float value) { bulletTimerBuff.Set(buff, value); }
+    void RemoveBulletTimeBuff(BuffID buff) { bulletTimerBuff.Remove(buff); }
+
+private:
+    void ReadPrices(const WeaponData& data);
+    void ReadStoreValues(const WeaponData& data);
+    void ReadBattleValues(const WeaponData& data);
+    void RestorePart(const PlayerWeaponPartData& row);
+    void AddFirstLevelParts();
+    void GenerateParts(WeaponPartName last, int level);
+    void AddPart(const Ref<WeaponPartData>& data);
+    void StoreOwnership() const;
+    float WeightAt(float drawnShare) const;
+
+    OrderedMap<BuffID, float> bulletTimerBuff;
+};
+
+}  // namespace game
