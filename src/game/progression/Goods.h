@@ -1,38 +1,12 @@
 #pragma once
 
-#include "game/shop/Purchase.h"
+#include "game/data/profile/IGameGood.h"
+#include "game/data/profile/IGoodObject.h"
 
 /// What shops, rewards and upgrade screens see of the things they sell, grant and level.
 namespace game {
 
 ENUM(GoodType, Free, GameMoney, RMB);
-
-/// A thing sold for in-game currency.
-class IGameGood {
-public:
-    /// Its GoodsData row; empty when it has none.
-    std::string goodsID;
-    /// One price per accepted currency.
-    List<Purchase> purchases;
-
-    virtual ~IGameGood() = default;
-    /// Pays and grants the thing; true only when it was bought.
-    virtual bool BuyGood(PurchaseType type, int64_t count) = 0;
-};
-
-/// A thing that can be granted without payment.
-class IGoodObject {
-public:
-    /// Usually a text key.
-    std::string name;
-    std::string icon;
-    std::string describe;
-
-    virtual ~IGoodObject() = default;
-    virtual void GetObjDirect(int64_t count) = 0;
-    /// The grant with a result. What has no result to give grants nothing, unless it says otherwise.
-    virtual int64_t GetObjDirectR(int64_t count) { return 0; }
-};
 
 /// A thing sold by the device's store.
 class IGameIap {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/data/profile/ProfileEnums.h"
 
 namespace game {
 
@@ -41,9 +41,6 @@ public:
 /// The player's level in PVP and GVE.
 class PVPExpLevel : public ExpLevel {
 public:
-    /// The mode whose battle earned the experience.
-    NESTED_ENUM(AddMode, PVP, GVE);
-
     Chain<int, AddMode> OnLevelChanged_energy;
 
     PVPExpLevel(int level, int exp) : ExpLevel(Max(level, 1), exp) {}

@@ -16,8 +16,9 @@ List<Purchase> Purchase::GetPurchase(std::string_view types, std::string_view pr
     return purchases;
 }
 
-int64_t Purchase::PriceIn(const List<Purchase>& purchases, PurchaseType type) {
-    return purchases.Find([type](const Purchase& each) { return each.type == type; }).price;
+std::optional<int64_t> Purchase::FindPrice(const List<Purchase>& purchases, PurchaseType type) {
+    const int index = purchases.FindIndex([type](const Purchase& each) { return each.type == type; });
+    return index < 0 ? std::nullopt : std::optional(purchases[index].price);
 }
 
 }  // namespace game

@@ -11,8 +11,12 @@ struct Purchase {
 
     /// Pairs up two lists such as "1_2" and "500_10". Empty when either text is, or their lengths differ.
     static List<Purchase> GetPurchase(std::string_view types, std::string_view prices);
-    /// The first price in that currency; 0 when there is none.
-    static int64_t PriceIn(const List<Purchase>& purchases, PurchaseType type);
+    /// The first price in that currency; nothing when the currency is not accepted.
+    static std::optional<int64_t> FindPrice(const List<Purchase>& purchases, PurchaseType type);
+    /// The same for display, with 0 for nothing.
+    static int64_t PriceIn(const List<Purchase>& purchases, PurchaseType type) {
+        return FindPrice(purchases, type).value_or(0);
+    }
 };
 
 /// Anything that is sold for in-game currency.

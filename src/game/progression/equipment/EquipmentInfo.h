@@ -16,6 +16,8 @@ public:
     /// RoleTables.h explains the fields that are copied from it.
     const Ref<EquipmentData> equipmentData;
     int ID;
+    std::string name;
+    std::string icon;
     EquipmentType type;
     EquipmentAniType aniType;
     int PVPRote;
@@ -74,6 +76,8 @@ public:
     void OnVipChange();
     void DebugLevelUpToMax();
 
+    std::string Name() const override { return name; }
+    std::string Icon() const override { return icon; }
     /// Grants the piece silently.
     void GetEquipMent();
     /// Buys at the piece's own price; `needcallback` refreshes the screens.

@@ -37,8 +37,9 @@ public:
     /// Empty for a weapon made from bare stats. WeaponTables.h explains the fields that are copied from it.
     Ref<WeaponData> weaponData;
     int weaponID = 0;
+    /// The text key, and the name of its models and pictures.
+    std::string name;
     WeaponType type{};
-    std::string prefabPath;
     OwnState owenState = OwnState::NoOwend;
 
     // In the store
@@ -144,6 +145,7 @@ public:
     bool IsSpanChapterWeapon() const { return Contains(showchapter, "-"); }
     bool IsOwned() const { return owenState == OwnState::Owend; }
 
+    std::string Name() const override { return name; }
     bool ContainPurchase(PurchaseType currency) const;
     /// Lasts until `RefreshWeaponDiscount` takes up the day's offer again.
     void SetTemporaryDiscount(float value);

@@ -57,6 +57,7 @@ public:
     void BuyUpdateRemoveTimer();
     void ReduceCdByAd();
 
+    std::string Name() const override { return ToText(static_cast<int>(partID)); }
     /// Grants this level over the next few frames.
     void GetObjDirect(int64_t count) override;
 
