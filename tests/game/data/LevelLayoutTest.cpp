@@ -1,7 +1,7 @@
 #include "apps/pack/Packer.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
-#include "game/battle/levels/LevelInfo.h"
+#include "game/battle/layout/LevelInfo.h"
 #include "game/data/store/DataMgr.h"
 #include "game/resources/HUtils.h"
 #include "support/Content.h"
@@ -13,7 +13,7 @@ TEST(LevelLayouts, BuiltInOnesAreFoundOnceTheyExistAndThenKept) {
     DataMgr& data = DataMgr::Instance();
     EXPECT_FALSE(data.GetPVPLevelInfo(987));
     support::AddContent({{"json/layouts.yaml", R"(
-        Chapter1/leveldata/leveldata1/990199: {ID: 990199}
+        Chapter1/leveldata/leveldata1/990199: {ID: 990199, nodeInfos: [{playerInfo: {}, taskInfo: {}, aiInfo: {}}]}
         PVPLevelData/987: {})"}});
 
     EXPECT_TRUE(data.GetPVPLevelInfo(987));
@@ -23,7 +23,9 @@ TEST(LevelLayouts, BuiltInOnesAreFoundOnceTheyExistAndThenKept) {
 }
 
 TEST(LevelLayouts, LaterChaptersComeFromTheirDownloadedBundle) {
-    Files::Write(Paths::Data("source/json/layouts.yaml"), "Levels/11203: {ID: 11203}\nLevels/11204: {ID: 11205}\n");
+    Files::Write(Paths::Data("source/json/layouts.yaml"), R"(
+        Levels/11203: {ID: 11203, nodeInfos: [{playerInfo: {}, taskInfo: {}, aiInfo: {}}]}
+        Levels/11204: {ID: 11205, nodeInfos: [{playerInfo: {}, taskInfo: {}, aiInfo: {}}]})");
     Files::Write(Paths::Data("source/bundles.yaml"),
                  "chapter12:\n  leveldata/leveldata12: [Levels/11203, Levels/11204]\n");
     ASSERT_TRUE(pack::Pack({Paths::Data("source"), Paths::Data("out"), Paths::Data("cache")}).problems.empty());

@@ -1,6 +1,6 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Assets.h"
-#include "game/battle/levels/LevelInfo.h"
+#include "game/battle/layout/LevelInfo.h"
 #include "game/core/GameDebug.h"
 #include "game/data/store/DataMgr.h"
 #include "game/gve/GVELevelInfo.h"
@@ -21,9 +21,14 @@ Ref<Layout> ReadLayout(const TextAsset& asset, std::string_view name) {
     return FromJson<Ref<Layout>>(Json::Parse(asset.text, name));
 }
 
+template <>
+Ref<LevelInfo> ReadLayout(const TextAsset& asset, std::string_view name) {
+    return LevelInfo::Read(asset.text, name);
+}
+
 template <class Layout>
 Ref<Layout> LoadFromResource(OrderedMap<int, Ref<Layout>>& cache, std::string_view folder, int levelID) {
-    if (!cache.Contains(levelID)) {
+    if (!cache.GetOr(levelID)) {
         const std::string path = fmt::format("{}/{}", folder, levelID);
         if (const auto asset = Assets::Find<TextAsset>(path)) cache.Set(levelID, ReadLayout<Layout>(*asset, path));
     }
@@ -52,7 +57,7 @@ void DataMgr::InitLevelData() {
     if (!asset) return;
     for (const std::string& piece : Split(asset->text, '#')) {
         const auto layout = FromJson<Ref<LevelInfo>>(Json::TryParse(piece));
-        if (layout && !levels_.Contains(layout->ID)) levels_.Set(layout->ID, layout);
+        if (layout && !levels_.GetOr(layout->ID)) levels_.Set(layout->ID, layout);
     }
 }
 
@@ -71,7 +76,7 @@ void DataMgr::LoadFromBundle(int chapterId, int id) {
                               chapterId, name);
     }
     const Ref<LevelInfo> layout = ReadLayout<LevelInfo>(*asset, name);
-    levels_.Set(layout->ID, layout);
+    if (layout && !levels_.GetOr(layout->ID)) levels_.Set(layout->ID, layout);
 }
 
 }  // namespace game

@@ -1,0 +1,121 @@
+#include "game/battle/camera/PlayerCameraCtrl.h"
+
+#include "game/core/Layer.h"
+#include "game/core/events/Events.h"
+
+namespace game {
+namespace {
+
+constexpr float kAimRange = 100;
+constexpr float kSecondsToHoldTarget = 0.5f;
+
+}  // namespace
+
+REGISTER_CLASS(PlayerCameraCtrl);
+
+void PlayerCameraCtrl::Describe(Fields& fields) {
+    FIELDS(playerCamera, environCamera, fovForward, fovBackward, fireCameraShake, fullShakeCurve, FixedFOV, fovBackTime,
+           backDelay);
+    OPTIONAL_FIELDS(lastArrowCamer);
+}
+
+List<Ref<BattleCamera>> PlayerCameraCtrl::Cameras() const {
+    List<Ref<BattleCamera>> cameras;
+    if (playerCamera) cameras.Add(playerCamera.Lock());
+    if (environCamera) cameras.Add(environCamera.Lock());
+    return cameras;
+}
+
+// TODO(player): the six operations from here to HurtShake need the role, its buffs and its weapon.
+void PlayerCameraCtrl::Start() {}
+void PlayerCameraCtrl::OnAddBuff(const Ref<Buff>&) {}
+void PlayerCameraCtrl::OnRemoveBuff(const Ref<Buff>&) {}
+void PlayerCameraCtrl::FovForward() {}
+void PlayerCameraCtrl::FovForwardRec() {}
+void PlayerCameraCtrl::HurtShake() {}
+
+void PlayerCameraCtrl::FullShake() {
+    for (const auto& camera : Cameras()) camera->FullShake();
+    // TODO(player): play the weapon's DrawWait.
+}
+
+void PlayerCameraCtrl::FovForward(float timer) {
+    for (const auto& camera : Cameras()) camera->FovForward(timer);
+}
+
+void PlayerCameraCtrl::FovForward(float timer, float playerTarget, float environTarget) {
+    playerCamera->FovForward(timer, playerTarget);
+    environCamera->FovForward(timer, environTarget);
+}
+
+void PlayerCameraCtrl::FovBackward(float timer, float delay) {
+    for (const auto& camera : Cameras()) camera->FovBackward(timer, delay);
+}
+
+void PlayerCameraCtrl::FovBackwardPause() {
+    for (const auto& camera : Cameras()) camera->SetFovBackwardPlaying(true);
+}
+
+void PlayerCameraCtrl::FovBackwardToPlay() {
+    for (const auto& camera : Cameras()) camera->SetFovBackwardPlaying(false);
+}
+
+void PlayerCameraCtrl::FireShake() {
+    for (const auto& camera : Cameras()) camera->FireShake();
+}
+
+void PlayerCameraCtrl::StartMoveFireAnim() {
+    for (const auto& camera : Cameras()) camera->StartSway();
+}
+
+void PlayerCameraCtrl::StopMoveFireAnim() {
+    for (const auto& camera : Cameras()) camera->StopSway();
+}
+
+void PlayerCameraCtrl::OpenEye(bool active) {
+    for (const auto& camera : Cameras()) camera->entity->SetActive(active);
+}
+
+void PlayerCameraCtrl::StartLastArrow() {
+    Events::LastArrow.Dispatch();
+    OpenEye(false);
+}
+
+void PlayerCameraCtrl::Reset() {
+    for (const auto& camera : Cameras()) camera->Reset();
+    StopMoveFireAnim();
+}
+
+void PlayerCameraCtrl::ExitGame() {
+    for (const auto& camera : Cameras()) camera->ExitGame();
+}
+
+void PlayerCameraCtrl::LateUpdate() {
+    const Ray ray = playerCamera->camera->ViewportPointToRay({0.5f, 0.5f});
+    m_targetTime += Time::Delta();
+    forward = ray.direction;
+    hitInfo = Physics::Raycast(ray.origin, ray.direction, kAimRange, ~LayerMask::Of({Layer::kPlayer}));
+    if (hitInfo) TrackTarget(hitInfo.collider);
+}
+
+/// An object becomes the target one frame after its collider is first met.
+void PlayerCameraCtrl::TrackTarget(const Ref<Collider>& collider) {
+    Ref<IHitObject> aimedAt;
+    if (lastRayCollider == collider) {
+        aimedAt = lastHitObject;
+    } else {
+        lastRayCollider = collider;
+        lastHitObject = collider->entity->Get<IHitObject>();
+    }
+
+    if (aimedAt != target.Lock()) {
+        target = aimedAt;
+        m_targetTime = 0;
+        dispatchTargetChanged = false;
+    } else if (m_targetTime > kSecondsToHoldTarget && !dispatchTargetChanged) {
+        dispatchTargetChanged = true;
+        Events::OnRoleTargetChanged.Dispatch(aimedAt, m_targetTime);
+    }
+}
+
+}  // namespace game
