@@ -7,6 +7,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/camera/CameraController.h"
 #include "game/campaign/ChapterController.h"
+#include "game/campaign/govern/GovernController.h"
 #include "game/campaign/settlement/WatchAdRewardSystem.h"
 #include "game/campaign/story/FileController.h"
 #include "game/campaign/story/PlotSystem.h"
@@ -128,7 +129,7 @@ Routine GamePlay::StartProfile() {
     // TODO(net): the daily PVP version request.
 
     Tip("GovernController");
-    // TODO(campaign): initialise GovernController.
+    GovernController::Instance().Init();
 
     co_await InitStep<UIController>("UIController.Init");
 }

@@ -5,11 +5,14 @@
 
 namespace game {
 
+class Mission;
+
 /// The saving pots.
 class SavingPotController : public Singleton<SavingPotController> {
 public:
     // TODO(shop): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    void OnMissionResult(const Ref<Mission>& mission) {}
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@ class ShopAdRewardSystem : public Singleton<ShopAdRewardSystem> {
 public:
     // TODO(shop): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    void SetPlayerShopAdRewardDataOnNewChapter() {}
 };
 
 }  // namespace game

@@ -8,8 +8,9 @@ namespace game {
 /// The rewards for watching an ad after a mission.
 class WatchAdRewardSystem : public Singleton<WatchAdRewardSystem> {
 public:
-    // TODO(campaign): the whole class.
+    // TODO(hud): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    void OnChapterChange() {}
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 /// The collectible files.
 class FileController : public Singleton<FileController> {
 public:
-    // TODO(campaign): the whole class.
+    // TODO(select): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
 };
 

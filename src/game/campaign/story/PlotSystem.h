@@ -8,7 +8,7 @@ namespace game {
 /// The story plots.
 class PlotSystem : public Singleton<PlotSystem> {
 public:
-    // TODO(campaign): the whole class.
+    // TODO(select): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
 };
 

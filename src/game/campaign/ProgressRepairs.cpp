@@ -1,0 +1,72 @@
+#include "game/campaign/ProgressRepairs.h"
+
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/LandQueries.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerCampaignTables.h"
+#include "game/resources/VersionManager.h"
+
+namespace game::ProgressRepairs {
+namespace {
+
+Ref<PlayerProgressData> ProgressOf(int missionID) {
+    return Table<PlayerProgressData>().Where([&](const PlayerProgressData& row) { return row.missionID == missionID; });
+}
+
+bool IsLocked(const Ref<Mission>& mission) { return mission && !mission->IsUnlocked(); }
+
+void MarkGuideDone(int guideID) {
+    const auto isGuide = [&](const PlayerGuideData& row) { return row.guideID == guideID; };
+    if (Table<PlayerGuideData>().Where(isGuide)) return Table<PlayerGuideData>().Update(isGuide, &PlayerGuideData::station, 1);
+    const Ref<PlayerGuideData> row = New<PlayerGuideData>();
+    row->guideID = guideID;
+    row->station = 1;
+    Table<PlayerGuideData>().Insert(row);
+}
+
+void CheckAndUnlockBlackListMode(const ChapterController& campaign) {
+    constexpr int kOpensBlackList = 100104;
+    constexpr int kFirstBlackList = 200101;
+    constexpr int kBlackListGuide = 1013;
+    const Ref<PlayerProgressData> opener = ProgressOf(kOpensBlackList);
+    const Ref<Mission> first = campaign.FindMission(kFirstBlackList);
+    if (!opener || opener->station != MissionStation::Complete || !first || ProgressOf(kFirstBlackList)) return;
+    first->StoreStation(MissionStation::Running);
+    MarkGuideDone(kBlackListGuide);
+}
+
+/// Version 1.1.1 had every beach landing open, and its players keep them.
+void OnOverrideVersion(const ChapterController& campaign) {
+    constexpr int kLastNormalLanding = 1500108;
+    const VersionManager& version = VersionManager::Instance();
+    if (!version.isOverride || version.beforeVersion != "1.1.1" || !IsLocked(campaign.FindMission(kLastNormalLanding))) return;
+    for (const Ref<Mission>& mission : campaign.GetMissionByChapterId(1, ModeType::Land)) mission->StoreStation(MissionStation::Running);
+}
+
+void OpenThirdChapter(const ChapterController& campaign) {
+    constexpr int kSecondGovernor = 600205;
+    constexpr int kThirdChapterStart = 100301;
+    if (!campaign.IsMissionComplete(kSecondGovernor) || !IsLocked(campaign.FindMission(kThirdChapterStart))) return;
+    for (const Ref<Mission>& mission : campaign.FindMission(kSecondGovernor)->SearchAllChapter()) mission->UnlockMission();
+}
+
+void CheckAndUnLockLandModeMission() {
+    const List<Ref<Mission>> second = LandQueries::GetMissionsByChapterIdAndHard(2, BattleHard::H1);
+    const List<Ref<Mission>> third = LandQueries::GetMissionsByChapterIdAndHard(3, BattleHard::H1);
+    if (second.IsEmpty() || third.IsEmpty()) return;
+    if (second.Last()->IsComplete() && IsLocked(third.First())) third.First()->StoreStation(MissionStation::Running);
+}
+
+}  // namespace
+
+void BeforeReadingProgress(const ChapterController& campaign) {
+    CheckAndUnlockBlackListMode(campaign);
+    OnOverrideVersion(campaign);
+}
+
+void AfterReadingProgress(const ChapterController& campaign) {
+    OpenThirdChapter(campaign);
+    CheckAndUnLockLandModeMission();
+}
+
+}  // namespace game::ProgressRepairs

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/core/Singleton.h"
+#include "game/data/enums/GVEEnums.h"
+
+namespace game {
+
+class GameTaskItem;
+
+/// Selections and flags that screens and battles leave for one another. Nothing here is saved.
+class GameData : public Singleton<GameData> {
+public:
+    // Developer switches
+    /// Level select steps freely between missions.
+    bool SelectLevel = false;
+    /// While false, a triggered tutorial completes at once.
+    bool guideTrigger = true;
+    bool guideTrue = false;
+    bool holidaySwitch = false;
+    bool GMTime = false;
+
+    bool updateWeaponPart = false;
+    /// The factor on a member's part upgrade times.
+    float WeaponPartVipTime = 0;
+    int OnlyKey = 0;
+    bool CantDownCloudUserInfoConfirm = false;
+    Weak<GameTaskItem> battleShowTask;
+
+    /// Which figure the showcase holds.
+    bool ispvp = false;
+    bool ispve = false;
+    bool isgve = false;
+
+    // Pop-ups that are due, or were shown, in this run
+    bool SignAndSpecialUIPop = false;
+    bool needPigPop = false;
+    bool isPopPig = false;
+    bool isPopSpecial = false;
+    bool isPopTryWeapon = false;
+    bool isPopSign = false;
+    bool isPopPrivilegeCard = false;
+    bool isPopNewSign = false;
+    bool isPopPigIsNotNull = false;
+    bool isPopPigisNull = false;
+    bool isClickShopAdFreeRedDot = false;
+    bool isClickGodPigRedDot = false;
+
+    // TODO(systems): the default choice of the GVE mode, and the talent prices.
+    GVELevelMode currentSelectGVEMode = GVELevelMode::none;
+};
+
+}  // namespace game
