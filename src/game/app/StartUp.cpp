@@ -122,14 +122,14 @@ Routine GamePlay::StartFramework() {
 
 Routine GamePlay::StartProfile() {
     co_await InitStep<CultivateSystem>("CultivateSystem.Init");
-    co_await InitStep<ChapterController>("ChapterController.Init");
+    // TODO(campaign): co_await InitStep<ChapterController>("ChapterController.Init");
     // TODO(profile): initialise Player.
 
     Tip("RequestPVPServer");
     // TODO(net): the daily PVP version request.
 
     Tip("GovernController");
-    GovernController::Instance().Init();
+    // TODO(campaign): GovernController::Instance().Init();
 
     co_await InitStep<UIController>("UIController.Init");
 }

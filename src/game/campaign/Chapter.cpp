@@ -18,7 +18,8 @@ constexpr int kStarsPerMission = 3;
 
 /// Empty for the kinds of battle that are no part of a chapter.
 Ref<PlayMode> CreateMode(int chapterID, ModeType type) {
-    const PlayMode::Rows rows = Table<MissionData>().WhereList([&](const MissionData& row) { return row.chapterID == chapterID && row.playMode == type; });
+    const PlayMode::Rows rows = Table<MissionData>().WhereList(
+        [&](const MissionData& row) { return row.chapterID == chapterID && row.playMode == type; });
     switch (type) {
         case ModeType::Main: return New<MainMode>(chapterID, type, rows);
         case ModeType::Land: return New<LandMode>(chapterID, type, rows);
@@ -33,10 +34,20 @@ Ref<PlayMode> CreateMode(int chapterID, ModeType type) {
 }  // namespace
 
 Chapter::Chapter(const ChapterData& chapterData)
-    : chapterID(chapterData.ID), index(chapterData.num), chapterName(chapterData.name), ChapDescription(chapterData.ChapDescription),
-      k2(chapterData.k2), pg(chapterData.pg), levelBreak(chapterData.levelBreak), BloodyBattleLock(!chapterData.modeLock8),
-      MultipleHitsBattleLock(!chapterData.modeLock4), SneakINBattleLock(!chapterData.modeLock9), rewardBattleLock(!chapterData.modeLock5),
-      PrecisionKillLock(!chapterData.modeLock11), LandLock(!chapterData.LandLock), needRedDotJudgment(chapterData.needRedDotJudgment),
+    : chapterID(chapterData.ID),
+      index(chapterData.num),
+      chapterName(chapterData.name),
+      ChapDescription(chapterData.ChapDescription),
+      k2(chapterData.k2),
+      pg(chapterData.pg),
+      levelBreak(chapterData.levelBreak),
+      BloodyBattleLock(!chapterData.modeLock8),
+      MultipleHitsBattleLock(!chapterData.modeLock4),
+      SneakINBattleLock(!chapterData.modeLock9),
+      rewardBattleLock(!chapterData.modeLock5),
+      PrecisionKillLock(!chapterData.modeLock11),
+      LandLock(!chapterData.LandLock),
+      needRedDotJudgment(chapterData.needRedDotJudgment),
       landChapterID(chapterData.landChapterIndex) {}
 
 void Chapter::Construct() {
@@ -45,9 +56,11 @@ void Chapter::Construct() {
         if (row->chapterID != chapterID || modeList.Contains(row->playMode)) continue;
         if (const Ref<PlayMode> mode = CreateMode(chapterID, row->playMode)) modeList.Set(row->playMode, mode);
     }
-    if (!modeList.Contains(ModeType::Land)) modeList.Set(ModeType::Land, CreateMode(ChapterController::kFirstChapter, ModeType::Land));
+    if (!modeList.Contains(ModeType::Land))
+        modeList.Set(ModeType::Land, CreateMode(ChapterController::kFirstChapter, ModeType::Land));
 
-    missionWeapon = CultivateSystem::Instance().weaponSystem->weaponList.Where([&](const Ref<WeaponInfo>& weapon) { return weapon->unlock_chapter == index; });
+    missionWeapon = CultivateSystem::Instance().weaponSystem->weaponList.Where(
+        [&](const Ref<WeaponInfo>& weapon) { return weapon->unlock_chapter == index; });
 }
 
 void Chapter::InitPlayerData(const List<Ref<PlayerProgressData>>& playerData) {
@@ -93,15 +106,18 @@ int Chapter::GetCollectStarsCount() const {
 
 bool Chapter::HaveRedTip() const {
     const PlayerGovernState state = governInfo->playerGovernState;
-    return governInfo->governType == GovernType::Player && state != PlayerGovernState::None && state != PlayerGovernState::Wait;
+    return governInfo->governType == GovernType::Player && state != PlayerGovernState::None &&
+           state != PlayerGovernState::Wait;
 }
 
 bool Chapter::HavePreRedTip() const {
-    return ChapterController::Instance().chapters.Any([&](const Ref<Chapter>& other) { return other->index < index && other->HaveRedTip(); });
+    return ChapterController::Instance().chapters.Any(
+        [&](const Ref<Chapter>& other) { return other->index < index && other->HaveRedTip(); });
 }
 
 bool Chapter::HaveNextRedTip() const {
-    return ChapterController::Instance().chapters.Any([&](const Ref<Chapter>& other) { return other->index > index && other->HaveRedTip(); });
+    return ChapterController::Instance().chapters.Any(
+        [&](const Ref<Chapter>& other) { return other->index > index && other->HaveRedTip(); });
 }
 
 }  // namespace game

@@ -26,7 +26,8 @@ constexpr int kOpensVipChallenge = 100108;
 void ChapterController::Init(const Ref<AsyncLoadProcess>& process) {
     process->Reset();
     chapters.Clear();
-    for (int position = 0; position < kChapterCount; ++position) chapters.Add(New<Chapter>(*Table<ChapterData>().WhereList()[position]));
+    for (int position = 0; position < kChapterCount; ++position)
+        chapters.Add(New<Chapter>(*Table<ChapterData>().WhereList()[position]));
     chapters.Last()->made = false;
 
     ProgressRepairs::BeforeReadingProgress(*this);
@@ -40,7 +41,8 @@ void ChapterController::Init(const Ref<AsyncLoadProcess>& process) {
 }
 
 Ref<Chapter> ChapterController::GetNearestChapter() const {
-    const auto furthest = std::find_if(chapters.rbegin(), chapters.rend(), [](const Ref<Chapter>& chapter) { return chapter->IsUnLock(); });
+    const auto furthest = std::find_if(chapters.rbegin(), chapters.rend(),
+                                       [](const Ref<Chapter>& chapter) { return chapter->IsUnLock(); });
     return furthest == chapters.rend() ? GetChapterByArrayIndex(0) : *furthest;
 }
 
@@ -56,7 +58,9 @@ Ref<Chapter> ChapterController::GetNextChapter(const Ref<Chapter>& chapter) cons
     return chapters.Contains(chapter) ? GetChapterByArrayIndex(chapters.IndexOf(chapter) + 1) : nullptr;
 }
 
-Ref<Chapter> ChapterController::GetNextChapter() const { return IsLatestChapter() ? GetNextChapter(currentChapter) : currentChapter; }
+Ref<Chapter> ChapterController::GetNextChapter() const {
+    return IsLatestChapter() ? GetNextChapter(currentChapter) : currentChapter;
+}
 
 Ref<Chapter> ChapterController::GetPreviousChapter() const {
     return IsFristChapter() ? chapters[chapters.IndexOf(currentChapter) - 1] : currentChapter;
@@ -77,7 +81,9 @@ List<Ref<Mission>> ChapterController::AllMissions() const {
 Ref<Mission> ChapterController::FindMission(int missionID) const {
     for (const Ref<Chapter>& chapter : chapters) {
         for (const auto& [type, mode] : chapter->modeList) {
-            if (Ref<Mission> found = mode->missionList.Find([&](const Ref<Mission>& each) { return each->missionID == missionID; })) return found;
+            if (Ref<Mission> found =
+                    mode->missionList.Find([&](const Ref<Mission>& each) { return each->missionID == missionID; }))
+                return found;
         }
     }
     return nullptr;
@@ -142,14 +148,17 @@ void ChapterController::SelectNextMission(bool autoNextChapter) {
 }
 
 void ChapterController::SelectPreviousMission(bool autoPreviousChapter) {
-    AnnounceMove(currentChapter->currentMode->SelectPreviousMission(), autoPreviousChapter ? GetPreviousChapter() : nullptr);
+    AnnounceMove(currentChapter->currentMode->SelectPreviousMission(),
+                 autoPreviousChapter ? GetPreviousChapter() : nullptr);
 }
 
 void ChapterController::ResetCurrentChapter() {
     if (!currentChapter->IsUnLock()) SelectChapter(GetNearestChapter()->chapterID);
 }
 
-void ChapterController::AnnounceMission() const { onSelectMission(currentChapter, currentChapter->currentMode, CurrentMission()); }
+void ChapterController::AnnounceMission() const {
+    onSelectMission(currentChapter, currentChapter->currentMode, CurrentMission());
+}
 
 void ChapterController::AnnounceMove(Ref<Mission> reached, const Ref<Chapter>& fallback) {
     if (!reached && fallback) {
@@ -178,7 +187,8 @@ void ChapterController::OnMissionComplete(const Ref<Mission>& mission, const Lis
     Player& player = *Player::player;
     if (levelID == kOpensVipChallenge && !player.data->hadBeVip) player.SetOpenChallengeForVip(true);
     if (levelID != kOpensWeaponTryOut) return;
-    const auto row = Table<PlayerProgressData>().Where([](const PlayerProgressData& each) { return each.missionID == kOpensWeaponTryOut; });
+    const auto row = Table<PlayerProgressData>().Where(
+        [](const PlayerProgressData& each) { return each.missionID == kOpensWeaponTryOut; });
     const bool isFirstWin = row && row->station == MissionStation::Running;
     if (isFirstWin || player.data->unlockWeaponTryUse == DateTime::Min()) player.UpdateWeaponTryUseTime();
 }

@@ -36,7 +36,9 @@ public:
     Ref<Chapter> GetNearestChapter() const;
     Ref<Chapter> GetChapter(int id) const;
     Ref<Chapter> GetChapterByIndex(int index) const;
-    Ref<Chapter> GetChapterByArrayIndex(int index) const { return chapters.HasIndex(index) ? chapters[index] : nullptr; }
+    Ref<Chapter> GetChapterByArrayIndex(int index) const {
+        return chapters.HasIndex(index) ? chapters[index] : nullptr;
+    }
     Ref<Chapter> GetNextChapter(const Ref<Chapter>& chapter) const;
     /// The current chapter's neighbours; at an end, the current chapter itself.
     Ref<Chapter> GetNextChapter() const;

@@ -14,7 +14,8 @@ constexpr int kSecondAnnouncedChapter = 103;
 constexpr char kHardRedDotKey[] = "FirstUnlcokHardRedDot_1510101";
 
 Ref<Chapter> FindLandChapter(int landChapter) {
-    return ChapterController::Instance().chapters.Find([&](const Ref<Chapter>& chapter) { return chapter->landChapterID == landChapter; });
+    return ChapterController::Instance().chapters.Find(
+        [&](const Ref<Chapter>& chapter) { return chapter->landChapterID == landChapter; });
 }
 
 Ref<Mission> WithID(const List<Ref<Mission>>& missions, int missionID) {
@@ -32,7 +33,9 @@ std::string ChapterRedDotKey(int chapterId) { return fmt::format("LandModeChapte
 List<Ref<Mission>> GetMissionsByChapterIdAndHard(int landChapter, BattleHard battleHard) {
     const Ref<Chapter> chapter = FindLandChapter(landChapter);
     if (!chapter) return {};
-    return chapter->GetMode(ModeType::Land)->missionList.Where([&](const Ref<Mission>& mission) { return mission->battleHard == battleHard; });
+    return chapter->GetMode(ModeType::Land)->missionList.Where([&](const Ref<Mission>& mission) {
+        return mission->battleHard == battleHard;
+    });
 }
 
 Ref<Mission> RandomMissionForLandMode(int chapter) {
@@ -47,8 +50,9 @@ Ref<Mission> RandomMissionForLandMode(int chapter) {
 Ref<Mission> RandomLandMissionByHardAndChapter(int landChapter, BattleHard battleHard) {
     if (!FindLandChapter(landChapter)) return nullptr;
     LandMode::isDailyChallenge = true;
-    return Util::Random(GetMissionsByChapterIdAndHard(landChapter, battleHard),
-                        [](const Ref<Mission>& mission) { return mission->isLandDailyChallenge && mission->IsUnlocked(); });
+    return Util::Random(GetMissionsByChapterIdAndHard(landChapter, battleHard), [](const Ref<Mission>& mission) {
+        return mission->isLandDailyChallenge && mission->IsUnlocked();
+    });
 }
 
 bool IsUnlock(int chapterID, BattleHard hard) {
@@ -69,7 +73,8 @@ bool IsShowSubPageRedDot(bool isFirst) {
 void SetSubPageRedDot(bool isFirst) { LocalFileMgr::SetInt(AnnouncedUnlockKey(isFirst) + "_redDot", 1); }
 
 bool IsFirstUnlockHardRedDot() {
-    const Ref<Mission> mission = WithID(ChapterController::Instance().GetMissionByChapterId(1, ModeType::Land), kFirstHardLanding);
+    const Ref<Mission> mission =
+        WithID(ChapterController::Instance().GetMissionByChapterId(1, ModeType::Land), kFirstHardLanding);
     return mission && mission->IsUnlocked() && LocalFileMgr::GetInt(kHardRedDotKey, 0) == 0;
 }
 

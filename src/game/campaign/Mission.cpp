@@ -23,9 +23,19 @@
 namespace game {
 
 Mission::Mission(const Ref<MissionData>& data, int index)
-    : missionData(data), index(index), missionID(data->missionID), chapterID(data->chapterID), modeType(data->playMode),
-      battleHard(data->battleHard), isLandDailyChallenge(data->isDailyChallenge), gold(data->gold), exp(data->exp),
-      skillCardPacks(data->skillCardPacks), energyCost(data->energyCost), recommandWeapon(data->RecommandWeapon), k3(data->k3) {
+    : missionData(data),
+      index(index),
+      missionID(data->missionID),
+      chapterID(data->chapterID),
+      modeType(data->playMode),
+      battleHard(data->battleHard),
+      isLandDailyChallenge(data->isDailyChallenge),
+      gold(data->gold),
+      exp(data->exp),
+      skillCardPacks(data->skillCardPacks),
+      energyCost(data->energyCost),
+      recommandWeapon(data->RecommandWeapon),
+      k3(data->k3) {
     damage = static_cast<float>(data->damage);
     range = static_cast<float>(data->range);
     stability = data->stability;
@@ -47,7 +57,8 @@ void Mission::InitMission(const List<Ref<PlayerProgressData>>& playerData) {
     completeTaskIDs.Clear();
     if (const auto row = playerData.Find([&](const auto& each) { return each->missionID == missionID; })) {
         station = row->station;
-        for (const std::string& id : SplitNonEmpty(row->completeTaskIDs, '_')) completeTaskIDs.Add(static_cast<TaskID>(Util::ToInt(id)));
+        for (const std::string& id : SplitNonEmpty(row->completeTaskIDs, '_'))
+            completeTaskIDs.Add(static_cast<TaskID>(Util::ToInt(id)));
     }
     chapter = ChapterController::Instance().GetChapter(chapterID);
     mode = chapter->GetMode(modeType);
@@ -82,13 +93,15 @@ Ref<GameResult> Mission::GetResult(const List<TaskID>& successedTasks) {
     const bool paysInFull = !IsComplete() || modeType == ModeType::Land;
     const float passedGold = Util::ToFloat(Constant::Of(ConstantGroup::Missions)->value1);
     const int64_t reward = paysInFull ? gold : static_cast<int64_t>(static_cast<float>(gold) * passedGold);
-    const Ref<GameResult> result = New<GameResult>(reward, modeType, exp, paysInFull, IsComplete() ? 0 : skillCardPacks);
+    const Ref<GameResult> result =
+        New<GameResult>(reward, modeType, exp, paysInFull, IsComplete() ? 0 : skillCardPacks);
     Complete(successedTasks);
     return result;
 }
 
 void Mission::Complete(const List<TaskID>&) {
-    if (const Ref<LandMode> land = mode.As<LandMode>()) Events::Newbie_CompleteBeachLanding.Dispatch(static_cast<int>(land->hard));
+    if (const Ref<LandMode> land = mode.As<LandMode>())
+        Events::Newbie_CompleteBeachLanding.Dispatch(static_cast<int>(land->hard));
     if (modeType == ModeType::Christmas) {
         Player::player->SetChristmasBattleWin(Player::player->ChristmasBattleWinNum + 1);
         Player::player->SetChristmasLevel(Player::player->ChristmasLevel + 1);
@@ -134,7 +147,8 @@ void Mission::OnFirstCompleteMission() {
     ChapterController::Instance().OnMissionComplete(this, next);
 
     // A daily challenge unlocks nothing, so the mission must stay open for the win that will.
-    const MissionStation reached = modeType == ModeType::PlayerGovern ? MissionStation::Running : MissionStation::Complete;
+    const MissionStation reached =
+        modeType == ModeType::PlayerGovern ? MissionStation::Running : MissionStation::Complete;
     StoreStation(IsDailyChallengeRun() ? station : reached);
     mode->OnMissionComplete(this);
 }
@@ -162,7 +176,8 @@ void Mission::HandleLastMissionComplete() {
 }
 
 Ref<PlayerProgressData> Mission::StoredProgress() const {
-    return Table<PlayerProgressData>().Where([&](const PlayerProgressData& row) { return row.missionID == missionID && row.chapterID == chapterID; });
+    return Table<PlayerProgressData>().Where(
+        [&](const PlayerProgressData& row) { return row.missionID == missionID && row.chapterID == chapterID; });
 }
 
 void Mission::StoreStation(MissionStation newStation) {
@@ -191,9 +206,12 @@ void Mission::ConsoleCompleteMission() {
     StoreStation(MissionStation::Complete);
     if (modeType == ModeType::BossGovern) mode->OnMissionComplete(this);
 
-    static const OrderedMap<int, const GA::AdjustToken*> kMilestones{{1, &GA::Battle1}, {3, &GA::Battles3}, {5, &GA::Battles5}, {10, &GA::Battles10}};
-    const auto won = Table<PlayerProgressData>().WhereList([](const PlayerProgressData& row) { return row.station == MissionStation::Complete; });
-    if (const GA::AdjustToken* token = kMilestones.GetOr(won.Count())) SDKMgr::Instance().MyAnalytics->OnEvent(*token, AnalyticsType::Adjust);
+    static const OrderedMap<int, const GA::AdjustToken*> kMilestones{
+        {1, &GA::Battle1}, {3, &GA::Battles3}, {5, &GA::Battles5}, {10, &GA::Battles10}};
+    const auto won = Table<PlayerProgressData>().WhereList(
+        [](const PlayerProgressData& row) { return row.station == MissionStation::Complete; });
+    if (const GA::AdjustToken* token = kMilestones.GetOr(won.Count()))
+        SDKMgr::Instance().MyAnalytics->OnEvent(*token, AnalyticsType::Adjust);
 }
 
 void Mission::ConsoleUnLockMission() {

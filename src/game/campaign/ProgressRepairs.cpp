@@ -17,7 +17,8 @@ bool IsLocked(const Ref<Mission>& mission) { return mission && !mission->IsUnloc
 
 void MarkGuideDone(int guideID) {
     const auto isGuide = [&](const PlayerGuideData& row) { return row.guideID == guideID; };
-    if (Table<PlayerGuideData>().Where(isGuide)) return Table<PlayerGuideData>().Update(isGuide, &PlayerGuideData::station, 1);
+    if (Table<PlayerGuideData>().Where(isGuide))
+        return Table<PlayerGuideData>().Update(isGuide, &PlayerGuideData::station, 1);
     const Ref<PlayerGuideData> row = New<PlayerGuideData>();
     row->guideID = guideID;
     row->station = 1;
@@ -39,15 +40,18 @@ void CheckAndUnlockBlackListMode(const ChapterController& campaign) {
 void OnOverrideVersion(const ChapterController& campaign) {
     constexpr int kLastNormalLanding = 1500108;
     const VersionManager& version = VersionManager::Instance();
-    if (!version.isOverride || version.beforeVersion != "1.1.1" || !IsLocked(campaign.FindMission(kLastNormalLanding))) return;
-    for (const Ref<Mission>& mission : campaign.GetMissionByChapterId(1, ModeType::Land)) mission->StoreStation(MissionStation::Running);
+    if (!version.isOverride || version.beforeVersion != "1.1.1" || !IsLocked(campaign.FindMission(kLastNormalLanding)))
+        return;
+    for (const Ref<Mission>& mission : campaign.GetMissionByChapterId(1, ModeType::Land))
+        mission->StoreStation(MissionStation::Running);
 }
 
 void OpenThirdChapter(const ChapterController& campaign) {
     constexpr int kSecondGovernor = 600205;
     constexpr int kThirdChapterStart = 100301;
     if (!campaign.IsMissionComplete(kSecondGovernor) || !IsLocked(campaign.FindMission(kThirdChapterStart))) return;
-    for (const Ref<Mission>& mission : campaign.FindMission(kSecondGovernor)->SearchAllChapter()) mission->UnlockMission();
+    for (const Ref<Mission>& mission : campaign.FindMission(kSecondGovernor)->SearchAllChapter())
+        mission->UnlockMission();
 }
 
 void CheckAndUnLockLandModeMission() {

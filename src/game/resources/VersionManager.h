@@ -9,6 +9,9 @@ namespace game {
 class VersionManager : public Singleton<VersionManager> {
 public:
     // TODO(resources): the whole class.
+    bool isOverride = false;
+    std::string beforeVersion;
+
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
 };
 

@@ -65,7 +65,8 @@ void DailyChallenge::Restore(const std::string& ids) {
     dailyModifiers2.Clear();
     allDailyModifiers.Clear();
     for (const std::string& id : SplitNonEmpty(ids, '_')) {
-        const auto row = Table<DailyModifierData>().Where([&](const DailyModifierData& each) { return each.id == Util::ToInt(id); });
+        const auto row =
+            Table<DailyModifierData>().Where([&](const DailyModifierData& each) { return each.id == Util::ToInt(id); });
         if (!row) continue;
         allDailyModifiers.Add(DailyModifier::Create(row));
         (row->type == 1 ? dailyModifiers : dailyModifiers2).Add(allDailyModifiers.Last());

@@ -33,7 +33,8 @@ Ref<DailyModifier> DailyModifier::Create(const Ref<DailyModifierData>& data) {
 List<int> DisableActiveSkillModifier::GetRandomDisableSkillIndex() const {
     List<int> candidates{0, 1, 2};
     List<int> slots;
-    while (slots.Count() < disableActiveSkillCount && !candidates.IsEmpty()) slots.Add(candidates.TakeAt(Random::Range(0, candidates.Count())));
+    while (slots.Count() < disableActiveSkillCount && !candidates.IsEmpty())
+        slots.Add(candidates.TakeAt(Random::Range(0, candidates.Count())));
     return slots;
 }
 

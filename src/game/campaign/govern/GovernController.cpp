@@ -30,9 +30,11 @@ void GovernController::Init() {
     for (const Ref<Chapter>& chapter : ChapterController::Instance().chapters) {
         const Ref<GovernInfo> info = chapter->governInfo;
         // Any state but the first shows that a tax was collected.
-        const bool hasMovedOn = info->governType == GovernType::Player && info->playerGovernState != PlayerGovernState::Govern;
+        const bool hasMovedOn =
+            info->governType == GovernType::Player && info->playerGovernState != PlayerGovernState::Govern;
         if (hasMovedOn && !m_PassedFirstGovern) SetPassedFirstGovern(true);
-        if (governGroups.IsEmpty() || governGroups.Last().governInfos.Count() == groupChapterCount) governGroups.Add({});
+        if (governGroups.IsEmpty() || governGroups.Last().governInfos.Count() == groupChapterCount)
+            governGroups.Add({});
         governGroups.Last().governInfos.Add(info);
     }
     Refresh();

@@ -105,7 +105,8 @@ bool GovernInfo::TimerChangedStateOnce() {
 }
 
 void GovernInfo::EndPeriod() {
-    const bool staysCalm = GovernController::Instance().GetGovernGroup(this).GroupHavePreRebellion() || Random::Value() > probability;
+    const bool staysCalm =
+        GovernController::Instance().GetGovernGroup(this).GroupHavePreRebellion() || Random::Value() > probability;
     playerGovernState = staysCalm ? PlayerGovernState::Govern : PlayerGovernState::PreRebellion;
     if (!staysCalm) currentMissionIndex = currenSelectedMissionIndex = Random::Range(0, RebellionMissionCount());
     // The next period starts where this one ended, so missed ones are played out one by one.
@@ -154,7 +155,8 @@ void GovernInfo::SaveAndAnnounce() {
 }
 
 void GovernInfo::StartTimer() {
-    SecondClock::AddClock(fmt::format("{}govern", chapter->index), 1, true, this, [this] { return onUpdateCallBack(); });
+    SecondClock::AddClock(fmt::format("{}govern", chapter->index), 1, true, this,
+                          [this] { return onUpdateCallBack(); });
 }
 
 bool GovernInfo::onUpdateCallBack() {

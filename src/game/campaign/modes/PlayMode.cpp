@@ -37,14 +37,16 @@ bool IsChapterReached(const WeaponInfo& weapon) {
 }
 
 Ref<ModePassData> StoredPasses(const PlayMode& mode) {
-    return Table<ModePassData>().Where([&](const ModePassData& row) { return row.chapterID == mode.chapterID && row.modeType == mode.type; });
+    return Table<ModePassData>().Where(
+        [&](const ModePassData& row) { return row.chapterID == mode.chapterID && row.modeType == mode.type; });
 }
 
 }  // namespace
 
 void PlayMode::Construct() {
     if (const Ref<ModePassData> passes = StoredPasses(*this)) levelPassTimes = passes->passTimes;
-    for (const Ref<MissionData>& row : std::exchange(rows, {})) missionList.Add(CreateMission(row, missionList.Count() + 1));
+    for (const Ref<MissionData>& row : std::exchange(rows, {}))
+        missionList.Add(CreateMission(row, missionList.Count() + 1));
 }
 
 void PlayMode::InitPlayerMode(const List<Ref<PlayerProgressData>>& playerData) {
@@ -71,7 +73,8 @@ int PlayMode::GetCompleteMissionCount() const {
 }
 
 void PlayMode::OnMissionComplete(const Ref<Mission>& mission) {
-    currentMission = missionList.Find([](const Ref<Mission>& each) { return each->station == MissionStation::Running; });
+    currentMission =
+        missionList.Find([](const Ref<Mission>& each) { return each->station == MissionStation::Running; });
     if (currentMission) return;
     currentMission = mission;
     chapter->OnPlayModeComplete(this);
@@ -90,7 +93,9 @@ void PlayMode::SaveModeMissionPassedTime() {
     Table<ModePassData>().Insert(row);
 }
 
-float PlayMode::GetLimitProperty(WeaponPropertyType property) const { return GetWeaponPropertyBaseValue(*CurrentMission(), property); }
+float PlayMode::GetLimitProperty(WeaponPropertyType property) const {
+    return GetWeaponPropertyBaseValue(*CurrentMission(), property);
+}
 
 bool PlayMode::JudgeWeaponTypeHaveLimit(const Ref<Mission>& mission) {
     return !mission->needWeapon.IsEmpty() && mission->needWeapon != List<WeaponType>{WeaponType::None};
@@ -106,16 +111,20 @@ EnterModeResult PlayMode::CanEnterGame() const {
     const WeaponInfo& weapon = *CultivateSystem::Instance().weaponSystem->currentWeapon;
     EnterModeResult verdict{.needWeapons = mission->needWeapon};
     const auto judge = [&](ModeResultType requirement, bool isMet, bool isStrict) {
-        verdict.result.Add({requirement, isMet ? ModeEnterType::Green : isStrict ? ModeEnterType::Red : ModeEnterType::Yellow});
+        verdict.result.Add({requirement, isMet      ? ModeEnterType::Green
+                                         : isStrict ? ModeEnterType::Red
+                                                    : ModeEnterType::Yellow});
         if (!isMet) verdict.tip = std::max(verdict.tip, isStrict ? ModeEnterTip::No : ModeEnterTip::Tips);
     };
 
-    if (JudgeWeaponTypeHaveLimit(mission)) judge(ModeResultType::Weapon, mission->needWeapon.Contains(weapon.type), true);
+    if (JudgeWeaponTypeHaveLimit(mission))
+        judge(ModeResultType::Weapon, mission->needWeapon.Contains(weapon.type), true);
     if (ChecksWeaponChapter()) judge(ModeResultType::Level, IsChapterReached(weapon), true);
     for (const WeaponPropertyType property : EnumValues<WeaponPropertyType>()) {
         const float limit = GetLimitProperty(property);
         if (limit == 0) continue;
-        judge(static_cast<ModeResultType>(property), !Misses(property, limit, weapon.GetWeaponProperty(property)), ConstraintProperty());
+        judge(static_cast<ModeResultType>(property), !Misses(property, limit, weapon.GetWeaponProperty(property)),
+              ConstraintProperty());
         if (Misses(property, limit, GetWeaponPropertyMaxValue(weapon, property))) verdict.MaxWeaponNotSatisfy = true;
     }
     return verdict;
@@ -123,10 +132,12 @@ EnterModeResult PlayMode::CanEnterGame() const {
 
 bool PlayMode::CanEnterGame(const Ref<WeaponInfo>& info) const {
     return AcceptsType(*info) && IsChapterReached(*info) &&
-           MeetsAllButDrawTime(OwnLimits(CurrentMission()), [&](auto property) { return info->GetWeaponProperty(property); });
+           MeetsAllButDrawTime(OwnLimits(CurrentMission()),
+                               [&](auto property) { return info->GetWeaponProperty(property); });
 }
 
-bool PlayMode::JudgeUpdateWeaponPartCanEnterGame(const Ref<WeaponInfo>& info, const Ref<WeaponPartInfo>& currentPartInfo,
+bool PlayMode::JudgeUpdateWeaponPartCanEnterGame(const Ref<WeaponInfo>& info,
+                                                 const Ref<WeaponPartInfo>& currentPartInfo,
                                                  const Ref<WeaponPartInfo>& nextPartInfo) const {
     return MeetsAllButDrawTime(OwnLimits(CurrentMission()), [&](auto property) {
         return info->GetWeaponProperty(property) + GetWeaponPropertyBaseValue(*nextPartInfo, property) -

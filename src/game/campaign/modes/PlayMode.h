@@ -11,7 +11,8 @@ class WeaponPartInfo;
 ENUM(ModeEnterType, Green, Yellow, Red);
 ENUM(ModeEnterTip, Yes, Tips, No);
 /// The weapon's type, its chapter, or one of its stats under the number of `WeaponPropertyType`.
-ENUM(ModeResultType, Weapon = -2, Level, Damage, Range, Stability, ReloadTime, FullBowTime, ArrowSpeed, MaxArrow, ShotInterval);
+ENUM(ModeResultType, Weapon = -2, Level, Damage, Range, Stability, ReloadTime, FullBowTime, ArrowSpeed, MaxArrow,
+     ShotInterval);
 
 struct ModeResult {
     ModeResultType modeResultType{};
@@ -89,7 +90,9 @@ public:
 
 protected:
     void Construct() override;
-    virtual Ref<Mission> CreateMission(const Ref<MissionData>& row, int index) const { return New<Mission>(row, index); }
+    virtual Ref<Mission> CreateMission(const Ref<MissionData>& row, int index) const {
+        return New<Mission>(row, index);
+    }
     /// Whether entering needs the weapon's own chapter to have been reached.
     virtual bool ChecksWeaponChapter() const { return true; }
     /// Makes the mission at that position, from 0, current.

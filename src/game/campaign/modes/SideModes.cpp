@@ -88,8 +88,11 @@ void DailyMissionMode::SetClock() const {
 
 void DailyMissionMode::SetCurrrentMission() {
     randomWeaponInfo = RecommandWeaponController::Instance().RecommandDailyMissionWeapon(isDaily);
-    const auto suitsWeapon = [&](const Ref<Mission>& mission) { return mission->needWeapon.Contains(randomWeaponInfo->type); };
-    if (!randomWeaponInfo || !Select(missionList.FindIndex(suitsWeapon))) GameDebug::Log("no daily mission suits the weapon on offer");
+    const auto suitsWeapon = [&](const Ref<Mission>& mission) {
+        return mission->needWeapon.Contains(randomWeaponInfo->type);
+    };
+    if (!randomWeaponInfo || !Select(missionList.FindIndex(suitsWeapon)))
+        GameDebug::Log("no daily mission suits the weapon on offer");
 }
 
 void DailyMissionMode::OnMissionComplete(const Ref<Mission>&) {
@@ -107,7 +110,8 @@ Ref<Mission> PlayerGovernMode::CurrentMission() const {
 bool PlayerGovernMode::CanSelectNextMission() const {
     const GovernInfo& govern = *chapter->governInfo;
     if (GameData::Instance().SelectLevel && govern.currenSelectedMissionIndex != kLastFreeSelection) return true;
-    return govern.playerGovernState == PlayerGovernState::Rebellion && govern.currenSelectedMissionIndex < govern.currentMissionIndex;
+    return govern.playerGovernState == PlayerGovernState::Rebellion &&
+           govern.currenSelectedMissionIndex < govern.currentMissionIndex;
 }
 
 bool PlayerGovernMode::CanSelectPreviousMission() const {
@@ -116,7 +120,8 @@ bool PlayerGovernMode::CanSelectPreviousMission() const {
 
 Ref<Mission> PlayerGovernMode::SelectNextMission() {
     GovernInfo& govern = *chapter->governInfo;
-    if (GameData::Instance().SelectLevel || govern.currenSelectedMissionIndex < govern.currentMissionIndex) ++govern.currenSelectedMissionIndex;
+    if (GameData::Instance().SelectLevel || govern.currenSelectedMissionIndex < govern.currentMissionIndex)
+        ++govern.currenSelectedMissionIndex;
     return CurrentMission();
 }
 

@@ -7,7 +7,8 @@ namespace game {
 class Clock;
 class Timer;
 
-/// One of the six short lists of extra missions. They differ only by the table in SideModes.cpp, and count their passes.
+/// One of the six short lists of extra missions. They differ only by the table in SideModes.cpp, and count their
+/// passes.
 class SideMode : public PlayMode {
 public:
     using PlayMode::PlayMode;
@@ -22,7 +23,9 @@ public:
     bool ConstraintProperty() const override;
 
 private:
-    Ref<Mission> CreateMission(const Ref<MissionData>& row, int index) const override { return New<MainMission>(row, index); }
+    Ref<Mission> CreateMission(const Ref<MissionData>& row, int index) const override {
+        return New<MainMission>(row, index);
+    }
     bool ChecksWeaponChapter() const override { return false; }
 };
 
@@ -65,7 +68,9 @@ public:
 
 private:
     void Construct() override;
-    Ref<Mission> CreateMission(const Ref<MissionData>& row, int index) const override { return New<DailyMission>(row, index); }
+    Ref<Mission> CreateMission(const Ref<MissionData>& row, int index) const override {
+        return New<DailyMission>(row, index);
+    }
 };
 
 /// The rebellion missions of a governed chapter: a view of the two indices in its `GovernInfo`.
@@ -84,7 +89,9 @@ public:
     void OnMissionComplete(const Ref<Mission>& mission) override;
 
 private:
-    Ref<Mission> CreateMission(const Ref<MissionData>& row, int index) const override { return New<RebellionMission>(row, index); }
+    Ref<Mission> CreateMission(const Ref<MissionData>& row, int index) const override {
+        return New<RebellionMission>(row, index);
+    }
 };
 
 }  // namespace game

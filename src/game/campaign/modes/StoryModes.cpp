@@ -11,7 +11,8 @@
 namespace game {
 
 int MainMode::GetCurrentMissionIndex() const {
-    const int open = missionList.FindIndex([](const Ref<Mission>& mission) { return mission->station == MissionStation::Running; });
+    const int open =
+        missionList.FindIndex([](const Ref<Mission>& mission) { return mission->station == MissionStation::Running; });
     return open < 0 ? missionList.Count() : open;
 }
 
@@ -42,7 +43,8 @@ void BossGovernMode::OnMissionComplete(const Ref<Mission>& mission) {
 
 float BossGovernMode::GetBlackListPassedPercent() const {
     const Ref<PlayMode> blackList = chapter->GetMode(ModeType::BlackList);
-    return static_cast<float>(blackList->GetCompleteMissionCount()) / static_cast<float>(blackList->missionList.Count());
+    return static_cast<float>(blackList->GetCompleteMissionCount()) /
+           static_cast<float>(blackList->missionList.Count());
 }
 
 float BossGovernMode::GetLimitProperty(WeaponPropertyType property) const {

@@ -16,7 +16,9 @@ public:
     int GetCurrentMissionIndex() const;
 
 private:
-    Ref<Mission> CreateMission(const Ref<MissionData>& row, int index) const override { return New<MainMission>(row, index); }
+    Ref<Mission> CreateMission(const Ref<MissionData>& row, int index) const override {
+        return New<MainMission>(row, index);
+    }
 };
 
 /// The beach landings. Whoever starts one sets the mission, the difficulty and whether it is the daily challenge.
