@@ -3,13 +3,26 @@
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/Singleton.h"
 
+namespace engine {
+class BehaviorTreeAsset;
+}
+
 namespace game {
 
-/// Loads the enemies' behaviour trees.
+enum class BehaviorName : int;
+
+/// Holds the enemies' behaviour trees, "Behaviors/" + name.
 class BehaviorMgr : public Singleton<BehaviorMgr> {
 public:
-    // TODO(ai): the whole class.
-    void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    /// Loads them all, so that none is read in the middle of a battle.
+    void Init(const Ref<AsyncLoadProcess>& process);
+    /// Empty, with a warning, for a name that has no tree.
+    Ref<BehaviorTreeAsset> GetExternalBehaviorByBehaviorName(BehaviorName name);
+
+private:
+    Ref<BehaviorTreeAsset> Fetch(BehaviorName name);
+
+    std::unordered_map<BehaviorName, Ref<BehaviorTreeAsset>> trees;
 };
 
 }  // namespace game

@@ -1,0 +1,307 @@
+#pragma once
+
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "game/ai/actor/AIInfo.h"
+#include "game/ai/actor/AIState.h"
+#include "game/data/enums/CombatEnums.h"
+#include "game/player/IRole.h"
+#include "game/skills/status/IBuffReceiver.h"
+
+namespace game {
+
+class AITransform;
+class AiController;
+class ArrowBase;
+class FightingController;
+class IAttackObject;
+class IHitObject;
+class KillWayInfo;
+class Timer;
+class VehicleBase;
+class VulnerabilityMark;
+
+/// One blow to an actor. Blasts, traps and scripts leave out whatever they lack.
+struct AIHit {
+    float value = 0;
+    Ref<IHitObject> hitPartcal;
+    Ref<IAttackObject> attacker;
+    Vec3 velocity;
+    RaycastHit hitInfo;
+
+    /// `Body` when there is no hit part.
+    HitMaterial Material() const;
+};
+
+/// A computer-controlled actor of a battle: an enemy, civilian, vehicle, boss or bot. The battle owns it; it owns its
+/// spawn record, and its view and controllers from when they have loaded until it is destroyed.
+///
+/// A kind inherits the constructor, does its own set-up in `Construct` and registers with `REGISTER_AI`
+/// (docs/adding-an-enemy.md).
+class AIBase : public Object, public IRole, public IBuffReceiver {
+public:
+    const Ref<AIInfo> AiInfo;
+    Weak<Entity> thisParenTransform;
+    /// Both are empty until the view has loaded.
+    Weak<AITransform> aiView;
+    Ref<AiController> AiCtrl;
+
+    AIState state = AIState::Relax;
+    AICurrentState aICurrentState = AICurrentState::Idle;
+
+    /// Raised in this order when the view has loaded.
+    Chain<> LoadViewComplete;
+    Chain<> OnLoadViewComplete;
+    Chain<Ref<AITransform>> OnLoadTransComplete;
+    Chain<> OnHurt;
+    /// With the velocity of the killing hit.
+    Chain<Vec3> OnDie;
+
+    /// The hit points when the view loaded.
+    float MaxHp = 0;
+    /// The hit points that will be left when every shot already fired has landed.
+    float preHP = 0;
+    bool isPreDead = false;
+    bool BeHeadShot = false;
+    bool IsMarkLastArrow = false;
+    bool ignoreDeadAnim = false;
+    std::string dieAnimName;
+    List<Ref<KillWayInfo>> BeKilledWays;
+    Weak<IAttackObject> killer;
+    Weak<AIBase> killerAI;
+    /// Dropped items and stains, which go when the body is removed.
+    List<Weak<Entity>> deathObjs;
+
+    // Read and set by the trees
+    bool canHear = true;
+    bool canSee = true;
+    bool reciveAttackOrder = true;
+    bool ignoreOtherFire = false;
+    bool playedWarnAudio = false;
+
+    bool isDriver = false;
+    bool isPassenger = false;
+    Weak<VehicleBase> vehicle;
+
+    bool isFreeze = false;
+    bool isFreezeOnLastArrow = false;
+    List<SpeedObj> speedObjs;
+
+    bool isMoveToBeacon = false;
+    Vec3 beaconPoint;
+    NavMeshPath beaconPreCalculatedPath;
+    float animScaleFromBeacon = 0;
+
+    // Kept here by traps and status effects
+    /// 1 while a thorn trap holds the actor.
+    int count1 = 0;
+    /// Layers of bleeding.
+    int count2 = 0;
+    bool isBleed = false;
+    /// The effects shown for: electromagnetic slowing, paralysis, ice slowing, bleeding.
+    Weak<Entity> go1, go2, go4, blood;
+    float VulnerabilityMarkDamage = 0;
+    OrderedMap<std::string, float> propertyModifiers;
+
+    AIBase(Ref<AIInfo> aiInfo, const Ref<Entity>& parent);
+
+    int ID() const override { return AiInfo->ID; }
+    std::string Name() const override;
+    Ref<Entity> view() const override;
+    Ref<IRoleView> roleView() override;
+    bool IsKind(AISubType kind) const { return AiInfo->subType == kind; }
+    bool IsPVPBot() const { return IsKind(AISubType::PVPAttacker); }
+    /// Whether it stands in a stance that turns arrows away.
+    bool IsDefending() const;
+    /// What it is fighting, if anything.
+    Ref<IBiology> Target() const;
+
+    // What a kind answers for itself
+
+    virtual bool isZombie() const { return false; }
+    /// True skips the whole hurt reaction: for a kind that never flinches, or not just now.
+    virtual bool ignoreHitAnim() const { return false; }
+    virtual bool KeepsThinkingWhenHurt() const { return IsKind(AISubType::WangYue); }
+    /// True lets the player's arrows pass, for a bot of the player's own camp.
+    virtual bool IsPlayersTeammate() const { return false; }
+    virtual bool HaveLastArrow() const { return true; }
+    virtual float getDamage() const { return 0; }
+    virtual BehaviorName GetAttackBehaviorName() const { return BehaviorName::None; }
+    /// Nothing leaves the choice to the animation controller; an empty name plays no clip.
+    virtual std::optional<std::string> GetHurtAnim(HitMaterial part) { return {}; }
+    /// Empty for a kind that does not fight.
+    virtual Ref<FightingController> CreateFightingController() { return nullptr; }
+    /// Reacts to an event of the level's props.
+    virtual void DoAction(const std::string& id, const List<std::string>& args) {}
+
+    // Life cycle, in AIBase.cpp
+
+    /// The view arrives inside the call if its model has been loaded before, else some frames later.
+    virtual void LoadView();
+    virtual void UnloadView();
+    /// Hides the view and drops the controllers.
+    virtual void Destroy();
+    void Dispose() override;
+    void DisappearDelay(float seconds);
+    /// Also removes the `deathObjs`.
+    void DestroyDelay(float seconds);
+    /// Gets off its vehicle.
+    virtual void UnLoadSelf();
+
+    virtual void ChangeStation(AIState station);
+    const Ref<IAIState>& GetAIState() const { return m_state; }
+    void SetState(Ref<IAIState> scripted);
+    using IBuffReceiver::SetState;
+    void Blind() { canHear = canSee = false; }
+
+    void UpdateBuff();
+    void ModifyProperty(const std::string& propertyName, float value, bool isPercentage) override;
+    void RestoreProperty(const std::string& propertyName, float value, bool isPercentage) override;
+
+    // Health, in AIBaseHealth.cpp
+
+    void InitBirthProperty() override;
+    void ChangeHp(float value) override;
+    void AddHp(int value) override;
+    virtual bool CanBeAttackedByPlayer() const;
+    /// 1, or less when the player's weapon is too weak for the mission.
+    virtual float GetPartDamage(HitMaterial part) const;
+    virtual float GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow);
+    /// Counts a shot that has just been fired; true when it will kill.
+    virtual bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow);
+    static float CheckDoubleDamage(float value, const Ref<ArrowBase>& arrow);
+
+    /// A kind changes these two by overriding `TakeArrow` and `TakeHit`.
+    void Hurt(const Ref<IRole>& attackRole, const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& arrow,
+              Vec3 velocity, const RaycastHit& hitInfo = {});
+    void Hurt(float value, const Ref<IHitObject>& hitPartcal = {}, const Ref<IAttackObject>& attacker = {},
+              Vec3 velocity = {}, const RaycastHit& hitInfo = {});
+    /// Only bots and the monsters of defence battles feel this one.
+    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override {}
+    /// Flinches without damage.
+    virtual void HurtOnCripple(const Ref<IHitObject>& hitPartcal);
+
+    virtual void PlayHurtBloodEffect(Vec3 point, Vec3 euler);
+    /// For a hit on armour.
+    virtual void PlayHurtShieldEffect(Vec3 point, Vec3 euler) { PlayHurtBloodEffect(point, euler); }
+    /// The stain under the body.
+    virtual void PlayBloodEffect(Vec3 point);
+
+    /// Hurts every two seconds for as long as `isBleed` stays set.
+    void Bleed(float damage, const Ref<IAttackObject>& skill);
+    void StopBleed();
+    void AddBloodLayer(int layers) { count2 += layers; }
+    void ShowVulnerabilityMark(bool show, float damage);
+    void StopVulnerabilityMarkEffects();
+
+    // Death, in AIBaseDeath.cpp
+
+    void BeDead() { BeDead(nullptr, nullptr, {}); }
+    virtual void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity);
+    /// Run by the controllers, before they stop.
+    virtual void OnBeforeDie() {}
+    virtual bool IgnorePuppetDead() const;
+    static HitMaterial GetRandomHitMaterial();
+
+    // Freezes, speed, lures and greetings, in AIBaseControl.cpp
+
+    virtual void Freeze(bool isPauseAnim);
+    virtual void FreezePVP();
+    virtual void UnFreeze();
+    virtual void FreezeOnLastArrow();
+    virtual void UnFreezeOnAfterLastArrow();
+
+    struct Pace {
+        float speed = 0;
+        float animScale = 1;
+    };
+    /// From the animation that plays and everything that slows or hurries the actor.
+    Pace GetSpeed() const;
+    void RemoveSlowDownSoure(SlowDownSoure soure);
+
+    /// A zombie runs to the beacon; anybody else hears a bang there.
+    virtual void EnterBeacon(Vec3 beacon, float attractSpeedBonus, const NavMeshPath& preCalculatedPath = {});
+    virtual void ExitBeacon(Vec3 position);
+    void MoveToBeacon();
+
+    /// Somebody in view whom this kind greets.
+    virtual Ref<AIBase> IsSeeSpecialAI() { return nullptr; }
+    void DoSendInteract(const Ref<AIBase>& target) { StartRoutine(DoSendInteractCor(target)); }
+    void DoResponseInteract(const Ref<AIBase>& sender, AIEventName eventName);
+    /// Within arm's reach and in front.
+    bool IsTargetInView(const Ref<AIBase>& target) const;
+    static bool HasBarrier(const Ref<Entity>& from, const Ref<Entity>& target);
+
+protected:
+    /// An override calls this first.
+    void Construct() override;
+    /// An override calls this first. `model` is empty when it is missing.
+    virtual void OnLoadGameObject(const Ref<AITransform>& model);
+
+    virtual void TakeArrow(const Ref<IRole>& attackRole, AIHit hit);
+    virtual void TakeHit(const AIHit& hit);
+    /// Sounds the hit, takes `damage` off and starts the hurt reaction.
+    void Suffer(const AIHit& hit, float damage);
+    /// By what share the player's weapon is weaker than `required`.
+    static float WeaponShortfall(float required);
+    static constexpr float kWeakDamage = 0.65f;
+    static constexpr float kHeadShotTolerance = 0.1f;
+
+    virtual void OnPrepareDeathEarly() {}
+    virtual bool CurrentAnimIgnoreDieAnim() const;
+    /// Returns the animation's length, or 0 for none.
+    virtual float PlayDieAnim(HitMaterial part);
+    virtual float GetDelayDispatchEventAiDeadSeconds(float dieAnimTime) const { return 0; }
+    /// Hands the body over to the view.
+    void PuppetDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity,
+                    float dieAnimTime);
+    virtual void ThrowHandObj(Vec3 dir);
+
+    virtual Routine DoSendInteractCor(Ref<AIBase> target);
+    virtual Routine DoResponseInteractCor(Ref<AIBase> sender, AIEventName eventName);
+    virtual std::string GetSenderEventName(const Ref<AIBase>& target) const;
+    virtual std::string GetReciverEventName(const Ref<AIBase>& sender, AIEventName eventName) const;
+    /// Alive, with view and controllers.
+    bool CanAct() const { return !isDead && aiView && AiCtrl; }
+    /// Both end early when the actor can no longer act.
+    Routine TurnTo(Quat facing);
+    Routine StopAndFace(Ref<AIBase> other);
+
+private:
+    void InitHP();
+    bool IsHuntedBoss() const;
+    bool HasStiffBody() const;
+    void OnBleedTick(float damage, const Ref<IAttackObject>& skill);
+    void AnnounceDeath(const Ref<IHitObject>& hitPartcal, float delay);
+    void RewardKill(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker);
+    void DropHeldItem(const Ref<Entity>& hand, Vec3 dir);
+    void ReleaseControllers();
+    void PauseFightAndGreetings();
+    void ShowFaint();
+
+    Ref<IAIState> m_state;
+    Ref<VulnerabilityMark> mark;
+    RoutineHandle bleeding;
+    /// The effects shown for a tick of bleeding and for a lure.
+    Weak<Entity> go3, go6;
+};
+
+/// The kinds of actor, by the names of `AISubType`, ignoring case.
+namespace AIKinds {
+
+using Factory = Ref<AIBase> (*)(const Ref<AIInfo>& info, const Ref<Entity>& parent);
+
+bool Register(std::string_view name, Factory factory);
+/// Null for a kind that has no class.
+Factory Find(AISubType kind);
+
+template <class T>
+Ref<AIBase> Make(const Ref<AIInfo>& info, const Ref<Entity>& parent) {
+    return New<T>(info, parent);
+}
+
+}  // namespace AIKinds
+}  // namespace game
+
+/// Lets spawn records create the class. Goes in its .cpp file.
+#define REGISTER_AI(Class) AT_STARTUP(::game::AIKinds::Register(#Class, &::game::AIKinds::Make<Class>))

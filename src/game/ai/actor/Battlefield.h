@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/core/pools/EffectName.h"
+
+namespace game {
+
+class AIBase;
+class EffectPlay;
+class IAttackObject;
+class IHitObject;
+class KillWayInfo;
+class Mission;
+class Role;
+
+/// What actors and their things ask of the battle around them. Each kind of battle lacks some controllers, and a body
+/// may outlast its battle, so every call here has a harmless answer for that.
+namespace Battlefield {
+
+/// Empty outside a battle.
+Ref<Role> PlayerRole();
+Ref<Role> LivingPlayer();
+bool IsPVE();
+/// Empty outside the campaign.
+Ref<Mission> CurrentMission();
+/// Whether the kill camera has been set off.
+bool IsLastArrow();
+bool NodeHasEndCutScene();
+
+/// The parent of the actors' views.
+Ref<Entity> ActorRoot();
+using ActorTest = std::function<bool(const Ref<AIBase>&)>;
+/// Those of the current node that pass the test, at most one for each UID.
+List<Ref<AIBase>> Actors(const ActorTest& test);
+Ref<AIBase> ActorWithUID(int uid);
+/// Empty when the level has no such summon.
+Ref<AIBase> Summon(int uid);
+/// Hurts enemies and bystanders around a blast, pushing them away.
+void Blast(Vec3 center, float radius);
+
+List<Ref<KillWayInfo>> GetKillWay(const Ref<AIBase>& ai, const Ref<IHitObject>& part,
+                                  const Ref<IAttackObject>& attacker);
+void AddBonus(const Ref<AIBase>& ai, const Ref<IHitObject>& part);
+void ShowIcon(const Ref<AIBase>& ai);
+
+/// These two give nothing when no effect can be played.
+Ref<EffectPlay> PlayEffect(EffectName name, Vec3 position, Vec3 euler = {}, float size = 1);
+Ref<EffectPlay> PlayTracer(EffectName name, Vec3 position, Vec3 euler, float speed);
+
+/// The battle destroys its dropped props when it ends.
+void AddDropProp(const Ref<Entity>& prop);
+void RemoveDropProp(const Ref<Entity>& prop);
+
+}  // namespace Battlefield
+}  // namespace game

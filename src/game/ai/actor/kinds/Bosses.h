@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/ai/actor/kinds/Branches.h"
+
+namespace game {
+
+class EnergyShield;
+
+ENUM(BossState, fly, lie);
+
+/// A boss that loses the same hit points to every arrow, and can raise a shield that takes arrows in its place.
+class AIBoss : public HumanAttacker {
+public:
+    BossState bossState = BossState::fly;
+    float maxShield = 2;
+    float currentShield = 0;
+    Weak<EnergyShield> shield;
+    float maxHp = 0;
+    float currentHp = 0;
+
+    using HumanAttacker::HumanAttacker;
+
+    bool HasShield() const { return currentShield > 0; }
+    virtual void ReleaseShield();
+    float getDamage() const override { return AiInfo->damage; }
+    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override;
+
+protected:
+    void Construct() override;
+    void TakeHit(const AIHit& hit) override;
+
+private:
+    void OnShieldValueChange(float value);
+};
+
+/// A boss that calls other enemies, each tied to it by a line, who die with it.
+class AISummonerBase : public HumanAttacker {
+public:
+    List<Weak<AIBase>> curSummons;
+    bool beSummonerisEmpty = true;
+    bool isFirstSummon = true;
+
+    using HumanAttacker::HumanAttacker;
+
+    void Summon();
+    virtual void ClearCurSummons();
+    void OnBeforeDie() override;
+    void Dispose() override;
+
+protected:
+    void Construct() override;
+    virtual void OnBeSummonerAllDead() { beSummonerisEmpty = true; }
+    virtual void DrawLine(const Ref<AITransform>& summon);
+
+private:
+    void OnAiDead(const Ref<AIBase>& actor, const Ref<IHitObject>& part, const List<Ref<KillWayInfo>>& ways);
+    Routine ForgetDeadSummons();
+
+    List<Weak<AIBase>> deadSummons;
+    OrderedMap<Weak<AIBase>, Weak<Entity>> lineDic;
+};
+
+}  // namespace game

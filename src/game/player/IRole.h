@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class IArrow;
+class IRole;
+enum class HitMaterial : int;
+
+/// Whatever can be aimed at and killed: the player's role, or an enemy.
+class IBiology {
+public:
+    float hp = 0;
+    bool isDead = false;
+    bool destroyed = false;
+
+    virtual ~IBiology() = default;
+
+    /// A positive value is damage, a negative one heals.
+    virtual void ChangeHp(float value) = 0;
+    /// The entity that stands for it in the scene; empty while there is none.
+    virtual Ref<Entity> view() const = 0;
+};
+
+/// The points of a combatant that sight tests and cameras aim at.
+class IRoleView {
+public:
+    virtual ~IRoleView() = default;
+
+    virtual Ref<Entity> GetHeadPoint() const = 0;
+    virtual Ref<Entity> GetChestPoint() const = 0;
+};
+
+/// A part attached to a combatant, such as its buffs.
+class IElement {
+public:
+    Weak<IRole> owner;
+
+    virtual ~IElement() = default;
+    virtual void Dispose() = 0;
+};
+
+/// A combatant's battle properties.
+class IBattleRoleInfo {
+public:
+    virtual ~IBattleRoleInfo() = default;
+    virtual float GetMaxHp() const = 0;
+};
+
+/// A combatant: what the player's role and every enemy have in common.
+class IRole : public IBiology {
+public:
+    /// In the order they were added.
+    List<Ref<IElement>> elements;
+    Ref<IBattleRoleInfo> battleRoleInfo;
+
+    template <class T>
+    Ref<T> GetElement() const {
+        return elements.Find([](const Ref<IElement>& element) { return element.Is<T>(); }).template As<T>();
+    }
+
+    /// Begins a new life.
+    virtual void InitBirthProperty() = 0;
+    virtual void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) = 0;
+    virtual Ref<IRoleView> roleView() = 0;
+    virtual void AddHp(int value) = 0;
+    virtual void Dispose() = 0;
+};
+
+}  // namespace game
