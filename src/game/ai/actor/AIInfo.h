@@ -5,8 +5,10 @@
 namespace game {
 
 class AIBase;
+class PropsModel;
 struct AIData;
 struct BotProperty;
+struct PropsEvent;
 
 /// The spawn record of one actor: its row of the level's layout, joined with its rows of `BotProperty` and `AIData`.
 ///
@@ -48,6 +50,8 @@ public:
     List<Ref<AIPointInfo>> attackPoints;
     List<Ref<AIPointInfo>> retreatPoints;
     List<List<Ref<PointEvent>>> pointEvents;
+    /// The events of the level's props that it reacts to.
+    List<Ref<PropsEvent>> registerEvent;
 
     /// The seconds from opening fire to the target's death; -1 is never.
     float killTime = 0;
@@ -125,6 +129,7 @@ public:
     static List<Ref<AIPointInfo>> GetPointList(const List<VectorText>& points);
 
 private:
+    void OnEventGet(const std::string& eventID, const Ref<PropsModel>& model);
     void TakeLayout(const AIItem& row);
     void TakeOutfit(const AIItem& row);
     void TakeStats(const BotProperty& bot);

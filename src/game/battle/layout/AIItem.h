@@ -52,7 +52,8 @@ struct UnLoadNPCItem {
     static constexpr int kPlayer = -1;
 
     int uid = 0;
-    VectorText unloadPoint;
+    /// Where the rider gets off: "x_y_z", or "x_y_z*pitch_yaw_roll".
+    std::string unloadPoint;
     BehaviorName btAfterUnload = BehaviorName::None;
     bool isDriverGod = false;
 

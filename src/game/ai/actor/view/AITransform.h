@@ -2,6 +2,7 @@
 
 #include "engine/physics/Listeners.h"
 #include "game/ai/actor/view/AIGoods.h"
+#include "game/level/scene/ObjectView.h"
 #include "game/player/IRole.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class IHitObject;
 ENUM(AITransformType, Man, Lady, Dog);
 
 /// The root of an enemy's model: it dresses the body, keeps its pace, flashes on hits and plays its death.
-class AITransform : public Component, public IRoleView, public ICollisionListener {
+class AITransform : public ObjectView, public IRoleView, public ICollisionListener {
 public:
     Weak<AIBase> parent;
 

@@ -16,7 +16,8 @@ class Rocket;
 
 ENUM(AIWeaponType, AK47, Pistol, SniperGun01, PoliceBat, RPG, Bow, LongWuQi, GuiZhongWuQi, JiaTeLin);
 
-/// An enemy's weapon, "AIWeapon/" + name. A gun only makes the flash, tracer and sound: the kill timer does the killing.
+/// An enemy's weapon, "AIWeapon/" + name. A gun only makes the flash, tracer and sound: the kill timer does the
+/// killing.
 class AIWeapon : public Component, public IAttackObject {
 public:
     /// The muzzle, pointing along the shot.

@@ -1,0 +1,30 @@
+#include "game/ai/actor/AnimatorControllerMgr.h"
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/Assets.h"
+
+namespace game {
+
+using enum AnimatorControllerName;
+
+void AnimatorControllerMgr::Init(const Ref<AsyncLoadProcess>& process) {
+    LoadAC();
+    process->SetComplete();
+}
+
+void AnimatorControllerMgr::LoadAC() {
+    for (const AnimatorControllerName name : {AC_Man, AC_Lady, AC_Dog}) {
+        if (const auto controller = Assets::Find<AnimatorController>("AC/AI/" + ToString(name))) {
+            controllers.Set(name, controller);
+        } else {
+            Log::Info("找不到指定的AnimatorController：{}", ToString(name));
+        }
+    }
+}
+
+Ref<AnimatorController> AnimatorControllerMgr::GetAC(AnimatorControllerName name) {
+    if (!controllers.Contains(AC_Man)) LoadAC();
+    return controllers.GetOr(name);
+}
+
+}  // namespace game
