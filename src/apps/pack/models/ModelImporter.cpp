@@ -43,7 +43,11 @@ private:
             Yaml fields = Yaml::Map(place);
             if (!model.MaterialPath().IsNull()) fields.Set("material", model.MaterialPath(), place);
             job.AddAsset(path, "Mesh", fields, engine::Mesh::Encode(model.Geometry(), model.MeshBones()));
-            tree.Merge("MeshRenderer", Yaml::FromJson(engine::Json::Object({{"mesh", path}}), place), place);
+            const Yaml ownMesh = Yaml::FromJson(engine::Json::Object({{"mesh", path}}), place);
+            tree.Merge("MeshRenderer", ownMesh, place);
+            const Yaml* collider = tree.Find("MeshCollider");
+            if (collider && !collider->IsScalar() && !collider->Find("mesh"))
+                tree.Merge("MeshCollider", ownMesh, place);
         }
         job.AddTree({path, tree});
     }
