@@ -1,7 +1,7 @@
 #include "apps/bench/Figure.h"
 #include "engine/io/Database.h"
 #include "game/data/store/DataMgr.h"
-#include "game/data/tables/PlayerData.h"
+#include "game/data/profile/Player.h"
 
 namespace {
 
@@ -18,15 +18,16 @@ FIGURE(store_open_ms) { return bench::ElapsedSeconds(OpenStore) * 1000; }
 FIGURE(save_write_ratio) {
     constexpr int kRounds = 2001;
     OpenStore();
+    Player::Init(New<AsyncLoadProcess>());
     Database& save = *DataMgr::Instance().GetSqlConnection(DataMgr::m_playerName);
     const std::string statement = "UPDATE PlayerData SET gold = ? WHERE ID = 1";
-    int64_t gold = 0;
+    int64_t gold = kRounds;
 
     // Taking turns keeps the machine's other load out of the ratio.
     List<double> ratios;
     for (int round = 0; round < kRounds; ++round) {
         const double bare = bench::ElapsedSeconds([&] { save.Prepare(statement).BindInt(++gold).Run(); });
-        ratios.Add(bench::ElapsedSeconds([&] { Table<PlayerData>().Update(&PlayerData::gold, ++gold); }) / bare);
+        ratios.Add(bench::ElapsedSeconds([&] { Player::player->gold->Earn(1, false); }) / bare);
     }
     std::ranges::sort(ratios);
     return ratios[kRounds / 2];

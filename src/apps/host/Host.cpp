@@ -15,6 +15,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
+#include "game/app/GamePlay.h"
 
 namespace host {
 
@@ -36,6 +37,12 @@ double FinishFrame(Clock::time_point& frameStart, int framesPerSecond) {
     return RealSeconds(frameStart - began).count();
 }
 
+void RunFrame(float seconds) {
+    FrameLoop::Step(seconds);
+    // Otherwise the player would be left on the loading screen.
+    if (!game::GamePlay::startUpFailure.empty()) throw Error(game::GamePlay::startUpFailure);
+}
+
 }  // namespace
 
 Host::Host(HostOptions options) : options_(std::move(options)) {
@@ -52,7 +59,7 @@ Host::~Host() {
 
 void Host::Step() {
     WallClock::Advance(TimeSpan::FromSeconds(kStepSeconds));
-    FrameLoop::Step(kStepSeconds);
+    RunFrame(kStepSeconds);
 }
 
 void Host::Play() {
@@ -64,7 +71,7 @@ void Host::Play() {
         WallClock::Advance(TimeSpan::FromSeconds(seconds));
         events.Pump();
         AudioDevice::SetSuspended(events.IsInBackground());
-        if (!events.IsInBackground()) FrameLoop::Step(static_cast<float>(seconds));
+        if (!events.IsInBackground()) RunFrame(static_cast<float>(seconds));
         // They are in the log, and a player's run goes on.
         Errors::Take();
     }

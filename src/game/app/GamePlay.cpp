@@ -17,7 +17,16 @@ void GamePlay::OnCreate() {
     // TODO(app): read the stored server token and its expiry.
 }
 
-void GamePlay::Start() { StartRoutine(StartUp()); }
+void GamePlay::Start() { StartRoutine(StartUpOrGiveUp()); }
+
+Routine GamePlay::StartUpOrGiveUp() {
+    try {
+        co_await StartUp();
+    } catch (const std::exception& cause) {
+        Errors::ReportCaught("start-up");
+        startUpFailure = cause.what();
+    }
+}
 
 void GamePlay::PhysicsUpdate() { GameHooks::OnGameFixUpdate.CallGuarded("OnGameFixUpdate"); }
 

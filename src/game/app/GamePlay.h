@@ -12,6 +12,8 @@ class GamePlay : public MonoSingleton<GamePlay> {
 public:
     /// True once the very last start-up work is done.
     static inline bool isInited = false;
+    /// Why start-up could not finish, such as a damaged save. The host ends the run with it.
+    static inline std::string startUpFailure;
 
     Weak<GameCurve> gameCurve;
     /// Set when the menu is up, before the systems that talk to the server start.
@@ -35,6 +37,8 @@ private:
     void LateUpdate() override;
     void OnFocus(bool hasFocus) override;
     void OnDestroy() override;
+
+    Routine StartUpOrGiveUp();
 
     // Start-up, in StartUp.cpp
     Routine StartUp();

@@ -2,6 +2,7 @@
 
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/Singleton.h"
+#include "game/data/tables/RankTables.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ class RankSystem : public Singleton<RankSystem> {
 public:
     // TODO(activities): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    /// The tier of the player's cups.
+    Ref<RankData> CurrentRankInfo() const { return New<RankData>(); }
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/io/Http.h"
 #include "support/Frames.h"
 #include "support/Network.h"
+#include "support/Serving.h"
 #include "support/Throws.h"
 
 namespace engine {
@@ -13,28 +14,8 @@ namespace {
 
 using httplib::Request;
 using httplib::Response;
+using support::Serving;
 using testing::HasSubstr;
-
-/// Serves on a free loopback port for as long as it lives.
-class Serving {
-public:
-    explicit Serving(httplib::Server& server)
-        : server_(server),
-          port_(server.bind_to_any_port("127.0.0.1")),
-          thread_([this] { server_.listen_after_bind(); }) {
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~Serving() { server_.stop(); }
-
-    std::string Url(std::string_view path, std::string_view origin = "http://127.0.0.1") const {
-        return fmt::format("{}:{}{}", origin, port_, path);
-    }
-
-private:
-    httplib::Server& server_;
-    int port_;
-    std::jthread thread_;
-};
 
 struct Download : Object, IHttpReceiver {
     int64_t offset = -1;

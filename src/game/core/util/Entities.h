@@ -50,8 +50,9 @@ void DOLookAt(const Ref<Entity>& target, Vec3 toward, Vec3 direction, float dist
 
 /// Shows the sprite once it has loaded.
 void LoadSprite(const Ref<Image>& image, const std::string& path);
-/// A sprite of a whole PNG picture, with its pivot at the bottom left.
+/// From the bytes of a PNG file to a sprite, and from a sprite's whole texture back.
 Ref<Sprite> GetSprite(std::string_view bytes);
+std::string GetByte(const Ref<Sprite>& sprite);
 /// Lays out at once every visible widget of the tree that fits its content.
 void SetForceRebuildLayoutImmediate(const Ref<Entity>& root);
 

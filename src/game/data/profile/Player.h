@@ -314,6 +314,9 @@ private:
     bool CheckLocalPVPPremiumByTime();
     void SetCheckPass(bool have, DateTime endTime);
 
+    Ref<Role> PlaceRole(const Ref<Entity>& prefab, const Ref<Entity>& parent);
+    void LoadDressedRole(const std::string& bodyPath, const Ref<Entity>& parent, List<std::string> rolePaths);
+
     Ref<PlayerData> row;
     Ref<RoleOutfit> outfit;
     int magickaGetNum = 0;

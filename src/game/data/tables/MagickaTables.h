@@ -81,6 +81,8 @@ struct MagickaSkillData : SqlData {
 
 /// A chest of magicka.
 struct MagickaChestData : SqlData {
+    static constexpr int kVideoType = 1;
+
     std::string name;  ///< Text key.
     int type = 0;      ///< Opened by 1 an ad, 2 diamonds, 3 PVP premium once a day.
     int cost = 0;      ///< Ads allowed per day, or the price.

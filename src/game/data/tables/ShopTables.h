@@ -87,6 +87,8 @@ struct GoodsData : SqlData {
 
 /// A chest of seals.
 struct ChestData : SqlData {
+    static constexpr int kVideoType = 1;
+
     std::string name;  ///< Text key.
     int type = 0;      ///< 1: earned by watching videos.
     int cost = 0;      ///< For the video chest, how often it can be earned.

@@ -1,0 +1,105 @@
+#include "game/core/pools/EffectController.h"
+
+#include "engine/scene/Assets.h"
+
+namespace game {
+namespace {
+
+/// Stands in for an effect without a prefab, so that its callers still get something to place and recover.
+class BlankEffect final : public EffectAbstract {
+public:
+    bool IsComplete() const override { return true; }
+    Ref<EffectPlay> Play() override { return New<EffectPlay>(this); }
+    void Restart() override {}
+    void Pause() override {}
+    void Stop() override {}
+    void Simulate(float time) override {}
+};
+
+REGISTER_CLASS(BlankEffect);
+
+Ref<EffectAbstract> LoadTemplate(EffectName name) {
+    if (const auto prefab = Assets::Load<EffectAbstract>(Format("Effect/{0}", name))) return prefab;
+    return New<Entity>()->AddComponent<BlankEffect>();
+}
+
+}  // namespace
+
+void EffectPlay::Construct() { effect->StartRoutine(Run()); }
+
+Ref<EffectPlay> EffectPlay::OnComplete(const Completion<>& action) {
+    onComplete += action;
+    return this;
+}
+
+Ref<EffectPlay> EffectPlay::SetUpdate(bool ignoresTimeScale) {
+    ignoreTimeScale = ignoresTimeScale;
+    return this;
+}
+
+Ref<EffectPlay> EffectPlay::SetLoops(int loops) {
+    remainLoops = loops;
+    return this;
+}
+
+Routine EffectPlay::Run() {
+    // The caller sets the loops and callbacks after construction.
+    co_await EndOfFrame();
+    for (; remainLoops > 0; --remainLoops) co_await RunLoop();
+    std::exchange(onComplete, {})();
+    if (isDispear) EffectController::Instance().Recover(effect);
+}
+
+Routine EffectPlay::RunLoop() {
+    effect->Restart();
+    float time = 0;
+    do {
+        time += ignoreTimeScale ? Time::UnscaledDelta() : Time::Delta();
+        effect->Simulate(time);
+        co_await NextFrame();
+    } while (!effect->IsComplete());
+}
+
+Ref<EffectPlay> EffectController::Play(EffectName name, const Ref<Entity>& parent) {
+    const Ref<EffectAbstract> effect = Take(name, parent);
+    effect->entity->SetActive(true);
+    effect->startTime = Time::Now();
+    return effect->Play();
+}
+
+Ref<EffectPlay> EffectController::Play(EffectName name, const Ref<Entity>& parent, Vec3 size) {
+    const Ref<EffectAbstract> effect = Take(name, parent);
+    effect->entity->SetLocalScale(size);
+    effect->entity->SetActive(true);
+    return effect->Play();
+}
+
+void EffectController::PreLoad(EffectName name, const Ref<Entity>& parent) { PoolOf(name).PreLoad(parent, false); }
+
+void EffectController::Recover(const Ref<EffectAbstract>& effect) {
+    if (!effect) return;
+    effect->entity->SetActive(false);
+    effect->Stop();
+    if (effectPool.contains(effect->name)) PoolOf(effect->name).ReturnObject(effect);
+}
+
+void EffectController::ClearEffectPool() {
+    for (auto& [name, pool] : effectPool) pool.ClearObject(false);
+}
+
+void EffectController::ClearEffect(const Ref<EffectAbstract>& eff) {
+    if (effectPool.contains(eff->name)) PoolOf(eff->name).RemoveObject(eff);
+}
+
+ObjectPool<EffectAbstract>& EffectController::PoolOf(EffectName name) {
+    if (!effectPool.contains(name)) effectPool.emplace(name, LoadTemplate(name));
+    return effectPool.at(name);
+}
+
+Ref<EffectAbstract> EffectController::Take(EffectName name, const Ref<Entity>& parent) {
+    const Ref<EffectAbstract> effect = PoolOf(name).GetObject(parent);
+    effect->name = name;
+    return effect;
+}
+
+}  // namespace game

@@ -1,0 +1,135 @@
+#include "game/campaign/ChapterController.h"
+#include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/ShopTables.h"
+#include "game/progression/CultivateSystem.h"
+#include "game/pvp/RankSystem.h"
+#include "game/pvp/seals/SealSystem.h"
+#include "game/ui/framework/PopWinCtrl.h"
+#include "game/ui/framework/UIController.h"
+
+namespace game {
+namespace {
+
+constexpr int kPVPUnlockMission = 200102;
+constexpr int kMaxCampStrength = 2;
+constexpr int kBattlesForDayRankList = 2;
+constexpr int kCupsForDayRankList = 151;
+constexpr std::string_view kProtectionNoticeShown = "SetRankProtection";
+
+/// Queues a notice for the PVP lobby, even when another is waiting.
+void Announce(std::string_view titleKey, std::string_view messageKey) {
+    PopWinCtrl::Instance().PushPopWinRepeat(WinName::PVPmainUI, WinName::UniversalPopWin, {Tr(titleKey), Tr(messageKey)});
+}
+
+void OpenFirstSealChest() {
+    const Ref<ChestData> chest = Table<ChestData>().Where([](const ChestData& row) { return row.type == ChestData::kVideoType; });
+    const auto seals = CultivateSystem::Instance().sealSystem->GetChestSeals(chest, true);
+    UIController::Instance().PopupWin(WinName::ShowGetSealsPopWin, {seals, chest});
+}
+
+int CurrentRankID() { return RankSystem::Instance().CurrentRankInfo()->ID; }
+
+}  // namespace
+
+bool Player::PVPLock() const {
+    return !ChapterController::Instance().IsMissionComplete(kPVPUnlockMission);
+}
+
+float Player::GetPVPGoldAdd() const { return RankSystem::Instance().CurrentRankInfo()->addition; }
+
+float Player::WinRate() const { return static_cast<float>(data->pvpWinCount) / static_cast<float>(data->pvpTotalCount); }
+
+void Player::SetCupNum(int num) {
+    row->cup = Max(num, 0);
+    row->maxcup = Max(data->maxcup, num);
+    if (num > data->currentRankMaxcup) {
+        row->currentRankMaxcup = num;
+        row->currentMaxRank = CurrentRankID();
+    }
+    Save();
+    Events::Newbie_PVPCup.Dispatch();
+    Events::OnCupChanged.Dispatch();
+    Events::OnCupChanged_Detail.Dispatch(data->cup);
+}
+
+void Player::OnNewSeasonStart() {
+    SetPromotion(0, 0);
+    row->cup = row->currentRankMaxcup = PassSeasonCup;
+    Write(&PlayerData::currentMaxRank, CurrentRankID());
+    Events::Event_CheckPass.Dispatch();
+    ReSetCheckPass();
+    Events::OnCupChanged.Dispatch();
+}
+
+void Player::SetPromotion(int count, int winCount) {
+    row->PromotionCount = count;
+    row->PromotionWinCount = winCount;
+    Save();
+}
+
+void Player::UpdateRankPromotion(std::string text) {
+    if (data->RankPromotion.empty()) std::erase(text, '_');
+    Write(&PlayerData::RankPromotion, std::move(text));
+}
+
+void Player::SetRankProtection(bool value) {
+    if (!value && !LocalFileMgr::ContainKey(kProtectionNoticeShown)) {
+        Announce("scoreType_32", "scoreType_33");
+        LocalFileMgr::SetString(kProtectionNoticeShown, "1");
+    }
+    Write(&PlayerData::RankProtection, value);
+}
+
+void Player::UpdateCampStrength(int offset) {
+    const int strength = data->pvpCampStrength;
+    const bool endsStreak = offset * strength < 0;
+    Write(&PlayerData::pvpCampStrength, endsStreak ? 0 : Clamp(strength + offset, -kMaxCampStrength, kMaxCampStrength));
+}
+
+void Player::AddPVPNewBattleNum() {
+    Increase(&PlayerData::PVPNewBattleNum);
+    if (!data->UnlockPVPHourRankList) {
+        Write(&PlayerData::UnlockPVPHourRankList, true);
+        Announce("ActivityTask02", "ActivityTask03");
+    } else if (!data->UnlockPVPDayRankList && data->PVPNewBattleNum >= kBattlesForDayRankList &&
+               data->cup >= kCupsForDayRankList) {
+        Write(&PlayerData::UnlockPVPDayRankList, true);
+        Announce("ActivityTask05", "ActivityTask06");
+    }
+}
+
+void Player::UnlockPVPMutipleMode() {
+    Write(&PlayerData::unlockPVPMutipleMode, true);
+    Announce("TeamWar14", "TeamWar15");
+}
+
+void Player::UnlockEquipment() {
+    Write(&PlayerData::EquipmentUnlock, true);
+    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::UniversalPopWin, {Tr("PVPequip21"), Tr("PVPequip22")});
+    Events::Event_CheckPass.Dispatch();
+}
+
+void Player::UnlockSeal() {
+    Write(&PlayerData::SealUnlock, true);
+    // Never dropped in favour of another notice, since it carries the chest.
+    PopWinCtrl::Instance().PushPopWinRepeat(WinName::PVPmainUI, WinName::UniversalPopWin,
+                                            {Tr("Chest49"), Tr("Chest50"), Completion<>(&OpenFirstSealChest)});
+    Events::Event_CheckPass.Dispatch();
+}
+
+void Player::SetPlayerUnlockPVPgold() {
+    Write(&PlayerData::PlayerUnlockPVPgold, true);
+    Events::UnlockPVPGold.Dispatch();
+}
+
+void Player::CheckFirstPVP() const {
+    if (LocalFileMgr::GetInt("FirstPVP", 0) == 0) {
+        PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::NewSeasonPopWin);
+    }
+}
+
+}  // namespace game

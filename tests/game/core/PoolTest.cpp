@@ -1,0 +1,123 @@
+#include "game/app/GM.h"
+#include "game/core/pools/EffectController.h"
+#include "game/core/pools/ListPool.h"
+#include "game/core/pools/ObjectPoolMgr.h"
+#include "game/core/time/SystemTimer.h"
+#include "support/Content.h"
+#include "support/Hooks.h"
+
+namespace game {
+namespace {
+
+using support::RunFrames;
+using support::RunSeconds;
+
+/// Each loop lasts half a second.
+struct CountingEffect : EffectAbstract {
+    int restarts = 0;
+    float age = 0;
+
+    bool IsComplete() const override { return age >= 0.5f; }
+    Ref<EffectPlay> Play() override { return New<EffectPlay>(this); }
+    void Restart() override { ++restarts; }
+    void Pause() override {}
+    void Stop() override {}
+    void Simulate(float time) override { age = time; }
+};
+
+REGISTER_CLASS(CountingEffect);
+
+struct Effects : testing::Test {
+    EffectController& effects = EffectController::Instance();
+    const Ref<Entity> stage = Entity::Create("Stage");
+
+    Effects() { support::AddContent({{"prefabs/rain.yaml", "Effect/Rain01: {CountingEffect: }"}}); }
+    Ref<EffectPlay> Play() { return effects.Play(EffectName::Rain01, stage); }
+};
+
+TEST_F(Effects, TenClonesStayIdleAndComeBackOldestFirst) {
+    List<Ref<EffectAbstract>> played;
+    for (int i = 0; i < 12; ++i) played.Add(Play()->effect);
+    played[1]->entity->SetLocalPosition({1, 2, 3});
+    for (const auto& effect : played) effects.Recover(effect);
+    effects.Recover(played[1]);
+    RunFrames();
+    EXPECT_EQ(stage->Children().Count(), 10);
+    EXPECT_FALSE(played[10]);
+
+    played[0]->entity->DestroyNow();
+    EXPECT_EQ(Play()->effect, played[1]);
+    EXPECT_TRUE(played[1]->entity->IsActive());
+    EXPECT_EQ(played[1]->entity->LocalPosition(), Vec3(0));
+    EXPECT_EQ(Play()->effect, played[2]);
+
+    effects.ClearEffectPool();
+    EXPECT_FALSE(played.Contains(Play()->effect));
+}
+
+TEST_F(Effects, PreloadingMakesOneHiddenClone) {
+    effects.PreLoad(EffectName::Rain01, stage);
+    effects.PreLoad(EffectName::Rain01, stage);
+    ASSERT_EQ(stage->Children().Count(), 1);
+    EXPECT_FALSE(stage->Children()[0]->IsActive());
+
+    EXPECT_EQ(effects.Play(EffectName::Rain01, stage, Vec3(2))->effect->entity, stage->Children()[0]);
+    EXPECT_EQ(stage->Children()[0]->LocalScale(), Vec3(2));
+}
+
+TEST_F(Effects, LoopsRunOnTheChosenClockAndThenReturnTheEffect) {
+    int completions = 0;
+    const Ref<EffectPlay> looping = Play()->SetLoops(3)->SetUpdate(true)->OnComplete([&] { ++completions; });
+    looping->SetDispear(true);
+    const Ref<EffectPlay> paused = Play()->OnComplete([&] { completions += 10; });
+    Time::SetScale(0);
+    RunSeconds(2);
+    EXPECT_EQ(looping->effect.As<CountingEffect>()->restarts, 3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(looping->effect->entity->IsActive());
+
+    Time::SetScale(1);
+    RunSeconds(1);
+    EXPECT_EQ(completions, 11);
+    EXPECT_TRUE(paused->effect->entity->IsActive());
+}
+
+TEST(KeyedPool, AnObjectReturnsAfterItsLifeTimeUnlessItCameBackEarlier) {
+    using namespace systems;
+    support::AddContent({{"prefabs/guard.yaml", "PoolObjects/AIView/Guard: {AIView: }"}});
+    support::RelayFrameHooks();
+    GM::InitSystemManager(New<TimerMgr>());
+    const Ref<ObjectPoolMgr> pools = GM::InitSystemManager(New<ObjectPoolMgr>());
+    pools->Init(New<AsyncProcess>());
+    const Ref<Entity> root = Entity::Create("PoolObjectRoot");
+    EXPECT_FALSE(pools->GetRes<AIView>("Nobody", nullptr, 0));
+
+    const Ref<AIView> guard = pools->GetRes<AIView>("Guard", nullptr, 2);
+    RunSeconds(2.2f);
+    EXPECT_EQ(guard->entity->Parent(), root);
+    EXPECT_FALSE(guard->entity->IsActive());
+
+    pools->ReturnRes(pools->GetRes<AIView>("Guard", nullptr, 2));
+    EXPECT_EQ(pools->GetRes<AIView>("Guard", nullptr, 0), guard);
+    RunSeconds(3);
+    EXPECT_TRUE(guard->entity->IsActive());
+
+    StartRoutine(pools->Preload<AIView>({"Nobody", "Guard"}));
+    RunFrames(6);
+    EXPECT_EQ(root->Children().Count(), 10);
+    pools->Dispose();
+    RunFrames();
+    EXPECT_TRUE(root->Children().IsEmpty());
+}
+
+TEST(ListPool, HandsBackTheStorageEmptied) {
+    List<int> list = {1, 2, 3};
+    const int* storage = list.data();
+    ListPool<int>::Release(std::move(list));
+    const List<int> reused = ListPool<int>::Get();
+    EXPECT_TRUE(reused.IsEmpty());
+    EXPECT_EQ(reused.data(), storage);
+}
+
+}  // namespace
+}  // namespace game
