@@ -1,7 +1,7 @@
 #include "apps/bench/Figure.h"
 #include "engine/io/Database.h"
-#include "game/data/store/DataMgr.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
 
 namespace {
 

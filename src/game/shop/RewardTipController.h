@@ -7,7 +7,20 @@ namespace game {
 /// The queue of pop-ups that show what the player has received.
 class RewardTipController {
 public:
-    enum class RewardType { Coin, Diamond, Weapon, PVPGold, HeadFrame, ThanksGiving, CurrencyIntegral, CheckPassScore, talent, Pumpkin, Vigor, skillCard };
+    enum class RewardType {
+        Coin,
+        Diamond,
+        Weapon,
+        PVPGold,
+        HeadFrame,
+        ThanksGiving,
+        CurrencyIntegral,
+        CheckPassScore,
+        talent,
+        Pumpkin,
+        Vigor,
+        skillCard
+    };
 
     struct RewardTipInfo {
         RewardType type = RewardType::Coin;

@@ -11,7 +11,11 @@ namespace game {
 namespace {
 
 TEST(NetTime, NoReplyHoldsUpStartUpAndOnlyAGoodOneSetsTheClock) {
-    const List<std::string> replies = {"", "<html>", "[]", R"({"data":null})", R"({"data":{"currentTime":"soon"}})",
+    const List<std::string> replies = {"",
+                                       "<html>",
+                                       "[]",
+                                       R"({"data":null})",
+                                       R"({"data":{"currentTime":"soon"}})",
                                        R"({"data":{"currentTime":{}}})",
                                        R"({"data":{"currentTime":"2031-05-06 07:08:09"}})"};
     httplib::Server server;

@@ -1,3 +1,5 @@
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/core/presentation/CameraShakeTools.h"
@@ -8,8 +10,6 @@
 #include "game/core/time/TimerMgr.h"
 #include "game/core/util/Collections.h"
 #include "game/core/util/Entities.h"
-#include "engine/io/Files.h"
-#include "engine/io/Paths.h"
 #include "support/Hooks.h"
 #include "support/Store.h"
 

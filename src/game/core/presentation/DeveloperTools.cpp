@@ -26,7 +26,8 @@ Routine TakePortrait(Ref<Entity> subject, Ref<MeshRenderer> frame) {
     const Ref<Camera> camera = Entity::Create("tempCamera")->AddComponent<Camera>();
     camera->fieldOfView = kPortraitFieldOfView;
     camera->entity->SetPose(subject->Position() + kPortraitOffset, FromEuler({0, 180, 0}));
-    frame->OwnMaterial()->SetTexture(Material::kMainTexture, ScreenShotUtil::CaptureCamera(camera, Screen::Width(), Screen::Height()));
+    frame->OwnMaterial()->SetTexture(Material::kMainTexture,
+                                     ScreenShotUtil::CaptureCamera(camera, Screen::Width(), Screen::Height()));
     camera->entity->DestroyNow();
 }
 

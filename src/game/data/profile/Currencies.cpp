@@ -103,7 +103,8 @@ bool RoleGold::Spend(int64_t cost) {
 
 void RoleGold::SetData(int64_t change) {
     ownCount += change;
-    Table<RoleSuit>().Update([this](const RoleSuit& row) { return row.RoleID == roleID; }, &RoleSuit::RoleGold, ownCount);
+    Table<RoleSuit>().Update([this](const RoleSuit& row) { return row.RoleID == roleID; }, &RoleSuit::RoleGold,
+                             ownCount);
     OnOwnCountChanged(ownCount, ownCount - change);
 }
 

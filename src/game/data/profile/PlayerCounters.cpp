@@ -78,7 +78,8 @@ bool Player::CanGetMagickaformVideo(int& remaining) {
 
 bool Player::CanGetMagickaFree() {
     int remaining = 0;
-    if (CanGetMagickaformVideo(remaining) && UIAdsController::Instance().CanPlay(RewardAdsType::MagickaChest)) return true;
+    if (CanGetMagickaformVideo(remaining) && UIAdsController::Instance().CanPlay(RewardAdsType::MagickaChest))
+        return true;
     return GetVIPChestTime.Date() != TimeUtil::GetServerTimeNow().Date() && CheckHavePVPPremium();
 }
 

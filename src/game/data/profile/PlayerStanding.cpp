@@ -22,11 +22,13 @@ constexpr std::string_view kProtectionNoticeShown = "SetRankProtection";
 
 /// Queues a notice for the PVP lobby, even when another is waiting.
 void Announce(std::string_view titleKey, std::string_view messageKey) {
-    PopWinCtrl::Instance().PushPopWinRepeat(WinName::PVPmainUI, WinName::UniversalPopWin, {Tr(titleKey), Tr(messageKey)});
+    PopWinCtrl::Instance().PushPopWinRepeat(WinName::PVPmainUI, WinName::UniversalPopWin,
+                                            {Tr(titleKey), Tr(messageKey)});
 }
 
 void OpenFirstSealChest() {
-    const Ref<ChestData> chest = Table<ChestData>().Where([](const ChestData& row) { return row.type == ChestData::kVideoType; });
+    const Ref<ChestData> chest =
+        Table<ChestData>().Where([](const ChestData& row) { return row.type == ChestData::kVideoType; });
     const auto seals = CultivateSystem::Instance().sealSystem->GetChestSeals(chest, true);
     UIController::Instance().PopupWin(WinName::ShowGetSealsPopWin, {seals, chest});
 }
@@ -35,13 +37,13 @@ int CurrentRankID() { return RankSystem::Instance().CurrentRankInfo()->ID; }
 
 }  // namespace
 
-bool Player::PVPLock() const {
-    return !ChapterController::Instance().IsMissionComplete(kPVPUnlockMission);
-}
+bool Player::PVPLock() const { return !ChapterController::Instance().IsMissionComplete(kPVPUnlockMission); }
 
 float Player::GetPVPGoldAdd() const { return RankSystem::Instance().CurrentRankInfo()->addition; }
 
-float Player::WinRate() const { return static_cast<float>(data->pvpWinCount) / static_cast<float>(data->pvpTotalCount); }
+float Player::WinRate() const {
+    return static_cast<float>(data->pvpWinCount) / static_cast<float>(data->pvpTotalCount);
+}
 
 void Player::SetCupNum(int num) {
     row->cup = Max(num, 0);
@@ -109,7 +111,8 @@ void Player::UnlockPVPMutipleMode() {
 
 void Player::UnlockEquipment() {
     Write(&PlayerData::EquipmentUnlock, true);
-    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::UniversalPopWin, {Tr("PVPequip21"), Tr("PVPequip22")});
+    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::UniversalPopWin,
+                                      {Tr("PVPequip21"), Tr("PVPequip22")});
     Events::Event_CheckPass.Dispatch();
 }
 

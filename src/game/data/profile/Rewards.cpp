@@ -28,7 +28,9 @@ struct RewardWindow {
     WinName name;
     Args args;
 
-    void Queue() const { PopWinCtrl::Instance().PushPopWinRepeat(UIController::Instance().GetCurrentBGWin(), name, args); }
+    void Queue() const {
+        PopWinCtrl::Instance().PushPopWinRepeat(UIController::Instance().GetCurrentBGWin(), name, args);
+    }
 };
 
 void GrantWithTip(const Ref<IGoodObject>& good, int64_t count, TipType tip) {

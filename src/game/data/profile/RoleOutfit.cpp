@@ -19,7 +19,8 @@ void RoleOutfit::LoadEquipment(const List<std::string>& rolePaths, Completion<> 
 
     onDressed = std::move(onComplete);
     loadEquipCount = models.Count();
-    for (const std::string& path : models) ResMgr::Instance().LoadEquipment(path, {this, &RoleOutfit::LoadRoleEquipCallBack});
+    for (const std::string& path : models)
+        ResMgr::Instance().LoadEquipment(path, {this, &RoleOutfit::LoadRoleEquipCallBack});
 }
 
 void RoleOutfit::LoadRoleEquipCallBack(const Ref<Entity>& piece) {
