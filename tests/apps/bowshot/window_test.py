@@ -15,6 +15,8 @@ GAME, CONTENT = sys.argv[1:3]
 LIBRARY_LEAKS = Path(__file__).with_name("library-leaks.txt")
 PATIENCE_SECONDS = 60
 GREEN, GREY = (0, 255, 0), (64, 64, 64)
+THEME_GREEN = (98, 214, 107)
+CONTROLS = ("--content-dir", CONTENT, "--scene", "Scenes/Controls")
 
 
 class GameTest(unittest.TestCase):
@@ -31,7 +33,7 @@ class GameTest(unittest.TestCase):
         return process
 
     def start_game(self, *options):
-        return self.start(GAME, "--content-dir", CONTENT, "--scene", "Scenes/Controls", *options, stderr=subprocess.PIPE)
+        return self.start(GAME, *options, stderr=subprocess.PIPE)
 
     def start_display(self):
         server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1080x540x24", "-nocursor", "-noreset",
@@ -55,9 +57,21 @@ class GameTest(unittest.TestCase):
             time.sleep(0.02)
         self.assertEqual(self.pixel(x, y), colour)
 
+    def repeat_until(self, command, condition):
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not condition():
+            self.assertLess(time.monotonic(), deadline, f"no answer to {command}")
+            self.xdotool(command)
+            time.sleep(0.2)
+
+    def quit(self, game):
+        game.terminate()
+        errors = game.communicate(timeout=PATIENCE_SECONDS)[1]
+        self.assertEqual(game.returncode, 0, errors)
+
     def test_window_answers_mouse_keys_wheel_and_resizing(self):
         self.start_display()
-        game = self.start_game("--size", "1080x540")
+        game = self.start_game(*CONTROLS, "--size", "1080x540")
         self.await_pixel(50, 50, GREY)
         self.xdotool("search --name ^Bowshot$ windowfocus --sync")
 
@@ -70,25 +84,32 @@ class GameTest(unittest.TestCase):
 
         self.xdotool("mousemove 250 510 click 1")
         # Keys become text only once the game has seen the click.
-        deadline = time.monotonic() + PATIENCE_SECONDS
-        while self.pixel(5, 510) == GREEN and time.monotonic() < deadline:
-            self.xdotool("type --delay 200 a")
-        self.assertNotEqual(self.pixel(5, 510), GREEN)
+        self.repeat_until("type a", lambda: self.pixel(5, 510) != GREEN)
 
         self.xdotool("search --name ^Bowshot$ windowsize --sync 640 480")
         self.await_pixel(630, 470, GREY)
         self.xdotool("mousemove 630 470 click 1")
         self.await_pixel(630, 470, GREEN)
 
-        game.terminate()
-        errors = game.communicate(timeout=PATIENCE_SECONDS)[1]
-        self.assertEqual(game.returncode, 0, errors)
+        self.quit(game)
+
+    def test_proving_ground_reaches_the_state_that_it_does_headless(self):
+        """tests/scripts/proving.drive is the same play without a display."""
+        list_end, hit_sign = (780, 405), (35, 50)
+        self.start_display()
+        game = self.start_game("--scene", "Scenes/Proving", "--size", "1080x540")
+        self.repeat_until("mousemove 900 250 click 5", lambda: self.pixel(*list_end) == THEME_GREEN)
+
+        self.assertNotEqual(self.pixel(*hit_sign), THEME_GREEN)
+        self.xdotool("search --name ^Bowshot$ windowfocus --sync")
+        self.repeat_until("key space", lambda: self.pixel(*hit_sign) == THEME_GREEN)
+        self.quit(game)
 
     def test_failure_to_start_is_one_line(self):
         for options, cause in [(["--fly"], "--fly"), (["--size", "big"], "1280x640"), (["--date", "soon"], "soon"),
                                (["--data-dir", "/dev/null/saves"], "/dev/null/saves"), ([], "no display")]:
             with self.subTest(options):
-                game = self.start_game(*options)
+                game = self.start_game(*CONTROLS, *options)
                 errors = game.communicate(timeout=PATIENCE_SECONDS)[1]
                 self.assertGreater(game.returncode, 0)
                 self.assertEqual(len(errors.splitlines()), 1, errors)
