@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
 #include "game/app/GamePlay.h"
+#include "standin/server/Services.h"
 
 namespace host {
 
@@ -48,6 +49,7 @@ void RunFrame(float seconds) {
 Host::Host(HostOptions options) : options_(std::move(options)) {
     OpenFolders();
     SetClockAndChance();
+    OpenServer();
     OpenDevices();
     if (!options_.firstScene.empty()) LoadFirstScene();
 }
@@ -55,6 +57,11 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
 Host::~Host() {
     FrameLoop::Shutdown();
     AudioDevice::Close();
+}
+
+standin::Server& Host::Server() const {
+    if (!server_) throw Error("the built-in server is not running");
+    return *server_;
 }
 
 void Host::Step() {
@@ -93,6 +100,12 @@ void Host::SetClockAndChance() {
     } else if (!HasWindow()) {
         WallClock::Set(DateTime::Now(), WallClock::UtcOffset());
     }
+}
+
+void Host::OpenServer() {
+    if (!standin::IsServerNeeded()) return;
+    server_ = std::make_unique<standin::Server>();
+    standin::OpenServices(*server_);
 }
 
 void Host::OpenDevices() {

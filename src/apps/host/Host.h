@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/Engine.h"
+
+namespace standin {
+class Server;
+}
 
 namespace host {
 
@@ -44,6 +49,8 @@ public:
     ~Host();
 
     const HostOptions& Options() const { return options_; }
+    /// The stand-in for every server that the settings do not name. Throws when they name them all.
+    standin::Server& Server() const;
 
     /// Runs one frame of `kStepSeconds`, without waiting. The calendar clock moves with it.
     void Step();
@@ -54,10 +61,12 @@ private:
     bool HasWindow() const { return options_.presentation == Presentation::Window; }
     void OpenFolders();
     void SetClockAndChance();
+    void OpenServer();
     void OpenDevices();
     void LoadFirstScene();
 
     HostOptions options_;
+    std::unique_ptr<standin::Server> server_;
 };
 
 }  // namespace host

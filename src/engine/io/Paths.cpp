@@ -5,6 +5,8 @@
 
 #include "engine/base/Error.h"
 
+#include "engine/base/Text.h"
+
 namespace engine::Paths {
 namespace {
 
@@ -39,5 +41,10 @@ std::string Install() {
 std::string Install(std::string_view relative) { return fmt::format("{}/{}", Install(), relative); }
 
 void SetInstall(const std::string& folder) { installOverride = Normalized(folder); }
+
+bool StaysInside(std::string_view relative) {
+    if (relative.empty() || relative.front() == '/' || relative.find('\0') != relative.npos) return false;
+    return !Split(relative, '/').Contains("..");
+}
 
 }  // namespace engine::Paths

@@ -16,4 +16,8 @@ std::string Install();
 std::string Install(std::string_view relative);
 void SetInstall(const std::string& folder);
 
+/// Whether a path from outside, appended to a folder, names something in that folder: it is not empty, not absolute and
+/// has no "..".
+bool StaysInside(std::string_view relative);
+
 }  // namespace engine::Paths

@@ -1,6 +1,7 @@
 #include "game/app/GM.h"
 
 #include "game/core/tasks/CoroutineMgr.h"
+#include "game/resources/download/DownloadMgr.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ REGISTER_CLASS(GM);
 void GM::InitGame() {
     systemManagers.Clear();
     InitSystemManager(New<CoroutineMgr>());
-    // TODO(resources): register DownloadMgr.
+    InitSystemManager(New<DownloadMgr>());
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/events/mail/MailManager.h"
 #include "game/events/sign/NewSignSystem.h"
 #include "game/events/sign/SignSystem.h"
+#include "game/fx/audio/AudioController.h"
 #include "game/guide/GuideSystem.h"
 #include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/modes/gamble/GambleSystem.h"
@@ -32,6 +33,7 @@
 #include "game/pvp/RankSystem.h"
 #include "game/resources/SceneController.h"
 #include "game/resources/VersionManager.h"
+#include "game/resources/download/DownloadMgr.h"
 #include "game/shop/GiftSpecialSystem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
@@ -101,7 +103,7 @@ Routine GamePlay::StartFramework() {
     Tip("GM.Instance.InitGame");
     GM::InitGame();
     Log("GM.Instance.InitGame");
-    // TODO(resources): remove half-downloaded files.
+    GM::GetMgr<DownloadMgr>()->RemoveTempFile();
 
     const Ref<AsyncProcess> managerDone = New<AsyncProcess>();
     Tip("CoroutineMgr.Init");
@@ -111,7 +113,9 @@ Routine GamePlay::StartFramework() {
 
     Tip("DownloadMgr.Init");
     co_await InitStep<NetTimeService>("NetTimeService.Init");
-    // TODO(resources): initialise DownloadMgr.
+    GM::GetMgr<DownloadMgr>()->Init(managerDone);
+    co_await managerDone;
+    Log("DownloadMgr Init");
 
     co_await InitStep<DataMgr>("DataMgr.Init");
     // TODO(app): initialise PlayerSetting.
@@ -158,7 +162,7 @@ Routine GamePlay::StartFeatures() {
     // TODO(net): ask for the forum's feature switch.
 
     Events::Event_GamePlay.Dispatch();
-    // TODO(fx): initialise AudioController.
+    AudioController::Instance().Init();
 
     // TODO(sdk): initialise UIAdsController.
 

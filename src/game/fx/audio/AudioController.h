@@ -29,12 +29,17 @@ private:
 
 }  // namespace FrameWork
 
-/// Clips that the UI root holds, which are preferred to those loaded by name.
+/// The home of the channels in the UI root, with clips that are preferred to those loaded by name.
 class AudioList : public Component {
 public:
+    static inline Weak<AudioList> current;
+
     OrderedMap<AudioName, Ref<AudioClip>> audioClip;
 
     void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override { current = this; }
 };
 
 /// Plays every sound, on one channel per `AudioType`, at the volumes that the player's settings allow. The operations

@@ -1,0 +1,58 @@
+#include "game/resources/download/DownloadFileHandler.h"
+
+#include <filesystem>
+
+#include "engine/io/Files.h"
+
+namespace game {
+namespace {
+
+constexpr int kRangeNotSatisfiable = 416;
+
+}  // namespace
+
+DownloadFileHandler::DownloadFileHandler(std::string target)
+    : file(std::move(target)), pathName(std::filesystem::path(file).replace_extension(tempFilePostifix)) {
+    NowLength = Files::Size(pathName);
+}
+
+Ref<HttpRequest> DownloadFileHandler::Send(const std::string& url, float idleTimeoutSeconds) {
+    const Ref<HttpRequest> request = New<HttpRequest>(url);
+    request->receiver = this;
+    request->idleTimeoutSeconds = idleTimeoutSeconds;
+    request->SetRangeFrom(NowLength);
+    return request->Send();
+}
+
+void DownloadFileHandler::OnBodyStart(int64_t offset, int64_t length) {
+    // A server that ignores the range sends the file from its start. Any other offset leaves a gap or an overlap.
+    isUsable = offset == 0 || offset == NowLength;
+    if (offset == 0 || !isUsable) {
+        NowLength = 0;
+        Files::Write(pathName, "");
+    }
+    totalLength = length < 0 ? 0 : offset + length;
+    hasReply = true;
+}
+
+bool DownloadFileHandler::OnBodyData(std::string_view bytes) {
+    if (!isUsable) return false;
+    Files::Append(pathName, bytes);
+    NowLength += std::ssize(bytes);
+    return true;
+}
+
+std::string DownloadFileHandler::CompleteContent(const HttpRequest& request) {
+    try {
+        // What is held reaches the end of the server's file, or is of another file: only a fresh start can tell.
+        if (request.Status() == kRangeNotSatisfiable) Files::Remove(pathName);
+        if (!request.Succeeded()) return request.ErrorText();
+        if (!isUsable || Files::Size(pathName) != std::max(totalLength, NowLength)) return "the file is incomplete";
+        Files::Move(pathName, file);
+        return "";
+    } catch (const Error& error) {
+        return std::string("move file exception: ") + error.what();
+    }
+}
+
+}  // namespace game
