@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/base/Error.h"
-
 #include "engine/base/Text.h"
 
 namespace engine::Paths {

@@ -23,8 +23,8 @@ public:
     template <class T>
     using Loaded = Completion<Ref<T>>;
 
-    /// The general loader: the built-in asset, else the first one of the bundle `BundleKey(path)`. Calls back on a later
-    /// frame.
+    /// The general loader: the built-in asset, else the first one of the bundle `BundleKey(path)`. Calls back on a
+    /// later frame.
     template <class T = Entity>
     void PreloadPrefab(std::string path, std::type_identity_t<Loaded<T>> callBack) {
         StartRoutine(FetchPrefab(Kind::Of<T>(), std::move(path), Untyped(callBack)));

@@ -12,9 +12,10 @@ constexpr float kPlacedSoundReach = 200;
 
 /// The channels that exist from start-up on, and follow the settings.
 constexpr AudioType kSettingsChannels[] = {
-    AudioType::Effect,     AudioType::Music,   AudioType::AI,     AudioType::CAR,   AudioType::Helicopter,
-    AudioType::Fire,       AudioType::Dog,     AudioType::Button, AudioType::Guide, AudioType::Skill,
-    AudioType::BulletTime, AudioType::OverHot, AudioType::Electromagnetic, AudioType::UI};
+    AudioType::Effect,          AudioType::Music, AudioType::AI,         AudioType::CAR,
+    AudioType::Helicopter,      AudioType::Fire,  AudioType::Dog,        AudioType::Button,
+    AudioType::Guide,           AudioType::Skill, AudioType::BulletTime, AudioType::OverHot,
+    AudioType::Electromagnetic, AudioType::UI};
 
 float VolumeIf(bool isOn) { return isOn ? 1.0f : 0.0f; }
 

@@ -103,9 +103,8 @@ Ref<MultipleDownloader> DownloadMgr::Download(const std::string& category, const
 
     List<DownloadInfo> records = manager->DownloadInfoDic.Category(category);
     for (const std::string& other : others) records.AddAll(manager->DownloadInfoDic.Category(other));
-    records.RemoveIf([](const DownloadInfo& record) {
-        return record.IsOnDisk() && Files::Size(record.File()) == record.length;
-    });
+    records.RemoveIf(
+        [](const DownloadInfo& record) { return record.IsOnDisk() && Files::Size(record.File()) == record.length; });
     const Ref<MultipleDownloader> download = New<MultipleDownloader>(category, std::move(records));
     manager->downloadDic.Set(category, download);
     // Before any caller's callback, which may ask for the category again.

@@ -18,10 +18,13 @@ class DownloadMgr : public GameSystemManager {
 public:
     /// A category that the manifest lacks has nothing to download. A yes holds for the rest of the run.
     static bool IsAllDownloaded(const std::string& category);
-    static Ref<MultipleDownloader> Download(const std::string& category, DownloadPriorty priorty = DownloadPriorty::Queue);
-    static Ref<MultipleDownloader> Download(const std::string& category, const List<std::string>& others, DownloadPriorty priorty = DownloadPriorty::Queue);
+    static Ref<MultipleDownloader> Download(const std::string& category,
+                                            DownloadPriorty priorty = DownloadPriorty::Queue);
+    static Ref<MultipleDownloader> Download(const std::string& category, const List<std::string>& others,
+                                            DownloadPriorty priorty = DownloadPriorty::Queue);
     /// One file; throws when the manifest lacks it.
-    static Ref<DownloadBase> Download(const std::string& category, const std::string& subCategory, const std::string& assetName, DownloadPriorty priorty = DownloadPriorty::Queue);
+    static Ref<DownloadBase> Download(const std::string& category, const std::string& subCategory,
+                                      const std::string& assetName, DownloadPriorty priorty = DownloadPriorty::Queue);
 
     /// False for a weapon that is built in.
     static bool WeaponNeedDownload(const Ref<WeaponInfo>& weaponInfo);
