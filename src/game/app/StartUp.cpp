@@ -29,6 +29,8 @@
 #include "game/modes/gamble/GambleSystem.h"
 #include "game/progression/CultivateSystem.h"
 #include "game/progression/equipment/EquipmentSkillSystem.h"
+#include "game/progression/equipment/EquipmentSystem.h"
+#include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/RankSystem.h"
 #include "game/resources/SceneController.h"
@@ -47,6 +49,11 @@ namespace game {
 namespace {
 
 void Tip(std::string tip) { ProgressTipTools::Instance().AddProgress(std::move(tip)); }
+
+void OnNewDay(DateTime) {
+    WeaponSystem::Instance().UpdateDiscountWeaponInfo();
+    // TODO(app): register the push notifications.
+}
 
 }  // namespace
 
@@ -82,7 +89,7 @@ Routine GamePlay::StartUp() {
     co_await StartRemainingSystems();
 
     Tip("OnInitComplete.Init");
-    // TODO(progression): refresh the discounts and register the push notifications on a new day.
+    Events::LastLoginDay.Register(OnNewDay);
     OnInitComplete(stepDone);
     co_await stepDone;
     FinishStartUp();
@@ -126,7 +133,7 @@ Routine GamePlay::StartFramework() {
 
 Routine GamePlay::StartProfile() {
     co_await InitStep<CultivateSystem>("CultivateSystem.Init");
-    // TODO(campaign): co_await InitStep<ChapterController>("ChapterController.Init");
+    co_await InitStep<ChapterController>("ChapterController.Init");
     // TODO(profile): initialise Player.
 
     Tip("RequestPVPServer");
@@ -197,7 +204,7 @@ void GamePlay::FinishStartUp() {
 
     // TODO(activities): initialise ChallengeSystem and DayRankListSystem.
 
-    // TODO(progression): initialise the equipment system.
+    EquipmentSystem::Instance().Init();
 
     isInited = true;
 }

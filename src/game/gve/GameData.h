@@ -20,8 +20,6 @@ public:
     bool GMTime = false;
 
     bool updateWeaponPart = false;
-    /// The factor on a member's part upgrade times.
-    float WeaponPartVipTime = 0;
     int OnlyKey = 0;
     bool CantDownCloudUserInfoConfirm = false;
     Weak<GameTaskItem> battleShowTask;

@@ -9,6 +9,7 @@ class PVPServer : public Singleton<PVPServer> {
 public:
     // TODO(net): the whole class.
     void ModifyNickName(const std::string& name) {}
+    List<int> RoleList = {};
 };
 
 }  // namespace game

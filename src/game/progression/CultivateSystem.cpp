@@ -1,18 +1,24 @@
 #include "game/progression/CultivateSystem.h"
 
-#include "game/progression/PlayerLevels.h"
-#include "game/progression/equipment/EquipmentSkillSystem.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/roles/MagickaRoleSystem.h"
 #include "game/progression/roles/RoleSystem.h"
-#include "game/progression/weapons/RecommandWeaponController.h"
 #include "game/progression/weapons/WeaponSystem.h"
 
 namespace game {
 
 void CultivateSystem::Init(const Ref<AsyncLoadProcess>& process) {
-    // TODO(progression): build the systems.
+    process->Reset();
+    roleSystem = New<RoleSystem>();
+    weaponSystem = New<WeaponSystem>();
+    equipmentSystem = New<EquipmentSystem>();
+    // TODO(systems): create sealSystem, then magickaSystem.
+    magickaRoleSystem = New<MagickaRoleSystem>();
     process->SetComplete();
+}
+
+float CultivateSystem::GetDamage(bool pvp) const {
+    return weaponSystem->GetDamage() + (pvp ? equipmentSystem->GetDamage() : 0);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@ class PurchaseSystem : public Singleton<PurchaseSystem> {
 public:
     // TODO(shop): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    bool IsBuyIap(int iapID) const { return false; }
 };
 
 }  // namespace game

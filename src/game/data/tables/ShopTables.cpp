@@ -1,5 +1,6 @@
 #include "game/data/tables/ShopTables.h"
 
+#include "game/data/store/DataMgr.h"
 #include "game/data/store/Tables.h"
 
 namespace game {
@@ -43,6 +44,11 @@ void ChestData::Describe(Fields& fields) {
 void MoneyBox::Describe(Fields& fields) {
     SqlData::Describe(fields);
     FIELDS(iapID, type, order, rewardType, number, max, unlockMission, time);
+}
+
+Ref<GoodsData> GoodsData::Of(int goodsID) {
+    if (goodsID == 0) return nullptr;
+    return Table<GoodsData>().Where([id = ToText(goodsID)](const GoodsData& row) { return row.goodsID == id; });
 }
 
 }  // namespace game

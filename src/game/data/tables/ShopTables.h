@@ -82,6 +82,8 @@ struct GoodsData : SqlData {
     std::string cost;       ///< One price per entry of `cost_type`.
     std::string discount;   ///< Candidate factors joined by "_".
 
+    /// Empty for 0 and for an id that the table lacks.
+    static Ref<GoodsData> Of(int goodsID);
     void Describe(Fields& fields) override;
 };
 

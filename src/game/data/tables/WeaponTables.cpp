@@ -1,5 +1,6 @@
 #include "game/data/tables/WeaponTables.h"
 
+#include "game/data/store/DataMgr.h"
 #include "game/data/store/Tables.h"
 
 namespace game {
@@ -49,6 +50,12 @@ void WeaponOff::Describe(Fields& fields) {
 void WeaponPush::Describe(Fields& fields) {
     SqlData::Describe(fields);
     FIELDS(mode, win, fail);
+}
+
+Ref<WeaponPartData> WeaponPartData::Of(int weaponID, WeaponPartName partID, int level) {
+    return Table<WeaponPartData>().Where([=](const WeaponPartData& row) {
+        return row.weaponID == weaponID && row.partID == partID && row.level == level;
+    });
 }
 
 }  // namespace game

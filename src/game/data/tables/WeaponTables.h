@@ -110,6 +110,8 @@ struct WeaponPartData : SqlData {
     float shotInterval = 0;
     float amplifierStability = 0;
 
+    /// Empty when the table does not list that level.
+    static Ref<WeaponPartData> Of(int weaponID, WeaponPartName partID, int level);
     void Describe(Fields& fields) override;
 };
 

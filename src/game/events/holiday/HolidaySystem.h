@@ -2,6 +2,7 @@
 
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/Singleton.h"
+#include "game/data/enums/RewardEnums.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ class HolidaySystem : public Singleton<HolidaySystem> {
 public:
     // TODO(events): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    bool isHoliday = false;
+    List<HolidayType> runingDay = {};
 };
 
 }  // namespace game

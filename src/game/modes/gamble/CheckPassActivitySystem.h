@@ -10,6 +10,7 @@ class CheckPassActivitySystem : public Singleton<CheckPassActivitySystem> {
 public:
     // TODO(activities): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    void RefTaskInfo(const std::string& task) {}
 };
 
 }  // namespace game

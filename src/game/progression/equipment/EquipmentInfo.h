@@ -82,6 +82,8 @@ public:
     void GetEquipMent();
     /// Buys at the piece's own price; `needcallback` refreshes the screens.
     bool Buy(PurchaseType currency, bool needcallback);
+    /// Pieces and suits are sold for PVP gold or diamonds, and only in a currency that their list names.
+    static bool PayListedPrice(const List<Purchase>& prices, PurchaseType currency, const Completion<>& retry);
     /// Buys at the price `count`.
     bool BuyGood(PurchaseType currency, int64_t count) override;
     bool BuyFormSpecialShop(int64_t price, PurchaseType currency, float discount);

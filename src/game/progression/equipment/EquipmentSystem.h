@@ -114,6 +114,7 @@ private:
     bool CheckSuitEquipmentLock(int roleID) const;
     bool CheckSuitEquipmentBuy(int roleID) const;
     Ref<RoleSuitInfo> ChooseMostAdvancedSuit() const;
+    void PutOn(const Ref<RoleSuitInfo>& suit);
     void Wear(const Ref<EquipmentInfo>& piece);
     void OnLevelChanged(int level);
     void OnVipChange();

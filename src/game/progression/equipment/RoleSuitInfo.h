@@ -8,6 +8,7 @@ namespace game {
 class RoleGold;
 struct MagickaSkillData;
 struct PVPRoleData;
+struct RoleSuit;
 
 /// A playable character of PVP and GVE: its eight pieces, its state in each mode and its GVE skill.
 class RoleSuitInfo : public Object, public IGameGood, public IGoodObject {
@@ -31,7 +32,8 @@ public:
     /// Despite their names, these are true when the role is *available* and its passive skill *unlocked*.
     bool IsLock() const;
     bool IsLockPassiveSkill() const;
-    /// Writes the suit's row of the save.
+    /// The suit's row of the save; empty until it is first written.
+    Ref<RoleSuit> StoredRow() const;
     void UpdataSql() const;
 
     OrderedMap<EquipmentType, Ref<EquipmentInfo>> GetEquipdir() const;
@@ -51,6 +53,7 @@ public:
     int GetAllDef() const;
 
     bool Buy(PurchaseType type);
+    void GrantPieces() const;
     /// Grants the suit with its pieces.
     void BuyRoleSuit();
     /// A suit changes hands only through the two operations above.
@@ -87,8 +90,8 @@ public:
     void GveLevelUp(Callback<> callback);
 
 private:
-    int Sum(int (*value)(const EquipmentInfo&)) const;
-    void SDKTrackRoleEvent(std::string_view eventName) const;
+    int Sum(auto value) const;
+    void SDKTrackRoleEvent(const std::string& eventName) const;
     int NextGveLevel() const { return GVEIsFullLevel() ? gveLevel : gveLevel + 1; }
     float GvePropertyAt(int number, int level) const;
     std::string DescribeAt(int level) const;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "game/data/enums/WeaponEnums.h"
 
 namespace game {
@@ -9,29 +7,21 @@ namespace game {
 class WeaponInfo;
 struct WeaponPartData;
 
-/// Generates the part levels that the table does not list, by formulas in the break level: the level less six.
-struct BreakLevels {
-    /// Coefficients, highest power first.
-    std::array<float, 3> damageFormula{};
-    std::array<float, 4> timeFormula{};
-    std::array<float, 4> costFormula{};
-    /// The share by which each chapter raises the cost.
-    float chapterFactor = 0;
+/// Generates the part levels that the table does not list. The formulas are in the constants, and take the break
+/// level: the level less six.
+namespace BreakLevels {
 
-    /// Reads the coefficients from the constants; missing ones are 0.
-    void SetParameter();
+/// The part's row of level 6, or else its highest; empty when it has none.
+Ref<WeaponPartData> GetMaxWeaponPartData(int weaponID, WeaponPartName partID);
+/// A new row for any level of a part; empty when the part has no rows.
+Ref<WeaponPartData> GetNewWeaponPartData(const WeaponInfo& weapon, WeaponPartName partID, int level);
 
-    /// The part's row of level 6, or else its highest; empty when it has none.
-    static Ref<WeaponPartData> GetMaxWeaponPartData(int weaponID, WeaponPartName partID);
-    /// A new row for any level of a part that has rows.
-    Ref<WeaponPartData> GetNewWeaponPartData(const WeaponInfo& weapon, WeaponPartName partID, int level) const;
+/// PVP gold.
+int GetBreakLevelCostValue(float breaklevel, const WeaponInfo& weapon);
+/// Minutes.
+int GetBreakLevelCostTimeValue(float breaklevel);
+/// The damage bonus, given that of level 6.
+int GetBreakLevelValue(float damage, float breaklevel);
 
-    /// PVP gold.
-    int GetBreakLevelCostValue(float breaklevel, const WeaponInfo& weapon) const;
-    /// Minutes.
-    int GetBreakLevelCostTimeValue(float breaklevel) const;
-    /// The damage bonus, given that of level 6.
-    int GetBreakLevelValue(float damage, float breaklevel) const;
-};
-
+}  // namespace BreakLevels
 }  // namespace game

@@ -52,13 +52,6 @@ public:
     static bool IsBuyEndWeaponGift();
     static bool DailyMissionPurchaseLimit(const WeaponInfo& weapon);
     static bool RecommandWeaponPurchaseLimit(const WeaponInfo& weapon);
-
-private:
-    void ToWinRecommand(ModeType modeType, const Ref<WeaponInfo>& weaponInfo);
-    void ToLoseRecommand(ModeType modeType, const Ref<WeaponInfo>& weaponInfo);
-    void ToPremiumRecommand(ModeType modeType);
-    void PushEagleEyeUI();
-    void ShowDailyRecommandWeapon();
 };
 
 }  // namespace game

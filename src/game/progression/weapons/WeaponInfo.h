@@ -74,14 +74,8 @@ public:
     float arrowRealSpeed = 0;
     int arrowCountOnce = 0;
     float angleOffect = 0;
-    float angleOffect_max = 0;
-    float deviationAngle = 0;
     float amplifierStability = 0;
     float max_amplifierStability = 0;
-    float ringRadius_min = 0;
-    float ringRadius_max = 0;
-    float ringRadius_k1 = 0;
-    float ringRadius_k2 = 0;
     float reactionTime = 0;
 
     // In the hands of bots
@@ -97,7 +91,7 @@ public:
     /// Each part at its current level.
     OrderedMap<WeaponPartName, Ref<WeaponPartInfo>> partInfo;
     Ref<WeaponPartInfo> currentShowWeaponPart;
-    /// An upgrade was paid for; passes the part as it still is.
+    /// An upgrade was asked for; passes the part as it still is.
     Chain<Ref<WeaponPartInfo>> onUpdatePart;
 
     /// The template of the battle model, and the showcase's template and model.
@@ -121,6 +115,8 @@ public:
     Ref<WeaponPartInfo> GetNextLevelPart(WeaponPartName part);
     /// Makes that level the part's current one, and the part the one on show.
     void SetPart(const Ref<WeaponPartInfo>& part);
+    /// Takes every part as far as it goes, up to that level. Stores and announces nothing.
+    void RaiseParts(int highestLevel);
 
     /// The stats with the parts' bonuses.
     float GetWeaponProperty(WeaponPropertyType property) const;
@@ -150,6 +146,8 @@ public:
     /// Lasts until `RefreshWeaponDiscount` takes up the day's offer again.
     void SetTemporaryDiscount(float value);
     void RefreshWeaponDiscount();
+    /// Every discounted price is rounded this way: a single-precision product, halves to even.
+    static int64_t ScalePrice(int64_t price, float factor);
     bool BuyGood(PurchaseType currency, int64_t count) override;
     /// Buys at `discount` times the price, a factor that stays with the record.
     bool BuyWeapon(PurchaseType currency, int64_t count, float discount);
@@ -191,7 +189,7 @@ private:
     void RestorePart(const PlayerWeaponPartData& row);
     void AddFirstLevelParts();
     void GenerateParts(WeaponPartName last, int level);
-    void AddPart(const Ref<WeaponPartData>& data);
+    Ref<WeaponPartInfo> MakePart(const Ref<WeaponPartData>& data);
     void StoreOwnership() const;
     float WeightAt(float drawnShare) const;
 

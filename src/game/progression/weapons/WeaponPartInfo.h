@@ -7,6 +7,7 @@
 namespace game {
 
 class WeaponInfo;
+struct PlayerWeaponPartData;
 struct WeaponPartData;
 
 /// One level of one part of a weapon: its bonuses, its price and the upgrade that leads to it. An upgrade is bought,
@@ -48,6 +49,8 @@ public:
     int64_t UpdateCost(PurchaseType type) const;
     /// Diamonds grant the level at once; the other currencies start the wait.
     bool Update(PurchaseType type) override;
+    /// `retry` runs if the player is short and then tops up.
+    bool Update(PurchaseType type, const Completion<>& retry);
     bool AlreadyPayForPart() const { return levelTime != DateTime(); }
     bool CanCollectWeaponPart();
     void CollectWeaponPart();
@@ -60,10 +63,14 @@ public:
     std::string Name() const override { return ToText(static_cast<int>(partID)); }
     /// Grants this level over the next few frames.
     void GetObjDirect(int64_t count) override;
+    /// Writes this level as the part's current one; false when the save has no row for the part.
+    bool StoreAsReached() const;
 
 private:
     void Construct() override;
     bool HasBreakLevels() const;
+    bool Pay(PurchaseType type, const Completion<>& retry);
+    Ref<PlayerWeaponPartData> StoredRow() const;
     double SecondsLeft() const;
     void SetLevelTime(DateTime end);
     void StartCountdown();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/progression/weapons/BreakLevels.h"
 #include "game/progression/weapons/WeaponInfo.h"
 
 namespace game {
@@ -21,7 +20,6 @@ public:
     Ref<WeaponInfo> currentWeapon;
     Ref<WeaponInfo> currentEquipKnife;
     WeaponPartName recommondWeaponPartName = WeaponPartName::None;
-    BreakLevels breakLevels;
 
     /// These two pass the previous choice and the new one.
     Chain<Ref<WeaponInfo>, Ref<WeaponInfo>> onSelectWeapon;
@@ -35,6 +33,9 @@ public:
     Chain<> refreshLevelUp;
     /// A weapon was bought while a store window was open.
     Chain<Ref<WeaponInfo>> onBuysuccess;
+
+    /// The knife that every player owns.
+    static constexpr int kDefaultKnife = 530107;
 
     /// The one that CultivateSystem holds.
     static WeaponSystem& Instance();
@@ -52,6 +53,8 @@ public:
     Ref<WeaponInfo> GetStrongestWeaponOwned() const;
     Ref<WeaponInfo> GetOwnWeaponDamageMax() const;
     Ref<WeaponInfo> GetOwnWeaponDamageMax(WeaponType type) const;
+    /// Tells the purchase statistics which it is.
+    void RecordStrongestWeapon() const;
     /// The id of the owned weapon with the most part levels, and their sum.
     std::pair<int, int> GetMaxPart() const;
     /// A text key.
@@ -73,6 +76,8 @@ public:
 
     // Parts
     void UpdateWeaponPartCallBack(Ref<WeaponInfo> weapon, Ref<WeaponPartInfo> part, bool isTimeEnd);
+    /// The next level of the shown weapon's shown part, if there is one.
+    Ref<WeaponPartInfo> NextLevelOnShow() const;
     static void WeaponLevelToMax(const Ref<WeaponInfo>& weaponInfo);
     /// These concern the finished upgrades of the current weapon.
     bool CanCollectWeaponPart() const { return !CollectableParts().IsEmpty(); }
@@ -133,13 +138,15 @@ public:
 
 private:
     void Construct() override;
-    void CheckVIP();
+
     Weapons OwnedWeapons() const;
     List<Ref<WeaponPartInfo>> CollectableParts() const;
-    Ref<WeaponPartInfo> NextLevelOnShow() const;
     float HighestMaximum(WeaponPropertyType type) const;
-    /// The one with the most damage, the earliest on a tie unless `preferBows` and a later one is a composite bow.
-    static Ref<WeaponInfo> Strongest(const Weapons& weapons, bool preferBows);
+
+    /// Whether the later of two weapons of equal damage replaces the one held.
+    using TieRule = bool (*)(const WeaponInfo& later, const WeaponInfo& held);
+    static bool PreferBows(const WeaponInfo& later, const WeaponInfo& held);
+    static Ref<WeaponInfo> Strongest(const Weapons& weapons, TieRule replacesOnTie = nullptr);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Widget.h"
 #include "game/core/Singleton.h"
+#include "game/data/profile/ProfileEnums.h"
 
 namespace engine {
 class Animator;
@@ -29,9 +30,6 @@ class UIRoleAnimator;
 class VersionUpdateWindowUI;
 class Weapon3DShow;
 enum class E_LightMapType : int;
-
-/// The character stages of the showcase, whose prefabs are at `UICommpont::PlayerPath`.
-ENUM(UIplayerName, player_UI, player_UI_PVP, player_UI_GVE);
 
 /// The UI root: the canvas with its layers and shared widgets, and the 3D stage behind the menus.
 class UICommpont : public MonoSingleton<UICommpont> {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+/// The card skill that speeds up a bow.
+class QuickShot {
+public:
+    // TODO(skills): the whole class.
+    static inline bool isActiveQuickShot = false;
+    static inline float drawSpeedFactor = 1;
+};
+
+}  // namespace game
