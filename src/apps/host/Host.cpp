@@ -15,6 +15,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
+#include "standin/sdk/DeviceSdk.h"
 #include "game/app/GamePlay.h"
 #include "standin/server/Services.h"
 
@@ -51,6 +52,7 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
     SetClockAndChance();
     OpenServer();
     OpenDevices();
+    sdk_ = std::make_unique<standin::DeviceSdk>();
     if (!options_.firstScene.empty()) LoadFirstScene();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 
 namespace standin {
+class DeviceSdk;
 class Server;
 }
 
@@ -67,6 +68,7 @@ private:
 
     HostOptions options_;
     std::unique_ptr<standin::Server> server_;
+    std::unique_ptr<standin::DeviceSdk> sdk_;
 };
 
 }  // namespace host

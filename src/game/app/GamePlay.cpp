@@ -4,6 +4,7 @@
 #include "game/core/GameDebug.h"
 #include "game/core/time/TimerMgr.h"
 #include "game/data/store/DataMgr.h"
+#include "game/sdk/GA.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ void GamePlay::OnFocus(bool hasFocus) {
 }
 
 void GamePlay::ExitGame() {
-    // TODO(sdk): report the last login time.
+    GA::ReportLastLoginTime();
     FrameLoop::RequestQuit();
     GameDebug::Log("退出游戏");
 }

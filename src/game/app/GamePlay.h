@@ -19,6 +19,8 @@ public:
     /// Set when the menu is up, before the systems that talk to the server start.
     bool AllInitComplete = false;
     bool isDebug = false;
+    /// The player has a consent to revoke.
+    bool IsEU = false;
 
     void Describe(Fields& fields) override { FIELDS(gameCurve); }
 

@@ -36,6 +36,12 @@
 #include "game/resources/SceneController.h"
 #include "game/resources/VersionManager.h"
 #include "game/resources/download/DownloadMgr.h"
+#include "game/sdk/DroppedOrders.h"
+#include "game/sdk/GA.h"
+#include "game/sdk/SDKMgr.h"
+#include "game/sdk/ads/UIAdsController.h"
+#include "game/sdk/facades/CommonBase.h"
+#include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/GiftSpecialSystem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
@@ -102,7 +108,15 @@ void GamePlay::OnInitStart(const Ref<AsyncLoadProcess>& process) {
 }
 
 Routine GamePlay::StartFramework() {
-    // TODO(sdk): bring up the SDK, hide the splash, ask for EU consent, report the start of loading.
+    SDKMgr& sdk = SDKMgr::Instance();
+    Tip("InitALLSDK");
+    sdk.InitALLSDK();
+    // TODO(app): mark the version text unless Platform::IsProductionServer.
+    Tip("HideSplash");
+    sdk.MyCommon->HideSplash();
+    sdk.MyCommon->IsEU({this, [this](bool isInEU) { IsEU = isInEU; }});
+    GA::TryGuideGA("start_loading");
+    Tip("Signin.init");
 
     Tip("InitFPSAndQuality");
     // TODO(app): set the frame rate and quality.
@@ -150,7 +164,10 @@ Routine GamePlay::StartFeatures() {
     co_await InitStep<FileController>("FileController.Init");
     co_await InitStep<SignSystem>("SignSystem.Init");
     co_await InitStep<GuideSystem>("GuideSystem.Init");
-    // TODO(shop): ask the store for unfinished purchases.
+    if (DroppedOrders::AreUnlocked()) {
+        Tip("QueryPurchases");
+        SDKMgr::Instance().MyPaySDK->QueryPurchases();
+    }
     co_await InitStep<ShopAdRewardSystem>("SavingPotController.Init");
     co_await InitStep<CheckPassActivitySystem>("");
     co_await InitStep<SavingPotController>("");
@@ -171,8 +188,7 @@ Routine GamePlay::StartFeatures() {
     Events::Event_GamePlay.Dispatch();
     AudioController::Instance().Init();
 
-    // TODO(sdk): initialise UIAdsController.
-
+    UIAdsController::Instance().Init();
     GameHooks::OnAllInitComplete();
 }
 

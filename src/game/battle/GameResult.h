@@ -13,6 +13,7 @@ public:
 
     GameResult(int64_t MissionReward, ModeType type, int exp, bool isFirstComplete, int skillCardPacks)
         : MissionReward(MissionReward), FirstCompleteMission(isFirstComplete) {}
+    float TotalReward() const { return static_cast<float>(MissionReward); }
 };
 
 }  // namespace game

@@ -18,8 +18,6 @@ void UpdateWatchAdLoopCount();
 void ResetWatchAdLoopCount();
 void UpdateCDKCount();
 void UpdateFirstLoginTime();
-void UpdateGveReward(int gveid);
-void UpdateSealQualityNum(const std::string& text);
 /// The weapon already on record keeps the damage that it was recorded with.
 void UpdateMaxDamageWeapon(int weaponID, float damage);
 

@@ -5,12 +5,17 @@
 
 namespace game {
 
+class PurchaseItem;
+
 /// Offers and in-app purchases.
 class PurchaseSystem : public Singleton<PurchaseSystem> {
 public:
     // TODO(shop): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
     bool IsBuyIap(int iapID) const { return false; }
+    /// These two give a copy of the offer, or nothing.
+    Ref<PurchaseItem> GetPurchaseItems(const std::string& sku) const { return nullptr; }
+    Ref<PurchaseItem> GetPurchaseItems(int ID) const { return nullptr; }
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@ class SkillManager : public Singleton<SkillManager> {
 public:
     // TODO(skills): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    void AddCardPack(int count) {}
 };
 
 }  // namespace game

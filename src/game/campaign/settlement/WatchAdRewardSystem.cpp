@@ -1,0 +1,109 @@
+#include "game/campaign/settlement/WatchAdRewardSystem.h"
+
+#include "game/campaign/ChapterController.h"
+#include "game/core/time/TimeUtil.h"
+#include "game/core/time/Timer.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerShopTables.h"
+#include "game/data/tables/RewardTables.h"
+#include "game/sdk/PayStatistics.h"
+#include "game/skills/SkillManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kDaysInWeek = 7;
+constexpr int kWeekStartHour = 5;
+
+SqlService<PlayerWatchAdRewardData>& Progress() { return Table<PlayerWatchAdRewardData>(); }
+
+int CurrentChapter() { return ChapterController::Instance().GetNearestChapter()->chapterID; }
+
+void BeginWeek(PlayerWatchAdRewardData& row) {
+    const DateTime today = TimeUtil::GetServerTimeNow().Date();
+    const int daysSinceMonday = (static_cast<int>(today.DayOfWeek()) + kDaysInWeek - 1) % kDaysInWeek;
+    row.isReach = false;
+    row.isReward = false;
+    row.startTime = today.AddDays(-daysSinceMonday).AddHours(kWeekStartHour);
+    row.endTime = row.startTime.AddDays(kDaysInWeek).AddSeconds(-1);
+}
+
+}  // namespace
+
+void WatchAdRewardSystem::Init(const Ref<AsyncLoadProcess>& process) {
+    CheckData();
+    SetTimer();
+    process->SetComplete();
+}
+
+void WatchAdRewardSystem::CheckData() {
+    const Ref<PlayerWatchAdRewardData> first = Progress().Where();
+    if (!first) {
+        const int chapter = CurrentChapter();
+        for (const Ref<WatchAdRewardData>& tier : Table<WatchAdRewardData>().WhereList()) {
+            if (tier->chapterId != chapter) continue;
+            const Ref<PlayerWatchAdRewardData> row = New<PlayerWatchAdRewardData>();
+            row->chapterID = chapter;
+            row->index = tier->index;
+            BeginWeek(*row);
+            Progress().Insert(row);
+        }
+    } else if (TimeUtil::GetServerTimeNow() > first->endTime) {
+        for (const Ref<PlayerWatchAdRewardData>& row : Progress().WhereList()) {
+            BeginWeek(*row);
+            Progress().Update(row);
+        }
+        PayStatistics::ResetWatchAdLoopCount();
+    }
+}
+
+void WatchAdRewardSystem::SetTimer() {
+    const Ref<PlayerWatchAdRewardData> first = Progress().Where();
+    if (!first) return;
+    remainTimer = New<Timer>(static_cast<float>((first->endTime - TimeUtil::GetServerTimeNow()).TotalSeconds()));
+    remainTimer->SetUpdate(false);
+    remainTimer->Start();
+}
+
+List<WatchAdReward> WatchAdRewardSystem::watchAdRewardList() const {
+    List<WatchAdReward> tiers;
+    for (const Ref<PlayerWatchAdRewardData>& row : Progress().WhereList()) {
+        const Ref<WatchAdRewardData> data = GetWatchAdRewardData(row->chapterID, row->index);
+        if (data) tiers.Add({data, row->isReach, row->isReward});
+    }
+    return tiers;
+}
+
+Ref<WatchAdRewardData> WatchAdRewardSystem::GetWatchAdRewardData(int chapterId, int index) {
+    return Table<WatchAdRewardData>().Where(
+        [=](const WatchAdRewardData& row) { return row.chapterId == chapterId && row.index == index; });
+}
+
+void WatchAdRewardSystem::OnWatchAdEnd() {
+    for (const Ref<PlayerWatchAdRewardData>& row : Progress().WhereList()) {
+        const Ref<WatchAdRewardData> data = GetWatchAdRewardData(row->chapterID, row->index);
+        if (row->isReach || !data || Player::player->data->watchAdLoopCount < data->needAdCount) continue;
+        row->isReach = true;
+        Progress().Update(row);
+    }
+}
+
+void WatchAdRewardSystem::GetReward(int index) {
+    const int chapter = CurrentChapter();
+    const Ref<PlayerWatchAdRewardData> row = Progress().Where([=](const PlayerWatchAdRewardData& row) {
+        return row.chapterID == chapter && row.index == index && row.isReach && !row.isReward;
+    });
+    const Ref<WatchAdRewardData> data = GetWatchAdRewardData(chapter, index);
+    if (!row || !data) return;
+    row->isReward = true;
+    Progress().Update(row);
+
+    if (data->goldReward > 0) Player::player->gold->Earn(data->goldReward);
+    if (data->diamondReward > 0) Player::player->diamond->Earn(data->diamondReward);
+    if (const int packs = data->cardPack + data->cardPack2; packs > 0) SkillManager::Instance().AddCardPack(packs);
+}
+
+void WatchAdRewardSystem::OnChapterChange() { Progress().UpdateAll({{"chapterID", CurrentChapter()}}); }
+
+}  // namespace game

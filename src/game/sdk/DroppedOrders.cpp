@@ -1,0 +1,53 @@
+#include "game/sdk/DroppedOrders.h"
+
+#include "game/campaign/ChapterController.h"
+#include "game/core/util/Parsing.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/Constant.h"
+#include "game/data/tables/ShopTables.h"
+#include "game/shop/PurchaseItem.h"
+#include "game/shop/PurchaseSystem.h"
+#include "game/shop/SavingPotController.h"
+#include "game/shop/SpeacialSystem.h"
+
+namespace game::DroppedOrders {
+namespace {
+
+constexpr int kUnlockMission = 100105;
+constexpr std::string_view kSavingPotSkuEnd = ".bank.299";
+
+Ref<Constant> OfferBonuses() { return Constant::Of(ConstantGroup::CurrencyOffers); }
+
+}  // namespace
+
+bool AreUnlocked() { return ChapterController::Instance().IsMissionComplete(kUnlockMission); }
+
+Completion<std::string> DeliveryOf(const std::string& sku) {
+    if (const Ref<PurchaseItem> item = PurchaseSystem::Instance().GetPurchaseItems(sku)) {
+        if (item->type == PurchaseItemType::Gold || item->type == PurchaseItemType::Diamond) {
+            item->SpecialDisCount = SpeacialSystem::GetDisCount(Util::ToFloat(OfferBonuses()->value1),
+                                                                Util::ToFloat(OfferBonuses()->value2));
+        }
+        return {item, &PurchaseItem::ConsumeOrderSuccess};
+    }
+    if (!sku.ends_with(kSavingPotSkuEnd)) return {};
+    return {SavingPotController::Instance().goldPig, &SavingPotInfo::ConsumeOrderSuccess};
+}
+
+bool TryGrantVipGift(const std::string& sku) {
+    Player& player = *Player::player;
+    const Ref<PurchaseItem> gift = PurchaseSystem::Instance().GetPurchaseItems(player.data->lastBuyGiftID);
+    if (!gift) return false;
+    const Ref<IapData> product =
+        Table<IapData>().Where([&](const IapData& row) { return row.iapID == ToText(gift->VIPIpa); });
+    if (!product || product->sku() != sku) return false;
+
+    player.VIPChange(true, gift->VIPType, false);
+    player.AddEnergyToMax();
+    gift->SpecialDisCount = Util::ToFloat(OfferBonuses()->value5);
+    gift->GetObjDirect(1);
+    return true;
+}
+
+}  // namespace game::DroppedOrders

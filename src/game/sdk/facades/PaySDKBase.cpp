@@ -1,0 +1,198 @@
+#include "game/sdk/facades/PaySDKBase.h"
+
+#include "engine/io/Preferences.h"
+#include "game/core/GameDebug.h"
+#include "game/core/language/LanguageController.h"
+#include "game/data/profile/Player.h"
+#include "game/sdk/DroppedOrders.h"
+#include "game/sdk/PayStatistics.h"
+#include "game/sdk/SDKMgr.h"
+#include "game/sdk/subscriptions/SubscribeGoods.h"
+#include "game/ui/framework/BlackFlyTipSpawner.h"
+#include "game/ui/framework/widgets/WaitLoadingTools.h"
+
+namespace game {
+namespace {
+
+constexpr int kTokenField = 3;
+constexpr int kSuccessFields = 6;
+constexpr int kDetailFields = 5;
+
+// The text stays out of the log, since it may hold a purchase token.
+void LogMalformed(std::string_view what) { GameDebug::LogError("Ignored a malformed {} from the store", what); }
+
+/// Empties both callbacks before it runs one, so that this one may start the next request.
+void AnswerOnce(bool succeeded, PaySDKBase::Answer& success, PaySDKBase::Answer& failure, const std::string& text) {
+    const PaySDKBase::Answer answer = succeeded ? success : failure;
+    success = failure = {};
+    answer(text);
+}
+
+bool IsDelivered(const std::string& token) { return !Preferences::GetString(token).empty(); }
+
+void MarkDelivered(const std::string& token, const std::string& sku) { Preferences::SetString(token, sku); }
+
+}  // namespace
+
+void PaySDKBase::InitializeSDK(Completion<> wait, Completion<> cancel) {
+    if (wait && cancel) {
+        WaitingPop = std::move(wait);
+        CancelWait = std::move(cancel);
+    }
+    jo.Bind("Brevolin.iap.IAPManager", "Instance");
+}
+
+void PaySDKBase::InitGoodsInfo(const std::string& sku, std::string_view itemType) {
+    goodsList.Add({.sku = sku, .itemType = itemType == "1" ? Subs : Inapp});
+    if (!std::exchange(haveInit, true)) jo.Call("queryProductDetails");
+}
+
+void PaySDKBase::RecordGoodsInfo(const std::string& details) {
+    const List<std::string> fields = Split(details, '|');
+    if (fields.Count() < kDetailFields) return LogMalformed("product");
+    for (GoodsInfo& goods : goodsList) {
+        if (goods.sku != fields[1]) continue;
+        goods.price = fields[0];
+        goods.description = fields[2];
+        goods.currency = fields[3];
+        goods.priceWithoutSymbol = fields[4];
+    }
+}
+
+const GoodsInfo* PaySDKBase::GetItemInfoBySku(std::string_view sku) const {
+    const auto goods = std::ranges::find(goodsList, sku, &GoodsInfo::sku);
+    return goods == goodsList.end() ? nullptr : &*goods;
+}
+
+std::string PaySDKBase::GetPriceBySku(std::string_view sku) const {
+    const GoodsInfo* goods = GetItemInfoBySku(sku);
+    return goods ? goods->price : "";
+}
+
+std::string PaySDKBase::GetPriceWithoutSymbol(std::string_view sku) const {
+    const GoodsInfo* goods = GetItemInfoBySku(sku);
+    return goods ? goods->priceWithoutSymbol : "0";
+}
+
+void PaySDKBase::Buy(const std::string& sku, const std::string& productName, double priceDefault, Answer succeed,
+                     Answer failed) {
+    if (IsBusy()) {
+        BlackFlyTipSpawner::SpawnBlackTip({}, Tr("buy"));
+        WaitLoadingTools::SetActive(false);
+        return;
+    }
+    const GoodsInfo* goods = GetItemInfoBySku(sku);
+    if (!goods) return SDKMgr::Instance().Log("The product is not registered: " + sku);
+
+    WaitingPop();
+    PaySucceed = std::move(succeed);
+    PayFailed = std::move(failed);
+    jo.Call("purchase", {sku, goods->itemType, productName, priceDefault});
+}
+
+void PaySDKBase::PurchaseCallBack(const std::string& payMsg) {
+    const List<std::string> fields = Split(payMsg, '|');
+    const std::optional<bool> succeeded = TryParseBool(fields[0]);
+    if (!succeeded || (*succeeded && fields.Count() < kSuccessFields)) return LogMalformed("purchase result");
+
+    if (*succeeded) {
+        PayStatistics::UpdateOrderTotal();
+        mPayExtra.clear();
+    }
+    const std::string token = fields.Count() > kTokenField ? fields[kTokenField] : "";
+    if (!FinishRestore(*succeeded, token, payMsg)) AnswerOnce(*succeeded, PaySucceed, PayFailed, payMsg);
+    CancelWait();
+}
+
+void PaySDKBase::RecoverToBuy(Answer succeed, Answer failed) {
+    if (!succeed || !failed) return;
+    RecoveryPurchaseSucceed = std::move(succeed);
+    RecoveryPurchaseFailed = std::move(failed);
+}
+
+void PaySDKBase::RecoveryPurchaseCallBack(const std::string& recoveryMsg) {
+    const List<std::string> fields = Split(recoveryMsg, '|');
+    const std::optional<bool> succeeded = fields.Count() > 1 ? TryParseBool(fields[1]) : std::nullopt;
+    if (!succeeded) return LogMalformed("restore result");
+
+    AnswerOnce(*succeeded, RecoveryPurchaseSucceed, RecoveryPurchaseFailed, recoveryMsg);
+}
+
+void PaySDKBase::QueryPurchases() { jo.Call("queryInApp"); }
+
+void PaySDKBase::RecordDropInfo(const std::string& dropMsg) {
+    const List<std::string> fields = Split(dropMsg, '|');
+    if (fields.Count() < 2) return LogMalformed("dropped order");
+    if (!IsDelivered(fields[0])) DropOrderList.Set(fields[0], fields[1]);
+}
+
+void PaySDKBase::ConsumeOrder() {
+    for (const auto& [token, sku] : Orders(DropOrderList)) {
+        if (restores.Contains(token) || IsDelivered(token)) continue;
+        if (const Answer deliver = DroppedOrders::DeliveryOf(sku)) {
+            restores.Set(token, deliver);
+            ConsumeOrder(sku, token);
+        } else if (DroppedOrders::TryGrantVipGift(sku)) {
+            // A subscription is never consumed, so the store reports it again at every start.
+            MarkDelivered(token, sku);
+        }
+    }
+}
+
+bool PaySDKBase::FinishRestore(bool succeeded, const std::string& token, const std::string& payMsg) {
+    if (const Answer deliver = restores.GetOr(token)) {
+        restores.Remove(token);
+        if (!succeeded) return true;
+        DropOrderList.Remove(token);
+        deliver(payMsg);
+        return true;
+    }
+    if (succeeded || PaySucceed || restores.IsEmpty()) return false;
+    // A failure need not name its order, but the store answers in turn.
+    restores.Remove(restores.Keys().First());
+    return true;
+}
+
+void PaySDKBase::ConsumeOrder(const Callback<Orders, Completion<bool>>& reward) {
+    if (DropOrderList.IsEmpty() || !DroppedOrders::AreUnlocked()) return;
+    reward(DropOrderList, {this, &PaySDKBase::ConfirmOrders});
+}
+
+void PaySDKBase::ConfirmOrders(bool confirmed) {
+    if (!confirmed) return;
+    for (const auto& [token, sku] : std::exchange(DropOrderList, {})) {
+        MarkDelivered(token, sku);
+        ConsumeOrder(sku, token);
+    }
+}
+
+void PaySDKBase::ConsumeOrder(const std::string& sku, const std::string& token) {
+    jo.Call("consumeProduct", {sku, token});
+}
+
+void PaySDKBase::SubsStateChange(Answer subsState) {
+    if (subsState) SubsStateCallBack = std::move(subsState);
+    jo.Call("querySubs");
+}
+
+void PaySDKBase::QuerySubsPlus(Completion<bool> subsPlusState) {
+    if (subsPlusState) SubsPlusStateCallBack = std::move(subsPlusState);
+    jo.Call("querySubsPlus");
+}
+
+void PaySDKBase::SubsState(const std::string& state) {
+    Player::vipGoods()->OnNativeSubscribeStateChanged(state);
+    Player::vipPlusGoods()->OnNativeSubscribeStateChanged(state);
+}
+
+void PaySDKBase::SUBSPurchaseTime(Completion<std::string, std::string> callback) {
+    if (callback) PurchaseTime = std::move(callback);
+}
+
+void PaySDKBase::QueryPurchaseTime(const std::string& state) {
+    const List<std::string> fields = Split(state, '|');
+    if (fields.Count() < 2) return LogMalformed("purchase time");
+    std::exchange(PurchaseTime, {})(fields[1], fields[0]);
+}
+
+}  // namespace game

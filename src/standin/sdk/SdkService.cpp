@@ -1,0 +1,57 @@
+#include "standin/sdk/SdkService.h"
+
+#include "engine/io/Crypto.h"
+#include "engine/io/Encoding.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "game/sdk/SDKMgr.h"
+
+namespace standin {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTokenBytes = 12;
+
+std::string ServiceFile(std::string_view name) { return Paths::Data(fmt::format("sdk/{}.json", name)); }
+
+}  // namespace
+
+Json SdkService::Invoke(std::string_view method, const JavaArguments& arguments) {
+    const auto found = methods_.find(method);
+    if (found == methods_.end()) throw Error(fmt::format("{} has no method {}", TypeName(typeid(*this)), method));
+    return found->second(arguments);
+}
+
+void SdkService::Command(std::string name, std::function<void(Arguments)> run) {
+    methods_[std::move(name)] = [run = std::move(run)](Arguments arguments) {
+        run(arguments);
+        return Json();
+    };
+}
+
+void SdkService::Query(std::string name, std::function<Json()> answer) {
+    methods_[std::move(name)] = [answer = std::move(answer)](Arguments) { return answer(); };
+}
+
+void SdkService::Ignore(std::initializer_list<std::string> names) {
+    for (const std::string& name : names) Command(name, [](Arguments) {});
+}
+
+void SdkService::Reply(std::string method, std::string text) {
+    JavaBridge::SendMessage(game::SDKMgr::kReceiverName, std::move(method), std::move(text));
+}
+
+std::string SdkService::NewToken() { return Hex::Lower(Crypto::RandomBytes(kTokenBytes)); }
+
+Json ReadServiceFile(std::string_view name) {
+    const std::string file = ServiceFile(name);
+    return Files::Exists(file) ? Json::TryParse(Files::ReadText(file)) : Json();
+}
+
+void WriteServiceFile(std::string_view name, const Json& content) {
+    Files::Write(ServiceFile(name), content.Dump(2), {.ownerOnly = true});
+}
+
+}  // namespace standin

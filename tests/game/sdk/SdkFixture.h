@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/io/Files.h"
+#include "game/sdk/SDKMgr.h"
+#include "standin/sdk/DeviceSdk.h"
+#include "standin/sdk/DeviceServices.h"
+#include "standin/sdk/Prompt.h"
+#include "support/Frames.h"
+
+namespace support {
+
+/// The game's facades, bound to the simulated SDK.
+class SdkFixture : public testing::Test {
+protected:
+    SdkFixture() { sdk.InitALLSDK(); }
+
+    /// The SDK forgets all but its files.
+    void RestartDevice() {
+        device = {};
+        sdk.InitALLSDK();
+    }
+
+    /// Delivers a message as if the SDK had sent it.
+    static void Receive(const std::string& method, const std::string& text) {
+        engine::JavaBridge::SendMessage(game::SDKMgr::kReceiverName, method, text);
+        RunFrames();
+    }
+
+    /// The analytics so far with that event name or token.
+    static engine::List<engine::Json> Reported(const std::string& event) {
+        engine::List<engine::Json> lines;
+        const std::string file = standin::AnalyticsService::File();
+        if (!engine::Files::Exists(file)) return lines;
+        for (const std::string& text : engine::SplitNonEmpty(engine::Files::Read(file), '\n')) {
+            const engine::Json line = engine::Json::Parse(text);
+            if (line.Has("event") && line["event"] == event) lines.Add(line);
+        }
+        return lines;
+    }
+
+    standin::DeviceSdk device;
+    game::SDKMgr& sdk = game::SDKMgr::Instance();
+};
+
+}  // namespace support
