@@ -107,7 +107,7 @@ TEST_F(SdkFacades, TheArchiveOutlastsTheRunAndNeedsTheToken) {
 
     heard.Clear();
     accounts.GetArchive(E_Channel::Google, second.playerId, "stolen", Note(""), onFail);
-    for (const char* rubbish : {"{", "[]", R"({"archive": 5})"}) Receive("ArchiveSuccessCallBack", rubbish);
+    for (const char* rubbish : {"{", "[]", R"({"accountOverview": 5})"}) Receive("ArchiveSuccessCallBack", rubbish);
     EXPECT_EQ(Join(heard, " "), "401");
 }
 
