@@ -15,8 +15,8 @@
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
-#include "standin/sdk/DeviceSdk.h"
 #include "game/app/GamePlay.h"
+#include "standin/sdk/DeviceSdk.h"
 #include "standin/server/Services.h"
 
 namespace host {

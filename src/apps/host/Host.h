@@ -10,7 +10,7 @@
 namespace standin {
 class DeviceSdk;
 class Server;
-}
+}  // namespace standin
 
 namespace host {
 
