@@ -21,6 +21,13 @@
 #include "game/shop/SavingPotController.h"
 
 namespace game {
+namespace {
+
+auto IsProgressOf(const Mission& mission) {
+    return [&](const PlayerProgressData& row) { return row.missionID == mission.missionID && row.chapterID == mission.chapterID; };
+}
+
+}  // namespace
 
 Mission::Mission(const Ref<MissionData>& data, int index)
     : missionData(data),
@@ -175,25 +182,17 @@ void Mission::HandleLastMissionComplete() {
     mode->InitMission();
 }
 
-Ref<PlayerProgressData> Mission::StoredProgress() const {
-    return Table<PlayerProgressData>().Where(
-        [&](const PlayerProgressData& row) { return row.missionID == missionID && row.chapterID == chapterID; });
-}
+Ref<PlayerProgressData> Mission::StoredProgress() const { return Table<PlayerProgressData>().Where(IsProgressOf(*this)); }
 
 void Mission::StoreStation(MissionStation newStation) {
     station = newStation;
-    const Ref<PlayerProgressData> stored = StoredProgress();
-    const Ref<PlayerProgressData> row = stored ? stored : New<PlayerProgressData>();
-    row->chapterID = chapterID;
-    row->missionID = missionID;
-    row->station = station;
-    // A start-up repair may come before the mission has found its mode and read its stars.
-    if (mode && mode->HaveStarTask()) row->completeTaskIDs = GetCompleteTaskIDsSavedStr();
-    if (stored) {
-        Table<PlayerProgressData>().Update(row);
-    } else {
-        Table<PlayerProgressData>().Insert(row);
-    }
+    Table<PlayerProgressData>().Upsert(IsProgressOf(*this), [this](PlayerProgressData& row) {
+        row.chapterID = chapterID;
+        row.missionID = missionID;
+        row.station = station;
+        // A start-up repair may come before the mission has found its mode and read its stars.
+        if (mode && mode->HaveStarTask()) row.completeTaskIDs = GetCompleteTaskIDsSavedStr();
+    });
 }
 
 std::string Mission::GetCompleteTaskIDsSavedStr() const {

@@ -17,12 +17,10 @@ bool IsLocked(const Ref<Mission>& mission) { return mission && !mission->IsUnloc
 
 void MarkGuideDone(int guideID) {
     const auto isGuide = [&](const PlayerGuideData& row) { return row.guideID == guideID; };
-    if (Table<PlayerGuideData>().Where(isGuide))
-        return Table<PlayerGuideData>().Update(isGuide, &PlayerGuideData::station, 1);
-    const Ref<PlayerGuideData> row = New<PlayerGuideData>();
-    row->guideID = guideID;
-    row->station = 1;
-    Table<PlayerGuideData>().Insert(row);
+    Table<PlayerGuideData>().Upsert(isGuide, [&](PlayerGuideData& row) {
+        row.guideID = guideID;
+        row.station = 1;
+    });
 }
 
 void CheckAndUnlockBlackListMode(const ChapterController& campaign) {

@@ -6,6 +6,7 @@
 namespace game {
 
 class GameTaskItem;
+struct MagickaDifData;
 
 /// Selections and flags that screens and battles leave for one another. Nothing here is saved.
 class GameData : public Singleton<GameData> {
@@ -43,8 +44,18 @@ public:
     bool isClickShopAdFreeRedDot = false;
     bool isClickGodPigRedDot = false;
 
-    // TODO(systems): the default choice of the GVE mode, and the talent prices.
+    /// `none` until the player or `CurrentSelectGVEMode` chooses.
     GVELevelMode currentSelectGVEMode = GVELevelMode::none;
+
+    /// The chosen difficulty; without a choice, the hardest that is open and that the equipped weapon is fit for.
+    GVELevelMode CurrentSelectGVEMode();
+    Ref<MagickaDifData> CurrentSelectGVEDifData();
+    /// A difficulty opens when the one below it is won.
+    static bool IsGVEModeOpen(GVELevelMode mode);
+
+    /// The next talent costs the base, plus the step for every talent bought.
+    static int TalentBuyBaseGold() { return 0; }
+    static int TalentBuyAddGold();
 };
 
 }  // namespace game

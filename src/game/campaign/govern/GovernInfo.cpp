@@ -18,8 +18,8 @@ namespace {
 // For a chapter that was won before govern states were stored.
 constexpr int kUnrecordedGovernValue = 100;
 
-Ref<PlayerGovernData> StoredGovern(int chapterID) {
-    return Table<PlayerGovernData>().Where([&](const PlayerGovernData& row) { return row.chapterID == chapterID; });
+auto IsOfChapter(int chapterID) {
+    return [chapterID](const PlayerGovernData& row) { return row.chapterID == chapterID; };
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void GovernInfo::InitGovernInfo() {
     targetWeaponInfo = CultivateSystem::Instance().weaponSystem->GetWeapon(weaponId);
     if (!chapter->IsComplete()) return;
     governType = GovernType::Player;
-    if (const Ref<PlayerGovernData> row = StoredGovern(chapterID)) {
+    if (const Ref<PlayerGovernData> row = Table<PlayerGovernData>().Where(IsOfChapter(chapterID))) {
         playerGovernState = row->lastState;
         playerGovernValue = row->playerGovernValue;
         lastRefreshDate = row->lastRefreshTime;
@@ -134,18 +134,13 @@ int GovernInfo::RebellionMissionCount() const {
 
 void GovernInfo::SavePlayerData() {
     if (governType != GovernType::Player) return;
-    const Ref<PlayerGovernData> stored = StoredGovern(chapterID);
-    const Ref<PlayerGovernData> row = stored ? stored : New<PlayerGovernData>();
-    row->chapterID = chapterID;
-    row->lastState = playerGovernState;
-    row->playerGovernValue = playerGovernValue;
-    row->lastRefreshTime = lastRefreshDate;
-    row->currentMissionIndex = currentMissionIndex;
-    if (stored) {
-        Table<PlayerGovernData>().Update(row);
-    } else {
-        Table<PlayerGovernData>().Insert(row);
-    }
+    Table<PlayerGovernData>().Upsert(IsOfChapter(chapterID), [this](PlayerGovernData& row) {
+        row.chapterID = chapterID;
+        row.lastState = playerGovernState;
+        row.playerGovernValue = playerGovernValue;
+        row.lastRefreshTime = lastRefreshDate;
+        row.currentMissionIndex = currentMissionIndex;
+    });
     if (GovernController::Instance().PassedFirstGovern()) StartTimer();
 }
 

@@ -36,15 +36,14 @@ bool IsChapterReached(const WeaponInfo& weapon) {
     return ChapterController::Instance().GetNearestChapter()->index >= weapon.unlock_chapter;
 }
 
-Ref<ModePassData> StoredPasses(const PlayMode& mode) {
-    return Table<ModePassData>().Where(
-        [&](const ModePassData& row) { return row.chapterID == mode.chapterID && row.modeType == mode.type; });
+auto IsPassesOf(const PlayMode& mode) {
+    return [&](const ModePassData& row) { return row.chapterID == mode.chapterID && row.modeType == mode.type; };
 }
 
 }  // namespace
 
 void PlayMode::Construct() {
-    if (const Ref<ModePassData> passes = StoredPasses(*this)) levelPassTimes = passes->passTimes;
+    if (const Ref<ModePassData> passes = Table<ModePassData>().Where(IsPassesOf(*this))) levelPassTimes = passes->passTimes;
     for (const Ref<MissionData>& row : std::exchange(rows, {}))
         missionList.Add(CreateMission(row, missionList.Count() + 1));
 }
@@ -82,15 +81,11 @@ void PlayMode::OnMissionComplete(const Ref<Mission>& mission) {
 
 void PlayMode::SaveModeMissionPassedTime() {
     ++levelPassTimes;
-    if (const Ref<ModePassData> stored = StoredPasses(*this)) {
-        stored->passTimes = levelPassTimes;
-        return Table<ModePassData>().Update(stored);
-    }
-    const Ref<ModePassData> row = New<ModePassData>();
-    row->chapterID = chapterID;
-    row->modeType = type;
-    row->passTimes = levelPassTimes;
-    Table<ModePassData>().Insert(row);
+    Table<ModePassData>().Upsert(IsPassesOf(*this), [this](ModePassData& row) {
+        row.chapterID = chapterID;
+        row.modeType = type;
+        row.passTimes = levelPassTimes;
+    });
 }
 
 float PlayMode::GetLimitProperty(WeaponPropertyType property) const {

@@ -61,4 +61,8 @@ std::string LanguageController::GetContent(std::string_view key) {
 
 bool LanguageController::HasContent(std::string_view key) const { return language.contains(WithoutWhiteSpace(key)); }
 
+std::string TrList(std::string_view key, const List<std::string>& values) {
+    return FormatWith(Tr(key), std::vector<Printable>(values.begin(), values.end()));
+}
+
 }  // namespace game

@@ -35,6 +35,9 @@ private:
 /// The text of a key in the current language.
 inline std::string Tr(std::string_view key) { return LanguageController::Instance().GetContent(key); }
 
+/// The same, with its "{0}", "{1}" and so on taken from a list.
+std::string TrList(std::string_view key, const List<std::string>& values);
+
 /// The same, with its "{0}", "{1}" and so on filled in.
 template <class... Values>
 std::string Tr(std::string_view key, const Values&... values) {

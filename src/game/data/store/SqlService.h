@@ -96,6 +96,14 @@ public:
     /// Writes every column of the row.
     void Update(const Ref<Row>& row) { WriteRow(*row); }
 
+    /// Lets `change(Row&)` edit the first row that passes, or a new one when none does, and stores it.
+    void Upsert(RowTest<Row> auto test, auto change) {
+        const Ref<Row> stored = Where(test);
+        const Ref<Row> row = stored ? stored : New<Row>();
+        change(*row);
+        stored ? Update(row) : Insert(row);
+    }
+
     /// Sets one column of the first row, or of the first that passes, and writes that row:
     /// `Update(&PlayerData::gold, 500)`.
     template <class T, std::derived_from<SqlData> Owner>

@@ -6,6 +6,8 @@
 
 namespace game {
 
+enum class HolidayType : int;
+
 /// Holiday events.
 class HolidaySystem : public Singleton<HolidaySystem> {
 public:
@@ -13,6 +15,7 @@ public:
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
     bool isHoliday = false;
     List<HolidayType> runingDay = {};
+    bool IsRunning(HolidayType holiday) const { return false; }
 };
 
 }  // namespace game

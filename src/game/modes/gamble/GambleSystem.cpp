@@ -1,0 +1,200 @@
+#include "game/modes/gamble/GambleSystem.h"
+
+#include "game/campaign/ChapterController.h"
+#include "game/core/events/Events.h"
+#include "game/core/time/TimeUtil.h"
+#include "game/core/util/Parsing.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/Constant.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/shop/rewards/RewardTipController.h"
+#include "game/ui/framework/UIController.h"
+
+namespace game {
+namespace {
+
+constexpr int kOpeningMission = 100115;
+constexpr float kResultSeconds = 2;
+constexpr float kReadySeconds = 1.5f;
+constexpr float kClearanceSeconds = 4;
+constexpr float kWeaponPauseSeconds = 0.7f;
+constexpr int kEndView = 1;
+
+SqlService<PlayerGamble>& Stored() { return Table<PlayerGamble>(); }
+
+/// An empty record for text that is damaged.
+template <class Record>
+Record ReadRecord(const std::string& text) {
+    try {
+        return FromJson<Record>(Json::TryParse(text));
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+void GambleSystem::Init(const Ref<AsyncLoadProcess>& process) {
+    roundRewards = ReadRecord<RoundReward>(Run().roundReward);
+    currentReward = ReadRecord<CurrentReward>(Run().currentReward);
+    isInGamble = false;
+    Events::Event_Gamble_WeaponUI.Register({this, &GambleSystem::ShowWeapon});
+    if (Run().ClearData) ClearGambleData();
+    process->SetComplete();
+}
+
+const PlayerGamble& GambleSystem::Run() { return *Stored().Where(); }
+
+bool GambleSystem::IsLock() { return ChapterController::Instance().IsMissionComplete(kOpeningMission); }
+
+bool GambleSystem::IsFirstTime() { return Run().lastFreeTime < TimeUtil::GetServerTimeNow(); }
+
+void GambleSystem::StartNewRound() {
+    roundRewards = RoundReward::Draw(Run().currentRingNum);
+    Store();
+}
+
+void GambleSystem::Store() const {
+    const Ref<PlayerGamble> run = Stored().Where();
+    run->currentReward = ToJson(currentReward).Dump();
+    run->roundReward = ToJson(roundRewards).Dump();
+    Stored().Update(run);
+}
+
+void GambleSystem::ExchangeRewardIndex(int index) {
+    auto& rewards = roundRewards.rewards;
+    std::swap(rewards[index], rewards[(index + 1) % rewards.Count()]);
+}
+
+bool GambleSystem::OnRoundResult(int index) {
+    EffectiveHit = false;
+    const Ref<GambleRewardItem> item = roundRewards.rewards[index];
+    if (item->rewardType == GambleRewardItem::RewardType::Empty) {
+        Lose();
+        return false;
+    }
+
+    diamondReveive = false;
+    const int convertedWeapon = currentReward.Bank(*item);
+    // One write, so that a quit can never keep the ring and lose its reward.
+    ++Stored().Where()->currentRingNum;
+    Store();
+    StartRoutine(AnnounceReward(item, convertedWeapon));
+
+    if (StopAutomatic()) {
+        SaveGambleEndData();
+        Delay::Seconds(kClearanceSeconds, [] { UIController::Instance().PopupWin(WinName::GambleReadyUI, {kEndView}); });
+        Stored().Update(&PlayerGamble::isClearance, true);
+    }
+    return true;
+}
+
+void GambleSystem::Lose() {
+    Events::Event_Gamble_DieStopAutomatic.Dispatch();
+    Events::Event_Gamble_GambleEnd.Dispatch(true);
+    Events::Event_Gamble_GambleDieHide.Dispatch(true);
+    SaveOpenDieUI(true);
+    Delay::Seconds(kResultSeconds, [] { UIController::Instance().PopupWin(WinName::GambleDieUI); });
+}
+
+Routine GambleSystem::AnnounceReward(Ref<GambleRewardItem> item, int convertedWeapon) {
+    co_await Seconds(kResultSeconds);
+    Events::Event_Gamble_RefHudReward.Dispatch(item, convertedWeapon);
+    co_await Seconds(kReadySeconds);
+    EffectiveHit = true;
+}
+
+int64_t GambleSystem::ResurrectionDiamond() {
+    const Constant& row = *Constant::Of(ConstantGroup::GambleRevive);
+    const List<std::string> prices{row.value1, row.value2, row.value3, row.value4, row.value5, row.value6, row.value7, row.value8, row.value9, row.value10};
+    return Util::ToInt(prices[std::clamp(Run().ResurrectionTimes, 0, prices.Count() - 1)]);
+}
+
+void GambleSystem::DiamondReviveBack() {
+    diamondReveive = true;
+    StatisticsCostDiamond(ResurrectionDiamond());
+    // TODO(gamble): have the range's battle controller start the ring again.
+    Stored().Update(&PlayerGamble::ResurrectionTimes, Run().ResurrectionTimes + 1);
+    Delay::Seconds(kReadySeconds, {this, [this] { EffectiveHit = true; }});
+}
+
+void GambleSystem::FirstExitBackDiamond() { Player::player->diamond->Earn(Run().costDiamond, false); }
+
+int64_t GambleSystem::AllDiamond() const {
+    const int refunds = StopAutomatic() ? 2 : IsFirstTimeGamble() ? 1 : 0;
+    return currentReward.diamond + refunds * Run().costDiamond;
+}
+
+void GambleSystem::SaveGambleEndData() {
+    // TODO(gamble): have the range's battle controller stop its automatic fire.
+    Events::Event_Gamble_GambleDieHide.Dispatch(true);
+    // After the last ring the prize button is still there to be pressed.
+    if (Run().ClearData) return;
+    ExitBattleGetReward();
+    SaveClearData(true);
+}
+
+void GambleSystem::ExitBattleGetReward() const {
+    const Player& player = *Player::player;
+    if (currentReward.gold > 0) player.gold->Earn(currentReward.gold);
+    if (currentReward.diamond > 0) player.diamond->Earn(AllDiamond(), false);
+    if (currentReward.pvpGold > 0) player.pvpGold->Earn(currentReward.pvpGold, false);
+    for (const int id : currentReward.weaponIds) {
+        if (const Ref<WeaponInfo> weapon = WeaponSystem::Instance().GetWeapon(id)) weapon->GetObjDirect();
+    }
+}
+
+void GambleSystem::ResultRward() {
+    using Kind = RewardTipController::RewardType;
+    weaponOpenTimes = 0;
+    List<RewardTipController::RewardTipInfo> tips;
+    if (currentReward.gold > 0) tips.Add({Kind::Coin, currentReward.gold});
+    if (currentReward.pvpGold > 0) tips.Add({Kind::PVPGold, currentReward.pvpGold});
+    if (currentReward.diamond > 0) tips.Add({Kind::Diamond, AllDiamond()});
+    if (tips.IsEmpty()) return ShowWeapon();
+    // TODO(shop): open RewardTipWindowUI with `tips`, and ShowWeapon as its close callback.
+}
+
+void GambleSystem::ShowWeapon() {
+    if (weaponOpenTimes < currentReward.weaponIds.Count()) {
+        StartRoutine(ShowWeaponLater(currentReward.weaponIds[weaponOpenTimes++]));
+        return;
+    }
+    // TODO(gamble): have the range's battle controller leave the battle.
+}
+
+Routine GambleSystem::ShowWeaponLater(int weaponId) {
+    co_await Seconds(kWeaponPauseSeconds);
+    // TODO(stores): hand the window the weapon `weaponId` when it starts.
+    UIController::Instance().PopupWin(WinName::BuySuccessWindowUI, {true});
+}
+
+void GambleSystem::ClearGambleData() {
+    roundRewards = {};
+    currentReward = {};
+    PlayerGamble& run = *Stored().Where();
+    run.currentRingNum = 1;
+    run.gambleState = GambleState::Start;
+    run.ResurrectionTimes = 0;
+    run.costDiamond = 0;
+    Store();
+}
+
+void GambleSystem::SetGambleState(GambleState state) { Stored().Update(&PlayerGamble::gambleState, state); }
+
+void GambleSystem::SaveEntranceTicket(int count) { Stored().Update(&PlayerGamble::entranceTicket, count); }
+
+void GambleSystem::StatisticsCostDiamond(int64_t cost) {
+    Stored().Update(&PlayerGamble::costDiamond, Run().costDiamond + cost);
+    Events::Event_Gamble_RefCostDamond.Dispatch(cost);
+}
+
+void GambleSystem::SaveFirstEnter() { Stored().Update(&PlayerGamble::isFirst, false); }
+
+void GambleSystem::SaveOpenDieUI(bool isOpen) { Stored().Update(&PlayerGamble::isOpenDieUI, isOpen); }
+
+void GambleSystem::SaveClearData(bool isClear) { Stored().Update(&PlayerGamble::ClearData, isClear); }
+
+}  // namespace game
