@@ -24,7 +24,9 @@ namespace game {
 namespace {
 
 auto IsProgressOf(const Mission& mission) {
-    return [&](const PlayerProgressData& row) { return row.missionID == mission.missionID && row.chapterID == mission.chapterID; };
+    return [&](const PlayerProgressData& row) {
+        return row.missionID == mission.missionID && row.chapterID == mission.chapterID;
+    };
 }
 
 }  // namespace
@@ -182,7 +184,9 @@ void Mission::HandleLastMissionComplete() {
     mode->InitMission();
 }
 
-Ref<PlayerProgressData> Mission::StoredProgress() const { return Table<PlayerProgressData>().Where(IsProgressOf(*this)); }
+Ref<PlayerProgressData> Mission::StoredProgress() const {
+    return Table<PlayerProgressData>().Where(IsProgressOf(*this));
+}
 
 void Mission::StoreStation(MissionStation newStation) {
     station = newStation;

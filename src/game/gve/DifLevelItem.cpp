@@ -18,7 +18,8 @@ namespace game {
 REGISTER_CLASS(DifLevelItem);
 
 void DifLevelItem::Describe(Fields& fields) {
-    FIELDS(selfBtn, Name_Text, Describe_Text, Damage_Text, Icon, BG_icon, BGLock_icon, Select_obj, Lock_obj, UnLock_obj, OK_Obj, NO_Obj, OK_Color, NO_Color);
+    FIELDS(selfBtn, Name_Text, Describe_Text, Damage_Text, Icon, BG_icon, BGLock_icon, Select_obj, Lock_obj, UnLock_obj,
+           OK_Obj, NO_Obj, OK_Color, NO_Color);
     OPTIONAL_FIELDS(UnlockAni);
 }
 
@@ -40,7 +41,7 @@ void DifLevelItem::RefreshUI() {
     const bool isFit = WeaponSystem::Instance().currentWeapon->GetDamage() >= static_cast<float>(data->damage);
     OK_Obj->SetActive(isOpen && isFit);
     NO_Obj->SetActive(isOpen && !isFit);
-    Damage_Text->SetColor(!isOpen ? Color{1, 1, 1, 1} : isFit ? OK_Color : NO_Color);
+    Damage_Text->color = !isOpen ? Color{1, 1, 1, 1} : isFit ? OK_Color : NO_Color;
     Damage_Text->SetText(std::to_string(data->damage));
     Lock_obj->SetActive(!isOpen);
     selfBtn->SetInteractable(isOpen);
@@ -49,7 +50,8 @@ void DifLevelItem::RefreshUI() {
     Name_Text->SetText(Tr(data->name));
     Describe_Text->SetText(Tr(data->describe));
     Util::LoadSprite(Icon, "UI/NanDu/SM_NanDu_" + data->icon);
-    for (const Weak<Image>& backdrop : {BG_icon, BGLock_icon}) Util::LoadSprite(backdrop, "UI/NanDu/SM_NanDu_Q" + data->icon);
+    for (const Weak<Image>& backdrop : {BG_icon, BGLock_icon})
+        Util::LoadSprite(backdrop, "UI/NanDu/SM_NanDu_Q" + data->icon);
 }
 
 void DifLevelItem::CheckPlayerWeapon() {
@@ -59,7 +61,8 @@ void DifLevelItem::CheckPlayerWeapon() {
     if (weapons.currentWeapon->GetDamage() >= needed) return Select();
 
     Args advice{data};
-    if (const Ref<WeaponInfo> strongest = weapons.GetOwnWeaponDamageMax(); strongest && strongest->GetDamage() >= needed) {
+    if (const Ref<WeaponInfo> strongest = weapons.GetOwnWeaponDamageMax();
+        strongest && strongest->GetDamage() >= needed) {
         advice = {Completion<>(this, &DifLevelItem::Select), strongest, data};
     } else if (weapons.currentWeapon->max_damage >= needed) {
         advice = {true, data};

@@ -15,7 +15,8 @@ GVELevelMode GameData::CurrentSelectGVEMode() {
     const float damage = WeaponSystem::Instance().currentWeapon->GetDamage();
     currentSelectGVEMode = GVELevelMode::qingtong;
     for (const Ref<MagickaDifData>& row : Table<MagickaDifData>().WhereList()) {
-        if (damage >= static_cast<float>(row->damage) && IsGVEModeOpen(row->dif)) currentSelectGVEMode = std::max(currentSelectGVEMode, row->dif);
+        if (damage >= static_cast<float>(row->damage) && IsGVEModeOpen(row->dif))
+            currentSelectGVEMode = std::max(currentSelectGVEMode, row->dif);
     }
     return currentSelectGVEMode;
 }
@@ -25,7 +26,9 @@ Ref<MagickaDifData> GameData::CurrentSelectGVEDifData() {
     return Table<MagickaDifData>().Where([&](const MagickaDifData& row) { return row.dif == mode; });
 }
 
-bool GameData::IsGVEModeOpen(GVELevelMode mode) { return static_cast<int>(mode) <= static_cast<int>(Player::player->MaxWinGVEMode) + 1; }
+bool GameData::IsGVEModeOpen(GVELevelMode mode) {
+    return static_cast<int>(mode) <= static_cast<int>(Player::player->MaxWinGVEMode) + 1;
+}
 
 int GameData::TalentBuyAddGold() { return Util::ToInt(Constant::Of(ConstantGroup::TalentPurchase)->value2); }
 

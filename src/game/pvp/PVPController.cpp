@@ -27,7 +27,8 @@ using Unlock = PlayerUnlockPVPMapData;
 
 }  // namespace
 
-PVPLevel::PVPLevel(const Ref<PVPLevelData>& data) : selfData(data), ID(data->ID), levelInfo(DataMgr::Instance().GetPVPLevelInfo(ID)) {
+PVPLevel::PVPLevel(const Ref<PVPLevelData>& data)
+    : selfData(data), ID(data->ID), levelInfo(DataMgr::Instance().GetPVPLevelInfo(ID)) {
     if (!levelInfo) return;
     for (const Ref<PointGroup>& group : levelInfo->pointGroups) {
         for (const Ref<PVPPointItem>& point : group->spawnPoints) point->group = group;
@@ -40,7 +41,8 @@ void PVPController::Init(const Ref<AsyncLoadProcess>& process) {
     for (const Ref<PVPLevelData>& row : Table<PVPLevelData>().WhereList()) pvpLevels.Add(New<PVPLevel>(row));
     LockPVPLevels = pvpLevels;
     TryToUnlockMap();
-    if (HasReachedStep(kActivityStep) && !Player::player->data->NewPVPActivityUnlock) Player::player->UnlockNewPVPActivity();
+    if (HasReachedStep(kActivityStep) && !Player::player->data->NewPVPActivityUnlock)
+        Player::player->UnlockNewPVPActivity();
     process->SetComplete();
 }
 
@@ -58,7 +60,8 @@ bool PVPController::CheckMapUnlockWithRelieve(int relieve) {
 }
 
 void PVPController::TryToUnlockMap() {
-    LockPVPLevels = LockPVPLevels.Snapshot().Where([](const Ref<PVPLevel>& level) { return !CheckPVPlevelUnlock(level->selfData); });
+    LockPVPLevels = LockPVPLevels.Snapshot().Where(
+        [](const Ref<PVPLevel>& level) { return !CheckPVPlevelUnlock(level->selfData); });
 }
 
 bool PVPController::CheckPVPlevelUnlock(const Ref<PVPLevelData>& row) {
@@ -66,7 +69,8 @@ bool PVPController::CheckPVPlevelUnlock(const Ref<PVPLevelData>& row) {
     const bool isEarned = row->unlock != 0;
     if (isEarned && !HasReachedStep(row->unlock)) return false;
 
-    if (isEarned && row->mode == kSoloMode) PopWinCtrl::Instance().PushPopWinRepeat(WinName::PVPmainUI, WinName::NewMapPopWin, {row});
+    if (isEarned && row->mode == kSoloMode)
+        PopWinCtrl::Instance().PushPopWinRepeat(WinName::PVPmainUI, WinName::NewMapPopWin, {row});
     const Ref<Unlock> unlock = New<Unlock>();
     unlock->mapID = row->ID;
     unlock->relieve = row->unlock;
@@ -108,7 +112,8 @@ Ref<PVPLevel> PVPController::GetRandomPVPLevel() const {
 }
 
 bool PVPController::SetLevel(int id) {
-    const auto* pair = std::find_if(kMapPairs, std::end(kMapPairs) - 1, [&](const auto& each) { return each.first == id || each.second == id; });
+    const auto* pair = std::find_if(kMapPairs, std::end(kMapPairs) - 1,
+                                    [&](const auto& each) { return each.first == id || each.second == id; });
     pvplevel = FindLevel(Random::Value() < 0.5f ? pair->first : pair->second);
     return static_cast<bool>(pvplevel);
 }
@@ -116,7 +121,8 @@ bool PVPController::SetLevel(int id) {
 void PVPController::SetCampLevel() {
     if (!pvplevel) return;
     const int map = pvplevel->selfData->map;
-    pvplevel = pvpLevels.Find([&](const Ref<PVPLevel>& level) { return level->selfData->map == map && level->selfData->mode == kTeamMode; });
+    pvplevel = pvpLevels.Find(
+        [&](const Ref<PVPLevel>& level) { return level->selfData->map == map && level->selfData->mode == kTeamMode; });
 }
 
 Ref<PVPLevel> PVPController::FindLevel(int id) const {

@@ -45,7 +45,9 @@ struct PVPLevelInfo : Object {
     Vec3 startCameraRotate;
     List<Ref<PointGroup>> pointGroups;
 
-    void Describe(Fields& fields) override { FIELDS(ID, title, sceneName, startCameraPos, endCameraPos, startCameraRotate, pointGroups); }
+    void Describe(Fields& fields) override {
+        FIELDS(ID, title, sceneName, startCameraPos, endCameraPos, startCameraRotate, pointGroups);
+    }
 };
 
 }  // namespace game

@@ -137,7 +137,8 @@ void RankSystem::CheckModeUnlock() {
     if (player.data->maxcup >= kSealCups && !player.data->SealUnlock) player.UnlockSeal();
     if (!PVPController::RateStep(kActivityStep) || !PVPController::RateStep(kTeamModeStep)) return;
 
-    const bool hasTeamMode = PVPController::CheckMapUnlockWithRelieve(kTeamMapStep) || PVPController::HasReachedStep(kTeamModeStep);
+    const bool hasTeamMode =
+        PVPController::CheckMapUnlockWithRelieve(kTeamMapStep) || PVPController::HasReachedStep(kTeamModeStep);
     if (hasTeamMode && !player.data->unlockPVPMutipleMode) player.UnlockPVPMutipleMode();
     PVPController::Instance().TryToUnlockMap();
 }

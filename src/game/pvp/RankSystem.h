@@ -9,8 +9,9 @@ namespace game {
 /// A tier of the ladder.
 using RankInfo = RankData;
 
-/// The cup ladder: where a count of cups places the player, and how a match moves them. Some thresholds are crossed only
-/// by winning a series, and the first loss that would demote is forgiven. All that changes is in the player's profile.
+/// The cup ladder: where a count of cups places the player, and how a match moves them. Some thresholds are crossed
+/// only by winning a series, and the first loss that would demote is forgiven. All that changes is in the player's
+/// profile.
 class RankSystem : public Singleton<RankSystem> {
 public:
     enum class SeriesResult { Undecided = 0, Won = 1, Lost = 3 };

@@ -43,7 +43,8 @@ auto IsPassesOf(const PlayMode& mode) {
 }  // namespace
 
 void PlayMode::Construct() {
-    if (const Ref<ModePassData> passes = Table<ModePassData>().Where(IsPassesOf(*this))) levelPassTimes = passes->passTimes;
+    if (const Ref<ModePassData> passes = Table<ModePassData>().Where(IsPassesOf(*this)))
+        levelPassTimes = passes->passTimes;
     for (const Ref<MissionData>& row : std::exchange(rows, {}))
         missionList.Add(CreateMission(row, missionList.Count() + 1));
 }

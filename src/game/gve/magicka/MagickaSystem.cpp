@@ -39,7 +39,8 @@ int DrawLevel(const std::string& levels, const std::string& weightTexts) {
 void KeepListed(MagickaSystem::Magickas& list, const Ref<PlayerMagicka>& pm, bool belongs) {
     list.Remove(pm);
     if (belongs) list.Add(pm);
-    list.SortBy([](const Ref<PlayerMagicka>& each) { return std::tuple(each->TimeLimit(), each->info->ID, each->level); });
+    list.SortBy(
+        [](const Ref<PlayerMagicka>& each) { return std::tuple(each->TimeLimit(), each->info->ID, each->level); });
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ bool MagickaSystem::CheckEquip(int ID) const {
 }
 
 Ref<PlayerMagicka> MagickaSystem::GetNewMagicka(const Ref<MagickaInfo>& info, int Level) {
-    Ref<PlayerMagicka> owned = PlayerOwnedList.Find([&](const Ref<PlayerMagicka>& pm) { return pm->info == info && (!pm->TimeLimit() || pm->level == Level); });
+    Ref<PlayerMagicka> owned = PlayerOwnedList.Find(
+        [&](const Ref<PlayerMagicka>& pm) { return pm->info == info && (!pm->TimeLimit() || pm->level == Level); });
     if (!owned) {
         owned = PlayerMagicka::CreateSaved(info, Level);
     } else if (owned->TimeLimit()) {
@@ -99,8 +101,10 @@ MagickaSystem::Magickas MagickaSystem::GetChest(const Ref<MagickaChestData>& dat
     Magickas shown;
     for (int roll = 0; roll < data->num; ++roll) {
         const bool isTimeLimited = Random::Range(0, kChanceScale) >= data->timeRandom;
-        const Ref<MagickaInfo> kind = DrawKind(AllMagickaInfo.Where([&](const Ref<MagickaInfo>& each) { return each->timeColorType == isTimeLimited; }));
-        const int level = isTimeLimited ? DrawLevel(data->limitedLevel, data->limitedLevelRandom) : DrawLevel(data->unlimitedLevel, data->unlimitedLevelRandom);
+        const Ref<MagickaInfo> kind = DrawKind(
+            AllMagickaInfo.Where([&](const Ref<MagickaInfo>& each) { return each->timeColorType == isTimeLimited; }));
+        const int level = isTimeLimited ? DrawLevel(data->limitedLevel, data->limitedLevelRandom)
+                                        : DrawLevel(data->unlimitedLevel, data->unlimitedLevelRandom);
         shown.Add(GetNewMagicka(kind, level)->CloneFromChest(level));
     }
     return shown;
@@ -108,12 +112,14 @@ MagickaSystem::Magickas MagickaSystem::GetChest(const Ref<MagickaChestData>& dat
 
 MagickaSystem::Magickas MagickaSystem::GetFreeChest() {
     Magickas shown;
-    for (const auto& [kind, level] : kFreeChestKindsAndLevels) shown.Add(GetNewMagicka(GetMagickaInfo(kind), level)->CloneFromChest(level));
+    for (const auto& [kind, level] : kFreeChestKindsAndLevels)
+        shown.Add(GetNewMagicka(GetMagickaInfo(kind), level)->CloneFromChest(level));
     return shown;
 }
 
 bool MagickaSystem::CheckPointFromBag(const Ref<PlayerMagicka>& pm) {
-    const std::string key = pm->TimeLimit() ? fmt::format("{}lv{}", pm->info->ID, pm->level) : std::to_string(pm->info->ID);
+    const std::string key =
+        pm->TimeLimit() ? fmt::format("{}lv{}", pm->info->ID, pm->level) : std::to_string(pm->info->ID);
     return !Split(LocalFileMgr::GetString(ConstKey::BagMagickaRedPoint), '/').Contains(key);
 }
 

@@ -15,7 +15,9 @@
 namespace game {
 namespace {
 
-void ConfirmLoss(const Completion<>& action) { PopWinCtrl::Instance().PopWinImmediately(WinName::GVEMagickaUnEquipedTips, {action}); }
+void ConfirmLoss(const Completion<>& action) {
+    PopWinCtrl::Instance().PopWinImmediately(WinName::GVEMagickaUnEquipedTips, {action});
+}
 
 }  // namespace
 
@@ -57,7 +59,9 @@ float PlayerMagicka::PropertyAt(int number, int atLevel) const {
     return stat.curve > 0 ? Multiplication(MagickaValuesAt(atLevel)->GetProperty(stat.curve), stat.power) : 0;
 }
 
-float PlayerMagicka::EquipTimeProperty() const { return MagickaValuesAt(level)->GetProperty(info->timeType) * static_cast<float>(info->timePower); }
+float PlayerMagicka::EquipTimeProperty() const {
+    return MagickaValuesAt(level)->GetProperty(info->timeType) * static_cast<float>(info->timePower);
+}
 
 int PlayerMagicka::LevelUpUseExp() const {
     const Ref<MagickaUpData> values = MagickaValuesAt(level);
@@ -66,12 +70,16 @@ int PlayerMagicka::LevelUpUseExp() const {
 
 int64_t PlayerMagicka::LevelUpUsePrice() const {
     const Ref<MagickaUpData> values = MagickaValuesAt(level);
-    return values ? static_cast<int64_t>(info->costPower * static_cast<float>(values->GetPropertyToLong(info->costType))) : -1;
+    return values
+               ? static_cast<int64_t>(info->costPower * static_cast<float>(values->GetPropertyToLong(info->costType)))
+               : -1;
 }
 
 int PlayerMagicka::ChapterLimit() const { return MagickaValuesAt(level)->GetPropertyToInt(info->limitedChapter); }
 
-bool PlayerMagicka::CanUPWithChapter() const { return ChapterController::Instance().GetNearestChapter()->index >= ChapterLimit(); }
+bool PlayerMagicka::CanUPWithChapter() const {
+    return ChapterController::Instance().GetNearestChapter()->index >= ChapterLimit();
+}
 
 std::string PlayerMagicka::DescribeStats(bool withNextLevel) const {
     List<std::string> pieces;
@@ -80,8 +88,10 @@ std::string PlayerMagicka::DescribeStats(bool withNextLevel) const {
         ++number;
         if (stat.power == 0) continue;
         const auto shownPower = static_cast<float>(stat.describePower);
-        pieces.Add("<color=#FDB235>" + Format(stat.describe, Multiplication(Property(number), shownPower)) + "</color>");
-        if (withNextLevel) pieces.Last() += Tr("DevilWar_Skill16", Format(stat.describe, PropertyUp(number) * shownPower));
+        pieces.Add("<color=#FDB235>" + Format(stat.describe, Multiplication(Property(number), shownPower)) +
+                   "</color>");
+        if (withNextLevel)
+            pieces.Last() += Tr("DevilWar_Skill16", Format(stat.describe, PropertyUp(number) * shownPower));
     }
     return TrList(info->describe, pieces);
 }
@@ -110,9 +120,11 @@ void PlayerMagicka::AddLevel() {
 
 void PlayerMagicka::AutoEquip(const Callback<>& callback) {
     const MagickaSystem& system = MagickaSystem::Instance();
-    if (IsEquiped() || system.CheckEquip(info->ID)) return PopWinCtrl::Instance().PopWinImmediately(WinName::GVEMagickaEquipedTips);
+    if (IsEquiped() || system.CheckEquip(info->ID))
+        return PopWinCtrl::Instance().PopWinImmediately(WinName::GVEMagickaEquipedTips);
 
-    const MagickaEquipEnum slot = system.EquipedDir.Keys().Find([&](MagickaEquipEnum each) { return !system.EquipedDir[each]; });
+    const MagickaEquipEnum slot =
+        system.EquipedDir.Keys().Find([&](MagickaEquipEnum each) { return !system.EquipedDir[each]; });
     if (slot == MagickaEquipEnum::none) {
         PopWinCtrl::Instance().PopWinImmediately(WinName::ReplaceMagickaPopWin, {this});
     } else {

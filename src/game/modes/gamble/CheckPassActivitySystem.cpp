@@ -34,7 +34,10 @@ const OrderedMap<std::string, int PlayerData::*> kCounters{{"AnyChapterTask", &P
 
 /// Gold doubles with every chapter.
 RewardTipController::RewardTipInfo RewardNamed(const std::string& name, int64_t count) {
-    static const OrderedMap<std::string, Kind> kKinds{{"pvpGold", Kind::PVPGold}, {"diamond", Kind::Diamond}, {"CheckPassScore", Kind::CheckPassScore}, {"Pumpkin", Kind::Pumpkin}};
+    static const OrderedMap<std::string, Kind> kKinds{{"pvpGold", Kind::PVPGold},
+                                                      {"diamond", Kind::Diamond},
+                                                      {"CheckPassScore", Kind::CheckPassScore},
+                                                      {"Pumpkin", Kind::Pumpkin}};
     if (name == "gold") return {Kind::Coin, count << (ChapterController::Instance().GetNearestChapter()->index - 1)};
     return {kKinds.GetOr(name, Kind::Coin), kKinds.Contains(name) ? count : 0};
 }
@@ -64,7 +67,8 @@ void CheckPassActivitySystem::Init(const Ref<AsyncLoadProcess>& process) {
     RefTaskInfo();
     OpenDay();
 
-    checkPassRewardList = Table<CheckPassRewardData>().WhereList([](const CheckPassRewardData& level) { return level.rewardType == kPassType; });
+    checkPassRewardList = Table<CheckPassRewardData>().WhereList(
+        [](const CheckPassRewardData& level) { return level.rewardType == kPassType; });
     checkPassSpecialRewardList = checkPassRewardList.Where([](const auto& level) { return level->SpecialReward == 1; });
     SetEndClock();
     Events::Event_RefCheckPassRedPoint.Dispatch();
@@ -99,7 +103,8 @@ CheckPassTaskData CheckPassActivitySystem::BuildTask(const Ref<CheckPassMissionD
     CheckPassTaskData task{.data = row, .index = checkPassTaskList.Count()};
     if (row->info == kCompleteAllTask) {
         task.targetNum = kTasksBeforeTheLast;
-        task.completeNum = checkPassTaskList.CountIf([](const CheckPassTaskData& other) { return other.taskType != kCompleteAllTask && other.IsComplete(); });
+        task.completeNum = checkPassTaskList.CountIf(
+            [](const CheckPassTaskData& other) { return other.taskType != kCompleteAllTask && other.IsComplete(); });
     } else if (kCounters.Contains(row->info)) {
         task.targetNum = Util::ToInt(row->infoNum);
         task.completeNum = (*Player::player->data).*kCounters[row->info];
@@ -110,8 +115,10 @@ CheckPassTaskData CheckPassActivitySystem::BuildTask(const Ref<CheckPassMissionD
     task.taskDescribe = Tr(row->describe, task.targetNum);
 
     const List<std::string> counts = Split(row->rewardNum, '_');
-    for (const std::string& name : Split(row->reward, '_')) task.rewardList.Add(RewardNamed(name, Util::ToInt(counts[task.rewardList.Count()])));
-    if (row->info == kCompleteAllTask && HolidaySystem::Instance().IsRunning(HolidayType::Halloween_2022)) task.rewardList.Add({Kind::Pumpkin, 1});
+    for (const std::string& name : Split(row->reward, '_'))
+        task.rewardList.Add(RewardNamed(name, Util::ToInt(counts[task.rewardList.Count()])));
+    if (row->info == kCompleteAllTask && HolidaySystem::Instance().IsRunning(HolidayType::Halloween_2022))
+        task.rewardList.Add({Kind::Pumpkin, 1});
     return task;
 }
 
@@ -120,11 +127,13 @@ const Row& CheckPassActivitySystem::Pass() { return *Table<Row>().Where(); }
 bool CheckPassActivitySystem::IsTaskTaken(int index) { return Pass().*kTakenFlags.at(static_cast<size_t>(index)); }
 
 bool CheckPassActivitySystem::IsCanGetCheckPassTaskReward() const {
-    return checkPassTaskList.Any([](const CheckPassTaskData& task) { return task.IsComplete() && !IsTaskTaken(task.index); });
+    return checkPassTaskList.Any(
+        [](const CheckPassTaskData& task) { return task.IsComplete() && !IsTaskTaken(task.index); });
 }
 
 bool CheckPassActivitySystem::IsCanGetCheckPassReward() const {
-    return checkPassRewardList.Any([this](const auto& level) { return IsFreeRewardDue(*level) || IsPremiumRewardDue(*level); });
+    return checkPassRewardList.Any(
+        [this](const auto& level) { return IsFreeRewardDue(*level) || IsPremiumRewardDue(*level); });
 }
 
 bool CheckPassActivitySystem::IsFreeRewardDue(const CheckPassRewardData& level) const {
@@ -151,7 +160,9 @@ CkeckReward CheckPassActivitySystem::GetRewards() const {
     return totals;
 }
 
-void CheckPassActivitySystem::SetCheckPassTaskState(int index) { Table<Row>().Update(kTakenFlags.at(static_cast<size_t>(index)), true); }
+void CheckPassActivitySystem::SetCheckPassTaskState(int index) {
+    Table<Row>().Update(kTakenFlags.at(static_cast<size_t>(index)), true);
+}
 
 void CheckPassActivitySystem::SetCheckPassVip(bool isVip) { Table<Row>().Update(&Row::IsBuyCheckPassVIP, isVip); }
 

@@ -2,7 +2,7 @@
 
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/Singleton.h"
-#include "game/shop/rewards/RewardTipController.h"
+#include "game/shop/RewardTipController.h"
 
 namespace game {
 

@@ -26,20 +26,24 @@ float Grown(const std::string& base, const std::string& growth, int ring) {
     return Util::ToFloat(base) * (Util::ToFloat(growth) * static_cast<float>(ring - 1) + 1);
 }
 
-Ref<GambleRewardItem> Money(Type type, float amount) { return New<GambleRewardItem>(static_cast<int64_t>(Round(amount)), type); }
+Ref<GambleRewardItem> Money(Type type, float amount) {
+    return New<GambleRewardItem>(static_cast<int64_t>(Round(amount)), type);
+}
 
 /// The last weapon when no weight is positive; empty for an empty pool.
 Ref<WeaponData> DrawWeapon(const List<Ref<WeaponData>>& pool, int WeaponData::* weight) {
     int total = 0;
     for (const Ref<WeaponData>& weapon : pool) total += (*weapon).*weight;
     int draw = Random::Range(0, total);
-    const Ref<WeaponData> drawn = pool.Find([&](const Ref<WeaponData>& weapon) { return (draw -= (*weapon).*weight) < 0; });
+    const Ref<WeaponData> drawn =
+        pool.Find([&](const Ref<WeaponData>& weapon) { return (draw -= (*weapon).*weight) < 0; });
     return drawn || pool.IsEmpty() ? drawn : pool.Last();
 }
 
 Ref<GambleRewardItem> OrdinaryWeapon() {
     const int lastChapter = ChapterIndex() + Util::ToInt(Tuning().value11);
-    const auto pool = Table<WeaponData>().WhereList([&](const WeaponData& row) { return row.unlock_chapter <= lastChapter; });
+    const auto pool =
+        Table<WeaponData>().WhereList([&](const WeaponData& row) { return row.unlock_chapter <= lastChapter; });
     const Ref<WeaponData> weapon = DrawWeapon(pool, &WeaponData::randomWeapon);
     return New<GambleRewardItem>(1, Type::Weapon, weapon ? weapon->weaponID : 0);
 }
@@ -81,7 +85,8 @@ RoundReward RoundReward::Draw(int ring) {
 }
 
 int CurrentReward::Bank(GambleRewardItem& item) {
-    const Ref<WeaponInfo> weapon = item.rewardType == Type::Weapon ? WeaponSystem::Instance().GetWeapon(item.weaponId) : nullptr;
+    const Ref<WeaponInfo> weapon =
+        item.rewardType == Type::Weapon ? WeaponSystem::Instance().GetWeapon(item.weaponId) : nullptr;
     const bool isDuplicate = weapon && (weapon->IsOwned() || weaponIds.Contains(item.weaponId));
     if (isDuplicate) {
         item.rewardType = Type::Coin;

@@ -9,7 +9,7 @@
 #include "game/data/tables/Constant.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/shop/rewards/RewardTipController.h"
+#include "game/shop/RewardTipController.h"
 #include "game/ui/framework/UIController.h"
 
 namespace game {
@@ -85,7 +85,8 @@ bool GambleSystem::OnRoundResult(int index) {
 
     if (StopAutomatic()) {
         SaveGambleEndData();
-        Delay::Seconds(kClearanceSeconds, [] { UIController::Instance().PopupWin(WinName::GambleReadyUI, {kEndView}); });
+        Delay::Seconds(kClearanceSeconds,
+                       [] { UIController::Instance().PopupWin(WinName::GambleReadyUI, {kEndView}); });
         Stored().Update(&PlayerGamble::isClearance, true);
     }
     return true;
@@ -108,7 +109,8 @@ Routine GambleSystem::AnnounceReward(Ref<GambleRewardItem> item, int convertedWe
 
 int64_t GambleSystem::ResurrectionDiamond() {
     const Constant& row = *Constant::Of(ConstantGroup::GambleRevive);
-    const List<std::string> prices{row.value1, row.value2, row.value3, row.value4, row.value5, row.value6, row.value7, row.value8, row.value9, row.value10};
+    const List<std::string> prices{row.value1, row.value2, row.value3, row.value4, row.value5,
+                                   row.value6, row.value7, row.value8, row.value9, row.value10};
     return Util::ToInt(prices[std::clamp(Run().ResurrectionTimes, 0, prices.Count() - 1)]);
 }
 

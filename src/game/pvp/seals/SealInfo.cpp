@@ -24,7 +24,8 @@ SealInfo::SealInfo(const Ref<Seal>& data) : Data(data), attrributes(Util::ToFloa
 std::string SealInfo::DescriptionText() const { return TrList(Data->describe, Split(Data->des_attrributes, '_')); }
 
 bool SealInfo::IsLock() const {
-    return Data->isLock && !PVPServer::Instance().SealList.Contains(std::pair(static_cast<int>(shapeType), attributeType));
+    return Data->isLock &&
+           !PVPServer::Instance().SealList.Contains(std::pair(static_cast<int>(shapeType), attributeType));
 }
 
 void SealInfo::Equip() { SealSystem::Instance().Equip(this, true); }
@@ -110,7 +111,8 @@ bool SealInfo::BuyGood(PurchaseType type, int64_t count) {
     const Ref<Currency> currency = Player::player->CurrencyOf(type);
     if (!currency || !currency->Spend(count, {this, [=, this] { BuyGood(type, count); }})) return false;
     GrantMany(1);
-    PopWinCtrl::Instance().PushPopWin(UIController::Instance().CurrentWinName(), WinName::ShowGoodsFormShopWindowUI, {SpecialType::Seal, this});
+    PopWinCtrl::Instance().PushPopWin(UIController::Instance().CurrentWinName(), WinName::ShowGoodsFormShopWindowUI,
+                                      {SpecialType::Seal, this});
     return true;
 }
 

@@ -133,12 +133,16 @@ void SealSystem::DeletSeal(const Ref<SealInfo>& info) {
 }
 
 void SealSystem::TypeSort() {
-    OwnSeals.SortBy([](const Ref<SealInfo>& seal) { return std::tuple(seal->shapeType, -static_cast<int>(seal->quality), -seal->ID); });
+    OwnSeals.SortBy([](const Ref<SealInfo>& seal) {
+        return std::tuple(seal->shapeType, -static_cast<int>(seal->quality), -seal->ID);
+    });
     Events::Event_SealSort.Dispatch();
 }
 
 void SealSystem::LevelSort() {
-    OwnSeals.SortBy([](const Ref<SealInfo>& seal) { return std::tuple(-static_cast<int>(seal->quality), seal->shapeType, -seal->ID); });
+    OwnSeals.SortBy([](const Ref<SealInfo>& seal) {
+        return std::tuple(-static_cast<int>(seal->quality), seal->shapeType, -seal->ID);
+    });
     Events::Event_SealSort.Dispatch();
 }
 
@@ -150,7 +154,8 @@ void SealSystem::SetPlayerGetSealData(const SealInfo& info) {
 }
 
 bool SealSystem::CheckGetedSeal(int id) {
-    return Table<PlayerGetSealsData>().Where([&](const PlayerGetSealsData& row) { return row.sealID == id; }) != nullptr;
+    return Table<PlayerGetSealsData>().Where([&](const PlayerGetSealsData& row) { return row.sealID == id; }) !=
+           nullptr;
 }
 
 SealSystem::Seals SealSystem::GetChestSeals(const Ref<ChestData>& data, bool GetObjDirect) {
@@ -192,7 +197,9 @@ SealSystem::Seals SealSystem::GetChestSealsSpecifiedQuantity(std::string_view st
 }
 
 Ref<SealInfo> SealSystem::GetRandomSealformQuality(SealQuality quality, const List<ShapeType>& types) const {
-    const Seals candidates = AllSeals.Where([&](const Ref<SealInfo>& seal) { return seal->quality == quality && types.Contains(seal->shapeType) && !seal->IsLock(); });
+    const Seals candidates = AllSeals.Where([&](const Ref<SealInfo>& seal) {
+        return seal->quality == quality && types.Contains(seal->shapeType) && !seal->IsLock();
+    });
     return candidates.IsEmpty() ? nullptr : Random::Pick(candidates);
 }
 
@@ -205,7 +212,8 @@ bool SealSystem::CheckSealPoint() {
     Player& player = *Player::player;
     player.CheckGetSealNum();
     int remaining = 0;
-    return player.CanGetSealformVideo(remaining) && UIAdsController::Instance().CanPlay(RewardAdsType::SealChest) && player.data->SealUnlock;
+    return player.CanGetSealformVideo(remaining) && UIAdsController::Instance().CanPlay(RewardAdsType::SealChest) &&
+           player.data->SealUnlock;
 }
 
 int SealSystem::GetLevel(std::string_view levelMatch) {
@@ -217,12 +225,14 @@ int SealSystem::GetLevel(std::string_view levelMatch) {
     return 0;
 }
 
-SealSystem::Seals SealSystem::GetSuitSeal(const CustomEquementData& ced, std::string_view levelMatch, int sealLevelReduce) const {
+SealSystem::Seals SealSystem::GetSuitSeal(const CustomEquementData& ced, std::string_view levelMatch,
+                                          int sealLevelReduce) const {
     Seals set;
     for (const ShapeType shape : {ShapeType::First, ShapeType::Second, ShapeType::Third, ShapeType::Four}) {
         const int level = GetLevel(levelMatch) - (shape == ShapeType::Four ? sealLevelReduce : 0);
         const Ref<SealInfo> kind = AllSeals.Find([&](const Ref<SealInfo>& seal) {
-            const int sealLevel = level > kPlainQualities ? seal->level + kPlainQualities : static_cast<int>(seal->quality);
+            const int sealLevel =
+                level > kPlainQualities ? seal->level + kPlainQualities : static_cast<int>(seal->quality);
             return seal->shapeType == shape && seal->attributeType == GetAttribute(shape, ced) && sealLevel == level;
         });
         if (kind) set.Add(New<SealInfo>(kind->Data));
