@@ -1,9 +1,11 @@
 #include "game/progression/CultivateSystem.h"
 
+#include "game/gve/magicka/MagickaSystem.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/roles/MagickaRoleSystem.h"
 #include "game/progression/roles/RoleSystem.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/seals/SealSystem.h"
 
 namespace game {
 
@@ -12,7 +14,8 @@ void CultivateSystem::Init(const Ref<AsyncLoadProcess>& process) {
     roleSystem = New<RoleSystem>();
     weaponSystem = New<WeaponSystem>();
     equipmentSystem = New<EquipmentSystem>();
-    // TODO(systems): create sealSystem, then magickaSystem.
+    sealSystem = New<SealSystem>();
+    magickaSystem = New<MagickaSystem>();
     magickaRoleSystem = New<MagickaRoleSystem>();
     process->SetComplete();
 }

@@ -199,7 +199,7 @@ void WeaponInfo::UpdatePart(WeaponPartName part, PurchaseType currency) {
     Events::Event_OnEquipWeapon.Dispatch(WeaponSystem::Instance().currentWeapon);
     if (!paid) return;
     Events::Event_UpWeaponTask.Dispatch();
-    CheckPassActivitySystem::Instance().RefTaskInfo("UpEquipment");
+    CheckPassActivitySystem::Instance().RefTaskInfo();
 }
 
 int64_t WeaponInfo::UpdatePartPrice() const {
