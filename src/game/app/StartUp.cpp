@@ -154,7 +154,7 @@ Routine GamePlay::StartProfile() {
     // TODO(net): the daily PVP version request.
 
     Tip("GovernController");
-    // TODO(campaign): GovernController::Instance().Init();
+    GovernController::Instance().Init();
 
     co_await InitStep<UIController>("UIController.Init");
 }

@@ -15,7 +15,7 @@ public:
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
     bool isHoliday = false;
     List<HolidayType> runingDay = {};
-    bool IsRunning(HolidayType holiday) const { return false; }
+    bool IsRunning(HolidayType holiday) const { return isHoliday && runingDay.Contains(holiday); }
 };
 
 }  // namespace game
