@@ -42,17 +42,11 @@ RecordSource RecordOf(const std::string& path, const Yaml& definition, const std
 
 class RecordImporter : public Importer {
 public:
-    explicit RecordImporter(std::string usualRecord = "") : usualRecord_(std::move(usualRecord)) {}
-
     void Import(Job& job) const override {
         job.ForEachDefinition([&](const std::string& path, const Yaml& definition) {
-            bool named = usualRecord_.empty() || definition.Find("record");
-            job.AddRecord(RecordOf(path, definition, named ? definition["record"].Text() : usualRecord_));
+            job.AddRecord(RecordOf(path, definition, definition["record"].Text()));
         });
     }
-
-private:
-    std::string usualRecord_;
 };
 
 /// A document that names no record is taken as it is.
@@ -95,7 +89,6 @@ REGISTER_IMPORTER(TreeImporter, "effects", TreeSource::Kind::Prefab);
 REGISTER_IMPORTER(TreeImporter, "ui", TreeSource::Kind::Prefab, "Widget");
 REGISTER_IMPORTER(TreeImporter, "scenes", TreeSource::Kind::Scene);
 REGISTER_IMPORTER(AssetImporter, "assets");
-REGISTER_IMPORTER(RecordImporter, "levels", "LevelInfo");
 REGISTER_IMPORTER(RecordImporter, "guides");
 REGISTER_IMPORTER(JsonImporter, "json");
 REGISTER_IMPORTER(AliasImporter, "aliases");

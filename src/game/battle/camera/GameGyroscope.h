@@ -1,17 +1,17 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/core/GameDebug.h"
 
 namespace game {
 
-/// Turns the view with the device.
+/// The device's gyroscope, which the machines that we run on lack. Aiming never uses it.
 class GameGyroscope : public Object {
 public:
     float factor = 0.1f;
     float inertia = 0.1f;
 
-    // TODO(level): the whole class.
-    void StartGyroscope() {}
+    void StartGyroscope() { GameDebug::Log("This device has no gyroscope"); }
     void StopGyroscope() {}
 };
 

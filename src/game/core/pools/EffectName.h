@@ -17,6 +17,7 @@ ENUM(EffectName, Blood, Bloodstain, BottleBroken, AiShot, AiShotSmoke, Hit_lose,
      ParalysisTrapStart, ExplosionArrow, Explosion_ICE, ExplosionN2, RapidShot_Camera, RapidShot_Camera_End,
      Explosion_Zombie, PrecisionPierceItem_Pierce_Ripple, ShotGun_Muzzle_effect, BurstStone_s01, Stone_Thrown_Start,
      Stone_Thrown_Continue, Stone_Thrown, speedupbuff, energyshield, TitanArmExplosion, TitanExplosion, laser_charge,
-     laser_Explosion, ScreechEcho, PlayerScreechEcho, laser, captain2Hurt, BoreShield, BoreJiaoYin, RanShao);
+     laser_Explosion, ScreechEcho, PlayerScreechEcho, laser, captain2Hurt, BoreShield, BoreJiaoYin, RanShao, Hit_Wood,
+     Hit_Dirt, Hit_Water);
 
 }  // namespace game

@@ -30,6 +30,7 @@ public:
 
     void Describe(Fields& fields) override;
 
+    using IAttackObject::Fire;
     /// One shot of a gun.
     virtual void Fire();
     /// Launches a missile at the owner's target, for the weapons that have one.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/core/pools/EffectController.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace game {
+
+/// A pooled effect made of particles. They start when it is shown, and it is complete when the last has gone.
+class EffectBase : public EffectAbstract {
+public:
+    /// By default the system of its own entity.
+    Weak<ParticleSystem> particle;
+
+    bool IsComplete() const override;
+    Ref<EffectPlay> Play() override { return New<EffectPlay>(this); }
+    void Restart() override;
+    void Pause() override;
+    void Stop() override;
+    void Simulate(float time) override {}
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace game

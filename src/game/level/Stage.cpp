@@ -1,0 +1,76 @@
+#include "game/level/Stage.h"
+
+#include "game/ai/actor/AIPerception.h"
+#include "game/campaign/Mission.h"
+#include "game/data/profile/Player.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/player/ArrowBase.h"
+#include "game/player/Role.h"
+#include "game/skills/talents/PlayerTalent.h"
+
+namespace game::Stage {
+
+Ref<ArrowBase> ArrowOn(const Ref<Collider>& collider) {
+    return collider ? collider->entity->Get<ArrowBase>() : nullptr;
+}
+
+Ref<ArrowBase> ArrowAbove(const Ref<Collider>& collider) {
+    return collider ? collider->entity->GetInParents<ArrowBase>() : nullptr;
+}
+
+void ReturnArrow(const Ref<ArrowBase>& arrow) {
+    // TODO(player): hand it to the arrow container of the role's weapon.
+}
+
+void LeaveElectricTrap(const Ref<ArrowBase>& arrow, Vec3 position) {
+    // TODO(skills): an electromagnetic dart plays ParalysisTrap here and arms it, or below skill level 30
+    // ParalysisTrapStart.
+}
+
+List<Ref<AIBase>> EveryActor() {
+    // TODO(battle): BattleAICtrl's GetNowNodeAIList.
+    return {};
+}
+
+List<Ref<Entity>> PlacedProps() {
+    // TODO(battle): the entities of BattlePropsCtrl's propsList.
+    return {};
+}
+
+int MissionID() {
+    const Ref<Mission> mission = Battlefield::CurrentMission();
+    return mission ? mission->missionID : 0;
+}
+
+Ref<Entity> PlayerView() {
+    const Ref<Role> role = Battlefield::PlayerRole();
+    return role ? role->entity : nullptr;
+}
+
+void HurtPlayer(float damage) {
+    // TODO(player): the role's ChangeHp.
+}
+
+bool HasTalent(TalentName talent) { return Player::player && Player::player->talent->CheckTalent(talent); }
+
+void ShowBreakableTip(const Ref<Entity>& anchor, Vec3 offset) {
+    // TODO(hud): BreakableTipIconController's RegistTipIcon.
+}
+
+void HideBreakableTip(const Ref<Entity>& anchor) {
+    // TODO(hud): BreakableTipIconController's UnRegistTipIcon.
+}
+
+void PlaySound(AudioName name) {
+    if (name != AudioName::None) AudioController::Instance().PlayOneShot(name);
+}
+
+void PlaySound(AudioName name, Vec3 position) {
+    if (name != AudioName::None) AudioController::Instance().PlayOneShot(name, position);
+}
+
+void MakeNoise(AudioName name, Vec3 from, float radius, float seconds, AudioType type) {
+    New<SoundInfo>(name, type, from, radius, seconds);
+}
+
+}  // namespace game::Stage

@@ -1,0 +1,86 @@
+#include "game/battle/camera/CameraController.h"
+#include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/core/events/Events.h"
+#include "game/level/scene/BezierPath.h"
+#include "support/Content.h"
+#include "support/Frames.h"
+
+namespace game {
+namespace {
+
+using support::Build;
+using support::RunFrames;
+using support::RunSeconds;
+
+TEST(BezierPath, SamplesByAddingSinglePrecisionSteps) {
+    const List<Vec3> anchors{{0, 0, 0}, {2, 4, 0}, {4, 0, 0}};
+    for (const auto& [step, count] : {std::pair{0.1f, 10}, {0.25f, 5}, {0.02f, 51}}) {
+        EXPECT_EQ(BezierPath(anchors, step).GetBezierCurves().Count(), count) << step;
+    }
+    EXPECT_EQ(BezierPath(anchors, 1).BezierInterpolation(0.5f), Vec3(2, 2, 0));
+}
+
+TEST(SceneObjects, ADoorTurnsForItsOwnKeyAndARestartStopsIt) {
+    const Ref<Entity> door = Build("NeedRotateObjByEvent: {eventStr: Unlock, indexStr: b, rotation: [0, 90, 0]}");
+    const Event<std::string> unlock{"Unlock"};
+    unlock.Dispatch("a");
+    RunSeconds(0.5f);
+    EXPECT_EQ(door->LocalEuler().y, 0);
+
+    unlock.Dispatch("b");
+    RunSeconds(0.5f);
+    EXPECT_GT(door->LocalEuler().y, 30);
+    Events::Event_GameRestart.Dispatch();
+    RunSeconds(1);
+    EXPECT_EQ(door->LocalEuler().y, 0);
+}
+
+TEST(SceneObjects, AConeKeepsItsSizeUnderAScaledParent) {
+    const Ref<Entity> parent = Build("scale: 2");
+    Build("ConeCollider: {m_angle: 45, m_distance: 4}", parent);
+    EXPECT_FALSE(Physics::OverlapSphere({3, 0, 3.8f}, 0.05f).IsEmpty());
+    EXPECT_TRUE(Physics::OverlapSphere({3, 0, 1}, 0.05f).IsEmpty());
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 4.5f}, 0.05f).IsEmpty());
+}
+
+TEST(CameraRig, ReportsWhatHasBeenAimedAtForHalfASecondOnce) {
+    const Ref<Entity> rig = Build(R"(
+        PlayerCameraCtrl:
+        /PlayerCamera: {Camera: {}, PlayerCamera: {}}
+        /EnvironCamera: {Camera: {}, EnvironCamera: {}}
+        /Bow: {layer: Player, position: [0, 0, 2], BoxCollider: 1})");
+    const Ref<Entity> wall = Build("{position: [0, 0, 10], BoxCollider: 1, Obstacle: {}}");
+    List<Ref<IHitObject>> reported;
+    Events::OnRoleTargetChanged.Register({rig, [&](const Ref<IHitObject>& target, float) { reported.Add(target); }});
+
+    RunSeconds(0.45f);
+    EXPECT_TRUE(reported.IsEmpty());
+    RunSeconds(2);
+    ASSERT_EQ(reported.Count(), 1);
+    EXPECT_EQ(reported[0]->gameObject(), wall);
+}
+
+TEST(CameraEffects, OnePlaysAtATimeAndATimedOneEndsByItself) {
+    CameraController& controller = CameraController::Instance();
+    controller.Init(New<AsyncLoadProcess>());
+    const auto camera = Build("/Eye: {Camera: {}, GameCamera: {}}")->GetInChildren<GameCamera>();
+    controller.Play("Nobody", PostProcessID::Bloom);
+    controller.Play("Eye", PostProcessID::WaterWave);
+    EXPECT_FALSE(controller.isPlaying() || camera->IsEnabled());
+
+    controller.Play("Eye", PostProcessID::Bloom, {0.2f});
+    controller.Play("Eye", PostProcessID::RadiaBlur);
+    EXPECT_EQ(controller.currentEffect->name, PostProcessID::Bloom);
+    EXPECT_TRUE(controller.currentEffect->material && camera->IsEnabled());
+    RunSeconds(0.3f);
+    EXPECT_FALSE(controller.isPlaying() || camera->IsEnabled());
+
+    controller.Play("Eye", PostProcessID::RadiaBlur);
+    camera->entity->Destroy();
+    RunFrames();
+    controller.Stop();
+    EXPECT_FALSE(controller.isPlaying());
+}
+
+}  // namespace
+}  // namespace game
