@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/PointerDispatch.h"
 #include "engine/ui/text/RichText.h"
+#include "game/ui/framework/UIController.h"
 
 namespace drive {
 
@@ -110,8 +111,9 @@ List<Ref<Widget>> RequireVisible(const std::string& name) {
 
 bool IsVisible(const std::string& name) { return !FindVisible(name).IsEmpty(); }
 
-// TODO(ui): ask the window manager, so that a window counts only once it has finished opening.
-bool IsWindowOpen(const std::string& name) { return IsVisible(name); }
+bool IsWindowOpen(const std::string& name) {
+    return game::UIController::Instance().IsOpen(ParseEnum<game::WinName>(name));
+}
 
 std::string TextOf(const std::string& name) {
     const List<Ref<Widget>> named = RequireVisible(name);

@@ -16,6 +16,7 @@ engine::List<engine::Ref<engine::Widget>> FindVisible(const std::string& name);
 /// Throws when there is none.
 engine::List<engine::Ref<engine::Widget>> RequireVisible(const std::string& name);
 bool IsVisible(const std::string& name);
+/// Whether the window of that `WinName` has finished opening. Throws for any other name.
 bool IsWindowOpen(const std::string& name);
 
 /// The visible texts on and below the widgets of that name, without tags and joined by spaces.

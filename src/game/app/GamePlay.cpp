@@ -1,6 +1,9 @@
 #include "game/app/GamePlay.h"
 
+#include "engine/input/Input.h"
 #include "game/app/GameHooks.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/fitting/SafeArea.h"
 #include "game/core/GameDebug.h"
 #include "game/core/time/TimerMgr.h"
 #include "game/data/store/DataMgr.h"
@@ -13,7 +16,8 @@ REGISTER_CLASS(GamePlay);
 
 void GamePlay::OnCreate() {
     entity->KeepAcrossScenes();
-    // TODO(ui): hook the screen orientation check.
+    GameHooks::OnGameUpdate +=
+        {&ScreenOrientationListener::Instance(), &ScreenOrientationListener::CheckScreenOrientation};
     GameDebug::ActiveLog(false);
     // TODO(app): read the stored server token and its expiry.
 }
@@ -32,8 +36,19 @@ Routine GamePlay::StartUpOrGiveUp() {
 void GamePlay::PhysicsUpdate() { GameHooks::OnGameFixUpdate.CallGuarded("OnGameFixUpdate"); }
 
 void GamePlay::Update() {
-    // TODO(ui): the back key.
+    if (Input::KeyWentUp(Key::O)) {
+        // TODO(battle): mark the HUD paused, open GamePauseUI and pause the PVE battle.
+    } else if (Input::KeyWentDown(Key::Escape)) {
+        Guard("the back key", [this] { OnBackKey(); });
+    }
     GameHooks::OnGameUpdate.CallGuarded("OnGameUpdate");
+}
+
+void GamePlay::OnBackKey() {
+    UIController& windows = UIController::Instance();
+    if (windows.IsFreezeUI()) return;
+    GameHooks::OnBack.CallGuarded("OnBack");
+    if (windows.currentUI && windows.currentUI->isActive()) windows.currentUI->viewBase()->OnPhysicalBack();
 }
 
 void GamePlay::LateUpdate() { GameHooks::OnGameLateUpdate.CallGuarded("OnGameLateUpdate"); }

@@ -24,6 +24,7 @@ public:
 
     void Describe(Fields& fields) override { FIELDS(gameCurve); }
 
+    void OnBackKey();
     virtual void ExitGame();
 
 protected:

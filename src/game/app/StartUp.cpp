@@ -49,7 +49,14 @@
 #include "game/shop/ShopAdRewardSystem.h"
 #include "game/shop/SpeacialSystem.h"
 #include "game/skills/SkillManager.h"
+#include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/fitting/RootCanvas.h"
+#include "game/core/AppVersion.h"
+#include "game/fx/audio/AudioController.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/render/Display.h"
 
 namespace game {
 namespace {
@@ -59,6 +66,24 @@ void Tip(std::string tip) { ProgressTipTools::Instance().AddProgress(std::move(t
 void OnNewDay(DateTime) {
     WeaponSystem::Instance().UpdateDiscountWeaponInfo();
     // TODO(app): register the push notifications.
+}
+
+/// Names the step that start-up is stuck at, on the start-up picture.
+void LongTimeWaitCallBack(bool error) {
+    const Ref<Entity> picture = UIController::commpont()->StartLoading;
+    if (!picture) return;
+    const ProgressTipTools& watchdog = ProgressTipTools::Instance();
+    picture->Find("ErrorText")->Get<Label>()->SetText(error ? "ErrorTip  :" + watchdog.CurrentTip() : "");
+    picture->Find("ErrorLogText")->Get<Label>()->SetText(error ? watchdog.ErrorTip() : "");
+}
+
+void EnterMenu() {
+    UIController::Instance().SwichUIGameStation(GameStation::UI);
+    Delay::Frames(2, [] {
+        if (const Ref<Entity> picture = UIController::commpont()->StartLoading) picture->Destroy();
+    });
+    UIController::Instance().OpenWin(WinName::SubpageUI);
+    // TODO(app): hear of a new season, and settle an unfinished PVP match as lost.
 }
 
 }  // namespace
@@ -80,7 +105,7 @@ void GamePlay::Log(std::string_view label) {
 
 Routine GamePlay::StartUp() {
     isInited = false;
-    // TODO(app): show the watchdog's alarm on the loading screen.
+    ProgressTipTools::Instance().longTimeWaitCallback = &LongTimeWaitCallBack;
     ProgressTipTools::Instance().StartTip();
     Tip("OnInitStart");
     OnInitStart(stepDone);
@@ -102,7 +127,10 @@ Routine GamePlay::StartUp() {
 }
 
 void GamePlay::OnInitStart(const Ref<AsyncLoadProcess>& process) {
-    // TODO(ui): show the start-up picture, logo and version.
+    const Ref<UICommpont> root = UIController::commpont();
+    root->StartLoading->SetActive(true);
+    root->VersionText->SetText(fmt::format("V {}", kAppVersion));
+    root->StartLoading_LOGO->SetSprite(root->English);
     isDebug = false;
     process->SetComplete();
 }
@@ -206,7 +234,13 @@ Routine GamePlay::StartRemainingSystems() {
 }
 
 void GamePlay::OnInitComplete(const Ref<AsyncLoadProcess>& process) {
-    // TODO(ui): enter the menu.
+    CanvasFiter::Instance->ResetCanvasFiter();
+    RootCanvas::ResetCanvas();
+    // TODO(app): unlock the PVP currency once PVP is unlocked.
+    AudioController::Instance().Play(AudioName::UI_Music, true);
+    // TODO(app): stay out of the menu when the PVP version check has answered VersionLimit.
+    EnterMenu();
+    Display::SetKeepAwake(true);
     process->SetComplete();
 }
 

@@ -25,4 +25,7 @@ ENUM(ShopAdRewardType, T1 = 1, T2, T3, T4, T5);
 
 ENUM(PrivilegeCardType, Week, Month);
 
+/// The tabs of the shop.
+ENUM(NewGiftType, None, Packages, GigBag, Special, Diamonds, Coins, PvpGold, adGift);
+
 }  // namespace game

@@ -20,6 +20,8 @@ protected:
 private:
     void OnCreate() override;
     void OnLanguageChanged();
+
+    bool followsLanguage = false;
 };
 
 /// For the `Label` on the same widget. Every label of the kit has one.

@@ -78,6 +78,8 @@ protected:
     virtual void OnChildUpdate() {}
     virtual void OnChildDestroy() {}
 
+    void OnDisable() override;
+
 private:
     void OnCreate() override;
     void Update() override;

@@ -12,7 +12,6 @@ class Camera;
 class Canvas;
 class Image;
 class Label;
-class Material;
 class RenderTexture;
 class Sprite;
 }  // namespace engine
@@ -26,7 +25,6 @@ class TopMenu;
 class UI3DParent;
 class UIBtnBase;
 class UILoading;
-class UIRoleAnimator;
 class VersionUpdateWindowUI;
 class Weapon3DShow;
 enum class E_LightMapType : int;
@@ -83,7 +81,7 @@ public:
     // The current character stage; empty until one has been switched to.
     Weak<UI3DParent> parent3D;
     Weak<Camera> camera3D;
-    Weak<UIRoleAnimator> Ui3DAnimator;
+    Weak<Animator> Ui3DAnimator;
 
     void Describe(Fields& fields) override;
 
@@ -113,10 +111,11 @@ private:
     void OnCreate() override;
     void OnAllInitComplete();
     void SetText();
+    void ShowStage(UIplayerName name);
 
     OrderedMap<UIplayerName, Weak<UI3DParent>> UIPlayerDir;
     std::optional<E_LightMapType> currentLightMap;
-    Ref<Material> skybox;
+    Weak<Entity> skybox;
 };
 
 namespace UIUtility {

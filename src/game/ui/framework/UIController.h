@@ -46,6 +46,8 @@ public:
         return Get(name)->GetEntityBase<View>();
     }
     const UIConfigData::UIModelConfigData& ConfigOf(WinName name) const;
+    /// Shown, and done with its opening.
+    bool IsOpen(WinName name) const;
 
     // Opening and closing
 
@@ -111,11 +113,15 @@ private:
         Args args;
     };
 
+    Routine PreloadWindows(Ref<AsyncLoadProcess> process);
+    bool CanOpen(WinName name) const;
     void RequestOpen(OpenWinParams request);
     Routine OpenAtEndOfFrame(OpenWinParams request);
     Routine Switch(WinName openWin, WinName closeWin, Ref<UIPlayCallBack> handle, Args args);
     Routine OpenStep(Ref<UIModel> model, Ref<UIPlayCallBack> handle, Args args);
     Routine CloseStep(WinName name, Ref<UIPlayCallBack> handle);
+    /// Runs a window's steps with the input held; an error in them is reported and does not leave it held.
+    Routine WhileFrozen(Ref<UIModel> model, Routine steps);
     void PlayCloseSound(WinName name) const;
     void CheckSpecialWindow() const;
     int TopmostEntryOf(const Ref<UIModel>& model) const;

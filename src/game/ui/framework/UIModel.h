@@ -22,10 +22,11 @@ public:
     bool isVisiable() const { return m_IsVisiable && view; }
 
     /// Fetches the prefab ahead of the first opening.
-    void Preload(Completion<> onLoaded);
+    Routine Preload();
+    /// Loads the prefab if need be; false when there is none.
     bool HasTemplate();
-    /// Creates the view if there is none and leaves it deactivated. False when the prefab is missing.
-    bool LoadView();
+    /// Creates the view if there is none, and leaves it deactivated.
+    void LoadView();
     void Show(bool show);
     /// Frees the view; the next opening creates it anew.
     void Destroy();

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class IUIPanelAnimation;
+
 /// The base of every window's view, on the root of the prefab "UI/<WinName>". A view is created once and then only
 /// shown and hidden. The hooks that have no body here forward to the view's parts, so an override that wants that calls
 /// them.
@@ -68,8 +70,10 @@ protected:
 
 private:
     List<Ref<TweenComponent>> AutoPlayTweens();
+    void PlayPanelAnimations(Tween (IUIPanelAnimation::*play)());
 
     List<Weak<TweenComponent>> m_partTweens;
+    Tween panelAnimation;
 };
 
 }  // namespace game

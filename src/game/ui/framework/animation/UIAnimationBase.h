@@ -32,7 +32,7 @@ protected:
     virtual Tween GetCloseAnimation() = 0;
 
     void InitOnce();
-    /// An empty sequence that lasts at least the pre-delay.
+    /// Each is a new sequence that begins with the pre-delay.
     TweenSequence Opening();
     TweenSequence Closing();
 

@@ -1,0 +1,7 @@
+#include "game/campaign/select/BlackListBossShow.h"
+
+namespace game {
+
+REGISTER_CLASS(BlackListBossShow);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/ui/battle/HudUIBonus.h"
+
+namespace game {
+
+REGISTER_CLASS(HudUIBonus);
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/ui/framework/UILoading.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/campaign/Chapter.h"
+#include "game/campaign/ChapterController.h"
+#include "game/gve/GameData.h"
+#include "game/ui/framework/UIController.h"
+
+namespace game {
+
+REGISTER_CLASS(UILoading);
+
+namespace {
+
+constexpr float kFadeSeconds = 0.3f;
+
+bool IsBeachLanding() {
+    const Ref<Chapter> chapter = ChapterController::Instance().currentChapter;
+    return GameData::Instance().ispve && chapter && chapter->currentMode &&
+           chapter->currentMode == chapter->GetMode(ModeType::Land);
+}
+
+}  // namespace
+
+void UILoading::Open() {
+    Hold();
+    FadeTo(1);
+    beachlandLoading->SetActive(IsBeachLanding());
+}
+
+void UILoading::OpenWithoutAnim() {
+    Hold();
+    entity->GetOrAdd<CanvasGroup>()->alpha = 1;
+}
+
+void UILoading::Hold() {
+    closing.Stop();
+    tween.Kill();
+    entity->SetActive(true);
+    UIController::Instance().isLoading = true;
+    ++m_loadingCache;
+}
+
+void UILoading::Close(float minTime, Completion<> callback) {
+    closing.Stop();
+    if (!UIController::Instance().isLoading) return callback();
+    if (--m_loadingCache > 0) return;
+    closing = StartRoutine(FadeOutAfter(minTime, std::move(callback)));
+}
+
+Routine UILoading::FadeOutAfter(float seconds, Completion<> callback) {
+    co_await RealSeconds(seconds);
+    FadeTo(0).OnComplete({this, [this] { entity->SetActive(false); }});
+    UIController::Instance().isLoading = false;
+    callback();
+}
+
+Tween UILoading::FadeTo(float alpha) {
+    tween.Kill();
+    return tween = entity->GetOrAdd<CanvasGroup>()->TweenAlpha(alpha, kFadeSeconds).SetUnscaled();
+}
+
+}  // namespace game

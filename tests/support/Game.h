@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "apps/drive/Driver.h"
+#include "game/ui/framework/UIController.h"
+#include "support/Frames.h"
+
+namespace support {
+
+/// Boots the real game, without a display, as far as the menu. To change `options` or prepare a save first, override
+/// `SetUp` and call `Launch` at its end. Look at the screen with the functions of `drive/Sight.h`.
+class GameTest : public testing::Test {
+protected:
+    host::HostOptions options{.date = engine::DateTime(2025, 3, 1, 12)};
+    std::optional<host::Host> host;
+    std::optional<drive::Driver> driver;
+
+    void SetUp() override { Launch(); }
+    void Launch();
+
+    static game::UIController& Windows() { return game::UIController::Instance(); }
+    /// Opens a full window or a pop-up, whichever it is, and waits until it has opened.
+    void Open(game::WinName name, engine::Args args = {});
+    /// Runs frames until no window is moving and input is free.
+    void Settle();
+    /// These also settle.
+    void Tap(const std::string& widget);
+    void PressBack();
+
+    /// Does nothing unless the environment variable SHOTS names a folder. Then it writes <name>-<size>.png there, for
+    /// each size in SHOT_SIZES ("1280x640,960x720"; by default the first of these).
+    void Shot(const std::string& name);
+};
+
+}  // namespace support
