@@ -2,12 +2,12 @@
 
 #include "engine/input/Input.h"
 #include "game/app/GameHooks.h"
-#include "game/ui/framework/UIController.h"
-#include "game/ui/framework/fitting/SafeArea.h"
 #include "game/core/GameDebug.h"
 #include "game/core/time/TimerMgr.h"
 #include "game/data/store/DataMgr.h"
 #include "game/sdk/GA.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/fitting/SafeArea.h"
 
 namespace game {
 

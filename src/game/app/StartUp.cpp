@@ -1,3 +1,6 @@
+#include "engine/render/Display.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/ai/actor/AnimatorControllerMgr.h"
 #include "game/ai/actor/BehaviorMgr.h"
 #include "game/app/GM.h"
@@ -11,6 +14,7 @@
 #include "game/campaign/settlement/WatchAdRewardSystem.h"
 #include "game/campaign/story/FileController.h"
 #include "game/campaign/story/PlotSystem.h"
+#include "game/core/AppVersion.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -52,11 +56,6 @@
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/fitting/RootCanvas.h"
-#include "game/core/AppVersion.h"
-#include "game/fx/audio/AudioController.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/render/Display.h"
 
 namespace game {
 namespace {

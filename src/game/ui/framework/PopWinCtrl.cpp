@@ -39,7 +39,8 @@ void PopWinCtrl::CheckPopUI(WinName closed) {
 void PopWinCtrl::DeQueuePopUI(WinName showUI) {
     if (IsWinClear(showUI)) return;
     Entry next = popDic[showUI].TakeAt(0);
-    if (UIController::Instance().CurrentWinName() != next.winName) PopWinImmediately(next.winName, std::move(next.args));
+    if (UIController::Instance().CurrentWinName() != next.winName)
+        PopWinImmediately(next.winName, std::move(next.args));
 }
 
 bool PopWinCtrl::IsWinClear(WinName showUI) const {

@@ -258,14 +258,9 @@ void UIController::OpenSortStack(const Ref<UIModel>& model, OpenFlag flag) {
             case OpenFlag::Ignore:
                 if (entry == WinCount() - 1) return;
                 break;
-            case OpenFlag::CheckRepeat:
-                return RemoveToWinName(model->winName, true);
-            case OpenFlag::MoveIndex:
-                m_winPool.RemoveAt(entry);
-                break;
-            case OpenFlag::Popup:
-                RemvoeAllWin(model->winName);
-                break;
+            case OpenFlag::CheckRepeat: return RemoveToWinName(model->winName, true);
+            case OpenFlag::MoveIndex: m_winPool.RemoveAt(entry); break;
+            case OpenFlag::Popup: RemvoeAllWin(model->winName); break;
         }
     }
     m_winPool.Add(model);

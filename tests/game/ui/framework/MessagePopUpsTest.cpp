@@ -1,7 +1,6 @@
-#include "game/ui/framework/windows/MessagePopUps.h"
-
 #include "game/core/language/LanguageController.h"
 #include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/windows/MessagePopUps.h"
 #include "game/ui/framework/windows/VersionUpdateWindowUI.h"
 #include "support/Game.h"
 
@@ -31,7 +30,9 @@ TEST_F(MessagePopUps, TheUniversalOneShowsConfirmOnlyWithAnActionAndTheBackKeyCa
 }
 
 TEST_F(MessagePopUps, AnAnswerMayAskTheNextQuestionInTheSameWindow) {
-    const Completion<> askAgain = [this] { Windows().PopupWin(WinName::MessageTwoPopUI, {"Sure?", "Really?", no, yes}); };
+    const Completion<> askAgain = [this] {
+        Windows().PopupWin(WinName::MessageTwoPopUI, {"Sure?", "Really?", no, yes});
+    };
     Open(WinName::MessageTwoPopUI, {"Delete", "Delete it?", no, askAgain});
     Tap("MessageTwoPopUI/Confirm");
     EXPECT_EQ(drive::TextOf("MessageTwoPopUI/Message"), "Really?");

@@ -68,9 +68,9 @@ protected:
 
 TEST_F(WindowManager, ASwitchClosesOneWindowAndThenOpensTheOther) {
     Open(kPage);
-    const List<std::string> expected = {"MainUI.WillSwitchTo",  "MainUI.CloseStart",       "MainUI.CloseComplete",
-                                        "MainUI.AfterSwitchTo", "BossUI.ChildStart",       "BossUI.OpenStart",
-                                        "BossUI.Refresh",       "BossUI.ShowStart",        "BossUI.OpenComplete",
+    const List<std::string> expected = {"MainUI.WillSwitchTo",     "MainUI.CloseStart", "MainUI.CloseComplete",
+                                        "MainUI.AfterSwitchTo",    "BossUI.ChildStart", "BossUI.OpenStart",
+                                        "BossUI.Refresh",          "BossUI.ShowStart",  "BossUI.OpenComplete",
                                         "BossUI.AfterSwitchToFrom"};
     EXPECT_EQ(calls, expected);
     EXPECT_FALSE(drive::IsVisible("MainUI"));

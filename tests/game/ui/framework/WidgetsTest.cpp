@@ -84,7 +84,8 @@ TEST_F(FrameworkWidgets, FittedWidgetsLeaveTheSideOfTheCutOut) {
 }
 
 TEST_F(FrameworkWidgets, EveryAnimationBringsItsPartsBackAfterAClose) {
-    const std::string framed = "ScaleContent: Main, ContentCanvasGroup: Main, ContentRect: Main, BGMaskImage: Mask_Black";
+    const std::string framed =
+        "ScaleContent: Main, ContentCanvasGroup: Main, ContentRect: Main, BGMaskImage: Mask_Black";
     const std::string kinds[] = {
         "FadeAnimation: {}",
         "ScaleAnimation: {Content: Main}",

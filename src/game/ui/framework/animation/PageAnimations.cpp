@@ -119,7 +119,8 @@ Tween BottomAnimation::Sweep() {
 
 Tween BottomAnimation::GetOpenAnimation() {
     BottomCanvasGroup->alpha = 0;
-    return Opening().Append(Sweep()).Insert(OpenPreDelay + FadeDelay, BottomCanvasGroup->TweenAlpha(1, FadeTotaleTimer));
+    return Opening().Append(Sweep()).Insert(OpenPreDelay + FadeDelay,
+                                            BottomCanvasGroup->TweenAlpha(1, FadeTotaleTimer));
 }
 
 Tween BottomAnimation::GetCloseAnimation() {

@@ -178,6 +178,8 @@ Tween OnlyScaleAnimation::GetOpenAnimation() {
     return Opening().Insert(0, Content->TweenScale(1, time).SetEase(curve)).SetUnscaled();
 }
 
-Tween OnlyScaleAnimation::GetCloseAnimation() { return Closing().Insert(0, Content->TweenScale(0, time)).SetUnscaled(); }
+Tween OnlyScaleAnimation::GetCloseAnimation() {
+    return Closing().Insert(0, Content->TweenScale(0, time)).SetUnscaled();
+}
 
 }  // namespace game

@@ -27,8 +27,7 @@ float Inwards(FitSide side) { return side == FitSide::Pos_Left ? 1 : -1; }
 
 }  // namespace
 
-// TODO(sdk): pass MyCommon->GetNotchParams().
-Rect Screen::safeArea() { return SafeAreaOf(""); }
+Rect Screen::safeArea() { return SafeAreaOf(SDKMgr::Instance().MyCommon->GetNotchParams()); }
 
 Rect Screen::SafeAreaOf(std::string_view notchParams) {
     const List<std::string> values = Split(notchParams, '|');
@@ -48,7 +47,8 @@ void ScreenOrientationListener::CheckScreenOrientation() {
 void SafeAreaLayout::UpdateRect() {
     const Rect safe = Screen::safeArea();
     const Vec2 screen = Screen::Size();
-    const Rect anchors = AnchorsFor({safe.x / screen.x, safe.y / screen.y, safe.width / screen.x, safe.height / screen.y});
+    const Rect anchors =
+        AnchorsFor({safe.x / screen.x, safe.y / screen.y, safe.width / screen.x, safe.height / screen.y});
     GetWidget()->SetAnchors(anchors.Min(), anchors.Max());
     GetWidget()->SetOffsets(Vec2(0), Vec2(0));
 }
@@ -61,14 +61,10 @@ Rect SafeAreaPanel::AnchorsFor(const Rect& safe) const {
 
 Rect UnsafeAreaStrip::AnchorsFor(const Rect& safe) const {
     switch (side) {
-        case Side::Top:
-            return {0, safe.Max().y, 1, 1 - safe.Max().y};
-        case Side::Bottom:
-            return {0, 0, 1, safe.y};
-        case Side::Left:
-            return {0, 0, safe.x, 1};
-        case Side::Right:
-            return {safe.Max().x, 0, 1 - safe.Max().x, 1};
+        case Side::Top: return {0, safe.Max().y, 1, 1 - safe.Max().y};
+        case Side::Bottom: return {0, 0, 1, safe.y};
+        case Side::Left: return {0, 0, safe.x, 1};
+        case Side::Right: return {safe.Max().x, 0, 1 - safe.Max().x, 1};
     }
     return safe;
 }
