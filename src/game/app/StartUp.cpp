@@ -56,6 +56,7 @@
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/fitting/RootCanvas.h"
+#include "game/ui/framework/windows/VersionUpdateWindowUI.h"
 
 namespace game {
 namespace {
@@ -112,7 +113,10 @@ Routine GamePlay::StartUp() {
     Log("开始加载");
 
     co_await StartFramework();
-    // TODO(resources): stop at the update window when there is an update notice.
+    if (const std::string& notice = VersionManager::Instance().updateNotice; !notice.empty()) {
+        UIController::commpont()->versionUpdate->ShowUpdateWindowUI(notice);
+        co_return;
+    }
 
     co_await StartProfile();
     co_await StartFeatures();
