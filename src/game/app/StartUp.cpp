@@ -21,6 +21,7 @@
 #include "game/core/tasks/CoroutineMgr.h"
 #include "game/core/time/NetTimeService.h"
 #include "game/core/time/TimerMgr.h"
+#include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/events/PrivilegeCardSystem.h"
 #include "game/events/holiday/HolidaySystem.h"
@@ -179,7 +180,9 @@ Routine GamePlay::StartFramework() {
 Routine GamePlay::StartProfile() {
     co_await InitStep<CultivateSystem>("CultivateSystem.Init");
     co_await InitStep<ChapterController>("ChapterController.Init");
-    // TODO(profile): initialise Player.
+    Tip("Player.Init");
+    Player::Init(stepDone);
+    Log("Player.Init");
 
     Tip("RequestPVPServer");
     // TODO(net): the daily PVP version request.
