@@ -33,8 +33,9 @@ protected:
 
     void Buy(const std::string& sku, Outcome outcome) {
         Script(Topic::Purchase, outcome);
-        store.Buy(sku, "Pack", 1.99, [this](std::string) { results.Add("bought"); },
-                  [this](std::string) { results.Add("failed"); });
+        store.Buy(
+            sku, "Pack", 1.99, [this](std::string) { results.Add("bought"); },
+            [this](std::string) { results.Add("failed"); });
         RunFrames(2);
     }
 
@@ -139,7 +140,7 @@ TEST_F(SdkStore, TheSnapshotKeepsItsFieldsInPlace) {
 
     const List<std::string> fields = Split(PayStatistics::Result("Shop", "1.99"), '|');
     ASSERT_EQ(fields.Count(), 37);
-    const std::pair<int, const char*> expected[] = {{2, "100101"}, {6, "30"}, {8, "0"},      {9, "100102"},   {11, "1"},
+    const std::pair<int, const char*> expected[] = {{2, "100101"}, {6, "30"}, {8, "0"},  {9, "100102"},   {11, "1"},
                                                     {13, "False"}, {17, ""},  {19, "1"}, {27, "Android"}, {34, "1.5"}};
     for (const auto& [index, value] : expected) EXPECT_EQ(fields[index], value) << index;
 }
