@@ -1,7 +1,6 @@
 #include "apps/host/Host.h"
 #include "engine/io/Files.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/app/GamePlay.h"
 #include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Rewards.h"
@@ -244,9 +243,8 @@ TEST(RoleOutfit, IsCompleteAfterItsLastPieceOrAtOnceWithoutAny) {
 }
 
 TEST(StartUp, ADamagedSaveEndsTheRunWithAMessageThatNamesIt) {
-    host::Host host({.offline = true, .firstScene = ""});
+    host::Host host({.offline = true});
     Files::Write(DataMgr::PlayerFile(), "not a database");
-    Entity::Create("GamePlay")->AddComponent<GamePlay>();
     const auto play = [&] {
         for (int frame = 0; frame < 100; ++frame) host.Step();
     };
