@@ -84,8 +84,9 @@ TEST_F(SdkFacades, HidingTheKeyboardEndsTheTextInput) {
 TEST_F(SdkFacades, AGuideStepIsReportedOnce) {
     for (const char* step : {"first_shot", "", "first_shot"}) GA::TryGuideGA(step);
     const List<Json> events = Reported("guide");
-    ASSERT_EQ(events.Count(), 1);
-    EXPECT_EQ(events[0]["data"]["guide_id"], "first_shot");
+    ASSERT_EQ(events.Count(), 2);
+    EXPECT_EQ(events[0]["data"]["guide_id"], "start_loading");
+    EXPECT_EQ(events[1]["data"]["guide_id"], "first_shot");
     EXPECT_EQ(events[0]["service"], "Tessmar");
 }
 

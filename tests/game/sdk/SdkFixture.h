@@ -7,18 +7,22 @@
 #include "standin/sdk/DeviceSdk.h"
 #include "standin/sdk/DeviceServices.h"
 #include "standin/sdk/Prompt.h"
-#include "support/Frames.h"
+#include "support/Game.h"
 
 namespace support {
 
-/// The game's facades, bound to the simulated SDK.
-class SdkFixture : public testing::Test {
+/// The game on the simulated SDK, booted on a Sunday ten minutes before midnight.
+class SdkFixture : public GameTest {
 protected:
-    SdkFixture() { sdk.InitALLSDK(); }
+    SdkFixture() {
+        options.date = engine::DateTime(2025, 3, 2, 23, 50, 0);
+        Launch();
+    }
+    void SetUp() override {}
 
     /// The SDK forgets all but its files.
     void RestartDevice() {
-        device = {};
+        restarted.emplace();
         sdk.InitALLSDK();
     }
 
@@ -40,7 +44,7 @@ protected:
         return lines;
     }
 
-    standin::DeviceSdk device;
+    std::optional<standin::DeviceSdk> restarted;
     game::SDKMgr& sdk = game::SDKMgr::Instance();
 };
 

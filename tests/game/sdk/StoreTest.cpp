@@ -1,10 +1,10 @@
 #include "SdkFixture.h"
-#include "apps/drive/Driver.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/sdk/PayStatistics.h"
 #include "game/sdk/facades/PaySDKBase.h"
 #include "game/sdk/subscriptions/SubscribeGoods.h"
-#include "support/Profile.h"
 
 namespace game {
 namespace {
@@ -21,17 +21,13 @@ constexpr char kWeekOfVip[] = "test.vip.week";
 class SdkStore : public support::SdkFixture {
 protected:
     SdkStore() {
-        const Ref<IapData> product = New<IapData>();
-        product->googlePlay = kPack;
-        product->usd_price = 1.99f;
-        Table<IapData>().WhereList().Add(product);
         store.InitGoodsInfo(kPack, "0");
         store.InitGoodsInfo(kPot, "0");
         store.InitGoodsInfo(kWeekOfVip, "1");
         RunFrames();
     }
 
-    void Buy(const std::string& sku, Outcome outcome) {
+    void Buy(const std::string& sku, std::optional<Outcome> outcome) {
         Script(Topic::Purchase, outcome);
         store.Buy(
             sku, "Pack", 1.99, [this](std::string) { results.Add("bought"); },
@@ -53,13 +49,21 @@ protected:
         return store.DropOrderList.Count();
     }
 
-    Player& player = support::StartProfile();
+    Player& player = *Player::player;
     PaySDKBase& store = *sdk.MyPaySDK;
     List<std::string> results;
 };
 
 TEST_F(SdkStore, PricesComeFromTheStore) {
-    EXPECT_EQ(store.GetPriceBySku(kPack), "$1.99");
+    const Ref<IapData> product = New<IapData>();
+    product->googlePlay = kPack;
+    product->usd_price = 1.99f;
+    Table<IapData>().WhereList().Add(product);
+    JavaObject device;
+    device.Bind("Brevolin.iap.IAPManager", "Instance");
+    device.Call("queryProductDetails");
+    RunFrames();
+
     EXPECT_EQ(store.GetPriceWithoutSymbol(kPack), "1.99");
     Receive("ItemDeTials", std::string("$5|") + kPack + "|short");
     EXPECT_EQ(store.GetPriceBySku(kPack), "$1.99");
@@ -111,7 +115,6 @@ TEST_F(SdkStore, EveryDroppedOrderIsRestoredOnceAfterARestart) {
 }
 
 TEST_F(SdkStore, VipFollowsTheStoreUntilItLapses) {
-    WallClock::Set(DateTime::Now());
     const auto askStore = [&] {
         RestartDevice();
         Player::vipGoods()->Init();
@@ -145,23 +148,14 @@ TEST_F(SdkStore, TheSnapshotKeepsItsFieldsInPlace) {
     for (const auto& [index, value] : expected) EXPECT_EQ(fields[index], value) << index;
 }
 
-TEST(SdkPanel, ThePlayerDecidesHowAPurchaseEnds) {
-    host::Host host({.firstScene = ""});
-    support::StartProfile();
-    SDKMgr::Instance().InitALLSDK();
-    PaySDKBase& store = *SDKMgr::Instance().MyPaySDK;
-    store.InitGoodsInfo(kPack, "0");
-    drive::Driver driver(host);
-
-    std::string results;
+TEST_F(SdkStore, ThePlayerDecidesHowAPurchaseEnds) {
     for (const char* button : {"SimulatedCancel", "SimulatedSucceed", "SimulatedFail"}) {
-        store.Buy(kPack, "Pack", 1.99, [&](std::string) { results += "+"; }, [&](std::string) { results += "-"; });
-        driver.Step();
+        Buy(kPack, std::nullopt);
         EXPECT_EQ(drive::TextOf("subjectText"), "$1.99");
-        driver.Tap(button);
-        driver.Wait(0.1f);
+        Tap(button);
+        RunFrames();
     }
-    EXPECT_EQ(results, "-+-");
+    EXPECT_EQ(Join(results, " "), "failed bought failed");
 }
 
 }  // namespace
