@@ -1,16 +1,145 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/data/enums/BuffEnums.h"
+#include "game/player/IRole.h"
+
+namespace engine {
+class Material;
+class NavMeshAgent;
+class Renderer;
+}  // namespace engine
 
 namespace game {
 
+class Buff;
+class BuffElement;
+class PlayerCameraCtrl;
+class PlayerRoleFuncBase;
+class PVPBattleRoleInfo;
 class RoleInfo;
+class Timer;
+class Weapon;
+class WeaponInfo;
 
-/// The player's figure in a battle.
-class Role : public Component {
+/// The player's combatant in a battle. Its entity stands at the feet and is turned to aim; damage, death and revival
+/// are left to its `playerRoleFunc`.
+class Role : public Component, public IRole, public IRoleView {
 public:
-    // TODO(player): the whole class.
-    void Init(const Ref<RoleInfo>& info) {}
+    /// With the hit points before and after.
+    Chain<float, float> onHpChanged;
+    /// Raised by every `SetDead`, even one that changes nothing.
+    Chain<bool> OnIsDeadChanged;
+    Ref<PlayerRoleFuncBase> playerRoleFunc;
+    Ref<RoleInfo> roleInfo;
+    /// Empty while one is being loaded.
+    Weak<Weapon> weapon;
+    /// False while a shot or a reload holds the battle at its node.
+    bool canNextNode = true;
+    bool usedEagleEye = false;
+    bool EagleHeadShot = false;
+    /// Set when a change of weapon has finished.
+    bool isReload = false;
+    /// Lethal attacks spare the player.
+    bool isInvincible = false;
+    /// The grace after a revival is running.
+    bool isGod = false;
+    bool isTaskResult = false;
+    bool disposed = false;
+
+    // Set by the prefab
+    float eyeHeight = 1.6f;
+    Weak<PlayerCameraCtrl> camera;
+    /// The root of the visible arms.
+    Weak<Entity> viewMode;
+    Weak<Entity> headPoint, chestPoint, beAimingPoint;
+    Weak<Entity> weaponLeftPoint, weaponRightPoint, rightArrowPoint, mufflerPoint;
+    Weak<Entity> leftHookPoint, rightHookPoint;
+    /// Where darts wait in the pouch, and where they sit in the hand.
+    List<Weak<Entity>> hiddenParentPoints, hiddenHandPoint;
+    /// For skills and levels; any may be absent.
+    Weak<Entity> DroneUnitTrans, eagle, swordAura, duqiLevelObj;
+    // TODO(pvp): the props of the PVP skills and seals, hidden by Init and on revival.
+
+    /// The player's role; empty outside a battle.
+    static Ref<Role> Current();
+
+    /// Sets up for a battle, and starts loading the current weapon.
+    void Init(const Ref<RoleInfo>& info);
+    void Dispose() override;
+    void ExitGame();
+
+    // Life and death
+    void SetDead(bool dead);
+    void ChangeHp(float value) override;
+    void AddHp(int value) override;
+    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
+    void InitBirthProperty() override;
+    /// A respawn elsewhere, and a revival on the spot.
+    void Rebirth();
+    void LoadRebirth();
+    void LandInvincible();
+    void Teleporting();
+    static int invincibleTime();
+    /// The `battleRoleInfo` with its weapon figures.
+    Ref<PVPBattleRoleInfo> Stats() const;
+
+    // Place
+    Ref<Entity> view() const override { return entity; }
+    Ref<IRoleView> roleView() override { return this; }
+    Ref<Entity> GetHeadPoint() const override { return headPoint; }
+    Ref<Entity> GetChestPoint() const override { return chestPoint; }
+    /// Where shots start: one unit in front of the camera.
+    Vec3 shotPoint() const;
+    Ref<NavMeshAgent> MoveAgent() const;
+    void SetPosDir(Vec3 pos, Vec3 dir);
+
+    // Weapon and look
+    /// Whether the weapon has all its parts, and so its arrows.
+    bool IsArmed() const;
+    void ChangeToWeapon(const Ref<WeaponInfo>& weaponInfo);
+    void ShowSelf(bool value);
+    /// Waits for the weapon if it is still loading.
+    void ShowWeapon(bool active);
+    void SetDuqiLevelObjActive(bool isActive);
+    /// Makes everything in the hands see-through, or restores it.
+    void SetPlayerMaterial(bool isInvisible);
+
+    // Buffs. A disposed role has none and takes none.
+    Ref<Buff> GetBuff(BuffID id) const;
+    bool ContainBuff(BuffID id) const;
+    /// Empty when the buff is refused.
+    Ref<Buff> AddBuff(BuffID id, float time = 0) { return AddBuff(id, BuffType::Ignore, 1, time); }
+    Ref<Buff> AddBuff(BuffID id, BuffType type, int maxLayCount, float time);
+    bool RemoveBuff(BuffID id);
+    void OnAddBuff(const Callback<Ref<Buff>>& callback);
+    void OnRemoveBuff(const Callback<Ref<Buff>>& callback);
+
+    void Describe(Fields& fields) override;
+
+private:
+    struct SavedMaterial {
+        Weak<Renderer> renderer;
+        Ref<Material> material;
+    };
+
+    void Update() override;
+    void LateUpdate() override { KeepEyeLevel(); }
+    void OnDestroy() override;
+
+    Ref<BuffElement> Buffs() const;
+    void KeepEyeLevel();
+    void RestoreLife();
+    void RearmBow();
+    void EndLandInvincible();
+    Routine LoadWeapon(Ref<WeaponInfo> weaponInfo);
+    Routine LoadWeaponParts(Ref<WeaponInfo> weaponInfo);
+    Routine FinishWeaponChange(Ref<WeaponInfo> weaponInfo);
+    Routine ShowWeaponOnceLoaded(bool active);
+
+    /// Every weapon loaded so far, for when it is chosen again.
+    List<Weak<Weapon>> weapons;
+    Ref<Timer> timer;
+    List<SavedMaterial> savedMaterials;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/events/Events.h"
 #include "game/level/Stage.h"
-#include "game/player/ArrowBase.h"
+#include "game/player/arrows/ArrowBase.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/level/Stage.h"
-#include "game/player/ArrowBase.h"
+#include "game/player/arrows/ArrowBase.h"
 
 namespace game {
 namespace {

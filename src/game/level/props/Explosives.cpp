@@ -9,7 +9,7 @@
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
-#include "game/player/ArrowBase.h"
+#include "game/player/arrows/ArrowBase.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/level/Stage.h"
 #include "game/level/scene/Glow.h"
-#include "game/player/ArrowBase.h"
+#include "game/player/arrows/ArrowBase.h"
 
 namespace game {
 namespace {

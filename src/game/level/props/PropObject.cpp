@@ -3,7 +3,7 @@
 #include "game/level/Stage.h"
 #include "game/level/props/DropMode.h"
 #include "game/level/props/Tips.h"
-#include "game/player/ArrowBase.h"
+#include "game/player/arrows/ArrowBase.h"
 #include "game/resources/ResMgr.h"
 
 namespace game {

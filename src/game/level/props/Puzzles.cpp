@@ -2,7 +2,7 @@
 
 #include "game/core/events/Events.h"
 #include "game/level/Stage.h"
-#include "game/player/ArrowBase.h"
+#include "game/player/arrows/ArrowBase.h"
 
 namespace game {
 

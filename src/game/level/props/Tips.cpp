@@ -3,7 +3,7 @@
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
 #include "game/level/props/Explosives.h"
-#include "game/player/ArrowBase.h"
+#include "game/player/arrows/ArrowBase.h"
 
 namespace game {
 namespace {

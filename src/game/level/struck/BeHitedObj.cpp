@@ -7,7 +7,7 @@
 #include "game/ai/actor/control/AiController.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/AIModelID.h"
-#include "game/player/ArrowBase.h"
+#include "game/player/arrows/ArrowBase.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/ai/actor/view/WeakPoints.h"
 #include "game/core/events/Events.h"
 #include "game/level/Blast.h"
-#include "game/player/ArrowBase.h"
+#include "game/player/arrows/ArrowBase.h"
 
 namespace game {
 namespace {

@@ -1,18 +1,113 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/data/enums/WeaponEnums.h"
 
 namespace game {
 
+class AnimPlay;
+class ArrowBase;
+class ArrowBase_LastArrow;
+class ArrowContainer;
+class Buff;
+class CrosshairBase;
 class IRole;
+class LastArrow;
+class PlayerAnimationCtrl;
+class Role;
 class WeaponInfo;
+class WeaponPartObj;
+enum class AudioName : int;
 
-/// A weapon in a role's hands.
+/// A weapon in the player's hands. Its phases (drawing, shooting, reloading) are the role's buffs, so an action that
+/// the buff rules refuse simply does not start.
 class Weapon : public Component {
 public:
-    // TODO(player): the whole class.
-    void SetWeaponParent() {}
-    virtual void Init(const Ref<IRole>& role, const Ref<WeaponInfo>& info) {}
+    /// The parts that the prefab shows, and their parent.
+    List<WeaponPartName> partPoints;
+    Weak<Entity> parts;
+
+    Ref<WeaponInfo> info;
+    Weak<Role> role;
+    Ref<PlayerAnimationCtrl> animatorCtrl;
+    /// Empty until the parts have loaded.
+    Ref<game::ArrowContainer> ArrowContainer;
+    List<Weak<WeaponPartObj>> weaponPart;
+    /// The arrows of the next shot; a slot may be empty.
+    List<Weak<ArrowBase>> currentArrow;
+    /// Set by the HUD.
+    Weak<CrosshairBase> weaponStar;
+    /// An empty weapon refills at once.
+    bool IgnoreReload = false;
+    /// The animation that a restart cancels.
+    Ref<AnimPlay> curAnimPlay;
+
+    int ArrowCountOnece() const;
+
+    // Loading, in this order
+    void SetWeaponParent();
+    virtual void Init(const Ref<IRole>& owner, const Ref<WeaponInfo>& weaponInfo);
+    /// Needs the prefab of every part in `info`.
+    void LoadWeaponPart();
+    /// Puts arrows from the store on the weapon.
+    virtual void RefreshArrow() = 0;
+
+    // Input
+    virtual void FireDown() = 0;
+    /// `time` is the seconds since the press.
+    virtual void FireContinue(float time) {}
+    virtual void FireUp() {}
+    virtual void Fire() = 0;
+    /// `isAuto` when it has run dry.
+    virtual void ReloadArrow(bool isAuto) = 0;
+    /// Refills at once.
+    void MakeContainerFull();
+    /// Shoots the kill shot in place of the arrow on the weapon.
+    virtual void FireLastArrow(const Ref<LastArrow>& killShot);
+
+    // The battle
+    /// Brings every arrow home. The caller then refills the store and calls `RefreshArrow`.
+    virtual void RestartGame();
+    virtual void OnPauseGame() {}
+    virtual void OnTaskResult() {}
+    virtual float GetDamage() const { return 0; }
+    Vec3 GetForward() const;
+
+    // Look
+    virtual void ActiveWeapon(bool active);
+    /// Hides or shows all that the hands hold, for a skill's own animation.
+    void SetWeaponVisibal(bool show);
+    /// The darts in the hand, and those in the pouch but the last.
+    void SetRightHandArrowVisibal(bool show);
+    void SetHiddenArrowVisibal(bool show);
+    void MoveQuiver(const Ref<Entity>& point);
+
+    void Describe(Fields& fields) override { FIELDS(partPoints, parts); }
+
+protected:
+    /// Shows one of the `partPoints`.
+    virtual void LoadPart(WeaponPartName name);
+    /// Puts the parts that sit on the role in place, and makes the store.
+    virtual void LoadRolePart() = 0;
+    virtual std::string LastArrowPath() const = 0;
+    /// The next arrow after a shot.
+    virtual void EquipNewArrow() = 0;
+    virtual void OnReloadComplete();
+    virtual void OnPlayerAddBuff(const Ref<Buff>& buff) {}
+    virtual void OnPlayerRemoveBuff(const Ref<Buff>& buff) {}
+
+    Ref<WeaponPartObj> AddPart(WeaponPartName name, const Ref<Entity>& parent);
+    Ref<ArrowBase> LoadedArrow() const;
+    /// Announces the kill if a shot along `dir` will be one; true when a living enemy is on that line.
+    bool SetTarget(Vec3 dir, const Ref<ArrowBase>& arrow, LayerMask layers);
+    void Launch(const Ref<ArrowBase>& arrow, Vec3 dir, float g);
+    void PlayReloadSound(AudioName sound, float seconds) const;
+
+    /// The kill shot's arrow, hidden until then.
+    Weak<ArrowBase_LastArrow> lastArrow;
+
+private:
+    bool HasPart(WeaponPartName name) const;
+    void InitLasArrow();
 };
 
 }  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class ArrowBase;
+class LastArrow;
+
+/// What the role and its weapons ask of the battle around them. Every call has a harmless answer outside a battle.
+namespace PlayerBattle {
+
+bool IsPVE();
+bool IsPVP();
+bool HasResult();
+/// Gives up a battle that cannot start, and returns to the hub.
+void Abandon();
+
+/// The player's arrows that are in flight or lodged.
+List<Weak<ArrowBase>>& arrowList();
+/// The kill that ends the mission, if the shot just predicted is that one.
+Ref<LastArrow> GetLastArrow();
+bool IsLastArrow();
+
+/// Slows time until it is released with an order at least as high.
+void FreezeEnvironment(float timeScale, int order);
+void UnFreezeEnvironment(int order);
+void FreezeAllAIOnLastArrow();
+void UnFreezeAllAIOnLastArrow();
+
+/// Lets the player turn all the way round from these angles.
+void FreeAim(Vec3 euler);
+int EnemyRowsOfNode();
+/// Pauses the battle and hides the HUD; and undoes that, with the role alive again.
+void PauseForDeath();
+void ResumeAfterRevival();
+
+}  // namespace PlayerBattle
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class AIBase;
+class AnimatorObject;
+class IArrow;
+class IRole;
+class Role;
+class RoleInfo;
+class VocalizationObject;
+enum class HitMaterial : int;
+
+/// What the player answers to an offer of revival; the window fills it in.
+class RebirthResult : public Object {
+public:
+    /// The window has closed.
+    bool isFinish = false;
+    bool isRevive = false;
+    /// The player has decided.
+    bool isClick = false;
+    /// The death cut-scene is to go now.
+    bool isClose = false;
+};
+
+/// Decides what a change of hit points means for the role: damage, death and, on a beach landing, revival.
+class PlayerRoleFuncBase : public Object {
+public:
+    const Weak<Role> parent;
+    /// Key enemies killed in this attempt.
+    int killAiCount = 0;
+
+    explicit PlayerRoleFuncBase(const Ref<Role>& role);
+
+    virtual void Init(const Ref<RoleInfo>& info);
+    virtual void Dispose();
+    virtual void OnDestroy();
+    virtual void Update() {}
+    virtual void InitBirthProperty() {}
+    virtual void Rebirth() {}
+
+    /// Takes effect inside the call, unless it sets off a revival.
+    virtual void ChangeHp(float value);
+    virtual void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
+    void AddHp(int value);
+
+    /// Skips the cut-scene that plays.
+    void Break();
+    /// Whether a beach landing's node has no enemy left.
+    bool IsLastAi() const;
+    int ReviveCount() const { return reviveCount; }
+    static int canReviveCount();
+
+private:
+    void ApplyHp(float change);
+    void Reset();
+    void OnRetryBtn();
+
+    Routine DieAndRevive(float change);
+    Routine PlayDeath();
+    Routine PlayFirstRevive();
+    Routine OfferRevive(float change);
+    Routine WatchCutScene(Ref<AnimatorObject> scene, Callback<> skip);
+    Ref<AnimatorObject> StartCutScene(const std::string& name);
+    void RemoveDeathScene();
+    void Revive();
+    bool isMeleeTimeLine() const;
+    std::string showDieTt() const;
+    std::string showReTt() const;
+
+    int reviveCount = 0;
+    Weak<AnimatorObject> dieTimeLine;
+    bool isFirstRevive = true;
+    bool isJumpTl = false;
+    bool isInReviveing = false;
+    /// The enemy that last announced the player's death.
+    Weak<AIBase> killPlayerAi;
+    RoutineHandle revival;
+};
+
+/// The role function of campaign battles, which also lights up the noisy props under the crosshair.
+class PVEPlayerRoleFunc : public PlayerRoleFuncBase {
+public:
+    using PlayerRoleFuncBase::PlayerRoleFuncBase;
+
+    void Init(const Ref<RoleInfo>& info) override;
+    void Rebirth() override;
+    void Update() override;
+
+private:
+    List<Weak<VocalizationObject>> lastList;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/player/arrows/ArrowBase.h"
+
+namespace game {
+
+class BaseSkill;
+
+/// A thrown dart. It stops in whatever lay on its line at the throw, and leaves a trail that lingers.
+class HidderDarts : public ArrowBase {
+public:
+    // Set by the electromagnetic skill
+    bool isElectromagnetic = false;
+    float addDamage = 0;
+    Weak<BaseSkill> elect;
+
+    using ArrowBase::Fire;
+    void Fire(Vec3 from, Vec3 dir, float speed, float g) override;
+    void TrailActive(bool active) override;
+    void ReturnArrow(ObjectPool<ArrowBase>& pool) override;
+
+protected:
+    void OnDisable() override;
+    void OnDestroy() override;
+    Vec3 LodgedScale() const override { return Vec3(1); }
+    void EndTrail() override;
+
+private:
+    void Arrive(Vec3 hitPoint, const Ref<Entity>& hitParent);
+
+    Tween trailFade;
+};
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "game/data/enums/RoleEnums.h"
+#include "game/player/IRole.h"
+#include "game/player/stats/PropertyQueries.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace game {
+
+class EquipmentInfo;
+class EquipmentSkillInfo;
+class SealInfo;
+class WeaponInfo;
+
+/// A combatant's stats: the player's in every campaign battle, and everybody's in PVP. Each figure is worked out on
+/// demand from the weapon and the owner's elements; an element that the owner lacks adds nothing.
+class PVPBattleRoleInfo : public Object, public IBattleRoleInfo {
+public:
+    enum class PVPCamp { None, A, B };
+
+    /// The shares by which skill cards shorten reloads and shot intervals. Both 0 and 1 mean none.
+    static inline float reloadTimeFac = 0;
+    static inline float shotIntervalFac = 0;
+
+    PVPCamp pvpCamp = PVPCamp::None;
+    std::string name;
+    Ref<Sprite> icon;
+    Weak<IRole> owner;
+    Ref<WeaponInfo> weaponInfo;
+    OrderedMap<EquipmentType, Ref<EquipmentInfo>> equipedInfoDir;
+    List<Ref<SealInfo>> equipedSeal;
+    List<Ref<EquipmentSkillInfo>> passiveSkill;
+    /// The character of the suit that is worn.
+    int rote = 0;
+    bool IsInvincibleAfterHurt = false;
+    /// What the player has landed on this combatant.
+    int blowHeadNum = 0;
+    int hitNum = 0;
+
+    // Of the last hit dealt
+    bool isCritical = false;
+    float CriticalChance = 0;
+    // Of the last hit taken
+    bool isBlock = false;
+    float blockChance = 0;
+    bool isHitHeadBomb = false;
+    float BombPercrnt = 0;
+
+    explicit PVPBattleRoleInfo(const Ref<IRole>& owner = {}) : owner(owner) {}
+
+    static Ref<PVPBattleRoleInfo> Of(const Ref<IRole>& role) { return role->battleRoleInfo.As<PVPBattleRoleInfo>(); }
+    static Color GetPVPCampColor(PVPCamp camp);
+
+    // The weapon
+    float GetDamage() const;
+    float GetRange() const;
+    float GetStability() const;
+    float GetReloadTime() const;
+    float GetFullBowTime() const;
+    float GetArrowSpeed() const;
+    int GetMaxArrow() const;
+    float GetShotInterval() const;
+
+    // The combatant
+    /// 1 without equipment.
+    float GetMaxHp() const override;
+    float GetDefense() const;
+    /// These two leave out every modifier.
+    float GetStaticDamange() const;
+    float GetStaticDefense() const;
+    int GetSuitLevel() const;
+    float GetReduceSkillCD() const;
+    float ChangedDrawFullTimerPercent() const;
+    float GetChangedDamagePercent() const;
+    float GetChangedRebirthShieldPercent() const;
+
+    // A hit that the owner takes, in the order in which they are asked
+    static float GetBlockChance(const RoleHit& hit);
+    static float GetBlockAllChance(const RoleHit& hit);
+    /// At least 1. Also rolls for a critical hit, and counts the player's hits.
+    float GetHurtDamage(const Ref<IRole>& attacker, const Ref<IArrow>& arrow, HitMaterial hitMaterial);
+    void DetonateBomb(const RoleHit& hit);
+    static void BloodAnger(const RoleHit& hit);
+    void AddBombSate(const RoleHit& hit);
+
+private:
+    float GetChangedPowerValue(const RoleHit& hit) const;
+    /// What is left of the attack after the owner's defence.
+    float PiercingDamage(const RoleHit& hit) const;
+    void PvPDataCollect(const RoleHit& hit);
+};
+
+// TODO(pvp): PVPAIBattleRoleInfo, which adds an opponent's profile and talents.
+
+}  // namespace game
