@@ -4,8 +4,8 @@
 #include "game/campaign/Mission.h"
 #include "game/data/profile/Player.h"
 #include "game/fx/audio/AudioController.h"
-#include "game/player/arrows/ArrowBase.h"
 #include "game/player/Role.h"
+#include "game/player/arrows/ArrowBase.h"
 #include "game/skills/talents/PlayerTalent.h"
 
 namespace game::Stage {

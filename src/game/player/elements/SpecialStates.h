@@ -7,9 +7,10 @@ namespace game {
 class IRole;
 
 ENUM(SpecialStateID, NextArrowPower, NextArrowIgnoreDefense, NextHurtIgnore, NextArrowHurtPercent,
-     NextArrowDamagePercent, UseHandCrossHurtPercent, CriticalPercent, Light, Shock, SoulNum, Burn, GVEShield, SlowSpeed,
-     Dizziness, DeclarationOfDeath, AddAttackPercent, BloodAnger, KnifeDamage, BombStamp, BrokenShieldAddDefense,
-     HandCrossAddPower, Invisible, TeleportDefence, FullBlock, FullBlockOwner, Poison, DeepenPoison);
+     NextArrowDamagePercent, UseHandCrossHurtPercent, CriticalPercent, Light, Shock, SoulNum, Burn, GVEShield,
+     SlowSpeed, Dizziness, DeclarationOfDeath, AddAttackPercent, BloodAnger, KnifeDamage, BombStamp,
+     BrokenShieldAddDefense, HandCrossAddPower, Invisible, TeleportDefence, FullBlock, FullBlockOwner, Poison,
+     DeepenPoison);
 
 /// A short-lived mark that an effect puts on a combatant.
 class ISpecialState : public Object {

@@ -17,10 +17,10 @@ struct RoleHit {
 };
 
 /// Declares an interface of one query. A seal, passive skill or magicka implements those that its effect changes.
-#define PROPERTY_QUERY(Interface, query)  \
-    struct Interface {                    \
-        virtual ~Interface() = default;   \
-        virtual float query const = 0;    \
+#define PROPERTY_QUERY(Interface, query) \
+    struct Interface {                   \
+        virtual ~Interface() = default;  \
+        virtual float query const = 0;   \
     }
 
 PROPERTY_QUERY(IChangedDynamicDefensePercent, GetChangedDefensePercent());
