@@ -6,6 +6,8 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
+#include "game/player/arrows/ArrowContainer.h"
+#include "game/player/weapons/Weapon.h"
 #include "game/skills/talents/PlayerTalent.h"
 
 namespace game::Stage {
@@ -19,7 +21,8 @@ Ref<ArrowBase> ArrowAbove(const Ref<Collider>& collider) {
 }
 
 void ReturnArrow(const Ref<ArrowBase>& arrow) {
-    // TODO(player): hand it to the arrow container of the role's weapon.
+    const Ref<Role> role = Battlefield::PlayerRole();
+    if (role && role->weapon && role->weapon->ArrowContainer) role->weapon->ArrowContainer->ReturnArrow(arrow);
 }
 
 void LeaveElectricTrap(const Ref<ArrowBase>& arrow, Vec3 position) {
@@ -48,7 +51,7 @@ Ref<Entity> PlayerView() {
 }
 
 void HurtPlayer(float damage) {
-    // TODO(player): the role's ChangeHp.
+    if (const Ref<Role> role = Battlefield::PlayerRole()) role->ChangeHp(damage);
 }
 
 bool HasTalent(TalentName talent) { return Player::player && Player::player->talent->CheckTalent(talent); }

@@ -30,6 +30,11 @@ struct PointGroup : Object {
     List<Ref<PVPPointItem>> spawnPoints;
     List<Weak<IRole>> roles;
 
+    int AliveCount() const;
+    /// Puts the role on a random free point whose id is not `ignoreIndex`; empty when there is none.
+    Ref<PVPPointItem> AddRole(const Ref<IRole>& role, int ignoreIndex = -1);
+    void RemoveRole(const Ref<PVPPointItem>& item);
+
     void Describe(Fields& fields) override { FIELDS(id, spawnPoints); }
 };
 

@@ -1,6 +1,7 @@
 #include "game/battle/camera/CameraController.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/events/Events.h"
+#include "game/level/scene/AnimatorObject.h"
 #include "game/level/scene/BezierPath.h"
 #include "support/Content.h"
 #include "support/Frames.h"
@@ -41,6 +42,36 @@ TEST(SceneObjects, AConeKeepsItsSizeUnderAScaledParent) {
     EXPECT_FALSE(Physics::OverlapSphere({3, 0, 3.8f}, 0.05f).IsEmpty());
     EXPECT_TRUE(Physics::OverlapSphere({3, 0, 1}, 0.05f).IsEmpty());
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 4.5f}, 0.05f).IsEmpty());
+}
+
+TEST(CutScenes, CompleteOnceAfterAPauseAndNeverLeaveTheBackgroundMuted) {
+    support::AddContent({{"animation/a.yaml", "TimeLine/Short: {duration: 1, tracks: {}}"}});
+    const Ref<Entity> scenery = Build("NodeEvent: {}");
+    List<bool> mutes;
+    Events::Event_BGMuteAudio.Register({scenery, [&](bool muted) { mutes.Add(muted); }});
+    int completions = 0;
+    const auto play = [&] {
+        const auto scene =
+            Build("{TimelineDirector: TimeLine/Short, AnimatorObject: Timeline_Boss6}")->Get<AnimatorObject>();
+        scene->OnComplete({scenery, [&] { ++completions; }});
+        RunFrames();
+        scene->Play();
+        return scene;
+    };
+
+    const Ref<AnimatorObject> watched = play();
+    watched->Pause();
+    RunSeconds(2);
+    EXPECT_FALSE(scenery->IsActive());
+    watched->Resume();
+    RunSeconds(2);
+    EXPECT_TRUE(scenery->IsActive());
+    EXPECT_FALSE(watched);
+
+    play()->entity->Destroy();
+    RunFrames();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(mutes, (List<bool>{true, false, true, false}));
 }
 
 TEST(CameraRig, ReportsWhatHasBeenAimedAtForHalfASecondOnce) {

@@ -2,6 +2,12 @@
 
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
+#include "game/data/profile/Player.h"
+#include "game/player/Role.h"
+#include "game/player/animation/PlayerAnimationCtrl.h"
+#include "game/player/buffs/Buff.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/progression/weapons/WeaponInfo.h"
 
 namespace game {
 namespace {
@@ -26,17 +32,57 @@ List<Ref<BattleCamera>> PlayerCameraCtrl::Cameras() const {
     return cameras;
 }
 
-// TODO(player): the six operations from here to HurtShake need the role, its buffs and its weapon.
-void PlayerCameraCtrl::Start() {}
-void PlayerCameraCtrl::OnAddBuff(const Ref<Buff>&) {}
-void PlayerCameraCtrl::OnRemoveBuff(const Ref<Buff>&) {}
-void PlayerCameraCtrl::FovForward() {}
-void PlayerCameraCtrl::FovForwardRec() {}
-void PlayerCameraCtrl::HurtShake() {}
+void PlayerCameraCtrl::Start() {
+    role = Player::player ? Player::player->role : nullptr;
+    if (!role) return;
+    role->OnAddBuff({this, &PlayerCameraCtrl::OnAddBuff});
+    role->OnRemoveBuff({this, &PlayerCameraCtrl::OnRemoveBuff});
+}
+
+void PlayerCameraCtrl::OnAddBuff(const Ref<Buff>& buff) {
+    switch (buff->buffID) {
+        case BuffID::DrawShot:
+            if (!FixedFOV) FovForward();
+            return;
+        case BuffID::DrawPrepar: return FovBackwardPause();
+        case BuffID::Shot:
+            if (!FixedFOV) FovBackward(backDelay);
+            return FireShake();
+        case BuffID::DrawFull: return FullShake();
+        case BuffID::DrawBreak:
+            if (!FixedFOV) FovBackward(0);
+            return;
+        case BuffID::HoldBreath: return FovForwardRec();
+        case BuffID::LastArrow: return StartLastArrow();
+        case BuffID::HurtShake: return HurtShake();
+        default: return;
+    }
+}
+
+void PlayerCameraCtrl::OnRemoveBuff(const Ref<Buff>& buff) {
+    const BuffID id = buff->buffID;
+    if (id == BuffID::LastArrow) return StopLastArrow();
+    if (FixedFOV) return;
+    if (id == BuffID::DrawPrepar) FovBackwardToPlay();
+    if (id == BuffID::Shot || id == BuffID::ShotExpend || id == BuffID::HoldBreath) FovBackward(0);
+}
+
+void PlayerCameraCtrl::FovForward() {
+    const WeaponInfo& bow = *role->weapon->info;
+    FovForward(bow.GetDrawFullTime() - bow.CancelTime());
+}
+
+void PlayerCameraCtrl::FovForwardRec() {
+    for (const auto& camera : Cameras()) camera->FovForwardHoldbreath(role->weapon->info->GetDrawFullTime());
+}
+
+void PlayerCameraCtrl::HurtShake() {
+    for (const auto& camera : Cameras()) camera->PlayHurtShake({this, [this] { role->RemoveBuff(BuffID::HurtShake); }});
+}
 
 void PlayerCameraCtrl::FullShake() {
     for (const auto& camera : Cameras()) camera->FullShake();
-    // TODO(player): play the weapon's DrawWait.
+    role->weapon->animatorCtrl->Play(RoleAnimType::DrawWait);
 }
 
 void PlayerCameraCtrl::FovForward(float timer) {

@@ -6,6 +6,7 @@
 namespace game {
 
 class Buff;
+class Role;
 
 /// The player's camera rig. It turns the role's buffs into zooms and kicks, and casts the aim ray.
 class PlayerCameraCtrl : public Component {
@@ -71,6 +72,7 @@ private:
     /// Those that still exist, the player's first.
     List<Ref<BattleCamera>> Cameras() const;
 
+    Weak<Role> role;
     float m_targetTime = 0;
     bool dispatchTargetChanged = false;
     Weak<Collider> lastRayCollider;

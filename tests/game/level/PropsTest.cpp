@@ -1,0 +1,141 @@
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Assets.h"
+#include "game/ai/actor/AIPerception.h"
+#include "game/core/events/Events.h"
+#include "game/level/props/Breakables.h"
+#include "game/level/props/DropMode.h"
+#include "game/level/props/Explosives.h"
+#include "game/level/props/Obstacle.h"
+#include "game/level/props/Puzzles.h"
+#include "game/player/arrows/ArrowBase.h"
+#include "support/Content.h"
+#include "support/Frames.h"
+
+namespace game {
+namespace {
+
+using support::Build;
+using support::RunFrames;
+using support::RunSeconds;
+
+// TODO(battle): enable the tests below once arrows and actors have their bodies.
+class Props : public testing::Test {
+protected:
+    Props() {
+        Events::Event_PropsBroken.Register({listener, [this] { ++broken; }});
+    }
+
+    static Ref<Entity> Place(const std::string& name) {
+        const Ref<Entity> prop = Instantiate(Assets::Load<Entity>("Props/" + name));
+        RunFrames();
+        return prop;
+    }
+
+    /// As if a fresh arrow had entered the target's trigger.
+    static void Shoot(const Ref<Entity>& target) {
+        const Ref<Entity> arrow = Build(
+            "{position: [0, 100, 0], SphereCollider: {radius: 0.1, isTrigger: true}, Rigidbody: {isKinematic: true}}");
+        arrow->AddComponent<ArrowBase>();
+        target->Get<ITriggerListener>()->OnTriggerEnter(arrow->Get<Collider>());
+    }
+
+    const Ref<Entity> listener = Entity::Create("Listener");
+    int broken = 0;
+};
+
+TEST_F(Props, DISABLED_ABarrelExplodesOnceAndIsHeard) {
+    const Ref<Entity> barrel = Place("Can");
+    barrel->Get<Can>()->SoundRadius = 18;
+    barrel->Get<Can>()->OnTriggerEnter(nullptr);
+    EXPECT_EQ(broken, 0);
+
+    Shoot(barrel);
+    Shoot(barrel);
+    RunFrames();
+    EXPECT_EQ(broken, 1);
+    EXPECT_FALSE(barrel);
+    ASSERT_EQ(AIPerception::Instance().soundPool.Count(), 1);
+    EXPECT_EQ(AIPerception::Instance().soundPool[0]->soundRadius, 18);
+}
+
+TEST_F(Props, DISABLED_ATimerMineGoesOffUnheardUnlessItWasShotFirst) {
+    const Ref<Entity> mine = Instantiate(Assets::Load<Entity>("Props/TimerMine"));
+    const Ref<Entity> shot = Instantiate(Assets::Load<Entity>("Props/TimerMine"));
+    for (const Ref<Entity>& each : {mine, shot}) each->Get<TimerMine>()->Parameter1 = "3_6";
+    RunFrames();
+    EXPECT_EQ(mine->Get<TimerMine>()->DamageRadius, 6);
+    Shoot(shot);
+
+    RunSeconds(2.8f);
+    EXPECT_EQ(broken, 1);
+    RunSeconds(0.4f);
+    EXPECT_EQ(broken, 2);
+    EXPECT_TRUE(AIPerception::Instance().soundPool.IsEmpty());
+}
+
+TEST_F(Props, DISABLED_ACrateTakesTwoArrows) {
+    const Ref<Entity> crate = Place("XiangZi");
+    Shoot(crate);
+    EXPECT_TRUE(crate->FindDescendant("xiang_zi_2")->IsActive());
+    EXPECT_EQ(broken, 0);
+    Shoot(crate);
+    EXPECT_TRUE(crate->FindDescendant("xiang_zi_3")->IsActive());
+    EXPECT_FALSE(crate->Get<Collider>()->IsEnabled());
+    EXPECT_EQ(broken, 1);
+}
+
+TEST_F(Props, DISABLED_ALoadHangsUntilItsRopeIsShotAndThenLiesOnTheGround) {
+    Build("{layer: Ground, position: [0, -0.5, 0], BoxCollider: [20, 1, 20]}");
+    const Ref<Entity> prop = Place("DropBox");
+    const auto load = prop->GetInChildren<DropBox>();
+    Shoot(load->entity);
+    RunSeconds(1);
+    EXPECT_FALSE(load->isBroken);
+
+    Shoot(prop->Find("Rope"));
+    RunSeconds(3);
+    EXPECT_TRUE(load->isBroken);
+    EXPECT_NEAR(load->entity->Position().y, 0, 0.15f);
+}
+
+TEST_F(Props, DISABLED_EveryOtherPropSurvivesAnArrow) {
+    for (const char* name : {"Bottle", "FireExtinguisher", "Light", "Lantern", "Bell", "NPCBomb", "YouTong"})
+        Shoot(Place(name));
+    RunSeconds(1);
+    EXPECT_EQ(broken, 5);
+
+    Shoot(Place("BianYaQi"));
+    EXPECT_EQ(broken, 7) << "the transformer counts twice";
+}
+
+TEST_F(Props, DISABLED_ChargesSetOffOneAnotherOnceEach) {
+    List<Ref<Entity>> charges;
+    for (const int x : {0, 8, 16, 30})
+        charges.Add(Build(Format("{{position: [{0}, 0, 0], SphereCollider: 0.2, BeHitedObj_C4: ~}}", x)));
+    Shoot(charges[0]);
+    Shoot(charges[1]);
+    EXPECT_EQ(broken, 3);
+}
+
+TEST_F(Props, DISABLED_ASwitchAndItsLampFlipTogetherUntilARestart) {
+    const Ref<Entity> lever =
+        Build("{DianZha_Switch: {index: 2, isOpen: true}, /switchObj: {}, /openTipObj: {}, /closeTipObj: {}}");
+    const auto lamp = Build("{DianZha_Tip: {index: 2}, /openTipObj: {}, /closeTipObj: {}}")->Get<DianZha_Tip>();
+    RunFrames();
+    Shoot(lever);
+    EXPECT_FALSE(lever->Find("openTipObj")->IsActive());
+    EXPECT_TRUE(lamp->isOpen);
+    Events::Event_GameRestart.Dispatch();
+    EXPECT_TRUE(lever->Find("openTipObj")->IsActive());
+    EXPECT_FALSE(lamp->isOpen);
+}
+
+TEST_F(Props, AllSolidSceneryStopsArrows) {
+    for (const char* place : {"Harbour/Quay", "Harbour/Timber", "Market/Street", "Rooftops/Roofs"}) {
+        EXPECT_TRUE(Assets::Load<Entity>(place)->Get<Obstacle>()) << place;
+    }
+    EXPECT_EQ(Assets::Load<Entity>("Harbour/Timber")->Get<Obstacle>()->hitEffect, EffectName::Hit_Wood);
+}
+
+}  // namespace
+}  // namespace game
