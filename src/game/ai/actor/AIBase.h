@@ -17,17 +17,15 @@ class FightingController;
 class IAttackObject;
 class IHitObject;
 class KillWayInfo;
-class Timer;
 class VehicleBase;
-class VulnerabilityMark;
 
 /// One blow to an actor. Blasts, traps and scripts leave out whatever they lack.
 struct AIHit {
     float value = 0;
-    Ref<IHitObject> hitPartcal;
-    Ref<IAttackObject> attacker;
-    Vec3 velocity;
-    RaycastHit hitInfo;
+    Ref<IHitObject> hitPartcal{};
+    Ref<IAttackObject> attacker{};
+    Vec3 velocity{0};
+    RaycastHit hitInfo{};
 
     /// `Body` when there is no hit part.
     HitMaterial Material() const;
@@ -87,6 +85,7 @@ public:
     bool isFreezeOnLastArrow = false;
     List<SpeedObj> speedObjs;
 
+    static constexpr float kBeaconReach = 0.25f;
     bool isMoveToBeacon = false;
     Vec3 beaconPoint;
     NavMeshPath beaconPreCalculatedPath;
@@ -111,6 +110,9 @@ public:
     Ref<IRoleView> roleView() override;
     bool IsKind(AISubType kind) const { return AiInfo->subType == kind; }
     bool IsPVPBot() const { return IsKind(AISubType::PVPAttacker); }
+    /// False before the view has loaded, and again some seconds after death.
+    bool HasCtrls() const;
+    bool CanAct() const { return !isDead && aiView && HasCtrls(); }
     /// Whether it stands in a stance that turns arrows away.
     bool IsDefending() const;
     /// What it is fighting, if anything.
@@ -169,7 +171,7 @@ public:
     virtual float GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow);
     /// Counts a shot that has just been fired; true when it will kill.
     virtual bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow);
-    static float CheckDoubleDamage(float value, const Ref<ArrowBase>& arrow);
+    static float CheckDoubleDamage(float value, const Ref<IArrow>& arrow);
 
     /// A kind changes these two by overriding `TakeArrow` and `TakeHit`.
     void Hurt(const Ref<IRole>& attackRole, const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& arrow,
@@ -242,12 +244,15 @@ protected:
     virtual void TakeHit(const AIHit& hit);
     /// Sounds the hit, takes `damage` off and starts the hurt reaction.
     void Suffer(const AIHit& hit, float damage);
-    /// By what share the player's weapon is weaker than `required`.
-    static float WeaponShortfall(float required);
+    void DieIfSpent(const AIHit& hit);
+    /// 1, or `kWeakDamage` when the player's weapon falls short of `required` by more than the share `tolerance`.
+    static float WeaponDamageAgainst(float required, float tolerance);
     static constexpr float kWeakDamage = 0.65f;
     static constexpr float kHeadShotTolerance = 0.1f;
 
     virtual void OnPrepareDeathEarly() {}
+    /// True dies with neither an animation nor a ragdoll.
+    virtual bool HasStiffBody() const { return isDriver || ignoreDeadAnim; }
     virtual bool CurrentAnimIgnoreDieAnim() const;
     /// Returns the animation's length, or 0 for none.
     virtual float PlayDieAnim(HitMaterial part);
@@ -261,26 +266,31 @@ protected:
     virtual Routine DoResponseInteractCor(Ref<AIBase> sender, AIEventName eventName);
     virtual std::string GetSenderEventName(const Ref<AIBase>& target) const;
     virtual std::string GetReciverEventName(const Ref<AIBase>& sender, AIEventName eventName) const;
-    /// Alive, with view and controllers.
-    bool CanAct() const { return !isDead && aiView && AiCtrl; }
-    /// Both end early when the actor can no longer act.
-    Routine TurnTo(Quat facing);
+    /// Ends early when the actor can no longer act.
     Routine StopAndFace(Ref<AIBase> other);
 
 private:
     void InitHP();
     bool IsHuntedBoss() const;
-    bool HasStiffBody() const;
-    void OnBleedTick(float damage, const Ref<IAttackObject>& skill);
+    Routine BleedOn(float damage, Ref<IAttackObject> skill);
+    /// Makes the effect from the prefab at `path` if there is none yet.
+    static void ReplayEffect(Weak<Entity>& effect, std::string_view path, const Ref<Entity>& parent);
+    void SoundDeath() const;
     void AnnounceDeath(const Ref<IHitObject>& hitPartcal, float delay);
     void RewardKill(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker);
     void DropHeldItem(const Ref<Entity>& hand, Vec3 dir);
     void ReleaseControllers();
     void PauseFightAndGreetings();
     void ShowFaint();
+    void RemoveBody();
+    void SetOffOnFoot();
+    Routine TurnTo(Quat facing);
+    Routine TurnBackAndCarryOn(Quat facing);
 
     Ref<IAIState> m_state;
-    Ref<VulnerabilityMark> mark;
+    /// By this a view that arrives after the actor was removed is told from one that is awaited.
+    int loadsBegun = 0;
+    bool hasFallen = false;
     RoutineHandle bleeding;
     /// The effects shown for a tick of bleeding and for a lure.
     Weak<Entity> go3, go6;

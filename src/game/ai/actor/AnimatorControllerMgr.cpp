@@ -1,7 +1,7 @@
 #include "game/ai/actor/AnimatorControllerMgr.h"
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/scene/Assets.h"
+#include "game/resources/ResMgr.h"
 
 namespace game {
 
@@ -25,6 +25,12 @@ void AnimatorControllerMgr::LoadAC() {
 Ref<AnimatorController> AnimatorControllerMgr::GetAC(AnimatorControllerName name) {
     if (!controllers.Contains(AC_Man)) LoadAC();
     return controllers.GetOr(name);
+}
+
+Ref<AnimatorController> AnimatorControllerMgr::GetABAC(AnimatorControllerName name) {
+    const AnimatorControllerName variant = name == AC_Man ? AC_Man_Hot : name == AC_Lady ? AC_Lady_Hot : name;
+    if (!controllers.GetOr(variant)) controllers.Set(variant, ResMgr::Instance().LoadABAnimator(ToString(variant)));
+    return controllers[variant] ? controllers[variant] : GetAC(name);
 }
 
 }  // namespace game

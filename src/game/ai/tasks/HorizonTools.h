@@ -13,6 +13,9 @@ public:
     HorizonTools(float fieldOfViewAngle, float viewDistance, float viewRange) {}
 
     bool IsSeeTargetBody(const Ref<Entity>& eye, const Ref<AITransform>& view) const { return false; }
+    bool IsSeeTargetPVP(const Ref<AITransform>& self, const Ref<Entity>& target, float yDistance) const {
+        return false;
+    }
 };
 
 }  // namespace game

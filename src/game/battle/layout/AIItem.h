@@ -37,12 +37,12 @@ struct AnimSlots {
     AnimItem aimingAnim;
     AnimItem hideAnim{"0"};
     /// `param1` is the stay at each route point, in seconds.
-    AnimItem patrolAnim;
-    AnimItem fleeAnim;
-    AnimItem evacuateAnim;
-    AnimItem moveToExcptionAnim;
-    AnimItem moveToAttackAnim;
-    AnimItem moveToMeleeAttackAnim;
+    AnimItem patrolAnim{"Walk"};
+    AnimItem fleeAnim{"Run_Flee"};
+    AnimItem evacuateAnim{"Run"};
+    AnimItem moveToExcptionAnim{"Walk"};
+    AnimItem moveToAttackAnim{"Run_Rifle"};
+    AnimItem moveToMeleeAttackAnim{"Run"};
 
     void DescribeSlots(Fields& fields);
 };

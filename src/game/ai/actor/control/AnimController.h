@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "game/Prelude.h"
 
 namespace game {
 
@@ -86,7 +87,7 @@ private:
     void Construct() override;
     /// Cuts to the state when there is no `blendTime`.
     void Show(Name fullName, std::optional<float> blendTime);
-    float Announce(Name fullName);
+    float Announce(std::string fullName);
 
     Weak<AIBase> _owner;
     /// Of a separately animated body, which mirrors the main one.

@@ -80,6 +80,7 @@ public:
 
 private:
     void Construct() override;
+    bool HasTree() const { return BtInfo && BtInfo->Bt; }
     void Attach(BehaviorName btName);
 
     Weak<AIBase> _owner;

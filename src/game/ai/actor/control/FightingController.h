@@ -5,9 +5,9 @@
 namespace game {
 
 class AIBase;
-class AIPointInfo;
 class SoundInfo;
 class Timer;
+struct AIPointInfo;
 
 /// An attacker's target, attack points and aiming pose. Its shots are only a show: what kills the target is the kill
 /// timer running out.
@@ -62,6 +62,7 @@ private:
     void RunTimer(float seconds);
     void KillActor(const Ref<AIBase>& victim);
     bool CanAim() const;
+    Ref<Entity> AimPoint() const;
     void TurnChest(float share);
 
     Weak<IBiology> m_target;

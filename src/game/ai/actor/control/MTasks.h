@@ -9,6 +9,8 @@ namespace game {
 
 class HorizonTools;
 
+bool IsInvisible(const Ref<IRole>& role);
+
 /// The base of the game's actions. An override of `OnAwake` calls this one first.
 class MAction : public BehaviorAction {
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/NavMeshAgent.h"
+#include "game/Prelude.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ public:
     /// Undoes only a freeze.
     void FreezeResumeMove();
     void OnDie();
+    /// Silences the engine.
+    void Dispose();
 
     /// False until there has been a path.
     bool IsMoveEnd() const;

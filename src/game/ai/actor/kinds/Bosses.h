@@ -56,7 +56,6 @@ private:
     void OnAiDead(const Ref<AIBase>& actor, const Ref<IHitObject>& part, const List<Ref<KillWayInfo>>& ways);
     Routine ForgetDeadSummons();
 
-    List<Weak<AIBase>> deadSummons;
     OrderedMap<Weak<AIBase>, Weak<Entity>> lineDic;
 };
 

@@ -19,6 +19,10 @@ public:
     virtual void Attack() {}
     virtual void LoadWeapon() {}
     virtual void ThrowWeapon(Vec3 dir) {}
+
+protected:
+    /// Never calls back for an unarmed record.
+    static void RequestWeapon(const AIInfo& info, const Completion<Ref<AIWeapon>>& onLoaded);
 };
 
 ENUM(AIGender, Male, Female);
@@ -45,6 +49,9 @@ protected:
     /// Runs once, when the view has loaded.
     virtual void WaitView();
     virtual void OnLoadWeaponComplete(const Ref<AIWeapon>& model);
+
+private:
+    void StringBow();
 };
 
 /// An armoured human: only head shots hurt it, unless the player's arrows pierce armour.

@@ -100,7 +100,7 @@ protected:
     void TakeHit(const AIHit& hit) override;
 
 private:
-    Routine Dodge(bool toTheRight);
+    Routine Dodge(bool isHitOnTheRight);
 };
 
 /// Holds a gun to the hostage whose UID is his `defaultBTParams`, and who flees when he dies.
@@ -115,7 +115,7 @@ public:
     void OnBeforeDie() override;
 
 protected:
-    void Construct() override;
+    void OnLoadGameObject(const Ref<AITransform>& model) override;
     void OnLoadWeaponComplete(const Ref<AIWeapon>& model) override;
 };
 

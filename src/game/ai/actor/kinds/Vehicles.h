@@ -4,6 +4,20 @@
 
 namespace game {
 
+class Role;
+
+/// Keeps the player on a seat of the vehicle.
+class PlayerHolders : public Component {
+public:
+    void StartSynchronization(const Ref<Entity>& seat, const Ref<Role>& rider);
+
+private:
+    void LateUpdate() override;
+
+    Weak<Entity> point;
+    Weak<Role> role;
+};
+
 /// A vehicle, which seats the crew that its spawn record lists and stops when it or its driver dies.
 class VehicleBase : public AIBase {
 public:
@@ -26,6 +40,7 @@ public:
 
 protected:
     void Construct() override;
+    bool HasStiffBody() const override { return true; }
 
     virtual void OnDriverHurt() {}
     virtual void OnDriverDie(Vec3 velocity);

@@ -123,6 +123,7 @@ private:
     Ref<Entity> MountOf(PartType part) const;
 
     void ShedMarkings();
+    void GoLimp();
     Routine Collapse();
     Routine ZombieDie(Vec3 origin);
     void StainGround(Vec3 under);
@@ -134,6 +135,7 @@ private:
     RoutineHandle deathRoutine;
     Tween whiteFlash;
     Tween glow;
+    Weak<Rigidbody> crashBody;
     bool canCollisionEnter = false;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/physics/Rigidbody.h"
 #include "game/battle/hit/Hit.h"
 
 namespace game {
 
 class AIBase;
 class ArrowBase;
+class HidderDarts;
 
 /// The trigger of one part of an enemy's body: it decides whether an arrow counts, lodges it and hurts the enemy.
 class HumanParticalBase : public Component, public IHitObject {
@@ -15,8 +15,6 @@ public:
     Ref<AIBase> aiBase() const;
     /// The part's share of a hit in the `AiHurtData` table.
     float hitPercent() const;
-    /// What the killing hit pushes.
-    Ref<Rigidbody> ForceRigidbody() const { return entity->Get<Rigidbody>(); }
 
     void OnTriggerEnter(const Ref<Collider>& other) override;
     void OnHit(const Ref<IAttackObject>& attackObject, const RaycastHit& hitInfo) override;
@@ -30,6 +28,9 @@ protected:
 
     /// Sticks an arrow into a machine with a clang; empty for any other attack.
     Ref<ArrowBase> StrikeMetal(const Ref<IAttackObject>& attackObject, const RaycastHit& hitInfo);
+
+private:
+    static void LeaveElectricTrap(const Ref<HidderDarts>& dart, Vec3 point);
 };
 
 /// A part that is always of one material.

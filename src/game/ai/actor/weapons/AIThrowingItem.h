@@ -17,9 +17,8 @@ protected:
     virtual void OnShot(const Ref<ArrowBase>& arrow) {}
     void OnTriggerEnter(const Ref<Collider>& other) override;
 
-    void LeaveDropProps();
     /// Where the item is, turned as it is.
-    void PlayEffect(EffectName name) const;
+    void PlayEffect(EffectName name, float size = 1) const;
     /// Kills the player; false when there is no living one.
     static bool HurtPlayer();
 };
@@ -40,6 +39,7 @@ public:
     virtual void Fly(Vec3 targetPos, float flyTime);
     /// Stops it in mid-air.
     void PlayBossEndTimeLine();
+    void RemoveGameobject() override;
 
 protected:
     /// The landing.

@@ -87,6 +87,8 @@ public:
 private:
     void OnCreate() override { ListenForPlayerDeath(); }
 
+    /// Where the line ends.
+    std::optional<Vec3> dot;
     Tween tween;
 };
 

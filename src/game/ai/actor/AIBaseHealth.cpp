@@ -1,0 +1,220 @@
+#include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/Battlefield.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/ai/actor/view/VulnerabilityMark.h"
+#include "game/ai/actor/weapons/AIWeapon.h"
+#include "game/campaign/Mission.h"
+#include "game/campaign/daily/DailyChallenge.h"
+#include "game/campaign/modes/StoryModes.h"
+#include "game/core/events/Events.h"
+#include "game/core/pools/EffectController.h"
+#include "game/data/store/DataMgr.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/player/arrows/HidderDarts.h"
+#include "game/progression/CultivateSystem.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/skills/rogue/CriticalStrikeSkill.h"
+
+namespace game {
+namespace {
+
+constexpr float kCriticalDamage = 1000;
+constexpr float kBleedInterval = 2;
+
+float EnduranceBonus() {
+    float bonus = 0;
+    if (!LandMode::isDailyChallenge) return bonus;
+    for (const Ref<DailyModifier>& modifier : DailyChallenge::Instance().allDailyModifiers) {
+        if (const auto trial = modifier.As<EnduranceTrialModifier>()) bonus = trial->hpMultiplier;
+    }
+    return bonus;
+}
+
+float LandingHp(float base, BattleHard hard) {
+    const Ref<LandData> rules = Table<LandData>().Where([hard](const LandData& row) { return row.hard == hard; });
+    return (EnduranceBonus() + 1) * base * static_cast<float>(rules ? rules->fac : 1);
+}
+
+}  // namespace
+
+HitMaterial AIHit::Material() const { return hitPartcal ? hitPartcal->hitMaterial : HitMaterial::Body; }
+
+void AIBase::InitBirthProperty() {
+    isDead = hasFallen = false;
+    InitHP();
+}
+
+void AIBase::InitHP() {
+    const Ref<Mission> mission = Battlefield::CurrentMission();
+    const bool isLanding = mission && mission->modeType == ModeType::Land;
+    hp = preHP = isLanding ? LandingHp(AiInfo->hp, mission->mode.As<LandMode>()->hard) : 1;
+}
+
+void AIBase::ChangeHp(float value) {
+    hp = Max(hp - value, 0);
+    if (hp == 0) isDead = true;
+}
+
+void AIBase::AddHp(int value) {
+    hp = preHP = Min(hp + static_cast<float>(value), battleRoleInfo ? battleRoleInfo->GetMaxHp() : MaxHp);
+}
+
+bool AIBase::CanBeAttackedByPlayer() const {
+    return !IsDefending() && AiInfo->aiType != AIType::Friend && !(AiInfo->isInVehicle && AiInfo->IsGod());
+}
+
+float AIBase::WeaponDamageAgainst(float required, float tolerance) {
+    const Ref<WeaponSystem> weapons = CultivateSystem::Instance().weaponSystem;
+    if (!weapons || required <= 0) return 1;
+    const float shortfall = (required - weapons->currentWeapon->GetDamage()) / required;
+    return shortfall > tolerance ? kWeakDamage : 1;
+}
+
+float AIBase::GetPartDamage(HitMaterial part) const {
+    const Ref<Mission> mission = Battlefield::IsPVE() ? Battlefield::CurrentMission() : nullptr;
+    return WeaponDamageAgainst(mission ? mission->damage : 1, part == HitMaterial::Head ? kHeadShotTolerance : 0);
+}
+
+float AIBase::GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow) {
+    float damage = CheckDoubleDamage(GetPartDamage(part), arrow);
+    if (arrow->fac == 0) arrow->fac = 1;
+
+    if (const auto dart = arrow.As<HidderDarts>(); dart && dart->isElectromagnetic) damage += dart->addDamage;
+    if (const auto real = arrow.As<ArrowBase>()) damage += real->PierceDamage;
+    damage += VulnerabilityMarkDamage;
+    if (CriticalStrikeSkill::isSuccess) {
+        Events::Event_CriticalStrike.Dispatch(this);
+        damage += kCriticalDamage;
+    }
+    return damage * static_cast<float>(arrow->fac);
+}
+
+float AIBase::CheckDoubleDamage(float value, const Ref<IArrow>& arrow) {
+    return arrow && arrow->isDouble ? value * 2 : value;
+}
+
+bool AIBase::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
+    if (!CanBeAttackedByPlayer()) return false;
+    preHP = Max(preHP - GetHurtDamage(part, arrow), 0);
+    if (preHP == 0) isPreDead = true;
+
+    const float hpBefore = hp;
+    const bool killsAlone = hpBefore - GetHurtDamage(part, arrow) <= 0;
+    if (isPreDead && IsHuntedBoss()) {
+        if (HasCtrls()) AiCtrl->BehavCtrl->PauseBehavior();
+        if (Battlefield::NodeHasEndCutScene()) Events::Event_BOSSENDTIMELINE.Dispatch();
+    }
+    return killsAlone && preHP <= 0;
+}
+
+bool AIBase::IsHuntedBoss() const {
+    const Ref<Mission> mission = Battlefield::CurrentMission();
+    const bool isHunt =
+        mission && (mission->modeType == ModeType::BossGovern || mission->modeType == ModeType::BlackList);
+    return isHunt && (AiInfo->isBoss || AiInfo->isHpBoss);
+}
+
+void AIBase::Hurt(const Ref<IRole>& attackRole, const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& arrow,
+                  Vec3 velocity, const RaycastHit& hitInfo) {
+    TakeArrow(attackRole, {0, hitPartcal, arrow, velocity, hitInfo});
+}
+
+void AIBase::Hurt(float value, const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity,
+                  const RaycastHit& hitInfo) {
+    TakeHit({value, hitPartcal, attacker, velocity, hitInfo});
+}
+
+void AIBase::TakeArrow(const Ref<IRole>&, AIHit hit) {
+    hit.value = GetHurtDamage(hit.Material(), hit.attacker.As<IArrow>());
+    TakeHit(hit);
+}
+
+void AIBase::TakeHit(const AIHit& hit) {
+    if (hit.Material() == HitMaterial::Head) BeHeadShot = true;
+    if (hit.hitPartcal && hit.attacker.Is<AiBow>()) Events::Event_LinAiBowHit.Dispatch(hit.hitPartcal);
+    if (aiView) aiView->Hurt();
+    if (isDead) return;
+
+    Suffer(hit, hit.value);
+    Events::Event_AiHurt.Dispatch(hit.hitPartcal, this);
+    Events::Event_AiBeHurt.Dispatch(hit.hitPartcal, this, hit.attacker);
+    Events::Event_PlayerHurtAI.Dispatch();
+    DieIfSpent(hit);
+}
+
+void AIBase::Suffer(const AIHit& hit, float damage) {
+    if (!IsKind(AISubType::UAV) && hit.attacker.Is<ArrowBase>()) {
+        AudioController::Instance().PlayOneShot(AudioName::Target);
+    }
+    ChangeHp(damage);
+    OnHurt();
+    if (AiCtrl) AiCtrl->OnHurt(hit.Material());
+    ChangeStation(AIState::Hurt);
+}
+
+void AIBase::DieIfSpent(const AIHit& hit) {
+    // A listener may have finished it off with a hit of its own.
+    if (hp <= 0 && !hasFallen) BeDead(hit.hitPartcal, hit.attacker, hit.velocity);
+}
+
+void AIBase::HurtOnCripple(const Ref<IHitObject>& hitPartcal) {
+    if (AiCtrl) AiCtrl->OnHurt(AIHit{.hitPartcal = hitPartcal}.Material());
+    Events::Event_AiHurt.Dispatch(hitPartcal, this);
+}
+
+void AIBase::PlayHurtBloodEffect(Vec3 point, Vec3 euler) { Battlefield::PlayEffect(EffectName::Blood, point, euler); }
+
+void AIBase::PlayBloodEffect(Vec3 point) {
+    const Ref<EffectPlay> stain = Battlefield::PlayEffect(EffectName::Bloodstain, point);
+    if (!stain || !stain->effect) return;
+    if (aiView) aiView->bloodEffect = stain;
+    stain->SetDispear(false);
+    deathObjs.Add(stain->effect->entity);
+}
+
+void AIBase::Bleed(float damage, const Ref<IAttackObject>& skill) {
+    if (isDead || !aiView) return;
+    bleeding.Stop();
+    bleeding = StartRoutine(BleedOn(damage, skill));
+}
+
+Routine AIBase::BleedOn(float damage, Ref<IAttackObject> skill) {
+    do {
+        co_await Seconds(kBleedInterval);
+        if (!aiView) co_return;
+        ReplayEffect(go3, "Buffs/Effects/Paralysis_Start_End", view());
+        if (!skill) co_return;
+        Hurt(damage, nullptr, skill);
+    } while (!isDead && isBleed);
+}
+
+void AIBase::StopBleed() {
+    isBleed = false;
+    bleeding.Stop();
+}
+
+void AIBase::ReplayEffect(Weak<Entity>& effect, std::string_view path, const Ref<Entity>& parent) {
+    if (!effect) {
+        const Ref<Entity> model = Assets::Load<Entity>(path);
+        if (!model) return;
+        effect = Instantiate(model, parent);
+        effect->SetLocalPosition({});
+    }
+    effect->SetActive(false);
+    effect->SetActive(true);
+}
+
+void AIBase::ShowVulnerabilityMark(bool show, float damage) {
+    VulnerabilityMarkDamage = show ? damage : 0;
+    if (!aiView) return;
+    const Ref<VulnerabilityMark> mark = view()->GetOrAdd<VulnerabilityMark>();
+    show ? mark->Show() : mark->Hide();
+}
+
+void AIBase::StopVulnerabilityMarkEffects() {
+    if (const Ref<VulnerabilityMark> mark = aiView ? view()->Get<VulnerabilityMark>() : nullptr) mark->Clear();
+}
+
+}  // namespace game

@@ -1,0 +1,175 @@
+#include "game/ai/actor/control/FightingController.h"
+
+#include "game/ai/actor/Battlefield.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/ai/actor/view/HitParts.h"
+#include "game/ai/actor/weapons/AIWeapon.h"
+#include "game/battle/layout/LevelInfo.h"
+#include "game/campaign/Mission.h"
+#include "game/core/events/Events.h"
+#include "game/core/time/Timer.h"
+#include "game/data/enums/BuffEnums.h"
+#include "game/player/Role.h"
+
+namespace game {
+namespace {
+
+constexpr float kKillingDamage = 100;
+constexpr float kBystanderKillTime = 0.1f;
+constexpr float kNanoArmorDelay = 1.3f;
+constexpr float kBulletPush = 10;
+
+bool PlayerWearsNanoArmor() {
+    const Ref<Role> player = Battlefield::PlayerRole();
+    return player && player->ContainBuff(BuffID::NanoArmor);
+}
+
+bool LevelForbidsNanoArmor() {
+    const Ref<Mission> mission = Battlefield::CurrentMission();
+    const Ref<LevelInfo> level = mission ? mission->LevelData() : nullptr;
+    return level && level->DisabledNanoArmor;
+}
+
+/// The signed angle by which `offset` leans from `forward` towards `axis`.
+float LeanTowards(Vec3 axis, Vec3 forward, Vec3 offset) {
+    const Vec3 ahead = Project(offset, forward);
+    return Angle(ahead, ahead + Project(offset, axis)) * Sign(Dot(offset, axis));
+}
+
+}  // namespace
+
+FightingController::FightingController(const Ref<AIBase>& owner)
+    : killTargetTime(owner->AiInfo->killTime), _owner(owner) {}
+
+void FightingController::SetTarget(const Ref<IBiology>& target) {
+    if (m_target != target) OnTargetChanged();
+    m_target = target;
+}
+
+void FightingController::OnTargetChanged() {
+    isKilling = false;
+    StopTimer();
+}
+
+void FightingController::StartRunTimer() {
+    const Ref<Role> player = Battlefield::PlayerRole();
+    if (killTargetTime == kNeverKills || isKilling || (player && player->isInvincible)) return;
+
+    if (const Ref<AIBase> victim = m_target.As<AIBase>()) {
+        RunTimer(victim->AiInfo->aiType == AIType::Neutral ? kBystanderKillTime : killTargetTime);
+    } else {
+        RunTimer(killTargetTime * (PlayerWearsNanoArmor() && !LevelForbidsNanoArmor() ? kNanoArmorDelay : 1));
+    }
+}
+
+void FightingController::StartRunTimer(float killTime) {
+    if (killTime == kNeverKills || isKilling) return;
+    RunTimer(killTime * (!m_target.Is<AIBase>() && PlayerWearsNanoArmor() ? kNanoArmorDelay : 1));
+}
+
+void FightingController::RunTimer(float seconds) {
+    StopTimer();
+    timer = New<Timer>(seconds);
+    timer->OnComplete += {this, [this, target = m_target] { OnKillTimerComplete(target); }};
+    timer->Start();
+    isKilling = true;
+}
+
+void FightingController::OnKillTimerComplete(const Ref<IBiology>& target) {
+    if (!_owner || !m_target || m_target != target) return;
+    // Dropped first, or a later resume would run the spent timer out once more.
+    StopTimer();
+    if (const Ref<Role> player = target.As<Role>()) {
+        Events::Event_PlayerDie.Dispatch(_owner);
+        player->ChangeHp(kKillingDamage);
+        player->AddBuff(BuffID::Death);
+    } else if (const Ref<AIBase> victim = target.As<AIBase>()) {
+        KillActor(victim);
+    }
+    isKilling = false;
+}
+
+void FightingController::KillActor(const Ref<AIBase>& victim) {
+    victim->killerAI = _owner;
+    if (!victim->aiView) return;
+    const Ref<HumanAttacker> gunman = _owner.As<HumanAttacker>();
+    const Ref<AIWeapon> weapon = gunman ? gunman->EnemyWeapon.Lock() : nullptr;
+    victim->Hurt(kKillingDamage, victim->aiView->humanHead, weapon, kForward * kBulletPush);
+}
+
+void FightingController::StopTimer() {
+    if (timer) timer->Dispose();
+    timer = nullptr;
+}
+
+void FightingController::Pause() {
+    if (timer) timer->Pause();
+}
+
+void FightingController::UnPause() {
+    if (timer) timer->Resume();
+}
+
+void FightingController::UpDateChestRotation(bool reset) {
+    if (!reset && CanAim()) TurnChest(1);
+}
+
+void FightingController::UpDateChestRotationPVP(float amingSpeed) {
+    if (!CanAim()) return;
+    animingBase += Time::Delta();
+    TurnChest(Min(animingBase * amingSpeed, 1));
+}
+
+bool FightingController::CanAim() const {
+    return _owner->CanAct() && _owner->aiView->ChestPoint && m_target && AimPoint();
+}
+
+Ref<Entity> FightingController::AimPoint() const {
+    if (m_target.Is<AIBase>() && m_target->view()) return m_target->view();
+    const Ref<Role> player = Battlefield::PlayerRole();
+    return player ? player->beAimingPoint.Lock() : nullptr;
+}
+
+void FightingController::TurnChest(float share) {
+    const Ref<Entity> body = _owner->view();
+    const Vec3 offset = AimPoint()->Position() - body->Position();
+    const float yaw = LeanTowards(body->Right(), body->Forward(), offset) * share;
+    const float pitch = LeanTowards(body->Up(), body->Forward(), offset) * share;
+
+    // The turn is about the body's axes, so it goes before the animated twist of the chest and not after.
+    const Ref<Entity> chest = _owner->aiView->ChestPoint;
+    chest->SetRotation(AngleAxis(yaw, body->Up()) * AngleAxis(-pitch, body->Right()) * chest->Rotation());
+}
+
+void FightingController::ResetAP() {
+    for (Ref<AIPointInfo>* held : {&currentAP, &nextAP, &LastAP}) {
+        if (*held) (*held)->positionState = PositionState::UnUsed;
+        *held = nullptr;
+    }
+}
+
+void FightingController::OnDie() {
+    ResetAP();
+    StopTimer();
+}
+
+void FightingController::Clear() {
+    OnDie();
+    foundException = false;
+}
+
+PVPFightController::PVPFightController(const Ref<AIBase>& owner) : _owner(owner) {}
+
+void PVPFightController::SetTarget(const Ref<IRole>& target) {
+    _target = target;
+    if (_owner->AiCtrl && _owner->AiCtrl->FightingCtrl) _owner->AiCtrl->FightingCtrl->SetTarget(target);
+}
+
+void PVPFightController::Reset() {
+    SetTarget(nullptr);
+    InViewRoles.Clear();
+}
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "game/ai/actor/kinds/Vehicles.h"
+
+#include "game/ai/actor/Battlefield.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/ai/actor/weapons/AIWeapon.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/player/Role.h"
+
+namespace game {
+namespace {
+
+constexpr int kDriverSeat = 0;
+constexpr int kFrontSeat = 1;
+constexpr int kPlayerSeat = 3;
+
+}  // namespace
+
+void PlayerHolders::StartSynchronization(const Ref<Entity>& seat, const Ref<Role>& rider) {
+    point = seat;
+    role = rider;
+}
+
+void PlayerHolders::LateUpdate() {
+    if (point && role) role->entity->SetPosition(point->Position());
+}
+
+void VehicleBase::Construct() {
+    AIBase::Construct();
+    // Not before the view exists: a waiting routine would keep alive a vehicle whose model is missing.
+    if (AiInfo->isVehicle) OnLoadViewComplete += {this, [this] { seating = StartRoutine(SeatCrew()); }};
+}
+
+Routine VehicleBase::SeatCrew() {
+    // The crew may be spawned after the vehicle.
+    co_await NextFrame();
+    for (int seat = 0; seat < AiInfo->unLoadNPCItems.Count(); ++seat) {
+        const UnLoadNPCItem& entry = AiInfo->unLoadNPCItems[seat];
+        if (entry.uid == UnLoadNPCItem::kPlayer) {
+            co_await SeatPlayer();
+            continue;
+        }
+        const Ref<AIBase> rider = Battlefield::ActorWithUID(entry.uid);
+        if (!rider || !Seat(seat)) {
+            Log::Warning("Vehicle {} cannot seat character {}", AiInfo->UID, entry.uid);
+            continue;
+        }
+        co_await Until([rider] { return rider->HasCtrls(); });
+        rider->AiInfo->btAfterUnload = entry.btAfterUnload;
+        rider->AiInfo->unloadPoint = entry.unloadPoint;
+        rider->AiInfo->isInVehicle = true;
+        rider->isPassenger = seat != kDriverSeat;
+        seat == kDriverSeat ? SeatDriver(rider) : SeatPassenger(rider, seat);
+    }
+    OnDie += {this, &VehicleBase::OnDriverDie};
+}
+
+Routine VehicleBase::SeatPlayer() {
+    co_await Until([] { return static_cast<bool>(Battlefield::PlayerRole()); });
+    view()->AddComponent<PlayerHolders>()->StartSynchronization(Seat(kPlayerSeat), Battlefield::PlayerRole());
+}
+
+Ref<Entity> VehicleBase::Seat(int index) const {
+    const Ref<VehicleTransform> body = aiView.As<VehicleTransform>();
+    return body ? body->GetNpcPoint(index) : nullptr;
+}
+
+void VehicleBase::SeatDriver(const Ref<AIBase>& npc) {
+    driver = npc;
+    // A biker is the only driver who ever walks again.
+    if (npc->IsKind(AISubType::MotoDriver)) {
+        npc->AiCtrl->MoveCtrl->DisableNavMesh();
+    } else {
+        npc->AiCtrl->MoveCtrl->RemoveNavMesh();
+    }
+    npc->aiView->SetParent(Seat(kDriverSeat));
+    npc->isDriver = true;
+    npc->vehicle = this;
+    npc->AiInfo->isDriverGod = AiInfo->isDriverGod;
+    npc->OnDie += {this, &VehicleBase::OnDriverDie};
+    npc->OnHurt += {this, &VehicleBase::OnDriverHurt};
+}
+
+void VehicleBase::SeatPassenger(const Ref<AIBase>& npc, int seat) {
+    npc->AiCtrl->MoveCtrl->DisableNavMesh();
+    npc->aiView->SetParent(Seat(seat));
+    beLoadedNpc.Add(npc);
+    npc->AiInfo->isPassengerGod = AiInfo->isPassengerGod;
+    npc->OnDie += {this, &VehicleBase::OnNPCDie};
+    npc->OnHurt += {this, &VehicleBase::OnNPCHurt};
+}
+
+void VehicleBase::LoadNPC(const Ref<AIBase>& npc) {
+    if (!npc || !npc->CanAct() || !Seat(driver ? kFrontSeat : kDriverSeat)) return;
+    npc->AiCtrl->BehavCtrl->SwitchBT(BehaviorName::VehicleIdle);
+    driver ? SeatPassenger(npc, kFrontSeat) : SeatDriver(npc);
+}
+
+void VehicleBase::UnloadNpc() {
+    for (const Weak<AIBase>& passenger : beLoadedNpc.Snapshot()) {
+        if (!passenger || passenger == driver || !passenger->CanAct()) continue;
+        passenger->AiCtrl->MoveCtrl->EnableNavMesh();
+        passenger->UnLoadSelf();
+    }
+}
+
+void VehicleBase::OnDriverDie(Vec3) {
+    if (HasCtrls()) AiCtrl->BehavCtrl->StopBehavior();
+    Stop();
+    AudioController::Instance().Stop(AudioType::CAR);
+    if (IsKind(AISubType::Helicopter) && aiView) aiView->DropCrash();
+}
+
+void VehicleBase::FreezeOnLastArrow() {
+    AIBase::FreezeOnLastArrow();
+    Stop();
+}
+
+void VehicleBase::Dispose() {
+    AIBase::Dispose();
+    seating.Stop();
+}
+
+void VehicleAttacker::Construct() {
+    VehicleBase::Construct();
+    OnLoadViewComplete += {this, &VehicleAttacker::LoadWeapon};
+}
+
+void VehicleAttacker::LoadWeapon() { RequestWeapon(*AiInfo, {this, &VehicleAttacker::OnLoadWeaponComplete}); }
+
+void VehicleAttacker::OnLoadWeaponComplete(const Ref<AIWeapon>& model) {
+    if (!model || !aiView) return;
+    EnemyWeapon = Instantiate(model, aiView->WeaponPoint);
+    Util::SetPosZero(EnemyWeapon->entity);
+}
+
+}  // namespace game

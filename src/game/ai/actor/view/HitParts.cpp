@@ -1,0 +1,134 @@
+#include "game/ai/actor/view/HitParts.h"
+
+#include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/Battlefield.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/core/pools/EffectController.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/EnemyTables.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/player/arrows/HidderDarts.h"
+#include "game/player/arrows/KillShot.h"
+#include "game/skills/cards/Electromagnetic.h"
+
+namespace game {
+namespace {
+
+bool IsSpared(const AIBase& actor) {
+    const AIInfo& info = *actor.AiInfo;
+    return actor.IsPlayersTeammate() || (info.aiType == AIType::Friend && !info.friendCanShot) || info.IsGod();
+}
+
+}  // namespace
+
+REGISTER_CLASS(HumanHead);
+REGISTER_CLASS(HumanBody);
+REGISTER_CLASS(HumanArmor);
+REGISTER_CLASS(HumanArm);
+REGISTER_CLASS(HumanLeg);
+REGISTER_CLASS(LArm);
+REGISTER_CLASS(RArm);
+REGISTER_CLASS(LegL);
+REGISTER_CLASS(LegR);
+REGISTER_CLASS(LeftEye);
+REGISTER_CLASS(RightEye);
+REGISTER_CLASS(TitanPartical);
+REGISTER_CLASS(UAVPartical);
+REGISTER_CLASS(Boss02Partical);
+
+Ref<AIBase> HumanParticalBase::aiBase() const {
+    const Ref<AITransform> view = Util::FindParent<AITransform>(entity);
+    return view ? view->parent.Lock() : nullptr;
+}
+
+float HumanParticalBase::hitPercent() const {
+    const std::string name = ToString(hitMaterial);
+    const auto share = Table<AiHurtData>().Where([&](const AiHurtData& row) { return row.partical == name; });
+    return share ? share->percent : 1;
+}
+
+void HumanParticalBase::OnTriggerEnter(const Ref<Collider>& other) {
+    const Ref<ArrowBase> arrow = other->entity->Get<ArrowBase>();
+    if (arrow.Is<ArrowBase_LastArrow>()) {
+        OnLastArrowHit(other);
+    } else if (arrow && !arrow->isToBody && !arrow->isTarget) {
+        arrow->JudgeRaycastHit();
+    }
+}
+
+void HumanParticalBase::OnLastArrowHit(const Ref<Collider>& other) {
+    constexpr float kFramesBack = 2;
+    constexpr float kReach = 10;
+    const Ref<IAttackObject> arrow = other->entity->Get<IAttackObject>();
+    const Vec3 origin = other->entity->Position() - arrow->velocity() * Time::Delta() * kFramesBack;
+    RaycastHit hit = Physics::RaycastAll(origin, arrow->velocity(), kReach).Find([this](const RaycastHit& each) {
+        return hitCollider == each.collider;
+    });
+    if (!hit) hit.point = entity->Position();
+    OnHit(arrow, hit);
+}
+
+void HumanParticalBase::OnHit(const Ref<IAttackObject>& attackObject, const RaycastHit& hitInfo) {
+    const Ref<AIBase> actor = aiBase();
+    const Ref<ArrowBase> arrow = attackObject.As<ArrowBase>();
+    if (!actor || IsSpared(*actor) || !arrow || arrow->isToBody) return;
+
+    arrow->isTarget = arrow->isToBody = true;
+    // Lodging stops the arrow.
+    const Vec3 velocity = arrow->velocity();
+    const bool isGuarded = actor->IsDefending();
+    if (!actor->IsPVPBot() && !isGuarded) arrow->Insert(hitInfo.point, entity, this, true);
+    if (const auto dart = arrow.As<HidderDarts>()) LeaveElectricTrap(dart, hitInfo.point);
+
+    if (!actor->isDead) {
+        if (!isGuarded) {
+            if (hitMaterial == HitMaterial::Armor) {
+                actor->PlayHurtShieldEffect(hitInfo.point, entity->Euler());
+            } else {
+                actor->PlayHurtBloodEffect(hitInfo.point, entity->Euler());
+            }
+            arrow->OnAttack(hitInfo, {this});
+        }
+        actor->Hurt(arrow->owner, this, arrow, velocity, hitInfo);
+    }
+    if (actor->IsPVPBot()) arrow->ReturnToStore();
+}
+
+void HumanParticalBase::LeaveElectricTrap(const Ref<HidderDarts>& dart, Vec3 point) {
+    constexpr int kTrapLevel = 30;
+    const Ref<Electromagnetic> skill = dart->elect.As<Electromagnetic>();
+    if (!dart->isElectromagnetic || !skill || skill->GetLevel() < kTrapLevel) return;
+    const Ref<EffectPlay> trap = Battlefield::PlayEffect(EffectName::ParalysisTrap, point);
+    if (trap && trap->effect) trap->effect->entity->Get<ElectromagneticItem>()->Init(skill);
+}
+
+Ref<ArrowBase> HumanParticalBase::StrikeMetal(const Ref<IAttackObject>& attackObject, const RaycastHit& hitInfo) {
+    const Ref<ArrowBase> arrow = attackObject.As<ArrowBase>();
+    if (!arrow) return nullptr;
+    AudioController::Instance().PlayOneShot(AudioName::Hit_metal);
+    arrow->Insert(hitInfo.point, entity, this, true);
+    arrow->isTarget = true;
+    return arrow;
+}
+
+void UAVPartical::OnHit(const Ref<IAttackObject>& attackObject, const RaycastHit& hitInfo) {
+    constexpr float kGlowSize = 3;
+    const Ref<AIBase> drone = aiBase();
+    const Ref<ArrowBase> arrow = StrikeMetal(attackObject, hitInfo);
+    if (!arrow || !drone || drone->isDead) return;
+
+    arrow->OnAttack(hitInfo, {this});
+    drone->Hurt(drone->GetHurtDamage(hitMaterial, arrow), this, arrow, arrow->velocity());
+    if (!drone->isDead) Battlefield::PlayEffect(EffectName::Hit_Glow, hitInfo.point, {}, kGlowSize);
+}
+
+void Boss02Partical::OnHit(const Ref<IAttackObject>& attackObject, const RaycastHit& hitInfo) {
+    const Ref<AIBase> boss = aiBase();
+    const Ref<ArrowBase> arrow = StrikeMetal(attackObject, hitInfo);
+    if (!arrow || !boss || boss->isDead) return;
+
+    if (!boss->IsDefending()) arrow->OnAttack(hitInfo, {this});
+    boss->Hurt(0, this, arrow, {}, hitInfo);
+}
+
+}  // namespace game

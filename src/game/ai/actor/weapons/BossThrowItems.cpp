@@ -1,0 +1,161 @@
+#include "game/ai/actor/weapons/BossThrowItems.h"
+
+#include "game/ai/actor/Battlefield.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/ai/bosses/Roster.h"
+#include "game/campaign/Mission.h"
+#include "game/core/events/Events.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/level/props/Tips.h"
+#include "game/player/Role.h"
+#include "game/player/arrows/ArrowBase.h"
+
+namespace game {
+namespace {
+
+void Sound(AudioName name) { AudioController::Instance().Play(name, AudioType::Effect); }
+
+void UseUp(const Ref<ArrowBase>& arrow) { arrow->entity->SetActive(false); }
+
+}  // namespace
+
+REGISTER_CLASS(GuiZhongThrowItem);
+REGISTER_CLASS(ZombieThrowerThrowItem);
+REGISTER_CLASS(LongThrowItem);
+REGISTER_CLASS(WangYueThrowItem);
+REGISTER_CLASS(YeChaThrowItem);
+REGISTER_CLASS(ZombieThrowItem);
+REGISTER_CLASS(Boss_Revival_2ThrowItem);
+
+void ThrownBomb::OnCompletePath() {
+    Burst();
+    HurtPlayer();
+}
+
+void ThrownBomb::OnShot(const Ref<ArrowBase>& arrow) {
+    Burst();
+    UseUp(arrow);
+}
+
+void ThrownBomb::Burst() {
+    PlayEffect(EffectName::Explosion002);
+    Sound(AudioName::blast);
+    RemoveGameobject();
+}
+
+void LongThrowItem::OnCompletePath() {
+    ++Long::curAttackCount;
+    PlayEffect(EffectName::Blood);
+    if (Battlefield::LivingPlayer()) {
+        if (Long::curAttackCount >= Long::maxAttackCount) HurtPlayer();
+        Sound(AudioName::Harpoon_hit);
+    }
+    RemoveGameobject();
+}
+
+void LongThrowItem::OnShot(const Ref<ArrowBase>& arrow) {
+    PlayEffect(EffectName::Hit_metal);
+    Sound(AudioName::Hit_metal);
+    RemoveGameobject();
+    UseUp(arrow);
+}
+
+void WangYueThrowItem::OnCompletePath() {
+    if (isReal && HurtPlayer()) Sound(AudioName::Jinzhen_hit);
+    RemoveGameobject();
+}
+
+void YeChaThrowItem::OnCompletePath() {
+    PlayEffect(EffectName::FireBall_Burst3);
+    if (HurtPlayer()) Sound(AudioName::Fireball_hit);
+    RemoveGameobject();
+}
+
+void YeChaThrowItem::OnShot(const Ref<ArrowBase>& arrow) {
+    PlayEffect(EffectName::FireBall_Burst3);
+    Events::Event_YeChaHuoQiuBomb.Dispatch(YeCha::attackIndex);
+    RemoveGameobject();
+    UseUp(arrow);
+    Sound(AudioName::hit_huoqiu);
+}
+
+void ZombieThrowItem::OnCompletePath() {
+    constexpr float kCorrodeSeconds = 0.9f;
+    Events::Event_RemoteZombieHit.Dispatch();
+    PlayEffect(EffectName::ZombieThrow_Exp);
+    Sound(AudioName::sfx_battle_zombie_acidExplosion);
+    Delay::Seconds(kCorrodeSeconds, {this, &ZombieThrowItem::Corrode});
+}
+
+void ZombieThrowItem::Corrode() {
+    RemoveGameobject();
+    const Ref<Zombie_BeachLanding> zombie = bindAI;
+    if (!zombie) return;
+    ++zombie->attackTimes;
+    Events::Event_RemoteZombieAttack.Dispatch(zombie);
+    if (zombie->isDead) return;
+
+    if (zombie->attackTimes == zombie->limitAttackTimes) Events::Event_RemoteZombieAttackTip.Dispatch(zombie);
+    if (zombie->attackTimes >= zombie->maxAttackTimes && Battlefield::LivingPlayer()) {
+        Events::Event_PlayerDie.Dispatch(zombie);
+        HurtPlayer();
+    }
+}
+
+void Boss_Revival_2ThrowItem::Describe(Fields& fields) {
+    AIThrowingItem::Describe(fields);
+    FIELDS(brokenTip, fallTime);
+    OPTIONAL_FIELDS(startEffect, continueEffect);
+}
+
+void Boss_Revival_2ThrowItem::OnCreate() {
+    brokenTip->SetEnabled(false);
+    if (startEffect) startEffect->SetActive(true);
+    if (continueEffect) continueEffect->SetActive(true);
+    Events::Event_OnBoss_Revival_2Die.Register({this, &Boss_Revival_2ThrowItem::Crumble});
+}
+
+void Boss_Revival_2ThrowItem::SetData(bool isOk, const Ref<AIBase>& aiBase) {
+    canBreak = isOk;
+    bindAI = aiBase;
+}
+
+void Boss_Revival_2ThrowItem::ShowTip() { brokenTip->SetEnabled(true); }
+
+void Boss_Revival_2ThrowItem::Throw(Vec3 targetPos, float flyTime) {
+    AIThrowingItem::Throw(targetPos, flyTime);
+    if (continueEffect) continueEffect->SetActive(true);
+}
+
+void Boss_Revival_2ThrowItem::DoFall(const Ref<AIBase>& aiBase) {
+    tw.Kill();
+    tw = entity->TweenPosition(aiBase->aiView->HeadPoint->Position(), fallTime)
+             .OnComplete({this, &Boss_Revival_2ThrowItem::Shatter});
+}
+
+void Boss_Revival_2ThrowItem::OnCompletePath() {
+    Crumble();
+    if (!Battlefield::LivingPlayer()) return;
+    const Ref<Mission> mission = Battlefield::IsPVE() ? Battlefield::CurrentMission() : nullptr;
+    if (mission && mission->modeType == ModeType::Land) Events::Event_PlayerDie.Dispatch(bindAI);
+    HurtPlayer();
+    AudioController::Instance().PlayOneShot(AudioName::Harpoon_hit);
+}
+
+void Boss_Revival_2ThrowItem::OnShot(const Ref<ArrowBase>& arrow) {
+    if (!canBreak) return;
+    Shatter();
+    UseUp(arrow);
+}
+
+void Boss_Revival_2ThrowItem::Crumble() {
+    PlayEffect(EffectName::Stone_Thrown);
+    RemoveGameobject();
+}
+
+void Boss_Revival_2ThrowItem::Shatter() {
+    Crumble();
+    AudioController::Instance().PlayOneShot(AudioName::sfx_rock_break);
+}
+
+}  // namespace game

@@ -1,0 +1,247 @@
+#include "engine/physics/Ragdoll.h"
+#include "game/ai/actor/AIPerception.h"
+#include "game/ai/actor/kinds/Bosses.h"
+#include "game/ai/actor/kinds/Humans.h"
+#include "game/ai/actor/weapons/AIWeapon.h"
+#include "game/ai/actor/weapons/Grenades.h"
+#include "game/battle/hit/IArrow.h"
+#include "game/core/Layer.h"
+#include "game/core/events/Events.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/EnemyTables.h"
+#include "support/Enemies.h"
+#include "support/Throws.h"
+
+namespace game {
+namespace {
+
+using support::RunFrames;
+using support::RunSeconds;
+using support::RunUntil;
+
+using Actor = support::EnemyStage;
+
+struct Shot : Object, IArrow {};
+
+const std::string& Playing(const Ref<AIBase>& actor) { return actor->AiCtrl->AnimCtrl->IsPlayingAnimFullName; }
+
+void WalkOff(const Ref<AIBase>& actor, const std::string& gait = "Walk") {
+    actor->AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Move, gait);
+    actor->AiCtrl->MoveCtrl->MoveTo({3, 0, 16});
+}
+
+float DistanceCoveredIn(const Ref<AIBase>& actor, float seconds) {
+    const Vec3 start = actor->view()->Position();
+    RunSeconds(seconds);
+    return Distance(start, actor->view()->Position());
+}
+
+TEST_F(Actor, ARecordJoinsItsRowWithTheTables) {
+    const Ref<AIInfo> info = Record(R"("ID": 4, "defaultBT": "model_attacker_attack", "killQueue": "6")");
+    EXPECT_EQ(info->weaponPrefabName, "SniperGun01");
+    EXPECT_EQ(info->viewDistance, Table<AIData>().WithID(3)->viewDistance);
+    EXPECT_EQ(info->behaviorID, BehaviorName::Model_Attacker_Attack);
+    EXPECT_EQ(info->KillOrder(), (List<AIType>{AIType::Neutral, AIType::Player}));
+
+    EXPECT_EQ(Record(R"("defaultBT": "Nonsense")")->behaviorID, BehaviorName::None);
+    EXPECT_THROWS(Record(R"("ID": 999)"), "BotProperty 999");
+    EXPECT_THROWS(Record(R"("type": "Researcher")")->CreatAI(nullptr), "Researcher");
+}
+
+TEST_F(Actor, EveryRowOfTheTableIsArmedAsItSays) {
+    for (const Ref<BotProperty>& row : Table<BotProperty>().WhereList()) {
+        const Ref<AIWeapon> weapon = Spawn(Format(R"("ID": {0})", row->ID)).As<IAttacker>()->EnemyWeapon;
+        EXPECT_EQ(static_cast<bool>(weapon), row->weaponprefabName != "0") << row->ID;
+        if (weapon) weapon->Fire();
+    }
+    RunSeconds(1);
+}
+
+TEST_F(Actor, AnActorRemovedWhileItsModelLoadsNeverGetsAView) {
+    const Ref<AIBase> actor = Record()->CreatAI(nullptr);
+    actor->LoadView();
+    actor->UnloadView();
+    RunFrames(5);
+    EXPECT_FALSE(actor->aiView);
+}
+
+TEST_F(Actor, RaysTellHeadBodyAndLimbsApart) {
+    const Ref<AIBase> actor = Spawn();
+    const OrderedMap<std::string, HitMaterial> bones = {{"Head", HitMaterial::Head},
+                                                        {"Chest", HitMaterial::Body},
+                                                        {"ForearmL", HitMaterial::ArmL},
+                                                        {"CalfR", HitMaterial::LegR}};
+    for (const auto& [bone, material] : bones) {
+        const Ref<Collider> collider = PartOf(actor, bone)->hitCollider;
+        const Vec3 center = collider->entity->TransformPoint(collider->Center());
+        const RaycastHit hit = Physics::Raycast(center + kForward * 2.0f, -kForward, 3, Util::HitLayer);
+        ASSERT_TRUE(hit) << bone;
+        EXPECT_EQ(hit.entity->Get<IHitObject>()->hitMaterial, material) << bone;
+        EXPECT_TRUE(hit.entity->Get<HumanParticalBase>()->aiBase() == actor);
+    }
+}
+
+TEST_F(Actor, DoublingComesBeforeTheMarkAndTheFactorLast) {
+    const Ref<AIBase> actor = Spawn();
+    const Ref<Shot> shot = New<Shot>();
+    EXPECT_FLOAT_EQ(actor->GetHurtDamage(HitMaterial::Body, shot), 1);
+    shot->isDouble = true;
+    shot->fac = 3;
+    actor->ShowVulnerabilityMark(true, 0.5f);
+    EXPECT_FLOAT_EQ(actor->GetHurtDamage(HitMaterial::Body, shot), 7.5f);
+}
+
+TEST_F(Actor, AWoundHaltsAWalkerUntilItsFlinchIsOver) {
+    const Ref<AIBase> actor = Spawn();
+    WalkOff(actor);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(DistanceCoveredIn(actor, 1), actor->AiInfo->walkSpeed, 0.1f);
+
+    actor->Hurt(0.3f, PartOf(actor, "CalfL"));
+    actor->Hurt(0.3f, PartOf(actor, "Head"));
+    EXPECT_EQ(Playing(actor), "Base.Hit.Hit_Head_Man");
+    EXPECT_LT(DistanceCoveredIn(actor, 0.2f), 0.01f);
+
+    RunSeconds(1.5f);
+    EXPECT_EQ(Playing(actor), "Base.Move.Walk");
+    EXPECT_GT(DistanceCoveredIn(actor, 0.5f), 0.5f);
+}
+
+TEST_F(Actor, SlowingsMultiply) {
+    const Ref<AIBase> actor = Spawn();
+    WalkOff(actor, "Run");
+    actor->speedObjs = {{SlowDownSoure::S1, 0.5f}, {SlowDownSoure::S2, 0.2f}};
+    EXPECT_FLOAT_EQ(actor->GetSpeed().speed, actor->AiInfo->runSpeed * 0.4f);
+    actor->RemoveSlowDownSoure(SlowDownSoure::S1);
+    EXPECT_FLOAT_EQ(actor->GetSpeed().animScale, 0.8f);
+}
+
+TEST_F(Actor, ADeathIsAnnouncedOnceEvenWhenAListenerStrikesAgain) {
+    const Ref<AIBase> actor = Spawn();
+    int deaths = 0;
+    Events::Event_AiDead.Register({actor, [&] { ++deaths; }});
+    Events::Event_PlayerHurtAI.Register({actor, [&] { actor->Hurt(200); }});
+    actor->Hurt(0.5f);
+    actor->Hurt(200);
+    EXPECT_TRUE(actor->isDead);
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(Actor, AListenerMayUnloadTheDyingActor) {
+    const Ref<AIBase> actor = Spawn();
+    Events::Event_AiDead.Register({actor, &AIBase::UnloadView});
+    actor->Hurt(200, PartOf(actor, "Head"));
+    RunSeconds(1);
+    EXPECT_FALSE(actor->aiView);
+}
+
+TEST_F(Actor, TheDeadFallNearWhereTheyStoodAndDropTheirControllers) {
+    const Ref<AIBase> actor = Spawn(R"("isDieWarning": true)");
+    WalkOff(actor);
+    const Vec3 stood = actor->view()->Position();
+    actor->Hurt(1, PartOf(actor, "CalfL"), nullptr, {0, 0, 60});
+    EXPECT_EQ(actor->dieAnimName, "Death_legL01");
+    EXPECT_EQ(AIPerception::Instance().soundPool.Count(), 1);
+
+    RunSeconds(5);
+    const Vec3 head = actor->aiView->HeadPoint->Position();
+    EXPECT_NEAR(head.y, 0.25f, 0.35f);
+    EXPECT_LT(Distance(head, stood), 5);
+    EXPECT_FALSE(actor->HasCtrls());
+    EXPECT_TRUE(actor->aiView->bloodEffect);
+}
+
+TEST_F(Actor, TheKillTimerKillsOnlyTheTargetThatItWasStartedFor) {
+    const Ref<AIBase> gunman = Spawn(R"("killTime": 2)");
+    const Ref<AIBase> first = Spawn(R"("createPoint": "3_0_24")");
+    const Ref<AIBase> second = Spawn(R"("createPoint": "9_0_20")");
+    FightingController& fight = *gunman->AiCtrl->FightingCtrl;
+
+    fight.SetTarget(first);
+    fight.StartRunTimer();
+    RunSeconds(1.5f);
+    fight.SetTarget(second);
+    fight.StartRunTimer();
+    RunSeconds(1.5f);
+    fight.StartRunTimer();
+    gunman->Freeze(true);
+    RunSeconds(3);
+    EXPECT_FALSE(second->isDead);
+
+    gunman->UnFreeze();
+    RunSeconds(0.7f);
+    EXPECT_FALSE(first->isDead);
+    EXPECT_TRUE(second->isDead && second->BeHeadShot && second->killerAI == gunman);
+}
+
+TEST_F(Actor, TheChestTurnsToTheTarget) {
+    const Ref<AIBase> gunman = Spawn();
+    gunman->AiCtrl->FightingCtrl->SetTarget(Spawn(R"("createPoint": "0_0_21")"));
+    const Quat before = gunman->aiView->ChestPoint->Rotation();
+    gunman->AiCtrl->FightingCtrl->UpDateChestRotation();
+    const Quat turn = gunman->aiView->ChestPoint->Rotation() * Inverse(before);
+    EXPECT_NEAR(SignedAngle(kForward, turn * kForward, kUp), 45, 2);
+}
+
+TEST_F(Actor, AStoppedTreeIsNotContinued) {
+    const Ref<AIBase> actor = Spawn(R"("defaultBT": "VehicleIdle", "isPauseBT": true)");
+    BehaviorController& behavior = *actor->AiCtrl->BehavCtrl;
+    EXPECT_TRUE(behavior.BtInfo->Bt->IsPaused());
+    EXPECT_TRUE(actor->ignoreDeadAnim);
+
+    behavior.StopBehavior();
+    behavior.ContinueBehavior();
+    EXPECT_EQ(behavior.BtInfo->CurrentState, BehaviorState::STOP);
+
+    behavior.SwitchBT(BehaviorName::Model_Idle);
+    RunFrames();
+    EXPECT_EQ(actor->view()->GetAll<MBehaviorTree>().Count(), 1);
+    EXPECT_FALSE(actor->ignoreDeadAnim);
+}
+
+TEST_F(Actor, AGreetingIsAnsweredAndBothTurnBack) {
+    const Ref<AIBase> sender = Spawn();
+    const Ref<AIBase> other = Spawn(R"("createPoint": "-1_0_18")");
+    sender->DoSendInteract(other);
+    ASSERT_TRUE(RunUntil([&] { return Playing(other) == "Base.Interact.AIEventSayHello"; }, 2));
+    EXPECT_LT(Angle(sender->view()->Forward(), kRight), 1);
+    RunSeconds(5);
+    EXPECT_LT(Angle(sender->view()->Forward(), kForward), 1);
+    EXPECT_LT(Angle(other->view()->Forward(), kForward), 1);
+}
+
+TEST_F(Actor, ABossLosesItsOwnDamageToEveryHitThatPassesItsShield) {
+    const Ref<AIBoss> boss = New<AIBoss>(Record(R"("ID": 5)"), nullptr);
+    boss->currentShield = 1;
+    boss->Hurt(200);
+    EXPECT_EQ(boss->hp, 3);
+    boss->currentShield = 0;
+    boss->Hurt(200);
+    EXPECT_EQ(boss->hp, 2);
+}
+
+TEST_F(Actor, AKillerOnGuardDodgesAwayFromTheArrow) {
+    const Ref<AIBase> killer = Spawn(R"("type": "KillerChina")");
+    killer->AiCtrl->FightingCtrl->IsDefined = true;
+    RaycastHit hit;
+    hit.point = killer->view()->TransformPoint({0.1f, 1, 0});
+    killer->Hurt(1, PartOf(killer, "Chest"), nullptr, {}, hit);
+    EXPECT_EQ(killer->hp, 1);
+    EXPECT_EQ(Playing(killer), "Base.Special.Boss3_YouSB");
+}
+
+TEST_F(Actor, AGrenadeArcsToItsTargetAndGoesOff) {
+    int flashes = 0;
+    const Ref<Entity> listener = Entity::Create("Listener");
+    Events::Event_HadFlash.Register({listener, [&] { ++flashes; }});
+    const auto grenade = Instantiate(Assets::Load<GrenadeItem>("AIGoods/ThrowItem/FlashGrenade"));
+    grenade->Throw({10, 0, 0}, 1);
+    RunSeconds(0.5f);
+    EXPECT_LT(Distance(grenade->entity->Position(), {5, 1, 0}), 0.4f);
+    RunSeconds(0.7f);
+    EXPECT_EQ(flashes, 1);
+    EXPECT_FALSE(grenade);
+}
+
+}  // namespace
+}  // namespace game
