@@ -35,6 +35,40 @@ constexpr int kGzipWindowBits = MAX_WBITS + 16;
 constexpr int kDefaultMemoryLevel = 8;
 using StreamEnd = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
+std::string Deflate(std::string_view bytes, int windowBits, int level) {
+    z_stream stream{.next_in = Bytes(bytes), .avail_in = static_cast<uInt>(bytes.size())};
+    deflateInit2(&stream, level, Z_DEFLATED, windowBits, kDefaultMemoryLevel, Z_DEFAULT_STRATEGY);
+    const StreamEnd end(&stream, deflateEnd);
+
+    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_out = Buffer(packed);
+    stream.avail_out = static_cast<uInt>(packed.size());
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw Error(fmt::format("Cannot compress {} bytes", bytes.size()));
+    packed.resize(stream.total_out);
+    return packed;
+}
+
+std::string Inflate(std::string_view packed, int windowBits, size_t outputLimit) {
+    z_stream stream{.next_in = Bytes(packed), .avail_in = static_cast<uInt>(packed.size())};
+    inflateInit2(&stream, windowBits);
+    const StreamEnd end(&stream, inflateEnd);
+
+    std::string bytes;
+    std::string block(1 << 16, '\0');
+    for (int result = Z_OK; result != Z_STREAM_END;) {
+        stream.next_out = Buffer(block);
+        stream.avail_out = static_cast<uInt>(block.size());
+        result = inflate(&stream, Z_NO_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END) {
+            throw Error(fmt::format("Malformed compressed data: {}", stream.msg ? stream.msg : "it is cut short"));
+        }
+        if (stream.total_out > outputLimit)
+            throw Error(fmt::format("The compressed data unpacks to more than {} bytes", outputLimit));
+        bytes.append(block, 0, block.size() - stream.avail_out);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 std::string Hex::Lower(std::string_view bytes) { return ToHex(bytes, "0123456789abcdef", ""); }
@@ -89,38 +123,12 @@ std::string Url::Escape(std::string_view text) {
     return escaped;
 }
 
-std::string Gzip::Compress(std::string_view bytes) {
-    z_stream stream{.next_in = Bytes(bytes), .avail_in = static_cast<uInt>(bytes.size())};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kDefaultMemoryLevel, Z_DEFAULT_STRATEGY);
-    const StreamEnd end(&stream, deflateEnd);
+std::string Gzip::Compress(std::string_view bytes) { return Deflate(bytes, kGzipWindowBits, Z_DEFAULT_COMPRESSION); }
 
-    std::string packed(deflateBound(&stream, bytes.size()), '\0');
-    stream.next_out = Buffer(packed);
-    stream.avail_out = static_cast<uInt>(packed.size());
-    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw Error(fmt::format("Cannot compress {} bytes", bytes.size()));
-    packed.resize(stream.total_out);
-    return packed;
-}
+std::string Gzip::Decompress(std::string_view packed, size_t outputLimit) { return Inflate(packed, kGzipWindowBits, outputLimit); }
 
-std::string Gzip::Decompress(std::string_view packed, size_t outputLimit) {
-    z_stream stream{.next_in = Bytes(packed), .avail_in = static_cast<uInt>(packed.size())};
-    inflateInit2(&stream, kGzipWindowBits);
-    const StreamEnd end(&stream, inflateEnd);
+std::string Zlib::Compress(std::string_view bytes, int level) { return Deflate(bytes, MAX_WBITS, level); }
 
-    std::string bytes;
-    std::string block(1 << 16, '\0');
-    for (int result = Z_OK; result != Z_STREAM_END;) {
-        stream.next_out = Buffer(block);
-        stream.avail_out = static_cast<uInt>(block.size());
-        result = inflate(&stream, Z_NO_FLUSH);
-        if (result != Z_OK && result != Z_STREAM_END) {
-            throw Error(fmt::format("Malformed gzip data: {}", stream.msg ? stream.msg : "it is cut short"));
-        }
-        if (stream.total_out > outputLimit)
-            throw Error(fmt::format("The gzip data unpacks to more than {} bytes", outputLimit));
-        bytes.append(block, 0, block.size() - stream.avail_out);
-    }
-    return bytes;
-}
+std::string Zlib::Decompress(std::string_view packed, size_t outputLimit) { return Inflate(packed, MAX_WBITS, outputLimit); }
 
 }  // namespace engine

@@ -38,3 +38,11 @@ std::string Compress(std::string_view bytes);
 std::string Decompress(std::string_view packed, size_t outputLimit = kDefaultOutputLimit);
 
 }  // namespace engine::Gzip
+
+namespace engine::Zlib {
+
+/// The same data in the zlib wrapper; `level` is from 1, fastest, to 9.
+std::string Compress(std::string_view bytes, int level);
+std::string Decompress(std::string_view packed, size_t outputLimit = Gzip::kDefaultOutputLimit);
+
+}  // namespace engine::Zlib

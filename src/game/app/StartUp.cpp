@@ -1,6 +1,9 @@
 #include "engine/render/Display.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/activities/rank/RankedActivity.h"
+#include "game/net/GVEServer.h"
+#include "game/net/season/SeasonSystem.h"
 #include "game/ai/actor/AnimatorControllerMgr.h"
 #include "game/ai/actor/BehaviorMgr.h"
 #include "game/app/GM.h"
@@ -185,7 +188,7 @@ Routine GamePlay::StartProfile() {
     Log("Player.Init");
 
     Tip("RequestPVPServer");
-    // TODO(net): the daily PVP version request.
+    // TODO(app): the daily PVP version request.
 
     Tip("GovernController");
     GovernController::Instance().Init();
@@ -217,7 +220,7 @@ Routine GamePlay::StartFeatures() {
     // TODO(activities): initialise NewbieTaskController.
 
     Tip("NewbieTask.Init");
-    // TODO(net): ask for the forum's feature switch.
+    // TODO(app): ask for the forum's feature switch.
 
     Events::Event_GamePlay.Dispatch();
     AudioController::Instance().Init();
@@ -256,10 +259,14 @@ void GamePlay::FinishStartUp() {
     watchdog.EndProgress();
     AllInitComplete = true;
     GameHooks::OnGameInit();
-    // TODO(net): initialise SeasonSystem and GVEServer.
-
-    // TODO(activities): initialise ChallengeSystem and DayRankListSystem.
-
+    SeasonSystem::Instance().Init();
+    Log("SeasonSystem Init");
+    GVEServer::Instance().Init();
+    Log("GVEServer Init");
+    ChallengeSystem::Instance().Init();
+    Log("ChallengeSystem Init");
+    DayRankListSystem::Instance().Init();
+    Log("DayRankListSystem Init");
     EquipmentSystem::Instance().Init();
 
     isInited = true;

@@ -33,6 +33,7 @@ public:
     // TODO(shop): the whole class.
     static void AddReward(RewardTipInfo tip) {}
     static void ShowRewardTip() {}
+    static void ClearAllReward() {}
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
+#include "standin/server/GameServer.h"
 
 namespace standin {
 
@@ -11,7 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr char kGamePath[] = "/game/";
-constexpr char kTimePath[] = "/time";
+constexpr char kTimePath[] = "/ServerTime/";
 constexpr char kContentPath[] = "/content/";
 constexpr char kUpdatePath[] = "/Service/Valdu2/";
 /// The content version that this server announces as the latest.
@@ -30,7 +31,7 @@ constexpr Service kServices[] = {{"server.address", kGamePath},
 bool IsUnset(const Service& service) { return Settings::GetString(service.setting).empty(); }
 
 Reply TellTime(const Request&) {
-    const std::string now = DateTime::UtcNow().Format("yyyy-MM-ddTHH:mm:ss.fffZ");
+    const std::string now = DateTime::UtcNow().Format("yyyy-MM-ddTHH:mm:ss.fff");
     return Reply::Of(Json::Object({{"code", 200}, {"data", Json::Object({{"currentTime", now}})}}));
 }
 
@@ -54,7 +55,7 @@ void OpenServices(Server& server) {
     server.Route(kTimePath, TellTime);
     server.Route(std::string(kContentPath) + "Version/", TellVersion);
     server.Route(kContentPath, FilesOf(Paths::Install("server")));
-    // TODO(net): add the game server's routes below kGamePath.
+    GameServer::Open(server, kGamePath);
 
     for (const Service& service : kServices) {
         if (IsUnset(service)) Settings::Set(service.setting, server.Address() + service.path);

@@ -1,5 +1,6 @@
 #include "game/ui/framework/animation/PageAnimations.h"
 
+#include "game/net/season/SeasonSystem.h"
 #include "game/ui/framework/fitting/RootCanvas.h"
 
 namespace game {
@@ -31,7 +32,7 @@ void FadeAnimation::Describe(Fields& fields) {
 }
 
 Tween FadeAnimation::GetOpenAnimation() {
-    // TODO(net): with IsPVPMainUI, OpenPreDelay becomes 1 while SeasonSystem has a new season pending, else 0.
+    if (IsPVPMainUI) OpenPreDelay = SeasonSystem::Instance().HaveNewSeason() ? 1 : 0;
     const Ref<CanvasGroup> group = entity->GetOrAdd<CanvasGroup>();
     group->alpha = 0;
     return Opening().Append(group->TweenAlpha(1, kFadeSeconds));

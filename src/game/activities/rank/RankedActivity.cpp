@@ -1,0 +1,223 @@
+#include "game/activities/rank/RankedActivity.h"
+
+#include "game/activities/rank/DayRankListTaskSystem.h"
+#include "game/core/ConstKey.h"
+#include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
+#include "game/core/time/TimeUtil.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/LocalFileMgr.h"
+#include "game/net/PVPServer.h"
+#include "game/pvp/RankSystem.h"
+#include "game/ui/framework/UIController.h"
+
+namespace game {
+namespace {
+
+constexpr int kChannel = 3;
+constexpr float kRetrySeconds = 2;
+constexpr float kPostDelaySeconds = 0.5f;
+/// The server's code for "do not ask again".
+constexpr std::string_view kFinalRefusal = "99999";
+/// The first place behind the listed hundred and the player just outside them.
+constexpr int kFirstEstimatedPlace = 102;
+
+int RankLevel() { return RankSystem::Instance().CurrentRankInfo()->rankLevel; }
+
+}  // namespace
+
+void RankedActivity::Init() {
+    const Callback<> repost{this, &RankedActivity::PlayerInfoChange};
+    Player::player->changeNameCallback += repost;
+    Player::player->replaceHeadImageCallback += repost;
+    PVPServer::Instance().onCupChagedCallback += repost;
+}
+
+bool RankedActivity::CheckTime() const {
+    return TimeUtil::GetUtcTimeNow() < DateTime::FromUnixSeconds(playerInfo.createdTime).AddHours(periodHours);
+}
+
+void RankedActivity::RequestUserInfo(Completion<> callback) {
+    if (!CheckUnlock()) return;
+    const auto read = [this](const Json& data) {
+        if (data["open"].AsBool()) {
+            playerInfo = ChallengeSystem_Player::Read(data, periodHours);
+            ReadUserInfo(data);
+        }
+        isopen = data["open"].AsBool();
+    };
+    const auto report = [=, this] {
+        if (!isopen) return;
+        requestFail_num = 0;
+        userInfoReports.success();
+        callback();
+        OnUserInfo();
+    };
+    const PlayerData& player = *Player::player->data;
+    ServerApi::Post(path, {{"level", RankLevel()}, {"cup", player.cup}, {"playerId", ServerApi::PlayerId()}, {"name", player.nickName}, {"head", ServerApi::OwnHeadId()}, {"channel", kChannel}},
+                    {read, {this, report}, OnRequestFail({this, [=, this] { RequestUserInfo(callback); }}, &userInfoReports)});
+}
+
+void RankedActivity::RequestRankListInfo() {
+    if (!CheckUnlock() || !isopen) return;
+    const auto read = [this](const Json& data) {
+        PlayerDir.Clear();
+        ReadRankList(data);
+        requestFail_num = 0;
+    };
+    ServerApi::Post(path + "/rank", {{"playerId", ServerApi::PlayerId()}, {"team", playerInfo.team}},
+                    {read, {this, [this] { rankListReports.success(); }}, OnRequestFail({this, &RankedActivity::RequestRankListInfo}, &rankListReports)});
+}
+
+void RankedActivity::RequestGetReward() {
+    if (!CheckUnlock() || !isopen) return;
+    // Granted only once the whole answer is read, so that a damaged one can be asked for again.
+    const auto reward = std::make_shared<ChallengeActivityRewardInfo>();
+    const auto grant = [=, this] {
+        GrantReward(*reward);
+        rewardReports.success();
+    };
+    ServerApi::Post(path + "/reward", ClaimForm(),
+                    {[reward](const Json& data) { *reward = ChallengeActivityRewardInfo::Read(data); }, {this, grant}, OnRequestFail({this, &RankedActivity::RequestGetReward}, &rewardReports)});
+}
+
+HttpArgs RankedActivity::ClaimForm() const { return {{"playerId", ServerApi::PlayerId()}, {"teamId", playerInfo.team}}; }
+
+void RankedActivity::SendScore(int score, Completion<> retry, Completion<> onEnd) {
+    const int postScore = std::max(score, playerInfo.score);
+    const auto confirm = [=, this] {
+        requestFail_num = 0;
+        playerInfo.score = postScore;
+        onEnd();
+    };
+    const auto fail = [onEnd, tryAgain = OnRequestFail(std::move(retry), nullptr)](const ServerApi::Failure& failure) {
+        onEnd();
+        tryAgain(failure);
+    };
+    const PlayerData& player = *Player::player->data;
+    ServerApi::Post(path + "/score",
+                    {{"playerId", ServerApi::PlayerId()}, {"team", playerInfo.team}, {"level", RankLevel()}, {"cup", player.cup}, {"name", player.nickName},
+                     {"head", ServerApi::OwnHeadId()}, {"score", postScore}, {"timeStamp", TimeUtil::GetUtcTimeNow().UnixMilliseconds()}},
+                    {{}, {this, confirm}, fail});
+}
+
+Completion<ServerApi::Failure> RankedActivity::OnRequestFail(Completion<> retry, const RequestReports* reports) {
+    return {this, [=, this](const ServerApi::Failure& failure) {
+        const bool mayRetry = requestFail_num == 0 && failure.code != kFinalRefusal;
+        requestFail_num = 1;
+        if (mayRetry) {
+            Delay::Seconds(kRetrySeconds, retry);
+        } else if (reports) {
+            reports->failed();
+        }
+    }};
+}
+
+void RankedActivity::EnterActivityUI(Completion<> callback) {
+    RenewChain();
+    actionList->AddAction({this, &RankedActivity::RequestRankListInfo}, rankListReports, &OnNetError);
+    StartChain(callback);
+}
+
+void RankedActivity::ClickGetReward(Completion<> callback) {
+    RenewChain();
+    actionList->AddAction({this, &RankedActivity::RequestGetReward}, rewardReports, &OnNetError);
+    actionList->AddAction({this, [this] { RequestUserInfo(); }}, userInfoReports, &OnNetError);
+    StartChain(callback);
+}
+
+void RankedActivity::RenewChain() { std::exchange(actionList, New<ActionList>())->Dispose(); }
+
+void RankedActivity::StartChain(const Completion<>& callback) {
+    actionList->AddAction(callback);
+    actionList->StartAction();
+}
+
+void RankedActivity::OnNetError() {
+    const Completion<> close = [] {
+        UIController::Instance().CloseWin(WinName::UniversalPopWin);
+        UIController::Instance().Back();
+    };
+    UIController::Instance().PopupWin(WinName::UniversalPopWin, {Tr("PVPwar01"), Tr("PVPwar02"), close, nullptr, Tr("mp52")});
+}
+
+bool ChallengeSystem::CheckUnlock() const { return Player::player->data->UnlockPVPHourRankList; }
+
+void ChallengeSystem::PostScore(int score) {
+    if (!CanPost() || score == 0) return;
+    if (playerInfo.score < score) LocalFileMgr::SetInt(ConstKey::HourRankListScoreChange, 1);
+    const int postScore = std::max(score, playerInfo.score);
+    if (tempPostScore >= postScore) return;
+    tempPostScore = postScore;
+    SendScore(postScore, {this, [=, this] { PostScore(postScore); }}, {this, [this] { tempPostScore = kNoPost; }});
+}
+
+void ChallengeSystem::OnUserInfo() {
+    if (!CheckTime()) Events::Event_ChallengeRankListEnd.Dispatch(playerInfo.rank, playerInfo.createdTime);
+}
+
+void ChallengeSystem::ReadRankList(const Json& data) {
+    for (const Json& entry : data.Items()) PlayerDir.Set(PlayerDir.Count() + 1, RankListPlayerInfo::Read(entry, entry["rank"].AsInt()));
+}
+
+HttpArgs ChallengeSystem::ClaimForm() const {
+    const auto text = [](DateTime time) { return time.Format(DateTime::kGeneralPattern); };
+    HttpArgs form = RankedActivity::ClaimForm();
+    form.Set("timeMsg", fmt::format("localTime:{}, serverTime:{}, utcTime:{}, endTime:{}", text(DateTime::Now()), text(TimeUtil::GetServerTimeNow()),
+                                    text(TimeUtil::GetUtcTimeNow()), text(playerInfo.end_time)));
+    return form;
+}
+
+void ChallengeSystem::GrantReward(const ChallengeActivityRewardInfo& reward) {
+    if (playerInfo.score == 0) return;
+    requestFail_num = 0;
+    reward.GetReward("ActivityTask112");
+}
+
+bool DayRankListSystem::CheckUnlock() const { return Player::player->data->UnlockPVPDayRankList; }
+
+void DayRankListSystem::PostScore() {
+    if (!CanPost()) return;
+    const int total = DayRankListTaskSystem::Instance().GetAllScore();
+    if (playerInfo.score < total) LocalFileMgr::SetInt(ConstKey::DayRankListScoreChange, 1);
+    SendScore(total, {this, &DayRankListSystem::PostScore});
+}
+
+void DayRankListSystem::WaitPostScore() {
+    pendingPost.Stop();
+    pendingPost = Delay::Seconds(kPostDelaySeconds, {this, &DayRankListSystem::PostScore});
+}
+
+void DayRankListSystem::ReadUserInfo(const Json& data) { DayRankListTaskSystem::Instance().Init(playerInfo.createdTime, data["task"]); }
+
+void DayRankListSystem::ReadRankList(const Json& data) {
+    const auto scoreList = FromJson<List<int>>(data["scores"]);
+    minScoreLastSeason = data["lastScore"].AsInt();
+    totalPeople = data["playerNum"].AsInt();
+    rewardList.Clear();
+    for (const Json& rule : data["rewards"].Items()) rewardList.Add(RankListRewardMode::Read(rule));
+
+    for (const Json& entry : data["ranks"].Items()) {
+        // Equal scores share a place; one that is not listed has place 0, which earns nothing.
+        RankListPlayerInfo row = RankListPlayerInfo::Read(entry, scoreList.IndexOf(entry["score"].AsInt()) + 1);
+        if (row.score != 0) row.rewardInfo = GetRewardJsonData(row.index);
+        PlayerDir.Set(PlayerDir.Count() + 1, row);
+    }
+}
+
+ChallengeActivityRewardInfo DayRankListSystem::GetRewardJsonData(int index) const {
+    if (rewardList.IsEmpty() || index > rewardList.Last().lastPlace) return {};
+    return rewardList.Find([&](const RankListRewardMode& rule) { return rule.CheckIndex(index); }).rewards;
+}
+
+int DayRankListSystem::SetRankPercentLastSeason() const {
+    if (playerInfo.score == minScoreLastSeason) return totalPeople;
+    return TruncateToInt(RankEstimate::ShareAhead(playerInfo.score, minScoreLastSeason) * totalPeople + kFirstEstimatedPlace);
+}
+
+void DayRankListSystem::GrantReward(const ChallengeActivityRewardInfo& reward) {
+    requestFail_num = 0;
+    reward.GetReward("ActivityTask108");
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "game/activities/rank/ActionList.h"
+#include "game/activities/rank/RankListRecords.h"
+#include "game/core/Singleton.h"
+#include "game/net/ServerApi.h"
+
+namespace game {
+
+/// The client of a PVP ranking that the server runs in periods: the player is put into a group, posts a score while the
+/// period runs, and afterwards claims the reward for their place. A request that fails is tried once more, but only one
+/// until something succeeds.
+class RankedActivity {
+public:
+    RequestReports userInfoReports, rankListReports, rewardReports;
+    ChallengeSystem_Player playerInfo;
+    /// The last list, by position from 1.
+    OrderedMap<int, RankListPlayerInfo> PlayerDir;
+    /// The server has said that the activity runs. Until then only `RequestUserInfo` sends anything.
+    bool isopen = false;
+
+    virtual ~RankedActivity() = default;
+
+    /// From now on a new name, portrait or cup count reaches the server with the score.
+    void Init();
+    virtual bool CheckUnlock() const = 0;
+    /// The period of `playerInfo` still runs.
+    bool CheckTime() const;
+
+    void RequestUserInfo(Completion<> callback = {});
+    void RequestRankListInfo();
+    void RequestGetReward();
+
+    // For the screens. A failure shows the network error and the callback does not run.
+    void EnterActivityUI(Completion<> callback);
+    /// Claims the reward, then fetches the next period.
+    void ClickGetReward(Completion<> callback);
+    void ExitActivityUI() { actionList->Dispose(); }
+
+protected:
+    RankedActivity(std::string path, int periodHours) : path(std::move(path)), periodHours(periodHours) {}
+
+    virtual void PlayerInfoChange() = 0;
+    virtual void ReadUserInfo(const Json& data) {}
+    /// After everybody has heard of the new state.
+    virtual void OnUserInfo() {}
+    virtual void ReadRankList(const Json& data) = 0;
+    virtual HttpArgs ClaimForm() const;
+    virtual void GrantReward(const ChallengeActivityRewardInfo& reward) = 0;
+
+    bool CanPost() const { return CheckUnlock() && CheckTime() && isopen; }
+    /// Posts `score`, or the confirmed score if that is higher. `onEnd` runs however the request ends.
+    void SendScore(int score, Completion<> retry, Completion<> onEnd = {});
+
+    int requestFail_num = 0;
+
+private:
+    Completion<ServerApi::Failure> OnRequestFail(Completion<> retry, const RequestReports* reports);
+    void StartChain(const Completion<>& callback);
+    void RenewChain();
+    static void OnNetError();
+
+    const std::string path;
+    const int periodHours;
+    Ref<ActionList> actionList = New<ActionList>();
+};
+
+/// The hourly challenge: the best PVP battle score of the hour.
+class ChallengeSystem : public Singleton<ChallengeSystem>, public RankedActivity {
+public:
+    ChallengeSystem() : RankedActivity("api/v1/activity/challenge", 1) {}
+
+    bool CheckUnlock() const override;
+    void PostScore(int score);
+
+private:
+    static constexpr int kNoPost = -1;
+
+    void PlayerInfoChange() override { PostScore(playerInfo.score); }
+    void OnUserInfo() override;
+    void ReadRankList(const Json& data) override;
+    HttpArgs ClaimForm() const override;
+    void GrantReward(const ChallengeActivityRewardInfo& reward) override;
+
+    /// The score that is on its way.
+    int tempPostScore = kNoPost;
+};
+
+/// The daily list: the sum of the day's rank tasks.
+class DayRankListSystem : public Singleton<DayRankListSystem>, public RankedActivity {
+public:
+    DayRankListSystem() : RankedActivity("api/v1/activity/championship", 24) {}
+
+    bool CheckUnlock() const override;
+    void PostScore();
+    /// Posts half a second after the last of a burst of calls.
+    void WaitPostScore();
+    /// None for a place that no rule covers.
+    ChallengeActivityRewardInfo GetRewardJsonData(int index) const;
+    /// The estimated place of a player whom the server does not place.
+    int SetRankPercentLastSeason() const;
+
+private:
+    void PlayerInfoChange() override { PostScore(); }
+    void ReadUserInfo(const Json& data) override;
+    void ReadRankList(const Json& data) override;
+    void GrantReward(const ChallengeActivityRewardInfo& reward) override;
+
+    List<RankListRewardMode> rewardList;
+    int minScoreLastSeason = 0;
+    int totalPeople = 0;
+    RoutineHandle pendingPost;
+};
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "standin/server/GameServer.h"
+
+#include <random>
+
+#include "engine/io/Crypto.h"
+#include "engine/io/Encoding.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+
+namespace standin {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kBearer = "Bearer ";
+constexpr int kPVPGate = 4;
+
+std::string DigestOf(std::string_view token) { return Hex::Lower(Crypto::Digest(Crypto::Hash::Sha256, token)); }
+
+/// Every feature is on, and every version may play.
+Json TellFeature(const GameServer::Call& call) {
+    return Json::Object({{"open", true}, {"param", call.Number("feature") == kPVPGate ? R"({"low_ver":0,"limit":[]})" : "{}"}});
+}
+
+}  // namespace
+
+Json& MemberOf(Json& object, std::string_view name) { return object.Has(name) ? *object.Find(name) : object.Set(name, Json::Object()); }
+
+GameServer::GameServer(Server& server, std::string basePath)
+    : server_(server), basePath_(std::move(basePath)), file_(Paths::Data("standin/server.json")) {
+    state_ = Files::Exists(file_) ? Json::Parse(Files::Read(file_), file_) : Json::Object();
+    saved_ = state_.Dump();
+}
+
+void GameServer::Open(Server& server, const std::string& basePath) {
+    const std::shared_ptr<GameServer> game(new GameServer(server, basePath));
+    game->self_ = game;
+    game->Route("activity/config", TellFeature, Access::Public);
+    AddSeasonRoutes(*game);
+    AddRankListRoutes(*game);
+}
+
+void GameServer::Route(const std::string& path, Handler handler, Access access) {
+    server_.Route(basePath_ + "api/v1/" + path, [self = self_.lock(), handler, access](const Request& request) { return self->Answer(request, handler, access); });
+}
+
+Json& GameServer::Section(std::string_view name) { return MemberOf(state_, name); }
+
+std::string GameServer::IssueToken(const std::string& playerId) {
+    std::random_device random;
+    const std::string token = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+    Section("tokens").Set(DigestOf(token), playerId);
+    return token;
+}
+
+Reply GameServer::Answer(const Request& request, const Handler& handler, Access access) {
+    const std::string header = request.headers.GetOr("authorization");
+    const Json* tokens = state_.Find("tokens");
+    const Json* player = tokens && header.starts_with(kBearer) ? tokens->Find(DigestOf(header.substr(kBearer.size()))) : nullptr;
+    if (!player && access == Access::SignedIn) return {.status = 401, .body = "Unauthorized"};
+
+    Json answer;
+    try {
+        answer = Json::Object({{"code", 200}, {"data", handler({request, player ? player->AsString() : ""})}});
+    } catch (const Refusal& refusal) {
+        answer = Json::Object({{"code", refusal.code}});
+    }
+    if (std::string state = state_.Dump(); state != saved_) {
+        Files::Write(file_, state);
+        saved_ = std::move(state);
+    }
+    return Reply::Of(answer);
+}
+
+}  // namespace standin
