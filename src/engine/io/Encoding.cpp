@@ -125,10 +125,14 @@ std::string Url::Escape(std::string_view text) {
 
 std::string Gzip::Compress(std::string_view bytes) { return Deflate(bytes, kGzipWindowBits, Z_DEFAULT_COMPRESSION); }
 
-std::string Gzip::Decompress(std::string_view packed, size_t outputLimit) { return Inflate(packed, kGzipWindowBits, outputLimit); }
+std::string Gzip::Decompress(std::string_view packed, size_t outputLimit) {
+    return Inflate(packed, kGzipWindowBits, outputLimit);
+}
 
 std::string Zlib::Compress(std::string_view bytes, int level) { return Deflate(bytes, MAX_WBITS, level); }
 
-std::string Zlib::Decompress(std::string_view packed, size_t outputLimit) { return Inflate(packed, MAX_WBITS, outputLimit); }
+std::string Zlib::Decompress(std::string_view packed, size_t outputLimit) {
+    return Inflate(packed, MAX_WBITS, outputLimit);
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ void ConfigService::GetConfig(E_ConfigType configId, Completion<bool, Json> call
         mConfigs.Set(configId, {data["open"].AsBool(), param.IsNull() ? Json::Object() : param});
     };
     ServerApi::Get("api/v1/activity/config",
-                   {{"playerId", ServerApi::PlayerId()}, {"channel", Platform::ChannelID}, {"feature", static_cast<int>(configId)}},
+                   {{"playerId", ServerApi::PlayerId()},
+                    {"channel", Platform::ChannelID},
+                    {"feature", static_cast<int>(configId)}},
                    {store, {this, answer}, {this, failure}});
 }
 

@@ -26,7 +26,10 @@ constexpr int kMostResends = 5;
 constexpr float kResendSeconds = 2;
 
 HttpArgs StandingForm() {
-    return WithIds({{"cup", Player::player->GVE_Soul}, {"name", Player::player->data->nickName}, {"head", ServerApi::OwnHeadId()}, {"season", GVEServer::StoredSeasonId()}});
+    return WithIds({{"cup", Player::player->GVE_Soul},
+                    {"name", Player::player->data->nickName},
+                    {"head", ServerApi::OwnHeadId()},
+                    {"season", GVEServer::StoredSeasonId()}});
 }
 
 }  // namespace
@@ -46,7 +49,8 @@ void GVEServer::RequestFirstLogin() {
     const auto goOn = [this](const Failure& failure) {
         if (failure.wasAnswered) OnInitServerSuccess();
     };
-    ServerApi::Post("api/v1/activity/gve/day", WithIds(), {[this](const Json& data) { ReadDailyEntry(data); }, {}, {this, goOn}});
+    ServerApi::Post("api/v1/activity/gve/day", WithIds(),
+                    {[this](const Json& data) { ReadDailyEntry(data); }, {}, {this, goOn}});
 }
 
 void GVEServer::ReadDailyEntry(const Json& data) {
@@ -60,12 +64,13 @@ void GVEServer::ReadDailyEntry(const Json& data) {
 }
 
 void GVEServer::StoreSeason() const {
-    Table<Stored>().Upsert([](const Stored&) { return true; }, [this](Stored& row) {
-        row.currentID = gveseasonInfo->id;
-        row.lastStartGameTime = DateTime::Now();
-        row.currentSeasonStartTime = gveseasonInfo->startTime;
-        row.nextSeasonStartTime = gveseasonInfo->endTime;
-    });
+    Table<Stored>().Upsert([](const Stored&) { return true; },
+                           [this](Stored& row) {
+                               row.currentID = gveseasonInfo->id;
+                               row.lastStartGameTime = DateTime::Now();
+                               row.currentSeasonStartTime = gveseasonInfo->startTime;
+                               row.nextSeasonStartTime = gveseasonInfo->endTime;
+                           });
 }
 
 int GVEServer::StoredSeasonId() {
@@ -76,7 +81,8 @@ int GVEServer::StoredSeasonId() {
 void GVEServer::InitServer() {
     if (!gveseasonInfo) RequestFirstLogin();
     const Ref<Stored> row = Table<Stored>().Where();
-    if (row && row->lastStartGameTime.Day() != DateTime::Now().Day()) Table<Stored>().Update(&Stored::lastStartGameTime, DateTime::Now());
+    if (row && row->lastStartGameTime.Day() != DateTime::Now().Day())
+        Table<Stored>().Update(&Stored::lastStartGameTime, DateTime::Now());
     if (!watcher.IsRunning()) watcher = StartRoutine(WatchSeason());
     Events::GVENewSeasonStart.Register({this, &GVEServer::RequestNewSeasonEnter});
     Events::OnGVECupChanged.Register({this, &GVEServer::OnGVECupChanged});
@@ -85,7 +91,9 @@ void GVEServer::InitServer() {
 
 TimeSpan GVEServer::GetLeftTime() const { return gveseasonInfo->endTime - TimeUtil::GetServerTimeNow(); }
 
-bool GVEServer::HasSeasonEnded() const { return NetTimeService::Instance().IsServerTime && gveseasonInfo && GetLeftTime() <= TimeSpan(); }
+bool GVEServer::HasSeasonEnded() const {
+    return NetTimeService::Instance().IsServerTime && gveseasonInfo && GetLeftTime() <= TimeSpan();
+}
 
 Routine GVEServer::WatchSeason() {
     while (true) {
@@ -116,8 +124,9 @@ void GVEServer::RequestNewSeasonEnter() {
         ++enterSeasonFailedNum;
         Delay::Seconds(kResendSeconds, {this, &GVEServer::RequestNewSeasonEnter});
     };
-    ServerApi::Post("api/v1/activity/gve/season", StandingForm(),
-                    {[this](const Json& data) { ReadSeasonEntry(data); }, {this, &GVEServer::OnSeasonSettled}, {this, resend}});
+    ServerApi::Post(
+        "api/v1/activity/gve/season", StandingForm(),
+        {[this](const Json& data) { ReadSeasonEntry(data); }, {this, &GVEServer::OnSeasonSettled}, {this, resend}});
 }
 
 void GVEServer::ReadSeasonEntry(const Json& data) {
@@ -142,7 +151,8 @@ void GVEServer::UpdatePlayerGveSeason() {
 }
 
 void GVEServer::OnGVECupChanged() {
-    ServerApi::Post("api/v1/activity/gve/finish", StandingForm(), {[this](const Json& data) { TakeBoard(data, data["enter"].AsBool()); }});
+    ServerApi::Post("api/v1/activity/gve/finish", StandingForm(),
+                    {[this](const Json& data) { TakeBoard(data, data["enter"].AsBool()); }});
 }
 
 void GVEServer::TakeBoard(const Json& data, bool isRanked) {
@@ -159,7 +169,8 @@ void GVEServer::RequestLeaderInfo(Completion<bool> callback) {
         callback(arrived);
         (arrived ? RequestLeaderInfoSuc : RequestLeaderInfoFail)();
     };
-    ServerApi::Get("api/v1/activity/gve/rank/current", WithIds({{"rank", 0}}), {read, [tell] { tell(true); }, [tell](const Failure&) { tell(false); }});
+    ServerApi::Get("api/v1/activity/gve/rank/current", WithIds({{"rank", 0}}),
+                   {read, [tell] { tell(true); }, [tell](const Failure&) { tell(false); }});
 }
 
 }  // namespace game

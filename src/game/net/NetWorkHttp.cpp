@@ -49,7 +49,8 @@ Headers GetServerHeader() { return {{"Authorization", "Bearer " + LoginState::In
 
 std::string CombineGetUrl(const std::string& url, const HttpArgs& args) {
     List<std::string> pairs;
-    for (const auto& [name, value] : args) pairs.Add(Url::Escape(name) + "=" + Url::Escape(value.IsBool() ? ToText(value.AsBool()) : value.ToText()));
+    for (const auto& [name, value] : args)
+        pairs.Add(Url::Escape(name) + "=" + Url::Escape(value.IsBool() ? ToText(value.AsBool()) : value.ToText()));
     return pairs.IsEmpty() ? url : url + "?" + Join(pairs, "&");
 }
 
@@ -57,7 +58,8 @@ void Get(const std::string& url, Reply success, Reply failure, int timeout, cons
     Send(New<HttpRequest>(url), std::move(success), std::move(failure), timeout, headers);
 }
 
-void Post(const std::string& url, const HttpArgs& args, Reply success, Reply failure, int timeout, const Headers& headers) {
+void Post(const std::string& url, const HttpArgs& args, Reply success, Reply failure, int timeout,
+          const Headers& headers) {
     HttpForm form;
     AddFields(form, args);
     Send(New<HttpRequest>(url, std::move(form)), std::move(success), std::move(failure), timeout, headers);
@@ -77,7 +79,8 @@ void DownloadPic(const std::string& url, const Headers& headers, Completion<Ref<
 
 void LoadLocalPic(const std::string& path, Completion<Ref<Sprite>> callback) {
     Delay::Frames(1, [=] {
-        if (const Ref<Sprite> picture = DecodePicture(Files::Exists(path) ? Files::Read(path) : "", path)) callback(picture);
+        if (const Ref<Sprite> picture = DecodePicture(Files::Exists(path) ? Files::Read(path) : "", path))
+            callback(picture);
     });
 }
 

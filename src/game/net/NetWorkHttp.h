@@ -26,7 +26,8 @@ std::string CombineGetUrl(const std::string& url, const HttpArgs& args);
 
 /// `timeout` is in seconds, and 0 for none. An error status is a failure.
 void Get(const std::string& url, Reply success, Reply failure, int timeout, const Headers& headers = {});
-void Post(const std::string& url, const HttpArgs& args, Reply success, Reply failure, int timeout, const Headers& headers = {});
+void Post(const std::string& url, const HttpArgs& args, Reply success, Reply failure, int timeout,
+          const Headers& headers = {});
 
 /// Fetches a picture, or takes it from the cache. The callback does not run when there is none.
 void DownloadPic(const std::string& url, const Headers& headers, Completion<Ref<Sprite>> callback);

@@ -23,7 +23,9 @@ constexpr int kOpponentsInAMatch = 7;
 constexpr float kUnlockRefreshSeconds = 3600;
 constexpr int kUnranked = -1;
 
-int IntOr(const Json& object, std::string_view member, int fallback) { return object.Has(member) ? object[member].AsInt() : fallback; }
+int IntOr(const Json& object, std::string_view member, int fallback) {
+    return object.Has(member) ? object[member].AsInt() : fallback;
+}
 
 void TakeRank(int place) {
     if (place == kUnranked) {
@@ -34,7 +36,8 @@ void TakeRank(int place) {
 }
 
 ServerApi::Handlers Telling(const Completion<bool>& callback, std::function<void(const Json&)> read) {
-    return {std::move(read), [callback] { callback(true); }, [callback](const ServerApi::Failure&) { callback(false); }};
+    return {std::move(read), [callback] { callback(true); },
+            [callback](const ServerApi::Failure&) { callback(false); }};
 }
 
 }  // namespace
@@ -58,24 +61,27 @@ void PVPServer::LoadHistory() {
 }
 
 void PVPServer::RequestFirstLogin() {
-    ServerApi::Post("api/v1/activity/pvp/day", WithIds(), {[this](const Json& data) { board = BoardSize::Read(data); }});
+    ServerApi::Post("api/v1/activity/pvp/day", WithIds(),
+                    {[this](const Json& data) { board = BoardSize::Read(data); }});
 }
 
 void PVPServer::GetSealAndRole() {
     const auto read = [this](const Json& data) {
         for (const Json& role : data["r"].Items()) RoleList.Add(Util::ToInt(role.ToText()));
-        for (const Json& seal : data["f"].Items()) SealList.Add({Util::ToInt(seal["shape"].ToText()), Util::ToInt(seal["attr"].ToText())});
+        for (const Json& seal : data["f"].Items())
+            SealList.Add({Util::ToInt(seal["shape"].ToText()), Util::ToInt(seal["attr"].ToText())});
     };
     const auto repeat = [this] { Delay::Seconds(kUnlockRefreshSeconds, {this, &PVPServer::GetSealAndRole}); };
     ServerApi::Get("api/v1/user/other", {}, {read, repeat, [repeat](const ServerApi::Failure& failure) {
-        if (failure.wasAnswered) repeat();
-    }});
+                                                 if (failure.wasAnswered) repeat();
+                                             }});
 }
 
 void PVPServer::JudgePVPVersion() {
     requestVersionResult = PVPVersionResult::Waiting;
-    ConfigService::Instance().GetConfig(E_ConfigType::PVPNew, {this, [this](bool, const Json& param) { ReportVersion(ReadVersionGate(param)); }},
-                                        {this, [this] { ReportVersion(PVPVersionResult::NetError); }});
+    ConfigService::Instance().GetConfig(
+        E_ConfigType::PVPNew, {this, [this](bool, const Json& param) { ReportVersion(ReadVersionGate(param)); }},
+        {this, [this] { ReportVersion(PVPVersionResult::NetError); }});
 }
 
 PVPVersionResult PVPServer::ReadVersionGate(const Json& param) try {
@@ -105,9 +111,13 @@ void PVPServer::RequestNewSeasonEnter(Completion<> success, Completion<> failure
     }
     Player::player->PassSeasonCup = cup;
 
-    const HttpArgs form = WithIds({{"cup", cup}, {"name", Player::player->data->nickName}, {"head", ServerApi::OwnHeadId()},
-                                   {"season", storedSeason != realSeason ? storedSeason : -1}, {"level", success ? tier->rankLevel : 1}});
-    ServerApi::Post("api/v1/activity/pvp/season", form, {[this](const Json& data) { ReadSeasonEntry(data); }, success, {this, failure}});
+    const HttpArgs form = WithIds({{"cup", cup},
+                                   {"name", Player::player->data->nickName},
+                                   {"head", ServerApi::OwnHeadId()},
+                                   {"season", storedSeason != realSeason ? storedSeason : -1},
+                                   {"level", success ? tier->rankLevel : 1}});
+    ServerApi::Post("api/v1/activity/pvp/season", form,
+                    {[this](const Json& data) { ReadSeasonEntry(data); }, success, {this, failure}});
 }
 
 void PVPServer::ReadSeasonEntry(const Json& data) {
@@ -128,12 +138,16 @@ void PVPServer::OnCupChanged() {
     const PlayerData& player = *Player::player->data;
     if (player.cup < board.minCupOnline && player.rank > SeasonRewards::kLastListedPlace) return TakeRank(kUnranked);
 
-    const HttpArgs form = WithIds({{"cup", player.cup}, {"name", player.nickName}, {"head", ServerApi::OwnHeadId()}, {"rank", player.rank},
-                                   {"season", SeasonSystem::Instance().currentSeasonInfo->id}, {"level", RankSystem::Instance().CurrentRankInfo()->rankLevel}});
+    const HttpArgs form = WithIds({{"cup", player.cup},
+                                   {"name", player.nickName},
+                                   {"head", ServerApi::OwnHeadId()},
+                                   {"rank", player.rank},
+                                   {"season", SeasonSystem::Instance().currentSeasonInfo->id},
+                                   {"level", RankSystem::Instance().CurrentRankInfo()->rankLevel}});
     ServerApi::Post("api/v1/activity/pvp/finish", form, {[this](const Json& data) {
-        board = BoardSize::Read(data);
-        TakeRank(data["enter"].AsBool() ? data["rank"].AsInt() : kUnranked);
-    }});
+                        board = BoardSize::Read(data);
+                        TakeRank(data["enter"].AsBool() ? data["rank"].AsInt() : kUnranked);
+                    }});
 }
 
 void PVPServer::ModifyNickName(const std::string& name) {
@@ -145,15 +159,17 @@ void PVPServer::ModifyHead(int head) {
 }
 
 void PVPServer::RequestLeaderInfo(Completion<bool> callback) {
-    ServerApi::Get("api/v1/activity/pvp/rank/current", WithIds({{"rank", LeaderSystem::Rank()}}), Telling(callback, [this](const Json& data) {
-        board = BoardSize::Read(data);
-        leaderInfo = LeaderInfo::ReadList(data["list"], SeasonSystem::Instance().currentSeasonInfo->id);
-        TakeRank(data["rank"].AsInt());
-    }));
+    ServerApi::Get("api/v1/activity/pvp/rank/current", WithIds({{"rank", LeaderSystem::Rank()}}),
+                   Telling(callback, [this](const Json& data) {
+                       board = BoardSize::Read(data);
+                       leaderInfo = LeaderInfo::ReadList(data["list"], SeasonSystem::Instance().currentSeasonInfo->id);
+                       TakeRank(data["rank"].AsInt());
+                   }));
 }
 
 void PVPServer::RequestHistoryLeaderInfo(int season, Completion<bool> callback) {
-    ServerApi::Get("api/v1/activity/pvp/rank/previous", WithIds({{"season", season}}), Telling(callback, [this](const Json& data) { StoreHistory(data); }));
+    ServerApi::Get("api/v1/activity/pvp/rank/previous", WithIds({{"season", season}}),
+                   Telling(callback, [this](const Json& data) { StoreHistory(data); }));
 }
 
 void PVPServer::StoreHistory(const Json& data) {
@@ -161,7 +177,8 @@ void PVPServer::StoreHistory(const Json& data) {
     const HistoryRank history{season, LeaderInfo::ReadList(Json::Parse(data["list"].AsString()), season)};
     const int known = allHistoryRank.FindIndex([&](const HistoryRank& each) { return each.seasonIndex == season; });
     (known < 0 ? allHistoryRank.emplace_back() : allHistoryRank[known]) = history;
-    LocalFileMgr::SetString(ConstKey::Event_PVP_SeasonHistoryRankSave, Json::Object({{"allHistoryRank", ToJson(allHistoryRank)}}).Dump());
+    LocalFileMgr::SetString(ConstKey::Event_PVP_SeasonHistoryRankSave,
+                            Json::Object({{"allHistoryRank", ToJson(allHistoryRank)}}).Dump());
 }
 
 std::optional<List<LeaderInfo>> PVPServer::GetHistoryRankList(int season) const {
@@ -173,10 +190,10 @@ void PVPServer::RequestAIName() {
     if (aiNames.Count() >= kOpponentsInAMatch) return;
     const Completion<bool> tell{this, [this](bool arrived) { RequestAINameCallBack(arrived); }};
     ServerApi::Get("api/v1/activity/pvp/name", {{"i", nameGroupIndex}}, Telling(tell, [this](const Json& data) {
-        board = BoardSize::Read(data);
-        nameGroupIndex = data["i"].AsInt();
-        aiNames.AddAll(FromJson<List<std::string>>(data["names"]));
-    }));
+                       board = BoardSize::Read(data);
+                       nameGroupIndex = data["i"].AsInt();
+                       aiNames.AddAll(FromJson<List<std::string>>(data["names"]));
+                   }));
 }
 
 }  // namespace game

@@ -38,11 +38,13 @@ NetWorkHttp::Reply OnNoAnswer(const Handlers& handlers) {
 }  // namespace
 
 void Get(std::string_view path, const HttpArgs& args, Handlers handlers) {
-    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(UrlOf(path), args), OnAnswer(path, handlers), OnNoAnswer(handlers), kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(UrlOf(path), args), OnAnswer(path, handlers), OnNoAnswer(handlers),
+                     kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 void Post(std::string_view path, const HttpArgs& args, Handlers handlers) {
-    NetWorkHttp::Post(UrlOf(path), args, OnAnswer(path, handlers), OnNoAnswer(handlers), kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Post(UrlOf(path), args, OnAnswer(path, handlers), OnNoAnswer(handlers), kTimeoutSeconds,
+                      NetWorkHttp::GetServerHeader());
 }
 
 std::string PlayerId() { return LocalFileMgr::GetString(ConstKey::PlayerServerUID); }
@@ -54,7 +56,8 @@ HttpArgs WithIds(const HttpArgs& more) {
 }
 
 int OwnHeadId() {
-    const auto portrait = Table<PortraitData>().Where([](const PortraitData& row) { return row.icon == Player::player->data->HeadImage; });
+    const auto portrait = Table<PortraitData>().Where(
+        [](const PortraitData& row) { return row.icon == Player::player->data->HeadImage; });
     return portrait ? portrait->ID : kDefaultHead;
 }
 

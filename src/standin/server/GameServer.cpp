@@ -20,12 +20,15 @@ std::string DigestOf(std::string_view token) { return Hex::Lower(Crypto::Digest(
 
 /// Every feature is on, and every version may play.
 Json TellFeature(const GameServer::Call& call) {
-    return Json::Object({{"open", true}, {"param", call.Number("feature") == kPVPGate ? R"({"low_ver":0,"limit":[]})" : "{}"}});
+    return Json::Object(
+        {{"open", true}, {"param", call.Number("feature") == kPVPGate ? R"({"low_ver":0,"limit":[]})" : "{}"}});
 }
 
 }  // namespace
 
-Json& MemberOf(Json& object, std::string_view name) { return object.Has(name) ? *object.Find(name) : object.Set(name, Json::Object()); }
+Json& MemberOf(Json& object, std::string_view name) {
+    return object.Has(name) ? *object.Find(name) : object.Set(name, Json::Object());
+}
 
 GameServer::GameServer(Server& server, std::string basePath)
     : server_(server), basePath_(std::move(basePath)), file_(Paths::Data("standin/server.json")) {
@@ -42,7 +45,9 @@ void GameServer::Open(Server& server, const std::string& basePath) {
 }
 
 void GameServer::Route(const std::string& path, Handler handler, Access access) {
-    server_.Route(basePath_ + "api/v1/" + path, [self = self_.lock(), handler, access](const Request& request) { return self->Answer(request, handler, access); });
+    server_.Route(basePath_ + "api/v1/" + path, [self = self_.lock(), handler, access](const Request& request) {
+        return self->Answer(request, handler, access);
+    });
 }
 
 Json& GameServer::Section(std::string_view name) { return MemberOf(state_, name); }
@@ -57,7 +62,8 @@ std::string GameServer::IssueToken(const std::string& playerId) {
 Reply GameServer::Answer(const Request& request, const Handler& handler, Access access) {
     const std::string header = request.headers.GetOr("authorization");
     const Json* tokens = state_.Find("tokens");
-    const Json* player = tokens && header.starts_with(kBearer) ? tokens->Find(DigestOf(header.substr(kBearer.size()))) : nullptr;
+    const Json* player =
+        tokens && header.starts_with(kBearer) ? tokens->Find(DigestOf(header.substr(kBearer.size()))) : nullptr;
     if (!player && access == Access::SignedIn) return {.status = 401, .body = "Unauthorized"};
 
     Json answer;

@@ -24,8 +24,14 @@ struct Prize {
 constexpr Prize kPrizes[] = {{1, 1, 30}, {2, 3, 20}, {4, 10, 10}, {11, 100, 3}};
 
 Json RewardMode(const Prize& prize) {
-    return Json::Object({{"rankType", "2"}, {"rank", fmt::format("{}_{}", prize.firstPlace, prize.lastPlace)}, {"reward1", "diamond"}, {"num1", std::to_string(prize.diamonds)},
-                         {"reward2", "0"}, {"num2", "0"}, {"reward3", "0"}, {"num3", "0"}});
+    return Json::Object({{"rankType", "2"},
+                         {"rank", fmt::format("{}_{}", prize.firstPlace, prize.lastPlace)},
+                         {"reward1", "diamond"},
+                         {"num1", std::to_string(prize.diamonds)},
+                         {"reward2", "0"},
+                         {"num2", "0"},
+                         {"reward3", "0"},
+                         {"num3", "0"}});
 }
 
 Json RewardOf(int place) {
@@ -39,8 +45,14 @@ Json Rows(const Board& board) {
     Json rows = Json::Array();
     for (const Rivals::Entry& entry : board) {
         const int place = rows.Count() + 1;
-        rows.Add(Json::Object({{"playerId", entry.playerId}, {"rank", place}, {"robot", entry.robot}, {"name", entry.name}, {"head", entry.head},
-                               {"score", entry.score}, {"level", entry.level}, {"rewards", RewardOf(place)}}));
+        rows.Add(Json::Object({{"playerId", entry.playerId},
+                               {"rank", place},
+                               {"robot", entry.robot},
+                               {"name", entry.name},
+                               {"head", entry.head},
+                               {"score", entry.score},
+                               {"level", entry.level},
+                               {"rewards", RewardOf(place)}}));
     }
     return rows;
 }
@@ -53,7 +65,8 @@ struct Activity {
 
     Json& Standing(const Call& call) const {
         Json& standing = MemberOf(server.Section(name), call.playerId);
-        if (!standing.Has("createdTime")) standing = Json::Object({{"createdTime", DateTime::UtcNow().UnixSeconds()}, {"score", 0}});
+        if (!standing.Has("createdTime"))
+            standing = Json::Object({{"createdTime", DateTime::UtcNow().UnixSeconds()}, {"score", 0}});
         return standing;
     }
     Board BoardOf(const Call& call) const { return Rivals::Board(kTopScore, call.playerId, Standing(call)); }
@@ -61,11 +74,17 @@ struct Activity {
     Json UserInfo(const Call& call) const {
         const int place = Rivals::PlaceOf(BoardOf(call), call.playerId);
         const Json& standing = Standing(call);
-        return Json::Object({{"open", true}, {"rank", place}, {"score", standing["score"]}, {"createdTime", standing["createdTime"]}, {"team", "1"}, {"task", Json::Array()}});
+        return Json::Object({{"open", true},
+                             {"rank", place},
+                             {"score", standing["score"]},
+                             {"createdTime", standing["createdTime"]},
+                             {"team", "1"},
+                             {"task", Json::Array()}});
     }
 
     Json Claim(const Call& call) const {
-        if (DateTime::UtcNow() < DateTime::FromUnixSeconds(Standing(call)["createdTime"].AsInt64()).AddHours(hours)) throw GameServer::Refusal{kPeriodNotOver};
+        if (DateTime::UtcNow() < DateTime::FromUnixSeconds(Standing(call)["createdTime"].AsInt64()).AddHours(hours))
+            throw GameServer::Refusal{kPeriodNotOver};
         const Json reward = RewardOf(Rivals::PlaceOf(BoardOf(call), call.playerId));
         Standing(call) = Json::Object();
         return reward;
@@ -87,7 +106,11 @@ Json DailyList(const Board& board) {
     for (const Rivals::Entry& entry : board) scores.Add(entry.score);
     Json rewards = Json::Array();
     for (const Prize& prize : kPrizes) rewards.Add(RewardMode(prize));
-    return Json::Object({{"scores", scores}, {"lastScore", board.Last().score}, {"playerNum", board.Count()}, {"rewards", rewards}, {"ranks", Rows(board)}});
+    return Json::Object({{"scores", scores},
+                         {"lastScore", board.Last().score},
+                         {"playerNum", board.Count()},
+                         {"rewards", rewards},
+                         {"ranks", Rows(board)}});
 }
 
 }  // namespace

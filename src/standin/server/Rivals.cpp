@@ -6,11 +6,14 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array kNames{"Fletcher", "NightOwl", "Briar", "LongShot", "Kestrel", "Yew", "Marlow", "QuietQuiver", "Sable", "Thorn",
-                            "Bodkin", "Ashgrove", "Wren", "Nock", "Harrier", "Tamsin", "Greyfeather", "Rook", "Isolde", "Vane"};
+constexpr std::array kNames{"Fletcher",    "NightOwl", "Briar",       "LongShot", "Kestrel",  "Yew",  "Marlow",
+                            "QuietQuiver", "Sable",    "Thorn",       "Bodkin",   "Ashgrove", "Wren", "Nock",
+                            "Harrier",     "Tamsin",   "Greyfeather", "Rook",     "Isolde",   "Vane"};
 constexpr int kCount = std::ssize(kNames);
 
-int NumberOr(const Json& standing, std::string_view member, int fallback) { return standing.Has(member) ? standing[member].AsInt() : fallback; }
+int NumberOr(const Json& standing, std::string_view member, int fallback) {
+    return standing.Has(member) ? standing[member].AsInt() : fallback;
+}
 
 }  // namespace
 
@@ -19,10 +22,14 @@ std::string Name(int number) { return kNames[static_cast<size_t>(number) % kName
 List<Entry> Board(int topScore, const std::string& playerId, const Json& standing) {
     List<Entry> board;
     for (int rival = 0; rival < kCount; ++rival) {
-        board.Add({.playerId = fmt::format("rival{}", rival), .name = Name(rival), .score = topScore * (kCount - rival) / kCount, .level = (kCount - rival + 1) / 2});
+        board.Add({.playerId = fmt::format("rival{}", rival),
+                   .name = Name(rival),
+                   .score = topScore * (kCount - rival) / kCount,
+                   .level = (kCount - rival + 1) / 2});
     }
     if (const int score = NumberOr(standing, "score", 0); score > 0) {
-        board.Add({playerId, standing["name"].ToText(), score, NumberOr(standing, "head", 1), NumberOr(standing, "level", 1), false});
+        board.Add({playerId, standing["name"].ToText(), score, NumberOr(standing, "head", 1),
+                   NumberOr(standing, "level", 1), false});
     }
     board.SortBy([](const Entry& entry) { return -entry.score; });
     return board;

@@ -21,13 +21,18 @@ struct Mode {
     GameServer& server;
     std::string name;
 
-    Json& Standing(const Call& call, std::string_view season = "now") const { return MemberOf(MemberOf(server.Section(name), call.playerId), season); }
-    Board BoardOf(const Call& call, std::string_view season = "now") const { return Rivals::Board(kTopScore, call.playerId, Standing(call, season)); }
+    Json& Standing(const Call& call, std::string_view season = "now") const {
+        return MemberOf(MemberOf(server.Section(name), call.playerId), season);
+    }
+    Board BoardOf(const Call& call, std::string_view season = "now") const {
+        return Rivals::Board(kTopScore, call.playerId, Standing(call, season));
+    }
 
     Json Summary(const Call& call, std::string_view season = "now") const {
         const Board board = BoardOf(call, season);
         const int place = Rivals::PlaceOf(board, call.playerId);
-        return Json::Object({{"mincup", board.Last().score}, {"total", board.Count()}, {"rank", place}, {"enter", place > 0}});
+        return Json::Object(
+            {{"mincup", board.Last().score}, {"total", board.Count()}, {"rank", place}, {"enter", place > 0}});
     }
 
     Json Update(const Call& call) const {
@@ -44,7 +49,9 @@ struct Mode {
 
 Json Rows(const Board& board) {
     Json rows = Json::Array();
-    for (const Rivals::Entry& entry : board) rows.Add(Json::Object({{"name", entry.name}, {"head", entry.head}, {"cup", entry.score}, {"level", entry.level}}));
+    for (const Rivals::Entry& entry : board)
+        rows.Add(
+            Json::Object({{"name", entry.name}, {"head", entry.head}, {"cup", entry.score}, {"level", entry.level}}));
     return rows;
 }
 

@@ -54,8 +54,15 @@ void RankedActivity::RequestUserInfo(Completion<> callback) {
         OnUserInfo();
     };
     const PlayerData& player = *Player::player->data;
-    ServerApi::Post(path, {{"level", RankLevel()}, {"cup", player.cup}, {"playerId", ServerApi::PlayerId()}, {"name", player.nickName}, {"head", ServerApi::OwnHeadId()}, {"channel", kChannel}},
-                    {read, {this, report}, OnRequestFail({this, [=, this] { RequestUserInfo(callback); }}, &userInfoReports)});
+    ServerApi::Post(
+        path,
+        {{"level", RankLevel()},
+         {"cup", player.cup},
+         {"playerId", ServerApi::PlayerId()},
+         {"name", player.nickName},
+         {"head", ServerApi::OwnHeadId()},
+         {"channel", kChannel}},
+        {read, {this, report}, OnRequestFail({this, [=, this] { RequestUserInfo(callback); }}, &userInfoReports)});
 }
 
 void RankedActivity::RequestRankListInfo() {
@@ -66,7 +73,9 @@ void RankedActivity::RequestRankListInfo() {
         requestFail_num = 0;
     };
     ServerApi::Post(path + "/rank", {{"playerId", ServerApi::PlayerId()}, {"team", playerInfo.team}},
-                    {read, {this, [this] { rankListReports.success(); }}, OnRequestFail({this, &RankedActivity::RequestRankListInfo}, &rankListReports)});
+                    {read,
+                     {this, [this] { rankListReports.success(); }},
+                     OnRequestFail({this, &RankedActivity::RequestRankListInfo}, &rankListReports)});
 }
 
 void RankedActivity::RequestGetReward() {
@@ -78,10 +87,14 @@ void RankedActivity::RequestGetReward() {
         rewardReports.success();
     };
     ServerApi::Post(path + "/reward", ClaimForm(),
-                    {[reward](const Json& data) { *reward = ChallengeActivityRewardInfo::Read(data); }, {this, grant}, OnRequestFail({this, &RankedActivity::RequestGetReward}, &rewardReports)});
+                    {[reward](const Json& data) { *reward = ChallengeActivityRewardInfo::Read(data); },
+                     {this, grant},
+                     OnRequestFail({this, &RankedActivity::RequestGetReward}, &rewardReports)});
 }
 
-HttpArgs RankedActivity::ClaimForm() const { return {{"playerId", ServerApi::PlayerId()}, {"teamId", playerInfo.team}}; }
+HttpArgs RankedActivity::ClaimForm() const {
+    return {{"playerId", ServerApi::PlayerId()}, {"teamId", playerInfo.team}};
+}
 
 void RankedActivity::SendScore(int score, Completion<> retry, Completion<> onEnd) {
     const int postScore = std::max(score, playerInfo.score);
@@ -96,21 +109,27 @@ void RankedActivity::SendScore(int score, Completion<> retry, Completion<> onEnd
     };
     const PlayerData& player = *Player::player->data;
     ServerApi::Post(path + "/score",
-                    {{"playerId", ServerApi::PlayerId()}, {"team", playerInfo.team}, {"level", RankLevel()}, {"cup", player.cup}, {"name", player.nickName},
-                     {"head", ServerApi::OwnHeadId()}, {"score", postScore}, {"timeStamp", TimeUtil::GetUtcTimeNow().UnixMilliseconds()}},
+                    {{"playerId", ServerApi::PlayerId()},
+                     {"team", playerInfo.team},
+                     {"level", RankLevel()},
+                     {"cup", player.cup},
+                     {"name", player.nickName},
+                     {"head", ServerApi::OwnHeadId()},
+                     {"score", postScore},
+                     {"timeStamp", TimeUtil::GetUtcTimeNow().UnixMilliseconds()}},
                     {{}, {this, confirm}, fail});
 }
 
 Completion<ServerApi::Failure> RankedActivity::OnRequestFail(Completion<> retry, const RequestReports* reports) {
     return {this, [=, this](const ServerApi::Failure& failure) {
-        const bool mayRetry = requestFail_num == 0 && failure.code != kFinalRefusal;
-        requestFail_num = 1;
-        if (mayRetry) {
-            Delay::Seconds(kRetrySeconds, retry);
-        } else if (reports) {
-            reports->failed();
-        }
-    }};
+                const bool mayRetry = requestFail_num == 0 && failure.code != kFinalRefusal;
+                requestFail_num = 1;
+                if (mayRetry) {
+                    Delay::Seconds(kRetrySeconds, retry);
+                } else if (reports) {
+                    reports->failed();
+                }
+            }};
 }
 
 void RankedActivity::EnterActivityUI(Completion<> callback) {
@@ -138,7 +157,8 @@ void RankedActivity::OnNetError() {
         UIController::Instance().CloseWin(WinName::UniversalPopWin);
         UIController::Instance().Back();
     };
-    UIController::Instance().PopupWin(WinName::UniversalPopWin, {Tr("PVPwar01"), Tr("PVPwar02"), close, nullptr, Tr("mp52")});
+    UIController::Instance().PopupWin(WinName::UniversalPopWin,
+                                      {Tr("PVPwar01"), Tr("PVPwar02"), close, nullptr, Tr("mp52")});
 }
 
 bool ChallengeSystem::CheckUnlock() const { return Player::player->data->UnlockPVPHourRankList; }
@@ -157,14 +177,16 @@ void ChallengeSystem::OnUserInfo() {
 }
 
 void ChallengeSystem::ReadRankList(const Json& data) {
-    for (const Json& entry : data.Items()) PlayerDir.Set(PlayerDir.Count() + 1, RankListPlayerInfo::Read(entry, entry["rank"].AsInt()));
+    for (const Json& entry : data.Items())
+        PlayerDir.Set(PlayerDir.Count() + 1, RankListPlayerInfo::Read(entry, entry["rank"].AsInt()));
 }
 
 HttpArgs ChallengeSystem::ClaimForm() const {
     const auto text = [](DateTime time) { return time.Format(DateTime::kGeneralPattern); };
     HttpArgs form = RankedActivity::ClaimForm();
-    form.Set("timeMsg", fmt::format("localTime:{}, serverTime:{}, utcTime:{}, endTime:{}", text(DateTime::Now()), text(TimeUtil::GetServerTimeNow()),
-                                    text(TimeUtil::GetUtcTimeNow()), text(playerInfo.end_time)));
+    form.Set("timeMsg", fmt::format("localTime:{}, serverTime:{}, utcTime:{}, endTime:{}", text(DateTime::Now()),
+                                    text(TimeUtil::GetServerTimeNow()), text(TimeUtil::GetUtcTimeNow()),
+                                    text(playerInfo.end_time)));
     return form;
 }
 
@@ -188,7 +210,9 @@ void DayRankListSystem::WaitPostScore() {
     pendingPost = Delay::Seconds(kPostDelaySeconds, {this, &DayRankListSystem::PostScore});
 }
 
-void DayRankListSystem::ReadUserInfo(const Json& data) { DayRankListTaskSystem::Instance().Init(playerInfo.createdTime, data["task"]); }
+void DayRankListSystem::ReadUserInfo(const Json& data) {
+    DayRankListTaskSystem::Instance().Init(playerInfo.createdTime, data["task"]);
+}
 
 void DayRankListSystem::ReadRankList(const Json& data) {
     const auto scoreList = FromJson<List<int>>(data["scores"]);
@@ -212,7 +236,8 @@ ChallengeActivityRewardInfo DayRankListSystem::GetRewardJsonData(int index) cons
 
 int DayRankListSystem::SetRankPercentLastSeason() const {
     if (playerInfo.score == minScoreLastSeason) return totalPeople;
-    return TruncateToInt(RankEstimate::ShareAhead(playerInfo.score, minScoreLastSeason) * totalPeople + kFirstEstimatedPlace);
+    return TruncateToInt(RankEstimate::ShareAhead(playerInfo.score, minScoreLastSeason) * totalPeople +
+                         kFirstEstimatedPlace);
 }
 
 void DayRankListSystem::GrantReward(const ChallengeActivityRewardInfo& reward) {

@@ -17,7 +17,9 @@ namespace {
 
 bool IsUnknownPlace(int place) { return place == 0 || place == -1; }
 
-LeaderInfo OwnRow(int score) { return {.name = Player::player->data->nickName, .head = Player::player->data->HeadImage, .cup = score}; }
+LeaderInfo OwnRow(int score) {
+    return {.name = Player::player->data->nickName, .head = Player::player->data->HeadImage, .cup = score};
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ List<LeaderInfo> LeaderInfo::ReadList(const Json& entries, int season) {
     List<LeaderInfo> rows;
     for (const Json& entry : entries.Items()) {
         const int level = entry.Has("level") ? entry["level"].AsInt() : 0;
-        rows.Add({entry["name"].ToText(), ServerApi::HeadIcon(Util::ToInt(entry["head"].ToText())), entry["cup"].AsInt(), rows.Count(), level, "", season,
+        rows.Add({entry["name"].ToText(), ServerApi::HeadIcon(Util::ToInt(entry["head"].ToText())),
+                  entry["cup"].AsInt(), rows.Count(), level, "", season,
                   RankSystem::Instance().GetRankInfoByRankLevel(level)});
     }
     return rows;
@@ -65,32 +68,37 @@ std::optional<LeaderRewardObj> LeaderSystem::GetSelfReward() {
 std::optional<LeaderRewardObj> LeaderSystem::GetSelfRewardOnSeasonEnd() {
     if (IsUnknownPlace(rankOnSeasonEnd)) SetRankPercentLastSeason();
     // Until the gift is collected, the player's season is still the one that ended.
-    return RewardsOf(SeasonSystem::Instance().currentSeasonInfo->id).OfStanding(rankOnSeasonEnd, rankPercentOnSeasonEnd);
+    return RewardsOf(SeasonSystem::Instance().currentSeasonInfo->id)
+        .OfStanding(rankOnSeasonEnd, rankPercentOnSeasonEnd);
 }
 
 LeaderInfo GVELeaderSystem::SelfInfo() { return OwnRow(Player::player->GVE_Soul); }
 
 float GVELeaderSystem::SetRankPercent() {
-    return rankPercent = rankPercentOnSeasonEnd = RankEstimate::Current(Player::player->GVE_Soul, GVEServer::Instance().board).percent;
+    return rankPercent = rankPercentOnSeasonEnd =
+               RankEstimate::Current(Player::player->GVE_Soul, GVEServer::Instance().board).percent;
 }
 
 float GVELeaderSystem::SetRankPercentLastSeason() {
     const GVEServer& server = GVEServer::Instance();
-    const RankEstimate estimate = RankEstimate::Final(server.soulsAtSeasonEnd.value_or(Player::player->GVE_Soul), server.lastSeasonBoard);
+    const RankEstimate estimate =
+        RankEstimate::Final(server.soulsAtSeasonEnd.value_or(Player::player->GVE_Soul), server.lastSeasonBoard);
     rankOnSeasonEnd = estimate.place;
     return rankPercentOnSeasonEnd = estimate.percent;
 }
 
 int GVELeaderSystem::GetRewardID() {
     const int season = GVEServer::StoredSeasonId();
-    const auto rotation = Table<MagickaRankTimeData>().Where([&](const MagickaRankTimeData& row) { return row.starSeason <= season && season <= row.endSeason; });
+    const auto rotation = Table<MagickaRankTimeData>().Where(
+        [&](const MagickaRankTimeData& row) { return row.starSeason <= season && season <= row.endSeason; });
     if (!rotation) return 0;
     const List<std::string> sets = Split(rotation->reward, '_');
     return Util::ToInt(sets[(season - rotation->starSeason) % sets.Count()]);
 }
 
 SeasonRewards GVELeaderSystem::Rewards() {
-    return SeasonRewards(Table<MagickaRankRewardData>().WhereList([set = GetRewardID()](const MagickaRankRewardData& row) { return row.type == set; }));
+    return SeasonRewards(Table<MagickaRankRewardData>().WhereList(
+        [set = GetRewardID()](const MagickaRankRewardData& row) { return row.type == set; }));
 }
 
 std::optional<LeaderRewardObj> GVELeaderSystem::GetSelfRewardOnSeasonEnd() {

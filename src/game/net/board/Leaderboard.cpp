@@ -41,7 +41,8 @@ double RankEstimate::ShareAhead(int score, int lowestRanked) {
     const int reference = lowestRanked == 0 || lowestRanked == -1 ? DefaultLowestRanked() : lowestRanked;
     const double x = std::min(static_cast<double>(score) / reference * kCurveEnd, kCurveEnd);
     double shareBehind = 0;
-    for (const std::string& coefficient : Split(Curve().value5, '_')) shareBehind = shareBehind * x + ParseDouble(coefficient);
+    for (const std::string& coefficient : Split(Curve().value5, '_'))
+        shareBehind = shareBehind * x + ParseDouble(coefficient);
     return 1 - shareBehind;
 }
 

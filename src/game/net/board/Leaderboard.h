@@ -33,7 +33,8 @@ public:
     template <class Row>
     explicit SeasonRewards(const List<Ref<Row>>& rows) {
         for (const Ref<Row>& row : rows) {
-            LeaderRewardObj reward{Parse(row->reward1), Parse(row->reward2), Parse(row->reward3), row->num1, row->num2, row->num3};
+            LeaderRewardObj reward{Parse(row->reward1), Parse(row->reward2), Parse(row->reward3),
+                                   row->num1,           row->num2,           row->num3};
             if constexpr (requires { row->headFrame; }) reward.headFrame = row->headFrame;
             Add(row->rankType, row->rank, reward);
         }

@@ -19,7 +19,8 @@ constexpr char kError[] = R"({"Error": "1"})";
 // Not from the game's random source: two runs with one seed must not take over each other's session.
 std::string NewClientId() {
     std::random_device random;
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", random(), random() >> 16, random() >> 16, random() >> 16, random() >> 16, random());
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", random(), random() >> 16, random() >> 16,
+                       random() >> 16, random() >> 16, random());
 }
 
 MqttOptions BrokerOptions() {
@@ -49,7 +50,8 @@ void MqttRequestClient::Construct() {
 
 bool MqttRequestClient::IsConnected() const { return client->IsConnected() && !mIsConnecting; }
 
-void MqttRequestClient::Public(const std::string& topic, std::string payload, Completion<std::string> callback, float retrySeconds) {
+void MqttRequestClient::Public(const std::string& topic, std::string payload, Completion<std::string> callback,
+                               float retrySeconds) {
     mTopics.Set(fmt::format("{}/{}", topic, msgId++), {std::move(payload), std::move(callback), retrySeconds});
     if (!IsConnected()) Connect();
 }

@@ -20,13 +20,15 @@ void Service::StartTopic(const std::string& topicName, const Json& data, Complet
             GameDebug::LogError("Convert Server topic[{}] Return Data[{}] Error: {}", topic, reply, error.what());
         }
     };
-    MqttRequestClient::Instance().Public(topic, data.IsNull() ? "" : data.Dump(), parse, TopicRetryTime.GetOr(topic, kDefaultRetrySeconds));
+    MqttRequestClient::Instance().Public(topic, data.IsNull() ? "" : data.Dump(), parse,
+                                         TopicRetryTime.GetOr(topic, kDefaultRetrySeconds));
 }
 
 void Service::SubTopic(const std::string& topicName, std::function<bool(const Json&)> predicate) const {
     if (!predicate) return GameDebug::LogError("Service SubTopic but no Cb");
     const auto parse = [predicate](const std::string& message) { return predicate(Json::TryParse(message)); };
-    MqttRequestClient::Instance().SubscribeTopics(GetTopic(topicName), std::make_shared<const std::function<bool(const std::string&)>>(parse));
+    MqttRequestClient::Instance().SubscribeTopics(
+        GetTopic(topicName), std::make_shared<const std::function<bool(const std::string&)>>(parse));
 }
 
 Json Service::AddCommonParam(Json data) {

@@ -17,14 +17,21 @@ bool IsServerTime() { return NetTimeService::Instance().IsServerTime; }
 
 DateTime ToWholeSecond(DateTime time) { return DateTime(time.Ticks() - time.Ticks() % TimeSpan::kTicksPerSecond); }
 
-Ref<SeasonData> OrLast(const Ref<SeasonData>& season) { return season ? season : Table<SeasonData>().WhereList().Last(); }
+Ref<SeasonData> OrLast(const Ref<SeasonData>& season) {
+    return season ? season : Table<SeasonData>().WhereList().Last();
+}
 
 }  // namespace
 
 SeasonInfo::SeasonInfo(const SeasonData& data)
-    : id(data.ID), name(data.seasonName), startTime(ToWholeSecond(data.seasonStart)), endTime(ToWholeSecond(data.seasonEnd).AddSeconds(1)) {}
+    : id(data.ID),
+      name(data.seasonName),
+      startTime(ToWholeSecond(data.seasonStart)),
+      endTime(ToWholeSecond(data.seasonEnd).AddSeconds(1)) {}
 
-SeasonInfo::SeasonInfo(const PlayerSeasonData& data) : SeasonInfo(*SeasonSystem::GetSeasonData(data.currentID)) { id = data.currentID; }
+SeasonInfo::SeasonInfo(const PlayerSeasonData& data) : SeasonInfo(*SeasonSystem::GetSeasonData(data.currentID)) {
+    id = data.currentID;
+}
 
 void SeasonSystem::Init() {
     if (IsServerTime()) return UpdateRealCurrentSeasonInfo();
@@ -44,19 +51,26 @@ Routine SeasonSystem::WatchCalendar() {
     }
 }
 
-void SeasonSystem::UpdateRealCurrentSeasonInfo() { realCurrentSeasonInfo = New<SeasonInfo>(*GetSeasonData(TimeUtil::GetUtcTimeNow())); }
+void SeasonSystem::UpdateRealCurrentSeasonInfo() {
+    realCurrentSeasonInfo = New<SeasonInfo>(*GetSeasonData(TimeUtil::GetUtcTimeNow()));
+}
 
 Ref<SeasonData> SeasonSystem::GetSeasonData(int id) { return OrLast(Table<SeasonData>().WithID(id)); }
 
 Ref<SeasonData> SeasonSystem::GetSeasonData(DateTime utc) {
     // By whole seconds, or a moment within a season's last second would belong to none.
     const DateTime time = ToWholeSecond(utc);
-    return OrLast(Table<SeasonData>().Where([&](const SeasonData& row) { return row.seasonStart <= time && time <= row.seasonEnd; }));
+    return OrLast(Table<SeasonData>().Where(
+        [&](const SeasonData& row) { return row.seasonStart <= time && time <= row.seasonEnd; }));
 }
 
-double SeasonSystem::GetRealSeasonRemainTime() const { return (realCurrentSeasonInfo->endTime - TimeUtil::GetUtcTimeNow()).TotalSeconds(); }
+double SeasonSystem::GetRealSeasonRemainTime() const {
+    return (realCurrentSeasonInfo->endTime - TimeUtil::GetUtcTimeNow()).TotalSeconds();
+}
 
-TimeSpan SeasonSystem::GetLeftTime() const { return (currentSeasonInfo ? currentSeasonInfo->endTime : DateTime::Min()) - TimeUtil::GetUtcTimeNow(); }
+TimeSpan SeasonSystem::GetLeftTime() const {
+    return (currentSeasonInfo ? currentSeasonInfo->endTime : DateTime::Min()) - TimeUtil::GetUtcTimeNow();
+}
 
 bool SeasonSystem::HaveNewSeason() const {
     if (!IsCurrentSeasonOpen()) return true;
@@ -68,7 +82,9 @@ bool SeasonSystem::IsCurrentSeasonOpen() {
     return row && row->isOpen;
 }
 
-void SeasonSystem::SetCurrentSeasonOpen(bool open) { Table<PlayerSeasonData>().Update(&PlayerSeasonData::isOpen, open); }
+void SeasonSystem::SetCurrentSeasonOpen(bool open) {
+    Table<PlayerSeasonData>().Update(&PlayerSeasonData::isOpen, open);
+}
 
 void SeasonSystem::StartRun() {
     if (!InitPlayerSeasonComplete) InitPlayerSeasonData();
@@ -84,14 +100,15 @@ void SeasonSystem::InitPlayerSeasonData() {
 }
 
 void SeasonSystem::StoreSeason(bool isOpen) const {
-    Table<PlayerSeasonData>().Upsert([](const PlayerSeasonData&) { return true; }, [&](PlayerSeasonData& row) {
-        row.currentID = currentSeasonInfo->id;
-        row.seasonName = currentSeasonInfo->name;
-        row.isOpen = isOpen;
-        row.lastStartGameTime = TimeUtil::GetServerTimeNow();
-        row.currentSeasonStartTime = currentSeasonInfo->startTime;
-        row.nextSeasonStartTime = currentSeasonInfo->endTime;
-    });
+    Table<PlayerSeasonData>().Upsert([](const PlayerSeasonData&) { return true; },
+                                     [&](PlayerSeasonData& row) {
+                                         row.currentID = currentSeasonInfo->id;
+                                         row.seasonName = currentSeasonInfo->name;
+                                         row.isOpen = isOpen;
+                                         row.lastStartGameTime = TimeUtil::GetServerTimeNow();
+                                         row.currentSeasonStartTime = currentSeasonInfo->startTime;
+                                         row.nextSeasonStartTime = currentSeasonInfo->endTime;
+                                     });
 }
 
 Routine SeasonSystem::RunLoop() {

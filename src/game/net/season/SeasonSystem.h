@@ -21,8 +21,9 @@ public:
     explicit SeasonInfo(const PlayerSeasonData& data);
 };
 
-/// Follows the PVP seasons through the calendar `Table<SeasonData>()`, which the profile has extended. When the player's
-/// season has run out, or was never opened, it raises NewSeasonStart; start-up answers by settling it with the server.
+/// Follows the PVP seasons through the calendar `Table<SeasonData>()`, which the profile has extended. When the
+/// player's season has run out, or was never opened, it raises NewSeasonStart; start-up answers by settling it with the
+/// server.
 class SeasonSystem : public Singleton<SeasonSystem> {
 public:
     /// The player's season; empty until `StartRun`.

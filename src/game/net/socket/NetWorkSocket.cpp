@@ -61,7 +61,8 @@ void NetWorkSocket::OnClose() { m_Server.reset(); }
 
 std::string NetWorkSocket::MakeSendData(std::string_view message) {
     const bool isCompressed = message.size() > m_CompressLen;
-    const std::string payload = GameEncryption::AESEncryptionByte(isCompressed ? Zlib::Compress(message, kCompressionLevel) : message);
+    const std::string payload =
+        GameEncryption::AESEncryptionByte(isCompressed ? Zlib::Compress(message, kCompressionLevel) : message);
     const size_t length = payload.size() + kFlagAndChecksumSize;
     if (!std::in_range<uint16_t>(length)) throw Error("the message is too long for a frame");
 
