@@ -2,6 +2,7 @@
 #include "game/ai/actor/AIPerception.h"
 #include "game/ai/actor/kinds/Bosses.h"
 #include "game/ai/actor/kinds/Humans.h"
+#include "game/ai/actor/kinds/Vehicles.h"
 #include "game/ai/actor/weapons/AIWeapon.h"
 #include "game/ai/actor/weapons/Grenades.h"
 #include "game/battle/hit/IArrow.h"
@@ -9,6 +10,8 @@
 #include "game/core/events/Events.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/EnemyTables.h"
+#include "game/player/arrows/ArrowBase.h"
+#include "support/Content.h"
 #include "support/Enemies.h"
 #include "support/Throws.h"
 
@@ -81,6 +84,29 @@ TEST_F(Actor, RaysTellHeadBodyAndLimbsApart) {
     }
 }
 
+TEST_F(Actor, AFlyingArrowLodgesInWhatItKillsAndPassesThroughFriends) {
+    const Ref<AIBase> ally = Spawn(R"("camp": "Friend", "createPoint": "-3_0_15")");
+    const Ref<AIBase> enemy = Spawn();
+    const Ref<ArrowBase> arrow =
+        support::Build("{ArrowBase: ~, Rigidbody: {useGravity: false}, SphereCollider: {radius: 0.03, isTrigger: true}}")
+            ->Get<ArrowBase>();
+    arrow->Fire(enemy->aiView->HeadPoint->Position() - kForward * 6.0f, kForward, 60, 0);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(ally->isDead);
+    EXPECT_TRUE(enemy->isDead && enemy->BeHeadShot);
+    EXPECT_TRUE(arrow->entity->IsWithin(PartOf(enemy, "Head")->entity));
+}
+
+TEST_F(Actor, OnlyTheShotThatFinishesAnEnemyIsPredictedToKill) {
+    const Ref<AIBase> enemy = Spawn();
+    const Ref<ArrowBase> arrow = New<ArrowBase>();
+    enemy->hp = enemy->preHP = 2;
+    EXPECT_FALSE(enemy->PreChangeHp(HitMaterial::Body, arrow));
+    enemy->Hurt(1);
+    EXPECT_TRUE(enemy->PreChangeHp(HitMaterial::Body, arrow));
+    EXPECT_FALSE(Spawn(R"("camp": "Friend")")->PreChangeHp(HitMaterial::Head, arrow));
+}
+
 TEST_F(Actor, DoublingComesBeforeTheMarkAndTheFactorLast) {
     const Ref<AIBase> actor = Spawn();
     const Ref<Shot> shot = New<Shot>();
@@ -137,6 +163,8 @@ TEST_F(Actor, AListenerMayUnloadTheDyingActor) {
 
 TEST_F(Actor, TheDeadFallNearWhereTheyStoodAndDropTheirControllers) {
     const Ref<AIBase> actor = Spawn(R"("isDieWarning": true)");
+    const Ref<Entity> gun = actor.As<IAttacker>()->EnemyWeapon->entity;
+    Util::SetParentZero(gun, actor->aiView->RightHandPoint);
     WalkOff(actor);
     const Vec3 stood = actor->view()->Position();
     actor->Hurt(1, PartOf(actor, "CalfL"), nullptr, {0, 0, 60});
@@ -147,6 +175,7 @@ TEST_F(Actor, TheDeadFallNearWhereTheyStoodAndDropTheirControllers) {
     const Vec3 head = actor->aiView->HeadPoint->Position();
     EXPECT_NEAR(head.y, 0.25f, 0.35f);
     EXPECT_LT(Distance(head, stood), 5);
+    EXPECT_NEAR(gun->Position().y, 0.1f, 0.3f);
     EXPECT_FALSE(actor->HasCtrls());
     EXPECT_TRUE(actor->aiView->bloodEffect);
 }
@@ -228,6 +257,28 @@ TEST_F(Actor, AKillerOnGuardDodgesAwayFromTheArrow) {
     killer->Hurt(1, PartOf(killer, "Chest"), nullptr, {}, hit);
     EXPECT_EQ(killer->hp, 1);
     EXPECT_EQ(Playing(killer), "Base.Special.Boss3_YouSB");
+}
+
+TEST_F(Actor, AVehicleSeatsItsCrewAndLetsOnlyPassengersOff) {
+    support::AddContent({{"prefabs/van.yaml", "AI/Mechanic: {VehicleTransform: ~, /ZJS: ~, /FJS: {position: [1, 1, 0]}}"}});
+    const auto van = New<VehicleBase>(Record(R"("model": "Mechanic", "isPassengerGod": true)"), nullptr);
+    van->LoadView();
+    const Ref<AIBase> driver = Spawn();
+    const Ref<AIBase> rider = Spawn();
+    for (const Ref<AIBase>& each : {driver, rider, Spawn()}) van->LoadNPC(each);
+    EXPECT_TRUE(van->driver == driver);
+    EXPECT_TRUE(Approximately(rider->view()->Position(), van->view()->TransformPoint({1, 1, 0})));
+    EXPECT_TRUE(rider->AiInfo->IsGod());
+
+    rider->AiInfo->unloadPoint = "3_0_24*0_90_0";
+    rider->AiInfo->btAfterUnload = BehaviorName::Model_Idle;
+    van->UnloadNpc();
+    RunFrames(2);
+    EXPECT_LT(Distance(rider->view()->Position(), {3, 0, 24}), 0.3f);
+    EXPECT_NEAR(rider->view()->Euler().y, 90, 1);
+    EXPECT_FALSE(rider->AiInfo->IsGod());
+    EXPECT_EQ(rider->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_Idle);
+    EXPECT_TRUE(driver->view()->IsWithin(van->view()));
 }
 
 TEST_F(Actor, AGrenadeArcsToItsTargetAndGoesOff) {

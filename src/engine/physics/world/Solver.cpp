@@ -10,8 +10,9 @@
 namespace engine::physics {
 namespace {
 
-/// A step is divided so that nothing moves far enough in one go to skip a thin wall.
-constexpr float kLongestMove = 0.2f;
+/// A step is divided so that nothing moves far enough in one go to sink halfway into a floor, which would
+/// then push it out underneath. A dropped rifle is about the thinnest body there is.
+constexpr float kLongestMove = 0.04f;
 constexpr int kMaxDivisions = 8;
 constexpr float kPressingGap = 0.005f;
 constexpr float kJointSwing = 55 * kDegToRad;

@@ -18,6 +18,9 @@ constexpr float kLift = 0.1f;
 /// The share of the killing hit's horizontal velocity that the struck part takes.
 constexpr float kHitPush = 0.5f;
 constexpr float kLimpKick = 10;
+/// The share of a push that a dying body does not absorb. Our ragdolls have no muscle tone to do that, and would
+/// cartwheel.
+constexpr float kMuscleGive = 0.3f;
 constexpr float kCollapseSeconds = 1;
 constexpr float kStainDelay = 3;
 constexpr float kZombieBlastImpulse = 40;
@@ -92,7 +95,7 @@ Routine AITransform::Wait(Ref<IHitObject> hitPartcal, Vec3 velocity, float dieAn
         if (Puppet) Puppet->SetState(RagdollState::Dead);
         co_await EndOfFrame();
     }
-    if (const Ref<Rigidbody> body = struck->Get<Rigidbody>()) body->velocity = Horizontal(velocity) * kHitPush;
+    if (const Ref<Rigidbody> body = struck->Get<Rigidbody>()) body->velocity = Horizontal(velocity) * kHitPush * kMuscleGive;
     if (dieAnimTime > 0) co_await Seconds(dieAnimTime * HandOverShare(actor->dieAnimName));
 
     GoLimp();
@@ -135,7 +138,7 @@ void AITransform::ResetPuppetMaster(bool isDead) {
     Puppet->SetState(isDead ? RagdollState::Dead : RagdollState::Alive);
     if (!isDead) return;
     for (const Ragdoll::Muscle& muscle : Puppet->Muscles()) {
-        muscle.body->AddForce(Random::InsideUnitSphere() * kLimpKick, ForceMode::VelocityChange);
+        muscle.body->AddForce(Random::InsideUnitSphere() * kLimpKick * kMuscleGive, ForceMode::VelocityChange);
     }
 }
 
