@@ -88,7 +88,8 @@ TEST_F(Actor, AFlyingArrowLodgesInWhatItKillsAndPassesThroughFriends) {
     const Ref<AIBase> ally = Spawn(R"("camp": "Friend", "createPoint": "-3_0_15")");
     const Ref<AIBase> enemy = Spawn();
     const Ref<ArrowBase> arrow =
-        support::Build("{ArrowBase: ~, Rigidbody: {useGravity: false}, SphereCollider: {radius: 0.03, isTrigger: true}}")
+        support::Build(
+            "{ArrowBase: ~, Rigidbody: {useGravity: false}, SphereCollider: {radius: 0.03, isTrigger: true}}")
             ->Get<ArrowBase>();
     arrow->Fire(enemy->aiView->HeadPoint->Position() - kForward * 6.0f, kForward, 60, 0);
     RunSeconds(0.3f);
@@ -260,7 +261,8 @@ TEST_F(Actor, AKillerOnGuardDodgesAwayFromTheArrow) {
 }
 
 TEST_F(Actor, AVehicleSeatsItsCrewAndLetsOnlyPassengersOff) {
-    support::AddContent({{"prefabs/van.yaml", "AI/Mechanic: {VehicleTransform: ~, /ZJS: ~, /FJS: {position: [1, 1, 0]}}"}});
+    support::AddContent(
+        {{"prefabs/van.yaml", "AI/Mechanic: {VehicleTransform: ~, /ZJS: ~, /FJS: {position: [1, 1, 0]}}"}});
     const auto van = New<VehicleBase>(Record(R"("model": "Mechanic", "isPassengerGod": true)"), nullptr);
     van->LoadView();
     const Ref<AIBase> driver = Spawn();
