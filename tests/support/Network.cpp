@@ -129,4 +129,31 @@ void Broker::Stop() {
     waitpid(std::exchange(process_, 0), nullptr, 0);
 }
 
+TcpPeer::TcpPeer() : port_(UnusedPort()), listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+    const sockaddr_in address = Loopback(port_);
+    if (bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 1) != 0)
+        throw Error("Cannot listen on a loopback port");
+}
+
+TcpPeer::~TcpPeer() {
+    close(connection_);
+    close(listener_);
+}
+
+std::string TcpPeer::Take(size_t count) {
+    const bool arrived = RunUntilAnswered([&] {
+        if (connection_ < 0) connection_ = accept(listener_, nullptr, nullptr);
+        char block[1024];
+        if (const ssize_t size = recv(connection_, block, sizeof block, MSG_DONTWAIT); size > 0)
+            received_.append(block, size);
+        return received_.size() >= count;
+    });
+    if (!arrived) throw Error("The client has sent too little");
+    const std::string bytes = received_.substr(0, count);
+    received_.erase(0, count);
+    return bytes;
+}
+
+void TcpPeer::Send(std::string_view bytes) const { send(connection_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
 }  // namespace support

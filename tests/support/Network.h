@@ -13,6 +13,27 @@ bool RunUntilAnswered(const std::function<bool()>& condition);
 /// A loopback port on which nothing listens.
 int UnusedPort();
 
+/// The far end of one TCP connection, on a free loopback port. It never blocks.
+class TcpPeer {
+public:
+    TcpPeer();
+    TcpPeer(const TcpPeer&) = delete;
+    TcpPeer& operator=(const TcpPeer&) = delete;
+    ~TcpPeer();
+
+    int Port() const { return port_; }
+    /// Steps frames until `count` bytes have come, and takes them. Throws when they never do.
+    std::string Take(size_t count);
+    /// Only after something was taken.
+    void Send(std::string_view bytes) const;
+
+private:
+    int port_;
+    int listener_;
+    int connection_ = -1;
+    std::string received_;
+};
+
 /// A self-signed certificate for "localhost" alone, made on first use in the test's data folder.
 struct Certificate {
     std::string file;

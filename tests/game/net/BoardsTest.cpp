@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/Crypto.h"
+#include "engine/io/Encoding.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "game/activities/rank/RankedActivity.h"
+#include "game/app/LoginState.h"
+#include "game/core/events/Events.h"
+#include "game/core/time/NetTimeService.h"
+#include "game/data/profile/Player.h"
+#include "game/net/GVEServer.h"
+#include "game/net/PVPServer.h"
+#include "standin/server/Server.h"
+#include "support/Game.h"
+#include "support/Network.h"
+
+namespace game {
+namespace {
+
+using support::RunUntilAnswered;
+
+/// The game, with a player whom the stand-in server knows.
+class Boards : public support::GameTest {
+protected:
+    void SetUp() override {
+        constexpr char kToken[] = "test-token";
+        const std::string digest = Hex::Lower(Crypto::Digest(Crypto::Hash::Sha256, kToken));
+        Files::Write(Paths::Data("standin/server.json"),
+                     Json::Object({{"tokens", Json::Object({{digest, "7"}})}}).Dump());
+        Launch();
+        ASSERT_TRUE(RunUntilAnswered([] { return NetTimeService::Instance().IsServerTime; }));
+        LoginState::Instance().ServerToken = kToken;
+    }
+
+    void Answer(const std::string& path, const std::string& body) {
+        host->Server().AddFault(path, {.body = body, .times = 1});
+    }
+
+    /// Whether the PVP list arrived; nothing if the caller was never told.
+    static std::optional<bool> FetchPVPList() {
+        std::optional<bool> arrived;
+        PVPServer::Instance().RequestLeaderInfo([&](bool result) { arrived = result; });
+        RunUntilAnswered([&] { return arrived.has_value(); });
+        return arrived;
+    }
+};
+
+TEST_F(Boards, ThePVPListArrivesOrItsCallerIsTold) {
+    SeasonSystem::Instance().StartRun();
+    ASSERT_EQ(FetchPVPList(), true);
+    const List<LeaderInfo>& rows = PVPServer::Instance().leaderInfo;
+    ASSERT_GT(rows.Count(), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater(), &LeaderInfo::cup));
+
+    Answer("pvp/rank",
+           R"({"code":"200","data":{"mincup":1,"total":1,"rank":1,"list":[{"name":"A","head":98765,"cup":5}]}})");
+    ASSERT_EQ(FetchPVPList(), true);
+    EXPECT_EQ(rows.First().head, ServerApi::HeadIcon(1));
+
+    const standin::Fault faults[] = {{.status = 500},
+                                     {.body = "<html>"},
+                                     {.body = R"({"code":403})"},
+                                     {.body = R"({"code":200,"data":{}})"},
+                                     {.cutAfter = 10}};
+    for (const standin::Fault& fault : faults) {
+        host->Server().AddFault("pvp/rank", fault);
+        EXPECT_EQ(FetchPVPList(), false);
+        host->Server().ClearFaults();
+    }
+}
+
+TEST_F(Boards, TheServerRefusesAnUnknownToken) {
+    LoginState::Instance().ServerToken = "forged";
+    EXPECT_EQ(FetchPVPList(), false);
+}
+
+TEST_F(Boards, APlaceOutsideTheListEarnsItsPercentilesReward) {
+    const SeasonRewards rewards = LeaderSystem::RewardsOf(1);
+    const int best = rewards.OfStanding(1, 0.9f)->num1;
+    const int tier = rewards.GetRewardFromPrecent(0.9f)->num1;
+    EXPECT_GT(best, tier);
+    for (const int place : {-1, 0, 101}) EXPECT_EQ(rewards.OfStanding(place, 0.9f)->num1, tier) << place;
+}
+
+TEST_F(Boards, TheFinalGVEPlaceIsEstimatedFromTheSoulsBeforeTheirReset) {
+    GVEServer& server = GVEServer::Instance();
+    server.InitServer();
+    ASSERT_TRUE(RunUntilAnswered([&] { return bool(server.gveseasonInfo); }));
+    Player::player->GetSoul(400);
+
+    host->Server().AddFault("gve/season", {.status = 500, .times = 1});
+    Answer("gve/season",
+           R"({"code":200,"data":{"now":{"mincup":0,"total":0},"pre":{"mincup":500,"total":9000,"rank":-1}}})");
+    Events::GVENewSeasonStart.Dispatch();
+    const int& place = GVELeaderSystem::Instance().rankOnSeasonEnd;
+    ASSERT_TRUE(RunUntilAnswered([&] { return place != -1; }));
+
+    EXPECT_EQ(Player::player->GVE_Soul, 0);
+    EXPECT_EQ(place, RankEstimate::Final(400, {500, 9000}).place);
+    EXPECT_LT(place, RankEstimate::Final(0, {500, 9000}).place);
+}
+
+TEST_F(Boards, TheHourlyChallengeKeepsTheBestScore) {
+    Player::player->Write(&PlayerData::UnlockPVPHourRankList, true);
+    ChallengeSystem& challenge = ChallengeSystem::Instance();
+    bool isDone = false;
+    const auto wait = [&] { return RunUntilAnswered([&] { return std::exchange(isDone, false); }); };
+    challenge.RequestUserInfo([&] { isDone = true; });
+    ASSERT_TRUE(wait());
+
+    challenge.PostScore(5000);
+    ASSERT_TRUE(RunUntilAnswered([&] { return challenge.playerInfo.score == 5000; }));
+    challenge.PostScore(10);
+    challenge.EnterActivityUI([&] { isDone = true; });
+    ASSERT_TRUE(wait());
+    EXPECT_EQ(challenge.PlayerDir[1].score, 5000);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerCollectionTables.h"
+#include "game/data/tables/ShopTables.h"
+#include "game/gve/magicka/MagickaSystem.h"
+#include "game/pvp/RankSystem.h"
+#include "game/pvp/seals/SealSystem.h"
+#include "support/Game.h"
+
+namespace game {
+namespace {
+
+class Ladder : public support::GameTest {};
+
+TEST_F(Ladder, MatchesMoveThePlayerThroughTiersAndSeries) {
+    struct Case {
+        const char* story;
+        int start;
+        List<int> matches;
+        int cups;
+        int rankLevel;
+    };
+    const Case cases[] = {
+        {"never below nothing", 5, {-20}, 0, 1},
+        {"a plain promotion", 25, {10}, 35, 2},
+        {"the first demotion is forgiven", 25, {10, -20}, 30, 2},
+        {"the second is not", 25, {10, -20, -20}, 10, 1},
+        {"a series holds the count on the threshold", 145, {20, 20}, 150, 5},
+        {"two wins of three promote", 145, {20, 20, -10, 20}, 170, 6},
+        {"two losses end it", 145, {20, -10, -10}, 140, 5},
+        {"even when the match cost nothing", 145, {20, 0, 0}, 149, 5},
+    };
+    RankSystem& ladder = RankSystem::Instance();
+    for (const Case& each : cases) {
+        Player::player->SetPromotion(0, 0);
+        Player::player->SetCupNum(each.start);
+        for (const int change : each.matches) ladder.ChangeCup(change);
+        EXPECT_EQ(Player::player->data->cup, each.cups) << each.story;
+        EXPECT_EQ(ladder.CurrentRankInfo()->rankLevel, each.rankLevel) << each.story;
+    }
+}
+
+class Chests : public support::GameTest {};
+
+TEST_F(Chests, ASealChestWhoseWeightsFallShortIsStillFull) {
+    const Ref<ChestData> chest = New<ChestData>();
+    chest->num = 40;
+    chest->poolType = "1_2_3_4";
+    chest->green = 0.01f;
+    const SealSystem::Seals seals = SealSystem::Instance().GetChestSeals(chest, true);
+    EXPECT_EQ(seals.Count(), 40);
+    for (const Ref<SealInfo>& seal : seals) EXPECT_EQ(seal->quality, SealQuality::green);
+    EXPECT_EQ(New<SealSystem>()->GetRPPSealNum(), SealSystem::Instance().GetRPPSealNum()) << "they are stored";
+}
+
+TEST_F(Chests, MagickaIsStoredAndAnUnknownKindIsSetAside) {
+    MagickaSystem& magicka = MagickaSystem::Instance();
+    magicka.GetNewMagicka(magicka.GetMagickaInfo(1), 2)->EquipAction(magicka.EquipedDir.Keys().First());
+    magicka.GetNewMagicka(magicka.GetMagickaInfo(1), 1);
+    const Ref<PlayerMagickaData> unknown = New<PlayerMagickaData>();
+    unknown->MagickaID = 9999;
+    unknown->ownedNum = 1;
+    Table<PlayerMagickaData>().Insert(unknown);
+
+    const Ref<MagickaSystem> loaded = New<MagickaSystem>();
+    ASSERT_EQ(loaded->PlayerOwnedList.Count(), 1);
+    EXPECT_TRUE(loaded->CheckEquip(1));
+    EXPECT_EQ(loaded->GetPlayerMagicka(1)->level, 2);
+    EXPECT_GT(loaded->GetPlayerMagicka(1)->exp, 0) << "the duplicate became experience";
+}
+
+}  // namespace
+}  // namespace game
