@@ -10,7 +10,6 @@ class LastArrow;
 /// What the role and its weapons ask of the battle around them. Every call has a harmless answer outside a battle.
 namespace PlayerBattle {
 
-bool IsPVE();
 bool IsPVP();
 bool HasResult();
 /// Gives up a battle that cannot start, and returns to the hub.
@@ -20,7 +19,6 @@ void Abandon();
 List<Weak<ArrowBase>>& arrowList();
 /// The kill that ends the mission, if the shot just predicted is that one.
 Ref<LastArrow> GetLastArrow();
-bool IsLastArrow();
 
 /// Slows time until it is released with an order at least as high.
 void FreezeEnvironment(float timeScale, int order);

@@ -62,7 +62,7 @@ private:
     Routine PlayDeath();
     Routine PlayFirstRevive();
     Routine OfferRevive(float change);
-    Routine WatchCutScene(Ref<AnimatorObject> scene, Callback<> skip);
+    Routine WatchCutScene(Ref<AnimatorObject> scene);
     Ref<AnimatorObject> StartCutScene(const std::string& name);
     void RemoveDeathScene();
     void Revive();

@@ -16,6 +16,22 @@ bool IsWanted(const Yaml& definition, const Scope& scope) {
     return (!needed || IsTrue(scope.Expand(*needed))) && (!forbidden || !IsTrue(scope.Expand(*forbidden)));
 }
 
+static void ForEachCombination(std::span<const Yaml> lists, const Yaml& definition, const Scope& scope,
+                               const std::function<void(const Scope&)>& visit) {
+    size_t count = 1;
+    for (const Yaml& list : lists) count *= list.OneOrMany().size();
+    for (size_t combination = 0; combination < count; ++combination) {
+        Scope copy(&scope);
+        size_t rest = combination;
+        for (const Yaml& list : lists) {
+            const std::span<const Yaml> items = list.OneOrMany();
+            copy.Define(list.Key(), items[rest % items.size()]);
+            rest /= items.size();
+        }
+        if (IsWanted(definition, copy)) visit(copy);
+    }
+}
+
 void ForEachCopy(const Yaml& definition, const Scope& scope, const std::function<void(const Scope&)>& visit) {
     const Yaml* repeat = definition.Find("repeat");
     if (!repeat) {
@@ -23,6 +39,7 @@ void ForEachCopy(const Yaml& definition, const Scope& scope, const std::function
         return;
     }
     Yaml items = scope.Expand(*repeat);
+    if (items.IsMap()) return ForEachCombination(items.Members(), definition, scope, visit);
     int count = items.IsScalar() ? items.Int() : static_cast<int>(items.Size());
     for (int i = 0; i < count; ++i) {
         Scope copy(&scope);

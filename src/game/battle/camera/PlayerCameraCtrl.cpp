@@ -5,6 +5,7 @@
 #include "game/data/profile/Player.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
+#include "game/player/arrows/KillShot.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponInfo.h"

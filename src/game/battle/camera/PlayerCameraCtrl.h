@@ -6,6 +6,7 @@
 namespace game {
 
 class Buff;
+class LastArrowCamera;
 class Role;
 
 /// The player's camera rig. It turns the role's buffs into zooms and kicks, and casts the aim ray.
@@ -16,8 +17,8 @@ public:
 
     Weak<PlayerCamera> playerCamera;
     Weak<EnvironCamera> environCamera;
-    /// The entity of the camera that follows the last arrow.
-    Weak<Entity> lastArrowCamer;
+    /// The camera that follows the last arrow.
+    Weak<LastArrowCamera> lastArrowCamer;
     Curve fovForward;
     Curve fovBackward;
     Curve fireCameraShake;

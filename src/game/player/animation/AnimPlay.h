@@ -4,7 +4,6 @@
 
 namespace engine {
 class Animator;
-class AnimatorController;
 }  // namespace engine
 
 namespace game {
@@ -84,6 +83,8 @@ public:
     void SetSpeed(int key, float value);
     /// False runs on real time.
     void SetTimeScale(bool active);
+    /// Drops every play without its callbacks.
+    void CancelAll();
 
 private:
     OrderedMap<std::string, AnimStateInfo> states;

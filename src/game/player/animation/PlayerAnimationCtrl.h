@@ -23,6 +23,8 @@ public:
     void InitAC(const Ref<WeaponInfo>& weaponInfo);
     /// Always from the start. Empty when the arms lack the state.
     Ref<AnimPlay> Play(RoleAnimType animType, const std::string& subAnimType = "0");
+    /// Drops every play without its callbacks, and comes to rest.
+    void CancelAll();
     void SetEffectByTimeScale(bool value);
     void EnableAnim(bool value);
 

@@ -96,6 +96,7 @@ protected:
     static constexpr float kPullBack = 0.6f;
 
     void PhysicsUpdate() override;
+    void TakeOff(Vec3 from, Vec3 dir);
     virtual Vec3 InsertPos(Vec3 pos, bool isBack);
     virtual Vec3 LodgedScale() const { return {0.7f, 0.7f, 1}; }
     virtual void EndTrail() { TrailActive(false); }

@@ -4,8 +4,6 @@
 
 namespace game {
 
-class HandCrossbow;
-
 /// A weapon's arrows: it makes them, shows the ready ones at its points, hands them out and takes them back.
 class ArrowContainer : public Object, public IArrowContainer {
 public:
@@ -43,7 +41,6 @@ protected:
     virtual Arrows& StackInUse() { return arrowList; }
     int Capacity() const;
     Ref<ArrowBase> MakeArrow(int pointIndex);
-    void ReturnLoadedArrow();
 
     List<Weak<Entity>> arrowPoint;
     /// The ready arrows; the next is last.

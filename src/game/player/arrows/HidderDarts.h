@@ -17,11 +17,9 @@ public:
     using ArrowBase::Fire;
     void Fire(Vec3 from, Vec3 dir, float speed, float g) override;
     void TrailActive(bool active) override;
-    void ReturnArrow(ObjectPool<ArrowBase>& pool) override;
 
 protected:
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnDisable() override { isElectromagnetic = false; }
     Vec3 LodgedScale() const override { return Vec3(1); }
     void EndTrail() override;
 

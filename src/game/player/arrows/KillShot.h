@@ -48,7 +48,7 @@ private:
     Tween tweener;
 };
 
-/// Rides behind the kill shot in slow motion, then turns to the victim. Hidden while idle.
+/// Rides behind the kill shot in slow motion, then turns to the victim. It hangs on the rig, hidden while idle.
 class LastArrowCamera : public Component {
 public:
     /// In the arrow's frame.
@@ -75,22 +75,19 @@ public:
 
 private:
     void PhysicsUpdate() override;
-    void OnDestroy() override { ReleaseTime(); }
+    void OnDisable() override;
 
     Routine GiveUpLater();
     Routine ShowEffectLater();
+    Routine EndSlowMotion();
     Routine TurnTo(Ref<AIBase> target);
     void ReleaseTime();
 
     Weak<ArrowBase_LastArrow> arrow;
-    /// Its place on the rig.
-    Weak<Entity> parent;
-    Vec3 tempPos{0};
     Vec3 attackPos{0};
     Vec3 velocity{0};
     float smoothTime = 0;
     bool holdsTime = false;
-    RoutineHandle release;
 };
 
 }  // namespace game

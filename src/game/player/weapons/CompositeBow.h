@@ -49,6 +49,7 @@ private:
     void PlayShot();
     void OnArrowNocked();
     void StartQueuedDraw();
+    void StartBulletTime();
     void EndBulletTime();
     void MarkArrows();
     Routine Breathing();

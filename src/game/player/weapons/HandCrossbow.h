@@ -35,6 +35,7 @@ private:
     void AddOverheatArrow();
     Vec3 GetShotDir(const Ref<Buff>& burst);
     Vec3 RandomDir(Vec3 baseDir);
+    void PlayShot();
     void OnShotIntervalOver();
     void PlayReload(float time);
 

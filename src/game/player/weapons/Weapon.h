@@ -38,13 +38,16 @@ public:
     Weak<CrosshairBase> weaponStar;
     /// An empty weapon refills at once.
     bool IgnoreReload = false;
-    /// The animation that a restart cancels.
+    /// The animation last started.
     Ref<AnimPlay> curAnimPlay;
 
     int ArrowCountOnece() const;
+    /// The first of `currentArrow`, and all that are there.
+    Ref<ArrowBase> LoadedArrow() const;
+    List<Ref<ArrowBase>> LoadedArrows() const;
 
     // Loading, in this order
-    void SetWeaponParent();
+    /// Also puts it into the left hand.
     virtual void Init(const Ref<IRole>& owner, const Ref<WeaponInfo>& weaponInfo);
     /// Needs the prefab of every part in `info`.
     void LoadWeaponPart();
@@ -84,6 +87,7 @@ public:
     void Describe(Fields& fields) override { FIELDS(partPoints, parts); }
 
 protected:
+    void OnDestroy() override;
     /// Shows one of the `partPoints`.
     virtual void LoadPart(WeaponPartName name);
     /// Puts the parts that sit on the role in place, and makes the store.
@@ -96,9 +100,10 @@ protected:
     virtual void OnPlayerRemoveBuff(const Ref<Buff>& buff) {}
 
     Ref<WeaponPartObj> AddPart(WeaponPartName name, const Ref<Entity>& parent);
-    Ref<ArrowBase> LoadedArrow() const;
-    /// Announces the kill if a shot along `dir` will be one; true when a living enemy is on that line.
-    bool SetTarget(Vec3 dir, const Ref<ArrowBase>& arrow, LayerMask layers);
+    /// Fills `currentArrow` from the store.
+    void TakeArrows(const Ref<Entity>& handPoint = {});
+    /// Announces the kill if a shot along `dir` will be one.
+    void SetTarget(Vec3 dir, const Ref<ArrowBase>& arrow, LayerMask layers);
     void Launch(const Ref<ArrowBase>& arrow, Vec3 dir, float g);
     void PlayReloadSound(AudioName sound, float seconds) const;
 

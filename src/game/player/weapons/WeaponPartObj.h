@@ -15,6 +15,8 @@ public:
     Ref<WeaponPartInfo> info;
 
     void Init(const Ref<WeaponPartInfo>& part);
+    /// Moves to the point and takes its pose and size.
+    void PlaceAt(const Ref<Entity>& point);
 
     void Describe(Fields& fields) override { OPTIONAL_FIELDS(points); }
 };
@@ -25,6 +27,20 @@ public:
     WeaponPartName partName = WeaponPartName::None;
 
     void Describe(Fields& fields) override { FIELDS(partName); }
+};
+
+/// Makes a part's model follow the bones of the figure that it is put under.
+class RoleBonesPart : public Component {
+public:
+    /// The figure is its grandparent rather than its parent.
+    bool isSecondChild = false;
+
+    void SetBonesToParent();
+
+    void Describe(Fields& fields) override { FIELDS(isSecondChild); }
+
+private:
+    void Start() override { SetBonesToParent(); }
 };
 
 }  // namespace game

@@ -340,13 +340,14 @@ void WeaponInfo::StoreOwnership() const {
 
 void WeaponInfo::LoadWeapon(const Ref<IRole>& role, Completion<Ref<Weapon>> callBack) {
     const auto onLoaded = [this, role, callBack](const Ref<Entity>& loaded) {
+        // The battle may have ended while it loaded.
+        if (!role) return;
         if (!loaded) {
             if (!IsOwned()) owenState = OwnState::NoPrefab;
-            return;
+            return callBack(nullptr);
         }
         prefab = loaded;
         const Ref<Weapon> weapon = Instantiate(prefab)->Get<Weapon>();
-        weapon->SetWeaponParent();
         weapon->Init(role, this);
         callBack(weapon);
     };

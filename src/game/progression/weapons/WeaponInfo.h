@@ -166,7 +166,7 @@ public:
     /// The gold price of this weapon's next level of the part on show.
     int64_t UpdatePartPrice() const;
 
-    /// Puts a new battle model into the role's hands.
+    /// Puts a new battle model into the role's hands. The callback gets nothing when the model is missing.
     void LoadWeapon(const Ref<IRole>& role, Completion<Ref<Weapon>> callBack = {});
 
     float GetDrawSpeed() const;

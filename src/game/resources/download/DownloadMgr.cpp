@@ -14,7 +14,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kBuiltInWeapons[] = {"Cam_bow_25", "Cam_bow_26", "Cam_bow_27", "Cam_bow_52"};
 constexpr const char* kCheckedCategories[] = {"pvp",    "gve",    "general",     "animatorprefab",
                                               "weapon", "gamble", "hotlandmode", "chapterchristmas"};
 /// Of the chapters before this one, an update checks only the cut-scenes and the layouts.
@@ -132,7 +131,6 @@ Ref<DownloadBase> DownloadMgr::DownloadSingleFile(const DownloadInfo& record, Do
 
 List<DownloadInfo> DownloadMgr::MissingFilesOf(const WeaponInfo& weapon) const {
     List<DownloadInfo> records;
-    if (std::ranges::count(kBuiltInWeapons, weapon.name)) return records;
     for (const DownloadParam& entry : EntriesOf(weapon)) {
         // What the manifest does not list is built in.
         const DownloadInfo* record = DownloadInfoDic.Find(entry);

@@ -10,6 +10,7 @@ public:
     // TODO(skills): the whole class.
     static inline bool isActiveQuickShot = false;
     static inline float drawSpeedFactor = 1;
+    static inline float shotIntervalFactor = 1;
 };
 
 }  // namespace game

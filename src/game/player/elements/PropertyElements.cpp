@@ -1,0 +1,76 @@
+#include "game/player/elements/PropertyElements.h"
+
+#include "game/core/events/Events.h"
+#include "game/player/stats/PVPBattleRoleInfo.h"
+#include "game/progression/equipment/EquipmentInfo.h"
+#include "game/progression/equipment/EquipmentSkillSystem.h"
+#include "game/pvp/seals/SealInfo.h"
+
+namespace game {
+namespace {
+
+/// What the tables write for an entry without an effect.
+constexpr std::string_view kNoEffect = "0";
+
+}  // namespace
+
+void PropertyElement::Add(std::string_view className, const Ref<Object>& source) {
+    const auto item = Classes::Create<PropertyModifier>(className);
+    if (!item) return Errors::Report(fmt::format("No seal, passive skill or magicka is called '{}'", className));
+    item->owner = owner;
+    item->source = source;
+    item->Init();
+    items.Add(item);
+}
+
+void PropertyElement::Dispose() {
+    for (const Ref<PropertyModifier>& item : items) item->Dispose();
+}
+
+void PassiveSkillElement::Construct() {
+    for (const Ref<EquipmentSkillInfo>& skill : PVPBattleRoleInfo::Of(owner)->passiveSkill) {
+        if (skill && skill->element != kNoEffect) Add(skill->element, skill);
+    }
+}
+
+void SealElement::Construct() {
+    for (const Ref<SealInfo>& seal : PVPBattleRoleInfo::Of(owner)->equipedSeal) {
+        if (!seal) continue;
+        const std::string& effects = seal->Data->battleSeal;
+        if (effects == kNoEffect) return Log::Warning("The seal {} names no effect", seal->ID);
+        for (const std::string& effect : SplitNonEmpty(effects, '|')) Add(effect, seal);
+    }
+}
+
+List<Ref<EquipmentInfo>> EquipmentElement::Pieces() const {
+    return PVPBattleRoleInfo::Of(owner)->equipedInfoDir.Values();
+}
+
+float EquipmentElement::Sum(int (EquipmentInfo::*stat)() const) const {
+    int sum = 0;
+    for (const Ref<EquipmentInfo>& piece : Pieces()) sum += (*piece.*stat)();
+    return static_cast<float>(sum);
+}
+
+float EquipmentElement::GetDefense() const { return Sum(&EquipmentInfo::Defense); }
+
+float EquipmentElement::GetDamage() const { return Sum(&EquipmentInfo::Damage); }
+
+float EquipmentElement::GetMaxHp() const { return Sum(&EquipmentInfo::Health); }
+
+int EquipmentElement::GetLevel() const {
+    using enum EquipmentType;
+    static const List<EquipmentType> kCounted = {Eyes, Face, Head, Body, Hand, Waist, Legs, Foot};
+    int sum = 0;
+    for (const Ref<EquipmentInfo>& piece : Pieces()) {
+        if (kCounted.Contains(piece->type)) sum += piece->level;
+    }
+    return sum;
+}
+
+void BirthElement::Rebirth() {
+    Events::Event_PVP_OnRoleRebirth.Dispatch(owner);
+    BirthAtFirst();
+}
+
+}  // namespace game

@@ -1,0 +1,242 @@
+#include "game/player/stats/PVPBattleRoleInfo.h"
+
+#include "game/core/util/Parsing.h"
+#include "game/data/enums/CombatEnums.h"
+#include "game/data/enums/TalentEnums.h"
+#include "game/data/profile/Player.h"
+#include "game/data/tables/Constant.h"
+#include "game/player/Role.h"
+#include "game/player/arrows/ArrowBase.h"
+#include "game/player/elements/PropertyElements.h"
+#include "game/player/elements/SpecialStateElement.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/skills/cards/QuickShot.h"
+
+namespace game {
+namespace {
+
+constexpr float kLimbShare = 0.5f;
+
+template <class Element, class Query, class... Hit>
+float SumOf(const Ref<IRole>& role, Query query, const Hit&... hit) {
+    const Ref<Element> element = role ? role->GetElement<Element>() : nullptr;
+    return element ? element->Sum(query, hit...) : 0;
+}
+
+float Seals(const Ref<IRole>& role, auto query, const auto&... hit) { return SumOf<SealElement>(role, query, hit...); }
+
+float SealsAndSkills(const Ref<IRole>& role, auto query, const auto&... hit) {
+    return Seals(role, query, hit...) + SumOf<PassiveSkillElement>(role, query, hit...);
+}
+
+float Talent(const Ref<IRole>& role, TalentType type) {
+    // TODO(pvp): ask the role's talent element, which also adds to the power percent of a hit.
+    return 0;
+}
+
+template <class T>
+T Equipment(const Ref<IRole>& role, T (EquipmentElement::*figure)() const) {
+    const Ref<EquipmentElement> element = role ? role->GetElement<EquipmentElement>() : nullptr;
+    return element ? (*element.*figure)() : 0;
+}
+
+float StateValue(const Ref<IRole>& role, SpecialStateID id, float absent = 0) {
+    const auto states = role->GetElement<SpecialStateElement>();
+    const Ref<ValueSpecialState> state = states ? states->GetState(id).As<ValueSpecialState>() : nullptr;
+    return state ? state->value : absent;
+}
+
+/// The states of that id which the arrow took with it.
+List<Ref<ArrowSpecialState>> ArrowStates(const RoleHit& hit, SpecialStateID id) {
+    const auto arrow = hit.arrow.As<ArrowBase>();
+    if (!arrow) return {};
+    return arrow->buffInfo.arrowSpecialState.Where([id](const auto& state) { return state->specialStateID == id; });
+}
+
+float ArrowValue(const RoleHit& hit, SpecialStateID id) {
+    float sum = 0;
+    for (const Ref<ArrowSpecialState>& state : ArrowStates(hit, id)) sum += state->value;
+    return sum;
+}
+
+bool IsHeadShot(const RoleHit& hit) { return hit.hitMaterial == HitMaterial::Head; }
+
+bool IsStamped(const RoleHit& hit) {
+    const auto states = hit.sufferer->GetElement<SpecialStateElement>();
+    return states && states->IsHaveBombSate(hit.attacker, SpecialStateID::BombStamp);
+}
+
+float GetCriticalChance(const RoleHit& hit) {
+    const bool isPrimed = IsHeadShot(hit) && !ArrowStates(hit, SpecialStateID::CriticalPercent).IsEmpty();
+    return SealsAndSkills(hit.attacker, &IChangedCriticalChanceValue::GetChangedCriticalChanceValue, hit) +
+           (isPrimed ? 1.0f : 0.0f);
+}
+
+float GetCriticalPercent(const RoleHit& hit, bool isCritical) {
+    const float primed = IsHeadShot(hit) ? ArrowValue(hit, SpecialStateID::CriticalPercent) : 0;
+    if (!isCritical) return 1 + primed;
+    return Util::ToFloat(Constant::Of(ConstantGroup::PVPScoring)->value9) +
+           Seals(hit.attacker, &IChangedCriticalPercent::GetChangedCriticalPercent, hit) +
+           Talent(hit.attacker, TalentType::Passive_Deruv) + primed;
+}
+
+float Shortened(float seconds, float share) { return share == 1 ? seconds : seconds - seconds * share; }
+
+void PlayDetonation(const Ref<IRole>& sufferer) {
+    // TODO(pvp): show Effect/DYLQ_Exp001 for two seconds, one unit up the sufferer's view.
+}
+
+}  // namespace
+
+Color PVPBattleRoleInfo::GetPVPCampColor(PVPCamp camp) {
+    if (camp == PVPCamp::None) return Color::kWhite;
+    return camp == PVPCamp::A ? Color::FromBytes(112, 186, 255) : Color::FromBytes(255, 132, 132);
+}
+
+float PVPBattleRoleInfo::GetDamage() const {
+    return (1 + Seals(owner, &IChangedDynamicDamagePercent::GetChangedDamagePercent)) * GetStaticDamange();
+}
+
+float PVPBattleRoleInfo::GetRange() const { return weaponInfo->GetUiRange(); }
+
+float PVPBattleRoleInfo::GetStability() const { return weaponInfo->GetStability(); }
+
+float PVPBattleRoleInfo::GetReloadTime() const { return Shortened(weaponInfo->GetReloadTime(), reloadTimeFac); }
+
+float PVPBattleRoleInfo::GetFullBowTime() const { return weaponInfo->GetDrawFullTime(); }
+
+float PVPBattleRoleInfo::GetArrowSpeed() const { return weaponInfo->GetUiArrowSpeed(); }
+
+int PVPBattleRoleInfo::GetMaxArrow() const {
+    return weaponInfo->GetMaxArrow() + TruncateToInt(Talent(owner, TalentType::BulletCount));
+}
+
+float PVPBattleRoleInfo::GetShotInterval() const {
+    const float change = SealsAndSkills(owner, &IChangedShotIntervalPercent::GetChangedShotIntervalPercent);
+    const float interval = Shortened(weaponInfo->GetShotInterval() * (1 + change), shotIntervalFac);
+    const bool isHastened = weaponInfo->type == WeaponType::CompositeArch && QuickShot::isActiveQuickShot;
+    return isHastened ? interval * QuickShot::shotIntervalFactor : interval;
+}
+
+float PVPBattleRoleInfo::GetMaxHp() const {
+    if (!owner || !owner->GetElement<EquipmentElement>()) return 1;
+    const float change =
+        Seals(owner, &IChangedMaxHpPercent::GetChangedMaxHpPercent) + Talent(owner, TalentType::HpPercent);
+    return std::trunc(Equipment(owner, &EquipmentElement::GetMaxHp) * (1 + change));
+}
+
+float PVPBattleRoleInfo::GetDefense() const {
+    const float change = SealsAndSkills(owner, &IChangedDynamicDefensePercent::GetChangedDefensePercent) +
+                         Talent(owner, TalentType::DefensePercent);
+    return std::ceil(GetStaticDefense() * (1 + change));
+}
+
+float PVPBattleRoleInfo::GetStaticDamange() const {
+    return Equipment(owner, &EquipmentElement::GetDamage) + weaponInfo->GetDamage();
+}
+
+float PVPBattleRoleInfo::GetStaticDefense() const { return Equipment(owner, &EquipmentElement::GetDefense); }
+
+int PVPBattleRoleInfo::GetSuitLevel() const { return Equipment(owner, &EquipmentElement::GetLevel); }
+
+float PVPBattleRoleInfo::GetReduceSkillCD() const {
+    return SealsAndSkills(owner, &IChangedReduceSkillCDPercent::ChangedReduceSkillCDPercent) +
+           Talent(owner, TalentType::SkillSpeed);
+}
+
+float PVPBattleRoleInfo::ChangedDrawFullTimerPercent() const {
+    return Seals(owner, &IChangedDrawFullTimerPercent::ChangedDrawFullTimerPercent);
+}
+
+float PVPBattleRoleInfo::GetChangedDamagePercent() const {
+    return SealsAndSkills(owner, &IChangedDynamicDamagePercent::GetChangedDamagePercent);
+}
+
+float PVPBattleRoleInfo::GetChangedRebirthShieldPercent() const {
+    return SealsAndSkills(owner, &IChangedRebirthShieldPercent::GetChangedRebirthShieldPercent);
+}
+
+float PVPBattleRoleInfo::GetBlockChance(const RoleHit& hit) {
+    return Seals(hit.sufferer, &IChangedBlockChanceValue::GetChangedBlockChanceValue, hit);
+}
+
+float PVPBattleRoleInfo::GetBlockAllChance(const RoleHit& hit) {
+    return Seals(hit.sufferer, &IChangedBlockAllChanceValue::GetChangedBlockAllChanceValue, hit) +
+           Talent(hit.sufferer, TalentType::Passive_Block);
+}
+
+float PVPBattleRoleInfo::GetHurtDamage(const Ref<IRole>& attacker, const Ref<IArrow>& arrow, HitMaterial hitMaterial) {
+    const RoleHit hit{owner, attacker, arrow, hitMaterial};
+    const Ref<PVPBattleRoleInfo> theirs = Of(attacker);
+    theirs->CriticalChance = GetCriticalChance(hit);
+    theirs->isCritical = Random::Value() < theirs->CriticalChance;
+
+    const float limb = 1 + SealsAndSkills(attacker, &IChangedLimbPowerPercent::GetChangedLimbPowerPercent, hit) +
+                       Seals(owner, &IChangedLimbHurtPercent::GetChangedLimbHurtPercent, hit);
+    const float power = 1 + SealsAndSkills(attacker, &IChangedPowerPercent::GetChangedPowerPercent, hit) +
+                        StateValue(attacker, SpecialStateID::HandCrossAddPower) +
+                        ArrowValue(hit, SpecialStateID::NextArrowPower);
+    const float blow = GetCriticalPercent(hit, theirs->isCritical) *
+                       StateValue(attacker, SpecialStateID::KnifeDamage, 1) * (IsHeadShot(hit) ? 1 : kLimbShare) *
+                       limb * power * PiercingDamage(hit);
+    const float taken = (1 - StateValue(attacker, SpecialStateID::UseHandCrossHurtPercent)) *
+                        (1 + Seals(owner, &IChangedHurtPercent::GetChangedHurtPercent, hit));
+    const float damage = std::ceil(Seals(owner, &IChangedHurtValue::GetChangedHurtValue, hit) +
+                                   taken * (theirs->GetChangedPowerValue(hit) + blow));
+    PvPDataCollect(hit);
+    return Max(damage, 1);
+}
+
+float PVPBattleRoleInfo::PiercingDamage(const RoleHit& hit) const {
+    const float boost = Seals(hit.attacker, &IChangedAttackDynamicDamagePercent::GetAttackDynamicDamagePercent, hit) +
+                        Talent(hit.attacker, TalentType::AttackDamage);
+    const float attack =
+        Of(hit.attacker)->GetDamage() * (1 + ArrowValue(hit, SpecialStateID::NextArrowDamagePercent) + boost);
+    const float ignored = ArrowStates(hit, SpecialStateID::NextArrowIgnoreDefense).IsEmpty()
+                              ? Seals(hit.attacker, &IChangedDefenseValue::GetChangedDefenseValue, hit)
+                              : 1;
+    return Max(0,
+               (1 + ArrowValue(hit, SpecialStateID::NextArrowHurtPercent)) * (attack - GetDefense() * (1 - ignored)));
+}
+
+float PVPBattleRoleInfo::GetChangedPowerValue(const RoleHit& hit) const {
+    const float value = SealsAndSkills(owner, &IChangedPowerValue::GetChangedPowerValue, hit);
+    // TODO(pvp): a bomb skill in use adds its own share, and detonates a stamp wherever the hit lands.
+    if (!IsHeadShot(hit) || !IsStamped(hit)) return value;
+    return value + Util::ToFloat(Constant::Of(ConstantGroup::PVPScoring)->value11) * GetDamage();
+}
+
+void PVPBattleRoleInfo::DetonateBomb(const RoleHit& hit) {
+    isHitHeadBomb = IsHeadShot(hit) && IsStamped(hit);
+    if (!isHitHeadBomb) return;
+    if (hit.attacker.Is<Role>() || hit.sufferer.Is<Role>()) PlayDetonation(hit.sufferer);
+    hit.sufferer->GetElement<SpecialStateElement>()->RemoveBombSate(hit.attacker, SpecialStateID::BombStamp);
+}
+
+void PVPBattleRoleInfo::AddBombSate(const RoleHit& hit) {
+    BombPercrnt = Talent(hit.attacker, TalentType::Passive_Explode);
+    if (!isHitHeadBomb) {
+        BombPercrnt += SealsAndSkills(hit.attacker, &IChangedBombChanceValue::GetChangedBombChanceValue, hit);
+    }
+    const auto states = hit.sufferer->GetElement<SpecialStateElement>();
+    if (BombPercrnt > Random::Value() && states) states->AddBombState(hit.attacker);
+}
+
+void PVPBattleRoleInfo::BloodAnger(const RoleHit& hit) {
+    const float chance =
+        SealsAndSkills(hit.attacker, &IChangeBloodAngerChanceValue::GetChangedBloodAngerChanceValue, hit);
+    const auto states = hit.sufferer->GetElement<SpecialStateElement>();
+    if (chance > Random::Value() && states && !states->ContentState(SpecialStateID::BloodAnger)) {
+        states->AddState(SpecialStateID::BloodAnger, chance);
+    }
+}
+
+/// The profile keeps the most hits ever landed on one opponent.
+void PVPBattleRoleInfo::PvPDataCollect(const RoleHit& hit) {
+    if (!hit.attacker.Is<Role>()) return;
+    Player& player = *Player::player;
+    if (IsHeadShot(hit) && ++blowHeadNum > player.data->blowHeadNum) player.PvPBlowHeadNum(blowHeadNum);
+    if (++hitNum > player.data->hitNum) player.PvPHitNum(hitNum);
+}
+
+}  // namespace game
