@@ -1,6 +1,5 @@
 #include "support/Archer.h"
 
-#include "engine/ui/Canvas.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"

@@ -43,6 +43,8 @@ public:
     bool emitting = true;
 
     void Clear() { points_.clear(); }
+    /// Begins afresh where the entity is now, so that even its first move shows.
+    void Restart() { points_ = {{entity->Position(), Time::Now()}}; }
 
     void Build(const Viewpoint& viewpoint, Triangles& triangles) override;
     void Describe(Fields& fields) override;

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
@@ -8,8 +9,12 @@
 #include "game/player/PlayerBattle.h"
 #include "game/player/arrows/KillShot.h"
 #include "game/player/arrows/LastArrow.h"
+#include "game/player/crosshairs/Crosshairs.h"
+#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/player/weapons/CompositeBow.h"
-#include "game/player/weapons/WeaponConfig.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/resources/download/DownloadMgr.h"
 #include "support/Archer.h"
 
 namespace game {
@@ -172,11 +177,16 @@ TEST_F(Archer, TheKillShotLandsInEveryAttempt) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const Ref<AIBase> enemy = SpawnEnemy();
         FireKillShot(enemy);
-        RunFrames(6);
+        // As the battle slows time.
+        Time::SetScale(0.1f);
+        Time::SetPhysicsStep(0.002f);
+        RunSeconds(1);
         Shot("kill-shot");
         EXPECT_TRUE(camera->isFollow);
         ASSERT_TRUE(RunUntil([&] { return enemy->isDead; }, 8));
         EXPECT_TRUE(camera->isTarget);
+        Shot("kill-impact");
+        Time::SetScale(1);
 
         weapon->RestartGame();
         weapon->RefreshArrow();
@@ -196,10 +206,39 @@ TEST_F(Archer, TheKillCameraGivesUpWithoutAnImpact) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(Archer, EveryWeaponOfTheTableHasALook) {
+TEST_F(Archer, TheCrosshairTightensWithTheDraw) {
+    Arm(kBow);
+    const auto crosshair = Instantiate(Assets::Load<CompositeCrosshair>("UI/Crosshair/CompositeCrosshair"),
+                                       Scene::FindComponent<Canvas>()->entity);
+    Hold(weapon->info->CancelTime());
+    EXPECT_GT(crosshair->Content->Width(), 60);
+    RunSeconds(1);
+    Shot("crosshair");
+    EXPECT_EQ(crosshair->Content->Width(), crosshair->MinBianPos);
+    weapon->FireUp();
+    RunSeconds(0.3f);
+    EXPECT_EQ(crosshair->Content->Width(), 0);
+}
+
+TEST_F(Archer, EveryWeaponOfTheTableShootsOnceItIsDownloaded) {
+    Arm(kBow);
     for (const Ref<WeaponData>& row : Table<WeaponData>().WhereList()) {
         if (row->type == WeaponType::knife) continue;
-        EXPECT_TRUE(GetWeaponConfig::Instance().IsLoadUIArt(row->name, WeaponPartName::Arrow)) << row->name;
+        SCOPED_TRACE(row->name);
+        const Ref<WeaponInfo> info = WeaponSystem::Instance().GetWeapon(row->weaponID);
+        if (DownloadMgr::WeaponNeedDownload(info)) {
+            const Ref<DownloadBase> download = DownloadMgr::RequireWeapon(info);
+            ASSERT_TRUE(RunUntil([&] { return download->IsComplete; }));
+        }
+        role->Stats()->weaponInfo = info;
+        role->ChangeToWeapon(info);
+        ASSERT_TRUE(RunUntil([&] { return role->isReload; }, 2));
+        weapon = role->weapon;
+        EXPECT_FALSE(weapon->weaponPart.IsEmpty());
+        const int before = Fired().Count();
+        Shoot();
+        ASSERT_TRUE(AwaitReady());
+        EXPECT_EQ(Fired().Count(), before + weapon->ArrowCountOnece());
     }
 }
 

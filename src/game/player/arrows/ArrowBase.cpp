@@ -208,11 +208,13 @@ void ArrowBase::ReturnArrow(ObjectPool<ArrowBase>& pool) {
 
 void ArrowBase::TrailActive(bool active) {
     if (!trailRender) return;
-    trailRender->Clear();
-    trailRender->SetEnabled(active);
     trailRender->time = kTrailSeconds;
     // Seen from straight behind, a trail only shows because it slides in from the side.
     if (const auto slide = trailRender->entity->Get<HiddenEffectMove>()) active ? slide->StartMove() : slide->OnEnd();
+    for (const auto& trail : trailRender->entity->GetAllInChildren<TrailRenderer>(Hidden::Include)) {
+        trail->SetEnabled(active);
+        if (active) trail->Restart();
+    }
 }
 
 void ArrowBase::SetIsDouble(bool value) {

@@ -14,7 +14,7 @@ namespace {
 constexpr float kAimRange = 1000;
 constexpr float kTrailSeconds = 5;
 constexpr float kTrailFadeSeconds = 1;
-constexpr Color kTrailTint{0.5f, 0.5f, 0.5f, 0.5f};
+constexpr Color kTrailTint{1, 1, 1, 0.5f};
 
 }  // namespace
 
