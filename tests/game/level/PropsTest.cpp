@@ -18,7 +18,6 @@ using support::Build;
 using support::RunFrames;
 using support::RunSeconds;
 
-// TODO(battle): enable the tests below once arrows and actors have their bodies.
 class Props : public testing::Test {
 protected:
     Props() {
@@ -43,7 +42,7 @@ protected:
     int broken = 0;
 };
 
-TEST_F(Props, DISABLED_ABarrelExplodesOnceAndIsHeard) {
+TEST_F(Props, ABarrelExplodesOnceAndIsHeard) {
     const Ref<Entity> barrel = Place("Can");
     barrel->Get<Can>()->SoundRadius = 18;
     barrel->Get<Can>()->OnTriggerEnter(nullptr);
@@ -58,7 +57,7 @@ TEST_F(Props, DISABLED_ABarrelExplodesOnceAndIsHeard) {
     EXPECT_EQ(AIPerception::Instance().soundPool[0]->soundRadius, 18);
 }
 
-TEST_F(Props, DISABLED_ATimerMineGoesOffUnheardUnlessItWasShotFirst) {
+TEST_F(Props, ATimerMineGoesOffUnheardUnlessItWasShotFirst) {
     const Ref<Entity> mine = Instantiate(Assets::Load<Entity>("Props/TimerMine"));
     const Ref<Entity> shot = Instantiate(Assets::Load<Entity>("Props/TimerMine"));
     for (const Ref<Entity>& each : {mine, shot}) each->Get<TimerMine>()->Parameter1 = "3_6";
@@ -73,7 +72,7 @@ TEST_F(Props, DISABLED_ATimerMineGoesOffUnheardUnlessItWasShotFirst) {
     EXPECT_TRUE(AIPerception::Instance().soundPool.IsEmpty());
 }
 
-TEST_F(Props, DISABLED_ACrateTakesTwoArrows) {
+TEST_F(Props, ACrateTakesTwoArrows) {
     const Ref<Entity> crate = Place("XiangZi");
     Shoot(crate);
     EXPECT_TRUE(crate->FindDescendant("xiang_zi_2")->IsActive());
@@ -84,7 +83,7 @@ TEST_F(Props, DISABLED_ACrateTakesTwoArrows) {
     EXPECT_EQ(broken, 1);
 }
 
-TEST_F(Props, DISABLED_ALoadHangsUntilItsRopeIsShotAndThenLiesOnTheGround) {
+TEST_F(Props, ALoadHangsUntilItsRopeIsShotAndThenLiesOnTheGround) {
     Build("{layer: Ground, position: [0, -0.5, 0], BoxCollider: [20, 1, 20]}");
     const Ref<Entity> prop = Place("DropBox");
     const auto load = prop->GetInChildren<DropBox>();
@@ -98,7 +97,7 @@ TEST_F(Props, DISABLED_ALoadHangsUntilItsRopeIsShotAndThenLiesOnTheGround) {
     EXPECT_NEAR(load->entity->Position().y, 0, 0.15f);
 }
 
-TEST_F(Props, DISABLED_EveryOtherPropSurvivesAnArrow) {
+TEST_F(Props, EveryOtherPropSurvivesAnArrow) {
     for (const char* name : {"Bottle", "FireExtinguisher", "Light", "Lantern", "Bell", "NPCBomb", "YouTong"})
         Shoot(Place(name));
     RunSeconds(1);
@@ -108,7 +107,7 @@ TEST_F(Props, DISABLED_EveryOtherPropSurvivesAnArrow) {
     EXPECT_EQ(broken, 7) << "the transformer counts twice";
 }
 
-TEST_F(Props, DISABLED_ChargesSetOffOneAnotherOnceEach) {
+TEST_F(Props, ChargesSetOffOneAnotherOnceEach) {
     List<Ref<Entity>> charges;
     for (const int x : {0, 8, 16, 30})
         charges.Add(Build(Format("{{position: [{0}, 0, 0], SphereCollider: 0.2, BeHitedObj_C4: ~}}", x)));
@@ -117,7 +116,7 @@ TEST_F(Props, DISABLED_ChargesSetOffOneAnotherOnceEach) {
     EXPECT_EQ(broken, 3);
 }
 
-TEST_F(Props, DISABLED_ASwitchAndItsLampFlipTogetherUntilARestart) {
+TEST_F(Props, ASwitchAndItsLampFlipTogetherUntilARestart) {
     const Ref<Entity> lever =
         Build("{DianZha_Switch: {index: 2, isOpen: true}, /switchObj: {}, /openTipObj: {}, /closeTipObj: {}}");
     const auto lamp = Build("{DianZha_Tip: {index: 2}, /openTipObj: {}, /closeTipObj: {}}")->Get<DianZha_Tip>();
