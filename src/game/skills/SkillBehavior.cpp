@@ -1,0 +1,146 @@
+#include "game/skills/SkillBehavior.h"
+
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/modes/StoryModes.h"
+#include "game/core/language/LanguageController.h"
+#include "game/core/util/Parsing.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerCollectionTables.h"
+#include "game/data/tables/SkillTables.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
+
+namespace game {
+namespace {
+
+constexpr int kLevelsPerStep = 5;
+constexpr int kLastStep = 30;
+
+enum BreakResponse { kIgnore, kEndWithCoolDown, kEndReady };
+
+}  // namespace
+
+SkillLevel::SkillLevel(const SkillBehavior& skill, std::string_view arr, int level, std::string_view percentStr)
+    : skill(&skill), Level(level), parms(Split(arr, '_')) {
+    format = parms.TakeAt(0);
+    const List<std::string> flags = Split(percentStr, '_');
+    for (int index = 0; index < parms.Count(); ++index) {
+        const bool isFraction = flags.HasIndex(index) && flags[index] != "0";
+        skillArgStr.Add(fmt::format("{:.7g}", Util::ToFloat(parms[index]) * (isFraction ? 100 : 1)));
+    }
+}
+
+bool SkillLevel::IsActive() const { return skill->GetLevel() >= Level; }
+
+std::string SkillLevel::des() const { return TrList(format, skillArgStr); }
+
+void SkillBehavior::Initialize(const Ref<RoleSkillData>& row) {
+    config = row;
+    data = Table<PlayerRoleSkillData>().Where([&](const PlayerRoleSkillData& card) { return card.skillID == row->ID; });
+    const List<std::string> percents = Split(row->percent, '|');
+    skillLevels.Clear();
+    for (const std::string& step : Split(row->levelInfo, '|')) {
+        const int index = skillLevels.Count();
+        skillLevels.Add({*this, step, index * kLevelsPerStep, percents.HasIndex(index) ? percents[index] : ""});
+    }
+    isActive = false;
+    ResetSkillLevel();
+}
+
+void SkillBehavior::ResetSkillLevel() {
+    baseBaseCD = baseCD = currentCD = nowCD = config->cd;
+    baseDuration = currentDuration = nowDuration = config->duration;
+    cdPer = 0;
+    OnInit();
+    LevelInit();
+    rougelCD = baseCD;
+}
+
+void SkillBehavior::LevelInit() {
+    if (!data) return;
+    for (int level = 0; level <= std::min(data->level, kLastStep); level += kLevelsPerStep) OnLevelInit(level);
+}
+
+int SkillBehavior::GetLevel() const { return data ? data->level : 0; }
+
+bool SkillBehavior::IsEquipable() const {
+    return config->type == WeaponType::None || config->type == WeaponSystem::Instance().currentWeapon->type;
+}
+
+void SkillBehavior::Enter() {
+    if (isActive) return;
+    isCDRunning = false;
+    currentCD = nowCD = ChapterController::Instance().currentChapter->currentMode.Is<LandMode>() ? rougelCD : baseCD;
+    currentDuration = nowDuration = baseDuration;
+    OnEnter();
+    isActive = true;
+    OnEnterCallback(this);
+}
+
+void SkillBehavior::Update() {
+    if (isActive) RunDuration(Time::Delta());
+    if (isCDRunning) RunCoolDown(Time::Delta());
+}
+
+void SkillBehavior::RunDuration(float dt) {
+    if (nowDuration > 0) {
+        nowDuration -= dt;
+        OnRunningCallback(this);
+        if (nowDuration <= 0) {
+            nowDuration = 0;
+            isActive = false;
+            Exit(true);
+        }
+    }
+    OnRunning(dt);
+}
+
+void SkillBehavior::RunCoolDown(float dt) {
+    nowCD -= dt;
+    OnCDRunningCallback(this);
+    if (nowCD > 0) return;
+    nowCD = 0;
+    isCDRunning = false;
+    OnCDExitCallback(this);
+}
+
+void SkillBehavior::Exit(bool isEnterCD) {
+    OnExit();
+    OnExitCallback(this);
+    isActive = false;
+    if (isEnterCD) EnterCD();
+}
+
+void SkillBehavior::EnterCD() {
+    OnCDEnterCallback(this);
+    isCDRunning = true;
+}
+
+void SkillBehavior::Break(const Ref<SkillBehavior>& skillBehavior) {
+    const int response = config->breakResponse;
+    if (response == kIgnore) return;
+    if (response == kEndWithCoolDown || response == kEndReady) Exit(response == kEndWithCoolDown);
+    OnBreak(skillBehavior);
+}
+
+void SkillBehavior::Dispose() {
+    isActive = isCDRunning = false;
+    OnDispose();
+    OnDisposeCallback(this);
+}
+
+void SkillBehavior::ReduceCurCD(float per) {
+    nowCD = Max(nowCD - nowCD * per, 0);
+    OnCDRunningCallback(this);
+}
+
+void SkillBehavior::ReduceBaseCD(float per, bool change) {
+    baseCD = Max((1 - per) * baseBaseCD, 0);
+    if (change) currentCD = nowCD = baseCD;
+}
+
+void SkillBehavior::ReduceBaseCDByValue(float second) { currentCD = nowCD = baseCD = Max(baseCD - second, 0); }
+
+void SkillBehavior::ReduceSkillCD(float per) { rougelCD = Max((1 - per) * baseCD, 0); }
+
+}  // namespace game
