@@ -25,7 +25,8 @@ void BloodDecalController::ResetDecal(const Timing& newTiming) {
     Show(0);
 }
 
-void BloodDecalController::SetRandomizedParameters(float durationVariation, float softnessVariation, float sizeVariation) {
+void BloodDecalController::SetRandomizedParameters(float durationVariation, float softnessVariation,
+                                                   float sizeVariation) {
     constexpr float kFadeVariation = 0.2f;
     timing.diffusionDuration *= Stray(durationVariation);
     timing.diffusionSoftness *= Stray(softnessVariation);

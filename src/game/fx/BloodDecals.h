@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "game/Prelude.h"
-
-namespace engine {
-class Material;
-}
 
 namespace game {
 

@@ -53,7 +53,8 @@ void ApplyFog(const Fog& fog) {
 }  // namespace
 
 void ChangeLightMapTools::ChangeLightMapFromResource(std::string_view sceneName, E_LightMapType type) {
-    const Ref<TextAsset> description = Assets::Find<TextAsset>(ToLower(fmt::format("lightmaps/{}_{}/mapconfig", sceneName, type)));
+    const Ref<TextAsset> description =
+        Assets::Find<TextAsset>(ToLower(fmt::format("lightmaps/{}_{}/mapconfig", sceneName, ToString(type))));
     if (!description) return;
     const auto scenario = FromJson<LightingScenarioData>(Json::Parse(description->text));
     SwitchNodes(scenario);

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/physics/Listeners.h"
+#include "engine/render/Renderer.h"
 #include "game/Prelude.h"
-
-namespace engine {
-class Renderer;
-}
 
 namespace game {
 

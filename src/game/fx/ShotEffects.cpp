@@ -26,7 +26,8 @@ private:
     void Update() override {
         const Vec3 here = entity->Position();
         const Vec3 from = std::exchange(lastPos, here).value_or(here);
-        if (Physics::Raycast(from, here - from, Distance(from, here), LayerMask::Of({Layer::kBuilding}))) return Recover();
+        if (Physics::Raycast(from, here - from, Distance(from, here), LayerMask::Of({Layer::kBuilding})))
+            return Recover();
         AiShotSmoke::Update();
     }
 

@@ -46,12 +46,13 @@ void DissolveEff::Dissolve(float endValue, float duration, float delay) {
     Tween::Field(this, disValue, endValue, duration)
         .SetDelay(delay)
         .SetUnscaled()
-        .SetEase(GamePlay::Curves().dissolveCurve)
+        .SetEase(GamePlay::Instance()->gameCurve->dissolveCurve)
         .OnUpdate({this, [this, material = body->OwnMaterial()] { material->SetFloat("_RJ_qiangdu", disValue); }});
 }
 
 void UAVValueChange::SetUAVShowOrHIde(int count) {
-    for (int index = 0; index < uavBombCanvas.Count(); ++index) uavBombCanvas[index]->SetActive(index < uavBombCanvas.Count() - count);
+    for (int index = 0; index < uavBombCanvas.Count(); ++index)
+        uavBombCanvas[index]->SetActive(index < uavBombCanvas.Count() - count);
 }
 
 }  // namespace game

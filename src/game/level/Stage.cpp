@@ -26,7 +26,7 @@ void ReturnArrow(const Ref<ArrowBase>& arrow) {
 }
 
 void LeaveElectricTrap(const Ref<ArrowBase>& arrow, Vec3 position) {
-    // TODO(skills): an electromagnetic dart plays ParalysisTrap here and arms it, or below skill level 30
+    // TODO(cards): an electromagnetic dart plays ParalysisTrap here and arms it, or below skill level 30
     // ParalysisTrapStart.
 }
 

@@ -51,6 +51,14 @@ int EnemyRowsOfNode() {
     return 0;
 }
 
+void NoteEagleEyeUsed() {
+    // TODO(battle): set the UI controller's useEagleEye and the battle data's IsUseEagleEye.
+}
+
+void ShowIcons() {
+    // TODO(battle): have the AI and props controllers show their icons.
+}
+
 void PauseForDeath() {
     // TODO(battle): clear BattleUIController's handPause, Pause the PVE battle, then UIHud's SetRZSoundStop.
 }

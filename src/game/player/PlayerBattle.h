@@ -29,6 +29,10 @@ void UnFreezeAllAIOnLastArrow();
 /// Lets the player turn all the way round from these angles.
 void FreeAim(Vec3 euler);
 int EnemyRowsOfNode();
+
+/// The eagle eye: some objectives forbid it, and it marks the enemies and props.
+void NoteEagleEyeUsed();
+void ShowIcons();
 /// Pauses the battle and hides the HUD; and undoes that, with the role alive again.
 void PauseForDeath();
 void ResumeAfterRevival();

@@ -22,6 +22,7 @@
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/ResMgr.h"
+#include "game/skills/SkillManager.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 
@@ -42,7 +43,7 @@ Ref<LandMode> BeachLanding() {
 }
 
 void CancelSwordAura() {
-    // TODO(skills): CancelChargeByHit on the first equipped SwordAura that is on standby and charging.
+    // TODO(cards): CancelChargeByHit on the first equipped SwordAura that is on standby and charging.
 }
 
 }  // namespace
@@ -223,7 +224,7 @@ void PlayerRoleFuncBase::RemoveDeathScene() {
 void PlayerRoleFuncBase::Revive() {
     isInReviveing = false;
     if (killPlayerAi && killPlayerAi->AiInfo->isMeleeAttacker) killPlayerAi->Hurt(kRetaliation);
-    // TODO(skills): SkillManager's BreakSkill(false).
+    SkillManager::Instance().BreakSkill(false);
     parent->LandInvincible();
     PlayerBattle::ResumeAfterRevival();
 }

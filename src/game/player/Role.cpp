@@ -21,6 +21,8 @@
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/ResMgr.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/eagle/Eagle.h"
 
 namespace game {
 namespace {
@@ -55,7 +57,7 @@ void Role::Init(const Ref<RoleInfo>& info) {
     elements.Add(New<BuffElement>(this));
     roleInfo = info;
     destroyed = usedEagleEye = EagleHeadShot = false;
-    // TODO(skills): clear the `attacked` flag of the falcon on `eagle`.
+    if (eagle) eagle->Get<Eagle>()->attacked = false;
     engine::StartRoutine(LoadWeapon(WeaponSystem::Instance().currentWeapon));
 }
 
@@ -70,7 +72,7 @@ void Role::ExitGame() {
 
 void Role::Update() {
     if (playerRoleFunc) playerRoleFunc->Update();
-    // TODO(skills): SkillManager's UpdateSkill.
+    SkillManager::Instance().UpdateSkill();
 }
 
 void Role::OnDestroy() {

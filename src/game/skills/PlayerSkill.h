@@ -1,12 +1,31 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/data/enums/TalentEnums.h"
 
 namespace game {
 
-/// The skills that need no card.
+/// A skill that needs no card.
+class SkillBase : public Object {
+public:
+    bool isActive = true;
+
+    /// False when it cannot be used now.
+    virtual bool UseSkill() = 0;
+    /// Ends a use that a restart cuts short.
+    virtual void Stop() = 0;
+};
+
+/// The player's skills that need no card.
 class PlayerSkill : public Object {
-    // TODO(skills): the whole class. The profile makes it with New<PlayerSkill>(), once its row is loaded.
+public:
+    Ref<SkillBase> GetSkill(SkillName skill) const { return m_skill.GetOr(skill); }
+    bool UseSkill(SkillName skill) const { return GetSkill(skill)->UseSkill(); }
+
+private:
+    void Construct() override;
+    void Load();
+
+    OrderedMap<SkillName, Ref<SkillBase>> m_skill;
 };
 
 }  // namespace game

@@ -129,7 +129,8 @@ std::optional<SkillManager::Cards> SkillManager::OpenCardPack(int count) {
 }
 
 SkillManager::Cards SkillManager::RandomCard(CardRarity rarity) {
-    const auto pack = Table<RoleSkillPackData>().Where([&](const RoleSkillPackData& row) { return row.quality == rarity; });
+    const auto pack =
+        Table<RoleSkillPackData>().Where([&](const RoleSkillPackData& row) { return row.quality == rarity; });
     return pack ? AddSkillCard({DrawFrom(*pack)}) : Cards();
 }
 

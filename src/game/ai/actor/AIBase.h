@@ -195,6 +195,8 @@ public:
     void AddBloodLayer(int layers) { count2 += layers; }
     void ShowVulnerabilityMark(bool show, float damage);
     void StopVulnerabilityMarkEffects();
+    /// Makes the effect from the prefab at `path` if there is none yet.
+    static void ReplayEffect(Weak<Entity>& effect, std::string_view path, const Ref<Entity>& parent);
 
     // Death, in AIBaseDeath.cpp
 
@@ -273,8 +275,6 @@ private:
     void InitHP();
     bool IsHuntedBoss() const;
     Routine BleedOn(float damage, Ref<IAttackObject> skill);
-    /// Makes the effect from the prefab at `path` if there is none yet.
-    static void ReplayEffect(Weak<Entity>& effect, std::string_view path, const Ref<Entity>& parent);
     void SoundDeath() const;
     void AnnounceDeath(const Ref<IHitObject>& hitPartcal, float delay);
     void RewardKill(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker);

@@ -23,6 +23,8 @@ struct SpeedObj {
     SlowDownSoure soure = SlowDownSoure::S1;
     /// The share of the speed that is taken away.
     float scale = 0;
+
+    bool operator==(const SpeedObj&) const = default;
 };
 
 class AIBase;

@@ -46,7 +46,8 @@ List<WeightedOption> ParseWeightedData(std::string_view weightedData) {
             GameDebug::Log("无法解析权重值: '{}'，跳过选项 '{}'", parts[1], parts[0]);
         }
     }
-    if (options.IsEmpty()) GameDebug::LogError("{}", weightedData.empty() ? "权重数据字符串为空" : "没有有效的权重选项");
+    if (options.IsEmpty())
+        GameDebug::LogError("{}", weightedData.empty() ? "权重数据字符串为空" : "没有有效的权重选项");
     return options;
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/Timer.h"
+#include "game/data/profile/Player.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/PlayerBattle.h"
 #include "game/player/Role.h"
@@ -17,6 +18,7 @@
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/CommonBase.h"
+#include "game/skills/talents/PlayerTalent.h"
 #include "game/ui/framework/UIController.h"
 
 namespace game {
@@ -31,8 +33,8 @@ void StopBowSounds() { AudioController::Instance().Stop(AudioType::Fire); }
 
 /// Empty while the player lacks the talent.
 std::optional<float> HoldDrawSeconds() {
-    // TODO(skills): the buffTime of the player's BowHoldDraw talent.
-    return {};
+    const auto talent = Player::player->talent->GetEntityBase<Skill::BowHoldDraw>(TalentName::BowHoldDraw);
+    return talent ? std::optional(talent->buffTime) : std::nullopt;
 }
 
 }  // namespace
@@ -231,7 +233,7 @@ void CompositeBow::MarkArrows() {
 
 void CompositeBow::ReloadArrow(bool isAuto) {
     if (!isAuto && ArrowContainer->ownerArrow == ArrowContainer->maxCount) return;
-    // TODO(skills): the throwing controller's ResetExplosiveArrowItem(false).
+    // TODO(cards): the throwing controller's ResetExplosiveArrowItem(false).
     const float time = role->Stats()->GetReloadTime();
     const Ref<Buff> reload = role->AddBuff(BuffID::Reload, time);
     if (!reload) return;

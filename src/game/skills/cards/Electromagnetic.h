@@ -4,7 +4,7 @@
 
 namespace game {
 
-// TODO(skills): both classes.
+// TODO(cards): both classes.
 
 /// The skill that electrifies darts.
 class Electromagnetic : public Object {

@@ -7,7 +7,7 @@ namespace game {
 /// The card skill that speeds up the crossbows.
 class Overheating {
 public:
-    // TODO(skills): the whole class.
+    // TODO(cards): the whole class.
     static inline bool isActiveOverheating = false;
     static inline float shotIntervalFormOverheating = 0;
     static inline float animFac = 1;

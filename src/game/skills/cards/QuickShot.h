@@ -7,7 +7,7 @@ namespace game {
 /// The card skill that speeds up a bow.
 class QuickShot {
 public:
-    // TODO(skills): the whole class.
+    // TODO(cards): the whole class.
     static inline bool isActiveQuickShot = false;
     static inline float drawSpeedFactor = 1;
     static inline float shotIntervalFactor = 1;

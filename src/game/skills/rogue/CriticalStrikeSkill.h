@@ -7,7 +7,7 @@ namespace game {
 /// The skill that now and then makes a shot kill outright.
 class CriticalStrikeSkill : public Object {
 public:
-    // TODO(skills): the whole class.
+    // TODO(rogue): the whole class.
     static inline bool isSuccess = false;
 };
 

@@ -6,7 +6,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerCollectionTables.h"
-#include "game/data/tables/SkillTables.h"
+#include "game/data/tables/TalentTables.h"
 
 namespace game {
 namespace {
@@ -31,7 +31,7 @@ void PlayerTalent::Construct() {
         if (const Ref<Genius> row = Table<Genius>().WithID(static_cast<int>(name))) {
             talens.Set(name, TalentSkillBase::Create(row));
         } else {
-            GameDebug::Log("数据库未找到天赋:{}", name);
+            GameDebug::Log("数据库未找到天赋:{}", ToString(name));
         }
     }
     LoadOwned();

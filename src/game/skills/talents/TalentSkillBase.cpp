@@ -2,7 +2,7 @@
 
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Player.h"
-#include "game/data/tables/SkillTables.h"
+#include "game/data/tables/TalentTables.h"
 #include "game/player/Role.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponInfo.h"
@@ -80,11 +80,13 @@ void BowHoldDraw::Stop() {
 }
 
 void HiddenHoldDraw::UseSkill() {
-    if (const Ref<WeaponInfo> darts = HeldWeapon(WeaponType::Hidden)) darts->SetBulletTimeBuff(BuffID::HiddenHoldForce, timeSpeed);
+    if (const Ref<WeaponInfo> darts = HeldWeapon(WeaponType::Hidden))
+        darts->SetBulletTimeBuff(BuffID::HiddenHoldForce, timeSpeed);
 }
 
 void HiddenHoldDraw::Stop() {
-    if (const Ref<WeaponInfo> darts = HeldWeapon(WeaponType::Hidden)) darts->RemoveBulletTimeBuff(BuffID::HiddenHoldForce);
+    if (const Ref<WeaponInfo> darts = HeldWeapon(WeaponType::Hidden))
+        darts->RemoveBulletTimeBuff(BuffID::HiddenHoldForce);
 }
 
 }  // namespace Skill
