@@ -99,6 +99,10 @@ void Display::SetKeepAwake(bool keepAwake) {
     if (windowed) keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+void Display::OpenUrl(const std::string& url) {
+    if (windowed) SDL_OpenURL(url.c_str());
+}
+
 void Display::DrawFrame() {
     if (!IsOpen()) return;
     Drawer().Draw(windowed ? Ref<RenderTexture>() : OffscreenFrame());

@@ -24,6 +24,8 @@ public:
     static void Resize(int width, int height);
     /// Whether the device's screen saver is held off.
     static void SetKeepAwake(bool keepAwake);
+    /// In the player's browser. Does nothing without a window.
+    static void OpenUrl(const std::string& url);
 
     /// Draws the scene and the overlay as they stand and waits for the result. The frame loop does so for a window.
     static void DrawFrame();

@@ -10,6 +10,7 @@ public:
     // TODO(app): the token's expiry, the login and bind flags, and reading them at start-up.
     /// Sent with every request; never logged.
     std::string ServerToken;
+    bool IsBind() const { return false; }
 };
 
 }  // namespace game

@@ -10,6 +10,10 @@ class GuideSystem : public Singleton<GuideSystem> {
 public:
     // TODO(guide): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    bool CheckGuideSuccess(int id) const { return false; }
+    bool OnGuideComplete(int id) const { return false; }
+    bool JudegeOnRunning(int id) const { return false; }
+    void CheckPhysicalReturn() {}
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/io/Paths.h"
 #include "engine/render/Sprite.h"
 #include "game/app/LoginState.h"
+#include "engine/render/Display.h"
 #include "game/core/GameDebug.h"
 #include "game/ui/framework/UIController.h"
 
@@ -101,5 +102,7 @@ void UploadFile(const std::string& url, const List<std::string>& paths, const Ht
     };
     Send(New<HttpRequest>(url, std::move(form)), finish, finish, 0, headers);
 }
+
+void OpenWeb(const std::string& url) { Display::OpenUrl(url.find("://") == std::string::npos ? "http://" + url : url); }
 
 }  // namespace game::NetWorkHttp

@@ -33,6 +33,9 @@ void Post(const std::string& url, const HttpArgs& args, Reply success, Reply fai
 void DownloadPic(const std::string& url, const Headers& headers, Completion<Ref<Sprite>> callback);
 void LoadLocalPic(const std::string& path, Completion<Ref<Sprite>> callback);
 
+/// In the player's browser.
+void OpenWeb(const std::string& url);
+
 /// The answer to an upload.
 struct ReturnValueArray {
     int result = 0;

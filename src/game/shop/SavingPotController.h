@@ -7,9 +7,16 @@ namespace game {
 
 class Mission;
 
+ENUM(SavingPotTipType, Full = 2, LastChance);
+
 class SavingPotInfo : public Object {
 public:
     // TODO(shop): the whole class.
+    int currentValue = 0;
+    bool showFull = false;
+    bool IsFull() const { return false; }
+    /// Its time limit has run out.
+    bool IsLastChance() const { return false; }
     void ConsumeOrderSuccess(const std::string& text) {}
 };
 
@@ -19,6 +26,7 @@ public:
     // TODO(shop): the whole class.
     Ref<SavingPotInfo> goldPig = New<SavingPotInfo>();
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    bool ShowTip() const { return false; }
     void OnMissionResult(const Ref<Mission>& mission) {}
 };
 

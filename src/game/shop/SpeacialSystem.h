@@ -10,6 +10,7 @@ class SpeacialSystem : public Singleton<SpeacialSystem> {
 public:
     // TODO(shop): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    bool HaveFreePurchase() const { return false; }
     static float GetDisCount(float min, float max) { return min; }
 };
 

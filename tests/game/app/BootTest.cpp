@@ -12,8 +12,7 @@ TEST_F(Boot, ReachesTheMenu) {
     EXPECT_TRUE(GamePlay::Instance()->AllInitComplete);
     EXPECT_FALSE(UIController::commpont()->StartLoading);
     EXPECT_TRUE(UIController::commpont()->camera3D);
-    // TODO(hub): expect the window whatever, once it has a prefab.
-    EXPECT_EQ(Windows().IsOpen(WinName::SubpageUI), Windows().Get(WinName::SubpageUI)->HasTemplate());
+    EXPECT_TRUE(Windows().IsOpen(WinName::SubpageUI));
     Shot("menu");
 }
 

@@ -121,7 +121,7 @@ TEST(CloudArchive, ABadArchiveLeavesTheSaveAsItWas) {
         R"({"PlayerData":[{"gold":"much"}]})",
     };
     for (const std::string& text : badTexts) EXPECT_THROWS(Data().Json2PlayerSql(text, true), "cloud archive") << text;
-    EXPECT_THROWS(CompressTools::DecompressString("bm90IGd6aXA="), "gzip");
+    EXPECT_THROWS(CompressTools::DecompressString("bm90IGd6aXA="), "compressed");
 
     Files::CreateFolder(DataMgr::PlayerFile() + ".new/obstacle");
     EXPECT_THROWS(Data().Json2PlayerSql(R"({"PlayerData":[]})", true), "Data_lock.db.new");

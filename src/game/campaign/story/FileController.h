@@ -10,6 +10,8 @@ class FileController : public Singleton<FileController> {
 public:
     // TODO(select): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    /// Whether an unlocked file waits to be taken, in that list or in any.
+    bool CheckChapterFileListUnGet(std::optional<int> list = {}) const { return false; }
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@ class HolidaySystem : public Singleton<HolidaySystem> {
 public:
     // TODO(events): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    void CheckSendMial() {}
     bool isHoliday = false;
     List<HolidayType> runingDay = {};
     bool IsRunning(HolidayType holiday) const { return isHoliday && runingDay.Contains(holiday); }

@@ -10,6 +10,7 @@ class MailManager : public Singleton<MailManager> {
 public:
     // TODO(events): the whole class.
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    bool HasNewMail() const { return false; }
 };
 
 }  // namespace game

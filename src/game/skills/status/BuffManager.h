@@ -74,7 +74,7 @@ template <class T>
 Ref<T> CreateBuff() {
     Initialize();
     const Ref<Buff> pattern = GetBuffTemplate(typeid(T));
-    return pattern ? Clone(pattern).template As<T>() : New<T>();
+    return pattern ? Clone(pattern.As<T>()) : New<T>();
 }
 
 }  // namespace BuffFactory

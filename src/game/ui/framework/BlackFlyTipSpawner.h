@@ -1,15 +1,28 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/core/Singleton.h"
+#include "game/ui/framework/widgets/TemplatePool.h"
 
 namespace game {
 
 /// Shows short messages that float up and fade.
-class BlackFlyTipSpawner {
+class BlackFlyTipSpawner : public MonoSingleton<BlackFlyTipSpawner> {
 public:
-    static void SpawnBlackTip(Vec3 position, const std::string& tip) {
-        // TODO(ui/framework): take a tip from the pool and start it.
-    }
+    /// Does nothing while there is no UI.
+    static void SpawnBlackTip(Vec3 position, const std::string& tip);
+    /// The text of that key, in the middle of the screen.
+    static void Say(std::string_view key);
+
+    void Describe(Fields& fields) override { FIELDS(BlackTipTemplate, targetY); }
+
+private:
+    void OnCreate() override { BlackTipPool = New<TemplatePool>(BlackTipTemplate, entity); }
+    void Show(Vec2 position, const std::string& text);
+
+    Weak<Entity> BlackTipTemplate;
+    /// The height at which a tip rests.
+    float targetY = 0;
+    Ref<TemplatePool> BlackTipPool;
 };
 
 }  // namespace game

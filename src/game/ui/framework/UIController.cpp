@@ -88,7 +88,7 @@ bool UIController::CanOpen(WinName name) const {
     if (!model) return false;
     if (model->HasTemplate()) return true;
     Log::Error("name为:{}  的预制体缺失", ToString(name));
-    // TODO(lead): report an error in place of this tip once every window has its prefab.
+    // TODO(windows): report an error in place of this tip once every window has its prefab.
     BlackFlyTipSpawner::SpawnBlackTip(Vec3(0), Tr("window_not_ready"));
     return false;
 }

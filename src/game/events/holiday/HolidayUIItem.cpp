@@ -1,0 +1,7 @@
+#include "game/events/holiday/HolidayUIItem.h"
+
+namespace game {
+
+REGISTER_CLASS(HolidayUIItem);
+
+}  // namespace game

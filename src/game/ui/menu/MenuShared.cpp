@@ -1,0 +1,45 @@
+#include "game/ui/menu/MenuShared.h"
+
+#include "game/campaign/ChapterController.h"
+#include "game/core/time/NetTimeService.h"
+#include "game/data/enums/RewardEnums.h"
+#include "game/data/profile/Player.h"
+#include "game/events/holiday/HolidaySystem.h"
+#include "game/progression/showcase/UI3DManager.h"
+#include "game/resources/HUtils.h"
+#include "game/resources/download/DownloadUI.h"
+#include "game/resources/download/Downloader.h"
+
+namespace game::Menu {
+
+bool HasWon(int missionId) { return ChapterController::Instance().IsMissionComplete(missionId); }
+
+bool IsOnline() { return (HUtils::IsMobileData() || HUtils::IsWifi()) && NetTimeService::Instance().IsServerTime; }
+
+void Opens(const Weak<UIBtnBase>& button, WinName window, OpenFlag flag) {
+    button->AddListener({button.Lock(), [=] { UIController::Instance().OpenWin(window, flag); }});
+}
+
+void PopsUp(const Weak<UIBtnBase>& button, WinName window, const Args& args) {
+    button->AddListener({button.Lock(), [=] { UIController::Instance().PopupWin(window, args); }});
+}
+
+Ref<DownloadBase> ShowShowcaseDownload(DownloadUI& bar) {
+    const Ref<DownloadBase> download = UI3DManager::Instance().CurrentDownload();
+    bar.SetDownloader(download);
+    bar.entity->SetActive(static_cast<bool>(download));
+    return download;
+}
+
+void NamePlayerIfNew() {
+    if (Player::player->data->nickName == "Player") Player::player->InitName();
+}
+
+bool IsThanksgiving() {
+    const HolidaySystem& holidays = HolidaySystem::Instance();
+    return holidays.IsRunning(HolidayType::ThanksgivingDay_2021) || holidays.IsRunning(HolidayType::ThanksgivingDay_2022);
+}
+
+std::string HolidayClockName() { return ToString(HolidaySystem::Instance().runingDay.First()) + "end"; }
+
+}  // namespace game::Menu

@@ -1,0 +1,140 @@
+// What the hub puts before the player each time they come to it.
+
+#include "game/activities/newbie/NewbieTaskController.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/LocalFileMgr.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/guide/GuideSystem.h"
+#include "game/gve/GameData.h"
+#include "game/sdk/ads/AdsItem.h"
+#include "game/sdk/ads/UIAdsController.h"
+#include "game/shop/PurchaseSystem.h"
+#include "game/shop/SavingPotController.h"
+#include "game/ui/framework/CompleteMissionTipController.h"
+#include "game/ui/framework/PopWinCtrl.h"
+#include "game/ui/menu/MenuShared.h"
+#include "game/ui/menu/SubpageUI.h"
+
+namespace game {
+namespace {
+
+/// The tutorial that each of these missions starts at the hub.
+constexpr std::pair<int, int> kHubGuides[] = {{Menu::kPVPMission, 1017}, {Menu::kTalentMission, 1025}, {Menu::kLandingMission, 1026}};
+constexpr int kLastOpeningGuide = 10081;
+constexpr float kMaskSeconds = 0.15f;
+constexpr float kCardFlightSeconds = 1.2f;
+
+void Queue(WinName window, Args args = {}) { CompleteMissionTipController::Instance().AddTipWinName(window, std::move(args)); }
+
+bool IsTutorialDue() {
+    const GuideSystem& guides = GuideSystem::Instance();
+    const auto isDue = [&](const auto& guide) { return Menu::HasWon(guide.first) && !guides.CheckGuideSuccess(guide.second); };
+    return std::ranges::any_of(kHubGuides, isDue) || !guides.CheckGuideSuccess(kLastOpeningGuide);
+}
+
+void OpenBirthPop() {
+    const PurchaseSystem& store = PurchaseSystem::Instance();
+    if (store.IsBuyIap(23600003) && store.IsBuyIap(23600004)) return;
+    // TODO(landing): after a failed landing or a revival, queue CardPackGiftPop and clear both windows' flags.
+}
+
+void QueueSavingPot() {
+    const SavingPotInfo& pot = *SavingPotController::Instance().goldPig;
+    if (!GameData::Instance().isPopPig || !pot.IsFull() || (pot.showFull && pot.currentValue <= 0)) return;
+    Queue(WinName::GoldPigTipWindowUI, {pot.showFull && pot.IsLastChance() ? SavingPotTipType::LastChance : SavingPotTipType::Full});
+    GameData::Instance().isPopPig = false;
+}
+
+bool IsWeaponGiftDue() {
+    constexpr int kFirstLanding = 1500101;
+    const DateTime trial = Player::player->data->unlockWeaponTryUse;
+    const bool isRecent = trial == DateTime::Min() || std::abs((DateTime::Now() - trial).TotalDays()) <= 1;
+    const PurchaseSystem& store = PurchaseSystem::Instance();
+    return Menu::HasWon(kFirstLanding) && isRecent && !store.IsBuyIap(store.IapOfItem(300005)) && !store.IsBuyIap(store.IapOfItem(300006));
+}
+
+}  // namespace
+
+void SubpageUI::OpenPop() {
+    if (IsTutorialDue()) return;
+    GameData& flags = GameData::Instance();
+    const PlayerData& player = *Player::player->data;
+    OpenBirthPop();
+    QueueSavingPot();
+    if (Menu::HasWon(Menu::kOfferMission) && std::exchange(flags.isPopSpecial, false)) Queue(WinName::SpecialPopWin);
+    if (Menu::HasWon(Menu::kSignInMission) && Menu::IsOnline() && std::exchange(flags.isPopNewSign, false)) Queue(WinName::NewSignWindowUI);
+    if (IsWeaponGiftDue() && std::exchange(isShowWeaponUI, false)) Queue(WinName::NewWeaponGiftUI);
+    if (!player.isPopEndNoAd && !player.UnAdVertising && Menu::HasWon(Menu::kNoAdsMission)) {
+        Queue(WinName::NoAdPop);
+        Player::player->ChangeIsPopEndNoAd(true);
+    }
+    isAddNewbieDayTasks = !NewbieTaskController::Instance().IsFirstDayUnlocked() && Menu::HasWon(Menu::kSignInMission);
+    if (isAddNewbieDayTasks) Queue(WinName::NewbieTaskWindowUI);
+
+    const int packs = LocalFileMgr::GetInt(Menu::kShowCardCount);
+    packs < 1 ? CompleteMissionTipController::Instance().ShowTip() : ShowCardFly(packs);
+}
+
+// The card packs that the last battle won
+
+void SubpageUI::ShowCardFly(int count) {
+    cardFlyCountText->SetText(fmt::format("x{}", count));
+    PlayCardFlyTween(false);
+    cardFlyObj->SetActive(true);
+    AudioController::Instance().PlayOneShot(AudioName::ui_cardPackRewardPop);
+}
+
+void SubpageUI::PlayCardFlyTween(bool isShow) {
+    cardTweenNeedHideObj->SetActive(!isShow);
+    cardTweenNeedShowObj->SetActive(isShow);
+}
+
+void SubpageUI::OnClickPlayCardFlyTween() {
+    if (tweenTimer.IsRunning()) return;
+    LocalFileMgr::SetInt(Menu::kShowCardCount, 0);
+    AudioController::Instance().PlayOneShot(AudioName::ui_cardFly);
+    PlayCardFlyTween(true);
+    tweenTimer = Delay::Seconds(kCardFlightSeconds, {this, [this] {
+        cardFlyObj->SetActive(false);
+        PopFreeDiamondPop();
+        CompleteMissionTipController::Instance().ShowTip();
+    }});
+}
+
+void SubpageUI::OnCloseComplete() {
+    UIViewBase::OnCloseComplete();
+    cardFlyObj->SetActive(false);
+    tweenTimer.Stop();
+    LocalFileMgr::SetInt(Menu::kShowCardCount, 0);
+}
+
+// Ads
+
+void SubpageUI::OnOpenComplete() {
+    UIViewBase::OnOpenComplete();
+    maskTimer.Stop();
+    mask->SetActive(true);
+    maskTimer = Delay::RealSeconds(kMaskSeconds, {this, [this] { mask->SetActive(false); }});
+    if (std::ranges::none_of(kHubGuides, [](const auto& guide) { return GuideSystem::Instance().JudegeOnRunning(guide.second); })) OfferAds();
+}
+
+void SubpageUI::OfferAds() {
+    constexpr RewardAdsType kPlacement = RewardAdsType::CompleteInterstitial;
+    if (LocalFileMgr::GetInt(Menu::kShowCardCount) == 0) PopFreeDiamondPop();
+    if (std::exchange(isFirstOpen, false)) return;
+    UIAdsController& ads = UIAdsController::Instance();
+    if (!ads.CanPlay(kPlacement) || !isBattleEndAndWin) return ads.GetAdsItem(kPlacement)->SetPassedCondition();
+    ads.ShowAds(kPlacement, "intads");
+    isBattleEndAndWin = false;
+}
+
+void SubpageUI::PopFreeDiamondPop() {
+    constexpr int kPVEStyle = 0;
+    UIAdsController& ads = UIAdsController::Instance();
+    if (!ads.CanPlay(RewardAdsType::DiamondWindow)) return;
+    ads.GetAdsItem(RewardAdsType::DiamondWindow)->ResetTimer();
+    PopWinCtrl::Instance().PushPopWin(WinName::SubpageUI, WinName::PlayAdsRewardWindowUI, {type, kPVEStyle});
+    type = type == PurchaseType::Diamond ? PurchaseType::Gold : PurchaseType::Diamond;
+}
+
+}  // namespace game
