@@ -4,9 +4,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Paths.h"
+#include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
 #include "game/app/LoginState.h"
-#include "engine/render/Display.h"
 #include "game/core/GameDebug.h"
 #include "game/ui/framework/UIController.h"
 

@@ -30,7 +30,8 @@ TEST_F(Hub, TheTopBarFollowsTheProfile) {
 }
 
 TEST_F(Hub, LockedEntriesSayWhyAndOpenNothing) {
-    const std::pair<const char*, const char*> entries[] = {{"beachlandBtn", "NewbieTask37"}, {"talentLockBtn", "Talent64"}, {"cardButton", "Talent64"}};
+    const std::pair<const char*, const char*> entries[] = {
+        {"beachlandBtn", "NewbieTask37"}, {"talentLockBtn", "Talent64"}, {"cardButton", "Talent64"}};
     for (const auto& [button, key] : entries) {
         RunSeconds(1.2f);
         driver->Tap(button);
@@ -107,7 +108,8 @@ TEST_F(ListStage, AGridReusesItsCellsAndKeepsEachItemInItsPlace) {
         ASSERT_EQ(cells.Count(), count) << y;
         for (const Ref<NumberCell>& cell : cells) {
             EXPECT_TRUE(cell->number >= lowest && cell->number < lowest + count) << y;
-            EXPECT_EQ(cell->entity.As<Widget>()->AnchoredPosition(), Vec2(50 + cell->number % 3 * 110, -70 - cell->number / 3 * 110));
+            EXPECT_EQ(cell->entity.As<Widget>()->AnchoredPosition(),
+                      Vec2(50 + cell->number % 3 * 110, -70 - cell->number / 3 * 110));
         }
     }
 }

@@ -36,7 +36,9 @@ public:
     void OnPhysicalBack() override { UIController::Instance().PopupWin(WinName::ExitGamePopWindow); }
 
 private:
-    void RefreshAdButton() { AdsButton->entity->SetActive(UIAdsController::Instance().CanPlay(RewardAdsType::UIButton)); }
+    void RefreshAdButton() {
+        AdsButton->entity->SetActive(UIAdsController::Instance().CanPlay(RewardAdsType::UIButton));
+    }
     void RefreshFreeTip();
     void RefreshLogin() { loginBtn->entity->SetActive(!LoginState::Instance().IsBind()); }
     void StartHoliday(const std::string& clockName);
@@ -72,7 +74,10 @@ void MainUI::OnChildStart() {
     Menu::Opens(AchivementButton, WinName::FileUI);
     Menu::PopsUp(PackagesButton, WinName::SettingWindowUI);
     Menu::PopsUp(loginBtn, WinName::SettingWindowUI, {SettingContentType::Account});
-    AdsButton->AddListener({this, [] { UIAdsController::Instance().ShowAds(RewardAdsType::UIButton, "main_interface", &game::AdsButton::GiveDiamonds); }});
+    AdsButton->AddListener({this, [] {
+                                UIAdsController::Instance().ShowAds(RewardAdsType::UIButton, "main_interface",
+                                                                    &game::AdsButton::GiveDiamonds);
+                            }});
     forumBtn->AddListener({this, [] { NetWorkHttp::OpenWeb(Settings::GetString("links.forum")); }});
     UI3DManager::Instance().Init();
     UIController::commpont()->weapon3DShow->entity->SetActive(false);
@@ -109,7 +114,8 @@ void MainUI::OnCloseStart() {
 }
 
 void MainUI::RefreshFreeTip() {
-    FreePuchaseTip->SetActive(SpeacialSystem::Instance().HaveFreePurchase() || SavingPotController::Instance().ShowTip());
+    FreePuchaseTip->SetActive(SpeacialSystem::Instance().HaveFreePurchase() ||
+                              SavingPotController::Instance().ShowTip());
 }
 
 void MainUI::StartHoliday(const std::string& clockName) {

@@ -37,7 +37,8 @@ void NamePlayerIfNew() {
 
 bool IsThanksgiving() {
     const HolidaySystem& holidays = HolidaySystem::Instance();
-    return holidays.IsRunning(HolidayType::ThanksgivingDay_2021) || holidays.IsRunning(HolidayType::ThanksgivingDay_2022);
+    return holidays.IsRunning(HolidayType::ThanksgivingDay_2021) ||
+           holidays.IsRunning(HolidayType::ThanksgivingDay_2022);
 }
 
 std::string HolidayClockName() { return ToString(HolidaySystem::Instance().runingDay.First()) + "end"; }

@@ -19,16 +19,21 @@ namespace game {
 namespace {
 
 /// The tutorial that each of these missions starts at the hub.
-constexpr std::pair<int, int> kHubGuides[] = {{Menu::kPVPMission, 1017}, {Menu::kTalentMission, 1025}, {Menu::kLandingMission, 1026}};
+constexpr std::pair<int, int> kHubGuides[] = {
+    {Menu::kPVPMission, 1017}, {Menu::kTalentMission, 1025}, {Menu::kLandingMission, 1026}};
 constexpr int kLastOpeningGuide = 10081;
 constexpr float kMaskSeconds = 0.15f;
 constexpr float kCardFlightSeconds = 1.2f;
 
-void Queue(WinName window, Args args = {}) { CompleteMissionTipController::Instance().AddTipWinName(window, std::move(args)); }
+void Queue(WinName window, Args args = {}) {
+    CompleteMissionTipController::Instance().AddTipWinName(window, std::move(args));
+}
 
 bool IsTutorialDue() {
     const GuideSystem& guides = GuideSystem::Instance();
-    const auto isDue = [&](const auto& guide) { return Menu::HasWon(guide.first) && !guides.CheckGuideSuccess(guide.second); };
+    const auto isDue = [&](const auto& guide) {
+        return Menu::HasWon(guide.first) && !guides.CheckGuideSuccess(guide.second);
+    };
     return std::ranges::any_of(kHubGuides, isDue) || !guides.CheckGuideSuccess(kLastOpeningGuide);
 }
 
@@ -41,7 +46,8 @@ void OpenBirthPop() {
 void QueueSavingPot() {
     const SavingPotInfo& pot = *SavingPotController::Instance().goldPig;
     if (!GameData::Instance().isPopPig || !pot.IsFull() || (pot.showFull && pot.currentValue <= 0)) return;
-    Queue(WinName::GoldPigTipWindowUI, {pot.showFull && pot.IsLastChance() ? SavingPotTipType::LastChance : SavingPotTipType::Full});
+    Queue(WinName::GoldPigTipWindowUI,
+          {pot.showFull && pot.IsLastChance() ? SavingPotTipType::LastChance : SavingPotTipType::Full});
     GameData::Instance().isPopPig = false;
 }
 
@@ -50,7 +56,8 @@ bool IsWeaponGiftDue() {
     const DateTime trial = Player::player->data->unlockWeaponTryUse;
     const bool isRecent = trial == DateTime::Min() || std::abs((DateTime::Now() - trial).TotalDays()) <= 1;
     const PurchaseSystem& store = PurchaseSystem::Instance();
-    return Menu::HasWon(kFirstLanding) && isRecent && !store.IsBuyIap(store.IapOfItem(300005)) && !store.IsBuyIap(store.IapOfItem(300006));
+    return Menu::HasWon(kFirstLanding) && isRecent && !store.IsBuyIap(store.IapOfItem(300005)) &&
+           !store.IsBuyIap(store.IapOfItem(300006));
 }
 
 }  // namespace
@@ -62,7 +69,8 @@ void SubpageUI::OpenPop() {
     OpenBirthPop();
     QueueSavingPot();
     if (Menu::HasWon(Menu::kOfferMission) && std::exchange(flags.isPopSpecial, false)) Queue(WinName::SpecialPopWin);
-    if (Menu::HasWon(Menu::kSignInMission) && Menu::IsOnline() && std::exchange(flags.isPopNewSign, false)) Queue(WinName::NewSignWindowUI);
+    if (Menu::HasWon(Menu::kSignInMission) && Menu::IsOnline() && std::exchange(flags.isPopNewSign, false))
+        Queue(WinName::NewSignWindowUI);
     if (IsWeaponGiftDue() && std::exchange(isShowWeaponUI, false)) Queue(WinName::NewWeaponGiftUI);
     if (!player.isPopEndNoAd && !player.UnAdVertising && Menu::HasWon(Menu::kNoAdsMission)) {
         Queue(WinName::NoAdPop);
@@ -95,10 +103,10 @@ void SubpageUI::OnClickPlayCardFlyTween() {
     AudioController::Instance().PlayOneShot(AudioName::ui_cardFly);
     PlayCardFlyTween(true);
     tweenTimer = Delay::Seconds(kCardFlightSeconds, {this, [this] {
-        cardFlyObj->SetActive(false);
-        PopFreeDiamondPop();
-        CompleteMissionTipController::Instance().ShowTip();
-    }});
+                                                         cardFlyObj->SetActive(false);
+                                                         PopFreeDiamondPop();
+                                                         CompleteMissionTipController::Instance().ShowTip();
+                                                     }});
 }
 
 void SubpageUI::OnCloseComplete() {
@@ -115,7 +123,9 @@ void SubpageUI::OnOpenComplete() {
     maskTimer.Stop();
     mask->SetActive(true);
     maskTimer = Delay::RealSeconds(kMaskSeconds, {this, [this] { mask->SetActive(false); }});
-    if (std::ranges::none_of(kHubGuides, [](const auto& guide) { return GuideSystem::Instance().JudegeOnRunning(guide.second); })) OfferAds();
+    if (std::ranges::none_of(kHubGuides,
+                             [](const auto& guide) { return GuideSystem::Instance().JudegeOnRunning(guide.second); }))
+        OfferAds();
 }
 
 void SubpageUI::OfferAds() {

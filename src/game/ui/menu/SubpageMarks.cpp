@@ -42,7 +42,8 @@ void SubpageUI::RefreshMarks() {
     NewbieTaskButton->entity->SetActive(NewbieTaskController::Instance().CanEnterNewbieTask());
     RefreshNewbieTip();
     taskRedObj->SetActive(CheckPassActivitySystem::Instance().IsCanGetCheckPassTaskReward());
-    skillredDot->SetActive(LocalFileMgr::GetInt("GetSkillCardPack") > 0 && SkillManager::skillCardPacks() > 0 && Menu::HasWon(Menu::kTalentMission));
+    skillredDot->SetActive(LocalFileMgr::GetInt("GetSkillCardPack") > 0 && SkillManager::skillCardPacks() > 0 &&
+                           Menu::HasWon(Menu::kTalentMission));
     fileRedDot->SetActive(FileController::Instance().CheckChapterFileListUnGet(0));
     RefreshBeachLandObj();
     RefreshPvpObjActive();
@@ -50,11 +51,15 @@ void SubpageUI::RefreshMarks() {
 
 void SubpageUI::RefreshAdMarks() {
     const GameData& flags = GameData::Instance();
-    giftBagRedDots->SetActive(flags.isClickShopAdFreeRedDot || (SavingPotController::Instance().goldPig->IsFull() && flags.isClickGodPigRedDot));
-    adRewardRedDotObj->SetActive(WatchAdRewardSystem::Instance().watchAdRewardList().Any(std::mem_fn(&WatchAdReward::CanClaim)));
+    giftBagRedDots->SetActive(flags.isClickShopAdFreeRedDot ||
+                              (SavingPotController::Instance().goldPig->IsFull() && flags.isClickGodPigRedDot));
+    adRewardRedDotObj->SetActive(
+        WatchAdRewardSystem::Instance().watchAdRewardList().Any(std::mem_fn(&WatchAdReward::CanClaim)));
 }
 
-void SubpageUI::RefCheckPassRedPoint() { checkPassRedPoint->SetActive(CheckPassActivitySystem::Instance().IsCanGetReward()); }
+void SubpageUI::RefCheckPassRedPoint() {
+    checkPassRedPoint->SetActive(CheckPassActivitySystem::Instance().IsCanGetReward());
+}
 
 void SubpageUI::RefreshBeachLandObj() {
     const bool isOpen = Menu::HasWon(Menu::kLandingMission);
@@ -104,7 +109,8 @@ bool SubpageUI::OwnsPushedWeapons() { return std::ranges::all_of(kPushedWeapons,
 
 void SubpageUI::SetTimer() {
     if (!playerGiftNumData) playerGiftNumData = PlayerGiftSystem::Instance().GetPushGift();
-    const bool isOffered = playerGiftNumData && playerGiftNumData->countDownTime >= DateTime::Now() && !PurchaseSystem::Instance().IsBuyIap(kPushedProduct);
+    const bool isOffered = playerGiftNumData && playerGiftNumData->countDownTime >= DateTime::Now() &&
+                           !PurchaseSystem::Instance().IsBuyIap(kPushedProduct);
     newWeaponBtn->entity->SetActive(isOffered && !OwnsPushedWeapons());
     remainTimer.Stop();
     if (isOffered) remainTimer = StartRoutine(CountDown());
@@ -113,7 +119,8 @@ void SubpageUI::SetTimer() {
 Routine SubpageUI::CountDown() {
     while (playerGiftNumData->countDownTime >= DateTime::Now()) {
         const TimeSpan left = playerGiftNumData->countDownTime - DateTime::Now();
-        newWeaponTimeText->SetText(fmt::format("{}{}{}{}{}{}", left.Days(), Tr("Member10"), left.Hours(), Tr("mp28"), left.Minutes(), Tr("mp29")));
+        newWeaponTimeText->SetText(fmt::format("{}{}{}{}{}{}", left.Days(), Tr("Member10"), left.Hours(), Tr("mp28"),
+                                               left.Minutes(), Tr("mp29")));
         co_await RealSeconds(1);
     }
 }

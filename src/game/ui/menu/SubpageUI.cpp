@@ -45,7 +45,8 @@ REGISTER_CLASS(SubpageUI);
 
 void SubpageUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
-    FIELDS(BtnMissions, BtnPackages, BtnUpgrades, BtnArsenal, TalentButton, talentLockBtn, checkPassBtn, AchivementButton);
+    FIELDS(BtnMissions, BtnPackages, BtnUpgrades, BtnArsenal, TalentButton, talentLockBtn, checkPassBtn,
+           AchivementButton);
     FIELDS(freeBtn, newSignBtn, NewbieTaskButton, beachlandBtn, PvpBtn, changeBtn, newWeaponBtn, cardFlyBtn, AdsButton);
     FIELDS(giftBagRedDots, adRewardRedDotObj, taskRedObj, checkPassRedPoint, fileRedDot, skillredDot);
     FIELDS(beachLandObj, beachlandRedDotObj, pvpRedDotObj, NewbieTaskTip, DiscountObj, BeachlandEffects);
@@ -62,9 +63,9 @@ void SubpageUI::OnChildStart() {
 
     Events::Event_PlayAds.Register({this, &SubpageUI::RefreshAdMarks});
     Events::Event_BattleResult.Register({this, [this](bool isWin, int) {
-        isBattleEndAndWin = isWin;
-        RefreshPvpObjActive();
-    }});
+                                             isBattleEndAndWin = isWin;
+                                             RefreshPvpObjActive();
+                                         }});
     Events::Event_RefPvpModeEntryRedPoint.Register({this, &SubpageUI::RefreshPvpObjActive});
     WeaponSystem::Instance().onUpdateWeaponPart += {this, &SubpageUI::RefreshRecommededText};
     WeaponSystem::Instance().refreshLevelUp += {this, &SubpageUI::RefreshRecommededText};
@@ -79,7 +80,8 @@ void SubpageUI::Start() {
 void SubpageUI::OnOpenStart() {
     UIViewBase::OnOpenStart();
     // That tutorial has the player open a pack.
-    if (Menu::HasWon(Menu::kTalentMission) && !GuideSystem::Instance().CheckGuideSuccess(kCardPackGuide) && SkillManager::skillCardPacks() < 1)
+    if (Menu::HasWon(Menu::kTalentMission) && !GuideSystem::Instance().CheckGuideSuccess(kCardPackGuide) &&
+        SkillManager::skillCardPacks() < 1)
         SkillManager::AddCardPack(1);
 }
 
@@ -144,9 +146,9 @@ void SubpageUI::BindEntries() {
     Menu::PopsUp(freeBtn, WinName::CumulativeAdRewardUI, {Completion<>(this, &SubpageUI::RefreshAdMarks)});
     talentLockBtn->AddListener({this, [] { BlackFlyTipSpawner::Say("Talent64"); }});
     newSignBtn->AddListener({this, [] {
-        if (!Menu::IsOnline()) return BlackFlyTipSpawner::Say("download01");
-        Windows().PopupWin(WinName::NewSignWindowUI);
-    }});
+                                 if (!Menu::IsOnline()) return BlackFlyTipSpawner::Say("download01");
+                                 Windows().PopupWin(WinName::NewSignWindowUI);
+                             }});
     BtnMissions->AddListener({this, &SubpageUI::OnMissions});
     beachlandBtn->AddListener({this, &SubpageUI::OnBeachLand});
     PvpBtn->AddListener({this, &SubpageUI::OnPvp});
@@ -157,7 +159,8 @@ void SubpageUI::BindEntries() {
 
 void SubpageUI::OnMissions() {
     const Ref<Clock> eagleEye = Clock::Get(SkillName::EagleEye);
-    if (eagleEye && std::ranges::any_of(kEagleProducts, [](int id) { return PurchaseSystem::Instance().IsBuyIap(id); })) eagleEye->Reset();
+    if (eagleEye && std::ranges::any_of(kEagleProducts, [](int id) { return PurchaseSystem::Instance().IsBuyIap(id); }))
+        eagleEye->Reset();
     Windows().OpenWin(WinName::LevelSelectUI);
 }
 
@@ -171,7 +174,8 @@ void SubpageUI::OnPvp() {
 
 void SubpageUI::OnBeachLand() {
     if (!Menu::HasWon(Menu::kLandingMission)) return BlackFlyTipSpawner::Say("NewbieTask37");
-    Windows().OpenWin(WinName::BeachLandingUI)->onCompleteOpenCallBack = {this, [] { LandQueries::SetSubPageRedDot(true); }};
+    Windows().OpenWin(WinName::BeachLandingUI)->onCompleteOpenCallBack = {this,
+                                                                          [] { LandQueries::SetSubPageRedDot(true); }};
 }
 
 void SubpageUI::OnPushGift() {
@@ -193,9 +197,10 @@ void SubpageUI::SwitchModeCards() {
     leaving->MoveToFirst();
     move(leaving, bottomtrans, kBackAlpha);
     move((isBeachLand ? PvpBtn : beachlandBtn)->GetWidget(), topTrans, 1).OnComplete({this, [this] {
-        isBeachLand = !isBeachLand;
-        changeBtn->SetInteractable(true);
-    }});
+                                                                                          isBeachLand = !isBeachLand;
+                                                                                          changeBtn->SetInteractable(
+                                                                                              true);
+                                                                                      }});
 }
 
 }  // namespace game

@@ -66,7 +66,8 @@ void TopMenu::Describe(Fields& fields) {
     FIELDS(goldNum, diamNum, pvpNum, cardNum, lvNum, pvpLvNum, playerName, powerText, TimerText, expSli, pvpExpSli);
     FIELDS(vipIcon, mailRedPoint, CanClickMask, PVPContent, MaskContent, contentRect, PVE_Bg, PVP_Bg);
     FIELDS(HeadIcon, BG, Energy_Icon, Energy_IconAdd, ExpImage, downarrow, MaskImage);
-    FIELDS(btnSetting, btnReturn, btnAddEnergy, mail_btn, PlayerInfoBtn, coinButton, diamondButton, pvpButton, cardButton);
+    FIELDS(btnSetting, btnReturn, btnAddEnergy, mail_btn, PlayerInfoBtn, coinButton, diamondButton, pvpButton,
+           cardButton);
 }
 
 // The bar is hidden until the first `Open`, when the profile is there.
@@ -91,9 +92,10 @@ void TopMenu::Listen() {
     player.diamond->OnOwnCountChanged += counter(diamNum);
     player.pvpGold->OnOwnCountChanged += counter(pvpNum);
     Events::Event_OnCardPackChange.Register({this, [this](int64_t before, int64_t after) {
-        cardNum->SetValue(before, after);
-        if (after > before) AudioController::Instance().PlayOneShot(AudioName::ui_cardPackAdd);
-    }});
+                                                 cardNum->SetValue(before, after);
+                                                 if (after > before)
+                                                     AudioController::Instance().PlayOneShot(AudioName::ui_cardPackAdd);
+                                             }});
     Events::UnlockPVPGold.Register({this, &TopMenu::ShowPVPGold});
 
     Events::Event_VIPChange.Register({this, &TopMenu::RefreshCurrentEnergy});
@@ -142,7 +144,9 @@ void TopMenu::ShowPlayer() {
     Util::LoadSprite(HeadIcon, "UI/Jibie/" + Player::player->data->HeadImage);
 }
 
-void TopMenu::ShowPVPGold() { pvpNum->SetValue(Player::player->pvpGold->OwnCount(), Player::player->pvpGold->OwnCount()); }
+void TopMenu::ShowPVPGold() {
+    pvpNum->SetValue(Player::player->pvpGold->OwnCount(), Player::player->pvpGold->OwnCount());
+}
 
 void TopMenu::RefreshCurrentEnergy() {
     const bool isVip = Player::player->IsVip();
@@ -173,7 +177,8 @@ void TopMenu::Update() {
 }
 
 void TopMenu::CheckMail() {
-    mailRedPoint->SetActive(MailManager::Instance().HasNewMail() && !IsCurrent(WinName::MailUI) && GuideSystem::Instance().OnGuideComplete(kMailGuide));
+    mailRedPoint->SetActive(MailManager::Instance().HasNewMail() && !IsCurrent(WinName::MailUI) &&
+                            GuideSystem::Instance().OnGuideComplete(kMailGuide));
 }
 
 // Opening and closing
@@ -233,19 +238,20 @@ void TopMenu::BindButtons() {
     PlayerInfoBtn->AddListener({this, &TopMenu::OnPlayerInfo});
     cardButton->AddListener({this, &TopMenu::OnCards});
     mail_btn->AddListener({this, [] {
-        if (IsCurrent(WinName::MailUI)) return Windows().Back();
-        Windows().OpenWin(WinName::MailUI);
-    }});
+                               if (IsCurrent(WinName::MailUI)) return Windows().Back();
+                               Windows().OpenWin(WinName::MailUI);
+                           }});
     coinButton->AddListener({this, [] {
-        if (!SwitchShopTab(NewGiftType::Coins)) Windows().PopupWin(WinName::GoldCoinConversionWindowUI);
-    }});
+                                 if (!SwitchShopTab(NewGiftType::Coins))
+                                     Windows().PopupWin(WinName::GoldCoinConversionWindowUI);
+                             }});
     diamondButton->AddListener({this, [] {
-        SwitchShopTab(NewGiftType::Diamonds);
-        OpenShop({NewGiftType::Diamonds});
-    }});
+                                    SwitchShopTab(NewGiftType::Diamonds);
+                                    OpenShop({NewGiftType::Diamonds});
+                                }});
     pvpButton->AddListener({this, [] {
-        if (!SwitchShopTab(NewGiftType::Special)) OpenShop({NewGiftType::Special});
-    }});
+                                if (!SwitchShopTab(NewGiftType::Special)) OpenShop({NewGiftType::Special});
+                            }});
 }
 
 void TopMenu::OnPlayerInfo() {
@@ -264,7 +270,8 @@ void TopMenu::OnCards() {
 void TopMenu::OnAddEnergy() {
     const Ref<EnergyValue> pool = ShownPool();
     if (!pool) return;
-    const bool hasRoom = ShownMode() == energyType::gve ? pool->energyValue != pool->MaxEnergy() : pool->energyValue < pool->MaxEnergy();
+    const bool hasRoom =
+        ShownMode() == energyType::gve ? pool->energyValue != pool->MaxEnergy() : pool->energyValue < pool->MaxEnergy();
     if (hasRoom) {
         Windows().PopupWin(WinName::EnergyUI);
     } else if (ShownMode() == energyType::pve) {

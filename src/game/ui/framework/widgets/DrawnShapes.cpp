@@ -42,12 +42,14 @@ void UIRing::FillMesh(Triangles& mesh) {
     const Vec2 centre = GetWidget()->LocalRect().Center();
     const Color clear{color.r, color.g, color.b, 0};
     const float inner = Max(radius - thickness, 0);
-    const std::pair<float, Color> edges[] = {{radius + feather, clear}, {radius, color}, {inner, color}, {Max(inner - feather, 0), clear}};
+    const std::pair<float, Color> edges[] = {
+        {radius + feather, clear}, {radius, color}, {inner, color}, {Max(inner - feather, 0), clear}};
     for (int segment = 0; segment < segments; ++segment) {
         const auto corner = [&](int edge, int step) {
             return At(centre + Around(segment + step, segments) * edges[edge].first, edges[edge].second);
         };
-        for (int band = 0; band < 3; ++band) mesh.AddQuad(corner(band + 1, 0), corner(band, 0), corner(band, 1), corner(band + 1, 1));
+        for (int band = 0; band < 3; ++band)
+            mesh.AddQuad(corner(band + 1, 0), corner(band, 0), corner(band, 1), corner(band + 1, 1));
     }
 }
 
@@ -73,7 +75,8 @@ void UIHoleMask::Describe(Fields& fields) {
 }
 
 bool UIHoleMask::HitTest(Vec2 localPoint) const {
-    return localPoint.x < mask_x || localPoint.x > mask_x + mask_w || localPoint.y < mask_y || localPoint.y > mask_y + mask_h;
+    return localPoint.x < mask_x || localPoint.x > mask_x + mask_w || localPoint.y < mask_y ||
+           localPoint.y > mask_y + mask_h;
 }
 
 void UIHoleMask::FillMesh(Triangles& mesh) {

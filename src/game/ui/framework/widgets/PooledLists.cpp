@@ -37,7 +37,8 @@ void ScrollViewPool::RefreshItems() {
     constexpr int kSpareRows = 2;
     const Vec2 margin(right, down);
     const int rows = std::min(FloorToInt(GetWidget()->Height() / RowPitch()) + kSpareRows, totalHorizontalNum());
-    const int top = std::clamp(FloorToInt((content->AnchoredPosition().y - margin.y) / RowPitch()), 0, totalHorizontalNum() - rows);
+    const int top =
+        std::clamp(FloorToInt((content->AnchoredPosition().y - margin.y) / RowPitch()), 0, totalHorizontalNum() - rows);
     const int first = top * horizontalCellNum;
     const int end = std::min((top + rows) * horizontalCellNum, items.Count());
 
@@ -51,7 +52,8 @@ void ScrollViewPool::RefreshItems() {
         const Ref<Entity> item = shown[index] = pool->Spawn();
         item->Get<ScrollViewPool_Item>()->Refresh({items[index]});
         const Vec2 place(index % horizontalCellNum, index / horizontalCellNum);
-        const Vec2 centre = margin + Vec2(cellWidth, cellHeight) * 0.5f + Vec2(cellWidth + cellSpace, RowPitch()) * place;
+        const Vec2 centre =
+            margin + Vec2(cellWidth, cellHeight) * 0.5f + Vec2(cellWidth + cellSpace, RowPitch()) * place;
         item.As<Widget>()->SetAnchoredPosition({centre.x, -centre.y});
     }
 }
@@ -116,7 +118,8 @@ void InfiniteListScrollRect::RefreshScrollView() {
 }
 
 Ref<InfiniteListElement> InfiniteListScrollRect::TakeElement() {
-    const Ref<InfiniteListElement> element = _elementsPool.IsEmpty() ? Instantiate(ElementTemplate, content) : _elementsPool.TakeAt(0);
+    const Ref<InfiniteListElement> element =
+        _elementsPool.IsEmpty() ? Instantiate(ElementTemplate, content) : _elementsPool.TakeAt(0);
     element->entity->SetActive(true);
     return element;
 }

@@ -88,7 +88,8 @@ void SelectedGroup::SelectIndex(int index) {
 void DisableOutScreenUI::Update() {
     const Rect rect = GetWidget()->ScreenRect();
     const Vec2 screen = Screen::Size();
-    const bool isOnScreen = rect.x < screen.x && rect.x + rect.width > 0 && rect.y < screen.y && rect.y + rect.height > 0;
+    const bool isOnScreen =
+        rect.x < screen.x && rect.x + rect.width > 0 && rect.y < screen.y && rect.y + rect.height > 0;
     const Ref<Canvas> canvas = entity->GetOrAdd<Canvas>();
     if (canvas->IsEnabled() == isOnScreen) return;
     canvas->SetEnabled(isOnScreen);

@@ -2,7 +2,8 @@
 
 namespace game {
 
-TemplatePool::TemplatePool(const Ref<Entity>& pattern, const Ref<Entity>& parent) : pattern(pattern), poolRoot(parent) {}
+TemplatePool::TemplatePool(const Ref<Entity>& pattern, const Ref<Entity>& parent)
+    : pattern(pattern), poolRoot(parent) {}
 
 TemplatePool::~TemplatePool() {
     if (pool) pool->Destroy();

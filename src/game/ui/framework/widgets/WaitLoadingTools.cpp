@@ -49,7 +49,9 @@ void ClickContinueTools::Open(const Completion<>& action) {
     overlay->SetActive(true);
 }
 
-void ClickContinueTools::OnCreate() { entity->Get<UIBtnBase>()->AddListener({this, &ClickContinueTools::OnClickContinue}); }
+void ClickContinueTools::OnCreate() {
+    entity->Get<UIBtnBase>()->AddListener({this, &ClickContinueTools::OnClickContinue});
+}
 
 void ClickContinueTools::Update() {
     if (Input::KeyWentDown(Key::Escape) && !UIController::Instance().IsFreezeUI()) OnClickContinue();
