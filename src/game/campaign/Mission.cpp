@@ -98,10 +98,14 @@ List<Ref<Mission>> Mission::SearchAllChapter() const {
     return successors;
 }
 
+int64_t Mission::GoldFor(bool firstWin) const {
+    const float passedGold = Util::ToFloat(Constant::Of(ConstantGroup::Missions)->value1);
+    return firstWin ? gold : static_cast<int64_t>(static_cast<float>(gold) * passedGold);
+}
+
 Ref<GameResult> Mission::GetResult(const List<TaskID>& successedTasks) {
     const bool paysInFull = !IsComplete() || modeType == ModeType::Land;
-    const float passedGold = Util::ToFloat(Constant::Of(ConstantGroup::Missions)->value1);
-    const int64_t reward = paysInFull ? gold : static_cast<int64_t>(static_cast<float>(gold) * passedGold);
+    const int64_t reward = GoldFor(paysInFull);
     const Ref<GameResult> result =
         New<GameResult>(reward, modeType, exp, paysInFull, IsComplete() ? 0 : skillCardPacks);
     Complete(successedTasks);

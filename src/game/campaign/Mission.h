@@ -51,6 +51,8 @@ public:
 
     /// Empty while the layout is not on the device.
     Ref<LevelInfo> LevelData();
+    /// A replay pays only a share.
+    int64_t GoldFor(bool firstWin) const;
     int64_t SkipGold() const;
     bool IsUnlocked() const { return station != MissionStation::Locked; }
     bool IsComplete() const { return station == MissionStation::Complete; }

@@ -14,6 +14,7 @@ public:
     bool OnGuideComplete(int id) const { return false; }
     bool JudegeOnRunning(int id) const { return false; }
     void CheckPhysicalReturn() {}
+    bool OnGameGuid() const { return false; }
 };
 
 }  // namespace game

@@ -1,0 +1,39 @@
+#include "game/campaign/select/ChapterDownloadPanel.h"
+
+namespace game {
+
+REGISTER_CLASS(ChapterDownloadPanel);
+
+using Queue = ChapterHotLandDownloadQueue;
+
+void ChapterDownloadPanel::OnCreate() {
+    downLoadBtn->AddListener({this, &ChapterDownloadPanel::OnClickDownLoadBtn});
+    listener = New<Queue::Listener>();
+    listener->onSingleDownloading = {this, [this](const std::string&, int64_t, int64_t, float) { Refresh(); }};
+    listener->onSingleDownloadComplete = {this, [this](const std::string&) { OnPackageDone(); }};
+    Queue::Instance().RegisterListener(listener);
+}
+
+void ChapterDownloadPanel::Refresh() {
+    entity->SetActive(IsCurrentChapterNeedDownload());
+    const Queue& queue = Queue::Instance();
+    const bool underWay = queue.Contains(Queue::GetChapterPath(CurrentChapter()->index));
+    SetShown(downloadingObj, underWay);
+    SetShown(downLoadBtn, !underWay);
+    fillImage->SetFillAmount(queue.CurrentProgress());
+    sizeText->SetText(fmt::format("{:.2f} / {:.2f} MB", queue.CurrentDownloadedMB(), queue.CurrentTotalMB()));
+    countText->SetText(Format("({0}/{1})", queue.CompletedPackageCount + 1, std::max(queue.RequiredPackageCount, 1)));
+}
+
+void ChapterDownloadPanel::OnClickDownLoadBtn() {
+    if (Queue::Instance().IsDownloading()) return ShowFlyTip(Tr("download21"));
+    Queue::Instance().StartDownload(CurrentChapter()->index);
+    Refresh();
+}
+
+void ChapterDownloadPanel::OnPackageDone() {
+    Refresh();
+    if (!IsCurrentChapterNeedDownload() && CurrentChapter()->IsUnLock()) onComplete();
+}
+
+}  // namespace game

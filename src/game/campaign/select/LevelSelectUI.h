@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/campaign/select/SelectCommon.h"
+#include "game/ui/framework/UIViewBase.h"
+
+namespace game {
+
+class ChapterDownloadPanel;
+class ChapterItem;
+class LevelSelectGovern;
+class LevelSelectLevelInfo;
+class ScrollRectEx;
+
+/// The screen between the hub and a campaign battle: a chapter's map beside the current mission. What is selected
+/// lives in `ChapterController`; this only steers and shows it.
+class LevelSelectUI : public UIViewBase {
+public:
+    Weak<UIBtnBase> StartButton, StarButton, AdsSkipButton, PreMissionButton, NextMissionButton;
+    Weak<UIBtnBase> PreStageButton, NextStageButton, bossBtn, noAdBtn;
+    Weak<UIBtnBase> CollectGovernRewardButton, CollectGovernRewardButtonADSAll;
+    Weak<Label> StageNameText, StageIndexText, LockText, LockTip;
+    Weak<Image> PreStageBG, NextStageBG, LockedImage;
+    List<Weak<Image>> mapImages;
+    Weak<Entity> LevelInfoLocked, AdsButton, PreRebellionEffect, RebellionEffect, AniMask;
+    Weak<ScrollRectEx> StageScrollRect;
+    Weak<ChapterItem> curChapterItem;
+    Weak<LevelSelectGovern> levelSelectGovern;
+    Weak<LevelSelectLevelInfo> levelSelectLevelInfo;
+    Weak<ChapterDownloadPanel> downloadObj;
+
+    void Describe(Fields& fields) override;
+    void OnChildStart() override;
+    void Refresh(const Args& args) override;
+    void OnOpenComplete() override;
+    void OnPhysicalBack() override { UIController::Instance().Back(); }
+    void OnCloseStart() override;
+    void OnCloseComplete() override;
+
+    void OnClickStartButton();
+
+private:
+    void Redraw();
+    void RefreshCurrentChapter();
+    void RefreshUnLock();
+    void RefreshAdsButton();
+    void CheckPassGovenMode();
+    void ChangeWeaponComplete();
+    void OnClickNextStageButton();
+    void OnStripReleased();
+    void OnClickAdsSkipButton();
+
+    float dragStartX = 0;
+    Tween slide;
+};
+
+}  // namespace game
