@@ -40,6 +40,7 @@ void PlayModeSelectItem::Refresh(const Ref<PlayMode>& playMode, const MissionInf
 }
 
 void PlayModeSelectItem::OnClickSelectButton() {
+    if (SelectTX->IsActiveSelf()) return;
     if (mode->type == ModeType::Land) {
         UIController::Instance().OpenWin(WinName::BeachLandingUI, OpenFlag::CheckRepeat);
         return;
@@ -51,7 +52,6 @@ void PlayModeSelectItem::OnClickSelectButton() {
 void PlayModeSelectItem::RefreshState() {
     const bool selected = CurrentMode()->type == mode->type && isTryOut != Campaign().isDaily;
     SetShown(SelectTX, selected);
-    SelectButton->SetInteractable(!selected);
     tweener.Kill();
     tweener = entity->TweenScale(selected ? kSelectedScale : 1.f, kScaleSeconds).SetEase(Ease::OutQuad);
 }

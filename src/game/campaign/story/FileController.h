@@ -2,16 +2,38 @@
 
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/Singleton.h"
+#include "game/data/tables/CampaignTables.h"
 
 namespace game {
+
+class Chapter;
+
+/// A short document that a chapter's stars unlock. It pays once, when it is first read.
+class FileInfo : public Object {
+public:
+    const Ref<FileData> data;
+
+    explicit FileInfo(const Ref<FileData>& row) : data(row) {}
+    Ref<Chapter> chapter() const;
+    bool unLocked() const;
+    bool collected() const;
+};
 
 /// The collectible files.
 class FileController : public Singleton<FileController> {
 public:
-    // TODO(select): the whole class.
-    void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    using Files = List<Ref<FileInfo>>;
+
+    /// One list for each chapter, in order.
+    List<Files> fileDataArray;
+    Chain<Ref<FileInfo>> onCollectFileReward;
+
+    void Init(const Ref<AsyncLoadProcess>& process);
+    void CollectFileReward(const Ref<FileInfo>& file);
+    /// The stars of all chapters that have files.
+    int GetCollectAllStar() const;
     /// Whether an unlocked file waits to be taken, in that list or in any.
-    bool CheckChapterFileListUnGet(std::optional<int> list = {}) const { return false; }
+    bool CheckChapterFileListUnGet(std::optional<int> list = {}) const;
 };
 
 }  // namespace game

@@ -5,11 +5,14 @@
 
 namespace game {
 
-/// The story plots.
+/// Shows each story scene until the player has it behind them.
 class PlotSystem : public Singleton<PlotSystem> {
 public:
-    // TODO(select): the whole class.
-    void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    void Init(const Ref<AsyncLoadProcess>& process);
+    /// Does nothing for a plot that was seen. `isNeedStop` pauses the battle meanwhile.
+    static void PlayPlot(int plotId, bool isNeedStop);
+    /// Records a won mission's plots as seen.
+    static void SavePlotData(int levelId);
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@ public:
     OrderedMap<int, Ref<PVPTalentRoleInfo>> pvpTalentRoleDic;
 
     float GetAllTalentValue(TalentType type) const { return 0; }
+    bool ShowRed() const { return false; }
 };
 
 }  // namespace game

@@ -1,0 +1,133 @@
+#include "apps/drive/Sight.h"
+#include "game/battle/GameResult.h"
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/daily/DailyChallenge.h"
+#include "game/campaign/govern/GovernController.h"
+#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/story/FileController.h"
+#include "game/campaign/story/PlotSystem.h"
+#include "game/campaign/story/PlotWindowUI.h"
+#include "game/data/enums/TaskEnums.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerData.h"
+#include "support/Game.h"
+
+namespace game {
+namespace {
+
+const List<TaskID> kThreeStars{TaskID::LevelComplete, TaskID::KillAllEnemy, TaskID::KillKeyAI};
+
+class CampaignModel : public support::GameTest {
+protected:
+    static Ref<Mission> Find(int id) { return Campaign().FindMission(id); }
+};
+
+TEST_F(CampaignModel, AWinOpensTheNextMissionAndKeepsTheBestStars) {
+    EXPECT_FALSE(Find(100102)->IsUnlocked());
+    Find(100101)->GetResult(kThreeStars);
+    EXPECT_EQ(Find(100102)->station, MissionStation::Running);
+    EXPECT_EQ(Campaign().CurrentMission(), Find(100102));
+
+    Find(100101)->GetResult({TaskID::LevelComplete});
+    EXPECT_EQ(CurrentChapter()->GetCollectStarsCount(), 3);
+    EXPECT_LT(Find(100101)->GoldFor(false), Find(100101)->GoldFor(true));
+}
+
+TEST_F(CampaignModel, OnlyTheFirstChaptersStoryAndBlackListCanBeReached) {
+    const auto isOpen = [](const Ref<Mission>& mission) { return mission->station == MissionStation::Running; };
+    List<int> won;
+    while (const Ref<Mission> next = Campaign().AllMissions().Find(isOpen)) {
+        ASSERT_FALSE(won.Contains(next->missionID));
+        won.Add(next->missionID);
+        next->SkipMission();
+    }
+    EXPECT_EQ(won.Count(), 13);
+    EXPECT_EQ(std::ranges::max(won), 200103);
+    EXPECT_LT(CurrentChapter()->governInfo->GetGovernValue(), CurrentChapter()->governInfo->GetGovernMaxValue());
+}
+
+TEST_F(CampaignModel, BeatingTheGovernorOpensTheNextChapterAndPaysTax) {
+    const Ref<GovernInfo> govern = CurrentChapter()->governInfo;
+    Find(600101)->UnlockMission();
+    Campaign().SelectMode(ModeType::BossGovern);
+    Find(600101)->SkipMission();  // It has no layout.
+    EXPECT_TRUE(Campaign().GetChapter(102)->IsUnLock());
+    ASSERT_EQ(govern->playerGovernState, PlayerGovernState::Govern);
+    EXPECT_EQ(govern->CollectReward(), 5);
+    EXPECT_EQ(govern->playerGovernState, PlayerGovernState::Wait);
+
+    GovernController::Instance().SetPassedFirstGovern(true);
+    govern->lastRefreshDate = govern->lastRefreshDate.AddHours(-9);
+    const int64_t period = std::exchange(govern->cd, 0);
+    EXPECT_FALSE(govern->TimerChangedStateOnce());
+    govern->cd = period;
+    EXPECT_TRUE(govern->TimerChangedStateOnce());
+    EXPECT_NE(govern->playerGovernState, PlayerGovernState::Wait);
+}
+
+TEST_F(CampaignModel, ADailyChallengeWinLeavesItsLandingOpen) {
+    Find(1500101)->UnlockMission();
+    Campaign().SelectMode(ModeType::Land);
+    LandMode::isDailyChallenge = true;
+    Find(1500101)->Complete({});
+    LandMode::isDailyChallenge = false;
+    EXPECT_EQ(Find(1500101)->station, MissionStation::Running);
+}
+
+TEST_F(CampaignModel, AModifierPoolThatIsTooSmallGivesWhatItHas) {
+    auto& modifiers = Table<DailyModifierData>().WhereList();
+    modifiers.RemoveIf([](const auto& row) { return row->type == 2; });
+    DailyChallenge::Instance().RandomModifier();
+    EXPECT_FALSE(DailyChallenge::Instance().dailyModifiers.IsEmpty());
+    EXPECT_TRUE(DailyChallenge::Instance().dailyModifiers2.IsEmpty());
+}
+
+class Story : public CampaignModel {};
+
+TEST_F(Story, AFileNeedsItsStarsAndPaysOnce) {
+    FileController& files = FileController::Instance();
+    const Ref<FileInfo> first = files.fileDataArray[0][0];
+    files.CollectFileReward(first);
+    EXPECT_FALSE(first->collected());
+
+    Find(100101)->GetResult(kThreeStars);
+    EXPECT_TRUE(files.CheckChapterFileListUnGet());
+    const int64_t before = Player::player->data->gold;
+    files.CollectFileReward(first);
+    files.CollectFileReward(first);
+    EXPECT_EQ(Player::player->data->gold, before + 200);
+
+    Open(WinName::FileUI);
+    Shot("files");
+    Tap("FileItemContent/Item");
+    Shot("file");
+    const auto reader = Windows().Get(WinName::FileSubpageWindowUI)->GetEntityBase<UIViewBase>();
+    const Ref<Entity> picture = reader->entity->FindDescendant("fileImage");
+    EXPECT_TRUE(picture->IsActive());
+    PressBack();
+    Open(WinName::FileSubpageWindowUI, {files.fileDataArray[0][1]});
+    EXPECT_FALSE(picture->IsActive());
+}
+
+TEST_F(Story, APlotRepeatsUntilItsMissionIsWon) {
+    PlotSystem::PlayPlot(999, true);
+    EXPECT_FALSE(PlotWindowUI::isOpen);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        PlotSystem::PlayPlot(100102, false);
+        Settle();
+        Shot("plot");
+        EXPECT_EQ(drive::TextOf("PlotWindowUI/nameText"), "Wren");
+        Tap("skipBtn");
+        Tap("skipBtn");
+        EXPECT_FALSE(PlotWindowUI::isOpen);
+    }
+    PlotSystem::SavePlotData(100102);
+    PlotSystem::PlayPlot(100102, false);
+    Settle();
+    EXPECT_FALSE(PlotWindowUI::isOpen);
+}
+
+}  // namespace
+}  // namespace game
