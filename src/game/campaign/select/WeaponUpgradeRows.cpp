@@ -36,7 +36,8 @@ void CurrentMissionWeaponPro::SetValue(float currentWeaponPro, float partChanged
 }
 
 void LevelUpWeaponPartSelecter::RefreshCanCollect() {
-    const Ref<WeaponPartInfo> next = WeaponSystem::Instance().currShowWeapon->GetNextLevelPart(PartType);
+    const Ref<WeaponPartInfo> part = WeaponSystem::Instance().currShowWeapon->partInfo.GetOr(PartType);
+    const Ref<WeaponPartInfo> next = part ? part->nextLevel() : nullptr;
     SetShown(CanCollectObj, next && next->CanCollectWeaponPart());
 }
 
