@@ -1,6 +1,7 @@
 #include "game/app/GamePlay.h"
 
 #include "engine/input/Input.h"
+#include "game/app/LoginState.h"
 #include "game/app/GameHooks.h"
 #include "game/core/GameDebug.h"
 #include "game/core/time/TimerMgr.h"
@@ -19,7 +20,7 @@ void GamePlay::OnCreate() {
     GameHooks::OnGameUpdate +=
         {&ScreenOrientationListener::Instance(), &ScreenOrientationListener::CheckScreenOrientation};
     GameDebug::ActiveLog(false);
-    // TODO(app): read the stored server token and its expiry.
+    LoginState::Instance().Load();
 }
 
 void GamePlay::Start() { StartRoutine(StartUpOrGiveUp()); }

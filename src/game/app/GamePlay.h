@@ -21,10 +21,16 @@ public:
     bool isDebug = false;
     /// The player has a consent to revoke.
     bool IsEU = false;
+    /// The server offers the forum.
+    bool isOpenTencentForum = true;
 
     void Describe(Fields& fields) override { FIELDS(gameCurve); }
 
     void OnBackKey();
+    /// Reminds a player who has got some way to sign in.
+    static void PopUpSettingLogin();
+    /// Asks the ranked activities for the player's entry.
+    static void GetRankListInfo();
     virtual void ExitGame();
 
 protected:
@@ -50,6 +56,10 @@ private:
     Routine StartFeatures();
     Routine StartRemainingSystems();
     void FinishStartUp();
+    void AskForForum();
+    void EnterMenu();
+    void NewSeasonStart();
+    void OnEnterSeasonFailed();
     /// Runs one manager's `Init` to its end, telling the watchdog `tip` first unless that is empty.
     template <class Manager>
     Routine InitStep(std::string tip);
@@ -59,6 +69,7 @@ private:
     const Ref<AsyncLoadProcess> stepDone = New<AsyncLoadProcess>();
     DateTime m_record;
     DateTime leaveDate;
+    int enterSeasonFailedNum = 0;
 };
 
 }  // namespace game

@@ -1,19 +1,36 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/core/AsyncLoadProcess.h"
 
 namespace game {
 
-/// The player's settings.
-struct PlayerSetting {
-    // TODO(app): the whole class.
+/// The player's settings. Vibration is stored at once, the others by `UpdatePlayerSetting`.
+class PlayerSetting {
+public:
     static inline Chain<> OnAudioSetChanged;
-    static inline bool m_OpenAudio = true;
-    static inline bool m_OpenEffect = true;
 
-    static bool openAudio() { return m_OpenAudio; }
-    static bool openEffect() { return m_OpenEffect; }
-    static bool OpenVibrate() { return true; }
+    static void Init(const Ref<AsyncLoadProcess>& process);
+    static void UpdatePlayerSetting();
+
+    /// Music, and sound effects.
+    static bool openAudio() { return music; }
+    static bool openEffect() { return effects; }
+    static void SetOpenAudio(bool isOn);
+    static void SetOpenEffect(bool isOn);
+    static bool OpenVibrate();
+    static void SetOpenVibrate(bool isOn);
+    /// How far a drag turns the aim, from 0 to 1.
+    static double sensitivity() { return turning; }
+    static void SetSensitivity(double value) { turning = value; }
+    /// The name of a `LanguageEnum`.
+    static const std::string& language() { return languageName; }
+    static void SetLanguage(std::string name);
+
+private:
+    static inline bool music = true;
+    static inline bool effects = true;
+    static inline double turning = 0.5;
+    static inline std::string languageName;
 };
 
 }  // namespace game

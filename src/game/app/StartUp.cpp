@@ -69,7 +69,7 @@ void Tip(std::string tip) { ProgressTipTools::Instance().AddProgress(std::move(t
 
 void OnNewDay(DateTime) {
     WeaponSystem::Instance().UpdateDiscountWeaponInfo();
-    // TODO(app): register the push notifications.
+    PushSystem::RegistPush();
 }
 
 /// Names the step that start-up is stuck at, on the start-up picture.
@@ -81,13 +81,21 @@ void LongTimeWaitCallBack(bool error) {
     picture->Find("ErrorLogText")->Get<Label>()->SetText(error ? watchdog.ErrorTip() : "");
 }
 
-void EnterMenu() {
-    UIController::Instance().SwichUIGameStation(GameStation::UI);
-    Delay::Frames(2, [] {
-        if (const Ref<Entity> picture = UIController::commpont()->StartLoading) picture->Destroy();
-    });
-    UIController::Instance().OpenWin(WinName::SubpageUI);
-    // TODO(app): hear of a new season, and settle an unfinished PVP match as lost.
+/// Once a server day, unless the server has said not to.
+void RequestPVPServer() {
+    if (Player::player->PVPLock() || LocalFileMgr::GetInt(ConstKey::IsNeedRequestPVPServer, 0) != 0) return;
+    const int64_t today = TimeUtil::GetServerTimeNow().Date().Ticks();
+    if (TryParseInt64(LocalFileMgr::GetString(ConstKey::lastRequestPVPServerTime)).value_or(0) >= today) return;
+    PVPServer::Instance().JudgePVPVersion();
+    LocalFileMgr::SetString(ConstKey::lastRequestPVPServerTime, std::to_string(today));
+}
+
+void OnSeasonEnd() {
+    SeasonSystem& seasons = SeasonSystem::Instance();
+    seasons.EnterSeasonFailed = false;
+    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::NewSeasonPopWin);
+    if (seasons.currentSeasonInfo == seasons.realCurrentSeasonInfo) return seasons.UpdateSeasonData();
+    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::SeasonEndGiftPopWin);
 }
 
 }  // namespace
@@ -146,7 +154,7 @@ Routine GamePlay::StartFramework() {
     SDKMgr& sdk = SDKMgr::Instance();
     Tip("InitALLSDK");
     sdk.InitALLSDK();
-    // TODO(app): mark the version text unless Platform::IsProductionServer.
+    if (!Platform::Instance().IsProductionServer()) UIController::commpont()->VersionText->SetText(fmt::format("V {}测试服务器", kAppVersion));
     Tip("HideSplash");
     sdk.MyCommon->HideSplash();
     sdk.MyCommon->IsEU({this, [this](bool isInEU) { IsEU = isInEU; }});
@@ -154,7 +162,7 @@ Routine GamePlay::StartFramework() {
     Tip("Signin.init");
 
     Tip("InitFPSAndQuality");
-    // TODO(app): set the frame rate and quality.
+    Device::InitFPSAndQuality();
 
     Tip("GM.Instance.InitGame");
     GM::InitGame();
@@ -174,7 +182,9 @@ Routine GamePlay::StartFramework() {
     Log("DownloadMgr Init");
 
     co_await InitStep<DataMgr>("DataMgr.Init");
-    // TODO(app): initialise PlayerSetting.
+    Tip("PlayerSetting.Init");
+    PlayerSetting::Init(stepDone);
+    Log("PlayerSetting.Init");
     co_await InitStep<TimerMgr>("TimerMgr.Init");
     co_await InitStep<LanguageController>("LanguageController.Init");
     co_await InitStep<VersionManager>("");
@@ -188,7 +198,7 @@ Routine GamePlay::StartProfile() {
     Log("Player.Init");
 
     Tip("RequestPVPServer");
-    // TODO(app): the daily PVP version request.
+    RequestPVPServer();
 
     Tip("GovernController");
     GovernController::Instance().Init();
@@ -220,7 +230,7 @@ Routine GamePlay::StartFeatures() {
     // TODO(activities): initialise NewbieTaskController.
 
     Tip("NewbieTask.Init");
-    // TODO(app): ask for the forum's feature switch.
+    AskForForum();
 
     Events::Event_GamePlay.Dispatch();
     AudioController::Instance().Init();
@@ -245,12 +255,40 @@ Routine GamePlay::StartRemainingSystems() {
 void GamePlay::OnInitComplete(const Ref<AsyncLoadProcess>& process) {
     CanvasFiter::Instance->ResetCanvasFiter();
     RootCanvas::ResetCanvas();
-    // TODO(app): unlock the PVP currency once PVP is unlocked.
+    if (!Player::player->PVPLock()) Player::player->SetPlayerUnlockPVPgold();
     AudioController::Instance().Play(AudioName::UI_Music, true);
-    // TODO(app): stay out of the menu when the PVP version check has answered VersionLimit.
-    EnterMenu();
+    if (PVPServer::Instance().requestVersionResult != PVPVersionResult::VersionLimit) EnterMenu();
     Display::SetKeepAwake(true);
     process->SetComplete();
+}
+
+void GamePlay::AskForForum() {
+    const auto take = [this](bool isOpen, const Json&) {
+        isOpenTencentForum = isOpen;
+        Events::Event_TencentForum.Dispatch();
+    };
+    ConfigService::Instance().GetConfig(E_ConfigType::ForumLink, {this, take});
+}
+
+void GamePlay::EnterMenu() {
+    UIController::Instance().SwichUIGameStation(GameStation::UI);
+    Delay::Frames(2, [] {
+        if (const Ref<Entity> picture = UIController::commpont()->StartLoading) picture->Destroy();
+    });
+    UIController::Instance().OpenWin(WinName::SubpageUI);
+    Events::NewSeasonStart.Register({this, &GamePlay::NewSeasonStart});
+    RankSystem::Instance().TryForceLose();
+}
+
+void GamePlay::NewSeasonStart() { SeasonSystem::SeasonEnd(&OnSeasonEnd, {this, &GamePlay::OnEnterSeasonFailed}); }
+
+void GamePlay::OnEnterSeasonFailed() {
+    constexpr int kMostRetries = 5;
+    constexpr float kRetrySeconds = 2;
+    SeasonSystem::Instance().EnterSeasonFailed = true;
+    if (enterSeasonFailedNum == kMostRetries) return;
+    ++enterSeasonFailedNum;
+    Delay::Seconds(kRetrySeconds, {this, &GamePlay::NewSeasonStart});
 }
 
 void GamePlay::FinishStartUp() {

@@ -182,7 +182,7 @@ TEST(TextContent, JoinsTheAreasAndFillsGapsFromEnglish) {
 }
 
 TEST(RecordContent, BecomesJsonThatTheRecordReads) {
-    support::AddContent({{"levels/a.yaml", R"(
+    support::AddContent({{"guides/a.yaml", R"(
         One: {record: Route, name: 1.50, glow: Flicker, stops: [[1, 2, 3]]}
         Many: {record: Route, rows: [{name: a}, {name: b}]}
     )"}});

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/core/Singleton.h"
+#include "game/sdk/facades/AccountSDKBase.h"
+
+namespace game {
+
+struct PlayerAccountData;
+
+/// The player's account with the device's account service, and the cloud archive that it keeps. A request that needs a
+/// login fails at once without one.
+class AccountManager : public Singleton<AccountManager> {
+public:
+    /// Empty before the first login of the run.
+    Ref<PlayerAccountData> playerAccount;
+    bool isLoginSuccess = false;
+    bool isLoging = false;
+    bool isUploading = false;
+
+    /// Of the current login; `None` without one.
+    static E_Channel curChannel();
+
+    /// The service chooses the channel. The waiting overlay shows meanwhile.
+    void Login(Completion<bool> callback);
+    void QuiteAccount();
+    /// Also wipes the device's data.
+    void DeleteAccount(Completion<bool> callback);
+
+    /// An automatic one waits for the end of start-up, and is dropped while another is under way.
+    void Upload(bool isAuto, Completion<bool> callback);
+    /// The callback gets the archive; it is empty when the account has none or the request failed.
+    void Download(Completion<std::string> callback);
+    /// Replaces the save. False, with the save as it was, for a bad archive.
+    static bool WriteData(const std::string& archive);
+
+private:
+    void GetGUID(Completion<std::string> callback);
+    void OnLoginSuccess(const AccountLoginInfo& info);
+    void OnOtherAccountsArchive(const std::string& archive);
+    void FinishLogin(bool isLoggedIn);
+    void DoUpload(const Completion<bool>& callback);
+    void OnDownloadFail(const AccountFail& fail, const Completion<std::string>& callback);
+    void ShowBan() const;
+    bool HasLogin() const;
+
+    Completion<bool> onLogin;
+};
+
+}  // namespace game

@@ -1,0 +1,221 @@
+#include "engine/input/Clipboard.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Slider.h"
+#include "game/app/Device.h"
+#include "game/app/GamePlay.h"
+#include "game/app/PlayerSetting.h"
+#include "game/app/settings/SettingContentType.h"
+#include "game/app/settings/SettingControls.h"
+#include "game/app/signin/SaveCloudNode.h"
+#include "game/app/signin/SignInNodes.h"
+#include "game/core/ConstKey.h"
+#include "game/core/language/LanguageController.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/store/LocalFileMgr.h"
+#include "game/resources/HUtils.h"
+#include "game/sdk/Platform.h"
+#include "game/sdk/SDKMgr.h"
+#include "game/sdk/facades/CommonBase.h"
+#include "game/shop/RedeemManager.h"
+#include "game/shop/RewardTipController.h"
+#include "game/ui/framework/BlackFlyTipSpawner.h"
+#include "game/ui/framework/ToggleGroup.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIViewBase.h"
+
+namespace game {
+namespace {
+
+/// Options, language, account and gift codes. It optionally takes the page to show.
+class SettingWindowUI : public UIViewBase {
+    void Describe(Fields& fields) override;
+    void OnChildStart() override;
+    void Refresh(const Args& args) override;
+    void OnPhysicalBack() override { CloseSelf(); }
+    void OnCloseStart() override;
+
+    void BindOptions();
+    void BindAccount();
+    void RefreshOptions();
+    void RefreshAccount();
+    void SwtichContent(SettingContentType type);
+    void ExchangeCDKey();
+    void DeleteAccount();
+
+    /// By `SettingContentType`.
+    List<Weak<Entity>> pages;
+    List<Weak<UIBtnBase>> tabs;
+    Weak<Widget> Content1;
+    Weak<Entity> ButtonsContent;
+    Weak<SettingToggle> musicToggle, soundToggle, VibrateToggle;
+    Weak<Slider> sensitivitySlider;
+    Weak<Label> SliderValueText, userIDText;
+    /// By `Quality`, and by `LanguageEnum` from its first language.
+    List<Weak<SettingToggle>> qualityToggles, languageToggles;
+    Weak<UIBtnBase> deleteDataBtn, delectBtn, UnsubscribeBtn, ContactUsBtn, copyBtn, adsEUBtn, ExchangeCDKeyButton;
+    Weak<InputField> InputCDKey;
+
+    const Ref<ToggleGroup<Quality>> QualityToggleGroup = New<ToggleGroup<Quality>>();
+    const Ref<ToggleGroup<LanguageEnum>> languageToggleGroup = New<ToggleGroup<LanguageEnum>>();
+    bool canClickCDK = true;
+};
+
+UIController& Windows() { return UIController::Instance(); }
+
+void Warn(std::string_view messageKey, const Completion<>& confirm) {
+    Windows().PopupWin(WinName::MessagePopUI, {Tr("warn001"), Tr(messageKey), Tr("4.1New07"), confirm});
+}
+
+Routine Wipe() {
+    DataMgr::Instance().DeleteAllData();
+    co_await RealSeconds(0.3f);
+    LocalFileMgr::RemoveAllKey();
+    co_await RealSeconds(0.1f);
+    const Completion<> exit{GamePlay::Instance(), &GamePlay::ExitGame};
+    Windows().PopupWin(WinName::MessageTwoPopUI, {Tr("warn001"), Tr("ClearLocalData03"), exit, exit});
+}
+
+void ShowRedemption(const std::optional<Redemption>& redemption) {
+    using Tip = RewardTipController::RewardType;
+    if (!redemption) return BlackFlyTipSpawner::Say("CDK11");
+    for (const auto& [property, id, count] : redemption->rewards) {
+        switch (property) {
+            case PropertyType::Diamond: RewardTipController::AddReward({Tip::Diamond, count}); break;
+            case PropertyType::Gold: RewardTipController::AddReward({Tip::Coin, count}); break;
+            case PropertyType::Vigor: RewardTipController::AddReward({Tip::Vigor, count}); break;
+            case PropertyType::SkillPage: RewardTipController::AddReward({Tip::skillCard, count}); break;
+            case PropertyType::Weapon:
+                // TODO(stores): hand the window the weapon `id` when it starts.
+                Windows().PopupWin(WinName::BuySuccessWindowUI);
+                return;
+            case PropertyType::NoAd: Windows().PopupWin(WinName::GeneralTipWindowUI, {Tr("CDK12")}); return;
+            // TODO(events): for Week and Month, queue the privilege card's diamonds and stamina.
+            default: break;
+        }
+    }
+    if (!redemption->cards) return RewardTipController::ShowRewardTip();
+    Windows().PopupWin(WinName::ShowCardPop, {redemption->cards});
+}
+
+void SettingWindowUI::Describe(Fields& fields) {
+    UIViewBase::Describe(fields);
+    FIELDS(pages, tabs, Content1, ButtonsContent, musicToggle, soundToggle, VibrateToggle, sensitivitySlider);
+    FIELDS(SliderValueText, userIDText, qualityToggles, languageToggles, InputCDKey, ExchangeCDKeyButton);
+    FIELDS(deleteDataBtn, delectBtn, UnsubscribeBtn, ContactUsBtn, copyBtn, adsEUBtn);
+}
+
+void SettingWindowUI::OnChildStart() {
+    UIViewBase::OnChildStart();
+    for (int page = 0; page < tabs.Count(); ++page) tabs[page]->AddListener(this, &SettingWindowUI::SwtichContent, static_cast<SettingContentType>(page));
+    ExchangeCDKeyButton->AddListener({this, &SettingWindowUI::ExchangeCDKey});
+    BindOptions();
+    BindAccount();
+}
+
+void SettingWindowUI::BindOptions() {
+    musicToggle->onSelectedChanged += &PlayerSetting::SetOpenAudio;
+    soundToggle->onSelectedChanged += &PlayerSetting::SetOpenEffect;
+    VibrateToggle->onSelectedChanged += &PlayerSetting::SetOpenVibrate;
+    sensitivitySlider->onValueChanged += {this, [this](float value) {
+        PlayerSetting::SetSensitivity(value);
+        RefreshOptions();
+    }};
+
+    for (int level = 0; level < qualityToggles.Count(); ++level) QualityToggleGroup->AddToggle(static_cast<Quality>(level), qualityToggles[level]);
+    QualityToggleGroup->onValueChanged += [](Quality level) { Device::SetQuality(std::min(level, Quality::High)); };
+    for (int index = 0; index < languageToggles.Count(); ++index) languageToggleGroup->AddToggle(static_cast<LanguageEnum>(index + 1), languageToggles[index]);
+    languageToggleGroup->onValueChanged += [](LanguageEnum language) {
+        LanguageController::Instance().ChangeLanguage(language);
+        PlayerSetting::SetLanguage(ToString(language));
+    };
+}
+
+void SettingWindowUI::BindAccount() {
+    const Ref<CommonBase> device = SDKMgr::Instance().MyCommon;
+    ContactUsBtn->AddListener({device, &CommonBase::ContactUs});
+    adsEUBtn->AddListener({device, &CommonBase::RevocationUMP});
+    UnsubscribeBtn->AddListener([] { NetWorkHttp::OpenWeb(Settings::GetString("links.subscriptions")); });
+    copyBtn->AddListener({this, [this] { Clipboard::SetText(userIDText->GetText()); }});
+    deleteDataBtn->AddListener([] { Warn("ClearLocalData02", [] { engine::StartRoutine(Wipe()); }); });
+    delectBtn->AddListener({this, [this] { Warn("4.1New02", {this, &SettingWindowUI::DeleteAccount}); }});
+}
+
+void SettingWindowUI::Refresh(const Args& args) {
+    UIViewBase::Refresh(args);
+    const bool hasPage = !args.IsEmpty() && args[0].Is<SettingContentType>();
+    SwtichContent(hasPage ? args[0].As<SettingContentType>() : SettingContentType::Option);
+    const bool hasTabs = Windows().uiGameStation != GameStation::Battle;
+    ButtonsContent->SetActive(hasTabs);
+    Content1->SetAnchoredX(hasTabs ? 190 : 0);
+    RefreshOptions();
+    RefreshAccount();
+
+    const Ref<Entity> giftTab = tabs.Last()->entity;
+    giftTab->SetActive(false);
+    RedeemManager::Instance().GetServerActivityConfig({giftTab, [giftTab](bool canRedeem, bool isKnown) { giftTab->SetActive(canRedeem && isKnown); }});
+}
+
+void SettingWindowUI::RefreshOptions() {
+    musicToggle->SwitchTo(PlayerSetting::openAudio());
+    soundToggle->SwitchTo(PlayerSetting::openEffect());
+    VibrateToggle->SwitchTo(PlayerSetting::OpenVibrate());
+    const auto sensitivity = static_cast<float>(PlayerSetting::sensitivity());
+    sensitivitySlider->SetValueQuietly(sensitivity);
+    SliderValueText->SetText(std::to_string(static_cast<int>(sensitivity * 100)));
+    QualityToggleGroup->SwitchView(Device::quality);
+    languageToggleGroup->SwitchView(LanguageController::Instance().currentLanguage);
+}
+
+void SettingWindowUI::RefreshAccount() {
+    const Ref<FSMTree> tree = New<FSMTree>(New<DownLoadCloudNode>());
+    tree->Root()->AddNoNode(tree->Root()->AddYesNode(New<ServerBindNode>(LoginType::Default, true)));
+    tree->Run();
+    userIDText->SetText("UID:" + LocalFileMgr::GetString(ConstKey::PlayerServerUID));
+    UnsubscribeBtn->entity->SetActive(Player::player->CheckHavePVPPremium() || Player::player->IsVip());
+    adsEUBtn->entity->SetActive(GamePlay::Instance()->IsEU);
+}
+
+void SettingWindowUI::OnCloseStart() {
+    UIViewBase::OnCloseStart();
+    PlayerSetting::UpdatePlayerSetting();
+}
+
+void SettingWindowUI::SwtichContent(SettingContentType type) {
+    for (int page = 0; page < pages.Count(); ++page) {
+        const bool isShown = page == static_cast<int>(type);
+        pages[page]->SetActive(isShown);
+        tabs[page]->SetInteractable(!isShown);
+        tabs[page]->entity->Find("Selected")->SetActive(isShown);
+    }
+    InputCDKey->SetTextQuietly("");
+}
+
+void SettingWindowUI::ExchangeCDKey() {
+    constexpr float kPauseSeconds = 3;
+    if (!std::exchange(canClickCDK, false)) return;
+    Delay::Seconds(kPauseSeconds, {this, [this] { canClickCDK = true; }});
+    RedeemManager::Instance().Redeem(InputCDKey->GetText(), &ShowRedemption);
+}
+
+void SettingWindowUI::DeleteAccount() {
+    constexpr int kTimeoutSeconds = 30;
+    if (!HUtils::isNetworking()) {
+        CloseSelf();
+        Windows().PopupWin(WinName::UniversalPopWin, {Tr("PVPwar01"), Tr("download01"), nullptr, nullptr, Tr("mp52")});
+        return;
+    }
+    const auto read = [](const std::string& text) {
+        const Json reply = Json::TryParse(text);
+        if (!reply.Has("code") || reply["code"].ToText() != "200") return BlackFlyTipSpawner::Say("download01");
+        engine::StartRoutine(Wipe());
+    };
+    NetWorkHttp::Get(Platform::Instance().Server_Address + "api/v1/user/unbind", read, {}, kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+}
+
+REGISTER_CLASS(SettingWindowUI);
+
+}  // namespace
+}  // namespace game
