@@ -1,12 +1,17 @@
 #include "game/app/GamePlay.h"
 
 #include "engine/input/Input.h"
-#include "game/app/LoginState.h"
+#include "game/activities/rank/RankedActivity.h"
 #include "game/app/GameHooks.h"
+#include "game/app/LoginState.h"
+#include "game/app/settings/SettingContentType.h"
+#include "game/campaign/ChapterController.h"
 #include "game/core/GameDebug.h"
+#include "game/core/language/LanguageController.h"
 #include "game/core/time/TimerMgr.h"
 #include "game/data/store/DataMgr.h"
 #include "game/sdk/GA.h"
+#include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/fitting/SafeArea.h"
 
@@ -63,6 +68,23 @@ void GamePlay::OnFocus(bool hasFocus) {
     }
     GameHooks::OnBackApplication.CallGuarded("OnBackApplication", (DateTime::Now() - leaveDate).TotalSeconds());
     GameDebug::Log("回到游戏{}", TimerMgr::GetNow().Format());
+}
+
+void GamePlay::PopUpSettingLogin() {
+    if (LoginState::Instance().ServerLoginSuccess || ChapterController::Instance().GetNearestChapter()->index < 2)
+        return;
+    const Completion<> openAccount = [] {
+        UIController::Instance().PopupWin(WinName::SettingWindowUI, {SettingContentType::Account});
+    };
+    PopWinCtrl::Instance().PushPopWin(
+        WinName::SubpageUI, WinName::UniversalPopWin,
+        {Tr("set015"), Tr("set014"), nullptr, openAccount, Tr("Weapon011"), Tr("Equip036")});
+}
+
+void GamePlay::GetRankListInfo() {
+    ChallengeSystem::Instance().RequestUserInfo();
+    DayRankListSystem::Instance().RequestUserInfo();
+    // TODO(pvp): the weekly list too.
 }
 
 void GamePlay::ExitGame() {

@@ -8,7 +8,9 @@
 namespace game {
 namespace {
 
-void StoreSecret(std::string_view key, std::string_view text) { LocalFileMgr::SetString(key, GameEncryption::AESEncryptionString(text)); }
+void StoreSecret(std::string_view key, std::string_view text) {
+    LocalFileMgr::SetString(key, GameEncryption::AESEncryptionString(text));
+}
 
 /// Empty when it is missing or damaged.
 std::string ReadSecret(std::string_view key) {
@@ -28,7 +30,8 @@ std::string_view GetLoginTypeConstKey(LoginType type) {
 
 void LoginState::Load() {
     ServerToken = ReadSecret(ConstKey::PlayerServerToken);
-    ServerEndTime = Util::ConvertUnixTimeToDateTime(TryParseInt64(LocalFileMgr::GetString(ConstKey::PlayerServerEndTime)).value_or(0));
+    ServerEndTime = Util::ConvertUnixTimeToDateTime(
+        TryParseInt64(LocalFileMgr::GetString(ConstKey::PlayerServerEndTime)).value_or(0));
 }
 
 void LoginState::SignIn(const Json& reply) {
@@ -61,7 +64,8 @@ void LoginState::SetBoundID(LoginType type, const std::string& id) {
 }
 
 void LoginState::ReadBindings(const Json& bindings) {
-    for (const auto& [type, member] : {std::pair(LoginType::google, "g"), {LoginType::apple, "a"}, {LoginType::facebook, "f"}})
+    for (const auto& [type, member] :
+         {std::pair(LoginType::google, "g"), {LoginType::apple, "a"}, {LoginType::facebook, "f"}})
         SetBoundID(type, bindings.Has(member) ? bindings[member].ToText() : "");
 }
 

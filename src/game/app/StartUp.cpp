@@ -4,9 +4,11 @@
 #include "game/activities/rank/RankedActivity.h"
 #include "game/ai/actor/AnimatorControllerMgr.h"
 #include "game/ai/actor/BehaviorMgr.h"
+#include "game/app/Device.h"
 #include "game/app/GM.h"
 #include "game/app/GameHooks.h"
 #include "game/app/GamePlay.h"
+#include "game/app/PlayerSetting.h"
 #include "game/app/ProgressTipTools.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/camera/CameraController.h"
@@ -16,14 +18,18 @@
 #include "game/campaign/story/FileController.h"
 #include "game/campaign/story/PlotSystem.h"
 #include "game/core/AppVersion.h"
+#include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
+#include "game/core/device/PushSystem.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/tasks/CoroutineMgr.h"
 #include "game/core/time/NetTimeService.h"
+#include "game/core/time/TimeUtil.h"
 #include "game/core/time/TimerMgr.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
+#include "game/data/store/LocalFileMgr.h"
 #include "game/events/PrivilegeCardSystem.h"
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/events/mail/MailManager.h"
@@ -33,7 +39,9 @@
 #include "game/guide/GuideSystem.h"
 #include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/modes/gamble/GambleSystem.h"
+#include "game/net/ConfigService.h"
 #include "game/net/GVEServer.h"
+#include "game/net/PVPServer.h"
 #include "game/net/season/SeasonSystem.h"
 #include "game/progression/CultivateSystem.h"
 #include "game/progression/equipment/EquipmentSkillSystem.h"
@@ -46,6 +54,7 @@
 #include "game/resources/download/DownloadMgr.h"
 #include "game/sdk/DroppedOrders.h"
 #include "game/sdk/GA.h"
+#include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/sdk/facades/CommonBase.h"
@@ -57,6 +66,7 @@
 #include "game/shop/ShopAdRewardSystem.h"
 #include "game/shop/SpeacialSystem.h"
 #include "game/skills/SkillManager.h"
+#include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/fitting/RootCanvas.h"
@@ -154,7 +164,8 @@ Routine GamePlay::StartFramework() {
     SDKMgr& sdk = SDKMgr::Instance();
     Tip("InitALLSDK");
     sdk.InitALLSDK();
-    if (!Platform::Instance().IsProductionServer()) UIController::commpont()->VersionText->SetText(fmt::format("V {}测试服务器", kAppVersion));
+    if (!Platform::Instance().IsProductionServer())
+        UIController::commpont()->VersionText->SetText(fmt::format("V {}测试服务器", kAppVersion));
     Tip("HideSplash");
     sdk.MyCommon->HideSplash();
     sdk.MyCommon->IsEU({this, [this](bool isInEU) { IsEU = isInEU; }});

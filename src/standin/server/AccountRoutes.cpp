@@ -23,11 +23,14 @@ std::string NewId() { return Hex::Lower(Crypto::RandomBytes(8)); }
 /// The member that holds a user's id with that channel: "g", "a" or "f".
 std::string ChannelKey(const Call& call) {
     const std::string type = call.Text("type");
-    if ((type != "google" && type != "apple" && type != "facebook") || call.Text("token").empty()) throw GameServer::Refusal{kBadCredentials};
+    if ((type != "google" && type != "apple" && type != "facebook") || call.Text("token").empty())
+        throw GameServer::Refusal{kBadCredentials};
     return type.substr(0, 1);
 }
 
-std::string TextOf(const Json& object, std::string_view member) { return object.Has(member) ? object[member].AsString() : ""; }
+std::string TextOf(const Json& object, std::string_view member) {
+    return object.Has(member) ? object[member].AsString() : "";
+}
 
 struct Accounts {
     GameServer& server;
@@ -40,7 +43,9 @@ struct Accounts {
         return bindings;
     }
 
-    std::string OwnerOf(const std::string& channel, const std::string& channelId) const { return TextOf(server.Section("owners"), channel + channelId); }
+    std::string OwnerOf(const std::string& channel, const std::string& channelId) const {
+        return TextOf(server.Section("owners"), channel + channelId);
+    }
 
     void Link(const std::string& id, const std::string& channel, const std::string& channelId) const {
         User(id).Set(channel, channelId);
@@ -72,7 +77,8 @@ struct Accounts {
     }
 
     Json Delete(const Call& call) const {
-        for (const std::string channel : {"g", "a", "f"}) server.Section("owners").Set(channel + TextOf(User(call.playerId), channel), "");
+        for (const std::string channel : {"g", "a", "f"})
+            server.Section("owners").Set(channel + TextOf(User(call.playerId), channel), "");
         return User(call.playerId) = Json::Object();
     }
 

@@ -40,11 +40,16 @@ void GameServer::Open(Server& server, const std::string& basePath) {
     const std::shared_ptr<GameServer> game(new GameServer(server, basePath));
     game->self_ = game;
     game->Route("activity/config", TellFeature, Access::Public);
+    AddAccountRoutes(*game);
     AddSeasonRoutes(*game);
     AddRankListRoutes(*game);
 }
 
 void GameServer::Route(const std::string& path, Handler handler, Access access) {
+    RouteFlat(path, [handler](const Call& call) { return Json::Object({{"data", handler(call)}}); }, access);
+}
+
+void GameServer::RouteFlat(const std::string& path, Handler handler, Access access) {
     server_.Route(basePath_ + "api/v1/" + path, [self = self_.lock(), handler, access](const Request& request) {
         return self->Answer(request, handler, access);
     });
@@ -68,9 +73,10 @@ Reply GameServer::Answer(const Request& request, const Handler& handler, Access 
 
     Json answer;
     try {
-        answer = Json::Object({{"code", 200}, {"data", handler({request, player ? player->AsString() : ""})}});
+        answer = handler({request, player ? player->AsString() : ""});
+        answer.Set("code", 200);
     } catch (const Refusal& refusal) {
-        answer = Json::Object({{"code", refusal.code}});
+        answer = Json::Object({{"code", refusal.code}, {"msg", "refused"}});
     }
     if (std::string state = state_.Dump(); state != saved_) {
         Files::Write(file_, state);

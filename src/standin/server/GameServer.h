@@ -33,6 +33,8 @@ public:
 
     /// `path` is below "api/v1/". Without a valid token a `SignedIn` route answers status 401.
     void Route(const std::string& path, Handler handler, Access access = Access::SignedIn);
+    /// The same for an answer whose members stand beside `code`.
+    void RouteFlat(const std::string& path, Handler handler, Access access = Access::SignedIn);
     /// A member of the saved state, made as an object if it is new. Changes are saved after each request.
     engine::Json& Section(std::string_view name);
     /// A new bearer token. Only its digest is saved.
@@ -53,6 +55,7 @@ private:
 /// The member of that name, made as an object if it is new.
 engine::Json& MemberOf(engine::Json& object, std::string_view name);
 
+void AddAccountRoutes(GameServer& server);
 void AddSeasonRoutes(GameServer& server);
 void AddRankListRoutes(GameServer& server);
 

@@ -33,7 +33,9 @@ void NoteSynchronised() { LocalFileMgr::SetDateTime("lastSynTime", DateTime::Now
 
 AccountOverview Overview() {
     const PlayerData& player = *Player::player->data;
-    return {player.level, player.diamond, player.gold, player.skillCardPacks, Player::player->IsVip(), ChapterController::Instance().GetNearestChapter()->chapterID};
+    return {
+        player.level,          player.diamond,          player.gold,
+        player.skillCardPacks, Player::player->IsVip(), ChapterController::Instance().GetNearestChapter()->chapterID};
 }
 
 }  // namespace
@@ -49,8 +51,9 @@ void AccountManager::Login(Completion<bool> callback) {
     onLogin = std::move(callback);
     WaitLoadingTools::SetActive(true);
     GetGUID({this, [this](const std::string& id) {
-        Service().Login(E_Channel::None, id, {this, &AccountManager::OnLoginSuccess}, {this, [this] { FinishLogin(false); }});
-    }});
+                 Service().Login(E_Channel::None, id, {this, &AccountManager::OnLoginSuccess},
+                                 {this, [this] { FinishLogin(false); }});
+             }});
 }
 
 void AccountManager::GetGUID(Completion<std::string> callback) {
@@ -63,7 +66,9 @@ void AccountManager::GetGUID(Completion<std::string> callback) {
         Table<PlayerAccountData>().Insert(playerAccount);
         callback(playerAccount->guid);
     };
-    NetWorkHttp::Get(Platform::Instance().Server_Address + "api/v1/activity/redeem", {this, read}, [callback](const std::string&) { callback(""); }, kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Get(
+        Platform::Instance().Server_Address + "api/v1/activity/redeem", {this, read},
+        [callback](const std::string&) { callback(""); }, kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 void AccountManager::OnLoginSuccess(const AccountLoginInfo& info) {
@@ -77,7 +82,8 @@ void AccountManager::OnLoginSuccess(const AccountLoginInfo& info) {
     playerAccount->SetToken(info.token, "login");
     playerAccount->region = info.region;
     playerAccount->secret = info.secret;
-    LocalFileMgr::SetInt(kChannelKey, static_cast<int>(TryParseEnum<E_Channel>(info.channel).value_or(E_Channel::None)));
+    LocalFileMgr::SetInt(kChannelKey,
+                         static_cast<int>(TryParseEnum<E_Channel>(info.channel).value_or(E_Channel::None)));
     isOtherAccount ? Download({this, &AccountManager::OnOtherAccountsArchive}) : FinishLogin(true);
 }
 
@@ -116,7 +122,8 @@ void AccountManager::DeleteAccount(Completion<bool> callback) {
         LocalFileMgr::RemoveAllKey();
         callback(true);
     };
-    Service().UnBindAccount(curChannel(), playerAccount->guid, playerAccount->token, playerAccount->secret, {this, wipe}, [callback](const AccountFail&) { callback(false); });
+    Service().UnBindAccount(curChannel(), playerAccount->guid, playerAccount->token, playerAccount->secret,
+                            {this, wipe}, [callback](const AccountFail&) { callback(false); });
 }
 
 // The archive
@@ -136,7 +143,8 @@ void AccountManager::DoUpload(const Completion<bool>& callback) {
     // An empty archive would replace a good one.
     const std::string archive = DataMgr::Instance().PlayerSql2Json();
     if (!HasLogin() || archive.empty()) return finish(false);
-    Service().SaveArchive(curChannel(), playerAccount->guid, playerAccount->token, archive, Overview(), {this, [finish] { finish(true); }}, {this, [finish] { finish(false); }});
+    Service().SaveArchive(curChannel(), playerAccount->guid, playerAccount->token, archive, Overview(),
+                          {this, [finish] { finish(true); }}, {this, [finish] { finish(false); }});
 }
 
 void AccountManager::Download(Completion<std::string> callback) {
@@ -145,7 +153,8 @@ void AccountManager::Download(Completion<std::string> callback) {
         const Json answer = Json::TryParse(text);
         callback(answer.Has("archive") ? answer["archive"].ToText() : "");
     };
-    Service().GetArchive(curChannel(), playerAccount->guid, playerAccount->token, read, {this, [=, this](const AccountFail& fail) { OnDownloadFail(fail, callback); }});
+    Service().GetArchive(curChannel(), playerAccount->guid, playerAccount->token, read,
+                         {this, [=, this](const AccountFail& fail) { OnDownloadFail(fail, callback); }});
 }
 
 void AccountManager::OnDownloadFail(const AccountFail& fail, const Completion<std::string>& callback) {
@@ -167,7 +176,8 @@ void AccountManager::ShowBan() const {
         Clipboard::SetText(Player::player->data->UID);
     };
     const Completion<> quit = [] { FrameLoop::RequestQuit(); };
-    UIController::Instance().PopupWin(WinName::CommonSelectPop, {Tr("SpecialMode0045"), copyId, quit, CommonSelectPop::kBothButtons});
+    UIController::Instance().PopupWin(WinName::CommonSelectPop,
+                                      {Tr("SpecialMode0045"), copyId, quit, CommonSelectPop::kBothButtons});
     BlackFlyTipSpawner::SpawnBlackTip({}, Tr("100753", playerAccount->guid));
 }
 

@@ -46,8 +46,10 @@ private:
 void LoginTypeItem::OnCreate() {
     login_btn->AddListener({this, &LoginTypeItem::OnSigninBtnFromSelectType});
     signOut_btn->AddListener({this, [this] {
-        PopWinCtrl::Instance().PopWinImmediately(WinName::UniversalPopWin, {Tr("warn001"), Tr("download18"), nullptr, Completion<>(this, &LoginTypeItem::SignOut)});
-    }});
+                                  PopWinCtrl::Instance().PopWinImmediately(
+                                      WinName::UniversalPopWin, {Tr("warn001"), Tr("download18"), nullptr,
+                                                                 Completion<>(this, &LoginTypeItem::SignOut)});
+                              }});
 }
 
 void LoginTypeItem::Refresh() {
@@ -66,21 +68,26 @@ void LoginTypeItem::OnSigninBtnFromSelectType() {
     }
     WaitLoadingTools::SetActive(true);
     const bool isFirstChannel = !LoginState::Instance().IsBind();
-    const Ref<FSMTree> tree = isFirstChannel ? Signin::ChannelTree(logintype) : BoundID().empty() ? BindingTree() : ConfirmingTree();
+    const Ref<FSMTree> tree = isFirstChannel      ? Signin::ChannelTree(logintype)
+                              : BoundID().empty() ? BindingTree()
+                                                  : ConfirmingTree();
     tree->showTip = BoundID().empty();
     tree->Run({this, [=, this] {
-        WaitLoadingTools::SetActive(false);
-        if (isFirstChannel && LoginState::Instance().ServerLoginSuccess) Events::Event_RefLoginAccount.Dispatch();
-        Refresh();
-    }});
+                   WaitLoadingTools::SetActive(false);
+                   if (isFirstChannel && LoginState::Instance().ServerLoginSuccess)
+                       Events::Event_RefLoginAccount.Dispatch();
+                   Refresh();
+               }});
 }
 
 // The channel is bound but disabled on this device: the player shows that the bound account is theirs.
 Ref<FSMTree> LoginTypeItem::ConfirmingTree() {
     const Ref<FSMTree> tree = New<FSMTree>(ChannelSignInNode::For(logintype));
     tree->Root()->AddYesAction({this, [this] {
-        BoundID() == ChannelSignInNode::UserID(logintype) ? LoginState::SetSignInType(logintype, true) : BlackFlyTipSpawner::Say("download15");
-    }});
+                                    BoundID() == ChannelSignInNode::UserID(logintype)
+                                        ? LoginState::SetSignInType(logintype, true)
+                                        : BlackFlyTipSpawner::Say("download15");
+                                }});
     return tree;
 }
 
@@ -127,8 +134,8 @@ class SignInPlayerPopUI : public UIViewBase {
     List<Ref<Sprite>> dic;
 };
 
-/// The cloud archive's panels. It takes the name of one: "C1" compares, "C2" asks for a restart, "C3" tells of a missing
-/// connection and "C5" confirms a download. "C6" is "C3" with the second argument as its text.
+/// The cloud archive's panels. It takes the name of one: "C1" compares, "C2" asks for a restart, "C3" tells of a
+/// missing connection and "C5" confirms a download. "C6" is "C3" with the second argument as its text.
 class GoogleCloudPopUI : public UIViewBase {
     void Describe(Fields& fields) override {
         UIViewBase::Describe(fields);
@@ -148,7 +155,8 @@ class GoogleCloudPopUI : public UIViewBase {
 };
 
 void GoogleCloudPopUI::OnChildStart() {
-    for (const Weak<UIBtnBase>& button : {c1CancleBtn, c3OKBtn, c5CancleBtn}) button->AddListener({this, &GoogleCloudPopUI::OnPhysicalBack});
+    for (const Weak<UIBtnBase>& button : {c1CancleBtn, c3OKBtn, c5CancleBtn})
+        button->AddListener({this, &GoogleCloudPopUI::OnPhysicalBack});
     c1DownloadBtn->AddListener(this, &GoogleCloudPopUI::ShowContent, "C5");
     c5OKBtn->AddListener({this, &GoogleCloudPopUI::SaveCloudData2Local});
     c2OKBtn->AddListener({this, [] { FrameLoop::RequestQuit(); }});
@@ -191,9 +199,9 @@ class LoginPop : public UIViewBase {
     }
     void OnChildStart() override {
         newGame->AddListener({this, [this] {
-            std::exchange(callBack, {})();
-            CloseSelf();
-        }});
+                                  std::exchange(callBack, {})();
+                                  CloseSelf();
+                              }});
     }
     void Refresh(const Args& args) override { callBack = ActionAt(args, 0); }
 

@@ -45,13 +45,17 @@ void SettingAccountInfoItem::Describe(Fields& fields) {
 }
 
 void SettingAccountInfoItem::OnCreate() {
-    loginBtn->AddListener({this, [this] { AccountManager::Instance().Login({this, &SettingAccountInfoItem::ShowLogin}); }});
+    loginBtn->AddListener(
+        {this, [this] { AccountManager::Instance().Login({this, &SettingAccountInfoItem::ShowLogin}); }});
     updateBtn->AddListener({this, [] { AccountManager::Instance().Upload(false, {}); }});
-    downloadBtn->AddListener({this, [this] { AccountManager::Instance().Download({this, &SettingAccountInfoItem::OnDownloaded}); }});
+    downloadBtn->AddListener(
+        {this, [this] { AccountManager::Instance().Download({this, &SettingAccountInfoItem::OnDownloaded}); }});
     quitBtn->AddListener(this, &SettingAccountInfoItem::AskToSignOut, CommonSelectPop::kBothButtons);
 }
 
-void SettingAccountInfoItem::InitItem() { ShowLogin(AccountManager::Instance().isLoginSuccess && AccountManager::curChannel() == curChannel); }
+void SettingAccountInfoItem::InitItem() {
+    ShowLogin(AccountManager::Instance().isLoginSuccess && AccountManager::curChannel() == curChannel);
+}
 
 void SettingAccountInfoItem::ShowLogin(bool isLoggedIn) {
     loginObj->SetActive(isLoggedIn);
@@ -63,16 +67,16 @@ void SettingAccountInfoItem::OnDownloaded(const std::string& archive) {
     if (archive.empty() || !AccountManager::WriteData(archive)) return BlackFlyTipSpawner::Say("Save14");
     WaitLoadingTools::SetActive(true);
     Delay::RealSeconds(kWaitSeconds, {this, [this] {
-        WaitLoadingTools::SetActive(false);
-        AskToSignOut(CommonSelectPop::kConfirmOnly);
-    }});
+                                          WaitLoadingTools::SetActive(false);
+                                          AskToSignOut(CommonSelectPop::kConfirmOnly);
+                                      }});
 }
 
 void SettingAccountInfoItem::AskToSignOut(int buttons) {
     const Completion<> signOut{this, [this] {
-        AccountManager::Instance().QuiteAccount();
-        ShowLogin(false);
-    }};
+                                   AccountManager::Instance().QuiteAccount();
+                                   ShowLogin(false);
+                               }};
     UIController::Instance().PopupWin(WinName::CommonSelectPop, {Tr("SpecialMode0045"), nullptr, signOut, buttons});
 }
 

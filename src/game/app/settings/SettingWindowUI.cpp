@@ -109,7 +109,8 @@ void SettingWindowUI::Describe(Fields& fields) {
 
 void SettingWindowUI::OnChildStart() {
     UIViewBase::OnChildStart();
-    for (int page = 0; page < tabs.Count(); ++page) tabs[page]->AddListener(this, &SettingWindowUI::SwtichContent, static_cast<SettingContentType>(page));
+    for (int page = 0; page < tabs.Count(); ++page)
+        tabs[page]->AddListener(this, &SettingWindowUI::SwtichContent, static_cast<SettingContentType>(page));
     ExchangeCDKeyButton->AddListener({this, &SettingWindowUI::ExchangeCDKey});
     BindOptions();
     BindAccount();
@@ -120,13 +121,15 @@ void SettingWindowUI::BindOptions() {
     soundToggle->onSelectedChanged += &PlayerSetting::SetOpenEffect;
     VibrateToggle->onSelectedChanged += &PlayerSetting::SetOpenVibrate;
     sensitivitySlider->onValueChanged += {this, [this](float value) {
-        PlayerSetting::SetSensitivity(value);
-        RefreshOptions();
-    }};
+                                              PlayerSetting::SetSensitivity(value);
+                                              RefreshOptions();
+                                          }};
 
-    for (int level = 0; level < qualityToggles.Count(); ++level) QualityToggleGroup->AddToggle(static_cast<Quality>(level), qualityToggles[level]);
+    for (int level = 0; level < qualityToggles.Count(); ++level)
+        QualityToggleGroup->AddToggle(static_cast<Quality>(level), qualityToggles[level]);
     QualityToggleGroup->onValueChanged += [](Quality level) { Device::SetQuality(std::min(level, Quality::High)); };
-    for (int index = 0; index < languageToggles.Count(); ++index) languageToggleGroup->AddToggle(static_cast<LanguageEnum>(index + 1), languageToggles[index]);
+    for (int index = 0; index < languageToggles.Count(); ++index)
+        languageToggleGroup->AddToggle(static_cast<LanguageEnum>(index + 1), languageToggles[index]);
     languageToggleGroup->onValueChanged += [](LanguageEnum language) {
         LanguageController::Instance().ChangeLanguage(language);
         PlayerSetting::SetLanguage(ToString(language));
@@ -155,7 +158,8 @@ void SettingWindowUI::Refresh(const Args& args) {
 
     const Ref<Entity> giftTab = tabs.Last()->entity;
     giftTab->SetActive(false);
-    RedeemManager::Instance().GetServerActivityConfig({giftTab, [giftTab](bool canRedeem, bool isKnown) { giftTab->SetActive(canRedeem && isKnown); }});
+    RedeemManager::Instance().GetServerActivityConfig(
+        {giftTab, [giftTab](bool canRedeem, bool isKnown) { giftTab->SetActive(canRedeem && isKnown); }});
 }
 
 void SettingWindowUI::RefreshOptions() {
@@ -212,7 +216,8 @@ void SettingWindowUI::DeleteAccount() {
         if (!reply.Has("code") || reply["code"].ToText() != "200") return BlackFlyTipSpawner::Say("download01");
         engine::StartRoutine(Wipe());
     };
-    NetWorkHttp::Get(Platform::Instance().Server_Address + "api/v1/user/unbind", read, {}, kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Get(Platform::Instance().Server_Address + "api/v1/user/unbind", read, {}, kTimeoutSeconds,
+                     NetWorkHttp::GetServerHeader());
 }
 
 REGISTER_CLASS(SettingWindowUI);

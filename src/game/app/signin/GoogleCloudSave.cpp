@@ -7,8 +7,8 @@
 #include "game/data/store/CloudArchive.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
-#include "game/data/tables/PlayerData.h"
 #include "game/data/tables/PlayerCampaignTables.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 
 namespace game {
@@ -58,7 +58,9 @@ std::string GoogleCloudSave::GetPlayerSomeDataFromJson(const std::string& archiv
     const CloudArchive tables(archive);
     const Ref<PlayerData> profile = ProfileOf(tables);
     if (!profile) return "";
-    return fmt::format("{}\n{}\n{}\n{}: {}\n{}: {}\n{}: {}", Tr("Save09", profile->level), Tr("download04", 0), Tr("Save10", ChapterReached(tables)), Tr("mall2"), profile->diamond, Tr("mall24"), profile->gold, Tr("PVPstore01"), 0);
+    return fmt::format("{}\n{}\n{}\n{}: {}\n{}: {}\n{}: {}", Tr("Save09", profile->level), Tr("download04", 0),
+                       Tr("Save10", ChapterReached(tables)), Tr("mall2"), profile->diamond, Tr("mall24"), profile->gold,
+                       Tr("PVPstore01"), 0);
 } catch (const Error&) {
     return "";
 }

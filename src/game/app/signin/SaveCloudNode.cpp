@@ -55,7 +55,8 @@ void SaveCloudNode::Run() {
         LocalFileMgr::SetString(ConstKey::UpDateDataVersion, std::to_string(tick));
         OnNodeSuccess();
     };
-    NetWorkHttp::Post(ArchiveUrl(), {{"id", StoredUID()}, {"content", CompressTools::CompressString(data)}}, OnReply(accept, ""), OnRequestFailure(), kUploadSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Post(ArchiveUrl(), {{"id", StoredUID()}, {"content", CompressTools::CompressString(data)}},
+                      OnReply(accept, ""), OnRequestFailure(), kUploadSeconds, NetWorkHttp::GetServerHeader());
 }
 
 void SaveCloudNode::OnRefused(const std::string& code) { BlackFlyTipSpawner::SpawnBlackTip({}, Tr("Save13") + code); }
@@ -66,7 +67,8 @@ void DownLoadCloudNode::Run() {
         const std::string packed = reply["data"]["content"].ToText();
         packed.empty() ? Failed("no archive", false) : SetSql(CompressTools::DecompressString(packed));
     };
-    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(ArchiveUrl(), {{"id", StoredUID()}}), OnReply(accept, ""), OnRequestFailure(), kDownloadSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(ArchiveUrl(), {{"id", StoredUID()}}), OnReply(accept, ""),
+                     OnRequestFailure(), kDownloadSeconds, NetWorkHttp::GetServerHeader());
 }
 
 void DownLoadCloudNode::SetSql(const std::string& archive) {

@@ -39,10 +39,12 @@ void ServerSignInNode::Run() {
     if (type == LoginType::Default) return ReuseStored();
 
     HttpArgs form{{"channel", "1"}, {"type", "visitor"}};
-    if (type != LoginType::tourist) form = {{"sdkId", UserIDOf(type)}, {"token", TokenOf(type)}, {"channel", "1"}, {"type", ToString(type)}};
+    if (type != LoginType::tourist)
+        form = {{"sdkId", UserIDOf(type)}, {"token", TokenOf(type)}, {"channel", "1"}, {"type", ToString(type)}};
     if (!StoredUID().empty()) form.Set("uid", StoredUID());
     NetWorkHttp::Post(UrlOf("api/v1/user/login"), form, OnReply([this](const Json& reply) { Success(reply); }, ":"),
-                      {this, [this](const std::string& error) { Failed("login failed" + error, false); }}, kTimeoutSeconds);
+                      {this, [this](const std::string& error) { Failed("login failed" + error, false); }},
+                      kTimeoutSeconds);
 }
 
 void ServerSignInNode::ReuseStored() {
@@ -73,10 +75,13 @@ void ServerBindNode::Run() {
         }
         OnNodeSuccess();
     };
-    if (getBind) return NetWorkHttp::Get(url, OnReply(accept, "|"), OnRequestFailure(), kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    if (getBind)
+        return NetWorkHttp::Get(url, OnReply(accept, "|"), OnRequestFailure(), kTimeoutSeconds,
+                                NetWorkHttp::GetServerHeader());
     if (!LoginState::Instance().BoundID(type).empty()) return Failed("已经绑定过账号了" + ToString(type));
     const HttpArgs form{{"uid", UserIDOf(type)}, {"type", ToString(type)}, {"channel", "1"}, {"token", TokenOf(type)}};
-    NetWorkHttp::Post(url, form, OnReply(accept, "|"), OnRequestFailure(), kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Post(url, form, OnReply(accept, "|"), OnRequestFailure(), kTimeoutSeconds,
+                      NetWorkHttp::GetServerHeader());
 }
 
 void ServerBindNode::ShowError(const std::string& error) { Util::ShowNetLoginErrorTip(error); }
@@ -158,7 +163,9 @@ void Signin::AppleSignInTree(const Ref<AsyncLoadProcess>& process) {
     });
 }
 
-void Signin::FaceBookSignInTree(const Ref<AsyncLoadProcess>& process) { ChannelTree(LoginType::facebook)->Run(Completing(process)); }
+void Signin::FaceBookSignInTree(const Ref<AsyncLoadProcess>& process) {
+    ChannelTree(LoginType::facebook)->Run(Completing(process));
+}
 
 void Signin::DefaultSignInTree(const Ref<AsyncLoadProcess>& process) {
     const Ref<FSMTree> tree = StoredSignInTree();

@@ -52,7 +52,8 @@ private:
 /// Tries without the player first.
 class GoogleSignInNode : public ChannelSignInNode {
 public:
-    explicit GoogleSignInNode(bool needPlayerLogin = false) : ChannelSignInNode(LoginType::google), needPlayerLogin(needPlayerLogin) {}
+    explicit GoogleSignInNode(bool needPlayerLogin = false)
+        : ChannelSignInNode(LoginType::google), needPlayerLogin(needPlayerLogin) {}
 
 private:
     void Run() override;
