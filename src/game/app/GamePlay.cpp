@@ -5,6 +5,9 @@
 #include "game/app/GameHooks.h"
 #include "game/app/LoginState.h"
 #include "game/app/settings/SettingContentType.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattlePVEController.h"
+#include "game/battle/aspects/BattleUIController.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/GameDebug.h"
 #include "game/core/language/LanguageController.h"
@@ -43,7 +46,10 @@ void GamePlay::PhysicsUpdate() { GameHooks::OnGameFixUpdate.CallGuarded("OnGameF
 
 void GamePlay::Update() {
     if (Input::KeyWentUp(Key::O)) {
-        // TODO(battle): mark the HUD paused, open GamePauseUI and pause the PVE battle.
+        if (const Ref<BattleUIController> ui = BattleCtrl<BattleUIController>()) {
+            ui->handPause = true;
+            BattlePVEController::Instance().Pause();
+        }
     } else if (Input::KeyWentDown(Key::Escape)) {
         Guard("the back key", [this] { OnBackKey(); });
     }

@@ -1,16 +1,94 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/battle/BattleControllerBase.h"
 
 namespace game {
 
+class AnimatorObject;
+class BattleTaskCtrl;
 class Mission;
+enum class TaskID : int;
 
-/// Runs a campaign battle.
-class BattlePVEController : public Object {
+/// How far an attempt has come, for analytics.
+enum class AttemptStatus { Start, Fail, Win };
+
+/// Runs a campaign mission: loads it, walks its nodes, declares the result and returns to the menu.
+class BattlePVEController : public BattleControllerBase {
 public:
-    // TODO(battle): the whole class.
+    using Level = IBattleCtrl::Level;
+    using Node = IBattleCtrl::Node;
+    using Tasks = IBattleCtrl::Tasks;
+
     Ref<Mission> m_mission;
+    Level CurLevelInfo;
+    int CurNodeIndex = 0;
+    Node CurNodeInfo;
+    /// The objectives of this attempt; empty outside a battle.
+    Ref<BattleTaskCtrl> TaskCtrl;
+    bool isWin = false;
+    /// The model of the last node's boss, if it has one.
+    std::string boosName;
+    /// The kill camera has been set off in this attempt.
+    bool IsLastArrow = false;
+
+    /// The one that the hub holds.
+    static BattlePVEController& Instance();
+    BattleType GetBattleType() const override { return BattleType::PVE; }
+
+    /// Whether the mission is against a wanted boss or a governor.
+    bool IsBossHunt() const;
+
+    // Entering
+    void SetLandModeMission(const Ref<Mission>& mission) { landMission = mission; }
+    /// The campaign's current mission.
+    void EnterBattle() override;
+    void EnterBattle(int id);
+    void EnterBattle(const Ref<Mission>& mission);
+    /// By mission id, behind the loading screen.
+    void GuidUIEnterBattle(int level) { StartRoutine(EnterAfterLoading(level)); }
+    /// Leaves for the mode's current mission, without passing through the menu.
+    void EnterNextLevel();
+
+    // Playing
+    void UIClickRestartGame();
+    void Restart() override;
+    void Pause();
+    void Continue();
+    /// Wins the current node.
+    void NextNode();
+    Node GetCurNodeInfo() const;
+    Ref<LastArrow> GetLastArrow() override;
+
+    // Called by the objectives
+    void OnNextEvent(const Node& lastNodeInfo, const Node& curNodeInfo);
+    void OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks);
+    void GAStart(AttemptStatus status, TaskID failType) const;
+
+    // Leaving. `pauseUIExit` skips the knock-out cut-scene.
+    void UIExitBattle(OutGameStation station, bool pauseUIExit);
+    void ExitBattle(OutGameStation station, bool pauseUIExit);
+
+private:
+    Routine EnterAfterLoading(int level);
+    Routine SwitchToNextLevel();
+    void RecommandWeapon() const;
+    std::string GetLastNodeBossID() const;
+    void OnSceneLoaded();
+    void InitCtrls();
+    Routine RestartAfterLoading();
+    void RestartGame();
+    Routine RunActionQueue(Node node);
+    Routine ShowVictory(Ref<BattleTaskInfo> battleTaskInfo, Tasks successedTasks);
+    void FalconProtect();
+    void OnPlayBossEndTimeLine();
+    Routine ExitAfterLoading(OutGameStation station, bool pauseUIExit);
+    void PlayKnockOut(OutGameStation station);
+    std::string GetKOTimelineName() const;
+    void ReturnToMenu(OutGameStation station);
+    void Clear() override;
+
+    Ref<Mission> landMission;
+    bool isExiting = false;
 };
 
 }  // namespace game

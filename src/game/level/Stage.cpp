@@ -1,6 +1,9 @@
 #include "game/level/Stage.h"
 
 #include "game/ai/actor/AIPerception.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/aspects/BattlePropsCtrl.h"
 #include "game/campaign/Mission.h"
 #include "game/data/profile/Player.h"
 #include "game/fx/audio/AudioController.h"
@@ -31,13 +34,18 @@ void LeaveElectricTrap(const Ref<ArrowBase>& arrow, Vec3 position) {
 }
 
 List<Ref<AIBase>> EveryActor() {
-    // TODO(battle): BattleAICtrl's GetNowNodeAIList.
-    return {};
+    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
+    return actors ? actors->GetAiList() : List<Ref<AIBase>>();
 }
 
 List<Ref<Entity>> PlacedProps() {
-    // TODO(battle): the entities of BattlePropsCtrl's propsList.
-    return {};
+    List<Ref<Entity>> placed;
+    if (const auto props = BattleCtrl<BattlePropsCtrl>()) {
+        for (const auto& [id, prop] : props->propsList) {
+            if (prop.view) placed.Add(prop.view);
+        }
+    }
+    return placed;
 }
 
 int MissionID() {

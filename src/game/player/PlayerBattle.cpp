@@ -1,19 +1,33 @@
 #include "game/player/PlayerBattle.h"
 
+#include "game/battle/BattleController.h"
+#include "game/battle/BattlePVEController.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/aspects/BattlePropsCtrl.h"
+#include "game/battle/aspects/BattleTimerCtrl.h"
+#include "game/battle/aspects/BattleUIController.h"
+#include "game/ui/framework/BlackFlyTipSpawner.h"
+#include "game/ui/framework/UIController.h"
+
 namespace game::PlayerBattle {
+namespace {
 
-bool IsPVP() {
-    // TODO(battle): whether BattleController's CurrentBattleType is PVP.
-    return false;
-}
+Ref<BattleControllerBase> Battle() { return BattleController::Instance().CurrentController; }
 
-bool HasResult() {
-    // TODO(battle): the current controller's IsResult.
-    return false;
-}
+Ref<BattlePVEController> Campaign() { return Battle().As<BattlePVEController>(); }
+
+}  // namespace
+
+bool IsPVP() { return BattleController::Instance().IsCurrent(BattleType::PVP); }
+
+bool HasResult() { return Battle() && Battle()->IsResult; }
 
 void Abandon() {
-    // TODO(battle): end the start-up and the loading screen, tell the player and return to the hub.
+    if (!Campaign()) return;
+    BlackFlyTipSpawner::Say("battle_weapon_missing");
+    UIController::Instance().CloseLoading(1);
+    Campaign()->UIExitBattle(OutGameStation::Break, true);
 }
 
 List<Weak<ArrowBase>>& arrowList() {
@@ -21,50 +35,56 @@ List<Weak<ArrowBase>>& arrowList() {
     return arrows;
 }
 
-Ref<LastArrow> GetLastArrow() {
-    // TODO(battle): the current controller's GetLastArrow.
-    return nullptr;
-}
+Ref<LastArrow> GetLastArrow() { return Battle() ? Battle()->GetLastArrow() : nullptr; }
 
 void FreezeEnvironment(float timeScale, int order) {
-    // TODO(battle): BattleTimerCtrl's FreezeEnvironment, at once and without a curve.
+    if (const auto timer = BattleCtrl<BattleTimerCtrl>()) timer->FreezeEnvironment(timeScale, order);
 }
 
 void UnFreezeEnvironment(int order) {
-    // TODO(battle): BattleTimerCtrl's UnFreezeEnvironment. This is also called as the role is destroyed.
+    if (const auto timer = BattleCtrl<BattleTimerCtrl>()) timer->UnFreezeEnvironment(order);
 }
 
 void FreezeAllAIOnLastArrow() {
-    // TODO(battle): BattleAICtrl's FreezeAllAIOnLastArrow.
+    if (const auto actors = BattleCtrl<BattleAICtrl>()) actors->FreezeAllAIOnLastArrow();
 }
 
 void UnFreezeAllAIOnLastArrow() {
-    // TODO(battle): BattleAICtrl's UnFreezeAllAIOnLastArrow.
+    if (const auto actors = BattleCtrl<BattleAICtrl>()) actors->UnFreezeAllAIOnLastArrow();
 }
 
 void FreeAim(Vec3 euler) {
-    // TODO(battle): BattlePlayerCtrl's SetReferenceLine, with no limit sideways and 75 degrees up and down.
+    constexpr float kEndless = std::numeric_limits<float>::max();
+    constexpr float kSteepest = 75;
+    if (const auto player = BattleCtrl<BattlePlayerCtrl>())
+        player->SetReferenceLine(euler, {-kEndless, kEndless}, {-kSteepest, kSteepest});
 }
 
 int EnemyRowsOfNode() {
-    // TODO(battle): the spawn rows of the current node whose camp is Enemy.
-    return 0;
+    if (!Campaign() || !Campaign()->CurNodeInfo) return 0;
+    return Campaign()->CurNodeInfo->aiInfo->aiItems.CountIf(
+        [](const Ref<AIItem>& row) { return row->camp == AIType::Enemy; });
 }
 
 void NoteEagleEyeUsed() {
-    // TODO(battle): set the UI controller's useEagleEye and the battle data's IsUseEagleEye.
+    if (const auto ui = BattleCtrl<BattleUIController>()) ui->useEagleEye = true;
+    if (Battle()) Battle()->Data.IsUseEagleEye = true;
 }
 
 void ShowIcons() {
-    // TODO(battle): have the AI and props controllers show their icons.
+    if (const auto actors = BattleCtrl<BattleAICtrl>()) actors->ShowIcon(true);
+    if (const auto props = BattleCtrl<BattlePropsCtrl>()) props->ShowIcon();
 }
 
 void PauseForDeath() {
-    // TODO(battle): clear BattleUIController's handPause, Pause the PVE battle, then UIHud's SetRZSoundStop.
+    if (const auto ui = BattleCtrl<BattleUIController>()) ui->handPause = false;
+    if (Campaign()) Campaign()->Pause();
+    // TODO(hud): UIHud's SetRZSoundStop.
 }
 
 void ResumeAfterRevival() {
-    // TODO(battle): show the HUD as its isOpen says, then BattlePlayerCtrl's LandRevive.
+    // TODO(hud): show the HUD as its isOpen says.
+    if (const auto player = BattleCtrl<BattlePlayerCtrl>()) player->LandRevive();
 }
 
 }  // namespace game::PlayerBattle

@@ -2,6 +2,14 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/actor/AIBase.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattlePVEController.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/aspects/BattleEffectCtrl.h"
+#include "game/battle/aspects/BattlePropsCtrl.h"
+#include "game/battle/aspects/BattleUIController.h"
+#include "game/battle/aspects/BattleValueCtrl.h"
+#include "game/battle/layout/LevelInfo.h"
 #include "game/core/pools/EffectController.h"
 #include "game/data/profile/Player.h"
 #include "game/player/Role.h"
@@ -15,34 +23,22 @@ Ref<Role> LivingPlayer() {
     return role && !role->isDead ? role : nullptr;
 }
 
-bool IsPVE() {
-    // TODO(battle): whether BattleController's CurrentBattleType is PVE.
-    return false;
-}
+bool IsPVE() { return BattleController::Instance().IsCurrent(BattleType::PVE); }
 
-Ref<Mission> CurrentMission() {
-    // TODO(battle): the PVE controller's m_mission.
-    return nullptr;
-}
+Ref<Mission> CurrentMission() { return IsPVE() ? BattlePVEController::Instance().m_mission : nullptr; }
 
-bool IsLastArrow() {
-    // TODO(battle): the PVE controller's IsLastArrow.
-    return false;
-}
+bool IsLastArrow() { return IsPVE() && BattlePVEController::Instance().IsLastArrow; }
 
 bool NodeHasEndCutScene() {
-    // TODO(battle): whether the running node's playerInfo has an EndCGName.
-    return false;
+    const Ref<layout::NodeInfo> node = IsPVE() ? BattlePVEController::Instance().CurNodeInfo : nullptr;
+    return node && !node->playerInfo->EndCGName.empty();
 }
 
-Ref<Entity> ActorRoot() {
-    // TODO(battle): BattleController's aiTransform.
-    return nullptr;
-}
+Ref<Entity> ActorRoot() { return BattleController::Instance().aiTransform; }
 
 List<Ref<AIBase>> Actors(const ActorTest& test) {
-    // TODO(battle): BattleAICtrl's GetAiList.
-    return {};
+    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
+    return actors ? actors->GetAiList(test) : List<Ref<AIBase>>();
 }
 
 Ref<AIBase> ActorWithUID(int uid) {
@@ -51,8 +47,8 @@ Ref<AIBase> ActorWithUID(int uid) {
 }
 
 Ref<AIBase> Summon(int uid) {
-    // TODO(battle): BattleAICtrl's SummonAI.
-    return nullptr;
+    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
+    return actors ? actors->SummonAI(uid) : nullptr;
 }
 
 void Blast(Vec3 center, float radius) {
@@ -71,21 +67,21 @@ void Blast(Vec3 center, float radius) {
 
 List<Ref<KillWayInfo>> GetKillWay(const Ref<AIBase>& ai, const Ref<IHitObject>& part,
                                   const Ref<IAttackObject>& attacker) {
-    // TODO(battle): BattleAICtrl's GetKillWay.
-    return {};
+    return KillWayInfo::Classify(part, attacker);
 }
 
 void AddBonus(const Ref<AIBase>& ai, const Ref<IHitObject>& part) {
-    // TODO(battle): BattleValueCtrl's AddBonus, with the actor's BeKilledWays.
+    if (const auto values = BattleCtrl<BattleValueCtrl>()) values->AddBonus(ai, ai->BeKilledWays);
 }
 
 void ShowIcon(const Ref<AIBase>& ai) {
-    // TODO(battle): BattleUIController's ShowIcon, with the record and its isKey.
+    if (const auto ui = BattleCtrl<BattleUIController>()) ui->ShowIcon(ai->AiInfo, ai->AiInfo->isKey);
 }
 
 Ref<EffectPlay> PlayEffect(EffectName name, Vec3 position, Vec3 euler, float size) {
-    // TODO(battle): go through BattleEffectCtrl while there is one, so that the battle's end clears the effect.
-    const Ref<EffectPlay> play = EffectController::Instance().Play(name, nullptr);
+    const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>();
+    const Ref<EffectPlay> play = effects ? effects->Play(name, BattleController::Instance().effectTransform)
+                                         : EffectController::Instance().Play(name, nullptr);
     if (!play || !play->effect) return nullptr;
     play->effect->entity->SetPose(position, FromEuler(euler));
     if (size != 1) play->effect->entity->SetLocalScale(Vec3(size));
@@ -103,11 +99,11 @@ Ref<EffectPlay> PlayTracer(EffectName name, Vec3 position, Vec3 euler, float spe
 }
 
 void AddDropProp(const Ref<Entity>& prop) {
-    // TODO(battle): add it to BattlePropsCtrl's dropProps.
+    if (const auto props = BattleCtrl<BattlePropsCtrl>()) props->dropProps.Add(prop);
 }
 
 void RemoveDropProp(const Ref<Entity>& prop) {
-    // TODO(battle): remove it from BattlePropsCtrl's dropProps.
+    if (const auto props = BattleCtrl<BattlePropsCtrl>()) props->dropProps.Remove(prop);
 }
 
 }  // namespace game::Battlefield

@@ -2,41 +2,42 @@
 
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/aspects/BattleTimerCtrl.h"
+#include "game/battle/aspects/BattleUIController.h"
 #include "game/core/events/Events.h"
 #include "game/ui/framework/UIViewBase.h"
 
 namespace game {
 
-void BattleLink::EnterBattle() {
-    // TODO(battle): BattlePVEController's UIEnterBattle.
-}
+void BattleLink::EnterBattle() { BattlePVEController::Instance().UIEnterBattle(); }
 
 Ref<Mission> BattleLink::CurrentMission() {
     const Ref<BattlePVEController> battle = BattleController::Instance().battlePVEController;
     return battle ? battle->m_mission : nullptr;
 }
 
-Ref<layout::NodeInfo> BattleLink::CurrentNode() {
-    // TODO(battle): the node being played, rather than the first.
-    return CurrentMission()->LevelData()->nodeInfos.First();
-}
+Ref<layout::NodeInfo> BattleLink::CurrentNode() { return BattlePVEController::Instance().CurNodeInfo; }
 
 void BattleLink::PauseQuietly() {
-    // TODO(battle): clear BattleUIController's handPause, then Pause.
+    if (const auto ui = BattleCtrl<BattleUIController>()) ui->handPause = false;
+    BattlePVEController::Instance().Pause();
 }
 
-void BattleLink::Continue() {
-    // TODO(battle): Continue.
-}
+void BattleLink::Continue() { BattlePVEController::Instance().Continue(); }
 
 void BattleLink::FreezeEnemies() {
-    // TODO(battle): FreezeAllAI.
+    if (const auto actors = BattleCtrl<BattleAICtrl>()) actors->FreezeAllAI();
 }
 
 void BattleLink::Begin(const Ref<UIViewBase>& briefing) {
     // TODO(hud): set UIHud's isResetGame.
     Events::Event_Start_BT.Dispatch(briefing);
-    // TODO(battle): UnFreezeAllAI, UnFreezeEnvironment(-1), set BattleStartFlag and call StartBattleCallBack.
+    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
+    actors->UnFreezeAllAI();
+    BattleCtrl<BattleTimerCtrl>()->UnFreezeEnvironment(BattleTimerCtrl::kForced);
+    actors->BattleStartFlag = true;
+    actors->StartBattleCallBack();
     Events::StartTask.Dispatch();
 }
 

@@ -16,6 +16,8 @@ public:
     void PlayShake(float newStrength, float newSpeed);
     /// The angles reached stay applied, and the next shake goes on from them.
     void StopPlayShake();
+    /// How far it has turned the target.
+    Vec3 Angle() const { return currentAngle; }
 
 private:
     void Update();

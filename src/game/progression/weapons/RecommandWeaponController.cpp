@@ -2,6 +2,8 @@
 
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
+#include "game/battle/objectives/BattleTaskCtrl.h"
+#include "game/battle/objectives/Objectives.h"
 #include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
@@ -85,7 +87,12 @@ void PushEagleEyeUI() {
 }
 
 Ref<DailyMissionRecommandData> GetDailyMissionRecommandData(const Ref<WeaponInfo>& weapon) {
-    // TODO(battle): pass the limit and the time left of the first NTimeVictory in the current node's taskFaildList.
+    const Ref<BattleTaskCtrl> tasks = BattlePVEController::Instance().TaskCtrl;
+    for (const Ref<GameTaskItem>& task : tasks ? tasks->CurBattleTaskInfo->TaskFaildList : BattleTaskCtrl::Tasks()) {
+        if (const auto limit = task.As<GameTask::NTimeVictory>())
+            return New<DailyMissionRecommandData>(weapon, static_cast<int>(limit->GetTotalTime()),
+                                                  static_cast<int>(limit->GetRemainTime()));
+    }
     return New<DailyMissionRecommandData>(weapon, 0, 0);
 }
 

@@ -1,0 +1,23 @@
+#include "game/battle/BattleController.h"
+
+#include "game/battle/BattlePVEController.h"
+#include "game/ui/framework/UIController.h"
+
+namespace game {
+
+void BattleController::Init(const Ref<AsyncLoadProcess>& process) {
+    GameStation = game::GameStation::UI;
+    battlePVEController = New<BattlePVEController>();
+    process->SetComplete();
+}
+
+void BattleController::CreateStage() {
+    const Ref<Entity> stage = Entity::Create("BattleController");
+    roleTransform = Entity::Create("Role", stage);
+    aiTransform = Entity::Create("AICreator", stage);
+    effectTransform = Entity::Create("EffectPool", stage);
+    propsTransform = Entity::Create("Props", stage);
+    animatorTransform = Entity::Create("Animator", stage);
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/battle/BattleControllerBase.h"
+
+#include "game/battle/BattleController.h"
+#include "game/battle/steps/BattleProcess.h"
+#include "game/ui/framework/UIController.h"
+
+namespace game {
+
+Routine BattleControllerBase::EnterBattleEnumerator() {
+    constexpr float kFadeSeconds = 0.3f;
+    const std::string freezeKey = "EnterBattle";
+    UIController& windows = UIController::Instance();
+    windows.FreezeUI(freezeKey);
+    windows.OpenLoading();
+    co_await RealSeconds(kFadeSeconds);
+    windows.CloseCurrentWin();
+    windows.UnFreezeUI(freezeKey);
+    EnterBattle();
+}
+
+void BattleControllerBase::EnterBattle() { BattleController::Instance().CurrentController = this; }
+
+void BattleControllerBase::ForEachCtrl(const std::function<void(IBattleCtrl&)>& call) {
+    for (int index = 0; index < m_battleCtrl.Count(); ++index) call(*m_battleCtrl[index]);
+}
+
+void BattleControllerBase::Clear() {
+    DisposeBattleProcessAndCoroutine();
+    disposeTools.Dispose();
+    m_battleCtrl.Clear();
+}
+
+Routine BattleControllerBase::RunProcess(Ref<BattleProcess> step, IBattleCtrl::Node node) {
+    currentBattleProcess = step;
+    co_await step->Run(node);
+    currentBattleProcess = nullptr;
+    step->Dispose();
+}
+
+void BattleControllerBase::DisposeBattleProcessAndCoroutine() {
+    actionQueueCoroutine.Stop();
+    if (const Ref<BattleProcess> step = std::exchange(currentBattleProcess, nullptr)) step->Dispose();
+}
+
+}  // namespace game

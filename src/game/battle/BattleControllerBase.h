@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/battle/IBattleCtrl.h"
+#include "game/core/structures/DisposeTools.h"
+
+namespace game {
+
+class BattleProcess;
+class LastArrow;
+
+/// What the objectives and the start-up steps of a battle share.
+struct BattleData {
+    bool IsUseEagleEye = false;
+    /// How many characters the current node's repeating spawn makes.
+    int CurNodeDelayCreateNPC = 0;
+};
+
+/// Runs one kind of battle through an ordered list of aspects. It serves every battle of its kind.
+class BattleControllerBase : public Object {
+public:
+    /// Work that ends with the attempt.
+    DisposeTools disposeTools;
+    /// The last node has been won.
+    bool IsResult = false;
+    /// Some node of this attempt has ended.
+    bool IsPVEEnd = false;
+    BattleData Data;
+
+    virtual BattleType GetBattleType() const = 0;
+    /// Covers the menu with the loading screen, then enters.
+    void UIEnterBattle() { StartRoutine(EnterBattleEnumerator()); }
+    /// Makes this the current controller; an override calls it first.
+    virtual void EnterBattle();
+    virtual void Restart() = 0;
+    /// The shot just predicted, if it is the one to be shown by the kill camera.
+    virtual Ref<LastArrow> GetLastArrow() { return nullptr; }
+
+    /// The first aspect of that class; empty when there is none.
+    template <class T>
+    Ref<T> GetCtrl() const {
+        return m_battleCtrl.Find([](const Ref<IBattleCtrl>& ctrl) { return ctrl.Is<T>(); }).template As<T>();
+    }
+
+protected:
+    void Append(Ref<IBattleCtrl> ctrl) { m_battleCtrl.Add(std::move(ctrl)); }
+    /// The list is read afresh at each step, since an aspect may end the battle.
+    void ForEachCtrl(const std::function<void(IBattleCtrl&)>& call);
+    virtual void Clear();
+    /// Runs a start-up step to its end, as the current one.
+    Routine RunProcess(Ref<BattleProcess> step, IBattleCtrl::Node node);
+    void DisposeBattleProcessAndCoroutine();
+
+    RoutineHandle actionQueueCoroutine;
+
+private:
+    Routine EnterBattleEnumerator();
+
+    List<Ref<IBattleCtrl>> m_battleCtrl;
+    Ref<BattleProcess> currentBattleProcess;
+};
+
+}  // namespace game

@@ -1,0 +1,398 @@
+#include "game/battle/BattlePVEController.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Assets.h"
+#include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/kinds/Vehicles.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/CutScenes.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/aspects/BattleEffectCtrl.h"
+#include "game/battle/aspects/BattleNoviceCtrl.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/aspects/BattlePropsCtrl.h"
+#include "game/battle/aspects/BattleTimerCtrl.h"
+#include "game/battle/aspects/BattleUIController.h"
+#include "game/battle/aspects/BattleValueCtrl.h"
+#include "game/battle/objectives/BattleTaskCtrl.h"
+#include "game/battle/steps/BattleProcess.h"
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/modes/SideModes.h"
+#include "game/core/events/Events.h"
+#include "game/data/enums/AIModelID.h"
+#include "game/data/profile/Player.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/player/Role.h"
+#include "game/player/arrows/LastArrow.h"
+#include "game/progression/weapons/RecommandWeaponController.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/resources/SceneController.h"
+#include "game/sdk/PayStatistics.h"
+#include "game/skills/eagle/Eagle.h"
+#include "game/skills/rogue/SkillEvents.h"
+#include "game/skills/status/BuffManager.h"
+#include "game/ui/framework/BlackFlyTipSpawner.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/widgets/WaitLoadingTools.h"
+
+namespace game {
+
+namespace {
+
+/// How long the loading screen takes to cover the view.
+constexpr float kFadeSeconds = 0.3f;
+
+constexpr NodeQueue kStepOrder[] = {
+    NodeQueue::InitNPC,    NodeQueue::PlayCG,     NodeQueue::InitPlayer, NodeQueue::PlayQTE,   NodeQueue::PlayEnterAnim,
+    NodeQueue::OpenTaskUI, NodeQueue::TakeWeapon, NodeQueue::PlayerMove, NodeQueue::OpenHUDUI, NodeQueue::InitNpcDelay};
+
+UIController& Windows() { return UIController::Instance(); }
+
+GameStation& Station() { return BattleController::Instance().GameStation; }
+
+void ShowRole(bool show) {
+    if (const Ref<Role> role = Role::Current()) role->ShowSelf(show);
+}
+
+void SetTaskResult(bool isDecided) {
+    if (const Ref<Role> role = Role::Current()) role->isTaskResult = isDecided;
+}
+
+Ref<Eagle> EagleOf(const Role& role) { return role.eagle ? role.eagle->Get<Eagle>() : nullptr; }
+
+void StopTheWorld() { BattleCtrl<BattleTimerCtrl>()->FreezeEnvironment(0, BattleTimerCtrl::kForced); }
+
+/// Whoever asked for the battle has already closed the menu and raised the loading screen.
+void RefuseEntry(std::string_view tipKey) {
+    BlackFlyTipSpawner::Say(tipKey);
+    if (!Windows().isLoading) return;
+    Windows().CloseLoading(0);
+    Windows().OpenWin(WinName::SubpageUI, OpenFlag::CheckRepeat);
+}
+
+bool JudgeHaveLastArrow(const Ref<LastArrow>& shot) {
+    if (!shot || !shot->ai || !shot->ai->HaveLastArrow()) return false;
+    const AIBase& victim = *shot->ai;
+    return !victim.isDriver || (victim.vehicle && victim.vehicle->IsKind(AISubType::IndiaMoto));
+}
+
+}  // namespace
+
+BattlePVEController& BattlePVEController::Instance() { return *BattleController::Instance().battlePVEController; }
+
+bool BattlePVEController::IsBossHunt() const {
+    return m_mission->modeType == ModeType::BlackList || m_mission->modeType == ModeType::BossGovern;
+}
+
+// Entering
+
+void BattlePVEController::EnterBattle() {
+    AudioController::Instance().Stop(AudioType::Music);
+    const Ref<PlayMode> mode = ChapterController::Instance().currentChapter->currentMode;
+    EnterBattle(mode->type == ModeType::Land ? landMission : mode->CurrentMission());
+}
+
+void BattlePVEController::EnterBattle(int id) { EnterBattle(ChapterController::Instance().FindMission(id)); }
+
+void BattlePVEController::EnterBattle(const Ref<Mission>& mission) {
+    if (!mission) return RefuseEntry("battle_unknown_mission");
+    BattleControllerBase::EnterBattle();
+    if (Station() == GameStation::Loading) return;
+
+    m_mission = mission;
+    CurLevelInfo = mission->LevelData();
+    if (!CurLevelInfo) {
+        Log::Error("Mission {} has no layout", mission->missionID);
+        return RefuseEntry("download23");
+    }
+    RecommandWeapon();
+    boosName = GetLastNodeBossID();
+    Station() = GameStation::Loading;
+    SceneController::Instance().Get(CurLevelInfo->sceneName)->Load({this, &BattlePVEController::OnSceneLoaded});
+}
+
+Routine BattlePVEController::EnterAfterLoading(int level) {
+    Windows().OpenLoading();
+    co_await RealSeconds(kFadeSeconds);
+    EnterBattle(level);
+}
+
+void BattlePVEController::EnterNextLevel() {
+    ShowRole(false);
+    ForEachCtrl([](IBattleCtrl& ctrl) {
+        if (!dynamic_cast<BattleUIController*>(&ctrl)) ctrl.OnExit(OutGameStation::Next);
+    });
+    Clear();
+    StartRoutine(SwitchToNextLevel());
+}
+
+Routine BattlePVEController::SwitchToNextLevel() {
+    constexpr float kCloseSeconds = 0.5f;
+    Windows().OpenLoading();
+    Windows().CloseCurrentWin();
+    co_await RealSeconds(kCloseSeconds + kFadeSeconds);
+    EnterBattle(m_mission->mode->CurrentMission());
+}
+
+void BattlePVEController::RecommandWeapon() const {
+    Ref<WeaponInfo> lent;
+    if (const Ref<DailyMissionMode> daily = m_mission->mode.As<DailyMissionMode>()) {
+        lent = daily->randomWeaponInfo;
+    } else if (m_mission->modeType == ModeType::Christmas) {
+        lent = RecommandWeaponController::Instance().RecommandChristmasWeapon(m_mission->recommandWeapon);
+    }
+    if (lent) WeaponSystem::Instance().TemporaryEquipWeapon(lent);
+}
+
+std::string BattlePVEController::GetLastNodeBossID() const {
+    const Ref<AIItem> boss =
+        CurLevelInfo->nodeInfos.Last()->aiInfo->aiItems.Find([](const Ref<AIItem>& row) { return row->isBoss; });
+    return boss ? ToString(boss->model) : "";
+}
+
+void BattlePVEController::OnSceneLoaded() {
+    if (m_mission->modeType == ModeType::Reward) PayStatistics::UpdateRewardModeNum();
+    BattleController::Instance().CreateStage();
+    InitCtrls();
+    ForEachCtrl(&IBattleCtrl::BattlePrepare);
+    RestartGame();
+    Events::Event_BattleStart.Dispatch(CurLevelInfo->ID);
+}
+
+void BattlePVEController::InitCtrls() {
+    Clear();
+    Append(New<BattleAICtrl>());
+    Append(New<BattlePlayerCtrl>());
+    Append(New<BattleUIController>());
+    Append(New<BattlePropsCtrl>());
+    Append(New<BattleTimerCtrl>());
+    Append(New<BattleEffectCtrl>());
+    Append(New<BattleNoviceCtrl>());
+    Append(New<BattleValueCtrl>());
+    Events::Event_BOSSENDTIMELINE.Register({this, &BattlePVEController::OnPlayBossEndTimeLine});
+    Events::Event_FalconProtection.Register({this, &BattlePVEController::FalconProtect});
+    BuffSystem::BuffFactory::Initialize();
+}
+
+// Playing
+
+void BattlePVEController::UIClickRestartGame() {
+    ShowRole(false);
+    StartRoutine(RestartAfterLoading());
+}
+
+Routine BattlePVEController::RestartAfterLoading() {
+    constexpr float kCloseSeconds = 0.2f;
+    Windows().CloseCurrentWin();
+    co_await RealSeconds(kCloseSeconds);
+    Windows().OpenLoading();
+    co_await RealSeconds(kFadeSeconds);
+    if (TaskCtrl && !isExiting) {
+        Restart();
+    } else {
+        Windows().CloseLoading(0);
+    }
+}
+
+void BattlePVEController::Restart() {
+    SetTaskResult(false);
+    disposeTools.Dispose();
+    RestartGame();
+}
+
+void BattlePVEController::RestartGame() {
+    GAStart(AttemptStatus::Start, TaskID::PlayerDead);
+    DisposeBattleProcessAndCoroutine();
+    if (TaskCtrl) TaskCtrl->Dispose();
+    if (const Ref<Role> role = Role::Current()) {
+        role->usedEagleEye = role->EagleHeadShot = role->isInvincible = false;
+        if (const Ref<Eagle> eagle = EagleOf(*role)) eagle->attacked = false;
+        role->SetDead(false);
+    }
+    Data = {};
+    IsLastArrow = IsResult = IsPVEEnd = false;
+    CurNodeIndex = 0;
+    Events::Event_GameRestart.Dispatch();
+    ForEachCtrl([this](IBattleCtrl& ctrl) { ctrl.OnRestart(CurLevelInfo); });
+    Station() = GameStation::Battle;
+
+    TaskCtrl = New<BattleTaskCtrl>();
+    TaskCtrl->Init(CurLevelInfo);
+    TaskCtrl->Begain();
+    OnNextEvent(nullptr, GetCurNodeInfo());
+    SkillEvents::OnBattleRestarted();
+}
+
+IBattleCtrl::Node BattlePVEController::GetCurNodeInfo() const { return CurLevelInfo->nodeInfos[CurNodeIndex]; }
+
+void BattlePVEController::OnNextEvent(const Node& lastNodeInfo, const Node& curNodeInfo) {
+    // A node can be won while one of its steps still waits.
+    DisposeBattleProcessAndCoroutine();
+    Data.CurNodeDelayCreateNPC = 0;
+    ForEachCtrl([&](IBattleCtrl& ctrl) { ctrl.OnNextEvent(lastNodeInfo, curNodeInfo); });
+    if (lastNodeInfo) ++CurNodeIndex;
+    CurNodeInfo = curNodeInfo;
+    actionQueueCoroutine = StartRoutine(RunActionQueue(curNodeInfo));
+}
+
+Routine BattlePVEController::RunActionQueue(Node node) {
+    for (const NodeQueue step : kStepOrder) {
+        if (node->playerInfo->nodeQueue.Has(step)) co_await RunProcess(BattleProcess::Create(step), node);
+    }
+    // For a node without a step that makes characters.
+    GetCtrl<BattleAICtrl>()->isNexting = false;
+}
+
+void BattlePVEController::Pause() { ForEachCtrl(&IBattleCtrl::OnPause); }
+
+void BattlePVEController::Continue() { ForEachCtrl(&IBattleCtrl::OnContinue); }
+
+void BattlePVEController::NextNode() {
+    if (TaskCtrl && !IsResult) TaskCtrl->NextNode();
+}
+
+Ref<LastArrow> BattlePVEController::GetLastArrow() {
+    if (!TaskCtrl || CurNodeInfo->nodeType != NodeType::End) return nullptr;
+    if (IsBossHunt() && !CurNodeInfo->playerInfo->EndCGName.empty()) return nullptr;
+
+    for (const Ref<GameTaskItem>& task : TaskCtrl->CurBattleTaskInfo->TaskSuccessList) {
+        const Ref<LastArrow> shot = task->GetLastArrow();
+        if (!JudgeHaveLastArrow(shot)) continue;
+        IsLastArrow = true;
+        GetCtrl<BattleAICtrl>()->FreezeAllAIOnLastArrow();
+        ShowRole(false);
+        CutScenes::StopSkillSounds();
+        return shot;
+    }
+    return nullptr;
+}
+
+void BattlePVEController::FalconProtect() {
+    const Ref<Role> role = Role::Current();
+    const Ref<AIBase> attacker = GetCtrl<BattleAICtrl>()->FirstAttackAI;
+    if (!role || !role->usedEagleEye || !attacker || attacker->isDead) return;
+    const Vec3 offset = role->entity->Up() * 1.5f + role->entity->Right() * 0.2f;
+    if (const Ref<Eagle> eagle = EagleOf(*role)) eagle->SetTarget(role->entity, attacker, offset);
+}
+
+void BattlePVEController::OnPlayBossEndTimeLine() {
+    GetCtrl<BattleAICtrl>()->StopBT();
+    GetCtrl<BattleAICtrl>()->FreezeAllAI();
+}
+
+// The result
+
+void BattlePVEController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo,
+                                       const Tasks& successedTasks) {
+    constexpr float kDefeatSeconds = 2;
+    DisposeBattleProcessAndCoroutine();
+    isWin = result;
+    ForEachCtrl([&](IBattleCtrl& ctrl) {
+        const bool waitsForVictory = dynamic_cast<BattleValueCtrl*>(&ctrl) || dynamic_cast<BattleUIController*>(&ctrl);
+        if (!result || !waitsForVictory) ctrl.OnTaskResult(result, battleTaskInfo, successedTasks);
+    });
+    SkillEvents::OnBattleExited();
+    if (result) {
+        disposeTools.AddItem(StartRoutine(ShowVictory(battleTaskInfo, successedTasks)));
+        Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
+        Player::player->SetPassChapterTask(false);
+    } else {
+        disposeTools.AddItem(Delay::Seconds(kDefeatSeconds, &StopTheWorld));
+    }
+    Events::Event_BattleResult.Dispatch(result, CurLevelInfo->ID);
+    // TODO(shop): after a mission that IsBranchline, GiftSpecialSystem's PushGift(GigtPushEnum::PVE).
+    SetTaskResult(true);
+}
+
+Routine BattlePVEController::ShowVictory(Ref<BattleTaskInfo> battleTaskInfo, Tasks successedTasks) {
+    constexpr float kKillCameraSeconds = 5;
+    constexpr float kPlainSeconds = 1.5f;
+    co_await RealSeconds(IsLastArrow && !TaskCtrl->endPlayCG ? kKillCameraSeconds : kPlainSeconds);
+    GetCtrl<BattleAICtrl>()->FreezeAllAIPuppet();
+    co_await NextFrame();
+    StopTheWorld();
+    GetCtrl<BattleValueCtrl>()->OnTaskResult(true, battleTaskInfo, successedTasks);
+    co_await Frames(2);
+    GetCtrl<BattleUIController>()->OnTaskResult(true, battleTaskInfo, successedTasks);
+}
+
+// Leaving
+
+void BattlePVEController::UIExitBattle(OutGameStation station, bool pauseUIExit) {
+    if (!TaskCtrl || std::exchange(isExiting, true)) return;
+    SkillEvents::OnBattleExited();
+    AudioController::Instance().Stop(AudioType::CAR, true);
+    AudioController::Instance().Stop(AudioType::Helicopter);
+    StartRoutine(ExitAfterLoading(station, pauseUIExit));
+}
+
+Routine BattlePVEController::ExitAfterLoading(OutGameStation station, bool pauseUIExit) {
+    constexpr float kCloseSeconds = 0.4f;
+    constexpr float kSilenceSeconds = 0.1f;
+    Windows().CloseCurrentWin();
+    co_await RealSeconds(kCloseSeconds);
+    if (TaskCtrl) GetCtrl<BattleTimerCtrl>()->UnFreezeEnvironment(BattleTimerCtrl::kLastArrow);
+    Windows().OpenLoading();
+    co_await RealSeconds(kFadeSeconds);
+    isExiting = false;
+    if (!TaskCtrl) co_return Windows().CloseLoading(0);
+    ExitBattle(station, pauseUIExit);
+    AudioController::Instance().Stop(AudioType::Music);
+    co_await Seconds(kSilenceSeconds);
+    AudioController::Instance().Play(AudioName::UI_Music, true);
+}
+
+void BattlePVEController::ExitBattle(OutGameStation station, bool pauseUIExit) {
+    if (!TaskCtrl) return;
+    GetCtrl<BattlePlayerCtrl>()->RemoveAllBuff();
+    GetCtrl<BattleTimerCtrl>()->Reset();
+    if (!CurLevelInfo->isKOTimeLine || pauseUIExit) return ReturnToMenu(station);
+    SceneController::Instance().Get(SceneName::SceneKO)->Load({this, [this, station] { PlayKnockOut(station); }});
+}
+
+void BattlePVEController::PlayKnockOut(OutGameStation station) {
+    constexpr float kAboveTheMenu = 98;
+    Windows().CloseLoading(0.5f);
+    BattleController::Instance().CreateStage();
+    GetCtrl<BattleEffectCtrl>()->ClearDisposObj();
+    GetCtrl<BattleUIController>()->CloseTopMenuAndVictoryPanel();
+    const Ref<AnimatorObject> timeLine = CutScenes::Create(GetKOTimelineName());
+    if (!timeLine) return ReturnToMenu(station);
+
+    if (const Ref<Camera> camera = timeLine->entity->GetInChildren<Camera>()) camera->depth = kAboveTheMenu;
+    const Completion<> leave{this, [this, station] { ReturnToMenu(station); }};
+    timeLine->OnComplete([leave] { ClickContinueTools::Open(leave); });
+    timeLine->Play();
+}
+
+std::string BattlePVEController::GetKOTimelineName() const {
+    using Names = OrderedMap<std::string, std::string>;
+    const Ref<TextAsset> config = Assets::Find<TextAsset>("KOTimelineConfig");
+    const Names names = config ? FromJson<Names>(Json::Parse(config->text)) : Names();
+    return names.GetOr(std::to_string(CurLevelInfo->ID), "BOSS_execute_timeline");
+}
+
+void BattlePVEController::ReturnToMenu(OutGameStation station) {
+    SetTaskResult(false);
+    Windows().SwichUIGameStation(GameStation::UI);
+    Windows().CloseLoading(0.5f);
+    Events::Event_BattleExit.Dispatch(CurLevelInfo->ID);
+    Events::Event_BattleController.Dispatch("ExitBattle");
+    Station() = GameStation::UI;
+    // The aspects tidy up while what they placed still exists.
+    ForEachCtrl([station](IBattleCtrl& ctrl) { ctrl.OnExit(station); });
+    Clear();
+    if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
+    Events::Event_BattleExitEnd.Dispatch();
+    boosName.clear();
+    WeaponSystem::Instance().RestoreEquipWeapon();
+}
+
+void BattlePVEController::Clear() {
+    if (TaskCtrl) std::exchange(TaskCtrl, nullptr)->Dispose();
+    BattleControllerBase::Clear();
+    Events::Event_BOSSENDTIMELINE.Unregister({this, &BattlePVEController::OnPlayBossEndTimeLine});
+    Events::Event_FalconProtection.Unregister({this, &BattlePVEController::FalconProtect});
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/battle/CutScenes.h"
+
+#include "game/battle/BattleController.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/resources/ResMgr.h"
+#include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/UIController.h"
+
+namespace game::CutScenes {
+
+Ref<AnimatorObject> Create(const std::string& name) {
+    const Ref<AnimatorObject> prefab = ResMgr::Instance().LoadTimeLine(name);
+    if (!prefab) {
+        Log::Warning("The cut-scene {} is missing", name);
+        return nullptr;
+    }
+    const Ref<AnimatorObject> timeLine = Instantiate(prefab, BattleController::Instance().animatorTransform);
+    timeLine->animatorKey = name;
+    timeLine->autoKill = false;
+    return timeLine;
+}
+
+void OfferSkip(const Ref<AnimatorObject>& timeLine) {
+    const auto skip = [scene = Weak(timeLine)] {
+        scene->Jump(scene->timeline->Duration());
+        UIController::commpont()->ResetTimeLineBtn();
+    };
+    UIController::commpont()->ShowTimeLineBtn({timeLine, skip});
+}
+
+void StopSkillSounds() {
+    AudioController::Instance().Stop(AudioType::OverHot);
+    AudioController::Instance().Stop(AudioType::BulletTime);
+    // TODO(cards): QuickShot's bgmHandle.
+}
+
+}  // namespace game::CutScenes

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class BattleTaskInfo;
+class GameTaskItem;
+struct LevelInfo;
+namespace layout {
+struct NodeInfo;
+}
+
+ENUM(BattleType, PVP, PVE, Gamble, GVE);
+
+/// Why a battle is left.
+ENUM(OutGameStation, Win, Fail, Break, Next, GotoShop, Levelup, Premium);
+
+/// One aspect of a battle, such as its enemies or its clock. The mode's controller tells each in turn what happens.
+class IBattleCtrl : public Object {
+public:
+    using Level = Ref<LevelInfo>;
+    using Node = Ref<layout::NodeInfo>;
+    using Tasks = List<Ref<GameTaskItem>>;
+
+    /// Once, when the scene has loaded.
+    virtual void BattlePrepare() {}
+    /// Before the first node of every attempt.
+    virtual void OnRestart(const Level& levelInfo) {}
+    /// `lastNodeInfo` is empty for the first node.
+    virtual void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) {}
+    virtual void OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks) {}
+    virtual void OnPause() {}
+    virtual void OnContinue() {}
+    virtual void OnExit(OutGameStation station) {}
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/battle/IBattleCtrl.h"
+
+namespace game {
+
+class AIBase;
+struct AIItem;
+
+/// Keeps everybody but the player, by node and spawn row, and starts, freezes and removes them together.
+class BattleAICtrl : public IBattleCtrl {
+public:
+    using Actors = List<Ref<AIBase>>;
+    using Condition = std::function<bool(const Ref<AIBase>&)>;
+
+    int curNodeID = 0;
+    /// From the start of a node until its characters have been made.
+    bool isNexting = true;
+    /// The rows that are made only when summoned, by UID.
+    OrderedMap<int, Ref<AIItem>> summonDic;
+
+    // Shared by the trees for one attempt
+    Weak<AIBase> FirstAttackAI;
+    Weak<AIBase> friendAI;
+    int WarnAudioplaytime = 0;
+    /// The briefing sets the flag and calls the chain as the player starts the fight.
+    bool BattleStartFlag = false;
+    Chain<> StartBattleCallBack;
+
+    // Making and removing
+    void AddAI(int nodeID, int uid, const Ref<AIBase>& ai);
+    Ref<AIBase> CreateAIFuc(const Ref<AIItem>& item);
+    /// Empty when the node has no such summon.
+    Ref<AIBase> SummonAI(int uid);
+    /// For a character that no layout lists; it gets a negative UID.
+    Ref<AIBase> CreateRuntimeAI(const Ref<AIItem>& item, Vec3 position, Vec3 forward,
+                                const Callback<Ref<AIBase>>& onViewLoaded, bool skipWeaponLoad);
+    void RemoveRuntimeAIInstance(const Ref<AIBase>& ai);
+    /// Takes its body away. It stays listed, since objectives count the dead.
+    void RemoveAI(const Ref<AIBase>& ai);
+
+    // Queries, of the current node unless they say "all". The dead are included.
+    Actors GetAiList() const;
+    /// At most one for each spawn row.
+    Actors GetAiList(const Condition& condition) const;
+    Actors GetNowNodeAIList(const Condition& condition) const { return GetAiList().Where(condition); }
+    Ref<AIBase> GetAiByUID(const Condition& condition) const { return GetAiList().Find(condition); }
+    Actors GetAllAiList() const;
+
+    void FreezeAllAI();
+    void UnFreezeAllAI();
+    void FreezeAllAIOnLastArrow();
+    void UnFreezeAllAIOnLastArrow();
+    void StopBT();
+    void FreezeAllAIPuppet();
+    /// Marks the targets for the eagle eye.
+    void ShowIcon(bool showKey);
+
+    void OnRestart(const Level& levelInfo) override;
+    void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
+    void OnPause() override { FreezeAllAI(); }
+    void OnContinue() override { UnFreezeAllAI(); }
+    void OnExit(OutGameStation station) override;
+
+private:
+    void StartFight();
+    void OnLandPlayerRevive();
+    void ClearAI();
+
+    OrderedMap<int, OrderedMap<int, Actors>> curAIList;
+    int runtimeUIDCounter = -100000;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/battle/IBattleCtrl.h"
+#include "game/core/pools/EffectName.h"
+
+namespace game {
+
+class EffectAbstract;
+class EffectPlay;
+class IAttackObject;
+
+/// Plays the pooled effects of a battle, and takes them all back when an attempt ends.
+class BattleEffectCtrl : public IBattleCtrl {
+public:
+    /// These give nothing for an effect that does not exist.
+    Ref<EffectPlay> Play(EffectName name, Vec3 pos, Vec3 dir);
+    Ref<EffectPlay> Play(EffectName name, const Ref<Entity>& parent);
+    void Recover(const Ref<EffectAbstract>& effect);
+    void PreLoadEffect(EffectName name);
+    /// It is hidden when the attempt ends.
+    void AddDisposeObj(const Ref<IAttackObject>& go) { waitDestroyobjs.Add(go); }
+    void ClearDisposObj() { waitDestroyobjs.Clear(); }
+
+    void OnRestart(const Level& levelInfo) override;
+    void OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks) override;
+    void OnExit(OutGameStation station) override;
+
+private:
+    void ClearEffects();
+
+    List<Weak<EffectAbstract>> battleEffect;
+    List<Weak<IAttackObject>> waitDestroyobjs;
+};
+
+}  // namespace game

@@ -1,0 +1,189 @@
+#include "game/battle/aspects/BattlePlayerCtrl.h"
+
+#include "engine/render/Screen.h"
+#include "game/app/PlayerSetting.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattlePVEController.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/layout/LevelInfo.h"
+#include "game/core/events/Events.h"
+#include "game/core/presentation/CameraShakeTools.h"
+#include "game/data/profile/Player.h"
+#include "game/player/Role.h"
+#include "game/player/animation/PlayerAnimationCtrl.h"
+#include "game/player/buffs/Buff.h"
+#include "game/player/crosshairs/Crosshairs.h"
+#include "game/player/stats/PVPBattleRoleInfo.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/talents/PlayerTalent.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kReferenceDpi = 96;
+
+/// Empty until the role has a weapon.
+Ref<PlayerAnimationCtrl> Arms() {
+    const Ref<Role> role = Role::Current();
+    return role && role->weapon ? role->weapon->animatorCtrl : nullptr;
+}
+
+/// A narrower view turns more slowly.
+float DegreesPerPixel(float fieldOfView) {
+    const auto sensitivity = static_cast<float>(PlayerSetting::sensitivity());
+    return 2 * ((55 - fieldOfView) * -0.005f + 0.1f) * (sensitivity * 3.75f + 0.1f);
+}
+
+void RestartCrosshair(const Role& role) {
+    if (role.weapon && role.weapon->weaponStar) role.weapon->weaponStar->Restart();
+}
+
+}  // namespace
+
+void BattlePlayerCtrl::RotateRole(Vec3 vt) {
+    const Ref<Role> role = Role::Current();
+    if (!canBeControl || !role) return;
+    if (Screen::dpi != 0) vt *= kReferenceDpi / Screen::dpi;
+
+    const float speed = DegreesPerPixel(role->camera->playerCamera->camera->fieldOfView);
+    addAngle.x = Clamp(addAngle.x - vt.y * speed, xlimit.x, xlimit.y);
+    addAngle.y = Clamp(addAngle.y + vt.x * speed, ylimit.x, ylimit.y);
+    if (Arms() && Arms()->isPlayingType == RoleAnimType::Idle) Sway(vt * 0.02f, 0.3f);
+
+    const Vec3 aim = referenceLine + (cameraShakeTools ? cameraShakeTools->Angle() : Vec3(0));
+    const Quat target = vehicleRotation * FromEuler({aim.x + addAngle.x, aim.y + addAngle.y, 0});
+    role->entity->SetRotation(Slerp(role->entity->Rotation(), target, 0.5f));
+}
+
+void BattlePlayerCtrl::OnScrollDragUp() { Sway(Vec3(0), 0.1f); }
+
+/// The arms trail behind a turn.
+void BattlePlayerCtrl::Sway(Vec3 end, float seconds) {
+    const auto apply = [this](Vec3 value) {
+        idleOption = value;
+        if (!Arms()) return;
+        Arms()->SetFloat("idleHor", value.x);
+        Arms()->SetFloat("idleVer", value.y);
+    };
+    moveTween.Kill();
+    moveTween = Tween::Between(this, idleOption, end, seconds, apply).SetUnscaled(Arms() && !Arms()->effectByTimescale);
+}
+
+void BattlePlayerCtrl::SetReferenceLine(Vec3 angle) {
+    SetReferenceLine(angle, {info->horLimit.x, info->horLimit.y}, {info->verLimit.x, info->verLimit.y});
+}
+
+void BattlePlayerCtrl::SetReferenceLine(Vec3 angle, Vec2 limitX, Vec2 limitY) {
+    referenceLine = angle;
+    ylimit = limitX;
+    xlimit = limitY;
+    addAngle = Vec2(0);
+}
+
+void BattlePlayerCtrl::SwitchCanBeControl(bool can) {
+    constexpr float kShakeSpeed = 0.2f;
+    canBeControl = can;
+    if (cameraShakeTools) std::exchange(cameraShakeTools, nullptr)->StopPlayShake();
+    const Ref<Role> role = Role::Current();
+    if (!can || !role) return;
+    cameraShakeTools = CameraShakeTools::GetCameraShake(role->entity);
+    cameraShakeTools->PlayShake((1 - role->Stats()->GetStability()) * 2, kShakeSpeed);
+}
+
+void BattlePlayerCtrl::ShakeRole(float timer) {
+    const auto apply = [this](Vec3 angles) {
+        vehicleRotation = FromEuler(angles);
+        RotateRole(Vec3(0));
+    };
+    platformShake.Kill();
+    platformShake = Tween::ShakeValue(this, [] { return Vec3(0); }, apply, {.strength = Vec3(5)}, timer);
+}
+
+void BattlePlayerCtrl::RemoveAllBuff() {
+    const Ref<Role> role = Role::Current();
+    if (const Ref<BuffElement> buffs = role ? role->GetElement<BuffElement>() : nullptr) buffs->RemoveAllBuff();
+}
+
+void BattlePlayerCtrl::LandRevive() {
+    Events::Event_LandPlayerRevive.Dispatch();
+    BattlePVEController::Instance().Continue();
+    Role::Current()->SetDead(false);
+    Arms()->EnableAnim(true);
+    Arms()->Play(RoleAnimType::Idle);
+    SwitchCanBeControl(true);
+    Role::Current()->LoadRebirth();
+    addAngle = Vec2(0);
+}
+
+void BattlePlayerCtrl::OnRestart(const Level& levelInfo) {
+    platformShake.Kill();
+    MoveTweener.Kill();
+    vehicleRotation = Quat();
+    addAngle = Vec2(0);
+    canUseEagleSkill = true;
+    SwitchCanBeControl(false);
+    if (const Ref<Role> role = Role::Current()) ResetRole(*role, *levelInfo->nodeInfos.First()->playerInfo);
+    SkillManager::Instance().OnBattleRestart();
+}
+
+void BattlePlayerCtrl::ResetRole(Role& role, const PlayerInfo& start) {
+    role.SetPosDir(start.createPoint, start.createDir);
+    role.RemoveBuff(BuffID::Death);
+    role.RemoveBuff(BuffID::DoubleDamage);
+    if (role.IsArmed()) {
+        Arms()->EnableAnim(true);
+        Arms()->RoleCtrl->SetSpeed(AnimCtrlBase::kAnyKey, 1);
+        Arms()->WeaponCtrl->SetSpeed(AnimCtrlBase::kAnyKey, 1);
+        RestartCrosshair(role);
+        role.weapon->RestartGame();
+    }
+    role.camera->Reset();
+    role.ShowSelf(false);
+}
+
+void BattlePlayerCtrl::OnNextEvent(const Node&, const Node& nodeInfo) {
+    info = nodeInfo ? nodeInfo->playerInfo : nullptr;
+}
+
+void BattlePlayerCtrl::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, const Tasks&) {
+    SwitchCanBeControl(false);
+    MoveTweener.Kill();
+    const Ref<Role> role = Role::Current();
+    if (!Arms()) return;
+    if (role->isDead) {
+        Events::Event_OnPlayerDead.Dispatch();
+        Arms()->Play(RoleAnimType::Die);
+        role->camera->FovBackward(0);
+        BattleCtrl<BattleAICtrl>()->FreezeAllAI();
+    } else if (!result) {
+        Arms()->Play(RoleAnimType::Idle);
+        Arms()->EnableAnim(false);
+    }
+    role->weapon->OnTaskResult();
+}
+
+void BattlePlayerCtrl::OnPause() {
+    const Ref<Role> role = Role::Current();
+    if (role && role->IsArmed()) role->weapon->OnPauseGame();
+}
+
+void BattlePlayerCtrl::OnExit(OutGameStation) {
+    SwitchCanBeControl(false);
+    Tween::KillAll(this);
+    MoveTweener.Kill();
+    RemoveAllBuff();
+    Player::player->talent->StopOwnTalenSkill();
+    if (const Ref<Role> role = Role::Current()) {
+        RestartCrosshair(*role);
+        if (Arms()) Arms()->CancelAll();
+        role->Dispose();
+        // Left to its scene, it would update for some more frames without being anybody's role.
+        role->entity->Destroy();
+    }
+    Player::player->role = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/battle/IBattleCtrl.h"
+
+namespace game {
+
+class CameraShakeTools;
+class Role;
+struct PlayerInfo;
+
+/// Turns the player's role within the node's limits, and resets it around each attempt.
+class BattlePlayerCtrl : public IBattleCtrl {
+public:
+    bool canBeControl = false;
+    /// The eagle eye serves once an attempt.
+    bool canUseEagleSkill = true;
+    /// The pitch and yaw that drags have added to the reference line.
+    Vec2 addAngle{0};
+    /// Of a shaking vehicle or platform.
+    Quat vehicleRotation;
+    /// Walks or turns the role between positions.
+    Tween MoveTweener;
+
+    /// `vt` is a drag, in pixels.
+    void RotateRole(Vec3 vt);
+    void OnScrollDragUp();
+    /// With the node's limits, or with the least and most yaw and pitch.
+    void SetReferenceLine(Vec3 angle);
+    void SetReferenceLine(Vec3 angle, Vec2 limitX, Vec2 limitY);
+    void SwitchCanBeControl(bool can);
+    void ShakeRole(float timer);
+    void RemoveAllBuff();
+    /// Gets the player up again where he fell.
+    void LandRevive();
+
+    void OnRestart(const Level& levelInfo) override;
+    void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
+    void OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks) override;
+    void OnPause() override;
+    void OnExit(OutGameStation station) override;
+
+private:
+    void ResetRole(Role& role, const PlayerInfo& start);
+    void Sway(Vec3 end, float seconds);
+
+    Ref<PlayerInfo> info;
+    Vec3 referenceLine{0};
+    /// The ranges of pitch and of yaw.
+    Vec2 xlimit{-60, 60};
+    Vec2 ylimit{-30, 30};
+    Vec3 idleOption{0};
+    Tween moveTween;
+    Tween platformShake;
+    Ref<CameraShakeTools> cameraShakeTools;
+};
+
+}  // namespace game

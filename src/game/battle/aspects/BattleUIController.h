@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/battle/IBattleCtrl.h"
+
+namespace game {
+
+class AIInfo;
+class EagleTipProp;
+class Mission;
+
+/// Opens the windows around a campaign battle: the pause, the result and whatever follows the exit.
+class BattleUIController : public IBattleCtrl {
+public:
+    /// For the HUD to call with each drag over the view, in pixels, and at its end.
+    Callback<Vec3> scrollDragEvent;
+    Callback<> scrollDragUpEvent;
+    /// Runs once, when the battle is left for the hub.
+    Chain<> exitAction;
+    bool useEagleEye = false;
+    /// Only a pause that the player asked for opens the pause window.
+    bool handPause = true;
+
+    void ShowIcon(const Ref<EagleTipProp>& eagleTipProp);
+    void ShowIcon(const Ref<AIInfo>& ai, bool showTarget);
+    void CloseTopMenuAndVictoryPanel();
+
+    void BattlePrepare() override;
+    void OnRestart(const Level& levelInfo) override;
+    void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
+    void OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks) override;
+    void OnPause() override;
+    void OnContinue() override;
+    void OnExit(OutGameStation station) override;
+
+private:
+    void ReturnToHub(const Ref<Mission>& mission);
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/battle/aspects/BattleValueCtrl.h"
+
+#include "game/ai/actor/AIBase.h"
+#include "game/battle/BattlePVEController.h"
+#include "game/battle/objectives/GameTaskItem.h"
+#include "game/campaign/modes/StoryModes.h"
+#include "game/core/events/Events.h"
+#include "game/core/util/Parsing.h"
+#include "game/data/tables/Constant.h"
+#include "game/skills/SkillManager.h"
+
+namespace game {
+
+void BattleValueCtrl::AddBonus(const Ref<AIBase>& ai, const List<Ref<KillWayInfo>>& ways) {
+    if (ways.IsEmpty()) return;
+    List<Bonus> bonuses;
+    for (const Ref<KillWayInfo>& way : ways) {
+        bonuses.Add({.name = way->name, .value = static_cast<float>(way->bonus), .order = way->order});
+        // The settlement pays this for a head shot, whatever the table says.
+        if (way->killWay == KillWay::ThroughHead)
+            way->bonus = Util::ToInt(Constant::Of(ConstantGroup::HeadShotBonus)->value1);
+        sumBonus = sumBonus + bonuses.Last();
+        killWayList.Add(way);
+        if (killWayList.Count() == 1) Events::Event_PlayerFirstKill.Dispatch();
+    }
+    ExtraBonus.Add({ai, ways, bonuses});
+    if (ai->AiInfo->aiType != AIType::Friend) OnAddBonus(bonuses, sumBonus.value, ways);
+}
+
+void BattleValueCtrl::OnRestart(const Level&) {
+    killAddGold = 0;
+    killWayList.Clear();
+    ExtraBonus.Clear();
+    Result = nullptr;
+}
+
+void BattleValueCtrl::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, const Tasks& successedTasks) {
+    if (!result) return;
+    List<TaskID> stars;
+    for (const Ref<GameTaskItem>& task : successedTasks) stars.Add(task->taskName);
+
+    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
+    Result = mission->GetResult(stars);
+    mission->SetGameResult(Result);
+    Result->EarnTotalReward();
+    if (const Ref<LandMode> landing = mission->mode.As<LandMode>()) landing->UnlockNextHard();
+    SkillManager::AddCardPack(Result->SkillCardPacks);
+}
+
+}  // namespace game

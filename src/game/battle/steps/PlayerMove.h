@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/battle/steps/BattleProcess.h"
+
+namespace game {
+
+/// Walks the role along the node's path. In a move-fire node the step ends at once, and the walk goes on.
+class PlayerMove : public BattleProcess {
+public:
+    /// While the role is on a path.
+    static inline bool isMoving = false;
+
+    Routine Run(Node node) override;
+
+private:
+    Routine Walk(Node node);
+    void SetOff(bool isMoveFire);
+    Routine PutWeaponDown();
+    Routine MoveTo(PlayerMoveItem item);
+    Routine FaceLastPoint(Vec3 facing);
+    void Arrive(const Node& node);
+    void UpdateMoveAudio(PlayerMoveAnim moveAnim);
+    void StopMoveAudio();
+    void Halt();
+
+    RoutineHandle walk;
+    RoutineHandle footsteps;
+    std::optional<PlayerMoveAnim> currentAudioAnim;
+};
+
+}  // namespace game

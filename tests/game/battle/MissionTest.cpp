@@ -1,0 +1,191 @@
+#include "engine/render/Screen.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/aspects/BattlePropsCtrl.h"
+#include "game/battle/aspects/BattleTimerCtrl.h"
+#include "game/battle/aspects/BattleValueCtrl.h"
+#include "game/battle/objectives/BattleTaskCtrl.h"
+#include "game/battle/steps/PlayerMove.h"
+#include "game/campaign/ChapterController.h"
+#include "game/data/profile/Player.h"
+#include "support/Battle.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+class Missions : public BattleTest {
+protected:
+    void Start(int missionID) {
+        ASSERT_NO_FATAL_FAILURE(Enter(missionID));
+        ASSERT_NO_FATAL_FAILURE(StartFight());
+    }
+
+    void Retry() {
+        Battle().UIClickRestartGame();
+        AwaitBriefing();
+    }
+
+    static List<TaskID> Stars(int missionID) {
+        return ChapterController::Instance().FindMission(missionID)->completeTaskIDs;
+    }
+};
+
+TEST_F(Missions, TheFirstIsWonWithArrowsAndPays) {
+    const int64_t gold = Player::player->gold->OwnCount();
+    Enter(100101);
+    EXPECT_EQ(Time::Scale(), 0);
+    Shot("briefing");
+    StartFight();
+    Shot("battle");
+    ASSERT_EQ(LivingEnemies().Count(), 3);
+    Kill(LivingEnemies().First());
+    Kill(LivingEnemies().First());
+    EXPECT_FALSE(Battle().IsLastArrow);
+
+    const Ref<AIBase> last = LivingEnemies().First();
+    ShootAt(last);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Battle().IsLastArrow);
+    EXPECT_LT(Time::Scale(), 1);
+    Shot("kill-camera");
+    ASSERT_TRUE(RunUntil([&] { return last->isDead && Time::Scale() == 1; }, 10));
+    Win();
+    Shot("won");
+
+    EXPECT_EQ(result, true);
+    const Ref<GameResult> paid = BattleCtrl<BattleValueCtrl>()->Result;
+    EXPECT_EQ(paid->MissionReward, 200);
+    EXPECT_GT(paid->HeadShotReward, 0);
+    EXPECT_EQ(Player::player->gold->OwnCount(), gold + paid->TotalReward());
+    EXPECT_EQ(Stars(100101).Count(), 3);
+    EXPECT_TRUE(ChapterController::Instance().FindMission(100102)->IsUnlocked());
+
+    Leave();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Role::Current());
+    EXPECT_TRUE(Windows().IsOpen(WinName::SubpageUI));
+    Shot("back");
+}
+
+TEST_F(Missions, ALossPaysNothingAndARetryStartsAfresh) {
+    Start(100101);
+    Kill(LivingEnemies().First());
+    Lose();
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(Battle().TaskCtrl->CurBattleTaskInfo->faildTaskItem->taskName, TaskID::PlayerDead);
+    EXPECT_FALSE(ChapterController::Instance().IsMissionComplete(100101));
+    RunSeconds(3);
+    EXPECT_EQ(Time::Scale(), 0);
+    Shot("lost");
+
+    Retry();
+    StartFight();
+    EXPECT_EQ(LivingEnemies().Count(), 3);
+    Win();
+    EXPECT_EQ(result, true);
+
+    // Now from behind the kill camera.
+    Retry();
+    StartFight();
+    Shot("retried");
+    Win();
+    EXPECT_FALSE(BattleCtrl<BattleValueCtrl>()->Result->FirstCompleteMission);
+}
+
+TEST_F(Missions, ABarrelKillsThoseAroundIt) {
+    Start(100102);
+    Battle().Continue();
+    const Ref<Entity> barrel = BattleCtrl<BattlePropsCtrl>()->propsList.Values().First().view;
+    Shot("market");
+    Hold(2);
+    AimAt(barrel->Position() + kUp * 0.6f);
+    weapon->FireUp();
+    RunSeconds(2);
+    EXPECT_LE(LivingEnemies().Count(), 2);
+    EXPECT_TRUE(Battle().TaskCtrl->BranchTasks.First()->HasSuccess);
+}
+
+TEST_F(Missions, ThePlayerWalksOnToTheNextNode) {
+    Start(100103);
+    EXPECT_FALSE(Battle().IsPVEEnd);
+    for (const Ref<AIBase>& guard : LivingEnemies()) Kill(guard);
+    ASSERT_TRUE(RunUntil([] { return PlayerMove::isMoving; }, 5));
+    RunSeconds(2);
+    Shot("walking");
+    ASSERT_TRUE(RunUntil([] { return !PlayerMove::isMoving; }, 15));
+    RunSeconds(1);
+    Shot("second-node");
+    EXPECT_EQ(Battle().CurNodeIndex, 1);
+    EXPECT_LT(Distance(role->entity->Position(), Vec3(-8, 0, 8)), 0.01f);
+    Win();
+    EXPECT_EQ(result, true);
+}
+
+TEST_F(Missions, KillingABystanderLoses) {
+    Start(100103);
+    Battle().NextNode();
+    ASSERT_TRUE(RunUntil([] { return Battle().CurNodeIndex == 1; }, 5));
+    RunSeconds(1);
+    BattleCtrl<BattleAICtrl>()->GetAiList().Last()->BeDead();
+    ASSERT_TRUE(RunUntil([this] { return result.has_value(); }, 2));
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(Battle().TaskCtrl->CurBattleTaskInfo->faildTaskItem->taskName, TaskID::CampKillSomeBody);
+    EXPECT_FALSE(PlayerMove::isMoving);
+}
+
+TEST_F(Missions, RestartAndExitAreSafeAtAnyMoment) {
+    for (const int frames : {0, 1, 3, 20, 45, 70}) {
+        SCOPED_TRACE(frames);
+        Start(100103);
+        Battle().NextNode();
+        RunFrames(frames);
+        Battle().Restart();
+        EXPECT_FALSE(PlayerMove::isMoving);
+        RunFrames(frames);
+        Battle().ExitBattle(OutGameStation::Break, true);
+        RunSeconds(2);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(Scene::Find("BattleController"));
+    }
+}
+
+TEST_F(Missions, AnUnknownMissionLeadsBackToTheHub) {
+    Battle().GuidUIEnterBattle(1);
+    RunSeconds(2);
+    EXPECT_FALSE(Windows().isLoading);
+    EXPECT_TRUE(Windows().IsOpen(WinName::SubpageUI));
+}
+
+TEST_F(Missions, DragsTurnTheRoleWithinTheLimits) {
+    Enter(100101);
+    const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();
+    player->RotateRole({100, 0, 0});
+    EXPECT_EQ(player->addAngle, Vec2(0));
+    StartFight();
+    for (int drag = 0; drag < 20; ++drag) player->RotateRole({500, 500, 0});
+    EXPECT_EQ(player->addAngle, Vec2(-25, 45));
+    EXPECT_NEAR(role->entity->Euler().y, 50, 2);
+}
+
+TEST(WorldSpeed, TheHigherOrderWinsAndAPauseLeavesNothingBehind) {
+    const Ref<BattleTimerCtrl> timer = New<BattleTimerCtrl>();
+    EXPECT_TRUE(timer->FreezeEnvironment(0.1f, BattleTimerCtrl::kLastArrow));
+    EXPECT_FALSE(timer->FreezeEnvironment(0.5f, 0));
+    timer->UnFreezeEnvironment(0);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+
+    timer->OnPause();
+    timer->Reset();
+    EXPECT_EQ(Time::Scale(), 0);
+    timer->OnContinue();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FLOAT_EQ(Time::PhysicsStep(), 0.02f);
+
+    timer->FreezeEnvironment(0, BattleTimerCtrl::kForced);
+    EXPECT_FALSE(timer->FreezeEnvironment(0.1f, BattleTimerCtrl::kLastArrow));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/ai/actor/AIBase.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattlePVEController.h"
+#include "support/Archer.h"
+
+namespace support {
+
+/// The booted game, for playing campaign missions.
+class BattleTest : public ArcherTest {
+protected:
+    /// Set when the attempt is decided: true for a win.
+    std::optional<bool> result;
+
+    static game::BattlePVEController& Battle() { return game::BattlePVEController::Instance(); }
+
+    /// Enters the mission and waits at its briefing.
+    void Enter(int missionID);
+    void AwaitBriefing();
+    /// Presses the briefing's start button, and waits until the player has control.
+    void StartFight();
+    /// Those of the current node.
+    static engine::List<engine::Ref<game::AIBase>> LivingEnemies();
+    /// Aims at the head, draws and lets go. `Kill` does so until the enemy is dead.
+    void ShootAt(const engine::Ref<game::AIBase>& enemy);
+    void Kill(const engine::Ref<game::AIBase>& enemy);
+    /// These two play on until the result window has been asked for.
+    void Win();
+    void Lose();
+    /// Back to the menu, as from the pause window.
+    void Leave();
+};
+
+}  // namespace support
