@@ -12,6 +12,7 @@
 #include "game/player/arrows/ArrowContainer.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/skills/talents/PlayerTalent.h"
+#include "game/ui/battle/icons/PropIcons.h"
 
 namespace game::Stage {
 
@@ -65,11 +66,11 @@ void HurtPlayer(float damage) {
 bool HasTalent(TalentName talent) { return Player::player && Player::player->talent->CheckTalent(talent); }
 
 void ShowBreakableTip(const Ref<Entity>& anchor, Vec3 offset) {
-    // TODO(hud): BreakableTipIconController's RegistTipIcon.
+    BreakableTipIconController::RegistTipIcon(anchor, offset);
 }
 
 void HideBreakableTip(const Ref<Entity>& anchor) {
-    // TODO(hud): BreakableTipIconController's UnRegistTipIcon.
+    BreakableTipIconController::UnRegistTipIcon(anchor);
 }
 
 void PlaySound(AudioName name) {

@@ -10,11 +10,13 @@
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponInfo.h"
+#include "game/ui/battle/widgets/HudUIBattleEffect.h"
 #include "game/ui/framework/widgets/UIShakeTools.h"
 
 namespace game {
 namespace {
 
+constexpr float kMaskSeconds = 0.5f;
 constexpr float kDieIconSeconds = 1;
 constexpr float kOpenAlpha = 0.25f;
 constexpr float kSwapSeconds = 0.2f;
@@ -45,7 +47,7 @@ void CrosshairBase::ShowDieIcon() {
 }
 
 void CrosshairBase::Restart() {
-    // TODO(hud): Restart the `effect`, if it is set.
+    if (effect) effect->Restart();
 }
 
 // The bow's
@@ -90,12 +92,15 @@ void CompositeCrosshair::OnAddBuff(const Ref<Buff>& buff) {
         case BuffID::PreDrawBreak: return SwapMarks(CancelFireContent, Vec3(0), Quxiao_go);
         case BuffID::WaitShake: ShakeTools->SetRangeSpeed(FullShakeStrong, FullShakeSpeed); return Pulse();
         case BuffID::Death: return ShowNormalMark();
-        // TODO(hud): FreezeTime zooms the `effect` in over half a second, and its removal zooms it out again.
+        case BuffID::FreezeTime:
+            if (effect) effect->ZoomIn(kMaskSeconds);
+            return;
         default: return;
     }
 }
 
 void CompositeCrosshair::OnRemoveBuff(const Ref<Buff>& buff) {
+    if (buff->buffID == BuffID::FreezeTime && effect) effect->ZoomOut(kMaskSeconds);
     if (buff->buffID == BuffID::PreDrawBreak) SwapMarks(Quxiao_go, kFolded, CancelFireContent);
     if (buff->buffID == BuffID::WaitShake) {
         scaleShakeTweener.Kill();

@@ -1,12 +1,26 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "engine/scene/tween/TweenComponent.h"
+#include "engine/ui/text/Label.h"
+#include "game/player/Bonus.h"
 
 namespace game {
 
-/// The HUD's kill bonus.
+/// The title that names a kill.
 class HudUIBonus : public Component {
-    // TODO(hud): the whole class.
+public:
+    Weak<Entity> Title;
+    Weak<Label> TitleText;
+
+    /// Names the bonus of the highest order, unless the kill was a critical strike.
+    void OnAddBonus(const List<Bonus>& bonuses);
+
+    void Describe(Fields& fields) override { FIELDS(Title, TitleText); }
+
+private:
+    void OnCreate() override;
+
+    bool isCriticalStrike = false;
 };
 
 }  // namespace game

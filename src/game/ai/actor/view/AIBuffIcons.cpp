@@ -43,7 +43,7 @@ void AIBuffIcons::Add(const Ref<BuffSystem::Buff>& buff) {
     if (isTaken) return;
     const Ref<BuffItem3D> item = Instantiate(view->buffItemObj, view->buffpt);
     item->entity->SetActive(true);
-    item->Init(buff, view->parent);
+    item->Init(buff);
     view->buffItem3D->AddBuff(item);
     buffItems.Add({item, buff});
 }
@@ -61,7 +61,7 @@ void AIBuffIcons::OnThornTrapEnter(bool show, const Ref<AIBase>& enemy) {
     if (thornBuffItem || buffItems.Any(isSlow)) return;
     thornBuffItem = Instantiate(view->buffItemObj, view->buffpt);
     thornBuffItem->entity->SetActive(true);
-    thornBuffItem->SetThornTrapItem(enemy);
+    thornBuffItem->SetThornTrapItem();
     view->buffItem3D->AddBuff(thornBuffItem);
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// From 0 to 1.
     void ChangeValue(float value);
+    /// Without a flash.
+    void ShowValue(float value) { mainSlider->SetValue(currentValue = lastValue = value); }
     /// Counts as full, without showing it.
     void ResetValue() { currentValue = lastValue = 1; }
     void SetValue() { mainSlider->SetValue(currentValue); }

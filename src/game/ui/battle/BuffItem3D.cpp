@@ -1,0 +1,62 @@
+#include "game/ui/battle/BuffItem3D.h"
+
+#include "engine/render/Material.h"
+#include "game/skills/status/BuffManager.h"
+#include "game/ui/battle/icons/Tracking.h"
+
+namespace game {
+namespace {
+
+constexpr float kBaseSize = 0.7f;
+constexpr float kUsualFieldOfView = 55;
+
+float Progress(float value, float from, float to) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+
+}  // namespace
+
+REGISTER_CLASS(BuffItem3D);
+REGISTER_CLASS(BuffItem3DManager);
+
+void BuffItem3D::Describe(Fields& fields) {
+    FIELDS(meshRenderer, nearDistance, midDistance, farDistance, nearScale, midScale, farScale);
+}
+
+void BuffItem3D::Init(const Ref<BuffSystem::Buff>& buff) { ShowSprite(buff->icon); }
+
+void BuffItem3D::SetThornTrapItem() { ShowSprite(Assets::Load<Sprite>("UI/BuffIcon/Debuff_jiansu")); }
+
+float BuffItem3D::ScaleAt(float distance, float fieldOfView) const {
+    const float scale = distance <= midDistance
+                            ? std::lerp(nearScale, midScale, Progress(distance, nearDistance, midDistance))
+                            : std::lerp(midScale, farScale, Progress(distance, midDistance, farDistance));
+    return scale * kBaseSize * std::sqrt(fieldOfView / kUsualFieldOfView);
+}
+
+void BuffItem3D::ShowSprite(const Ref<Sprite>& sprite) {
+    meshRenderer->SetEnabled(static_cast<bool>(sprite));
+    if (!sprite) return;
+    const Ref<Material> material = meshRenderer->OwnMaterial();
+    const Rect uv = sprite->UvRect();
+    material->SetTexture(Material::kMainTexture, sprite->texture);
+    material->SetTextureScale(Material::kMainTexture, uv.Size());
+    material->SetTextureOffset(Material::kMainTexture, {uv.x, uv.y});
+}
+
+void BuffItem3DManager::AddBuff(const Ref<BuffItem3D>& icon) {
+    if (!icon || buffs.Contains(icon)) return;
+    buffs.Add(icon);
+    icon->entity->SetParent(entity);
+    icon->entity->SetLocalPosition(Vec3(0));
+}
+
+void BuffItem3DManager::LateUpdate() {
+    const Ref<Camera> camera = buffs.IsEmpty() ? nullptr : Tracking::WorldCamera();
+    if (!camera) return;
+    const float distance = Distance(camera->entity->Position(), entity->Position());
+    for (const Weak<BuffItem3D>& icon : buffs) {
+        icon->entity->SetForward(camera->entity->Forward());
+        icon->entity->SetLocalScale(Vec3(icon->ScaleAt(distance, camera->fieldOfView)));
+    }
+}
+
+}  // namespace game

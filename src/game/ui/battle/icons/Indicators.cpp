@@ -1,0 +1,71 @@
+#include "game/ui/battle/icons/Indicators.h"
+
+#include "engine/render/Screen.h"
+#include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/ui/battle/icons/Tracking.h"
+#include "game/ui/framework/widgets/TemplatePool.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 kEagleMarkLift{0, 0.3f, 0};
+
+Ref<Entity> HeadOf(const Ref<AIBase>& actor) { return actor && actor->aiView ? actor->aiView->GetHeadPoint() : nullptr; }
+
+void PlaceArrow(const Ref<Entity>& arrow, Vec2 screenPoint, Vec2 direction) {
+    arrow->SetPosition(Vec3(screenPoint, 0));
+    arrow->SetForward(kForward, Vec3(direction, 0));
+}
+
+}  // namespace
+
+REGISTER_CLASS(DamageIndicator);
+REGISTER_CLASS(MonsterIndicator);
+REGISTER_CLASS(EagleIcon);
+
+void DamageIndicator::SetMonster(const Ref<AIBase>& attacker, const Ref<TemplatePool>& pool) {
+    monster = HeadOf(attacker);
+    timer.Kill();
+    timer = Tween::Interval(this, showDuration).OnComplete({this, [this, pool] { pool->Remove(entity); }});
+}
+
+void DamageIndicator::LateUpdate() {
+    const Ref<Camera> camera = Tracking::WorldCamera();
+    if (!monster || !camera) return;
+    const Vec2 direction = Tracking::DirectionTo(*camera, monster->Position());
+    PlaceArrow(indicatorUI, Screen::Size() / 2.0f + direction * radius, direction);
+}
+
+void MonsterIndicator::SetAi(const Ref<AIBase>& enemy) {
+    SetOtherShow(HeadOf(enemy));
+    aiBase = enemy;
+}
+
+void MonsterIndicator::SetOtherShow(const Ref<Entity>& target) {
+    aiBase = nullptr;
+    monster = target;
+    cg->alpha = 0;
+}
+
+void MonsterIndicator::LateUpdate() {
+    const Ref<Camera> camera = Tracking::WorldCamera();
+    if (!camera || (monster && aiBase && aiBase->isDead)) return;
+    const bool isOutOfSight = monster && !Tracking::IsOnScreen(*camera, monster->Position());
+    cg->alpha = isOutOfSight ? 1 : 0;
+    if (!isOutOfSight) return;
+    const Vec2 direction = Tracking::DirectionTo(*camera, monster->Position());
+    PlaceArrow(indicatorUI, Tracking::EdgePoint(direction, edgePadding), direction);
+}
+
+void EagleIcon::Show(const Ref<Entity>& prey) {
+    target = prey;
+    entity->SetActive(true);
+}
+
+void EagleIcon::LateUpdate() {
+    const Ref<Camera> camera = Tracking::WorldCamera();
+    if (target && camera) Tracking::Follow(entity, camera, target->Position() + kEagleMarkLift);
+}
+
+}  // namespace game

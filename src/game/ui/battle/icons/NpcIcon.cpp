@@ -1,0 +1,148 @@
+#include "game/ui/battle/icons/NpcIcon.h"
+
+#include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/Battlefield.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/objectives/BattleTaskCtrl.h"
+#include "game/core/language/LanguageController.h"
+#include "game/level/Stage.h"
+#include "game/ui/battle/icons/Tracking.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 SmallStateIconScale{0.2f, 0.2f, 1};
+constexpr float kSmallMarkSeconds = 0.4f;
+constexpr float kMarkerSeconds = 0.3f;
+/// Its enemies are labelled, for a player who does not know the marks yet.
+constexpr int kFirstMission = 100101;
+
+constexpr Color kFriendInk{179 / 255.0f, 1, 90 / 255.0f, 1};
+constexpr Color kEnemyInk{1, 90 / 255.0f, 90 / 255.0f, 1};
+constexpr Color kSmokeFill{1, 235 / 255.0f, 4 / 255.0f, 1};
+constexpr Color kDangerFill{1, 0, 0, 1};
+
+bool IsFriend(const AIBase& actor) { return actor.AiInfo->aiType == AIType::Friend; }
+
+bool IsBranchTarget(const AIBase& actor) {
+    const Ref<BattleTaskCtrl> tasks = BattleCtrl<BattleTaskCtrl>();
+    return tasks && Battlefield::IsPVE() && tasks->IsBranchTarget(actor.AiInfo->UID);
+}
+
+}  // namespace
+
+REGISTER_CLASS(NpcIcon);
+
+void NpcIcon::Describe(Fields& fields) {
+    FIELDS(image, keyText, WarningObj, DoubtObj, HrenadeObj, UseHandcrossObj, GVEObj, eagleObj, ViewObj, ProtectObj);
+    FIELDS(TargetObj, TargetObj_Huang, Jindutiao, ShouLei, RPG, Tank, Shotgun, animationCurve, translate, edgePadding);
+}
+
+void NpcIcon::Show(const Ref<AITransform>& view, Vec3 offset, bool showTarget) {
+    JindutiaoTweener.Kill();
+    ai = view;
+    offect = offset;
+    flags = {.showTarget = showTarget};
+    image->color = translate;
+    entity->SetLocalPosition(Tracking::kParked);
+    SetPos();
+}
+
+void NpcIcon::SetNPCType(NPCIconType type) {
+    switch (type) {
+        case NPCIconType::Warning:
+            flags.warning = true;
+            flags.doubt = false;
+            break;
+        case NPCIconType::Doubt: flags.doubt = true; break;
+        case NPCIconType::View: flags.inView = true; break;
+        case NPCIconType::Hrenade: flags.hrenade = true; break;
+        case NPCIconType::UseHandcrossBow: flags.useHandcross = true; break;
+        case NPCIconType::GVESkill: flags.isGveSkill = true; break;
+        case NPCIconType::Eagle: flags.eagle = flags.inView = true; break;
+    }
+    SwitchShowState(true);
+}
+
+void NpcIcon::SetNPCHrenade(GrenadeName grenade, float timer) {
+    SetNPCType(NPCIconType::Hrenade);
+    ConfigureGrenadeIcon(grenade);
+    JindutiaoTweener.Kill();
+    Jindutiao->SetFillAmount(0);
+    const auto fallBack = [this] {
+        flags.hrenade = false;
+        SwitchShowState(true);
+    };
+    JindutiaoTweener = Jindutiao->TweenFillAmount(1, timer).OnComplete({this, fallBack});
+}
+
+void NpcIcon::BackNormal() {
+    flags.warning = flags.doubt = false;
+    SwitchShowState(false);
+}
+
+void NpcIcon::SetPos() {
+    const Ref<Camera> camera = Tracking::WorldCamera();
+    if (!ai || !camera) return;
+    const Vec3 head = ai->HeadPoint ? ai->HeadPoint->Position() : ai->entity->Position();
+    if (Tracking::IsOnScreen(*camera, head)) return Tracking::Follow(entity, camera, head + offect);
+    entity->SetPosition(Vec3(Tracking::EdgePoint(Tracking::DirectionTo(*camera, head), edgePadding), 0));
+}
+
+void NpcIcon::SwitchShowState(bool withAnim) {
+    for (const Weak<Entity>& mark : {ProtectObj, TargetObj, TargetObj_Huang, ViewObj, DoubtObj, WarningObj, GVEObj,
+                                     HrenadeObj, UseHandcrossObj, eagleObj})
+        mark->SetActive(false);
+    keyText->entity->SetActive(false);
+
+    if (flags.useHandcross) return UseHandcrossObj->SetActive(true);
+    if (flags.hrenade) return HrenadeObj->SetActive(true);
+    if (flags.isGveSkill) return GVEObj->SetActive(true);
+
+    const float seconds = withAnim ? kSmallMarkSeconds : 0;
+    if (flags.doubt) PopIn(DoubtObj, SmallStateIconScale, seconds);
+    if (flags.warning) PopIn(WarningObj, SmallStateIconScale, seconds);
+    if (!ai || !ai->parent) return;
+    if (flags.inView && !flags.doubt && !flags.warning) ShowInView(*ai->parent, withAnim);
+    ShowText(*ai->parent);
+}
+
+void NpcIcon::ShowInView(const AIBase& actor, bool withAnim) {
+    const auto marker = [&] {
+        if (flags.eagle) return TargetObj;
+        if (IsBranchTarget(actor)) return TargetObj_Huang;
+        if (IsFriend(actor)) return ProtectObj;
+        return actor.AiInfo->isKey && flags.showTarget ? TargetObj : ViewObj;
+    };
+    const bool animates = withAnim && !IsFriend(actor) && Stage::MissionID() != kFirstMission;
+    eagleObj->SetActive(flags.eagle);
+    PopIn(marker(), Vec3(1), animates ? kMarkerSeconds : 0);
+}
+
+void NpcIcon::ShowText(const AIBase& actor) {
+    const bool isFriend = IsFriend(actor);
+    if (!isFriend && Stage::MissionID() != kFirstMission) return;
+    keyText->entity->SetActive(true);
+    keyText->color = isFriend ? kFriendInk : kEnemyInk;
+    keyText->SetText(Tr(isFriend ? "killway9" : "killway8"));
+}
+
+void NpcIcon::PopIn(const Ref<Entity>& mark, Vec3 scale, float seconds) const {
+    mark->SetActive(true);
+    mark->KillTweens();
+    mark->SetLocalScale(seconds > 0 ? Vec3(0) : scale);
+    if (seconds > 0) mark->TweenScale(scale, seconds).SetEase(animationCurve);
+}
+
+void NpcIcon::ConfigureGrenadeIcon(GrenadeName grenade) {
+    const bool isSmoke = grenade == GrenadeName::SmokeGrenade;
+    Jindutiao->color = isSmoke ? kSmokeFill : kDangerFill;
+    HrenadeObj->Get<Image>()->SetEnabled(isSmoke || grenade == GrenadeName::FlashGrenade);
+    ShouLei->SetActive(grenade == GrenadeName::Grenades);
+    RPG->SetActive(grenade == GrenadeName::RPG);
+    Tank->SetActive(grenade == GrenadeName::Tank);
+    Shotgun->SetActive(grenade == GrenadeName::Shotgun);
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "engine/ui/text/Label.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+class AIBase;
+class AITransform;
+enum class GrenadeName : int;
+
+ENUM(NPCIconType, Warning, Doubt, View, Hrenade, UseHandcrossBow, GVESkill, Eagle);
+
+/// The mark over a character, or on the edge of the screen towards it. It keeps every kind it has been given, and shows
+/// the most urgent.
+class NpcIcon : public Component {
+public:
+    Weak<Image> image;
+    Weak<Label> keyText;
+    Weak<Entity> WarningObj, DoubtObj, HrenadeObj, UseHandcrossObj, GVEObj, eagleObj;
+    /// Over anybody in view, a friend, a key target and the target of a star objective.
+    Weak<Entity> ViewObj, ProtectObj, TargetObj, TargetObj_Huang;
+    /// The countdown to a throw or shot, and the badges of what is coming.
+    Weak<Image> Jindutiao;
+    Weak<Entity> ShouLei, RPG, Tank, Shotgun;
+    Curve animationCurve;
+    Color translate{1, 1, 1, 1};
+    /// In screen pixels.
+    float edgePadding = 40;
+
+    /// Starts afresh, at `offset` from the head.
+    void Show(const Ref<AITransform>& view, Vec3 offset, bool showTarget);
+    void RefreshShow(bool showTarget) { flags.showTarget |= showTarget; }
+    void SetNPCType(NPCIconType type);
+    void SetNPCHrenade(GrenadeName grenade, float timer);
+    void BackNormal();
+
+    void Describe(Fields& fields) override;
+
+private:
+    struct Flags {
+        bool warning = false, doubt = false, inView = false, hrenade = false;
+        bool useHandcross = false, isGveSkill = false, eagle = false, showTarget = false;
+    };
+
+    void LateUpdate() override { SetPos(); }
+    void SetPos();
+    void SwitchShowState(bool withAnim);
+    void ShowInView(const AIBase& actor, bool withAnim);
+    void ShowText(const AIBase& actor);
+    void PopIn(const Ref<Entity>& mark, Vec3 scale, float seconds) const;
+    void ConfigureGrenadeIcon(GrenadeName grenade);
+
+    Weak<AITransform> ai;
+    Vec3 offect{0};
+    Flags flags;
+    Tween JindutiaoTweener;
+};
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#include "game/ui/battle/widgets/BossUI.h"
+
+#include "engine/scene/Assets.h"
+#include "engine/scene/tween/TweenComponent.h"
+#include "game/ai/actor/kinds/Bosses.h"
+#include "game/ai/bosses/Roster.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/core/events/Events.h"
+#include "game/fx/VisualComponents.h"
+#include "game/level/Stage.h"
+#include "game/ui/framework/widgets/DamageBars.h"
+
+namespace game {
+namespace {
+
+/// Its boss is the first character of the whole level, whatever its row says.
+constexpr int kChaseMission = 200403;
+
+float Share(float value, float most) { return most > 0 ? Clamp01(value / most) : 0; }
+
+void Replay(const Ref<Entity>& effect) {
+    effect->SetActive(true);
+    for (const Ref<TweenComponent>& tween : effect->GetAll<TweenComponent>()) tween->Restart();
+}
+
+}  // namespace
+
+REGISTER_CLASS(BossUI);
+REGISTER_CLASS(UIBossHP);
+
+void BossUI::Describe(Fields& fields) { FIELDS(hpBar, shieldBar, barAnimation, uavValueChange); }
+
+void BossUI::Init(const Ref<AIBase>& enemy) {
+    // TODO(bosses): BossAXiuLuo has a bar of its own, with a mark for each head.
+    aiBase = enemy;
+    boss = enemy.As<AIBoss>();
+    maxHp = boss ? boss->maxHp : enemy->MaxHp;
+    hpBar->ShowValue(Share(boss ? boss->currentHp : enemy->hp, maxHp));
+    ShowDrones();
+
+    shieldBar->entity->SetActive(static_cast<bool>(boss));
+    if (!boss) return;
+    maxShield = boss->maxShield;
+    shieldBar->ShowValue(Share(boss->currentShield, maxShield));
+    barAnimation->PlayOrHideEmptyEff(false);
+}
+
+void BossUI::Start() {
+    Events::Event_BossHurt.Register({this, &BossUI::OnBossHurt});
+    Events::Event_ShieldValueChange.Register({this, &BossUI::OnShieldValueChange});
+    Events::Event_ShieldRelease.Register({this, [this](const Ref<AIBoss>&, float) { ChargeShield(); }});
+    Events::Event_GuiZhongUAVBomb.Register({this, &BossUI::ShowDrones});
+    if (boss && boss->HasShield()) ChargeShield();
+}
+
+void BossUI::OnBossHurt(const Ref<IHitObject>&, const Ref<AIBase>& hurt, const Ref<IAttackObject>&, float hp) {
+    if (aiBase == hurt || (boss && hurt.Is<AIBoss>())) hpBar->ChangeValue(Share(hp, maxHp));
+}
+
+void BossUI::OnShieldValueChange(const Ref<AIBoss>& owner, float shield) {
+    if (!boss || boss != owner) return;
+    const float share = Share(shield, maxShield);
+    shieldBar->ChangeValue(share);
+    if (share >= 1) return;
+    Replay(share > 0 ? barAnimation->hurtEff : barAnimation->brokenEff);
+    barAnimation->PlayOrHideEmptyEff(share <= 0);
+}
+
+void BossUI::ChargeShield() {
+    shieldBar->ShowValue(1);
+    Replay(barAnimation->chargeEff);
+    barAnimation->PlayOrHideEmptyEff(false);
+}
+
+void BossUI::ShowDrones() {
+    if (!aiBase.Lock().Is<GuiZhong>()) return uavValueChange->HideUAVChange();
+    uavValueChange->ShowUAVRoot();
+    uavValueChange->SetGuiZhongUAV(GuiZhong::bombCount);
+}
+
+Ref<BossUI> UIBossHP::OpenBossUI() {
+    if (!bossUI) bossUI = Instantiate(Assets::Load<BossUI>(path), entity);
+    bossUI->entity->SetActive(true);
+    return bossUI;
+}
+
+void UIBossHP::OnShowStart() {
+    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
+    if (!actors || BattleController::Instance().IsCurrent(BattleType::PVP)) return;
+    const auto isLivingBoss = [](const Ref<AIBase>& ai) { return ai->AiInfo->isHpBoss && !ai->isDead; };
+    const List<Ref<AIBase>> candidates =
+        Stage::MissionID() == kChaseMission ? actors->GetAllAiList() : actors->GetNowNodeAIList(isLivingBoss);
+    if (!candidates.IsEmpty()) OpenBossUI()->Init(candidates[0]);
+}
+
+void UIBossHP::OnCloseStart() {
+    if (bossUI) bossUI->entity->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/ui/framework/UIViewPartBase.h"
+
+namespace game {
+
+class AIBase;
+class AIBoss;
+class IAttackObject;
+class IHitObject;
+class ShieldBarAnimation;
+class SliderValueChange;
+class UAVValueChange;
+
+/// A boss's hit points, with its shield or its drones.
+class BossUI : public Component {
+public:
+    Weak<SliderValueChange> hpBar, shieldBar;
+    Weak<ShieldBarAnimation> barAnimation;
+    Weak<UAVValueChange> uavValueChange;
+
+    void Init(const Ref<AIBase>& enemy);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void Start() override;
+    void OnBossHurt(const Ref<IHitObject>&, const Ref<AIBase>& hurt, const Ref<IAttackObject>&, float hp);
+    void OnShieldValueChange(const Ref<AIBoss>& owner, float shield);
+    void ChargeShield();
+    void ShowDrones();
+
+    Weak<AIBase> aiBase;
+    /// The same enemy, if it is of the kind that has a shield.
+    Weak<AIBoss> boss;
+    float maxHp = 0;
+    float maxShield = 0;
+};
+
+/// The place of the boss bar in the HUD. It opens the bar whenever the current node has a boss.
+class UIBossHP : public UIViewPartBase {
+public:
+    std::string path = "UI/BossUI";
+
+    Ref<BossUI> OpenBossUI();
+    void OnShowStart() override;
+    void OnCloseStart() override;
+
+    void Describe(Fields& fields) override { FIELDS(path); }
+
+private:
+    Weak<BossUI> bossUI;
+};
+
+}  // namespace game
