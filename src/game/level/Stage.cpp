@@ -69,9 +69,7 @@ void ShowBreakableTip(const Ref<Entity>& anchor, Vec3 offset) {
     BreakableTipIconController::RegistTipIcon(anchor, offset);
 }
 
-void HideBreakableTip(const Ref<Entity>& anchor) {
-    BreakableTipIconController::UnRegistTipIcon(anchor);
-}
+void HideBreakableTip(const Ref<Entity>& anchor) { BreakableTipIconController::UnRegistTipIcon(anchor); }
 
 void PlaySound(AudioName name) {
     if (name != AudioName::None) AudioController::Instance().PlayOneShot(name);

@@ -1,5 +1,6 @@
 #include "game/battle/aspects/BattleUIController.h"
 
+#include "game/ai/actor/AIBase.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
@@ -14,6 +15,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/level/props/Tips.h"
 #include "game/player/PlayerRoleFunc.h"
 #include "game/player/Role.h"
 #include "game/progression/weapons/RecommandWeaponController.h"
@@ -23,6 +25,9 @@
 #include "game/shop/SavingPotController.h"
 #include "game/skills/PlayerSkill.h"
 #include "game/skills/eagle/EagleEye.h"
+#include "game/ui/battle/HudMarkers.h"
+#include "game/ui/battle/icons/NpcIconController.h"
+#include "game/ui/battle/icons/PropIcons.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/menu/TopMenu.h"
@@ -88,11 +93,11 @@ void OpenAfterBattle(WinName name, OpenFlag flag = OpenFlag::CheckRepeat, Args a
 }  // namespace
 
 void BattleUIController::ShowIcon(const Ref<EagleTipProp>& eagleTipProp) {
-    // TODO(hud): UIHud's ShowIcon.
+    if (HudMarkers::instance) HudMarkers::instance->propIconController->AddIcon(eagleTipProp);
 }
 
 void BattleUIController::ShowIcon(const Ref<AIInfo>& ai, bool showTarget) {
-    // TODO(hud): NpcIconController's RegistTipIcon(ai->ai, NPCIconType::View, showTarget).
+    NpcIconController::RegistTipIcon(ai->ai, NPCIconType::View, showTarget);
 }
 
 void BattleUIController::CloseTopMenuAndVictoryPanel() {

@@ -8,6 +8,8 @@
 #include "game/core/util/Parsing.h"
 #include "game/data/tables/Constant.h"
 #include "game/skills/SkillManager.h"
+#include "game/ui/battle/HudUIBonus.h"
+#include "game/ui/framework/UICommpont.h"
 
 namespace game {
 
@@ -24,7 +26,7 @@ void BattleValueCtrl::AddBonus(const Ref<AIBase>& ai, const List<Ref<KillWayInfo
         if (killWayList.Count() == 1) Events::Event_PlayerFirstKill.Dispatch();
     }
     ExtraBonus.Add({ai, ways, bonuses});
-    if (ai->AiInfo->aiType != AIType::Friend) OnAddBonus(bonuses, sumBonus.value, ways);
+    if (ai->AiInfo->aiType != AIType::Friend) UICommpont::Instance()->UIBonus->OnAddBonus(bonuses);
 }
 
 void BattleValueCtrl::OnRestart(const Level&) {

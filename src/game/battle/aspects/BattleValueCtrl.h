@@ -25,8 +25,6 @@ public:
     List<KillInfo> ExtraBonus;
     /// Empty until the mission is won.
     Ref<GameResult> Result;
-    /// With the kill's bonuses, the sum so far and its kill ways; not for a friend.
-    Chain<List<Bonus>, float, List<Ref<KillWayInfo>>> OnAddBonus;
 
     void AddBonus(const Ref<AIBase>& ai, const List<Ref<KillWayInfo>>& ways);
 

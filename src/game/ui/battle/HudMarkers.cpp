@@ -147,7 +147,7 @@ void HudMarkers::OnBuffEvent(const Ref<IBuffReceiver>& receiver, const Ref<BuffS
     const Ref<AIBase> enemy = receiver.As<AIBase>();
     if (type != BuffEventType::Added || buff->effectType == BuffEffectType::None) return;
     if (!enemy || enemy->isDead || enemy->speedObjs.IsEmpty()) return;
-    const std::string key = "SlowDownSoure" + std::string(EnumName(enemy->speedObjs[0].soure));
+    const std::string key = "SlowDownSoure" + ToString(enemy->speedObjs[0].soure);
     buffTextPool->Spawn<FlyBuffText>()->Init(key, buffTextPool);
 }
 

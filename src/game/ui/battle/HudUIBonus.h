@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/tween/TweenComponent.h"
-#include "engine/ui/text/Label.h"
+#include "engine/ui/Label.h"
 #include "game/player/Bonus.h"
 
 namespace game {

@@ -11,7 +11,9 @@ namespace {
 
 constexpr Vec3 kEagleMarkLift{0, 0.3f, 0};
 
-Ref<Entity> HeadOf(const Ref<AIBase>& actor) { return actor && actor->aiView ? actor->aiView->GetHeadPoint() : nullptr; }
+Ref<Entity> HeadOf(const Ref<AIBase>& actor) {
+    return actor && actor->aiView ? actor->aiView->GetHeadPoint() : nullptr;
+}
 
 void PlaceArrow(const Ref<Entity>& arrow, Vec2 screenPoint, Vec2 direction) {
     arrow->SetPosition(Vec3(screenPoint, 0));

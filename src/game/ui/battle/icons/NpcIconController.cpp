@@ -21,7 +21,8 @@ void NpcIconController::RegistTipIcon(const Ref<AIBase>& aiBase, NPCIconType npc
     if (!aiBase) return;
     if (!itemParam.Find(aiBase)) itemParam.GetOrAdd(aiBase) = NPCIconParam{npcIconType, showTarget};
     const std::optional<NPCIconParam> param = itemParam[aiBase];
-    if (param && instance && !instance->IconOf(aiBase)) instance->AddIcon(param->npcIconType, aiBase, param->showTarget);
+    if (param && instance && !instance->IconOf(aiBase))
+        instance->AddIcon(param->npcIconType, aiBase, param->showTarget);
 }
 
 void NpcIconController::RemoveIcon(const Ref<AIBase>& aiBase) {

@@ -26,7 +26,7 @@ void FlyingText::Fly(float offsetX, const Ref<TemplatePool>& pool) {
     const float offsetY = std::sqrt(static_cast<float>(distance * distance) - offsetX * offsetX);
     cv->alpha = 1;
     TweenSequence(this)
-        .Append(cv->TweenAlpha(0, duration).SetEase(fadeCureve))
+        .Append(cv->TweenAlpha(0, duration).SetEase(Ease::InQuart).SetEase(fadeCureve))
         .Join(entity->TweenLocalPosition({offsetX, offsetY, 0}, duration))
         .OnComplete({this, [this, pool] { pool->Remove(entity); }});
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/text/Label.h"
+#include "engine/ui/Label.h"
 #include "game/Prelude.h"
 
 namespace game {

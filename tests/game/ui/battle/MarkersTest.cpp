@@ -1,0 +1,99 @@
+#include "engine/render/Screen.h"
+#include "engine/scene/Assets.h"
+#include "engine/ui/Canvas.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/core/events/Events.h"
+#include "game/ui/battle/BuffItem3D.h"
+#include "game/ui/battle/HudMarkers.h"
+#include "game/ui/battle/HudUIBonus.h"
+#include "game/ui/battle/icons/NpcIconController.h"
+#include "game/ui/battle/icons/PropIcons.h"
+#include "game/ui/battle/icons/Tracking.h"
+#include "game/ui/battle/widgets/BossUI.h"
+#include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/widgets/DamageBars.h"
+#include "support/Battle.h"
+#include "support/Frames.h"
+
+namespace game {
+namespace {
+
+class Markers : public support::BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        Enter(100101);
+        StartFight();
+        enemy = LivingEnemies()[0];
+        if (!HudMarkers::instance)
+            Instantiate(Assets::Load<Entity>("Hud/Markers"), UICommpont::Instance()->UICanvas->entity);
+    }
+
+    Ref<NpcIcon> Icon() const { return NpcIconController::instance->IconOf(enemy); }
+
+    Ref<AIBase> enemy;
+};
+
+TEST_F(Markers, ShowTheMostUrgentThingAboutAnEnemy) {
+    NpcIconController::RemoveAll();
+    NpcIconController::RegistTipIcon(enemy, NPCIconType::View, false);
+    NpcIconController::RegistTipIcon(enemy, NPCIconType::Warning, true);
+    EXPECT_FALSE(Icon()->WarningObj->IsActive());
+    EXPECT_EQ(Icon()->keyText->GetText(), "Target");
+    Shot("marker-view");
+
+    Events::Event_Ai_Change_Station.Dispatch(enemy, AIState::Vigilance, AIState::Relax);
+    EXPECT_TRUE(Icon()->DoubtObj->IsActive());
+    Events::Event_Ai_Change_Station.Dispatch(enemy, AIState::Warning, AIState::Vigilance);
+    EXPECT_FALSE(Icon()->DoubtObj->IsActive());
+
+    Events::Event_WillThrowGrenade.Dispatch(enemy, GrenadeName::Grenades, 1);
+    EXPECT_TRUE(Icon()->ShouLei->IsActive());
+    EXPECT_FALSE(Icon()->WarningObj->IsActive());
+    support::RunFrames(10);
+    Shot("marker-grenade");
+    support::RunFrames(40);
+    EXPECT_TRUE(Icon()->WarningObj->IsActive());
+    Shot("marker-warning");
+
+    Kill(enemy);
+    EXPECT_FALSE(Icon());
+    EXPECT_TRUE(UICommpont::Instance()->UIBonus->Title->IsActiveSelf());
+    Shot("kill-title");
+}
+
+TEST_F(Markers, PointAtWhatIsOutOfSightFromTheEdge) {
+    const Ref<Camera> camera = Tracking::WorldCamera();
+    const auto edgeFor = [&](Vec3 local) {
+        return Tracking::EdgePoint(Tracking::DirectionTo(*camera, camera->entity->TransformPoint(local)), 40);
+    };
+    const Vec2 size = Screen::Size();
+    EXPECT_LT(glm::distance(edgeFor({0, 0, -5}), Vec2(size.x / 2, 40)), 1);
+    EXPECT_LT(glm::distance(edgeFor({3, 0, -5}), Vec2(size.x - 40, size.y / 2)), 1);
+    EXPECT_LT(glm::distance(edgeFor({-9, 0, 0}), Vec2(40, size.y / 2)), 1);
+}
+
+TEST_F(Markers, BossBarFollowsItsEnemy) {
+    const Ref<BossUI> bar = HudMarkers::instance->entity->GetInChildren<UIBossHP>()->OpenBossUI();
+    bar->Init(enemy);
+    support::RunFrames(2);
+    Events::Event_BossHurt.Dispatch(nullptr, enemy, nullptr, enemy->MaxHp / 4);
+    Events::Event_BossHurt.Dispatch(nullptr, nullptr, nullptr, 0);
+    EXPECT_FLOAT_EQ(bar->hpBar->mainSlider->Value(), 0.25f);
+
+    Events::Event_OnThrowableEnter.Dispatch(true, enemy);
+    Events::Event_EagleGetGold.Dispatch(25);
+    BreakableTipIconController::RegistTipIcon(enemy->view(), {2, 1, 0});
+    support::RunFrames(24);
+    EXPECT_TRUE(enemy->view()->GetInChildren<BuffItem3D>());
+    Shot("boss-bar");
+}
+
+TEST(StatusIcon, GrowsWithDistanceAndShrinksWithZoom) {
+    const Ref<BuffItem3D> icon = New<BuffItem3D>();
+    EXPECT_FLOAT_EQ(icon->ScaleAt(18, 55), 0.8f * 0.7f);
+    EXPECT_FLOAT_EQ(icon->ScaleAt(90, 13.75f), 0.35f);
+}
+
+}  // namespace
+}  // namespace game
