@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/activities/newbie/NewbieTaskController.h"
 #include "game/activities/rank/RankedActivity.h"
 #include "game/ai/actor/AnimatorControllerMgr.h"
 #include "game/ai/actor/BehaviorMgr.h"
@@ -238,7 +239,7 @@ Routine GamePlay::StartFeatures() {
     co_await InitStep<MailManager>("MailManager.Init");
     co_await InitStep<GambleSystem>("GambleSystem.Init");
     co_await InitStep<SkillManager>("");
-    // TODO(activities): initialise NewbieTaskController.
+    NewbieTaskController::Instance().Init();
 
     Tip("NewbieTask.Init");
     AskForForum();

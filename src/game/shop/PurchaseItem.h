@@ -5,11 +5,17 @@
 
 namespace game {
 
+class WeaponInfo;
+
 /// One offer of the shop.
 class PurchaseItem : public Object {
 public:
     // TODO(shop): the whole class.
+    int ID = 0;
     PurchaseItemType type{};
+    int isPush = 0;
+    int quota = 0;
+    List<Ref<WeaponInfo>> WeaponList;
     float SpecialDisCount = 1;
     int VIPIpa = 0;
     VipMode VIPType{};

@@ -6,6 +6,7 @@
 namespace game {
 
 class PurchaseItem;
+enum class PurchaseItemType : int;
 
 /// Offers and in-app purchases.
 class PurchaseSystem : public Singleton<PurchaseSystem> {
@@ -18,6 +19,7 @@ public:
     /// These two give a copy of the offer, or nothing.
     Ref<PurchaseItem> GetPurchaseItems(const std::string& sku) const { return nullptr; }
     Ref<PurchaseItem> GetPurchaseItems(int ID) const { return nullptr; }
+    List<Ref<PurchaseItem>> GetPurchaseItems(PurchaseItemType type) const { return {}; }
 };
 
 }  // namespace game

@@ -43,6 +43,7 @@ void GameServer::Open(Server& server, const std::string& basePath) {
     AddAccountRoutes(*game);
     AddSeasonRoutes(*game);
     AddRankListRoutes(*game);
+    AddMailRoutes(*game);
 }
 
 void GameServer::Route(const std::string& path, Handler handler, Access access) {

@@ -58,5 +58,6 @@ engine::Json& MemberOf(engine::Json& object, std::string_view name);
 void AddAccountRoutes(GameServer& server);
 void AddSeasonRoutes(GameServer& server);
 void AddRankListRoutes(GameServer& server);
+void AddMailRoutes(GameServer& server);
 
 }  // namespace standin

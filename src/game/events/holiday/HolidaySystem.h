@@ -6,17 +6,53 @@
 
 namespace game {
 
-enum class HolidayType : int;
+struct Holiday;
 
-/// Holiday events.
+/// One holiday. Its dates are compared once; after that its clocks start and end it.
+class HolidayItem : public Object {
+public:
+    const DateTime startTime;
+    const DateTime endTime;
+    const std::string HolidayName;
+    const HolidayType name;
+    bool isRuning = false;
+
+    explicit HolidayItem(const Holiday& row);
+    void CheckTime();
+    /// Makes it run whatever its dates.
+    void Force();
+
+private:
+    void SetClock(const char* suffix, DateTime until, void (HolidayItem::*onEnd)());
+    void DispatchStart();
+    void DispatchEnd();
+};
+
+/// Tells which holidays are running.
 class HolidaySystem : public Singleton<HolidaySystem> {
 public:
-    // TODO(events): the whole class.
-    void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
-    void CheckSendMial() {}
     bool isHoliday = false;
-    List<HolidayType> runingDay = {};
+    /// In table order. The first is the current holiday of every screen.
+    List<HolidayType> runingDay;
+    /// A holiday screen has opened the weapon-buying window.
+    bool isTurn = false;
+
+    void Init(const Ref<AsyncLoadProcess>& process);
+    void CheckRuning();
     bool IsRunning(HolidayType holiday) const { return isHoliday && runingDay.Contains(holiday); }
+    /// Whether it is the current one.
+    bool IsInHoloday(HolidayType holiday) const { return isHoliday && runingDay.First() == holiday; }
+
+    /// A Thanksgiving offer can be bought once a calendar day.
+    static bool CanBuyThanksShopItem(int itemid);
+    static bool ThanskShopAllCanBuy();
+    /// After Thanksgiving, has the points that are left paid out by mail.
+    void CheckSendMial();
+
+private:
+    List<Ref<HolidayItem>> holidayList;
+    /// The points when the event was first seen to be over. Like the points, it lasts for the run.
+    int64_t thanksMileReward1 = 0;
 };
 
 }  // namespace game

@@ -5,11 +5,33 @@
 
 namespace game {
 
-/// The monthly sign-in calendar.
+struct SignIn;
+
+/// The five-day sign-in: one cycle of first rewards, then another that repeats.
 class SignSystem : public Singleton<SignSystem> {
 public:
-    // TODO(events): the whole class.
-    void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    static constexpr int kFirstRow = 101;
+    static constexpr int kCycleDays = 5;
+
+    /// Also has `SignMgr` run when start-up ends.
+    void Init(const Ref<AsyncLoadProcess>& process);
+    /// The cycle that holds the reward after the row of that id.
+    static List<Ref<SignIn>> GetItems(int id);
+    /// Stores a claim; the next one is due tomorrow morning.
+    static void SetSignInTimeAndID(int SignInID, int time);
+};
+
+/// Counts the login days, and tells the hub when the five-day sign-in is due.
+class SignMgr : public Singleton<SignMgr> {
+public:
+    void Initialize();
+    /// Offers the holiday pop-up when no sign-in is due.
+    void PopUp() const;
+
+private:
+    static void CheckLoginDay();
+
+    bool isDue = false;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/TalentTables.h"
+#include "game/events/RedPointManager.h"
 
 namespace game {
 namespace {
@@ -74,9 +75,14 @@ bool PlayerTalent::HasNew() const {
     return unlocked <= chapter && (chapter > 0 || !IsLock());
 }
 
+bool PlayerTalent::HasRedDot() const {
+    const int unlocked = Table<PlayerData>().Where()->talentUnlock;
+    return unlocked != kAllRevealed && unlocked <= chapter && !IsLock();
+}
+
 void PlayerTalent::OnChapterComplete(int num) {
     chapter = num;
-    // TODO(events): refresh the red dots of the type Talent.
+    RedPointManager::Instance().NotifyAll(RedDotType::Talent);
 }
 
 void PlayerTalent::UseOwnTalenskill() const {

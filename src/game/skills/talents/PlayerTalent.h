@@ -28,6 +28,7 @@ public:
     static bool IsLock();
     /// Whether a further group is ready to be revealed.
     bool HasNew() const;
+    bool HasRedDot() const;
 
     /// Once the weapon has loaded, and on leaving the battle.
     void UseOwnTalenskill() const;

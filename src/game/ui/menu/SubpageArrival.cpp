@@ -76,7 +76,7 @@ void SubpageUI::OpenPop() {
         Queue(WinName::NoAdPop);
         Player::player->ChangeIsPopEndNoAd(true);
     }
-    isAddNewbieDayTasks = !NewbieTaskController::Instance().IsFirstDayUnlocked() && Menu::HasWon(Menu::kSignInMission);
+    isAddNewbieDayTasks = !NewbieTaskController::Instance().HaveStartTask() && Menu::HasWon(Menu::kSignInMission);
     if (isAddNewbieDayTasks) Queue(WinName::NewbieTaskWindowUI);
 
     const int packs = LocalFileMgr::GetInt(Menu::kShowCardCount);

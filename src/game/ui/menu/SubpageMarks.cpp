@@ -79,7 +79,7 @@ void SubpageUI::RefreshNewbieTip() {
     const NewbieTaskController& tasks = NewbieTaskController::Instance();
     const bool hasPrize = Owns(kNewbieWeapon);
     const bool canClaim = tasks.CanReceiveReward() && !(tasks.IsFinalTaskCompleted() && hasPrize);
-    NewbieTaskTip->SetActive(canClaim || tasks.HaveNewUnlockTask || !(hasPrize || tasks.HaveStartTask()));
+    NewbieTaskTip->SetActive(canClaim || tasks.HaveNewUnlockTask() || !(hasPrize || tasks.HaveStartTask()));
 }
 
 void SubpageUI::RefreshDiscount() {

@@ -1,0 +1,112 @@
+#include "game/events/holiday/HolidaySystem.h"
+
+#include "game/core/events/Events.h"
+#include "game/core/time/Clock.h"
+#include "game/core/time/NetTimeService.h"
+#include "game/core/time/TimeUtil.h"
+#include "game/core/util/Parsing.h"
+#include "game/data/enums/ShopEnums.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerShopTables.h"
+#include "game/data/tables/RewardTables.h"
+#include "game/events/PlayerGiftSystem.h"
+#include "game/events/mail/MailManager.h"
+#include "game/gve/GameData.h"
+#include "game/shop/PurchaseItem.h"
+#include "game/shop/PurchaseSystem.h"
+
+namespace game {
+namespace {
+
+constexpr char kStartClock[] = "start";
+constexpr char kEndClock[] = "end";
+constexpr int kThanksgivingPack = 1400001;
+constexpr PurchaseItemType kThanksgivingShop[] = {PurchaseItemType::ThanksGold, PurchaseItemType::ThanksDiamond,
+                                                  PurchaseItemType::ThanksPvPGold, PurchaseItemType::ThanksSeal};
+constexpr int kPointsPerDiamond = 2;
+
+}  // namespace
+
+HolidayItem::HolidayItem(const Holiday& row)
+    : startTime(row.startTime),
+      endTime(row.endTime),
+      HolidayName(row.name),
+      name(Util::ToEnum<HolidayType>(row.name)) {}
+
+void HolidayItem::CheckTime() {
+    const DateTime now = DateTime::Now();
+    isRuning = startTime < now && now < endTime;
+    if (now < startTime) SetClock(kStartClock, startTime, &HolidayItem::DispatchStart);
+    if (isRuning) SetClock(kEndClock, endTime, &HolidayItem::DispatchEnd);
+}
+
+void HolidayItem::Force() {
+    isRuning = true;
+    if (!Clock::CotentClock(ToString(name) + kEndClock)) SetClock(kEndClock, endTime, &HolidayItem::DispatchEnd);
+}
+
+void HolidayItem::SetClock(const char* suffix, DateTime until, void (HolidayItem::*onEnd)()) {
+    const DateTime now = DateTime::Now();
+    const auto seconds = static_cast<int64_t>((until - now).TotalSeconds());
+    Clock::AddOrUpdate(ToString(name) + suffix, now, seconds)->OnClockEnd += {this, onEnd};
+}
+
+void HolidayItem::DispatchStart() {
+    isRuning = true;
+    HolidaySystem::Instance().CheckRuning();
+    SetClock(kEndClock, endTime, &HolidayItem::DispatchEnd);
+    Events::Event_HolidayStart.Dispatch(HolidayName + kEndClock);
+}
+
+void HolidayItem::DispatchEnd() {
+    isRuning = false;
+    HolidaySystem::Instance().CheckRuning();
+    Events::Event_HolidayEnd.Dispatch(HolidayName);
+}
+
+void HolidaySystem::Init(const Ref<AsyncLoadProcess>& process) {
+    for (const Ref<Holiday>& row : Table<Holiday>().WhereList()) {
+        holidayList.Add(New<HolidayItem>(*row));
+        holidayList.Last()->CheckTime();
+    }
+    CheckRuning();
+    process->SetComplete();
+}
+
+void HolidaySystem::CheckRuning() {
+    runingDay.Clear();
+    for (const Ref<HolidayItem>& item : holidayList) {
+        if (GameData::Instance().holidaySwitch && item->name == HolidayType::Christmas_2021) item->Force();
+        if (item->isRuning) runingDay.Add(item->name);
+    }
+    isHoliday = !runingDay.IsEmpty();
+}
+
+bool HolidaySystem::CanBuyThanksShopItem(int itemid) {
+    const Ref<PlayerGiftNumData> counter = PlayerGiftSystem::Instance().GetData(itemid);
+    return !counter || counter->buyNum < 1 || DateTime::Today() > counter->countDownTime.Date();
+}
+
+bool HolidaySystem::ThanskShopAllCanBuy() {
+    for (const PurchaseItemType type : kThanksgivingShop) {
+        for (const Ref<PurchaseItem>& offer : PurchaseSystem::Instance().GetPurchaseItems(type)) {
+            if (!CanBuyThanksShopItem(offer->ID)) return false;
+        }
+    }
+    return CanBuyThanksShopItem(kThanksgivingPack);
+}
+
+void HolidaySystem::CheckSendMial() {
+    const Ref<HolidayItem> thanksgiving =
+        holidayList.Find([](const auto& item) { return item->name == HolidayType::ThanksgivingDay_2022; });
+    if (!thanksgiving || !NetTimeService::Instance().IsServerTime) return;
+    if (TimeUtil::GetServerTimeNow() <= thanksgiving->endTime.AddDays(1)) return;
+
+    const Ref<ThanksGivingIntegral> points = Player::player->ThanksgivingDayIntegral;
+    if (thanksMileReward1 == 0 && points) thanksMileReward1 = points->count;
+    const int diamonds = static_cast<int>(thanksMileReward1 / kPointsPerDiamond);
+    if (diamonds > 0) MailManager::Instance().CheckThanksGivingMail1(diamonds);
+}
+
+}  // namespace game

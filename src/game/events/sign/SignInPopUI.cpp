@@ -1,0 +1,88 @@
+#include "game/core/events/Events.h"
+#include "game/core/util/Entities.h"
+#include "game/data/profile/Player.h"
+#include "game/data/tables/RewardTables.h"
+#include "game/events/RewardView.h"
+#include "game/events/sign/SignSystem.h"
+#include "game/gve/GameData.h"
+#include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIViewBase.h"
+
+namespace game {
+namespace {
+
+RewardLine LineOf(const SignIn& row) {
+    if (row.type == SignInItemType::Weapon) return RewardLines::OfWeapon(row.num);
+    return RewardLines::Amount(row.type == SignInItemType::Gold ? RewardType::Coin : RewardType::Diamond, row.num);
+}
+
+}  // namespace
+
+/// One day of the five.
+class SignInGoods : public RewardView {
+public:
+    Weak<UIBtnBase> getBtn;
+    Weak<Entity> Geted;
+
+    void Describe(Fields& fields) override {
+        RewardView::Describe(fields);
+        FIELDS(getBtn, Geted);
+    }
+};
+REGISTER_CLASS(SignInGoods);
+
+/// The five-day sign-in. It takes the day and the row that were claimed last.
+class SignInPopUI : public UIViewBase {
+public:
+    void Describe(Fields& fields) override {
+        UIViewBase::Describe(fields);
+        FIELDS(signInGoods);
+    }
+
+    void OnChildStart() override {
+        for (const Weak<SignInGoods>& cell : signInGoods) cell->getBtn->AddListener({this, &SignInPopUI::Claim});
+        Events::Event_PopRewardEnd.Register({this, &SignInPopUI::OnTipsEnded});
+    }
+
+    void Refresh(const Args& args) override {
+        const int lastDay = args.HasIndex(0) ? args[0].As<int>() : 0;
+        const int lastRow = args.HasIndex(1) ? args[1].As<int>() : 0;
+        getTime = lastDay % SignSystem::kCycleDays + 1;
+        signInItem = SignSystem::GetItems(lastRow == 0 ? SignSystem::kFirstRow : lastRow);
+        ShowCells();
+    }
+
+    void OnPhysicalBack() override { Claim(); }
+
+private:
+    static constexpr int kClaimed = -1;
+
+    void ShowCells() {
+        for (int day = 1; day <= SignSystem::kCycleDays; ++day) {
+            const Ref<SignInGoods> cell = signInGoods[day - 1];
+            cell->Count->SetText(RewardLines::CaptionOf(LineOf(*signInItem[day - 1])));
+            Util::LoadSprite(cell->Icon, signInItem[day - 1]->icon);
+            cell->getBtn->entity->SetActive(day == getTime);
+            cell->Geted->SetActive(day <= getTime);
+        }
+    }
+
+    void Claim() {
+        if (getTime == kClaimed) return;
+        const Ref<SignIn> row = signInItem[getTime - 1];
+        RewardLines::GrantWithTip(LineOf(*row));
+        RewardTipController::ShowRewardTip();
+        SignSystem::SetSignInTimeAndID(row->ID, std::exchange(getTime, kClaimed));
+        ShowCells();
+        CloseSelf();
+    }
+
+    void OnTipsEnded() { GameData::Instance().SignAndSpecialUIPop = false; }
+
+    List<Weak<SignInGoods>> signInGoods;
+    List<Ref<SignIn>> signInItem;
+    int getTime = kClaimed;
+};
+REGISTER_CLASS(SignInPopUI);
+
+}  // namespace game
