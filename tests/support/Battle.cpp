@@ -21,7 +21,7 @@ void BattleTest::Enter(int missionID) {
 
 void BattleTest::AwaitBriefing() {
     ASSERT_TRUE(RunUntil([] { return Windows().isLoading; }, 2));
-    ASSERT_TRUE(RunUntil([] { return !Windows().isLoading && Role::Current(); }, 10));
+    ASSERT_TRUE(RunUntil([] { return !Windows().isLoading && Windows().IsOpen(WinName::StageTaskPageUI); }, 10));
     RunSeconds(0.5f);
     role = Role::Current();
     weapon = role->weapon;

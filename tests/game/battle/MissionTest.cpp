@@ -1,4 +1,3 @@
-#include "engine/render/Screen.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
@@ -8,6 +7,7 @@
 #include "game/battle/steps/PlayerMove.h"
 #include "game/campaign/ChapterController.h"
 #include "game/data/profile/Player.h"
+#include "game/progression/weapons/WeaponSystem.h"
 #include "support/Battle.h"
 
 namespace game {
@@ -149,6 +149,57 @@ TEST_F(Missions, RestartAndExitAreSafeAtAnyMoment) {
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_FALSE(Scene::Find("BattleController"));
     }
+}
+
+TEST_F(Missions, TheOtherWeaponsWinToo) {
+    for (const int weaponID : {kCrossbow, kDarts}) {
+        SCOPED_TRACE(weaponID);
+        WeaponSystem::Instance().TemporaryEquipWeapon(WeaponSystem::Instance().GetWeapon(weaponID));
+        Start(100101);
+        EXPECT_EQ(weapon->info->weaponID, weaponID);
+        ASSERT_NO_FATAL_FAILURE(Win());
+        Leave();
+    }
+}
+
+TEST_F(Missions, TimeReturnsWhenTheKillShotNeverLands) {
+    Start(100101);
+    Kill(LivingEnemies().First());
+    Kill(LivingEnemies().First());
+    const Ref<AIBase> last = LivingEnemies().First();
+    ShootAt(last);
+    RunFrames(5);
+    ASSERT_LT(Time::Scale(), 1);
+    last->view()->SetActive(false);
+    EXPECT_TRUE(RunUntil([] { return Time::Scale() == 1; }, 30));
+}
+
+TEST_F(Missions, ARepeatingSpawnCountsForItsOwnNodeOnly) {
+    const Ref<AIItem> row = ChapterController::GetLevelData(100103)->nodeInfos.First()->aiInfo->aiItems.First();
+    row->isTTT = true;
+    row->delayCreateCount = 2;
+    row->delayBron = 3;
+    Start(100103);
+    for (int kill = 0; kill < 3; ++kill) {
+        ASSERT_TRUE(RunUntil([] { return !LivingEnemies().IsEmpty(); }, 5));
+        EXPECT_FALSE(Battle().IsPVEEnd);
+        LivingEnemies().First()->BeDead();
+        RunFrames(3);
+    }
+    ASSERT_TRUE(RunUntil([] { return Battle().CurNodeIndex == 1; }, 5));
+    EXPECT_EQ(Battle().Data.CurNodeDelayCreateNPC, 0);
+}
+
+TEST_F(Missions, MissingCutScenesDoNotHoldTheMission) {
+    const Ref<PlayerInfo> start = ChapterController::GetLevelData(100101)->nodeInfos.First()->playerInfo;
+    for (const NodeQueue step :
+         {NodeQueue::PlayCG, NodeQueue::CameraMove, NodeQueue::PlayQTE, NodeQueue::PlayEnterAnim})
+        start->nodeQueue.bits |= static_cast<int>(step);
+    start->CGAnimatorName = start->QTEAnimatorName = start->EndCGName = "Nowhere";
+    start->playerEnterAnim = PlayerEnterAnim::Rope;
+    Start(100101);
+    Win();
+    EXPECT_EQ(result, true);
 }
 
 TEST_F(Missions, AnUnknownMissionLeadsBackToTheHub) {

@@ -74,7 +74,7 @@ void AIBase::BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>&
     if (hitPartcal && hitPartcal->hitMaterial == Head) Events::Newbie_HeadShot.Dispatch();
     if (aiView) Util::SetTag(view(), "DeadPeople", true);
 
-    BeKilledWays = Battlefield::GetKillWay(this, hitPartcal, attacker);
+    BeKilledWays = KillWayInfo::Classify(hitPartcal, attacker);
     AnnounceDeath(hitPartcal, GetDelayDispatchEventAiDeadSeconds(dieAnimTime));
     RewardKill(hitPartcal, attacker);
     Events::Event_Ai_Remove_Icon.Dispatch(this);
@@ -100,7 +100,7 @@ void AIBase::AnnounceDeath(const Ref<IHitObject>& hitPartcal, float delay) {
 }
 
 void AIBase::RewardKill(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker) {
-    if (attacker.Is<ArrowBase>() && !IsHuntedBoss()) Battlefield::AddBonus(this, hitPartcal);
+    if (attacker.Is<ArrowBase>() && !IsHuntedBoss()) Battlefield::AddBonus(this);
     if (BeKilledWays.Any([](const Ref<KillWayInfo>& way) { return way->killWay == KillWay::ThroughHead; })) {
         CountHeadShot();
     }

@@ -65,12 +65,7 @@ void Blast(Vec3 center, float radius) {
     }
 }
 
-List<Ref<KillWayInfo>> GetKillWay(const Ref<AIBase>& ai, const Ref<IHitObject>& part,
-                                  const Ref<IAttackObject>& attacker) {
-    return KillWayInfo::Classify(part, attacker);
-}
-
-void AddBonus(const Ref<AIBase>& ai, const Ref<IHitObject>& part) {
+void AddBonus(const Ref<AIBase>& ai) {
     if (const auto values = BattleCtrl<BattleValueCtrl>()) values->AddBonus(ai, ai->BeKilledWays);
 }
 

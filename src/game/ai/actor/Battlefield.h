@@ -8,7 +8,6 @@ class AIBase;
 class EffectPlay;
 class IAttackObject;
 class IHitObject;
-class KillWayInfo;
 class Mission;
 class Role;
 
@@ -37,9 +36,7 @@ Ref<AIBase> Summon(int uid);
 /// Hurts enemies and bystanders around a blast, pushing them away.
 void Blast(Vec3 center, float radius);
 
-List<Ref<KillWayInfo>> GetKillWay(const Ref<AIBase>& ai, const Ref<IHitObject>& part,
-                                  const Ref<IAttackObject>& attacker);
-void AddBonus(const Ref<AIBase>& ai, const Ref<IHitObject>& part);
+void AddBonus(const Ref<AIBase>& ai);
 void ShowIcon(const Ref<AIBase>& ai);
 
 /// These two give nothing when no effect can be played.

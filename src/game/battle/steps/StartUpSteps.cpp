@@ -67,6 +67,7 @@ class InitPlayer : public BattleProcess {
         const Ref<Role> role = Role::Current();
         const PlayerInfo& info = *node->playerInfo;
         Prepare(*role);
+        if (BattlePVEController::Instance().CurNodeIndex == 0) role->InitBirthProperty();
         if (!info.useLastNode) {
             role->SetPosDir(info.createPoint, info.createDir);
             BattleCtrl<BattlePlayerCtrl>()->SetReferenceLine(info.createDir);
@@ -83,7 +84,6 @@ class InitPlayer : public BattleProcess {
         role.GetElement<BuffElement>()->Clear();
         role.AddBuff(BuffID::InitPlayer);
         Player::player->talent->UseOwnTalenskill();
-        role.InitBirthProperty();
         role.SetDead(false);
         PlayArms(RoleAnimType::Idle);
         Player::player->showSelf = false;
