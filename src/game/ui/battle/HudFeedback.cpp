@@ -1,0 +1,137 @@
+#include "game/ui/battle/HudFeedback.h"
+
+#include "game/ai/bosses/Roster.h"
+#include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/player/arrows/ArrowBase.h"
+#include "game/player/buffs/Buff.h"
+
+namespace game {
+namespace {
+
+constexpr float kHitMarkHold = 0.2f;
+constexpr float kBlockedTipHold = 0.5f;
+constexpr float kTipFade = 0.5f;
+
+constexpr float kFilmSeconds = 1;
+constexpr float kFilmBarIn = 470;
+constexpr float kFilmBarOut = 620;
+
+constexpr float kZombieHitSeconds = 2;
+constexpr int kMostScreams = 2;
+constexpr float kMaskFadeSeconds = 0.75f;
+
+}  // namespace
+
+REGISTER_CLASS(HudFeedback);
+
+void HudFeedback::Describe(Fields& fields) {
+    FIELDS(killNPCTipImage, JiSha_zhunxingSprite, JiZhong_zhunxingSprite, ArrowBeBlockedTipGroup, blockedTipText);
+    FIELDS(FlashImage, BlackFram, TopBlack, DownBlack);
+    FIELDS(remoteZombieObj, remoteZombieHitEffect, landInvincibleObj, screecherMaskUICanvas);
+}
+
+void HudFeedback::OnCreate() {
+    const auto onFilm = [this](bool begins) {
+        return [this, begins](const Ref<Buff>& buff) {
+            if (buff->buffID == BuffID::Film) SlideFilmBars(begins);
+        };
+    };
+    Events::Event_AddBuff.Register({this, onFilm(true)});
+    Events::Event_RemoveBuff.Register({this, onFilm(false)});
+    Events::Event_AiBeHurt.Register({this, &HudFeedback::OnAiBeHurt});
+    Events::Event_ArrowBeBlocked.Register({this, &HudFeedback::OnArrowBeBlocked});
+    Events::Event_HadFlash.Register({this, [this](float, float hold, float fade) { SetFlash(hold, fade); }});
+    Events::Event_RemoteZombieAttackTip.Register({this, &HudFeedback::ToggleZombieWarning});
+    Events::Event_RemoteZombieHit.Register({this, &HudFeedback::OnRemoteZombieHit});
+    Events::Event_ZombieScreecherMaskUI.Register({this, &HudFeedback::OnScream});
+    // TODO(landing): the protection also resets the skill buttons and the charge displays.
+    Events::Event_LandInvincible.Register({this, [this](bool on) { landInvincibleObj->SetActive(on); }});
+}
+
+void HudFeedback::OnDestroy() {
+    // A lifted flash would outlive the HUD.
+    if (FlashImage && !FlashImage->entity->IsWithin(entity)) FlashImage->entity->Destroy();
+}
+
+void HudFeedback::OnCloseStart() {
+    remoteZombieHitTimer.Kill();
+    remoteZombieHitEffect->SetActive(false);
+    if (!zombieTips.IsEmpty()) StopZombieWarning();
+}
+
+void HudFeedback::OnAiBeHurt(const Ref<IHitObject>&, const Ref<AIBase>& enemy, const Ref<IAttackObject>& attacker) {
+    if (!attacker.Is<ArrowBase>()) return;
+    killNPCTipImageTween.Kill();
+    killNPCTipImage->SetSprite(enemy->hp <= 0 ? JiSha_zhunxingSprite : JiZhong_zhunxingSprite);
+    killNPCTipImage->SetNativeSize();
+    killNPCTipImage->color.a = 1;
+    killNPCTipImageTween = killNPCTipImage->TweenAlpha(0, kTipFade).SetDelay(kHitMarkHold);
+}
+
+void HudFeedback::OnArrowBeBlocked(const std::string& key) {
+    blockedTipTween.Kill();
+    blockedTipText->SetText(Tr(key));
+    ArrowBeBlockedTipGroup->alpha = 1;
+    blockedTipTween = ArrowBeBlockedTipGroup->TweenAlpha(0, kTipFade).SetDelay(kBlockedTipHold);
+}
+
+void HudFeedback::SetFlash(float hold, float fade) {
+    ResetFlash();
+    FlashImage->color.a = 1;
+    FlashTween = FlashImage->TweenAlpha(0, fade).SetDelay(hold).OnComplete({this, &HudFeedback::ResetFlash});
+}
+
+void HudFeedback::ResetFlash() {
+    FlashTween.Kill();
+    FlashImage->entity->SetParent(entity, Keep::LocalPose);
+    FlashImage->color.a = 0;
+}
+
+void HudFeedback::LiftFlash(const Ref<Entity>& windows) {
+    if (FlashTween) FlashImage->entity->SetParent(windows, Keep::LocalPose);
+}
+
+void HudFeedback::SlideFilmBars(bool in) {
+    const float height = in ? kFilmBarIn : kFilmBarOut;
+    filmTween.Kill();
+    filmTween = TweenSequence(this)
+                    .Append(BlackFram->TweenAlpha(in ? 1 : 0, kFilmSeconds))
+                    .Join(TopBlack->TweenLocalPosition(Axis::Y, height, kFilmSeconds))
+                    .Join(DownBlack->TweenLocalPosition(Axis::Y, -height, kFilmSeconds));
+}
+
+void HudFeedback::ToggleZombieWarning(const Ref<AIBase>& zombie) {
+    if (zombieTips.Remove(zombie)) {
+        if (zombieTips.IsEmpty()) StopZombieWarning();
+    } else if (!zombie->isDead) {
+        zombieTips.Add(zombie);
+        remoteZombieObj->SetActive(true);
+        AudioController::Instance().Play(AudioName::sfx_heartbeat, AudioType::Guide, true);
+    }
+}
+
+void HudFeedback::StopZombieWarning() {
+    zombieTips.Clear();
+    remoteZombieObj->SetActive(false);
+    AudioController::Instance().Stop(AudioType::Guide);
+}
+
+void HudFeedback::OnRemoteZombieHit() {
+    remoteZombieHitTimer.Kill();
+    remoteZombieHitEffect->SetActive(true);
+    remoteZombieHitTimer = Tween::Interval(this, kZombieHitSeconds).SetUnscaled().OnComplete({this, [this] {
+        remoteZombieHitEffect->SetActive(false);
+    }});
+}
+
+void HudFeedback::OnScream(bool begins) {
+    // TODO(landing): at quality 2 and above, the effect PlayerScreechEcho plays before the camera meanwhile.
+    berkCount = std::clamp(berkCount + (begins ? 1 : -1), 0, kMostScreams);
+    screecherMaskUICanvas->entity->SetActive(berkCount > 0);
+    maskFadeTween.Kill();
+    maskFadeTween = screecherMaskUICanvas->TweenAlpha(static_cast<float>(berkCount) / kMostScreams, kMaskFadeSeconds).SetUnscaled();
+}
+
+}  // namespace game
