@@ -121,9 +121,10 @@ void HudFeedback::StopZombieWarning() {
 void HudFeedback::OnRemoteZombieHit() {
     remoteZombieHitTimer.Kill();
     remoteZombieHitEffect->SetActive(true);
-    remoteZombieHitTimer = Tween::Interval(this, kZombieHitSeconds).SetUnscaled().OnComplete({this, [this] {
-        remoteZombieHitEffect->SetActive(false);
-    }});
+    remoteZombieHitTimer =
+        Tween::Interval(this, kZombieHitSeconds).SetUnscaled().OnComplete({this, [this] {
+                                                                               remoteZombieHitEffect->SetActive(false);
+                                                                           }});
 }
 
 void HudFeedback::OnScream(bool begins) {
@@ -131,7 +132,8 @@ void HudFeedback::OnScream(bool begins) {
     berkCount = std::clamp(berkCount + (begins ? 1 : -1), 0, kMostScreams);
     screecherMaskUICanvas->entity->SetActive(berkCount > 0);
     maskFadeTween.Kill();
-    maskFadeTween = screecherMaskUICanvas->TweenAlpha(static_cast<float>(berkCount) / kMostScreams, kMaskFadeSeconds).SetUnscaled();
+    maskFadeTween =
+        screecherMaskUICanvas->TweenAlpha(static_cast<float>(berkCount) / kMostScreams, kMaskFadeSeconds).SetUnscaled();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/core/events/Events.h"
 #include "game/ui/battle/BuffItem3D.h"
+#include "game/ui/battle/HudFeedback.h"
 #include "game/ui/battle/HudMarkers.h"
 #include "game/ui/battle/HudUIBonus.h"
 #include "game/ui/battle/icons/NpcIconController.h"
@@ -87,6 +88,27 @@ TEST_F(Markers, BossBarFollowsItsEnemy) {
     support::RunFrames(24);
     EXPECT_TRUE(enemy->view()->GetInChildren<BuffItem3D>());
     Shot("boss-bar");
+}
+
+TEST_F(Markers, FeedbackComesAndFades) {
+    const Ref<HudFeedback> feedback =
+        Instantiate(Assets::Load<HudFeedback>("Hud/Feedback"), UICommpont::Instance()->UICanvas->entity);
+    Events::Event_AiBeHurt.Dispatch(nullptr, enemy, nullptr);
+    EXPECT_EQ(feedback->killNPCTipImage->color.a, 0);
+
+    Kill(enemy);
+    EXPECT_EQ(feedback->killNPCTipImage->GetSprite(), feedback->JiSha_zhunxingSprite);
+    Events::Event_ArrowBeBlocked.Dispatch("scoreType_31");
+    Events::Event_RemoteZombieHit.Dispatch();
+    Shot("feedback");
+
+    Events::Event_HadFlash.Dispatch(0.1f, 1.2f, 0.5f);
+    support::RunFrames(30);
+    EXPECT_EQ(feedback->FlashImage->color.a, 1);
+    EXPECT_EQ(feedback->killNPCTipImage->color.a, 0);
+    support::RunFrames(30);
+    EXPECT_EQ(feedback->FlashImage->color.a, 0);
+    EXPECT_EQ(feedback->ArrowBeBlockedTipGroup->alpha, 0);
 }
 
 TEST(StatusIcon, GrowsWithDistanceAndShrinksWithZoom) {
