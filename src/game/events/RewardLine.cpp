@@ -1,6 +1,7 @@
 #include "game/events/RewardLine.h"
 
 #include "game/core/language/LanguageController.h"
+#include "game/core/util/Formatting.h"
 #include "game/data/profile/Player.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
@@ -44,13 +45,15 @@ std::string RewardLines::IconOf(const RewardLine& line) {
         case RewardType::skillCard: return "icon/card";
         case RewardType::Weapon: return "UI/Gift/weapon/" + line.info.As<WeaponInfo>()->name;
         case RewardType::HeadFrame: return "UI/Jibie/" + line.info->Icon();
+        case RewardType::CheckPassScore: return "icon/ticket";
+        case RewardType::talent: return "icon/medal";
         default: return "icon/gift";
     }
 }
 
 std::string RewardLines::CaptionOf(const RewardLine& line) {
     if (line.type == RewardType::Weapon) return Tr(line.info.As<WeaponInfo>()->name);
-    return line.type == RewardType::HeadFrame ? Tr("information18") : std::to_string(line.count);
+    return line.type == RewardType::HeadFrame ? Tr("information18") : Util::SpiteDot(line.count);
 }
 
 }  // namespace game

@@ -30,10 +30,11 @@ public:
         std::string speicalTitleText;
     };
 
-    // TODO(shop): the whole class.
-    static void AddReward(RewardTipInfo tip) {}
-    static void ShowRewardTip() {}
-    static void ClearAllReward() {}
+    /// Only queues: the goods are the caller's to grant.
+    static void AddReward(RewardTipInfo tip);
+    /// Shows the queue window by window, then raises Event_PopRewardEnd.
+    static void ShowRewardTip();
+    static void ClearAllReward();
 };
 
 }  // namespace game

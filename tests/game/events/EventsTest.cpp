@@ -2,11 +2,14 @@
 #include "game/core/events/Events.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerShopTables.h"
 #include "game/events/PrivilegeCardSystem.h"
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/events/mail/MailManager.h"
 #include "game/events/sign/NewSignSystem.h"
 #include "game/events/sign/SignSystem.h"
+#include "game/shop/RewardTipWindowUI.h"
 #include "support/Frames.h"
 #include "support/Game.h"
 
@@ -42,6 +45,8 @@ TEST_F(DailyRewards, AMailPaysOnceAndStaysReadAfterARefetch) {
 TEST_F(DailyRewards, TheCalendarPaysTodayOnce) {
     const int64_t gold = Gold();
     Open(WinName::NewSignWindowUI);
+    Shot("reward");
+    Tap("RewardTipWindowUI/collectBtn");
     Shot("calendar");
     EXPECT_EQ(Gold(), gold + 200);
     EXPECT_TRUE(NewSignSystem::Instance().DoSign().IsEmpty());
@@ -98,6 +103,36 @@ TEST_F(DailyRewards, TheFinalTaskWaitsForEveryOther) {
         tasks.newbieTasks[i]->AdCompleTask();
     }
     EXPECT_TRUE(tasks.IsFinalTaskCompleted());
+}
+
+TEST_F(DailyRewards, TheCardsDailyRewardFollowsTheSignInTip) {
+    PrivilegeCardSystem::Instance().OnBuyPrivilegeCard(PrivilegeCardType::Week, 0);
+    const Ref<PlayerPrivilegeCardData> card = Table<PlayerPrivilegeCardData>().Where();
+    card->isReward = false;
+    card->canRewardTime = DateTime::Today();
+    const int64_t diamonds = Diamonds();
+
+    Open(WinName::NewSignWindowUI);
+    Tap("RewardTipWindowUI/collectBtn");
+    support::RunSeconds(1);
+    EXPECT_EQ(Diamonds(), diamonds + 20);
+    EXPECT_TRUE(RewardTipWindowUI::IsShown());
+}
+
+TEST_F(DailyRewards, TipsShowMoneyTogetherAndOtherGoodsOneByOne) {
+    const auto ends = std::make_shared<int>(0);
+    Events::Event_PopRewardEnd.Register([ends] { ++*ends; });
+    RewardTipController::AddReward(RewardLines::OfWeapon(120102));
+    RewardTipController::AddReward({RewardType::Coin, 5});
+    RewardTipController::AddReward({RewardType::HeadFrame, 1, New<HeadFrame>(1)});
+    RewardTipController::AddReward({RewardType::Diamond, 5});
+    RewardTipController::ShowRewardTip();
+    for (int window = 0; window < 3; ++window) {
+        support::RunSeconds(1);
+        EXPECT_EQ(*ends, 0);
+        PressBack();
+    }
+    EXPECT_EQ(*ends, 1);
 }
 
 class Holidays : public support::GameTest {

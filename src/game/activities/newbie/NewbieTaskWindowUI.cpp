@@ -117,7 +117,8 @@ private:
         Tasks().RefreshAllDayTask();
         NewbieTaskController::SetHaveNewUnlockTask(false);
         for (int day = dayButtons.Count() - 1; day >= 0; --day) {
-            dayButtons[day]->entity->FindDescendant("Label")->Get<Label>()->SetText(Tr("NewbieTask22", day + 1));
+            for (const char* face : {"Label", "Selected/SelectedLabel"})
+                dayButtons[day]->entity->Find(face)->Get<Label>()->SetText(Tr("NewbieTask22", day + 1));
             if (NewbieTaskController::HaveCompleteTask(Tasks().TasksOf(day))) currentSelectIndex = day;
         }
         RefreshToDay(currentSelectIndex);

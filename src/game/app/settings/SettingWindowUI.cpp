@@ -15,6 +15,8 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/RewardTables.h"
+#include "game/events/PrivilegeCardSystem.h"
 #include "game/resources/HUtils.h"
 #include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
@@ -78,6 +80,12 @@ Routine Wipe() {
     Windows().PopupWin(WinName::MessageTwoPopUI, {Tr("warn001"), Tr("ClearLocalData03"), exit, exit});
 }
 
+void QueueCardTips(PrivilegeCardType type) {
+    const Ref<PrivilegeCardData> card = PrivilegeCardSystem::GetPrivilegeCardData(type);
+    RewardTipController::AddReward({RewardType::Diamond, card->nowDiamondReward});
+    RewardTipController::AddReward({RewardType::Vigor, card->nowVigorReward});
+}
+
 void ShowRedemption(const std::optional<Redemption>& redemption) {
     using Tip = RewardTipController::RewardType;
     if (!redemption) return BlackFlyTipSpawner::Say("CDK11");
@@ -92,7 +100,8 @@ void ShowRedemption(const std::optional<Redemption>& redemption) {
                 Windows().PopupWin(WinName::BuySuccessWindowUI);
                 return;
             case PropertyType::NoAd: Windows().PopupWin(WinName::GeneralTipWindowUI, {Tr("CDK12")}); return;
-            // TODO(events): for Week and Month, queue the privilege card's diamonds and stamina.
+            case PropertyType::Week: QueueCardTips(PrivilegeCardType::Week); break;
+            case PropertyType::Month: QueueCardTips(PrivilegeCardType::Month); break;
             default: break;
         }
     }

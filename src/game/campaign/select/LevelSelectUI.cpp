@@ -22,7 +22,7 @@
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/PurchaseSystem.h"
-#include "game/shop/rewards/RewardTipController.h"
+#include "game/shop/RewardTipController.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/core/events/Events.h"
 #include "game/core/util/Entities.h"
 #include "game/core/util/Formatting.h"
-#include "game/shop/rewards/RewardTipController.h"
+#include "game/shop/RewardTipController.h"
 #include "game/ui/framework/UIViewBase.h"
 
 namespace game {

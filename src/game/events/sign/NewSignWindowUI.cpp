@@ -1,3 +1,4 @@
+#include "engine/scene/Routine.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Timer.h"
 #include "game/data/enums/ShopEnums.h"
@@ -7,6 +8,7 @@
 #include "game/events/sign/NewSignSystem.h"
 #include "game/sdk/ads/AdsButton.h"
 #include "game/sdk/ads/UIAdsController.h"
+#include "game/shop/RewardTipWindowUI.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
@@ -97,15 +99,17 @@ private:
     static void ClaimToday() {
         NewSignSystem& calendar = NewSignSystem::Instance();
         if (!calendar.newSignList.Any([](const NewSign& day) { return day.IsDue(); })) return;
-        if (const List<RewardLine> paid = calendar.DoSign(); !paid.IsEmpty())
-            RewardTipController::AddReward(paid.First());
+        const List<RewardLine> paid = calendar.DoSign();
+        if (!paid.IsEmpty()) RewardTipWindowUI::Show({paid.First()}, true, &NewSignWindowUI::ClaimCard);
+    }
 
-        // TODO(shop): offer to double the day's tip for an ad, and show the card's tips in a window of their own.
-        if (PrivilegeCardSystem& card = PrivilegeCardSystem::Instance(); card.IsDailyRewardOpen()) {
-            card.GetDailyReward();
-            for (const RewardLine& line : card.DailyLines()) RewardTipController::AddReward(line);
-        }
-        RewardTipController::ShowRewardTip();
+    static void ClaimCard() {
+        PrivilegeCardSystem& card = PrivilegeCardSystem::Instance();
+        if (!card.IsDailyRewardOpen()) return;
+        card.GetDailyReward();
+        for (const RewardLine& line : card.DailyLines()) RewardTipController::AddReward(line);
+        // The day's tip has not finished closing yet.
+        Delay::Frames(1, &RewardTipController::ShowRewardTip);
     }
 
     void ShowCard() {

@@ -41,7 +41,6 @@ public:
 
     void OnChildStart() override {
         for (const Weak<SignInGoods>& cell : signInGoods) cell->getBtn->AddListener({this, &SignInPopUI::Claim});
-        Events::Event_PopRewardEnd.Register({this, &SignInPopUI::OnTipsEnded});
     }
 
     void Refresh(const Args& args) override {
@@ -52,6 +51,7 @@ public:
         ShowCells();
     }
 
+    void OnCloseStart() override { Events::Event_PopRewardEnd.Register({this, &SignInPopUI::OnTipsEnded}); }
     void OnPhysicalBack() override { Claim(); }
 
 private:
@@ -77,7 +77,10 @@ private:
         CloseSelf();
     }
 
-    void OnTipsEnded() { GameData::Instance().SignAndSpecialUIPop = false; }
+    void OnTipsEnded() {
+        Events::Event_PopRewardEnd.Unregister({this, &SignInPopUI::OnTipsEnded});
+        GameData::Instance().SignAndSpecialUIPop = false;
+    }
 
     List<Weak<SignInGoods>> signInGoods;
     List<Ref<SignIn>> signInItem;

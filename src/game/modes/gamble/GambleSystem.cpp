@@ -9,7 +9,7 @@
 #include "game/data/tables/Constant.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/shop/RewardTipController.h"
+#include "game/shop/RewardTipWindowUI.h"
 #include "game/ui/framework/UIController.h"
 
 namespace game {
@@ -156,7 +156,7 @@ void GambleSystem::ResultRward() {
     if (currentReward.pvpGold > 0) tips.Add({Kind::PVPGold, currentReward.pvpGold});
     if (currentReward.diamond > 0) tips.Add({Kind::Diamond, AllDiamond()});
     if (tips.IsEmpty()) return ShowWeapon();
-    // TODO(shop): open RewardTipWindowUI with `tips`, and ShowWeapon as its close callback.
+    RewardTipWindowUI::Show(tips, false, {this, &GambleSystem::ShowWeapon});
 }
 
 void GambleSystem::ShowWeapon() {

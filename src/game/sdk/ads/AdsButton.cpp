@@ -6,7 +6,7 @@
 #include "game/data/profile/Player.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
-#include "game/shop/rewards/RewardTipController.h"
+#include "game/shop/RewardTipController.h"
 
 namespace game {
 namespace {

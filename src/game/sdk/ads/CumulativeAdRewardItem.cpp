@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/data/tables/RewardTables.h"
-#include "game/shop/rewards/RewardTipController.h"
+#include "game/shop/RewardTipController.h"
 #include "game/ui/framework/UIBtnBase.h"
 
 namespace game {
