@@ -82,8 +82,12 @@ Routine Wipe() {
 
 void QueueCardTips(PrivilegeCardType type) {
     const Ref<PrivilegeCardData> card = PrivilegeCardSystem::GetPrivilegeCardData(type);
-    RewardTipController::AddReward({RewardType::Diamond, card->nowDiamondReward});
-    RewardTipController::AddReward({RewardType::Vigor, card->nowVigorReward});
+    // A card that has just started, and was not lengthened, has paid its first day too.
+    const int paidDays = PrivilegeCardSystem::Instance().GetRemainDays() < card->days ? 1 : 0;
+    const int diamonds = card->nowDiamondReward + paidDays * card->dailyDiamondReward;
+    const int stamina = card->nowVigorReward + paidDays * card->dailyVigorReward;
+    if (diamonds > 0) RewardTipController::AddReward({RewardType::Diamond, diamonds});
+    if (stamina > 0) RewardTipController::AddReward({RewardType::Vigor, stamina});
 }
 
 void ShowRedemption(const std::optional<Redemption>& redemption) {
