@@ -114,7 +114,6 @@ void GameResult::EarnGoldReward() const {
 void GameResult::EarnTotalReward() const {
     EarnGoldReward();
     Player::player->level->AddExp(exp);
-    // TODO(app): GoogleCloudSave's UploadData2Cloud(true).
 }
 
 void GameResult::EarnFailureGoldReward() { Player::player->gold->Earn(LandFailure()); }
