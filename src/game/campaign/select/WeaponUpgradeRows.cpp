@@ -2,7 +2,9 @@
 
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/WeaponTables.h"
+#include "game/progression/showcase/UI3DParent.h"
 #include "game/progression/weapons/WeaponPartInfo.h"
+#include "game/ui/framework/UICommpont.h"
 
 namespace game {
 
@@ -56,7 +58,7 @@ void LevelUpWeaponPartSelecter::SwitchSelectedState(bool selected) {
 
 void LevelUpWeaponPartSelecter::OnClickSelectedButton() {
     WeaponSystem::Instance().SelectWeaponPart(PartType);
-    // TODO(showcase): stop the stage's effects.
+    UIController::commpont()->parent3D->StopAllEffect();
 }
 
 }  // namespace game

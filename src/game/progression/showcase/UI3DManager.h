@@ -1,29 +1,68 @@
 #pragma once
 
 #include "game/core/Singleton.h"
+#include "game/data/profile/ProfileEnums.h"
+#include "game/progression/showcase/UI3DBase.h"
+#include "game/ui/framework/WinName.h"
 
 namespace game {
 
-class DownloadBase;
-
-/// Drives the character and weapon behind the menus.
+/// Drives the character, weapon and camera behind the menus.
 class UI3DManager : public Singleton<UI3DManager> {
 public:
-    // TODO(showcase): the whole class.
-    void Init() {}
-    bool HasCurrentModel() const { return true; }
+    /// The knife appears on the character, and in the store, once this mission is won.
+    static constexpr int kKnifeMission = 600705;
+
+    Ref<UI3DBase> currUi3D, currKnifeUi3D;
+    const Ref<UI3DWeaponPartAnimation> uI3DWeaponPartAnimation = New<UI3DWeaponPartAnimation>();
+    UIplayerName curModelname = UIplayerName::player_UI;
+    /// Which lobby was opened last; the hub clears both.
+    bool isInPVPPanel = false;
+    bool isInGVEPanel = false;
+
+    /// May be called again.
+    void Init();
+
+    // The weapon
+    void LoadUI3D(const Ref<WeaponInfo>& weaponInfo);
+    bool HasCurrentModel() const { return currUi3D && currUi3D->LoadCompleted; }
     /// What the current model waits for, if anything.
-    Ref<DownloadBase> CurrentDownload() const { return nullptr; }
-    bool CheckModelIsPVEplayer() { return true; }
-    bool isI3DViewVisible() const { return false; }
-    void ActiveUI3DView(bool active) {}
-    void SetCameraShowOrHide(bool show) {}
-    void PlayerFovDoTweenEnd(float fieldOfView) {}
-    void ResetCurrentAnim() {}
-    bool CheckModelIsPVPplayer() { return false; }
-    bool CheckModelIsGVEplayer() { return false; }
+    Ref<DownloadBase> CurrentDownload() const;
+
+    // The character. Each check also publishes the mode in GameData.
+    bool CheckModelIsPVEplayer() { return CheckModel(UIplayerName::player_UI); }
+    bool CheckModelIsPVPplayer() { return CheckModel(UIplayerName::player_UI_PVP); }
+    bool CheckModelIsGVEplayer() { return CheckModel(UIplayerName::player_UI_GVE); }
+    void ResetCurrentAnim() { Play(kDefaultPose); }
+    // TODO(showcase): dress the PVP and GVE characters, once the suits have models.
     void RevertEquipment() {}
     void RevertGVEEquipment() {}
+
+    // The stage and its camera
+    bool isI3DViewVisible() const;
+    void ActiveUI3DView(bool active);
+    void SetCameraShowOrHide(bool show);
+    void PlayerFovDoTweenEnd(float fieldOfView);
+
+private:
+    static constexpr int kDefaultPose = 11;
+
+    bool CheckModel(UIplayerName name);
+    void OnSwitchUI(WinName closing, WinName opening);
+    void CheckSwitchModel(WinName opening);
+    void PoseFor(WinName window);
+    void Play(int pose);
+    void Replace(Ref<UI3DBase>& model, const Ref<WeaponInfo>& weaponInfo);
+    void OnModelLoaded();
+    void OnSelectWeapon(Ref<WeaponInfo>, Ref<WeaponInfo> weapon) { LoadUI3D(weapon); }
+    void OnSelectWeaponPart(Ref<WeaponPartInfo> previous, Ref<WeaponPartInfo> part);
+    void OnUpdateWeaponPart(Ref<WeaponInfo> weapon, Ref<WeaponPartInfo> part);
+
+    Tween cameraFOVTweener;
+    Tween delayedHighlight;
 };
+
+/// Takes the showcase back from a weapon that the player only looked at.
+void ShowEquippedWeapon();
 
 }  // namespace game

@@ -1,0 +1,181 @@
+#include "game/progression/showcase/UI3DManager.h"
+
+#include "engine/animation/Animator.h"
+#include "game/campaign/ChapterController.h"
+#include "game/core/events/Events.h"
+#include "game/gve/GameData.h"
+#include "game/data/profile/Player.h"
+#include "game/progression/showcase/UI3DParent.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/resources/download/DownloadBase.h"
+#include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/menu/SubpageUI.h"
+
+namespace game {
+namespace {
+
+// Values of the character's parameter "anyState". 1 to 7 are the parts of a weapon.
+constexpr int kStorePose = 12;
+constexpr int kSuitStorePose = 26;
+constexpr int kUnarmedPose = 66;
+constexpr int kArrivalPose = 83;
+
+constexpr float kHubFov = 30;
+constexpr float kZoomSeconds = 0.6f;
+constexpr float kUpgradeFlashSeconds = 1;
+
+UICommpont& Root() { return *UIController::commpont(); }
+
+}  // namespace
+
+void ShowEquippedWeapon() {
+    WeaponSystem& weapons = WeaponSystem::Instance();
+    if (weapons.currentWeapon == weapons.currShowWeapon) return;
+    Events::Event_OnEquipWeapon.Dispatch(weapons.currentWeapon);
+    weapons.SelectWeapon(weapons.currentWeapon);
+}
+
+void UI3DManager::Init() {
+    const auto listenOnce = [this](auto& chain, auto handler) {
+        chain -= {this, handler};
+        chain += {this, handler};
+    };
+    WeaponSystem& weapons = WeaponSystem::Instance();
+    listenOnce(UIController::Instance().onSwitchUI, &UI3DManager::OnSwitchUI);
+    listenOnce(weapons.onSelectWeapon, &UI3DManager::OnSelectWeapon);
+    listenOnce(weapons.onSelectWeaponPart, &UI3DManager::OnSelectWeaponPart);
+    listenOnce(weapons.onUpdateWeapon3DPart, &UI3DManager::OnUpdateWeaponPart);
+    LoadUI3D(weapons.currShowWeapon);
+    OnSwitchUI(WinName::None, UIController::Instance().GetCurrentBGWin());
+}
+
+// Following the windows
+
+void UI3DManager::OnSwitchUI(WinName, WinName opening) {
+    using enum WinName;
+    if (opening == None) return;
+    if (opening == SubpageUI || opening == PVPmainUI || opening == GVEmainUI) {
+        isInPVPPanel = opening == PVPmainUI;
+        isInGVEPanel = opening == GVEmainUI;
+    }
+    CheckSwitchModel(opening);
+    if (opening == SubpageUI || opening == BeachLandingUI) ShowEquippedWeapon();
+    if (opening == SubpageUI && game::SubpageUI::openCount == 0) PlayerFovDoTweenEnd(kHubFov);
+    PoseFor(opening);
+}
+
+void UI3DManager::CheckSwitchModel(WinName opening) {
+    const auto& config = UIController::Instance().ConfigOf(opening);
+    if (config.IsPopup()) return;
+    UIplayerName wanted = UIplayerName::player_UI;
+    if (config.isPVPpanel) {
+        wanted = Player::player->PlayerModelName();
+    } else if (config.isGVEpanel) {
+        wanted = Player::player->PlayerGVEModelName;
+    } else if (config.IgnoreSwitchModel && (isInPVPPanel || isInGVEPanel || opening == WinName::PlayerInfoUI)) {
+        return;
+    }
+    if (CheckModel(wanted)) return;
+    Root().SetPVEScene(!config.isGVEpanel);
+    curModelname = wanted;
+    Root().SwitchParent3DAndAnimitor(wanted);
+    LoadUI3D(WeaponSystem::Instance().currShowWeapon);
+}
+
+bool UI3DManager::CheckModel(UIplayerName name) {
+    GameData& data = GameData::Instance();
+    data.ispve = curModelname == UIplayerName::player_UI;
+    data.ispvp = curModelname == UIplayerName::player_UI_PVP;
+    data.isgve = curModelname == UIplayerName::player_UI_GVE;
+    return curModelname == name;
+}
+
+void UI3DManager::PoseFor(WinName window) {
+    if (CurrentDownload()) return Play(kUnarmedPose);
+    switch (window) {
+        case WinName::SubpageUI: return Play(SubpageUI::openCount == 0 ? kArrivalPose : kDefaultPose);
+        case WinName::BeachLandingUI: return Play(kArrivalPose);
+        case WinName::MainUI:
+        case WinName::PVPmainUI:
+        case WinName::GVEmainUI: return Play(kDefaultPose);
+        case WinName::WeaponTypeUI:
+        case WinName::BuyingWeaponsUI:
+        case WinName::PlayerInfoUI: return Play(kStorePose);
+        case WinName::BuyEquipmentsTypeUI: return Play(kSuitStorePose);
+        default: return;
+    }
+}
+
+void UI3DManager::Play(int pose) {
+    if (const Ref<Animator> animator = Root().Ui3DAnimator) animator->SetInteger("anyState", pose);
+}
+
+// The weapon
+
+void UI3DManager::LoadUI3D(const Ref<WeaponInfo>& weaponInfo) {
+    if (!weaponInfo) return;
+    const bool isKnife = weaponInfo->type == WeaponType::knife;
+    if (currUi3D) currUi3D->Dispose();
+    if (ChapterController::Instance().IsMissionComplete(kKnifeMission) && (isKnife || CheckModelIsPVEplayer()))
+        Replace(currKnifeUi3D, isKnife ? weaponInfo : WeaponSystem::Instance().currentEquipKnife);
+    if (!isKnife) Replace(currUi3D, weaponInfo);
+    PoseFor(UIController::Instance().GetCurrentBGWin());
+}
+
+void UI3DManager::Replace(Ref<UI3DBase>& model, const Ref<WeaponInfo>& weaponInfo) {
+    if (model) model->Dispose();
+    model = New<UI3DBase>(weaponInfo);
+    model->onLoadCompleteEvent += {this, &UI3DManager::OnModelLoaded};
+    model->Init();
+    Events::DownLoadEvent.Dispatch(model->downloader);
+}
+
+void UI3DManager::OnModelLoaded() {
+    const UIController& windows = UIController::Instance();
+    PoseFor(windows.GetCurrentBGWin());
+    if (const auto hub = windows.ViewOf<SubpageUI>(WinName::SubpageUI)) hub->BtnMissions->SetInteractable(true);
+}
+
+Ref<DownloadBase> UI3DManager::CurrentDownload() const { return currUi3D ? currUi3D->downloader : nullptr; }
+
+void UI3DManager::OnSelectWeaponPart(Ref<WeaponPartInfo>, Ref<WeaponPartInfo> part) {
+    if (!part || !currUi3D || UIController::Instance().GetCurrentBGWin() != WinName::LevelUpUI) return;
+    Play(static_cast<int>(part->partID));
+    delayedHighlight.Kill();
+    const auto highlight = [this, name = part->partID] {
+        uI3DWeaponPartAnimation->PlayPartMaterialAnim(*currUi3D, name);
+    };
+    // The flash of an upgrade gets to finish first.
+    if (std::exchange(GameData::Instance().updateWeaponPart, false)) {
+        delayedHighlight = Tween::Interval(this, kUpgradeFlashSeconds).OnComplete({this, highlight});
+    } else {
+        highlight();
+    }
+}
+
+void UI3DManager::OnUpdateWeaponPart(Ref<WeaponInfo>, Ref<WeaponPartInfo> part) {
+    if (currUi3D) uI3DWeaponPartAnimation->PlayUpdateMaterialAnim(*currUi3D, part->partID);
+}
+
+// The stage and its camera
+
+bool UI3DManager::isI3DViewVisible() const {
+    const Ref<Camera> camera = Root().camera3D;
+    return camera && camera->entity->IsActive();
+}
+
+void UI3DManager::ActiveUI3DView(bool active) { Root().parendObj->SetActive(active); }
+
+void UI3DManager::SetCameraShowOrHide(bool show) {
+    if (const Ref<Camera> camera = Root().camera3D) camera->entity->SetActive(show);
+}
+
+void UI3DManager::PlayerFovDoTweenEnd(float fieldOfView) {
+    const Ref<Camera> camera = Root().camera3D;
+    if (!camera) return;
+    cameraFOVTweener.Kill();
+    cameraFOVTweener = Tween::Field(camera, camera->fieldOfView, fieldOfView, kZoomSeconds).SetUnscaled();
+}
+
+}  // namespace game

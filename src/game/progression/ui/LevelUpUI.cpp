@@ -1,0 +1,202 @@
+#include "game/progression/ui/LevelUpUI.h"
+
+#include "game/core/events/Events.h"
+#include "game/core/util/Formatting.h"
+#include "game/data/profile/Player.h"
+#include "game/progression/showcase/UI3DManager.h"
+#include "game/progression/showcase/UI3DParent.h"
+#include "game/sdk/ads/UIAdsController.h"
+#include "game/ui/framework/UICommpont.h"
+#include "game/ui/menu/MenuShared.h"
+
+namespace game {
+
+REGISTER_CLASS(LevelUpUI);
+
+void LevelUpUI::Describe(Fields& fields) {
+    UIViewBase::Describe(fields);
+    FIELDS(weaponName, weaponRegoinName, weaponTypeName, partLevel, WeaponPartSelecterArray, Stats, MissionInfo);
+    FIELDS(PriceContent, imporyingButton, importedButton, maxButton, btnMask);
+    FIELDS(goldBuy, diamBuy, imporyingDiamBuy, adBtn, equipButton, vipBtn);
+    FIELDS(goldPriceText, diamPriceText, importTimeText);
+    FIELDS(ImportingTitleText, importingTime, importingDiamPrice, ImportedTitleText);
+}
+
+void LevelUpUI::OnChildStart() {
+    goldBuy->AddListener(this, &LevelUpUI::Buy, PurchaseType::Gold);
+    diamBuy->AddListener(this, &LevelUpUI::Buy, PurchaseType::Diamond);
+    imporyingDiamBuy->AddListener({this, &LevelUpUI::BuyUpdateRemoveTimer});
+    equipButton->AddListener({this, &LevelUpUI::EquipButton});
+    adBtn->AddListener({this, &LevelUpUI::OnAdBtn});
+    Menu::PopsUp(vipBtn, WinName::PremiumPopUI);
+}
+
+void LevelUpUI::Refresh(const Args&) {
+    UIController::commpont()->SetParentObjShowOrHide(true);
+    ShowEquippedWeapon();
+    Listen(true);
+    Events::Event_WeaponPartCheck.Dispatch();
+    SelectRecommondPart();
+    if (Arsenal().CanCollectWeaponPart()) Arsenal().SelectWeaponPart(Arsenal().GetWeaponPartInfoCanCollect()->partID);
+    RefreshAll();
+    OpenTopBar(true);
+    btnMask->SetActive(false);
+}
+
+void LevelUpUI::OnCloseStart() { CloseTopBar(); }
+
+void LevelUpUI::OnCloseComplete() {
+    Listen(false);
+    UIController::commpont()->parent3D->StopAllEffect();
+    UI3DManager::Instance().uI3DWeaponPartAnimation->StopCurrentPartMaterialAnim();
+}
+
+void LevelUpUI::Listen(bool listen) {
+    const auto set = [&](auto& chain, auto handler) {
+        chain -= {this, handler};
+        if (listen) chain += {this, handler};
+    };
+    set(Arsenal().onSelectWeaponPart, &LevelUpUI::OnSelectWeaponPart);
+    set(Arsenal().onUpdateWeaponPart, &LevelUpUI::OnUpdateWeaponPartCallBack);
+    set(Arsenal().refreshLevelUp, &LevelUpUI::OnRefreshLevelUp);
+    set(Arsenal().onEquipWeapon, &LevelUpUI::OnEquipWeapon);
+    Events::Event_BuyGiftSuccess.Unregister({this, &LevelUpUI::RefreshBuyBtnInfo});
+    if (listen) Events::Event_BuyGiftSuccess.Register({this, &LevelUpUI::RefreshBuyBtnInfo});
+}
+
+// Showing
+
+void LevelUpUI::RefreshAll() {
+    const WeaponInfo& weapon = *Arsenal().currShowWeapon;
+    const Ref<WeaponPartInfo> part = weapon.currentShowWeaponPart;
+    if (!part) return;
+    weaponName->SetText(Tr(weapon.name));
+    weaponRegoinName->SetText(Tr("mp33", weapon.unlock_chapter));
+    weaponTypeName->SetText(Tr(WeaponSystem::GetWeaponTypeName(weapon.type)));
+    partLevel->SetText(Tr("Equip032", part->level));
+
+    Arsenal().RefreshRecommondWeaponPartName();
+    for (const auto& selecter : WeaponPartSelecterArray) {
+        selecter->RefreshName();
+        selecter->RefreshCanCollect();
+        selecter->SwitchRecommondState(selecter->PartType == Arsenal().recommondWeaponPartName);
+        selecter->SwitchSelectedState(selecter->PartType == part->partID);
+    }
+    RefreshProps();
+    RefreshBuyBtnInfo();
+}
+
+void LevelUpUI::RefreshProps() {
+    const auto gains = Arsenal().GetNextLevelPartChangedValue(Arsenal().currShowWeapon->currentShowWeaponPart->partID);
+    const Ref<PlayMode> mode = CurrentMode();
+    const bool hasLimits = mode->type != ModeType::PlayerGovern && mode->CurrentMission();
+    for (int row = 0; row < Stats.Count(); ++row) {
+        const WeaponPropertyType property = Stats[row]->property;
+        const float gain = gains.GetOr(property);
+        const float scale = DisplayScale(property);
+        Stats[row]->ShowGain(gain);
+        MissionInfo[row]->SetValue(Arsenal().GetWeaponPropertyValue(property) * scale, gain * scale,
+                                   hasLimits ? mode->GetLimitProperty(property) * scale : 0);
+    }
+}
+
+void LevelUpUI::RefreshBuyBtnInfo() {
+    const bool isMax = Arsenal().currShowWeapon->currentShowWeaponPart->IsMaxLevel();
+    const Ref<WeaponPartInfo> next = isMax ? nullptr : Arsenal().NextLevelOnShow();
+    const bool paid = next && next->AlreadyPayForPart();
+    const bool finished = paid && next->CanCollectWeaponPart();
+    maxButton->SetActive(isMax);
+    PriceContent->SetActive(next && !paid);
+    imporyingButton->SetActive(paid && !finished);
+    importedButton->SetActive(finished);
+    if (!next) return;
+
+    SetShown(vipBtn, !Player::player->IsVip());
+    ImportingTitleText->SetText(Tr("Equip042", next->level));
+    ImportedTitleText->SetText(Tr("Equip042", next->level));
+    if (paid) return RefreshRemainTimerShow();
+    ShowPrices(*next);
+}
+
+void LevelUpUI::ShowPrices(const WeaponPartInfo& next) {
+    const auto gold = Purchase::FindPrice(next.purchase, PurchaseType::Gold);
+    const auto diamonds = Purchase::FindPrice(next.purchase, PurchaseType::Diamond);
+    SetShown(goldBuy, gold.has_value());
+    SetShown(diamBuy, diamonds.has_value());
+    goldPriceText->SetText(Util::SpiteDot(gold.value_or(0)));
+    diamPriceText->SetText(Util::SpiteDot(diamonds.value_or(0)));
+    SetShown(importTimeText, gold && diamonds && next.CostTime() != 0);
+    importTimeText->SetText(Tr("weapon_upgrade_wait", MinutesAndSeconds(next.CostTime() * 60)));
+}
+
+void LevelUpUI::Update() {
+    if (imporyingButton->IsActiveSelf()) RefreshRemainTimerShow();
+}
+
+void LevelUpUI::RefreshRemainTimerShow() {
+    const Ref<WeaponPartInfo> next = Arsenal().NextLevelOnShow();
+    if (!next) return;
+    importingTime->SetText(MinutesAndSeconds(next->remainLevelUpTime));
+    importingDiamPrice->SetText(ToText(next->GetUpdatePrice()));
+    SetShown(adBtn, next->remainLevelUpTime > 0);
+}
+
+void LevelUpUI::SelectRecommondPart() {
+    Arsenal().RefreshRecommondWeaponPartName();
+    const WeaponPartName part = Arsenal().recommondWeaponPartName;
+    Arsenal().SelectWeaponPart(part == WeaponPartName::None ? WeaponPartName::Arrow : part);
+}
+
+// Buying
+
+void LevelUpUI::Buy(PurchaseType type) {
+    Events::Event_PopRewardEnd.Clear();
+    const Ref<WeaponPartInfo> next = Arsenal().NextLevelOnShow();
+    if (!next || !Purchase::FindPrice(next->purchase, type)) return;
+    if (!Arsenal().JudgeUpdateWeaponPart(type))
+        return OfferCurrency(type, next->UpdateCost(type), {this, [this, type] { Buy(type); }});
+    UIController::Instance().PopupWin(WinName::BuyWeaponPartWindowUI, {type, false});
+}
+
+void LevelUpUI::BuyUpdateRemoveTimer() {
+    Events::Event_PopRewardEnd.Clear();
+    const Ref<WeaponPartInfo> next = Arsenal().NextLevelOnShow();
+    if (!next) return;
+    if (!Arsenal().JudgeBuyUpdateRemoveTimer())
+        return OfferCurrency(PurchaseType::Diamond, next->GetUpdatePrice(), {this, &LevelUpUI::BuyUpdateRemoveTimer});
+    UIController::Instance().PopupWin(WinName::BuyWeaponPartWindowUI, {PurchaseType::Diamond, true});
+}
+
+void LevelUpUI::EquipButton() {
+    if (const Ref<WeaponPartInfo> next = Arsenal().NextLevelOnShow()) next->CollectWeaponPart();
+}
+
+void LevelUpUI::OnAdBtn() {
+    const auto shortenWait = [next = Arsenal().NextLevelOnShow()] { next->ReduceCdByAd(); };
+    UIAdsController::Instance().OfferAds(RewardAdsType::WeaponLevelUpCdAds, "weaponcd", {this, shortenWait});
+}
+
+// News of the weapon
+
+void LevelUpUI::OnSelectWeaponPart(Ref<WeaponPartInfo>, Ref<WeaponPartInfo>) {
+    RefreshAll();
+    btnMask->SetActive(false);
+}
+
+void LevelUpUI::OnUpdateWeaponPartCallBack(Ref<WeaponInfo> weapon, Ref<WeaponPartInfo>, bool) {
+    RefreshAll();
+    btnMask->SetActive(true);
+    const auto moveOn = [this] {
+        SelectRecommondPart();
+        btnMask->SetActive(false);
+    };
+    UIController::commpont()->parent3D->SetUpObj(weapon->type, {this, moveOn});
+}
+
+void LevelUpUI::OnRefreshLevelUp() {
+    const Ref<PlayMode> mode = CurrentMode();
+    if (mode->CurrentMission() && mode->CanEnterGame().tip != ModeEnterTip::Yes) SelectRecommondPart();
+    RefreshAll();
+}
+
+}  // namespace game

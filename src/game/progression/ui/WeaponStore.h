@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/ui/controls/ScrollView.h"
+#include "game/progression/ui/BuyButtons.h"
+#include "game/ui/framework/UIViewBase.h"
+
+namespace game {
+
+class DownloadBase;
+class DownloadUI;
+
+/// A page of the weapon store. It follows the weapon on show and that weapon's download.
+class WeaponStorePage : public UIViewBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnPhysicalBack() override { UIController::Instance().Back(); }
+    void OnCloseStart() override;
+    void AfterSwitchTo(WinName next) override;
+
+protected:
+    /// Opens the top bar, and calls `RefreshUI` at every change until the page closes.
+    void Enter();
+    virtual void RefreshUI() = 0;
+
+    Weak<BuyButtons> BuyButtonsItem;
+    Weak<Label> WeaponNameText;
+
+private:
+    void Listen(bool listen);
+    void OnSelectWeapon(Ref<WeaponInfo>, Ref<WeaponInfo>) { RefreshUI(); }
+    void OnEquipWeapon(Ref<WeaponInfo>) { RefreshUI(); }
+    void OnBuySuccess(Ref<WeaponInfo> weapon);
+    void OnDownloadEvent(Ref<DownloadBase> downloader);
+
+    Weak<DownloadUI> downloadUI;
+};
+
+/// The button of one family of weapons, with a badge for an offer or a holiday.
+class WeaponTypeItem : public Component {
+public:
+    void Describe(Fields& fields) override { FIELDS(itemWeaponType, typeItem, badge, badgeText); }
+    void Refresh();
+
+private:
+    void OnCreate() override;
+
+    WeaponType itemWeaponType{};
+    Weak<UIBtnBase> typeItem;
+    Weak<Entity> badge;
+    Weak<Label> badgeText;
+};
+
+/// The store's entrance: the weapon of the day, and the families.
+class WeaponTypeUI : public WeaponStorePage {
+public:
+    void Describe(Fields& fields) override;
+    void OnChildStart() override { DetailButton->AddListener({this, &WeaponTypeUI::GoToDetail}); }
+    void Refresh(const Args& args) override;
+
+private:
+    void RefreshUI() override;
+    void GoToDetail();
+
+    Weak<UIBtnBase> DetailButton;
+    List<Weak<WeaponTypeItem>> WeaponTypeButtons;
+};
+
+/// The card of one weapon in the store's list.
+class WeaponItem : public Component {
+public:
+    void Describe(Fields& fields) override { FIELDS(partItem, picture, weaponName, chapter, down, owned); }
+    void SendInfo(const Ref<WeaponInfo>& info);
+
+private:
+    void OnCreate() override;
+
+    Weak<UIBtnBase> partItem;
+    Weak<Image> picture;
+    Weak<Label> weaponName, chapter;
+    Weak<Entity> down, owned;
+    Ref<WeaponInfo> weapon;
+};
+
+/// The weapons of one family. Its arguments go by type, in any order: the family; the weapon to select; false not to
+/// start from the equipped weapon; 1 to list the given weapon alone; the only currency to show.
+class BuyingWeaponsUI : public WeaponStorePage {
+public:
+    void Describe(Fields& fields) override;
+    void Refresh(const Args& args) override;
+
+private:
+    void RefreshUI() override;
+    Ref<WeaponInfo> FirstChoice(bool needSelectEquip) const;
+
+    Weak<ScrollView> ScrollRect;
+    List<Weak<WeaponPro>> Stats;
+    Weak<Entity> blockAnimation, Legend;
+    Weak<Label> LegendText;
+
+    WeaponSystem::Weapons currentShownData;
+    WeaponType lastSelectWeaponType = WeaponType::CompositeArch;
+    Ref<WeaponInfo> curSelectWeapon;
+    std::optional<PurchaseType> purchaseType;
+};
+
+}  // namespace game

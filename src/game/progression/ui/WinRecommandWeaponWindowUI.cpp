@@ -1,0 +1,84 @@
+#include "game/progression/ui/WinRecommandWeaponWindowUI.h"
+
+#include "game/core/util/Formatting.h"
+#include "game/core/util/Parsing.h"
+#include "game/core/util/Qualities.h"
+#include "game/progression/showcase/Weapon3DShow.h"
+#include "game/progression/weapons/RecommandWeaponController.h"
+#include "game/resources/download/DownloadBase.h"
+#include "game/resources/download/DownloadUI.h"
+#include "game/ui/framework/CompleteMissionTipController.h"
+#include "game/ui/framework/UICommpont.h"
+
+namespace game {
+
+REGISTER_CLASS(WinRecommandWeaponWindowUI);
+
+void WinRecommandWeaponWindowUI::Describe(Fields& fields) {
+    UIViewBase::Describe(fields);
+    FIELDS(CloseButton, DiamondBuyButton, DetailButton, ShownWeapon, downloadUI);
+    FIELDS(DiamondNowText, DiamondOldText, WeaponText, DescribeText, DiscountText);
+}
+
+void WinRecommandWeaponWindowUI::OnChildStart() {
+    CloseButton->AddListener({this, &WinRecommandWeaponWindowUI::OnPhysicalBack});
+    DetailButton->AddListener({this, &WinRecommandWeaponWindowUI::OnClickDetailButton});
+    DiamondBuyButton->AddListener({this, &WinRecommandWeaponWindowUI::OnClickDiamondBuyButton});
+}
+
+void WinRecommandWeaponWindowUI::Refresh(const Args& args) {
+    if (args.Count() >= 2) {
+        weaponInfo = args[0].As<Ref<WeaponInfo>>();
+        discount = args[1].As<float>();
+    }
+    if (!weaponInfo) return;
+
+    const std::string& chapters = weaponInfo->showchapter;
+    const int64_t price = Purchase::PriceIn(weaponInfo->purchases, PurchaseType::Diamond);
+    WeaponText->SetText(Format("{0} {1} {2}", Tr("Equip020", chapters), Tr(weaponInfo->name),
+                               Tr(Util::GetWeaponTypeNameKey(weaponInfo->type))));
+    DiamondOldText->SetText(Tr("weapon_old_price", Util::SpiteDot(price)));
+    DiamondNowText->SetText(Util::SpiteDot(WeaponInfo::ScalePrice(price, 1 - discount)));
+    DiscountText->SetText(Tr("task11", std::round(discount * 100)));
+    DescribeText->SetText(Tr("Popup1", Util::ToInt(chapters.substr(chapters.rfind('-') + 1)) + 1));
+
+    const Ref<UICommpont> root = UIController::commpont();
+    downloadUI->SetDownloader(root->weapon3DShow->Show(weaponInfo));
+    ShownWeapon->texture = root->ui3DRenderTexture;
+}
+
+void WinRecommandWeaponWindowUI::OnClickDiamondBuyButton() {
+    const Completion<> onBought{this, &WinRecommandWeaponWindowUI::OnBuySuccess};
+    UIController::Instance().PopupWin(WinName::BuyWeaponWindowUI,
+                                      {PurchaseType::Diamond, 1 - discount, weaponInfo, onBought});
+}
+
+void WinRecommandWeaponWindowUI::OnBuySuccess() {
+    CloseSelf();
+    // TODO(stores): present the weapon in BuySuccessWindowUI, which then asks for the next tip.
+    ShowFlyTip(Tr("weapon_bought", Tr(weaponInfo->name)));
+    CompleteMissionTipController::Instance().ShowTip();
+}
+
+void WinRecommandWeaponWindowUI::OnClickDetailButton() {
+    CloseSelf();
+    UIController& windows = UIController::Instance();
+    windows.SwichUIGameStation(GameStation::UI);
+    windows.OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore, {weaponInfo->type, weaponInfo, false, 1});
+    CompleteMissionTipController::Instance().InsertTipWinName(0, winName, {},
+                                                              [weapon = weaponInfo] { return !weapon->IsOwned(); });
+}
+
+void WinRecommandWeaponWindowUI::OnPhysicalBack() {
+    CloseSelf();
+    // TODO(shop): ask in RecommandWeaponTipWindowUI before the offer is given up.
+    if (weaponInfo) RecommandWeaponController::GiveUpRecommandWeapon(weaponInfo);
+    CompleteMissionTipController::Instance().ShowTip();
+}
+
+void WinRecommandWeaponWindowUI::OnCloseComplete() {
+    UIViewBase::OnCloseComplete();
+    UIController::commpont()->weapon3DShow->Hide();
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/progression/ui/WeaponWidgets.h"
+#include "game/ui/framework/UIViewBase.h"
+
+namespace game {
+
+class DownloadUI;
+
+/// Offers a weapon at a discount after a victory. It takes the weapon and the share off; without them it repeats the
+/// last offer.
+class WinRecommandWeaponWindowUI : public UIViewBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnChildStart() override;
+    void Refresh(const Args& args) override;
+    void OnPhysicalBack() override;
+    void OnCloseComplete() override;
+
+private:
+    void OnClickDiamondBuyButton();
+    void OnBuySuccess();
+    void OnClickDetailButton();
+
+    Weak<UIBtnBase> CloseButton, DiamondBuyButton, DetailButton;
+    Weak<Label> DiamondNowText, DiamondOldText, WeaponText, DescribeText, DiscountText;
+    Weak<RawImage> ShownWeapon;
+    Weak<DownloadUI> downloadUI;
+
+    Ref<WeaponInfo> weaponInfo;
+    float discount = 0;
+};
+
+}  // namespace game
