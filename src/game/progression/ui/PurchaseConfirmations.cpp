@@ -34,8 +34,9 @@ void BuyWeaponPartWindowUI::Refresh(const Args& args) {
     awaited = args[1].As<bool>() ? next : nullptr;
     if (!next) return;
 
-    const auto kind = Table<WeaponPartTypeData>().Where(
-        [&](const WeaponPartTypeData& row) { return row.partID == next->partID && row.weaponType == next->weaponType; });
+    const auto kind = Table<WeaponPartTypeData>().Where([&](const WeaponPartTypeData& row) {
+        return row.partID == next->partID && row.weaponType == next->weaponType;
+    });
     if (kind) WeaponNameText->SetText(Format("{0} - {1}", Tr(Arsenal().currentWeapon->name), Tr(kind->nameIndex)));
     SetShown(TimeText, awaited || (currentSelectType == PurchaseType::Gold && next->CostTime() > 0));
     if (awaited) return RefreshTimerPrice();

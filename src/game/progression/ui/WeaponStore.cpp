@@ -122,7 +122,8 @@ void WeaponTypeUI::RefreshUI() {
     const WeaponInfo& weapon = *Arsenal().currShowWeapon;
     BuyButtonsItem->Refresh();
     for (const auto& item : WeaponTypeButtons) item->Refresh();
-    WeaponNameText->SetText(Tr("weapon_name_and_type", Tr(weapon.name), Tr(WeaponSystem::GetWeaponTypeName(weapon.type))));
+    WeaponNameText->SetText(
+        Tr("weapon_name_and_type", Tr(weapon.name), Tr(WeaponSystem::GetWeaponTypeName(weapon.type))));
 }
 
 void WeaponTypeUI::GoToDetail() {
@@ -199,7 +200,8 @@ void BuyingWeaponsUI::RefreshUI() {
 
     const Ref<Widget> cards = ScrollRect->content;
     ShowChildren(cards, currentShownData.Count());
-    for (int i = 0; i < currentShownData.Count(); ++i) cards->Children()[i]->Get<WeaponItem>()->SendInfo(currentShownData[i]);
+    for (int i = 0; i < currentShownData.Count(); ++i)
+        cards->Children()[i]->Get<WeaponItem>()->SendInfo(currentShownData[i]);
     if (const int index = currentShownData.IndexOf(curSelectWeapon); index >= 0)
         ScrollRect->Reveal(cards->Children()[index].As<Widget>());
 }

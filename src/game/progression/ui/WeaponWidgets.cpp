@@ -68,7 +68,9 @@ void WeaponPro::Show(float current, float after) {
     if (property == WeaponPropertyType::ReloadTime)
         NameText->SetText(Tr(type == WeaponType::Hidden ? "Equip016" : "Equip014"));
 
-    const auto text = [&](float value) { return Tr(FormatStr, std::round(value * DisplayScale(property) * 100) / 100); };
+    const auto text = [&](float value) {
+        return Tr(FormatStr, std::round(value * DisplayScale(property) * 100) / 100);
+    };
     const std::string now = text(current), later = text(after);
     ValueText->SetText(now == later ? now : Tr("weapon_stat_change", now, later));
 
