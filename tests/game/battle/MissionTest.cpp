@@ -220,6 +220,23 @@ TEST_F(Missions, DragsTurnTheRoleWithinTheLimits) {
     EXPECT_NEAR(role->entity->Euler().y, 50, 2);
 }
 
+class FirstChapter : public Missions, public testing::WithParamInterface<int> {};
+
+TEST_P(FirstChapter, EveryEnemyCanBeShotFromThePlayersPosition) {
+    // The enemies hold their fire and the plot stays away: this is about sight lines and objectives.
+    const Ref<layout::NodeInfo> node = ChapterController::GetLevelData(GetParam())->nodeInfos.First();
+    node->playerInfo->storyID = 0;
+    for (const Ref<AIItem>& row : node->aiInfo->aiItems) row->defaultBT.clear();
+    Start(GetParam());
+    Shot(std::to_string(GetParam()));
+    Win();
+    EXPECT_EQ(result, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, FirstChapter,
+                         testing::Values(100102, 100104, 100105, 100106, 100107, 100108, 100109, 100110, 200101, 200102,
+                                         200103));
+
 TEST(WorldSpeed, TheHigherOrderWinsAndAPauseLeavesNothingBehind) {
     const Ref<BattleTimerCtrl> timer = New<BattleTimerCtrl>();
     EXPECT_TRUE(timer->FreezeEnvironment(0.1f, BattleTimerCtrl::kLastArrow));
