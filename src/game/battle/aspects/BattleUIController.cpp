@@ -8,6 +8,7 @@
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/settlement/SettlementWindows.h"
 #include "game/campaign/story/PlotSystem.h"
 #include "game/core/time/Clock.h"
 #include "game/data/enums/ShopEnums.h"
@@ -28,6 +29,7 @@
 #include "game/ui/battle/HudMarkers.h"
 #include "game/ui/battle/icons/NpcIconController.h"
 #include "game/ui/battle/icons/PropIcons.h"
+#include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/menu/TopMenu.h"
@@ -108,7 +110,8 @@ void BattleUIController::CloseTopMenuAndVictoryPanel() {
 void BattleUIController::BattlePrepare() { Windows().SwichUIGameStation(GameStation::Battle); }
 
 void BattleUIController::OnRestart(const Level&) {
-    // TODO(hud): clear UIHud's isPause; ReturnAllIcon (or NpcIconController's RemoveAll); the breakable tips'
+    UIHud::isPause = false;
+    // TODO(hud): ReturnAllIcon (or NpcIconController's RemoveAll); the breakable tips'
     // UnRegistAll.
     if (const Ref<EagleEye> eagleEye = EagleEyeSkill()) {
         eagleEye->Dispose();
@@ -127,7 +130,7 @@ void BattleUIController::OnNextEvent(const Node&, const Node&) {
 
 void BattleUIController::OnPause() {
     if (!handPause) return;
-    // TODO(hud): set UIHud's isPause.
+    UIHud::isPause = true;
     Windows().OpenWin(WinName::GamePauseUI);
 }
 
@@ -142,9 +145,14 @@ void BattleUIController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& ba
     AudioController::Instance().StopAudio(AudioType::Effect);
     RecordBattle(*mission);
     if (result) RecordWin(mission);
-    Windows()
-        .OpenWin(result ? WinName::VictorySettlementUI : WinName::FailedSettlementUI)
-        ->OnStartCallBack({BattleCtrl<BattleAICtrl>(), &BattleAICtrl::FreezeAllAI});
+    const auto window = Windows().OpenWin(result ? WinName::VictorySettlementUI : WinName::FailedSettlementUI);
+    window->OnStartCallBack(Completion<>([result, battleTaskInfo, successedTasks] {
+        BattleCtrl<BattleAICtrl>()->FreezeAllAI();
+        if (result)
+            Windows().ViewOf<VictorySettlementUI>(WinName::VictorySettlementUI)->Refresh(successedTasks);
+        else
+            Windows().ViewOf<FailedSettlementUI>(WinName::FailedSettlementUI)->Refresh(battleTaskInfo);
+    }));
     UIController::commpont()->SetParentObjShowOrHide(false);
     StartRoutine(RecommendWeapon(result));
 }
@@ -161,7 +169,8 @@ void BattleUIController::OnExit(OutGameStation station) {
         case OutGameStation::GotoShop: OpenAfterBattle(WinName::WeaponTypeUI); break;
         default: ReturnToHub(BattlePVEController::Instance().m_mission);
     }
-    // TODO(hud): UIHud's OnExit(station), and clear its isPause; the breakable tips' UnRegistAll.
+    UIHud::isPause = false;
+    // TODO(hud): UIHud's OnExit(station); the breakable tips' UnRegistAll.
     scrollDragEvent = {};
     scrollDragUpEvent = {};
 }

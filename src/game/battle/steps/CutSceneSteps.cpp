@@ -4,6 +4,7 @@
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/CutScenes.h"
 #include "game/battle/aspects/BattleAICtrl.h"
+#include "game/campaign/settlement/SettlementWindows.h"
 #include "game/battle/steps/BattleProcess.h"
 #include "game/data/enums/AIModelID.h"
 #include "game/data/store/LocalFileMgr.h"
@@ -128,10 +129,10 @@ class PlayQTE : public TimeLineStep {
     void OnQTEComplete(bool success) {
         hasSucceeded = success;
         if (success) return;
-        // TODO(modes): FailedSettlementUI's RefreshToQTE.
-        Windows()
-            .OpenWin(WinName::FailedSettlementUI)
-            ->OnStartCallBack({BattleCtrl<BattleAICtrl>(), &BattleAICtrl::FreezeAllAI});
+        Windows().OpenWin(WinName::FailedSettlementUI)->OnStartCallBack(Completion<>([] {
+            BattleCtrl<BattleAICtrl>()->FreezeAllAI();
+            Windows().ViewOf<FailedSettlementUI>(WinName::FailedSettlementUI)->RefreshToQTE();
+        }));
     }
 
     bool hasSucceeded = false;

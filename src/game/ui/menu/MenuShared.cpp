@@ -2,6 +2,9 @@
 
 #include "game/campaign/ChapterController.h"
 #include "game/core/time/NetTimeService.h"
+#include "game/core/time/Clock.h"
+#include "game/data/enums/TalentEnums.h"
+#include "game/shop/PurchaseSystem.h"
 #include "game/data/enums/RewardEnums.h"
 #include "game/data/profile/Player.h"
 #include "game/events/holiday/HolidaySystem.h"
@@ -33,6 +36,11 @@ Ref<DownloadBase> ShowShowcaseDownload(DownloadUI& bar) {
 
 void NamePlayerIfNew() {
     if (Player::player->data->nickName == "Player") Player::player->InitName();
+}
+
+void RechargeEagleIfBought() {
+    const Ref<Clock> eagleEye = Clock::Get(SkillName::EagleEye);
+    if (eagleEye && (PurchaseSystem::Instance().IsBuyIap(21300005) || PurchaseSystem::Instance().IsBuyIap(21300006))) eagleEye->Reset();
 }
 
 bool IsThanksgiving() {

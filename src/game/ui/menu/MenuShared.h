@@ -35,6 +35,8 @@ void PopsUp(const Weak<UIBtnBase>& button, WinName window, const Args& args = {}
 /// Shows the download that the showcase waits for, and returns it; hides the bar when there is none.
 Ref<DownloadBase> ShowShowcaseDownload(DownloadUI& bar);
 void NamePlayerIfNew();
+/// Two purchases take the eagle eye's cool-down away between attempts.
+void RechargeEagleIfBought();
 
 bool IsThanksgiving();
 /// The name of the clock that ends the running holiday.

@@ -3,7 +3,6 @@
 #include "game/campaign/LandQueries.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
-#include "game/core/time/Clock.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerShopTables.h"
@@ -34,8 +33,6 @@ namespace {
 
 constexpr int kFirstGuide = 1001;
 constexpr int kCardPackGuide = 1025;
-/// The purchases that take the eagle eye's cool-down away.
-constexpr int kEagleProducts[] = {21300005, 21300006};
 
 UIController& Windows() { return UIController::Instance(); }
 
@@ -158,9 +155,7 @@ void SubpageUI::BindEntries() {
 }
 
 void SubpageUI::OnMissions() {
-    const Ref<Clock> eagleEye = Clock::Get(SkillName::EagleEye);
-    if (eagleEye && std::ranges::any_of(kEagleProducts, [](int id) { return PurchaseSystem::Instance().IsBuyIap(id); }))
-        eagleEye->Reset();
+    Menu::RechargeEagleIfBought();
     Windows().OpenWin(WinName::LevelSelectUI);
 }
 

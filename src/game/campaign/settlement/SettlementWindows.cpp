@@ -1,0 +1,356 @@
+#include "game/campaign/settlement/SettlementWindows.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/app/GamePlay.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattlePVEController.h"
+#include "game/battle/GameResult.h"
+#include "game/battle/aspects/BattleValueCtrl.h"
+#include "game/battle/layout/LevelInfo.h"
+#include "game/battle/objectives/BattleTaskCtrl.h"
+#include "game/battle/objectives/Objectives.h"
+#include "game/campaign/ChapterController.h"
+#include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
+#include "game/data/profile/Player.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/sdk/GA.h"
+#include "game/sdk/ads/AdsItem.h"
+#include "game/sdk/ads/UIAdsController.h"
+#include "game/skills/rogue/SkillEvents.h"
+#include "game/ui/battle/UIHud.h"
+#include "game/ui/framework/BlackFlyTipSpawner.h"
+#include "game/ui/framework/CompleteMissionTipController.h"
+#include "game/ui/framework/UICommpont.h"
+#include "game/ui/menu/MenuShared.h"
+#include "game/ui/menu/TopMenu.h"
+
+namespace game {
+namespace {
+
+using Tasks = List<Ref<GameTaskItem>>;
+
+constexpr Color kLit = Color::FromBytes(253, 163, 1);
+constexpr Color kUnlit = Color::FromBytes(117, 117, 117);
+constexpr int kHeadShotGoal = 10;
+
+BattlePVEController& Battle() { return BattlePVEController::Instance(); }
+Mission& Played() { return *Battle().m_mission; }
+UIAdsController& Ads() { return UIAdsController::Instance(); }
+UIController& Windows() { return UIController::Instance(); }
+
+bool IsModeAmong(std::initializer_list<ModeType> modes) { return std::ranges::count(modes, Played().modeType) > 0; }
+
+bool IsSideMode() {
+    using enum ModeType;
+    return IsModeAmong({MultipleHits, Reward, BloodyBattle, SneakIn, PrecisionKill, Land});
+}
+
+std::string MissionTitle() { return ToUpper(Tr(Played().LevelData()->title)); }
+
+/// Fills a row for the win and one for each star objective, and returns how many are lit.
+int ShowStars(Entity& rows, const std::function<bool(GameTaskItem&)>& isLit) {
+    rows.SetActive(Played().mode->HaveStarTask() && Played().modeType != ModeType::Land);
+    Tasks stars{New<GameTask::LevelComplete>()};
+    stars.AddAll(Battle().TaskCtrl->BranchTasks);
+    int lit = 0;
+    for (int index = 0; index < rows.Children().Count(); ++index) {
+        const Ref<Entity> row = rows.Children()[index];
+        row->SetActive(stars.HasIndex(index));
+        if (!stars.HasIndex(index)) continue;
+        const bool isEarned = isLit(*stars[index]);
+        row->Find("Star")->Get<Image>()->color = isEarned ? kLit : kUnlit;
+        row->Find("Text")->Get<Label>()->SetText(stars[index]->GetDescription());
+        lit += isEarned;
+    }
+    stars.First()->Dispose();
+    return lit;
+}
+
+Routine ChimeStars(int count) {
+    for (int star = 1; star < count; ++star) {
+        AudioController::Instance().PlayOneShot(AudioName::Challenge_completed);
+        co_await Seconds(0.2f);
+    }
+}
+
+/// Pays the mission's stamina and restarts it. When the player is short, offers more and then runs `retry`.
+bool PayAndRestart(const Completion<>& retry) {
+    constexpr int kForALevel = 0;
+    EnergyValue& stamina = *Player::player->energyValue;
+    if (stamina.energyValue < Played().energyCost) {
+        Windows().PopupWin(WinName::EnergyUI, {kForALevel, retry});
+        return false;
+    }
+    if (!stamina.ChangeEnergy(static_cast<float>(-Played().energyCost))) return false;
+    Battle().UIClickRestartGame();
+    return true;
+}
+
+int AdRate() { return static_cast<int>(Ads().GetRewardResult(RewardAdsType::DoubleSideReward)); }
+
+/// Hides the HUD, and offers to go on, restart or leave.
+class GamePauseUI : public UIViewBase {
+    void Describe(Fields& fields) override {
+        UIViewBase::Describe(fields);
+        FIELDS(RestartButton, ResumeButton, QuitButton, MissionNameText, MissionDescribeText, StarsLineContent);
+    }
+    void OnChildStart() override;
+    void Refresh(const Args& args) override;
+    void OnPhysicalBack() override;
+    void OnCloseStart() override;
+    void OnClickRestartButton();
+    static Ref<UIHud> OpenHud() { return UIHud::isOpen ? Windows().ViewOf<UIHud>(WinName::HudUI) : nullptr; }
+
+    Weak<UIBtnBase> RestartButton, ResumeButton, QuitButton;
+    Weak<Label> MissionNameText, MissionDescribeText;
+    Weak<Entity> StarsLineContent;
+    bool isContinue = false;
+};
+
+void GamePauseUI::OnChildStart() {
+    ResumeButton->AddListener({this, &GamePauseUI::OnPhysicalBack});
+    RestartButton->AddListener({this, &GamePauseUI::OnClickRestartButton});
+    QuitButton->AddListener([] {
+        SkillEvents::OnBattleExited();
+        Battle().UIExitBattle(OutGameStation::Break, true);
+        Menu::RechargeEagleIfBought();
+    });
+}
+
+void GamePauseUI::Refresh(const Args&) {
+    isContinue = false;
+    // TODO(hud): an open story or mini-game is hidden and brought back in the same way.
+    if (const Ref<UIHud> hud = OpenHud()) hud->entity->SetActive(false);
+    MissionNameText->SetText(MissionTitle());
+    MissionDescribeText->SetText(Tr(Played().LevelData()->description));
+    ShowStars(*StarsLineContent, &GameTaskItem::IsSuccess);
+    TopMenu::Instance().Open(true, TopMenuRetureState::Setting, TopMenuInfoButtonState::None);
+    AudioController::Instance().Pause(true);
+}
+
+void GamePauseUI::OnPhysicalBack() {
+    isContinue = true;
+    Battle().Continue();
+}
+
+void GamePauseUI::OnClickRestartButton() {
+    if (!PayAndRestart({this, &GamePauseUI::OnClickRestartButton})) return;
+    Events::Event_OnRetryGame.Dispatch();
+    Menu::RechargeEagleIfBought();
+}
+
+void GamePauseUI::OnCloseStart() {
+    UIViewBase::OnCloseStart();
+    TopMenu::Instance().Close(true);
+    AudioController::Instance().Pause(false);
+    const Ref<UIHud> hud = OpenHud();
+    if (!hud || hud->entity->IsActiveSelf()) return;
+    if (isContinue) return hud->entity->SetActive(true);
+    Windows().CloseWin(WinName::HudUI);
+}
+
+class ExitGamePopWindow : public UIViewBase {
+    void Describe(Fields& fields) override {
+        UIViewBase::Describe(fields);
+        FIELDS(ExitButton);
+    }
+    void OnChildStart() override { ExitButton->AddListener({GamePlay::Instance(), &GamePlay::ExitGame}); }
+    void OnPhysicalBack() override { CloseSelf(); }
+
+    Weak<UIBtnBase> ExitButton;
+};
+
+}  // namespace
+
+REGISTER_CLASS(GamePauseUI);
+REGISTER_CLASS(ExitGamePopWindow);
+REGISTER_CLASS(VictorySettlementUI);
+REGISTER_CLASS(FailedSettlementUI);
+
+// VictorySettlementUI
+
+void VictorySettlementUI::Describe(Fields& fields) {
+    UIViewBase::Describe(fields);
+    FIELDS(NextButton, PremiumButton, DoubleMainButton, DoubleSideButton, vipChallengBtn);
+    FIELDS(BaseValueText, HeatShotText, VipText, TotalText, MissionNameText, numText, StarContent, VipGroup);
+}
+
+void VictorySettlementUI::OnChildStart() {
+    NextButton->AddListener({this, &VictorySettlementUI::OnClickNextButton});
+    Menu::PopsUp(PremiumButton, WinName::PremiumPopUI);
+    Menu::PopsUp(vipChallengBtn, WinName::HeadShotRewardUI, {nullptr, false});
+    const auto watch = [this](RewardAdsType placement) { Ads().ShowAdsNotSave(placement, "doublereward", {this, &VictorySettlementUI::GetDoubleReward}); };
+    DoubleSideButton->AddListener({this, [watch] { watch(RewardAdsType::DoubleSideReward); }});
+    DoubleMainButton->AddListener({this, [watch] {
+        if (Ads().CanPlay(RewardAdsType::DoubleMainReward)) watch(RewardAdsType::DoubleMainReward);
+    }});
+}
+
+void VictorySettlementUI::Refresh(const Args&) {
+    isShowEndDoubleRewardPop = false;
+    Events::Event_VIPChangeOver.Register({this, &VictorySettlementUI::CheckVIP});
+    TopMenu::Instance().Open(true, TopMenuRetureState::None, TopMenuInfoButtonState::None);
+    if (Windows().uiGameStation != GameStation::Battle) Windows().SwichUIGameStation(GameStation::Battle);
+    if (Played().gameResult) ShowGold();
+    MissionNameText->SetText(MissionTitle());
+    AudioController::Instance().PlayOneShot(AudioName::Battle_Win);
+    SetVipChallengeBtn();
+    UIController::commpont()->SetParentObjShowOrHide(false);
+}
+
+void VictorySettlementUI::ShowGold() {
+    // TODO(landing): the card packs and the companions' gold, and their multiplication.
+    const GameResult& result = *Played().gameResult;
+    BaseValueText->SetValue(0, result.MissionReward);
+    HeatShotText->SetValue(0, result.HeadShotReward);
+    VipText->SetValue(0, result.VIPReward);
+    TotalText->SetValue(0, result.TotalReward());
+    VipGroup->Get<CanvasGroup>()->alpha = !IsSideMode() ? 0 : result.IsVIP ? 1 : 0.5f;
+}
+
+void VictorySettlementUI::Refresh(const Tasks& successedTasks) {
+    const auto offer = [](RewardAdsType placement) {
+        if (!Ads().CanPlay(placement)) return false;
+        Ads().GetAdsItem(placement)->AddPlayTime();
+        return true;
+    };
+    const bool hasSideAd = IsSideMode() && offer(RewardAdsType::DoubleSideReward);
+    DoubleSideButton->entity->SetActive(hasSideAd);
+    PremiumButton->entity->SetActive(IsSideMode() && !hasSideAd && !Player::player->IsVip());
+    DoubleMainButton->entity->SetActive(Played().modeType == ModeType::Main && offer(RewardAdsType::DoubleMainReward));
+
+    const int lit = ShowStars(*StarContent, [&](const GameTaskItem& star) {
+        return successedTasks.Any([&](const Ref<GameTaskItem>& task) { return task->taskName == star.taskName; });
+    });
+    if (Played().mode->HaveStarTask()) engine::StartRoutine(ChimeStars(lit));
+}
+
+void VictorySettlementUI::SetVipChallengeBtn() {
+    Player& player = *Player::player;
+    CompleteMissionTipController& queue = CompleteMissionTipController::Instance();
+    if (Played().missionID == Menu::kLandingMission && player.data->isOpenVipChallenge && !player.data->isSelfOpenVipChange) {
+        queue.AddTipWinName(WinName::HeadShotRewardUI, {nullptr, false});
+        player.Write(&PlayerData::isSelfOpenVipChange, true);
+    }
+    const bool isOnTrial = player.data->isOpenVipChallenge && !player.IsVip();
+    vipChallengBtn->entity->SetActive(isOnTrial);
+    numText->SetText(fmt::format("{}/{}", std::min(player.headKillCountForVip, kHeadShotGoal), kHeadShotGoal));
+    if (!isOnTrial || player.headKillCountForVip < kHeadShotGoal) return;
+    queue.AddTipWinName(WinName::HeadShotRewardUI, {Completion<>(this, [this] { vipChallengBtn->entity->SetActive(false); }), true});
+}
+
+void VictorySettlementUI::OnOpenComplete() {
+    UIViewBase::OnOpenComplete();
+    CompleteMissionTipController::Instance().ShowTip();
+}
+
+void VictorySettlementUI::OnCloseStart() {
+    UIViewBase::OnCloseStart();
+    Events::Event_VIPChangeOver.Unregister({this, &VictorySettlementUI::CheckVIP});
+    TopMenu::Instance().Close(true);
+}
+
+void VictorySettlementUI::CheckVIP() { PremiumButton->entity->SetActive(!Player::player->IsVip()); }
+
+void VictorySettlementUI::GetDoubleReward() {
+    DoubleMainButton->entity->SetActive(false);
+    DoubleSideButton->entity->SetActive(false);
+    const GameResult& result = *Played().gameResult;
+    for (int share = 1; share < AdRate(); ++share) result.EarnGoldReward();
+    TotalText->SetValue(result.TotalReward(), result.TotalReward() * AdRate());
+    isShowEndDoubleRewardPop = true;
+}
+
+bool VictorySettlementUI::IsOfferDue() const {
+    constexpr float kRepeatChance = 0.4f;
+    return (!Player::player->data->isUnlockEndDoubleReward || Random::Value() < kRepeatChance) && Menu::HasWon(Menu::kSignInMission) &&
+           (IsSideMode() || IsModeAmong({ModeType::Main, ModeType::GVE})) &&
+           (Ads().CanPlay(RewardAdsType::DoubleSideReward) || Ads().CanPlay(RewardAdsType::DoubleMainReward));
+}
+
+void VictorySettlementUI::OnClickNextButton() {
+    const Mission& mission = Played();
+    if (mission.missionID == 200101) GA::TryGuideGA("tutorial_step_4_10");
+    if (mission.missionID == 100103) GA::TryGuideGA("tutorial_step_3_2");
+    if (IsOfferDue() && !std::exchange(isShowEndDoubleRewardPop, true)) {
+        const auto extra = static_cast<float>(mission.gameResult->TotalReward() * (AdRate() - 1));
+        Windows().PopupWin(WinName::DoubleComfirmRewardUI, {Completion<>(this, &VictorySettlementUI::GetDoubleReward), extra});
+        Player::player->Write(&PlayerData::isUnlockEndDoubleReward, true);
+        return;
+    }
+    if (mission.modeType == ModeType::BossGovern) Player::player->SetPassGovenMode(mission.chapterID);
+    BattleCtrl<BattleValueCtrl>()->killWayList.Clear();
+    Battle().UIExitBattle(OutGameStation::Break, false);
+}
+
+// FailedSettlementUI
+
+void FailedSettlementUI::Describe(Fields& fields) {
+    UIViewBase::Describe(fields);
+    FIELDS(UpgradeButton, QuitButton, RetryButton, SkipButton, ReasonText, TipText);
+}
+
+void FailedSettlementUI::OnChildStart() {
+    UpgradeButton->AddListener([] { Battle().UIExitBattle(OutGameStation::Levelup, true); });
+    QuitButton->AddListener({this, &FailedSettlementUI::OnPhysicalBack});
+    RetryButton->AddListener({this, &FailedSettlementUI::OnClickRetryButton});
+    SkipButton->AddListener({this, &FailedSettlementUI::OnClickSkipButton});
+}
+
+void FailedSettlementUI::Refresh(const Args&) {
+    AudioController::Instance().PlayOneShot(AudioName::Battle_Fail);
+    UIController::commpont()->SetParentObjShowOrHide(false);
+}
+
+void FailedSettlementUI::Refresh(const Ref<BattleTaskInfo>& battleTaskInfo) {
+    using enum ModeType;
+    const GameTaskItem& failed = *battleTaskInfo->faildTaskItem;
+    const bool givesTips = IsModeAmong({Main, BlackList, DailyMission, BossGovern, Christmas});
+    ShowFailure(ToUpper(failed.GetDescription()), givesTips ? Trim(failed.taskTips) : "");
+    isBeachLandFali = Played().modeType == Land;
+}
+
+void FailedSettlementUI::RefreshToQTE() { ShowFailure(Tr("File25"), "QTE_Fail"); }
+
+void FailedSettlementUI::ShowFailure(const std::string& reason, std::string_view tipKey) {
+    ReasonText->SetText(reason);
+    TipText->SetText(tipKey.empty() ? "" : Tr(tipKey));
+    const Ref<WeaponInfo> weapon = WeaponSystem::Instance().currentWeapon;
+    UpgradeButton->entity->SetActive(Played().modeType != ModeType::Christmas && !Played().mode->CanEnterGame(weapon) && !weapon->WeaponIsMaxLevel());
+    SkipButton->entity->SetActive(false);
+    TopMenu::Instance().Open(true, TopMenuRetureState::None, TopMenuInfoButtonState::None);
+}
+
+void FailedSettlementUI::OnOpenComplete() {
+    UIViewBase::OnOpenComplete();
+    CompleteMissionTipController::Instance().ShowTip();
+    SkipButton->entity->SetActive(Ads().CanPlay(RewardAdsType::EndSkipLevel) && Played().modeType == ModeType::Main && Played().station == MissionStation::Running);
+}
+
+void FailedSettlementUI::OnPhysicalBack() { Battle().UIExitBattle(OutGameStation::Break, true); }
+
+void FailedSettlementUI::OnCloseStart() {
+    UIViewBase::OnCloseStart();
+    TopMenu::Instance().Close(true);
+}
+
+void FailedSettlementUI::OnClickRetryButton() {
+    if (PayAndRestart({this, &FailedSettlementUI::OnClickRetryButton})) Events::Event_OnRetryBtn.Dispatch();
+}
+
+void FailedSettlementUI::OnClickSkipButton() {
+    if (!Ads().CanPlay(RewardAdsType::EndSkipLevel)) return BlackFlyTipSpawner::Say("New003");
+    Ads().ShowAds(RewardAdsType::EndSkipLevel, "failskiplevel", {this, [this, skipped = Battle().m_mission] {
+        Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
+        Player::player->SetPassChapterTask(false);
+        // TODO(shop): show the mission's gold in RewardTipWindowUI, and do the rest when that closes.
+        skipped->AdsSkipMission();
+        OnPhysicalBack();
+    }});
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/ui/Label.h"
+#include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIViewBase.h"
+#include "game/ui/framework/widgets/SmallWidgets.h"
+
+namespace game {
+
+class BattleTaskInfo;
+class GameTaskItem;
+
+/// The result of a won mission. Its rewards are paid already; this pays only what an ad adds.
+class VictorySettlementUI : public UIViewBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnChildStart() override;
+    void Refresh(const Args& args) override;
+    /// The battle calls this as the window opens.
+    void Refresh(const List<Ref<GameTaskItem>>& successedTasks);
+    void OnOpenComplete() override;
+    void OnPhysicalBack() override { OnClickNextButton(); }
+    void OnCloseStart() override;
+
+private:
+    void ShowGold();
+    void SetVipChallengeBtn();
+    void CheckVIP();
+    bool IsOfferDue() const;
+    void OnClickNextButton();
+    void GetDoubleReward();
+
+    Weak<UIBtnBase> NextButton, PremiumButton, DoubleMainButton, DoubleSideButton, vipChallengBtn;
+    Weak<TextFlash> BaseValueText, HeatShotText, VipText, TotalText;
+    Weak<Label> MissionNameText, numText;
+    Weak<Entity> StarContent, VipGroup;
+    /// The ad has been offered or watched.
+    bool isShowEndDoubleRewardPop = false;
+};
+
+/// The result of a lost mission: why, and the ways on.
+class FailedSettlementUI : public UIViewBase {
+public:
+    /// The last failure was of a beach landing.
+    static inline bool isBeachLandFali = false;
+
+    void Describe(Fields& fields) override;
+    void OnChildStart() override;
+    void Refresh(const Args& args) override;
+    /// The battle calls one of these two as the window opens.
+    void Refresh(const Ref<BattleTaskInfo>& battleTaskInfo);
+    void RefreshToQTE();
+    void OnOpenComplete() override;
+    void OnPhysicalBack() override;
+    void OnCloseStart() override;
+
+private:
+    void ShowFailure(const std::string& reason, std::string_view tipKey);
+    void OnClickRetryButton();
+    void OnClickSkipButton();
+
+    Weak<UIBtnBase> UpgradeButton, QuitButton, RetryButton, SkipButton;
+    Weak<Label> ReasonText, TipText;
+};
+
+}  // namespace game

@@ -1,0 +1,186 @@
+#include "game/ui/battle/UIHud.h"
+
+#include "game/battle/BattleController.h"
+#include "game/battle/BattlePVEController.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/aspects/BattleUIController.h"
+#include "game/battle/objectives/BattleTaskCtrl.h"
+#include "game/battle/objectives/Objectives.h"
+#include "game/campaign/Mission.h"
+#include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
+#include "game/core/time/Clock.h"
+#include "game/data/profile/Player.h"
+#include "game/player/Role.h"
+#include "game/player/crosshairs/Crosshairs.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/sdk/SDKMgr.h"
+#include "game/sdk/facades/CommonBase.h"
+#include "game/skills/eagle/EagleEye.h"
+#include "game/skills/talents/PlayerTalent.h"
+#include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/widgets/UIScrollBase.h"
+
+namespace game {
+namespace {
+
+/// The main mission that is won by holding out.
+constexpr int kHoldOutMission = 100325;
+
+/// Empty once the battle is over.
+Ref<BattleTaskInfo> NodeTasks() {
+    const Ref<BattleTaskCtrl> tasks = BattlePVEController::Instance().TaskCtrl;
+    return tasks ? tasks->CurBattleTaskInfo : nullptr;
+}
+
+template <class Kind>
+Ref<Kind> FirstOf(const BattleTaskInfo::Tasks& tasks) {
+    return tasks.Find([](const Ref<GameTaskItem>& task) { return task.Is<Kind>(); }).template As<Kind>();
+}
+
+}  // namespace
+
+REGISTER_CLASS(UIHud);
+
+void UIHud::Describe(Fields& fields) {
+    UIViewBase::Describe(fields);
+    FIELDS(scroll, pause, fire, reload, CancelFire, eagleEyeButton, FireImage, EagleEyeProgressImage);
+    FIELDS(defultsprite, cancelfiresprite, AimContent, TimerContent, CountContent, HiddenAim, CompositeBowAim, HandCrossbowAim);
+    FIELDS(CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText);
+}
+
+void UIHud::OnChildStart() {
+    UIViewBase::OnChildStart();
+    pause->AddListener({this, &UIHud::OnPause});
+    eagleEyeButton->AddListener({this, &UIHud::OnClickEagleEyeButton});
+    BindControls();
+}
+
+void UIHud::OnOpenStart() {
+    UIViewBase::OnOpenStart();
+    UIController::commpont()->SetParentObjShowOrHide(false);
+}
+
+void UIHud::Refresh(const Args& args) {
+    UIViewBase::Refresh(args);
+    if (UIController::Instance().isLoading) UIController::Instance().CloseLoading(0);
+    ListenWhileOpen();
+    ShowTitle();
+    RefreshProgress();
+    RefreshEagle();
+    for (const Weak<CrosshairBase>& crosshair : {HiddenAim, CompositeBowAim, HandCrossbowAim}) crosshair->OnActive(false);
+    engine::StartRoutine(ShowWeaponOnceLoaded());
+    OnPlayerIsDeadChanged(Role::Current() && Role::Current()->isDead);
+    isReload = comDraw = false;
+    isOpen = isShotEnd = true;
+    SetBtnUseState(true);
+}
+
+void UIHud::ListenWhileOpen() {
+    std::exchange(unregister, {})();
+    Listen(Events::Event_AddBuff, {this, &UIHud::OnAddBuff});
+    Listen(Events::Event_RemoveBuff, {this, &UIHud::OnRemoveBuff});
+    Listen(Events::Event_HDWC, {this, [this] { isShotEnd = true; }});
+    Listen(Events::Event_OnEagleSkillAnimEnd, {this, [this] { SetBtnUseState(true); }});
+}
+
+Routine UIHud::ShowWeaponOnceLoaded() {
+    while (Role::Current() && !Role::Current()->IsArmed()) co_await NextFrame();
+    if (!Role::Current() || !AimContent) co_return;
+    RefreshArrowNum();
+    const Ref<Weapon> weapon = Role::Current()->weapon;
+    const WeaponType type = weapon->info->type;
+    weapon->weaponStar = type == WeaponType::Hidden ? HiddenAim : type == WeaponType::HandArch ? HandCrossbowAim : CompositeBowAim;
+    weapon->weaponStar->OnActive(true);
+    if (const auto bowSight = weapon->weaponStar.Lock().As<CompositeCrosshair>()) bowSight->SwitchBattleType();
+}
+
+void UIHud::OnCloseStart() {
+    UIViewBase::OnCloseStart();
+    std::exchange(unregister, {})();
+}
+
+void UIHud::OnCloseComplete() {
+    UIViewBase::OnCloseComplete();
+    isOpen = false;
+}
+
+void UIHud::Update() {
+    if (comDraw) ScanForCancel();
+    RefreshProgress();
+    if (eagleEyeButton->entity->IsActiveSelf()) RefreshEagle();
+}
+
+// Pausing
+
+void UIHud::OnPhysicalBack() {
+    if (entity->IsActive()) OnPause();
+}
+
+void UIHud::OnFocus(bool hasFocus) {
+    if (!hasFocus && pause->entity->IsActive() && pause->IsInteractable()) OnPause();
+}
+
+void UIHud::OnPause() {
+    if (const Ref<BattleUIController> windows = BattleCtrl<BattleUIController>()) {
+        windows->handPause = true;
+        BattlePVEController::Instance().Pause();
+    }
+    SDKMgr::Instance().MyCommon->CancelVibrate();
+}
+
+// The eagle eye
+
+void UIHud::OnClickEagleEyeButton() {
+    if (!Player::player->skill->UseSkill(SkillName::EagleEye)) return;
+    BattleCtrl<BattlePlayerCtrl>()->canUseEagleSkill = false;
+    SetBtnUseState(false);
+    RefreshEagle();
+}
+
+void UIHud::RefreshEagle() {
+    const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();
+    eagleEyeButton->entity->SetActive(player && player->canUseEagleSkill);
+
+    const Ref<EagleEye> eye = Player::player->skill->GetSkill(SkillName::EagleEye).As<EagleEye>();
+    const int uses = eye->GetEagleEyeNum();
+    eagleEyeNum->entity->Parent()->SetActive(uses > 0 && Player::player->talent->CheckTalent(TalentName::MasterOfHawk));
+    eagleEyeNum->SetText(std::to_string(uses));
+    const bool isCharging = !eye->clock->IsTimeOut();
+    EagleEyeProgressImage->entity->SetActive(isCharging);
+    const int seconds = isCharging ? static_cast<int>(eye->clock->GetCDTime()) : 0;
+    eagleTimerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+}
+
+// What the node asks
+
+void UIHud::ShowTitle() {
+    const Ref<BattleTaskInfo> node = NodeTasks();
+    if (!node) return;
+    std::string title = ToUpper(Tr("File26")) + " : " + Tr(BattlePVEController::Instance().TaskCtrl->CurNodeTitle());
+    if (!node->TaskSuccessList.IsEmpty()) title = Format(title, node->TaskSuccessList.First()->param1);
+    taskTarget->SetText(title);
+}
+
+void UIHud::RefreshProgress() {
+    const Ref<BattleTaskInfo> node = NodeTasks();
+    if (!node) return;
+    const Mission& mission = *BattlePVEController::Instance().m_mission;
+    Ref<GameTask::TimedTask> limit;
+    Ref<GameTask::KillSomeKeyAI> kills;
+    if (mission.modeType == ModeType::Land || mission.missionID == kHoldOutMission) {
+        // TODO(landing): the count of enemies left, and the shake as mission 100325 ends.
+        limit = FirstOf<GameTask::NTimeSkip>(node->TaskSuccessList);
+    } else if (mission.modeType == ModeType::DailyMission || mission.modeType == ModeType::Christmas) {
+        limit = FirstOf<GameTask::NTimeVictory>(node->TaskFaildList);
+        kills = FirstOf<GameTask::KillSomeKeyAI>(node->TaskSuccessList.Where([](const Ref<GameTaskItem>& task) { return task->isGlobalTask; }));
+    }
+    TimerContent->SetActive(static_cast<bool>(limit));
+    CountContent->SetActive(limit && kills);
+    if (limit) TimerText->SetText(fmt::format("{}{}", CeilToInt(Max(limit->GetRemainTime(), 0)), Tr("mp30")));
+    if (kills) CountText->SetText(fmt::format("{}/{}", kills->nowCount, kills->setCount));
+}
+
+}  // namespace game

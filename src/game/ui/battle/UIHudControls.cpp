@@ -1,0 +1,151 @@
+// The HUD's controls: they hand drags to the battle and presses to the weapon, and count the shots off.
+
+#include "engine/input/Input.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleUIController.h"
+#include "game/player/Role.h"
+#include "game/player/arrows/ArrowContainer.h"
+#include "game/player/buffs/Buff.h"
+#include "game/player/crosshairs/Crosshairs.h"
+#include "game/player/weapons/CompositeBow.h"
+#include "game/ui/battle/UIHud.h"
+#include "game/ui/framework/widgets/UIScrollBase.h"
+
+namespace game {
+namespace {
+
+constexpr float kSwapSeconds = 0.2f;
+/// While the role holds one of these, a press begins no draw.
+constexpr BuffID kDrawBlockers[] = {BuffID::DrawBreak, BuffID::DrawPrepar, BuffID::Reload, BuffID::UseEagleEyeSkill};
+
+/// Empty while there is none that can shoot.
+Ref<Weapon> HeldWeapon() {
+    const Ref<Role> role = Role::Current();
+    return role && role->IsArmed() ? role->weapon.Lock() : nullptr;
+}
+
+Ref<CompositeBow> HeldBow() { return HeldWeapon().As<CompositeBow>(); }
+
+void RestartCrosshair() {
+    if (HeldWeapon() && HeldWeapon()->weaponStar) HeldWeapon()->weaponStar->Restart();
+}
+
+}  // namespace
+
+void UIHud::BindControls() {
+    for (const Ref<UIScrollBase>& area : {scroll.Lock(), fire->entity->Get<UIScrollBase>()}) {
+    area->onDrag += {this, [](Vec2, Vec2 delta, float) {
+        if (const auto battle = BattleCtrl<BattleUIController>()) battle->scrollDragEvent(Vec3(delta, 0));
+    }};
+    area->onDragUp += {this, [] {
+        if (const auto battle = BattleCtrl<BattleUIController>()) battle->scrollDragUpEvent();
+    }};
+    }
+    fire->AddPointDown({this, &UIHud::OnFirePointDown});
+    fire->AddPointing({this, &UIHud::OnFirePointing});
+    fire->AddPointUp({this, &UIHud::OnFirePointUp});
+    CancelFire->AddPointEnter({this, [this] { OnCancelHover(true); }});
+    CancelFire->AddPointExit({this, [this] { OnCancelHover(false); }});
+    reload->AddListener({this, &UIHud::OnReload});
+}
+
+void UIHud::OnFirePointDown() {
+    if (isReload || !HeldWeapon()) return;
+    HeldWeapon()->FireDown();
+    if (!HeldBow() || std::ranges::any_of(kDrawBlockers, [](BuffID id) { return Role::Current()->ContainBuff(id); })) return;
+    SwitchReloadAndCancelFire(false);
+    comDraw = true;
+}
+
+void UIHud::OnFirePointing(float heldSeconds) {
+    if (!isReload && HeldWeapon()) HeldWeapon()->FireContinue(heldSeconds);
+}
+
+void UIHud::OnFirePointUp() {
+    if (isReload || !HeldWeapon()) return;
+    HeldWeapon()->FireUp();
+    comDraw = false;
+    SwitchReloadAndCancelFire(true);
+}
+
+void UIHud::OnCancelHover(bool isOver) {
+    const Ref<CompositeBow> bow = HeldBow();
+    if (!bow) return;
+    isOver ? bow->PreBreakDraw() : bow->CancelPreBreakDraw();
+    FireImage->SetSprite(isOver ? cancelfiresprite : defultsprite);
+    if (isOver) isShotEnd = true;
+}
+
+void UIHud::ScanForCancel() {
+    const auto endsOnCancel = [this](const Pointer& pointer) { return pointer.wentUp && CancelFire->GetWidget()->ContainsScreenPoint(pointer.position); };
+    if (!HeldBow() || std::ranges::none_of(Input::Pointers(), endsOnCancel)) return;
+    HeldBow()->BreakDraw();
+    comDraw = false;
+    SwitchReloadAndCancelFire(true);
+}
+
+void UIHud::OnReload() {
+    // TODO(landing): refuse under the daily challenge's trigger discipline.
+    if (isShotEnd && HeldWeapon() && !HeldWeapon()->IgnoreReload) HeldWeapon()->ReloadArrow(false);
+}
+
+// The two share one place: one spins away, then the other spins in.
+void UIHud::SwitchReloadAndCancelFire(bool showReload) {
+    const Ref<Entity> coming = (showReload ? reload : CancelFire)->entity;
+    const Ref<Entity> leaving = (showReload ? CancelFire : reload)->entity;
+    if (std::exchange(reloadShow, showReload) == showReload) return;
+    FireImage->SetSprite(defultsprite);
+    const auto spin = [](const Ref<Entity>& button) {
+        button->SetLocalEuler({});
+        return button->TweenLocalRotation({0, 0, 360}, kSwapSeconds, RotateMode::Beyond360);
+    };
+    sequence.Kill();
+    sequence = TweenSequence(this).Append(leaving->TweenScale(0, kSwapSeconds)).Join(spin(leaving)).Append(coming->TweenScale(1, kSwapSeconds)).Join(spin(coming));
+}
+
+void UIHud::OnPlayerIsDeadChanged(bool dead) {
+    for (const Ref<Entity>& control : {AimContent.Lock(), fire->entity, reload->entity}) control->SetActive(!dead);
+    sequence.Kill();
+    reloadShow = true;
+    reload->entity->SetLocalScale(Vec3(1));
+    reload->entity->SetLocalEuler({});
+    CancelFire->entity->SetLocalScale(Vec3(0));
+    FireImage->SetSprite(defultsprite);
+}
+
+void UIHud::OnAddBuff(const Ref<Buff>& buff) {
+    switch (buff->buffID) {
+        case BuffID::Shot: RefreshArrowCount(false); break;
+        case BuffID::Reload:
+        case BuffID::EquipArrow:
+            isReload = true;
+            isShotEnd = !HeldBow();
+            break;
+        case BuffID::LastArrow:
+            RestartCrosshair();
+            entity->SetActive(false);
+            break;
+        default: break;
+    }
+}
+
+void UIHud::OnRemoveBuff(const Ref<Buff>& buff) {
+    if (!entity->IsActive()) return;
+    if (buff->buffID == BuffID::Reload) RefreshArrowCount(true);
+    if (buff->buffID == BuffID::Reload || buff->buffID == BuffID::EquipArrow) isReload = false;
+}
+
+void UIHud::RefreshArrowCount(bool isRefill) {
+    if (!HeldWeapon()) return;
+    HeldWeapon()->ArrowContainer->GetArrowAfterFire(isRefill);
+    RefreshArrowNum();
+}
+
+void UIHud::RefreshArrowNum() {
+    const ArrowContainer& store = *HeldWeapon()->ArrowContainer;
+    CurArrowNum->SetText(std::to_string(store.ownerArrow));
+    CurArrowNum->color = store.ownerArrow == store.maxCount ? Color::kWhite : Color{0, 1, 0, 1};
+    MaxArrowNum->SetText(std::to_string(store.maxCount));
+}
+
+}  // namespace game
