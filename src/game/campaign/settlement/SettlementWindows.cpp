@@ -183,11 +183,14 @@ void VictorySettlementUI::OnChildStart() {
     NextButton->AddListener({this, &VictorySettlementUI::OnClickNextButton});
     Menu::PopsUp(PremiumButton, WinName::PremiumPopUI);
     Menu::PopsUp(vipChallengBtn, WinName::HeadShotRewardUI, {nullptr, false});
-    const auto watch = [this](RewardAdsType placement) { Ads().ShowAdsNotSave(placement, "doublereward", {this, &VictorySettlementUI::GetDoubleReward}); };
+    const auto watch = [this](RewardAdsType placement) {
+        Ads().ShowAdsNotSave(placement, "doublereward", {this, &VictorySettlementUI::GetDoubleReward});
+    };
     DoubleSideButton->AddListener({this, [watch] { watch(RewardAdsType::DoubleSideReward); }});
     DoubleMainButton->AddListener({this, [watch] {
-        if (Ads().CanPlay(RewardAdsType::DoubleMainReward)) watch(RewardAdsType::DoubleMainReward);
-    }});
+                                       if (Ads().CanPlay(RewardAdsType::DoubleMainReward))
+                                           watch(RewardAdsType::DoubleMainReward);
+                                   }});
 }
 
 void VictorySettlementUI::Refresh(const Args&) {
@@ -232,7 +235,8 @@ void VictorySettlementUI::Refresh(const Tasks& successedTasks) {
 void VictorySettlementUI::SetVipChallengeBtn() {
     Player& player = *Player::player;
     CompleteMissionTipController& queue = CompleteMissionTipController::Instance();
-    if (Played().missionID == Menu::kLandingMission && player.data->isOpenVipChallenge && !player.data->isSelfOpenVipChange) {
+    if (Played().missionID == Menu::kLandingMission && player.data->isOpenVipChallenge &&
+        !player.data->isSelfOpenVipChange) {
         queue.AddTipWinName(WinName::HeadShotRewardUI, {nullptr, false});
         player.Write(&PlayerData::isSelfOpenVipChange, true);
     }
@@ -240,7 +244,8 @@ void VictorySettlementUI::SetVipChallengeBtn() {
     vipChallengBtn->entity->SetActive(isOnTrial);
     numText->SetText(fmt::format("{}/{}", std::min(player.headKillCountForVip, kHeadShotGoal), kHeadShotGoal));
     if (!isOnTrial || player.headKillCountForVip < kHeadShotGoal) return;
-    queue.AddTipWinName(WinName::HeadShotRewardUI, {Completion<>(this, [this] { vipChallengBtn->entity->SetActive(false); }), true});
+    queue.AddTipWinName(WinName::HeadShotRewardUI,
+                        {Completion<>(this, [this] { vipChallengBtn->entity->SetActive(false); }), true});
 }
 
 void VictorySettlementUI::OnOpenComplete() {
@@ -267,8 +272,8 @@ void VictorySettlementUI::GetDoubleReward() {
 
 bool VictorySettlementUI::IsOfferDue() const {
     constexpr float kRepeatChance = 0.4f;
-    return (!Player::player->data->isUnlockEndDoubleReward || Random::Value() < kRepeatChance) && Menu::HasWon(Menu::kSignInMission) &&
-           (IsSideMode() || IsModeAmong({ModeType::Main, ModeType::GVE})) &&
+    return (!Player::player->data->isUnlockEndDoubleReward || Random::Value() < kRepeatChance) &&
+           Menu::HasWon(Menu::kSignInMission) && (IsSideMode() || IsModeAmong({ModeType::Main, ModeType::GVE})) &&
            (Ads().CanPlay(RewardAdsType::DoubleSideReward) || Ads().CanPlay(RewardAdsType::DoubleMainReward));
 }
 
@@ -278,7 +283,8 @@ void VictorySettlementUI::OnClickNextButton() {
     if (mission.missionID == 100103) GA::TryGuideGA("tutorial_step_3_2");
     if (IsOfferDue() && !std::exchange(isShowEndDoubleRewardPop, true)) {
         const auto extra = static_cast<float>(mission.gameResult->TotalReward() * (AdRate() - 1));
-        Windows().PopupWin(WinName::DoubleComfirmRewardUI, {Completion<>(this, &VictorySettlementUI::GetDoubleReward), extra});
+        Windows().PopupWin(WinName::DoubleComfirmRewardUI,
+                           {Completion<>(this, &VictorySettlementUI::GetDoubleReward), extra});
         Player::player->Write(&PlayerData::isUnlockEndDoubleReward, true);
         return;
     }
@@ -320,7 +326,8 @@ void FailedSettlementUI::ShowFailure(const std::string& reason, std::string_view
     ReasonText->SetText(reason);
     TipText->SetText(tipKey.empty() ? "" : Tr(tipKey));
     const Ref<WeaponInfo> weapon = WeaponSystem::Instance().currentWeapon;
-    UpgradeButton->entity->SetActive(Played().modeType != ModeType::Christmas && !Played().mode->CanEnterGame(weapon) && !weapon->WeaponIsMaxLevel());
+    UpgradeButton->entity->SetActive(Played().modeType != ModeType::Christmas && !Played().mode->CanEnterGame(weapon) &&
+                                     !weapon->WeaponIsMaxLevel());
     SkipButton->entity->SetActive(false);
     TopMenu::Instance().Open(true, TopMenuRetureState::None, TopMenuInfoButtonState::None);
 }
@@ -328,7 +335,8 @@ void FailedSettlementUI::ShowFailure(const std::string& reason, std::string_view
 void FailedSettlementUI::OnOpenComplete() {
     UIViewBase::OnOpenComplete();
     CompleteMissionTipController::Instance().ShowTip();
-    SkipButton->entity->SetActive(Ads().CanPlay(RewardAdsType::EndSkipLevel) && Played().modeType == ModeType::Main && Played().station == MissionStation::Running);
+    SkipButton->entity->SetActive(Ads().CanPlay(RewardAdsType::EndSkipLevel) && Played().modeType == ModeType::Main &&
+                                  Played().station == MissionStation::Running);
 }
 
 void FailedSettlementUI::OnPhysicalBack() { Battle().UIExitBattle(OutGameStation::Break, true); }
@@ -344,13 +352,14 @@ void FailedSettlementUI::OnClickRetryButton() {
 
 void FailedSettlementUI::OnClickSkipButton() {
     if (!Ads().CanPlay(RewardAdsType::EndSkipLevel)) return BlackFlyTipSpawner::Say("New003");
-    Ads().ShowAds(RewardAdsType::EndSkipLevel, "failskiplevel", {this, [this, skipped = Battle().m_mission] {
-        Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
-        Player::player->SetPassChapterTask(false);
-        // TODO(shop): show the mission's gold in RewardTipWindowUI, and do the rest when that closes.
-        skipped->AdsSkipMission();
-        OnPhysicalBack();
-    }});
+    Ads().ShowAds(RewardAdsType::EndSkipLevel, "failskiplevel",
+                  {this, [this, skipped = Battle().m_mission] {
+                       Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
+                       Player::player->SetPassChapterTask(false);
+                       // TODO(shop): show the mission's gold in RewardTipWindowUI, and do the rest when that closes.
+                       skipped->AdsSkipMission();
+                       OnPhysicalBack();
+                   }});
 }
 
 }  // namespace game

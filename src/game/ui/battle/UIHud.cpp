@@ -47,7 +47,8 @@ REGISTER_CLASS(UIHud);
 void UIHud::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
     FIELDS(scroll, pause, fire, reload, CancelFire, eagleEyeButton, FireImage, EagleEyeProgressImage);
-    FIELDS(defultsprite, cancelfiresprite, AimContent, TimerContent, CountContent, HiddenAim, CompositeBowAim, HandCrossbowAim);
+    FIELDS(defultsprite, cancelfiresprite, AimContent, TimerContent, CountContent, HiddenAim, CompositeBowAim,
+           HandCrossbowAim);
     FIELDS(CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText);
 }
 
@@ -70,7 +71,8 @@ void UIHud::Refresh(const Args& args) {
     ShowTitle();
     RefreshProgress();
     RefreshEagle();
-    for (const Weak<CrosshairBase>& crosshair : {HiddenAim, CompositeBowAim, HandCrossbowAim}) crosshair->OnActive(false);
+    for (const Weak<CrosshairBase>& crosshair : {HiddenAim, CompositeBowAim, HandCrossbowAim})
+        crosshair->OnActive(false);
     engine::StartRoutine(ShowWeaponOnceLoaded());
     OnPlayerIsDeadChanged(Role::Current() && Role::Current()->isDead);
     isReload = comDraw = false;
@@ -92,7 +94,9 @@ Routine UIHud::ShowWeaponOnceLoaded() {
     RefreshArrowNum();
     const Ref<Weapon> weapon = Role::Current()->weapon;
     const WeaponType type = weapon->info->type;
-    weapon->weaponStar = type == WeaponType::Hidden ? HiddenAim : type == WeaponType::HandArch ? HandCrossbowAim : CompositeBowAim;
+    weapon->weaponStar = type == WeaponType::Hidden     ? HiddenAim
+                         : type == WeaponType::HandArch ? HandCrossbowAim
+                                                        : CompositeBowAim;
     weapon->weaponStar->OnActive(true);
     if (const auto bowSight = weapon->weaponStar.Lock().As<CompositeCrosshair>()) bowSight->SwitchBattleType();
 }
@@ -175,7 +179,8 @@ void UIHud::RefreshProgress() {
         limit = FirstOf<GameTask::NTimeSkip>(node->TaskSuccessList);
     } else if (mission.modeType == ModeType::DailyMission || mission.modeType == ModeType::Christmas) {
         limit = FirstOf<GameTask::NTimeVictory>(node->TaskFaildList);
-        kills = FirstOf<GameTask::KillSomeKeyAI>(node->TaskSuccessList.Where([](const Ref<GameTaskItem>& task) { return task->isGlobalTask; }));
+        kills = FirstOf<GameTask::KillSomeKeyAI>(
+            node->TaskSuccessList.Where([](const Ref<GameTaskItem>& task) { return task->isGlobalTask; }));
     }
     TimerContent->SetActive(static_cast<bool>(limit));
     CountContent->SetActive(limit && kills);

@@ -34,12 +34,13 @@ void RestartCrosshair() {
 
 void UIHud::BindControls() {
     for (const Ref<UIScrollBase>& area : {scroll.Lock(), fire->entity->Get<UIScrollBase>()}) {
-    area->onDrag += {this, [](Vec2, Vec2 delta, float) {
-        if (const auto battle = BattleCtrl<BattleUIController>()) battle->scrollDragEvent(Vec3(delta, 0));
-    }};
-    area->onDragUp += {this, [] {
-        if (const auto battle = BattleCtrl<BattleUIController>()) battle->scrollDragUpEvent();
-    }};
+        area->onDrag += {this, [](Vec2, Vec2 delta, float) {
+                             if (const auto battle = BattleCtrl<BattleUIController>())
+                                 battle->scrollDragEvent(Vec3(delta, 0));
+                         }};
+        area->onDragUp += {this, [] {
+                               if (const auto battle = BattleCtrl<BattleUIController>()) battle->scrollDragUpEvent();
+                           }};
     }
     fire->AddPointDown({this, &UIHud::OnFirePointDown});
     fire->AddPointing({this, &UIHud::OnFirePointing});
@@ -52,7 +53,8 @@ void UIHud::BindControls() {
 void UIHud::OnFirePointDown() {
     if (isReload || !HeldWeapon()) return;
     HeldWeapon()->FireDown();
-    if (!HeldBow() || std::ranges::any_of(kDrawBlockers, [](BuffID id) { return Role::Current()->ContainBuff(id); })) return;
+    if (!HeldBow() || std::ranges::any_of(kDrawBlockers, [](BuffID id) { return Role::Current()->ContainBuff(id); }))
+        return;
     SwitchReloadAndCancelFire(false);
     comDraw = true;
 }
@@ -77,7 +79,9 @@ void UIHud::OnCancelHover(bool isOver) {
 }
 
 void UIHud::ScanForCancel() {
-    const auto endsOnCancel = [this](const Pointer& pointer) { return pointer.wentUp && CancelFire->GetWidget()->ContainsScreenPoint(pointer.position); };
+    const auto endsOnCancel = [this](const Pointer& pointer) {
+        return pointer.wentUp && CancelFire->GetWidget()->ContainsScreenPoint(pointer.position);
+    };
     if (!HeldBow() || std::ranges::none_of(Input::Pointers(), endsOnCancel)) return;
     HeldBow()->BreakDraw();
     comDraw = false;
@@ -100,7 +104,11 @@ void UIHud::SwitchReloadAndCancelFire(bool showReload) {
         return button->TweenLocalRotation({0, 0, 360}, kSwapSeconds, RotateMode::Beyond360);
     };
     sequence.Kill();
-    sequence = TweenSequence(this).Append(leaving->TweenScale(0, kSwapSeconds)).Join(spin(leaving)).Append(coming->TweenScale(1, kSwapSeconds)).Join(spin(coming));
+    sequence = TweenSequence(this)
+                   .Append(leaving->TweenScale(0, kSwapSeconds))
+                   .Join(spin(leaving))
+                   .Append(coming->TweenScale(1, kSwapSeconds))
+                   .Join(spin(coming));
 }
 
 void UIHud::OnPlayerIsDeadChanged(bool dead) {

@@ -1,17 +1,17 @@
 #include "game/ui/menu/MenuShared.h"
 
 #include "game/campaign/ChapterController.h"
-#include "game/core/time/NetTimeService.h"
 #include "game/core/time/Clock.h"
-#include "game/data/enums/TalentEnums.h"
-#include "game/shop/PurchaseSystem.h"
+#include "game/core/time/NetTimeService.h"
 #include "game/data/enums/RewardEnums.h"
+#include "game/data/enums/TalentEnums.h"
 #include "game/data/profile/Player.h"
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/progression/showcase/UI3DManager.h"
 #include "game/resources/HUtils.h"
 #include "game/resources/download/DownloadUI.h"
 #include "game/resources/download/Downloader.h"
+#include "game/shop/PurchaseSystem.h"
 
 namespace game::Menu {
 
@@ -40,7 +40,8 @@ void NamePlayerIfNew() {
 
 void RechargeEagleIfBought() {
     const Ref<Clock> eagleEye = Clock::Get(SkillName::EagleEye);
-    if (eagleEye && (PurchaseSystem::Instance().IsBuyIap(21300005) || PurchaseSystem::Instance().IsBuyIap(21300006))) eagleEye->Reset();
+    if (eagleEye && (PurchaseSystem::Instance().IsBuyIap(21300005) || PurchaseSystem::Instance().IsBuyIap(21300006)))
+        eagleEye->Reset();
 }
 
 bool IsThanksgiving() {
