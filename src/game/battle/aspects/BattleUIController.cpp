@@ -80,6 +80,11 @@ Routine RecommendWeapon(bool result) {
     RecommandWeaponController::Instance().OnBattleResult(result);
 }
 
+void ClearMarkers() {
+    HudMarkers::ReturnAllIcon();
+    BreakableTipIconController::UnRegistAll();
+}
+
 void UnloadBattleWindows() {
     for (const WinName name : {WinName::HudUI, WinName::VictorySettlementUI, WinName::FailedSettlementUI})
         Windows().UnLoadUI(name);
@@ -111,8 +116,7 @@ void BattleUIController::BattlePrepare() { Windows().SwichUIGameStation(GameStat
 
 void BattleUIController::OnRestart(const Level&) {
     UIHud::isPause = false;
-    // TODO(hud): ReturnAllIcon (or NpcIconController's RemoveAll); the breakable tips'
-    // UnRegistAll.
+    ClearMarkers();
     if (const Ref<EagleEye> eagleEye = EagleEyeSkill()) {
         eagleEye->Dispose();
         if (useEagleEye) eagleEye->Stop();
@@ -170,7 +174,7 @@ void BattleUIController::OnExit(OutGameStation station) {
         default: ReturnToHub(BattlePVEController::Instance().m_mission);
     }
     UIHud::isPause = false;
-    // TODO(hud): UIHud's OnExit(station); the breakable tips' UnRegistAll.
+    ClearMarkers();
     scrollDragEvent = {};
     scrollDragUpEvent = {};
 }
