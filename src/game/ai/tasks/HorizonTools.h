@@ -6,16 +6,34 @@ namespace game {
 
 class AITransform;
 
-/// A cone of sight.
+/// A cone of sight, and the rays that tell whether something in it is hidden.
 class HorizonTools : public Object {
 public:
-    // TODO(tasks): the whole class.
-    HorizonTools(float fieldOfViewAngle, float viewDistance, float viewRange) {}
+    using Body = const Ref<AITransform>&;
+    using Thing = const Ref<Entity>&;
 
-    bool IsSeeTargetBody(const Ref<Entity>& eye, const Ref<AITransform>& view) const { return false; }
-    bool IsSeeTargetPVP(const Ref<AITransform>& self, const Ref<Entity>& target, float yDistance) const {
-        return false;
-    }
+    /// The cone's whole opening, in degrees.
+    const float fieldOfViewAngle;
+    const float viewDistance;
+    const float viewRange;
+
+    HorizonTools(float fieldOfViewAngle, float viewDistance, float viewRange)
+        : fieldOfViewAngle(fieldOfViewAngle), viewDistance(viewDistance), viewRange(viewRange) {}
+
+    /// `yDistance` is how far above the source the target may be; below it there is no limit.
+    bool TargetIsInView(Vec3 sourcePosition, Vec3 forward, Thing target, float yDistance) const;
+    bool BodyIsInView(Vec3 sourcePos, Vec3 forward, Body body) const;
+    /// The ray runs towards `dirTransform`, as far as the target is away. Bodies do not stop it.
+    static bool HasBarrier(Vec3 sourcePosition, Thing dirTransform, Thing target);
+    /// True when either of the two points tested is hidden.
+    static bool BodyHasBarrier(Body self, Body body);
+    static bool BodyHasBarrier(Thing self, Body body);
+
+    bool IsSeeTargetBody(Body self, Body body) const;
+    bool IsSeeTargetBody(Thing eye, Body body) const;
+    bool IsSeeTarget(Body self, Thing target, float yDistance) const;
+    /// Bots have a cone of their own, which heeds neither the fields nor `yDistance`.
+    bool IsSeeTargetPVP(Body self, Thing target, float yDistance) const;
 };
 
 }  // namespace game

@@ -53,6 +53,9 @@ public:
     /// The activity that the tasks have declared.
     AIState CurrentState = AIState::Relax;
     AIState BeforeFoundExceptionState = AIState::Relax;
+    /// The post that the actor left to look into something.
+    Vec3 LastAiStay;
+    Quat LastAiRotation;
     /// The tree that a bot returns to after a skill.
     BehaviorName lastBTBeforUseSkill = BehaviorName::None;
 

@@ -1,0 +1,83 @@
+#include "game/ai/tasks/HorizonTools.h"
+
+#include "engine/physics/Physics.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/ai/actor/view/HitParts.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kBodyHeightLimit = 3;
+
+struct SightCone {
+    float degrees, reach, height;
+
+    bool Holds(Vec3 from, Vec3 forward, const Ref<Entity>& target) const {
+        if (!target) return false;
+        const Vec3 offset = target->Position() - from;
+        return Length(offset) < reach && Angle(forward, Vec3(offset.x, 0, offset.z)) < degrees / 2 &&
+               offset.y <= height;
+    }
+};
+
+/// Rays start clear of the looker's own head.
+Vec3 BeforeFace(const AITransform& looker) {
+    constexpr float kClearance = 0.5f;
+    return looker.HeadPoint->Position() + looker.entity->Forward() * kClearance;
+}
+
+Ref<Entity> HeadOf(const AITransform& body) { return body.humanHead ? Ref<Entity>(body.humanHead->entity) : nullptr; }
+
+bool IsEitherHidden(Vec3 from, const Ref<Entity>& first, const Ref<Entity>& second, const Ref<Entity>& body) {
+    return (first && HorizonTools::HasBarrier(from, first, body)) ||
+           (second && HorizonTools::HasBarrier(from, second, body));
+}
+
+}  // namespace
+
+bool HorizonTools::TargetIsInView(Vec3 sourcePosition, Vec3 forward, Thing target, float yDistance) const {
+    return SightCone{fieldOfViewAngle, viewDistance, yDistance}.Holds(sourcePosition, forward, target);
+}
+
+bool HorizonTools::BodyIsInView(Vec3 sourcePos, Vec3 forward, Body body) const {
+    return body && TargetIsInView(sourcePos, forward, body->HeadPoint, kBodyHeightLimit);
+}
+
+bool HorizonTools::HasBarrier(Vec3 sourcePosition, Thing dirTransform, Thing target) {
+    if (!target) return true;
+    const RaycastHit hit = Physics::Raycast(sourcePosition, dirTransform->Position() - sourcePosition,
+                                            Distance(sourcePosition, target->Position()));
+    return hit && !hit.entity->GetInParents<AITransform>() && !hit.entity->IsWithin(target);
+}
+
+bool HorizonTools::BodyHasBarrier(Body self, Body body) {
+    return self && body && IsEitherHidden(BeforeFace(*self), body->RightHandPoint, HeadOf(*body), body->entity);
+}
+
+bool HorizonTools::BodyHasBarrier(Thing self, Body body) {
+    return self && body && IsEitherHidden(self->Position(), HeadOf(*body), body->RealBackPoint, body->entity);
+}
+
+bool HorizonTools::IsSeeTargetBody(Body self, Body body) const {
+    return BodyIsInView(self->HeadPoint->Position(), self->entity->Forward(), body) && !BodyHasBarrier(self, body);
+}
+
+bool HorizonTools::IsSeeTargetBody(Thing eye, Body body) const {
+    return eye && BodyIsInView(eye->Position(), eye->Forward(), body) && !BodyHasBarrier(eye, body);
+}
+
+bool HorizonTools::IsSeeTarget(Body self, Thing target, float yDistance) const {
+    const Vec3 from = BeforeFace(*self);
+    return TargetIsInView(from, self->entity->Forward(), target, yDistance) && !HasBarrier(from, target, target);
+}
+
+bool HorizonTools::IsSeeTargetPVP(Body self, Thing target, float) const {
+    constexpr SightCone kBotSight{45, 1000, 50};
+    const Vec3 from = self->EyePoint->Position();
+    if (!kBotSight.Holds(from, self->entity->Forward(), target)) return false;
+    const RaycastHit hit = Physics::Raycast(from, target->Position() - from);
+    return hit && hit.entity->GetInParents<IRoleView>();
+}
+
+}  // namespace game

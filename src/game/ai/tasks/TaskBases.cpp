@@ -1,0 +1,144 @@
+#include "game/ai/tasks/TaskBases.h"
+
+#include "game/ai/actor/kinds/Branches.h"
+
+namespace game::tasks {
+
+void MoveActionBase::MoveTo(Vec3 position) {
+    constexpr float kVehicleStopDistance = 2;
+    SetAnim();
+    float distance = StopDistance;
+    if (ActionOwner->IsKind(AISubType::Car) || ActionOwner->IsKind(AISubType::IndiaMoto))
+        distance = kVehicleStopDistance;
+    if (ActionOwner->IsKind(AISubType::Yinbing_general)) distance = ActionOwner->AiInfo->stopDistance;
+    AiCtrl->MoveCtrl->MoveTo(position, distance);
+}
+
+void MoveActionBase::SetAnim() {
+    constexpr float kStrollPlayback = 0.8f;
+    const AIInfo& info = *ActionOwner->AiInfo;
+    const TargetPointType destination = AiCtrl->BehavCtrl->BTGlobalData.TargetPT;
+    if (ActionOwner->IsKind(AISubType::Car) || ActionOwner->IsKind(AISubType::MilitaryTruck)) {
+        if (destination == TargetPointType::Flee) AiCtrl->MoveCtrl->SetSpeed(info.runSpeed);
+        if (destination == TargetPointType::Route) AiCtrl->MoveCtrl->SetSpeed(info.walkSpeed);
+        AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Move, "CarMove");
+        return;
+    }
+    std::string anim;
+    switch (destination) {
+        case TargetPointType::Attack: anim = info.moveToAttackAnim.Anim(); break;
+        case TargetPointType::Evacuate: anim = info.evacuateAnim.Anim(); break;
+        case TargetPointType::Exception: anim = info.moveToExcptionAnim.Anim(); break;
+        case TargetPointType::Flee: anim = ActionOwner->hp < 1 ? "Walk_Shoushang" : info.fleeAnim.Anim(); break;
+        case TargetPointType::Route: anim = info.patrolAnim.Anim(); break;
+        // TODO(bosses): a ghost soldier without his shield walks with "ghost_walkwudun".
+        case TargetPointType::MeleeAttack: anim = info.moveToMeleeAttackAnim.Anim(); break;
+    }
+    const bool easesIn = destination == TargetPointType::Attack && ActionOwner->IsKind(AISubType::Boss_Revival_1);
+    AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Move, anim, false, easesIn ? 0.3f : AnimController::kBlend);
+    if (destination == TargetPointType::Route) AiCtrl->AnimCtrl->SetSpeed(kStrollPlayback);
+    SetSpeed(anim);
+}
+
+void MoveActionBase::SetSpeed(const std::string& anim) {
+    const bool runs = anim.find("Run") != std::string::npos || anim.find("run") != std::string::npos;
+    AiCtrl->MoveCtrl->SetSpeed(runs ? ActionOwner->AiInfo->runSpeed : ActionOwner->AiInfo->walkSpeed);
+}
+
+TaskStatus MoveActionBase::Arrive() {
+    if (!AiCtrl->MoveCtrl->IsMoveEnd()) return TaskStatus::Running;
+    AiCtrl->MoveCtrl->StopMove();
+    return TaskStatus::Success;
+}
+
+void MoveByRouteBase::OnStart() {
+    const std::string& stay = ActionOwner->AiInfo->patrolAnim.param1;
+    stayTime = stay.empty() ? 1 : Util::ToFloat(stay);
+    onPlayPointerEvent = false;
+    StartMove();
+}
+
+void MoveByRouteBase::StartMove() {
+    stayStart.reset();
+    AiCtrl->BehavCtrl->BTGlobalData.TargetPT = TargetPointType::Route;
+    hasArrived = moveIndex() > LastIndex();
+    if (!hasArrived) MoveTo(ActionOwner->AiInfo->patrolPoints[moveIndex()]->pos);
+}
+
+TaskStatus MoveByRouteBase::OnUpdate() {
+    if (LastIndex() < 0) return TaskStatus::Success;
+    if (!AiCtrl->MoveCtrl->IsMoveEnd()) return TaskStatus::Running;
+    const auto& events = ActionOwner->AiInfo->pointEvents;
+    if (!std::exchange(hasArrived, true) && moveIndex() < events.Count()) {
+        AiCtrl->MoveCtrl->PauseMove();
+        PlayIdleAnim();
+        onPlayPointerEvent = true;
+        actionEnumerator = StartRoutine(DoActions(events[moveIndex()]));
+    }
+    if (!IsRunning() || onPlayPointerEvent || AiCtrl->InteractCtrl->IsInteracting) return TaskStatus::Running;
+    return OnAfterPointerMove();
+}
+
+Routine MoveByRouteBase::DoActions(List<Ref<PointEvent>> actions) {
+    for (const Ref<PointEvent>& action : actions) {
+        action->IsComplete = false;
+        currentPoint = action;
+        action->DoAction(ActionOwner);
+        while (AiCtrl->HasCtrls() && (!action->IsComplete || AiCtrl->InteractCtrl->IsInteracting)) co_await NextFrame();
+        if (!AiCtrl->HasCtrls()) co_return;
+    }
+    AiCtrl->MoveCtrl->ResumeMove();
+    onPlayPointerEvent = false;
+}
+
+void MoveByRouteBase::OnEnd() {
+    actionEnumerator.Stop();
+    if (currentPoint) currentPoint->Dispose();
+}
+
+void MoveByRouteBase::PlayIdleAnim() {
+    AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Idle, ActionOwner->AiInfo->pointStayIdleAnim.Anim());
+}
+
+bool MoveByRouteBase::HasStayed() {
+    if (!stayStart) {
+        stayStart = Time::Now();
+        AiCtrl->MoveCtrl->PauseMove();
+        PlayIdleAnim();
+    }
+    return Time::Now() - *stayStart > stayTime;
+}
+
+Ref<AIWeapon> WeaponOf(const Ref<AIBase>& actor) {
+    const Ref<IAttacker> attacker = actor.As<IAttacker>();
+    return attacker ? attacker->EnemyWeapon.Lock() : nullptr;
+}
+
+void TakeAimingPose(const Ref<AIBase>& actor) {
+    const Ref<AIWeapon> weapon = WeaponOf(actor);
+    std::string pose = actor->AiInfo->aimingAnim.Anim();
+    if (!weapon || pose == "None") return;
+    if (pose == "Default") {
+        switch (weapon->Type) {
+            case AIWeaponType::AK47:
+            case AIWeaponType::SniperGun01: pose = "Shot_Assault_Aim"; break;
+            case AIWeaponType::Pistol: pose = "Shot_Pistol_Aim"; break;
+            case AIWeaponType::Bow: pose = "Lin_attack_idle"; break;
+            default: return;
+        }
+    }
+    actor->AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, pose);
+}
+
+TaskStatus TurnTowards(Entity& body, Quat goal, float maxDegrees, float epsilon) {
+    if (Angle(body.Rotation(), goal) < epsilon) return TaskStatus::Success;
+    body.SetRotation(RotateTowards(body.Rotation(), goal, maxDegrees));
+    return TaskStatus::Running;
+}
+
+Quat FacingOf(const Entity& body, Vec3 point) {
+    const Vec3 offset = point - body.Position();
+    return offset.x == 0 && offset.z == 0 ? body.Rotation() : LookRotation(Vec3(offset.x, 0, offset.z));
+}
+
+}  // namespace game::tasks

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/ai/actor/control/MTasks.h"
+#include "game/ai/actor/weapons/AIWeapon.h"
+#include "game/core/util/Parsing.h"
+#include "game/data/enums/AIEnums.h"
+
+namespace game::tasks {
+
+/// An action that succeeds after `CastTime` seconds.
+class TimeActionBase : public MAction {
+public:
+    float CastTime = 3;
+
+    void Describe(Fields& fields) override { FIELDS(CastTime); }
+
+protected:
+    void OnStart() override { startTime = Time::Now(); }
+    TaskStatus OnUpdate() override { return IsTimeUp() ? TaskStatus::Success : TaskStatus::Running; }
+    float Elapsed() const { return Time::Now() - startTime; }
+    bool IsTimeUp() const { return Elapsed() > CastTime; }
+
+    float startTime = 0;
+};
+
+/// An action that walks, in the gait that suits the tree's kind of destination.
+class MoveActionBase : public MAction {
+public:
+    float StopDistance = 0.1f;
+
+    void Describe(Fields& fields) override { FIELDS(StopDistance); }
+
+protected:
+    void MoveTo(Vec3 position);
+    virtual void SetAnim();
+    /// Stops and succeeds on arrival.
+    TaskStatus Arrive();
+
+private:
+    void SetSpeed(const std::string& anim);
+};
+
+/// An action that walks the spawn record's route, and acts out the events at each of its points.
+class MoveByRouteBase : public MoveActionBase {
+protected:
+    void OnStart() override;
+    TaskStatus OnUpdate() override;
+    void OnEnd() override;
+    /// Each tick from when the actor has arrived and is free; gives the task's result.
+    virtual TaskStatus OnAfterPointerMove() { return TaskStatus::Running; }
+
+    void StartMove();
+    void PlayIdleAnim();
+    /// Halts at the point, and is true once `stayTime` has passed there.
+    bool HasStayed();
+    int& moveIndex() { return AiCtrl->BehavCtrl->BTGlobalData.moveIndex; }
+    int LastIndex() const { return ActionOwner->AiInfo->patrolPoints.Count() - 1; }
+
+    float stayTime = 1;
+
+private:
+    Routine DoActions(List<Ref<PointEvent>> actions);
+
+    bool hasArrived = false;
+    bool onPlayPointerEvent = false;
+    std::optional<float> stayStart;
+    RoutineHandle actionEnumerator;
+    Ref<PointEvent> currentPoint;
+};
+
+/// Empty for an actor that is unarmed.
+Ref<AIWeapon> WeaponOf(const Ref<AIBase>& actor);
+/// Takes the spawn record's aiming pose, or else the one that goes with the weapon.
+void TakeAimingPose(const Ref<AIBase>& actor);
+/// One step of a turn on the spot, which succeeds within `epsilon` degrees of the goal.
+TaskStatus TurnTowards(Entity& body, Quat goal, float maxDegrees, float epsilon);
+/// The level facing from the body to the point.
+Quat FacingOf(const Entity& body, Vec3 point);
+
+}  // namespace game::tasks
