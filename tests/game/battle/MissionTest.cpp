@@ -223,10 +223,9 @@ TEST_F(Missions, DragsTurnTheRoleWithinTheLimits) {
 class FirstChapter : public Missions, public testing::WithParamInterface<int> {};
 
 TEST_P(FirstChapter, EveryEnemyCanBeShotFromThePlayersPosition) {
-    // The enemies hold their fire and the plot stays away: this is about sight lines and objectives.
+    // The plot stays away: this is about sight lines, objectives and having time enough.
     const Ref<layout::NodeInfo> node = ChapterController::GetLevelData(GetParam())->nodeInfos.First();
     node->playerInfo->storyID = 0;
-    for (const Ref<AIItem>& row : node->aiInfo->aiItems) row->defaultBT.clear();
     Start(GetParam());
     Shot(std::to_string(GetParam()));
     Win();

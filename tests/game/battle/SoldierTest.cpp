@@ -1,5 +1,7 @@
 #include "game/ai/actor/AIPerception.h"
 #include "game/ai/actor/control/AiController.h"
+#include "game/battle/layout/LevelInfo.h"
+#include "game/campaign/ChapterController.h"
 #include "support/Battle.h"
 
 namespace game {
@@ -43,6 +45,7 @@ TEST_F(Soldiers, AWoundedOneOpensFireBringsInTheOthersAndKillsThePlayer) {
 }
 
 TEST_F(Soldiers, APatrolWalksThereAndBack) {
+    ChapterController::GetLevelData(100102)->nodeInfos.First()->playerInfo->storyID = 0;  // The plot freezes everybody.
     Enter(100102);
     StartFight();
     const Ref<AIBase> guard = LivingEnemies().First();

@@ -160,8 +160,7 @@ private:
         const bool needsAlarm = ConditionalOwner.Lock().Is<HumanAttacker>();
         return StatusOf(NodeActors().Any([&](const Ref<AIBase>& other) {
             return (!isOnlyOneHear || other->AiInfo->aiType == AIType::Enemy) && !other->isDead && other->AiCtrl &&
-                   other->state == AIState::Attack &&
-                   (!needsAlarm || other->aICurrentState == AICurrentState::Warning);
+                   other->state == AIState::Attack && (!needsAlarm || other->aICurrentState == AICurrentState::Warning);
         }));
     }
 };

@@ -86,7 +86,9 @@ class SeekTarget : public TimeActionBase {
 
     void SeakTargetFunc() {
         TakeAimingPose(ActionOwner);
-        const auto isAlive = [](const Ref<IBiology>& target) { return target && !target->isDead && !target->destroyed; };
+        const auto isAlive = [](const Ref<IBiology>& target) {
+            return target && !target->isDead && !target->destroyed;
+        };
         FightingController& fight = *AiCtrl->FightingCtrl;
         if (!isAlive(fight.Target())) fight.SetTarget(GetNearestHumanBySequence());
         SetFirstAttackAI();
@@ -154,7 +156,9 @@ private:
     }
 
     // TODO(pvp): bots and the monsters of defence battles turn at speeds of their own.
-    void OnStart() override { rotation = TargetView() ? FacingOf(*entity, TargetView()->Position()) : entity->Rotation(); }
+    void OnStart() override {
+        rotation = TargetView() ? FacingOf(*entity, TargetView()->Position()) : entity->Rotation();
+    }
 
     TaskStatus OnUpdate() override {
         if (!TargetView()) return TaskStatus::Success;
