@@ -220,6 +220,19 @@ TEST_F(Missions, DragsTurnTheRoleWithinTheLimits) {
     EXPECT_NEAR(role->entity->Euler().y, 50, 2);
 }
 
+TEST_F(Missions, TheResultWindowsLeadToAnotherTryAndThenToTheHub) {
+    Start(100101);
+    Lose();
+    driver->Tap("RetryButton");
+    AwaitBriefing();
+    StartFight();
+    Win();
+    RunSeconds(3);
+    Tap("NextButton");
+    EXPECT_TRUE(RunUntil([] { return !Role::Current() && !Windows().isLoading; }, 10));
+    EXPECT_TRUE(Windows().IsOpen(WinName::SubpageUI));
+}
+
 class FirstChapter : public Missions, public testing::WithParamInterface<int> {};
 
 TEST_P(FirstChapter, EveryEnemyCanBeShotFromThePlayersPosition) {
