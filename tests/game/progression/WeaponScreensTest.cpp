@@ -47,6 +47,8 @@ TEST_F(WeaponScreens, TheShowcaseReturnsToTheEquippedWeapon) {
     for (const WeaponType type : {WeaponType::HandArch, WeaponType::Hidden}) {
         Open(WinName::BuyingWeaponsUI, {type});
         EXPECT_EQ(UI3DManager::Instance().currUi3D->weaponInfo->type, type);
+        support::RunSeconds(1);
+        EXPECT_TRUE(UI3DManager::Instance().isI3DViewVisible());
         Shot(ToString(type));
         PressBack();
         EXPECT_EQ(UI3DManager::Instance().currUi3D->weaponInfo->weaponID, kFirstBow);

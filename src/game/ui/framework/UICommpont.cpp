@@ -97,10 +97,11 @@ void UICommpont::ShowStage(UIplayerName name) {
 }
 
 void UICommpont::SetParentObjShowOrHide(bool show) {
+    // The window that left may have asked for the stage to go just before the next one asks for it back.
+    pendingHide.Kill();
     parendObj->SetActive(show);
-    if (show) return;
     UI3DMask->entity->SetActive(false);
-    UI3DMask->color = {0, 0, 0, 1};
+    if (!show) UI3DMask->color = {0, 0, 0, 1};
 }
 
 void UICommpont::SetParentObjHide() {
@@ -109,7 +110,8 @@ void UICommpont::SetParentObjHide() {
         SetParentObjShowOrHide(false);
         UI3DMask->color = {0, 0, 0, 0};
     };
-    Delay::Seconds(kStageCoverSeconds, {this, hide});
+    pendingHide.Kill();
+    pendingHide = Tween::Interval(this, kStageCoverSeconds).OnComplete({this, hide});
 }
 
 void UICommpont::SetPVEScene(bool pve) {

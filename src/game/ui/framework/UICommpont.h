@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/tween/Tween.h"
 #include "engine/ui/Widget.h"
 #include "game/core/Singleton.h"
 #include "game/data/profile/ProfileEnums.h"
@@ -116,6 +117,7 @@ private:
     OrderedMap<UIplayerName, Weak<UI3DParent>> UIPlayerDir;
     std::optional<E_LightMapType> currentLightMap;
     Weak<Entity> skybox;
+    Tween pendingHide;
 };
 
 namespace UIUtility {
