@@ -8,6 +8,7 @@
 #include "game/campaign/ChapterController.h"
 #include "game/data/profile/Player.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/ui/battle/HudMarkers.h"
 #include "support/Battle.h"
 
 namespace game {
@@ -231,6 +232,19 @@ TEST_F(Missions, TheResultWindowsLeadToAnotherTryAndThenToTheHub) {
     Tap("NextButton");
     EXPECT_TRUE(RunUntil([] { return !Role::Current() && !Windows().isLoading; }, 10));
     EXPECT_TRUE(Windows().IsOpen(WinName::SubpageUI));
+}
+
+TEST_F(Missions, TheEagleEyeMarksTheBarrelButNoCommonGuard) {
+    Start(100101);
+    ASSERT_TRUE(HudMarkers::instance);
+    const auto shown = [] {
+        return HudMarkers::instance->icons->Children().Where([](const Ref<Entity>& icon) { return icon->IsActive(); });
+    };
+    const int before = shown().Count();
+    driver->PressKey(Key::E);
+    RunSeconds(4);
+    Shot("eagle-eye");
+    EXPECT_EQ(shown().Count(), before + 1);
 }
 
 class FirstChapter : public Missions, public testing::WithParamInterface<int> {};

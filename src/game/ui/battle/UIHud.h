@@ -11,7 +11,6 @@ namespace game {
 class Buff;
 class Clock;
 class CrosshairBase;
-class EagleTipProp;
 class UIScrollBase;
 
 /// The window over a battle: the controls, the crosshair, the arrows left and what the node asks. It is closed and
@@ -31,11 +30,7 @@ public:
     void OnCloseStart() override;
     void OnCloseComplete() override;
     void OnPause();
-
-    // TODO(hud): the icons over enemies and props, the combat tips, the screen effects and the skill buttons.
-    void ReturnAllIcon() {}
-    void ShowIcon(const Ref<EagleTipProp>& prop) {}
-    void OnExit() {}
+    // TODO(hud): the skill buttons.
 
 private:
     void Update() override;
