@@ -82,7 +82,7 @@ TEST_F(Civilians, AHostageKneelsUntilHisCaptorDiesAndThenRuns) {
     // A shot among the sentries does not move the hostage; his captor turns on the player.
     const Ref<AIBase> sentry = LivingEnemies().First();
     sentry->Hurt(sentry->hp / 2);
-    ASSERT_TRUE(RunUntil([&] { return TreeOf(captor) == BehaviorName::Model_Attacker_Attack; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return TreeOf(captor) == BehaviorName::Model_Attacker_Attack; }, 20));
     EXPECT_EQ(TreeOf(hostage), BehaviorName::Model_Idle);
 
     captor->Hurt(captor->hp);

@@ -30,11 +30,4 @@ public:
     virtual void Dispose() {}
 };
 
-/// An actor with a skill of its own, which a script can make it use.
-class ISkill {
-public:
-    virtual ~ISkill() = default;
-    virtual void UseSkill() = 0;
-};
-
 }  // namespace game
