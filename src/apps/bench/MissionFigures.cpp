@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 
 #include "apps/bench/Figure.h"
+#include "apps/drive/Driver.h"
 #include "apps/host/Host.h"
+#include "engine/render/Display.h"
 #include "engine/render/DrawStatistics.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
@@ -12,7 +14,6 @@
 #include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
-#include "game/core/events/Events.h"
 #include "game/ui/framework/UIController.h"
 
 namespace bench {
@@ -59,9 +60,9 @@ double Enter(host::Host& host, int missionID) {
     });
 }
 
-/// As the briefing's start button would.
-void Fight(host::Host& host) {
-    Events::StartTask.Dispatch();
+/// With a tap on the briefing's start button.
+void Fight(host::Host& host, drive::Driver& driver) {
+    driver.Tap("StageTaskPageUI/StartButton");
     StepUntil(host, [] { return BattleCtrl<BattlePlayerCtrl>()->canBeControl; }, 10, "the fight");
 }
 
@@ -99,12 +100,13 @@ double Median(std::vector<double> samples) {
 /// The main missions entered, fought for a moment and left, over and over.
 FIGURE(leaked_objects, mission_load_ms, peak_rss_mb) {
     host::Host host({});
+    drive::Driver driver(host);
     ReachHub(host);
     std::vector<double> loadSeconds;
     int baseline = 0;
     for (int entered = 1; entered <= kMissionsEntered; ++entered) {
         loadSeconds.push_back(Enter(host, kFirstMission + (entered - 1) % kMainMissions));
-        Fight(host);
+        Fight(host, driver);
         StepFor(host, kFightSeconds);
         Leave(host);
         if (entered == kBaselineMission) baseline = LiveObjects();
@@ -122,11 +124,16 @@ FIGURE(leaked_objects, mission_load_ms, peak_rss_mb) {
 FIGURE(draw_calls, software_fps, busiest_mission) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     host::Host host({.presentation = host::Presentation::Offscreen, .width = 1280, .height = 640});
+    drive::Driver driver(host);
     ReachHub(host);
+    const auto frame = [&] {
+        host.Step();
+        Display::DrawFrame();
+    };
     const auto busiestFrame = [&] {
         int calls = 0;
         for (float waited = 0; waited < kFightSeconds; waited += host::Host::kStepSeconds) {
-            host.Step();
+            frame();
             calls = std::max(calls, DrawStatistics::Current().drawCalls);
         }
         return calls;
@@ -136,7 +143,7 @@ FIGURE(draw_calls, software_fps, busiest_mission) {
     int mostCalls = -1;
     for (const int mission : LaidOutMissions()) {
         Enter(host, mission);
-        Fight(host);
+        Fight(host, driver);
         if (const int calls = busiestFrame(); calls > mostCalls) {
             mostCalls = calls;
             busiest = mission;
@@ -145,10 +152,11 @@ FIGURE(draw_calls, software_fps, busiest_mission) {
     }
 
     Enter(host, busiest);
-    Fight(host);
-    StepFor(host, kFightSeconds);
+    Fight(host, driver);
+    // Shaders are compiled and batches settle in the first frames.
+    busiestFrame();
     const double seconds = ElapsedSeconds([&] {
-        for (int frame = 0; frame < kTimedFrames; ++frame) host.Step();
+        for (int timed = 0; timed < kTimedFrames; ++timed) frame();
     });
     return {static_cast<double>(mostCalls), kTimedFrames / seconds, static_cast<double>(busiest)};
 }
