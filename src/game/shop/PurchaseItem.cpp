@@ -35,6 +35,7 @@
 #include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/RewardTipController.h"
 #include "game/shop/RewardTipWindowUI.h"
+#include "game/shop/ShopRandom.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIController.h"
@@ -173,7 +174,7 @@ void PurchaseItem::ReadProduct() {
         describe = m_data->descriptionIndex;
         sku = product->sku();
         const List<float> discounts = Util::ToFloatArray(product->discount);
-        if (!discounts.IsEmpty()) dicount = Random::Pick(discounts);
+        if (!discounts.IsEmpty()) dicount = ShopRandom::Pick(discounts);
         name = product->prodName;
     }
     if (const GoodsInfo* goods = PricedGoods(sku)) {

@@ -22,6 +22,7 @@
 #include "game/pvp/seals/SealSystem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
+#include "game/shop/ShopRandom.h"
 
 namespace game {
 namespace {
@@ -73,7 +74,7 @@ Ref<PurchaseItem> MadeUpOffer(PurchaseItemType type, std::string name, std::stri
 float SpeacialSystem::GetDisCount(float min, float max) {
     const int low = static_cast<int>(std::floor(min * 10));
     const int high = static_cast<int>(std::floor(max * 10));
-    return static_cast<float>(Random::Range(low, std::max(low, high) + 1)) / 10;
+    return static_cast<float>(ShopRandom::Range(low, std::max(low, high) + 1)) / 10;
 }
 
 void SpeacialSystem::Init(const Ref<AsyncLoadProcess>& process) {
@@ -206,7 +207,7 @@ Ref<PurchaseItem> SpeacialSystem::SetWeaponItemData(const Ref<WeaponInfo>& weapo
 Ref<PurchaseItem> SpeacialSystem::SetSpecialDiamond() {
     // A free offer is paid by an advertisement, so it is never sold at a discount.
     for (int draw = 0; draw < 2 && !GoldAndDiamonditems.IsEmpty(); ++draw) {
-        const int index = Random::Range(0, GoldAndDiamonditems.Count());
+        const int index = ShopRandom::Range(0, GoldAndDiamonditems.Count());
         const Ref<PurchaseItem> pack = GoldAndDiamonditems.TakeAt(index);
         if (pack.Is<FreeTimerPurchaseItem>()) continue;
         pack->SpecialType = static_cast<int>(SpecialType::Gift);
