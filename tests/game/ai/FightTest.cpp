@@ -102,6 +102,8 @@ TEST_F(Fights, HeadBodyAndLimbHitsAreToldApart) {
         ASSERT_TRUE(RunUntil([&] { return struck.Count() > i; }, 2)) << cases[i].bone;
         EXPECT_EQ(struck[i], cases[i].part) << cases[i].bone;
         EXPECT_EQ(sentries[i]->BeHeadShot, cases[i].part == HitMaterial::Head) << cases[i].bone;
+        RunSeconds(0.15f);
+        Shot(Format("hit-{0}", cases[i].bone));
     }
     EXPECT_TRUE(sentries[0]->isDead);
     RunSeconds(0.2f);
