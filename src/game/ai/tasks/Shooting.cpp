@@ -135,17 +135,7 @@ protected:
         return nearest;
     }
 
-    /// The player's falcon goes for the first ordinary enemy that takes aim at him.
-    void SetFirstAttackAI() const {
-        const Ref<Role> player = ActionOwner->Target().As<Role>();
-        const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
-        const Ref<Mission> mission = Battlefield::CurrentMission();
-        if (!player || !actors || !player->ContainBuff(BuffID::FalconProtection)) return;
-        if (actors->FirstAttackAI && !actors->FirstAttackAI->isDead) return;
-        if (ActionOwner->AiInfo->isBoss || (mission && mission->modeType == ModeType::BossGovern)) return;
-        actors->FirstAttackAI = ActionOwner;
-        Events::Event_FalconProtection.Dispatch();
-    }
+    void SetFirstAttackAI() const { MarkFirstAttacker(ActionOwner, ActionOwner->Target()); }
 
     List<AIType> attackSequence;
 };
