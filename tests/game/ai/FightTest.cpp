@@ -80,6 +80,21 @@ TEST_F(Fights, AGuardWhoSeesABodyRaisesTheAlarmAndTheOthersJoinIn) {
     EXPECT_TRUE(RunUntil([&] { return TreeOf(sentries[2]) == BehaviorName::Model_Attacker_Attack; }, 10));
 }
 
+TEST_F(Fights, AGuardWhoseRowAsksForItThrowsHisSmokeGrenadeOnceTheFightHasLastedLongEnough) {
+    Enter(100104);
+    StartFight();
+    const List<Ref<AIBase>> guards = LivingEnemies();
+    const Ref<AIBase> thrower = guards.Find([](const Ref<AIBase>& ai) { return ai->AiInfo->throwGrenade; });
+    ASSERT_TRUE(thrower);
+    guards.First()->Hurt(0.01f);
+    BTGlobalDataController& data = thrower->AiCtrl->BehavCtrl->BTGlobalData;
+    ASSERT_TRUE(RunUntil([&] { return data.isOnThrowGrenade; }, thrower->AiInfo->grenadeDelay + 8));
+    EXPECT_TRUE(RunUntil([&] { return !data.isOnThrowGrenade; }, 3));
+    RunSeconds(1);
+    Shot("smoke");
+    EXPECT_FALSE(role->isDead);
+}
+
 TEST_F(Fights, HeadBodyAndLimbHitsAreToldApart) {
     Enter(100101);
     StartFight();
