@@ -149,6 +149,21 @@ TEST_F(Civilians, AScriptedKillAndAMissingPartnerNeitherStallNorFail) {
     EXPECT_EQ(killer->AiCtrl->BehavCtrl->BTGlobalData.moveIndex, 2) << "a route would go on after the point";
 }
 
+TEST_F(Civilians, ActionsReadTheirTextsStrictlyAndAFailedOneHoldsThePoint) {
+    Add(1,
+        R"("ID": 1, "type": "NormalAttacker", "model": "Soldier", "camp": "Enemy", "defaultBT": "Model_NPC_RouteMove",
+              "createPoint": "-6_0_20", "patrolPoint": ["-6_0_20", "-1_0_21"],
+              "pointEvents": [[{"evenType": "DOAction", "actionName": "SetIsDefined", "param": ["TRUE"]},
+                               {"evenType": "DOAction", "actionName": "SetIsDefined", "param": ["yes"]},
+                               {"evenType": "DOAction", "actionName": "SwitchBT", "param": ["model_idle"]}]])");
+    Begin();
+    const Ref<AIBase> porter = WithUID(1);
+    RunSeconds(4);
+    EXPECT_TRUE(porter->AiCtrl->FightingCtrl->IsDefined) << "only true or false, in any case";
+    EXPECT_EQ(TreeOf(porter), BehaviorName::Model_NPC_RouteMove);
+    EXPECT_LT(Distance(Feet(porter), Vec3(-6, 0, 20)), 0.5f) << "a tree's name is written exactly";
+}
+
 TEST_F(Civilians, APorterHandsHisBoxToAFriendWhoWaitsForItAndPutsItDown) {
     Add(1,
         R"("createPoint": "-6_0_20", "createDir": "0_90_0", "leftHandProp": "Box", "defaultBT": "Model_NPC_RouteMove",

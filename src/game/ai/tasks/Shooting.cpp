@@ -92,7 +92,7 @@ protected:
         FillSequence(knowsEveryQueue);
         FightingController& fight = *AiCtrl->FightingCtrl;
         if (!IsAlive(fight.Target())) fight.SetTarget(GetNearestHumanBySequence(knowsEveryQueue));
-        if (marksFirstAttacker) SetFirstAttackAI();
+        if (marksFirstAttacker) MarkFirstAttacker(ActionOwner.Lock(), ActionOwner->Target());
         flag = IsAlive(fight.Target());
     }
 
@@ -133,18 +133,6 @@ protected:
             nearest = other;
         }
         return nearest;
-    }
-
-    /// The player's falcon goes for the first ordinary enemy that takes aim at him.
-    void SetFirstAttackAI() const {
-        const Ref<Role> player = ActionOwner->Target().As<Role>();
-        const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
-        const Ref<Mission> mission = Battlefield::CurrentMission();
-        if (!player || !actors || !player->ContainBuff(BuffID::FalconProtection)) return;
-        if (actors->FirstAttackAI && !actors->FirstAttackAI->isDead) return;
-        if (ActionOwner->AiInfo->isBoss || (mission && mission->modeType == ModeType::BossGovern)) return;
-        actors->FirstAttackAI = ActionOwner;
-        Events::Event_FalconProtection.Dispatch();
     }
 
     List<AIType> attackSequence;
