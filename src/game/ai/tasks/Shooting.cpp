@@ -97,7 +97,7 @@ protected:
         FillSequence(knowsEveryQueue);
         FightingController& fight = *AiCtrl->FightingCtrl;
         if (!IsAlive(fight.Target())) fight.SetTarget(GetNearestHumanBySequence(knowsEveryQueue));
-        if (marksFirstAttacker) SetFirstAttackAI();
+        if (marksFirstAttacker) MarkFirstAttacker(ActionOwner.Lock(), ActionOwner->Target());
         flag = IsAlive(fight.Target());
     }
 
@@ -139,8 +139,6 @@ protected:
         }
         return nearest;
     }
-
-    void SetFirstAttackAI() const { MarkFirstAttacker(ActionOwner, ActionOwner->Target()); }
 
     List<AIType> attackSequence;
 };
