@@ -2,6 +2,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
+#include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
@@ -164,6 +165,20 @@ TEST_F(Civilians, ActionsReadTheirTextsStrictlyAndAFailedOneHoldsThePoint) {
     EXPECT_LT(Distance(Feet(porter), Vec3(-6, 0, 20)), 0.5f) << "a tree's name is written exactly";
 }
 
+TEST_F(Civilians, ARestartCancelsAPauseThatWasUnderWay) {
+    Add(1, R"("defaultBT": "Model_NPC_RouteMove", "createPoint": "-6_0_20", "patrolPoint": ["-6_0_20"],
+              "pointEvents": [[{"evenType": "PlayAnim", "AnimName": "Idle.Talk", "AnimTime": 2.5},
+                               {"evenType": "SendEvent", "pointEventEnum": "E3"}]])");
+    bool raised = false;
+    Event<>{"E3"}.Register([&] { raised = true; });
+    Begin();
+    RunSeconds(1);
+    EXPECT_EQ(WithUID(1)->AiCtrl->AnimCtrl->IsPlayingAnimFullName, "Base.Idle.Talk");
+    BattleCtrl<BattleTimerCtrl>()->OnRestartCallback();
+    RunSeconds(3);
+    EXPECT_FALSE(raised);
+}
+
 TEST_F(Civilians, APorterHandsHisBoxToAFriendWhoWaitsForItAndPutsItDown) {
     Add(1,
         R"("createPoint": "-6_0_20", "createDir": "0_90_0", "leftHandProp": "Box", "defaultBT": "Model_NPC_RouteMove",
@@ -197,6 +212,7 @@ TEST_F(Civilians, TheMarketPorterTalksAtOneEndOfHisBeatAndLooksRoundAtTheOther) 
     ASSERT_TRUE(RunUntil([&] { return Distance(Feet(porter), farEnd) < 0.5f; }, 15));
     ASSERT_TRUE(
         RunUntil([&] { return porter->AiCtrl->AnimCtrl->IsPlayingAnimFullName == "Base.Idle.Idle_LookAround"; }, 10));
+    Shot("market-porter");
     EXPECT_NEAR(porter->view()->Euler().y, 300, 2);
     ASSERT_TRUE(RunUntil([&] { return Distance(Feet(porter), Vec3(2, 0, 44)) < 0.5f; }, 15)) << "and back";
 }
