@@ -2,6 +2,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
+#include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
@@ -149,6 +150,35 @@ TEST_F(Civilians, AScriptedKillAndAMissingPartnerNeitherStallNorFail) {
     EXPECT_EQ(killer->AiCtrl->BehavCtrl->BTGlobalData.moveIndex, 2) << "a route would go on after the point";
 }
 
+TEST_F(Civilians, ActionsReadTheirTextsStrictlyAndAFailedOneHoldsThePoint) {
+    Add(1,
+        R"("ID": 1, "type": "NormalAttacker", "model": "Soldier", "camp": "Enemy", "defaultBT": "Model_NPC_RouteMove",
+              "createPoint": "-6_0_20", "patrolPoint": ["-6_0_20", "-1_0_21"],
+              "pointEvents": [[{"evenType": "DOAction", "actionName": "SetIsDefined", "param": ["TRUE"]},
+                               {"evenType": "DOAction", "actionName": "SetIsDefined", "param": ["yes"]},
+                               {"evenType": "DOAction", "actionName": "SwitchBT", "param": ["model_idle"]}]])");
+    Begin();
+    const Ref<AIBase> porter = WithUID(1);
+    RunSeconds(4);
+    EXPECT_TRUE(porter->AiCtrl->FightingCtrl->IsDefined) << "only true or false, in any case";
+    EXPECT_EQ(TreeOf(porter), BehaviorName::Model_NPC_RouteMove);
+    EXPECT_LT(Distance(Feet(porter), Vec3(-6, 0, 20)), 0.5f) << "a tree's name is written exactly";
+}
+
+TEST_F(Civilians, ARestartCancelsAPauseThatWasUnderWay) {
+    Add(1, R"("defaultBT": "Model_NPC_RouteMove", "createPoint": "-6_0_20", "patrolPoint": ["-6_0_20"],
+              "pointEvents": [[{"evenType": "PlayAnim", "AnimName": "Idle.Talk", "AnimTime": 2.5},
+                               {"evenType": "SendEvent", "pointEventEnum": "E3"}]])");
+    bool raised = false;
+    Event<>{"E3"}.Register([&] { raised = true; });
+    Begin();
+    RunSeconds(1);
+    EXPECT_EQ(WithUID(1)->AiCtrl->AnimCtrl->IsPlayingAnimFullName, "Base.Idle.Talk");
+    BattleCtrl<BattleTimerCtrl>()->OnRestartCallback();
+    RunSeconds(3);
+    EXPECT_FALSE(raised);
+}
+
 TEST_F(Civilians, APorterHandsHisBoxToAFriendWhoWaitsForItAndPutsItDown) {
     Add(1,
         R"("createPoint": "-6_0_20", "createDir": "0_90_0", "leftHandProp": "Box", "defaultBT": "Model_NPC_RouteMove",
@@ -182,6 +212,7 @@ TEST_F(Civilians, TheMarketPorterTalksAtOneEndOfHisBeatAndLooksRoundAtTheOther) 
     ASSERT_TRUE(RunUntil([&] { return Distance(Feet(porter), farEnd) < 0.5f; }, 15));
     ASSERT_TRUE(
         RunUntil([&] { return porter->AiCtrl->AnimCtrl->IsPlayingAnimFullName == "Base.Idle.Idle_LookAround"; }, 10));
+    Shot("market-porter");
     EXPECT_NEAR(porter->view()->Euler().y, 300, 2);
     ASSERT_TRUE(RunUntil([&] { return Distance(Feet(porter), Vec3(2, 0, 44)) < 0.5f; }, 15)) << "and back";
 }

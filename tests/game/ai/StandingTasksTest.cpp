@@ -1,3 +1,4 @@
+#include "game/ai/tasks/PointActions.h"
 #include "game/ai/tasks/StateMachineSample.h"
 #include "game/core/events/Events.h"
 #include "support/Content.h"
@@ -62,6 +63,30 @@ TEST_F(Standing, IdlesTakeTheirTimeFromTheSpawnRecord) {
     EXPECT_NEAR(reached[AIState::Check] - reached[AIState::Alert], 2.5, 0.1);
     EXPECT_NEAR(reached[AIState::Scare] - reached[AIState::Check], 2.5, 0.1);
     EXPECT_EQ(actor->AiCtrl->AnimCtrl->IsPlayingAnimFullName, "Base.Idle.Talk");
+}
+
+TEST_F(Standing, TheOldFormatsPointFunctionsWaitAndSwitchTrees) {
+    const Ref<AIBase> actor = SpawnWithTree("WaitForever");
+    const GameTaskAiPointInfo point(Util::PointMatrix{}, {{"PointAction_WaitSecond", "3", "2"},
+                                                          {"PointAction_SwitchBehavior", "model_idle", ""},
+                                                          {"PointAction_SwitchBehavior", "Model_Idle", ""},
+                                                          {"PointAction_Give", "", ""}});
+    ASSERT_EQ(point.functions.Count(), 4);
+    EXPECT_FALSE(point.functions[3].function) << "a name without a class";
+    for (int i = 0; i < 3; ++i) {
+        const GameTaskAiPointFunctionInfo& each = point.functions[i];
+        each.function->SetAI(actor)->Invoke(each.functionArg1, each.functronArg2);
+    }
+    EXPECT_FALSE(point.functions[1].function->IsComplete) << "the name must be written exactly";
+    EXPECT_TRUE(point.functions[2].function->IsComplete);
+    EXPECT_EQ(TreeOf(actor), BehaviorName::Model_Idle);
+
+    const GamePointFuncition& wait = *point.functions[0].function;
+    EXPECT_EQ(actor->state, AIState::Idle);
+    RunSeconds(2.9f);
+    EXPECT_FALSE(wait.IsComplete);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(wait.IsComplete);
 }
 
 /// Counts what the machine does to it.
