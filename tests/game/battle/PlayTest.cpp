@@ -83,8 +83,10 @@ TEST_P(EveryWeaponKind, TheRoleTurnsShootsReloadsAndWalksToTheNextNode) {
     const float wide = View()->fieldOfView;
     if (GetParam() == 130101) {
         AimAway();
-        PressFire(weapon->info->GetDrawFullTime() + 0.3f, "CancelFire",
-                  [&] { EXPECT_LT(View()->fieldOfView, wide - 10); });
+        PressFire(weapon->info->GetDrawFullTime() + 0.3f, "CancelFire", [&] {
+            EXPECT_LT(View()->fieldOfView, wide - 10);
+            Shot("bow-drawn");
+        });
         ASSERT_TRUE(AwaitReady());
         RunSeconds(0.5f);
         EXPECT_EQ(Fired(), 0);
@@ -101,6 +103,8 @@ TEST_P(EveryWeaponKind, TheRoleTurnsShootsReloadsAndWalksToTheNextNode) {
     }
     EXPECT_EQ(Fired(), store * weapon->ArrowCountOnece());
     ASSERT_TRUE(RunUntil([&] { return role->ContainBuff(BuffID::Reload); }, 2));
+    RunSeconds(0.5f);
+    Shot(fmt::format("reload-{}", GetParam()));
     ASSERT_TRUE(AwaitReady());
     EXPECT_EQ(weapon->ArrowContainer->ownerArrow, store);
     EXPECT_NEAR(View()->fieldOfView, wide, 0.1f);
@@ -111,6 +115,8 @@ TEST_P(EveryWeaponKind, TheRoleTurnsShootsReloadsAndWalksToTheNextNode) {
     ASSERT_TRUE(RunUntil([] { return !PlayerMove::isMoving; }, 15));
     EXPECT_EQ(Battle().CurNodeIndex, 1);
     EXPECT_TRUE(AwaitReady());
+    RunSeconds(3);
+    Shot(fmt::format("next-node-{}", GetParam()));
 }
 
 class KillCamera : public Play, public testing::WithParamInterface<int> {
@@ -137,6 +143,7 @@ TEST_P(KillCamera, FollowsTheLastArrowAndTimeReturnsWithOrWithoutAnImpact) {
     ASSERT_TRUE(RunUntil([&] { return Time::Scale() < 1; }, 1));
     EXPECT_TRUE(Battle().IsLastArrow);
     EXPECT_TRUE(RunUntil([&] { return camera->isFollow; }, 2));
+    Shot(fmt::format("kill-camera-{}", GetParam()));
     ASSERT_TRUE(RunUntil([&] { return last->isDead && Time::Scale() == 1; }, 10));
     ASSERT_TRUE(RunUntil([] { return Battle().IsResult; }, 10));
 
