@@ -169,7 +169,7 @@ unsigned Seed() {
 }
 
 TEST_F(Play, RestartAndExitAtRandomMomentsLeaveAPlayableGame) {
-    constexpr int kRounds = 12;
+    constexpr int kRounds = 40;
     std::mt19937 chance(Seed());
     const auto draw = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(chance); };
 
@@ -184,8 +184,9 @@ TEST_F(Play, RestartAndExitAtRandomMomentsLeaveAPlayableGame) {
         const int progress = draw(5);
         const int frames = draw(60);
         const bool restart = draw(2);
-        SCOPED_TRACE(fmt::format("seed {} round {}: mission {}, progress {}, {} frames, {}", Seed(), round, mission,
-                                 progress, frames, restart ? "restart" : "exit"));
+        const bool paused = draw(2);
+        SCOPED_TRACE(fmt::format("seed {} round {}: mission {}, progress {}, {} frames, {}{}", Seed(), round, mission,
+                                 progress, frames, paused ? "paused, " : "", restart ? "restart" : "exit"));
 
         ASSERT_NO_FATAL_FAILURE(Enter(mission));
         // 0: at the briefing; 1: in control; 2: an arrow on its way; 3: some guards down; 4: all down, the kill camera,
@@ -204,6 +205,15 @@ TEST_F(Play, RestartAndExitAtRandomMomentsLeaveAPlayableGame) {
             }
         }
         RunFrames(frames);
+        // From the pause window, as a player would, while the HUD offers it.
+        const auto canPause = [] {
+            return Windows().CurrentWinName() == WinName::HudUI && BattleCtrl<BattlePlayerCtrl>()->canBeControl &&
+                   !Battle().IsResult && !PlayerMove::isMoving;
+        };
+        if (paused && progress >= 1 && canPause()) {
+            driver->PressKey(Key::Escape);
+            EXPECT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::GamePauseUI); }, 2));
+        }
 
         if (restart) {
             Battle().UIClickRestartGame();
