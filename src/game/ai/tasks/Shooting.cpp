@@ -48,13 +48,18 @@ class TakeOutWeapon : public MAction {
     }
 
     void EmptyHands() const {
-        if (ActionOwner->AiInfo->modelID == AIModelID::Falcon) return;
         for (const Weak<Entity>& hand : {ActionOwner->aiView->RightHandPoint, ActionOwner->aiView->LeftHandPoint}) {
             if (!hand) continue;
             for (const Ref<Entity>& item : hand->Children()) {
-                if (!item->Get<AIWeapon>() && !item->Name().starts_with("Shield")) item->SetActive(false);
+                if (JudgeNeedHide(item)) item->SetActive(false);
             }
         }
+    }
+
+    /// Props in the hands go while the weapon comes out, but not a shield, nor anything that a falcon holds.
+    bool JudgeNeedHide(const Ref<Entity>& item) const {
+        return ActionOwner->AiInfo->modelID != AIModelID::Falcon && !item->Get<AIWeapon>() &&
+               !item->Name().starts_with("Shield");
     }
 
     void Grip(const Ref<AIWeapon>& weapon) const {
