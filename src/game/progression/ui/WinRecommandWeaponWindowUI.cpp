@@ -71,9 +71,12 @@ void WinRecommandWeaponWindowUI::OnClickDetailButton() {
 
 void WinRecommandWeaponWindowUI::OnPhysicalBack() {
     CloseSelf();
-    // TODO(shop): ask in RecommandWeaponTipWindowUI before the offer is given up.
-    if (weaponInfo) RecommandWeaponController::GiveUpRecommandWeapon(weaponInfo);
-    CompleteMissionTipController::Instance().ShowTip();
+    // The offer is only given up once the player confirms; staying reopens it as it was.
+    const Completion<> giveUp{this, [this] {
+                                  if (weaponInfo) RecommandWeaponController::GiveUpRecommandWeapon(weaponInfo);
+                                  CompleteMissionTipController::Instance().ShowTip();
+                              }};
+    UIController::Instance().PopupWin(WinName::RecommandWeaponTipWindowUI, {winName, Value(), giveUp});
 }
 
 void WinRecommandWeaponWindowUI::OnCloseComplete() {

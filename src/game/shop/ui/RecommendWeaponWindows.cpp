@@ -55,9 +55,7 @@ void ShowInShowcase(const Ref<WeaponInfo>& weapon, const Weak<RawImage>& target)
 }
 
 void MoveY(const Ref<Entity>& node, float y) {
-    if (!node) return;
-    const Vec3 place = node->LocalPosition();
-    node->SetLocalPosition({place.x, y, 0});
+    if (const Ref<Widget> widget = node.As<Widget>()) widget->SetAnchoredY(y);
 }
 
 }  // namespace
