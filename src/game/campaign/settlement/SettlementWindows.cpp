@@ -193,7 +193,8 @@ void VictorySettlementUI::OnChildStart() {
                                    }});
 }
 
-void VictorySettlementUI::Refresh(const Args&) {
+void VictorySettlementUI::Refresh(const Args& args) {
+    UIViewBase::Refresh(args);
     isShowEndDoubleRewardPop = false;
     Events::Event_VIPChangeOver.Register({this, &VictorySettlementUI::CheckVIP});
     TopMenu::Instance().Open(true, TopMenuRetureState::None, TopMenuInfoButtonState::None);
