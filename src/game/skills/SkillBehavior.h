@@ -62,6 +62,7 @@ public:
     void Update();
     void Exit(bool isEnterCD);
     void EnterCD();
+    void ExitCD();
     /// `skillBehavior` is the one whose use causes it, if any.
     void Break(const Ref<SkillBehavior>& skillBehavior);
     virtual void OnRestart() { isActive = isCDRunning = false; }
@@ -95,6 +96,8 @@ private:
     void LevelInit();
     void RunDuration(float dt);
     void RunCoolDown(float dt);
+    /// A developer log line for a step of the skill's life.
+    void LogPhase(std::string_view phase) const;
 };
 
 }  // namespace game

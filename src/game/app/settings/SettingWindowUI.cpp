@@ -17,6 +17,8 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/events/PrivilegeCardSystem.h"
+#include "game/progression/ui/StoreWindows.h"
+#include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/HUtils.h"
 #include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
@@ -99,10 +101,7 @@ void ShowRedemption(const std::optional<Redemption>& redemption) {
             case PropertyType::Gold: RewardTipController::AddReward({Tip::Coin, count}); break;
             case PropertyType::Vigor: RewardTipController::AddReward({Tip::Vigor, count}); break;
             case PropertyType::SkillPage: RewardTipController::AddReward({Tip::skillCard, count}); break;
-            case PropertyType::Weapon:
-                // TODO(stores): hand the window the weapon `id` when it starts.
-                Windows().PopupWin(WinName::BuySuccessWindowUI);
-                return;
+            case PropertyType::Weapon: BuySuccessWindowUI::Present(WeaponSystem::Instance().GetWeapon(id)); return;
             case PropertyType::NoAd: Windows().PopupWin(WinName::GeneralTipWindowUI, {Tr("CDK12")}); return;
             case PropertyType::Week: QueueCardTips(PrivilegeCardType::Week); break;
             case PropertyType::Month: QueueCardTips(PrivilegeCardType::Month); break;

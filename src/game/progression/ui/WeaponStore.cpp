@@ -3,6 +3,7 @@
 #include "game/core/events/Events.h"
 #include "game/core/util/Entities.h"
 #include "game/progression/showcase/UI3DManager.h"
+#include "game/progression/ui/StoreWindows.h"
 #include "game/resources/download/DownloadBase.h"
 #include "game/resources/download/DownloadUI.h"
 #include "game/ui/framework/UICommpont.h"
@@ -79,8 +80,7 @@ void WeaponStorePage::Listen(bool listen) {
 
 void WeaponStorePage::OnBuySuccess(Ref<WeaponInfo> weapon) {
     RefreshUI();
-    // TODO(stores): present the weapon in BuySuccessWindowUI instead.
-    ShowFlyTip(Tr("weapon_bought", Tr(weapon->name)));
+    BuySuccessWindowUI::Present(weapon);
 }
 
 void WeaponStorePage::OnDownloadEvent(Ref<DownloadBase> downloader) {
