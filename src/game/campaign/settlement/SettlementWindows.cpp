@@ -211,6 +211,7 @@ void VictorySettlementUI::Describe(Fields& fields) {
 }
 
 void VictorySettlementUI::OnChildStart() {
+    UIViewBase::OnChildStart();
     NextButton->AddListener({this, &VictorySettlementUI::OnClickNextButton});
     Menu::PopsUp(PremiumButton, WinName::PremiumPopUI);
     Menu::PopsUp(vipChallengBtn, WinName::HeadShotRewardUI, {nullptr, false});

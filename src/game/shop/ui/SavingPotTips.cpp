@@ -59,8 +59,8 @@ void GoldPigTipAnim::PlayAddAnim(int64_t from, int64_t to) {
     LightImage->color = LightImage->color.WithAlpha(0);
     Partical->SetActive(true);
     const Ref<Label> value = CurrentValueText.Lock();
-    const Tween count =
-        Tween::Between<int64_t>(value, from, to, kCount, [value](int64_t shown) { value->SetText(Util::SpiteDot(shown)); });
+    const Tween count = Tween::Between<int64_t>(value, from, to, kCount,
+                                                [value](int64_t shown) { value->SetText(Util::SpiteDot(shown)); });
     TweenSequence(this)
         .AppendInterval(kPause)
         .Append(LightImage->TweenColor(kLightColor, kGrow).SetEase(animationCurve))
@@ -112,6 +112,8 @@ void SavingPotTip::RefreshTip() {
     SavingPotInfo& pot = *savingPot;
     pot.OnRefreshState -= {this, &SavingPotTip::RefreshTip};
     pot.OnRefreshState += {this, &SavingPotTip::RefreshTip};
+    // A pot that the campaign has not opened yet is not shown at all.
+    entity->SetActive(pot.IsUnlock);
     PiggOj->SetActive(pot.currentValue > 0);
     ListenToClock();
     CurrentValueText->SetText(Util::SpiteDot(pot.currentValue));
@@ -225,6 +227,8 @@ void GoldPigTip::OnChildStart() {
     savingPot = SavingPotController::Instance().goldPig;
 }
 
-void SafeBoxTip::ShowTipWindow(SavingPotTipType, bool) { UIController::Instance().PopupWin(WinName::SafeBoxTipWindowUI); }
+void SafeBoxTip::ShowTipWindow(SavingPotTipType, bool) {
+    UIController::Instance().PopupWin(WinName::SafeBoxTipWindowUI);
+}
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/timeline/TimelineDirector.h"
+#include "engine/scene/tween/TweenComponent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/ui/framework/UIBtnBase.h"
@@ -10,7 +12,6 @@ namespace game {
 
 class Clock;
 class SavingPotInfo;
-class TimelineDirector;
 enum class SavingPotTipType : int;
 
 /// Counts the pot's value up after a mission, or shows that it was already full.
