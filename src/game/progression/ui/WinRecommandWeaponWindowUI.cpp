@@ -69,13 +69,13 @@ void WinRecommandWeaponWindowUI::OnClickDetailButton() {
 }
 
 void WinRecommandWeaponWindowUI::OnPhysicalBack() {
-    CloseSelf();
-    // The offer is only given up once the player confirms; staying reopens it as it was.
-    const Completion<> giveUp{this, [this] {
-                                  if (weaponInfo) RecommandWeaponController::GiveUpRecommandWeapon(weaponInfo);
-                                  CompleteMissionTipController::Instance().ShowTip();
-                              }};
-    UIController::Instance().PopupWin(WinName::RecommandWeaponTipWindowUI, {winName, Value(), giveUp});
+    // The tip closes this window when the player does leave; staying keeps it as it is.
+    const auto giveUp = [weapon = weaponInfo] {
+        if (weapon) RecommandWeaponController::GiveUpRecommandWeapon(weapon);
+        CompleteMissionTipController::Instance().ShowTip();
+    };
+    UIController::Instance().PopupWin(WinName::RecommandWeaponTipWindowUI,
+                                      {WinName::None, Value(), Completion<>(this, giveUp)});
 }
 
 void WinRecommandWeaponWindowUI::OnCloseComplete() {
