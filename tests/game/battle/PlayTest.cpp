@@ -162,6 +162,17 @@ TEST_P(KillCamera, FollowsTheLastArrowAndTimeReturnsWithOrWithoutAnImpact) {
     EXPECT_FALSE(role->ContainBuff(BuffID::LastArrow));
 }
 
+TEST_F(Play, AWeaponThatCannotBeLoadedLeadsBackToTheHub) {
+    WeaponSystem::Instance().currentWeapon->name = "Nowhere";
+    Battle().GuidUIEnterBattle(100101);
+    EXPECT_TRUE(RunUntil([] { return Windows().isLoading; }, 2));
+    EXPECT_TRUE(RunUntil([] { return !Windows().isLoading && Windows().IsOpen(WinName::SubpageUI); }, 20));
+    EXPECT_FALSE(Battle().TaskCtrl);
+    EXPECT_FALSE(Role::Current());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(TookError("Weapon/Nowhere"));
+}
+
 /// The seed comes from BATTLE_SEED when it is set, so that a failing draw can be replayed.
 unsigned Seed() {
     const char* given = std::getenv("BATTLE_SEED");
