@@ -160,6 +160,14 @@ TEST_P(KillCamera, FollowsTheLastArrowAndTimeReturnsWithOrWithoutAnImpact) {
     EXPECT_TRUE(RunUntil([&] { return !camera->entity->IsActive(); }, 10));
     EXPECT_TRUE(role->camera->environCamera->entity->IsActive());
     EXPECT_FALSE(role->ContainBuff(BuffID::LastArrow));
+
+    // The fight goes on, and can still be won.
+    EXPECT_TRUE(RunUntil([] { return Windows().CurrentWinName() == WinName::HudUI; }, 2));
+    EXPECT_FALSE(Battle().IsLastArrow);
+    EXPECT_TRUE(AwaitReady());
+    ASSERT_NO_FATAL_FAILURE(Kill(last));
+    EXPECT_TRUE(RunUntil([] { return Battle().IsResult; }, 10));
+    EXPECT_TRUE(RunUntil([&] { return result == true; }, 10));
 }
 
 TEST_F(Play, AWeaponThatCannotBeLoadedLeadsBackToTheHub) {
