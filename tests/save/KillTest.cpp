@@ -67,7 +67,10 @@ void Tell(int pipe, const std::string& kind, const Holdings& holdings) {
 void Boot(std::optional<host::Host>& host, std::optional<drive::Driver>& driver, const std::string& folder) {
     host.emplace(host::HostOptions{.dataFolder = folder, .date = DateTime(2025, 3, 1, 12)});
     driver.emplace(*host);
-    if (!driver->WaitUntil([] { return GamePlay::isInited; })) std::_Exit(4);
+    if (!driver->WaitUntil([] { return GamePlay::isInited; })) {
+        std::fprintf(stderr, "start-up never ended\n");
+        std::_Exit(4);
+    }
 }
 
 /// A child's life: boots on the save and, for ever, tells what the next change will leave, makes it, lets a frame
@@ -121,7 +124,10 @@ void Boot(std::optional<host::Host>& host, std::optional<drive::Driver>& driver,
     std::optional<drive::Driver> driver;
     Boot(host, driver, folder);
     driver->Wait(1);
-    if (Errors::Any()) std::_Exit(6);
+    for (const std::string& report : Errors::Take()) {
+        const std::string line = "error " + report + "\n";
+        if (write(pipe, line.data(), line.size()) < 0) std::_Exit(3);
+    }
     Tell(pipe, "opened", Now());
     std::fflush(nullptr);
     std::_Exit(0);
@@ -233,7 +239,8 @@ TEST(SaveUnderKill, OpensAndHoldsEveryShownChange) {
         }
 
         Child open([&](int pipe) { Open(folder, pipe); });
-        const std::optional<std::string> line = open.Line(120);
+        std::optional<std::string> line = open.Line(120);
+        for (; line && line->starts_with("error"); line = open.Line(120)) ADD_FAILURE() << "on opening: " << *line;
         ASSERT_TRUE(line) << "the save did not open";
         ASSERT_EQ(open.Wait(), 0);
         const Holdings opened = Holdings::FromLine(line->substr(line->find(' ') + 1));

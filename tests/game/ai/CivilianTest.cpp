@@ -1,6 +1,8 @@
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/aspects/BattlePropsCtrl.h"
+#include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
@@ -46,12 +48,12 @@ protected:
 
 TEST_F(Civilians, ABystanderRunsForHisRefugeWhenShootingStartsAndIsGone) {
     const Vec3 refuge(-11, 0, 34);
-    Add(1, R"("createPoint": "9_0_20", "fleePoint": ["-11_0_34"])");
+    Add(1, R"("createPoint": "-1_0_13", "createDir": "0_200_0", "fleePoint": ["-11_0_34"])");
     Begin();
     const Ref<AIBase> townsman = WithUID(1);
     RunSeconds(2);
     EXPECT_EQ(TreeOf(townsman), BehaviorName::Model_Relax_Idel);
-    EXPECT_LT(Distance(Feet(townsman), Vec3(9, 0, 20)), 0.5f);
+    EXPECT_LT(Distance(Feet(townsman), Vec3(-1, 0, 13)), 0.5f);
 
     const Ref<AIBase> sentry = LivingEnemies().First();
     sentry->Hurt(sentry->hp / 2);
@@ -59,7 +61,9 @@ TEST_F(Civilians, ABystanderRunsForHisRefugeWhenShootingStartsAndIsGone) {
     RunFrames(2);
     EXPECT_EQ(townsman->state, AIState::Evacuate);
     const float before = Distance(Feet(townsman), refuge);
-    RunSeconds(2);
+    RunSeconds(1.5f);
+    Shot("civilian-flees");
+    RunSeconds(0.5f);
     EXPECT_LT(Distance(Feet(townsman), refuge), before - 4) << "runs";
     ASSERT_TRUE(RunUntil([&] { return !townsman->aiView->entity->IsActive(); }, 20));
     EXPECT_LT(Distance(Feet(townsman), refuge), 1.5f);
@@ -68,16 +72,18 @@ TEST_F(Civilians, ABystanderRunsForHisRefugeWhenShootingStartsAndIsGone) {
 
 TEST_F(Civilians, AHostageKneelsUntilHisCaptorDiesAndThenRuns) {
     Add(1, R"("ID": 11, "model": "Hostage", "camp": "Friend", "defaultBT": "Model_Idle",
-              "idleAnim": {"animType": "Idle_Hostage"}, "createPoint": "-3_0_28", "fleePoint": ["-11_0_34"])");
+              "idleAnim": {"animType": "Idle_Hostage"}, "createPoint": "6.8_0_22.8", "createDir": "0_200_0",
+              "fleePoint": ["-11_0_34"])");
     Add(2, R"("ID": 1, "type": "HostageTaker", "model": "Soldier", "camp": "Enemy", "killQueue": "1",
-              "killTime": 30, "defaultBT": "Model_Threatened", "defaultBTParams": "1", "createPoint": "-3_0_26.5",
-              "createDir": "0_0_0")");
+              "killTime": 30, "defaultBT": "Model_Threatened", "defaultBTParams": "1", "createPoint": "7.6_0_21.7",
+              "createDir": "0_320_0")");
     Begin();
     const Ref<AIBase> hostage = WithUID(1);
     const Ref<AIBase> captor = WithUID(2);
     RunSeconds(1);
     EXPECT_EQ(hostage->AiCtrl->AnimCtrl->IsPlayingAnimFullName, "Base.Idle.Idle_Hostage");
     EXPECT_EQ(captor->AiCtrl->AnimCtrl->IsPlayingAnimFullName, "Base.Aiming.HeldAiming");
+    Shot("hostage");
 
     // A shot among the sentries does not move the hostage; his captor turns on the player.
     const Ref<AIBase> sentry = LivingEnemies().First();
@@ -142,6 +148,73 @@ TEST_F(Civilians, AScriptedKillAndAMissingPartnerNeitherStallNorFail) {
     ASSERT_TRUE(RunUntil([&] { return WithUID(2)->isDead; }, 5));
     ASSERT_TRUE(RunUntil([&] { return TreeOf(killer) == BehaviorName::Model_Idle; }, 10));
     EXPECT_EQ(killer->AiCtrl->BehavCtrl->BTGlobalData.moveIndex, 2) << "a route would go on after the point";
+}
+
+TEST_F(Civilians, ActionsReadTheirTextsStrictlyAndAFailedOneHoldsThePoint) {
+    Add(1,
+        R"("ID": 1, "type": "NormalAttacker", "model": "Soldier", "camp": "Enemy", "defaultBT": "Model_NPC_RouteMove",
+              "createPoint": "-6_0_20", "patrolPoint": ["-6_0_20", "-1_0_21"],
+              "pointEvents": [[{"evenType": "DOAction", "actionName": "SetIsDefined", "param": ["TRUE"]},
+                               {"evenType": "DOAction", "actionName": "SetIsDefined", "param": ["yes"]},
+                               {"evenType": "DOAction", "actionName": "SwitchBT", "param": ["model_idle"]}]])");
+    Begin();
+    const Ref<AIBase> porter = WithUID(1);
+    RunSeconds(4);
+    EXPECT_TRUE(porter->AiCtrl->FightingCtrl->IsDefined) << "only true or false, in any case";
+    EXPECT_EQ(TreeOf(porter), BehaviorName::Model_NPC_RouteMove);
+    EXPECT_LT(Distance(Feet(porter), Vec3(-6, 0, 20)), 0.5f) << "a tree's name is written exactly";
+}
+
+TEST_F(Civilians, ARestartCancelsAPauseThatWasUnderWay) {
+    Add(1, R"("defaultBT": "Model_NPC_RouteMove", "createPoint": "-6_0_20", "patrolPoint": ["-6_0_20"],
+              "pointEvents": [[{"evenType": "PlayAnim", "AnimName": "Idle.Talk", "AnimTime": 2.5},
+                               {"evenType": "SendEvent", "pointEventEnum": "E3"}]])");
+    bool raised = false;
+    Event<>{"E3"}.Register([&] { raised = true; });
+    Begin();
+    RunSeconds(1);
+    EXPECT_EQ(WithUID(1)->AiCtrl->AnimCtrl->IsPlayingAnimFullName, "Base.Idle.Talk");
+    BattleCtrl<BattleTimerCtrl>()->OnRestartCallback();
+    RunSeconds(3);
+    EXPECT_FALSE(raised);
+}
+
+TEST_F(Civilians, APorterHandsHisBoxToAFriendWhoWaitsForItAndPutsItDown) {
+    Add(1,
+        R"("createPoint": "-6_0_20", "createDir": "0_90_0", "leftHandProp": "Box", "defaultBT": "Model_NPC_RouteMove",
+              "patrolPoint": ["-6_0_20"], "pointEvents": [[{"evenType": "DOAction", "actionName": "SendBox", "param": ["2"]}]])");
+    Add(2, R"("createPoint": "-4.5_0_20", "createDir": "0_270_0", "defaultBT": "Model_NPC_RouteMove",
+              "patrolPoint": ["-4.5_0_20"],
+              "pointEvents": [[{"evenType": "DOAction", "actionName": "WaitingInteract", "param": ["Idle.Wave"]},
+                               {"evenType": "DOAction", "actionName": "DropBox"}]])");
+    Begin();
+    const Ref<AIBase> porter = WithUID(1);
+    const Ref<AIBase> friendly = WithUID(2);
+    ASSERT_TRUE(RunUntil([&] { return !porter->aiView->LeftHandPoint->Children().IsEmpty(); }, 3));
+    const Ref<Entity> box = porter->aiView->LeftHandPoint->Children().First();
+    ASSERT_TRUE(RunUntil([&] { return friendly->AiCtrl->InteractCtrl->IsWaitingInteract; }, 3));
+    EXPECT_EQ(friendly->AiCtrl->AnimCtrl->IsPlayingAnimFullName, "Base.Idle.Wave");
+
+    ASSERT_TRUE(RunUntil([&] { return box->IsWithin(friendly->aiView->LeftHandPoint.Lock()); }, 6));
+    ASSERT_TRUE(RunUntil([&] { return !box->Parent(); }, 3)) << "set down once the hand-over is over";
+    EXPECT_NEAR(box->Position().y, Feet(friendly).y + 0.5f, 0.01f);
+    EXPECT_TRUE(BattleCtrl<BattlePropsCtrl>()->dropProps.Contains(box));
+    EXPECT_FALSE(friendly->AiCtrl->InteractCtrl->IsWaitingInteract);
+}
+
+TEST_F(Civilians, TheMarketPorterTalksAtOneEndOfHisBeatAndLooksRoundAtTheOther) {
+    Enter(100106);
+    StartFight();
+    const Ref<AIBase> porter = BattleCtrl<BattleAICtrl>()->GetAiByUID(
+        [](const Ref<AIBase>& ai) { return ai->AiInfo->aiType == AIType::Neutral; });
+    ASSERT_TRUE(RunUntil([&] { return porter->AiCtrl->AnimCtrl->IsPlayingAnimFullName == "Base.Idle.Talk"; }, 3));
+    const Vec3 farEnd(-5, 0, 41);
+    ASSERT_TRUE(RunUntil([&] { return Distance(Feet(porter), farEnd) < 0.5f; }, 15));
+    ASSERT_TRUE(
+        RunUntil([&] { return porter->AiCtrl->AnimCtrl->IsPlayingAnimFullName == "Base.Idle.Idle_LookAround"; }, 10));
+    Shot("market-porter");
+    EXPECT_NEAR(porter->view()->Euler().y, 300, 2);
+    ASSERT_TRUE(RunUntil([&] { return Distance(Feet(porter), Vec3(2, 0, 44)) < 0.5f; }, 15)) << "and back";
 }
 
 }  // namespace

@@ -83,8 +83,10 @@ TEST_P(EveryWeaponKind, TheRoleTurnsShootsReloadsAndWalksToTheNextNode) {
     const float wide = View()->fieldOfView;
     if (GetParam() == 130101) {
         AimAway();
-        PressFire(weapon->info->GetDrawFullTime() + 0.3f, "CancelFire",
-                  [&] { EXPECT_LT(View()->fieldOfView, wide - 10); });
+        PressFire(weapon->info->GetDrawFullTime() + 0.3f, "CancelFire", [&] {
+            EXPECT_LT(View()->fieldOfView, wide - 10);
+            Shot("bow-drawn");
+        });
         ASSERT_TRUE(AwaitReady());
         RunSeconds(0.5f);
         EXPECT_EQ(Fired(), 0);
@@ -101,6 +103,8 @@ TEST_P(EveryWeaponKind, TheRoleTurnsShootsReloadsAndWalksToTheNextNode) {
     }
     EXPECT_EQ(Fired(), store * weapon->ArrowCountOnece());
     ASSERT_TRUE(RunUntil([&] { return role->ContainBuff(BuffID::Reload); }, 2));
+    RunSeconds(0.5f);
+    Shot(fmt::format("reload-{}", GetParam()));
     ASSERT_TRUE(AwaitReady());
     EXPECT_EQ(weapon->ArrowContainer->ownerArrow, store);
     EXPECT_NEAR(View()->fieldOfView, wide, 0.1f);
@@ -111,6 +115,8 @@ TEST_P(EveryWeaponKind, TheRoleTurnsShootsReloadsAndWalksToTheNextNode) {
     ASSERT_TRUE(RunUntil([] { return !PlayerMove::isMoving; }, 15));
     EXPECT_EQ(Battle().CurNodeIndex, 1);
     EXPECT_TRUE(AwaitReady());
+    RunSeconds(3);
+    Shot(fmt::format("next-node-{}", GetParam()));
 }
 
 class KillCamera : public Play, public testing::WithParamInterface<int> {
@@ -137,6 +143,7 @@ TEST_P(KillCamera, FollowsTheLastArrowAndTimeReturnsWithOrWithoutAnImpact) {
     ASSERT_TRUE(RunUntil([&] { return Time::Scale() < 1; }, 1));
     EXPECT_TRUE(Battle().IsLastArrow);
     EXPECT_TRUE(RunUntil([&] { return camera->isFollow; }, 2));
+    Shot(fmt::format("kill-camera-{}", GetParam()));
     ASSERT_TRUE(RunUntil([&] { return last->isDead && Time::Scale() == 1; }, 10));
     ASSERT_TRUE(RunUntil([] { return Battle().IsResult; }, 10));
 
@@ -162,7 +169,7 @@ unsigned Seed() {
 }
 
 TEST_F(Play, RestartAndExitAtRandomMomentsLeaveAPlayableGame) {
-    constexpr int kRounds = 12;
+    constexpr int kRounds = 40;
     std::mt19937 chance(Seed());
     const auto draw = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(chance); };
 
@@ -177,8 +184,9 @@ TEST_F(Play, RestartAndExitAtRandomMomentsLeaveAPlayableGame) {
         const int progress = draw(5);
         const int frames = draw(60);
         const bool restart = draw(2);
-        SCOPED_TRACE(fmt::format("seed {} round {}: mission {}, progress {}, {} frames, {}", Seed(), round, mission,
-                                 progress, frames, restart ? "restart" : "exit"));
+        const bool paused = draw(2);
+        SCOPED_TRACE(fmt::format("seed {} round {}: mission {}, progress {}, {} frames, {}{}", Seed(), round, mission,
+                                 progress, frames, paused ? "paused, " : "", restart ? "restart" : "exit"));
 
         ASSERT_NO_FATAL_FAILURE(Enter(mission));
         // 0: at the briefing; 1: in control; 2: an arrow on its way; 3: some guards down; 4: all down, the kill camera,
@@ -197,6 +205,15 @@ TEST_F(Play, RestartAndExitAtRandomMomentsLeaveAPlayableGame) {
             }
         }
         RunFrames(frames);
+        // From the pause window, as a player would, while the HUD offers it.
+        const auto canPause = [] {
+            return Windows().CurrentWinName() == WinName::HudUI && BattleCtrl<BattlePlayerCtrl>()->canBeControl &&
+                   !Battle().IsResult && !PlayerMove::isMoving;
+        };
+        if (paused && progress >= 1 && canPause()) {
+            driver->PressKey(Key::Escape);
+            EXPECT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::GamePauseUI); }, 2));
+        }
 
         if (restart) {
             Battle().UIClickRestartGame();

@@ -8,6 +8,7 @@
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/tasks/NPCActions.h"
+#include "game/ai/tasks/TaskBases.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
 #include "game/battle/layout/PointEvent.h"
@@ -136,8 +137,8 @@ private:
         }
         const Ref<Entity> giver = sender->view();
         const Ref<Entity> taker = receiver->view();
-        tweener1 = taker->TweenRotation(FacingOf(*taker, giver->Position()), kTurnSeconds);
-        tweener2 = giver->TweenRotation(FacingOf(*giver, taker->Position()), kTurnSeconds);
+        tweener1 = taker->TweenRotation(ToEuler(tasks::FacingOf(*taker, giver->Position())), kTurnSeconds);
+        tweener2 = giver->TweenRotation(ToEuler(tasks::FacingOf(*giver, taker->Position())), kTurnSeconds);
         co_await Seconds(kPause);
 
         while (true) {
@@ -160,11 +161,6 @@ private:
         if (!receiver || !receiver->HasCtrls()) co_return;
         receiver->AiCtrl->InteractCtrl->IsInteracting = false;
         receiver->AiCtrl->InteractCtrl->IsWaitingInteract = false;
-    }
-
-    static Vec3 FacingOf(const Entity& body, Vec3 point) {
-        const Vec3 offset = point - body.Position();
-        return offset.x == 0 && offset.z == 0 ? body.Euler() : ToEuler(LookRotation(Vec3(offset.x, 0, offset.z)));
     }
 
     RoutineHandle outer;

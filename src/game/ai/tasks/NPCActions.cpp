@@ -122,11 +122,8 @@ public:
     Tween tweener;
 
     void Do(const List<std::string>& args) override {
-        if (args.IsEmpty()) {
-            GameDebug::Log("AITurnAround: no headings");
-            ActionDone();
-            return;
-        }
+        // With no heading there is nothing to finish, and the walker stays at the point.
+        if (args.IsEmpty()) return;
         int headings = args.Count();
         if (args.Count() >= 2) {
             isCirculation = Util::ToBool(args.Last());

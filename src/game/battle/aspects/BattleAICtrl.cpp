@@ -239,10 +239,14 @@ void BattleAICtrl::OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) {
 
 void BattleAICtrl::RecordRefuges(const Node& node) {
     positionInfoRecorder.evacuatePositionInfos.Clear();
+    positionInfoRecorder.hidePositionInfos.Clear();
     for (const Ref<AIItem>& row : node->aiInfo->aiItems) {
         for (const Vec3& refuge : row->fleePoint) {
             positionInfoRecorder.evacuatePositionInfos.Add(New<GameTaskAiPointInfo>(refuge));
         }
+        // Any soldier of the node may take cover at the places that the layout gives its rows.
+        for (const Vec3& cover : row->hidePoint)
+            positionInfoRecorder.hidePositionInfos.Add(New<GameTaskAiPointInfo>(cover));
     }
 }
 
