@@ -95,7 +95,7 @@ void QueueCardTips(PrivilegeCardType type) {
 void ShowRedemption(const std::optional<Redemption>& redemption) {
     using Tip = RewardTipController::RewardType;
     if (!redemption) return BlackFlyTipSpawner::Say("CDK11");
-    for (const auto& [property, id, count] : redemption->rewards) {
+    for (const auto& [property, id, count, quality] : redemption->rewards) {
         switch (property) {
             case PropertyType::Diamond: RewardTipController::AddReward({Tip::Diamond, count}); break;
             case PropertyType::Gold: RewardTipController::AddReward({Tip::Coin, count}); break;

@@ -69,10 +69,13 @@ void WinRecommandWeaponWindowUI::OnClickDetailButton() {
 }
 
 void WinRecommandWeaponWindowUI::OnPhysicalBack() {
-    CloseSelf();
-    // TODO(shop): ask in RecommandWeaponTipWindowUI before the offer is given up.
-    if (weaponInfo) RecommandWeaponController::GiveUpRecommandWeapon(weaponInfo);
-    CompleteMissionTipController::Instance().ShowTip();
+    // The tip closes this window when the player does leave; staying keeps it as it is.
+    const auto giveUp = [weapon = weaponInfo] {
+        if (weapon) RecommandWeaponController::GiveUpRecommandWeapon(weapon);
+        CompleteMissionTipController::Instance().ShowTip();
+    };
+    UIController::Instance().PopupWin(WinName::RecommandWeaponTipWindowUI,
+                                      {WinName::None, Value(), Completion<>(this, giveUp)});
 }
 
 void WinRecommandWeaponWindowUI::OnCloseComplete() {
