@@ -3,7 +3,10 @@
 
 #include "engine/animation/Animator.h"
 #include "game/ai/bosses/Roster.h"
+#include "game/ai/tasks/PointActions.h"
 #include "game/ai/tasks/TaskBases.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleAICtrl.h"
 
 namespace game::tasks {
 
@@ -82,6 +85,39 @@ private:
     float lastSeekTime = 0;
 };
 REGISTER_CLASS(SeekMeleePoint);
+
+/// Cover for the actor: the nearest of the level's hiding places, or any one of them.
+class SeekHidePoint : public MAction {
+public:
+    bool IsRandom = false;
+
+    void Describe(Fields& fields) override { FIELDS(IsRandom); }
+
+private:
+    void OnStart() override {
+        AiCtrl->BehavCtrl->BTGlobalData.TargetPosition = GetPoint();
+        AiCtrl->BehavCtrl->CurrentState = AIState::Hide;
+    }
+
+    Vec3 GetPoint() const {
+        const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
+        const List<Ref<GameTaskAiPointInfo>> covers =
+            actors ? actors->positionInfoRecorder.hidePositionInfos : List<Ref<GameTaskAiPointInfo>>();
+        if (covers.IsEmpty()) {
+            Log::Warning("Actor {} has no place to hide", ActionOwner->AiInfo->ID);
+            return Vec3();
+        }
+        if (IsRandom) return covers[Random::Range(0, covers.Count())]->Position();
+        Vec3 nearest;
+        float best = kInfinity;
+        for (const Ref<GameTaskAiPointInfo>& cover : covers) {
+            const float distance = Distance(entity->Position(), cover->Position());
+            if (distance < best) std::tie(best, nearest) = std::tuple(distance, cover->Position());
+        }
+        return nearest;
+    }
+};
+REGISTER_CLASS(SeekHidePoint);
 
 /// A dash to one of the first three attack points, as long as the dash clip lasts.
 class RandomMoveToAttackPoint : public MoveActionBase {

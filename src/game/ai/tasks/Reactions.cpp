@@ -381,14 +381,4 @@ private:
 };
 REGISTER_CLASS(SwitchAIState);
 
-/// Stands still in the spawn record's idle pose.
-class StandEasy : public MAction {
-    void OnStart() override {
-        AiCtrl->MoveCtrl->StopMove();
-        AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Idle, ActionOwner->AiInfo->idleAnim.Anim());
-        ActionOwner->ChangeStation(AIState::Idle);
-    }
-};
-REGISTER_CLASS(StandEasy);
-
 }  // namespace game::tasks

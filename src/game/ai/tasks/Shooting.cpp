@@ -48,13 +48,18 @@ class TakeOutWeapon : public MAction {
     }
 
     void EmptyHands() const {
-        if (ActionOwner->AiInfo->modelID == AIModelID::Falcon) return;
         for (const Weak<Entity>& hand : {ActionOwner->aiView->RightHandPoint, ActionOwner->aiView->LeftHandPoint}) {
             if (!hand) continue;
             for (const Ref<Entity>& item : hand->Children()) {
-                if (!item->Get<AIWeapon>() && !item->Name().starts_with("Shield")) item->SetActive(false);
+                if (JudgeNeedHide(item)) item->SetActive(false);
             }
         }
+    }
+
+    /// Props in the hands go while the weapon comes out, but not a shield, nor anything that a falcon holds.
+    bool JudgeNeedHide(const Ref<Entity>& item) const {
+        return ActionOwner->AiInfo->modelID != AIModelID::Falcon && !item->Get<AIWeapon>() &&
+               !item->Name().starts_with("Shield");
     }
 
     void Grip(const Ref<AIWeapon>& weapon) const {
@@ -92,7 +97,7 @@ protected:
         FillSequence(knowsEveryQueue);
         FightingController& fight = *AiCtrl->FightingCtrl;
         if (!IsAlive(fight.Target())) fight.SetTarget(GetNearestHumanBySequence(knowsEveryQueue));
-        if (marksFirstAttacker) SetFirstAttackAI();
+        if (marksFirstAttacker) MarkFirstAttacker(ActionOwner.Lock(), ActionOwner->Target());
         flag = IsAlive(fight.Target());
     }
 
@@ -133,18 +138,6 @@ protected:
             nearest = other;
         }
         return nearest;
-    }
-
-    /// The player's falcon goes for the first ordinary enemy that takes aim at him.
-    void SetFirstAttackAI() const {
-        const Ref<Role> player = ActionOwner->Target().As<Role>();
-        const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
-        const Ref<Mission> mission = Battlefield::CurrentMission();
-        if (!player || !actors || !player->ContainBuff(BuffID::FalconProtection)) return;
-        if (actors->FirstAttackAI && !actors->FirstAttackAI->isDead) return;
-        if (ActionOwner->AiInfo->isBoss || (mission && mission->modeType == ModeType::BossGovern)) return;
-        actors->FirstAttackAI = ActionOwner;
-        Events::Event_FalconProtection.Dispatch();
     }
 
     List<AIType> attackSequence;

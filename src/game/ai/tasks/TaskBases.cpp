@@ -1,6 +1,12 @@
 #include "game/ai/tasks/TaskBases.h"
 
+#include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/kinds/Branches.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/campaign/Mission.h"
+#include "game/core/events/Events.h"
+#include "game/player/Role.h"
 
 namespace game::tasks {
 
@@ -152,6 +158,17 @@ TaskStatus TurnTowards(Entity& body, Quat goal, float maxDegrees, float epsilon)
     if (Angle(body.Rotation(), goal) < epsilon) return TaskStatus::Success;
     body.SetRotation(RotateTowards(body.Rotation(), goal, maxDegrees));
     return TaskStatus::Running;
+}
+
+void MarkFirstAttacker(const Ref<AIBase>& attacker, const Ref<IBiology>& target) {
+    const Ref<Role> player = target.As<Role>();
+    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
+    const Ref<Mission> mission = Battlefield::CurrentMission();
+    if (!player || !actors || !player->ContainBuff(BuffID::FalconProtection)) return;
+    if (actors->FirstAttackAI && !actors->FirstAttackAI->isDead) return;
+    if (attacker->AiInfo->isBoss || (mission && mission->modeType == ModeType::BossGovern)) return;
+    actors->FirstAttackAI = attacker;
+    Events::Event_FalconProtection.Dispatch();
 }
 
 Quat FacingOf(const Entity& body, Vec3 point) {

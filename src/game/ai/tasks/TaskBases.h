@@ -80,6 +80,8 @@ Ref<AIWeapon> WeaponOf(const Ref<AIBase>& actor);
 void TakeAimingPose(const Ref<AIBase>& actor, bool withBow = true);
 /// One step of a turn on the spot, which succeeds within `epsilon` degrees of the goal.
 TaskStatus TurnTowards(Entity& body, Quat goal, float maxDegrees, float epsilon);
+/// When the player's falcon guards him, it goes for the first ordinary enemy that turns on him.
+void MarkFirstAttacker(const Ref<AIBase>& attacker, const Ref<IBiology>& target);
 /// The level facing from the body to the point.
 Quat FacingOf(const Entity& body, Vec3 point);
 
