@@ -211,6 +211,7 @@ void VictorySettlementUI::Describe(Fields& fields) {
 }
 
 void VictorySettlementUI::OnChildStart() {
+    UIViewBase::OnChildStart();
     NextButton->AddListener({this, &VictorySettlementUI::OnClickNextButton});
     Menu::PopsUp(PremiumButton, WinName::PremiumPopUI);
     Menu::PopsUp(vipChallengBtn, WinName::HeadShotRewardUI, {nullptr, false});
@@ -224,7 +225,8 @@ void VictorySettlementUI::OnChildStart() {
                                    }});
 }
 
-void VictorySettlementUI::Refresh(const Args&) {
+void VictorySettlementUI::Refresh(const Args& args) {
+    UIViewBase::Refresh(args);
     isShowEndDoubleRewardPop = false;
     Events::Event_VIPChangeOver.Register({this, &VictorySettlementUI::CheckVIP});
     TopMenu::Instance().Open(true, TopMenuRetureState::None, TopMenuInfoButtonState::None);
