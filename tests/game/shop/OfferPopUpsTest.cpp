@@ -21,7 +21,7 @@ namespace {
 using standin::Outcome;
 using standin::Topic;
 
-class OfferWindows : public support::GameTest {
+class ShopOfferPopUps : public support::GameTest {
 protected:
     void SetUp() override {
         Launch();
@@ -33,7 +33,7 @@ protected:
     static bool IsOpen(WinName name) { return Windows().IsOpen(name); }
 };
 
-TEST_F(OfferWindows, TheSuperGiftIsBoughtOnceAndARefusalKeepsTheWindow) {
+TEST_F(ShopOfferPopUps, TheSuperGiftIsBoughtOnceAndARefusalKeepsTheWindow) {
     Player::player->SetSpeacialGiftID(600002);
     Open(WinName::SpecialPopWin);
     Shot("SpecialPopWin");
@@ -62,7 +62,7 @@ TEST_F(OfferWindows, TheSuperGiftIsBoughtOnceAndARefusalKeepsTheWindow) {
     EXPECT_FALSE(SpecialPopWin::isShow);
 }
 
-TEST_F(OfferWindows, ThePictureOfAnAmountIsTheNearestPack) {
+TEST_F(ShopOfferPopUps, ThePictureOfAnAmountIsTheNearestPack) {
     // The diamond packs hold 10 (free), 80, 450, 950, 2000, 5200 and 11000.
     const auto pictureOf = [](int64_t amount) {
         const Ref<PurchaseItem> offer = SpecialPopWin::PictureOffer(PurchaseItemType::Diamond, amount);
@@ -74,7 +74,7 @@ TEST_F(OfferWindows, ThePictureOfAnAmountIsTheNearestPack) {
     EXPECT_EQ(pictureOf(5), 0) << "every pack holds more";
 }
 
-TEST_F(OfferWindows, ReceivedGoodsAndTips) {
+TEST_F(ShopOfferPopUps, ReceivedGoodsAndTips) {
     const Ref<SealInfo> seal = SealSystem::Instance().GetSealInfo(Table<Seal>().Where()->ID);
     Open(WinName::ShowGoodsFormShopWindowUI, {SpecialType::Seal, seal, 3});
     Shot("ShowGoodsFormShopWindowUI");
