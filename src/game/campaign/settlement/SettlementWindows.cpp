@@ -331,7 +331,7 @@ void VictorySettlementUI::OnClickNextButton() {
 
 void FailedSettlementUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
-    FIELDS(UpgradeButton, QuitButton, RetryButton, SkipButton, ReasonText, TipText);
+    FIELDS(UpgradeButton, QuitButton, RetryButton, SkipButton, ReasonText, TipText, Tip);
 }
 
 void FailedSettlementUI::OnChildStart() {
@@ -358,7 +358,8 @@ void FailedSettlementUI::RefreshToQTE() { ShowFailure(Tr("File25"), "QTE_Fail");
 
 void FailedSettlementUI::ShowFailure(const std::string& reason, std::string_view tipKey) {
     ReasonText->SetText(reason);
-    TipText->SetText(tipKey.empty() ? "" : Tr(tipKey));
+    Tip->SetActive(!tipKey.empty());
+    if (!tipKey.empty()) TipText->SetText(Tr(tipKey));
     const Ref<WeaponInfo> weapon = WeaponSystem::Instance().currentWeapon;
     UpgradeButton->entity->SetActive(Played().modeType != ModeType::Christmas && !Played().mode->CanEnterGame(weapon) &&
                                      !weapon->WeaponIsMaxLevel());
