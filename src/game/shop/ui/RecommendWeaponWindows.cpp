@@ -55,9 +55,7 @@ void ShowInShowcase(const Ref<WeaponInfo>& weapon, const Weak<RawImage>& target)
 }
 
 void MoveY(const Ref<Entity>& node, float y) {
-    if (!node) return;
-    const Vec3 place = node->LocalPosition();
-    node->SetLocalPosition({place.x, y, 0});
+    if (const Ref<Widget> widget = node.As<Widget>()) widget->SetAnchoredY(y);
 }
 
 }  // namespace
@@ -149,6 +147,7 @@ void DailyRecommandWeaponWindowUI::Buy() {
 
 void DailyRecommandWeaponWindowUI::OnBuySuccess(Ref<WeaponInfo> weapon) {
     if (UIController::Instance().IsOpen(winName)) {
+        // The purchase's own window takes over the showcase.
         close3DShow = false;
         CloseSelf();
         BuySuccessWindowUI::Present(weapon, false, [] { CompleteMissionTipController::Instance().ShowTip(); });

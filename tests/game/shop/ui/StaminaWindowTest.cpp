@@ -53,6 +53,16 @@ TEST_F(StaminaWindow, TheFirstFullRefillIsFreeAndTheNextCostsDiamonds) {
     EXPECT_EQ(Pool().energyValue, Pool().MaxEnergy());
 }
 
+TEST_F(StaminaWindow, ShortOfDiamondsThePaidRefillLeadsToTheRecommendation) {
+    Player::player->Write(&PlayerData::FreeEnergy, 1);
+    OpenFromHub(5);
+    const int before = Pool().energyValue;
+    Tap("EnergyUI/DiamondBuyFillButton");
+    Tap("DiamondBuyConfirmWindowUI/Confirm");
+    EXPECT_EQ(Pool().energyValue, before);
+    EXPECT_TRUE(Windows().IsOpen(WinName::CurrencyRecommendationPopUI));
+}
+
 TEST_F(StaminaWindow, AnAdGivesItsShareAndTheWindowWidensForIt) {
     standin::Prompt::Script(Topic::RewardedAd, Outcome::Succeed);
     ChapterController::Instance().FindMission(100101)->StoreStation(MissionStation::Complete);
