@@ -21,6 +21,7 @@
 #include "game/sdk/GA.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
+#include "game/shop/RewardTipWindowUI.h"
 #include "game/skills/rogue/SkillEvents.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
@@ -388,11 +389,15 @@ void FailedSettlementUI::OnClickSkipButton() {
     if (!Ads().CanPlay(RewardAdsType::EndSkipLevel)) return BlackFlyTipSpawner::Say("New003");
     Ads().ShowAds(RewardAdsType::EndSkipLevel, "failskiplevel",
                   {this, [this, skipped = Battle().m_mission] {
+                       // The skip pays once the player has seen what it pays.
+                       const auto complete = [this, skipped] {
+                           skipped->AdsSkipMission();
+                           OnPhysicalBack();
+                       };
+                       RewardTipWindowUI::Show({RewardLines::Amount(RewardType::Coin, skipped->gold)}, false,
+                                               {this, complete});
                        Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
                        Player::player->SetPassChapterTask(false);
-                       // TODO(shop): show the mission's gold in RewardTipWindowUI, and do the rest when that closes.
-                       skipped->AdsSkipMission();
-                       OnPhysicalBack();
                    }});
 }
 
