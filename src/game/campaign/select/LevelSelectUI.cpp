@@ -1,7 +1,5 @@
 #include "game/campaign/select/LevelSelectUI.h"
 
-#include "game/events/holiday/HolidaySystem.h"
-
 #include "game/campaign/govern/GovernInfo.h"
 #include "game/campaign/select/ChapterDownloadPanel.h"
 #include "game/campaign/select/ChapterItem.h"
@@ -16,6 +14,7 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerCampaignTables.h"
 #include "game/data/tables/PlayerData.h"
+#include "game/events/holiday/HolidaySystem.h"
 #include "game/guide/GuideSystem.h"
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/weapons/WeaponSystem.h"
