@@ -40,6 +40,12 @@ List<Weak<ArrowBase>>& arrowList() {
 
 Ref<LastArrow> GetLastArrow() { return Battle() ? Battle()->GetLastArrow() : nullptr; }
 
+void KillShotEnded() {
+    if (!Campaign() || !Campaign()->TaskCtrl || HasResult()) return;
+    Campaign()->IsLastArrow = false;
+    if (!UIHud::isOpen) UIController::Instance().OpenWin(WinName::HudUI, OpenFlag::Ignore, {true});
+}
+
 void FreezeEnvironment(float timeScale, int order) {
     if (const auto timer = BattleCtrl<BattleTimerCtrl>()) timer->FreezeEnvironment(timeScale, order);
 }

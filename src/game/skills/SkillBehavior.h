@@ -52,6 +52,8 @@ public:
     void Initialize(const Ref<RoleSkillData>& row);
     /// After the level has changed.
     void ResetSkillLevel();
+    /// When the player's card of it has been gained or changed.
+    void UpdatePlayerData(const Ref<PlayerRoleSkillData>& row) { data = row; }
     int GetLevel() const;
     /// Whether it goes with the current weapon.
     bool IsEquipable() const;

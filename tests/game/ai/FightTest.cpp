@@ -51,9 +51,11 @@ TEST_F(Fights, APatrolWhoHearsANearMissTakesAlarmRunsToItsFiringPointAndKillsAPl
     for (const int point : {0, 1}) ASSERT_TRUE(ReachesPoint(patrol, patrol->AiInfo->patrolPoints[point]->pos, 10));
     Shot("patrol-walks");
 
-    // Past his knee and into the ground beside him.
-    LooseAt(patrol->view()->Position() + patrol->view()->Right() + kUp * 0.3f);
+    // Wide of him, and into the ground at his side.
+    const float hp = patrol->hp;
+    LooseAt(patrol->view()->Position() + patrol->view()->Right() * 1.8f + kUp * 0.3f);
     ASSERT_TRUE(RunUntil([&] { return TreeOf(patrol) == BehaviorName::Model_Attacker_Attack; }, 2));
+    EXPECT_EQ(patrol->hp, hp) << "the arrow was to miss";
     RunFrames(3);
     EXPECT_EQ(patrol->aICurrentState, AICurrentState::Warning);
     EXPECT_TRUE(Playing(patrol).starts_with("Base.Alert.")) << Playing(patrol);
@@ -150,6 +152,30 @@ TEST_F(Fights, ABarrelShotWithAnArrowKillsThoseNearItAndSetsOffTheNext) {
     EXPECT_TRUE(farOne->isDead);
     EXPECT_LE(LivingEnemies().Count(), 2);
 }
+
+class FirstChapterFights : public Fights, public testing::WithParamInterface<int> {};
+
+TEST_P(FirstChapterFights, EveryGuardReachesHisFiringPointAndOpensFire) {
+    FirstNode(GetParam());
+    Enter(GetParam());
+    StartFight();
+    const List<Ref<AIBase>> guards = LivingEnemies().Where(
+        [](const Ref<AIBase>& ai) { return ai->AiInfo->weaponPrefabName != "0" && !ai->AiInfo->isVehicle; });
+    ASSERT_FALSE(guards.IsEmpty());
+    guards.First()->Hurt(0.01f);
+    for (const Ref<AIBase>& guard : guards) {
+        const bool fires =
+            RunUntil([&] { return guard->isDead || guard->AiCtrl->BehavCtrl->CurrentState == AIState::Attack; }, 20);
+        EXPECT_TRUE(fires) << guard->AiInfo->UID << " " << ToString(TreeOf(guard)) << " " << Playing(guard);
+        if (guard->AiInfo->attackPoints.IsEmpty() || guard->isDead) continue;
+        EXPECT_LT(Distance(guard->view()->Position(), guard->AiInfo->attackPoints.First()->pos), 1)
+            << guard->AiInfo->UID;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fights, FirstChapterFights,
+                         testing::Values(100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109,
+                                         100110));
 
 }  // namespace
 }  // namespace game

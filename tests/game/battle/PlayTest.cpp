@@ -160,6 +160,25 @@ TEST_P(KillCamera, FollowsTheLastArrowAndTimeReturnsWithOrWithoutAnImpact) {
     EXPECT_TRUE(RunUntil([&] { return !camera->entity->IsActive(); }, 10));
     EXPECT_TRUE(role->camera->environCamera->entity->IsActive());
     EXPECT_FALSE(role->ContainBuff(BuffID::LastArrow));
+
+    // The fight goes on, and can still be won.
+    EXPECT_TRUE(RunUntil([] { return Windows().CurrentWinName() == WinName::HudUI; }, 2));
+    EXPECT_FALSE(Battle().IsLastArrow);
+    EXPECT_TRUE(AwaitReady());
+    ASSERT_NO_FATAL_FAILURE(Kill(last));
+    EXPECT_TRUE(RunUntil([] { return Battle().IsResult; }, 10));
+    EXPECT_TRUE(RunUntil([&] { return result == true; }, 10));
+}
+
+TEST_F(Play, AWeaponThatCannotBeLoadedLeadsBackToTheHub) {
+    WeaponSystem::Instance().currentWeapon->name = "Nowhere";
+    Battle().GuidUIEnterBattle(100101);
+    EXPECT_TRUE(RunUntil([] { return Windows().isLoading; }, 2));
+    EXPECT_TRUE(RunUntil([] { return !Windows().isLoading && Windows().IsOpen(WinName::SubpageUI); }, 20));
+    EXPECT_FALSE(Battle().TaskCtrl);
+    EXPECT_FALSE(Role::Current());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(TookError("Weapon/Nowhere"));
 }
 
 /// The seed comes from BATTLE_SEED when it is set, so that a failing draw can be replayed.
@@ -204,7 +223,13 @@ TEST_F(Play, RestartAndExitAtRandomMomentsLeaveAPlayableGame) {
                 }
             }
         }
-        RunFrames(frames);
+        // Sometimes the kill shot is stopped short, and the moment falls anywhere up to its hand-back.
+        const bool stopped = progress == 4 && draw(2);
+        if (stopped && RunUntil([] { return Battle().IsLastArrow && !PlayerBattle::arrowList().IsEmpty(); }, 1)) {
+            const Ref<ArrowBase> killShot = PlayerBattle::arrowList().Last();
+            if (const auto halted = killShot.As<ArrowBase_LastArrow>()) halted->Halt();
+        }
+        RunFrames(stopped ? frames * 6 : frames);
         // From the pause window, as a player would, while the HUD offers it.
         const auto canPause = [] {
             return Windows().CurrentWinName() == WinName::HudUI && BattleCtrl<BattlePlayerCtrl>()->canBeControl &&

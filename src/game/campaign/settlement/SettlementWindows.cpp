@@ -21,6 +21,7 @@
 #include "game/sdk/GA.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
+#include "game/shop/RewardTipWindowUI.h"
 #include "game/skills/rogue/SkillEvents.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
@@ -211,6 +212,7 @@ void VictorySettlementUI::Describe(Fields& fields) {
 }
 
 void VictorySettlementUI::OnChildStart() {
+    UIViewBase::OnChildStart();
     NextButton->AddListener({this, &VictorySettlementUI::OnClickNextButton});
     Menu::PopsUp(PremiumButton, WinName::PremiumPopUI);
     Menu::PopsUp(vipChallengBtn, WinName::HeadShotRewardUI, {nullptr, false});
@@ -224,7 +226,8 @@ void VictorySettlementUI::OnChildStart() {
                                    }});
 }
 
-void VictorySettlementUI::Refresh(const Args&) {
+void VictorySettlementUI::Refresh(const Args& args) {
+    UIViewBase::Refresh(args);
     isShowEndDoubleRewardPop = false;
     Events::Event_VIPChangeOver.Register({this, &VictorySettlementUI::CheckVIP});
     TopMenu::Instance().Open(true, TopMenuRetureState::None, TopMenuInfoButtonState::None);
@@ -328,7 +331,7 @@ void VictorySettlementUI::OnClickNextButton() {
 
 void FailedSettlementUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
-    FIELDS(UpgradeButton, QuitButton, RetryButton, SkipButton, ReasonText, TipText);
+    FIELDS(UpgradeButton, QuitButton, RetryButton, SkipButton, ReasonText, TipText, Tip);
 }
 
 void FailedSettlementUI::OnChildStart() {
@@ -355,7 +358,8 @@ void FailedSettlementUI::RefreshToQTE() { ShowFailure(Tr("File25"), "QTE_Fail");
 
 void FailedSettlementUI::ShowFailure(const std::string& reason, std::string_view tipKey) {
     ReasonText->SetText(reason);
-    TipText->SetText(tipKey.empty() ? "" : Tr(tipKey));
+    Tip->SetActive(!tipKey.empty());
+    if (!tipKey.empty()) TipText->SetText(Tr(tipKey));
     const Ref<WeaponInfo> weapon = WeaponSystem::Instance().currentWeapon;
     UpgradeButton->entity->SetActive(Played().modeType != ModeType::Christmas && !Played().mode->CanEnterGame(weapon) &&
                                      !weapon->WeaponIsMaxLevel());
@@ -385,11 +389,15 @@ void FailedSettlementUI::OnClickSkipButton() {
     if (!Ads().CanPlay(RewardAdsType::EndSkipLevel)) return BlackFlyTipSpawner::Say("New003");
     Ads().ShowAds(RewardAdsType::EndSkipLevel, "failskiplevel",
                   {this, [this, skipped = Battle().m_mission] {
+                       // The skip pays once the player has seen what it pays.
+                       const auto complete = [this, skipped] {
+                           skipped->AdsSkipMission();
+                           OnPhysicalBack();
+                       };
+                       RewardTipWindowUI::Show({RewardLines::Amount(RewardType::Coin, skipped->gold)}, false,
+                                               {this, complete});
                        Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
                        Player::player->SetPassChapterTask(false);
-                       // TODO(shop): show the mission's gold in RewardTipWindowUI, and do the rest when that closes.
-                       skipped->AdsSkipMission();
-                       OnPhysicalBack();
                    }});
 }
 

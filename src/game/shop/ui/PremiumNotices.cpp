@@ -6,9 +6,9 @@
 #include "game/data/profile/ProfileEnums.h"
 #include "game/data/tables/Constant.h"
 #include "game/guide/GuideSystem.h"
+#include "game/progression/ui/StoreWindows.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/animation/UIAnimationBase.h"
 
@@ -70,9 +70,8 @@ void VIPComfirm::Cancel() {
     if (const Weak<UIAnimationBase> animation = Shown()) animation->PlayCloseAnimation();
     Player& player = *Player::player;
     if (!player.IsVip() || player.data->isPopEndVipWeapon) return;
-    // TODO(stores): present the weapon in BuySuccessWindowUI.
     if (const Ref<WeaponInfo> weapon = WeaponSystem::Instance().GetWeapon(kVipWeapon))
-        BlackFlyTipSpawner::SpawnBlackTip({}, Tr("weapon_bought", Tr(weapon->name)));
+        BuySuccessWindowUI::Present(weapon);
     player.ChangeisPopEndVipWeapon(true);
 }
 

@@ -13,9 +13,9 @@
 #include "game/data/tables/WeaponTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/progression/showcase/Weapon3DShow.h"
+#include "game/progression/ui/StoreWindows.h"
 #include "game/progression/weapons/RecommandWeaponController.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
@@ -55,9 +55,7 @@ void ShowInShowcase(const Ref<WeaponInfo>& weapon, const Weak<RawImage>& target)
 }
 
 void MoveY(const Ref<Entity>& node, float y) {
-    if (!node) return;
-    const Vec3 place = node->LocalPosition();
-    node->SetLocalPosition({place.x, y, 0});
+    if (const Ref<Widget> widget = node.As<Widget>()) widget->SetAnchoredY(y);
 }
 
 }  // namespace
@@ -149,10 +147,10 @@ void DailyRecommandWeaponWindowUI::Buy() {
 
 void DailyRecommandWeaponWindowUI::OnBuySuccess(Ref<WeaponInfo> weapon) {
     if (UIController::Instance().IsOpen(winName)) {
+        // The purchase's own window takes over the showcase.
+        close3DShow = false;
         CloseSelf();
-        // TODO(stores): keep the showcase on (close3DShow false) and present the weapon in BuySuccessWindowUI.
-        BlackFlyTipSpawner::SpawnBlackTip({}, Tr("weapon_bought", Tr(weapon->name)));
-        CompleteMissionTipController::Instance().ShowTip();
+        BuySuccessWindowUI::Present(weapon, false, [] { CompleteMissionTipController::Instance().ShowTip(); });
     }
     AudioController::Instance().PlayOneShot(AudioName::UI_BuyProp);
 }
@@ -191,6 +189,7 @@ void DailyRecommandWeaponWindowUI::OnMoveShop() {
 void DailyRecommandWeaponWindowUI::OnCloseComplete() {
     UIViewBase::OnCloseComplete();
     if (close3DShow) UIController::commpont()->weapon3DShow->Hide();
+    close3DShow = true;
 }
 
 // DailyWeaponShowWindowUI
