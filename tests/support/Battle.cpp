@@ -40,6 +40,8 @@ List<Ref<AIBase>> BattleTest::LivingEnemies() {
 
 void BattleTest::ShootAt(const Ref<AIBase>& enemy) {
     ASSERT_TRUE(AwaitReady());
+    // Before the press too, for the weapons that loose on it.
+    AimAt(enemy->aiView->HeadPoint->Position());
     Hold(weapon->info->GetDrawFullTime() + 0.1f);
     AimAt(enemy->aiView->HeadPoint->Position());
     weapon->FireUp();

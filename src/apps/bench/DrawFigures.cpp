@@ -52,7 +52,7 @@ List<Ref<Entity>> BuildStreet() {
 
 }  // namespace
 
-FIGURE(draw_low_ms, draw_medium_ms, draw_high_ms, draw_very_high_ms, draw_calls, draw_triangles) {
+FIGURE(draw_low_ms, draw_medium_ms, draw_high_ms, draw_very_high_ms, draw_street_calls, draw_street_triangles) {
     Display::Open({.offscreen = true});
     const List<Ref<Entity>> movers = BuildStreet();
     const auto drawFrame = [&] {

@@ -28,6 +28,7 @@
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/SceneController.h"
 #include "game/sdk/PayStatistics.h"
+#include "game/shop/GiftSpecialSystem.h"
 #include "game/skills/eagle/Eagle.h"
 #include "game/skills/rogue/SkillEvents.h"
 #include "game/skills/status/BuffManager.h"
@@ -307,7 +308,8 @@ void BattlePVEController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& b
         disposeTools.AddItem(Delay::Seconds(kDefeatSeconds, &StopTheWorld));
     }
     Events::Event_BattleResult.Dispatch(result, CurLevelInfo->ID);
-    // TODO(shop): after a mission that IsBranchline, GiftSpecialSystem's PushGift(GigtPushEnum::PVE).
+    if (m_mission && m_mission->IsBranchline())
+        GiftSpecialSystem::Instance().PushGift(static_cast<int>(GigtPushEnum::PVE));
     SetTaskResult(true);
 }
 

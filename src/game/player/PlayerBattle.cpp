@@ -7,6 +7,7 @@
 #include "game/battle/aspects/BattlePropsCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/aspects/BattleUIController.h"
+#include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIController.h"
 
@@ -16,6 +17,8 @@ namespace {
 Ref<BattleControllerBase> Battle() { return BattleController::Instance().CurrentController; }
 
 Ref<BattlePVEController> Campaign() { return Battle().As<BattlePVEController>(); }
+
+Ref<UIHud> OpenHud() { return UIHud::isOpen ? UIController::Instance().ViewOf<UIHud>(WinName::HudUI) : nullptr; }
 
 }  // namespace
 
@@ -36,6 +39,12 @@ List<Weak<ArrowBase>>& arrowList() {
 }
 
 Ref<LastArrow> GetLastArrow() { return Battle() ? Battle()->GetLastArrow() : nullptr; }
+
+void KillShotEnded() {
+    if (!Campaign() || !Campaign()->TaskCtrl || HasResult()) return;
+    Campaign()->IsLastArrow = false;
+    if (!UIHud::isOpen) UIController::Instance().OpenWin(WinName::HudUI, OpenFlag::Ignore, {true});
+}
 
 void FreezeEnvironment(float timeScale, int order) {
     if (const auto timer = BattleCtrl<BattleTimerCtrl>()) timer->FreezeEnvironment(timeScale, order);
@@ -79,11 +88,11 @@ void ShowIcons() {
 void PauseForDeath() {
     if (const auto ui = BattleCtrl<BattleUIController>()) ui->handPause = false;
     if (Campaign()) Campaign()->Pause();
-    // TODO(hud): UIHud's SetRZSoundStop.
+    if (const Ref<UIHud> hud = OpenHud()) hud->SetRZSoundStop();
 }
 
 void ResumeAfterRevival() {
-    // TODO(hud): show the HUD as its isOpen says.
+    if (const Ref<UIHud> hud = OpenHud()) hud->entity->SetActive(true);
     if (const auto player = BattleCtrl<BattlePlayerCtrl>()) player->LandRevive();
 }
 

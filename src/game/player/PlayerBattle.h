@@ -19,6 +19,8 @@ void Abandon();
 List<Weak<ArrowBase>>& arrowList();
 /// The kill that ends the mission, if the shot just predicted is that one.
 Ref<LastArrow> GetLastArrow();
+/// The kill shot has ended without a result: the fight goes on, and its HUD comes back.
+void KillShotEnded();
 
 /// Slows time until it is released with an order at least as high.
 void FreezeEnvironment(float timeScale, int order);

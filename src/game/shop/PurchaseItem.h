@@ -1,27 +1,203 @@
 #pragma once
 
 #include "game/data/enums/ShopEnums.h"
+#include "game/data/enums/TalentEnums.h"
+#include "game/data/profile/IGoodObject.h"
 #include "game/data/profile/ProfileEnums.h"
 
 namespace game {
 
 class WeaponInfo;
+class EquipmentInfo;
+class SealInfo;
+struct PurchaseItemData;
+struct IapData;
 
-/// One offer of the shop.
-class PurchaseItem : public Object {
+/// One line of an offer: a good and how many of it.
+class PurchaseItemInfo : public Object {
 public:
-    // TODO(shop): the whole class.
-    int ID = 0;
+    Ref<IGoodObject> item;
+
+    PurchaseItemInfo(Ref<IGoodObject> item, int64_t count) : item(std::move(item)), count_(count) {}
+
+    virtual int64_t count() const { return count_; }
+
+protected:
+    int64_t count_;
+};
+
+/// Gold grows with the campaign: the base amount doubles with every chapter after the first that is unlocked.
+class GoldPurchaseItemInfo final : public PurchaseItemInfo {
+public:
+    static constexpr int increase = 2;
+
+    GoldPurchaseItemInfo(Ref<IGoodObject> item, int64_t baseCount) : PurchaseItemInfo(std::move(item), baseCount) {}
+
+    int64_t count() const override;
+};
+
+/// The VIP-plus line of an offer. The subscription itself comes from the store, so granting it does nothing.
+class VipPlus final : public Object, public IGoodObject {
+public:
+    int vipType = 0;
+    Chain<int> onGetVip;
+
+    void GetObjDirect(int64_t count) override {}
+};
+
+/// One offer of the shop: a row of PurchaseItemData with its store product, its lines, its prices and its grant.
+/// `PurchaseSystem` keeps the master offers; every other holder has a clone of its own.
+class PurchaseItem : public Object, public IGoodObject {
+public:
+    List<Ref<PurchaseItemInfo>> m_itemList;
+    /// A bonus that screens add to the amounts they show.
+    float percent = 0;
     PurchaseItemType type{};
+    /// The store product's name.
+    std::string name;
+    bool isShow = false;
+    std::string icon;
+    std::string describe;
+    std::string iapID;
+    /// The price shown: the store's once it has told it, else the dollar price.
+    std::string iapPrice;
+    std::string usdPrice;
+    /// One of the product's discount factors, drawn at creation.
+    float dicount = 0;
+    std::string sku;
+    int order = 0;
+    std::string nameIndex;
+    int area2 = 0;
+    int area3 = 0;
+    int ID = 0;
+    /// Includes the PVP pass.
+    bool permit = false;
+    int countDown = 0;
     int isPush = 0;
     int quota = 0;
-    List<Ref<WeaponInfo>> WeaponList;
+
+    // Set by screens and by the special offers.
+    bool IsDiamondBuy = false;
+    int DiamondPrice = 0;
+    bool SoldOut = false;
+    bool FirstBuy = false;
+    int SpecialType = 0;
+    /// Multiplies every line when the offer is granted.
     float SpecialDisCount = 1;
+
+    Ref<PurchaseItemData> m_data;
+    bool IOS = false;
+    bool GP = false;
+    bool isOffer = false;
+    std::string holidayName;
+    bool unAdvertising = false;
     int VIPIpa = 0;
     VipMode VIPType{};
+    int score = 0;
+    std::string PVPSeal;
+    /// From the current price to the one before the discount.
+    float discount = 0;
+    std::string description;
+    std::string Talent;
+    int skillCardPage = 0;
+    CardRarity cardRarity{};
+    int64_t costDiamond = 0;
 
-    void GetObjDirect(int64_t count) {}
-    void ConsumeOrderSuccess(const std::string& text) {}
+    std::string vIPIpaPrice;
+    List<Ref<WeaponInfo>> WeaponList;
+    List<Ref<EquipmentInfo>> EquipmentList;
+    List<Ref<SealInfo>> SealList;
+    /// Gets the sku after a grant; emptied after each.
+    Chain<std::string> onBuySuccess;
+
+    explicit PurchaseItem(const Ref<PurchaseItemData>& data);
+
+    List<Ref<PurchaseItemInfo>> itemInfo() const { return m_itemList; }
+
+    // Prices
+    std::string IapPrice() { return GetServicePrice(); }
+    std::string OriginalPrice() { return GetOriginalPrice(); }
+    std::string VIPIpaPrice() { return GetServiceVIPPrice(); }
+    /// The store's price once it has told it; the dollar price until then.
+    std::string GetServicePrice();
+    /// The price before the discount, in the same form.
+    std::string GetOriginalPrice();
+    std::string GetServiceVIPPrice();
+    /// "USD" until the store has told its currency.
+    std::string GetServicePriceCurrency() const;
+    std::string GetServicePriceWithoutSymbol() const;
+    /// The number in a price text; nothing when it has none, or several points.
+    static std::optional<std::string> GetNumberStr(std::string_view text);
+    void SetPrice(std::string price, std::string description);
+
+    // Granting
+    std::string Name() const override { return name; }
+    std::string Icon() const override { return icon; }
+    std::string Description() const override { return describe; }
+    /// Grants the whole offer, whatever the count, and shows what it gave.
+    void GetObjDirect(int64_t count) override;
+    /// Sound, grant, then `onBuySuccess`. Does nothing for a failure.
+    void BuyCallBack(bool isSuccess);
+    /// Buys card packs with diamonds; false, with the shortage window open, when they are short.
+    bool BuyCardPack(PurchaseType purchaseType, int64_t costCount, int rewardCount);
+
+    // Buying from the store
+    /// `callBack` gets the sku once the goods are granted; `failed` the store's error. Either may be empty. A player
+    /// who leaves the window meanwhile still gets the goods.
+    void BuyIap(int count, const std::string& cartType, Completion<std::string> callBack = {},
+                Completion<std::string> failed = {});
+    /// Grants as if bought, without payment.
+    void BuyIap(int count) { BuyCallBack(true); }
+    /// Counts a purchase of its product, and what it cost.
+    void UpDate();
+    /// Whether its product was ever bought; the argument is not used.
+    bool IsBuyIap(int id) const;
+    /// Delivers an order that was paid but not delivered, once per order id.
+    void ConsumeOrderSuccess(const std::string& text);
+    /// Writes a purchase to the developer log.
+    static void GA(const std::string& data, const std::string& cartType);
+
+    bool CompareTo(const PurchaseItem& other) const { return order < other.order; }
+    /// A fresh offer from the same row, with nothing of this one's state.
+    virtual Ref<PurchaseItem> Clone() const;
+    void Restore() {}
+
+protected:
+    void ReadProduct();
+    void BuildLines();
+
+private:
+    void AddIds(std::string_view ids, const std::function<void(int)>& add) const;
+    void GrantLines();
+    void ShowTips();
+    void OnPaid(const Completion<std::string>& callBack, const std::string& result);
+    void OnPayFailed(const Completion<std::string>& failed, const std::string& error);
 };
+
+/// A free offer that an advertisement pays for.
+class FreeTimerPurchaseItem final : public PurchaseItem {
+public:
+    using PurchaseItem::PurchaseItem;
+
+    /// Asks for an advertisement and grants the offer, with its bonus, once it has been watched.
+    void BuyFree(int count, Completion<std::string> callBack);
+    Ref<PurchaseItem> Clone() const override { return CloneSelf(); }
+    Ref<FreeTimerPurchaseItem> CloneSelf() const;
+    std::string GetClockId() const { return "FreeTimerPurchase" + std::to_string(ID); }
+
+private:
+    void OnWatched(const Completion<std::string>& callBack);
+};
+
+/// Orders ids of delivered store purchases, so that none is granted twice.
+namespace DeliveredOrders {
+
+/// Whether that whole id is among the delivered ones.
+bool Contains(std::string_view orderId);
+void Add(std::string_view orderId);
+/// The order id of a purchase result, or nothing when the result has none.
+std::optional<std::string> OrderIdOf(std::string_view result);
+
+}  // namespace DeliveredOrders
 
 }  // namespace game

@@ -13,24 +13,33 @@ struct Redemption {
         PropertyType property{};
         int id = 0;
         int64_t count = 0;
+        /// Of a skill card; 0 for the card of skill `id`.
+        int quaily = 0;
     };
 
+    /// All but the skill cards.
     List<Reward> rewards;
     /// The list of skill cards, as `ShowCardPop` takes it; empty when there are none.
     Ref<Object> cards;
 };
 
-/// Redeem codes.
+/// Redeem codes, which the game server checks and answers with their rewards.
 class RedeemManager : public Singleton<RedeemManager> {
 public:
-    // TODO(shop): the whole class.
+    /// The rewards of the last code redeemed.
+    List<Redemption::Reward> redeems;
+
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
     /// The callback gets whether codes are offered, and whether the server has said so.
-    void GetServerActivityConfig(const Completion<bool, bool>& callback) { callback(false, false); }
-    /// The callback gets nothing for a code that is refused.
-    void Redeem(const std::string& code, const Completion<std::optional<Redemption>>& callback) {
-        callback(std::nullopt);
-    }
+    void GetServerActivityConfig(const Completion<bool, bool>& callback);
+    /// Grants the rewards of a code. The callback gets nothing for a code that is refused, or when the server cannot
+    /// be reached.
+    void Redeem(const std::string& code, const Completion<std::optional<Redemption>>& callback);
+    /// Grants `redeems` and takes the skill cards out of it; returns them.
+    Ref<Object> GetAllReward();
+
+private:
+    void OnRedeemed(const std::string& text, const Completion<std::optional<Redemption>>& callback);
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/shop/RewardTipController.h"
 
 #include "game/core/events/Events.h"
+#include "game/progression/ui/StoreWindows.h"
+#include "game/progression/weapons/WeaponInfo.h"
 #include "game/shop/RewardTipWindowUI.h"
 #include "game/ui/framework/UIController.h"
 
@@ -20,7 +22,14 @@ public:
         // A window that is up, or on its way out, asks again when it has closed.
         isChainRunning = true;
         if (!wasEverUsed || RewardTipWindowUI::IsShown()) return;
-        if (const List<Tip> tips = TakeNext(); !tips.IsEmpty()) return RewardTipWindowUI::Show(tips);
+        const List<Tip> tips = TakeNext();
+        if (tips.Count() == 1 && tips[0].type == Type::Weapon) {
+            if (const Ref<WeaponInfo> weapon = tips[0].info.As<WeaponInfo>()) {
+                BuySuccessWindowUI::Present(weapon);
+                return;
+            }
+        }
+        if (!tips.IsEmpty()) return RewardTipWindowUI::Show(tips);
         isChainRunning = false;
         Events::Event_PopRewardEnd.Dispatch();
     }
@@ -39,7 +48,6 @@ private:
             rewardTipInfos.RemoveIf(isMoney);
             return money;
         }
-        // TODO(stores): hand a weapon to BuySuccessWindowUI.
         for (const Type type : {Type::HeadFrame, Type::Weapon}) {
             const int index = rewardTipInfos.FindIndex([type](const Tip& tip) { return tip.type == type; });
             if (index >= 0) return {rewardTipInfos.TakeAt(index)};

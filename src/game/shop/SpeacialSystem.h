@@ -5,13 +5,53 @@
 
 namespace game {
 
-/// The special offers.
+class PurchaseItem;
+class WeaponInfo;
+class Timer;
+struct SpeacialData;
+
+/// The special offers: a set of discounted offers that changes once a day at 05:00, kept across runs, and the super
+/// gift of the day. The set only changes at a start after that hour, or when the shop asks.
 class SpeacialSystem : public Singleton<SpeacialSystem> {
 public:
-    // TODO(shop): the whole class.
-    void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
-    bool HaveFreePurchase() const { return false; }
-    static float GetDisCount(float min, float max) { return min; }
+    /// The set, in page order.
+    List<Ref<PurchaseItem>> itemDataArray;
+    List<Ref<WeaponInfo>> weaponInfoArray;
+    /// The packs that a refresh may still draw.
+    List<Ref<PurchaseItem>> GoldAndDiamonditems;
+    DateTime FlashTime;
+    Ref<Timer> remainTimer;
+    /// Runs at each 05:00.
+    Chain<> onTimerUpdateDay;
+
+    void Init(const Ref<AsyncLoadProcess>& process);
+    /// Draws a new set at once.
+    void Flash();
+    const List<Ref<PurchaseItem>>& GetSpeacialGift() const { return itemDataArray; }
+    /// The first offer of the set is still for sale.
+    bool HaveFreePurchase() const;
+    /// Marks the offer of that id sold, and keeps its discount unless that is exactly 1.
+    void SaveSingleData(bool SoldOut, int GiftID, float discount);
+    Ref<PurchaseItem> GetSuperSpecialGift() const;
+    /// A random discount in steps of 0.1, both ends included.
+    static float GetDisCount(float min, float max);
+
+private:
+    void CheckFlash();
+    void FillPool();
+    void FindWeapon();
+    void FindVIPWeapon();
+    void SetSuperSpecialGift();
+    void AddCardPacks();
+    void SaveSet();
+    void GetSqlData();
+    void SetTimer();
+    void OnNewDay();
+
+    /// The weapon's offer, or empty when it has none.
+    Ref<PurchaseItem> SetWeaponItemData(const Ref<WeaponInfo>& weapon);
+    Ref<PurchaseItem> SetSpecialDiamond();
+    Ref<PurchaseItem> RestoreRow(const SpeacialData& row);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/modes/StoryModes.h"
+#include "game/core/GameDebug.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/store/DataMgr.h"
@@ -9,6 +10,7 @@
 #include "game/data/tables/SkillTables.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/skills/SkillLogger.h"
 
 namespace game {
 namespace {
@@ -17,6 +19,8 @@ constexpr int kLevelsPerStep = 5;
 constexpr int kLastStep = 30;
 
 enum BreakResponse { kIgnore, kEndWithCoolDown, kEndReady };
+
+std::string Figure(float value) { return fmt::format("{:.7g}", value); }
 
 }  // namespace
 
@@ -75,6 +79,12 @@ void SkillBehavior::Enter() {
     OnEnter();
     isActive = true;
     OnEnterCallback(this);
+    LogPhase("Enter");
+    LogPhase("Running");
+}
+
+void SkillBehavior::LogPhase(std::string_view phase) const {
+    if (GameDebug::activeLog) SkillLogger::Log(Tr(config->name), GetLevel(), phase);
 }
 
 void SkillBehavior::Update() {
@@ -101,10 +111,16 @@ void SkillBehavior::RunCoolDown(float dt) {
     if (nowCD > 0) return;
     nowCD = 0;
     isCDRunning = false;
+    ExitCD();
+}
+
+void SkillBehavior::ExitCD() {
+    LogPhase("ExitCD");
     OnCDExitCallback(this);
 }
 
 void SkillBehavior::Exit(bool isEnterCD) {
+    LogPhase("Exit");
     OnExit();
     OnExitCallback(this);
     isActive = false;
@@ -112,6 +128,8 @@ void SkillBehavior::Exit(bool isEnterCD) {
 }
 
 void SkillBehavior::EnterCD() {
+    LogPhase("EnterCD");
+    LogPhase("RunningCD");
     OnCDEnterCallback(this);
     isCDRunning = true;
 }
@@ -127,6 +145,7 @@ void SkillBehavior::Dispose() {
     isActive = isCDRunning = false;
     OnDispose();
     OnDisposeCallback(this);
+    LogPhase("Dispose");
 }
 
 void SkillBehavior::ReduceCurCD(float per) {
@@ -137,10 +156,19 @@ void SkillBehavior::ReduceCurCD(float per) {
 void SkillBehavior::ReduceBaseCD(float per, bool change) {
     baseCD = Max((1 - per) * baseBaseCD, 0);
     if (change) currentCD = nowCD = baseCD;
+    SkillLogger::Log(config->behavior, GetLevel(), "baseCD = baseBaseCD * (1 - per)",
+                     {Figure(baseBaseCD), "*", Figure(1 - per), Figure(baseCD)});
 }
 
 void SkillBehavior::ReduceBaseCDByValue(float second) { currentCD = nowCD = baseCD = Max(baseCD - second, 0); }
 
-void SkillBehavior::ReduceSkillCD(float per) { rougelCD = Max((1 - per) * baseCD, 0); }
+void SkillBehavior::ReduceSkillCD(float per) {
+    rougelCD = Max((1 - per) * baseCD, 0);
+    if (GameDebug::activeLog) {
+        SkillLogger::Log(config->behavior, GetLevel(),
+                         fmt::format("rougelCD = baseCD * (1 - per) : {} * {} = {}", Figure(baseCD), Figure(1 - per),
+                                     Figure(rougelCD)));
+    }
+}
 
 }  // namespace game

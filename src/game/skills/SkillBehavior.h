@@ -52,6 +52,8 @@ public:
     void Initialize(const Ref<RoleSkillData>& row);
     /// After the level has changed.
     void ResetSkillLevel();
+    /// When the player's card of it has been gained or changed.
+    void UpdatePlayerData(const Ref<PlayerRoleSkillData>& row) { data = row; }
     int GetLevel() const;
     /// Whether it goes with the current weapon.
     bool IsEquipable() const;
@@ -62,6 +64,7 @@ public:
     void Update();
     void Exit(bool isEnterCD);
     void EnterCD();
+    void ExitCD();
     /// `skillBehavior` is the one whose use causes it, if any.
     void Break(const Ref<SkillBehavior>& skillBehavior);
     virtual void OnRestart() { isActive = isCDRunning = false; }
@@ -95,6 +98,8 @@ private:
     void LevelInit();
     void RunDuration(float dt);
     void RunCoolDown(float dt);
+    /// A developer log line for a step of the skill's life.
+    void LogPhase(std::string_view phase) const;
 };
 
 }  // namespace game

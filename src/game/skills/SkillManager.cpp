@@ -158,7 +158,7 @@ void SkillManager::RaiseLevel(const CardRandomInfo& card) {
         row.level = std::min(row.level + card.addLevel, MaxLevelOf(card.id));
         row.isNew = true;
     });
-    if (const Ref<SkillBehavior> skill = allSkillBehaviors.GetOr(card.id)) skill->data = CardOf(card.id);
+    if (const Ref<SkillBehavior> skill = allSkillBehaviors.GetOr(card.id)) skill->UpdatePlayerData(CardOf(card.id));
 }
 
 void SkillManager::ResetSkillLevel() {

@@ -60,7 +60,8 @@ void AnalyticsService::Record(std::string_view method, Arguments arguments) {
 }
 
 CommonService::CommonService() {
-    Ignore({"hideSplash", "startVibrate", "cancelVibrate", "review", "contactUs", "openAPPStore", "revocationUMP"});
+    Ignore({"hideSplash", "startVibrate", "cancelVibrate", "review", "contactUs", "openAPPStore", "revocationUMP",
+            "clearClipboard"});
     Query("isLog", [] { return false; });
     Query("getVersion", [] { return game::kAppVersion; });
     Command("isEU", [](Arguments) { Reply("IsEU", "false"); });

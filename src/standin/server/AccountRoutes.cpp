@@ -98,8 +98,6 @@ void AddAccountRoutes(GameServer& server) {
     server.Route("user/unbind", [accounts](const Call& call) { return accounts.Delete(call); });
     server.Route("user/archives", [accounts](const Call& call) { return accounts.Keep(call, "content"); });
     server.Route("user/tag", [accounts](const Call& call) { return accounts.Keep(call, "tag"); });
-    // A device id for the account service.
-    server.RouteFlat("activity/redeem", [](const Call&) { return Json::Object({{"uid", NewId()}}); }, Access::Public);
 }
 
 }  // namespace standin

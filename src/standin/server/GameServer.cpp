@@ -44,6 +44,7 @@ void GameServer::Open(Server& server, const std::string& basePath) {
     AddSeasonRoutes(*game);
     AddRankListRoutes(*game);
     AddMailRoutes(*game);
+    AddRedeemRoutes(*game);
 }
 
 void GameServer::Route(const std::string& path, Handler handler, Access access) {

@@ -59,5 +59,6 @@ void AddAccountRoutes(GameServer& server);
 void AddSeasonRoutes(GameServer& server);
 void AddRankListRoutes(GameServer& server);
 void AddMailRoutes(GameServer& server);
+void AddRedeemRoutes(GameServer& server);
 
 }  // namespace standin

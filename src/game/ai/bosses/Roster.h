@@ -37,6 +37,28 @@ public:
     int maxAttackTimes = 0;
 };
 
+/// Flees to its next retreat point after each wound, blocking arrows on the way.
+class Captain : public HumanAttacker {
+public:
+    /// The wounds taken so far.
+    int runAwayIndex = 0;
+};
+
+/// Walks to and fro along its attack points.
+class BOSS_JiJia : public HumanAttacker {
+public:
+    int pathIndex = 0;
+    bool isMove = false;
+    /// Brought down, with its pilot showing.
+    bool isShotDown = false;
+};
+
+/// Hides in its smoke between stages.
+class War_Machine : public HumanAttacker {
+public:
+    bool hide = false;
+};
+
 class Shark : public AnimalAttacker {
 public:
     void StopHover() {}

@@ -63,6 +63,11 @@ bool HorizonTools::IsSeeTargetBody(Body self, Body body) const {
     return BodyIsInView(self->HeadPoint->Position(), self->entity->Forward(), body) && !BodyHasBarrier(self, body);
 }
 
+bool HorizonTools::IsSeeTargetBody(Body self, Thing eye, Body body) const {
+    return self && eye && BodyIsInView(self->HeadPoint->Position(), eye->Forward(), body) &&
+           !BodyHasBarrier(self, body);
+}
+
 bool HorizonTools::IsSeeTargetBody(Thing eye, Body body) const {
     return eye && BodyIsInView(eye->Position(), eye->Forward(), body) && !BodyHasBarrier(eye, body);
 }
@@ -72,12 +77,29 @@ bool HorizonTools::IsSeeTarget(Body self, Thing target, float yDistance) const {
     return TargetIsInView(from, self->entity->Forward(), target, yDistance) && !HasBarrier(from, target, target);
 }
 
-bool HorizonTools::IsSeeTargetPVP(Body self, Thing target, float) const {
+bool HorizonTools::TargetIsInViewPVP(Vec3 sourcePosition, Vec3 forward, Thing target, float) const {
     constexpr SightCone kBotSight{45, 1000, 50};
+    return kBotSight.Holds(sourcePosition, forward, target);
+}
+
+bool HorizonTools::HasBarrierPvp(const Ref<AIBase>&, Vec3 sourcePosition, Thing target) {
+    const RaycastHit hit = Physics::Raycast(sourcePosition, target->Position() - sourcePosition);
+    return !hit || !hit.entity->GetInParents<IRoleView>();
+}
+
+bool HorizonTools::IsSeeTargetPVP(Body self, Thing target, float yDistance) const {
     const Vec3 from = self->EyePoint->Position();
-    if (!kBotSight.Holds(from, self->entity->Forward(), target)) return false;
-    const RaycastHit hit = Physics::Raycast(from, target->Position() - from);
-    return hit && hit.entity->GetInParents<IRoleView>();
+    return TargetIsInViewPVP(from, self->entity->Forward(), target, yDistance) && !HasBarrierPvp(nullptr, from, target);
+}
+
+bool HorizonTools::IsSeeTargetGVE(Body self, Body target, float) const {
+    if (!self || !target || !self->HeadPoint || !target->HeadPoint) return false;
+    const Vec3 head = self->HeadPoint->Position();
+    const Vec3 way = Normalized(target->HeadPoint->Position() - head);
+    constexpr float kClearance = 0.5f;
+    const Vec3 from = head + way * kClearance;
+    return Distance(from, target->entity->Position()) < viewDistance &&
+           !HasBarrier(from, target->HeadPoint.Lock(), target->entity);
 }
 
 }  // namespace game

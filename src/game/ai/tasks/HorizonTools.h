@@ -4,6 +4,7 @@
 
 namespace game {
 
+class AIBase;
 class AITransform;
 
 /// A cone of sight, and the rays that tell whether something in it is hidden.
@@ -30,10 +31,17 @@ public:
     static bool BodyHasBarrier(Thing self, Body body);
 
     bool IsSeeTargetBody(Body self, Body body) const;
+    /// Looks the way that `eye` faces.
+    bool IsSeeTargetBody(Body self, Thing eye, Body body) const;
     bool IsSeeTargetBody(Thing eye, Body body) const;
     bool IsSeeTarget(Body self, Thing target, float yDistance) const;
     /// Bots have a cone of their own, which heeds neither the fields nor `yDistance`.
+    bool TargetIsInViewPVP(Vec3 sourcePosition, Vec3 forward, Thing target, float yDistance) const;
+    /// Clear only when the ray meets a combatant's body first.
+    static bool HasBarrierPvp(const Ref<AIBase>& ai, Vec3 sourcePosition, Thing target);
     bool IsSeeTargetPVP(Body self, Thing target, float yDistance) const;
+    /// Defenders see all round, as far as the fields say.
+    bool IsSeeTargetGVE(Body self, Body target, float yDistance) const;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/core/events/Events.h"
 #include "game/core/util/Entities.h"
 #include "game/data/enums/AIModelID.h"
+#include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 
 namespace game::tasks {
@@ -47,13 +48,18 @@ class TakeOutWeapon : public MAction {
     }
 
     void EmptyHands() const {
-        if (ActionOwner->AiInfo->modelID == AIModelID::Falcon) return;
         for (const Weak<Entity>& hand : {ActionOwner->aiView->RightHandPoint, ActionOwner->aiView->LeftHandPoint}) {
             if (!hand) continue;
             for (const Ref<Entity>& item : hand->Children()) {
-                if (!item->Get<AIWeapon>() && !item->Name().starts_with("Shield")) item->SetActive(false);
+                if (JudgeNeedHide(item)) item->SetActive(false);
             }
         }
+    }
+
+    /// Props in the hands go while the weapon comes out, but not a shield, nor anything that a falcon holds.
+    bool JudgeNeedHide(const Ref<Entity>& item) const {
+        return ActionOwner->AiInfo->modelID != AIModelID::Falcon && !item->Get<AIWeapon>() &&
+               !item->Name().starts_with("Shield");
     }
 
     void Grip(const Ref<AIWeapon>& weapon) const {
@@ -70,45 +76,51 @@ class TakeOutWeapon : public MAction {
 };
 REGISTER_CLASS(TakeOutWeapon);
 
-/// Chooses the nearest of the most wanted side, and takes at least the spawn record's time over it.
-class SeekTarget : public TimeActionBase {
-    void OnStart() override {
-        TimeActionBase::OnStart();
+/// Chooses whom to fight: the nearest of the most wanted side, as the spawn record's kill queue ranks the sides. A
+/// target that still lives is kept.
+class SeekTargetBase : public TimeActionBase {
+protected:
+    /// Fills the sequence from the kill queue; empty, and logged, for a queue that this kind of seek does not know.
+    void FillSequence(bool knowsEveryQueue) {
+        const AIInfo& info = *ActionOwner->AiInfo;
+        attackSequence = info.KillOrder();
+        const bool unknown =
+            attackSequence.IsEmpty() || (!knowsEveryQueue && (info.killQueue == "6" || info.killQueue == "7"));
+        if (!unknown) return;
+        attackSequence.Clear();
+        Log::Warning("The kill queue of actor {} is not one of those known: '{}'", info.ID, info.killQueue);
+    }
+
+    /// One pass: keeps a living target, or takes the best of the sequence.
+    void SeakTargetFunc(bool knowsEveryQueue, bool marksFirstAttacker) {
         CastTime = ActionOwner->AiInfo->seekEnemyTime;
-        flag = false;
-    }
-
-    TaskStatus OnUpdate() override {
-        if (!Battlefield::PlayerRole()) return TaskStatus::Running;
-        if (!flag) SeakTargetFunc();
-        return flag && IsTimeUp() ? TaskStatus::Success : TaskStatus::Running;
-    }
-
-    void SeakTargetFunc() {
-        TakeAimingPose(ActionOwner);
-        const auto isAlive = [](const Ref<IBiology>& target) {
-            return target && !target->isDead && !target->destroyed;
-        };
+        FillSequence(knowsEveryQueue);
         FightingController& fight = *AiCtrl->FightingCtrl;
-        if (!isAlive(fight.Target())) fight.SetTarget(GetNearestHumanBySequence());
-        SetFirstAttackAI();
-        flag = isAlive(fight.Target());
+        if (!IsAlive(fight.Target())) fight.SetTarget(GetNearestHumanBySequence(knowsEveryQueue));
+        if (marksFirstAttacker) MarkFirstAttacker(ActionOwner.Lock(), ActionOwner->Target());
+        flag = IsAlive(fight.Target());
     }
 
-    Ref<IBiology> GetNearestHumanBySequence() const {
-        for (const AIType side : ActionOwner->AiInfo->KillOrder()) {
+    static bool IsAlive(const Ref<IBiology>& target) { return target && !target->isDead && !target->destroyed; }
+
+    Ref<IBiology> GetNearestHumanBySequence(bool remembersFriend) const {
+        for (const AIType side : attackSequence) {
             if (side == AIType::Player) return Battlefield::PlayerRole();
-            if (const Ref<AIBase> nearest = GetNearestObj(Candidates(side))) return nearest;
+            if (const Ref<AIBase> nearest = GetNearestObj(Candidates(side, remembersFriend))) return nearest;
         }
+        if (!attackSequence.IsEmpty())
+            Log::Warning("Actor {} finds nobody to attack among {}", ActionOwner->AiInfo->ID,
+                         ActionOwner->AiInfo->killQueue);
         return nullptr;
     }
 
-    List<Ref<AIBase>> Candidates(AIType side) const {
+    List<Ref<AIBase>> Candidates(AIType side, bool remembersFriend) const {
         List<Ref<AIBase>> found = Battlefield::Actors([&](const Ref<AIBase>& other) {
             return other->AiInfo->aiType == side && !other->isDead && !other->destroyed &&
                    (side != AIType::Enemy || ActionOwner->AiInfo->targetCampIndexs.Has(other->AiInfo->campIndex));
         });
-        if (const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>(); actors && side == AIType::Friend) {
+        const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
+        if (actors && remembersFriend && side == AIType::Friend) {
             if (found.IsEmpty() && actors->friendAI) found.Add(actors->friendAI);
             if (!found.IsEmpty() && !actors->friendAI) actors->friendAI = found.First();
         }
@@ -128,26 +140,115 @@ class SeekTarget : public TimeActionBase {
         return nearest;
     }
 
-    /// The player's falcon goes for the first ordinary enemy that takes aim at him.
-    void SetFirstAttackAI() const {
-        const Ref<Role> player = ActionOwner->Target().As<Role>();
-        const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
-        const Ref<Mission> mission = Battlefield::CurrentMission();
-        if (!player || !actors || !player->ContainBuff(BuffID::FalconProtection)) return;
-        if (actors->FirstAttackAI && !actors->FirstAttackAI->isDead) return;
-        if (ActionOwner->AiInfo->isBoss || (mission && mission->modeType == ModeType::BossGovern)) return;
-        actors->FirstAttackAI = ActionOwner;
-        Events::Event_FalconProtection.Dispatch();
+    List<AIType> attackSequence;
+};
+
+/// Seeks every tick until it holds a living target, and takes at least the spawn record's time over it.
+class SeekTarget : public SeekTargetBase {
+    void OnStart() override {
+        TimeActionBase::OnStart();
+        CastTime = ActionOwner->AiInfo->seekEnemyTime;
+        flag = false;
+    }
+
+    TaskStatus OnUpdate() override {
+        if (!Battlefield::PlayerRole()) return TaskStatus::Running;
+        if (!flag) {
+            TakeAimingPose(ActionOwner);
+            SeakTargetFunc(true, true);
+        }
+        return flag && IsTimeUp() ? TaskStatus::Success : TaskStatus::Running;
     }
 };
 REGISTER_CLASS(SeekTarget);
+
+/// As the fight opens: done as soon as it has a target, or when the time is up without one.
+class SeekTargetAtStart : public SeekTargetBase {
+    void OnStart() override {
+        TimeActionBase::OnStart();
+        CastTime = ActionOwner->AiInfo->seekEnemyTime;
+        flag = false;
+    }
+
+    TaskStatus OnUpdate() override {
+        if (!Battlefield::PlayerRole()) return TaskStatus::Running;
+        if (!flag) {
+            TakeAimingPose(ActionOwner, false);
+            SeakTargetFunc(false, true);
+        }
+        return flag || IsTimeUp() ? TaskStatus::Success : TaskStatus::Running;
+    }
+};
+REGISTER_CLASS(SeekTargetAtStart);
+
+/// Looks once, among friends and bystanders only.
+class SeekTargetExcludePlayer : public SeekTargetBase {
+    void OnStart() override {
+        TimeActionBase::OnStart();
+        flag = false;
+        if (const Ref<AIWeapon> weapon = WeaponOf(ActionOwner)) {
+            if (weapon->Type == AIWeaponType::AK47 || weapon->Type == AIWeaponType::SniperGun01)
+                AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "Shot_Assault_Aim");
+            if (weapon->Type == AIWeaponType::Pistol) AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "Shot_Pistol_Aim");
+        }
+        CastTime = ActionOwner->AiInfo->seekEnemyTime;
+        attackSequence = {AIType::Friend, AIType::Neutral};
+        FightingController& fight = *AiCtrl->FightingCtrl;
+        if (!IsAlive(fight.Target())) fight.SetTarget(GetNearestHumanBySequence(false));
+        flag = IsAlive(fight.Target());
+    }
+
+    TaskStatus OnUpdate() override { return flag || IsTimeUp() ? TaskStatus::Success : TaskStatus::Running; }
+};
+REGISTER_CLASS(SeekTargetExcludePlayer);
+
+/// A sniper's red dot roams round the target for a while; launchers and the gatling take their stance.
+class SniperSeekTarget : public TimeActionBase {
+    Ref<AISniperWeapon> Rifle() const {
+        const Ref<AIWeapon> weapon = WeaponOf(ActionOwner);
+        return weapon && weapon->Type == AIWeaponType::SniperGun01 ? weapon.As<AISniperWeapon>() : nullptr;
+    }
+
+    void OnStart() override {
+        TimeActionBase::OnStart();
+        SniperSeek();
+    }
+
+    TaskStatus OnUpdate() override {
+        if (!ActionOwner || !ActionOwner.Lock().Is<HumanAttacker>() || !WeaponOf(ActionOwner) ||
+            WeaponOf(ActionOwner)->Type != AIWeaponType::SniperGun01)
+            return TaskStatus::Success;
+        return TimeActionBase::OnUpdate();
+    }
+
+    void OnLateUpdate() override { AiCtrl->FightingCtrl->UpDateChestRotation(false); }
+    void OnEnd() override { SniperEndSeek(); }
+
+    void SniperSeek() {
+        const Ref<AIWeapon> weapon = WeaponOf(ActionOwner);
+        if (!weapon || !ActionOwner.Lock().Is<HumanAttacker>()) return;
+        if (const Ref<AISniperWeapon> rifle = Rifle()) rifle->SeekTarget(ActionOwner->Target());
+        if (weapon->Type == AIWeaponType::RPG)
+            AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "Warker_Man_attack_standby");
+        if (weapon->Type == AIWeaponType::JiaTeLin)
+            AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "Npc_jiatelin_attack");
+    }
+
+    void SniperEndSeek() {
+        if (const Ref<AISniperWeapon> rifle = Rifle(); rifle && ActionOwner.Lock().Is<HumanAttacker>())
+            rifle->StopSeek();
+    }
+};
+REGISTER_CLASS(SniperSeekTarget);
 
 /// Faces where the target stands as the turn begins.
 class RotateToTarget : public MAction {
 public:
     float rotationEpsilon = 0.1f;
+    /// Degrees a second.
+    float rotationSpeed = 20;
 
-    void Describe(Fields& fields) override { FIELDS(rotationEpsilon); }
+    void Describe(Fields& fields) override { FIELDS(rotationEpsilon, rotationSpeed); }
 
 private:
     Ref<Entity> TargetView() const {
@@ -157,43 +258,61 @@ private:
 
     // TODO(pvp): bots and the monsters of defence battles turn at speeds of their own.
     void OnStart() override {
+        rotationSpeed = ActionOwner->AiInfo->turnSpeed;
+        if (rotationSpeed == 0) Log::Warning("Actor {} has no turning speed", ActionOwner->AiInfo->ID);
         rotation = TargetView() ? FacingOf(*entity, TargetView()->Position()) : entity->Rotation();
     }
 
     TaskStatus OnUpdate() override {
         if (!TargetView()) return TaskStatus::Success;
-        return TurnTowards(*entity, rotation, ActionOwner->AiInfo->turnSpeed * Time::Delta(), rotationEpsilon);
+        return TurnTowards(*entity, rotation, rotationSpeed * Time::Delta(), rotationEpsilon);
     }
 
     Quat rotation;
 };
 REGISTER_CLASS(RotateToTarget);
 
-/// Aims for a random time; fails when the target dies.
-// TODO(bosses): a hit on a Maunder breaks the aim, and AiSangDuo laughs as he begins it.
+/// Aims for a random time; fails when the target dies. A cry from any wounded raving madman breaks every aim.
 class AimingTarget : public TimeActionBase {
     Ref<AIWeapon> Gun() const {
         const Ref<AIWeapon> weapon = WeaponOf(ActionOwner);
         return weapon.Is<CloseWeapon>() ? nullptr : weapon;
     }
 
-    bool DrawsAimLine() const { return Gun().Is<AISniperWeapon>() || Gun().Is<AiWeaponGuiZhong>(); }
+    bool DrawsAimLine() const {
+        return ActionOwner.Lock().Is<HumanAttacker>() && (Gun().Is<AISniperWeapon>() || Gun().Is<AiWeaponGuiZhong>());
+    }
 
     void OnStart() override {
         TimeActionBase::OnStart();
+        isBreak = false;
         AiCtrl->MoveCtrl->StopMove();
+        if (ActionOwner->IsKind(AISubType::AiSangDuo)) {
+            AudioController::Instance().PlayOneShot(AudioName::Aisangduo_laugh, AudioType::Effect);
+            AiCtrl->AnimCtrl->PlayAnim("Base.Idle.AiSangDuo_idle2");
+        }
         if (!Gun()) return;
         const AIInfo& info = *ActionOwner->AiInfo;
         CastTime = Random::Range(info.aimmingMinTime, info.aimmingMaxTime);
+        // A killer's own time is the second of his parameters; without one he aims like anybody else.
         const List<std::string> params = Split(info.defaultBTParams, '|');
         if (ActionOwner->IsKind(AISubType::Killer) && params.Count() > 1) CastTime = Util::ToFloat(params[1]);
         TakeAimingPose(ActionOwner);
         const bool launches = Gun()->Type == AIWeaponType::RPG || Gun()->Type == AIWeaponType::GuiZhongWuQi;
         if (launches && info.aimingAnim.Anim() == "Default")
             Events::Event_WillThrowGrenade.Dispatch(ActionOwner, GrenadeName::RPG, CastTime + 1);
+        Events::Event_AiHurt.Register({this, &AimingTarget::OnHurt});
+    }
+
+    void OnHurt(const Ref<IHitObject>&, const Ref<AIBase>& ai) {
+        if (!ai || !ai->IsKind(AISubType::Maunder)) return;
+        isBreak = true;
+        Events::Event_AiHurt.Unregister({this, &AimingTarget::OnHurt});
+        AudioController::Instance().PlayOneShot(AudioName::sfx_Maunder_hurt, AudioType::AI);
     }
 
     TaskStatus OnUpdate() override {
+        if (std::exchange(isBreak, false)) return TaskStatus::Failure;
         if (!Gun()) return TaskStatus::Success;
         const Ref<IBiology> target = ActionOwner->Target();
         if (target && target->isDead) return TaskStatus::Failure;
@@ -204,26 +323,121 @@ class AimingTarget : public TimeActionBase {
     void OnLateUpdate() override { AiCtrl->FightingCtrl->UpDateChestRotation(); }
 
     void OnEnd() override {
-        if (DrawsAimLine()) Gun()->StopAim();
+        if (ActionOwner->Target() && DrawsAimLine()) Gun()->StopAim();
     }
+
+    bool isBreak = false;
 };
 REGISTER_CLASS(AimingTarget);
+
+/// Aims in the spawn record's pose for a random time, warning the player of what is coming. The kinds below differ by
+/// what breaks the aim.
+class AimingWithWarning : public TimeActionBase {
+public:
+    GrenadeName grenadeName = GrenadeName::RPG;
+
+    void Describe(Fields& fields) override { FIELDS(grenadeName); }
+
+protected:
+    void OnStart() override {
+        TimeActionBase::OnStart();
+        isBreak = false;
+        AiCtrl->MoveCtrl->StopMove();
+        const AIInfo& info = *ActionOwner->AiInfo;
+        AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, info.aimingAnim.Anim());
+        CastTime = Random::Range(info.aimmingMinTime, info.aimmingMaxTime);
+        Events::Event_WillThrowGrenade.Dispatch(ActionOwner, grenadeName, CastTime + 1);
+    }
+
+    TaskStatus OnUpdate() override {
+        if (std::exchange(isBreak, false)) return TaskStatus::Failure;
+        if (const Ref<AIWeapon> weapon = AttackerWeapon(); weapon && ActionOwner->Target())
+            weapon->Aim(ActionOwner->Target());
+        return TimeActionBase::OnUpdate();
+    }
+
+    void OnEnd() override { StopAiming(); }
+
+    Ref<AIWeapon> AttackerWeapon() const {
+        return ActionOwner.Lock().Is<HumanAttacker>() ? WeaponOf(ActionOwner) : nullptr;
+    }
+
+    void StopAiming() const {
+        if (const Ref<AIWeapon> weapon = AttackerWeapon(); weapon && ActionOwner->Target()) weapon->StopAim();
+    }
+
+    /// Stops the aim and takes the warning down.
+    void Break() {
+        StopAiming();
+        Events::Event_BreakAimingTip.Dispatch(ActionOwner, grenadeName, 0);
+        isBreak = true;
+    }
+
+    bool isBreak = false;
+};
+
+class AimingTargetCanBreakByHurt : public AimingWithWarning {
+    void OnStart() override {
+        AimingWithWarning::OnStart();
+        Events::Event_AiHurt.Register({this, &AimingTargetCanBreakByHurt::OnHurt});
+    }
+
+    void OnHurt(const Ref<IHitObject>&, const Ref<AIBase>& aiBase) {
+        if (aiBase == ActionOwner.Lock()) Break();
+    }
+
+    void OnEnd() override {
+        AimingWithWarning::OnEnd();
+        Events::Event_BreakAimingTip.Dispatch(ActionOwner, grenadeName, 0);
+        Events::Event_AiHurt.Unregister({this, &AimingTargetCanBreakByHurt::OnHurt});
+    }
+};
+REGISTER_CLASS(AimingTargetCanBreakByHurt);
+
+class AimingTargetCanBreakByWeak : public AimingWithWarning {
+    void OnStart() override {
+        AimingWithWarning::OnStart();
+        Events::Event_AIWeak.Register({this, &AimingTargetCanBreakByWeak::OnWeak});
+    }
+
+    void OnWeak(const Ref<AIBase>& aiBase) {
+        if (aiBase == ActionOwner.Lock()) Break();
+    }
+
+    void OnEnd() override {
+        AimingWithWarning::OnEnd();
+        Events::Event_BreakAimingTip.Dispatch(ActionOwner, grenadeName, 0);
+        Events::Event_AIWeak.Unregister({this, &AimingTargetCanBreakByWeak::OnWeak});
+    }
+};
+REGISTER_CLASS(AimingTargetCanBreakByWeak);
+
+class AimingTargetCanNotBreak : public AimingWithWarning {
+public:
+    AimingTargetCanNotBreak() { grenadeName = GrenadeName::Shotgun; }
+};
+REGISTER_CLASS(AimingTargetCanNotBreak);
 
 /// Fires bursts for a random time and starts the kill timer. A launcher fires once, and its rocket does the killing.
 class Attack : public TimeActionBase {
 public:
+    int FixedFireCount = 3;
+    /// Between the shots of a burst.
+    float FixedFireInterval = 0.2f;
     /// The pause after a burst.
     float shotDelay = 1;
 
-    void Describe(Fields& fields) override { FIELDS(shotDelay); }
+    void Describe(Fields& fields) override { FIELDS(FixedFireCount, FixedFireInterval, shotDelay); }
 
-private:
+protected:
     bool IsLauncher() const { return ActionOwner->AiInfo->weaponPrefabName == "RPG"; }
 
     void OnStart() override {
         TimeActionBase::OnStart();
         const AIInfo& info = *ActionOwner->AiInfo;
         FixedFire();
+        FixedFireCount = info.fixedFireCount;
+        FixedFireInterval = info.shotSpeed;
         if (!IsLauncher()) AiCtrl->FightingCtrl->StartRunTimer();
         CastTime = IsLauncher() ? 1 : Random::Range(info.shootingMinTime, info.shootingMaxTime);
         ActionOwner->ChangeStation(AIState::Attack);
@@ -235,13 +449,15 @@ private:
         if (!target) return TaskStatus::Success;
         if (IsTimeUp() || target->isDead) {
             count = 0;
+            AiCtrl->FightingCtrl->UpDateChestRotation();
             ActionOwner->ChangeStation(AIState::CancleShot);
             return TaskStatus::Success;
         }
-        const bool isBurstOver = count >= ActionOwner->AiInfo->fixedFireCount;
-        const float pause = isBurstOver ? shotDelay : ActionOwner->AiInfo->shotSpeed;
-        if (!IsLauncher() && Time::Now() - LastFixedFireTime > pause) {
-            if (isBurstOver) count = 0;
+        if (IsLauncher()) return TaskStatus::Running;
+        if (count < FixedFireCount && Time::Now() - LastFixedFireTime > FixedFireInterval) {
+            FixedFire();
+        } else if (count >= FixedFireCount && Time::Now() - lastShotTime > shotDelay) {
+            count = 0;
             FixedFire();
         }
         return TaskStatus::Running;
@@ -277,13 +493,36 @@ private:
         AiCtrl->BehavCtrl->CurrentState = AIState::Attack;
         ++count;
         LastFixedFireTime = Time::Now();
+        if (count == FixedFireCount) lastShotTime = Time::Now();
     }
 
-    /// The shots of this burst.
+    /// The shots of this burst. An attack cut short keeps its count for the next.
     int count = 0;
+    float lastShotTime = 0;
     float LastFixedFireTime = 0;
 };
 REGISTER_CLASS(Attack);
+
+/// A wound stops the shooting and the kill timer with it.
+class AttackCanBreakByHurt : public Attack {
+    void OnStart() override {
+        Attack::OnStart();
+        isBreak = false;
+        Events::Event_AiHurt.Register({this, &AttackCanBreakByHurt::OnHurt});
+    }
+
+    void OnHurt(const Ref<IHitObject>&, const Ref<AIBase>& hurt) {
+        if (hurt != ActionOwner.Lock()) return;
+        isBreak = true;
+        AiCtrl->FightingCtrl->StopTimer();
+    }
+
+    TaskStatus OnUpdate() override { return std::exchange(isBreak, false) ? TaskStatus::Failure : Attack::OnUpdate(); }
+    void OnEnd() override { Events::Event_AiHurt.Unregister({this, &AttackCanBreakByHurt::OnHurt}); }
+
+    bool isBreak = false;
+};
+REGISTER_CLASS(AttackCanBreakByHurt);
 
 class Reload : public TimeActionBase {
     void OnStart() override {
@@ -307,5 +546,59 @@ class Reload : public TimeActionBase {
     }
 };
 REGISTER_CLASS(Reload);
+
+/// Shoots for show: flashes and bangs, but no kill timer.
+class PretendToShoot : public TimeActionBase {
+public:
+    float stayTime = 0;
+
+    void Describe(Fields& fields) override { FIELDS(stayTime); }
+
+private:
+    void OnStart() override {
+        currentStayTime = 0;
+        shooting = StartRoutine(Fire());
+    }
+
+    TaskStatus OnUpdate() override {
+        currentStayTime += Time::Delta();
+        return currentStayTime > stayTime ? TaskStatus::Success : TaskStatus::Running;
+    }
+
+    void OnEnd() override { shooting.Stop(); }
+
+    Routine Fire() {
+        constexpr float kFirstShot = 1;
+        constexpr float kBetweenShots = 0.3f;
+        AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "Shot_Pistol_Shooting");
+        AiCtrl->BehavCtrl->CurrentState = AIState::Attack;
+        co_await Seconds(kFirstShot);
+        for (;;) {
+            if (const Ref<AIWeapon> weapon = WeaponOf(ActionOwner); weapon && ActionOwner.Lock().Is<HumanAttacker>())
+                weapon->Fire();
+            co_await Seconds(kBetweenShots);
+        }
+    }
+
+    float currentStayTime = 0;
+    RoutineHandle shooting;
+};
+REGISTER_CLASS(PretendToShoot);
+
+/// A sniper keeps aiming until the tree moves on.
+class SniperAim : public MAction {
+    TaskStatus OnUpdate() override {
+        if (!ActionOwner) return TaskStatus::Running;
+        const Ref<AIWeapon> weapon = WeaponOf(ActionOwner);
+        const bool sniper = weapon && weapon->Type == AIWeaponType::SniperGun01;
+        return ActionOwner.Lock().Is<HumanAttacker>() && !sniper ? TaskStatus::Success : TaskStatus::Running;
+    }
+
+    void OnEnd() override {
+        const Ref<AISniperWeapon> rifle = WeaponOf(ActionOwner).As<AISniperWeapon>();
+        if (rifle && ActionOwner->Target() && ActionOwner.Lock().Is<HumanAttacker>()) rifle->StopAim();
+    }
+};
+REGISTER_CLASS(SniperAim);
 
 }  // namespace game::tasks

@@ -1,6 +1,12 @@
 #include "game/ai/tasks/TaskBases.h"
 
+#include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/kinds/Branches.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/campaign/Mission.h"
+#include "game/core/events/Events.h"
+#include "game/player/Role.h"
 
 namespace game::tasks {
 
@@ -12,6 +18,11 @@ void MoveActionBase::MoveTo(Vec3 position) {
         distance = kVehicleStopDistance;
     if (ActionOwner->IsKind(AISubType::Yinbing_general)) distance = ActionOwner->AiInfo->stopDistance;
     AiCtrl->MoveCtrl->MoveTo(position, distance);
+}
+
+void MoveActionBase::MoveTo(Vec3 position, float stopDis) {
+    SetAnim();
+    AiCtrl->MoveCtrl->MoveTo(position, stopDis);
 }
 
 void MoveActionBase::SetAnim() {
@@ -52,22 +63,31 @@ TaskStatus MoveActionBase::Arrive() {
 }
 
 void MoveByRouteBase::OnStart() {
-    const std::string& stay = ActionOwner->AiInfo->patrolAnim.param1;
-    stayTime = stay.empty() ? 1 : Util::ToFloat(stay);
+    pathInfo = ActionOwner->AiInfo->patrolPoints;
+    hasPatrolPoints = !pathInfo.IsEmpty();
+    AiCtrl->BehavCtrl->BTGlobalData.TargetPT = TargetPointType::Route;
+    stayTime = 1;
+    // A run cut short during its point's events never cleared this; a new run must not wait for them.
     onPlayPointerEvent = false;
     StartMove();
+    const std::string& stay = ActionOwner->AiInfo->patrolAnim.param1;
+    if (!Trim(stay).empty()) stayTime = Util::ToFloat(stay);
 }
 
 void MoveByRouteBase::StartMove() {
+    if (pathInfo.IsEmpty()) return;
     stayStart.reset();
-    AiCtrl->BehavCtrl->BTGlobalData.TargetPT = TargetPointType::Route;
     hasArrived = moveIndex() > LastIndex();
-    if (!hasArrived) MoveTo(ActionOwner->AiInfo->patrolPoints[moveIndex()]->pos);
+    if (hasArrived) return;
+    AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Move, ActionOwner->AiInfo->patrolAnim.Anim());
+    AiCtrl->BehavCtrl->BTGlobalData.TargetPT = TargetPointType::Route;
+    MoveTo(pathInfo[moveIndex()]->pos);
 }
 
 TaskStatus MoveByRouteBase::OnUpdate() {
-    if (LastIndex() < 0) return TaskStatus::Success;
-    if (!AiCtrl->MoveCtrl->IsMoveEnd()) return TaskStatus::Running;
+    if (pathInfo.IsEmpty()) return TaskStatus::Success;
+    // A route that is used up leaves no path to finish.
+    if (!hasArrived && !AiCtrl->MoveCtrl->IsMoveEnd()) return TaskStatus::Running;
     const auto& events = ActionOwner->AiInfo->pointEvents;
     if (!std::exchange(hasArrived, true) && moveIndex() < events.Count()) {
         AiCtrl->MoveCtrl->PauseMove();
@@ -97,16 +117,17 @@ void MoveByRouteBase::OnEnd() {
 }
 
 void MoveByRouteBase::PlayIdleAnim() {
-    AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Idle, ActionOwner->AiInfo->pointStayIdleAnim.Anim());
+    const std::string& idle = ActionOwner->AiInfo->pointStayIdleAnim.Anim();
+    AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Idle, idle.empty() ? "Default" : idle);
 }
 
-bool MoveByRouteBase::HasStayed() {
+bool MoveByRouteBase::HasStayed(float seconds) {
     if (!stayStart) {
         stayStart = Time::Now();
         AiCtrl->MoveCtrl->PauseMove();
         PlayIdleAnim();
     }
-    return Time::Now() - *stayStart > stayTime;
+    return Time::Now() - *stayStart > seconds;
 }
 
 Ref<AIWeapon> WeaponOf(const Ref<AIBase>& actor) {
@@ -114,7 +135,7 @@ Ref<AIWeapon> WeaponOf(const Ref<AIBase>& actor) {
     return attacker ? attacker->EnemyWeapon.Lock() : nullptr;
 }
 
-void TakeAimingPose(const Ref<AIBase>& actor) {
+void TakeAimingPose(const Ref<AIBase>& actor, bool withBow) {
     const Ref<AIWeapon> weapon = WeaponOf(actor);
     std::string pose = actor->AiInfo->aimingAnim.Anim();
     if (!weapon || pose == "None") return;
@@ -123,7 +144,10 @@ void TakeAimingPose(const Ref<AIBase>& actor) {
             case AIWeaponType::AK47:
             case AIWeaponType::SniperGun01: pose = "Shot_Assault_Aim"; break;
             case AIWeaponType::Pistol: pose = "Shot_Pistol_Aim"; break;
-            case AIWeaponType::Bow: pose = "Lin_attack_idle"; break;
+            case AIWeaponType::Bow:
+                if (!withBow) return;
+                pose = "Lin_attack_idle";
+                break;
             default: return;
         }
     }
@@ -134,6 +158,17 @@ TaskStatus TurnTowards(Entity& body, Quat goal, float maxDegrees, float epsilon)
     if (Angle(body.Rotation(), goal) < epsilon) return TaskStatus::Success;
     body.SetRotation(RotateTowards(body.Rotation(), goal, maxDegrees));
     return TaskStatus::Running;
+}
+
+void MarkFirstAttacker(const Ref<AIBase>& attacker, const Ref<IBiology>& target) {
+    const Ref<Role> player = target.As<Role>();
+    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
+    const Ref<Mission> mission = Battlefield::CurrentMission();
+    if (!player || !actors || !player->ContainBuff(BuffID::FalconProtection)) return;
+    if (actors->FirstAttackAI && !actors->FirstAttackAI->isDead) return;
+    if (attacker->AiInfo->isBoss || (mission && mission->modeType == ModeType::BossGovern)) return;
+    actors->FirstAttackAI = attacker;
+    Events::Event_FalconProtection.Dispatch();
 }
 
 Quat FacingOf(const Entity& body, Vec3 point) {

@@ -32,6 +32,7 @@ public:
 
 protected:
     void MoveTo(Vec3 position);
+    void MoveTo(Vec3 position, float stopDis);
     virtual void SetAnim();
     /// Stops and succeeds on arrival.
     TaskStatus Arrive();
@@ -42,6 +43,9 @@ private:
 
 /// An action that walks the spawn record's route, and acts out the events at each of its points.
 class MoveByRouteBase : public MoveActionBase {
+public:
+    bool hasPatrolPoints = false;
+
 protected:
     void OnStart() override;
     TaskStatus OnUpdate() override;
@@ -51,11 +55,13 @@ protected:
 
     void StartMove();
     void PlayIdleAnim();
-    /// Halts at the point, and is true once `stayTime` has passed there.
-    bool HasStayed();
+    /// Halts at the point, and is true once that many seconds have passed there.
+    bool HasStayed(float seconds);
     int& moveIndex() { return AiCtrl->BehavCtrl->BTGlobalData.moveIndex; }
-    int LastIndex() const { return ActionOwner->AiInfo->patrolPoints.Count() - 1; }
+    int moveIndex() const { return AiCtrl->BehavCtrl->BTGlobalData.moveIndex; }
+    int LastIndex() const { return pathInfo.Count() - 1; }
 
+    List<Ref<AIPointInfo>> pathInfo;
     float stayTime = 1;
 
 private:
@@ -70,10 +76,12 @@ private:
 
 /// Empty for an actor that is unarmed.
 Ref<AIWeapon> WeaponOf(const Ref<AIBase>& actor);
-/// Takes the spawn record's aiming pose, or else the one that goes with the weapon.
-void TakeAimingPose(const Ref<AIBase>& actor);
+/// Takes the spawn record's aiming pose, or else the one that goes with the weapon; a bow's only when asked.
+void TakeAimingPose(const Ref<AIBase>& actor, bool withBow = true);
 /// One step of a turn on the spot, which succeeds within `epsilon` degrees of the goal.
 TaskStatus TurnTowards(Entity& body, Quat goal, float maxDegrees, float epsilon);
+/// When the player's falcon guards him, it goes for the first ordinary enemy that turns on him.
+void MarkFirstAttacker(const Ref<AIBase>& attacker, const Ref<IBiology>& target);
 /// The level facing from the body to the point.
 Quat FacingOf(const Entity& body, Vec3 point);
 

@@ -17,6 +17,8 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/events/PrivilegeCardSystem.h"
+#include "game/progression/ui/StoreWindows.h"
+#include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/HUtils.h"
 #include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
@@ -93,16 +95,13 @@ void QueueCardTips(PrivilegeCardType type) {
 void ShowRedemption(const std::optional<Redemption>& redemption) {
     using Tip = RewardTipController::RewardType;
     if (!redemption) return BlackFlyTipSpawner::Say("CDK11");
-    for (const auto& [property, id, count] : redemption->rewards) {
+    for (const auto& [property, id, count, quality] : redemption->rewards) {
         switch (property) {
             case PropertyType::Diamond: RewardTipController::AddReward({Tip::Diamond, count}); break;
             case PropertyType::Gold: RewardTipController::AddReward({Tip::Coin, count}); break;
             case PropertyType::Vigor: RewardTipController::AddReward({Tip::Vigor, count}); break;
             case PropertyType::SkillPage: RewardTipController::AddReward({Tip::skillCard, count}); break;
-            case PropertyType::Weapon:
-                // TODO(stores): hand the window the weapon `id` when it starts.
-                Windows().PopupWin(WinName::BuySuccessWindowUI);
-                return;
+            case PropertyType::Weapon: BuySuccessWindowUI::Present(WeaponSystem::Instance().GetWeapon(id)); return;
             case PropertyType::NoAd: Windows().PopupWin(WinName::GeneralTipWindowUI, {Tr("CDK12")}); return;
             case PropertyType::Week: QueueCardTips(PrivilegeCardType::Week); break;
             case PropertyType::Month: QueueCardTips(PrivilegeCardType::Month); break;

@@ -4,6 +4,7 @@
 #include "game/ai/actor/AIPerception.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/ai/tasks/PointActions.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattleUIController.h"
@@ -216,6 +217,7 @@ void BattleAICtrl::OnRestart(const Level&) {
     curNodeID = WarnAudioplaytime = 0;
     BattleStartFlag = false;
     StartBattleCallBack.Clear();
+    positionInfoRecorder.Clear();
     ClearAI();
 }
 
@@ -230,8 +232,22 @@ void BattleAICtrl::OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) {
         }
     }
     curNodeID = nodeInfo->nodeID;
+    RecordRefuges(nodeInfo);
     Events::Event_Start_BT.Register({this, &BattleAICtrl::StartFight});
     Events::Event_LandPlayerRevive.Register({this, &BattleAICtrl::OnLandPlayerRevive});
+}
+
+void BattleAICtrl::RecordRefuges(const Node& node) {
+    positionInfoRecorder.evacuatePositionInfos.Clear();
+    positionInfoRecorder.hidePositionInfos.Clear();
+    for (const Ref<AIItem>& row : node->aiInfo->aiItems) {
+        for (const Vec3& refuge : row->fleePoint) {
+            positionInfoRecorder.evacuatePositionInfos.Add(New<GameTaskAiPointInfo>(refuge));
+        }
+        // Any soldier of the node may take cover at the places that the layout gives its rows.
+        for (const Vec3& cover : row->hidePoint)
+            positionInfoRecorder.hidePositionInfos.Add(New<GameTaskAiPointInfo>(cover));
+    }
 }
 
 void BattleAICtrl::OnExit(OutGameStation) {

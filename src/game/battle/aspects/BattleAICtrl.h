@@ -5,7 +5,21 @@
 namespace game {
 
 class AIBase;
+class GameTaskAiPointInfo;
 struct AIItem;
+
+/// Places of the level to which people hide or get away.
+struct PositionInfoRecorder {
+    List<Ref<GameTaskAiPointInfo>> attackPositionInfos;
+    List<Ref<GameTaskAiPointInfo>> hidePositionInfos;
+    List<Ref<GameTaskAiPointInfo>> evacuatePositionInfos;
+
+    void Clear() {
+        attackPositionInfos.Clear();
+        hidePositionInfos.Clear();
+        evacuatePositionInfos.Clear();
+    }
+};
 
 /// Keeps everybody but the player, by node and spawn row, and starts, freezes and removes them together.
 class BattleAICtrl : public IBattleCtrl {
@@ -26,6 +40,8 @@ public:
     /// The briefing sets the flag and calls the chain as the player starts the fight.
     bool BattleStartFlag = false;
     Chain<> StartBattleCallBack;
+    /// The refuges of the node's people are its ways out.
+    PositionInfoRecorder positionInfoRecorder;
 
     // Making and removing
     void AddAI(int nodeID, int uid, const Ref<AIBase>& ai);
@@ -65,6 +81,7 @@ public:
 private:
     void StartFight();
     void OnLandPlayerRevive();
+    void RecordRefuges(const Node& node);
     void ClearAI();
 
     OrderedMap<int, OrderedMap<int, Actors>> curAIList;

@@ -81,7 +81,7 @@ Routine RecommendWeapon(bool result) {
 }
 
 void ClearMarkers() {
-    HudMarkers::ReturnAllIcon();
+    UIHud::ReturnAllIcon();
     BreakableTipIconController::UnRegistAll();
 }
 
@@ -163,6 +163,7 @@ void BattleUIController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& ba
 
 void BattleUIController::OnExit(OutGameStation station) {
     if (const Ref<EagleEye> eagleEye = EagleEyeSkill()) eagleEye->Dispose();
+    if (const Ref<UIHud> hud = Windows().Get(WinName::HudUI)->GetEntityBase<UIHud>()) hud->OnExit();
     UIController::commpont()->ResetTimeLineBtn();
     Windows().OpenSortStack(Windows().Get(WinName::SubpageUI), OpenFlag::CheckRepeat);
     switch (station) {

@@ -9,9 +9,7 @@ void PointEvent::DoAction(const Ref<AIBase>& ai) {
         IsComplete = true;
         return;
     }
-    action->AI = ai;
-    action->pointEvent = this;
-    action->Invoke(param);
+    action->SetAI(ai)->SetPointEvent(this)->Invoke(param);
 }
 
 void PointEvent::Dispose() {

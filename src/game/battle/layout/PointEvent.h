@@ -53,9 +53,20 @@ public:
     Weak<AIBase> AI;
     Weak<PointEvent> pointEvent;
 
+    Ref<NPCPointEvent> SetAI(const Ref<AIBase>& ai) {
+        AI = ai;
+        return this;
+    }
+    Ref<NPCPointEvent> SetPointEvent(const Ref<PointEvent>& record) {
+        pointEvent = record;
+        return this;
+    }
+
     virtual void Invoke(const List<std::string>& args) = 0;
     virtual void Dispose() {}
-    void Done() { pointEvent->IsComplete = true; }
+    void Done() {
+        if (pointEvent) pointEvent->IsComplete = true;
+    }
 };
 
 }  // namespace game

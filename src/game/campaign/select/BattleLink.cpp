@@ -6,6 +6,7 @@
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/aspects/BattleUIController.h"
 #include "game/core/events/Events.h"
+#include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/UIViewBase.h"
 
 namespace game {
@@ -31,7 +32,7 @@ void BattleLink::FreezeEnemies() {
 }
 
 void BattleLink::Begin(const Ref<UIViewBase>& briefing) {
-    // TODO(hud): set UIHud's isResetGame.
+    UIHud::isResetGame = true;
     Events::Event_Start_BT.Dispatch(briefing);
     const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
     actors->UnFreezeAllAI();

@@ -11,6 +11,7 @@
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/battle/objectives/Objectives.h"
 #include "game/campaign/ChapterController.h"
+#include "game/campaign/story/PlotWindowUI.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
@@ -25,6 +26,7 @@
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/UIModel.h"
 #include "game/ui/menu/MenuShared.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -103,7 +105,9 @@ class GamePauseUI : public UIViewBase {
     void OnPhysicalBack() override;
     void OnCloseStart() override;
     void OnClickRestartButton();
-    static Ref<UIHud> OpenHud() { return UIHud::isOpen ? Windows().ViewOf<UIHud>(WinName::HudUI) : nullptr; }
+    /// The windows that the pause covers: each is hidden while it shows, and afterwards shown again or closed.
+    static List<Ref<UIViewBase>> OpenUnderneath();
+    void Uncover(const Ref<UIViewBase>& view) const;
 
     Weak<UIBtnBase> RestartButton, ResumeButton, QuitButton;
     Weak<Label> MissionNameText, MissionDescribeText;
@@ -123,11 +127,15 @@ void GamePauseUI::OnChildStart() {
 
 void GamePauseUI::Refresh(const Args&) {
     isContinue = false;
-    // TODO(hud): an open story or mini-game is hidden and brought back in the same way.
-    if (const Ref<UIHud> hud = OpenHud()) hud->entity->SetActive(false);
+    for (const Ref<UIViewBase>& view : OpenUnderneath()) {
+        if (!view->entity->IsActiveSelf()) continue;
+        view->entity->SetActive(false);
+        if (const Ref<PlotWindowUI> plot = view.As<PlotWindowUI>(); plot && plot->skipTimer) plot->skipTimer->Pause();
+    }
     MissionNameText->SetText(MissionTitle());
     MissionDescribeText->SetText(Tr(Played().LevelData()->description));
-    ShowStars(*StarsLineContent, &GameTaskItem::IsSuccess);
+    // A star that has been earned stays earned, whatever its objective says now.
+    ShowStars(*StarsLineContent, [](GameTaskItem& task) { return task.HasSuccess || task.IsSuccess(); });
     TopMenu::Instance().Open(true, TopMenuRetureState::Setting, TopMenuInfoButtonState::None);
     AudioController::Instance().Pause(true);
 }
@@ -147,10 +155,33 @@ void GamePauseUI::OnCloseStart() {
     UIViewBase::OnCloseStart();
     TopMenu::Instance().Close(true);
     AudioController::Instance().Pause(false);
-    const Ref<UIHud> hud = OpenHud();
-    if (!hud || hud->entity->IsActiveSelf()) return;
-    if (isContinue) return hud->entity->SetActive(true);
-    Windows().CloseWin(WinName::HudUI);
+    for (const Ref<UIViewBase>& view : OpenUnderneath()) {
+        if (!view->entity->IsActiveSelf()) Uncover(view);
+    }
+}
+
+List<Ref<UIViewBase>> GamePauseUI::OpenUnderneath() {
+    List<Ref<UIViewBase>> views;
+    const auto add = [&](WinName name, bool isOpen) {
+        const Ref<UIModel> model = Windows().Get(name);
+        if (isOpen && model && model->viewBase()) views.Add(model->viewBase());
+    };
+    add(WinName::HudUI, UIHud::isOpen);
+    // TODO(modes): the mini-game pop-up, with its own open flag and its resumption.
+    add(WinName::PlotWindowUI, PlotWindowUI::isOpen);
+    return views;
+}
+
+void GamePauseUI::Uncover(const Ref<UIViewBase>& view) const {
+    const Ref<PlotWindowUI> plot = view.As<PlotWindowUI>();
+    if (isContinue) {
+        view->entity->SetActive(true);
+        if (plot && plot->skipTimer) plot->skipTimer->Resume();
+        return;
+    }
+    // A mini-game queued to follow the story must not open once the story has gone.
+    if (plot) CompleteMissionTipController::Instance().RemoveTipWinName(WinName::MissionMiniGamePop);
+    Windows().CloseWin(view->winName);
 }
 
 class ExitGamePopWindow : public UIViewBase {
@@ -180,6 +211,7 @@ void VictorySettlementUI::Describe(Fields& fields) {
 }
 
 void VictorySettlementUI::OnChildStart() {
+    UIViewBase::OnChildStart();
     NextButton->AddListener({this, &VictorySettlementUI::OnClickNextButton});
     Menu::PopsUp(PremiumButton, WinName::PremiumPopUI);
     Menu::PopsUp(vipChallengBtn, WinName::HeadShotRewardUI, {nullptr, false});
@@ -193,7 +225,8 @@ void VictorySettlementUI::OnChildStart() {
                                    }});
 }
 
-void VictorySettlementUI::Refresh(const Args&) {
+void VictorySettlementUI::Refresh(const Args& args) {
+    UIViewBase::Refresh(args);
     isShowEndDoubleRewardPop = false;
     Events::Event_VIPChangeOver.Register({this, &VictorySettlementUI::CheckVIP});
     TopMenu::Instance().Open(true, TopMenuRetureState::None, TopMenuInfoButtonState::None);

@@ -7,6 +7,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
+#include "game/progression/ui/StoreWindows.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/shop/RewardTipWindowUI.h"
@@ -169,8 +170,7 @@ void GambleSystem::ShowWeapon() {
 
 Routine GambleSystem::ShowWeaponLater(int weaponId) {
     co_await Seconds(kWeaponPauseSeconds);
-    // TODO(stores): hand the window the weapon `weaponId` when it starts.
-    UIController::Instance().PopupWin(WinName::BuySuccessWindowUI, {true});
+    BuySuccessWindowUI::Present(WeaponSystem::Instance().GetWeapon(weaponId), true);
 }
 
 void GambleSystem::ClearGambleData() {

@@ -8,6 +8,7 @@
 #include "game/player/PlayerBattle.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/LastArrow.h"
+#include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponPartInfo.h"
 
 namespace game {
@@ -139,7 +140,7 @@ Routine LastArrowCamera::GiveUpLater() {
     co_await RealSeconds(kGiveUpPause);
     if (arrow) arrow->ReturnToStore();
     PlayerBattle::UnFreezeAllAIOnLastArrow();
-    StopFollow();
+    HandBack();
 }
 
 void LastArrowCamera::Attack(const Ref<AIBase>& target) {
@@ -157,7 +158,14 @@ Routine LastArrowCamera::EndSlowMotion() {
     co_await RealSeconds(kSecondsSlowAfterImpact);
     ReleaseTime();
     co_await Seconds(kSecondsToAwaitResult);
-    if (!PlayerBattle::HasResult()) StopFollow();
+    if (!PlayerBattle::HasResult()) HandBack();
+}
+
+void LastArrowCamera::HandBack() {
+    StopFollow();
+    PlayerBattle::KillShotEnded();
+    const auto role = entity->GetInParents<Role>();
+    if (role && role->weapon) role->weapon->TakeUpAfterKillShot();
 }
 
 Routine LastArrowCamera::TurnTo(Ref<AIBase> target) {

@@ -78,6 +78,8 @@ private:
     void OnDisable() override;
 
     Routine GiveUpLater();
+    /// Back to the rig without a result: the battle goes on, with the HUD and a fresh arrow.
+    void HandBack();
     Routine ShowEffectLater();
     Routine EndSlowMotion();
     Routine TurnTo(Ref<AIBase> target);

@@ -10,6 +10,7 @@
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponInfo.h"
+#include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/widgets/HudUIBattleEffect.h"
 #include "game/ui/framework/widgets/UIShakeTools.h"
 
@@ -131,8 +132,7 @@ void CompositeCrosshair::Close(float time) {
 }
 
 void CompositeCrosshair::Flash() {
-    // TODO(hud): no flash while UIHud's isQTEActive is set.
-    if (Role::Current()->ContainBuff(BuffID::PreDrawBreak)) return;
+    if (UIHud::isQTEActive || Role::Current()->ContainBuff(BuffID::PreDrawBreak)) return;
     NewXING->entity->SetActive(true);
     NewXING->color.a = 1;
     NewXING->entity->SetLocalScale(Vec3(1));

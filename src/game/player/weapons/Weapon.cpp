@@ -145,6 +145,10 @@ void Weapon::FireLastArrow(const Ref<LastArrow>& killShot) {
     role->AddBuff(BuffID::LastArrow);
 }
 
+void Weapon::TakeUpAfterKillShot() {
+    if (!LoadedArrow()) EquipNewArrow();
+}
+
 // Reloading
 
 void Weapon::MakeContainerFull() {

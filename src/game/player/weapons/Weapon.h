@@ -66,6 +66,8 @@ public:
     void MakeContainerFull();
     /// Shoots the kill shot in place of the arrow on the weapon.
     virtual void FireLastArrow(const Ref<LastArrow>& killShot);
+    /// After a kill shot that decided nothing, nocks or loads again if the hand is empty.
+    void TakeUpAfterKillShot();
 
     // The battle
     /// Brings every arrow home. The caller then refills the store and calls `RefreshArrow`.

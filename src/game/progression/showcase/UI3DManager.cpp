@@ -5,7 +5,11 @@
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
 #include "game/gve/GameData.h"
+#include "game/progression/CultivateSystem.h"
+#include "game/progression/equipment/EquipmentSystem.h"
+#include "game/progression/roles/MagickaRoleSystem.h"
 #include "game/progression/showcase/UI3DParent.h"
+#include "game/progression/showcase/Weapon3DShow.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/download/DownloadBase.h"
 #include "game/ui/framework/UICommpont.h"
@@ -76,11 +80,45 @@ void UI3DManager::CheckSwitchModel(WinName opening) {
     } else if (config.IgnoreSwitchModel && (isInPVPPanel || isInGVEPanel || opening == WinName::PlayerInfoUI)) {
         return;
     }
-    if (CheckModel(wanted)) return;
-    Root().SetPVEScene(!config.isGVEpanel);
-    curModelname = wanted;
-    Root().SwitchParent3DAndAnimitor(wanted);
+    SwitchUIPlayerModel(wanted);
+}
+
+void UI3DManager::SwitchUIPlayerModel(UIplayerName name) {
+    if (CheckModel(name)) return;
+    Root().SetPVEScene(name != UIplayerName::player_UI_GVE);
+    curModelname = name;
+    CheckModel(name);
+    Root().SwitchParent3DAndAnimitor(name);
     LoadUI3D(WeaponSystem::Instance().currShowWeapon);
+}
+
+// The suits
+
+void UI3DManager::TryOnEquipment(int roleID) {
+    const Ref<UI3DParent> stage = Root().parent3D.Lock();
+    if (!stage || CheckModelIsPVEplayer()) return;
+    EquipmentSystem& equipment = EquipmentSystem::Instance();
+    const Ref<RoleSuitInfo> suit = equipment.GetRoleSuitInfo(roleID);
+    if (!suit) return;
+    // The PVP suit shows the pieces that are worn; any other its own set.
+    const bool isWorn = suit == equipment.currentRole && CheckModelIsPVPplayer();
+    if (stage->DressedRole() == roleID) return;
+    stage->SetDressedRole(roleID);
+    stage->Dress(isWorn ? equipment.equipedInfoDir.Values() : suit->equipList);
+}
+
+void UI3DManager::RevertEquipment() {
+    if (const Ref<RoleSuitInfo> suit = EquipmentSystem::Instance().currentRole) TryOnEquipment(suit->roleID);
+}
+
+void UI3DManager::RevertGVEEquipment() {
+    const Ref<MagickaRoleSystem> gve = CultivateSystem::Instance().magickaRoleSystem;
+    if (const Ref<RoleSuitInfo> suit = gve ? gve->GetCurrentEquipInfo() : nullptr) TryOnEquipment(suit->roleID);
+}
+
+void UI3DManager::ShowWeapon3D(bool show) {
+    if (!show) return Root().weapon3DShow->Hide();
+    Root().weapon3DShow->entity->SetActive(true);
 }
 
 bool UI3DManager::CheckModel(UIplayerName name) {

@@ -34,9 +34,15 @@ public:
     bool CheckModelIsPVPplayer() { return CheckModel(UIplayerName::player_UI_PVP); }
     bool CheckModelIsGVEplayer() { return CheckModel(UIplayerName::player_UI_GVE); }
     void ResetCurrentAnim() { Play(kDefaultPose); }
-    // TODO(showcase): dress the PVP and GVE characters, once the suits have models.
-    void RevertEquipment() {}
-    void RevertGVEEquipment() {}
+    /// Puts another character on the stage, with its backdrop and the weapon on show.
+    void SwitchUIPlayerModel(UIplayerName name);
+    /// Dresses the PVP or GVE character in a suit; the campaign's character keeps its own clothes.
+    void TryOnEquipment(int roleID);
+    /// Back to the suit worn in PVP, or in GVE.
+    void RevertEquipment();
+    void RevertGVEEquipment();
+    /// The turntable of the windows that present a weapon.
+    void ShowWeapon3D(bool show);
 
     // The stage and its camera
     bool isI3DViewVisible() const;

@@ -2,7 +2,10 @@
 
 #include "game/core/events/Events.h"
 #include "game/core/util/Entities.h"
+#include "game/core/util/Formatting.h"
+#include "game/fx/audio/AudioController.h"
 #include "game/progression/showcase/UI3DManager.h"
+#include "game/progression/ui/StoreWindows.h"
 #include "game/resources/download/DownloadBase.h"
 #include "game/resources/download/DownloadUI.h"
 #include "game/ui/framework/UICommpont.h"
@@ -12,7 +15,7 @@ namespace game {
 
 REGISTER_CLASS(WeaponTypeItem);
 REGISTER_CLASS(WeaponTypeUI);
-REGISTER_CLASS(WeaponItem);
+REGISTER_CLASS(WeaponItem_BuyWeapon);
 REGISTER_CLASS(BuyingWeaponsUI);
 
 namespace {
@@ -79,8 +82,7 @@ void WeaponStorePage::Listen(bool listen) {
 
 void WeaponStorePage::OnBuySuccess(Ref<WeaponInfo> weapon) {
     RefreshUI();
-    // TODO(stores): present the weapon in BuySuccessWindowUI instead.
-    ShowFlyTip(Tr("weapon_bought", Tr(weapon->name)));
+    BuySuccessWindowUI::Present(weapon);
 }
 
 void WeaponStorePage::OnDownloadEvent(Ref<DownloadBase> downloader) {
@@ -96,6 +98,14 @@ void WeaponTypeItem::OnCreate() {
 }
 
 void WeaponTypeItem::Refresh() {
+    if (itemWeaponType == WeaponType::knife) {
+        // Knives are carried from the mission that hands the first one over.
+        const bool open = Campaign().IsMissionComplete(UI3DManager::kKnifeMission);
+        SetShown(lock, !open);
+        typeItem->SetInteractable(open);
+        return SetShown(badge, false);
+    }
+    SetShown(lock, false);
     const Ref<WeaponInfo> offer = Arsenal().GetSpecialDiscountWeaponInfo();
     const bool hasOffer = offer && offer->type == itemWeaponType && !offer->IsOwned();
     const bool hasHoliday = !Arsenal().GetHaveHolidayWeapon(itemWeaponType).IsEmpty();
@@ -131,23 +141,85 @@ void WeaponTypeUI::GoToDetail() {
     UIController::Instance().OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore, {weapon->type, weapon, false});
 }
 
-void WeaponItem::OnCreate() {
-    partItem->AddListener({this, [this] { PutOnShow(weapon); }});
+void WeaponItem_BuyWeapon::Describe(Fields& fields) {
+    FIELDS(btnbg, picture, OwnedObj, WeaponNameText, LevelText, VIPObj, VIPSelectedObj, ChuanQiObj, ChuanQiSelectedObj,
+           ChuanShuoObj, ChuanShuoSelectedObj, HolidayDir, HolidaySelectedObj, SelectButton, DiscountObj, DiscountText,
+           SelectedObj, Shadow);
 }
 
-void WeaponItem::SendInfo(const Ref<WeaponInfo>& info) {
-    if (info != weapon) Util::LoadSprite(picture, "UI/Gift/weapon/" + info->name);
-    weapon = info;
-    weaponName->SetText(Tr(weapon->name));
-    chapter->SetText(Tr("Equip020", weapon->showchapter));
-    down->SetActive(weapon == Arsenal().currShowWeapon);
-    owned->SetActive(weapon->IsOwned());
+void WeaponItem_BuyWeapon::OnCreate() {
+    SelectButton->AddListener({this, &WeaponItem_BuyWeapon::OnClickSelectButton});
+    SelectButton->onPointDown += {this, [this] { SetShown(Shadow, true); }};
+    SelectButton->onPointUp += {this, [this] { SetShown(Shadow, false); }};
+    btnbg->alphaHitThreshold = 0.5f;
+}
+
+void WeaponItem_BuyWeapon::OnClickSelectButton() {
+    if (currentInfo) Arsenal().SelectWeapon(currentInfo);
+}
+
+std::string WeaponItem_BuyWeapon::GetPerectStr() {
+    return LanguageController::Instance().currentLanguage == LanguageEnum::Turkish ? "%{0} " : "{0}%";
+}
+
+void WeaponItem_BuyWeapon::ShowMark(const Weak<Entity>& plain, const Weak<Entity>& selected, bool isSelected) {
+    if (plain) plain->SetActive(!isSelected);
+    if (selected) selected->SetActive(isSelected);
+}
+
+void WeaponItem_BuyWeapon::Refresh(int, const Value& data) {
+    SetShown(Shadow, false);
+    const Ref<WeaponInfo> previous = currentInfo;
+    currentInfo = data.Is<Ref<WeaponInfo>>() ? data.As<Ref<WeaponInfo>>() : nullptr;
+    if (!currentInfo) return;
+    const WeaponInfo& weapon = *currentInfo;
+    if (currentInfo != previous) Util::LoadSprite(picture, "UI/Gift/weapon/" + weapon.name);
+
+    for (const auto& mark : {currentHolidayGameObject, currentSelectHolidayGameObject}) {
+        if (mark) mark->SetActive(false);
+    }
+    currentHolidayGameObject = currentSelectHolidayGameObject = {};
+    const bool isHoliday = weapon.holiday != HolidayType::Null && HolidayDir->Find(ToString(weapon.holiday));
+    if (isHoliday) {
+        currentHolidayGameObject = HolidayDir->Find(ToString(weapon.holiday));
+        currentSelectHolidayGameObject = HolidaySelectedObj->Find(ToString(weapon.holiday));
+    }
+
+    SetShown(OwnedObj, weapon.owenState == OwnState::Owend);
+    WeaponNameText->SetText(Tr(weapon.name));
+    SetShown(LevelText, Arsenal().currShowWeapon->type != WeaponType::knife);
+    LevelText->SetText(Tr("Equip020", weapon.showchapter));
+
+    const bool discounted = weapon.dicount > 0 && weapon.dicount < 1;
+    SetShown(DiscountObj, discounted && !weapon.IsOwned() && weapon.type != WeaponType::knife);
+    if (discounted) DiscountText->SetText(Format(GetPerectStr(), weapon.dicount * 100));
+
+    const bool selected = weapon.weaponID == Arsenal().currShowWeapon->weaponID;
+    for (const auto& mark :
+         {VIPObj, VIPSelectedObj, ChuanQiObj, ChuanQiSelectedObj, ChuanShuoObj, ChuanShuoSelectedObj, SelectedObj}) {
+        SetShown(mark, false);
+    }
+    if (weapon.member == 1) {
+        ShowMark(VIPObj, VIPSelectedObj, selected);
+    } else if (isHoliday) {
+        ShowMark(currentHolidayGameObject, currentSelectHolidayGameObject, selected);
+    } else if (weapon.superscript == "Legend_bow") {
+        ShowMark(ChuanShuoObj, ChuanShuoSelectedObj, selected);
+    } else if (weapon.IsSpanChapterWeapon() || weapon.superscript == "Epic_bow") {
+        ShowMark(ChuanQiObj, ChuanQiSelectedObj, selected);
+    } else {
+        SetShown(SelectedObj, selected);
+    }
+    WeaponNameText->color = selected ? Color(0, 227 / 255.0f, 156 / 255.0f, 1) : Color(1, 1, 1, 1);
 }
 
 void BuyingWeaponsUI::Describe(Fields& fields) {
     WeaponStorePage::Describe(fields);
-    FIELDS(ScrollRect, Stats, blockAnimation, Legend, LegendText);
+    FIELDS(ScrollContent, ScrollMoveGroup, ScrollRect, Stats, blockAnimation, Legend, LegendText, linshi, linshiText,
+           KnifeTime);
 }
+
+void BuyingWeaponsUI::OnChildStart() { ScrollRect->OnEndDragCallBack += {this, &BuyingWeaponsUI::OnEndDragCallBack}; }
 
 void BuyingWeaponsUI::Refresh(const Args& args) {
     std::optional<WeaponType> type;
@@ -186,24 +258,51 @@ Ref<WeaponInfo> BuyingWeaponsUI::FirstChoice(bool needSelectEquip) const {
 }
 
 void BuyingWeaponsUI::RefreshUI() {
+    const bool moved = curSelectWeapon != Arsenal().currShowWeapon;
     curSelectWeapon = Arsenal().currShowWeapon;
     WeaponNameText->SetText(Tr(curSelectWeapon->name));
     BuyButtonsItem->Refresh(purchaseType);
 
-    const bool hasBadge = !curSelectWeapon->superscript.empty() && curSelectWeapon->superscript != "0";
+    const bool isKnife = curSelectWeapon->type == WeaponType::knife;
+    const bool hasBadge = !isKnife && !curSelectWeapon->superscript.empty() && curSelectWeapon->superscript != "0";
     Legend->SetActive(hasBadge);
     if (hasBadge) LegendText->SetText(Tr(curSelectWeapon->superscript));
-    blockAnimation->SetActive(curSelectWeapon->type != WeaponType::knife);
-    if (blockAnimation->IsActiveSelf()) {
+    blockAnimation->SetActive(!isKnife);
+    linshi->SetActive(isKnife);
+    if (isKnife) {
+        linshiText->SetText(Tr(curSelectWeapon->name));
+        KnifeTime->SetText(Tr("weapon_knife_time", curSelectWeapon->reactionTime));
+    } else {
         for (const auto& stat : Stats) stat->ShowPotential();
     }
 
-    const Ref<Widget> cards = ScrollRect->content;
-    ShowChildren(cards, currentShownData.Count());
-    for (int i = 0; i < currentShownData.Count(); ++i)
-        cards->Children()[i]->Get<WeaponItem>()->SendInfo(currentShownData[i]);
-    if (const int index = currentShownData.IndexOf(curSelectWeapon); index >= 0)
-        ScrollRect->Reveal(cards->Children()[index].As<Widget>());
+    const int index = currentShownData.IndexOf(curSelectWeapon);
+    if (ScrollContent->currentDataList.Count() != currentShownData.Count() || !moved) {
+        ScrollContent->ShowData(Args(currentShownData.begin(), currentShownData.end()));
+        ScrollMoveGroup->SetTo(std::max(index, 0));
+        ScrollContent->UpdateCurrentShow();
+    } else {
+        ScrollMoveTo(std::max(index, 0));
+    }
+    ScrollContent->RefAllInfo();
+}
+
+void BuyingWeaponsUI::ScrollMoveTo(int index) {
+    stripMove.Kill();
+    stripMove = ScrollMoveGroup->MoveTo(index).OnUpdate({this, [this] { ScrollContent->UpdateCurrentShow(); }});
+}
+
+void BuyingWeaponsUI::OnEndDragCallBack() {
+    if (currentShownData.IsEmpty()) return;
+    const int index = std::clamp(ScrollMoveGroup->GetCurrentIndex(), 0, currentShownData.Count() - 1);
+    const Ref<WeaponInfo> weapon = currentShownData[index];
+    if (weapon == Arsenal().currShowWeapon) {
+        stripMove.Kill();
+        stripMove = ScrollMoveGroup->MoveToCurrent();
+        return;
+    }
+    AudioController::Instance().PlayOneShot(AudioName::UI_Button);
+    Arsenal().SelectWeapon(weapon);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/ScrollView.h"
 #include "game/progression/ui/BuyButtons.h"
+#include "game/progression/ui/SnapStrip.h"
 #include "game/ui/framework/UIViewBase.h"
 
 namespace game {
@@ -38,7 +39,7 @@ private:
 /// The button of one family of weapons, with a badge for an offer or a holiday.
 class WeaponTypeItem : public Component {
 public:
-    void Describe(Fields& fields) override { FIELDS(itemWeaponType, typeItem, badge, badgeText); }
+    void Describe(Fields& fields) override { FIELDS(itemWeaponType, typeItem, badge, badgeText, lock); }
     void Refresh();
 
 private:
@@ -46,7 +47,7 @@ private:
 
     WeaponType itemWeaponType{};
     Weak<UIBtnBase> typeItem;
-    Weak<Entity> badge;
+    Weak<Entity> badge, lock;
     Weak<Label> badgeText;
 };
 
@@ -65,20 +66,32 @@ private:
     List<Weak<WeaponTypeItem>> WeaponTypeButtons;
 };
 
-/// The card of one weapon in the store's list.
-class WeaponItem : public Component {
+/// The card of one weapon on the store's strip: its name, chapter, owned mark, discount, and a frame for the weapon
+/// on show in the colour of its kind.
+class WeaponItem_BuyWeapon : public Component, public IScrollItem {
 public:
-    void Describe(Fields& fields) override { FIELDS(partItem, picture, weaponName, chapter, down, owned); }
-    void SendInfo(const Ref<WeaponInfo>& info);
+    void Describe(Fields& fields) override;
+    void Refresh(int index, const Value& data) override;
+    /// "{0}%", or "%{0} " in Turkish.
+    static std::string GetPerectStr();
 
 private:
     void OnCreate() override;
+    void OnClickSelectButton();
+    void ShowMark(const Weak<Entity>& plain, const Weak<Entity>& selected, bool isSelected);
 
-    Weak<UIBtnBase> partItem;
-    Weak<Image> picture;
-    Weak<Label> weaponName, chapter;
-    Weak<Entity> down, owned;
-    Ref<WeaponInfo> weapon;
+    Weak<Image> btnbg, picture;
+    Weak<Entity> OwnedObj;
+    Weak<Label> WeaponNameText, LevelText;
+    Weak<Entity> VIPObj, VIPSelectedObj, ChuanQiObj, ChuanQiSelectedObj, ChuanShuoObj, ChuanShuoSelectedObj;
+    /// Holds a plain and a selected mark for each holiday, named after it.
+    Weak<Entity> HolidayDir, HolidaySelectedObj;
+    Weak<Entity> currentHolidayGameObject, currentSelectHolidayGameObject;
+    Weak<UIBtnBase> SelectButton;
+    Ref<WeaponInfo> currentInfo;
+    Weak<Entity> DiscountObj;
+    Weak<Label> DiscountText;
+    Weak<Entity> SelectedObj, Shadow;
 };
 
 /// The weapons of one family. Its arguments go by type, in any order: the family; the weapon to select; false not to
@@ -86,16 +99,22 @@ private:
 class BuyingWeaponsUI : public WeaponStorePage {
 public:
     void Describe(Fields& fields) override;
+    void OnChildStart() override;
     void Refresh(const Args& args) override;
 
 private:
     void RefreshUI() override;
     Ref<WeaponInfo> FirstChoice(bool needSelectEquip) const;
+    void ScrollMoveTo(int index);
+    void OnEndDragCallBack();
 
-    Weak<ScrollView> ScrollRect;
+    Weak<ScrollContent_BuyWeapon> ScrollContent;
+    Weak<ScrollMoveGroup_BuyWeapon> ScrollMoveGroup;
+    Weak<ScrollRectEx> ScrollRect;
     List<Weak<WeaponPro>> Stats;
-    Weak<Entity> blockAnimation, Legend;
-    Weak<Label> LegendText;
+    Weak<Entity> blockAnimation, Legend, linshi;
+    Weak<Label> LegendText, linshiText, KnifeTime;
+    Tween stripMove;
 
     WeaponSystem::Weapons currentShownData;
     WeaponType lastSelectWeaponType = WeaponType::CompositeArch;

@@ -4,6 +4,7 @@
 #include "game/core/util/Parsing.h"
 #include "game/core/util/Qualities.h"
 #include "game/progression/showcase/Weapon3DShow.h"
+#include "game/progression/ui/StoreWindows.h"
 #include "game/progression/weapons/RecommandWeaponController.h"
 #include "game/resources/download/DownloadBase.h"
 #include "game/resources/download/DownloadUI.h"
@@ -55,9 +56,7 @@ void WinRecommandWeaponWindowUI::OnClickDiamondBuyButton() {
 
 void WinRecommandWeaponWindowUI::OnBuySuccess() {
     CloseSelf();
-    // TODO(stores): present the weapon in BuySuccessWindowUI, which then asks for the next tip.
-    ShowFlyTip(Tr("weapon_bought", Tr(weaponInfo->name)));
-    CompleteMissionTipController::Instance().ShowTip();
+    BuySuccessWindowUI::Present(weaponInfo, false, [] { CompleteMissionTipController::Instance().ShowTip(); });
 }
 
 void WinRecommandWeaponWindowUI::OnClickDetailButton() {
@@ -70,15 +69,20 @@ void WinRecommandWeaponWindowUI::OnClickDetailButton() {
 }
 
 void WinRecommandWeaponWindowUI::OnPhysicalBack() {
-    CloseSelf();
-    // TODO(shop): ask in RecommandWeaponTipWindowUI before the offer is given up.
-    if (weaponInfo) RecommandWeaponController::GiveUpRecommandWeapon(weaponInfo);
-    CompleteMissionTipController::Instance().ShowTip();
+    // The tip closes this window when the player does leave; staying keeps it as it is.
+    const auto giveUp = [weapon = weaponInfo] {
+        if (weapon) RecommandWeaponController::GiveUpRecommandWeapon(weapon);
+        CompleteMissionTipController::Instance().ShowTip();
+    };
+    UIController::Instance().PopupWin(WinName::RecommandWeaponTipWindowUI,
+                                      {WinName::None, Value(), Completion<>(this, giveUp)});
 }
 
 void WinRecommandWeaponWindowUI::OnCloseComplete() {
     UIViewBase::OnCloseComplete();
-    UIController::commpont()->weapon3DShow->Hide();
+    // The purchase's own window may have the turntable by now.
+    if (!UIController::Instance().Get(WinName::BuySuccessWindowUI)->isVisiable())
+        UIController::commpont()->weapon3DShow->Hide();
 }
 
 }  // namespace game

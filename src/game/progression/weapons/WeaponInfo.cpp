@@ -1,5 +1,6 @@
 #include "game/progression/weapons/WeaponInfo.h"
 
+#include "engine/io/Database.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/campaign/ChapterController.h"
@@ -283,9 +284,18 @@ bool WeaponInfo::BuyGood(PurchaseType currency, int64_t count) {
 
     const float offerFactor = isDicount ? 1 - dicount : 1;
     const int64_t amount = ScalePrice(count * *price, Special_discount != 1 ? Special_discount : offerFactor);
-    if (!Player::player->CurrencyOf(currency)->Spend(amount)) return false;
-    GetWeapon();
-    return true;
+    // The price and the weapon are saved together: a run cut short keeps both or neither.
+    bool bought = false;
+    const auto buy = [&] {
+        bought = Player::player->CurrencyOf(currency)->Spend(amount);
+        if (bought) GetWeapon();
+    };
+    if (Database* save = DataMgr::Instance().GetSqlConnection(DataMgr::m_playerName)) {
+        save->Transaction(buy);
+    } else {
+        buy();
+    }
+    return bought;
 }
 
 bool WeaponInfo::BuyWeapon(PurchaseType currency, int64_t count, float discount) {

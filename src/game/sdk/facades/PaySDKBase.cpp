@@ -123,10 +123,14 @@ void PaySDKBase::QueryPurchases() { jo.Call("queryInApp"); }
 void PaySDKBase::RecordDropInfo(const std::string& dropMsg) {
     const List<std::string> fields = Split(dropMsg, '|');
     if (fields.Count() < 2) return LogMalformed("dropped order");
-    if (!IsDelivered(fields[0])) DropOrderList.Set(fields[0], fields[1]);
+    if (IsDelivered(fields[0])) return;
+    DropOrderList.Set(fields[0], fields[1]);
+    // The store may report an order after the game has already asked for delivery.
+    if (isDeliveryAsked) ConsumeOrder();
 }
 
 void PaySDKBase::ConsumeOrder() {
+    isDeliveryAsked = true;
     for (const auto& [token, sku] : Orders(DropOrderList)) {
         if (restores.Contains(token) || IsDelivered(token)) continue;
         if (const Answer deliver = DroppedOrders::DeliveryOf(sku)) {

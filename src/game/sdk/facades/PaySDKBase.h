@@ -89,6 +89,8 @@ private:
 
     JavaObject jo;
     bool haveInit = false;
+    /// `ConsumeOrder` has been called, so orders that the store reports later are delivered as they come.
+    bool isDeliveryAsked = false;
     Answer PaySucceed;
     Answer PayFailed;
     /// By purchase token, what delivers an order once the store confirms that it is consumed.

@@ -1,5 +1,6 @@
 #include "game/ui/battle/UIHud.h"
 
+#include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
@@ -7,6 +8,7 @@
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/battle/objectives/Objectives.h"
 #include "game/campaign/Mission.h"
+#include "game/campaign/modes/PlayMode.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Clock.h"
@@ -16,11 +18,17 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/sdk/SDKMgr.h"
+#include "game/sdk/ads/AdsItem.h"
+#include "game/sdk/ads/UIAdsController.h"
 #include "game/sdk/facades/CommonBase.h"
 #include "game/skills/eagle/EagleEye.h"
 #include "game/skills/talents/PlayerTalent.h"
+#include "game/ui/battle/HudFeedback.h"
+#include "game/ui/battle/HudMarkers.h"
+#include "game/ui/battle/widgets/HudUIBattleEffect.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIModel.h"
 #include "game/ui/framework/widgets/UIScrollBase.h"
 
 namespace game {
@@ -28,6 +36,10 @@ namespace {
 
 /// The main mission that is won by holding out.
 constexpr int kHoldOutMission = 100325;
+constexpr Color kStarEarned = Color::FromBytes(253, 163, 1);
+constexpr Color kStarMissing = Color::FromBytes(117, 117, 117);
+/// "StarLine1" and "StarLine2": a mode's further branch tasks have no line.
+constexpr int kStarLines = 2;
 
 /// Empty once the battle is over.
 Ref<BattleTaskInfo> NodeTasks() {
@@ -48,8 +60,8 @@ void UIHud::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
     FIELDS(scroll, pause, fire, reload, CancelFire, eagleEyeButton, FireImage, EagleEyeProgressImage);
     FIELDS(defultsprite, cancelfiresprite, AimContent, TimerContent, CountContent, HiddenAim, CompositeBowAim,
-           HandCrossbowAim);
-    FIELDS(CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText);
+           HandCrossbowAim, FreezeMask, Feedback);
+    FIELDS(CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText, StarsLineContent);
 }
 
 void UIHud::OnChildStart() {
@@ -57,6 +69,37 @@ void UIHud::OnChildStart() {
     pause->AddListener({this, &UIHud::OnPause});
     eagleEyeButton->AddListener({this, &UIHud::OnClickEagleEyeButton});
     BindControls();
+    for (const Weak<CrosshairBase>& crosshair : {HiddenAim, CompositeBowAim, HandCrossbowAim})
+        crosshair->effect = FreezeMask;
+    // A restart chosen while the HUD is closed must still be noted.
+    Events::Event_OnRetryGame.Register({this, &UIHud::OnRestGame});
+}
+
+Ref<UIHud> UIHud::Made() {
+    const Ref<UIModel> model = UIController::Instance().Get(WinName::HudUI);
+    return model ? model->GetEntityBase<UIHud>() : nullptr;
+}
+
+void UIHud::ReturnAllIcon() {
+    HudMarkers::ReturnAllIcon();
+    if (const Ref<UIHud> hud = Made()) hud->Feedback->ResetFlash();
+}
+
+void UIHud::OnExit() {
+    Feedback->killNPCTipImage->color.a = 0;
+    Feedback->ResetFlash();
+}
+
+void UIHud::SetRZSoundStop() {
+    entity->SetActive(false);
+    Feedback->StopZombieWarning();
+}
+
+void UIHud::OnRestGame() {
+    isResetGame = true;
+    for (const RewardAdsType type : {RewardAdsType::AdRefreshSkill, RewardAdsType::AdGetAllSkill}) {
+        if (const Ref<AdsItem> item = UIAdsController::Instance().GetAdsItem(type)) item->Reset();
+    }
 }
 
 void UIHud::OnOpenStart() {
@@ -68,7 +111,11 @@ void UIHud::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
     if (UIController::Instance().isLoading) UIController::Instance().CloseLoading(0);
     ListenWhileOpen();
+    // Opened without a node, as after the pause window, it starts no new node.
+    if (args.IsEmpty() || !args.First().Or(false)) Feedback->ResetFlash();
+    if (Battlefield::IsPVE()) isResetGame = false;
     ShowTitle();
+    RefreshStarTaskInfo();
     RefreshProgress();
     RefreshEagle();
     for (const Weak<CrosshairBase>& crosshair : {HiddenAim, CompositeBowAim, HandCrossbowAim})
@@ -86,6 +133,8 @@ void UIHud::ListenWhileOpen() {
     Listen(Events::Event_RemoveBuff, {this, &UIHud::OnRemoveBuff});
     Listen(Events::Event_HDWC, {this, [this] { isShotEnd = true; }});
     Listen(Events::Event_OnEagleSkillAnimEnd, {this, [this] { SetBtnUseState(true); }});
+    Listen(Events::BranchTaskComplete, {this, &UIHud::RefreshStarTaskInfo});
+    Listen(Events::BranchTaskChanged, {this, &UIHud::RefreshStarTaskInfo});
 }
 
 Routine UIHud::ShowWeaponOnceLoaded() {
@@ -132,6 +181,8 @@ void UIHud::OnPause() {
         windows->handPause = true;
         BattlePVEController::Instance().Pause();
     }
+    // A flash goes on over the pause window.
+    Feedback->LiftFlash(entity->Parent());
     SDKMgr::Instance().MyCommon->CancelVibrate();
 }
 
@@ -186,6 +237,28 @@ void UIHud::RefreshProgress() {
     CountContent->SetActive(limit && kills);
     if (limit) TimerText->SetText(fmt::format("{}{}", CeilToInt(Max(limit->GetRemainTime(), 0)), Tr("mp30")));
     if (kills) CountText->SetText(fmt::format("{}/{}", kills->nowCount, kills->setCount));
+}
+
+void UIHud::RefreshStarTaskInfo() {
+    StarsLineContent->SetActive(false);
+    const Ref<BattleTaskCtrl> tasks = BattlePVEController::Instance().TaskCtrl;
+    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
+    if (!tasks || !mission || !mission->mode || !mission->mode->HaveStarTask()) return;
+    for (int line = 1; line <= kStarLines; ++line) {
+        const Ref<Entity> row = StarsLineContent->Find(fmt::format("StarLine{}", line));
+        row->SetActive(tasks->BranchTasks.HasIndex(line - 1));
+        if (!row->IsActiveSelf()) continue;
+        const Ref<GameTaskItem> task = tasks->BranchTasks[line - 1];
+        const bool isMet = task->IsSuccess();
+        const Ref<INumberBranchTask> counted = task.As<INumberBranchTask>();
+        const int total = counted ? counted->setCount : 1;
+        const int current = counted ? counted->nowCount : isMet ? 1 : 0;
+        const Color color = isMet ? kStarEarned : kStarMissing;
+        row->Find("Star")->Get<Image>()->color = color;
+        for (const char* name : {"Text", "ValueText"}) row->Find(name)->Get<Label>()->color = color;
+        row->Find("Text")->Get<Label>()->SetText(task->GetDescription());
+        row->Find("ValueText")->Get<Label>()->SetText(task->ShowsNumber() ? fmt::format("{}/{}", current, total) : "");
+    }
 }
 
 }  // namespace game

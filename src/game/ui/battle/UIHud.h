@@ -11,6 +11,8 @@ namespace game {
 class Buff;
 class Clock;
 class CrosshairBase;
+class HudFeedback;
+class HudUIBattleEffect;
 class UIScrollBase;
 
 /// The window over a battle: the controls, the crosshair, the arrows left and what the node asks. It is closed and
@@ -21,6 +23,17 @@ public:
     static inline bool isOpen = false;
     /// The battle has been through the pause window since it started.
     static inline bool isPause = false;
+    /// The next opening is the first of a run or follows a restart.
+    static inline bool isResetGame = true;
+    /// The timing ring of a precise shot is shrinking.
+    static inline bool isQTEActive = false;
+
+    /// Clears the marks and the flash of an attempt; it needs no open HUD.
+    static void ReturnAllIcon();
+    /// The battle is over.
+    void OnExit();
+    /// The player has fallen on the beach: everything goes quiet until a revival.
+    void SetRZSoundStop();
 
     void Describe(Fields& fields) override;
     void OnChildStart() override;
@@ -41,6 +54,9 @@ private:
         unregister += [event, listener] { event.Unregister(listener); };
     }
     void ListenWhileOpen();
+    void OnRestGame();
+    /// Empty until the HUD has been made.
+    static Ref<UIHud> Made();
     Routine ShowWeaponOnceLoaded();
 
     // Aiming, firing and reloading, in UIHudControls.cpp
@@ -64,13 +80,17 @@ private:
     void RefreshEagle();
     void ShowTitle();
     void RefreshProgress();
+    /// The lines are kept up to date, though the HUD never shows them.
+    void RefreshStarTaskInfo();
 
     Weak<UIScrollBase> scroll;
     Weak<UIBtnBase> pause, fire, reload, CancelFire, eagleEyeButton;
     Weak<Image> FireImage, EagleEyeProgressImage;
     Ref<Sprite> defultsprite, cancelfiresprite;
-    Weak<Entity> AimContent, TimerContent, CountContent;
+    Weak<Entity> AimContent, TimerContent, CountContent, StarsLineContent;
     Weak<CrosshairBase> HiddenAim, CompositeBowAim, HandCrossbowAim;
+    Weak<HudUIBattleEffect> FreezeMask;
+    Weak<HudFeedback> Feedback;
     Weak<Label> CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText;
 
     Chain<> unregister;

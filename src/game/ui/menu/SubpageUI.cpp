@@ -133,7 +133,7 @@ void SubpageUI::OnCloseStart() {
 // Entries
 
 void SubpageUI::BindEntries() {
-    Menu::Opens(BtnPackages, WinName::GiftBagUI, OpenFlag::Popup);
+    Menu::Opens(BtnPackages, WinName::BuyItemUI, OpenFlag::Popup);
     Menu::Opens(BtnUpgrades, WinName::LevelUpUI);
     Menu::Opens(BtnArsenal, WinName::WeaponTypeUI);
     Menu::Opens(TalentButton, WinName::TalentUI);

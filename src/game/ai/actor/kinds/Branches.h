@@ -25,6 +25,13 @@ protected:
     static void RequestWeapon(const AIInfo& info, const Completion<Ref<AIWeapon>>& onLoaded);
 };
 
+/// An actor with a skill of its own, which its trees set off.
+class ISkill {
+public:
+    virtual ~ISkill() = default;
+    virtual void UseSkill() = 0;
+};
+
 ENUM(AIGender, Male, Female);
 
 class HumanBase : public AIBase {

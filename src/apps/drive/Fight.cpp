@@ -1,0 +1,300 @@
+// A bot that fights a battle as a player would: a finger on the aim area turns the view, the fire key draws and
+// shoots, and R reloads. It looks at the scene only to choose whom to aim at, and acts only through input.
+
+#include "apps/drive/Driver.h"
+#include "apps/drive/Script.h"
+#include "apps/drive/Sight.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/controls/PointerDispatch.h"
+#include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/AIInfo.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattlePVEController.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/steps/PlayerMove.h"
+#include "game/core/events/Events.h"
+#include "game/player/Role.h"
+#include "game/player/buffs/Buff.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/progression/weapons/WeaponInfo.h"
+
+namespace drive {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float kFightLimitSeconds = 600;
+/// The driver's own finger is 0; this one stays on the aim area.
+constexpr int kAimFinger = 1;
+constexpr Key kFireKey = Key::Space;
+constexpr Key kReloadKey = Key::R;
+/// Of the angle that is still wrong, the share that one frame's movement takes away: more overshoots.
+constexpr float kAimGain = 0.35f;
+constexpr float kLongestStepPixels = 80;
+/// Until it has seen how the view answers, the bot assumes this.
+constexpr float kFirstDegreesPerPixel = 0.1f;
+constexpr float kPixelsToLearn = 30;
+/// Per frame, of what has been learnt of the view's answer.
+constexpr float kForgetting = 0.97f;
+/// Where the aim finger goes down, as shares of the screen, tried in turn until one reaches the aim area.
+constexpr Vec2 kAimSpots[] = {{0.3f, 0.55f}, {0.25f, 0.4f}, {0.4f, 0.7f}, {0.15f, 0.5f}};
+/// The finger is lifted and put down again before it reaches the edge.
+constexpr float kEdgeMargin = 0.12f;
+/// Shots at one enemy before another gets a turn: the first may stand behind cover.
+constexpr int kShotsPerTarget = 3;
+/// How far from the aim point a shot may leave, at its distance.
+constexpr float kHeadTolerance = 0.08f;
+constexpr float kBodyTolerance = 0.15f;
+/// Past this the bot lets go anyway, and counts the shot as a try at its target.
+constexpr float kLongestDrawSeconds = 6;
+constexpr float kLongestAimSeconds = 5;
+
+/// Whether the attempt has been decided, and how.
+class Referee : public Object {
+public:
+    std::optional<bool> won;
+
+    /// The listeners drop out when the referee has gone.
+    void Watch() {
+        Events::Event_BattleResult.Register({this, [this](bool result, int) { won = result; }});
+        Events::Event_GameRestart.Register({this, [this] { won.reset(); }});
+    }
+};
+
+/// Yaw and pitch of a direction, in degrees; positive pitch looks down.
+Vec2 Angles(Vec3 direction) {
+    const Vec3 euler = ToEuler(LookRotation(direction));
+    return {euler.y, euler.x};
+}
+
+float Wrapped(float degrees) { return std::remainder(degrees, 360.0f); }
+
+Ref<Camera> View() {
+    const Ref<Role> role = Role::Current();
+    return role && role->camera && role->camera->playerCamera ? role->camera->playerCamera->camera.Lock() : nullptr;
+}
+
+bool CanFight() {
+    const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();
+    const Ref<Role> role = Role::Current();
+    return player && player->canBeControl && role && role->IsArmed() && !role->isDead && !PlayerMove::isMoving &&
+           View() && IsWindowOpen("HudUI") && IsVisible("HudUI/fire");
+}
+
+List<Ref<AIBase>> Enemies() {
+    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
+    if (!actors) return {};
+    return actors->GetNowNodeAIList([](const Ref<AIBase>& ai) {
+        return ai->AiInfo->aiType == AIType::Enemy && ai->CanAct() && ai->aiView->HeadPoint;
+    });
+}
+
+class Bot {
+public:
+    explicit Bot(Driver& driver) : driver_(driver) {}
+
+    /// Until the attempt has been decided; throws when it takes too long.
+    void Fight() {
+        if (!BattleCtrl<BattlePlayerCtrl>()) throw Error("no battle is running");
+        const Ref<Referee> referee = New<Referee>();
+        referee->Watch();
+        const auto decided = [&] { return referee->won.has_value() || BattlePVEController::Instance().IsResult; };
+        for (float seconds = 0; !decided(); seconds += host::Host::kStepSeconds) {
+            if (seconds > kFightLimitSeconds)
+                throw Error(fmt::format("no result within {} seconds", kFightLimitSeconds));
+            CanFight() ? Act() : Rest();
+            driver_.Step();
+        }
+        LetGo();
+    }
+
+private:
+    void Act() {
+        if (!PlaceAimFinger()) return Rest();
+        const Ref<AIBase> enemy = ChooseTarget();
+        if (!enemy) {
+            LetGoOfFire();
+            return;
+        }
+        const Vec3 point = AimPoint(enemy);
+        const float error = Turn(point);
+        if (ArrowsLeft() == 0) {
+            LetGoOfFire();
+            if (!IsBusy()) driver_.PressKey(kReloadKey);
+            return;
+        }
+        Draw(enemy, point, error);
+    }
+
+    Ref<AIBase> ChooseTarget() {
+        const List<Ref<AIBase>> enemies = Enemies();
+        if (enemies.IsEmpty()) return nullptr;
+        const Ref<AIBase> current = target_.Lock();
+        if (current && enemies.Contains(current) && shotsAtTarget_ < kShotsPerTarget) return current;
+        // The next one along, nearest first, so that one behind cover does not hold up the rest.
+        const Vec3 eye = View()->entity->Position();
+        List<Ref<AIBase>> byDistance = enemies;
+        byDistance.SortBy([&](const Ref<AIBase>& ai) { return Distance(eye, ai->aiView->HeadPoint->Position()); });
+        const int index = current ? (byDistance.IndexOf(current) + 1) % byDistance.Count() : 0;
+        target_ = byDistance[Max(index, 0)];
+        shotsAtTarget_ = 0;
+        return target_.Lock();
+    }
+
+    /// The head first; after a miss, the chest.
+    Vec3 AimPoint(const Ref<AIBase>& enemy) const {
+        const Ref<AITransform> view = enemy->aiView.Lock();
+        const bool aimLow = shotsAtTarget_ % 2 == 1 && view->ChestPoint;
+        return (aimLow ? view->ChestPoint : view->HeadPoint)->Position();
+    }
+
+    float Tolerance(Vec3 point) const {
+        const float distance = Max(Distance(View()->entity->Position(), point), 1.0f);
+        const float size = shotsAtTarget_ % 2 == 1 ? kBodyTolerance : kHeadTolerance;
+        return std::atan(size / distance) * kRadToDeg;
+    }
+
+    /// Moves the aim finger towards the point; gives the angle that is still wrong.
+    float Turn(Vec3 point) {
+        const Ref<Camera> view = View();
+        const Vec2 want = Angles(point - view->entity->Position());
+        const Vec2 have = Angles(view->entity->Forward());
+        const Vec2 error{Wrapped(want.x - have.x), Wrapped(want.y - have.y)};
+        if (!PlaceAimFinger()) return Length(error);
+        // Right turns right; up looks up, which lowers the pitch.
+        Vec2 step = Vec2{error.x, -error.y} * (kAimGain / DegreesPerPixel());
+        if (Length(step) > kLongestStepPixels) step *= kLongestStepPixels / Length(step);
+        Learn(have, step);
+        finger_ += step;
+        Input::MovePointer(kAimFinger, finger_);
+        return Length(error);
+    }
+
+    /// How far a pixel turns the view, from what the steps so far did. The view trails the finger by a few frames,
+    /// which long sums even out. At the end of its range the view does not turn, and that says nothing.
+    void Learn(Vec2 angles, Vec2 step) {
+        const Vec2 turned{Wrapped(angles.x - lastAngles_.x), Wrapped(angles.y - lastAngles_.y)};
+        if (lastStep_ && Length(turned) > 0.01f) {
+            degreesTurned_ = degreesTurned_ * kForgetting + Length(turned);
+            pixelsMoved_ = pixelsMoved_ * kForgetting + Length(*lastStep_);
+        }
+        lastStep_ = step;
+        lastAngles_ = angles;
+    }
+
+    float DegreesPerPixel() const {
+        return pixelsMoved_ > kPixelsToLearn ? Max(degreesTurned_ / pixelsMoved_, 0.005f) : kFirstDegreesPerPixel;
+    }
+
+    /// Keeps the aim finger on the aim area, well away from the edges. False while something covers the area.
+    bool PlaceAimFinger() {
+        const Vec2 size = Screen::Size();
+        const bool nearEdge = finger_.x < size.x * kEdgeMargin || finger_.x > size.x * (1 - kEdgeMargin) ||
+                              finger_.y < size.y * kEdgeMargin || finger_.y > size.y * (1 - kEdgeMargin);
+        if (isAimDown_ && !nearEdge) return true;
+        LiftAimFinger();
+        for (const Vec2& spot : kAimSpots) {
+            const Vec2 point = spot * size;
+            const Ref<Entity> hit = PointerDispatch::HitAt(point);
+            if (!hit || hit->Name() != "scroll") continue;
+            finger_ = point;
+            Input::PressPointer(kAimFinger, finger_);
+            isAimDown_ = true;
+            lastStep_.reset();
+            return true;
+        }
+        return false;
+    }
+
+    void LiftAimFinger() {
+        if (std::exchange(isAimDown_, false)) Input::ReleasePointer(kAimFinger, finger_);
+    }
+
+    void Draw(const Ref<AIBase>& enemy, Vec3 point, float error) {
+        const Ref<Weapon> weapon = Role::Current()->weapon;
+        const bool onTarget = error < Tolerance(point);
+        if (!isDrawing_) {
+            // One that cannot be brought into the crosshair gives its turn to the next.
+            if ((aimingSeconds_ += host::Host::kStepSeconds) > kLongestAimSeconds) {
+                ++shotsAtTarget_;
+                aimingSeconds_ = 0;
+            }
+            // Begin once the aim is close, so that the draw's zoom does not throw it off.
+            if (error < 3 * Tolerance(point) + 1 && !IsBusy() && weapon->LoadedArrow()) {
+                Input::PressKey(kFireKey);
+                isDrawing_ = true;
+                drawSeconds_ = aimingSeconds_ = 0;
+            }
+            return;
+        }
+        drawSeconds_ += host::Host::kStepSeconds;
+        const bool isFull = drawSeconds_ > weapon->info->GetDrawFullTime() + 0.1f;
+        if ((isFull && onTarget && IsInSight(enemy)) || drawSeconds_ > kLongestDrawSeconds) {
+            LetGoOfFire();
+            if (enemy == target_.Lock()) ++shotsAtTarget_;
+        }
+    }
+
+    /// Whether the crosshair's ray meets the enemy before anything else.
+    static bool IsInSight(const Ref<AIBase>& enemy) {
+        const Ref<PlayerCameraCtrl> rig = PlayerCameraCtrl::Instance.Lock();
+        return rig && rig->hitInfo && rig->hitInfo.entity->IsWithin(enemy->aiView->entity);
+    }
+
+    bool IsBusy() const {
+        const Ref<Role> role = Role::Current();
+        return std::ranges::any_of(std::initializer_list{BuffID::Shot, BuffID::EquipArrow, BuffID::Reload,
+                                                         BuffID::DrawBreak, BuffID::DrawPrepar},
+                                   [&](BuffID id) { return role->ContainBuff(id); });
+    }
+
+    /// As the HUD shows it.
+    static int ArrowsLeft() { return TryParseInt(TextOf("HudUI/CurArrowNum")).value_or(1); }
+
+    void LetGoOfFire() {
+        if (std::exchange(isDrawing_, false)) Input::ReleaseKey(kFireKey);
+    }
+
+    /// Between nodes, in cut-scenes and while another window is up. A player taps through what the characters say.
+    void Rest() {
+        LetGoOfFire();
+        LiftAimFinger();
+        if (!IsWindowOpen("PlotWindowUI")) return;
+        for (const Ref<Widget>& skip : FindVisible("PlotWindowUI/skipBtn")) {
+            if (const std::optional<Vec2> point = ReachablePoint(skip)) return driver_.HoldAt(*point, 0);
+        }
+    }
+
+    void LetGo() {
+        Rest();
+        driver_.Step();
+    }
+
+    Driver& driver_;
+    Weak<AIBase> target_;
+    int shotsAtTarget_ = 0;
+    Vec2 finger_{0};
+    bool isAimDown_ = false;
+    std::optional<Vec2> lastStep_;
+    Vec2 lastAngles_{0};
+    float degreesTurned_ = 0;
+    float pixelsMoved_ = 0;
+    bool isDrawing_ = false;
+    float drawSeconds_ = 0;
+    float aimingSeconds_ = 0;
+};
+
+void Fight(Driver& driver, Arguments&) { Bot(driver).Fight(); }
+
+}  // namespace
+
+DRIVE_COMMAND("fight", "", Fight);
+
+}  // namespace drive

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/campaign/select/SelectCommon.h"
+#include "game/ui/framework/UIViewBase.h"
+
+namespace game {
+
+class EquipmentInfo;
+class PurchaseItem;
+class SealInfo;
+enum class PurchaseType : int;
+enum class SpecialType : int;
+
+/// Asks before a payment of the equipment store: (currency, price, title, action, time text). When the player's
+/// diamonds or PVP gold fall short it offers that currency and asks again once some has been bought.
+class BuyEquipmentWindowUI : public UIViewBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnChildStart() override;
+    void Refresh(const Args& args) override;
+    void OnPhysicalBack() override { OnClickCancelButton(); }
+    void OnCloseComplete() override;
+
+    void OnClickConfirmButton();
+    /// The diamonds that finish the running level-up now, and the time that it has left.
+    void RefreshTimerPrice();
+
+protected:
+    /// What the confirmation does once the balance covers the price.
+    virtual void Pay();
+    void OnClickCancelButton();
+    /// Offers the currency when it falls short, and then returns false.
+    bool CoversPrice();
+    /// In the block of diamonds or of PVP gold; any other currency leaves the blocks as they are.
+    void ShowPrice() const;
+
+    Weak<UIBtnBase> CancelButton, ConfirmButton;
+    Weak<Label> NameText, TimeText;
+    Weak<Entity> Gold, Diamond, Obj_PVPGold;
+    Weak<Label> GoldPriceText, DiamondPriceText, PVPPriceText;
+    PurchaseType currentSelectType{};
+    int64_t price = 0;
+    std::string title;
+    Completion<> callback;
+    std::string uptime;
+
+private:
+    Routine RefreshRemainTimer();
+};
+
+/// The same for the special offers of the shop, which it carries out itself: (currency, price, title, kind, goods,
+/// action). The action runs only once the goods are the player's.
+class BuyEquipmentFormShopWindowUI : public BuyEquipmentWindowUI {
+public:
+    void Refresh(const Args& args) override;
+
+private:
+    void Pay() override;
+    /// False when nothing was bought.
+    bool Deliver();
+
+    SpecialType GoodType{};
+    Ref<EquipmentInfo> equipmentInfo;
+    Ref<SealInfo> sealInfo;
+    Ref<PurchaseItem> m_purchaseItem;
+};
+
+/// A plain question with a name and a price: (currency, name, price, action), all but the first optional. The caller
+/// has checked the balance, and its action buys.
+class BuyWindowUI : public UIViewBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnChildStart() override;
+    void Refresh(const Args& args) override;
+    void OnPhysicalBack() override { CloseSelf(); }
+
+private:
+    void SwitchPriceState();
+    void OnClickConfirmButton();
+
+    Weak<UIBtnBase> CancelButton, ConfirmButton;
+    Weak<Label> NameText;
+    Weak<Entity> Gold, Diamond, PVPGold;
+    Weak<Label> GoldPriceText, DiamondPriceText, PVPGoldPriceText;
+    PurchaseType currentSelectType{};
+    std::string _name;
+    int price = 0;
+    Completion<> callback;
+};
+
+}  // namespace game

@@ -1,0 +1,457 @@
+#include "game/shop/PurchaseItem.h"
+
+#include <cmath>
+#include <regex>
+
+#include "game/activities/rank/WeekRankListSystem.h"
+#include "game/campaign/Chapter.h"
+#include "game/campaign/ChapterController.h"
+#include "game/core/GameDebug.h"
+#include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
+#include "game/core/time/TimeUtil.h"
+#include "game/core/util/Formatting.h"
+#include "game/core/util/Parsing.h"
+#include "game/data/profile/Currencies.h"
+#include "game/data/profile/Player.h"
+#include "game/data/profile/ProfileGoods.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/Constant.h"
+#include "game/data/tables/PlayerShopTables.h"
+#include "game/data/tables/ShopTables.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/progression/equipment/EquipmentInfo.h"
+#include "game/progression/equipment/EquipmentSystem.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/seals/SealInfo.h"
+#include "game/pvp/seals/SealSystem.h"
+#include "game/sdk/GA.h"
+#include "game/sdk/PayStatistics.h"
+#include "game/sdk/SDKMgr.h"
+#include "game/sdk/ads/UIAdsController.h"
+#include "game/sdk/facades/AnalyticsBase.h"
+#include "game/sdk/facades/PaySDKBase.h"
+#include "game/shop/RewardTipController.h"
+#include "game/shop/RewardTipWindowUI.h"
+#include "game/shop/ShopRandom.h"
+#include "game/skills/SkillManager.h"
+#include "game/ui/framework/BlackFlyTipSpawner.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/widgets/WaitLoadingTools.h"
+
+namespace game {
+namespace {
+
+using Tip = RewardTipController::RewardTipInfo;
+using TipType = RewardTipController::RewardType;
+
+constexpr std::string_view kOrderIdsKey = "PushGiftOrderIDs";
+constexpr int kOrderIdField = 5;
+constexpr int kSkuField = 1;
+constexpr float kStoreWaitSeconds = 60;
+constexpr int kThanksSealChest = 110301;
+constexpr int kFirstChapterIndex = 1;
+
+PaySDKBase& PayStore() { return *SDKMgr::Instance().MyPaySDK; }
+
+/// "US$4.99" from 4.99.
+std::string DollarPrice(float usd) { return fmt::format("US${}", usd); }
+
+int64_t Scaled(int64_t count, float factor) {
+    return static_cast<int64_t>(std::nearbyint(static_cast<double>(factor * static_cast<float>(count))));
+}
+
+Ref<IapData> ProductOf(std::string_view iapID) {
+    return Table<IapData>().Where([&](const IapData& row) { return row.iapID == iapID; });
+}
+
+/// The store's entry for a sku, once it has told its price.
+const GoodsInfo* PricedGoods(std::string_view sku) {
+    for (const GoodsInfo& goods : PayStore().goodsList) {
+        if (goods.sku == sku && !goods.price.empty()) return &goods;
+    }
+    return nullptr;
+}
+
+/// What a line shows in its tip, or nothing for the goods that a paid offer does not show.
+std::optional<TipType> TipTypeOf(const IGoodObject& good) {
+    if (dynamic_cast<const Diamond*>(&good)) return TipType::Diamond;
+    if (dynamic_cast<const Gold*>(&good)) return TipType::Coin;
+    if (dynamic_cast<const PVPGold*>(&good)) return TipType::PVPGold;
+    if (dynamic_cast<const CurrencyIntegral*>(&good)) return TipType::CurrencyIntegral;
+    if (dynamic_cast<const HeadFrame*>(&good)) return TipType::HeadFrame;
+    if (dynamic_cast<const RoleGold*>(&good)) return TipType::talent;
+    if (dynamic_cast<const WeaponInfo*>(&good)) return TipType::Weapon;
+    return std::nullopt;
+}
+
+std::string GroupedThousands(int value) {
+    std::string digits = std::to_string(std::abs(value));
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return value < 0 ? "-" + digits : digits;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+}  // namespace
+
+// Delivered orders
+
+namespace DeliveredOrders {
+
+bool Contains(std::string_view orderId) {
+    if (orderId.empty()) return false;
+    const List<std::string> ids = Split(LocalFileMgr::GetString(kOrderIdsKey), '_');
+    return ids.Any([&](const std::string& id) { return id == orderId; });
+}
+
+void Add(std::string_view orderId) {
+    LocalFileMgr::SetString(kOrderIdsKey, LocalFileMgr::GetString(kOrderIdsKey) + "_" + std::string(orderId));
+}
+
+std::optional<std::string> OrderIdOf(std::string_view result) {
+    const List<std::string> fields = Split(result, '|');
+    if (fields.Count() <= kOrderIdField || fields[kOrderIdField].empty()) return std::nullopt;
+    return fields[kOrderIdField];
+}
+
+}  // namespace DeliveredOrders
+
+// Lines
+
+int64_t GoldPurchaseItemInfo::count() const {
+    const Ref<Chapter> chapter = ChapterController::Instance().GetNearestChapter();
+    const int index = chapter ? chapter->index : kFirstChapterIndex;
+    return count_ * static_cast<int64_t>(std::pow(increase, index - 1));
+}
+
+// Creation
+
+PurchaseItem::PurchaseItem(const Ref<PurchaseItemData>& data) : m_data(data) {
+    type = data->type;
+    isShow = data->isShow == 1;
+    icon = data->iconPath;
+    iapID = data->iapID;
+    order = data->order;
+    nameIndex = data->nameIndex;
+    area2 = data->area2;
+    area3 = data->area3;
+    ID = data->ID;
+    permit = data->permit;
+    countDown = data->countDown;
+    isPush = data->isPush;
+    quota = data->quota;
+    IOS = data->IOS;
+    GP = data->GP;
+    isOffer = data->isOffer;
+    holidayName = data->holidayName;
+    unAdvertising = data->unAdvertising;
+    VIPIpa = data->VIPIpa;
+    VIPType = static_cast<VipMode>(data->VIPType);
+    score = data->score;
+    PVPSeal = data->PVPSeal;
+    discount = data->discount;
+    description = data->description;
+    Talent = data->Talent;
+    skillCardPage = data->skillCardPage;
+    cardRarity = data->cardRarity;
+    costDiamond = data->costDiamond;
+    ReadProduct();
+    BuildLines();
+}
+
+void PurchaseItem::ReadProduct() {
+    if (const Ref<IapData> product = ProductOf(iapID)) {
+        usdPrice = fmt::format("{}", product->usd_price);
+        iapPrice = DollarPrice(product->usd_price);
+        describe = m_data->descriptionIndex;
+        sku = product->sku();
+        const List<float> discounts = Util::ToFloatArray(product->discount);
+        if (!discounts.IsEmpty()) dicount = ShopRandom::Pick(discounts);
+        name = product->prodName;
+    }
+    if (const GoodsInfo* goods = PricedGoods(sku)) {
+        iapPrice = goods->price;
+        describe = goods->description;
+    }
+}
+
+void PurchaseItem::AddIds(std::string_view ids, const std::function<void(int)>& add) const {
+    if (ids.empty() || ids == "0") return;
+    for (const std::string& part : Split(ids, '_')) {
+        if (const std::optional<int> id = TryParseInt(part)) add(*id);
+    }
+}
+
+void PurchaseItem::BuildLines() {
+    const PurchaseItemData& data = *m_data;
+    const Player& player = *Player::player;
+    const auto add = [this](Ref<IGoodObject> good, int64_t count) {
+        m_itemList.Add(New<PurchaseItemInfo>(std::move(good), count));
+    };
+    AddIds(data.weapon, [&](int id) {
+        GameDebug::Log("Offer {} ({}) holds weapon {}", ID, iapID, id);
+        if (const Ref<WeaponInfo> weapon = WeaponSystem::Instance().GetWeapon(id)) {
+            WeaponList.Add(weapon);
+            add(weapon, 1);
+        }
+    });
+    if (data.portrait != 0) add(New<HeadFrame>(data.portrait), data.portrait);
+    if (data.diamond > 0) add(player.diamond, data.diamond);
+    if (data.gold > 0) m_itemList.Add(New<GoldPurchaseItemInfo>(player.gold, data.gold));
+    if (data.pvpGold > 0) add(player.pvpGold, data.pvpGold);
+    // The holiday's own points of a Thanksgiving offer are left out: the game never makes their object.
+    if (data.score > 0) add(player.CurrencyIntegral, data.score);
+    if (data.vip != 0) {
+        if (type == PurchaseItemType::VIPPlus) {
+            add(New<VipPlus>(), data.vip);
+        } else {
+            add(player.vip, data.vip);
+        }
+    }
+    AddIds(data.equipment, [&](int id) {
+        if (const Ref<EquipmentInfo> piece = EquipmentSystem::Instance().GetEquipmentInfo(id)) {
+            EquipmentList.Add(piece);
+            add(piece, 1);
+        }
+    });
+    AddIds(data.Seal, [&](int id) {
+        if (const Ref<SealInfo> seal = SealSystem::Instance().GetSealInfo(id)) {
+            SealList.Add(seal);
+            add(seal, 1);
+        }
+    });
+}
+
+Ref<PurchaseItem> PurchaseItem::Clone() const { return New<PurchaseItem>(m_data); }
+
+Ref<FreeTimerPurchaseItem> FreeTimerPurchaseItem::CloneSelf() const { return New<FreeTimerPurchaseItem>(m_data); }
+
+// Prices
+
+std::string PurchaseItem::GetServicePrice() {
+    if (PayStore().goodsList.IsEmpty()) GameDebug::LogError("The store has listed no products");
+    for (const GoodsInfo& goods : PayStore().goodsList) {
+        if (goods.sku != sku) continue;
+        if (goods.price.empty()) {
+            GameDebug::Log("The store has no price for {}", sku);
+            continue;
+        }
+        iapPrice = goods.price;
+        describe = goods.description;
+    }
+    return iapPrice;
+}
+
+std::optional<std::string> PurchaseItem::GetNumberStr(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::string number;
+    for (const char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') number += c;
+    }
+    static const std::regex kNumber(R"(^[+-]?\d*[.]?\d*$)");
+    if (!std::regex_match(number, kNumber)) return std::nullopt;
+    return number;
+}
+
+std::string PurchaseItem::GetOriginalPrice() {
+    std::string price = GetServicePrice();
+    const std::optional<std::string> number = GetNumberStr(price);
+    if (!number || number->empty()) return price;
+    std::string old = *number;
+    const int before = static_cast<int>(std::nearbyint(Util::ToFloat(old) * discount));
+    std::string now = std::to_string(before);
+    if (const int whole = Util::ToInt(old); whole > 999) old = GroupedThousands(whole);
+    if (before > 999) now = GroupedThousands(before);
+    ReplaceAll(price, old, now);
+    return price;
+}
+
+std::string PurchaseItem::GetServiceVIPPrice() {
+    const Ref<IapData> product = ProductOf(std::to_string(VIPIpa));
+    if (!product) return vIPIpaPrice;
+    for (const GoodsInfo& goods : PayStore().goodsList) {
+        if (goods.sku == product->sku() && !goods.price.empty()) vIPIpaPrice = goods.price;
+    }
+    if (vIPIpaPrice.empty()) vIPIpaPrice = DollarPrice(product->usd_price);
+    return vIPIpaPrice;
+}
+
+std::string PurchaseItem::GetServicePriceCurrency() const {
+    const GoodsInfo* goods = PricedGoods(sku);
+    return goods ? goods->currency : "USD";
+}
+
+std::string PurchaseItem::GetServicePriceWithoutSymbol() const {
+    const GoodsInfo* goods = PricedGoods(sku);
+    return goods ? goods->priceWithoutSymbol : usdPrice;
+}
+
+void PurchaseItem::SetPrice(std::string price, std::string text) {
+    iapPrice = std::move(price);
+    describe = std::move(text);
+}
+
+// Granting
+
+void PurchaseItem::GetObjDirect(int64_t) {
+    GrantLines();
+    if (unAdvertising) Player::player->SetUnAD(true);
+    if (permit) Player::player->GetCheckPass();
+    ShowTips();
+    if (type == PurchaseItemType::ThanksSeal) {
+        const Ref<ChestData> chest = Table<ChestData>().WithID(kThanksSealChest);
+        const SealSystem::Seals seals = SealSystem::Instance().GetChestSeals(PVPSeal);
+        UIController::Instance().PopupWin(WinName::ShowGetSealsPopWin, {seals, chest});
+    }
+    Player::player->SetMaxPrice(usdPrice);
+}
+
+void PurchaseItem::GrantLines() {
+    for (const Ref<PurchaseItemInfo>& line : m_itemList) {
+        const Ref<WeaponInfo> weapon = line->item.As<WeaponInfo>();
+        if (weapon && weapon->IsOwned()) continue;
+        const int64_t count = SpecialDisCount != 0 ? Scaled(line->count(), SpecialDisCount) : line->count();
+        const std::optional<TipType> tip = TipTypeOf(*line->item);
+        // Portraits and holiday points give nothing through the counted grant, so they are given directly.
+        int64_t granted = 0;
+        if (tip == TipType::HeadFrame || tip == TipType::CurrencyIntegral) {
+            line->item->GetObjDirect(count);
+            granted = count;
+        } else {
+            granted = line->item->GetObjDirectR(count);
+        }
+        if (tip) RewardTipController::AddReward({*tip, granted, line->item});
+    }
+}
+
+void PurchaseItem::ShowTips() {
+    if (type != PurchaseItemType::SkillCard || skillCardPage <= 0) return RewardTipController::ShowRewardTip();
+    SkillManager::AddCardPack(skillCardPage);
+    const Tip packs{TipType::skillCard, skillCardPage};
+    if (cardRarity == CardRarity{}) {
+        RewardTipController::AddReward(packs);
+        return RewardTipController::ShowRewardTip();
+    }
+    const SkillManager::Cards cards = SkillManager::Instance().RandomCard(cardRarity);
+    RewardTipWindowUI::Show({packs}, false,
+                            {this, [cards] { UIController::Instance().PopupWin(WinName::ShowCardPop, {cards}); }});
+}
+
+void PurchaseItem::BuyCallBack(bool isSuccess) {
+    if (!isSuccess) return;
+    AudioController::Instance().PlayOneShot(AudioName::Successful_Purchase);
+    GetObjDirect(1);
+    const Chain<std::string> subscribers = std::exchange(onBuySuccess, {});
+    subscribers(sku);
+}
+
+bool PurchaseItem::BuyCardPack(PurchaseType purchaseType, int64_t costCount, int rewardCount) {
+    const bool paid = Player::player->diamond->Spend(costCount);
+    if (paid) SkillManager::AddCardPack(rewardCount);
+    GameDebug::Log("Card packs {}: {} {} for {} packs", paid ? "bought" : "not bought", costCount,
+                   ToString(purchaseType), rewardCount);
+    return paid;
+}
+
+// Buying from the store
+
+void PurchaseItem::BuyIap(int, const std::string& cartType, Completion<std::string> callBack,
+                          Completion<std::string> failed) {
+    SDKMgr::Instance().MyAnalytics->OnEvent("pay_click", Json::Object({{"prod_id", sku}, {"prod_name", name}}),
+                                            AnalyticsType::Tessmar);
+    WaitLoadingTools::ActiveWithTime(kStoreWaitSeconds);
+    if (type == PurchaseItemType::ShopActivityItem)
+        Player::player->SetPVPWeekRankPurchaseMode(WeekRankListSystem::Instance().PurchaseModeOf(iapID));
+    PayStore().SetGoodsPurchaseExtra(PayStatistics::Result(cartType, usdPrice));
+    PayStore().Buy(sku, name, Util::ToFloat(usdPrice),
+                   {this, [this, callBack](const std::string& result) { OnPaid(callBack, result); }},
+                   {this, [this, failed](const std::string& error) { OnPayFailed(failed, error); }});
+}
+
+void PurchaseItem::OnPaid(const Completion<std::string>& callBack, const std::string& result) {
+    WaitLoadingTools::SetActive(false);
+    if (const std::optional<std::string> order = DeliveredOrders::OrderIdOf(result)) DeliveredOrders::Add(*order);
+    UpDate();
+    Events::Event_RechargeTask.Dispatch();
+    BuyCallBack(true);
+    if (callBack) callBack(sku);
+    SDKMgr::Instance().MyAnalytics->OnEvent(GA::IAPevent, AnalyticsType::Adjust);
+    SDKMgr::Instance().MyAnalytics->OnEvent(
+        "iap_real", Json::Object({{"value", GetServicePriceWithoutSymbol()}, {"currency", GetServicePriceCurrency()}}),
+        AnalyticsType::FireBase);
+}
+
+void PurchaseItem::OnPayFailed(const Completion<std::string>& failed, const std::string& error) {
+    if (failed) failed(error);
+    WaitLoadingTools::SetActive(false);
+    SDKMgr::Instance().Log("The purchase failed: " + error);
+}
+
+void PurchaseItem::UpDate() {
+    const int id = Util::ToInt(iapID);
+    Table<PlayerIapData>().Upsert([id](const PlayerIapData& row) { return row.iapId == id; },
+                                  [id](PlayerIapData& row) {
+                                      row.iapId = id;
+                                      row.buyCount += 1;
+                                      row.lastBuyTime = TimeUtil::GetUtcTimeNow();
+                                  });
+    if (const Ref<IapData> product = ProductOf(iapID)) Player::player->UpDataIapExpenditure(product->usd_price);
+}
+
+bool PurchaseItem::IsBuyIap(int) const {
+    const int id = Util::ToInt(iapID);
+    return static_cast<bool>(Table<PlayerIapData>().Where([id](const PlayerIapData& row) { return row.iapId == id; }));
+}
+
+void PurchaseItem::ConsumeOrderSuccess(const std::string& text) {
+    const List<std::string> fields = Split(text, '|');
+    const std::optional<std::string> order = DeliveredOrders::OrderIdOf(text);
+    if (fields.Count() <= kSkuField || fields[kSkuField] != sku || !order || DeliveredOrders::Contains(*order)) return;
+    if (type == PurchaseItemType::ShopActivityItem)
+        return WeekRankListSystem::Instance().RequestPurchaseData(iapID, *order);
+    DeliveredOrders::Add(*order);
+    GameDebug::Log("Delivered the dropped order of {}", sku);
+    GetObjDirect(1);
+}
+
+void PurchaseItem::GA(const std::string& data, const std::string& cartType) {
+    const List<std::string> fields = Split(data, '|');
+    const std::string product = fields.Count() > kSkuField ? fields[kSkuField] : "";
+    const List<std::string> parts = Split(product, '.');
+    const std::string number = parts.IsEmpty() ? "" : parts.Last();
+    const std::string kind = parts.Count() > 1 ? parts[parts.Count() - 2] : "";
+    GameDebug::Log("Purchase at {}: {} ({} {})", cartType, product, kind, number);
+}
+
+// The free offer
+
+void FreeTimerPurchaseItem::BuyFree(int, Completion<std::string> callBack) {
+    UIAdsController& ads = UIAdsController::Instance();
+    if (!ads.CanPlay(RewardAdsType::Shop)) return BlackFlyTipSpawner::SpawnBlackTip({}, Tr("New003"));
+    ads.ShowAds(RewardAdsType::Shop, "shop_double", {this, [this, callBack] { OnWatched(callBack); }});
+}
+
+void FreeTimerPurchaseItem::OnWatched(const Completion<std::string>& callBack) {
+    const Ref<Constant> bonus = Constant::Of(ConstantGroup::FreeTimedItems);
+    if (!m_itemList.IsEmpty() && bonus) {
+        const Ref<IGoodObject> first = m_itemList.First()->item;
+        if (first.Is<Diamond>()) {
+            SpecialDisCount = Util::ToFloat(bonus->value1);
+        } else if (first.Is<Gold>() || first.Is<PVPGold>()) {
+            SpecialDisCount = Util::ToFloat(bonus->value2);
+        }
+    }
+    BuyCallBack(true);
+    Events::Newbie_ReceiveFreeDiamond.Dispatch();
+    if (callBack) callBack("");
+}
+
+}  // namespace game

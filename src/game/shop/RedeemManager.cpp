@@ -1,0 +1,132 @@
+#include "game/shop/RedeemManager.h"
+
+#include "game/core/GameDebug.h"
+#include "game/core/util/Parsing.h"
+#include "game/data/profile/Currencies.h"
+#include "game/data/profile/EnergyValue.h"
+#include "game/data/profile/Player.h"
+#include "game/events/PrivilegeCardSystem.h"
+#include "game/net/NetWorkHttp.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/sdk/Platform.h"
+#include "game/skills/SkillManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kTimeoutSeconds = 30;
+constexpr const char* kChannel = "3";
+constexpr const char* kRedeemFeature = "1";
+
+/// The skill cards that a code drew.
+class DrawnCards final : public Object {
+public:
+    SkillManager::Cards cards;
+};
+
+bool IsSuccess(const Json& reply) { return reply.Has("code") && reply["code"].ToText() == "200"; }
+
+/// Server numbers are read leniently: anything that is not a whole number counts as 0.
+int64_t NumberOf(const Json& object, std::string_view key) {
+    if (!object.IsObject() || !object.Has(key)) return 0;
+    const Json& value = object[key];
+    if (value.IsNumber()) return value.AsInt64();
+    return TryParseInt64(value.ToText()).value_or(0);
+}
+
+std::string Url(const char* path) { return Platform::Instance().Server_Address + path; }
+
+}  // namespace
+
+void RedeemManager::GetServerActivityConfig(const Completion<bool, bool>& callback) {
+    const HttpArgs args{{"channel", kChannel}, {"feature", kRedeemFeature}};
+    const auto read = [callback](const std::string& text) {
+        const Json reply = Json::TryParse(text);
+        if (!IsSuccess(reply)) return callback(false, false);
+        const Json* data = reply.Find("data");
+        const bool open = data && data->Has("open") && Util::ToBool((*data)["open"].ToText());
+        callback(true, open);
+    };
+    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(Url("api/v1/activity/config"), args), {this, read},
+                     {this,
+                      [callback](const std::string& error) {
+                          GameDebug::LogError("The redeem switch could not be fetched: {}", error);
+                          callback(false, false);
+                      }},
+                     kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+}
+
+void RedeemManager::Redeem(const std::string& code, const Completion<std::optional<Redemption>>& callback) {
+    const HttpArgs args{{"playerId", Player::player->data->UID}, {"code", code}, {"channel", kChannel}};
+    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(Url("api/v1/activity/redeem"), args),
+                     {this, [this, callback](const std::string& text) { OnRedeemed(text, callback); }},
+                     {this,
+                      [callback](const std::string&) {
+                          GameDebug::LogError("The code could not be redeemed: no answer");
+                          callback(std::nullopt);
+                      }},
+                     kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+}
+
+void RedeemManager::OnRedeemed(const std::string& text, const Completion<std::optional<Redemption>>& callback) {
+    const Json reply = Json::TryParse(text);
+    if (!IsSuccess(reply)) {
+        GameDebug::LogError("The code was refused");
+        return callback(std::nullopt);
+    }
+    redeems.Clear();
+    const Json* data = reply.Find("data");
+    const Json* rewards = data && data->IsObject() ? data->Find("reward") : nullptr;
+    if (rewards && rewards->IsArray()) {
+        for (const Json& entry : rewards->Items()) {
+            const std::optional<PropertyType> property =
+                TryParseEnum<PropertyType>(std::to_string(NumberOf(entry, "property")));
+            // A kind of reward that the game does not know is left out.
+            if (!property) continue;
+            Redemption::Reward reward{*property, static_cast<int>(NumberOf(entry, "id")), NumberOf(entry, "count")};
+            if (*property == PropertyType::SkillCard) reward.quaily = static_cast<int>(NumberOf(entry, "quality"));
+            redeems.Add(reward);
+        }
+    }
+    Redemption redemption;
+    if (!redeems.IsEmpty()) redemption.cards = GetAllReward();
+    redemption.rewards = redeems;
+    callback(redemption);
+}
+
+Ref<Object> RedeemManager::GetAllReward() {
+    Player& player = *Player::player;
+    const Ref<DrawnCards> drawn = New<DrawnCards>();
+    for (const Redemption::Reward& reward : redeems) {
+        switch (reward.property) {
+            case PropertyType::Diamond: player.diamond->GetObjDirect(reward.count); break;
+            case PropertyType::Gold: player.gold->GetObjDirect(reward.count); break;
+            case PropertyType::Vigor: player.energyValue->GetObjDirect(reward.count); break;
+            case PropertyType::Weapon:
+                if (const Ref<WeaponInfo> weapon = WeaponSystem::Instance().GetWeapon(reward.id))
+                    weapon->GetObjDirect(1);
+                break;
+            case PropertyType::NoAd: player.SetUnAD(true); break;
+            case PropertyType::SkillCard:
+                for (int64_t copy = 0; copy < reward.count; ++copy) {
+                    const SkillManager::Cards cards =
+                        reward.quaily != 0 ? SkillManager::Instance().RandomCard(static_cast<CardRarity>(reward.quaily))
+                                           : SkillManager::Instance().AddSkillByGm(reward.id, 1);
+                    for (const CardRandomInfo& card : cards) drawn->cards.Add(card);
+                }
+                break;
+            case PropertyType::SkillPage: SkillManager::AddCardPack(static_cast<int>(reward.count)); break;
+            case PropertyType::Week:
+                PrivilegeCardSystem::Instance().OnBuyPrivilegeCard(PrivilegeCardType::Week, 0);
+                break;
+            case PropertyType::Month:
+                PrivilegeCardSystem::Instance().OnBuyPrivilegeCard(PrivilegeCardType::Month, 0);
+                break;
+        }
+    }
+    redeems.RemoveIf([](const Redemption::Reward& reward) { return reward.property == PropertyType::SkillCard; });
+    return drawn->cards.IsEmpty() ? nullptr : Ref<Object>(drawn);
+}
+
+}  // namespace game

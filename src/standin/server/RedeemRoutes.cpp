@@ -1,0 +1,89 @@
+// Redeem codes. The server alone knows the codes and what each grants, and lets each player use a code once.
+
+#include <cctype>
+
+#include "engine/io/Crypto.h"
+#include "engine/io/Encoding.h"
+#include "standin/server/GameServer.h"
+
+namespace standin {
+
+using namespace engine;
+
+namespace {
+
+using Call = GameServer::Call;
+using Refusal = GameServer::Refusal;
+
+constexpr int kUsed = 4001;
+constexpr int kUnknown = 4002;
+constexpr int kWrongPlayer = 4003;
+
+/// Kinds of reward, as the game numbers them.
+enum Property { Diamond = 1, Gold = 2, Vigor = 3, SkillPage = 7 };
+
+struct Reward {
+    Property property;
+    int count;
+};
+
+struct Code {
+    std::string_view text;
+    std::initializer_list<Reward> rewards;
+};
+
+const Code kCodes[] = {
+    {"WELCOME2025", {{Diamond, 50}, {Gold, 1000}}},
+    {"STEADYAIM", {{SkillPage, 3}, {Vigor, 10}}},
+    {"HARBOURFOG", {{Gold, 2500}}},
+};
+
+std::string Normalised(std::string_view typed) {
+    std::string code;
+    for (const char c : typed) {
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return code;
+}
+
+/// The player is the one whose token came with the request; a request that names another is refused.
+std::string Redeemer(const Call& call) {
+    const std::string claimed = call.Text("playerId");
+    if (!call.playerId.empty() && !claimed.empty() && claimed != call.playerId) throw Refusal{kWrongPlayer};
+    return call.playerId.empty() ? claimed : call.playerId;
+}
+
+Json Redeem(GameServer& server, const Call& call) {
+    const std::string typed = Normalised(call.Text("code"));
+    const auto code = std::ranges::find_if(kCodes, [&](const Code& entry) { return entry.text == typed; });
+    if (code == std::end(kCodes)) throw Refusal{kUnknown};
+
+    Json& used = MemberOf(server.Section("redeemed"), Redeemer(call));
+    if (used.Has(typed)) throw Refusal{kUsed};
+    used.Set(typed, DateTime::UtcNow().UnixSeconds());
+
+    Json rewards = Json::Array();
+    for (const Reward& reward : code->rewards) {
+        rewards.Add(
+            Json::Object({{"id", 0}, {"count", reward.count}, {"property", static_cast<int>(reward.property)}}));
+    }
+    return Json::Object({{"reward", rewards}});
+}
+
+std::string NewDeviceId() { return Hex::Lower(Crypto::RandomBytes(8)); }
+
+}  // namespace
+
+void AddRedeemRoutes(GameServer& server) {
+    // Without a code, the same address gives the account service a device id.
+    server.RouteFlat(
+        "activity/redeem",
+        [&server](const Call& call) {
+            if (call.Text("code").empty()) return Json::Object({{"uid", NewDeviceId()}});
+            return Json::Object({{"data", Redeem(server, call)}});
+        },
+        GameServer::Access::Public);
+}
+
+}  // namespace standin

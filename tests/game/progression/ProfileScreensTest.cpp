@@ -1,0 +1,95 @@
+#include "apps/drive/Sight.h"
+#include "game/data/profile/Player.h"
+#include "game/progression/ui/ProfilePopUps.h"
+#include "support/Game.h"
+
+namespace game {
+namespace {
+
+class ProfileScreens : public support::GameTest {
+protected:
+    static const PlayerData& Row() { return *Player::player->data; }
+
+    void Rename(const std::string& typed) {
+        Tap("ChangeNamePopUI/Field");
+        driver->Type(typed);
+        driver->PressKey(Key::Return);
+        Settle();
+        Tap("ChangeNamePopUI/confimbtn");
+    }
+};
+
+TEST(NameLength, CountsOtherCharactersTwiceAndCutsAtFifteen) {
+    struct Case {
+        std::string typed;
+        int length;
+        std::string kept;
+    };
+    const std::string wide = "\xe5\xbc\x93";  // one character outside ASCII
+    const std::string sevenWide = wide + wide + wide + wide + wide + wide + wide;
+    for (const Case& c : List<Case>{{"Fifteen letters", 15, "Fifteen letters"},
+                                    {"Sixteen letters!", 16, "Sixteen letters"},
+                                    {sevenWide, 14, sevenWide},
+                                    {sevenWide + wide, 16, sevenWide},
+                                    {sevenWide + "a", 15, sevenWide + "a"},
+                                    {"a?b", 4, "a?b"},
+                                    {"Ro*bin**", 8, "Robin"}}) {
+        EXPECT_EQ(ChangeNamePopUI::StrLength(c.typed), c.length) << c.typed;
+        EXPECT_EQ(ChangeNamePopUI::SetName(c.typed), c.kept) << c.typed;
+    }
+}
+
+TEST_F(ProfileScreens, RenameThroughTheProfile) {
+    Open(WinName::PlayerInfoUI);
+    Shot("profile");
+    Tap("PlayerInfoUI/NameBtn");
+    ASSERT_TRUE(Windows().IsOpen(WinName::ChangeNamePopUI));
+    Shot("rename");
+
+    // Nothing typed but spaces is refused and keeps the window.
+    const std::string before = Row().nickName;
+    Rename("   ");
+    EXPECT_TRUE(Windows().IsOpen(WinName::ChangeNamePopUI));
+    EXPECT_EQ(Row().nickName, before);
+
+    Tap("ChangeNamePopUI/Field");
+    driver->Type("  Swift Arrow  ");
+    driver->PressKey(Key::Return);
+    Settle();
+    Tap("ChangeNamePopUI/confimbtn");
+    EXPECT_FALSE(Windows().IsOpen(WinName::ChangeNamePopUI));
+    EXPECT_EQ(Row().nickName, "Swift Arrow");
+    EXPECT_TRUE(drive::ShowsText("PlayerInfoUI/PlayerName", "Swift Arrow"));
+}
+
+TEST_F(ProfileScreens, PickAPortraitOnlyOnConfirmation) {
+    const std::string worn = Row().HeadImage;
+    Open(WinName::PlayerInfoUI);
+    Tap("PlayerInfoUI/headImageBtn");
+    ASSERT_TRUE(Windows().IsOpen(WinName::ChangeHeadImagePopUI));
+    Tap("Heads/HeadItem[2]");
+    Shot("portraits");
+    EXPECT_EQ(Row().HeadImage, worn);
+    EXPECT_TRUE(drive::IsVisible("HeadItem[1]/equiped"));
+    EXPECT_TRUE(drive::IsVisible("HeadItem[2]/selected"));
+
+    Tap("ChangeHeadImagePopUI/confimbtn");
+    EXPECT_NE(Row().HeadImage, worn);
+    EXPECT_FALSE(Windows().IsOpen(WinName::ChangeHeadImagePopUI));
+}
+
+TEST_F(ProfileScreens, ALevelUpShowsItsRewardsAndClosesOnConfirm) {
+    Open(WinName::PlayerLevelUpWindowUI, {2});
+    EXPECT_FALSE(drive::IsVisible("PlayerLevelUpWindowUI/adBtn"));
+    // The back key waits for the rewards.
+    PressBack();
+    EXPECT_TRUE(Windows().IsOpen(WinName::PlayerLevelUpWindowUI));
+    support::RunSeconds(1);
+    EXPECT_TRUE(drive::IsVisible("PlayerLevelUpWindowUI/RewardContent"));
+    Shot("level-up");
+    Tap("PlayerLevelUpWindowUI/ConfirmButton");
+    EXPECT_FALSE(Windows().IsOpen(WinName::PlayerLevelUpWindowUI));
+}
+
+}  // namespace
+}  // namespace game
