@@ -12,11 +12,21 @@ import unittest
 from pathlib import Path
 
 GAME, CONTENT = sys.argv[1:3]
+DRIVE = Path(GAME).resolve().with_name("drive")
 LIBRARY_LEAKS = Path(__file__).with_name("library-leaks.txt")
 PATIENCE_SECONDS = 60
 GREEN, GREY = (0, 255, 0), (64, 64, 64)
 THEME_GREEN = (98, 214, 107)
 CONTROLS = ("--content-dir", CONTENT, "--scene", "Scenes/Controls")
+# Places on the 1080 x 540 window of the shipped game.
+MISSIONS_BUTTON, LEVEL_SELECT_START, BRIEFING_START = (901, 453), (881, 477), (920, 451)
+AIM_AREA, PAUSE_QUIT, PAUSE_RESTART = (300, 250), (340, 460), (540, 460)
+FIRST_STAR = (173, 246)
+
+
+def is_amber(colour):
+    red, green, blue = colour
+    return red > 200 and 120 < green < 200 and blue < 100
 
 
 class GameTest(unittest.TestCase):
@@ -57,12 +67,71 @@ class GameTest(unittest.TestCase):
             time.sleep(0.02)
         self.assertEqual(self.pixel(x, y), colour)
 
-    def repeat_until(self, command, condition):
+    def await_settled(self, x, y):
+        """Until the pixel has taken a colour other than black and kept it for a second."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        colour, since = None, time.monotonic()
+        while time.monotonic() < deadline:
+            now = self.pixel(x, y)
+            if now != colour:
+                colour, since = now, time.monotonic()
+            elif colour != (0, 0, 0) and time.monotonic() - since > 1:
+                return
+            time.sleep(0.05)
+        self.fail(f"the screen at {x}, {y} did not settle")
+
+    def repeat_until(self, command, condition, pause=0.2):
         deadline = time.monotonic() + PATIENCE_SECONDS
         while not condition():
             self.assertLess(time.monotonic(), deadline, f"no answer to {command}")
             self.xdotool(command)
-            time.sleep(0.2)
+            time.sleep(pause)
+
+    def click_away(self, x, y):
+        """Clicks a button, once it has come to rest, until it has gone."""
+        self.await_settled(x, y)
+        colour = self.pixel(x, y)
+        self.repeat_until(f"mousemove {x} {y} click 1", lambda: self.pixel(x, y) != colour, pause=1)
+
+    def drag(self, dx, dy):
+        """Turns the view with the mouse held on the aim area. A short drag goes out and back, so that it begins."""
+        self.xdotool(f"mousemove {AIM_AREA[0]} {AIM_AREA[1]} mousedown 1")
+        time.sleep(0.2)
+        self.xdotool(f"mousemove_relative -- {20 if dx >= 0 else -20} 0")
+        time.sleep(0.2)
+        self.xdotool(f"mousemove_relative -- {dx - (20 if dx >= 0 else -20)} {dy}")
+        time.sleep(0.8)
+        self.xdotool("mouseup 1")
+        time.sleep(0.3)
+
+    def shoot(self, seconds):
+        self.xdotool("keydown space")
+        time.sleep(seconds)
+        self.xdotool("keyup space")
+        time.sleep(2.5)
+
+    def play(self, *moves):
+        """Starts the first mission from the hub, as a newcomer would, and plays it."""
+        self.start_display()
+        game = self.start_game("--size", "1080x540", "--date", "2025-03-01T12:00:00")
+        self.await_settled(*MISSIONS_BUTTON)
+        self.xdotool("search --name ^Bowshot$ windowfocus --sync")
+        self.click_away(*MISSIONS_BUTTON)
+        self.click_away(*LEVEL_SELECT_START)
+        self.click_away(*BRIEFING_START)
+        # The briefing's fade and the first view.
+        time.sleep(2)
+        for move in moves:
+            move()
+        return game
+
+    def check_with_drive(self, script):
+        """Reads what the play left in the data folder through a headless run of the game."""
+        path = self.folder / "check.drive"
+        path.write_text(script)
+        run = subprocess.run([DRIVE, "--data-dir", self.folder / "bowshot", "--date", "2025-03-01T12:02:00", path],
+                             env=self.environment, capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+        self.assertEqual(run.returncode, 0, run.stderr)
 
     def quit(self, game):
         game.terminate()
@@ -116,4 +185,34 @@ class GameTest(unittest.TestCase):
                 self.assertIn(cause, errors)
 
 
-unittest.main(argv=sys.argv[:1])
+    def test_first_mission_won_by_hand(self):
+        """A newcomer's first mission, with the mouse and the keyboard: turn, draw with Space, let go."""
+        # From the first view, how far each sentry's head lies, in pixels of a screen that tells no resolution.
+        sentries = [(-9, 30), (83, -15), (-128, -7)]
+        moves = []
+        for dx, dy in sentries:
+            moves += [lambda dx=dx, dy=dy: self.drag(dx, dy), lambda: self.shoot(1.6)]
+        game = self.play(*moves)
+        time.sleep(8)
+        self.assertTrue(is_amber(self.pixel(*FIRST_STAR)), f"the first star is {self.pixel(*FIRST_STAR)}")
+        self.xdotool("key Return")
+        time.sleep(3)
+        self.quit(game)
+        self.check_with_drive("wait-window SubpageUI\nexpect-text powerText 9/10\nexpect-text goldNum 260\n"
+                              "tap BtnMissions\nwait-window LevelSelectUI\nexpect-text MissonNameText Powder Keg\n")
+
+    def test_first_mission_paused_tried_again_and_left(self):
+        """The pause window restarts the mission for more stamina, and leaves it for the hub."""
+        game = self.play(lambda: self.shoot(1.6))
+        self.xdotool("key Escape")
+        self.click_away(*PAUSE_RESTART)
+        self.click_away(*BRIEFING_START)
+        time.sleep(2)
+        self.xdotool("key Escape")
+        self.click_away(*PAUSE_QUIT)
+        time.sleep(3)
+        self.quit(game)
+        self.check_with_drive("wait-window SubpageUI\nexpect-text powerText 8/10\nexpect-text goldNum 0\n"
+                              "tap BtnMissions\nwait-window LevelSelectUI\nexpect-text MissonNameText First Light\n")
+
+unittest.main(argv=sys.argv[:1] + sys.argv[3:])

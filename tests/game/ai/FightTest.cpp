@@ -51,9 +51,11 @@ TEST_F(Fights, APatrolWhoHearsANearMissTakesAlarmRunsToItsFiringPointAndKillsAPl
     for (const int point : {0, 1}) ASSERT_TRUE(ReachesPoint(patrol, patrol->AiInfo->patrolPoints[point]->pos, 10));
     Shot("patrol-walks");
 
-    // Past his knee and into the ground beside him.
-    LooseAt(patrol->view()->Position() + patrol->view()->Right() + kUp * 0.3f);
+    // Wide of him, and into the ground at his side.
+    const float hp = patrol->hp;
+    LooseAt(patrol->view()->Position() + patrol->view()->Right() * 1.8f + kUp * 0.3f);
     ASSERT_TRUE(RunUntil([&] { return TreeOf(patrol) == BehaviorName::Model_Attacker_Attack; }, 2));
+    EXPECT_EQ(patrol->hp, hp) << "the arrow was to miss";
     RunFrames(3);
     EXPECT_EQ(patrol->aICurrentState, AICurrentState::Warning);
     EXPECT_TRUE(Playing(patrol).starts_with("Base.Alert.")) << Playing(patrol);

@@ -256,7 +256,8 @@ private:
         return target && !target->isDead ? target->view() : nullptr;
     }
 
-    // TODO(pvp): bots and the monsters of defence battles turn at speeds of their own.
+    // TODO(pvp): a bot turns at its own finding speed.
+    // TODO(gve): a monster of a defence battle turns at the speed of its configuration row.
     void OnStart() override {
         rotationSpeed = ActionOwner->AiInfo->turnSpeed;
         if (rotationSpeed == 0) Log::Warning("Actor {} has no turning speed", ActionOwner->AiInfo->ID);

@@ -21,6 +21,7 @@
 #include "game/sdk/GA.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
+#include "game/shop/RewardTipWindowUI.h"
 #include "game/skills/rogue/SkillEvents.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
@@ -330,7 +331,7 @@ void VictorySettlementUI::OnClickNextButton() {
 
 void FailedSettlementUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
-    FIELDS(UpgradeButton, QuitButton, RetryButton, SkipButton, ReasonText, TipText);
+    FIELDS(UpgradeButton, QuitButton, RetryButton, SkipButton, ReasonText, TipText, Tip);
 }
 
 void FailedSettlementUI::OnChildStart() {
@@ -357,7 +358,8 @@ void FailedSettlementUI::RefreshToQTE() { ShowFailure(Tr("File25"), "QTE_Fail");
 
 void FailedSettlementUI::ShowFailure(const std::string& reason, std::string_view tipKey) {
     ReasonText->SetText(reason);
-    TipText->SetText(tipKey.empty() ? "" : Tr(tipKey));
+    Tip->SetActive(!tipKey.empty());
+    if (!tipKey.empty()) TipText->SetText(Tr(tipKey));
     const Ref<WeaponInfo> weapon = WeaponSystem::Instance().currentWeapon;
     UpgradeButton->entity->SetActive(Played().modeType != ModeType::Christmas && !Played().mode->CanEnterGame(weapon) &&
                                      !weapon->WeaponIsMaxLevel());
@@ -387,11 +389,15 @@ void FailedSettlementUI::OnClickSkipButton() {
     if (!Ads().CanPlay(RewardAdsType::EndSkipLevel)) return BlackFlyTipSpawner::Say("New003");
     Ads().ShowAds(RewardAdsType::EndSkipLevel, "failskiplevel",
                   {this, [this, skipped = Battle().m_mission] {
+                       // The skip pays once the player has seen what it pays.
+                       const auto complete = [this, skipped] {
+                           skipped->AdsSkipMission();
+                           OnPhysicalBack();
+                       };
+                       RewardTipWindowUI::Show({RewardLines::Amount(RewardType::Coin, skipped->gold)}, false,
+                                               {this, complete});
                        Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
                        Player::player->SetPassChapterTask(false);
-                       // TODO(shop): show the mission's gold in RewardTipWindowUI, and do the rest when that closes.
-                       skipped->AdsSkipMission();
-                       OnPhysicalBack();
                    }});
 }
 

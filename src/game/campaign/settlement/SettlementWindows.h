@@ -61,6 +61,8 @@ private:
 
     Weak<UIBtnBase> UpgradeButton, QuitButton, RetryButton, SkipButton;
     Weak<Label> ReasonText, TipText;
+    /// The hint block, hidden when the objective gives no advice.
+    Weak<Entity> Tip;
 };
 
 }  // namespace game

@@ -171,23 +171,30 @@ void CurrencyPackItem::OnClickBuyButton() {
     PopWinCtrl::Instance().PopWinImmediately(WinName::FirstBuyPopWin, {m_purchaseItem});
 }
 
-// DiamondGoodsItem
+// IllustratedPackItem
 
-void DiamondGoodsItem::Describe(Fields& fields) {
+void IllustratedPackItem::Describe(Fields& fields) {
     CurrencyPackItem::Describe(fields);
     FIELDS(canvans, nameText, lowGiftObj, highGiftObj);
 }
 
-std::string DiamondGoodsItem::PlainAmount() const { return std::to_string(Amount()); }
-
-void DiamondGoodsItem::Refresh(const Ref<PurchaseItem>& purchaseItem, const Args& args) {
+void IllustratedPackItem::Refresh(const Ref<PurchaseItem>& purchaseItem, const Args& args) {
     CurrencyPackItem::Refresh(purchaseItem, args);
     nameText->SetText(Tr(purchaseItem->nameIndex));
+    const auto [low, high] = IllustratedProducts();
     const std::string& product = purchaseItem->iapID;
-    image->entity->SetActive(product != kLowDiamondArt && product != kHighDiamondArt);
-    lowGiftObj->SetActive(product == kLowDiamondArt);
-    highGiftObj->SetActive(product == kHighDiamondArt);
+    image->entity->SetActive(product != low && product != high);
+    lowGiftObj->SetActive(product == low);
+    highGiftObj->SetActive(product == high);
 }
+
+// DiamondGoodsItem
+
+std::pair<std::string_view, std::string_view> DiamondGoodsItem::IllustratedProducts() const {
+    return {kLowDiamondArt, kHighDiamondArt};
+}
+
+std::string DiamondGoodsItem::PlainAmount() const { return std::to_string(Amount()); }
 
 void DiamondGoodsItem::onBuySuccess(std::string sku) {
     GoodsItemBase::onBuySuccess(sku);
@@ -197,18 +204,8 @@ void DiamondGoodsItem::onBuySuccess(std::string sku) {
 
 // GoldGoodsItem
 
-void GoldGoodsItem::Describe(Fields& fields) {
-    CurrencyPackItem::Describe(fields);
-    FIELDS(canvans, lowGiftObj, highGiftObj, nameText);
-}
-
-void GoldGoodsItem::Refresh(const Ref<PurchaseItem>& purchaseItem, const Args& args) {
-    CurrencyPackItem::Refresh(purchaseItem, args);
-    nameText->SetText(Tr(purchaseItem->nameIndex));
-    const std::string& product = purchaseItem->iapID;
-    image->entity->SetActive(product != kLowGoldArt && product != kHighGoldArt);
-    lowGiftObj->SetActive(product == kLowGoldArt);
-    highGiftObj->SetActive(product == kHighGoldArt);
+std::pair<std::string_view, std::string_view> GoldGoodsItem::IllustratedProducts() const {
+    return {kLowGoldArt, kHighGoldArt};
 }
 
 void GoldGoodsItem::onBuySuccess(std::string sku) {

@@ -74,8 +74,8 @@ protected:
     virtual std::string PlainAmount() const;
 };
 
-/// A pack of diamonds.
-class DiamondGoodsItem : public CurrencyPackItem {
+/// A named pack of diamonds or gold, whose two largest offers have illustrations of their own.
+class IllustratedPackItem : public CurrencyPackItem {
 public:
     Weak<CanvasGroup> canvans;
     Weak<Label> nameText;
@@ -86,22 +86,22 @@ public:
     void Refresh(const Ref<PurchaseItem>& purchaseItem, const Args& args) override;
 
 protected:
+    /// The store products of the two illustrated offers.
+    virtual std::pair<std::string_view, std::string_view> IllustratedProducts() const = 0;
+};
+
+/// A pack of diamonds.
+class DiamondGoodsItem : public IllustratedPackItem {
+protected:
+    std::pair<std::string_view, std::string_view> IllustratedProducts() const override;
     void onBuySuccess(std::string sku) override;
     std::string PlainAmount() const override;
 };
 
 /// A pack of gold.
-class GoldGoodsItem : public CurrencyPackItem {
-public:
-    Weak<CanvasGroup> canvans;
-    Weak<Label> nameText;
-    Weak<Entity> lowGiftObj, highGiftObj;
-
-    void Describe(Fields& fields) override;
-    using GoodsItemBase::Refresh;
-    void Refresh(const Ref<PurchaseItem>& purchaseItem, const Args& args) override;
-
+class GoldGoodsItem : public IllustratedPackItem {
 protected:
+    std::pair<std::string_view, std::string_view> IllustratedProducts() const override;
     void onBuySuccess(std::string sku) override;
 };
 
