@@ -23,7 +23,8 @@ constexpr float kLimitSeconds = 900;
 constexpr float kLookSeconds = 0.2f;
 /// Long enough for any bow to draw fully.
 constexpr float kDrawSeconds = 2.5f;
-constexpr Vec2 kAimDrag{360, -40};
+/// Out and back, so that the view ends where it began.
+constexpr Vec2 kAimDrag{80, 0};
 
 Ref<game::GuideNode> RunningStep() {
     for (const Ref<game::GameGuide>& guide : game::GuideSystem::Instance().gameGuides) {
@@ -44,8 +45,10 @@ bool ActOnce(Driver& driver) {
 
     if (const Ref<game::GuideNodeNewbieSight> sight = step.As<game::GuideNodeNewbieSight>()) {
         const std::optional<Vec2> point = PointOn(sight->uiNodeTrans.Lock());
-        if (point) driver.DragFrom(*point, kAimDrag);
-        return point.has_value();
+        if (!point) return false;
+        driver.DragFrom(*point, kAimDrag);
+        driver.DragFrom(*point, -kAimDrag);
+        return true;
     }
     if (const Ref<game::GuideNodeNewbieFire> lesson = step.As<game::GuideNodeNewbieFire>()) {
         const std::optional<Vec2> point = PointOn(lesson->uiNodeTrans.Lock());
