@@ -223,7 +223,13 @@ TEST_F(Play, RestartAndExitAtRandomMomentsLeaveAPlayableGame) {
                 }
             }
         }
-        RunFrames(frames);
+        // Sometimes the kill shot is stopped short, and the moment falls anywhere up to its hand-back.
+        const bool stopped = progress == 4 && draw(2);
+        if (stopped && RunUntil([] { return Battle().IsLastArrow && !PlayerBattle::arrowList().IsEmpty(); }, 1)) {
+            const Ref<ArrowBase> killShot = PlayerBattle::arrowList().Last();
+            if (const auto halted = killShot.As<ArrowBase_LastArrow>()) halted->Halt();
+        }
+        RunFrames(stopped ? frames * 6 : frames);
         // From the pause window, as a player would, while the HUD offers it.
         const auto canPause = [] {
             return Windows().CurrentWinName() == WinName::HudUI && BattleCtrl<BattlePlayerCtrl>()->canBeControl &&

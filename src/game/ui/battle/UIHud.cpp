@@ -1,5 +1,6 @@
 #include "game/ui/battle/UIHud.h"
 
+#include "engine/io/Preferences.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
@@ -26,6 +27,7 @@
 #include "game/ui/battle/HudFeedback.h"
 #include "game/ui/battle/HudMarkers.h"
 #include "game/ui/battle/widgets/HudUIBattleEffect.h"
+#include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
@@ -59,6 +61,8 @@ REGISTER_CLASS(UIHud);
 void UIHud::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
     FIELDS(scroll, pause, fire, reload, CancelFire, eagleEyeButton, FireImage, EagleEyeProgressImage);
+    FIELDS(skillButtons, grenadeBtn, swordAuraBtn, fireSelectEffect, bulletTimeObj, overHeatObj);
+    OPTIONAL_FIELDS(swordAuraObj, archObj, swordAuraEffect, qteObj, norlStarObj);
     FIELDS(defultsprite, cancelfiresprite, AimContent, TimerContent, CountContent, HiddenAim, CompositeBowAim,
            HandCrossbowAim, FreezeMask, Feedback);
     FIELDS(CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText, StarsLineContent);
@@ -68,6 +72,8 @@ void UIHud::OnChildStart() {
     UIViewBase::OnChildStart();
     pause->AddListener({this, &UIHud::OnPause});
     eagleEyeButton->AddListener({this, &UIHud::OnClickEagleEyeButton});
+    grenadeBtn->AddListener({this, &UIHud::OnGrenadeBtn});
+    for (const Weak<SkillButton>& button : skillButtons) button->uIHud = this;
     BindControls();
     for (const Weak<CrosshairBase>& crosshair : {HiddenAim, CompositeBowAim, HandCrossbowAim})
         crosshair->effect = FreezeMask;
@@ -122,9 +128,20 @@ void UIHud::Refresh(const Args& args) {
         crosshair->OnActive(false);
     engine::StartRoutine(ShowWeaponOnceLoaded());
     OnPlayerIsDeadChanged(Role::Current() && Role::Current()->isDead);
+    if (Battlefield::IsPVE() && !Preferences::Has(SkillButton::kSkillButtonPre))
+        Preferences::SetInt(SkillButton::kSkillButtonPre, 0);
+    // After the pause window the slots stay as the player left them.
+    if (!isPause) {
+        RefreshAllSkillItem();
+        SetGrenadeBtn(false, false);
+        InitSkillBtn();
+    }
     isReload = comDraw = false;
     isOpen = isShotEnd = true;
     SetBtnUseState(true);
+    const bool hasSkill = skillButtons.Any([](const Weak<SkillButton>& button) { return button->skillBehavior; });
+    if (hasSkill && Preferences::GetInt(SkillButton::kSkillButtonPre) == 0)
+        Preferences::SetInt(SkillButton::kSkillButtonPre, 1);
 }
 
 void UIHud::ListenWhileOpen() {

@@ -1,0 +1,277 @@
+#include "game/shop/ui/ShopCards.h"
+
+#include <cmath>
+
+#include "engine/ui/layout/Layout.h"
+#include "game/app/account/AccountManager.h"
+#include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
+#include "game/core/time/Clock.h"
+#include "game/core/util/Formatting.h"
+#include "game/core/util/TimeFormatting.h"
+#include "game/data/enums/ShopEnums.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/RewardTables.h"
+#include "game/data/tables/ShopTables.h"
+#include "game/events/PrivilegeCardSystem.h"
+#include "game/gve/GameData.h"
+#include "game/sdk/PayStatistics.h"
+#include "game/sdk/SDKMgr.h"
+#include "game/sdk/facades/PaySDKBase.h"
+#include "game/shop/PurchaseItem.h"
+#include "game/shop/PurchaseSystem.h"
+#include "game/shop/RewardTipController.h"
+#include "game/shop/SavingPotController.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/widgets/WaitLoadingTools.h"
+
+namespace game {
+
+REGISTER_CLASS(VipCardItem);
+REGISTER_CLASS(PrivilegeCardItem);
+REGISTER_CLASS(SavingPotGoodItemBase);
+REGISTER_CLASS(GoldPigGoodItem);
+REGISTER_CLASS(SafeBoxGoodItem);
+
+namespace {
+
+constexpr float kStoreWaitSeconds = 60;
+constexpr float kHalf = 0.5f;
+constexpr float kFull = 1;
+constexpr Color kDimmed{135 / 255.0f, 135 / 255.0f, 135 / 255.0f, 1};
+
+void SetActive(const Weak<Entity>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+}  // namespace
+
+// VipCardItem
+
+void VipCardItem::Describe(Fields& fields) {
+    FIELDS(isVipPlusItem, buyBtn, btnText);
+    OPTIONAL_FIELDS(giftRect, allRect);
+}
+
+void VipCardItem::Start() { buyBtn->AddListener({this, &VipCardItem::OnClick}); }
+
+void VipCardItem::ItemInit() {
+    RefreshVisibility();
+    const PurchaseItemType kind = isVipPlusItem ? PurchaseItemType::VIPPlus : PurchaseItemType::Vip;
+    const List<Ref<PurchaseItem>> offers = PurchaseSystem::Instance().GetPurchaseItems(kind);
+    if (!offers.IsEmpty()) btnText->SetText(offers.First()->IapPrice());
+}
+
+void VipCardItem::RefreshVisibility() {
+    Player& player = *Player::player;
+    entity->SetActive(isVipPlusItem ? !player.CheckHavePVPPremium() : !player.IsVip());
+}
+
+void VipCardItem::OnClick() {
+    const Completion<> refresh{this, [this] {
+                                   RefreshVisibility();
+                                   for (const Weak<Widget>* rect : {&giftRect, &allRect}) {
+                                       if (*rect) Layout::RebuildNow(rect->Lock());
+                                   }
+                               }};
+    UIController::Instance().PopupWin(isVipPlusItem ? WinName::PVPIntroducePremiumPopUI : WinName::PremiumPopUI,
+                                      {refresh});
+}
+
+// PrivilegeCardItem
+
+void PrivilegeCardItem::Describe(Fields& fields) {
+    FIELDS(priceText, nameText, totalDiamondText, totalVigorText, nowDiamondRewardText, dailyDiamondReward,
+           dailyVigorReward, buyBtn);
+}
+
+void PrivilegeCardItem::Start() { buyBtn->AddListener({this, &PrivilegeCardItem::Buy}); }
+
+void PrivilegeCardItem::InItItem(const Ref<PrivilegeCardData>& row) {
+    privilegeCardData = row;
+    SetItemText();
+}
+
+void PrivilegeCardItem::SetItemText() {
+    if (!privilegeCardData) return;
+    const PrivilegeCardData& card = *privilegeCardData;
+    if (const Ref<PurchaseItem> offer = PurchaseSystem::Instance().GetPurchaseItemsByiapid(std::to_string(card.iapId)))
+        priceText->SetText(offer->IapPrice());
+    nameText->SetText(Tr(card.name));
+    const std::pair<Weak<Label>, int> amounts[] = {{nowDiamondRewardText, card.nowDiamondReward},
+                                                   {dailyDiamondReward, card.dailyDiamondReward},
+                                                   {dailyVigorReward, card.dailyVigorReward}};
+    for (const auto& [label, amount] : amounts) {
+        label->SetText(std::to_string(amount));
+        // The amount stands with its icon; both go when there is nothing to pay.
+        const Ref<Entity> group = label->entity->Parent();
+        (group ? group : label->entity)->SetActive(amount > 0);
+    }
+    totalDiamondText->SetText(std::to_string(card.nowDiamondReward + card.dailyDiamondReward * card.days));
+    totalVigorText->SetText(std::to_string(card.dailyVigorReward * card.days));
+}
+
+void PrivilegeCardItem::Buy() {
+    if (!privilegeCardData) return;
+    const std::string id = std::to_string(privilegeCardData->iapId);
+    const Ref<IapData> product = Table<IapData>().Where([&](const IapData& row) { return row.iapID == id; });
+    if (!product) return;
+    PaySDKBase& store = *SDKMgr::Instance().MyPaySDK;
+    WaitLoadingTools::ActiveWithTime(kStoreWaitSeconds);
+    store.SetGoodsPurchaseExtra(PayStatistics::Result("Shop", ToText(product->usd_price)));
+    store.Buy(product->sku(), product->prodName, product->usd_price, {this, &PrivilegeCardItem::OnPaid},
+              {this, [](const std::string&) { WaitLoadingTools::SetActive(false); }});
+}
+
+void PrivilegeCardItem::OnPaid(std::string result) {
+    PurchaseItem::GA(result, "Shop");
+    Reward(0);
+    AccountManager::Instance().Upload(true, {});
+    WaitLoadingTools::SetActive(false);
+    const std::string id = std::to_string(privilegeCardData->iapId);
+    if (const Ref<IapData> product = Table<IapData>().Where([&](const IapData& row) { return row.iapID == id; }))
+        Player::player->UpDataIapExpenditure(product->usd_price);
+}
+
+void PrivilegeCardItem::Reward(float bonus) const {
+    using Tip = RewardTipController::RewardType;
+    const PrivilegeCardData& card = *privilegeCardData;
+    PrivilegeCardSystem& cards = PrivilegeCardSystem::Instance();
+    const bool wasRunning = cards.IsInEffect();
+    cards.OnBuyPrivilegeCard(card.type, bonus);
+    const auto diamonds = static_cast<int64_t>(std::nearbyint((bonus + 1) * static_cast<float>(card.nowDiamondReward)));
+    // A new period pays its first day at once.
+    const int64_t shownDiamonds = wasRunning ? diamonds : diamonds + card.dailyDiamondReward;
+    const int64_t shownVigor = wasRunning ? card.nowVigorReward : card.nowVigorReward + card.dailyVigorReward;
+    if (shownDiamonds > 0) RewardTipController::AddReward({Tip::Diamond, shownDiamonds});
+    if (shownVigor > 0) RewardTipController::AddReward({Tip::Vigor, shownVigor});
+    RewardTipController::ShowRewardTip();
+}
+
+// SavingPotGoodItemBase
+
+void SavingPotGoodItemBase::Describe(Fields& fields) {
+    FIELDS(priceText, timerText, currentText, buyButton, timer, countObj, BgImage, NotEnoughSprite, EnoughSprite);
+    OPTIONAL_FIELDS(Tip);
+}
+
+void SavingPotGoodItemBase::OnChildStart() {
+    buyButton->AddListener({this, [this] { OnClickBuyButton(); }});
+    savingPotInfo = SavingPotController::Instance().goldPig;
+}
+
+bool SavingPotGoodItemBase::Show() {
+    entity->SetActive(true);
+    RefreshCell();
+    return true;
+}
+
+float SavingPotGoodItemBase::Ratio() const {
+    const int max = savingPotInfo->max();
+    return max == 0 ? 0 : static_cast<float>(savingPotInfo->currentValue) / static_cast<float>(max);
+}
+
+void SavingPotGoodItemBase::RefreshPrice() { priceText->SetText(savingPotInfo->IapPrice()); }
+
+void SavingPotGoodItemBase::RefreshCell() {
+    if (!savingPotInfo) return;
+    const SavingPotInfo& pot = *savingPotInfo;
+    RefreshPrice();
+    const bool belowHalf = Ratio() < kHalf;
+    SetActive(Tip, belowHalf);
+    buyButton->entity->SetActive(!belowHalf);
+    BgImage->color = belowHalf ? kDimmed : Color::kWhite;
+
+    DetachClock();
+    if (pot.showFull) {
+        timer->SetActive(pot.time() > 0);
+        if (pot.clock) {
+            listenedClock = pot.clock;
+            listenedClock->OnClockRunning += {this, &SavingPotGoodItemBase::OnClockRunning};
+            listenedClock->OnClockEnd += {this, &SavingPotGoodItemBase::OnClockEnd};
+        }
+        BgImage->SetSprite(EnoughSprite);
+    } else {
+        timer->SetActive(false);
+        BgImage->SetSprite(NotEnoughSprite);
+    }
+    entity->SetActive(pot.currentValue > 0);
+    currentText->SetText(Util::SpiteDot(pot.currentValue));
+    countObj->SetActive(pot.currentValue > 0);
+    if (onRefash) onRefash();
+}
+
+void SavingPotGoodItemBase::OnClockRunning(double seconds) { timerText->SetText(Util::formatDateTime(seconds)); }
+
+void SavingPotGoodItemBase::OnClockEnd() { timer->SetActive(false); }
+
+void SavingPotGoodItemBase::DetachClock() {
+    if (!listenedClock) return;
+    listenedClock->OnClockRunning -= {this, &SavingPotGoodItemBase::OnClockRunning};
+    listenedClock->OnClockEnd -= {this, &SavingPotGoodItemBase::OnClockEnd};
+    listenedClock = nullptr;
+}
+
+void SavingPotGoodItemBase::OnCloseComplete() {
+    UIViewPartBase::OnCloseComplete();
+    DetachClock();
+}
+
+void SavingPotGoodItemBase::RefreshGiftContent() { Events::Event_BuyGiftSuccess.Dispatch(); }
+
+void SavingPotGoodItemBase::OnClickBuyButton() {
+    const Completion<> onBuyPressed([] {
+        Events::Event_SwitchType.Dispatch(NewGiftType::Packages, -1);
+        Events::Event_BuyGiftSuccess.Dispatch();
+    });
+    const SavingPotTipType face = Ratio() >= kFull ? SavingPotTipType::Full : SavingPotTipType::Progress;
+    UIController::Instance().PopupWin(WinName::GoldPigTipWindowUI, {face, onBuyPressed});
+    // TODO(shop): once the shop window is there, have it refresh its pot and ad-free red dots.
+    if (savingPotInfo->IsFull()) GameData::Instance().isClickGodPigRedDot = false;
+}
+
+// GoldPigGoodItem
+
+void GoldPigGoodItem::Describe(Fields& fields) {
+    SavingPotGoodItemBase::Describe(fields);
+    FIELDS(pigAnima, fullObj, systemObj, halfObjBg, fullObjBg);
+}
+
+void GoldPigGoodItem::OnChildStart() {
+    SavingPotGoodItemBase::OnChildStart();
+    onRefash = {this, &GoldPigGoodItem::RefreshPig};
+    Events::Event_BuyGiftSuccess.Register({this, &GoldPigGoodItem::RefreshPig});
+    savingPotInfo = SavingPotController::Instance().goldPig;
+    RefreshPig();
+}
+
+void GoldPigGoodItem::OnCloseComplete() {
+    SavingPotGoodItemBase::OnCloseComplete();
+    Events::Event_BuyGiftSuccess.Unregister({this, &GoldPigGoodItem::RefreshPig});
+}
+
+void GoldPigGoodItem::RefreshPig() {
+    const float ratio = Ratio();
+    halfObjBg->SetActive(ratio < kFull);
+    fullObjBg->SetActive(ratio >= kFull);
+    for (const Weak<Entity>& node : systemObj) SetActive(node, ratio >= kHalf && ratio < kFull);
+    if (ratio >= kFull) {
+        for (const Weak<Entity>& node : fullObj) SetActive(node, true);
+        return;
+    }
+    for (const Weak<TweenComponent>& tween : pigAnima) {
+        if (!tween) continue;
+        tween->Restart();
+        if (ratio < kHalf) tween->Pause();
+    }
+}
+
+// SafeBoxGoodItem
+
+void SafeBoxGoodItem::OnClickBuyButton() {
+    savingPotInfo->GetObjDirect(1);
+    RefreshGiftContent();
+}
+
+}  // namespace game
