@@ -1,15 +1,19 @@
 #include "game/guide/GuideSystem.h"
 
+#include "engine/io/Settings.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerCampaignTables.h"
 #include "game/guide/GameGuide.h"
 #include "game/guide/GuideUIController.h"
+#include "game/gve/GameData.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 
 namespace game {
 
 void GuideSystem::Init(const Ref<AsyncLoadProcess>& process) {
+    // For scripted play as a player who has been through them: each tutorial then ends unseen.
+    if (!Settings::GetBool("guide.tutorials")) GameData::Instance().guideTrigger = false;
     RuningGuideID.Clear();
     if (const Ref<UICommpont> root = UIController::commpont()) {
         uiController = root->guideUIController;
