@@ -26,6 +26,18 @@ void GameTest::Launch() {
     Settle();
 }
 
+void GameTest::EarlierRun(const std::function<void()>& play, const std::function<void()>& launch) {
+    const auto run = [&] {
+        launch ? launch() : Launch();
+        Guard("an earlier run", play);
+        const bool isClean = !HasFailure() && Errors::Take().empty();
+        driver.reset();
+        host.reset();
+        std::_Exit(isClean ? 0 : 1);
+    };
+    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
+}
+
 void GameTest::Open(game::WinName name, Args args) {
     if (Windows().ConfigOf(name).IsPopup()) {
         Windows().PopupWin(name, std::move(args));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "apps/drive/Driver.h"
@@ -18,6 +19,9 @@ protected:
 
     void SetUp() override { Launch(); }
     void Launch();
+    /// Plays an earlier run on this test's data folder, in a process of its own, started by `launch` (by default
+    /// `Launch`). Only before the test's own launch: a process with the game's threads cannot be forked safely.
+    void EarlierRun(const std::function<void()>& play, const std::function<void()>& launch = {});
 
     static game::UIController& Windows() { return game::UIController::Instance(); }
     /// Opens a full window or a pop-up, whichever it is, and waits until it has opened.

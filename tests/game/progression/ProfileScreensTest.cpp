@@ -1,5 +1,6 @@
 #include "apps/drive/Sight.h"
 #include "game/data/profile/Player.h"
+#include "game/progression/showcase/UI3DManager.h"
 #include "game/progression/ui/ProfilePopUps.h"
 #include "support/Game.h"
 
@@ -60,6 +61,13 @@ TEST_F(ProfileScreens, RenameThroughTheProfile) {
     EXPECT_FALSE(Windows().IsOpen(WinName::ChangeNamePopUI));
     EXPECT_EQ(Row().nickName, "Swift Arrow");
     EXPECT_TRUE(drive::ShowsText("PlayerInfoUI/PlayerName", "Swift Arrow"));
+
+    // The siege's character stands before its own backdrop, and the campaign's returns with the hub.
+    Tap("PlayerInfoUI/GVE_btn");
+    EXPECT_TRUE(UI3DManager::Instance().CheckModelIsGVEplayer());
+    Shot("profile-siege");
+    PressBack();
+    EXPECT_TRUE(UI3DManager::Instance().CheckModelIsPVEplayer());
 }
 
 TEST_F(ProfileScreens, PickAPortraitOnlyOnConfirmation) {

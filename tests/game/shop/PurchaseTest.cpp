@@ -26,17 +26,8 @@ class ShopPurchases : public support::GameTest {
 protected:
     void SetUp() override {}
 
-    /// A whole run of the game on this test's data folder, in a process of its own.
     void EarlierRun(const std::function<void()>& play) {
-        const auto run = [&] {
-            LaunchPastTheFirstMissions();
-            Guard("an earlier run", play);
-            const bool isClean = !HasFailure() && Errors::Take().empty();
-            driver.reset();
-            host.reset();
-            std::_Exit(isClean ? 0 : 1);
-        };
-        ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
+        GameTest::EarlierRun(play, [this] { LaunchPastTheFirstMissions(); });
     }
 
     void LaunchPastTheFirstMissions() {

@@ -31,17 +31,8 @@ protected:
         }
     }
 
-    /// A whole run of the game on this test's data folder, in a process of its own.
     void EarlierRun(DateTime date, const std::function<void()>& play) {
-        const auto run = [&] {
-            LaunchOn(date);
-            Guard("an earlier run", play);
-            const bool isClean = !HasFailure() && Errors::Take().empty();
-            driver.reset();
-            host.reset();
-            std::_Exit(isClean ? 0 : 1);
-        };
-        ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
+        GameTest::EarlierRun(play, [this, date] { LaunchOn(date); });
     }
 
     static Ref<ShopAdReward> GoldLadder() { return ShopAdRewardSystem::Instance().dic[ShopAdRewardType::T2]; }

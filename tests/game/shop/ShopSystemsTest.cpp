@@ -5,11 +5,14 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/data/tables/RewardTables.h"
+#include "game/data/tables/RoleTables.h"
+#include "game/data/tables/ShopTables.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/RedeemManager.h"
 #include "game/shop/SavingPotController.h"
 #include "game/shop/ShopAdRewardSystem.h"
 #include "game/shop/SpeacialSystem.h"
+#include "standin/sdk/Prompt.h"
 #include "support/Game.h"
 #include "support/Network.h"
 
@@ -115,6 +118,65 @@ TEST_F(ShopSystems, WonMissionsFillThePotUpToItsSize) {
     pot.GiveUpSavingPot();
     EXPECT_EQ(pot.currentValue, 0);
     EXPECT_TRUE(pot.IsUnlock);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ShopSystems, APaidOfferGivesEveryLineWithItsBonusRounded) {
+    const Ref<PortraitData> head = New<PortraitData>();
+    head->ID = 99;
+    head->icon = "Head_Archer";
+    Table<PortraitData>().WhereList().Add(head);
+    const Ref<PurchaseItemData> row = New<PurchaseItemData>();
+    row->ID = 999001;
+    row->type = PurchaseItemType::GiftPackage;
+    row->diamond = 25;
+    row->score = 15;
+    row->vip = 1;
+    row->portrait = 99;
+    const Ref<PurchaseItem> offer = New<PurchaseItem>(row);
+    ASSERT_EQ(offer->m_itemList.Count(), 4);
+
+    // 25 × 1.5 is 37.5 and 15 × 1.5 is 22.5: both round to even.
+    offer->SpecialDisCount = 1.5f;
+    const int points = Player::player->PlayerCurrencyIntegral;
+    offer->GetObjDirect(1);
+    EXPECT_EQ(Diamonds(), 38);
+    EXPECT_EQ(Player::player->PlayerCurrencyIntegral, points + 22) << "holiday points are given";
+    EXPECT_TRUE(Player::player->OwnHead.Contains(99)) << "the portrait is given";
+    Settle();
+    EXPECT_TRUE(Windows().IsOpen(WinName::RewardTipWindowUI));
+}
+
+TEST_F(ShopSystems, AFailedPotPurchaseLeavesNothingForTheNextOne) {
+    SavingPotInfo& pot = *SavingPotController::Instance().goldPig;
+    pot.IsUnlock = true;
+    pot.currentValue = 300;
+    pot.SaveData();
+    int first = 0;
+    int second = 0;
+    int failures = 0;
+    standin::Prompt::Script(standin::Topic::Purchase, standin::Outcome::Fail);
+    pot.BuyIap(1, "Piggy", Completion<std::string>([&](std::string) { ++first; }),
+               Completion<std::string>([&](std::string) { ++failures; }));
+    driver->Wait(1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(pot.currentValue, 300);
+
+    standin::Prompt::Script(standin::Topic::Purchase, standin::Outcome::Succeed);
+    pot.BuyIap(1, "Piggy", Completion<std::string>([&](std::string) { ++second; }));
+    driver->Wait(3);
+    Settle();
+    EXPECT_EQ(first, 0) << "the failed purchase's callback";
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(Diamonds(), 300);
+    EXPECT_EQ(pot.currentValue, 0);
+    EXPECT_TRUE(pot.haveBuy);
+    EXPECT_EQ(pot.max(), 900) << "the second configuration applies from now on";
 }
 
 }  // namespace

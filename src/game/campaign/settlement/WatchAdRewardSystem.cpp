@@ -61,7 +61,10 @@ void WatchAdRewardSystem::CheckData() {
 void WatchAdRewardSystem::SetTimer() {
     const Ref<PlayerWatchAdRewardData> first = Progress().Where();
     if (!first) return;
-    remainTimer = New<Timer>(static_cast<float>((first->endTime - TimeUtil::GetServerTimeNow()).TotalSeconds()));
+    // A period that ended while the game was away rolls over at the next start.
+    const auto remaining = static_cast<float>((first->endTime - TimeUtil::GetServerTimeNow()).TotalSeconds());
+    if (remaining < 0) return;
+    remainTimer = New<Timer>(remaining);
     remainTimer->SetUpdate(false);
     remainTimer->Start();
 }

@@ -203,7 +203,11 @@ bool UI3DManager::isI3DViewVisible() const {
     return camera && camera->entity->IsActive();
 }
 
-void UI3DManager::ActiveUI3DView(bool active) { Root().parendObj->SetActive(active); }
+void UI3DManager::ActiveUI3DView(bool active) {
+    Root().parendObj->SetActive(active);
+    if (const Ref<Entity> eagle = Root().UIEagle) eagle->SetActive(active);
+    if (const Ref<Animator> eagle = Root().UIEagleAnimator; eagle && active) eagle->SetTrigger("idle");
+}
 
 void UI3DManager::SetCameraShowOrHide(bool show) {
     if (const Ref<Camera> camera = Root().camera3D) camera->entity->SetActive(show);

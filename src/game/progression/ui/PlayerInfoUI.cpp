@@ -219,8 +219,10 @@ void PlayerInfoUI::OpenWeaponUI() {
 
 void PlayerInfoUI::OpenEquipmentWin() {
     UIController& windows = UIController::Instance();
-    for (const WinName name : {WinName::SubpageUI, WinName::LevelSelectUI, WinName::PVPmainUI})
-        windows.OpenWin(name, OpenFlag::CheckRepeat);
+    // The way back goes through the lobby, which is passed over while this game has none.
+    for (const WinName name : {WinName::SubpageUI, WinName::LevelSelectUI, WinName::PVPmainUI}) {
+        if (windows.Get(name)->HasTemplate()) windows.OpenWin(name, OpenFlag::CheckRepeat);
+    }
     windows.OpenWin(WinName::BuyEquipmentsTypeUI, OpenFlag::CheckRepeat, {0});
 }
 

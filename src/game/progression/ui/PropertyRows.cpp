@@ -69,30 +69,50 @@ void EquipmentPro::Describe(Fields& fields) {
 void EquipmentPro::SetValue(float current, float upValue, float maxValue, bool showCurrent) {
     const float after = current + upValue;
     for (const auto& rect : {CurrentRect, AfterRect, DownRect}) rect->SetWidth(0);
-    SetShown(UpObj, false);
-    SetShown(DownObj, false);
     if (maxValue <= 0) maxValue = std::max({current, after, 1.0f});
-
     const bool better = RevertShow ? after < current : after > current;
     const bool worse = RevertShow ? after > current : after < current;
     if (better) {
-        Draw(GainBar(minPercent, std::min(current, after), std::max(current, after), maxValue), AfterRect, kGainOrigin);
+        setProgressUp(CurrentRect, AfterRect, std::min(current, after), std::max(current, after), maxValue);
         ShowUp(after - current);
+        HideDown();
     } else if (worse || RevertShow) {
-        Draw(LossBar(std::min(current, after), std::max(current, after), maxValue), DownRect, kLossOrigin);
-        if (worse) ShowDown(after - current);
+        setProgressDown(CurrentRect, DownRect, std::min(current, after), std::max(current, after), maxValue);
+        HideUp();
+        if (worse) {
+            ShowDown(after - current);
+        } else {
+            HideDown();
+        }
     } else {
-        Draw(JoinedBar(minPercent, after, current, maxValue), DownRect, kJoinedOrigin);
+        setProgress(CurrentRect, DownRect, after, current, maxValue);
+        HideUp();
+        HideDown();
     }
     ValueText->SetText(Tr(FormatStr, showCurrent ? current : after));
 }
 
-void EquipmentPro::Draw(const BarParts& parts, const Weak<Widget>& changeRect, float origin) {
+void EquipmentPro::setProgress(const Weak<Widget>& small, const Weak<Widget>& big, float smallValue, float bigValue,
+                               float maxValue) {
+    Draw(JoinedBar(minPercent, smallValue, bigValue, maxValue), small, big, kJoinedOrigin);
+}
+
+void EquipmentPro::setProgressUp(const Weak<Widget>& small, const Weak<Widget>& big, float smallValue, float bigValue,
+                                 float maxValue) {
+    Draw(GainBar(minPercent, smallValue, bigValue, maxValue), small, big, kGainOrigin);
+}
+
+void EquipmentPro::setProgressDown(const Weak<Widget>& base, const Weak<Widget>& down, float smallValue, float bigValue,
+                                   float maxValue) {
+    Draw(LossBar(smallValue, bigValue, maxValue), base, down, kLossOrigin);
+}
+
+void EquipmentPro::Draw(const BarParts& parts, const Weak<Widget>& current, const Weak<Widget>& change, float origin) {
     // The three bars begin at different places; on screen they all begin where the longest does.
-    CurrentRect->SetAnchoredX(kGainOrigin);
-    CurrentRect->SetWidth(parts.current);
-    changeRect->SetAnchoredX(kGainOrigin + parts.changeX - origin);
-    changeRect->SetWidth(parts.change);
+    current->SetAnchoredX(kGainOrigin);
+    current->SetWidth(parts.current);
+    change->SetAnchoredX(kGainOrigin + parts.changeX - origin);
+    change->SetWidth(parts.change);
 }
 
 void EquipmentPro::ShowUp(float value) {

@@ -35,11 +35,21 @@ public:
     /// A burst of sparks, for an upgrade that has just been paid or finished.
     void showUPEffect();
 
+    // The three bars, each of a current part and the part of the change after it.
+    void setProgress(const Weak<Widget>& small, const Weak<Widget>& big, float smallValue, float bigValue,
+                     float maxValue);
+    void setProgressUp(const Weak<Widget>& small, const Weak<Widget>& big, float smallValue, float bigValue,
+                       float maxValue);
+    void setProgressDown(const Weak<Widget>& base, const Weak<Widget>& down, float smallValue, float bigValue,
+                         float maxValue);
+    void ShowUp(float value);
+    void HideUp() { SetShown(UpObj, false); }
+    void ShowDown(float value);
+    void HideDown() { SetShown(DownObj, false); }
+
 private:
     void OnDisable() override { effectTimer.Kill(); }
-    void ShowUp(float value);
-    void ShowDown(float value);
-    void Draw(const BarParts& parts, const Weak<Widget>& changeRect, float origin);
+    void Draw(const BarParts& parts, const Weak<Widget>& current, const Weak<Widget>& change, float origin);
 
     Weak<Label> ValueText, UpValueText, DownValueText;
     Weak<Entity> UpObj, DownObj, UpEffect;

@@ -288,12 +288,16 @@ void BuyEquipmentsTypeUI::RefreshPVPTalent() {
     SetShown(talentBtnObj, hasTalents && currentSelectRole->isHad());
 }
 
-void BuyEquipmentsTypeUI::RefreshUseBtn() {
-    RefreshPVPTalent();
+void BuyEquipmentsTypeUI::SetBtnVisible() {
     for (const auto& block : {gvefreelevelUpBtn, gvelevelUpBtn, gvelevelBreakBtn, useBtn, buyBtn, chapterLimit,
                               unLockBtn, upLevelBtn, maxLevelBtn, vipBtn}) {
         SetShown(block, false);
     }
+}
+
+void BuyEquipmentsTypeUI::RefreshUseBtn() {
+    RefreshPVPTalent();
+    SetBtnVisible();
     const RoleSuitInfo& role = *currentSelectRole;
     RoleState state = StateIn(role, currentRoleType);
     if (state == RoleState::None) {

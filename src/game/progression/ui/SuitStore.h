@@ -48,6 +48,8 @@ private:
     void RefreshSkill();
     void RefreshPVPTalent();
     void RefreshUseBtn();
+    /// Hides every action block.
+    void SetBtnVisible();
     void RefreshGVELevelUp();
     void RefBuyBtnInfo();
     void ShowSkillTab(bool active);

@@ -1,5 +1,6 @@
 #include "game/ui/battle/UIHud.h"
 
+#include "engine/io/Preferences.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
@@ -13,6 +14,7 @@
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Clock.h"
 #include "game/data/profile/Player.h"
+#include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/player/crosshairs/Crosshairs.h"
 #include "game/player/weapons/Weapon.h"
@@ -26,6 +28,7 @@
 #include "game/ui/battle/HudFeedback.h"
 #include "game/ui/battle/HudMarkers.h"
 #include "game/ui/battle/widgets/HudUIBattleEffect.h"
+#include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
@@ -36,6 +39,8 @@ namespace {
 
 /// The main mission that is won by holding out.
 constexpr int kHoldOutMission = 100325;
+/// The mission fought before a crowd.
+constexpr int kBoxingMission = 200404;
 constexpr Color kStarEarned = Color::FromBytes(253, 163, 1);
 constexpr Color kStarMissing = Color::FromBytes(117, 117, 117);
 /// "StarLine1" and "StarLine2": a mode's further branch tasks have no line.
@@ -59,6 +64,8 @@ REGISTER_CLASS(UIHud);
 void UIHud::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
     FIELDS(scroll, pause, fire, reload, CancelFire, eagleEyeButton, FireImage, EagleEyeProgressImage);
+    FIELDS(skillButtons, grenadeBtn, swordAuraBtn, fireSelectEffect, bulletTimeObj, overHeatObj);
+    OPTIONAL_FIELDS(swordAuraObj, archObj, swordAuraEffect, qteObj, norlStarObj);
     FIELDS(defultsprite, cancelfiresprite, AimContent, TimerContent, CountContent, HiddenAim, CompositeBowAim,
            HandCrossbowAim, FreezeMask, Feedback);
     FIELDS(CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText, StarsLineContent);
@@ -68,11 +75,18 @@ void UIHud::OnChildStart() {
     UIViewBase::OnChildStart();
     pause->AddListener({this, &UIHud::OnPause});
     eagleEyeButton->AddListener({this, &UIHud::OnClickEagleEyeButton});
+    grenadeBtn->AddListener({this, &UIHud::OnGrenadeBtn});
+    for (const Weak<SkillButton>& button : skillButtons) button->uIHud = this;
     BindControls();
     for (const Weak<CrosshairBase>& crosshair : {HiddenAim, CompositeBowAim, HandCrossbowAim})
         crosshair->effect = FreezeMask;
     // A restart chosen while the HUD is closed must still be noted.
     Events::Event_OnRetryGame.Register({this, &UIHud::OnRestGame});
+}
+
+bool UIHud::IsBoxingMission() {
+    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
+    return Battlefield::IsPVE() && mission && mission->missionID == kBoxingMission;
 }
 
 Ref<UIHud> UIHud::Made() {
@@ -97,6 +111,7 @@ void UIHud::SetRZSoundStop() {
 
 void UIHud::OnRestGame() {
     isResetGame = true;
+    SwordAuraHudShowOrHide(false);
     for (const RewardAdsType type : {RewardAdsType::AdRefreshSkill, RewardAdsType::AdGetAllSkill}) {
         if (const Ref<AdsItem> item = UIAdsController::Instance().GetAdsItem(type)) item->Reset();
     }
@@ -113,7 +128,15 @@ void UIHud::Refresh(const Args& args) {
     ListenWhileOpen();
     // Opened without a node, as after the pause window, it starts no new node.
     if (args.IsEmpty() || !args.First().Or(false)) Feedback->ResetFlash();
-    if (Battlefield::IsPVE()) isResetGame = false;
+    if (Battlefield::IsPVE()) {
+        // After a restart the quick shot's effect has gone with the attempt; otherwise it plays on.
+        if (isResetGame) {
+            isQuickActieve = false;
+        } else if (isQuickActieve) {
+            PlayQuickShotEffect(true);
+        }
+        isResetGame = false;
+    }
     ShowTitle();
     RefreshStarTaskInfo();
     RefreshProgress();
@@ -122,9 +145,21 @@ void UIHud::Refresh(const Args& args) {
         crosshair->OnActive(false);
     engine::StartRoutine(ShowWeaponOnceLoaded());
     OnPlayerIsDeadChanged(Role::Current() && Role::Current()->isDead);
+    if (Battlefield::IsPVE() && !Preferences::Has(SkillButton::kSkillButtonPre))
+        Preferences::SetInt(SkillButton::kSkillButtonPre, 0);
+    // After the pause window the slots stay as the player left them.
+    if (!isPause) {
+        RefreshAllSkillItem();
+        SetGrenadeBtn(false, false);
+        InitSkillBtn();
+    }
     isReload = comDraw = false;
     isOpen = isShotEnd = true;
     SetBtnUseState(true);
+    if (IsBoxingMission()) AudioController::Instance().Play(AudioName::amb_boxing_crowd, AudioType::AI, true);
+    const bool hasSkill = skillButtons.Any([](const Weak<SkillButton>& button) { return button->skillBehavior; });
+    if (hasSkill && Preferences::GetInt(SkillButton::kSkillButtonPre) == 0)
+        Preferences::SetInt(SkillButton::kSkillButtonPre, 1);
 }
 
 void UIHud::ListenWhileOpen() {
@@ -133,6 +168,9 @@ void UIHud::ListenWhileOpen() {
     Listen(Events::Event_RemoveBuff, {this, &UIHud::OnRemoveBuff});
     Listen(Events::Event_HDWC, {this, [this] { isShotEnd = true; }});
     Listen(Events::Event_OnEagleSkillAnimEnd, {this, [this] { SetBtnUseState(true); }});
+    Listen(Events::Event_ThrowItemStart, {this, [this] { SetBtnUseState(false); }});
+    Listen(Events::Event_ThrowItemEnd, {this, [this] { SetBtnUseState(true); }});
+    Listen(Events::Event_LimitReload, {this, [this](bool limited) { reload->SetInteractable(!limited); }});
     Listen(Events::BranchTaskComplete, {this, &UIHud::RefreshStarTaskInfo});
     Listen(Events::BranchTaskChanged, {this, &UIHud::RefreshStarTaskInfo});
 }
@@ -153,6 +191,9 @@ Routine UIHud::ShowWeaponOnceLoaded() {
 void UIHud::OnCloseStart() {
     UIViewBase::OnCloseStart();
     std::exchange(unregister, {})();
+    if (isQuickActieve) StopQuickShootEffect();
+    SwordAuraHudShowOrHide(false);
+    if (IsBoxingMission()) AudioController::Instance().Stop(AudioType::AI);
 }
 
 void UIHud::OnCloseComplete() {

@@ -13,6 +13,9 @@ class Clock;
 class CrosshairBase;
 class HudFeedback;
 class HudUIBattleEffect;
+class SkillBehavior;
+class SkillButton;
+class EffectPlay;
 class UIScrollBase;
 
 /// The window over a battle: the controls, the crosshair, the arrows left and what the node asks. It is closed and
@@ -43,7 +46,37 @@ public:
     void OnCloseStart() override;
     void OnCloseComplete() override;
     void OnPause();
-    // TODO(hud): the skill buttons.
+
+    // The skill slots, in UIHudSkills.cpp
+    List<Weak<SkillButton>> skillButtons;
+    Weak<UIBtnBase> reload, eagleEyeButton, grenadeBtn, swordAuraBtn;
+    /// Shown while the fire button fires the selected skill.
+    Weak<Entity> fireSelectEffect, bulletTimeObj, overHeatObj;
+    /// A draw, shot or reload is under way, so the skill buttons refuse.
+    bool isChangeReloadCount = false;
+    /// The selected slot; 0 while none is.
+    int curSelectSkillIndex = 0;
+    /// The quick shot's screen effect plays.
+    bool isQuickActieve = false;
+
+    void SetSelectObj(int index, const Ref<SkillBehavior>& skill, const Ref<SkillButton>& button);
+    /// A second press on the selected slot lets it go.
+    bool CanSelect(int index);
+    /// The grenade button, or the sword aura's, takes the fire button's place while `show`.
+    void SetGrenadeBtn(bool show, bool isSwordAura);
+    void PlayQuickShotEffect(bool start);
+    /// After a cool-down has begun: the first selected slot, unless it is the one already chosen.
+    void RecountSelection();
+    bool HasSelectedSkill() const;
+
+    // The displays of the sword aura and the precise shot
+    void SwordAuraHudShowOrHide(bool show);
+    bool IsSwordAuraHudShown() const;
+    void ShowScreenEffect(bool show);
+    void OnSwordAuraSkillMaxLevel();
+    void ShowQTEHUd(bool show);
+    bool IsQTEHUdShown() const;
+    void SetDetectionAreaRadius();
 
 private:
     void Update() override;
@@ -57,6 +90,7 @@ private:
     void OnRestGame();
     /// Empty until the HUD has been made.
     static Ref<UIHud> Made();
+    static bool IsBoxingMission();
     Routine ShowWeaponOnceLoaded();
 
     // Aiming, firing and reloading, in UIHudControls.cpp
@@ -73,7 +107,12 @@ private:
     void OnRemoveBuff(const Ref<Buff>& buff);
     void RefreshArrowCount(bool isRefill);
     void RefreshArrowNum();
-    void SetBtnUseState(bool canUse) { fire->SetInteractable(canUse); }
+    void SetBtnUseState(bool canUse);
+    void RefreshAllSkillItem();
+    void InitSkillBtn();
+    void SetDisableActiveSkillBtn();
+    void OnGrenadeBtn();
+    void StopQuickShootEffect();
 
     // The eagle eye and the objectives, in UIHud.cpp
     void OnClickEagleEyeButton();
@@ -84,7 +123,8 @@ private:
     void RefreshStarTaskInfo();
 
     Weak<UIScrollBase> scroll;
-    Weak<UIBtnBase> pause, fire, reload, CancelFire, eagleEyeButton;
+    Weak<UIBtnBase> pause, fire, CancelFire;
+    Weak<Entity> swordAuraObj, archObj, swordAuraEffect, qteObj, norlStarObj;
     Weak<Image> FireImage, EagleEyeProgressImage;
     Ref<Sprite> defultsprite, cancelfiresprite;
     Weak<Entity> AimContent, TimerContent, CountContent, StarsLineContent;
@@ -94,6 +134,11 @@ private:
     Weak<Label> CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText;
 
     Chain<> unregister;
+    /// Slots that a daily challenge locks.
+    List<int> disableActiveList;
+    bool isTriggerDiscipline = false;
+    Weak<EffectPlay> quickShot, quickShotEnd;
+    Tween quickTimer;
     bool isReload = false;
     /// An arrow is on the string, so the player may reload.
     bool isShotEnd = true;

@@ -123,10 +123,14 @@ void UIHud::OnPlayerIsDeadChanged(bool dead) {
 
 void UIHud::OnAddBuff(const Ref<Buff>& buff) {
     switch (buff->buffID) {
-        case BuffID::Shot: RefreshArrowCount(false); break;
+        case BuffID::Draw: isChangeReloadCount = true; break;
+        case BuffID::Shot:
+            RefreshArrowCount(false);
+            isChangeReloadCount = true;
+            break;
         case BuffID::Reload:
         case BuffID::EquipArrow:
-            isReload = true;
+            isReload = isChangeReloadCount = true;
             isShotEnd = !HeldBow();
             break;
         case BuffID::LastArrow:
@@ -141,6 +145,7 @@ void UIHud::OnRemoveBuff(const Ref<Buff>& buff) {
     if (!entity->IsActive()) return;
     if (buff->buffID == BuffID::Reload) RefreshArrowCount(true);
     if (buff->buffID == BuffID::Reload || buff->buffID == BuffID::EquipArrow) isReload = false;
+    if (buff->buffID != BuffID::WaitShake && buff->buffID != BuffID::HoldBreath) isChangeReloadCount = false;
 }
 
 void UIHud::RefreshArrowCount(bool isRefill) {

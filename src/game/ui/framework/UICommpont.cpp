@@ -72,7 +72,10 @@ void UICommpont::OnAllInitComplete() {
 
 void UICommpont::SwitchParent3DAndAnimitor(UIplayerName name) {
     ShowStage(name == UIplayerName::player_UI_GVE ? UIplayerName::player_UI_PVP : name);
-    (UI3DManager::Instance().CheckModelIsGVEplayer() ? GVELight : PVEPVPLight)->SetActive(true);
+    // Of two scene lightings the one enabled last holds, so the other goes off.
+    const bool gve = UI3DManager::Instance().CheckModelIsGVEplayer();
+    GVELight->SetActive(gve);
+    PVEPVPLight->SetActive(!gve);
     RevertEquipment();
 }
 

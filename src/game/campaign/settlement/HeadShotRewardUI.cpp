@@ -1,0 +1,137 @@
+// The head-shot trial of VIP: what it asks, the free week once it is earned, and a second thought before giving up.
+
+#include "engine/io/Settings.h"
+#include "game/app/account/AccountManager.h"
+#include "game/core/util/Parsing.h"
+#include "game/data/profile/Player.h"
+#include "game/data/profile/ProfileEnums.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/sdk/PayStatistics.h"
+#include "game/sdk/SDKMgr.h"
+#include "game/sdk/facades/PaySDKBase.h"
+#include "game/shop/PurchaseItem.h"
+#include "game/shop/PurchaseSystem.h"
+#include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIViewBase.h"
+#include "game/ui/framework/widgets/WaitLoadingTools.h"
+
+namespace game {
+namespace {
+
+/// The offer whose name and price the free week is bought under.
+constexpr int kTrialOffer = 400001;
+constexpr float kStoreWaitSeconds = 30;
+
+PaySDKBase& PayStore() { return *SDKMgr::Instance().MyPaySDK; }
+
+}  // namespace
+
+/// Opened with an action to run once the trial is claimed or given up, and whether to show the claim.
+class HeadShotRewardUI : public UIViewBase {
+public:
+    void Describe(Fields& fields) override {
+        UIViewBase::Describe(fields);
+        FIELDS(closeBtn, doubleExitBtn, doubleBackBtn, tryUseBtn, getBtn, vipChallengeOpenWindow, headShotWindow,
+               doubleObj);
+    }
+
+    void OnChildStart() override {
+        purchaseItem = PurchaseSystem::Instance().GetPurchaseItems(kTrialOffer);
+        closeBtn->AddListener({this, &HeadShotRewardUI::ExitWindows});
+        doubleExitBtn->AddListener({this, &HeadShotRewardUI::OnClickDoubleExitBtn});
+        doubleBackBtn->AddListener({this, &HeadShotRewardUI::OnClickDoubleBackBtn});
+        tryUseBtn->AddListener({this, &HeadShotRewardUI::OnTryUseBtn});
+        getBtn->AddListener({this, [this] { CloseSelf(); }});
+    }
+
+    void Refresh(const Args& args) override {
+        UIViewBase::Refresh(args);
+        AudioController::Instance().PlayOneShot(AudioName::ui_headshot_vipTrialPop);
+        callBack = ActionAt(args, 0);
+        isVipChallengeOpen = args.HasIndex(1) && args[1].Or(false);
+        SetWindowShow();
+    }
+
+    /// The back key asks nothing and closes nothing.
+    void OnPhysicalBack() override {}
+
+    void OnCloseComplete() override {
+        UIViewBase::OnCloseComplete();
+        ShowOrHideDoubleWindow(false);
+    }
+
+private:
+    void SetWindowShow() {
+        vipChallengeOpenWindow->SetActive(isVipChallengeOpen);
+        headShotWindow->SetActive(!isVipChallengeOpen);
+    }
+
+    void ShowOrHideDoubleWindow(bool show) {
+        isShowDouble = show;
+        doubleObj->SetActive(show);
+    }
+
+    void ExitWindows() {
+        if (isShowDouble) return static_cast<void>(CloseSelf());
+        ShowOrHideDoubleWindow(true);
+        vipChallengeOpenWindow->SetActive(false);
+        AudioController::Instance().PlayOneShot(AudioName::ui_headshot_reconfirmPop);
+    }
+
+    void OnClickDoubleExitBtn() {
+        ExitWindows();
+        std::exchange(callBack, {})();
+        Player::player->SetOpenChallengeForVip(false);
+    }
+
+    void OnClickDoubleBackBtn() {
+        ShowOrHideDoubleWindow(false);
+        vipChallengeOpenWindow->SetActive(true);
+        AudioController::Instance().PlayOneShot(AudioName::ui_headshot_vipTrialPop);
+    }
+
+    void OnTryUseBtn() {
+        if (!purchaseItem) return Log::Error("there is no offer {} to claim the free week under", kTrialOffer);
+        WaitLoadingTools::ActiveWithTime(kStoreWaitSeconds);
+        PayStore().SetGoodsPurchaseExtra(PayStatistics::Result("Shop", purchaseItem->usdPrice));
+        PayStore().Buy(Settings::GetString("store.vipTrialProduct"), purchaseItem->name,
+                       Util::ToFloat(purchaseItem->usdPrice), {this, &HeadShotRewardUI::OnPaid},
+                       {this, &HeadShotRewardUI::OnFailed});
+    }
+
+    void OnPaid(std::string sku) {
+        PurchaseItem::GA(sku, "Shop");
+        OnSuccess(true);
+        AccountManager::Instance().Upload(true, {});
+        WaitLoadingTools::SetActive(false);
+    }
+
+    void OnFailed(std::string error) {
+        Log::Info("the free week was not bought: {}", error);
+        WaitLoadingTools::SetActive(false);
+    }
+
+    void OnSuccess(bool freeVip) {
+        Player& player = *Player::player;
+        player.SetOpenChallengeForVip(false);
+        player.VIPChange(true, VipMode::Week, freeVip);
+        player.AddEnergyToMax();
+        UIController& windows = UIController::Instance();
+        windows.PopupWin(WinName::VIPComfirm, {false, VipMode::Week, freeVip});
+        windows.CloseWinImmediately(WinName::PremiumPopUI);
+        CloseSelf();
+        std::exchange(callBack, {})();
+    }
+
+    Ref<PurchaseItem> purchaseItem;
+    Weak<UIBtnBase> closeBtn, doubleExitBtn, doubleBackBtn, tryUseBtn, getBtn;
+    Weak<Entity> vipChallengeOpenWindow, headShotWindow, doubleObj;
+    bool isShowDouble = false;
+    bool isVipChallengeOpen = false;
+    Completion<> callBack;
+};
+
+REGISTER_CLASS(HeadShotRewardUI);
+
+}  // namespace game

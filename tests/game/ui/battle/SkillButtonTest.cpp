@@ -1,0 +1,123 @@
+#include "engine/io/Preferences.h"
+#include "game/core/events/Events.h"
+#include "game/data/tables/SkillTables.h"
+#include "game/skills/SkillBehavior.h"
+#include "game/skills/SkillManager.h"
+#include "game/ui/battle/UIHud.h"
+#include "game/ui/battle/widgets/SkillButton.h"
+#include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIController.h"
+#include "support/Battle.h"
+#include "support/Frames.h"
+
+namespace game {
+namespace {
+
+/// A card that lasts a second and then cools down for three.
+class Trial : public SkillBehavior {
+protected:
+    void OnInit() override {}
+    void OnLevelInit(int) override {}
+    void OnEnter() override {}
+    void OnRunning(float) override {}
+    void OnExit() override {}
+    void OnDispose() override {}
+};
+
+class SkillButtons : public support::BattleTest {
+protected:
+    /// Equips a card of that kind in the first slot and enters the first mission.
+    void Play(std::string kind, bool throws = false) {
+        const Ref<RoleSkillData> row = New<RoleSkillData>();
+        row->ID = 9001;
+        row->behavior = std::move(kind);
+        row->cd = 3;
+        row->duration = 1;
+        row->btnIcon = "grenade";
+        row->isThrowingSkill = throws;
+        skill = New<Trial>();
+        skill->Initialize(row);
+        SkillManager::Instance().equippedallSkillBehavior.Set(1, skill);
+        Enter(100101);
+        StartFight();
+        hud = UIController::Instance().ViewOf<UIHud>(WinName::HudUI);
+        button = hud->skillButtons.First().Lock();
+    }
+
+    void Press() {
+        button->button->onClick();
+        support::RunFrames();
+    }
+
+    Ref<Trial> skill;
+    Ref<UIHud> hud;
+    Ref<SkillButton> button;
+};
+
+TEST_F(SkillButtons, BindTheEquippedCardAndShowItsCoolDown) {
+    Play("Trial");
+    ASSERT_EQ(button->skillBehavior.Lock(), skill);
+    EXPECT_TRUE(button->entity->IsActiveSelf());
+    EXPECT_FALSE(button->lockObj->IsActiveSelf());
+    EXPECT_FALSE(hud->skillButtons[1]->entity->IsActiveSelf());
+    // The hint waits on the one fitting card until the first press.
+    EXPECT_TRUE(button->skillGuideMask->IsActiveSelf());
+
+    Press();
+    EXPECT_TRUE(skill->isActive);
+    EXPECT_TRUE(button->isSelect);
+    EXPECT_EQ(hud->curSelectSkillIndex, 1);
+    EXPECT_EQ(Preferences::GetInt(SkillButton::kSkillButtonPre), 1);
+    EXPECT_FALSE(button->skillGuideMask->IsActiveSelf());
+
+    ASSERT_TRUE(support::RunUntil([&] { return button->isCding; }, 3));
+    EXPECT_EQ(button->cdText->GetText(), "3.0");
+    EXPECT_EQ(button->cdCG->alpha, 1);
+    support::RunSeconds(1);
+    EXPECT_EQ(button->cdText->GetText().substr(0, 2), "2.");
+    Shot("skill-cooling");
+    // A press while it cools down does nothing.
+    Press();
+    EXPECT_FALSE(skill->isActive);
+
+    ASSERT_TRUE(support::RunUntil([&] { return !button->isCding; }, 3));
+    EXPECT_EQ(button->cdCG->alpha, 0);
+    EXPECT_TRUE(button->cdOk->IsActiveSelf());
+    Shot("skill-ready");
+    support::RunSeconds(button->cdShowTime + 0.1f);
+    EXPECT_FALSE(button->cdOk->IsActiveSelf());
+}
+
+TEST_F(SkillButtons, RefuseWhileTheBowIsBusyAndLetGoOnASecondPress) {
+    Play("Trial");
+    hud->isChangeReloadCount = true;
+    Press();
+    EXPECT_FALSE(skill->isActive);
+    hud->isChangeReloadCount = false;
+
+    Press();
+    ASSERT_TRUE(button->isSelect);
+    skill->Break(nullptr);
+    support::RunFrames();
+    skill->isCDRunning = false;
+    button->RefreshUIItem();
+    hud->curSelectSkillIndex = 1;
+    EXPECT_FALSE(hud->CanSelect(1));
+    EXPECT_EQ(hud->curSelectSkillIndex, 0);
+}
+
+TEST_F(SkillButtons, AThrowingCardTakesTheFireButtonsPlaceUntilTheThrow) {
+    Play("Grenade", true);
+    Press();
+    EXPECT_TRUE(hud->grenadeBtn->entity->IsActiveSelf());
+    EXPECT_FALSE(hud->entity->Find("fire")->IsActiveSelf());
+    int throws = 0;
+    Events::Event_ThrowObject.Register([&throws] { ++throws; });
+    hud->grenadeBtn->onClick();
+    EXPECT_EQ(throws, 1);
+    EXPECT_FALSE(hud->grenadeBtn->entity->IsActiveSelf());
+    EXPECT_EQ(hud->curSelectSkillIndex, 0);
+}
+
+}  // namespace
+}  // namespace game
