@@ -128,6 +128,22 @@ TEST_F(Tasks, APointThatTheStayListLeavesOutHasNoStay) {
     EXPECT_GT(Distance(walker->view()->Position(), Vec3(-3, 0, 22)), 0.3f) << "none at the second";
 }
 
+TEST_F(Tasks, AnAttackPatrolPacesBetweenItsPointsUntilItsTargetIsDead) {
+    const Ref<AIBase> pacer = Spawn(R"("attackPoint": ["-3_0_18", "-3_0_22"])");
+    const Ref<AIBase> target = Spawn(R"("createPoint": "3_0_20")");
+    pacer->AiCtrl->FightingCtrl->SetTarget(target);
+    Give(pacer, "[AttackPatrol, {SwitchAIState: Idle}, WaitForever]");
+    ASSERT_TRUE(RunUntil([&] { return Distance(pacer->view()->Position(), Vec3(-3, 0, 22)) < 0.3f; }, 8));
+    RunSeconds(1.2f);
+    const Vec3 toTarget = Normalized(target->view()->Position() - pacer->view()->Position());
+    EXPECT_LT(Angle(Forward(pacer), toTarget), 5) << "it faces the target between its legs";
+    ASSERT_TRUE(RunUntil([&] { return Distance(pacer->view()->Position(), Vec3(-3, 0, 18)) < 0.3f; }, 8));
+
+    target->Hurt(target->hp);
+    RunFrames(2);
+    EXPECT_EQ(pacer->state, AIState::Idle);
+}
+
 TEST_F(Tasks, AGlidingPatrolStartedAgainGlidesAgain) {
     const Ref<AIBase> glider = Spawn(R"("patrolPoint": ["-3_0_18", "3_0_18", "3_0_24"])");
     const Ref<MBehaviorTree> tree = Give(glider, "DoTweenPatrol");
