@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/behavior/BehaviorTree.h"
 #include "game/ai/actor/AIPerception.h"
+#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/actor/weapons/AIWeapon.h"
 #include "game/ai/actor/weapons/Grenades.h"
 #include "game/core/events/Events.h"
 #include "game/fx/audio/AudioController.h"
@@ -59,6 +61,16 @@ TEST_F(Tasks, AGrenadeIsAnnouncedThenLeavesTheHandHalfWayThroughTheThrowAndLands
     ASSERT_TRUE(RunUntil([&] { return !Data(thrower).isOnThrowGrenade; }, clip));
     RunSeconds(0.8f);
     if (grenade) EXPECT_LT(Distance(grenade->entity->Position(), Vec3(-3, 0, 8)), 0.5f);
+}
+
+TEST_F(Tasks, AnArcherLoosesInTheBowsOwnClip) {
+    const Ref<AIBase> archer = Spawn();
+    const Ref<AIWeapon> bow = Instantiate(Assets::Load<Entity>("AIWeapon/Bow"))->Get<AIWeapon>();
+    bow->Type = AIWeaponType::Bow;
+    archer.As<IAttacker>()->EnemyWeapon = bow;
+    Give(archer, "Attack");
+    RunFrames(2);
+    EXPECT_EQ(archer->AiCtrl->AnimCtrl->IsPlayingAnimFullName, "Base.Attack.Lin_attack");
 }
 
 TEST_F(Tasks, TurnsToWhatWasNoticedStepByStepAndBackAgain) {

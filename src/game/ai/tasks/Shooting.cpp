@@ -484,6 +484,8 @@ protected:
         std::string anim = ActionOwner->AiInfo->attackAnim.Anim();
         if (anim == "Default") anim = weapon ? ShotAnim(weapon->Type) : "";
         if (!anim.empty()) AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, anim);
+        // An archer looses in his own clip, whatever the record's shot.
+        if (weapon && weapon->Type == AIWeaponType::Bow) AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "Lin_attack");
         if (weapon && ActionOwner.Lock().Is<HumanAttacker>()) {
             using enum AIWeaponType;
             if (weapon->Type == RPG || weapon->Type == Bow || weapon->Type == GuiZhongWuQi)
