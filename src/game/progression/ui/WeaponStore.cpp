@@ -225,7 +225,7 @@ void BuyingWeaponsUI::Refresh(const Args& args) {
     std::optional<WeaponType> type;
     Ref<WeaponInfo> weapon;
     bool needSelectEquip = true;
-    bool showOneWeapon = false;
+    showOneWeapon = false;
     purchaseType.reset();
     for (const auto& arg : args) {
         if (arg.Is<WeaponType>()) type = arg.As<WeaponType>();

@@ -102,6 +102,9 @@ public:
     void OnChildStart() override;
     void Refresh(const Args& args) override;
 
+    /// Lists one weapon alone, as an offer elsewhere asked for.
+    bool showOneWeapon = false;
+
 private:
     void RefreshUI() override;
     Ref<WeaponInfo> FirstChoice(bool needSelectEquip) const;

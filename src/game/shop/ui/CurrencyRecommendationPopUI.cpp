@@ -4,6 +4,7 @@
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/tables/Constant.h"
+#include "game/progression/ui/WeaponStore.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/ui/GoodsItems.h"
@@ -58,6 +59,10 @@ void CurrencyRecommendationPopUI::Refresh(const Args& args) {
     money = args.HasIndex(1) ? args[1].Or<int64_t>(0) : 0;
     Open();
 
+    const Ref<BuyingWeaponsUI> store = IsVisible(WinName::BuyingWeaponsUI)
+                                           ? UIController::Instance().ViewOf<BuyingWeaponsUI>(WinName::BuyingWeaponsUI)
+                                           : nullptr;
+    if (store && store->showOneWeapon) return downObj->SetActive(false);
     for (const WinName over : kHideDownOver) {
         if (IsVisible(over)) return downObj->SetActive(false);
     }

@@ -4,6 +4,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerShopTables.h"
+#include "game/progression/weapons/WeaponSystem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/ui/CurrencyRecommendationPopUI.h"
@@ -25,6 +26,15 @@ protected:
     static int64_t AmountOf(const Ref<PurchaseItem>& pack) { return pack->itemInfo().First()->count(); }
     static Ref<CurrencyRecommendationPopUI> Window() {
         return Windows().ViewOf<CurrencyRecommendationPopUI>(WinName::CurrencyRecommendationPopUI);
+    }
+    /// Whether the lower section, with the way to the shop, shows when diamonds run short in the weapon store.
+    bool ShopWayShownOverStore(const Args& storeArgs) {
+        Open(WinName::SubpageUI);
+        Open(WinName::BuyingWeaponsUI, storeArgs);
+        EXPECT_FALSE(Player::player->diamond->Spend(50));
+        Settle();
+        EXPECT_TRUE(Windows().IsOpen(WinName::CurrencyRecommendationPopUI));
+        return Window()->downObj->IsActiveSelf();
     }
 };
 
@@ -70,6 +80,14 @@ TEST_F(CurrencyRecommendation, GivingUpDropsTheRetry) {
     Tap("CurrencyRecommendationPopUI/cancelBtn");
     Events::Event_PopRewardEnd.Dispatch();
     EXPECT_EQ(retries, 0);
+}
+
+TEST_F(CurrencyRecommendation, TheWayToTheShopShowsOverAStoreOfAWholeFamily) {
+    EXPECT_TRUE(ShopWayShownOverStore({WeaponSystem::Instance().GetWeapon(130101)}));
+}
+
+TEST_F(CurrencyRecommendation, TheWayToTheShopStaysHiddenOverAStoreThatOffersOneWeapon) {
+    EXPECT_FALSE(ShopWayShownOverStore({WeaponSystem::Instance().GetWeapon(130101), 1}));
 }
 
 }  // namespace
