@@ -59,3 +59,7 @@ foreach(script ${scripts})
                              RESOURCE_LOCK script-data.${name})
     endif()
 endforeach()
+
+# The first chapter played again on the same seed ends with the same figures.
+add_test(NAME Script.first-chapter.again
+         COMMAND drive --seed 7 --date 2025-03-01T12:00:00 ${PROJECT_SOURCE_DIR}/tests/scripts/first-chapter.drive)
