@@ -79,5 +79,33 @@ TEST_F(StaminaWindow, AnAdGivesItsShareAndTheWindowWidensForIt) {
     EXPECT_FALSE(Windows().IsOpen(WinName::EnergyUI));
 }
 
+TEST_F(StaminaWindow, ArenaPremiumRefillsFreeAndHidesItsOffer) {
+    Player& player = *Player::player;
+    player.Write(&PlayerData::FreeEnergy, 1);
+    player.VIPPlusChange(true, VipPlusMode::Week, false);
+    ASSERT_TRUE(player.pvpEnergyValue->PvpVipFree());
+    Open(WinName::SubpageUI);
+    // As the arena's lobby leaves them; the hub's showcase sets them back at every switch.
+    const auto inTheArena = [] {
+        GameData::Instance().ispvp = true;
+        GameData::Instance().ispve = false;
+    };
+    inTheArena();
+    Open(WinName::EnergyUI);
+    EXPECT_EQ(drive::TextOf("EnergyUI/DiamondFillPriceText"), "0");
+    EXPECT_FALSE(drive::IsVisible("EnergyUI/GoPremiumContent"));
+    Shot("stamina-arena");
+
+    player.pvpEnergyValue->ChangeEnergy(-3);
+    const int64_t diamonds = Diamonds();
+    const int before = player.pvpEnergyValue->energyValue;
+    Tap("EnergyUI/DiamondBuyFillButton");
+    inTheArena();
+    Tap("DiamondBuyConfirmWindowUI/Confirm");
+    EXPECT_EQ(Diamonds(), diamonds);
+    // The arena's pool takes a whole pool more, beyond its maximum.
+    EXPECT_EQ(player.pvpEnergyValue->energyValue, before + player.pvpEnergyValue->MaxEnergy());
+}
+
 }  // namespace
 }  // namespace game
