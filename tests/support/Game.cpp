@@ -6,6 +6,7 @@
 #include "engine/render/Display.h"
 #include "game/app/GamePlay.h"
 #include "game/app/ProgressTipTools.h"
+#include "game/gve/GameData.h"
 
 namespace support {
 
@@ -19,6 +20,7 @@ const char* ShotFolder() { return std::getenv("SHOTS"); }
 
 void GameTest::Launch() {
     if (ShotFolder()) options.presentation = host::Presentation::Offscreen;
+    game::GameData::Instance().guideTrigger = tutorials;
     driver.emplace(host.emplace(options));
     if (!driver->WaitUntil([] { return game::GamePlay::isInited; })) {
         throw Error("start-up is stuck at " + game::ProgressTipTools::Instance().CurrentTip());

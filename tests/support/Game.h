@@ -14,6 +14,8 @@ namespace support {
 class GameTest : public testing::Test {
 protected:
     host::HostOptions options{.date = engine::DateTime(2025, 3, 1, 12)};
+    /// Without, every tutorial ends unseen as soon as it would start, as for a player who has been through them.
+    bool tutorials = false;
     std::optional<host::Host> host;
     std::optional<drive::Driver> driver;
 

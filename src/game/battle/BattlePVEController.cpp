@@ -127,6 +127,13 @@ void BattlePVEController::EnterNextLevel() {
     StartRoutine(SwitchToNextLevel());
 }
 
+void BattlePVEController::LeaveForLevel() {
+    ForEachCtrl([](IBattleCtrl& ctrl) {
+        if (!dynamic_cast<BattleUIController*>(&ctrl)) ctrl.OnExit(OutGameStation::Next);
+    });
+    if (TaskCtrl) TaskCtrl->GameEnd();
+}
+
 Routine BattlePVEController::SwitchToNextLevel() {
     constexpr float kCloseSeconds = 0.5f;
     Windows().OpenLoading();

@@ -48,6 +48,8 @@ public:
     void GuidUIEnterBattle(int level) { StartRoutine(EnterAfterLoading(level)); }
     /// Leaves for the mode's current mission, without passing through the menu.
     void EnterNextLevel();
+    /// Lets go of a finished attempt before another mission is entered straight away; the windows stay.
+    void LeaveForLevel();
 
     // Playing
     void UIClickRestartGame();

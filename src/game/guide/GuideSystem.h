@@ -5,16 +5,41 @@
 
 namespace game {
 
-/// Starts and tracks the tutorials.
+class GameGuide;
+class GuideUIController;
+
+/// Loads the tutorials at start-up, lets each run by itself, and answers whether one is finished or running. While a
+/// tutorial runs that is not exempt, the back key is ignored.
 class GuideSystem : public Singleton<GuideSystem> {
 public:
-    // TODO(guide): the whole class.
-    void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
-    bool CheckGuideSuccess(int id) const { return false; }
-    bool OnGuideComplete(int id) const { return false; }
-    bool JudegeOnRunning(int id) const { return false; }
-    void CheckPhysicalReturn() {}
-    bool OnGameGuid() const { return false; }
+    /// Where the tutorial files are.
+    static constexpr std::string_view kFolder = "GuideData";
+
+    Weak<GuideUIController> uiController;
+    List<Ref<GameGuide>> gameGuides;
+    /// Started in this run and not stored as finished since, in order of first start.
+    List<int> RuningGuideID;
+    /// Tutorials that leave the back key alone.
+    const List<int> notStrongGuidance{10011, 10021, 10103, 10104, 10161, 10191, 10102, 10101, 10012};
+
+    void Init(const Ref<AsyncLoadProcess>& process);
+    /// Adds the tutorials of these files, as `Init` does with the shipped ones.
+    void Load(const List<std::string>& texts);
+    bool JudegeOnRunning(int id) const { return RuningGuideID.Contains(id); }
+    /// Whether any tutorial is running.
+    bool OnGameGuid() const;
+    /// Whether the tutorial is stored as finished.
+    bool OnGuideComplete(int id) const;
+    bool CheckGuideSuccess(int id) const { return OnGuideComplete(id); }
+    /// Ends every tutorial as finished.
+    void EndGameGuide();
+    bool OnStrongGuidance() const;
+    void CheckPhysicalReturn() const;
+    /// Empty when no tutorial of that id is loaded.
+    Ref<GameGuide> Find(int id) const;
+
+    /// Stores the tutorial as finished, without anything else.
+    static void StoreFinished(int id);
 };
 
 }  // namespace game

@@ -18,8 +18,11 @@ PATIENCE_SECONDS = 60
 GREEN, GREY = (0, 255, 0), (64, 64, 64)
 THEME_GREEN = (98, 214, 107)
 CONTROLS = ("--content-dir", CONTENT, "--scene", "Scenes/Controls")
-# Places on the 1080 x 540 window of the shipped game.
+# Places on the 1080 x 540 window of the shipped game. A newcomer's tutorial puts its welcome where the missions button
+# will be, then lifts that button, which leads straight to the briefing.
 MISSIONS_BUTTON, LEVEL_SELECT_START, BRIEFING_START = (901, 453), (881, 477), (920, 451)
+# The first view stays still until the tutorial has seen a drag, and the fire button comes back a moment later.
+AIM_LESSON_SECONDS = 1
 AIM_AREA, PAUSE_QUIT, PAUSE_RESTART = (300, 250), (340, 460), (540, 460)
 FIRST_STAR = (173, 246)
 
@@ -111,7 +114,8 @@ class GameTest(unittest.TestCase):
         time.sleep(2.5)
 
     def play(self, *moves):
-        """Starts the first mission from the hub, as a newcomer would, and plays it."""
+        """Starts the first mission from the hub, as a newcomer would, and plays it, after the tutorial's lesson in
+        aiming: a drag, and a moment."""
         self.start_display()
         game = self.start_game("--size", "1080x540", "--date", "2025-03-01T12:00:00")
         self.await_settled(*MISSIONS_BUTTON)
@@ -121,6 +125,8 @@ class GameTest(unittest.TestCase):
         self.click_away(*BRIEFING_START)
         # The briefing's fade and the first view.
         time.sleep(2)
+        self.drag(0, 0)
+        time.sleep(AIM_LESSON_SECONDS)
         for move in moves:
             move()
         return game
@@ -198,7 +204,9 @@ class GameTest(unittest.TestCase):
         self.xdotool("key Return")
         time.sleep(3)
         self.quit(game)
-        self.check_with_drive("wait-window SubpageUI\nexpect-text powerText 9/10\nexpect-text goldNum 260\n"
+        # The tutorial's way in spends no stamina, and its next part buys the lent bow.
+        self.check_with_drive("wait-window SubpageUI\nexpect-text powerText 10/10\nexpect-text goldNum 260\n"
+                              "follow-guide\nwait-window SubpageUI\nexpect-text goldNum 160\n"
                               "tap BtnMissions\nwait-window LevelSelectUI\nexpect-text MissonNameText Powder Keg\n")
 
     def test_first_mission_paused_tried_again_and_left(self):
@@ -212,7 +220,7 @@ class GameTest(unittest.TestCase):
         self.click_away(*PAUSE_QUIT)
         time.sleep(3)
         self.quit(game)
-        self.check_with_drive("wait-window SubpageUI\nexpect-text powerText 8/10\nexpect-text goldNum 0\n"
+        self.check_with_drive("wait-window SubpageUI\nexpect-text powerText 9/10\nexpect-text goldNum 0\n"
                               "tap BtnMissions\nwait-window LevelSelectUI\nexpect-text MissonNameText First Light\n")
 
 unittest.main(argv=sys.argv[:1] + sys.argv[3:])

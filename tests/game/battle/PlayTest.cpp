@@ -199,7 +199,10 @@ TEST_F(Play, RestartAndExitAtRandomMomentsLeaveAPlayableGame) {
         return guards;
     };
     for (int round = 0; round < kRounds; ++round) {
-        const int mission = draw(2) ? 100101 : 100103;
+        const int mission = 100101 + draw(10);
+        // The story pop-ups, which pause until they are read, stay away.
+        for (const Ref<layout::NodeInfo>& node : ChapterController::GetLevelData(mission)->nodeInfos)
+            node->playerInfo->storyID = 0;
         const int progress = draw(5);
         const int frames = draw(60);
         const bool restart = draw(2);

@@ -1,6 +1,7 @@
 #include "apps/drive/Sight.h"
 #include "game/data/profile/Player.h"
 #include "game/progression/PlayerLevels.h"
+#include "game/progression/equipment/EquipmentMaterial.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/showcase/UI3DManager.h"
 #include "game/progression/ui/EquipmentStore.h"
@@ -82,6 +83,17 @@ TEST_F(SuitStores, BuyWearAndUpgradeASuit) {
     ASSERT_TRUE(Windows().IsOpen(WinName::BuyingEquipmentsUI));
     Shot("equipment-store");
     const Ref<EquipmentInfo> piece = Suits().currShowEquipment;
+    // The piece on show glows on the character, and stops when another is chosen.
+    const auto pulses = [](const Ref<EquipmentInfo>& shown) {
+        return std::ranges::any_of(shown->UI3DModelMaterial,
+                                   [](const auto& part) { return part && part->IsPulsing(); });
+    };
+    EXPECT_TRUE(pulses(piece));
+    Tap("Items/2");
+    EXPECT_FALSE(pulses(piece));
+    EXPECT_TRUE(pulses(Suits().currShowEquipment));
+    Tap("Items/1");
+    Tap("Items/0");
     const int level = piece->level;
     Tap("UpLevelObj/Button");
     Shot("pay-upgrade");

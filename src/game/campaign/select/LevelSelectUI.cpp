@@ -14,6 +14,7 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerCampaignTables.h"
 #include "game/data/tables/PlayerData.h"
+#include "game/events/holiday/HolidaySystem.h"
 #include "game/guide/GuideSystem.h"
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/weapons/WeaponSystem.h"
@@ -110,6 +111,7 @@ void LevelSelectUI::Describe(Fields& fields) {
     FIELDS(StageNameText, StageIndexText, LockText, LockTip, PreStageBG, NextStageBG, LockedImage, mapImages);
     FIELDS(LevelInfoLocked, AdsButton, PreRebellionEffect, RebellionEffect, AniMask);
     FIELDS(StageScrollRect, curChapterItem, levelSelectGovern, levelSelectLevelInfo, downloadObj);
+    FIELDS(StartButton_Image, HolidaySprite, thanksSprite, HalloweenSprite, NormalSprite);
 }
 
 void LevelSelectUI::OnChildStart() {
@@ -159,6 +161,7 @@ void LevelSelectUI::Refresh(const Args& args) {
     RepairBlackListGuides();
     if (!IsGuideDone(kLeavesFirstChapterGuide)) Campaign().SelectChapter(ChapterController::kFirstChapter);
     Redraw();
+    RefreshHolidayLook();
     slide.Complete();
     OpenTopBar(true);
     Events::Event_EnterLevelSelect.Dispatch();
@@ -169,6 +172,18 @@ void LevelSelectUI::Refresh(const Args& args) {
     const Ref<Clock> eagleEye = Clock::Get(SkillName::EagleEye);
     const auto isBought = [](int id) { return PurchaseSystem::Instance().IsBuyIap(id); };
     if (eagleEye && std::ranges::any_of(kEagleEyePurchases, isBought)) eagleEye->Reset();
+}
+
+void LevelSelectUI::RefreshHolidayLook() {
+    using enum HolidayType;
+    const HolidaySystem& holidays = HolidaySystem::Instance();
+    const auto first = [&](std::initializer_list<HolidayType> kinds) {
+        return std::ranges::any_of(kinds, [&](HolidayType kind) { return holidays.IsInHoloday(kind); });
+    };
+    StartButton_Image->SetSprite(!holidays.isHoliday                                   ? NormalSprite
+                                 : first({ThanksgivingDay_2021, ThanksgivingDay_2022}) ? thanksSprite
+                                 : first({Halloween_2022})                             ? HalloweenSprite
+                                                                                       : HolidaySprite);
 }
 
 void LevelSelectUI::OnOpenComplete() {

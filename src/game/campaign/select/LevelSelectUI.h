@@ -19,7 +19,9 @@ public:
     Weak<UIBtnBase> PreStageButton, NextStageButton, bossBtn, noAdBtn;
     Weak<UIBtnBase> CollectGovernRewardButton, CollectGovernRewardButtonADSAll;
     Weak<Label> StageNameText, StageIndexText, LockText, LockTip;
-    Weak<Image> PreStageBG, NextStageBG, LockedImage;
+    Weak<Image> PreStageBG, NextStageBG, LockedImage, StartButton_Image;
+    /// The start button's looks, by the holiday that runs.
+    Ref<Sprite> HolidaySprite, thanksSprite, HalloweenSprite, NormalSprite;
     List<Weak<Image>> mapImages;
     Weak<Entity> LevelInfoLocked, AdsButton, PreRebellionEffect, RebellionEffect, AniMask;
     Weak<ScrollRectEx> StageScrollRect;
@@ -32,6 +34,7 @@ public:
     void OnChildStart() override;
     void Refresh(const Args& args) override;
     void OnOpenComplete() override;
+    void RefreshHolidayLook();
     void OnPhysicalBack() override { UIController::Instance().Back(); }
     void OnCloseStart() override;
     void OnCloseComplete() override;

@@ -142,9 +142,12 @@ bool BuyEquipmentFormShopWindowUI::Deliver() {
     switch (GoodType) {
         case SpecialType::Equipment: return equipmentInfo && equipmentInfo->BuyGood(currentSelectType, price);
         case SpecialType::Seal: return sealInfo && sealInfo->BuyGood(currentSelectType, price);
-        case SpecialType::talent:
-            // TODO(shop): grant the offer's talent points once PurchaseItem names its role and amount.
-            return m_purchaseItem && Player::player->CurrencyOf(currentSelectType)->Spend(price);
+        case SpecialType::talent: {
+            // A talent offer names its role in `Talent` and the points in `countDown`.
+            if (!m_purchaseItem || !Player::player->CurrencyOf(currentSelectType)->Spend(price)) return false;
+            EquipmentSystem::Instance().GetRolePVPGold(Util::ToInt(m_purchaseItem->Talent), m_purchaseItem->countDown);
+            return true;
+        }
         default: return false;
     }
 }

@@ -14,6 +14,7 @@
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Clock.h"
 #include "game/data/profile/Player.h"
+#include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/player/crosshairs/Crosshairs.h"
 #include "game/player/weapons/Weapon.h"
@@ -38,6 +39,8 @@ namespace {
 
 /// The main mission that is won by holding out.
 constexpr int kHoldOutMission = 100325;
+/// The mission fought before a crowd.
+constexpr int kBoxingMission = 200404;
 constexpr Color kStarEarned = Color::FromBytes(253, 163, 1);
 constexpr Color kStarMissing = Color::FromBytes(117, 117, 117);
 /// "StarLine1" and "StarLine2": a mode's further branch tasks have no line.
@@ -81,6 +84,11 @@ void UIHud::OnChildStart() {
     Events::Event_OnRetryGame.Register({this, &UIHud::OnRestGame});
 }
 
+bool UIHud::IsBoxingMission() {
+    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
+    return Battlefield::IsPVE() && mission && mission->missionID == kBoxingMission;
+}
+
 Ref<UIHud> UIHud::Made() {
     const Ref<UIModel> model = UIController::Instance().Get(WinName::HudUI);
     return model ? model->GetEntityBase<UIHud>() : nullptr;
@@ -103,6 +111,7 @@ void UIHud::SetRZSoundStop() {
 
 void UIHud::OnRestGame() {
     isResetGame = true;
+    SwordAuraHudShowOrHide(false);
     for (const RewardAdsType type : {RewardAdsType::AdRefreshSkill, RewardAdsType::AdGetAllSkill}) {
         if (const Ref<AdsItem> item = UIAdsController::Instance().GetAdsItem(type)) item->Reset();
     }
@@ -119,7 +128,15 @@ void UIHud::Refresh(const Args& args) {
     ListenWhileOpen();
     // Opened without a node, as after the pause window, it starts no new node.
     if (args.IsEmpty() || !args.First().Or(false)) Feedback->ResetFlash();
-    if (Battlefield::IsPVE()) isResetGame = false;
+    if (Battlefield::IsPVE()) {
+        // After a restart the quick shot's effect has gone with the attempt; otherwise it plays on.
+        if (isResetGame) {
+            isQuickActieve = false;
+        } else if (isQuickActieve) {
+            PlayQuickShotEffect(true);
+        }
+        isResetGame = false;
+    }
     ShowTitle();
     RefreshStarTaskInfo();
     RefreshProgress();
@@ -139,6 +156,7 @@ void UIHud::Refresh(const Args& args) {
     isReload = comDraw = false;
     isOpen = isShotEnd = true;
     SetBtnUseState(true);
+    if (IsBoxingMission()) AudioController::Instance().Play(AudioName::amb_boxing_crowd, AudioType::AI, true);
     const bool hasSkill = skillButtons.Any([](const Weak<SkillButton>& button) { return button->skillBehavior; });
     if (hasSkill && Preferences::GetInt(SkillButton::kSkillButtonPre) == 0)
         Preferences::SetInt(SkillButton::kSkillButtonPre, 1);
@@ -150,6 +168,9 @@ void UIHud::ListenWhileOpen() {
     Listen(Events::Event_RemoveBuff, {this, &UIHud::OnRemoveBuff});
     Listen(Events::Event_HDWC, {this, [this] { isShotEnd = true; }});
     Listen(Events::Event_OnEagleSkillAnimEnd, {this, [this] { SetBtnUseState(true); }});
+    Listen(Events::Event_ThrowItemStart, {this, [this] { SetBtnUseState(false); }});
+    Listen(Events::Event_ThrowItemEnd, {this, [this] { SetBtnUseState(true); }});
+    Listen(Events::Event_LimitReload, {this, [this](bool limited) { reload->SetInteractable(!limited); }});
     Listen(Events::BranchTaskComplete, {this, &UIHud::RefreshStarTaskInfo});
     Listen(Events::BranchTaskChanged, {this, &UIHud::RefreshStarTaskInfo});
 }
@@ -170,6 +191,9 @@ Routine UIHud::ShowWeaponOnceLoaded() {
 void UIHud::OnCloseStart() {
     UIViewBase::OnCloseStart();
     std::exchange(unregister, {})();
+    if (isQuickActieve) StopQuickShootEffect();
+    SwordAuraHudShowOrHide(false);
+    if (IsBoxingMission()) AudioController::Instance().Stop(AudioType::AI);
 }
 
 void UIHud::OnCloseComplete() {

@@ -90,6 +90,7 @@ private:
     void OnRestGame();
     /// Empty until the HUD has been made.
     static Ref<UIHud> Made();
+    static bool IsBoxingMission();
     Routine ShowWeaponOnceLoaded();
 
     // Aiming, firing and reloading, in UIHudControls.cpp

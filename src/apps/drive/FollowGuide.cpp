@@ -1,0 +1,94 @@
+// `follow-guide`: a newcomer who does whatever the tutorial points at, with a finger, until no tutorial is left to run.
+
+#include "apps/drive/Driver.h"
+#include "apps/drive/Script.h"
+#include "apps/drive/Sight.h"
+#include "engine/ui/Image.h"
+#include "game/guide/GameGuide.h"
+#include "game/guide/GuideBattleNodes.h"
+#include "game/guide/GuideNode.h"
+#include "game/guide/GuideSystem.h"
+#include "game/guide/GuideUIController.h"
+#include "game/ui/framework/UIBtnBase.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+/// A tutorial may start a moment after the last has ended, as when a battle has loaded.
+constexpr float kQuietSeconds = 8;
+constexpr float kLimitSeconds = 900;
+constexpr float kLookSeconds = 0.2f;
+/// Long enough for any bow to draw fully.
+constexpr float kDrawSeconds = 2.5f;
+/// Out and back, so that the view ends where it began.
+constexpr Vec2 kAimDrag{80, 0};
+
+Ref<game::GuideNode> RunningStep() {
+    for (const Ref<game::GameGuide>& guide : game::GuideSystem::Instance().gameGuides) {
+        if (guide->IsOnTutorial()) return guide->guideNodes[guide->nodeIndex];
+    }
+    return nullptr;
+}
+
+bool IsShown(const Weak<Widget>& widget) { return widget && widget->IsActive(); }
+
+std::optional<Vec2> PointOn(const Ref<Widget>& widget) { return widget ? ReachablePoint(widget) : std::nullopt; }
+
+/// Does the one thing that the screen asks for now; false when there is nothing to do yet.
+bool ActOnce(Driver& driver) {
+    const Ref<game::GuideUIController> overlay = game::GuideSystem::Instance().uiController.Lock();
+    if (!overlay) return false;
+    const Ref<game::GuideNode> step = RunningStep();
+
+    if (const Ref<game::GuideNodeNewbieSight> sight = step.As<game::GuideNodeNewbieSight>()) {
+        const std::optional<Vec2> point = PointOn(sight->uiNodeTrans.Lock());
+        if (!point) return false;
+        driver.DragFrom(*point, kAimDrag);
+        driver.DragFrom(*point, -kAimDrag);
+        return true;
+    }
+    if (const Ref<game::GuideNodeNewbieFire> lesson = step.As<game::GuideNodeNewbieFire>()) {
+        const std::optional<Vec2> point = PointOn(lesson->uiNodeTrans.Lock());
+        if (point) driver.HoldAt(*point, kDrawSeconds);
+        return point.has_value();
+    }
+    if (IsShown(overlay->blackListKillObj)) {
+        const std::optional<Vec2> point = PointOn(overlay->blackBtn->GetWidget());
+        if (point) driver.HoldAt(*point, 0);
+        return point.has_value();
+    }
+    if (IsShown(overlay->dialogRoot)) {
+        // The tap waits until the dialog has faded in.
+        const Ref<Widget> target =
+            IsShown(overlay->GiftTips) ? overlay->CancelBtnGift->GetWidget() : overlay->dialogClick.Lock();
+        if (IsShown(overlay->DialogMask)) return false;
+        const std::optional<Vec2> point = PointOn(target);
+        if (point) driver.HoldAt(*point, 0);
+        return point.has_value();
+    }
+    if (const std::optional<Vec2> point = PointOn(overlay->uiNode.Lock())) {
+        driver.HoldAt(*point, 0);
+        return true;
+    }
+    return false;
+}
+
+void FollowGuide(Driver& driver, Arguments&) {
+    float quiet = 0;
+    for (float elapsed = 0; quiet < kQuietSeconds; elapsed += kLookSeconds) {
+        if (elapsed > kLimitSeconds)
+            throw Error(fmt::format("the tutorials still run after {} seconds", kLimitSeconds));
+        const bool isRunning = game::GuideSystem::Instance().OnGameGuid();
+        quiet = isRunning ? 0 : quiet + kLookSeconds;
+        if (!isRunning || !ActOnce(driver)) driver.Wait(kLookSeconds);
+    }
+}
+
+}  // namespace
+
+DRIVE_COMMAND("follow-guide", "", FollowGuide);
+
+}  // namespace drive
