@@ -148,14 +148,14 @@ TEST_F(Missions, OnThePierTheWatchersMustFallFirstForTheQuietStar) {
     const Ref<AIBase> witness = at(watcher);
     ASSERT_TRUE(witness && at(watched));
     Kill(at(watched));
-    EXPECT_TRUE(RunUntil(
-        [&] { return witness->AiCtrl->BehavCtrl->BtName() == BehaviorName::Model_Attacker_Attack; }, 3));
+    EXPECT_TRUE(
+        RunUntil([&] { return witness->AiCtrl->BehavCtrl->BtName() == BehaviorName::Model_Attacker_Attack; }, 3));
 
     Retry();
     StartFight();
-    for (const Vec3 spot : {watcher, Vec3(10, 0, 10), watched, Vec3(-1, 0, 13), Vec3(-4, 2.4f, 2)}) {
+    for (const Vec3& spot : {watcher, Vec3(10, 0, 10), watched, Vec3(-1, 0, 13), Vec3(-4, 2.4f, 2)}) {
         const Ref<AIBase> next = at(spot);
-        ASSERT_TRUE(next) << spot;
+        ASSERT_TRUE(next) << spot.x << " " << spot.z;
         Kill(next);
         RunSeconds(1);
     }
@@ -172,7 +172,8 @@ TEST_F(Missions, TheCaptainsGetAwayWhenTheClockRunsOut) {
             .Find([](const Ref<GameTaskItem>& task) { return task.Is<GameTask::NTimeVictory>(); })
             .As<GameTask::NTimeVictory>();
     ASSERT_TRUE(clock);
-    clock->AddTime(clock->GetTotalTime() - 1);
+    EXPECT_EQ(clock->GetTotalTime(), 90);
+    clock->AddTime(clock->GetRemainTime() - 1);
     RunSeconds(0.5f);
     EXPECT_FALSE(result.has_value());
     ASSERT_TRUE(RunUntil([this] { return result.has_value(); }, 2));
