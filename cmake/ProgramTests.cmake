@@ -43,3 +43,7 @@ foreach(script ${scripts})
         set_tests_properties(Script.${name} PROPERTIES FIXTURES_REQUIRED fresh.${name} FIXTURES_SETUP played.${name})
     endif()
 endforeach()
+
+# The first chapter played again on the same seed ends with the same figures.
+add_test(NAME Script.first-chapter.again
+         COMMAND drive --seed 7 --date 2025-03-01T12:00:00 ${PROJECT_SOURCE_DIR}/tests/scripts/first-chapter.drive)

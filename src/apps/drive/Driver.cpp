@@ -26,11 +26,20 @@ std::optional<Vec2> FirstReachablePoint(const std::string& name) {
 
 }  // namespace
 
-Driver::Driver(host::Host& host) : random(host.Options().seed.value_or(0) + 1), host_(host) { Step(); }
+Driver::Driver(host::Host& host, Restart restart)
+    : random(host.Options().seed.value_or(0) + 1), host_(&host), restart_(std::move(restart)) {
+    Step();
+}
 
 void Driver::Step() {
     if (FrameLoop::IsQuitRequested()) throw Error("the game has quit");
-    host_.Step();
+    host_->Step();
+}
+
+void Driver::StartAgain() {
+    if (!restart_) throw Error("the game has quit, and this run cannot start it again");
+    host_ = &restart_();
+    Step();
 }
 
 void Driver::Wait(float seconds) {

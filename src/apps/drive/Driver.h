@@ -15,14 +15,20 @@ class Driver {
 public:
     static constexpr float kWaitLimitSeconds = 60;
 
-    /// Runs the first frame, so that there is something to see.
-    explicit Driver(host::Host& host);
+    /// Starts the game again on the same data, as a player does after leaving it, and gives the new run.
+    using Restart = std::function<host::Host&()>;
+
+    /// Runs the first frame, so that there is something to see. Without a `restart`, a game that has quit stays so.
+    explicit Driver(host::Host& host, Restart restart = nullptr);
 
     /// Chance for bots, apart from the game's own.
     engine::RandomStream random;
 
     /// Throws once the game has quit.
     void Step();
+    bool CanRestart() const { return static_cast<bool>(restart_); }
+    /// After the game has quit, runs its first frame again.
+    void StartAgain();
     void Wait(float seconds);
     /// Whether the condition came true in time.
     bool WaitUntil(const std::function<bool()>& condition, float limitSeconds = kWaitLimitSeconds);
@@ -46,7 +52,8 @@ public:
     void Shot(const std::string& file);
 
 private:
-    host::Host& host_;
+    host::Host* host_;
+    Restart restart_;
 };
 
 }  // namespace drive

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/controls/PointerEvent.h"
+#include "game/ui/framework/UIController.h"
 
 namespace drive {
 
@@ -14,6 +15,10 @@ namespace {
 
 constexpr float kLongestHold = 1.5f;
 constexpr float kLongestPause = 0.5f;
+/// Longer than any window's opening or a mission's loading.
+constexpr double kLongestFreezeSeconds = 30;
+/// Each a press of the back key and a tap on whatever then answers.
+constexpr int kWayHomeTries = 150;
 constexpr Key kKeys[] = {Key::Escape, Key::Space, Key::Return, Key::Backspace};
 constexpr const char* kTexts[] = {
     "Robin", "42", "-1", " ", "<b>{0}'\"%s", "弓箭手", "a very long text for a small field"};
@@ -55,17 +60,93 @@ void UseKeyboard(Driver& driver) {
 constexpr void (*kActions[])(Driver&) = {TapControl,  TapControl,  TapControl,   TapControl,   TapControl,
                                          HoldControl, TapAnywhere, DragAnywhere, DragAnywhere, UseKeyboard};
 
-void Monkey(Driver& driver, Arguments& arguments) {
-    const int count = ParseInt(arguments.Word());
-    try {
-        for (int done = 0; done < count && !Errors::Any(); ++done) {
-            Pick(driver.random, kActions)(driver);
-            driver.Wait(driver.random.Range(0.0f, kLongestPause));
+std::string CurrentWindow() { return ToString(game::UIController::Instance().CurrentWinName()); }
+
+bool IsHome() {
+    const game::WinName current = game::UIController::Instance().CurrentWinName();
+    return current == game::WinName::SubpageUI || current == game::WinName::MainUI;
+}
+
+std::string Describe(const game::UIController::FreezeKey& key) {
+    if (const auto* text = std::get_if<std::string>(&key)) return *text;
+    if (const auto* window = std::get_if<game::WinName>(&key)) return ToString(*window);
+    const Ref<Object>& object = std::get<Ref<Object>>(key);
+    if (const Ref<Component> component = object.As<Component>()) return component->entity->Path();
+    if (const Ref<Entity> entity = object.As<Entity>()) return entity->Path();
+    return "an object";
+}
+
+/// Fails once the windows have ignored every pointer and key for longer than any wait that a player is shown.
+class FreezeWatch {
+public:
+    void Check() {
+        if (!game::UIController::Instance().isFreezed()) {
+            since_.reset();
+            return;
         }
+        if (!since_) since_ = DateTime::Now();
+        if ((DateTime::Now() - *since_).TotalSeconds() > kLongestFreezeSeconds) {
+            List<std::string> holders;
+            for (const auto& key : game::UIController::Instance().FreezeKeys()) holders.Add(Describe(key));
+            throw Error(fmt::format("input has been frozen for {} seconds on {}, by {}", kLongestFreezeSeconds,
+                                    CurrentWindow(), Join(holders, ", ")));
+        }
+    }
+
+private:
+    std::optional<DateTime> since_;
+};
+
+/// Runs one action. Finding the way out of the game is no fault: the player then starts it again, when the run can.
+/// Returns false when the game has quit for good.
+bool Try(Driver& driver, const auto& action) {
+    try {
+        action(driver);
+        return true;
     } catch (const Error&) {
-        // Finding the way out of the game is no fault.
         if (!FrameLoop::IsQuitRequested()) throw;
     }
+    if (!driver.CanRestart()) return false;
+    driver.StartAgain();
+    return true;
+}
+
+void TapAndWait(Driver& driver) {
+    TapControl(driver);
+    driver.Wait(kLongestPause);
+}
+
+void PressBack(Driver& driver) {
+    driver.PressKey(Key::Escape);
+    driver.Wait(1);
+}
+
+/// Wherever the play has got to, the back key and the controls on the screen must lead back to the hub. A battle gets
+/// there through its pause window or its result.
+void FindTheWayHome(Driver& driver) {
+    // A scene without the game's windows has no hub either.
+    if (game::UIController::Instance().CurrentWinName() == game::WinName::None) return;
+    for (int tries = 0; tries < kWayHomeTries; ++tries) {
+        if (IsHome() || !Try(driver, PressBack) || IsHome() || !Try(driver, TapAndWait)) return;
+    }
+    if (IsHome()) return;
+    throw Error(fmt::format("there is no way back to the hub from {}; the screen shows:\n{}", CurrentWindow(),
+                            DescribeScreen()));
+}
+
+/// COUNT random actions, and then the way back to the hub.
+void Monkey(Driver& driver, Arguments& arguments) {
+    const int count = ParseInt(arguments.Word());
+    FreezeWatch freeze;
+    for (int done = 0; done < count && !Errors::Any(); ++done) {
+        const auto act = [action = Pick(driver.random, kActions)](Driver& hands) {
+            action(hands);
+            hands.Wait(hands.random.Range(0.0f, kLongestPause));
+        };
+        if (!Try(driver, act)) return;
+        freeze.Check();
+    }
+    if (!Errors::Any()) FindTheWayHome(driver);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "apps/drive/Driver.h"
 #include "apps/drive/Script.h"
@@ -27,8 +28,17 @@ void Play(const std::string& scriptFile, host::HostOptions options) {
     std::optional<ScratchFolder> scratch;
     if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().path;
     {
-        host::Host host(options);
-        drive::Driver driver(host);
+        std::optional<host::Host> host(std::in_place, options);
+        int restarts = 0;
+        const auto startAgain = [&]() -> host::Host& {
+            // The calendar goes on from where the last run left it, and chance takes a new turn.
+            host::HostOptions again = options;
+            again.date = engine::DateTime::Now();
+            again.seed = options.seed.value_or(0) + ++restarts;
+            host.reset();
+            return host.emplace(again);
+        };
+        drive::Driver driver(*host, startAgain);
         script.Run(driver);
     }
     drive::ThrowReportedErrors();

@@ -98,6 +98,11 @@ void FrameLoop::Shutdown() {
     detail::DropAllTweens();
     detail::DestroyDoomed();
     Object::Reclaim();
+    // A run that starts after this one has not been asked to end, and its world runs at normal speed.
+    quitRequested = false;
+    clock.scale = Clock{}.scale;
+    clock.physicsStep = Clock{}.physicsStep;
+    clock.unsimulated = 0;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "apps/drive/Driver.h"
 #include "apps/drive/Script.h"
 #include "engine/ui/controls/Button.h"
+#include "game/ui/framework/UIController.h"
 #include "support/Content.h"
 #include "support/Throws.h"
 
@@ -63,6 +64,16 @@ TEST_F(Drive, TheCalendarFollowsGameTime) {
     driver.Wait(3600);
     EXPECT_NEAR((DateTime::Now() - before).TotalSeconds(), 3600, 0.01);
     EXPECT_EQ(DateTime::Now().Format("yyyy-MM-dd HH"), "2025-03-01 13");
+}
+
+TEST(Monkey, FindsInputThatStaysFrozen) {
+    host::Host host({.date = DateTime(2025, 3, 1, 12)});
+    drive::Driver driver(host);
+    drive::Script("test.drive", "wait-window SubpageUI").Run(driver);
+    game::UIController::Instance().FreezeUI(std::string("stuck"));
+    EXPECT_THROWS(drive::Script("test.drive", "monkey 400").Run(driver),
+                  "input has been frozen for 30 seconds on SubpageUI, by stuck");
+    game::UIController::Instance().UnFreezeUI(std::string("stuck"));
 }
 
 }  // namespace

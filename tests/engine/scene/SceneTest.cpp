@@ -118,6 +118,18 @@ TEST(FrameLoop, UpdatesGoOnWhenTimeOrPhysicsStandsStill) {
     EXPECT_EQ(counter->updates, 40);
 }
 
+// The game started again in the same process, as scripted play does after the player quits, must not inherit a
+// paused world or the request to quit.
+TEST(FrameLoop, ARunAfterShutdownStartsAtNormalSpeedAndNotQuitting) {
+    Time::SetScale(0);
+    Time::SetPhysicsStep(0);
+    FrameLoop::RequestQuit();
+    FrameLoop::Shutdown();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_GT(Time::PhysicsStep(), 0);
+    EXPECT_FALSE(FrameLoop::IsQuitRequested());
+}
+
 TEST(Entity, PosesComposeAndSurviveReparenting) {
     const Ref<Entity> parent = Entity::Create("parent");
     const Ref<Entity> child = Entity::Create("child", parent);

@@ -20,13 +20,16 @@ void SwitchToCommandExhibitionUI() {
     UIController::Instance().FreezeUI(std::string(kHandOverKey));
     UIController::Instance().OpenLoading();
     const Ref<UICommpont> root = UIController::commpont();
-    Tween::Interval(root, kHandOverSeconds).OnComplete({root, [] {
-                                                            UIController& windows = UIController::Instance();
-                                                            windows.UnFreezeUI(std::string(kHandOverKey));
-                                                            windows.OpenWin(
-                                                                WinName::CommandExhibitionUI, OpenFlag::Ignore,
-                                                                {kEnterAnimation, Campaign().CurrentMission()});
-                                                        }});
+    Tween::Interval(root, kHandOverSeconds).SetUnscaled().OnComplete({root, [] {
+                                                                          UIController& windows =
+                                                                              UIController::Instance();
+                                                                          windows.UnFreezeUI(std::string(kHandOverKey));
+                                                                          windows.OpenWin(
+                                                                              WinName::CommandExhibitionUI,
+                                                                              OpenFlag::Ignore,
+                                                                              {kEnterAnimation,
+                                                                               Campaign().CurrentMission()});
+                                                                      }});
 }
 
 void Enter() {

@@ -12,6 +12,7 @@
 
 namespace game {
 
+REGISTER_CLASS(CustomInputFiled);
 REGISTER_CLASS(ChangeNamePopUI);
 REGISTER_CLASS(HeadItem);
 REGISTER_CLASS(ChangeHeadImagePopUI);

@@ -10,6 +10,12 @@ namespace game {
 class TemplatePool;
 struct PortraitData;
 
+/// A field whose hint goes while the player types into it, and comes back when the field is left.
+class CustomInputFiled : public InputField {
+protected:
+    bool ShowsPlaceholder() const override { return GetText().empty() && !IsEditing(); }
+};
+
 /// Renames the player. A name is measured as its ASCII form, in which each other character counts twice, and must
 /// measure 1 to 15.
 class ChangeNamePopUI : public UIViewBase {
@@ -40,7 +46,7 @@ private:
     void Close();
     std::string NameText() const;
 
-    Weak<InputField> inputlabel;
+    Weak<CustomInputFiled> inputlabel;
     Weak<UIBtnBase> confimbtn, cancelbtn, cancelbtn_2;
     Weak<Entity> defaultInputText;
     Weak<Label> currentInputText;

@@ -495,9 +495,7 @@ void RoleItem::Refresh(int, const Value& data) {
     }
 }
 
-void EquipmentsTypeItem::OnCreate() {
-    btnBase->AddListener({this, [] {}});
-}
+void EquipmentsTypeItem::OnCreate() { btnBase->AddListener({this, &EquipmentsTypeItem::OnClickBtn}); }
 
 void EquipmentsTypeItem::SetType(const PVPRoleData& row) {
     settype = true;

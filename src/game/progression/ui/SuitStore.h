@@ -143,6 +143,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The label only names; a tap does nothing.
+    void OnClickBtn() {}
 
     Weak<UIBtnBase> btnBase;
     Weak<Label> name;

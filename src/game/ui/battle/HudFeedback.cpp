@@ -6,6 +6,7 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/buffs/Buff.h"
+#include "game/ui/battle/UIHud.h"
 
 namespace game {
 namespace {
@@ -46,8 +47,11 @@ void HudFeedback::OnCreate() {
     Events::Event_RemoteZombieAttackTip.Register({this, &HudFeedback::ToggleZombieWarning});
     Events::Event_RemoteZombieHit.Register({this, &HudFeedback::OnRemoteZombieHit});
     Events::Event_ZombieScreecherMaskUI.Register({this, &HudFeedback::OnScream});
-    // TODO(landing): the protection also resets the skill buttons and the charge displays.
-    Events::Event_LandInvincible.Register({this, [this](bool on) { landInvincibleObj->SetActive(on); }});
+    Events::Event_LandInvincible.Register({this, [this](bool on) {
+                                               landInvincibleObj->SetActive(on);
+                                               if (const Ref<UIHud> hud = entity->GetInParents<UIHud>())
+                                                   hud->OnLandInvincible(on);
+                                           }});
 }
 
 void HudFeedback::OnDestroy() {

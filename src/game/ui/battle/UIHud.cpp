@@ -130,7 +130,9 @@ void UIHud::Refresh(const Args& args) {
     if (args.IsEmpty() || !args.First().Or(false)) Feedback->ResetFlash();
     if (Battlefield::IsPVE()) {
         // After a restart the quick shot's effect has gone with the attempt; otherwise it plays on.
+        isDailyChanllenge = IsDailyChallenge();
         if (isResetGame) {
+            IniDisableAcitveSkillIndexList();
             isQuickActieve = false;
         } else if (isQuickActieve) {
             PlayQuickShotEffect(true);
@@ -149,6 +151,7 @@ void UIHud::Refresh(const Args& args) {
         Preferences::SetInt(SkillButton::kSkillButtonPre, 0);
     // After the pause window the slots stay as the player left them.
     if (!isPause) {
+        isTriggerDiscipline = IsTriggerDiscipline();
         RefreshAllSkillItem();
         SetGrenadeBtn(false, false);
         InitSkillBtn();

@@ -77,6 +77,8 @@ public:
     void ShowQTEHUd(bool show);
     bool IsQTEHUdShown() const;
     void SetDetectionAreaRadius();
+    /// The revive protection of a beach landing lets go of every selected skill.
+    void OnLandInvincible(bool on);
 
 private:
     void Update() override;
@@ -111,6 +113,10 @@ private:
     void RefreshAllSkillItem();
     void InitSkillBtn();
     void SetDisableActiveSkillBtn();
+    /// A daily challenge locks some slots, chosen once a run, and may forbid reloading by hand.
+    void IniDisableAcitveSkillIndexList();
+    bool IsTriggerDiscipline() const;
+    bool IsDailyChallenge() const;
     void OnGrenadeBtn();
     void StopQuickShootEffect();
 
@@ -137,6 +143,7 @@ private:
     /// Slots that a daily challenge locks.
     List<int> disableActiveList;
     bool isTriggerDiscipline = false;
+    bool isDailyChanllenge = false;
     Weak<EffectPlay> quickShot, quickShotEnd;
     Tween quickTimer;
     bool isReload = false;

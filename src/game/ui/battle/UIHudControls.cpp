@@ -89,7 +89,7 @@ void UIHud::ScanForCancel() {
 }
 
 void UIHud::OnReload() {
-    // TODO(landing): refuse under the daily challenge's trigger discipline.
+    if (isTriggerDiscipline) return;
     if (isShotEnd && HeldWeapon() && !HeldWeapon()->IgnoreReload) HeldWeapon()->ReloadArrow(false);
 }
 

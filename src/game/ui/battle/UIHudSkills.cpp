@@ -8,6 +8,9 @@
 #include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/campaign/Mission.h"
+#include "game/campaign/daily/DailyChallenge.h"
+#include "game/campaign/daily/DailyModifier.h"
+#include "game/campaign/modes/StoryModes.h"
 #include "game/core/events/Events.h"
 #include "game/core/pools/EffectController.h"
 #include "game/data/tables/SkillTables.h"
@@ -80,6 +83,42 @@ void UIHud::InitSkillBtn() {
         }
     }
     isChangeReloadCount = false;
+}
+
+bool UIHud::IsDailyChallenge() const {
+    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
+    return mission && mission->mode.Lock().Is<LandMode>() && LandMode::isDailyChallenge;
+}
+
+bool UIHud::IsTriggerDiscipline() const {
+    const auto disciplines = [](const Ref<DailyModifier>& each) {
+        return each->modeType == DailyModifierModeType::TriggerDisciplineModifier;
+    };
+    return isDailyChanllenge && DailyChallenge::Instance().dailyModifiers.Any(disciplines);
+}
+
+void UIHud::IniDisableAcitveSkillIndexList() {
+    if (!isDailyChanllenge) return;
+    disableActiveList.Clear();
+    const Ref<DailyModifier> locks = DailyChallenge::Instance().dailyModifiers.Find([](const Ref<DailyModifier>& each) {
+        return each->modeType == DailyModifierModeType::DisableActiveSkillModifier;
+    });
+    if (const auto chosen = locks.As<DisableActiveSkillModifier>())
+        disableActiveList = chosen->GetRandomDisableSkillIndex();
+}
+
+void UIHud::OnLandInvincible(bool on) {
+    if (on) {
+        curSelectSkillIndex = 0;
+        fireSelectEffect->SetActive(false);
+        SetGrenadeBtn(false, false);
+        for (const Weak<SkillButton>& button : skillButtons) {
+            if (button->isSelect) button->RefreshUIItem();
+        }
+        SwordAuraHudShowOrHide(false);
+        ShowScreenEffect(false);
+    }
+    if (IsQTEHUdShown()) ShowQTEHUd(false);
 }
 
 void UIHud::SetDisableActiveSkillBtn() {

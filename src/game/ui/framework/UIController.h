@@ -93,6 +93,8 @@ public:
     Tween FreezeUI(const FreezeKey& key, Color startColor, Color endColor, float seconds);
     void UnFreezeUI(const FreezeKey& key);
     bool isFreezed() const { return !m_freezeList.IsEmpty(); }
+    /// What holds the windows frozen now.
+    const List<FreezeKey>& FreezeKeys() const { return m_freezeList; }
     /// Whether the back key is ignored.
     bool IsFreezeUI() const { return isFreezed() || physicalReturn; }
 

@@ -222,7 +222,10 @@ Tween TopMenu::Wipe(float width, float alpha) {
 void TopMenu::SetButtons(TopMenuRetureState returnState, TopMenuInfoButtonState infoState) {
     ShowReturn(returnState == TopMenuRetureState::Return);
     btnSetting->entity->SetActive(returnState == TopMenuRetureState::Setting);
-    PlayerInfoBtn->entity->SetActive(returnState != TopMenuRetureState::None || IsCurrent(WinName::SubpageUI));
+    // Over a paused battle the player's windows would lead back into the hub with the battle still held.
+    const bool isInHub = Windows().uiGameStation == GameStation::UI;
+    PlayerInfoBtn->entity->SetActive(isInHub &&
+                                     (returnState != TopMenuRetureState::None || IsCurrent(WinName::SubpageUI)));
 
     if (infoState == TopMenuInfoButtonState::Energy) return;
     if (infoState != TopMenuInfoButtonState::All) btnAddEnergy->SetInteractable(false);

@@ -119,5 +119,16 @@ TEST_F(SkillButtons, AThrowingCardTakesTheFireButtonsPlaceUntilTheThrow) {
     EXPECT_EQ(hud->curSelectSkillIndex, 0);
 }
 
+TEST_F(SkillButtons, TheReviveProtectionLetsGoOfTheSelection) {
+    Play("Grenade", true);
+    Press();
+    ASSERT_TRUE(button->isSelect);
+    Events::Event_LandInvincible.Dispatch(true);
+    EXPECT_FALSE(button->isSelect);
+    EXPECT_EQ(hud->curSelectSkillIndex, 0);
+    EXPECT_FALSE(hud->grenadeBtn->entity->IsActiveSelf());
+    EXPECT_TRUE(hud->entity->Find("fire")->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace game
