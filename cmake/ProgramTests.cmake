@@ -8,13 +8,14 @@ add_custom_target(test_content ALL
 add_test(NAME Window COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/apps/bowshot/window_test.py $<TARGET_FILE:bowshot> test-content)
 
 # Each script starts with no player data, unless a line "# continues: OTHER" has it start on what the script OTHER left,
-# as the game started again would. A line "# options: ..." in it adds to drive's command line.
+# as the game started again would, or a line "# copies: OTHER" has it start on a copy of that, which it may change
+# without disturbing the others. A line "# options: ..." in it adds to drive's command line.
 file(GLOB scripts CONFIGURE_DEPENDS tests/scripts/*.drive)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scripts})
 set(continued "")
 foreach(script ${scripts})
-    file(STRINGS ${script} earlier REGEX "^# continues:")
-    string(REPLACE "# continues:" "" earlier "${earlier}")
+    file(STRINGS ${script} earlier REGEX "^# (continues|copies):")
+    string(REGEX REPLACE "# (continues|copies):" "" earlier "${earlier}")
     string(STRIP "${earlier}" earlier)
     list(APPEND continued ${earlier})
 endforeach()
@@ -36,11 +37,26 @@ foreach(script ${scripts})
         add_test(NAME Script.${name}.fresh COMMAND ${CMAKE_COMMAND} -E rm -rf ${PROJECT_BINARY_DIR}/script-data/${name})
         set_tests_properties(Script.${name}.fresh PROPERTIES FIXTURES_SETUP fresh.${name})
     endif()
+    file(STRINGS ${script} source REGEX "^# copies:")
+    string(REPLACE "# copies:" "" source "${source}")
+    string(STRIP "${source}" source)
+    if(source)
+        set(folder ${PROJECT_BINARY_DIR}/script-data/${name})
+        list(APPEND options --data-dir ${folder})
+        add_test(NAME Script.${name}.copy
+                 COMMAND sh -c "rm -rf \"$0\" && cp -r \"$1\" \"$0\"" ${folder} ${PROJECT_BINARY_DIR}/script-data/${source})
+        set_tests_properties(Script.${name}.copy PROPERTIES FIXTURES_REQUIRED played.${source}
+                             FIXTURES_SETUP copied.${name} RESOURCE_LOCK script-data.${source})
+    endif()
     add_test(NAME Script.${name} COMMAND drive ${options} ${script})
     if(earlier)
-        set_tests_properties(Script.${name} PROPERTIES FIXTURES_REQUIRED played.${earlier})
+        set_tests_properties(Script.${name} PROPERTIES FIXTURES_REQUIRED played.${earlier}
+                             RESOURCE_LOCK script-data.${earlier})
+    elseif(source)
+        set_tests_properties(Script.${name} PROPERTIES FIXTURES_REQUIRED copied.${name})
     elseif(name IN_LIST continued)
-        set_tests_properties(Script.${name} PROPERTIES FIXTURES_REQUIRED fresh.${name} FIXTURES_SETUP played.${name})
+        set_tests_properties(Script.${name} PROPERTIES FIXTURES_REQUIRED fresh.${name} FIXTURES_SETUP played.${name}
+                             RESOURCE_LOCK script-data.${name})
     endif()
 endforeach()
 

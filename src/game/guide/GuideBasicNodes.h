@@ -67,6 +67,9 @@ private:
 /// While its tutorial lasts, hides parts of windows each time those windows open. It never ends by itself.
 class GuideNodeHideUIElement : public GuideNode {
 public:
+    static constexpr std::string_view windowPath = "Windows/";
+    static constexpr std::string_view topWindowPath = "TopWindow/";
+
     List<HideUIElementNodeConfig> config;
     bool PlayAnmi = false;
     bool isRuning = false;

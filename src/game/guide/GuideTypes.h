@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/guide/GuideAuthoring.h"
 
 namespace game {
 
@@ -55,8 +56,15 @@ struct UIClickNodeConfig {
     std::string GASetpName;
     bool EndGuide = false;
     AndroidKeyCode fbkey = AndroidKeyCode::NONE;
+    /// For editors of tutorial files.
+    GuideElementPath authoring;
 
     void Describe(Fields& fields);
+    void OnWinChange() { authoring.OnWinChange(ui, isTopMain, go, hierarchyPath); }
+    void LoadPrefas(const Ref<Entity>& root) { authoring.LoadPrefas(root, ui, isTopMain, go, hierarchyPath); }
+    void GetAllChild(const Ref<Entity>& element) { authoring.GetAllChild(element); }
+    void OnGOChange() { authoring.OnGOChange(ui, isTopMain, go, hierarchyPath); }
+    void RefreshPath(const Ref<Entity>& element) { authoring.RefreshPath(element, ui, isTopMain, hierarchyPath); }
 };
 
 struct DialogNodeConfig {
@@ -83,8 +91,15 @@ struct HideUIElementNodeConfig {
     WinName ui{};
     std::string go;
     std::string hierarchyPath;
+    /// For editors of tutorial files.
+    GuideElementPath authoring;
 
     void Describe(Fields& fields);
+    void OnWinChange() { authoring.OnWinChange(ui, false, go, hierarchyPath); }
+    void LoadPrefas(const Ref<Entity>& root) { authoring.LoadPrefas(root, ui, false, go, hierarchyPath); }
+    void GetAllChild(const Ref<Entity>& element) { authoring.GetAllChild(element); }
+    void OnGOChange() { authoring.OnGOChange(ui, false, go, hierarchyPath); }
+    void RefreshPath(const Ref<Entity>& element) { authoring.RefreshPath(element, ui, false, hierarchyPath); }
 };
 
 struct ClearSkillCDNodeConfig {

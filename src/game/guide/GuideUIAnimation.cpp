@@ -7,6 +7,32 @@ namespace game {
 REGISTER_CLASS(GuideUIAnimation);
 REGISTER_CLASS(GuideUINewbieFire);
 
+namespace {
+
+/// Where the sliding background starts to show the label's content.
+constexpr float kLabelEdge = -50;
+
+/// Slides a label's background from one place to another in real time, and shows the label's content only while
+/// the background is far enough in.
+Tween SlideLabel(const Ref<Widget>& colorBlock, const Ref<Widget>& labelRoot, Vec2 from, Vec2 to, float seconds,
+                 Completion<> done) {
+    const Weak<Widget> block = colorBlock;
+    const Weak<Widget> label = labelRoot;
+    const bool isIn = to.x > from.x;
+    colorBlock->SetAnchoredPosition(from);
+    return colorBlock->TweenAnchoredPosition(to, seconds)
+        .SetUnscaled()
+        .OnUpdate({colorBlock,
+                   [block, label, isIn] {
+                       const float x = block->AnchoredPosition().x;
+                       if (isIn && x >= kLabelEdge && !label->IsActiveSelf()) label->SetActive(true);
+                       if (!isIn && x <= kLabelEdge && label->IsActiveSelf()) label->SetActive(false);
+                   }})
+        .OnComplete(std::move(done));
+}
+
+}  // namespace
+
 void GuideUIAnimation::Describe(Fields& fields) {
     FIELDS(uiGuideRoot, labelRoot, arrowObj, DianJiObj, colorBlock, animaTime);
 }
@@ -16,38 +42,24 @@ void GuideUIAnimation::OpenLabel() {
     if (isShow) labelRoot->SetActive(false);
     isShow = true;
     slide.Kill();
-    colorBlock->SetAnchoredPosition(startPos);
-    slide = colorBlock->TweenAnchoredPosition(endPos, animaTime)
-                .SetUnscaled()
-                .OnUpdate({this,
-                           [this] {
-                               if (colorBlock->AnchoredPosition().x >= kLabelEdge && !labelRoot->IsActiveSelf())
-                                   labelRoot->SetActive(true);
-                           }})
-                .OnComplete({this, [this] {
-                                 Log::Info("显示箭头特效");
-                                 arrowObj->SetActive(true);
-                                 DianJiObj->SetActive(true);
-                             }});
+    slide =
+        SlideLabel(colorBlock.Lock(), labelRoot.Lock(), startPos, endPos, animaTime, {this, [this] {
+                                                                                          Log::Info("显示箭头特效");
+                                                                                          arrowObj->SetActive(true);
+                                                                                          DianJiObj->SetActive(true);
+                                                                                      }});
 }
 
 void GuideUIAnimation::CloseLabel() {
     isShow = false;
     slide.Kill();
-    colorBlock->SetAnchoredPosition(endPos);
-    slide = colorBlock->TweenAnchoredPosition(startPos, animaTime)
-                .SetUnscaled()
-                .OnUpdate({this,
-                           [this] {
-                               if (colorBlock->AnchoredPosition().x <= kLabelEdge && labelRoot->IsActiveSelf())
-                                   labelRoot->SetActive(false);
-                           }})
-                .OnComplete({this, [this] {
-                                 Log::Info("隐藏箭头特效");
-                                 arrowObj->SetActive(false);
-                                 DianJiObj->SetActive(false);
-                                 uiGuideRoot->SetActive(false);
-                             }});
+    slide =
+        SlideLabel(colorBlock.Lock(), labelRoot.Lock(), endPos, startPos, animaTime, {this, [this] {
+                                                                                          Log::Info("隐藏箭头特效");
+                                                                                          arrowObj->SetActive(false);
+                                                                                          DianJiObj->SetActive(false);
+                                                                                          uiGuideRoot->SetActive(false);
+                                                                                      }});
 }
 
 // The lesson steps of the first battles
@@ -63,14 +75,8 @@ void GuideUINewbieFire::OpenStep(int index, const std::string& text, const Ref<W
     if (isShow) labelRoot->SetActive(false);
     isShow = true;
     slide.Kill();
-    colorBlock->SetAnchoredPosition(startPos);
-    slide = colorBlock->TweenAnchoredPosition(endPos, animaTime)
-                .SetUnscaled()
-                .OnUpdate({this,
-                           [this] {
-                               if (colorBlock->AnchoredPosition().x > kLabelEdge) labelRoot->SetActive(true);
-                           }})
-                .OnComplete({this, &GuideUINewbieFire::PlaceMarker});
+    slide = SlideLabel(colorBlock.Lock(), labelRoot.Lock(), startPos, endPos, animaTime,
+                       {this, &GuideUINewbieFire::PlaceMarker});
 }
 
 void GuideUINewbieFire::PlaceMarker() {
@@ -98,14 +104,8 @@ void GuideUINewbieFire::SlideOut() {
     if (!isShow) labelRoot->SetActive(true);
     isShow = false;
     slide.Kill();
-    colorBlock->SetAnchoredPosition(endPos);
-    slide = colorBlock->TweenAnchoredPosition(startPos, animaTime)
-                .SetUnscaled()
-                .OnUpdate({this,
-                           [this] {
-                               if (colorBlock->AnchoredPosition().x < kLabelEdge) labelRoot->SetActive(false);
-                           }})
-                .OnComplete({this, &GuideUINewbieFire::OnSlidOut});
+    slide = SlideLabel(colorBlock.Lock(), labelRoot.Lock(), endPos, startPos, animaTime,
+                       {this, &GuideUINewbieFire::OnSlidOut});
 }
 
 void GuideUINewbieFire::OnSlidOut() {

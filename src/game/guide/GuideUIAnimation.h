@@ -25,7 +25,6 @@ public:
     void CloseLabel();
 
 private:
-    static constexpr float kLabelEdge = -50;
     Tween slide;
 };
 
@@ -57,7 +56,6 @@ private:
     void SlideOut();
     void OnSlidOut();
     void PlaceMarker();
-    static constexpr float kLabelEdge = -50;
     Tween slide;
 };
 

@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "game/guide/GuideHighlightMask.h"
+#include "game/guide/GuideTypes.h"
+#include "game/ui/framework/WinName.h"
 #include "support/Frames.h"
 #include "support/Widgets.h"
 
@@ -40,6 +44,31 @@ TEST(GuideMask, CoversAllButTheHoleAndLetsTapsThroughIt) {
     mask->RemoveMaskTrans();
     support::RunFrames();
     EXPECT_FLOAT_EQ(mask->CoveredArea(), 2160 * 1080);
+}
+
+TEST(GuideAuthoring, PathsStartAtTheWindowsCloneOrTheTopMenu) {
+    const auto tree = [](std::initializer_list<std::string_view> names) {
+        Ref<Entity> root, parent;
+        for (std::string_view name : names) {
+            const Ref<Entity> entity = Entity::Create<Entity>(std::string(name));
+            if (parent) entity->SetParent(parent);
+            parent = entity;
+            if (!root) root = entity;
+        }
+        return root;
+    };
+    UIClickNodeConfig window{.ui = WinName::SubpageUI};
+    window.LoadPrefas(tree({"SubpageUI", "Play", "BtnMissions", "Art"}));
+    EXPECT_THAT(window.authoring.treenode, testing::ElementsAre("Art", "BtnMissions", "Play"));
+    window.go = "BtnMissions";
+    window.OnGOChange();
+    EXPECT_EQ(window.hierarchyPath, "SubpageUI(Clone)/Play/BtnMissions");
+
+    UIClickNodeConfig menu{.isTopMain = true};
+    menu.LoadPrefas(tree({"TopMenu", "MaskContent", "btnReturn"}));
+    menu.go = "btnReturn";
+    menu.OnGOChange();
+    EXPECT_EQ(menu.hierarchyPath, "TopMenu/MaskContent/btnReturn");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/core/util/Formatting.h"
 #include "game/core/util/Parsing.h"
 #include "game/core/util/Qualities.h"
+#include "game/data/enums/ShopEnums.h"
 #include "game/progression/showcase/Weapon3DShow.h"
 #include "game/progression/ui/StoreWindows.h"
 #include "game/progression/weapons/RecommandWeaponController.h"
@@ -57,6 +58,15 @@ void WinRecommandWeaponWindowUI::OnClickDiamondBuyButton() {
 void WinRecommandWeaponWindowUI::OnBuySuccess() {
     CloseSelf();
     BuySuccessWindowUI::Present(weaponInfo, false, [] { CompleteMissionTipController::Instance().ShowTip(); });
+}
+
+void WinRecommandWeaponWindowUI::OnMoveShop() {
+    CloseSelf();
+    UIController& windows = UIController::Instance();
+    windows.SwichUIGameStation(GameStation::UI);
+    windows.OpenWin(WinName::GiftBagUI, OpenFlag::Ignore, {NewGiftType::Diamonds});
+    CompleteMissionTipController::Instance().InsertTipWinName(0, winName, {},
+                                                              [weapon = weaponInfo] { return !weapon->IsOwned(); });
 }
 
 void WinRecommandWeaponWindowUI::OnClickDetailButton() {

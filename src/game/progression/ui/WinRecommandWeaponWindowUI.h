@@ -16,6 +16,8 @@ public:
     void Refresh(const Args& args) override;
     void OnPhysicalBack() override;
     void OnCloseComplete() override;
+    /// Leaves for the diamond shop, and comes back after it while the weapon is still for sale.
+    void OnMoveShop();
 
 private:
     void OnClickDiamondBuyButton();

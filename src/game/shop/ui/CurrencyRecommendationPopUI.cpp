@@ -4,6 +4,7 @@
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/tables/Constant.h"
+#include "game/progression/ui/WinRecommandWeaponWindowUI.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/ui/GoodsItems.h"
@@ -146,8 +147,7 @@ void CurrencyRecommendationPopUI::OnJumpBtn() {
     CloseSelf();
     UIController& windows = UIController::Instance();
     if (afterWin) {
-        // TODO(stores): WinRecommandWeaponWindowUI's OnMoveShop, which leaves the offer for the shop.
-        windows.OpenWin(WinName::GiftBagUI, OpenFlag::Popup, {newGiftType});
+        windows.ViewOf<WinRecommandWeaponWindowUI>(WinName::WinRecommandWeaponWindowUI)->OnMoveShop();
     } else if (daily) {
         windows.ViewOf<DailyRecommandWeaponWindowUI>(WinName::DailyRecommandWeaponWindowUI)->OnMoveShop();
     } else {
