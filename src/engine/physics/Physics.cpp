@@ -45,12 +45,25 @@ List<RaycastHit> Cast(const SweptBox& path, LayerMask layers, Triggers triggers,
 
 Vec3 Travel(Vec3 direction, float distance) { return Normalized(direction) * Clamp(distance, 0, kFarthest); }
 
-RaycastHit Nearest(const List<RaycastHit>& hits) { return hits.IsEmpty() ? RaycastHit() : hits.First(); }
+/// The nearest of the colliders along the path that `test` touches.
+template <class Test>
+RaycastHit CastFirst(const SweptBox& path, LayerMask layers, Triggers triggers, Test test) {
+    const auto hit = ColliderIndex::Instance().First(path, layers, [&](const Proxy& proxy) -> std::optional<Touch> {
+        if (proxy.isTrigger && triggers == Triggers::Ignore) return std::nullopt;
+        return test(proxy);
+    });
+    if (!hit) return {};
+    const Proxy& proxy = *hit->proxy;
+    return {proxy.collider, proxy.entity, hit->touch.point, hit->touch.normal,
+            hit->touch.fraction * Length(path.travel)};
+}
 
 }  // namespace
 
 RaycastHit Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask layers, Triggers triggers) {
-    return Nearest(RaycastAll(origin, direction, distance, layers, triggers));
+    const Vec3 travel = Travel(direction, distance);
+    return CastFirst({origin, {}, travel}, layers, triggers,
+                     [&](const Proxy& proxy) { return proxy.shape->Raycast(proxy.pose, origin, travel); });
 }
 
 List<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float distance, LayerMask layers, Triggers triggers) {
@@ -64,7 +77,10 @@ RaycastHit Linecast(Vec3 from, Vec3 to, LayerMask layers, Triggers triggers) {
 }
 
 RaycastHit SphereCast(Vec3 origin, float radius, Vec3 direction, float distance, LayerMask layers, Triggers triggers) {
-    return Nearest(SphereCastAll(origin, radius, direction, distance, layers, triggers));
+    const Vec3 travel = Travel(direction, distance);
+    const Shape::Pointer sphere = Shape::Sphere(radius);
+    return CastFirst({origin, Vec3(radius), travel}, layers, triggers,
+                     [&](const Proxy& proxy) { return sphere->Sweep({origin}, travel, *proxy.shape, proxy.pose); });
 }
 
 List<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float distance, LayerMask layers,

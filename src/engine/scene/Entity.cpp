@@ -44,6 +44,11 @@ void Entity::Describe(Fields& fields) {
 
 std::string Entity::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
+void Entity::SetLayer(int layer) {
+    if (std::exchange(layer_.number, layer) == layer) return;
+    for (PoseWatcher* watcher : watchers_) watcher->OnLayerChanged();
+}
+
 void Entity::SetLayerRecursively(int layer) {
     SetLayer(layer);
     for (const Ref<Entity>& child : children_) child->SetLayerRecursively(layer);

@@ -33,6 +33,8 @@ public:
     virtual void OnPoseChanged() = 0;
     /// The entity or one above it changed its parent, or announced a change.
     virtual void OnAncestryChanged() {}
+    /// The entity moved to another layer.
+    virtual void OnLayerChanged() {}
 };
 
 /// A node of the scene: a name, a pose, children and components.
@@ -62,7 +64,7 @@ public:
     /// The names from the root down, joined by "/".
     std::string Path() const;
     int Layer() const { return layer_.number; }
-    void SetLayer(int layer) { layer_.number = layer; }
+    void SetLayer(int layer);
     void SetLayerRecursively(int layer);
 
     /// Its own flag, whatever its parents'.

@@ -118,6 +118,32 @@ TEST(Physics, QueriesFilterAndSeeChangesAtOnce) {
     EXPECT_FALSE(Physics::Raycast({}, kForward));
 }
 
+TEST(Physics, TheNearestHitWinsThroughACrowdAndTheEarlierOfTwoEqualOnes) {
+    for (int row = 1; row <= 40; ++row) Put(fmt::format("row {}", row), {0, 0, 3.0f * static_cast<float>(row)});
+    const auto right = Put("right", {0.3f, 0, 2});
+    const auto left = Put("left", {-0.3f, 0, 2});
+    const RaycastHit hit = Physics::Raycast({}, kForward);
+    EXPECT_EQ(hit.collider, right);
+    EXPECT_FLOAT_EQ(hit.distance, 1.5f);
+    EXPECT_EQ(Physics::SphereCast({0, 0, -5}, 0.5f, kForward).collider,
+              Physics::SphereCastAll({0, 0, -5}, 0.5f, kForward).First().collider);
+
+    // A collider that changes layer where it stands is seen on its new layer at once, alone or in a group.
+    const Ref<Entity> group = Entity::Create("group");
+    group->AddComponent<ColliderGroup>();
+    const auto member = Put("member", {0, 0, 1}, Vec3(0.5f), group);
+    const LayerMask shields = LayerMask::Of({Layer::kShield});
+    EXPECT_EQ(Physics::Raycast({}, kForward).collider, member);
+    EXPECT_FALSE(Physics::Raycast({}, kForward, kInfinity, shields));
+    member->entity->SetLayer(Layer::kShield);
+    left->entity->SetLayer(Layer::kShield);
+    right->entity->SetLayer(Layer::kShield);
+    EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, shields).collider, member);
+    EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, ~shields).entity->Name(), "row 1");
+    member->SetEnabled(false);
+    EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, shields).collider, right);
+}
+
 TEST(Physics, GroupedCollidersAreFoundWhereverTheirBonesTakeThem) {
     const Ref<Entity> root = Entity::Create("root");
     root->AddComponent<ColliderGroup>();

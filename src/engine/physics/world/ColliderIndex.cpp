@@ -1,5 +1,8 @@
 #include "engine/physics/world/ColliderIndex.h"
 
+#include <bit>
+#include <queue>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/world/Conversions.h"
@@ -10,6 +13,26 @@ namespace {
 /// Something that has moved gets this much room, so that its next small moves leave the tree alone.
 constexpr float kLeeway = 0.5f;
 
+/// A shape's touch may come this much ahead of where the path enters its bounds, through rounding alone.
+constexpr float kRounding = 0.01f;
+
+/// A part of the index, or one collider, and how far along the path it begins.
+struct Ahead {
+    float distance = 0;
+    const btDbvtNode* node = nullptr;
+    /// The layer of the node's tree.
+    int layer = 0;
+    Proxy* proxy = nullptr;
+
+    bool operator>(const Ahead& other) const { return distance > other.distance; }
+};
+
+/// Calls `visit(layer)` for each layer of the mask.
+template <class Visit>
+void EachLayer(LayerMask layers, Visit visit) {
+    for (uint32_t bits = layers.bits; bits != 0; bits &= bits - 1) visit(std::countr_zero(bits));
+}
+
 }  // namespace
 
 ColliderIndex& ColliderIndex::Instance() {
@@ -17,7 +40,9 @@ ColliderIndex& ColliderIndex::Instance() {
     return index;
 }
 
-ColliderIndex::ColliderIndex() : tree_(std::make_unique<btDbvt>()) {}
+ColliderIndex::ColliderIndex() {
+    for (std::unique_ptr<btDbvt>& tree : trees_) tree = std::make_unique<btDbvt>();
+}
 
 ColliderIndex::~ColliderIndex() = default;
 
@@ -35,23 +60,80 @@ const std::vector<std::shared_ptr<Proxy>>& ColliderIndex::All() {
 std::vector<Proxy*> ColliderIndex::Near(const SweptBox& path, LayerMask layers) {
     CatchUp();
     std::vector<Proxy*> found;
-    if (tree_->m_root) Collect(*tree_->m_root, path, layers, found);
+    EachLayer(layers, [&](int layer) {
+        if (const btDbvtNode* root = trees_[layer]->m_root) Collect(*root, path, LayerMask::Of({layer}), found);
+    });
     std::ranges::sort(found, {}, &Proxy::id);
     return found;
 }
 
-void ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds) {
-    btDbvtVolume volume = btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
-    if (entry.leaf_) {
-        tree_->update(entry.leaf_, volume, kLeeway);
-    } else {
-        entry.leaf_ = tree_->insert(volume, &entry);
-        tree_->optimizeIncremental(1);
+std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, LayerMask layers, const Test& test) {
+    CatchUp();
+    const float length = Length(path.travel);
+    std::priority_queue<Ahead, std::vector<Ahead>, std::greater<>> ahead;
+    const auto push = [&](Vec3 min, Vec3 max, const btDbvtNode* node, int layer, Proxy* proxy) {
+        if (const std::optional<float> entry = path.EntryInto(min, max))
+            ahead.push({*entry * length, node, layer, proxy});
+    };
+    const auto pushNode = [&](const btDbvtNode* node, int layer) {
+        push(FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs()), node, layer, nullptr);
+    };
+    EachLayer(layers, [&](int layer) {
+        if (const btDbvtNode* root = trees_[layer]->m_root) pushNode(root, layer);
+    });
+
+    std::optional<Hit> first;
+    float firstDistance = kInfinity;
+    std::vector<Proxy*> members;
+    while (!ahead.empty() && ahead.top().distance <= firstDistance + kRounding) {
+        const Ahead next = ahead.top();
+        ahead.pop();
+        if (next.proxy) {
+            const std::optional<Touch> touch = test(*next.proxy);
+            if (!touch) continue;
+            // Measured as the lists of hits measure it, so that ties fall the same way.
+            const float distance = touch->fraction * length;
+            if (distance < firstDistance || (distance == firstDistance && next.proxy->id < first->proxy->id)) {
+                first = Hit{next.proxy, *touch};
+                firstDistance = distance;
+            }
+        } else if (next.node->isleaf()) {
+            members.clear();
+            static_cast<IndexEntry*>(next.node->data)->Collect(path, LayerMask::Of({next.layer}), members);
+            for (Proxy* member : members) {
+                push(member->bounds.center - member->bounds.extents, member->bounds.center + member->bounds.extents,
+                     nullptr, next.layer, member);
+            }
+        } else {
+            for (const btDbvtNode* child : next.node->childs) pushNode(child, next.layer);
+        }
     }
+    return first;
+}
+
+void ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers) {
+    std::erase_if(entry.leaves_, [&](const std::pair<int, btDbvtNode*>& leaf) {
+        if (layers.Contains(leaf.first)) return false;
+        trees_[leaf.first]->remove(leaf.second);
+        return true;
+    });
+    const btDbvtVolume placed = btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
+    EachLayer(layers, [&](int layer) {
+        btDbvt& tree = *trees_[layer];
+        // The tree widens the volume that it is given.
+        btDbvtVolume volume = placed;
+        const auto leaf = std::ranges::find(entry.leaves_, layer, &std::pair<int, btDbvtNode*>::first);
+        if (leaf != entry.leaves_.end()) {
+            tree.update(leaf->second, volume, kLeeway);
+        } else {
+            entry.leaves_.emplace_back(layer, tree.insert(volume, &entry));
+            tree.optimizeIncremental(1);
+        }
+    });
 }
 
 void ColliderIndex::Withdraw(IndexEntry& entry) {
-    if (entry.leaf_) tree_->remove(std::exchange(entry.leaf_, nullptr));
+    for (const auto& [layer, leaf] : std::exchange(entry.leaves_, {})) trees_[layer]->remove(leaf);
 }
 
 void ColliderIndex::CatchUp() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/world/Proxy.h"
@@ -9,7 +12,8 @@ struct btDbvt;
 
 namespace engine::physics {
 
-/// The enabled colliders in a tree of boxes. Entities report their moves, and the tree catches up at the next query.
+/// The enabled colliders in trees of boxes, one for each layer, so that a query walks only the layers that it asks for.
+/// Entities report their moves, and the trees catch up at the next query.
 class ColliderIndex {
 public:
     static ColliderIndex& Instance();
@@ -20,9 +24,20 @@ public:
     /// The colliders whose bounds the path meets, refreshed and by rising id. Use them before any game code runs.
     std::vector<Proxy*> Near(const SweptBox& path, LayerMask layers);
 
+    struct Hit {
+        Proxy* proxy = nullptr;
+        Touch touch;
+    };
+    using Test = std::function<std::optional<Touch>(const Proxy&)>;
+    /// The nearest collider along the path that `test` touches, the earliest enabled of those equally near. The index
+    /// is walked nearest first, and the walk ends where nothing nearer can be left, so a long ray through a crowd costs
+    /// what it passes before its first hit.
+    std::optional<Hit> First(const SweptBox& path, LayerMask layers, const Test& test);
+
     // For the entries.
     void Enqueue(std::shared_ptr<IndexEntry> entry) { queue_.push_back(std::move(entry)); }
-    void Place(IndexEntry& entry, const SweptBox& bounds);
+    /// Under each of `layers`, and no other.
+    void Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers);
     void Withdraw(IndexEntry& entry);
 
 private:
@@ -32,7 +47,7 @@ private:
     void CatchUp();
     static void Collect(const btDbvtNode& node, const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found);
 
-    std::unique_ptr<btDbvt> tree_;
+    std::array<std::unique_ptr<btDbvt>, Layers::kCount> trees_;
     std::vector<std::shared_ptr<Proxy>> proxies_;
     std::vector<std::shared_ptr<IndexEntry>> queue_;
 };

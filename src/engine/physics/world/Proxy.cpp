@@ -65,10 +65,18 @@ void Proxy::OnAncestryChanged() {
     Enqueue();
 }
 
+void Proxy::OnLayerChanged() {
+    if (clustered_) {
+        family->Relayer();
+    } else {
+        Enqueue();
+    }
+}
+
 void Proxy::Sync() {
     if (!std::exchange(linked_, true)) Link();
     if (!clustered_ && Refresh()) {
-        ColliderIndex::Instance().Place(*this, bounds);
+        ColliderIndex::Instance().Place(*this, bounds, LayerMask::Of({entity->Layer()}));
     } else {
         ColliderIndex::Instance().Withdraw(*this);
     }
@@ -109,7 +117,9 @@ void Cluster::Sync() {
         scale_ = scale;
         reach_ = MeasureReach() + slack_ * Abs(scale.y);
     }
-    ColliderIndex::Instance().Place(*this, {entity->Position(), Vec3(reach_)});
+    LayerMask layers;
+    for (const Proxy* member : members_) layers = layers | LayerMask::Of({member->entity->Layer()});
+    ColliderIndex::Instance().Place(*this, {entity->Position(), Vec3(reach_)}, layers);
 }
 
 void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) {

@@ -32,7 +32,8 @@ private:
     /// Adds the colliders that it stands for and that the path may meet.
     virtual void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) = 0;
 
-    btDbvtNode* leaf_ = nullptr;
+    /// Its leaf in the tree of each layer that it is indexed under.
+    std::vector<std::pair<int, btDbvtNode*>> leaves_;
     bool queued_ = false;
     bool retired_ = false;
 };
@@ -88,6 +89,7 @@ private:
 
     void OnPoseChanged() override;
     void OnAncestryChanged() override;
+    void OnLayerChanged() override;
     void Sync() override;
     void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
 
@@ -109,6 +111,8 @@ public:
 
     void Add(Proxy& member);
     void Remove(Proxy& member) { std::erase(members_, &member); }
+    /// A member moved to another layer.
+    void Relayer() { Enqueue(); }
 
 private:
     void OnPoseChanged() override { Enqueue(); }

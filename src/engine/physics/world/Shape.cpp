@@ -162,6 +162,12 @@ bool SweptBox::Meets(Vec3 min, Vec3 max) const {
     return PassThrough(center, travel, min - extents, max + extents).has_value();
 }
 
+std::optional<float> SweptBox::EntryInto(Vec3 min, Vec3 max) const {
+    const auto passage = PassThrough(center, travel, min - extents, max + extents);
+    if (!passage) return std::nullopt;
+    return Max(passage->enter, 0);
+}
+
 Shape::Pointer Shape::Box(Vec3 extents) {
     auto box = std::make_unique<btBoxShape>(ToBullet(glm::max(extents, Vec3(kSmallestExtent))));
     box->setMargin(Min(box->getMargin(), kMargin));

@@ -34,6 +34,8 @@ struct SweptBox {
     Vec3 travel;
 
     bool Meets(Vec3 min, Vec3 max) const;
+    /// How far along its travel it first meets the box, from 0 if it starts there; none if it misses.
+    std::optional<float> EntryInto(Vec3 min, Vec3 max) const;
 };
 
 /// Where something that travels first meets a shape. The normal points out of that shape.

@@ -15,6 +15,7 @@
 #include "game/data/tables/PlayerCampaignTables.h"
 #include "game/data/tables/PlayerData.h"
 #include "game/events/holiday/HolidaySystem.h"
+#include "game/guide/GameGuide.h"
 #include "game/guide/GuideSystem.h"
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/weapons/WeaponSystem.h"
@@ -50,12 +51,9 @@ bool IsGuideDone(int id) {
 
 void CompleteGuideIfNeeded(int id) {
     if (IsGuideDone(id)) return;
-    // TODO(guide): a guide that is loaded completes through its own GuideSuccess.
-    Table<PlayerGuideData>().Upsert([id](const auto& row) { return row.guideID == id; },
-                                    [id](PlayerGuideData& row) {
-                                        row.guideID = id;
-                                        row.station = 1;
-                                    });
+    // A loaded tutorial also stops listening as it ends.
+    if (const Ref<GameGuide> guide = GuideSystem::Instance().Find(id)) return guide->GuideSuccess();
+    GuideSystem::StoreFinished(id);
 }
 
 /// Whoever has beaten black-list bosses needs no introduction to them.
