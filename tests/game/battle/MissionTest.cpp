@@ -1,9 +1,11 @@
+#include "game/ai/actor/control/AiController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
+#include "game/battle/objectives/Objectives.h"
 #include "game/battle/steps/PlayerMove.h"
 #include "game/campaign/ChapterController.h"
 #include "game/data/profile/Player.h"
@@ -134,6 +136,49 @@ TEST_F(Missions, KillingABystanderLoses) {
     EXPECT_EQ(result, false);
     EXPECT_EQ(Battle().TaskCtrl->CurBattleTaskInfo->faildTaskItem->taskName, TaskID::CampKillSomeBody);
     EXPECT_FALSE(PlayerMove::isMoving);
+}
+
+TEST_F(Missions, OnThePierTheWatchersMustFallFirstForTheQuietStar) {
+    const auto at = [](Vec3 spot) {
+        return LivingEnemies().Find([&](const Ref<AIBase>& ai) { return Distance(ai->view()->Position(), spot) < 1; });
+    };
+    const Vec3 watcher(9, 0, 5);
+    const Vec3 watched(4, 0, 9);
+    Start(100105);
+    const Ref<AIBase> witness = at(watcher);
+    ASSERT_TRUE(witness && at(watched));
+    Kill(at(watched));
+    EXPECT_TRUE(
+        RunUntil([&] { return witness->AiCtrl->BehavCtrl->BtName() == BehaviorName::Model_Attacker_Attack; }, 3));
+
+    Retry();
+    StartFight();
+    for (const Vec3& spot : {watcher, Vec3(10, 0, 10), watched, Vec3(-1, 0, 13), Vec3(-4, 2.4f, 2)}) {
+        const Ref<AIBase> next = at(spot);
+        ASSERT_TRUE(next) << spot.x << " " << spot.z;
+        Kill(next);
+        RunSeconds(1);
+    }
+    Win();
+    EXPECT_EQ(result, true);
+    EXPECT_TRUE(Stars(100105).Contains(TaskID::NoAlertEnemyVictory));
+}
+
+TEST_F(Missions, TheCaptainsGetAwayWhenTheClockRunsOut) {
+    Start(100108);
+    const Ref<GameTask::NTimeVictory> clock =
+        Battle()
+            .TaskCtrl->CurBattleTaskInfo->TaskFaildList
+            .Find([](const Ref<GameTaskItem>& task) { return task.Is<GameTask::NTimeVictory>(); })
+            .As<GameTask::NTimeVictory>();
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->GetTotalTime(), 90);
+    clock->AddTime(clock->GetRemainTime() - 1);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(result.has_value());
+    ASSERT_TRUE(RunUntil([this] { return result.has_value(); }, 2));
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(Battle().TaskCtrl->CurBattleTaskInfo->faildTaskItem->taskName, TaskID::NTimeVictory);
 }
 
 TEST_F(Missions, RestartAndExitAreSafeAtAnyMoment) {
