@@ -2,12 +2,16 @@
 
 #include "engine/ui/controls/EventTrigger.h"
 #include "game/core/events/Events.h"
+#include "game/core/time/TimeUtil.h"
+#include "game/data/tables/PlayerShopTables.h"
+#include "game/events/PlayerGiftSystem.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/fx/audio/AudioName.h"
 #include "game/guide/GuideInfoCreator.h"
 #include "game/guide/GuideUIController.h"
 #include "game/gve/GameData.h"
 #include "game/sdk/GA.h"
+#include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/ui/framework/UIBtnBase.h"
 
@@ -64,7 +68,13 @@ void GuideNodeDialog::ClickDialog(const Ref<PointerEvent>&) {
 void GuideNodeDialog::StartOfferCountdown() const {
     const Ref<PurchaseItem> offer = PurchaseSystem::Instance().GetPurchaseItems(config.pushGiftId);
     if (!offer) return Log::Info("the shop has no offer {} to push", config.pushGiftId);
-    // TODO(shop): start the offer's countdown in the player's gift record and raise Event_PushGiftSuccess.
+    if (offer->type == PurchaseItemType::notShow) return;
+    Ref<PlayerGiftNumData> record = PlayerGiftSystem::Instance().GetData(config.pushGiftId);
+    if (!record) record = New<PlayerGiftNumData>();
+    record->countDownTime = TimeUtil::GetLocalTimeNow().AddSeconds(offer->countDown);
+    record->giftID = config.pushGiftId;
+    PlayerGiftSystem::Instance().SaveData(record->giftID, record);
+    Events::Event_PushGiftSuccess.Dispatch();
 }
 
 void GuideNodeDialog::NodeSuccees() {
