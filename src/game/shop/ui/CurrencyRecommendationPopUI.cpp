@@ -136,7 +136,7 @@ void CurrencyRecommendationPopUI::SetModeItem(const Ref<PurchaseItem>& pack) {
 
 void CurrencyRecommendationPopUI::Close() {
     CloseSelf();
-    // TODO(campaign): restart the revive pop-up's countdown, which its failed diamond spend paused.
+    // TODO(revive): restart the revive pop-up's countdown, which its failed diamond spend paused.
 }
 
 void CurrencyRecommendationPopUI::GiveUp() {
