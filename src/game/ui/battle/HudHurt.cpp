@@ -102,9 +102,10 @@ void HudHurt::FollowShooters() {
         if (!ai || !ClosestShot(ai)) shooters.Remove(ai);
     }
     const bool wasQuiet = shooters.IsEmpty();
-    for (const Ref<AIBase>& ai :
-         Battlefield::Actors([](const Ref<AIBase>& ai) { return ClosestShot(ai).has_value(); })) {
-        danger = Max(danger, *ClosestShot(ai));
+    for (const Ref<AIBase>& ai : Battlefield::Actors([](const Ref<AIBase>& ai) { return !ai->isDead; })) {
+        const std::optional<float> shot = ClosestShot(ai);
+        if (!shot) continue;
+        danger = Max(danger, *shot);
         Shooter& shooter = shooters.GetOrAdd(ai);
         if (shooter.arrow && shooter.armedAt + kRearmSeconds > Time::Now()) continue;
         if (!shooter.arrow) shooter.arrow = indicatorPool->Spawn<DamageIndicator>();
