@@ -61,7 +61,8 @@ void HudHurt::OnPlayerHpChanged(float from, float to) {
     PlayHurtAnim();
     AudioController::Instance().PlayOneShot(to > 0 ? AudioName::Play_hurt : AudioName::Play_dead, AudioType::Fire);
     // The HUD closes on the player's death, and the hit must still be seen over what follows.
-    if (to <= 0) hurtImage->entity->SetParent(entity->GetInParents<UIHud>()->entity->Parent(), Keep::LocalPose);
+    const Ref<UIHud> hud = entity->GetInParents<UIHud>();
+    if (to <= 0 && hud) hurtImage->entity->SetParent(hud->entity->Parent(), Keep::LocalPose);
 }
 
 void HudHurt::ResetFlash() {
@@ -79,7 +80,7 @@ void HudHurt::PlayHurtAnim() {
                     .OnComplete({this, &HudHurt::ResetFlash});
 }
 
-std::optional<float> HudHurt::ClosestShot(const Ref<AIBase>& shooter) {
+std::optional<float> HudHurt::ShotProgress(const Ref<AIBase>& shooter) {
     const Ref<Role> player = Battlefield::LivingPlayer();
     if (!player || shooter->isDead || !shooter->AiCtrl) return std::nullopt;
     const Ref<FightingController> fight = shooter->AiCtrl->FightingCtrl;
@@ -99,12 +100,13 @@ void HudHurt::FollowShooters() {
     danger = 0;
     // An arrow whose shooter has stopped goes on its own time.
     for (const Weak<AIBase>& ai : shooters.Keys()) {
-        if (!ai || !ClosestShot(ai)) shooters.Remove(ai);
+        if (!ai || !ShotProgress(ai)) shooters.Remove(ai);
     }
     const bool wasQuiet = shooters.IsEmpty();
-    for (const Ref<AIBase>& ai :
-         Battlefield::Actors([](const Ref<AIBase>& ai) { return ClosestShot(ai).has_value(); })) {
-        danger = Max(danger, *ClosestShot(ai));
+    for (const Ref<AIBase>& ai : Battlefield::Actors([](const Ref<AIBase>& ai) { return !ai->isDead; })) {
+        const std::optional<float> shot = ShotProgress(ai);
+        if (!shot) continue;
+        danger = Max(danger, *shot);
         Shooter& shooter = shooters.GetOrAdd(ai);
         if (shooter.arrow && shooter.armedAt + kRearmSeconds > Time::Now()) continue;
         if (!shooter.arrow) shooter.arrow = indicatorPool->Spawn<DamageIndicator>();

@@ -30,8 +30,9 @@ public:
 
     void OnPlayerHpChanged(float from, float to);
     void PlayHurtAnim();
-    /// How far the nearest enemy has come towards hitting the player, from 0 to 1; empty while nobody shoots.
-    static std::optional<float> ClosestShot(const Ref<AIBase>& shooter);
+    /// How far the enemy's shooting has come towards his hit on the player, from 0 to 1; empty while he is not shooting
+    /// at the player.
+    static std::optional<float> ShotProgress(const Ref<AIBase>& shooter);
 
 private:
     void OnCreate() override;

@@ -82,13 +82,13 @@ TEST_F(Hud, AGuardWhoOpensFireIsPointedAtAndTheEdgeDeepensUntilHisShotKills) {
     EXPECT_FLOAT_EQ(hurt->underFireObj->alpha, 0);
     Kill(sentries[1]);
 
-    ASSERT_TRUE(support::RunUntil([&] { return HudHurt::ClosestShot(witness).has_value(); }, 15));
+    ASSERT_TRUE(support::RunUntil([&] { return HudHurt::ShotProgress(witness).has_value(); }, 15));
     support::RunFrames(2);
     const auto arrows = [&] {
         return hurt->indicators->Children().CountIf([](const Ref<Entity>& arrow) { return arrow->IsActiveSelf(); });
     };
     const auto shooters = [] {
-        return LivingEnemies().CountIf([](const Ref<AIBase>& ai) { return HudHurt::ClosestShot(ai).has_value(); });
+        return LivingEnemies().CountIf([](const Ref<AIBase>& ai) { return HudHurt::ShotProgress(ai).has_value(); });
     };
     ASSERT_GE(shooters(), 1);
     EXPECT_EQ(arrows(), shooters());
