@@ -130,8 +130,8 @@ void SubpageUI::OnOpenComplete() {
     maskTimer = Delay::RealSeconds(kMaskSeconds, {this, [this] { mask->SetActive(false); }});
     if (std::ranges::any_of(kHubGuides,
                             [](const auto& guide) { return GuideSystem::Instance().JudegeOnRunning(guide.second); })) {
-        // The tutorial leads from here; the held windows wait for the next screen that shows the queue.
-        isArrivalHeld = false;
+        // A tutorial leads from here, and no advertisement comes.
+        if (std::exchange(isArrivalHeld, false)) CompleteMissionTipController::Instance().ShowTip();
         return;
     }
     OfferAds();
@@ -160,8 +160,9 @@ void SubpageUI::OfferFreeReward() {
 
 void SubpageUI::AfterInterstitial() {
     UIAdsController::Instance().OnCloseAds -= {this, &SubpageUI::AfterInterstitial};
-    OfferFreeReward();
+    // The free reward waits for the first of the arrival's windows, as it would without an advertisement.
     if (std::exchange(isArrivalHeld, false)) CompleteMissionTipController::Instance().ShowTip();
+    OfferFreeReward();
 }
 
 void SubpageUI::PopFreeDiamondPop() {
