@@ -24,6 +24,7 @@ constexpr std::pair<int, int> kHubGuides[] = {
 constexpr int kLastOpeningGuide = 10081;
 constexpr float kMaskSeconds = 0.15f;
 constexpr float kCardFlightSeconds = 1.2f;
+constexpr RewardAdsType kInterstitial = RewardAdsType::CompleteInterstitial;
 
 void Queue(WinName window, Args args = {}) {
     CompleteMissionTipController::Instance().AddTipWinName(window, std::move(args));
@@ -80,7 +81,9 @@ void SubpageUI::OpenPop() {
     if (isAddNewbieDayTasks) Queue(WinName::NewbieTaskWindowUI);
 
     const int packs = LocalFileMgr::GetInt(Menu::kShowCardCount);
-    packs < 1 ? CompleteMissionTipController::Instance().ShowTip() : ShowCardFly(packs);
+    if (packs >= 1) return ShowCardFly(packs);
+    isArrivalHeld = IsInterstitialDue();
+    if (!isArrivalHeld) CompleteMissionTipController::Instance().ShowTip();
 }
 
 // The card packs that the last battle won
@@ -114,6 +117,8 @@ void SubpageUI::OnCloseComplete() {
     cardFlyObj->SetActive(false);
     tweenTimer.Stop();
     LocalFileMgr::SetInt(Menu::kShowCardCount, 0);
+    isArrivalHeld = false;
+    UIAdsController::Instance().OnCloseAds -= {this, &SubpageUI::AfterInterstitial};
 }
 
 // Ads
@@ -123,19 +128,41 @@ void SubpageUI::OnOpenComplete() {
     maskTimer.Stop();
     mask->SetActive(true);
     maskTimer = Delay::RealSeconds(kMaskSeconds, {this, [this] { mask->SetActive(false); }});
-    if (std::ranges::none_of(kHubGuides,
-                             [](const auto& guide) { return GuideSystem::Instance().JudegeOnRunning(guide.second); }))
-        OfferAds();
+    if (std::ranges::any_of(kHubGuides,
+                            [](const auto& guide) { return GuideSystem::Instance().JudegeOnRunning(guide.second); })) {
+        // A tutorial leads from here, and no advertisement comes.
+        if (std::exchange(isArrivalHeld, false)) CompleteMissionTipController::Instance().ShowTip();
+        return;
+    }
+    OfferAds();
+}
+
+bool SubpageUI::IsInterstitialDue() const {
+    return !isFirstOpen && isBattleEndAndWin && UIAdsController::Instance().CanPlay(kInterstitial);
 }
 
 void SubpageUI::OfferAds() {
-    constexpr RewardAdsType kPlacement = RewardAdsType::CompleteInterstitial;
-    if (LocalFileMgr::GetInt(Menu::kShowCardCount) == 0) PopFreeDiamondPop();
-    if (std::exchange(isFirstOpen, false)) return;
     UIAdsController& ads = UIAdsController::Instance();
-    if (!ads.CanPlay(kPlacement) || !isBattleEndAndWin) return ads.GetAdsItem(kPlacement)->SetPassedCondition();
-    ads.ShowAds(kPlacement, "intads");
+    if (!IsInterstitialDue()) {
+        // The first appearance of a run counts for nothing.
+        if (!std::exchange(isFirstOpen, false)) ads.GetAdsItem(kInterstitial)->SetPassedCondition();
+        return AfterInterstitial();
+    }
+    ads.OnCloseAds -= {this, &SubpageUI::AfterInterstitial};
+    ads.OnCloseAds += {this, &SubpageUI::AfterInterstitial};
+    ads.ShowAds(kInterstitial, "intads");
     isBattleEndAndWin = false;
+}
+
+void SubpageUI::OfferFreeReward() {
+    if (LocalFileMgr::GetInt(Menu::kShowCardCount) == 0) PopFreeDiamondPop();
+}
+
+void SubpageUI::AfterInterstitial() {
+    UIAdsController::Instance().OnCloseAds -= {this, &SubpageUI::AfterInterstitial};
+    // The free reward waits for the first of the arrival's windows, as it would without an advertisement.
+    if (std::exchange(isArrivalHeld, false)) CompleteMissionTipController::Instance().ShowTip();
+    OfferFreeReward();
 }
 
 void SubpageUI::PopFreeDiamondPop() {

@@ -67,6 +67,9 @@ private:
     void PlayCardFlyTween(bool isShow);
     void PopFreeDiamondPop();
     void OfferAds();
+    bool IsInterstitialDue() const;
+    void OfferFreeReward();
+    void AfterInterstitial();
 
     Weak<UIBtnBase> BtnPackages, BtnUpgrades, BtnArsenal, TalentButton, talentLockBtn, checkPassBtn, AchivementButton;
     Weak<UIBtnBase> freeBtn, newSignBtn, NewbieTaskButton, beachlandBtn, PvpBtn, changeBtn, newWeaponBtn, cardFlyBtn;
@@ -89,6 +92,8 @@ private:
     bool isAddNewbieDayTasks = false;
     bool isBattleEndAndWin = false;
     bool isFirstOpen = true;
+    /// The arrival's windows wait for the advertisement after a win, so that it covers none of them.
+    bool isArrivalHeld = false;
     /// The landing card is in front.
     bool isBeachLand = true;
     /// What the next free-reward window offers.
