@@ -6,6 +6,7 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/guide/GuideSystem.h"
 #include "game/gve/GameData.h"
+#include "game/progression/weapons/RecommandWeaponController.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/PurchaseSystem.h"
@@ -52,13 +53,12 @@ void QueueSavingPot() {
     GameData::Instance().isPopPig = false;
 }
 
-bool IsWeaponGiftDue() {
+/// The first landing is won, and the weapon trial was opened within a day, or never.
+bool IsShowPop() {
     constexpr int kFirstLanding = 1500101;
     const DateTime trial = Player::player->data->unlockWeaponTryUse;
     const bool isRecent = trial == DateTime::Min() || std::abs((DateTime::Now() - trial).TotalDays()) <= 1;
-    const PurchaseSystem& store = PurchaseSystem::Instance();
-    return Menu::HasWon(kFirstLanding) && isRecent && !store.IsBuyIap(store.IapOfItem(300005)) &&
-           !store.IsBuyIap(store.IapOfItem(300006));
+    return Menu::HasWon(kFirstLanding) && isRecent;
 }
 
 }  // namespace
@@ -72,7 +72,8 @@ void SubpageUI::OpenPop() {
     if (Menu::HasWon(Menu::kOfferMission) && std::exchange(flags.isPopSpecial, false)) Queue(WinName::SpecialPopWin);
     if (Menu::HasWon(Menu::kSignInMission) && Menu::IsOnline() && std::exchange(flags.isPopNewSign, false))
         Queue(WinName::NewSignWindowUI);
-    if (IsWeaponGiftDue() && std::exchange(isShowWeaponUI, false)) Queue(WinName::NewWeaponGiftUI);
+    if (IsShowPop() && !RecommandWeaponController::IsBuyEndWeaponGift() && std::exchange(isShowWeaponUI, false))
+        Queue(WinName::NewWeaponGiftUI);
     if (!player.isPopEndNoAd && !player.UnAdVertising && Menu::HasWon(Menu::kNoAdsMission)) {
         Queue(WinName::NoAdPop);
         Player::player->ChangeIsPopEndNoAd(true);
@@ -125,9 +126,7 @@ void SubpageUI::OnCloseComplete() {
 
 void SubpageUI::OnOpenComplete() {
     UIViewBase::OnOpenComplete();
-    maskTimer.Stop();
-    mask->SetActive(true);
-    maskTimer = Delay::RealSeconds(kMaskSeconds, {this, [this] { mask->SetActive(false); }});
+    OnOpenEndSetMask();
     if (std::ranges::any_of(kHubGuides,
                             [](const auto& guide) { return GuideSystem::Instance().JudegeOnRunning(guide.second); })) {
         // A tutorial leads from here, and no advertisement comes.
@@ -135,6 +134,12 @@ void SubpageUI::OnOpenComplete() {
         return;
     }
     OfferAds();
+}
+
+void SubpageUI::OnOpenEndSetMask() {
+    maskTimer.Stop();
+    mask->SetActive(true);
+    maskTimer = Delay::RealSeconds(kMaskSeconds, {this, [this] { mask->SetActive(false); }});
 }
 
 bool SubpageUI::IsInterstitialDue() const {

@@ -66,6 +66,8 @@ private:
     void OnClickPlayCardFlyTween();
     void PlayCardFlyTween(bool isShow);
     void PopFreeDiamondPop();
+    /// Takes the clicks of the first moment after the opening.
+    void OnOpenEndSetMask();
     void OfferAds();
     bool IsInterstitialDue() const;
     void OfferFreeReward();
