@@ -25,6 +25,8 @@ constexpr float kLookSeconds = 0.2f;
 constexpr float kDrawSeconds = 2.5f;
 /// Out and back, so that the view ends where it began.
 constexpr Vec2 kAimDrag{80, 0};
+/// Before a screenshot of a step.
+constexpr float kSettleSeconds = 1;
 
 Ref<game::GuideNode> RunningStep() {
     for (const Ref<game::GameGuide>& guide : game::GuideSystem::Instance().gameGuides) {
@@ -37,8 +39,8 @@ bool IsShown(const Weak<Widget>& widget) { return widget && widget->IsActive(); 
 
 std::optional<Vec2> PointOn(const Ref<Widget>& widget) { return widget ? ReachablePoint(widget) : std::nullopt; }
 
-/// Does the one thing that the screen asks for now; false when there is nothing to do yet.
-bool ActOnce(Driver& driver) {
+/// Does the one thing that the screen asks for now; false when there is nothing to do yet. `look` runs just before.
+bool ActOnce(Driver& driver, const std::function<void()>& look) {
     const Ref<game::GuideUIController> overlay = game::GuideSystem::Instance().uiController.Lock();
     if (!overlay) return false;
     const Ref<game::GuideNode> step = RunningStep();
@@ -46,18 +48,25 @@ bool ActOnce(Driver& driver) {
     if (const Ref<game::GuideNodeNewbieSight> sight = step.As<game::GuideNodeNewbieSight>()) {
         const std::optional<Vec2> point = PointOn(sight->uiNodeTrans.Lock());
         if (!point) return false;
+        look();
         driver.DragFrom(*point, kAimDrag);
         driver.DragFrom(*point, -kAimDrag);
         return true;
     }
     if (const Ref<game::GuideNodeNewbieFire> lesson = step.As<game::GuideNodeNewbieFire>()) {
         const std::optional<Vec2> point = PointOn(lesson->uiNodeTrans.Lock());
-        if (point) driver.HoldAt(*point, kDrawSeconds);
+        if (point) {
+            look();
+            driver.HoldAt(*point, kDrawSeconds);
+        }
         return point.has_value();
     }
     if (IsShown(overlay->blackListKillObj)) {
         const std::optional<Vec2> point = PointOn(overlay->blackBtn->GetWidget());
-        if (point) driver.HoldAt(*point, 0);
+        if (point) {
+            look();
+            driver.HoldAt(*point, 0);
+        }
         return point.has_value();
     }
     if (IsShown(overlay->dialogRoot)) {
@@ -66,29 +75,42 @@ bool ActOnce(Driver& driver) {
             IsShown(overlay->GiftTips) ? overlay->CancelBtnGift->GetWidget() : overlay->dialogClick.Lock();
         if (IsShown(overlay->DialogMask)) return false;
         const std::optional<Vec2> point = PointOn(target);
-        if (point) driver.HoldAt(*point, 0);
+        if (point) {
+            look();
+            driver.HoldAt(*point, 0);
+        }
         return point.has_value();
     }
     if (const std::optional<Vec2> point = PointOn(overlay->uiNode.Lock())) {
+        look();
         driver.HoldAt(*point, 0);
         return true;
     }
     return false;
 }
 
-void FollowGuide(Driver& driver, Arguments&) {
+/// With a file prefix, the screen is kept as PREFIX-N.png before each thing done, to look at every step.
+void FollowGuide(Driver& driver, Arguments& arguments) {
+    const std::string shots = arguments.IsEmpty() ? std::string() : arguments.Word();
+    int shot = 0;
+    const auto look = [&] {
+        if (shots.empty()) return;
+        // Once the hints have slid in.
+        driver.Wait(kSettleSeconds);
+        driver.Shot(fmt::format("{}-{:03}.png", shots, shot++));
+    };
     float quiet = 0;
     for (float elapsed = 0; quiet < kQuietSeconds; elapsed += kLookSeconds) {
         if (elapsed > kLimitSeconds)
             throw Error(fmt::format("the tutorials still run after {} seconds", kLimitSeconds));
         const bool isRunning = game::GuideSystem::Instance().OnGameGuid();
         quiet = isRunning ? 0 : quiet + kLookSeconds;
-        if (!isRunning || !ActOnce(driver)) driver.Wait(kLookSeconds);
+        if (!isRunning || !ActOnce(driver, look)) driver.Wait(kLookSeconds);
     }
 }
 
 }  // namespace
 
-DRIVE_COMMAND("follow-guide", "", FollowGuide);
+DRIVE_COMMAND("follow-guide", "[SHOT_PREFIX]", FollowGuide);
 
 }  // namespace drive

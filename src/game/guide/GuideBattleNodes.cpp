@@ -63,14 +63,6 @@ void GuideStepOverlayNode::Withdraw() {
     panel->Destroy();
 }
 
-void GuideStepOverlayNode::ReturnControl(bool first) {
-    const Ref<Widget> target = uiNodeTrans.Lock();
-    const Ref<Entity> parent = uiNodeParent.Lock();
-    if (!target || !parent) return;
-    target->SetParent(parent);
-    if (first) target->MoveToFirst();
-}
-
 // Aiming
 
 void GuideNodeNewbieSight::InitNode() {
@@ -95,14 +87,13 @@ void GuideNodeNewbieSight::Present() {
     const Ref<Widget> target = overlay->FindUnder(GuideUIController::kWindows, config.hierarchyPath);
     uiNodeTrans = target;
     if (!target) return;
-    uiNodeParent = target->Parent();
-    target->SetParent(panel);
+    uiNodeLift = WidgetLift(target, panel);
     target->MoveToFirst();
 }
 
 void GuideNodeNewbieSight::GiveControlBack() {
     if (const Ref<Widget> fire = fireUI.Lock()) fire->SetActive(true);
-    ReturnControl(true);
+    ReturnControl();
 }
 
 void GuideNodeNewbieSight::StartWait() {
@@ -120,7 +111,7 @@ void GuideNodeNewbieSight::NodeSuccees() {
     // A drag before the lesson began ends nothing.
     if (!uiNodeTrans || !isRuning) return;
     isRuning = false;
-    ReturnControl(true);
+    ReturnControl();
     if (const Ref<Entity> panel = instance.Lock()) panel->Destroy();
     OnNodeSuccess();
 }
@@ -148,8 +139,7 @@ void GuideNodeNewbieFire::Present() {
     uiNodeTrans = target;
     if (!target || !guideUI) return;
     target->SetActive(true);
-    uiNodeParent = target->Parent();
-    target->SetParent(guideUI->uiNodeRoot.Lock());
+    uiNodeLift = WidgetLift(target, guideUI->uiNodeRoot.Lock());
     guideUI->OpenStep(0, Tr(step01Label), target);
 }
 
@@ -177,7 +167,7 @@ void GuideNodeNewbieFire::OnEvnentGet(Ref<Buff> buff) {
 
 void GuideNodeNewbieFire::NodeSuccees() {
     isRuning = false;
-    ReturnControl(false);
+    ReturnControl();
     const Ref<GuideUINewbieFire> lesson = guideUI.Lock();
     if (const Ref<Entity> panel = instance.Lock()) panel->DestroyAfter(lesson ? lesson->animaTime : 0);
     OnNodeSuccess();

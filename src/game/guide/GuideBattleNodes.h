@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/layout/Lift.h"
 #include "game/guide/GuideNodeUIClick.h"
 
 namespace game {
@@ -16,7 +17,8 @@ public:
     std::string prefabName;
     Ref<Entity> prefab;
     Weak<Entity> instance;
-    Weak<Entity> uiNodeParent;
+    /// The HUD control moved into the panel, with its place on the HUD.
+    WidgetLift uiNodeLift;
 
     void InitNode() override;
     void StartNode() override;
@@ -29,10 +31,10 @@ protected:
     virtual void Present() = 0;
     /// Takes the panel away and gives the control back, as its battle screen closes before the lesson is over.
     void Withdraw();
-    virtual void GiveControlBack() { ReturnControl(false); }
+    virtual void GiveControlBack() { ReturnControl(); }
     bool isPresented = false;
     /// Moves the control back where it was.
-    void ReturnControl(bool first);
+    void ReturnControl() { uiNodeLift.PutBack(); }
 
 private:
     void OnWindowCloses(WinName window);

@@ -27,6 +27,8 @@ namespace {
 
 constexpr float kDialogFadeSeconds = 1;
 constexpr float kArrowGap = 50;
+/// The least room between a hint and the edge of the screen.
+constexpr float kScreenMargin = 16;
 constexpr int kGiftPopOffer = 300001;
 constexpr int kPushGiftOffer = 930018;
 
@@ -137,25 +139,56 @@ bool GuideUIController::FindPresented(const Ref<GuideNodeUIClick>& node, std::st
     Log::Info("{}{}{}", logText, kWindows, config.hierarchyPath);
     const Ref<Widget> found = FindControl(config.hierarchyPath, config.isTopMain);
     uiNode = found;
-    if (!found) return false;
-    uiNodeParent = found->Parent().As<Widget>();
-    uiNodeIndex = found->Parent()->Children().IndexOf(found);
-    return true;
+    return bool(found);
 }
 
 void GuideUIController::OpenUIGuide(const Ref<GuideNodeUIClick>& node) {
     if (!FindPresented(node, "GuideUIController Open UI Guide Path:")) return;
-    uiNode->SetParent(uiGuideRoot);
+    uiNodeLift = WidgetLift(uiNode.Lock(), uiGuideRoot.Lock());
     uiNode->MoveToFirst();
     if (node->config.needArrow) SetArrowTrans();
 }
 
 void GuideUIController::OpenUIGuide(const Ref<GuideNodeUIClick>& node, const Callback<>& callBack) {
     if (!FindPresented(node, "GuideUIController Open UI Guide Mask Path:")) return;
-    uiNode->SetParent(maskRoot);
+    uiNodeLift = WidgetLift(uiNode.Lock(), maskRoot.Lock());
     uiNode->MoveToFirst();
     mask->SetMaskTrans(uiNode.Lock(), callBack);
     if (node->config.needArrow) SetArrowTrans();
+}
+
+GuideUIController::HintPlace GuideUIController::PlaceHint(GuideDirection direction, const Rect& control, Vec2 labelSize,
+                                                          const Rect& screen) {
+    const auto beside = [&](GuideDirection side) {
+        const Vec2 centre = control.Center();
+        const Vec2 half = control.Size() / 2.0f;
+        switch (side) {
+            case GuideDirection::Top: return HintPlace{centre + Vec2(0, half.y + kArrowGap), 0, kLabelTop};
+            case GuideDirection::Left: return HintPlace{centre - Vec2(half.x + kArrowGap, 0), 90, kLabelLeft};
+            case GuideDirection::Down: return HintPlace{centre - Vec2(0, half.y + kArrowGap), 180, kLabelDown};
+            case GuideDirection::Right: break;
+        }
+        return HintPlace{centre + Vec2(half.x + kArrowGap, 0), -90, kLabelRight};
+    };
+    const auto fits = [&](const HintPlace& place) {
+        const Rect label = Rect::FromMinMax(place.label - labelSize / 2.0f, place.label + labelSize / 2.0f);
+        return screen.Intersection(label) == label;
+    };
+    // The side asked for, or else the opposite one where the hint would leave the screen there.
+    HintPlace place = beside(direction);
+    place.label = place.arrow + place.label;
+    if (!fits(place)) {
+        static constexpr GuideDirection kOpposite[] = {GuideDirection::Down, GuideDirection::Right, GuideDirection::Top,
+                                                       GuideDirection::Left};
+        HintPlace flipped = beside(kOpposite[static_cast<int>(direction) & 3]);
+        flipped.label = flipped.arrow + flipped.label;
+        if (fits(flipped)) place = flipped;
+    }
+    // What still sticks out is pushed back in, along the control's side.
+    const Vec2 low = screen.Min() + labelSize / 2.0f + kScreenMargin;
+    const Vec2 high = screen.Max() - labelSize / 2.0f - kScreenMargin;
+    place.label = glm::clamp(place.label, low, glm::max(low, high));
+    return place;
 }
 
 void GuideUIController::SetArrowTrans() {
@@ -163,24 +196,12 @@ void GuideUIController::SetArrowTrans() {
     const Vec2 size = control->Size();
     const Vec2 local = uiGuideRoot->ScreenToLocal(Vec2(control->Position()));
     const Vec2 centre = local + size * (Vec2(0.5f) - control->Pivot());
-    Vec2 arrow = centre;
-    float turn = 0;
-    Vec2 offset{0};
-    switch (uiGuideNode->config.direction) {
-        case GuideDirection::Top: arrow = centre + Vec2(0, size.y / 2 + kArrowGap), offset = kLabelTop; break;
-        case GuideDirection::Left:
-            arrow = centre - Vec2(size.x / 2 + kArrowGap, 0), turn = 90, offset = kLabelLeft;
-            break;
-        case GuideDirection::Down:
-            arrow = centre - Vec2(0, size.y / 2 + kArrowGap), turn = 180, offset = kLabelDown;
-            break;
-        case GuideDirection::Right:
-            arrow = centre + Vec2(size.x / 2 + kArrowGap, 0), turn = -90, offset = kLabelRight;
-            break;
-    }
-    arrowTrans->SetAnchoredPosition(arrow);
-    arrowTrans->SetLocalEuler({0, 0, turn});
-    labelTrans->SetAnchoredPosition(arrow + offset);
+    const Rect controlRect = Rect::FromMinMax(centre - size / 2.0f, centre + size / 2.0f);
+    const HintPlace place =
+        PlaceHint(uiGuideNode->config.direction, controlRect, labelTrans->Size(), uiGuideRoot->LocalRect());
+    arrowTrans->SetAnchoredPosition(place.arrow);
+    arrowTrans->SetLocalEuler({0, 0, place.turn});
+    labelTrans->SetAnchoredPosition(place.label);
     DianJiTrans->SetAnchoredPosition(centre);
     uiGuideText->SetKey(uiGuideNode->config.label);
     uiGuideAnima->OpenLabel();
@@ -193,10 +214,7 @@ void GuideUIController::CloseUIGuide() {
     const Ref<Widget> control = uiNode.Lock();
     if (!control) return;
     if (node && node->config.uiclickType == GuideUIClickType::PopulateMask) mask->RemoveMaskTrans();
-    if (const Ref<Widget> parent = uiNodeParent.Lock()) {
-        control->SetParent(parent);
-        control->SetSiblingIndex(std::min(uiNodeIndex, parent->Children().Count() - 1));
-    }
+    uiNodeLift.PutBack();
     uiNode = nullptr;
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/PointerEvent.h"
+#include "engine/ui/layout/Lift.h"
 #include "game/Prelude.h"
+#include "game/guide/GuideTypes.h"
 
 namespace engine {
 class Label;
@@ -52,9 +54,9 @@ public:
     Chain<const Ref<PointerEvent>&> action;
     /// Voice lines play once a run.
     List<std::string> playedAudio;
-    /// The control being presented, and where it came from.
-    Weak<Widget> uiNode, uiNodeParent;
-    int uiNodeIndex = 0;
+    /// The control being presented, and its place in its window, held while it is lifted.
+    Weak<Widget> uiNode;
+    WidgetLift uiNodeLift;
     Weak<GuideNodeUIClick> uiGuideNode;
 
     void Describe(Fields& fields) override;
@@ -77,6 +79,14 @@ public:
     /// Shows the step's control through a hole; `callBack` follows a press on it.
     void OpenUIGuide(const Ref<GuideNodeUIClick>& node, const Callback<>& callBack);
     void SetArrowTrans();
+    /// Where the arrow and the hint go beside a control, all in the overlay's space: the arrow's centre and turn, and
+    /// the hint's centre. The hint stays on the screen, on the other side of the control if it must.
+    struct HintPlace {
+        Vec2 arrow;
+        float turn = 0;
+        Vec2 label;
+    };
+    static HintPlace PlaceHint(GuideDirection direction, const Rect& control, Vec2 labelSize, const Rect& screen);
     void CloseUIGuide();
     void OpenPopWin(const Ref<GuideNodeHighLight>& node);
     void ClosePopWin(const Ref<GuideNodeHighLight>& node);

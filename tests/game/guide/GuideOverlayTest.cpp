@@ -2,6 +2,7 @@
 
 #include "game/guide/GuideHighlightMask.h"
 #include "game/guide/GuideTypes.h"
+#include "game/guide/GuideUIController.h"
 #include "game/ui/framework/WinName.h"
 #include "support/Frames.h"
 #include "support/Widgets.h"
@@ -69,6 +70,38 @@ TEST(GuideAuthoring, PathsStartAtTheWindowsCloneOrTheTopMenu) {
     menu.go = "btnReturn";
     menu.OnGOChange();
     EXPECT_EQ(menu.hierarchyPath, "TopMenu/MaskContent/btnReturn");
+}
+
+// The hub's buttons sit near the screen's edges; on every shape of screen the hint beside one stays whole and clear of
+// it.
+TEST(GuideHint, StaysOnTheScreenAndOffTheControlAtEveryAspect) {
+    constexpr Vec2 kLabel{620, 150};
+    constexpr float kHeight = 1080;
+    struct Case {
+        GuideDirection direction;
+        Vec2 fromRightBottom;  // the control's centre, from the screen's bottom right corner
+    };
+    const Case cases[] = {
+        {GuideDirection::Top, {-150, 120}},    // a button in the bottom right corner
+        {GuideDirection::Right, {-150, 500}},  // one that points outwards at the right edge
+        {GuideDirection::Down, {-900, 60}},    // one at the bottom edge, pointed at from below
+        {GuideDirection::Left, {-2400, 500}},  // near the left edge
+    };
+    for (float aspect : {4.0f / 3, 16.0f / 9, 2.0f, 21.0f / 9}) {
+        const Rect screen{-kHeight * aspect / 2, -kHeight / 2, kHeight * aspect, kHeight};
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("aspect {} direction {}", aspect, static_cast<int>(each.direction)));
+            const Vec2 corner{screen.Max().x, screen.y};
+            const Vec2 centre = glm::max(corner + each.fromRightBottom, screen.Min() + Vec2(150, 60));
+            const Rect control = Rect::FromMinMax(centre - Vec2(130, 50), centre + Vec2(130, 50));
+            const GuideUIController::HintPlace place =
+                GuideUIController::PlaceHint(each.direction, control, kLabel, screen);
+            const Rect label = Rect::FromMinMax(place.label - kLabel / 2.0f, place.label + kLabel / 2.0f);
+            EXPECT_EQ(screen.Intersection(label), label);
+            EXPECT_FALSE(label.Overlaps(control));
+            EXPECT_FALSE(control.Contains(place.arrow));
+        }
+    }
 }
 
 }  // namespace

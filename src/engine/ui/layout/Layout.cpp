@@ -92,6 +92,12 @@ void LayoutElement::Describe(Fields& fields) {
     FIELDS(ignoreLayout_, minWidth_, minHeight_, preferredWidth_, preferredHeight_, flexibleWidth_, flexibleHeight_);
 }
 
+void LayoutElement::Hold(int axis, LayoutSize size) {
+    Change(axis == 0 ? minWidth_ : minHeight_, size.min);
+    Change(axis == 0 ? preferredWidth_ : preferredHeight_, size.preferred);
+    Change(axis == 0 ? flexibleWidth_ : flexibleHeight_, size.flexible);
+}
+
 LayoutSize LayoutElement::Overrule(LayoutSize measured, int axis) const {
     const auto choose = [axis](Vec2 own, float fallback) { return own[axis] >= 0 ? own[axis] : fallback; };
     const float min = choose({minWidth_, minHeight_}, measured.min);

@@ -54,6 +54,8 @@ public:
     void SetIgnored(bool ignored) { Change(ignoreLayout_, ignored); }
     void SetPreferredWidth(float width) { Change(preferredWidth_, width); }
     void SetPreferredHeight(float height) { Change(preferredHeight_, height); }
+    /// Asks for exactly this room along one axis, whatever the widget would measure.
+    void Hold(int axis, LayoutSize size);
 
     LayoutSize Overrule(LayoutSize measured, int axis) const;
 
