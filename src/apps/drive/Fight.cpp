@@ -1,5 +1,6 @@
 // A bot that fights a battle as a player would: a finger on the aim area turns the view, the fire key draws and
-// shoots, and R reloads. It looks at the scene only to choose whom to aim at, and acts only through input.
+// shoots, and R reloads. It looks at the scene only to choose whom to aim at, and acts only through input. `aim` and
+// `loose` lend its hands to a script, for one shot at a part of the body that the script chooses.
 
 #include "apps/drive/Driver.h"
 #include "apps/drive/Script.h"
@@ -18,6 +19,7 @@
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/battle/steps/PlayerMove.h"
 #include "game/core/events/Events.h"
+#include "game/data/enums/AIModelID.h"
 #include "game/player/Role.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
@@ -55,6 +57,8 @@ constexpr float kBodyTolerance = 0.15f;
 /// Past this the bot lets go anyway, and counts the shot as a try at its target.
 constexpr float kLongestDrawSeconds = 6;
 constexpr float kLongestAimSeconds = 5;
+/// For a scripted shot, which may first have to wait out what the characters say.
+constexpr float kScriptedAimLimitSeconds = 30;
 
 /// Whether the attempt has been decided, and how.
 class Referee : public Object {
@@ -115,6 +119,38 @@ public:
         LetGo();
     }
 
+    /// Turns to the bone of the nearest enemy of that model (any, when empty) and draws, until the draw is full and
+    /// the crosshair is on the bone. The finger and the fire key stay down, for `Loose`.
+    void AimAndDraw(const std::string& bone, const std::string& model) {
+        for (float seconds = 0; seconds < kScriptedAimLimitSeconds; seconds += host::Host::kStepSeconds) {
+            const Ref<AIBase> enemy = Nearest(model);
+            if (!enemy || !CanFight() || !PlaceAimFinger()) {
+                Rest();
+            } else {
+                const Ref<Entity> part = enemy->aiView->entity->FindDescendant(bone);
+                if (!part) throw Error(fmt::format("{} has no bone {}", ToString(enemy->AiInfo->modelID), bone));
+                const float error = Turn(part->Position());
+                const bool onTarget = error < Tolerance(part->Position()) && IsInSight(enemy);
+                if (!isDrawing_ && error < 3 * Tolerance(part->Position()) + 1 && !IsBusy() &&
+                    Role::Current()->weapon->LoadedArrow()) {
+                    Input::PressKey(kFireKey);
+                    isDrawing_ = true;
+                    drawSeconds_ = 0;
+                }
+                if (isDrawing_ && (drawSeconds_ += host::Host::kStepSeconds) > FullDrawSeconds() && onTarget) return;
+            }
+            driver_.Step();
+        }
+        throw Error(model.empty() ? "no enemy came into the crosshair" : "no " + model + " came into the crosshair");
+    }
+
+    /// Lets go of the shot that `AimAndDraw` drew.
+    void Loose() {
+        LetGoOfFire();
+        LiftAimFinger();
+        driver_.Step();
+    }
+
 private:
     void Act() {
         if (!PlaceAimFinger()) return Rest();
@@ -147,6 +183,18 @@ private:
         shotsAtTarget_ = 0;
         return target_.Lock();
     }
+
+    Ref<AIBase> Nearest(const std::string& model) const {
+        List<Ref<AIBase>> enemies = Enemies();
+        if (!model.empty())
+            enemies = enemies.Where([&](const Ref<AIBase>& ai) { return ToString(ai->AiInfo->modelID) == model; });
+        if (enemies.IsEmpty() || !View()) return nullptr;
+        const Vec3 eye = View()->entity->Position();
+        enemies.SortBy([&](const Ref<AIBase>& ai) { return Distance(eye, ai->aiView->HeadPoint->Position()); });
+        return enemies.First();
+    }
+
+    static float FullDrawSeconds() { return Role::Current()->weapon->info->GetDrawFullTime() + 0.1f; }
 
     /// The head first; after a miss, the chest.
     Vec3 AimPoint(const Ref<AIBase>& enemy) const {
@@ -235,7 +283,7 @@ private:
             return;
         }
         drawSeconds_ += host::Host::kStepSeconds;
-        const bool isFull = drawSeconds_ > weapon->info->GetDrawFullTime() + 0.1f;
+        const bool isFull = drawSeconds_ > FullDrawSeconds();
         if ((isFull && onTarget && IsInSight(enemy)) || drawSeconds_ > kLongestDrawSeconds) {
             LetGoOfFire();
             if (enemy == target_.Lock()) ++shotsAtTarget_;
@@ -293,8 +341,27 @@ private:
 
 void Fight(Driver& driver, Arguments&) { Bot(driver).Fight(); }
 
+/// The hands of the shot that `aim` drew and `loose` lets go of.
+std::optional<Bot> aimer;
+
+void Aim(Driver& driver, Arguments& arguments) {
+    const std::string bone = arguments.Word();
+    const std::string model = arguments.IsEmpty() ? "" : arguments.Word();
+    if (aimer) aimer->Loose();
+    aimer.emplace(driver);
+    aimer->AimAndDraw(bone, model);
+}
+
+void Loose(Driver&, Arguments&) {
+    if (!aimer) throw Error("nothing has been drawn with aim");
+    aimer->Loose();
+    aimer.reset();
+}
+
 }  // namespace
 
 DRIVE_COMMAND("fight", "", Fight);
+DRIVE_COMMAND("aim", "BONE [MODEL]", Aim);
+DRIVE_COMMAND("loose", "", Loose);
 
 }  // namespace drive

@@ -126,10 +126,12 @@ void PressBack(Driver& driver) {
 void FindTheWayHome(Driver& driver) {
     // A scene without the game's windows has no hub either.
     if (game::UIController::Instance().CurrentWinName() == game::WinName::None) return;
-    for (int tries = 0; tries < kWayHomeTries; ++tries) {
-        if (IsHome() || !Try(driver, PressBack) || IsHome() || !Try(driver, TapAndWait)) return;
+    for (int tries = 0; tries < kWayHomeTries && !IsHome(); ++tries) {
+        if (!Try(driver, PressBack)) return;
+        if (!IsHome() && !Try(driver, TapAndWait)) return;
     }
-    if (IsHome()) return;
+    // Home is where the hub has finished opening.
+    if (IsHome()) return driver.WaitForWindow(CurrentWindow());
     throw Error(fmt::format("there is no way back to the hub from {}; the screen shows:\n{}", CurrentWindow(),
                             DescribeScreen()));
 }

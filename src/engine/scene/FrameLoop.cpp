@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Internal.h"
@@ -29,6 +31,7 @@ struct Clock {
 } clock;
 
 bool quitRequested = false;
+std::vector<std::function<void()>> runEnds;
 
 void Run(Phase phase) { FrameLoop::On(phase).CallGuarded("frame"); }
 
@@ -91,12 +94,20 @@ void FrameLoop::SetFocus(bool hasFocus) {
 void FrameLoop::RequestQuit() { quitRequested = true; }
 bool FrameLoop::IsQuitRequested() { return quitRequested; }
 
+void FrameLoop::AtShutdown(std::function<void()> forget) { runEnds.push_back(std::move(forget)); }
+
 void FrameLoop::Shutdown() {
     for (const Ref<Component>& component : Scene::FindComponents<Component>()) detail::Lifecycle::Quit(*component);
     for (const Ref<Scene>& scene : Scene::Loaded().Snapshot()) scene->Unload();
     detail::StopAllRoutines();
     detail::DropAllTweens();
     detail::DestroyDoomed();
+    // The newest first; what they release may register more.
+    while (!runEnds.empty()) {
+        const std::function<void()> forget = std::move(runEnds.back());
+        runEnds.pop_back();
+        forget();
+    }
     Object::Reclaim();
     // A run that starts after this one has not been asked to end, and its world runs at normal speed.
     quitRequested = false;

@@ -40,6 +40,9 @@ void RequestQuit();
 bool IsQuitRequested();
 /// Tells the components that the run ends, stops every routine and destroys every scene.
 void Shutdown();
+/// Runs `forget` once when this run ends, after its scenes and routines and before its memory is reclaimed: for
+/// state that belongs to a run, so that a run started later in the same process begins as in a new one.
+void AtShutdown(std::function<void()> forget);
 
 }  // namespace FrameLoop
 }  // namespace engine

@@ -20,5 +20,8 @@ inline Chain<double> OnBackApplication;
 inline Chain<> OnAllInitComplete;
 /// Once, at the end of start-up.
 inline Chain<> OnGameInit;
+/// Once, when the run ends and before the save closes. A manager that outlives its run (a new run can start in the
+/// same process) leaves the other hooks here.
+inline Chain<> OnGameQuit;
 
 }  // namespace game::GameHooks

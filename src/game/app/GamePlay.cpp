@@ -100,6 +100,9 @@ void GamePlay::ExitGame() {
 }
 
 // The store stays open until the component goes, so that the rest of the last frame may still write.
-void GamePlay::OnDestroy() { DataMgr::Instance().DisposeDB(); }
+void GamePlay::OnDestroy() {
+    GameHooks::OnGameQuit.CallGuarded("OnGameQuit");
+    DataMgr::Instance().DisposeDB();
+}
 
 }  // namespace game

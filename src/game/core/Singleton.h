@@ -5,7 +5,8 @@
 namespace game {
 
 /// A manager that is made at its first use and lives for the whole run: `class ResMgr : public Singleton<ResMgr>`.
-/// Its routines are started with the free `StartRoutine`, so they too last until the run ends.
+/// Its routines are started with the free `StartRoutine`, so they too last until the run ends. A run started later in
+/// the same process makes its own.
 template <class T>
 class Singleton : public Object {
 public:
@@ -13,6 +14,7 @@ public:
         if (!slot_) {
             // Stored before the second construction step, which may already ask for the instance.
             slot_ = new T;
+            engine::FrameLoop::AtShutdown([] { engine::detail::Lifetime::Release(std::exchange(slot_, nullptr)); });
             engine::detail::Lifetime::Construct(slot_);
         }
         return *slot_;

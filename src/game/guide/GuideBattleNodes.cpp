@@ -25,9 +25,17 @@ void GuideStepOverlayNode::ReadEntry(const Json& entry) {
 void GuideStepOverlayNode::InitNode() {
     GuideNodeUIClick::InitNode();
     prefab = Assets::Load<Entity>(std::string(prefabPath) + prefabName);
+    Events::Envnt_UI_CloseStart.Register({this, &GuideStepOverlayNode::OnWindowCloses});
+}
+
+void GuideStepOverlayNode::GameGuideSuccess() {
+    GuideNodeUIClick::GameGuideSuccess();
+    Events::Envnt_UI_CloseStart.Unregister({this, &GuideStepOverlayNode::OnWindowCloses});
 }
 
 void GuideStepOverlayNode::StartNode() {
+    // A tutorial that starts over finds the last run's panel gone.
+    Withdraw();
     GA::TryGuideGA(config.GASetpName);
     isRuning = true;
     isPresented = false;
@@ -40,6 +48,19 @@ void GuideStepOverlayNode::CheckCondition() {
     if (!isRuning || !uiIsOpen || isPresented || !prefab) return;
     isPresented = true;
     Present();
+}
+
+void GuideStepOverlayNode::OnWindowCloses(WinName window) {
+    if (window == config.ui) Withdraw();
+}
+
+void GuideStepOverlayNode::Withdraw() {
+    isPresented = false;
+    const Ref<Entity> panel = instance.Lock();
+    if (!panel) return;
+    GiveControlBack();
+    uiNodeTrans = nullptr;
+    panel->Destroy();
 }
 
 void GuideStepOverlayNode::ReturnControl(bool first) {
@@ -77,6 +98,11 @@ void GuideNodeNewbieSight::Present() {
     uiNodeParent = target->Parent();
     target->SetParent(panel);
     target->MoveToFirst();
+}
+
+void GuideNodeNewbieSight::GiveControlBack() {
+    if (const Ref<Widget> fire = fireUI.Lock()) fire->SetActive(true);
+    ReturnControl(true);
 }
 
 void GuideNodeNewbieSight::StartWait() {

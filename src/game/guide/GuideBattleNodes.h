@@ -21,14 +21,21 @@ public:
     void InitNode() override;
     void StartNode() override;
     void CheckCondition() override;
+    void GameGuideSuccess() override;
     void ReadEntry(const Json& entry) override;
 
 protected:
     /// Lays the panel over the battle screen.
     virtual void Present() = 0;
+    /// Takes the panel away and gives the control back, as its battle screen closes before the lesson is over.
+    void Withdraw();
+    virtual void GiveControlBack() { ReturnControl(false); }
     bool isPresented = false;
     /// Moves the control back where it was.
     void ReturnControl(bool first);
+
+private:
+    void OnWindowCloses(WinName window);
 };
 
 /// Aiming: the player drags the view, and a moment after the first drag the lesson is over.
@@ -42,6 +49,7 @@ public:
 
 private:
     void Present() override;
+    void GiveControlBack() override;
     void StartWait();
     Routine FiveSceond();
 };

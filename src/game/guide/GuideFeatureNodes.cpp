@@ -11,11 +11,14 @@
 #include "game/data/tables/PlayerData.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/guide/GuideUIController.h"
+#include "game/gve/GVEmainUI.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponPartInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/sdk/GA.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/WinName.h"
 
 namespace game {
 
@@ -121,7 +124,8 @@ void GuideContinueKillBlacklist::ClickDialog() {
 }
 
 void GuideNodeGVEDifMove::StartNode() {
-    // TODO(gve): move the GVE screen's difficulty button to its guide position.
+    if (const Ref<GVEmainUI> lobby = UIController::Instance().ViewOf<GVEmainUI>(WinName::GVEmainUI))
+        lobby->RefreshDifPos(true);
     NodeSuccees();
 }
 

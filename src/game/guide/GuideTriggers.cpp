@@ -16,10 +16,12 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/CampaignTables.h"
 #include "game/data/tables/PlayerCampaignTables.h"
+#include "game/gve/GVEmainUI.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/download/DownloadMgr.h"
 #include "game/sdk/GA.h"
+#include "game/ui/framework/UIController.h"
 #include "game/ui/framework/WinName.h"
 
 namespace game {
@@ -356,7 +358,8 @@ void GuideTriggerGVEPlayNum::Init() {
 
 void GuideTriggerGVEPlayNum::GameGuideSuccess() {
     Events::Event_EndGVEGame.Unregister({this, &GuideTriggerGVEPlayNum::OnEndGVEGame});
-    // TODO(gve): put the GVE screen's difficulty button back in its place.
+    if (const Ref<GVEmainUI> lobby = UIController::Instance().ViewOf<GVEmainUI>(WinName::GVEmainUI))
+        lobby->RefreshDifPos(false);
 }
 
 void GuideTriggerGVEPlayNum::Check() {

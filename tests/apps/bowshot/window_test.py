@@ -19,17 +19,32 @@ GREEN, GREY = (0, 255, 0), (64, 64, 64)
 THEME_GREEN = (98, 214, 107)
 CONTROLS = ("--content-dir", CONTENT, "--scene", "Scenes/Controls")
 # Places on the 1080 x 540 window of the shipped game. A newcomer's tutorial puts its welcome where the missions button
-# will be, then lifts that button, which leads straight to the briefing.
-MISSIONS_BUTTON, LEVEL_SELECT_START, BRIEFING_START = (901, 453), (881, 477), (920, 451)
-# The first view stays still until the tutorial has seen a drag, and the fire button comes back a moment later.
-AIM_LESSON_SECONDS = 1
+# will be, then lifts that button, which leads straight to the briefing. Each place to click lies where a second
+# click, should the first go unheard, does no harm on the screen that follows.
+WELCOME, MISSIONS_BUTTON, BRIEFING_START = (901, 453), (790, 400), (920, 451)
 AIM_AREA, PAUSE_QUIT, PAUSE_RESTART = (300, 250), (340, 460), (540, 460)
-FIRST_STAR = (173, 246)
+# Amber on the lifted missions button; amber on the briefing's start button, where the hub has the missions target.
+MISSIONS_LIT, BRIEFING_READY = (1000, 440), (830, 440)
+# The first star of the victory, and a place on the panel of its stars.
+FIRST_STAR, STAR_PANEL = (173, 246), (150, 380)
+STAR_PANEL_COLOUR = (31, 42, 62)
+# What the battle screen shows: the words of the lesson in aiming, the top and bottom of the ring that the lesson in
+# drawing puts round the fire button, the cross that takes the reload button's place while the bow is drawn, and the
+# pause window's continue button.
+AIM_LESSON, FIRE_RING, DRAW_CROSS = (540, 132), [(965, 347), (965, 503)], [(990, 280), (988, 278)]
+PAUSE_CONTINUE = (740, 458)
+# A key that the game has not answered in this time came while it could not listen: during a change of window, or
+# while the bow was being nocked.
+ANSWER_SECONDS = 3
 
 
 def is_amber(colour):
     red, green, blue = colour
     return red > 200 and 120 < green < 200 and blue < 100
+
+
+def is_white(colour):
+    return min(colour) > 220
 
 
 class GameTest(unittest.TestCase):
@@ -65,10 +80,19 @@ class GameTest(unittest.TestCase):
         return tuple(reversed(screen[start:start + 3]))
 
     def await_pixel(self, x, y, colour):
-        deadline = time.monotonic() + PATIENCE_SECONDS
-        while self.pixel(x, y) != colour and time.monotonic() < deadline:
+        self.await_state(lambda: self.pixel(x, y) == colour, f"{colour} at {x}, {y}")
+
+    def await_state(self, condition, what, patience=PATIENCE_SECONDS):
+        """Until the screen shows what the game should have come to. Fails after `patience` unless `patience` is
+        shorter than that, when it tells only whether it came."""
+        deadline = time.monotonic() + patience
+        while not condition():
+            if time.monotonic() > deadline:
+                if patience < PATIENCE_SECONDS:
+                    return False
+                self.fail(f"the screen never showed {what}")
             time.sleep(0.02)
-        self.assertEqual(self.pixel(x, y), colour)
+        return True
 
     def await_settled(self, x, y):
         """Until the pixel has taken a colour other than black and kept it for a second."""
@@ -90,14 +114,36 @@ class GameTest(unittest.TestCase):
             self.xdotool(command)
             time.sleep(pause)
 
-    def click_away(self, x, y):
-        """Clicks a button, once it has come to rest, until it has gone."""
-        self.await_settled(x, y)
-        colour = self.pixel(x, y)
-        self.repeat_until(f"mousemove {x} {y} click 1", lambda: self.pixel(x, y) != colour, pause=1)
+    def press_until(self, command, condition, what):
+        """Gives the command again each time the game leaves it unanswered, until the screen shows `what`."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        self.xdotool(command)
+        while not self.await_state(condition, what, ANSWER_SECONDS):
+            self.assertLess(time.monotonic(), deadline, f"no answer to {command}")
+            self.xdotool(command)
+
+    def click_until(self, place, condition, what):
+        self.press_until(f"mousemove {place[0]} {place[1]} click 1", condition, what)
+
+    def shows_briefing(self):
+        return is_amber(self.pixel(*BRIEFING_READY))
+
+    def is_paused(self):
+        return is_amber(self.pixel(*PAUSE_CONTINUE))
+
+    def start_briefed_mission(self):
+        self.await_state(self.shows_briefing, "the briefing")
+        self.click_until(BRIEFING_START, lambda: not self.shows_briefing(), "the battle")
+
+    def shows_victory(self):
+        return self.pixel(*STAR_PANEL) == STAR_PANEL_COLOUR and self.pixel(*FIRST_STAR) != (0, 0, 0)
+
+    def is_drawing(self):
+        return all(is_white(self.pixel(*place)) for place in DRAW_CROSS)
 
     def drag(self, dx, dy):
-        """Turns the view with the mouse held on the aim area. A short drag goes out and back, so that it begins."""
+        """Turns the view with the mouse held on the aim area. A short drag goes out and back, so that it begins. The
+        game takes each step of a drag in a frame of its own, however many come at once."""
         self.xdotool(f"mousemove {AIM_AREA[0]} {AIM_AREA[1]} mousedown 1")
         time.sleep(0.2)
         self.xdotool(f"mousemove_relative -- {20 if dx >= 0 else -20} 0")
@@ -108,25 +154,37 @@ class GameTest(unittest.TestCase):
         time.sleep(0.3)
 
     def shoot(self, seconds):
+        """Draws with Space as soon as the bow answers, holds it for `seconds`, and lets go; until the arrow has left."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
         self.xdotool("keydown space")
+        while not self.await_state(self.is_drawing, "the bow drawn", ANSWER_SECONDS):
+            self.assertLess(time.monotonic(), deadline, "the bow was never drawn")
+            self.xdotool("keyup space")
+            self.xdotool("keydown space")
         time.sleep(seconds)
         self.xdotool("keyup space")
-        time.sleep(2.5)
+        self.await_state(lambda: not self.is_drawing(), "the arrow loosed")
+
+    def start_first_mission(self):
+        self.start_briefed_mission()
+        # The first view stays still until the tutorial has seen a drag, and the fire button comes back after it.
+        self.await_state(lambda: is_amber(self.pixel(*AIM_LESSON)), "the lesson in aiming")
+        self.drag(0, 0)
+        self.await_state(lambda: all(is_amber(self.pixel(*place)) for place in FIRE_RING), "the lit fire button")
+
+    def pause(self):
+        self.press_until("key Escape", self.is_paused, "the pause window")
 
     def play(self, *moves):
         """Starts the first mission from the hub, as a newcomer would, and plays it, after the tutorial's lesson in
-        aiming: a drag, and a moment."""
+        aiming."""
         self.start_display()
         game = self.start_game("--size", "1080x540", "--date", "2025-03-01T12:00:00")
-        self.await_settled(*MISSIONS_BUTTON)
+        self.await_settled(*WELCOME)
         self.xdotool("search --name ^Bowshot$ windowfocus --sync")
-        self.click_away(*MISSIONS_BUTTON)
-        self.click_away(*LEVEL_SELECT_START)
-        self.click_away(*BRIEFING_START)
-        # The briefing's fade and the first view.
-        time.sleep(2)
-        self.drag(0, 0)
-        time.sleep(AIM_LESSON_SECONDS)
+        self.click_until(WELCOME, lambda: is_amber(self.pixel(*MISSIONS_LIT)), "the missions button lifted")
+        self.click_until(MISSIONS_BUTTON, self.shows_briefing, "the briefing")
+        self.start_first_mission()
         for move in moves:
             move()
         return game
@@ -199,10 +257,12 @@ class GameTest(unittest.TestCase):
         for dx, dy in sentries:
             moves += [lambda dx=dx, dy=dy: self.drag(dx, dy), lambda: self.shoot(1.6)]
         game = self.play(*moves)
-        time.sleep(8)
+        self.await_state(self.shows_victory, "the victory")
+        # The stars light up one after another.
+        self.await_settled(*FIRST_STAR)
         self.assertTrue(is_amber(self.pixel(*FIRST_STAR)), f"the first star is {self.pixel(*FIRST_STAR)}")
-        self.xdotool("key Return")
-        time.sleep(3)
+        self.press_until("key Return", lambda: not self.shows_victory(), "the way out of the victory")
+        self.await_settled(*WELCOME)
         self.quit(game)
         # The tutorial's way in spends no stamina, and its next part buys the lent bow.
         self.check_with_drive("wait-window SubpageUI\nexpect-text powerText 10/10\nexpect-text goldNum 260\n"
@@ -212,13 +272,12 @@ class GameTest(unittest.TestCase):
     def test_first_mission_paused_tried_again_and_left(self):
         """The pause window restarts the mission for more stamina, and leaves it for the hub."""
         game = self.play(lambda: self.shoot(1.6))
-        self.xdotool("key Escape")
-        self.click_away(*PAUSE_RESTART)
-        self.click_away(*BRIEFING_START)
-        time.sleep(2)
-        self.xdotool("key Escape")
-        self.click_away(*PAUSE_QUIT)
-        time.sleep(3)
+        self.pause()
+        self.click_until(PAUSE_RESTART, self.shows_briefing, "the briefing again")
+        self.start_briefed_mission()
+        self.pause()
+        self.click_until(PAUSE_QUIT, lambda: not self.is_paused(), "the way out of the battle")
+        self.await_settled(*WELCOME)
         self.quit(game)
         self.check_with_drive("wait-window SubpageUI\nexpect-text powerText 9/10\nexpect-text goldNum 0\n"
                               "tap BtnMissions\nwait-window LevelSelectUI\nexpect-text MissonNameText First Light\n")

@@ -48,15 +48,15 @@ protected:
 
 TEST_F(Civilians, ABystanderRunsForHisRefugeWhenShootingStartsAndIsGone) {
     const Vec3 refuge(-11, 0, 34);
-    Add(1, R"("createPoint": "-1_0_13", "createDir": "0_200_0", "fleePoint": ["-11_0_34"])");
+    // He looks at the nearest sentry, whom the player shoots down.
+    Add(1, R"("createPoint": "-1_0_13", "createDir": "0_338_0", "fleePoint": ["-11_0_34"])");
     Begin();
     const Ref<AIBase> townsman = WithUID(1);
     RunSeconds(2);
     EXPECT_EQ(TreeOf(townsman), BehaviorName::Model_Relax_Idel);
     EXPECT_LT(Distance(Feet(townsman), Vec3(-1, 0, 13)), 0.5f);
 
-    const Ref<AIBase> sentry = LivingEnemies().First();
-    sentry->Hurt(sentry->hp / 2);
+    ShootAt(LivingEnemies().First());
     ASSERT_TRUE(RunUntil([&] { return TreeOf(townsman) == BehaviorName::Model_Flee; }, 15));
     RunFrames(2);
     EXPECT_EQ(townsman->state, AIState::Evacuate);

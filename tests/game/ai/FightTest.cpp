@@ -1,4 +1,6 @@
 #include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/battle/KillWayInfo.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
@@ -77,8 +79,17 @@ TEST_F(Fights, AGuardWhoSeesABodyRaisesTheAlarmAndTheOthersJoinIn) {
     const Vec3 witness = sentries[0]->view()->Position();
     sentries[0]->view()->LookAt(Vec3(sentries[1]->view()->Position().x, witness.y, sentries[1]->view()->Position().z));
     Kill(sentries[1]);
+    const BTGlobalDataController& mind = sentries[0]->AiCtrl->BehavCtrl->BTGlobalData;
+    Vec3 body{0};
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            body = sentries[1]->aiView->ChestPoint->Position();
+            return mind.TargetPT == TargetPointType::Exception;
+        },
+        3));
+    // What he noticed is the body itself, not the arrow in its head.
+    EXPECT_LT(Distance(mind.TargetPosition, body), 0.2f);
     ASSERT_TRUE(RunUntil([&] { return TreeOf(sentries[0]) == BehaviorName::Model_Attacker_Attack; }, 3));
-    EXPECT_EQ(sentries[0]->AiCtrl->BehavCtrl->BTGlobalData.TargetPT, TargetPointType::Exception);
     EXPECT_TRUE(RunUntil([&] { return TreeOf(sentries[2]) == BehaviorName::Model_Attacker_Attack; }, 10));
 }
 
@@ -104,27 +115,71 @@ TEST_F(Fights, HeadBodyAndLimbHitsAreToldApart) {
     struct Case {
         std::string_view bone;
         HitMaterial part;
+        KillWay way;
+        std::string_view deathClip;
     };
-    const List<Case> cases = {{"Head", HitMaterial::Head}, {"Chest", HitMaterial::Body}, {"CalfL", HitMaterial::LegL}};
+    const List<Case> cases = {{"Head", HitMaterial::Head, KillWay::ThroughHead, "Death_head"},
+                              {"Chest", HitMaterial::Body, KillWay::ThroughBody, "Death_chest"},
+                              {"CalfL", HitMaterial::LegL, KillWay::LimbsKill, "Death_leg"}};
     List<HitMaterial> struck;
+    List<List<KillWay>> kills;
     Events::Event_AiHurt.Register({role, [&](const Ref<IHitObject>& part, const Ref<AIBase>&) {
                                        if (part) struck.Add(part->hitMaterial);
                                    }});
+    Events::Event_AiDead.Register(
+        {role, [&](const Ref<AIBase>&, const Ref<IHitObject>&, const List<Ref<KillWayInfo>>& ways) {
+             List<KillWay> each;
+             for (const Ref<KillWayInfo>& way : ways) each.Add(way->killWay);
+             kills.Add(each);
+         }});
     for (int i = 0; i < cases.Count(); ++i) {
-        const Ref<Entity> bone = sentries[i]->view()->FindDescendant(cases[i].bone);
+        const Case& hit = cases[i];
+        const Ref<Entity> bone = sentries[i]->view()->FindDescendant(hit.bone);
         ASSERT_TRUE(AwaitReady());
         Hold(weapon->info->GetDrawFullTime() + 0.1f);
         AimAt(bone->Position());
         weapon->FireUp();
-        ASSERT_TRUE(RunUntil([&] { return struck.Count() > i; }, 2)) << cases[i].bone;
-        EXPECT_EQ(struck[i], cases[i].part) << cases[i].bone;
-        EXPECT_EQ(sentries[i]->BeHeadShot, cases[i].part == HitMaterial::Head) << cases[i].bone;
+        ASSERT_TRUE(RunUntil([&] { return struck.Count() > i && kills.Count() > i; }, 3)) << hit.bone;
+        EXPECT_EQ(struck[i], hit.part) << hit.bone;
+        EXPECT_EQ(sentries[i]->BeHeadShot, hit.part == HitMaterial::Head) << hit.bone;
+        EXPECT_TRUE(kills[i].Contains(hit.way)) << hit.bone;
+        for (const Case& other : cases) {
+            if (other.way != hit.way) EXPECT_FALSE(kills[i].Contains(other.way)) << hit.bone;
+        }
+        EXPECT_TRUE(sentries[i]->dieAnimName.starts_with(hit.deathClip)) << sentries[i]->dieAnimName;
         RunSeconds(0.15f);
-        Shot(Format("hit-{0}", cases[i].bone));
+        Shot(Format("hit-{0}", hit.bone));
     }
-    EXPECT_TRUE(sentries[0]->isDead);
     RunSeconds(0.2f);
     Shot("hits");
+}
+
+TEST_F(Fights, ABowShortOfTheMissionOnlyWoundsAndTheFlinchShowsWhereTheArrowWent) {
+    // The third mission asks a little more than the bow that a new player holds.
+    constexpr int kHarderMission = 100103;
+    FirstNode(kHarderMission);
+    Enter(kHarderMission);
+    StartFight();
+    const List<Ref<AIBase>> guards = LivingEnemies();
+    struct Case {
+        std::string_view bone;
+        std::string_view flinch;
+    };
+    const List<Case> cases = {{"Hips", "Base.Hit.Hit_Chest_Man"}, {"CalfR", "Base.Hit.Hit_Leg_Man"}};
+    for (int i = 0; i < cases.Count(); ++i) {
+        const Ref<AIBase> guard = guards[i];
+        ASSERT_TRUE(AwaitReady());
+        Hold(weapon->info->GetDrawFullTime() + 0.1f);
+        AimAt(guard->view()->FindDescendant(cases[i].bone)->Position());
+        weapon->FireUp();
+        ASSERT_TRUE(RunUntil([&] { return guard->hp < 1; }, 2)) << cases[i].bone;
+        EXPECT_FALSE(guard->isDead) << cases[i].bone;
+        EXPECT_EQ(Playing(guard), cases[i].flinch);
+        RunSeconds(0.2f);
+        Shot(Format("flinch-{0}", cases[i].bone));
+        // The flinch over, he goes on with what he was doing.
+        EXPECT_TRUE(RunUntil([&] { return !Playing(guard).starts_with("Base.Hit."); }, 2)) << cases[i].bone;
+    }
 }
 
 TEST_F(Fights, ABarrelShotWithAnArrowKillsThoseNearItAndSetsOffTheNext) {

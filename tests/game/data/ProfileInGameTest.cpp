@@ -94,5 +94,24 @@ TEST_F(ProfileInGame, LevellingUpPays) {
     EXPECT_EQ(player->pvpEnergyValue->energyValue, 5);
 }
 
+TEST_F(ProfileInGame, AnEarlierRunsStaminaStopsWithThatRun) {
+    // Ten minutes on, the earlier pool would have two points to save as soon as the next run ticks.
+    Stamina().ChangeEnergy(-3);
+    const Ref<EnergyValue> earlier = player->energyValue;
+    player = nullptr;
+    driver.reset();
+    host.reset();
+    options.date = DateTime::Now().AddSeconds(600);
+    Launch();
+    player = Player::player;
+    EXPECT_EQ(Stamina().energyValue, 9);
+
+    Stamina().ChangeEnergy(-4);
+    driver->Wait(301);
+    EXPECT_EQ(earlier->energyValue, 7);
+    EXPECT_EQ(Stamina().energyValue, 6);
+    EXPECT_EQ(player->data->energyValue, 6);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,7 +1,11 @@
 #include "apps/drive/Sight.h"
 #include "engine/ui/Canvas.h"
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/Mission.h"
+#include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
+#include "game/gve/GameData.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/widgets/PooledLists.h"
 #include "game/ui/framework/widgets/WaitLoadingTools.h"
@@ -50,6 +54,23 @@ TEST_F(Hub, TheTitleMenuCleansTheNameAndLeadsBack) {
     RunSeconds(1);
     EXPECT_EQ(Windows().CurrentWinName(), WinName::SubpageUI);
     EXPECT_TRUE(TopMenu::Instance().entity->IsActive()) << "the old window's closing must not hide the bar";
+}
+
+TEST_F(Hub, TheAdvertisementAfterAWinComesBeforeTheWindowsOfTheArrival) {
+    for (int id = 100101; id <= 100105; ++id) {
+        ChapterController::Instance().FindMission(id)->StoreStation(MissionStation::Complete);
+    }
+    Open(WinName::LevelSelectUI);
+    Events::Event_BattleResult.Dispatch(true, 100105);
+    GameData::Instance().isPopNewSign = true;
+    PressBack();
+    RunSeconds(1);
+    EXPECT_TRUE(drive::IsVisible("SimulatedSucceed"));
+    EXPECT_FALSE(Windows().IsOpen(WinName::NewSignWindowUI)) << "the sign-in waits under no advertisement";
+
+    Tap("SimulatedSucceed");
+    RunSeconds(1);
+    EXPECT_TRUE(Windows().IsOpen(WinName::NewSignWindowUI));
 }
 
 TEST_F(Hub, TheWaitOverlayHoldsInputUntilItsLatestTimeIsUp) {

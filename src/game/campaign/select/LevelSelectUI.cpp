@@ -107,7 +107,7 @@ void LevelSelectUI::Describe(Fields& fields) {
     FIELDS(PreStageButton, NextStageButton, bossBtn, noAdBtn, CollectGovernRewardButton,
            CollectGovernRewardButtonADSAll);
     FIELDS(StageNameText, StageIndexText, LockText, LockTip, PreStageBG, NextStageBG, LockedImage, mapImages);
-    FIELDS(LevelInfoLocked, AdsButton, PreRebellionEffect, RebellionEffect, AniMask);
+    FIELDS(LevelInfoLocked, AdsButton, PreRebellionEffect, RebellionEffect, AniMask, leftMaskObj);
     FIELDS(StageScrollRect, curChapterItem, levelSelectGovern, levelSelectLevelInfo, downloadObj);
     FIELDS(StartButton_Image, HolidaySprite, thanksSprite, HalloweenSprite, NormalSprite);
 }
@@ -121,6 +121,8 @@ void LevelSelectUI::OnChildStart() {
     Events::Event_GovernStateChanged.Register(redraw);
     Events::Event_RefreshLevelSelect.Register(redraw);
     Events::Event_Guide_PlayerGoven.Register(redraw);
+    Events::Event_FinishDesignatedGuide.Register({this, &LevelSelectUI::OnFinishDesignatedGuide});
+    RefreshLeftMask();
     if (const Ref<AdsItem> ad = UIAdsController::Instance().GetAdsItem(RewardAdsType::UIButton)) {
         ad->RegistRefresh({this, &LevelSelectUI::RefreshAdsButton});
     }
@@ -237,6 +239,7 @@ void LevelSelectUI::RefreshCurrentChapter() {
     levelSelectGovern->RefreshGovern();
     downloadObj->Refresh();
     curChapterItem->RefreshPlayMode(IsCurrentChapterNeedDownload());
+    RefreshLeftMask();
     const PlayerGovernState state =
         chapter->governInfo ? chapter->governInfo->playerGovernState : PlayerGovernState::None;
     SetShown(RebellionEffect, state == PlayerGovernState::Rebellion);
@@ -254,6 +257,18 @@ void LevelSelectUI::RefreshUnLock() {
     const bool onlyAnnounced = !CurrentChapter()->made && Campaign().GetPreviousChapter()->IsComplete();
     LockText->SetText(Tr(onlyAnnounced ? "mp53" : "mp21"));
     LockTip->SetText(Tr(onlyAnnounced ? "mp54" : "mp22"));
+}
+
+void LevelSelectUI::RefreshLeftMask() {
+    const bool introduced = isGovernorIntroduced || IsGuideDone(RewardIntroGuideID);
+    SetShown(leftMaskObj, IsCurrentChapterNeedDownload() ? CurrentChapter()->IsUnLock() : introduced);
+}
+
+void LevelSelectUI::OnFinishDesignatedGuide(int guideId, int index) {
+    constexpr int kGovernorStep = 1;
+    if (guideId != RewardIntroGuideID || index != kGovernorStep) return;
+    isGovernorIntroduced = true;
+    SetShown(leftMaskObj, true);
 }
 
 void LevelSelectUI::RefreshAdsButton() {

@@ -24,6 +24,8 @@ public:
     Ref<Sprite> HolidaySprite, thanksSprite, HalloweenSprite, NormalSprite;
     List<Weak<Image>> mapImages;
     Weak<Entity> LevelInfoLocked, AdsButton, PreRebellionEffect, RebellionEffect, AniMask;
+    /// The governor's side of the map, which the black list's tutorial reveals.
+    Weak<Entity> leftMaskObj;
     Weak<ScrollRectEx> StageScrollRect;
     Weak<ChapterItem> curChapterItem;
     Weak<LevelSelectGovern> levelSelectGovern;
@@ -51,8 +53,12 @@ private:
     void OnClickNextStageButton();
     void OnStripReleased();
     void OnClickAdsSkipButton();
+    void RefreshLeftMask();
+    void OnFinishDesignatedGuide(int guideId, int index);
 
     float dragStartX = 0;
+    /// The tutorial has shown the governor before it is over.
+    bool isGovernorIntroduced = false;
     Tween slide;
 };
 

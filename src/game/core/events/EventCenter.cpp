@@ -10,11 +10,19 @@ namespace {
 
 std::map<std::string, std::unique_ptr<GameEventBase>, std::less<>> m_EventPool;
 
+// A run's listeners and sticky raises end with it.
+void ForgetAtRunEnd() {
+    if (m_EventPool.empty()) FrameLoop::AtShutdown([] { m_EventPool.clear(); });
+}
+
 }  // namespace
 
 GameEventBase& EventCenter::FindOrAdd(std::string_view ID, GameEventBase* (*create)()) {
     auto found = m_EventPool.find(ID);
-    if (found == m_EventPool.end()) found = m_EventPool.emplace(ID, create()).first;
+    if (found == m_EventPool.end()) {
+        ForgetAtRunEnd();
+        found = m_EventPool.emplace(ID, create()).first;
+    }
     return *found->second;
 }
 

@@ -109,7 +109,14 @@ EnergyValue::EnergyValue(int energy, DateTime time, energyType energytype) : ene
 void EnergyValue::Init() {
     RefreshTimerEnergy();
     GameHooks::OnGameUpdate += {this, &EnergyValue::OnUpdate};
+    GameHooks::OnGameQuit += {this, &EnergyValue::OnGameQuit};
     OnEnergyChanged(energyValue);
+}
+
+void EnergyValue::OnGameQuit() {
+    // The pool lives on in the profile's holders, but its save has closed.
+    GameHooks::OnGameUpdate -= {this, &EnergyValue::OnUpdate};
+    GameHooks::OnGameQuit -= {this, &EnergyValue::OnGameQuit};
 }
 
 void EnergyValue::Restore(int energy, DateTime time) {

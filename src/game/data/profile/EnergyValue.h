@@ -79,6 +79,7 @@ public:
 
 private:
     void OnUpdate();
+    void OnGameQuit();
     float RecoveryReduction() const;
     int SecondsIntoInterval();
     void TimerAddEnergy(int value);

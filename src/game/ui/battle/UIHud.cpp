@@ -272,10 +272,13 @@ void UIHud::RefreshProgress() {
     if (mission.modeType == ModeType::Land || mission.missionID == kHoldOutMission) {
         // TODO(landing): the count of enemies left, and the shake as mission 100325 ends.
         limit = FirstOf<GameTask::NTimeSkip>(node->TaskSuccessList);
-    } else if (mission.modeType == ModeType::DailyMission || mission.modeType == ModeType::Christmas) {
+    } else {
+        // A limit that loses the mission counts down in every mode; the daily ones add their count of key enemies.
         limit = FirstOf<GameTask::NTimeVictory>(node->TaskFaildList);
-        kills = FirstOf<GameTask::KillSomeKeyAI>(
-            node->TaskSuccessList.Where([](const Ref<GameTaskItem>& task) { return task->isGlobalTask; }));
+        if (mission.modeType == ModeType::DailyMission || mission.modeType == ModeType::Christmas) {
+            kills = FirstOf<GameTask::KillSomeKeyAI>(
+                node->TaskSuccessList.Where([](const Ref<GameTaskItem>& task) { return task->isGlobalTask; }));
+        }
     }
     TimerContent->SetActive(static_cast<bool>(limit));
     CountContent->SetActive(limit && kills);

@@ -6,6 +6,7 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/guide/GuideSystem.h"
 #include "game/gve/GameData.h"
+#include "game/progression/weapons/RecommandWeaponController.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/PurchaseSystem.h"
@@ -24,6 +25,7 @@ constexpr std::pair<int, int> kHubGuides[] = {
 constexpr int kLastOpeningGuide = 10081;
 constexpr float kMaskSeconds = 0.15f;
 constexpr float kCardFlightSeconds = 1.2f;
+constexpr RewardAdsType kInterstitial = RewardAdsType::CompleteInterstitial;
 
 void Queue(WinName window, Args args = {}) {
     CompleteMissionTipController::Instance().AddTipWinName(window, std::move(args));
@@ -51,13 +53,12 @@ void QueueSavingPot() {
     GameData::Instance().isPopPig = false;
 }
 
-bool IsWeaponGiftDue() {
+/// The first landing is won, and the weapon trial was opened within a day, or never.
+bool IsShowPop() {
     constexpr int kFirstLanding = 1500101;
     const DateTime trial = Player::player->data->unlockWeaponTryUse;
     const bool isRecent = trial == DateTime::Min() || std::abs((DateTime::Now() - trial).TotalDays()) <= 1;
-    const PurchaseSystem& store = PurchaseSystem::Instance();
-    return Menu::HasWon(kFirstLanding) && isRecent && !store.IsBuyIap(store.IapOfItem(300005)) &&
-           !store.IsBuyIap(store.IapOfItem(300006));
+    return Menu::HasWon(kFirstLanding) && isRecent;
 }
 
 }  // namespace
@@ -71,7 +72,8 @@ void SubpageUI::OpenPop() {
     if (Menu::HasWon(Menu::kOfferMission) && std::exchange(flags.isPopSpecial, false)) Queue(WinName::SpecialPopWin);
     if (Menu::HasWon(Menu::kSignInMission) && Menu::IsOnline() && std::exchange(flags.isPopNewSign, false))
         Queue(WinName::NewSignWindowUI);
-    if (IsWeaponGiftDue() && std::exchange(isShowWeaponUI, false)) Queue(WinName::NewWeaponGiftUI);
+    if (IsShowPop() && !RecommandWeaponController::IsBuyEndWeaponGift() && std::exchange(isShowWeaponUI, false))
+        Queue(WinName::NewWeaponGiftUI);
     if (!player.isPopEndNoAd && !player.UnAdVertising && Menu::HasWon(Menu::kNoAdsMission)) {
         Queue(WinName::NoAdPop);
         Player::player->ChangeIsPopEndNoAd(true);
@@ -80,7 +82,9 @@ void SubpageUI::OpenPop() {
     if (isAddNewbieDayTasks) Queue(WinName::NewbieTaskWindowUI);
 
     const int packs = LocalFileMgr::GetInt(Menu::kShowCardCount);
-    packs < 1 ? CompleteMissionTipController::Instance().ShowTip() : ShowCardFly(packs);
+    if (packs >= 1) return ShowCardFly(packs);
+    isArrivalHeld = IsInterstitialDue();
+    if (!isArrivalHeld) CompleteMissionTipController::Instance().ShowTip();
 }
 
 // The card packs that the last battle won
@@ -114,28 +118,56 @@ void SubpageUI::OnCloseComplete() {
     cardFlyObj->SetActive(false);
     tweenTimer.Stop();
     LocalFileMgr::SetInt(Menu::kShowCardCount, 0);
+    isArrivalHeld = false;
+    UIAdsController::Instance().OnCloseAds -= {this, &SubpageUI::AfterInterstitial};
 }
 
 // Ads
 
 void SubpageUI::OnOpenComplete() {
     UIViewBase::OnOpenComplete();
+    OnOpenEndSetMask();
+    if (std::ranges::any_of(kHubGuides,
+                            [](const auto& guide) { return GuideSystem::Instance().JudegeOnRunning(guide.second); })) {
+        // A tutorial leads from here, and no advertisement comes.
+        if (std::exchange(isArrivalHeld, false)) CompleteMissionTipController::Instance().ShowTip();
+        return;
+    }
+    OfferAds();
+}
+
+void SubpageUI::OnOpenEndSetMask() {
     maskTimer.Stop();
     mask->SetActive(true);
     maskTimer = Delay::RealSeconds(kMaskSeconds, {this, [this] { mask->SetActive(false); }});
-    if (std::ranges::none_of(kHubGuides,
-                             [](const auto& guide) { return GuideSystem::Instance().JudegeOnRunning(guide.second); }))
-        OfferAds();
+}
+
+bool SubpageUI::IsInterstitialDue() const {
+    return !isFirstOpen && isBattleEndAndWin && UIAdsController::Instance().CanPlay(kInterstitial);
 }
 
 void SubpageUI::OfferAds() {
-    constexpr RewardAdsType kPlacement = RewardAdsType::CompleteInterstitial;
-    if (LocalFileMgr::GetInt(Menu::kShowCardCount) == 0) PopFreeDiamondPop();
-    if (std::exchange(isFirstOpen, false)) return;
     UIAdsController& ads = UIAdsController::Instance();
-    if (!ads.CanPlay(kPlacement) || !isBattleEndAndWin) return ads.GetAdsItem(kPlacement)->SetPassedCondition();
-    ads.ShowAds(kPlacement, "intads");
+    if (!IsInterstitialDue()) {
+        // The first appearance of a run counts for nothing.
+        if (!std::exchange(isFirstOpen, false)) ads.GetAdsItem(kInterstitial)->SetPassedCondition();
+        return AfterInterstitial();
+    }
+    ads.OnCloseAds -= {this, &SubpageUI::AfterInterstitial};
+    ads.OnCloseAds += {this, &SubpageUI::AfterInterstitial};
+    ads.ShowAds(kInterstitial, "intads");
     isBattleEndAndWin = false;
+}
+
+void SubpageUI::OfferFreeReward() {
+    if (LocalFileMgr::GetInt(Menu::kShowCardCount) == 0) PopFreeDiamondPop();
+}
+
+void SubpageUI::AfterInterstitial() {
+    UIAdsController::Instance().OnCloseAds -= {this, &SubpageUI::AfterInterstitial};
+    // The free reward waits for the first of the arrival's windows, as it would without an advertisement.
+    if (std::exchange(isArrivalHeld, false)) CompleteMissionTipController::Instance().ShowTip();
+    OfferFreeReward();
 }
 
 void SubpageUI::PopFreeDiamondPop() {

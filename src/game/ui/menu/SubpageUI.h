@@ -66,7 +66,12 @@ private:
     void OnClickPlayCardFlyTween();
     void PlayCardFlyTween(bool isShow);
     void PopFreeDiamondPop();
+    /// Takes the clicks of the first moment after the opening.
+    void OnOpenEndSetMask();
     void OfferAds();
+    bool IsInterstitialDue() const;
+    void OfferFreeReward();
+    void AfterInterstitial();
 
     Weak<UIBtnBase> BtnPackages, BtnUpgrades, BtnArsenal, TalentButton, talentLockBtn, checkPassBtn, AchivementButton;
     Weak<UIBtnBase> freeBtn, newSignBtn, NewbieTaskButton, beachlandBtn, PvpBtn, changeBtn, newWeaponBtn, cardFlyBtn;
@@ -89,6 +94,8 @@ private:
     bool isAddNewbieDayTasks = false;
     bool isBattleEndAndWin = false;
     bool isFirstOpen = true;
+    /// The arrival's windows wait for the advertisement after a win, so that it covers none of them.
+    bool isArrivalHeld = false;
     /// The landing card is in front.
     bool isBeachLand = true;
     /// What the next free-reward window offers.

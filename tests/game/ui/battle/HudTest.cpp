@@ -1,7 +1,10 @@
 #include "apps/drive/Sight.h"
+#include "game/ai/actor/control/AiController.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/battle/objectives/Objectives.h"
 #include "game/core/events/Events.h"
+#include "game/player/Role.h"
+#include "game/ui/battle/HudHurt.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/UIController.h"
 #include "support/Battle.h"
@@ -10,7 +13,12 @@
 namespace game {
 namespace {
 
-class Hud : public support::BattleTest {};
+class Hud : public support::BattleTest {
+protected:
+    static Ref<HudHurt> Hurt() {
+        return Windows().ViewOf<UIHud>(WinName::HudUI)->entity->FindDescendant("Hurt")->Get<HudHurt>();
+    }
+};
 
 TEST_F(Hud, KeepsTwoStarLinesWhateverTheModeAsks) {
     Enter(100101);
@@ -34,6 +42,77 @@ TEST_F(Hud, ARestartChosenWhileTheHudIsClosedIsStillNoted) {
     support::RunSeconds(0.5f);
     Events::Event_OnRetryGame.Dispatch();
     EXPECT_TRUE(UIHud::isResetGame);
+}
+
+TEST_F(Hud, ATimeLimitThatLosesTheMissionCountsDownUntilItIsLost) {
+    Enter(100108);
+    StartFight();
+    EXPECT_TRUE(drive::IsVisible("TimerContent"));
+    EXPECT_FALSE(drive::IsVisible("CountContent"));
+    const auto secondsShown = [] { return std::stoi(drive::TextOf("TimerText")); };
+    const int first = secondsShown();
+    EXPECT_GE(first, 88);
+    EXPECT_LE(first, 90);
+    EXPECT_TRUE(drive::TextOf("TimerText").ends_with("s"));
+    support::RunSeconds(10);
+    EXPECT_EQ(secondsShown(), first - 10);
+    Shot("hud-time-limit");
+    ASSERT_TRUE(support::RunUntil([&] { return result.has_value(); }, 90));
+    EXPECT_EQ(result, false);
+    EXPECT_FALSE(role->isDead) << "the clock, not the guards, was to end it";
+    EXPECT_EQ(drive::TextOf("TimerText"), "0s");
+    support::RunFrames();
+    Settle();
+}
+
+TEST_F(Hud, AMissionWithoutALimitShowsNoTimer) {
+    Enter(100101);
+    StartFight();
+    EXPECT_FALSE(drive::IsVisible("TimerContent"));
+}
+
+TEST_F(Hud, AGuardWhoOpensFireIsPointedAtAndTheEdgeDeepensUntilHisShotKills) {
+    Enter(100101);
+    StartFight();
+    const Ref<HudHurt> hurt = Hurt();
+    const List<Ref<AIBase>> sentries = LivingEnemies();
+    const Ref<AIBase> witness = sentries[0];
+    const Vec3 at = witness->view()->Position();
+    witness->view()->LookAt(Vec3(sentries[1]->view()->Position().x, at.y, sentries[1]->view()->Position().z));
+    EXPECT_FLOAT_EQ(hurt->underFireObj->alpha, 0);
+    Kill(sentries[1]);
+
+    ASSERT_TRUE(support::RunUntil([&] { return HudHurt::ShotProgress(witness).has_value(); }, 15));
+    support::RunFrames(2);
+    const auto arrows = [&] {
+        return hurt->indicators->Children().CountIf([](const Ref<Entity>& arrow) { return arrow->IsActiveSelf(); });
+    };
+    const auto shooters = [] {
+        return LivingEnemies().CountIf([](const Ref<AIBase>& ai) { return HudHurt::ShotProgress(ai).has_value(); });
+    };
+    ASSERT_GE(shooters(), 1);
+    EXPECT_EQ(arrows(), shooters());
+    const float early = hurt->underFireObj->alpha;
+    EXPECT_GT(early, 0.1f);
+    EXPECT_FALSE(role->isDead);
+    support::RunSeconds(witness->AiInfo->killTime * 0.7f);
+    Shot("hud-under-fire");
+    EXPECT_GT(hurt->underFireObj->alpha, early) << "the nearer the hit, the deeper the edge";
+    EXPECT_EQ(arrows(), shooters()) << "an arrow for each, for as long as he shoots";
+
+    support::RunSeconds(witness->AiInfo->killTime * 0.25f);
+    Shot("hud-under-fire-late");
+    ASSERT_TRUE(support::RunUntil([&] { return role->isDead; }, witness->AiInfo->killTime));
+    support::RunSeconds(0.2f);
+    EXPECT_GT(hurt->hurtImage->color.a, 0.9f) << "the hit flashes, though the HUD closes";
+    EXPECT_TRUE(hurt->hurtImage->entity->IsActive());
+    Shot("hud-shot-dead");
+    ASSERT_TRUE(support::RunUntil([&] { return result.has_value(); }, 8));
+    EXPECT_EQ(result, false);
+    Settle();
+    EXPECT_FLOAT_EQ(hurt->underFireObj->alpha, 0);
+    EXPECT_FLOAT_EQ(hurt->hurtImage->color.a, 0);
+    EXPECT_TRUE(hurt->hurtImage->entity->IsWithin(hurt->entity));
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ Routine AITransform::Wait(Ref<IHitObject> hitPartcal, Vec3 velocity, float dieAn
         if (Puppet) Puppet->SetState(RagdollState::Dead);
         co_await EndOfFrame();
     }
-    if (const Ref<Rigidbody> body = struck->Get<Rigidbody>())
+    const Ref<HumanParticalBase> part = hitPartcal.As<HumanParticalBase>();
+    if (const Ref<Rigidbody> body = part ? part->ForceRigidbody.Lock() : nullptr)
         body->velocity = Horizontal(velocity) * kHitPush * kMuscleGive;
     if (dieAnimTime > 0) co_await Seconds(dieAnimTime * HandOverShare(actor->dieAnimName));
 

@@ -1,5 +1,6 @@
 #include "game/ai/actor/view/HitParts.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/AITransform.h"
@@ -35,6 +36,11 @@ REGISTER_CLASS(RightEye);
 REGISTER_CLASS(TitanPartical);
 REGISTER_CLASS(UAVPartical);
 REGISTER_CLASS(Boss02Partical);
+
+void HumanParticalBase::OnCreate() {
+    hitCollider = entity->Get<Collider>();
+    ForceRigidbody = entity->Get<Rigidbody>();
+}
 
 Ref<AIBase> HumanParticalBase::aiBase() const {
     const Ref<AITransform> view = Util::FindParent<AITransform>(entity);

@@ -16,6 +16,9 @@ public:
     /// The part's share of a hit in the `AiHurtData` table.
     float hitPercent() const;
 
+    /// The part's own body, which the killing hit pushes.
+    Weak<Rigidbody> ForceRigidbody;
+
     void OnTriggerEnter(const Ref<Collider>& other) override;
     void OnHit(const Ref<IAttackObject>& attackObject, const RaycastHit& hitInfo) override;
     /// The kill shot hits the part that it was aimed at, even when its ray misses.
@@ -24,7 +27,7 @@ public:
 protected:
     explicit HumanParticalBase(HitMaterial madeOf) { hitMaterial = madeOf; }
 
-    void OnCreate() override { hitCollider = entity->Get<Collider>(); }
+    void OnCreate() override;
 
     /// Sticks an arrow into a machine with a clang; empty for any other attack.
     Ref<ArrowBase> StrikeMetal(const Ref<IAttackObject>& attackObject, const RaycastHit& hitInfo);

@@ -1,0 +1,35 @@
+#include "game/core/events/EventCenter.h"
+#include "support/Battle.h"
+
+namespace {
+
+using namespace game;
+
+int heardByTheFirstRun = 0;
+void HearProbe(int) { ++heardByTheFirstRun; }
+
+class SameProcess : public support::BattleTest {};
+
+// The tests, the random player and the kill test start one run after another in a process; each must begin as a new
+// process would, whatever moment the one before it ended at.
+TEST_F(SameProcess, ARunThatEndsInTheMiddleOfABattleLeavesTheNextOneAsNew) {
+    const Event<int> probe{"SameProcessProbe"};
+    probe.Register(HearProbe);
+    Enter(100101);
+    StartFight();
+    // The run ends while the HUD's closing holds the windows.
+    Windows().CloseWin(WinName::HudUI);
+    driver->Step();
+    ASSERT_TRUE(Windows().isFreezed());
+    driver.reset();
+    host.reset();
+
+    Launch();
+    probe.Dispatch(1);
+    EXPECT_EQ(heardByTheFirstRun, 0) << "a listener of the last run";
+    Enter(100101);
+    StartFight();
+    Kill(LivingEnemies()[0]);
+}
+
+}  // namespace
