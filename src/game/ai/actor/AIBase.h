@@ -63,6 +63,13 @@ public:
     bool BeHeadShot = false;
     bool IsMarkLastArrow = false;
     bool ignoreDeadAnim = false;
+    /// The death clips to choose from, by the part that the killing hit struck.
+    List<std::string> chestList = {"Death_chest01", "Death_chest02", "Death_chest03", "Death_chest05"};
+    List<std::string> armLList = {"Death_armL02"};
+    List<std::string> armRList = {"Death_armR01", "Death_armR02"};
+    List<std::string> headList = {"Death_head02", "Death_head04", "Death_head05"};
+    List<std::string> legLList = {"Death_legL01"};
+    List<std::string> legRList = {"Death_legR01"};
     std::string dieAnimName;
     List<Ref<KillWayInfo>> BeKilledWays;
     Weak<IAttackObject> killer;

@@ -25,15 +25,6 @@ constexpr float kDeathCryReach = 10000;
 /// The share of the killing hit's velocity that carried items fly off with.
 constexpr float kCarriedItemPush = 0.1f;
 
-const OrderedMap<HitMaterial, List<std::string>> kDeathAnims = {
-    {Body, {"Death_chest01", "Death_chest02", "Death_chest03", "Death_chest05"}},
-    {Head, {"Death_head02", "Death_head04", "Death_head05"}},
-    {ArmL, {"Death_armL02"}},
-    {ArmR, {"Death_armR01", "Death_armR02"}},
-    {LegL, {"Death_legL01"}},
-    {LegR, {"Death_legR01"}},
-};
-
 /// The bone tells the side of a limb whose material does not.
 HitMaterial DeathPartOf(const Ref<IHitObject>& part) {
     static const OrderedMap<std::string, HitMaterial> kBones = {
@@ -116,8 +107,15 @@ bool AIBase::CurrentAnimIgnoreDieAnim() const {
 bool AIBase::IgnorePuppetDead() const { return HasStiffBody() || IsKind(AISubType::Dog) || isFreeze; }
 
 float AIBase::PlayDieAnim(HitMaterial part) {
-    const List<std::string>* choices = kDeathAnims.Find(part);
-    if (!choices || !aiView || !HasCtrls() || aiView->AiTransformType == AITransformType::Dog) return 0;
+    const List<std::string>* choices = part == ArmL   ? &armLList
+                                       : part == ArmR ? &armRList
+                                       : part == Head ? &headList
+                                       : part == LegL ? &legLList
+                                       : part == Body ? &chestList
+                                       : part == LegR ? &legRList
+                                                      : nullptr;
+    if (!choices || choices->IsEmpty() || !aiView || !HasCtrls() || aiView->AiTransformType == AITransformType::Dog)
+        return 0;
     dieAnimName = Random::Pick(*choices);
     return AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Die, dieAnimName, true, 0);
 }
