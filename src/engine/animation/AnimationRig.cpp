@@ -56,8 +56,8 @@ Vec4 AnimationRig::Binding::Read() const {
 }
 
 void AnimationRig::Binding::Write() const {
+    if (!node) return;
     Entity* target = node.Get();
-    if (!target) return;
     switch (channel) {
         case ClipChannel::Rotation: return target->SetLocalRotation(Unpack(rest) * Unpack(blended));
         case ClipChannel::Position:
@@ -88,9 +88,9 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
     const Ref<Entity> node = FindNode(entity, target.node);
     if (!node) return kMissing;
     Binding binding{.channel = target.channel,
-                    .node = node,
+                    .returnsToRest = target.IsPose() && node != entity,
                     .isWidget = node.Is<Widget>(),
-                    .returnsToRest = target.IsPose() && node != entity};
+                    .node = node};
     if (target.channel == ClipChannel::Field) {
         const auto [owner, numbers] = FindField(*node, target.field);
         if (!owner) return kMissing;

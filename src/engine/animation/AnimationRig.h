@@ -31,22 +31,24 @@ public:
     void Describe(Fields& fields) override { FIELDS(restValues_); }
 
 private:
+    /// What blending and posing read each frame comes first, so that it shares a cache line.
     struct Binding {
+        Vec4 blended;
+        Vec4 layerSum;
+        float layerWeight = 0;
         ClipChannel channel = ClipChannel::Rotation;
-        Weak<Entity> node;
-        bool isWidget = false;
+        bool moved = false;
         bool returnsToRest = false;
-        /// For the field channel: the numbers of the field, and whose they are.
-        std::span<float> numbers;
-        Weak<Component> owner;
-
+        bool isWidget = false;
+        /// Held, since the nodes lie below the rig: testing a held node reads only the node, where an observer would
+        /// read a cell of its own first, and a crowd poses thousands of nodes each frame.
+        Ref<Entity> node;
         Vec4 rest;
         /// What `blended` starts from.
         Vec4 neutral;
-        Vec4 blended;
-        bool moved = false;
-        Vec4 layerSum;
-        float layerWeight = 0;
+        /// For the field channel: the numbers of the field, and whose they are.
+        std::span<float> numbers;
+        Weak<Component> owner;
 
         Vec4 Read() const;
         void Write() const;

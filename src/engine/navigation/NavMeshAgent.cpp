@@ -35,19 +35,45 @@ void GiveWay(Neighbour& walker, const Neighbour& other) {
     walker.swerve += right * (Dot(offset, right) > 0.01f ? -2.0f : 2.0f) * (1 - Length(offset) / space);
 }
 
-/// Sorting along x leaves each agent only its near neighbours to look at.
+/// Each agent weighs the others in the order of their x, as a sweep along x would, so that its swerve comes out the
+/// same however the crowd is searched. A grid of squares as wide as the largest personal space leaves it only the nine
+/// squares around its own to look at.
 void AvoidOneAnother(std::vector<Neighbour>& crowd) {
     std::ranges::stable_sort(crowd, {}, [](const Neighbour& each) { return each.position.x; });
     float widest = 0;
     for (const Neighbour& each : crowd) widest = Max(widest, each.agent->radius);
-    for (auto first = crowd.begin(); first != crowd.end(); ++first) {
-        if (first->agent->radius <= 0) continue;
-        const float lastX = first->position.x + (first->agent->radius + widest) * kPersonalSpace;
-        for (auto second = first + 1; second != crowd.end() && second->position.x < lastX; ++second) {
-            if (second->agent->radius <= 0) continue;
-            GiveWay(*first, *second);
-            GiveWay(*second, *first);
+    if (widest <= 0) return;
+
+    const float square = 2 * widest * kPersonalSpace;
+    const auto squareOf = [&](const Neighbour& each) {
+        return std::pair(static_cast<int64_t>(std::floor(each.position.x / square)),
+                         static_cast<int64_t>(std::floor(each.position.z / square)));
+    };
+    struct Resident {
+        std::pair<int64_t, int64_t> square;
+        size_t index;
+        auto operator<=>(const Resident&) const = default;
+    };
+    std::vector<Resident> residents;
+    residents.reserve(crowd.size());
+    for (size_t index = 0; index < crowd.size(); ++index) {
+        if (crowd[index].agent->radius > 0) residents.push_back({squareOf(crowd[index]), index});
+    }
+    std::ranges::sort(residents);
+
+    std::vector<size_t> near;
+    for (const Resident& walker : residents) {
+        near.clear();
+        // The three squares of a column lie together in the sorted list.
+        const int64_t lastZ = walker.square.second + 1;
+        for (int64_t x = walker.square.first - 1; x <= walker.square.first + 1; ++x) {
+            for (auto other = std::ranges::lower_bound(residents, Resident{{x, lastZ - 2}, 0});
+                 other != residents.end() && other->square.first == x && other->square.second <= lastZ; ++other) {
+                if (other->index != walker.index) near.push_back(other->index);
+            }
         }
+        std::ranges::sort(near);
+        for (const size_t other : near) GiveWay(crowd[walker.index], crowd[other]);
     }
 }
 

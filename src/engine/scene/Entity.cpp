@@ -168,20 +168,20 @@ void Entity::KeepAcrossScenes() {
     if (scene_) Relink(nullptr, Scene::Persistent(), Keep::LocalPose);
 }
 
+// Setting what is already there leaves the poses below alone: an animated figure sets every bone each frame, many of
+// them to where they stand.
 void Entity::SetLocalPosition(Vec3 position) {
-    localPosition_ = position;
-    InvalidatePose();
+    if (std::exchange(localPosition_, position) != position) InvalidatePose();
     OnLocalPositionSet();
 }
 
 void Entity::SetLocalRotation(Quat rotation) {
-    localRotation_ = glm::normalize(rotation);
-    InvalidatePose();
+    rotation = glm::normalize(rotation);
+    if (std::exchange(localRotation_, rotation) != rotation) InvalidatePose();
 }
 
 void Entity::SetLocalScale(Vec3 scale) {
-    localScale_ = scale;
-    InvalidatePose();
+    if (std::exchange(localScale_, scale) != scale) InvalidatePose();
 }
 
 Quat Entity::Rotation() const {
@@ -189,7 +189,10 @@ Quat Entity::Rotation() const {
     return rotation_;
 }
 
-Vec3 Entity::WorldScale() const { return parent_ ? parent_->WorldScale() * localScale_ : localScale_; }
+Vec3 Entity::WorldScale() const {
+    if (poseIsStale_) UpdatePose();
+    return worldScale_;
+}
 
 void Entity::SetPosition(Vec3 position) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
@@ -245,9 +248,11 @@ void Entity::UpdatePose() const {
     localToWorld_ = Mat4(Vec4(axes[0] * localScale_.x, 0), Vec4(axes[1] * localScale_.y, 0),
                          Vec4(axes[2] * localScale_.z, 0), Vec4(localPosition_, 1));
     rotation_ = localRotation_;
+    worldScale_ = localScale_;
     if (const Entity* parent = parent_.Get()) {
         localToWorld_ = parent->LocalToWorld() * localToWorld_;
         rotation_ = parent->rotation_ * rotation_;
+        worldScale_ = parent->worldScale_ * worldScale_;
     }
     poseIsStale_ = false;
     ++poseVersion_;

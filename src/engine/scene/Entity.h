@@ -46,8 +46,6 @@ class Entity : public Object {
 public:
     static constexpr Referenced kReferenced = Referenced::Scene;
 
-    std::string tag;
-
     /// A live entity (or `Widget`) under `parent`, or as a root of the active scene.
     template <class T = Entity>
     static Ref<T> Create(std::string name, const Ref<Entity>& parent = nullptr) {
@@ -256,26 +254,31 @@ private:
     void InvalidatePose();
     void UpdatePose() const;
 
-    std::string name_;
-    LayerField layer_;
+    // What posing touches comes first and together, since in a crowd the nodes of every figure are posed each frame.
+    mutable bool poseIsStale_ = true;
     bool activeSelf_ = true;
     bool active_ = false;
     bool dying_ = false;
-
+    LayerField layer_;
     Weak<Entity> parent_;
+    List<Ref<Entity>> children_;
+    List<PoseWatcher*> watchers_;
+    Quat localRotation_;
+    Vec3 localPosition_;
+    Vec3 localScale_{1};
+    mutable Quat rotation_;
+    mutable Vec3 worldScale_{1};
+    mutable uint32_t poseVersion_ = 0;
+    mutable Mat4 localToWorld_;
+
+    List<Ref<Component>> components_;
     // Only roots know their scene.
     Weak<Scene> scene_;
-    List<Ref<Entity>> children_;
-    List<Ref<Component>> components_;
-    List<PoseWatcher*> watchers_;
+    std::string name_;
 
-    Vec3 localPosition_;
-    Quat localRotation_;
-    Vec3 localScale_{1};
-    mutable Mat4 localToWorld_;
-    mutable Quat rotation_;
-    mutable uint32_t poseVersion_ = 0;
-    mutable bool poseIsStale_ = true;
+public:
+    // Declared here rather than first, so that it keeps out of the way of the pose.
+    std::string tag;
 };
 
 namespace detail {

@@ -1,5 +1,7 @@
 #include "engine/scene/Routine.h"
 
+#include <array>
+
 #include "engine/base/LiveList.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Internal.h"
@@ -15,6 +17,14 @@ public:
 
     explicit RoutineRun(Routine routine) : root_(std::move(routine)), current_(root_.frame_) {
         current_.promise().run = this;
+        ++WaitingIn(PhaseOfWait());
+    }
+    ~RoutineRun() override { --WaitingIn(PhaseOfWait()); }
+
+    /// How many runs, ended or not, last waited for that phase; a phase with none needs no walk over them all.
+    static int& WaitingIn(Phase phase) {
+        static std::array<int, static_cast<size_t>(Phase::EndOfFrame) + 1> counts{};
+        return counts[static_cast<size_t>(phase)];
     }
 
     static RoutineHandle Start(Routine routine, const std::function<void(RoutineHandle)>& beforeFirstStep);
@@ -26,7 +36,9 @@ public:
 
     void Suspend(Wait& wait) {
         waiting_ = true;
+        --WaitingIn(PhaseOfWait());
         kind_ = wait.kind;
+        ++WaitingIn(PhaseOfWait());
         suspendedInFrame_ = Time::FrameCount();
         if (kind_ == Wait::Kind::Seconds) dueTime_ = Time::Now() + wait.seconds;
         if (kind_ == Wait::Kind::RealSeconds) dueTime_ = Time::UnscaledNow() + wait.seconds;
@@ -109,7 +121,7 @@ LiveList<RoutineRun>& Runs() {
 
 template <Phase kPhase>
 void StepRoutines() {
-    Runs().ForEach([](RoutineRun& run) { run.StepIfDue(kPhase); });
+    if (RoutineRun::WaitingIn(kPhase) > 0) Runs().ForEach([](RoutineRun& run) { run.StepIfDue(kPhase); });
 }
 
 FRAME_SYSTEM(Phase::Physics, StepRoutines<Phase::Physics>);

@@ -12,6 +12,7 @@ struct INoisy {
 
 struct Animal : Object {
     std::string heard;
+    void Die() { MarkDestroyed(); }
     void Hear(const std::string& sound) { heard += sound; }
     void Twitch() { heard += "~"; }
     virtual std::string Kind() const { return "animal"; }
@@ -112,6 +113,26 @@ TEST(LiveList, AWalkSkipsLeaversAndNewcomers) {
     });
     EXPECT_EQ(animals[0]->heard + "|" + animals[1]->heard + "|" + animals[2]->heard + "|" + animals[3]->heard, "~||~|");
     EXPECT_EQ(list.Count(), 2);
+}
+
+TEST(LiveList, KeepsTheOrderOfJoiningThroughManyLeaversAndDropsTheDestroyed) {
+    List<Ref<Animal>> animals;
+    LiveList<Animal> list;
+    for (int index = 0; index < 10; ++index) {
+        animals.Add(New<Animal>());
+        list.Add(animals.Last());
+    }
+    for (int index = 0; index < 10; index += 2) list.Remove(animals[index]);
+    list.Add(animals[0]);
+    list.Add(animals[1]);
+    animals[3]->Die();
+    list.ForEach([](Animal& animal) { animal.Twitch(); });
+    EXPECT_EQ(list.Snapshot(), (List<Ref<Animal>>{animals[1], animals[5], animals[7], animals[9], animals[0]}));
+    EXPECT_FALSE(list.Contains(animals[2]));
+    EXPECT_TRUE(list.Contains(animals[0]));
+    EXPECT_EQ(animals[3]->heard, "");
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
 }
 
 TEST(Containers, BadIndicesAndKeysThrowAndOrderIsKept) {

@@ -150,7 +150,10 @@ TEST(Physics, GroupedCollidersAreFoundWhereverTheirBonesTakeThem) {
     const Ref<Entity> shoulder = Entity::Create("shoulder", root);
     shoulder->SetLocalPosition({0, 5, 0});
     const Ref<Entity> hand = PutTrigger("hand", {0, -5, 0}, Vec3(1), shoulder);
-    const auto isFound = [&] { return Physics::OverlapSphere(hand->Position(), 0.1f).Count() == 1; };
+    const auto isFound = [&] {
+        const RaycastHit hit = Physics::Raycast(hand->Position() - kForward * 3.0f, kForward, 10);
+        return Physics::OverlapSphere(hand->Position(), 0.1f).Count() == 1 && hit && hit.entity == hand;
+    };
 
     EXPECT_TRUE(isFound());
     shoulder->SetLocalEuler({180, 0, 0});
@@ -237,6 +240,18 @@ TEST(Physics, TargetsMeetTrapsButNeitherSceneryNorEachOther) {
     foot->entity->SetLayer(Layer::kRagDoll);
     RunFrames(2);
     EXPECT_THAT(foot->events, ElementsAre("enter mine"));
+}
+
+TEST(Physics, ATriggerLooksAroundOrWaitsToBeFoundAsItsLayerSays) {
+    const Ref<Entity> mine = PutTrigger("mine", {});
+    const Ref<Recorder> foot = PutTrigger("foot", {})->AddComponent<Recorder>();
+    foot->entity->SetLayer(Layer::kRagDoll);
+    RunFrames(2);
+    mine->SetLayer(Layer::kRagDoll);
+    RunFrames(2);
+    foot->entity->SetLayer(Layer::kDefault);
+    RunFrames(2);
+    EXPECT_THAT(foot->events, ElementsAre("enter mine", "exit mine", "enter mine"));
 }
 
 TEST(Physics, BodiesObeyForcesLocksAndKeepTheirVelocityWhileKinematic) {

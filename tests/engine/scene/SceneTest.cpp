@@ -135,16 +135,23 @@ TEST(Entity, PosesComposeAndSurviveReparenting) {
     const Ref<Entity> child = Entity::Create("child", parent);
     child->SetLocalPosition({0, 0, 1});
     const uint32_t version = child->PoseVersion();
+    EXPECT_EQ(child->WorldScale(), Vec3(1));
     parent->SetPose({10, 0, 0}, FromEuler({0, 90, 0}));
     parent->SetLocalScale(Vec3(2));
     EXPECT_NE(child->PoseVersion(), version);
     ExpectNear(child->Position(), {12, 0, 0});
+    EXPECT_EQ(child->WorldScale(), Vec3(2));
+    const uint32_t settled = child->PoseVersion();
+    parent->SetPose(parent->Position(), parent->Rotation());
+    parent->SetLocalScale(parent->LocalScale());
+    EXPECT_EQ(child->PoseVersion(), settled);
 
     child->SetParent(nullptr);
     ExpectNear(child->LocalPosition(), {12, 0, 0});
     ExpectNear(child->LocalScale(), Vec3(2));
     child->SetParent(parent, Keep::LocalPose);
     ExpectNear(child->Position(), {10, 0, -24});
+    EXPECT_EQ(child->WorldScale(), Vec3(4));
     EXPECT_THROW(parent->SetParent(child), Error);
 
     child->SetEuler({30, -45, 10});

@@ -47,14 +47,51 @@ ColliderIndex::ColliderIndex() {
 ColliderIndex::~ColliderIndex() = default;
 
 void ColliderIndex::Add(std::shared_ptr<Proxy> proxy) {
+    // Letting go of the retired ones only when the list has doubled keeps adding cheap.
+    if (proxies_.size() >= 2 * keptProxies_) {
+        std::erase_if(proxies_, [](const auto& proxy) { return proxy->IsRetired(); });
+        keptProxies_ = Max(proxies_.size(), size_t{16});
+    }
     proxy->Reshape();
     proxies_.push_back(std::move(proxy));
 }
 
-const std::vector<std::shared_ptr<Proxy>>& ColliderIndex::All() {
+void ColliderIndex::SetLayerRoles(LayerMask targets, LayerMask scenery) {
+    targets_ = targets;
+    scenery_ = scenery;
+    for (const std::shared_ptr<Proxy>& proxy : proxies_) {
+        if (!proxy->IsRetired()) Classify(*proxy);
+    }
+}
+
+bool ColliderIndex::IsActive(const Proxy& proxy) const {
+    const int layer = proxy.entity->Layer();
+    // A body that has gone leaves a trigger that must still look around, so the trigger counts without it.
+    return (proxy.isTrigger && !(targets_ | scenery_).Contains(layer)) ||
+           (proxy.hasBody_ && (proxy.isSimulated || !targets_.Contains(layer)));
+}
+
+void ColliderIndex::Classify(Proxy& proxy) {
+    const bool active = IsActive(proxy);
+    if (std::exchange(proxy.isActive_, active) != active && active) activated_.push_back(proxy.Share());
+}
+
+const std::vector<std::shared_ptr<Proxy>>& ColliderIndex::Active() {
     CatchUp();
-    std::erase_if(proxies_, [](const auto& proxy) { return proxy->IsRetired(); });
-    return proxies_;
+    const auto hasLeft = [](const std::shared_ptr<Proxy>& proxy) { return proxy->IsRetired() || !proxy->isActive_; };
+    std::erase_if(active_, hasLeft);
+    if (!activated_.empty()) {
+        std::erase_if(activated_, hasLeft);
+        // One that left and came back is in both lists.
+        std::ranges::sort(activated_, {}, &Proxy::id);
+        const size_t old = active_.size();
+        active_.insert(active_.end(), activated_.begin(), activated_.end());
+        activated_.clear();
+        std::ranges::inplace_merge(active_, active_.begin() + static_cast<std::ptrdiff_t>(old), {}, &Proxy::id);
+        const auto duplicates = std::ranges::unique(active_, {}, &Proxy::id);
+        active_.erase(duplicates.begin(), duplicates.end());
+    }
+    return active_;
 }
 
 std::vector<Proxy*> ColliderIndex::Near(const SweptBox& path, LayerMask layers) {

@@ -19,8 +19,13 @@ public:
     static ColliderIndex& Instance();
 
     void Add(std::shared_ptr<Proxy> proxy);
-    /// By rising id, with their bodies and families current.
-    const std::vector<std::shared_ptr<Proxy>>& All();
+    /// The layers whose colliders are only ever found: bodies of `targets` unless physics moves them, and triggers of
+    /// `targets` and `scenery`.
+    void SetLayerRoles(LayerMask targets, LayerMask scenery);
+    /// Those that may have to look around or be moved by physics at a step (among them every collider whose body
+    /// physics moves, every body outside the target layers and every trigger outside the target and scenery layers),
+    /// by rising id, with their bodies and families current. The rest, which in a crowd is nearly all, are left out.
+    const std::vector<std::shared_ptr<Proxy>>& Active();
     /// The colliders whose bounds the path meets, refreshed and by rising id. Use them before any game code runs.
     std::vector<Proxy*> Near(const SweptBox& path, LayerMask layers);
 
@@ -35,6 +40,8 @@ public:
     std::optional<Hit> First(const SweptBox& path, LayerMask layers, const Test& test);
 
     // For the entries.
+    /// Tells the index that what makes the collider active may have changed.
+    void Classify(Proxy& proxy);
     void Enqueue(std::shared_ptr<IndexEntry> entry) { queue_.push_back(std::move(entry)); }
     /// Under each of `layers`, and no other.
     void Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers);
@@ -45,10 +52,19 @@ private:
     ~ColliderIndex();
 
     void CatchUp();
+    bool IsActive(const Proxy& proxy) const;
     static void Collect(const btDbvtNode& node, const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found);
 
     std::array<std::unique_ptr<btDbvt>, Layers::kCount> trees_;
     std::vector<std::shared_ptr<Proxy>> proxies_;
+    /// How many proxies there were when the retired ones were last let go.
+    size_t keptProxies_ = 0;
+    LayerMask targets_;
+    LayerMask scenery_;
+    /// By rising id; some may have become inactive or retired since.
+    std::vector<std::shared_ptr<Proxy>> active_;
+    /// Those that have become active since `active_` was last read.
+    std::vector<std::shared_ptr<Proxy>> activated_;
     std::vector<std::shared_ptr<IndexEntry>> queue_;
 };
 

@@ -111,7 +111,7 @@ Mover Dynamics::Accelerate(Rigidbody& body, float seconds) {
 Dynamics::Cast Dynamics::AttachSolids(std::map<Id, Mover>& movers) {
     Cast cast;
     if (movers.empty()) return cast;
-    for (const std::shared_ptr<Proxy>& proxy : ColliderIndex::Instance().All()) {
+    for (const std::shared_ptr<Proxy>& proxy : ColliderIndex::Instance().Active()) {
         if (!proxy->isSimulated || !proxy->Refresh()) continue;
         const auto mover = movers.find(proxy->body->id_);
         if (mover == movers.end()) continue;

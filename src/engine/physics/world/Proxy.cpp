@@ -66,6 +66,7 @@ void Proxy::OnAncestryChanged() {
 }
 
 void Proxy::OnLayerChanged() {
+    ColliderIndex::Instance().Classify(*this);
     if (clustered_) {
         family->Relayer();
     } else {
@@ -93,12 +94,14 @@ void Proxy::Link() {
     LeaveCluster();
     isTrigger = collider->IsTrigger();
     body = collider->Body();
+    hasBody_ = static_cast<bool>(body);
     isSimulated = body && body->IsSimulated();
     const Ref<ColliderGroup> group = entity->GetInParents<ColliderGroup>();
     family = group ? group->cluster_ : nullptr;
     // What physics moves may end up anywhere.
     clustered_ = family && !isSimulated;
     if (clustered_) family->Add(*this);
+    ColliderIndex::Instance().Classify(*this);
 }
 
 void Proxy::LeaveCluster() {

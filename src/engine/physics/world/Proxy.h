@@ -86,6 +86,7 @@ public:
 
 private:
     friend class Cluster;
+    friend class ColliderIndex;
 
     void OnPoseChanged() override;
     void OnAncestryChanged() override;
@@ -98,6 +99,9 @@ private:
     bool HasDistantBody() const { return body && body->entity != entity; }
 
     Vec3 scale_;
+    /// Whether it had a body when last linked; kept by the index.
+    bool hasBody_ = false;
+    bool isActive_ = false;
     bool poseIsStale_ = true;
     bool linked_ = false;
     /// Whether its family's cluster stands for it in the index.

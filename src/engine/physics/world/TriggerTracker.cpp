@@ -35,6 +35,7 @@ void TellBoth(const Proxy& finder, const Proxy& found, Event event) {
 void TriggerTracker::SetLayerRoles(LayerMask targets, LayerMask scenery) {
     targets_ = targets;
     scenery_ = scenery;
+    ColliderIndex::Instance().SetLayerRoles(targets, scenery);
 }
 
 void TriggerTracker::Step() {
@@ -73,7 +74,7 @@ bool TriggerTracker::IsSentry(const Proxy& proxy) const {
 std::vector<TriggerTracker::Sweep> TriggerTracker::FindAll() const {
     std::vector<Sweep> sweeps;
     std::vector<Proxy*> movers;
-    for (const std::shared_ptr<Proxy>& proxy : ColliderIndex::Instance().All()) {
+    for (const std::shared_ptr<Proxy>& proxy : ColliderIndex::Instance().Active()) {
         const bool isMover = IsMover(*proxy);
         if (!(isMover || IsSentry(*proxy)) || !proxy->Refresh()) continue;
         if (isMover) movers.push_back(proxy.get());
