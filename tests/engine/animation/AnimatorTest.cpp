@@ -117,6 +117,21 @@ TEST_F(Animation, DerivesPosesAndClipsFromOthers) {
     EXPECT_EQ(DegreesOff("ArmR", {0, 0, -30}), 0);
 }
 
+TEST_F(Animation, ABoneThatStopsMovingRestsUntilMovedAgainFromScratch) {
+    animator->Play("Walk");
+    animator->Advance(0.25f);
+    animator->Play("Lift");
+    for (int frame = 0; frame < 2; ++frame) {
+        animator->Advance(0.1f);
+        EXPECT_NEAR(DegreesOff("ArmL", {0, 0, 0}), 0, 1e-3f);
+        EXPECT_EQ(figure->FindDescendant("ArmL")->LocalPosition(), Vec3(0));
+    }
+    animator->Play("Walk");
+    animator->Advance(0);
+    EXPECT_NEAR(DegreesOff("ArmL", {40, 20, 0}), 0, 1e-3f);
+    EXPECT_EQ(figure->FindDescendant("ArmL")->LocalPosition(), Vec3(1, 0, 0));
+}
+
 TEST_F(Animation, FadesOverAFractionOfTheNewStateAndMixesLayers) {
     animator->Play("Lift", 0, 1);
     animator->Advance(0);
