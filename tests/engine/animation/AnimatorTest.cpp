@@ -38,6 +38,7 @@ REGISTER_CLASS(StepWitness);
 class Animation : public testing::Test {
 protected:
     void SetUp() override {
+        heard.Clear();
         AddContent({{"animation/test.yaml", R"(
             testReach: {pose: {ArmL: [40, 20, 0], ArmL.position: [1, 0, 0]}}
             Test/Still: {length: 1, loop: true}
