@@ -20,13 +20,22 @@ void BehaviorTreeAsset::Describe(Fields& fields) { FIELDS(description, variables
 
 const bool BehaviorTree::kJoinedFrame = (FrameLoop::On(Phase::Behavior).Add(&TickAll), true);
 
+// Only the root is pinned: a hook may replace the whole tree, and holding its root keeps every task of it. Pinning each
+// task would write to all of them, and the late update visits the running tasks of every tree each frame.
 template <class Visitor>
 void BehaviorTree::Visit(Ref<BehaviorTask> task, Among among, const Visitor& visit) {
-    const auto isWanted = [&] { return task && (among == Among::All || task->running_); };
+    if (task) VisitPinned(*task, among, visit);
+}
+
+template <class Visitor>
+void BehaviorTree::VisitPinned(BehaviorTask& task, Among among, const Visitor& visit) {
+    const auto isWanted = [&] { return !task.IsDestroyed() && (among == Among::All || task.running_); };
     if (!isWanted()) return;
-    for (const Ref<BehaviorTask>& child : task->Children()) Visit(child, among, visit);
+    for (const Ref<BehaviorTask>& child : task.Children()) {
+        if (child.Get()) VisitPinned(*child, among, visit);
+    }
     // A child's hook may have stopped the tree.
-    if (isWanted()) visit(*task);
+    if (isWanted()) visit(task);
 }
 
 void BehaviorTree::SetAsset(Ref<BehaviorTreeAsset> asset) {

@@ -77,6 +77,9 @@ private:
     /// Children first.
     template <class Visitor>
     static void Visit(Ref<BehaviorTask> task, Among among, const Visitor& visit);
+    /// Below a pinned root: the tasks hold their children, so nothing under it can go while it is visited.
+    template <class Visitor>
+    static void VisitPinned(BehaviorTask& task, Among among, const Visitor& visit);
 
     Ref<BehaviorTreeAsset> asset_;
     Ref<BehaviorTask> root_;

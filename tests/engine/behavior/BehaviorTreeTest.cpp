@@ -37,7 +37,10 @@ private:
         if (name == "m") meddle(*this);
         return left_-- > 0 ? TaskStatus::Running : StatusOf(!fails);
     }
-    void OnLateUpdate() override { trace += name == "late" ? "!" : ""; }
+    void OnLateUpdate() override {
+        trace += name == "late" ? "!" : "";
+        if (name == "lm") meddle(*this);
+    }
     void OnPause(bool paused) override { trace += paused ? "(" : ")"; }
     void OnEnd() override { trace += "-" + name; }
 
@@ -150,6 +153,10 @@ TEST(BehaviorTree, ATaskMayPauseReplaceOrDestroyItsOwnTree) {
     meddle = [](BehaviorTask& task) { task.entity->DestroyNow(); };
     Grow(tasks);
     EXPECT_EQ(Trace(2), "+m-m|");
+
+    meddle = [&](BehaviorTask& task) { task.tree->SetAsset(other->GetAsset()); };
+    Grow("[[{TestStep: {name: lm, frames: 3}}, TestStep: next], TestStep: after]");
+    EXPECT_EQ(Trace(2), "+lm-lm|+new-new");
 }
 
 TEST(BehaviorTree, APausedTreeWaitsAndAHiddenOneBeginsAgain) {
