@@ -41,38 +41,48 @@ std::pair<Ref<Component>, std::span<float>> FindField(const Entity& node, std::s
 
 REGISTER_CLASS(AnimationRig);
 
-Vec4 AnimationRig::Binding::Read() const {
-    switch (channel) {
+Vec4 AnimationRig::Read(size_t index) const {
+    const Binding& binding = bindings_[index];
+    const Ref<Entity>& node = binding.node;
+    switch (binding.channel) {
         case ClipChannel::Rotation: return Pack(node->LocalRotation());
         case ClipChannel::Position:
-            return isWidget ? Vec4(node.As<Widget>()->AnchoredPosition(), 0, 0) : Vec4(node->LocalPosition(), 0);
+            return binding.isWidget ? Vec4(node.As<Widget>()->AnchoredPosition(), 0, 0)
+                                    : Vec4(node->LocalPosition(), 0);
         case ClipChannel::Scale: return {node->LocalScale(), 0};
         case ClipChannel::Active: return Vec4(node->IsActiveSelf() ? 1.0f : 0.0f);
         case ClipChannel::Field: break;
     }
+    const std::span<float> numbers = fields_[index].numbers;
     Vec4 value(0);
     for (size_t axis = 0; axis < numbers.size(); ++axis) value[static_cast<int>(axis)] = numbers[axis];
     return value;
 }
 
-void AnimationRig::Binding::Write() const {
-    if (!node) return;
-    Entity* target = node.Get();
-    switch (channel) {
+void AnimationRig::Write(size_t index) const {
+    const Binding& binding = bindings_[index];
+    if (!binding.node) return;
+    Entity* target = binding.node.Get();
+    const Vec4 rest = binding.rest;
+    const Vec4 blended = binding.blended;
+    switch (binding.channel) {
         case ClipChannel::Rotation: return target->SetLocalRotation(Unpack(rest) * Unpack(blended));
         case ClipChannel::Position:
-            if (isWidget) return static_cast<Widget*>(target)->SetAnchoredPosition(rest + blended);
+            if (binding.isWidget) return static_cast<Widget*>(target)->SetAnchoredPosition(rest + blended);
             return target->SetLocalPosition(rest + blended);
         case ClipChannel::Scale: return target->SetLocalScale(rest * blended);
         case ClipChannel::Active: return target->SetActive(blended.x > 0.5f);
         case ClipChannel::Field: break;
     }
-    if (!owner) return;
-    for (size_t axis = 0; axis < numbers.size(); ++axis) numbers[axis] = blended[static_cast<int>(axis)];
+    const FieldNumbers& field = fields_[index];
+    if (!field.owner) return;
+    for (size_t axis = 0; axis < field.numbers.size(); ++axis) field.numbers[axis] = blended[static_cast<int>(axis)];
 }
 
 void AnimationRig::Rebind() {
     bindings_.clear();
+    neutrals_.clear();
+    fields_.clear();
     bindingByTargetId_.clear();
 }
 
@@ -91,21 +101,24 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
                     .returnsToRest = target.IsPose() && node != entity,
                     .isWidget = node.Is<Widget>(),
                     .node = node};
+    FieldNumbers field;
     if (target.channel == ClipChannel::Field) {
-        const auto [owner, numbers] = FindField(*node, target.field);
-        if (!owner) return kMissing;
-        binding.owner = owner;
-        binding.numbers = numbers;
+        std::tie(field.owner, field.numbers) = FindField(*node, target.field);
+        if (!field.owner) return kMissing;
     }
+    bindings_.push_back(std::move(binding));
+    fields_.push_back(std::move(field));
+    const size_t index = bindings_.size() - 1;
 
     const std::string name = target.Name();
-    if (!restValues_.Contains(name)) restValues_.Set(name, binding.Read());
-    binding.rest = restValues_[name];
-    binding.neutral = target.IsPose() ? target.Neutral() : binding.rest;
-    if (target.channel == ClipChannel::Rotation) binding.neutral = Pack(Quat(1, 0, 0, 0));
-    binding.blended = binding.neutral;
-    bindings_.push_back(std::move(binding));
-    return static_cast<int>(bindings_.size()) - 1;
+    if (!restValues_.Contains(name)) restValues_.Set(name, Read(index));
+    Binding& added = bindings_[index];
+    added.rest = restValues_[name];
+    Vec4 neutral = target.IsPose() ? target.Neutral() : added.rest;
+    if (target.channel == ClipChannel::Rotation) neutral = Pack(Quat(1, 0, 0, 0));
+    added.blended = neutral;
+    neutrals_.push_back(neutral);
+    return static_cast<int>(index);
 }
 
 void AnimationRig::Accumulate(const ClipSample& sample) {
@@ -138,11 +151,13 @@ void AnimationRig::BlendLayer(std::initializer_list<ClipSample> samples) {
 void AnimationRig::Apply() {
     // By index, because showing a node runs hooks that may bind more.
     for (size_t index = 0; index < bindings_.size(); ++index) {
-        if (bindings_[index].moved || bindings_[index].returnsToRest) bindings_[index].Write();
+        if (bindings_[index].moved || bindings_[index].returnsToRest) Write(index);
     }
-    for (Binding& binding : bindings_) {
-        binding.blended = binding.neutral;
-        binding.moved = false;
+    // Only blending changes `blended`, and it marks what it changes as moved.
+    for (size_t index = 0; index < bindings_.size(); ++index) {
+        Binding& binding = bindings_[index];
+        if (!std::exchange(binding.moved, false)) continue;
+        binding.blended = neutrals_[index];
     }
 }
 

@@ -31,7 +31,7 @@ public:
     void Describe(Fields& fields) override { FIELDS(restValues_); }
 
 private:
-    /// What blending and posing read each frame comes first, so that it shares a cache line.
+    /// What blending and posing touch each frame, and nothing else, so that a figure's bones span few cache lines.
     struct Binding {
         Vec4 blended;
         Vec4 layerSum;
@@ -44,15 +44,17 @@ private:
         /// read a cell of its own first, and a crowd poses thousands of nodes each frame.
         Ref<Entity> node;
         Vec4 rest;
-        /// What `blended` starts from.
-        Vec4 neutral;
-        /// For the field channel: the numbers of the field, and whose they are.
+    };
+
+    /// For the field channel: the numbers of the field, and whose they are. Kept apart, as bones have none.
+    struct FieldNumbers {
         std::span<float> numbers;
         Weak<Component> owner;
-
-        Vec4 Read() const;
-        void Write() const;
     };
+
+    /// Beside `bindings_`, one for each.
+    Vec4 Read(size_t index) const;
+    void Write(size_t index) const;
 
     /// Null when the tree lacks the target.
     Binding* BindingOf(const ClipTrack& track);
@@ -60,6 +62,9 @@ private:
     void Accumulate(const ClipSample& sample);
 
     std::vector<Binding> bindings_;
+    /// What each binding's `blended` starts from, read only for those that moved.
+    std::vector<Vec4> neutrals_;
+    std::vector<FieldNumbers> fields_;
     std::vector<int16_t> bindingByTargetId_;
     /// Described, so that a copy of a posed figure still knows how it stands at rest.
     OrderedMap<std::string, Vec4> restValues_;

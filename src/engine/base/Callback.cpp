@@ -17,21 +17,32 @@ int ChainBase::Count() const {
     return static_cast<int>(std::ranges::count_if(*entries_, [](const auto& entry) { return bool(entry); }));
 }
 
+namespace {
+
+/// The entries to edit in place. While a call in progress or a copy of the chain shares them, they are copied first,
+/// so that those keep the entries they began with. Every list is made here as a mutable vector, so editing one that
+/// nothing else holds is sound.
+std::vector<CallbackBase>& Editable(std::shared_ptr<const std::vector<CallbackBase>>& entries) {
+    if (!entries || entries.use_count() > 1) {
+        entries = entries ? std::make_shared<std::vector<CallbackBase>>(*entries)
+                          : std::make_shared<std::vector<CallbackBase>>();
+    }
+    return const_cast<std::vector<CallbackBase>&>(*entries);
+}
+
+}  // namespace
+
 void ChainBase::Add(const CallbackBase& callback) {
     if (!callback) return;
-    std::vector<CallbackBase> entries;
-    if (entries_) {
-        std::ranges::copy_if(*entries_, std::back_inserter(entries), [](const auto& entry) { return bool(entry); });
-    }
+    std::vector<CallbackBase>& entries = Editable(entries_);
+    std::erase_if(entries, [](const auto& entry) { return !entry; });
     entries.push_back(callback);
-    entries_ = std::make_shared<const std::vector<CallbackBase>>(std::move(entries));
 }
 
 void ChainBase::Remove(const CallbackBase& callback) {
     if (!Contains(callback)) return;
-    std::vector<CallbackBase> entries = *entries_;
+    std::vector<CallbackBase>& entries = Editable(entries_);
     entries.erase(std::prev(std::find(entries.rbegin(), entries.rend(), callback).base()));
-    entries_ = std::make_shared<const std::vector<CallbackBase>>(std::move(entries));
 }
 
 bool ChainBase::Contains(const CallbackBase& callback) const {

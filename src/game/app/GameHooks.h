@@ -3,7 +3,8 @@
 #include "game/Prelude.h"
 
 /// The moments of the application that managers without a component subscribe to. The root component `GamePlay` raises
-/// them; they stand apart from it so that subscribers need not include it. Adding a callback twice keeps two entries.
+/// them, and empties them when the run ends; they stand apart from it so that subscribers need not include it. Adding a
+/// callback twice keeps two entries.
 namespace game::GameHooks {
 
 /// Every frame, after the back key.

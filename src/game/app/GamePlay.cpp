@@ -103,6 +103,14 @@ void GamePlay::ExitGame() {
 void GamePlay::OnDestroy() {
     GameHooks::OnGameQuit.CallGuarded("OnGameQuit");
     DataMgr::Instance().DisposeDB();
+    // The hooks belong to the run: one started later in the same process subscribes anew.
+    for (Chain<>* hook :
+         {&GameHooks::OnGameUpdate, &GameHooks::OnGameLateUpdate, &GameHooks::OnGameFixUpdate, &GameHooks::OnBack,
+          &GameHooks::OnAllInitComplete, &GameHooks::OnGameInit, &GameHooks::OnGameQuit}) {
+        hook->Clear();
+    }
+    GameHooks::OnGameApplicationFocus.Clear();
+    GameHooks::OnBackApplication.Clear();
 }
 
 }  // namespace game

@@ -1,8 +1,20 @@
 #pragma once
 
+#include <vector>
+
 #include "game/Prelude.h"
 
 namespace game {
+namespace detail {
+
+/// Keeps a manager of an ended run, which holds no routine, hook or listener any more, for the rest of the process:
+/// its objects may refer to one another, and none of them may be destroyed in the middle of another's teardown.
+inline void Retire(Object* manager) {
+    static auto* retired = new std::vector<Object*>;
+    retired->push_back(manager);
+}
+
+}  // namespace detail
 
 /// A manager that is made at its first use and lives for the whole run: `class ResMgr : public Singleton<ResMgr>`.
 /// Its routines are started with the free `StartRoutine`, so they too last until the run ends. A run started later in
@@ -14,7 +26,7 @@ public:
         if (!slot_) {
             // Stored before the second construction step, which may already ask for the instance.
             slot_ = new T;
-            engine::FrameLoop::AtShutdown([] { engine::detail::Lifetime::Release(std::exchange(slot_, nullptr)); });
+            engine::FrameLoop::AtShutdown([] { detail::Retire(std::exchange(slot_, nullptr)); });
             engine::detail::Lifetime::Construct(slot_);
         }
         return *slot_;

@@ -38,6 +38,7 @@ REGISTER_CLASS(StepWitness);
 class Animation : public testing::Test {
 protected:
     void SetUp() override {
+        heard.Clear();
         AddContent({{"animation/test.yaml", R"(
             testReach: {pose: {ArmL: [40, 20, 0], ArmL.position: [1, 0, 0]}}
             Test/Still: {length: 1, loop: true}
@@ -115,6 +116,21 @@ TEST_F(Animation, DerivesPosesAndClipsFromOthers) {
     animator->Play("Sink");
     EXPECT_FLOAT_EQ(HeightAfter(1), 3);
     EXPECT_EQ(DegreesOff("ArmR", {0, 0, -30}), 0);
+}
+
+TEST_F(Animation, ABoneThatStopsMovingRestsUntilMovedAgainFromScratch) {
+    animator->Play("Walk");
+    animator->Advance(0.25f);
+    animator->Play("Lift");
+    for (int frame = 0; frame < 2; ++frame) {
+        animator->Advance(0.1f);
+        EXPECT_NEAR(DegreesOff("ArmL", {0, 0, 0}), 0, 1e-3f);
+        EXPECT_EQ(figure->FindDescendant("ArmL")->LocalPosition(), Vec3(0));
+    }
+    animator->Play("Walk");
+    animator->Advance(0);
+    EXPECT_NEAR(DegreesOff("ArmL", {40, 20, 0}), 0, 1e-3f);
+    EXPECT_EQ(figure->FindDescendant("ArmL")->LocalPosition(), Vec3(1, 0, 0));
 }
 
 TEST_F(Animation, FadesOverAFractionOfTheNewStateAndMixesLayers) {

@@ -100,6 +100,28 @@ TEST(Chain, CallsASnapshotAndSkipsAListenerFreedMeanwhile) {
     EXPECT_EQ(added->heard, "");
 }
 
+TEST(Chain, EditsInPlaceWithoutReachingACopyOrAFinishedCall) {
+    const Ref<Animal> animal = New<Animal>();
+    Chain<> chain;
+    chain += {animal, &Animal::Twitch};
+    Chain<> copy = chain;
+    chain += {animal, [&] { animal->heard += "+"; }};
+    chain -= {animal, &Animal::Twitch};
+    copy();
+    EXPECT_EQ(animal->heard, "~");
+
+    // Once the copy is gone the entries are the chain's alone, and edits to them must still take effect.
+    copy = {};
+    for (int round = 0; round < 3; ++round) {
+        chain += {animal, &Animal::Twitch};
+        chain -= {animal, &Animal::Twitch};
+    }
+    chain += {animal, &Animal::Twitch};
+    chain();
+    EXPECT_EQ(animal->heard, "~+~");
+    EXPECT_EQ(chain.Count(), 2);
+}
+
 TEST(LiveList, AWalkSkipsLeaversAndNewcomers) {
     const List<Ref<Animal>> animals{New<Animal>(), New<Animal>(), New<Animal>(), New<Animal>()};
     LiveList<Animal> list;
