@@ -48,7 +48,8 @@ protected:
     void Remove(const CallbackBase& callback);
     bool Contains(const CallbackBase& callback) const;
 
-    // Replaced, never edited, so a call in progress keeps the entries it began with.
+    // Edited in place only while nothing else holds it; otherwise copied first, so that a call in progress keeps the
+    // entries it began with.
     std::shared_ptr<const std::vector<CallbackBase>> entries_;
 };
 

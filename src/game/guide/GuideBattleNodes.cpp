@@ -87,7 +87,7 @@ void GuideNodeNewbieSight::Present() {
     const Ref<Widget> target = overlay->FindUnder(GuideUIController::kWindows, config.hierarchyPath);
     uiNodeTrans = target;
     if (!target) return;
-    uiNodeLift = WidgetLift(target, panel);
+    uiNodeParent = WidgetLift(target, panel);
     target->MoveToFirst();
 }
 
@@ -139,7 +139,7 @@ void GuideNodeNewbieFire::Present() {
     uiNodeTrans = target;
     if (!target || !guideUI) return;
     target->SetActive(true);
-    uiNodeLift = WidgetLift(target, guideUI->uiNodeRoot.Lock());
+    uiNodeParent = WidgetLift(target, guideUI->uiNodeRoot.Lock());
     guideUI->OpenStep(0, Tr(step01Label), target);
 }
 

@@ -18,7 +18,7 @@ public:
     Ref<Entity> prefab;
     Weak<Entity> instance;
     /// The HUD control moved into the panel, with its place on the HUD.
-    WidgetLift uiNodeLift;
+    WidgetLift uiNodeParent;
 
     void InitNode() override;
     void StartNode() override;
@@ -34,7 +34,7 @@ protected:
     virtual void GiveControlBack() { ReturnControl(); }
     bool isPresented = false;
     /// Moves the control back where it was.
-    void ReturnControl() { uiNodeLift.PutBack(); }
+    void ReturnControl() { uiNodeParent.PutBack(); }
 
 private:
     void OnWindowCloses(WinName window);

@@ -144,14 +144,14 @@ bool GuideUIController::FindPresented(const Ref<GuideNodeUIClick>& node, std::st
 
 void GuideUIController::OpenUIGuide(const Ref<GuideNodeUIClick>& node) {
     if (!FindPresented(node, "GuideUIController Open UI Guide Path:")) return;
-    uiNodeLift = WidgetLift(uiNode.Lock(), uiGuideRoot.Lock());
+    uiNodeParent = WidgetLift(uiNode.Lock(), uiGuideRoot.Lock());
     uiNode->MoveToFirst();
     if (node->config.needArrow) SetArrowTrans();
 }
 
 void GuideUIController::OpenUIGuide(const Ref<GuideNodeUIClick>& node, const Callback<>& callBack) {
     if (!FindPresented(node, "GuideUIController Open UI Guide Mask Path:")) return;
-    uiNodeLift = WidgetLift(uiNode.Lock(), maskRoot.Lock());
+    uiNodeParent = WidgetLift(uiNode.Lock(), maskRoot.Lock());
     uiNode->MoveToFirst();
     mask->SetMaskTrans(uiNode.Lock(), callBack);
     if (node->config.needArrow) SetArrowTrans();
@@ -214,7 +214,7 @@ void GuideUIController::CloseUIGuide() {
     const Ref<Widget> control = uiNode.Lock();
     if (!control) return;
     if (node && node->config.uiclickType == GuideUIClickType::PopulateMask) mask->RemoveMaskTrans();
-    uiNodeLift.PutBack();
+    uiNodeParent.PutBack();
     uiNode = nullptr;
 }
 

@@ -54,9 +54,9 @@ public:
     Chain<const Ref<PointerEvent>&> action;
     /// Voice lines play once a run.
     List<std::string> playedAudio;
-    /// The control being presented, and its place in its window, held while it is lifted.
+    /// The control being presented, and while it is lifted, its parent and place in its window, where it goes back.
     Weak<Widget> uiNode;
-    WidgetLift uiNodeLift;
+    WidgetLift uiNodeParent;
     Weak<GuideNodeUIClick> uiGuideNode;
 
     void Describe(Fields& fields) override;
