@@ -14,6 +14,7 @@
 #include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/gve/GameData.h"
 #include "game/ui/framework/UIController.h"
 
 namespace bench {
@@ -41,6 +42,12 @@ void StepUntil(host::Host& host, const std::function<bool()>& condition, float l
 
 void StepFor(host::Host& host, float seconds) {
     for (float waited = 0; waited < seconds; waited += host::Host::kStepSeconds) host.Step();
+}
+
+/// The figures are of a player who has been through the tutorials, whose steps would wait for taps.
+host::Host& WithoutTutorials(host::Host& host) {
+    game::GameData::Instance().guideTrigger = false;
+    return host;
 }
 
 void ReachHub(host::Host& host) {
@@ -100,7 +107,7 @@ double Median(std::vector<double> samples) {
 /// The main missions entered, fought for a moment and left, over and over.
 FIGURE(leaked_objects, mission_load_ms, peak_rss_mb) {
     host::Host host({});
-    drive::Driver driver(host);
+    drive::Driver driver(WithoutTutorials(host));
     ReachHub(host);
     std::vector<double> loadSeconds;
     int baseline = 0;
@@ -124,7 +131,7 @@ FIGURE(leaked_objects, mission_load_ms, peak_rss_mb) {
 FIGURE(draw_calls, software_fps, busiest_mission) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     host::Host host({.presentation = host::Presentation::Offscreen, .width = 1280, .height = 640});
-    drive::Driver driver(host);
+    drive::Driver driver(WithoutTutorials(host));
     ReachHub(host);
     const auto frame = [&] {
         host.Step();
