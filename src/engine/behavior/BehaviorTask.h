@@ -79,7 +79,8 @@ private:
     virtual std::span<const Ref<BehaviorTask>> Children() const { return {}; }
 
     bool running_ = false;
-    /// Until the empty late hook has been called once: only tasks that override it need the tree's late visit.
+    /// Until the empty late hook has been called once (conditions have none): only tasks that override it need the
+    /// tree's late visit.
     bool hasLateHook_ = true;
     /// The task's place in its tree with children first, which is the order of the late hooks.
     int16_t lateOrder_ = -1;
@@ -92,6 +93,10 @@ class BehaviorAction : public BehaviorTask {};
 class BehaviorCondition : public BehaviorTask {
 public:
     bool IsCondition() const override { return true; }
+
+protected:
+    /// Questions have nothing to do after animation, and trees ask many of them each frame.
+    void OnLateUpdate() final {}
 };
 
 namespace behavior {

@@ -119,6 +119,7 @@ void BehaviorTree::Load() {
         task.tree = this;
         task.entity = entity;
         task.lateOrder_ = order++;
+        task.hasLateHook_ = !task.IsCondition();
         Guard("the waking of a task", [&] { task.OnAwake(); });
     });
 }
