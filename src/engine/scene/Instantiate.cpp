@@ -46,7 +46,7 @@ private:
         }
         for (const Ref<Entity>& child : original.children_) {
             const Ref<Entity> twin = CopyShape(*child);
-            twin->parent_ = copy;
+            twin->SetParentLink(copy);
             copy->children_.Add(twin);
         }
         return copy;
