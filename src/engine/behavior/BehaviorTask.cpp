@@ -5,9 +5,10 @@ namespace engine {
 // Answering Running unwinds every task above without moving any of them on.
 TaskStatus BehaviorTask::Tick() {
     // The tree may be destroyed by any of the hooks, but its memory outlasts the frame.
-    const BehaviorTree* owner = tree.Get();
+    BehaviorTree* owner = tree.Get();
     if (!owner || !owner->MayProceed()) return TaskStatus::Running;
     if (!std::exchange(running_, true)) {
+        if (hasLateHook_) owner->NoteStarted(*this);
         OnStart();
         if (!owner->MayProceed()) return TaskStatus::Running;
     }
@@ -19,7 +20,11 @@ TaskStatus BehaviorTask::Tick() {
 // An idle branch is visited too, since a condition that is being watched may be running inside it.
 void BehaviorTask::Abort() {
     for (const Ref<BehaviorTask>& child : Children()) child->Abort();
-    if (std::exchange(running_, false)) Guard("the end of a task", [this] { OnEnd(); });
+    if (!std::exchange(running_, false)) return;
+    if (hasLateHook_) {
+        if (BehaviorTree* owner = tree.Get()) owner->NoteEnded(*this);
+    }
+    Guard("the end of a task", [this] { OnEnd(); });
 }
 
 }  // namespace engine

@@ -58,7 +58,7 @@ protected:
     /// Each frame while it runs, beginning with the one in which it starts.
     virtual TaskStatus OnUpdate() { return TaskStatus::Success; }
     /// After animation, while it runs.
-    virtual void OnLateUpdate() {}
+    virtual void OnLateUpdate() { hasLateHook_ = false; }
     /// Follows every OnStart: after a result, on an abort, and when the tree is stopped, hidden or removed.
     virtual void OnEnd() {}
     /// Only for running tasks.
@@ -79,6 +79,11 @@ private:
     virtual std::span<const Ref<BehaviorTask>> Children() const { return {}; }
 
     bool running_ = false;
+    /// Until the empty late hook has been called once (conditions have none): only tasks that override it need the
+    /// tree's late visit.
+    bool hasLateHook_ = true;
+    /// The task's place in its tree with children first, which is the order of the late hooks.
+    int16_t lateOrder_ = -1;
 };
 
 /// A task that does something.
@@ -88,6 +93,10 @@ class BehaviorAction : public BehaviorTask {};
 class BehaviorCondition : public BehaviorTask {
 public:
     bool IsCondition() const override { return true; }
+
+protected:
+    /// Questions have nothing to do after animation, and trees ask many of them each frame.
+    void OnLateUpdate() final {}
 };
 
 namespace behavior {

@@ -21,7 +21,7 @@ void BehaviorTreeAsset::Describe(Fields& fields) { FIELDS(description, variables
 const bool BehaviorTree::kJoinedFrame = (FrameLoop::On(Phase::Behavior).Add(&TickAll), true);
 
 // Only the root is pinned: a hook may replace the whole tree, and holding its root keeps every task of it. Pinning each
-// task would write to all of them, and the late update visits the running tasks of every tree each frame.
+// task would write to all of them.
 template <class Visitor>
 void BehaviorTree::Visit(Ref<BehaviorTask> task, Among among, const Visitor& visit) {
     if (task) VisitPinned(*task, among, visit);
@@ -41,6 +41,7 @@ void BehaviorTree::VisitPinned(BehaviorTask& task, Among among, const Visitor& v
 void BehaviorTree::SetAsset(Ref<BehaviorTreeAsset> asset) {
     EndTasks();
     root_ = nullptr;
+    lateTasks_.clear();
     variables_.clear();
     asset_ = std::move(asset);
 }
@@ -64,8 +65,32 @@ void BehaviorTree::Stop() {
 
 void BehaviorTree::Start() { Trees().Add(this); }
 
+void BehaviorTree::OnDestroy() {
+    root_ = nullptr;
+    lateTasks_.clear();
+}
+
 void BehaviorTree::LateUpdate() {
-    if (IsTicking()) Visit(root_, Among::Running, [](BehaviorTask& task) { task.OnLateUpdate(); });
+    if (!IsTicking() || lateTasks_.empty()) return;
+    const Ref<BehaviorTask> pinned = root_;
+    lateRound_.assign(lateTasks_.begin(), lateTasks_.end());
+    for (const Ref<BehaviorTask>& task : lateRound_) {
+        // An earlier hook may have ended it, or stopped the tree.
+        if (!task->running_ || task->IsDestroyed()) continue;
+        task->OnLateUpdate();
+        if (!task->hasLateHook_) NoteEnded(*task);
+    }
+    lateRound_.clear();
+}
+
+void BehaviorTree::NoteStarted(BehaviorTask& task) {
+    const auto later = std::ranges::find_if(
+        lateTasks_, [&](const Ref<BehaviorTask>& running) { return running->lateOrder_ > task.lateOrder_; });
+    lateTasks_.insert(later, &task);
+}
+
+void BehaviorTree::NoteEnded(BehaviorTask& task) {
+    std::erase_if(lateTasks_, [&](const Ref<BehaviorTask>& running) { return running.Get() == &task; });
 }
 
 void BehaviorTree::TickAll() {
@@ -88,9 +113,13 @@ void BehaviorTree::Tick() {
 
 void BehaviorTree::Load() {
     root_ = Clone(asset_)->root;
-    Visit(root_, Among::All, [this](BehaviorTask& task) {
+    lateTasks_.clear();
+    int16_t order = 0;
+    Visit(root_, Among::All, [&](BehaviorTask& task) {
         task.tree = this;
         task.entity = entity;
+        task.lateOrder_ = order++;
+        task.hasLateHook_ = !task.IsCondition();
         Guard("the waking of a task", [&] { task.OnAwake(); });
     });
 }

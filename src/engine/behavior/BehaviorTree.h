@@ -53,7 +53,7 @@ public:
 protected:
     void Start() override;
     void OnDisable() override { EndTasks(); }
-    void OnDestroy() override { root_ = nullptr; }
+    void OnDestroy() override;
     void LateUpdate() override;
 
 private:
@@ -73,6 +73,8 @@ private:
     void Tick();
     void Load();
     void EndTasks();
+    void NoteStarted(BehaviorTask& task);
+    void NoteEnded(BehaviorTask& task);
     bool MayProceed() const { return state_ == State::Ticking && !interrupted_; }
     /// Children first.
     template <class Visitor>
@@ -83,6 +85,11 @@ private:
 
     Ref<BehaviorTreeAsset> asset_;
     Ref<BehaviorTask> root_;
+    /// The running tasks that may have a late hook, children first. The late update visits only these, since a
+    /// crowd's trees are large and their idle branches would cost a visit each every frame.
+    std::vector<Ref<BehaviorTask>> lateTasks_;
+    /// Reused by each late update, as the hooks may start and end tasks.
+    std::vector<Ref<BehaviorTask>> lateRound_;
     std::map<std::string, std::any> variables_;
     State state_ = State::New;
     /// The tasks were ended since this tick began.

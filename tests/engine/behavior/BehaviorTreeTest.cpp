@@ -38,7 +38,7 @@ private:
         return left_-- > 0 ? TaskStatus::Running : StatusOf(!fails);
     }
     void OnLateUpdate() override {
-        trace += name == "late" ? "!" : "";
+        if (name.starts_with("late")) trace += "!" + name.substr(4);
         if (name == "lm") meddle(*this);
     }
     void OnPause(bool paused) override { trace += paused ? "(" : ")"; }
@@ -99,6 +99,9 @@ TEST(BehaviorTree, CompositesRunTheirChildrenInOrder) {
         {"{Parallel: [TestStep: a, TestStep: {name: b, frames: 9}, TestStep: {name: c, frames: 1, fails: true}]}",
          "+a-a+b+c|-c-b|"},
         {"{Parallel: {until: AnyEnds, do: [TestStep: {name: late, frames: 9}, Wait: 0.05]}}", "+late!|!|-late"},
+        {"{Parallel: {until: AnyEnds, do: [[TestStep: {name: late1, frames: 9}], TestStep: {name: late2, frames: 9}, "
+         "Wait: 0.05]}}",
+         "+late1+late2!1!2|!1!2|-late1-late2"},
         {"{RandomSelector: [Chance: 0, TestStep: a, Chance: 0]}", "+a-a||"},
     };
     for (const auto& [tasks, expected] : cases) {

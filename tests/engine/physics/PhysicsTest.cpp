@@ -151,15 +151,22 @@ TEST(Physics, GroupedCollidersAreFoundWhereverTheirBonesTakeThem) {
     shoulder->SetLocalPosition({0, 5, 0});
     const Ref<Entity> hand = PutTrigger("hand", {0, -5, 0}, Vec3(1), shoulder);
     const auto isFound = [&] {
-        const RaycastHit hit = Physics::Raycast(hand->Position() - kForward * 3.0f, kForward, 10);
-        return Physics::OverlapSphere(hand->Position(), 0.1f).Count() == 1 && hit && hit.entity == hand;
+        const Vec3 spot = hand->Get<Collider>()->WorldBounds().center;
+        const RaycastHit hit = Physics::Raycast(spot - kForward * 3.0f, kForward, 10);
+        return Physics::OverlapSphere(spot, 0.1f).Count() == 1 && hit && hit.entity == hand;
     };
 
     EXPECT_TRUE(isFound());
     shoulder->SetLocalEuler({180, 0, 0});
     EXPECT_TRUE(isFound());
+    // As a clip may shift a bone, within the group's slack.
+    shoulder->SetLocalPosition({0, 6, 0});
+    EXPECT_TRUE(isFound());
     root->SetPosition({50, 0, 0});
     root->SetLocalScale(Vec3(3));
+    EXPECT_TRUE(isFound());
+    hand->Get<Collider>()->SetCenter({0, 0, 2});
+    shoulder->SetLocalScale({1, 1.5f, 1});
     EXPECT_TRUE(isFound());
     hand->SetParent(nullptr);
     hand->SetPosition({-90, 0, 0});

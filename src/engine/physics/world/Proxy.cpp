@@ -11,6 +11,29 @@ bool IsSameScale(Vec3 a, Vec3 b) {
     return SqrLength(a - b) <= SqrLength(a) * kTolerance * kTolerance;
 }
 
+/// Bounds computed from the bones' offsets leave this much room for shape margins and rounding.
+constexpr float kReachRoom = 0.05f;
+
+float LargestScale(const Entity& entity) {
+    const Vec3 scale = glm::abs(entity.LocalScale());
+    return Max(scale.x, Max(scale.y, scale.z));
+}
+
+/// How far along any axis the collider's bounds may lie from its entity's origin, in the entity's own units, however
+/// the entity is turned: its centre, the middle of its outline and half the diagonal of the outline's box, end to end.
+float ReachOf(const Collider& collider) {
+    const std::vector<Vec3> corners = collider.Outline();
+    if (corners.empty()) return 0;
+    Vec3 min = corners.front();
+    Vec3 max = min;
+    for (const Vec3& corner : corners) {
+        min = glm::min(min, corner);
+        max = glm::max(max, corner);
+    }
+    const Vec3 middle = (min + max) / 2.0f;
+    return Length(collider.Center()) + Distance(middle, collider.Center()) + Length(max - middle);
+}
+
 }  // namespace
 
 IndexEntry::IndexEntry(Ref<Entity> watched) : entity(std::move(watched)) { entity->AddWatcher(*this); }
@@ -93,6 +116,7 @@ void Proxy::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>&
 void Proxy::Link() {
     LeaveCluster();
     isTrigger = collider->IsTrigger();
+    reach_ = ReachOf(*collider);
     body = collider->Body();
     hasBody_ = static_cast<bool>(body);
     isSimulated = body && body->IsSimulated();
@@ -111,7 +135,20 @@ void Proxy::LeaveCluster() {
 void Cluster::Add(Proxy& member) {
     members_.push_back(&member);
     scale_.reset();
+    isLaidOut_ = false;
+    links_.clear();
     Enqueue();
+}
+
+void Cluster::Remove(Proxy& member) {
+    std::erase(members_, &member);
+    isLaidOut_ = false;
+    links_.clear();
+}
+
+void Cluster::Retire() {
+    links_.clear();
+    IndexEntry::Retire();
 }
 
 void Cluster::Sync() {
@@ -126,7 +163,62 @@ void Cluster::Sync() {
 }
 
 void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) {
+    if (!MayMeet(path)) return;
     for (Proxy* member : members_) member->Collect(path, layers, found);
+}
+
+/// A point of a bone's space lies no farther from the bone's parent than the bone's offset and the point's distance
+/// times the bone's largest scale. Adding up the offsets from the trunk down bounds every member, and reading them
+/// costs far less than posing each bone of the group.
+bool Cluster::MayMeet(const SweptBox& path) {
+    if (!isLaidOut_) LayOut();
+    if (links_.empty()) return true;
+    float spread = 1;
+    for (Ref<Entity> above = entity->Parent(); above; above = above->Parent()) spread *= LargestScale(*above);
+
+    spans_.resize(links_.size());
+    float reach = 0;
+    for (size_t index = 0; index < links_.size(); ++index) {
+        const Link& link = links_[index];
+        Span& span = spans_[index];
+        if (link.parent < 0) {
+            span = {0, spread * LargestScale(*link.bone)};
+        } else {
+            const Span& parent = spans_[link.parent];
+            // Above the trunk only the scales count, since the bounds are centred on the trunk.
+            const float offset = static_cast<int>(index) > trunk_ ? Length(link.bone->LocalPosition()) : 0;
+            span = {parent.offset + parent.spread * offset, parent.spread * LargestScale(*link.bone)};
+        }
+        if (link.reach >= 0) reach = Max(reach, span.offset + span.spread * link.reach);
+    }
+    const Vec3 reaches(reach + kReachRoom);
+    const Vec3 center = links_[trunk_].bone->Position();
+    return path.Meets(center - reaches, center + reaches);
+}
+
+void Cluster::LayOut() {
+    isLaidOut_ = true;
+    links_.clear();
+    if (members_.empty()) return;
+    Ref<Entity> trunk = members_.front()->entity;
+    for (const Proxy* member : members_) {
+        while (trunk && !member->entity->IsWithin(trunk)) trunk = trunk == entity ? nullptr : trunk->Parent();
+    }
+    if (!trunk || !trunk->IsWithin(entity)) return;
+    trunk_ = Place(trunk);
+    for (const Proxy* member : members_) {
+        Link& link = links_[Place(member->entity)];
+        link.reach = Max(link.reach, member->reach_);
+    }
+}
+
+/// Adds the links up to the bone that are missing, and gives the bone's.
+int Cluster::Place(const Ref<Entity>& bone) {
+    const auto placed = std::ranges::find(links_, bone, &Link::bone);
+    if (placed != links_.end()) return static_cast<int>(placed - links_.begin());
+    const int parent = bone == entity ? -1 : Place(bone->Parent());
+    links_.push_back({bone, parent});
+    return static_cast<int>(links_.size()) - 1;
 }
 
 /// The length of the longest chain of bones when it is stretched out.

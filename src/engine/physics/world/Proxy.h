@@ -99,6 +99,8 @@ private:
     bool HasDistantBody() const { return body && body->entity != entity; }
 
     Vec3 scale_;
+    /// How far its bounds may reach from its entity's origin in any pose, in the units of the entity's own space.
+    float reach_ = 0;
     /// Whether it had a body when last linked; kept by the index.
     bool hasBody_ = false;
     bool isActive_ = false;
@@ -108,13 +110,15 @@ private:
     bool clustered_ = false;
 };
 
-/// The colliders of a group, indexed as one sphere that holds them in any pose.
+/// The colliders of a group, indexed as one sphere that holds them in any pose. A path that meets the sphere brings
+/// the members up to date only if it also meets the box that the bones' present offsets allow them.
 class Cluster final : public IndexEntry {
 public:
     Cluster(Ref<Entity> root, float slack) : IndexEntry(std::move(root)), slack_(slack) {}
 
+    void Retire() override;
     void Add(Proxy& member);
-    void Remove(Proxy& member) { std::erase(members_, &member); }
+    void Remove(Proxy& member);
     /// A member moved to another layer.
     void Relayer() { Enqueue(); }
 
@@ -123,10 +127,33 @@ private:
     void Sync() override;
     void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
 
+    /// An entity on the way from the root to a member.
+    struct Link {
+        Ref<Entity> bone;
+        /// The index of its parent's link; -1 for the root.
+        int parent = -1;
+        /// The longest reach of the members on it, or -1.
+        float reach = -1;
+    };
+    /// How far from the trunk a point of a link's space may lie: `offset` plus `spread` times its distance there.
+    struct Span {
+        float offset = 0;
+        float spread = 1;
+    };
+
     float MeasureReach() const;
+    bool MayMeet(const SweptBox& path);
+    void LayOut();
+    int Place(const Ref<Entity>& bone);
 
     float slack_;
     std::vector<Proxy*> members_;
+    /// Parents first, starting with the way from the root to the trunk, the deepest entity that holds every member.
+    /// Empty when they could not be laid out.
+    std::vector<Link> links_;
+    int trunk_ = 0;
+    bool isLaidOut_ = false;
+    std::vector<Span> spans_;
     /// The root's scale when the reach was measured.
     std::optional<Vec3> scale_;
     float reach_ = 0;
