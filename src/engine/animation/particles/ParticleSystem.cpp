@@ -16,6 +16,34 @@ Vec3 WithinCone(float degrees) {
     return {reach * std::cos(turn), height, reach * std::sin(turn)};
 }
 
+/// Visits the systems of a tree, hidden or not, each entity before those below it, until a visit returns true.
+template <class Visit>
+bool AnyInTree(Entity& entity, const Visit& visit) {
+    for (const Ref<Component>& component : entity.Components()) {
+        if (auto* system = dynamic_cast<ParticleSystem*>(component.Get()); system && visit(*system)) return true;
+    }
+    for (const Ref<Entity>& child : entity.Children()) {
+        if (AnyInTree(*child, visit)) return true;
+    }
+    return false;
+}
+
+/// Visits `system`, and with the children the other systems of its entity and below it. Walked in place, since
+/// effects ask this of themselves every frame; no visit changes the tree.
+template <class Visit>
+bool AnyOfFamily(ParticleSystem& system, Children children, const Visit& visit) {
+    if (children == Children::Skip || !system.entity) return visit(system);
+    return AnyInTree(*system.entity, visit);
+}
+
+template <class Visit>
+void ForFamily(ParticleSystem& system, Children children, const Visit& visit) {
+    AnyOfFamily(system, children, [&](ParticleSystem& each) {
+        visit(each);
+        return false;
+    });
+}
+
 }  // namespace
 
 REGISTER_CLASS(ParticleSystem);
@@ -49,29 +77,24 @@ void ParticleSystem::OnDisable() {
     particles_.clear();
 }
 
-List<Ref<ParticleSystem>> ParticleSystem::Family(Children children) {
-    if (children == Children::Skip || !entity) return {this};
-    return entity->GetAllInChildren<ParticleSystem>(Hidden::Include);
-}
-
 void ParticleSystem::Play(Children children) {
-    for (const Ref<ParticleSystem>& system : Family(children)) {
-        const bool resumes = std::exchange(system->paused_, false) && !system->IsStopped();
-        if (resumes || !system->IsRunning() || std::exchange(system->emitting_, true)) continue;
-        system->elapsed_ = system->owed_ = 0;
-    }
+    ForFamily(*this, children, [](ParticleSystem& system) {
+        const bool resumes = std::exchange(system.paused_, false) && !system.IsStopped();
+        if (resumes || !system.IsRunning() || std::exchange(system.emitting_, true)) return;
+        system.elapsed_ = system.owed_ = 0;
+    });
 }
 
 void ParticleSystem::Pause(Children children) {
-    for (const Ref<ParticleSystem>& system : Family(children)) system->paused_ = true;
+    ForFamily(*this, children, [](ParticleSystem& system) { system.paused_ = true; });
 }
 
 void ParticleSystem::Stop(Children children) {
-    for (const Ref<ParticleSystem>& system : Family(children)) system->emitting_ = system->paused_ = false;
+    ForFamily(*this, children, [](ParticleSystem& system) { system.emitting_ = system.paused_ = false; });
 }
 
 void ParticleSystem::Clear(Children children) {
-    for (const Ref<ParticleSystem>& system : Family(children)) system->particles_.clear();
+    ForFamily(*this, children, [](ParticleSystem& system) { system.particles_.clear(); });
 }
 
 void ParticleSystem::Restart(Children children) {
@@ -81,10 +104,10 @@ void ParticleSystem::Restart(Children children) {
 }
 
 void ParticleSystem::Simulate(float seconds, Children children) {
-    for (const Ref<ParticleSystem>& system : Family(children)) {
-        system->Advance(seconds);
-        system->paused_ = true;
-    }
+    ForFamily(*this, children, [&](ParticleSystem& system) {
+        system.Advance(seconds);
+        system.paused_ = true;
+    });
 }
 
 void ParticleSystem::Emit(int count) {
@@ -92,7 +115,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 bool ParticleSystem::IsAlive(Children children) {
-    return !IsStopped() || Family(children).Any([](const Ref<ParticleSystem>& each) { return !each->IsStopped(); });
+    return !IsStopped() || AnyOfFamily(*this, children, [](const ParticleSystem& each) { return !each.IsStopped(); });
 }
 
 void ParticleSystem::AdvanceAll() {

@@ -21,7 +21,7 @@ enum class Children { Include, Skip };
 
 /// Emits and draws particles. See docs/content/effects.md. It draws on a series of random numbers of its own, so
 /// effects never change the course of a game.
-class ParticleSystem : public GeometryRenderer {
+class ParticleSystem final : public GeometryRenderer {
 public:
     // Emission
     float duration = 1;
@@ -115,7 +115,6 @@ private:
     void OnDisable() override;
     Ref<Material> DefaultMaterial() const override { return Material::Unlit(blend); }
 
-    List<Ref<ParticleSystem>> Family(Children children);
     void Advance(float seconds);
     void EmitBetween(float from, float to);
     void Spawn(float age);

@@ -47,24 +47,29 @@ void Dynamics::Add(Rigidbody& body) { members_.push_back({&body, body.id_}); }
 
 void Dynamics::Step(float seconds) {
     const std::vector<Rigidbody*> awake = Awake(seconds);
-    std::map<Id, Mover> movers;
-    for (Rigidbody* body : awake) movers[body->id_] = Accelerate(*body, seconds);
+    // One for each awake body, in the same order.
+    std::vector<Mover> movers;
+    movers.reserve(awake.size());
+    for (Rigidbody* body : awake) movers.push_back(Accelerate(*body, seconds));
     Cast cast = AttachSolids(movers);
 
     std::vector<Mover> solidMovers;
-    for (const Rigidbody* body : awake) {
-        Mover& mover = movers[body->id_];
-        if (mover.solids.empty()) {
-            Fly(mover, seconds);
+    std::vector<size_t> solidPlaces;
+    for (size_t place = 0; place < movers.size(); ++place) {
+        if (movers[place].solids.empty()) {
+            Fly(movers[place], seconds);
         } else {
-            solidMovers.push_back(std::move(mover));
+            solidMovers.push_back(std::move(movers[place]));
+            solidPlaces.push_back(place);
         }
     }
     const std::vector<Solid> obstacles = FindObstacles(solidMovers, cast, seconds);
     RecordImpacts(solver_.Step(solidMovers, obstacles, seconds), cast, awake);
 
-    for (Mover& mover : solidMovers) movers[mover.id] = std::move(mover);
-    for (Rigidbody* body : awake) Settle(*body, movers[body->id_], seconds);
+    for (size_t solid = 0; solid < solidMovers.size(); ++solid) {
+        movers[solidPlaces[solid]] = std::move(solidMovers[solid]);
+    }
+    for (size_t place = 0; place < awake.size(); ++place) Settle(*awake[place], movers[place], seconds);
 }
 
 void Dynamics::DeliverCollisions() {
@@ -78,11 +83,15 @@ void Dynamics::DeliverCollisions() {
 /// Parents come first, since placing one carries its children along.
 std::vector<Rigidbody*> Dynamics::Awake(float seconds) {
     std::erase_if(members_, [](const Member& member) { return !member.body || member.body->id_ != member.id; });
-    std::vector<Rigidbody*> awake;
+    // Each depth is measured once, since a sort would measure it at every comparison.
+    std::vector<std::pair<int, Rigidbody*>> ranked;
     for (const Member& member : members_) {
-        if (!Sleeps(*member.body, seconds)) awake.push_back(member.body.Get());
+        if (!Sleeps(*member.body, seconds)) ranked.emplace_back(Depth(member.body->entity), member.body.Get());
     }
-    std::ranges::stable_sort(awake, {}, [](const Rigidbody* body) { return Depth(body->entity); });
+    std::ranges::stable_sort(ranked, {}, &std::pair<int, Rigidbody*>::first);
+    std::vector<Rigidbody*> awake;
+    awake.reserve(ranked.size());
+    for (const auto& [depth, body] : ranked) awake.push_back(body);
     return awake;
 }
 
@@ -108,18 +117,23 @@ Mover Dynamics::Accelerate(Rigidbody& body, float seconds) {
     return mover;
 }
 
-Dynamics::Cast Dynamics::AttachSolids(std::map<Id, Mover>& movers) {
+Dynamics::Cast Dynamics::AttachSolids(std::span<Mover> movers) {
     Cast cast;
     if (movers.empty()) return cast;
+    std::vector<Mover*> byId;
+    byId.reserve(movers.size());
+    for (Mover& mover : movers) byId.push_back(&mover);
+    std::ranges::sort(byId, {}, &Mover::id);
     for (const std::shared_ptr<Proxy>& proxy : ColliderIndex::Instance().Active()) {
         if (!proxy->isSimulated || !proxy->Refresh()) continue;
-        const auto mover = movers.find(proxy->body->id_);
-        if (mover == movers.end()) continue;
+        const auto found = std::ranges::lower_bound(byId, proxy->body->id_, {}, &Mover::id);
+        if (found == byId.end() || (*found)->id != proxy->body->id_) continue;
+        Mover& mover = **found;
         // Wherever code has put the body since the last step, it did not fly there.
         proxy->sweepStart = proxy->pose.position;
         if (proxy->isTrigger) continue;
-        mover->second.solids.push_back(SolidOf(*proxy));
-        mover->second.family = proxy->family.get();
+        mover.solids.push_back(SolidOf(*proxy));
+        mover.family = proxy->family.get();
         cast[proxy->id] = proxy.get();
     }
     return cast;
@@ -159,19 +173,26 @@ void Dynamics::Settle(Rigidbody& body, const Mover& mover, float seconds) {
 }
 
 void Dynamics::RecordImpacts(std::span<const Pressure> pressures, const Cast& cast, std::span<Rigidbody* const> awake) {
-    std::map<Id, std::vector<Id>> touchedBefore;
-    for (Rigidbody* body : awake) touchedBefore[body->id_] = std::exchange(body->touching_, {});
-    const auto isAwake = [&](const Proxy& proxy) {
-        return proxy.isSimulated && touchedBefore.contains(proxy.body->id_);
+    // By body id.
+    std::vector<std::pair<Id, std::vector<Id>>> touchedBefore;
+    touchedBefore.reserve(awake.size());
+    for (Rigidbody* body : awake) touchedBefore.emplace_back(body->id_, std::exchange(body->touching_, {}));
+    std::ranges::sort(touchedBefore, {}, &std::pair<Id, std::vector<Id>>::first);
+    const auto before = [&](const Proxy& proxy) -> const std::vector<Id>* {
+        if (!proxy.isSimulated) return nullptr;
+        const auto found =
+            std::ranges::lower_bound(touchedBefore, proxy.body->id_, {}, &std::pair<Id, std::vector<Id>>::first);
+        return found != touchedBefore.end() && found->first == proxy.body->id_ ? &found->second : nullptr;
     };
 
     // Each moving body keeps its own account, and speaks for an obstacle too.
     const auto record = [&](Proxy& own, Proxy& other, Vec3 point, Vec3 normal) {
-        if (!isAwake(own) || std::ranges::count(own.body->touching_, other.id) > 0) return;
+        const std::vector<Id>* touched = before(own);
+        if (!touched || std::ranges::count(own.body->touching_, other.id) > 0) return;
         own.body->touching_.push_back(other.id);
-        if (std::ranges::count(touchedBefore[own.body->id_], other.id) > 0) return;
+        if (std::ranges::count(*touched, other.id) > 0) return;
         impacts_.push_back({own.Share(), {other.collider, point, normal}});
-        if (!isAwake(other)) impacts_.push_back({other.Share(), {own.collider, point, -normal}});
+        if (!before(other)) impacts_.push_back({other.Share(), {own.collider, point, -normal}});
     };
     for (const Pressure& pressure : pressures) {
         record(*cast.at(pressure.first), *cast.at(pressure.second), pressure.point, pressure.normal);

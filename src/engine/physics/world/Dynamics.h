@@ -36,7 +36,7 @@ private:
     std::vector<Rigidbody*> Awake(float seconds);
     static bool Sleeps(Rigidbody& body, float seconds);
     static Mover Accelerate(Rigidbody& body, float seconds);
-    static Cast AttachSolids(std::map<Id, Mover>& movers);
+    static Cast AttachSolids(std::span<Mover> movers);
     static std::vector<Solid> FindObstacles(std::span<const Mover> movers, Cast& cast, float seconds);
     static void Settle(Rigidbody& body, const Mover& mover, float seconds);
     void RecordImpacts(std::span<const Pressure> pressures, const Cast& cast, std::span<Rigidbody* const> awake);

@@ -21,7 +21,6 @@ Ref<EffectPlay> BattleEffectCtrl::Play(EffectName name, Vec3 pos, Vec3 dir) {
 Ref<EffectPlay> BattleEffectCtrl::Play(EffectName name, const Ref<Entity>& parent) {
     const Ref<EffectPlay> play = EffectController::Instance().Play(name, parent);
     if (!play || !play->effect) return nullptr;
-    battleEffect.RemoveIf([&](const Weak<EffectAbstract>& each) { return !each || each == play->effect; });
     battleEffect.Add(play->effect);
     return play;
 }
@@ -36,9 +35,7 @@ void BattleEffectCtrl::PreLoadEffect(EffectName name) {
 }
 
 void BattleEffectCtrl::ClearEffects() {
-    for (const Weak<EffectAbstract>& effect : std::exchange(battleEffect, {})) {
-        if (effect) EffectController::Instance().Recover(effect);
-    }
+    for (const Ref<EffectAbstract>& effect : battleEffect.TakeAll()) EffectController::Instance().Recover(effect);
     for (const Weak<IAttackObject>& attack : waitDestroyobjs) {
         if (attack && attack->gameObject()) attack->gameObject()->SetActive(false);
     }

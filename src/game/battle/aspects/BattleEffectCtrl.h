@@ -2,6 +2,7 @@
 
 #include "game/battle/IBattleCtrl.h"
 #include "game/core/pools/EffectName.h"
+#include "game/core/pools/ObjectSet.h"
 
 namespace game {
 
@@ -28,7 +29,8 @@ public:
 private:
     void ClearEffects();
 
-    List<Weak<EffectAbstract>> battleEffect;
+    /// Played here and not yet recovered here.
+    ObjectSet<EffectAbstract> battleEffect;
     List<Weak<IAttackObject>> waitDestroyobjs;
 };
 

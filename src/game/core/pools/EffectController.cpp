@@ -42,22 +42,21 @@ Ref<EffectPlay> EffectPlay::SetLoops(int loops) {
     return this;
 }
 
+// One routine for all the loops rather than one per loop: a volley starts hundreds of plays at once.
 Routine EffectPlay::Run() {
     // The caller sets the loops and callbacks after construction.
     co_await EndOfFrame();
-    for (; remainLoops > 0; --remainLoops) co_await RunLoop();
+    for (; remainLoops > 0; --remainLoops) {
+        effect->Restart();
+        float time = 0;
+        do {
+            time += ignoreTimeScale ? Time::UnscaledDelta() : Time::Delta();
+            effect->Simulate(time);
+            co_await NextFrame();
+        } while (!effect->IsComplete());
+    }
     std::exchange(onComplete, {})();
     if (isDispear) EffectController::Instance().Recover(effect);
-}
-
-Routine EffectPlay::RunLoop() {
-    effect->Restart();
-    float time = 0;
-    do {
-        time += ignoreTimeScale ? Time::UnscaledDelta() : Time::Delta();
-        effect->Simulate(time);
-        co_await NextFrame();
-    } while (!effect->IsComplete());
 }
 
 Ref<EffectPlay> EffectController::Play(EffectName name, const Ref<Entity>& parent) {

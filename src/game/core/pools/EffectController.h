@@ -46,7 +46,6 @@ public:
 private:
     void Construct() override;
     Routine Run();
-    Routine RunLoop();
 
     Chain<> onComplete;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/pools/ObjectSet.h"
 #include "game/core/util/Entities.h"
 
 namespace game {
@@ -23,12 +24,10 @@ public:
 
     /// Oldest first.
     const List<Weak<T>>& UnUsed() const { return idle; }
-    /// In the order they were handed out.
-    const List<Weak<T>>& Used() const { return used; }
 
     /// The oldest idle clone or a new one, at the origin of `parent`. It is not shown if it was hidden.
     Ref<T> GetObject(const Ref<Entity>& parent) {
-        ForgetDestroyed();
+        ForgetDestroyedIdle();
         const Ref<T> clone = idle.IsEmpty() ? Clone(parent, made++) : idle.TakeAt(0).Lock();
         Util::SetParentZero(clone->gameObject(), parent);
         used.Add(clone);
@@ -37,8 +36,9 @@ public:
 
     /// Neither hides nor moves the clone, and ignores one that is not out.
     void ReturnObject(const Ref<T>& obj) {
-        ForgetDestroyed();
-        if (!used.Remove(obj)) return;
+        ForgetDestroyedIdle();
+        // One that its scene destroyed while it was out is only forgotten.
+        if (!used.Remove(obj) || !obj) return;
         if (idle.Count() < kMaxIdle) {
             idle.Add(obj);
         } else {
@@ -61,8 +61,8 @@ public:
     }
 
     void ClearObject(bool destroy) {
-        ForgetDestroyed();
-        idle.AddAll(std::exchange(used, {}));
+        ForgetDestroyedIdle();
+        for (const Ref<T>& clone : used.TakeAll()) idle.Add(clone);
         for (const Weak<T>& clone : std::exchange(idle, {})) {
             if (destroy) clone->gameObject()->Destroy();
         }
@@ -76,15 +76,15 @@ private:
         return clone;
     }
 
-    void ForgetDestroyed() {
-        const auto isGone = [](const Weak<T>& clone) { return !clone; };
-        idle.RemoveIf(isGone);
-        used.RemoveIf(isGone);
+    void ForgetDestroyedIdle() {
+        idle.RemoveIf([](const Weak<T>& clone) { return !clone; });
     }
 
     Ref<T> original;
+    /// At most `kMaxIdle`, so searched freely.
     List<Weak<T>> idle;
-    List<Weak<T>> used;
+    /// In the order they were handed out. A volley has hundreds out at once.
+    ObjectSet<T> used;
     int made = 0;
 };
 
