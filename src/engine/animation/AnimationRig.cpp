@@ -41,9 +41,20 @@ std::pair<Ref<Component>, std::span<float>> FindField(const Entity& node, std::s
 
 REGISTER_CLASS(AnimationRig);
 
+Vec4 AnimationRig::Binding::Neutral() const {
+    switch (channel) {
+        case ClipChannel::Rotation: return Pack(Quat(1, 0, 0, 0));
+        case ClipChannel::Position: return Vec4(0);
+        case ClipChannel::Scale: return Vec4(1);
+        case ClipChannel::Active:
+        case ClipChannel::Field: break;
+    }
+    return rest;
+}
+
 Vec4 AnimationRig::Read(size_t index) const {
     const Binding& binding = bindings_[index];
-    const Ref<Entity>& node = binding.node;
+    const Ref<Entity>& node = nodes_[index];
     switch (binding.channel) {
         case ClipChannel::Rotation: return Pack(node->LocalRotation());
         case ClipChannel::Position:
@@ -61,8 +72,9 @@ Vec4 AnimationRig::Read(size_t index) const {
 
 void AnimationRig::Write(size_t index) const {
     const Binding& binding = bindings_[index];
-    if (!binding.node) return;
-    Entity* target = binding.node.Get();
+    const Ref<Entity>& node = nodes_[index];
+    if (!node) return;
+    Entity* target = node.Get();
     const Vec4 rest = binding.rest;
     const Vec4 blended = binding.blended;
     switch (binding.channel) {
@@ -81,7 +93,7 @@ void AnimationRig::Write(size_t index) const {
 
 void AnimationRig::Rebind() {
     bindings_.clear();
-    neutrals_.clear();
+    nodes_.clear();
     fields_.clear();
     bindingByTargetId_.clear();
 }
@@ -97,16 +109,15 @@ AnimationRig::Binding* AnimationRig::BindingOf(const ClipTrack& track) {
 int AnimationRig::AddBinding(const ClipTarget& target) {
     const Ref<Entity> node = FindNode(entity, target.node);
     if (!node) return kMissing;
-    Binding binding{.channel = target.channel,
-                    .returnsToRest = target.IsPose() && node != entity,
-                    .isWidget = node.Is<Widget>(),
-                    .node = node};
+    Binding binding{
+        .channel = target.channel, .returnsToRest = target.IsPose() && node != entity, .isWidget = node.Is<Widget>()};
     FieldNumbers field;
     if (target.channel == ClipChannel::Field) {
         std::tie(field.owner, field.numbers) = FindField(*node, target.field);
         if (!field.owner) return kMissing;
     }
-    bindings_.push_back(std::move(binding));
+    bindings_.push_back(binding);
+    nodes_.push_back(node);
     fields_.push_back(std::move(field));
     const size_t index = bindings_.size() - 1;
 
@@ -114,10 +125,7 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
     if (!restValues_.Contains(name)) restValues_.Set(name, Read(index));
     Binding& added = bindings_[index];
     added.rest = restValues_[name];
-    Vec4 neutral = target.IsPose() ? target.Neutral() : added.rest;
-    if (target.channel == ClipChannel::Rotation) neutral = Pack(Quat(1, 0, 0, 0));
-    added.blended = neutral;
-    neutrals_.push_back(neutral);
+    added.blended = added.Neutral();
     return static_cast<int>(index);
 }
 
@@ -154,10 +162,8 @@ void AnimationRig::Apply() {
         if (bindings_[index].moved || bindings_[index].returnsToRest) Write(index);
     }
     // Only blending changes `blended`, and it marks what it changes as moved.
-    for (size_t index = 0; index < bindings_.size(); ++index) {
-        Binding& binding = bindings_[index];
-        if (!std::exchange(binding.moved, false)) continue;
-        binding.blended = neutrals_[index];
+    for (Binding& binding : bindings_) {
+        if (std::exchange(binding.moved, false)) binding.blended = binding.Neutral();
     }
 }
 

@@ -31,19 +31,19 @@ public:
     void Describe(Fields& fields) override { FIELDS(restValues_); }
 
 private:
-    /// What blending and posing touch each frame, and nothing else, so that a figure's bones span few cache lines.
+    /// What blending and posing touch each frame, and nothing else, so that a figure's bindings span few cache lines.
     struct Binding {
         Vec4 blended;
         Vec4 layerSum;
+        Vec4 rest;
         float layerWeight = 0;
         ClipChannel channel = ClipChannel::Rotation;
         bool moved = false;
         bool returnsToRest = false;
         bool isWidget = false;
-        /// Held, since the nodes lie below the rig: testing a held node reads only the node, where an observer would
-        /// read a cell of its own first, and a crowd poses thousands of nodes each frame.
-        Ref<Entity> node;
-        Vec4 rest;
+
+        /// What `blended` starts from each frame: no change to the pose, and a flag's or field's rest value.
+        Vec4 Neutral() const;
     };
 
     /// For the field channel: the numbers of the field, and whose they are. Kept apart, as bones have none.
@@ -52,7 +52,6 @@ private:
         Weak<Component> owner;
     };
 
-    /// Beside `bindings_`, one for each.
     Vec4 Read(size_t index) const;
     void Write(size_t index) const;
 
@@ -62,8 +61,10 @@ private:
     void Accumulate(const ClipSample& sample);
 
     std::vector<Binding> bindings_;
-    /// What each binding's `blended` starts from, read only for those that moved.
-    std::vector<Vec4> neutrals_;
+    // The next two are beside `bindings_`, one for each.
+    /// Held, since the nodes lie below the rig: testing a held node reads only the node, where an observer would read a
+    /// cell of its own first, and a crowd poses thousands of nodes each frame. Apart, as only posing reads them.
+    std::vector<Ref<Entity>> nodes_;
     std::vector<FieldNumbers> fields_;
     std::vector<int16_t> bindingByTargetId_;
     /// Described, so that a copy of a posed figure still knows how it stands at rest.

@@ -63,6 +63,8 @@ void AvoidOneAnother(std::vector<Neighbour>& crowd) {
 
     std::vector<size_t> near;
     for (const Resident& walker : residents) {
+        // One that stands still gives way to nobody, so its neighbours need not be looked for.
+        if (crowd[walker.index].agent->Velocity() == Vec3()) continue;
         near.clear();
         // The three squares of a column lie together in the sorted list.
         const int64_t lastZ = walker.square.second + 1;

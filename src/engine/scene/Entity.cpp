@@ -32,6 +32,12 @@ void detail::DestroyDoomed() {
     }
 }
 
+Entity::~Entity() {
+    for (const Ref<Entity>& child : children_) {
+        if (child->poseParent_ == this) child->poseParent_ = nullptr;
+    }
+}
+
 void Entity::Describe(Fields& fields) {
     FIELDS(name_, tag, layer_);
     fields.Add("active", activeSelf_);
@@ -96,7 +102,7 @@ void Entity::Relink(const Ref<Entity>& parent, const Ref<Scene>& scene, Keep kee
 
     Unlink();
     if (parent) {
-        parent_ = parent;
+        SetParentLink(parent);
         parent->children_.Add(this);
     } else if (scene) {
         scene_ = scene;
@@ -115,10 +121,17 @@ void Entity::Relink(const Ref<Entity>& parent, const Ref<Scene>& scene, Keep kee
 
 void Entity::Unlink() {
     if (const Ref<Scene> scene = std::exchange(scene_, nullptr)) scene->roots_.Remove(this);
-    if (const Ref<Entity> parent = std::exchange(parent_, nullptr)) {
+    const Ref<Entity> parent = parent_;
+    SetParentLink(nullptr);
+    if (parent) {
         parent->children_.Remove(this);
         parent->OnChildrenChanged();
     }
+}
+
+void Entity::SetParentLink(const Ref<Entity>& parent) {
+    parent_ = parent;
+    poseParent_ = parent.Get();
 }
 
 Ref<Entity> Entity::Root() { return parent_ ? parent_->Root() : this; }
@@ -216,13 +229,14 @@ void Entity::RotateAround(Vec3 point, Vec3 axis, float degrees) {
     SetPose(point + turn * (Position() - point), turn * Rotation());
 }
 
-const Mat4& Entity::LocalToWorld() const {
+Mat4 Entity::LocalToWorld() const {
     if (poseIsStale_) UpdatePose();
-    return localToWorld_;
+    return Mat4(localToWorld_);
 }
 
 Vec3 Entity::InverseTransformPoint(Vec3 world) const {
-    const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const Entity* parent = PoseParent();
+    const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
     return DivideOrZero(glm::conjugate(localRotation_) * (inParent - localPosition_), localScale_);
 }
 
@@ -245,15 +259,16 @@ void Entity::InvalidatePose() {
 
 void Entity::UpdatePose() const {
     const glm::mat3 axes = glm::mat3_cast(localRotation_);
-    localToWorld_ = Mat4(Vec4(axes[0] * localScale_.x, 0), Vec4(axes[1] * localScale_.y, 0),
-                         Vec4(axes[2] * localScale_.z, 0), Vec4(localPosition_, 1));
+    Mat4 localToWorld(Vec4(axes[0] * localScale_.x, 0), Vec4(axes[1] * localScale_.y, 0),
+                      Vec4(axes[2] * localScale_.z, 0), Vec4(localPosition_, 1));
     rotation_ = localRotation_;
     worldScale_ = localScale_;
-    if (const Entity* parent = parent_.Get()) {
-        localToWorld_ = parent->LocalToWorld() * localToWorld_;
+    if (const Entity* parent = PoseParent()) {
+        localToWorld = parent->LocalToWorld() * localToWorld;
         rotation_ = parent->rotation_ * rotation_;
         worldScale_ = parent->worldScale_ * worldScale_;
     }
+    localToWorld_ = glm::mat4x3(localToWorld);
     poseIsStale_ = false;
     ++poseVersion_;
 }

@@ -42,9 +42,13 @@ public:
 /// `Entity::Create` and `Instantiate` make live ones. A tree made with `New` is dormant (inactive, no hooks) until it
 /// joins a scene or a live parent; prefabs are such trees. An entity and its components hold each other, so one that is
 /// no longer wanted must be destroyed. A destroyed entity keeps its name and last world pose.
-class Entity : public Object {
+///
+/// It starts on a cache line, so that what posing touches lies on as few lines as possible.
+class alignas(64) Entity : public Object {
 public:
     static constexpr Referenced kReferenced = Referenced::Scene;
+
+    ~Entity() override;
 
     /// A live entity (or `Widget`) under `parent`, or as a root of the active scene.
     template <class T = Entity>
@@ -125,7 +129,7 @@ public:
     void Rotate(Vec3 degrees) { SetLocalRotation(localRotation_ * FromEuler(degrees)); }
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
-    const Mat4& LocalToWorld() const;
+    Mat4 LocalToWorld() const;
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
@@ -251,29 +255,41 @@ private:
     void RefreshActive();
     void SpreadActive(List<Ref<Component>>& parentsFirst, List<Ref<Component>>& childrenFirst);
     void BeginDestruction(List<Ref<Entity>>& tree);
+    void SetParentLink(const Ref<Entity>& parent);
     void InvalidatePose();
     void UpdatePose() const;
+    /// The parent whose pose this one's hangs from; null for a root.
+    const Entity* PoseParent() const { return detail::Lifetime::IsAlive(poseParent_) ? poseParent_ : nullptr; }
 
-    // What posing touches comes first and together, since in a crowd the nodes of every figure are posed each frame.
+    // In a crowd the nodes of every figure are posed each frame, so what posing touches lies on the first four cache
+    // lines, by use: setting a local rotation or position reads the first, which also tells whether the entity is
+    // alive; spreading staleness reads the first and second; working out the world pose the first, third and fourth.
     mutable bool poseIsStale_ = true;
     bool activeSelf_ = true;
     bool active_ = false;
     bool dying_ = false;
-    LayerField layer_;
-    Weak<Entity> parent_;
-    List<Ref<Entity>> children_;
-    List<PoseWatcher*> watchers_;
     Quat localRotation_;
     Vec3 localPosition_;
-    Vec3 localScale_{1};
-    mutable Quat rotation_;
-    mutable Vec3 worldScale_{1};
-    mutable uint32_t poseVersion_ = 0;
-    mutable Mat4 localToWorld_;
+    /// `parent_`, read without the cell of its own that a weak reference reads first. Set and cleared with it, and
+    /// cleared by a parent that goes before its children.
+    const Entity* poseParent_ = nullptr;
 
-    List<Ref<Component>> components_;
+    alignas(64) List<Ref<Entity>> children_;
+    List<PoseWatcher*> watchers_;
     // Only roots know their scene.
     Weak<Scene> scene_;
+
+    /// Without the bottom row, which is always 0, 0, 0, 1.
+    alignas(64) mutable glm::mat4x3 localToWorld_;
+    mutable Quat rotation_;
+
+    alignas(64) Vec3 localScale_{1};
+    mutable Vec3 worldScale_{1};
+    mutable uint32_t poseVersion_ = 0;
+    LayerField layer_;
+    Weak<Entity> parent_;
+
+    List<Ref<Component>> components_;
     std::string name_;
 
 public:

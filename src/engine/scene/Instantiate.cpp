@@ -62,7 +62,7 @@ private:
         copy->children_.reserve(original.children_.size());
         for (const Ref<Entity>& child : original.children_) {
             const Ref<Entity> twin = CopyShape(*child);
-            twin->parent_ = copy;
+            twin->SetParentLink(copy);
             copy->children_.Add(twin);
         }
         return copy;

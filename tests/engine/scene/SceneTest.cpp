@@ -161,6 +161,20 @@ TEST(Entity, PosesComposeAndSurviveReparenting) {
     ExpectNear(child->Forward(), -kUp);
 }
 
+TEST(Entity, AChildThatOutlivesItsParentStandsAlone) {
+    Ref<Entity> parent = New<Entity>();
+    const Ref<Entity> child = New<Entity>();
+    child->SetParent(parent, Keep::LocalPose);
+    parent->SetLocalPosition({5, 0, 0});
+    ExpectNear(child->Position(), {5, 0, 0});
+
+    parent = nullptr;
+    Object::Reclaim();
+    child->SetLocalPosition({0, 0, 1});
+    ExpectNear(child->Position(), {0, 0, 1});
+    ExpectNear(child->InverseTransformPoint({0, 0, 2}), {0, 0, 1});
+}
+
 TEST(Entity, SearchesRespectHiddenBranches) {
     const Ref<Entity> root = Entity::Create("root");
     const Ref<Entity> hidden = Entity::Create("hidden", root);

@@ -89,11 +89,12 @@ TriggerTracker::Sweep TriggerTracker::Find(Proxy& finder, LayerMask layers) cons
     Sweep sweep{{}, finder.entity->Position(), finder.isSimulated};
     const Vec3 travel = TravelOf(finder);
     const Pose start{finder.pose.position - travel, finder.pose.rotation};
+    const bool finderListens = finder.Has<ITriggerListener>();
     for (Proxy* other :
          ColliderIndex::Instance().Near({finder.bounds.center - travel, finder.bounds.extents, travel}, layers)) {
         if (!(finder.isTrigger || other->isTrigger) || finder.IsRelatedTo(*other) || IsLeftToOther(finder, *other))
             continue;
-        if (!finder.Has<ITriggerListener>() && !other->Has<ITriggerListener>()) continue;
+        if (!finderListens && !other->Has<ITriggerListener>()) continue;
 
         Overlap overlap{finder.Share(), other->Share()};
         // An old overlap would touch at the start of any path, so it is judged by where the finder has got to.
