@@ -3,7 +3,10 @@
 namespace engine {
 namespace {
 
-LiveList<ParticleSystem> runningSystems;
+// The enabled systems, in the order they were enabled. Each knows its place, so that the effects of a volley, shown and
+// hidden by the hundred, join and leave without a search; a leaver leaves a gap, closed once gaps are half the list.
+std::vector<Ref<ParticleSystem>> runningSystems;
+size_t runningGaps = 0;
 RandomStream chance(1);
 
 float Draw(FloatRange range) { return chance.Range(range.min, range.max); }
@@ -66,13 +69,15 @@ void ParticleSystem::Describe(Fields& fields) {
 
 void ParticleSystem::OnEnable() {
     GeometryRenderer::OnEnable();
-    runningSystems.Add(this);
+    runningSlot_ = runningSystems.size();
+    runningSystems.emplace_back(this);
     if (playOnEnable) Play(Children::Skip);
 }
 
 void ParticleSystem::OnDisable() {
     GeometryRenderer::OnDisable();
-    runningSystems.Remove(this);
+    runningSystems[runningSlot_] = nullptr;
+    ++runningGaps;
     emitting_ = paused_ = false;
     particles_.clear();
 }
@@ -119,9 +124,20 @@ bool ParticleSystem::IsAlive(Children children) {
 }
 
 void ParticleSystem::AdvanceAll() {
-    runningSystems.ForEach([](ParticleSystem& system) {
-        if (system.IsPlaying()) system.Advance(system.unscaledTime ? Time::UnscaledDelta() : Time::Delta());
-    });
+    // Those enabled during the walk wait for the next frame.
+    for (size_t slot = 0, count = runningSystems.size(); slot < count; ++slot) {
+        const Ref<ParticleSystem>& system = runningSystems[slot];
+        if (system && system->IsPlaying())
+            system->Advance(system->unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    }
+    CloseGaps();
+}
+
+void ParticleSystem::CloseGaps() {
+    if (runningGaps * 2 < runningSystems.size()) return;
+    std::erase_if(runningSystems, [](const Ref<ParticleSystem>& system) { return !system; });
+    for (size_t slot = 0; slot < runningSystems.size(); ++slot) runningSystems[slot]->runningSlot_ = slot;
+    runningGaps = 0;
 }
 
 void ParticleSystem::Advance(float seconds) {

@@ -113,6 +113,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    static void CloseGaps();
     Ref<Material> DefaultMaterial() const override { return Material::Unlit(blend); }
 
     void Advance(float seconds);
@@ -128,6 +129,8 @@ private:
     float owed_ = 0;
     bool emitting_ = false;
     bool paused_ = false;
+    /// Its place among the enabled systems.
+    size_t runningSlot_ = 0;
 };
 
 }  // namespace engine
