@@ -62,12 +62,15 @@ RaycastHit CastFirst(const SweptBox& path, LayerMask layers, Triggers triggers, 
 
 RaycastHit Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask layers, Triggers triggers) {
     const Vec3 travel = Travel(direction, distance);
+    // A ray that goes nowhere meets nothing, so the index need not be walked for it.
+    if (travel == Vec3()) return {};
     return CastFirst({origin, {}, travel}, layers, triggers,
                      [&](const Proxy& proxy) { return proxy.shape->Raycast(proxy.pose, origin, travel); });
 }
 
 List<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float distance, LayerMask layers, Triggers triggers) {
     const Vec3 travel = Travel(direction, distance);
+    if (travel == Vec3()) return {};
     return Cast({origin, {}, travel}, layers, triggers,
                 [&](const Proxy& proxy) { return proxy.shape->Raycast(proxy.pose, origin, travel); });
 }

@@ -16,6 +16,9 @@ constexpr float kLeeway = 0.5f;
 /// A shape's touch may come this much ahead of where the path enters its bounds, through rounding alone.
 constexpr float kRounding = 0.01f;
 
+/// Room for the parts of the index that a walk usually has in view at once, so that a ray allocates but once.
+constexpr size_t kUsualAhead = 32;
+
 /// A part of the index, or one collider, and how far along the path it begins.
 struct Ahead {
     float distance = 0;
@@ -107,7 +110,9 @@ std::vector<Proxy*> ColliderIndex::Near(const SweptBox& path, LayerMask layers) 
 std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, LayerMask layers, const Test& test) {
     CatchUp();
     const float length = Length(path.travel);
-    std::priority_queue<Ahead, std::vector<Ahead>, std::greater<>> ahead;
+    std::vector<Ahead> room;
+    room.reserve(kUsualAhead);
+    std::priority_queue<Ahead, std::vector<Ahead>, std::greater<>> ahead({}, std::move(room));
     const auto push = [&](Vec3 min, Vec3 max, const btDbvtNode* node, int layer, Proxy* proxy) {
         if (const std::optional<float> entry = path.EntryInto(min, max))
             ahead.push({*entry * length, node, layer, proxy});

@@ -85,6 +85,7 @@ std::vector<Rigidbody*> Dynamics::Awake(float seconds) {
     std::erase_if(members_, [](const Member& member) { return !member.body || member.body->id_ != member.id; });
     // Each depth is measured once, since a sort would measure it at every comparison.
     std::vector<std::pair<int, Rigidbody*>> ranked;
+    ranked.reserve(members_.size());
     for (const Member& member : members_) {
         if (!Sleeps(*member.body, seconds)) ranked.emplace_back(Depth(member.body->entity), member.body.Get());
     }
