@@ -1,6 +1,7 @@
 #pragma once
 
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "game/Prelude.h"
@@ -11,20 +12,22 @@ namespace game {
 ///
 /// Joining and leaving take constant time however many there are, since a volley puts hundreds of effects in play at
 /// once. A leaver leaves a gap; gaps and destroyed objects are swept out whenever the list has doubled since the last
-/// sweep.
+/// sweep. Places are found in an open table of addresses, so that nothing is allocated between sweeps.
 template <class T>
 class ObjectSet {
 public:
+    ObjectSet() { Reindex(); }
+
     /// False when it is already there, where it keeps its place.
     bool Add(const Ref<T>& object) {
         if (!object) return false;
-        const auto [place, added] = places_.try_emplace(object.Identity(), items_.size());
-        if (!added) {
-            if (items_[place->second] == object) return false;
-            // The address belonged to an object that has gone.
-            items_[place->second] = nullptr;
-            place->second = items_.size();
+        Place& place = PlaceOf(object.Identity());
+        if (place.object) {
+            if (items_[place.index] == object) return false;
+            // The address belonged to an object that has left or gone.
+            items_[place.index] = nullptr;
         }
+        place = {object.Identity(), items_.size()};
         items_.push_back(object);
         if (items_.size() >= sweepAt_) Sweep();
         return true;
@@ -32,10 +35,10 @@ public:
 
     /// False when it is not there. A destroyed object can still be taken out.
     bool Remove(const Ref<T>& object) {
-        const auto place = places_.find(object.Identity());
-        if (place == places_.end() || !(items_[place->second] == object)) return false;
-        items_[place->second] = nullptr;
-        places_.erase(place);
+        const Place& place = PlaceOf(object.Identity());
+        if (!place.object || !(items_[place.index] == object)) return false;
+        // The place stays, pointing at a gap, until the next sweep.
+        items_[place.index] = nullptr;
         return true;
     }
 
@@ -45,24 +48,44 @@ public:
         for (const Weak<T>& item : std::exchange(items_, {})) {
             if (item) remaining.Add(item);
         }
-        places_.clear();
         sweepAt_ = kFirstSweep;
+        Reindex();
         return remaining;
     }
 
 private:
     static constexpr size_t kFirstSweep = 16;
 
+    struct Place {
+        const Object* object = nullptr;
+        size_t index = 0;
+    };
+
     void Sweep() {
         std::erase_if(items_, [](const Weak<T>& item) { return !item; });
-        places_.clear();
-        for (size_t index = 0; index < items_.size(); ++index) places_.emplace(items_[index].Identity(), index);
         sweepAt_ = std::max(2 * items_.size(), kFirstSweep);
+        Reindex();
+    }
+
+    /// Sizes the table for every address that can join before the next sweep, at most half full.
+    void Reindex() {
+        places_.assign(std::bit_ceil(2 * sweepAt_), {});
+        for (size_t index = 0; index < items_.size(); ++index)
+            PlaceOf(items_[index].Identity()) = {items_[index].Identity(), index};
+    }
+
+    /// The place of that address, or the empty one where it would go.
+    Place& PlaceOf(const Object* object) {
+        const size_t mask = places_.size() - 1;
+        // Fibonacci hashing spreads the aligned addresses of one allocator over the whole table.
+        size_t at = static_cast<size_t>((reinterpret_cast<uintptr_t>(object) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        while (places_[at].object && places_[at].object != object) at = (at + 1) & mask;
+        return places_[at];
     }
 
     std::vector<Weak<T>> items_;
-    /// Where each object is in `items_`. An object deleted since the last sweep may have left its address here.
-    std::unordered_map<const Object*, size_t> places_;
+    /// Where each address that joined since the last sweep has its item, gap or not.
+    std::vector<Place> places_;
     /// The length of `items_` at which the next sweep is due.
     size_t sweepAt_ = kFirstSweep;
 };
