@@ -18,17 +18,20 @@ List<Weak<NavMeshAgent>>& Agents() {
     return agents;
 }
 
+/// An agent as the crowd sees it, read once for all the passes over the crowd.
 struct Neighbour {
     NavMeshAgent* agent;
     Vec3 position;
+    float radius = 0;
+    Vec3 velocity;
     /// Sideways, as a share of the step.
     Vec3 swerve;
 };
 
 void GiveWay(Neighbour& walker, const Neighbour& other) {
     const Vec3 offset = other.position - walker.position;
-    const float space = (walker.agent->radius + other.agent->radius) * kPersonalSpace;
-    const Vec3 velocity = walker.agent->Velocity();
+    const float space = (walker.radius + other.radius) * kPersonalSpace;
+    const Vec3 velocity = walker.velocity;
     if (SqrLength(offset) >= space * space || velocity == Vec3() || Dot(offset, velocity) < 0) return;
     // Two that meet head on both keep right.
     const Vec3 right = Normalized(Cross(kUp, velocity));
@@ -41,7 +44,7 @@ void GiveWay(Neighbour& walker, const Neighbour& other) {
 void AvoidOneAnother(std::vector<Neighbour>& crowd) {
     std::ranges::stable_sort(crowd, {}, [](const Neighbour& each) { return each.position.x; });
     float widest = 0;
-    for (const Neighbour& each : crowd) widest = Max(widest, each.agent->radius);
+    for (const Neighbour& each : crowd) widest = Max(widest, each.radius);
     if (widest <= 0) return;
 
     const float square = 2 * widest * kPersonalSpace;
@@ -57,14 +60,14 @@ void AvoidOneAnother(std::vector<Neighbour>& crowd) {
     std::vector<Resident> residents;
     residents.reserve(crowd.size());
     for (size_t index = 0; index < crowd.size(); ++index) {
-        if (crowd[index].agent->radius > 0) residents.push_back({squareOf(crowd[index]), index});
+        if (crowd[index].radius > 0) residents.push_back({squareOf(crowd[index]), index});
     }
     std::ranges::sort(residents);
 
     std::vector<size_t> near;
     for (const Resident& walker : residents) {
         // One that stands still gives way to nobody, so its neighbours need not be looked for.
-        if (crowd[walker.index].agent->Velocity() == Vec3()) continue;
+        if (crowd[walker.index].velocity == Vec3()) continue;
         near.clear();
         // The three squares of a column lie together in the sorted list.
         const int64_t lastZ = walker.square.second + 1;
@@ -144,7 +147,9 @@ void NavMeshAgent::MoveAll() {
     if (seconds <= 0) return;
     std::vector<Neighbour> crowd;
     crowd.reserve(Agents().size());
-    for (const Weak<NavMeshAgent>& agent : Agents()) crowd.push_back({agent.Get(), agent->entity->Position()});
+    for (const Weak<NavMeshAgent>& agent : Agents()) {
+        crowd.push_back({agent.Get(), agent->entity->Position(), agent->radius, agent->Velocity()});
+    }
     AvoidOneAnother(crowd);
     for (const Neighbour& each : crowd) each.agent->Walk(seconds, ClampLength(each.swerve, 1));
 }

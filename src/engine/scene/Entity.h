@@ -42,9 +42,7 @@ public:
 /// `Entity::Create` and `Instantiate` make live ones. A tree made with `New` is dormant (inactive, no hooks) until it
 /// joins a scene or a live parent; prefabs are such trees. An entity and its components hold each other, so one that is
 /// no longer wanted must be destroyed. A destroyed entity keeps its name and last world pose.
-///
-/// It starts on a cache line, so that what posing touches lies on as few lines as possible.
-class alignas(64) Entity : public Object {
+class Entity : public Object {
 public:
     static constexpr Referenced kReferenced = Referenced::Scene;
 
@@ -261,9 +259,10 @@ private:
     /// The parent whose pose this one's hangs from; null for a root.
     const Entity* PoseParent() const { return detail::Lifetime::IsAlive(poseParent_) ? poseParent_ : nullptr; }
 
-    // In a crowd the nodes of every figure are posed each frame, so what posing touches lies on the first four cache
-    // lines, by use: setting a local rotation or position reads the first, which also tells whether the entity is
-    // alive; spreading staleness reads the first and second; working out the world pose the first, third and fourth.
+    // In a crowd the nodes of every figure are posed each frame, so what posing touches comes first, in groups of about
+    // a cache line, by use: setting a local rotation or position reads the first, which lies beside what tells whether
+    // the entity is alive; spreading staleness reads the first and second; working out the world pose the first, third
+    // and fourth. The groups are not aligned to cache lines: the padding slowed a crowd more than the lines it saved.
     mutable bool poseIsStale_ = true;
     bool activeSelf_ = true;
     bool active_ = false;
@@ -274,16 +273,16 @@ private:
     /// cleared by a parent that goes before its children.
     const Entity* poseParent_ = nullptr;
 
-    alignas(64) List<Ref<Entity>> children_;
+    List<Ref<Entity>> children_;
     List<PoseWatcher*> watchers_;
     // Only roots know their scene.
     Weak<Scene> scene_;
 
     /// Without the bottom row, which is always 0, 0, 0, 1.
-    alignas(64) mutable glm::mat4x3 localToWorld_;
+    mutable glm::mat4x3 localToWorld_;
     mutable Quat rotation_;
 
-    alignas(64) Vec3 localScale_{1};
+    Vec3 localScale_{1};
     mutable Vec3 worldScale_{1};
     mutable uint32_t poseVersion_ = 0;
     LayerField layer_;

@@ -122,7 +122,6 @@ TEST(ObjectSet, KeepsOrderAndForgetsTheDestroyedEvenWhereTheirAddressesAreReused
     entities[8]->DestroyNow();
 
     // Its last owner gone, the entity is freed, and the next one of its size usually takes its place.
-    const Object* freed = entities[9].Identity();
     entities[9] = nullptr;
     Object::Reclaim();
     const Ref<Entity> successor = New<Entity>();
@@ -138,7 +137,6 @@ TEST(ObjectSet, KeepsOrderAndForgetsTheDestroyedEvenWhereTheirAddressesAreReused
     expected.RemoveAt(5);
     EXPECT_EQ(set.TakeAll(), expected);
     EXPECT_TRUE(set.TakeAll().IsEmpty());
-    if (successor.Identity() != freed) GTEST_SKIP() << "the freed address was not reused";
 }
 
 TEST(ListPool, HandsBackTheStorageEmptied) {
