@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -53,7 +54,9 @@ public:
     static Names ParseNames(std::string_view declaration);
     template <class... Ts>
     void AddAll(const Names& names, Ts&... values) {
-        fields_.reserve(fields_.size() + sizeof...(values));
+        // Each class of a hierarchy adds its own, so growing by just enough would copy the list once per class.
+        const size_t needed = fields_.size() + sizeof...(values);
+        if (needed > fields_.capacity()) fields_.reserve(std::max(needed, 2 * fields_.capacity()));
         size_t next = 0;
         (Add(names[next++], values), ...);
     }
