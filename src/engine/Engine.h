@@ -33,6 +33,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Methods.h"
+#include "engine/base/ObjectSet.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Random.h"
 #include "engine/base/Rect.h"

@@ -157,6 +157,34 @@ TEST(LiveList, KeepsTheOrderOfJoiningThroughManyLeaversAndDropsTheDestroyed) {
     EXPECT_EQ(list.Count(), 0);
 }
 
+TEST(ObjectSet, KeepsOrderAndForgetsTheDestroyedEvenWhereTheirAddressesAreReused) {
+    ObjectSet<Animal> set;
+    List<Ref<Animal>> animals;
+    for (int i = 0; i < 40; ++i) animals.Add(New<Animal>());
+    for (const Ref<Animal>& animal : animals) EXPECT_TRUE(set.Add(animal));
+    EXPECT_FALSE(set.Add(animals[3]));
+    EXPECT_TRUE(set.Remove(animals[5]));
+    EXPECT_FALSE(set.Remove(animals[5]));
+    animals[8]->Die();
+
+    // Its last owner gone, the animal is freed, and the next one of its size usually takes its place.
+    animals[9] = nullptr;
+    Object::Reclaim();
+    const Ref<Animal> successor = New<Animal>();
+    EXPECT_FALSE(set.Remove(successor));
+    EXPECT_TRUE(set.Add(successor));
+    EXPECT_TRUE(set.Add(animals[5]));
+
+    List<Ref<Animal>> expected = animals;
+    expected.Add(successor);
+    expected.Add(animals[5]);
+    expected.RemoveAt(9);
+    expected.RemoveAt(8);
+    expected.RemoveAt(5);
+    EXPECT_EQ(set.TakeAll(), expected);
+    EXPECT_TRUE(set.TakeAll().IsEmpty());
+}
+
 TEST(Containers, BadIndicesAndKeysThrowAndOrderIsKept) {
     List<int> list{1, 2};
     EXPECT_THROW(list[2], Error);

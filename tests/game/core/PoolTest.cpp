@@ -2,7 +2,6 @@
 #include "game/core/pools/EffectController.h"
 #include "game/core/pools/ListPool.h"
 #include "game/core/pools/ObjectPoolMgr.h"
-#include "game/core/pools/ObjectSet.h"
 #include "game/core/time/SystemTimer.h"
 #include "support/Content.h"
 #include "support/Hooks.h"
@@ -109,34 +108,6 @@ TEST(KeyedPool, AnObjectReturnsAfterItsLifeTimeUnlessItCameBackEarlier) {
     pools->Dispose();
     RunFrames();
     EXPECT_TRUE(root->Children().IsEmpty());
-}
-
-TEST(ObjectSet, KeepsOrderAndForgetsTheDestroyedEvenWhereTheirAddressesAreReused) {
-    ObjectSet<Entity> set;
-    List<Ref<Entity>> entities;
-    for (int i = 0; i < 40; ++i) entities.Add(New<Entity>());
-    for (const Ref<Entity>& entity : entities) EXPECT_TRUE(set.Add(entity));
-    EXPECT_FALSE(set.Add(entities[3]));
-    EXPECT_TRUE(set.Remove(entities[5]));
-    EXPECT_FALSE(set.Remove(entities[5]));
-    entities[8]->DestroyNow();
-
-    // Its last owner gone, the entity is freed, and the next one of its size usually takes its place.
-    entities[9] = nullptr;
-    Object::Reclaim();
-    const Ref<Entity> successor = New<Entity>();
-    EXPECT_FALSE(set.Remove(successor));
-    EXPECT_TRUE(set.Add(successor));
-    EXPECT_TRUE(set.Add(entities[5]));
-
-    List<Ref<Entity>> expected = entities;
-    expected.Add(successor);
-    expected.Add(entities[5]);
-    expected.RemoveAt(9);
-    expected.RemoveAt(8);
-    expected.RemoveAt(5);
-    EXPECT_EQ(set.TakeAll(), expected);
-    EXPECT_TRUE(set.TakeAll().IsEmpty());
 }
 
 TEST(ListPool, HandsBackTheStorageEmptied) {

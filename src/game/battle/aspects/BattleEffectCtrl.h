@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/ObjectSet.h"
 #include "game/battle/IBattleCtrl.h"
 #include "game/core/pools/EffectName.h"
-#include "game/core/pools/ObjectSet.h"
 
 namespace game {
 

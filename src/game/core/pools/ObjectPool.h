@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/pools/ObjectSet.h"
+#include "engine/base/ObjectSet.h"
 #include "game/core/util/Entities.h"
 
 namespace game {

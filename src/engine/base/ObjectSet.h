@@ -1,16 +1,21 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
-#include "game/Prelude.h"
+#include "engine/base/List.h"
+#include "engine/base/Ref.h"
 
-namespace game {
+namespace engine {
 
 /// Objects in the order they joined, each at most once, observed rather than owned: a destroyed one simply drops out.
+/// Unlike `LiveList`, which holds its members, it lets them go when their owners do, so an address may come back as
+/// another object's.
 ///
-/// Joining and leaving take constant time however many there are, since a volley puts hundreds of effects in play at
+/// Joining and leaving take constant time however many there are, since a pool may hand out hundreds of clones at
 /// once. A leaver leaves a gap; gaps and destroyed objects are swept out whenever the list has doubled since the last
 /// sweep. Places are found in an open table of addresses, so that nothing is allocated between sweeps.
 template <class T>
@@ -90,4 +95,4 @@ private:
     size_t sweepAt_ = kFirstSweep;
 };
 
-}  // namespace game
+}  // namespace engine
