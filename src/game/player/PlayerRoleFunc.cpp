@@ -4,6 +4,7 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/battle/IBattle.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/modes/StoryModes.h"
@@ -35,12 +36,7 @@ constexpr float kSecondsUntilSkippable = 1;
 constexpr float kRetaliation = 1000;
 constexpr float kLookRange = 1000;
 
-/// Empty in any other kind of battle.
-Ref<LandMode> BeachLanding() {
-    const Ref<Mission> mission = Battlefield::CurrentMission();
-    return Battlefield::IsPVE() && mission && mission->modeType == ModeType::Land ? mission->mode.As<LandMode>()
-                                                                                  : nullptr;
-}
+IBattle& Battle() { return PlayerBattle::Running(); }
 
 void CancelSwordAura() {
     // TODO(cards): CancelChargeByHit on the first equipped SwordAura that is on standby and charging.
@@ -81,7 +77,7 @@ void PlayerRoleFuncBase::Dispose() {
 void PlayerRoleFuncBase::ChangeHp(float value) {
     const float change = std::copysign(std::ceil(Abs(value)), value);
     if (value >= 0) CancelSwordAura();
-    if (parent->hp > change || !BeachLanding()) return ApplyHp(change);
+    if (parent->hp > change || !Battle().RevivesFallenPlayer()) return ApplyHp(change);
 
     // A raider's blow lands even though it dies in dealing it.
     const bool killerIsDead =
@@ -105,7 +101,9 @@ void PlayerRoleFuncBase::AddHp(int value) {
     parent->onHpChanged(before, parent->hp);
 }
 
-bool PlayerRoleFuncBase::IsLastAi() const { return BeachLanding() && PlayerBattle::EnemyRowsOfNode() == killAiCount; }
+bool PlayerRoleFuncBase::IsLastAi() const {
+    return Battle().CountsKillsToLastEnemy() && PlayerBattle::EnemyRowsOfNode() == killAiCount;
+}
 
 // Revival on a beach landing
 
@@ -131,7 +129,7 @@ std::string PlayerRoleFuncBase::showReTt() const {
 }
 
 Routine PlayerRoleFuncBase::DieAndRevive(float change) {
-    const bool isHard = BeachLanding()->hard >= BattleHard::H2;
+    const bool isHard = Battle().Hardness() >= BattleHard::H2;
     isInReviveing = true;
     PlayerBattle::PauseForDeath();
     co_await PlayDeath();
