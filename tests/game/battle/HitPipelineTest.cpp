@@ -1,6 +1,5 @@
-#include "game/battle/hit/HitPipeline.h"
-
 #include "game/ai/actor/AIBase.h"
+#include "game/battle/hit/HitPipeline.h"
 #include "game/battle/hit/IArrow.h"
 #include "game/core/events/Events.h"
 #include "support/Enemies.h"
