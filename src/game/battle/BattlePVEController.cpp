@@ -93,7 +93,7 @@ bool BattlePVEController::IsBossHunt() const { return IsMode(ModeType::BlackList
 void BattlePVEController::OnKillShotEnded() {
     if (!TaskCtrl || IsResult) return;
     IsLastArrow = false;
-    if (!UIHud::isOpen) Windows().OpenWin(WinName::HudUI, OpenFlag::Ignore, {true});
+    if (!UIHud::isOpen) Windows().OpenWin(HudUIArgs{});
 }
 
 float BattlePVEController::RequiredDamage() const { return m_mission ? m_mission->damage : 1; }
