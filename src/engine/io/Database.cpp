@@ -147,6 +147,16 @@ void Database::Transaction(const std::function<void()>& work) {
     }
 }
 
+void Database::Begin() { Prepare("SAVEPOINT held").Run(); }
+
+void Database::Commit() { Prepare("RELEASE held").Run(); }
+
+void Database::Rollback() {
+    if (InTransaction()) sqlite3_exec(connection_.get(), "ROLLBACK TO held; RELEASE held", nullptr, nullptr, nullptr);
+}
+
+bool Database::InTransaction() const { return sqlite3_get_autocommit(connection_.get()) == 0; }
+
 int64_t Database::LastInsertedKey() const { return sqlite3_last_insert_rowid(connection_.get()); }
 
 void Database::Checkpoint() {
@@ -175,6 +185,7 @@ void Database::Check(int result) const {
     if (result == SQLITE_OK) return;
     if (result == SQLITE_NOTADB)
         throw Error(fmt::format("Database {}: the file is damaged or the pass phrase is wrong", file_));
+    if ((result & 0xff) == SQLITE_FULL) throw DiskFullError(fmt::format("Database {}: the disk is full", file_));
     throw Error(fmt::format("Database {}: {}", file_, sqlite3_errmsg(connection_.get())));
 }
 
