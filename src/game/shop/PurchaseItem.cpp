@@ -302,6 +302,7 @@ void PurchaseItem::SetPrice(std::string price, std::string text) {
 // Granting
 
 void PurchaseItem::GetObjDirect(int64_t) {
+    const DataMgr::SaveScope saving;
     GrantLines();
     if (unAdvertising) Player::player->SetUnAD(true);
     if (permit) Player::player->GetCheckPass();
@@ -354,6 +355,7 @@ void PurchaseItem::BuyCallBack(bool isSuccess) {
 }
 
 bool PurchaseItem::BuyCardPack(PurchaseType purchaseType, int64_t costCount, int rewardCount) {
+    const DataMgr::SaveScope saving;
     const bool paid = Player::player->diamond->Spend(costCount);
     if (paid) SkillManager::AddCardPack(rewardCount);
     GameDebug::Log("Card packs {}: {} {} for {} packs", paid ? "bought" : "not bought", costCount,
@@ -377,6 +379,7 @@ void PurchaseItem::BuyIap(int, const std::string& cartType, Completion<std::stri
 }
 
 void PurchaseItem::OnPaid(const Completion<std::string>& callBack, const std::string& result) {
+    const DataMgr::SaveScope saving;
     WaitLoadingTools::SetActive(false);
     if (const std::optional<std::string> order = DeliveredOrders::OrderIdOf(result)) DeliveredOrders::Add(*order);
     UpDate();
@@ -412,6 +415,7 @@ bool PurchaseItem::IsBuyIap(int) const {
 }
 
 void PurchaseItem::ConsumeOrderSuccess(const std::string& text) {
+    const DataMgr::SaveScope saving;
     const List<std::string> fields = Split(text, '|');
     const std::optional<std::string> order = DeliveredOrders::OrderIdOf(text);
     if (fields.Count() <= kSkuField || fields[kSkuField] != sku || !order || DeliveredOrders::Contains(*order)) return;
@@ -440,6 +444,7 @@ void FreeTimerPurchaseItem::BuyFree(int, Completion<std::string> callBack) {
 }
 
 void FreeTimerPurchaseItem::OnWatched(const Completion<std::string>& callBack) {
+    const DataMgr::SaveScope saving;
     const Ref<Constant> bonus = Constant::Of(ConstantGroup::FreeTimedItems);
     if (!m_itemList.IsEmpty() && bonus) {
         const Ref<IGoodObject> first = m_itemList.First()->item;
