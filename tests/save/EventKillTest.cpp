@@ -16,11 +16,14 @@
 #include "game/data/tables/PlayerCampaignTables.h"
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/PlayerData.h"
+#include "game/data/tables/PlayerShopTables.h"
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponPartInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/shop/RedeemManager.h"
 #include "support/Battle.h"
+#include "support/Network.h"
 
 namespace game {
 namespace {
@@ -275,6 +278,27 @@ TEST_F(EventUnderKill, ABattleWonForTheFirstTime) {
             },
         .make = [this] { Win(); },
         .read = Progress,
+    });
+}
+
+TEST_F(EventUnderKill, ARedeemedCodeAskedForAgain) {
+    CheckEveryWrite({
+        .prepare = [] {},
+        .make =
+            [] {
+                bool answered = false;
+                RedeemManager::Instance().Redeem("WELCOME2025", [&](const Redemption&) { answered = true; });
+                ASSERT_TRUE(RunUntilAnswered([&] { return answered; }));
+            },
+        .read =
+            [] {
+                std::string text = Purse();
+                for (const Ref<PlayerUsedCDKeyData>& row : Table<PlayerUsedCDKeyData>().WhereList()) {
+                    text += " " + row->Key;
+                }
+                return text;
+            },
+        .repeatable = true,
     });
 }
 

@@ -44,6 +44,8 @@ void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
     TaskDescritionDic = FromJson<OrderedMap<std::string, std::string>>(ReadJsonData("TaskData"));
     InitJsonData<LangInfo>("LanguageInfo");
     DisposeDB();
+    // A new start forgets what the last one could not save, as a restart of the game would.
+    unsaved_.Clear();
     OpenConfig();
     OpenPlayer();
     process->SetComplete();
@@ -104,7 +106,7 @@ void DataMgr::JudgeTable() {
 
 void DataMgr::OpenScope() {
     if (scope_.depth++ > 0) return;
-    scope_ = {.depth = 1, .changes = std::exchange(unsaved_, {})};
+    scope_ = {.depth = 1, .behind = !unsaved_.IsEmpty(), .changes = std::exchange(unsaved_, {})};
     if (!player_) return;
     try {
         player_->Begin();
@@ -129,8 +131,9 @@ void DataMgr::CloseScope() {
         }
     }
     player_->Rollback();
+    // Once is enough while the save stays behind.
+    if (!scope_.behind) engine::Log::Warning("The game could not be saved: {}", scope_.failure);
     unsaved_ = std::exchange(scope_.changes, {});
-    GameDebug::Log("{} changes wait to be saved", unsaved_.Count());
     onSaveFailed.CallGuarded("telling that the game was not saved", scope_.diskFull);
 }
 
@@ -153,7 +156,7 @@ void DataMgr::Fail(const Error& error) {
     // Nothing more goes into a transaction that cannot be kept: a failed write may already have ended it.
     scope_.failed = true;
     scope_.diskFull = scope_.diskFull || dynamic_cast<const DiskFullError*>(&error);
-    engine::Log::Warning("The game could not be saved: {}", error.what());
+    if (scope_.failure.empty()) scope_.failure = error.what();
 }
 
 void DataMgr::DisposeDB() {

@@ -110,9 +110,12 @@ private:
     /// The transaction being gathered.
     struct Scope {
         int depth = 0;
+        /// Whether it began with changes that an earlier event could not save.
+        bool behind = false;
         List<RowChange> changes;
         bool failed = false;
         bool diskFull = false;
+        std::string failure;
     };
 
     void OpenScope();
