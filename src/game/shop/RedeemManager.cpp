@@ -80,6 +80,10 @@ bool RedeemManager::JudgeUsedCDkey(const std::string& cdkey) {
 }
 
 void RedeemManager::Redeem(const std::string& code, const Completion<Redemption>& callback) {
+    if (std::ssize(code) > kLongestCode) {
+        GameDebug::LogError("The code was refused: it is longer than any code");
+        return callback(Answer(RedeemOutcome::Refused));
+    }
     if (JudgeUsedCDkey(code)) return callback(Answer(RedeemOutcome::Used));
     const HttpArgs args{{"playerId", Player::player->data->UID}, {"code", code}, {"channel", kChannel}};
     NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(Url("api/v1/activity/redeem"), args),

@@ -32,6 +32,9 @@ struct Redemption {
 /// even when the game stops between the two.
 class RedeemManager : public Singleton<RedeemManager> {
 public:
+    /// Longer than any code that is handed out, spaces included; a longer one is refused without asking the server.
+    static constexpr int kLongestCode = 32;
+
     /// The rewards of the last code redeemed.
     List<Redemption::Reward> redeems;
 

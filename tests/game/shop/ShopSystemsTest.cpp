@@ -1,3 +1,4 @@
+#include "apps/drive/Sight.h"
 #include "game/app/settings/SettingContentType.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
@@ -13,6 +14,7 @@
 #include "game/shop/ShopAdRewardSystem.h"
 #include "game/shop/SpeacialSystem.h"
 #include "standin/sdk/Prompt.h"
+#include "standin/server/Server.h"
 #include "support/Game.h"
 #include "support/Network.h"
 
@@ -56,6 +58,21 @@ TEST_F(ShopSystems, ACodePaysOncePerPlayerThroughTheSettings) {
     EXPECT_EQ(answers, (std::vector{RedeemOutcome::Used, RedeemOutcome::Refused}));
     EXPECT_EQ(Gold(), 1000);
     EXPECT_EQ(Diamonds(), 50);
+}
+
+TEST_F(ShopSystems, AnOverlongCodeIsNeitherTypedInFullNorSent) {
+    Open(WinName::SettingWindowUI, {SettingContentType::CDKey});
+    driver->Tap("InputCDKey");
+    driver->Type(std::string(1000, 'A'));
+    EXPECT_EQ(std::ssize(drive::TextOf("InputCDKey")), RedeemManager::kLongestCode);
+
+    const int requestsBefore = host->Server().Received().Count();
+    std::optional<RedeemOutcome> answer;
+    RedeemManager::Instance().Redeem(std::string(1'000'000, 'A'),
+                                     [&](const Redemption& result) { answer = result.outcome; });
+    ASSERT_TRUE(support::RunUntilAnswered([&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, RedeemOutcome::Refused);
+    EXPECT_EQ(host->Server().Received().Count(), requestsBefore);
 }
 
 TEST_F(ShopSystems, AnAdLadderPaysEachStepOnceAndNothingAfterTheLast) {
