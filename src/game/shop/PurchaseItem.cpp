@@ -18,6 +18,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/Constant.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/fx/audio/AudioController.h"
@@ -106,14 +107,20 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 namespace DeliveredOrders {
 
+// The save holds them with the goods, in the purchase's transaction: a run cut short before it commits neither grants
+// the order nor counts it, so the store's next delivery pays it once. The preference is the list that older saves
+// kept.
 bool Contains(std::string_view orderId) {
     if (orderId.empty()) return false;
-    const List<std::string> ids = Split(LocalFileMgr::GetString(kOrderIdsKey), '_');
-    return ids.Any([&](const std::string& id) { return id == orderId; });
+    const auto holds = [&](const std::string& joined) {
+        return Split(joined, '_').Any([&](const std::string& id) { return id == orderId; });
+    };
+    return holds(Player::player->data->deliveredOrders) || holds(LocalFileMgr::GetString(kOrderIdsKey));
 }
 
 void Add(std::string_view orderId) {
-    LocalFileMgr::SetString(kOrderIdsKey, LocalFileMgr::GetString(kOrderIdsKey) + "_" + std::string(orderId));
+    Player::player->Write(&PlayerData::deliveredOrders,
+                          Player::player->data->deliveredOrders + "_" + std::string(orderId));
 }
 
 std::optional<std::string> OrderIdOf(std::string_view result) {

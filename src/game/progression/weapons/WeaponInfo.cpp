@@ -302,6 +302,7 @@ void WeaponInfo::BuyCallBack(bool isSuccess) {
 }
 
 void WeaponInfo::GetWeapon() {
+    const DataMgr::SaveScope saving;
     owenState = OwnState::Owend;
     Events::Newbie_OwnTypeWeapon.Dispatch();
     Events::Newbie_OwnWeapon.Dispatch();
@@ -324,6 +325,7 @@ int64_t WeaponInfo::GetObjDirectR(int64_t) {
 }
 
 void WeaponInfo::GetObjDirect() {
+    const DataMgr::SaveScope saving;
     owenState = OwnState::Owend;
     StoreOwnership();
 }
