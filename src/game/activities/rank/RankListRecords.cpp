@@ -6,6 +6,7 @@
 #include "game/data/profile/Rewards.h"
 #include "game/data/store/DataMgr.h"
 #include "game/net/ServerApi.h"
+#include "game/pvp/PVPWindows.h"
 #include "game/pvp/RankSystem.h"
 #include "game/shop/RewardTipController.h"
 #include "game/ui/framework/PopWinCtrl.h"
@@ -40,8 +41,8 @@ void ChallengeActivityRewardInfo::GetReward(const std::string& title) const {
     const DataMgr::SaveScope saving;
     if (rewardDir.IsEmpty()) return;
     const List<RewardEntry> shown = Expanded();
-    PopWinCtrl::Instance().PushPopWinRepeat(UIController::Instance().GetCurrentBGWin(), WinName::PVPRewardShowPopWin,
-                                            {shown, title});
+    PopWinCtrl::Instance().PushPopWinRepeat(UIController::Instance().GetCurrentBGWin(),
+                                            PVPRewardShowPopWinArgs{shown, title});
     List<Completion<>> followUps;
     for (const RewardEntry& entry : shown)
         Util::GetReward(entry.kind, entry.value, false, followUps.emplace_back(), false);
