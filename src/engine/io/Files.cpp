@@ -136,6 +136,13 @@ void Remove(const std::string& file) {
     if (unlink(file.c_str()) != 0 && errno != ENOENT) Check({errno, std::generic_category()}, "delete", file);
 }
 
+std::string SetAside(const std::string& file) {
+    std::string kept = file + ".damaged";
+    for (int number = 2; Exists(kept); ++number) kept = fmt::format("{}.damaged{}", file, number);
+    Move(file, kept);
+    return kept;
+}
+
 void CreateFolder(const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);

@@ -31,6 +31,9 @@ void Copy(const std::string& from, const std::string& to, WriteOptions options =
 void Move(const std::string& from, const std::string& to);
 /// A missing file is no error.
 void Remove(const std::string& file);
+/// Moves a damaged file to a free name beside it (`name.damaged`, `name.damaged2`...), where whoever wants to mend it
+/// finds it, and returns that name.
+std::string SetAside(const std::string& file);
 
 /// Creates missing parents too.
 void CreateFolder(const std::string& folder);

@@ -58,7 +58,7 @@ public:
     /// Set once the transfer is over: empty when the whole reply came.
     std::optional<std::string> outcome;
 
-    explicit Transfer(const HttpRequest& request) {
+    explicit Transfer(const HttpRequest& request) : mostBodyBytes_(request.mostBodyBytes) {
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_URL, request.url_.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -153,11 +153,19 @@ private:
 
     std::string Explain(CURLcode result) const {
         if (result == CURLE_OK) return "";
+        if (isTooLong_) return fmt::format("The reply is longer than {} bytes", mostBodyBytes_);
         return *errorText_ ? errorText_ : curl_easy_strerror(result);
     }
 
     static size_t OnData(char* bytes, size_t, size_t count, void* self) {
-        static_cast<Transfer*>(self)->arrived.append(bytes, count);
+        auto& transfer = *static_cast<Transfer*>(self);
+        transfer.received_ += static_cast<int64_t>(count);
+        // Taking less than was offered makes the library end the transfer.
+        if (transfer.received_ > transfer.mostBodyBytes_) {
+            transfer.isTooLong_ = true;
+            return 0;
+        }
+        transfer.arrived.append(bytes, count);
         return count;
     }
 
@@ -166,6 +174,9 @@ private:
     curl_slist* headers_ = nullptr;
     curl_mime* multipart_ = nullptr;
     char errorText_[CURL_ERROR_SIZE] = "";
+    int64_t mostBodyBytes_;
+    int64_t received_ = 0;
+    bool isTooLong_ = false;
     Clock::time_point startedAt_ = Clock::now();
 };
 

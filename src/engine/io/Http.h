@@ -40,6 +40,11 @@ public:
 /// verified. In a routine: `co_await request->Send();`.
 class HttpRequest : public Operation {
 public:
+    /// Enough for any answer of a game server; a larger one is a fault or an attack, and would only fill memory.
+    static constexpr int64_t kMostReplyBytes = int64_t{4} << 20;
+
+    /// A longer body, whether kept or passed to the receiver, fails the request as soon as it has come that far.
+    int64_t mostBodyBytes = kMostReplyBytes;
     /// Limits in unscaled seconds on the whole exchange, and on a silence of the server. Zero is no limit.
     float timeoutSeconds = 0;
     float idleTimeoutSeconds = 0;

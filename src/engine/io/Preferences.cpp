@@ -10,11 +10,8 @@ namespace {
 
 std::string File() { return Paths::Data("preferences.json"); }
 
-/// Keeps a damaged file under a free name, for whoever wants to mend it.
 void SetAside(const std::string& file) {
-    std::string kept = file + ".damaged";
-    for (int number = 2; Files::Exists(kept); ++number) kept = fmt::format("{}.damaged{}", file, number);
-    Files::Move(file, kept);
+    const std::string kept = Files::SetAside(file);
     Log::Warning("{} is not a JSON object. It was kept as {}, and the preferences start empty.", file, kept);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/io/Settings.h"
 
+#include <map>
+
 #include "engine/base/Error.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -21,14 +23,49 @@ Json& Current() {
     return current;
 }
 
-void Merge(Json& below, const Json& above) {
+/// The file that last set each setting laid over the shipped ones, by its dotted key, so that a complaint about a
+/// setting names the file to mend. An empty file is the program itself.
+std::map<std::string, std::string, std::less<>>& Origins() {
+    static std::map<std::string, std::string, std::less<>> origins;
+    return origins;
+}
+
+/// The file that a setting, or the group that holds it, comes from.
+std::string FileOf(std::string_view key) {
+    for (std::string_view prefix = key; !prefix.empty();) {
+        if (const auto found = Origins().find(prefix); found != Origins().end() && !found->second.empty()) {
+            return found->second;
+        }
+        const size_t dot = prefix.rfind('.');
+        prefix = dot == prefix.npos ? std::string_view() : prefix.substr(0, dot);
+    }
+    return ShippedFile();
+}
+
+void Forget(const std::string& key) {
+    const std::string below = key + ".";
+    for (auto each = Origins().lower_bound(below); each != Origins().end() && each->first.starts_with(below);) {
+        each = Origins().erase(each);
+    }
+}
+
+/// A file that put a single value where a group belongs, or the reverse, would only be found out later, when a
+/// setting of the group was missing; by then the shipped file would be blamed.
+void MergeFrom(const std::string& file, Json& below, const Json& above, const std::string& prefix = {}) {
     for (const auto& [key, value] : above.Members()) {
+        const std::string dotted = prefix.empty() ? key : prefix + "." + key;
         Json* present = below.Find(key);
         if (present && present->IsObject() && value.IsObject()) {
-            Merge(*present, value);
-        } else {
-            below.Set(key, value);
+            MergeFrom(file, *present, value, dotted);
+            continue;
         }
+        if (present && !file.empty() && present->IsObject() != value.IsObject()) {
+            throw Error(fmt::format("{}: the setting {} must be {}, as in {}", file, dotted,
+                                    present->IsObject() ? "a group of settings" : "a single value", FileOf(dotted)));
+        }
+        below.Set(key, value);
+        Forget(dotted);
+        Origins()[dotted] = file;
     }
 }
 
@@ -46,21 +83,32 @@ Json Nested(std::string_view key, Json value) {
 
 Json Require(std::string_view key, bool (Json::*isKind)() const, std::string_view kind) {
     Json value = Get(key);
-    if (!(value.*isKind)()) throw Error(fmt::format("The setting {} must be {}", key, kind));
+    if (!(value.*isKind)()) throw Error(fmt::format("{}: the setting {} must be {}", FileOf(key), key, kind));
     return value;
 }
 
 }  // namespace
 
-void Overlay(const std::string& file) { Merge(Current(), ReadObject(file)); }
+void Overlay(const std::string& file) {
+    // All of the file or none of it.
+    Json merged = Current();
+    const auto origins = Origins();
+    try {
+        MergeFrom(file, merged, ReadObject(file));
+    } catch (...) {
+        Origins() = origins;
+        throw;
+    }
+    Current() = std::move(merged);
+}
 
-void Set(std::string_view key, Json value) { Merge(Current(), Nested(key, std::move(value))); }
+void Set(std::string_view key, Json value) { MergeFrom({}, Current(), Nested(key, std::move(value))); }
 
 bool Has(std::string_view key) { return Find(Current(), key) != nullptr; }
 
 Json Get(std::string_view key) {
     const Json* value = Find(Current(), key);
-    if (!value) throw Error(fmt::format("The setting {} is missing from {}", key, ShippedFile()));
+    if (!value) throw Error(fmt::format("{}: the setting {} is missing", FileOf(key), key));
     return *value;
 }
 

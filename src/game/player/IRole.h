@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/battle/hit/HitPipeline.h"
 
 namespace game {
 
@@ -53,6 +53,8 @@ class IRole : public IBiology {
 public:
     /// In the order they were added.
     List<Ref<IElement>> elements;
+    /// What decides a hit on it; its kind, its role function and whatever it wears join it.
+    HitPipeline hitPipeline;
     Ref<IBattleRoleInfo> battleRoleInfo;
 
     template <class T>

@@ -42,6 +42,9 @@ Ref<LandMode> BeachLanding() {
                                                                                   : nullptr;
 }
 
+/// Whole points, away from zero.
+float WholeChange(float value) { return std::copysign(std::ceil(Abs(value)), value); }
+
 void CancelSwordAura() {
     // TODO(cards): CancelChargeByHit on the first equipped SwordAura that is on standby and charging.
 }
@@ -55,7 +58,19 @@ void PlayerRoleFuncBase::Init(const Ref<RoleInfo>& info) {
     Events::Event_OnRetryGame.Register({this, &PlayerRoleFuncBase::Reset});
     Events::Event_OnRetryBtn.Register({this, &PlayerRoleFuncBase::OnRetryBtn});
     Events::TaskKillSomeKeyAIChanged.Register({this, [this] { ++killAiCount; }});
+    JoinHitStages();
     Reset();
+}
+
+void PlayerRoleFuncBase::JoinHitStages() {
+    parent->hitPipeline.Join(HitStage::Battle, {this, &PlayerRoleFuncBase::ApplyBattleRules});
+    parent->hitPipeline.Join(HitStage::Health, {this, &PlayerRoleFuncBase::TakeHit});
+}
+
+void PlayerRoleFuncBase::LeaveHitStages() {
+    if (!parent) return;
+    parent->hitPipeline.Leave(HitStage::Battle, {this, &PlayerRoleFuncBase::ApplyBattleRules});
+    parent->hitPipeline.Leave(HitStage::Health, {this, &PlayerRoleFuncBase::TakeHit});
 }
 
 void PlayerRoleFuncBase::Reset() {
@@ -78,15 +93,28 @@ void PlayerRoleFuncBase::Dispose() {
     parent->elements.Clear();
 }
 
-void PlayerRoleFuncBase::ChangeHp(float value) {
-    const float change = std::copysign(std::ceil(Abs(value)), value);
-    if (value >= 0) CancelSwordAura();
-    if (parent->hp > change || !BeachLanding()) return ApplyHp(change);
+void PlayerRoleFuncBase::ApplyBattleRules(Hit& hit) {
+    if (!hit.settled) return;
+    const float change = WholeChange(hit.damage);
+    if (parent->hp > change || !BeachLanding()) return;
 
+    hit.Stop();
+    CancelSwordAura();
     // A raider's blow lands even though it dies in dealing it.
     const bool killerIsDead =
         killPlayerAi && killPlayerAi->isDead && killPlayerAi->AiInfo->modelID != AIModelID::Zombie_Raider;
     if (!killerIsDead && !isInReviveing) revival = StartRoutine(DieAndRevive(change));
+}
+
+/// A blow of fixed damage changes the hit points; any other is priced by the battle's own role function.
+void PlayerRoleFuncBase::TakeHit(Hit& hit) {
+    if (hit.settled) return ChangeHp(hit.damage);
+    Hurt(hit.attacker, hit.material, hit.Arrow());
+}
+
+void PlayerRoleFuncBase::ChangeHp(float value) {
+    if (value >= 0) CancelSwordAura();
+    ApplyHp(WholeChange(value));
 }
 
 void PlayerRoleFuncBase::ApplyHp(float change) {

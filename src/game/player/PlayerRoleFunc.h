@@ -11,6 +11,7 @@ class IRole;
 class Role;
 class RoleInfo;
 class VocalizationObject;
+struct Hit;
 enum class HitMaterial : int;
 
 /// What the player answers to an offer of revival; the window fills it in.
@@ -41,10 +42,12 @@ public:
     virtual void InitBirthProperty() {}
     virtual void Rebirth() {}
 
-    /// Takes effect inside the call, unless it sets off a revival.
+    /// Takes effect inside the call. The role's hit stages ask first whether a blow sets off a revival.
     virtual void ChangeHp(float value);
     virtual void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
     void AddHp(int value);
+    /// A role function that is replaced stops deciding the role's hits at once.
+    void LeaveHitStages();
 
     /// Skips the cut-scene that plays.
     void Break();
@@ -54,6 +57,10 @@ public:
     static int canReviveCount();
 
 private:
+    void JoinHitStages();
+    /// A lethal blow on a beach landing goes to the death-and-revive flow instead.
+    void ApplyBattleRules(Hit& hit);
+    void TakeHit(Hit& hit);
     void ApplyHp(float change);
     void Reset();
     void OnRetryBtn();

@@ -52,6 +52,7 @@ void Role::Init(const Ref<RoleInfo>& info) {
     SetDuqiLevelObjActive(false);
     // TODO(pvp): the PVP role function, and the talent element.
     // TODO(gve): the GVE role function.
+    if (playerRoleFunc) playerRoleFunc->LeaveHitStages();
     playerRoleFunc = New<PVEPlayerRoleFunc>(this);
     playerRoleFunc->Init(info);
     elements.Add(New<BuffElement>(this));
@@ -89,12 +90,15 @@ void Role::SetDead(bool dead) {
     OnIsDeadChanged(dead);
 }
 
-void Role::ChangeHp(float value) { playerRoleFunc->ChangeHp(value); }
+void Role::ChangeHp(float value) {
+    if (value > 0) return HitPipeline::Resolve(Hit::Fixed(this, value));
+    playerRoleFunc->ChangeHp(value);
+}
 
 void Role::AddHp(int value) { playerRoleFunc->AddHp(value); }
 
 void Role::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
-    playerRoleFunc->Hurt(attacker, hitMaterial, arrow);
+    HitPipeline::Resolve({.victim = this, .attacker = attacker, .attackObject = arrow, .material = hitMaterial});
 }
 
 void Role::InitBirthProperty() {

@@ -70,6 +70,7 @@ public:
 
     // Life and death
     void SetDead(bool dead);
+    /// Damage passes the role's hit stages, as a fixed blow; a heal goes straight to the role function.
     void ChangeHp(float value) override;
     void AddHp(int value) override;
     void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;

@@ -58,6 +58,10 @@ void RedeemManager::GetServerActivityConfig(const Completion<bool, bool>& callba
 }
 
 void RedeemManager::Redeem(const std::string& code, const Completion<std::optional<Redemption>>& callback) {
+    if (std::ssize(code) > kLongestCode) {
+        GameDebug::LogError("The code was refused: it is longer than any code");
+        return callback(std::nullopt);
+    }
     const HttpArgs args{{"playerId", Player::player->data->UID}, {"code", code}, {"channel", kChannel}};
     NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(Url("api/v1/activity/redeem"), args),
                      {this, [this, callback](const std::string& text) { OnRedeemed(text, callback); }},

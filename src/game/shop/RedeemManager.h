@@ -26,6 +26,9 @@ struct Redemption {
 /// Redeem codes, which the game server checks and answers with their rewards.
 class RedeemManager : public Singleton<RedeemManager> {
 public:
+    /// Longer than any code that is handed out, spaces included; a longer one is refused without asking the server.
+    static constexpr int kLongestCode = 32;
+
     /// The rewards of the last code redeemed.
     List<Redemption::Reward> redeems;
 

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/base/Log.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
@@ -24,6 +25,17 @@ Json TellFeature(const GameServer::Call& call) {
         {{"open", true}, {"param", call.Number("feature") == kPVPGate ? R"({"low_ver":0,"limit":[]})" : "{}"}});
 }
 
+/// A damaged state would otherwise stop the game from starting, even offline; the server starts afresh instead, as a
+/// real one restored from nothing would, and the old state is kept for whoever wants to mend it.
+Json Load(const std::string& file) {
+    if (!Files::Exists(file)) return Json::Object();
+    Json state = Json::TryParse(Files::ReadText(file));
+    if (state.IsObject()) return state;
+    const std::string kept = Files::SetAside(file);
+    Log::Warning("{} is not a JSON object. It was kept as {}, and the built-in server starts afresh.", file, kept);
+    return Json::Object();
+}
+
 }  // namespace
 
 Json& MemberOf(Json& object, std::string_view name) {
@@ -32,7 +44,7 @@ Json& MemberOf(Json& object, std::string_view name) {
 
 GameServer::GameServer(Server& server, std::string basePath)
     : server_(server), basePath_(std::move(basePath)), file_(Paths::Data("standin/server.json")) {
-    state_ = Files::Exists(file_) ? Json::Parse(Files::Read(file_), file_) : Json::Object();
+    state_ = Load(file_);
     saved_ = state_.Dump();
 }
 

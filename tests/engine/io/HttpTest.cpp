@@ -125,6 +125,41 @@ TEST_F(Http, AReceiverGetsOnlyGoodBodiesAndLearnsWhereTheyBelong) {
     EXPECT_EQ(download->bytes, "half");
 }
 
+TEST_F(Http, AReplyIsBoundedWhetherKeptOrReceivedAndWhateverItsStatus) {
+    // Sent piece by piece without a length, so that only counting what arrives can stop it.
+    const auto endless = [](const Request&, Response& response) {
+        response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            const std::string piece(64 * 1024, 'x');
+            return sink.write(piece.data(), piece.size());
+        });
+    };
+    server.Get("/endless", endless);
+    server.Get("/endless-error", [&](const Request& request, Response& response) {
+        endless(request, response);
+        response.status = 500;
+    });
+    server.Get("/small", [](const Request&, Response& response) { response.body = std::string(1000, 'y'); });
+    const Serving serving(server);
+
+    for (const char* path : {"/endless", "/endless-error"}) {
+        const auto request = New<HttpRequest>(serving.Url(path));
+        request->Send();
+        ASSERT_TRUE(support::RunUntil([&] { return request->IsDone(); }));
+        EXPECT_THAT(request->ErrorText(), HasSubstr("longer than"));
+        EXPECT_LE(std::ssize(request->Body()), HttpRequest::kMostReplyBytes);
+    }
+
+    const auto download = New<Download>();
+    const auto received = New<HttpRequest>(serving.Url("/small"));
+    received->receiver = download;
+    received->mostBodyBytes = 999;
+    EXPECT_FALSE(Exchange(received)->Succeeded());
+    EXPECT_LE(download->bytes.size(), 999u);
+    const auto exact = New<HttpRequest>(serving.Url("/small"));
+    exact->mostBodyBytes = 1000;
+    EXPECT_TRUE(Exchange(exact)->Succeeded());
+}
+
 TEST_F(Http, AStalledRequestTimesOutInFrameTimeAndAnAbortedOneIsSilent) {
     std::latch release(1);
     server.Get("/stall", [&](const Request&, Response&) { release.wait(); });

@@ -35,6 +35,25 @@ TEST(Settings, ABadFileIsNamed) {
     }
 }
 
+TEST(Settings, AComplaintNamesTheFileThatSetTheValue) {
+    Paths::SetInstall(Paths::Data("install"));
+    const std::string shipped = Paths::Install("settings.json");
+    Files::Write(shipped, R"({"server": {"host": "shipped", "port": 1}, "database": {"passPhrase": "x"}})");
+    const std::string mine = Paths::Data("mine.json");
+
+    Files::Write(mine, R"({"server": "somewhere", "database": {"passPhrase": "y"}})");
+    EXPECT_THROWS(Settings::Overlay(mine), mine + ": the setting server must be a group of settings");
+    EXPECT_EQ(Settings::GetString("database.passPhrase"), "x") << "a refused file changes nothing";
+    Files::Write(mine, R"({"database": {"passPhrase": {"text": "y"}}})");
+    EXPECT_THROWS(Settings::Overlay(mine), mine + ": the setting database.passPhrase must be a single value");
+
+    Files::Write(mine, R"({"server": {"port": "two"}})");
+    Settings::Overlay(mine);
+    EXPECT_THROWS(Settings::GetInt("server.port"), mine + ": the setting server.port must be a whole number");
+    EXPECT_THROWS(Settings::GetInt("server.host"), shipped + ": the setting server.host must be a whole number");
+    EXPECT_THROWS(Settings::GetString("server.user"), shipped + ": the setting server.user is missing");
+}
+
 TEST(Preferences, SurviveAKillWithTheirKinds) {
     const auto writeAndDie = [] {
         Preferences::SetString("token", "弓\n\"7\"");

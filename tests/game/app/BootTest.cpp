@@ -1,3 +1,5 @@
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "game/app/GamePlay.h"
 #include "game/ui/framework/UICommpont.h"
 #include "support/Game.h"
@@ -14,6 +16,20 @@ TEST_F(Boot, ReachesTheMenu) {
     EXPECT_TRUE(UIController::commpont()->camera3D);
     EXPECT_TRUE(Windows().IsOpen(WinName::SubpageUI));
     Shot("menu");
+}
+
+class DamagedServerState : public support::GameTest {
+protected:
+    void SetUp() override {
+        Files::Write(Paths::Data("standin/server.json"), "{\"tokens\": {\"ab");
+        options.offline = true;
+        Launch();
+    }
+};
+
+TEST_F(DamagedServerState, IsSetAsideAndTheGameStarts) {
+    EXPECT_TRUE(Windows().IsOpen(WinName::SubpageUI));
+    EXPECT_EQ(Files::Read(Paths::Data("standin/server.json.damaged")), "{\"tokens\": {\"ab");
 }
 
 }  // namespace

@@ -42,6 +42,21 @@ TEST_F(PlayerRole, TakesWholePointsWithinItsLimits) {
     EXPECT_TRUE(role->isDead);
 }
 
+TEST_F(PlayerRole, ABlowPassesTheRolesHitStagesAndAHealDoesNot) {
+    role->battleRoleInfo = New<HundredPoints>();
+    role->InitBirthProperty();
+    role->ChangeHp(30);
+    int turnedAway = 0;
+    role->hitPipeline.Join(HitStage::Guard, {role, [&turnedAway](Hit& hit) {
+                                                 ++turnedAway;
+                                                 hit.Stop();
+                                             }});
+    role->ChangeHp(30);
+    role->ChangeHp(-5);
+    EXPECT_EQ(role->hp, 75);
+    EXPECT_EQ(turnedAway, 1);
+}
+
 TEST_F(PlayerRole, BuffsRefuseNeedAndStackOnOneAnother) {
     EXPECT_FALSE(role->AddBuff(BuffID::DrawShot));
     ASSERT_TRUE(role->AddBuff(BuffID::Draw));

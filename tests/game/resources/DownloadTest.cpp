@@ -59,6 +59,9 @@ TEST_F(Downloads, OutlastABadServerWithoutStoringABadFile) {
                  {whole.substr(0, 20), {.status = 500, .times = 3}},
                  {"", {.status = 404, .times = 2}},
                  {whole + "too long", {}},
+                 {"", {.body = std::string(whole.size(), 'x'), .times = 2}},
+                 {"", {.body = whole.substr(1), .times = 2}},
+                 {"", {.body = whole + whole, .times = 2}},
                  {whole.substr(0, 20), {.stall = true, .times = 1}}};
     for (const auto& [held, fault] : cases) {
         Files::Remove(Local("things/t1"));

@@ -1,3 +1,4 @@
+#include "apps/drive/Sight.h"
 #include "game/app/settings/SettingContentType.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
@@ -17,6 +18,7 @@
 #include "game/shop/ShopAdRewardSystem.h"
 #include "game/shop/SpeacialSystem.h"
 #include "standin/sdk/Prompt.h"
+#include "standin/server/Server.h"
 #include "support/Game.h"
 #include "support/Network.h"
 
@@ -77,6 +79,21 @@ TEST_F(ShopSystems, ACodesWeaponIsGivenWithoutCountingForTheNewcomersTasks) {
     EXPECT_TRUE(bow->IsOwned());
     EXPECT_TRUE(Table<PlayerWeaponData>().Where([](const PlayerWeaponData& row) { return row.weaponID == 120102; }));
     EXPECT_EQ(*told, 0);
+}
+
+TEST_F(ShopSystems, AnOverlongCodeIsNeitherTypedInFullNorSent) {
+    Open(WinName::SettingWindowUI, {SettingContentType::CDKey});
+    driver->Tap("InputCDKey");
+    driver->Type(std::string(1000, 'A'));
+    EXPECT_EQ(std::ssize(drive::TextOf("InputCDKey")), RedeemManager::kLongestCode);
+
+    const int requestsBefore = host->Server().Received().Count();
+    std::optional<std::optional<Redemption>> answer;
+    RedeemManager::Instance().Redeem(std::string(1'000'000, 'A'),
+                                     [&](std::optional<Redemption> result) { answer = result; });
+    ASSERT_TRUE(support::RunUntilAnswered([&] { return answer.has_value(); }));
+    EXPECT_FALSE(*answer);
+    EXPECT_EQ(host->Server().Received().Count(), requestsBefore);
 }
 
 TEST_F(ShopSystems, AnAdLadderPaysEachStepOnceAndNothingAfterTheLast) {

@@ -37,6 +37,7 @@ AIBase::AIBase(Ref<AIInfo> aiInfo, const Ref<Entity>& parent) : AiInfo(std::move
 
 void AIBase::Construct() {
     InitHP();
+    JoinHitStages();
     BuffManager = New<BuffSystem::BuffManager>(this);
 }
 

@@ -19,18 +19,6 @@ class IHitObject;
 class KillWayInfo;
 class VehicleBase;
 
-/// One blow to an actor. Blasts, traps and scripts leave out whatever they lack.
-struct AIHit {
-    float value = 0;
-    Ref<IHitObject> hitPartcal{};
-    Ref<IAttackObject> attacker{};
-    Vec3 velocity{0};
-    RaycastHit hitInfo{};
-
-    /// `Body` when there is no hit part.
-    HitMaterial Material() const;
-};
-
 /// A computer-controlled actor of a battle: an enemy, civilian, vehicle, boss or bot. The battle owns it; it owns its
 /// spawn record, and its view and controllers from when they have loaded until it is destroyed.
 ///
@@ -175,12 +163,13 @@ public:
     virtual bool CanBeAttackedByPlayer() const;
     /// 1, or less when the player's weapon is too weak for the mission.
     virtual float GetPartDamage(HitMaterial part) const;
-    virtual float GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow);
+    /// What an arrow on that part would cost, priced by the actor's hit stages.
+    float GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow);
     /// Counts a shot that has just been fired; true when it will kill.
     virtual bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow);
     static float CheckDoubleDamage(float value, const Ref<IArrow>& arrow);
 
-    /// A kind changes these two by overriding `TakeArrow` and `TakeHit`.
+    /// Both pass the actor's hit stages; a kind changes what they do by overriding the stage operations below.
     void Hurt(const Ref<IRole>& attackRole, const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& arrow,
               Vec3 velocity, const RaycastHit& hitInfo = {});
     void Hurt(float value, const Ref<IHitObject>& hitPartcal = {}, const Ref<IAttackObject>& attacker = {},
@@ -249,11 +238,19 @@ protected:
     /// An override calls this first. `model` is empty when it is missing.
     virtual void OnLoadGameObject(const Ref<AITransform>& model);
 
-    virtual void TakeArrow(const Ref<IRole>& attackRole, AIHit hit);
-    virtual void TakeHit(const AIHit& hit);
-    /// Sounds the hit, takes `damage` off and starts the hurt reaction.
-    void Suffer(const AIHit& hit, float damage);
-    void DieIfSpent(const AIHit& hit);
+    // The actor's own hit stages, in the order they run.
+    /// The part factor, doubled for a double arrow. A kind may settle the damage here.
+    virtual void PriceByPart(Hit& hit);
+    /// What the arrow carries and the player's skills add.
+    void AddArrowBonuses(Hit& hit);
+    /// Stops a hit that the actor fends off.
+    virtual void GuardAgainst(Hit& hit) {}
+    /// Marks a head shot and shows the hit; stops it on the dead.
+    virtual void ShowHit(Hit& hit);
+    /// Sounds the hit, takes the damage off and starts the hurt reaction.
+    void Suffer(Hit& hit);
+    virtual void AnnounceHurt(Hit& hit);
+    void DieIfSpent(Hit& hit);
     /// 1, or `kWeakDamage` when the player's weapon falls short of `required` by more than the share `tolerance`.
     static float WeaponDamageAgainst(float required, float tolerance);
     static constexpr float kWeakDamage = 0.65f;
@@ -279,6 +276,7 @@ protected:
     Routine StopAndFace(Ref<AIBase> other);
 
 private:
+    void JoinHitStages();
     void InitHP();
     bool IsHuntedBoss() const;
     Routine BleedOn(float damage, Ref<IAttackObject> skill);

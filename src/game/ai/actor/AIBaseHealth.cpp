@@ -39,8 +39,6 @@ float LandingHp(float base, BattleHard hard) {
 
 }  // namespace
 
-HitMaterial AIHit::Material() const { return hitPartcal ? hitPartcal->hitMaterial : HitMaterial::Body; }
-
 void AIBase::InitBirthProperty() {
     isDead = hasFallen = false;
     InitHP();
@@ -78,17 +76,7 @@ float AIBase::GetPartDamage(HitMaterial part) const {
 }
 
 float AIBase::GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow) {
-    float damage = CheckDoubleDamage(GetPartDamage(part), arrow);
-    if (arrow->fac == 0) arrow->fac = 1;
-
-    if (const auto dart = arrow.As<HidderDarts>(); dart && dart->isElectromagnetic) damage += dart->addDamage;
-    if (const auto real = arrow.As<ArrowBase>()) damage += real->PierceDamage;
-    damage += VulnerabilityMarkDamage;
-    if (CriticalStrikeSkill::isSuccess) {
-        Events::Event_CriticalStrike.Dispatch(this);
-        damage += kCriticalDamage;
-    }
-    return damage * static_cast<float>(arrow->fac);
+    return HitPipeline::Price({.victim = this, .attackObject = arrow, .material = part});
 }
 
 float AIBase::CheckDoubleDamage(float value, const Ref<IArrow>& arrow) {
@@ -118,49 +106,87 @@ bool AIBase::IsHuntedBoss() const {
 
 void AIBase::Hurt(const Ref<IRole>& attackRole, const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& arrow,
                   Vec3 velocity, const RaycastHit& hitInfo) {
-    TakeArrow(attackRole, {0, hitPartcal, arrow, velocity, hitInfo});
+    HitPipeline::Resolve({.victim = this,
+                          .attacker = attackRole,
+                          .part = hitPartcal,
+                          .attackObject = arrow,
+                          .material = Hit::MaterialOf(hitPartcal),
+                          .velocity = velocity,
+                          .hitInfo = hitInfo});
 }
 
 void AIBase::Hurt(float value, const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity,
                   const RaycastHit& hitInfo) {
-    TakeHit({value, hitPartcal, attacker, velocity, hitInfo});
+    Hit hit = Hit::Fixed(this, value, hitPartcal, attacker);
+    hit.velocity = velocity;
+    hit.hitInfo = hitInfo;
+    HitPipeline::Resolve(hit);
 }
 
-void AIBase::TakeArrow(const Ref<IRole>&, AIHit hit) {
-    hit.value = GetHurtDamage(hit.Material(), hit.attacker.As<IArrow>());
-    TakeHit(hit);
+// The hit stages
+
+void AIBase::JoinHitStages() {
+    hitPipeline.Join(HitStage::Part, {this, &AIBase::PriceByPart});
+    hitPipeline.Join(HitStage::Attack, {this, &AIBase::AddArrowBonuses});
+    hitPipeline.Join(HitStage::Guard, {this, &AIBase::GuardAgainst});
+    hitPipeline.Join(HitStage::Impact, {this, &AIBase::ShowHit});
+    hitPipeline.Join(HitStage::Health, {this, &AIBase::Suffer});
+    hitPipeline.Join(HitStage::Events, {this, &AIBase::AnnounceHurt});
+    hitPipeline.Join(HitStage::Death, {this, &AIBase::DieIfSpent});
 }
 
-void AIBase::TakeHit(const AIHit& hit) {
-    if (hit.Material() == HitMaterial::Head) BeHeadShot = true;
-    if (hit.hitPartcal && hit.attacker.Is<AiBow>()) Events::Event_LinAiBowHit.Dispatch(hit.hitPartcal);
+void AIBase::PriceByPart(Hit& hit) {
+    if (hit.settled) return;
+    const Ref<IArrow> arrow = hit.Arrow();
+    hit.damage = CheckDoubleDamage(GetPartDamage(hit.material), arrow);
+    if (!arrow) return;
+    if (arrow->fac == 0) arrow->fac = 1;
+    hit.factor = arrow->fac;
+}
+
+void AIBase::AddArrowBonuses(Hit& hit) {
+    if (hit.settled) return;
+    const Ref<IArrow> arrow = hit.Arrow();
+    if (const auto dart = arrow.As<HidderDarts>(); dart && dart->isElectromagnetic) hit.damage += dart->addDamage;
+    if (const auto real = arrow.As<ArrowBase>()) hit.damage += real->PierceDamage;
+    hit.damage += VulnerabilityMarkDamage;
+    if (CriticalStrikeSkill::isSuccess) {
+        Events::Event_CriticalStrike.Dispatch(this);
+        hit.damage += kCriticalDamage;
+        hit.isCritical = true;
+    }
+}
+
+void AIBase::ShowHit(Hit& hit) {
+    if (hit.isHeadShot) BeHeadShot = true;
+    if (hit.part && hit.attackObject.Is<AiBow>()) Events::Event_LinAiBowHit.Dispatch(hit.part);
     if (aiView) aiView->Hurt();
-    if (isDead) return;
-
-    Suffer(hit, hit.value);
-    Events::Event_AiHurt.Dispatch(hit.hitPartcal, this);
-    Events::Event_AiBeHurt.Dispatch(hit.hitPartcal, this, hit.attacker);
-    Events::Event_PlayerHurtAI.Dispatch();
-    DieIfSpent(hit);
+    if (isDead) hit.Stop();
 }
 
-void AIBase::Suffer(const AIHit& hit, float damage) {
-    if (!IsKind(AISubType::UAV) && hit.attacker.Is<ArrowBase>()) {
+void AIBase::Suffer(Hit& hit) {
+    if (!IsKind(AISubType::UAV) && hit.attackObject.Is<ArrowBase>()) {
         AudioController::Instance().PlayOneShot(AudioName::Target);
     }
-    ChangeHp(damage);
+    ChangeHp(hit.damage);
     OnHurt();
-    if (AiCtrl) AiCtrl->OnHurt(hit.Material());
+    if (AiCtrl) AiCtrl->OnHurt(hit.material);
     ChangeStation(AIState::Hurt);
 }
 
-void AIBase::DieIfSpent(const AIHit& hit) {
+void AIBase::AnnounceHurt(Hit& hit) {
+    Events::Event_AiHurt.Dispatch(hit.part, this);
+    Events::Event_AiBeHurt.Dispatch(hit.part, this, hit.attackObject);
+    Events::Event_PlayerHurtAI.Dispatch();
+}
+
+void AIBase::DieIfSpent(Hit& hit) {
     // A listener may have finished it off with a hit of its own.
-    if (hp <= 0 && !hasFallen) BeDead(hit.hitPartcal, hit.attacker, hit.velocity);
+    if (hp <= 0 && !hasFallen) BeDead(hit.part, hit.attackObject, hit.velocity);
 }
 
 void AIBase::HurtOnCripple(const Ref<IHitObject>& hitPartcal) {
-    if (AiCtrl) AiCtrl->OnHurt(AIHit{.hitPartcal = hitPartcal}.Material());
+    if (AiCtrl) AiCtrl->OnHurt(Hit::MaterialOf(hitPartcal));
     Events::Event_AiHurt.Dispatch(hitPartcal, this);
 }
 

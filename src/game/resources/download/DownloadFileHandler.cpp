@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/io/Files.h"
+#include "game/core/util/GameUtil.h"
 
 namespace game {
 namespace {
@@ -11,8 +12,11 @@ constexpr int kRangeNotSatisfiable = 416;
 
 }  // namespace
 
-DownloadFileHandler::DownloadFileHandler(std::string target)
-    : file(std::move(target)), pathName(std::filesystem::path(file).replace_extension(tempFilePostifix)) {
+DownloadFileHandler::DownloadFileHandler(std::string target, int64_t expectedLength, std::string expectedMd5)
+    : file(std::move(target)),
+      pathName(std::filesystem::path(file).replace_extension(tempFilePostifix)),
+      expectedLength(expectedLength),
+      expectedMd5(std::move(expectedMd5)) {
     NowLength = Files::Size(pathName);
 }
 
@@ -21,6 +25,8 @@ Ref<HttpRequest> DownloadFileHandler::Send(const std::string& url, float idleTim
     request->receiver = this;
     request->idleTimeoutSeconds = idleTimeoutSeconds;
     request->SetRangeFrom(NowLength);
+    // A server that ignores the range sends the whole file, so the bound is the whole length.
+    request->mostBodyBytes = expectedLength > 0 ? expectedLength : kMostUnlistedBytes;
     return request->Send();
 }
 
@@ -37,6 +43,11 @@ void DownloadFileHandler::OnBodyStart(int64_t offset, int64_t length) {
 
 bool DownloadFileHandler::OnBodyData(std::string_view bytes) {
     if (!isUsable) return false;
+    if (expectedLength > 0 && NowLength + std::ssize(bytes) > expectedLength) {
+        // Longer than the file can be: what is held is of another file.
+        Discard();
+        return false;
+    }
     Files::Append(pathName, bytes);
     NowLength += std::ssize(bytes);
     return true;
@@ -48,11 +59,30 @@ std::string DownloadFileHandler::CompleteContent(const HttpRequest& request) {
         if (request.Status() == kRangeNotSatisfiable) Files::Remove(pathName);
         if (!request.Succeeded()) return request.ErrorText();
         if (!isUsable || Files::Size(pathName) != std::max(totalLength, NowLength)) return "the file is incomplete";
+        if (const std::string mismatch = Mismatch(); !mismatch.empty()) {
+            Discard();
+            return mismatch;
+        }
         Files::Move(pathName, file);
         return "";
     } catch (const Error& error) {
         return std::string("move file exception: ") + error.what();
     }
+}
+
+std::string DownloadFileHandler::Mismatch() const {
+    if (expectedLength > 0 && Files::Size(pathName) != expectedLength) {
+        return fmt::format("the file has {} bytes in place of {}", Files::Size(pathName), expectedLength);
+    }
+    if (!expectedMd5.empty() && GameUtil::GetFileMD5(pathName) != ToUpper(expectedMd5)) {
+        return "the file's digest differs from the manifest's";
+    }
+    return "";
+}
+
+void DownloadFileHandler::Discard() {
+    Files::Remove(pathName);
+    NowLength = 0;
 }
 
 }  // namespace game

@@ -6,29 +6,38 @@
 namespace game {
 
 /// One attempt at fetching a file. The bytes grow in a temporary file beside it, which the next attempt continues, and
-/// only a whole reply takes the file's place.
+/// only a whole reply takes the file's place: one of the expected length and digest, when they are known.
 class DownloadFileHandler : public Object, public IHttpReceiver {
 public:
     static constexpr char tempFilePostifix[] = ".temp";
+    /// The bound on a file whose length nobody has told beforehand.
+    static constexpr int64_t kMostUnlistedBytes = int64_t{64} << 20;
 
     /// Both count from the file's first byte. The total is 0 until the server has told it.
     int64_t NowLength = 0;
     int64_t totalLength = 0;
 
-    explicit DownloadFileHandler(std::string target);
+    /// A length of 0 and an empty digest are unknown.
+    explicit DownloadFileHandler(std::string target, int64_t expectedLength = 0, std::string expectedMd5 = {});
 
     /// Asks for the bytes that are not there yet.
     Ref<HttpRequest> Send(const std::string& url, float idleTimeoutSeconds);
     bool HasReply() const { return hasReply; }
-    /// Moves the file into place after the request has ended. Returns what went wrong, or an empty text.
+    /// Moves the file into place after the request has ended. Returns what went wrong, or an empty text. A whole
+    /// reply of the wrong length or digest is thrown away, so that the next attempt starts afresh.
     std::string CompleteContent(const HttpRequest& request);
 
 private:
     void OnBodyStart(int64_t offset, int64_t length) override;
     bool OnBodyData(std::string_view bytes) override;
+    /// What is wrong with the whole temporary file, or an empty text.
+    std::string Mismatch() const;
+    void Discard();
 
     std::string file;
     std::string pathName;
+    int64_t expectedLength;
+    std::string expectedMd5;
     bool hasReply = false;
     bool isUsable = false;
 };

@@ -24,7 +24,8 @@ Routine Downloader::DownloadCoroutine() {
     writers.Add(this);
     while (true) {
         co_await Until(HUtils::isNetworking);
-        const Ref<DownloadFileHandler> handler = New<DownloadFileHandler>(downloadInfo.File());
+        const Ref<DownloadFileHandler> handler =
+            New<DownloadFileHandler>(downloadInfo.File(), downloadInfo.length, downloadInfo.md5);
         const int64_t heldBefore = handler->NowLength;
         const Ref<HttpRequest> request = handler->Send(downloadInfo.Address(), kIdleTimeoutSeconds);
         webRequest = request;

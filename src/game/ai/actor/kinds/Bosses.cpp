@@ -21,18 +21,28 @@ bool AIBoss::PreChangeHp(HitMaterial, const Ref<ArrowBase>& arrow) {
     return currentHp - loss <= 0 && preHP <= 0;
 }
 
-void AIBoss::TakeHit(const AIHit& hit) {
-    if (HasShield()) return;
-    if (hit.Material() == HitMaterial::Head) BeHeadShot = true;
-    if (aiView) aiView->Hurt();
-    if (isDead) return;
+void AIBoss::PriceByPart(Hit& hit) {
+    hit.damage = CheckDoubleDamage(getDamage(), hit.attackObject.As<ArrowBase>());
+    hit.settled = true;
+}
 
-    Suffer(hit, CheckDoubleDamage(getDamage(), hit.attacker.As<ArrowBase>()));
-    Events::Event_BossHurt.Dispatch(hit.hitPartcal, this, hit.attacker, hp);
-    Events::Event_AiHurt.Dispatch(hit.hitPartcal, this);
-    Events::Event_AiBeHurt.Dispatch(hit.hitPartcal, this, hit.attacker);
+void AIBoss::GuardAgainst(Hit& hit) {
+    if (!HasShield()) return;
+    hit.isBlocked = true;
+    hit.Stop();
+}
+
+void AIBoss::ShowHit(Hit& hit) {
+    if (hit.isHeadShot) BeHeadShot = true;
+    if (aiView) aiView->Hurt();
+    if (isDead) hit.Stop();
+}
+
+void AIBoss::AnnounceHurt(Hit& hit) {
+    Events::Event_BossHurt.Dispatch(hit.part, this, hit.attackObject, hp);
+    Events::Event_AiHurt.Dispatch(hit.part, this);
+    Events::Event_AiBeHurt.Dispatch(hit.part, this, hit.attackObject);
     currentHp = preHP = hp;
-    DieIfSpent(hit);
 }
 
 void AIBoss::ReleaseShield() {

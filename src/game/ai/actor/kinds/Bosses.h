@@ -27,7 +27,11 @@ public:
 
 protected:
     void Construct() override;
-    void TakeHit(const AIHit& hit) override;
+    /// Every hit that passes the shield costs the boss its own damage, whatever the hit was worth.
+    void PriceByPart(Hit& hit) override;
+    void GuardAgainst(Hit& hit) override;
+    void ShowHit(Hit& hit) override;
+    void AnnounceHurt(Hit& hit) override;
 
 private:
     void OnShieldValueChange(float value);

@@ -112,20 +112,27 @@ void HumanAttacker::StringBow() {
     AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Idle, AiInfo->idleAnim.Anim(), true, 0);
 }
 
-void ImmuneBase::TakeHit(const AIHit& hit) {
-    if (IsBlocked(hit.Material())) {
+void ImmuneBase::GuardAgainst(Hit& hit) {
+    HumanAttacker::GuardAgainst(hit);
+    if (hit.stopped) return;
+    if (IsBlocked(hit.material)) {
         Events::Event_ArrowBeBlocked.Dispatch("scoreType_31");
-        Events::Event_AiBeHurt.Dispatch(hit.hitPartcal, this, hit.attacker);
-        return;
+        Events::Event_AiBeHurt.Dispatch(hit.part, this, hit.attackObject);
+        hit.isBlocked = true;
+        return hit.Stop();
     }
     preHP = hp;
-    HumanAttacker::TakeHit(hit);
 }
 
-float ImmuneBase::GetHurtDamage(HitMaterial part, const Ref<IArrow>&) {
-    if (IsBlocked(part)) return 0;
+void ImmuneBase::PriceByPart(Hit& hit) {
+    if (hit.settled) return;
+    hit.settled = true;
+    if (IsBlocked(hit.material)) {
+        hit.damage = 0;
+        return;
+    }
     const Ref<Mission> mission = Battlefield::CurrentMission();
-    return WeaponDamageAgainst(mission ? mission->damage : 0, kHeadShotTolerance);
+    hit.damage = WeaponDamageAgainst(mission ? mission->damage : 0, kHeadShotTolerance);
 }
 
 bool ImmuneBase::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {

@@ -66,13 +66,14 @@ class ImmuneBase : public HumanAttacker {
 public:
     using HumanAttacker::HumanAttacker;
 
-    float GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow) override;
     bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override;
     void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override;
     void PlayBloodEffect(Vec3 point) override {}
 
 protected:
-    void TakeHit(const AIHit& hit) override;
+    /// Only the part counts: an arrow's bonuses do not reach under the armour.
+    void PriceByPart(Hit& hit) override;
+    void GuardAgainst(Hit& hit) override;
 };
 
 class AnimalBase : public AIBase {

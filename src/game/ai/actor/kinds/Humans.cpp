@@ -76,11 +76,14 @@ void PropSender::SendBox() {
     Util::SetParentZero(box, reciver->aiView->LeftHandPoint);
 }
 
-void KillerChina::TakeHit(const AIHit& hit) {
-    if (!hit.hitInfo && hit.hitInfo.point == Vec3(0)) return;
-    if (!IsDefending()) return HumanAttacker::TakeHit(hit);
+void KillerChina::GuardAgainst(Hit& hit) {
+    // A blow without a place, such as a blast's, passes him by.
+    if (!hit.hitInfo && hit.hitInfo.point == Vec3(0)) return hit.Stop();
+    if (!IsDefending()) return HumanAttacker::GuardAgainst(hit);
     StartRoutine(Dodge(view()->InverseTransformPoint(hit.hitInfo.point).x > 0));
     Events::Event_ArrowBeBlocked.Dispatch("killway11");
+    hit.isBlocked = true;
+    hit.Stop();
 }
 
 Routine KillerChina::Dodge(bool isHitOnTheRight) {

@@ -97,7 +97,7 @@ public:
     using HumanAttacker::HumanAttacker;
 
 protected:
-    void TakeHit(const AIHit& hit) override;
+    void GuardAgainst(Hit& hit) override;
 
 private:
     Routine Dodge(bool isHitOnTheRight);

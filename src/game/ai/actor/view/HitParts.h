@@ -73,7 +73,8 @@ public:
 
 ENUM(Boss02ParticalType, Human, Head, Root);
 
-/// A piece of the second boss, who decides by its `type` what a hit does. It overrides `TakeHit`, and gets no value.
+/// A piece of the second boss, who decides by its `type` what a hit does. Its actor settles what a hit costs, so it
+/// gets no value.
 class Boss02Partical : public BodyPart<HitMaterial::ArmL> {
 public:
     Boss02ParticalType type = Boss02ParticalType::Human;

@@ -1,0 +1,78 @@
+#include "game/battle/hit/HitPipeline.h"
+
+#include "game/battle/hit/IArrow.h"
+#include "game/player/IRole.h"
+
+namespace game {
+Hit Hit::Fixed(const Ref<IRole>& victim, float damage, const Ref<IHitObject>& part,
+               const Ref<IAttackObject>& attackObject) {
+    return {.victim = victim,
+            .part = part,
+            .attackObject = attackObject,
+            .material = MaterialOf(part),
+            .damage = damage,
+            .baseDamage = damage,
+            .settled = true};
+}
+
+HitMaterial Hit::MaterialOf(const Ref<IHitObject>& part) { return part ? part->hitMaterial : HitMaterial::Body; }
+
+Ref<IArrow> Hit::Arrow() const { return attackObject.As<IArrow>(); }
+
+void HitPipeline::Join(HitStage stage, const Handler& handler) {
+    std::vector<Handler>& handlers = stages[static_cast<int>(stage)];
+    std::erase_if(handlers, [](const Handler& each) { return !each; });
+    handlers.push_back(handler);
+}
+
+void HitPipeline::Leave(HitStage stage, const Handler& handler) {
+    std::vector<Handler>& handlers = stages[static_cast<int>(stage)];
+    if (const auto found = std::find(handlers.begin(), handlers.end(), handler); found != handlers.end()) {
+        handlers.erase(found);
+    }
+}
+
+bool HitPipeline::IsEmpty(HitStage stage) const {
+    const std::vector<Handler>& handlers = stages[static_cast<int>(stage)];
+    return std::none_of(handlers.begin(), handlers.end(), [](const Handler& each) { return static_cast<bool>(each); });
+}
+
+HitPipeline& HitPipeline::Shared() {
+    static HitPipeline shared;
+    return shared;
+}
+
+void HitPipeline::RunStage(HitStage stage, Hit& hit) const {
+    // A handler may join or leave while the stage runs; this hit meets those that were there when it began.
+    const std::vector<Handler> handlers = stages[static_cast<int>(stage)];
+    for (const Handler& handler : handlers) {
+        if (hit.stopped) return;
+        handler(hit);
+    }
+}
+
+void HitPipeline::RunStages(Hit& hit, HitStage from, HitStage to) {
+    const float hpBefore = hit.victim->hp;
+    if (hit.material == HitMaterial::Head) hit.isHeadShot = true;
+    for (int index = static_cast<int>(from); index <= static_cast<int>(to) && !hit.stopped; ++index) {
+        const auto stage = static_cast<HitStage>(index);
+        hit.victim->hitPipeline.RunStage(stage, hit);
+        Shared().RunStage(stage, hit);
+        if (stage == HitStage::Part) hit.baseDamage = hit.damage;
+        if (stage == HitStage::Attack && !hit.settled) hit.damage *= static_cast<float>(hit.factor);
+        if (stage == HitStage::Health) hit.isLethal = hpBefore > 0 && hit.victim->hp <= 0;
+    }
+}
+
+void HitPipeline::Resolve(Hit& hit) {
+    if (!hit.victim) throw Error("A hit needs a victim");
+    RunStages(hit, HitStage::Part, HitStage::Death);
+}
+
+float HitPipeline::Price(Hit hit) {
+    if (!hit.victim) throw Error("A hit needs a victim");
+    RunStages(hit, HitStage::Part, HitStage::Defence);
+    return hit.damage;
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+#include "game/data/enums/CombatEnums.h"
+
+namespace game {
+
+class IArrow;
+class IAttackObject;
+class IHitObject;
+class IRole;
+
+/// The steps of a hit, in the order they run. The first three price it, the rest carry it out.
+ENUM(HitStage,
+     Part,     // the base damage of the part struck and its material
+     Attack,   // the attacker's bonuses: what the arrow carries, the skills behind it
+     Defence,  // the victim's defences: its buffs, seals, talents, passives and magicka
+     Guard,    // shields, blocks and invulnerability, which may turn the hit away
+     Impact,   // the hit shows on the victim; a hit on the dead goes no further
+     Battle,   // the running battle's damage and death rules
+     Health,   // the change of hit points and the hurt reaction
+     Events,   // the hurt events
+     Death);   // death, once, when the hit points are spent
+
+inline constexpr int kHitStageCount = static_cast<int>(HitStage::Death) + 1;
+
+/// One blow on a combatant, as it passes the stages: each reads what the earlier ones decided and adds its own.
+struct Hit {
+    Ref<IRole> victim;
+    /// Who dealt it; empty for a trap, a blast or a scripted blow.
+    Ref<IRole> attacker;
+    /// The part of the victim's body that was struck; empty when the hit names none.
+    Ref<IHitObject> part;
+    /// What struck: an arrow, a skill's record, a prop. May be empty.
+    Ref<IAttackObject> attackObject;
+    /// The part's material, or what a hit without a part counts as.
+    HitMaterial material = HitMaterial::Body;
+    Vec3 velocity{0};
+    RaycastHit hitInfo{};
+
+    /// The running figure. A hit that arrives with a fixed damage comes `settled`, and pricing leaves it alone.
+    float damage = 0;
+    /// What the part alone was worth, before any bonus.
+    float baseDamage = 0;
+    /// Multiplies the damage once the attacker's bonuses have been added.
+    int factor = 1;
+    bool settled = false;
+
+    bool isHeadShot = false;
+    bool isCritical = false;
+    bool isBlocked = false;
+    /// Set after the health change when it left the victim with none.
+    bool isLethal = false;
+    /// Set by a stage that turns the hit away; no later stage runs.
+    bool stopped = false;
+
+    /// A blow of fixed damage.
+    static Hit Fixed(const Ref<IRole>& victim, float damage, const Ref<IHitObject>& part = {},
+                     const Ref<IAttackObject>& attackObject = {});
+    /// `Body` when there is no part.
+    static HitMaterial MaterialOf(const Ref<IHitObject>& part);
+    /// The shot that struck, as an arrow; empty for anything else.
+    Ref<IArrow> Arrow() const;
+    void Stop() { stopped = true; }
+};
+
+/// The handlers of one combatant's hits, stage by stage. A handler observes its owner and drops out once the owner
+/// has gone, so a buff that ends or a role function that is replaced leaves no trace. Within a stage handlers run in
+/// the order they joined.
+class HitPipeline {
+public:
+    using Handler = Callback<Hit&>;
+
+    HitPipeline() = default;
+    HitPipeline(const HitPipeline&) = delete;
+    HitPipeline& operator=(const HitPipeline&) = delete;
+
+    void Join(HitStage stage, const Handler& handler);
+    void Leave(HitStage stage, const Handler& handler);
+    bool IsEmpty(HitStage stage) const;
+
+    /// Handlers that see every hit in the battle, after the victim's own in each stage: the battle's rules and the
+    /// skills that reach every target.
+    static HitPipeline& Shared();
+
+    /// Carries out a hit on its victim, stage by stage.
+    static void Resolve(Hit& hit);
+    static void Resolve(Hit&& hit) { Resolve(hit); }
+    /// What the hit would cost, without dealing it: the pricing stages alone.
+    static float Price(Hit hit);
+
+private:
+    void RunStage(HitStage stage, Hit& hit) const;
+    static void RunStages(Hit& hit, HitStage from, HitStage to);
+
+    std::array<std::vector<Handler>, kHitStageCount> stages;
+};
+
+}  // namespace game

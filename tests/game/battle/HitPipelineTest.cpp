@@ -1,0 +1,121 @@
+#include "game/ai/actor/AIBase.h"
+#include "game/battle/hit/HitPipeline.h"
+#include "game/battle/hit/IArrow.h"
+#include "game/core/events/Events.h"
+#include "support/Enemies.h"
+#include "support/Throws.h"
+
+namespace game {
+namespace {
+
+/// A combatant that keeps its hit points and nothing else.
+struct Dummy : Object, IRole {
+    void ChangeHp(float value) override { hp -= value; }
+    Ref<Entity> view() const override { return nullptr; }
+    void InitBirthProperty() override {}
+    void Hurt(const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) override {}
+    Ref<IRoleView> roleView() override { return nullptr; }
+    void AddHp(int) override {}
+    void Dispose() override {}
+};
+
+/// Stands for whatever joins a combatant's hits: a buff, a seal, a talent.
+struct Modifier : Object {
+    float share = 0.5f;
+    void Scale(Hit& hit) { hit.damage *= share; }
+};
+
+struct Shot : Object, IArrow {};
+
+TEST(HitPipeline, StagesRunInTheirOrderWhateverTheOrderOfJoiningAndTheVictimsOwnComeFirst) {
+    const auto victim = New<Dummy>();
+    victim->hp = 1;
+    std::vector<std::string> ran;
+    const auto note = [&](std::string name) {
+        return HitPipeline::Handler(victim, [&ran, name] { ran.push_back(name); });
+    };
+    List<HitStage> stages = EnumValues<HitStage>();
+    std::reverse(stages.begin(), stages.end());
+    for (const HitStage stage : stages) victim->hitPipeline.Join(stage, note(ToString(stage)));
+    const auto owner = New<Object>();
+    HitPipeline::Shared().Join(HitStage::Part, {owner, [&ran] { ran.push_back("shared Part"); }});
+
+    HitPipeline::Resolve(Hit::Fixed(victim, 1));
+    EXPECT_EQ(ran, (std::vector<std::string>{"Part", "shared Part", "Attack", "Defence", "Guard", "Impact", "Battle",
+                                             "Health", "Events", "Death"}));
+
+    ran.clear();
+    HitPipeline::Price(Hit::Fixed(victim, 1));
+    EXPECT_EQ(ran, (std::vector<std::string>{"Part", "shared Part", "Attack", "Defence"}));
+}
+
+TEST(HitPipeline, TheFactorMultipliesTheAttackersBonusesBeforeTheVictimsDefences) {
+    const auto victim = New<Dummy>();
+    victim->hp = 10;
+    victim->hitPipeline.Join(HitStage::Part, {victim, [](Hit& hit) {
+                                                  hit.damage = 1;
+                                                  hit.factor = 3;
+                                              }});
+    victim->hitPipeline.Join(HitStage::Attack, {victim, [](Hit& hit) { hit.damage += 0.5f; }});
+    victim->hitPipeline.Join(HitStage::Health, {victim, [](Hit& hit) { hit.victim->ChangeHp(hit.damage); }});
+    auto buff = New<Modifier>();
+    victim->hitPipeline.Join(HitStage::Defence, {buff, &Modifier::Scale});
+
+    EXPECT_FLOAT_EQ(HitPipeline::Price({.victim = victim}), 2.25f);
+    EXPECT_FLOAT_EQ(victim->hp, 10);
+    HitPipeline::Resolve({.victim = victim});
+    EXPECT_FLOAT_EQ(victim->hp, 7.75f);
+
+    // A buff that has ended takes no further part.
+    buff = nullptr;
+    EXPECT_FLOAT_EQ(HitPipeline::Price({.victim = victim}), 4.5f);
+    EXPECT_TRUE(victim->hitPipeline.IsEmpty(HitStage::Defence));
+}
+
+TEST(HitPipeline, AHitTurnedAwayGoesNoFurtherNotEvenInItsOwnStage) {
+    const auto victim = New<Dummy>();
+    victim->hp = 1;
+    int reached = 0;
+    victim->hitPipeline.Join(HitStage::Guard, {victim, [](Hit& hit) {
+                                                   hit.isBlocked = true;
+                                                   hit.Stop();
+                                               }});
+    victim->hitPipeline.Join(HitStage::Guard, {victim, [&reached] { ++reached; }});
+    victim->hitPipeline.Join(HitStage::Health, {victim, [&reached] { ++reached; }});
+    Hit hit = Hit::Fixed(victim, 5);
+    HitPipeline::Resolve(hit);
+    EXPECT_TRUE(hit.isBlocked && hit.stopped);
+    EXPECT_EQ(reached, 0);
+    EXPECT_THROWS(HitPipeline::Resolve(Hit{}), "victim");
+}
+
+using Actor = support::EnemyStage;
+
+TEST_F(Actor, ADefenceOnAnEnemyCountsAfterTheArrowsFactorAndLeavesWithItsOwner) {
+    const Ref<AIBase> actor = Spawn();
+    const Ref<Shot> shot = New<Shot>();
+    shot->isDouble = true;
+    shot->fac = 3;
+    actor->ShowVulnerabilityMark(true, 0.5f);
+    auto buff = New<Modifier>();
+    actor->hitPipeline.Join(HitStage::Defence, {buff, &Modifier::Scale});
+    EXPECT_FLOAT_EQ(actor->GetHurtDamage(HitMaterial::Body, shot), 3.75f);
+    buff = nullptr;
+    EXPECT_FLOAT_EQ(actor->GetHurtDamage(HitMaterial::Body, shot), 7.5f);
+}
+
+TEST_F(Actor, ALethalHitIsLethalOnceAndTheDeadTakeNoMore) {
+    const Ref<AIBase> actor = Spawn();
+    int deaths = 0, hurts = 0, lethal = 0;
+    Events::Event_AiDead.Register({actor, [&] { ++deaths; }});
+    Events::Event_AiHurt.Register({actor, [&] { ++hurts; }});
+    HitPipeline::Shared().Join(HitStage::Death, {actor, [&](Hit& hit) { lethal += hit.isLethal; }});
+    for (int blow = 0; blow < 3; ++blow) actor->Hurt(1);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(hurts, 1);
+    EXPECT_EQ(lethal, 1);
+    EXPECT_EQ(actor->hp, 0);
+}
+
+}  // namespace
+}  // namespace game
