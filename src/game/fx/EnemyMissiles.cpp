@@ -81,7 +81,12 @@ void ExplodingMissile::Update() {
     if (!canMove || Home().value_or(kInfinity) > kArrivalDistance) return;
     canMove = false;
     if (isExplode || Battlefield::IsLastArrow()) return;
-    if (biology) biology->ChangeHp(kHitDamage);
+    // An actor's hit points alone would leave it standing dead: it takes the blow as a hit, and dies of it.
+    if (const auto actor = biology.As<AIBase>()) {
+        actor->Hurt(kHitDamage);
+    } else if (biology) {
+        biology->ChangeHp(kHitDamage);
+    }
     RecoveEff();
 }
 

@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/physics/Ragdoll.h"
 #include "game/ai/actor/AIPerception.h"
+#include "game/ai/actor/control/HurtClips.h"
 #include "game/ai/actor/kinds/Bosses.h"
 #include "game/ai/actor/kinds/Humans.h"
 #include "game/ai/actor/kinds/Vehicles.h"
@@ -58,6 +61,79 @@ TEST_F(Actor, EveryRowOfTheTableIsArmedAsItSays) {
         if (weapon) weapon->Fire();
     }
     RunSeconds(1);
+}
+
+TEST_F(Actor, AWeaponIsCarriedWhereItsPrefabSaysUnlessTheBodyCarriesItOtherwise) {
+    support::AddContent({{"prefabs/twohanded.yaml", R"(
+        AI/Aisangduo:
+          extends: AI/Soldier
+          AITransform:
+            weaponMounts:
+              AK47:
+                - {point: RightHandPoint, position: [0.1, 0, 0]}
+                - {point: LeftHandPoint, rotation: [0, 90, 0]}
+    )"}});
+    const auto expectCarried = [](const Ref<AIWeapon>& weapon, const Weak<Entity>& point, Vec3 position, Vec3 euler) {
+        ASSERT_TRUE(weapon);
+        EXPECT_EQ(weapon->entity->Parent(), point.Lock());
+        EXPECT_LT(Distance(weapon->entity->LocalPosition(), position), 1e-4f);
+        EXPECT_LT(Angle(weapon->entity->LocalRotation(), FromEuler(euler)), 0.01f);
+    };
+    const Ref<HumanAttacker> rifleman = Spawn().As<HumanAttacker>();
+    expectCarried(rifleman->EnemyWeapon, rifleman->aiView->RealBackPoint, {-0.1f, 0, -0.1f}, {180, -200, -6});
+    EXPECT_EQ(rifleman->EnemyWeapon->Type, AIWeaponType::AK47);
+    EXPECT_FALSE(rifleman->EnemyWeapon2);
+
+    const Ref<HumanAttacker> guard = Spawn(R"("ID": 2)").As<HumanAttacker>();
+    expectCarried(guard->EnemyWeapon, guard->aiView->Waist, {0, 0, 0}, {0, 0, 0});
+    EXPECT_EQ(guard->EnemyWeapon->Type, AIWeaponType::Pistol);
+
+    const Ref<HumanAttacker> twoGuns = Spawn(R"("model": "Aisangduo")").As<HumanAttacker>();
+    expectCarried(twoGuns->EnemyWeapon, twoGuns->aiView->RightHandPoint, {0.1f, 0, 0}, {0, 0, 0});
+    expectCarried(twoGuns->EnemyWeapon2, twoGuns->aiView->LeftHandPoint, {0, 0, 0}, {0, 90, 0});
+}
+
+TEST(WeaponMounts, AMountOnAPlaceThatNoBodyHasIsRefused) {
+    EXPECT_THAT(
+        support::ContentProblems({{"prefabs/bad.yaml", "AIWeapon/Club:\n  AIWeapon: {mount: {point: Shoulder}}"}}),
+        testing::ElementsAre(
+            testing::AllOf(testing::HasSubstr("prefabs/bad.yaml:2:"), testing::HasSubstr("Shoulder"))));
+}
+
+TEST_F(Actor, BossesEliteAndZombiesFlinchTheirOwnWay) {
+    const auto clipOf = [](AISubType kind, HitMaterial part, bool melee = false, std::string weapon = "AK47") {
+        const Ref<AIInfo> info = New<AIInfo>();
+        info->subType = kind;
+        info->isMeleeAttacker = melee;
+        info->weaponPrefabName = std::move(weapon);
+        return SpecialHurtClip(*info, part);
+    };
+    using enum HitMaterial;
+    struct Case {
+        AISubType kind;
+        HitMaterial part;
+        bool melee;
+        std::string weapon;
+        std::optional<std::string> clip;
+    };
+    const List<Case> cases = {
+        {AISubType::AiSangDuo, Head, false, "RPG", "Aisangduo_hurt"},
+        {AISubType::Zombie_Buffer, LegL, true, "0", "Zombie_Melee_RunHurt_Leftleg"},
+        {AISubType::Zombie_Screecher, LegL, false, "0", "Zombie_Remote_WalkHurt_Leftleg"},
+        {AISubType::Zombie_BeachLanding, Head, false, "0", "Zombie_Remote_Hurt1"},
+        {AISubType::ExoskeletonSoldier, Body, false, "GuiZhongWuQi", "ExoskeletonSoldier_hurt2"},
+        {AISubType::ExoskeletonSoldier, Body, false, "Pistol", std::nullopt},
+        {AISubType::NormalAttacker, Head, false, "AK47", std::nullopt},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(clipOf(each.kind, each.part, each.melee, each.weapon), each.clip) << ToString(each.kind);
+
+    List<std::string> drawn;
+    for (int i = 0; i < 40; ++i) {
+        const std::string clip = *clipOf(AISubType::Zombie_Armor, Head);
+        if (!drawn.Contains(clip)) drawn.Add(clip);
+    }
+    EXPECT_THAT(drawn, testing::UnorderedElementsAre("Zombie_Armor_headhurt_1", "Zombie_Armor_headhurt_2"));
 }
 
 TEST_F(Actor, AnActorRemovedWhileItsModelLoadsNeverGetsAView) {

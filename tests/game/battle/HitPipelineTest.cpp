@@ -1,7 +1,13 @@
 #include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/control/FightingController.h"
+#include "game/ai/actor/kinds/Branches.h"
 #include "game/battle/hit/HitPipeline.h"
 #include "game/battle/hit/IArrow.h"
 #include "game/core/events/Events.h"
+#include "game/data/profile/Player.h"
+#include "game/fx/EnemyMissiles.h"
+#include "game/skills/talents/PlayerTalent.h"
 #include "support/Enemies.h"
 #include "support/Throws.h"
 
@@ -102,6 +108,39 @@ TEST_F(Actor, ADefenceOnAnEnemyCountsAfterTheArrowsFactorAndLeavesWithItsOwner) 
     EXPECT_FLOAT_EQ(actor->GetHurtDamage(HitMaterial::Body, shot), 3.75f);
     buff = nullptr;
     EXPECT_FLOAT_EQ(actor->GetHurtDamage(HitMaterial::Body, shot), 7.5f);
+}
+
+TEST_F(Actor, ArmourTurnsABodyHitAwayUnlessTheTalentPiercesItAndThenNoBonusCounts) {
+    const auto immune = New<ImmuneBase>(Record(), nullptr);
+    immune->hp = immune->preHP = 3;
+    int blocked = 0;
+    Events::Event_ArrowBeBlocked.Register({immune, [&] { ++blocked; }});
+    // As the double-damage buff leaves the arrow it loads.
+    const Ref<Shot> shot = New<Shot>();
+    shot->isDouble = true;
+    shot->fac = 2;
+
+    immune->Hurt(Ref<IRole>(), nullptr, shot, {});
+    EXPECT_EQ(immune->hp, 3);
+    EXPECT_EQ(blocked, 1);
+    ASSERT_TRUE(Player::player->talent->AddOwnSkill(TalentName::BrokenArrow));
+    immune->Hurt(Ref<IRole>(), nullptr, shot, {});
+    EXPECT_EQ(immune->hp, 2);
+    EXPECT_EQ(Spawn()->GetHurtDamage(HitMaterial::Body, shot), 4);
+}
+
+TEST_F(Actor, ARocketThatReachesAnActorKillsItAsAHit) {
+    const Ref<AIBase> shooter = Spawn();
+    const Ref<AIBase> bystander = Spawn(R"("camp": "Neutral", "createPoint": "3_0_18")");
+    shooter->AiCtrl->FightingCtrl->SetTarget(bystander);
+    const Ref<Rocket> rocket = Entity::Create("Rocket")->AddComponent<Rocket>();
+    rocket->entity->SetPosition(bystander->view()->Position() + kUp * 1.8f);
+    int deaths = 0;
+    Events::Event_AiDead.Register({bystander, [&] { ++deaths; }});
+    rocket->Init(shooter);
+    support::RunFrames(2);
+    EXPECT_TRUE(bystander->isDead);
+    EXPECT_EQ(deaths, 1);
 }
 
 TEST_F(Actor, ALethalHitIsLethalOnceAndTheDeadTakeNoMore) {

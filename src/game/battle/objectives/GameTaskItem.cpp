@@ -28,4 +28,34 @@ std::string GameTaskItem::GetDescription() const {
 
 bool GameTaskItem::ShowsNumber() const { return !param1.empty(); }
 
+namespace {
+
+std::unordered_map<std::string, GameTaskKinds::Factory>& Factories() {
+    static std::unordered_map<std::string, GameTaskKinds::Factory> factories;
+    return factories;
+}
+
+}  // namespace
+
+bool GameTaskKinds::Register(std::string_view name, Factory factory) {
+    return Factories().emplace(std::string(name), factory).second;
+}
+
+GameTaskKinds::Factory GameTaskKinds::Find(TaskID kind) {
+    const auto found = Factories().find(ToString(kind));
+    return found == Factories().end() ? nullptr : found->second;
+}
+
+List<std::string> GameTaskKinds::Names() {
+    List<std::string> names;
+    for (const auto& [name, factory] : Factories()) names.Add(name);
+    return names;
+}
+
+Ref<GameTaskItem> GameTaskItem::Create(const Ref<TaskItem>& item) {
+    // TODO(modes): the five mini-games.
+    const GameTaskKinds::Factory make = GameTaskKinds::Find(item->taskName);
+    return make ? make(item) : nullptr;
+}
+
 }  // namespace game

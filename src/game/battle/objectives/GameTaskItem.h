@@ -82,4 +82,29 @@ private:
     Chain<> unregister;
 };
 
+/// The kinds of objective, by the names of `TaskID`. A kind that refuses some rows has a static `Accepts(item)`.
+namespace GameTaskKinds {
+
+using Factory = Ref<GameTaskItem> (*)(const Ref<TaskItem>& item);
+
+bool Register(std::string_view name, Factory factory);
+/// Null for a kind that has no class.
+Factory Find(TaskID kind);
+/// Every name registered, so that a test can check each against `TaskID`.
+List<std::string> Names();
+
+template <class T>
+Ref<GameTaskItem> Make(const Ref<TaskItem>& item) {
+    if constexpr (requires { T::Accepts(item); }) {
+        if (!T::Accepts(item)) return nullptr;
+    }
+    return New<T>(item);
+}
+
+}  // namespace GameTaskKinds
 }  // namespace game
+
+/// Lets rows of that `TaskID` create the class. Goes in its .cpp file.
+#define REGISTER_OBJECTIVE(Class) REGISTER_OBJECTIVE_AS(Class, #Class)
+#define REGISTER_OBJECTIVE_AS(Class, name) \
+    AT_STARTUP(::game::GameTaskKinds::Register(name, &::game::GameTaskKinds::Make<Class>))

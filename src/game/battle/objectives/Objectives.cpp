@@ -70,6 +70,7 @@ private:
     std::optional<int> allCount;
     int nowCount = 0;
 };
+REGISTER_OBJECTIVE(KillAllEnemy);
 
 class KillKeyAI : public GameTaskItem {
 public:
@@ -82,6 +83,7 @@ private:
 
     bool isDone = false;
 };
+REGISTER_OBJECTIVE(KillKeyAI);
 
 class KillNumberEnemy : public KillCount {
 public:
@@ -90,6 +92,7 @@ public:
 private:
     bool Qualifies(const AIBase& ai) const override { return IsEnemy(ai); }
 };
+REGISTER_OBJECTIVE(KillNumberEnemy);
 
 class FriendDie : public GameTaskItem {
 public:
@@ -101,6 +104,7 @@ protected:
 
     bool isFriendDie = false;
 };
+REGISTER_OBJECTIVE(FriendDie);
 
 class FriendDieDelay : public FriendDie {
 public:
@@ -119,6 +123,7 @@ private:
 
     RoutineHandle delay;
 };
+REGISTER_OBJECTIVE(FriendDieDelay);
 
 /// Wins or loses, by the list that it is in.
 class KeyAIFleeSuccess : public GameTaskItem {
@@ -139,12 +144,14 @@ private:
 
     bool hasFled = false;
 };
+REGISTER_OBJECTIVE(KeyAIFleeSuccess);
 
 class PlayerDead : public GameTaskItem {
 public:
     using GameTaskItem::GameTaskItem;
     bool IsFail() override { return IsStart && Role::Current() && Role::Current()->isDead; }
 };
+REGISTER_OBJECTIVE(PlayerDead);
 
 // Counters
 
@@ -170,6 +177,7 @@ private:
         if (IsHeadShot(death.hit) && !death.ai->killerAI) Count();
     }
 };
+REGISTER_OBJECTIVE(HeadKillSomeBody);
 
 template <HitMaterial... kParts>
 class PartKills : public Counter {
@@ -184,6 +192,8 @@ private:
 
 using BodyKillSomeBody = PartKills<HitMaterial::Body>;
 using LimbsKillSomeBody = PartKills<HitMaterial::ArmL, HitMaterial::ArmR, HitMaterial::LegL, HitMaterial::LegR>;
+REGISTER_OBJECTIVE(BodyKillSomeBody);
+REGISTER_OBJECTIVE(LimbsKillSomeBody);
 
 class PropKillSomeBody : public Counter {
 public:
@@ -194,6 +204,7 @@ private:
         if (!death.ways.IsEmpty() && death.ways.First()->killWay == KillWay::Environmentalkiller) Count();
     }
 };
+REGISTER_OBJECTIVE(PropKillSomeBody);
 
 template <const Event<>& kEvent>
 class EventCounter : public Counter {
@@ -208,12 +219,14 @@ private:
 };
 
 using SmashNSceneProp = EventCounter<Events::Event_PropsBroken>;
+REGISTER_OBJECTIVE(SmashNSceneProp);
 
 class BreakNSceneProp : public EventCounter<Events::Event_BreakProps> {
 public:
     using EventCounter::EventCounter;
     bool IsSuccess() override { return nowCount >= Max(setCount, 1); }
 };
+REGISTER_OBJECTIVE(BreakNSceneProp);
 
 class NAmmoVictory : public EventCounter<Events::Event_PlayerShot> {
 public:
@@ -222,6 +235,7 @@ public:
     bool IsResultRun() const override { return true; }
     bool ShowsNumber() const override { return false; }
 };
+REGISTER_OBJECTIVE(NAmmoVictory);
 
 class KillNSomeBodyVictory : public Counter {
 public:
@@ -232,6 +246,7 @@ public:
 private:
     void OnAiDead(const Death&) override { Count(); }
 };
+REGISTER_OBJECTIVE(KillNSomeBodyVictory);
 
 /// Fails once the first node's enemies are dead without enough head shots.
 class HeadShotNEnemy : public Counter {
@@ -250,11 +265,14 @@ private:
         [](const Ref<AIItem>& row) { return row->camp == AIType::Enemy; });
     int killCount = 0;
 };
+REGISTER_OBJECTIVE(HeadShotNEnemy);
 
 /// Fails at a number of deaths on the side that `param2` names.
 class CampKillSomeBody : public Counter {
 public:
     using Counter::Counter;
+    /// A row that names no side makes no objective.
+    static bool Accepts(const Ref<TaskItem>& item) { return TryParseEnum<AIType>(item->param2).has_value(); }
     bool IsSuccess() override { return false; }
     bool IsFail() override { return nowCount >= setCount; }
 
@@ -263,6 +281,7 @@ private:
 
     const AIType needKillAiType = Util::ToEnum<AIType>(item->param2);
 };
+REGISTER_OBJECTIVE(CampKillSomeBody);
 
 /// Met by a number of arrows that were blocked or shrugged off.
 class HitKeyAINumber : public GameTaskItem {
@@ -278,6 +297,7 @@ private:
 
     int hits = 0;
 };
+REGISTER_OBJECTIVE(HitKeyAINumber);
 
 // Judged at the result
 
@@ -292,6 +312,7 @@ public:
     using ResultCheck::ResultCheck;
     bool IsSuccess() override { return IsGameResult() && !Battle().Data.IsUseEagleEye; }
 };
+REGISTER_OBJECTIVE(NoUseEagleEye);
 
 class NoAlertEnemyVictory : public ResultCheck {
 public:
@@ -312,6 +333,7 @@ private:
 
     bool isAlert = false;
 };
+REGISTER_OBJECTIVE(NoAlertEnemyVictory);
 
 template <WeaponType kType>
 class WinWith : public ResultCheck {
@@ -325,6 +347,10 @@ public:
     }
 };
 
+REGISTER_OBJECTIVE_AS(WinWith<WeaponType::CompositeArch>, "UseCompositeBowVictory");
+REGISTER_OBJECTIVE_AS(WinWith<WeaponType::HandArch>, "UseHandCrossbowVictory");
+REGISTER_OBJECTIVE_AS(WinWith<WeaponType::Hidden>, "UseHiddenVictory");
+
 class DontKillAnyone : public GameTaskItem {
 public:
     using GameTaskItem::GameTaskItem;
@@ -337,6 +363,7 @@ private:
 
     bool hasKilled = false;
 };
+REGISTER_OBJECTIVE(DontKillAnyone);
 
 // Events
 
@@ -359,17 +386,20 @@ private:
     bool flag = false;
 };
 
+using BombExplode = EventFlag<Events::Event_DetonateBombs, Outcome::Loses>;
+using QTESucceed = EventFlag<Events::QTESucceed, Outcome::Wins>;
+using ReachPosition = EventFlag<Events::Event_ReachPosition, Outcome::Wins>;
+REGISTER_OBJECTIVE(BombExplode);
+REGISTER_OBJECTIVE(QTESucceed);
+REGISTER_OBJECTIVE(ReachPosition);
+
 class QTEFail : public EventFlag<Events::QTEFail, Outcome::Loses> {
 public:
     using EventFlag::EventFlag;
     std::string GetDescription() const override { return Tr("File25"); }
     bool ShowsNumber() const override { return false; }
 };
-
-template <class Kind>
-Ref<GameTaskItem> Make(const Ref<TaskItem>& item) {
-    return New<Kind>(item);
-}
+REGISTER_OBJECTIVE(QTEFail);
 
 }  // namespace
 
@@ -379,6 +409,11 @@ Ref<TaskItem> LevelCompleteTask() {
     row->taskDescrip = "File04";
     return row;
 }
+
+REGISTER_OBJECTIVE(KillSpecialNpc);
+REGISTER_OBJECTIVE(KillSomeKeyAI);
+REGISTER_OBJECTIVE(NTimeVictory);
+REGISTER_OBJECTIVE(NTimeSkip);
 
 KillSpecialNpc::KillSpecialNpc(const Ref<TaskItem>& item) : GameTaskItem(item) {
     for (const std::string& id : Split(param1.empty() ? "0" : param1, '|')) ids.Add(Util::ToInt(id));
@@ -416,47 +451,5 @@ TimedTask::TimedTask(const Ref<TaskItem>& item) : GameTaskItem(item), setTime(Ut
 bool NTimeVictory::IsSuccess() { return Battle().IsResult && GetRemainTime() > 0; }
 
 }  // namespace GameTask
-
-Ref<GameTaskItem> GameTaskItem::Create(const Ref<TaskItem>& item) {
-    using namespace GameTask;
-    // TODO(modes): the five mini-games.
-    static const OrderedMap<TaskID, Ref<GameTaskItem> (*)(const Ref<TaskItem>&)> kKinds = {
-        {TaskID::KillSpecialNpc, &Make<KillSpecialNpc>},
-        {TaskID::KillAllEnemy, &Make<KillAllEnemy>},
-        {TaskID::KillKeyAI, &Make<KillKeyAI>},
-        {TaskID::KillSomeKeyAI, &Make<KillSomeKeyAI>},
-        {TaskID::KillNumberEnemy, &Make<KillNumberEnemy>},
-        {TaskID::FriendDie, &Make<FriendDie>},
-        {TaskID::KeyAIFleeSuccess, &Make<KeyAIFleeSuccess>},
-        {TaskID::PlayerDead, &Make<PlayerDead>},
-        {TaskID::HeadKillSomeBody, &Make<HeadKillSomeBody>},
-        {TaskID::BodyKillSomeBody, &Make<BodyKillSomeBody>},
-        {TaskID::LimbsKillSomeBody, &Make<LimbsKillSomeBody>},
-        {TaskID::PropKillSomeBody, &Make<PropKillSomeBody>},
-        {TaskID::SmashNSceneProp, &Make<SmashNSceneProp>},
-        {TaskID::NoUseEagleEye, &Make<NoUseEagleEye>},
-        {TaskID::NTimeVictory, &Make<NTimeVictory>},
-        {TaskID::NAmmoVictory, &Make<NAmmoVictory>},
-        {TaskID::NoAlertEnemyVictory, &Make<NoAlertEnemyVictory>},
-        {TaskID::KillNSomeBodyVictory, &Make<KillNSomeBodyVictory>},
-        {TaskID::UseCompositeBowVictory, &Make<WinWith<WeaponType::CompositeArch>>},
-        {TaskID::UseHandCrossbowVictory, &Make<WinWith<WeaponType::HandArch>>},
-        {TaskID::UseHiddenVictory, &Make<WinWith<WeaponType::Hidden>>},
-        {TaskID::BombExplode, &Make<EventFlag<Events::Event_DetonateBombs, Outcome::Loses>>},
-        {TaskID::NTimeSkip, &Make<NTimeSkip>},
-        {TaskID::HeadShotNEnemy, &Make<HeadShotNEnemy>},
-        {TaskID::FriendDieDelay, &Make<FriendDieDelay>},
-        {TaskID::BreakNSceneProp, &Make<BreakNSceneProp>},
-        {TaskID::QTESucceed, &Make<EventFlag<Events::QTESucceed, Outcome::Wins>>},
-        {TaskID::QTEFail, &Make<QTEFail>},
-        {TaskID::DontKillAnyone, &Make<DontKillAnyone>},
-        {TaskID::CampKillSomeBody, &Make<CampKillSomeBody>},
-        {TaskID::HitKeyAINumber, &Make<HitKeyAINumber>},
-        {TaskID::ReachPosition, &Make<EventFlag<Events::Event_ReachPosition, Outcome::Wins>>},
-    };
-    if (item->taskName == TaskID::CampKillSomeBody && !TryParseEnum<AIType>(item->param2)) return nullptr;
-    const auto make = kKinds.GetOr(item->taskName);
-    return make ? make(item) : nullptr;
-}
 
 }  // namespace game

@@ -106,6 +106,43 @@ TEST_F(SkillButtons, RefuseWhileTheBowIsBusyAndLetGoOnASecondPress) {
     EXPECT_EQ(hud->curSelectSkillIndex, 0);
 }
 
+TEST_F(SkillButtons, ATimedCardDrainsItsCircleAndKeepsTheSlowDisplayUntilItCools) {
+    Play("BulletTime");
+    EXPECT_TRUE(button->bulletTimeCircle->entity->IsActiveSelf());
+    EXPECT_FALSE(button->overheatingCircle->entity->IsActiveSelf());
+    Press();
+    EXPECT_TRUE(hud->bulletTimeObj->IsActiveSelf());
+    support::RunSeconds(0.5f);
+    EXPECT_NEAR(button->bulletTimeCircle->FillAmount(), 0.5f, 0.1f);
+    // Its card does not let a second press break it off.
+    Press();
+    EXPECT_TRUE(skill->isActive);
+    EXPECT_TRUE(button->isSelect);
+
+    ASSERT_TRUE(support::RunUntil([&] { return button->isCding; }, 2));
+    EXPECT_FALSE(hud->bulletTimeObj->IsActiveSelf());
+    EXPECT_EQ(button->bulletTimeCircle->FillAmount(), 0);
+}
+
+TEST_F(SkillButtons, AHeatCardShowsItsOwnFrameAndTheHeatWhileItRuns) {
+    Play("Overheating");
+    EXPECT_TRUE(button->overheatingCircle->entity->IsActiveSelf());
+    EXPECT_FALSE(button->bulletTimeCircle->entity->IsActiveSelf());
+    Press();
+    EXPECT_TRUE(button->overheatingSelect->IsActiveSelf());
+    EXPECT_FALSE(button->selectObj->IsActiveSelf());
+    support::RunFrames(2);
+    EXPECT_TRUE(hud->overHeatObj->IsActiveSelf());
+}
+
+TEST(SkillButtonSounds, TenKindsClickEachWithItsOwnSound) {
+    const auto& sounds = SkillButton::SkillClickSoundMap();
+    EXPECT_EQ(sounds.Count(), 10);
+    EXPECT_EQ(sounds.GetOr("Beacon"), AudioName::ui_skill_grenade);
+    EXPECT_EQ(sounds.GetOr("SwordAura"), AudioName::ui_skill_swordAura);
+    EXPECT_FALSE(sounds.Find("Trial"));
+}
+
 TEST_F(SkillButtons, AThrowingCardTakesTheFireButtonsPlaceUntilTheThrow) {
     Play("Grenade", true);
     Press();

@@ -1,11 +1,35 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/data/enums/AIEnums.h"
+#include "game/data/enums/CombatEnums.h"
 
 namespace game {
 
 class AIInfo;
-enum class HitMaterial : int;
+
+/// The flinches of some kinds of actor, for the fighters that match. `clips` lists for each part the clips to draw
+/// from; those under `Body` serve every part that is not listed.
+struct HurtClipSet {
+    List<AISubType> kinds;
+    /// Only for those who fight hand to hand (true) or from afar (false).
+    std::optional<bool> melee;
+    /// Only for those who carry the weapon of that name.
+    std::string weapon;
+    OrderedMap<HitMaterial, List<std::string>> clips;
+
+    void Describe(Fields& fields) { FIELDS(kinds, melee, weapon, clips); }
+    bool Matches(const AIInfo& info) const;
+};
+
+/// The flinches of bosses, elites and zombies, which overrule every other choice; the first set that matches counts.
+class HurtClipTable : public Asset {
+public:
+    static constexpr std::string_view kPath = "AI/HurtClips";
+
+    List<HurtClipSet> sets;
+
+    void Describe(Fields& fields) override { FIELDS(sets); }
+};
 
 /// The flinch of a boss, elite or zombie, which overrules every other choice; nothing for the other kinds.
 std::optional<std::string> SpecialHurtClip(const AIInfo& info, HitMaterial part);

@@ -14,9 +14,9 @@ void AIBoss::Construct() {
     maxHp = currentHp = hp = preHP = AiInfo->hp;
 }
 
-bool AIBoss::PreChangeHp(HitMaterial, const Ref<ArrowBase>& arrow) {
+bool AIBoss::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
     if (currentShield != 0 || !CanBeAttackedByPlayer()) return false;
-    const float loss = CheckDoubleDamage(getDamage(), arrow);
+    const float loss = GetHurtDamage(part, arrow);
     preHP = Max(preHP - loss, 0);
     return currentHp - loss <= 0 && preHP <= 0;
 }

@@ -8,7 +8,6 @@
 #include "game/battle/hit/IArrow.h"
 #include "game/campaign/Mission.h"
 #include "game/core/events/Events.h"
-#include "game/data/enums/AIModelID.h"
 #include "game/data/enums/TalentEnums.h"
 #include "game/level/Stage.h"
 #include "game/resources/ResMgr.h"
@@ -16,46 +15,25 @@
 namespace game {
 namespace {
 
-/// Where and how a weapon is carried until it is drawn.
-struct Mount {
-    Weak<Entity> AITransform::* point;
-    AIWeaponType type;
-    Vec3 position{0};
-    Vec3 rotation{0};
-};
-
-constexpr auto kBack = &AITransform::RealBackPoint;
-constexpr auto kLeftHand = &AITransform::LeftHandPoint;
-constexpr auto kRightHand = &AITransform::RightHandPoint;
-
-const Mount kSlungRifle{kBack, AIWeaponType::AK47, {-0.1f, 0, -0.1f}, {180, -200, -6}};
-const Mount kAisangduoRight{kRightHand, AIWeaponType::RPG, {0.0319f, 0.0794f, -0.012f}, {33.247f, 46.988f, -106.055f}};
-const Mount kAisangduoLeft{kLeftHand, AIWeaponType::RPG, {0.04845f, 0.0427f, 0.0953f}, {41.277f, 124.229f, -70.211f}};
-const Mount kGuiZhongBell{kRightHand, AIWeaponType::GuiZhongWuQi, {-0.011f, 0.063f, 0.051f}, {-1, -100, -107}};
-
-const Mount* MountFor(const std::string& weapon, AIModelID model) {
-    static const OrderedMap<std::string, Mount> kMounts = {
-        {"AK47", kSlungRifle},
-        {"M16", kSlungRifle},
-        {"MP5", kSlungRifle},
-        {"Pistol", {&AITransform::Waist, AIWeaponType::Pistol}},
-        {"SniperGun01", {kBack, AIWeaponType::SniperGun01}},
-        {"PoliceBat", {kRightHand, AIWeaponType::PoliceBat}},
-        {"RPG", {kRightHand, AIWeaponType::RPG}},
-        {"Bow", {kLeftHand, AIWeaponType::Bow}},
-        {"Bow_5.0_01", {kLeftHand, AIWeaponType::Bow, {0, 0, 0}, {95.101f, -83.838f, -83.862f}}},
-        {"LongWuQi", {kRightHand, AIWeaponType::LongWuQi, {-0.146f, -0.107f, -0.016f}, {13.128f, 17.376f, -47.726f}}},
-        {"GuiZhongWuQi", {kRightHand, AIWeaponType::GuiZhongWuQi}},
-        {"JiaTeLin", {kLeftHand, AIWeaponType::JiaTeLin}},
-    };
-    if (weapon == "RPG" && model == AIModelID::Aisangduo) return &kAisangduoRight;
-    if (weapon == "GuiZhongWuQi" && model == AIModelID::GuiZhong) return &kGuiZhongBell;
-    return kMounts.Find(weapon);
+Weak<Entity> AITransform::* PointOf(AIWeaponMountPoint point) {
+    switch (point) {
+        case AIWeaponMountPoint::Waist: return &AITransform::Waist;
+        case AIWeaponMountPoint::RealBackPoint: return &AITransform::RealBackPoint;
+        case AIWeaponMountPoint::RightHandPoint: return &AITransform::RightHandPoint;
+        case AIWeaponMountPoint::LeftHandPoint: return &AITransform::LeftHandPoint;
+    }
+    return nullptr;
 }
 
-Ref<AIWeapon> MountWeapon(const Ref<AIWeapon>& model, const Mount& mount, const AITransform& view) {
-    const Ref<AIWeapon> weapon = Instantiate(model, view.*mount.point);
-    weapon->Type = mount.type;
+/// The weapon's own mount, unless the body carries a weapon of that name its own way; then one mount for each copy.
+List<AIWeaponMount> MountsFor(const AIWeapon& model, const std::string& name, const AITransform& view) {
+    if (const List<AIWeaponMount>* own = view.weaponMounts.Find(name)) return *own;
+    if (model.mount) return {*model.mount};
+    return {};
+}
+
+Ref<AIWeapon> MountWeapon(const Ref<AIWeapon>& model, const AIWeaponMount& mount, const AITransform& view) {
+    const Ref<AIWeapon> weapon = Instantiate(model, view.*PointOf(mount.point));
     weapon->entity->SetLocalPosition(mount.position);
     weapon->entity->SetLocalEuler(mount.rotation);
     weapon->rigidbody = weapon->entity->GetInChildren<Rigidbody>();
@@ -92,11 +70,12 @@ void HumanAttacker::WaitView() {
 void HumanAttacker::LoadWeapon() { RequestWeapon(*AiInfo, {this, &HumanAttacker::OnLoadWeaponComplete}); }
 
 void HumanAttacker::OnLoadWeaponComplete(const Ref<AIWeapon>& model) {
-    const Mount* mount = MountFor(AiInfo->weaponPrefabName, AiInfo->modelID);
-    if (!model || !mount || !CanAct()) return;
-    EnemyWeapon = MountWeapon(model, *mount, *aiView);
-    if (AiInfo->modelID == AIModelID::Aisangduo) EnemyWeapon2 = MountWeapon(model, kAisangduoLeft, *aiView);
-    if (mount->type == AIWeaponType::Bow) StringBow();
+    if (!model || !CanAct()) return;
+    const List<AIWeaponMount> mounts = MountsFor(*model, AiInfo->weaponPrefabName, *aiView);
+    if (mounts.IsEmpty()) return;
+    EnemyWeapon = MountWeapon(model, mounts[0], *aiView);
+    if (mounts.Count() > 1) EnemyWeapon2 = MountWeapon(model, mounts[1], *aiView);
+    if (EnemyWeapon->Type == AIWeaponType::Bow) StringBow();
 }
 
 void HumanAttacker::StringBow() {

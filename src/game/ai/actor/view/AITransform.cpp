@@ -24,7 +24,7 @@ REGISTER_CLASS(VehicleTransform);
 REGISTER_CLASS(MilitaryTruckTransform);
 
 void AITransform::Describe(Fields& fields) {
-    FIELDS(AiTransformType, DeathBlowFly, bbTime);
+    FIELDS(AiTransformType, DeathBlowFly, bbTime, weaponMounts);
     OPTIONAL_FIELDS(HeadPoint, EyePoint, ChestPoint, BodyPoint, Waist, RightHandPoint, LeftHandPoint, BackPoint,
                     RealBackPoint, WeaponPoint, arrowInsertPoints, Puppet, humanHead, Render, Renders, zombieRenders,
                     needHideObj, bow, buffItem3D, buffItemObj, buffpt, biaojiStartPrefab, biaojiContinuePrefab,

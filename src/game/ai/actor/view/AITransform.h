@@ -2,6 +2,7 @@
 
 #include "engine/physics/Listeners.h"
 #include "game/ai/actor/view/AIGoods.h"
+#include "game/ai/actor/weapons/AIWeaponMount.h"
 #include "game/level/scene/ObjectView.h"
 #include "game/player/IRole.h"
 
@@ -34,6 +35,9 @@ public:
     Weak<Entity> RightHandPoint, LeftHandPoint, BackPoint, RealBackPoint;
     /// Where a vehicle carries its gun.
     Weak<Entity> WeaponPoint;
+    /// How this body carries the weapons of those names, in place of their own mounts. A second mount carries a
+    /// second copy.
+    OrderedMap<std::string, List<AIWeaponMount>> weaponMounts;
     /// Where the kill shot may lodge.
     List<Weak<Entity>> arrowInsertPoints;
     /// These three default to what is found in the model.

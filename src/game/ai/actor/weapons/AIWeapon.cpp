@@ -46,8 +46,10 @@ REGISTER_CLASS(AiWeaponGuiZhong);
 REGISTER_CLASS(CloseWeapon);
 REGISTER_CLASS(AIPoliceBat);
 
+void AIWeaponMount::Describe(Fields& fields) { FIELDS(point, position, rotation); }
+
 void AIWeapon::Describe(Fields& fields) {
-    FIELDS(fireAudio);
+    FIELDS(Type, mount, fireAudio);
     OPTIONAL_FIELDS(gunPos, lineRenderer);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ai/actor/weapons/AIWeaponMount.h"
 #include "game/battle/hit/Hit.h"
 #include "game/fx/audio/AudioName.h"
 
@@ -20,6 +21,8 @@ ENUM(AIWeaponType, AK47, Pistol, SniperGun01, PoliceBat, RPG, Bow, LongWuQi, Gui
 /// killing.
 class AIWeapon : public Component, public IAttackObject {
 public:
+    /// Where an armed human carries it, unless its body says otherwise; a weapon without one is not carried.
+    std::optional<AIWeaponMount> mount;
     /// The muzzle, pointing along the shot.
     Weak<Entity> gunPos;
     AudioName fireAudio{};

@@ -13,6 +13,7 @@
 #include "game/skills/SkillBehavior.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/battle/UIHud.h"
+#include "game/ui/battle/widgets/SkillButtonKind.h"
 #include "game/ui/framework/UIBtnBase.h"
 
 namespace game {
@@ -21,18 +22,8 @@ namespace {
 /// Every skill is shown locked there, and none can be used.
 constexpr int kAllLockedMission = 100126;
 
-/// By the skill's kind; the other kinds make no sound.
-const OrderedMap<std::string, AudioName>& SkillClickSoundMap() {
-    static const OrderedMap<std::string, AudioName> sounds{{"ExplosiveArrow", AudioName::ui_skill_blastArrow},
-                                                           {"Grenade", AudioName::ui_skill_grenade},
-                                                           {"GroundThornTrap", AudioName::ui_skill_grenade},
-                                                           {"BulletTime", AudioName::ui_skill_bulletTimeStart},
-                                                           {"Overheating", AudioName::ui_skill_overheatStart},
-                                                           {"EagleStrike", AudioName::ui_skill_eagle},
-                                                           {"QuickShot", AudioName::ui_skill_rapidShot},
-                                                           {"PrecisionPierce", AudioName::ui_skill_blastArrow},
-                                                           {"Beacon", AudioName::ui_skill_grenade},
-                                                           {"SwordAura", AudioName::ui_skill_swordAura}};
+OrderedMap<std::string, AudioName>& ClickSounds() {
+    static OrderedMap<std::string, AudioName> sounds;
     return sounds;
 }
 
@@ -41,12 +32,30 @@ bool IsAllLockedMission() {
     return Battlefield::IsPVE() && mission && mission->missionID == kAllLockedMission;
 }
 
-/// The skills whose running time the button's circle shows.
-bool IsTimed(std::string_view kind) { return kind == "BulletTime" || kind == "QuickShot"; }
-
 }  // namespace
 
 REGISTER_CLASS(SkillButton);
+REGISTER_CLASS(SkillButtonKind);
+
+Ref<SkillButtonKind> SkillButtonKind::For(std::string_view skillClass) {
+    const Classes::Entry* entry = skillClass.empty() ? nullptr : Classes::Find<SkillButtonKind>(skillClass);
+    const Ref<SkillButtonKind> kind = entry ? entry->create().As<SkillButtonKind>() : nullptr;
+    return kind ? kind : New<SkillButtonKind>();
+}
+
+void SkillButtonKind::OnSelect(SkillButton& button) {
+    if (button.uIHud->IsQTEHUdShown()) button.uIHud->ShowQTEHUd(false);
+    if (button.uIHud->IsSwordAuraHudShown()) button.uIHud->SwordAuraHudShowOrHide(false);
+}
+
+Ref<SkillButtonKind> SkillButton::NewCommonKind() { return New<SkillButtonKind>(); }
+
+const OrderedMap<std::string, AudioName>& SkillButton::SkillClickSoundMap() { return ClickSounds(); }
+
+bool SkillButton::RegisterClickSound(std::string_view skillClass, AudioName sound) {
+    ClickSounds().GetOrAdd(std::string(skillClass)) = sound;
+    return true;
+}
 
 void SkillButton::Describe(Fields& fields) {
     FIELDS(lockObj, icon, cdIcon, cdText, index, cdCG, selectObj, button, uIHud, cdOk, cdShowTime);
@@ -73,13 +82,14 @@ void SkillButton::Subscribe(const Ref<SkillBehavior>& skill) {
     once(skill->OnCDRunningCallback, &SkillButton::OnCooling);
     once(skill->OnCDExitCallback, &SkillButton::OnCooldownEnd);
     once(skill->OnExitCallback, &SkillButton::OnExitCallBack);
-    const std::string kind = skill->config->behavior;
-    if (IsTimed(kind)) once(skill->OnEnterCallback, &SkillButton::OnEnterCallback);
-    if (IsTimed(kind) || kind == "Overheating") once(skill->OnRunningCallback, &SkillButton::OnDurationRunning);
+    const SkillDuration duration = SkillButtonKind::For(skill->config->behavior)->Duration();
+    if (duration == SkillDuration::Circle) once(skill->OnEnterCallback, &SkillButton::OnEnterCallback);
+    if (duration != SkillDuration::None) once(skill->OnRunningCallback, &SkillButton::OnDurationRunning);
 }
 
 void SkillButton::SetInfo(const Ref<SkillBehavior>& skill, int slot) {
     skillBehavior = skill;
+    kind = SkillButtonKind::For(skill->config->behavior);
     Subscribe(skill);
     Util::LoadSprite(icon, "UI/SkillCard/SkillBtnIcon/" + skill->config->btnIcon);
     index = slot;
@@ -88,9 +98,8 @@ void SkillButton::SetInfo(const Ref<SkillBehavior>& skill, int slot) {
     lockObj->SetActive(!isEquipable || IsAllLockedMission());
     isCanUse = true;
     SetSkillBtnUseState(true);
-    const std::string kind = Kind();
-    overheatingCircle->entity->SetActive(kind == "Overheating");
-    bulletTimeCircle->entity->SetActive(IsTimed(kind));
+    overheatingCircle->entity->SetActive(kind->Duration() == SkillDuration::Heat);
+    bulletTimeCircle->entity->SetActive(kind->IsTimed());
 }
 
 void SkillButton::SetSkillBtnUseState(bool canUse) {
@@ -117,7 +126,7 @@ void SkillButton::SetIconGrayMaterial(float gray) {
 void SkillButton::OnBtn() {
     const Ref<SkillBehavior> skill = skillBehavior.Lock();
     if (IsAllLockedMission() || uIHud->isChangeReloadCount || !isCanUse || !isEquipable || isCding || !skill) return;
-    if (IsTimed(Kind()) && skill->isActive && !skill->config->activeInterrupt) return;
+    if (kind->IsTimed() && skill->isActive && !skill->config->activeInterrupt) return;
     if (Preferences::GetInt(kSkillButtonPre) == 0) Preferences::SetInt(kSkillButtonPre, 1);
     OpenSkillGuideMask(false);
     PlayIdleEnd();
@@ -135,65 +144,42 @@ void SkillButton::PlayIdleEnd() {
 }
 
 void SkillButton::Deselect() {
-    const std::string kind = Kind();
     isSelect = false;
     selectObj->SetActive(false);
     cancelObj->SetActive(false);
-    if (kind == "PrecisionPierce") {
-        uIHud->ShowQTEHUd(false);
-        UIHud::isQTEActive = false;
-    }
-    if (kind == "SwordAura") {
-        uIHud->SwordAuraHudShowOrHide(false);
-        uIHud->ShowScreenEffect(false);
-    }
+    kind->OnDeselect(*this);
     ShowEagleEye(true);
     const Ref<RoleSkillData> config = skillBehavior->config;
     if (config->isThrowingSkill) uIHud->SetGrenadeBtn(false, false);
     uIHud->fireSelectEffect->SetActive(false);
     if (config->subType == 1) uIHud->reload->entity->SetActive(true);
-    if (kind == "BulletTime") uIHud->bulletTimeObj->SetActive(false);
-    if (kind == "QuickShot") uIHud->PlayQuickShotEffect(false);
 }
 
 void SkillButton::Select() {
-    const std::string kind = Kind();
     const Ref<RoleSkillData> config = skillBehavior->config;
     uIHud->SetSelectObj(index, skillBehavior.Lock(), this);
     PlayClickSound();
     for (const Weak<SkillButton>& other : uIHud->skillButtons) {
-        if (!other->isSelect || IsTimed(other->Kind())) continue;
+        if (!other->isSelect || other->kind->IsTimed()) continue;
         other->selectObj->SetActive(false);
         other->cancelObj->SetActive(false);
         other->ShowEagleEye(false);
         other->isSelect = false;
     }
     isSelect = true;
-    if (kind == "PrecisionPierce") {
-        uIHud->ShowQTEHUd(true);
-    } else if (uIHud->IsQTEHUdShown()) {
-        uIHud->ShowQTEHUd(false);
-    }
-    if (kind == "SwordAura") {
-        uIHud->SwordAuraHudShowOrHide(true);
-        uIHud->OnSwordAuraSkillMaxLevel();
-    } else if (uIHud->IsSwordAuraHudShown()) {
-        uIHud->SwordAuraHudShowOrHide(false);
-    }
+    kind->OnSelect(*this);
     cancelObj->SetActive(config->isShowFireEffect);
     ShowEagleEye(!config->isShowFireEffect);
-    if (kind == "Overheating") {
+    if (kind->Duration() == SkillDuration::Heat) {
         overheatingSelect->SetActive(true);
     } else if (!config->isShowFireEffect) {
         selectObj->SetActive(true);
     }
-    if (kind == "BulletTime") uIHud->bulletTimeObj->SetActive(true);
-    if (kind == "QuickShot") uIHud->PlayQuickShotEffect(true);
 }
 
 void SkillButton::PlayClickSound() const {
     if (!skillBehavior) return Log::Error("a skill button without a skill was pressed");
-    if (const AudioName* sound = SkillClickSoundMap().Find(Kind())) AudioController::Instance().PlayOneShot(*sound);
+    if (const AudioName* sound = ClickSounds().Find(Kind())) AudioController::Instance().PlayOneShot(*sound);
 }
 
 // What the skill reports
@@ -203,16 +189,17 @@ void SkillButton::OnEnterCallback(const Ref<SkillBehavior>&) {
 }
 
 void SkillButton::OnDurationRunning(const Ref<SkillBehavior>& skill) {
-    const std::string kind = Kind();
+    // The kind is the bound skill's: an unbound button does nothing.
+    const SkillDuration duration = skillBehavior ? kind->Duration() : SkillDuration::None;
     const float left = skill->currentDuration > 0 ? skill->nowDuration / skill->currentDuration : 0;
-    if (IsTimed(kind) && bulletTimeCircle) {
+    if (duration == SkillDuration::Circle && bulletTimeCircle) {
         bulletTimeCircle->SetFillAmount(left);
         if (!isSelect) {
             selectObj->SetActive(true);
             isSelect = true;
         }
-        if (kind == "BulletTime" && !uIHud->bulletTimeObj->IsActiveSelf()) uIHud->bulletTimeObj->SetActive(true);
-    } else if (kind == "Overheating" && overheatingCircle) {
+        kind->OnRunning(*this);
+    } else if (duration == SkillDuration::Heat && overheatingCircle) {
         overheatingCircle->SetFillAmount(left);
         if (!isSelect) {
             overheatingSelect->SetActive(true);
@@ -225,7 +212,6 @@ void SkillButton::OnDurationRunning(const Ref<SkillBehavior>& skill) {
 void SkillButton::OnExitCallBack(const Ref<SkillBehavior>&) { uIHud->curSelectSkillIndex = index; }
 
 void SkillButton::OnCoolDownStart(const Ref<SkillBehavior>& skill) {
-    const std::string kind = skill->config->behavior;
     if (cdIcon) {
         cdIcon->SetFillAmount(1);
         cdText->SetText(fmt::format("{:.1f}", skill->nowCD));
@@ -237,16 +223,7 @@ void SkillButton::OnCoolDownStart(const Ref<SkillBehavior>& skill) {
     }
     isCding = true;
     SetIconGrayMaterial(1);
-    if (kind == "BulletTime") {
-        uIHud->bulletTimeObj->SetActive(false);
-        bulletTimeCircle->SetFillAmount(0);
-    }
-    if (kind == "QuickShot") uIHud->PlayQuickShotEffect(false);
-    if (kind == "PrecisionPierce") {
-        uIHud->ShowQTEHUd(false);
-        uIHud->isQuickActieve = false;
-        uIHud->SetDetectionAreaRadius();
-    }
+    SkillButtonKind::For(skill->config->behavior)->OnCoolDownStart(*this);
     if (skill->config->isThrowingSkill) {
         uIHud->SetGrenadeBtn(false, false);
         uIHud->fireSelectEffect->SetActive(false);
@@ -309,6 +286,7 @@ void SkillButton::RefreshUI() {
         if (skill->isCDRunning) OnCoolDownStart(skill);
     }
     skillBehavior = nullptr;
+    kind = NewCommonKind();
 }
 
 }  // namespace game

@@ -5,10 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/Prelude.h"
+#include "game/fx/audio/AudioName.h"
 
 namespace game {
 
 class SkillBehavior;
+class SkillButtonKind;
 class UIBtnBase;
 class UIHud;
 
@@ -47,6 +49,10 @@ public:
     /// Whether the hint has been shown or a skill button pressed.
     static constexpr std::string_view kSkillButtonPre = "SkillButtonPre";
 
+    /// The click sound of each skill class that has one.
+    static const OrderedMap<std::string, AudioName>& SkillClickSoundMap();
+    static bool RegisterClickSound(std::string_view skillClass, AudioName sound);
+
     void SetInfo(const Ref<SkillBehavior>& skill, int slot);
     /// Back to ready for a HUD that opens again, and unbound until the next `SetInfo`.
     void RefreshUI();
@@ -80,6 +86,10 @@ private:
     void OnCooldownEnd(const Ref<SkillBehavior>& skill);
 
     Tween timer;
+    /// What the bound skill's kind adds; the common kind while unbound.
+    Ref<SkillButtonKind> kind = NewCommonKind();
+
+    static Ref<SkillButtonKind> NewCommonKind();
 };
 
 }  // namespace game

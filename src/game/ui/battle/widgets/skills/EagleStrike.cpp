@@ -1,0 +1,10 @@
+// The eagle's strike behaves on its button like any skill, with a sound of its own.
+
+#include "game/ui/battle/widgets/SkillButton.h"
+#include "game/ui/battle/widgets/SkillButtonKind.h"
+
+namespace game {
+
+REGISTER_SKILL_SOUND("EagleStrike", ui_skill_eagle);
+
+}  // namespace game

@@ -1,0 +1,10 @@
+// The trap of thorns behaves on its button like any skill, with a sound of its own.
+
+#include "game/ui/battle/widgets/SkillButton.h"
+#include "game/ui/battle/widgets/SkillButtonKind.h"
+
+namespace game {
+
+REGISTER_SKILL_SOUND("GroundThornTrap", ui_skill_grenade);
+
+}  // namespace game
