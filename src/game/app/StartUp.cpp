@@ -19,6 +19,7 @@
 #include "game/campaign/story/FileController.h"
 #include "game/campaign/story/PlotSystem.h"
 #include "game/core/AppVersion.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
 #include "game/core/device/PushSystem.h"
@@ -128,6 +129,7 @@ void GamePlay::Log(std::string_view label) {
 
 Routine GamePlay::StartUp() {
     isInited = false;
+    BattleScope::WatchRun();
     ProgressTipTools::Instance().longTimeWaitCallback = &LongTimeWaitCallBack;
     ProgressTipTools::Instance().StartTip();
     Tip("OnInitStart");

@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleController.h"
 #include "game/battle/steps/BattleProcess.h"
+#include "game/core/BattleStatic.h"
 #include "game/ui/framework/UIController.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void BattleControllerBase::Clear() {
     DisposeBattleProcessAndCoroutine();
     disposeTools.Dispose();
     m_battleCtrl.Clear();
+    BattleScope::EndBattle();
 }
 
 Routine BattleControllerBase::RunProcess(Ref<BattleProcess> step, IBattleCtrl::Node node) {

@@ -18,6 +18,7 @@
 #include "game/battle/steps/BattleProcess.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/modes/SideModes.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/AIModelID.h"
 #include "game/data/profile/Player.h"
@@ -211,6 +212,7 @@ void BattlePVEController::Restart() {
 void BattlePVEController::RestartGame() {
     GAStart(AttemptStatus::Start, TaskID::PlayerDead);
     DisposeBattleProcessAndCoroutine();
+    BattleScope::EndAttempt();
     if (TaskCtrl) TaskCtrl->Dispose();
     if (const Ref<Role> role = Role::Current()) {
         role->usedEagleEye = role->EagleHeadShot = role->isInvincible = false;

@@ -7,6 +7,7 @@
 #include "game/battle/aspects/BattlePropsCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/aspects/BattleUIController.h"
+#include "game/core/BattleStatic.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIController.h"
@@ -34,7 +35,8 @@ void Abandon() {
 }
 
 List<Weak<ArrowBase>>& arrowList() {
-    static List<Weak<ArrowBase>> arrows;
+    // A restart returns them to the quiver itself; those still flying when the battle ends go with it.
+    static BattleStatic<List<Weak<ArrowBase>>> arrows;
     return arrows;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/core/BattleStatic.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIViewBase.h"
@@ -19,7 +20,7 @@ class Timer;
 class SpecialPopWin : public UIViewBase {
 public:
     /// Open from its opening until it starts to close.
-    static inline bool isShow = false;
+    static inline RunStatic<bool> isShow{false};
     static constexpr std::array DoubleList{600001, 600002, 600003};
     static constexpr std::array FourfoldList{600004, 600005, 600006};
 

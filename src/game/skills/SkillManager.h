@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/core/AsyncLoadProcess.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/Singleton.h"
 #include "game/data/enums/TalentEnums.h"
 #include "game/skills/SkillBehavior.h"
@@ -35,7 +36,7 @@ public:
     using Cards = List<CardRandomInfo>;
 
     /// While it is set, a skill that is disposed of need not tidy up the scene.
-    static inline bool IsExitingBattle = false;
+    static inline BattleStatic<bool> IsExitingBattle{false};
 
     /// By skill id, owned or not; and by slot.
     OrderedMap<int, Ref<SkillBehavior>> allSkillBehaviors;

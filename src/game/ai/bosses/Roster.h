@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ai/actor/kinds/Branches.h"
+#include "game/core/BattleStatic.h"
 
 namespace game {
 
@@ -10,24 +11,24 @@ class WangYueCloneItem;
 
 class GuiZhong : public HumanAttacker {
 public:
-    static inline int bombCount = 0;
-    static inline bool isWeak = false;
+    static inline AttemptStatic<int> bombCount{0};
+    static inline AttemptStatic<bool> isWeak{false};
 };
 
 class Long : public HumanAttacker {
 public:
-    static inline int curAttackCount = 0;
-    static inline int maxAttackCount = 0;
+    static inline AttemptStatic<int> curAttackCount{0};
+    static inline AttemptStatic<int> maxAttackCount{0};
 };
 
 class YeCha : public HumanAttacker {
 public:
-    static inline int attackIndex = 0;
+    static inline AttemptStatic<int> attackIndex{0};
 };
 
 class WangYue : public HumanAttacker {
 public:
-    static inline List<Weak<WangYueCloneItem>> cloneItemlist;
+    static inline AttemptStatic<List<Weak<WangYueCloneItem>>> cloneItemlist;
 };
 
 class Zombie_BeachLanding : public HumanAttacker {

@@ -8,6 +8,7 @@
 #include "game/ai/tasks/TaskBases.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
+#include "game/core/BattleStatic.h"
 #include "game/player/PlayerBattle.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
@@ -333,7 +334,7 @@ private:
     float audibilityThreshold = 0.05f;
     Vec3 offset;
     /// The sources of each object heard so far; emptied when a tree finishes.
-    static inline std::unordered_map<const Entity*, List<Ref<AudioSource>>> gameObjectComponentsMap;
+    static inline AttemptStatic<std::unordered_map<const Entity*, List<Ref<AudioSource>>>> gameObjectComponentsMap;
 };
 REGISTER_CLASS(IfHeardSomething);
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/core/BattleStatic.h"
 
 namespace game {
 
 /// What is known of the cloud archive, whether it came from the game server or from Google's saved games.
 struct GoogleCloudSave {
     /// The last archive seen.
-    static inline std::string result;
+    static inline RunStatic<std::string> result;
     /// While it is set, nothing is uploaded to the game server.
-    static inline bool resultFromGoogle = false;
+    static inline RunStatic<bool> resultFromGoogle{false};
     /// The archive differs from the save.
-    static inline bool IsTipCloudSave = false;
+    static inline RunStatic<bool> IsTipCloudSave{false};
 
     /// Until the device has taken or declined an archive.
     static bool IsNewUser();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/steps/BattleProcess.h"
+#include "game/core/BattleStatic.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ namespace game {
 class PlayerMove : public BattleProcess {
 public:
     /// While the role is on a path.
-    static inline bool isMoving = false;
+    static inline AttemptStatic<bool> isMoving{false};
 
     Routine Run(Node node) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/campaign/modes/PlayMode.h"
+#include "game/core/BattleStatic.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ private:
 /// The beach landings. Whoever starts one sets the mission, the difficulty and whether it is the daily challenge.
 class LandMode : public MainMode {
 public:
-    static inline bool isDailyChallenge = false;
+    static inline RunStatic<bool> isDailyChallenge{false};
     BattleHard hard = BattleHard::H1;
 
     using MainMode::MainMode;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/campaign/select/SelectCommon.h"
+#include "game/core/BattleStatic.h"
 #include "game/ui/framework/UIViewBase.h"
 
 namespace game {
@@ -12,7 +13,7 @@ public:
     Weak<Label> EquipText;
     Weak<Entity> PropItemsContent;
     /// Set once the tutorial may point at this window.
-    static inline bool guideChallengePopui = false;
+    static inline RunStatic<bool> guideChallengePopui{false};
 
     void Describe(Fields& fields) override;
     void OnChildStart() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Label.h"
+#include "game/core/BattleStatic.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "game/ui/framework/widgets/SmallWidgets.h"
@@ -42,7 +43,7 @@ private:
 class FailedSettlementUI : public UIViewBase {
 public:
     /// The last failure was of a beach landing.
-    static inline bool isBeachLandFali = false;
+    static inline RunStatic<bool> isBeachLandFali{false};
 
     void Describe(Fields& fields) override;
     void OnChildStart() override;

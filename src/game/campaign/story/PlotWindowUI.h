@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/campaign/select/SelectCommon.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/time/Timer.h"
 #include "game/ui/framework/UIViewBase.h"
 
@@ -11,7 +12,7 @@ struct PlotData;
 /// Plays a story scene line by line. It takes the `PlotData`, and optionally what to do as it closes.
 class PlotWindowUI : public UIViewBase {
 public:
-    static inline bool isOpen = false;
+    static inline RunStatic<bool> isOpen{false};
     Weak<UIBtnBase> skipBtn;
     Weak<Image> leftAvatorImage;
     Weak<Label> nameText, descriptionText;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/BattleStatic.h"
 #include "game/level/Stage.h"
 
 namespace game {
@@ -38,7 +39,7 @@ private:
     void Reset();
     void Land();
 
-    static inline int curHitCount = 0;
+    static inline AttemptStatic<int> curHitCount{0};
     Vec3 startPos{0};
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/BattleStatic.h"
 #include "game/data/enums/RoleEnums.h"
 #include "game/player/IRole.h"
 #include "game/player/stats/PropertyQueries.h"
@@ -22,8 +23,8 @@ public:
     enum class PVPCamp { None, A, B };
 
     /// The shares by which skill cards shorten reloads and shot intervals. Both 0 and 1 mean none.
-    static inline float reloadTimeFac = 0;
-    static inline float shotIntervalFac = 0;
+    static inline AttemptStatic<float> reloadTimeFac{0};
+    static inline AttemptStatic<float> shotIntervalFac{0};
 
     PVPCamp pvpCamp = PVPCamp::None;
     std::string name;

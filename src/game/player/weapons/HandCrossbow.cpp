@@ -95,7 +95,7 @@ void HandCrossbow::PlayShot() {
     const float interval = isHot ? Overheating::shotIntervalFormOverheating : role->Stats()->GetShotInterval();
     const HandCrossbow& shooter = currentIndex == 0 ? *this : *mirrorBow;
     shooter.animatorCtrl->Play(RoleAnimType::Shot, ToText(currentIndex))
-        ->SetPlayTime(kShotAnimationSeconds / (isHot ? Overheating::animFac : 1));
+        ->SetPlayTime(kShotAnimationSeconds / (isHot ? Overheating::animFac.Get() : 1));
     AudioController::Instance().PlayOneShot(AudioName::Battle_Fire_HandCross);
     nextStep = Delay::Seconds(interval, {this, &HandCrossbow::OnShotIntervalOver});
 }

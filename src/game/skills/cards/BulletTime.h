@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/core/BattleStatic.h"
 
 namespace game {
 
@@ -8,9 +9,9 @@ namespace game {
 class BulletTime : public Object {
 public:
     // TODO(cards): the whole class.
-    static inline bool isBulletTime = false;
+    static inline AttemptStatic<bool> isBulletTime{false};
     /// The share of their speed that it takes away.
-    static inline float timeScale = 0;
+    static inline AttemptStatic<float> timeScale{0};
 };
 
 }  // namespace game

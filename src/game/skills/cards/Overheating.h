@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/core/BattleStatic.h"
 
 namespace game {
 
@@ -8,9 +9,9 @@ namespace game {
 class Overheating {
 public:
     // TODO(cards): the whole class.
-    static inline bool isActiveOverheating = false;
-    static inline float shotIntervalFormOverheating = 0;
-    static inline float animFac = 1;
+    static inline AttemptStatic<bool> isActiveOverheating{false};
+    static inline AttemptStatic<float> shotIntervalFormOverheating{0};
+    static inline AttemptStatic<float> animFac{1};
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/core/BattleStatic.h"
 
 namespace game {
 
@@ -8,9 +9,9 @@ namespace game {
 class QuickShot {
 public:
     // TODO(cards): the whole class.
-    static inline bool isActiveQuickShot = false;
-    static inline float drawSpeedFactor = 1;
-    static inline float shotIntervalFactor = 1;
+    static inline AttemptStatic<bool> isActiveQuickShot{false};
+    static inline AttemptStatic<float> drawSpeedFactor{1};
+    static inline AttemptStatic<float> shotIntervalFactor{1};
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/core/BattleStatic.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ namespace game {
 class CriticalStrikeSkill : public Object {
 public:
     // TODO(rogue): the whole class.
-    static inline bool isSuccess = false;
+    static inline BattleStatic<bool> isSuccess{false};
 };
 
 }  // namespace game

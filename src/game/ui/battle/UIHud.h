@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/events/EventCenter.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIViewBase.h"
@@ -23,13 +24,13 @@ class UIScrollBase;
 class UIHud : public UIViewBase {
 public:
     /// From the end of `Refresh` until it has closed, even while the pause window hides it.
-    static inline bool isOpen = false;
+    static inline BattleStatic<bool> isOpen{false};
     /// The battle has been through the pause window since it started.
-    static inline bool isPause = false;
+    static inline AttemptStatic<bool> isPause{false};
     /// The next opening is the first of a run or follows a restart.
-    static inline bool isResetGame = true;
+    static inline AttemptStatic<bool> isResetGame{true};
     /// The timing ring of a precise shot is shrinking.
-    static inline bool isQTEActive = false;
+    static inline AttemptStatic<bool> isQTEActive{false};
 
     /// Clears the marks and the flash of an attempt; it needs no open HUD.
     static void ReturnAllIcon();

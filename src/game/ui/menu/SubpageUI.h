@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/core/BattleStatic.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIViewBase.h"
@@ -18,7 +19,7 @@ struct PlayerGiftNumData;
 class SubpageUI : public UIViewBase {
 public:
     /// The refreshes since the hub was made.
-    static inline int openCount = 0;
+    static inline RunStatic<int> openCount{0};
 
     Weak<UIBtnBase> BtnMissions;
     Weak<game::AdsButton> AdsButton;

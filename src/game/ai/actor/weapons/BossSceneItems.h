@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ai/actor/weapons/AIThrowingItem.h"
+#include "game/core/BattleStatic.h"
 
 namespace engine {
 class Animator;
@@ -63,7 +64,7 @@ private:
 /// A boss's weapon, which an arrow knocks aside while he swings it.
 class XiuLuoThrowItem : public AISceneItem {
 public:
-    static inline bool canBeAttacked = false;
+    static inline AttemptStatic<bool> canBeAttacked{false};
 
     void DoEffect();
 

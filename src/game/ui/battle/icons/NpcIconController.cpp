@@ -44,7 +44,7 @@ NpcIconController::NpcIconController(const Ref<Entity>& pattern, const Ref<Entit
 
 void NpcIconController::Construct() {
     instance = this;
-    const auto registered = itemParam;
+    const OrderedMap<Weak<AIBase>, std::optional<NPCIconParam>> registered = itemParam;
     for (const auto& [ai, param] : registered) {
         if (ai && param) AddIcon(param->npcIconType, ai, param->showTarget);
     }

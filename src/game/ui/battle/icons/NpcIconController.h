@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/BattleStatic.h"
 #include "game/ui/battle/icons/NpcIcon.h"
 
 namespace game {
@@ -34,7 +35,7 @@ private:
     Ref<NpcIcon> AddIcon(const Ref<AIBase>& aiBase, bool showTarget);
 
     /// No parameters for one who got an icon without being registered.
-    static inline OrderedMap<Weak<AIBase>, std::optional<NPCIconParam>> itemParam;
+    static inline AttemptStatic<OrderedMap<Weak<AIBase>, std::optional<NPCIconParam>>> itemParam;
 
     const Ref<TemplatePool> pool;
     OrderedMap<Weak<AIBase>, Weak<NpcIcon>> npcIconDic;

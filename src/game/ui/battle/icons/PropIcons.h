@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/core/BattleStatic.h"
 
 namespace game {
 
@@ -77,7 +78,7 @@ private:
     void Construct() override;
     void AddIcon(const Ref<Entity>& item);
 
-    static inline OrderedMap<Weak<Entity>, Tip> itemDic;
+    static inline AttemptStatic<OrderedMap<Weak<Entity>, Tip>> itemDic;
 
     const Ref<TemplatePool> pool;
 };
