@@ -178,9 +178,21 @@ void UICommpont::ResetTimeLineBtn() {
     timeLintJumpBtn->onClick.Clear();
 }
 
+namespace {
+
+/// The developer's panel, with what to do as it closes.
+struct GMPopArgs {
+    static constexpr WinName window = WinName::GMPop;
+    Completion<> onClosed;
+
+    Args Pack() const { return {onClosed}; }
+};
+
+}  // namespace
+
 void UICommpont::OnGmBtn() {
     const Completion<> showButton{this, [this] { gmBtn->entity->SetActive(true); }};
-    UIController::Instance().PopupWin(WinName::GMPop, {showButton});
+    UIController::Instance().PopupWin(GMPopArgs{showButton});
     gmBtn->entity->SetActive(false);
 }
 

@@ -11,6 +11,7 @@
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/SavingPotController.h"
+#include "game/shop/ui/PlayAdsRewardWindowUI.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/menu/MenuShared.h"
@@ -175,7 +176,7 @@ void SubpageUI::PopFreeDiamondPop() {
     UIAdsController& ads = UIAdsController::Instance();
     if (!ads.CanPlay(RewardAdsType::DiamondWindow)) return;
     ads.GetAdsItem(RewardAdsType::DiamondWindow)->ResetTimer();
-    PopWinCtrl::Instance().PushPopWin(WinName::SubpageUI, WinName::PlayAdsRewardWindowUI, {type, kPVEStyle});
+    PopWinCtrl::Instance().PushPopWin(WinName::SubpageUI, PlayAdsRewardWindowUIArgs{type, kPVEStyle});
     type = type == PurchaseType::Diamond ? PurchaseType::Gold : PurchaseType::Diamond;
 }
 
