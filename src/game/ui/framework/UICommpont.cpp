@@ -20,6 +20,7 @@
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UILoading.h"
+#include "game/ui/framework/WindowPrompts.h"
 #include "game/ui/framework/windows/VersionUpdateWindowUI.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -54,6 +55,7 @@ void UICommpont::Describe(Fields& fields) {
 
 void UICommpont::OnCreate() {
     entity->KeepAcrossScenes();
+    InstallPrompts(New<WindowPrompts>());
     SetText();
     PVEScene->SetActive(true);
     GVEScene->SetActive(false);
