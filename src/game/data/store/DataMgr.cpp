@@ -90,7 +90,7 @@ void DataMgr::OpenPlayer() {
     } catch (const Error& error) {
         player_.reset();
         // A full disk fails the opening in more ways than one, and none of them says so plainly.
-        if (Files::RoomIn(Paths::Data()) < kRoomToOpenTheSave) {
+        if (dynamic_cast<const DiskFullError*>(&error) || Files::RoomIn(Paths::Data()) < kRoomToOpenTheSave) {
             throw Error(
                 fmt::format("The disk that holds {} is full, so the saved game cannot be opened. It was kept as "
                             "it is: free some space and start the game again.",
