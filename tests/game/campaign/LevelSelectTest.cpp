@@ -1,7 +1,13 @@
 #include "apps/drive/Sight.h"
+#include "engine/ui/Image.h"
+#include "game/campaign/govern/GovernInfo.h"
 #include "game/campaign/select/LevelSelectUI.h"
 #include "game/campaign/select/SelectCommon.h"
+#include "game/data/profile/Player.h"
 #include "game/events/holiday/HolidaySystem.h"
+#include "game/sdk/ads/AdsItem.h"
+#include "game/sdk/ads/UIAdsController.h"
+#include "standin/sdk/Prompt.h"
 #include "support/Game.h"
 
 namespace game {
@@ -12,6 +18,15 @@ protected:
     static void WinUpTo(int lastMission) {
         for (int id = 100101; id <= lastMission; ++id) Campaign().FindMission(id)->SkipMission();
     }
+    /// The player beats the first chapter's governor and takes the chapter over.
+    static Ref<GovernInfo> TakeFirstChapter() {
+        Campaign().FindMission(600101)->UnlockMission();
+        Campaign().SelectMode(ModeType::BossGovern);
+        Campaign().FindMission(600101)->SkipMission();
+        return Campaign().GetChapter(101)->governInfo;
+    }
+    static int64_t Diamonds() { return Player::player->diamond->OwnCount(); }
+    static Color ColourOf(const std::string& image) { return drive::RequireVisible(image)[0]->Get<Image>()->color; }
 };
 
 TEST_F(LevelSelect, ShowsTheFirstMissionAndLockedChapters) {
@@ -59,6 +74,66 @@ TEST_F(LevelSelect, DressesTheStartButtonForTheHolidayThatRuns) {
     EXPECT_NE(harvest, festive);
     EXPECT_NE(festive, normal);
     EXPECT_EQ(lookWhile({}), normal);
+}
+
+TEST_F(LevelSelect, TheTaxAdCollectsOnceFromEachGovernedChapterAndNothingAtRateZero) {
+    const Ref<GovernInfo> govern = TakeFirstChapter();
+    ASSERT_EQ(govern->playerGovernState, PlayerGovernState::Govern);
+    Open(WinName::LevelSelectUI);
+    const Ref<LevelSelectUI> window = Windows().ViewOf<LevelSelectUI>(WinName::LevelSelectUI);
+    const Ref<AdsItem> ad = UIAdsController::Instance().GetAdsItem(RewardAdsType::PlayerGoven);
+    ASSERT_TRUE(ad);
+    const auto paidFor = [&](const auto& button, float rate) {
+        ad->rewardRate = rate;
+        standin::Prompt::Script(standin::Topic::RewardedAd, standin::Outcome::Succeed);
+        const int64_t before = Diamonds();
+        button->onClick();
+        support::RunSeconds(2);
+        return Diamonds() - before;
+    };
+    EXPECT_EQ(paidFor(window->CollectGovernRewardButtonADSAll, 0), 0);
+    EXPECT_EQ(govern->playerGovernState, PlayerGovernState::Govern);
+    EXPECT_EQ(paidFor(window->CollectGovernRewardButtonADSAll, 2), 5);
+    EXPECT_EQ(govern->playerGovernState, PlayerGovernState::Wait);
+
+    govern->playerGovernState = PlayerGovernState::Govern;
+    EXPECT_EQ(paidFor(window->CollectGovernRewardButtonADS, 0), 5);
+    EXPECT_EQ(govern->playerGovernState, PlayerGovernState::Wait);
+}
+
+TEST_F(LevelSelect, TheGovernorPopUpTakesTheColoursOfWhoeverHoldsTheChapter) {
+    struct Look {
+        Color bg1, bg2, info, light;
+    };
+    const auto look = [&] {
+        Open(WinName::GovernInfoPop);
+        Look seen{ColourOf("bg1Image"), ColourOf("bg2Image"), ColourOf("infoBgImage"), ColourOf("lightImage")};
+        return seen;
+    };
+    const Look boss = look();
+    EXPECT_NE(boss.bg1, Color::kWhite);
+    EXPECT_TRUE(drive::IsVisible("downImage"));
+    const Color bossPanel = ColourOf("downImage");
+    PressBack();
+
+    const Ref<GovernInfo> govern = TakeFirstChapter();
+    govern->playerGovernState = PlayerGovernState::Wait;
+    const Look held = look();
+    EXPECT_EQ(held.bg1, Color::kWhite);
+    EXPECT_EQ(held.bg2, (Color{1, 1, 1, 0.3f}));
+    EXPECT_NE(held.info, boss.info);
+    EXPECT_NE(held.light, boss.light);
+    EXPECT_FALSE(drive::IsVisible("downImage"));
+    EXPECT_TRUE(drive::IsVisible("leftImage"));
+    PressBack();
+
+    govern->playerGovernState = PlayerGovernState::Rebellion;
+    const Look revolt = look();
+    EXPECT_EQ(revolt.bg1, Color::kWhite);
+    EXPECT_NE(revolt.info, held.info);
+    EXPECT_NE(revolt.light, held.light);
+    EXPECT_NE(ColourOf("downImage"), bossPanel);
+    EXPECT_FALSE(drive::IsVisible("leftImage"));
 }
 
 }  // namespace

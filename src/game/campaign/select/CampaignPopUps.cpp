@@ -72,16 +72,23 @@ REGISTER_CLASS(ChangeGovernorWindowUI);
 /// Tells who governs the current chapter, and what the player can do about it.
 class GovernInfoPop : public UIViewBase {
 public:
-    Weak<Image> avator, lightImage;
+    Weak<Image> bg1Image, bg2Image, leftImage, downImage, avator, infoBgImage, lightImage;
     Weak<Label> governName, info, titleName, down1Text, down2Text;
-    Weak<Entity> leftImage, downImage, topArrowImage, bottomArrowImage;
+    Weak<Entity> topArrowImage, bottomArrowImage;
     Weak<ScrollView> scrollRect;
-    Color bossLightColor, governLightColor, revoltLightColor;
+    Color bossBg1Color, bossBg2Color, bossInfoBgColor, bossLightColor, bossleftImageColor, bossDownImageColor,
+        bossDown1Color;
+    Color governLeftImageColor, governInfoBgColor, governLightColor, governDown1Color;
+    Color revoltDownImageColor, revoltLightColor, revoltInfoBgColor;
 
     void Describe(Fields& fields) override {
         UIViewBase::Describe(fields);
-        FIELDS(avator, lightImage, governName, info, titleName, down1Text, down2Text, leftImage, downImage);
-        FIELDS(topArrowImage, bottomArrowImage, scrollRect, bossLightColor, governLightColor, revoltLightColor);
+        FIELDS(bg1Image, bg2Image, leftImage, downImage, avator, infoBgImage, lightImage);
+        FIELDS(governName, info, titleName, down1Text, down2Text, topArrowImage, bottomArrowImage, scrollRect);
+        FIELDS(bossBg1Color, bossBg2Color, bossInfoBgColor, bossLightColor, bossleftImageColor, bossDownImageColor,
+               bossDown1Color);
+        FIELDS(governLeftImageColor, governInfoBgColor, governLightColor, governDown1Color);
+        FIELDS(revoltDownImageColor, revoltLightColor, revoltInfoBgColor);
     }
     void OnChildStart() override {
         scrollRect->onValueChanged += {this, [this](Vec2 at) { OnValueChange(at.y); }};
@@ -104,16 +111,58 @@ private:
         const bool byBoss = govern.governType == GovernType::Boss;
         const bool revolt = !byBoss && (govern.playerGovernState == PlayerGovernState::PreRebellion ||
                                         govern.playerGovernState == PlayerGovernState::Rebellion);
+        const bool holds = !byBoss && (govern.playerGovernState == PlayerGovernState::Govern ||
+                                       govern.playerGovernState == PlayerGovernState::Wait);
         Util::LoadSprite(avator, "UI/Govern/" + govern.GetGovernorIcon());
         titleName->SetText(place);
         governName->SetText(ruler);
         info->SetText(Tr(chapter.ChapDescription, place));
-        lightImage->color = byBoss ? bossLightColor : revolt ? revoltLightColor : governLightColor;
         SetShown(leftImage, !revolt);
         SetShown(downImage, byBoss || revolt);
-        down1Text->SetText(byBoss ? Tr("DominatorDetail004", place, ruler) : Tr("DominatorDetail003", place));
-        down2Text->SetText(byBoss ? Tr("DominatorDetail007", ruler)
-                                  : Tr(revolt ? "DominatorDetail006" : "DominatorDetail005", place));
+        if (byBoss) {
+            SetBossInfo(place, ruler);
+        } else if (holds) {
+            SetPlayerInfo(place);
+        } else if (revolt) {
+            SetRevoltInfo(place);
+        }
+    }
+
+    void SetBossInfo(const std::string& place, const std::string& ruler) {
+        bg1Image->color = bossBg1Color;
+        bg2Image->color = bossBg2Color;
+        leftImage->color = bossleftImageColor;
+        infoBgImage->color = bossInfoBgColor;
+        downImage->color = bossDownImageColor;
+        lightImage->color = bossLightColor;
+        down1Text->color = bossDown1Color;
+        down1Text->SetText(Tr("DominatorDetail004", place, ruler));
+        down2Text->SetText(Tr("DominatorDetail007", ruler));
+    }
+
+    /// A player's chapter takes the plain backgrounds, whether it is held or rising up.
+    void SetPlayerBackground() {
+        bg1Image->color = Color::kWhite;
+        bg2Image->color = Color::kWhite.WithAlpha(0.3f);
+        down1Text->color = governDown1Color;
+    }
+
+    void SetPlayerInfo(const std::string& place) {
+        SetPlayerBackground();
+        leftImage->color = governLeftImageColor;
+        infoBgImage->color = governInfoBgColor;
+        lightImage->color = governLightColor;
+        down1Text->SetText(Tr("DominatorDetail003", place));
+        down2Text->SetText(Tr("DominatorDetail005", place));
+    }
+
+    void SetRevoltInfo(const std::string& place) {
+        SetPlayerBackground();
+        infoBgImage->color = revoltInfoBgColor;
+        downImage->color = revoltDownImageColor;
+        lightImage->color = revoltLightColor;
+        down1Text->SetText(Tr("DominatorDetail003", place));
+        down2Text->SetText(Tr("DominatorDetail006", place));
     }
 
     void OnValueChange(float fromBottom) {

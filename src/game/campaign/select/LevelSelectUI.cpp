@@ -91,12 +91,18 @@ void CollectTax() {
     ShowReward(RewardTipController::RewardType::Diamond, CurrentChapter()->governInfo->CollectReward());
 }
 
+/// The ad pays one round of collecting for each whole or started unit of its reward rate, and none at a rate of
+/// zero. A collected chapter waits for its next tax, so later rounds find nothing more there.
 void CollectAllTaxes() {
     int64_t sum = 0;
-    for (const Ref<Chapter>& chapter : Campaign().chapters) {
-        const Ref<GovernInfo> govern = chapter->governInfo;
-        if (chapter->IsUnLock() && govern && govern->playerGovernState == PlayerGovernState::Govern)
-            sum += govern->CollectReward();
+    const float rate = UIAdsController::Instance().GetRewardResult(RewardAdsType::PlayerGoven);
+    const int passes = rate > 0 ? static_cast<int>(std::ceil(rate)) : 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (const Ref<Chapter>& chapter : Campaign().chapters) {
+            const Ref<GovernInfo> govern = chapter->governInfo;
+            if (chapter->IsUnLock() && govern && govern->playerGovernState == PlayerGovernState::Govern)
+                sum += govern->CollectReward();
+        }
     }
     ShowReward(RewardTipController::RewardType::Diamond, sum);
 }
@@ -106,7 +112,7 @@ void CollectAllTaxes() {
 void LevelSelectUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
     FIELDS(StartButton, StarButton, AdsSkipButton, PreMissionButton, NextMissionButton);
-    FIELDS(PreStageButton, NextStageButton, bossBtn, noAdBtn, CollectGovernRewardButton,
+    FIELDS(PreStageButton, NextStageButton, bossBtn, noAdBtn, CollectGovernRewardButton, CollectGovernRewardButtonADS,
            CollectGovernRewardButtonADSAll);
     FIELDS(StageNameText, StageIndexText, LockText, LockTip, PreStageBG, NextStageBG, LockedImage, mapImages);
     FIELDS(LevelInfoLocked, AdsButton, PreRebellionEffect, RebellionEffect, AniMask, leftMaskObj);
@@ -144,6 +150,7 @@ void LevelSelectUI::OnChildStart() {
                                   NoAdPopArgs{Completion<>{this, &LevelSelectUI::RefreshUnLock}});
                           }});
     CollectGovernRewardButton->AddListener({this, [] { CollectTax(); }});
+    CollectGovernRewardButtonADS->AddListener({this, [] { CollectTax(); }});
     CollectGovernRewardButtonADSAll->AddListener({this, [this] {
                                                       UIAdsController::Instance().ShowAdsNotSave(
                                                           RewardAdsType::PlayerGoven, "tax",

@@ -34,7 +34,7 @@ class LevelSelectUI : public UIViewBase {
 public:
     Weak<UIBtnBase> StartButton, StarButton, AdsSkipButton, PreMissionButton, NextMissionButton;
     Weak<UIBtnBase> PreStageButton, NextStageButton, bossBtn, noAdBtn;
-    Weak<UIBtnBase> CollectGovernRewardButton, CollectGovernRewardButtonADSAll;
+    Weak<UIBtnBase> CollectGovernRewardButton, CollectGovernRewardButtonADS, CollectGovernRewardButtonADSAll;
     Weak<Label> StageNameText, StageIndexText, LockText, LockTip;
     Weak<Image> PreStageBG, NextStageBG, LockedImage, StartButton_Image;
     /// The start button's looks, by the holiday that runs.
