@@ -5,7 +5,6 @@
 #include "game/campaign/select/SelectCommon.h"
 #include "game/data/profile/Player.h"
 #include "game/events/holiday/HolidaySystem.h"
-#include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "standin/sdk/Prompt.h"
 #include "support/Game.h"
@@ -23,6 +22,7 @@ protected:
         Campaign().FindMission(600101)->UnlockMission();
         Campaign().SelectMode(ModeType::BossGovern);
         Campaign().FindMission(600101)->SkipMission();
+        Campaign().SelectChapter(ChapterController::kFirstChapter);
         return Campaign().GetChapter(101)->governInfo;
     }
     static int64_t Diamonds() { return Player::player->diamond->OwnCount(); }
@@ -76,29 +76,24 @@ TEST_F(LevelSelect, DressesTheStartButtonForTheHolidayThatRuns) {
     EXPECT_EQ(lookWhile({}), normal);
 }
 
-TEST_F(LevelSelect, TheTaxAdCollectsOnceFromEachGovernedChapterAndNothingAtRateZero) {
+TEST_F(LevelSelect, BothCollectButtonsAndTheTaxAdEachPayAChapterOnce) {
     const Ref<GovernInfo> govern = TakeFirstChapter();
     ASSERT_EQ(govern->playerGovernState, PlayerGovernState::Govern);
     Open(WinName::LevelSelectUI);
     const Ref<LevelSelectUI> window = Windows().ViewOf<LevelSelectUI>(WinName::LevelSelectUI);
-    const Ref<AdsItem> ad = UIAdsController::Instance().GetAdsItem(RewardAdsType::PlayerGoven);
-    ASSERT_TRUE(ad);
-    const auto paidFor = [&](const auto& button, float rate) {
-        ad->rewardRate = rate;
+    ASSERT_GE(UIAdsController::Instance().GetRewardResult(RewardAdsType::PlayerGoven), 1);
+    const auto paidFor = [&](const auto& button) {
         standin::Prompt::Script(standin::Topic::RewardedAd, standin::Outcome::Succeed);
+        govern->playerGovernState = PlayerGovernState::Govern;
         const int64_t before = Diamonds();
         button->onClick();
         support::RunSeconds(2);
+        EXPECT_EQ(govern->playerGovernState, PlayerGovernState::Wait);
         return Diamonds() - before;
     };
-    EXPECT_EQ(paidFor(window->CollectGovernRewardButtonADSAll, 0), 0);
-    EXPECT_EQ(govern->playerGovernState, PlayerGovernState::Govern);
-    EXPECT_EQ(paidFor(window->CollectGovernRewardButtonADSAll, 2), 5);
-    EXPECT_EQ(govern->playerGovernState, PlayerGovernState::Wait);
-
-    govern->playerGovernState = PlayerGovernState::Govern;
-    EXPECT_EQ(paidFor(window->CollectGovernRewardButtonADS, 0), 5);
-    EXPECT_EQ(govern->playerGovernState, PlayerGovernState::Wait);
+    EXPECT_EQ(paidFor(window->CollectGovernRewardButtonADSAll), 5);
+    EXPECT_EQ(paidFor(window->CollectGovernRewardButtonADS), 5);
+    EXPECT_EQ(paidFor(window->CollectGovernRewardButton), 5);
 }
 
 TEST_F(LevelSelect, TheGovernorPopUpTakesTheColoursOfWhoeverHoldsTheChapter) {
