@@ -219,9 +219,11 @@ void PlayerInfoUI::OpenWeaponUI() {
 
 void PlayerInfoUI::OpenEquipmentWin() {
     UIController& windows = UIController::Instance();
-    // The way back goes through the lobby, which is passed over while this game has none.
-    for (const WinName name : {WinName::SubpageUI, WinName::LevelSelectUI, WinName::PVPmainUI}) {
-        if (windows.Get(name)->HasTemplate()) windows.OpenWin(name, OpenFlag::CheckRepeat);
+    // The way back goes through the arena's lobby. While the game has none, it comes back here instead of passing
+    // over the lobby to the mission selection, where the player never was.
+    if (windows.Get(WinName::PVPmainUI)->HasTemplate()) {
+        for (const WinName name : {WinName::SubpageUI, WinName::LevelSelectUI, WinName::PVPmainUI})
+            windows.OpenWin(name, OpenFlag::CheckRepeat);
     }
     windows.OpenWin(WinName::BuyEquipmentsTypeUI, OpenFlag::CheckRepeat, {0});
 }

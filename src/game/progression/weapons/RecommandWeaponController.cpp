@@ -80,10 +80,15 @@ Ref<WeaponInfo> PreparedCopy(const WeaponInfo& weapon) {
     return copy;
 }
 
-void PushEagleEyeUI() {
+bool EagleEyeOfferHolds() {
     const Ref<Clock> cooldown = Clock::Get(SkillName::EagleEye);
-    if (cooldown && !cooldown->IsTimeOut() && UIAdsController::Instance().CanPlay(RewardAdsType::EagleEyeResetCdAds))
-        Queue(WinName::AdRefashEagleEyeUI);
+    return cooldown && !cooldown->IsTimeOut() && UIAdsController::Instance().CanPlay(RewardAdsType::EagleEyeResetCdAds);
+}
+
+/// The offer waits for the way back from the result, so that it never hides what the player has just lost.
+void PushEagleEyeUI() {
+    if (EagleEyeOfferHolds())
+        CompleteMissionTipController::Instance().AddTipAfterResult(WinName::AdRefashEagleEyeUI, EagleEyeOfferHolds);
 }
 
 Ref<DailyMissionRecommandData> GetDailyMissionRecommandData(const Ref<WeaponInfo>& weapon) {

@@ -11,6 +11,9 @@ namespace game {
 class CompleteMissionTipController : public Singleton<CompleteMissionTipController> {
 public:
     void AddTipWinName(WinName winName, Args args = {});
+    /// A tip that waits until no result window is open, so that it never covers a battle's result. Queued once, and
+    /// dropped if `judgeFunc` fails when its turn comes.
+    void AddTipAfterResult(WinName winName, std::function<bool()> judgeFunc);
     /// The window is dropped if `judgeFunc` is given and fails when its turn comes.
     void InsertTipWinName(int index, WinName winName, Args args = {}, std::function<bool()> judgeFunc = {});
     void RemoveTipWinName(WinName winName);
@@ -26,6 +29,7 @@ private:
         WinName winName = WinName::None;
         Args args;
         std::function<bool()> judgeFunc;
+        bool afterResult = false;
     };
 
     List<WinNameTipParams> list;
