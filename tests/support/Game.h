@@ -28,6 +28,10 @@ protected:
     static game::UIController& Windows() { return game::UIController::Instance(); }
     /// Opens a full window or a pop-up, whichever it is, and waits until it has opened.
     void Open(game::WinName name, engine::Args args = {});
+    template <game::WindowArgs T>
+    void Open(const T& args) {
+        Open(args.window, args.Pack());
+    }
     /// Runs frames until no window is moving and input is free.
     void Settle();
     /// These also settle.

@@ -17,6 +17,7 @@
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/fitting/SafeArea.h"
+#include "game/ui/framework/windows/MessagePopUps.h"
 
 namespace game {
 
@@ -80,11 +81,13 @@ void GamePlay::PopUpSettingLogin() {
     if (LoginState::Instance().ServerLoginSuccess || ChapterController::Instance().GetNearestChapter()->index < 2)
         return;
     const Completion<> openAccount = [] {
-        UIController::Instance().PopupWin(WinName::SettingWindowUI, {SettingContentType::Account});
+        UIController::Instance().PopupWin(SettingWindowUIArgs{SettingContentType::Account});
     };
-    PopWinCtrl::Instance().PushPopWin(
-        WinName::SubpageUI, WinName::UniversalPopWin,
-        {Tr("set015"), Tr("set014"), nullptr, openAccount, Tr("Weapon011"), Tr("Equip036")});
+    PopWinCtrl::Instance().PushPopWin(WinName::SubpageUI, UniversalPopWinArgs{.title = Tr("set015"),
+                                                                              .message = Tr("set014"),
+                                                                              .confirm = openAccount,
+                                                                              .cancelLabel = Tr("Weapon011"),
+                                                                              .confirmLabel = Tr("Equip036")});
 }
 
 void GamePlay::GetRankListInfo() {

@@ -15,6 +15,7 @@
 #include "game/guide/GuideSystem.h"
 #include "game/guide/GuideUIController.h"
 #include "game/player/Role.h"
+#include "game/progression/ui/WeaponStore.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/sdk/GA.h"
@@ -89,7 +90,7 @@ void GuideNodeNewbieBuyWeapon::OpenWeaponShop() {
         ui->exitAction -= {this, &GuideNodeNewbieBuyWeapon::OpenWeaponShop};
     const Ref<WeaponInfo> weapon = WeaponSystem::Instance().GetWeapon(ID);
     if (!weapon) return Log::Error("the tutorial names no weapon {}", ID);
-    Windows().OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore, {weapon->type, weapon, false});
+    Windows().OpenWin(BuyingWeaponsUIArgs{.family = weapon->type, .weapon = weapon, .fromEquipped = false});
 }
 
 // The level selection

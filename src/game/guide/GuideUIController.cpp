@@ -13,6 +13,8 @@
 #include "game/guide/GuideUIAnimation.h"
 #include "game/sdk/GA.h"
 #include "game/shop/PurchaseSystem.h"
+#include "game/shop/ui/GiftBagUI.h"
+#include "game/shop/ui/GiftPopWin.h"
 #include "game/ui/framework/LocalizedLabel.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UICommpont.h"
@@ -97,7 +99,8 @@ void GuideUIController::OpenDialog(const DialogNodeConfig& config) {
         GiftTips->SetActive(true);
         if (config.pushGiftId == kGiftPopOffer || config.pushGiftId == kPushGiftOffer) {
             const WinName window = config.pushGiftId == kGiftPopOffer ? WinName::giftPopWin : WinName::pushGift;
-            UIController::Instance().PopupWin(window, {PurchaseSystem::Instance().GetPurchaseItems(config.pushGiftId)});
+            UIController::Instance().PopupWin(
+                GiftPopWinArgs{window, PurchaseSystem::Instance().GetPurchaseItems(config.pushGiftId)});
             return action(nullptr);
         }
     } else {
@@ -240,7 +243,7 @@ void GuideUIController::ResetAll() {
 }
 
 void GuideUIController::OpenGift() {
-    UIController::Instance().OpenWin(WinName::GiftBagUI, OpenFlag::Popup, {NewGiftType::Packages});
+    UIController::Instance().OpenWin(GiftBagUIArgs{NewGiftType::Packages}, OpenFlag::Popup);
 }
 
 }  // namespace game

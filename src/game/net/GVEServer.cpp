@@ -1,6 +1,7 @@
 #include "game/net/GVEServer.h"
 
 #include "game/core/ConstKey.h"
+#include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/NetTimeService.h"
 #include "game/core/time/TimeUtil.h"
@@ -11,7 +12,6 @@
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/data/tables/RankTables.h"
 #include "game/net/ServerApi.h"
-#include "game/ui/framework/PopWinCtrl.h"
 
 namespace game {
 namespace {
@@ -141,7 +141,7 @@ void GVEServer::ReadSeasonEntry(const Json& data) {
 void GVEServer::OnSeasonSettled() {
     Player::player->SetGveSeasonMaxRank(GVELeaderSystem::Instance().rankOnSeasonEnd);
     if (Player::player->gveEndTotalCount < kBattlesForAGift) return UpdatePlayerGveSeason();
-    PopWinCtrl::Instance().PushPopWin(WinName::GVEmainUI, WinName::GVESeasonEndGiftPopWin);
+    Prompts().AnnounceDefenceSeasonGift();
 }
 
 void GVEServer::UpdatePlayerGveSeason() {

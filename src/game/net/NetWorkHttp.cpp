@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "game/app/LoginState.h"
 #include "game/core/GameDebug.h"
-#include "game/ui/framework/UIController.h"
+#include "game/core/Prompts.h"
 
 namespace game::NetWorkHttp {
 namespace {
@@ -87,7 +87,7 @@ void LoadLocalPic(const std::string& path, Completion<Ref<Sprite>> callback) {
 
 void UploadFile(const std::string& url, const List<std::string>& paths, const HttpArgs& args, const Headers& headers,
                 Completion<ReturnValueArray> callback, bool inBackground) {
-    if (!inBackground) UIController::Instance().OpenLoading();
+    if (!inBackground) Prompts().ShowLoading(true);
     HttpForm form;
     for (const std::string& path : paths.Where([](const std::string& each) { return Files::Exists(each); })) {
         const std::string name = path.substr(path.rfind('/') + 1);
@@ -95,7 +95,7 @@ void UploadFile(const std::string& url, const List<std::string>& paths, const Ht
     }
     AddFields(form, args);
     const auto finish = [=](const std::string& body) {
-        if (!inBackground) UIController::Instance().CloseLoading(0);
+        if (!inBackground) Prompts().ShowLoading(false);
         const Json answer = Json::TryParse(body);
         if (!answer.IsObject()) return GameDebug::Log("上传文件失败");
         callback(FromJson<ReturnValueArray>(answer));

@@ -45,7 +45,7 @@ Ref<LastArrow> GetLastArrow() { return Battle() ? Battle()->GetLastArrow() : nul
 void KillShotEnded() {
     if (!Campaign() || !Campaign()->TaskCtrl || HasResult()) return;
     Campaign()->IsLastArrow = false;
-    if (!UIHud::isOpen) UIController::Instance().OpenWin(WinName::HudUI, OpenFlag::Ignore, {true});
+    if (!UIHud::isOpen) UIController::Instance().OpenWin(HudUIArgs{});
 }
 
 void FreezeEnvironment(float timeScale, int order) {

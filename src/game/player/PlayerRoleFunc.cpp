@@ -7,6 +7,7 @@
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/settlement/RebirthPop.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Entities.h"
@@ -199,8 +200,8 @@ Routine PlayerRoleFuncBase::OfferRevive(float change) {
     const auto result = New<RebirthResult>();
     const Ref<AIBase> killer = killPlayerAi;
     const Ref<Entity> killerView = killer ? killer->view() : nullptr;
-    UIController::Instance().PopupWin(WinName::RebirthPop, {result, isMeleeTimeLine(), canReviveCount() - reviveCount,
-                                                            parent->entity, killer, killerView});
+    UIController::Instance().PopupWin(
+        RebirthPopArgs{result, isMeleeTimeLine(), canReviveCount() - reviveCount, parent->entity, killer, killerView});
     co_await Until([result] { return result->isClick; });
     if (result->isClose) RemoveDeathScene();
     co_await Until([result] { return result->isFinish; });

@@ -8,6 +8,7 @@
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/net/PVPServer.h"
+#include "game/pvp/PVPWindows.h"
 #include "game/ui/framework/PopWinCtrl.h"
 
 namespace game {
@@ -70,7 +71,7 @@ bool PVPController::CheckPVPlevelUnlock(const Ref<PVPLevelData>& row) {
     if (isEarned && !HasReachedStep(row->unlock)) return false;
 
     if (isEarned && row->mode == kSoloMode)
-        PopWinCtrl::Instance().PushPopWinRepeat(WinName::PVPmainUI, WinName::NewMapPopWin, {row});
+        PopWinCtrl::Instance().PushPopWinRepeat(WinName::PVPmainUI, NewMapPopWinArgs{row});
     const Ref<Unlock> unlock = New<Unlock>();
     unlock->mapID = row->ID;
     unlock->relieve = row->unlock;

@@ -6,6 +6,7 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/pvp/PVPController.h"
+#include "game/pvp/PVPWindows.h"
 #include "game/ui/framework/PopWinCtrl.h"
 
 namespace game {
@@ -24,7 +25,7 @@ int SeriesLength(PromotionType mode) {
 
 void AnnounceNewTier(bool isPromotion) {
     Player::player->SetRankProtection(true);
-    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::ShowRankPopWin, {isPromotion});
+    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, ShowRankPopWinArgs{isPromotion});
     Player::player->SetUseWeaknessAI(true);
 }
 

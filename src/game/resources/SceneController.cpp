@@ -2,9 +2,9 @@
 
 #include "engine/io/Files.h"
 #include "engine/scene/Assets.h"
+#include "game/core/Prompts.h"
 #include "game/resources/HUtils.h"
 #include "game/resources/bundles/ABResManager.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -15,7 +15,7 @@ constexpr char kFreezeKey[] = "LoadScene";
 
 void GameScene::Load(Completion<SceneName> callback, bool UnLoadLastScene) {
     if (name == SceneName::UIScene) return;
-    UIController::Instance().FreezeUI(kFreezeKey);
+    Prompts().HoldInput(kFreezeKey, true);
     StartRoutine(LoadScene(std::move(callback), UnLoadLastScene));
 }
 
@@ -38,7 +38,7 @@ Routine GameScene::LoadScene(Completion<SceneName> callback, bool UnLoadLastScen
             callback(name);
         });
     }
-    UIController::Instance().UnFreezeUI(kFreezeKey);
+    Prompts().HoldInput(kFreezeKey, false);
 }
 
 // Without its bundle, or with a damaged one, the built-in scene serves.

@@ -17,6 +17,7 @@
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/SpeacialSystem.h"
+#include "game/shop/ui/GiftBagUI.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIController.h"
@@ -119,7 +120,7 @@ void SpecialPopWin::ShowCountDown() {
 
 void SpecialPopWin::GoToShop() {
     CloseSelf();
-    UIController::Instance().OpenWin(WinName::GiftBagUI, OpenFlag::Popup, {NewGiftType::Packages});
+    UIController::Instance().OpenWin(GiftBagUIArgs{NewGiftType::Packages}, OpenFlag::Popup);
 }
 
 void SpecialPopWin::Buy() {

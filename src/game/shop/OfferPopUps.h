@@ -50,6 +50,23 @@ private:
     bool isBuyGift = false;
 };
 
+struct ShowGoodsFormShopWindowUIArgs {
+    static constexpr WinName window = WinName::ShowGoodsFormShopWindowUI;
+    SpecialType type;
+    Ref<EquipmentInfo> equipment = {};
+    Ref<SealInfo> seal = {};
+    /// Of a seal, shown from two on.
+    int count = 1;
+
+    Args Pack() const {
+        Args args{type};
+        if (equipment) args.Add(equipment);
+        if (seal) args.Add(seal);
+        if (seal) args.Add(count);
+        return args;
+    }
+};
+
 /// Shows a seal or a piece of equipment just received. Its arguments, in any order: a SpecialType, an EquipmentInfo
 /// or a SealInfo, and for a seal the number received.
 class ShowGoodsFormShopWindowUI : public UIViewBase {

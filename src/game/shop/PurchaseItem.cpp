@@ -25,6 +25,7 @@
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/PVPWindows.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/seals/SealSystem.h"
 #include "game/sdk/GA.h"
@@ -36,6 +37,7 @@
 #include "game/shop/RewardTipController.h"
 #include "game/shop/RewardTipWindowUI.h"
 #include "game/shop/ShopRandom.h"
+#include "game/shop/ui/ShowCardPop.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIController.h"
@@ -309,7 +311,7 @@ void PurchaseItem::GetObjDirect(int64_t) {
     if (type == PurchaseItemType::ThanksSeal) {
         const Ref<ChestData> chest = Table<ChestData>().WithID(kThanksSealChest);
         const SealSystem::Seals seals = SealSystem::Instance().GetChestSeals(PVPSeal);
-        UIController::Instance().PopupWin(WinName::ShowGetSealsPopWin, {seals, chest});
+        UIController::Instance().PopupWin(ShowGetSealsPopWinArgs{seals, chest});
     }
     Player::player->SetMaxPrice(usdPrice);
 }
@@ -342,7 +344,7 @@ void PurchaseItem::ShowTips() {
     }
     const SkillManager::Cards cards = SkillManager::Instance().RandomCard(cardRarity);
     RewardTipWindowUI::Show({packs}, false,
-                            {this, [cards] { UIController::Instance().PopupWin(WinName::ShowCardPop, {cards}); }});
+                            {this, [cards] { UIController::Instance().PopupWin(ShowCardPopArgs{cards}); }});
 }
 
 void PurchaseItem::BuyCallBack(bool isSuccess) {

@@ -15,6 +15,7 @@
 #include "game/shop/PurchaseItem.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/widgets/WaitLoadingTools.h"
+#include "game/ui/framework/windows/GeneralTipWindowUI.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ List<Ref<PurchaseItem>> ByOrder(List<Ref<PurchaseItem>> offers) {
 }
 
 void ShowRestoreTip() {
-    UIController::Instance().PopupWin(WinName::GeneralTipWindowUI, {Tr("New020")});
+    UIController::Instance().PopupWin(GeneralTipWindowUIArgs{Tr("New020")});
     WaitLoadingTools::SetActive(false);
 }
 

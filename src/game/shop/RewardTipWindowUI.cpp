@@ -21,8 +21,7 @@ bool IsVisible(WinName name) {
 REGISTER_CLASS(RewardTipWindowUI);
 
 void RewardTipWindowUI::Show(List<RewardLine> tips, bool offerAdDouble, Completion<> onClosed) {
-    UIController::Instance().PopupWin(WinName::RewardTipWindowUI,
-                                      {std::move(tips), offerAdDouble, std::move(onClosed)});
+    UIController::Instance().PopupWin(RewardTipWindowUIArgs{std::move(tips), offerAdDouble, std::move(onClosed)});
 }
 
 bool RewardTipWindowUI::IsShown() { return IsVisible(WinName::RewardTipWindowUI); }

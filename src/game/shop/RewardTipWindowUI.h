@@ -8,6 +8,15 @@ namespace game {
 
 class UIBtnBase;
 
+struct RewardTipWindowUIArgs {
+    static constexpr WinName window = WinName::RewardTipWindowUI;
+    List<RewardLine> lines;
+    bool offerAdDouble;
+    Completion<> onClosed = {};
+
+    Args Pack() const { return {lines, offerAdDouble, onClosed}; }
+};
+
 /// Shows what the player has just received. Most callers go through `RewardTipController`.
 class RewardTipWindowUI : public UIViewBase {
 public:

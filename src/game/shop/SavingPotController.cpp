@@ -20,6 +20,7 @@
 #include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/RewardTipController.h"
+#include "game/shop/ui/SavingPotWindows.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/widgets/WaitLoadingTools.h"
 
@@ -101,7 +102,7 @@ int64_t SavingPotInfo::SaveMoney() {
     if (currentValue == 0) {
         const WinName window =
             type == SavingPotType::GoldPig ? WinName::GoldPigTipWindowUI : WinName::SafeBoxTipWindowUI;
-        CompleteMissionTipController::Instance().AddTipWinName(window, {SavingPotTipType::GetOne});
+        CompleteMissionTipController::Instance().AddTipWinName(SavingPotArgs{window, SavingPotTipType::GetOne});
     }
     const int64_t added = currentValue + number() > max() ? std::max<int64_t>(max() - currentValue, 0) : number();
     currentValue += number();

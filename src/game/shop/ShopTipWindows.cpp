@@ -13,6 +13,7 @@
 #include "game/data/tables/RoleTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/net/season/SeasonSystem.h"
+#include "game/progression/ui/WeaponStore.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/sdk/PayStatistics.h"
@@ -184,8 +185,9 @@ void TipPopWin::OnClickLeft() {
 void TipPopWin::JumpWeapon() {
     CloseSelf();
     UIController::Instance().OpenWin(
-        WinName::BuyingWeaponsUI, OpenFlag::Ignore,
-        {WeaponType::CompositeArch, WeaponSystem::Instance().GetOwnWeaponDamageMax(WeaponType::CompositeArch), true});
+        BuyingWeaponsUIArgs{.family = WeaponType::CompositeArch,
+                            .weapon = WeaponSystem::Instance().GetOwnWeaponDamageMax(WeaponType::CompositeArch),
+                            .fromEquipped = true});
 }
 
 void TipPopWin::CloseImmediately() { UIController::Instance().CloseWinImmediately(WinName::TipPopWin); }
@@ -216,7 +218,7 @@ void TipPopWin::OnBuyCheckPassuccess(bool success) {
     RewardTipController::ShowRewardTip();
     Player::player->pvpGold->GetObjDirect(kPassCoins);
     UIController& windows = UIController::Instance();
-    PopWinCtrl::Instance().PushPopWin(windows.GetCurrentBGWin(), WinName::TipPopWin, {TipPopType::GetCheckPassUI});
+    PopWinCtrl::Instance().PushPopWin(windows.GetCurrentBGWin(), TipPopWinArgs{TipPopType::GetCheckPassUI});
     Events::Event_BuyGiftSuccess.Dispatch();
 }
 

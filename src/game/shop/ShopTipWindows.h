@@ -60,4 +60,17 @@ private:
     void Slide(float rankX, float detailsX);
 };
 
+struct TipPopWinArgs {
+    static constexpr WinName window = WinName::TipPopWin;
+    TipPopType page;
+    /// The head frame of `GetHead`.
+    std::optional<int> head = {};
+
+    Args Pack() const {
+        Args args{page};
+        if (head) args.Add(*head);
+        return args;
+    }
+};
+
 }  // namespace game

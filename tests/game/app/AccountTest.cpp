@@ -47,7 +47,7 @@ protected:
 
     void SignInOnTheAccountPage() {
         standin::Prompt::Script(Topic::SignIn, Outcome::Succeed);
-        Open(WinName::SettingWindowUI, {SettingContentType::Account});
+        Open(SettingWindowUIArgs{SettingContentType::Account});
         driver->Tap("Google/loginBtn");
         ASSERT_TRUE(RunUntilAnswered([] { return AccountManager::Instance().isLoginSuccess; }));
         Settle();

@@ -1,4 +1,5 @@
 #include "apps/drive/Sight.h"
+#include "game/campaign/settlement/SettlementWindows.h"
 #include "game/data/profile/Player.h"
 #include "game/data/tables/PlayerData.h"
 #include "support/Game.h"
@@ -16,7 +17,7 @@ protected:
 
 TEST_F(HeadShotTrial, TheRulesCloseAndGivingUpIsAskedTwice) {
     int answers = 0;
-    Open(WinName::HeadShotRewardUI, {Completion<>([&answers] { ++answers; }), false});
+    Open(HeadShotRewardUIArgs{Completion<>([&answers] { ++answers; }), false});
     EXPECT_TRUE(drive::IsVisible("headShotWindow"));
     EXPECT_FALSE(drive::IsVisible("vipChallengeOpenWindow"));
     Shot("trial-rules");
@@ -24,7 +25,7 @@ TEST_F(HeadShotTrial, TheRulesCloseAndGivingUpIsAskedTwice) {
     EXPECT_FALSE(Windows().IsOpen(WinName::HeadShotRewardUI));
     EXPECT_TRUE(Player::player->data->isOpenVipChallenge);
 
-    Open(WinName::HeadShotRewardUI, {Completion<>([&answers] { ++answers; }), true});
+    Open(HeadShotRewardUIArgs{Completion<>([&answers] { ++answers; }), true});
     EXPECT_TRUE(drive::IsVisible("vipChallengeOpenWindow"));
     Tap("HeadShotRewardUI/closeBtn");
     EXPECT_TRUE(drive::IsVisible("doubleObj"));

@@ -2,7 +2,9 @@
 #include "engine/io/Files.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/ConstKey.h"
+#include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
+#include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Rewards.h"
 #include "game/data/profile/RoleOutfit.h"
 #include "game/data/store/LocalFileMgr.h"
@@ -85,6 +87,25 @@ TEST_F(Profile, MoneyAnnouncesEachChangeAndCountsWhatIsSpent) {
     EXPECT_FALSE(player->skillPoint->Spend(1));
     player->pvpGold->Earn(1);
     EXPECT_TRUE(player->data->PlayerUnlockPVPgold);
+}
+
+/// Hears what the rules ask of the screens.
+struct PromptRecorder : Object, IPrompts {
+    std::string heard;
+
+    void OfferCurrency(PurchaseType currency, int64_t shortfall) override {
+        heard += fmt::format("{} short by {}", ToString(currency), shortfall);
+    }
+};
+
+TEST_F(Profile, ASpendThatFallsShortAsksTheScreensToOfferTheRestIfAnyAnswer) {
+    EXPECT_FALSE(player->diamond->Spend(5));
+    const Ref<PromptRecorder> screens = New<PromptRecorder>();
+    InstallPrompts(screens);
+    player->diamond->Earn(2);
+    EXPECT_FALSE(player->diamond->Spend(5));
+    EXPECT_EQ(screens->heard, "Diamond short by 3");
+    EXPECT_EQ(player->diamond->OwnCount(), 2);
 }
 
 TEST_F(Profile, StaminaRecoversWhileTheGameIsClosedAndWhileItRuns) {

@@ -1,6 +1,7 @@
 #include "apps/drive/Sight.h"
 #include "game/data/profile/Player.h"
 #include "game/progression/showcase/UI3DManager.h"
+#include "game/progression/ui/PlayerLevelUpWindowUI.h"
 #include "game/progression/ui/ProfilePopUps.h"
 #include "support/Game.h"
 
@@ -87,7 +88,7 @@ TEST_F(ProfileScreens, PickAPortraitOnlyOnConfirmation) {
 }
 
 TEST_F(ProfileScreens, ALevelUpShowsItsRewardsAndClosesOnConfirm) {
-    Open(WinName::PlayerLevelUpWindowUI, {2});
+    Open(PlayerLevelUpWindowUIArgs{2});
     EXPECT_FALSE(drive::IsVisible("PlayerLevelUpWindowUI/adBtn"));
     // The back key waits for the rewards.
     PressBack();

@@ -57,7 +57,7 @@ TEST_F(StoreFront, TheStoreFrontLeadsToTheGiftShopTabs) {
 
 TEST_F(StoreFront, TheAdFreeOfferShowsItsPriceAndClosingBuysNothing) {
     bool bought = false;
-    Open(WinName::NoAdPop, {Completion<>([&bought] { bought = true; })});
+    Open(NoAdPopArgs{Completion<>([&bought] { bought = true; })});
     EXPECT_FALSE(drive::TextOf("NoAdPop/buyBtn").empty());
     Shot("ad-free");
     Tap("NoAdPop/Close");

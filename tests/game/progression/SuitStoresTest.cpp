@@ -6,6 +6,7 @@
 #include "game/progression/showcase/UI3DManager.h"
 #include "game/progression/ui/EquipmentStore.h"
 #include "game/progression/ui/PropertyRows.h"
+#include "game/progression/ui/SuitStore.h"
 #include "support/Game.h"
 
 namespace game {
@@ -50,7 +51,7 @@ TEST_F(SuitStores, BuyWearAndUpgradeASuit) {
     // The second suit is sold from the second arena level on.
     Player::player->PVPLevel->AddLevel(1, AddMode::PVP);
     Settle();
-    Open(WinName::BuyEquipmentsTypeUI, {1});
+    Open(BuyEquipmentsTypeUIArgs{.worn = true});
     EXPECT_TRUE(UI3DManager::Instance().CheckModelIsPVPplayer());
     ShowSuit(kAttacker);
     Shot("suit-store");

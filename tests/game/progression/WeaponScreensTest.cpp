@@ -1,5 +1,7 @@
 #include "game/data/profile/Player.h"
 #include "game/progression/showcase/UI3DManager.h"
+#include "game/progression/ui/WeaponStore.h"
+#include "game/progression/ui/WinRecommandWeaponWindowUI.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "support/Game.h"
 
@@ -45,7 +47,7 @@ TEST_F(WeaponScreens, SellAWeaponForThePriceShown) {
 TEST_F(WeaponScreens, TheShowcaseReturnsToTheEquippedWeapon) {
     Open(WinName::SubpageUI);
     for (const WeaponType type : {WeaponType::HandArch, WeaponType::Hidden}) {
-        Open(WinName::BuyingWeaponsUI, {type});
+        Open(BuyingWeaponsUIArgs{.family = type});
         EXPECT_EQ(UI3DManager::Instance().currUi3D->weaponInfo->type, type);
         support::RunSeconds(1);
         EXPECT_TRUE(UI3DManager::Instance().isI3DViewVisible());
@@ -83,7 +85,7 @@ TEST_F(WeaponScreens, TheVictoryOfferChargesItsDiscountedPrice) {
     const int64_t price = Purchase::PriceIn(bow->purchases, PurchaseType::Diamond);
     Player::player->diamond->GetObjDirect(price);
     const int64_t before = Player::player->diamond->OwnCount();
-    Open(WinName::WinRecommandWeaponWindowUI, {bow, 0.5f});
+    Open(WinRecommandWeaponWindowUIArgs{bow, 0.5f});
     Shot("offer");
     Tap("WinRecommandWeaponWindowUI/DiamondBuyButton");
     Tap("BuyWeaponWindowUI/Confirm");

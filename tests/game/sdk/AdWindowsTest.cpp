@@ -3,6 +3,8 @@
 #include "game/core/time/Clock.h"
 #include "game/core/time/TimerMgr.h"
 #include "game/data/profile/Player.h"
+#include "game/sdk/ads/CumulativeAdRewardUI.h"
+#include "game/sdk/ads/DoubleComfirmRewardUI.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "support/Game.h"
 
@@ -32,7 +34,7 @@ protected:
 
 TEST_F(SdkAdWindows, TheRewardIsDoubledOnlyForAFinishedAd) {
     int doublings = 0;
-    Open(WinName::DoubleComfirmRewardUI, {Completion<>([&] { ++doublings; }), 450.0f});
+    Open(DoubleComfirmRewardUIArgs{Completion<>([&] { ++doublings; }), 450.0f});
     Shot("DoubleComfirmRewardUI");
     EXPECT_EQ(drive::TextOf("adBtnText"), "+450");
 
@@ -55,7 +57,7 @@ TEST_F(SdkAdWindows, AReachedTierIsClaimedOnce) {
     Player& player = *Player::player;
     player.Write(&PlayerData::watchAdLoopCount, 5);
     int claims = 0;
-    Open(WinName::CumulativeAdRewardUI, {Completion<>([&] { ++claims; })});
+    Open(CumulativeAdRewardUIArgs{Completion<>([&] { ++claims; })});
     const int64_t diamonds = player.diamond->OwnCount();
     const int64_t gold = player.gold->OwnCount();
 

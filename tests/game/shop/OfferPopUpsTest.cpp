@@ -76,7 +76,7 @@ TEST_F(ShopOfferPopUps, ThePictureOfAnAmountIsTheNearestPack) {
 
 TEST_F(ShopOfferPopUps, ReceivedGoodsAndTips) {
     const Ref<SealInfo> seal = SealSystem::Instance().GetSealInfo(Table<Seal>().Where()->ID);
-    Open(WinName::ShowGoodsFormShopWindowUI, {SpecialType::Seal, seal, 3});
+    Open(ShowGoodsFormShopWindowUIArgs{.type = SpecialType::Seal, .seal = seal, .count = 3});
     Shot("ShowGoodsFormShopWindowUI");
     EXPECT_EQ(drive::TextOf("sealCount"), "X3");
     PressBack();
@@ -87,7 +87,7 @@ TEST_F(ShopOfferPopUps, ReceivedGoodsAndTips) {
     EXPECT_FALSE(drive::IsVisible("GoWebBtn"));
     Tap("SubscriptionTipsUI/Close");
 
-    Open(WinName::TipPopWin, {TipPopType::RankUI});
+    Open(TipPopWinArgs{TipPopType::RankUI});
     Shot("TipPopWin-rank");
     Tap("Right_btn");
     driver->Wait(1);
@@ -97,7 +97,7 @@ TEST_F(ShopOfferPopUps, ReceivedGoodsAndTips) {
     Shot("TipPopWin-details");
     PressBack();
 
-    Open(WinName::TipPopWin, {TipPopType::CheckPassUI});
+    Open(TipPopWinArgs{TipPopType::CheckPassUI});
     Shot("TipPopWin-pass");
     EXPECT_EQ(drive::TextOf("Price"), "$4.99");
 }

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(ShopSystems, ACodePaysOncePerPlayerThroughTheSettings) {
-    Open(WinName::SettingWindowUI, {SettingContentType::CDKey});
+    Open(SettingWindowUIArgs{SettingContentType::CDKey});
     const auto redeem = [&](const std::string& code) {
         driver->Tap("InputCDKey");
         driver->Type(code);

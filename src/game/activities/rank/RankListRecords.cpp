@@ -5,6 +5,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/profile/Rewards.h"
 #include "game/net/ServerApi.h"
+#include "game/pvp/PVPWindows.h"
 #include "game/pvp/RankSystem.h"
 #include "game/shop/RewardTipController.h"
 #include "game/ui/framework/PopWinCtrl.h"
@@ -38,8 +39,8 @@ List<RewardEntry> ChallengeActivityRewardInfo::Expanded() const {
 void ChallengeActivityRewardInfo::GetReward(const std::string& title) const {
     if (rewardDir.IsEmpty()) return;
     const List<RewardEntry> shown = Expanded();
-    PopWinCtrl::Instance().PushPopWinRepeat(UIController::Instance().GetCurrentBGWin(), WinName::PVPRewardShowPopWin,
-                                            {shown, title});
+    PopWinCtrl::Instance().PushPopWinRepeat(UIController::Instance().GetCurrentBGWin(),
+                                            PVPRewardShowPopWinArgs{shown, title});
     List<Completion<>> followUps;
     for (const RewardEntry& entry : shown)
         Util::GetReward(entry.kind, entry.value, false, followUps.emplace_back(), false);

@@ -10,6 +10,7 @@
 #include "game/net/PVPServer.h"
 #include "game/pvp/RankSystem.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/windows/MessagePopUps.h"
 
 namespace game {
 namespace {
@@ -157,8 +158,8 @@ void RankedActivity::OnNetError() {
         UIController::Instance().CloseWin(WinName::UniversalPopWin);
         UIController::Instance().Back();
     };
-    UIController::Instance().PopupWin(WinName::UniversalPopWin,
-                                      {Tr("PVPwar01"), Tr("PVPwar02"), close, nullptr, Tr("mp52")});
+    UIController::Instance().PopupWin(UniversalPopWinArgs{
+        .title = Tr("PVPwar01"), .message = Tr("PVPwar02"), .cancel = close, .cancelLabel = Tr("mp52")});
 }
 
 bool ChallengeSystem::CheckUnlock() const { return Player::player->data->UnlockPVPHourRankList; }

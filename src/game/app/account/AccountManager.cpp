@@ -176,8 +176,8 @@ void AccountManager::ShowBan() const {
         Clipboard::SetText(Player::player->data->UID);
     };
     const Completion<> quit = [] { FrameLoop::RequestQuit(); };
-    UIController::Instance().PopupWin(WinName::CommonSelectPop,
-                                      {Tr("SpecialMode0045"), copyId, quit, CommonSelectPop::kBothButtons});
+    UIController::Instance().PopupWin(
+        CommonSelectPopArgs{Tr("SpecialMode0045"), copyId, quit, CommonSelectPop::kBothButtons});
     BlackFlyTipSpawner::SpawnBlackTip({}, Tr("100753", playerAccount->guid));
 }
 

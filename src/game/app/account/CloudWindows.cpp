@@ -20,9 +20,19 @@
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "game/ui/framework/widgets/WaitLoadingTools.h"
+#include "game/ui/framework/windows/MessagePopUps.h"
 
 namespace game {
 namespace {
+
+/// The panel to show and, for "C6", its text.
+struct GoogleCloudPopUIArgs {
+    static constexpr WinName window = WinName::GoogleCloudPopUI;
+    std::string panel;
+    std::optional<std::string> text = {};
+
+    Args Pack() const { return text ? Args{panel, *text} : Args{panel}; }
+};
 
 /// One channel's row: it signs in, binds and signs out.
 class LoginTypeItem : public Component {
@@ -47,8 +57,9 @@ void LoginTypeItem::OnCreate() {
     login_btn->AddListener({this, &LoginTypeItem::OnSigninBtnFromSelectType});
     signOut_btn->AddListener({this, [this] {
                                   PopWinCtrl::Instance().PopWinImmediately(
-                                      WinName::UniversalPopWin, {Tr("warn001"), Tr("download18"), nullptr,
-                                                                 Completion<>(this, &LoginTypeItem::SignOut)});
+                                      UniversalPopWinArgs{.title = Tr("warn001"),
+                                                          .message = Tr("download18"),
+                                                          .confirm = Completion<>(this, &LoginTypeItem::SignOut)});
                               }});
 }
 
@@ -63,7 +74,7 @@ void LoginTypeItem::Refresh() {
 
 void LoginTypeItem::OnSigninBtnFromSelectType() {
     if (!HUtils::isNetworking()) {
-        UIController::Instance().PopupWin(WinName::GoogleCloudPopUI, {"C3"});
+        UIController::Instance().PopupWin(GoogleCloudPopUIArgs{"C3"});
         return;
     }
     WaitLoadingTools::SetActive(true);

@@ -77,7 +77,8 @@ void SettingAccountInfoItem::AskToSignOut(int buttons) {
                                    AccountManager::Instance().QuiteAccount();
                                    ShowLogin(false);
                                }};
-    UIController::Instance().PopupWin(WinName::CommonSelectPop, {Tr("SpecialMode0045"), nullptr, signOut, buttons});
+    UIController::Instance().PopupWin(
+        CommonSelectPopArgs{.message = Tr("SpecialMode0045"), .cancel = {}, .confirm = signOut, .buttons = buttons});
 }
 
 }  // namespace game

@@ -25,10 +25,13 @@
 #include "game/sdk/facades/CommonBase.h"
 #include "game/shop/RedeemManager.h"
 #include "game/shop/RewardTipController.h"
+#include "game/shop/ui/ShowCardPop.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/ToggleGroup.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIViewBase.h"
+#include "game/ui/framework/windows/GeneralTipWindowUI.h"
+#include "game/ui/framework/windows/MessagePopUps.h"
 
 namespace game {
 namespace {
@@ -70,7 +73,7 @@ class SettingWindowUI : public UIViewBase {
 UIController& Windows() { return UIController::Instance(); }
 
 void Warn(std::string_view messageKey, const Completion<>& confirm) {
-    Windows().PopupWin(WinName::MessagePopUI, {Tr("warn001"), Tr(messageKey), Tr("4.1New07"), confirm});
+    Windows().PopupWin(MessagePopUIArgs{Tr("warn001"), Tr(messageKey), Tr("4.1New07"), confirm});
 }
 
 Routine Wipe() {
@@ -79,7 +82,7 @@ Routine Wipe() {
     LocalFileMgr::RemoveAllKey();
     co_await RealSeconds(0.1f);
     const Completion<> exit{GamePlay::Instance(), &GamePlay::ExitGame};
-    Windows().PopupWin(WinName::MessageTwoPopUI, {Tr("warn001"), Tr("ClearLocalData03"), exit, exit});
+    Windows().PopupWin(MessageTwoPopUIArgs{Tr("warn001"), Tr("ClearLocalData03"), exit, exit});
 }
 
 void QueueCardTips(PrivilegeCardType type) {
@@ -102,14 +105,14 @@ void ShowRedemption(const std::optional<Redemption>& redemption) {
             case PropertyType::Vigor: RewardTipController::AddReward({Tip::Vigor, count}); break;
             case PropertyType::SkillPage: RewardTipController::AddReward({Tip::skillCard, count}); break;
             case PropertyType::Weapon: BuySuccessWindowUI::Present(WeaponSystem::Instance().GetWeapon(id)); return;
-            case PropertyType::NoAd: Windows().PopupWin(WinName::GeneralTipWindowUI, {Tr("CDK12")}); return;
+            case PropertyType::NoAd: Windows().PopupWin(GeneralTipWindowUIArgs{Tr("CDK12")}); return;
             case PropertyType::Week: QueueCardTips(PrivilegeCardType::Week); break;
             case PropertyType::Month: QueueCardTips(PrivilegeCardType::Month); break;
             default: break;
         }
     }
     if (!redemption->cards) return RewardTipController::ShowRewardTip();
-    Windows().PopupWin(WinName::ShowCardPop, {redemption->cards});
+    Windows().PopupWin(ShowCardPopArgs{redemption->cards});
 }
 
 void SettingWindowUI::Describe(Fields& fields) {
@@ -220,7 +223,8 @@ void SettingWindowUI::DeleteAccount() {
     constexpr int kTimeoutSeconds = 30;
     if (!HUtils::isNetworking()) {
         CloseSelf();
-        Windows().PopupWin(WinName::UniversalPopWin, {Tr("PVPwar01"), Tr("download01"), nullptr, nullptr, Tr("mp52")});
+        Windows().PopupWin(
+            UniversalPopWinArgs{.title = Tr("PVPwar01"), .message = Tr("download01"), .cancelLabel = Tr("mp52")});
         return;
     }
     const auto read = [](const std::string& text) {

@@ -8,6 +8,7 @@
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/select/CommandExhibitionUI.h"
 #include "game/campaign/settlement/SettlementWindows.h"
 #include "game/campaign/story/PlotSystem.h"
 #include "game/core/time/Clock.h"
@@ -24,6 +25,7 @@
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/SavingPotController.h"
+#include "game/shop/ui/GiftBagUI.h"
 #include "game/skills/PlayerSkill.h"
 #include "game/skills/eagle/EagleEye.h"
 #include "game/ui/battle/HudMarkers.h"
@@ -90,11 +92,20 @@ void UnloadBattleWindows() {
         Windows().UnLoadUI(name);
 }
 
-void OpenAfterBattle(WinName name, OpenFlag flag = OpenFlag::CheckRepeat, Args args = {}) {
-    Windows().OpenWin(name, flag, std::move(args))->OnCompleteCallBack(Completion<>([name] {
+void UnloadOnceOpen(WinName name, const Ref<UIPlayCallBack>& opening) {
+    opening->OnCompleteCallBack(Completion<>([name] {
         UnloadBattleWindows();
         if (name == WinName::BeachLandingUI) UIController::commpont()->SetParentObjShowOrHide(true);
     }));
+}
+
+void OpenAfterBattle(WinName name, OpenFlag flag = OpenFlag::CheckRepeat) {
+    UnloadOnceOpen(name, Windows().OpenWin(name, flag));
+}
+
+template <WindowArgs T>
+void OpenAfterBattle(const T& args, OpenFlag flag = OpenFlag::CheckRepeat) {
+    UnloadOnceOpen(args.window, Windows().OpenWin(args, flag));
 }
 
 }  // namespace
@@ -140,7 +151,7 @@ void BattleUIController::OnPause() {
 
 void BattleUIController::OnContinue() {
     const Ref<Role> role = Role::Current();
-    if (role && !role->playerRoleFunc->IsLastAi()) Windows().OpenWin(WinName::HudUI, OpenFlag::Ignore, {true});
+    if (role && !role->playerRoleFunc->IsLastAi()) Windows().OpenWin(HudUIArgs{});
 }
 
 void BattleUIController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo,
@@ -167,9 +178,7 @@ void BattleUIController::OnExit(OutGameStation station) {
     UIController::commpont()->ResetTimeLineBtn();
     Windows().OpenSortStack(Windows().Get(WinName::SubpageUI), OpenFlag::CheckRepeat);
     switch (station) {
-        case OutGameStation::Premium:
-            OpenAfterBattle(WinName::GiftBagUI, OpenFlag::Popup, {NewGiftType::Special});
-            break;
+        case OutGameStation::Premium: OpenAfterBattle(GiftBagUIArgs{NewGiftType::Special}, OpenFlag::Popup); break;
         case OutGameStation::Levelup: OpenAfterBattle(WinName::LevelUpUI); break;
         case OutGameStation::GotoShop: OpenAfterBattle(WinName::WeaponTypeUI); break;
         default: ReturnToHub(BattlePVEController::Instance().m_mission);
@@ -187,7 +196,7 @@ void BattleUIController::ReturnToHub(const Ref<Mission>& mission) {
     // The exhibition lowers the loading screen itself.
     if (hasBeatenBoss && Windows().Get(WinName::CommandExhibitionUI)->HasTemplate()) {
         Windows().OpenLoadingWithoutAnim();
-        OpenAfterBattle(WinName::CommandExhibitionUI, OpenFlag::CheckRepeat, {1, mission});
+        OpenAfterBattle(CommandExhibitionUIArgs{.animation = 1, .mission = mission});
     }
     std::exchange(exitAction, {})();
 }

@@ -15,6 +15,7 @@
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/skills/talents/PlayerTalent.h"
+#include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/UIController.h"
 
 namespace game {
@@ -154,7 +155,7 @@ class TakeWeapon : public BattleProcess {
 class OpenHUDUI : public BattleProcess {
     Routine Run(Node node) override {
         Windows().CloseLoading(0.3f);
-        Windows().OpenWin(WinName::HudUI, OpenFlag::Ignore, {true, node});
+        Windows().OpenWin(HudUIArgs{.node = node});
         BattleCtrl<BattlePlayerCtrl>()->SwitchCanBeControl(true);
         if (node->playerInfo->storyID != 0) Events::Event_ShowPlot.Dispatch(node->playerInfo->storyID);
         co_return;

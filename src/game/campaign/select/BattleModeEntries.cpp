@@ -8,6 +8,7 @@
 #include "game/net/GVEServer.h"
 #include "game/net/season/SeasonSystem.h"
 #include "game/progression/equipment/EquipmentSystem.h"
+#include "game/pvp/PVPWindows.h"
 #include "game/skills/talents/PVPTalentSystem.h"
 
 namespace game {
@@ -33,7 +34,7 @@ void BattleModeEntry::RefreshTimer(const Ref<SeasonInfo>& season, bool utc) {
 void BattleModeEntry::Enter(WinName downloadWindow, WinName mainWindow) {
     EquipmentSystem::Instance().Init();
     const Completion<> open{this, [mainWindow] { UIController::Instance().OpenWin(mainWindow); }};
-    UIController::Instance().OpenWin(downloadWindow, OpenFlag::Ignore, {open});
+    UIController::Instance().OpenWin(ModeDownloadArgs{downloadWindow, open});
 }
 
 void PVPItem::Describe(Fields& fields) {

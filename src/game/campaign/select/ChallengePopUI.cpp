@@ -3,6 +3,7 @@
 #include "game/campaign/select/MissionStart.h"
 #include "game/campaign/select/WeaponPropertyItem.h"
 #include "game/core/events/Events.h"
+#include "game/progression/ui/WeaponStore.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/download/DownloadMgr.h"
 
@@ -63,7 +64,8 @@ void ChallengePopUI::OnClickArsenalButton() {
     if (!recommondWeapon) recommondWeapon = WeaponSystem::Instance().GetRecommondWeaponContentNotOwn();
     CloseSelf();
     const WeaponType type = Campaign().CurrentMission()->needWeapon.First();
-    UIController::Instance().OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore, {type, recommondWeapon, true});
+    UIController::Instance().OpenWin(
+        BuyingWeaponsUIArgs{.family = type, .weapon = recommondWeapon, .fromEquipped = true});
 }
 
 void ChallengePopUI::OnClickUpgradeButton() {

@@ -6,6 +6,13 @@
 
 namespace game {
 
+struct ChallengePopUIArgs {
+    static constexpr WinName window = WinName::ChallengePopUI;
+    EnterModeResult verdict;
+
+    Args Pack() const { return {verdict}; }
+};
+
 /// Comes up when the weapon falls short of a mission, and offers what would help. It takes the `EnterModeResult`.
 class ChallengePopUI : public UIViewBase {
 public:

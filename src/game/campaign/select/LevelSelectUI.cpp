@@ -1,6 +1,7 @@
 #include "game/campaign/select/LevelSelectUI.h"
 
 #include "game/campaign/govern/GovernInfo.h"
+#include "game/campaign/select/ChallengePopUI.h"
 #include "game/campaign/select/ChapterDownloadPanel.h"
 #include "game/campaign/select/ChapterItem.h"
 #include "game/campaign/select/LevelSelectGovern.h"
@@ -18,6 +19,7 @@
 #include "game/guide/GameGuide.h"
 #include "game/guide/GuideSystem.h"
 #include "game/progression/PlayerLevels.h"
+#include "game/progression/ui/AdFreeOffers.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/sdk/GA.h"
 #include "game/sdk/ads/AdsEnums.h"
@@ -138,8 +140,8 @@ void LevelSelectUI::OnChildStart() {
     StarButton->AddListener({this, [] { UIController::Instance().PopupWin(WinName::StarChallengeWindowUI); }});
     bossBtn->AddListener({this, [] { UIController::Instance().PopupWin(WinName::GovernInfoPop); }});
     noAdBtn->AddListener({this, [this] {
-                              UIController::Instance().PopupWin(WinName::NoAdPop,
-                                                                {Completion<>{this, &LevelSelectUI::RefreshUnLock}});
+                              UIController::Instance().PopupWin(
+                                  NoAdPopArgs{Completion<>{this, &LevelSelectUI::RefreshUnLock}});
                           }});
     CollectGovernRewardButton->AddListener({this, [] { CollectTax(); }});
     CollectGovernRewardButtonADSAll->AddListener({this, [this] {
@@ -193,8 +195,7 @@ void LevelSelectUI::OnOpenComplete() {
     if (opened < 1) return;
     LocalFileMgr::SetInt("UNLOCK_CHAPTER", 0);
     if (opened == Campaign().GetChapterByArrayIndex(1)->chapterID) return;
-    CompleteMissionTipController::Instance().AddTipWinName(WinName::UnlockChapterWindowUI,
-                                                           {Campaign().GetChapter(opened)});
+    CompleteMissionTipController::Instance().AddTipWinName(UnlockChapterWindowUIArgs{Campaign().GetChapter(opened)});
     CompleteMissionTipController::Instance().ShowTip();
 }
 
@@ -302,7 +303,7 @@ void LevelSelectUI::OnClickStartButton() {
     if (!MissionStart::CheckStamina({this, &LevelSelectUI::OnClickStartButton})) return;
     const EnterModeResult& verdict = levelSelectLevelInfo->enterModeResult;
     if (verdict.tip == ModeEnterTip::Yes) return MissionStart::PayAndLeave(*this);
-    UIController::Instance().PopupWin(WinName::ChallengePopUI, {verdict});
+    UIController::Instance().PopupWin(ChallengePopUIArgs{verdict});
 }
 
 void LevelSelectUI::ChangeWeaponComplete() {

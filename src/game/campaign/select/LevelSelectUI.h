@@ -5,11 +5,20 @@
 
 namespace game {
 
+class Chapter;
 class ChapterDownloadPanel;
 class ChapterItem;
 class LevelSelectGovern;
 class LevelSelectLevelInfo;
 class ScrollRectEx;
+
+/// Announces a chapter newly open.
+struct UnlockChapterWindowUIArgs {
+    static constexpr WinName window = WinName::UnlockChapterWindowUI;
+    Ref<Chapter> chapter;
+
+    Args Pack() const { return {chapter}; }
+};
 
 /// The screen between the hub and a campaign battle: a chapter's map beside the current mission. What is selected
 /// lives in `ChapterController`; this only steers and shows it.

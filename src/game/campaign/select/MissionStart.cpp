@@ -2,9 +2,11 @@
 
 #include "game/campaign/modes/SideModes.h"
 #include "game/campaign/select/BattleLink.h"
+#include "game/campaign/select/CommandExhibitionUI.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
+#include "game/shop/ui/EnergyUI.h"
 #include "game/ui/framework/UICommpont.h"
 
 namespace game {
@@ -13,8 +15,6 @@ namespace {
 
 constexpr char kHandOverKey[] = "SwitchToCommandExhibitionUI";
 constexpr float kHandOverSeconds = 0.3f;
-constexpr int kEnergyForLevel = 0;
-constexpr int kEnterAnimation = 0;
 
 void SwitchToCommandExhibitionUI() {
     UIController::Instance().FreezeUI(std::string(kHandOverKey));
@@ -24,11 +24,8 @@ void SwitchToCommandExhibitionUI() {
                                                                           UIController& windows =
                                                                               UIController::Instance();
                                                                           windows.UnFreezeUI(std::string(kHandOverKey));
-                                                                          windows.OpenWin(
-                                                                              WinName::CommandExhibitionUI,
-                                                                              OpenFlag::Ignore,
-                                                                              {kEnterAnimation,
-                                                                               Campaign().CurrentMission()});
+                                                                          windows.OpenWin(CommandExhibitionUIArgs{
+                                                                              .mission = Campaign().CurrentMission()});
                                                                       }});
 }
 
@@ -43,7 +40,7 @@ void Enter() {
 
 bool MissionStart::CheckStamina(const Completion<>& retry) {
     if (Player::player->energyValue->energyValue >= Campaign().CurrentMission()->energyCost) return true;
-    UIController::Instance().PopupWin(WinName::EnergyUI, {kEnergyForLevel, retry});
+    UIController::Instance().PopupWin(EnergyUIArgs{.retry = retry});
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
+#include "game/shop/ui/PremiumNotices.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIViewBase.h"
@@ -118,7 +119,7 @@ private:
         player.VIPChange(true, VipMode::Week, freeVip);
         player.AddEnergyToMax();
         UIController& windows = UIController::Instance();
-        windows.PopupWin(WinName::VIPComfirm, {false, VipMode::Week, freeVip});
+        windows.PopupWin(VIPComfirmArgs{.mode = VipMode::Week, .free = freeVip});
         windows.CloseWinImmediately(WinName::PremiumPopUI);
         CloseSelf();
         std::exchange(callBack, {})();

@@ -20,8 +20,10 @@
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/sdk/GA.h"
 #include "game/sdk/ads/AdsItem.h"
+#include "game/sdk/ads/DoubleComfirmRewardUI.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/RewardTipWindowUI.h"
+#include "game/shop/ui/EnergyUI.h"
 #include "game/skills/rogue/SkillEvents.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
@@ -82,10 +84,9 @@ Routine ChimeStars(int count) {
 
 /// Pays the mission's stamina and restarts it. When the player is short, offers more and then runs `retry`.
 bool PayAndRestart(const Completion<>& retry) {
-    constexpr int kForALevel = 0;
     EnergyValue& stamina = *Player::player->energyValue;
     if (stamina.energyValue < Played().energyCost) {
-        Windows().PopupWin(WinName::EnergyUI, {kForALevel, retry});
+        Windows().PopupWin(EnergyUIArgs{.retry = retry});
         return false;
     }
     if (!stamina.ChangeEnergy(static_cast<float>(-Played().energyCost))) return false;
@@ -215,7 +216,7 @@ void VictorySettlementUI::OnChildStart() {
     UIViewBase::OnChildStart();
     NextButton->AddListener({this, &VictorySettlementUI::OnClickNextButton});
     Menu::PopsUp(PremiumButton, WinName::PremiumPopUI);
-    Menu::PopsUp(vipChallengBtn, WinName::HeadShotRewardUI, {nullptr, false});
+    Menu::PopsUp(vipChallengBtn, HeadShotRewardUIArgs{});
     const auto watch = [this](RewardAdsType placement) {
         Ads().ShowAdsNotSave(placement, "doublereward", {this, &VictorySettlementUI::GetDoubleReward});
     };
@@ -271,15 +272,15 @@ void VictorySettlementUI::SetVipChallengeBtn() {
     CompleteMissionTipController& queue = CompleteMissionTipController::Instance();
     if (Played().missionID == Menu::kLandingMission && player.data->isOpenVipChallenge &&
         !player.data->isSelfOpenVipChange) {
-        queue.AddTipWinName(WinName::HeadShotRewardUI, {nullptr, false});
+        queue.AddTipWinName(HeadShotRewardUIArgs{});
         player.Write(&PlayerData::isSelfOpenVipChange, true);
     }
     const bool isOnTrial = player.data->isOpenVipChallenge && !player.IsVip();
     vipChallengBtn->entity->SetActive(isOnTrial);
     numText->SetText(fmt::format("{}/{}", std::min(player.headKillCountForVip, kHeadShotGoal), kHeadShotGoal));
     if (!isOnTrial || player.headKillCountForVip < kHeadShotGoal) return;
-    queue.AddTipWinName(WinName::HeadShotRewardUI,
-                        {Completion<>(this, [this] { vipChallengBtn->entity->SetActive(false); }), true});
+    queue.AddTipWinName(
+        HeadShotRewardUIArgs{Completion<>(this, [this] { vipChallengBtn->entity->SetActive(false); }), true});
 }
 
 void VictorySettlementUI::OnOpenComplete() {
@@ -317,8 +318,7 @@ void VictorySettlementUI::OnClickNextButton() {
     if (mission.missionID == 100103) GA::TryGuideGA("tutorial_step_3_2");
     if (IsOfferDue() && !std::exchange(isShowEndDoubleRewardPop, true)) {
         const auto extra = static_cast<float>(mission.gameResult->TotalReward() * (AdRate() - 1));
-        Windows().PopupWin(WinName::DoubleComfirmRewardUI,
-                           {Completion<>(this, &VictorySettlementUI::GetDoubleReward), extra});
+        Windows().PopupWin(DoubleComfirmRewardUIArgs{Completion<>(this, &VictorySettlementUI::GetDoubleReward), extra});
         Player::player->Write(&PlayerData::isUnlockEndDoubleReward, true);
         return;
     }

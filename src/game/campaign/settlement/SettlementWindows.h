@@ -11,6 +11,15 @@ namespace game {
 class BattleTaskInfo;
 class GameTaskItem;
 
+/// The head-shot trial of VIP: its offer, or with `won` its reward, and what to do once it has been taken.
+struct HeadShotRewardUIArgs {
+    static constexpr WinName window = WinName::HeadShotRewardUI;
+    Completion<> onTaken = {};
+    bool won = false;
+
+    Args Pack() const { return {onTaken, won}; }
+};
+
 /// The result of a won mission. Its rewards are paid already; this pays only what an ad adds.
 class VictorySettlementUI : public UIViewBase {
 public:

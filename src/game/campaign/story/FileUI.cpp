@@ -9,6 +9,13 @@
 
 namespace game {
 
+struct FileSubpageWindowUIArgs {
+    static constexpr WinName window = WinName::FileSubpageWindowUI;
+    Ref<FileInfo> file;
+
+    Args Pack() const { return {file}; }
+};
+
 /// Shows the `FileInfo` that it is given, for reading.
 class FileSubpageWindowUI : public UIViewBase {
 public:
@@ -75,7 +82,7 @@ private:
 
     void OpenFileReadUI() {
         Events::Event_PopFileOnRewardEnd.Unregister({this, &FileItem::OpenFileReadUI});
-        UIController::Instance().PopupWin(WinName::FileSubpageWindowUI, {m_fileInfo});
+        UIController::Instance().PopupWin(FileSubpageWindowUIArgs{m_fileInfo});
     }
 
     Ref<FileInfo> m_fileInfo;

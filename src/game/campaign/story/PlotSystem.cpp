@@ -1,6 +1,7 @@
 #include "game/campaign/story/PlotSystem.h"
 
 #include "game/campaign/select/BattleLink.h"
+#include "game/campaign/story/PlotWindowUI.h"
 #include "game/core/events/Events.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/CampaignTables.h"
@@ -38,7 +39,7 @@ void PlotSystem::PlayPlot(int plotId, bool isNeedStop) {
         BattleLink::PauseQuietly();
         onClosing = [] { BattleLink::Continue(); };
     }
-    UIController::Instance().PopupWin(WinName::PlotWindowUI, {plot, onClosing});
+    UIController::Instance().PopupWin(PlotWindowUIArgs{plot, onClosing});
     const Ref<Mission> mission = BattleLink::CurrentMission();
     if (!plot->isGuide && mission && mission->modeType == ModeType::Land) SaveData(plotId);
 }

@@ -9,6 +9,14 @@ namespace game {
 
 struct PlotData;
 
+struct PlotWindowUIArgs {
+    static constexpr WinName window = WinName::PlotWindowUI;
+    Ref<PlotData> plot;
+    Completion<> onClosing = {};
+
+    Args Pack() const { return {plot, onClosing}; }
+};
+
 /// Plays a story scene line by line. It takes the `PlotData`, and optionally what to do as it closes.
 class PlotWindowUI : public UIViewBase {
 public:

@@ -1,9 +1,9 @@
 #include "game/core/util/Formatting.h"
 
 #include "game/core/AppVersion.h"
+#include "game/core/Prompts.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/util/Parsing.h"
-#include "game/ui/framework/BlackFlyTipSpawner.h"
 
 namespace game::Util {
 
@@ -54,7 +54,7 @@ std::string GetPairJson(const List<std::pair<std::string, Json>>& members) {
 
 void ShowNetLoginErrorTip(std::string_view error) {
     const bool wrongAccount = Contains(error, "3002") || Contains(error, "2002");
-    BlackFlyTipSpawner::SpawnBlackTip({}, wrongAccount ? Tr("download15") : Tr("download16", error));
+    Prompts().Tip(wrongAccount ? Tr("download15") : Tr("download16", error));
 }
 
 }  // namespace game::Util

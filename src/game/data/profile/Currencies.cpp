@@ -1,12 +1,12 @@
 #include "game/data/profile/Currencies.h"
 
+#include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/sdk/PayStatistics.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -32,7 +32,7 @@ int64_t Currency::Grant(int64_t count, bool playAudio) {
 
 bool Currency::Spend(int64_t cost) {
     if (!JudgeEnough(cost)) {
-        UIController::Instance().PopupWin(WinName::CurrencyRecommendationPopUI, {kind.type, cost - OwnCount()});
+        Prompts().OfferCurrency(kind.type, cost - OwnCount());
         return false;
     }
     RecordSpend(cost);

@@ -4,6 +4,7 @@
 #include "engine/io/Encoding.h"
 #include "game/app/GameHooks.h"
 #include "game/core/ConstKey.h"
+#include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Formatting.h"
 #include "game/core/util/Parsing.h"
@@ -22,8 +23,6 @@
 #include "game/sdk/subscriptions/SubscribeGoods.h"
 #include "game/skills/PlayerSkill.h"
 #include "game/skills/talents/PlayerTalent.h"
-#include "game/ui/framework/CompleteMissionTipController.h"
-#include "game/ui/framework/PopWinCtrl.h"
 
 namespace game {
 namespace {
@@ -196,7 +195,7 @@ void Player::AddLevelUpReward(int newLevel) {
     skillPoint->Earn(kLevelUpSkillPoints);
     diamond->Earn(kLevelUpDiamonds);
     energyValue->LevelUpAddEnergy();
-    CompleteMissionTipController::Instance().AddTipWinName(WinName::PlayerLevelUpWindowUI, {newLevel});
+    Prompts().AnnounceLevel(newLevel);
 }
 
 void Player::AddPVPLevelUpReward(int newLevel, AddMode addMode) {
@@ -206,8 +205,7 @@ void Player::AddPVPLevelUpReward(int newLevel, AddMode addMode) {
     if (const Ref<EnergyValue> pool = isPVP ? pvpEnergyValue : gveEnergyValue) {
         pool->ChangeEnergy(static_cast<float>(pool->MaxEnergy() - pool->energyValue));
     }
-    PopWinCtrl::Instance().PushPopWin(isPVP ? WinName::PVPResultUI : WinName::GVEResultUI,
-                                      WinName::PlayerPVPLevelUpWindowUI, {newLevel, addMode});
+    Prompts().AnnounceArenaLevel(newLevel, addMode);
     Events::Event_PVP_UpLevel.Dispatch(newLevel);
 }
 

@@ -1,4 +1,5 @@
 #include "game/campaign/ChapterController.h"
+#include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
@@ -8,8 +9,6 @@
 #include "game/progression/CultivateSystem.h"
 #include "game/pvp/RankSystem.h"
 #include "game/pvp/seals/SealSystem.h"
-#include "game/ui/framework/PopWinCtrl.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -22,15 +21,14 @@ constexpr std::string_view kProtectionNoticeShown = "SetRankProtection";
 
 /// Queues a notice for the PVP lobby, even when another is waiting.
 void Announce(std::string_view titleKey, std::string_view messageKey) {
-    PopWinCtrl::Instance().PushPopWinRepeat(WinName::PVPmainUI, WinName::UniversalPopWin,
-                                            {Tr(titleKey), Tr(messageKey)});
+    Prompts().ArenaNotice(Tr(titleKey), Tr(messageKey), {}, true);
 }
 
 void OpenFirstSealChest() {
     const Ref<ChestData> chest =
         Table<ChestData>().Where([](const ChestData& row) { return row.type == ChestData::kVideoType; });
     const auto seals = CultivateSystem::Instance().sealSystem->GetChestSeals(chest, true);
-    UIController::Instance().PopupWin(WinName::ShowGetSealsPopWin, {seals, chest});
+    Prompts().ShowSeals(seals, chest, true);
 }
 
 int CurrentRankID() { return RankSystem::Instance().CurrentRankInfo()->ID; }
@@ -111,16 +109,14 @@ void Player::UnlockPVPMutipleMode() {
 
 void Player::UnlockEquipment() {
     Write(&PlayerData::EquipmentUnlock, true);
-    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::UniversalPopWin,
-                                      {Tr("PVPequip21"), Tr("PVPequip22")});
+    Prompts().ArenaNotice(Tr("PVPequip21"), Tr("PVPequip22"), {}, false);
     Events::Event_CheckPass.Dispatch();
 }
 
 void Player::UnlockSeal() {
     Write(&PlayerData::SealUnlock, true);
     // Never dropped in favour of another notice, since it carries the chest.
-    PopWinCtrl::Instance().PushPopWinRepeat(WinName::PVPmainUI, WinName::UniversalPopWin,
-                                            {Tr("Chest49"), Tr("Chest50"), Completion<>(&OpenFirstSealChest)});
+    Prompts().ArenaNotice(Tr("Chest49"), Tr("Chest50"), Completion<>(&OpenFirstSealChest), true);
     Events::Event_CheckPass.Dispatch();
 }
 
@@ -131,7 +127,7 @@ void Player::SetPlayerUnlockPVPgold() {
 
 void Player::CheckFirstPVP() const {
     if (LocalFileMgr::GetInt("FirstPVP", 0) == 0) {
-        PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::NewSeasonPopWin);
+        Prompts().AnnounceNewSeason();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/core/GameDebug.h"
+#include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/TimeUtil.h"
@@ -13,8 +14,6 @@
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/PaySDKBase.h"
 #include "game/sdk/subscriptions/SubscribeGoods.h"
-#include "game/ui/framework/PopWinCtrl.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -137,7 +136,7 @@ void Player::SetLocalVip(SubscribeGoodsType vipType, std::string_view text) {
     const auto mode = static_cast<VipMode>(Util::ToInt(parts[1]));
     const std::string unit = TextsOf(mode).unit;
     const std::string description = unit.empty() ? "" : std::to_string(count) + Tr(unit);
-    UIController::Instance().PopupWin(WinName::GeneralTipWindowUI, {description, "modeType1", vipType});
+    Prompts().TellLocalSubscription(description, vipType);
 
     if (vipType == SubscribeGoodsType::vip) {
         row->VipLocalTime = AddPeriods(StartOfGrant(IsVip(), data->VipTime, data->VipLocalTime), mode, count);
@@ -209,7 +208,7 @@ void Player::ChangeVIPPlus(VipPlusMode mode) {
     AnnouncePremium();
     AddPvpEnergyToMax();
     Events::Event_BuyGiftSuccess.Dispatch();
-    UIController::Instance().PopupWin(WinName::VIPPlusComfirm, {mode});
+    Prompts().ConfirmVipPlus(mode);
 }
 
 void Player::SetHavePVPPremiumPlus(DateTime endTime) {
@@ -232,7 +231,7 @@ void Player::UpdateVipPlus() {
 void Player::ClearVIPPlusInfo(bool showTip) {
     row->IsVipPlus = false;
     row->PVPPremiumPlusEndTime = DateTime::Min();
-    if (showTip) PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::VIPPlusComfirm);
+    if (showTip) Prompts().TellVipPlusEndedInArena();
 }
 
 // The PVP pass

@@ -3,6 +3,7 @@
 #include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/GameDebug.h"
+#include "game/core/Prompts.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
@@ -13,25 +14,17 @@
 #include "game/progression/equipment/RoleSuitInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/seals/SealSystem.h"
 #include "game/shop/RewardTipController.h"
-#include "game/ui/framework/PopWinCtrl.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
 
 using TipType = RewardTipController::RewardType;
 
-/// The window of a reward that has one.
-struct RewardWindow {
-    WinName name;
-    Args args;
-
-    void Queue() const {
-        PopWinCtrl::Instance().PushPopWinRepeat(UIController::Instance().GetCurrentBGWin(), name, args);
-    }
-};
+/// Shows what a reward brought, now or once the current window is free.
+using RewardWindow = std::function<void(bool now)>;
 
 void GrantWithTip(const Ref<IGoodObject>& good, int64_t count, TipType tip) {
     good->GetObjDirect(count);
@@ -50,18 +43,20 @@ void GrantRoleGold(int roleID, int count) {
 
 RewardWindow OpenChest(int id) {
     const Ref<ChestData> chest = Table<ChestData>().WithID(id);
-    return {WinName::ShowGetSealsPopWin, {CultivateSystem::Instance().sealSystem->GetChestSeals(chest, true), chest}};
+    const List<Ref<SealInfo>> seals = CultivateSystem::Instance().sealSystem->GetChestSeals(chest, true);
+    return [seals, chest](bool now) { Prompts().ShowSeals(seals, chest, now); };
 }
 
 RewardWindow GrantSeals(int id, int count) {
     SealSystem& seals = *CultivateSystem::Instance().sealSystem;
     seals.GetChestSealsSpecifiedQuantity(Format("{0}_{1}", id, count));
-    return {WinName::ShowGoodsFormShopWindowUI, {SpecialType::Seal, seals.GetSealInfo(id), count}};
+    const Ref<SealInfo> seal = seals.GetSealInfo(id);
+    return [seal, count](bool now) { Prompts().ShowSealReceived(seal, count, now); };
 }
 
 RewardWindow GrantRole(int id) {
     EquipmentSystem::Instance().GetRoleSuitInfo(id)->BuyRoleSuit();
-    return {WinName::BuyRoleShowUI, {id}};
+    return [id](bool now) { Prompts().ShowSuitReceived(id, now); };
 }
 
 std::optional<RewardWindow> Grant(CheakPassRewardType type, int id, int num) {
@@ -90,9 +85,9 @@ void Util::GetReward(CheakPassRewardType type, int id, bool immediatelyShowSealC
 
     if (const std::optional<RewardWindow> window = Grant(type, id, num)) {
         if (immediatelyShowSealChest && type != CheakPassRewardType::seal) {
-            PopWinCtrl::Instance().PopWinImmediately(window->name, window->args);
+            (*window)(true);
         } else {
-            ShowAction = [later = *window] { later.Queue(); };
+            ShowAction = [later = *window] { later(false); };
         }
     }
     if (ShowRewardTip) RewardTipController::ShowRewardTip();

@@ -9,6 +9,7 @@
 #include "game/data/tables/TaskTables.h"
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/sdk/ads/UIAdsController.h"
+#include "game/shop/ui/GiftBagUI.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
 
@@ -96,7 +97,7 @@ bool HolidayUIItem::IsRewardWaiting() const {
 void HolidayUIItem::BtnPackagesGiftClick() {
     UIController& windows = UIController::Instance();
     if (IsCurrent(HolidayType::Halloween_2022)) {
-        windows.OpenWin(WinName::GiftBagUI, OpenFlag::Popup, {NewGiftType::Special});
+        windows.OpenWin(GiftBagUIArgs{NewGiftType::Special}, OpenFlag::Popup);
     } else {
         windows.OpenWin(IsChristmas() ? WinName::CurrencyHolidayShowUI : WinName::HalloweenShowUI);
     }

@@ -9,6 +9,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerCollectionTables.h"
+#include "game/gve/GVEWindows.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/ui/framework/PopWinCtrl.h"
 
@@ -16,7 +17,7 @@ namespace game {
 namespace {
 
 void ConfirmLoss(const Completion<>& action) {
-    PopWinCtrl::Instance().PopWinImmediately(WinName::GVEMagickaUnEquipedTips, {action});
+    PopWinCtrl::Instance().PopWinImmediately(GVEMagickaUnEquipedTipsArgs{action});
 }
 
 }  // namespace
@@ -126,7 +127,7 @@ void PlayerMagicka::AutoEquip(const Callback<>& callback) {
     const MagickaEquipEnum slot =
         system.EquipedDir.Keys().Find([&](MagickaEquipEnum each) { return !system.EquipedDir[each]; });
     if (slot == MagickaEquipEnum::none) {
-        PopWinCtrl::Instance().PopWinImmediately(WinName::ReplaceMagickaPopWin, {this});
+        PopWinCtrl::Instance().PopWinImmediately(ReplaceMagickaPopWinArgs{this});
     } else {
         Equip(slot);
     }

@@ -7,6 +7,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
+#include "game/modes/gamble/GambleWindows.h"
 #include "game/progression/ui/StoreWindows.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
@@ -21,7 +22,6 @@ constexpr float kResultSeconds = 2;
 constexpr float kReadySeconds = 1.5f;
 constexpr float kClearanceSeconds = 4;
 constexpr float kWeaponPauseSeconds = 0.7f;
-constexpr int kEndView = 1;
 
 SqlService<PlayerGamble>& Stored() { return Table<PlayerGamble>(); }
 
@@ -87,7 +87,7 @@ bool GambleSystem::OnRoundResult(int index) {
     if (StopAutomatic()) {
         SaveGambleEndData();
         Delay::Seconds(kClearanceSeconds,
-                       [] { UIController::Instance().PopupWin(WinName::GambleReadyUI, {kEndView}); });
+                       [] { UIController::Instance().PopupWin(GambleReadyUIArgs{GambleReadyUIArgs::kEndView}); });
         Stored().Update(&PlayerGamble::isClearance, true);
     }
     return true;

@@ -12,6 +12,7 @@
 #include "game/data/tables/ShopTables.h"
 #include "game/progression/equipment/EquipmentMaterial.h"
 #include "game/progression/equipment/EquipmentSystem.h"
+#include "game/shop/OfferPopUps.h"
 #include "game/skills/talents/PVPTalentSystem.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UICommpont.h"
@@ -207,8 +208,9 @@ bool EquipmentInfo::BuyFormSpecialShop(int64_t fullPrice, PurchaseType currency,
 
 void EquipmentInfo::GetObjDirect(int64_t) {
     GetEquipMent();
-    PopWinCtrl::Instance().PushPopWin(UIController::Instance().CurrentWinName(), WinName::ShowGoodsFormShopWindowUI,
-                                      {SpecialType::Equipment, Ref(this)});
+    PopWinCtrl::Instance().PushPopWin(
+        UIController::Instance().CurrentWinName(),
+        ShowGoodsFormShopWindowUIArgs{.type = SpecialType::Equipment, .equipment = Ref(this)});
 }
 
 void EquipmentInfo::CheckUI3DModelMaterial() {

@@ -9,6 +9,7 @@
 #include "game/data/tables/MagickaUpData.h"
 #include "game/data/tables/PVPTables.h"
 #include "game/progression/equipment/RoleSuitInfo.h"
+#include "game/progression/ui/SuitWindows.h"
 #include "game/ui/framework/UIController.h"
 
 namespace game {
@@ -99,7 +100,7 @@ std::string RoleSuitInfo::GetDescribeNextLevel() const {
 
 void RoleSuitInfo::GVEPreLevelUp(Callback<> callback) {
     const Callback<> confirm{this, [this, callback] { GveLevelUp(callback); }};
-    UIController::Instance().PopupWin(WinName::UPGVESkillWindowUI, {Ref(this), confirm});
+    UIController::Instance().PopupWin(UPGVESkillWindowUIArgs{Ref(this), confirm});
 }
 
 void RoleSuitInfo::GveLevelUp(Callback<> callback) {

@@ -7,6 +7,13 @@ namespace game {
 
 class PurchaseItem;
 
+struct NoAdPopArgs {
+    static constexpr WinName window = WinName::NoAdPop;
+    Completion<> onBought;
+
+    Args Pack() const { return {onBought}; }
+};
+
 /// Offers the product that removes advertisements. Its optional argument is what to do once it has been bought;
 /// opened without one, it keeps the last.
 class NoAdPop : public UIViewBase {

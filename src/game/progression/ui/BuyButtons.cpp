@@ -6,7 +6,10 @@
 #include "game/data/profile/Player.h"
 #include "game/data/tables/WeaponTables.h"
 #include "game/events/holiday/HolidaySystem.h"
+#include "game/events/holiday/HolidayWindows.h"
 #include "game/progression/showcase/UI3DManager.h"
+#include "game/progression/ui/PurchaseConfirmations.h"
+#include "game/shop/ui/PaymentWindows.h"
 #include "game/ui/menu/MenuShared.h"
 
 namespace game {
@@ -170,7 +173,7 @@ void BuyButtons::OnClickPrice(PurchaseType type) {
     const WeaponInfo& weapon = *Arsenal().currShowWeapon;
     UIController& windows = UIController::Instance();
     if (type == PurchaseType::PVPGold && IsRankLocked(weapon)) {
-        windows.PopupWin(WinName::GoldBuyUnlockWeaponWindowUI, {Tr("4.3New01", Tr("Rank26"))});
+        windows.PopupWin(GoldBuyUnlockWeaponWindowUIArgs{Tr("4.3New01", Tr("Rank26"))});
     } else if (type != PurchaseType::PVPGold && IsLocked(weapon)) {
         windows.PopupWin(type == PurchaseType::Gold ? WinName::GoldBuyUnlockWeaponWindowUI
                                                     : WinName::DiamondBuyUnlockWeaponWindowUI);
@@ -185,7 +188,7 @@ void BuyButtons::BuyWeapon(PurchaseType type) {
     if (Arsenal().JudgeBuyWeapon(type)) {
         const float factor = weapon->dicount == 1 ? 1 : 1 - weapon->dicount;
         const Completion<> refresh{this, [this] { Refresh(); }};
-        UIController::Instance().PopupWin(WinName::BuyWeaponWindowUI, {type, factor, weapon, refresh});
+        UIController::Instance().PopupWin(BuyWeaponWindowUIArgs{type, factor, weapon, refresh});
     } else if (type == PurchaseType::ThankIntegral) {
         ShowFlyTip(Tr("Thanksgiving35"));
     } else {
@@ -204,9 +207,9 @@ void BuyButtons::OnClickEquipButton() {
 void BuyButtons::OnClickHolidayButton() {
     const int weaponID = Arsenal().currShowWeapon->weaponID;
     if (weaponID == kHalloweenPrize) {
-        UIController::Instance().OpenWin(WinName::HalloweenShowUI, OpenFlag::Ignore, {true});
+        UIController::Instance().OpenWin(HalloweenShowUIArgs{});
     } else {
-        UIController::Instance().OpenWin(WinName::CurrencyHolidayShowUI, OpenFlag::Ignore, {weaponID});
+        UIController::Instance().OpenWin(CurrencyHolidayShowUIArgs{weaponID});
     }
 }
 

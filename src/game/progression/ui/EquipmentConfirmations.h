@@ -11,6 +11,39 @@ class SealInfo;
 enum class PurchaseType : int;
 enum class SpecialType : int;
 
+struct BuyEquipmentWindowUIArgs {
+    static constexpr WinName window = WinName::BuyEquipmentWindowUI;
+    PurchaseType currency;
+    int64_t price;
+    std::string title;
+    Completion<> pay;
+    /// Shown in place of the wait of the piece on show.
+    std::optional<std::string> timeText = {};
+
+    Args Pack() const {
+        Args args{currency, price, title, pay};
+        if (timeText) args.Add(*timeText);
+        return args;
+    }
+};
+
+/// The name and the price are optional.
+struct BuyWindowUIArgs {
+    static constexpr WinName window = WinName::BuyWindowUI;
+    PurchaseType currency;
+    std::optional<std::string> name = {};
+    std::optional<int> price = {};
+    Completion<> buy = {};
+
+    Args Pack() const {
+        Args args{currency};
+        if (name || price || buy) args.Add(name.value_or(""));
+        if (price || buy) args.Add(price.value_or(0));
+        if (buy) args.Add(buy);
+        return args;
+    }
+};
+
 /// Asks before a payment of the equipment store: (currency, price, title, action, time text). When the player's
 /// diamonds or PVP gold fall short it offers that currency and asks again once some has been bought.
 class BuyEquipmentWindowUI : public UIViewBase {

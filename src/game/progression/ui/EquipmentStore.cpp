@@ -9,6 +9,7 @@
 #include "game/progression/equipment/EquipmentMaterial.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/showcase/UI3DManager.h"
+#include "game/progression/ui/EquipmentConfirmations.h"
 #include "game/pvp/RankSystem.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/animation/UIAnimationBase.h"
@@ -244,9 +245,9 @@ void BuyingEquipmentsUI::OnClickLevelUPButton() {
     const auto pay = [this] {
         if (const Ref<EquipmentInfo> shown = Shown()) shown->PayForUpLevel({this, &BuyingEquipmentsUI::RefreshUpProps});
     };
-    UIController::Instance().PopupWin(WinName::BuyEquipmentWindowUI,
-                                      {PurchaseType::PVPGold, piece->GetLevelUpCost(), Tr(piece->name),
-                                       Completion<>(this, pay), LevelUpTimeText(piece->CostTime())});
+    UIController::Instance().PopupWin(BuyEquipmentWindowUIArgs{PurchaseType::PVPGold, piece->GetLevelUpCost(),
+                                                               Tr(piece->name), Completion<>(this, pay),
+                                                               LevelUpTimeText(piece->CostTime())});
 }
 
 void BuyingEquipmentsUI::OnClickImmediatelyButton() {
@@ -255,9 +256,8 @@ void BuyingEquipmentsUI::OnClickImmediatelyButton() {
         RefreshUpProps();
         if (const Ref<EquipmentInfo> shown = Shown()) shown->RemoveUpTime();
     };
-    UIController::Instance().PopupWin(
-        WinName::BuyEquipmentWindowUI,
-        {PurchaseType::Diamond, piece->GetEquipmentUpRemoveTimeNum(), Tr(piece->name), Completion<>(this, finish)});
+    UIController::Instance().PopupWin(BuyEquipmentWindowUIArgs{
+        PurchaseType::Diamond, piece->GetEquipmentUpRemoveTimeNum(), Tr(piece->name), Completion<>(this, finish)});
 }
 
 void BuyingEquipmentsUI::OfferPurchase(PurchaseType currency) {
@@ -265,9 +265,8 @@ void BuyingEquipmentsUI::OfferPurchase(PurchaseType currency) {
     const auto buy = [this, currency] {
         if (const Ref<EquipmentInfo> shown = Shown()) shown->Buy(currency, true);
     };
-    UIController::Instance().PopupWin(
-        WinName::BuyEquipmentWindowUI,
-        {currency, Purchase::PriceIn(piece->purchases, currency), Tr(piece->name), Completion<>(this, buy)});
+    UIController::Instance().PopupWin(BuyEquipmentWindowUIArgs{currency, Purchase::PriceIn(piece->purchases, currency),
+                                                               Tr(piece->name), Completion<>(this, buy)});
 }
 
 void BuyingEquipmentsUI::OnClickCollectionButton() {

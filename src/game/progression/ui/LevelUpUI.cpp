@@ -5,6 +5,7 @@
 #include "game/data/profile/Player.h"
 #include "game/progression/showcase/UI3DManager.h"
 #include "game/progression/showcase/UI3DParent.h"
+#include "game/progression/ui/PurchaseConfirmations.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/menu/MenuShared.h"
@@ -155,7 +156,7 @@ void LevelUpUI::Buy(PurchaseType type) {
     if (!next || !Purchase::FindPrice(next->purchase, type)) return;
     if (!Arsenal().JudgeUpdateWeaponPart(type))
         return OfferCurrency(type, next->UpdateCost(type), {this, [this, type] { Buy(type); }});
-    UIController::Instance().PopupWin(WinName::BuyWeaponPartWindowUI, {type, false});
+    UIController::Instance().PopupWin(BuyWeaponPartWindowUIArgs{type});
 }
 
 void LevelUpUI::BuyUpdateRemoveTimer() {
@@ -164,7 +165,7 @@ void LevelUpUI::BuyUpdateRemoveTimer() {
     if (!next) return;
     if (!Arsenal().JudgeBuyUpdateRemoveTimer())
         return OfferCurrency(PurchaseType::Diamond, next->GetUpdatePrice(), {this, &LevelUpUI::BuyUpdateRemoveTimer});
-    UIController::Instance().PopupWin(WinName::BuyWeaponPartWindowUI, {PurchaseType::Diamond, true});
+    UIController::Instance().PopupWin(BuyWeaponPartWindowUIArgs{PurchaseType::Diamond, true});
 }
 
 void LevelUpUI::EquipButton() {

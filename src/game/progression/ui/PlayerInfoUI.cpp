@@ -17,6 +17,8 @@
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/showcase/UI3DManager.h"
+#include "game/progression/ui/SuitStore.h"
+#include "game/progression/ui/WeaponStore.h"
 #include "game/progression/ui/WeaponWidgets.h"
 #include "game/pvp/RankSystem.h"
 #include "game/ui/framework/PopWinCtrl.h"
@@ -214,7 +216,8 @@ void PlayerInfoUI::OpenChangeHeadImagePOPWin() {
 
 void PlayerInfoUI::OpenWeaponUI() {
     const Ref<WeaponInfo> weapon = Arsenal().currentWeapon;
-    UIController::Instance().OpenWin(WinName::BuyingWeaponsUI, OpenFlag::CheckRepeat, {weapon, weapon->type});
+    UIController::Instance().OpenWin(BuyingWeaponsUIArgs{.family = weapon->type, .weapon = weapon},
+                                     OpenFlag::CheckRepeat);
 }
 
 void PlayerInfoUI::OpenEquipmentWin() {
@@ -225,7 +228,7 @@ void PlayerInfoUI::OpenEquipmentWin() {
         for (const WinName name : {WinName::SubpageUI, WinName::LevelSelectUI, WinName::PVPmainUI})
             windows.OpenWin(name, OpenFlag::CheckRepeat);
     }
-    windows.OpenWin(WinName::BuyEquipmentsTypeUI, OpenFlag::CheckRepeat, {0});
+    windows.OpenWin(BuyEquipmentsTypeUIArgs{.worn = true}, OpenFlag::CheckRepeat);
 }
 
 void PlayerInfoUI::MovePlayPanel() { UIController::Instance().OpenWin(WinName::LevelSelectUI); }

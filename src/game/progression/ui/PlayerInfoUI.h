@@ -8,6 +8,14 @@
 
 namespace game {
 
+struct PlayerInfoUIArgs {
+    static constexpr WinName window = WinName::PlayerInfoUI;
+    /// Shows the defence's side.
+    bool gve;
+
+    Args Pack() const { return {gve}; }
+};
+
 /// The player's profile: portrait and name, level, the equipped weapon's progress, arena figures, the PVP suit, and
 /// how far the campaign has come. The character behind it can be shown in either lobby's suit.
 class PlayerInfoUI : public UIViewBase {

@@ -8,6 +8,13 @@ namespace game {
 
 class TextFlash;
 
+struct PlayerLevelUpWindowUIArgs {
+    static constexpr WinName window = WinName::PlayerLevelUpWindowUI;
+    int level;
+
+    Args Pack() const { return {level}; }
+};
+
 /// Announces a new player level, then shows what it paid and offers an ad that pays it again several times over.
 /// The profile grants the reward before the window opens; its one argument is the new level.
 class PlayerLevelUpWindowUI : public UIViewBase {

@@ -22,6 +22,40 @@ protected:
     Completion<> callback;
 };
 
+struct BuyWeaponPartWindowUIArgs {
+    static constexpr WinName window = WinName::BuyWeaponPartWindowUI;
+    PurchaseType currency;
+    /// Sells the rest of the wait instead of the level.
+    bool wait = false;
+    Completion<> bought = {};
+
+    Args Pack() const { return {currency, wait, bought}; }
+};
+
+/// A weapon for sale.
+struct BuyWeaponWindowUIArgs {
+    static constexpr WinName window = WinName::BuyWeaponWindowUI;
+    PurchaseType currency;
+    float priceFactor;
+    Ref<WeaponInfo> weapon;
+    Completion<> bought = {};
+
+    Args Pack() const { return {currency, priceFactor, weapon, bought}; }
+};
+
+/// Other goods: the window only asks, and `buy` does the buying.
+struct BuyWeaponWindowUIGoodsArgs {
+    static constexpr int kRetryMode = 2;
+    static constexpr WinName window = WinName::BuyWeaponWindowUI;
+    PurchaseType currency;
+    int64_t price;
+    std::string name;
+    Completion<> buy;
+    int mode = 1;
+
+    Args Pack() const { return {currency, price, name, buy, mode}; }
+};
+
 /// Sells the next level of the part on show or, if the second argument is true, the rest of the wait for it. The third
 /// runs after a level is bought.
 class BuyWeaponPartWindowUI : public PurchaseConfirmation {

@@ -13,6 +13,7 @@
 #include "game/progression/ui/WeaponWidgets.h"
 #include "game/resources/download/DownloadBase.h"
 #include "game/resources/download/DownloadUI.h"
+#include "game/shop/ui/GiftBagUI.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIModel.h"
@@ -35,9 +36,8 @@ bool InGamble() { return GambleSystem::Instance().isInGamble; }
 
 Ref<UIPlayCallBack> BuySuccessWindowUI::Present(const Ref<WeaponInfo>& weapon, bool fromGamble,
                                                 Completion<> afterClose) {
-    const Args args = fromGamble ? Args{true} : Args{};
     return UIController::Instance()
-        .PopupWin(WinName::BuySuccessWindowUI, args)
+        .PopupWin(BuySuccessWindowUIArgs{fromGamble})
         ->OnStartCallBack([weapon, afterClose](const Ref<UIModel>& model) {
             const auto view = model->GetEntityBase<BuySuccessWindowUI>();
             if (!view) return;
@@ -190,9 +190,7 @@ void BuyItemUI::RefreshFreePurchaseTip() {
     SetShown(FreeGoldTip, true);
 }
 
-void BuyItemUI::OnClickGiftTypeButton(NewGiftType type) {
-    UIController::Instance().OpenWin(WinName::GiftBagUI, OpenFlag::Ignore, {type});
-}
+void BuyItemUI::OnClickGiftTypeButton(NewGiftType type) { UIController::Instance().OpenWin(GiftBagUIArgs{type}); }
 
 void BuyItemUI::OnClickAdsButton() { BlackFlyTipSpawner::SpawnBlackTip(Vec3(0), Tr("window_not_ready")); }
 

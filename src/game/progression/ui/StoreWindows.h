@@ -11,6 +11,13 @@ class DownloadUI;
 class WeaponInfo;
 enum class NewGiftType : int;
 
+struct BuySuccessWindowUIArgs {
+    static constexpr WinName window = WinName::BuySuccessWindowUI;
+    bool fromGamble = false;
+
+    Args Pack() const { return fromGamble ? Args{true} : Args{}; }
+};
+
 /// Presents a weapon that the player has just obtained, on the turntable, with the buttons to equip or keep it. Opened
 /// with no argument, or with true by the gamble range; `Present` opens it and hands it the weapon.
 class BuySuccessWindowUI : public UIViewBase {

@@ -16,6 +16,8 @@
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/roles/MagickaRoleSystem.h"
 #include "game/progression/showcase/UI3DManager.h"
+#include "game/progression/ui/PurchaseConfirmations.h"
+#include "game/progression/ui/SuitWindows.h"
 #include "game/resources/ResMgr.h"
 #include "game/skills/talents/PVPTalentSystem.h"
 #include "game/ui/framework/UICommpont.h"
@@ -365,15 +367,15 @@ void BuyEquipmentsTypeUI::RefBuyBtnInfo() {
 
 void BuyEquipmentsTypeUI::OfferPurchase(PurchaseType currency, int64_t price) {
     moneyType = currency;
-    UIController::Instance().PopupWin(WinName::BuyWeaponWindowUI,
-                                      {currency, price, Tr(currentSelectRole->roleData->name),
-                                       Completion<>(this, &BuyEquipmentsTypeUI::OnBuyWeaponSuccess), 1});
+    UIController::Instance().PopupWin(
+        BuyWeaponWindowUIGoodsArgs{currency, price, Tr(currentSelectRole->roleData->name),
+                                   Completion<>(this, &BuyEquipmentsTypeUI::OnBuyWeaponSuccess)});
 }
 
 void BuyEquipmentsTypeUI::OnBuyWeaponSuccess() { currentSelectRole->Buy(moneyType); }
 
 void BuyEquipmentsTypeUI::BuyRoleCallBack() {
-    UIController::Instance().PopupWin(WinName::BuyRoleShowUI, {currentSelectRole->roleID});
+    UIController::Instance().PopupWin(BuyRoleShowUIArgs{currentSelectRole->roleID});
     ScrollContent->RefAllInfo();
     RefreshUseBtn();
 }

@@ -13,6 +13,21 @@ struct PVPRoleData;
 
 ENUM(RoleType, GVE, PVP);
 
+/// Without arguments it shows the suit last chosen, in the mode of the lobby.
+struct BuyEquipmentsTypeUIArgs {
+    static constexpr WinName window = WinName::BuyEquipmentsTypeUI;
+    /// Shows the suit worn in the mode.
+    bool worn = false;
+    std::optional<RoleType> mode = {};
+
+    Args Pack() const {
+        Args args;
+        if (worn) args.Add(0);
+        if (mode) args.Add(*mode);
+        return args;
+    }
+};
+
 /// The suits of one mode on a strip that snaps to one at a time, while the character behind wears the chosen one.
 /// For that suit it shows its figures, its skills and the one action that its state allows. An `Int32` argument asks
 /// for the suit worn in the mode; a `RoleType` chooses the mode.

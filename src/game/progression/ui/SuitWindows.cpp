@@ -7,6 +7,7 @@
 #include "game/data/tables/PVPTables.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/ui/WeaponWidgets.h"
+#include "game/shop/ui/CurrencyRecommendationPopUI.h"
 #include "game/ui/framework/LocalizedLabel.h"
 #include "game/ui/framework/animation/PageAnimations.h"
 
@@ -126,7 +127,7 @@ void UPGVESkillWindowUI::OnClickConfirmButton() {
     const int64_t owned = Player::player->CurrencyOf(currentSelectType)->OwnCount();
     // Short of money the offer opens and this window stays as it was; nothing tries again by itself.
     if (owned < price) {
-        UIController::Instance().PopupWin(WinName::CurrencyRecommendationPopUI, {currentSelectType, price - owned});
+        UIController::Instance().PopupWin(CurrencyRecommendationPopUIArgs{currentSelectType, price - owned});
         return;
     }
     const bool wasBreak = info->GveIsBreak();

@@ -11,6 +11,13 @@ class WidthAnimation;
 
 ENUM(gveRoleQualityEnum, none, putong, youxiu, xiyou, shishi, chuanshuo);
 
+struct BuyRoleShowUIArgs {
+    static constexpr WinName window = WinName::BuyRoleShowUI;
+    int roleID;
+
+    Args Pack() const { return {roleID}; }
+};
+
 /// Presents a suit that the player has just obtained: its picture at full length and its name. The argument is its id.
 class BuyRoleShowUI : public UIViewBase {
 public:
@@ -25,6 +32,14 @@ private:
     Weak<UIBtnBase> closeShowRole;
     Weak<Label> roleName;
     Weak<Image> roleImage;
+};
+
+struct UPGVESkillWindowUIArgs {
+    static constexpr WinName window = WinName::UPGVESkillWindowUI;
+    Ref<RoleSuitInfo> suit;
+    Completion<> raise;
+
+    Args Pack() const { return {suit, raise}; }
 };
 
 /// Asks before a suit's siege skill rises a level: (the suit, the action that pays and raises it). A break level costs

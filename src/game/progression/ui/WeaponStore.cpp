@@ -92,7 +92,7 @@ void WeaponStorePage::OnDownloadEvent(Ref<DownloadBase> downloader) {
 
 void WeaponTypeItem::OnCreate() {
     const auto open = [this] {
-        UIController::Instance().OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore, {itemWeaponType, true});
+        UIController::Instance().OpenWin(BuyingWeaponsUIArgs{.family = itemWeaponType, .fromEquipped = true});
     };
     typeItem->AddListener({this, open});
 }
@@ -138,7 +138,8 @@ void WeaponTypeUI::RefreshUI() {
 
 void WeaponTypeUI::GoToDetail() {
     const Ref<WeaponInfo> weapon = Arsenal().currShowWeapon;
-    UIController::Instance().OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore, {weapon->type, weapon, false});
+    UIController::Instance().OpenWin(
+        BuyingWeaponsUIArgs{.family = weapon->type, .weapon = weapon, .fromEquipped = false});
 }
 
 void WeaponItem_BuyWeapon::Describe(Fields& fields) {

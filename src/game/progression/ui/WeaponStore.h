@@ -94,6 +94,29 @@ private:
     Weak<Entity> SelectedObj, Shadow;
 };
 
+/// Each is optional.
+struct BuyingWeaponsUIArgs {
+    static constexpr WinName window = WinName::BuyingWeaponsUI;
+    std::optional<WeaponType> family = {};
+    Ref<WeaponInfo> weapon = {};
+    /// False not to start from the equipped weapon.
+    std::optional<bool> fromEquipped = {};
+    /// Lists `weapon` alone.
+    bool onlyThis = false;
+    /// The only currency to show.
+    std::optional<PurchaseType> currency = {};
+
+    Args Pack() const {
+        Args args;
+        if (family) args.Add(*family);
+        if (weapon) args.Add(weapon);
+        if (fromEquipped) args.Add(*fromEquipped);
+        if (onlyThis) args.Add(1);
+        if (currency) args.Add(*currency);
+        return args;
+    }
+};
+
 /// The weapons of one family. Its arguments go by type, in any order: the family; the weapon to select; false not to
 /// start from the equipped weapon; 1 to list the given weapon alone; the only currency to show.
 class BuyingWeaponsUI : public WeaponStorePage {

@@ -3,6 +3,7 @@
 #include "engine/scene/Assets.h"
 #include "game/core/events/Events.h"
 #include "game/data/tables/WeaponTables.h"
+#include "game/shop/ui/CurrencyRecommendationPopUI.h"
 
 namespace game {
 
@@ -47,7 +48,7 @@ std::string MinutesAndSeconds(double seconds) {
 
 void OfferCurrency(PurchaseType type, int64_t amount, const Callback<>& retry) {
     Events::Event_PopRewardEnd.Register(retry);
-    UIController::Instance().PopupWin(WinName::CurrencyRecommendationPopUI, {type, amount});
+    UIController::Instance().PopupWin(CurrencyRecommendationPopUIArgs{type, amount});
 }
 
 void WeaponPro::ShowGain(float gain) {

@@ -5,10 +5,14 @@
 #include "game/core/util/Qualities.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/progression/showcase/Weapon3DShow.h"
+#include "game/progression/ui/PurchaseConfirmations.h"
 #include "game/progression/ui/StoreWindows.h"
+#include "game/progression/ui/WeaponStore.h"
 #include "game/progression/weapons/RecommandWeaponController.h"
 #include "game/resources/download/DownloadBase.h"
 #include "game/resources/download/DownloadUI.h"
+#include "game/shop/ui/GiftBagUI.h"
+#include "game/shop/ui/RecommendWeaponWindows.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/UICommpont.h"
 
@@ -51,8 +55,7 @@ void WinRecommandWeaponWindowUI::Refresh(const Args& args) {
 
 void WinRecommandWeaponWindowUI::OnClickDiamondBuyButton() {
     const Completion<> onBought{this, &WinRecommandWeaponWindowUI::OnBuySuccess};
-    UIController::Instance().PopupWin(WinName::BuyWeaponWindowUI,
-                                      {PurchaseType::Diamond, 1 - discount, weaponInfo, onBought});
+    UIController::Instance().PopupWin(BuyWeaponWindowUIArgs{PurchaseType::Diamond, 1 - discount, weaponInfo, onBought});
 }
 
 void WinRecommandWeaponWindowUI::OnBuySuccess() {
@@ -64,7 +67,7 @@ void WinRecommandWeaponWindowUI::OnMoveShop() {
     CloseSelf();
     UIController& windows = UIController::Instance();
     windows.SwichUIGameStation(GameStation::UI);
-    windows.OpenWin(WinName::GiftBagUI, OpenFlag::Ignore, {NewGiftType::Diamonds});
+    windows.OpenWin(GiftBagUIArgs{NewGiftType::Diamonds});
     CompleteMissionTipController::Instance().InsertTipWinName(0, winName, {},
                                                               [weapon = weaponInfo] { return !weapon->IsOwned(); });
 }
@@ -73,7 +76,8 @@ void WinRecommandWeaponWindowUI::OnClickDetailButton() {
     CloseSelf();
     UIController& windows = UIController::Instance();
     windows.SwichUIGameStation(GameStation::UI);
-    windows.OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore, {weaponInfo->type, weaponInfo, false, 1});
+    windows.OpenWin(
+        BuyingWeaponsUIArgs{.family = weaponInfo->type, .weapon = weaponInfo, .fromEquipped = false, .onlyThis = true});
     CompleteMissionTipController::Instance().InsertTipWinName(0, winName, {},
                                                               [weapon = weaponInfo] { return !weapon->IsOwned(); });
 }
@@ -84,8 +88,7 @@ void WinRecommandWeaponWindowUI::OnPhysicalBack() {
         if (weapon) RecommandWeaponController::GiveUpRecommandWeapon(weapon);
         CompleteMissionTipController::Instance().ShowTip();
     };
-    UIController::Instance().PopupWin(WinName::RecommandWeaponTipWindowUI,
-                                      {WinName::None, Value(), Completion<>(this, giveUp)});
+    UIController::Instance().PopupWin(RecommandWeaponTipWindowUIArgs{.onLeave = Completion<>(this, giveUp)});
 }
 
 void WinRecommandWeaponWindowUI::OnCloseComplete() {

@@ -7,6 +7,14 @@ namespace game {
 
 class DownloadUI;
 
+struct WinRecommandWeaponWindowUIArgs {
+    static constexpr WinName window = WinName::WinRecommandWeaponWindowUI;
+    Ref<WeaponInfo> weapon;
+    float discount;
+
+    Args Pack() const { return {weapon, discount}; }
+};
+
 /// Offers a weapon at a discount after a victory. It takes the weapon and the share off; without them it repeats the
 /// last offer.
 class WinRecommandWeaponWindowUI : public UIViewBase {

@@ -20,9 +20,11 @@
 #include "game/data/tables/ShopTables.h"
 #include "game/data/tables/StartingIds.h"
 #include "game/data/tables/WeaponTables.h"
+#include "game/progression/ui/WinRecommandWeaponWindowUI.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/PurchaseSystem.h"
+#include "game/shop/ui/RecommendWeaponWindows.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 
 namespace game {
@@ -42,14 +44,18 @@ Ref<Mission> BattleMission() { return BattleController::Instance().battlePVECont
 
 bool CurrentWeaponSuffices() { return BattleMission()->mode->CanEnterGame(WeaponSystem::Instance().currentWeapon); }
 
-void Queue(WinName window, Args args = {}) {
-    CompleteMissionTipController::Instance().AddTipWinName(window, std::move(args));
+void Queue(WinName window) { CompleteMissionTipController::Instance().AddTipWinName(window); }
+
+template <WindowArgs T>
+void Queue(const T& args) {
+    CompleteMissionTipController::Instance().AddTipWinName(args);
 }
 
 /// Every offer starts the mode's count of wins afresh.
-void QueueOffer(ModeType mode, WinName window, Args args = {}) {
+template <class Window>
+void QueueOffer(ModeType mode, const Window& window) {
     LocalFileMgr::SetInt(WinCountKey(mode), 0);
-    Queue(window, std::move(args));
+    Queue(window);
 }
 
 WeaponType PushedType(ModeType mode, WeaponType WeaponPush::* outcome) {
@@ -111,7 +117,7 @@ void ShowDailyRecommandWeapon() {
     if (lent->owenState != OwnState::NoOwend) return;
     const Ref<DailyMissionRecommandData> offer = GetDailyMissionRecommandData(lent);
     lent->SetTemporaryDiscount(offer->currentData.discount);
-    Queue(WinName::DailyRecommandWeaponWindowUI, {offer});
+    Queue(DailyRecommandWeaponWindowUIArgs{offer});
 }
 
 }  // namespace
@@ -168,7 +174,7 @@ void RecommandWeaponController::PushWin(ModeType modeType, int chapterIndex) {
     if (discount == 0) return;
     LocalFileMgr::SetInt(OfferedKey(*weapon), 1);
     weapon->SetTemporaryDiscount(discount);
-    QueueOffer(modeType, WinName::WinRecommandWeaponWindowUI, {weapon, discount});
+    QueueOffer(modeType, WinRecommandWeaponWindowUIArgs{weapon, discount});
 }
 
 float RecommandWeaponController::WinDiscount(int64_t price, int64_t diamonds) {
@@ -187,7 +193,7 @@ void RecommandWeaponController::PushLose(ModeType modeType, int chapterIndex) {
         return;
     }
     const auto candidates = Candidates(PushedType(modeType, &WeaponPush::fail), chapterIndex, true);
-    if (!candidates.IsEmpty()) QueueOffer(modeType, WinName::LoseRecommandWeaponWindowUI, {candidates.First()});
+    if (!candidates.IsEmpty()) QueueOffer(modeType, LoseRecommandWeaponWindowUIArgs{candidates.First()});
 }
 
 bool RecommandWeaponController::JudgeRecommandWeapon(const WeaponInfo& weapon, WeaponType weaponType, int chapterIndex,

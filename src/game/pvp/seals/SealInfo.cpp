@@ -5,7 +5,9 @@
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Player.h"
 #include "game/net/PVPServer.h"
+#include "game/pvp/PVPWindows.h"
 #include "game/pvp/seals/SealSystem.h"
+#include "game/shop/OfferPopUps.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIController.h"
 
@@ -63,9 +65,9 @@ Ref<SealInfo> SealInfo::LevelUpWithGold(const Completion<Ref<SealInfo>>& Callbac
     Consume(Data->levelUpNumber);
     const Ref<SealInfo> next = GetNextLevel();
     if (next->Data->grade == kMaterialGrade) {
-        UIController::Instance().PopupWin(WinName::ShowGetSealDazzlePopWin, {next});
+        UIController::Instance().PopupWin(ShowGetSealDazzlePopWinArgs{next});
     } else {
-        UIController::Instance().PopupWin(WinName::ShowGetSealsPopWin, {List<Ref<SealInfo>>{next}, false});
+        UIController::Instance().PopupWin(ShowGetSealsPopWinArgs{{next}});
     }
     Events::Event_UpLevelSeal.Dispatch(next->ID);
     next->GrantOne(Equiped, true);
@@ -111,8 +113,8 @@ bool SealInfo::BuyGood(PurchaseType type, int64_t count) {
     const Ref<Currency> currency = Player::player->CurrencyOf(type);
     if (!currency || !currency->Spend(count, {this, [=, this] { BuyGood(type, count); }})) return false;
     GrantMany(1);
-    PopWinCtrl::Instance().PushPopWin(UIController::Instance().CurrentWinName(), WinName::ShowGoodsFormShopWindowUI,
-                                      {SpecialType::Seal, this});
+    PopWinCtrl::Instance().PushPopWin(UIController::Instance().CurrentWinName(),
+                                      ShowGoodsFormShopWindowUIArgs{.type = SpecialType::Seal, .seal = this});
     return true;
 }
 

@@ -2,14 +2,13 @@
 
 #include "engine/io/Preferences.h"
 #include "game/core/GameDebug.h"
+#include "game/core/Prompts.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
 #include "game/sdk/DroppedOrders.h"
 #include "game/sdk/PayStatistics.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/subscriptions/SubscribeGoods.h"
-#include "game/ui/framework/BlackFlyTipSpawner.h"
-#include "game/ui/framework/widgets/WaitLoadingTools.h"
 
 namespace game {
 namespace {
@@ -77,8 +76,8 @@ std::string PaySDKBase::GetPriceWithoutSymbol(std::string_view sku) const {
 void PaySDKBase::Buy(const std::string& sku, const std::string& productName, double priceDefault, Answer succeed,
                      Answer failed) {
     if (IsBusy()) {
-        BlackFlyTipSpawner::SpawnBlackTip({}, Tr("buy"));
-        WaitLoadingTools::SetActive(false);
+        Prompts().Tip(Tr("buy"));
+        Prompts().ShowBusy(false);
         return;
     }
     const GoodsInfo* goods = GetItemInfoBySku(sku);

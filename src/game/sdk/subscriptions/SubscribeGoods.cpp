@@ -1,11 +1,11 @@
 #include "game/sdk/subscriptions/SubscribeGoods.h"
 
 #include "game/core/GameDebug.h"
+#include "game/core/Prompts.h"
 #include "game/core/time/TimerMgr.h"
 #include "game/data/profile/Player.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/PaySDKBase.h"
-#include "game/ui/framework/CompleteMissionTipController.h"
 
 namespace game {
 namespace {
@@ -56,7 +56,7 @@ void VipGoods::OnStoreAnswer(const std::string& state) {
     const bool isSubscribed = state == "1";
     if (isSubscribed == Player::player->IsVip()) return;
     OnNativeSubscribeStateChange(isSubscribed);
-    if (!isSubscribed) CompleteMissionTipController::Instance().AddTipWinName(WinName::VIPComfirm, {true});
+    if (!isSubscribed) Prompts().TellVipEnded();
 }
 
 DateTime VipPlusGoods::SubscribeEndTime() const { return Player::player->data->PVPPremiumPlusEndTime; }
@@ -74,7 +74,7 @@ void VipPlusGoods::CheckSubscribe() { Store().QuerySubsPlus({this, &VipPlusGoods
 void VipPlusGoods::OnStoreAnswer(bool isSubscribed) {
     if (isSubscribed == Player::player->CheckHavePVPPremium()) return;
     OnNativeSubscribeStateChange(isSubscribed);
-    if (!isSubscribed) CompleteMissionTipController::Instance().AddTipWinName(WinName::VIPPlusComfirm);
+    if (!isSubscribed) Prompts().TellVipPlusEnded();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/progression/ui/WinRecommandWeaponWindowUI.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
+#include "game/shop/ui/GiftBagUI.h"
 #include "game/shop/ui/GoodsItems.h"
 #include "game/shop/ui/RecommendWeaponWindows.h"
 #include "game/ui/framework/UIController.h"
@@ -93,7 +94,7 @@ void CurrencyRecommendationPopUI::Open() {
         static_cast<PurchaseItemType>(purchaseItemType));
     const Ref<PurchaseItem> pack = ChoosePack(packs, money);
     if (!pack) {
-        UIController::Instance().OpenWin(WinName::GiftBagUI, OpenFlag::Popup, {FallbackTab(purchaseItemType)});
+        UIController::Instance().OpenWin(GiftBagUIArgs{FallbackTab(purchaseItemType)}, OpenFlag::Popup);
         CloseSelf();
         return;
     }
@@ -156,7 +157,7 @@ void CurrencyRecommendationPopUI::OnJumpBtn() {
     } else if (daily) {
         windows.ViewOf<DailyRecommandWeaponWindowUI>(WinName::DailyRecommandWeaponWindowUI)->OnMoveShop();
     } else {
-        windows.OpenWin(WinName::GiftBagUI, OpenFlag::Popup, {newGiftType});
+        windows.OpenWin(GiftBagUIArgs{newGiftType}, OpenFlag::Popup);
     }
 }
 

@@ -8,6 +8,15 @@ namespace game {
 class CurrencyRecommendGoodsItem;
 class PurchaseItem;
 enum class NewGiftType : int;
+enum class PurchaseType : int;
+
+struct CurrencyRecommendationPopUIArgs {
+    static constexpr WinName window = WinName::CurrencyRecommendationPopUI;
+    PurchaseType currency;
+    int64_t shortfall;
+
+    Args Pack() const { return {currency, shortfall}; }
+};
 
 /// Opened when a spend finds too little of a currency: (the currency, the shortfall). It offers the first pack, by
 /// order, that covers the shortfall, with its companion offers beside it; without one it sends the player to the shop.

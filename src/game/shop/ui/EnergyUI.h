@@ -71,4 +71,13 @@ private:
     RewardAdsType playedAd{};
 };
 
+/// Opened from a level start, with the start to retry.
+struct EnergyUIArgs {
+    static constexpr WinName window = WinName::EnergyUI;
+    EnergyUI::EnterType from = EnergyUI::EnterType::Level;
+    Completion<> retry = {};
+
+    Args Pack() const { return {from, retry}; }
+};
+
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/shop/PurchaseItem.h"
+#include "game/shop/ui/FirstBuyPopWin.h"
 #include "game/ui/framework/PopWinCtrl.h"
 
 namespace game {
@@ -168,7 +169,7 @@ void CurrencyPackItem::Refresh(const Ref<PurchaseItem>& purchaseItem, const Args
 void CurrencyPackItem::OnClickBuyButton() {
     const Player& player = *Player::player;
     if (TimeUtil::GetLocalTimeNow().Day() == player.data->VipGiftPushTime.Day() || player.IsVip()) return BuyOffer();
-    PopWinCtrl::Instance().PopWinImmediately(WinName::FirstBuyPopWin, {m_purchaseItem});
+    PopWinCtrl::Instance().PopWinImmediately(FirstBuyPopWinArgs{m_purchaseItem});
 }
 
 // IllustratedPackItem

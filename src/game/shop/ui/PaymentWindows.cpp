@@ -9,6 +9,7 @@
 #include "game/data/profile/IGameGood.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/shop/ui/GiftBagUI.h"
 #include "game/ui/framework/UIController.h"
 
 namespace game {
@@ -164,7 +165,7 @@ void GoldCoinConversionWindowUI::GetMore() {
     UIController& windows = UIController::Instance();
     if (windows.CurrentWinName() == WinName::GiftBagUI)
         return Events::Event_SwitchSelectGiftType.Dispatch(NewGiftType::Coins, -1);
-    windows.OpenWin(WinName::GiftBagUI, OpenFlag::Popup, {NewGiftType::Coins});
+    windows.OpenWin(GiftBagUIArgs{NewGiftType::Coins}, OpenFlag::Popup);
 }
 
 }  // namespace game

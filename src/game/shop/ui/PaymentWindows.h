@@ -67,6 +67,13 @@ private:
     void Buy();
 };
 
+struct GoldBuyUnlockWeaponWindowUIArgs {
+    static constexpr WinName window = WinName::GoldBuyUnlockWeaponWindowUI;
+    std::string reason;
+
+    Args Pack() const { return {reason}; }
+};
+
 /// Says why the weapon on show cannot be bought yet: its chapter, or, given as the one argument, another reason.
 class GoldBuyUnlockWeaponWindowUI : public UIViewBase {
 public:

@@ -9,6 +9,14 @@ namespace game {
 
 enum class PurchaseType : int;
 
+struct PlayAdsRewardWindowUIArgs {
+    static constexpr WinName window = WinName::PlayAdsRewardWindowUI;
+    PurchaseType currency;
+    int style;
+
+    Args Pack() const { return {currency, style}; }
+};
+
 /// Offers some gold, diamonds or PVP gold for watching an ad. It takes the currency and the lobby's style.
 class PlayAdsRewardWindowUI : public UIViewBase {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Label.h"
+#include "game/data/profile/ProfileEnums.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIViewBase.h"
 
@@ -9,6 +10,16 @@ namespace game {
 
 class UIAnimationBase;
 enum class VipMode : int;
+
+struct VIPComfirmArgs {
+    static constexpr WinName window = WinName::VIPComfirm;
+    bool ended = false;
+    /// `NoSelect` when unknown.
+    VipMode mode{};
+    bool free = false;
+
+    Args Pack() const { return {ended, mode, free}; }
+};
 
 /// Tells that VIP was gained or has ended: (ended, period, free trial), the last two optional. Confirming the first
 /// gain also shows the VIP weapon once.
@@ -34,6 +45,13 @@ private:
     bool vipTimeOut = false;
     bool isFreeVip = false;
     VipMode vipMode{};
+};
+
+struct VIPPlusComfirmArgs {
+    static constexpr WinName window = WinName::VIPPlusComfirm;
+    VipPlusMode mode;
+
+    Args Pack() const { return {mode}; }
 };
 
 /// Tells that VIP plus was gained (given the period) or has ended. It never shows during a tutorial.

@@ -16,6 +16,7 @@
 #include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
+#include "game/shop/ui/PremiumNotices.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/widgets/WaitLoadingTools.h"
 
@@ -197,7 +198,7 @@ void PremiumContent::OnSuccess(bool freeVip) {
     player.VIPChange(true, mode, freeVip);
     player.AddEnergyToMax();
     UIController& windows = UIController::Instance();
-    windows.PopupWin(WinName::VIPComfirm, {false, mode, freeVip});
+    windows.PopupWin(VIPComfirmArgs{.mode = mode, .free = freeVip});
     windows.CloseWinImmediately(WinName::PremiumPopUI);
     Events::Event_SwitchType.Dispatch(NewGiftType::Packages, -1);
     Events::Event_BuyGiftSuccess.Dispatch();

@@ -73,6 +73,14 @@ private:
     Ref<PurchaseItem> purchaseItem;
 };
 
+/// Also for `PVPIntroducePremiumPopUI`.
+struct PremiumPopUIArgs {
+    WinName window = WinName::PremiumPopUI;
+    Completion<> onClosing;
+
+    Args Pack() const { return {onClosing}; }
+};
+
 /// The VIP offer. It takes an action to run as it starts to close. A player who never had the free week is first
 /// told of it, and the back key then moves on instead of closing.
 class PremiumPopUI : public UIViewBase {

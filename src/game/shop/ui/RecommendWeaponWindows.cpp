@@ -14,8 +14,10 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/progression/showcase/Weapon3DShow.h"
 #include "game/progression/ui/StoreWindows.h"
+#include "game/progression/ui/WeaponStore.h"
 #include "game/progression/weapons/RecommandWeaponController.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/shop/ui/GiftBagUI.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
@@ -161,7 +163,7 @@ void DailyRecommandWeaponWindowUI::Cancel() {
                                   if (weaponInfo) RecommandWeaponController::GiveUpRecommandWeapon(weaponInfo);
                                   CompleteMissionTipController::Instance().ShowTip();
                               }};
-    UIController::Instance().PopupWin(WinName::RecommandWeaponTipWindowUI, {winName, Value(), giveUp});
+    UIController::Instance().PopupWin(RecommandWeaponTipWindowUIArgs{.reopen = winName, .onLeave = giveUp});
 }
 
 void DailyRecommandWeaponWindowUI::ComeBackLater() const {
@@ -174,7 +176,11 @@ void DailyRecommandWeaponWindowUI::Detail() {
     UIController& windows = UIController::Instance();
     if (const Ref<Entity> parent = UIController::commpont()->parendObj) parent->SetActive(true);
     windows.SwichUIGameStation(GameStation::UI);
-    windows.OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore, {weaponInfo->type, weaponInfo, false, 1, purchaseType});
+    windows.OpenWin(BuyingWeaponsUIArgs{.family = weaponInfo->type,
+                                        .weapon = weaponInfo,
+                                        .fromEquipped = false,
+                                        .onlyThis = true,
+                                        .currency = purchaseType});
     ComeBackLater();
 }
 
@@ -182,7 +188,7 @@ void DailyRecommandWeaponWindowUI::OnMoveShop() {
     CloseSelf();
     UIController& windows = UIController::Instance();
     windows.SwichUIGameStation(GameStation::UI);
-    windows.OpenWin(WinName::GiftBagUI, OpenFlag::Ignore, {NewGiftType::Diamonds});
+    windows.OpenWin(GiftBagUIArgs{NewGiftType::Diamonds});
     ComeBackLater();
 }
 
@@ -252,17 +258,17 @@ void LoseRecommandWeaponWindowUI::GoToStore() {
     CloseSelf();
     const Ref<WeaponInfo> weapon = weaponInfo;
     if (const auto ui = BattleCtrl<BattleUIController>()) {
-        ui->exitAction += {this, [weapon] {
-                               const Completion<> dropSettlements([] {
-                                   UIController& windows = UIController::Instance();
-                                   windows.Get(WinName::VictorySettlementUI)->Destroy();
-                                   windows.Get(WinName::FailedSettlementUI)->Destroy();
-                               });
-                               UIController::Instance()
-                                   .OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore,
-                                            {WinName::BuyingWeaponsUI, weapon->type, weapon, true})
-                                   ->OnCompleteCallBack(dropSettlements);
-                           }};
+        ui->exitAction +=
+            {this, [weapon] {
+                 const Completion<> dropSettlements([] {
+                     UIController& windows = UIController::Instance();
+                     windows.Get(WinName::VictorySettlementUI)->Destroy();
+                     windows.Get(WinName::FailedSettlementUI)->Destroy();
+                 });
+                 UIController::Instance()
+                     .OpenWin(BuyingWeaponsUIArgs{.family = weapon->type, .weapon = weapon, .fromEquipped = true})
+                     ->OnCompleteCallBack(dropSettlements);
+             }};
     }
     BattlePVEController::Instance().ExitBattle(OutGameStation::Break, false);
 }

@@ -12,6 +12,13 @@ class DailyMissionRecommandData;
 class WeaponInfo;
 enum class PurchaseType : int;
 
+struct DailyRecommandWeaponWindowUIArgs {
+    static constexpr WinName window = WinName::DailyRecommandWeaponWindowUI;
+    Ref<DailyMissionRecommandData> offer;
+
+    Args Pack() const { return {offer}; }
+};
+
 /// After a daily mission fought with a lent weapon: that weapon, cheaper the faster the mission went. It takes the
 /// offer; without one it shows the last offer again.
 class DailyRecommandWeaponWindowUI : public UIViewBase {
@@ -68,6 +75,13 @@ private:
     bool isdailyObj = false;
 };
 
+struct LoseRecommandWeaponWindowUIArgs {
+    static constexpr WinName window = WinName::LoseRecommandWeaponWindowUI;
+    Ref<WeaponInfo> weapon;
+
+    Args Pack() const { return {weapon}; }
+};
+
 /// After a lost mission: the weapon that would have helped, and the way to the store. It takes the weapon.
 class LoseRecommandWeaponWindowUI : public UIViewBase {
 public:
@@ -84,6 +98,16 @@ private:
     void GoToStore();
 
     Ref<WeaponInfo> weaponInfo;
+};
+
+struct RecommandWeaponTipWindowUIArgs {
+    static constexpr WinName window = WinName::RecommandWeaponTipWindowUI;
+    /// `None` reopens nothing.
+    WinName reopen = WinName::None;
+    Value reopenArgument = {};
+    Completion<> onLeave = {};
+
+    Args Pack() const { return {reopen, reopenArgument, onLeave}; }
 };
 
 /// Asks whether an offer is really to be left: (window to reopen or `None`, its argument, action on leaving).

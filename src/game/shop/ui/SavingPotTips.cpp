@@ -11,6 +11,7 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/gve/GameData.h"
 #include "game/shop/SavingPotController.h"
+#include "game/shop/ui/SavingPotWindows.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/UIController.h"
 
@@ -36,9 +37,7 @@ void SetActive(const Weak<Entity>& node, bool active) {
 }
 
 void QueuePigWindow(SavingPotTipType type) {
-    Args args;
-    if (type != SavingPotTipType::None) args.Add(type);
-    CompleteMissionTipController::Instance().AddTipWinName(WinName::GoldPigTipWindowUI, args);
+    CompleteMissionTipController::Instance().AddTipWinName(SavingPotArgs{WinName::GoldPigTipWindowUI, type});
 }
 
 }  // namespace

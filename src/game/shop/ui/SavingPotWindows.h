@@ -11,6 +11,15 @@ class Clock;
 class SavingPotInfo;
 enum class SavingPotTipType : int;
 
+/// For either pot: `GoldPigTipWindowUI` or `SafeBoxTipWindowUI`.
+struct SavingPotArgs {
+    WinName window = WinName::GoldPigTipWindowUI;
+    SavingPotTipType face;
+    Completion<> onBuyPressed = {};
+
+    Args Pack() const { return {face, onBuyPressed}; }
+};
+
 /// Shows the saving pot with one of its faces, and sells it. It takes the face (else it works one out) and an action
 /// to run as soon as the buy button is pressed. Declining the last chance empties the pot.
 class SavingPotWindowUIBase : public UIViewBase {

@@ -23,6 +23,8 @@
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RewardTipController.h"
 #include "game/shop/SavingPotController.h"
+#include "game/shop/ui/PremiumWindows.h"
+#include "game/shop/ui/SavingPotWindows.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/widgets/WaitLoadingTools.h"
 
@@ -75,8 +77,8 @@ void VipCardItem::OnClick() {
                                        if (*rect) Layout::RebuildNow(rect->Lock());
                                    }
                                }};
-    UIController::Instance().PopupWin(isVipPlusItem ? WinName::PVPIntroducePremiumPopUI : WinName::PremiumPopUI,
-                                      {refresh});
+    UIController::Instance().PopupWin(
+        PremiumPopUIArgs{isVipPlusItem ? WinName::PVPIntroducePremiumPopUI : WinName::PremiumPopUI, refresh});
 }
 
 // PrivilegeCardItem
@@ -226,7 +228,7 @@ void SavingPotGoodItemBase::OnClickBuyButton() {
         Events::Event_BuyGiftSuccess.Dispatch();
     });
     const SavingPotTipType face = Ratio() >= kFull ? SavingPotTipType::Full : SavingPotTipType::Progress;
-    UIController::Instance().PopupWin(WinName::GoldPigTipWindowUI, {face, onBuyPressed});
+    UIController::Instance().PopupWin(SavingPotArgs{WinName::GoldPigTipWindowUI, face, onBuyPressed});
     // TODO(shop): once the shop window is there, have it refresh its pot and ad-free red dots.
     if (savingPotInfo->IsFull()) GameData::Instance().isClickGodPigRedDot = false;
 }

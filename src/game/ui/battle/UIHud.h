@@ -9,6 +9,10 @@
 
 namespace game {
 
+namespace layout {
+class NodeInfo;
+}
+
 class Buff;
 class Clock;
 class CrosshairBase;
@@ -18,6 +22,15 @@ class SkillBehavior;
 class SkillButton;
 class EffectPlay;
 class UIScrollBase;
+
+struct HudUIArgs {
+    static constexpr WinName window = WinName::HudUI;
+    /// A node begins, so the last one's flashes go; reopened after a pause it keeps them.
+    bool nodeBegins = true;
+    Ref<layout::NodeInfo> node = {};
+
+    Args Pack() const { return node ? Args{nodeBegins, node} : Args{nodeBegins}; }
+};
 
 /// The window over a battle: the controls, the crosshair, the arrows left and what the node asks. It is closed and
 /// opened again many times in one battle, and destroyed with it.

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/core/Singleton.h"
-#include "game/ui/framework/WinName.h"
+#include "game/ui/framework/WindowArgs.h"
 
 namespace game {
 
@@ -17,6 +17,15 @@ public:
     /// The window is dropped if `judgeFunc` is given and fails when its turn comes.
     void InsertTipWinName(int index, WinName winName, Args args = {}, std::function<bool()> judgeFunc = {});
     void RemoveTipWinName(WinName winName);
+    /// The same with a window's typed arguments.
+    template <WindowArgs T>
+    void AddTipWinName(const T& args) {
+        AddTipWinName(args.window, args.Pack());
+    }
+    template <WindowArgs T>
+    void InsertTipWinName(int index, const T& args, std::function<bool()> judgeFunc = {}) {
+        InsertTipWinName(index, args.window, args.Pack(), std::move(judgeFunc));
+    }
 
     void ShowTip();
     /// `ShowTip`, unless locked.

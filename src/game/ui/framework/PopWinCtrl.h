@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/Singleton.h"
-#include "game/ui/framework/WinName.h"
+#include "game/ui/framework/WindowArgs.h"
 
 namespace game {
 
@@ -16,6 +16,23 @@ public:
     void PushFirstPopWin(WinName showUI, WinName pushUI, Args args = {});
     void PushPopWinRepeat(WinName showUI, WinName pushUI, Args args = {});
     void PopWinImmediately(WinName winName, Args args = {});
+    /// The same with a window's typed arguments.
+    template <WindowArgs T>
+    void PushPopWin(WinName showUI, const T& args) {
+        PushPopWin(showUI, args.window, args.Pack());
+    }
+    template <WindowArgs T>
+    void PushFirstPopWin(WinName showUI, const T& args) {
+        PushFirstPopWin(showUI, args.window, args.Pack());
+    }
+    template <WindowArgs T>
+    void PushPopWinRepeat(WinName showUI, const T& args) {
+        PushPopWinRepeat(showUI, args.window, args.Pack());
+    }
+    template <WindowArgs T>
+    void PopWinImmediately(const T& args) {
+        PopWinImmediately(args.window, args.Pack());
+    }
 
     /// Shows the current window's next pop-up, unless one other than `closed` is up.
     void CheckPopUI(WinName closed = WinName::None);

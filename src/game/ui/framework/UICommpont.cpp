@@ -20,6 +20,7 @@
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UILoading.h"
+#include "game/ui/framework/WindowPrompts.h"
 #include "game/ui/framework/windows/VersionUpdateWindowUI.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -54,6 +55,7 @@ void UICommpont::Describe(Fields& fields) {
 
 void UICommpont::OnCreate() {
     entity->KeepAcrossScenes();
+    InstallPrompts(New<WindowPrompts>());
     SetText();
     PVEScene->SetActive(true);
     GVEScene->SetActive(false);
@@ -178,9 +180,21 @@ void UICommpont::ResetTimeLineBtn() {
     timeLintJumpBtn->onClick.Clear();
 }
 
+namespace {
+
+/// The developer's panel, with what to do as it closes.
+struct GMPopArgs {
+    static constexpr WinName window = WinName::GMPop;
+    Completion<> onClosed;
+
+    Args Pack() const { return {onClosed}; }
+};
+
+}  // namespace
+
 void UICommpont::OnGmBtn() {
     const Completion<> showButton{this, [this] { gmBtn->entity->SetActive(true); }};
-    UIController::Instance().PopupWin(WinName::GMPop, {showButton});
+    UIController::Instance().PopupWin(GMPopArgs{showButton});
     gmBtn->entity->SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/Singleton.h"
 #include "game/ui/framework/UIConfigData.h"
 #include "game/ui/framework/UIModel.h"
+#include "game/ui/framework/WindowArgs.h"
 
 namespace game {
 
@@ -52,10 +53,20 @@ public:
     // Opening and closing
 
     /// Changes the stack now and switches at the end of the frame, closing the current full window. Of several calls in
-    /// one frame or during one switch, only the last opens its window.
+    /// one frame or during one switch, only the last opens its window. Boxed arguments are for windows that content
+    /// names; a caller that knows the window passes its typed arguments (`WindowArgs.h`).
     Ref<UIPlayCallBack> OpenWin(WinName name, OpenFlag flag = OpenFlag::Ignore, Args args = {});
     /// Shows a window over the current one, at once.
     Ref<UIPlayCallBack> PopupWin(WinName name, Args args = {});
+    /// The same with a window's typed arguments.
+    template <WindowArgs T>
+    Ref<UIPlayCallBack> OpenWin(const T& args, OpenFlag flag = OpenFlag::Ignore) {
+        return OpenWin(args.window, flag, args.Pack());
+    }
+    template <WindowArgs T>
+    Ref<UIPlayCallBack> PopupWin(const T& args) {
+        return PopupWin(args.window, args.Pack());
+    }
     Ref<UIPlayCallBack> CloseWin(WinName name);
     void CloseWinImmediately(WinName name);
     /// Empty when there is no current window.

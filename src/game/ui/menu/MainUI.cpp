@@ -73,7 +73,7 @@ void MainUI::OnChildStart() {
     Menu::Opens(SotreButton, WinName::GiftBagUI, OpenFlag::Popup);
     Menu::Opens(AchivementButton, WinName::FileUI);
     Menu::PopsUp(PackagesButton, WinName::SettingWindowUI);
-    Menu::PopsUp(loginBtn, WinName::SettingWindowUI, {SettingContentType::Account});
+    Menu::PopsUp(loginBtn, SettingWindowUIArgs{SettingContentType::Account});
     AdsButton->AddListener({this, [] {
                                 UIAdsController::Instance().ShowAds(RewardAdsType::UIButton, "main_interface",
                                                                     &game::AdsButton::GiveDiamonds);

@@ -31,6 +31,10 @@ bool IsOnline();
 /// These two make the button open that window.
 void Opens(const Weak<UIBtnBase>& button, WinName window, OpenFlag flag = OpenFlag::Ignore);
 void PopsUp(const Weak<UIBtnBase>& button, WinName window, const Args& args = {});
+template <WindowArgs T>
+void PopsUp(const Weak<UIBtnBase>& button, const T& args) {
+    PopsUp(button, args.window, args.Pack());
+}
 
 /// Shows the download that the showcase waits for, and returns it; hides the bar when there is none.
 Ref<DownloadBase> ShowShowcaseDownload(DownloadUI& bar);

@@ -11,6 +11,8 @@
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/SavingPotController.h"
+#include "game/shop/ui/PlayAdsRewardWindowUI.h"
+#include "game/shop/ui/SavingPotWindows.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/menu/MenuShared.h"
@@ -27,8 +29,11 @@ constexpr float kMaskSeconds = 0.15f;
 constexpr float kCardFlightSeconds = 1.2f;
 constexpr RewardAdsType kInterstitial = RewardAdsType::CompleteInterstitial;
 
-void Queue(WinName window, Args args = {}) {
-    CompleteMissionTipController::Instance().AddTipWinName(window, std::move(args));
+void Queue(WinName window) { CompleteMissionTipController::Instance().AddTipWinName(window); }
+
+template <WindowArgs T>
+void Queue(const T& args) {
+    CompleteMissionTipController::Instance().AddTipWinName(args);
 }
 
 bool IsTutorialDue() {
@@ -48,8 +53,8 @@ void OpenBirthPop() {
 void QueueSavingPot() {
     const SavingPotInfo& pot = *SavingPotController::Instance().goldPig;
     if (!GameData::Instance().isPopPig || !pot.IsFull() || (pot.showFull && pot.currentValue <= 0)) return;
-    Queue(WinName::GoldPigTipWindowUI,
-          {pot.showFull && pot.IsLastChance() ? SavingPotTipType::LastChance : SavingPotTipType::Full});
+    Queue(SavingPotArgs{WinName::GoldPigTipWindowUI,
+                        pot.showFull && pot.IsLastChance() ? SavingPotTipType::LastChance : SavingPotTipType::Full});
     GameData::Instance().isPopPig = false;
 }
 
@@ -175,7 +180,7 @@ void SubpageUI::PopFreeDiamondPop() {
     UIAdsController& ads = UIAdsController::Instance();
     if (!ads.CanPlay(RewardAdsType::DiamondWindow)) return;
     ads.GetAdsItem(RewardAdsType::DiamondWindow)->ResetTimer();
-    PopWinCtrl::Instance().PushPopWin(WinName::SubpageUI, WinName::PlayAdsRewardWindowUI, {type, kPVEStyle});
+    PopWinCtrl::Instance().PushPopWin(WinName::SubpageUI, PlayAdsRewardWindowUIArgs{type, kPVEStyle});
     type = type == PurchaseType::Diamond ? PurchaseType::Gold : PurchaseType::Diamond;
 }
 

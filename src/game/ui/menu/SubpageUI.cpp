@@ -13,13 +13,16 @@
 #include "game/progression/showcase/Weapon3DShow.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/PVPWindows.h"
 #include "game/resources/download/DownloadUI.h"
 #include "game/resources/download/Downloader.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/ads/AdsButton.h"
+#include "game/sdk/ads/CumulativeAdRewardUI.h"
 #include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
+#include "game/shop/ui/GiftPopWin.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/talents/PlayerTalent.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
@@ -140,7 +143,7 @@ void SubpageUI::BindEntries() {
     Menu::Opens(checkPassBtn, WinName::CheckPassActivityWin);
     Menu::Opens(AchivementButton, WinName::FileUI);
     Menu::PopsUp(NewbieTaskButton, WinName::NewbieTaskWindowUI);
-    Menu::PopsUp(freeBtn, WinName::CumulativeAdRewardUI, {Completion<>(this, &SubpageUI::RefreshAdMarks)});
+    Menu::PopsUp(freeBtn, CumulativeAdRewardUIArgs{Completion<>(this, &SubpageUI::RefreshAdMarks)});
     talentLockBtn->AddListener({this, [] { BlackFlyTipSpawner::Say("Talent64"); }});
     newSignBtn->AddListener({this, [] {
                                  if (!Menu::IsOnline()) return BlackFlyTipSpawner::Say("download01");
@@ -164,7 +167,7 @@ void SubpageUI::OnPvp() {
     LocalFileMgr::SetInt(Menu::kPVPEntryClicked, 1);
     RefreshPvpObjActive();
     const Completion<> enter = [] { Windows().OpenWin(WinName::PVPmainUI, OpenFlag::CheckRepeat); };
-    Windows().OpenWin(WinName::PVPDownloadUI, OpenFlag::Ignore, {enter});
+    Windows().OpenWin(ModeDownloadArgs{WinName::PVPDownloadUI, enter});
 }
 
 void SubpageUI::OnBeachLand() {
@@ -176,7 +179,7 @@ void SubpageUI::OnBeachLand() {
 void SubpageUI::OnPushGift() {
     const Ref<PlayerGiftNumData> gift = PlayerGiftSystem::Instance().GetPushGift();
     if (!gift || OwnsPushedWeapons() || gift->countDownTime < DateTime::Now()) return;
-    Windows().PopupWin(WinName::giftPopWin, {PurchaseSystem::Instance().GetPurchaseItems(gift->giftID)});
+    Windows().PopupWin(GiftPopWinArgs{.gift = PurchaseSystem::Instance().GetPurchaseItems(gift->giftID)});
 }
 
 void SubpageUI::SwitchModeCards() {

@@ -11,6 +11,8 @@
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/showcase/UI3DManager.h"
+#include "game/progression/ui/PlayerInfoUI.h"
+#include "game/shop/ui/GiftBagUI.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UICommpont.h"
@@ -52,7 +54,7 @@ bool SwitchShopTab(NewGiftType tab, float scroll = -1) {
     return true;
 }
 
-void OpenShop(Args args) { Windows().OpenWin(WinName::GiftBagUI, OpenFlag::Popup, std::move(args)); }
+void OpenShop(const GiftBagUIArgs& args) { Windows().OpenWin(args, OpenFlag::Popup); }
 
 float Progress(const ExpLevel& level) { return static_cast<float>(level.exp) / static_cast<float>(level.maxExp); }
 
@@ -260,7 +262,7 @@ void TopMenu::BindButtons() {
 void TopMenu::OnPlayerInfo() {
     if (IsCurrent(WinName::PlayerInfoUI)) return Windows().Back();
     EquipmentSystem::Instance().Init();
-    Windows().OpenWin(WinName::PlayerInfoUI, OpenFlag::CheckRepeat, {GameData::Instance().isgve});
+    Windows().OpenWin(PlayerInfoUIArgs{GameData::Instance().isgve}, OpenFlag::CheckRepeat);
 }
 
 void TopMenu::OnCards() {

@@ -7,6 +7,7 @@
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/SavingPotController.h"
 #include "game/shop/ui/NewWeaponGiftUI.h"
+#include "game/shop/ui/RecommendWeaponWindows.h"
 #include "game/shop/ui/SavingPotWindows.h"
 #include "standin/sdk/Prompt.h"
 #include "support/Game.h"
@@ -98,7 +99,7 @@ TEST_F(OfferWindows, ADailyOfferFollowsHowFastTheMissionWent) {
     ASSERT_TRUE(bow);
     const Ref<DailyMissionRecommandData> offer = New<DailyMissionRecommandData>(bow, 100, 100);
     AtTheHub();
-    Open(WinName::DailyRecommandWeaponWindowUI, {offer});
+    Open(DailyRecommandWeaponWindowUIArgs{offer});
     const int64_t price = Purchase::PriceIn(bow->purchases, offer->purchaseType);
     EXPECT_EQ(drive::TextOf("DailyRecommandWeaponWindowUI/OldPriceText"), Util::SpiteDot(price));
     EXPECT_EQ(drive::TextOf("DailyRecommandWeaponWindowUI/CurrentPriceText"),
@@ -117,7 +118,7 @@ TEST_F(OfferWindows, ALostMissionNamesTheWeaponThatWouldHaveHelped) {
     const Ref<WeaponInfo> bow = UnownedBow();
     ASSERT_TRUE(bow);
     AtTheHub();
-    Open(WinName::LoseRecommandWeaponWindowUI, {bow});
+    Open(LoseRecommandWeaponWindowUIArgs{bow});
     Shot("lost-offer");
     PressBack();
     EXPECT_FALSE(Windows().IsOpen(WinName::LoseRecommandWeaponWindowUI));

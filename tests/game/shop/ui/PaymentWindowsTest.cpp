@@ -74,7 +74,7 @@ TEST_F(PaymentWindows, TheBackKeyOfADiamondConfirmationRunsOnlyItsCloseAction) {
 }
 
 TEST_F(PaymentWindows, TheGoldNoticesExplainAndLeadToTheShop) {
-    Open(WinName::GoldBuyUnlockWeaponWindowUI, {std::string("Reach Legend first.")});
+    Open(GoldBuyUnlockWeaponWindowUIArgs{"Reach Legend first."});
     EXPECT_EQ(drive::TextOf("GoldBuyUnlockWeaponWindowUI/Title"), "Reach Legend first.");
     Shot("unlock-gold");
     PressBack();
@@ -86,7 +86,7 @@ TEST_F(PaymentWindows, TheGoldNoticesExplainAndLeadToTheShop) {
 
 TEST_F(PaymentWindows, TheAdRewardOffersWhatItPays) {
     Open(WinName::SubpageUI);
-    Open(WinName::PlayAdsRewardWindowUI, {PurchaseType::Diamond, 0});
+    Open(PlayAdsRewardWindowUIArgs{PurchaseType::Diamond, 0});
     EXPECT_TRUE(drive::IsVisible("PlayAdsRewardWindowUI/DiamondObj"));
     EXPECT_FALSE(drive::IsVisible("PlayAdsRewardWindowUI/GoldObj"));
     Shot("ad-reward");
@@ -99,13 +99,13 @@ TEST_F(PaymentWindows, TheAdRewardOffersWhatItPays) {
 
 TEST_F(PaymentWindows, TheVipWeaponIsRevealedOnlyOnce) {
     Player::player->VIPChange(true, VipMode::Week, false);
-    Open(WinName::VIPComfirm, {false, VipMode::Month});
+    Open(VIPComfirmArgs{.mode = VipMode::Month});
     EXPECT_EQ(drive::TextOf("VIPComfirm/getTips"), "Monthly VIP");
     Shot("vip-gained");
     Tap("VIPComfirm/getConfirm");
     EXPECT_TRUE(Player::player->data->isPopEndVipWeapon);
 
-    Open(WinName::VIPComfirm, {true});
+    Open(VIPComfirmArgs{.ended = true});
     EXPECT_TRUE(drive::IsVisible("VIPComfirm/LostVipObj"));
     Shot("vip-ended");
 }

@@ -16,12 +16,13 @@ protected:
 };
 
 TEST_F(MessagePopUps, TheUniversalOneShowsConfirmOnlyWithAnActionAndTheBackKeyCancels) {
-    Open(WinName::UniversalPopWin, {"Offline", "The server did not answer.", no, nullptr, "Leave"});
+    Open(UniversalPopWinArgs{
+        .title = "Offline", .message = "The server did not answer.", .cancel = no, .cancelLabel = "Leave"});
     EXPECT_FALSE(drive::IsVisible("UniversalPopWin/Confirm"));
     EXPECT_EQ(drive::TextOf("UniversalPopWin/Cancel"), "Leave");
     PressBack();
 
-    Open(WinName::UniversalPopWin, {"Sign In", "Sign in to keep your progress safe.", no, yes});
+    Open(UniversalPopWinArgs{"Sign In", "Sign in to keep your progress safe.", no, yes});
     EXPECT_EQ(drive::TextOf("UniversalPopWin/Buttons"), "Cancel Confirm");
     Shot("universal");
     Tap("UniversalPopWin/Confirm");
@@ -30,10 +31,8 @@ TEST_F(MessagePopUps, TheUniversalOneShowsConfirmOnlyWithAnActionAndTheBackKeyCa
 }
 
 TEST_F(MessagePopUps, AnAnswerMayAskTheNextQuestionInTheSameWindow) {
-    const Completion<> askAgain = [this] {
-        Windows().PopupWin(WinName::MessageTwoPopUI, {"Sure?", "Really?", no, yes});
-    };
-    Open(WinName::MessageTwoPopUI, {"Delete", "Delete it?", no, askAgain});
+    const Completion<> askAgain = [this] { Windows().PopupWin(MessageTwoPopUIArgs{"Sure?", "Really?", no, yes}); };
+    Open(MessageTwoPopUIArgs{"Delete", "Delete it?", no, askAgain});
     Tap("MessageTwoPopUI/Confirm");
     EXPECT_EQ(drive::TextOf("MessageTwoPopUI/Message"), "Really?");
     PressBack();
@@ -42,7 +41,7 @@ TEST_F(MessagePopUps, AnAnswerMayAskTheNextQuestionInTheSameWindow) {
 }
 
 TEST_F(MessagePopUps, TheWarningCanBeConfirmedOnlyAfterItsCount) {
-    Open(WinName::MessagePopUI, {"Warning", "This replaces the progress on this device.", "VIP is kept.", yes, no});
+    Open(MessagePopUIArgs{"Warning", "This replaces the progress on this device.", "VIP is kept.", yes, no});
     EXPECT_EQ(drive::TextOf("MessagePopUI/Confirm"), "Confirm(10S)");
     Shot("warning");
     driver->Wait(8.5f);
@@ -55,7 +54,7 @@ TEST_F(MessagePopUps, TheWarningCanBeConfirmedOnlyAfterItsCount) {
 }
 
 TEST_F(MessagePopUps, TheSelectionIgnoresTheBackKeyAndActsOnceItHasGone) {
-    Open(WinName::CommonSelectPop, {"Go on?", no, yes, CommonSelectPop::kConfirmOnly});
+    Open(CommonSelectPopArgs{"Go on?", no, yes, CommonSelectPop::kConfirmOnly});
     EXPECT_FALSE(drive::IsVisible("CommonSelectPop/Cancel"));
     PressBack();
     driver->Tap("CommonSelectPop/Confirm");
@@ -65,7 +64,7 @@ TEST_F(MessagePopUps, TheSelectionIgnoresTheBackKeyAndActsOnceItHasGone) {
 }
 
 TEST_F(MessagePopUps, NoticesShowTheirTextsAndClose) {
-    Open(WinName::MoneyNotEnoughWindowUI, {MoneyNotEnoughWindowUI::kDiamonds});
+    Open(MoneyNotEnoughWindowUIArgs{MoneyNotEnoughWindowUI::kDiamonds});
     EXPECT_EQ(drive::TextOf("TipText"), Tr("Equip024"));
     Shot("shortage");
     Tap("MoneyNotEnoughWindowUI/Close");

@@ -3,6 +3,7 @@
 #include "game/app/GameHooks.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/enums/ShopEnums.h"
+#include "game/shop/ui/GiftBagUI.h"
 #include "game/ui/framework/UIController.h"
 
 namespace game {
@@ -58,8 +59,8 @@ void UniversalPopWin::Describe(Fields& fields) {
 void UniversalPopWin::Refresh(const Args& args) {
     MessageTwoPopUI::Refresh(args);
     confirm->entity->SetActive(static_cast<bool>(confirmCallback));
-    cancelText->SetText(args.HasIndex(4) ? args[4].As<std::string>() : Tr("Weapon011"));
-    confirmText->SetText(args.HasIndex(5) ? args[5].As<std::string>() : Tr("CDK03"));
+    cancelText->SetText(args.HasIndex(4) ? args[4].Or(Tr("Weapon011")) : Tr("Weapon011"));
+    confirmText->SetText(args.HasIndex(5) ? args[5].Or(Tr("CDK03")) : Tr("CDK03"));
 }
 
 // MessagePopUI
@@ -146,7 +147,7 @@ void MoneyNotEnoughWindowUI::GoToStore() {
     CloseSelf();
     if (type != kGold && type != kDiamonds) return;
     const NewGiftType tab = type == kGold ? NewGiftType::Coins : NewGiftType::Diamonds;
-    UIController::Instance().OpenWin(WinName::GiftBagUI, OpenFlag::Popup, {tab});
+    UIController::Instance().OpenWin(GiftBagUIArgs{tab}, OpenFlag::Popup);
 }
 
 }  // namespace game

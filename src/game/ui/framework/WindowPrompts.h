@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/core/Prompts.h"
+
+namespace game {
+
+/// The windows that answer the rules' requests. The UI root installs it.
+class WindowPrompts : public Object, public IPrompts {
+public:
+    void OfferCurrency(PurchaseType currency, int64_t shortfall) override;
+    void AnnounceLevel(int level) override;
+    void AnnounceArenaLevel(int level, AddMode lobby) override;
+    void ArenaNotice(const std::string& title, const std::string& message, Completion<> onDismiss,
+                     bool always) override;
+    void AnnounceNewSeason() override;
+    void AnnounceDefenceSeasonGift() override;
+    void ShowSeals(const List<Ref<SealInfo>>& seals, const Ref<ChestData>& chest, bool now) override;
+    void ShowSealReceived(const Ref<SealInfo>& seal, int count, bool now) override;
+    void ShowSuitReceived(int roleID, bool now) override;
+    void TellLocalSubscription(const std::string& period, SubscribeGoodsType kind) override;
+    void ConfirmVipPlus(VipMode mode) override;
+    void TellVipEnded() override;
+    void TellVipPlusEnded() override;
+    void TellVipPlusEndedInArena() override;
+    void Tip(const std::string& text) override;
+    void ShowBusy(bool busy) override;
+    void ShowLoading(bool shown) override;
+    void HoldInput(const std::string& key, bool held) override;
+};
+
+}  // namespace game
