@@ -9,9 +9,9 @@ void CompleteMissionTipController::AddTipWinName(WinName winName, Args args) {
     InsertTipWinName(list.Count(), winName, std::move(args));
 }
 
-void CompleteMissionTipController::AddTipAfterResult(WinName winName, std::function<bool()> judgeFunc) {
+void CompleteMissionTipController::AddTipAfterResult(WinName winName, Args args, std::function<bool()> judgeFunc) {
     RemoveTipWinName(winName);
-    list.Add({.winName = winName, .judgeFunc = std::move(judgeFunc), .afterResult = true});
+    list.Add({winName, std::move(args), std::move(judgeFunc), true});
 }
 
 void CompleteMissionTipController::InsertTipWinName(int index, WinName winName, Args args,
