@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Label.h"
@@ -41,6 +42,20 @@ void CollectSeen(const Ref<Entity>& entity, const std::unordered_set<Entity*>& s
 }
 
 std::string PlainName(const Entity& entity) { return Replace(entity.Name(), "(Clone)", ""); }
+
+/// Every widget below a canvas, shown or not, in tree order.
+List<Ref<Widget>> AllWidgets() {
+    List<Ref<Entity>> roots;
+    for (const Ref<Canvas>& canvas : Scene::FindComponents<Canvas>(Hidden::Include)) roots.Add(canvas->entity);
+    List<Ref<Widget>> widgets;
+    for (const Ref<Entity>& root : roots) {
+        const bool isNested =
+            roots.Any([&](const Ref<Entity>& other) { return other != root && root->IsWithin(other); });
+        if (isNested) continue;
+        for (const Ref<Widget>& widget : root->GetAllInChildren<Widget>(Hidden::Include)) widgets.Add(widget);
+    }
+    return widgets;
+}
 
 /// The candidates that one step of a path ("Cell" or "Cell[2]") names.
 List<Ref<Widget>> Named(const List<Ref<Widget>>& candidates, const std::string& step) {
@@ -90,22 +105,43 @@ List<Ref<Widget>> VisibleWidgets() {
     return widgets;
 }
 
-List<Ref<Widget>> FindVisible(const std::string& name) {
-    const List<Ref<Widget>> visible = VisibleWidgets();
+/// The widgets among `candidates` that the path names.
+List<Ref<Widget>> FollowPath(const List<Ref<Widget>>& candidates, const std::string& name) {
     const List<std::string> steps = Split(name, '/');
-    List<Ref<Widget>> found = Named(visible, steps.First());
+    List<Ref<Widget>> found = Named(candidates, steps.First());
     for (int step = 1; step < steps.Count(); ++step) {
         const auto isBelowFound = [&](const Ref<Widget>& widget) {
             return found.Any([&](const Ref<Widget>& above) { return widget != above && widget->IsWithin(above); });
         };
-        found = Named(visible.Where(isBelowFound), steps[step]);
+        found = Named(candidates.Where(isBelowFound), steps[step]);
     }
     return found;
 }
 
+/// Why no widget of that name can be seen: there is none, or what hides the first.
+std::string WhyNotVisible(const std::string& name) {
+    const List<Ref<Widget>> named = FollowPath(AllWidgets(), name);
+    if (named.IsEmpty()) return fmt::format("there is no widget {}", name);
+    const Ref<Widget>& widget = named.First();
+    if (!widget->IsActive()) {
+        Ref<Entity> switchedOff = widget;
+        for (Ref<Entity> above = widget; above; above = above->Parent()) {
+            if (!above->IsActiveSelf()) switchedOff = above;
+        }
+        return fmt::format("{} is hidden: {} is inactive", widget->Path(), switchedOff->Path());
+    }
+    if (!widget->ScreenRect().Overlaps(Rect::FromMinMax(Vec2(0), Screen::Size()))) {
+        return fmt::format("{} is hidden: it is off the screen", widget->Path());
+    }
+    return fmt::format("{} is hidden: nothing on or below it is drawn, or it is faded, shrunk or masked away",
+                       widget->Path());
+}
+
+List<Ref<Widget>> FindVisible(const std::string& name) { return FollowPath(VisibleWidgets(), name); }
+
 List<Ref<Widget>> RequireVisible(const std::string& name) {
     List<Ref<Widget>> found = FindVisible(name);
-    if (found.IsEmpty()) throw Error(name + " is not visible");
+    if (found.IsEmpty()) throw Error(WhyNotVisible(name));
     return found;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/EventPump.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Paths.h"
@@ -15,6 +16,10 @@
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/app/GamePlay.h"
 #include "standin/sdk/DeviceSdk.h"
 #include "standin/server/Services.h"
@@ -31,6 +36,9 @@ using RealSeconds = std::chrono::duration<double>;
 constexpr int kBackgroundPollsPerSecond = 10;
 /// Real seconds that a run which outpaces real time waits for a server.
 constexpr double kServerPatience = 2;
+/// Above whatever the game shows.
+constexpr int kFailureSortingOrder = 32767;
+constexpr float kFailureMargin = 160;
 
 /// Sleeps out what is left of a frame, and returns how long the frame has taken.
 double FinishFrame(Clock::time_point& frameStart, int framesPerSecond) {
@@ -45,15 +53,35 @@ void RunFrame(float seconds) {
     if (!game::GamePlay::startUpFailure.empty()) throw Error(game::GamePlay::startUpFailure);
 }
 
+/// Made here rather than loaded, so that it shows whatever the content is like.
+Ref<Widget> FailureScreen(const std::string& message) {
+    const auto part = [](const std::string& name, const Ref<Widget>& parent) {
+        const Ref<Widget> widget = New<Widget>();
+        widget->SetName(name);
+        if (parent) widget->SetParent(parent);
+        widget->Stretch();
+        return widget;
+    };
+    const Ref<Widget> screen = part("Failure", nullptr);
+    screen->AddComponent<Canvas>()->sortingOrder = kFailureSortingOrder;
+    screen->AddComponent<CanvasScaler>();
+    part("Dim", screen)->AddComponent<Image>()->color = Color::kBlack;
+    const Ref<Widget> text = part("Message", screen);
+    text->SetOffsets(Vec2(kFailureMargin), Vec2(-kFailureMargin));
+    const Ref<Label> label = text->AddComponent<Label>();
+    label->SetText(message);
+    return screen;
+}
+
 }  // namespace
 
 Host::Host(HostOptions options) : options_(std::move(options)) {
-    OpenFolders();
-    SetClockAndChance();
-    OpenServer();
-    OpenDevices();
-    sdk_ = std::make_unique<standin::DeviceSdk>();
-    if (!options_.firstScene.empty()) LoadFirstScene();
+    try {
+        Start();
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+        throw;
+    }
 }
 
 Host::~Host() {
@@ -72,6 +100,15 @@ void Host::Step() {
 }
 
 void Host::Play() {
+    try {
+        RunInRealTime();
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+        throw;
+    }
+}
+
+void Host::RunInRealTime() {
     EventPump events;
     Clock::time_point frameStart = Clock::now();
     while (!FrameLoop::IsQuitRequested()) {
@@ -83,6 +120,42 @@ void Host::Play() {
         if (!events.IsInBackground()) RunFrame(static_cast<float>(seconds));
         // They are in the log, and a player's run goes on.
         Errors::Take();
+    }
+}
+
+void Host::Start() {
+    OpenFolders();
+    SetClockAndChance();
+    OpenServer();
+    OpenDevices();
+    sdk_ = std::make_unique<standin::DeviceSdk>();
+    if (!options_.firstScene.empty()) LoadFirstScene();
+}
+
+void Host::ShowFailure(const std::exception& failure) const {
+    if (!HasWindow()) return;
+    // Whatever stands in the way of showing it, the terminal has the message all the same.
+    try {
+        if (!Display::IsOpen()) Display::Open({.title = "Bowshot", .width = options_.width, .height = options_.height});
+        Scene::Persistent()->Add(FailureScreen(failure.what()));
+        WaitUntilRead();
+    } catch (const std::exception&) {
+    }
+    Errors::Take();
+}
+
+void Host::WaitUntilRead() const {
+    EventPump events;
+    Clock::time_point frameStart = Clock::now();
+    const auto isRead = [] {
+        const auto isClick = [](const Pointer& pointer) { return pointer.wentUp && !pointer.cancelled; };
+        const auto isKey = [](const Keystroke& stroke) { return std::holds_alternative<Key>(stroke); };
+        return std::ranges::any_of(Input::Pointers(), isClick) || std::ranges::any_of(Input::Keystrokes(), isKey);
+    };
+    while (!FrameLoop::IsQuitRequested() && !isRead()) {
+        WallClock::Advance(TimeSpan::FromSeconds(FinishFrame(frameStart, Time::FrameRateCap())));
+        events.Pump();
+        FrameLoop::Step(kStepSeconds);
     }
 }
 

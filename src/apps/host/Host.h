@@ -60,6 +60,11 @@ public:
 
 private:
     bool HasWindow() const { return options_.presentation == Presentation::Window; }
+    void Start();
+    void RunInRealTime();
+    /// A player who started the game from a menu sees no terminal, so a window shows why it stops.
+    void ShowFailure(const std::exception& failure) const;
+    void WaitUntilRead() const;
     void OpenFolders();
     void SetClockAndChance();
     void OpenServer();

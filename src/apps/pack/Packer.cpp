@@ -42,6 +42,8 @@ public:
 
         Products products = ImportAll();
         Products library = ReadLibrary();
+        // A source that cannot be read leaves out what others build on.
+        problems_.BeginStage();
         std::vector<PackedAsset> assets = Link(products, library, sources_.Constants(), cache_, problems_);
         BundlePlan plan;
         problems_.Try(sources_.PlaceIn(kBundleRules), [&] {

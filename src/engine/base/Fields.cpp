@@ -25,4 +25,15 @@ void Fields::MakeOptional(int first) {
 
 void Fields::Append(const Field& field) { fields_.push_back(field); }
 
+void CopyFields(const Fields& from, const Fields& to) {
+    for (const Field& field : to) {
+        const Field* source = from.Find(field.name);
+        if (!source) throw Error(fmt::format("There is no field {} to copy from", field.name));
+        if (source->type->info != field.type->info) {
+            throw Error(fmt::format("The field {} is of another type where it is copied from", field.name));
+        }
+        field.type->Assign(field.value, source->value);
+    }
+}
+
 }  // namespace engine

@@ -36,6 +36,11 @@ public:
         described.Describe(fields);
         return fields;
     }
+    /// For reading only.
+    template <class T>
+    static Fields Of(const T& described) {
+        return Of(const_cast<T&>(described));
+    }
 
     /// Adds a field under a name of its own. The name must outlive the list.
     template <class T>
@@ -68,6 +73,11 @@ private:
 
     std::vector<Field> fields_;
 };
+
+/// Sets each of `to` from the field of the same name in `from`: a record that takes the columns of a row lists the
+/// fields that it shares with the row, and copies them in one call. Throws for a field that `from` lacks or holds as
+/// another type, since a rename on either side would otherwise go unnoticed.
+void CopyFields(const Fields& from, const Fields& to);
 
 }  // namespace engine
 

@@ -47,12 +47,9 @@ Mission::Mission(const Ref<MissionData>& data, int index)
       k3(data->k3) {
     damage = static_cast<float>(data->damage);
     range = static_cast<float>(data->range);
-    stability = data->stability;
-    reloadTime = data->reloadTime;
-    fullBowTime = data->fullBowTime;
-    arrowSpeed = data->arrowSpeed;
-    maxArrow = data->maxArrow;
-    shotInterval = data->shotInterval;
+    Fields fields;
+    FIELDS(stability, reloadTime, fullBowTime, arrowSpeed, maxArrow, shotInterval);
+    CopyFields(Fields::Of(*data), fields);
     for (const std::string& type : Split(data->weaponType, '_')) needWeapon.Add(Util::ToEnum<WeaponType>(type));
 
     if (data->previousMission == "0") {

@@ -137,34 +137,14 @@ int64_t GoldPurchaseItemInfo::count() const {
 // Creation
 
 PurchaseItem::PurchaseItem(const Ref<PurchaseItemData>& data) : m_data(data) {
-    type = data->type;
+    Fields fields;
+    FIELDS(type, iapID, order, nameIndex, area2, area3, ID, permit, countDown, isPush, quota, IOS, GP, isOffer,
+           holidayName, unAdvertising, VIPIpa, score, PVPSeal, discount, description, Talent, skillCardPage, cardRarity,
+           costDiamond);
+    CopyFields(Fields::Of(*data), fields);
     isShow = data->isShow == 1;
     icon = data->iconPath;
-    iapID = data->iapID;
-    order = data->order;
-    nameIndex = data->nameIndex;
-    area2 = data->area2;
-    area3 = data->area3;
-    ID = data->ID;
-    permit = data->permit;
-    countDown = data->countDown;
-    isPush = data->isPush;
-    quota = data->quota;
-    IOS = data->IOS;
-    GP = data->GP;
-    isOffer = data->isOffer;
-    holidayName = data->holidayName;
-    unAdvertising = data->unAdvertising;
-    VIPIpa = data->VIPIpa;
     VIPType = static_cast<VipMode>(data->VIPType);
-    score = data->score;
-    PVPSeal = data->PVPSeal;
-    discount = data->discount;
-    description = data->description;
-    Talent = data->Talent;
-    skillCardPage = data->skillCardPage;
-    cardRarity = data->cardRarity;
-    costDiamond = data->costDiamond;
     ReadProduct();
     BuildLines();
 }

@@ -248,6 +248,18 @@ class GameTest(unittest.TestCase):
                 self.assertEqual(len(errors.splitlines()), 1, errors)
                 self.assertIn(cause, errors)
 
+    def test_failure_to_start_in_a_window_waits_until_it_has_been_read(self):
+        self.start_display()
+        game = self.start_game(*CONTROLS, "--data-dir", "/dev/null/saves")
+        self.xdotool("search --sync --name ^Bowshot$ windowfocus --sync")
+        time.sleep(1)
+        self.assertIsNone(game.poll(), "the window closed before the player could read why")
+        self.xdotool("key space")
+        errors = game.communicate(timeout=PATIENCE_SECONDS)[1]
+        self.assertGreater(game.returncode, 0)
+        self.assertEqual(len(errors.splitlines()), 1, errors)
+        self.assertIn("/dev/null/saves", errors)
+
 
     def test_first_mission_won_by_hand(self):
         """A newcomer's first mission, with the mouse and the keyboard: turn, draw with Space, let go."""

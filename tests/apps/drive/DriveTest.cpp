@@ -22,6 +22,8 @@ protected:
         /Shop:
           /Close: {Image: , Button: }
           /Faded: {at: [0, 400], Image: , CanvasGroup: 0}
+          /Away: {at: [5000, 0], Image: }
+          /Off: {active: false, /Inside: {Image: }}
           /Price: {Label: "<b>Gold</b> 120"}
         /Popup(Clone):
           /Dim: {size: 600, Image: }
@@ -35,7 +37,11 @@ TEST_F(Drive, AFailureNamesItsLineAndCause) {
         {"wait 1\n\n# a comment\nfly", "test.drive:4: fly: unknown command"},
         {"tap Shop/Close", "Shop/Close is covered by Test/Popup(Clone)/Dim"},
         {"tap Close[1]", "is covered"},
-        {"tap Faded", "Faded is not visible"},
+        {"tap Faded", "Test/Shop/Faded is hidden: nothing on or below it is drawn, or it is faded"},
+        {"tap Away", "Test/Shop/Away is hidden: it is off the screen"},
+        {"tap Off/Inside", "Test/Shop/Off/Inside is hidden: Test/Shop/Off is inactive"},
+        {"tap Shop/Nothing", "there is no widget Shop/Nothing"},
+        {"expect-visible Popup/Faded", "there is no widget Popup/Faded"},
         {"expect-hidden Popup", "is visible"},
         {"expect-text Shop 12", "it shows \"Gold 120\""},
         {"wait-window MailUI", "did not open within 60 seconds"},

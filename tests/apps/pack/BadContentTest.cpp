@@ -86,6 +86,20 @@ TEST(BadContent, OneRunReportsEverythingAndASharedFaultOnce) {
                                       StartsWith("prefabs/a.yaml:5:"), StartsWith("prefabs/a.yaml:6:")));
 }
 
+TEST(BadContent, ACauseIsReportedBeforeWhatFollowsFromIt) {
+    EXPECT_THAT(ContentProblems({{"prefabs/a.yaml", "A:\n  extends: Base\n"}, {"prefabs/z.yaml", "Base: {tag: x\n"}}),
+                ElementsAre(StartsWith("prefabs/z.yaml:"), StartsWith("prefabs/a.yaml:2: unknown prefab \"Base\"")));
+
+    auto problems = ContentProblems({
+        {"prefabs/a.yaml", "A:\n  LampPost: {row: ~, m_top: Top}\n  /Top: Lit\nB:\n  /Top: Lit\n"},
+        {"prefabs/m.yaml", "Lit:\n  class: Lampp\n  Lamp: {}\n"},
+    });
+    ASSERT_FALSE(problems.empty());
+    EXPECT_THAT(problems.front(), StartsWith("prefabs/m.yaml:2: unknown node class \"Lampp\""));
+    EXPECT_EQ(std::ranges::count_if(problems, [](const std::string& line) { return line.find("Lampp") != line.npos; }),
+              1);
+}
+
 TEST(BadContent, BundlesMustBeSafeToLeaveOutAndToSave) {
     auto problems = ContentProblems({
         {"assets/a.yaml", "Base: {class: Paint}\nTop: {class: Paint, undercoat: Base}\nOther: {class: Paint}"},

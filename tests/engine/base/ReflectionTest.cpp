@@ -77,6 +77,34 @@ TEST(Reflection, ABadValueNamesItsField) {
     }
 }
 
+TEST(Reflection, SharedFieldsAreCopiedByNameAndAMismatchIsRefused) {
+    const auto route = New<Route>();
+    route->pace = Route::Pace::Fast;
+    route->stops = {Stop{.at = {1, 2, 3}}};
+    route->fare = 12;
+    struct Ticket {
+        Route::Pace pace = Route::Pace::Slow;
+        std::optional<int64_t> fare;
+        List<Stop> stops;
+        int fareInCents = 0;
+    } ticket;
+    Fields shared;
+    shared.Add("pace", ticket.pace);
+    shared.Add("fare", ticket.fare);
+    shared.Add("stops", ticket.stops);
+    CopyFields(Fields::Of(std::as_const(*route)), shared);
+    EXPECT_EQ(ticket.pace, Route::Pace::Fast);
+    EXPECT_EQ(ticket.fare, 12);
+    EXPECT_EQ(ticket.stops[0].at, Vec3(1, 2, 3));
+
+    Fields missing;
+    missing.Add("fareInCents", ticket.fareInCents);
+    EXPECT_THROW(CopyFields(Fields::Of(*route), missing), Error);
+    Fields mistyped;
+    mistyped.Add("pace", ticket.fareInCents);
+    EXPECT_THROW(CopyFields(Fields::Of(*route), mistyped), Error);
+}
+
 TEST(Reflection, ClassesAndMethodsAreFoundByName) {
     EXPECT_TRUE(Classes::Create<Cargo>("Livestock"));
     EXPECT_TRUE(Classes::Find<Cargo>("Livestock"));

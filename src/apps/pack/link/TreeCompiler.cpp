@@ -50,7 +50,7 @@ void TreeCompiler::Number(Node& node) {
 
 Json TreeCompiler::CompileEntity(const Node& node) {
     const std::string& className = node.ClassName();
-    const Samples::Sample& sample = context_.samples.Get<Entity>(className, "node class", node.place);
+    const Samples::Sample& sample = context_.samples.Get<Entity>(className, "node class", node.ClassPlace());
     Json part = Json::Object({{"class", className}});
     if (node.parent) part.Set("parent", numbers_.at(node.parent));
     Json& fields = part.Set("fields", CompileFields(sample.fields, node.fields, className));
@@ -90,8 +90,10 @@ std::vector<int> TreeCompiler::Resolve(const ReferenceType& type, const Yaml& wr
             if (std::vector<int> parts = PartsOf(nodes, type); !parts.empty()) return parts;
         }
     }
-    written.Fail(nodeExists ? fmt::format("the node \"{}\" has no {}", path, ShortName(type.Target()))
-                            : fmt::format("there is no node \"{}\"", path));
+    throw ContentError(written.Where(),
+                       nodeExists ? fmt::format("the node \"{}\" has no {}", path, ShortName(type.Target()))
+                                  : fmt::format("there is no node \"{}\"", path),
+                       true);
 }
 
 Json TreeCompiler::CompileOmitted(const Field& field, std::string_view owner, Place place) {
@@ -117,7 +119,8 @@ Json TreeCompiler::CompileOmitted(const Field& field, std::string_view owner, Pl
             throw ContentError(
                 place,
                 fmt::format("{}.{} is unbound: no descendant \"{}\" has {} {}; name one, or write ~", owner, field.name,
-                            WithoutPrefix(field.name), single ? "a" : "children with a", ShortName(type->Target())));
+                            WithoutPrefix(field.name), single ? "a" : "children with a", ShortName(type->Target())),
+                true);
         });
     }
     return {};

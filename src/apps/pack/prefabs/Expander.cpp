@@ -138,6 +138,7 @@ private:
             if (!embedded) node.name = scope.Expand(member).Text();
         } else if (key == "class") {
             node.className = scope.Expand(member).Text();
+            node.classPlace = member.Where();
         } else {
             node.fields.Merge(key, scope.Expand(member), member.KeyPlace());
         }

@@ -42,6 +42,11 @@ const std::string& Node::ClassName() const {
     return !className.empty() ? className : parent ? parent->ClassName() : kPlain;
 }
 
+Place Node::ClassPlace() const {
+    if (!className.empty()) return classPlace.File().empty() ? place : classPlace;
+    return parent ? parent->ClassPlace() : place;
+}
+
 Node& Node::Root() { return parent ? parent->Root() : *this; }
 
 }  // namespace pack

@@ -30,9 +30,12 @@ struct Node {
     Node& Root();
     /// Its own class, or else that of its parent.
     const std::string& ClassName() const;
+    /// Where that class is written, or else where the node is.
+    Place ClassPlace() const;
 
     std::string name;       ///< Empty for a root that is named after its path.
     std::string className;  ///< Empty for that of the parent.
+    Place classPlace;       ///< Empty when it is not written.
     Place place;
     Yaml fields = Yaml::Map();
     std::vector<Component> components;

@@ -28,9 +28,13 @@ private:
 /// Something wrong with the content, and where it is written.
 class ContentError : public std::runtime_error {
 public:
-    ContentError(Place where, const std::string& message) : std::runtime_error(message), place(where) {}
+    ContentError(Place where, const std::string& message, bool followsOn = false)
+        : std::runtime_error(message), place(where), isFollowOn(followsOn) {}
 
     Place place;
+    /// What another problem may have brought about, such as a binding to a node that a broken prefab left out. It is
+    /// reported after the problems that may be its cause.
+    bool isFollowOn;
 };
 
 }  // namespace pack

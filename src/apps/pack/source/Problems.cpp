@@ -4,9 +4,9 @@
 
 namespace pack {
 
-void Problems::Add(Place place, const std::string& message, const std::string& user) {
+void Problems::Add(Place place, const std::string& message, const std::string& user, bool isFollowOn) {
     std::scoped_lock lock(mutex_);
-    auto [entry, added] = users_.try_emplace({place, message}, user);
+    auto [entry, added] = users_.try_emplace({stage_ * 2 + (isFollowOn ? 1 : 0), place, message}, user);
     // The least name, not the first to arrive, keeps the report the same whichever thread wins.
     if (!added) entry->second = std::min(entry->second, user);
 }
@@ -16,7 +16,7 @@ bool Problems::Try(Place fallback, const std::function<void()>& work, const std:
         work();
         return true;
     } catch (const ContentError& error) {
-        Add(error.place.File().empty() ? fallback : error.place, error.what(), user);
+        Add(error.place.File().empty() ? fallback : error.place, error.what(), user, error.isFollowOn);
     } catch (const std::exception& error) {
         Add(fallback, error.what(), user);
     }
@@ -37,7 +37,7 @@ std::vector<std::string> Problems::Lines() const {
     std::scoped_lock lock(mutex_);
     std::vector<std::string> lines;
     for (const auto& [problem, user] : users_) {
-        const auto& [place, message] = problem;
+        const auto& [rank, place, message] = problem;
         lines.push_back(fmt::format("{}: {}{}", place.ToString(), message, user.empty() ? "" : " (in " + user + ")"));
     }
     return lines;

@@ -28,73 +28,44 @@ Ref<AIInfo> AIInfo::ChangeData(const Ref<AIItem>& data) {
 }
 
 void AIInfo::TakeLayout(const AIItem& row) {
-    ID = row.ID;
-    UID = row.UID;
+    Fields fields;
+    FIELDS(ID, UID, campIndex, targetCampIndexs, defaultBTParams, isPauseBT);
+    FIELDS(friendCanShot, isKey, isBoss, isHpBoss, isSummoner, isBeSummoner, beSummonerUIDs, isDieWarning, pointEvents);
+    FIELDS(killQueue, isMeleeAttacker, throwGrenade, grenade, grenadeDelay);
+    FIELDS(isVehicle, unLoadNPCItems, isDriverGod, isPassengerGod);
+    CopyFields(Fields::Of(row), fields);
+
     subType = row.type;
     aiType = row.camp;
-    campIndex = row.campIndex;
-    targetCampIndexs = row.targetCampIndexs;
     nextHandle = row.NodeHandle;
-
     behaviorID = Util::ToEnum<BehaviorName>(row.defaultBT);
-    defaultBTParams = row.defaultBTParams;
-    isPauseBT = row.isPauseBT;
-
-    friendCanShot = row.friendCanShot;
-    isKey = row.isKey;
-    isBoss = row.isBoss;
-    isHpBoss = row.isHpBoss;
-    isSummoner = row.isSummoner;
-    isBeSummoner = row.isBeSummoner;
-    beSummonerUIDs = row.beSummonerUIDs;
-    isDieWarning = row.isDieWarning;
-
     createPoint = row.createPoint;
     createRotation = row.createDir;
     patrolPoints = GetPointList(row.patrolPoint);
     attackPoints = GetPointList(row.attackPoint);
     retreatPoints = GetPointList(row.fleePoint);
-    pointEvents = row.pointEvents;
-
     killTime = row.killTime;
-    killQueue = row.killQueue;
-    isMeleeAttacker = row.isMeleeAttacker;
     stopDistance = row.stopDistance;
-    throwGrenade = row.throwGrenade;
-    grenade = row.grenade;
-    grenadeDelay = row.grenadeDelay;
     throwTargetPoint = row.throwTargetPoint;
-
-    isVehicle = row.isVehicle;
-    unLoadNPCItems = row.unLoadNPCItems;
-    isDriverGod = row.isDriverGod;
-    isPassengerGod = row.isPassengerGod;
 }
 
 void AIInfo::TakeOutfit(const AIItem& row) {
     static_cast<AnimSlots&>(*this) = row;
     modelID = row.model;
-    headProp = row.headProp;
-    headColor = row.headColor;
-    leftHandProp = row.leftHandProp;
-    leftHandColor = row.leftHandColor;
-    leftParam = row.leftParam;
-    rightHandProp = row.rightHandProp;
-    rightHandColor = row.rightHandColor;
-    rightParam = row.rightParam;
-    backProp = row.backProp;
-    backColor = row.backColor;
-    realBackProp = row.realBackProp;
-    realBackColor = row.realBackColor;
-    texture2Ds = row.texture2Ds;
+    Fields fields;
+    FIELDS(headProp, headColor, leftHandProp, leftHandColor, leftParam, rightHandProp, rightHandColor, rightParam,
+           backProp, backColor, realBackProp, realBackColor, texture2Ds);
+    CopyFields(Fields::Of(row), fields);
 }
 
 void AIInfo::TakeStats(const BotProperty& bot) {
+    Fields fields;
+    FIELDS(turnSpeed, hp, k1, r1, r2);
+    CopyFields(Fields::Of(bot), fields);
+
     weaponPrefabName = bot.weaponprefabName;
     walkSpeed = bot.WalkSpeed;
     runSpeed = bot.RunSpeed;
-    turnSpeed = bot.turnSpeed;
-    hp = bot.hp;
     damage = bot.Damage;
     shotSpeed = bot.ShotSpeed;
     reloadTime = bot.ReloadTime;
@@ -102,27 +73,14 @@ void AIInfo::TakeStats(const BotProperty& bot) {
     damageReduction = bot.DamageReduction;
     explosionDamage = bot.ExplosionDamage;
     explosionRange = bot.ExplosionRange;
-    k1 = bot.k1;
-    r1 = bot.r1;
-    r2 = bot.r2;
 }
 
 void AIInfo::TakeTimings(const AIData& timings) {
-    scareTime = timings.scareTime;
-    checkTime = timings.checkTime;
-    warnTime = timings.warnTime;
-    seekEnemyTime = timings.seekEnemyTime;
-    aimmingMinTime = timings.aimmingMinTime;
-    aimmingMaxTime = timings.aimmingMaxTime;
-    shootingMinTime = timings.shootingMinTime;
-    shootingMaxTime = timings.shootingMaxTime;
-    shootingTime = timings.shootingTime;
-    crouchTime = timings.crouchTime;
-    vigilanceTime = timings.vigilanceTime;
-    explorationSpeed = timings.explorationSpeed;
-    viewRange = timings.viewRange;
-    viewDistance = timings.viewDistance;
-    fieldOfViewAngle = timings.fieldOfViewAngle;
+    Fields fields;
+    FIELDS(scareTime, checkTime, warnTime, seekEnemyTime, aimmingMinTime, aimmingMaxTime, shootingMinTime,
+           shootingMaxTime, shootingTime, crouchTime, vigilanceTime, explorationSpeed, viewRange, viewDistance,
+           fieldOfViewAngle);
+    CopyFields(Fields::Of(timings), fields);
 }
 
 List<Ref<AIPointInfo>> AIInfo::GetPointList(const List<VectorText>& points) {

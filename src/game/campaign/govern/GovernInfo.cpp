@@ -27,14 +27,13 @@ auto IsOfChapter(int chapterID) {
 GovernInfo::GovernInfo(const Ref<Chapter>& chapter, int chapterID) : chapter(chapter), chapterID(chapterID) {
     const auto row = Table<GovernData>().Where([&](const GovernData& each) { return each.chapterDataID == chapterID; });
     if (!row) return;
+    Fields fields;
+    FIELDS(probability, governMax, governDamping, cd);
+    CopyFields(Fields::Of(*row), fields);
+    award = row->award;
     bossIcon = row->icon;
     bossName = row->name;
-    award = row->award;
     weaponId = row->targetWeapon;
-    probability = row->probability;
-    governMax = row->governMax;
-    governDamping = row->governDamping;
-    cd = row->cd;
 }
 
 void GovernInfo::InitGovernInfo() {

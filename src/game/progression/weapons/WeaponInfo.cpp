@@ -48,9 +48,9 @@ WeaponInfo::WeaponInfo(const Ref<WeaponData>& data)
     static_cast<IWeaponPropertyMax&>(*this) = {data->max_damage,     data->max_range,       data->max_stability,
                                                data->max_reloadTime, data->max_fullBowTime, data->max_arrowSpeed,
                                                data->max_maxArrow,   data->max_shotInterval};
-    levelBreak = data->levelBreak;
-    breakChapter = data->breakChapter;
-    breakCost = data->breakCost;
+    Fields fields;
+    FIELDS(levelBreak, breakChapter, breakCost);
+    CopyFields(Fields::Of(*data), fields);
     ReadPrices(*data);
     ReadStoreValues(*data);
     ReadBattleValues(*data);
@@ -84,40 +84,21 @@ void WeaponInfo::ReadPrices(const WeaponData& data) {
 }
 
 void WeaponInfo::ReadStoreValues(const WeaponData& data) {
-    order = data.order;
-    unlock_chapter = data.unlock_chapter;
-    showchapter = data.showchapter;
-    member = data.member;
-    superscript = data.superscript;
+    Fields fields;
+    FIELDS(order, unlock_chapter, showchapter, member, superscript, buttOn, buttOff, unlockStar, isSpecialWeapon,
+           specialWeaponSort, specialObtain, score);
+    CopyFields(Fields::Of(data), fields);
     showTimeLine = data.timeLine == 1;
     holiday = Util::ToEnum<HolidayType>(data.holiday);
-    buttOn = data.buttOn;
-    buttOff = data.buttOff;
-    unlockStar = data.unlockStar;
-    isSpecialWeapon = data.isSpecialWeapon;
-    specialWeaponSort = data.specialWeaponSort;
-    specialObtain = data.specialObtain;
-    score = data.score;
 }
 
 void WeaponInfo::ReadBattleValues(const WeaponData& data) {
-    drawLength_D0 = data.drawLength_D0;
-    drawMaxLength = data.drawMaxLength;
-    drawSpeed_V = data.drawSpeed_V;
-    drawLengthPercent = data.drawLengthPercent;
-    abortArcheryTime = data.abortArcheryTime;
-    accumulatingTime = data.accumulatingTime;
-    max_height = data.max_height;
-    max_distance = data.max_distance;
-    arrowRealSpeed = data.arrowRealSpeed;
+    Fields fields;
+    FIELDS(drawLength_D0, drawMaxLength, drawSpeed_V, drawLengthPercent, abortArcheryTime, accumulatingTime, max_height,
+           max_distance, arrowRealSpeed, angleOffect, amplifierStability, max_amplifierStability, reactionTime,
+           breachMaxDamage, isNotGVERandomWeapon, isNotPVPRandomWeapon);
+    CopyFields(Fields::Of(data), fields);
     arrowCountOnce = data.arrowCountOnce != 0 ? data.arrowCountOnce : 1;
-    angleOffect = data.angleOffect;
-    amplifierStability = data.amplifierStability;
-    max_amplifierStability = data.max_amplifierStability;
-    reactionTime = data.reactionTime;
-    breachMaxDamage = data.breachMaxDamage;
-    isNotGVERandomWeapon = data.isNotGVERandomWeapon;
-    isNotPVPRandomWeapon = data.isNotPVPRandomWeapon;
 }
 
 // Parts
