@@ -6,6 +6,7 @@
 #include "game/campaign/Mission.h"
 #include "game/core/util/Formatting.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
 #include "game/data/tables/RoleTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/progression/PlayerLevels.h"
@@ -102,6 +103,7 @@ void PlayerLevelUpWindowUI::OnAdBtn() {
 }
 
 void PlayerLevelUpWindowUI::PlayAdsCallBack() {
+    const DataMgr::SaveScope saving;
     const int rate = static_cast<int>(UIAdsController::Instance().GetRewardResult(RewardAdsType::PlayerLevelUpAds));
     Player::player->diamond->Earn(rate * kDiamondsPerRate);
     for (int refill = 0; refill < rate; ++refill) Player::player->energyValue->LevelUpAddEnergy();
