@@ -1,5 +1,6 @@
 #include "engine/io/Database.h"
 
+#include <cerrno>
 #include <fstream>
 #include <mutex>
 
@@ -41,6 +42,13 @@ std::string RawKey(const std::string& passPhrase, std::string salt) {
         last = {passPhrase, salt, Crypto::DeriveKey(Crypto::Hash::Sha1, passPhrase, salt, kKeyIterations, kKeySize)};
     }
     return fmt::format("x'{}'", Hex::Lower(last.key + last.salt));
+}
+
+/// A file that may grow no further, for want of room, quota or permission to grow, counts as a full disk.
+bool IsFull(int result, int systemError) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_FULL ||
+           (primary == SQLITE_IOERR && (systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT));
 }
 
 void RemoveLogs(const std::string& file) {
@@ -147,6 +155,16 @@ void Database::Transaction(const std::function<void()>& work) {
     }
 }
 
+void Database::Begin() { Prepare("SAVEPOINT held").Run(); }
+
+void Database::Commit() { Prepare("RELEASE held").Run(); }
+
+void Database::Rollback() {
+    if (InTransaction()) sqlite3_exec(connection_.get(), "ROLLBACK TO held; RELEASE held", nullptr, nullptr, nullptr);
+}
+
+bool Database::InTransaction() const { return sqlite3_get_autocommit(connection_.get()) == 0; }
+
 int64_t Database::LastInsertedKey() const { return sqlite3_last_insert_rowid(connection_.get()); }
 
 void Database::Checkpoint() {
@@ -175,6 +193,8 @@ void Database::Check(int result) const {
     if (result == SQLITE_OK) return;
     if (result == SQLITE_NOTADB)
         throw Error(fmt::format("Database {}: the file is damaged or the pass phrase is wrong", file_));
+    if (IsFull(result, sqlite3_system_errno(connection_.get())))
+        throw DiskFullError(fmt::format("Database {}: the disk is full", file_));
     throw Error(fmt::format("Database {}: {}", file_, sqlite3_errmsg(connection_.get())));
 }
 

@@ -7,12 +7,20 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/base/Error.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
 
 class Database;
+
+/// A write refused because the disk has no room left.
+class DiskFullError : public Error {
+public:
+    using Error::Error;
+};
 
 /// One run of a prepared statement: bind its parameters in order, then call Run, or Next for each row.
 class Query {
@@ -65,6 +73,12 @@ public:
     void Execute(const std::string& sql);
     /// Applies all of the work's changes, or none if it throws. Transactions nest.
     void Transaction(const std::function<void()>& work);
+    /// A transaction held open across calls: `Begin`, then `Commit` or `Rollback`. These nest too, and
+    /// `Rollback` never throws, since a failure may already have ended the transaction.
+    void Begin();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const;
     int64_t LastInsertedKey() const;
     /// Moves logged changes into the file itself, so that a copy of it is complete.
     void Checkpoint();

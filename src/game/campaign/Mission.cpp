@@ -133,12 +133,14 @@ void Mission::SkipMission() {
 }
 
 void Mission::AdsSkipMission() {
+    const DataMgr::SaveScope skip;
     Player::player->gold->Earn(gold);
     SkipMission();
 }
 
 void Mission::AdsSkipMissionNoMoney() {
     const Ref<PlayMode> skipped = ChapterController::Instance().currentChapter->GetMode(modeType);
+    const DataMgr::SaveScope skip;
     for (const Ref<Mission>& mission : skipped->missionList) mission->OnFirstCompleteMission();
     Events::Event_RefreshLevelSelect.Dispatch();
 }

@@ -58,6 +58,7 @@ bool PrivilegeCardSystem::IsDailyRewardOpen() const { return IsInEffect() && !Re
 int PrivilegeCardSystem::GetRemainDays() const { return std::max((Record()->endTime - Now()).Days(), 0); }
 
 void PrivilegeCardSystem::OnBuyPrivilegeCard(PrivilegeCardType type, float percent) {
+    const DataMgr::SaveScope saving;
     const Ref<PrivilegeCardData> card = GetPrivilegeCardData(type);
     const int diamonds = static_cast<int>(std::nearbyint((1 + percent) * static_cast<float>(card->nowDiamondReward)));
     for (const RewardLine& line : LinesOf(diamonds, card->nowVigorReward)) RewardLines::Grant(line);
@@ -75,6 +76,7 @@ void PrivilegeCardSystem::OnBuyPrivilegeCard(PrivilegeCardType type, float perce
 }
 
 void PrivilegeCardSystem::GetDailyReward() {
+    const DataMgr::SaveScope saving;
     const Ref<PlayerPrivilegeCardData> record = Record();
     if (!IsInEffect() || Now() < record->canRewardTime) return;
     record->isReward = true;

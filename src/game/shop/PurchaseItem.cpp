@@ -18,6 +18,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/Constant.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/fx/audio/AudioController.h"
@@ -108,14 +109,20 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 namespace DeliveredOrders {
 
+// The save holds them with the goods, in the purchase's transaction: a run cut short before it commits neither grants
+// the order nor counts it, so the store's next delivery pays it once. The preference is the list that older saves
+// kept.
 bool Contains(std::string_view orderId) {
     if (orderId.empty()) return false;
-    const List<std::string> ids = Split(LocalFileMgr::GetString(kOrderIdsKey), '_');
-    return ids.Any([&](const std::string& id) { return id == orderId; });
+    const auto holds = [&](const std::string& joined) {
+        return Split(joined, '_').Any([&](const std::string& id) { return id == orderId; });
+    };
+    return holds(Player::player->data->deliveredOrders) || holds(LocalFileMgr::GetString(kOrderIdsKey));
 }
 
 void Add(std::string_view orderId) {
-    LocalFileMgr::SetString(kOrderIdsKey, LocalFileMgr::GetString(kOrderIdsKey) + "_" + std::string(orderId));
+    Player::player->Write(&PlayerData::deliveredOrders,
+                          Player::player->data->deliveredOrders + "_" + std::string(orderId));
 }
 
 std::optional<std::string> OrderIdOf(std::string_view result) {
@@ -284,6 +291,7 @@ void PurchaseItem::SetPrice(std::string price, std::string text) {
 // Granting
 
 void PurchaseItem::GetObjDirect(int64_t) {
+    const DataMgr::SaveScope saving;
     GrantLines();
     if (unAdvertising) Player::player->SetUnAD(true);
     if (permit) Player::player->GetCheckPass();
@@ -336,6 +344,7 @@ void PurchaseItem::BuyCallBack(bool isSuccess) {
 }
 
 bool PurchaseItem::BuyCardPack(PurchaseType purchaseType, int64_t costCount, int rewardCount) {
+    const DataMgr::SaveScope saving;
     const bool paid = Player::player->diamond->Spend(costCount);
     if (paid) SkillManager::AddCardPack(rewardCount);
     GameDebug::Log("Card packs {}: {} {} for {} packs", paid ? "bought" : "not bought", costCount,
@@ -359,6 +368,7 @@ void PurchaseItem::BuyIap(int, const std::string& cartType, Completion<std::stri
 }
 
 void PurchaseItem::OnPaid(const Completion<std::string>& callBack, const std::string& result) {
+    const DataMgr::SaveScope saving;
     WaitLoadingTools::SetActive(false);
     if (const std::optional<std::string> order = DeliveredOrders::OrderIdOf(result)) DeliveredOrders::Add(*order);
     UpDate();
@@ -394,6 +404,7 @@ bool PurchaseItem::IsBuyIap(int) const {
 }
 
 void PurchaseItem::ConsumeOrderSuccess(const std::string& text) {
+    const DataMgr::SaveScope saving;
     const List<std::string> fields = Split(text, '|');
     const std::optional<std::string> order = DeliveredOrders::OrderIdOf(text);
     if (fields.Count() <= kSkuField || fields[kSkuField] != sku || !order || DeliveredOrders::Contains(*order)) return;
@@ -422,6 +433,7 @@ void FreeTimerPurchaseItem::BuyFree(int, Completion<std::string> callBack) {
 }
 
 void FreeTimerPurchaseItem::OnWatched(const Completion<std::string>& callBack) {
+    const DataMgr::SaveScope saving;
     const Ref<Constant> bonus = Constant::Of(ConstantGroup::FreeTimedItems);
     if (!m_itemList.IsEmpty() && bonus) {
         const Ref<IGoodObject> first = m_itemList.First()->item;

@@ -1,10 +1,14 @@
 #include "game/shop/RedeemManager.h"
 
+#include <cctype>
+
 #include "game/core/GameDebug.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerShopTables.h"
 #include "game/events/PrivilegeCardSystem.h"
 #include "game/net/NetWorkHttp.h"
 #include "game/progression/weapons/WeaponInfo.h"
@@ -37,6 +41,18 @@ int64_t NumberOf(const Json& object, std::string_view key) {
 
 std::string Url(const char* path) { return Platform::Instance().Server_Address + path; }
 
+/// A code as it is recorded: without spaces, and in capitals, as the server reads it.
+std::string Recorded(std::string_view typed) {
+    std::string code;
+    for (const char c : typed) {
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return code;
+}
+
+Redemption Answer(RedeemOutcome outcome) { return {.outcome = outcome}; }
+
 }  // namespace
 
 void RedeemManager::GetServerActivityConfig(const Completion<bool, bool>& callback) {
@@ -57,28 +73,38 @@ void RedeemManager::GetServerActivityConfig(const Completion<bool, bool>& callba
                      kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
-void RedeemManager::Redeem(const std::string& code, const Completion<std::optional<Redemption>>& callback) {
+bool RedeemManager::JudgeUsedCDkey(const std::string& cdkey) {
+    const std::string code = Recorded(cdkey);
+    return static_cast<bool>(
+        Table<PlayerUsedCDKeyData>().Where([&](const PlayerUsedCDKeyData& row) { return row.Key == code; }));
+}
+
+void RedeemManager::Redeem(const std::string& code, const Completion<Redemption>& callback) {
     if (std::ssize(code) > kLongestCode) {
         GameDebug::LogError("The code was refused: it is longer than any code");
-        return callback(std::nullopt);
+        return callback(Answer(RedeemOutcome::Refused));
     }
+    if (JudgeUsedCDkey(code)) return callback(Answer(RedeemOutcome::Used));
     const HttpArgs args{{"playerId", Player::player->data->UID}, {"code", code}, {"channel", kChannel}};
     NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(Url("api/v1/activity/redeem"), args),
-                     {this, [this, callback](const std::string& text) { OnRedeemed(text, callback); }},
+                     {this, [this, code, callback](const std::string& text) { OnRedeemed(code, text, callback); }},
                      {this,
                       [callback](const std::string&) {
                           GameDebug::LogError("The code could not be redeemed: no answer");
-                          callback(std::nullopt);
+                          callback(Answer(RedeemOutcome::Refused));
                       }},
                      kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
-void RedeemManager::OnRedeemed(const std::string& text, const Completion<std::optional<Redemption>>& callback) {
+void RedeemManager::OnRedeemed(const std::string& code, const std::string& text,
+                               const Completion<Redemption>& callback) {
     const Json reply = Json::TryParse(text);
     if (!IsSuccess(reply)) {
         GameDebug::LogError("The code was refused");
-        return callback(std::nullopt);
+        return callback(Answer(RedeemOutcome::Refused));
     }
+    // Two requests for one code may both be answered.
+    if (JudgeUsedCDkey(code)) return callback(Answer(RedeemOutcome::Used));
     redeems.Clear();
     const Json* data = reply.Find("data");
     const Json* rewards = data && data->IsObject() ? data->Find("reward") : nullptr;
@@ -94,7 +120,12 @@ void RedeemManager::OnRedeemed(const std::string& text, const Completion<std::op
         }
     }
     Redemption redemption;
-    if (!redeems.IsEmpty()) redemption.cards = GetAllReward();
+    DataMgr::Instance().Transaction([&] {
+        if (!redeems.IsEmpty()) redemption.cards = GetAllReward();
+        const Ref<PlayerUsedCDKeyData> used = New<PlayerUsedCDKeyData>();
+        used->Key = Recorded(code);
+        Table<PlayerUsedCDKeyData>().Insert(used);
+    });
     redemption.rewards = redeems;
     callback(redemption);
 }

@@ -7,8 +7,12 @@ namespace game {
 
 ENUM(PropertyType, Diamond = 1, Gold, Vigor, Weapon, NoAd, SkillCard, SkillPage, Week, Month);
 
+/// How the game answered a code.
+ENUM(RedeemOutcome, Granted, Used, Refused);
+
 /// What a code has granted.
 struct Redemption {
+    RedeemOutcome outcome = RedeemOutcome::Granted;
     struct Reward {
         PropertyType property{};
         int id = 0;
@@ -17,13 +21,15 @@ struct Redemption {
         int quaily = 0;
     };
 
-    /// All but the skill cards.
+    /// All but the skill cards; none unless granted.
     List<Reward> rewards;
     /// The list of skill cards, as `ShowCardPop` takes it; empty when there are none.
     Ref<Object> cards;
 };
 
-/// Redeem codes, which the game server checks and answers with their rewards.
+/// Redeem codes, which the game server checks and answers with their rewards. The server gives a player the same
+/// answer for a code each time, and the save records each code with its rewards, so that a code pays exactly once
+/// even when the game stops between the two.
 class RedeemManager : public Singleton<RedeemManager> {
 public:
     /// Longer than any code that is handed out, spaces included; a longer one is refused without asking the server.
@@ -35,14 +41,16 @@ public:
     void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
     /// The callback gets whether codes are offered, and whether the server has said so.
     void GetServerActivityConfig(const Completion<bool, bool>& callback);
-    /// Grants the rewards of a code. The callback gets nothing for a code that is refused, or when the server cannot
-    /// be reached.
-    void Redeem(const std::string& code, const Completion<std::optional<Redemption>>& callback);
+    /// Grants the rewards of a code. A code that this save has redeemed is refused as used without asking; one that
+    /// the server refuses, or that finds no server, grants nothing.
+    void Redeem(const std::string& code, const Completion<Redemption>& callback);
+    /// Whether this save holds the code as redeemed.
+    static bool JudgeUsedCDkey(const std::string& cdkey);
     /// Grants `redeems` and takes the skill cards out of it; returns them.
     Ref<Object> GetAllReward();
 
 private:
-    void OnRedeemed(const std::string& text, const Completion<std::optional<Redemption>>& callback);
+    void OnRedeemed(const std::string& code, const std::string& text, const Completion<Redemption>& callback);
 };
 
 }  // namespace game

@@ -146,6 +146,7 @@ void SavingPotInfo::GiveUpSavingPot() {
 }
 
 void SavingPotInfo::CollectSavingPot() {
+    const DataMgr::SaveScope saving;
     using TipType = RewardTipController::RewardType;
     const Player& player = *Player::player;
     const bool isPig = type == SavingPotType::GoldPig;
@@ -198,6 +199,7 @@ void SavingPotInfo::BuyIap(int, const std::string&, Completion<std::string> call
 }
 
 void SavingPotInfo::OnPaid(const std::string& result) {
+    const DataMgr::SaveScope saving;
     PurchaseItem::GA(result, "Piggy");
     if (const std::optional<std::string> order = DeliveredOrders::OrderIdOf(result)) DeliveredOrders::Add(*order);
     WaitLoadingTools::SetActive(false);
@@ -218,6 +220,7 @@ void SavingPotInfo::OnPayFailed(const Completion<std::string>& failed, const std
 }
 
 void SavingPotInfo::ConsumeOrderSuccess(const std::string& text) {
+    const DataMgr::SaveScope saving;
     const List<std::string> fields = Split(text, '|');
     const std::optional<std::string> order = DeliveredOrders::OrderIdOf(text);
     if (fields.Count() <= kSkuField || fields[kSkuField] != sku() || !order || DeliveredOrders::Contains(*order))

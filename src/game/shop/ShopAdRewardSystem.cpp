@@ -128,6 +128,7 @@ Ref<PlayerShopAdRewardData> ShopAdRewardSystem::GetPlayerShopAdRewardData(ShopAd
 }
 
 void ShopAdRewardSystem::OnWatchAdEnd(ShopAdRewardType type, float value) {
+    const DataMgr::SaveScope saving;
     const Ref<ShopAdReward> reward = dic.GetOr(type);
     if (!reward || !reward->data) return;
     // Once the last step is paid, a late ad pays nothing more.

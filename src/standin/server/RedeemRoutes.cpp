@@ -1,4 +1,6 @@
-// Redeem codes. The server alone knows the codes and what each grants, and lets each player use a code once.
+// Redeem codes. The server alone knows the codes and what each grants. Each player may use a code once: a repeat
+// from the same player gets the same reward again, so that a game that stopped before paying it can ask again, and
+// the game itself refuses a code that its save has paid.
 
 #include <cctype>
 
@@ -15,7 +17,6 @@ namespace {
 using Call = GameServer::Call;
 using Refusal = GameServer::Refusal;
 
-constexpr int kUsed = 4001;
 constexpr int kUnknown = 4002;
 constexpr int kWrongPlayer = 4003;
 
@@ -60,8 +61,7 @@ Json Redeem(GameServer& server, const Call& call) {
     if (code == std::end(kCodes)) throw Refusal{kUnknown};
 
     Json& used = MemberOf(server.Section("redeemed"), Redeemer(call));
-    if (used.Has(typed)) throw Refusal{kUsed};
-    used.Set(typed, DateTime::UtcNow().UnixSeconds());
+    if (!used.Has(typed)) used.Set(typed, DateTime::UtcNow().UnixSeconds());
 
     Json rewards = Json::Array();
     for (const Reward& reward : code->rewards) {

@@ -5,6 +5,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/PaySDKBase.h"
@@ -48,7 +49,10 @@ protected:
     }
 
     static int64_t Diamonds() { return Player::player->data->diamond; }
-    static std::string OrderIds() { return LocalFileMgr::GetString("PushGiftOrderIDs"); }
+    /// Those that older saves kept in a preference, then those of the save.
+    static std::string OrderIds() {
+        return LocalFileMgr::GetString("PushGiftOrderIDs") + Player::player->data->deliveredOrders;
+    }
 
     int bought = 0;
     int failed = 0;

@@ -49,16 +49,13 @@ TEST_F(ShopSystems, ACodePaysOncePerPlayerThroughTheSettings) {
     EXPECT_EQ(Diamonds(), 50);
     while (Windows().IsOpen(WinName::RewardTipWindowUI)) PressBack();
 
-    int answers = 0;
-    std::optional<Redemption> second;
-    RedeemManager::Instance().Redeem("WELCOME2025", [&](std::optional<Redemption> result) {
-        ++answers;
-        second = result;
-    });
-    ASSERT_TRUE(support::RunUntilAnswered([&] { return answers > 0; }));
-    EXPECT_FALSE(second) << "the server refuses a code used before";
-    RedeemManager::Instance().Redeem("NOSUCHCODE", [&](std::optional<Redemption> result) { ++answers; });
-    ASSERT_TRUE(support::RunUntilAnswered([&] { return answers > 1; }));
+    // Typed again, in any case, the code is known as used; an unknown code is told apart from it.
+    std::vector<RedeemOutcome> answers;
+    const auto answer = [&](const Redemption& result) { answers.push_back(result.outcome); };
+    RedeemManager::Instance().Redeem("Welcome 2025", answer);
+    RedeemManager::Instance().Redeem("NOSUCHCODE", answer);
+    ASSERT_TRUE(support::RunUntilAnswered([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers, (std::vector{RedeemOutcome::Used, RedeemOutcome::Refused}));
     EXPECT_EQ(Gold(), 1000);
     EXPECT_EQ(Diamonds(), 50);
 }
@@ -70,11 +67,11 @@ TEST_F(ShopSystems, AnOverlongCodeIsNeitherTypedInFullNorSent) {
     EXPECT_EQ(std::ssize(drive::TextOf("InputCDKey")), RedeemManager::kLongestCode);
 
     const int requestsBefore = host->Server().Received().Count();
-    std::optional<std::optional<Redemption>> answer;
+    std::optional<RedeemOutcome> answer;
     RedeemManager::Instance().Redeem(std::string(1'000'000, 'A'),
-                                     [&](std::optional<Redemption> result) { answer = result; });
+                                     [&](const Redemption& result) { answer = result.outcome; });
     ASSERT_TRUE(support::RunUntilAnswered([&] { return answer.has_value(); }));
-    EXPECT_FALSE(*answer);
+    EXPECT_EQ(*answer, RedeemOutcome::Refused);
     EXPECT_EQ(host->Server().Received().Count(), requestsBefore);
 }
 

@@ -69,6 +69,7 @@ void NewbieTask::UpdateParam() {
 }
 
 void NewbieTask::AdCompleTask() {
+    const DataMgr::SaveScope saving;
     Row()->completed = true;
     Row()->param1 = taskData->infoNum;
     CollectTask();
@@ -76,6 +77,7 @@ void NewbieTask::AdCompleTask() {
 }
 
 void NewbieTask::CollectTask() {
+    const DataMgr::SaveScope saving;
     if (State() != NewbieTaskState::Completed) return;
     Row()->receiveReward = true;
     Save();

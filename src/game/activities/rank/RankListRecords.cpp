@@ -4,6 +4,7 @@
 #include "game/core/util/TimeFormatting.h"
 #include "game/data/profile/Player.h"
 #include "game/data/profile/Rewards.h"
+#include "game/data/store/DataMgr.h"
 #include "game/net/ServerApi.h"
 #include "game/pvp/PVPWindows.h"
 #include "game/pvp/RankSystem.h"
@@ -37,6 +38,7 @@ List<RewardEntry> ChallengeActivityRewardInfo::Expanded() const {
 }
 
 void ChallengeActivityRewardInfo::GetReward(const std::string& title) const {
+    const DataMgr::SaveScope saving;
     if (rewardDir.IsEmpty()) return;
     const List<RewardEntry> shown = Expanded();
     PopWinCtrl::Instance().PushPopWinRepeat(UIController::Instance().GetCurrentBGWin(),

@@ -95,10 +95,11 @@ void QueueCardTips(PrivilegeCardType type) {
     if (stamina > 0) RewardTipController::AddReward({RewardType::Vigor, stamina});
 }
 
-void ShowRedemption(const std::optional<Redemption>& redemption) {
+void ShowRedemption(const Redemption& redemption) {
     using Tip = RewardTipController::RewardType;
-    if (!redemption) return BlackFlyTipSpawner::Say("CDK11");
-    for (const auto& [property, id, count, quality] : redemption->rewards) {
+    if (redemption.outcome == RedeemOutcome::Used) return BlackFlyTipSpawner::Say("CDK08");
+    if (redemption.outcome == RedeemOutcome::Refused) return BlackFlyTipSpawner::Say("CDK11");
+    for (const auto& [property, id, count, quality] : redemption.rewards) {
         switch (property) {
             case PropertyType::Diamond: RewardTipController::AddReward({Tip::Diamond, count}); break;
             case PropertyType::Gold: RewardTipController::AddReward({Tip::Coin, count}); break;
@@ -111,8 +112,8 @@ void ShowRedemption(const std::optional<Redemption>& redemption) {
             default: break;
         }
     }
-    if (!redemption->cards) return RewardTipController::ShowRewardTip();
-    Windows().PopupWin(ShowCardPopArgs{redemption->cards});
+    if (!redemption.cards) return RewardTipController::ShowRewardTip();
+    Windows().PopupWin(ShowCardPopArgs{redemption.cards});
 }
 
 void SettingWindowUI::Describe(Fields& fields) {

@@ -6,6 +6,7 @@
 #include "game/campaign/modes/StoryModes.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
+#include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/battle/HudUIBonus.h"
@@ -42,6 +43,8 @@ void BattleValueCtrl::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, cons
     for (const Ref<GameTaskItem>& task : successedTasks) stars.Add(task->taskName);
 
     const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
+    // The win, its stars and unlocks and its rewards are one event: a replay pays less, so none may be kept alone.
+    const DataMgr::SaveScope victory;
     Result = mission->GetResult(stars);
     mission->SetGameResult(Result);
     Result->EarnTotalReward();

@@ -15,6 +15,7 @@
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
@@ -300,7 +301,9 @@ void VictorySettlementUI::GetDoubleReward() {
     DoubleMainButton->entity->SetActive(false);
     DoubleSideButton->entity->SetActive(false);
     const GameResult& result = *Played().gameResult;
-    for (int share = 1; share < AdRate(); ++share) result.EarnGoldReward();
+    DataMgr::Instance().Transaction([&] {
+        for (int share = 1; share < AdRate(); ++share) result.EarnGoldReward();
+    });
     TotalText->SetValue(result.TotalReward(), result.TotalReward() * AdRate());
     isShowEndDoubleRewardPop = true;
 }

@@ -93,6 +93,7 @@ void WatchAdRewardSystem::OnWatchAdEnd() {
 }
 
 void WatchAdRewardSystem::GetReward(int index) {
+    const DataMgr::SaveScope saving;
     const int chapter = CurrentChapter();
     const Ref<PlayerWatchAdRewardData> row = Progress().Where([=](const PlayerWatchAdRewardData& row) {
         return row.chapterID == chapter && row.index == index && row.isReach && !row.isReward;

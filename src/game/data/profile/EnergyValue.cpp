@@ -62,6 +62,7 @@ EnergyGood::EnergyGood(const GoodsData& data) {
 }
 
 bool EnergyGood::BuyGood(PurchaseType type, int64_t count, energyType energytype) {
+    const DataMgr::SaveScope saving;
     const Ref<EnergyValue> pool = Player::player->EnergyOf(energytype);
     // The campaign pool takes nothing beyond its maximum, so the price would be lost.
     if (energytype == energyType::pve && pool->energyValue >= pool->MaxEnergy()) return false;
@@ -76,6 +77,7 @@ bool EnergyGood::BuyGood(PurchaseType type, int64_t count, energyType energytype
 }
 
 bool EnergyGood::BuyGood(PurchaseType type, int64_t count) {
+    const DataMgr::SaveScope saving;
     if (!Pay(type, {this, [=, this] { BuyGood(type, count); }})) return false;
     GetObjDirect(count);
     return true;

@@ -44,6 +44,8 @@ void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
     TaskDescritionDic = FromJson<OrderedMap<std::string, std::string>>(ReadJsonData("TaskData"));
     InitJsonData<LangInfo>("LanguageInfo");
     DisposeDB();
+    // A new start forgets what the last one could not save, as a restart of the game would.
+    unsaved_.Clear();
     OpenConfig();
     OpenPlayer();
     process->SetComplete();
@@ -102,6 +104,61 @@ void DataMgr::JudgeTable() {
     for (const Ref<SqlServiceBase>& service : ServicesIn(Store::Player)) service->SeedIfEmpty();
 }
 
+void DataMgr::OpenScope() {
+    if (scope_.depth++ > 0) return;
+    scope_ = {.depth = 1, .behind = !unsaved_.IsEmpty(), .changes = std::exchange(unsaved_, {})};
+    if (!player_) return;
+    try {
+        player_->Begin();
+    } catch (const Error& error) {
+        Fail(error);
+    }
+    // What an earlier event could not save goes first, as its rows now stand.
+    for (RowChange& change : scope_.changes) Run(change);
+}
+
+void DataMgr::CloseScope() {
+    if (--scope_.depth > 0) return;
+    if (!player_) return;
+    if (!scope_.failed) {
+        try {
+            if (beforeWrite) beforeWrite();
+            player_->Commit();
+            scope_.changes.Clear();
+            return;
+        } catch (const Error& error) {
+            Fail(error);
+        }
+    }
+    player_->Rollback();
+    // Once is enough while the save stays behind.
+    if (!scope_.behind) engine::Log::Warning("The game could not be saved: {}", scope_.failure);
+    unsaved_ = std::exchange(scope_.changes, {});
+    onSaveFailed.CallGuarded("telling that the game was not saved", scope_.diskFull);
+}
+
+void DataMgr::Save(RowChange change) {
+    const SaveScope scope;
+    Run(scope_.changes.emplace_back(std::move(change)));
+}
+
+void DataMgr::Run(RowChange& change) {
+    if (scope_.failed) return;
+    try {
+        if (beforeWrite) beforeWrite();
+        change.service->Apply(*player_, change);
+    } catch (const Error& error) {
+        Fail(error);
+    }
+}
+
+void DataMgr::Fail(const Error& error) {
+    // Nothing more goes into a transaction that cannot be kept: a failed write may already have ended it.
+    scope_.failed = true;
+    scope_.diskFull = scope_.diskFull || dynamic_cast<const DiskFullError*>(&error);
+    if (scope_.failure.empty()) scope_.failure = error.what();
+}
+
 void DataMgr::DisposeDB() {
     config_.reset();
     player_.reset();
@@ -132,7 +189,7 @@ Database* DataMgr::GetSqlConnection(std::string_view dbName) const {
 
 void DataMgr::DeleteAllData() {
     if (!player_) throw Error("The save is closed");
-    player_->Transaction([&] {
+    Transaction([&] {
         for (const Ref<SqlServiceBase>& service : ServicesIn(Store::Player)) {
             if (service->tableName() != "SubsToken") service->DeleteAll();
         }
@@ -180,6 +237,8 @@ void DataMgr::ReplaceSave(const CloudArchive& archive) {
         throw;
     }
     player_ = Open(file, Database::Mode::ReadWrite);
+    // The archive holds the whole save, so nothing that waited is still wanted.
+    unsaved_.Clear();
     LoadTables(Store::Player);
 }
 

@@ -32,8 +32,33 @@ public:
     /// again.
     Chain<> onSaveReplaced;
 
+    /// Raised when a change could not be saved, with whether the disk was full. Play goes on from memory, and what
+    /// was not saved goes into the file with the next change that can be.
+    Chain<bool> onSaveFailed;
+    /// Called before each change reaches the save and before each commit, so that a test can stop the game there.
+    std::function<void()> beforeWrite;
+
     DataMgr();
     ~DataMgr() override;
+
+    /// Saves everything that `work` writes to the player's tables in one step, so that an event is kept whole or not
+    /// at all. A transaction inside another joins it, and the outermost writes when it ends; one that throws still
+    /// writes what it changed, since memory keeps it. Never wait for a frame inside one.
+    template <class Work>
+    void Transaction(Work&& work) {
+        const SaveScope scope;
+        work();
+    }
+    /// The same, for as long as it lives.
+    class SaveScope {
+    public:
+        SaveScope() { DataMgr::Instance().OpenScope(); }
+        ~SaveScope() { DataMgr::Instance().CloseScope(); }
+        SaveScope(const SaveScope&) = delete;
+        SaveScope& operator=(const SaveScope&) = delete;
+    };
+    /// Whether some change has not reached the file yet.
+    bool HasUnsaved() const { return !unsaved_.IsEmpty() || scope_.failed; }
 
     /// Throws when a database cannot be opened. A damaged save is left as it is.
     void Init(const Ref<AsyncLoadProcess>& process);
@@ -80,6 +105,25 @@ public:
     void Json2PlayerSql(const std::string& json, bool fromServer);
 
 private:
+    friend class SqlServiceBase;
+
+    /// The transaction being gathered.
+    struct Scope {
+        int depth = 0;
+        /// Whether it began with changes that an earlier event could not save.
+        bool behind = false;
+        List<RowChange> changes;
+        bool failed = false;
+        bool diskFull = false;
+        std::string failure;
+    };
+
+    void OpenScope();
+    void CloseScope();
+    void Save(RowChange change);
+    void Run(RowChange& change);
+    void Fail(const Error& error);
+
     template <class Record>
     void InitJsonData(std::string_view dataName) {
         arrays_.Set(typeid(Record), std::make_shared<List<Record>>(FromJson<List<Record>>(ReadJsonData(dataName))));
@@ -103,6 +147,9 @@ private:
     OrderedMap<int, Ref<PVPLevelInfo>> pvpLevels_;
     OrderedMap<int, Ref<GVELevelInfo>> gveLevels_;
     OrderedMap<int, Ref<Bundle>> levelBundles_;
+    Scope scope_;
+    /// The changes of events that could not be saved, in order.
+    List<RowChange> unsaved_;
 };
 
 /// The service of a table: `Table<WeaponData>().Where([&](const WeaponData& row) { return row.weaponID == id; })`.

@@ -24,7 +24,7 @@ void SqlServiceBase::SeedIfEmpty() {
 
 void SqlServiceBase::DeleteAll() {
     TakeCache();
-    table_.DeleteAll(Connection());
+    Save({this, RowChange::Kind::DeleteAll});
 }
 
 void SqlServiceBase::InsertRows(const Rows& rows) {
@@ -32,18 +32,41 @@ void SqlServiceBase::InsertRows(const Rows& rows) {
     if (fresh.IsEmpty()) return;
     GameDebug::Log("DbName = {}", DbName());
     for (const Ref<SqlData>& row : fresh) AddToCache(row);
-    Database& database = Connection();
-    database.Transaction([&] {
-        for (const Ref<SqlData>& row : fresh) table_.Insert(database, *row);
+    DataMgr::Instance().Transaction([&] {
+        for (const Ref<SqlData>& row : fresh) Save({this, RowChange::Kind::Insert, row});
     });
 }
 
 void SqlServiceBase::WriteRow(SqlData& row) {
-    if (!row.IsStale()) table_.Update(Connection(), row);
+    if (!row.IsStale()) Save({this, RowChange::Kind::Update, &row});
 }
 
 void SqlServiceBase::DeleteRow(const SqlData& row) {
-    if (!row.IsStale()) table_.Delete(Connection(), row.ID);
+    if (!row.IsStale()) Save({this, RowChange::Kind::Delete, nullptr, row.ID});
+}
+
+void SqlServiceBase::Save(RowChange change) {
+    if (table_.Info().store == Store::Config) return Apply(Connection(), change);
+    // Reaching the database first keeps the message of a closed save.
+    Connection();
+    DataMgr::Instance().Save(std::move(change));
+}
+
+void SqlServiceBase::Apply(Database& database, RowChange& change) const {
+    using Kind = RowChange::Kind;
+    switch (change.kind) {
+        case Kind::Insert:
+            if (change.row->IsStale()) return;
+            if (change.keyed) return table_.InsertKeepingKey(database, *change.row);
+            table_.Insert(database, *change.row);
+            change.keyed = true;
+            return;
+        case Kind::Update:
+            if (!change.row->IsStale()) table_.Update(database, *change.row);
+            return;
+        case Kind::Delete: return table_.Delete(database, change.key);
+        case Kind::DeleteAll: return table_.DeleteAll(database);
+    }
 }
 
 bool SqlServiceBase::BeginUpdate(const Ref<SqlData>& row) const {
@@ -60,7 +83,7 @@ void SqlServiceBase::UpdateColumns(const Rows& rows, const List<ColumnValue>& va
     for (const Ref<SqlData>& row : rows) {
         for (const ColumnValue& value : values) Assign(*row, value);
     }
-    Connection().Transaction([&] {
+    DataMgr::Instance().Transaction([&] {
         for (const Ref<SqlData>& row : rows) WriteRow(*row);
     });
 }

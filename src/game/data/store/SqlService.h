@@ -18,6 +18,22 @@ struct ColumnValue {
     std::shared_ptr<const void> value;
 };
 
+class SqlServiceBase;
+
+/// One change of one row, kept until the save holds it.
+struct RowChange {
+    enum class Kind { Insert, Update, Delete, DeleteAll };
+
+    Ref<SqlServiceBase> service;
+    Kind kind;
+    /// None for `DeleteAll`.
+    Ref<SqlData> row;
+    /// The key of a deleted row.
+    int key = 0;
+    /// An insert that has been given its key keeps it when it is made again.
+    bool keyed = false;
+};
+
 /// The half of a table service that does not depend on the row class: everything that touches the database.
 class SqlServiceBase : public Object {
 public:
@@ -31,6 +47,9 @@ public:
     /// Gives an empty table the default rows of its class.
     void SeedIfEmpty();
     void DeleteAll();
+
+    /// Makes the change in that database.
+    void Apply(Database& database, RowChange& change) const;
 
 protected:
     using Rows = List<Ref<SqlData>>;
@@ -53,6 +72,8 @@ private:
     /// False when there is no such column.
     bool Assign(SqlData& row, const ColumnValue& value) const;
     Database& Connection() const;
+    /// The save keeps a change until it holds it whole; the configuration takes it at once.
+    void Save(RowChange change);
 
     SqlTable table_;
 };
@@ -61,7 +82,8 @@ template <class Test, class Row>
 concept RowTest = std::predicate<Test&, const Row&>;
 
 /// One table, held whole in memory. Callers get the cached rows themselves: changing one changes the cache, and
-/// `Update` writes it. Every write reaches the file at once. A test is a function of `const Row&`.
+/// `Update` writes it. Every write reaches the file at once, or with the rest of its event inside
+/// `DataMgr::Transaction`. A test is a function of `const Row&`.
 template <class Row>
 class SqlService final : public SqlServiceBase {
 public:

@@ -139,6 +139,8 @@ struct PlayerData : SqlData {
     std::string PVECompleteInfo;  ///< Day count of campaign battles.
     DateTime PVPWeekRankEndTime;
     std::string purchaseMode;
+    /// The store orders granted, joined by "_", saved with what they granted.
+    std::string deliveredOrders;
     std::string buyMaxPrice;  ///< Dearest single purchase.
     DateTime newbieTaskStartTime;
     DateTime PVPPremiumPlusLocalEndTime;

@@ -165,6 +165,7 @@ void MailManager::OpenMail(const Ref<Mail>& mail) {
 }
 
 bool MailManager::GetMailReward(const Ref<Mail>& mail) {
+    const DataMgr::SaveScope saving;
     if (mail->State != E_MailState::Reward) return false;
     for (const RewardLine& line : mail->_Reward) RewardLines::GrantWithTip(line);
     ChangeMailState(mail, E_MailState::Open);

@@ -89,6 +89,7 @@ void NewSignSystem::SetTimer() {
 }
 
 List<RewardLine> NewSignSystem::DoSign() {
+    const DataMgr::SaveScope saving;
     const Ref<PlayerNewSignData> row = TodaysRow();
     if (!row || row->isSign) return {};
     row->isSign = true;

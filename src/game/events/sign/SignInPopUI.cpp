@@ -1,6 +1,7 @@
 #include "game/core/events/Events.h"
 #include "game/core/util/Entities.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/events/RewardView.h"
 #include "game/events/sign/SignSystem.h"
@@ -68,6 +69,7 @@ private:
     }
 
     void Claim() {
+        const DataMgr::SaveScope saving;
         if (getTime == kClaimed) return;
         const Ref<SignIn> row = signInItem[getTime - 1];
         RewardLines::GrantWithTip(LineOf(*row));

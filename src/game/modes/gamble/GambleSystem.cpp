@@ -135,11 +135,13 @@ void GambleSystem::SaveGambleEndData() {
     Events::Event_Gamble_GambleDieHide.Dispatch(true);
     // After the last ring the prize button is still there to be pressed.
     if (Run().ClearData) return;
+    const DataMgr::SaveScope prize;
     ExitBattleGetReward();
     SaveClearData(true);
 }
 
 void GambleSystem::ExitBattleGetReward() const {
+    const DataMgr::SaveScope saving;
     const Player& player = *Player::player;
     if (currentReward.gold > 0) player.gold->Earn(currentReward.gold);
     if (currentReward.diamond > 0) player.diamond->Earn(AllDiamond(), false);

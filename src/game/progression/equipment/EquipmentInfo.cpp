@@ -100,6 +100,7 @@ int EquipmentInfo::GetEquipmentUpRemoveTimeNum() const {
 // The timed level-up
 
 void EquipmentInfo::PayForUpLevel(Callback<> callback) {
+    const DataMgr::SaveScope saving;
     if (AlreadyPayForEquipment() || !CanUp()) return;
     if (!Player::player->pvpGold->Spend(GetLevelUpCost(), {this, [this, callback] { PayForUpLevel(callback); }}))
         return;
@@ -137,12 +138,14 @@ void EquipmentInfo::Collect() {
 }
 
 void EquipmentInfo::RemoveUpTime() {
+    const DataMgr::SaveScope saving;
     if (!AlreadyPayForEquipment()) return;
     if (Player::player->diamond->Spend(GetEquipmentUpRemoveTimeNum(), {this, &EquipmentInfo::RemoveUpTime}))
         CompleteLevelUp();
 }
 
 void EquipmentInfo::CompleteLevelUp() {
+    const DataMgr::SaveScope saving;
     SettleAt(level + 1);
     RefreshScreens();
     Events::Event_PVPGetEquipment.Dispatch();
@@ -181,6 +184,7 @@ void EquipmentInfo::GetEquipMent() {
 }
 
 bool EquipmentInfo::Buy(PurchaseType currency, bool needcallback) {
+    const DataMgr::SaveScope saving;
     const Completion<> retry{this, [this, currency, needcallback] { Buy(currency, needcallback); }};
     if (!isFree && (owned || !PayListedPrice(purchases, currency, retry))) return false;
     GetEquipMent();
@@ -195,6 +199,7 @@ bool EquipmentInfo::PayListedPrice(const List<Purchase>& prices, PurchaseType cu
 }
 
 bool EquipmentInfo::BuyGood(PurchaseType currency, int64_t count) {
+    const DataMgr::SaveScope saving;
     const Ref<Currency> wallet = Player::player->CurrencyOf(currency);
     if (owned || !wallet) return false;
     if (!wallet->Spend(count, {this, [this, currency, count] { BuyGood(currency, count); }})) return false;

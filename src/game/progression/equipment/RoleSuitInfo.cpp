@@ -104,6 +104,7 @@ int RoleSuitInfo::GetAllDef() const {
 // Buying
 
 bool RoleSuitInfo::Buy(PurchaseType type) {
+    const DataMgr::SaveScope saving;
     if (isHad()) return false;
     if (roleData->isFree != 1 && !EquipmentInfo::PayListedPrice(purchases, type, {this, [this, type] { Buy(type); }}))
         return false;
@@ -116,6 +117,7 @@ void RoleSuitInfo::GrantPieces() const {
 }
 
 void RoleSuitInfo::BuyRoleSuit() {
+    const DataMgr::SaveScope saving;
     if (isHad()) return;
     GrantPieces();
     Events::Event_PVP_BuyRoleSuccess.Dispatch(roleID);

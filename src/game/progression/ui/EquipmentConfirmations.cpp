@@ -5,6 +5,7 @@
 #include "game/core/util/Parsing.h"
 #include "game/core/util/TimeFormatting.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/ui/WeaponWidgets.h"
 #include "game/progression/weapons/WeaponInfo.h"
@@ -139,6 +140,7 @@ void BuyEquipmentFormShopWindowUI::Pay() {
 }
 
 bool BuyEquipmentFormShopWindowUI::Deliver() {
+    const DataMgr::SaveScope saving;
     switch (GoodType) {
         case SpecialType::Equipment: return equipmentInfo && equipmentInfo->BuyGood(currentSelectType, price);
         case SpecialType::Seal: return sealInfo && sealInfo->BuyGood(currentSelectType, price);

@@ -6,6 +6,7 @@
 #include "game/campaign/Mission.h"
 #include "game/core/util/Formatting.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
 #include "game/data/tables/RoleTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/progression/PlayerLevels.h"
@@ -102,6 +103,7 @@ void PlayerLevelUpWindowUI::OnAdBtn() {
 }
 
 void PlayerLevelUpWindowUI::PlayAdsCallBack() {
+    const DataMgr::SaveScope saving;
     const int rate = static_cast<int>(UIAdsController::Instance().GetRewardResult(RewardAdsType::PlayerLevelUpAds));
     Player::player->diamond->Earn(rate * kDiamondsPerRate);
     for (int refill = 0; refill < rate; ++refill) Player::player->energyValue->LevelUpAddEnergy();
@@ -118,7 +120,7 @@ void PlayerLevelUpWindowUI::OnClickCloseButton() {
     ClosePopWin();
     const BattleController& battles = BattleController::Instance();
     const Ref<BattlePVEController> pve = battles.battlePVEController;
-    if (pve && battles.CurrentController == pve && pve->isWin && pve->m_mission &&
+    if (pve && battles.CurrentController() == pve && pve->isWin && pve->m_mission &&
         pve->m_mission->missionID == kTutorialMission) {
         GA::TryGuideGA("tutorial_step_2_4");
     }

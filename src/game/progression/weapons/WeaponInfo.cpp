@@ -1,6 +1,5 @@
 #include "game/progression/weapons/WeaponInfo.h"
 
-#include "engine/io/Database.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/campaign/ChapterController.h"
@@ -267,15 +266,10 @@ bool WeaponInfo::BuyGood(PurchaseType currency, int64_t count) {
     const int64_t amount = ScalePrice(count * *price, Special_discount != 1 ? Special_discount : offerFactor);
     // The price and the weapon are saved together: a run cut short keeps both or neither.
     bool bought = false;
-    const auto buy = [&] {
+    DataMgr::Instance().Transaction([&] {
         bought = Player::player->CurrencyOf(currency)->Spend(amount);
         if (bought) GetWeapon();
-    };
-    if (Database* save = DataMgr::Instance().GetSqlConnection(DataMgr::m_playerName)) {
-        save->Transaction(buy);
-    } else {
-        buy();
-    }
+    });
     return bought;
 }
 
@@ -289,6 +283,7 @@ void WeaponInfo::BuyCallBack(bool isSuccess) {
 }
 
 void WeaponInfo::GetWeapon() {
+    const DataMgr::SaveScope saving;
     owenState = OwnState::Owend;
     Events::Newbie_OwnTypeWeapon.Dispatch();
     Events::Newbie_OwnWeapon.Dispatch();
@@ -311,6 +306,7 @@ int64_t WeaponInfo::GetObjDirectR(int64_t) {
 }
 
 void WeaponInfo::GetObjDirect() {
+    const DataMgr::SaveScope saving;
     owenState = OwnState::Owend;
     StoreOwnership();
 }

@@ -87,6 +87,8 @@ bool WeaponPartInfo::Update(PurchaseType type) {
 }
 
 bool WeaponPartInfo::Update(PurchaseType type, const Completion<>& retry) {
+    // The payment is saved with the level, or with the end of the wait for it.
+    const DataMgr::SaveScope upgrade;
     const bool paid = Pay(type, retry);
     if (paid && (type == PurchaseType::Diamond || CostTime() <= 0)) {
         GetObjDirect(0);
@@ -164,6 +166,7 @@ int WeaponPartInfo::GetUpdatePrice() const {
 
 void WeaponPartInfo::BuyUpdateRemoveTimer() {
     if (isGranted || !AlreadyPayForPart()) return;
+    const DataMgr::SaveScope skip;
     if (!Player::player->diamond->Spend(GetUpdatePrice(), {this, &WeaponPartInfo::BuyUpdateRemoveTimer})) return;
     GetObjDirect(0);
     Player::player->AddPartRemoveTimerTimes();
@@ -177,7 +180,7 @@ void WeaponPartInfo::ReduceCdByAd() {
 }
 
 void WeaponPartInfo::GetObjDirect(int64_t) {
-    if (!std::exchange(isGranted, true)) StartRoutine(Grant());
+    if (!std::exchange(isGranted, true)) DataMgr::Instance().Transaction([this] { Grant(); });
 }
 
 bool WeaponPartInfo::StoreAsReached() const {
@@ -192,25 +195,19 @@ bool WeaponPartInfo::StoreAsReached() const {
     return true;
 }
 
-Routine WeaponPartInfo::Grant() {
+// Every step runs in the frame of the payment: waiting a frame between them would let a quit keep the price and
+// lose the level.
+void WeaponPartInfo::Grant() {
     const Ref<WeaponInfo> weapon = weaponInfo;
     GameData::Instance().updateWeaponPart = true;
-    co_await NextFrame();
-
     if (!StoreAsReached()) {
         isGranted = false;
-        co_return;
+        return;
     }
-    co_await NextFrame();
-
     WeaponSystem::Instance().UpdateWeaponPartCallBack(weapon, this, false);
     StopCountdown();
     remainLevelUpTime = 0;
-    co_await NextFrame();
-
     WeaponSystem::Instance().RecordStrongestWeapon();
-    co_await NextFrame();
-
     Player::player->UpPlayerWeaponUpCount();
 }
 

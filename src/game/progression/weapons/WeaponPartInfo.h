@@ -61,7 +61,7 @@ public:
     void ReduceCdByAd();
 
     std::string Name() const override { return ToText(static_cast<int>(partID)); }
-    /// Grants this level over the next few frames.
+    /// Grants this level at once, and saves it in one step with whatever the event has paid.
     void GetObjDirect(int64_t count) override;
     /// Writes this level as the part's current one; false when the save has no row for the part.
     bool StoreAsReached() const;
@@ -77,7 +77,7 @@ private:
     void StopCountdown();
     void OnUpdateWeaponPart();
     Routine RunTimer();
-    Routine Grant();
+    void Grant();
 
     Ref<WeaponPartInfo> next;
     bool isGranted = false;

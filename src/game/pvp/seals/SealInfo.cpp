@@ -4,6 +4,7 @@
 #include "game/core/language/LanguageController.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
 #include "game/net/PVPServer.h"
 #include "game/pvp/PVPWindows.h"
 #include "game/pvp/seals/SealSystem.h"
@@ -110,6 +111,7 @@ void SealInfo::StoreGrant(int count, bool refreshUI) {
 }
 
 bool SealInfo::BuyGood(PurchaseType type, int64_t count) {
+    const DataMgr::SaveScope saving;
     const Ref<Currency> currency = Player::player->CurrencyOf(type);
     if (!currency || !currency->Spend(count, {this, [=, this] { BuyGood(type, count); }})) return false;
     GrantMany(1);

@@ -8,6 +8,7 @@
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
 #include "game/gve/GameData.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
@@ -173,6 +174,7 @@ void EnergyUI::OnDiamondFill() {
 }
 
 void EnergyUI::FreeFill() {
+    const DataMgr::SaveScope saving;
     Player& player = *Player::player;
     if (InPVP()) {
         player.pvpEnergyValue->BuyFreeEnergy();

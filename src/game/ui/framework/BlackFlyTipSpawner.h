@@ -16,10 +16,14 @@ public:
     void Describe(Fields& fields) override { FIELDS(BlackTipTemplate, targetY); }
 
 private:
-    void OnCreate() override { BlackTipPool = New<TemplatePool>(BlackTipTemplate, entity); }
-    void Show(Vec2 position, const std::string& text);
+    void OnCreate() override;
+    /// A save that failed is told in words, whatever is on screen.
+    void OnSaveFailed(bool diskFull);
+    void Show(Vec2 position, const std::string& text, float holdSeconds);
 
     Weak<Entity> BlackTipTemplate;
+    /// Until when the notice of a failed save is on screen, so that failures in a row show it once.
+    double saveNoticeEnds_ = -1;
     /// The height at which a tip rests.
     float targetY = 0;
     Ref<TemplatePool> BlackTipPool;

@@ -1,0 +1,306 @@
+// Each event that the player sees as one is cut short at every write that it makes: the save that opens afterwards
+// holds all of the event or none of it, and nothing is paid twice.
+
+#include <csignal>
+#include <filesystem>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "game/battle/aspects/BattleValueCtrl.h"
+#include "game/campaign/ChapterController.h"
+#include "game/data/profile/Currencies.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerCampaignTables.h"
+#include "game/data/tables/PlayerCollectionTables.h"
+#include "game/data/tables/PlayerData.h"
+#include "game/data/tables/PlayerShopTables.h"
+#include "game/progression/PlayerLevels.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponPartInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/shop/RedeemManager.h"
+#include "support/Battle.h"
+#include "support/Network.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+/// What one event changes, and how to bring it about.
+struct Event {
+    /// Brings a new game to the moment before the event.
+    std::function<void()> prepare;
+    /// Starts the event, and runs until it has ended.
+    std::function<void()> make;
+    /// The part of the save that the event changes, as text.
+    std::function<std::string()> read;
+    /// Made again after a start on the save that a kill left, it must end as the whole event did.
+    bool repeatable = false;
+};
+
+/// A process of its own for one run of the game, whose lines come back through a pipe.
+class Process {
+public:
+    explicit Process(const std::function<void(Process&)>& life) {
+        int ends[2];
+        if (::pipe(ends) != 0) std::abort();
+        std::fflush(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ends[0]);
+            pipe_ = ends[1];
+            life(*this);
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
+        close(ends[1]);
+        pipe_ = ends[0];
+    }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    ~Process() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        close(pipe_);
+    }
+
+    /// In the child.
+    void Tell(const std::string& kind, const std::string& text) const {
+        const std::string line = kind + " " + text + "\n";
+        if (write(pipe_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::_Exit(3);
+    }
+
+    /// In the parent: the lines told, by kind, once the child has ended. Returns whether a signal ended it.
+    bool Finish(std::map<std::string, std::string>&& told) { return Finish(told); }
+    bool Finish(std::map<std::string, std::string>& told) {
+        std::string text;
+        char buffer[4096];
+        for (ssize_t read; (read = ::read(pipe_, buffer, sizeof buffer)) > 0;) text.append(buffer, read);
+        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+            const std::string line = text.substr(start, end - start);
+            const size_t space = line.find(' ');
+            std::string& value = told[line.substr(0, space)];
+            value += (value.empty() ? "" : "\n") + line.substr(space + 1);
+        }
+        int status = 0;
+        waitpid(std::exchange(pid_, -1), &status, 0);
+        return WIFSIGNALED(status);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int pipe_ = -1;
+};
+
+class EventUnderKill : public BattleTest {
+protected:
+    void SetUp() override {}
+
+    /// Makes the event once to count its writes, then again for each write, killed just before it, and each time
+    /// opens the save that is left.
+    void CheckEveryWrite(const Event& event) {
+        std::map<std::string, std::string> whole;
+        Process(Play(event, 0, Folder(0))).Finish(whole);
+        ASSERT_FALSE(whole.contains("failure")) << whole.at("failure");
+        ASSERT_TRUE(whole.contains("writes"));
+        const int writes = std::stoi(whole.at("writes"));
+        ASSERT_GT(writes, 0) << "the event writes nothing";
+        ASSERT_NE(whole.at("before"), whole.at("after")) << "the event changes nothing that is read";
+        for (int first = 1; first <= writes; first += kAtOnce) {
+            const int last = std::min(first + kAtOnce - 1, writes);
+            std::vector<std::map<std::string, std::string>> cut(last - first + 1), opened(last - first + 1);
+            RunTogether(first, last, [&](int killAt) { return Play(event, killAt, Folder(killAt - first)); }, cut);
+            RunTogether(first, last, [&](int killAt) { return Open(event, Folder(killAt - first)); }, opened);
+            for (int killAt = first; killAt <= last; ++killAt) {
+                SCOPED_TRACE(fmt::format("killed at write {} of {}", killAt, writes));
+                Expect(event, whole, cut[killAt - first], opened[killAt - first]);
+            }
+        }
+    }
+
+private:
+    /// Runs that share the processor.
+    static constexpr int kAtOnce = 3;
+
+    static std::string Folder(int slot) {
+        return (std::filesystem::path(std::getenv("XDG_DATA_HOME")) / fmt::format("kill{}", slot)).string();
+    }
+
+    static void RunTogether(int first, int last, const std::function<std::function<void(Process&)>(int)>& life,
+                            std::vector<std::map<std::string, std::string>>& told) {
+        std::vector<std::unique_ptr<Process>> runs;
+        for (int killAt = first; killAt <= last; ++killAt) runs.push_back(std::make_unique<Process>(life(killAt)));
+        for (size_t index = 0; index < runs.size(); ++index) {
+            if (runs[index]->Finish(told[index])) told[index]["killed"] = "";
+        }
+    }
+
+    static void Expect(const Event& event, const std::map<std::string, std::string>& whole,
+                       const std::map<std::string, std::string>& cut,
+                       const std::map<std::string, std::string>& opened) {
+        ASSERT_TRUE(cut.contains("killed")) << "the run was not killed. " << Failures(cut);
+        ASSERT_EQ(cut.at("before"), whole.at("before"));
+        ASSERT_TRUE(opened.contains("opened")) << Failures(opened);
+        EXPECT_EQ(Failures(opened), "");
+        const std::string& kept = opened.at("opened");
+        EXPECT_TRUE(kept == whole.at("before") || kept == whole.at("after"))
+            << "opened\n  " << kept << "\nbut before the event\n  " << whole.at("before") << "\nand after it\n  "
+            << whole.at("after");
+        if (event.repeatable) EXPECT_EQ(opened.at("again"), whole.at("after")) << "made again after the kill";
+    }
+
+    static std::string Failures(const std::map<std::string, std::string>& told) {
+        return told.contains("failure") ? told.at("failure") : "";
+    }
+
+    /// A new game, prepared and then made to make the event, killed at that write (none for 0).
+    std::function<void(Process&)> Play(const Event& event, int killAt, const std::string& folder) {
+        return [this, &event, killAt, folder](Process& self) {
+            std::filesystem::remove_all(folder);
+            Live(self, folder, [&] {
+                event.prepare();
+                self.Tell("before", event.read());
+                int writes = 0;
+                DataMgr::Instance().beforeWrite = [&] {
+                    if (++writes == killAt) raise(SIGKILL);
+                };
+                event.make();
+                DataMgr::Instance().beforeWrite = nullptr;
+                self.Tell("after", event.read());
+                self.Tell("writes", std::to_string(writes));
+            });
+        };
+    }
+
+    /// The next start on the save that the last run left.
+    std::function<void(Process&)> Open(const Event& event, const std::string& folder) {
+        return [this, &event, folder](Process& self) {
+            Live(self, folder, [&] {
+                self.Tell("opened", event.read());
+                if (!event.repeatable) return;
+                event.make();
+                self.Tell("again", event.read());
+            });
+        };
+    }
+
+    void Live(Process& self, const std::string& folder, const std::function<void()>& life) {
+        options.dataFolder = folder;
+        Launch();
+        Guard("the run", life);
+        for (const std::string& report : Errors::Take()) self.Tell("failure", report);
+        for (const testing::TestPartResult& result : FailuresOfThisTest()) self.Tell("failure", result.message());
+    }
+
+    static std::vector<testing::TestPartResult> FailuresOfThisTest() {
+        std::vector<testing::TestPartResult> failures;
+        const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
+        for (int index = 0; index < result->total_part_count(); ++index) {
+            if (result->GetTestPartResult(index).failed()) failures.push_back(result->GetTestPartResult(index));
+        }
+        return failures;
+    }
+};
+
+constexpr int kFirstMission = 100101;
+constexpr int kBowID = 130101;
+
+std::string Purse() {
+    const Player& player = *Player::player;
+    return fmt::format("gold {} diamonds {}", player.gold->OwnCount(), player.diamond->OwnCount());
+}
+
+Ref<WeaponInfo> Bow() { return WeaponSystem::Instance().GetWeapon(kBowID); }
+
+std::string PartRows() {
+    std::string text;
+    for (const Ref<PlayerWeaponPartData>& row : Table<PlayerWeaponPartData>().WhereList()) {
+        text += fmt::format(" {}/{}:{}{}", row->weaponID, ToString(row->partType), row->level,
+                            row->levelUpTime == DateTime() ? "" : "+");
+    }
+    return text;
+}
+
+std::string Upgrades() {
+    return fmt::format("{} parts{} upgrades {}", Purse(), PartRows(), Player::player->data->weaponUpCount);
+}
+
+std::string Progress() {
+    std::string text =
+        fmt::format("{} level {} exp {}", Purse(), Player::player->level->level, Player::player->level->exp);
+    for (const Ref<PlayerProgressData>& row : Table<PlayerProgressData>().WhereList()) {
+        text += fmt::format(" {}:{}:{}", row->missionID, static_cast<int>(row->station), row->completeTaskIDs);
+    }
+    return text;
+}
+
+void Enrich() { Player::player->gold->Earn(5000, false), Player::player->diamond->Earn(500, false); }
+
+TEST_F(EventUnderKill, AnUpgradeInGoldThatTakesNoTime) {
+    CheckEveryWrite({
+        .prepare = Enrich,
+        .make =
+            [] {
+                ASSERT_TRUE(Bow()->partInfo[WeaponPartName::Rest]->nextLevel()->Update(PurchaseType::Gold));
+                support::RunFrames(5);
+            },
+        .read = Upgrades,
+    });
+}
+
+TEST_F(EventUnderKill, AnUpgradeInDiamonds) {
+    CheckEveryWrite({
+        .prepare = Enrich,
+        .make =
+            [] {
+                ASSERT_TRUE(Bow()->partInfo[WeaponPartName::Arrow]->nextLevel()->Update(PurchaseType::Diamond));
+                support::RunFrames(5);
+            },
+        .read = Upgrades,
+    });
+}
+
+TEST_F(EventUnderKill, ABattleWonForTheFirstTime) {
+    CheckEveryWrite({
+        .prepare =
+            [this] {
+                Enter(kFirstMission);
+                StartFight();
+                // The last enemy's fall ends the battle.
+                while (LivingEnemies().Count() > 1) Kill(LivingEnemies().First());
+            },
+        .make = [this] { Win(); },
+        .read = Progress,
+    });
+}
+
+TEST_F(EventUnderKill, ARedeemedCodeAskedForAgain) {
+    CheckEveryWrite({
+        .prepare = [] {},
+        .make =
+            [] {
+                bool answered = false;
+                RedeemManager::Instance().Redeem("WELCOME2025", [&](const Redemption&) { answered = true; });
+                ASSERT_TRUE(RunUntilAnswered([&] { return answered; }));
+            },
+        .read =
+            [] {
+                std::string text = Purse();
+                for (const Ref<PlayerUsedCDKeyData>& row : Table<PlayerUsedCDKeyData>().WhereList()) {
+                    text += " " + row->Key;
+                }
+                return text;
+            },
+        .repeatable = true,
+    });
+}
+
+}  // namespace
+}  // namespace game
