@@ -423,12 +423,13 @@ void BattlePVEController::ReturnToMenu(OutGameStation station) {
     Windows().SwichUIGameStation(GameStation::UI);
     Windows().CloseLoading(0.5f);
     Events::Event_BattleExit.Dispatch(CurLevelInfo->ID);
+    Log::Info("The battle is left for {}", ToString(station));
     Events::Event_BattleController.Dispatch("ExitBattle");
+    // The scene goes on a later frame, so the aspects still tidy up what they placed in it.
+    if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
     Station() = GameStation::UI;
-    // The aspects tidy up while what they placed still exists.
     ForEachCtrl([station](IBattleCtrl& ctrl) { ctrl.OnExit(station); });
     Clear();
-    if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
     Events::Event_BattleExitEnd.Dispatch();
     boosName.clear();
     WeaponSystem::Instance().RestoreEquipWeapon();

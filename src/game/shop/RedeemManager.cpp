@@ -140,7 +140,7 @@ Ref<Object> RedeemManager::GetAllReward() {
             case PropertyType::Vigor: player.energyValue->GetObjDirect(reward.count); break;
             case PropertyType::Weapon:
                 if (const Ref<WeaponInfo> weapon = WeaponSystem::Instance().GetWeapon(reward.id))
-                    weapon->GetObjDirect(1);
+                    weapon->GetObjDirect();
                 break;
             case PropertyType::NoAd: player.SetUnAD(true); break;
             case PropertyType::SkillCard:

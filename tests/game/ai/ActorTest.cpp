@@ -251,6 +251,8 @@ TEST_F(Actor, TheDeadFallNearWhereTheyStoodAndDropTheirControllers) {
     actor->Hurt(1, PartOf(actor, "CalfL"), nullptr, {0, 0, 60});
     EXPECT_EQ(actor->dieAnimName, "Death_legL01");
     EXPECT_EQ(AIPerception::Instance().soundPool.Count(), 1);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(actor->AiCtrl->MoveCtrl->GetCurrentSpeed(), 0.2f) << "the least pace, until the body goes limp";
 
     RunSeconds(5);
     const Vec3 head = actor->aiView->HeadPoint->Position();

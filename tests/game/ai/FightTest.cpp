@@ -1,4 +1,6 @@
+#include "engine/behavior/BehaviorTree.h"
 #include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/control/BehaviorController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/KillWayInfo.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
@@ -7,6 +9,7 @@
 #include "game/core/events/Events.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "support/Battle.h"
+#include "support/Content.h"
 
 namespace game {
 namespace {
@@ -42,6 +45,35 @@ protected:
         weapon->FireUp();
     }
 };
+
+TEST_F(Fights, AnActorSeekingAmongEnemiesTakesOnlyThoseWhoseCampsItTargetsEveryOneOf) {
+    ASSERT_NO_FATAL_FAILURE(Enter(100101));
+    const List<Ref<AIBase>> sentries = LivingEnemies();
+    ASSERT_EQ(sentries.Count(), 3);
+    const Ref<AIBase> seeker = sentries[0];
+    seeker->AiInfo->killQueue = "4";
+    seeker->AiInfo->targetCampIndexs.bits = static_cast<int>(CampIndex::A) | static_cast<int>(CampIndex::B);
+    seeker->AiInfo->campIndex = CampIndex::D;
+    // The nearer one shares a camp with the mask but also has one outside it.
+    sentries[1]->AiInfo->campIndex =
+        static_cast<CampIndex>(static_cast<int>(CampIndex::A) | static_cast<int>(CampIndex::C));
+    sentries[2]->AiInfo->campIndex = CampIndex::A;
+    ASSERT_LT(Distance(seeker->view()->Position(), sentries[1]->view()->Position()),
+              Distance(seeker->view()->Position(), sentries[2]->view()->Position()));
+
+    seeker->AiCtrl->BehavCtrl->StopBehavior();
+    seeker->AiCtrl->FightingCtrl->SetTarget(nullptr);
+    AddContent({{"trees/seek.yaml", "Test/Seek:\n  do: [SeekTarget, WaitForever]\n"}});
+    const Ref<MBehaviorTree> tree = New<MBehaviorTree>();
+    tree->Owner = seeker;
+    tree->SetAsset(Assets::Load<BehaviorTreeAsset>("Test/Seek"));
+    seeker->view()->AddComponent(tree);
+    tree->Run();
+    RunFrames(3);
+    EXPECT_FALSE(seeker->Target() == Ref<IBiology>(role)) << "the player is not of those sought";
+    EXPECT_FALSE(seeker->Target() == Ref<IBiology>(sentries[1]));
+    EXPECT_TRUE(seeker->Target() == Ref<IBiology>(sentries[2]));
+}
 
 TEST_F(Fights, APatrolWhoHearsANearMissTakesAlarmRunsToItsFiringPointAndKillsAPlayerWhoDoesNothing) {
     const Vec3 firingPoint(-1.5f, 0, 19.5f);

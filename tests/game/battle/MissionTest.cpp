@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
@@ -9,6 +10,9 @@
 #include "game/battle/steps/PlayerMove.h"
 #include "game/campaign/ChapterController.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/LocalFileMgr.h"
+#include "game/player/animation/AnimPlay.h"
+#include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/ui/battle/HudMarkers.h"
 #include "support/Battle.h"
@@ -246,6 +250,40 @@ TEST_F(Missions, MissingCutScenesDoNotHoldTheMission) {
     Start(100101);
     Win();
     EXPECT_EQ(result, true);
+}
+
+TEST_F(Missions, ACutSceneSeenOnceIsStoredAndKeepsTheLoadingScreenCountedThroughTheStart) {
+    const Ref<PlayerInfo> start = ChapterController::GetLevelData(100101)->nodeInfos.First()->playerInfo;
+    start->nodeQueue.bits |= static_cast<int>(NodeQueue::PlayCG);
+    start->CGAnimatorName = "Nowhere";
+    start->startCGPlayOnce = true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        if (attempt == 0) Enter(100101);
+        if (attempt == 1) Retry();
+        EXPECT_EQ(LocalFileMgr::GetInt("MissionPlayCGOnce100101", 0), 1);
+        // Every use of the screen that the start opened has been ended, and no more than those.
+        Windows().OpenLoading();
+        Windows().OpenLoading();
+        Windows().CloseLoading(0);
+        RunSeconds(1);
+        EXPECT_TRUE(Windows().isLoading);
+        Windows().CloseLoading(0);
+        RunSeconds(1);
+        EXPECT_FALSE(Windows().isLoading);
+    }
+}
+
+TEST_F(Missions, AfterAWalkTheArmsFadeQuicklyFromTheTakeOutIntoTheIdle) {
+    Start(100103);
+    for (const Ref<AIBase>& guard : LivingEnemies()) Kill(guard);
+    ASSERT_TRUE(RunUntil([] { return PlayerMove::isMoving; }, 5));
+    ASSERT_TRUE(RunUntil([] { return !PlayerMove::isMoving; }, 15));
+    const Ref<Animator> arms = weapon->animatorCtrl->RoleCtrl->animator.Lock();
+    ASSERT_TRUE(RunUntil([&] { return arms->IsInState("Base.Idle.0"); }, 3));
+    // The controller's own fade takes a tenth of the idle's length.
+    RunSeconds(0.075f * arms->LengthOf("Base.Idle.0"));
+    EXPECT_FALSE(arms->IsFading());
 }
 
 TEST_F(Missions, AnUnknownMissionLeadsBackToTheHub) {

@@ -5,6 +5,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/events/PrivilegeCardSystem.h"
+#include "game/events/RewardView.h"
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/events/mail/MailManager.h"
 #include "game/events/sign/NewSignSystem.h"
@@ -54,9 +55,31 @@ TEST_F(DailyRewards, TheCalendarPaysTodayOnce) {
     EXPECT_EQ(NewSignSystem::GetNewSignData(31), NewSignSystem::GetNewSignData(1));
 }
 
+TEST_F(DailyRewards, ACalendarCellShowsThePictureOfItsGoldDiamondsOrCardsAndNoneForStamina) {
+    Open(WinName::NewSignWindowUI);
+    const List<Ref<RewardView>> cells =
+        Windows()
+            .Get(WinName::NewSignWindowUI)
+            ->viewBase()
+            ->entity->GetAllInChildren<RewardView>()
+            .Where([](const Ref<RewardView>& cell) { return cell->entity->IsActive(); });
+    ASSERT_EQ(cells.Count(), 31);
+    struct Day {
+        int day;
+        bool hasPicture;
+        std::string count;
+    };
+    for (const Day& expected : {Day{3, true, "x10"}, Day{5, true, "x1"}, Day{9, false, "x5"}}) {
+        SCOPED_TRACE(expected.day);
+        const RewardView& cell = *cells[expected.day - 1];
+        EXPECT_EQ(cell.Icon->entity->IsActiveSelf(), expected.hasPicture);
+        EXPECT_EQ(cell.Count->GetText(), expected.count);
+    }
+}
+
 TEST_F(DailyRewards, TheFiveDaySignInMovesOnToItsSecondCycle) {
     EXPECT_EQ(Player::player->data->LoginDay, 1);
-    Open(WinName::SignInPopUI, {5, 105});
+    Open(SignInPopUIArgs{5, 105});
     Shot("five-days");
     Tap("Day1/getBtn");
     EXPECT_EQ(Player::player->data->SignInID, 201);

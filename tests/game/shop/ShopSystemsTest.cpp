@@ -2,12 +2,16 @@
 #include "game/app/settings/SettingContentType.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/RoleTables.h"
 #include "game/data/tables/ShopTables.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/RedeemManager.h"
 #include "game/shop/SavingPotController.h"
@@ -58,6 +62,20 @@ TEST_F(ShopSystems, ACodePaysOncePerPlayerThroughTheSettings) {
     EXPECT_EQ(answers, (std::vector{RedeemOutcome::Used, RedeemOutcome::Refused}));
     EXPECT_EQ(Gold(), 1000);
     EXPECT_EQ(Diamonds(), 50);
+}
+
+TEST_F(ShopSystems, ACodesWeaponIsGivenWithoutCountingForTheNewcomersTasks) {
+    const Ref<WeaponInfo> bow = WeaponSystem::Instance().GetWeapon(120102);
+    ASSERT_FALSE(bow->IsOwned());
+    const auto told = std::make_shared<int>(0);
+    Events::Newbie_OwnWeapon.Register([told] { ++*told; });
+    Events::Newbie_OwnTypeWeapon.Register([told] { ++*told; });
+
+    RedeemManager::Instance().redeems = {{PropertyType::Weapon, 120102, 1}};
+    RedeemManager::Instance().GetAllReward();
+    EXPECT_TRUE(bow->IsOwned());
+    EXPECT_TRUE(Table<PlayerWeaponData>().Where([](const PlayerWeaponData& row) { return row.weaponID == 120102; }));
+    EXPECT_EQ(*told, 0);
 }
 
 TEST_F(ShopSystems, AnOverlongCodeIsNeitherTypedInFullNorSent) {

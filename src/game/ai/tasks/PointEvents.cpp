@@ -215,7 +215,7 @@ class NPCPointEvent_ChangePatrolAnim : public NPCPointEvent {
 public:
     void Invoke(const List<std::string>& args) override {
         AnimItem& gait = AI->AiInfo->patrolAnim;
-        gait = AnimItem{pointEvent->patrolMove, gait.isRandom, gait.param1, gait.param2, gait.param3};
+        gait = AnimItem{pointEvent->patrolMove, gait.isRandom, gait.param1, gait.param2, gait.param3, AudioName{}};
         Done();
     }
 };

@@ -117,7 +117,7 @@ protected:
     List<Ref<AIBase>> Candidates(AIType side, bool remembersFriend) const {
         List<Ref<AIBase>> found = Battlefield::Actors([&](const Ref<AIBase>& other) {
             return other->AiInfo->aiType == side && !other->isDead && !other->destroyed &&
-                   (side != AIType::Enemy || ActionOwner->AiInfo->targetCampIndexs.Has(other->AiInfo->campIndex));
+                   (side != AIType::Enemy || ActionOwner->AiInfo->targetCampIndexs.HasAll(other->AiInfo->campIndex));
         });
         const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
         if (actors && remembersFriend && side == AIType::Friend) {

@@ -27,6 +27,8 @@ struct Flags {
     Flags(E flag) : bits(static_cast<int>(flag)) {}
 
     bool Has(E flag) const { return (bits & static_cast<int>(flag)) != 0; }
+    /// Whether every bit of `flags` is among these.
+    bool HasAll(E flags) const { return (bits & static_cast<int>(flags)) == static_cast<int>(flags); }
     bool operator==(const Flags&) const = default;
 };
 

@@ -1,10 +1,12 @@
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/CutScenes.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/steps/BattleProcess.h"
+#include "game/campaign/Mission.h"
 #include "game/campaign/settlement/SettlementWindows.h"
 #include "game/data/enums/AIModelID.h"
 #include "game/data/store/LocalFileMgr.h"
@@ -42,7 +44,8 @@ class PlayCG : public TimeLineStep {
     Routine Run(Node node) override {
         constexpr float kCoverSeconds = 1;
         const PlayerInfo& info = *node->playerInfo;
-        const std::string seenKey = Format("MissionPlayCGOnce{0}", BattlePVEController::Instance().CurLevelInfo->ID);
+        const std::string seenKey =
+            Format("MissionPlayCGOnce{0}", BattlePVEController::Instance().m_mission->missionID);
         CloseHud();
         if (!info.startCGPlayOnce || LocalFileMgr::GetInt(seenKey, 0) < 1) {
             Windows().CloseLoading(0);
@@ -52,7 +55,10 @@ class PlayCG : public TimeLineStep {
             Windows().OpenLoading();
             if (info.startCGPlayOnce) LocalFileMgr::SetInt(seenKey, 1);
             co_await Seconds(kCoverSeconds);
+            RestoreMusic();
         }
+        // The cover stays up through the steps that follow, each of which ends one use of it.
+        Windows().OpenLoading();
         if (!info.InitNPCAfterCG) co_return;
         CreateCharacters(node, true);
         co_await CharactersLoaded();
@@ -60,8 +66,22 @@ class PlayCG : public TimeLineStep {
 
     void OnOpening(const std::string& name) {
         hasOwnMusic = name == "JX_Enter_0000" || name == "BOSS3_GC";
-        if (hasOwnMusic) AudioController::Instance().MuteAudio(AudioType::Music);
+        if (hasOwnMusic) {
+            AudioController& audio = AudioController::Instance();
+            if (const Ref<AudioController::Channel> music = audio.GetAudioSourceByType(AudioType::Music))
+                silencedMusic = music->audioSource->clip;
+            audio.MuteAudio(AudioType::Music);
+        }
         if (name == "TL_fanshenxiashui") GA::TryGuideGA("tutorial_step_1_2");
+    }
+
+    /// The cut-scenes with a sound of their own silence the music, which starts again as they end.
+    void RestoreMusic() {
+        if (!std::exchange(hasOwnMusic, false)) return;
+        AudioController& audio = AudioController::Instance();
+        audio.RevertAudio();
+        const Ref<AudioController::Channel> music = audio.GetAudioSourceByType(AudioType::Music);
+        if (music && silencedMusic) audio.Play(silencedMusic, music, true);
     }
 
     Routine Watch(std::string name) {
@@ -84,6 +104,7 @@ class PlayCG : public TimeLineStep {
     }
 
     bool hasOwnMusic = false;
+    Ref<AudioClip> silencedMusic;
 };
 
 /// Plays a quick-time event. After a failure the step never ends: the player retries or leaves.

@@ -33,6 +33,8 @@ Routine PlayFootsteps(List<AudioName> steps) {
 
 Ref<Entity> Body() { return Role::Current()->entity; }
 
+bool IsArmed() { return Role::Current() && Role::Current()->IsArmed(); }
+
 /// Makes it the tween that a result, a restart or the exit kills.
 Tween Drive(Tween tween) { return BattleCtrl<BattlePlayerCtrl>()->MoveTweener = tween; }
 
@@ -123,10 +125,18 @@ void PlayerMove::Arrive(const Node& node) {
     const Ref<Role> role = Role::Current();
     role->RemoveBuff(BuffID::PlayerMove);
     if (!EndsAtPosition(*node)) UIController::Instance().OpenWin(WinName::HudUI);
-    // The clip goes on into the idle by itself.
-    if (!node->playerInfo->isMoveFire) PlayArms(RoleAnimType::TakeOutWeapon);
+    if (!node->playerInfo->isMoveFire) {
+        if (const Ref<AnimPlay> takeOut = PlayArms(RoleAnimType::TakeOutWeapon))
+            takeOut->OnComplete(&PlayerMove::StandReady);
+    }
     role->camera->StopMoveFireAnim();
     isMoving = false;
+}
+
+void PlayerMove::StandReady() {
+    constexpr float kIdleBlend = 0.05f;
+    if (!IsArmed()) return;
+    if (const Ref<AnimPlay> idle = PlayArms(RoleAnimType::Idle)) idle->SetBlendTime(kIdleBlend);
 }
 
 void PlayerMove::UpdateMoveAudio(PlayerMoveAnim moveAnim) {

@@ -20,6 +20,8 @@ private:
     Routine MoveTo(PlayerMoveItem item);
     Routine FaceLastPoint(Vec3 facing);
     void Arrive(const Node& node);
+    /// Quicker than the fade that the arms' controller would make by itself. The step may be over by then.
+    static void StandReady();
     void UpdateMoveAudio(PlayerMoveAnim moveAnim);
     void StopMoveAudio();
     void Halt();

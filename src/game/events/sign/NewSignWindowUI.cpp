@@ -1,6 +1,7 @@
 #include "engine/scene/Routine.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Timer.h"
+#include "game/core/util/Entities.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/events/PrivilegeCardSystem.h"
@@ -51,13 +52,32 @@ public:
         dayText->color = day.IsDue() ? CanGetRewardTextColor : norlTextColor;
         entity->SetLocalScale(day.isToday ? Vec3(1.1f, 1.15f, 1.15f) : Vec3(1));
 
-        const List<RewardLine> lines = day.Lines();
-        if (lines.IsEmpty()) return;
-        Show(lines.First());
-        Count->SetText(Format("x{0}", day.data->diamondReward > 0 ? day.data->diamondReward : lines.First().count));
+        ShowReward(day);
     }
 
 private:
+    /// The amount and the picture follow orders of their own, so a day of gold and diamonds shows the diamonds by
+    /// the gold, and a day of stamina alone shows no picture.
+    void ShowReward(const NewSign& day) {
+        const NewSignData& row = *day.data;
+        const int amount = row.diamondReward > 0 ? row.diamondReward
+                           : row.goldReward > 0  ? day.Gold()
+                           : row.vigorReward > 0 ? row.vigorReward
+                                                 : std::max(row.cardPackReward, 0);
+        Count->SetText(Format("x{0}", amount));
+
+        std::optional<RewardType> picture;
+        if (row.goldReward >= 1) {
+            picture = RewardType::Coin;
+        } else if (row.diamondReward >= 1) {
+            picture = RewardType::Diamond;
+        } else if (row.cardPackReward >= 1) {
+            picture = RewardType::skillCard;
+        }
+        Icon->entity->SetActive(picture.has_value());
+        if (picture) Util::LoadSprite(Icon, RewardLines::IconOf(RewardLines::Amount(*picture, 1)));
+    }
+
     Weak<Label> dayText;
     Weak<Entity> unSignIcon, signedIcon, canRewardObj;
     Color CanGetRewardTextColor, norlTextColor;

@@ -54,9 +54,9 @@ void AITransform::Destroy() {
 void AITransform::Update() {
     if (!parent) return;
     parent->UpdateBuff();
-    if (!parent->CanAct()) return;
-    KeepPace();
-    if (parent->isMoveToBeacon) WalkToBeacon();
+    // The dead keep pace too: their controllers outlive them for a while.
+    if (parent->HasCtrls()) KeepPace();
+    if (parent->CanAct() && parent->isMoveToBeacon) WalkToBeacon();
 }
 
 void AITransform::KeepPace() {

@@ -18,9 +18,6 @@ constexpr float kLift = 0.1f;
 /// The share of the killing hit's horizontal velocity that the struck part takes.
 constexpr float kHitPush = 0.5f;
 constexpr float kLimpKick = 10;
-/// The share of a push that a dying body does not absorb. Our ragdolls have no muscle tone to do that, and would
-/// cartwheel.
-constexpr float kMuscleGive = 0.3f;
 constexpr float kCollapseSeconds = 1;
 constexpr float kStainDelay = 3;
 constexpr float kZombieBlastImpulse = 40;
@@ -97,7 +94,7 @@ Routine AITransform::Wait(Ref<IHitObject> hitPartcal, Vec3 velocity, float dieAn
     }
     const Ref<HumanParticalBase> part = hitPartcal.As<HumanParticalBase>();
     if (const Ref<Rigidbody> body = part ? part->ForceRigidbody.Lock() : nullptr)
-        body->velocity = Horizontal(velocity) * kHitPush * kMuscleGive;
+        body->velocity = Horizontal(velocity) * kHitPush;
     if (dieAnimTime > 0) co_await Seconds(dieAnimTime * HandOverShare(actor->dieAnimName));
 
     GoLimp();
@@ -108,7 +105,10 @@ Routine AITransform::Wait(Ref<IHitObject> hitPartcal, Vec3 velocity, float dieAn
 
 void AITransform::GoLimp() {
     if (!Puppet) return;
-    if (parent->HasCtrls()) parent->AiCtrl->AnimCtrl->SetSpeed(0);
+    if (parent->HasCtrls()) {
+        parent->AiCtrl->MoveCtrl->SetSpeed(0);
+        parent->AiCtrl->AnimCtrl->SetSpeed(0);
+    }
     if (parent->isFreeze && !parent->IsPVPBot()) {
         Puppet->SetState(RagdollState::Frozen);
     } else {
@@ -140,7 +140,7 @@ void AITransform::ResetPuppetMaster(bool isDead) {
     Puppet->SetState(isDead ? RagdollState::Dead : RagdollState::Alive);
     if (!isDead) return;
     for (const Ragdoll::Muscle& muscle : Puppet->Muscles()) {
-        muscle.body->AddForce(Random::InsideUnitSphere() * kLimpKick * kMuscleGive, ForceMode::VelocityChange);
+        muscle.body->AddForce(Random::InsideUnitSphere() * kLimpKick, ForceMode::VelocityChange);
     }
 }
 
