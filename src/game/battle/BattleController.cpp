@@ -11,6 +11,15 @@ void BattleController::Init(const Ref<AsyncLoadProcess>& process) {
     process->SetComplete();
 }
 
+void BattleController::SetCurrentController(const Ref<BattleControllerBase>& controller) {
+    currentController = controller;
+    if (controller) CurrentBattleType = controller->GetBattleType();
+}
+
+IBattle& BattleController::Running() {
+    return currentController ? static_cast<IBattle&>(*currentController) : noBattle;
+}
+
 void BattleController::CreateStage() {
     const Ref<Entity> stage = Entity::Create("BattleController");
     roleTransform = Entity::Create("Role", stage);

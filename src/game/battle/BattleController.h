@@ -14,22 +14,34 @@ class BattleController : public Singleton<BattleController> {
 public:
     game::GameStation GameStation{};
     Ref<BattlePVEController> battlePVEController;
-    /// The one last entered; it stays after the exit.
-    Ref<BattleControllerBase> CurrentController;
+    /// The kind of the current controller.
+    BattleType CurrentBattleType{};
 
     void Init(const Ref<AsyncLoadProcess>& process);
-    bool IsCurrent(BattleType type) const { return CurrentController && CurrentController->GetBattleType() == type; }
+    /// The one last entered; it stays after the exit.
+    const Ref<BattleControllerBase>& CurrentController() const { return currentController; }
+    void SetCurrentController(const Ref<BattleControllerBase>& controller);
+    /// The battle whose rules are in force: the current controller, or before any battle one that answers as no
+    /// battle does.
+    IBattle& Running();
 
     /// An aspect of the battle being fought; empty outside one.
     template <class T>
     Ref<T> GetCtrl() const {
-        return CurrentController ? CurrentController->GetCtrl<T>() : nullptr;
+        return currentController ? currentController->GetCtrl<T>() : nullptr;
     }
 
     /// Adds the parents below to the scene that has just been loaded. They go with it.
     void CreateStage();
     Weak<Entity> roleTransform, aiTransform, effectTransform, propsTransform, animatorTransform;
+
+private:
+    Ref<BattleControllerBase> currentController;
+    NoBattle noBattle;
 };
+
+/// Short for the hub's `Running`.
+inline IBattle& RunningBattle() { return BattleController::Instance().Running(); }
 
 /// Short for the hub's `GetCtrl`.
 template <class T>

@@ -19,7 +19,7 @@ Routine BattleControllerBase::EnterBattleEnumerator() {
     EnterBattle();
 }
 
-void BattleControllerBase::EnterBattle() { BattleController::Instance().CurrentController = this; }
+void BattleControllerBase::EnterBattle() { BattleController::Instance().SetCurrentController(this); }
 
 void BattleControllerBase::ForEachCtrl(const std::function<void(IBattleCtrl&)>& call) {
     for (int index = 0; index < m_battleCtrl.Count(); ++index) call(*m_battleCtrl[index]);

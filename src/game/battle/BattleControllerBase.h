@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/IBattleCtrl.h"
+#include "game/battle/IBattle.h"
 #include "game/core/structures/DisposeTools.h"
 
 namespace game {
@@ -15,8 +15,9 @@ struct BattleData {
     int CurNodeDelayCreateNPC = 0;
 };
 
-/// Runs one kind of battle through an ordered list of aspects. It serves every battle of its kind.
-class BattleControllerBase : public Object {
+/// Runs one kind of battle through an ordered list of aspects, and answers the rules of its kind. It serves every
+/// battle of its kind.
+class BattleControllerBase : public Object, public IBattle {
 public:
     /// Work that ends with the attempt.
     DisposeTools disposeTools;
@@ -32,8 +33,8 @@ public:
     /// Makes this the current controller; an override calls it first.
     virtual void EnterBattle();
     virtual void Restart() = 0;
-    /// The shot just predicted, if it is the one to be shown by the kill camera.
-    virtual Ref<LastArrow> GetLastArrow() { return nullptr; }
+
+    bool HasResult() const override { return IsResult; }
 
     /// The first aspect of that class; empty when there is none.
     template <class T>

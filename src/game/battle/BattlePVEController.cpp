@@ -18,6 +18,7 @@
 #include "game/battle/steps/BattleProcess.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/modes/SideModes.h"
+#include "game/campaign/modes/StoryModes.h"
 #include "game/core/BattleStatic.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/AIModelID.h"
@@ -33,6 +34,7 @@
 #include "game/skills/eagle/Eagle.h"
 #include "game/skills/rogue/SkillEvents.h"
 #include "game/skills/status/BuffManager.h"
+#include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/widgets/WaitLoadingTools.h"
@@ -82,8 +84,41 @@ bool JudgeHaveLastArrow(const Ref<LastArrow>& shot) {
 
 BattlePVEController& BattlePVEController::Instance() { return *BattleController::Instance().battlePVEController; }
 
-bool BattlePVEController::IsBossHunt() const {
-    return m_mission->modeType == ModeType::BlackList || m_mission->modeType == ModeType::BossGovern;
+// The rules
+
+bool BattlePVEController::IsMode(ModeType type) const { return m_mission && m_mission->modeType == type; }
+
+bool BattlePVEController::IsBossHunt() const { return IsMode(ModeType::BlackList) || IsMode(ModeType::BossGovern); }
+
+void BattlePVEController::OnKillShotEnded() {
+    if (!TaskCtrl || IsResult) return;
+    IsLastArrow = false;
+    if (!UIHud::isOpen) Windows().OpenWin(HudUIArgs{});
+}
+
+float BattlePVEController::RequiredDamage() const { return m_mission ? m_mission->damage : 1; }
+
+float BattlePVEController::EnemyBirthHp(float rowHp) const {
+    const Ref<LandMode> landing = IsBeachLanding() ? m_mission->mode.As<LandMode>() : nullptr;
+    return landing ? landing->EnemyHp(rowHp) : 1;
+}
+
+bool BattlePVEController::FalconMarksFirstAttacker() const { return !IsMode(ModeType::BossGovern); }
+
+BattleHard BattlePVEController::Hardness() const {
+    const Ref<LandMode> landing = IsBeachLanding() ? m_mission->mode.As<LandMode>() : nullptr;
+    return landing ? landing->hard : BattleHard::H1;
+}
+
+bool BattlePVEController::IsDailyChallenge() const { return IsBeachLanding() && LandMode::isDailyChallenge; }
+
+bool BattlePVEController::UsesLandingClock() const {
+    constexpr int kHoldOutMission = 100325;
+    return IsBeachLanding() || (m_mission && m_mission->missionID == kHoldOutMission);
+}
+
+bool BattlePVEController::CountsKeyKills() const {
+    return IsMode(ModeType::DailyMission) || IsMode(ModeType::Christmas);
 }
 
 // Entering

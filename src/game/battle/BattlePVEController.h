@@ -35,8 +35,28 @@ public:
     static BattlePVEController& Instance();
     BattleType GetBattleType() const override { return BattleType::PVE; }
 
+    // The rules of a campaign battle, many of which its mission's mode decides
+
+    Ref<Mission> CurrentMission() const override { return m_mission; }
+    Node CurrentNode() const override { return CurNodeInfo; }
+    Ref<BattleTaskCtrl> Objectives() const override { return TaskCtrl; }
+    bool LastArrowFired() const override { return IsLastArrow; }
+    void OnKillShotEnded() override;
+    float RequiredDamage() const override;
+    float EnemyBirthHp(float rowHp) const override;
     /// Whether the mission is against a wanted boss or a governor.
-    bool IsBossHunt() const;
+    bool IsBossHunt() const override;
+    bool FalconMarksFirstAttacker() const override;
+    bool ThrownItemKillsPlayer() const override { return IsBeachLanding(); }
+    bool RevivesFallenPlayer() const override { return IsBeachLanding(); }
+    BattleHard Hardness() const override;
+    bool IsDailyChallenge() const override;
+    bool CountsKillsToLastEnemy() const override { return IsBeachLanding(); }
+    bool EnemiesShowPointers() const override { return IsBeachLanding(); }
+    bool ShowsKillPoints() const override { return IsBeachLanding(); }
+    bool ShowsSkillButtons() const override { return true; }
+    bool UsesLandingClock() const override;
+    bool CountsKeyKills() const override;
 
     // Entering
     void SetLandModeMission(const Ref<Mission>& mission) { landMission = mission; }
@@ -54,7 +74,7 @@ public:
     // Playing
     void UIClickRestartGame();
     void Restart() override;
-    void Pause();
+    void Pause() override;
     void Continue();
     /// Wins the current node.
     void NextNode();
@@ -69,8 +89,11 @@ public:
     // Leaving. `pauseUIExit` skips the knock-out cut-scene.
     void UIExitBattle(OutGameStation station, bool pauseUIExit);
     void ExitBattle(OutGameStation station, bool pauseUIExit);
+    void Leave(OutGameStation station) override { UIExitBattle(station, true); }
 
 private:
+    bool IsMode(ModeType type) const;
+    bool IsBeachLanding() const { return IsMode(ModeType::Land); }
     Routine EnterAfterLoading(int level);
     Routine SwitchToNextLevel();
     void RecommandWeapon() const;

@@ -1,12 +1,12 @@
 #include "game/player/PlayerBattle.h"
 
 #include "game/battle/BattleController.h"
-#include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/aspects/BattleUIController.h"
+#include "game/battle/layout/LevelInfo.h"
 #include "game/core/BattleStatic.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
@@ -15,23 +15,21 @@
 namespace game::PlayerBattle {
 namespace {
 
-Ref<BattleControllerBase> Battle() { return BattleController::Instance().CurrentController; }
-
-Ref<BattlePVEController> Campaign() { return Battle().As<BattlePVEController>(); }
+Ref<BattleControllerBase> Battle() { return BattleController::Instance().CurrentController(); }
 
 Ref<UIHud> OpenHud() { return UIHud::isOpen ? UIController::Instance().ViewOf<UIHud>(WinName::HudUI) : nullptr; }
 
 }  // namespace
 
-bool IsPVP() { return BattleController::Instance().IsCurrent(BattleType::PVP); }
+IBattle& Running() { return RunningBattle(); }
 
-bool HasResult() { return Battle() && Battle()->IsResult; }
+bool HasResult() { return Running().HasResult(); }
 
 void Abandon() {
-    if (!Campaign()) return;
+    if (!Battle()) return;
     BlackFlyTipSpawner::Say("battle_weapon_missing");
     UIController::Instance().CloseLoading(1);
-    Campaign()->UIExitBattle(OutGameStation::Break, true);
+    Battle()->Leave(OutGameStation::Break);
 }
 
 List<Weak<ArrowBase>>& arrowList() {
@@ -40,13 +38,9 @@ List<Weak<ArrowBase>>& arrowList() {
     return arrows;
 }
 
-Ref<LastArrow> GetLastArrow() { return Battle() ? Battle()->GetLastArrow() : nullptr; }
+Ref<LastArrow> GetLastArrow() { return Running().GetLastArrow(); }
 
-void KillShotEnded() {
-    if (!Campaign() || !Campaign()->TaskCtrl || HasResult()) return;
-    Campaign()->IsLastArrow = false;
-    if (!UIHud::isOpen) UIController::Instance().OpenWin(HudUIArgs{});
-}
+void KillShotEnded() { Running().OnKillShotEnded(); }
 
 void FreezeEnvironment(float timeScale, int order) {
     if (const auto timer = BattleCtrl<BattleTimerCtrl>()) timer->FreezeEnvironment(timeScale, order);
@@ -72,9 +66,9 @@ void FreeAim(Vec3 euler) {
 }
 
 int EnemyRowsOfNode() {
-    if (!Campaign() || !Campaign()->CurNodeInfo) return 0;
-    return Campaign()->CurNodeInfo->aiInfo->aiItems.CountIf(
-        [](const Ref<AIItem>& row) { return row->camp == AIType::Enemy; });
+    const Ref<layout::NodeInfo> node = Running().CurrentNode();
+    if (!node) return 0;
+    return node->aiInfo->aiItems.CountIf([](const Ref<AIItem>& row) { return row->camp == AIType::Enemy; });
 }
 
 void NoteEagleEyeUsed() {
@@ -89,7 +83,7 @@ void ShowIcons() {
 
 void PauseForDeath() {
     if (const auto ui = BattleCtrl<BattleUIController>()) ui->handPause = false;
-    if (Campaign()) Campaign()->Pause();
+    Running().Pause();
     if (const Ref<UIHud> hud = OpenHud()) hud->SetRZSoundStop();
 }
 

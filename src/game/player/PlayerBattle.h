@@ -5,12 +5,14 @@
 namespace game {
 
 class ArrowBase;
+class IBattle;
 class LastArrow;
 
 /// What the role and its weapons ask of the battle around them. Every call has a harmless answer outside a battle.
 namespace PlayerBattle {
 
-bool IsPVP();
+/// The rules of the battle being fought; outside one they are harmless.
+IBattle& Running();
 bool HasResult();
 /// Gives up a battle that cannot start, and returns to the hub.
 void Abandon();

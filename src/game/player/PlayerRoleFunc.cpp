@@ -4,6 +4,7 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/battle/IBattle.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/modes/StoryModes.h"
@@ -36,12 +37,7 @@ constexpr float kSecondsUntilSkippable = 1;
 constexpr float kRetaliation = 1000;
 constexpr float kLookRange = 1000;
 
-/// Empty in any other kind of battle.
-Ref<LandMode> BeachLanding() {
-    const Ref<Mission> mission = Battlefield::CurrentMission();
-    return Battlefield::IsPVE() && mission && mission->modeType == ModeType::Land ? mission->mode.As<LandMode>()
-                                                                                  : nullptr;
-}
+IBattle& Battle() { return PlayerBattle::Running(); }
 
 /// Whole points, away from zero.
 float WholeChange(float value) { return std::copysign(std::ceil(Abs(value)), value); }
@@ -97,7 +93,7 @@ void PlayerRoleFuncBase::Dispose() {
 void PlayerRoleFuncBase::ApplyBattleRules(Hit& hit) {
     if (!hit.settled) return;
     const float change = WholeChange(hit.damage);
-    if (parent->hp > change || !BeachLanding()) return;
+    if (parent->hp > change || !Battle().RevivesFallenPlayer()) return;
 
     hit.Stop();
     CancelSwordAura();
@@ -134,7 +130,9 @@ void PlayerRoleFuncBase::AddHp(int value) {
     parent->onHpChanged(before, parent->hp);
 }
 
-bool PlayerRoleFuncBase::IsLastAi() const { return BeachLanding() && PlayerBattle::EnemyRowsOfNode() == killAiCount; }
+bool PlayerRoleFuncBase::IsLastAi() const {
+    return Battle().CountsKillsToLastEnemy() && PlayerBattle::EnemyRowsOfNode() == killAiCount;
+}
 
 // Revival on a beach landing
 
@@ -160,7 +158,7 @@ std::string PlayerRoleFuncBase::showReTt() const {
 }
 
 Routine PlayerRoleFuncBase::DieAndRevive(float change) {
-    const bool isHard = BeachLanding()->hard >= BattleHard::H2;
+    const bool isHard = Battle().Hardness() >= BattleHard::H2;
     isInReviveing = true;
     PlayerBattle::PauseForDeath();
     co_await PlayDeath();

@@ -3,6 +3,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/battle/IBattle.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/Timer.h"
@@ -50,10 +51,9 @@ Ref<Role> Role::Current() { return Player::player ? Player::player->role.Lock() 
 void Role::Init(const Ref<RoleInfo>& info) {
     elements.Clear();
     SetDuqiLevelObjActive(false);
-    // TODO(pvp): the PVP role function, and the talent element.
-    // TODO(gve): the GVE role function.
+    // TODO(pvp): the talent element.
     if (playerRoleFunc) playerRoleFunc->LeaveHitStages();
-    playerRoleFunc = New<PVEPlayerRoleFunc>(this);
+    playerRoleFunc = PlayerBattle::Running().MakeRoleFunc(*this);
     playerRoleFunc->Init(info);
     elements.Add(New<BuffElement>(this));
     roleInfo = info;

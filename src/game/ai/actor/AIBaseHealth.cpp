@@ -4,6 +4,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/view/VulnerabilityMark.h"
 #include "game/ai/actor/weapons/AIWeapon.h"
+#include "game/battle/IBattle.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/modes/StoryModes.h"
@@ -23,20 +24,6 @@ namespace {
 constexpr float kCriticalDamage = 1000;
 constexpr float kBleedInterval = 2;
 
-float EnduranceBonus() {
-    float bonus = 0;
-    if (!LandMode::isDailyChallenge) return bonus;
-    for (const Ref<DailyModifier>& modifier : DailyChallenge::Instance().allDailyModifiers) {
-        if (const auto trial = modifier.As<EnduranceTrialModifier>()) bonus = trial->hpMultiplier;
-    }
-    return bonus;
-}
-
-float LandingHp(float base, BattleHard hard) {
-    const Ref<LandData> rules = Table<LandData>().Where([hard](const LandData& row) { return row.hard == hard; });
-    return (EnduranceBonus() + 1) * base * static_cast<float>(rules ? rules->fac : 1);
-}
-
 }  // namespace
 
 void AIBase::InitBirthProperty() {
@@ -44,11 +31,7 @@ void AIBase::InitBirthProperty() {
     InitHP();
 }
 
-void AIBase::InitHP() {
-    const Ref<Mission> mission = Battlefield::CurrentMission();
-    const bool isLanding = mission && mission->modeType == ModeType::Land;
-    hp = preHP = isLanding ? LandingHp(AiInfo->hp, mission->mode.As<LandMode>()->hard) : 1;
-}
+void AIBase::InitHP() { hp = preHP = Battlefield::Running().EnemyBirthHp(AiInfo->hp); }
 
 void AIBase::ChangeHp(float value) {
     hp = Max(hp - value, 0);
@@ -71,8 +54,8 @@ float AIBase::WeaponDamageAgainst(float required, float tolerance) {
 }
 
 float AIBase::GetPartDamage(HitMaterial part) const {
-    const Ref<Mission> mission = Battlefield::IsPVE() ? Battlefield::CurrentMission() : nullptr;
-    return WeaponDamageAgainst(mission ? mission->damage : 1, part == HitMaterial::Head ? kHeadShotTolerance : 0);
+    return WeaponDamageAgainst(Battlefield::Running().RequiredDamage(),
+                               part == HitMaterial::Head ? kHeadShotTolerance : 0);
 }
 
 float AIBase::GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow) {
@@ -98,10 +81,7 @@ bool AIBase::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
 }
 
 bool AIBase::IsHuntedBoss() const {
-    const Ref<Mission> mission = Battlefield::CurrentMission();
-    const bool isHunt =
-        mission && (mission->modeType == ModeType::BossGovern || mission->modeType == ModeType::BlackList);
-    return isHunt && (AiInfo->isBoss || AiInfo->isHpBoss);
+    return Battlefield::Running().IsBossHunt() && (AiInfo->isBoss || AiInfo->isHpBoss);
 }
 
 void AIBase::Hurt(const Ref<IRole>& attackRole, const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& arrow,

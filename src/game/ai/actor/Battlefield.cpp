@@ -3,7 +3,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
@@ -23,14 +22,14 @@ Ref<Role> LivingPlayer() {
     return role && !role->isDead ? role : nullptr;
 }
 
-bool IsPVE() { return BattleController::Instance().IsCurrent(BattleType::PVE); }
+IBattle& Running() { return RunningBattle(); }
 
-Ref<Mission> CurrentMission() { return IsPVE() ? BattlePVEController::Instance().m_mission : nullptr; }
+Ref<Mission> CurrentMission() { return Running().CurrentMission(); }
 
-bool IsLastArrow() { return IsPVE() && BattlePVEController::Instance().IsLastArrow; }
+bool IsLastArrow() { return Running().LastArrowFired(); }
 
 bool NodeHasEndCutScene() {
-    const Ref<layout::NodeInfo> node = IsPVE() ? BattlePVEController::Instance().CurNodeInfo : nullptr;
+    const Ref<layout::NodeInfo> node = Running().CurrentNode();
     return node && !node->playerInfo->EndCGName.empty();
 }
 

@@ -6,6 +6,7 @@ namespace game {
 
 class AIBase;
 class EffectPlay;
+class IBattle;
 class IAttackObject;
 class IHitObject;
 class Mission;
@@ -18,7 +19,8 @@ namespace Battlefield {
 /// Empty outside a battle.
 Ref<Role> PlayerRole();
 Ref<Role> LivingPlayer();
-bool IsPVE();
+/// The rules of the battle being fought; outside one they are harmless.
+IBattle& Running();
 /// Empty outside the campaign.
 Ref<Mission> CurrentMission();
 /// Whether the kill camera has been set off.

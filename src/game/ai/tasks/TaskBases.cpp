@@ -3,6 +3,7 @@
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/kinds/Branches.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/IBattle.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/campaign/Mission.h"
 #include "game/core/events/Events.h"
@@ -163,10 +164,9 @@ TaskStatus TurnTowards(Entity& body, Quat goal, float maxDegrees, float epsilon)
 void MarkFirstAttacker(const Ref<AIBase>& attacker, const Ref<IBiology>& target) {
     const Ref<Role> player = target.As<Role>();
     const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
-    const Ref<Mission> mission = Battlefield::CurrentMission();
     if (!player || !actors || !player->ContainBuff(BuffID::FalconProtection)) return;
     if (actors->FirstAttackAI && !actors->FirstAttackAI->isDead) return;
-    if (attacker->AiInfo->isBoss || (mission && mission->modeType == ModeType::BossGovern)) return;
+    if (attacker->AiInfo->isBoss || !Battlefield::Running().FalconMarksFirstAttacker()) return;
     actors->FirstAttackAI = attacker;
     Events::Event_FalconProtection.Dispatch();
 }

@@ -1,8 +1,10 @@
 #include "game/campaign/modes/StoryModes.h"
 
 #include "game/campaign/ChapterController.h"
+#include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/govern/GovernInfo.h"
 #include "game/core/ConstKey.h"
+#include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/progression/CultivateSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
@@ -27,6 +29,17 @@ bool LandMode::IsUnlock(int chapterID, BattleHard hard) {
 
 void LandMode::UnlockNextHard() const {
     if (hard == BattleHard::H1) LocalFileMgr::SetInt(UnlockKey(chapterID, BattleHard::H2), 1);
+}
+
+float LandMode::EnemyHp(float rowHp) const {
+    float enduranceBonus = 0;
+    if (isDailyChallenge) {
+        for (const Ref<DailyModifier>& modifier : DailyChallenge::Instance().allDailyModifiers) {
+            if (const auto trial = modifier.As<EnduranceTrialModifier>()) enduranceBonus = trial->hpMultiplier;
+        }
+    }
+    const Ref<LandData> rules = Table<LandData>().Where([this](const LandData& row) { return row.hard == hard; });
+    return (enduranceBonus + 1) * rowHp * static_cast<float>(rules ? rules->fac : 1);
 }
 
 void BlackListMode::OnMissionComplete(const Ref<Mission>& mission) {

@@ -34,6 +34,8 @@ public:
     static std::string UnlockKey(int chapterID, BattleHard hard);
     static bool IsUnlock(int chapterID, BattleHard hard);
     void UnlockNextHard() const;
+    /// An enemy's hit points on this landing, from those of its row: the difficulty and the day's trials raise them.
+    float EnemyHp(float rowHp) const;
     void SetCurrrentMission(const Ref<Mission>& mission) { currentMission = mission; }
 };
 

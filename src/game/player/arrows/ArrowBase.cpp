@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/battle/IBattle.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Entities.h"
@@ -141,7 +142,13 @@ void ArrowBase::OnAttack(const RaycastHit&, const List<Ref<IHitObject>>&) {
 
 void ArrowBase::Insert(Vec3 pos, const Ref<Entity>& parent, const Ref<IHitObject>&, bool isBack) {
     if (!entity) return;
-    // TODO(gve): a defence battle returns its lodged arrows after a second.
+    if (PlayerBattle::Running().AutoRecycleArrow()) {
+        constexpr float kRecycleSeconds = 1;
+        Schedule(kRecycleSeconds, {this, [this] {
+                                       isFire = false;
+                                       ReturnToStore();
+                                   }});
+    }
     pending.Add(engine::StartRoutine(SettleNextFrame()));
     entity->SetParent(nullptr);
     entity->SetLocalScale(LodgedScale());

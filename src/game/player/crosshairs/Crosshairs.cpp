@@ -3,6 +3,7 @@
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/battle/IBattle.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/events/Events.h"
 #include "game/player/PlayerBattle.h"
@@ -71,7 +72,7 @@ void CompositeCrosshair::OnCreate() {
 }
 
 void CompositeCrosshair::SwitchBattleType() {
-    const bool isPVP = PlayerBattle::IsPVP();
+    const bool isPVP = PlayerBattle::Running().UsesDuelCrosshair();
     for (const std::string_view arm : {"down", "right", "left", "top"}) Content->Find(arm)->SetActive(!isPVP);
     Content->Find("dian").As<Widget>()->SetSize(Vec2(isPVP ? kPVPDotSize : kDotSize));
 }

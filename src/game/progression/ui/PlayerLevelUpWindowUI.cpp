@@ -120,7 +120,7 @@ void PlayerLevelUpWindowUI::OnClickCloseButton() {
     ClosePopWin();
     const BattleController& battles = BattleController::Instance();
     const Ref<BattlePVEController> pve = battles.battlePVEController;
-    if (pve && battles.CurrentController == pve && pve->isWin && pve->m_mission &&
+    if (pve && battles.CurrentController() == pve && pve->isWin && pve->m_mission &&
         pve->m_mission->missionID == kTutorialMission) {
         GA::TryGuideGA("tutorial_step_2_4");
     }

@@ -4,6 +4,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/weapons/BossThrowItems.h"
 #include "game/ai/bosses/Roster.h"
+#include "game/battle/IBattle.h"
 #include "game/campaign/Mission.h"
 #include "game/core/events/Events.h"
 #include "game/level/props/Tips.h"
@@ -19,12 +20,7 @@ namespace {
 
 constexpr int kMostIndicators = 7;
 
-bool IsBeachLanding() {
-    const Ref<Mission> mission = Battlefield::CurrentMission();
-    return mission && mission->modeType == ModeType::Land;
-}
-
-bool PointsAtEnemies() { return !Battlefield::IsPVE() || IsBeachLanding(); }
+bool PointsAtEnemies() { return Battlefield::Running().EnemiesShowPointers(); }
 
 bool IsLivingFoe(const Ref<AIBase>& ai) { return ai->aiView && !ai->isDead && ai->AiInfo->aiType != AIType::Friend; }
 
@@ -118,7 +114,7 @@ void HudMarkers::ListenForIndicators() {
 
 void HudMarkers::ListenForTexts() {
     const auto onPoints = [this](int points) {
-        if (IsBeachLanding()) flyTextPool->Spawn<FlyText>()->Init(points, flyTextPool);
+        if (Battlefield::Running().ShowsKillPoints()) flyTextPool->Spawn<FlyText>()->Init(points, flyTextPool);
     };
     const auto onGold = [this](int gold) { goldPool->Spawn<HudAddGold>()->Init(static_cast<float>(gold), goldPool); };
     Events::Event_OnKillAiGetPoints.Register({this, onPoints});

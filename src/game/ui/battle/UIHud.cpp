@@ -3,7 +3,7 @@
 #include "engine/io/Preferences.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattlePVEController.h"
+#include "game/battle/IBattle.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleUIController.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
@@ -37,8 +37,6 @@
 namespace game {
 namespace {
 
-/// The main mission that is won by holding out.
-constexpr int kHoldOutMission = 100325;
 /// The mission fought before a crowd.
 constexpr int kBoxingMission = 200404;
 constexpr Color kStarEarned = Color::FromBytes(253, 163, 1);
@@ -48,7 +46,7 @@ constexpr int kStarLines = 2;
 
 /// Empty once the battle is over.
 Ref<BattleTaskInfo> NodeTasks() {
-    const Ref<BattleTaskCtrl> tasks = BattlePVEController::Instance().TaskCtrl;
+    const Ref<BattleTaskCtrl> tasks = Battlefield::Running().Objectives();
     return tasks ? tasks->CurBattleTaskInfo : nullptr;
 }
 
@@ -85,8 +83,8 @@ void UIHud::OnChildStart() {
 }
 
 bool UIHud::IsBoxingMission() {
-    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
-    return Battlefield::IsPVE() && mission && mission->missionID == kBoxingMission;
+    const Ref<Mission> mission = Battlefield::CurrentMission();
+    return mission && mission->missionID == kBoxingMission;
 }
 
 Ref<UIHud> UIHud::Made() {
@@ -128,7 +126,7 @@ void UIHud::Refresh(const Args& args) {
     ListenWhileOpen();
     // Opened without a node, as after the pause window, it starts no new node.
     if (args.IsEmpty() || !args.First().Or(false)) Feedback->ResetFlash();
-    if (Battlefield::IsPVE()) {
+    if (Battlefield::Running().ShowsSkillButtons()) {
         // After a restart the quick shot's effect has gone with the attempt; otherwise it plays on.
         isDailyChanllenge = IsDailyChallenge();
         if (isResetGame) {
@@ -147,7 +145,7 @@ void UIHud::Refresh(const Args& args) {
         crosshair->OnActive(false);
     engine::StartRoutine(ShowWeaponOnceLoaded());
     OnPlayerIsDeadChanged(Role::Current() && Role::Current()->isDead);
-    if (Battlefield::IsPVE() && !Preferences::Has(SkillButton::kSkillButtonPre))
+    if (Battlefield::Running().ShowsSkillButtons() && !Preferences::Has(SkillButton::kSkillButtonPre))
         Preferences::SetInt(SkillButton::kSkillButtonPre, 0);
     // After the pause window the slots stay as the player left them.
     if (!isPause) {
@@ -223,7 +221,7 @@ void UIHud::OnFocus(bool hasFocus) {
 void UIHud::OnPause() {
     if (const Ref<BattleUIController> windows = BattleCtrl<BattleUIController>()) {
         windows->handPause = true;
-        BattlePVEController::Instance().Pause();
+        Battlefield::Running().Pause();
     }
     // A flash goes on over the pause window.
     Feedback->LiftFlash(entity->Parent());
@@ -258,7 +256,7 @@ void UIHud::RefreshEagle() {
 void UIHud::ShowTitle() {
     const Ref<BattleTaskInfo> node = NodeTasks();
     if (!node) return;
-    std::string title = ToUpper(Tr("File26")) + " : " + Tr(BattlePVEController::Instance().TaskCtrl->CurNodeTitle());
+    std::string title = ToUpper(Tr("File26")) + " : " + Tr(Battlefield::Running().Objectives()->CurNodeTitle());
     if (!node->TaskSuccessList.IsEmpty()) title = Format(title, node->TaskSuccessList.First()->param1);
     taskTarget->SetText(title);
 }
@@ -266,16 +264,16 @@ void UIHud::ShowTitle() {
 void UIHud::RefreshProgress() {
     const Ref<BattleTaskInfo> node = NodeTasks();
     if (!node) return;
-    const Mission& mission = *BattlePVEController::Instance().m_mission;
+    const IBattle& battle = Battlefield::Running();
     Ref<GameTask::TimedTask> limit;
     Ref<GameTask::KillSomeKeyAI> kills;
-    if (mission.modeType == ModeType::Land || mission.missionID == kHoldOutMission) {
+    if (battle.UsesLandingClock()) {
         // TODO(landing): the count of enemies left, and the shake as mission 100325 ends.
         limit = FirstOf<GameTask::NTimeSkip>(node->TaskSuccessList);
     } else {
         // A limit that loses the mission counts down in every mode; the daily ones add their count of key enemies.
         limit = FirstOf<GameTask::NTimeVictory>(node->TaskFaildList);
-        if (mission.modeType == ModeType::DailyMission || mission.modeType == ModeType::Christmas) {
+        if (battle.CountsKeyKills()) {
             kills = FirstOf<GameTask::KillSomeKeyAI>(
                 node->TaskSuccessList.Where([](const Ref<GameTaskItem>& task) { return task->isGlobalTask; }));
         }
@@ -288,8 +286,8 @@ void UIHud::RefreshProgress() {
 
 void UIHud::RefreshStarTaskInfo() {
     StarsLineContent->SetActive(false);
-    const Ref<BattleTaskCtrl> tasks = BattlePVEController::Instance().TaskCtrl;
-    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
+    const Ref<BattleTaskCtrl> tasks = Battlefield::Running().Objectives();
+    const Ref<Mission> mission = Battlefield::CurrentMission();
     if (!tasks || !mission || !mission->mode || !mission->mode->HaveStarTask()) return;
     for (int line = 1; line <= kStarLines; ++line) {
         const Ref<Entity> row = StarsLineContent->Find(fmt::format("StarLine{}", line));

@@ -4,7 +4,7 @@
 #include "engine/io/Preferences.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattlePVEController.h"
+#include "game/battle/IBattle.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/campaign/Mission.h"
@@ -29,7 +29,7 @@ constexpr int kAllLockedMission = 100126;
 constexpr float kQuickShotEndSeconds = 0.2f;
 
 bool IsAllLockedMission() {
-    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
+    const Ref<Mission> mission = Battlefield::CurrentMission();
     return mission && mission->missionID == kAllLockedMission;
 }
 
@@ -62,7 +62,7 @@ void UIHud::RefreshAllSkillItem() {
 
 void UIHud::InitSkillBtn() {
     for (const Weak<SkillButton>& button : skillButtons) button->entity->SetActive(false);
-    if (!Battlefield::IsPVE()) return;
+    if (!Battlefield::Running().ShowsSkillButtons()) return;
     const auto& equipped = SkillManager::Instance().equippedallSkillBehavior;
     for (const auto& [slot, skill] : equipped) {
         const Ref<SkillButton> button =
@@ -85,10 +85,7 @@ void UIHud::InitSkillBtn() {
     isChangeReloadCount = false;
 }
 
-bool UIHud::IsDailyChallenge() const {
-    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
-    return mission && mission->mode.Lock().Is<LandMode>() && LandMode::isDailyChallenge;
-}
+bool UIHud::IsDailyChallenge() const { return Battlefield::Running().IsDailyChallenge(); }
 
 bool UIHud::IsTriggerDiscipline() const {
     const auto disciplines = [](const Ref<DailyModifier>& each) {

@@ -17,7 +17,7 @@ constexpr int kLastBuiltInChapter = 6;
 
 Ref<AnimatorController> ControllerFor(AITransformType body) {
     const auto name = ParseEnum<AnimatorControllerName>(Format("AC_{0}", body));
-    const Ref<Mission> mission = Battlefield::IsPVE() ? Battlefield::CurrentMission() : nullptr;
+    const Ref<Mission> mission = Battlefield::CurrentMission();
     AnimatorControllerMgr& controllers = AnimatorControllerMgr::Instance();
     const bool isLateChapter = mission && mission->chapter->index > kLastBuiltInChapter;
     return isLateChapter ? controllers.GetABAC(name) : controllers.GetAC(name);

@@ -3,6 +3,7 @@
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/bosses/Roster.h"
+#include "game/battle/IBattle.h"
 #include "game/campaign/Mission.h"
 #include "game/core/events/Events.h"
 #include "game/fx/audio/AudioController.h"
@@ -136,8 +137,7 @@ void Boss_Revival_2ThrowItem::DoFall(const Ref<AIBase>& aiBase) {
 void Boss_Revival_2ThrowItem::OnCompletePath() {
     Crumble();
     if (!Battlefield::LivingPlayer()) return;
-    const Ref<Mission> mission = Battlefield::IsPVE() ? Battlefield::CurrentMission() : nullptr;
-    if (mission && mission->modeType == ModeType::Land) Events::Event_PlayerDie.Dispatch(bindAI);
+    if (Battlefield::Running().ThrownItemKillsPlayer()) Events::Event_PlayerDie.Dispatch(bindAI);
     HurtPlayer();
     AudioController::Instance().PlayOneShot(AudioName::Harpoon_hit);
 }

@@ -27,7 +27,7 @@ bool IsFriend(const AIBase& actor) { return actor.AiInfo->aiType == AIType::Frie
 
 bool IsBranchTarget(const AIBase& actor) {
     const Ref<BattleTaskCtrl> tasks = BattleCtrl<BattleTaskCtrl>();
-    return tasks && Battlefield::IsPVE() && tasks->IsBranchTarget(actor.AiInfo->UID);
+    return tasks && tasks->IsBranchTarget(actor.AiInfo->UID);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/io/Preferences.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattlePVEController.h"
+#include "game/battle/IBattle.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/campaign/Mission.h"
 #include "game/core/util/Entities.h"
@@ -28,8 +28,8 @@ OrderedMap<std::string, AudioName>& ClickSounds() {
 }
 
 bool IsAllLockedMission() {
-    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
-    return Battlefield::IsPVE() && mission && mission->missionID == kAllLockedMission;
+    const Ref<Mission> mission = Battlefield::CurrentMission();
+    return mission && mission->missionID == kAllLockedMission;
 }
 
 }  // namespace

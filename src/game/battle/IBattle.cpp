@@ -1,0 +1,14 @@
+#include "game/battle/IBattle.h"
+
+#include "game/player/PlayerRoleFunc.h"
+#include "game/player/Role.h"
+
+namespace game {
+
+Ref<PlayerRoleFuncBase> IBattle::MakeRoleFunc(Role& role) const {
+    // TODO(pvp): the duel's controller answers with the PVP role function.
+    // TODO(gve): the defence battle's controller answers with the GVE role function.
+    return New<PVEPlayerRoleFunc>(&role);
+}
+
+}  // namespace game
