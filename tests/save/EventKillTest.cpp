@@ -8,19 +8,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "game/activities/newbie/NewbieTask.h"
+#include "game/activities/newbie/NewbieTaskController.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/campaign/ChapterController.h"
+#include "game/campaign/Mission.h"
 #include "game/data/profile/Currencies.h"
+#include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerActivityTables.h"
 #include "game/data/tables/PlayerCampaignTables.h"
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/PlayerData.h"
 #include "game/data/tables/PlayerShopTables.h"
+#include "game/events/mail/MailManager.h"
+#include "game/events/sign/NewSignSystem.h"
 #include "game/progression/PlayerLevels.h"
+#include "game/progression/equipment/EquipmentSystem.h"
+#include "game/progression/equipment/RoleSuitInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponPartInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/shop/PurchaseItem.h"
+#include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
 #include "support/Battle.h"
 #include "support/Network.h"
@@ -211,6 +222,7 @@ private:
 
 constexpr int kFirstMission = 100101;
 constexpr int kBowID = 130101;
+constexpr int kDiamondPack = 100002;
 
 std::string Purse() {
     const Player& player = *Player::player;
@@ -297,6 +309,154 @@ TEST_F(EventUnderKill, ARedeemedCodeAskedForAgain) {
                     text += " " + row->Key;
                 }
                 return text;
+            },
+        .repeatable = true,
+    });
+}
+
+std::string Holdings() {
+    std::string text = Purse();
+    for (const Ref<WeaponInfo>& weapon : WeaponSystem::Instance().weaponList) {
+        if (weapon->IsOwned()) text += fmt::format(" {}", weapon->weaponID);
+    }
+    for (const Ref<RoleSuit>& row : Table<RoleSuit>().WhereList()) {
+        text += fmt::format(" suit{}:{}", row->RoleID, static_cast<int>(row->RoleState));
+    }
+    for (const Ref<PlayerEquipment>& row : Table<PlayerEquipment>().WhereList()) {
+        text += fmt::format(" piece{}:{}", row->EquipmentID, row->level);
+    }
+    return text + PartRows();
+}
+
+std::string Claims() {
+    std::string text = fmt::format("{} stamina {}", Purse(), Player::player->energyValue->energyValue);
+    for (const Ref<PlayerNewbieTaskData>& row : Table<PlayerNewbieTaskData>().WhereList()) {
+        if (row->receiveReward) text += fmt::format(" task{}", row->taskID);
+    }
+    for (const Ref<PlayerNewSignData>& row : Table<PlayerNewSignData>().WhereList()) {
+        if (row->isSign) text += fmt::format(" day{}", row->day);
+    }
+    for (const Ref<DS_Mail>& row : Table<DS_Mail>().WhereList()) {
+        text += fmt::format(" mail{}:{}", row->MailID, static_cast<int>(row->State));
+    }
+    return text;
+}
+
+TEST_F(EventUnderKill, AWeaponBoughtInGold) {
+    CheckEveryWrite({
+        .prepare = Enrich,
+        .make =
+            [] {
+                const Ref<WeaponInfo> weapon = WeaponSystem::Instance().weaponList.Find([](const Ref<WeaponInfo>& w) {
+                    return !w->IsOwned() && Purchase::FindPrice(w->purchases, PurchaseType::Gold);
+                });
+                ASSERT_TRUE(weapon);
+                ASSERT_TRUE(weapon->BuyWeapon(PurchaseType::Gold, 1, 1));
+                support::RunFrames(2);
+            },
+        .read = Holdings,
+    });
+}
+
+TEST_F(EventUnderKill, AnUpgradeThatTakesTimeSkippedWithDiamonds) {
+    CheckEveryWrite({
+        .prepare =
+            [] {
+                Enrich();
+                // The third level is the last that takes no time.
+                for (int step = 0; step < 2; ++step)
+                    Bow()->partInfo[WeaponPartName::Rest]->nextLevel()->Update(PurchaseType::Gold);
+                ASSERT_TRUE(Bow()->partInfo[WeaponPartName::Rest]->nextLevel()->Update(PurchaseType::Gold));
+                support::RunFrames(2);
+            },
+        .make =
+            [] {
+                Bow()->partInfo[WeaponPartName::Rest]->nextLevel()->BuyUpdateRemoveTimer();
+                support::RunFrames(2);
+            },
+        .read = Upgrades,
+    });
+}
+
+TEST_F(EventUnderKill, ASuitBoughtInDiamonds) {
+    CheckEveryWrite({
+        .prepare = Enrich,
+        .make =
+            [] {
+                const auto suits = EquipmentSystem::Instance().roleInfoDic.Values();
+                const Ref<RoleSuitInfo> suit = suits.Find([](const Ref<RoleSuitInfo>& s) { return !s->isHad(); });
+                ASSERT_TRUE(suit);
+                ASSERT_TRUE(suit->Buy(PurchaseType::Diamond));
+                support::RunFrames(2);
+            },
+        .read = Holdings,
+    });
+}
+
+TEST_F(EventUnderKill, ADaysSignIn) {
+    CheckEveryWrite({
+        .prepare = [] {},
+        .make =
+            [] {
+                ASSERT_FALSE(NewSignSystem::Instance().DoSign().IsEmpty());
+                support::RunFrames(2);
+            },
+        .read = Claims,
+    });
+}
+
+TEST_F(EventUnderKill, AMailsReward) {
+    CheckEveryWrite({
+        .prepare =
+            [] {
+                const Ref<Mail> mail =
+                    MailManager::Instance().GetAllMail().Find([](const Ref<Mail>& mail) { return mail->HaveReward(); });
+                ASSERT_TRUE(mail);
+                MailManager::Instance().OpenMail(mail);
+            },
+        .make =
+            [] {
+                const Ref<Mail> mail =
+                    MailManager::Instance().GetAllMail().Find([](const Ref<Mail>& mail) { return mail->HaveReward(); });
+                ASSERT_TRUE(MailManager::Instance().GetMailReward(mail));
+                support::RunFrames(2);
+            },
+        .read = Claims,
+    });
+}
+
+TEST_F(EventUnderKill, ANewbieTasksReward) {
+    CheckEveryWrite({
+        .prepare = [] { NewbieTaskController::Instance().StartNewbieTask(); },
+        .make =
+            [] {
+                const Ref<NewbieTask> task = NewbieTaskController::Instance().TasksOf(0).First();
+                task->AdCompleTask();
+                support::RunFrames(2);
+            },
+        .read = Claims,
+    });
+}
+
+TEST_F(EventUnderKill, AStoreOrderDeliveredLate) {
+    CheckEveryWrite({
+        .prepare =
+            [] {
+                for (const int id : {100101, 100102, 100103, 100104, 100105}) {
+                    ChapterController::Instance().FindMission(id)->StoreStation(MissionStation::Complete);
+                }
+            },
+        .make =
+            [] {
+                const Ref<PurchaseItem> pack = PurchaseSystem::Instance().GetPurchaseItems(kDiamondPack);
+                pack->ConsumeOrderSuccess("true|" + pack->sku + "|0|token|unsigned|SIM.77");
+                support::RunFrames(2);
+            },
+        // Gold is left out: a start after the missions passed here changes it by itself.
+        .read =
+            [] {
+                return fmt::format("diamonds {} orders{}", Player::player->diamond->OwnCount(),
+                                   Player::player->data->deliveredOrders);
             },
         .repeatable = true,
     });

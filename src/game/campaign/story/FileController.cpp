@@ -30,6 +30,7 @@ void FileController::Init(const Ref<AsyncLoadProcess>& process) {
 }
 
 void FileController::CollectFileReward(const Ref<FileInfo>& file) {
+    const DataMgr::SaveScope saving;
     if (file->collected() || !file->unLocked()) return;
     if (file->data->awardType == PurchaseType::Gold) Player::player->gold->Earn(file->data->awardNum);
     if (file->data->awardType == PurchaseType::Diamond) Player::player->diamond->Earn(file->data->awardNum);

@@ -224,6 +224,8 @@ void DataMgr::Json2PlayerSql(const std::string& json, bool fromServer) {
 }
 
 void DataMgr::ReplaceSave(const CloudArchive& archive) {
+    // The event's transaction lives on the connection that is about to close.
+    if (scope_.depth > 0) throw Error("The save cannot be replaced while an event is being saved");
     const std::string file = PlayerFile();
     const std::string draft = file + ".new";
     try {
