@@ -50,6 +50,7 @@ public:
     bool ThrownItemKillsPlayer() const override { return IsBeachLanding(); }
     bool RevivesFallenPlayer() const override { return IsBeachLanding(); }
     BattleHard Hardness() const override;
+    bool EagleEyeShieldsPlayer() const override { return IsBeachLanding(); }
     bool IsDailyChallenge() const override;
     bool CountsKillsToLastEnemy() const override { return IsBeachLanding(); }
     bool EnemiesShowPointers() const override { return IsBeachLanding(); }

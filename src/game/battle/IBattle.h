@@ -62,6 +62,8 @@ public:
     virtual bool RevivesFallenPlayer() const { return false; }
     /// How hard the battle is; a hard one offers a first revival of its own.
     virtual BattleHard Hardness() const { return BattleHard::H1; }
+    /// Whether nothing can kill the player while the eagle eye is used.
+    virtual bool EagleEyeShieldsPlayer() const { return false; }
     /// Whether the day's challenge, with its modifiers, is being played.
     virtual bool IsDailyChallenge() const { return false; }
     /// Whether the player's kills are counted against the node's enemies, to tell the last one.

@@ -6,8 +6,6 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/IBattle.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
-#include "game/campaign/Mission.h"
-#include "game/campaign/modes/StoryModes.h"
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"

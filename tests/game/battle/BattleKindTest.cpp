@@ -4,6 +4,8 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleControllerBase.h"
 #include "game/player/PlayerBattle.h"
+#include "game/player/arrows/ArrowBase.h"
+#include "support/Content.h"
 #include "support/Enemies.h"
 
 namespace game {
@@ -11,15 +13,32 @@ namespace {
 
 using Kinds = support::EnemyStage;
 
-/// Harder enemies, and a weapon that always falls short.
+/// Harder enemies, a weapon that always falls short, and arrows that come back by themselves.
 class Skirmish : public BattleControllerBase {
 public:
     BattleType GetBattleType() const override { return BattleType::GVE; }
     void Restart() override {}
+    bool AutoRecycleArrow() const override { return true; }
 
     float RequiredDamage() const override { return 1e9f; }
     float EnemyBirthHp(float rowHp) const override { return rowHp * 3; }
 };
+
+struct Quiver : Object, IArrowContainer {
+    int returned = 0;
+    void ReturnArrow(const Ref<IArrow>&) override { ++returned; }
+    void RemoveAllArrow() override {}
+};
+
+/// How many of the quiver's arrows come back within two seconds of lodging in the ground.
+int ReturnedAfterLodging() {
+    const Ref<Quiver> quiver = New<Quiver>();
+    const Ref<ArrowBase> arrow = support::Build("{ArrowBase: ~, Rigidbody: {useGravity: false}}")->Get<ArrowBase>();
+    arrow->Container = quiver;
+    arrow->Insert({0, 0, 5}, Entity::Create("Ground"), nullptr, false);
+    support::RunSeconds(2);
+    return quiver->returned;
+}
 
 TEST_F(Kinds, OutsideABattleTheRulesAreHarmless) {
     const Ref<AIBase> soldier = Spawn();
@@ -29,6 +48,7 @@ TEST_F(Kinds, OutsideABattleTheRulesAreHarmless) {
     EXPECT_FALSE(Battlefield::IsLastArrow());
     EXPECT_FALSE(PlayerBattle::HasResult());
     EXPECT_FALSE(PlayerBattle::GetLastArrow());
+    EXPECT_EQ(ReturnedAfterLodging(), 0);
 }
 
 TEST_F(Kinds, ANewKindOfBattleAnswersForTheActors) {
@@ -41,6 +61,7 @@ TEST_F(Kinds, ANewKindOfBattleAnswersForTheActors) {
     EXPECT_EQ(soldier->hp, soldier->AiInfo->hp * 3);
     EXPECT_LT(soldier->GetPartDamage(HitMaterial::Body), 1);
     EXPECT_FALSE(Battlefield::CurrentMission());
+    EXPECT_EQ(ReturnedAfterLodging(), 1);
 
     skirmish->IsResult = true;
     EXPECT_TRUE(PlayerBattle::HasResult());

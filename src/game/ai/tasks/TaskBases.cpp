@@ -5,7 +5,6 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/IBattle.h"
 #include "game/battle/aspects/BattleAICtrl.h"
-#include "game/campaign/Mission.h"
 #include "game/core/events/Events.h"
 #include "game/player/Role.h"
 

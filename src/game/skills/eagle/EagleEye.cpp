@@ -1,8 +1,7 @@
 #include "game/skills/eagle/EagleEye.h"
 
 #include "game/ai/actor/Battlefield.h"
-#include "game/campaign/Mission.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/battle/IBattle.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/Clock.h"
 #include "game/core/time/TimerMgr.h"
@@ -45,11 +44,6 @@ Ref<Clock> OpenClock() {
     return clock;
 }
 
-bool IsBeachLanding() {
-    const Ref<Mission> mission = Battlefield::CurrentMission();
-    return mission && mission->mode.Lock().Is<LandMode>();
-}
-
 void ShowCrosshair(const Weak<Role>& role, bool show) {
     if (role && role->weapon && role->weapon->weaponStar) role->weapon->weaponStar->entity->SetActive(show);
 }
@@ -89,7 +83,7 @@ bool EagleEye::UseSkill() {
     CheckCDTime();
     SetUsedEagleTime();
     PlayerBattle::NoteEagleEyeUsed();
-    if (IsBeachLanding()) role->isInvincible = true;
+    if (Battlefield::Running().EagleEyeShieldsPlayer()) role->isInvincible = true;
     aps = {role->weapon->animatorCtrl->Play(RoleAnimType::PutDown)->OnComplete({this, &EagleEye::ReleaseEagle})};
     return true;
 }
@@ -110,7 +104,7 @@ void EagleEye::OnEagleBack() {
     if (!role || PlayerBattle::HasResult()) return;
     Battlefield::PlayEffect(EffectName::SaoMiao, role->entity->Position());
     role->eagle->Get<Eagle>()->ResetSelf();
-    if (IsBeachLanding()) role->isInvincible = false;
+    if (Battlefield::Running().EagleEyeShieldsPlayer()) role->isInvincible = false;
     role->ShowWeapon(true);
     role->weapon->animatorCtrl->Play(RoleAnimType::TakeOutWeapon)->OnComplete({this, [this] {
                                                                                    ShowCrosshair(role, true);

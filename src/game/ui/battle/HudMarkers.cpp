@@ -5,7 +5,6 @@
 #include "game/ai/actor/weapons/BossThrowItems.h"
 #include "game/ai/bosses/Roster.h"
 #include "game/battle/IBattle.h"
-#include "game/campaign/Mission.h"
 #include "game/core/events/Events.h"
 #include "game/level/props/Tips.h"
 #include "game/skills/status/BuffManager.h"

@@ -10,7 +10,6 @@
 #include "game/campaign/Mission.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/daily/DailyModifier.h"
-#include "game/campaign/modes/StoryModes.h"
 #include "game/core/events/Events.h"
 #include "game/core/pools/EffectController.h"
 #include "game/data/tables/SkillTables.h"

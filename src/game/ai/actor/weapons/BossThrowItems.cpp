@@ -4,7 +4,6 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/bosses/Roster.h"
 #include "game/battle/IBattle.h"
-#include "game/campaign/Mission.h"
 #include "game/core/events/Events.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/level/props/Tips.h"
