@@ -7,6 +7,9 @@
 
 #include "apps/drive/Sight.h"
 #include "engine/io/Database.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/language/LanguageController.h"
@@ -79,20 +82,33 @@ TEST(FullDisk, AnEventThatDoesNotFitIsKeptWholeOnceThereIsRoom) {
     EXPECT_EQ(Table<PlayerData>().Where()->diamond, 7);
 }
 
+TEST(FullDisk, PreferencesThatDoNotFitAreWrittenWithTheNextChange) {
+    support::OpenStore();
+    {
+        const NoRoom full;
+        EXPECT_NO_THROW(Preferences::SetString("kept", "in memory"));
+        EXPECT_EQ(Preferences::GetString("kept"), "in memory");
+    }
+    Preferences::SetInt("next", 1);
+    const Json file = Json::Parse(Files::ReadText(Paths::Data("preferences.json")), "preferences");
+    EXPECT_EQ(file["kept"].ToText(), "in memory");
+}
+
 class FullDiskBattle : public support::BattleTest {};
 
 TEST_F(FullDiskBattle, StillEndsAndShowsItsResultAndSavesNoPartOfTheWin) {
     Enter(100101);
     StartFight();
     const int64_t gold = Player::player->gold->OwnCount();
-    DataMgr::Instance().beforeWrite = [] { throw DiskFullError("no room left"); };
+    std::optional<NoRoom> full;
+    full.emplace();
     Win();
     ASSERT_TRUE(Windows().IsOpen(WinName::VictorySettlementUI));
     EXPECT_GT(Player::player->gold->OwnCount(), gold) << "the result is paid in play";
     EXPECT_NE(drive::DescribeScreen().find(Tr("save_disk_full")), std::string::npos) << drive::DescribeScreen();
     EXPECT_TRUE(DataMgr::Instance().HasUnsaved());
 
-    DataMgr::Instance().beforeWrite = nullptr;
+    full.reset();
     driver.reset();
     host.reset();
     Launch();

@@ -33,7 +33,17 @@ Json& Values() {
     return values;
 }
 
-void Save() { Files::Write(File(), Values().Dump(1), {.ownerOnly = true}); }
+// The file is written whole from memory each time, so one that could not be written, as on a full disk, is mended by
+// the next write that can be. Until then play goes on with what memory holds.
+void Save() {
+    static bool failing = false;
+    try {
+        Files::Write(File(), Values().Dump(1), {.ownerOnly = true});
+        failing = false;
+    } catch (const Error& error) {
+        if (!std::exchange(failing, true)) Log::Warning("The preferences could not be saved: {}", error.what());
+    }
+}
 
 const Json* Find(std::string_view key, Json::Kind kind) {
     const Json* value = Values().Find(key);

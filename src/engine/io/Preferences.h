@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Small values that outlast the run, in a file of the data folder that only its owner can read. Every change is
-/// written at once. A key holds one kind of value, and asking for another kind gives the fallback.
+/// written at once; one that the disk has no room for is kept in memory and written with the next. A key holds one kind
+/// of value, and asking for another kind gives the fallback.
 namespace engine::Preferences {
 
 bool Has(std::string_view key);

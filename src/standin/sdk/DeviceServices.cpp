@@ -1,5 +1,6 @@
 #include "standin/sdk/DeviceServices.h"
 
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Paths.h"
@@ -55,8 +56,13 @@ void AnalyticsService::Record(std::string_view method, Arguments arguments) {
     if (next + 1 < arguments.size()) line.Set("data", Json::TryParse(arguments.at(next++).AsString()));
     line.Set("service", arguments.at(next));
 
-    Files::CreateFolder(Paths::Data("sdk"));
-    Files::Append(File(), line.Dump() + "\n");
+    // A device's analytics never hold up the game: a line that finds no room is dropped.
+    try {
+        Files::CreateFolder(Paths::Data("sdk"));
+        Files::Append(File(), line.Dump() + "\n");
+    } catch (const Error& error) {
+        Log::Warning("An analytics line was dropped: {}", error.what());
+    }
 }
 
 CommonService::CommonService() {
