@@ -2,6 +2,9 @@
 #include "engine/scene/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/battle/layout/LevelInfo.h"
+#include "game/battle/objectives/BattleTaskCtrl.h"
+#include "game/battle/objectives/Objectives.h"
 #include "game/core/events/Events.h"
 #include "game/ui/battle/BuffItem3D.h"
 #include "game/ui/battle/HudFeedback.h"
@@ -61,6 +64,16 @@ TEST_F(Markers, ShowTheMostUrgentThingAboutAnEnemy) {
     EXPECT_FALSE(Icon());
     EXPECT_TRUE(UICommpont::Instance()->UIBonus->Title->IsActiveSelf());
     Shot("kill-title");
+}
+
+TEST_F(Markers, TheTargetOfABranchObjectiveIsMarkedAsOne) {
+    const Ref<TaskItem> row = New<TaskItem>();
+    row->param1 = std::to_string(enemy->AiInfo->UID);
+    Battle().TaskCtrl->BranchTasks.Add(New<GameTask::KillSpecialNpc>(row));
+    NpcIconController::RemoveAll();
+    NpcIconController::RegistTipIcon(enemy, NPCIconType::View, false);
+    EXPECT_TRUE(Icon()->TargetObj_Huang->IsActiveSelf());
+    EXPECT_FALSE(Icon()->ViewObj->IsActiveSelf());
 }
 
 TEST_F(Markers, PointAtWhatIsOutOfSightFromTheEdge) {

@@ -4,6 +4,7 @@
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/IBattle.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/core/language/LanguageController.h"
 #include "game/level/Stage.h"
@@ -26,7 +27,7 @@ constexpr Color kDangerFill{1, 0, 0, 1};
 bool IsFriend(const AIBase& actor) { return actor.AiInfo->aiType == AIType::Friend; }
 
 bool IsBranchTarget(const AIBase& actor) {
-    const Ref<BattleTaskCtrl> tasks = BattleCtrl<BattleTaskCtrl>();
+    const Ref<BattleTaskCtrl> tasks = Battlefield::Running().Objectives();
     return tasks && tasks->IsBranchTarget(actor.AiInfo->UID);
 }
 
