@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <limits>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -93,6 +94,12 @@ int64_t Size(const std::string& file) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
     return error ? 0 : static_cast<int64_t>(size);
+}
+
+int64_t RoomIn(const std::string& folder) {
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    return error ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(space.available);
 }
 
 std::string Read(const std::string& file) { return OpenFile(file, O_RDONLY, 0, file).ReadAll(); }

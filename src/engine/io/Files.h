@@ -17,6 +17,9 @@ bool Exists(const std::string& file);
 bool FolderExists(const std::string& folder);
 /// Zero when there is no such file.
 int64_t Size(const std::string& file);
+/// The bytes that may still be written on the disk that holds the folder; the most there can be when that cannot be
+/// told, so that nothing is blamed on a full disk without cause.
+int64_t RoomIn(const std::string& folder);
 
 std::string Read(const std::string& file);
 /// The content without its byte-order mark.

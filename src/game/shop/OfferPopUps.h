@@ -11,6 +11,7 @@
 namespace game {
 
 class PurchaseItem;
+struct ChestData;
 class EquipmentInfo;
 class SealInfo;
 class Timer;
@@ -83,6 +84,13 @@ private:
     SpecialType type{};
     Ref<EquipmentInfo> equipmentInfo;
     Ref<SealInfo> sealInfo;
+};
+
+struct ShowChestDetailPopWinArgs {
+    static constexpr WinName window = WinName::ShowChestDetailPopWin;
+    Ref<ChestData> chest;
+
+    Args Pack() const { return {chest}; }
 };
 
 /// Describes a chest, given its ChestData row.

@@ -9,6 +9,15 @@
 // Two small windows of the shop: the state of a subscription, and the battle pass's pages.
 namespace game {
 
+struct SubscriptionTipsUIArgs {
+    static constexpr WinName window = WinName::SubscriptionTipsUI;
+    E_SubscriptionState state;
+    /// Of a restored subscription.
+    std::optional<std::string> sku = {};
+
+    Args Pack() const { return sku ? Args{state, *sku} : Args{state}; }
+};
+
 /// Tells the player that a subscription is kept, restored or cancelled: (state, optionally the sku).
 class SubscriptionTips : public UIViewBase {
 public:

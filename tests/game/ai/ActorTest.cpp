@@ -127,6 +127,10 @@ TEST_F(Actor, BossesEliteAndZombiesFlinchTheirOwnWay) {
     };
     for (const Case& each : cases)
         EXPECT_EQ(clipOf(each.kind, each.part, each.melee, each.weapon), each.clip) << ToString(each.kind);
+    const Ref<AIInfo> dog = New<AIInfo>();
+    dog->subType = AISubType::Dog;
+    EXPECT_EQ(UsualHurtClip(*dog, HitMaterial::LegL), "Gou_ShouJi");
+    EXPECT_FALSE(SpecialHurtClip(*dog, HitMaterial::LegL));
 
     List<std::string> drawn;
     for (int i = 0; i < 40; ++i) {

@@ -117,7 +117,7 @@ TEST_F(Runs, AnUploadedSaveComesBackAfterThePlayerFileIsLost) {
 TEST_F(Runs, AServerSignInIsStoredEncryptedAndReusedWithoutARequest) {
     EarlierRun([this] {
         standin::Prompt::Script(Topic::SignIn, Outcome::Succeed);
-        Open(WinName::SignInPlayerPopUI, {energyType::pvp});
+        Open(SignInPlayerPopUIArgs{energyType::pvp});
         Shot("sign-in");
         driver->Tap("GoogleLoginContent/login_btn");
         ASSERT_TRUE(RunUntilAnswered([] { return !Windows().IsOpen(WinName::SignInPlayerPopUI); }));

@@ -106,7 +106,7 @@ TEST_F(Story, AFileNeedsItsStarsAndPaysOnce) {
     const Ref<Entity> picture = reader->entity->FindDescendant("fileImage");
     EXPECT_TRUE(picture->IsActive());
     PressBack();
-    Open(WinName::FileSubpageWindowUI, {files.fileDataArray[0][1]});
+    Open(FileSubpageWindowUIArgs{files.fileDataArray[0][1]});
     EXPECT_FALSE(picture->IsActive());
 }
 

@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <sys/mount.h>
+
 #include "engine/io/Database.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -157,6 +159,28 @@ TEST(Store, ADamagedSaveIsKeptAndTheErrorSaysSo) {
         EXPECT_THROWS(OpenStore(), "was kept as it is") << damaged.size();
         EXPECT_TRUE(Files::Read(DataMgr::PlayerFile()) == damaged) << damaged.size();
     }
+}
+
+TEST(Store, ASaveOnAFullDiskIsKeptAndTheErrorSaysTheDiskIsFull) {
+    const std::string disk = Paths::Data("small-disk");
+    Files::CreateFolder(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=4m") != 0) GTEST_SKIP() << "a small disk needs leave to mount";
+    const auto unmount = [&] { umount2(disk.c_str(), MNT_DETACH); };
+    Paths::SetData(disk);
+    OpenStore();
+    Table<PlayerPlotData>().Insert(Plot(4));
+    DataMgr::Instance().DisposeDB();
+    const std::string save = Files::Read(DataMgr::PlayerFile());
+    for (const size_t piece : {size_t{64} << 10, size_t{4} << 10, size_t{1}}) {
+        try {
+            while (true) Files::Append(Paths::Data("filler"), std::string(piece, 'x'));
+        } catch (const Error&) {
+        }
+    }
+
+    EXPECT_THROWS(OpenStore(), "The disk that holds " + DataMgr::PlayerFile() + " is full");
+    EXPECT_TRUE(Files::Read(DataMgr::PlayerFile()) == save);
+    unmount();
 }
 
 TEST(Store, DeletingAllDataSparesTheSubscriptionTokens) {

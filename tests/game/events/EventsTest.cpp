@@ -79,7 +79,7 @@ TEST_F(DailyRewards, ACalendarCellShowsThePictureOfItsGoldDiamondsOrCardsAndNone
 
 TEST_F(DailyRewards, TheFiveDaySignInMovesOnToItsSecondCycle) {
     EXPECT_EQ(Player::player->data->LoginDay, 1);
-    Open(WinName::SignInPopUI, {5, 105});
+    Open(SignInPopUIArgs{5, 105});
     Shot("five-days");
     Tap("Day1/getBtn");
     EXPECT_EQ(Player::player->data->SignInID, 201);

@@ -81,7 +81,7 @@ TEST_F(ShopOfferPopUps, ReceivedGoodsAndTips) {
     EXPECT_EQ(drive::TextOf("sealCount"), "X3");
     PressBack();
 
-    Open(WinName::SubscriptionTipsUI, {E_SubscriptionState::recover, std::string("bowshot.vip7free.week")});
+    Open(SubscriptionTipsUIArgs{E_SubscriptionState::recover, "bowshot.vip7free.week"});
     Shot("SubscriptionTipsUI");
     EXPECT_EQ(LocalFileMgr::GetInt("SubState"), 2);
     EXPECT_FALSE(drive::IsVisible("GoWebBtn"));

@@ -17,8 +17,9 @@ public:
 
 class Long : public HumanAttacker {
 public:
+    /// Harpoons landed in this fight; once they reach the most, each one that lands hurts.
     static inline AttemptStatic<int> curAttackCount{0};
-    static inline AttemptStatic<int> maxAttackCount{0};
+    static inline AttemptStatic<int> maxAttackCount{10};
 };
 
 class YeCha : public HumanAttacker {

@@ -2,8 +2,27 @@
 
 #include "game/core/Singleton.h"
 #include "game/sdk/facades/AccountSDKBase.h"
+#include "game/ui/framework/WindowArgs.h"
 
 namespace game {
+
+enum class energyType : int;
+
+/// Asks for a sign-in before a mode that needs the server.
+struct SignInPlayerPopUIArgs {
+    static constexpr WinName window = WinName::SignInPlayerPopUI;
+    energyType mode;
+
+    Args Pack() const { return {mode}; }
+};
+
+/// Offers a new game in place of an archive found on the server.
+struct LoginPopArgs {
+    static constexpr WinName window = WinName::LoginPop;
+    Completion<> onNewGame;
+
+    Args Pack() const { return {onNewGame}; }
+};
 
 struct PlayerAccountData;
 

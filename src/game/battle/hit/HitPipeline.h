@@ -86,7 +86,8 @@ public:
     /// Carries out a hit on its victim, stage by stage.
     static void Resolve(Hit& hit);
     static void Resolve(Hit&& hit) { Resolve(hit); }
-    /// What the hit would cost, without dealing it: the pricing stages alone.
+    /// What the hit would cost, without dealing it: the pricing stages alone. A shot is priced when it is fired and
+    /// again when it lands, so a pricing handler changes nothing but the hit.
     static float Price(Hit hit);
 
 private:

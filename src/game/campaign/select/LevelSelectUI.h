@@ -20,6 +20,14 @@ struct UnlockChapterWindowUIArgs {
     Args Pack() const { return {chapter}; }
 };
 
+/// Announces the governor of a chapter.
+struct ChangeGovernorWindowUIArgs {
+    static constexpr WinName window = WinName::ChangeGovernorWindowUI;
+    Ref<Chapter> chapter;
+
+    Args Pack() const { return {chapter}; }
+};
+
 /// The screen between the hub and a campaign battle: a chapter's map beside the current mission. What is selected
 /// lives in `ChapterController`; this only steers and shows it.
 class LevelSelectUI : public UIViewBase {

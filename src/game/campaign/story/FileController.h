@@ -3,6 +3,7 @@
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/Singleton.h"
 #include "game/data/tables/CampaignTables.h"
+#include "game/ui/framework/WindowArgs.h"
 
 namespace game {
 
@@ -17,6 +18,14 @@ public:
     Ref<Chapter> chapter() const;
     bool unLocked() const;
     bool collected() const;
+};
+
+/// Shows a file for reading.
+struct FileSubpageWindowUIArgs {
+    static constexpr WinName window = WinName::FileSubpageWindowUI;
+    Ref<FileInfo> file;
+
+    Args Pack() const { return {file}; }
 };
 
 /// The collectible files.

@@ -9,13 +9,6 @@
 
 namespace game {
 
-struct FileSubpageWindowUIArgs {
-    static constexpr WinName window = WinName::FileSubpageWindowUI;
-    Ref<FileInfo> file;
-
-    Args Pack() const { return {file}; }
-};
-
 /// Shows the `FileInfo` that it is given, for reading.
 class FileSubpageWindowUI : public UIViewBase {
 public:

@@ -19,6 +19,9 @@
 namespace game {
 namespace {
 
+/// Opening writes to the save's log and may add columns; less room than this cannot be enough.
+constexpr int64_t kRoomToOpenTheSave = int64_t{1} << 20;
+
 std::unique_ptr<Database> Open(const std::string& file, Database::Mode mode) {
     GameDebug::Log("准备链接数据库");
     auto database = std::make_unique<Database>(file, Settings::GetString("database.passPhrase"), mode);
@@ -86,6 +89,13 @@ void DataMgr::OpenPlayer() {
         });
     } catch (const Error& error) {
         player_.reset();
+        // A full disk fails the opening in more ways than one, and none of them says so plainly.
+        if (dynamic_cast<const DiskFullError*>(&error) || Files::RoomIn(Paths::Data()) < kRoomToOpenTheSave) {
+            throw Error(
+                fmt::format("The disk that holds {} is full, so the saved game cannot be opened. It was kept as "
+                            "it is: free some space and start the game again.",
+                            file));
+        }
         throw Error(fmt::format("The saved game cannot be read, and was kept as it is. {}", error.what()));
     }
 }

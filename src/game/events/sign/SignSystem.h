@@ -2,10 +2,20 @@
 
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/Singleton.h"
+#include "game/ui/framework/WindowArgs.h"
 
 namespace game {
 
 struct SignIn;
+
+/// The sign-in's pop-up: the last day signed and the row of rewards it was on.
+struct SignInPopUIArgs {
+    static constexpr WinName window = WinName::SignInPopUI;
+    int lastDay = 0;
+    int lastRow = 0;
+
+    Args Pack() const { return {lastDay, lastRow}; }
+};
 
 /// The five-day sign-in: one cycle of first rewards, then another that repeats.
 class SignSystem : public Singleton<SignSystem> {

@@ -27,6 +27,23 @@ struct BuyEquipmentWindowUIArgs {
     }
 };
 
+/// Buys from the arena's shop: the goods are a piece of equipment, a seal or a talent's purchase, as `type` says.
+struct BuyEquipmentFormShopWindowUIArgs {
+    static constexpr WinName window = WinName::BuyEquipmentFormShopWindowUI;
+    PurchaseType currency;
+    int64_t price;
+    std::string title;
+    SpecialType type;
+    Ref<EquipmentInfo> equipment = {};
+    Ref<SealInfo> seal = {};
+    Ref<PurchaseItem> purchase = {};
+
+    Args Pack() const {
+        const Value goods = equipment ? Value(equipment) : seal ? Value(seal) : Value(purchase);
+        return {currency, price, title, type, goods};
+    }
+};
+
 /// The name and the price are optional.
 struct BuyWindowUIArgs {
     static constexpr WinName window = WinName::BuyWindowUI;

@@ -28,6 +28,23 @@ private:
     Completion<> confirmCallBack, closeCallBack;
 };
 
+/// Only the main text is needed.
+struct GeneralPaymentWindowUIArgs {
+    static constexpr WinName window = WinName::GeneralPaymentWindowUI;
+    std::string text;
+    std::optional<std::string> secondText = {};
+    std::optional<int64_t> price = {};
+    /// The picture of the currency, by its place in the window's list.
+    int currencyPicture = 0;
+    std::optional<std::string> tip = {}, okText = {};
+    Completion<> onOk = {};
+
+    Args Pack() const {
+        const auto box = [](const std::optional<std::string>& given) { return given ? Value(*given) : Value(); };
+        return {text, box(secondText), price ? Value(*price) : Value(), currencyPicture, box(tip), box(okText), onOk};
+    }
+};
+
 /// A confirmation that the opener fills: (main text, second text, price, currency picture, tip, OK text, OK action).
 /// Only the main text is needed; without a price the price group hides.
 class GeneralPaymentWindowUI : public UIViewBase {

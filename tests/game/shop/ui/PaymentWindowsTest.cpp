@@ -42,8 +42,8 @@ TEST_F(PaymentWindows, ALockedWeaponsDiamondPriceRoundsHalvesToEven) {
 
 TEST_F(PaymentWindows, AGeneralPaymentNeedsOnlyItsMainText) {
     int confirmed = 0;
-    Open(WinName::GeneralPaymentWindowUI, {std::string("Reset your talents?"), Value(), Value(), Value(), Value(),
-                                           std::string("Reset"), Completion<>([&] { ++confirmed; })});
+    Open(GeneralPaymentWindowUIArgs{
+        .text = "Reset your talents?", .okText = "Reset", .onOk = Completion<>([&] { ++confirmed; })});
     EXPECT_EQ(drive::TextOf("GeneralPaymentWindowUI/SecondText"), "");
     EXPECT_EQ(drive::TextOf("GeneralPaymentWindowUI/ConfirmTip"), "");
     EXPECT_FALSE(drive::IsVisible("GeneralPaymentWindowUI/MoneyGo"));
@@ -52,7 +52,7 @@ TEST_F(PaymentWindows, AGeneralPaymentNeedsOnlyItsMainText) {
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(Windows().IsOpen(WinName::GeneralPaymentWindowUI));
 
-    Open(WinName::GeneralPaymentWindowUI, {std::string("Pay?"), std::string("Once"), 300, 0});
+    Open(GeneralPaymentWindowUIArgs{.text = "Pay?", .secondText = "Once", .price = 300});
     EXPECT_TRUE(drive::IsVisible("GeneralPaymentWindowUI/MoneyGo"));
     EXPECT_EQ(drive::TextOf("GeneralPaymentWindowUI/MoneyText"), "300");
     Tap("GeneralPaymentWindowUI/Confirm");

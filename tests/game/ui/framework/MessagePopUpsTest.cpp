@@ -1,6 +1,7 @@
 #include "game/core/language/LanguageController.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/windows/MessagePopUps.h"
+#include "game/ui/framework/windows/NoticeWindows.h"
 #include "game/ui/framework/windows/VersionUpdateWindowUI.h"
 #include "support/Game.h"
 
@@ -69,7 +70,7 @@ TEST_F(MessagePopUps, NoticesShowTheirTextsAndClose) {
     Shot("shortage");
     Tap("MoneyNotEnoughWindowUI/Close");
 
-    Open(WinName::RuleWindow, {"Rules", "1. Every hit scores.\n2. A head shot scores twice."});
+    Open(RuleWindowArgs{"Rules", "1. Every hit scores.\n2. A head shot scores twice."});
     Shot("rules");
     Tap("RuleWindow/close1");
     EXPECT_FALSE(drive::IsVisible("MoneyNotEnoughWindowUI") || drive::IsVisible("RuleWindow"));

@@ -129,8 +129,7 @@ float AnimController::OnHurt(HitMaterial hitMaterial) {
 
 std::string AnimController::GetAnimNameByHitObject(HitMaterial hitMaterial) const {
     if (const auto own = _owner->GetHurtAnim(hitMaterial)) return *own;
-    if (_owner->IsKind(AISubType::Dog)) return "Gou_ShouJi";
-    if (_owner->IsKind(AISubType::Mummy)) return "Mummy_hit";
+    if (const auto usual = UsualHurtClip(*_owner->AiInfo, hitMaterial)) return *usual;
     const bool isFlying = _owner->AiCtrl->BehavCtrl->BtName() == BehaviorName::Model_Fly;
     return HumanHurtClip(isFlying ? HitMaterial::Arm : hitMaterial);
 }

@@ -11,15 +11,30 @@ bool HurtClipSet::Matches(const AIInfo& info) const {
            (weapon.empty() || weapon == info.weaponPrefabName);
 }
 
-std::optional<std::string> SpecialHurtClip(const AIInfo& info, HitMaterial part) {
-    const Ref<HurtClipTable> table = Assets::Load<HurtClipTable>(HurtClipTable::kPath);
-    const int at = table ? table->sets.FindIndex([&](const HurtClipSet& each) { return each.Matches(info); }) : -1;
+namespace {
+
+std::optional<std::string> Draw(const List<HurtClipSet>& sets, const AIInfo& info, HitMaterial part) {
+    const int at = sets.FindIndex([&](const HurtClipSet& each) { return each.Matches(info); });
     if (at < 0) return std::nullopt;
-    const OrderedMap<HitMaterial, List<std::string>>& byPart = table->sets[at].clips;
+    const OrderedMap<HitMaterial, List<std::string>>& byPart = sets[at].clips;
     const List<std::string>* clips = byPart.Find(part);
     if (!clips) clips = byPart.Find(HitMaterial::Body);
     if (!clips || clips->IsEmpty()) return std::nullopt;
     return clips->Count() == 1 ? clips->First() : Random::Pick(*clips);
+}
+
+Ref<HurtClipTable> Table() { return Assets::Load<HurtClipTable>(HurtClipTable::kPath); }
+
+}  // namespace
+
+std::optional<std::string> SpecialHurtClip(const AIInfo& info, HitMaterial part) {
+    const Ref<HurtClipTable> table = Table();
+    return table ? Draw(table->sets, info, part) : std::nullopt;
+}
+
+std::optional<std::string> UsualHurtClip(const AIInfo& info, HitMaterial part) {
+    const Ref<HurtClipTable> table = Table();
+    return table ? Draw(table->usual, info, part) : std::nullopt;
 }
 
 std::string HumanHurtClip(HitMaterial part) {

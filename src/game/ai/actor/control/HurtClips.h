@@ -21,18 +21,23 @@ struct HurtClipSet {
     bool Matches(const AIInfo& info) const;
 };
 
-/// The flinches of bosses, elites and zombies, which overrule every other choice; the first set that matches counts.
+/// The flinches of the kinds that have their own; in each list the first set that matches counts.
 class HurtClipTable : public Asset {
 public:
     static constexpr std::string_view kPath = "AI/HurtClips";
 
+    /// Those of bosses, elites and zombies, which overrule every other choice.
     List<HurtClipSet> sets;
+    /// Those of beasts, which serve where the actor's class chooses none.
+    List<HurtClipSet> usual;
 
-    void Describe(Fields& fields) override { FIELDS(sets); }
+    void Describe(Fields& fields) override { FIELDS(sets, usual); }
 };
 
 /// The flinch of a boss, elite or zombie, which overrules every other choice; nothing for the other kinds.
 std::optional<std::string> SpecialHurtClip(const AIInfo& info, HitMaterial part);
+/// The flinch of a beast whose class chooses none; nothing for the other kinds.
+std::optional<std::string> UsualHurtClip(const AIInfo& info, HitMaterial part);
 /// The flinch of a person hit on that part.
 std::string HumanHurtClip(HitMaterial part);
 

@@ -6,6 +6,22 @@
 
 namespace game {
 
+class PVPActivityInfo;
+
+struct RuleWindowArgs {
+    static constexpr WinName window = WinName::RuleWindow;
+    std::string title, text;
+
+    Args Pack() const { return {title, text}; }
+};
+
+struct ActivityRuleWInArgs {
+    static constexpr WinName window = WinName::ActivityRuleWIn;
+    Ref<PVPActivityInfo> activity;
+
+    Args Pack() const { return {activity}; }
+};
+
 /// Shows the rules of something. It takes a title and the text.
 class RuleWindow : public UIViewBase {
 public:
