@@ -384,6 +384,8 @@ void PurchaseItem::OnPaid(const Completion<std::string>& callBack, const std::st
 void PurchaseItem::OnPayFailed(const Completion<std::string>& failed, const std::string& error) {
     if (failed) failed(error);
     WaitLoadingTools::SetActive(false);
+    // A player who cancelled knows why; any other failure is told, or the wait indicator just vanishes.
+    if (ToLower(error).find("cancel") == std::string::npos) BlackFlyTipSpawner::Say("pay_failed");
     SDKMgr::Instance().Log("The purchase failed: " + error);
 }
 

@@ -323,6 +323,22 @@ TEST_F(Missions, TheResultWindowsLeadToAnotherTryAndThenToTheHub) {
     EXPECT_TRUE(Windows().IsOpen(WinName::SubpageUI));
 }
 
+TEST_F(Missions, TheEagleEyeOfferWaitsUntilTheLossHasBeenSeen) {
+    // The offer is made once the first mission has been won.
+    Start(100101);
+    Win();
+    Retry();
+    StartFight();
+    driver->PressKey(Key::E);
+    RunSeconds(4);
+    Lose();
+    RunSeconds(4);
+    EXPECT_TRUE(Windows().IsOpen(WinName::FailedSettlementUI));
+    EXPECT_FALSE(Windows().IsOpen(WinName::AdRefashEagleEyeUI)) << "the offer must not cover the result";
+    Tap("QuitButton");
+    EXPECT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::AdRefashEagleEyeUI); }, 15));
+}
+
 TEST_F(Missions, TheEagleEyeMarksTheBarrelButNoCommonGuard) {
     Start(100101);
     ASSERT_TRUE(HudMarkers::instance);

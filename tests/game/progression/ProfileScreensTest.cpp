@@ -1,6 +1,7 @@
 #include "apps/drive/Sight.h"
 #include "game/data/profile/Player.h"
 #include "game/progression/showcase/UI3DManager.h"
+#include "game/progression/ui/PlayerInfoUI.h"
 #include "game/progression/ui/PlayerLevelUpWindowUI.h"
 #include "game/progression/ui/ProfilePopUps.h"
 #include "support/Game.h"
@@ -63,8 +64,11 @@ TEST_F(ProfileScreens, RenameThroughTheProfile) {
     EXPECT_EQ(Row().nickName, "Swift Arrow");
     EXPECT_TRUE(drive::ShowsText("PlayerInfoUI/PlayerName", "Swift Arrow"));
 
-    // The siege's character stands before its own backdrop, and the campaign's returns with the hub.
-    Tap("PlayerInfoUI/GVE_btn");
+    // The choice between the arena and the siege waits for those modes. The siege's character stands before its own
+    // backdrop, and the campaign's returns with the hub.
+    EXPECT_FALSE(drive::IsVisible("PlayerInfoUI/GVE_btn"));
+    EXPECT_FALSE(drive::IsVisible("PlayerInfoUI/PVPArea"));
+    Windows().ViewOf<PlayerInfoUI>(WinName::PlayerInfoUI)->SetGVE();
     EXPECT_TRUE(UI3DManager::Instance().CheckModelIsGVEplayer());
     Shot("profile-siege");
     PressBack();

@@ -1,7 +1,9 @@
+#include "apps/drive/Sight.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
@@ -76,6 +78,17 @@ TEST_F(ShopPurchases, APurchasePaysOnceAndARefusalNothing) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->buyCount, 2);
     EXPECT_EQ(Split(OrderIds(), '_').Count(), 3) << OrderIds();
+}
+
+TEST_F(ShopPurchases, AFailedPaymentIsToldAndACancelledOneIsNot) {
+    LaunchPastTheFirstMissions();
+    const auto told = [] { return drive::IsVisible("TipText") && drive::ShowsText("TipText", Tr("pay_failed")); };
+    for (const auto [outcome, tells] : {std::pair{Outcome::Cancel, false}, {Outcome::Fail, true}}) {
+        standin::Prompt::Script(Topic::Purchase, outcome);
+        PurchaseSystem::Instance().GetPurchaseItems(kDiamondPack)->BuyIap(1, "Shop", {}, {});
+        EXPECT_EQ(support::RunUntil(told, 1), tells) << ToString(outcome);
+        driver->Wait(2);
+    }
 }
 
 TEST_F(ShopPurchases, AnOrderPaidButNotDeliveredArrivesAtTheNextStartOnce) {

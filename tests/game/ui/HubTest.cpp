@@ -7,6 +7,7 @@
 #include "game/data/profile/Player.h"
 #include "game/gve/GameData.h"
 #include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/UIModel.h"
 #include "game/ui/framework/widgets/PooledLists.h"
 #include "game/ui/framework/widgets/WaitLoadingTools.h"
 #include "game/ui/menu/TopMenu.h"
@@ -43,6 +44,13 @@ TEST_F(Hub, LockedEntriesSayWhyAndOpenNothing) {
         EXPECT_EQ(drive::TextOf("TipText"), Tr(key)) << button;
         EXPECT_EQ(Windows().CurrentWinName(), WinName::SubpageUI);
     }
+}
+
+TEST_F(Hub, NoMarkCallsToAWindowThatIsNotThereYet) {
+    GameData::Instance().isClickShopAdFreeRedDot = true;
+    Events::Event_PlayAds.Dispatch();
+    RunSeconds(0.2f);
+    EXPECT_EQ(drive::IsVisible("giftBagRedDots"), Windows().Get(WinName::GiftBagUI)->HasTemplate());
 }
 
 TEST_F(Hub, TheTitleMenuCleansTheNameAndLeadsBack) {

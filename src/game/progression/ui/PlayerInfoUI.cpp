@@ -23,6 +23,7 @@
 #include "game/pvp/RankSystem.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/UIModel.h"
 
 namespace game {
 
@@ -100,6 +101,11 @@ void PlayerInfoUI::Refresh(const Args& args) {
     RefreshCampaign();
     SetFog(false);
     SwitchMode(ispvp);
+    // The arena's figures and the choice between the arena and the siege wait for those modes to exist.
+    const bool hasModes = UIController::Instance().Get(WinName::PVPmainUI)->HasTemplate();
+    for (const std::string_view part : {"PVPArea", "Modes"}) {
+        if (const Ref<Entity> shown = entity->FindDescendant(part)) shown->SetActive(hasModes);
+    }
 }
 
 void PlayerInfoUI::RefreshHeadImage() { LoadIcon(headImage, "UI/Jibie/" + Player::player->data->HeadImage); }
@@ -222,9 +228,11 @@ void PlayerInfoUI::OpenWeaponUI() {
 
 void PlayerInfoUI::OpenEquipmentWin() {
     UIController& windows = UIController::Instance();
-    // The way back goes through the lobby, which is passed over while this game has none.
-    for (const WinName name : {WinName::SubpageUI, WinName::LevelSelectUI, WinName::PVPmainUI}) {
-        if (windows.Get(name)->HasTemplate()) windows.OpenWin(name, OpenFlag::CheckRepeat);
+    // The way back goes through the arena's lobby. While the game has none, it comes back here instead of passing
+    // over the lobby to the mission selection, where the player never was.
+    if (windows.Get(WinName::PVPmainUI)->HasTemplate()) {
+        for (const WinName name : {WinName::SubpageUI, WinName::LevelSelectUI, WinName::PVPmainUI})
+            windows.OpenWin(name, OpenFlag::CheckRepeat);
     }
     windows.OpenWin(BuyEquipmentsTypeUIArgs{.worn = true}, OpenFlag::CheckRepeat);
 }

@@ -78,9 +78,11 @@ void BuySuccessWindowUI::OnBuyWeapon(const Ref<WeaponInfo>& info) {
     if (info->weaponID == kStartingBow) {
         cg->alpha = 1;
     } else {
+        // In real time: a battle's result, from which a weapon can be bought, holds the game's clock.
         fade = TweenSequence(this)
                    .AppendInterval(kFadeDelay)
-                   .Append(Tween::Field(cg.Lock(), cg->alpha, 1.0f, kFadeSeconds));
+                   .Append(Tween::Field(cg.Lock(), cg->alpha, 1.0f, kFadeSeconds))
+                   .SetUnscaled();
     }
     SetShown(downloadUI, false);
     TitleText->SetText(Tr(info->name));

@@ -44,11 +44,13 @@ Ref<Mission> BattleMission() { return BattleController::Instance().battlePVECont
 
 bool CurrentWeaponSuffices() { return BattleMission()->mode->CanEnterGame(WeaponSystem::Instance().currentWeapon); }
 
-void Queue(WinName window) { CompleteMissionTipController::Instance().AddTipWinName(window); }
+// The offers wait for the way back from the result: the player sees what the mission paid first, and a store opened
+// from an offer never stands in front of a battle that is still loaded.
+void Queue(WinName window) { CompleteMissionTipController::Instance().AddTipAfterResult(window); }
 
 template <WindowArgs T>
 void Queue(const T& args) {
-    CompleteMissionTipController::Instance().AddTipWinName(args);
+    CompleteMissionTipController::Instance().AddTipAfterResult(args);
 }
 
 /// Every offer starts the mode's count of wins afresh.
@@ -86,10 +88,14 @@ Ref<WeaponInfo> PreparedCopy(const WeaponInfo& weapon) {
     return copy;
 }
 
-void PushEagleEyeUI() {
+bool EagleEyeOfferHolds() {
     const Ref<Clock> cooldown = Clock::Get(SkillName::EagleEye);
-    if (cooldown && !cooldown->IsTimeOut() && UIAdsController::Instance().CanPlay(RewardAdsType::EagleEyeResetCdAds))
-        Queue(WinName::AdRefashEagleEyeUI);
+    return cooldown && !cooldown->IsTimeOut() && UIAdsController::Instance().CanPlay(RewardAdsType::EagleEyeResetCdAds);
+}
+
+void PushEagleEyeUI() {
+    if (EagleEyeOfferHolds())
+        CompleteMissionTipController::Instance().AddTipAfterResult(WinName::AdRefashEagleEyeUI, {}, EagleEyeOfferHolds);
 }
 
 Ref<DailyMissionRecommandData> GetDailyMissionRecommandData(const Ref<WeaponInfo>& weapon) {

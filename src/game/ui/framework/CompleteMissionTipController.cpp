@@ -1,11 +1,17 @@
 #include "game/ui/framework/CompleteMissionTipController.h"
 
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIModel.h"
 
 namespace game {
 
 void CompleteMissionTipController::AddTipWinName(WinName winName, Args args) {
     InsertTipWinName(list.Count(), winName, std::move(args));
+}
+
+void CompleteMissionTipController::AddTipAfterResult(WinName winName, Args args, std::function<bool()> judgeFunc) {
+    RemoveTipWinName(winName);
+    list.Add({winName, std::move(args), std::move(judgeFunc), true});
 }
 
 void CompleteMissionTipController::InsertTipWinName(int index, WinName winName, Args args,
@@ -18,8 +24,17 @@ void CompleteMissionTipController::RemoveTipWinName(WinName winName) {
 }
 
 void CompleteMissionTipController::ShowTip() {
-    while (!list.IsEmpty()) {
-        WinNameTipParams tip = list.TakeAt(0);
+    const auto shown = [](WinName window) {
+        const Ref<UIModel> model = UIController::Instance().Get(window);
+        return model && model->isVisiable();
+    };
+    const bool onResult = shown(WinName::VictorySettlementUI) || shown(WinName::FailedSettlementUI);
+    for (int index = 0; index < list.Count();) {
+        if (onResult && list[index].afterResult) {
+            ++index;
+            continue;
+        }
+        WinNameTipParams tip = list.TakeAt(index);
         if (tip.judgeFunc && !tip.judgeFunc()) continue;
         UIController::Instance().PopupWin(tip.winName, std::move(tip.args));
         return;

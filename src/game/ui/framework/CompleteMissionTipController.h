@@ -11,6 +11,9 @@ namespace game {
 class CompleteMissionTipController : public Singleton<CompleteMissionTipController> {
 public:
     void AddTipWinName(WinName winName, Args args = {});
+    /// An offer that waits until no result window is open, so that it never covers a battle's result. Each window is
+    /// queued once, and dropped if `judgeFunc` is given and fails when its turn comes.
+    void AddTipAfterResult(WinName winName, Args args = {}, std::function<bool()> judgeFunc = {});
     /// The window is dropped if `judgeFunc` is given and fails when its turn comes.
     void InsertTipWinName(int index, WinName winName, Args args = {}, std::function<bool()> judgeFunc = {});
     void RemoveTipWinName(WinName winName);
@@ -18,6 +21,10 @@ public:
     template <WindowArgs T>
     void AddTipWinName(const T& args) {
         AddTipWinName(args.window, args.Pack());
+    }
+    template <WindowArgs T>
+    void AddTipAfterResult(const T& args) {
+        AddTipAfterResult(args.window, args.Pack());
     }
     template <WindowArgs T>
     void InsertTipWinName(int index, const T& args, std::function<bool()> judgeFunc = {}) {
@@ -35,6 +42,7 @@ private:
         WinName winName = WinName::None;
         Args args;
         std::function<bool()> judgeFunc;
+        bool afterResult = false;
     };
 
     List<WinNameTipParams> list;

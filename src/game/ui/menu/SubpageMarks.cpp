@@ -19,6 +19,8 @@
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/SavingPotController.h"
 #include "game/skills/SkillManager.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIModel.h"
 #include "game/ui/menu/MenuShared.h"
 #include "game/ui/menu/SubpageUI.h"
 
@@ -28,6 +30,12 @@ namespace {
 constexpr int kNewbieWeapon = 120102;
 constexpr int kPushedWeapons[] = {140101, 420101, 320101};
 constexpr int kPushedProduct = 21400001;
+
+/// A mark never calls the player to a window that the game does not have yet.
+bool Reachable(WinName name) {
+    const Ref<UIModel> model = UIController::Instance().Get(name);
+    return model && model->HasTemplate();
+}
 
 bool Owns(int weaponId) {
     const Ref<WeaponInfo> weapon = WeaponSystem::Instance().GetWeapon(weaponId);
@@ -41,7 +49,8 @@ void SubpageUI::RefreshMarks() {
     newSignBtn->entity->SetActive(Menu::HasWon(Menu::kSignInMission));
     NewbieTaskButton->entity->SetActive(NewbieTaskController::Instance().CanEnterNewbieTask());
     RefreshNewbieTip();
-    taskRedObj->SetActive(CheckPassActivitySystem::Instance().IsCanGetCheckPassTaskReward());
+    taskRedObj->SetActive(Reachable(WinName::CheckPassActivityWin) &&
+                          CheckPassActivitySystem::Instance().IsCanGetCheckPassTaskReward());
     skillredDot->SetActive(LocalFileMgr::GetInt("GetSkillCardPack") > 0 && SkillManager::skillCardPacks() > 0 &&
                            Menu::HasWon(Menu::kTalentMission));
     fileRedDot->SetActive(FileController::Instance().CheckChapterFileListUnGet(0));
@@ -51,14 +60,16 @@ void SubpageUI::RefreshMarks() {
 
 void SubpageUI::RefreshAdMarks() {
     const GameData& flags = GameData::Instance();
-    giftBagRedDots->SetActive(flags.isClickShopAdFreeRedDot ||
-                              (SavingPotController::Instance().goldPig->IsFull() && flags.isClickGodPigRedDot));
+    giftBagRedDots->SetActive(Reachable(WinName::GiftBagUI) &&
+                              (flags.isClickShopAdFreeRedDot ||
+                               (SavingPotController::Instance().goldPig->IsFull() && flags.isClickGodPigRedDot)));
     adRewardRedDotObj->SetActive(
         WatchAdRewardSystem::Instance().watchAdRewardList().Any(std::mem_fn(&WatchAdReward::CanClaim)));
 }
 
 void SubpageUI::RefCheckPassRedPoint() {
-    checkPassRedPoint->SetActive(CheckPassActivitySystem::Instance().IsCanGetReward());
+    checkPassRedPoint->SetActive(Reachable(WinName::CheckPassActivityWin) &&
+                                 CheckPassActivitySystem::Instance().IsCanGetReward());
 }
 
 void SubpageUI::RefreshBeachLandObj() {
