@@ -4,6 +4,7 @@
 #include "game/ai/actor/kinds/Branches.h"
 #include "game/battle/hit/HitPipeline.h"
 #include "game/battle/hit/IArrow.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
 #include "game/fx/EnemyMissiles.h"
@@ -53,6 +54,10 @@ TEST(HitPipeline, StagesRunInTheirOrderWhateverTheOrderOfJoiningAndTheVictimsOwn
     ran.clear();
     HitPipeline::Price(Hit::Fixed(victim, 1));
     EXPECT_EQ(ran, (std::vector<std::string>{"Part", "shared Part", "Attack", "Defence"}));
+
+    // What joined every hit of one battle sees none of the next.
+    BattleScope::EndBattle();
+    EXPECT_TRUE(HitPipeline::Shared().IsEmpty(HitStage::Part));
 }
 
 TEST(HitPipeline, TheFactorMultipliesTheAttackersBonusesBeforeTheVictimsDefences) {

@@ -1,6 +1,7 @@
 #include "game/battle/hit/HitPipeline.h"
 
 #include "game/battle/hit/IArrow.h"
+#include "game/core/BattleStatic.h"
 #include "game/player/IRole.h"
 
 namespace game {
@@ -38,7 +39,7 @@ bool HitPipeline::IsEmpty(HitStage stage) const {
 }
 
 HitPipeline& HitPipeline::Shared() {
-    static HitPipeline shared;
+    static BattleStatic<HitPipeline> shared;
     return shared;
 }
 

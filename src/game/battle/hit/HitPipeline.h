@@ -71,16 +71,12 @@ class HitPipeline {
 public:
     using Handler = Callback<Hit&>;
 
-    HitPipeline() = default;
-    HitPipeline(const HitPipeline&) = delete;
-    HitPipeline& operator=(const HitPipeline&) = delete;
-
     void Join(HitStage stage, const Handler& handler);
     void Leave(HitStage stage, const Handler& handler);
     bool IsEmpty(HitStage stage) const;
 
     /// Handlers that see every hit in the battle, after the victim's own in each stage: the battle's rules and the
-    /// skills that reach every target.
+    /// skills that reach every target. The battle's end empties it.
     static HitPipeline& Shared();
 
     /// Carries out a hit on its victim, stage by stage.
