@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/ui/Label.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
@@ -15,6 +16,7 @@
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/ui/battle/HudMarkers.h"
+#include "game/ui/framework/UIModel.h"
 #include "support/Battle.h"
 
 namespace game {
@@ -86,6 +88,10 @@ TEST_F(Missions, ALossPaysNothingAndARetryStartsAfresh) {
     RunSeconds(3);
     EXPECT_EQ(Time::Scale(), 0);
     Shot("lost");
+    const Ref<Entity> failed = Windows().Get(WinName::FailedSettlementUI)->viewBase()->entity;
+    EXPECT_EQ(failed->FindDescendant("SkipPrice")->Get<Label>()->GetText(),
+              std::to_string(Battle().m_mission->SkipGold()));
+    EXPECT_GT(Battle().m_mission->SkipGold(), 0);
 
     Retry();
     StartFight();

@@ -320,7 +320,9 @@ void VictorySettlementUI::OnClickNextButton() {
     if (mission.missionID == 200101) GA::TryGuideGA("tutorial_step_4_10");
     if (mission.missionID == 100103) GA::TryGuideGA("tutorial_step_3_2");
     if (IsOfferDue() && !std::exchange(isShowEndDoubleRewardPop, true)) {
-        const auto extra = static_cast<float>(mission.gameResult->TotalReward() * (AdRate() - 1));
+        // A mission keeps the result of its last win; the battle's own result stands in when it has none.
+        const Ref<GameResult> paid = mission.gameResult ? mission.gameResult : BattleCtrl<BattleValueCtrl>()->Result;
+        const auto extra = static_cast<float>(paid->TotalReward() * (AdRate() - 1));
         Windows().PopupWin(DoubleComfirmRewardUIArgs{Completion<>(this, &VictorySettlementUI::GetDoubleReward), extra});
         Player::player->Write(&PlayerData::isUnlockEndDoubleReward, true);
         return;
@@ -334,7 +336,7 @@ void VictorySettlementUI::OnClickNextButton() {
 
 void FailedSettlementUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
-    FIELDS(UpgradeButton, QuitButton, RetryButton, SkipButton, ReasonText, TipText, Tip);
+    FIELDS(UpgradeButton, QuitButton, RetryButton, SkipButton, ReasonText, TipText, SkipPrice, Tip);
 }
 
 void FailedSettlementUI::OnChildStart() {
@@ -367,8 +369,11 @@ void FailedSettlementUI::ShowFailure(const std::string& reason, std::string_view
     UpgradeButton->entity->SetActive(Played().modeType != ModeType::Christmas && !Played().mode->CanEnterGame(weapon) &&
                                      !weapon->WeaponIsMaxLevel());
     SkipButton->entity->SetActive(false);
+    RefreshSkipButton();
     TopMenu::Instance().Open(true, TopMenuRetureState::None, TopMenuInfoButtonState::None);
 }
+
+void FailedSettlementUI::RefreshSkipButton() { SkipPrice->SetText(std::to_string(Played().SkipGold())); }
 
 void FailedSettlementUI::OnOpenComplete() {
     UIViewBase::OnOpenComplete();

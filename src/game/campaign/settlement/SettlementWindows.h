@@ -66,11 +66,14 @@ public:
 
 private:
     void ShowFailure(const std::string& reason, std::string_view tipKey);
+    void RefreshSkipButton();
     void OnClickRetryButton();
     void OnClickSkipButton();
 
     Weak<UIBtnBase> UpgradeButton, QuitButton, RetryButton, SkipButton;
     Weak<Label> ReasonText, TipText;
+    /// The gold that skipping the mission is worth, shown beside the button that skips it for an ad.
+    Weak<Label> SkipPrice;
     /// The hint block, hidden when the objective gives no advice.
     Weak<Entity> Tip;
 };
