@@ -53,7 +53,7 @@ class GameTest(unittest.TestCase):
         hidden = ("DISPLAY", "WAYLAND_DISPLAY")
         self.environment = {name: value for name, value in os.environ.items() if name not in hidden}
         self.environment.update(XDG_DATA_HOME=str(self.folder), SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="null",
-                                LSAN_OPTIONS=f"suppressions={LIBRARY_LEAKS}")
+                                LSAN_OPTIONS=f"suppressions={LIBRARY_LEAKS}:print_suppressions=0")
 
     def start(self, *command, **options):
         process = self.enterContext(subprocess.Popen(command, env=self.environment, text=True, **options))
