@@ -133,6 +133,8 @@ public:
     void SetSuperSpecialSoldOut() { Write(&PlayerData::SpecialGiftSoldOut, true); }
     void SetlastBuyGiftID(int id) { Write(&PlayerData::lastBuyGiftID, id); }
     void SetUnAD(bool removed) { Write(&PlayerData::UnAdVertising, removed); }
+    /// Stores the pumpkins owned and spent.
+    void SavePumpkins();
     void SetGiftPVESpecialTime();
     void SetGiftPVPSpecialTime();
     /// Keeps the price if it is the highest yet.
@@ -259,6 +261,7 @@ public:
     int PlayerCurrencyIntegral = 0;
     /// Both are empty outside their holidays.
     Ref<ThanksGivingIntegral> ThanksgivingDayIntegral;
+    /// Kept with the profile, in and out of Halloween.
     Ref<Pumpkin> pumpkin;
     DateTime ChristmasDiamtime;
     DateTime ChristmasBattletime;

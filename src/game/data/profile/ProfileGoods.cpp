@@ -26,9 +26,16 @@ bool HolidayTokens::Spend(int64_t cost) {
     return true;
 }
 
+void Pumpkin::GetObjDirect(int64_t amount) {
+    HolidayTokens::GetObjDirect(amount);
+    Player::player->SavePumpkins();
+}
+
 bool Pumpkin::Spend(int64_t cost) {
     OnOwnCountChanged(count, count - cost);
-    return HolidayTokens::Spend(cost);
+    HolidayTokens::Spend(cost);
+    Player::player->SavePumpkins();
+    return true;
 }
 
 std::string HeadFrame::Icon() const {

@@ -31,7 +31,7 @@ void PlayerData::Describe(Fields& fields) {
            isPVPRemiumPlusLocal, Christmas_2022pvp, unlockWeaponTryUse, hadBeVip, isOpenVipChallenge,
            headKillCountForVip, weaponUpCount, shopPlayAdCount, isSelfOpenVipChange, isPopEndVipWeapon, newSignTime,
            isUnlockEndDoubleReward, weaponEveryDayUpDateTime, taskStartTime, vipVigor, isPopEndNoAd,
-           passChapterTaskCount, skillCardPacks, buyIapExpenditure, deliveredOrders);
+           passChapterTaskCount, skillCardPacks, buyIapExpenditure, deliveredOrders, pumpkinCount, pumpkinCostCount);
 }
 
 List<Ref<PlayerData>> PlayerData::DefineDefault() {
