@@ -338,8 +338,7 @@ void VirtualListItem::OnClickButton() {
 }
 
 void VirtualListItem::BuyCurrency() {
-    const Player& player = *Player::player;
-    if (TimeUtil::GetLocalTimeNow().Day() == player.data->VipGiftPushTime.Day() || player.IsVip())
+    if (FirstBuyPopWin::GoesStraightToStore())
         return purchaseItem->BuyIap(1, "Shop", {this, &VirtualListItem::OnDiamondOrGoldBuySuccess});
     PopWinCtrl::Instance().PopWinImmediately(FirstBuyPopWinArgs{purchaseItem});
 }

@@ -101,5 +101,15 @@ TEST_F(GiftBag, BeforeTheArenaOpensThereAreThreeGroups) {
     Shot("shop-special");
 }
 
+TEST_F(GiftBag, EveryTabOpensOnItsSection) {
+    for (const auto& [tab, name] : {std::pair{NewGiftType::Packages, "packages"}, {NewGiftType::GigBag, "gifts"},
+                                    {NewGiftType::Coins, "gold"}, {NewGiftType::adGift, "free"}}) {
+        OpenShop({tab});
+        EXPECT_EQ(Shop()->currentIndex, static_cast<int>(tab) - 1) << name;
+        Shot(std::string("shop-") + name);
+        PressBack();
+    }
+}
+
 }  // namespace
 }  // namespace game
