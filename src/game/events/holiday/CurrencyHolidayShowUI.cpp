@@ -70,7 +70,8 @@ void CountPurchase(const PurchaseItem& pack) {
 }
 
 std::string DiscountOff(float discount) {
-    return Tr("task11", static_cast<double>((1 - 1 / discount) * 100));
+    // Shown in whole per cent.
+    return Tr("task11", static_cast<int>(std::lround((1 - 1 / discount) * 100)));
 }
 
 std::string DiscountValue(float discount) { return Tr("PVPequip24", ToText(static_cast<double>(discount * 100))); }

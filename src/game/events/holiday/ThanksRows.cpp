@@ -238,7 +238,7 @@ void TanksShopItem::Refresh(const Ref<PurchaseItem>& item) {
     if (item->type == PurchaseItemType::ThanksPvPGold) firstOf.operator()<PVPGold>(pvpGoldsp);
     moneyText->SetText(Util::SpiteDot(amount));
 
-    sealText->SetText(Tr(item->description));
+    sealText->SetText(item->description.empty() ? "" : Tr(item->description));
     integralText->SetText(ToText(item->score));
     buyBtn->entity->SetActive(true);
     sellShort->SetActive(false);
