@@ -69,7 +69,11 @@ Routine ChristmasDiamond::CheckAgain() {
 void ChristmasDiamond::exit() { pendingCheck.Stop(); }
 
 void ChristmasDiamond::Click() {
-    if (!HolidaySystem::Instance().IsRunning(HolidayType::Halloween) || !HolidayDays::AdCanPlay()) return;
+    // The day's ad is tested here too, not only by the button: a second one would pay again.
+    if (!HolidaySystem::Instance().IsRunning(HolidayType::Halloween) || !HolidayDays::AdCanPlay() ||
+        Profile().data->ChristmasAdsNum >= 1) {
+        return;
+    }
     HolidayDays::ShowAd({this, [this] {
                              {
                                  const DataMgr::SaveScope saving;

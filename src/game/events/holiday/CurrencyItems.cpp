@@ -208,7 +208,10 @@ void CurrencyTask::ClickGoBtn() {
 }
 
 void CurrencyTask::ClickADS() {
-    if (!HolidaySystem::Instance().isHoliday || !HolidayDays::AdCanPlay()) return;
+    // The day's target and the lifetime cap hold here too, not only through the button.
+    const PlayerData& data = *Profile().data;
+    const bool open = data.ChristmasAdsNum < task->infoNum && data.Christmas_2022Ads < HolidayDays::kLifetimeClaims;
+    if (!HolidaySystem::Instance().isHoliday || !HolidayDays::AdCanPlay() || !open) return;
     const Ref<ActivityTaskData> watched = task;
     HolidayDays::ShowAd({this, [this, watched] {
                              {

@@ -120,6 +120,7 @@ std::string ThanksAdsTask::Progress() const {
 }
 
 void ThanksAdsTask::Click() {
+    if (Profile().data->ChristmasAdsNum >= 1) return;
     if (!HolidayDays::AdCanPlay()) return BlackFlyTipSpawner::SpawnBlackTip({}, Tr("New003"));
     HolidayDays::ShowAd({this, [this] {
                              Claim([] { Profile().SetChristmasNum(Profile().data->ChristmasAdsNum + 1); });
