@@ -21,8 +21,8 @@
 #include "game/ui/framework/UIBtnBase.h"
 #include "standin/sdk/Prompt.h"
 #include "support/Frames.h"
-#include "support/Network.h"
 #include "support/Game.h"
+#include "support/Network.h"
 
 namespace game {
 namespace {
@@ -158,7 +158,8 @@ TEST_F(WinterFestival, AQuantityCostsItsPointsButCountsOnePurchase) {
     Tap("BuyCurrencyGoodWindowUI/addBtn");
     Shot("festival-quantity");
     EXPECT_FALSE(drive::IsVisible("BuyCurrencyGoodWindowUI/addBtn") &&
-                 Windows().ViewOf<UIViewBase>(WinName::BuyCurrencyGoodWindowUI)
+                 Windows()
+                     .ViewOf<UIViewBase>(WinName::BuyCurrencyGoodWindowUI)
                      ->entity->Find("Frame/Body/moreObj/addBtn")
                      ->Get<UIBtnBase>()
                      ->IsInteractable())

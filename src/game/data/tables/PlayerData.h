@@ -180,7 +180,7 @@ struct PlayerData : SqlData {
     bool GetChristmasReward = false;
     bool GetHalloweenGVEReward = false;
     bool BuyChestGetReward = false;
-    bool IsBuyChest = false;  ///< A Thanksgiving offer was bought.
+    bool IsBuyChest = false;    ///< A Thanksgiving offer was bought.
     int Christmas_2022Ads = 0;  ///< Claims of each task, for good.
     int Christmas_2022gve = 0;
     int Christmas_2022battle = 0;

@@ -108,8 +108,8 @@ void GVEOneDayNumDiamond::Refresh() {
     HolidayDays::ResetGVE();
     Check();
     price_text->SetText(ToText(price));
-    getNum->SetText(
-        Tr("promname47", std::min(Profile().GveOneDayCount, HolidayDays::kGVEBattlesADay), HolidayDays::kGVEBattlesADay));
+    getNum->SetText(Tr("promname47", std::min(Profile().GveOneDayCount, HolidayDays::kGVEBattlesADay),
+                       HolidayDays::kGVEBattlesADay));
 }
 
 void GVEOneDayNumDiamond::Reset() {
@@ -154,7 +154,8 @@ void GVEOneDayNumDiamond::OnClickSelectButton() {
 }
 
 void GVEOneDayNumDiamond::OnClickTips() {
-    PopWinCtrl::Instance().PopWinImmediately(UniversalPopWinArgs{.title = Tr("PVPequip18"), .message = Tr("promname50")});
+    PopWinCtrl::Instance().PopWinImmediately(
+        UniversalPopWinArgs{.title = Tr("PVPequip18"), .message = Tr("promname50")});
 }
 
 // The Christmas windows, which no road of the game opens yet

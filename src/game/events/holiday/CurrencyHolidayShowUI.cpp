@@ -18,7 +18,6 @@
 #include "game/events/holiday/HolidayDays.h"
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/events/holiday/HolidayWindows.h"
-#include "game/ui/framework/windows/NoticeWindows.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/download/DownloadMgr.h"
@@ -30,6 +29,7 @@
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/widgets/SmallWidgets.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
+#include "game/ui/framework/windows/NoticeWindows.h"
 #include "game/ui/menu/TopMenu.h"
 
 namespace game {
@@ -109,9 +109,9 @@ void HolidayGiftItem::Describe(Fields& fields) {
 
 void HolidayGiftItem::Reset() {
     title->entity->SetActive(true);
-    for (const Weak<Entity>& part : List<Weak<Entity>>{WeaponImage->entity, HeadImage->entity, DiamondImage->entity,
-                                                       WeaponArea->entity, DiamondText->entity, DiamondTitle,
-                                                       ScoreTitle, ScoreObj}) {
+    for (const Weak<Entity>& part :
+         List<Weak<Entity>>{WeaponImage->entity, HeadImage->entity, DiamondImage->entity, WeaponArea->entity,
+                            DiamondText->entity, DiamondTitle, ScoreTitle, ScoreObj}) {
         part->SetActive(false);
     }
 }
@@ -295,8 +295,8 @@ void CurrencyHolidayShowUI::Refresh(const Args& args) {
     shopList = Table<HolidayGoodsData>().WhereList(
         [&](const HolidayGoodsData& row) { return row.Holiday == ToString(current); });
     const int taskHoliday = static_cast<int>(TaskHoliday(current));
-    taskList = Table<ActivityTaskData>().WhereList(
-        [&](const ActivityTaskData& row) { return row.activity == taskHoliday; });
+    taskList =
+        Table<ActivityTaskData>().WhereList([&](const ActivityTaskData& row) { return row.activity == taskHoliday; });
     Events::Event_RefThanksIntegral.Register({this, &CurrencyHolidayShowUI::RefIntegral});
 
     if (clock) clock->OnClockRunning -= {this, &CurrencyHolidayShowUI::SetTime};
@@ -347,8 +347,8 @@ void CurrencyHolidayShowUI::CheckWeaponPage(int ID) {
     int tab = -1;
     for (int i = 0; i <= kMainPack; ++i) {
         if (!packs[i]) continue;
-        const Ref<PurchaseItemInfo> line = packs[i]->itemInfo().Find(
-            [](const Ref<PurchaseItemInfo>& each) { return each->item.Is<WeaponInfo>(); });
+        const Ref<PurchaseItemInfo> line =
+            packs[i]->itemInfo().Find([](const Ref<PurchaseItemInfo>& each) { return each->item.Is<WeaponInfo>(); });
         if (line && line->item.As<WeaponInfo>()->weaponID == ID) tab = i == kMainPack ? kGiftTab : kGift2Tab;
     }
     if (tab >= 0) OnTabClick(tab, false);
@@ -427,8 +427,7 @@ void CurrencyHolidayShowUI::RefreshGiftPage(const Ref<PurchaseItem>& pack) {
             item->RefreshUI(HolidayGiftItemType::Currency, line, 0);
             ++slot;
         } else if (line->item.Is<Diamond>()) {
-            item->RefreshUI(HolidayGiftItemType::Diamond, line,
-                            pointsWithDiamonds && points ? points->count() : 0);
+            item->RefreshUI(HolidayGiftItemType::Diamond, line, pointsWithDiamonds && points ? points->count() : 0);
             ++slot;
         } else if (line->item.Is<WeaponInfo>()) {
             item->RefreshUI(HolidayGiftItemType::Weapon, line, 0);

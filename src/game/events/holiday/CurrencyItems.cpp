@@ -2,8 +2,8 @@
 
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
-#include "game/campaign/ChapterController.h"
 #include "game/campaign/Chapter.h"
+#include "game/campaign/ChapterController.h"
 #include "game/campaign/modes/PlayMode.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
@@ -17,12 +17,12 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/data/tables/TaskTables.h"
-#include "game/progression/equipment/EquipmentSystem.h"
 #include "game/events/PlayerGiftSystem.h"
 #include "game/events/holiday/HolidayDays.h"
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/events/holiday/HolidayWindows.h"
 #include "game/gve/magicka/MagickaSystem.h"
+#include "game/progression/equipment/EquipmentSystem.h"
 #include "game/pvp/PVPWindows.h"
 #include "game/pvp/seals/SealSystem.h"
 #include "game/shop/PurchaseItem.h"
@@ -307,7 +307,8 @@ void CurrencyShopItem::RefreshUI(const Ref<HolidayGoodsData>& row) {
 }
 
 void CurrencyShopItem::CheckLock() {
-    const bool locked = (_data->lockNeed == 1 && Profile().PVPLock()) || (_data->lockNeed == 2 && !Profile().GVEUnLock());
+    const bool locked =
+        (_data->lockNeed == 1 && Profile().PVPLock()) || (_data->lockNeed == 2 && !Profile().GVEUnLock());
     LockObj->SetActive(locked);
     if (locked) LockText->SetText(Tr("Chest24"));
 }

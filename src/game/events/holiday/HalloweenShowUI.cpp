@@ -15,7 +15,6 @@
 #include "game/events/holiday/HolidayDays.h"
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/events/holiday/HolidayWindows.h"
-#include "game/ui/framework/windows/NoticeWindows.h"
 #include "game/events/holiday/ThanksRows.h"
 #include "game/progression/ui/WeaponStore.h"
 #include "game/progression/weapons/WeaponInfo.h"
@@ -27,6 +26,7 @@
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/widgets/SmallWidgets.h"
+#include "game/ui/framework/windows/NoticeWindows.h"
 #include "game/ui/menu/TopMenu.h"
 
 namespace game {
@@ -75,7 +75,8 @@ void CountPurchase(const PurchaseItem& item, bool stamp) {
 void OpenWeapon(const Ref<WeaponInfo>& weapon) {
     if (!weapon) return;
     HolidaySystem::Instance().isTurn = true;
-    UIController::Instance().OpenWin(BuyingWeaponsUIArgs{.family = weapon->type, .weapon = weapon, .fromEquipped = false});
+    UIController::Instance().OpenWin(
+        BuyingWeaponsUIArgs{.family = weapon->type, .weapon = weapon, .fromEquipped = false});
 }
 
 }  // namespace
@@ -284,9 +285,9 @@ void HalloweenShowUI::FillThanksGift() {
     item2BtnBuy->SetActive(canBuy);
     item2BtnHad->SetActive(!canBuy);
     if (const Ref<PurchaseItemInfo> line = FirstLine<Diamond>(*thanksGift)) diamondText->SetText(ToText(line->count()));
-    if (const Ref<PurchaseItemInfo> line = FirstLine<PVPGold>(*thanksGift))
-        pvpGoldText->SetText(ToText(line->count()));
-    if (const Ref<PurchaseItemInfo> line = FirstLine<Gold>(*thanksGift)) goldText->SetText(Util::SpiteDot(line->count()));
+    if (const Ref<PurchaseItemInfo> line = FirstLine<PVPGold>(*thanksGift)) pvpGoldText->SetText(ToText(line->count()));
+    if (const Ref<PurchaseItemInfo> line = FirstLine<Gold>(*thanksGift))
+        goldText->SetText(Util::SpiteDot(line->count()));
     integralText->SetText(ToText(thanksGift->score));
     item2Price->SetText(thanksGift->IapPrice());
     originalPrice->SetText(thanksGift->OriginalPrice());

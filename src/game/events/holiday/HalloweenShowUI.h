@@ -66,8 +66,8 @@ private:
     // Thanksgiving
     Weak<Entity> thanksGivingDay, thanksTabContent, taskTab, ShopTab, ShopContent, shopRow, sealTabLock;
     Weak<Entity> item1BtnHad, item2BtnBuy, item2BtnHad;
-    Weak<Label> thanksleftTime, item1Price, diamondText, pvpGoldText, goldText, integralText, item2Price,
-        originalPrice, item2Name, item2Dis;
+    Weak<Label> thanksleftTime, item1Price, diamondText, pvpGoldText, goldText, integralText, item2Price, originalPrice,
+        item2Name, item2Dis;
     Weak<UIBtnBase> exchangeBtn, item2Buy, ruleBtn;
     Weak<TextFlash> points;
     List<Weak<ThanksTask>> taskRows;

@@ -46,6 +46,8 @@ void ResetChristmasWins() {
 
 bool AdCanPlay() { return UIAdsController::Instance().CanPlay(RewardAdsType::Holiday); }
 
-void ShowAd(Completion<> reward) { UIAdsController::Instance().ShowAds(RewardAdsType::Holiday, kAdPlace, std::move(reward)); }
+void ShowAd(Completion<> reward) {
+    UIAdsController::Instance().ShowAds(RewardAdsType::Holiday, kAdPlace, std::move(reward));
+}
 
 }  // namespace game::HolidayDays

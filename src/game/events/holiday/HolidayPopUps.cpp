@@ -15,7 +15,8 @@ class BuyCurrencyGoodWindowUI : public UIViewBase {
 public:
     void Describe(Fields& fields) override {
         UIViewBase::Describe(fields);
-        FIELDS(CancelButton, ConfirmButton, OneButton, TenButton, addBtn, reduceBtn, Name, price, exchangeText, moreObj);
+        FIELDS(CancelButton, ConfirmButton, OneButton, TenButton, addBtn, reduceBtn, Name, price, exchangeText,
+               moreObj);
     }
 
     void OnChildStart() override {

@@ -88,10 +88,9 @@ bool HolidayUIItem::IsRewardWaiting() const {
     const PlayerData& data = *player.data;
     const bool main = isThanksgiving ? data.IsBuyChest && !data.BuyChestGetReward
                                      : Reaches(data.ChristmasBattleWinNum, kWinsTask) && !data.GetChristmasReward;
-    const bool pvp =
-        Reaches(data.PVPFirstNum, isThanksgiving ? kThanksgivingPVPTask : kPVPTask) && !data.PVPGetReward;
-    const bool gve = Reaches(player.GveOneDayCount, isThanksgiving ? kThanksgivingGVETask : kGVETask) &&
-                     !data.GetHalloweenGVEReward;
+    const bool pvp = Reaches(data.PVPFirstNum, isThanksgiving ? kThanksgivingPVPTask : kPVPTask) && !data.PVPGetReward;
+    const bool gve =
+        Reaches(player.GveOneDayCount, isThanksgiving ? kThanksgivingGVETask : kGVETask) && !data.GetHalloweenGVEReward;
     return main || pvp || gve || (data.ChristmasAdsNum < 1 && haveAds);
 }
 

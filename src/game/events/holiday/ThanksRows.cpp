@@ -157,8 +157,7 @@ void ThanksPVPTask::Click() {
 void ThanksGveTask::ResetDay() { HolidayDays::ResetGVE(); }
 
 void ThanksGveTask::ShowState() {
-    ShowCounted(Profile().data->GetHalloweenGVEReward, Profile().CheckGVEOneDay(task->infoNum),
-                !Profile().GVEUnLock());
+    ShowCounted(Profile().data->GetHalloweenGVEReward, Profile().CheckGVEOneDay(task->infoNum), !Profile().GVEUnLock());
 }
 
 std::string ThanksGveTask::Progress() const {
@@ -198,7 +197,8 @@ void ThanksBuyChestTask::Click() {
         Refresh();
         Events::Event_RefThanksIntegral.Dispatch(task->rewardNum);
     } else if (thanksTask == HolidayTaskState::Running) {
-        if (const Ref<HalloweenShowUI> window = UIController::Instance().ViewOf<HalloweenShowUI>(WinName::HalloweenShowUI))
+        if (const Ref<HalloweenShowUI> window =
+                UIController::Instance().ViewOf<HalloweenShowUI>(WinName::HalloweenShowUI))
             window->OnTabClick(kGoldShopTab);
     }
 }
