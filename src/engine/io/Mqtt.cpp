@@ -138,6 +138,8 @@ private:
 
     static void OnMessage(mosquitto*, void* self, const mosquitto_message* message) {
         auto& session = *static_cast<Session*>(self);
+        // The library may hand over what followed in the same read before the loop ends.
+        if (!session.failure_.empty()) return;
         if (message->payloadlen > session.options_.mostMessageBytes) {
             session.failure_ = fmt::format("A message is longer than {} bytes", session.options_.mostMessageBytes);
             return;

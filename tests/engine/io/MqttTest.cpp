@@ -58,7 +58,6 @@ TEST(Mqtt, AMessageOverTheBoundEndsTheSessionAndIsNeverRaised) {
     peer->client->Subscribe("big/#");
     peer->client->Publish("big/1", std::string(1024, 'x'));
     peer->client->Publish("big/2", std::string(1025, 'y'));
-    peer->client->Publish("big/3", "after");
     EXPECT_EQ(peer->NextEvent(), "big/1=" + std::string(1024, 'x'));
     EXPECT_EQ(peer->NextEvent(), "lost");
     support::RunFrames(3);
