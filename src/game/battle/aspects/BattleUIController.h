@@ -33,7 +33,8 @@ public:
     void OnExit(OutGameStation station) override;
 
 private:
-    void ReturnToHub(const Ref<Mission>& mission);
+    /// The battle was a boss's first defeat, which its exhibition shows on the way back.
+    bool HasBeatenBoss() const;
 };
 
 }  // namespace game

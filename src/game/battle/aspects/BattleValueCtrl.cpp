@@ -2,6 +2,7 @@
 
 #include "game/ai/actor/AIBase.h"
 #include "game/battle/BattlePVEController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/objectives/GameTaskItem.h"
 #include "game/campaign/modes/StoryModes.h"
 #include "game/core/events/Events.h"
@@ -9,8 +10,6 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/skills/SkillManager.h"
-#include "game/ui/battle/HudUIBonus.h"
-#include "game/ui/framework/UICommpont.h"
 
 namespace game {
 
@@ -27,7 +26,7 @@ void BattleValueCtrl::AddBonus(const Ref<AIBase>& ai, const List<Ref<KillWayInfo
         if (killWayList.Count() == 1) Events::Event_PlayerFirstKill.Dispatch();
     }
     ExtraBonus.Add({ai, ways, bonuses});
-    if (ai->AiInfo->aiType != AIType::Friend) UICommpont::Instance()->UIBonus->OnAddBonus(bonuses);
+    if (ai->AiInfo->aiType != AIType::Friend) BattleScreens().ShowBonuses(bonuses);
 }
 
 void BattleValueCtrl::OnRestart(const Level&) {
