@@ -185,8 +185,7 @@ Routine BattleTaskCtrl::Win() {
     if (!info.EndCGName.empty() && !wasSeen) {
         endPlayCG = true;
         BattleCtrl<BattleTimerCtrl>()->Reset();
-        const bool playsHere =
-            Battle().m_mission->modeType != ModeType::BlackList && Battle().CurLevelInfo->isNeedPlayDoubleTl;
+        const bool playsHere = Battle().ObjectivesPlayEndCutScene() && Battle().CurLevelInfo->isNeedPlayDoubleTl;
         if (playsHere && !IsPlayingTL()) PlayEndTimeLine();
         co_await While([this] { return IsPlayingTL(); });
         if (playsHere && info.endCGPlayOnce) LocalFileMgr::SetInt(EndCGSeenKey(), 1);
