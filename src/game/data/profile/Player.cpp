@@ -76,6 +76,8 @@ void Player::Load() {
     data = row = Table<PlayerData>().Where();
     headKillCountForVip = data->headKillCountForVip;
     pumpkin = New<Pumpkin>(data->pumpkinCount, data->pumpkinCostCount);
+    ThanksgivingDayIntegral->count = data->ThanksgivingDayIntegral;
+    ThanksgivingDayIntegral->costCount = data->ThanksgivingDayIntegralCost;
     LoadLevels();
     CheckGetSealNum();
     InitPlayerHead();

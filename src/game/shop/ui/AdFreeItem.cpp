@@ -115,7 +115,9 @@ void AdFreeItem::OnWatched() {
     }
     if (completesStep) {
         switch (kind) {
-            case ShopAdRewardType::T1: RewardTipController::AddReward({TipType::Vigor, step.vigorReward * value}); break;
+            case ShopAdRewardType::T1:
+                RewardTipController::AddReward({TipType::Vigor, step.vigorReward * value});
+                break;
             case ShopAdRewardType::T2: RewardTipController::AddReward({TipType::Coin, step.goldReward * value}); break;
             case ShopAdRewardType::T3:
                 RewardTipController::AddReward({TipType::Diamond, step.diamondReward * value});

@@ -87,7 +87,8 @@ void GiftBagUI::Refresh(const Args& args) {
     GigBagTab();
     currentType = static_cast<int>(GetFirstOpenType());
     moveValue = -1;
-    if (args.HasIndex(0)) currentType = static_cast<int>(args[0].Or<NewGiftType>(static_cast<NewGiftType>(currentType)));
+    if (args.HasIndex(0))
+        currentType = static_cast<int>(args[0].Or<NewGiftType>(static_cast<NewGiftType>(currentType)));
     if (args.HasIndex(1)) moveValue = args[1].Or<float>(-1);
     ShowMore();
     SavingPotInfo::SetClicked(true);
@@ -156,8 +157,7 @@ void GiftBagUI::OnButtonClick(int index) {
     giftBaglayoutgroup->SetEnabled(true);
     Layout::RebuildNow(content.Lock());
     const float travel = Travel();
-    const float target =
-        travel > 0 ? Clamp01((sections[index]->AnchoredPosition().x - LeftMargin()) / travel) : 0;
+    const float target = travel > 0 ? Clamp01((sections[index]->AnchoredPosition().x - LeftMargin()) / travel) : 0;
     scrollTween.Kill();
     barTween.Kill();
     scrollTween = scrollRect->TweenHorizontalPosition(target, kTabScrollSeconds)
@@ -336,9 +336,8 @@ List<Ref<PurchaseItem>> GiftBagUI::SortedSpecials() const {
 
 List<Ref<PurchaseItem>> GiftBagUI::GetSpecialDataList() const {
     const List<Ref<PurchaseItem>> first = SortedSpecials();
-    const bool hasCards = first.Any([](const Ref<PurchaseItem>& offer) {
-        return offer->SpecialType == static_cast<int>(SpecialType::SkillCard);
-    });
+    const bool hasCards = first.Any(
+        [](const Ref<PurchaseItem>& offer) { return offer->SpecialType == static_cast<int>(SpecialType::SkillCard); });
     if (hasCards || !Menu::HasWon(kCardMission)) return first;
     SpeacialSystem::Instance().Flash();
     return SortedSpecials();

@@ -255,9 +255,9 @@ void GiftContent::Refresh() {
     if (timer) timer->Stop();
     const int count = sorted.Count();
     const float cell = itemRect->Width();
-    SetWidth(selfRect, count >= 1 ? cell * static_cast<float>(count) +
-                                        layoutGroup1->Spacing() * static_cast<float>(count - 1)
-                                  : 0);
+    SetWidth(selfRect, count >= 1
+                           ? cell * static_cast<float>(count) + layoutGroup1->Spacing() * static_cast<float>(count - 1)
+                           : 0);
     layoutGroup2->SetEnabled(false);
     timer = New<game::Timer>(kRelayoutSeconds);
     timer->SetUpdate(false);
@@ -395,8 +395,8 @@ void AdGiftContent::Refresh() {
     int shown = cacheList.Count() - (Menu::HasWon(kCardMission) ? 0 : 1);
     shown = std::max(shown, 0);
     const float cell = cacheList.IsEmpty() ? 0 : WidthOf(cacheList.First().Lock());
-    SetWidth(selfRect, layoutGroup->Spacing() * static_cast<float>(std::max(shown - 1, 0)) +
-                           cell * static_cast<float>(shown));
+    SetWidth(selfRect,
+             layoutGroup->Spacing() * static_cast<float>(std::max(shown - 1, 0)) + cell * static_cast<float>(shown));
     GetItemData();
     if (const Ref<game::Timer> daily = SpeacialSystem::Instance().remainTimer) {
         daily->OnUpdate -= {this, &AdGiftContent::UpdateTime};
@@ -486,8 +486,9 @@ void HalloweenContent::Describe(Fields& fields) {
 void HalloweenContent::Refresh() {
     List<Ref<HolidayGoodsData>> rows =
         Table<HolidayGoodsData>().WhereList([](const HolidayGoodsData& row) { return row.Holiday == kHoliday; });
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Ref<HolidayGoodsData>& a, const Ref<HolidayGoodsData>& b) { return a->order < b->order; });
+    std::stable_sort(rows.begin(), rows.end(), [](const Ref<HolidayGoodsData>& a, const Ref<HolidayGoodsData>& b) {
+        return a->order < b->order;
+    });
     const List<Ref<Entity>> children = itemParent->Children();
     for (int index = 0; index < rows.Count() && index < children.Count(); ++index) {
         if (const Ref<HalloweenItem> item = children[index]->Get<HalloweenItem>()) item->Refresh(rows[index]);
@@ -495,7 +496,8 @@ void HalloweenContent::Refresh() {
     ShowWeaponPack(giftGoodsItem, "23300001");
     ShowWeaponPack(giftGoodsItem1, "23300002");
     if (!giftGoodsItem->entity->IsActiveSelf() && giftGoodsItem1->entity->IsActiveSelf()) {
-        if (const Ref<Widget> widget = giftGoodsItem1->entity.As<Widget>()) widget->SetAnchoredPosition(kLoneHalloweenPack);
+        if (const Ref<Widget> widget = giftGoodsItem1->entity.As<Widget>())
+            widget->SetAnchoredPosition(kLoneHalloweenPack);
     }
 }
 
@@ -522,7 +524,8 @@ void FillByIndex(GfitSubContentBase& section) {
         section.Init();
     }
     for (int index = 0; index < section.goodsItemObjArray.Count() && index < section.itemDataArray.Count(); ++index) {
-        if (section.goodsItemObjArray[index]) section.goodsItemObjArray[index]->Refresh(section.itemDataArray[index], {});
+        if (section.goodsItemObjArray[index])
+            section.goodsItemObjArray[index]->Refresh(section.itemDataArray[index], {});
     }
 }
 

@@ -101,8 +101,8 @@ std::string PercentText(const std::string& number) {
 
 /// (1 - 1/d) for a bonus above 1, (1 - d) for a discount; either way in percent.
 std::string DiscountText(float factor) {
-    const std::string number = factor > 1 ? std::to_string(static_cast<int>((1 - 1 / factor) * 100))
-                                          : fmt::format("{:g}", (1 - factor) * 100);
+    const std::string number =
+        factor > 1 ? std::to_string(static_cast<int>((1 - 1 / factor) * 100)) : fmt::format("{:g}", (1 - factor) * 100);
     return PercentText(number) + Tr("Equip031");
 }
 
@@ -163,12 +163,14 @@ void VirtualListItem::SetInfoShow(bool isCurrency) {
                                            &goldHightGiftCanvas, &pvpgoldLowGiftCanvas, &pvpgoldHightGiftCanvas}) {
         Show(*layer, isCurrency);
     }
-    for (const Weak<CanvasGroup>* layer : {&weaponCanvas, &giftTitleCanvans, &giftAnimationCanvans, &giftDisountCanvans}) {
+    for (const Weak<CanvasGroup>* layer :
+         {&weaponCanvas, &giftTitleCanvans, &giftAnimationCanvans, &giftDisountCanvans}) {
         Show(*layer, !isCurrency);
     }
     // The special look's own layers, which it shows again where it needs them.
     if (isCurrency) {
-        for (const Weak<CanvasGroup>* layer : {&weaponMaskCanvas, &weaponTitleCanvans, &giftCountCanvans}) Show(*layer, false);
+        for (const Weak<CanvasGroup>* layer : {&weaponMaskCanvas, &weaponTitleCanvans, &giftCountCanvans})
+            Show(*layer, false);
     }
     Show(blackMask, false);
     // Real money needs no currency sign on the button.
@@ -217,9 +219,9 @@ void VirtualListItem::ShowCurrency() {
 
     const std::string& product = goods.iapID;
     const std::pair<const Weak<CanvasGroup>*, const char*> illustrations[] = {
-        {&goldLowGiftCanvas, kLowGold},         {&goldHightGiftCanvas, kHighGold},
-        {&diamondLowGiftCanvas, kLowDiamond},   {&diamondHightGiftCanvas, kHighDiamond},
-        {&pvpgoldLowGiftCanvas, kLowPvpGold},   {&pvpgoldHightGiftCanvas, kHighPvpGold}};
+        {&goldLowGiftCanvas, kLowGold},       {&goldHightGiftCanvas, kHighGold},
+        {&diamondLowGiftCanvas, kLowDiamond}, {&diamondHightGiftCanvas, kHighDiamond},
+        {&pvpgoldLowGiftCanvas, kLowPvpGold}, {&pvpgoldHightGiftCanvas, kHighPvpGold}};
     bool illustrated = false;
     for (const auto& [layer, id] : illustrations) {
         Show(*layer, product == id);
@@ -256,8 +258,8 @@ void VirtualListItem::ShowSpecial() {
         if (goods.SoldOut || weapon.IsOwned()) {
             ShowSoldLook();
         } else {
-            SetText(buyBtnText, Thousands(RoundHalfEven(goods.SpecialDisCount *
-                                                              static_cast<float>(goods.DiamondPrice))));
+            SetText(buyBtnText,
+                    Thousands(RoundHalfEven(goods.SpecialDisCount * static_cast<float>(goods.DiamondPrice))));
         }
         SetText(areaText, Tr("mall_new12", weapon.unlock_chapter, kind));
         Show(weaponTitleCanvans, true);
@@ -343,7 +345,9 @@ void VirtualListItem::BuyCurrency() {
     PopWinCtrl::Instance().PopWinImmediately(FirstBuyPopWinArgs{purchaseItem});
 }
 
-void VirtualListItem::OnDiamondOrGoldBuySuccess(std::string) { Events::Event_OnBuyCurrencyRecommendationPopUI.Dispatch(); }
+void VirtualListItem::OnDiamondOrGoldBuySuccess(std::string) {
+    Events::Event_OnBuyCurrencyRecommendationPopUI.Dispatch();
+}
 
 void VirtualListItem::BuySpecial() {
     const Ref<PurchaseItem> goods = purchaseItem;
@@ -359,11 +363,14 @@ void VirtualListItem::BuySpecial() {
     }
     if (IsCardOffer(*goods)) {
         UIController::Instance().PopupWin(BuyWeaponWindowUIGoodsArgs{
-            PurchaseType::Diamond, cost, Tr("SpeModePack005"), {this, [this, goods, cost] { OnBuyCardSucces(goods, cost); }}});
+            PurchaseType::Diamond, cost, Tr("SpeModePack005"), {this, [this, goods, cost] {
+                                                                    OnBuyCardSucces(goods, cost);
+                                                                }}});
     } else if (IsWeaponOffer(*goods) && !goods->WeaponList.IsEmpty()) {
-        UIController::Instance().PopupWin(BuyWeaponWindowUIArgs{PurchaseType::Diamond, goods->SpecialDisCount,
-                                                                goods->WeaponList.First(),
-                                                                {this, [this, goods] { OnBuyWeaponSuccess(goods); }}});
+        UIController::Instance().PopupWin(BuyWeaponWindowUIArgs{
+            PurchaseType::Diamond, goods->SpecialDisCount, goods->WeaponList.First(), {this, [this, goods] {
+                                                                                           OnBuyWeaponSuccess(goods);
+                                                                                       }}});
     }
 }
 
@@ -375,8 +382,7 @@ void VirtualListItem::OnGiftBuySuccess(const Ref<PurchaseItem>& goods) {
 void VirtualListItem::OnBuyWeaponSuccess(const Ref<PurchaseItem>& goods) {
     Events::Event_RefreshGift.Dispatch();
     Events::Event_OnBuySpecial.Dispatch();
-    if (!goods->WeaponList.IsEmpty())
-        RewardTipController::AddReward({TipType::Weapon, 1, goods->WeaponList.First()});
+    if (!goods->WeaponList.IsEmpty()) RewardTipController::AddReward({TipType::Weapon, 1, goods->WeaponList.First()});
     RewardTipController::ShowRewardTip();
     Sold(goods);
 }
@@ -392,8 +398,8 @@ void VirtualListItem::OnBuyCardSucces(const Ref<PurchaseItem>& goods, int64_t co
 
 void VirtualListItem::Sold(const Ref<PurchaseItem>& goods) {
     if (!goods) return;
-    const int key = IsWeaponOffer(*goods) && !goods->WeaponList.IsEmpty() ? goods->WeaponList.First()->weaponID
-                                                                           : goods->ID;
+    const int key =
+        IsWeaponOffer(*goods) && !goods->WeaponList.IsEmpty() ? goods->WeaponList.First()->weaponID : goods->ID;
     SpeacialSystem::Instance().SaveSingleData(true, key, goods->SpecialDisCount);
     goods->SoldOut = true;
     // The cell may show other goods by now; then only the goods and their row change.

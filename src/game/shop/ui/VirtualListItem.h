@@ -18,8 +18,8 @@ public:
     Color diamondTopPointColor{1, 0.85f, 0.4f, 1}, diamondBottomPointColor{1, 0.7f, 0.2f, 1};
     Color diamondtopBgColor{0.2f, 0.26f, 0.36f, 1}, diamondbottomBgColor{0.14f, 0.18f, 0.26f, 1};
     Weak<Image> countIcon;
-    Weak<CanvasGroup> diamondLowGiftCanvas, diamondHightGiftCanvas, diamondBgAnimation, diamondOtherBg, goldLowGiftCanvas,
-        goldHightGiftCanvas;
+    Weak<CanvasGroup> diamondLowGiftCanvas, diamondHightGiftCanvas, diamondBgAnimation, diamondOtherBg,
+        goldLowGiftCanvas, goldHightGiftCanvas;
     Weak<Label> areaText, WeaponText, countText, disCountText, regoinCountText;
     Color giftTopPointColor{0.8f, 0.5f, 1, 1}, giftBottomPointColor{0.6f, 0.35f, 0.9f, 1};
     Color giftTopColor{0.27f, 0.2f, 0.36f, 1}, giftBottomColor{0.19f, 0.14f, 0.27f, 1};

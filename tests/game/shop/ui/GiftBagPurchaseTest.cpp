@@ -1,9 +1,9 @@
 // Every kind of card in the shop buys through the simulated store and pays once, whatever the store answers and when.
 
 #include "apps/drive/Sight.h"
+#include "engine/ui/Widget.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
-#include "engine/ui/Widget.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/TimeUtil.h"
 #include "game/data/profile/Currencies.h"
@@ -172,8 +172,7 @@ TEST_F(ShopCardPurchases, TheDaysFirstPackOffersVipAndEitherSidePaysOnce) {
     TapWidget(cell->buyBtn->entity.As<Widget>());
     ASSERT_TRUE(Windows().IsOpen(WinName::FirstBuyPopWin));
     Shot("first-buy");
-    EXPECT_EQ(drive::TextOf("FirstBuyPopWin/Right/Amount/Count"),
-              std::to_string(FirstBuyPopWin::VipAmount(amount)));
+    EXPECT_EQ(drive::TextOf("FirstBuyPopWin/Right/Amount/Count"), std::to_string(FirstBuyPopWin::VipAmount(amount)));
 
     standin::Prompt::Script(Topic::Purchase, Outcome::Cancel);
     Tap("FirstBuyPopWin/Buy");

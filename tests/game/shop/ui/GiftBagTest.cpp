@@ -28,7 +28,8 @@ protected:
     }
 
     static void Win(std::initializer_list<int> missions) {
-        for (const int id : missions) ChapterController::Instance().FindMission(id)->StoreStation(MissionStation::Complete);
+        for (const int id : missions)
+            ChapterController::Instance().FindMission(id)->StoreStation(MissionStation::Complete);
     }
 
     /// The goods index that each cell shows now, left to right.
@@ -102,8 +103,10 @@ TEST_F(GiftBag, BeforeTheArenaOpensThereAreThreeGroups) {
 }
 
 TEST_F(GiftBag, EveryTabOpensOnItsSection) {
-    for (const auto& [tab, name] : {std::pair{NewGiftType::Packages, "packages"}, {NewGiftType::GigBag, "gifts"},
-                                    {NewGiftType::Coins, "gold"}, {NewGiftType::adGift, "free"}}) {
+    for (const auto& [tab, name] : {std::pair{NewGiftType::Packages, "packages"},
+                                    {NewGiftType::GigBag, "gifts"},
+                                    {NewGiftType::Coins, "gold"},
+                                    {NewGiftType::adGift, "free"}}) {
         OpenShop({tab});
         EXPECT_EQ(Shop()->currentIndex, static_cast<int>(tab) - 1) << name;
         Shot(std::string("shop-") + name);
