@@ -8,14 +8,14 @@
 #include "game/app/signin/GoogleCloudSave.h"
 #include "game/app/signin/SaveCloudNode.h"
 #include "game/app/signin/SignInNodes.h"
+#include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
-#include "game/campaign/ChapterController.h"
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
-#include "game/data/tables/PlayerData.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/resources/HUtils.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/CommonBase.h"
@@ -125,7 +125,8 @@ void GoogleCloudPopUI::Refresh(const Args& args) {
 }
 
 void GoogleCloudPopUI::ShowContent(std::string_view name) {
-    const std::pair<std::string_view, Weak<Entity>> panels[] = {{"C1", C1}, {"C2", C2}, {"C3", C3}, {"C4", C4}, {"C5", C5}};
+    const std::pair<std::string_view, Weak<Entity>> panels[] = {
+        {"C1", C1}, {"C2", C2}, {"C3", C3}, {"C4", C4}, {"C5", C5}};
     const auto panel = std::ranges::find(panels, name, &std::pair<std::string_view, Weak<Entity>>::first);
     HideAllContent();
     if (panel == std::end(panels)) return;
@@ -233,9 +234,8 @@ public:
                                            ChapterController::Instance().GetNearestChapter()->chapterID));
     }
     void SetCloudDate() {
-        cloudInfoText->SetText(fmt::format("{}\n{}\n{}\n{}\n{}\n{}", cloudData.playerLevel, cloudData.T1,
-                                           cloudData.T2, cloudData.T3, cloudData.T4 ? "True" : "False",
-                                           cloudData.maxChapterID));
+        cloudInfoText->SetText(fmt::format("{}\n{}\n{}\n{}\n{}\n{}", cloudData.playerLevel, cloudData.T1, cloudData.T2,
+                                           cloudData.T3, cloudData.T4 ? "True" : "False", cloudData.maxChapterID));
     }
 
 private:

@@ -73,8 +73,8 @@ void LoginTypeItem::Refresh(LoginType type, bool isInSettings) {
 }
 
 bool LoginTypeItem::GetBindState() {
-    const bool isChannel = logintype == LoginType::google || logintype == LoginType::apple ||
-                           logintype == LoginType::facebook;
+    const bool isChannel =
+        logintype == LoginType::google || logintype == LoginType::apple || logintype == LoginType::facebook;
     return isbinded = isChannel && !LoginState::Instance().BoundID(logintype).empty();
 }
 
@@ -135,9 +135,8 @@ void LoginTypeItem::Bind(LoginType type) {
 Ref<FSMTree> LoginTypeItem::GetTypeTree(LoginType type) { return New<FSMTree>(ChannelSignInNode::For(type)); }
 
 void LoginTypeItem::SignOut() {
-    PopWinCtrl::Instance().PopWinImmediately(UniversalPopWinArgs{.title = Tr("warn001"),
-                                                                 .message = Tr("download18"),
-                                                                 .confirm = {this, &LoginTypeItem::SignOutCallback}});
+    PopWinCtrl::Instance().PopWinImmediately(UniversalPopWinArgs{
+        .title = Tr("warn001"), .message = Tr("download18"), .confirm = {this, &LoginTypeItem::SignOutCallback}});
 }
 
 void LoginTypeItem::SignOutCallback() {

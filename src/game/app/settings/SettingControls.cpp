@@ -120,9 +120,8 @@ void SettingAccountInfoItem::OnCreate() {
                                                                  }});
                            }});
     updateBtn->AddListener({this, [] { AccountManager::Instance().Upload(false, {}); }});
-    downloadBtn->AddListener({this, [this] {
-                                  AccountManager::Instance().Download({this, &SettingAccountInfoItem::OnDownloaded});
-                              }});
+    downloadBtn->AddListener(
+        {this, [this] { AccountManager::Instance().Download({this, &SettingAccountInfoItem::OnDownloaded}); }});
     quitBtn->AddListener(this, &SettingAccountInfoItem::AskToSignOut, CommonSelectPop::kBothButtons);
 }
 

@@ -10,7 +10,6 @@
 #include "game/ui/framework/ToggleGroup.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIViewBase.h"
-#include "game/ui/framework/UIViewBase.h"
 
 namespace game {
 
