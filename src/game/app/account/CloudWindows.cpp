@@ -109,7 +109,7 @@ void GoogleCloudPopUI::OnChildStart() {
     for (const Weak<UIBtnBase>& button : {c3OKBtn, c4CancleBtn, c5CancleBtn})
         button->AddListener({this, &GoogleCloudPopUI::Back});
     c4OKBtn->AddListener({this, &GoogleCloudPopUI::UploadData2Cloud});
-    // Confirming the download copies it, and signing in again is what the error panel offers.
+    // Confirming the download copies it; the layout decides whether the error panel offers to sign in again.
     c5OKBtn->AddListener({this, &GoogleCloudPopUI::SaveCloudData2Local});
     c3ReLoginBtn->AddListener({this, &GoogleCloudPopUI::ReLogin});
 }
