@@ -1,10 +1,10 @@
 #include "engine/ui/Image.h"
-#include "game/core/Prompts.h"
 #include "game/app/settings/SettingContentType.h"
+#include "game/core/Prompts.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
-#include "game/data/tables/PlayerData.h"
 #include "game/data/profile/ProfileEnums.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/PurchaseSystem.h"
@@ -74,8 +74,8 @@ TEST_F(GeneralWindows, TheRestoredPurchasesAreToldInATip) {
 }
 
 TEST_F(GeneralWindows, ACodeThatRemovesTheAdsIsToldInATip) {
-    host->Server().AddFault("activity/redeem",
-                            {.body = R"({"code":200,"data":{"reward":[{"property":5,"id":0,"count":1}]}})", .times = 1});
+    host->Server().AddFault(
+        "activity/redeem", {.body = R"({"code":200,"data":{"reward":[{"property":5,"id":0,"count":1}]}})", .times = 1});
     Open(SettingWindowUIArgs{SettingContentType::CDKey});
     driver->Tap("InputCDKey");
     driver->Type("NOADS");
