@@ -1,7 +1,7 @@
 #include "game/battle/BattleController.h"
 
 #include "game/battle/BattlePVEController.h"
-#include "game/ui/framework/UIController.h"
+#include "game/battle/GameStation.h"
 
 namespace game {
 

@@ -266,7 +266,7 @@ void LevelUpUI::OnSelectWeaponPart(Ref<WeaponPartInfo>, Ref<WeaponPartInfo>) {
     btnMask->SetActive(false);
 }
 
-void LevelUpUI::OnUpdateWeaponPartCallBack(Ref<WeaponInfo> weapon, Ref<WeaponPartInfo>, bool timeEnd) {
+void LevelUpUI::OnUpdateWeaponPartCallBack(Ref<WeaponInfo> weapon, Ref<WeaponPartInfo> part, bool timeEnd) {
     btnMask->SetActive(true);
     RefreshAll();
     isTimeEnd = timeEnd;
@@ -275,7 +275,7 @@ void LevelUpUI::OnUpdateWeaponPartCallBack(Ref<WeaponInfo> weapon, Ref<WeaponPar
         SelectRecommondPart();
         btnMask->SetActive(false);
     };
-    UIController::commpont()->parent3D->SetUpObj(weapon->type, {this, moveOn});
+    UIController::commpont()->parent3D->SetUpObj(weapon->type, part->partID, {this, moveOn}, weapon->isSpecialWeapon);
 }
 
 void LevelUpUI::OnRefreshLevelUp() {
