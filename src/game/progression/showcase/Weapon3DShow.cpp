@@ -1,5 +1,6 @@
 #include "game/progression/showcase/Weapon3DShow.h"
 
+
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/resources/ResMgr.h"
 #include "game/resources/download/DownloadMgr.h"
@@ -9,6 +10,13 @@
 namespace game {
 
 REGISTER_CLASS(Weapon3DShow);
+
+void WeaponRotateAndPosition::Describe(Fields& fields) {
+    FIELDS(compositFov, handArchFov, hiddenFov, weaponCamera, CompositeArchTra, HandArchTra, HiddenTra, KnifeTra);
+    FIELDS(lightTrans, recommandLightTrans, buySuccessLightTrans, weapon3DShowLight);
+}
+
+void Weapon3DShow::Describe(Fields& fields) { FIELDS(parent, weaponCamera, dragSpeed, buySuccessShowWeapon, RecommandShowWeapon); }
 
 namespace {
 
