@@ -1,6 +1,5 @@
 #include "game/progression/showcase/Weapon3DShow.h"
 
-
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/resources/ResMgr.h"
 #include "game/resources/download/DownloadMgr.h"
@@ -16,7 +15,9 @@ void WeaponRotateAndPosition::Describe(Fields& fields) {
     FIELDS(lightTrans, recommandLightTrans, buySuccessLightTrans, weapon3DShowLight);
 }
 
-void Weapon3DShow::Describe(Fields& fields) { FIELDS(parent, weaponCamera, dragSpeed, buySuccessShowWeapon, RecommandShowWeapon); }
+void Weapon3DShow::Describe(Fields& fields) {
+    FIELDS(parent, weaponCamera, dragSpeed, buySuccessShowWeapon, RecommandShowWeapon);
+}
 
 namespace {
 
