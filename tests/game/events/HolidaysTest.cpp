@@ -248,7 +248,8 @@ TEST_F(WinterFestival, TheChristmasWindowSellsItsWeaponsForDiamondsAndTheAnnounc
     Shot("christmas-first");
     Tap("ChristmasShowUI/shopButton");
     Shot("christmas-weapons");
-    const Ref<Entity> card = Windows().ViewOf<UIViewBase>(WinName::ChristmasShowUI)->entity->Find("Body/SecondPage/Cards/weapon_1");
+    const Ref<Entity> card =
+        Windows().ViewOf<UIViewBase>(WinName::ChristmasShowUI)->entity->Find("Body/SecondPage/Cards/weapon_1");
     const Ref<UIBtnBase> buy = card->Find("Buy")->Get<UIBtnBase>();
     const Ref<WeaponInfo> weapon = WeaponSystem::Instance().GetWeapon(340102);
     Press(buy);
