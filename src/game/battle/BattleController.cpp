@@ -1,6 +1,7 @@
 #include "game/battle/BattleController.h"
 
 #include "game/battle/BattlePVEController.h"
+#include "game/modes/gamble/BattleGambleController.h"
 #include "game/ui/framework/UIController.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 void BattleController::Init(const Ref<AsyncLoadProcess>& process) {
     GameStation = game::GameStation::UI;
     battlePVEController = New<BattlePVEController>();
+    battleGambleController = New<BattleGambleController>();
     process->SetComplete();
 }
 
