@@ -13,6 +13,10 @@
 #include "game/modes/gamble/GambleSystem.h"
 #include "game/modes/gamble/GambleTarget.h"
 #include "game/player/Role.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/player/arrows/ArrowBase.h"
+#include "game/player/buffs/Buff.h"
+#include "game/ui/menu/MenuShared.h"
 #include "support/Game.h"
 
 namespace game {
@@ -27,6 +31,8 @@ protected:
         Launch();
         ChapterController::Instance().FindMission(100110)->StoreStation(MissionStation::Complete);
         Player::player->diamond->Earn(200, false);
+        // The entry waits for the server's time.
+        ASSERT_TRUE(driver->WaitUntil(&Menu::IsOnline));
     }
 
     static GambleSystem& Run() { return GambleSystem::Instance(); }
@@ -59,6 +65,20 @@ protected:
         driver->WaitForWindow("SubpageUI");
     }
 
+    /// Makes every board of the ring that runs the empty one, and waits for the miss and its window.
+    void MissTheNextRing() {
+        ASSERT_TRUE(driver->WaitUntil([] { return Battle().battleGambleState() == State::RoundRuning; }));
+        for (Ref<GambleRewardItem>& item : Run().roundRewards.rewards) item = New<GambleRewardItem>();
+        driver->Wait(2);
+        ShootOnceByAutomaticFire();
+        ASSERT_TRUE(GambleSystem::IsWaitingAfterLoss());
+        // In the moments before the die window, the back key takes no prize.
+        driver->PressKey(Key::Escape);
+        EXPECT_FALSE(Windows().IsOpen(WinName::GambleReceivePrizeOutUI));
+        driver->WaitForWindow("GambleDieUI");
+        Settle();
+    }
+
     /// The boards that stand, by their place.
     static List<Ref<GambleTarget>> Boards() {
         List<Ref<GambleTarget>> boards;
@@ -73,7 +93,8 @@ protected:
         ASSERT_TRUE(driver->WaitUntil([&] {
             return Battle().battleGambleState() != State::RoundRuning || GambleSystem::Run().currentRingNum != ring;
         }));
-        Tap("automaticBtn");
+        // A miss switches it off by itself.
+        if (drive::IsVisible("automaticBtn")) Tap("automaticBtn");
     }
 };
 
@@ -101,6 +122,56 @@ TEST_F(Range, TheTicketLeadsInAndTheFirstRingAlwaysPays) {
     EXPECT_EQ(GambleSystem::Run().gambleState, GambleState::Start);
     EXPECT_EQ(GambleSystem::Run().currentRingNum, 1);
     EXPECT_FALSE(Battle().IsRunning());
+}
+
+TEST_F(Range, AMissWaitsForARevivePricedByTheTableOrAQuitThatRefundsAFirstRun) {
+    EnterByTicket();
+    ShootOnceByAutomaticFire();
+    MissTheNextRing();
+    EXPECT_EQ(GambleSystem::Run().currentRingNum, 2);
+
+    const int64_t before = Diamonds();
+    EXPECT_EQ(drive::TextOf("costDiamondNum"), "10");
+    Tap("continueBtn");
+    EXPECT_EQ(Diamonds(), before - 10);
+    EXPECT_FALSE(GambleSystem::IsWaitingAfterLoss());
+    EXPECT_EQ(GambleSystem::Run().ResurrectionTimes, 1);
+    EXPECT_EQ(GambleSystem::Run().costDiamond, 30);
+    EXPECT_EQ(GambleSystem::Run().currentRingNum, 2);
+
+    // The first shot after a revive always wins; the next miss costs the second price.
+    driver->Wait(2);
+    ShootOnceByAutomaticFire();
+    EXPECT_EQ(GambleSystem::Run().currentRingNum, 3);
+    MissTheNextRing();
+    EXPECT_EQ(drive::TextOf("costDiamondNum"), "20");
+
+    const int64_t gold = Gold(), diamonds = Diamonds();
+    Tap("quitBtn");
+    driver->WaitForWindow("SubpageUI");
+    EXPECT_EQ(Gold(), gold) << "what a lost run won is lost";
+    EXPECT_EQ(Diamonds(), diamonds + 30) << "a first run gives back what it cost";
+    EXPECT_FALSE(GambleSystem::IsFirstTimeGamble());
+    EXPECT_EQ(GambleSystem::Run().gambleState, GambleState::Start);
+}
+
+TEST_F(Range, ARunLeftWhileItsRewardFliesStaysPaidOnceAndTheDelaysDieWithTheBattle) {
+    EnterByTicket();
+    ShootOnceByAutomaticFire();
+    const int64_t gold = Gold();
+    const CurrentReward won = Run().currentReward;
+    // At once, before the reward has flown in.
+    Tap("GambleHudUI/CancelButton");
+    Tap("ReceivePrizeBtn");
+    // The prize window cannot be opened again once the run is paid.
+    PressBack();
+    EXPECT_FALSE(Windows().IsOpen(WinName::GambleReceivePrizeOutUI));
+    CloseTheTipsUntilTheHub();
+    driver->Wait(6);
+    EXPECT_EQ(Gold(), gold + won.gold);
+    EXPECT_FALSE(Battle().IsRunning());
+    EXPECT_FALSE(Windows().IsOpen(WinName::GambleReadyUI));
+    EXPECT_FALSE(Windows().IsOpen(WinName::GambleDieUI));
 }
 
 }  // namespace

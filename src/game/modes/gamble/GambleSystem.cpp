@@ -151,6 +151,15 @@ void GambleSystem::SaveGambleEndData() {
     SaveClearData(true);
 }
 
+bool GambleSystem::TakePrize() {
+    // A run that is lost or already paid has nothing left to take.
+    if (IsPaid() || IsWaitingAfterLoss()) return false;
+    const DataMgr::SaveScope prize;
+    SaveGambleEndData();
+    SaveFirstEnter();
+    return true;
+}
+
 void GambleSystem::ExitBattleGetReward() {
     const DataMgr::SaveScope saving;
     const Player& player = *Player::player;

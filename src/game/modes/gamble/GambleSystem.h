@@ -53,6 +53,8 @@ public:
     int64_t AllDiamond() const;
     /// Ends the run and pays it, once.
     void SaveGambleEndData();
+    /// The prize window's payout, with the end of the first run; false when there is nothing left to take.
+    bool TakePrize();
     /// The run has been paid out, and waits only to be left.
     static bool IsPaid() { return Run().ClearData; }
     /// A shot has hit the empty target, and the run waits for a revive or a quit.

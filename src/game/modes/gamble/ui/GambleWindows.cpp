@@ -358,15 +358,7 @@ void GambleReceivePrizeOutUI::Refresh(const Args& args) {
 
 void GambleReceivePrizeOutUI::OnReceive() {
     CloseSelf();
-    // A run that is lost or already paid has nothing left to take.
-    if (GambleSystem::IsPaid() || GambleSystem::IsWaitingAfterLoss()) return;
-    GambleSystem& run = GambleSystem::Instance();
-    {
-        const DataMgr::SaveScope prize;
-        run.SaveGambleEndData();
-        GambleSystem::SaveFirstEnter();
-    }
-    run.ResultRward();
+    if (GambleSystem::Instance().TakePrize()) GambleSystem::Instance().ResultRward();
 }
 
 }  // namespace game
