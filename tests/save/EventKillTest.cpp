@@ -10,6 +10,9 @@
 
 #include "game/activities/newbie/NewbieTask.h"
 #include "game/activities/newbie/NewbieTaskController.h"
+#include "game/activities/rank/RankedActivity.h"
+#include "game/app/LoginState.h"
+#include "game/app/signin/SignInNodes.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
@@ -34,6 +37,7 @@
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
+#include "standin/sdk/Prompt.h"
 #include "support/Battle.h"
 #include "support/Network.h"
 
@@ -246,8 +250,9 @@ std::string Upgrades() {
 }
 
 std::string Progress() {
-    std::string text =
-        fmt::format("{} level {} exp {}", Purse(), Player::player->level->level, Player::player->level->exp);
+    const Player& player = *Player::player;
+    std::string text = fmt::format("{} level {} exp {} wins today {} chapter tasks {}", Purse(), player.level->level,
+                                   player.level->exp, player.data->PVECompleteInfo, player.data->passChapterTaskCount);
     for (const Ref<PlayerProgressData>& row : Table<PlayerProgressData>().WhereList()) {
         text += fmt::format(" {}:{}:{}", row->missionID, static_cast<int>(row->station), row->completeTaskIDs);
     }
@@ -310,6 +315,49 @@ TEST_F(EventUnderKill, ARedeemedCodeAskedForAgain) {
                     text += " " + row->Key;
                 }
                 return text;
+            },
+        .repeatable = true,
+    });
+}
+
+/// The hourly challenge's reward, claimed from the server once the hour is over.
+void ClaimTheHoursReward() {
+    ChallengeSystem& challenge = ChallengeSystem::Instance();
+    WallClock::Advance(TimeSpan::FromHours(2));
+    bool isDone = false;
+    challenge.RequestUserInfo([&] { isDone = true; });
+    ASSERT_TRUE(RunUntilAnswered([&] { return isDone; }));
+    if (!challenge.CheckTime()) challenge.RequestGetReward();
+    ASSERT_TRUE(RunUntilAnswered([] {
+        const Ref<PlayerRankClaimData> claim = Table<PlayerRankClaimData>().Where();
+        return claim && claim->paid;
+    }));
+    support::RunFrames(2);
+}
+
+TEST_F(EventUnderKill, ARankRewardClaimedFromTheServer) {
+    CheckEveryWrite({
+        .prepare =
+            [] {
+                standin::Prompt::Script(standin::Topic::SignIn, standin::Outcome::Succeed);
+                bool signedIn = false;
+                Signin::ChannelTree(LoginType::google)->Run([&] { signedIn = true; });
+                ASSERT_TRUE(RunUntilAnswered([&] { return signedIn; }));
+                ASSERT_TRUE(LoginState::Instance().ServerLoginSuccess);
+                Player::player->Write(&PlayerData::UnlockPVPHourRankList, true);
+                ChallengeSystem& challenge = ChallengeSystem::Instance();
+                bool isDone = false;
+                challenge.RequestUserInfo([&] { isDone = true; });
+                ASSERT_TRUE(RunUntilAnswered([&] { return isDone; }));
+                challenge.PostScore(5000);
+                ASSERT_TRUE(RunUntilAnswered([&] { return challenge.playerInfo.score == 5000; }));
+            },
+        .make = ClaimTheHoursReward,
+        // A claim that is asked for but not yet paid is no part of what the player sees.
+        .read =
+            [] {
+                const Ref<PlayerRankClaimData> claim = Table<PlayerRankClaimData>().Where();
+                return Purse() + (claim && claim->paid ? " claimed" : "");
             },
         .repeatable = true,
     });

@@ -1,8 +1,8 @@
 #include "game/battle/BattleController.h"
 
 #include "game/battle/BattlePVEController.h"
+#include "game/battle/GameStation.h"
 #include "game/modes/gamble/BattleGambleController.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 

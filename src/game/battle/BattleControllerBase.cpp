@@ -1,21 +1,21 @@
 #include "game/battle/BattleControllerBase.h"
 
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/steps/BattleProcess.h"
 #include "game/core/BattleStatic.h"
-#include "game/ui/framework/UIController.h"
+#include "game/core/Prompts.h"
 
 namespace game {
 
 Routine BattleControllerBase::EnterBattleEnumerator() {
     constexpr float kFadeSeconds = 0.3f;
     const std::string freezeKey = "EnterBattle";
-    UIController& windows = UIController::Instance();
-    windows.FreezeUI(freezeKey);
-    windows.OpenLoading();
+    Prompts().HoldInput(freezeKey, true);
+    BattleScreens().OpenLoading();
     co_await RealSeconds(kFadeSeconds);
-    windows.CloseCurrentWin();
-    windows.UnFreezeUI(freezeKey);
+    BattleScreens().CloseCurrentWindow();
+    Prompts().HoldInput(freezeKey, false);
     EnterBattle();
 }
 

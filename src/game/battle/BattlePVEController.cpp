@@ -5,7 +5,9 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/kinds/Vehicles.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/CutScenes.h"
+#include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/aspects/BattleNoviceCtrl.h"
@@ -34,10 +36,6 @@
 #include "game/skills/eagle/Eagle.h"
 #include "game/skills/rogue/SkillEvents.h"
 #include "game/skills/status/BuffManager.h"
-#include "game/ui/battle/UIHud.h"
-#include "game/ui/framework/BlackFlyTipSpawner.h"
-#include "game/ui/framework/UIController.h"
-#include "game/ui/framework/widgets/WaitLoadingTools.h"
 
 namespace game {
 
@@ -50,7 +48,7 @@ constexpr NodeQueue kStepOrder[] = {
     NodeQueue::InitNPC,    NodeQueue::PlayCG,     NodeQueue::InitPlayer, NodeQueue::PlayQTE,   NodeQueue::PlayEnterAnim,
     NodeQueue::OpenTaskUI, NodeQueue::TakeWeapon, NodeQueue::PlayerMove, NodeQueue::OpenHUDUI, NodeQueue::InitNpcDelay};
 
-UIController& Windows() { return UIController::Instance(); }
+IBattleScreens& Screens() { return BattleScreens(); }
 
 GameStation& Station() { return BattleController::Instance().GameStation; }
 
@@ -68,10 +66,10 @@ void StopTheWorld() { BattleCtrl<BattleTimerCtrl>()->FreezeEnvironment(0, Battle
 
 /// Whoever asked for the battle has already closed the menu and raised the loading screen.
 void RefuseEntry(std::string_view tipKey) {
-    BlackFlyTipSpawner::Say(tipKey);
-    if (!Windows().isLoading) return;
-    Windows().CloseLoading(0);
-    Windows().OpenWin(WinName::SubpageUI, OpenFlag::CheckRepeat);
+    Screens().Say(tipKey);
+    if (!Screens().IsLoading()) return;
+    Screens().CloseLoading(0);
+    Screens().ReturnToHub();
 }
 
 bool JudgeHaveLastArrow(const Ref<LastArrow>& shot) {
@@ -93,7 +91,7 @@ bool BattlePVEController::IsBossHunt() const { return IsMode(ModeType::BlackList
 void BattlePVEController::OnKillShotEnded() {
     if (!TaskCtrl || IsResult) return;
     IsLastArrow = false;
-    if (!UIHud::isOpen) Windows().OpenWin(HudUIArgs{});
+    if (!Screens().IsHudOpen()) Screens().OpenHud(nullptr);
 }
 
 float BattlePVEController::RequiredDamage() const { return m_mission ? m_mission->damage : 1; }
@@ -149,7 +147,7 @@ void BattlePVEController::EnterBattle(const Ref<Mission>& mission) {
 }
 
 Routine BattlePVEController::EnterAfterLoading(int level) {
-    Windows().OpenLoading();
+    Screens().OpenLoading();
     co_await RealSeconds(kFadeSeconds);
     EnterBattle(level);
 }
@@ -172,8 +170,8 @@ void BattlePVEController::LeaveForLevel() {
 
 Routine BattlePVEController::SwitchToNextLevel() {
     constexpr float kCloseSeconds = 0.5f;
-    Windows().OpenLoading();
-    Windows().CloseCurrentWin();
+    Screens().OpenLoading();
+    Screens().CloseCurrentWindow();
     co_await RealSeconds(kCloseSeconds + kFadeSeconds);
     EnterBattle(m_mission->mode->CurrentMission());
 }
@@ -227,14 +225,14 @@ void BattlePVEController::UIClickRestartGame() {
 
 Routine BattlePVEController::RestartAfterLoading() {
     constexpr float kCloseSeconds = 0.2f;
-    Windows().CloseCurrentWin();
+    Screens().CloseCurrentWindow();
     co_await RealSeconds(kCloseSeconds);
-    Windows().OpenLoading();
+    Screens().OpenLoading();
     co_await RealSeconds(kFadeSeconds);
     if (TaskCtrl && !isExiting) {
         Restart();
     } else {
-        Windows().CloseLoading(0);
+        Screens().CloseLoading(0);
     }
 }
 
@@ -339,8 +337,6 @@ void BattlePVEController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& b
     SkillEvents::OnBattleExited();
     if (result) {
         disposeTools.AddItem(StartRoutine(ShowVictory(battleTaskInfo, successedTasks)));
-        Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
-        Player::player->SetPassChapterTask(false);
     } else {
         disposeTools.AddItem(Delay::Seconds(kDefeatSeconds, &StopTheWorld));
     }
@@ -375,13 +371,13 @@ void BattlePVEController::UIExitBattle(OutGameStation station, bool pauseUIExit)
 Routine BattlePVEController::ExitAfterLoading(OutGameStation station, bool pauseUIExit) {
     constexpr float kCloseSeconds = 0.4f;
     constexpr float kSilenceSeconds = 0.1f;
-    Windows().CloseCurrentWin();
+    Screens().CloseCurrentWindow();
     co_await RealSeconds(kCloseSeconds);
     if (TaskCtrl) GetCtrl<BattleTimerCtrl>()->UnFreezeEnvironment(BattleTimerCtrl::kLastArrow);
-    Windows().OpenLoading();
+    Screens().OpenLoading();
     co_await RealSeconds(kFadeSeconds);
     isExiting = false;
-    if (!TaskCtrl) co_return Windows().CloseLoading(0);
+    if (!TaskCtrl) co_return Screens().CloseLoading(0);
     ExitBattle(station, pauseUIExit);
     AudioController::Instance().Stop(AudioType::Music);
     co_await Seconds(kSilenceSeconds);
@@ -398,7 +394,7 @@ void BattlePVEController::ExitBattle(OutGameStation station, bool pauseUIExit) {
 
 void BattlePVEController::PlayKnockOut(OutGameStation station) {
     constexpr float kAboveTheMenu = 98;
-    Windows().CloseLoading(0.5f);
+    Screens().CloseLoading(0.5f);
     BattleController::Instance().CreateStage();
     GetCtrl<BattleEffectCtrl>()->ClearDisposObj();
     GetCtrl<BattleUIController>()->CloseTopMenuAndVictoryPanel();
@@ -407,7 +403,7 @@ void BattlePVEController::PlayKnockOut(OutGameStation station) {
 
     if (const Ref<Camera> camera = timeLine->entity->GetInChildren<Camera>()) camera->depth = kAboveTheMenu;
     const Completion<> leave{this, [this, station] { ReturnToMenu(station); }};
-    timeLine->OnComplete([leave] { ClickContinueTools::Open(leave); });
+    timeLine->OnComplete([leave] { BattleScreens().WaitForTap(leave); });
     timeLine->Play();
 }
 
@@ -420,8 +416,8 @@ std::string BattlePVEController::GetKOTimelineName() const {
 
 void BattlePVEController::ReturnToMenu(OutGameStation station) {
     SetTaskResult(false);
-    Windows().SwichUIGameStation(GameStation::UI);
-    Windows().CloseLoading(0.5f);
+    Screens().SwitchStation(GameStation::UI);
+    Screens().CloseLoading(0.5f);
     Events::Event_BattleExit.Dispatch(CurLevelInfo->ID);
     Log::Info("The battle is left for {}", ToString(station));
     Events::Event_BattleController.Dispatch("ExitBattle");

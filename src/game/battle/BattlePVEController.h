@@ -40,6 +40,9 @@ public:
     Ref<Mission> CurrentMission() const override { return m_mission; }
     Node CurrentNode() const override { return CurNodeInfo; }
     Ref<BattleTaskCtrl> Objectives() const override { return TaskCtrl; }
+    bool IsDailyMission() const override { return IsMode(ModeType::DailyMission); }
+    /// A wanted boss's closing cut-scene is its own.
+    bool ObjectivesPlayEndCutScene() const override { return !IsMode(ModeType::BlackList); }
     bool LastArrowFired() const override { return IsLastArrow; }
     void OnKillShotEnded() override;
     float RequiredDamage() const override;

@@ -1,10 +1,9 @@
 #include "game/battle/CutScenes.h"
 
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/resources/ResMgr.h"
-#include "game/ui/framework/UICommpont.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game::CutScenes {
 
@@ -23,9 +22,9 @@ Ref<AnimatorObject> Create(const std::string& name) {
 void OfferSkip(const Ref<AnimatorObject>& timeLine) {
     const auto skip = [scene = Weak(timeLine)] {
         scene->Jump(scene->timeline->Duration());
-        UIController::commpont()->ResetTimeLineBtn();
+        BattleScreens().WithdrawSkip();
     };
-    UIController::commpont()->ShowTimeLineBtn({timeLine, skip});
+    BattleScreens().OfferSkip({timeLine, skip});
 }
 
 void StopSkillSounds() {

@@ -29,6 +29,10 @@ public:
     virtual Ref<BattleTaskCtrl> Objectives() const { return nullptr; }
     /// The battle has reached its final result.
     virtual bool HasResult() const { return false; }
+    /// Whether the mission is one of the day's, which a weapon try-out plays with the weapon shown.
+    virtual bool IsDailyMission() const { return false; }
+    /// Whether the objectives play the last node's closing cut-scene at a victory, rather than wait for the boss's.
+    virtual bool ObjectivesPlayEndCutScene() const { return false; }
     /// The role function that plays the player's role in this kind of battle.
     virtual Ref<PlayerRoleFuncBase> MakeRoleFunc(Role& role) const;
     virtual void Pause() {}

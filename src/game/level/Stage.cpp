@@ -2,6 +2,7 @@
 
 #include "game/ai/actor/AIPerception.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
 #include "game/campaign/Mission.h"
@@ -12,7 +13,6 @@
 #include "game/player/arrows/ArrowContainer.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/skills/talents/PlayerTalent.h"
-#include "game/ui/battle/icons/PropIcons.h"
 
 namespace game::Stage {
 
@@ -65,11 +65,9 @@ void HurtPlayer(float damage) {
 
 bool HasTalent(TalentName talent) { return Player::player && Player::player->talent->CheckTalent(talent); }
 
-void ShowBreakableTip(const Ref<Entity>& anchor, Vec3 offset) {
-    BreakableTipIconController::RegistTipIcon(anchor, offset);
-}
+void ShowBreakableTip(const Ref<Entity>& anchor, Vec3 offset) { BattleScreens().MarkBreakable(anchor, offset); }
 
-void HideBreakableTip(const Ref<Entity>& anchor) { BreakableTipIconController::UnRegistTipIcon(anchor); }
+void HideBreakableTip(const Ref<Entity>& anchor) { BattleScreens().UnmarkBreakable(anchor); }
 
 void PlaySound(AudioName name) {
     if (name != AudioName::None) AudioController::Instance().PlayOneShot(name);

@@ -1,6 +1,7 @@
 #include "game/player/PlayerBattle.h"
 
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
@@ -8,16 +9,13 @@
 #include "game/battle/aspects/BattleUIController.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/core/BattleStatic.h"
-#include "game/ui/battle/UIHud.h"
-#include "game/ui/framework/BlackFlyTipSpawner.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game::PlayerBattle {
 namespace {
 
 Ref<BattleControllerBase> Battle() { return BattleController::Instance().CurrentController(); }
 
-Ref<UIHud> OpenHud() { return UIHud::isOpen ? UIController::Instance().ViewOf<UIHud>(WinName::HudUI) : nullptr; }
+IBattleScreens& Screens() { return BattleScreens(); }
 
 }  // namespace
 
@@ -27,8 +25,8 @@ bool HasResult() { return Running().HasResult(); }
 
 void Abandon() {
     if (!Battle()) return;
-    BlackFlyTipSpawner::Say("battle_weapon_missing");
-    UIController::Instance().CloseLoading(1);
+    Screens().Say("battle_weapon_missing");
+    Screens().CloseLoading(1);
     Battle()->Leave(OutGameStation::Break);
 }
 
@@ -84,11 +82,11 @@ void ShowIcons() {
 void PauseForDeath() {
     if (const auto ui = BattleCtrl<BattleUIController>()) ui->handPause = false;
     Running().Pause();
-    if (const Ref<UIHud> hud = OpenHud()) hud->SetRZSoundStop();
+    Screens().SilenceHud();
 }
 
 void ResumeAfterRevival() {
-    if (const Ref<UIHud> hud = OpenHud()) hud->entity->SetActive(true);
+    Screens().RevealHud();
     if (const auto player = BattleCtrl<BattlePlayerCtrl>()) player->LandRevive();
 }
 

@@ -4,9 +4,9 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/IBattle.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
-#include "game/campaign/settlement/RebirthPop.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Entities.h"
@@ -23,8 +23,6 @@
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/ResMgr.h"
 #include "game/skills/SkillManager.h"
-#include "game/ui/framework/UICommpont.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -196,8 +194,12 @@ Routine PlayerRoleFuncBase::OfferRevive(float change) {
     const auto result = New<RebirthResult>();
     const Ref<AIBase> killer = killPlayerAi;
     const Ref<Entity> killerView = killer ? killer->view() : nullptr;
-    UIController::Instance().PopupWin(
-        RebirthPopArgs{result, isMeleeTimeLine(), canReviveCount() - reviveCount, parent->entity, killer, killerView});
+    BattleScreens().OfferRevival({.result = result,
+                                  .melee = isMeleeTimeLine(),
+                                  .revivesLeft = canReviveCount() - reviveCount,
+                                  .player = parent->entity,
+                                  .killer = killer,
+                                  .killerView = killerView});
     co_await Until([result] { return result->isClick; });
     if (result->isClose) RemoveDeathScene();
     co_await Until([result] { return result->isFinish; });
@@ -232,14 +234,14 @@ Routine PlayerRoleFuncBase::WatchCutScene(Ref<AnimatorObject> scene) {
     const double skippableAt = Time::UnscaledNow() + kSecondsUntilSkippable;
     co_await Until([isOver, skippableAt] { return isOver() || Time::UnscaledNow() >= skippableAt; });
     if (isOver()) co_return;
-    UIController::commpont()->ShowTimeLineBtn({this, &PlayerRoleFuncBase::Break});
+    BattleScreens().OfferSkip({this, &PlayerRoleFuncBase::Break});
     co_await Until(isOver);
-    UIController::commpont()->ResetTimeLineBtn();
+    BattleScreens().WithdrawSkip();
 }
 
 void PlayerRoleFuncBase::Break() {
     isJumpTl = true;
-    UIController::commpont()->ResetTimeLineBtn();
+    BattleScreens().WithdrawSkip();
 }
 
 void PlayerRoleFuncBase::RemoveDeathScene() {

@@ -9,12 +9,12 @@
 #include "game/player/PlayerBattle.h"
 #include "game/player/arrows/KillShot.h"
 #include "game/player/arrows/LastArrow.h"
-#include "game/player/crosshairs/Crosshairs.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/player/weapons/CompositeBow.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/download/DownloadMgr.h"
+#include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "support/Archer.h"
 
 namespace game {

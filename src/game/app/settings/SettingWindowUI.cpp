@@ -143,7 +143,8 @@ void SettingWindowUI::BindOptions() {
 
     for (int level = 0; level < qualityToggles.Count(); ++level)
         QualityToggleGroup->AddToggle(static_cast<Quality>(level), qualityToggles[level]);
-    QualityToggleGroup->onValueChanged += [](Quality level) { Device::SetQuality(std::min(level, Quality::High)); };
+    // Ultra is kept as chosen: shown as High on the next opening, it would look as if the choice had been refused.
+    QualityToggleGroup->onValueChanged += &Device::SetQuality;
     for (int index = 0; index < languageToggles.Count(); ++index)
         languageToggleGroup->AddToggle(static_cast<LanguageEnum>(index + 1), languageToggles[index]);
     languageToggleGroup->onValueChanged += [](LanguageEnum language) {

@@ -4,6 +4,7 @@
 #include "game/app/PlayerSetting.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
@@ -13,7 +14,6 @@
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/buffs/Buff.h"
-#include "game/player/crosshairs/Crosshairs.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/skills/SkillManager.h"
@@ -38,7 +38,7 @@ float DegreesPerPixel(float fieldOfView) {
 }
 
 void RestartCrosshair(const Role& role) {
-    if (role.weapon && role.weapon->weaponStar) role.weapon->weaponStar->Restart();
+    if (role.weapon) BattleScreens().RestartCrosshair(*role.weapon);
 }
 
 }  // namespace

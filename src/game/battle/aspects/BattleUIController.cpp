@@ -3,13 +3,13 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
+#include "game/battle/BattleScreens.h"
+#include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/modes/StoryModes.h"
-#include "game/campaign/select/CommandExhibitionUI.h"
-#include "game/campaign/settlement/SettlementWindows.h"
 #include "game/campaign/story/PlotSystem.h"
 #include "game/core/time/Clock.h"
 #include "game/data/enums/ShopEnums.h"
@@ -25,16 +25,8 @@
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/SavingPotController.h"
-#include "game/shop/ui/GiftBagUI.h"
 #include "game/skills/PlayerSkill.h"
 #include "game/skills/eagle/EagleEye.h"
-#include "game/ui/battle/HudMarkers.h"
-#include "game/ui/battle/UIHud.h"
-#include "game/ui/battle/icons/NpcIconController.h"
-#include "game/ui/battle/icons/PropIcons.h"
-#include "game/ui/framework/UICommpont.h"
-#include "game/ui/framework/UIController.h"
-#include "game/ui/menu/TopMenu.h"
 
 namespace game {
 
@@ -44,7 +36,7 @@ constexpr int kRebellionThatFeedsThePot = 700201;
 /// Either purchase has the eagle ready for every battle.
 const List<int> kEaglePurchases = {21300005, 21300006};
 
-UIController& Windows() { return UIController::Instance(); }
+IBattleScreens& Screens() { return BattleScreens(); }
 
 Ref<EagleEye> EagleEyeSkill() { return Player::player->skill->GetSkill(SkillName::EagleEye).As<EagleEye>(); }
 
@@ -52,7 +44,7 @@ bool IsBossHunt() { return BattlePVEController::Instance().IsBossHunt(); }
 
 void CountUp(std::string_view key) { LocalFileMgr::SetInt(key, LocalFileMgr::GetInt(key, 0) + 1); }
 
-void RecordBattle(const Mission& mission) {
+void RecordBattle() {
     UIAdsController& ads = UIAdsController::Instance();
     for (const RewardAdsType placement : {RewardAdsType::AdRefreshSkill, RewardAdsType::AdGetAllSkill}) {
         if (const Ref<AdsItem> item = ads.GetAdsItem(placement)) item->Reset();
@@ -61,7 +53,7 @@ void RecordBattle(const Mission& mission) {
     ads.OnBattlePass();
 
     const auto isDarkness = [](const Ref<DailyModifier>& rule) { return rule.Is<DarknessDescendsModifier>(); };
-    if (mission.modeType == ModeType::Land && LandMode::isDailyChallenge &&
+    if (BattlePVEController::Instance().IsDailyChallenge() &&
         DailyChallenge::Instance().allDailyModifiers.Any(isDarkness))
         DarknessDescendsModifier::ResetFogEffect();
 
@@ -82,59 +74,26 @@ Routine RecommendWeapon(bool result) {
     RecommandWeaponController::Instance().OnBattleResult(result);
 }
 
-void ClearMarkers() {
-    UIHud::ReturnAllIcon();
-    BreakableTipIconController::UnRegistAll();
-}
-
-void UnloadBattleWindows() {
-    for (const WinName name : {WinName::HudUI, WinName::VictorySettlementUI, WinName::FailedSettlementUI})
-        Windows().UnLoadUI(name);
-}
-
-void UnloadOnceOpen(WinName name, const Ref<UIPlayCallBack>& opening) {
-    opening->OnCompleteCallBack(Completion<>([name] {
-        UnloadBattleWindows();
-        if (name == WinName::BeachLandingUI) UIController::commpont()->SetParentObjShowOrHide(true);
-    }));
-}
-
-void OpenAfterBattle(WinName name, OpenFlag flag = OpenFlag::CheckRepeat) {
-    UnloadOnceOpen(name, Windows().OpenWin(name, flag));
-}
-
-template <WindowArgs T>
-void OpenAfterBattle(const T& args, OpenFlag flag = OpenFlag::CheckRepeat) {
-    UnloadOnceOpen(args.window, Windows().OpenWin(args, flag));
-}
-
 }  // namespace
 
-void BattleUIController::ShowIcon(const Ref<EagleTipProp>& eagleTipProp) {
-    if (HudMarkers::instance) HudMarkers::instance->propIconController->AddIcon(eagleTipProp);
-}
+void BattleUIController::ShowIcon(const Ref<EagleTipProp>& eagleTipProp) { Screens().MarkProp(eagleTipProp); }
 
-void BattleUIController::ShowIcon(const Ref<AIInfo>& ai, bool showTarget) {
-    NpcIconController::RegistTipIcon(ai->ai, NPCIconType::View, showTarget);
-}
+void BattleUIController::ShowIcon(const Ref<AIInfo>& ai, bool showTarget) { Screens().MarkEnemy(ai->ai, showTarget); }
 
-void BattleUIController::CloseTopMenuAndVictoryPanel() {
-    TopMenu::Instance().Close(true);
-    Windows().UnLoadUI(WinName::VictorySettlementUI);
-}
+void BattleUIController::CloseTopMenuAndVictoryPanel() { Screens().ClearForKnockOut(); }
 
-void BattleUIController::BattlePrepare() { Windows().SwichUIGameStation(GameStation::Battle); }
+void BattleUIController::BattlePrepare() { Screens().SwitchStation(GameStation::Battle); }
 
 void BattleUIController::OnRestart(const Level&) {
-    UIHud::isPause = false;
-    ClearMarkers();
+    Screens().SetPaused(false);
+    Screens().ClearMarks();
     if (const Ref<EagleEye> eagleEye = EagleEyeSkill()) {
         eagleEye->Dispose();
         if (useEagleEye) eagleEye->Stop();
     }
     useEagleEye = false;
-    UIController::commpont()->ResetTimeLineBtn();
-    Windows().CloseAllShownWin(false);
+    Screens().WithdrawSkip();
+    Screens().CloseAllWindows();
 }
 
 void BattleUIController::OnNextEvent(const Node&, const Node&) {
@@ -145,60 +104,43 @@ void BattleUIController::OnNextEvent(const Node&, const Node&) {
 
 void BattleUIController::OnPause() {
     if (!handPause) return;
-    UIHud::isPause = true;
-    Windows().OpenWin(WinName::GamePauseUI);
+    Screens().SetPaused(true);
+    Screens().ShowPause();
 }
 
 void BattleUIController::OnContinue() {
     const Ref<Role> role = Role::Current();
-    if (role && !role->playerRoleFunc->IsLastAi()) Windows().OpenWin(HudUIArgs{});
+    if (role && !role->playerRoleFunc->IsLastAi()) Screens().OpenHud(nullptr);
 }
 
 void BattleUIController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo,
                                       const Tasks& successedTasks) {
     const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
     AudioController::Instance().StopAudio(AudioType::Effect);
-    RecordBattle(*mission);
+    RecordBattle();
     if (result) RecordWin(mission);
-    const auto window = Windows().OpenWin(result ? WinName::VictorySettlementUI : WinName::FailedSettlementUI);
-    window->OnStartCallBack(Completion<>([result, battleTaskInfo, successedTasks] {
-        BattleCtrl<BattleAICtrl>()->FreezeAllAI();
-        if (result)
-            Windows().ViewOf<VictorySettlementUI>(WinName::VictorySettlementUI)->Refresh(successedTasks);
-        else
-            Windows().ViewOf<FailedSettlementUI>(WinName::FailedSettlementUI)->Refresh(battleTaskInfo);
-    }));
-    UIController::commpont()->SetParentObjShowOrHide(false);
+    Screens().ShowResult(result, battleTaskInfo, successedTasks,
+                         Completion<>([] { BattleCtrl<BattleAICtrl>()->FreezeAllAI(); }));
+    Screens().ShowMenus(false);
     StartRoutine(RecommendWeapon(result));
 }
 
 void BattleUIController::OnExit(OutGameStation station) {
     if (const Ref<EagleEye> eagleEye = EagleEyeSkill()) eagleEye->Dispose();
-    if (const Ref<UIHud> hud = Windows().Get(WinName::HudUI)->GetEntityBase<UIHud>()) hud->OnExit();
-    UIController::commpont()->ResetTimeLineBtn();
-    Windows().OpenSortStack(Windows().Get(WinName::SubpageUI), OpenFlag::CheckRepeat);
-    switch (station) {
-        case OutGameStation::Premium: OpenAfterBattle(GiftBagUIArgs{NewGiftType::Special}, OpenFlag::Popup); break;
-        case OutGameStation::Levelup: OpenAfterBattle(WinName::LevelUpUI); break;
-        case OutGameStation::GotoShop: OpenAfterBattle(WinName::WeaponTypeUI); break;
-        default: ReturnToHub(BattlePVEController::Instance().m_mission);
-    }
-    UIHud::isPause = false;
-    ClearMarkers();
+    const bool toHub =
+        station != OutGameStation::Premium && station != OutGameStation::Levelup && station != OutGameStation::GotoShop;
+    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
+    Screens().LeaveBattle(station, mission, toHub && HasBeatenBoss());
+    if (toHub) std::exchange(exitAction, {})();
+    Screens().SetPaused(false);
+    Screens().ClearMarks();
     scrollDragEvent = {};
     scrollDragUpEvent = {};
 }
 
-void BattleUIController::ReturnToHub(const Ref<Mission>& mission) {
-    OpenAfterBattle(mission->modeType == ModeType::Land ? WinName::BeachLandingUI : WinName::SubpageUI);
+bool BattleUIController::HasBeatenBoss() const {
     const Ref<GameResult> result = BattleCtrl<BattleValueCtrl>()->Result;
-    const bool hasBeatenBoss = result && result->FirstCompleteMission && IsBossHunt();
-    // The exhibition lowers the loading screen itself.
-    if (hasBeatenBoss && Windows().Get(WinName::CommandExhibitionUI)->HasTemplate()) {
-        Windows().OpenLoadingWithoutAnim();
-        OpenAfterBattle(CommandExhibitionUIArgs{.animation = 1, .mission = mission});
-    }
-    std::exchange(exitAction, {})();
+    return result && result->FirstCompleteMission && IsBossHunt();
 }
 
 }  // namespace game

@@ -8,7 +8,8 @@ class AIInfo;
 class EagleTipProp;
 class Mission;
 
-/// Opens the windows around a campaign battle: the pause, the result and whatever follows the exit.
+/// Asks for the windows around a campaign battle, the pause, the result and whatever follows the exit, and keeps the
+/// records that go with them.
 class BattleUIController : public IBattleCtrl {
 public:
     /// For the HUD to call with each drag over the view, in pixels, and at its end.
@@ -33,7 +34,8 @@ public:
     void OnExit(OutGameStation station) override;
 
 private:
-    void ReturnToHub(const Ref<Mission>& mission);
+    /// The battle was a boss's first defeat, which its exhibition shows on the way back.
+    bool HasBeatenBoss() const;
 };
 
 }  // namespace game

@@ -2,15 +2,16 @@
 
 #include "game/ai/actor/AIBase.h"
 #include "game/battle/BattlePVEController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/objectives/GameTaskItem.h"
 #include "game/campaign/modes/StoryModes.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
+#include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/skills/SkillManager.h"
-#include "game/ui/battle/HudUIBonus.h"
-#include "game/ui/framework/UICommpont.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ void BattleValueCtrl::AddBonus(const Ref<AIBase>& ai, const List<Ref<KillWayInfo
         if (killWayList.Count() == 1) Events::Event_PlayerFirstKill.Dispatch();
     }
     ExtraBonus.Add({ai, ways, bonuses});
-    if (ai->AiInfo->aiType != AIType::Friend) UICommpont::Instance()->UIBonus->OnAddBonus(bonuses);
+    if (ai->AiInfo->aiType != AIType::Friend) BattleScreens().ShowBonuses(bonuses);
 }
 
 void BattleValueCtrl::OnRestart(const Level&) {
@@ -50,6 +51,9 @@ void BattleValueCtrl::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, cons
     Result->EarnTotalReward();
     if (const Ref<LandMode> landing = mission->mode.As<LandMode>()) landing->UnlockNextHard();
     SkillManager::AddCardPack(Result->SkillCardPacks);
+    // The day's count of wins goes with the win, so that no kill between the two counts one without the other.
+    Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
+    Player::player->SetPassChapterTask(false);
 }
 
 }  // namespace game

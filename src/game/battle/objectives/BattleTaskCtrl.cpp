@@ -3,6 +3,7 @@
 #include "game/app/GameHooks.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/CutScenes.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/objectives/Objectives.h"
@@ -17,8 +18,6 @@
 #include "game/sdk/PayStatistics.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/CommonBase.h"
-#include "game/ui/framework/UICommpont.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 
@@ -186,8 +185,7 @@ Routine BattleTaskCtrl::Win() {
     if (!info.EndCGName.empty() && !wasSeen) {
         endPlayCG = true;
         BattleCtrl<BattleTimerCtrl>()->Reset();
-        const bool playsHere =
-            Battle().m_mission->modeType != ModeType::BlackList && Battle().CurLevelInfo->isNeedPlayDoubleTl;
+        const bool playsHere = Battle().ObjectivesPlayEndCutScene() && Battle().CurLevelInfo->isNeedPlayDoubleTl;
         if (playsHere && !IsPlayingTL()) PlayEndTimeLine();
         co_await While([this] { return IsPlayingTL(); });
         if (playsHere && info.endCGPlayOnce) LocalFileMgr::SetInt(EndCGSeenKey(), 1);
@@ -234,7 +232,7 @@ void BattleTaskCtrl::PlayEndTimeLine() {
     if (const Ref<Role> role = Role::Current()) role->ShowSelf(false);
     endTimeLine->OnComplete({this, [this] {
                                  if (Battle().IsBossHunt()) endTimeLine->Pause();
-                                 UIController::commpont()->ResetTimeLineBtn();
+                                 BattleScreens().WithdrawSkip();
                              }});
     CutScenes::OfferSkip(endTimeLine);
     endTimeLine->Play();

@@ -3,18 +3,15 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 
-void BattleProcess::CloseHud() {
-    UIController& windows = UIController::Instance();
-    if (windows.Get(WinName::HudUI)->isVisiable()) windows.CloseWin(WinName::HudUI);
-}
+void BattleProcess::CloseHud() { BattleScreens().HideHud(); }
 
 Ref<AnimPlay> BattleProcess::PlayArms(RoleAnimType type, const std::string& variant) {
     return Role::Current()->weapon->animatorCtrl->Play(type, variant);

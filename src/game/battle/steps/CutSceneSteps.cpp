@@ -3,11 +3,11 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/CutScenes.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/steps/BattleProcess.h"
 #include "game/campaign/Mission.h"
-#include "game/campaign/settlement/SettlementWindows.h"
 #include "game/data/enums/AIModelID.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/fx/audio/AudioController.h"
@@ -15,14 +15,12 @@
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/ResMgr.h"
 #include "game/sdk/GA.h"
-#include "game/ui/framework/UICommpont.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 
 namespace {
 
-UIController& Windows() { return UIController::Instance(); }
+IBattleScreens& Screens() { return BattleScreens(); }
 
 /// A step that shows a timeline, and takes it away however the step ends.
 class TimeLineStep : public BattleProcess {
@@ -48,17 +46,17 @@ class PlayCG : public TimeLineStep {
             Format("MissionPlayCGOnce{0}", BattlePVEController::Instance().m_mission->missionID);
         CloseHud();
         if (!info.startCGPlayOnce || LocalFileMgr::GetInt(seenKey, 0) < 1) {
-            Windows().CloseLoading(0);
+            Screens().CloseLoading(0);
             OnOpening(info.CGAnimatorName);
             co_await Watch(info.CGAnimatorName);
             if (!info.CGAnimatorName2.empty()) co_await Watch(info.CGAnimatorName2);
-            Windows().OpenLoading();
+            Screens().OpenLoading();
             if (info.startCGPlayOnce) LocalFileMgr::SetInt(seenKey, 1);
             co_await Seconds(kCoverSeconds);
             RestoreMusic();
         }
         // The cover stays up through the steps that follow, each of which ends one use of it.
-        Windows().OpenLoading();
+        Screens().OpenLoading();
         if (!info.InitNPCAfterCG) co_return;
         CreateCharacters(node, true);
         co_await CharactersLoaded();
@@ -94,7 +92,7 @@ class PlayCG : public TimeLineStep {
         co_await Until([&] { return hasEnded() || Time::Now() >= skippableAt; });
         if (!hasEnded()) CutScenes::OfferSkip(timeLine);
         co_await Until(hasEnded);
-        UIController::commpont()->ResetTimeLineBtn();
+        Screens().WithdrawSkip();
         RemoveTimeLine();
     }
 
@@ -112,7 +110,7 @@ class PlayQTE : public TimeLineStep {
     Routine Run(Node node) override {
         const PlayerInfo& info = *node->playerInfo;
         CloseHud();
-        Windows().CloseLoading(0);
+        Screens().CloseLoading(0);
         timeLine = CutScenes::Create(info.QTEAnimatorName);
         if (!timeLine) co_return;
         const bool keepsItsPlace = info.QTEAnimatorName == "DH9_CC_CJ" || info.QTEAnimatorName == "ZJRC_CJ_6";
@@ -150,10 +148,7 @@ class PlayQTE : public TimeLineStep {
     void OnQTEComplete(bool success) {
         hasSucceeded = success;
         if (success) return;
-        Windows().OpenWin(WinName::FailedSettlementUI)->OnStartCallBack(Completion<>([] {
-            BattleCtrl<BattleAICtrl>()->FreezeAllAI();
-            Windows().ViewOf<FailedSettlementUI>(WinName::FailedSettlementUI)->RefreshToQTE();
-        }));
+        Screens().ShowQTEFailure(Completion<>([] { BattleCtrl<BattleAICtrl>()->FreezeAllAI(); }));
     }
 
     bool hasSucceeded = false;

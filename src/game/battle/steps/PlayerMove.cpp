@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/events/Events.h"
@@ -10,7 +11,6 @@
 #include "game/player/Role.h"
 #include "game/player/animation/AnimPlay.h"
 #include "game/skills/SkillManager.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ bool EndsAtPosition(const layout::NodeInfo& node) {
 
 Routine PlayerMove::Run(Node node) {
     Role::Current()->AddBuff(BuffID::PlayerMove);
-    UIController::Instance().CloseLoading(0);
+    BattleScreens().CloseLoading(0);
     // The walk keeps this object alive, and so these subscriptions.
     Events::Event_GameRestart.Register({this, &PlayerMove::Halt});
     Events::Event_BattleResult.Register({this, &PlayerMove::Halt});
@@ -124,7 +124,7 @@ Routine PlayerMove::FaceLastPoint(Vec3 facing) {
 void PlayerMove::Arrive(const Node& node) {
     const Ref<Role> role = Role::Current();
     role->RemoveBuff(BuffID::PlayerMove);
-    if (!EndsAtPosition(*node)) UIController::Instance().OpenWin(WinName::HudUI);
+    if (!EndsAtPosition(*node)) BattleScreens().OpenBareHud();
     if (!node->playerInfo->isMoveFire) {
         if (const Ref<AnimPlay> takeOut = PlayArms(RoleAnimType::TakeOutWeapon))
             takeOut->OnComplete(&PlayerMove::StandReady);

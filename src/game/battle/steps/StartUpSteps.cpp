@@ -1,6 +1,7 @@
 #include "engine/scene/Assets.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
@@ -15,14 +16,12 @@
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/skills/talents/PlayerTalent.h"
-#include "game/ui/battle/UIHud.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 
 namespace {
 
-UIController& Windows() { return UIController::Instance(); }
+IBattleScreens& Screens() { return BattleScreens(); }
 
 bool IsArmed() { return Role::Current() && Role::Current()->IsArmed(); }
 
@@ -77,7 +76,7 @@ class InitPlayer : public BattleProcess {
         const bool isShownLater =
             info.nodeQueue.Has(NodeQueue::TakeWeapon) || info.nodeQueue.Has(NodeQueue::PlayEnterAnim);
         role->ShowSelf(info.useLastNode || !isShownLater);
-        Windows().CloseLoading(0.5f);
+        Screens().CloseLoading(0.5f);
         role->RemoveBuff(BuffID::InitPlayer);
     }
 
@@ -97,7 +96,7 @@ class PlayEnterAnim : public BattleProcess {
         static const OrderedMap<PlayerEnterAnim, AudioName> kSounds = {{PlayerEnterAnim::Jump, AudioName::Jump},
                                                                        {PlayerEnterAnim::Run, AudioName::run1},
                                                                        {PlayerEnterAnim::Rope, AudioName::Cable_drop}};
-        Windows().CloseLoading(0);
+        Screens().CloseLoading(0);
         co_await Until(&IsArmed);
         const Ref<Role> role = Role::Current();
         role->SetDuqiLevelObjActive(BattlePVEController::Instance().CurLevelInfo->isPoisonLevel);
@@ -126,8 +125,8 @@ class PlayEnterAnim : public BattleProcess {
 /// Holds the world still behind the briefing, whose start button sets it going again.
 class OpenTaskUI : public BattleProcess {
     Routine Run(Node) override {
-        Windows().CloseLoading(0.4f);
-        Windows().OpenWin(WinName::StageTaskPageUI);
+        Screens().CloseLoading(0.4f);
+        Screens().ShowBriefing();
         Events::StartTask.Register({this, &OpenTaskUI::OnClicked});
         BattleCtrl<BattleAICtrl>()->FreezeAllAI();
         BattleCtrl<BattleTimerCtrl>()->FreezeEnvironment(0, BattleTimerCtrl::kForced);
@@ -154,8 +153,8 @@ class TakeWeapon : public BattleProcess {
 /// Hands the battle over to the player.
 class OpenHUDUI : public BattleProcess {
     Routine Run(Node node) override {
-        Windows().CloseLoading(0.3f);
-        Windows().OpenWin(HudUIArgs{.node = node});
+        Screens().CloseLoading(0.3f);
+        Screens().OpenHud(node);
         BattleCtrl<BattlePlayerCtrl>()->SwitchCanBeControl(true);
         if (node->playerInfo->storyID != 0) Events::Event_ShowPlot.Dispatch(node->playerInfo->storyID);
         co_return;

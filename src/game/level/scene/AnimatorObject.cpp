@@ -1,10 +1,9 @@
 #include "game/level/scene/AnimatorObject.h"
 
 #include "engine/render/Camera.h"
+#include "game/battle/BattleScreens.h"
 #include "game/core/events/Events.h"
 #include "game/fx/audio/AudioController.h"
-#include "game/ui/framework/UICommpont.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -47,17 +46,12 @@ constexpr std::pair<std::string_view, AudioName> kCues[] = {
     {"TaiDao_CJ_BOSS13", AudioName::BOSS_Execution},
 };
 
-void ShowMenuStage(bool show) {
-    const Ref<UICommpont> root = UIController::commpont();
-    if (root && root->camera3D) root->camera3D->entity->SetActive(show);
-}
-
 }  // namespace
 
 REGISTER_CLASS(AnimatorObject);
 
 void AnimatorObject::OnCreate() {
-    ShowMenuStage(false);
+    BattleScreens().ShowMenuStage(false);
     timeline = entity->Get<TimelineDirector>();
     isPlaying = timeline->playOnCreate;
 }
@@ -115,11 +109,11 @@ void AnimatorObject::Stop() {
 
 void AnimatorObject::RestoreCamera() {
     isStopped = true;
-    ShowMenuStage(true);
+    BattleScreens().ShowMenuStage(true);
 }
 
 void AnimatorObject::OnDisable() {
-    if (!isStopped) ShowMenuStage(true);
+    if (!isStopped) BattleScreens().ShowMenuStage(true);
 }
 
 void AnimatorObject::OnDestroy() {

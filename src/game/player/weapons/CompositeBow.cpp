@@ -2,6 +2,7 @@
 
 #include "game/ai/actor/Battlefield.h"
 #include "game/app/PlayerSetting.h"
+#include "game/battle/BattleScreens.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
@@ -19,7 +20,6 @@
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/CommonBase.h"
 #include "game/skills/talents/PlayerTalent.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -175,7 +175,7 @@ void CompositeBow::PlayShot() {
 
 void CompositeBow::FireLastArrow(const Ref<LastArrow>& killShot) {
     Weapon::FireLastArrow(killShot);
-    UIController::Instance().CloseWin(WinName::HudUI);
+    BattleScreens().CloseHud();
 }
 
 float CompositeBow::GetDamage() const {

@@ -1,6 +1,7 @@
 #include "game/player/weapons/HandCrossbow.h"
 
 #include "engine/animation/Animator.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
@@ -10,7 +11,6 @@
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/arrows/ArrowContainer.h"
 #include "game/player/buffs/Buff.h"
-#include "game/player/crosshairs/Crosshairs.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/skills/cards/Overheating.h"
@@ -87,7 +87,7 @@ void HandCrossbow::Fire() {
         Events::Event_GVE_AfterArrowFire.Dispatch(role);
         Launch(bolt, dir, 0);
     }
-    if (weaponStar) weaponStar->OnFirePointUp();
+    BattleScreens().CrosshairFired(*this);
 }
 
 void HandCrossbow::PlayShot() {

@@ -33,11 +33,7 @@ bool IsShowing(WinName window) {
     return model && model->isVisiable();
 }
 
-bool IsWeaponTryOut() {
-    const Ref<BattlePVEController> battle = BattleController::Instance().battlePVEController;
-    return !ChapterController::Instance().isDaily && battle && battle->m_mission &&
-           battle->m_mission->modeType == ModeType::DailyMission;
-}
+bool IsWeaponTryOut() { return !ChapterController::Instance().isDaily && RunningBattle().IsDailyMission(); }
 
 }  // namespace
 

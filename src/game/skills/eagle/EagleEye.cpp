@@ -1,6 +1,7 @@
 #include "game/skills/eagle/EagleEye.h"
 
 #include "game/ai/actor/Battlefield.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/IBattle.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/Clock.h"
@@ -15,7 +16,6 @@
 #include "game/player/PlayerBattle.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
-#include "game/player/crosshairs/Crosshairs.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/skills/eagle/Eagle.h"
@@ -45,7 +45,7 @@ Ref<Clock> OpenClock() {
 }
 
 void ShowCrosshair(const Weak<Role>& role, bool show) {
-    if (role && role->weapon && role->weapon->weaponStar) role->weapon->weaponStar->entity->SetActive(show);
+    if (role && role->weapon) BattleScreens().ShowCrosshair(*role->weapon, show);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowContainer.h"
 #include "game/player/buffs/Buff.h"
-#include "game/player/crosshairs/Crosshairs.h"
 #include "game/player/weapons/CompositeBow.h"
 #include "game/ui/battle/UIHud.h"
+#include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "game/ui/framework/widgets/UIScrollBase.h"
 
 namespace game {

@@ -16,6 +16,7 @@
 #include "game/resources/SceneController.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/CommonBase.h"
+#include "game/ui/battle/BattleWindows.h"
 #include "game/ui/battle/HudUIBonus.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
@@ -56,6 +57,7 @@ void UICommpont::Describe(Fields& fields) {
 void UICommpont::OnCreate() {
     entity->KeepAcrossScenes();
     InstallPrompts(New<WindowPrompts>());
+    InstallBattleScreens(New<BattleWindows>());
     SetText();
     PVEScene->SetActive(true);
     GVEScene->SetActive(false);

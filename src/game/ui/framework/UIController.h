@@ -3,6 +3,7 @@
 #include <map>
 #include <variant>
 
+#include "game/battle/GameStation.h"
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/Singleton.h"
 #include "game/ui/framework/UIConfigData.h"
@@ -12,8 +13,6 @@
 namespace game {
 
 class UICommpont;
-
-ENUM(GameStation, UI, Loading, Battle);
 
 /// The window manager: opens and closes windows, remembers the way back, and holds the input while windows move.
 class UIController : public Singleton<UIController> {

@@ -2,9 +2,9 @@
 
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/ai/actor/view/BuffItem3D.h"
 #include "game/core/events/Events.h"
 #include "game/skills/status/BuffManager.h"
-#include "game/ui/battle/BuffItem3D.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/view/AIBuffIcons.h"
+#include "game/ai/actor/view/BuffItem3D.h"
 #include "game/ai/actor/view/HitParts.h"
 #include "game/app/GamePlay.h"
-#include "game/ui/battle/BuffItem3D.h"
 
 namespace game {
 namespace {

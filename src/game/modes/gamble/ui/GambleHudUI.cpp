@@ -11,7 +11,7 @@
 #include "game/modes/gamble/GambleRewards.h"
 #include "game/modes/gamble/GambleSystem.h"
 #include "game/player/Role.h"
-#include "game/player/crosshairs/Crosshairs.h"
+#include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/ui/SnapStrip.h"
 #include "game/progression/weapons/WeaponInfo.h"

@@ -1,14 +1,24 @@
-#include "game/ui/battle/BuffItem3D.h"
+#include "game/ai/actor/view/BuffItem3D.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "game/battle/camera/BattleCamera.h"
+#include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/player/Role.h"
 #include "game/skills/status/BuffManager.h"
-#include "game/ui/battle/icons/Tracking.h"
 
 namespace game {
 namespace {
 
 constexpr float kBaseSize = 0.7f;
 constexpr float kUsualFieldOfView = 55;
+
+/// The camera through which the player sees the level; empty while there is none.
+Ref<Camera> WorldCamera() {
+    const Ref<Role> role = Role::Current();
+    if (!role || !role->camera || !role->camera->environCamera) return nullptr;
+    return role->camera->environCamera->camera;
+}
 
 float Progress(float value, float from, float to) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
 
@@ -50,7 +60,7 @@ void BuffItem3DManager::AddBuff(const Ref<BuffItem3D>& icon) {
 }
 
 void BuffItem3DManager::LateUpdate() {
-    const Ref<Camera> camera = buffs.IsEmpty() ? nullptr : Tracking::WorldCamera();
+    const Ref<Camera> camera = buffs.IsEmpty() ? nullptr : WorldCamera();
     if (!camera) return;
     const float distance = Distance(camera->entity->Position(), entity->Position());
     for (const Weak<BuffItem3D>& icon : buffs) {

@@ -1,4 +1,4 @@
-#include "game/player/crosshairs/Crosshairs.h"
+#include "game/ui/battle/crosshairs/Crosshairs.h"
 
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"

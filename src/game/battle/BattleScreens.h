@@ -1,0 +1,131 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class AIBase;
+class BattleTaskInfo;
+class EagleTipProp;
+class GameTaskItem;
+class Mission;
+class RebirthResult;
+class Weapon;
+struct Bonus;
+enum class GameStation : int;
+enum class OutGameStation : int;
+namespace layout {
+struct NodeInfo;
+}
+
+/// What a fallen player is offered, and where the offer's window answers.
+struct RevivalOffer {
+    Ref<RebirthResult> result;
+    /// The player fell to a blade, which has a cut-scene of its own.
+    bool melee = false;
+    int revivesLeft = 0;
+    Ref<Entity> player;
+    Ref<AIBase> killer;
+    Ref<Entity> killerView;
+};
+
+/// What the battle's rules ask of the screens: the loading cover, the HUD and its marks, and the windows that pause,
+/// end or follow a battle. Battle, player, enemy and level code own this and the UI answers it, so that no rule names
+/// a window. The UI installs its answer as its root is made; until then, and in a run without the UI, every request
+/// is dropped and every question has the answer that these bodies give.
+class IBattleScreens {
+public:
+    using Tasks = List<Ref<GameTaskItem>>;
+
+    virtual ~IBattleScreens() = default;
+
+    // Around the battle
+
+    /// The screens follow the game into the menus, a loading or a battle.
+    virtual void SwitchStation(GameStation station) {}
+    /// The loading screen, and its lowering after at least `seconds`.
+    virtual void OpenLoading() {}
+    virtual void CloseLoading(float seconds) {}
+    virtual bool IsLoading() const { return false; }
+    virtual void CloseCurrentWindow() {}
+    /// Closes every window that shows, at once, as an attempt begins again.
+    virtual void CloseAllWindows() {}
+    /// The hub, where a battle that could not begin sends the player back.
+    virtual void ReturnToHub() {}
+    /// A line that rises and fades, from its text key.
+    virtual void Say(std::string_view key) {}
+    /// The menus' 3D stage, which a cut-scene of the battle hides.
+    virtual void ShowMenuStage(bool shown) {}
+    /// The menus' own widgets, hidden behind a result.
+    virtual void ShowMenus(bool shown) {}
+    /// Runs `then` once the player taps to go on; without screens, at once.
+    virtual void WaitForTap(Completion<> then) { then(); }
+
+    // The HUD
+
+    virtual bool IsHudOpen() const { return false; }
+    /// Opens the HUD for `node`, or with none as after a pause, keeping the node's flashes.
+    virtual void OpenHud(const Ref<layout::NodeInfo>& node) {}
+    /// Opens the HUD with nothing to go on, which clears its flashes.
+    virtual void OpenBareHud() {}
+    virtual void CloseHud() {}
+    /// Closes the HUD if it shows.
+    virtual void HideHud() {}
+    /// A pause, which the HUD shows while it lasts.
+    virtual void SetPaused(bool paused) {}
+    /// Silences the HUD's warning sound, as the player falls.
+    virtual void SilenceHud() {}
+    /// Shows the HUD again after a revival.
+    virtual void RevealHud() {}
+    /// The bonuses of a kill, as they fly up.
+    virtual void ShowBonuses(const List<Bonus>& bonuses) {}
+
+    // Marks on the HUD
+
+    virtual void MarkProp(const Ref<EagleTipProp>& prop) {}
+    /// Marks an enemy that the player has spotted; `showTarget` points the way to it.
+    virtual void MarkEnemy(const Ref<AIBase>& ai, bool showTarget) {}
+    /// Marks a breakable thing at `offset` from `anchor`, until it is unmarked.
+    virtual void MarkBreakable(const Ref<Entity>& anchor, Vec3 offset) {}
+    virtual void UnmarkBreakable(const Ref<Entity>& anchor) {}
+    /// Takes every mark off, as an attempt begins or the battle ends.
+    virtual void ClearMarks() {}
+
+    // The weapon's crosshair
+
+    virtual void ShowCrosshair(const Weapon& weapon, bool shown) {}
+    virtual void RestartCrosshair(const Weapon& weapon) {}
+    /// A shot has left the weapon.
+    virtual void CrosshairFired(const Weapon& weapon) {}
+
+    // Cut-scenes
+
+    /// The button that skips the cut-scene playing, which runs `skip`.
+    virtual void OfferSkip(const Callback<>& skip) {}
+    virtual void WithdrawSkip() {}
+
+    // The windows of a battle
+
+    /// The briefing, whose start button raises `Events::StartTask`.
+    virtual void ShowBriefing() {}
+    virtual void ShowPause() {}
+    /// The victory window with the objectives met, or the failure window with the attempt's objectives. `onShown`
+    /// runs as it begins to show, before it is filled.
+    virtual void ShowResult(bool won, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks,
+                            Completion<> onShown) {}
+    /// The failure window after a missed quick-time event.
+    virtual void ShowQTEFailure(Completion<> onShown) {}
+    virtual void OfferRevival(const RevivalOffer& offer) {}
+    /// Before a closing cut-scene: the top bar and the victory window go.
+    virtual void ClearForKnockOut() {}
+    /// The battle is left for `station`: the HUD's last work, then the window that follows, or the hub of `mission`.
+    /// `beatenBoss` says that a boss was beaten for the first time, which its exhibition shows.
+    virtual void LeaveBattle(OutGameStation station, const Ref<Mission>& mission, bool beatenBoss) {}
+};
+
+/// The installed answer, or one that drops every request.
+IBattleScreens& BattleScreens();
+/// Kept until the run ends.
+void InstallBattleScreens(const Ref<IBattleScreens>& answer);
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/battle/BattleScreens.h"
+
+namespace game {
+
+/// The windows and the HUD that answer the battle's requests. The UI root installs it.
+class BattleWindows : public Object, public IBattleScreens {
+public:
+    void SwitchStation(GameStation station) override;
+    void OpenLoading() override;
+    void CloseLoading(float seconds) override;
+    bool IsLoading() const override;
+    void CloseCurrentWindow() override;
+    void CloseAllWindows() override;
+    void ReturnToHub() override;
+    void Say(std::string_view key) override;
+    void ShowMenuStage(bool shown) override;
+    void ShowMenus(bool shown) override;
+    void WaitForTap(Completion<> then) override;
+
+    bool IsHudOpen() const override;
+    void OpenHud(const Ref<layout::NodeInfo>& node) override;
+    void OpenBareHud() override;
+    void CloseHud() override;
+    void HideHud() override;
+    void SetPaused(bool paused) override;
+    void SilenceHud() override;
+    void RevealHud() override;
+    void ShowBonuses(const List<Bonus>& bonuses) override;
+
+    void MarkProp(const Ref<EagleTipProp>& prop) override;
+    void MarkEnemy(const Ref<AIBase>& ai, bool showTarget) override;
+    void MarkBreakable(const Ref<Entity>& anchor, Vec3 offset) override;
+    void UnmarkBreakable(const Ref<Entity>& anchor) override;
+    void ClearMarks() override;
+
+    void ShowCrosshair(const Weapon& weapon, bool shown) override;
+    void RestartCrosshair(const Weapon& weapon) override;
+    void CrosshairFired(const Weapon& weapon) override;
+
+    void OfferSkip(const Callback<>& skip) override;
+    void WithdrawSkip() override;
+
+    void ShowBriefing() override;
+    void ShowPause() override;
+    void ShowResult(bool won, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks,
+                    Completion<> onShown) override;
+    void ShowQTEFailure(Completion<> onShown) override;
+    void OfferRevival(const RevivalOffer& offer) override;
+    void ClearForKnockOut() override;
+    void LeaveBattle(OutGameStation station, const Ref<Mission>& mission, bool beatenBoss) override;
+};
+
+}  // namespace game
