@@ -13,9 +13,9 @@
 #include "game/modes/gamble/GambleSystem.h"
 #include "game/modes/gamble/GambleTarget.h"
 #include "game/player/Role.h"
-#include "game/player/weapons/Weapon.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/buffs/Buff.h"
+#include "game/player/weapons/Weapon.h"
 #include "game/ui/menu/MenuShared.h"
 #include "support/Game.h"
 
