@@ -25,6 +25,9 @@
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/PlayerData.h"
 #include "game/data/tables/PlayerShopTables.h"
+#include "game/events/PlayerGiftSystem.h"
+#include "game/events/holiday/CurrencyHolidayShowUI.h"
+#include "game/events/holiday/CurrencyItems.h"
 #include "game/events/mail/MailManager.h"
 #include "game/events/sign/NewSignSystem.h"
 #include "game/modes/gamble/GambleSystem.h"
@@ -37,6 +40,7 @@
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
+#include "game/ui/framework/UIController.h"
 #include "standin/sdk/Prompt.h"
 #include "support/Battle.h"
 #include "support/Network.h"
@@ -507,6 +511,67 @@ TEST_F(EventUnderKill, AStoreOrderDeliveredLate) {
                 return fmt::format("diamonds {} orders{}", Player::player->diamond->OwnCount(),
                                    Player::player->data->deliveredOrders);
             },
+        .repeatable = true,
+    });
+}
+
+constexpr int kFestivalDiamonds = 9002;
+
+/// The winter festival's screen on one of its tabs, once the tab shows.
+Ref<CurrencyHolidayShowUI> FestivalOn(int tab) {
+    UIController& windows = UIController::Instance();
+    if (!windows.IsOpen(WinName::CurrencyHolidayShowUI)) windows.OpenWin(WinName::CurrencyHolidayShowUI);
+    EXPECT_TRUE(support::RunUntil([&] { return windows.IsOpen(WinName::CurrencyHolidayShowUI); }));
+    const Ref<CurrencyHolidayShowUI> screen = windows.ViewOf<CurrencyHolidayShowUI>(WinName::CurrencyHolidayShowUI);
+    screen->OnTabClick(tab, true);
+    const Ref<Entity> page = screen->entity->Find(tab == 1 ? "Body/Pages/taskTab" : "Body/Pages/ShopTab");
+    EXPECT_TRUE(support::RunUntil([&] { return page->IsActive(); }));
+    return screen;
+}
+
+std::string Festival() {
+    const Ref<PlayerGiftNumData> counter = PlayerGiftSystem::Instance().GetData(kFestivalDiamonds);
+    return fmt::format("diamonds {} points {} bought {} pvp claimed {} claims {}", Player::player->diamond->OwnCount(),
+                       Player::player->PlayerCurrencyIntegral(), counter ? counter->buyNum : 0,
+                       Player::player->data->PVPGetReward, Player::player->data->Christmas_2022pvp);
+}
+
+TEST_F(EventUnderKill, AHolidayShopPurchase) {
+    options.date = DateTime(2021, 12, 20, 12);
+    CheckEveryWrite({
+        .prepare =
+            [] {
+                Player::player->AddCurrencyIntegral(500);
+                FestivalOn(3);
+            },
+        .make =
+            [] {
+                // The goods are listed in the order of their ids, the diamonds second.
+                const List<Ref<CurrencyShopItem>> items = FestivalOn(3)->entity->GetAllInChildren<CurrencyShopItem>();
+                ASSERT_GE(items.Count(), 2);
+                items[1]->BuyCallback(2);
+                support::RunFrames(2);
+            },
+        .read = Festival,
+    });
+}
+
+TEST_F(EventUnderKill, AHolidayTasksClaim) {
+    options.date = DateTime(2021, 12, 20, 12);
+    CheckEveryWrite({
+        .prepare =
+            [] {
+                Player::player->SetPvPFirstDaytime(DateTime::Now());
+                Player::player->SetPVPState(3);
+            },
+        .make =
+            [] {
+                for (const Ref<CurrencyTask>& task : FestivalOn(1)->entity->GetAllInChildren<CurrencyTask>()) {
+                    if (task->holidayTaskState == HolidayTaskState::GetReward) task->ClickGoBtn();
+                }
+                support::RunFrames(2);
+            },
+        .read = Festival,
         .repeatable = true,
     });
 }
