@@ -1,5 +1,6 @@
 #include "game/shop/ui/GiftPopWin.h"
 
+#include "game/activities/rank/WeekRankListSystem.h"
 #include "game/app/GamePlay.h"
 #include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
@@ -15,7 +16,6 @@
 #include "game/data/tables/PVPTables.h"
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/events/PlayerGiftSystem.h"
-#include "game/activities/rank/WeekRankListSystem.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/equipment/RoleSuitInfo.h"
@@ -53,7 +53,9 @@ constexpr float kSlideSeconds = 0.3f;
 constexpr char kDefaultPicture[] = "FuWenlibao_1";
 constexpr int kRewardSlots = 5;
 
-Ref<PurchaseItem> OfferArg(const Args& args) { return args.IsEmpty() ? nullptr : args[0].Or<Ref<PurchaseItem>>(nullptr); }
+Ref<PurchaseItem> OfferArg(const Args& args) {
+    return args.IsEmpty() ? nullptr : args[0].Or<Ref<PurchaseItem>>(nullptr);
+}
 
 double SecondsUntil(DateTime end) { return (end - TimeUtil::GetLocalTimeNow()).TotalSeconds(); }
 
@@ -72,9 +74,11 @@ std::optional<TimeBands> TimeBands::Of(double seconds) {
     if (seconds <= 0) return std::nullopt;
     const auto whole = static_cast<int64_t>(seconds);
     if (seconds > kDay)
-        return TimeBands{std::to_string(whole / kDay), Tr("Member10"), std::to_string(whole % kDay / kHour), Tr("mp28")};
+        return TimeBands{std::to_string(whole / kDay), Tr("Member10"), std::to_string(whole % kDay / kHour),
+                         Tr("mp28")};
     if (seconds > kHour)
-        return TimeBands{std::to_string(whole / kHour), Tr("mp28"), std::to_string(whole % kHour / kMinute), Tr("mp29")};
+        return TimeBands{std::to_string(whole / kHour), Tr("mp28"), std::to_string(whole % kHour / kMinute),
+                         Tr("mp29")};
     if (seconds > kMinute)
         return TimeBands{std::to_string(whole / kMinute), Tr("mp29"), std::to_string(whole % kMinute), Tr("mp30")};
     return TimeBands{"", "", std::to_string(whole % kMinute), Tr("mp30")};
@@ -190,9 +194,11 @@ void GiftPush::Refresh(const Args& args) {
 void GiftPush::Buy() {
     if (!m_purchase) return;
     buy->SetInteractable(false);
-    m_purchase->BuyIap(1, "Others", {this, [this](std::string) {
-                                         if (UIController::Instance().IsOpen(WinName::pushGift)) CloseSelf();
-                                     }},
+    m_purchase->BuyIap(1, "Others",
+                       {this,
+                        [this](std::string) {
+                            if (UIController::Instance().IsOpen(WinName::pushGift)) CloseSelf();
+                        }},
                        {this, [this](std::string) { buy->SetInteractable(true); }});
 }
 
@@ -312,7 +318,8 @@ void GiftActivityPopWin::Buy() {
     m_purchaseItem->BuyIap(1, "Shop", {this, [this, pack](std::string) {
                                            WeekRankListSystem::Instance().GetGiftReward(pack);
                                            Events::Event_BuyGiftSuccess.Dispatch();
-                                           if (UIController::Instance().IsOpen(WinName::GiftActivityPopWin)) CloseSelf();
+                                           if (UIController::Instance().IsOpen(WinName::GiftActivityPopWin))
+                                               CloseSelf();
                                        }});
 }
 
@@ -366,7 +373,7 @@ void GiftSpecialPopWin::Refresh(const Args& args) {
     }
     if (clock_) clock_->OnClockRunning -= {this, &GiftSpecialPopWin::OnClockRunning};
     clock_ = Clock::Get(giftShopData->PurchaseType == GigtPushEnum::PVE ? ConstKey::GiftPVEEndTime
-                                                                         : ConstKey::GiftPVPEndTime);
+                                                                        : ConstKey::GiftPVPEndTime);
     if (clock_) clock_->OnClockRunning += {this, &GiftSpecialPopWin::OnClockRunning};
     priceText->SetText(m_purchaseItem->IapPrice());
 }

@@ -179,8 +179,10 @@ void GiftActivityGoodsItemReward::ShowTips() {
     const std::optional<CheakPassRewardType> kind = GiftActivityItem::ParseKind(m_Reward);
     if (!kind) return;
     PopWinCtrl& popUps = PopWinCtrl::Instance();
-    if (*kind == CheakPassRewardType::seal && targetSeal) popUps.PopWinImmediately(WinName::HandBookDetailPopWin, {targetSeal});
-    if (*kind == CheakPassRewardType::chest && chestData) popUps.PopWinImmediately(ShowChestDetailPopWinArgs{chestData});
+    if (*kind == CheakPassRewardType::seal && targetSeal)
+        popUps.PopWinImmediately(WinName::HandBookDetailPopWin, {targetSeal});
+    if (*kind == CheakPassRewardType::chest && chestData)
+        popUps.PopWinImmediately(ShowChestDetailPopWinArgs{chestData});
     if (*kind == CheakPassRewardType::talent) popUps.PopWinImmediately(WinName::ShowTalentDetailPopWin, {talentData});
 }
 
