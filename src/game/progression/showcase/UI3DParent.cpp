@@ -1,6 +1,7 @@
 #include "game/progression/showcase/UI3DParent.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "game/app/GameHooks.h"
 #include "game/core/util/Entities.h"
 #include "game/progression/equipment/EquipmentInfo.h"
 #include "game/progression/equipment/EquipmentMaterial.h"
@@ -11,7 +12,25 @@ namespace game {
 REGISTER_CLASS(UI3DParent);
 
 void UI3DParent::Describe(Fields& fields) {
-    FIELDS(camera3d, BowPoint, CrossLPoint, CrossRPoint, HiddenPoint, KnifePoint, Hero, playUpTime, upEffect);
+    FIELDS(camera3d, BowPoint, CrossLPoint, CrossRPoint, HiddenPoint, KnifePoint, Hero, playUpTime, bowStringSize);
+    FIELDS(bowStringObj, bowUp, crossbowUp, crossbowUp2);
+    OPTIONAL_FIELDS(BlockKnifePoint, Quiver, hiddenUpObj, hidddenHpPointObj);
+}
+
+void UI3DParent::OnCreate() {
+    const auto fill = [](OrderedMap<WeaponPartName, Weak<Entity>>& highlights, const Weak<Entity>& holder) {
+        for (const Ref<Entity>& highlight : holder->Children()) {
+            if (const auto part = TryParseEnum<WeaponPartName>(highlight->Name())) highlights.Set(*part, highlight);
+        }
+    };
+    fill(bowUpDic, bowUp);
+    fill(crossbowUpDic, crossbowUp);
+    fill(crossbowUpDic2, crossbowUp2);
+    HideAllUpeffect();
+}
+
+void UI3DParent::Start() {
+    GameHooks::OnGameInit += {this, [this] { isInitComplete = true; }};
 }
 
 List<Ref<Entity>> UI3DParent::MountsOf(WeaponType type) const {
@@ -23,10 +42,10 @@ List<Ref<Entity>> UI3DParent::MountsOf(WeaponType type) const {
     }
 }
 
-void UI3DParent::SetUpObj(WeaponType weaponType, Completion<> callBack) {
-    StopAllEffect();
-    upEffect->SetPosition(MountsOf(weaponType).First()->Position());
-    upEffect->SetActive(weaponType != WeaponType::knife);
+void UI3DParent::SetUpObj(WeaponType weaponType, WeaponPartName weaponPartName, Completion<> callBack,
+                          bool isSpeclWeapon) {
+    ShowUpObj(weaponType, weaponPartName, isSpeclWeapon);
+    timer.Kill();
     const auto finish = [this, callBack] {
         HideAllUpeffect();
         callBack();
@@ -34,9 +53,44 @@ void UI3DParent::SetUpObj(WeaponType weaponType, Completion<> callBack) {
     timer = Tween::Interval(this, playUpTime).OnComplete({this, finish});
 }
 
+void UI3DParent::ShowUpObj(WeaponType weaponType, WeaponPartName weaponPartName, bool isSpeclWeapon) {
+    const auto show = [&](const OrderedMap<WeaponPartName, Weak<Entity>>& highlights) {
+        if (!highlights.Contains(weaponPartName)) return false;
+        highlights[weaponPartName]->SetActive(true);
+        return true;
+    };
+    switch (weaponType) {
+        case WeaponType::HandArch:
+            if (!(isSpeclWeapon && show(crossbowUpDic2))) show(crossbowUpDic);
+            break;
+        case WeaponType::Hidden: {
+            const Weak<Entity>& highlight = weaponPartName == WeaponPartName::Quiver ? hidddenHpPointObj : hiddenUpObj;
+            if (highlight) highlight->SetActive(true);
+            break;
+        }
+        case WeaponType::CompositeArch:
+            show(bowUpDic);
+            if (weaponPartName == WeaponPartName::String)
+                bowStringObj->SetLocalScale(isSpeclWeapon ? Vec3(bowStringSize, 1, 1) : Vec3(1));
+            break;
+        default: break;
+    }
+}
+
 void UI3DParent::StopAllEffect() {
     timer.Kill();
     HideAllUpeffect();
+}
+
+void UI3DParent::HideAllUpeffect() {
+    for (const auto* highlights : {&bowUpDic, &crossbowUpDic, &crossbowUpDic2}) {
+        for (const auto& [part, highlight] : *highlights) {
+            if (highlight && highlight->IsActiveSelf()) highlight->SetActive(false);
+        }
+    }
+    for (const Weak<Entity>& highlight : {hidddenHpPointObj, hiddenUpObj}) {
+        if (highlight && highlight->IsActiveSelf()) highlight->SetActive(false);
+    }
 }
 
 void UI3DParent::Dress(const List<Ref<EquipmentInfo>>& pieces) {

@@ -184,14 +184,14 @@ void LevelUpUI::OnSelectWeaponPart(Ref<WeaponPartInfo>, Ref<WeaponPartInfo>) {
     btnMask->SetActive(false);
 }
 
-void LevelUpUI::OnUpdateWeaponPartCallBack(Ref<WeaponInfo> weapon, Ref<WeaponPartInfo>, bool) {
+void LevelUpUI::OnUpdateWeaponPartCallBack(Ref<WeaponInfo> weapon, Ref<WeaponPartInfo> part, bool) {
     RefreshAll();
     btnMask->SetActive(true);
     const auto moveOn = [this] {
         SelectRecommondPart();
         btnMask->SetActive(false);
     };
-    UIController::commpont()->parent3D->SetUpObj(weapon->type, {this, moveOn});
+    UIController::commpont()->parent3D->SetUpObj(weapon->type, part->partID, {this, moveOn}, weapon->isSpecialWeapon);
 }
 
 void LevelUpUI::OnRefreshLevelUp() {
