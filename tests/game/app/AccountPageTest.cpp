@@ -79,6 +79,34 @@ TEST_F(AccountPage, AServerSignInBindsTheRowAndShowsTheCloudSave) {
     EXPECT_EQ(drive::TextOf("GoogleLoginContent/title"), Tr("download08"));
 }
 
+TEST_F(AccountPage, ASecondChannelIsBoundAndASignedOutOneIsConfirmedNotBoundAgain) {
+    Open(SettingWindowUIArgs{SettingContentType::Account});
+    standin::Prompt::Script(Topic::SignIn, Outcome::Succeed);
+    driver->Tap("GoogleLoginContent/login_btn");
+    ASSERT_TRUE(RunUntilAnswered([] { return LoginState::Instance().ServerLoginSuccess; }));
+    Settle();
+
+    const auto binds = [this] { return host->Server().Received("user/bind").Count(); };
+    const int bindsBefore = binds();
+    Tap("FbLoginContent/login_btn");
+    ASSERT_TRUE(RunUntilAnswered([] { return !LoginState::Instance().BoundID(LoginType::facebook).empty(); }));
+    Settle();
+    EXPECT_GT(binds(), bindsBefore);
+    EXPECT_EQ(drive::TextOf("FbLoginContent/title"), Tr("download08"));
+
+    Tap("FbLoginContent/signOut_btn");
+    Tap("UniversalPopWin/Confirm");
+    EXPECT_EQ(drive::TextOf("FbLoginContent/title"), Tr("Save05")) << "signed out on this device, still bound";
+    EXPECT_FALSE(LoginState::Instance().BoundID(LoginType::facebook).empty());
+
+    const int bindsAfterSignOut = binds();
+    Tap("FbLoginContent/login_btn");
+    ASSERT_TRUE(RunUntilAnswered([] { return LoginState::GetSignInType(LoginType::facebook); }));
+    Settle();
+    EXPECT_EQ(binds(), bindsAfterSignOut) << "the bound account is only confirmed";
+    EXPECT_EQ(drive::TextOf("FbLoginContent/title"), Tr("download08"));
+}
+
 TEST_F(AccountPage, TheUnbuiltButtonsSaySoAndTheOthersAreThere) {
     Open(SettingWindowUIArgs{SettingContentType::Account});
     driver->Drag("AccountContent", Vec2(0, 900));

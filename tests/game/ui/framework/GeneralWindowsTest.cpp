@@ -1,12 +1,17 @@
 #include "engine/ui/Image.h"
+#include "game/app/settings/SettingContentType.h"
 #include "game/core/Prompts.h"
 #include "game/core/language/LanguageController.h"
+#include "game/data/profile/Player.h"
 #include "game/data/profile/ProfileEnums.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/ui/framework/windows/GeneralTipWindowUI.h"
+#include "standin/server/Server.h"
 #include "support/Game.h"
+#include "support/Network.h"
 
 namespace {
 
@@ -66,6 +71,18 @@ TEST_F(GeneralWindows, TheRestoredPurchasesAreToldInATip) {
     SDKMgr::Instance().MyPaySDK->RecoveryPurchaseCallBack("|false");
     Settle();
     EXPECT_EQ(drive::TextOf("GeneralTipWindowUI/Message"), Tr("New020"));
+}
+
+TEST_F(GeneralWindows, ACodeThatRemovesTheAdsIsToldInATip) {
+    host->Server().AddFault(
+        "activity/redeem", {.body = R"({"code":200,"data":{"reward":[{"property":5,"id":0,"count":1}]}})", .times = 1});
+    Open(SettingWindowUIArgs{SettingContentType::CDKey});
+    driver->Tap("InputCDKey");
+    driver->Type("NOADS");
+    Tap("ExchangeCDKeyButton");
+    ASSERT_TRUE(support::RunUntilAnswered([] { return Windows().IsOpen(WinName::GeneralTipWindowUI); }));
+    EXPECT_EQ(drive::TextOf("GeneralTipWindowUI/Message"), Tr("CDK12"));
+    EXPECT_TRUE(Player::player->data->UnAdVertising);
 }
 
 TEST_F(GeneralWindows, APriceIsConfirmedOnlyByOK) {
