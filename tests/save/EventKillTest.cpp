@@ -10,6 +10,9 @@
 
 #include "game/activities/newbie/NewbieTask.h"
 #include "game/activities/newbie/NewbieTaskController.h"
+#include "game/activities/rank/RankedActivity.h"
+#include "game/app/LoginState.h"
+#include "game/app/signin/SignInNodes.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
@@ -22,6 +25,9 @@
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/PlayerData.h"
 #include "game/data/tables/PlayerShopTables.h"
+#include "game/events/PlayerGiftSystem.h"
+#include "game/events/holiday/CurrencyHolidayShowUI.h"
+#include "game/events/holiday/CurrencyItems.h"
 #include "game/events/mail/MailManager.h"
 #include "game/events/sign/NewSignSystem.h"
 #include "game/progression/PlayerLevels.h"
@@ -33,6 +39,8 @@
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
+#include "game/ui/framework/UIController.h"
+#include "standin/sdk/Prompt.h"
 #include "support/Battle.h"
 #include "support/Network.h"
 
@@ -245,8 +253,9 @@ std::string Upgrades() {
 }
 
 std::string Progress() {
-    std::string text =
-        fmt::format("{} level {} exp {}", Purse(), Player::player->level->level, Player::player->level->exp);
+    const Player& player = *Player::player;
+    std::string text = fmt::format("{} level {} exp {} wins today {} chapter tasks {}", Purse(), player.level->level,
+                                   player.level->exp, player.data->PVECompleteInfo, player.data->passChapterTaskCount);
     for (const Ref<PlayerProgressData>& row : Table<PlayerProgressData>().WhereList()) {
         text += fmt::format(" {}:{}:{}", row->missionID, static_cast<int>(row->station), row->completeTaskIDs);
     }
@@ -309,6 +318,49 @@ TEST_F(EventUnderKill, ARedeemedCodeAskedForAgain) {
                     text += " " + row->Key;
                 }
                 return text;
+            },
+        .repeatable = true,
+    });
+}
+
+/// The hourly challenge's reward, claimed from the server once the hour is over.
+void ClaimTheHoursReward() {
+    ChallengeSystem& challenge = ChallengeSystem::Instance();
+    WallClock::Advance(TimeSpan::FromHours(2));
+    bool isDone = false;
+    challenge.RequestUserInfo([&] { isDone = true; });
+    ASSERT_TRUE(RunUntilAnswered([&] { return isDone; }));
+    if (!challenge.CheckTime()) challenge.RequestGetReward();
+    ASSERT_TRUE(RunUntilAnswered([] {
+        const Ref<PlayerRankClaimData> claim = Table<PlayerRankClaimData>().Where();
+        return claim && claim->paid;
+    }));
+    support::RunFrames(2);
+}
+
+TEST_F(EventUnderKill, ARankRewardClaimedFromTheServer) {
+    CheckEveryWrite({
+        .prepare =
+            [] {
+                standin::Prompt::Script(standin::Topic::SignIn, standin::Outcome::Succeed);
+                bool signedIn = false;
+                Signin::ChannelTree(LoginType::google)->Run([&] { signedIn = true; });
+                ASSERT_TRUE(RunUntilAnswered([&] { return signedIn; }));
+                ASSERT_TRUE(LoginState::Instance().ServerLoginSuccess);
+                Player::player->Write(&PlayerData::UnlockPVPHourRankList, true);
+                ChallengeSystem& challenge = ChallengeSystem::Instance();
+                bool isDone = false;
+                challenge.RequestUserInfo([&] { isDone = true; });
+                ASSERT_TRUE(RunUntilAnswered([&] { return isDone; }));
+                challenge.PostScore(5000);
+                ASSERT_TRUE(RunUntilAnswered([&] { return challenge.playerInfo.score == 5000; }));
+            },
+        .make = ClaimTheHoursReward,
+        // A claim that is asked for but not yet paid is no part of what the player sees.
+        .read =
+            [] {
+                const Ref<PlayerRankClaimData> claim = Table<PlayerRankClaimData>().Where();
+                return Purse() + (claim && claim->paid ? " claimed" : "");
             },
         .repeatable = true,
     });
@@ -458,6 +510,67 @@ TEST_F(EventUnderKill, AStoreOrderDeliveredLate) {
                 return fmt::format("diamonds {} orders{}", Player::player->diamond->OwnCount(),
                                    Player::player->data->deliveredOrders);
             },
+        .repeatable = true,
+    });
+}
+
+constexpr int kFestivalDiamonds = 9002;
+
+/// The winter festival's screen on one of its tabs, once the tab shows.
+Ref<CurrencyHolidayShowUI> FestivalOn(int tab) {
+    UIController& windows = UIController::Instance();
+    if (!windows.IsOpen(WinName::CurrencyHolidayShowUI)) windows.OpenWin(WinName::CurrencyHolidayShowUI);
+    EXPECT_TRUE(support::RunUntil([&] { return windows.IsOpen(WinName::CurrencyHolidayShowUI); }));
+    const Ref<CurrencyHolidayShowUI> screen = windows.ViewOf<CurrencyHolidayShowUI>(WinName::CurrencyHolidayShowUI);
+    screen->OnTabClick(tab, true);
+    const Ref<Entity> page = screen->entity->Find(tab == 1 ? "Body/Pages/taskTab" : "Body/Pages/ShopTab");
+    EXPECT_TRUE(support::RunUntil([&] { return page->IsActive(); }));
+    return screen;
+}
+
+std::string Festival() {
+    const Ref<PlayerGiftNumData> counter = PlayerGiftSystem::Instance().GetData(kFestivalDiamonds);
+    return fmt::format("diamonds {} points {} bought {} pvp claimed {} claims {}", Player::player->diamond->OwnCount(),
+                       Player::player->PlayerCurrencyIntegral(), counter ? counter->buyNum : 0,
+                       Player::player->data->PVPGetReward, Player::player->data->Christmas_2022pvp);
+}
+
+TEST_F(EventUnderKill, AHolidayShopPurchase) {
+    options.date = DateTime(2021, 12, 20, 12);
+    CheckEveryWrite({
+        .prepare =
+            [] {
+                Player::player->AddCurrencyIntegral(500);
+                FestivalOn(3);
+            },
+        .make =
+            [] {
+                // The goods are listed in the order of their ids, the diamonds second.
+                const List<Ref<CurrencyShopItem>> items = FestivalOn(3)->entity->GetAllInChildren<CurrencyShopItem>();
+                ASSERT_GE(items.Count(), 2);
+                items[1]->BuyCallback(2);
+                support::RunFrames(2);
+            },
+        .read = Festival,
+    });
+}
+
+TEST_F(EventUnderKill, AHolidayTasksClaim) {
+    options.date = DateTime(2021, 12, 20, 12);
+    CheckEveryWrite({
+        .prepare =
+            [] {
+                Player::player->SetPvPFirstDaytime(DateTime::Now());
+                Player::player->SetPVPState(3);
+            },
+        .make =
+            [] {
+                for (const Ref<CurrencyTask>& task : FestivalOn(1)->entity->GetAllInChildren<CurrencyTask>()) {
+                    if (task->holidayTaskState == HolidayTaskState::GetReward) task->ClickGoBtn();
+                }
+                support::RunFrames(2);
+            },
+        .read = Festival,
         .repeatable = true,
     });
 }

@@ -1,5 +1,7 @@
 // `follow-guide`: a newcomer who does whatever the tutorial points at, with a finger, until no tutorial is left to run.
 
+#include "apps/drive/FollowGuide.h"
+
 #include "apps/drive/Driver.h"
 #include "apps/drive/Script.h"
 #include "apps/drive/Sight.h"
@@ -110,6 +112,10 @@ void FollowGuide(Driver& driver, Arguments& arguments) {
 }
 
 }  // namespace
+
+bool FollowGuideStep(Driver& driver) {
+    return game::GuideSystem::Instance().OnGameGuid() && ActOnce(driver, [] {});
+}
 
 DRIVE_COMMAND("follow-guide", "[SHOT_PREFIX]", FollowGuide);
 

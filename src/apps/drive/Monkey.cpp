@@ -1,6 +1,7 @@
 // Random play, to shake out the errors that no script thought of.
 
 #include "apps/drive/Driver.h"
+#include "apps/drive/FollowGuide.h"
 #include "apps/drive/Script.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -111,8 +112,9 @@ bool Try(Driver& driver, const auto& action) {
     return true;
 }
 
-void TapAndWait(Driver& driver) {
-    TapControl(driver);
+/// A tutorial that holds the screen, as in a first battle, is followed; elsewhere a control is tapped.
+void StepOnward(Driver& driver) {
+    if (!FollowGuideStep(driver)) TapControl(driver);
     driver.Wait(kLongestPause);
 }
 
@@ -124,11 +126,16 @@ void PressBack(Driver& driver) {
 /// Wherever the play has got to, the back key and the controls on the screen must lead back to the hub. A battle gets
 /// there through its pause window or its result.
 void FindTheWayHome(Driver& driver) {
-    // A scene without the game's windows has no hub either.
-    if (game::UIController::Instance().CurrentWinName() == game::WinName::None) return;
+    // A scene without the game's windows has no hub either; but while a battle loads, no window is current for a while.
+    const auto hasWindow = [] { return game::UIController::Instance().CurrentWinName() != game::WinName::None; };
+    if (!Try(driver, [&](Driver& hands) { hands.WaitUntil(hasWindow, kLongestFreezeSeconds); })) return;
+    if (!hasWindow()) return;
     for (int tries = 0; tries < kWayHomeTries && !IsHome(); ++tries) {
+        const int depth = game::UIController::Instance().WinCount();
         if (!Try(driver, PressBack)) return;
-        if (!IsHome() && !Try(driver, TapAndWait)) return;
+        // The controls are for where the back key leads nowhere nearer; elsewhere they mostly lead deeper in.
+        const bool backHelped = game::UIController::Instance().WinCount() < depth;
+        if (!IsHome() && !backHelped && !Try(driver, StepOnward)) return;
     }
     // Home is where the hub has finished opening.
     if (IsHome()) return driver.WaitForWindow(CurrentWindow());

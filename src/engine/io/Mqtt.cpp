@@ -137,9 +137,15 @@ private:
     }
 
     static void OnMessage(mosquitto*, void* self, const mosquitto_message* message) {
+        auto& session = *static_cast<Session*>(self);
+        // The library may hand over what followed in the same read before the loop ends.
+        if (!session.failure_.empty()) return;
+        if (message->payloadlen > session.options_.mostMessageBytes) {
+            session.failure_ = fmt::format("A message is longer than {} bytes", session.options_.mostMessageBytes);
+            return;
+        }
         const auto* payload = static_cast<const char*>(message->payload);
-        static_cast<Session*>(self)->Queue(
-            {Event::Kind::Message, message->topic, {payload, payload + message->payloadlen}});
+        session.Queue({Event::Kind::Message, message->topic, {payload, payload + message->payloadlen}});
     }
 
     /// The library says why a TLS handshake failed only in its log.

@@ -8,6 +8,9 @@
 namespace engine {
 
 struct MqttOptions {
+    /// Enough for any message of a game server; a larger one is a fault or an attack, and would only fill memory.
+    static constexpr int64_t kMostMessageBytes = int64_t{4} << 20;
+
     std::string host;
     int port = 1883;
     std::string clientId;
@@ -17,6 +20,8 @@ struct MqttOptions {
     std::string caFile;      ///< The authorities to trust in place of the system's.
     int keepAliveSeconds = 60;
     float timeoutSeconds = 30;
+    /// A longer message ends the session, and is never raised.
+    int64_t mostMessageBytes = kMostMessageBytes;
 };
 
 /// A clean MQTT 3.1 session with a broker. The network runs on a thread of its own; the events are raised on the main
@@ -28,7 +33,8 @@ public:
     Chain<> onConnected;
     /// Carries the reason why an attempt failed.
     Chain<std::string> onConnectFailed;
-    /// The network or the broker ended the session. Disconnect does not raise it.
+    /// The network or the broker ended the session, or the broker sent a message over the bound. Disconnect does not
+    /// raise it.
     Chain<> onConnectionLost;
     /// Carries the topic and the payload.
     Chain<std::string, std::string> onMessage;

@@ -6,9 +6,13 @@ namespace engine {
 struct QualityProfile {
     /// The side of the shadow map; 0 draws no shadows.
     int shadowResolution;
+    /// The share of the sun's shadow distance within which shadows fall.
+    float shadowReach;
     bool softShadows;
     /// Samples per pixel.
     int antialiasing;
+    /// The share of the screen's width and height at which the world is drawn; the overlay is always sharp.
+    float renderScale;
 };
 
 /// The graphics quality level, from 0 (low) to 3 (very high).

@@ -337,8 +337,6 @@ void BattlePVEController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& b
     SkillEvents::OnBattleExited();
     if (result) {
         disposeTools.AddItem(StartRoutine(ShowVictory(battleTaskInfo, successedTasks)));
-        Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
-        Player::player->SetPassChapterTask(false);
     } else {
         disposeTools.AddItem(Delay::Seconds(kDefeatSeconds, &StopTheWorld));
     }

@@ -113,8 +113,8 @@ void Mission::Complete(const List<TaskID>&) {
     if (const Ref<LandMode> land = mode.As<LandMode>())
         Events::Newbie_CompleteBeachLanding.Dispatch(static_cast<int>(land->hard));
     if (modeType == ModeType::Christmas) {
-        Player::player->SetChristmasBattleWin(Player::player->ChristmasBattleWinNum + 1);
-        Player::player->SetChristmasLevel(Player::player->ChristmasLevel + 1);
+        Player::player->SetChristmasBattleWin(Player::player->data->ChristmasBattleWinNum + 1);
+        Player::player->SetChristmasLevel(Player::player->data->ChristmasLevel + 1);
     }
     const bool isFirst = CountsAsFirstCompletion();
     SkipMission();

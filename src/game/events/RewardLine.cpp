@@ -47,6 +47,8 @@ std::string RewardLines::IconOf(const RewardLine& line) {
         case RewardType::HeadFrame: return "UI/Jibie/" + line.info->Icon();
         case RewardType::CheckPassScore: return "icon/ticket";
         case RewardType::talent: return "icon/medal";
+        case RewardType::CurrencyIntegral: return "holiday/points";
+        case RewardType::ThanksGiving: return "holiday/leaves";
         default: return "icon/gift";
     }
 }

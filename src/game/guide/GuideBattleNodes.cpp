@@ -7,7 +7,9 @@
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/enums/BuffEnums.h"
+#include "game/guide/GameGuide.h"
 #include "game/guide/GuideInfoCreator.h"
+#include "game/guide/GuideSystem.h"
 #include "game/guide/GuideUIAnimation.h"
 #include "game/guide/GuideUIController.h"
 #include "game/player/buffs/Buff.h"
@@ -51,7 +53,15 @@ void GuideStepOverlayNode::CheckCondition() {
 }
 
 void GuideStepOverlayNode::OnWindowCloses(WinName window) {
-    if (window == config.ui) Withdraw();
+    if (window != config.ui) return;
+    Withdraw();
+    // A lesson left with its battle holds the back key no longer; it takes the key again when it starts over.
+    GuideSystem& system = GuideSystem::Instance();
+    for (const Ref<GameGuide>& guide : system.gameGuides) {
+        if (guide->IsOnTutorial() && guide->guideNodes[guide->nodeIndex] == this)
+            system.RuningGuideID.Remove(guide->id);
+    }
+    system.CheckPhysicalReturn();
 }
 
 void GuideStepOverlayNode::Withdraw() {

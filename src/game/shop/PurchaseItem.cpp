@@ -84,10 +84,17 @@ std::optional<TipType> TipTypeOf(const IGoodObject& good) {
     if (dynamic_cast<const Gold*>(&good)) return TipType::Coin;
     if (dynamic_cast<const PVPGold*>(&good)) return TipType::PVPGold;
     if (dynamic_cast<const CurrencyIntegral*>(&good)) return TipType::CurrencyIntegral;
+    if (dynamic_cast<const ThanksGivingIntegral*>(&good)) return TipType::ThanksGiving;
     if (dynamic_cast<const HeadFrame*>(&good)) return TipType::HeadFrame;
     if (dynamic_cast<const RoleGold*>(&good)) return TipType::talent;
     if (dynamic_cast<const WeaponInfo*>(&good)) return TipType::Weapon;
     return std::nullopt;
+}
+
+bool IsThanksgivingOffer(PurchaseItemType type) {
+    using enum PurchaseItemType;
+    return type == ThanksGold || type == ThanksDiamond || type == ThanksPvPGold || type == ThanksSeal ||
+           type == ThanksSpecialItem;
 }
 
 std::string GroupedThousands(int value) {
@@ -196,8 +203,10 @@ void PurchaseItem::BuildLines() {
     if (data.diamond > 0) add(player.diamond, data.diamond);
     if (data.gold > 0) m_itemList.Add(New<GoldPurchaseItemInfo>(player.gold, data.gold));
     if (data.pvpGold > 0) add(player.pvpGold, data.pvpGold);
-    // The holiday's own points of a Thanksgiving offer are left out: the game never makes their object.
-    if (data.score > 0) add(player.CurrencyIntegral, data.score);
+    if (data.score > 0) {
+        add(player.CurrencyIntegral, data.score);
+        if (IsThanksgivingOffer(type)) add(player.ThanksgivingDayIntegral, data.score);
+    }
     if (data.vip != 0) {
         if (type == PurchaseItemType::VIPPlus) {
             add(New<VipPlus>(), data.vip);
@@ -312,7 +321,7 @@ void PurchaseItem::GrantLines() {
         const std::optional<TipType> tip = TipTypeOf(*line->item);
         // Portraits and holiday points give nothing through the counted grant, so they are given directly.
         int64_t granted = 0;
-        if (tip == TipType::HeadFrame || tip == TipType::CurrencyIntegral) {
+        if (tip == TipType::HeadFrame || tip == TipType::CurrencyIntegral || tip == TipType::ThanksGiving) {
             line->item->GetObjDirect(count);
             granted = count;
         } else {

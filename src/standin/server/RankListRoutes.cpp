@@ -14,6 +14,7 @@ using Board = List<Rivals::Entry>;
 
 constexpr int kTopScore = 2000;
 constexpr int kPeriodNotOver = 400;
+constexpr int kUnknownPeriod = 404;
 
 struct Prize {
     int firstPlace;
@@ -82,10 +83,19 @@ struct Activity {
                              {"task", Json::Array()}});
     }
 
+    // The last claim is kept, so that a game that stopped before paying it gets the same reward when it asks again
+    // for that period.
     Json Claim(const Call& call) const {
-        if (DateTime::UtcNow() < DateTime::FromUnixSeconds(Standing(call)["createdTime"].AsInt64()).AddHours(hours))
+        Json& last = MemberOf(server.Section(name + "/claims"), call.playerId);
+        const std::string period = call.Text("period");
+        if (!period.empty() && last.Has("period") && last["period"].ToText() == period) return last["reward"];
+
+        const int64_t started = Standing(call)["createdTime"].AsInt64();
+        if (!period.empty() && period != std::to_string(started)) throw GameServer::Refusal{kUnknownPeriod};
+        if (DateTime::UtcNow() < DateTime::FromUnixSeconds(started).AddHours(hours))
             throw GameServer::Refusal{kPeriodNotOver};
         const Json reward = RewardOf(Rivals::PlaceOf(BoardOf(call), call.playerId));
+        last = Json::Object({{"period", std::to_string(started)}, {"reward", reward}});
         Standing(call) = Json::Object();
         return reward;
     }

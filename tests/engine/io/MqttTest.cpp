@@ -51,6 +51,20 @@ TEST(Mqtt, MessagesArriveInOrderUntilTheBrokerGoes) {
     EXPECT_FALSE(peer->client->IsConnected());
 }
 
+TEST(Mqtt, AMessageOverTheBoundEndsTheSessionAndIsNeverRaised) {
+    Broker broker;
+    const Ref<Peer> peer = New<Peer>(MqttOptions{.host = "127.0.0.1", .port = broker.Port(), .mostMessageBytes = 1024});
+    ASSERT_EQ(peer->NextEvent(), "connected");
+    peer->client->Subscribe("big/#");
+    peer->client->Publish("big/1", std::string(1024, 'x'));
+    peer->client->Publish("big/2", std::string(1025, 'y'));
+    EXPECT_EQ(peer->NextEvent(), "big/1=" + std::string(1024, 'x'));
+    EXPECT_EQ(peer->NextEvent(), "lost");
+    support::RunFrames(3);
+    EXPECT_TRUE(peer->events.IsEmpty()) << peer->events.First();
+    EXPECT_FALSE(peer->client->IsConnected());
+}
+
 TEST(Mqtt, ConnectsOnlyToAVerifiedBrokerWithTheRightPassword) {
     const Broker broker({.encrypted = true, .userName = "archer", .password = "secret"});
     const MqttOptions good{.host = "localhost",

@@ -78,7 +78,7 @@ TEST_F(Runs, SettingsTakeEffectAndAreKept) {
     EXPECT_EQ(drive::TextOf("BtnMissions"), "Missionen");
     EXPECT_FALSE(PlayerSetting::openAudio());
     EXPECT_TRUE(PlayerSetting::openEffect());
-    EXPECT_EQ(Device::quality, Quality::High);
+    EXPECT_EQ(Device::quality, Quality::VeryHigh);
 }
 
 TEST_F(Runs, AnUploadedSaveComesBackAfterThePlayerFileIsLost) {

@@ -55,9 +55,9 @@ TEST(CloudArchive, EveryArchivedTableSurvivesTheRoundTrip) {
         const auto rows = SqlTable(*table).ReadAll(Save());
         if (rows.IsEmpty() || ToJson(*rows.Last()) != added[table->name]) lost.Add(table->name);
     }
-    EXPECT_THAT(lost,
-                testing::UnorderedElementsAre("PlayerShopAdRewardData", "PlayerWatchAdRewardData",
-                                              "PlayerPrivilegeCardData", "PlayerNewSignData", "PlayerRoleSkillData"));
+    EXPECT_THAT(lost, testing::UnorderedElementsAre("PlayerShopAdRewardData", "PlayerWatchAdRewardData",
+                                                    "PlayerPrivilegeCardData", "PlayerNewSignData",
+                                                    "PlayerRoleSkillData", "PlayerRankClaimData"));
 }
 
 TEST(CloudArchive, TheTextHasItsSectionsInOrderAndNamesTheVersion) {

@@ -92,7 +92,7 @@ TEST_F(SdkAds, OnlyAFinishedVideoRewards) {
 TEST_F(SdkAds, AnAdThatCannotStartCountsNothing) {
     Player::player->SetUnAD(true);
     Watch(RewardAdsType::CompleteInterstitial);
-    Watch(RewardAdsType::Holiday);
+    Watch(RewardAdsType::GVEUIButton);
     HttpRequest::SetOffline(true);
     Watch(RewardAdsType::Shop);
     EXPECT_EQ(refusals, 3);

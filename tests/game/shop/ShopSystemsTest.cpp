@@ -175,10 +175,10 @@ TEST_F(ShopSystems, APaidOfferGivesEveryLineWithItsBonusRounded) {
 
     // 25 × 1.5 is 37.5 and 15 × 1.5 is 22.5: both round to even.
     offer->SpecialDisCount = 1.5f;
-    const int points = Player::player->PlayerCurrencyIntegral;
+    const int points = Player::player->PlayerCurrencyIntegral();
     offer->GetObjDirect(1);
     EXPECT_EQ(Diamonds(), 38);
-    EXPECT_EQ(Player::player->PlayerCurrencyIntegral, points + 22) << "holiday points are given";
+    EXPECT_EQ(Player::player->PlayerCurrencyIntegral(), points + 22) << "holiday points are given";
     EXPECT_TRUE(Player::player->OwnHead.Contains(99)) << "the portrait is given";
     Settle();
     EXPECT_TRUE(Windows().IsOpen(WinName::RewardTipWindowUI));

@@ -27,6 +27,15 @@ std::vector<Ref<ImageEffect>> ActiveEffects(const Camera& camera) {
     return effects;
 }
 
+/// The camera that shadows and the gathering of scenery follow: the first that sees anything, for a camera that only
+/// clears the screen behind the others stands nowhere in particular.
+const Camera& Leading(const List<Ref<Camera>>& cameras) {
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->cullingMask.bits != 0) return *camera;
+    }
+    return *cameras.front();
+}
+
 }  // namespace
 
 void FrameDrawer::Draw(const Ref<RenderTexture>& screen) {
@@ -43,7 +52,7 @@ void FrameDrawer::Draw(const Ref<RenderTexture>& screen) {
         layers = layers | camera->cullingMask;
     }
     if (!cameras.empty()) {
-        const Camera& leading = *(onScreen.empty() ? cameras : onScreen).front();
+        const Camera& leading = Leading(onScreen.empty() ? cameras : onScreen);
         items_ = batches_.Collect(leading.entity->Position());
         shadows_.Update(leading, items_, layers);
     }
@@ -56,10 +65,15 @@ void FrameDrawer::Draw(const Ref<RenderTexture>& screen) {
 }
 
 void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen) {
-    const int samples = QualitySettings::Profile().antialiasing;
+    const QualityProfile& quality = QualitySettings::Profile();
+    const int samples = quality.antialiasing;
+    const bool scaled = quality.renderScale < 1;
     const bool staged = std::ranges::any_of(
-        cameras, [samples](const Ref<Camera>& camera) { return samples > 1 || !ActiveEffects(*camera).empty(); });
-    if (staged) stage_->Resize(Screen::Width(), Screen::Height(), samples);
+        cameras, [&](const Ref<Camera>& camera) { return samples > 1 || scaled || !ActiveEffects(*camera).empty(); });
+    if (staged) {
+        const Vec2 size = glm::round(Screen::Size() * quality.renderScale);
+        stage_->Resize(static_cast<int>(size.x), static_cast<int>(size.y), samples);
+    }
     const Ref<RenderTexture>& target = staged ? stage_ : screen;
 
     BeginDrawing(target);

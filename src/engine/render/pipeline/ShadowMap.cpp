@@ -75,7 +75,7 @@ void ShadowMap::Allocate(Sheet& sheet) const {
 }
 
 void ShadowMap::Aim(const Camera& camera) {
-    const float distance = sun_->shadowDistance;
+    const float distance = sun_->shadowDistance * QualitySettings::Profile().shadowReach;
     const Vec3 wanted = camera.entity->Position() + camera.entity->Forward() * distance * kFocusAhead;
     if (Distance(wanted, focus_) > distance * kFocusSlack) focus_ = wanted;
     radius_ = distance * kRadius;

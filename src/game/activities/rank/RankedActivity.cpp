@@ -6,7 +6,9 @@
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/TimeUtil.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/PlayerActivityTables.h"
 #include "game/net/PVPServer.h"
 #include "game/pvp/RankSystem.h"
 #include "game/ui/framework/UIController.h"
@@ -53,6 +55,7 @@ void RankedActivity::RequestUserInfo(Completion<> callback) {
         userInfoReports.success();
         callback();
         OnUserInfo();
+        ResumeClaim();
     };
     const PlayerData& player = *Player::player->data;
     ServerApi::Post(
@@ -81,16 +84,57 @@ void RankedActivity::RequestRankListInfo() {
 
 void RankedActivity::RequestGetReward() {
     if (!CheckUnlock() || !isopen) return;
+    const int64_t period = playerInfo.createdTime;
+    const Ref<PlayerRankClaimData> claim = ClaimRow();
+    if (claim && claim->period == period && claim->paid) return rewardReports.success();
+    // Recorded before asking: the server grants a claim once, and answers its repeat with the same reward.
+    if (!claim || claim->paid || claim->period != period) {
+        Table<PlayerRankClaimData>().Upsert([this](const PlayerRankClaimData& row) { return row.activity == path; },
+                                            [&](PlayerRankClaimData& row) {
+                                                row.activity = path;
+                                                row.period = period;
+                                                row.score = playerInfo.score;
+                                                row.paid = false;
+                                            });
+    }
+    SendClaim(period, {this, &RankedActivity::RequestGetReward}, &rewardReports);
+}
+
+Ref<PlayerRankClaimData> RankedActivity::ClaimRow() const {
+    return Table<PlayerRankClaimData>().Where([this](const PlayerRankClaimData& row) { return row.activity == path; });
+}
+
+void RankedActivity::SendClaim(int64_t period, Completion<> retry, const RequestReports* reports) {
     // Granted only once the whole answer is read, so that a damaged one can be asked for again.
     const auto reward = std::make_shared<ChallengeActivityRewardInfo>();
     const auto grant = [=, this] {
-        GrantReward(*reward);
-        rewardReports.success();
+        PayClaim(period, *reward);
+        if (reports) reports->success();
     };
-    ServerApi::Post(path + "/reward", ClaimForm(),
+    HttpArgs form = ClaimForm();
+    form.Set("period", period);
+    ServerApi::Post(path + "/reward", form,
                     {[reward](const Json& data) { *reward = ChallengeActivityRewardInfo::Read(data); },
                      {this, grant},
-                     OnRequestFail({this, &RankedActivity::RequestGetReward}, &rewardReports)});
+                     OnRequestFail(std::move(retry), reports)});
+}
+
+void RankedActivity::PayClaim(int64_t period, const ChallengeActivityRewardInfo& reward) {
+    DataMgr::Instance().Transaction([&] {
+        // Two requests for one claim may both be answered.
+        const Ref<PlayerRankClaimData> claim = ClaimRow();
+        if (!claim || claim->period != period || claim->paid) return;
+        GrantReward(reward, claim->score);
+        claim->paid = true;
+        Table<PlayerRankClaimData>().Update(claim);
+    });
+}
+
+void RankedActivity::ResumeClaim() {
+    const Ref<PlayerRankClaimData> claim = ClaimRow();
+    if (!claim || claim->paid) return;
+    const int64_t period = claim->period;
+    SendClaim(period, {this, &RankedActivity::ResumeClaim}, nullptr);
 }
 
 HttpArgs RankedActivity::ClaimForm() const {
@@ -191,8 +235,8 @@ HttpArgs ChallengeSystem::ClaimForm() const {
     return form;
 }
 
-void ChallengeSystem::GrantReward(const ChallengeActivityRewardInfo& reward) {
-    if (playerInfo.score == 0) return;
+void ChallengeSystem::GrantReward(const ChallengeActivityRewardInfo& reward, int score) {
+    if (score == 0) return;
     requestFail_num = 0;
     reward.GetReward("ActivityTask112");
 }
@@ -241,7 +285,7 @@ int DayRankListSystem::SetRankPercentLastSeason() const {
                          kFirstEstimatedPlace);
 }
 
-void DayRankListSystem::GrantReward(const ChallengeActivityRewardInfo& reward) {
+void DayRankListSystem::GrantReward(const ChallengeActivityRewardInfo& reward, int) {
     requestFail_num = 0;
     reward.GetReward("ActivityTask108");
 }

@@ -7,6 +7,8 @@
 
 namespace game {
 
+struct PlayerRankClaimData;
+
 /// The client of a PVP ranking that the server runs in periods: the player is put into a group, posts a score while the
 /// period runs, and afterwards claims the reward for their place. A request that fails is tried once more, but only one
 /// until something succeeds.
@@ -46,7 +48,8 @@ protected:
     virtual void OnUserInfo() {}
     virtual void ReadRankList(const Json& data) = 0;
     virtual HttpArgs ClaimForm() const;
-    virtual void GrantReward(const ChallengeActivityRewardInfo& reward) = 0;
+    /// `score` is the player's in the period that the reward is for.
+    virtual void GrantReward(const ChallengeActivityRewardInfo& reward, int score) = 0;
 
     bool CanPost() const { return CheckUnlock() && CheckTime() && isopen; }
     /// Posts `score`, or the confirmed score if that is higher. `onEnd` runs however the request ends.
@@ -56,6 +59,12 @@ protected:
 
 private:
     Completion<ServerApi::Failure> OnRequestFail(Completion<> retry, const RequestReports* reports);
+    Ref<PlayerRankClaimData> ClaimRow() const;
+    /// Asks for the reward of that period, and pays it with the record of the claim in one transaction.
+    void SendClaim(int64_t period, Completion<> retry, const RequestReports* reports);
+    void PayClaim(int64_t period, const ChallengeActivityRewardInfo& reward);
+    /// A claim that a stop cut short is asked for again.
+    void ResumeClaim();
     void StartChain(const Completion<>& callback);
     void RenewChain();
     static void OnNetError();
@@ -80,7 +89,7 @@ private:
     void OnUserInfo() override;
     void ReadRankList(const Json& data) override;
     HttpArgs ClaimForm() const override;
-    void GrantReward(const ChallengeActivityRewardInfo& reward) override;
+    void GrantReward(const ChallengeActivityRewardInfo& reward, int score) override;
 
     /// The score that is on its way.
     int tempPostScore = kNoPost;
@@ -104,7 +113,7 @@ private:
     void PlayerInfoChange() override { PostScore(); }
     void ReadUserInfo(const Json& data) override;
     void ReadRankList(const Json& data) override;
-    void GrantReward(const ChallengeActivityRewardInfo& reward) override;
+    void GrantReward(const ChallengeActivityRewardInfo& reward, int score) override;
 
     List<RankListRewardMode> rewardList;
     int minScoreLastSeason = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/Singleton.h"
 #include "game/sdk/facades/AccountSDKBase.h"
 #include "game/ui/framework/WindowArgs.h"
@@ -22,6 +24,15 @@ struct LoginPopArgs {
     Completion<> onNewGame;
 
     Args Pack() const { return {onNewGame}; }
+};
+
+/// The panel to show and, for "C6", its text.
+struct GoogleCloudPopUIArgs {
+    static constexpr WinName window = WinName::GoogleCloudPopUI;
+    std::string panel;
+    std::optional<std::string> text = {};
+
+    Args Pack() const { return text ? Args{panel, *text} : Args{panel}; }
 };
 
 struct PlayerAccountData;

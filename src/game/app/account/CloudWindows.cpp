@@ -2,22 +2,30 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/app/account/AccountManager.h"
+#include "game/app/account/LoginTypeItem.h"
+#include "game/app/settings/SettingWindowUI.h"
 #include "game/app/signin/GoogleCloudSave.h"
 #include "game/app/signin/SaveCloudNode.h"
 #include "game/app/signin/SignInNodes.h"
+#include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/EnergyValue.h"
+#include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/resources/HUtils.h"
 #include "game/sdk/SDKMgr.h"
+#include "game/sdk/facades/CommonBase.h"
 #include "game/sdk/facades/FacebookLoginSDKBase.h"
 #include "game/sdk/facades/GooglePlaySignInSDKBase.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIModel.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "game/ui/framework/widgets/WaitLoadingTools.h"
 #include "game/ui/framework/windows/MessagePopUps.h"
@@ -25,107 +33,22 @@
 namespace game {
 namespace {
 
-/// The panel to show and, for "C6", its text.
-struct GoogleCloudPopUIArgs {
-    static constexpr WinName window = WinName::GoogleCloudPopUI;
-    std::string panel;
-    std::optional<std::string> text = {};
-
-    Args Pack() const { return text ? Args{panel, *text} : Args{panel}; }
-};
-
-/// One channel's row: it signs in, binds and signs out.
-class LoginTypeItem : public Component {
-public:
-    void Refresh();
-    void Describe(Fields& fields) override { FIELDS(logintype, title, result_text, bind_text, login_btn, signOut_btn); }
-
-private:
-    void OnCreate() override;
-    void OnSigninBtnFromSelectType();
-    Ref<FSMTree> ConfirmingTree();
-    Ref<FSMTree> BindingTree() const;
-    void SignOut();
-    std::string BoundID() const { return LoginState::Instance().BoundID(logintype); }
-
-    LoginType logintype = LoginType::google;
-    Weak<Label> title, result_text, bind_text;
-    Weak<UIBtnBase> login_btn, signOut_btn;
-};
-
-void LoginTypeItem::OnCreate() {
-    login_btn->AddListener({this, &LoginTypeItem::OnSigninBtnFromSelectType});
-    signOut_btn->AddListener({this, [this] {
-                                  PopWinCtrl::Instance().PopWinImmediately(
-                                      UniversalPopWinArgs{.title = Tr("warn001"),
-                                                          .message = Tr("download18"),
-                                                          .confirm = Completion<>(this, &LoginTypeItem::SignOut)});
-                              }});
-}
-
-void LoginTypeItem::Refresh() {
-    const bool isbinded = !BoundID().empty() && LoginState::GetSignInType(logintype);
-    login_btn->entity->SetActive(!isbinded);
-    signOut_btn->entity->SetActive(isbinded);
-    bind_text->entity->SetActive(!isbinded);
-    title->SetText(Tr(isbinded ? "download08" : "Save05"));
-    result_text->SetText(isbinded ? GoogleCloudSave::GetPlayerSomeDataFromJson(GoogleCloudSave::result) : "");
-}
-
-void LoginTypeItem::OnSigninBtnFromSelectType() {
-    if (!HUtils::isNetworking()) {
-        UIController::Instance().PopupWin(GoogleCloudPopUIArgs{"C3"});
-        return;
-    }
-    WaitLoadingTools::SetActive(true);
-    const bool isFirstChannel = !LoginState::Instance().IsBind();
-    const Ref<FSMTree> tree = isFirstChannel      ? Signin::ChannelTree(logintype)
-                              : BoundID().empty() ? BindingTree()
-                                                  : ConfirmingTree();
-    tree->showTip = BoundID().empty();
-    tree->Run({this, [=, this] {
-                   WaitLoadingTools::SetActive(false);
-                   if (isFirstChannel && LoginState::Instance().ServerLoginSuccess)
-                       Events::Event_RefLoginAccount.Dispatch();
-                   Refresh();
-               }});
-}
-
-// The channel is bound but disabled on this device: the player shows that the bound account is theirs.
-Ref<FSMTree> LoginTypeItem::ConfirmingTree() {
-    const Ref<FSMTree> tree = New<FSMTree>(ChannelSignInNode::For(logintype));
-    tree->Root()->AddYesAction({this, [this] {
-                                    BoundID() == ChannelSignInNode::UserID(logintype)
-                                        ? LoginState::SetSignInType(logintype, true)
-                                        : BlackFlyTipSpawner::Say("download15");
-                                }});
-    return tree;
-}
-
-Ref<FSMTree> LoginTypeItem::BindingTree() const {
-    const Ref<FSMTree> tree = New<FSMTree>(ChannelSignInNode::For(logintype));
-    tree->Root()->AddYesNode(New<ServerBindNode>(logintype, false))->AddYesNode(New<ServerSignInNode>(logintype));
-    return tree;
-}
-
-void LoginTypeItem::SignOut() {
-    LoginState::SetSignInType(logintype, false);
-    const SDKMgr& sdk = SDKMgr::Instance();
-    logintype == LoginType::facebook ? sdk.MyFacebookLoginSDK->LogOut() : sdk.MyGooglePlaySignInSDK->SignInOut();
-    Refresh();
-}
-
 /// Asks the player to sign in before a mode that needs the server, and raises whether they did. It takes the mode's
 /// `energyType`.
 class SignInPlayerPopUI : public UIViewBase {
     void Describe(Fields& fields) override {
         UIViewBase::Describe(fields);
-        FIELDS(FbLoginContent, GoogleLoginContent, modeIcon, dic);
+        FIELDS(FbLoginContent, GoogleLoginContent, AppleLoginContent, title, title_text, dic);
     }
     void Refresh(const Args& args) override {
-        modeIcon->SetSprite(dic[static_cast<int>(args[0].As<energyType>())]);
-        FbLoginContent->Refresh();
-        GoogleLoginContent->Refresh();
+        title->SetSprite(dic[static_cast<int>(args[0].As<energyType>())]);
+        title_text->SetText(Tr("set015"));
+        AppleLoginContent->entity->SetActive(false);
+        FbLoginContent->entity->SetActive(true);
+        GoogleLoginContent->entity->SetActive(true);
+        FbLoginContent->Refresh(LoginType::facebook, false);
+        GoogleLoginContent->Refresh(LoginType::google, false);
+        Events::Event_ServerSignInSuccess.Unregister({this, &SignInPlayerPopUI::OnSuccess});
         Events::Event_ServerSignInSuccess.Register({this, &SignInPlayerPopUI::OnSuccess});
     }
     void OnSuccess() { Finish(true); }
@@ -139,93 +62,211 @@ class SignInPlayerPopUI : public UIViewBase {
         UIViewBase::OnCloseComplete();
     }
 
-    Weak<LoginTypeItem> FbLoginContent, GoogleLoginContent;
-    Weak<Image> modeIcon;
+    Weak<LoginTypeItem> FbLoginContent, GoogleLoginContent, AppleLoginContent;
+    Weak<Image> title;
+    Weak<Label> title_text;
     /// By `energyType`.
     List<Ref<Sprite>> dic;
 };
 
 /// The cloud archive's panels. It takes the name of one: "C1" compares, "C2" asks for a restart, "C3" tells of a
-/// missing connection and "C5" confirms a download. "C6" is "C3" with the second argument as its text.
+/// missing connection, "C4" confirms an upload and "C5" a download. "C6" is "C3" with the second argument as its
+/// text. Each answer hides the panels, and the window with them.
 class GoogleCloudPopUI : public UIViewBase {
     void Describe(Fields& fields) override {
         UIViewBase::Describe(fields);
-        FIELDS(Panels, C1loacl, C1cloud, C3Tip, c1CancleBtn, c1DownloadBtn, c2OKBtn, c3OKBtn, c5CancleBtn, c5OKBtn);
+        FIELDS(C1, C2, C3, C4, C5, C1loacl, C1cloud, C3Tip);
+        FIELDS(c1CancleBtn, c1DownloadBtn, c2OKBtn, c3OKBtn, c3ReLoginBtn, c4CancleBtn, c4OKBtn, c5CancleBtn, c5OKBtn);
     }
     void OnChildStart() override;
     void Refresh(const Args& args) override;
     void OnPhysicalBack() override;
-    void ShowContent(std::string_view name);
-    void SaveCloudData2Local();
 
-    Weak<Entity> Panels;
+    void ShowContent(std::string_view name);
+    void HideAllContent();
+    void CancleSaveCloudData2Local();
+    void DownloadCloudData();
+    void SaveCloudData2Local();
+    void UploadData2Cloud();
+    void RestartGame() { FrameLoop::RequestQuit(); }
+    void Back();
+    void ReLogin();
+    /// Once no panel is left, neither is the window.
+    void CloseIfEmpty();
+
+    Weak<Entity> C1, C2, C3, C4, C5;
     Weak<Label> C1loacl, C1cloud, C3Tip;
-    Weak<UIBtnBase> c1CancleBtn, c1DownloadBtn, c2OKBtn, c3OKBtn, c5CancleBtn, c5OKBtn;
-    /// The player has yet to choose; leaving keeps the save.
-    bool isChoosing = false;
+    Weak<UIBtnBase> c1CancleBtn, c1DownloadBtn, c2OKBtn, c3OKBtn, c3ReLoginBtn, c4CancleBtn, c4OKBtn, c5CancleBtn,
+        c5OKBtn;
+    /// The panel shown last.
+    Weak<Entity> curContent;
 };
 
 void GoogleCloudPopUI::OnChildStart() {
-    for (const Weak<UIBtnBase>& button : {c1CancleBtn, c3OKBtn, c5CancleBtn})
-        button->AddListener({this, &GoogleCloudPopUI::OnPhysicalBack});
-    c1DownloadBtn->AddListener(this, &GoogleCloudPopUI::ShowContent, "C5");
+    c1CancleBtn->AddListener({this, &GoogleCloudPopUI::CancleSaveCloudData2Local});
+    c1DownloadBtn->AddListener({this, &GoogleCloudPopUI::DownloadCloudData});
+    c2OKBtn->AddListener({this, &GoogleCloudPopUI::RestartGame});
+    for (const Weak<UIBtnBase>& button : {c3OKBtn, c4CancleBtn, c5CancleBtn})
+        button->AddListener({this, &GoogleCloudPopUI::Back});
+    c4OKBtn->AddListener({this, &GoogleCloudPopUI::UploadData2Cloud});
+    // Confirming the download copies it; the layout decides whether the error panel offers to sign in again.
     c5OKBtn->AddListener({this, &GoogleCloudPopUI::SaveCloudData2Local});
-    c2OKBtn->AddListener({this, [] { FrameLoop::RequestQuit(); }});
+    c3ReLoginBtn->AddListener({this, &GoogleCloudPopUI::ReLogin});
 }
 
 void GoogleCloudPopUI::Refresh(const Args& args) {
-    if (UIController::Instance().isLoading) UIController::Instance().CloseLoading(0);
+    UIController::Instance().CloseLoading(0);
     const std::string name = args[0].As<std::string>();
-    C3Tip->SetText(name == "C6" ? args[1].As<std::string>() : Tr("download01"));
-    ShowContent(name == "C6" ? "C3" : name);
-    isChoosing = name == "C1";
-    if (!isChoosing) return;
-    C1loacl->SetText(GoogleCloudSave::GetPlayerSomeDataFromJson(DataMgr::Instance().PlayerSql2Json()));
-    C1cloud->SetText(GoogleCloudSave::GetPlayerSomeDataFromJson(GoogleCloudSave::result));
+    if (name != "C6") return ShowContent(name);
+    HideAllContent();
+    C3Tip->SetText(args.HasIndex(1) ? args[1].Or<std::string>("") : "");
+    C3->SetActive(true);
+    curContent = C3;
 }
 
 void GoogleCloudPopUI::ShowContent(std::string_view name) {
-    for (const Ref<Entity>& panel : Panels->Children()) panel->SetActive(panel->Name() == name);
+    const std::pair<std::string_view, Weak<Entity>> panels[] = {
+        {"C1", C1}, {"C2", C2}, {"C3", C3}, {"C4", C4}, {"C5", C5}};
+    const auto panel = std::ranges::find(panels, name, &std::pair<std::string_view, Weak<Entity>>::first);
+    HideAllContent();
+    if (panel == std::end(panels)) return;
+    if (name == "C1") {
+        C1loacl->SetText(GoogleCloudSave::GetPlayerSomeDataFromJson(DataMgr::Instance().PlayerSql2Json()));
+        C1cloud->SetText(GoogleCloudSave::GetPlayerSomeDataFromJson(GoogleCloudSave::result));
+    }
+    if (name == "C3") C3Tip->SetText(Tr("download01"));
+    panel->second->SetActive(true);
+    curContent = panel->second;
+}
+
+void GoogleCloudPopUI::HideAllContent() {
+    for (const Weak<Entity>& panel : {C1, C2, C3, C4, C5}) panel->SetActive(false);
+}
+
+void GoogleCloudPopUI::CancleSaveCloudData2Local() {
+    GoogleCloudSave::resultFromGoogle = false;
+    New<FSMTree>(New<SaveCloudNode>())->Run();
+    GoogleCloudSave::SetUserOld();
+    GoogleCloudSave::IsTipCloudSave = false;
+    HideAllContent();
+    CloseIfEmpty();
+}
+
+void GoogleCloudPopUI::DownloadCloudData() {
+    C1->SetActive(false);
+    C5->SetActive(true);
 }
 
 void GoogleCloudPopUI::SaveCloudData2Local() {
-    isChoosing = false;
-    ShowContent(GoogleCloudSave::CloudData2Local() ? "C2" : "C3");
+    WaitLoadingTools::SetActive(true);
+    const bool isCopied = GoogleCloudSave::CloudData2Local();
+    WaitLoadingTools::SetActive(false);
+    if (!isCopied) {
+        UIController::Instance().PopupWin(GoogleCloudPopUIArgs{"C3"});
+        return;
+    }
+    C5->SetActive(false);
+    C2->SetActive(true);
+}
+
+void GoogleCloudPopUI::UploadData2Cloud() {
+    WaitLoadingTools::SetActive(true);
+    if (HUtils::isNetworking()) {
+        GoogleCloudSave::UploadData2Cloud(false);
+        // The upload has nothing to wait for.
+        WaitLoadingTools::SetActive(false);
+        Back();
+        return;
+    }
+    BlackFlyTipSpawner::Say("Save13");
+    WaitLoadingTools::SetActive(false);
+    ShowContent("C3");
+}
+
+void GoogleCloudPopUI::Back() {
+    HideAllContent();
+    CloseIfEmpty();
+}
+
+void GoogleCloudPopUI::CloseIfEmpty() {
+    for (const Weak<Entity>& panel : {C1, C2, C3, C4, C5}) {
+        if (panel->IsActiveSelf()) return;
+    }
+    if (UIController::Instance().IsOpen(WinName::GoogleCloudPopUI)) CloseSelf();
 }
 
 void GoogleCloudPopUI::OnPhysicalBack() {
-    if (std::exchange(isChoosing, false)) {
-        GoogleCloudSave::resultFromGoogle = GoogleCloudSave::IsTipCloudSave = false;
-        New<FSMTree>(New<SaveCloudNode>())->Run();
-        GoogleCloudSave::SetUserOld();
-    }
-    CloseSelf();
+    if (curContent == C1) CancleSaveCloudData2Local();
+    if (UIController::Instance().IsOpen(WinName::GoogleCloudPopUI)) CloseSelf();
+}
+
+void GoogleCloudPopUI::ReLogin() {
+    OnPhysicalBack();
+    const Ref<UIModel> settings = UIController::Instance().Get(WinName::SettingWindowUI);
+    if (const Ref<SettingWindowUI> view = settings ? settings->GetEntityBase<SettingWindowUI>() : nullptr)
+        view->ReLogin();
 }
 
 /// Tells that the account just logged in has an archive. It optionally takes what to do next, and ignores the back key.
 class LoginPop : public UIViewBase {
     void Describe(Fields& fields) override {
         UIViewBase::Describe(fields);
-        FIELDS(newGame);
+        FIELDS(newGame, downloadBtn, localInfoText, cloudInfoText);
     }
     void OnChildStart() override {
-        newGame->AddListener({this, [this] {
-                                  std::exchange(callBack, {})();
-                                  CloseSelf();
-                              }});
+        newGame->AddListener({this, &LoginPop::OnClickNewGameBtn});
+        downloadBtn->AddListener({this, &LoginPop::OnClickDownloadBtn});
     }
     void Refresh(const Args& args) override { callBack = ActionAt(args, 0); }
 
-    Weak<UIBtnBase> newGame;
+    void OnClickNewGameBtn() {
+        std::exchange(callBack, {})();
+        CloseSelf();
+    }
+    void OnClickDownloadBtn() {}
+
+public:
+    /// The summaries of the two saves, which the window leaves as the layout has them.
+    void SetLoaclDate() {
+        const PlayerData& player = *Player::player->data;
+        localInfoText->SetText(fmt::format("{}\n{}\n{}\n{}\n{}", player.level, player.diamond, player.gold,
+                                           player.skillCardPacks,
+                                           ChapterController::Instance().GetNearestChapter()->chapterID));
+    }
+    void SetCloudDate() {
+        cloudInfoText->SetText(fmt::format("{}\n{}\n{}\n{}\n{}\n{}", cloudData.playerLevel, cloudData.T1, cloudData.T2,
+                                           cloudData.T3, cloudData.T4 ? "True" : "False", cloudData.maxChapterID));
+    }
+
+private:
+    Weak<UIBtnBase> newGame, downloadBtn;
+    Weak<Label> localInfoText, cloudInfoText;
     Completion<> callBack;
+    AccountOverview cloudData;
 };
 
-/// The notice about tracking, which records that it has been shown.
+/// The notice about tracking, which records that it has been shown. Its confirmation asks the device for consent.
 class IOSTipPopWin : public UIViewBase {
-    void Refresh(const Args&) override { LocalFileMgr::SetInt("IOSTipPopWin", 1); }
+public:
+    /// The stored preference that marks the notice as shown.
+    static constexpr std::string_view TipString = "IOSTipPopWin";
+
+private:
+    void Describe(Fields& fields) override {
+        UIViewBase::Describe(fields);
+        FIELDS(Confirm_btn);
+        OPTIONAL_FIELDS(Cancel_btn, Cancel_btn2);
+    }
+    void OnChildStart() override { Confirm_btn->AddListener({this, &IOSTipPopWin::ConfirmClick}); }
+    void Refresh(const Args&) override { LocalFileMgr::SetInt(TipString, 1); }
+    void ConfirmClick() {
+        SDKMgr::Instance().MyCommon->ShowATTLoading();
+        CloseSelf();
+    }
+
+    Weak<UIBtnBase> Confirm_btn, Cancel_btn, Cancel_btn2;
 };
 
-REGISTER_CLASS(LoginTypeItem);
 REGISTER_CLASS(SignInPlayerPopUI);
 REGISTER_CLASS(GoogleCloudPopUI);
 REGISTER_CLASS(LoginPop);

@@ -13,47 +13,121 @@ namespace {
 
 /// The account page. Asking for the archive is also how it learns that the login has lapsed.
 class SettingLoginContent : public Component {
-    void OnEnable() override { AccountManager::Instance().Download({this, &SettingLoginContent::InitItems}); }
+public:
+    Weak<Entity> unLoginContent, selectContent;
+    Weak<SettingAccountInfoItem> googleAccountInfoItem, faceBookAccountInfoItem, appleAccountInfoItem;
+
+    void Describe(Fields& fields) override {
+        FIELDS(googleAccountInfoItem, faceBookAccountInfoItem);
+        OPTIONAL_FIELDS(unLoginContent, selectContent, appleAccountInfoItem);
+    }
+
+private:
+    void OnEnable() override {
+        AccountManager::Instance().Download({this, [this](const std::string&) { InitItems(); }});
+    }
     void InitItems() {
-        for (const auto& item : entity->GetAllInChildren<SettingAccountInfoItem>(Hidden::Include)) item->InitItem();
+        for (const Weak<SettingAccountInfoItem>& item : {faceBookAccountInfoItem, googleAccountInfoItem}) {
+            item->entity->SetActive(true);
+            item->InitItem();
+        }
+        if (appleAccountInfoItem) appleAccountInfoItem->entity->SetActive(false);
     }
 };
 
 }  // namespace
 
 REGISTER_CLASS(SettingToggle);
+REGISTER_CLASS(SettingGroupToggle);
+REGISTER_CLASS(SettingSlider);
 REGISTER_CLASS(SettingAccountInfoItem);
 REGISTER_CLASS(SettingLoginContent);
+
+// SettingToggle
 
 void SettingToggle::Describe(Fields& fields) {
     UIBtnBase::Describe(fields);
     FIELDS(SelectedObj);
 }
 
-void SettingToggle::SwitchTo(bool state) {
-    selected = state;
-    SelectedObj->SetActive(state);
+void SettingToggle::SwitchTo(bool state) { state ? OnSelect() : UnSelect(); }
+
+void SettingToggle::OnSelect() {
+    SelectedObj->SetActive(true);
+    selected = true;
 }
 
-void SettingToggle::DefaultListener() {
-    SwitchTo(!selected);
+void SettingToggle::UnSelect() {
+    SelectedObj->SetActive(false);
+    selected = false;
+}
+
+void SettingToggle::onClickSelected() {
+    selected ? UnSelect() : OnSelect();
     onSelectedChanged(selected);
 }
 
+// SettingGroupToggle
+
+void SettingGroupToggle::Describe(Fields& fields) {
+    SettingToggle::Describe(fields);
+    OPTIONAL_FIELDS(context);
+}
+
+void SettingGroupToggle::OnChildAwake() {
+    if (context) return;
+    if (const Ref<Entity> text = entity->Find("Text")) context = text->Get<Label>();
+}
+
+void SettingGroupToggle::OnSelect() {
+    SettingToggle::OnSelect();
+    if (context) context->color = white;
+}
+
+void SettingGroupToggle::UnSelect() {
+    SettingToggle::UnSelect();
+    if (context) context->color = gray;
+}
+
+// SettingSlider
+
+void SettingSlider::OnPointerDown(const Ref<PointerEvent>& event) {
+    Slider::OnPointerDown(event);
+    OnPointerDownEvent();
+}
+
+void SettingSlider::OnDrag(const Ref<PointerEvent>& event) {
+    Slider::OnDrag(event);
+    OnDragEvent();
+}
+
+void SettingSlider::OnPointerUp(const Ref<PointerEvent>& event) {
+    Slider::OnPointerUp(event);
+    OnPointerUpEvent();
+}
+
+// SettingAccountInfoItem
+
 void SettingAccountInfoItem::Describe(Fields& fields) {
     FIELDS(curChannel, loginBtn, updateBtn, downloadBtn, quitBtn, unLoginObj, loginObj);
+    OPTIONAL_FIELDS(topText, infoText);
 }
 
 void SettingAccountInfoItem::OnCreate() {
-    loginBtn->AddListener(
-        {this, [this] { AccountManager::Instance().Login({this, &SettingAccountInfoItem::ShowLogin}); }});
+    loginBtn->AddListener({this, [this] {
+                               AccountManager::Instance().Login({this, [this](bool isLoggedIn) {
+                                                                     if (isLoggedIn) ShowLogin(true);
+                                                                 }});
+                           }});
     updateBtn->AddListener({this, [] { AccountManager::Instance().Upload(false, {}); }});
     downloadBtn->AddListener(
         {this, [this] { AccountManager::Instance().Download({this, &SettingAccountInfoItem::OnDownloaded}); }});
     quitBtn->AddListener(this, &SettingAccountInfoItem::AskToSignOut, CommonSelectPop::kBothButtons);
 }
 
-void SettingAccountInfoItem::InitItem() {
+void SettingAccountInfoItem::InitItem(std::optional<AccountOverview> overview) {
+    cloudData = overview;
+    // The login's own channel tells, as the account's bound channels are never recorded on the device.
     ShowLogin(AccountManager::Instance().isLoginSuccess && AccountManager::curChannel() == curChannel);
 }
 

@@ -1,3 +1,5 @@
+#include "game/app/settings/SettingWindowUI.h"
+
 #include "engine/input/Clipboard.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Label.h"
@@ -6,11 +8,14 @@
 #include "game/app/Device.h"
 #include "game/app/GamePlay.h"
 #include "game/app/PlayerSetting.h"
-#include "game/app/settings/SettingContentType.h"
+#include "game/app/account/AccountManager.h"
+#include "game/app/account/LoginTypeItem.h"
 #include "game/app/settings/SettingControls.h"
+#include "game/app/signin/GoogleCloudSave.h"
 #include "game/app/signin/SaveCloudNode.h"
 #include "game/app/signin/SignInNodes.h"
 #include "game/core/ConstKey.h"
+#include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
@@ -23,52 +28,29 @@
 #include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/CommonBase.h"
+#include "game/sdk/facades/PaySDKBase.h"
+#include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
 #include "game/shop/RewardTipController.h"
 #include "game/shop/ui/ShowCardPop.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
-#include "game/ui/framework/ToggleGroup.h"
 #include "game/ui/framework/UIController.h"
-#include "game/ui/framework/UIViewBase.h"
+#include "game/ui/framework/widgets/WaitLoadingTools.h"
 #include "game/ui/framework/windows/GeneralTipWindowUI.h"
 #include "game/ui/framework/windows/MessagePopUps.h"
 
 namespace game {
 namespace {
 
-/// Options, language, account and gift codes. It optionally takes the page to show.
-class SettingWindowUI : public UIViewBase {
-    void Describe(Fields& fields) override;
-    void OnChildStart() override;
-    void Refresh(const Args& args) override;
-    void OnPhysicalBack() override { CloseSelf(); }
-    void OnCloseStart() override;
+// The look of the tabs and of the sensitivity bar.
+const Color kSelectedTab{253 / 255.0f, 0, 82 / 255.0f, 1};
+const Color kUnselectedTab{49 / 255.0f, 49 / 255.0f, 49 / 255.0f, 1};
+const Color kUnselectedTabText{115 / 255.0f, 115 / 255.0f, 115 / 255.0f, 1};
+const Color kSliderAtRest = kSelectedTab;
+const Color kSliderPressed{253 / 255.0f, 92 / 255.0f, 144 / 255.0f, 1};
 
-    void BindOptions();
-    void BindAccount();
-    void RefreshOptions();
-    void RefreshAccount();
-    void SwtichContent(SettingContentType type);
-    void ExchangeCDKey();
-    void DeleteAccount();
-
-    /// By `SettingContentType`.
-    List<Weak<Entity>> pages;
-    List<Weak<UIBtnBase>> tabs;
-    Weak<Widget> Content1;
-    Weak<Entity> ButtonsContent;
-    Weak<SettingToggle> musicToggle, soundToggle, VibrateToggle;
-    Weak<Slider> sensitivitySlider;
-    Weak<Label> SliderValueText, userIDText;
-    /// By `Quality`, and by `LanguageEnum` from its first language.
-    List<Weak<SettingToggle>> qualityToggles, languageToggles;
-    Weak<UIBtnBase> deleteDataBtn, delectBtn, UnsubscribeBtn, ContactUsBtn, copyBtn, adsEUBtn, ExchangeCDKeyButton;
-    Weak<InputField> InputCDKey;
-
-    const Ref<ToggleGroup<Quality>> QualityToggleGroup = New<ToggleGroup<Quality>>();
-    const Ref<ToggleGroup<LanguageEnum>> languageToggleGroup = New<ToggleGroup<LanguageEnum>>();
-    bool canClickCDK = true;
-};
+/// Where the page stands beside the tabs.
+constexpr float kPageBesideTabs = 190;
 
 UIController& Windows() { return UIController::Instance(); }
 
@@ -116,11 +98,14 @@ void ShowRedemption(const Redemption& redemption) {
     Windows().PopupWin(ShowCardPopArgs{redemption.cards});
 }
 
+}  // namespace
+
 void SettingWindowUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
     FIELDS(pages, tabs, Content1, ButtonsContent, musicToggle, soundToggle, VibrateToggle, sensitivitySlider);
-    FIELDS(SliderValueText, userIDText, qualityToggles, languageToggles, InputCDKey, ExchangeCDKeyButton);
-    FIELDS(deleteDataBtn, delectBtn, UnsubscribeBtn, ContactUsBtn, copyBtn, adsEUBtn);
+    FIELDS(SliderFill, SliderValueText, userIDText, vipBackText, vipPlusText, qualityToggles, languageToggles);
+    FIELDS(InputCDKey, ExchangeCDKeyButton, deleteDataBtn, delectBtn, UnsubscribeBtn, ContactUsBtn, copyBtn, adsEUBtn);
+    FIELDS(ContactButton, EvalutionButton, RestoreButton, FbLoginContent, GoogleLoginContent, AppleLoginContent);
 }
 
 void SettingWindowUI::OnChildStart() {
@@ -130,6 +115,7 @@ void SettingWindowUI::OnChildStart() {
     ExchangeCDKeyButton->AddListener({this, &SettingWindowUI::ExchangeCDKey});
     BindOptions();
     BindAccount();
+    InitSelect();
 }
 
 void SettingWindowUI::BindOptions() {
@@ -140,10 +126,14 @@ void SettingWindowUI::BindOptions() {
                                               PlayerSetting::SetSensitivity(value);
                                               RefreshOptions();
                                           }};
+    sensitivitySlider->OnPointerDownEvent += {this, [this] { SliderFill->color = kSliderPressed; }};
+    sensitivitySlider->OnPointerUpEvent += {this, [this] { SliderFill->color = kSliderAtRest; }};
+    SliderFill->color = kSliderAtRest;
 
     for (int level = 0; level < qualityToggles.Count(); ++level)
         QualityToggleGroup->AddToggle(static_cast<Quality>(level), qualityToggles[level]);
-    QualityToggleGroup->onValueChanged += [](Quality level) { Device::SetQuality(std::min(level, Quality::High)); };
+    // Ultra is kept as chosen: shown as High on the next opening, it would look as if the choice had been refused.
+    QualityToggleGroup->onValueChanged += &Device::SetQuality;
     for (int index = 0; index < languageToggles.Count(); ++index)
         languageToggleGroup->AddToggle(static_cast<LanguageEnum>(index + 1), languageToggles[index]);
     languageToggleGroup->onValueChanged += [](LanguageEnum language) {
@@ -159,6 +149,11 @@ void SettingWindowUI::BindAccount() {
     UnsubscribeBtn->AddListener([] { NetWorkHttp::OpenWeb(Settings::GetString("links.subscriptions")); });
     copyBtn->AddListener({this, [this] { Clipboard::SetText(userIDText->GetText()); }});
     deleteDataBtn->AddListener([] { Warn("ClearLocalData02", [] { engine::StartRoutine(Wipe()); }); });
+    for (const Weak<UIBtnBase>& unbuilt : {ContactButton, EvalutionButton})
+        unbuilt->AddListener([] { BlackFlyTipSpawner::Say("功能尚未开发"); });
+    RestoreButton->AddListener([] { PurchaseSystem::Instance().Restore(); });
+    RestoreButton->entity->SetActive(false);
+    ContactUsBtn->entity->SetActive(true);
     delectBtn->AddListener({this, [this] { Warn("4.1New02", {this, &SettingWindowUI::DeleteAccount}); }});
 }
 
@@ -168,7 +163,7 @@ void SettingWindowUI::Refresh(const Args& args) {
     SwtichContent(hasPage ? args[0].As<SettingContentType>() : SettingContentType::Option);
     const bool hasTabs = Windows().uiGameStation != GameStation::Battle;
     ButtonsContent->SetActive(hasTabs);
-    Content1->SetAnchoredX(hasTabs ? 190 : 0);
+    Content1->SetAnchoredX(hasTabs ? kPageBesideTabs : 0);
     RefreshOptions();
     RefreshAccount();
 
@@ -191,11 +186,67 @@ void SettingWindowUI::RefreshOptions() {
 
 void SettingWindowUI::RefreshAccount() {
     const Ref<FSMTree> tree = New<FSMTree>(New<DownLoadCloudNode>());
-    tree->Root()->AddNoNode(tree->Root()->AddYesNode(New<ServerBindNode>(LoginType::Default, true)));
-    tree->Run();
+    const Ref<FSMTreeNode> bindings = New<ServerBindNode>(LoginType::Default, true);
+    tree->Root()->AddYesNode(bindings);
+    tree->Root()->AddNoNode(bindings);
+    tree->Run({this, &SettingWindowUI::RefreshLoginBtn});
+    RefreshLoginBtn();
+
     userIDText->SetText("UID:" + LocalFileMgr::GetString(ConstKey::PlayerServerUID));
+    const PaySDKBase& store = *SDKMgr::Instance().MyPaySDK;
+    if (const std::string state = store.VipState(); state != "-1") vipBackText->SetText("PREMIUM   : " + state);
+    if (const std::string state = store.VipPlusState(); state != "-1") vipPlusText->SetText("PREMIUM+ : " + state);
     UnsubscribeBtn->entity->SetActive(Player::player->CheckHavePVPPremium() || Player::player->IsVip());
     adsEUBtn->entity->SetActive(GamePlay::Instance()->IsEU);
+}
+
+void SettingWindowUI::RefreshLoginBtn() {
+    FbLoginContent->Refresh(LoginType::facebook, true);
+    GoogleLoginContent->Refresh(LoginType::google, true);
+    // Apple's sign-in belongs to its own devices.
+    AppleLoginContent->entity->SetActive(false);
+}
+
+void SettingWindowUI::OnSigninBtnFromSelectType(LoginType type) {
+    LastSelectType = type;
+    if (!HUtils::isNetworking()) return;
+    WaitLoadingTools::SetActive(true);
+    if (LoginState::Instance().ServerLoginSuccess) return Bind(type);
+    const Ref<FSMTree> tree = GetTypeTree(type);
+    tree->Root()->AddYesNode(New<ServerSignInNode>(type))->AddYesNode(New<DownLoadCloudNode>());
+    tree->Run({this, [this] {
+                   if (!LoginState::Instance().ServerLoginSuccess) return OnLoginError("");
+                   WaitLoadingTools::SetActive(false);
+                   Events::Event_RefLoginAccount.Dispatch();
+                   GoogleCloudSave::CheckNeedPop(WinName::SettingWindowUI);
+               }});
+}
+
+void SettingWindowUI::Bind(LoginType type) {
+    const Ref<FSMTree> tree = GetTypeTree(type);
+    tree->Root()->AddYesNode(New<ServerBindNode>(type, false));
+    tree->Run();
+}
+
+Ref<FSMTree> SettingWindowUI::GetTypeTree(LoginType type) {
+    return New<FSMTree>(type == LoginType::facebook ? Ref<FSMTreeNode>(New<FaceBookSignInNode>())
+                                                    : Ref<FSMTreeNode>(New<GoogleSignInNode>()));
+}
+
+void SettingWindowUI::OnLoginError(const std::string& error) {
+    WaitLoadingTools::SetActive(false);
+    Windows().PopupWin(GoogleCloudPopUIArgs{"C6", Tr("Login_Failed", error)});
+}
+
+void SettingWindowUI::OnUploadBtn() {
+    GoogleCloudSave::UploadData2CloudCallBack -= {this, &SettingWindowUI::UploadData2CloudCallBack};
+    GoogleCloudSave::UploadData2CloudCallBack += {this, &SettingWindowUI::UploadData2CloudCallBack};
+}
+
+void SettingWindowUI::UploadData2CloudCallBack() {
+    GoogleCloudSave::UploadData2CloudCallBack -= {this, &SettingWindowUI::UploadData2CloudCallBack};
+    if (DataMgr::Instance().PlayerSql2JsonResult.empty()) return;
+    GoogleCloudSave::result = DataMgr::Instance().PlayerSql2JsonResult;
 }
 
 void SettingWindowUI::OnCloseStart() {
@@ -207,10 +258,28 @@ void SettingWindowUI::SwtichContent(SettingContentType type) {
     for (int page = 0; page < pages.Count(); ++page) {
         const bool isShown = page == static_cast<int>(type);
         pages[page]->SetActive(isShown);
-        tabs[page]->SetInteractable(!isShown);
-        tabs[page]->entity->Find("Selected")->SetActive(isShown);
+        InitSelectItem(tabs[page].Lock(), isShown);
     }
-    InputCDKey->SetTextQuietly("");
+    if (type == SettingContentType::CDKey) InputCDKey->SetTextQuietly("");
+}
+
+void SettingWindowUI::InitSelect() {
+    for (int page = 0; page < pages.Count(); ++page) {
+        if (page == static_cast<int>(SettingContentType::Account)) continue;
+        pages[page]->SetActive(false);
+        InitSelectItem(tabs[page].Lock(), false);
+    }
+}
+
+void SettingWindowUI::InitSelectItem(const Ref<UIBtnBase>& tab, bool isSelected) {
+    tab->SetInteractable(!isSelected);
+    const Ref<Entity> selectedFace = tab->entity->Find("Selected");
+    selectedFace->SetActive(isSelected);
+    selectedFace->Get<Image>()->color = kSelectedTab;
+    tab->entity->Get<Image>()->color = isSelected ? kSelectedTab : kUnselectedTab;
+    tab->entity->Find("Label")->Get<Label>()->color = isSelected ? Color::kWhite : kUnselectedTabText;
+    if (const Ref<Entity> selectedLabel = selectedFace->Find("SelectedLabel"))
+        selectedLabel->Get<Label>()->color = Color::kWhite;
 }
 
 void SettingWindowUI::ExchangeCDKey() {
@@ -239,5 +308,4 @@ void SettingWindowUI::DeleteAccount() {
 
 REGISTER_CLASS(SettingWindowUI);
 
-}  // namespace
 }  // namespace game

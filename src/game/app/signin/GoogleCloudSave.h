@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/BattleStatic.h"
+#include "game/ui/framework/WinName.h"
 
 namespace game {
 
@@ -13,10 +14,16 @@ struct GoogleCloudSave {
     /// The archive differs from the save.
     static inline RunStatic<bool> IsTipCloudSave{false};
 
+    /// Runs after an upload to Google's saved games, which no screen of this game starts.
+    static inline Chain<> UploadData2CloudCallBack;
+
     /// Until the device has taken or declined an archive.
     static bool IsNewUser();
     static void SetUserOld();
     static bool IsDataExist();
+    /// The hooks that screens call after a change of the save and after a sign-in; neither has work to do here.
+    static void UploadData2Cloud(bool isAuto) {}
+    static void CheckNeedPop(WinName window) {}
     /// Replaces the save by `result`, or tells the player that it could not.
     static bool CloudData2Local();
 

@@ -7,8 +7,10 @@
 #include "game/campaign/modes/StoryModes.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
+#include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/skills/SkillManager.h"
 
 namespace game {
@@ -49,6 +51,9 @@ void BattleValueCtrl::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, cons
     Result->EarnTotalReward();
     if (const Ref<LandMode> landing = mission->mode.As<LandMode>()) landing->UnlockNextHard();
     SkillManager::AddCardPack(Result->SkillCardPacks);
+    // The day's count of wins goes with the win, so that no kill between the two counts one without the other.
+    Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
+    Player::player->SetPassChapterTask(false);
 }
 
 }  // namespace game

@@ -1,3 +1,10 @@
+#include "game/campaign/select/CommandExhibitionUI.h"
+
+#include "engine/animation/AnimationRig.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Material.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattlePVEController.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/govern/GovernInfo.h"
 #include "game/campaign/select/BattleLink.h"
@@ -14,85 +21,233 @@ namespace game {
 
 namespace {
 
-enum class PlayAnimType { Enter, Complete };
+enum class PlayAnimType { Enter = CommandExhibitionUIArgs::kEnter, Complete = CommandExhibitionUIArgs::kComplete };
 enum class BossItemState { Locked, Current, Complete };
 
-const Color kSilhouette{0, 0, 0, 1};
-const Color kBeaten{0.35f, 0.35f, 0.35f, 1};
+/// The shader property that blacks a portrait out (1 a silhouette, 0 revealed) or greys it (1 grey, 0 in colour).
+constexpr char kRange[] = "_Range";
 constexpr float kPortraitSeconds = 2;
+constexpr float kLineWidth = 7;
 constexpr int kFirstWanted = 200101;
+
+constexpr Color kLockedBorder = Color::FromBytes(186, 165, 235);
+constexpr Color kCompleteBorder = Color::FromBytes(101, 97, 9);
+constexpr Color kDarkState = Color::FromBytes(14, 14, 14);
+constexpr Color kDarkDecoration = Color::FromBytes(39, 39, 39);
+
+/// The colours of the card of the boss that is up next.
+struct CurrentColors {
+    Color state, decoration;
+};
+constexpr CurrentColors kWantedColors{Color::FromBytes(255, 161, 0), Color::FromBytes(232, 130, 4)};
+constexpr CurrentColors kGovernorColors{Color::FromBytes(225, 42, 44), Color::FromBytes(172, 32, 40)};
 
 }  // namespace
 
-/// A boss's card in the exhibition.
+/// One stretch of a drawn path: the line grows from `StartValue` to `EndValue` long, and lights its point at the end.
+struct LineAnimationPart {
+    Weak<Widget> Line;
+    float StartValue = 0;
+    float EndValue = 0;
+    Weak<Image> Point;
+};
+
+/// A boss's card in the exhibition. The governor's card is a `GovernItem`, which has no selection frame of its own.
 class BossItem : public Component {
 public:
+    Weak<Entity> BottomObj, SelectedObj, AccomplishObj;
+    Weak<Image> BGImage, StateImage;
+    Ref<Sprite> CompleteSprite, CurrentSprite, LockedSprite;
+    Weak<Image> BoarderImage, DecorateImage;
+    Weak<Animator> redChaAnimator;
+    Ref<AnimationClip> clip;
     Weak<RawImage> BossImage;
+    Ref<Shader> DefaultShader, BlackShader, GrayShader;
+    Weak<Entity> LinesContent;
+    Weak<Label> NameText;
     /// Stands in for a boss without a model.
     Weak<Entity> Unknown;
-    Weak<Entity> SelectedObj, AccomplishObj;
-    Weak<Image> StateImage, Line;
-    Weak<Label> NameText;
-    Color currentColor, otherColor;
 
     void Describe(Fields& fields) override {
-        FIELDS(BossImage, Unknown, SelectedObj, AccomplishObj, StateImage, Line, NameText, currentColor, otherColor);
+        FIELDS(BottomObj, AccomplishObj, BGImage, StateImage, CompleteSprite, CurrentSprite, LockedSprite, BoarderImage,
+               DecorateImage, redChaAnimator, clip, BossImage, DefaultShader, BlackShader, GrayShader, NameText,
+               Unknown);
+        OPTIONAL_FIELDS(SelectedObj, LinesContent);
     }
 
-    void Show(const std::string& name, BossItemState state, const Ref<RenderTexture>& portrait) {
+    void SwitchState(BossItemState state) {
         tweener.Kill();
-        NameText->SetText(ToUpper(name));
-        BossImage->texture = portrait;
-        BossImage->color = state == BossItemState::Complete ? kBeaten : kSilhouette;
-        StateImage->color = state == BossItemState::Current ? currentColor : otherColor;
-        Line->SetFillAmount(0);
-        SetShown(BossImage, !!portrait);
-        SetShown(Unknown, !portrait);
+        SetShown(BottomObj, state == BossItemState::Current);
         SetShown(AccomplishObj, state == BossItemState::Complete);
-        SetShown(SelectedObj, false);
+        switch (state) {
+            case BossItemState::Locked:
+                BGImage->SetSprite(LockedSprite);
+                Paint(kLockedBorder, kDarkState, kDarkDecoration);
+                SetPortrait(BlackShader, 1);
+                break;
+            case BossItemState::Current:
+                BGImage->SetSprite(CurrentSprite);
+                Paint(Color::kWhite, Colors().state, Colors().decoration);
+                SetPortrait(BlackShader, 0);
+                break;
+            case BossItemState::Complete:
+                BGImage->SetSprite(CompleteSprite);
+                Paint(kCompleteBorder, kDarkState, kDarkDecoration);
+                SetPortrait(GrayShader, 1);
+                ShowCrossAtRest();
+                break;
+        }
     }
 
-    void FadePortrait(Color to) { tweener = BossImage->TweenColor(to, kPortraitSeconds).SetUnscaled(); }
+    void SwitchSelectedState(bool selected, bool withAnim) {
+        lineAnim.Kill();
+        if (!selected) {
+            SetShown(LinesContent, false);
+            return SetShown(SelectedObj, false);
+        }
+        if (!withAnim) return SetShown(SelectedObj, true);
+        SetShown(LinesContent, true);
+        CreateLineAnim();
+    }
+
+    void CreateLineAnim() {
+        constexpr float kFrameLine = 345.5f;
+        constexpr float kHalf = 0.691f;
+        const List<Ref<Entity>> lines = LinesContent->Children();
+        for (const auto& line : lines) line.As<Widget>()->SetSizeDelta({kLineWidth, 0});
+        const TweenSequence draw(this);
+        for (int index = 0; index < lines.Count() && index < 4; ++index) {
+            draw.Insert(index < 2 ? 0 : kHalf,
+                        lines[index].As<Widget>()->TweenSizeDelta({kLineWidth, kFrameLine}, kHalf));
+        }
+        draw.InsertCallback(2 * kHalf, {this, [this] { SetShown(SelectedObj, true); }});
+        lineAnim = draw.SetUnscaled();
+    }
+
+    /// Without the mission's level, `fallback` names the boss.
+    void RefreshName(const Ref<Mission>& mission, const std::string& fallback = {}) {
+        const Ref<LevelInfo> level = mission ? mission->LevelData() : nullptr;
+        NameText->SetText(ToUpper(level ? Tr(level->title) : fallback));
+    }
+
+    void ShowPortrait(const Ref<RenderTexture>& portrait) {
+        BossImage->texture = portrait;
+        BossImage->SetMeshDirty();
+        SetShown(BossImage, static_cast<bool>(portrait));
+        SetShown(Unknown, !portrait);
+    }
+
+    void PreGrayShaderAnim() { SetPortrait(GrayShader, 0); }
+    void PlayGrayShaderAnim() { AnimatePortrait(GrayShader, 0, 1); }
+    void PreBlackShaderAnim() { SetPortrait(BlackShader, 1); }
+    void PlayBlackShaderAnim() { AnimatePortrait(BlackShader, 1, 0); }
 
     void PlayRedChaAnim() {
         AudioController::Instance().PlayOneShot(AudioName::Boss_die_Cross);
         SetShown(AccomplishObj, true);
-        AccomplishObj->SetLocalScale(Vec3(3));
-        AccomplishObj->TweenScale(1.f, 0.25f).SetUnscaled();
+        if (!redChaAnimator) return;
+        redChaAnimator->SetEnabled(true);
+        SampleCross(0);
+        redChaAnimator->Play("Base.RedCha", 0, 0);
     }
 
-private:
+    float Range() const { return bossImageMaterial->GetFloat(kRange); }
+    bool IsGray() const { return bossImageMaterial->shader == GrayShader; }
+
+protected:
+    void OnCreate() override {
+        bossImageMaterial = New<Material>(DefaultShader);
+        bossImageMaterial->blend = BlendMode::Alpha;
+        bossImageMaterial->lit = bossImageMaterial->fog = false;
+        BossImage->material = bossImageMaterial;
+    }
+    virtual CurrentColors Colors() const { return kWantedColors; }
+    /// The boss-govern card greys on the game's clock, the others on the real one.
+    virtual bool GreysUnscaled() const { return true; }
+
+    Ref<Material> bossImageMaterial;
     Tween tweener;
+
+private:
+    void Paint(Color border, Color state, Color decoration) {
+        BoarderImage->color = border;
+        StateImage->color = state;
+        DecorateImage->color = decoration;
+    }
+
+    void SetPortrait(const Ref<Shader>& shader, float range) {
+        bossImageMaterial->shader = shader;
+        bossImageMaterial->SetFloat(kRange, range);
+        BossImage->SetMeshDirty();
+    }
+
+    void AnimatePortrait(const Ref<Shader>& shader, float from, float to) {
+        SetPortrait(shader, from);
+        tweener.Kill();
+        tweener = Tween::Between<float>(this, from, to, kPortraitSeconds, [this](float value) {
+            bossImageMaterial->SetFloat(kRange, value);
+            BossImage->SetMeshDirty();
+        });
+        if (shader == BlackShader || GreysUnscaled()) tweener.SetUnscaled();
+    }
+
+    void ShowCrossAtRest() {
+        if (!redChaAnimator) return;
+        SampleCross(clip ? clip->length : 0);
+        redChaAnimator->SetEnabled(false);
+    }
+
+    void SampleCross(float time) {
+        if (!clip) return;
+        if (const auto rig = redChaAnimator->entity->Get<AnimationRig>()) rig->Sample(*clip, time);
+    }
+
+    Tween lineAnim;
 };
 REGISTER_CLASS(BossItem);
+
+/// The boss-govern boss's card.
+class GovernItem : public BossItem {
+protected:
+    CurrentColors Colors() const override { return kGovernorColors; }
+    bool GreysUnscaled() const override { return false; }
+};
+REGISTER_CLASS(GovernItem);
 
 /// Presents a chapter's bosses before a fight with one of them (0), or crosses one out after it (1). It takes that
 /// number and the mission.
 class CommandExhibitionUI : public UIViewBase {
 public:
+    List<LineAnimationPart> LineAnimationParts1, LineAnimationParts2, LineAnimationParts3, LineAnimationParts4,
+        LineAnimationParts5;
+    Weak<Entity> LineContent, PointsContent;
+    Color PointColorUnSelect = Color::FromBytes(139, 140, 131);
+    Color PointColorSelected = Color::FromBytes(249, 2, 82);
+    /// The length of line drawn in a second.
+    float LineSpeed = 800;
     List<Weak<BossItem>> BossItems;
-    Weak<BossItem> GovernItem;
+    Weak<GovernItem> GovernItem;
+    Weak<Widget> Content;
+    Rect selfPosition;
     Weak<UIBtnBase> EnterGameButton;
     Weak<Label> EnterText;
 
     void Describe(Fields& fields) override {
         UIViewBase::Describe(fields);
-        FIELDS(BossItems, GovernItem, EnterGameButton, EnterText);
+        FIELDS(LineContent, PointsContent, PointColorUnSelect, PointColorSelected, LineSpeed, BossItems, GovernItem,
+               Content, EnterGameButton, EnterText);
     }
 
     void OnChildStart() override {
         Events::Event_CompleteBlackBossShow.Register({this, &CommandExhibitionUI::OnCompleteBlackBossShow});
         EnterGameButton->AddListener({this, &CommandExhibitionUI::EnterGame});
+        ReadPaths();
     }
 
     void Refresh(const Args& args) override {
-        currentPlayAnimType = static_cast<PlayAnimType>(args.IsEmpty() ? 0 : args[0].Or<int>(0));
-        mission = args.HasIndex(1) ? args[1].As<Ref<Mission>>() : Campaign().CurrentMission();
-        SetShown(EnterGameButton, false);
+        ReadArgs(args);
         EnterText->SetText(Tr(currentPlayAnimType == PlayAnimType::Enter ? "mp10" : "Equip035"));
-        SetShown(Stage(), true);
-        Stage()->ShowBoss(*mission->chapter);
-        ShowCards(*mission->chapter);
+        ShowStage();
     }
 
     void OnPhysicalBack() override {
@@ -101,73 +256,232 @@ public:
 
     void OnCloseComplete() override {
         UIViewBase::OnCloseComplete();
-        Stage()->ClearBoss();
+        sequence.Kill();
+        contentMove.Kill();
+        if (const Ref<BlackListBossShow> stage = BlackListBossShow::Instance.Lock()) stage->SetActive(false, nullptr);
     }
 
-private:
-    static Weak<BlackListBossShow> Stage() { return UIController::commpont()->blackListBossShow; }
-
-    BossItemState StateOf(const Ref<Mission>& boss) const {
-        if (boss->IsComplete()) return BossItemState::Complete;
-        return boss == mission ? BossItemState::Current : BossItemState::Locked;
-    }
-
-    void ShowCards(const Chapter& chapter) {
-        const auto show = [this](BossItem& card, const Ref<Mission>& boss, int slot, const std::string& fallback) {
-            card.Show(boss->LevelData() ? Tr(boss->LevelData()->title) : fallback, StateOf(boss),
-                      Stage()->PortraitOf(slot));
-        };
-        const List<Ref<Mission>> wanted = chapter.GetMode(ModeType::BlackList)->missionList;
-        for (int slot = 0; slot < BossItems.Count(); ++slot) {
-            SetShown(BossItems[slot], wanted.HasIndex(slot));
-            if (wanted.HasIndex(slot)) show(*BossItems[slot], wanted[slot], slot, "");
+    void Init() {
+        const List<Ref<Mission>> wanted = currentchapter->GetMode(ModeType::BlackList)->missionList;
+        for (int index = 0; index < wanted.Count() && index < BossItems.Count(); ++index) {
+            const Ref<Mission>& boss = wanted[index];
+            BossItems[index]->SwitchState(boss->station == MissionStation::Complete ? BossItemState::Complete
+                                          : boss == mission                         ? BossItemState::Current
+                                                                                    : BossItemState::Locked);
+            BossItems[index]->RefreshName(boss);
         }
-        show(*GovernItem, chapter.GetMode(ModeType::BossGovern)->missionList.First(), BlackListBossShow::kGovernorSlot,
-             Tr(chapter.governInfo->bossName));
+        const Ref<PlayMode> govern = currentchapter->GetMode(ModeType::BossGovern);
+        GovernItem->RefreshName(govern->missionList.IsEmpty() ? nullptr : govern->missionList.First(),
+                                currentchapter->governInfo ? Tr(currentchapter->governInfo->bossName) : "");
+        GovernItem->SwitchState(govern->IsComplete()    ? BossItemState::Complete
+                                : currentMode == govern ? BossItemState::Current
+                                                        : BossItemState::Locked);
+    }
+
+    void ClearShow() {
+        for (int index = 0; index < BossItems.Count(); ++index) {
+            BossItems[index]->SwitchState(index == 0 ? BossItemState::Current : BossItemState::Locked);
+            BossItems[index]->SwitchSelectedState(false, true);
+        }
+    }
+
+    void ClearLine() {
+        for (const auto& line : LineContent->GetAllInChildren<Widget>(Hidden::Include)) {
+            if (line != LineContent.Lock()) line->SetSizeDelta({kLineWidth, 0});
+        }
+        for (const auto& point : PointsContent->GetAllInChildren<Image>(Hidden::Include))
+            point->color = PointColorUnSelect;
     }
 
     void OnCompleteBlackBossShow() {
-        const bool isGovernor = mission->modeType != ModeType::BlackList;
-        const Ref<BossItem> card = isGovernor ? GovernItem : BossItems[mission->index - 1];
-        const TweenSequence show(this);
-        const float end = currentPlayAnimType == PlayAnimType::Enter ? PlanReveal(show, card, isGovernor)
-                                                                     : PlanCrossingOut(show, card);
-        show.InsertCallback(end, {this, [this] { SetShown(EnterGameButton, true); }}).SetUnscaled();
+        if (!entity->IsActive() || !mission) return;
+        ShowPortraits();
+        ClearLine();
+        if (currentPlayAnimType == PlayAnimType::Complete) {
+            if (mission->modeType == ModeType::BlackList) {
+                ShowCompleteBlackListAnim(mission->index - 1);
+            } else {
+                ShowCompleteBossAnim();
+            }
+        } else if (currentMode && currentMode->type == ModeType::BlackList) {
+            PlayBlackListLineAnimation(mission->index - 1);
+        } else {
+            PlayBossGovernLineAnimation();
+        }
         UIController::Instance().CloseLoading(0);
     }
 
-    // These two add their steps to the sequence, and return when it ends.
-
-    float PlanReveal(const TweenSequence& show, const Ref<BossItem>& card, bool isGovernor) {
+    void PlayBlackListLineAnimation(int selected) {
         constexpr float kLineStart = 0.5f;
-        constexpr float kLineSeconds = 0.5f;
-        const float reveal = isGovernor ? 2 : kLineStart + kLineSeconds;
-        show.Insert(kLineStart, card->Line->TweenFillAmount(1, kLineSeconds));
-        show.InsertCallback(reveal, {this, [this, card] {
-                                         SetShown(card->SelectedObj, true);
-                                         if (!mission->IsComplete()) card->FadePortrait(kUntinted);
-                                     }});
-        return isGovernor ? 3.5f : reveal + 3;
+        constexpr float kEnterAfterLine = 3.5f;
+        const List<LineAnimationPart>* path = GetSelectedAnimationPart(selected);
+        if (!path || !BossItems.HasIndex(selected)) return;
+        const Ref<BossItem> card = BossItems[selected];
+        const bool wasBeaten = mission->station == MissionStation::Complete;
+        if (!wasBeaten) card->PreBlackShaderAnim();
+
+        const TweenSequence show(this);
+        float at = kLineStart;
+        for (const LineAnimationPart& part : *path) {
+            const float seconds = (part.EndValue - part.StartValue) / LineSpeed;
+            show.Insert(at, part.Line->TweenSizeDelta({kLineWidth, part.EndValue}, seconds).SetEase(Ease::Linear));
+            at += seconds;
+            if (part.Point)
+                show.InsertCallback(at, {this, [this, point = part.Point] { point->color = PointColorSelected; }});
+        }
+        const float drawn = at - kLineStart;
+        show.InsertCallback(at, {this, [card, wasBeaten] {
+                                     card->SwitchSelectedState(true, true);
+                                     if (!wasBeaten) card->PlayBlackShaderAnim();
+                                 }});
+        show.InsertCallback(kEnterAfterLine + drawn, {this, &CommandExhibitionUI::ShowEnterButton});
+        sequence = show.SetUnscaled();
+
+        const float screen = ScreenHeight();
+        Content->SetAnchoredPosition({0, -std::abs(Content->Height() - 0.5f * screen)});
+        contentMove = TweenSequence(this).Insert(kLineStart, Content->TweenAnchoredY(-0.5f * screen, drawn));
     }
 
-    float PlanCrossingOut(const TweenSequence& show, const Ref<BossItem>& card) {
-        card->Line->SetFillAmount(1);
-        card->BossImage->color = kUntinted;
-        SetShown(card->SelectedObj, true);
+    void PlayBossGovernLineAnimation() {
+        const float screen = ScreenHeight();
+        Content->SetAnchoredPosition({0, -0.5f * screen});
+        GovernItem->PreBlackShaderAnim();
+        DrawWhole(LineAnimationParts5, true);
+        const TweenSequence show(this);
+        show.Insert(1, Content->TweenAnchoredY(-std::abs(Content->Height() - 0.5f * screen), 1));
+        show.InsertCallback(2, {this, [this] { GovernItem->PlayBlackShaderAnim(); }});
+        show.InsertCallback(3.5f, {this, &CommandExhibitionUI::ShowEnterButton});
+        sequence = show;
+    }
+
+    void ShowCompleteBlackListAnim(int selected) {
+        const List<LineAnimationPart>* path = GetSelectedAnimationPart(selected);
+        if (!path || !BossItems.HasIndex(selected)) return;
+        const Ref<BossItem> card = BossItems[selected];
+        DrawWhole(*path, false);
+        card->SwitchSelectedState(true, false);
         SetShown(card->AccomplishObj, false);
-        show.InsertCallback(0.5f, {this, [card] { card->FadePortrait(kBeaten); }});
-        show.InsertCallback(1, {this, [card] { card->PlayRedChaAnim(); }});
-        return 2.5f;
+        card->PreGrayShaderAnim();
+        SetShown(EnterGameButton, false);
+        Content->SetAnchoredPosition({0, -0.5f * ScreenHeight()});
+        sequence = CrossOut(card).SetUnscaled();
+    }
+
+    void ShowCompleteBossAnim() {
+        DrawWhole(LineAnimationParts5, true);
+        Content->SetAnchoredPosition({0, -std::abs(Content->Height() - 0.5f * ScreenHeight())});
+        SetShown(GovernItem->AccomplishObj, false);
+        GovernItem->PreGrayShaderAnim();
+        sequence = CrossOut(GovernItem.Lock());
     }
 
     void EnterGame() {
-        if (mission->missionID == kFirstWanted) GA::TryGuideGA("tutorial_step_4_8");
+        if (BattleController::Instance().CurrentBattleType == BattleType::PVE &&
+            BattlePVEController::Instance().m_mission &&
+            BattlePVEController::Instance().m_mission->missionID == kFirstWanted)
+            GA::TryGuideGA("tutorial_step_4_8");
         if (currentPlayAnimType == PlayAnimType::Complete) return UIController::Instance().Back();
         BattleLink::EnterBattle();
     }
 
+    /// Crosses out the current chapter's governor. No flow of the window calls it.
+    void PlayBossAnim() {
+        currentPlayAnimType = PlayAnimType::Complete;
+        currentchapter = Campaign().currentChapter;
+        currentMode = currentchapter->GetMode(ModeType::BossGovern);
+        mission = currentMode->missionList.IsEmpty() ? nullptr : currentMode->missionList.First();
+        UIController::Instance().OpenLoading();
+        ShowStage();
+    }
+
+    const List<LineAnimationPart>* GetSelectedAnimationPart(int index) const {
+        switch (index) {
+            case 0: return &LineAnimationParts1;
+            case 1: return &LineAnimationParts2;
+            case 2: return &LineAnimationParts3;
+            case 3: return &LineAnimationParts4;
+            default: return nullptr;
+        }
+    }
+
+private:
+    /// Each path is a child of `LineContent` named Path1 to Path5, whose children are its lines in the order in which
+    /// they are drawn, each authored at its full length. A line's point is the child of `PointsContent` of its name.
+    void ReadPaths() {
+        List<LineAnimationPart>* paths[] = {&LineAnimationParts1, &LineAnimationParts2, &LineAnimationParts3,
+                                            &LineAnimationParts4, &LineAnimationParts5};
+        for (int index = 0; index < std::ssize(paths); ++index) {
+            const Ref<Entity> path = LineContent->Find(Format("Path{0}", index + 1));
+            if (!path) continue;
+            for (const Ref<Entity>& line : path->Children()) {
+                const Ref<Entity> point = PointsContent->Find(line->Name());
+                paths[index]->Add(
+                    {line.As<Widget>(), 0, line.As<Widget>()->SizeDelta().y, point ? point->Get<Image>() : nullptr});
+            }
+        }
+    }
+
+    void ReadArgs(const Args& args) {
+        if (args.IsEmpty()) {
+            currentPlayAnimType = PlayAnimType::Enter;
+            return UseCurrentMission();
+        }
+        if (args[0].Is<int>()) currentPlayAnimType = static_cast<PlayAnimType>(args[0].As<int>());
+        if (args.Count() < 2) return UseCurrentMission();
+        if (!args[1].Is<Ref<Mission>>() || !args[1].As<Ref<Mission>>()) return;
+        mission = args[1].As<Ref<Mission>>();
+        currentMode = mission->mode.Lock();
+        currentchapter = mission->chapter.Lock();
+    }
+
+    void UseCurrentMission() {
+        mission = Campaign().CurrentMission();
+        currentchapter = Campaign().currentChapter;
+        currentMode = currentchapter ? currentchapter->currentMode : nullptr;
+    }
+
+    void ShowStage() {
+        SetShown(EnterGameButton, false);
+        selfPosition = entity.As<Widget>()->LocalRect();
+        UIController::commpont()->blackListBossShow->entity->SetActive(true);
+        if (!currentchapter) return;
+        ClearShow();
+        Init();
+        for (const auto& card : BossItems) card->ShowPortrait(nullptr);
+        GovernItem->ShowPortrait(nullptr);
+        BlackListBossShow::Instance->SetActive(true, currentchapter);
+    }
+
+    void ShowPortraits() {
+        const Ref<BlackListBossShow> stage = BlackListBossShow::Instance.Lock();
+        for (int slot = 0; slot < BossItems.Count(); ++slot) BossItems[slot]->ShowPortrait(stage->PortraitOf(slot));
+        GovernItem->ShowPortrait(stage->PortraitOf(BlackListBossShow::kGovernorSlot));
+    }
+
+    void DrawWhole(const List<LineAnimationPart>& path, bool lightPoints) {
+        for (const LineAnimationPart& part : path) {
+            part.Line->SetSizeDelta({kLineWidth, part.EndValue});
+            if (lightPoints && part.Point) part.Point->color = PointColorSelected;
+        }
+    }
+
+    /// Greys the card at 0.5 s, stamps it at 1 s, and lets the player go on at 2.5 s.
+    TweenSequence CrossOut(const Ref<BossItem>& card) {
+        const TweenSequence show(this);
+        show.InsertCallback(0.5f, {this, [card] { card->PlayGrayShaderAnim(); }});
+        show.InsertCallback(1, {this, [card] { card->PlayRedChaAnim(); }});
+        show.InsertCallback(2.5f, {this, &CommandExhibitionUI::ShowEnterButton});
+        return show;
+    }
+
+    void ShowEnterButton() { SetShown(EnterGameButton, true); }
+    float ScreenHeight() const { return selfPosition.height; }
+
     PlayAnimType currentPlayAnimType = PlayAnimType::Enter;
     Ref<Mission> mission;
+    Ref<Chapter> currentchapter;
+    Ref<PlayMode> currentMode;
+    Tween sequence, contentMove;
 };
 REGISTER_CLASS(CommandExhibitionUI);
 

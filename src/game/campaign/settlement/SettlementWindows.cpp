@@ -1,7 +1,9 @@
 #include "game/campaign/settlement/SettlementWindows.h"
 
+#include "engine/animation/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/ai/actor/Battlefield.h"
 #include "game/app/GamePlay.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
@@ -16,7 +18,9 @@
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
+#include "game/data/store/LocalFileMgr.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/player/Role.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/sdk/GA.h"
@@ -25,7 +29,9 @@
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/RewardTipWindowUI.h"
 #include "game/shop/ui/EnergyUI.h"
+#include "game/skills/SkillManager.h"
 #include "game/skills/rogue/SkillEvents.h"
+#include "game/skills/talents/PlayerTalent.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
@@ -42,6 +48,8 @@ using Tasks = List<Ref<GameTaskItem>>;
 constexpr Color kLit = Color::FromBytes(253, 163, 1);
 constexpr Color kUnlit = Color::FromBytes(117, 117, 117);
 constexpr int kHeadShotGoal = 10;
+/// The beach-landing window stores the station of the mission that a run set out on.
+constexpr char kCurLandMissionIsComplete[] = "CurLandMissionIsComplete";
 
 BattlePVEController& Battle() { return BattlePVEController::Instance(); }
 Mission& Played() { return *Battle().m_mission; }
@@ -209,28 +217,29 @@ REGISTER_CLASS(FailedSettlementUI);
 
 void VictorySettlementUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
-    FIELDS(NextButton, PremiumButton, DoubleMainButton, DoubleSideButton, vipChallengBtn);
-    FIELDS(BaseValueText, HeatShotText, VipText, TotalText, MissionNameText, numText, StarContent, VipGroup);
+    FIELDS(Yellow, Gray, NextButton, PremiumButton, DoubleMainButton, DoubleSideButton, vipChallengBtn, closeBtn);
+    FIELDS(HeatShotText, BaseValueText, beachlandRewardText, VipText, cardText, TotalText, totalcardText);
+    FIELDS(MissionNameText, numText, progressArgs, DoubleEffect, cardDoubleEffect, HeadEffect);
+    FIELDS(beachlandReward, cardRewardObj, totalcardObj, vipChalleng, StarContent, VipGroup, progressImage,
+           progressMask);
 }
 
 void VictorySettlementUI::OnChildStart() {
     UIViewBase::OnChildStart();
+    originalPosition = progressImage->AnchoredPosition();
+    maxProgressWidth = progressMask->Width() - originalPosition.x;
     NextButton->AddListener({this, &VictorySettlementUI::OnClickNextButton});
-    Menu::PopsUp(PremiumButton, WinName::PremiumPopUI);
+    PremiumButton->AddListener({this, &VictorySettlementUI::OnClickPremiumButton});
+    DoubleMainButton->AddListener({this, &VictorySettlementUI::OnClickDoubleMainButton});
+    DoubleSideButton->AddListener({this, &VictorySettlementUI::OnClickDoubleSideButton});
+    closeBtn->AddListener({this, &VictorySettlementUI::OnCloseBtn});
     Menu::PopsUp(vipChallengBtn, HeadShotRewardUIArgs{});
-    const auto watch = [this](RewardAdsType placement) {
-        Ads().ShowAdsNotSave(placement, "doublereward", {this, &VictorySettlementUI::GetDoubleReward});
-    };
-    DoubleSideButton->AddListener({this, [watch] { watch(RewardAdsType::DoubleSideReward); }});
-    DoubleMainButton->AddListener({this, [watch] {
-                                       if (Ads().CanPlay(RewardAdsType::DoubleMainReward))
-                                           watch(RewardAdsType::DoubleMainReward);
-                                   }});
 }
 
 void VictorySettlementUI::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
     isShowEndDoubleRewardPop = false;
+    Events::Event_VIPChangeOver.Unregister({this, &VictorySettlementUI::CheckVIP});
     Events::Event_VIPChangeOver.Register({this, &VictorySettlementUI::CheckVIP});
     TopMenu::Instance().Open(true, TopMenuRetureState::None, TopMenuInfoButtonState::None);
     if (Windows().uiGameStation != GameStation::Battle) Windows().SwichUIGameStation(GameStation::Battle);
@@ -238,34 +247,101 @@ void VictorySettlementUI::Refresh(const Args& args) {
     MissionNameText->SetText(MissionTitle());
     AudioController::Instance().PlayOneShot(AudioName::Battle_Win);
     SetVipChallengeBtn();
+    SetFillInfo();
     UIController::commpont()->SetParentObjShowOrHide(false);
 }
 
+int VictorySettlementUI::LandingCardPacks() const {
+    const bool wonBefore =
+        LocalFileMgr::GetInt(kCurLandMissionIsComplete, 0) == static_cast<int>(MissionStation::Complete);
+    return wonBefore ? 0 : Played().gameResult->SkillCardPacks;
+}
+
 void VictorySettlementUI::ShowGold() {
-    // TODO(landing): the card packs and the companions' gold, and their multiplication.
     const GameResult& result = *Played().gameResult;
-    BaseValueText->SetValue(0, result.MissionReward);
+    if (Played().modeType == ModeType::Land) {
+        ShowLandingGold(result);
+    } else {
+        for (const auto& line : {beachlandReward, cardRewardObj, totalcardObj}) SetShown(line, false);
+        BaseValueText->SetValue(0, result.MissionReward);
+        HeatShotText->SetValue(0, result.HeadShotReward);
+        VipText->SetValue(0, result.VIPReward);
+        TotalText->SetValue(0, result.TotalReward());
+    }
+    const PlayerTalent& talents = *Player::player->talent;
+    const Ref<Role> role = Battlefield::PlayerRole();
+    if ((talents.CheckTalent(TalentName::FalconHunting) || talents.CheckTalent(TalentName::FalconHunting2)) &&
+        result.HeadShotReward != 0 && role && role->EagleHeadShot)
+        SetEffect(HeadEffect);
+    PremiumButton->entity->SetActive(!result.IsVIP);
+    VipGroup->Get<CanvasGroup>()->alpha = result.IsVIP ? 1 : 0.5f;
+    if (!IsSideMode()) {
+        PremiumButton->entity->SetActive(false);
+        VipGroup->Get<CanvasGroup>()->alpha = 0;
+    }
+}
+
+void VictorySettlementUI::ShowLandingGold(const GameResult& result) {
+    const int packs = LandingCardPacks();
+    const int64_t gold = result.IsLandDailyChallenge() ? GameResult::DailyLandReward() : result.MissionReward;
+    const int killGold = BattleCtrl<BattleValueCtrl>()->killAddGold;
+    cardText->SetValue(0, packs);
+    BaseValueText->SetValue(0, gold);
+    beachlandRewardText->SetValue(0, killGold);
     HeatShotText->SetValue(0, result.HeadShotReward);
     VipText->SetValue(0, result.VIPReward);
     TotalText->SetValue(0, result.TotalReward());
-    VipGroup->Get<CanvasGroup>()->alpha = !IsSideMode() ? 0 : result.IsVIP ? 1 : 0.5f;
+    totalcardText->SetValue(0, packs);
+    SetShown(cardRewardObj, packs > 0);
+    SetShown(totalcardObj, packs > 0);
+    SetShown(beachlandReward, killGold > 0);
+    LocalFileMgr::SetInt(Menu::kShowCardCount, LocalFileMgr::GetInt(Menu::kShowCardCount) + packs);
 }
 
 void VictorySettlementUI::Refresh(const Tasks& successedTasks) {
+    for (const auto& effect : {DoubleEffect, cardDoubleEffect}) SetShown(effect, false);
+    for (const auto& button : {DoubleMainButton, DoubleSideButton, PremiumButton}) SetShown(button, false);
     const auto offer = [](RewardAdsType placement) {
         if (!Ads().CanPlay(placement)) return false;
         Ads().GetAdsItem(placement)->AddPlayTime();
         return true;
     };
-    const bool hasSideAd = IsSideMode() && offer(RewardAdsType::DoubleSideReward);
-    DoubleSideButton->entity->SetActive(hasSideAd);
-    PremiumButton->entity->SetActive(IsSideMode() && !hasSideAd && !Player::player->IsVip());
-    DoubleMainButton->entity->SetActive(Played().modeType == ModeType::Main && offer(RewardAdsType::DoubleMainReward));
+    if (IsSideMode()) {
+        const bool hasSideAd = offer(RewardAdsType::DoubleSideReward);
+        SetShown(DoubleSideButton, hasSideAd);
+        if (!hasSideAd && !Player::player->IsVip()) SetShown(PremiumButton, true);
+        // TODO(landing): outside the daily challenge, have the beach-landing window play its pass animation.
+    }
+    if (Played().modeType == ModeType::Main && offer(RewardAdsType::DoubleMainReward)) SetShown(DoubleMainButton, true);
+    RefreshStarContent(successedTasks);
+}
 
-    const int lit = ShowStars(*StarContent, [&](const GameTaskItem& star) {
-        return successedTasks.Any([&](const Ref<GameTaskItem>& task) { return task->taskName == star.taskName; });
-    });
-    if (Played().mode->HaveStarTask()) engine::StartRoutine(ChimeStars(lit));
+void VictorySettlementUI::RefreshStarContent(const Tasks& successedTasks) {
+    if (!Played().mode->HaveStarTask()) return StarContent->SetActive(false);
+    StarContent->SetActive(Played().modeType != ModeType::Land);
+    const Ref<LevelInfo> level = Played().LevelData();
+    if (!level || level->nodeInfos.IsEmpty()) return;
+    Tasks stars{New<GameTask::LevelComplete>()};
+    stars.AddAll(Battle().TaskCtrl->BranchTasks);
+    int lit = 0;
+    for (int index = 0; index < StarContent->Children().Count(); ++index) {
+        const Ref<Entity> row = StarContent->Children()[index];
+        row->SetActive(stars.HasIndex(index));
+        if (!stars.HasIndex(index)) continue;
+        const bool isLit =
+            successedTasks.Any([&](const auto& task) { return task->taskName == stars[index]->taskName; });
+        RefreshStarInfo(row, isLit, stars[index]->GetDescription());
+        lit += isLit;
+    }
+    stars.First()->Dispose();
+    StartRoutine(ChimeStars(lit));
+}
+
+void VictorySettlementUI::RefreshStarInfo(const Ref<Entity>& row, bool completed, const std::string& description) {
+    row->Find("Star")->Get<Image>()->color = completed ? Yellow : Gray;
+    const Ref<Label> text = row->Find("Text")->Get<Label>();
+    text->color = completed ? Color::kWhite : Gray;
+    text->SetText(description);
 }
 
 void VictorySettlementUI::SetVipChallengeBtn() {
@@ -274,14 +350,31 @@ void VictorySettlementUI::SetVipChallengeBtn() {
     if (Played().missionID == Menu::kLandingMission && player.data->isOpenVipChallenge &&
         !player.data->isSelfOpenVipChange) {
         queue.AddTipWinName(HeadShotRewardUIArgs{});
+        SetShown(vipChalleng, true);
+        numText->SetText(Format("{0}/{1}", 0, kHeadShotGoal));
         player.Write(&PlayerData::isSelfOpenVipChange, true);
     }
     const bool isOnTrial = player.data->isOpenVipChallenge && !player.IsVip();
-    vipChallengBtn->entity->SetActive(isOnTrial);
-    numText->SetText(fmt::format("{}/{}", std::min(player.headKillCountForVip, kHeadShotGoal), kHeadShotGoal));
+    SetShown(vipChalleng, isOnTrial);
+    numText->SetText(Format("{0}/{1}", player.headKillCountForVip, kHeadShotGoal));
     if (!isOnTrial || player.headKillCountForVip < kHeadShotGoal) return;
-    queue.AddTipWinName(
-        HeadShotRewardUIArgs{Completion<>(this, [this] { vipChallengBtn->entity->SetActive(false); }), true});
+    queue.AddTipWinName(HeadShotRewardUIArgs{Completion<>(this, [this] { SetShown(vipChalleng, false); }), true});
+}
+
+void VictorySettlementUI::SetFillInfo() {
+    const int heads = std::min(Player::player->headKillCountForVip, kHeadShotGoal);
+    progressArgs->SetText(Format("{0}/{1}", heads, kHeadShotGoal));
+    SetProgress(std::min(static_cast<float>(heads) / kHeadShotGoal, 1.0f));
+}
+
+void VictorySettlementUI::SetProgress(float fraction) {
+    progressImage->SetAnchoredX(originalPosition.x + maxProgressWidth * fraction);
+}
+
+void VictorySettlementUI::SetEffect(const Weak<Entity>& effect) {
+    if (!effect) return;
+    effect->SetActive(true);
+    for (const auto& particles : effect->GetAllInChildren<ParticleSystem>()) particles->Play();
 }
 
 void VictorySettlementUI::OnOpenComplete() {
@@ -295,35 +388,79 @@ void VictorySettlementUI::OnCloseStart() {
     TopMenu::Instance().Close(true);
 }
 
-void VictorySettlementUI::CheckVIP() { PremiumButton->entity->SetActive(!Player::player->IsVip()); }
+void VictorySettlementUI::CheckVIP() {
+    if (PremiumButton) PremiumButton->entity->SetActive(!Player::player->IsVip());
+}
+
+void VictorySettlementUI::OnClickPremiumButton() { Windows().PopupWin(WinName::PremiumPopUI); }
+
+void VictorySettlementUI::OnClickDoubleMainButton() {
+    if (!Ads().CanPlay(RewardAdsType::DoubleMainReward)) return;
+    Ads().ShowAdsNotSave(RewardAdsType::DoubleMainReward, "doublereward",
+                         {this, &VictorySettlementUI::GetDoubleReward});
+}
+
+void VictorySettlementUI::OnClickDoubleSideButton() {
+    Ads().ShowAdsNotSave(RewardAdsType::DoubleSideReward, "doublereward",
+                         {this, &VictorySettlementUI::GetDoubleReward});
+}
 
 void VictorySettlementUI::GetDoubleReward() {
     DoubleMainButton->entity->SetActive(false);
     DoubleSideButton->entity->SetActive(false);
+    const int rate = AdRate();
     const GameResult& result = *Played().gameResult;
+    const bool isLanding = Played().modeType == ModeType::Land;
+    const int packs = isLanding ? LandingCardPacks() : 0;
+    // The extra gold and the extra packs are one reward: both are saved, or neither.
     DataMgr::Instance().Transaction([&] {
-        for (int share = 1; share < AdRate(); ++share) result.EarnGoldReward();
+        for (int share = 1; share < rate; ++share) result.EarnGoldReward();
+        if (packs != 0) SkillManager::AddCardPack(rate * packs - packs);
     });
-    TotalText->SetValue(result.TotalReward(), result.TotalReward() * AdRate());
+    SetEffect(DoubleEffect);
+    if (packs != 0) {
+        totalcardText->SetValue(packs, static_cast<int64_t>(rate) * packs);
+        LocalFileMgr::SetInt(Menu::kShowCardCount, LocalFileMgr::GetInt(Menu::kShowCardCount) + packs);
+        SetEffect(cardDoubleEffect);
+    }
+    if (!isLanding || result.TotalReward() != 0) {
+        TotalText->SetValue(result.TotalReward(), result.TotalReward() * rate);
+        if (isLanding) SetEffect(DoubleEffect);
+    }
     isShowEndDoubleRewardPop = true;
 }
 
-bool VictorySettlementUI::IsOfferDue() const {
+bool VictorySettlementUI::IsCanShowPop() const {
     constexpr float kRepeatChance = 0.4f;
-    return (!Player::player->data->isUnlockEndDoubleReward || Random::Value() < kRepeatChance) &&
-           Menu::HasWon(Menu::kSignInMission) && (IsSideMode() || IsModeAmong({ModeType::Main, ModeType::GVE})) &&
-           (Ads().CanPlay(RewardAdsType::DoubleSideReward) || Ads().CanPlay(RewardAdsType::DoubleMainReward));
+    return !Player::player->data->isUnlockEndDoubleReward || Random::Value() < kRepeatChance;
+}
+
+bool VictorySettlementUI::IsPassLevel(int level) { return Menu::HasWon(level); }
+
+bool VictorySettlementUI::IsShowByModeType() const {
+    return IsSideMode() || IsModeAmong({ModeType::Main, ModeType::GVE});
+}
+
+bool VictorySettlementUI::isCanPlayerDoubleAd() const {
+    return Ads().CanPlay(RewardAdsType::DoubleSideReward) || Ads().CanPlay(RewardAdsType::DoubleMainReward);
 }
 
 void VictorySettlementUI::OnClickNextButton() {
     const Mission& mission = Played();
-    if (mission.missionID == 200101) GA::TryGuideGA("tutorial_step_4_10");
-    if (mission.missionID == 100103) GA::TryGuideGA("tutorial_step_3_2");
-    if (IsOfferDue() && !std::exchange(isShowEndDoubleRewardPop, true)) {
+    if (BattleController::Instance().CurrentBattleType == BattleType::PVE && Battle().isWin) {
+        if (mission.missionID == 200101) GA::TryGuideGA("tutorial_step_4_10");
+        if (mission.missionID == 100103) GA::TryGuideGA("tutorial_step_3_2");
+    }
+    const bool isDue =
+        IsCanShowPop() && IsPassLevel(Menu::kSignInMission) && IsShowByModeType() && isCanPlayerDoubleAd();
+    if (isDue && !isShowEndDoubleRewardPop) {
         // A mission keeps the result of its last win; the battle's own result stands in when it has none.
         const Ref<GameResult> paid = mission.gameResult ? mission.gameResult : BattleCtrl<BattleValueCtrl>()->Result;
-        const auto extra = static_cast<float>(paid->TotalReward() * (AdRate() - 1));
-        Windows().PopupWin(DoubleComfirmRewardUIArgs{Completion<>(this, &VictorySettlementUI::GetDoubleReward), extra});
+        const int rate = AdRate();
+        const auto extra = static_cast<float>(paid->TotalReward() * (rate - 1));
+        Windows().PopupWin(
+            DoubleComfirmRewardUIArgs{Completion<>(this, &VictorySettlementUI::GetDoubleReward), extra, rate});
+        isShowEndDoubleRewardPop = true;
         Player::player->Write(&PlayerData::isUnlockEndDoubleReward, true);
         return;
     }

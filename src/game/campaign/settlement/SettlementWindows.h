@@ -9,6 +9,7 @@
 namespace game {
 
 class BattleTaskInfo;
+class GameResult;
 class GameTaskItem;
 
 /// The head-shot trial of VIP: its offer, or with `won` its reward, and what to do once it has been taken.
@@ -23,27 +24,58 @@ struct HeadShotRewardUIArgs {
 /// The result of a won mission. Its rewards are paid already; this pays only what an ad adds.
 class VictorySettlementUI : public UIViewBase {
 public:
+    /// The colours of a star that was earned and of one that was not.
+    Color Yellow = Color::FromBytes(253, 163, 1);
+    Color Gray = Color::FromBytes(117, 117, 117);
+
     void Describe(Fields& fields) override;
     void OnChildStart() override;
     void Refresh(const Args& args) override;
     /// The battle calls this as the window opens.
     void Refresh(const List<Ref<GameTaskItem>>& successedTasks);
+    /// A failed quick-time event shows the failure window instead.
+    void RefreshToQTE() {}
     void OnOpenComplete() override;
     void OnPhysicalBack() override { OnClickNextButton(); }
     void OnCloseStart() override;
+    virtual void RefreshStarInfo(const Ref<Entity>& row, bool completed, const std::string& description);
+
+    /// What an ad that multiplies the gold pays; the end-of-mission offer calls it too.
+    void GetDoubleReward();
+    bool IsCanShowPop() const;
+    static bool IsPassLevel(int level);
+    bool IsShowByModeType() const;
+    bool isCanPlayerDoubleAd() const;
+    /// Places the head-shot trial's bar; 1 is full.
+    void SetProgress(float fraction);
 
 private:
     void ShowGold();
+    void ShowLandingGold(const GameResult& result);
     void SetVipChallengeBtn();
+    void SetFillInfo();
+    /// Shows an effect and plays it from the start.
+    static void SetEffect(const Weak<Entity>& effect);
+    void RefreshStarContent(const List<Ref<GameTaskItem>>& successedTasks);
     void CheckVIP();
-    bool IsOfferDue() const;
     void OnClickNextButton();
-    void GetDoubleReward();
+    void OnClickPremiumButton();
+    void OnClickDoubleMainButton();
+    void OnClickDoubleSideButton();
+    void OnCloseBtn() {}
+    /// The card packs that this landing paid; a landing won before pays none.
+    int LandingCardPacks() const;
 
-    Weak<UIBtnBase> NextButton, PremiumButton, DoubleMainButton, DoubleSideButton, vipChallengBtn;
-    Weak<TextFlash> BaseValueText, HeatShotText, VipText, TotalText;
-    Weak<Label> MissionNameText, numText;
+    Weak<UIBtnBase> NextButton, PremiumButton, DoubleMainButton, DoubleSideButton, vipChallengBtn, closeBtn;
+    Weak<TextFlash> HeatShotText, BaseValueText, beachlandRewardText, VipText, cardText, TotalText, totalcardText;
+    Weak<Label> MissionNameText, numText, progressArgs;
+    Weak<Entity> DoubleEffect, cardDoubleEffect, HeadEffect;
+    Weak<Entity> beachlandReward, cardRewardObj, totalcardObj, vipChalleng;
     Weak<Entity> StarContent, VipGroup;
+    /// The trial's bar slides to the right inside its mask as head shots are counted.
+    Weak<Widget> progressImage, progressMask;
+    float maxProgressWidth = 0;
+    Vec2 originalPosition;
     /// The ad has been offered or watched.
     bool isShowEndDoubleRewardPop = false;
 };

@@ -75,6 +75,8 @@ void Player::Construct() {
 void Player::Load() {
     data = row = Table<PlayerData>().Where();
     headKillCountForVip = data->headKillCountForVip;
+    ThanksgivingDayIntegral->count = data->ThanksgivingDayIntegral;
+    ThanksgivingDayIntegral->costCount = data->ThanksgivingDayIntegralCost;
     LoadLevels();
     CheckGetSealNum();
     InitPlayerHead();

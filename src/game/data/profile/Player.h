@@ -240,6 +240,8 @@ public:
     int gveSeasonMaxRank = 0;
     int GveOneDayCount = 0;
     DateTime GveOneDaytime;
+    void SetGveOneDayCount(int count) { GveOneDayCount = count; }
+    void SetGveOneDaytime(DateTime time) { GveOneDaytime = time; }
     GVELevelMode MaxWinGVEMode = GVELevelMode::none;
     bool NotShowGVEModeTip = false;
     bool gvefirstBuyChest = false;
@@ -253,30 +255,32 @@ public:
     void SetGveSeasonMaxRank(int rank);
     void SetMaxWinGVEMode(GVELevelMode mode);
 
-    // Holidays
+    // Holidays, kept in `data`
 
     const Ref<game::CurrencyIntegral> CurrencyIntegral = New<game::CurrencyIntegral>();
-    int PlayerCurrencyIntegral = 0;
-    /// Both are empty outside their holidays.
-    Ref<ThanksGivingIntegral> ThanksgivingDayIntegral;
+    const Ref<ThanksGivingIntegral> ThanksgivingDayIntegral = New<ThanksGivingIntegral>(0, 0);
+    /// Empty outside its holiday.
     Ref<Pumpkin> pumpkin;
-    DateTime ChristmasDiamtime;
-    DateTime ChristmasBattletime;
-    int ChristmasAdsNum = 0;
-    int ChristmasLevel = 0;
-    int ChristmasBattleWinNum = 0;
-    int Christmas_2022Ads = 0;
-    int Christmas_2022gve = 0;
-    int Christmas_2022battle = 0;
-    bool GetChristmasReward = false;
-    bool GetHalloweenGVEReward = false;
-    bool BuyChestGetReward = false;
-    bool IsBuyChest = false;
 
+    int PlayerCurrencyIntegral() const { return data->CurrencyIntegral1; }
+    /// Raises Event_RefThanksIntegral before the change; a negative amount spends.
     void AddCurrencyIntegral(int num);
-    void ClearCurrencyIntegral() { AddCurrencyIntegral(-PlayerCurrencyIntegral); }
+    void ClearCurrencyIntegral() { AddCurrencyIntegral(-PlayerCurrencyIntegral()); }
+    void AddThanksGivingDayNum(int64_t num);
+    void AddThanksGivingCost(int64_t num) { Increase(&PlayerData::ThanksgivingDayIntegralCost, num); }
+    void SetChristmasNum(int count) { Write(&PlayerData::ChristmasAdsNum, count); }
+    void SetChristmastime(DateTime time) { Write(&PlayerData::ChristmasDiamtime, time); }
+    /// The one after the last starts over at the first.
     void SetChristmasLevel(int christmasLevel);
+    /// Stamps the day too.
     void SetChristmasBattleWin(int wins);
+    void SetGetChristmasReward(bool taken) { Write(&PlayerData::GetChristmasReward, taken); }
+    void SetGetHalloweenGVEReward(bool taken) { Write(&PlayerData::GetHalloweenGVEReward, taken); }
+    void SetBuyChestGetReward(bool taken) { Write(&PlayerData::BuyChestGetReward, taken); }
+    void SetBuyChestGetState(bool bought) { Write(&PlayerData::IsBuyChest, bought); }
+    void Add2022Ads() { Increase(&PlayerData::Christmas_2022Ads); }
+    void Add2022gve() { Increase(&PlayerData::Christmas_2022gve); }
+    void Add2022battle() { Increase(&PlayerData::Christmas_2022battle); }
     void Add2022pvp() { Increase(&PlayerData::Christmas_2022pvp); }
     void SetPVPState(int added) { Increase(&PlayerData::PVPFirstNum, added); }
     void SetPVPGetReward(bool taken) { Write(&PlayerData::PVPGetReward, taken); }

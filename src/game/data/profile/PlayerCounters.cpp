@@ -159,16 +159,23 @@ void Player::SetMaxWinGVEMode(GVELevelMode mode) {
 
 void Player::AddCurrencyIntegral(int num) {
     Events::Event_RefThanksIntegral.Dispatch(num);
-    PlayerCurrencyIntegral += num;
+    Increase(&PlayerData::CurrencyIntegral1, num);
+}
+
+void Player::AddThanksGivingDayNum(int64_t num) {
+    Increase(&PlayerData::ThanksgivingDayIntegral, num);
+    ThanksgivingDayIntegral->count = data->ThanksgivingDayIntegral;
+    ThanksgivingDayIntegral->costCount = data->ThanksgivingDayIntegralCost;
 }
 
 void Player::SetChristmasLevel(int christmasLevel) {
-    ChristmasLevel = christmasLevel == kChristmasLevels ? 0 : christmasLevel;
+    Write(&PlayerData::ChristmasLevel, christmasLevel == kChristmasLevels ? 0 : christmasLevel);
 }
 
 void Player::SetChristmasBattleWin(int wins) {
-    ChristmasBattleWinNum = wins;
-    ChristmasBattletime = DateTime::Now();
+    const DataMgr::SaveScope saving;
+    Write(&PlayerData::ChristmasBattleWinNum, wins);
+    Write(&PlayerData::ChristmasBattletime, DateTime::Now());
 }
 
 }  // namespace game

@@ -26,6 +26,15 @@ bool HolidayTokens::Spend(int64_t cost) {
     return true;
 }
 
+void ThanksGivingIntegral::GetObjDirect(int64_t amount) { Player::player->AddThanksGivingDayNum(amount); }
+
+bool ThanksGivingIntegral::Spend(int64_t cost) {
+    const DataMgr::SaveScope saving;
+    Player::player->AddThanksGivingCost(cost);
+    Player::player->AddThanksGivingDayNum(-cost);
+    return true;
+}
+
 bool Pumpkin::Spend(int64_t cost) {
     OnOwnCountChanged(count, count - cost);
     return HolidayTokens::Spend(cost);

@@ -39,9 +39,13 @@ public:
     virtual bool Spend(int64_t cost);
 };
 
+/// Thanksgiving points, which the profile stores.
 class ThanksGivingIntegral final : public HolidayTokens {
 public:
     using HolidayTokens::HolidayTokens;
+
+    void GetObjDirect(int64_t amount) override;
+    bool Spend(int64_t cost) override;
 };
 
 class Pumpkin final : public HolidayTokens {

@@ -13,6 +13,7 @@ PLAYER_TABLE(PlayerActivityRewardData);
 PLAYER_TABLE(PlayerGVEActivitydata);
 PLAYER_TABLE(PlayerGamble);
 PLAYER_TABLE(DS_Mail);
+PLAYER_TABLE(PlayerRankClaimData);
 
 void PlayerSeasonData::Describe(Fields& fields) {
     SqlData::Describe(fields);
@@ -34,6 +35,11 @@ void PlayerCheckPassActivity::Describe(Fields& fields) {
     SqlData::Describe(fields);
     FIELDS(checkPassActivityStartTime, checkPassActivityEndTime, currentDataTime, CheckPassScore, IsBuyCheckPassVIP,
            ordinaryReward, highReward, task1, task2, task3, task4, taskListStr);
+}
+
+void PlayerRankClaimData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(activity, period, score, paid);
 }
 
 void PlayerActivityInfoData::Describe(Fields& fields) {

@@ -103,6 +103,18 @@ struct PlayerGamble : SqlData {
     void Describe(Fields& fields) override;
 };
 
+/// The last reward of a ranked activity that was claimed from the server, kept from before the request until it is
+/// paid, so that a claim that the server has granted is asked for again after a stop and is paid once. One row per
+/// activity.
+struct PlayerRankClaimData : SqlData {
+    std::string activity;  ///< The activity's path on the server.
+    int64_t period = 0;    ///< When the claimed period began, in seconds since 1970.
+    int score = 0;         ///< The player's score in that period.
+    bool paid = false;
+
+    void Describe(Fields& fields) override;
+};
+
 /// What the device remembers of a mail.
 struct DS_Mail : SqlData {
     int MailID = 0;

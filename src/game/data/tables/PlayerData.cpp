@@ -32,6 +32,9 @@ void PlayerData::Describe(Fields& fields) {
            headKillCountForVip, weaponUpCount, shopPlayAdCount, isSelfOpenVipChange, isPopEndVipWeapon, newSignTime,
            isUnlockEndDoubleReward, weaponEveryDayUpDateTime, taskStartTime, vipVigor, isPopEndNoAd,
            passChapterTaskCount, skillCardPacks, buyIapExpenditure, deliveredOrders);
+    FIELDS(CurrencyIntegral1, ThanksgivingDayIntegral, ThanksgivingDayIntegralCost, ChristmasAdsNum, ChristmasDiamtime,
+           ChristmasLevel, ChristmasBattleWinNum, ChristmasBattletime, GetChristmasReward, GetHalloweenGVEReward,
+           BuyChestGetReward, IsBuyChest, Christmas_2022Ads, Christmas_2022gve, Christmas_2022battle);
 }
 
 List<Ref<PlayerData>> PlayerData::DefineDefault() {

@@ -168,6 +168,23 @@ struct PlayerData : SqlData {
     int skillCardPacks = 0;  ///< Unopened.
     double buyIapExpenditure = 0;
 
+    // Holiday events. A day counter holds for the calendar day of its stamp.
+    int CurrencyIntegral1 = 0;  ///< Points of the holiday-currency event.
+    int64_t ThanksgivingDayIntegral = 0;
+    int64_t ThanksgivingDayIntegralCost = 0;  ///< Thanksgiving points spent.
+    int ChristmasAdsNum = 0;                  ///< Holiday ads watched.
+    DateTime ChristmasDiamtime;
+    int ChristmasLevel = 0;  ///< The next mission of the Christmas mode.
+    int ChristmasBattleWinNum = 0;
+    DateTime ChristmasBattletime;
+    bool GetChristmasReward = false;
+    bool GetHalloweenGVEReward = false;
+    bool BuyChestGetReward = false;
+    bool IsBuyChest = false;    ///< A Thanksgiving offer was bought.
+    int Christmas_2022Ads = 0;  ///< Claims of each task, for good.
+    int Christmas_2022gve = 0;
+    int Christmas_2022battle = 0;
+
     static List<Ref<PlayerData>> DefineDefault();
     void Describe(Fields& fields) override;
 };

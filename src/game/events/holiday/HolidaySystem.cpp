@@ -71,6 +71,8 @@ void HolidaySystem::Init(const Ref<AsyncLoadProcess>& process) {
         holidayList.Last()->CheckTime();
     }
     CheckRuning();
+    for (const PurchaseItemType type : kThanksgivingShop)
+        thanksGivingShopDic.Set(type, PurchaseSystem::Instance().GetPurchaseItems(type));
     process->SetComplete();
 }
 
@@ -89,8 +91,8 @@ bool HolidaySystem::CanBuyThanksShopItem(int itemid) {
 }
 
 bool HolidaySystem::ThanskShopAllCanBuy() {
-    for (const PurchaseItemType type : kThanksgivingShop) {
-        for (const Ref<PurchaseItem>& offer : PurchaseSystem::Instance().GetPurchaseItems(type)) {
+    for (const auto& [type, offers] : Instance().thanksGivingShopDic) {
+        for (const Ref<PurchaseItem>& offer : offers) {
             if (!CanBuyThanksShopItem(offer->ID)) return false;
         }
     }

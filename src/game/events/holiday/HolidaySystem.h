@@ -6,7 +6,9 @@
 
 namespace game {
 
+class PurchaseItem;
 struct Holiday;
+enum class PurchaseItemType : int;
 
 /// One holiday. Its dates are compared once; after that its clocks start and end it.
 class HolidayItem : public Object {
@@ -36,6 +38,8 @@ public:
     List<HolidayType> runingDay;
     /// A holiday screen has opened the weapon-buying window.
     bool isTurn = false;
+    /// The Thanksgiving shops' offers, by their kind: gold, diamonds, PVP gold and seals.
+    OrderedMap<PurchaseItemType, List<Ref<PurchaseItem>>> thanksGivingShopDic;
 
     void Init(const Ref<AsyncLoadProcess>& process);
     void CheckRuning();

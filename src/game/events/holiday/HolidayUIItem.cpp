@@ -85,13 +85,13 @@ void HolidayUIItem::SetTime(double secondsLeft) {
 bool HolidayUIItem::IsRewardWaiting() const {
     const Player& player = *Player::player;
     const bool isThanksgiving = IsThanksgiving();
-    const bool main = isThanksgiving ? player.IsBuyChest && !player.BuyChestGetReward
-                                     : Reaches(player.ChristmasBattleWinNum, kWinsTask) && !player.GetChristmasReward;
-    const bool pvp = Reaches(player.data->PVPFirstNum, isThanksgiving ? kThanksgivingPVPTask : kPVPTask) &&
-                     !player.data->PVPGetReward;
-    const bool gve = Reaches(player.GveOneDayCount, isThanksgiving ? kThanksgivingGVETask : kGVETask) &&
-                     !player.GetHalloweenGVEReward;
-    return main || pvp || gve || (player.ChristmasAdsNum < 1 && haveAds);
+    const PlayerData& data = *player.data;
+    const bool main = isThanksgiving ? data.IsBuyChest && !data.BuyChestGetReward
+                                     : Reaches(data.ChristmasBattleWinNum, kWinsTask) && !data.GetChristmasReward;
+    const bool pvp = Reaches(data.PVPFirstNum, isThanksgiving ? kThanksgivingPVPTask : kPVPTask) && !data.PVPGetReward;
+    const bool gve =
+        Reaches(player.GveOneDayCount, isThanksgiving ? kThanksgivingGVETask : kGVETask) && !data.GetHalloweenGVEReward;
+    return main || pvp || gve || (data.ChristmasAdsNum < 1 && haveAds);
 }
 
 void HolidayUIItem::BtnPackagesGiftClick() {

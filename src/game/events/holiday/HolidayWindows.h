@@ -4,9 +4,9 @@
 
 namespace game {
 
-// TODO(holiday): the holiday windows themselves; here is only what their openers pass.
+struct HolidayGoodsData;
 
-/// The Halloween prize, opened from the weapon store.
+/// The autumn holidays' event window. True always opens it on its gift page, as the weapon store does.
 struct HalloweenShowUIArgs {
     static constexpr WinName window = WinName::HalloweenShowUI;
     bool fromStore = true;
@@ -14,12 +14,21 @@ struct HalloweenShowUIArgs {
     Args Pack() const { return {fromStore}; }
 };
 
-/// A holiday weapon bought with the holiday's currency.
+/// The holiday-currency event; with a weapon, on the tab that sells it.
 struct CurrencyHolidayShowUIArgs {
     static constexpr WinName window = WinName::CurrencyHolidayShowUI;
     int weaponID;
 
     Args Pack() const { return {weaponID}; }
+};
+
+/// How many of a holiday shop's goods to buy; `bought` gets the number.
+struct BuyCurrencyGoodWindowUIArgs {
+    static constexpr WinName window = WinName::BuyCurrencyGoodWindowUI;
+    Ref<HolidayGoodsData> goods;
+    Callback<int> bought;
+
+    Args Pack() const { return {goods, bought}; }
 };
 
 }  // namespace game

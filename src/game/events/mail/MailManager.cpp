@@ -104,8 +104,8 @@ void MergeLocalMail(Mail& mail) {
 }
 
 void UseUpThanksgivingPoints() {
-    if (const Ref<ThanksGivingIntegral> points = Player::player->ThanksgivingDayIntegral)
-        points->costCount += std::exchange(points->count, 0);
+    const Ref<ThanksGivingIntegral> points = Player::player->ThanksgivingDayIntegral;
+    points->Spend(points->count);
 }
 
 }  // namespace

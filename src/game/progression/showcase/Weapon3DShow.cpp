@@ -10,6 +10,15 @@ namespace game {
 
 REGISTER_CLASS(Weapon3DShow);
 
+void WeaponRotateAndPosition::Describe(Fields& fields) {
+    FIELDS(compositFov, handArchFov, hiddenFov, weaponCamera, CompositeArchTra, HandArchTra, HiddenTra, KnifeTra);
+    FIELDS(lightTrans, recommandLightTrans, buySuccessLightTrans, weapon3DShowLight);
+}
+
+void Weapon3DShow::Describe(Fields& fields) {
+    FIELDS(parent, weaponCamera, dragSpeed, buySuccessShowWeapon, RecommandShowWeapon);
+}
+
 namespace {
 
 constexpr float kDegreesPerSecond = 10;

@@ -14,9 +14,28 @@ namespace game {
 
 REGISTER_CLASS(LevelUpUI);
 
+namespace {
+
+/// The name under which the collection reports a stat's gain.
+std::string GainName(WeaponPropertyType property) {
+    switch (property) {
+        case WeaponPropertyType::Damage: return "damage";
+        case WeaponPropertyType::Range: return "range";
+        case WeaponPropertyType::Stability: return "stability";
+        case WeaponPropertyType::ArrowSpeed: return "arrowSpeed";
+        case WeaponPropertyType::MaxArrow: return "maxArrow";
+        case WeaponPropertyType::ReloadTime: return "reloadTime";
+        default: return "";
+    }
+}
+
+}  // namespace
+
 void LevelUpUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
-    FIELDS(weaponName, weaponRegoinName, weaponTypeName, partLevel, WeaponPartSelecterArray, Stats, MissionInfo);
+    FIELDS(playModeTypeIconNames, ModeTypeIcons, playModeImage, playModeText);
+    FIELDS(weaponName, weaponRegoinName, weaponTypeName, partLevel, WeaponPartSelecterArray, WeaponPartButtonsContent,
+           Stats, MissionPros, MissionInfo);
     FIELDS(PriceContent, imporyingButton, importedButton, maxButton, btnMask);
     FIELDS(goldBuy, diamBuy, imporyingDiamBuy, adBtn, equipButton, vipBtn);
     FIELDS(goldPriceText, diamPriceText, importTimeText);
@@ -37,6 +56,7 @@ void LevelUpUI::Refresh(const Args&) {
     ShowEquippedWeapon();
     Listen(true);
     Events::Event_WeaponPartCheck.Dispatch();
+    isTimeEnd = false;
     SelectRecommondPart();
     if (Arsenal().CanCollectWeaponPart()) Arsenal().SelectWeaponPart(Arsenal().GetWeaponPartInfoCanCollect()->partID);
     RefreshAll();
@@ -81,24 +101,84 @@ void LevelUpUI::RefreshAll() {
         selecter->RefreshName();
         selecter->RefreshCanCollect();
         selecter->SwitchRecommondState(selecter->PartType == Arsenal().recommondWeaponPartName);
-        selecter->SwitchSelectedState(selecter->PartType == part->partID);
     }
     RefreshProps();
+    RefreshMissionProps();
     RefreshBuyBtnInfo();
+    SelectedCurrentPartButton();
 }
 
 void LevelUpUI::RefreshProps() {
     const auto gains = Arsenal().GetNextLevelPartChangedValue(Arsenal().currShowWeapon->currentShowWeaponPart->partID);
+    for (const auto& stat : Stats) stat->ShowGain(gains.GetOr(stat->property));
+}
+
+bool LevelUpUI::CurrentMissionHaveLimit() const {
     const Ref<PlayMode> mode = CurrentMode();
-    const bool hasLimits = mode->type != ModeType::PlayerGovern && mode->CurrentMission();
-    for (int row = 0; row < Stats.Count(); ++row) {
-        const WeaponPropertyType property = Stats[row]->property;
-        const float gain = gains.GetOr(property);
-        const float scale = DisplayScale(property);
-        Stats[row]->ShowGain(gain);
-        MissionInfo[row]->SetValue(Arsenal().GetWeaponPropertyValue(property) * scale, gain * scale,
-                                   hasLimits ? mode->GetLimitProperty(property) * scale : 0);
+    if (!mode || mode->type == ModeType::PlayerGovern || !mode->CurrentMission()) return false;
+    using enum WeaponPropertyType;
+    // The full draw is not a requirement that the block can show.
+    return std::ranges::any_of(std::initializer_list<WeaponPropertyType>{Damage, Stability, ReloadTime, ShotInterval,
+                                                                         MaxArrow, Range, ArrowSpeed},
+                               [&](WeaponPropertyType property) { return mode->GetLimitProperty(property) != 0; });
+}
+
+void LevelUpUI::RefreshMissionProps() {
+    const bool hasLimit = CurrentMissionHaveLimit();
+    SetShown(MissionInfo, hasLimit);
+    if (!hasLimit) return;
+    const Ref<PlayMode> mode = CurrentMode();
+    const auto entry =
+        std::ranges::find_if(playModeTypeIconNames, [&](const auto& e) { return e.modeType == mode->type; });
+    if (entry != playModeTypeIconNames.end()) {
+        const bool isGovern = mode->type == ModeType::BossGovern || mode->type == ModeType::PlayerGovern;
+        const int chapter = CurrentChapter()->index - 1;
+        if (isGovern && ModeTypeIcons.HasIndex(chapter)) {
+            playModeImage->SetSprite(ModeTypeIcons[chapter]);
+        } else {
+            playModeImage->SetSprite(entry->sprite);
+        }
+        playModeText->SetText(Tr(entry->name));
     }
+    const auto gains = Arsenal().GetNextLevelPartChangedValue(Arsenal().currShowWeapon->currentShowWeaponPart->partID);
+    for (int row = 0; row < Stats.Count() && row < MissionPros.Count(); ++row) {
+        const WeaponPropertyType property = Stats[row]->property;
+        const float scale = DisplayScale(property);
+        MissionPros[row]->SetValue(Arsenal().GetWeaponPropertyValue(property) * scale, gains.GetOr(property) * scale,
+                                   mode->GetLimitProperty(property) * scale);
+    }
+}
+
+void LevelUpUI::RefreshUpProps(bool timeEnd) {
+    if (!currentLevel || timeEnd) return;
+    const auto gains = WeaponSystem::GetNextLevelPartChangedValue(currentLevel);
+    for (const auto& stat : Stats) {
+        if (gains.GetOr(GainName(stat->property)) != 0) stat->showUPEffect();
+    }
+}
+
+void LevelUpUI::SelectedCurrentPartButton() {
+    const Ref<WeaponPartInfo> part = Arsenal().currShowWeapon->currentShowWeaponPart;
+    if (!part) return;
+    for (int index = 0; index < WeaponPartSelecterArray.Count(); ++index) {
+        const bool selected = WeaponPartSelecterArray[index]->PartType == part->partID;
+        WeaponPartSelecterArray[index]->SwitchSelectedState(selected);
+        if (selected) MoveToCurrentSelectPart(index);
+    }
+}
+
+void LevelUpUI::MoveToCurrentSelectPart(int index) {
+    // Centres the selector: the row begins this far left of its first selector's middle, and selectors are this far
+    // apart.
+    constexpr float kFirstCentre = 268;
+    constexpr float kPitch = 377.72f;
+    constexpr float kSeconds = 0.1f;
+    const float parentWidth = WeaponPartButtonsContent->Parent().As<Widget>()->Width();
+    partRowMove.Kill();
+    partRowMove = WeaponPartButtonsContent->TweenAnchoredPosition(
+        {parentWidth * 0.5f - kFirstCentre - static_cast<float>(index) * kPitch,
+         WeaponPartButtonsContent->AnchoredPosition().y},
+        kSeconds);
 }
 
 void LevelUpUI::RefreshBuyBtnInfo() {
@@ -152,6 +232,7 @@ void LevelUpUI::SelectRecommondPart() {
 
 void LevelUpUI::Buy(PurchaseType type) {
     Events::Event_PopRewardEnd.Clear();
+    currentLevel = Arsenal().currShowWeapon->currentShowWeaponPart;
     const Ref<WeaponPartInfo> next = Arsenal().NextLevelOnShow();
     if (!next || !Purchase::FindPrice(next->purchase, type)) return;
     if (!Arsenal().JudgeUpdateWeaponPart(type))
@@ -169,6 +250,7 @@ void LevelUpUI::BuyUpdateRemoveTimer() {
 }
 
 void LevelUpUI::EquipButton() {
+    currentLevel = Arsenal().currShowWeapon->currentShowWeaponPart;
     if (const Ref<WeaponPartInfo> next = Arsenal().NextLevelOnShow()) next->CollectWeaponPart();
 }
 
@@ -184,14 +266,16 @@ void LevelUpUI::OnSelectWeaponPart(Ref<WeaponPartInfo>, Ref<WeaponPartInfo>) {
     btnMask->SetActive(false);
 }
 
-void LevelUpUI::OnUpdateWeaponPartCallBack(Ref<WeaponInfo> weapon, Ref<WeaponPartInfo>, bool) {
-    RefreshAll();
+void LevelUpUI::OnUpdateWeaponPartCallBack(Ref<WeaponInfo> weapon, Ref<WeaponPartInfo> part, bool timeEnd) {
     btnMask->SetActive(true);
+    RefreshAll();
+    isTimeEnd = timeEnd;
+    RefreshUpProps(isTimeEnd);
     const auto moveOn = [this] {
         SelectRecommondPart();
         btnMask->SetActive(false);
     };
-    UIController::commpont()->parent3D->SetUpObj(weapon->type, {this, moveOn});
+    UIController::commpont()->parent3D->SetUpObj(weapon->type, part->partID, {this, moveOn}, weapon->isSpecialWeapon);
 }
 
 void LevelUpUI::OnRefreshLevelUp() {

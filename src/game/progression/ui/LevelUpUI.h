@@ -4,7 +4,21 @@
 #include "game/progression/ui/WeaponWidgets.h"
 #include "game/ui/framework/UIViewBase.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace game {
+
+/// The icon and the name of a play mode in the workshop's mission block.
+struct PlayModeTypeIconName {
+    ModeType modeType{};
+    Ref<Sprite> sprite;
+    /// A text key.
+    std::string name;
+
+    void Describe(Fields& fields) { FIELDS(modeType, sprite, name); }
+};
 
 /// The workshop: upgrades the parts of the equipped weapon.
 class LevelUpUI : public UIViewBase {
@@ -22,6 +36,13 @@ private:
 
     void RefreshAll();
     void RefreshProps();
+    /// Shows the current mission's needs, or hides the block when it has none.
+    void RefreshMissionProps();
+    bool CurrentMissionHaveLimit() const;
+    /// Each bar that the part's next level raises plays its effect, unless the upgrade has only begun.
+    void RefreshUpProps(bool isTimeEnd);
+    void SelectedCurrentPartButton();
+    void MoveToCurrentSelectPart(int index);
     void RefreshBuyBtnInfo();
     void ShowPrices(const WeaponPartInfo& next);
     void RefreshRemainTimerShow();
@@ -37,11 +58,23 @@ private:
     void OnRefreshLevelUp();
     void OnEquipWeapon(Ref<WeaponInfo>) { OnRefreshLevelUp(); }
 
+    List<PlayModeTypeIconName> playModeTypeIconNames;
+    /// The icons of the govern modes, by chapter.
+    List<Ref<Sprite>> ModeTypeIcons;
+    Weak<Image> playModeImage;
+    Weak<Label> playModeText;
     Weak<Label> weaponName, weaponRegoinName, weaponTypeName, partLevel;
     List<Weak<LevelUpWeaponPartSelecter>> WeaponPartSelecterArray;
+    /// The row of part selectors, which scrolls to the one selected.
+    Weak<Widget> WeaponPartButtonsContent;
     List<Weak<WeaponPro>> Stats;
     /// In the order of `Stats`.
-    List<Weak<CurrentMissionWeaponPro>> MissionInfo;
+    List<Weak<CurrentMissionWeaponPro>> MissionPros;
+    Weak<Entity> MissionInfo;
+    Tween partRowMove;
+    /// The part record that the last purchase or collection was made on, and whether it began a timed upgrade.
+    Ref<WeaponPartInfo> currentLevel;
+    bool isTimeEnd = false;
 
     /// One of these shows: the price, the countdown, the finished upgrade or the top level.
     Weak<Entity> PriceContent, imporyingButton, importedButton, maxButton;

@@ -11,10 +11,12 @@ namespace {
 constexpr float kJoinedLength = 400;
 constexpr float kGainLength = 500;
 constexpr float kLossLength = 360;
+constexpr float kBuyingLength = 360;
 /// Where each bar begins, from its middle.
 constexpr float kJoinedOrigin = -126;
 constexpr float kGainOrigin = -240;
 constexpr float kLossOrigin = -126.8f;
+constexpr float kBuyingOrigin = -126.8f;
 /// A change is never drawn thinner than this, and the seam between the parts takes this much.
 constexpr float kThinnestChange = 10;
 constexpr float kSeam = 3;
@@ -49,6 +51,10 @@ BarParts JoinedBar(float minPercent, float smallValue, float bigValue, float max
 
 BarParts GainBar(float minPercent, float smallValue, float bigValue, float maxValue) {
     return Bar(kGainLength, kGainOrigin, minPercent, smallValue, bigValue, maxValue);
+}
+
+BarParts BuyingBar(float minPercent, float smallValue, float bigValue, float maxValue) {
+    return Bar(kBuyingLength, kBuyingOrigin, minPercent, smallValue, bigValue, maxValue);
 }
 
 BarParts LossBar(float smallValue, float bigValue, float maxValue) {

@@ -19,6 +19,9 @@ BarParts JoinedBar(float minPercent, float smallValue, float bigValue, float max
 BarParts GainBar(float minPercent, float smallValue, float bigValue, float maxValue);
 /// The equipment store's bar of a loss, 360 units long.
 BarParts LossBar(float smallValue, float bigValue, float maxValue);
+/// The weapon store's bar of a stat and what it could reach, 360 units long, whose current part always keeps
+/// `minPercent` of it.
+BarParts BuyingBar(float minPercent, float smallValue, float bigValue, float maxValue);
 
 /// One stat of the equipment store: the suit's value now, and what the piece on show would add or take away. With
 /// `RevertShow` a lower value is the better one.

@@ -1,5 +1,6 @@
 #include "game/progression/ui/WeaponWidgets.h"
 
+#include "engine/animation/particles/ParticleSystem.h"
 #include "engine/scene/Assets.h"
 #include "game/core/events/Events.h"
 #include "game/data/tables/WeaponTables.h"
@@ -78,6 +79,16 @@ void WeaponPro::Show(float current, float after) {
     const float end = std::max({FamilyMaximum(type, property), current, after});
     Current->SetFillAmount(end > 0 ? std::min(current, after) / end : 0);
     After->SetFillAmount(end > 0 ? std::max(current, after) / end : 0);
+}
+
+void WeaponPro::showUPEffect() {
+    constexpr float kBurstSeconds = 1.2f;
+    if (!UpEffect) return;
+    UpEffect->SetActive(true);
+    for (const auto& particles : UpEffect->GetAllInChildren<ParticleSystem>()) particles->Play();
+    particleTimer.Kill();
+    particleTimer =
+        Tween::Interval(this, kBurstSeconds).SetUnscaled().OnComplete({this, [this] { SetShown(UpEffect, false); }});
 }
 
 void PriceTag::Show(PurchaseType currency, const std::string& amount) {

@@ -21,18 +21,25 @@ class WeaponPro : public Component {
 public:
     WeaponPropertyType property{};
 
-    void Describe(Fields& fields) override { FIELDS(property, FormatStr, NameText, ValueText, Current, After); }
+    void Describe(Fields& fields) override {
+        FIELDS(property, FormatStr, NameText, ValueText, Current, After, UpEffect);
+    }
     /// For the upgrade screen: what the next level adds.
     void ShowGain(float gain);
+    /// A burst of sparks, for an upgrade that has just been paid or collected.
+    void showUPEffect();
     /// For the store: where the stat ends with every part upgraded.
     void ShowPotential();
 
 private:
     void Show(float current, float after);
+    void OnDisable() override { particleTimer.Kill(); }
 
     TextKey FormatStr;
     Weak<Label> NameText, ValueText;
     Weak<Image> Current, After;
+    Weak<Entity> UpEffect;
+    Tween particleTimer;
 };
 
 /// An amount with the icon of its currency.

@@ -46,6 +46,8 @@ public:
     Weapons GetWeapon(WeaponType type) const;
     /// Special weapons left out.
     Weapons GetWeaponListByType(WeaponType type) const;
+    /// Special weapons included, as the PVP lobby's store lists them.
+    Weapons GetWeaponListByTypeWithoutisSpecialWeapon(WeaponType type) const { return GetWeapon(type); }
     /// The weapon of the highest chapter.
     Ref<WeaponInfo> GetLatestWeapon() const;
     Ref<WeaponInfo> GetLatestWeapon(WeaponType type) const;

@@ -56,6 +56,7 @@ List<AdsRules> DefaultRules() {
         {.type = AdGetAllSkill, .limitTime = 2, .limitMissionId = 100101},
         {.type = AdRefreshDailyModifier, .limitTime = 2, .limitMissionId = 100101},
         {.type = SealChest, .limitTime = 10, .limitMissionId = 100101},
+        {.type = Holiday, .limitMissionId = 100101},
     };
 }
 

@@ -29,6 +29,8 @@ public:
     void IsEU(Completion<bool> isEUCallBack);
     /// Reopens the consent form.
     void RevocationUMP() { jo.Call("revocationUMP"); }
+    /// Asks for the consent to tracking that some devices require; this one does not.
+    void ShowATTLoading() {}
     /// Empties the device's clipboard, where the device offers one to the game; a desktop's own is never touched.
     void ClearClipboard() { jo.Call("clearClipboard"); }
     /// Listens to the device's keyboard until it is hidden.

@@ -1,0 +1,154 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Widget.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/layout/AIItem.h"
+#include "game/battle/layout/LevelInfo.h"
+#include "game/battle/steps/PlayerMove.h"
+#include "game/data/enums/AIModelID.h"
+#include "support/Battle.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+/// 4:3, 16:9 and 21:9.
+constexpr std::array<std::array<int, 2>, 3> kScreens{{{1440, 1080}, {1920, 1080}, {2520, 1080}}};
+/// Feet, waist and head above where a character stands.
+constexpr std::array<float, 3> kBodyHeights{0.2f, 0.9f, 1.6f};
+/// What the player's thumbs rest on.
+constexpr std::array<const char*, 8> kControls{"HudUI/fire",         "HudUI/reload",       "HudUI/eagleEyeButton",
+                                               "HudUI/pause",        "HudUI/SkillButton1", "HudUI/SkillButton2",
+                                               "HudUI/SkillButton3", "HudUI/Arrows"};
+
+/// The bow sways as the player breathes.
+constexpr int kBowMoments = 4;
+
+/// A part of the screen that hides what stands behind it.
+struct Cover {
+    std::string name;
+    std::function<bool(Vec2)> hides;
+};
+
+bool InTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
+    const auto side = [&](Vec2 from, Vec2 to) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
+/// Each mission of the first chapter is entered, and at each firing position, as the player first faces it, every
+/// place where a foe starts or walks must be clear of the bow and of the controls on each shape of screen.
+class FiringPositions : public BattleTest, public testing::WithParamInterface<int> {
+protected:
+    /// The first-person arms and bow, as their triangles fall on the screen.
+    Cover Bow() const {
+        const Ref<Camera> camera = role->entity->FindDescendant("playerCamera")->Get<Camera>();
+        auto triangles = std::make_shared<std::vector<std::array<Vec2, 3>>>();
+        for (const Ref<MeshRenderer>& renderer : role->viewMode->GetAllInChildren<MeshRenderer>()) {
+            const std::vector<Mat4> poses = renderer->Poses();
+            const std::vector<Vertex>& vertices = renderer->mesh->Vertices();
+            const std::vector<uint32_t>& indices = renderer->mesh->Indices();
+            for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+                std::array<Vec2, 3> corners;
+                bool inFront = true;
+                for (int corner = 0; corner < 3; ++corner) {
+                    const Vertex& vertex = vertices[indices[first + corner]];
+                    const Vec3 world = Vec3(poses[vertex.bone] * Vec4(vertex.position, 1));
+                    const Vec3 onScreen = camera->WorldToScreenPoint(world);
+                    inFront = inFront && onScreen.z > 0;
+                    corners[corner] = Vec2(onScreen);
+                }
+                if (inFront) triangles->push_back(corners);
+            }
+        }
+        EXPECT_FALSE(triangles->empty()) << "the arms are out of view";
+        return {"the bow", [triangles](Vec2 point) {
+                    return std::ranges::any_of(*triangles,
+                                               [&](const auto& t) { return InTriangle(point, t[0], t[1], t[2]); });
+                }};
+    }
+
+    /// The bow at a few moments, and the controls.
+    List<Cover> Covers() const {
+        List<Cover> covers;
+        for (int moment = 0; moment < kBowMoments; ++moment) {
+            RunSeconds(0.3f);
+            covers.push_back(Bow());
+        }
+        for (const char* control : kControls) {
+            for (const Ref<Widget>& widget : drive::FindVisible(control)) {
+                covers.push_back({control, [rect = widget->ScreenRect()](Vec2 point) { return rect.Contains(point); }});
+            }
+        }
+        return covers;
+    }
+
+    /// The starting points and route points of the node's foes.
+    static List<std::pair<std::string, Vec3>> FoesPlaces() {
+        List<std::pair<std::string, Vec3>> places;
+        for (const Ref<AIItem>& foe : Battle().CurNodeInfo->aiInfo->aiItems) {
+            if (foe->camp != AIType::Enemy) continue;
+            const std::string who = fmt::format("{} {}", ToString(foe->model), foe->UID);
+            places.push_back({who + " at its start", foe->createPoint});
+            for (const Vec3& point : foe->patrolPoint) places.push_back({who + " on its round", point});
+        }
+        return places;
+    }
+
+    void ExpectClearView() {
+        const Ref<Camera> eyes = Camera::Main();
+        for (const auto& [width, height] : kScreens) {
+            Display::Resize(width, height);
+            RunFrames(2);
+            const List<Cover> covers = Covers();
+            for (const auto& [who, place] : FoesPlaces()) {
+                for (const Cover& cover : covers) {
+                    const bool hidden = std::ranges::any_of(kBodyHeights, [&](float above) {
+                        const Vec3 seen = eyes->WorldToScreenPoint(place + Vec3(0, above, 0));
+                        return seen.z > 0 && cover.hides(Vec2(seen));
+                    });
+                    EXPECT_FALSE(hidden) << fmt::format("mission {}, node {}, {}x{}: {} {}_{}_{} is behind {}",
+                                                        GetParam(), Battle().CurNodeIndex + 1, width, height, who,
+                                                        place.x, place.y, place.z, cover.name);
+                }
+            }
+        }
+        Display::Resize(options.width, options.height);
+        RunFrames(2);
+    }
+
+    void AwaitControl() {
+        ASSERT_TRUE(RunUntil([] { return !PlayerMove::isMoving && BattleCtrl<BattlePlayerCtrl>()->canBeControl; }, 30));
+        // Until the bow has been taken out.
+        ASSERT_TRUE(AwaitReady());
+        RunSeconds(1);
+    }
+};
+
+TEST_P(FiringPositions, LeaveEveryFoeClearOfTheBowAndTheControls) {
+    ASSERT_NO_FATAL_FAILURE(Enter(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(StartFight());
+    const int nodes = Battle().CurLevelInfo->nodeInfos.Count();
+    for (int node = 0; node < nodes; ++node) {
+        ASSERT_NO_FATAL_FAILURE(AwaitControl());
+        ASSERT_EQ(Battle().CurNodeIndex, node);
+        ExpectClearView();
+        if (node + 1 == nodes) break;
+        while (Battle().CurNodeIndex == node && !LivingEnemies().IsEmpty()) {
+            ASSERT_NO_FATAL_FAILURE(Kill(LivingEnemies().First()));
+            RunFrames(2);
+        }
+        ASSERT_TRUE(RunUntil([&] { return Battle().CurNodeIndex > node; }, 10));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, FiringPositions,
+                         testing::Values(100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109, 100110,
+                                         200101, 200102, 200103));
+
+}  // namespace
+}  // namespace game
