@@ -154,7 +154,6 @@ TEST_F(CardSkills, ChargedDartsSlowTheFirstEnemyTheyHurtAndTheThrowEndsTheSkill)
     second->hp = 1000;
     second->Hurt(1, nullptr, dart);
     EXPECT_FALSE(second->HasState(UnitState::Slowed));
-
 }
 
 TEST_F(CardSkills, TheParalysisTrapCatchesItsCountOfEnemyBodiesAndThenGoes) {

@@ -5,10 +5,10 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
-#include "game/core/Layer.h"
-#include "game/core/pools/EffectController.h"
 #include "game/core/GameDebug.h"
+#include "game/core/Layer.h"
 #include "game/core/language/LanguageController.h"
+#include "game/core/pools/EffectController.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/tables/SkillTables.h"
 #include "game/player/Role.h"
@@ -72,7 +72,7 @@ Ref<AIBase> EnemyOn(const Ref<Collider>& collider) {
     const Ref<AITransform> view = collider->entity->GetInParents<AITransform>();
     const Ref<AIBase> ai = view ? view->parent.Lock() : nullptr;
     return ai && ai->AiInfo && ai->AiInfo->aiType != AIType::Friend && ai->AiInfo->aiType != AIType::Neutral ? ai
-                                                                                                           : nullptr;
+                                                                                                             : nullptr;
 }
 
 List<Ref<AIBase>> Enemies() {

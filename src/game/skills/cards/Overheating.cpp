@@ -35,9 +35,7 @@ void Overheating::OnLevelInit(int level) {
             return CardSkill::Log(*this, "duration", before, baseDuration);
         }
         case 5:
-        case 20:
-            cdPer += p0;
-            return ReduceBaseCD(cdPer, true);
+        case 20: cdPer += p0; return ReduceBaseCD(cdPer, true);
         case 15: {
             const int before = hotMax;
             hotMax += CardSkill::IntParam(*this, level);

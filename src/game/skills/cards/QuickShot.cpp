@@ -46,9 +46,7 @@ void QuickShot::OnLevelInit(int level) {
             currentIntervalDecrease += p1;
             return CardSkill::Log(*this, "currentDrawSpeedIncrease", currentDrawSpeedIncrease, currentIntervalDecrease);
         case 15: return CardSkill::Log(*this, "refills the quiver");
-        case 30:
-            killAddDuration = p1;
-            return CardSkill::Log(*this, "killAddDuration", 0, killAddDuration);
+        case 30: killAddDuration = p1; return CardSkill::Log(*this, "killAddDuration", 0, killAddDuration);
         default: return;
     }
 }
