@@ -60,6 +60,14 @@ foreach(script ${scripts})
     endif()
 endforeach()
 
-# The first chapter played again on the same seed ends with the same figures.
+# What the first chapter leaves on its seed, and the same again when it is played once more on that seed. The scripts in
+# tests/scripts/seeded hold for one seed only.
+set(gold ${PROJECT_SOURCE_DIR}/tests/scripts/seeded/first-chapter-gold.drive)
+add_test(NAME Script.first-chapter.gold
+         COMMAND drive --date 2025-03-01T12:00:00 --data-dir ${PROJECT_BINARY_DIR}/script-data/first-chapter ${gold})
+set_tests_properties(Script.first-chapter.gold PROPERTIES FIXTURES_REQUIRED played.first-chapter
+                     RESOURCE_LOCK script-data.first-chapter)
+set(again ${PROJECT_BINARY_DIR}/script-data/first-chapter-again)
 add_test(NAME Script.first-chapter.again
-         COMMAND drive --seed 7 --date 2025-03-01T12:00:00 ${PROJECT_SOURCE_DIR}/tests/scripts/first-chapter.drive)
+         COMMAND sh -c "rm -rf \"$0\" && \"$1\" --seed 7 --date 2025-03-01T12:00:00 --data-dir \"$0\" \"$2\" && \"$1\" --date 2025-03-01T12:00:00 --data-dir \"$0\" \"$3\""
+                 ${again} $<TARGET_FILE:drive> ${PROJECT_SOURCE_DIR}/tests/scripts/first-chapter.drive ${gold})

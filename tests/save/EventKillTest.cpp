@@ -30,6 +30,7 @@
 #include "game/events/holiday/CurrencyItems.h"
 #include "game/events/mail/MailManager.h"
 #include "game/events/sign/NewSignSystem.h"
+#include "game/modes/gamble/GambleSystem.h"
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/equipment/RoleSuitInfo.h"
@@ -571,6 +572,52 @@ TEST_F(EventUnderKill, AHolidayTasksClaim) {
                 support::RunFrames(2);
             },
         .read = Festival,
+        .repeatable = true,
+    });
+}
+
+/// A ring of the range stands with a coin board and a diamond board.
+void ReadyARing() {
+    using Kind = GambleRewardItem::RewardType;
+    GambleSystem& range = GambleSystem::Instance();
+    range.StartNewRound();
+    range.roundRewards.rewards[0] = New<GambleRewardItem>(70, Kind::Coin);
+    range.roundRewards.rewards[1] = New<GambleRewardItem>(3, Kind::Diamond);
+}
+
+std::string RangeRun() {
+    const PlayerGamble& run = GambleSystem::Run();
+    return fmt::format("{} ring {} won {} paid {} first {}", Purse(), run.currentRingNum, run.currentReward,
+                       run.ClearData, run.isFirst);
+}
+
+TEST_F(EventUnderKill, ARingWonAtTheRange) {
+    CheckEveryWrite({
+        .prepare = ReadyARing,
+        .make =
+            [] {
+                ASSERT_TRUE(GambleSystem::Instance().OnRoundResult(0));
+                support::RunFrames(2);
+            },
+        .read = RangeRun,
+    });
+}
+
+TEST_F(EventUnderKill, APrizeTakenAtTheRange) {
+    CheckEveryWrite({
+        .prepare =
+            [] {
+                ReadyARing();
+                GambleSystem::Instance().OnRoundResult(0);
+                ReadyARing();
+                GambleSystem::Instance().OnRoundResult(1);
+            },
+        .make =
+            [] {
+                GambleSystem::Instance().TakePrize();
+                support::RunFrames(2);
+            },
+        .read = RangeRun,
         .repeatable = true,
     });
 }

@@ -50,6 +50,21 @@ void ExpectText(Driver&, Arguments& arguments) {
     if (!ShowsText(name, arguments.Rest())) throw Error(fmt::format("it shows \"{}\"", TextOf(name)));
 }
 
+// What chance brings (an offer, an advertisement, a tip) is met by a conditional step, which looks at the present frame
+// only: a script waits first for whatever may come.
+
+void IfWindow(Driver& driver, Arguments& arguments) {
+    const bool isOpen = IsWindowOpen(arguments.Word());
+    const std::string then = arguments.Rest();
+    if (isOpen) RunLine(driver, then);
+}
+
+void IfVisible(Driver& driver, Arguments& arguments) {
+    const bool isShown = IsVisible(arguments.Word());
+    const std::string then = arguments.Rest();
+    if (isShown) RunLine(driver, then);
+}
+
 }  // namespace
 
 DRIVE_COMMAND("wait", "SECONDS", Wait);
@@ -65,5 +80,7 @@ DRIVE_COMMAND("expect-hidden", "NAME", ExpectHidden);
 DRIVE_COMMAND("expect-text", "NAME TEXT", ExpectText);
 DRIVE_COMMAND("dump", "", Dump);
 DRIVE_COMMAND("shot", "FILE.png", Shot);
+DRIVE_CONDITIONAL("if-window", "NAME COMMAND...", IfWindow);
+DRIVE_CONDITIONAL("if-visible", "NAME COMMAND...", IfVisible);
 
 }  // namespace drive

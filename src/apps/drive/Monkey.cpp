@@ -126,8 +126,10 @@ void PressBack(Driver& driver) {
 /// Wherever the play has got to, the back key and the controls on the screen must lead back to the hub. A battle gets
 /// there through its pause window or its result.
 void FindTheWayHome(Driver& driver) {
-    // A scene without the game's windows has no hub either.
-    if (game::UIController::Instance().CurrentWinName() == game::WinName::None) return;
+    // A scene without the game's windows has no hub either; but while a battle loads, no window is current for a while.
+    const auto hasWindow = [] { return game::UIController::Instance().CurrentWinName() != game::WinName::None; };
+    if (!Try(driver, [&](Driver& hands) { hands.WaitUntil(hasWindow, kLongestFreezeSeconds); })) return;
+    if (!hasWindow()) return;
     for (int tries = 0; tries < kWayHomeTries && !IsHome(); ++tries) {
         const int depth = game::UIController::Instance().WinCount();
         if (!Try(driver, PressBack)) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -33,15 +34,21 @@ struct Command {
     std::string_view arguments;
     /// Throws to fail the script.
     void (*run)(Driver& driver, Arguments& arguments);
+    /// A conditional step: its first argument is the condition's, and the rest of the line is a command that it runs
+    /// or skips (`RunLine`).
+    bool isConditional = false;
 };
 
 bool Register(const Command& command);
+/// Runs one command line, as a step of a script would.
+void RunLine(Driver& driver, const std::string& line);
 /// Every command with its arguments, one to a line.
 std::string CommandList();
 /// Throws the first of the errors that the game has survived so far, if there are any.
 void ThrowReportedErrors();
 
-/// Commands, one to a line. Blank lines and those that begin with # are skipped.
+/// Commands, one to a line. Blank lines and those that begin with # are skipped. The lines between `define NAME` and
+/// `end` are a procedure, which `call NAME` runs where it stands, as often as the script likes.
 class Script {
 public:
     /// Throws at an unknown command, so that a misspelling does not cost a whole run.
@@ -49,6 +56,8 @@ public:
 
     /// Stops at the first command that fails or during which the game reports an error, and throws its place and cause.
     void Run(Driver& driver) const;
+    /// The command `call PROCEDURE`.
+    static void Call(Driver& driver, Arguments& arguments);
 
 private:
     struct Line {
@@ -57,9 +66,14 @@ private:
         std::string arguments;
     };
 
+    static void RunLines(Driver& driver, const engine::List<Line>& lines);
+
     engine::List<Line> lines_;
+    /// Of the script being run; a program runs one.
+    static std::map<std::string, engine::List<Line>> procedures_;
 };
 
 }  // namespace drive
 
 #define DRIVE_COMMAND(name, arguments, function) AT_STARTUP(::drive::Register({name, arguments, function}))
+#define DRIVE_CONDITIONAL(name, arguments, function) AT_STARTUP(::drive::Register({name, arguments, function, true}))

@@ -2,12 +2,14 @@
 
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/GameStation.h"
+#include "game/modes/gamble/BattleGambleController.h"
 
 namespace game {
 
 void BattleController::Init(const Ref<AsyncLoadProcess>& process) {
     GameStation = game::GameStation::UI;
     battlePVEController = New<BattlePVEController>();
+    battleGambleController = New<BattleGambleController>();
     process->SetComplete();
 }
 

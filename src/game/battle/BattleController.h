@@ -6,6 +6,7 @@
 
 namespace game {
 
+class BattleGambleController;
 class BattlePVEController;
 enum class GameStation : int;
 
@@ -14,6 +15,7 @@ class BattleController : public Singleton<BattleController> {
 public:
     game::GameStation GameStation{};
     Ref<BattlePVEController> battlePVEController;
+    Ref<BattleGambleController> battleGambleController;
     /// The kind of the current controller.
     BattleType CurrentBattleType{};
 

@@ -14,7 +14,8 @@ using Board = List<Rivals::Entry>;
 
 constexpr int kTopScore = 2000;
 constexpr int kPeriodNotOver = 400;
-constexpr int kUnknownPeriod = 404;
+/// "Do not ask again": the period is not one that this player could claim.
+constexpr int kUnknownPeriod = 99999;
 
 struct Prize {
     int firstPlace;

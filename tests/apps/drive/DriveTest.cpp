@@ -50,6 +50,16 @@ TEST_F(Drive, AFailureNamesItsLineAndCause) {
         {"wait 1 2", "too many arguments"},
         {"type Robin", "no field is being edited"},
         {"shot picture.png", "--render"},
+        {"if-visible Shop", "if-visible names no command to run"},
+        {"if-window MailUI fly", "test.drive:1: if-window MailUI fly: unknown command"},
+        {"if-window Inbox wait 1", "Inbox"},
+        {"call later\ndefine later\nend", "test.drive:1: call later: no procedure \"later\" is defined above"},
+        {"define again\ncall again\nend", "no procedure \"again\""},
+        {"define open\nwait 1", "the procedure open lacks its end"},
+        {"wait 1\nend", "test.drive:2: end: end closes no procedure"},
+        {"define twice\nend\ndefine twice\nend", "that procedure is defined already"},
+        {"define outer\ndefine inner", "cannot be defined inside another"},
+        {"define failing\n  tap Away\nend\ncall failing", "test.drive:4: call failing: test.drive:2: tap Away: "},
     };
     for (const auto& [script, cause] : cases) EXPECT_THROWS(Run(script), cause);
 }
@@ -58,6 +68,25 @@ TEST_F(Drive, ATapTakesTheMatchOnTopAndWaitsForACoverToGo) {
     ButtonAt("Popup(Clone)/Close")->onClicked.Add({canvas, [this] { canvas->Find("Popup(Clone)")->DestroyAfter(1); }});
     ButtonAt("Shop/Close")->onClicked.Add({canvas, [this] { canvas->Find("Shop")->SetActive(false); }});
     Run("expect-text Price Gold 120\ntap Close\ntap Shop/Close\nexpect-hidden Shop");
+}
+
+TEST_F(Drive, AConditionalStepRunsItsCommandOnlyWhenItsWidgetOrWindowIsThere) {
+    int taps = 0;
+    ButtonAt("Popup(Clone)/Close")->onClicked.Add({canvas, [&] { ++taps; }});
+    Run("if-visible Off/Inside tap Popup/Close\n"
+        "if-window MailUI tap Popup/Close\n"
+        "if-visible Faded tap Popup/Close\n"
+        "if-visible Shop/Price tap Popup/Close");
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Drive, AProcedureRunsWhereverItIsCalled) {
+    int taps = 0;
+    ButtonAt("Popup(Clone)/Close")->onClicked.Add({canvas, [&] { ++taps; }});
+    Run("define close\n  tap Popup/Close\n  wait 0.5\nend\n"
+        "define close-twice\n  call close\n  call close\nend\n"
+        "call close-twice\nif-visible Popup call close");
+    EXPECT_EQ(taps, 3);
 }
 
 TEST_F(Drive, TheMonkeyFindsAnErrorThatTheGameSurvives) {

@@ -243,6 +243,38 @@ TEST_F(WinterFestival, APackSellsOnceThroughTheStoreWithItsPoints) {
     EXPECT_FALSE(Screen()->entity->Find("Body/Pages/giftTab/Offer/buyGiftButton")->Get<UIBtnBase>()->IsInteractable());
 }
 
+TEST_F(WinterFestival, TheChristmasWindowSellsItsWeaponsForDiamondsAndTheAnnouncementLeadsToTheFestival) {
+    Open(WinName::ChristmasShowUI);
+    Shot("christmas-first");
+    Tap("ChristmasShowUI/shopButton");
+    Shot("christmas-weapons");
+    const Ref<Entity> card =
+        Windows().ViewOf<UIViewBase>(WinName::ChristmasShowUI)->entity->Find("Body/SecondPage/Cards/weapon_1");
+    const Ref<UIBtnBase> buy = card->Find("Buy")->Get<UIBtnBase>();
+    const Ref<WeaponInfo> weapon = WeaponSystem::Instance().GetWeapon(340102);
+    Press(buy);
+    Settle();
+    EXPECT_FALSE(weapon->IsOwned()) << "too few diamonds buy nothing";
+    EXPECT_TRUE(Windows().IsOpen(WinName::CurrencyRecommendationPopUI));
+    PressBack();
+    Profile().diamond->Earn(2000, false);
+    Press(buy);
+    CollectTips();
+    EXPECT_TRUE(weapon->IsOwned());
+    EXPECT_EQ(Diamonds(), 2000 - 980);
+    EXPECT_FALSE(buy->IsInteractable());
+
+    Open(WinName::BuyChristmasWeaponUI);
+    Shot("christmas-weapon-window");
+    Tap("BuyChristmasWeaponUI/Exit_btn");
+    EXPECT_FALSE(Windows().IsOpen(WinName::BuyChristmasWeaponUI));
+
+    Open(WinName::HalloweenPopUI);
+    Shot("festival-announcement");
+    Tap("HalloweenPopUI/JumpBtn");
+    EXPECT_TRUE(Windows().IsOpen(WinName::CurrencyHolidayShowUI));
+}
+
 TEST_F(WinterFestival, ThePointsOutliveTheRun) {
     Profile().AddCurrencyIntegral(77);
     Profile().SetChristmasNum(1);
@@ -302,6 +334,15 @@ TEST_F(Halloween, TheDaysAdPaysDiamondsOnce) {
     panel->Click();
     support::RunSeconds(2);
     EXPECT_EQ(Diamonds(), paid) << "a second ad the same day pays nothing";
+}
+
+TEST_F(Halloween, TheAnnouncementLeadsToTheEvent) {
+    Open(WinName::HalloweenPopUI);
+    Shot("halloween-announcement");
+    EXPECT_TRUE(drive::IsVisible("HalloweenPopUI/halloween"));
+    Tap("HalloweenPopUI/JumpBtn");
+    EXPECT_TRUE(Windows().IsOpen(WinName::HalloweenShowUI));
+    EXPECT_FALSE(Windows().IsOpen(WinName::HalloweenPopUI));
 }
 
 TEST_F(Halloween, TheGiftSellsOnceAndTheGVEDiamondsWaitForTenBattles) {
@@ -376,7 +417,15 @@ TEST_F(Thanksgiving, TheDaysAdWatchedElsewhereDoesTheAdTask) {
 }
 
 TEST_F(Thanksgiving, TheSealShopStaysShutWhileTheArenaIsLocked) {
+    Open(WinName::HalloweenPopUI);
+    Shot("thanks-announcement");
+    EXPECT_TRUE(drive::IsVisible("HalloweenPopUI/thanksGiveing"));
+    PressBack();
     Open(WinName::HalloweenShowUI);
+    for (const std::string tab : {"Diamonds", "Coins"}) {
+        Tap("HalloweenShowUI/thanksTabContent/" + tab);
+        Shot("thanks-" + tab);
+    }
     const Ref<HalloweenShowUI> window = Windows().ViewOf<HalloweenShowUI>(WinName::HalloweenShowUI);
     window->OnTabClick(2);
     window->OnTabClick(4);

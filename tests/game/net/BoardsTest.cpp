@@ -8,7 +8,11 @@
 #include "game/app/LoginState.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/NetTimeService.h"
+#include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerActivityTables.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/net/GVEServer.h"
 #include "game/net/PVPServer.h"
 #include "standin/server/Server.h"
@@ -115,6 +119,36 @@ TEST_F(Boards, TheHourlyChallengeKeepsTheBestScore) {
     challenge.EnterActivityUI([&] { isDone = true; });
     ASSERT_TRUE(wait());
     EXPECT_EQ(challenge.PlayerDir[1].score, 5000);
+}
+
+TEST_F(Boards, ARankClaimTheServerNeverGrantsBlocksNoLaterOne) {
+    Player::player->Write(&PlayerData::UnlockPVPHourRankList, true);
+    ChallengeSystem& challenge = ChallengeSystem::Instance();
+    bool isDone = false;
+    challenge.RequestUserInfo([&] { isDone = true; });
+    ASSERT_TRUE(RunUntilAnswered([&] { return std::exchange(isDone, false); }));
+    challenge.PostScore(5000);
+    ASSERT_TRUE(RunUntilAnswered([&] { return challenge.playerInfo.score == 5000; }));
+
+    // Left by a stop, for a period that this server has never heard of.
+    const Ref<PlayerRankClaimData> stale = New<PlayerRankClaimData>();
+    stale->activity = "api/v1/activity/challenge";
+    stale->period = 12345;
+    stale->score = 100;
+    Table<PlayerRankClaimData>().Insert(stale);
+
+    WallClock::Advance(TimeSpan::FromHours(2));
+    const int64_t diamonds = Player::player->diamond->OwnCount();
+    challenge.RequestUserInfo([&] { isDone = true; });
+    ASSERT_TRUE(RunUntilAnswered([&] { return isDone && Table<PlayerRankClaimData>().Where()->paid; }));
+    EXPECT_EQ(Player::player->diamond->OwnCount(), diamonds) << "a refused claim pays nothing";
+
+    challenge.RequestGetReward();
+    ASSERT_TRUE(RunUntilAnswered([&] {
+        const Ref<PlayerRankClaimData> claim = Table<PlayerRankClaimData>().Where();
+        return claim->period != 12345 && claim->paid;
+    }));
+    EXPECT_GT(Player::player->diamond->OwnCount(), diamonds);
 }
 
 }  // namespace

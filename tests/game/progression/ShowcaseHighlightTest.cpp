@@ -1,5 +1,6 @@
 #include "game/data/profile/Player.h"
 #include "game/progression/showcase/UI3DParent.h"
+#include "game/progression/showcase/Weapon3DShow.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/ui/framework/UICommpont.h"
@@ -65,6 +66,26 @@ TEST_F(ShowcaseHighlight, EachKindLightsItsOwnPartsOrNone) {
     EXPECT_EQ(calls, "k") << "a knife lights nothing, but is still celebrated";
     stage->StopAllEffect();
     EXPECT_EQ(calls, "k");
+}
+
+TEST_F(ShowcaseHighlight, TheStageHasItsMountsAndTheTurntableAPoseForEachOfItsTwoShows) {
+    EXPECT_EQ(stage->BowPartPoint.Count(), 7);
+    EXPECT_EQ(stage->CrossRPartPoint.Count(), 6);
+    EXPECT_TRUE(stage->HiddenPartPoint.Contains(WeaponPartName::Quiver));
+    EXPECT_EQ(stage->CrossLArrowPoint.Count(), 2);
+    EXPECT_EQ(stage->HiddenArrowPoint.Count(), 3);
+    EXPECT_FALSE(stage->Quiver) << "the character's quiver is a part of its figure";
+
+    const Weapon3DShow& turntable = *UIController::commpont()->weapon3DShow;
+    for (const Ref<WeaponRotateAndPosition>& show :
+         {turntable.buySuccessShowWeapon.Lock(), turntable.RecommandShowWeapon.Lock()}) {
+        ASSERT_TRUE(show);
+        EXPECT_TRUE(show->weaponCamera && show->weapon3DShowLight && show->lightTrans);
+        for (const Weak<Entity>& pose : {show->CompositeArchTra, show->HandArchTra, show->HiddenTra, show->KnifeTra})
+            EXPECT_TRUE(pose);
+    }
+    EXPECT_NE(turntable.buySuccessShowWeapon->CompositeArchTra, turntable.RecommandShowWeapon->CompositeArchTra);
+    EXPECT_EQ(turntable.RecommandShowWeapon->handArchFov, 20);
 }
 
 TEST_F(ShowcaseHighlight, TheWorkshopLightsThePartJustUpgraded) {

@@ -87,8 +87,11 @@ void RankedActivity::RequestGetReward() {
     const int64_t period = playerInfo.createdTime;
     const Ref<PlayerRankClaimData> claim = ClaimRow();
     if (claim && claim->period == period && claim->paid) return rewardReports.success();
+    // An earlier claim that a stop cut short is paid first, so that no record of it is lost.
+    if (claim && !claim->paid && claim->period != period)
+        return SendClaim(claim->period, {this, &RankedActivity::RequestGetReward}, &rewardReports);
     // Recorded before asking: the server grants a claim once, and answers its repeat with the same reward.
-    if (!claim || claim->paid || claim->period != period) {
+    if (!claim || claim->paid) {
         Table<PlayerRankClaimData>().Upsert([this](const PlayerRankClaimData& row) { return row.activity == path; },
                                             [&](PlayerRankClaimData& row) {
                                                 row.activity = path;
@@ -111,12 +114,18 @@ void RankedActivity::SendClaim(int64_t period, Completion<> retry, const Request
         PayClaim(period, *reward);
         if (reports) reports->success();
     };
+    // A period that the server will never grant is settled without a reward, so that it blocks no later claim.
+    const auto fail = [this, period,
+                       tryAgain = OnRequestFail(std::move(retry), reports)](const ServerApi::Failure& failure) {
+        if (failure.code == kFinalRefusal) PayClaim(period, {});
+        tryAgain(failure);
+    };
     HttpArgs form = ClaimForm();
     form.Set("period", period);
     ServerApi::Post(path + "/reward", form,
                     {[reward](const Json& data) { *reward = ChallengeActivityRewardInfo::Read(data); },
                      {this, grant},
-                     OnRequestFail(std::move(retry), reports)});
+                     {this, fail}});
 }
 
 void RankedActivity::PayClaim(int64_t period, const ChallengeActivityRewardInfo& reward) {

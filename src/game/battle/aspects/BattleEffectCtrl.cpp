@@ -44,8 +44,8 @@ void BattleEffectCtrl::ClearEffects() {
 }
 
 void BattleEffectCtrl::OnRestart(const Level& levelInfo) {
-    if (const Ref<WeatherSystem> weather = WeatherSystem::Instance())
-        weather->ShowRain(levelInfo->nodeInfos.First()->isRain);
+    const Ref<WeatherSystem> weather = WeatherSystem::Instance();
+    if (weather && levelInfo) weather->ShowRain(levelInfo->nodeInfos.First()->isRain);
     ClearEffects();
 }
 

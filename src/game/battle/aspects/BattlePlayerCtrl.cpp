@@ -47,15 +47,22 @@ void BattlePlayerCtrl::RotateRole(Vec3 vt) {
     const Ref<Role> role = Role::Current();
     if (!canBeControl || !role) return;
     if (Screen::dpi != 0) vt *= kReferenceDpi / Screen::dpi;
+    Turn(*role, vt, DegreesPerPixel(role->camera->playerCamera->camera->fieldOfView));
+}
 
-    const float speed = DegreesPerPixel(role->camera->playerCamera->camera->fieldOfView);
+void BattlePlayerCtrl::RotateRoleNotdpi(Vec3 vt, float sensitivity) {
+    const Ref<Role> role = Role::Current();
+    if (canBeControl && role) Turn(*role, vt, sensitivity);
+}
+
+void BattlePlayerCtrl::Turn(Role& role, Vec3 vt, float speed) {
     addAngle.x = Clamp(addAngle.x - vt.y * speed, xlimit.x, xlimit.y);
     addAngle.y = Clamp(addAngle.y + vt.x * speed, ylimit.x, ylimit.y);
     if (Arms() && Arms()->isPlayingType == RoleAnimType::Idle) Sway(vt * 0.02f, 0.3f);
 
     const Vec3 aim = referenceLine + (cameraShakeTools ? cameraShakeTools->Angle() : Vec3(0));
     const Quat target = vehicleRotation * FromEuler({aim.x + addAngle.x, aim.y + addAngle.y, 0});
-    role->entity->SetRotation(Slerp(role->entity->Rotation(), target, 0.5f));
+    role.entity->SetRotation(Slerp(role.entity->Rotation(), target, 0.5f));
 }
 
 void BattlePlayerCtrl::OnScrollDragUp() { Sway(Vec3(0), 0.1f); }
@@ -125,7 +132,9 @@ void BattlePlayerCtrl::OnRestart(const Level& levelInfo) {
     addAngle = Vec2(0);
     canUseEagleSkill = true;
     SwitchCanBeControl(false);
-    if (const Ref<Role> role = Role::Current()) ResetRole(*role, *levelInfo->nodeInfos.First()->playerInfo);
+    // A battle without a level places the role itself.
+    const Ref<Role> role = Role::Current();
+    if (role && levelInfo) ResetRole(*role, *levelInfo->nodeInfos.First()->playerInfo);
     SkillManager::Instance().OnBattleRestart();
 }
 

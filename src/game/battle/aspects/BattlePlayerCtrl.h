@@ -23,6 +23,8 @@ public:
 
     /// `vt` is a drag, in pixels.
     void RotateRole(Vec3 vt);
+    /// The same by a turn in units, as the automatic fire asks, whatever the screen and the player's setting.
+    void RotateRoleNotdpi(Vec3 vt, float sensitivity);
     void OnScrollDragUp();
     /// With the node's limits, or with the least and most yaw and pitch.
     void SetReferenceLine(Vec3 angle);
@@ -40,6 +42,7 @@ public:
     void OnExit(OutGameStation station) override;
 
 private:
+    void Turn(Role& role, Vec3 vt, float speed);
     void ResetRole(Role& role, const PlayerInfo& start);
     void Sway(Vec3 end, float seconds);
 

@@ -4,6 +4,7 @@
 #include "game/campaign/select/PlayModeSelectItem.h"
 #include "game/data/profile/Player.h"
 #include "game/data/tables/PlayerData.h"
+#include "game/modes/gamble/ui/GambleEnterBtn.h"
 
 namespace game {
 
@@ -45,6 +46,11 @@ void ScrollRectEx::OnEndDrag(const Ref<PointerEvent>& event) {
     OnEndDragCallBack();
 }
 
+void ChapterItem::Describe(Fields& fields) {
+    FIELDS(movedContent, UnLock, Locked, config);
+    OPTIONAL_FIELDS(gambleEnterBtn);
+}
+
 void ChapterItem::RefreshPlayMode(bool hide) {
     const Ref<Chapter> chapter = CurrentChapter();
     List<std::pair<Ref<PlayMode>, const MissionInfo*>> entries;
@@ -57,6 +63,10 @@ void ChapterItem::RefreshPlayMode(bool hide) {
     for (const auto& [type, mode] : chapter->modeList) {
         if (IsOffered(mode)) offer(mode, false);
         if (type == ModeType::DailyMission && IsTryOutOffered()) offer(mode, true);
+    }
+    if (gambleEnterBtn) {
+        gambleEnterBtn->Refresh();
+        if (hide) gambleEnterBtn->entity->SetActive(false);
     }
     ShowChildren(UnLock, entries.Count());
     for (int i = 0; i < entries.Count(); ++i) {

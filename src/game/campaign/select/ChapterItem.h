@@ -6,6 +6,8 @@
 
 namespace game {
 
+class GambleEnterBtn;
+
 /// A scroll view that reports its drags.
 class ScrollRectEx : public ScrollView {
 public:
@@ -24,8 +26,10 @@ public:
     Weak<Entity> UnLock;
     Weak<Entity> Locked;
     Ref<ChapterConfig> config;
+    /// The range's entry, which follows the modes.
+    Weak<GambleEnterBtn> gambleEnterBtn;
 
-    void Describe(Fields& fields) override { FIELDS(movedContent, UnLock, Locked, config); }
+    void Describe(Fields& fields) override;
     void RefreshPlayMode(bool hide);
     void RefreshUnlock();
     /// Where the strip stands when it shows the current chapter.

@@ -110,6 +110,7 @@ struct PlayerRankClaimData : SqlData {
     std::string activity;  ///< The activity's path on the server.
     int64_t period = 0;    ///< When the claimed period began, in seconds since 1970.
     int score = 0;         ///< The player's score in that period.
+    /// Paid, or refused by the server for good.
     bool paid = false;
 
     void Describe(Fields& fields) override;

@@ -19,7 +19,7 @@ struct Holiday : SqlData {
 struct HolidayGoodsData : SqlData {
     std::string name;     ///< Text key.
     std::string Holiday;  ///< A HolidayType name.
-    int type = 0;         ///< 1 can be bought again and again, 2 once.
+    int type = 0;         ///< 1 in a chosen quantity, 2 once; otherwise one at a time, again and again.
     int order = 0;
     int lockNeed = 0;  ///< 1 needs PVP unlocked, 2 GVE.
     std::string icon;

@@ -211,7 +211,7 @@ void HalloweenShowUI::OnTabClick(int index) {
         return;
     }
     if (index == currentSelectTabIndex) return;
-    if (index != kWeaponTab) currentSelectTabIndex = index;
+    currentSelectTabIndex = index;
     const List<Ref<Entity>> tabs = thanksTabContent->Children();
     for (int i = 0; i < tabs.Count(); ++i) tabs[i]->Find("select")->SetActive(i == index);
     downloadUI->entity->SetActive(false);

@@ -1,5 +1,6 @@
 #include "game/modes/gamble/GambleSystem.h"
 
+#include "game/battle/BattleController.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/TimeUtil.h"
@@ -7,6 +8,8 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
+#include "game/modes/gamble/BattleGambleController.h"
+#include "game/modes/gamble/GambleAspects.h"
 #include "game/modes/gamble/GambleWindows.h"
 #include "game/progression/ui/StoreWindows.h"
 #include "game/progression/weapons/WeaponInfo.h"
@@ -17,13 +20,16 @@
 namespace game {
 namespace {
 
-constexpr int kOpeningMission = 100115;
+/// The first chapter's last story mission opens the range.
+constexpr int kOpeningMission = 100110;
 constexpr float kResultSeconds = 2;
 constexpr float kReadySeconds = 1.5f;
 constexpr float kClearanceSeconds = 4;
 constexpr float kWeaponPauseSeconds = 0.7f;
 
 SqlService<PlayerGamble>& Stored() { return Table<PlayerGamble>(); }
+
+BattleGambleController& Range() { return BattleGambleController::Instance(); }
 
 /// An empty record for text that is damaged.
 template <class Record>
@@ -78,17 +84,21 @@ bool GambleSystem::OnRoundResult(int index) {
     }
 
     diamondReveive = false;
+    const DataMgr::SaveScope ring;
+    // The HUD hears of it later, after this ring's list is gone: it gets a copy of what was banked.
     const int convertedWeapon = currentReward.Bank(*item);
+    const Ref<GambleRewardItem> banked = New<GambleRewardItem>(item->count, item->rewardType, item->weaponId);
     // One write, so that a quit can never keep the ring and lose its reward.
     ++Stored().Where()->currentRingNum;
     Store();
-    StartRoutine(AnnounceReward(item, convertedWeapon));
+    Range().Later(StartRoutine(AnnounceReward(banked, convertedWeapon)));
 
     if (StopAutomatic()) {
         SaveGambleEndData();
-        Delay::Seconds(kClearanceSeconds,
-                       [] { UIController::Instance().PopupWin(GambleReadyUIArgs{GambleReadyUIArgs::kEndView}); });
         Stored().Update(&PlayerGamble::isClearance, true);
+        Range().Later(Delay::Seconds(kClearanceSeconds, [] {
+            UIController::Instance().OpenWin(GambleReadyUIArgs{GambleReadyUIArgs::kEndView});
+        }));
     }
     return true;
 }
@@ -98,7 +108,7 @@ void GambleSystem::Lose() {
     Events::Event_Gamble_GambleEnd.Dispatch(true);
     Events::Event_Gamble_GambleDieHide.Dispatch(true);
     SaveOpenDieUI(true);
-    Delay::Seconds(kResultSeconds, [] { UIController::Instance().PopupWin(WinName::GambleDieUI); });
+    Range().Later(Delay::Seconds(kResultSeconds, [] { UIController::Instance().PopupWin(WinName::GambleDieUI); }));
 }
 
 Routine GambleSystem::AnnounceReward(Ref<GambleRewardItem> item, int convertedWeapon) {
@@ -116,11 +126,12 @@ int64_t GambleSystem::ResurrectionDiamond() {
 }
 
 void GambleSystem::DiamondReviveBack() {
+    const DataMgr::SaveScope revive;
     diamondReveive = true;
     StatisticsCostDiamond(ResurrectionDiamond());
-    // TODO(gamble): have the range's battle controller start the ring again.
+    Range().StartNextRound();
     Stored().Update(&PlayerGamble::ResurrectionTimes, Run().ResurrectionTimes + 1);
-    Delay::Seconds(kReadySeconds, {this, [this] { EffectiveHit = true; }});
+    Range().Later(Delay::Seconds(kReadySeconds, {this, [this] { EffectiveHit = true; }}));
 }
 
 void GambleSystem::FirstExitBackDiamond() { Player::player->diamond->Earn(Run().costDiamond, false); }
@@ -131,21 +142,32 @@ int64_t GambleSystem::AllDiamond() const {
 }
 
 void GambleSystem::SaveGambleEndData() {
-    // TODO(gamble): have the range's battle controller stop its automatic fire.
+    if (const Ref<GambleBattleFireCtrl> fire = BattleCtrl<GambleBattleFireCtrl>()) fire->SwitchAutoAttack(false);
     Events::Event_Gamble_GambleDieHide.Dispatch(true);
     // After the last ring the prize button is still there to be pressed.
-    if (Run().ClearData) return;
+    if (IsPaid()) return;
     const DataMgr::SaveScope prize;
     ExitBattleGetReward();
     SaveClearData(true);
 }
 
-void GambleSystem::ExitBattleGetReward() const {
+bool GambleSystem::TakePrize() {
+    // A run that is lost or already paid has nothing left to take.
+    if (IsPaid() || IsWaitingAfterLoss()) return false;
+    const DataMgr::SaveScope prize;
+    SaveGambleEndData();
+    SaveFirstEnter();
+    return true;
+}
+
+void GambleSystem::ExitBattleGetReward() {
     const DataMgr::SaveScope saving;
     const Player& player = *Player::player;
-    if (currentReward.gold > 0) player.gold->Earn(currentReward.gold);
-    if (currentReward.diamond > 0) player.diamond->Earn(AllDiamond(), false);
-    if (currentReward.pvpGold > 0) player.pvpGold->Earn(currentReward.pvpGold, false);
+    // The tips show these, since what the diamonds come to changes once the run is no longer a first one.
+    paid = {};
+    if (currentReward.gold > 0) player.gold->Earn(paid.gold = currentReward.gold);
+    if (currentReward.diamond > 0) player.diamond->Earn(paid.diamond = AllDiamond(), false);
+    if (currentReward.pvpGold > 0) player.pvpGold->Earn(paid.pvpGold = currentReward.pvpGold, false);
     for (const int id : currentReward.weaponIds) {
         if (const Ref<WeaponInfo> weapon = WeaponSystem::Instance().GetWeapon(id)) weapon->GetObjDirect();
     }
@@ -153,21 +175,23 @@ void GambleSystem::ExitBattleGetReward() const {
 
 void GambleSystem::ResultRward() {
     using Kind = RewardTipController::RewardType;
+    if (std::exchange(isClosing, true)) return;
     weaponOpenTimes = 0;
     List<RewardTipController::RewardTipInfo> tips;
-    if (currentReward.gold > 0) tips.Add({Kind::Coin, currentReward.gold});
-    if (currentReward.pvpGold > 0) tips.Add({Kind::PVPGold, currentReward.pvpGold});
-    if (currentReward.diamond > 0) tips.Add({Kind::Diamond, AllDiamond()});
+    if (paid.gold > 0) tips.Add({Kind::Coin, paid.gold});
+    if (paid.pvpGold > 0) tips.Add({Kind::PVPGold, paid.pvpGold});
+    if (paid.diamond > 0) tips.Add({Kind::Diamond, paid.diamond});
     if (tips.IsEmpty()) return ShowWeapon();
     RewardTipWindowUI::Show(tips, false, {this, &GambleSystem::ShowWeapon});
 }
 
 void GambleSystem::ShowWeapon() {
+    if (!isInGamble) return;
     if (weaponOpenTimes < currentReward.weaponIds.Count()) {
-        StartRoutine(ShowWeaponLater(currentReward.weaponIds[weaponOpenTimes++]));
+        Range().Later(StartRoutine(ShowWeaponLater(currentReward.weaponIds[weaponOpenTimes++])));
         return;
     }
-    // TODO(gamble): have the range's battle controller leave the battle.
+    Range().ExitBattle();
 }
 
 Routine GambleSystem::ShowWeaponLater(int weaponId) {
@@ -178,6 +202,8 @@ Routine GambleSystem::ShowWeaponLater(int weaponId) {
 void GambleSystem::ClearGambleData() {
     roundRewards = {};
     currentReward = {};
+    paid = {};
+    isClosing = false;
     PlayerGamble& run = *Stored().Where();
     run.currentRingNum = 1;
     run.gambleState = GambleState::Start;
@@ -187,6 +213,8 @@ void GambleSystem::ClearGambleData() {
 }
 
 void GambleSystem::SetGambleState(GambleState state) { Stored().Update(&PlayerGamble::gambleState, state); }
+
+void GambleSystem::SaveFreeEntry(DateTime nextFreeTime) { Stored().Update(&PlayerGamble::lastFreeTime, nextFreeTime); }
 
 void GambleSystem::SaveEntranceTicket(int count) { Stored().Update(&PlayerGamble::entranceTicket, count); }
 

@@ -53,12 +53,20 @@ public:
     int64_t AllDiamond() const;
     /// Ends the run and pays it, once.
     void SaveGambleEndData();
+    /// The prize window's payout, with the end of the first run; false when there is nothing left to take.
+    bool TakePrize();
+    /// The run has been paid out, and waits only to be left.
+    static bool IsPaid() { return Run().ClearData; }
+    /// A shot has hit the empty target, and the run waits for a revive or a quit.
+    static bool IsWaitingAfterLoss() { return Run().isOpenDieUI; }
     /// Shows what was paid, then each weapon, then leaves.
     void ResultRward();
     void ClearGambleData();
 
     static void SetGambleState(GambleState state);
     static void SaveEntranceTicket(int count);
+    /// The day's free entry is taken until then.
+    static void SaveFreeEntry(DateTime nextFreeTime);
     static void StatisticsCostDiamond(int64_t cost);
     static void SaveFirstEnter();
     static void SaveOpenDieUI(bool isOpen);
@@ -68,11 +76,15 @@ private:
     void Store() const;
     void Lose();
     Routine AnnounceReward(Ref<GambleRewardItem> item, int convertedWeapon);
-    void ExitBattleGetReward() const;
+    void ExitBattleGetReward();
     void ShowWeapon();
     Routine ShowWeaponLater(int weaponId);
 
     int weaponOpenTimes = 0;
+    /// What the payout gave.
+    CurrentReward paid;
+    /// The closing sequence has begun.
+    bool isClosing = false;
 };
 
 }  // namespace game

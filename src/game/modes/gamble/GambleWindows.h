@@ -4,9 +4,9 @@
 
 namespace game {
 
-// TODO(gamble): the gamble's windows themselves; here is only what their openers pass.
-/// The gamble's start or, with `kEndView`, its end.
+/// The ready window's start of a run or, with `kEndView`, its end after the last ring.
 struct GambleReadyUIArgs {
+    static constexpr int kStartView = 0;
     static constexpr int kEndView = 1;
     static constexpr WinName window = WinName::GambleReadyUI;
     int view;

@@ -13,19 +13,28 @@ REGISTER_CLASS(UI3DParent);
 
 void UI3DParent::Describe(Fields& fields) {
     FIELDS(camera3d, BowPoint, CrossLPoint, CrossRPoint, HiddenPoint, KnifePoint, Hero, playUpTime, bowStringSize);
-    FIELDS(bowStringObj, bowUp, crossbowUp, crossbowUp2);
+    FIELDS(bowStringObj, bowUp, crossbowUp, crossbowUp2, bowParts, crossLParts, crossRParts, hiddenParts);
+    FIELDS(CrossLArrowPoint, CrossRArrowPoint, HiddenArrowPoint);
     OPTIONAL_FIELDS(BlockKnifePoint, Quiver, hiddenUpObj, hidddenHpPointObj);
 }
 
 void UI3DParent::OnCreate() {
-    const auto fill = [](OrderedMap<WeaponPartName, Weak<Entity>>& highlights, const Weak<Entity>& holder) {
-        for (const Ref<Entity>& highlight : holder->Children()) {
-            if (const auto part = TryParseEnum<WeaponPartName>(highlight->Name())) highlights.Set(*part, highlight);
+    const auto fill = [](OrderedMap<WeaponPartName, Weak<Entity>>& byPart, const Weak<Entity>& holder,
+                         std::string_view suffix) {
+        for (const Ref<Entity>& child : holder->Children()) {
+            std::string_view name = child->Name();
+            if (!name.ends_with(suffix)) continue;
+            name.remove_suffix(suffix.size());
+            if (const auto part = TryParseEnum<WeaponPartName>(name)) byPart.Set(*part, child);
         }
     };
-    fill(bowUpDic, bowUp);
-    fill(crossbowUpDic, crossbowUp);
-    fill(crossbowUpDic2, crossbowUp2);
+    fill(bowUpDic, bowUp, "Up");
+    fill(crossbowUpDic, crossbowUp, "Up");
+    fill(crossbowUpDic2, crossbowUp2, "Up");
+    fill(BowPartPoint, bowParts, "Point");
+    fill(CrossLPartPoint, crossLParts, "Point");
+    fill(CrossRPartPoint, crossRParts, "Point");
+    fill(HiddenPartPoint, hiddenParts, "Point");
     HideAllUpeffect();
 }
 

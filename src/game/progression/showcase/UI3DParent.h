@@ -16,6 +16,11 @@ public:
     Weak<Entity> BowPoint, CrossLPoint, CrossRPoint, HiddenPoint, KnifePoint;
     /// A knife that the equipment showcase shows with the equipment, and the quiver, hidden while a knife is shown.
     Weak<Entity> BlockKnifePoint, Quiver;
+    /// Where each part's own model goes, from the children "<part>Point" of the nodes "bowParts", "crossLParts",
+    /// "crossRParts" and "hiddenParts".
+    OrderedMap<WeaponPartName, Weak<Entity>> BowPartPoint, CrossLPartPoint, CrossRPartPoint, HiddenPartPoint;
+    /// Where the shown bolts and darts go, by index.
+    List<Weak<Entity>> CrossLArrowPoint, CrossRArrowPoint, HiddenArrowPoint;
     /// The character, whose skeleton the suit's pieces share.
     Weak<Entity> Hero;
     /// Seconds for which a part's highlight stays lit.
@@ -23,7 +28,8 @@ public:
     /// The width of the string's highlight on a special bow, whose string is shorter.
     float bowStringSize = 0.85f;
     Weak<Entity> bowStringObj, hiddenUpObj, hidddenHpPointObj;
-    /// By part, from the children of the nodes "bowUp", "crossbowUp" and "crossbowUp2" (for special crossbows).
+    /// By part, from the children "<part>Up" of the nodes "bowUp", "crossbowUp" and "crossbowUp2" (for special
+    /// crossbows).
     OrderedMap<WeaponPartName, Weak<Entity>> bowUpDic, crossbowUpDic, crossbowUpDic2;
     bool isInitComplete = false;
 
@@ -48,7 +54,7 @@ private:
     void ShowUpObj(WeaponType weaponType, WeaponPartName weaponPartName, bool isSpeclWeapon);
     void PutOn(const Ref<EquipmentInfo>& piece, const Ref<Entity>& prefab);
 
-    Weak<Entity> bowUp, crossbowUp, crossbowUp2;
+    Weak<Entity> bowUp, crossbowUp, crossbowUp2, bowParts, crossLParts, crossRParts, hiddenParts;
     Tween timer;
     List<Weak<Entity>> worn;
     /// Counts the outfits asked for, so that a late piece of an earlier one stays off.

@@ -1,0 +1,176 @@
+#include "game/modes/gamble/BattleGambleController.h"
+
+#include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleEffectCtrl.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/aspects/BattleTimerCtrl.h"
+#include "game/core/events/Events.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/modes/gamble/GambleAspects.h"
+#include "game/modes/gamble/GambleSteps.h"
+#include "game/modes/gamble/GambleSystem.h"
+#include "game/player/Role.h"
+#include "game/player/animation/PlayerAnimationCtrl.h"
+#include "game/player/arrows/ArrowContainer.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/resources/SceneController.h"
+#include "game/skills/eagle/Eagle.h"
+#include "game/skills/rogue/SkillEvents.h"
+#include "game/ui/framework/UIController.h"
+
+namespace game {
+namespace {
+
+/// The range lends every player the hand crossbow.
+constexpr int kRangeWeapon = 420101;
+constexpr float kNextRingSeconds = 1.5f;
+constexpr float kLoadingCloseSeconds = 0.5f;
+
+UIController& Windows() { return UIController::Instance(); }
+
+GameStation& Station() { return BattleController::Instance().GameStation; }
+
+}  // namespace
+
+BattleGambleController& BattleGambleController::Instance() {
+    return *BattleController::Instance().battleGambleController;
+}
+
+void BattleGambleController::SetBattleGambleState(BattleGambleState state) {
+    m_battleGambleState = state;
+    Events::Event_Gamble_BattleStateChanged.Dispatch(state);
+}
+
+// Entering
+
+void BattleGambleController::EnterBattle() {
+    BattleControllerBase::EnterBattle();
+    Events::Newbie_PassGamble.Dispatch();
+    Windows().CloseAllShownWin(false);
+    Windows().OpenLoading();
+    if (Station() == GameStation::Loading) return;
+    Station() = GameStation::Loading;
+    isRunning = true;
+    SceneController::Instance().Get(SceneName::Gamble)->Load({this, &BattleGambleController::OnSceneLoaded});
+}
+
+void BattleGambleController::OnSceneLoaded() {
+    BattleController::Instance().CreateStage();
+    InitCtrls();
+    ForEachCtrl(&IBattleCtrl::BattlePrepare);
+    StartGame();
+    GambleSystem& run = GambleSystem::Instance();
+    GambleSystem::SetGambleState(GambleState::Continue);
+    run.isInGamble = true;
+    GambleSystem::SaveClearData(false);
+    run.EffectiveHit = true;
+}
+
+void BattleGambleController::InitCtrls() {
+    Clear();
+    Append(New<BattlePlayerCtrl>());
+    Append(New<BattleGambleTaskCtrl>());
+    Append(New<BattleGambleUIController>());
+    Append(New<BattleGambleValueController>());
+    Append(New<BattleTimerCtrl>());
+    Append(New<GambleBattleFireCtrl>());
+    Append(New<BattleEffectCtrl>());
+    Append(New<BattleGamblePlayerController>());
+    Append(New<GambleTargetController>());
+}
+
+void BattleGambleController::StartGame() {
+    WeaponSystem::Instance().TemporaryEquipWeapon(WeaponSystem::Instance().GetWeapon(kRangeWeapon));
+    AudioController::Instance().Play(AudioName::Battle_BG_1, true);
+    DisposeStep();
+    if (const Ref<Role> role = Role::Current()) {
+        if (role->weapon) {
+            if (role->weapon->ArrowContainer) role->weapon->ArrowContainer->RemoveAllArrow();
+            if (role->weapon->animatorCtrl) role->weapon->animatorCtrl->EnableAnim(true);
+        }
+        role->ShowSelf(false);
+        role->usedEagleEye = role->EagleHeadShot = false;
+        if (role->eagle) {
+            if (const Ref<Eagle> eagle = role->eagle->Get<Eagle>()) eagle->attacked = false;
+        }
+    }
+    IsResult = false;
+    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnRestart(nullptr); });
+    Station() = GameStation::Battle;
+    Windows().SwichUIGameStation(GameStation::Battle);
+    if (const Ref<Role> role = Role::Current()) {
+        role->SetDead(false);
+        role->ShowSelf(false);
+    }
+    startRoutine = StartRoutine(StartRoutineSteps());
+    SetBattleGambleState(BattleGambleState::Prepare);
+}
+
+Routine BattleGambleController::StartRoutineSteps() {
+    co_await RunStepQueue();
+    Events::StartTask.Dispatch();
+}
+
+Routine BattleGambleController::RunStepQueue() {
+    for (const GambleNodeQueue name : EnumValues<GambleNodeQueue>()) {
+        const Ref<GambleBattleProcess> step = GambleBattleProcess::Create(name);
+        currentStep = step;
+        step->Run();
+        co_await Until([step] { return step->IsDone(); });
+        currentStep = nullptr;
+        step->Dispose();
+    }
+}
+
+void BattleGambleController::DisposeStep() {
+    startRoutine.Stop();
+    if (const Ref<GambleBattleProcess> step = std::exchange(currentStep, nullptr)) step->Dispose();
+}
+
+// Rings
+
+void BattleGambleController::StartNextRound() {
+    Events::Event_Gamble_EnterNextRound.Dispatch();
+    if (!isRunning || GambleSystem::StopAutomatic()) return;
+    GambleSystem::Instance().StartNewRound();
+    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnNextEvent(nullptr, nullptr); });
+    SetBattleGambleState(BattleGambleState::RoundRuning);
+}
+
+void BattleGambleController::OnRoundWin() {
+    GetCtrl<GambleBattleFireCtrl>()->MutePlayerFire(true);
+    Later(Delay::Seconds(kNextRingSeconds, {this, &BattleGambleController::StartNextRound}));
+    SetBattleGambleState(BattleGambleState::RoundPause);
+}
+
+void BattleGambleController::OnRoundLose() {
+    GetCtrl<GambleBattleFireCtrl>()->MutePlayerFire(true);
+    SetBattleGambleState(BattleGambleState::RoundPause);
+}
+
+// Leaving
+
+void BattleGambleController::ExitBattle() {
+    if (!std::exchange(isRunning, false)) return;
+    SkillEvents::OnBattleExited();
+    WeaponSystem::Instance().RestoreEquipWeapon();
+    if (const Ref<BattlePlayerCtrl> player = GetCtrl<BattlePlayerCtrl>()) player->RemoveAllBuff();
+    Windows().SwichUIGameStation(GameStation::UI);
+    Windows().CloseLoading(kLoadingCloseSeconds);
+    if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
+    Station() = GameStation::UI;
+    AudioController::Instance().Play(AudioName::UI_Music, true);
+    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnExit(OutGameStation::Win); });
+    GambleSystem::Instance().isInGamble = false;
+    GambleSystem::Instance().ClearGambleData();
+    Clear();
+    Events::Event_BattleExitEnd.Dispatch();
+}
+
+void BattleGambleController::Clear() {
+    DisposeStep();
+    BattleControllerBase::Clear();
+}
+
+}  // namespace game

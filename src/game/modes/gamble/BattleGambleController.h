@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/battle/BattleControllerBase.h"
+
+namespace game {
+
+class GambleBattleProcess;
+
+ENUM(BattleGambleState, Prepare, RoundRuning, RoundPause, GameEnd);
+
+/// The shooting range: loads its scene, readies the player, then runs ring after ring until the run is paid, lost or
+/// left. The rules of a run are `GambleSystem`'s; this only paces them.
+class BattleGambleController : public BattleControllerBase {
+public:
+    /// The one that the hub holds.
+    static BattleGambleController& Instance();
+
+    BattleType GetBattleType() const override { return BattleType::Gamble; }
+    BattleGambleState battleGambleState() const { return m_battleGambleState; }
+    void SetBattleGambleState(BattleGambleState state);
+    /// A battle of this kind has been entered and not yet left.
+    bool IsRunning() const { return isRunning; }
+
+    void EnterBattle() override;
+    void Restart() override {}
+    void StartNextRound();
+    void OnRoundWin();
+    void OnRoundLose();
+    /// Back to the hub, and the run is reset.
+    void ExitBattle();
+    void Leave(OutGameStation) override { ExitBattle(); }
+    /// Delayed work of the run, which must not outlive the battle.
+    void Later(RoutineHandle work) { disposeTools.AddItem(std::move(work)); }
+
+    // The range has no enemies to point at, no boss and no skills.
+    bool EnemiesShowPointers() const override { return false; }
+    bool ShowsBossHealth() const override { return false; }
+    bool AutoRecycleArrow() const override { return true; }
+
+private:
+    void InitCtrls();
+    void OnSceneLoaded();
+    void StartGame();
+    Routine StartRoutineSteps();
+    Routine RunStepQueue();
+    void DisposeStep();
+    void Clear() override;
+
+    BattleGambleState m_battleGambleState = BattleGambleState::Prepare;
+    Ref<GambleBattleProcess> currentStep;
+    RoutineHandle startRoutine;
+    bool isRunning = false;
+};
+
+}  // namespace game

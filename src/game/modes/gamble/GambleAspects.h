@@ -1,0 +1,87 @@
+#pragma once
+
+#include "game/battle/IBattleCtrl.h"
+#include "game/modes/gamble/GambleTarget.h"
+
+namespace game {
+
+enum class BattleGambleState : int;
+
+/// Turns a hit on a target into the ring's result.
+class BattleGambleTaskCtrl : public IBattleCtrl {
+public:
+    void OnRoundResult(int index);
+};
+
+/// The four targets of the range, which stand up at each ring.
+class GambleTargetController : public IBattleCtrl {
+public:
+    static constexpr int kTargets = 4;
+
+    List<Weak<GambleTarget>> targets;
+    /// Set until the first ring has begun.
+    bool isFirst = true;
+
+    /// Puts every target into that pose.
+    void SwitchTargetsState(GambleTarget::State state);
+    /// Each target shows what it hid.
+    void SwitchImage();
+
+    void BattlePrepare() override;
+    void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
+    void OnExit(OutGameStation station) override;
+
+private:
+    RoutineHandle disposable;
+};
+
+/// Aiming by drag, and the automatic fire that turns to a standing target and shoots it.
+class GambleBattleFireCtrl : public IBattleCtrl {
+public:
+    static constexpr float AutoAttackResolveMaxWait = 3.0f;
+
+    /// For the HUD to call with each drag over the view, in pixels, and at its end. Empty while fire is muted.
+    Callback<Vec3> scrollDragEvent;
+    Callback<> scrollDragUpEvent;
+    /// The player has switched automatic fire on.
+    bool autoAttack = false;
+    /// The ring's targets may be fired at automatically.
+    bool canAutoAttack = false;
+
+    /// True takes the drag from the player, so that only the automatic fire turns the view.
+    void MutePlayerFire(bool mute);
+    bool IsMuted() const { return muted; }
+    void SwitchAutoAttack(bool value);
+    bool CanContinueAutoAttack() const;
+    void AttackRandom();
+
+    void BattlePrepare() override;
+    void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
+    void OnExit(OutGameStation station) override;
+
+private:
+    void OnStateChanged(BattleGambleState state);
+    Routine AutoAttack(Vec3 aimPoint);
+
+    bool muted = false;
+    RoutineHandle disposable;
+    RoutineHandle attackRoutine;
+};
+
+/// Gathers the arrows of the last ring before the next.
+class BattleGamblePlayerController : public IBattleCtrl {
+public:
+    void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
+};
+
+/// Returns to the hub when the range is left.
+class BattleGambleUIController : public IBattleCtrl {
+public:
+    void BattlePrepare() override;
+    void OnExit(OutGameStation station) override;
+};
+
+/// The range keeps no figures of its own beyond the run's.
+class BattleGambleValueController : public IBattleCtrl {};
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "game/modes/gamble/GambleSteps.h"
+
+#include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/camera/BattleCamera.h"
+#include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/data/profile/Player.h"
+#include "game/modes/gamble/GambleWindows.h"
+#include "game/player/Role.h"
+#include "game/player/animation/PlayerAnimationCtrl.h"
+#include "game/player/weapons/CompositeBow.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/ui/framework/UIController.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 kStand{0, 0, -19};
+constexpr float kNearClip = 0.2f;
+constexpr float kFarClip = 1000;
+constexpr Vec2 kYawLimits{-45, 45};
+constexpr Vec2 kPitchLimits{-10, 20};
+constexpr float kLoadingCloseSeconds = 0.3f;
+
+bool IsArmed() { return Role::Current() && Role::Current()->IsArmed(); }
+
+float Wrapped(float degrees) { return std::fmod(std::fmod(degrees, 360.f) + 360.f, 360.f); }
+
+/// Puts the role on its stand, facing the targets, with a view that turns only as far as they reach.
+class GambleInitPlayer : public GambleBattleProcess {
+public:
+    GambleBattleProcess& Run() override {
+        routine = StartRoutine(Place());
+        return *this;
+    }
+    void Dispose() override { routine.Stop(); }
+
+private:
+    Routine Place() {
+        if (!Role::Current()) Player::player->LoadRole(BattleController::Instance().roleTransform);
+        co_await Until(&IsArmed);
+        const Ref<Role> role = Role::Current();
+        if (const Ref<EnvironCamera> environment = role->camera->environCamera) {
+            environment->camera->nearClip = kNearClip;
+            environment->camera->farClip = kFarClip;
+        }
+        role->SetPosDir(kStand, Vec3(0));
+        role->weapon->animatorCtrl->Play(RoleAnimType::Idle);
+        role->weapon->IgnoreReload = true;
+        const Vec3 euler = role->entity->LocalEuler();
+        BattleCtrl<BattlePlayerCtrl>()->SetReferenceLine({Wrapped(euler.x), Wrapped(euler.y), Wrapped(euler.z)},
+                                                         kYawLimits, kPitchLimits);
+        Done();
+    }
+
+    RoutineHandle routine;
+};
+
+class GambleOpenTaskUI : public GambleBattleProcess {
+public:
+    GambleBattleProcess& Run() override {
+        Done();
+        return *this;
+    }
+};
+
+/// Loads the crossbow and brings the role out with it.
+class GambleTakeWeapon : public GambleBattleProcess {
+public:
+    GambleBattleProcess& Run() override {
+        routine = StartRoutine(Arm());
+        return *this;
+    }
+    void Dispose() override { routine.Stop(); }
+
+private:
+    Routine Arm() {
+        co_await Until(&IsArmed);
+        co_await Until([] { return Role::Current() && Role::Current()->weapon->ArrowContainer; });
+        const Ref<Role> role = Role::Current();
+        role->weapon->RefreshArrow();
+        if (const Ref<CompositeBow> bow = role->weapon.Lock().As<CompositeBow>()) bow->MoveQuiver(role->leftHookPoint);
+        // Shown before the step ends: the queue disposes a finished step, and with it anything it still waits for.
+        role->ShowSelf(true);
+        Done();
+    }
+
+    RoutineHandle routine;
+};
+
+/// Hands the range over to the ready window.
+class GambleOpenHUDUI : public GambleBattleProcess {
+public:
+    GambleBattleProcess& Run() override {
+        UIController::Instance().CloseLoading(kLoadingCloseSeconds);
+        UIController::Instance().OpenWin(GambleReadyUIArgs{GambleReadyUIArgs::kStartView});
+        Done();
+        return *this;
+    }
+};
+
+}  // namespace
+
+REGISTER_CLASS(GambleInitPlayer);
+REGISTER_CLASS(GambleOpenTaskUI);
+REGISTER_CLASS(GambleTakeWeapon);
+REGISTER_CLASS(GambleOpenHUDUI);
+
+Ref<GambleBattleProcess> GambleBattleProcess::Create(GambleNodeQueue queue) {
+    const Ref<GambleBattleProcess> step = Classes::Create<GambleBattleProcess>(ToString(queue));
+    if (!step) throw Error(Format("No start-up step is called {0}", ToString(queue)));
+    return step;
+}
+
+}  // namespace game

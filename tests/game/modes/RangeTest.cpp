@@ -1,0 +1,178 @@
+// The shooting range played as a player would: in from the level selection, a ring or two shot by hand or by the
+// automatic fire, and out with the prize or after a miss.
+
+#include "game/battle/BattleController.h"
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/Mission.h"
+#include "game/data/profile/Currencies.h"
+#include "game/data/profile/Player.h"
+#include "game/data/tables/PlayerActivityTables.h"
+#include "game/data/tables/PlayerData.h"
+#include "game/modes/gamble/BattleGambleController.h"
+#include "game/modes/gamble/GambleAspects.h"
+#include "game/modes/gamble/GambleSystem.h"
+#include "game/modes/gamble/GambleTarget.h"
+#include "game/player/Role.h"
+#include "game/player/arrows/ArrowBase.h"
+#include "game/player/buffs/Buff.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/ui/menu/MenuShared.h"
+#include "support/Game.h"
+
+namespace game {
+namespace {
+
+using Kind = GambleRewardItem::RewardType;
+using State = BattleGambleState;
+
+class Range : public support::GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        ChapterController::Instance().FindMission(100110)->StoreStation(MissionStation::Complete);
+        Player::player->diamond->Earn(200, false);
+        // The entry waits for the server's time.
+        ASSERT_TRUE(driver->WaitUntil(&Menu::IsOnline));
+    }
+
+    static GambleSystem& Run() { return GambleSystem::Instance(); }
+    static BattleGambleController& Battle() { return BattleGambleController::Instance(); }
+    static int64_t Diamonds() { return Player::player->data->diamond; }
+    static int64_t Gold() { return Player::player->data->gold; }
+
+    /// From the level selection, paying the ticket, to the first ring with its boards up.
+    void EnterByTicket() {
+        Open(WinName::LevelSelectUI);
+        Tap("curChapterItem/Gamble");
+        ASSERT_TRUE(Windows().IsOpen(WinName::GambleStartChallengeWindowUI));
+        Tap("moneyEnterButton");
+        Tap("BuyWeaponWindowUI/Confirm");
+        driver->WaitForWindow("GambleReadyUI");
+        Settle();
+        Tap("StartButton");
+        driver->WaitForWindow("GambleHudUI");
+        ASSERT_TRUE(driver->WaitUntil([] { return Battle().battleGambleState() == State::RoundRuning; }));
+        driver->Wait(2);
+    }
+
+    /// The closing sequence shows what was paid, then each weapon won.
+    void CloseTheTipsUntilTheHub() {
+        for (int tries = 0; tries < 20 && !Windows().IsOpen(WinName::SubpageUI); ++tries) {
+            driver->Wait(1.5f);
+            if (Windows().IsOpen(WinName::RewardTipWindowUI) || Windows().IsOpen(WinName::BuySuccessWindowUI))
+                PressBack();
+        }
+        driver->WaitForWindow("SubpageUI");
+    }
+
+    /// Makes every board of the ring that runs the empty one, and waits for the miss and its window.
+    void MissTheNextRing() {
+        ASSERT_TRUE(driver->WaitUntil([] { return Battle().battleGambleState() == State::RoundRuning; }));
+        for (Ref<GambleRewardItem>& item : Run().roundRewards.rewards) item = New<GambleRewardItem>();
+        driver->Wait(2);
+        ShootOnceByAutomaticFire();
+        ASSERT_TRUE(GambleSystem::IsWaitingAfterLoss());
+        // In the moments before the die window, the back key takes no prize.
+        driver->PressKey(Key::Escape);
+        EXPECT_FALSE(Windows().IsOpen(WinName::GambleReceivePrizeOutUI));
+        driver->WaitForWindow("GambleDieUI");
+        Settle();
+    }
+
+    /// The boards that stand, by their place.
+    static List<Ref<GambleTarget>> Boards() {
+        List<Ref<GambleTarget>> boards;
+        for (const Weak<GambleTarget>& board : BattleCtrl<GambleTargetController>()->targets) boards.Add(board.Lock());
+        return boards;
+    }
+
+    /// Lets the automatic fire shoot one ring, and switches it off again.
+    void ShootOnceByAutomaticFire() {
+        const int ring = GambleSystem::Run().currentRingNum;
+        Tap("stopAutomaticBtn");
+        ASSERT_TRUE(driver->WaitUntil([&] {
+            return Battle().battleGambleState() != State::RoundRuning || GambleSystem::Run().currentRingNum != ring;
+        }));
+        // A miss switches it off by itself.
+        if (drive::IsVisible("automaticBtn")) Tap("automaticBtn");
+    }
+};
+
+TEST_F(Range, TheTicketLeadsInAndTheFirstRingAlwaysPays) {
+    const int64_t before = Diamonds();
+    EnterByTicket();
+    EXPECT_EQ(Diamonds(), before - 20);
+    EXPECT_EQ(GambleSystem::Run().gambleState, GambleState::Continue);
+    EXPECT_EQ(Boards().Count(), 4);
+    EXPECT_TRUE(Boards().All([](const Ref<GambleTarget>& board) { return board->CanBeAutoTarget(); }));
+
+    ShootOnceByAutomaticFire();
+    EXPECT_EQ(GambleSystem::Run().currentRingNum, 2);
+    const CurrentReward won = Run().currentReward;
+    EXPECT_GT(won.gold + won.diamond, 0);
+
+    // The prize is paid once, and the first run gives its ticket back with the diamonds.
+    driver->Wait(4);
+    const int64_t gold = Gold(), diamonds = Diamonds();
+    Tap("GambleHudUI/CancelButton");
+    Tap("ReceivePrizeBtn");
+    CloseTheTipsUntilTheHub();
+    EXPECT_EQ(Gold(), gold + won.gold);
+    EXPECT_EQ(Diamonds(), diamonds + (won.diamond > 0 ? won.diamond + 20 : 0));
+    EXPECT_EQ(GambleSystem::Run().gambleState, GambleState::Start);
+    EXPECT_EQ(GambleSystem::Run().currentRingNum, 1);
+    EXPECT_FALSE(Battle().IsRunning());
+}
+
+TEST_F(Range, AMissWaitsForARevivePricedByTheTableOrAQuitThatRefundsAFirstRun) {
+    EnterByTicket();
+    ShootOnceByAutomaticFire();
+    MissTheNextRing();
+    EXPECT_EQ(GambleSystem::Run().currentRingNum, 2);
+
+    const int64_t before = Diamonds();
+    EXPECT_EQ(drive::TextOf("costDiamondNum"), "10");
+    Tap("continueBtn");
+    EXPECT_EQ(Diamonds(), before - 10);
+    EXPECT_FALSE(GambleSystem::IsWaitingAfterLoss());
+    EXPECT_EQ(GambleSystem::Run().ResurrectionTimes, 1);
+    EXPECT_EQ(GambleSystem::Run().costDiamond, 30);
+    EXPECT_EQ(GambleSystem::Run().currentRingNum, 2);
+
+    // The first shot after a revive always wins; the next miss costs the second price.
+    driver->Wait(2);
+    ShootOnceByAutomaticFire();
+    EXPECT_EQ(GambleSystem::Run().currentRingNum, 3);
+    MissTheNextRing();
+    EXPECT_EQ(drive::TextOf("costDiamondNum"), "20");
+
+    const int64_t gold = Gold(), diamonds = Diamonds();
+    Tap("quitBtn");
+    driver->WaitForWindow("SubpageUI");
+    EXPECT_EQ(Gold(), gold) << "what a lost run won is lost";
+    EXPECT_EQ(Diamonds(), diamonds + 30) << "a first run gives back what it cost";
+    EXPECT_FALSE(GambleSystem::IsFirstTimeGamble());
+    EXPECT_EQ(GambleSystem::Run().gambleState, GambleState::Start);
+}
+
+TEST_F(Range, ARunLeftWhileItsRewardFliesStaysPaidOnceAndTheDelaysDieWithTheBattle) {
+    EnterByTicket();
+    ShootOnceByAutomaticFire();
+    const int64_t gold = Gold();
+    const CurrentReward won = Run().currentReward;
+    // At once, before the reward has flown in.
+    Tap("GambleHudUI/CancelButton");
+    Tap("ReceivePrizeBtn");
+    // The prize window cannot be opened again once the run is paid.
+    PressBack();
+    EXPECT_FALSE(Windows().IsOpen(WinName::GambleReceivePrizeOutUI));
+    CloseTheTipsUntilTheHub();
+    driver->Wait(6);
+    EXPECT_EQ(Gold(), gold + won.gold);
+    EXPECT_FALSE(Battle().IsRunning());
+    EXPECT_FALSE(Windows().IsOpen(WinName::GambleReadyUI));
+    EXPECT_FALSE(Windows().IsOpen(WinName::GambleDieUI));
+}
+
+}  // namespace
+}  // namespace game
