@@ -525,7 +525,7 @@ Ref<CurrencyHolidayShowUI> FestivalOn(int tab) {
     const Ref<CurrencyHolidayShowUI> screen = windows.ViewOf<CurrencyHolidayShowUI>(WinName::CurrencyHolidayShowUI);
     screen->OnTabClick(tab, true);
     const Ref<Entity> page = screen->entity->Find(tab == 1 ? "Body/Pages/taskTab" : "Body/Pages/ShopTab");
-    EXPECT_TRUE(support::RunUntil([&] { return page->IsActive(); }));
+    EXPECT_TRUE(support::RunUntilAnswered([&] { return page->IsActive(); }));
     return screen;
 }
 

@@ -10,10 +10,12 @@
 #include "game/battle/objectives/Objectives.h"
 #include "game/battle/steps/PlayerMove.h"
 #include "game/campaign/ChapterController.h"
+#include "game/campaign/Mission.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/player/animation/AnimPlay.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
+#include "game/progression/PlayerLevels.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/ui/battle/HudMarkers.h"
 #include "game/ui/framework/UIModel.h"
@@ -43,6 +45,7 @@ protected:
 
 TEST_F(Missions, TheFirstIsWonWithArrowsAndPays) {
     const int64_t gold = Player::player->gold->OwnCount();
+    const int experience = Player::player->level->exp;
     Enter(100101);
     EXPECT_EQ(Time::Scale(), 0);
     Shot("briefing");
@@ -68,6 +71,8 @@ TEST_F(Missions, TheFirstIsWonWithArrowsAndPays) {
     EXPECT_EQ(paid->MissionReward, 200);
     EXPECT_GT(paid->HeadShotReward, 0);
     EXPECT_EQ(Player::player->gold->OwnCount(), gold + paid->TotalReward());
+    // The experience that level select promises for the mission.
+    EXPECT_EQ(Player::player->level->exp, experience + ChapterController::Instance().FindMission(100101)->exp);
     EXPECT_EQ(Stars(100101).Count(), 3);
     EXPECT_TRUE(ChapterController::Instance().FindMission(100102)->IsUnlocked());
 

@@ -41,6 +41,11 @@ TEST_F(LevelSelect, ShowsTheFirstMissionAndLockedChapters) {
     Tap("NextStageButton");
     Shot("select-locked");
     EXPECT_EQ(drive::TextOf("LockText"), "Locked");
+    // The chapter's own picture, and the way back to the one that leads there.
+    support::RunFrames(2);
+    EXPECT_EQ(drive::RequireVisible("LockImage")[0]->Get<Image>()->GetSprite(),
+              Assets::Load<Sprite>("UI/LockImage/Icon_zhangjie_102"));
+    EXPECT_TRUE(drive::IsVisible("lock_go"));
     PressBack();
     EXPECT_EQ(CurrentChapter()->chapterID, 101);
 }

@@ -96,7 +96,7 @@ protected:
     void Show(int tab) {
         Screen()->OnTabClick(tab, true);
         const Ref<Entity> page = Screen()->entity->Find(tab == 1 ? "Body/Pages/taskTab" : "Body/Pages/ShopTab");
-        ASSERT_TRUE(support::RunUntil([&] { return page->IsActive(); }));
+        ASSERT_TRUE(support::RunUntilAnswered([&] { return page->IsActive(); }));
         Settle();
     }
 

@@ -9,6 +9,7 @@
 #include "game/campaign/select/MissionStart.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/Clock.h"
+#include "game/core/util/Entities.h"
 #include "game/data/enums/TalentEnums.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
@@ -115,6 +116,7 @@ void LevelSelectUI::Describe(Fields& fields) {
     FIELDS(PreStageButton, NextStageButton, bossBtn, noAdBtn, CollectGovernRewardButton, CollectGovernRewardButtonADS,
            CollectGovernRewardButtonADSAll);
     FIELDS(StageNameText, StageIndexText, LockText, LockTip, PreStageBG, NextStageBG, LockedImage, mapImages);
+    FIELDS(LockImage, lock_go);
     FIELDS(LevelInfoLocked, AdsButton, PreRebellionEffect, RebellionEffect, AniMask, leftMaskObj);
     FIELDS(StageScrollRect, curChapterItem, levelSelectGovern, levelSelectLevelInfo, downloadObj);
     FIELDS(StartButton_Image, HolidaySprite, thanksSprite, HalloweenSprite, NormalSprite);
@@ -262,7 +264,10 @@ void LevelSelectUI::RefreshUnLock() {
     SetShown(noAdBtn, open && !Player::player->data->UnAdVertising && Campaign().IsMissionComplete(kOpensNoAdsOffer));
     curChapterItem->RefreshUnlock();
 
+    if (open) return;
+    Util::LoadSprite(LockImage, fmt::format("UI/LockImage/Icon_zhangjie_{}", CurrentChapter()->chapterID));
     const bool onlyAnnounced = !CurrentChapter()->made && Campaign().GetPreviousChapter()->IsComplete();
+    SetShown(lock_go, !onlyAnnounced);
     LockText->SetText(Tr(onlyAnnounced ? "mp53" : "mp21"));
     LockTip->SetText(Tr(onlyAnnounced ? "mp54" : "mp22"));
 }

@@ -37,6 +37,9 @@ public:
     Weak<UIBtnBase> CollectGovernRewardButton, CollectGovernRewardButtonADS, CollectGovernRewardButtonADSAll;
     Weak<Label> StageNameText, StageIndexText, LockText, LockTip;
     Weak<Image> PreStageBG, NextStageBG, LockedImage, StartButton_Image;
+    /// A locked chapter's picture, and the hint that the way there runs through the chapter before.
+    Weak<Image> LockImage;
+    Weak<Entity> lock_go;
     /// The start button's looks, by the holiday that runs.
     Ref<Sprite> HolidaySprite, thanksSprite, HalloweenSprite, NormalSprite;
     List<Weak<Image>> mapImages;

@@ -75,6 +75,7 @@ void Player::Construct() {
 void Player::Load() {
     data = row = Table<PlayerData>().Where();
     headKillCountForVip = data->headKillCountForVip;
+    pumpkin = New<Pumpkin>(data->pumpkinCount, data->pumpkinCostCount);
     ThanksgivingDayIntegral->count = data->ThanksgivingDayIntegral;
     ThanksgivingDayIntegral->costCount = data->ThanksgivingDayIntegralCost;
     LoadLevels();
@@ -96,6 +97,12 @@ void Player::OnSaveReplaced() {
 }
 
 void Player::Save() const { Table<PlayerData>().Update(row); }
+
+void Player::SavePumpkins() {
+    const DataMgr::SaveScope saving;
+    Write(&PlayerData::pumpkinCount, pumpkin->count);
+    Write(&PlayerData::pumpkinCostCount, pumpkin->costCount);
+}
 
 void Player::JoinSeasons() { SeasonSystem::Instance().AddISeason(this); }
 

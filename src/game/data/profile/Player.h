@@ -133,6 +133,8 @@ public:
     void SetSuperSpecialSoldOut() { Write(&PlayerData::SpecialGiftSoldOut, true); }
     void SetlastBuyGiftID(int id) { Write(&PlayerData::lastBuyGiftID, id); }
     void SetUnAD(bool removed) { Write(&PlayerData::UnAdVertising, removed); }
+    /// Stores the pumpkins owned and spent.
+    void SavePumpkins();
     void SetGiftPVESpecialTime();
     void SetGiftPVPSpecialTime();
     /// Keeps the price if it is the highest yet.
@@ -259,7 +261,7 @@ public:
 
     const Ref<game::CurrencyIntegral> CurrencyIntegral = New<game::CurrencyIntegral>();
     const Ref<ThanksGivingIntegral> ThanksgivingDayIntegral = New<ThanksGivingIntegral>(0, 0);
-    /// Empty outside its holiday.
+    /// Kept with the profile, in and out of Halloween.
     Ref<Pumpkin> pumpkin;
 
     int PlayerCurrencyIntegral() const { return data->CurrencyIntegral1; }

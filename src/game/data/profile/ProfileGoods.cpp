@@ -26,6 +26,11 @@ bool HolidayTokens::Spend(int64_t cost) {
     return true;
 }
 
+void Pumpkin::GetObjDirect(int64_t amount) {
+    HolidayTokens::GetObjDirect(amount);
+    Player::player->SavePumpkins();
+}
+
 void ThanksGivingIntegral::GetObjDirect(int64_t amount) { Player::player->AddThanksGivingDayNum(amount); }
 
 bool ThanksGivingIntegral::Spend(int64_t cost) {
@@ -37,7 +42,9 @@ bool ThanksGivingIntegral::Spend(int64_t cost) {
 
 bool Pumpkin::Spend(int64_t cost) {
     OnOwnCountChanged(count, count - cost);
-    return HolidayTokens::Spend(cost);
+    HolidayTokens::Spend(cost);
+    Player::player->SavePumpkins();
+    return true;
 }
 
 std::string HeadFrame::Icon() const {

@@ -55,6 +55,8 @@ public:
 
     using HolidayTokens::HolidayTokens;
 
+    /// Both store the pumpkins.
+    void GetObjDirect(int64_t amount) override;
     bool Spend(int64_t cost) override;
 };
 

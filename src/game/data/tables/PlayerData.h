@@ -141,7 +141,9 @@ struct PlayerData : SqlData {
     std::string purchaseMode;
     /// The store orders granted, joined by "_", saved with what they granted.
     std::string deliveredOrders;
-    std::string buyMaxPrice;  ///< Dearest single purchase.
+    int64_t pumpkinCount = 0;      ///< Halloween's pumpkins.
+    int64_t pumpkinCostCount = 0;  ///< The pumpkins spent in all.
+    std::string buyMaxPrice;       ///< Dearest single purchase.
     DateTime newbieTaskStartTime;
     DateTime PVPPremiumPlusLocalEndTime;
     DateTime VipLocalTime;

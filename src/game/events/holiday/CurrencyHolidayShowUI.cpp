@@ -364,10 +364,7 @@ void CurrencyHolidayShowUI::RefreshShop() {
     for (const Ref<HolidayGoodsData>& row : shopList) ShopPool->Spawn<CurrencyShopItem>()->RefreshUI(row);
 }
 
-void CurrencyHolidayShowUI::OnShopBought() {
-    Integral->SetValue(Profile().PlayerCurrencyIntegral(), Profile().PlayerCurrencyIntegral());
-    RefreshShop();
-}
+void CurrencyHolidayShowUI::OnShopBought() { RefreshShop(); }
 
 void CurrencyHolidayShowUI::DownLoadTask() {
     taskTab->SetActive(false);

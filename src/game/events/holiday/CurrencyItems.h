@@ -25,13 +25,17 @@ public:
     void Refresh(const Ref<ActivityTaskData>& row);
     void ClickGoBtn();
     void ClickADS();
+    void CheckAds();
+    void CheckPVP() { CheckCounted(); }
+    void CheckGVE() { CheckCounted(); }
+    void CheckChristmasBattle() { CheckCounted(); }
 
 private:
     void OnCreate() override;
     void Update() override;
     void RefreshAds();
     void RefreshCounted();
-    void CheckAds();
+    /// The state of the PVP, GVE or Christmas task, whichever the row is.
     void CheckCounted();
     void Claim();
     void Callback();

@@ -167,8 +167,7 @@ void CurrencyPackItem::Refresh(const Ref<PurchaseItem>& purchaseItem, const Args
 }
 
 void CurrencyPackItem::OnClickBuyButton() {
-    const Player& player = *Player::player;
-    if (TimeUtil::GetLocalTimeNow().Day() == player.data->VipGiftPushTime.Day() || player.IsVip()) return BuyOffer();
+    if (FirstBuyPopWin::GoesStraightToStore()) return BuyOffer();
     PopWinCtrl::Instance().PopWinImmediately(FirstBuyPopWinArgs{m_purchaseItem});
 }
 
