@@ -1,6 +1,7 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/core/events/Events.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/cards/EagleStrike.h"
 #include "game/skills/cards/ExplosiveArrow.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/widgets/SkillButton.h"
@@ -60,6 +61,28 @@ TEST_F(CardSkillBattle, TheExplosiveArrowBurstsOnItsTargetKillsAndCoolsDown) {
     EXPECT_LT(Distance(*burst, target->view()->Position()), 3);
     EXPECT_FALSE(head->entity->IsActive());
     EXPECT_TRUE(RunUntil([&] { return !skill->isCDRunning; }, 20));
+}
+
+TEST_F(CardSkillBattle, TheEagleHuntsTheNearestEnemyDownAndLeavesWhenItsTimeIsUp) {
+    const Ref<EagleStrike> eagles = Play(100402, 1).As<EagleStrike>();
+    Press();
+    ASSERT_EQ(eagles->currentEagles.Count(), 1);
+    const Ref<EagleUnit> eagle = eagles->currentEagles.First();
+    const Ref<AIBase> prey = eagle->target.Lock();
+    ASSERT_TRUE(prey);
+    for (const Ref<AIBase>& other : LivingEnemies()) {
+        EXPECT_LE(Distance(prey->view()->Position(), eagle->entity->Position()),
+                  Distance(other->view()->Position(), eagle->entity->Position()) + 0.01f);
+    }
+    const float health = prey->hp;
+    ASSERT_TRUE(RunUntil([&] { return eagle->isAttacking; }, 8));
+    Shot("eagle-strike");
+    ASSERT_TRUE(RunUntil([&] { return prey->hp < health; }, 2));
+    EXPECT_TRUE(skill->isCDRunning);
+    // A second use adds a second eagle.
+    skill->Enter();
+    EXPECT_EQ(eagles->currentEagles.Count(), 2);
+    ASSERT_TRUE(RunUntil([&] { return eagles->currentEagles.IsEmpty(); }, eagles->finalDuration + 1));
 }
 
 }  // namespace
