@@ -4,6 +4,7 @@
 #include "game/battle/BattleScreens.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/resources/ResMgr.h"
+#include "game/skills/cards/QuickShot.h"
 
 namespace game::CutScenes {
 
@@ -30,7 +31,7 @@ void OfferSkip(const Ref<AnimatorObject>& timeLine) {
 void StopSkillSounds() {
     AudioController::Instance().Stop(AudioType::OverHot);
     AudioController::Instance().Stop(AudioType::BulletTime);
-    // TODO(cards): QuickShot's bgmHandle.
+    QuickShot::StopLoop();
 }
 
 }  // namespace game::CutScenes

@@ -1,17 +1,21 @@
 #include "game/level/Stage.h"
 
 #include "game/ai/actor/AIPerception.h"
+#include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
 #include "game/campaign/Mission.h"
+#include "game/core/pools/EffectController.h"
 #include "game/data/profile/Player.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/arrows/ArrowContainer.h"
+#include "game/player/arrows/HidderDarts.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/skills/cards/Electromagnetic.h"
 #include "game/skills/talents/PlayerTalent.h"
 
 namespace game::Stage {
@@ -30,8 +34,18 @@ void ReturnArrow(const Ref<ArrowBase>& arrow) {
 }
 
 void LeaveElectricTrap(const Ref<ArrowBase>& arrow, Vec3 position) {
-    // TODO(cards): an electromagnetic dart plays ParalysisTrap here and arms it, or below skill level 30
-    // ParalysisTrapStart.
+    constexpr int kTrapLevel = 30;
+    const Ref<HidderDarts> dart = arrow.As<HidderDarts>();
+    const Ref<Electromagnetic> skill = dart ? dart->elect.As<Electromagnetic>() : nullptr;
+    if (!dart || !dart->isElectromagnetic || !skill) return;
+    if (skill->GetLevel() < kTrapLevel) {
+        Battlefield::PlayEffect(EffectName::ParalysisTrapStart, position);
+        return;
+    }
+    const Ref<EffectPlay> trap = Battlefield::PlayEffect(EffectName::ParalysisTrap, position);
+    if (!trap || !trap->effect) return;
+    trap->SetDispear(false);
+    if (const auto item = trap->effect->entity->Get<ElectromagneticItem>()) item->Init(skill);
 }
 
 List<Ref<AIBase>> EveryActor() {

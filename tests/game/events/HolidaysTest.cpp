@@ -406,6 +406,21 @@ TEST_F(Thanksgiving, AnyPurchaseDoesTheChestTaskWhichPaysLeaves) {
     EXPECT_EQ(task->thanksTask, HolidayTaskState::Completed);
 }
 
+TEST_F(Thanksgiving, LeavesBuyTheQuillDartsInTheWeaponStore) {
+    Profile().ThanksgivingDayIntegral->GetObjDirect(1200);
+    Open(WinName::HalloweenShowUI);
+    Tap("HalloweenShowUI/exchangeBtn");
+    ASSERT_TRUE(Windows().IsOpen(WinName::BuyingWeaponsUI));
+    Tap("BuyingWeaponsUI/exchangeBtn");
+    ASSERT_TRUE(Windows().IsOpen(WinName::BuyWeaponWindowUI));
+    Tap("BuyWeaponWindowUI/Confirm");
+    CollectTips();
+    const Ref<WeaponInfo> darts = WeaponSystem::Instance().GetWeapon(340109);
+    EXPECT_TRUE(darts->IsOwned());
+    EXPECT_EQ(Leaves(), 1200 - darts->score);
+    EXPECT_EQ(Profile().data->ThanksgivingDayIntegralCost, darts->score);
+}
+
 TEST_F(Thanksgiving, TheDaysAdWatchedElsewhereDoesTheAdTask) {
     Profile().SetChristmastime(DateTime::Now());
     Profile().SetChristmasNum(1);

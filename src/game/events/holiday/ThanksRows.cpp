@@ -267,7 +267,7 @@ void TanksShopItem::ShowSeals() {
             image->color = Color::kBlack;
         }
         const Ref<Image> frameImage = frame->Get<Image>();
-        Util::LoadSprite(frameImage, Format("UI/Seal/KY_icon_{0}", static_cast<int>(seal->shapeType)));
+        Util::LoadSprite(frameImage, "UI/Seal/KY_icon_" + ToString(seal->shapeType));
         frameImage->color = Util::GetColorNew(seal->quality);
         bg->SetSprite(seal->quality == SealQuality::purple ? sealsp2 : sealsp);
     }

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class BaseSkill;
+class SkillBehavior;
 
 /// A thrown dart. It stops in whatever lay on its line at the throw, and leaves a trail that lingers.
 class HidderDarts : public ArrowBase {
@@ -12,7 +12,7 @@ public:
     // Set by the electromagnetic skill
     bool isElectromagnetic = false;
     float addDamage = 0;
-    Weak<BaseSkill> elect;
+    Weak<SkillBehavior> elect;
 
     using ArrowBase::Fire;
     void Fire(Vec3 from, Vec3 dir, float speed, float g) override;

@@ -253,7 +253,23 @@ int64_t WeaponInfo::ScalePrice(int64_t price, float factor) {
     return static_cast<int64_t>(Round(factor * static_cast<float>(price)));
 }
 
+namespace {
+
+/// The Thanksgiving exchange: a weapon's score is its price in Thanksgiving points, and both are saved together.
+bool BuyForThanksgivingPoints(WeaponInfo& weapon) {
+    const Ref<ThanksGivingIntegral> points = Player::player->ThanksgivingDayIntegral;
+    if (weapon.IsOwned() || !points->JudgeEnough(weapon.score)) return false;
+    DataMgr::Instance().Transaction([&] {
+        points->Spend(weapon.score);
+        weapon.GetWeapon();
+    });
+    return true;
+}
+
+}  // namespace
+
 bool WeaponInfo::BuyGood(PurchaseType currency, int64_t count) {
+    if (currency == PurchaseType::ThankIntegral) return BuyForThanksgivingPoints(*this);
     if (IsOwned() || (currency != PurchaseType::Gold && currency != PurchaseType::Diamond)) return false;
     const std::optional<int64_t> price = Purchase::FindPrice(purchases, currency);
     if (!price) return false;

@@ -1,21 +1,75 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "engine/physics/Listeners.h"
+#include "game/battle/hit/Hit.h"
+#include "game/fx/EffectBase.h"
+#include "game/skills/SkillBehavior.h"
+#include "game/skills/status/Buffs.h"
 
 namespace game {
 
-// TODO(cards): both classes.
+class AIBase;
+class Buff;
 
-/// The skill that electrifies darts.
-class Electromagnetic : public Object {
+/// The card skill of the darts: until the next throw the darts in hand carry a charge that adds damage and slows the
+/// first enemy each one hurts; from level 30 a charged dart that strikes leaves a paralysis trap.
+class Electromagnetic : public SkillBehavior, public BuffSystem::ISlowSource {
 public:
-    int GetLevel() const { return 0; }
+    float buffTime = 0;
+    float slowDownPer = 0;
+    float addDamage = 0;
+    // The trap's, from level 30
+    float trapRange = 0;
+    int buffLayer = 0;
+    int triggerCount = 0;
+    float trapDuration = 0;
+
+    SlowDownSoure Soure() const override { return SlowDownSoure::S2; }
+    /// From level 15 each slow takes a share off the running cool-down.
+    void OnSlowed() override;
+    void OnRestart() override;
+    /// The hurt that the trap deals, from level 30.
+    float TrapDamage() const;
+
+protected:
+    void OnInit() override;
+    void OnLevelInit(int level) override;
+    void OnEnter() override;
+    void OnRunning(float dt) override {}
+    void OnExit() override;
+    void OnBreak(const Ref<SkillBehavior>& skillBehavior) override;
+    void OnDispose() override;
+
+private:
+    void OnEvnentGet(const Ref<Buff>& buff);
+    void OnAiBeHurt(const Ref<IHitObject>& hitObject, const Ref<AIBase>& ai, const Ref<IAttackObject>& attacker);
+    void Unsubscribe();
+    void SetDartsCharged(bool charged);
 };
 
-/// The trap that such a dart leaves, with the skill's range, layers, count and duration.
-class ElectromagneticItem : public Component {
+/// The paralysis trap: each enemy body that enters its sphere is hurt and slowed, until it has caught its count or
+/// its time is up, and then it goes back to the pool.
+class ElectromagneticItem : public EffectBase, public IAttackObject, public ITriggerListener {
 public:
-    void Init(const Ref<Electromagnetic>& skill) {}
+    float trapRange = 0;
+    int buffLayer = 0;
+    int triggerCount = 0;
+    float trapDuration = 0;
+    int nowCount = 0;
+    Tween timer;
+    Weak<Electromagnetic> skill;
+
+    void Init(const Ref<Electromagnetic>& skill);
+    void Init(const Ref<Electromagnetic>& owner, float range, int layers, int count, float seconds);
+    Ref<Entity> gameObject() const override { return entity; }
+    void OnTriggerEnter(const Ref<Collider>& other) override;
+    void OnDispose();
+
+protected:
+    void OnDestroy() override { OnDispose(); }
+
+private:
+    void Finish();
 };
 
 }  // namespace game

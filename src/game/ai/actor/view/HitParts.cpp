@@ -105,7 +105,9 @@ void HumanParticalBase::LeaveElectricTrap(const Ref<HidderDarts>& dart, Vec3 poi
     const Ref<Electromagnetic> skill = dart->elect.As<Electromagnetic>();
     if (!dart->isElectromagnetic || !skill || skill->GetLevel() < kTrapLevel) return;
     const Ref<EffectPlay> trap = Battlefield::PlayEffect(EffectName::ParalysisTrap, point);
-    if (trap && trap->effect) trap->effect->entity->Get<ElectromagneticItem>()->Init(skill);
+    if (!trap || !trap->effect) return;
+    trap->SetDispear(false);
+    if (const auto item = trap->effect->entity->Get<ElectromagneticItem>()) item->Init(skill);
 }
 
 Ref<ArrowBase> HumanParticalBase::StrikeMetal(const Ref<IAttackObject>& attackObject, const RaycastHit& hitInfo) {

@@ -1,0 +1,134 @@
+#include "game/skills/cards/Overheating.h"
+
+#include "game/core/events/Events.h"
+#include "game/core/util/Parsing.h"
+#include "game/data/tables/SkillTables.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/player/Role.h"
+#include "game/player/stats/PVPBattleRoleInfo.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/skills/cards/CardSkill.h"
+
+namespace game {
+namespace {
+
+constexpr float kEndAfterFullSeconds = 0.5f;
+
+}  // namespace
+
+void Overheating::OnInit() {
+    const List<std::string> args = CardSkill::Args(*this);
+    addHot = args.HasIndex(0) ? Util::ToFloat(args[0]) : 0;
+    cutHotPer = args.HasIndex(1) ? Util::ToFloat(args[1]) : 0;
+    fac = args.HasIndex(2) ? Util::ToFloat(args[2]) : 0;
+    hotMax = args.HasIndex(3) ? Util::ToInt(args[3]) : 0;
+    Events::Event_AddBuff.Register({this, &Overheating::OnEvnentGet});
+    CardSkill::Log(*this, fmt::format("addHot {} cutHotPer {} fac {} hotMax {}", addHot, cutHotPer, fac, hotMax));
+}
+
+void Overheating::OnLevelInit(int level) {
+    const float p0 = CardSkill::Param(*this, level);
+    switch (level) {
+        case 0: {
+            const float before = baseDuration;
+            SetDuration(config->duration + p0 * GetLevel());
+            return CardSkill::Log(*this, "duration", before, baseDuration);
+        }
+        case 5:
+        case 20: cdPer += p0; return ReduceBaseCD(cdPer, true);
+        case 15: {
+            const int before = hotMax;
+            hotMax += CardSkill::IntParam(*this, level);
+            return CardSkill::Log(*this, "hotMax", before, hotMax);
+        }
+        case 10:
+        case 25:
+        case 30: return CardSkill::Log(*this, skillLevels[level / 5].des());
+        default: return;
+    }
+}
+
+float Overheating::ShortenedInterval(float interval) const {
+    if (GetLevel() < 10) return interval;
+    return interval - CardSkill::Param(*this, 10) * interval;
+}
+
+void Overheating::EnterHotMode() {
+    OnHotModeEnter();
+    if (GetLevel() >= 25) {
+        if (const Ref<Weapon> weapon = CardSkill::PlayerWeapon()) weapon->MakeContainerFull();
+    }
+    isActiveOverheating = true;
+    Events::Event_OnEnterHotMode.Dispatch(true);
+    AudioController::Instance().Play(AudioName::sfx_skill_overheatLoop, AudioType::OverHot, true);
+    const Ref<Role> role = CardSkill::Player();
+    baseShotInterval = ShortenedInterval(role ? role->Stats()->GetShotInterval() : baseShotInterval);
+    hotValue = 0;
+    isLock = false;
+    shotInterval = shotIntervalFormOverheating = baseShotInterval;
+    animFac = 1;
+}
+
+void Overheating::OnEvnentGet(const Ref<Buff>& buff) {
+    if (!isActive || !CardSkill::IsOwnShot(*this, buff)) return;
+    const float before = hotValue;
+    hotValue = Min(static_cast<float>(hotMax), hotValue + addHot * hotMax);
+    CardSkill::Log(*this, "hotValue", before, hotValue);
+    OnHotValueChanged(hotValue);
+    if (hotValue < hotMax) return;
+    // Steady fire at a full gauge must not keep the skill going for ever.
+    if (GetLevel() < 30) {
+        nowDuration = Min(nowDuration, kEndAfterFullSeconds);
+    } else {
+        isLock = true;
+    }
+}
+
+void Overheating::OnRunning(float dt) {
+    if (isLock) {
+        hotValue = static_cast<float>(hotMax);
+        return;
+    }
+    if (hotValue <= 0) return;
+    hotValue = Max(hotValue - hotValue * cutHotPer * dt, 0);
+    OnHotValueChanged(hotValue);
+    ResetInterval();
+}
+
+void Overheating::ResetInterval() {
+    const float x = hotValue * fac * (GetLevel() >= 30 ? 2 : 1) + 1;
+    animFac = x;
+    shotInterval = baseShotInterval / x;
+    shotIntervalFormOverheating = shotInterval;
+    CardSkill::Log(*this, "shotInterval = baseShotInterval / x", baseShotInterval, shotInterval);
+}
+
+void Overheating::OnExit() {
+    ExitHotMode();
+    AudioController::Instance().PlayOneShot(AudioName::sfx_skill_overheatOver);
+}
+
+void Overheating::ExitHotMode() {
+    OnHotModeExit();
+    hotValue = 0;
+    isLock = false;
+    shotInterval = shotIntervalFormOverheating = baseShotInterval;
+    isActiveOverheating = false;
+    Events::Event_OnEnterHotMode.Dispatch(false);
+    CardSkill::Log(*this, "hot mode over");
+    AudioController::Instance().Stop(AudioType::OverHot);
+}
+
+void Overheating::OnBreak(const Ref<SkillBehavior>&) {
+    AudioController::Instance().Stop(AudioType::OverHot);
+    AudioController::Instance().PlayOneShot(AudioName::sfx_skill_overheatOver);
+}
+
+void Overheating::OnRestart() {
+    SkillBehavior::OnRestart();
+    ExitHotMode();
+}
+
+REGISTER_CLASS(Overheating);
+
+}  // namespace game
