@@ -139,5 +139,37 @@ TEST_F(WeaponStore, TheWorkshopScrollsToThePartAndShowsTheMissionsNeeds) {
     Shot("workshop-string");
 }
 
+/// The store on a day of a holiday.
+class HolidayStore : public WeaponStore {
+protected:
+    void LaunchOn(DateTime day) {
+        options.date = day;
+        Launch();
+        Open(WinName::SubpageUI);
+    }
+    void SetUp() override {}
+};
+
+TEST_F(HolidayStore, AThanksgivingWeaponCountsDownAndIsExchangedForPoints) {
+    LaunchOn(DateTime(2022, 11, 20, 12));
+    Player::player->ThanksgivingDayIntegral->count = 1200;
+    Show(Weapons().GetWeapon(340109));
+    EXPECT_TRUE(Shows("ClockText"));
+    EXPECT_TRUE(Shows("thanksRight"));
+    EXPECT_TRUE(Shows("exchangeBtn"));
+    EXPECT_EQ(drive::TextOf("exchangePrice"), "1000");
+    EXPECT_FALSE(Shows("BuyObj"));
+    Shot("store-thanksgiving");
+}
+
+TEST_F(HolidayStore, AChristmasWeaponLeadsToItsFestival) {
+    LaunchOn(DateTime(2022, 12, 20, 12));
+    Show(Weapons().GetWeapon(140112));
+    EXPECT_TRUE(Shows("ClockText"));
+    EXPECT_TRUE(Shows("JumpChristmas2021Btn"));
+    EXPECT_FALSE(Shows("thanksRight"));
+    Shot("store-christmas");
+}
+
 }  // namespace
 }  // namespace game
