@@ -137,6 +137,19 @@ TEST_F(WeaponStore, TheWorkshopScrollsToThePartAndShowsTheMissionsNeeds) {
     EXPECT_NEAR(row->AnchoredPosition().x, parentWidth * 0.5f - 268 - 3 * 377.72f, 0.01f);
     EXPECT_EQ(Shows("MissionInfo"), CurrentMode()->CurrentMission() && CurrentMode()->type != ModeType::PlayerGovern);
     Shot("workshop-string");
+
+    // Levels 2 and 3 of the arrows come at once; the fourth takes two minutes, and its price says so by the clock.
+    Player::player->gold->GetObjDirect(5000);
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        Weapons().SelectWeaponPart(WeaponPartName::Arrow);
+        Tap("LevelUpUI/goldBuy");
+        Tap("BuyWeaponPartWindowUI/Confirm");
+        support::RunSeconds(2);
+    }
+    Weapons().SelectWeaponPart(WeaponPartName::Arrow);
+    Settle();
+    EXPECT_TRUE(Shows("Dinggou"));
+    EXPECT_EQ(drive::TextOf("importTimeText"), "2m 0s");
 }
 
 /// The store on a day of a holiday.
