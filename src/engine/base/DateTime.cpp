@@ -120,6 +120,28 @@ DateTime DateTime::Parse(std::string_view text) {
 }
 
 std::string DateTime::Format(std::string_view pattern) const {
+    // Every saved date takes this form, so it skips the pattern's parsing and reads the calendar once.
+    if (pattern == kSortablePattern) {
+        const chrono::year_month_day calendar = CalendarOf(*this);
+        const TimeSpan time = TimeOfDay();
+        std::string text(kSortablePattern.size(), '\0');
+        const auto put = [&text](size_t at, int number, int digits) {
+            for (size_t index = at + digits; index > at; number /= 10)
+                text[--index] = static_cast<char>('0' + number % 10);
+        };
+        put(0, int{calendar.year()}, 4);
+        text[4] = '-';
+        put(5, static_cast<int>(unsigned{calendar.month()}), 2);
+        text[7] = '-';
+        put(8, static_cast<int>(unsigned{calendar.day()}), 2);
+        text[10] = ' ';
+        put(11, time.Hours(), 2);
+        text[13] = ':';
+        put(14, time.Minutes(), 2);
+        text[16] = ':';
+        put(17, time.Seconds(), 2);
+        return text;
+    }
     std::string text;
     while (!pattern.empty()) {
         const size_t run = engine::Min(pattern.find_first_not_of(pattern[0]), pattern.size());

@@ -20,6 +20,17 @@ TEST(DateTime, CountsTicksFromYearOne) {
     EXPECT_THROW(DateTime(2023, 2, 29), Error);
 }
 
+TEST(DateTime, SortableFormMatchesItsPattern) {
+    // The sortable form has a shortcut of its own; a pattern with one more letter takes the general road.
+    for (const DateTime date : {DateTime::Min(), DateTime::Max(), DateTime(2024, 3, 5, 22, 30, 15),
+                                DateTime(987, 10, 9, 7, 5, 3), DateTime(2000, 1, 1, 23, 59, 59).AddDays(0.4)}) {
+        const std::string general = date.Format("yyyy-MM-dd HH:mm:ss!");
+        EXPECT_EQ(date.Format(), general.substr(0, general.size() - 1));
+    }
+    EXPECT_EQ(DateTime::Max().Format(), "9999-12-31 23:59:59");
+    EXPECT_EQ(DateTime(987, 10, 9, 7, 5, 3).Format(), "0987-10-09 07:05:03");
+}
+
 TEST(DateTime, ArithmeticKeepsToRealDays) {
     EXPECT_EQ(DateTime(2024, 1, 31, 5).AddMonths(1), DateTime(2024, 2, 29, 5));
     EXPECT_EQ(DateTime(2024, 1, 31).AddMonths(-2), DateTime(2023, 11, 30));
