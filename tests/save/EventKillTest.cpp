@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/ui/Canvas.h"
 #include "game/activities/newbie/NewbieTask.h"
 #include "game/activities/newbie/NewbieTaskController.h"
 #include "game/activities/rank/RankedActivity.h"
@@ -40,6 +41,8 @@
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
+#include "game/shop/ui/GiftCards.h"
+#include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "standin/sdk/Prompt.h"
 #include "support/Battle.h"
@@ -232,6 +235,7 @@ private:
 constexpr int kFirstMission = 100101;
 constexpr int kBowID = 130101;
 constexpr int kDiamondPack = 100002;
+constexpr int kHuntersPack = 300002;
 
 std::string Purse() {
     const Player& player = *Player::player;
@@ -619,6 +623,31 @@ TEST_F(EventUnderKill, APrizeTakenAtTheRange) {
             },
         .read = RangeRun,
         .repeatable = true,
+    });
+}
+
+TEST_F(EventUnderKill, AGiftPackBoughtInTheShop) {
+    CheckEveryWrite({
+        .prepare = [] {},
+        .make =
+            [] {
+                // The shop's gift card counts the purchase beside what the pack grants.
+                const Ref<PurchaseItem> pack = PurchaseSystem::Instance().GetPurchaseItems(kHuntersPack);
+                const Ref<GiftGoodsItem> card =
+                    Instantiate(Assets::Load<Entity>("Shop/GiftCell"), UICommpont::Instance()->UICanvas->entity)
+                        ->Get<GiftGoodsItem>();
+                support::RunFrames(1);
+                card->Refresh(pack, {});
+                standin::Prompt::Script(standin::Topic::Purchase, standin::Outcome::Succeed);
+                card->buyButton->Click();
+                support::RunFrames(60);
+            },
+        .read =
+            [] {
+                const Ref<PlayerGiftNumData> record = PlayerGiftSystem::Instance().GetData(kHuntersPack);
+                return fmt::format("{} bought {} orders{}", Purse(), record ? record->buyNum : 0,
+                                   Player::player->data->deliveredOrders);
+            },
     });
 }
 

@@ -14,6 +14,8 @@ public:
     static inline bool isInited = false;
     /// Why start-up could not finish, such as a damaged save. The host ends the run with it.
     static inline std::string startUpFailure;
+    /// The week's pack has been offered in its pop-up.
+    static inline bool IsPopGiftActivityWin = false;
 
     Weak<GameCurve> gameCurve;
     /// Set when the menu is up, before the systems that talk to the server start.

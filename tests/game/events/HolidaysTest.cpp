@@ -95,7 +95,8 @@ protected:
     /// The page waits for the content that it shows to be downloaded.
     void Show(int tab) {
         Screen()->OnTabClick(tab, true);
-        const Ref<Entity> page = Screen()->entity->Find(tab == 1 ? "Body/Pages/taskTab" : "Body/Pages/ShopTab");
+        static const char* const kPages[] = {"giftTab", "taskTab", "gift2Tab", "ShopTab"};
+        const Ref<Entity> page = Screen()->entity->Find(std::string("Body/Pages/") + kPages[tab]);
         ASSERT_TRUE(support::RunUntilAnswered([&] { return page->IsActive(); }));
         Settle();
     }
@@ -273,6 +274,17 @@ TEST_F(WinterFestival, TheChristmasWindowSellsItsWeaponsForDiamondsAndTheAnnounc
     Shot("festival-announcement");
     Tap("HalloweenPopUI/JumpBtn");
     EXPECT_TRUE(Windows().IsOpen(WinName::CurrencyHolidayShowUI));
+}
+
+TEST_F(WinterFestival, TheTabsReadInLongerLanguages) {
+    for (const LanguageEnum language : {LanguageEnum::Russian, LanguageEnum::Germany, LanguageEnum::Hindi}) {
+        LanguageController::Instance().ChangeLanguage(language);
+        Show(0);
+        Shot("festival-pack-" + ToString(language));
+        Show(1);
+        Shot("festival-tasks-" + ToString(language));
+        EXPECT_EQ(drive::TextOf("CurrencyHolidayShowUI/thanksTabContent/Shop"), Tr("holiday_tab_shop"));
+    }
 }
 
 TEST_F(WinterFestival, ThePointsOutliveTheRun) {

@@ -43,12 +43,15 @@ protected:
     /// From the level selection, paying the ticket, to the first ring with its boards up.
     void EnterByTicket() {
         Open(WinName::LevelSelectUI);
+        Shot("range-entry");
         Tap("curChapterItem/Gamble");
         ASSERT_TRUE(Windows().IsOpen(WinName::GambleStartChallengeWindowUI));
+        Shot("range-start-challenge");
         Tap("moneyEnterButton");
         Tap("BuyWeaponWindowUI/Confirm");
         driver->WaitForWindow("GambleReadyUI");
         Settle();
+        Shot("range-ready");
         Tap("StartButton");
         driver->WaitForWindow("GambleHudUI");
         ASSERT_TRUE(driver->WaitUntil([] { return Battle().battleGambleState() == State::RoundRuning; }));
@@ -114,7 +117,9 @@ TEST_F(Range, TheTicketLeadsInAndTheFirstRingAlwaysPays) {
     // The prize is paid once, and the first run gives its ticket back with the diamonds.
     driver->Wait(4);
     const int64_t gold = Gold(), diamonds = Diamonds();
+    Shot("range-hud");
     Tap("GambleHudUI/CancelButton");
+    Shot("range-prize");
     Tap("ReceivePrizeBtn");
     CloseTheTipsUntilTheHub();
     EXPECT_EQ(Gold(), gold + won.gold);
@@ -129,6 +134,7 @@ TEST_F(Range, AMissWaitsForARevivePricedByTheTableOrAQuitThatRefundsAFirstRun) {
     ShootOnceByAutomaticFire();
     MissTheNextRing();
     EXPECT_EQ(GambleSystem::Run().currentRingNum, 2);
+    Shot("range-die");
 
     const int64_t before = Diamonds();
     EXPECT_EQ(drive::TextOf("costDiamondNum"), "10");

@@ -77,13 +77,15 @@ TEST_F(ShowcaseHighlight, TheStageHasItsMountsAndTheTurntableAPoseForEachOfItsTw
     EXPECT_FALSE(stage->Quiver) << "the character's quiver is a part of its figure";
 
     const Weapon3DShow& turntable = *UIController::commpont()->weapon3DShow;
-    for (const WeaponRotateAndPosition* show : {&turntable.buySuccessShowWeapon, &turntable.RecommandShowWeapon}) {
+    for (const Ref<WeaponRotateAndPosition>& show :
+         {turntable.buySuccessShowWeapon.Lock(), turntable.RecommandShowWeapon.Lock()}) {
+        ASSERT_TRUE(show);
         EXPECT_TRUE(show->weaponCamera && show->weapon3DShowLight && show->lightTrans);
         for (const Weak<Entity>& pose : {show->CompositeArchTra, show->HandArchTra, show->HiddenTra, show->KnifeTra})
             EXPECT_TRUE(pose);
     }
-    EXPECT_NE(turntable.buySuccessShowWeapon.CompositeArchTra, turntable.RecommandShowWeapon.CompositeArchTra);
-    EXPECT_EQ(turntable.RecommandShowWeapon.handArchFov, 20);
+    EXPECT_NE(turntable.buySuccessShowWeapon->CompositeArchTra, turntable.RecommandShowWeapon->CompositeArchTra);
+    EXPECT_EQ(turntable.RecommandShowWeapon->handArchFov, 20);
 }
 
 TEST_F(ShowcaseHighlight, TheWorkshopLightsThePartJustUpgraded) {

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationRig.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
+#include "engine/ui/layout/Layout.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/layout/LevelInfo.h"
@@ -263,6 +264,8 @@ public:
 
     void Init() {
         const List<Ref<Mission>> wanted = currentchapter->GetMode(ModeType::BlackList)->missionList;
+        // A chapter with fewer wanted bosses than cards leaves the others out.
+        for (int index = 0; index < BossItems.Count(); ++index) SetShown(BossItems[index], wanted.HasIndex(index));
         for (int index = 0; index < wanted.Count() && index < BossItems.Count(); ++index) {
             const Ref<Mission>& boss = wanted[index];
             BossItems[index]->SwitchState(boss->station == MissionStation::Complete ? BossItemState::Complete
@@ -270,6 +273,7 @@ public:
                                                                                     : BossItemState::Locked);
             BossItems[index]->RefreshName(boss);
         }
+        FitPathsToCards();
         const Ref<PlayMode> govern = currentchapter->GetMode(ModeType::BossGovern);
         GovernItem->RefreshName(govern->missionList.IsEmpty() ? nullptr : govern->missionList.First(),
                                 currentchapter->governInfo ? Tr(currentchapter->governInfo->bossName) : "");
@@ -337,18 +341,18 @@ public:
         show.InsertCallback(kEnterAfterLine + drawn, {this, &CommandExhibitionUI::ShowEnterButton});
         sequence = show.SetUnscaled();
 
-        const float screen = ScreenHeight();
-        Content->SetAnchoredPosition({0, -std::abs(Content->Height() - 0.5f * screen)});
-        contentMove = TweenSequence(this).Insert(kLineStart, Content->TweenAnchoredY(-0.5f * screen, drawn));
+        PlaceContent(-std::abs(Content->Height() - 0.5f * ScreenHeight()));
+        contentMove =
+            TweenSequence(this).Insert(kLineStart, Content->TweenAnchoredY(ContentY(-0.5f * ScreenHeight()), drawn));
     }
 
     void PlayBossGovernLineAnimation() {
         const float screen = ScreenHeight();
-        Content->SetAnchoredPosition({0, -0.5f * screen});
+        PlaceContent(-0.5f * screen);
         GovernItem->PreBlackShaderAnim();
         DrawWhole(LineAnimationParts5, true);
         const TweenSequence show(this);
-        show.Insert(1, Content->TweenAnchoredY(-std::abs(Content->Height() - 0.5f * screen), 1));
+        show.Insert(1, Content->TweenAnchoredY(ContentY(-std::abs(Content->Height() - 0.5f * screen)), 1));
         show.InsertCallback(2, {this, [this] { GovernItem->PlayBlackShaderAnim(); }});
         show.InsertCallback(3.5f, {this, &CommandExhibitionUI::ShowEnterButton});
         sequence = show;
@@ -363,13 +367,13 @@ public:
         SetShown(card->AccomplishObj, false);
         card->PreGrayShaderAnim();
         SetShown(EnterGameButton, false);
-        Content->SetAnchoredPosition({0, -0.5f * ScreenHeight()});
+        PlaceContent(-0.5f * ScreenHeight());
         sequence = CrossOut(card).SetUnscaled();
     }
 
     void ShowCompleteBossAnim() {
         DrawWhole(LineAnimationParts5, true);
-        Content->SetAnchoredPosition({0, -std::abs(Content->Height() - 0.5f * ScreenHeight())});
+        PlaceContent(-std::abs(Content->Height() - 0.5f * ScreenHeight()));
         SetShown(GovernItem->AccomplishObj, false);
         GovernItem->PreGrayShaderAnim();
         sequence = CrossOut(GovernItem.Lock());
@@ -394,7 +398,7 @@ public:
         ShowStage();
     }
 
-    const List<LineAnimationPart>* GetSelectedAnimationPart(int index) const {
+    List<LineAnimationPart>* GetSelectedAnimationPart(int index) {
         switch (index) {
             case 0: return &LineAnimationParts1;
             case 1: return &LineAnimationParts2;
@@ -419,6 +423,42 @@ private:
                     {line.As<Widget>(), 0, line.As<Widget>()->SizeDelta().y, point ? point->Get<Image>() : nullptr});
             }
         }
+    }
+
+    /// The cards stand in a centred row, as many as the chapter has wanted bosses. Each path runs along the rail from
+    /// the hub to its card's column and down to the card, so its first line takes the distance to the column; the
+    /// paths and tracks of missing cards are hidden.
+    void FitPathsToCards() {
+        constexpr float kRail = -16;
+        constexpr float kCardTop = -72;
+        Layout::RebuildNow(Content.Lock());
+        float widest = 0;
+        for (int slot = 0; slot < BossItems.Count(); ++slot) {
+            List<LineAnimationPart>* path = GetSelectedAnimationPart(slot);
+            const bool shown = BossItems[slot]->entity->IsActiveSelf();
+            const std::string name = Format("{0}", slot + 1);
+            if (const Ref<Entity> track = Content->Find("Tracks/Drop" + name)) track->SetActive(shown);
+            if (!path || path->Count() < 2) continue;
+            for (const LineAnimationPart& part : *path) {
+                part.Line->SetActive(shown);
+                if (part.Point) part.Point->entity->SetActive(shown);
+            }
+            if (!shown) continue;
+            const Ref<Widget> card = BossItems[slot]->entity.As<Widget>();
+            const float x = Content->ScreenToLocal(card->LocalToScreen({0, 0})).x;
+            widest = std::max(widest, std::abs(x));
+            LineAnimationPart& along = (*path)[0];
+            LineAnimationPart& down = (*path)[1];
+            along.EndValue = std::abs(x);
+            along.Line->SetLocalEuler({0, 0, x < 0 ? 90.0f : -90.0f});
+            down.Line->SetAnchoredPosition({x, kRail});
+            if (along.Point) along.Point->entity.As<Widget>()->SetAnchoredPosition({x, kRail});
+            if (down.Point) down.Point->entity.As<Widget>()->SetAnchoredPosition({x, kCardTop});
+            if (const Ref<Entity> track = Content->Find("Tracks/Drop" + name))
+                track.As<Widget>()->SetAnchoredPosition({x, (kRail + kCardTop) / 2});
+        }
+        if (const Ref<Entity> rail = Content->Find("Tracks/Rail"))
+            rail.As<Widget>()->SetSizeDelta({2 * widest + kLineWidth, kLineWidth});
     }
 
     void ReadArgs(const Args& args) {
@@ -475,6 +515,10 @@ private:
     }
 
     void ShowEnterButton() { SetShown(EnterGameButton, true); }
+    /// The heights of the scroll are counted down from the window's top to the content's middle; the content itself
+    /// is placed from the middle of the window, where such a height of half the window puts it.
+    float ContentY(float fromTop) const { return fromTop + 0.5f * ScreenHeight(); }
+    void PlaceContent(float fromTop) { Content->SetAnchoredPosition({0, ContentY(fromTop)}); }
     float ScreenHeight() const { return selfPosition.height; }
 
     PlayAnimType currentPlayAnimType = PlayAnimType::Enter;

@@ -356,7 +356,7 @@ void VictorySettlementUI::SetVipChallengeBtn() {
     }
     const bool isOnTrial = player.data->isOpenVipChallenge && !player.IsVip();
     SetShown(vipChalleng, isOnTrial);
-    numText->SetText(Format("{0}/{1}", player.headKillCountForVip, kHeadShotGoal));
+    numText->SetText(Format("{0}/{1}", std::min(player.headKillCountForVip, kHeadShotGoal), kHeadShotGoal));
     if (!isOnTrial || player.headKillCountForVip < kHeadShotGoal) return;
     queue.AddTipWinName(HeadShotRewardUIArgs{Completion<>(this, [this] { SetShown(vipChalleng, false); }), true});
 }

@@ -19,6 +19,7 @@
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/CommonBase.h"
+#include "game/skills/cards/ExplosiveArrow.h"
 #include "game/skills/talents/PlayerTalent.h"
 
 namespace game {
@@ -233,7 +234,7 @@ void CompositeBow::MarkArrows() {
 
 void CompositeBow::ReloadArrow(bool isAuto) {
     if (!isAuto && ArrowContainer->ownerArrow == ArrowContainer->maxCount) return;
-    // TODO(cards): the throwing controller's ResetExplosiveArrowItem(false).
+    ExplosiveArrow::ResetHead(false);
     const float time = role->Stats()->GetReloadTime();
     const Ref<Buff> reload = role->AddBuff(BuffID::Reload, time);
     if (!reload) return;

@@ -1,6 +1,7 @@
 #include "game/progression/showcase/UI3DManager.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Light.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
@@ -9,9 +10,11 @@
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/roles/MagickaRoleSystem.h"
 #include "game/progression/showcase/UI3DParent.h"
+#include "game/progression/showcase/Weapon3DBase.h"
 #include "game/progression/showcase/Weapon3DShow.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/download/DownloadBase.h"
+#include "game/resources/download/DownloadMgr.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/menu/SubpageUI.h"
@@ -116,9 +119,77 @@ void UI3DManager::RevertGVEEquipment() {
     if (const Ref<RoleSuitInfo> suit = gve ? gve->GetCurrentEquipInfo() : nullptr) TryOnEquipment(suit->roleID);
 }
 
-void UI3DManager::ShowWeapon3D(bool show) {
-    if (!show) return Root().weapon3DShow->Hide();
-    Root().weapon3DShow->entity->SetActive(true);
+UI3DManager& UI3DManager::ShowWeapon3D(bool show) {
+    if (currWeapon3D) currWeapon3D->SetActive(false);
+    Root().weapon3DShow->entity->SetActive(show);
+    if (!show) {
+        if (const Ref<RenderTexture> picture = Root().ui3DRenderTexture) picture->Clear(Color::kClear);
+    }
+    return *this;
+}
+
+Ref<DownloadBase> UI3DManager::ShowWeapon3D(const Ref<WeaponInfo>& info, Weapon3DShowType weapon3DShowType) {
+    const Ref<DownloadBase> download = DownloadMgr::RequireWeapon(info);
+    if (!download) {
+        DownloadedShowWeapon3D(info, weapon3DShowType);
+        return nullptr;
+    }
+    download->AddDownloadCompleteCallBack({this, [this, info, weapon3DShowType](Ref<DownloadBase>) {
+                                               if (!DownloadMgr::WeaponNeedDownload(info))
+                                                   DownloadedShowWeapon3D(info, weapon3DShowType);
+                                           }});
+    return download;
+}
+
+void UI3DManager::DownloadedShowWeapon3D(const Ref<WeaponInfo>& info, Weapon3DShowType weapon3DShowType) {
+    const Ref<Weapon3DShow> view = Root().weapon3DShow.Lock();
+    if (weapon3DShowType == Weapon3DShowType::Recoomand) {
+        ShowWeapon3D(info, view->RecommandShowWeapon.Lock(), true);
+        if (currWeapon3D) Weapon3DBase::RemoveRotateSelf(view->RecommandShowWeapon.Lock());
+    } else {
+        ShowWeapon3D(info, view->buySuccessShowWeapon.Lock(), false);
+    }
+}
+
+void UI3DManager::ShowWeapon3D(const Ref<WeaponInfo>& info, const Ref<WeaponRotateAndPosition>& place,
+                               bool IsRecoomand) {
+    if (currWeapon3D) currWeapon3D->SetActive(false);
+    Root().weapon3DShow->UseSlot(place);
+    if (const Ref<Weapon3DBase> kept = weapon3DList.GetOr(info->weaponID)) {
+        currWeapon3D = kept;
+        currWeapon3D->SetPosition(place, IsRecoomand);
+    } else {
+        switch (info->type) {
+            case WeaponType::CompositeArch: currWeapon3D = New<Weapon3DCompositeArch>(info, place, IsRecoomand); break;
+            case WeaponType::Hidden: currWeapon3D = New<Weapon3DHidden>(info, place, IsRecoomand); break;
+            case WeaponType::HandArch: currWeapon3D = New<Weapon3DHandArch>(info, place, IsRecoomand); break;
+            case WeaponType::knife: currWeapon3D = New<Weapon3DKnife>(info, place, IsRecoomand); break;
+            // Only these four families stand alone.
+            default: return;
+        }
+        currWeapon3D->Init();
+        weapon3DList.Set(info->weaponID, currWeapon3D);
+        SetPushWeaponLisghtIntensity(info->type);
+        SetLightRotatioin(IsRecoomand);
+    }
+    currWeapon3D->SetActive(true);
+}
+
+void UI3DManager::SetPushWeaponLisghtIntensity(WeaponType weaponType) {
+    constexpr float kCrossbowLight = 2;
+    constexpr float kOtherLight = 0.7f;
+    const Ref<WeaponRotateAndPosition> slot = Root().weapon3DShow->RecommandShowWeapon.Lock();
+    if (slot && slot->weapon3DShowLight)
+        slot->weapon3DShowLight->intensity = weaponType == WeaponType::HandArch ? kCrossbowLight : kOtherLight;
+}
+
+void UI3DManager::SetLightRotatioin(bool IsRecoomand) {
+    const Ref<Weapon3DShow> view = Root().weapon3DShow.Lock();
+    const Ref<WeaponRotateAndPosition> slot =
+        IsRecoomand ? view->RecommandShowWeapon.Lock() : view->buySuccessShowWeapon.Lock();
+    if (!slot || !slot->lightTrans) return;
+    const Weak<Entity>& aim = IsRecoomand ? slot->recommandLightTrans : slot->buySuccessLightTrans;
+    if (aim) slot->lightTrans->SetRotation(aim->Rotation());
 }
 
 bool UI3DManager::CheckModel(UIplayerName name) {

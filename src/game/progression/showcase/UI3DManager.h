@@ -3,9 +3,13 @@
 #include "game/core/Singleton.h"
 #include "game/data/profile/ProfileEnums.h"
 #include "game/progression/showcase/UI3DBase.h"
+#include "game/progression/showcase/Weapon3DShow.h"
 #include "game/ui/framework/WinName.h"
 
 namespace game {
+
+class Weapon3DBase;
+class WeaponRotateAndPosition;
 
 /// Drives the character, weapon and camera behind the menus.
 class UI3DManager : public Singleton<UI3DManager> {
@@ -41,8 +45,19 @@ public:
     /// Back to the suit worn in PVP, or in GVE.
     void RevertEquipment();
     void RevertGVEEquipment();
-    /// The turntable of the windows that present a weapon.
-    void ShowWeapon3D(bool show);
+    // The stand-alone view of the windows that present a weapon
+    /// Hides the model on show, and shows or hides the view; hiding clears its picture.
+    UI3DManager& ShowWeapon3D(bool show);
+    /// Returns the download that must end before the weapon appears, if any.
+    Ref<DownloadBase> ShowWeapon3D(const Ref<WeaponInfo>& info, Weapon3DShowType weapon3DShowType);
+    void DownloadedShowWeapon3D(const Ref<WeaponInfo>& info, Weapon3DShowType weapon3DShowType);
+    void ShowWeapon3D(const Ref<WeaponInfo>& info, const Ref<WeaponRotateAndPosition>& weaponRotateAndPosition,
+                      bool IsRecoomand);
+    void SetPushWeaponLisghtIntensity(WeaponType weaponType);
+    void SetLightRotatioin(bool IsRecoomand);
+    /// The stand-alone models made so far, by weapon id.
+    OrderedMap<int, Ref<Weapon3DBase>> weapon3DList;
+    Ref<Weapon3DBase> currWeapon3D;
 
     // The stage and its camera
     bool isI3DViewVisible() const;

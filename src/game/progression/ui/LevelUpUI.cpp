@@ -38,7 +38,7 @@ void LevelUpUI::Describe(Fields& fields) {
            Stats, MissionPros, MissionInfo);
     FIELDS(PriceContent, imporyingButton, importedButton, maxButton, btnMask);
     FIELDS(goldBuy, diamBuy, imporyingDiamBuy, adBtn, equipButton, vipBtn);
-    FIELDS(goldPriceText, diamPriceText, importTimeText);
+    FIELDS(goldPriceText, diamPriceText, importTimeText, Dinggou);
     FIELDS(ImportingTitleText, importingTime, importingDiamPrice, ImportedTitleText);
 }
 
@@ -206,8 +206,12 @@ void LevelUpUI::ShowPrices(const WeaponPartInfo& next) {
     SetShown(diamBuy, diamonds.has_value());
     goldPriceText->SetText(Util::SpiteDot(gold.value_or(0)));
     diamPriceText->SetText(Util::SpiteDot(diamonds.value_or(0)));
-    SetShown(importTimeText, gold && diamonds && next.CostTime() != 0);
-    importTimeText->SetText(Tr("weapon_upgrade_wait", MinutesAndSeconds(next.CostTime() * 60)));
+    const bool timed = gold && diamonds && next.CostTime() != 0;
+    SetShown(importTimeText, timed);
+    SetShown(Dinggou, timed);
+    const double minutes = next.CostTime();
+    importTimeText->SetText(
+        Tr("Weapon003", static_cast<int>(minutes), static_cast<float>((minutes - std::floor(minutes)) * 60)));
 }
 
 void LevelUpUI::Update() {

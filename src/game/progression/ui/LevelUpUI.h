@@ -80,6 +80,8 @@ private:
     Weak<Entity> PriceContent, imporyingButton, importedButton, maxButton;
     Weak<UIBtnBase> goldBuy, diamBuy, imporyingDiamBuy, adBtn, equipButton, vipBtn;
     Weak<Label> goldPriceText, diamPriceText, importTimeText;
+    /// The clock beside a timed price.
+    Weak<Entity> Dinggou;
     Weak<Label> ImportingTitleText, importingTime, importingDiamPrice, ImportedTitleText;
     /// Covers the buttons while the showcase celebrates.
     Weak<Entity> btnMask;

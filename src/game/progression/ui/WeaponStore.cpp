@@ -602,7 +602,14 @@ void BuyingWeaponsUI::RefreshWeaponInfo(bool isShowTween) {
     } else if (badge == kSpanChapterBadge || !hasBadge) {
         LegendImage->SetSprite(normalLegend);
     }
-    if (hasBadge) LegendText->SetText(Tr(badge));
+    if (hasBadge) {
+        LegendText->SetText(Tr(badge));
+    } else if (weapon->holiday != HolidayType::Null) {
+        // A badge without a word of its own names the holiday, or the chapters that the weapon spans.
+        LegendText->SetText(BuyButtons::HolidayName(weapon->holiday));
+    } else {
+        LegendText->SetText(Tr("Equip020", weapon->showchapter));
+    }
     if (weapon->IsSpanChapterWeapon()) {
         const bool wasHidden = !Legend->IsActiveSelf();
         SetShown(Legend, true);

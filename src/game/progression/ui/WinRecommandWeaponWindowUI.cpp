@@ -49,7 +49,7 @@ void WinRecommandWeaponWindowUI::Refresh(const Args& args) {
     DescribeText->SetText(Tr("Popup1", Util::ToInt(chapters.substr(chapters.rfind('-') + 1)) + 1));
 
     const Ref<UICommpont> root = UIController::commpont();
-    downloadUI->SetDownloader(root->weapon3DShow->Show(weaponInfo));
+    downloadUI->SetDownloader(root->weapon3DShow->Show(weaponInfo, Weapon3DShowType::Recoomand));
     ShownWeapon->texture = root->ui3DRenderTexture;
 }
 

@@ -52,7 +52,7 @@ std::string Share(float discount) { return ToText(discount * 100); }
 
 void ShowInShowcase(const Ref<WeaponInfo>& weapon, const Weak<RawImage>& target) {
     const Ref<UICommpont> root = UIController::commpont();
-    root->weapon3DShow->Show(weapon);
+    root->weapon3DShow->Show(weapon, Weapon3DShowType::Recoomand);
     if (target) target->texture = root->ui3DRenderTexture;
 }
 

@@ -23,6 +23,7 @@
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RewardTipController.h"
 #include "game/shop/SavingPotController.h"
+#include "game/shop/ui/GiftBagUI.h"
 #include "game/shop/ui/PremiumWindows.h"
 #include "game/shop/ui/SavingPotWindows.h"
 #include "game/ui/framework/UIController.h"
@@ -229,8 +230,12 @@ void SavingPotGoodItemBase::OnClickBuyButton() {
     });
     const SavingPotTipType face = Ratio() >= kFull ? SavingPotTipType::Full : SavingPotTipType::Progress;
     UIController::Instance().PopupWin(SavingPotArgs{WinName::GoldPigTipWindowUI, face, onBuyPressed});
-    // TODO(shop): once the shop window is there, have it refresh its pot and ad-free red dots.
     if (savingPotInfo->IsFull()) GameData::Instance().isClickGodPigRedDot = false;
+    if (UIController::Instance().IsOpen(WinName::GiftBagUI)) {
+        const Ref<GiftBagUI> shop = UIController::Instance().ViewOf<GiftBagUI>(WinName::GiftBagUI);
+        shop->RefPigRedPoint();
+        shop->RefAdfreeRedPoint();
+    }
 }
 
 // GoldPigGoodItem

@@ -5,10 +5,12 @@
 #include "engine/ui/layout/Layout.h"
 #include "game/activities/rank/WeekRankListSystem.h"
 #include "game/core/events/Events.h"
+#include "game/core/time/TimeUtil.h"
 #include "game/core/time/Timer.h"
 #include "game/data/enums/RewardEnums.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerShopTables.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/events/PlayerGiftSystem.h"
 #include "game/events/PrivilegeCardSystem.h"
@@ -16,6 +18,7 @@
 #include "game/progression/ui/AdFreeOffers.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/shop/GiftActivityItem.h"
+#include "game/shop/GiftSpecialSystem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/SavingPotController.h"
@@ -24,7 +27,9 @@
 #include "game/shop/ui/AdFreeItem.h"
 #include "game/shop/ui/GiftCards.h"
 #include "game/shop/ui/HalloweenItem.h"
+#include "game/shop/ui/OfferCards.h"
 #include "game/shop/ui/ShopCards.h"
+#include "game/shop/ui/SpecialGoodsItem.h"
 #include "game/ui/menu/MenuShared.h"
 
 namespace game {
@@ -160,6 +165,7 @@ void PackagesContent::Describe(Fields& fields) {
     GfitSubContentBase::Describe(fields);
     FIELDS(superSpecialGoodsItem, GoldPig, vipItem, vipPlusItem, selfRect, privilegeCardItem, layout, skillGift,
            skillGiftObj, privilegeCardObj);
+    OPTIONAL_FIELDS(limitedOffers, talentPackages, pvpPremium);
 }
 
 void PackagesContent::Refresh() {
@@ -211,7 +217,31 @@ void PackagesContent::SetSelfSize() {
         width += static_cast<float>(privilegeCardItem.Count()) * (WidthOf(privilegeCardItem.First().Lock()) + spacing);
     if (Menu::HasWon(kCardMission) && !skillGift.IsEmpty())
         width += static_cast<float>(skillGift.Count()) * (WidthOf(skillGift.First().Lock()) + spacing);
-    SetWidth(selfRect, width);
+    SetWidth(selfRect, width + ShowPushedOffers());
+}
+
+float PackagesContent::ShowPushedOffers() {
+    const float spacing = layout->Spacing();
+    float width = 0;
+    const auto shown = [&](const Ref<Component>& card, bool on) {
+        card->entity->SetActive(on);
+        if (on) width += WidthOf(card) + spacing;
+    };
+    const List<Ref<GiftShopData>> offers = GiftSpecialSystem::Instance().showList.Where(
+        [](const Ref<GiftShopData>& row) { return !row->IsBuy && row->EndTime > TimeUtil::GetLocalTimeNow(); });
+    for (int index = 0; index < limitedOffers.Count(); ++index) {
+        const Ref<SpecialPVEItem> card = limitedOffers[index].Lock();
+        if (index < offers.Count()) card->Refresh(offers[index]);
+        shown(card, index < offers.Count());
+    }
+    const List<std::string>& packages = GiftSpecialSystem::Instance().activityTalentLsit;
+    for (int index = 0; index < talentPackages.Count(); ++index) {
+        const Ref<TalentItem> card = talentPackages[index].Lock();
+        if (index < packages.Count()) card->Refresh(packages[index]);
+        shown(card, index < packages.Count() && card->roleGold);
+    }
+    if (pvpPremium) shown(pvpPremium.Lock(), !Player::player->PVPLock() && !Player::player->CheckHavePVPPremium());
+    return width;
 }
 
 // GiftContent
@@ -306,6 +336,18 @@ List<Ref<PurchaseItem>> SpecialContent::SortList() const {
     for (const Ref<PurchaseItem>& each : vipWeapons) weapons.Add(each);
     for (const Ref<PurchaseItem>& each : gifts) weapons.Add(each);
     return weapons;
+}
+
+Routine SpecialContent::RefreshItem() {
+    itemDataArray = SortList();
+    ReturnCards();
+    if (!itemTemplate) co_return;
+    for (int index = 0; index < itemDataArray.Count(); ++index) {
+        const Ref<Entity> card = TakeCard();
+        if (const Ref<SpecialGoodsItem> cell = card->Get<SpecialGoodsItem>())
+            cell->Refresh(itemDataArray[index], {index});
+        co_await NextFrame();
+    }
 }
 
 // The currency sections, which the recycled cells draw

@@ -18,6 +18,9 @@ class VipCardItem;
 class PrivilegeCardItem;
 class SkillGiftPackItem;
 class AdFreeItem;
+class SpecialPVEItem;
+class TalentItem;
+class GiftPVPVIPGoodItem;
 class HalloweenItem;
 class IGoodsItemObj;
 class Timer;
@@ -81,6 +84,10 @@ public:
     Weak<HorizontalLayout> layout;
     List<Weak<SkillGiftPackItem>> skillGift;
     Weak<Entity> skillGiftObj, privilegeCardObj;
+    /// The limited currency offers on now, the talent packages of the day and the arena premium, beside the rest.
+    List<Weak<SpecialPVEItem>> limitedOffers;
+    List<Weak<TalentItem>> talentPackages;
+    Weak<GiftPVPVIPGoodItem> pvpPremium;
 
     void Describe(Fields& fields) override;
     void Refresh() override;
@@ -90,6 +97,8 @@ public:
 
 private:
     void SetSelfSize();
+    /// Shows the cards of the pushed offers that are on, and returns the width they take.
+    float ShowPushedOffers();
 };
 
 /// The gift packs, in order of `order`.
@@ -123,6 +132,8 @@ public:
     NewGiftType newGiftType() const override { return NewGiftType::Special; }
     /// The special offers grouped weapons, VIP weapons, gifts.
     List<Ref<PurchaseItem>> SortList() const;
+    /// Makes a card from `itemTemplate` for each of the sorted offers, one a frame, and fills it with its place.
+    Routine RefreshItem();
 
 private:
     void UpdateTime();

@@ -1,0 +1,57 @@
+#include "apps/drive/Sight.h"
+#include "game/battle/GameResult.h"
+#include "game/campaign/Mission.h"
+#include "game/campaign/settlement/SettlementWindows.h"
+#include "game/data/profile/Player.h"
+#include "game/sdk/ads/AdsItem.h"
+#include "game/sdk/ads/UIAdsController.h"
+#include "game/ui/framework/UIModel.h"
+#include "support/Battle.h"
+
+namespace game {
+namespace {
+
+class Victory : public support::BattleTest {
+protected:
+    /// Wins the first mission and waits for its result.
+    Ref<VictorySettlementUI> WinFirstMission() {
+        Enter(100101);
+        StartFight();
+        Win();
+        EXPECT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::VictorySettlementUI); }, 10));
+        support::RunSeconds(2);
+        return Windows().Get(WinName::VictorySettlementUI)->viewBase().As<VictorySettlementUI>();
+    }
+};
+
+TEST_F(Victory, TheTrialBarStopsAtItsGoal) {
+    Player::player->SetOpenChallengeForVip(true);
+    Player::player->headKillCountForVip = 12;
+    const Ref<VictorySettlementUI> window = WinFirstMission();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(drive::IsVisible("vipChalleng"));
+    EXPECT_EQ(drive::TextOf("progressArgs"), "10/10");
+    const Ref<Widget> bar = drive::RequireVisible("progressImage").First();
+    const Ref<Widget> mask = drive::RequireVisible("progressMask").First();
+    EXPECT_NEAR(bar->AnchoredPosition().x, mask->Width(), 0.01f);
+    Shot("victory-trial");
+}
+
+TEST_F(Victory, AnAdPaysTheGoldAgainAtItsRateAndPlaysItsEffect) {
+    const Ref<VictorySettlementUI> window = WinFirstMission();
+    ASSERT_TRUE(window);
+    const Ref<GameResult> result = Battle().m_mission->gameResult;
+    ASSERT_TRUE(result);
+    const int rate = static_cast<int>(UIAdsController::Instance().GetRewardResult(RewardAdsType::DoubleSideReward));
+    const int64_t before = Player::player->gold->OwnCount();
+    window->GetDoubleReward();
+    EXPECT_EQ(Player::player->gold->OwnCount(), before + result->TotalReward() * (rate - 1));
+    EXPECT_TRUE(drive::IsVisible("DoubleEffect"));
+    EXPECT_FALSE(drive::IsVisible("DoubleMainButton"));
+    support::RunSeconds(2);
+    EXPECT_EQ(drive::TextOf("TotalText"), ToText(result->TotalReward() * rate));
+    Shot("victory-doubled");
+}
+
+}  // namespace
+}  // namespace game
