@@ -11,10 +11,10 @@
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/SkillTables.h"
+#include "game/player/Role.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/AnalyticsBase.h"
 #include "game/skills/throwing/Throwing.h"
-#include "game/player/Role.h"
 
 namespace game {
 namespace {

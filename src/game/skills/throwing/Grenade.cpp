@@ -86,8 +86,8 @@ void Grenade::OnExit() {
 }
 
 void Grenade::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
-    if (skillBehavior && (skillBehavior->config->behavior == "GroundThornTrap" ||
-                          skillBehavior->config->behavior == "SwordAura")) {
+    if (skillBehavior &&
+        (skillBehavior->config->behavior == "GroundThornTrap" || skillBehavior->config->behavior == "SwordAura")) {
         return;
     }
     timer1.Kill();

@@ -86,9 +86,8 @@ void TrajectoryPredictor::SimulateMultiPath(Vec3 startPos, const List<Vec3>& vel
     }
 }
 
-void TrajectoryPredictor::CalculateSinglePath(Vec3 startPos, Vec3 velocity, float radius,
-                                              const Ref<LineRenderer>& lr, const Ref<Entity>& impact,
-                                              const Ref<RangeIndicator>& range) {
+void TrajectoryPredictor::CalculateSinglePath(Vec3 startPos, Vec3 velocity, float radius, const Ref<LineRenderer>& lr,
+                                              const Ref<Entity>& impact, const Ref<RangeIndicator>& range) {
     List<Vec3> points{startPos};
     std::optional<RaycastHit> hit;
     for (int i = 1; i <= maxSteps; ++i) {
@@ -122,8 +121,8 @@ void TrajectoryPredictor::CalculateSinglePath(Vec3 startPos, Vec3 velocity, floa
 void ThrowingController::Describe(Fields& fields) {
     FIELDS(handPosition, predictor, projectileCount, spreadAngle, throwForce, effectRadius, falconBotPropertyId);
     OPTIONAL_FIELDS(ElectroShuriken, skillItemRoot, ExplosiveArrowItem, throwableItem_Grenade,
-                    throwableItem_GroundThornTrap, throwableItem_Turret, ThrowableItem_Turret_Fre,
-                    throwableItem_Beacon, throwableItem_FalconAid, ThrowableItem_FalconAid_Fre);
+                    throwableItem_GroundThornTrap, throwableItem_Turret, ThrowableItem_Turret_Fre, throwableItem_Beacon,
+                    throwableItem_FalconAid, ThrowableItem_FalconAid_Fre);
 }
 
 void ThrowingController::OnCreate() {
@@ -350,9 +349,11 @@ public:
             weapon->animatorCtrl->Play(RoleAnimType::TakeOutWeapon);
         }
         Tween::Interval(this, kWeaponBackDelay).OnComplete({this, [this] {
-            if (const Ref<Role> role = CardSkill::Player()) role->ShowWeapon(true);
-            if (rules.endWithWeapon) Events::Event_ThrowItemEnd.Dispatch();
-        }});
+                                                                if (const Ref<Role> role = CardSkill::Player())
+                                                                    role->ShowWeapon(true);
+                                                                if (rules.endWithWeapon)
+                                                                    Events::Event_ThrowItemEnd.Dispatch();
+                                                            }});
         if (!rules.endWithWeapon) Events::Event_ThrowItemEnd.Dispatch();
     }
 };
@@ -365,16 +366,18 @@ void OnThrow(const Ref<SkillBehavior>& skill, const Rules& rules, Tween& timer) 
     const Ref<Role> role = CardSkill::Player();
     if (role) role->ShowWeapon(false);
     if (rules.detachGrenade) {
-        if (const Ref<ThrowingController> controller = RoleController(); controller && controller->throwableItem_Grenade) {
+        if (const Ref<ThrowingController> controller = RoleController();
+            controller && controller->throwableItem_Grenade) {
             controller->throwableItem_Grenade->entity->SetParent(nullptr);
         }
     }
     timer.Kill();
     const ThrowableItemType type = rules.type;
     timer = Tween::Interval(skill, kThrowDelay).OnComplete({skill, [type] {
-        UnActive();
-        if (const Ref<Role> role = CardSkill::Player()) role->ThrowItem(type);
-    }});
+                                                                UnActive();
+                                                                if (const Ref<Role> role = CardSkill::Player())
+                                                                    role->ThrowItem(type);
+                                                            }});
     AudioController::Instance().PlayOneShot(AudioName::sfx_player_throw);
     const Ref<SwingEnd> end = New<SwingEnd>();
     end->rules = rules;
