@@ -5,6 +5,7 @@
 #include "game/core/events/Events.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/throwing/Grenade.h"
+#include "game/skills/throwing/GroundThornTrap.h"
 #include "game/skills/throwing/Throwing.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/widgets/SkillButton.h"
@@ -20,7 +21,11 @@ using support::RunFrames;
 using support::RunSeconds;
 using support::RunUntil;
 
-constexpr int kGrenade = 100501;
+constexpr int kGrenade = 100501, kThornTrap = 100502;
+
+bool Carries(const Ref<AIBase>& ai, SlowDownSoure source) {
+    return ai->speedObjs.Find([source](const SpeedObj& each) { return each.soure == source; }).has_value();
+}
 
 /// A throwing card of the shipped table, equipped in the first slot and used from its button in the first mission.
 class Throwing : public support::BattleTest {
@@ -63,6 +68,13 @@ protected:
 
     /// The drawn path's line that the predictor keeps first.
     Ref<TrajectoryVisualUnit> FirstPath() const { return controller->predictor->visualPool.First(); }
+
+    /// Presses the card's button, aims at the enemy's feet and throws.
+    void ThrowAt(const Ref<AIBase>& target) {
+        Press();
+        AimAtGround(target->view()->Position());
+        hud->grenadeBtn->onClick();
+    }
 
     Ref<SkillBehavior> skill;
     Ref<UIHud> hud;
@@ -175,6 +187,49 @@ TEST_F(Throwing, AtLevelThirtyTheBlastSlowsTheEnemiesAroundAndEnoughVictimsShort
     RunFrames(2);
     for (const Ref<AIBase>& ai : around) EXPECT_TRUE(ai->HasState(UnitState::Slowed));
     if (around.Count() >= 3) EXPECT_LT(grenade->nowCD, 10);
+}
+
+TEST_F(Throwing, TheThornTrapSlowsTheEnemiesInItAndLetsThemGoWhenItEnds) {
+    const Ref<GroundThornTrap> thorns = Play<GroundThornTrap>(kThornTrap, 1);
+    const Ref<AIBase> target = LivingEnemies().First();
+    ThrowAt(target);
+    EXPECT_TRUE(skill->isCDRunning);
+    ASSERT_TRUE(RunUntil([] { return !ThrowingController::Traps.IsEmpty(); }, 1));
+    const Ref<ThrowableItem_GroundThornTrap> trap =
+        ThrowingController::Traps.First().Lock().As<ThrowableItem_GroundThornTrap>();
+    ASSERT_TRUE(RunUntil([&] { return trap->isActive; }, 5));
+    EXPECT_FLOAT_EQ(trap->range, thorns->range);
+    ASSERT_TRUE(RunUntil([&] { return Carries(target, SlowDownSoure::S5); }, 1));
+    EXPECT_FALSE(Carries(target, SlowDownSoure::S3));
+    // Its time up, the trap lets go of its enemies and is gone.
+    ASSERT_TRUE(RunUntil([] { return ThrowingController::Traps.IsEmpty(); }, trap->duration + 1));
+    EXPECT_FALSE(Carries(target, SlowDownSoure::S5));
+    EXPECT_TRUE(RunUntil([&] { return !skill->isCDRunning; }, skill->currentCD + 1));
+}
+
+TEST_F(Throwing, FromLevelFifteenTheTrapHoldsAnEnemyFastAndItsEndDuringTheHoldReleasesIt) {
+    const Ref<GroundThornTrap> thorns = Play<GroundThornTrap>(kThornTrap, 15);
+    const Ref<AIBase> target = LivingEnemies().First();
+    ThrowAt(target);
+    ASSERT_TRUE(RunUntil([] { return !ThrowingController::Traps.IsEmpty(); }, 1));
+    const Ref<ThrowableItem_GroundThornTrap> trap =
+        ThrowingController::Traps.First().Lock().As<ThrowableItem_GroundThornTrap>();
+    ASSERT_TRUE(RunUntil([&] { return Carries(target, SlowDownSoure::S3); }, 5));
+    EXPECT_TRUE(Carries(target, SlowDownSoure::S5));
+    EXPECT_EQ(target->count1, 1);
+    // The hold is two seconds; the trap ends in the middle of it.
+    trap->duration = 0;
+    trap->timer.Kill();
+    trap->OnImpact(trap->entity->Position(), kUp);
+    ASSERT_TRUE(RunUntil([] { return ThrowingController::Traps.IsEmpty(); }, 1));
+    EXPECT_FALSE(Carries(target, SlowDownSoure::S3));
+    EXPECT_FALSE(Carries(target, SlowDownSoure::S5));
+    EXPECT_EQ(target->count1, 0);
+    // A restart takes every trap still lying.
+    ThrowAt(target);
+    ASSERT_TRUE(RunUntil([] { return !ThrowingController::Traps.IsEmpty(); }, 1));
+    thorns->OnRestart();
+    EXPECT_TRUE(ThrowingController::Traps.IsEmpty());
 }
 
 }  // namespace
