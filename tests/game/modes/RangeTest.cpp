@@ -228,5 +228,16 @@ TEST_F(Range, ARevivePaidForWithDiamondsBoughtAfterAShortageGoesThrough) {
     EXPECT_EQ(GambleSystem::Run().ResurrectionTimes, 1);
 }
 
+TEST_F(Range, TheRulesOpenFromTheWayInAndTheBackKeyClosesThem) {
+    Open(WinName::LevelSelectUI);
+    Tap("curChapterItem/Gamble");
+    Tap("tipsButton");
+    ASSERT_TRUE(Windows().IsOpen(WinName::GambleTipsUI));
+    Shot("range-rules");
+    PressBack();
+    EXPECT_FALSE(Windows().IsOpen(WinName::GambleTipsUI));
+    EXPECT_TRUE(Windows().IsOpen(WinName::GambleStartChallengeWindowUI));
+}
+
 }  // namespace
 }  // namespace game
