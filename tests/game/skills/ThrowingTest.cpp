@@ -24,7 +24,7 @@ using support::RunUntil;
 constexpr int kGrenade = 100501, kThornTrap = 100502;
 
 bool Carries(const Ref<AIBase>& ai, SlowDownSoure source) {
-    return ai->speedObjs.Find([source](const SpeedObj& each) { return each.soure == source; }).has_value();
+    return ai->speedObjs.FindIndex([source](const SpeedObj& each) { return each.soure == source; }) >= 0;
 }
 
 /// A throwing card of the shipped table, equipped in the first slot and used from its button in the first mission.
@@ -226,6 +226,7 @@ TEST_F(Throwing, FromLevelFifteenTheTrapHoldsAnEnemyFastAndItsEndDuringTheHoldRe
     EXPECT_FALSE(Carries(target, SlowDownSoure::S5));
     EXPECT_EQ(target->count1, 0);
     // A restart takes every trap still lying.
+    skill->ExitCD();
     ThrowAt(target);
     ASSERT_TRUE(RunUntil([] { return !ThrowingController::Traps.IsEmpty(); }, 1));
     thorns->OnRestart();

@@ -145,7 +145,7 @@ void ThrowableItem_GroundThornTrap::OnImpact(Vec3 hitPosition, Vec3) {
     AudioController::Instance().PlayOneShot(AudioName::sfx_skill_EMP);
     if (const Ref<SphereCollider> sphere = entity->Get<SphereCollider>()) {
         sphere->SetRadius(skill ? skill->range : range);
-        sphere->enabled = true;
+        sphere->SetEnabled(true);
     }
     isActive = true;
     timer.Kill();
