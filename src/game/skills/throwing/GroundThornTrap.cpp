@@ -215,13 +215,14 @@ void ThrowableItem_GroundThornTrap::StopEnemy(const Ref<AIBase>& ai, float slowD
     ai->speedObjs.Add({SlowDownSoure::S3, kStopScale});
     const Weak<AIBase> held = ai;
     Stop stop{held, {}};
-    stop.countdown = Tween::Interval(this, static_cast<float>(seconds)).OnComplete({this, [this, held, slowDownPer] {
-        stops.RemoveIf([&held](const Stop& each) { return each.ai == held; });
-        const Ref<AIBase> enemy = held.Lock();
-        if (!enemy) return;
-        RemoveOne(enemy, {SlowDownSoure::S3, kStopScale});
-        enemy->speedObjs.Add({SlowDownSoure::S2, slowDownPer});
-    }});
+    stop.countdown = Tween::Interval(this, static_cast<float>(seconds))
+                         .OnComplete({this, [this, held, slowDownPer] {
+                                          stops.RemoveIf([&held](const Stop& each) { return each.ai == held; });
+                                          const Ref<AIBase> enemy = held.Lock();
+                                          if (!enemy) return;
+                                          RemoveOne(enemy, {SlowDownSoure::S3, kStopScale});
+                                          enemy->speedObjs.Add({SlowDownSoure::S2, slowDownPer});
+                                      }});
     timer1 = stop.countdown;
     stops.Add(stop);
 }
