@@ -20,7 +20,9 @@
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/PlayerData.h"
 #include "game/data/tables/PlayerShopTables.h"
+#include "game/data/tables/RewardTables.h"
 #include "game/data/tables/ShopTables.h"
+#include "game/events/PrivilegeCardSystem.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/progression/equipment/EquipmentInfo.h"
 #include "game/progression/equipment/EquipmentSystem.h"
@@ -302,6 +304,11 @@ void PurchaseItem::SetPrice(std::string price, std::string text) {
 void PurchaseItem::GetObjDirect(int64_t) {
     const DataMgr::SaveScope saving;
     GrantLines();
+    // A card has no lines: what it pays comes with starting it. Only an order delivered late gets here.
+    if (type == PurchaseItemType::PrivilegeCard) {
+        if (const Ref<PrivilegeCardData> card = PrivilegeCardSystem::GetPrivilegeCardData(Util::ToInt(iapID)))
+            PrivilegeCardSystem::Instance().OnBuyPrivilegeCard(card->type, 0);
+    }
     if (unAdvertising) Player::player->SetUnAD(true);
     if (permit) Player::player->GetCheckPass();
     ShowTips();

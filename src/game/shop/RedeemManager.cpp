@@ -23,12 +23,6 @@ constexpr int kTimeoutSeconds = 30;
 constexpr const char* kChannel = "3";
 constexpr const char* kRedeemFeature = "1";
 
-/// The skill cards that a code drew.
-class DrawnCards final : public Object {
-public:
-    SkillManager::Cards cards;
-};
-
 bool IsSuccess(const Json& reply) { return reply.Has("code") && reply["code"].ToText() == "200"; }
 
 /// Server numbers are read leniently: anything that is not a whole number counts as 0.

@@ -80,4 +80,10 @@ private:
     void ApplyLevels();
 };
 
+/// Cards that came with something else, such as a redeemed code, boxed for the window that shows them.
+class DrawnCards final : public Object {
+public:
+    SkillManager::Cards cards;
+};
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/battle/BattleController.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/core/events/Events.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/tables/PlayerActivityTables.h"
@@ -96,8 +97,8 @@ protected:
         ASSERT_TRUE(driver->WaitUntil([&] {
             return Battle().battleGambleState() != State::RoundRuning || GambleSystem::Run().currentRingNum != ring;
         }));
-        // A miss switches it off by itself.
-        if (drive::IsVisible("automaticBtn")) Tap("automaticBtn");
+        // A miss switches it off by itself, and a paid run covers the switch.
+        if (drive::IsVisible("automaticBtn") && !GambleSystem::IsPaid()) Tap("automaticBtn");
     }
 };
 
@@ -178,6 +179,64 @@ TEST_F(Range, ARunLeftWhileItsRewardFliesStaysPaidOnceAndTheDelaysDieWithTheBatt
     EXPECT_FALSE(Battle().IsRunning());
     EXPECT_FALSE(Windows().IsOpen(WinName::GambleReadyUI));
     EXPECT_FALSE(Windows().IsOpen(WinName::GambleDieUI));
+}
+
+TEST_F(Range, TheHundredthRingClearsTheRangePaysTwiceTheSpendingBackOnceAndHidesTheEntry) {
+    EnterByTicket();
+    ShootOnceByAutomaticFire();
+    driver->Wait(4);
+    // As if the run had climbed to its last ring, which shows four weapons.
+    GambleSystem::SaveRingNum(GambleSystem::kLastRing);
+    ASSERT_TRUE(driver->WaitUntil([] { return Battle().battleGambleState() == State::RoundPause; }) ||
+                Battle().battleGambleState() == State::RoundRuning);
+    Battle().StartNextRound();
+    const CurrentReward before = Run().currentReward;
+    driver->Wait(2);
+    ShootOnceByAutomaticFire();
+    EXPECT_TRUE(GambleSystem::Run().isClearance);
+    EXPECT_TRUE(GambleSystem::IsPaid());
+    EXPECT_EQ(Run().currentReward.weaponIds.Count(), before.weaponIds.Count() + 1);
+
+    // Neither the exit nor a second payout: the end view closes the run.
+    const int64_t diamonds = Diamonds();
+    PressBack();
+    EXPECT_FALSE(Windows().IsOpen(WinName::GambleReceivePrizeOutUI));
+    driver->WaitForWindow("GambleReadyUI");
+    Settle();
+    EXPECT_EQ(drive::TextOf("allDiamond"), "20");
+    Shot("range-cleared");
+    Tap("endButton");
+    CloseTheTipsUntilTheHub();
+    EXPECT_EQ(Diamonds(), diamonds) << "the payout came with the last ring, and nothing more";
+    Open(WinName::LevelSelectUI);
+    EXPECT_FALSE(drive::IsVisible("curChapterItem/Gamble"));
+}
+
+TEST_F(Range, ARevivePaidForWithDiamondsBoughtAfterAShortageGoesThrough) {
+    EnterByTicket();
+    ShootOnceByAutomaticFire();
+    MissTheNextRing();
+    Player::player->diamond->Spend(Diamonds());
+    Tap("continueBtn");
+    EXPECT_TRUE(GambleSystem::IsWaitingAfterLoss());
+    EXPECT_TRUE(Windows().IsOpen(WinName::CurrencyRecommendationPopUI));
+    // The diamonds arrive, and the tips of their purchase end.
+    Player::player->diamond->Earn(50, false);
+    Events::Event_PopRewardEnd.Dispatch();
+    EXPECT_FALSE(GambleSystem::IsWaitingAfterLoss());
+    EXPECT_EQ(Diamonds(), 40);
+    EXPECT_EQ(GambleSystem::Run().ResurrectionTimes, 1);
+}
+
+TEST_F(Range, TheRulesOpenFromTheWayInAndTheBackKeyClosesThem) {
+    Open(WinName::LevelSelectUI);
+    Tap("curChapterItem/Gamble");
+    Tap("tipsButton");
+    ASSERT_TRUE(Windows().IsOpen(WinName::GambleTipsUI));
+    Shot("range-rules");
+    PressBack();
+    EXPECT_FALSE(Windows().IsOpen(WinName::GambleTipsUI));
+    EXPECT_TRUE(Windows().IsOpen(WinName::GambleStartChallengeWindowUI));
 }
 
 }  // namespace

@@ -137,6 +137,51 @@ TEST_F(WeaponStore, TheWorkshopScrollsToThePartAndShowsTheMissionsNeeds) {
     EXPECT_NEAR(row->AnchoredPosition().x, parentWidth * 0.5f - 268 - 3 * 377.72f, 0.01f);
     EXPECT_EQ(Shows("MissionInfo"), CurrentMode()->CurrentMission() && CurrentMode()->type != ModeType::PlayerGovern);
     Shot("workshop-string");
+
+    // Levels 2 and 3 of the arrows come at once; the fourth takes two minutes, and its price says so by the clock.
+    Player::player->gold->GetObjDirect(5000);
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        Weapons().SelectWeaponPart(WeaponPartName::Arrow);
+        Tap("LevelUpUI/goldBuy");
+        Tap("BuyWeaponPartWindowUI/Confirm");
+        support::RunSeconds(2);
+    }
+    Weapons().SelectWeaponPart(WeaponPartName::Arrow);
+    Settle();
+    EXPECT_TRUE(Shows("Dinggou"));
+    EXPECT_EQ(drive::TextOf("importTimeText"), "2m 0s");
+}
+
+/// The store on a day of a holiday.
+class HolidayStore : public WeaponStore {
+protected:
+    void LaunchOn(DateTime day) {
+        options.date = day;
+        Launch();
+        Open(WinName::SubpageUI);
+    }
+    void SetUp() override {}
+};
+
+TEST_F(HolidayStore, AThanksgivingWeaponCountsDownAndIsExchangedForPoints) {
+    LaunchOn(DateTime(2022, 11, 20, 12));
+    Player::player->ThanksgivingDayIntegral->count = 1200;
+    Show(Weapons().GetWeapon(340109));
+    EXPECT_TRUE(Shows("ClockText"));
+    EXPECT_TRUE(Shows("thanksRight"));
+    EXPECT_TRUE(Shows("exchangeBtn"));
+    EXPECT_EQ(drive::TextOf("exchangePrice"), "1000");
+    EXPECT_FALSE(Shows("BuyObj"));
+    Shot("store-thanksgiving");
+}
+
+TEST_F(HolidayStore, AChristmasWeaponLeadsToItsFestival) {
+    LaunchOn(DateTime(2022, 12, 20, 12));
+    Show(Weapons().GetWeapon(140112));
+    EXPECT_TRUE(Shows("ClockText"));
+    EXPECT_TRUE(Shows("JumpChristmas2021Btn"));
+    EXPECT_FALSE(Shows("thanksRight"));
+    Shot("store-christmas");
 }
 
 }  // namespace

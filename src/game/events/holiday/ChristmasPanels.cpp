@@ -10,9 +10,11 @@
 #include "game/data/store/DataMgr.h"
 #include "game/events/holiday/HolidayDays.h"
 #include "game/events/holiday/HolidaySystem.h"
+#include "game/level/scene/AnimatorObject.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/resources/ResMgr.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RewardTipController.h"
@@ -264,6 +266,24 @@ public:
 
     void SetTime(double seconds) { ClockText->SetText(Util::formatDateTimeToDay(seconds, true)); }
 
+    /// For the window's controls: the boss's arrival, during which the window takes no input.
+    void ShowTimeLine() {
+        const Ref<AnimatorObject> prefab = ResMgr::Instance().LoadTimeLine(kArrival);
+        if (!prefab) return;
+        mask->SetActive(true);
+        PlayAni = true;
+        const Ref<AnimatorObject> arrival = Instantiate(prefab);
+        arrival->entity->SetPosition(kArrivalPlace);
+        arrival->entity->SetRotation(Quat());
+        arrival->animatorKey = kArrival;
+        arrival->autoKill = true;
+        arrival->OnComplete({this, [this] {
+                                 PlayAni = false;
+                                 mask->SetActive(false);
+                             }});
+        arrival->Play();
+    }
+
     void OnPhysicalBack() override {
         if (PlayAni) return;
         CloseSelf();
@@ -279,6 +299,9 @@ public:
     bool PlayAni = false;
 
 private:
+    static constexpr char kArrival[] = "BOSS_guo_chang";
+    static inline const Vec3 kArrivalPlace{300, 0, 0};
+
     Weak<UIBtnBase> shopButton, cancelButton;
     Weak<Entity> FirstPage, SecondPage, mask;
     Weak<ChristmasDiamond> diamond_item;

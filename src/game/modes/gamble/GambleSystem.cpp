@@ -130,7 +130,7 @@ void GambleSystem::DiamondReviveBack() {
     diamondReveive = true;
     StatisticsCostDiamond(ResurrectionDiamond());
     Range().StartNextRound();
-    Stored().Update(&PlayerGamble::ResurrectionTimes, Run().ResurrectionTimes + 1);
+    StatisticsReviveTimes();
     Range().Later(Delay::Seconds(kReadySeconds, {this, [this] { EffectiveHit = true; }}));
 }
 
@@ -222,6 +222,12 @@ void GambleSystem::StatisticsCostDiamond(int64_t cost) {
     Stored().Update(&PlayerGamble::costDiamond, Run().costDiamond + cost);
     Events::Event_Gamble_RefCostDamond.Dispatch(cost);
 }
+
+void GambleSystem::StatisticsReviveTimes() {
+    Stored().Update(&PlayerGamble::ResurrectionTimes, Run().ResurrectionTimes + 1);
+}
+
+void GambleSystem::SaveRingNum(int ring) { Stored().Update(&PlayerGamble::currentRingNum, ring); }
 
 void GambleSystem::SaveFirstEnter() { Stored().Update(&PlayerGamble::isFirst, false); }
 

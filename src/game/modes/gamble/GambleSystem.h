@@ -68,6 +68,8 @@ public:
     /// The day's free entry is taken until then.
     static void SaveFreeEntry(DateTime nextFreeTime);
     static void StatisticsCostDiamond(int64_t cost);
+    static void StatisticsReviveTimes();
+    static void SaveRingNum(int ring);
     static void SaveFirstEnter();
     static void SaveOpenDieUI(bool isOpen);
     static void SaveClearData(bool isClear);

@@ -42,7 +42,9 @@ HolidayType FirstHoliday() {
 
 bool IsDiscounted(const WeaponInfo& weapon) { return weapon.dicount > 0 && weapon.dicount < 1; }
 
-std::string HolidayName(HolidayType holiday) {
+}  // namespace
+
+std::string BuyButtons::HolidayName(HolidayType holiday) {
     using enum HolidayType;
     switch (holiday) {
         case Halloween:
@@ -56,8 +58,6 @@ std::string HolidayName(HolidayType holiday) {
         default: return Tr(ToString(holiday));
     }
 }
-
-}  // namespace
 
 bool BuyButtons::GetLocked(const WeaponInfo& weapon) {
     return Campaign().GetNearestChapter()->index < weapon.unlock_chapter;

@@ -25,6 +25,8 @@ public:
     static bool GetLocked(const WeaponInfo& weapon);
     /// "{0}%", or "%{0} " in Turkish.
     static std::string GetPerectStr();
+    /// The holiday's name in the current language.
+    static std::string HolidayName(HolidayType holiday);
 
     void ShowEquipped() { SetShown(EquippedObj, true); }
     void ShowEquipButton() { SetShown(EquipObj, true); }

@@ -37,14 +37,20 @@ void LevelUpUI::Describe(Fields& fields) {
     FIELDS(weaponName, weaponRegoinName, weaponTypeName, partLevel, WeaponPartSelecterArray, WeaponPartButtonsContent,
            Stats, MissionPros, MissionInfo);
     FIELDS(PriceContent, imporyingButton, importedButton, maxButton, btnMask);
+    FIELDS(goldOrDiamButton, goldButton, diamButton, PVPButton, goldButtonPrice, diamButtonPrice, PVPButtonPrice,
+           goldButtonBuy, diamButtonBuy, PVPButtonBuy);
     FIELDS(goldBuy, diamBuy, imporyingDiamBuy, adBtn, equipButton, vipBtn);
-    FIELDS(goldPriceText, diamPriceText, importTimeText);
+    FIELDS(goldPriceText, diamPriceText, importTimeText, Dinggou);
     FIELDS(ImportingTitleText, importingTime, importingDiamPrice, ImportedTitleText);
 }
 
 void LevelUpUI::OnChildStart() {
-    goldBuy->AddListener(this, &LevelUpUI::Buy, PurchaseType::Gold);
-    diamBuy->AddListener(this, &LevelUpUI::Buy, PurchaseType::Diamond);
+    for (const auto& button : {goldBuy, goldButtonBuy}) button->AddListener({this, &LevelUpUI::GoldBuy});
+    for (const auto& button : {diamBuy, diamButtonBuy}) button->AddListener({this, &LevelUpUI::DiamBuy});
+    PVPButtonBuy->AddListener({this, &LevelUpUI::PVPBuy});
+    for (const auto& selecter : WeaponPartSelecterArray) {
+        if (selecter->PartType == WeaponPartName::Muffler) MufflerButtonObj = selecter->entity;
+    }
     imporyingDiamBuy->AddListener({this, &LevelUpUI::BuyUpdateRemoveTimer});
     equipButton->AddListener({this, &LevelUpUI::EquipButton});
     adBtn->AddListener({this, &LevelUpUI::OnAdBtn});
@@ -61,7 +67,7 @@ void LevelUpUI::Refresh(const Args&) {
     if (Arsenal().CanCollectWeaponPart()) Arsenal().SelectWeaponPart(Arsenal().GetWeaponPartInfoCanCollect()->partID);
     RefreshAll();
     OpenTopBar(true);
-    btnMask->SetActive(false);
+    SetBtnMaskShowOrHide(false);
 }
 
 void LevelUpUI::OnCloseStart() { CloseTopBar(); }
@@ -88,24 +94,60 @@ void LevelUpUI::Listen(bool listen) {
 // Showing
 
 void LevelUpUI::RefreshAll() {
-    const WeaponInfo& weapon = *Arsenal().currShowWeapon;
-    const Ref<WeaponPartInfo> part = weapon.currentShowWeaponPart;
+    const Ref<WeaponPartInfo> part = Arsenal().currShowWeapon->currentShowWeaponPart;
     if (!part) return;
-    weaponName->SetText(Tr(weapon.name));
-    weaponRegoinName->SetText(Tr("mp33", weapon.unlock_chapter));
-    weaponTypeName->SetText(Tr(WeaponSystem::GetWeaponTypeName(weapon.type)));
-    partLevel->SetText(Tr("Equip032", part->level));
-
-    Arsenal().RefreshRecommondWeaponPartName();
-    for (const auto& selecter : WeaponPartSelecterArray) {
-        selecter->RefreshName();
-        selecter->RefreshCanCollect();
-        selecter->SwitchRecommondState(selecter->PartType == Arsenal().recommondWeaponPartName);
-    }
+    RefreshWeaponNameText();
+    RefreshPartLevelText();
+    RefreshPartSelectorName();
+    RefreshRecommondShow();
+    ActiveMufflerButton();
+    for (const auto& selecter : WeaponPartSelecterArray) selecter->RefreshCanCollect();
     RefreshProps();
     RefreshMissionProps();
     RefreshBuyBtnInfo();
     SelectedCurrentPartButton();
+}
+
+void LevelUpUI::RefreshWeaponNameText() {
+    const WeaponInfo& weapon = *Arsenal().currentWeapon;
+    weaponName->SetText(Tr(weapon.name));
+    weaponRegoinName->SetText(Tr("mp33", weapon.unlock_chapter));
+    const std::string key = GetTextStringByType(weapon.type);
+    weaponTypeName->SetText(key.empty() ? "" : Tr(key));
+}
+
+std::string LevelUpUI::GetTextStringByType(WeaponType type) {
+    switch (type) {
+        case WeaponType::CompositeArch: return "Equip001";
+        case WeaponType::Hidden: return "Equip003";
+        case WeaponType::HandArch: return "Equip002";
+        case WeaponType::Special: return "DevilWar_UI52";
+        case WeaponType::knife: return "Katana";
+        default: return "";
+    }
+}
+
+void LevelUpUI::RefreshPartLevelText() {
+    partLevel->SetText(Tr("Equip032", Arsenal().currShowWeapon->currentShowWeaponPart->level));
+}
+
+void LevelUpUI::RefreshPartSelectorName() {
+    for (const auto& selecter : WeaponPartSelecterArray) selecter->RefreshName();
+}
+
+void LevelUpUI::RefreshRecommondShow() {
+    Arsenal().RefreshRecommondWeaponPartName();
+    for (const auto& selecter : WeaponPartSelecterArray)
+        selecter->SwitchRecommondState(selecter->PartType == Arsenal().recommondWeaponPartName);
+}
+
+void LevelUpUI::SwitchSelectState(const Weak<UIBtnBase>& button, bool isSelected) {
+    if (const Ref<Entity> selected = button ? button->entity->Find("Selected") : nullptr)
+        selected->SetActive(isSelected);
+}
+
+void LevelUpUI::SetBtnMaskShowOrHide(bool isShow) {
+    if (btnMask->IsActiveSelf() != isShow) btnMask->SetActive(isShow);
 }
 
 void LevelUpUI::RefreshProps() {
@@ -182,32 +224,49 @@ void LevelUpUI::MoveToCurrentSelectPart(int index) {
 }
 
 void LevelUpUI::RefreshBuyBtnInfo() {
+    for (const auto& block : {goldOrDiamButton, diamButton, goldButton, imporyingButton, importedButton, maxButton})
+        SetShown(block, false);
+    // The price blocks share a heading, which goes with them.
+    SetShown(PriceContent, false);
     const bool isMax = Arsenal().currShowWeapon->currentShowWeaponPart->IsMaxLevel();
-    const Ref<WeaponPartInfo> next = isMax ? nullptr : Arsenal().NextLevelOnShow();
-    const bool paid = next && next->AlreadyPayForPart();
-    const bool finished = paid && next->CanCollectWeaponPart();
-    maxButton->SetActive(isMax);
-    PriceContent->SetActive(next && !paid);
-    imporyingButton->SetActive(paid && !finished);
-    importedButton->SetActive(finished);
-    if (!next) return;
-
+    if (isMax) return SetShown(maxButton, true);
     SetShown(vipBtn, !Player::player->IsVip());
+    const Ref<WeaponPartInfo> next = Arsenal().NextLevelOnShow();
+    if (!next) return;
     ImportingTitleText->SetText(Tr("Equip042", next->level));
     ImportedTitleText->SetText(Tr("Equip042", next->level));
-    if (paid) return RefreshRemainTimerShow();
+    if (next->AlreadyPayForPart()) {
+        if (next->CanCollectWeaponPart()) return SetShown(importedButton, true);
+        SetShown(imporyingButton, true);
+        return RefreshRemainTimerShow();
+    }
     ShowPrices(*next);
 }
 
 void LevelUpUI::ShowPrices(const WeaponPartInfo& next) {
-    const auto gold = Purchase::FindPrice(next.purchase, PurchaseType::Gold);
-    const auto diamonds = Purchase::FindPrice(next.purchase, PurchaseType::Diamond);
-    SetShown(goldBuy, gold.has_value());
-    SetShown(diamBuy, diamonds.has_value());
-    goldPriceText->SetText(Util::SpiteDot(gold.value_or(0)));
-    diamPriceText->SetText(Util::SpiteDot(diamonds.value_or(0)));
-    SetShown(importTimeText, gold && diamonds && next.CostTime() != 0);
-    importTimeText->SetText(Tr("weapon_upgrade_wait", MinutesAndSeconds(next.CostTime() * 60)));
+    SetShown(PriceContent, true);
+    if (next.purchase.Count() == 1) {
+        const Purchase& only = next.purchase.First();
+        if (only.type == PurchaseType::Gold) {
+            goldButtonPrice->SetText(Util::SpiteDot(only.price));
+            SetShown(goldButton, true);
+        } else if (only.type == PurchaseType::Diamond) {
+            diamButtonPrice->SetText(Util::SpiteDot(only.price));
+            SetShown(diamButton, true);
+        }
+        return;
+    }
+    if (next.purchase.Count() != 2) return;
+    // The table lists gold first and diamonds second.
+    goldPriceText->SetText(Util::SpiteDot(next.purchase[0].price));
+    diamPriceText->SetText(Util::SpiteDot(next.purchase[1].price));
+    const bool timed = next.CostTime() != 0;
+    SetShown(importTimeText, timed);
+    SetShown(Dinggou, timed);
+    const double minutes = next.CostTime();
+    importTimeText->SetText(
+        Tr("Weapon003", static_cast<int>(minutes), static_cast<float>((minutes - std::floor(minutes)) * 60)));
+    SetShown(goldOrDiamButton, true);
 }
 
 void LevelUpUI::Update() {
@@ -230,13 +289,21 @@ void LevelUpUI::SelectRecommondPart() {
 
 // Buying
 
+void LevelUpUI::BuyAndKeep(PurchaseType type) {
+    Buy(type);
+    currentLevel = Arsenal().currShowWeapon->currentShowWeaponPart;
+}
+
 void LevelUpUI::Buy(PurchaseType type) {
     Events::Event_PopRewardEnd.Clear();
-    currentLevel = Arsenal().currShowWeapon->currentShowWeaponPart;
     const Ref<WeaponPartInfo> next = Arsenal().NextLevelOnShow();
     if (!next || !Purchase::FindPrice(next->purchase, type)) return;
     if (!Arsenal().JudgeUpdateWeaponPart(type))
         return OfferCurrency(type, next->UpdateCost(type), {this, [this, type] { Buy(type); }});
+    OpenBuyWeaponPartWindowUI(type);
+}
+
+void LevelUpUI::OpenBuyWeaponPartWindowUI(PurchaseType type) {
     UIController::Instance().PopupWin(BuyWeaponPartWindowUIArgs{type});
 }
 
@@ -263,17 +330,17 @@ void LevelUpUI::OnAdBtn() {
 
 void LevelUpUI::OnSelectWeaponPart(Ref<WeaponPartInfo>, Ref<WeaponPartInfo>) {
     RefreshAll();
-    btnMask->SetActive(false);
+    SetBtnMaskShowOrHide(false);
 }
 
 void LevelUpUI::OnUpdateWeaponPartCallBack(Ref<WeaponInfo> weapon, Ref<WeaponPartInfo> part, bool timeEnd) {
-    btnMask->SetActive(true);
+    SetBtnMaskShowOrHide(true);
     RefreshAll();
     isTimeEnd = timeEnd;
     RefreshUpProps(isTimeEnd);
     const auto moveOn = [this] {
         SelectRecommondPart();
-        btnMask->SetActive(false);
+        SetBtnMaskShowOrHide(false);
     };
     UIController::commpont()->parent3D->SetUpObj(weapon->type, part->partID, {this, moveOn}, weapon->isSpecialWeapon);
 }

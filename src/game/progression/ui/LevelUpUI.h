@@ -45,10 +45,26 @@ private:
     void MoveToCurrentSelectPart(int index);
     void RefreshBuyBtnInfo();
     void ShowPrices(const WeaponPartInfo& next);
+    void RefreshWeaponNameText();
+    void RefreshPartLevelText();
+    void RefreshRecommondShow();
+    void RefreshPartSelectorName();
+    /// The muffler has no selector of its own.
+    void ActiveMufflerButton() {
+        if (MufflerButtonObj) MufflerButtonObj->SetActive(false);
+    }
+    static std::string GetTextStringByType(WeaponType type);
+    static void SwitchSelectState(const Weak<UIBtnBase>& button, bool isSelected);
+    void SetBtnMaskShowOrHide(bool isShow);
     void RefreshRemainTimerShow();
     void SelectRecommondPart();
 
+    void GoldBuy() { BuyAndKeep(PurchaseType::Gold); }
+    void DiamBuy() { BuyAndKeep(PurchaseType::Diamond); }
+    void PVPBuy() { BuyAndKeep(PurchaseType::PVPGold); }
+    void BuyAndKeep(PurchaseType type);
     void Buy(PurchaseType type);
+    void OpenBuyWeaponPartWindowUI(PurchaseType type);
     void BuyUpdateRemoveTimer();
     void EquipButton();
     void OnAdBtn();
@@ -76,10 +92,16 @@ private:
     Ref<WeaponPartInfo> currentLevel;
     bool isTimeEnd = false;
 
-    /// One of these shows: the price, the countdown, the finished upgrade or the top level.
+    /// One of these shows: a price block, the countdown, the finished upgrade or the top level.
     Weak<Entity> PriceContent, imporyingButton, importedButton, maxButton;
+    Weak<Entity> goldOrDiamButton, goldButton, diamButton, PVPButton;
+    Weak<Label> goldButtonPrice, diamButtonPrice, PVPButtonPrice;
+    Weak<UIBtnBase> goldButtonBuy, diamButtonBuy, PVPButtonBuy;
+    Weak<Entity> MufflerButtonObj;
     Weak<UIBtnBase> goldBuy, diamBuy, imporyingDiamBuy, adBtn, equipButton, vipBtn;
     Weak<Label> goldPriceText, diamPriceText, importTimeText;
+    /// The clock beside a timed price.
+    Weak<Entity> Dinggou;
     Weak<Label> ImportingTitleText, importingTime, importingDiamPrice, ImportedTitleText;
     /// Covers the buttons while the showcase celebrates.
     Weak<Entity> btnMask;

@@ -37,6 +37,8 @@ namespace game {
 REGISTER_CLASS(WeaponTypeItem);
 REGISTER_CLASS(WeaponTypeUI);
 REGISTER_CLASS(WeaponItem_BuyWeapon);
+REGISTER_CLASS(WeaponItem);
+REGISTER_CLASS(WeaponListWithSameType);
 REGISTER_CLASS(WeaponPro_Buying);
 REGISTER_CLASS(BuyingWeaponsUI);
 
@@ -329,6 +331,54 @@ void WeaponItem_BuyWeapon::Refresh(int, const Value& data) {
     WeaponNameText->color = selected ? Color(0, 227 / 255.0f, 156 / 255.0f, 1) : Color(1, 1, 1, 1);
 }
 
+// WeaponItem
+
+void WeaponItem::Describe(Fields& fields) { FIELDS(weaponName, partItem, normal, down, vip, owned); }
+
+void WeaponItem::SendInfo(const Ref<WeaponInfo>& wi) {
+    weapon = wi;
+    weaponName->SetText(wi->name);
+    RefreshPartBtnState();
+    partItem->RemoveListener({this, &WeaponItem::OnWeaponPartTypeClick});
+    partItem->AddListener({this, &WeaponItem::OnWeaponPartTypeClick});
+}
+
+void WeaponItem::ResetPartBtnState() {
+    SetShown(normal, true);
+    for (const auto& mark : {down, vip, owned}) SetShown(mark, false);
+}
+
+void WeaponItem::RefreshPartBtnState() {
+    ResetPartBtnState();
+    SetShown(down, weapon && weapon == Arsenal().currShowWeapon);
+    SetShown(owned, weapon && weapon->owenState == OwnState::Owend);
+}
+
+void WeaponItem::OnWeaponPartTypeClick() {
+    if (weapon) Arsenal().SelectWeapon(weapon);
+}
+
+// WeaponListWithSameType
+
+void WeaponListWithSameType::Init(WeaponType wt) {
+    Arsenal().onSelectWeapon -= {this, &WeaponListWithSameType::OnSelectWeapon};
+    Arsenal().onSelectWeapon += {this, &WeaponListWithSameType::OnSelectWeapon};
+    for (const Ref<WeaponInfo>& weapon : Arsenal().weaponList) {
+        if (weapon->type != wt) continue;
+        const Ref<WeaponItem> copy = Instantiate(item.Lock(), item->entity->Parent());
+        items.Add(copy);
+        copy->entity->SetActive(true);
+        weaponName->SetText(weapon->name);
+        copy->SendInfo(weapon);
+    }
+}
+
+void WeaponListWithSameType::OnSelectWeapon(Ref<WeaponInfo>, Ref<WeaponInfo>) {
+    for (const auto& each : items) {
+        if (each) each->RefreshPartBtnState();
+    }
+}
+
 // WeaponPro_Buying
 
 void WeaponPro_Buying::Describe(Fields& fields) {
@@ -602,7 +652,14 @@ void BuyingWeaponsUI::RefreshWeaponInfo(bool isShowTween) {
     } else if (badge == kSpanChapterBadge || !hasBadge) {
         LegendImage->SetSprite(normalLegend);
     }
-    if (hasBadge) LegendText->SetText(Tr(badge));
+    if (hasBadge) {
+        LegendText->SetText(Tr(badge));
+    } else if (weapon->holiday != HolidayType::Null) {
+        // A badge without a word of its own names the holiday, or the chapters that the weapon spans.
+        LegendText->SetText(BuyButtons::HolidayName(weapon->holiday));
+    } else {
+        LegendText->SetText(Tr("Equip020", weapon->showchapter));
+    }
     if (weapon->IsSpanChapterWeapon()) {
         const bool wasHidden = !Legend->IsActiveSelf();
         SetShown(Legend, true);

@@ -123,6 +123,37 @@ private:
     Weak<Entity> SelectedObj, Shadow;
 };
 
+/// A plain button of one weapon, for a list of one family.
+class WeaponItem : public Component {
+public:
+    Weak<Label> weaponName;
+    Weak<UIBtnBase> partItem;
+    Weak<Entity> normal, down, vip, owned;
+    Ref<WeaponInfo> weapon;
+
+    void Describe(Fields& fields) override;
+    void SendInfo(const Ref<WeaponInfo>& wi);
+    void RefreshPartBtnState();
+    void ResetPartBtnState();
+
+private:
+    void OnWeaponPartTypeClick();
+};
+
+/// The weapons of one family as a plain list of `WeaponItem`s copied from a template.
+class WeaponListWithSameType : public Component {
+public:
+    Weak<WeaponItem> item;
+    Weak<Label> weaponName;
+    List<Weak<WeaponItem>> items;
+
+    void Describe(Fields& fields) override { FIELDS(item, weaponName); }
+    void Init(WeaponType wt);
+
+private:
+    void OnSelectWeapon(Ref<WeaponInfo>, Ref<WeaponInfo>);
+};
+
 /// One stat of a weapon in the store: a bar of what it has now, joined by what it could reach with every part
 /// upgraded. With `RevertShow` a lower value is the better one.
 class WeaponPro_Buying : public Component {

@@ -29,6 +29,7 @@
 #include "game/shop/ui/HalloweenItem.h"
 #include "game/shop/ui/OfferCards.h"
 #include "game/shop/ui/ShopCards.h"
+#include "game/shop/ui/SpecialGoodsItem.h"
 #include "game/ui/menu/MenuShared.h"
 
 namespace game {
@@ -335,6 +336,18 @@ List<Ref<PurchaseItem>> SpecialContent::SortList() const {
     for (const Ref<PurchaseItem>& each : vipWeapons) weapons.Add(each);
     for (const Ref<PurchaseItem>& each : gifts) weapons.Add(each);
     return weapons;
+}
+
+Routine SpecialContent::RefreshItem() {
+    itemDataArray = SortList();
+    ReturnCards();
+    if (!itemTemplate) co_return;
+    for (int index = 0; index < itemDataArray.Count(); ++index) {
+        const Ref<Entity> card = TakeCard();
+        if (const Ref<SpecialGoodsItem> cell = card->Get<SpecialGoodsItem>())
+            cell->Refresh(itemDataArray[index], {index});
+        co_await NextFrame();
+    }
 }
 
 // The currency sections, which the recycled cells draw

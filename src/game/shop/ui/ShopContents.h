@@ -132,6 +132,8 @@ public:
     NewGiftType newGiftType() const override { return NewGiftType::Special; }
     /// The special offers grouped weapons, VIP weapons, gifts.
     List<Ref<PurchaseItem>> SortList() const;
+    /// Makes a card from `itemTemplate` for each of the sorted offers, one a frame, and fills it with its place.
+    Routine RefreshItem();
 
 private:
     void UpdateTime();

@@ -4,14 +4,15 @@
 
 namespace game {
 
-// TODO(cards): the window of drawn cards itself; here is only what its openers pass.
-/// Shows skill cards just received.
+/// Shows skill cards just received, one by one and then all together.
 struct ShowCardPopArgs {
     static constexpr WinName window = WinName::ShowCardPop;
-    /// The drawn cards, as `SkillManager::Cards` or as a redemption holds them.
+    /// The drawn cards, as `SkillManager::Cards` or inside a `DrawnCards`.
     Value cards;
+    /// Run as the window starts closing.
+    Completion<> onClose = {};
 
-    Args Pack() const { return {cards, Value()}; }
+    Args Pack() const { return {cards, onClose}; }
 };
 
 }  // namespace game

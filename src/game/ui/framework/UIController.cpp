@@ -178,7 +178,13 @@ Routine UIController::WhileFrozen(Ref<UIModel> model, Routine steps) {
 }
 
 void UIController::Back() {
-    if (WinCount() > 1) OpenWin(m_winPool[WinCount() - 2]->winName, OpenFlag::CheckRepeat);
+    // A window can be on the stack twice running, once a window that lay between its two entries has closed; going
+    // back from one to the other would go nowhere, and the back key would be stuck there.
+    for (int entry = WinCount() - 2; entry >= 0; --entry) {
+        if (m_winPool[entry] == m_winPool.Last()) continue;
+        OpenWin(m_winPool[entry]->winName, OpenFlag::CheckRepeat);
+        return;
+    }
 }
 
 void UIController::SortUI(const Ref<UIModel>& model) {

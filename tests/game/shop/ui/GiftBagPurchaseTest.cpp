@@ -12,6 +12,7 @@
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/events/PlayerGiftSystem.h"
+#include "game/events/PrivilegeCardSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
@@ -21,6 +22,7 @@
 #include "game/shop/ui/FirstBuyPopWin.h"
 #include "game/shop/ui/GiftBagUI.h"
 #include "game/shop/ui/GiftCards.h"
+#include "game/shop/ui/ShopCards.h"
 #include "game/shop/ui/ShopContents.h"
 #include "game/shop/ui/VirtualListItem.h"
 #include "standin/sdk/Prompt.h"
@@ -254,6 +256,41 @@ TEST_F(ShopCardPurchases, AnAdLadderPaysItsStepWhenTheLastAdOfItIsWatched) {
         Answered();
     }
     EXPECT_EQ(Diamonds(), pays);
+}
+
+class ShopCardsAcrossRuns : public ShopCardPurchases {
+protected:
+    void SetUp() override {}
+
+    void LaunchPastTheCards() {
+        Launch();
+        for (const int id : {100101, 100102, 100103, 100104, 100105})
+            ChapterController::Instance().FindMission(id)->StoreStation(MissionStation::Complete);
+    }
+};
+
+TEST_F(ShopCardsAcrossRuns, APrivilegeCardPaidButNotAnsweredStartsAtTheNextStartOnce) {
+    GameTest::EarlierRun(
+        [&] {
+            OpenShop(NewGiftType::Packages);
+            const Ref<PackagesContent> packages = Shop()->PackagesContent->Get<PackagesContent>();
+            const Ref<PrivilegeCardItem> week = packages->privilegeCardItem.First().Lock();
+            ASSERT_TRUE(week->entity->IsActive());
+            standin::Prompt::Script(Topic::Purchase, Outcome::Fail);
+            TapWidget(week->buyBtn->entity.As<Widget>());
+            Answered();
+            EXPECT_FALSE(PrivilegeCardSystem::Instance().IsInEffect());
+            standin::Prompt::Script(Topic::Purchase, Outcome::Stall);
+            TapWidget(week->buyBtn->entity.As<Widget>(), false);
+            driver->Wait(1);
+            EXPECT_FALSE(PrivilegeCardSystem::Instance().IsInEffect());
+        },
+        [this] { LaunchPastTheCards(); });
+    GameTest::EarlierRun([&] { EXPECT_TRUE(PrivilegeCardSystem::Instance().IsInEffect()); },
+                         [this] { LaunchPastTheCards(); });
+    LaunchPastTheCards();
+    EXPECT_TRUE(PrivilegeCardSystem::Instance().IsInEffect());
+    EXPECT_EQ(PrivilegeCardSystem::Instance().GetRemainDays(), 6) << "started once";
 }
 
 }  // namespace

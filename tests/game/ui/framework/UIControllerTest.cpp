@@ -82,6 +82,18 @@ TEST_F(WindowManager, ASwitchClosesOneWindowAndThenOpensTheOther) {
     EXPECT_TRUE(calls.Contains("MainUI.WillSwitchToFrom"));
 }
 
+TEST_F(WindowManager, BackPassesOverAWindowLeftTwiceOnTheStack) {
+    Open(kPage);
+    // A page opened again from a pop-up over it, and the pop-up closed.
+    Windows().OpenSortStack(Windows().Get(kPopup), OpenFlag::Ignore);
+    Windows().OpenSortStack(Windows().Get(kPage), OpenFlag::Ignore);
+    Windows().CloseSortStack(Windows().Get(kPopup));
+    ASSERT_EQ(Stack(), (List<WinName>{kHome, kPage, kPage}));
+    PressBack();
+    EXPECT_TRUE(Windows().IsOpen(kHome));
+    EXPECT_EQ(Stack(), List<WinName>{kHome});
+}
+
 TEST_F(WindowManager, EachFlagChangesTheStackInItsOwnWay) {
     const std::pair<OpenFlag, List<WinName>> cases[] = {
         {OpenFlag::Ignore, {kHome, kPage, kOtherPage, kPage, kPopup, kPage}},

@@ -305,8 +305,9 @@ void GambleDieUI::FillWeapons() {
 
 void GambleDieUI::OnContinue() {
     costDiamond = GambleSystem::ResurrectionDiamond();
-    // A shortage sends the player to buy diamonds, and this is asked again once they have come.
-    if (!Player::player->diamond->Spend(costDiamond, {this, &GambleDieUI::Revive})) return;
+    // A shortage sends the player to buy diamonds, and the revive is asked for again, and paid, once they have come.
+    if (!GambleSystem::IsWaitingAfterLoss()) return;
+    if (!Player::player->diamond->Spend(costDiamond, {this, &GambleDieUI::OnContinue})) return;
     Revive();
 }
 

@@ -1,0 +1,517 @@
+#include "game/ui/cards/SkillCardWindow.h"
+
+#include "engine/io/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/layout/LayoutGroups.h"
+#include "game/campaign/select/SelectCommon.h"
+#include "game/core/GameDebug.h"
+#include "game/core/language/LanguageController.h"
+#include "game/core/util/Entities.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/SkillTables.h"
+#include "game/data/tables/StartingIds.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/guide/GuideSystem.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/shop/ui/ShowCardPop.h"
+#include "game/skills/SkillBehavior.h"
+#include "game/skills/SkillManager.h"
+#include "game/ui/framework/BlackFlyTipSpawner.h"
+#include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/widgets/TemplatePool.h"
+#include "game/ui/framework/windows/MessagePopUps.h"
+#include "game/ui/menu/MenuShared.h"
+
+namespace game {
+namespace {
+
+constexpr int kDrawGuide = 1025;
+constexpr int kLevelsPerPip = 5;
+constexpr float kSelectScale = 1.1f, kSlotScale = 1.05f, kScaleSeconds = 0.2f;
+constexpr int kPackCap = 100;
+
+bool IsGuideDone(int id) { return GuideSystem::Instance().CheckGuideSuccess(id); }
+
+std::string Key(std::string_view format, int id) { return Format(format, id); }
+
+int WeaponSprite(WeaponType type) {
+    switch (type) {
+        case WeaponType::CompositeArch: return 1;
+        case WeaponType::Hidden: return 2;
+        case WeaponType::HandArch: return 3;
+        default: return 0;
+    }
+}
+
+const char* const kWeaponSprites[] = {"any", "bow", "darts", "crossbow"};
+
+void SetPicture(const Weak<Image>& image, const std::string& path) {
+    if (!image) return Log::Error("A card picture {} has nowhere to go", path);
+    Util::LoadSprite(image.Lock(), path);
+}
+
+}  // namespace
+
+// A card
+
+void SkillCardItem::Describe(Fields& fields) {
+    FIELDS(lightColor, darkColor, button, levelText, nameText, picture, weaponTypeImage, qualityImage, paceRoot,
+           selectObj, equipedObj, unWeaponTypeCG, LevelBlackMask, newText, newGetTween);
+}
+
+void SkillCardItem::OnCreate() {
+    if (button) button->AddListener({this, &SkillCardItem::Clicked});
+}
+
+void SkillCardItem::Init(const Ref<SkillBehavior>& skill, Callback<Ref<SkillCardItem>> clicked, int position) {
+    playerRoleSkillData = skill;
+    onClick = std::move(clicked);
+    index = position;
+    const int level = skill->GetLevel();
+    SetShown(newText, skill->data && skill->data->isNew);
+    SetShown(newGetTween, false);
+    RefreshEquiped();
+    levelText->SetText(Format("Lv.{0}", level));
+    nameText->SetText(Tr(skill->config->name));
+    SetPicture(picture, "UI/SkillCard/" + skill->config->icon);
+    SetPicture(weaponTypeImage,
+               fmt::format("UI/SkillCard/Weapon/{}", kWeaponSprites[WeaponSprite(skill->config->type)]));
+    SetPicture(qualityImage, fmt::format("UI/SkillCard/Quality/{}", std::min(level / kLevelsPerPip, 6)));
+    if (paceRoot) {
+        int pip = 0;
+        for (const Ref<Image>& image : paceRoot->GetAllInChildren<Image>()) {
+            image->color = pip++ < level / kLevelsPerPip ? lightColor : darkColor;
+            image->SetMeshDirty();
+        }
+    }
+    entity->SetLocalScale(Vec3(1));
+    SetShown(selectObj, false);
+}
+
+void SkillCardItem::RefreshEquiped() {
+    if (playerRoleSkillData) SetShown(equipedObj, playerRoleSkillData->data && playerRoleSkillData->data->isEquiped);
+}
+
+void SkillCardItem::SetSelected(bool selected) {
+    SetShown(selectObj, selected);
+    entity->TweenScale(selected ? kSelectScale : 1, kScaleSeconds);
+}
+
+void SkillCardItem::ShowWeaponFit(bool show) {
+    const bool misfit = show && playerRoleSkillData && !playerRoleSkillData->IsEquipable();
+    SetShown(unWeaponTypeCG, misfit);
+    SetShown(LevelBlackMask, misfit);
+}
+
+void SkillCardItem::PlayNewGet() {
+    if (!newGetTween) return;
+    newGetTween->SetActive(true);
+    newGetTween->SetLocalScale(Vec3(1.4f));
+    newGetTween->TweenScale(1, 0.4f);
+}
+
+void SkillCardItem::Clicked() {
+    onClick(this);
+    if (!playerRoleSkillData) return;
+    SkillManager::MarkSkillAsViewed(playerRoleSkillData->config->ID);
+    SetShown(newText, false);
+}
+
+// A slot
+
+void SkillSlotItem::Describe(Fields& fields) { FIELDS(selfSlot, button, picture, selectObj, blackMask, unEquipObj); }
+
+void SkillSlotItem::OnCreate() {
+    if (button)
+        button->AddListener({this, [this] {
+                                 if (skillInfo) skillInfo->OnSlotClicked(this);
+                             }});
+}
+
+void SkillSlotItem::Init(const Ref<SkillBehavior>& skill) {
+    skillData = skill;
+    if (skill) {
+        SetPicture(picture, "UI/SkillCard/SkillBtnIcon/" + skill->config->btnIcon);
+    } else {
+        SetPicture(picture, "UI/SkillCard/SkillBtnIcon/empty");
+    }
+    SetShown(unEquipObj, skill && !skill->IsEquipable());
+    if (skillInfo) {
+        skillInfo->OnClickEquipAction -= {this, &SkillSlotItem::SetSlotCanEquipEffect};
+        skillInfo->OnClickEquipAction += {this, &SkillSlotItem::SetSlotCanEquipEffect};
+    }
+}
+
+void SkillSlotItem::SetMarked(bool marked) { SetShown(selectObj, marked); }
+
+void SkillSlotItem::SetSlotCanEquipEffect(bool isEquipping) {
+    const Ref<SkillBehavior> shown = skillInfo ? skillInfo->curSkillData : nullptr;
+    const bool holdsShown = shown && skillData == shown;
+    if (button) button->SetInteractable(!(holdsShown && isEquipping));
+    const bool marked = holdsShown ? !isEquipping : isEquipping;
+    SetShown(selectObj, marked);
+    SetShown(blackMask, holdsShown && isEquipping);
+    entity->SetLocalScale(Vec3(marked ? kSlotScale : 1));
+}
+
+// The detail panel
+
+void SkillInfo::Describe(Fields& fields) {
+    FIELDS(levelFontStr, unlockColor, lockColor, nameText, levelText, cdText, desText, equipLabel, btnIcon, equipImage,
+           previewImage, entryRoot, slotRoot, equipBtn, hideBtn);
+}
+
+void SkillInfo::OnCreate() {
+    if (equipBtn) equipBtn->AddListener({this, &SkillInfo::OnClickEquipBtn});
+    if (hideBtn) hideBtn->AddListener({this, [this] { OnClickHideAction(); }});
+    if (slotRoot) {
+        for (const Ref<SkillSlotItem>& slot : slotRoot->GetAllInChildren<SkillSlotItem>(Hidden::Include)) {
+            slot->skillInfo = this;
+            equipItems.Add(slot);
+        }
+    }
+}
+
+void SkillInfo::InfoInit(const Ref<SkillBehavior>& skill) {
+    curSkillData = skill;
+    level = skill->GetLevel();
+    isEquipping = false;
+    SetShown(slotRoot, true);
+    nameText->SetText(Tr(skill->config->name));
+    levelText->SetText(Format("Lv.{0}", level));
+    cdText->SetText(Format("CD:{0}s", static_cast<int>(skill->baseCD)));
+    SetPicture(btnIcon, "UI/SkillCard/SkillBtnIcon/" + skill->config->btnIcon);
+    // The preview is a still of the card.
+    SetPicture(previewImage, "UI/SkillCard/" + skill->config->icon);
+    curSkillClip = Format("{0}.mp4", skill->config->ID);
+    RefreshEquipButton();
+    SetEntryText();
+    FillSlots();
+    MarkSlotOfShownCard();
+}
+
+void SkillInfo::RefreshEquipButton() {
+    const bool equiped = curSkillData && curSkillData->data && curSkillData->data->isEquiped;
+    equipLabel->SetText(Tr(isEquipping ? "SpecialMode0014" : equiped ? "SpecialMode0026" : "SpecialMode0013"));
+    if (equipImage) {
+        equipImage->color = isEquipping ? Color{0.5f, 0.5f, 0.55f, 1}
+                            : equiped   ? Color{0.6f, 0.45f, 1, 1}
+                                        : Color{1, 0.6f, 0.15f, 1};
+        equipImage->SetMeshDirty();
+    }
+}
+
+void SkillInfo::SetEntryText() {
+    const Ref<SkillBehavior>& skill = curSkillData;
+    std::string text = Tr(skill->config->description, skill->config->duration);
+    if (!skill->skillLevels.IsEmpty()) {
+        text += Format("{0}<color=#907AFF>{1}</color>", "\n", skill->skillLevels.First().des());
+    }
+    desText->SetText(text);
+    if (!entryRoot) return;
+    const List<Ref<Label>> lines = entryRoot->GetAllInChildren<Label>(Hidden::Include);
+    for (int line = 0; line < lines.Count(); ++line) {
+        const int step = line + 1;
+        const bool exists = skill->skillLevels.HasIndex(step) && levelFontStr.HasIndex(line);
+        lines[line]->entity->SetActive(exists);
+        if (!exists) continue;
+        lines[line]->SetText(Tr(levelFontStr[line]) + "\u00a0" + skill->skillLevels[step].des());
+        lines[line]->color = level / kLevelsPerPip < step ? lockColor : unlockColor;
+        lines[line]->SetMeshDirty();
+    }
+}
+
+void SkillInfo::FillSlots() {
+    const auto& equipped = SkillManager::Instance().equippedallSkillBehavior;
+    for (const Weak<SkillSlotItem>& slot : equipItems) {
+        if (slot) slot->Init(equipped.GetOr(slot->selfSlot));
+    }
+}
+
+void SkillInfo::MarkSlotOfShownCard() {
+    if (curSelectSlotItem) curSelectSlotItem->SetMarked(false);
+    curSelectSlotItem = nullptr;
+    for (const Weak<SkillSlotItem>& slot : equipItems) {
+        if (slot && slot->skillData && slot->skillData == curSkillData) curSelectSlotItem = slot;
+    }
+    if (curSelectSlotItem) curSelectSlotItem->SetMarked(true);
+}
+
+void SkillInfo::OnClickEquipBtn() {
+    if (!curSkillData) return;
+    if (curSkillData->IsEquipable() || isEquipping) return SetSkillBtnRootTrans();
+    UIController::Instance().PopupWin(MessageTwoPopUIArgs{
+        .title = Tr("SkillCardTitle"),
+        .message = Tr("SkillCardWrongWeapon"),
+        .confirm = {this, &SkillInfo::SetSkillBtnRootTrans},
+    });
+}
+
+void SkillInfo::SetSkillBtnRootTrans() {
+    isEquipping = !isEquipping;
+    RefreshEquipButton();
+    SetShown(slotRoot, true);
+    OnClickEquipAction(isEquipping);
+}
+
+void SkillInfo::OnSlotClicked(const Ref<SkillSlotItem>& slot) {
+    if (!curSkillData) return;
+    if (!isEquipping) {
+        if (slot->skillData && slot->skillData != curSkillData) {
+            InfoInit(slot->skillData);
+            onSelectSoltItem(slot);
+        }
+        return;
+    }
+    int holder = 0;
+    for (const Weak<SkillSlotItem>& each : equipItems) {
+        if (each && each->skillData == curSkillData) holder = each->selfSlot;
+    }
+    if (holder == slot->selfSlot) return SetSkillBtnRootTrans();
+    SkillManager& cards = SkillManager::Instance();
+    if (holder != 0 && slot->skillData) {
+        GameDebug::Log("The card {} goes to slot {}", slot->skillData->config->ID, holder);
+        cards.EquipSkill(slot->skillData->config->ID, holder);
+    }
+    GameDebug::Log("The card {} goes to slot {}", curSkillData->config->ID, slot->selfSlot);
+    cards.EquipSkill(curSkillData->config->ID, slot->selfSlot);
+    AudioController::Instance().PlayOneShot(AudioName::UI_EquipWeapon, AudioType::Button);
+    SetSkillBtnRootTrans();
+    FillSlots();
+    for (const Weak<SkillSlotItem>& each : equipItems) {
+        if (each) each->SetSlotCanEquipEffect(false);
+    }
+    MarkSlotOfShownCard();
+    RefreshEquipButton();
+    onEquipSkill();
+}
+
+// The tab
+
+void SkillWindowUI::Describe(Fields& fields) {
+    FIELDS(openTime, regionBagWidth, regoinPaddTop, regoinPaddBottom, bag, bagContent, cardTemplate, packIcon, openAnim,
+           mask, redDot, packText, weaponText, redDotText, weaponImage, openOneBtn, openTenBtn, shopBtn, skillInfo);
+}
+
+void SkillWindowUI::OnCreate() {
+    if (openOneBtn) openOneBtn->AddListener({this, [this] { OnOpenBtn(singleDraw); }});
+    if (openTenBtn) openTenBtn->AddListener({this, [this] { OnOpenBtn(tenDraw); }});
+    if (shopBtn) shopBtn->AddListener({this, [] { UIController::Instance().OpenWin(WinName::GiftBagUI); }});
+    if (skillInfo) {
+        skillInfo->OnClickHideAction += {this, &SkillWindowUI::OnHide};
+        skillInfo->onSelectSoltItem += {this, &SkillWindowUI::OnSlotSelected};
+        skillInfo->onEquipSkill += {this, &SkillWindowUI::RefreshEquipMarks};
+    }
+    SkillManager::Instance().OnInventoryUpdated += {this, &SkillWindowUI::OnRefreshPackUpdate};
+}
+
+void SkillWindowUI::InitSkillBagRect(float width) { regionBagWidth = width; }
+
+void SkillWindowUI::PanelInit() {
+    if (!pool) pool = New<TemplatePool>(cardTemplate.Lock(), bagContent.Lock());
+    ChangeBagRectSize(false);
+    SetShown(skillInfo, false);
+    SpawnItem();
+    SetPanelInfo();
+    SkillManager& cards = SkillManager::Instance();
+    for (const auto& [id, skill] : cards.allSkillBehaviors) {
+        const int owned = skill->data ? 1 : 0;
+        Preferences::SetInt(Key("SkillCard_{0}", id), owned);
+        Preferences::SetInt(Key("SkillCardNew_{0}", id), owned);
+    }
+    Preferences::SetInt("IsSkillCardInitd", 1);
+    if (skillInfo) skillInfo->FillSlots();
+    if (!IsGuideDone(kDrawGuide) && !cacheItem.IsEmpty()) cacheItem.First()->entity->SetActive(false);
+}
+
+void SkillWindowUI::SpawnItem() {
+    List<Ref<PlayerRoleSkillData>> owned = Table<PlayerRoleSkillData>().WhereList();
+    owned.SortBy([](const Ref<PlayerRoleSkillData>& row) { return row->skillID; });
+    int position = 0;
+    for (const Ref<PlayerRoleSkillData>& row : owned) {
+        const Ref<SkillBehavior> skill = SkillManager::Instance().allSkillBehaviors.GetOr(row->skillID);
+        if (!skill) continue;
+        if (!cacheItem.HasIndex(position)) cacheItem.Add(pool->Spawn<SkillCardItem>());
+        const Ref<SkillCardItem>& item = cacheItem[position];
+        item->entity->SetActive(true);
+        item->Init(skill, {this, &SkillWindowUI::OnCardClicked}, position);
+        ++position;
+    }
+    for (int rest = position; rest < cacheItem.Count(); ++rest) cacheItem[rest]->entity->SetActive(false);
+}
+
+void SkillWindowUI::OnCardClicked(const Ref<SkillCardItem>& item) {
+    if (curSelectItem && curSelectItem != item) curSelectItem->SetSelected(false);
+    curSelectItem = item;
+    item->SetSelected(true);
+    SetShown(skillInfo, true);
+    if (skillInfo) skillInfo->InfoInit(item->playerRoleSkillData);
+    HideAllItemUnEquipObj(false);
+}
+
+void SkillWindowUI::OnSlotSelected(const Ref<SkillSlotItem>& slot) {
+    for (const Ref<SkillCardItem>& item : cacheItem) {
+        if (item->entity->IsActiveSelf() && item->playerRoleSkillData == slot->skillData) {
+            if (curSelectItem && curSelectItem != item) curSelectItem->SetSelected(false);
+            curSelectItem = item;
+            item->SetSelected(true);
+        }
+    }
+}
+
+void SkillWindowUI::OnHide() {
+    if (curSelectItem) curSelectItem->SetSelected(false);
+    curSelectItem = nullptr;
+    SetShown(skillInfo, false);
+    HideAllItemUnEquipObj(true);
+}
+
+void SkillWindowUI::RefreshEquipMarks() {
+    for (const Ref<SkillCardItem>& item : cacheItem) item->RefreshEquiped();
+}
+
+void SkillWindowUI::ChangeBagRectSize(bool isSingle) {
+    const Ref<Widget> area = bag.As<Widget>();
+    if (!area) return;
+    area->SetWidth(isSingle ? minBagWidth : regionBagWidth);
+    if (const Ref<GridLayout> grid = bagContent ? bagContent->Get<GridLayout>() : nullptr) {
+        grid->SetColumns(isSingle ? 1 : 3);
+    }
+}
+
+void SkillWindowUI::HideAllItemUnEquipObj(bool isHide) {
+    ChangeBagRectSize(!isHide);
+    for (const Ref<SkillCardItem>& item : cacheItem) {
+        if (!item->playerRoleSkillData) break;
+        item->ShowWeaponFit(!isHide);
+    }
+}
+
+bool SkillWindowUI::IsHaveUnBidSkillSlot() const {
+    bool empty = false;
+    if (skillInfo) {
+        for (const Weak<SkillSlotItem>& slot : skillInfo->equipItems) empty = empty || (slot && !slot->skillData);
+    }
+    GameDebug::Log("An equip slot is empty: {}", empty);
+    return empty;
+}
+
+bool SkillWindowUI::isHaveWeaponUnUseSkill() const {
+    return cacheItem.Any([](const Ref<SkillCardItem>& item) {
+        const Ref<SkillBehavior>& skill = item->playerRoleSkillData;
+        return item->entity->IsActiveSelf() && skill && skill->data && !skill->data->isEquiped && skill->IsEquipable();
+    });
+}
+
+void SkillWindowUI::SetPanelInfo() {
+    OnRefreshPackUpdate();
+    const WeaponType type =
+        WeaponSystem::Instance().currentWeapon ? WeaponSystem::Instance().currentWeapon->type : WeaponType::None;
+    std::string name;
+    int sprite = -1;
+    switch (type) {
+        case WeaponType::CompositeArch: name = Tr("SpecialMode0042"), sprite = 0; break;
+        case WeaponType::Hidden: name = Tr("SpecialMode0044"), sprite = 1; break;
+        case WeaponType::HandArch: name = Tr("SpecialMode0043"), sprite = 2; break;
+        default: break;
+    }
+    weaponText->SetText(Tr("SpecialMode0041", name));
+    const char* const sprites[] = {"bow", "darts", "crossbow"};
+    if (sprite >= 0) SetPicture(weaponImage, fmt::format("UI/SkillCard/Weapon/{}", sprites[sprite]));
+}
+
+void SkillWindowUI::OnRefreshPackUpdate() {
+    const int packs = SkillManager::skillCardPacks();
+    packText->SetText(Tr("SpecialMode0010", packs));
+    if (redDotText) redDotText->SetText(packs >= kPackCap ? "99+" : ToText(packs));
+    const bool due = LocalFileMgr::GetInt("GetSkillCardPack") > 0 && packs > 0 && Menu::HasWon(Menu::kTalentMission);
+    const bool shown = entity->IsActive();
+    SetShown(redDot, due && !shown);
+    if (due && shown) LocalFileMgr::SetInt("GetSkillCardPack", 0);
+}
+
+void SkillWindowUI::OnOpenBtn(int count) {
+    if (!IsGuideDone(kDrawGuide)) {
+        // The first draw is the new player's own card.
+        OnRefreshPackUpdate();
+        if (SkillManager::skillCardPacks() > 0) SkillManager::AddCardPack(-1);
+        OnRefreshPackUpdate();
+        const SkillManager::Cards own{{CardRarity::White, 1, starting::kSkill}};
+        StartRoutine(ShowDraw(own, true));
+        return;
+    }
+    const std::optional<SkillManager::Cards> drawn = SkillManager::Instance().OpenCardPack(count);
+    if (!drawn) return BlackFlyTipSpawner::Say("SpecialMode0015");
+    StartRoutine(ShowDraw(*drawn, false));
+}
+
+Routine SkillWindowUI::ShowDraw(Value cards, bool isGuide) {
+    SetShown(packIcon, false);
+    SetShown(openAnim, true);
+    SetShown(mask, true);
+    AudioController::Instance().PlayOneShot(AudioName::ui_gacha_aniCardpack);
+    co_await Seconds(openTime);
+    Completion<> onClose = {this, [this, isGuide] {
+                                if (isGuide && !cacheItem.IsEmpty()) {
+                                    cacheItem.First()->entity->SetActive(true);
+                                    SetShown(cacheItem.First()->newText, true);
+                                    cacheItem.First()->PlayNewGet();
+                                    return;
+                                }
+                                AfterDraw();
+                            }};
+    UIController::Instance().PopupWin(ShowCardPopArgs{cards, onClose});
+    SetShown(packIcon, true);
+    SetShown(openAnim, false);
+    SetShown(mask, false);
+}
+
+void SkillWindowUI::AfterDraw() {
+    SpawnItem();
+    for (const Ref<SkillCardItem>& item : cacheItem) {
+        const Ref<SkillBehavior>& skill = item->playerRoleSkillData;
+        if (!item->entity->IsActiveSelf() || !skill || !skill->data || !skill->data->isNew) continue;
+        const std::string key = Key("SkillCard_{0}", skill->config->ID);
+        if (Preferences::GetInt(key) != 0) continue;
+        Preferences::SetInt(key, 1);
+        item->PlayNewGet();
+    }
+}
+
+// The window
+
+void TalentUI::Describe(Fields& fields) {
+    UIViewBase::Describe(fields);
+    FIELDS(skillWindow, backBtn);
+}
+
+void TalentUI::OnChildStart() {
+    if (backBtn) backBtn->AddListener({this, &TalentUI::OnPhysicalBack});
+}
+
+void TalentUI::Refresh(const Args& args) {
+    UIViewBase::Refresh(args);
+    if (skillWindow) skillWindow->PanelInit();
+}
+
+void TalentUI::OnPhysicalBack() {
+    if (skillWindow) {
+        if (skillWindow->skillInfo && skillWindow->skillInfo->isEquipping)
+            skillWindow->skillInfo->SetSkillBtnRootTrans();
+        skillWindow->HideAllItemUnEquipObj(true);
+    }
+    UIController::Instance().Back();
+}
+
+REGISTER_CLASS(SkillCardItem);
+REGISTER_CLASS(SkillSlotItem);
+REGISTER_CLASS(SkillInfo);
+REGISTER_CLASS(SkillWindowUI);
+REGISTER_CLASS(TalentUI);
+
+}  // namespace game

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "game/ui/framework/UIViewBase.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class SkillBehavior;
+class SkillInfo;
+class SkillWindowUI;
+class TemplatePool;
+class UIBtnBase;
+
+/// One card in the bag: its picture, level, weapon and marks.
+class SkillCardItem : public Component {
+public:
+    Color lightColor{1, 0.8f, 0.2f, 1}, darkColor{0.25f, 0.25f, 0.3f, 1};
+    Ref<SkillBehavior> playerRoleSkillData;
+    int index = 0;
+    Weak<UIBtnBase> button;
+    Weak<Label> levelText, nameText;
+    Weak<Image> picture, weaponTypeImage, qualityImage;
+    Weak<Entity> paceRoot, selectObj, equipedObj, unWeaponTypeCG, LevelBlackMask, newText, newGetTween;
+    Callback<Ref<SkillCardItem>> onClick;
+
+    void Init(const Ref<SkillBehavior>& skill, Callback<Ref<SkillCardItem>> clicked, int position);
+    void RefreshEquiped();
+    void SetSelected(bool selected);
+    /// The marks of a card that does not fit the weapon in hand.
+    void ShowWeaponFit(bool show);
+    /// The flourish of a card just gained.
+    void PlayNewGet();
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void Clicked();
+};
+
+/// One equip slot of the detail panel.
+class SkillSlotItem : public Component {
+public:
+    /// From 1.
+    int selfSlot = 1;
+    Ref<SkillBehavior> skillData;
+    Weak<SkillInfo> skillInfo;
+    Weak<UIBtnBase> button;
+    Weak<Image> picture;
+    Weak<Entity> selectObj, blackMask, unEquipObj;
+
+    void Init(const Ref<SkillBehavior>& skill);
+    void SetSlotCanEquipEffect(bool isEquipping);
+    void SetMarked(bool marked);
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+};
+
+/// The detail panel of the chosen card, with the equip slots.
+class SkillInfo : public Component {
+public:
+    Ref<SkillBehavior> curSkillData;
+    int level = 0;
+    bool isEquipping = false;
+    List<Weak<SkillSlotItem>> equipItems;
+    /// The labels of the level steps from the second on.
+    List<std::string> levelFontStr{"SkillCardStep5",  "SkillCardStep10", "SkillCardStep15",
+                                   "SkillCardStep20", "SkillCardStep25", "SkillCardStep30"};
+    Color unlockColor{1, 1, 1, 1}, lockColor{0.5f, 0.5f, 0.55f, 1};
+    std::string curSkillClip;
+    Weak<SkillSlotItem> curSelectSlotItem;
+    Weak<Label> nameText, levelText, cdText, desText, equipLabel;
+    Weak<Image> btnIcon, equipImage, previewImage;
+    Weak<Entity> entryRoot, slotRoot;
+    Weak<UIBtnBase> equipBtn, hideBtn;
+    Chain<> OnClickHideAction;
+    Chain<bool> OnClickEquipAction;
+    Chain<Ref<SkillSlotItem>> onSelectSoltItem;
+    Chain<> onEquipSkill;
+
+    void InfoInit(const Ref<SkillBehavior>& skill);
+    void SetSkillBtnRootTrans();
+    void OnClickEquipBtn();
+    void OnSlotClicked(const Ref<SkillSlotItem>& slot);
+    void FillSlots();
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void SetEntryText();
+    void RefreshEquipButton();
+    void MarkSlotOfShownCard();
+};
+
+/// The skill tab: the bag of cards, the pack buttons with their count, and the detail panel.
+class SkillWindowUI : public Component {
+public:
+    static constexpr float minBagWidth = 640;
+    static constexpr int singleDraw = 1, tenDraw = 10;
+    float openTime = 2.5f;
+    float regionBagWidth = 1025;
+    float regoinPaddTop = 78, regoinPaddBottom = 34;
+    List<Ref<SkillCardItem>> cacheItem;
+    Ref<SkillCardItem> curSelectItem;
+
+    Weak<Entity> bag, bagContent, cardTemplate, packIcon, openAnim, mask, redDot;
+    Weak<Label> packText, weaponText, redDotText;
+    Weak<Image> weaponImage;
+    Weak<UIBtnBase> openOneBtn, openTenBtn, shopBtn;
+    Weak<SkillInfo> skillInfo;
+
+    void PanelInit();
+    void InitSkillBagRect(float width);
+    void HideAllItemUnEquipObj(bool isHide);
+    bool IsHaveUnBidSkillSlot() const;
+    bool isHaveWeaponUnUseSkill() const;
+    void OnOpenBtn(int count);
+    void SetPanelInfo();
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void SpawnItem();
+    void OnCardClicked(const Ref<SkillCardItem>& item);
+    void OnHide();
+    void OnSlotSelected(const Ref<SkillSlotItem>& slot);
+    void RefreshEquipMarks();
+    void OnRefreshPackUpdate();
+    void ChangeBagRectSize(bool isSingle);
+    Routine ShowDraw(Value cards, bool isGuide);
+    void AfterDraw();
+
+    Ref<TemplatePool> pool;
+};
+
+/// The window of the player's skills: here the skill tab alone.
+class TalentUI : public UIViewBase {
+public:
+    Weak<SkillWindowUI> skillWindow;
+    Weak<UIBtnBase> backBtn;
+
+    void Describe(Fields& fields) override;
+    void OnChildStart() override;
+    void Refresh(const Args& args) override;
+    void OnPhysicalBack() override;
+};
+
+}  // namespace game

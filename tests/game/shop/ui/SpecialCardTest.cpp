@@ -1,0 +1,70 @@
+#include "apps/drive/Sight.h"
+#include "engine/scene/Assets.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/language/LanguageController.h"
+#include "game/data/profile/Currencies.h"
+#include "game/data/profile/Player.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/shop/PurchaseItem.h"
+#include "game/shop/SpeacialSystem.h"
+#include "game/shop/ui/SpecialGoodsItem.h"
+#include "game/ui/framework/UICommpont.h"
+#include "support/Game.h"
+
+namespace game {
+namespace {
+
+class SpecialCard : public support::GameTest {
+protected:
+    Ref<SpecialGoodsItem> Place() {
+        const Ref<SpecialGoodsItem> card =
+            Instantiate(Assets::Load<Entity>("Shop/SpecialCard"), UICommpont::Instance()->UICanvas->entity)
+                ->Get<SpecialGoodsItem>();
+        card->OnChildStart();
+        return card;
+    }
+
+    static Ref<PurchaseItem> WeaponOffer() {
+        for (const Ref<PurchaseItem>& offer : SpeacialSystem::Instance().itemDataArray) {
+            if (offer->SpecialType == static_cast<int>(SpecialType::Weapon) && !offer->WeaponList.IsEmpty())
+                return offer;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(SpecialCard, ADiscountedWeaponCostsItsRoundedPrice) {
+    const Ref<PurchaseItem> offer = WeaponOffer();
+    ASSERT_TRUE(offer);
+    struct Case {
+        int price;
+        float factor;
+        int64_t cost;
+        std::string badge;
+    };
+    for (const Case& each : {Case{300, 0.75f, 225, "25%"}, Case{100, 0.125f, 12, "87.5%"},
+                             Case{100, 0.375f, 38, "62.5%"}, Case{125, 1, 125, "0%"}}) {
+        offer->DiamondPrice = each.price;
+        offer->SpecialDisCount = each.factor;
+        EXPECT_EQ(SpecialGoodsItem::DiamondCost(*offer), each.cost) << each.price << " x " << each.factor;
+        const Ref<SpecialGoodsItem> card = Place();
+        card->Refresh(offer, {0});
+        EXPECT_EQ(card->discountText->GetText(), each.badge + Tr("Equip031"));
+    }
+}
+
+TEST_F(SpecialCard, ABoughtWeaponIsSoldOutAndAnOwnedOneBecomesSo) {
+    const Ref<PurchaseItem> offer = WeaponOffer();
+    ASSERT_TRUE(offer);
+    offer->SoldOut = false;
+    offer->WeaponList.First()->owenState = OwnState::Owend;
+    const Ref<SpecialGoodsItem> card = Place();
+    card->Refresh(offer, {0});
+    Shot("special-card");
+    EXPECT_TRUE(offer->SoldOut) << "owned already";
+    EXPECT_EQ(card->priceText->GetText(), Tr("mall_new07"));
+    EXPECT_FALSE(card->buyButton->IsInteractable());
+}
+
+}  // namespace
+}  // namespace game
