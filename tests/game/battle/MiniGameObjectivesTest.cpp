@@ -37,8 +37,7 @@ TEST_F(MiniGameObjectives, TheCircuitIsMetByExactlyTheSwitchesOfItsAnswer) {
         {"1_2_3", {1, 2}, true},      // switch 3 starts closed
         {"1_2_3", {3, 1, 2}, false},  // the first shot opens it
         {"1_2", {1}, false},          // the right size, but 3 is not in the answer
-        {"1_2", {1, 3, 2}, true},
-        {"3", {}, true},
+        {"1_2", {1, 3, 2}, true},    {"3", {}, true},
     };
     for (const Case& c : cases) {
         const Ref<ConnectCircuitMiniGame> task = Made<ConnectCircuitMiniGame>(TaskID::ConnectCircuitMiniGame, c.answer);
