@@ -22,6 +22,7 @@
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/ShopTables.h"
+#include "game/events/PlayerGiftSystem.h"
 #include "game/events/PrivilegeCardSystem.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/progression/equipment/EquipmentInfo.h"
@@ -431,6 +432,19 @@ void PurchaseItem::ConsumeOrderSuccess(const std::string& text) {
     DeliveredOrders::Add(*order);
     GameDebug::Log("Delivered the dropped order of {}", sku);
     GetObjDirect(1);
+    CountLatePurchase();
+}
+
+void PurchaseItem::CountLatePurchase() const {
+    // What the card would have kept, had the answer come while it was shown.
+    if (type == PurchaseItemType::GiftPackage) {
+        Ref<PlayerGiftNumData> record = PlayerGiftSystem::Instance().GetData(ID);
+        if (!record) record = New<PlayerGiftNumData>();
+        record->buyNum += 1;
+        record->giftID = ID;
+        PlayerGiftSystem::Instance().SaveData(ID, record);
+    }
+    if (type == PurchaseItemType::SuperSpecialGift) Player::player->SetSuperSpecialSoldOut();
 }
 
 void PurchaseItem::GA(const std::string& data, const std::string& cartType) {

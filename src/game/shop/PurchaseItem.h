@@ -154,6 +154,8 @@ public:
     bool IsBuyIap(int id) const;
     /// Delivers an order that was paid but not delivered, once per order id.
     void ConsumeOrderSuccess(const std::string& text);
+    /// Counts a gift pack delivered late towards its limit, and marks a late super gift sold.
+    void CountLatePurchase() const;
     /// Writes a purchase to the developer log.
     static void GA(const std::string& data, const std::string& cartType);
 

@@ -14,6 +14,7 @@
 #include "game/progression/ui/PlayerInfoUI.h"
 #include "game/shop/ui/GiftBagUI.h"
 #include "game/skills/SkillManager.h"
+#include "game/ui/cards/SkillCardWindow.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/fitting/RootCanvas.h"
@@ -237,8 +238,14 @@ void TopMenu::SetButtons(TopMenuRetureState returnState, TopMenuInfoButtonState 
 
 void TopMenu::BindButtons() {
     Menu::PopsUp(btnSetting, WinName::SettingWindowUI);
-    // TODO(cards): over the talent window, ask first when a skill could still fill an empty slot.
-    btnReturn->AddListener({this, [] { Windows().Back(); }});
+    btnReturn->AddListener({this, [] {
+                                // The skills window asks first when a card could still fill an empty slot.
+                                if (IsCurrent(WinName::TalentUI)) {
+                                    if (const auto skills = Windows().ViewOf<TalentUI>(WinName::TalentUI))
+                                        return skills->OnPhysicalBack();
+                                }
+                                Windows().Back();
+                            }});
     btnAddEnergy->AddListener({this, &TopMenu::OnAddEnergy});
     PlayerInfoBtn->AddListener({this, &TopMenu::OnPlayerInfo});
     cardButton->AddListener({this, &TopMenu::OnCards});

@@ -293,5 +293,25 @@ TEST_F(ShopCardsAcrossRuns, APrivilegeCardPaidButNotAnsweredStartsAtTheNextStart
     EXPECT_EQ(PrivilegeCardSystem::Instance().GetRemainDays(), 6) << "started once";
 }
 
+TEST_F(ShopCardsAcrossRuns, AGiftPackPaidButNotAnsweredCountsOnceAtTheNextStart) {
+    int id = 0;
+    GameTest::EarlierRun(
+        [&] {
+            OpenShop(NewGiftType::GigBag);
+            const Ref<GiftGoodsItem> card = Shop()->GigBagContent->Get<GiftContent>()->itemList.First().Lock();
+            standin::Prompt::Script(Topic::Purchase, Outcome::Stall);
+            TapWidget(card->buyButton->entity.As<Widget>(), false);
+            driver->Wait(1);
+            EXPECT_FALSE(PlayerGiftSystem::Instance().GetData(card->id));
+        },
+        [this] { LaunchPastTheCards(); });
+    LaunchPastTheCards();
+    OpenShop(NewGiftType::GigBag);
+    id = Shop()->GigBagContent->Get<GiftContent>()->itemList.First()->id;
+    const Ref<PlayerGiftNumData> record = PlayerGiftSystem::Instance().GetData(id);
+    ASSERT_TRUE(record) << "counted with its delivery";
+    EXPECT_EQ(record->buyNum, 1);
+}
+
 }  // namespace
 }  // namespace game
