@@ -26,11 +26,11 @@
 #include "game/skills/talents/PlayerTalent.h"
 #include "game/ui/battle/HudFeedback.h"
 #include "game/ui/battle/HudMarkers.h"
+#include "game/ui/battle/MiniGameWindows.h"
 #include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "game/ui/battle/widgets/HudUIBattleEffect.h"
 #include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/UICommpont.h"
-#include "game/ui/battle/MiniGameWindows.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
 #include "game/ui/framework/widgets/UIScrollBase.h"
@@ -176,8 +176,8 @@ void UIHud::ListenWhileOpen() {
     Listen(Events::BranchTaskComplete, {this, &UIHud::RefreshStarTaskInfo});
     Listen(Events::BranchTaskChanged, {this, &UIHud::RefreshStarTaskInfo});
     Listen(Events::CircuitSwitchComplete, {this, [] {
-                                               UIController::Instance().OpenWin(LockSuccessPopArgs{Tr("SpecialMode0062")},
-                                                                 OpenFlag::CheckRepeat);
+                                               UIController::Instance().OpenWin(
+                                                   LockSuccessPopArgs{Tr("SpecialMode0062")}, OpenFlag::CheckRepeat);
                                            }});
 }
 
