@@ -3,7 +3,9 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/core/events/Events.h"
+#include "game/fx/audio/SoundPlayer.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/throwing/Beacon.h"
 #include "game/skills/throwing/Grenade.h"
 #include "game/skills/throwing/GroundThornTrap.h"
 #include "game/skills/throwing/Throwing.h"
@@ -21,7 +23,7 @@ using support::RunFrames;
 using support::RunSeconds;
 using support::RunUntil;
 
-constexpr int kGrenade = 100501, kThornTrap = 100502;
+constexpr int kGrenade = 100501, kThornTrap = 100502, kBeacon = 100503;
 
 bool Carries(const Ref<AIBase>& ai, SlowDownSoure source) {
     return ai->speedObjs.FindIndex([source](const SpeedObj& each) { return each.soure == source; }) >= 0;
@@ -231,6 +233,51 @@ TEST_F(Throwing, FromLevelFifteenTheTrapHoldsAnEnemyFastAndItsEndDuringTheHoldRe
     ASSERT_TRUE(RunUntil([] { return !ThrowingController::Traps.IsEmpty(); }, 1));
     thorns->OnRestart();
     EXPECT_TRUE(ThrowingController::Traps.IsEmpty());
+}
+
+TEST_F(Throwing, TheBeaconLuresTheEnemiesAroundUntilItsTimeIsUpAndFromLevelThirtyExplodes) {
+    const Ref<Beacon> beacon = Play<Beacon>(kBeacon, 30);
+    EXPECT_GT(beacon->explosionDamage, 0);
+    const Ref<AIBase> target = LivingEnemies().First();
+    target->hp = 1e6f;
+    const float health = target->hp;
+    List<std::pair<bool, Ref<AIBase>>> lures;
+    Events::Event_OnBeaconEnter.Register(
+        {hud, [&lures](bool on, const Ref<AIBase>& ai, const Ref<ThrowableItem_Beacon>&) { lures.Add({on, ai}); }});
+    ThrowAt(target);
+    EXPECT_TRUE(skill->isCDRunning);
+    ASSERT_TRUE(RunUntil([&] { return !controller->_spawnedBeaconItems.IsEmpty(); }, 1));
+    const Ref<ThrowableItem_Beacon> item = controller->_spawnedBeaconItems.First().Lock().As<ThrowableItem_Beacon>();
+    ASSERT_TRUE(RunUntil([&] { return item->IsBeaconActive(); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return item->attractedAIs.Contains(Weak<AIBase>(target)); }, 1));
+    EXPECT_TRUE(lures.Contains(std::pair<bool, Ref<AIBase>>{true, target}));
+    EXPECT_GE(ThrowableItem_Beacon::beacon_waveHandle.Get(), 1);
+    // Its time up, it explodes, lets go and goes back to the hand, silent.
+    ASSERT_TRUE(RunUntil([&] { return !item->IsBeaconActive(); }, item->beaconDuration + 1));
+    EXPECT_LT(target->hp, health);
+    EXPECT_TRUE(item->attractedAIs.IsEmpty());
+    EXPECT_TRUE(lures.Contains(std::pair<bool, Ref<AIBase>>{false, target}));
+    EXPECT_FALSE(item->entity->IsActiveSelf());
+    EXPECT_EQ(ThrowableItem_Beacon::beacon_waveHandle.Get(), 0);
+    beacon->OnRestart();
+    EXPECT_TRUE(controller->_spawnedBeaconItems.IsEmpty());
+}
+
+TEST_F(Throwing, TwoBeaconsEachSilenceTheirOwnWave) {
+    Play<Beacon>(kBeacon, 1);
+    const Ref<AIBase> target = LivingEnemies().First();
+    for (int throwNumber = 0; throwNumber < 2; ++throwNumber) {
+        skill->ExitCD();
+        ThrowAt(target);
+        ASSERT_TRUE(RunUntil([&] { return controller->_spawnedBeaconItems.Count() == throwNumber + 1; }, 1));
+        RunSeconds(0.3f);
+    }
+    const Ref<ThrowableItem_Beacon> first = controller->_spawnedBeaconItems[0].Lock().As<ThrowableItem_Beacon>();
+    const Ref<ThrowableItem_Beacon> second = controller->_spawnedBeaconItems[1].Lock().As<ThrowableItem_Beacon>();
+    ASSERT_TRUE(RunUntil([&] { return first->IsBeaconActive() && second->IsBeaconActive(); }, 5));
+    ASSERT_TRUE(
+        RunUntil([&] { return !first->IsBeaconActive() && !second->IsBeaconActive(); }, first->beaconDuration + 2));
+    EXPECT_FALSE(SoundPlayer::Instance()->IsAnyPlaying());
 }
 
 }  // namespace
