@@ -57,9 +57,10 @@ TEST(SceneObjects, AnObjectIsShownOrHiddenByTheMissionsItLists) {
 
 TEST(SceneObjects, AMachineTakesItsMissionsPlaceAndAMovingOneSlidesOnceTheFightStarts) {
     const auto machine = [](const std::string& state) {
-        return Build(Format("{{position: [5, 0, 0], MachineObject: {{dictionary: {0}, openPos: [1, 0, 0], "
-                            "closePos: [2, 0, 0], offset: [0, 3, 0], sleepTime: 1, duration: 0.5}}}}",
-                            state.empty() ? "{}" : "{0: " + state + "}"));
+        return Build(
+            Format("{{position: [5, 0, 0], MachineObject: {{dictionary: {0}, openPos: [1, 0, 0], "
+                   "closePos: [2, 0, 0], offset: [0, 3, 0], sleepTime: 1, duration: 0.5}}}}",
+                   state.empty() ? "{}" : "{0: " + state + "}"));
     };
     const Ref<Entity> open = machine("Open"), shut = machine("Close"), hidden = machine("Hidden");
     const Ref<Entity> unlisted = machine(""), moving = machine("Move");

@@ -31,7 +31,8 @@ void MachineObject::OnDestroy() {
 
 void MachineObject::OnFightStart(const Ref<UIViewBase>&) {
     if (!canMove) return;
-    mSequence = TweenSequence(this).AppendInterval(sleepTime).Append(entity->TweenPosition(closePos + offset, duration));
+    mSequence =
+        TweenSequence(this).AppendInterval(sleepTime).Append(entity->TweenPosition(closePos + offset, duration));
 }
 
 void MachineObject::OnRestart() {
