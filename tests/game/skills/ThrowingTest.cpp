@@ -9,6 +9,7 @@
 #include "game/skills/throwing/Grenade.h"
 #include "game/skills/throwing/GroundThornTrap.h"
 #include "game/skills/throwing/Throwing.h"
+#include "game/skills/throwing/TurretSkill.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/UIBtnBase.h"
@@ -23,7 +24,7 @@ using support::RunFrames;
 using support::RunSeconds;
 using support::RunUntil;
 
-constexpr int kGrenade = 100501, kThornTrap = 100502, kBeacon = 100503;
+constexpr int kGrenade = 100501, kThornTrap = 100502, kBeacon = 100503, kTurret = 100504;
 
 bool Carries(const Ref<AIBase>& ai, SlowDownSoure source) {
     return ai->speedObjs.FindIndex([source](const SpeedObj& each) { return each.soure == source; }) >= 0;
@@ -278,6 +279,60 @@ TEST_F(Throwing, TwoBeaconsEachSilenceTheirOwnWave) {
     ASSERT_TRUE(
         RunUntil([&] { return !first->IsBeaconActive() && !second->IsBeaconActive(); }, first->beaconDuration + 2));
     EXPECT_FALSE(SoundPlayer::Instance()->IsAnyPlaying());
+}
+
+TEST_F(Throwing, TheTurretStandsWhereAimedShootsTheNearestEnemyDownAndBreaksWhenItsTimeIsUp) {
+    const Ref<TurretSkill> turrets = Play<TurretSkill>(kTurret, 1);
+    const Ref<AIBase> target = LivingEnemies().First();
+    target->hp = 1e6f;
+    const float health = target->hp;
+    Press();
+    // Placement: no path drawn, the mark where the invisible path meets the ground.
+    ASSERT_TRUE(controller->predictor->isTurretSkill);
+    const Vec3 spot = target->view()->Position() + Vec3(2, 0, -4);
+    AimAtGround(spot);
+    skill->Update();
+    ASSERT_TRUE(controller->ThrowableItem_Turret_Fre->IsActiveSelf());
+    EXPECT_EQ(FirstPath()->lineRenderer->positions.Count(), 0);
+    hud->grenadeBtn->onClick();
+    EXPECT_TRUE(skill->isCDRunning);
+    EXPECT_FALSE(controller->ThrowableItem_Turret_Fre->IsActiveSelf());
+    ASSERT_EQ(TurretSkill::turretUnits.Count(), 1);
+    const Ref<TurretUnit> unit = TurretSkill::turretUnits.First().Lock();
+    EXPECT_LT(Distance(unit->entity->Position(), spot), 2);
+    ASSERT_TRUE(RunUntil([&] { return target->hp < health; }, 5));
+    EXPECT_EQ(unit->target.Lock(), unit->FindNearestEnemy());
+    // Its life over, it breaks down and is gone.
+    ASSERT_TRUE(RunUntil([] { return TurretSkill::turretUnits.IsEmpty(); }, turrets->finalDuration + 1));
+    EXPECT_TRUE(unit->isDie);
+    EXPECT_FALSE(TurretBolt::pool.empty());
+}
+
+TEST_F(Throwing, ABoltPassesThroughItsCountOfEnemiesAndIsPooledOnceHoweverOftenItIsSpent) {
+    Play<TurretSkill>(kTurret, 1);
+    const Ref<AIBase> enemy = LivingEnemies().First();
+    enemy->hp = 1e6f;
+    TurretBolt::ClearPool();
+    const Ref<TurretBolt> bolt =
+        TurretBolt::Spawn(Assets::Load<Entity>("RoleSkill/TurretBolt"), enemy->view()->Position(), Quat());
+    struct Case {
+        int penetration, hitsBeforeSpent;
+    };
+    for (const Case& each : {Case{0, 1}, Case{1, 1}, Case{3, 3}}) {
+        TurretBolt::ClearPool();
+        bolt->entity->SetActive(true);
+        bolt->Init(kForward, 1, each.penetration);
+        for (int hit = 1; hit < each.hitsBeforeSpent; ++hit) {
+            bolt->OnHitEnemy(enemy);
+            EXPECT_FALSE(bolt->IsRecycled()) << each.penetration;
+        }
+        bolt->OnHitEnemy(enemy);
+        EXPECT_TRUE(bolt->IsRecycled()) << each.penetration;
+        bolt->Recycle();
+        EXPECT_EQ(TurretBolt::pool.size(), 1u) << each.penetration;
+    }
+    // A pooled bolt comes back rather than a new one.
+    EXPECT_EQ(TurretBolt::Spawn(Assets::Load<Entity>("RoleSkill/TurretBolt"), Vec3(0), Quat()), bolt);
 }
 
 }  // namespace
