@@ -15,6 +15,7 @@
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/AnalyticsBase.h"
 #include "game/skills/throwing/Throwing.h"
+#include "game/skills/throwing/TurretSkill.h"
 
 namespace game {
 namespace {
@@ -208,7 +209,7 @@ void SkillManager::OnExit() {
     for (const auto& [slot, skill] : equippedallSkillBehavior) skill->Dispose();
     EndThrowPreview();
     curClickSkill = nullptr;
-    // TODO(cards): clear the pool of the turret's bolts.
+    TurretBolt::ClearPool();
     IsExitingBattle = false;
 }
 

@@ -3,10 +3,13 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/core/events/Events.h"
+#include "game/fx/audio/SoundPlayer.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/throwing/Beacon.h"
 #include "game/skills/throwing/Grenade.h"
 #include "game/skills/throwing/GroundThornTrap.h"
 #include "game/skills/throwing/Throwing.h"
+#include "game/skills/throwing/TurretSkill.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/UIBtnBase.h"
@@ -21,7 +24,7 @@ using support::RunFrames;
 using support::RunSeconds;
 using support::RunUntil;
 
-constexpr int kGrenade = 100501, kThornTrap = 100502;
+constexpr int kGrenade = 100501, kThornTrap = 100502, kBeacon = 100503, kTurret = 100504;
 
 bool Carries(const Ref<AIBase>& ai, SlowDownSoure source) {
     return ai->speedObjs.FindIndex([source](const SpeedObj& each) { return each.soure == source; }) >= 0;
@@ -100,6 +103,7 @@ TEST_F(Throwing, TheGrenadeIsAimedWithItsPreviewThrownAndBurstsAmongTheEnemies) 
     EXPECT_TRUE(path->rangeIndicator->entity->IsActive());
     EXPECT_FLOAT_EQ(path->rangeIndicator->range, grenade->range);
     ASSERT_TRUE(ThrowingController::AimedPoint());
+    Shot("grenade-aim");
 
     int starts = 0, ends = 0;
     std::optional<Vec3> burst;
@@ -114,6 +118,7 @@ TEST_F(Throwing, TheGrenadeIsAimedWithItsPreviewThrownAndBurstsAmongTheEnemies) 
     ASSERT_TRUE(RunUntil([&] { return item->isThrown; }, 1));
     EXPECT_FALSE(controller->isActive);
     ASSERT_TRUE(RunUntil([&] { return burst.has_value(); }, 5));
+    Shot("grenade-burst");
     EXPECT_TRUE(target->isDead);
     EXPECT_LT(Distance(*burst, feet), grenade->range);
     // Back in the hand, hidden and free for the next throw.
@@ -200,6 +205,7 @@ TEST_F(Throwing, TheThornTrapSlowsTheEnemiesInItAndLetsThemGoWhenItEnds) {
     ASSERT_TRUE(RunUntil([&] { return trap->isActive; }, 5));
     EXPECT_FLOAT_EQ(trap->range, thorns->range);
     ASSERT_TRUE(RunUntil([&] { return Carries(target, SlowDownSoure::S5); }, 1));
+    Shot("thorn-trap");
     EXPECT_FALSE(Carries(target, SlowDownSoure::S3));
     // Its time up, the trap lets go of its enemies and is gone.
     ASSERT_TRUE(RunUntil([] { return ThrowingController::Traps.IsEmpty(); }, trap->duration + 1));
@@ -231,6 +237,107 @@ TEST_F(Throwing, FromLevelFifteenTheTrapHoldsAnEnemyFastAndItsEndDuringTheHoldRe
     ASSERT_TRUE(RunUntil([] { return !ThrowingController::Traps.IsEmpty(); }, 1));
     thorns->OnRestart();
     EXPECT_TRUE(ThrowingController::Traps.IsEmpty());
+}
+
+TEST_F(Throwing, TheBeaconLuresTheEnemiesAroundUntilItsTimeIsUpAndFromLevelThirtyExplodes) {
+    const Ref<Beacon> beacon = Play<Beacon>(kBeacon, 30);
+    EXPECT_GT(beacon->explosionDamage, 0);
+    const Ref<AIBase> target = LivingEnemies().First();
+    target->hp = 1e6f;
+    const float health = target->hp;
+    List<std::pair<bool, Ref<AIBase>>> lures;
+    Events::Event_OnBeaconEnter.Register(
+        {hud, [&lures](bool on, const Ref<AIBase>& ai, const Ref<ThrowableItem_Beacon>&) { lures.Add({on, ai}); }});
+    ThrowAt(target);
+    EXPECT_TRUE(skill->isCDRunning);
+    ASSERT_TRUE(RunUntil([&] { return !controller->_spawnedBeaconItems.IsEmpty(); }, 1));
+    const Ref<ThrowableItem_Beacon> item = controller->_spawnedBeaconItems.First().Lock().As<ThrowableItem_Beacon>();
+    ASSERT_TRUE(RunUntil([&] { return item->IsBeaconActive(); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return item->attractedAIs.Contains(Weak<AIBase>(target)); }, 1));
+    EXPECT_TRUE(lures.Contains(std::pair<bool, Ref<AIBase>>{true, target}));
+    Shot("beacon");
+    EXPECT_GE(ThrowableItem_Beacon::beacon_waveHandle.Get(), 1);
+    // Its time up, it explodes, lets go and goes back to the hand, silent.
+    ASSERT_TRUE(RunUntil([&] { return !item->IsBeaconActive(); }, item->beaconDuration + 1));
+    EXPECT_LT(target->hp, health);
+    EXPECT_TRUE(item->attractedAIs.IsEmpty());
+    EXPECT_TRUE(lures.Contains(std::pair<bool, Ref<AIBase>>{false, target}));
+    EXPECT_FALSE(item->entity->IsActiveSelf());
+    EXPECT_EQ(ThrowableItem_Beacon::beacon_waveHandle.Get(), 0);
+    beacon->OnRestart();
+    EXPECT_TRUE(controller->_spawnedBeaconItems.IsEmpty());
+}
+
+TEST_F(Throwing, TwoBeaconsEachSilenceTheirOwnWave) {
+    Play<Beacon>(kBeacon, 1);
+    const Ref<AIBase> target = LivingEnemies().First();
+    for (int throwNumber = 0; throwNumber < 2; ++throwNumber) {
+        skill->ExitCD();
+        ThrowAt(target);
+        ASSERT_TRUE(RunUntil([&] { return controller->_spawnedBeaconItems.Count() == throwNumber + 1; }, 1));
+        RunSeconds(0.3f);
+    }
+    const Ref<ThrowableItem_Beacon> first = controller->_spawnedBeaconItems[0].Lock().As<ThrowableItem_Beacon>();
+    const Ref<ThrowableItem_Beacon> second = controller->_spawnedBeaconItems[1].Lock().As<ThrowableItem_Beacon>();
+    ASSERT_TRUE(RunUntil([&] { return first->IsBeaconActive() && second->IsBeaconActive(); }, 5));
+    ASSERT_TRUE(
+        RunUntil([&] { return !first->IsBeaconActive() && !second->IsBeaconActive(); }, first->beaconDuration + 2));
+    EXPECT_FALSE(SoundPlayer::Instance()->IsAnyPlaying());
+}
+
+TEST_F(Throwing, TheTurretStandsWhereAimedShootsTheNearestEnemyDownAndBreaksWhenItsTimeIsUp) {
+    const Ref<TurretSkill> turrets = Play<TurretSkill>(kTurret, 1);
+    const Ref<AIBase> target = LivingEnemies().First();
+    target->hp = 1e6f;
+    const float health = target->hp;
+    Press();
+    // Placement: no path drawn, the mark where the invisible path meets the ground.
+    ASSERT_TRUE(controller->predictor->isTurretSkill);
+    const Vec3 spot = target->view()->Position() + Vec3(2, 0, -4);
+    AimAtGround(spot);
+    skill->Update();
+    ASSERT_TRUE(controller->ThrowableItem_Turret_Fre->IsActiveSelf());
+    EXPECT_EQ(FirstPath()->lineRenderer->positions.Count(), 0);
+    hud->grenadeBtn->onClick();
+    EXPECT_TRUE(skill->isCDRunning);
+    EXPECT_FALSE(controller->ThrowableItem_Turret_Fre->IsActiveSelf());
+    ASSERT_EQ(TurretSkill::turretUnits.Count(), 1);
+    const Ref<TurretUnit> unit = TurretSkill::turretUnits.First().Lock();
+    EXPECT_LT(Distance(unit->entity->Position(), spot), 2);
+    ASSERT_TRUE(RunUntil([&] { return target->hp < health; }, 5));
+    Shot("turret");
+    EXPECT_EQ(unit->target.Lock(), unit->FindNearestEnemy());
+    // Its life over, it breaks down and is gone.
+    ASSERT_TRUE(RunUntil([] { return TurretSkill::turretUnits.IsEmpty(); }, turrets->finalDuration + 1));
+    EXPECT_TRUE(unit->isDie);
+    EXPECT_FALSE(TurretBolt::pool.empty());
+}
+
+TEST_F(Throwing, ABoltPassesThroughItsCountOfEnemiesAndIsPooledOnceHoweverOftenItIsSpent) {
+    Play<TurretSkill>(kTurret, 1);
+    const Ref<AIBase> enemy = LivingEnemies().First();
+    enemy->hp = 1e6f;
+    TurretBolt::ClearPool();
+    const Ref<TurretBolt> bolt =
+        TurretBolt::Spawn(Assets::Load<Entity>("RoleSkill/TurretBolt"), enemy->view()->Position(), Quat());
+    struct Case {
+        int penetration, hitsBeforeSpent;
+    };
+    for (const Case& each : {Case{0, 1}, Case{1, 1}, Case{3, 3}}) {
+        TurretBolt::ClearPool();
+        bolt->entity->SetActive(true);
+        bolt->Init(kForward, 1, each.penetration);
+        for (int hit = 1; hit < each.hitsBeforeSpent; ++hit) {
+            bolt->OnHitEnemy(enemy);
+            EXPECT_FALSE(bolt->IsRecycled()) << each.penetration;
+        }
+        bolt->OnHitEnemy(enemy);
+        EXPECT_TRUE(bolt->IsRecycled()) << each.penetration;
+        bolt->Recycle();
+        EXPECT_EQ(TurretBolt::pool.size(), 1u) << each.penetration;
+    }
+    // A pooled bolt comes back rather than a new one.
+    EXPECT_EQ(TurretBolt::Spawn(Assets::Load<Entity>("RoleSkill/TurretBolt"), Vec3(0), Quat()), bolt);
 }
 
 }  // namespace
