@@ -103,6 +103,7 @@ TEST_F(Throwing, TheGrenadeIsAimedWithItsPreviewThrownAndBurstsAmongTheEnemies) 
     EXPECT_TRUE(path->rangeIndicator->entity->IsActive());
     EXPECT_FLOAT_EQ(path->rangeIndicator->range, grenade->range);
     ASSERT_TRUE(ThrowingController::AimedPoint());
+    Shot("grenade-aim");
 
     int starts = 0, ends = 0;
     std::optional<Vec3> burst;
@@ -117,6 +118,7 @@ TEST_F(Throwing, TheGrenadeIsAimedWithItsPreviewThrownAndBurstsAmongTheEnemies) 
     ASSERT_TRUE(RunUntil([&] { return item->isThrown; }, 1));
     EXPECT_FALSE(controller->isActive);
     ASSERT_TRUE(RunUntil([&] { return burst.has_value(); }, 5));
+    Shot("grenade-burst");
     EXPECT_TRUE(target->isDead);
     EXPECT_LT(Distance(*burst, feet), grenade->range);
     // Back in the hand, hidden and free for the next throw.
@@ -203,6 +205,7 @@ TEST_F(Throwing, TheThornTrapSlowsTheEnemiesInItAndLetsThemGoWhenItEnds) {
     ASSERT_TRUE(RunUntil([&] { return trap->isActive; }, 5));
     EXPECT_FLOAT_EQ(trap->range, thorns->range);
     ASSERT_TRUE(RunUntil([&] { return Carries(target, SlowDownSoure::S5); }, 1));
+    Shot("thorn-trap");
     EXPECT_FALSE(Carries(target, SlowDownSoure::S3));
     // Its time up, the trap lets go of its enemies and is gone.
     ASSERT_TRUE(RunUntil([] { return ThrowingController::Traps.IsEmpty(); }, trap->duration + 1));
@@ -252,6 +255,7 @@ TEST_F(Throwing, TheBeaconLuresTheEnemiesAroundUntilItsTimeIsUpAndFromLevelThirt
     ASSERT_TRUE(RunUntil([&] { return item->IsBeaconActive(); }, 5));
     ASSERT_TRUE(RunUntil([&] { return item->attractedAIs.Contains(Weak<AIBase>(target)); }, 1));
     EXPECT_TRUE(lures.Contains(std::pair<bool, Ref<AIBase>>{true, target}));
+    Shot("beacon");
     EXPECT_GE(ThrowableItem_Beacon::beacon_waveHandle.Get(), 1);
     // Its time up, it explodes, lets go and goes back to the hand, silent.
     ASSERT_TRUE(RunUntil([&] { return !item->IsBeaconActive(); }, item->beaconDuration + 1));
@@ -301,6 +305,7 @@ TEST_F(Throwing, TheTurretStandsWhereAimedShootsTheNearestEnemyDownAndBreaksWhen
     const Ref<TurretUnit> unit = TurretSkill::turretUnits.First().Lock();
     EXPECT_LT(Distance(unit->entity->Position(), spot), 2);
     ASSERT_TRUE(RunUntil([&] { return target->hp < health; }, 5));
+    Shot("turret");
     EXPECT_EQ(unit->target.Lock(), unit->FindNearestEnemy());
     // Its life over, it breaks down and is gone.
     ASSERT_TRUE(RunUntil([] { return TurretSkill::turretUnits.IsEmpty(); }, turrets->finalDuration + 1));
