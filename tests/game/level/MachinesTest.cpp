@@ -22,7 +22,8 @@ protected:
 TEST_F(Machines, AnOreLightsTheInstrumentInsideItUntilItsCarrierIsHurt) {
     const Ref<Entity> ore = Build("{Ore: {Parameter1: '3'}, SphereCollider: {radius: 1, isTrigger: true}}");
     const Ref<Entity> plain = Build("{Ore: {}, SphereCollider: {radius: 1.5, isTrigger: true}}");
-    const Ref<Entity> tool = Build("{ProspectingInstrument: {Eff: Light}, SphereCollider: 0.1, AIGoods: {}, /Light: {}}");
+    const Ref<Entity> tool =
+        Build("{ProspectingInstrument: {Eff: Light}, SphereCollider: 0.1, AIGoods: {}, /Light: {}}");
     const Ref<AIBase> carrier = Somebody();
     tool->Get<AIGoods>()->owner = carrier;
     tool->Get<ProspectingInstrument>()->goods = tool->Get<AIGoods>();

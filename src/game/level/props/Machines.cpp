@@ -27,9 +27,7 @@ void ProspectingInstrument::Describe(Fields& fields) { OPTIONAL_FIELDS(goods, Ef
 
 void ProspectingInstrument::Start() { Events::Event_AiBeHurt.Register({this, &ProspectingInstrument::OnAiHurt}); }
 
-void ProspectingInstrument::OnDestroy() {
-    Events::Event_AiBeHurt.Unregister({this, &ProspectingInstrument::OnAiHurt});
-}
+void ProspectingInstrument::OnDestroy() { Events::Event_AiBeHurt.Unregister({this, &ProspectingInstrument::OnAiHurt}); }
 
 void ProspectingInstrument::SetLight(bool on) {
     if (Eff) Eff->SetActive(on);

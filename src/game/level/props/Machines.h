@@ -7,7 +7,7 @@ namespace game {
 class AIGoods;
 class AIBase;
 class IAttackObject;
-}
+}  // namespace game
 
 namespace game {
 
