@@ -1,5 +1,10 @@
 #include "game/level/props/Machines.h"
 
+#include "engine/physics/Collider.h"
+#include "game/ai/actor/view/AIGoods.h"
+#include "game/core/events/Events.h"
+#include "game/core/util/Parsing.h"
+
 namespace game {
 
 void DianFengShan::Start() {
@@ -18,6 +23,39 @@ void DianFengShan::OnBroken() {
     BrokenPropObject::OnBroken();
 }
 
+void ProspectingInstrument::Describe(Fields& fields) { OPTIONAL_FIELDS(goods, Eff); }
+
+void ProspectingInstrument::Start() { Events::Event_AiBeHurt.Register({this, &ProspectingInstrument::OnAiHurt}); }
+
+void ProspectingInstrument::OnDestroy() { Events::Event_AiBeHurt.Unregister({this, &ProspectingInstrument::OnAiHurt}); }
+
+void ProspectingInstrument::SetLight(bool on) {
+    if (Eff) Eff->SetActive(on);
+}
+
+void ProspectingInstrument::OnAiHurt(const Ref<IHitObject>&, const Ref<AIBase>& ai, const Ref<IAttackObject>&) {
+    if (goods && ai && goods->owner.Lock() == ai) CloseEff();
+}
+
+void Ore::Start() {
+    const Ref<SphereCollider> sphere = entity->Get<SphereCollider>();
+    if (!sphere) return;
+    if (!Parameter1.empty()) sphere->SetRadius(Util::ToFloat(Parameter1));
+    Radius = sphere->Radius();
+}
+
+void Ore::OnTriggerEnter(const Ref<Collider>& other) {
+    if (const Ref<ProspectingInstrument> instrument = other ? other->entity->Get<ProspectingInstrument>() : nullptr)
+        instrument->OpenEff();
+}
+
+void Ore::OnTriggerExit(const Ref<Collider>& other) {
+    if (const Ref<ProspectingInstrument> instrument = other ? other->entity->Get<ProspectingInstrument>() : nullptr)
+        instrument->CloseEff();
+}
+
 REGISTER_CLASS(DianFengShan);
+REGISTER_CLASS(ProspectingInstrument);
+REGISTER_CLASS(Ore);
 
 }  // namespace game
