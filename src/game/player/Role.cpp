@@ -24,6 +24,7 @@
 #include "game/resources/ResMgr.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/eagle/Eagle.h"
+#include "game/skills/throwing/Throwing.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,7 @@ REGISTER_CLASS(Role);
 void Role::Describe(Fields& fields) {
     FIELDS(eyeHeight, camera, viewMode, headPoint, chestPoint, beAimingPoint, weaponLeftPoint, weaponRightPoint,
            rightArrowPoint, mufflerPoint, leftHookPoint, rightHookPoint, hiddenParentPoints, hiddenHandPoint);
-    OPTIONAL_FIELDS(DroneUnitTrans, eagle, swordAura, duqiLevelObj);
+    OPTIONAL_FIELDS(DroneUnitTrans, eagle, swordAura, duqiLevelObj, throwingController);
 }
 
 Ref<Role> Role::Current() { return Player::player ? Player::player->role.Lock() : nullptr; }
@@ -249,6 +250,10 @@ void Role::ShowSelf(bool value) {
     viewMode->SetActive(value);
     for (const Weak<Entity>& point : hiddenHandPoint) point->SetActive(value);
     ShowWeapon(value);
+}
+
+void Role::ThrowItem(ThrowableItemType type) {
+    if (throwingController) throwingController->PerformMultiThrow(type);
 }
 
 void Role::ShowWeapon(bool active) { engine::StartRoutine(ShowWeaponOnceLoaded(active)); }

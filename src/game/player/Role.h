@@ -17,9 +17,11 @@ class PlayerCameraCtrl;
 class PlayerRoleFuncBase;
 class PVPBattleRoleInfo;
 class RoleInfo;
+class ThrowingController;
 class Timer;
 class Weapon;
 class WeaponInfo;
+enum class ThrowableItemType : int;
 
 /// The player's combatant in a battle. Its entity stands at the feet and is turned to aim; damage, death and revival
 /// are left to its `playerRoleFunc`.
@@ -58,6 +60,8 @@ public:
     List<Weak<Entity>> hiddenParentPoints, hiddenHandPoint;
     /// For skills and levels; any may be absent.
     Weak<Entity> DroneUnitTrans, eagle, swordAura, duqiLevelObj;
+    /// The hand of the throwing skills.
+    Weak<ThrowingController> throwingController;
     // TODO(pvp): the props of the PVP skills and seals, hidden by Init and on revival.
 
     /// The player's role; empty outside a battle.
@@ -101,6 +105,8 @@ public:
     void ShowSelf(bool value);
     /// Waits for the weapon if it is still loading.
     void ShowWeapon(bool active);
+    /// Throws the object of a throwing skill.
+    void ThrowItem(ThrowableItemType type);
     void SetDuqiLevelObjActive(bool isActive);
     /// Makes everything in the hands see-through, or restores it.
     void SetPlayerMaterial(bool isInvisible);

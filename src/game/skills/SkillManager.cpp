@@ -11,8 +11,11 @@
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/SkillTables.h"
+#include "game/player/Role.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/AnalyticsBase.h"
+#include "game/skills/throwing/Throwing.h"
+#include "game/skills/throwing/TurretSkill.h"
 
 namespace game {
 namespace {
@@ -43,6 +46,11 @@ void ChangePacks(int change) {
     const int64_t before = SkillManager::skillCardPacks();
     Events::Event_OnCardPackChange.Dispatch(before, before + change);
     Player::player->Write(&PlayerData::skillCardPacks, SkillManager::skillCardPacks() + change);
+}
+
+/// A battle that restarts or ends takes the throw's preview with it.
+void EndThrowPreview() {
+    if (const Ref<Role> role = Role::Current(); role && role->throwingController) role->throwingController->UnActive();
 }
 
 }  // namespace
@@ -192,14 +200,16 @@ void SkillManager::BreakSkill(bool isThrow) {
 
 void SkillManager::OnBattleRestart() {
     for (const auto& [slot, skill] : equippedallSkillBehavior) skill->OnRestart();
+    EndThrowPreview();
     curClickSkill = nullptr;
 }
 
 void SkillManager::OnExit() {
     IsExitingBattle = true;
     for (const auto& [slot, skill] : equippedallSkillBehavior) skill->Dispose();
+    EndThrowPreview();
     curClickSkill = nullptr;
-    // TODO(cards): clear the pool of the turret's bolts.
+    TurretBolt::ClearPool();
     IsExitingBattle = false;
 }
 

@@ -89,11 +89,11 @@ TEST_F(Objectives, DescribeThemselvesAndRefuseBadRows) {
     EXPECT_FALSE(Started(TaskID::CampKillSomeBody, "1"));
 }
 
-TEST_F(Objectives, EveryKindButTheMiniGamesHasAClassOfItsName) {
+TEST_F(Objectives, EveryKindHasAClassOfItsName) {
     for (const std::string& name : GameTaskKinds::Names()) EXPECT_TRUE(TryParseEnum<TaskID>(name)) << name;
     const std::string_view made = "LevelComplete";
     for (const TaskID kind : EnumValues<TaskID>()) {
-        const bool expected = ToString(kind) != made && !ToString(kind).ends_with("MiniGame");
+        const bool expected = ToString(kind) != made;
         EXPECT_EQ(static_cast<bool>(GameTaskKinds::Find(kind)), expected) << ToString(kind);
     }
 }

@@ -5,6 +5,7 @@
 #include "game/level/props/Breakables.h"
 #include "game/level/props/DropMode.h"
 #include "game/level/props/Explosives.h"
+#include "game/level/props/Machines.h"
 #include "game/level/props/Obstacle.h"
 #include "game/level/props/Puzzles.h"
 #include "game/player/arrows/ArrowBase.h"
@@ -127,6 +128,24 @@ TEST_F(Props, ASwitchAndItsLampFlipTogetherUntilARestart) {
     Events::Event_GameRestart.Dispatch();
     EXPECT_TRUE(lever->Find("openTipObj")->IsActive());
     EXPECT_FALSE(lamp->isOpen);
+}
+
+TEST_F(Props, AFanSpinsAboutTheUprightUntilItBreaks) {
+    const Ref<Entity> fan = Build("{rotation: [90, 0, 0], DianFengShan: {shanye: Blades}, /Blades: {}}");
+    const Ref<Entity> blades = fan->Find("Blades");
+    const Vec3 spoke = {1, 0, 0};
+    RunFrames();
+    RunSeconds(0.25f);
+    const Vec3 turned = blades->Rotation() * spoke;
+    EXPECT_NEAR(turned.y, 0, 1e-3f);
+    EXPECT_LT(glm::dot(turned, spoke), 0.3f);
+    RunSeconds(1.5f);  // a turn and a half: it goes on past its first turn
+    EXPECT_NEAR(glm::dot(blades->Rotation() * spoke, turned), -1, 1e-3f);
+
+    fan->Get<DianFengShan>()->OnBroken();
+    const Quat stopped = blades->Rotation();
+    RunSeconds(0.5f);
+    EXPECT_EQ(blades->Rotation(), stopped);
 }
 
 TEST_F(Props, AllSolidSceneryStopsArrows) {

@@ -3,6 +3,7 @@
 #include "game/core/events/Events.h"
 #include "game/level/scene/AnimatorObject.h"
 #include "game/level/scene/BezierPath.h"
+#include "game/level/scene/LevelObjects.h"
 #include "support/Content.h"
 #include "support/Frames.h"
 
@@ -34,6 +35,50 @@ TEST(SceneObjects, ADoorTurnsForItsOwnKeyAndARestartStopsIt) {
     Events::Event_GameRestart.Dispatch();
     RunSeconds(1);
     EXPECT_EQ(door->LocalEuler().y, 0);
+}
+
+TEST(SceneObjects, AnObjectIsShownOrHiddenByTheMissionsItLists) {
+    // Outside a mission the current id is 0.
+    struct Case {
+        std::string missions;
+        bool normalShow;
+        bool shown;
+    };
+    const List<Case> cases = {
+        {"101;0", true, false}, {"101;102", true, true}, {" 0;101", true, true}, {"0", false, true}, {"", false, false},
+    };
+    for (const Case& c : cases) {
+        const Ref<Entity> object = Build(Format("LevelObjectHide: {{MissionID: '{0}', normalShow: {1}}}", c.missions,
+                                                c.normalShow ? "true" : "false"));
+        RunFrames();
+        EXPECT_EQ(object->IsActiveSelf(), c.shown) << "'" << c.missions << "' " << c.normalShow;
+    }
+}
+
+TEST(SceneObjects, AMachineTakesItsMissionsPlaceAndAMovingOneSlidesOnceTheFightStarts) {
+    const auto machine = [](const std::string& state) {
+        return Build(
+            Format("{{position: [5, 0, 0], MachineObject: {{dictionary: {0}, openPos: [1, 0, 0], "
+                   "closePos: [2, 0, 0], offset: [0, 3, 0], sleepTime: 1, duration: 0.5}}}}",
+                   state.empty() ? "{}" : "{0: " + state + "}"));
+    };
+    const Ref<Entity> open = machine("Open"), shut = machine("Close"), hidden = machine("Hidden");
+    const Ref<Entity> unlisted = machine(""), moving = machine("Move");
+    RunFrames();
+    EXPECT_EQ(open->Position(), Vec3(1, 0, 0));
+    EXPECT_EQ(shut->Position(), Vec3(2, 0, 0));
+    EXPECT_FALSE(hidden->IsActiveSelf());
+    EXPECT_EQ(moving->Position(), Vec3(5, 0, 0));
+
+    Events::Event_Start_BT.Dispatch(nullptr);
+    RunSeconds(0.9f);
+    EXPECT_EQ(moving->Position(), Vec3(5, 0, 0));
+    RunSeconds(0.8f);
+    EXPECT_EQ(moving->Position(), Vec3(2, 3, 0));
+    EXPECT_EQ(unlisted->Position(), Vec3(5, 0, 0));
+    Events::Event_GameRestart.Dispatch();
+    EXPECT_EQ(moving->Position(), Vec3(2, 0, 0));
+    EXPECT_EQ(open->Position(), Vec3(1, 0, 0));
 }
 
 TEST(SceneObjects, AConeKeepsItsSizeUnderAScaledParent) {

@@ -92,6 +92,9 @@ TEST_F(BattlePass, ThePremiumHalfIsBoughtInTheStoreAndPaysTheLevelsAlreadyReache
     Tap("getRewardBtn");
     while (Windows().IsOpen(WinName::RewardTipWindowUI)) PressBack();
     EXPECT_EQ(CheckPassActivitySystem::Pass().highReward, 0);
+    Tap("tipsBtn");
+    EXPECT_TRUE(drive::TextOf("RuleWindow").find("15 days") != std::string::npos);
+    PressBack();
 
     // The store holds the input until it answers.
     driver->Tap("buyHighBtn");

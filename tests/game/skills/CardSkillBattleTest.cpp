@@ -1,8 +1,10 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/core/events/Events.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/cards/BulletTime.h"
 #include "game/skills/cards/EagleStrike.h"
 #include "game/skills/cards/ExplosiveArrow.h"
+#include "game/skills/cards/QuickShot.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/UIBtnBase.h"
@@ -83,6 +85,32 @@ TEST_F(CardSkillBattle, TheEagleHuntsTheNearestEnemyDownAndLeavesWhenItsTimeIsUp
     skill->Enter();
     EXPECT_EQ(eagles->currentEagles.Count(), 2);
     ASSERT_TRUE(RunUntil([&] { return eagles->currentEagles.IsEmpty(); }, eagles->finalDuration + 1));
+}
+
+TEST_F(CardSkillBattle, BulletTimeFromItsButtonSlowsTheEnemiesUntilItCoolsDown) {
+    Play(100401, 1);
+    const Ref<AIBase> enemy = LivingEnemies().First();
+    Press();
+    ASSERT_TRUE(skill->isActive);
+    EXPECT_TRUE(BulletTime::isBulletTime);
+    EXPECT_FLOAT_EQ(BulletTime::timeScale, 0.4f);
+    const float pace = enemy->GetSpeed().animScale;
+    Shot("bullet-time");
+    ASSERT_TRUE(RunUntil([&] { return skill->isCDRunning; }, skill->currentDuration + 1));
+    EXPECT_FALSE(BulletTime::isBulletTime);
+    EXPECT_FLOAT_EQ(enemy->GetSpeed().animScale, pace / 0.6f);
+}
+
+TEST_F(CardSkillBattle, TheQuickShotKillsFasterFromItsButtonAndCoolsDown) {
+    Play(100101, 1);
+    Press();
+    ASSERT_TRUE(QuickShot::isActiveQuickShot);
+    const Ref<AIBase> target = LivingEnemies().First();
+    Kill(target);
+    Shot("quick-shot");
+    ASSERT_TRUE(RunUntil([&] { return skill->isCDRunning; }, skill->currentDuration + 1));
+    EXPECT_FALSE(QuickShot::isActiveQuickShot);
+    EXPECT_EQ(QuickShot::drawSpeedFactor, 1);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/animation/particles/ParticleSystem.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/core/events/Events.h"
@@ -8,6 +9,7 @@
 #include "game/skills/cards/Electromagnetic.h"
 #include "game/skills/cards/Overheating.h"
 #include "game/skills/cards/QuickShot.h"
+#include "game/skills/cards/TripleEffectController.h"
 #include "game/skills/status/BuffManager.h"
 #include "support/Archer.h"
 
@@ -173,6 +175,47 @@ TEST_F(CardSkills, TheParalysisTrapCatchesItsCountOfEnemyBodiesAndThenGoes) {
     // One soldier has more than three bodies in the sphere.
     EXPECT_GE(item->nowCount, 3);
     EXPECT_FALSE(item->entity->IsActive());
+}
+
+/// An effect whose particles last a second in all.
+Ref<Entity> Burst(const std::string& name) {
+    const Ref<Entity> effect = Entity::Create(name);
+    effect->AddComponent<ParticleSystem>()->duration = 0.5f;
+    effect->Get<ParticleSystem>()->lifetime = {0.5f, 0.5f};
+    effect->SetActive(false);
+    return effect;
+}
+
+TEST_F(CardSkills, TheThreePhaseEffectOverlapsItsLoopAndAnEarlyEndSkipsIt) {
+    using State = TripleEffectController::EffectState;
+    const Ref<TripleEffectController> effect = Entity::Create("Sequence")->AddComponent<TripleEffectController>();
+    effect->startEffectTemplate = Burst("Start");
+    effect->loopEffectTemplate = Burst("Loop");
+    effect->endEffectTemplate = Burst("End");
+    effect->Play();
+    RunFrames(1);
+    EXPECT_EQ(effect->CurrentState(), State::Starting);
+    RunSeconds(0.97f);
+    EXPECT_TRUE(effect->currentLoopEffect && effect->currentStartEffect);
+    RunSeconds(0.1f);
+    EXPECT_EQ(effect->CurrentState(), State::Looping);
+    EXPECT_FALSE(effect->currentStartEffect);
+    effect->TriggerEnd();
+    RunFrames(1);
+    EXPECT_EQ(effect->CurrentState(), State::Ending);
+    effect->TriggerEnd();
+    RunSeconds(1.1f);
+    EXPECT_EQ(effect->CurrentState(), State::Completed);
+
+    // Ended while it starts, it goes straight to its end.
+    effect->Play();
+    RunFrames(1);
+    effect->TriggerEnd();
+    RunFrames(1);
+    EXPECT_EQ(effect->CurrentState(), State::Ending);
+    EXPECT_FALSE(effect->currentLoopEffect);
+    effect->Stop();
+    EXPECT_EQ(effect->CurrentState(), State::None);
 }
 
 }  // namespace

@@ -53,7 +53,6 @@ List<std::string> GameTaskKinds::Names() {
 }
 
 Ref<GameTaskItem> GameTaskItem::Create(const Ref<TaskItem>& item) {
-    // TODO(modes): the five mini-games.
     const GameTaskKinds::Factory make = GameTaskKinds::Find(item->taskName);
     return make ? make(item) : nullptr;
 }

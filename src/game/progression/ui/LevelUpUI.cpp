@@ -48,6 +48,21 @@ void LevelUpUI::OnChildStart() {
     for (const auto& button : {goldBuy, goldButtonBuy}) button->AddListener({this, &LevelUpUI::GoldBuy});
     for (const auto& button : {diamBuy, diamButtonBuy}) button->AddListener({this, &LevelUpUI::DiamBuy});
     PVPButtonBuy->AddListener({this, &LevelUpUI::PVPBuy});
+    for (int row = 0; row < Stats.Count(); ++row) {
+        const auto name = [&](Weak<WeaponPro>& bar, Weak<CurrentMissionWeaponPro>& need) {
+            bar = Stats[row];
+            if (MissionPros.HasIndex(row)) need = MissionPros[row];
+        };
+        switch (Stats[row]->property) {
+            case WeaponPropertyType::Damage: name(DamanagePro, DamageMissionPro); break;
+            case WeaponPropertyType::Range: name(RangePro, RangeMissionPro); break;
+            case WeaponPropertyType::Stability: name(StabilityPro, StabilityMissionPro); break;
+            case WeaponPropertyType::ArrowSpeed: name(ArrowSpeedPro, ArrowSpeedMissionPro); break;
+            case WeaponPropertyType::MaxArrow: name(MaxArrowPro, MaxArrowMissionPro); break;
+            case WeaponPropertyType::ReloadTime: name(ReloadPro, ReloadMissionPro); break;
+            default: break;
+        }
+    }
     for (const auto& selecter : WeaponPartSelecterArray) {
         if (selecter->PartType == WeaponPartName::Muffler) MufflerButtonObj = selecter->entity;
     }

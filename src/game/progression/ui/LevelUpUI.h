@@ -23,6 +23,9 @@ struct PlayModeTypeIconName {
 /// The workshop: upgrades the parts of the equipped weapon.
 class LevelUpUI : public UIViewBase {
 public:
+    /// Kept for the layout; nothing reads it.
+    float SpaceValue = 0;
+
     void Describe(Fields& fields) override;
     void OnChildStart() override;
     void Refresh(const Args& args) override;
@@ -86,6 +89,11 @@ private:
     List<Weak<WeaponPro>> Stats;
     /// In the order of `Stats`.
     List<Weak<CurrentMissionWeaponPro>> MissionPros;
+    /// The same bars by stat, taken from the two lists.
+    Weak<WeaponPro> DamanagePro, RangePro, StabilityPro, ArrowSpeedPro, MaxArrowPro, ReloadPro;
+    Weak<CurrentMissionWeaponPro> DamageMissionPro, RangeMissionPro, StabilityMissionPro, ArrowSpeedMissionPro,
+        MaxArrowMissionPro, ReloadMissionPro;
+
     Weak<Entity> MissionInfo;
     Tween partRowMove;
     /// The part record that the last purchase or collection was made on, and whether it began a timed upgrade.

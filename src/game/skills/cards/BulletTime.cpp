@@ -10,7 +10,7 @@
 namespace game {
 
 void BulletTime::OnInit() {
-    timeScale = Util::ToFloat(config->args);
+    timeScale = scale = Util::ToFloat(config->args);
     CardSkill::Log(*this, "timeScale", 0, timeScale);
 }
 
@@ -31,9 +31,9 @@ void BulletTime::OnLevelInit(int level) {
             return CardSkill::Log(*this, "baseDuration", before, baseDuration);
         }
         case 15: {
-            const float before = timeScale;
-            timeScale = timeScale + p0;
-            return CardSkill::Log(*this, "timeScale", before, timeScale);
+            const float before = scale;
+            timeScale = scale = scale + p0;
+            return CardSkill::Log(*this, "timeScale", before, scale);
         }
         case 25: return ShortenCoolDown(p0);
         case 10:
@@ -47,6 +47,8 @@ void BulletTime::OnEnter() {
         if (const Ref<Weapon> weapon = CardSkill::PlayerWeapon()) weapon->MakeContainerFull();
     }
     if (GetLevel() >= 30) Events::Event_AiDead.Register({this, &BulletTime::OnAiDead});
+    // The shared values start afresh with each attempt.
+    timeScale = scale;
     isBulletTime = true;
     AudioController::Instance().Play(AudioName::sfx_skill_bulletTimeLoop, AudioType::BulletTime, true);
 }

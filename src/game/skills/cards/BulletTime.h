@@ -17,6 +17,9 @@ public:
     /// The share of their speed that it takes away.
     static inline AttemptStatic<float> timeScale{0};
 
+    /// This card's share after its level, which becomes the shared one while it runs.
+    float scale = 0;
+
     static void ResetSpeed() { isBulletTime = false; }
     void OnRestart() override;
 

@@ -26,6 +26,7 @@
 #include "game/skills/talents/PlayerTalent.h"
 #include "game/ui/battle/HudFeedback.h"
 #include "game/ui/battle/HudMarkers.h"
+#include "game/ui/battle/MiniGameWindows.h"
 #include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "game/ui/battle/widgets/HudUIBattleEffect.h"
 #include "game/ui/battle/widgets/SkillButton.h"
@@ -174,6 +175,10 @@ void UIHud::ListenWhileOpen() {
     Listen(Events::Event_LimitReload, {this, [this](bool limited) { reload->SetInteractable(!limited); }});
     Listen(Events::BranchTaskComplete, {this, &UIHud::RefreshStarTaskInfo});
     Listen(Events::BranchTaskChanged, {this, &UIHud::RefreshStarTaskInfo});
+    Listen(Events::CircuitSwitchComplete, {this, [] {
+                                               UIController::Instance().OpenWin(
+                                                   LockSuccessPopArgs{Tr("SpecialMode0062")}, OpenFlag::CheckRepeat);
+                                           }});
 }
 
 Routine UIHud::ShowWeaponOnceLoaded() {

@@ -16,6 +16,7 @@
 #include "game/player/Role.h"
 #include "game/skills/SkillBehavior.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/cards/Overheating.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/UIBtnBase.h"
@@ -69,8 +70,11 @@ void UIHud::InitSkillBtn() {
         if (!button || !skill) continue;
         button->SetInfo(skill, slot);
         button->entity->SetActive(true);
-        // TODO(cards): bind the sword aura's charge bar, the precise shot's ring and the crossbow's heat to their
-        // skills.
+        if (const Ref<Overheating> heat = skill.As<Overheating>()) {
+            heat->OnHotValueChanged -= {button, &SkillButton::OnHeatChanged};
+            heat->OnHotValueChanged += {button, &SkillButton::OnHeatChanged};
+        }
+        // TODO(cards): bind the sword aura's charge bar and the precise shot's ring to their skills.
     }
     SetDisableActiveSkillBtn();
     if (Preferences::GetInt(SkillButton::kSkillButtonPre) != 1 && !equipped.IsEmpty() && !IsAllLockedMission()) {
@@ -173,7 +177,6 @@ void UIHud::PlayQuickShotEffect(bool start) {
     StopQuickShootEffect();
     const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>();
     const Ref<Entity> camera = EnvironmentCamera();
-    // TODO(cards): the prefabs of the two effects come with the quick shot.
     if (start && effects && camera) {
         quickShot = effects->Play(EffectName::RapidShot_Camera, camera);
     } else if (!start && entity->IsActive() && effects && camera) {

@@ -500,6 +500,18 @@ void TalentUI::Refresh(const Args& args) {
 }
 
 void TalentUI::OnPhysicalBack() {
+    if (skillWindow && skillWindow->IsHaveUnBidSkillSlot() && skillWindow->isHaveWeaponUnUseSkill()) {
+        UIController::Instance().PopupWin(MessageTwoPopUIArgs{
+            .title = Tr("SkillCardTitle"),
+            .message = Tr("SkillCardEmptySlot"),
+            .confirm = {this, &TalentUI::Leave},
+        });
+        return;
+    }
+    Leave();
+}
+
+void TalentUI::Leave() {
     if (skillWindow) {
         if (skillWindow->skillInfo && skillWindow->skillInfo->isEquipping)
             skillWindow->skillInfo->SetSkillBtnRootTrans();

@@ -147,7 +147,11 @@ public:
     void Describe(Fields& fields) override;
     void OnChildStart() override;
     void Refresh(const Args& args) override;
+    /// Asks first when a card that fits the weapon could still fill an empty slot.
     void OnPhysicalBack() override;
+
+private:
+    void Leave();
 };
 
 }  // namespace game

@@ -40,6 +40,7 @@ using State = CheckRewardItemCell::RewardState;
 /// The premium pass, as the purchase table sells it.
 constexpr int kPremiumOffer = 1000002;
 constexpr int kLevelStep = 100;
+constexpr int kCycleDays = 15;
 constexpr float kRowWidth = 245;
 constexpr int kLastScrolledLevel = 11;
 constexpr int kLastRow = 14;
@@ -273,7 +274,10 @@ void CheckPassActivityWin::OnBuySuccess(const std::string& sku) {
 }
 
 void CheckPassActivityWin::OnTipsClick() {
-    const int days = static_cast<int>((Row().checkPassActivityEndTime - Row().checkPassActivityStartTime).TotalDays());
+    // The pass keeps no period of its own, so the rules tell the cycle of its days.
+    const int stored =
+        static_cast<int>((Row().checkPassActivityEndTime - Row().checkPassActivityStartTime).TotalDays());
+    const int days = stored > 0 ? stored : kCycleDays;
     UIController::Instance().PopupWin(RuleWindowArgs{Tr("Permit05"), Tr("Permit06", days)});
 }
 

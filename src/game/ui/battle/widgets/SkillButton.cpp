@@ -12,6 +12,7 @@
 #include "game/gve/GameData.h"
 #include "game/skills/SkillBehavior.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/cards/Overheating.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/widgets/SkillButtonKind.h"
 #include "game/ui/framework/UIBtnBase.h"
@@ -207,6 +208,13 @@ void SkillButton::OnDurationRunning(const Ref<SkillBehavior>& skill) {
         }
         if (!uIHud->overHeatObj->IsActiveSelf()) uIHud->overHeatObj->SetActive(true);
     }
+}
+
+void SkillButton::OnHeatChanged(float heat) {
+    const Ref<Overheating> skill = skillBehavior.As<Overheating>();
+    if (!skill || skill->hotMax <= 0) return;
+    if (overText) overText->SetText(fmt::format("{}%", static_cast<int>(heat * 100 / skill->hotMax)));
+    if (overheatingFullObj) overheatingFullObj->SetActive(heat >= skill->hotMax);
 }
 
 void SkillButton::OnExitCallBack(const Ref<SkillBehavior>&) { uIHud->curSelectSkillIndex = index; }

@@ -18,6 +18,8 @@ class UIHud;
 /// uses, breaks or selects the skill; the skill keeps its own times, and the button follows its callbacks.
 class SkillButton : public Component {
 public:
+    /// The crossbow's heat, on a heat card's button.
+    void OnHeatChanged(float heat);
     Weak<Entity> lockObj;
     Weak<Image> icon, cdIcon;
     Weak<Label> cdText;
