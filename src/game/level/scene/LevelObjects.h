@@ -33,9 +33,7 @@ public:
     float endUpOffset = 1.8f;
     bool canSee = false;
 
-    void Describe(Fields& fields) override {
-        FIELDS(tips, startPosOffset, startUpOffset, endPosOffset, endUpOffset);
-    }
+    void Describe(Fields& fields) override { FIELDS(tips, startPosOffset, startUpOffset, endPosOffset, endUpOffset); }
     /// Whether nothing but tagged colliders stands between the object and `player`.
     bool CanSee(Vec3 player) const;
 
