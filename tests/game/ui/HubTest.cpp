@@ -1,4 +1,5 @@
 #include "apps/drive/Sight.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
@@ -6,6 +7,7 @@
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
 #include "game/gve/GameData.h"
+#include "game/progression/showcase/UI3DManager.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIModel.h"
 #include "game/ui/framework/widgets/PooledLists.h"
@@ -32,6 +34,51 @@ TEST_F(Hub, TheTopBarFollowsTheProfile) {
     const std::string wait = drive::TextOf("TimerText");
     RunSeconds(2.5f);
     EXPECT_NE(drive::TextOf("TimerText"), wait);
+}
+
+TEST_F(Hub, TheTopBarSpansTheWindowAfterAResize) {
+    const Vec2 screen = engine::Screen::Size();
+    const struct Restore {
+        Vec2 size;
+        ~Restore() { engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y)); }
+    } restore{screen};
+    Windows().PopupWin(WinName::SettingWindowUI);
+    RunSeconds(1);
+    for (const auto& [width, height] : {std::pair{1440, 1080}, {2520, 1080}, {1920, 1080}, {2560, 1080}}) {
+        engine::Screen::SetSize(width, height);
+        RunSeconds(0.2f);
+        for (const char* part : {"TopMenu/MaskContent", "TopMenu/contentRect"}) {
+            const auto found = drive::FindVisible(part);
+            ASSERT_EQ(found.Count(), 1) << part;
+            const Rect rect = found[0]->ScreenRect();
+            EXPECT_NEAR(rect.x, 0, 1) << part << " at " << width << "x" << height;
+            EXPECT_NEAR(rect.width, static_cast<float>(width), 1) << part << " at " << width << "x" << height;
+        }
+    }
+}
+
+TEST_F(Hub, TheArenaCharacterBringsTheArenaBarOnlyOnceTheArenaIsOpen) {
+    Player& player = *Player::player;
+    EnergyValue& campaign = *player.energyValue;
+    campaign.ChangeEnergy(-2);
+    UI3DManager::Instance().SwitchUIPlayerModel(UIplayerName::player_UI_PVP);
+    const auto reopen = [] {
+        TopMenu::Instance().Open(false, TopMenuRetureState::Return, TopMenuInfoButtonState::All);
+        RunSeconds(0.2f);
+    };
+    reopen();
+    ASSERT_TRUE(player.PVPLock());
+    EXPECT_EQ(drive::TextOf("powerText"), fmt::format("{}/{}", campaign.energyValue, campaign.MaxEnergy()));
+    EXPECT_TRUE(drive::IsVisible("lvNum"));
+    EXPECT_FALSE(drive::IsVisible("pvpLvNum"));
+
+    const Ref<Mission> arenaKey = ChapterController::Instance().FindMission(200102);
+    ASSERT_TRUE(arenaKey);
+    arenaKey->StoreStation(MissionStation::Complete);
+    ASSERT_FALSE(player.PVPLock());
+    reopen();
+    EXPECT_TRUE(drive::IsVisible("pvpLvNum"));
+    EXPECT_FALSE(drive::IsVisible("lvNum"));
 }
 
 TEST_F(Hub, LockedEntriesSayWhyAndOpenNothing) {

@@ -28,6 +28,7 @@
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RewardTipController.h"
+#include "game/shop/ui/GiftPopWin.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 
 namespace game {
@@ -137,7 +138,10 @@ void LevelSelectUI::OnChildStart() {
         ad->RegistRefresh({this, &LevelSelectUI::RefreshAdsButton});
     }
     downloadObj->onComplete += redraw;
-    downloadObj->onComplete += {this, [] { Events::Event_EnterLevelSelect.Dispatch(); }};
+    downloadObj->onComplete += {this, [this] {
+                                    RefreshPushGift();
+                                    Events::Event_EnterLevelSelect.Dispatch();
+                                }};
 
     StartButton->AddListener({this, &LevelSelectUI::OnClickStartButton});
     AdsSkipButton->AddListener({this, &LevelSelectUI::OnClickAdsSkipButton});
@@ -248,12 +252,17 @@ void LevelSelectUI::RefreshCurrentChapter() {
 
     levelSelectGovern->RefreshGovern();
     downloadObj->Refresh();
+    RefreshPushGift();
     curChapterItem->RefreshPlayMode(IsCurrentChapterNeedDownload());
     RefreshLeftMask();
     const PlayerGovernState state =
         chapter->governInfo ? chapter->governInfo->playerGovernState : PlayerGovernState::None;
     SetShown(RebellionEffect, state == PlayerGovernState::Rebellion);
     SetShown(PreRebellionEffect, state == PlayerGovernState::Rebellion || state == PlayerGovernState::PreRebellion);
+}
+
+void LevelSelectUI::RefreshPushGift() {
+    if (const Ref<PushGiftItem> pushGift = entity->GetInChildren<PushGiftItem>(Hidden::Include)) pushGift->Refresh();
 }
 
 void LevelSelectUI::RefreshUnLock() {

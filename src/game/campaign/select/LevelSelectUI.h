@@ -65,6 +65,8 @@ public:
 
 private:
     void Redraw();
+    /// The shop's pushed pack shows its button only while it is on offer.
+    void RefreshPushGift();
     void RefreshCurrentChapter();
     void RefreshUnLock();
     void RefreshAdsButton();

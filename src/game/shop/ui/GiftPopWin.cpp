@@ -226,8 +226,10 @@ void PushGiftItem::Refresh() {
     const bool shown = record && offer && SecondsUntil(record->countDownTime) >= 0 && anyMissing;
     playerGiftNumData = shown ? record : nullptr;
     if (shown) TitleText->SetText(Tr(offer->nameIndex));
-    // Hiding the entity would end the checks, so only the look goes.
+    // Hiding the entity would end the checks, so only the look goes: its own plate as well as its children, so that
+    // no empty box is left over the map and nothing under it is kept from the pointer.
     for (const Ref<Entity>& child : entity->Children()) child->SetActive(shown);
+    if (const Ref<Image> plate = entity->Get<Image>()) plate->SetEnabled(shown);
     if (const Ref<UIBtnBase> button = entity->Get<UIBtnBase>()) button->SetInteractable(shown);
 }
 

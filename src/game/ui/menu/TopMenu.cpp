@@ -36,8 +36,12 @@ constexpr Color Rgb(float r, float g, float b) { return {r / 255, g / 255, b / 2
 constexpr Look kPVELook{Rgb(151, 98, 236), Rgb(255, 156, 0), Rgb(183, 69, 20), Rgb(125, 80, 199)};
 constexpr Look kPVPLook{Rgb(141, 34, 34), Rgb(238, 16, 65), Rgb(141, 34, 34), Rgb(238, 16, 65)};
 
+/// The arena's character on show (the profile puts it there) brings the arena's stamina and rank only once the arena
+/// is open; before that the bar keeps the campaign's.
 energyType ShownMode() {
-    if (UI3DManager::Instance().CheckModelIsPVPplayer()) return energyType::pvp;
+    if (UI3DManager::Instance().CheckModelIsPVPplayer()) {
+        return Player::player->PVPLock() ? energyType::pve : energyType::pvp;
+    }
     return UI3DManager::Instance().CheckModelIsGVEplayer() ? energyType::gve : energyType::pve;
 }
 
@@ -173,7 +177,17 @@ void TopMenu::RefreshTimerText() {
     tempTimer = 0;
 }
 
+void TopMenu::FitWidth() {
+    if (fittedWidth == RootCanvas::Width) return;
+    fittedWidth = RootCanvas::Width;
+    contentRect->SetWidth(fittedWidth);
+    if (!Active) return;
+    MaskContent->KillTweens();
+    MaskContent->SetWidth(fittedWidth);
+}
+
 void TopMenu::Update() {
+    FitWidth();
     if (!TimerText->entity->IsActiveSelf() || !ShownPool()) return;
     tempTimer += Time::UnscaledDelta();
     if (tempTimer > 1) RefreshTimerText();
@@ -189,7 +203,8 @@ void TopMenu::CheckMail() {
 void TopMenu::Open(bool withAnim, TopMenuRetureState returnState, TopMenuInfoButtonState infoState) {
     Tween::KillAll(MaskImage.Lock());
     entity->SetActive(true);
-    contentRect->SetWidth(RootCanvas::Width);
+    fittedWidth = RootCanvas::Width;
+    contentRect->SetWidth(fittedWidth);
     const bool hasPVP = !Player::player->PVPLock();
     if (hasPVP) Player::player->SetPlayerUnlockPVPgold();
     PVPContent->SetActive(hasPVP);

@@ -47,6 +47,8 @@ private:
     void CheckMail();
     void SetButtons(TopMenuRetureState returnState, TopMenuInfoButtonState infoState);
     Tween Wipe(float width, float alpha);
+    /// After the window has been resized the bar takes the canvas's new width; an opening wipe ends there at once.
+    void FitWidth();
 
     void OnPlayerInfo();
     void OnAddEnergy();
@@ -64,6 +66,8 @@ private:
 
     /// The seconds since the recovery time was written.
     float tempTimer = 0;
+    /// The canvas width that the bar was last given.
+    float fittedWidth = 0;
 };
 
 }  // namespace game

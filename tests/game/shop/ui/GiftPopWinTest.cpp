@@ -1,4 +1,6 @@
 #include "apps/drive/Sight.h"
+#include "engine/render/Screen.h"
+#include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/TimeUtil.h"
 #include "game/data/profile/Player.h"
@@ -72,6 +74,33 @@ TEST_F(GiftPopWins, ThePushedPackNamesItsWeaponsAndSellsItsQuotaOnce) {
     EXPECT_FALSE(Windows().IsOpen(WinName::giftPopWin));
     EXPECT_EQ(PlayerGiftSystem::Instance().GetData(kStarterPack)->buyNum, 1);
     EXPECT_FALSE(PlayerGiftSystem::Instance().GetPushGift()) << "its quota is met";
+}
+
+TEST_F(GiftPopWins, TheLevelSelectShowsThePushedPackOnlyWhileItIsOfferedAndCoversNoArrow) {
+    const Vec2 screen = engine::Screen::Size();
+    const struct Restore {
+        Vec2 size;
+        ~Restore() { engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y)); }
+    } restore{screen};
+    engine::Screen::SetSize(1440, 1080);
+    Open(WinName::LevelSelectUI);
+    driver->Wait(1);
+    EXPECT_FALSE(drive::IsVisible("PushGiftItem")) << "no pack is pushed";
+    EXPECT_TRUE(drive::ReachablePoint(drive::RequireVisible("PreStageButton")[0]));
+
+    Push(kStarterPack, 90061);
+    Events::Event_PushGiftSuccess.Dispatch();
+    driver->Wait(1);
+    Shot("select-pushed-pack");
+    EXPECT_TRUE(
+        drive::ShowsText("PushGiftItem", Tr(PurchaseSystem::Instance().GetPurchaseItems(kStarterPack)->nameIndex)));
+    const Rect pack = drive::RequireVisible("PushGiftItem")[0]->ScreenRect();
+    for (const char* other : {"PreStageButton", "StageNameText", "UnLock/Main"}) {
+        const Rect rect = drive::RequireVisible(other)[0]->ScreenRect();
+        const bool apart = rect.x >= pack.x + pack.width || pack.x >= rect.x + rect.width ||
+                           rect.y >= pack.y + pack.height || pack.y >= rect.y + rect.height;
+        EXPECT_TRUE(apart) << other;
+    }
 }
 
 TEST_F(GiftPopWins, APushedPackClosesWhenItsTimeRunsOut) {
