@@ -81,6 +81,23 @@ TEST(SceneObjects, AMachineTakesItsMissionsPlaceAndAMovingOneSlidesOnceTheFightS
     EXPECT_EQ(open->Position(), Vec3(1, 0, 0));
 }
 
+TEST(SceneObjects, OnlyAnUntaggedColliderBlocksTheViewAndNothingChangesBeforeThereIsAPlayer) {
+    const Ref<Entity> object = Build("{VisibleOrInvisible: {tips: [Lamp]}, /Lamp: {BoxCollider: [1, 1, 1]}}");
+    const auto view = object->Get<VisibleOrInvisible>();
+    const Vec3 player{20, 0, 0};
+    RunFrames();
+    EXPECT_TRUE(view->CanSee(player));
+    EXPECT_TRUE(object->Find("Lamp")->Get<BoxCollider>()->IsEnabled());
+
+    const Ref<Entity> wall = Build("{position: [10, 2, 0], BoxCollider: [1, 10, 10]}");
+    RunFrames();
+    EXPECT_FALSE(view->CanSee(player));
+    wall->tag = "Wall";
+    EXPECT_TRUE(view->CanSee(player));
+    wall->tag = "Untagged";
+    EXPECT_FALSE(view->CanSee(player));
+}
+
 TEST(SceneObjects, AConeKeepsItsSizeUnderAScaledParent) {
     const Ref<Entity> parent = Build("scale: 2");
     Build("ConeCollider: {m_angle: 45, m_distance: 4}", parent);

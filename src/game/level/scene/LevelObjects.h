@@ -21,6 +21,33 @@ protected:
     void Start() override;
 };
 
+/// Turns some components on while the player can see the object, and off while the view is blocked.
+class VisibleOrInvisible : public Component {
+public:
+    /// The components switched; the first two are used.
+    List<Weak<Component>> tips;
+    /// How far the ends of the line of sight are moved towards each other, and raised.
+    float startPosOffset = 4;
+    float startUpOffset = 2;
+    float endPosOffset = 2;
+    float endUpOffset = 1.8f;
+    bool canSee = false;
+
+    void Describe(Fields& fields) override { FIELDS(tips, startPosOffset, startUpOffset, endPosOffset, endUpOffset); }
+    /// Whether nothing but tagged colliders stands between the object and `player`.
+    bool CanSee(Vec3 player) const;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    Routine WaitForPlayer();
+
+    Weak<Entity> target;
+    bool start = false;
+};
+
 ENUM(StartState, Open, Close, Move, Hidden);
 
 /// A machine part that each mission puts in its own place; a moving one slides away once the fight starts.
