@@ -1,8 +1,8 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/view/AITransform.h"
-#include "game/battle/layout/AIItem.h"
 #include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/layout/AIItem.h"
 #include "game/core/events/Events.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/falcon/FalconAid.h"
@@ -197,8 +197,8 @@ TEST_F(FalconAidBattle, AViewThatArrivesAfterACleanUpIsRefusedAndItsActorRemoved
     const Ref<AIItem> record = ThrowableItem_FalconAid::BuildFalconAIItem(Vec3(0));
     ASSERT_TRUE(record);
     const int version = skill->BeginRuntimeCreate(nullptr);
-    const Ref<AIBase> late =
-        BattleCtrl<BattleAICtrl>()->CreateRuntimeAI(record, role->entity->Position() + Vec3(0, 0, 8), kForward, {}, false);
+    const Ref<AIBase> late = BattleCtrl<BattleAICtrl>()->CreateRuntimeAI(
+        record, role->entity->Position() + Vec3(0, 0, 8), kForward, {}, false);
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(late->aiView); }, 3));
     // The battle restarts before the view is bound.
     skill->OnRestart();
