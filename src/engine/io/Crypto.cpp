@@ -200,7 +200,8 @@ std::string Hmac(Hash hash, std::string_view key, std::string_view bytes) {
 }
 
 std::string DeriveKey(Hash hash, std::string_view passPhrase, std::string_view salt, int iterations, int size) {
-    if (hash == Hash::Sha1 && iterations > 0 && size > 0) return Sha1KeyDerivation(passPhrase, salt).Derive(iterations, size);
+    if (hash == Hash::Sha1 && iterations > 0 && size > 0)
+        return Sha1KeyDerivation(passPhrase, salt).Derive(iterations, size);
     std::string key(size, '\0');
     Check(PKCS5_PBKDF2_HMAC(passPhrase.data(), Size(passPhrase), Bytes(salt), Size(salt), iterations, Algorithm(hash),
                             size, Buffer(key)),

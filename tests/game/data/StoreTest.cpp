@@ -139,10 +139,10 @@ TEST(Store, ASaveKeyedOnlyByThePassPhraseOpensAndTheConfigurationsKeyDoesNot) {
     // Written by the shell, as an older version wrote it: a salt of its own and a key derived from the phrase.
     const std::string phrase = Settings::GetString("database.passPhrase");
     Database::Remove(DataMgr::PlayerFile());
-    const std::string command =
-        fmt::format("sqlcipher {} \"PRAGMA key = '{}'; ATTACH '{}' AS older KEY '{}'; SELECT sqlcipher_export('older');\" "
-                    ">/dev/null 2>&1",
-                    Paths::Data("copy.db"), phrase, DataMgr::PlayerFile(), phrase);
+    const std::string command = fmt::format(
+        "sqlcipher {} \"PRAGMA key = '{}'; ATTACH '{}' AS older KEY '{}'; SELECT sqlcipher_export('older');\" "
+        ">/dev/null 2>&1",
+        Paths::Data("copy.db"), phrase, DataMgr::PlayerFile(), phrase);
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     OpenStore();

@@ -9,7 +9,7 @@
 namespace engine {
 class Bundle;
 struct RawKey;
-}
+}  // namespace engine
 
 namespace game {
 
