@@ -29,8 +29,8 @@ constexpr int kPrecisionPierce = 100103, kSwordAura = 100403;
 class BladeAndPierce : public support::ArcherTest {
 protected:
     Ref<AIBase> SpawnAt(float z) {
-        const auto row = FromJson<Ref<AIItem>>(Json::Parse(fmt::format(
-            R"({{"ID": 1, "type": "NormalAttacker", "model": "Soldier", "createPoint": "-3_0_{}"}})", z)));
+        const auto row = FromJson<Ref<AIItem>>(Json::Parse(
+            fmt::format(R"({{"ID": 1, "type": "NormalAttacker", "model": "Soldier", "createPoint": "-3_0_{}"}})", z)));
         row->UID = enemies.Count() + 1;
         const Ref<AIBase> enemy = New<AIInfo>()->ChangeData(row)->CreatAI(nullptr);
         enemies.Add(enemy);

@@ -62,11 +62,11 @@ void PrecisionPierce::OnInit() {
     isSkillActive = isQteSuccess = isInJudgeZone = hasFiredSinceLastDraw = hasFlashedOnEnterJudgeZone = false;
     qteState = QteState::Idle;
     currentJudgeRadius = baseJudgeRadius;
-    CardSkill::Log(*this, fmt::format("damage {} pierces {}/{} bonus {} ring {}-{} circle {} at {}/s narrowing {} to {} "
-                                      "hit radius {}",
-                                      basePierceDamage, normalPierceCount, enhancedPierceCount, enhancedDamageBonus,
-                                      innerRadius, outerRadius, judgeRadius, shrinkSpeed, qteShrinkAmount,
-                                      minOuterRadius, arrowHitRadius));
+    CardSkill::Log(
+        *this, fmt::format("damage {} pierces {}/{} bonus {} ring {}-{} circle {} at {}/s narrowing {} to {} "
+                           "hit radius {}",
+                           basePierceDamage, normalPierceCount, enhancedPierceCount, enhancedDamageBonus, innerRadius,
+                           outerRadius, judgeRadius, shrinkSpeed, qteShrinkAmount, minOuterRadius, arrowHitRadius));
 }
 
 void PrecisionPierce::OnLevelInit(int level) {
@@ -185,9 +185,7 @@ bool PrecisionPierce::Hears(const Ref<Buff>& buff) const {
 void PrecisionPierce::OnEvnentGet(const Ref<Buff>& buff) {
     if (!Hears(buff)) return;
     switch (buff->buffID) {
-        case BuffID::Draw:
-            hasFiredSinceLastDraw = false;
-            return StartQte();
+        case BuffID::Draw: hasFiredSinceLastDraw = false; return StartQte();
         case BuffID::DrawBreak:
         case BuffID::NodeMoving: return CancelQte();
         case BuffID::PlayerMove: {
@@ -329,8 +327,8 @@ void PrecisionPierce::FirePierceArrow() {
     }
     AudioController::Instance().PlayOneShot(isQteSuccess ? AudioName::sfx_skill_pierce_QteShoot
                                                          : AudioName::sfx_skill_pierce_NoQteShoot);
-    CardSkill::Log(*this, fmt::format("pierce count {} damage {} radius {} precise {}", count, damage, radius,
-                                      isQteSuccess));
+    CardSkill::Log(*this,
+                   fmt::format("pierce count {} damage {} radius {} precise {}", count, damage, radius, isQteSuccess));
 }
 
 void PrecisionPierce::ReturnFiredArrow() {
@@ -403,7 +401,8 @@ void PrecisionPierce::PreparePierceArrowPreview() {
 }
 
 void PrecisionPierce::CleanupPierceArrowPreview() {
-    if (const Ref<PrecisionPierceItem> item = std::exchange(previewPierceArrow, nullptr).Lock()) item->entity->Destroy();
+    if (const Ref<PrecisionPierceItem> item = std::exchange(previewPierceArrow, nullptr).Lock())
+        item->entity->Destroy();
     if (const Ref<NormalArrow> arrow = std::exchange(previewArrow, nullptr).Lock()) arrow->ShowLArrow(true);
 }
 

@@ -634,8 +634,8 @@ void KatanaSwordAuraEffectController::OnRelease(int chargeLevel) {
     if (chargeLevel < 2 || !scope) return;
     const Ref<Role> role = CardSkill::Player();
     const Vec3 forward = CameraForward();
-    const Vec3 at = (role ? role->entity->Position() : entity->Position()) + forward * forwardOffest +
-                    Vec3(0, upOffest, 0);
+    const Vec3 at =
+        (role ? role->entity->Position() : entity->Position()) + forward * forwardOffest + Vec3(0, upOffest, 0);
     DestroyScopeInstance();
     const Ref<Entity> sweep = Instantiate(scope->entity);
     sweep->SetParent(nullptr);

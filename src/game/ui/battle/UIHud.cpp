@@ -1,10 +1,7 @@
 #include "game/ui/battle/UIHud.h"
 
-#include "engine/scene/tween/TweenComponent.h"
-#include "game/ui/framework/widgets/DrawnShapes.h"
-#include "game/ui/framework/widgets/NewDailyMissionPace.h"
-
 #include "engine/io/Preferences.h"
+#include "engine/scene/tween/TweenComponent.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/IBattle.h"
@@ -37,6 +34,8 @@
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
+#include "game/ui/framework/widgets/DrawnShapes.h"
+#include "game/ui/framework/widgets/NewDailyMissionPace.h"
 #include "game/ui/framework/widgets/UIScrollBase.h"
 
 namespace game {

@@ -4,8 +4,6 @@
 #include "engine/io/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/tween/TweenComponent.h"
-#include "game/core/GameDebug.h"
-#include "game/fx/audio/AudioController.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/IBattle.h"
@@ -14,9 +12,11 @@
 #include "game/campaign/Mission.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/daily/DailyModifier.h"
+#include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/pools/EffectController.h"
 #include "game/data/tables/SkillTables.h"
+#include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/skills/SkillBehavior.h"
 #include "game/skills/SkillManager.h"
@@ -25,11 +25,11 @@
 #include "game/skills/cards/PrecisionPierce.h"
 #include "game/skills/cards/SwordAura.h"
 #include "game/ui/battle/RougelikeSkillUI.h"
-#include "game/ui/framework/widgets/DrawnShapes.h"
-#include "game/ui/framework/widgets/NewDailyMissionPace.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/widgets/DrawnShapes.h"
+#include "game/ui/framework/widgets/NewDailyMissionPace.h"
 
 namespace game {
 namespace {
@@ -285,7 +285,10 @@ void UIHud::OnSwordAuraBtnPointDown() {
 void UIHud::OnChargeChange(float charge, float maxCharge, int) {
     const Ref<SwordAura> sword = swordAura.Lock();
     if (!sword || (charge >= maxCharge && isFull)) return;
-    const int stage = charge >= kStageCharges[2] ? 3 : charge >= kStageCharges[1] ? 2 : charge >= kStageCharges[0] ? 1 : 0;
+    const int stage = charge >= kStageCharges[2]   ? 3
+                      : charge >= kStageCharges[1] ? 2
+                      : charge >= kStageCharges[0] ? 1
+                                                   : 0;
     if (!paces.IsEmpty()) {
         const int segment = Min(stage, paces.Count() - 1);
         const float nodes[] = {sword->chargeNode1, sword->chargeNode2, sword->chargeNode3};
@@ -447,12 +450,12 @@ void UIHud::PlayPierceSuccess() {
         if (flash) flash->SetActive(true);
     }
     playAnimationTimer.Kill();
-    playAnimationTimer = Tween::Interval(this, kSuccessSeconds).OnComplete({this, [this] {
-                                                                                for (const Weak<Entity>& flash :
-                                                                                     {effect1, effect2}) {
-                                                                                    if (flash) flash->SetActive(false);
-                                                                                }
-                                                                            }});
+    playAnimationTimer =
+        Tween::Interval(this, kSuccessSeconds).OnComplete({this, [this] {
+                                                               for (const Weak<Entity>& flash : {effect1, effect2}) {
+                                                                   if (flash) flash->SetActive(false);
+                                                               }
+                                                           }});
 }
 
 void UIHud::ResetQTEArea() {
