@@ -3,8 +3,8 @@
 #include "game/level/props/Submarine.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/resources/download/Downloader.h"
 #include "game/resources/download/DownloadMgr.h"
+#include "game/resources/download/Downloader.h"
 #include "support/Battle.h"
 
 namespace game {

@@ -50,8 +50,9 @@ void DrainValve::OnTriggerEnter(const Ref<Collider>& other) {
     arrow->entity->SetActive(false);
     Stage::PlaySound(hitAudio, entity->Position());
     Battlefield::PlayEffect(hitEffect, entity->Position());
-    if (wheel) wheel->TweenLocalRotation(wheel->LocalEuler() + Vec3{0, 0, kWheelTurnDegrees}, kWheelTurnSeconds,
-                                             RotateMode::Beyond360);
+    if (wheel)
+        wheel->TweenLocalRotation(wheel->LocalEuler() + Vec3{0, 0, kWheelTurnDegrees}, kWheelTurnSeconds,
+                                  RotateMode::Beyond360);
     if (spout) spout->SetActive(true);
     if (const Ref<Submarine> submarine = entity->GetInParents<Submarine>()) submarine->Drain();
 }

@@ -6,8 +6,9 @@
 
 namespace game {
 
-/// A moored submarine that dips by the bow further as it takes on water. Each of its drain valves that an arrow opens rights it
-/// a little. It reports when it lists past its limit and when it is back under it, and once when it is nearly level.
+/// A moored submarine that dips by the bow further as it takes on water. Each of its drain valves that an arrow opens
+/// rights it a little. It reports when it lists past its limit and when it is back under it, and once when it is nearly
+/// level.
 class Submarine : public Component {
 public:
     /// The part that tips, about the hull's beam.
