@@ -1,4 +1,5 @@
 #include "engine/behavior/BehaviorTree.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "game/ai/actor/kinds/Animals.h"
 #include "game/ai/actor/kinds/Holiday.h"
 #include "game/ai/actor/kinds/Hoverers.h"
@@ -7,7 +8,6 @@
 #include "game/data/profile/Player.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/skills/talents/PlayerTalent.h"
-#include "engine/navigation/NavMeshAgent.h"
 #include "support/Enemies.h"
 
 namespace game {
@@ -35,9 +35,8 @@ protected:
     Outcome Strike(const Ref<AIBase>& actor, std::string_view bone, const Ref<IArrow>& arrow = New<Shot>()) {
         if (!ear) {
             ear = New<Ear>();
-            Events::Event_ArrowBeBlocked.Register({ear, [this](const std::string& key) {
-                                                       blocked = key == "scoreType_31";
-                                                   }});
+            Events::Event_ArrowBeBlocked.Register(
+                {ear, [this](const std::string& key) { blocked = key == "scoreType_31"; }});
         }
         blocked = false;
         const float before = actor->hp;
@@ -104,8 +103,8 @@ TEST_F(Beasts, ABearRoarsAndFlinchesAtEveryHitAndCostsLessOnTheBody) {
 }
 
 TEST_F(Beasts, GrazersFallToAnyOneArrowAndEveryShotIsForeseenToKill) {
-    for (const auto& [type, model, clip] : {std::tuple{"Cow", "Cow", "Base.Die.Cow_Death"},
-                                            std::tuple{"LuoTuo", "Camel", "Base.Die.Luotuo_Death"}}) {
+    for (const auto& [type, model, clip] :
+         {std::tuple{"Cow", "Cow", "Base.Die.Cow_Death"}, std::tuple{"LuoTuo", "Camel", "Base.Die.Luotuo_Death"}}) {
         const Ref<AIBase> grazer = SpawnKind(type, model);
         const Ref<Shot> strong = New<Shot>();
         strong->isDouble = true;
@@ -165,7 +164,8 @@ TEST_F(Beasts, ATargetCanOnlyBeHitWhileItFacesThePlayer) {
 
 TEST_F(Beasts, ATargetWhoseRowLacksATimeTurnsWithoutPausingThere) {
     for (const std::string params : {"", "1.5", "x|"}) {
-        const Ref<Bazi> bazi = SpawnKind("BaZi", "Target", R"("ID": 48, "defaultBTParams": ")" + params + "\"").As<Bazi>();
+        const Ref<Bazi> bazi =
+            SpawnKind("BaZi", "Target", R"("ID": 48, "defaultBTParams": ")" + params + "\"").As<Bazi>();
         ASSERT_TRUE(bazi) << params;
         EXPECT_FLOAT_EQ(bazi->waitTime4Hide, 0) << params;
         EXPECT_TRUE(RunUntil([&] { return bazi->isShow; }, bazi->waitTime4Show + 1)) << params;
@@ -247,7 +247,8 @@ TEST_F(Beasts, AHoveringEagleLapsItsClosedRouteAtItsWalkingSpeedUntilTheHoverSto
 
 TEST_F(Beasts, ASharkOfOnePointNeverHovers) {
     const Ref<Shark> shark =
-        SpawnKind("Shark", "Shark", R"("ID": 47, "createPoint": "5_-0.3_-6", "patrolPoint": ["5_-0.3_-6"])").As<Shark>();
+        SpawnKind("Shark", "Shark", R"("ID": 47, "createPoint": "5_-0.3_-6", "patrolPoint": ["5_-0.3_-6"])")
+            .As<Shark>();
     shark->UnFreeze();
     EXPECT_TRUE(shark->wayPoints.IsEmpty());
     EXPECT_FALSE(shark->tween);
