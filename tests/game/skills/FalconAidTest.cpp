@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "game/ai/actor/AIBase.h"
@@ -16,7 +18,9 @@
 #include "game/skills/falcon/FalconAidTasks.h"
 #include "game/skills/falcon/ThrowableItem_FalconAid.h"
 #include "game/skills/throwing/Throwing.h"
+#include "game/data/tables/SkillTables.h"
 #include "game/ui/battle/UIHud.h"
+#include "game/ui/cards/SkillCardWindow.h"
 #include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
@@ -496,6 +500,28 @@ TEST_F(FalconAidBattle, AFalconOfTheLevelsOwnLocksTheCardEvenOnceItHasDied) {
     // The button shows it locked from the start of such a battle.
     button->SetInfo(skill, 1);
     EXPECT_TRUE(button->lockObj->IsActiveSelf());
+}
+
+class FalconAidCard : public support::GameTest {};
+
+TEST_F(FalconAidCard, TheCardIsShownInTheBagWithItsStepsAndEquippedInASlot) {
+    SkillManager& cards = SkillManager::Instance();
+    cards.AddSkillByGm(kFalconAid, 15);
+    Open(WinName::TalentUI);
+    const Ref<SkillWindowUI> bag = UIController::Instance().ViewOf<TalentUI>(WinName::TalentUI)->skillWindow.Lock();
+    const int index = bag->cacheItem.FindIndex([](const Ref<SkillCardItem>& item) {
+        return item->entity->IsActiveSelf() && item->playerRoleSkillData->config->ID == kFalconAid;
+    });
+    ASSERT_GE(index, 0);
+    bag->cacheItem[index]->button->onClick();
+    const Ref<SkillInfo> info = bag->skillInfo.Lock();
+    EXPECT_EQ(info->nameText->GetText(), "Falcon Ally");
+    EXPECT_THAT(info->desText->GetText(), testing::HasSubstr("Falcon joins the fight"));
+    info->OnClickEquipBtn();
+    info->OnSlotClicked(info->equipItems[0].Lock());
+    EXPECT_EQ(cards.equippedallSkillBehavior.GetOr(1), cards.allSkillBehaviors[kFalconAid]);
+    support::RunSeconds(0.3f);
+    Shot("falcon-card");
 }
 
 }  // namespace
