@@ -504,9 +504,19 @@ TEST_F(FalconAidBattle, AFalconOfTheLevelsOwnLocksTheCardEvenOnceItHasDied) {
 
 class FalconAidCard : public support::GameTest {};
 
-TEST_F(FalconAidCard, TheCardIsShownInTheBagWithItsStepsAndEquippedInASlot) {
+TEST_F(FalconAidCard, PacksDealAndRaiseTheCardWhichTheBagShowsWithItsStepsAndEquips) {
     SkillManager& cards = SkillManager::Instance();
-    cards.AddSkillByGm(kFalconAid, 15);
+    const auto drawFalcon = [&cards] {
+        for (int draw = 0; draw < 500; ++draw) {
+            if (cards.RandomCard(CardRarity::Gold).First().id == kFalconAid) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(drawFalcon());
+    const int level = cards.allSkillBehaviors[kFalconAid]->GetLevel();
+    EXPECT_GE(level, 1);
+    ASSERT_TRUE(drawFalcon());
+    EXPECT_GT(cards.allSkillBehaviors[kFalconAid]->GetLevel(), level);
     Open(WinName::TalentUI);
     const Ref<SkillWindowUI> bag = UIController::Instance().ViewOf<TalentUI>(WinName::TalentUI)->skillWindow.Lock();
     const int index = bag->cacheItem.FindIndex([](const Ref<SkillCardItem>& item) {
