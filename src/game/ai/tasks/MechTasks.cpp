@@ -103,9 +103,10 @@ private:
         }
         const Ref<Entity> body = ActionOwner->view();
         const Vec3 at = target->view()->Position();
-        tweener = body->TweenLookAt(Vec3(at.x, body->Position().y, at.z), 1)
-                      .SetUnscaled()
-                      .OnComplete({this, [this] { roteDone = true; }});
+        tweener = body->TweenLookAt(Vec3(at.x, body->Position().y, at.z), 1).SetUnscaled().OnComplete({this, [this] {
+                                                                                                           roteDone =
+                                                                                                               true;
+                                                                                                       }});
     }
 
     TaskStatus OnUpdate() override {

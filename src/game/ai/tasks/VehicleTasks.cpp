@@ -138,8 +138,8 @@ private:
         if (away.x == 0 && away.z == 0) return MoveToLogic();
         const Vec3 facing = ToEuler(LookRotation(Vec3(away.x, 0, away.z)));
         Store(body->TweenLocalRotation(facing, 1).OnComplete({this, [this] {
-            if (ActionOwner && ActionOwner->aiView) MoveToLogic();
-        }}));
+                                                                  if (ActionOwner && ActionOwner->aiView) MoveToLogic();
+                                                              }}));
     }
 
     void MoveToLogic() {
@@ -151,7 +151,8 @@ private:
         const AIInfo& info = *owner->AiInfo;
         const auto after = [](float distance, float speed) { return speed > 0 ? distance / speed : 0; };
         if (from.y > point.y && d >= 1) {
-            Store(body->TweenPosition(point, after(d, info.walkSpeed)).OnComplete({this, &VehicleRouteMove::OnComplete}));
+            Store(
+                body->TweenPosition(point, after(d, info.walkSpeed)).OnComplete({this, &VehicleRouteMove::OnComplete}));
         } else if (from.y > point.y) {
             // Over the point first, then down onto it.
             Store(body->TweenPosition(Vec3(point.x, from.y, point.z), after(d, info.runSpeed))

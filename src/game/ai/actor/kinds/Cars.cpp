@@ -22,7 +22,8 @@ constexpr float kSinkSeconds = 4;
 constexpr float kRiderDamage = 100;
 
 void ShowObject(const Ref<AITransform>& view, int index, bool show) {
-    if (view && view->needHideObj.HasIndex(index) && view->needHideObj[index]) view->needHideObj[index]->SetActive(show);
+    if (view && view->needHideObj.HasIndex(index) && view->needHideObj[index])
+        view->needHideObj[index]->SetActive(show);
 }
 
 void ShowFire(const Ref<AITransform>& view) {
@@ -116,7 +117,8 @@ void DestructibleCar::OnBeforeDie() {
         KillRider(man);
     }
     if (aiView) {
-        tw = view()->TweenLocalPosition(Axis::Y, view()->Position().y - kSinkDepth, kSinkSeconds)
+        tw = view()
+                 ->TweenLocalPosition(Axis::Y, view()->Position().y - kSinkDepth, kSinkSeconds)
                  .OnComplete({this, [this] { Destroy(); }});
     }
     for (const Weak<AIBase>& passenger : beLoadedNpc.Snapshot()) KillRider(passenger.Lock());
@@ -209,7 +211,8 @@ void Boat::OnDriverDie(Vec3) {
 }
 
 void Boat::OnNPCDie(Vec3) {
-    const bool crewLost = beLoadedNpc.All([](const Weak<AIBase>& passenger) { return !passenger || passenger->isDead; });
+    const bool crewLost =
+        beLoadedNpc.All([](const Weak<AIBase>& passenger) { return !passenger || passenger->isDead; });
     const Ref<AIBase> man = driver.Lock();
     if (!crewLost || !man || man->isDead) return;
     if (man->HasCtrls()) man->AiCtrl->BehavCtrl->SwitchBT(BehaviorName::Model_Passenger_Attack);

@@ -13,8 +13,8 @@ namespace game {
 /// battle's list without being dead, so a layout gives a car the neutral camp when only its crew is to be killed.
 class Car : public VehicleBase {
 public:
-    using VehicleBase::VehicleBase;
     using VehicleBase::PlayDieAnim;
+    using VehicleBase::VehicleBase;
 
     void OnBeforeDie() override;
     /// Throws the wreck up and aside, spinning, and hides whoever sits in it.

@@ -208,7 +208,8 @@ void IndiaMoto::OnDriverDie(Vec3) {
 }
 
 void IndiaMoto::PlayDieAnim() {
-    if (HasCtrls() && AiCtrl->AnimCtrl->animator) AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Die, "motuo_daoxia", false, kBlend);
+    if (HasCtrls() && AiCtrl->AnimCtrl->animator)
+        AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Die, "motuo_daoxia", false, kBlend);
 }
 
 void IndiaMoto::OnBeforeDie() {

@@ -12,8 +12,8 @@ public:
     RoutineHandle unloadDriverRoutine;
     RoutineHandle loadRoutine;
 
-    using VehicleBase::VehicleBase;
     using VehicleBase::UnloadNpc;
+    using VehicleBase::VehicleBase;
 
     void OnBeforeDie() override;
     void Dispose() override;

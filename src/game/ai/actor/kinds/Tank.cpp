@@ -28,7 +28,8 @@ constexpr int kWreck = 0;
 constexpr int kMuzzle = 1;
 
 void Show(const Ref<AITransform>& view, int index) {
-    if (view && view->needHideObj.HasIndex(index) && view->needHideObj[index]) view->needHideObj[index]->SetActive(true);
+    if (view && view->needHideObj.HasIndex(index) && view->needHideObj[index])
+        view->needHideObj[index]->SetActive(true);
 }
 
 /// Turns the part towards the point by this frame's share, keeping only the one angle that it turns by.
