@@ -44,6 +44,8 @@ public:
     static inline AttemptStatic<bool> isResetGame{true};
     /// The timing ring of a precise shot is shrinking.
     static inline AttemptStatic<bool> isQTEActive{false};
+    /// The node's puzzles have been opened; the puzzle window clears it as it closes.
+    bool isOpenMiniGamePop = false;
 
     /// Clears the marks and the flash of an attempt; it needs no open HUD.
     static void ReturnAllIcon();
@@ -141,6 +143,8 @@ private:
     void RefreshProgress();
     /// The lines are kept up to date, though the HUD never shows them.
     void RefreshStarTaskInfo();
+    /// Opens the puzzle window for each puzzle that the node must solve, after its story if it has one.
+    void MiniGamePop();
 
     Weak<UIScrollBase> scroll;
     Weak<UIBtnBase> pause, fire, CancelFire;
@@ -154,6 +158,8 @@ private:
     Weak<Label> CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText;
 
     Chain<> unregister;
+    /// The node that the HUD was last opened with.
+    Ref<layout::NodeInfo> nodeInfo;
     /// Slots that a daily challenge locks.
     List<int> disableActiveList;
     bool isTriggerDiscipline = false;
