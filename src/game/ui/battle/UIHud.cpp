@@ -170,7 +170,7 @@ void UIHud::Refresh(const Args& args) {
 }
 
 void UIHud::MiniGamePop() {
-    if (isOpenMiniGamePop || !Battlefield::CurrentMission()) return;
+    if (isOpenMiniGamePop || !Battlefield::CurrentMission() || MissionMiniGamePop::isOpen) return;
     const Ref<UIModel> pause = UIController::Instance().Get(WinName::GamePauseUI);
     if (pause && pause->isVisiable()) return;
     const Ref<BattleTaskInfo> node = NodeTasks();

@@ -62,6 +62,9 @@ public:
     void OnCloseStart() override;
     void OnCloseComplete() override;
     void OnPause();
+    /// Opens the puzzle window for each puzzle that the node must solve, after its story if it has one. While the
+    /// last puzzle's window is still open, it waits for that window to close.
+    void MiniGamePop();
 
     // The skill slots, in UIHudSkills.cpp
     List<Weak<SkillButton>> skillButtons;
@@ -143,8 +146,6 @@ private:
     void RefreshProgress();
     /// The lines are kept up to date, though the HUD never shows them.
     void RefreshStarTaskInfo();
-    /// Opens the puzzle window for each puzzle that the node must solve, after its story if it has one.
-    void MiniGamePop();
 
     Weak<UIScrollBase> scroll;
     Weak<UIBtnBase> pause, fire, CancelFire;

@@ -33,15 +33,15 @@ protected:
         return Windows().Get(WinName::MissionMiniGamePop)->viewBase()->entity->GetInChildren<Panel>();
     }
 
-    /// A tap takes this many frames from the press to the click.
-    static constexpr int kTapFrames = 2;
+    /// A tap aimed beforehand clicks this many frames after it is pressed.
+    static constexpr int kTapFrames = 1;
 
-    void TapNow(const std::string& button) { driver->Tap("MissionMiniGamePop/" + button); }
-
-    /// Runs frames until `ready` holds, then taps; false if it never held.
+    /// Runs frames until `ready` holds, then taps; false if it never held. Aiming waits for the button to be
+    /// still, so it comes first.
     bool TapWhen(const std::string& button, const std::function<bool()>& ready, float limitSeconds = 10) {
+        const Vec2 at = driver->Aim("MissionMiniGamePop/" + button);
         if (!RunUntil(ready, limitSeconds)) return false;
-        TapNow(button);
+        driver->HoldAt(at, 0);
         return true;
     }
 
@@ -77,7 +77,8 @@ TEST_F(MiniGamePanels, TheCircleIsSolvedByHitsInItsArcAndReportsOnce) {
         const float start = circle->regoinAngle;
         ASSERT_TRUE(TapWhen("Circle/Controls/pointBtn", [&] {
             const float angle = circle->PointerAngle();
-            return circle->IsTurning() && circle->pointBtn->IsInteractable() && angle >= start - 14 && angle < start;
+            return circle->IsTurning() && circle->pointBtn->IsInteractable() && angle >= start - 4 &&
+                   angle < start + 8;
         }));
         const float hit = circle->PointerAngle();
         EXPECT_GE(hit, circle->regoinAngle);
@@ -188,7 +189,7 @@ TEST_F(MiniGamePanels, TheSafeOpensWhenEachReelIsStoppedOnItsCharacter) {
 
     List<std::string> reports;
     Events::PasswordCrackMiniGame.Register({safe.Get(), [&](const std::string& code) { reports.Add(code); }});
-    // The window over the reel is 80 units, and a tap lands two frames after it is pressed.
+    // A stop counts up to 50 units past an alignment, and the tap lands a frame after it is pressed.
     const auto aligned = [&] {
         if (!safe->comfirmBtn->IsInteractable()) return false;
         const Ref<SafeBoxScrollItem> reel = safe->safeBoxScrollItems[safe->currentScrollIndex].Lock();
@@ -197,7 +198,7 @@ TEST_F(MiniGamePanels, TheSafeOpensWhenEachReelIsStoppedOnItsCharacter) {
         const float run = std::fmod(reel->Travelled() + lead, reel->hight);
         const float past = run - pitch * std::floor(run / pitch);
         const int place = ((2 - static_cast<int>(std::floor(run / pitch))) % 6 + 6) % 6;
-        return past < 30 && place == reel->passwordIndex;
+        return past < 25 && place == reel->passwordIndex;
     };
     for (int reel = 0; reel < 5; ++reel) {
         ASSERT_TRUE(TapWhen("Safe/Controls/comfirmBtn", aligned)) << "reel " << reel;

@@ -1,5 +1,8 @@
 #include "game/ui/battle/minigames/MissionMiniGamePop.h"
 
+#include "game/ai/actor/Battlefield.h"
+#include "game/battle/IBattle.h"
+#include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/battle/objectives/MiniGames.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -48,6 +51,11 @@ void MissionMiniGamePop::Refresh(const Args& args) {
         default: break;
     }
     if (!panel) return;
+    // Opened again before the last close had ended, the last panel has not been put away yet.
+    if (const Ref<MiniGamePanel> last = nowShowPanel.Lock(); last && last->entity->IsActiveSelf()) {
+        last->entity->SetActive(false);
+        last->ResetPop();
+    }
     nowShowPanel = panel;
     panel->entity->SetActive(true);
     panel->Init(objective);
@@ -83,6 +91,12 @@ void MissionMiniGamePop::OnCloseComplete() {
     if (const Ref<MiniGamePanel> panel = nowShowPanel.Lock()) {
         panel->entity->SetActive(false);
         panel->ResetPop();
+    }
+    // A solved puzzle may stay on screen into the next node, whose puzzle waits for it to go.
+    const Ref<BattleTaskCtrl> tasks = Battlefield::Running().Objectives();
+    if (!UIHud::isOpen || !tasks || tasks->IsGameResult) return;
+    if (const Ref<UIModel> hud = UIController::Instance().Get(WinName::HudUI)) {
+        if (const Ref<UIHud> view = hud->GetEntityBase<UIHud>()) view->MiniGamePop();
     }
 }
 
