@@ -30,8 +30,7 @@ protected:
     template <class Panel>
     Ref<Panel> AwaitPanel() {
         EXPECT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::MissionMiniGamePop); }, 10));
-        const Ref<Panel> panel =
-            Windows().Get(WinName::MissionMiniGamePop)->viewBase()->entity->GetInChildren<Panel>();
+        const Ref<Panel> panel = Windows().Get(WinName::MissionMiniGamePop)->viewBase()->entity->GetInChildren<Panel>();
         EXPECT_TRUE(panel && panel->entity->IsActive());
         return panel;
     }
@@ -72,8 +71,8 @@ protected:
                 if (!safe->comfirmBtn->IsInteractable()) return false;
                 const Ref<SafeBoxScrollItem> items = safe->safeBoxScrollItems[safe->currentScrollIndex].Lock();
                 const float pitch = items->Pitch();
-                const float run = std::fmod(items->Travelled() + items->Speed() * kFrameSeconds * kTapFrames,
-                                            items->hight);
+                const float run =
+                    std::fmod(items->Travelled() + items->Speed() * kFrameSeconds * kTapFrames, items->hight);
                 const int place = ((2 - static_cast<int>(std::floor(run / pitch))) % 6 + 6) % 6;
                 return run - pitch * std::floor(run / pitch) < 25 && place == items->passwordIndex;
             }));

@@ -77,8 +77,7 @@ TEST_F(MiniGamePanels, TheCircleIsSolvedByHitsInItsArcAndReportsOnce) {
         const float start = circle->regoinAngle;
         ASSERT_TRUE(TapWhen("Circle/Controls/pointBtn", [&] {
             const float angle = circle->PointerAngle();
-            return circle->IsTurning() && circle->pointBtn->IsInteractable() && angle >= start - 4 &&
-                   angle < start + 8;
+            return circle->IsTurning() && circle->pointBtn->IsInteractable() && angle >= start - 4 && angle < start + 8;
         }));
         const float hit = circle->PointerAngle();
         EXPECT_GE(hit, circle->regoinAngle);
