@@ -16,7 +16,7 @@ using namespace support;
 /// The drill of node puzzles, each solved through its buttons or lost to its time limit.
 class MiniGameMission : public BattleTest {
 protected:
-    static constexpr int kDrill = 100190;
+    static constexpr int kDrill = 100177;
     static constexpr float kLimit = 40;
     static constexpr int kTapFrames = 1;
 
