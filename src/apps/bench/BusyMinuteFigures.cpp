@@ -45,7 +45,8 @@ struct FrameWatch {
         const Clock::time_point now = Clock::now();
         const bool covered = Windows().isLoading;
         if (watching && !covered) {
-            longestMilliseconds = std::max(longestMilliseconds, std::chrono::duration<double, std::milli>(now - last).count());
+            longestMilliseconds =
+                std::max(longestMilliseconds, std::chrono::duration<double, std::milli>(now - last).count());
         }
         // The first frame after a cover would count the loading.
         watching = !covered;
@@ -75,11 +76,13 @@ FIGURE(worst_frame_ms) {
     host::Host host({.presentation = host::Presentation::Offscreen, .width = 1920, .height = 1080});
     drive::Driver driver(host);
     GameData::Instance().guideTrigger = false;
-    StepUntil(driver, [] { return Windows().CurrentWinName() == WinName::SubpageUI && !Windows().isLoading; }, "the hub");
+    StepUntil(
+        driver, [] { return Windows().CurrentWinName() == WinName::SubpageUI && !Windows().isLoading; }, "the hub");
 
     FrameLoop::On(Phase::Draw).Add(&FrameWatch::DrawAndTime);
     BattlePVEController::Instance().GuidUIEnterBattle(kMission);
-    StepUntil(driver, [] { return !Windows().isLoading && Windows().IsOpen(WinName::StageTaskPageUI); }, "the briefing");
+    StepUntil(
+        driver, [] { return !Windows().isLoading && Windows().IsOpen(WinName::StageTaskPageUI); }, "the briefing");
     driver.Tap("StageTaskPageUI/StartButton");
     StepUntil(driver, [] { return BattleCtrl<BattlePlayerCtrl>()->canBeControl; }, "the fight");
     driver.Wait(1);
