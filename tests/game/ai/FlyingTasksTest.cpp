@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(Flying, ADronePatrolsAtItsOwnSpeedUntilItsTimeIsUp) {
-    const Ref<AIBase> drone = Drone(R"("createDir": "0_0_0", "defaultBTParams": "3|10", "patrolPoint": ["-3_6_30", "-3_6_18"])");
+    const Ref<AIBase> drone =
+        Drone(R"("createDir": "0_0_0", "defaultBTParams": "3|10", "patrolPoint": ["-3_6_30", "-3_6_18"])");
     Fly(drone, BehaviorName::Model_UAV);
     RunSeconds(0.9f);
     EXPECT_LT(Distance(drone->view()->Position(), Vec3(-3, 6, 18)), 0.01f) << "it stays a second first";
@@ -55,7 +56,8 @@ TEST_F(Flying, ADroneAttacksAtOnceWhenAnybodyIsHurtAndItsListenerEndsWithTheTask
 
 TEST_F(Flying, ADroneReachesItsAttackPointInFiveSecondsOverItsSpeedWhateverTheDistance) {
     for (const auto& [point, seconds] : {std::pair{"-3_6_58", 0.98f}, std::pair{"-3_6_22", 0.75f}}) {
-        const Ref<AIBase> drone = Drone(Format(R"("createDir": "0_0_0", "defaultBTParams": "5|10", "attackPoint": ["{0}"])", point));
+        const Ref<AIBase> drone =
+            Drone(Format(R"("createDir": "0_0_0", "defaultBTParams": "5|10", "attackPoint": ["{0}"])", point));
         Fly(drone, BehaviorName::Model_UAV_Attack);
         const float start = Time::Now();
         const Vec3 goal = drone->AiInfo->attackPoints.First()->pos;

@@ -5,10 +5,10 @@
 #include "game/ai/actor/kinds/Cars.h"
 #include "game/ai/actor/kinds/Hoverers.h"
 #include "game/ai/actor/weapons/AIWeapon.h"
-#include "game/core/events/Events.h"
-#include "game/core/util/Parsing.h"
 #include "game/ai/tasks/TaskBases.h"
 #include "game/battle/layout/PointEvent.h"
+#include "game/core/events/Events.h"
+#include "game/core/util/Parsing.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 
@@ -330,7 +330,7 @@ private:
             Battlefield::PlayTracer(EffectName::AiShot, muzzle->Position(), euler, kShotSpeed);
         }
         if (const Ref<AIWeapon> gun = WeaponOf(ActionOwner.Lock())) gun->TryPlayFireAudio();
-        AiCtrl->BehavCtrl->currentState = AIState::Attack;
+        AiCtrl->BehavCtrl->CurrentState = AIState::Attack;
         ++count;
         LastFixedFireTime = Time::Now();
         if (count == FixedFireCount) lastShotTime = Time::Now();
