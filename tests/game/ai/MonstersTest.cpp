@@ -49,7 +49,6 @@ protected:
         AimAt(point);
         weapon->FireUp();
     }
-
 };
 
 TEST_F(MonsterFights, AnArmouredGuardTurnsBodyArrowsFightsBackAndFallsToAHeadShotThatSplitsHisPlates) {

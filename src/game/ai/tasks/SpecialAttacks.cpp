@@ -7,8 +7,8 @@
 #include "game/ai/actor/control/FightingController.h"
 #include "game/ai/actor/control/MoveController.h"
 #include "game/ai/tasks/TaskBases.h"
-#include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/core/events/Events.h"
 #include "game/core/pools/EffectController.h"
 #include "game/core/util/Entities.h"
@@ -139,14 +139,13 @@ private:
         spear->SetParent(nullptr);
         const Vec3 goal = target->view()->Position();
         spear->SetRotation(FacingAwayFrom(spear->Position(), goal));
-        const Vec3 aim =
-            goal + Vec3(Random::Range(-1, 1), 2 + Random::Range(-1, 1), 0);
+        const Vec3 aim = goal + Vec3(Random::Range(-1, 1), 2 + Random::Range(-1, 1), 0);
         const Vec3 end = spear->Position() + Normalized(aim - spear->Position()) * kFlightLength;
         spear->TweenPosition(end, kFlightSeconds).SetEase(Ease::Linear).OnComplete({this, [this, spear] {
-                                                                                         if (lastMao == spear)
-                                                                                             lastMao = nullptr;
-                                                                                         spear->Destroy();
-                                                                                     }});
+                                                                                        if (lastMao == spear)
+                                                                                            lastMao = nullptr;
+                                                                                        spear->Destroy();
+                                                                                    }});
     }
 
     void OnEnd() override {
@@ -187,7 +186,8 @@ class CultistsAttack : public TimeActionBase {
         co_await Seconds(CastTime);
         const Ref<AITransform> view = ActionOwner->aiView.Lock();
         if (!view || !view->HeadPoint || end) co_return;
-        const Ref<EffectPlay> play = EffectController::Instance().Play(EffectName::Guangqiu_Black, view->HeadPoint.Lock());
+        const Ref<EffectPlay> play =
+            EffectController::Instance().Play(EffectName::Guangqiu_Black, view->HeadPoint.Lock());
         if (!play || !play->effect) co_return;
         const Ref<Entity> ball = play->effect->entity;
         ball->SetPosition(view->HeadPoint->Position());
@@ -346,7 +346,8 @@ class ElephantAttack : public MAction {
                 Events::Event_AiJustDie.Dispatch();
                 continue;
             }
-            const Vec3 push = Normalized(actor->view()->Position() - attPos) * static_cast<float>(Random::Range(50, 150));
+            const Vec3 push =
+                Normalized(actor->view()->Position() - attPos) * static_cast<float>(Random::Range(50, 150));
             actor->Hurt(kBlowDamage, nullptr, nullptr, push);
         }
     }

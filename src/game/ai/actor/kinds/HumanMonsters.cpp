@@ -158,9 +158,8 @@ float Cultists::PlayDieAnim(HitMaterial part) {
 
 float LangTouRen::PlayDieAnim(HitMaterial part) {
     if (!HasCtrls()) return 0;
-    return AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Die,
-                                      part == HitMaterial::Head ? "Langtouren_head_die" : "Langtouren_body_die", true,
-                                      0);
+    return AiCtrl->AnimCtrl->PlayAnim(
+        AIAnimType::Die, part == HitMaterial::Head ? "Langtouren_head_die" : "Langtouren_body_die", true, 0);
 }
 
 // Zombie
@@ -218,7 +217,8 @@ void Zombie::StoneFly() {
     tween = stone->TweenAlong(StonePath(aiView->RightHandPoint->Position(), landing), Max(flight, 0), StoneCurve())
                 .SetDelay(kLeaveHandAfter)
                 .SetEase(Ease::Linear)
-                .OnPlay({this, [this] {
+                .OnPlay({this,
+                         [this] {
                              if (stone) stone->SetParent(nullptr);
                              Sound(AudioName::Stone_Flying);
                          }})
@@ -315,7 +315,8 @@ void Chapter12_rock::StoneFly() {
     sq.Kill();
     sq = TweenSequence(stone.Lock())
              .AppendInterval(kLeaveHandAfter)
-             .AppendCallback({this, [this] {
+             .AppendCallback({this,
+                              [this] {
                                   if (stone) stone->SetParent(nullptr);
                                   Sound(AudioName::Stone_Flying);
                               }})
