@@ -13,6 +13,7 @@
 #include "game/skills/SkillBehavior.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/cards/Overheating.h"
+#include "game/skills/falcon/FalconAid.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/widgets/SkillButtonKind.h"
 #include "game/ui/framework/UIBtnBase.h"
@@ -94,8 +95,8 @@ void SkillButton::SetInfo(const Ref<SkillBehavior>& skill, int slot) {
     Subscribe(skill);
     Util::LoadSprite(icon, "UI/SkillCard/SkillBtnIcon/" + skill->config->btnIcon);
     index = slot;
-    // TODO(cards): a falcon aid fits only while no falcon of its own is in the scene.
-    isEquipable = skill->IsEquipable();
+    // A level that has a falcon of its own leaves no place for the card's.
+    isEquipable = skill->IsEquipable() && !(skill.Is<FalconAid>() && FalconAid::HasFalconInScene());
     lockObj->SetActive(!isEquipable || IsAllLockedMission());
     isCanUse = true;
     SetSkillBtnUseState(true);
