@@ -23,6 +23,7 @@
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/ResMgr.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/cards/SwordAura.h"
 
 namespace game {
 namespace {
@@ -39,7 +40,12 @@ IBattle& Battle() { return PlayerBattle::Running(); }
 float WholeChange(float value) { return std::copysign(std::ceil(Abs(value)), value); }
 
 void CancelSwordAura() {
-    // TODO(cards): CancelChargeByHit on the first equipped SwordAura that is on standby and charging.
+    for (const auto& [slot, skill] : SkillManager::Instance().equippedallSkillBehavior) {
+        const Ref<SwordAura> sword = skill.As<SwordAura>();
+        if (!sword || !sword->isStandby || !sword->isCharging) continue;
+        sword->CancelChargeByHit();
+        return;
+    }
 }
 
 }  // namespace

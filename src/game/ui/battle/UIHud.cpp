@@ -1,6 +1,7 @@
 #include "game/ui/battle/UIHud.h"
 
 #include "engine/io/Preferences.h"
+#include "engine/scene/tween/TweenComponent.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/IBattle.h"
@@ -33,6 +34,8 @@
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
+#include "game/ui/framework/widgets/DrawnShapes.h"
+#include "game/ui/framework/widgets/NewDailyMissionPace.h"
 #include "game/ui/framework/widgets/UIScrollBase.h"
 
 namespace game {
@@ -65,6 +68,10 @@ void UIHud::Describe(Fields& fields) {
     FIELDS(scroll, pause, fire, reload, CancelFire, eagleEyeButton, FireImage, EagleEyeProgressImage);
     FIELDS(skillButtons, grenadeBtn, swordAuraBtn, fireSelectEffect, bulletTimeObj, overHeatObj);
     OPTIONAL_FIELDS(swordAuraObj, archObj, swordAuraEffect, qteObj, norlStarObj);
+    OPTIONAL_FIELDS(swordAuraBtnImage, swardSp, cancelSwardSp, paceObj, paceObjRect, paces, animation, flashLightObj,
+                    flashLightTween);
+    OPTIONAL_FIELDS(detectionArea, effectRing, qteRingArea, qteImage, effectObj, effect1, effect2);
+    FIELDS(isInZoneColor);
     FIELDS(defultsprite, cancelfiresprite, AimContent, TimerContent, CountContent, HiddenAim, CompositeBowAim,
            HandCrossbowAim, FreezeMask, Feedback);
     FIELDS(CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText, StarsLineContent);
@@ -75,6 +82,9 @@ void UIHud::OnChildStart() {
     pause->AddListener({this, &UIHud::OnPause});
     eagleEyeButton->AddListener({this, &UIHud::OnClickEagleEyeButton});
     grenadeBtn->AddListener({this, &UIHud::OnGrenadeBtn});
+    swordAuraBtn->AddPointDown({this, &UIHud::OnSwordAuraBtnPointDown});
+    swordAuraBtn->AddPointUp({this, &UIHud::OnSwordAuraPointUp});
+    if (paceObjRect) paceObjWidth = paceObjRect->Width();
     for (const Weak<SkillButton>& button : skillButtons) button->uIHud = this;
     BindControls();
     for (const Weak<CrosshairBase>& crosshair : {HiddenAim, CompositeBowAim, HandCrossbowAim})

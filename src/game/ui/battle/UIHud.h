@@ -4,8 +4,13 @@
 #include "engine/ui/Label.h"
 #include "game/core/BattleStatic.h"
 #include "game/core/events/EventCenter.h"
+#include "game/skills/cards/PrecisionPierce.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIViewBase.h"
+
+namespace engine {
+class TweenComponent;
+}
 
 namespace game {
 
@@ -21,6 +26,9 @@ class HudUIBattleEffect;
 class SkillBehavior;
 class SkillButton;
 class EffectPlay;
+class NewDailyMissionPace;
+class SwordAura;
+class UIRing;
 class UIScrollBase;
 
 struct HudUIArgs {
@@ -91,8 +99,33 @@ public:
     void ShowQTEHUd(bool show);
     bool IsQTEHUdShown() const;
     void SetDetectionAreaRadius();
+    void ResetQTEArea();
     /// The revive protection of a beach landing lets go of every selected skill.
     void OnLandInvincible(bool on);
+    /// From the slot binding, for an equipped skill of either kind.
+    void InitSwordAura(const Ref<SkillBehavior>& skill);
+    void InitPrecisionPierce(const Ref<SkillBehavior>& skill);
+    /// Each frame of a bow's draw while the circle shrinks.
+    void UpdateQTERingRadius();
+
+    // The sword aura's charge bar
+    static constexpr float swordAurafovValue1 = 47, swordAurafovValue2 = 30, kNormalFov = 55;
+    Weak<SwordAura> swordAura;
+    /// A charge was started and not yet let go.
+    bool isSwordAuraActive = false;
+    bool isHolding = false;
+    /// The finger is over the cancel area.
+    bool isCanceling = false;
+    /// Stages reached, 0 to 3.
+    int currentChargeLevel = 0;
+    bool isFull = false;
+    float paceObjWidth = 0;
+
+    // The precise shot's ring
+    Weak<PrecisionPierce> precisionPierceData;
+    /// The outer radius last drawn.
+    float currentRadius = -1;
+    bool isCanPlayAudio = true;
 
 private:
     void Update() override;
@@ -134,6 +167,19 @@ private:
     void OnGrenadeBtn();
     void StopQuickShootEffect();
 
+    // The sword aura's and the precise shot's displays, in UIHudSkills.cpp
+    void OnSwordAuraBtnPointDown();
+    void OnSwordAuraPointUp();
+    void OnChargeChange(float charge, float maxCharge, int chargeLevel);
+    void RestPaceFill();
+    void SetChargeCamera();
+    void PlayStageSound(int stage);
+    void SetPaceWidth(float width, float seconds);
+    void OnSwordAuraCancelHover(bool isOver);
+    void OnQteStateChange(PrecisionPierce::QteState state, bool inZone);
+    void PlayPierceSuccess();
+    int SwordAuraLevel() const;
+
     // The eagle eye and the objectives, in UIHud.cpp
     void OnClickEagleEyeButton();
     void RefreshEagle();
@@ -145,6 +191,19 @@ private:
     Weak<UIScrollBase> scroll;
     Weak<UIBtnBase> pause, fire, CancelFire;
     Weak<Entity> swordAuraObj, archObj, swordAuraEffect, qteObj, norlStarObj;
+    Weak<Image> swordAuraBtnImage;
+    Ref<Sprite> swardSp, cancelSwardSp;
+    Weak<Entity> paceObj, flashLightObj;
+    Weak<Widget> paceObjRect;
+    List<Weak<NewDailyMissionPace>> paces;
+    Weak<TweenComponent> animation, flashLightTween;
+    Tween paceTween, environCameraTween;
+    Weak<UIRing> detectionArea, effectRing;
+    Weak<Widget> qteRingArea;
+    Weak<Image> qteImage;
+    Weak<Entity> effectObj, effect1, effect2;
+    Color isInZoneColor{1, 0.84f, 0.3f, 1};
+    Tween playAnimationTimer;
     Weak<Image> FireImage, EagleEyeProgressImage;
     Ref<Sprite> defultsprite, cancelfiresprite;
     Weak<Entity> AimContent, TimerContent, CountContent, StarsLineContent;

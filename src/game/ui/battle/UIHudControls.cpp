@@ -71,6 +71,7 @@ void UIHud::OnFirePointUp() {
 }
 
 void UIHud::OnCancelHover(bool isOver) {
+    if (isSwordAuraActive) return OnSwordAuraCancelHover(isOver);
     const Ref<CompositeBow> bow = HeldBow();
     if (!bow) return;
     isOver ? bow->PreBreakDraw() : bow->CancelPreBreakDraw();

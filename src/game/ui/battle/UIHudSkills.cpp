@@ -2,6 +2,8 @@
 // button's place.
 
 #include "engine/io/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/tween/TweenComponent.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/IBattle.h"
@@ -10,16 +12,24 @@
 #include "game/campaign/Mission.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/daily/DailyModifier.h"
+#include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/pools/EffectController.h"
 #include "game/data/tables/SkillTables.h"
+#include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/skills/SkillBehavior.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/cards/CardSkill.h"
 #include "game/skills/cards/Overheating.h"
+#include "game/skills/cards/PrecisionPierce.h"
+#include "game/skills/cards/SwordAura.h"
+#include "game/ui/battle/RougelikeSkillUI.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/widgets/DrawnShapes.h"
+#include "game/ui/framework/widgets/NewDailyMissionPace.h"
 
 namespace game {
 namespace {
@@ -27,6 +37,13 @@ namespace {
 /// Every skill is shown locked there, and the hint is not offered.
 constexpr int kAllLockedMission = 100126;
 constexpr float kQuickShotEndSeconds = 0.2f;
+/// The sword aura's stages, by charge, and the level from which its first comes charged.
+constexpr float kStageCharges[] = {30, 60, 90};
+constexpr int kMaxSkillLevel = 30;
+constexpr float kPaceGrowSeconds = 0.5f;
+constexpr float kCameraSeconds = 0.5f;
+/// How long the precise shot's success shows.
+constexpr float kSuccessSeconds = 0.6f;
 
 bool IsAllLockedMission() {
     const Ref<Mission> mission = Battlefield::CurrentMission();
@@ -74,7 +91,9 @@ void UIHud::InitSkillBtn() {
             heat->OnHotValueChanged -= {button, &SkillButton::OnHeatChanged};
             heat->OnHotValueChanged += {button, &SkillButton::OnHeatChanged};
         }
-        // TODO(cards): bind the sword aura's charge bar and the precise shot's ring to their skills.
+        if (skill.Is<SwordAura>()) InitSwordAura(skill);
+        if (skill.Is<PrecisionPierce>() && CardSkill::CurrentWeaponType() == WeaponType::CompositeArch)
+            InitPrecisionPierce(skill);
     }
     SetDisableActiveSkillBtn();
     if (Preferences::GetInt(SkillButton::kSkillButtonPre) != 1 && !equipped.IsEmpty() && !IsAllLockedMission()) {
@@ -198,8 +217,37 @@ void UIHud::StopQuickShootEffect() {
 
 // The sword aura and the precise shot
 
+void UIHud::InitSwordAura(const Ref<SkillBehavior>& skill) {
+    const Ref<SwordAura> sword = skill.As<SwordAura>();
+    if (!sword) return GameDebug::LogError("The sword aura's bar was bound to another skill");
+    swordAura = sword;
+    currentChargeLevel = SwordAuraLevel() >= kMaxSkillLevel ? 1 : 0;
+    if (flashLightObj) flashLightObj->SetActive(false);
+    SetPaceWidth(0, 0);
+    isFull = isCanceling = false;
+    sword->OnChargeChanged -= {this, &UIHud::OnChargeChange};
+    sword->OnChargeChanged += {this, &UIHud::OnChargeChange};
+}
+
+int UIHud::SwordAuraLevel() const { return swordAura ? swordAura->GetLevel() : 0; }
+
+void UIHud::SetPaceWidth(float width, float seconds) {
+    paceTween.Kill();
+    const Ref<Widget> bar = paceObjRect.Lock();
+    if (!bar) return;
+    if (seconds <= 0) return bar->SetWidth(width);
+    paceTween = Tween::To(
+                    bar, [bar] { return bar->Width(); }, [bar](float value) { bar->SetWidth(value); }, width, seconds)
+                    .SetEase(Ease::OutBack);
+}
+
 void UIHud::SwordAuraHudShowOrHide(bool show) {
-    if (!swordAuraObj || !archObj) return;
+    if (!swordAuraObj || !archObj || !paceObjRect) return;
+    if (show) {
+        RestPaceFill();
+    } else {
+        SetPaceWidth(0, 0);
+    }
     swordAuraObj->SetActive(show);
     archObj->SetActive(!show);
 }
@@ -210,8 +258,136 @@ void UIHud::ShowScreenEffect(bool show) {
     if (swordAuraEffect) swordAuraEffect->SetActive(show);
 }
 
+void UIHud::RestPaceFill() {
+    for (const Weak<NewDailyMissionPace>& pace : paces) {
+        if (pace) pace->ResetFillPace();
+    }
+    currentChargeLevel = SwordAuraLevel() >= kMaxSkillLevel ? 1 : 0;
+    isFull = false;
+}
+
 void UIHud::OnSwordAuraSkillMaxLevel() {
-    // TODO(cards): a sword aura of level 30 or more shows its first stage charged.
+    if (SwordAuraLevel() < kMaxSkillLevel || paces.IsEmpty() || !paces.First()) return;
+    paces.First()->RefreshFillPace(0, false);
+    paces.First()->ShowFullEffect();
+}
+
+void UIHud::OnSwordAuraBtnPointDown() {
+    const Ref<SwordAura> sword = swordAura.Lock();
+    if (!sword || RougelikeSkillUI::isOpenPop) return;
+    SwitchReloadAndCancelFire(false);
+    SetPaceWidth(paceObjWidth, kPaceGrowSeconds);
+    sword->StartCharge();
+    if (paceObj) paceObj->SetActive(true);
+    isSwordAuraActive = isHolding = true;
+}
+
+void UIHud::OnChargeChange(float charge, float maxCharge, int) {
+    const Ref<SwordAura> sword = swordAura.Lock();
+    if (!sword || (charge >= maxCharge && isFull)) return;
+    const int stage = charge >= kStageCharges[2]   ? 3
+                      : charge >= kStageCharges[1] ? 2
+                      : charge >= kStageCharges[0] ? 1
+                                                   : 0;
+    if (!paces.IsEmpty()) {
+        const int segment = Min(stage, paces.Count() - 1);
+        const float nodes[] = {sword->chargeNode1, sword->chargeNode2, sword->chargeNode3};
+        const float lower = segment == 0 ? 0 : nodes[Min(segment - 1, 2)];
+        const float upper = nodes[Min(segment, 2)];
+        const float fill = upper > lower ? std::clamp((charge - lower) / (upper - lower), 0.0f, 1.0f) : 1;
+        if (paces[segment]) paces[segment]->RefreshFillPace(fill, isHolding);
+    }
+    while (currentChargeLevel < stage) {
+        if (animation) animation->Restart();
+        if (paces.HasIndex(currentChargeLevel) && paces[currentChargeLevel])
+            paces[currentChargeLevel]->ShowFullEffect();
+        ++currentChargeLevel;
+        SetChargeCamera();
+        PlayStageSound(currentChargeLevel);
+    }
+    while (stage < currentChargeLevel) {
+        --currentChargeLevel;
+        if (paces.HasIndex(currentChargeLevel) && paces[currentChargeLevel]) paces[currentChargeLevel]->ResetFillPace();
+        SetChargeCamera();
+    }
+    isFull = charge >= maxCharge;
+}
+
+void UIHud::SetChargeCamera() {
+    environCameraTween.Kill();
+    const Ref<Entity> view = EnvironmentCamera();
+    const Ref<Camera> camera = view ? view->Get<Camera>() : nullptr;
+    if (!camera) return;
+    const float fov = currentChargeLevel == 3   ? swordAurafovValue2
+                      : currentChargeLevel == 2 ? swordAurafovValue1
+                                                : kNormalFov;
+    if (currentChargeLevel == 3) ShowScreenEffect(true);
+    environCameraTween = Tween::Field(camera, camera->fieldOfView, fov, kCameraSeconds);
+}
+
+void UIHud::PlayStageSound(int stage) {
+    switch (stage) {
+        case 1:
+            if (SwordAuraLevel() < kMaxSkillLevel)
+                AudioController::Instance().PlayOneShot(AudioName::ui_skill_swordAura_chargeTip_01);
+            return;
+        case 2: AudioController::Instance().PlayOneShot(AudioName::ui_skill_swordAura_chargeTip_02); return;
+        case 3: AudioController::Instance().PlayOneShot(AudioName::ui_skill_swordAura_chargeTip_03); return;
+        default: return;
+    }
+}
+
+void UIHud::OnSwordAuraCancelHover(bool isOver) {
+    isCanceling = isOver;
+    if (swordAuraBtnImage) swordAuraBtnImage->SetSprite(isOver ? cancelSwardSp : swardSp);
+}
+
+void UIHud::OnSwordAuraPointUp() {
+    isHolding = false;
+    environCameraTween.Kill();
+    if (const Ref<Entity> view = EnvironmentCamera()) {
+        if (const Ref<Camera> camera = view->Get<Camera>())
+            environCameraTween = Tween::Field(camera, camera->fieldOfView, kNormalFov, kCameraSeconds);
+    }
+    ShowScreenEffect(false);
+    SetPaceWidth(0, 0);
+    if (paceObj) paceObj->SetActive(false);
+    const Ref<SwordAura> sword = swordAura.Lock();
+    if (!sword || !sword->isStandby || !sword->isCharging) {
+        return GameDebug::Log("The sword button was let go without a charge");
+    }
+    SwitchReloadAndCancelFire(true);
+    if (isCanceling) {
+        OnSwordAuraCancelHover(false);
+        return sword->CancelCharge();
+    }
+    if (currentChargeLevel == 3 && flashLightObj) {
+        flashLightObj->SetActive(true);
+        if (flashLightTween) {
+            flashLightTween->Restart();
+            flashLightTween->Handle().OnComplete({this, [this] {
+                                                      if (flashLightObj) flashLightObj->SetActive(false);
+                                                  }});
+        }
+    }
+    sword->Release();
+    isSwordAuraActive = false;
+    SetGrenadeBtn(false, false);
+    SwordAuraHudShowOrHide(false);
+    RestPaceFill();
+}
+
+void UIHud::InitPrecisionPierce(const Ref<SkillBehavior>& skill) {
+    const Ref<PrecisionPierce> pierce = skill.As<PrecisionPierce>();
+    if (!pierce) return Log::Error("The precise shot's ring was bound to another skill");
+    precisionPierceData = pierce;
+    SetDetectionAreaRadius();
+    if (qteRingArea) qteRingArea->SetSize(Vec2(2 * pierce->judgeRadius));
+    if (qteImage) qteImage->color = Color::kWhite;
+    if (effectObj) effectObj->SetActive(false);
+    if (detectionArea) detectionArea->entity->SetActive(true);
+    pierce->OnQteStateChanged -= {this, &UIHud::OnQteStateChange};
+    pierce->OnQteStateChanged += {this, &UIHud::OnQteStateChange};
 }
 
 void UIHud::ShowQTEHUd(bool show) {
@@ -222,7 +398,85 @@ void UIHud::ShowQTEHUd(bool show) {
 bool UIHud::IsQTEHUdShown() const { return qteObj && qteObj->IsActiveSelf(); }
 
 void UIHud::SetDetectionAreaRadius() {
-    // TODO(cards): the ring follows the precise shot's outer and inner radius.
+    const Ref<PrecisionPierce> pierce = precisionPierceData.Lock();
+    if (!pierce) return;
+    if (pierce->outerRadius == currentRadius) return GameDebug::Log("The precise shot's ring keeps its radius");
+    currentRadius = pierce->outerRadius;
+    for (const Weak<UIRing>& ring : {detectionArea, effectRing}) {
+        if (!ring) continue;
+        ring->SetRadius(pierce->outerRadius);
+        ring->SetThickness(pierce->outerRadius - pierce->innerRadius);
+    }
+}
+
+void UIHud::OnQteStateChange(PrecisionPierce::QteState state, bool inZone) {
+    if (effectObj) effectObj->SetActive(inZone);
+    if (detectionArea) detectionArea->entity->SetActive(!inZone);
+    if (qteImage) qteImage->color = inZone ? isInZoneColor : Color::kWhite;
+    if (inZone && isCanPlayAudio) {
+        AudioController::Instance().PlayOneShot(AudioName::ui_skill_pierce_ready);
+        isCanPlayAudio = false;
+    }
+    const auto circle = [this](bool show) {
+        if (qteRingArea) qteRingArea->SetActive(show);
+    };
+    switch (state) {
+        case PrecisionPierce::QteState::Idle:
+            ShowQTEHUd(true);
+            circle(false);
+            isQTEActive = true;
+            return;
+        case PrecisionPierce::QteState::Shrinking:
+            isQTEActive = true;
+            circle(true);
+            return;
+        case PrecisionPierce::QteState::Ended:
+            ShowQTEHUd(true);
+            circle(false);
+            isQTEActive = false;
+            return;
+        case PrecisionPierce::QteState::Completed:
+            circle(false);
+            PlayPierceSuccess();
+            ResetQTEArea();
+            SetDetectionAreaRadius();
+            isQTEActive = false;
+            return;
+    }
+}
+
+void UIHud::PlayPierceSuccess() {
+    for (const Weak<Entity>& flash : {effect1, effect2}) {
+        if (flash) flash->SetActive(true);
+    }
+    playAnimationTimer.Kill();
+    playAnimationTimer =
+        Tween::Interval(this, kSuccessSeconds).OnComplete({this, [this] {
+                                                               for (const Weak<Entity>& flash : {effect1, effect2}) {
+                                                                   if (flash) flash->SetActive(false);
+                                                               }
+                                                           }});
+}
+
+void UIHud::ResetQTEArea() {
+    if (qteRingArea) {
+        qteRingArea->SetLocalScale(Vec3(1));
+        qteRingArea->SetActive(false);
+    }
+    if (qteImage) qteImage->color = Color::kWhite;
+    isCanPlayAudio = true;
+    if (effectObj) effectObj->SetActive(false);
+    if (detectionArea) detectionArea->entity->SetActive(true);
+}
+
+void UIHud::UpdateQTERingRadius() {
+    const Ref<PrecisionPierce> pierce = precisionPierceData.Lock();
+    if (!pierce || !isQTEActive) return;
+    const bool inZone = pierce->isInJudgeZone;
+    if (effectObj) effectObj->SetActive(inZone);
+    if (detectionArea) detectionArea->entity->SetActive(!inZone);
+    if (qteRingArea) qteRingArea->SetLocalScale(Vec3(pierce->judgeProgress()));
+    if (qteImage) qteImage->color = inZone ? isInZoneColor : Color::kWhite;
 }
 
 }  // namespace game
