@@ -1,8 +1,10 @@
+#include "engine/scene/Assets.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
 #include "game/ai/actor/kinds/HumanMonsters.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/ai/actor/weapons/BossThrowItems.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
@@ -155,6 +157,182 @@ TEST_F(MonsterFights, ABombShotInACarriersHandGoesOffThereAndACarrierWithoutOneD
     bomber.As<Bomberman>()->UseSkill();
     RunFrames(5);
     EXPECT_FALSE(cultist->isDead);
+}
+
+TEST_F(MonsterFights, AWolfHeadManThrowsSpearsAndFallsByTheHeadOrTheBodyInClipsOfHisOwn) {
+    const Ref<AIItem> twin = FromJson<Ref<AIItem>>(ToJson(Node().aiInfo->aiItems[kWolfHead - 1]));
+    twin->UID = 10;
+    twin->createPoint = Vec3(-8, 0, 24);
+    Node().aiInfo->aiItems.Add(twin);
+    ASSERT_NO_FATAL_FAILURE(Fight({kWolfHead, 10, kGuard}));
+    const Ref<AIBase> wolf = Actor(kWolfHead);
+    Shot("wolfhead-idle");
+    LooseAt(Bone(Actor(kGuard), "Chest"));
+    ASSERT_TRUE(RunUntil([&] { return TreeOf(wolf) == BehaviorName::Model_LangTou_Attack; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return Playing(wolf) == "Base.Attack.Langtouren_attack"; }, 6)) << Playing(wolf);
+    ASSERT_TRUE(RunUntil([&] { return wolf->aiView->RightHandPoint->Children().IsEmpty(); }, 1)) << "the spear flies";
+    Shot("wolfhead-throws");
+
+    struct Case {
+        int uid;
+        std::string_view bone;
+        std::string_view clip;
+    };
+    for (const Case& hit :
+         {Case{kWolfHead, "Chest", "Base.Die.Langtouren_body_die"}, Case{10, "Head", "Base.Die.Langtouren_head_die"}}) {
+        const Ref<AIBase> man = Actor(hit.uid);
+        LooseAt(hit.bone == "Head" ? man->aiView->HeadPoint->Position() : Bone(man, hit.bone));
+        ASSERT_TRUE(RunUntil([&] { return man->isDead; }, 3)) << hit.bone;
+        EXPECT_EQ(Playing(man), hit.clip);
+    }
+    RunSeconds(0.4f);
+    Shot("wolfhead-dies");
+}
+
+TEST_F(MonsterFights, AZombieLobsAStoneThatLandsBeyondThePlayerAndThatVanishesWithAShotForeseenToKillHim) {
+    ASSERT_NO_FATAL_FAILURE(Fight({kZombie, kGuard}));
+    const Ref<Zombie> zombie = Actor(kZombie).As<Zombie>();
+    Shot("zombie-idle");
+    LooseAt(Bone(Actor(kGuard), "Chest"));
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(zombie->stone); }, 12)) << "his first throw";
+    const Ref<Entity> stone = zombie->stone.Lock();
+    EXPECT_EQ(Playing(zombie), "Base.Attack.Zombie_Throw");
+    EXPECT_TRUE(stone->Parent() == zombie->aiView->RightHandPoint.Lock());
+    ASSERT_TRUE(RunUntil([&] { return !stone->Parent(); }, 0.8f)) << "it leaves the hand 0.7 s into the throw";
+    Shot("zombie-throws");
+    // The record's first parameter is 3: the flight lasts two seconds and ends two units above the landing.
+    const float start = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return !stone->IsActive(); }, 2.5f));
+    EXPECT_NEAR(Time::Now() - start, 2, 0.1f);
+    const Vec3 player = role->view()->Position();
+    EXPECT_NEAR(stone->Position().y, player.y + 2, 0.3f);
+    EXPECT_GT(Distance(Horizontal(stone->Position()), Horizontal(zombie->view()->Position())),
+              Distance(Horizontal(player), Horizontal(zombie->view()->Position())));
+
+    ASSERT_TRUE(RunUntil([&] { return stone->IsActive(); }, 6)) << "the next throw";
+    ShootAt(zombie);
+    EXPECT_FALSE(stone->IsActive()) << "gone as the killing shot leaves the bow";
+    ASSERT_TRUE(RunUntil([&] { return zombie->isDead; }, 3));
+    EXPECT_EQ(Playing(zombie), "Base.Die.ZombieLleader_Die");
+    RunSeconds(0.4f);
+    Shot("zombie-dies");
+}
+
+TEST_F(MonsterFights, RockCreaturesRiseAndThrowAndOneThatWaitsInTheGroundCannotBeHurtUntilItComesUp) {
+    ASSERT_NO_FATAL_FAILURE(Fight({kRock, kLateRock, kGuard}));
+    const Ref<Chapter12_rock> rock = Actor(kRock).As<Chapter12_rock>();
+    const Ref<Chapter12_rock_Delay> late = Actor(kLateRock).As<Chapter12_rock_Delay>();
+    EXPECT_EQ(late->waitTime, 4);
+    EXPECT_EQ(late->btName, BehaviorName::Model_SpecialSkill_Attack);
+
+    LooseAt(Bone(late, "Chest"));
+    RunSeconds(1);
+    EXPECT_EQ(late->hp, 1) << "still in the ground";
+    EXPECT_FALSE(late->isDead);
+
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(rock->stone); }, 8)) << "it rises, then throws";
+    Shot("rock-throws");
+    ASSERT_TRUE(RunUntil([&] { return late->isReady; }, 6));
+    EXPECT_EQ(Playing(late), "Base.Idle.rock_enter");
+    Shot("rock-enters");
+    ASSERT_TRUE(RunUntil([&] { return TreeOf(late) == BehaviorName::Model_SpecialSkill_Attack; }, 4));
+
+    ASSERT_NO_FATAL_FAILURE(Kill(rock));
+    EXPECT_EQ(Playing(rock), "Base.Die.rock_die");
+    const Ref<AITransform> view = rock->aiView.Lock();
+    EXPECT_TRUE(view->needHideObj[0]->IsActive()) << "the torso stays";
+    for (int piece = 1; piece < 5; ++piece) EXPECT_FALSE(view->needHideObj[piece]->IsActive()) << piece;
+    RunSeconds(0.6f);
+    Shot("rock-dies");
+}
+
+TEST_F(MonsterFights, ARockCreatureWhoseParametersLackATreeKeepsItsOwn) {
+    struct Case {
+        std::string params;
+        float wait;
+    };
+    for (const Case& each : {Case{"2", 2}, Case{"3|", 3}, Case{"|Model_Nonsense", 0}, Case{"", 0}}) {
+        const Ref<AIItem> row = FromJson<Ref<AIItem>>(ToJson(Node().aiInfo->aiItems[kLateRock - 1]));
+        row->defaultBTParams = each.params;
+        const Ref<AIBase> rock = New<AIInfo>()->ChangeData(row)->CreatAI(nullptr);
+        const Ref<Chapter12_rock_Delay> late = rock.As<Chapter12_rock_Delay>();
+        ASSERT_TRUE(late) << each.params;
+        EXPECT_EQ(late->waitTime, each.wait) << each.params;
+        EXPECT_EQ(late->btName, BehaviorName::None) << each.params;
+    }
+}
+
+TEST_F(MonsterFights, AHiredGunHoldsHisHostageAndOneWhoseHostageIsMissingStandsAlone) {
+    const Ref<AIItem> alone = FromJson<Ref<AIItem>>(ToJson(Node().aiInfo->aiItems[kMercenary - 1]));
+    alone->UID = 11;
+    alone->defaultBTParams = "77";
+    alone->createPoint = Vec3(-8, 0, 20);
+    Node().aiInfo->aiItems.Add(alone);
+    ASSERT_NO_FATAL_FAILURE(Fight({kMercenary, kHostage, kGuard, 11}));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Playing(Actor(kMercenary)), "Base.Idle.chapter8_yongbing_XCRZ");
+    EXPECT_EQ(Playing(Actor(kHostage)), "Base.Idle.women_beijiechi");
+    EXPECT_EQ(Playing(Actor(11)), "Base.Idle.chapter8_yongbing_XCRZ");
+    Shot("hostage-held");
+}
+
+// Thrown items of the later bosses, thrown here at the player of the proving mission.
+class ThrownItems : public MonsterFights {
+protected:
+    void SetUp() override {
+        MonsterFights::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Fight({kGuard}));
+    }
+
+    Ref<Entity> Place(std::string_view name, Vec3 at) {
+        const Ref<Entity> item = Instantiate(Assets::Load<Entity>(Format("AIGoods/ThrowItem/{0}", name)));
+        item->SetPosition(at);
+        Battlefield::AddDropProp(item);
+        return item;
+    }
+
+    Vec3 InFront(float metres) const {
+        return role->view()->Position() + role->view()->Forward() * metres + kUp * 1.5f;
+    }
+};
+
+class ThrownAtThePlayer : public ThrownItems, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(ThrownAtThePlayer, KillsHimWhereItLandsAndGoes) {
+    const Ref<Entity> item = Place(GetParam(), InFront(12));
+    item->Get<AIThrowingItem>()->Fly(role->view()->Position() + kUp * 1.5f, 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return !item; }, 2));
+    EXPECT_TRUE(role->isDead);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThrownItems, ThrownAtThePlayer, testing::Values("AiSangDuoThrow", "BanRuoThrow"));
+
+TEST_F(ThrownItems, ShootingALampBombSetsOffThoseNearItButNotTheOthersAndSparesThePlayer) {
+    const Ref<Entity> shot = Place("AiSangDuoThrow", InFront(10));
+    const Ref<Entity> near = Place("AiSangDuoThrow", InFront(10) + kUp * 1.2f + Vec3(1.5f, 0, 0));
+    const Ref<Entity> far = Place("AiSangDuoThrow", InFront(10) + Vec3(-4, 0, 0));
+    LooseAt(shot->Position());
+    ASSERT_TRUE(RunUntil([&] { return !shot; }, 2));
+    EXPECT_FALSE(near);
+    EXPECT_TRUE(far);
+    EXPECT_FALSE(role->isDead);
+}
+
+TEST_F(ThrownItems, AGhostFlameSwallowsTheArrowShowsItsBrokenLookAndGoesHalfASecondLater) {
+    const Ref<Entity> flame = Place("BoreGhostFlame", InFront(8) - kUp * 0.5f);
+    const Ref<BoreGhostFlameItem> item = flame->Get<BoreGhostFlameItem>();
+    item->SetEffectShow(true);
+    int breaks = 0;
+    Events::Event_OnBoreGhostFlameBreak.Register({role, [&] { ++breaks; }});
+    LooseAt(flame->Position() + kUp * 0.4f);
+    ASSERT_TRUE(RunUntil([&] { return breaks > 0; }, 2));
+    EXPECT_FALSE(item->showObj->IsActive());
+    EXPECT_TRUE(item->hideObj->IsActive());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(flame);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(flame);
+    EXPECT_EQ(breaks, 1);
 }
 
 }  // namespace
