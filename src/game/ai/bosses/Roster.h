@@ -61,14 +61,4 @@ public:
     bool hide = false;
 };
 
-class Shark : public AnimalAttacker {
-public:
-    void StopHover() {}
-};
-
-class SharkAttackFly : public Component {
-public:
-    void Attack(const Ref<Entity>& trans, float speed, const Callback<>& callBack) {}
-};
-
 }  // namespace game
