@@ -1,3 +1,4 @@
+#include "engine/behavior/BehaviorTree.h"
 #include "engine/scene/Assets.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/control/AiController.h"
@@ -11,6 +12,7 @@
 #include "game/fx/EnemyMissiles.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "support/Battle.h"
+#include "support/Content.h"
 
 namespace game {
 namespace {
@@ -42,6 +44,20 @@ protected:
     }
     static Vec3 Bone(const Ref<AIBase>& actor, std::string_view bone) {
         return actor->view()->FindDescendant(bone)->Position();
+    }
+
+    /// Replaces the actor's tree with one of the test's, which starts at once against `target`.
+    static void RunTree(const Ref<AIBase>& actor, const std::string& tasks, const Ref<IBiology>& target) {
+        static int made = 0;
+        const std::string name = Format("Test/Tree{0}", ++made);
+        AddContent({{Format("trees/test{0}.yaml", made), name + ":\n  do: " + tasks + "\n"}});
+        actor->AiCtrl->BehavCtrl->StopBehavior();
+        actor->AiCtrl->FightingCtrl->SetTarget(target);
+        const Ref<MBehaviorTree> tree = New<MBehaviorTree>();
+        tree->Owner = actor;
+        tree->SetAsset(Assets::Load<BehaviorTreeAsset>(name));
+        actor->view()->AddComponent(tree);
+        tree->Run();
     }
 
     void LooseAt(Vec3 point) {
@@ -333,6 +349,71 @@ TEST_F(ThrownItems, AGhostFlameSwallowsTheArrowShowsItsBrokenLookAndGoesHalfASec
     RunSeconds(0.3f);
     EXPECT_FALSE(flame);
     EXPECT_EQ(breaks, 1);
+}
+
+TEST_F(MonsterFights, AnElephantsChargeHurlsTheActorsNearItsTargetAndAgainstThePlayerStartsTheKillTimer) {
+    const Ref<AIItem> elephant = FromJson<Ref<AIItem>>(Json::Parse(R"({"UID": 12, "ID": 43, "type": "Elephant", "model": "Elephant",
+        "killTime": 20, "createPoint": "-6_0_23", "createDir": "0_0_0",
+        "meleeAttackAnim": {"animType": "Bite", "param2": "3"}})"));
+    Node().aiInfo->aiItems.Add(elephant);
+    const Ref<AIItem> twin = FromJson<Ref<AIItem>>(ToJson(Node().aiInfo->aiItems[kWolfHead - 1]));
+    twin->UID = 10;
+    twin->createPoint = Vec3(-4, 0, 29);
+    Node().aiInfo->aiItems.Add(twin);
+    ASSERT_NO_FATAL_FAILURE(Fight({kGuard, kWolfHead, 10, 12}));
+    const Ref<AIBase> beast = Actor(12);
+    const Ref<AIBase> wolf = Actor(kWolfHead);
+    const Vec3 start = beast->view()->Position();
+
+    RunTree(beast, "[ElephantAttack, WaitForever]", wolf);
+    ASSERT_TRUE(RunUntil([&] { return wolf->isDead; }, 4));
+    EXPECT_TRUE(Actor(10)->isDead) << "within three units of the target";
+    EXPECT_FALSE(Actor(kGuard)->isDead) << "far from it";
+    EXPECT_FALSE(beast->isDead) << "the elephant spares itself";
+    EXPECT_NEAR(Distance(beast->view()->Position(), start), 3, 0.3f) << "it charged three paces";
+    EXPECT_FALSE(role->isDead);
+
+    RunTree(beast, "[ElephantAttack, WaitForever]", role);
+    ASSERT_TRUE(RunUntil([&] { return beast->AiCtrl->FightingCtrl->isKilling; }, 4));
+    EXPECT_FALSE(Actor(kGuard)->isDead);
+}
+
+TEST_F(MonsterFights, AWolfHeadManThrowsOneBurstOfSpearsPerAttackHalfASecondApart) {
+    ASSERT_NO_FATAL_FAILURE(Fight({kWolfHead, kGuard}));
+    const Ref<AIBase> wolf = Actor(kWolfHead);
+    wolf->AiInfo->shootingMinTime = wolf->AiInfo->shootingMaxTime = 4;
+    RunTree(wolf, "[LangTouAttack, WaitForever]", role);
+    const Ref<Entity> hand = wolf->aiView->RightHandPoint.Lock();
+    List<float> thrown;
+    bool holding = false;
+    for (float t = 0; t < 4.5f; t += kFrameSeconds) {
+        RunFrames();
+        const bool now = !hand->Children().IsEmpty();
+        if (now && !holding) thrown.Add(Time::Now());
+        holding = now;
+    }
+    ASSERT_EQ(thrown.Count(), wolf->AiInfo->fixedFireCount);
+    for (int i = 1; i < thrown.Count(); ++i) EXPECT_NEAR(thrown[i] - thrown[i - 1], 0.5f, 0.1f);
+    EXPECT_TRUE(wolf->AiCtrl->FightingCtrl->isKilling);
+}
+
+TEST_F(MonsterFights, ARockCreaturesStoneKillsAnEnemyItIsThrownAtAndTheKillCameraHidesOneInFlight) {
+    ASSERT_NO_FATAL_FAILURE(Fight({kRock, kWolfHead, kGuard}));
+    const Ref<Chapter12_rock> rock = Actor(kRock).As<Chapter12_rock>();
+    const Ref<AIBase> wolf = Actor(kWolfHead);
+    RunSeconds(4);
+    RunTree(rock, "[AttackSkill, WaitForever]", wolf);
+    ASSERT_TRUE(RunUntil([&] { return wolf->isDead; }, 3));
+    EXPECT_TRUE(wolf->killerAI.Lock() == Ref<AIBase>(rock));
+    EXPECT_FALSE(role->isDead);
+
+    RunTree(rock, "[AttackSkill, WaitForever]", role);
+    ASSERT_TRUE(RunUntil([&] { return rock->stone && !rock->stone->Parent(); }, 2)) << "in flight";
+    Events::LastArrow.Dispatch();
+    EXPECT_FALSE(rock->stone->IsActive());
+    const Vec3 stopped = rock->stone->Position();
+    RunSeconds(0.3f);
+    EXPECT_EQ(rock->stone->Position(), stopped);
 }
 
 }  // namespace
