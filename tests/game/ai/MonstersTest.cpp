@@ -352,7 +352,8 @@ TEST_F(ThrownItems, AGhostFlameSwallowsTheArrowShowsItsBrokenLookAndGoesHalfASec
 }
 
 TEST_F(MonsterFights, AnElephantsChargeHurlsTheActorsNearItsTargetAndAgainstThePlayerStartsTheKillTimer) {
-    const Ref<AIItem> elephant = FromJson<Ref<AIItem>>(Json::Parse(R"({"UID": 12, "ID": 43, "type": "Elephant", "model": "Elephant",
+    const Ref<AIItem> elephant =
+        FromJson<Ref<AIItem>>(Json::Parse(R"({"UID": 12, "ID": 43, "type": "Elephant", "model": "Elephant",
         "killTime": 20, "createPoint": "-6_0_23", "createDir": "0_0_0",
         "meleeAttackAnim": {"animType": "Bite", "param2": "3"}})"));
     Node().aiInfo->aiItems.Add(elephant);
