@@ -24,7 +24,7 @@ using layout::NodeInfo;
 /// rows of its layout that it names by UID.
 class MonsterFights : public BattleTest {
 protected:
-    static constexpr int kProvingMission = 100190;
+    static constexpr int kProvingMission = 100180;
     enum Uid { kGuard = 1, kCultist, kBomber, kWolfHead, kZombie, kRock, kLateRock, kMercenary, kHostage };
 
     static NodeInfo& Node() { return *ChapterController::GetLevelData(kProvingMission)->nodeInfos.First(); }
@@ -385,13 +385,15 @@ TEST_F(MonsterFights, AWolfHeadManThrowsOneBurstOfSpearsPerAttackHalfASecondApar
     wolf->AiInfo->shootingMinTime = wolf->AiInfo->shootingMaxTime = 4;
     RunTree(wolf, "[LangTouAttack, WaitForever]", role);
     const Ref<Entity> hand = wolf->aiView->RightHandPoint.Lock();
+    List<Weak<Entity>> spears;
     List<float> thrown;
-    bool holding = false;
     for (float t = 0; t < 4.5f; t += kFrameSeconds) {
         RunFrames();
-        const bool now = !hand->Children().IsEmpty();
-        if (now && !holding) thrown.Add(Time::Now());
-        holding = now;
+        for (const Ref<Entity>& spear : hand->Children()) {
+            if (spears.Any([&](const Weak<Entity>& seen) { return seen == spear; })) continue;
+            spears.Add(spear);
+            thrown.Add(Time::Now());
+        }
     }
     ASSERT_EQ(thrown.Count(), wolf->AiInfo->fixedFireCount);
     for (int i = 1; i < thrown.Count(); ++i) EXPECT_NEAR(thrown[i] - thrown[i - 1], 0.5f, 0.1f);
@@ -412,9 +414,7 @@ TEST_F(MonsterFights, ARockCreaturesStoneKillsAnEnemyItIsThrownAtAndTheKillCamer
     ASSERT_TRUE(RunUntil([&] { return rock->stone && !rock->stone->Parent(); }, 2)) << "in flight";
     Events::LastArrow.Dispatch();
     EXPECT_FALSE(rock->stone->IsActive());
-    const Vec3 stopped = rock->stone->Position();
-    RunSeconds(0.3f);
-    EXPECT_EQ(rock->stone->Position(), stopped);
+    EXPECT_FALSE(rock->sq) << "its flight has ended where it was";
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ private:
 
     void FixedFire() override {
         if (ActionOwner->hp <= 0) return;
-        throwing.Stop();
+        // The spear before may still be in the hand: it flies all the same.
         throwing = StartRoutine(Fire());
         AiCtrl->BehavCtrl->CurrentState = AIState::Attack;
         Counted();
