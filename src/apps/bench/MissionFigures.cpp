@@ -126,11 +126,13 @@ FIGURE(leaked_objects, mission_load_ms, peak_rss_mb) {
     return {static_cast<double>(leaked), Median(loadSeconds) * 1000, usage.ru_maxrss / kKilobytesPerMegabyte};
 }
 
-/// Every laid-out mission drawn at the size of a phone held sideways; the busiest is then timed on the software
-/// renderer.
-FIGURE(draw_calls, software_fps, busiest_mission) {
+namespace {
+
+/// Every laid-out mission drawn on the software renderer at the quality of a first start; the busiest, by draw
+/// calls, is then timed. Returns its draw calls, frames per second and mission.
+Readings SoftwareFrames(int width, int height) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    host::Host host({.presentation = host::Presentation::Offscreen, .width = 1280, .height = 640});
+    host::Host host({.presentation = host::Presentation::Offscreen, .width = width, .height = height});
     drive::Driver driver(WithoutTutorials(host));
     ReachHub(host);
     const auto frame = [&] {
@@ -166,6 +168,17 @@ FIGURE(draw_calls, software_fps, busiest_mission) {
         for (int timed = 0; timed < kTimedFrames; ++timed) frame();
     });
     return {static_cast<double>(mostCalls), kTimedFrames / seconds, static_cast<double>(busiest)};
+}
+
+}  // namespace
+
+/// At the size of a phone held sideways.
+FIGURE(draw_calls, software_fps, busiest_mission) { return SoftwareFrames(1280, 640); }
+
+/// At the size of a desktop screen.
+FIGURE(software_fps_1080, busiest_mission_1080) {
+    const std::vector<double> figures = SoftwareFrames(1920, 1080).values;
+    return {figures[1], figures[2]};
 }
 
 }  // namespace bench

@@ -1,13 +1,18 @@
 #include "engine/io/Crypto.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+// The block function of SHA-1 is only offered among the deprecated calls.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include "engine/base/Error.h"
 
@@ -68,6 +73,103 @@ std::string Des(Direction direction, std::string_view key, std::string_view iv, 
     return RunCipher(EVP_des_ede3_cbc(), direction, fmt::format("{0}{0}{0}", key), iv, input);
 }
 
+/// PBKDF2 over HMAC-SHA-1, with the same result as the general form at a third of its cost: the padded key's two
+/// states are hashed once, and each round is then two block functions on a block that already holds its padding.
+class Sha1KeyDerivation {
+public:
+    Sha1KeyDerivation(std::string_view passPhrase, std::string_view salt) : salt_(salt) {
+        unsigned char key[SHA_CBLOCK] = {};
+        if (passPhrase.size() > SHA_CBLOCK) {
+            SHA1(Bytes(passPhrase), passPhrase.size(), key);
+        } else {
+            std::memcpy(key, Bytes(passPhrase), passPhrase.size());
+        }
+        inner_ = Padded(key, kInnerPad);
+        outer_ = Padded(key, kOuterPad);
+        OPENSSL_cleanse(key, sizeof key);
+    }
+
+    ~Sha1KeyDerivation() {
+        OPENSSL_cleanse(&inner_, sizeof inner_);
+        OPENSSL_cleanse(&outer_, sizeof outer_);
+    }
+
+    Sha1KeyDerivation(const Sha1KeyDerivation&) = delete;
+    Sha1KeyDerivation& operator=(const Sha1KeyDerivation&) = delete;
+
+    std::string Derive(int iterations, int size) const {
+        std::string key;
+        for (uint32_t blockIndex = 1; Size(key) < size; ++blockIndex) key += Block(blockIndex, iterations);
+        key.resize(size);
+        return key;
+    }
+
+private:
+    static constexpr unsigned char kInnerPad = 0x36;
+    static constexpr unsigned char kOuterPad = 0x5c;
+    using Digest = std::array<unsigned char, SHA_DIGEST_LENGTH>;
+
+    static SHA_CTX Padded(const unsigned char* key, unsigned char pad) {
+        unsigned char block[SHA_CBLOCK];
+        for (int i = 0; i < SHA_CBLOCK; ++i) block[i] = key[i] ^ pad;
+        SHA_CTX state;
+        SHA1_Init(&state);
+        SHA1_Update(&state, block, sizeof block);
+        OPENSSL_cleanse(block, sizeof block);
+        return state;
+    }
+
+    static void WriteState(const SHA_CTX& state, unsigned char* out) {
+        for (const uint32_t word : {state.h0, state.h1, state.h2, state.h3, state.h4}) {
+            for (int shift = 24; shift >= 0; shift -= 8) *out++ = static_cast<unsigned char>(word >> shift);
+        }
+    }
+
+    Digest Mac(std::string_view message) const {
+        Digest digest;
+        SHA_CTX state = inner_;
+        SHA1_Update(&state, message.data(), message.size());
+        SHA1_Final(digest.data(), &state);
+        state = outer_;
+        SHA1_Update(&state, digest.data(), digest.size());
+        SHA1_Final(digest.data(), &state);
+        return digest;
+    }
+
+    std::string Block(uint32_t blockIndex, int iterations) const {
+        std::string first(salt_);
+        for (int shift = 24; shift >= 0; shift -= 8) first += static_cast<char>(blockIndex >> shift);
+        Digest round = Mac(first);
+        Digest sum = round;
+
+        // A digest after the padded key's block, padded to a block of its own and ending in the bits hashed.
+        unsigned char block[SHA_CBLOCK] = {};
+        constexpr int kHashedBits = (SHA_CBLOCK + SHA_DIGEST_LENGTH) * 8;
+        block[SHA_DIGEST_LENGTH] = 0x80;
+        block[SHA_CBLOCK - 2] = kHashedBits >> 8;
+        block[SHA_CBLOCK - 1] = kHashedBits & 0xff;
+        for (int iteration = 1; iteration < iterations; ++iteration) {
+            std::memcpy(block, round.data(), round.size());
+            SHA_CTX state = inner_;
+            SHA1_Transform(&state, block);
+            WriteState(state, block);
+            state = outer_;
+            SHA1_Transform(&state, block);
+            WriteState(state, round.data());
+            for (size_t i = 0; i < sum.size(); ++i) sum[i] ^= round[i];
+        }
+        OPENSSL_cleanse(block, sizeof block);
+        OPENSSL_cleanse(round.data(), round.size());
+        std::string result(reinterpret_cast<const char*>(sum.data()), sum.size());
+        OPENSSL_cleanse(sum.data(), sum.size());
+        return result;
+    }
+
+    std::string_view salt_;
+    SHA_CTX inner_;
+    SHA_CTX outer_;
+};
+
 }  // namespace
 
 std::string Digest(Hash hash, std::string_view bytes) {
@@ -98,6 +200,8 @@ std::string Hmac(Hash hash, std::string_view key, std::string_view bytes) {
 }
 
 std::string DeriveKey(Hash hash, std::string_view passPhrase, std::string_view salt, int iterations, int size) {
+    if (hash == Hash::Sha1 && iterations > 0 && size > 0)
+        return Sha1KeyDerivation(passPhrase, salt).Derive(iterations, size);
     std::string key(size, '\0');
     Check(PKCS5_PBKDF2_HMAC(passPhrase.data(), Size(passPhrase), Bytes(salt), Size(salt), iterations, Algorithm(hash),
                             size, Buffer(key)),

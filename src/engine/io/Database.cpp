@@ -28,9 +28,17 @@ std::string ReadSalt(const std::string& file) {
     return std::ifstream(file, std::ios::binary).read(salt.data(), kSaltSize) ? salt : std::string();
 }
 
-/// The key and salt in SQLCipher's raw form. Deriving a key takes some 40 ms, so the last one is kept and new files
+std::string RawForm(const std::string& key, const std::string& salt) {
+    return fmt::format("x'{}'", Hex::Lower(key + salt));
+}
+
+std::string Derive(const std::string& passPhrase, const std::string& salt) {
+    return Crypto::DeriveKey(Crypto::Hash::Sha1, passPhrase, salt, kKeyIterations, kKeySize);
+}
+
+/// The key and salt in SQLCipher's raw form. A derivation takes some 15 ms, so the last one is kept and new files
 /// take over its salt: files that were made together then cost one derivation between them.
-std::string RawKey(const std::string& passPhrase, std::string salt) {
+std::string RawKeyFor(const std::string& passPhrase, std::string salt) {
     static std::mutex mutex;
     static struct {
         std::string passPhrase, salt, key;
@@ -38,10 +46,8 @@ std::string RawKey(const std::string& passPhrase, std::string salt) {
 
     const std::lock_guard lock(mutex);
     if (salt.empty()) salt = last.passPhrase == passPhrase ? last.salt : Crypto::RandomBytes(kSaltSize);
-    if (last.passPhrase != passPhrase || last.salt != salt) {
-        last = {passPhrase, salt, Crypto::DeriveKey(Crypto::Hash::Sha1, passPhrase, salt, kKeyIterations, kKeySize)};
-    }
-    return fmt::format("x'{}'", Hex::Lower(last.key + last.salt));
+    if (last.passPhrase != passPhrase || last.salt != salt) last = {passPhrase, salt, Derive(passPhrase, salt)};
+    return RawForm(last.key, last.salt);
 }
 
 /// A file that may grow no further, for want of room, quota or permission to grow, counts as a full disk.
@@ -105,21 +111,34 @@ std::string Query::Text(int column) const {
 Database::Database(const std::string& file, const std::string& passPhrase, Mode mode)
     : file_(file), connection_(nullptr, sqlite3_close) {
     if (passPhrase.empty()) throw Error(fmt::format("Database {}: the pass phrase is empty", file));
-    if (mode == Mode::Build) Remove(file);
-    if (mode != Mode::ReadOnly && !Files::Exists(file)) Files::Write(file, "", {.ownerOnly = true});
+    Open(mode);
+    Unlock(RawKeyFor(passPhrase, ReadSalt(file)), mode);
+}
+
+Database::Database(const std::string& file, const RawKey& key, Mode mode)
+    : file_(file), connection_(nullptr, sqlite3_close) {
+    if (key.text.empty()) throw Error(fmt::format("Database {}: the key is empty", file));
+    Open(mode);
+    Unlock(key.text, mode);
+}
+
+void Database::Open(Mode mode) {
+    if (mode == Mode::Build) Remove(file_);
+    if (mode != Mode::ReadOnly && !Files::Exists(file_)) Files::Write(file_, "", {.ownerOnly = true});
 
     sqlite3* connection = nullptr;
     const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    const int opened = sqlite3_open_v2(file.c_str(), &connection, access | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int opened = sqlite3_open_v2(file_.c_str(), &connection, access | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
     Check(opened);
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
-
-    const std::string salt = ReadSalt(file);
     // SQLite would take a stump of a file for an empty database and write over it.
-    if (salt.empty() && Files::Size(file) > 0) throw Error(fmt::format("Database {}: the file is cut short", file));
-    const std::string key = RawKey(passPhrase, salt);
-    Check(sqlite3_key(connection, key.data(), static_cast<int>(key.size())));
+    if (ReadSalt(file_).empty() && Files::Size(file_) > 0)
+        throw Error(fmt::format("Database {}: the file is cut short", file_));
+}
+
+void Database::Unlock(const std::string& rawKey, Mode mode) {
+    Check(sqlite3_key(connection_.get(), rawKey.data(), static_cast<int>(rawKey.size())));
     // A wrong key only shows on the first read.
     Execute("SELECT count(*) FROM sqlite_master");
     if (mode == Mode::ReadWrite) Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
@@ -169,6 +188,19 @@ int64_t Database::LastInsertedKey() const { return sqlite3_last_insert_rowid(con
 
 void Database::Checkpoint() {
     Check(sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+}
+
+std::optional<RawKey> Database::KeyFor(const std::string& file, const std::string& passPhrase) {
+    if (passPhrase.empty()) throw Error(fmt::format("Database {}: the pass phrase is empty", file));
+    const std::string salt = ReadSalt(file);
+    if (salt.empty()) return std::nullopt;
+    return RawKey{RawKeyFor(passPhrase, salt)};
+}
+
+RawKey Database::NewKey(const std::string& passPhrase) {
+    if (passPhrase.empty()) throw Error("A database's pass phrase is empty");
+    const std::string salt = Crypto::RandomBytes(kSaltSize);
+    return {RawForm(Derive(passPhrase, salt), salt)};
 }
 
 std::string Database::Quote(std::string_view name) {

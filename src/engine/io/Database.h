@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,6 +53,12 @@ private:
     int boundCount_ = 0;
 };
 
+/// A key derived from a pass phrase beforehand, with the salt of the file that it opens, in SQLCipher's raw form.
+/// Opening with it costs no derivation, and it opens no file of another salt.
+struct RawKey {
+    std::string text;
+};
+
 /// A connection to an SQLCipher file. Failures throw an Error that names the file.
 class Database {
 public:
@@ -65,6 +72,8 @@ public:
 
     /// Throws, leaving the file as it is, when it is damaged or the pass phrase is wrong.
     Database(const std::string& file, const std::string& passPhrase, Mode mode);
+    /// The same with a key derived beforehand; a new file takes the key's salt.
+    Database(const std::string& file, const RawKey& key, Mode mode);
     ~Database();
 
     /// Statements are compiled once and kept, so values belong in bound parameters and never in the text.
@@ -83,6 +92,10 @@ public:
     /// Moves logged changes into the file itself, so that a copy of it is complete.
     void Checkpoint();
 
+    /// The key that opens the file with the pass phrase, or none while the file has no salt. Safe on any thread.
+    static std::optional<RawKey> KeyFor(const std::string& file, const std::string& passPhrase);
+    /// A key for a new file, with a salt of its own, so that the file can later be opened without a derivation.
+    static RawKey NewKey(const std::string& passPhrase);
     /// A table or column name made safe for a statement's text.
     static std::string Quote(std::string_view name);
     /// Deletes a closed database together with its log.
@@ -93,6 +106,8 @@ public:
 private:
     friend class Query;
     void Check(int result) const;
+    void Open(Mode mode);
+    void Unlock(const std::string& rawKey, Mode mode);
 
     std::string file_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;

@@ -86,5 +86,21 @@ TEST(Database, AFileThatCannotBeReadIsLeftAlone) {
     }
 }
 
+TEST(Database, AKeyDerivedBeforehandOpensOnlyTheFileOfItsSalt) {
+    const RawKey key = Database::NewKey("phrase");
+    Database(File(), key, Mode::Build).Execute("CREATE TABLE t (a); INSERT INTO t VALUES (1)");
+    Database byPhrase(File(), "phrase", Mode::ReadOnly);
+    EXPECT_EQ(CountRows(byPhrase), 1) << "the pass phrase still opens it";
+    EXPECT_EQ(Database::KeyFor(File(), "phrase")->text, key.text);
+
+    const std::string other = Paths::Data("other.db");
+    Database(other, Database::NewKey("phrase"), Mode::Build).Execute("CREATE TABLE t (a)");
+    EXPECT_NE(Database::KeyFor(other, "phrase")->text, key.text);
+    EXPECT_THROWS(Database(other, key, Mode::ReadOnly), "the pass phrase is wrong");
+
+    Files::Write(other, "");
+    EXPECT_FALSE(Database::KeyFor(other, "phrase"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -53,5 +53,32 @@ TEST(Crypto, CiphersMatchPublishedVectors) {
     EXPECT_THROWS(Crypto::DesEncrypt(desKey, "short", ""), "DES key");
 }
 
+TEST(Crypto, KeyDerivationMatchesPublishedVectors) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string passPhrase, salt;
+        int iterations;
+        std::string key;
+    };
+    // Short and long outputs, zero bytes, and pass phrases of one block and longer, which are hashed first.
+    const Case cases[] = {
+        {"password", "salt", 1, "0c60c80f961f0e71f3a9b524af6012062fe037a6"},
+        {"password", "salt", 4096, "4b007901b765489abead49d926f721d065a429c1"},
+        {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096,
+         "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
+        {"pass\0word"s, "sa\0lt"s, 4096, "56fa6aa75548099dcc37d7f03425e0c3"},
+        {std::string(64, 'X'), "pass phrase equals block size", 1200,
+         "139c30c0966bc32ba55fdbf212530ac9c5ec59f1a452f5cc9ad940fea0598ed1"},
+        {std::string(65, 'X'), "pass phrase exceeds block size", 1200,
+         "9ccad6d468770cd51b10e6a68721be611a8b4d282601db3b36be9246915ec82a"},
+    };
+    for (const Case& each : cases) {
+        const int size = static_cast<int>(each.key.size() / 2);
+        EXPECT_EQ(Hex::Lower(Crypto::DeriveKey(Crypto::Hash::Sha1, each.passPhrase, each.salt, each.iterations, size)),
+                  each.key)
+            << each.passPhrase << " " << each.iterations;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -131,6 +131,27 @@ TEST(Store, TheConfigurationIsReadOnlyAndItsCopyFollowsTheInstalledOne) {
     EXPECT_TRUE(held->Where());
 }
 
+TEST(Store, ASaveKeyedOnlyByThePassPhraseOpensAndTheConfigurationsKeyDoesNot) {
+    OpenStore();
+    Table<PlayerData>().Update(&PlayerData::gold, int64_t{4321});
+    DataMgr::Instance().CopyPlayerFile(Paths::Data("copy.db"));
+    DataMgr::Instance().DisposeDB();
+    // Written by the shell, as an older version wrote it: a salt of its own and a key derived from the phrase.
+    const std::string phrase = Settings::GetString("database.passPhrase");
+    Database::Remove(DataMgr::PlayerFile());
+    const std::string command = fmt::format(
+        "sqlcipher {} \"PRAGMA key = '{}'; ATTACH '{}' AS older KEY '{}'; SELECT sqlcipher_export('older');\" "
+        ">/dev/null 2>&1",
+        Paths::Data("copy.db"), phrase, DataMgr::PlayerFile(), phrase);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    OpenStore();
+    EXPECT_EQ(Table<PlayerData>().Where()->gold, 4321);
+    const RawKey configKey{Files::Read(Paths::Install(DataMgr::configKeyName))};
+    EXPECT_THROWS(Database(DataMgr::PlayerFile(), configKey, Database::Mode::ReadOnly), "the pass phrase is wrong");
+    EXPECT_NO_THROW(Database(Paths::Data(DataMgr::m_configName), configKey, Database::Mode::ReadOnly));
+}
+
 TEST(Store, AnOlderSaveGainsMissingTablesAndColumns) {
     OpenStore();
     Table<PlayerProgressData>().Insert(New<PlayerProgressData>());

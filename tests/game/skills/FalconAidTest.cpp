@@ -1,9 +1,14 @@
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/layout/AIItem.h"
+#include "game/core/Layer.h"
 #include "game/core/events/Events.h"
+#include "game/data/enums/AIModelID.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/falcon/FalconAid.h"
 #include "game/skills/falcon/FalconAidProjectiles.h"
@@ -26,6 +31,15 @@ using support::RunSeconds;
 using support::RunUntil;
 
 constexpr int kFalconAid = 100505;
+
+/// Every live component of that class in the scene.
+template <class T>
+List<Ref<T>> ObjectsOf() {
+    return Scene::FindComponents<T>().Where(
+        [](const Ref<T>& each) { return !each->IsDestroyed() && !each->entity->IsDestroyed(); });
+}
+
+float TurnCompleteThreshold() { return FalconAidRuntimeState::TurnCompleteThreshold; }
 
 List<Ref<AIBase>> Companions() {
     return BattleCtrl<BattleAICtrl>()->GetAllAiList().Where(
@@ -80,6 +94,47 @@ protected:
         return state;
     }
 
+    /// Takes the mission's own enemies off the quay, so that only those a test places are about.
+    void ClearQuay() {
+        for (const Ref<AIBase>& enemy : LivingEnemies()) BattleCtrl<BattleAICtrl>()->RemoveAI(enemy);
+        RunFrames(2);
+    }
+
+    /// A rifleman who stands where he is put and does nothing.
+    Ref<AIBase> EnemyAt(Vec3 position) {
+        const Ref<AIItem> row = New<AIItem>();
+        row->ID = 1;
+        row->type = AISubType::NormalAttacker;
+        row->model = AIModelID::Soldier;
+        const Ref<AIBase> enemy =
+            BattleCtrl<BattleAICtrl>()->CreateRuntimeAI(row, position, (-kForward), Callback<Ref<AIBase>>(), true);
+        RunUntil([&] { return enemy->HasCtrls(); }, 2);
+        enemy->aiView->entity->SetPosition(position);
+        return enemy;
+    }
+
+    /// The companion ready on the quay with its own tree held, so that a test runs its attacks by hand.
+    Ref<FalconAidRuntimeState> HeldCompanion(Vec3 spot) {
+        const Ref<FalconAidRuntimeState> state = Drop(spot);
+        if (!state) return nullptr;
+        state->FalconAI()->AiCtrl->BehavCtrl->PauseBehavior();
+        schedule = New<HandSchedule>();
+        schedule->Own(state->FalconAI());
+        // As the shipped tree has it: the ground at an enemy's feet does not hide him.
+        schedule->lineOfSightMask = LayerMask::Of(
+            {Layer::kDefault, Layer::kNPC, Layer::kRagDoll, Layer::kShield, Layer::kBoat, Layer::kBuilding});
+        return state;
+    }
+
+    /// The attack schedule run by the test's hand.
+    struct HandSchedule : tasks::FalconAidAttackSchedule {
+        void Own(const Ref<AIBase>& ai) {
+            ActionOwner = ai;
+            AiCtrl = ai->AiCtrl;
+        }
+    };
+
+    Ref<HandSchedule> schedule;
     Ref<FalconAid> skill;
     Ref<UIHud> hud;
     Ref<SkillButton> button;
@@ -209,6 +264,21 @@ TEST_F(FalconAidBattle, AViewThatArrivesAfterACleanUpIsRefusedAndItsActorRemoved
     EXPECT_TRUE(skill->CanUseFalconAid());
 }
 
+TEST_F(FalconAidBattle, ARestartRemovesTheCompanionAndTheCardCanBeUsedAgainAtOnce) {
+    Play();
+    const Ref<AIBase> target = LivingEnemies().First();
+    const Ref<FalconAidRuntimeState> state = Drop(target->view()->Position() + Vec3(3, 0, -5));
+    ASSERT_TRUE(state);
+    const int version = skill->RuntimeCreateVersion();
+    Battle().Restart();
+    RunFrames(5);
+    EXPECT_TRUE(state->HasEnded);
+    EXPECT_GT(skill->RuntimeCreateVersion(), version);
+    EXPECT_TRUE(Companions().IsEmpty());
+    EXPECT_FALSE(skill->isCDRunning);
+    EXPECT_TRUE(skill->CanUseFalconAid());
+}
+
 TEST_F(FalconAidBattle, LeavingTheBattleLeavesNoCompanionBehind) {
     Play();
     const Ref<AIBase> target = LivingEnemies().First();
@@ -221,6 +291,211 @@ TEST_F(FalconAidBattle, LeavingTheBattleLeavesNoCompanionBehind) {
     EXPECT_FALSE(skill->currentFalconAI);
     EXPECT_FALSE(skill->isRuntimeCreatePending);
     EXPECT_TRUE(skill->CanUseFalconAid());
+}
+
+TEST_F(FalconAidBattle, ItTargetsTheNearestEnemyInSightWithinReachAndPrefersOneNoAttackIsOnItsWayTo) {
+    Play();
+    ClearQuay();
+    const Ref<FalconAidRuntimeState> state = HeldCompanion(role->entity->Position() + role->entity->Forward() * 8.0f);
+    ASSERT_TRUE(state);
+    const Vec3 from = state->FalconAI()->view()->Position();
+    state->Stats.detectRadius = 15;
+    EnemyAt(from + kForward * 4.0f);  // the nearest, behind the wall
+    const Ref<AIBase> seen = EnemyAt(from + kRight * 6.0f);
+    const Ref<AIBase> farther = EnemyAt(from + (-kRight) * 8.0f);
+    EnemyAt(from + (-kForward) * 16.0f);  // out of reach
+    const Ref<Entity> wall = Entity::Create("Wall");
+    wall->SetLayer(Layer::kBuilding);
+    wall->SetPosition(from + kForward * 2.0f + kUp * 1.5f);
+    wall->AddComponent<BoxCollider>()->SetSize({3, 3, 0.3f});
+    RunFrames(2);
+    const Ref<FightingController> fighting = state->FalconAI()->AiCtrl->FightingCtrl;
+    ASSERT_TRUE(schedule->TryFindNewTarget(state));
+    EXPECT_EQ(fighting->Target().As<AIBase>(), seen);
+    state->MarkTargetPending(seen);
+    ASSERT_TRUE(schedule->TryFindNewTarget(state));
+    EXPECT_EQ(fighting->Target().As<AIBase>(), farther);
+    state->MarkTargetPending(farther);
+    EXPECT_FALSE(schedule->TryFindNewTarget(state));
+}
+
+TEST_F(FalconAidBattle, TheEagleChargeFliesThroughItsTargetAndHurtsEachEnemyOnItsWayOnce) {
+    Play();
+    ClearQuay();
+    const Vec3 spot = role->entity->Position() + role->entity->Forward() * 8.0f;
+    const Ref<FalconAidRuntimeState> state = HeldCompanion(spot);
+    ASSERT_TRUE(state);
+    const Vec3 from = state->FalconAI()->view()->Position();
+    const Ref<AIBase> near = EnemyAt(from + kForward * 5.0f);
+    const Ref<AIBase> behind = EnemyAt(from + kForward * 9.0f);
+    const Ref<AIBase> aside = EnemyAt(from + kForward * 5.0f + kRight * 6.0f);
+    for (const Ref<AIBase>& enemy : {near, behind, aside}) enemy->hp = 1e6f;
+    state->FalconAI()->AiCtrl->FightingCtrl->SetTarget(near);
+    ASSERT_TRUE(schedule->TryEagleCharge(state));
+    EXPECT_TRUE(state->IsActionLocked);
+    EXPECT_TRUE(state->IsTargetPending(near));
+    ASSERT_TRUE(RunUntil([&] { return state->SpawnedCount() > 0; }, 2));
+    RunSeconds(0.25f);
+    Shot("falcon-eagle");
+    EXPECT_FALSE(state->IsActionLocked);
+    ASSERT_TRUE(RunUntil([&] { return state->SpawnedCount() == 0; }, 3));
+    EXPECT_FLOAT_EQ(near->hp, 1e6f - state->Stats.eagleDamage);
+    EXPECT_FLOAT_EQ(behind->hp, 1e6f - state->Stats.eagleDamage);
+    EXPECT_FLOAT_EQ(aside->hp, 1e6f);
+    EXPECT_FALSE(state->IsTargetPending(near));
+}
+
+TEST_F(FalconAidBattle, TheScatterVolleyHomesOneArrowAndSpreadsTheRestEvenlyRoundIt) {
+    Play();
+    ClearQuay();
+    const Vec3 spot = role->entity->Position() + role->entity->Forward() * 8.0f;
+    const Ref<FalconAidRuntimeState> state = HeldCompanion(spot);
+    ASSERT_TRUE(state);
+    const Ref<AIBase> target = EnemyAt(state->FalconAI()->view()->Position() + kForward * 12.0f);
+    target->hp = 1e6f;
+    state->FalconAI()->AiCtrl->FightingCtrl->SetTarget(target);
+    for (const int count : {5, 1}) {
+        state->Stats.scatterArrowCount = count;
+        List<Ref<FalconAidArrowItem>> arrows;
+        ASSERT_TRUE(schedule->TryScatterArrow(state));
+        EXPECT_TRUE(state->IsActionLocked);
+        ASSERT_TRUE(RunUntil([&] { return !(arrows = ObjectsOf<FalconAidArrowItem>()).IsEmpty(); }, 3));
+        ASSERT_EQ(arrows.Count(), count);
+        const int homing = arrows.FindIndex([](const Ref<FalconAidArrowItem>& arrow) { return arrow->HasTarget(); });
+        ASSERT_GE(homing, 0);
+        for (const Ref<FalconAidArrowItem>& arrow : arrows) {
+            EXPECT_FLOAT_EQ(arrow->Damage(), state->Stats.scatterArrowDamage);
+            if (arrow == arrows[homing]) continue;
+            EXPECT_NEAR(Angle(arrow->Direction(), arrows[homing]->Direction()), schedule->scatterConeAngle, 0.6f);
+        }
+        if (count == 5) {
+            RunFrames(6);
+            Shot("falcon-scatter");
+        }
+        ASSERT_TRUE(RunUntil([&] { return !state->IsActionLocked; }, 3));
+        RunUntil([] { return ObjectsOf<FalconAidArrowItem>().IsEmpty(); }, 4);
+    }
+}
+
+TEST_F(FalconAidBattle, TheGrenadeGoesToTheThickestGroupInSightAndHurtsAllInItsBlast) {
+    Play();
+    ClearQuay();
+    const Vec3 spot = role->entity->Position() + role->entity->Forward() * 6.0f;
+    const Ref<FalconAidRuntimeState> state = HeldCompanion(spot);
+    ASSERT_TRUE(state);
+    state->Stats.grenadeDamageRadius = 2;
+    const Vec3 from = state->FalconAI()->view()->Position();
+    const Ref<AIBase> alone = EnemyAt(from + kForward * 4.0f + (-kRight) * 3.0f);
+    const List<Ref<AIBase>> group = {EnemyAt(from + kForward * 9.0f + kRight * 2.0f),
+                                     EnemyAt(from + kForward * 10.0f + kRight * 2.5f),
+                                     EnemyAt(from + kForward * 9.5f + kRight * 1.0f)};
+    Vec3 best;
+    ASSERT_TRUE(schedule->TryFindDensestPosition(state, best));
+    EXPECT_LT(Distance(best, group[0]->view()->Position()), 0.01f);
+    ASSERT_TRUE(schedule->TryThrowGrenade(state));
+    EXPECT_TRUE(state->IsActionLocked);
+    for (const Ref<AIBase>& enemy : group) EXPECT_TRUE(state->IsTargetPending(enemy));
+    EXPECT_FALSE(state->IsTargetPending(alone));
+    ASSERT_TRUE(RunUntil([&] { return !ObjectsOf<FalconAidGrenadeItem>().IsEmpty(); }, 4));
+    const Ref<FalconAidGrenadeItem> grenade = ObjectsOf<FalconAidGrenadeItem>().First();
+    RunSeconds(0.3f);
+    Shot("falcon-grenade-flight");
+    ASSERT_TRUE(RunUntil([&] { return grenade->HasExploded(); }, 3));
+    RunFrames(4);
+    Shot("falcon-grenade");
+    for (const Ref<AIBase>& enemy : group) {
+        EXPECT_TRUE(enemy->isDead);
+        EXPECT_FALSE(state->IsTargetPending(enemy));
+    }
+    EXPECT_FALSE(alone->isDead);
+    EXPECT_TRUE(RunUntil([&] { return !state->IsActionLocked; }, 3));
+}
+
+TEST_F(FalconAidBattle, AnEnemyThatReachesItEndsItOnceTheRunningAttackIsOverButADeadOneDoesNot) {
+    Play();
+    ClearQuay();
+    const Vec3 spot = role->entity->Position() + role->entity->Forward() * 8.0f;
+    const Ref<FalconAidRuntimeState> state = HeldCompanion(spot);
+    ASSERT_TRUE(state);
+    const Ref<AIBase> falcon = state->FalconAI();
+    const Ref<AIBase> target = EnemyAt(falcon->view()->Position() + kForward * 10.0f);
+    target->hp = 1e6f;
+    falcon->AiCtrl->FightingCtrl->SetTarget(target);
+    ASSERT_TRUE(schedule->TryNormalAttack(state));
+    // A dead enemy at its feet changes nothing.
+    const Ref<AIBase> corpse = EnemyAt(falcon->view()->Position() + kRight * 0.5f);
+    corpse->BeDead();
+    RunFrames(3);
+    EXPECT_TRUE(state->IsInit);
+    target->view()->SetPosition(falcon->view()->Position() + (-kRight) * 0.8f);
+    RunFrames(3);
+    // The leave begins at once, the view goes once the shot is over, and the actor a second later.
+    EXPECT_FALSE(state->IsInit);
+    EXPECT_TRUE(state->IsExiting());
+    EXPECT_TRUE(falcon->aiView->entity->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return !falcon->aiView->entity->IsActiveSelf(); }, 3));
+    EXPECT_FALSE(state->IsActionLocked);
+    ASSERT_TRUE(RunUntil([&] { return state->HasEnded; }, 1.5f));
+    EXPECT_TRUE(Companions().IsEmpty());
+}
+
+TEST_F(FalconAidBattle, ALookPointAtItsFeetCountsAsFacedAndAPointAsideIsFacedAtItsTurnSpeed) {
+    Play();
+    ClearQuay();
+    const Ref<FalconAidRuntimeState> state = HeldCompanion(role->entity->Position() + role->entity->Forward() * 8.0f);
+    ASSERT_TRUE(state);
+    const Ref<Entity> body = state->FalconAI()->view();
+    int turned = 0;
+    state->SetOverrideLookTarget(body->Position() + Vec3(0.05f, 0, 0.05f), [&turned] { ++turned; });
+    RunFrames(2);
+    EXPECT_EQ(turned, 1);
+    // At aim speed 1 a quarter turn takes about 0.9 s before it is within 5 degrees.
+    state->Stats.aimSpeed = 1;
+    body->SetRotation(LookRotation(kForward));
+    state->SetOverrideLookTarget(body->Position() + kRight * 5.0f, [&turned] { ++turned; });
+    RunSeconds(0.6f);
+    EXPECT_EQ(turned, 1);
+    ASSERT_TRUE(RunUntil([&] { return turned == 2; }, 0.6f));
+    EXPECT_LT(Angle(body->Forward(), kRight), TurnCompleteThreshold() + 1);
+    state->ClearOverrideLookTarget();
+}
+
+TEST_F(FalconAidBattle, AVolleyAtATargetThatLostItsViewFliesAlongTheCompanionsForwardAndEnds) {
+    Play();
+    ClearQuay();
+    const Ref<FalconAidRuntimeState> state = HeldCompanion(role->entity->Position() + role->entity->Forward() * 8.0f);
+    ASSERT_TRUE(state);
+    const Ref<AIBase> target = EnemyAt(state->FalconAI()->view()->Position() + kForward * 12.0f);
+    state->FalconAI()->AiCtrl->FightingCtrl->SetTarget(target);
+    state->Stats.scatterArrowCount = 1;
+    ASSERT_TRUE(schedule->TryScatterArrow(state));
+    BattleCtrl<BattleAICtrl>()->RemoveAI(target);
+    List<Ref<FalconAidArrowItem>> arrows;
+    ASSERT_TRUE(RunUntil([&] { return !(arrows = ObjectsOf<FalconAidArrowItem>()).IsEmpty(); }, 3));
+    EXPECT_FALSE(arrows.First()->HasTarget());
+    EXPECT_LT(Angle(arrows.First()->Direction(), state->FalconAI()->view()->Forward()), 0.1f);
+    EXPECT_TRUE(RunUntil([&] { return !state->IsActionLocked; }, 3));
+}
+
+TEST_F(FalconAidBattle, AFalconOfTheLevelsOwnLocksTheCardEvenOnceItHasDied) {
+    Play();
+    FalconAid::FalconBotPropertyID = controller->falconBotPropertyId;
+    const Ref<AIItem> row = ThrowableItem_FalconAid::BuildFalconAIItem(Vec3(0));
+    row->camp = AIType::Enemy;
+    const Ref<AIBase> own = BattleCtrl<BattleAICtrl>()->CreateRuntimeAI(
+        row, role->entity->Position() + role->entity->Forward() * 10.0f, (-kForward), Callback<Ref<AIBase>>(), false);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(own->aiView); }, 3));
+    EXPECT_TRUE(FalconAid::HasFalconInScene());
+    own->BeDead();
+    RunFrames(2);
+    EXPECT_TRUE(FalconAid::HasFalconInScene());
+    Press();
+    EXPECT_FALSE(skill->isActive);
+    EXPECT_FALSE(skill->isCDRunning);
+    EXPECT_FALSE(controller->isActive);
+    // The button shows it locked from the start of such a battle.
+    button->SetInfo(skill, 1);
+    EXPECT_TRUE(button->lockObj->IsActiveSelf());
 }
 
 }  // namespace

@@ -57,10 +57,11 @@ struct ScratchFile {
 };
 
 /// The bytes of a new database after `fill` has run on it.
-std::string BuildDatabase(const std::string& passPhrase, const std::function<void(Database&)>& fill) {
+template <class Key>
+std::string BuildDatabase(const Key& key, const std::function<void(Database&)>& fill) {
     const ScratchFile scratch;
     {
-        Database database(scratch.path, passPhrase, Database::Mode::Build);
+        Database database(scratch.path, key, Database::Mode::Build);
         database.Transaction([&] { fill(database); });
     }
     return Files::Read(scratch.path);
@@ -87,7 +88,10 @@ public:
         };
         const Json settings = Json::Parse(job.Read("settings.json"), "settings.json");
         const std::string& passPhrase = settings["database"]["passPhrase"].AsString();
-        job.AddFile(std::string(game::DataMgr::m_configName), BuildDatabase(passPhrase, fillConfig));
+        // The configuration has a salt of its own, so that its key, which ships beside it, opens no player's save.
+        const RawKey configKey = Database::NewKey(passPhrase);
+        job.AddFile(std::string(game::DataMgr::m_configName), BuildDatabase(configKey, fillConfig));
+        job.AddFile(std::string(game::DataMgr::configKeyName), configKey.text);
         job.AddFile(std::string(game::DataMgr::m_playerName), BuildDatabase(passPhrase, fillPlayer));
     }
 };

@@ -1,5 +1,7 @@
 #include "game/data/store/DataMgr.h"
 
+#include <future>
+
 #include "engine/io/Database.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -22,11 +24,16 @@ namespace {
 /// Opening writes to the save's log and may add columns; less room than this cannot be enough.
 constexpr int64_t kRoomToOpenTheSave = int64_t{1} << 20;
 
-std::unique_ptr<Database> Open(const std::string& file, Database::Mode mode) {
+template <class Key>
+std::unique_ptr<Database> Open(const std::string& file, const Key& key, Database::Mode mode) {
     GameDebug::Log("准备链接数据库");
-    auto database = std::make_unique<Database>(file, Settings::GetString("database.passPhrase"), mode);
+    auto database = std::make_unique<Database>(file, key, mode);
     GameDebug::Log("链接数据库完成");
     return database;
+}
+
+std::unique_ptr<Database> Open(const std::string& file, Database::Mode mode) {
+    return Open(file, Settings::GetString("database.passPhrase"), mode);
 }
 
 /// Deletes the configuration copies of other versions.
@@ -44,13 +51,18 @@ DataMgr::~DataMgr() = default;
 
 void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
     process->Reset();
-    TaskDescritionDic = FromJson<OrderedMap<std::string, std::string>>(ReadJsonData("TaskData"));
-    InitJsonData<LangInfo>("LanguageInfo");
     DisposeDB();
     // A new start forgets what the last one could not save, as a restart of the game would.
     unsaved_.Clear();
+    PlacePlayerFile();
+    // Deriving the save's key takes about as long as reading the texts and the configuration, so the two overlap.
+    // The thread reads only the file's first bytes and is done before this returns.
+    std::future<std::optional<RawKey>> playerKey =
+        std::async(std::launch::async, &Database::KeyFor, PlayerFile(), Settings::GetString("database.passPhrase"));
+    TaskDescritionDic = FromJson<OrderedMap<std::string, std::string>>(ReadJsonData("TaskData"));
+    InitJsonData<LangInfo>("LanguageInfo");
     OpenConfig();
-    OpenPlayer();
+    OpenPlayer([&] { return playerKey.get(); });
     process->SetComplete();
 }
 
@@ -66,23 +78,28 @@ void DataMgr::OpenConfig() {
     // Comparing the bytes notices new content under the old name, and mends a damaged copy.
     const std::string shipped = Files::Read(Paths::Install(m_configName));
     if (!Files::Exists(file) || Files::Read(file) != shipped) Files::Write(file, shipped);
-    config_ = Open(file, Database::Mode::ReadOnly);
+    config_ = Open(file, RawKey{Files::Read(Paths::Install(configKeyName))}, Database::Mode::ReadOnly);
     GameDebug::Log("数据库链接结束1");
     config_->Transaction([&] { LoadTables(Store::Config); });
 }
 
-void DataMgr::OpenPlayer() {
+void DataMgr::PlacePlayerFile() {
     const std::string file = PlayerFile();
     GameDebug::Log("准备拷贝数据库{} {}", m_playerName, file);
-    if (!Files::Exists(file)) {
-        // The log of a deleted save must not be replayed into the new one.
-        Database::Remove(file);
-        Files::Copy(Paths::Install(m_playerName), file, {.ownerOnly = true, .durable = true});
-    }
+    if (Files::Exists(file)) return;
+    // The log of a deleted save must not be replayed into the new one.
+    Database::Remove(file);
+    Files::Copy(Paths::Install(m_playerName), file, {.ownerOnly = true, .durable = true});
+}
+
+void DataMgr::OpenPlayer(const std::function<std::optional<RawKey>()>& key) {
+    const std::string file = PlayerFile();
     try {
         // SQL would take an empty file for a new database.
         if (Files::Size(file) == 0) throw Error(fmt::format("{} is empty", file));
-        player_ = Open(file, Database::Mode::ReadWrite);
+        // A file too short to hold its salt has no key, and opening it by the pass phrase says what is wrong.
+        const std::optional<RawKey> derived = key();
+        player_ = derived ? Open(file, *derived, Database::Mode::ReadWrite) : Open(file, Database::Mode::ReadWrite);
         player_->Transaction([&] {
             LoadTables(Store::Player);
             JudgeTable();

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Bundle;
-}
+struct RawKey;
+}  // namespace engine
 
 namespace game {
 
@@ -23,6 +24,9 @@ public:
     /// The files' names, both in the install folder and in the data folder.
     static constexpr std::string_view m_configName = "Config_lock228.db";
     static constexpr std::string_view m_playerName = "Data_lock.db";
+    /// Beside the installed configuration: the key that opens it, derived when the content was built, since
+    /// deriving it at every start would cost as much as the rest of the opening.
+    static constexpr std::string_view configKeyName = "Config_lock228.key";
 
     /// The text key that describes each kind of objective, by the name of its TaskID.
     OrderedMap<std::string, std::string> TaskDescritionDic;
@@ -133,7 +137,9 @@ private:
     SqlServiceBase& Service(const TableInfo* table, const std::type_info& row) const;
     List<Ref<SqlServiceBase>> ServicesIn(Store store) const;
     void OpenConfig();
-    void OpenPlayer();
+    void PlacePlayerFile();
+    /// `key` waits for the key that opens the save, if the file is long enough to have one.
+    void OpenPlayer(const std::function<std::optional<RawKey>()>& key);
     void LoadTables(Store store);
     void JudgeTable();
     void ReplaceSave(const CloudArchive& archive);

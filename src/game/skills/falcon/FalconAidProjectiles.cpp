@@ -255,7 +255,7 @@ void FalconAidGrenadeItem::Explode() {
         body->SetKinematic(true);
     }
     for (const Ref<ParticleSystem>& system : entity->GetAllInChildren<ParticleSystem>(Hidden::Include)) {
-        system->entity->SetActive(true);
+        for (Ref<Entity> node = system->entity; node && node != entity; node = node->Parent()) node->SetActive(true);
         system->Play();
     }
     AudioController::Instance().PlayOneShot(AudioName::sfx_skill_grenade_blast);
