@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "game/ai/actor/AIBase.h"
@@ -9,6 +11,7 @@
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/AIModelID.h"
+#include "game/data/tables/SkillTables.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/falcon/FalconAid.h"
 #include "game/skills/falcon/FalconAidProjectiles.h"
@@ -18,6 +21,7 @@
 #include "game/skills/throwing/Throwing.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/widgets/SkillButton.h"
+#include "game/ui/cards/SkillCardWindow.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
 #include "support/Battle.h"
@@ -496,6 +500,38 @@ TEST_F(FalconAidBattle, AFalconOfTheLevelsOwnLocksTheCardEvenOnceItHasDied) {
     // The button shows it locked from the start of such a battle.
     button->SetInfo(skill, 1);
     EXPECT_TRUE(button->lockObj->IsActiveSelf());
+}
+
+class FalconAidCard : public support::GameTest {};
+
+TEST_F(FalconAidCard, PacksDealAndRaiseTheCardWhichTheBagShowsWithItsStepsAndEquips) {
+    SkillManager& cards = SkillManager::Instance();
+    const auto drawFalcon = [&cards] {
+        for (int draw = 0; draw < 500; ++draw) {
+            if (cards.RandomCard(CardRarity::Gold).First().id == kFalconAid) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(drawFalcon());
+    const int level = cards.allSkillBehaviors[kFalconAid]->GetLevel();
+    EXPECT_GE(level, 1);
+    ASSERT_TRUE(drawFalcon());
+    EXPECT_GT(cards.allSkillBehaviors[kFalconAid]->GetLevel(), level);
+    Open(WinName::TalentUI);
+    const Ref<SkillWindowUI> bag = UIController::Instance().ViewOf<TalentUI>(WinName::TalentUI)->skillWindow.Lock();
+    const int index = bag->cacheItem.FindIndex([](const Ref<SkillCardItem>& item) {
+        return item->entity->IsActiveSelf() && item->playerRoleSkillData->config->ID == kFalconAid;
+    });
+    ASSERT_GE(index, 0);
+    bag->cacheItem[index]->button->onClick();
+    const Ref<SkillInfo> info = bag->skillInfo.Lock();
+    EXPECT_EQ(info->nameText->GetText(), "Falcon Ally");
+    EXPECT_THAT(info->desText->GetText(), testing::HasSubstr("Falcon joins the fight"));
+    info->OnClickEquipBtn();
+    info->OnSlotClicked(info->equipItems[0].Lock());
+    EXPECT_EQ(cards.equippedallSkillBehavior.GetOr(1), cards.allSkillBehaviors[kFalconAid]);
+    support::RunSeconds(0.3f);
+    Shot("falcon-card");
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ public:
 /// Walks to and fro along its attack points.
 class BOSS_JiJia : public HumanAttacker {
 public:
+    /// Its attacks so far; the first few run no kill timer.
+    int moveNumber = 0;
+    /// Blown up, past being finished off.
+    bool exploded = false;
     int pathIndex = 0;
     bool isMove = false;
     /// Brought down, with its pilot showing.
@@ -59,16 +63,6 @@ public:
 class War_Machine : public HumanAttacker {
 public:
     bool hide = false;
-};
-
-class Shark : public AnimalAttacker {
-public:
-    void StopHover() {}
-};
-
-class SharkAttackFly : public Component {
-public:
-    void Attack(const Ref<Entity>& trans, float speed, const Callback<>& callBack) {}
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "game/ai/tasks/NPCActions.h"
 
 #include "game/ai/actor/Battlefield.h"
-#include "game/ai/actor/kinds/Vehicles.h"
+#include "game/ai/actor/kinds/Motorbike.h"
 #include "game/ai/tasks/TaskBases.h"
 #include "game/battle/layout/PointEvent.h"
 #include "game/core/GameDebug.h"
@@ -62,8 +62,9 @@ REGISTER_CLASS(DetonateBombs);
 class UnLoadNPC : public NPCActionBase {
     void Do(const List<std::string>& args) override {
         GameDebug::Log("{} 开始卸载NPC", ToString(ai->AiInfo->subType));
-        // TODO(vehicles): a motorbike unloads through a routine of its own.
-        if (const Ref<VehicleBase> vehicle = ai.Lock().As<VehicleBase>()) {
+        if (const Ref<IndiaMoto> bike = ai.Lock().As<IndiaMoto>()) {
+            bike->UnloadNpc(BehaviorName::None);
+        } else if (const Ref<VehicleBase> vehicle = ai.Lock().As<VehicleBase>()) {
             vehicle->UnloadNpc();
         } else {
             GameDebug::Log("UnLoadNPC: {} is no vehicle", ai->Name());
@@ -353,7 +354,11 @@ REGISTER_CLASS(Warning);
 class UnloadDriver : public NPCActionBase {
     void Do(const List<std::string>& args) override {
         GameDebug::Log("{} 开始卸载驾驶员", ToString(ai->AiInfo->subType));
-        // TODO(vehicles): the motorbike's routine that lets a living driver off.
+        if (const Ref<IndiaMoto> bike = ai.Lock().As<IndiaMoto>()) {
+            bike->UnloadDriver(BehaviorName::None);
+        } else {
+            GameDebug::Log("UnloadDriver: {} is no motorbike", ai->Name());
+        }
         ActionDone();
     }
 };

@@ -54,7 +54,8 @@ protected:
     virtual TaskStatus OnAfterPointerMove() { return TaskStatus::Running; }
 
     void StartMove();
-    void PlayIdleAnim();
+    /// At a point, while its events run and while the actor stays there.
+    virtual void PlayIdleAnim();
     /// Halts at the point, and is true once that many seconds have passed there.
     bool HasStayed(float seconds);
     int& moveIndex() { return AiCtrl->BehavCtrl->BTGlobalData.moveIndex; }

@@ -3,6 +3,7 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/AIPerception.h"
 #include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/kinds/Holiday.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/tasks/PointActions.h"
 #include "game/battle/BattleController.h"
@@ -102,6 +103,7 @@ void BattleAICtrl::RemoveAI(const Ref<AIBase>& ai) { ai->UnloadView(); }
 
 void BattleAICtrl::ClearAI() {
     summonDic.Clear();
+    poolDic.Clear();
     for (const Ref<AIBase>& ai : GetAllAiList()) Unload(*ai);
     curAIList.Clear();
     Events::Event_Start_BT.Unregister({this, &BattleAICtrl::StartFight});

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/battle/IBattleCtrl.h"
+#include "game/data/enums/AIModelID.h"
 
 namespace game {
 
 class AIBase;
+class AIModelPool;
 class GameTaskAiPointInfo;
 struct AIItem;
 
@@ -42,6 +44,8 @@ public:
     Chain<> StartBattleCallBack;
     /// The refuges of the node's people are its ways out.
     PositionInfoRecorder positionInfoRecorder;
+    /// Views that snowmen of the same model hand on, for the whole battle.
+    OrderedMap<AIModelID, Ref<AIModelPool>> poolDic;
 
     // Making and removing
     void AddAI(int nodeID, int uid, const Ref<AIBase>& ai);

@@ -122,7 +122,8 @@ void MoveController::SetAngularSpeed(float speed) {
 }
 
 void MoveController::EnableNavMesh() {
-    if (navMeshAgent) navMeshAgent->SetEnabled(true);
+    // A flyer's tweens and an agent would pull it two ways.
+    if (navMeshAgent && !useTweenerMove) navMeshAgent->SetEnabled(true);
 }
 
 void MoveController::DisableNavMesh() {

@@ -16,6 +16,9 @@ public:
     bool onMove = false;
     /// From a pause until the next order to move.
     bool pauseMove = false;
+    /// Set for an actor that flies on tweens; the agent then stays off.
+    bool useTweenerMove = false;
+    Tween moveTweener;
 
     explicit MoveController(const Ref<AIBase>& owner);
 

@@ -4,6 +4,8 @@
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/weapons/AIWeapon.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 
@@ -17,12 +19,23 @@ constexpr int kPlayerSeat = 3;
 }  // namespace
 
 void PlayerHolders::StartSynchronization(const Ref<Entity>& seat, const Ref<Role>& rider) {
+    if (!seat || !rider) return;
     point = seat;
     role = rider;
+    player = rider->entity;
+    StartQuat = seat->Rotation();
+    isHolde = true;
 }
 
 void PlayerHolders::LateUpdate() {
-    if (point && role) role->entity->SetPosition(point->Position());
+    if (!isHolde || !point || !player) return;
+    player->SetPosition(point->Position());
+    // A player who moves of his own accord keeps his aim whatever the vehicle does.
+    if (!role || role->ContainBuff(BuffID::PlayerMove)) return;
+    if (const Ref<BattlePlayerCtrl> aim = BattleCtrl<BattlePlayerCtrl>()) {
+        aim->vehicleRotation = point->Rotation() * Inverse(StartQuat);
+        aim->RotateRole(Vec3(0));
+    }
 }
 
 void VehicleBase::Construct() {
@@ -41,7 +54,7 @@ Routine VehicleBase::SeatCrew() {
             continue;
         }
         const Ref<AIBase> rider = Battlefield::ActorWithUID(entry.uid);
-        if (!rider || !Seat(seat)) {
+        if (!rider || !GetNpcPoint(seat)) {
             Log::Warning("Vehicle {} cannot seat character {}", AiInfo->UID, entry.uid);
             continue;
         }
@@ -57,10 +70,20 @@ Routine VehicleBase::SeatCrew() {
 
 Routine VehicleBase::SeatPlayer() {
     co_await Until([] { return static_cast<bool>(Battlefield::PlayerRole()); });
-    view()->AddComponent<PlayerHolders>()->StartSynchronization(Seat(kPlayerSeat), Battlefield::PlayerRole());
+    view()->AddComponent<PlayerHolders>()->StartSynchronization(GetNpcPoint(kPlayerSeat), Battlefield::PlayerRole());
 }
 
-Ref<Entity> VehicleBase::Seat(int index) const {
+bool VehicleBase::CarriesPlayer() const {
+    return !AiInfo->unLoadNPCItems.IsEmpty() && AiInfo->unLoadNPCItems.First().uid == UnLoadNPCItem::kPlayer;
+}
+
+void VehicleBase::KillRider(const Ref<AIBase>& rider) {
+    if (!rider || rider->isDead) return;
+    if (rider->aiView && aiView) rider->view()->SetParent(view()->Parent());
+    rider->BeDead();
+}
+
+Ref<Entity> VehicleBase::GetNpcPoint(int index) const {
     const Ref<VehicleTransform> body = aiView.As<VehicleTransform>();
     return body ? body->GetNpcPoint(index) : nullptr;
 }
@@ -73,7 +96,7 @@ void VehicleBase::SeatDriver(const Ref<AIBase>& npc) {
     } else {
         npc->AiCtrl->MoveCtrl->RemoveNavMesh();
     }
-    npc->aiView->SetParent(Seat(kDriverSeat));
+    npc->aiView->SetParent(GetNpcPoint(kDriverSeat));
     npc->isDriver = true;
     npc->vehicle = this;
     npc->AiInfo->isDriverGod = AiInfo->isDriverGod;
@@ -83,7 +106,7 @@ void VehicleBase::SeatDriver(const Ref<AIBase>& npc) {
 
 void VehicleBase::SeatPassenger(const Ref<AIBase>& npc, int seat) {
     npc->AiCtrl->MoveCtrl->DisableNavMesh();
-    npc->aiView->SetParent(Seat(seat));
+    npc->aiView->SetParent(GetNpcPoint(seat));
     beLoadedNpc.Add(npc);
     npc->AiInfo->isPassengerGod = AiInfo->isPassengerGod;
     npc->OnDie += {this, &VehicleBase::OnNPCDie};
@@ -91,7 +114,7 @@ void VehicleBase::SeatPassenger(const Ref<AIBase>& npc, int seat) {
 }
 
 void VehicleBase::LoadNPC(const Ref<AIBase>& npc) {
-    if (!npc || !npc->CanAct() || !Seat(driver ? kFrontSeat : kDriverSeat)) return;
+    if (!npc || !npc->CanAct() || !GetNpcPoint(driver ? kFrontSeat : kDriverSeat)) return;
     npc->AiCtrl->BehavCtrl->SwitchBT(BehaviorName::VehicleIdle);
     driver ? SeatPassenger(npc, kFrontSeat) : SeatDriver(npc);
 }

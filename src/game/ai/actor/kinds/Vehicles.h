@@ -6,16 +6,20 @@ namespace game {
 
 class Role;
 
-/// Keeps the player on a seat of the vehicle.
+/// Keeps the player on a seat of the vehicle, and turns the player's aim as the vehicle turns.
 class PlayerHolders : public Component {
 public:
+    Weak<Entity> point;
+    Weak<Entity> player;
+    Weak<Role> role;
+    /// The seat's rotation when it was bound.
+    Quat StartQuat;
+    bool isHolde = false;
+
     void StartSynchronization(const Ref<Entity>& seat, const Ref<Role>& rider);
 
 private:
     void LateUpdate() override;
-
-    Weak<Entity> point;
-    Weak<Role> role;
 };
 
 /// A vehicle, which seats the crew that its spawn record lists and stops when it or its driver dies.
@@ -33,7 +37,13 @@ public:
     virtual void LoadNPC(const Ref<AIBase>& npc);
     /// Lets the living passengers off.
     virtual void UnloadNpc();
+    /// Lets the passengers off into the tree `behaviorName`; nothing for a vehicle that seats them without a routine.
+    virtual void UnloadNpc(BehaviorName behaviorName) {}
     void Stop() { moveTweener.Kill(); }
+    /// Seat 0 is the driver's, 1 the one beside it; empty when the view has no such seat.
+    Ref<Entity> GetNpcPoint(int index) const;
+    /// The player rides when the first seat of the list is the player's.
+    bool CarriesPlayer() const;
 
     void FreezeOnLastArrow() override;
     void Dispose() override;
@@ -46,13 +56,14 @@ protected:
     virtual void OnDriverDie(Vec3 velocity);
     virtual void OnNPCHurt() {}
     virtual void OnNPCDie(Vec3 velocity) {}
+    /// Takes a living rider off its seat to where the vehicle stands, and kills it.
+    void KillRider(const Ref<AIBase>& rider);
 
 private:
     Routine SeatCrew();
     Routine SeatPlayer();
     void SeatDriver(const Ref<AIBase>& npc);
     void SeatPassenger(const Ref<AIBase>& npc, int seat);
-    Ref<Entity> Seat(int index) const;
 
     RoutineHandle seating;
 };

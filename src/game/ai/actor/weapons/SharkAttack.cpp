@@ -1,5 +1,5 @@
 #include "game/ai/actor/control/MTasks.h"
-#include "game/ai/bosses/Roster.h"
+#include "game/ai/actor/kinds/Hoverers.h"
 #include "game/fx/audio/AudioController.h"
 
 namespace game {

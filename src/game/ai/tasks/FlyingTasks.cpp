@@ -1,0 +1,233 @@
+// The actions that move an actor without walking its route on the navigation mesh: flyers on tweens, a chase after
+// a moving target, and the eagle's dive.
+
+#include "game/ai/actor/Battlefield.h"
+#include "game/ai/actor/kinds/Hoverers.h"
+#include "game/ai/tasks/TaskBases.h"
+#include "game/battle/layout/PointEvent.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/player/Role.h"
+
+namespace game {
+namespace tasks {
+namespace {
+
+/// A flyer turns on the spot before each leg, this much a frame, until it faces the next point this closely.
+constexpr float kTurnStep = 10;
+constexpr float kFacing = 0.1f;
+
+Routine TurnToFace(Ref<Entity> body, Vec3 point) {
+    const Quat goal = FacingOf(*body, point);
+    while (body && Angle(body->Rotation(), goal) > kFacing) {
+        co_await NextFrame();
+        if (!body) co_return;
+        body->SetRotation(RotateTowards(body->Rotation(), goal, kTurnStep));
+    }
+}
+
+bool PlayerIsDead() {
+    const Ref<Role> role = Battlefield::PlayerRole();
+    return role && role->isDead;
+}
+
+/// There and back along the route: A, B, C is flown A, B, C, B, C, B...
+int NextIndex(int index, int count) {
+    if (count < 2) return 0;
+    return index >= count - 1 ? index - 1 : index + 1;
+}
+
+}  // namespace
+
+/// Flies the spawn record's route on tweens for ever, acting out the events of each point it reaches.
+class FlyPatrol : public MAction {
+    void OnStart() override {
+        points = ActionOwner->AiInfo->patrolPoints;
+        moveSpeed = ActionOwner->AiInfo->walkSpeed;
+        MoveTo();
+        AiCtrl->MoveCtrl->useTweenerMove = true;
+        AiCtrl->MoveCtrl->DisableNavMesh();
+        AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Move, ActionOwner->AiInfo->patrolAnim.Anim(), false, 0.1f);
+    }
+
+    TaskStatus OnUpdate() override { return TaskStatus::Running; }
+
+    void OnPause(bool paused) override {
+        const Tween& tween = AiCtrl->MoveCtrl->moveTweener;
+        paused ? tween.Pause() : tween.Play();
+    }
+
+    void OnEnd() override {
+        AudioController::Instance().Stop(AudioType::Helicopter);
+        moving.Stop();
+        actions.Stop();
+        if (AiCtrl) AiCtrl->MoveCtrl->moveTweener.Kill();
+    }
+
+    void MoveTo() {
+        if (points.IsEmpty() || moveSpeed <= 0) return;
+        moving.Stop();
+        moving = StartRoutine(Move(points[index]->pos));
+    }
+
+    Routine Move(Vec3 point) {
+        const Ref<Entity> body = ActionOwner->view();
+        if (PlayerIsDead()) {
+            AiCtrl->MoveCtrl->moveTweener.Kill();
+            co_return;
+        }
+        co_await Seconds(stayTime);
+        co_await TurnToFace(body, point);
+        if (!body || !AiCtrl->HasCtrls()) co_return;
+        if (ActionOwner->IsKind(AISubType::UAV))
+            AudioController::Instance().Play(AudioName::UAV_flight, AudioType::Helicopter, true);
+        AiCtrl->MoveCtrl->moveTweener = body->TweenPosition(point, Distance(body->Position(), point) / moveSpeed)
+                                            .OnComplete({this, &FlyPatrol::OnComplete});
+    }
+
+    void OnComplete() {
+        const auto& events = ActionOwner->AiInfo->pointEvents;
+        const int reached = index;
+        index = NextIndex(index, points.Count());
+        if (reached < events.Count() && !events[reached].IsEmpty()) {
+            actions = StartRoutine(DoActions(events[reached]));
+        } else {
+            ResumeMove();
+        }
+    }
+
+    Routine DoActions(List<Ref<PointEvent>> events) {
+        for (const Ref<PointEvent>& event : events) {
+            event->IsComplete = false;
+            event->DoAction(ActionOwner);
+            currentPoint = event;
+            while (AiCtrl->HasCtrls() && (!event->IsComplete || AiCtrl->InteractCtrl->IsInteracting))
+                co_await NextFrame();
+            if (!AiCtrl->HasCtrls()) co_return;
+        }
+        ResumeMove();
+    }
+
+    void ResumeMove() { MoveTo(); }
+
+    int index = 0;
+    float stayTime = 1;
+    List<Ref<AIPointInfo>> points;
+    float moveSpeed = 0;
+    RoutineHandle moving;
+    RoutineHandle actions;
+    Ref<PointEvent> currentPoint;
+};
+REGISTER_CLASS(FlyPatrol);
+
+}  // namespace tasks
+
+/// Runs after the target, renewing the path only once the target has moved a little, and marks the first attacker
+/// for the player's falcon.
+class Chase : public tasks::MoveActionBase {
+public:
+    /// How far the target must move before the path is renewed.
+    float moveDistance = 1;
+
+    void Describe(Fields& fields) override {
+        MoveActionBase::Describe(fields);
+        FIELDS(moveDistance);
+    }
+
+private:
+    void OnStart() override {
+        targetAI = ActionOwner->Target();
+        targetTrans = targetAI ? targetAI->view() : nullptr;
+        StopDistance = ActionOwner->AiInfo->stopDistance;
+        if (!targetTrans) return;
+        hasMoved = false;
+        // So far away that the first tick sets the chaser off.
+        lastTargetPosition = targetTrans->Position() + Vec3(1) * (moveDistance + 9999);
+    }
+
+    TaskStatus OnUpdate() override {
+        UpdateTarget();
+        if (!targetAI || targetAI->isDead) {
+            AiCtrl->MoveCtrl->StopMove();
+            return TaskStatus::Success;
+        }
+        if (AiCtrl->InteractCtrl->IsInteracting) return TaskStatus::Running;
+        Limp();
+        if (targetTrans && Distance(ActionOwner->view()->Position(), targetTrans->Position()) < StopDistance) {
+            AiCtrl->MoveCtrl->StopMove();
+            return TaskStatus::Success;
+        }
+        return TaskStatus::Running;
+    }
+
+    void Limp() {
+        const bool flees = AiCtrl->BehavCtrl->BTGlobalData.TargetPT == TargetPointType::Flee;
+        if (flees && ActionOwner->hp < 1 && AiCtrl->AnimCtrl->IsPlayingAnimFullName != "Base.Move.Walk_Shoushang")
+            AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Move, "Walk_Shoushang");
+    }
+
+    void UpdateTarget() {
+        SetFirstAttackAI();
+        if (AiCtrl->InteractCtrl->IsInteracting || !targetTrans) return;
+        const Vec3 at = targetTrans->Position();
+        if (Distance(at, lastTargetPosition) >= moveDistance) {
+            MoveTo(at);
+            lastTargetPosition = at;
+            hasMoved = true;
+        } else if (hasMoved && Distance(ActionOwner->view()->Position(), at) < StopDistance) {
+            AiCtrl->MoveCtrl->StopMove();
+            hasMoved = false;
+            lastTargetPosition = at;
+        }
+    }
+
+    void SetFirstAttackAI() { tasks::MarkFirstAttacker(ActionOwner.Lock(), targetAI.Lock()); }
+
+    Weak<Entity> targetTrans;
+    Weak<IBiology> targetAI;
+    Vec3 lastTargetPosition{0};
+    bool hasMoved = false;
+};
+REGISTER_CLASS(Chase);
+
+/// Waits for a clear line to the target, then sends the eagle down at it.
+class EagleAttack : public tasks::MoveActionBase {
+    /// The dive aims at the head, this far above the feet.
+    static constexpr Vec3 kHead{0, 1.8f, 0};
+
+    void OnStart() override {
+        const Ref<IBiology> target = ActionOwner->Target();
+        targetTrans = target ? target->view() : nullptr;
+        trans = ActionOwner->view();
+        const Ref<AITransform> view = ActionOwner->aiView.Lock();
+        if (view && !view->needHideObj.IsEmpty() && view->needHideObj[0]) view->needHideObj[0]->SetActive(true);
+    }
+
+    TaskStatus OnUpdate() override {
+        if (!targetTrans || !trans || !isCanSee()) return TaskStatus::Running;
+        if (const Ref<AIEagle> eagle = ActionOwner.As<AIEagle>()) eagle->StopHover();
+        trans->LookAt(targetTrans->Position());
+        const Ref<EagleAttackFly> dive = trans->Get<EagleAttackFly>();
+        if (dive) dive->Attack(targetTrans.Lock(), ActionOwner->AiInfo->runSpeed, {this, &EagleAttack::Strike});
+        return TaskStatus::Success;
+    }
+
+    void Strike() {
+        if (ActionOwner && !ActionOwner->isDead && ActionOwner->HasCtrls())
+            ActionOwner->AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "eagle_attack", false, 0.1f);
+    }
+
+    /// A collider between the eagle and the target's head hides it, unless the collider is tagged as something.
+    bool isCanSee() const {
+        const Vec3 from = trans->Position();
+        const Vec3 to = targetTrans->Position();
+        const Vec3 u = Normalized(to - from);
+        const RaycastHit hit = Physics::Linecast(from + u, to - u * 2.0f + kHead);
+        return !hit || hit.entity->tag != "Untagged";
+    }
+
+    Weak<Entity> targetTrans;
+    Weak<Entity> trans;
+};
+REGISTER_CLASS(EagleAttack);
+
+}  // namespace game

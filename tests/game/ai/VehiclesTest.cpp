@@ -1,0 +1,169 @@
+#include "engine/physics/Rigidbody.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/kinds/Cars.h"
+#include "game/ai/actor/kinds/Motorbike.h"
+#include "game/ai/actor/kinds/Tank.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/layout/LevelInfo.h"
+#include "game/campaign/ChapterController.h"
+#include "game/core/events/Events.h"
+#include "game/data/enums/AIModelID.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "support/Battle.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+/// Fights with the vehicles of the proving mission, one node at a time, played through the first mission's row.
+class Vehicles : public BattleTest {
+protected:
+    static constexpr int kProving = 100190;
+    static constexpr int kCarrier = 100101;
+    enum Node { kJeep, kBikes, kTank };
+
+    /// `edit` may change the node's rows first.
+    void EnterNode(Node node, const std::function<void(List<Ref<AIItem>>&)>& edit = {}) {
+        const Ref<LevelInfo> proving = ChapterController::GetLevelData(kProving);
+        const Ref<LevelInfo> level = ChapterController::GetLevelData(kCarrier);
+        const Ref<layout::NodeInfo> played = proving->nodeInfos[node];
+        if (edit) edit(played->aiInfo->aiItems);
+        played->playerInfo->nodeQueue = level->nodeInfos.First()->playerInfo->nodeQueue;
+        played->nodeType = NodeType::End;
+        level->sceneName = proving->sceneName;
+        level->nodeInfos = {played};
+        ASSERT_NO_FATAL_FAILURE(Enter(kCarrier));
+        ASSERT_NO_FATAL_FAILURE(StartFight());
+    }
+
+    template <class T = AIBase>
+    static Ref<T> WithUID(int uid) {
+        const Ref<AIBase> found =
+            BattleCtrl<BattleAICtrl>()->GetAiByUID([uid](const Ref<AIBase>& ai) { return ai->AiInfo->UID == uid; });
+        return found.template As<T>();
+    }
+
+    static Vec3 At(const Ref<AIBase>& actor) { return actor->view()->Position(); }
+
+    void ShootAtPoint(Vec3 point) {
+        ASSERT_TRUE(AwaitReady());
+        AimAt(point);
+        Hold(weapon->info->GetDrawFullTime() + 0.1f);
+        AimAt(point);
+        weapon->FireUp();
+    }
+};
+
+TEST_F(Vehicles, AJeepShuttlesWithItsCrewAndIsThrownAsideAWreckWhenItsDriverIsShot) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kJeep));
+    const Ref<Car> jeep = WithUID<Car>(1);
+    const Ref<AIBase> driver = WithUID(2), beside = WithUID(3), gunner = WithUID(4);
+    ASSERT_TRUE(jeep && driver && beside && gunner);
+    EXPECT_TRUE(driver->isDriver);
+    EXPECT_TRUE(beside->isPassenger && gunner->isPassenger);
+    EXPECT_EQ(driver->view()->Parent(), jeep->GetNpcPoint(0));
+
+    // A pause before the leg, then across the yard at its running speed.
+    const Vec3 start = At(jeep);
+    RunSeconds(0.8f);
+    EXPECT_LT(Distance(At(jeep), start), 0.05f);
+    ASSERT_TRUE(RunUntil([&] { return At(jeep).x > 0; }, 5));
+    EXPECT_LT(Distance(At(driver), At(jeep)), 1.5f) << "the crew rides along";
+    ASSERT_TRUE(RunUntil([&] { return gunner->state == AIState::Attack; }, 8));
+    Shot("vehicles-jeep-attacks");
+
+    // The gunner falls from the back like anybody else, though he rides.
+    ASSERT_NO_FATAL_FAILURE(Kill(gunner));
+    EXPECT_TRUE(RunUntil([&] { return gunner->aiView->isStartPuppet; }, 3));
+    EXPECT_FALSE(driver->isDead);
+
+    const float hp = jeep->hp;
+    ASSERT_NO_FATAL_FAILURE(Kill(driver));
+    RunFrames(2);
+    EXPECT_EQ(jeep->state, AIState::Die);
+    EXPECT_FALSE(jeep->isDead) << "a wreck is not a kill";
+    EXPECT_EQ(jeep->hp, hp);
+    EXPECT_FALSE(jeep->GetNpcPoint(0)->IsActiveSelf());
+    EXPECT_TRUE(beside->isDead) << "the man beside the driver goes down with the wreck, not hidden alive";
+    const Ref<Rigidbody> body = jeep->view()->Get<Rigidbody>();
+    ASSERT_TRUE(body);
+    EXPECT_FALSE(body->IsKinematic());
+    const Vec3 wreck = At(jeep);
+    RunSeconds(1.5f);
+    Shot("vehicles-jeep-wreck");
+    EXPECT_GT(Distance(At(jeep), wreck), 0.5f) << "thrown aside";
+    ASSERT_NO_FATAL_FAILURE(Win());
+    EXPECT_EQ(result, true);
+}
+
+TEST_F(Vehicles, EveryHitOnACarsDriverThatDoesNotKillDoublesTheCarsSpeed) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kJeep));
+    const Ref<Car> jeep = WithUID<Car>(1);
+    const Ref<AIBase> driver = WithUID(2);
+    const float speed = jeep->AiCtrl->MoveCtrl->GetCurrentSpeed();
+    for (int hit = 0; hit < 2; ++hit) driver->Hurt(0.1f);
+    EXPECT_FALSE(driver->isDead);
+    EXPECT_FLOAT_EQ(jeep->AiCtrl->MoveCtrl->GetCurrentSpeed(), speed * 4);
+}
+
+TEST_F(Vehicles, ADestructibleCarBurnsWithItsCrewAndSinksAwayWhileADriverlessOneDrivesOnWithoutItsDriver) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kJeep, [](List<Ref<AIItem>>& rows) {
+        rows[0]->type = AISubType::DestructibleCar;
+        rows[0]->model = AIModelID::Pickup;
+        rows[0]->camp = AIType::Enemy;
+    }));
+    const Ref<DestructibleCar> pickup = WithUID<DestructibleCar>(1);
+    ASSERT_TRUE(pickup);
+    // While it waits at the end of its leg, low on its flank, below the crew.
+    ASSERT_TRUE(RunUntil([&] { return Distance(At(pickup), pickup->AiInfo->patrolPoints[1]->pos) < 0.05f; }, 8));
+    ASSERT_NO_FATAL_FAILURE(ShootAtPoint(pickup->view()->TransformPoint({0, 0.75f, 0.8f})));
+    ASSERT_TRUE(RunUntil([&] { return pickup->isDead; }, 2));
+    RunFrames(2);
+    for (const int uid : {2, 3, 4}) EXPECT_TRUE(WithUID(uid)->isDead) << uid;
+    EXPECT_TRUE(pickup->view()->FindDescendant("Chapter13_pickup01_rafire")->IsActiveSelf());
+    Shot("vehicles-pickup-burns");
+    EXPECT_FALSE(pickup->destroyed);
+    EXPECT_TRUE(pickup->tw.IsPlaying());
+    EXPECT_FLOAT_EQ(pickup->tw.Duration(), 4);
+    pickup->tw.Complete();
+    EXPECT_TRUE(pickup->destroyed) << "removed once it has sunk";
+}
+
+TEST_F(Vehicles, ADriverlessCarKeepsDrivingWhenItsDriverIsKilled) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kJeep, [](List<Ref<AIItem>>& rows) {
+        rows[0]->type = AISubType::DriverlessCar;
+        rows.RemoveAt(3);
+    }));
+    const Ref<AIBase> car = WithUID(1), driver = WithUID(2);
+    ASSERT_TRUE(RunUntil([&] { return At(car).x > -5; }, 5));
+    driver->BeDead();
+    RunFrames(2);
+    EXPECT_NE(car->state, AIState::Die);
+    const Vec3 there = At(car);
+    RunSeconds(0.5f);
+    EXPECT_GT(Distance(At(car), there), 1);
+}
+
+TEST_F(Vehicles, ADestroyedLorrySwapsToItsWreck) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kJeep, [](List<Ref<AIItem>>& rows) {
+        rows[0]->type = AISubType::MilitaryTruck;
+        rows[0]->model = AIModelID::Lorry;
+        rows[0]->camp = AIType::Enemy;
+        rows.RemoveAt(3);
+        rows.RemoveAt(2);
+    }));
+    const Ref<AIBase> lorry = WithUID(1);
+    const Ref<MilitaryTruckTransform> view = lorry->aiView.As<MilitaryTruckTransform>();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->normalTruck->IsActiveSelf());
+    lorry->BeDead();
+    RunFrames(2);
+    EXPECT_FALSE(view->normalTruck->IsActiveSelf());
+    EXPECT_TRUE(view->destroyedTruck->IsActiveSelf());
+    Shot("vehicles-lorry-wreck");
+}
+
+}  // namespace
+}  // namespace game
