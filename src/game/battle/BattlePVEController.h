@@ -26,6 +26,8 @@ public:
     /// The objectives of this attempt; empty outside a battle.
     Ref<BattleTaskCtrl> TaskCtrl;
     bool isWin = false;
+    /// Set by a governed place's battle: whether it is the fight before the governorship.
+    std::optional<bool> isPreGovern;
     /// The model of the last node's boss, if it has one.
     std::string boosName;
     /// The kill camera has been set off in this attempt.

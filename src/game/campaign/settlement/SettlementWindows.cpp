@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/app/GamePlay.h"
+#include "game/app/PlayerSetting.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/GameResult.h"
@@ -33,6 +34,7 @@
 #include "game/skills/rogue/SkillEvents.h"
 #include "game/skills/talents/PlayerTalent.h"
 #include "game/ui/battle/UIHud.h"
+#include "game/ui/battle/minigames/MissionMiniGamePop.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/UICommpont.h"
@@ -65,25 +67,6 @@ bool IsSideMode() {
 
 std::string MissionTitle() { return ToUpper(Tr(Played().LevelData()->title)); }
 
-/// Fills a row for the win and one for each star objective, and returns how many are lit.
-int ShowStars(Entity& rows, const std::function<bool(GameTaskItem&)>& isLit) {
-    rows.SetActive(Played().mode->HaveStarTask() && Played().modeType != ModeType::Land);
-    Tasks stars{New<GameTask::LevelComplete>()};
-    stars.AddAll(Battle().TaskCtrl->BranchTasks);
-    int lit = 0;
-    for (int index = 0; index < rows.Children().Count(); ++index) {
-        const Ref<Entity> row = rows.Children()[index];
-        row->SetActive(stars.HasIndex(index));
-        if (!stars.HasIndex(index)) continue;
-        const bool isEarned = isLit(*stars[index]);
-        row->Find("Star")->Get<Image>()->color = isEarned ? kLit : kUnlit;
-        row->Find("Text")->Get<Label>()->SetText(stars[index]->GetDescription());
-        lit += isEarned;
-    }
-    stars.First()->Dispose();
-    return lit;
-}
-
 Routine ChimeStars(int count) {
     for (int star = 1; star < count; ++star) {
         AudioController::Instance().PlayOneShot(AudioName::Challenge_completed);
@@ -107,53 +90,113 @@ int AdRate() { return static_cast<int>(Ads().GetRewardResult(RewardAdsType::Doub
 
 /// Hides the HUD, and offers to go on, restart or leave.
 class GamePauseUI : public UIViewBase {
+public:
+    /// The colours of a star that has been earned so far and of one that has not.
+    Color Yellow = kLit;
+    Color Gray = kUnlit;
+
     void Describe(Fields& fields) override {
         UIViewBase::Describe(fields);
-        FIELDS(RestartButton, ResumeButton, QuitButton, MissionNameText, MissionDescribeText, StarsLineContent);
+        FIELDS(Yellow, Gray, RestartButton, ResumeButton, QuitButton, MissionNameText, MissionDescribeText,
+               StarsLineContent);
     }
     void OnChildStart() override;
     void Refresh(const Args& args) override;
-    void OnPhysicalBack() override;
+    void OnPhysicalBack() override { OnClickResumeButton(); }
     void OnCloseStart() override;
+
+    void OnClickResumeButton();
     void OnClickRestartButton();
-    /// The windows that the pause covers: each is hidden while it shows, and afterwards shown again or closed.
-    static List<Ref<UIViewBase>> OpenUnderneath();
-    void Uncover(const Ref<UIViewBase>& view) const;
+    void OnClickQuitButton();
+    void RefreshLevelInfo();
+    void RefreshStarTaskInfo();
+    void RefreshStarTaskItem(const Ref<Entity>& row, bool completed, const std::string& describe) const;
+
+    // The windows that the pause covers: each is hidden while it shows, and afterwards shown again or closed.
+    void HideUIHud();
+    void HideMissionMiniGamde();
+    void HidePlotWindowUI();
+    void CloseOnSetPop();
+    void ShowHudUIPanel();
+    void ShowMissionMiniGamePop();
+    void ShowPlotWindowUI();
+
+private:
+    /// The view of a window that is open under the pause, found afresh at every opening.
+    static Ref<UIViewBase> OpenView(const Ref<UIModel>& model, bool isOpen);
+    static bool Hide(const Ref<UIModel>& model, bool isOpen);
+    /// Only a window that the pause hid and nobody has closed since.
+    static Ref<UIViewBase> StillHidden(const Ref<UIModel>& model, bool isOpen);
 
     Weak<UIBtnBase> RestartButton, ResumeButton, QuitButton;
     Weak<Label> MissionNameText, MissionDescribeText;
     Weak<Entity> StarsLineContent;
     bool isContinue = false;
+    Ref<UIModel> huduiPanel, missionMiniGamePop, plotWindowUI;
 };
 
 void GamePauseUI::OnChildStart() {
-    ResumeButton->AddListener({this, &GamePauseUI::OnPhysicalBack});
+    ResumeButton->AddListener({this, &GamePauseUI::OnClickResumeButton});
     RestartButton->AddListener({this, &GamePauseUI::OnClickRestartButton});
-    QuitButton->AddListener([] {
-        SkillEvents::OnBattleExited();
-        Battle().UIExitBattle(OutGameStation::Break, true);
-        Menu::RechargeEagleIfBought();
-    });
+    QuitButton->AddListener({this, &GamePauseUI::OnClickQuitButton});
 }
 
 void GamePauseUI::Refresh(const Args&) {
     isContinue = false;
-    for (const Ref<UIViewBase>& view : OpenUnderneath()) {
-        if (!view->entity->IsActiveSelf()) continue;
-        view->entity->SetActive(false);
-        if (const Ref<PlotWindowUI> plot = view.As<PlotWindowUI>(); plot && plot->skipTimer) plot->skipTimer->Pause();
-    }
-    MissionNameText->SetText(MissionTitle());
-    MissionDescribeText->SetText(Tr(Played().LevelData()->description));
-    // A star that has been earned stays earned, whatever its objective says now.
-    ShowStars(*StarsLineContent, [](GameTaskItem& task) { return task.HasSuccess || task.IsSuccess(); });
+    huduiPanel = Windows().Get(WinName::HudUI);
+    missionMiniGamePop = Windows().Get(WinName::MissionMiniGamePop);
+    plotWindowUI = Windows().Get(WinName::PlotWindowUI);
+    HideUIHud();
+    HideMissionMiniGamde();
+    HidePlotWindowUI();
+    RefreshLevelInfo();
+    RefreshStarTaskInfo();
     TopMenu::Instance().Open(true, TopMenuRetureState::Setting, TopMenuInfoButtonState::None);
     AudioController::Instance().Pause(true);
 }
 
-void GamePauseUI::OnPhysicalBack() {
-    isContinue = true;
+void GamePauseUI::RefreshLevelInfo() {
+    const Ref<LevelInfo> level = Played().LevelData();
+    std::string title = Tr(level->title);
+    std::string description = Tr(level->description);
+    if (Played().modeType == ModeType::PlayerGovern && Battle().isPreGovern.value_or(false)) {
+        title = Tr("mp43");
+        description = Tr("mp48");
+    }
+    MissionNameText->SetText(ToUpper(title));
+    MissionDescribeText->SetText(description);
+}
+
+void GamePauseUI::RefreshStarTaskInfo() {
+    Entity& rows = *StarsLineContent;
+    rows.SetActive(Played().mode->HaveStarTask() && Played().modeType != ModeType::Land);
+    if (!Played().mode->HaveStarTask()) return;
+    Tasks stars{New<GameTask::LevelComplete>()};
+    stars.AddAll(Battle().TaskCtrl->BranchTasks);
+    const List<Ref<Entity>> children = rows.Children();
+    for (int index = 0; index < children.Count() && index < stars.Count(); ++index) {
+        const Ref<Entity>& row = children[index];
+        if (row->Name() == "Line" || row->Name() == "Line2") continue;
+        // A star that has been earned stays earned, whatever its objective says now.
+        GameTaskItem& task = *stars[index];
+        RefreshStarTaskItem(row, task.HasSuccess || task.IsSuccess(), task.GetDescription());
+    }
+    constexpr int kRows = 3;
+    for (int index = 0; index < kRows && index < children.Count(); ++index)
+        children[index]->SetActive(index < stars.Count());
+    stars.First()->Dispose();
+}
+
+void GamePauseUI::RefreshStarTaskItem(const Ref<Entity>& row, bool completed, const std::string& describe) const {
+    row->Find("Star")->Get<Image>()->color = completed ? Yellow : Gray;
+    const Ref<Label> text = row->Find("Text")->Get<Label>();
+    text->color = Color{1, 1, 1, 1};
+    text->SetText(describe);
+}
+
+void GamePauseUI::OnClickResumeButton() {
     Battle().Continue();
+    isContinue = true;
 }
 
 void GamePauseUI::OnClickRestartButton() {
@@ -162,37 +205,78 @@ void GamePauseUI::OnClickRestartButton() {
     Menu::RechargeEagleIfBought();
 }
 
+void GamePauseUI::OnClickQuitButton() {
+    SkillEvents::TriggerBattleExited();
+    Battle().UIExitBattle(OutGameStation::Break, true);
+    Menu::RechargeEagleIfBought();
+}
+
 void GamePauseUI::OnCloseStart() {
     UIViewBase::OnCloseStart();
+    // The listeners take the sound-effect setting again.
+    if (PlayerSetting::openEffect()) PlayerSetting::SetOpenEffect(true);
     TopMenu::Instance().Close(true);
     AudioController::Instance().Pause(false);
-    for (const Ref<UIViewBase>& view : OpenUnderneath()) {
-        if (!view->entity->IsActiveSelf()) Uncover(view);
-    }
+    CloseOnSetPop();
 }
 
-List<Ref<UIViewBase>> GamePauseUI::OpenUnderneath() {
-    List<Ref<UIViewBase>> views;
-    const auto add = [&](WinName name, bool isOpen) {
-        const Ref<UIModel> model = Windows().Get(name);
-        if (isOpen && model && model->viewBase()) views.Add(model->viewBase());
-    };
-    add(WinName::HudUI, UIHud::isOpen);
-    // TODO(modes): the mini-game pop-up, with its own open flag and its resumption.
-    add(WinName::PlotWindowUI, PlotWindowUI::isOpen);
-    return views;
+Ref<UIViewBase> GamePauseUI::OpenView(const Ref<UIModel>& model, bool isOpen) {
+    return isOpen && model ? model->viewBase() : nullptr;
 }
 
-void GamePauseUI::Uncover(const Ref<UIViewBase>& view) const {
-    const Ref<PlotWindowUI> plot = view.As<PlotWindowUI>();
-    if (isContinue) {
-        view->entity->SetActive(true);
-        if (plot && plot->skipTimer) plot->skipTimer->Resume();
-        return;
+bool GamePauseUI::Hide(const Ref<UIModel>& model, bool isOpen) {
+    const Ref<UIViewBase> view = OpenView(model, isOpen);
+    if (!view || !view->entity->IsActive()) return false;
+    view->entity->SetActive(false);
+    return true;
+}
+
+void GamePauseUI::HideUIHud() { Hide(huduiPanel, UIHud::isOpen); }
+
+void GamePauseUI::HideMissionMiniGamde() { Hide(missionMiniGamePop, MissionMiniGamePop::isOpen); }
+
+void GamePauseUI::HidePlotWindowUI() {
+    const Ref<PlotWindowUI> plot = OpenView(plotWindowUI, PlotWindowUI::isOpen).As<PlotWindowUI>();
+    if (plot && Hide(plotWindowUI, true) && plot->skipTimer) plot->skipTimer->Pause();
+}
+
+Ref<UIViewBase> GamePauseUI::StillHidden(const Ref<UIModel>& model, bool isOpen) {
+    const Ref<UIViewBase> view = OpenView(model, isOpen);
+    return view && !view->entity->IsActiveSelf() ? view : nullptr;
+}
+
+void GamePauseUI::CloseOnSetPop() {
+    ShowHudUIPanel();
+    ShowMissionMiniGamePop();
+    ShowPlotWindowUI();
+}
+
+void GamePauseUI::ShowHudUIPanel() {
+    const Ref<UIViewBase> hud = StillHidden(huduiPanel, UIHud::isOpen);
+    if (!hud) return;
+    if (!isContinue) return void(Windows().CloseWin(WinName::HudUI));
+    hud->entity->SetActive(true);
+}
+
+void GamePauseUI::ShowMissionMiniGamePop() {
+    const Ref<MissionMiniGamePop> puzzle =
+        StillHidden(missionMiniGamePop, MissionMiniGamePop::isOpen).As<MissionMiniGamePop>();
+    if (!puzzle) return;
+    if (!isContinue) return void(Windows().CloseWin(WinName::MissionMiniGamePop));
+    puzzle->entity->SetActive(true);
+    puzzle->OnResumeFromPause();
+}
+
+void GamePauseUI::ShowPlotWindowUI() {
+    const Ref<PlotWindowUI> plot = StillHidden(plotWindowUI, PlotWindowUI::isOpen).As<PlotWindowUI>();
+    if (!plot) return;
+    if (!isContinue) {
+        // A mini-game queued to follow the story must not open once the story has gone.
+        CompleteMissionTipController::Instance().RemoveTipWinName(WinName::MissionMiniGamePop);
+        return void(Windows().CloseWin(WinName::PlotWindowUI));
     }
-    // A mini-game queued to follow the story must not open once the story has gone.
-    if (plot) CompleteMissionTipController::Instance().RemoveTipWinName(WinName::MissionMiniGamePop);
-    Windows().CloseWin(view->winName);
+    plot->entity->SetActive(true);
+    if (plot->skipTimer) plot->skipTimer->Resume();
 }
 
 class ExitGamePopWindow : public UIViewBase {

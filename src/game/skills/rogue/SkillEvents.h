@@ -24,6 +24,9 @@ struct SkillEvents {
     static inline Chain<> OnBattleExited;
     static inline Chain<int> OnSkillRemovedFromPool;
 
+    /// The player leaves the battle.
+    static void TriggerBattleExited() { OnBattleExited(); }
+
     static void ClearAllEvents() {
         const auto clear = [](auto&... events) { (events.Clear(), ...); };
         clear(OnSkillActivated, OnSkillLevelUp, OnSkillMaxLevel, OnUpgradePointChanged, OnUpgradePointThresholdReached,

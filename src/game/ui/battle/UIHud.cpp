@@ -7,6 +7,7 @@
 #include "game/battle/IBattle.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleUIController.h"
+#include "game/battle/layout/LevelInfo.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/battle/objectives/Objectives.h"
 #include "game/campaign/Mission.h"
@@ -29,8 +30,10 @@
 #include "game/ui/battle/HudMarkers.h"
 #include "game/ui/battle/MiniGameWindows.h"
 #include "game/ui/battle/crosshairs/Crosshairs.h"
+#include "game/ui/battle/minigames/MissionMiniGamePop.h"
 #include "game/ui/battle/widgets/HudUIBattleEffect.h"
 #include "game/ui/battle/widgets/SkillButton.h"
+#include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
@@ -137,6 +140,7 @@ void UIHud::Refresh(const Args& args) {
     ListenWhileOpen();
     // Opened without a node, as after the pause window, it starts no new node.
     if (args.IsEmpty() || !args.First().Or(false)) Feedback->ResetFlash();
+    if (args.HasIndex(1) && args[1].Is<Ref<layout::NodeInfo>>()) nodeInfo = args[1].As<Ref<layout::NodeInfo>>();
     if (Battlefield::Running().ShowsSkillButtons()) {
         // After a restart the quick shot's effect has gone with the attempt; otherwise it plays on.
         isDailyChanllenge = IsDailyChallenge();
@@ -172,6 +176,29 @@ void UIHud::Refresh(const Args& args) {
     const bool hasSkill = skillButtons.Any([](const Weak<SkillButton>& button) { return button->skillBehavior; });
     if (hasSkill && Preferences::GetInt(SkillButton::kSkillButtonPre) == 0)
         Preferences::SetInt(SkillButton::kSkillButtonPre, 1);
+    MiniGamePop();
+}
+
+void UIHud::MiniGamePop() {
+    if (isOpenMiniGamePop || !Battlefield::CurrentMission() || MissionMiniGamePop::isOpen) return;
+    const Ref<UIModel> pause = UIController::Instance().Get(WinName::GamePauseUI);
+    if (pause && pause->isVisiable()) return;
+    const Ref<BattleTaskInfo> node = NodeTasks();
+    if (!node) return;
+    const bool afterStory = nodeInfo && nodeInfo->playerInfo && nodeInfo->playerInfo->storyID != 0;
+    for (const Ref<GameTaskItem>& task : node->TaskSuccessList) {
+        using enum TaskID;
+        if (task->taskName != RotatingPointerMiniGame && task->taskName != PasswordCrackMiniGame &&
+            task->taskName != MatrixPasswordMiniGame)
+            continue;
+        const MissionMiniGamePopArgs puzzle{task};
+        if (afterStory) {
+            CompleteMissionTipController::Instance().AddTipWinName(puzzle);
+        } else {
+            UIController::Instance().PopupWin(puzzle);
+        }
+    }
+    isOpenMiniGamePop = true;
 }
 
 void UIHud::ListenWhileOpen() {

@@ -52,6 +52,8 @@ public:
     static inline AttemptStatic<bool> isResetGame{true};
     /// The timing ring of a precise shot is shrinking.
     static inline AttemptStatic<bool> isQTEActive{false};
+    /// The node's puzzles have been opened; the puzzle window clears it as it closes.
+    bool isOpenMiniGamePop = false;
 
     /// Clears the marks and the flash of an attempt; it needs no open HUD.
     static void ReturnAllIcon();
@@ -68,6 +70,9 @@ public:
     void OnCloseStart() override;
     void OnCloseComplete() override;
     void OnPause();
+    /// Opens the puzzle window for each puzzle that the node must solve, after its story if it has one. While the
+    /// last puzzle's window is still open, it waits for that window to close.
+    void MiniGamePop();
 
     // The skill slots, in UIHudSkills.cpp
     List<Weak<SkillButton>> skillButtons;
@@ -213,6 +218,8 @@ private:
     Weak<Label> CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText;
 
     Chain<> unregister;
+    /// The node that the HUD was last opened with.
+    Ref<layout::NodeInfo> nodeInfo;
     /// Slots that a daily challenge locks.
     List<int> disableActiveList;
     bool isTriggerDiscipline = false;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/Label.h"
+#include "game/ui/framework/UIViewPartBase.h"
+
+namespace game {
+
+enum class AudioName : int;
+class GameTaskItem;
+
+namespace GameTask {
+class NTimeVictory;
+}
+
+/// One puzzle of the mission mini-game window. The window opens it with its objective, hears how it ends through
+/// `closePopAction` and resets it once it has closed. A puzzle never fails by itself: the node's time limit does.
+class MiniGamePanel : public UIViewPartBase {
+public:
+    /// The clock that shows the node's remaining time; one puzzle shows at a time.
+    static constexpr const char* kTimerKey = "MissionMiniGameTimer";
+
+    /// True for a solved puzzle.
+    Chain<bool> closePopAction;
+
+    virtual void Init(const Ref<GameTaskItem>& objective) = 0;
+    /// After the window has closed, ready for the next opening.
+    virtual void ResetPop() = 0;
+    /// Played on the guide channel while the puzzle runs.
+    virtual AudioName LoopSound() const = 0;
+
+    /// The first time limit among the current node's failure objectives; empty when it has none.
+    static Ref<GameTask::NTimeVictory> NodeTimeLimit();
+    /// Uses up `seconds` of the node's time limit while more than that is left, and says whether it did.
+    static bool TakeTime(float seconds);
+    static void StopRemainingTime();
+
+protected:
+    /// Shows the node's remaining time in `text` now and every tenth of a second; `bounded` keeps it within 0 to 100.
+    /// Without a time limit the text keeps what it showed.
+    void ShowRemainingTime(const Weak<Label>& text, bool bounded);
+
+    /// The time limit that `ShowRemainingTime` found.
+    Ref<GameTask::NTimeVictory> missFailTask;
+};
+
+}  // namespace game
