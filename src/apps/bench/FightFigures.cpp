@@ -49,8 +49,9 @@ void Muster(int soldiers) {
     }
 }
 
-/// The mean and the 99th percentile of a headless frame's time, in milliseconds, while that many soldiers fight.
-Readings FightingFrames(int soldiers) {
+/// The mean and the 99th percentile of a headless frame's time, in milliseconds, while that many soldiers fight. The
+/// time is that of the processor spent on the game's thread, which other programs' load leaves alone.
+std::vector<double> FightingFrames(int soldiers) {
     host::Host host({});
     StepUntil(host, [] { return GamePlay::isInited; });
     Muster(soldiers);
@@ -70,7 +71,7 @@ Readings FightingFrames(int soldiers) {
     if (fighting < soldiers / 2) throw Error(fmt::format("only {} of {} soldiers are fighting", fighting, soldiers));
 
     std::vector<double> frames;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) frames.push_back(ElapsedSeconds([&] { host.Step(); }) * 1000);
+    for (int frame = 0; frame < kMeasuredFrames; ++frame) frames.push_back(ThreadSeconds([&] { host.Step(); }) * 1000);
     std::ranges::sort(frames);
     double total = 0;
     for (const double frame : frames) total += frame;
@@ -78,9 +79,27 @@ Readings FightingFrames(int soldiers) {
     return {total / static_cast<double>(frames.size()), frames[std::min(percentile99, frames.size() - 1)]};
 }
 
+double Median(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples[samples.size() / 2];
+}
+
 }  // namespace
 
-FIGURE(frame_ms_30, frame_ms_p99_30) { return FightingFrames(30); }
-FIGURE(frame_ms_300) { return {FightingFrames(300).values.front()}; }
+/// The two crowds take turns, each run in a process of its own, so that a change in the machine's load falls on both
+/// alike; each figure is the median of the runs.
+FIGURE(frame_ms_30, frame_ms_p99_30, frame_ms_300, frame_ms_300_over_30) {
+    constexpr int kRounds = 5;
+    std::vector<double> means30, worst30, means300, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::vector<double> small = InChildProcess([] { return FightingFrames(30); });
+        const std::vector<double> large = InChildProcess([] { return FightingFrames(300); });
+        means30.push_back(small[0]);
+        worst30.push_back(small[1]);
+        means300.push_back(large[0]);
+        ratios.push_back(large[0] / small[0]);
+    }
+    return {Median(means30), Median(worst30), Median(means300), Median(ratios)};
+}
 
 }  // namespace bench

@@ -28,6 +28,10 @@ struct Measurement {
 
 /// How long one call of `work` takes.
 double ElapsedSeconds(const std::function<void()>& work);
+/// The processor time that one call of `work` takes on this thread, which other programs' load mostly leaves alone.
+double ThreadSeconds(const std::function<void()>& work);
+/// Runs `work` in a child process with an empty data folder of its own, and returns its values.
+std::vector<double> InChildProcess(const std::function<std::vector<double>()>& work);
 /// The median over many calls of `work`, divided by the number of operations that each call performs.
 double NanosecondsEach(int operations, const std::function<void()>& work);
 

@@ -3,9 +3,11 @@
 #include "game/ai/actor/kinds/Hoverers.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/view/HitParts.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
+#include "game/player/arrows/ArrowBase.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "support/Battle.h"
 
@@ -25,14 +27,25 @@ protected:
         items.Clear();
         int uid = 0;
         for (const std::string& fields : rows) {
-            const auto row = FromJson<Ref<AIItem>>(Json::Parse("{" + fields + R"(, "killQueue": 1})"));
+            const auto row = Row(fields);
             row->UID = ++uid;
             items.Add(row);
         }
     }
 
-    void Begin() {
-        ChapterController::GetLevelData(kMission)->nodeInfos.First()->playerInfo->storyID = 0;
+    /// Later fields take the place of earlier ones of the same name.
+    static Ref<AIItem> Row(const std::string& fields, const std::string& changes = "") {
+        Json json = Json::Parse("{" + fields + R"(, "killQueue": 1})");
+        const Json overrides = Json::Parse("{" + changes + "}");
+        for (const Json::Member& member : overrides.Members()) json.Set(member.key, member.value);
+        return FromJson<Ref<AIItem>>(json);
+    }
+
+    /// On the lookout, unless `onFoot`: then on the quay, where whatever closes in stays in sight.
+    void Begin(bool onFoot = false) {
+        const auto player = ChapterController::GetLevelData(kMission)->nodeInfos.First()->playerInfo;
+        player->storyID = 0;
+        if (onFoot) player->createPoint = Vec3(-4, 0, 8);
         Enter(kMission);
         StartFight();
     }
@@ -43,6 +56,22 @@ protected:
     }
     float FromPlayer(const Ref<AIBase>& actor) const {
         return Distance(actor->view()->Position(), role->view()->Position());
+    }
+
+    /// From a few steps behind the player, for what has come too close to be seen whole.
+    void ShotFromBehind(const std::string& name, const Ref<AIBase>& actor) {
+        const Vec3 back = Horizontal(role->view()->Position() - actor->view()->Position());
+        ShotFrom(name, actor, role->view()->Position() + Normalized(back) * 4.0f + kUp * 1.5f);
+    }
+
+    /// With the player's eye moved for a moment, for what the scenery hides from where he stands.
+    void ShotFrom(const std::string& name, const Ref<AIBase>& actor, Vec3 eye) {
+        const Ref<Entity> body = role->view();
+        const Vec3 stand = body->Position();
+        body->SetPosition(eye);
+        AimAt(actor->view()->Position() + kUp * 0.6f);
+        Shot(name);
+        body->SetPosition(stand);
     }
 
     void LooseAt(Vec3 point) {
@@ -73,13 +102,13 @@ TEST_F(BeastFights, ADogThatHearsAnArrowLandChargesBitesAndFallsToAShot) {
     ASSERT_TRUE(RunUntil([&] { return Playing(dog) == "Base.Attack.Default"; }, 8));
     EXPECT_LT(FromPlayer(dog), 4.5f);
     RunSeconds(0.3f);
-    Shot("dog-bites");
+    ShotFromBehind("dog-bites", dog);
 
     dog->Hurt(1, dog->view()->FindDescendant("Hips")->Get<HumanParticalBase>());
     EXPECT_TRUE(dog->isDead);
     EXPECT_EQ(Playing(dog), "Base.Die.Gou_SiWang");
     RunSeconds(0.6f);
-    Shot("dog-dies");
+    ShotFromBehind("dog-dies", dog);
     EXPECT_FALSE(role->isDead);
 }
 
@@ -120,6 +149,169 @@ TEST_F(BeastFights, AnEagleLeftAloneReachesThePlayersHeadAndKillsHim) {
     Shot("eagle-strikes");
     EXPECT_TRUE(RunUntil([&] { return role->isDead; }, 2));
 }
+
+TEST_F(BeastFights, ASharkCirclesLeapsAtThePlayerAndAShotInTheHeadSinksIt) {
+    Only({R"("ID": 47, "type": "Shark", "model": "Shark", "createPoint": "18_-1_8", "defaultBT": "Model_Shark_Attack",
+            "killTime": -1, "patrolPoint": ["18_-1_8", "24_-1_12", "19_-1_17"])"});
+    // Facing the open water off the quay.
+    ChapterController::GetLevelData(kMission)->nodeInfos.First()->playerInfo->createDir = Vec3(3, 40, 0);
+    Begin();
+    const Ref<Shark> shark = LivingEnemies().First().As<Shark>();
+    ASSERT_TRUE(shark);
+    RunSeconds(1);
+    EXPECT_GT(Distance(shark->view()->Position(), Vec3(18, -1, 8)), 2) << "it circles";
+    const Vec3 shore(11, 2.5f, 4);
+    ShotFrom("shark-circles", shark, shore);
+    ASSERT_TRUE(RunUntil([&] { return shark->attackFly->attack; }, 10));
+    ShotFrom("shark-attacks", shark, shore);
+    ASSERT_TRUE(RunUntil([&] { return Playing(shark) == "Base.Attack.Shark_Attack"; }, 8));
+    shark->Hurt(nullptr, shark->view()->FindDescendant("Head")->Get<HumanParticalBase>(), New<ArrowBase>(), {});
+    EXPECT_TRUE(shark->isDead);
+    EXPECT_EQ(Playing(shark), "Base.Die.Shark_Die");
+    EXPECT_FALSE(shark->attackFly->shuihua->IsActive());
+    RunSeconds(1);
+    ShotFrom("shark-dies", shark, shark->view()->Position() + Vec3(-5, 4, -5));
+}
+
+TEST_F(BeastFights, ATargetThatTurnsFallsOnlyToAShotAtItsFace) {
+    Only({R"("ID": 48, "type": "BaZi", "model": "Target", "createPoint": "-3_0_16", "createDir": "0_0_0",
+            "killTime": -1, "defaultBTParams": "20|3")"});
+    Begin();
+    const Ref<Bazi> target = LivingEnemies().First().As<Bazi>();
+    ASSERT_TRUE(target);
+    Shot("target-away");
+    ShootAt(target);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(target->isDead) << "its back turns arrows aside";
+    ASSERT_TRUE(RunUntil([&] { return target->isShow; }, 21));
+    Shot("target-faces");
+    Kill(target);
+    EXPECT_EQ(Playing(target), "Base.Die.BaZi_Dao");
+    RunSeconds(0.6f);
+    Shot("target-falls");
+}
+
+TEST_F(BeastFights, ASnowmanSinksGivesBackTheArrowsInItAndLeavesItsModelToTheNext) {
+    Only({R"("ID": 49, "type": "Snowman", "model": "Snowman", "createPoint": "-3_0_18", "createDir": "0_200_0",
+            "defaultBT": "Model_Attacker_Relax_Idel", "killTime": -1, "isMeleeAttacker": true)"});
+    Begin();
+    const Ref<AIBase> first = LivingEnemies().First();
+    const Ref<Entity> model = first->view();
+    Kill(first);
+    const List<Ref<ArrowBase>> stuck = model->GetAllInChildren<ArrowBase>();
+    ASSERT_FALSE(stuck.IsEmpty());
+    RunSeconds(6.5f);
+    EXPECT_TRUE(first->aiView);
+    EXPECT_LT(model->Position().y, -1) << "it sinks";
+    RunSeconds(1);
+    EXPECT_FALSE(first->aiView) << "it has left";
+    EXPECT_FALSE(model->IsActive());
+    for (const Ref<ArrowBase>& arrow : stuck) EXPECT_FALSE(arrow->entity->IsWithin(model));
+
+    const Ref<AIBase> second = BattleCtrl<BattleAICtrl>()->CreateRuntimeAI(
+        Row(R"("ID": 49, "type": "Snowman", "model": "Snowman", "killTime": -1)"), {3, 0, 22}, {0, 0, -1}, {}, true);
+    RunFrames(2);
+    ASSERT_TRUE(second->aiView);
+    EXPECT_TRUE(second->view() == model) << "the model is taken from the pool";
+    EXPECT_TRUE(model->IsActive());
+    EXPECT_LT(Distance(model->Position(), Vec3(3, 0, 22)), 0.01f);
+    second->Hurt(nullptr, model->FindDescendant("Chest")->Get<HumanParticalBase>(), New<ArrowBase>(), {});
+    EXPECT_TRUE(second->isDead) << "the pooled model's parts count for the new snowman";
+}
+
+TEST_F(BeastFights, TheTreeMonsterSwaysTakesAlarmAndFallsToAShot) {
+    Only({R"("ID": 49, "type": "ShengDanShu", "model": "TreeMonster", "createPoint": "-3_0_20", "createDir": "0_200_0",
+            "defaultBT": "Model_Attacker_Relax_Idel", "killTime": 12, "isMeleeAttacker": true, "defaultBTParams": "1")"});
+    Begin(true);
+    const Ref<AIBase> tree = LivingEnemies().First();
+    ASSERT_TRUE(RunUntil([&] { return Playing(tree) == "Base.Special.CT_idle_to_walk"; }, 2));
+    RunSeconds(0.4f);
+    Shot("tree-sways");
+    tree->Hurt(0.01f);
+    ASSERT_TRUE(RunUntil([&] { return TreeOf(tree) == BehaviorName::Model_Special_Melee_Attack; }, 3));
+    // Its own idle sets its pace, which is slow.
+    ASSERT_TRUE(RunUntil([&] { return Playing(tree) == "Base.Attack.Default"; }, 25));
+    ShotFromBehind("tree-strikes", tree);
+    tree->Hurt(nullptr, tree->view()->FindDescendant("Head")->Get<HumanParticalBase>(), New<ArrowBase>(), {});
+    EXPECT_TRUE(tree->isDead);
+    EXPECT_EQ(Playing(tree), "Base.Die.CT_die");
+    RunSeconds(1);
+    ShotFromBehind("tree-dies", tree);
+}
+
+/// A beast that fights hand to hand, with the parts to strike in turn until it falls.
+struct Brawler {
+    std::string name, fields;
+    List<std::string> strikes;
+    std::string death;
+    BehaviorName fight = BehaviorName::Model_Special_Melee_Attack;
+};
+
+class BrawlingBeasts : public BeastFights, public testing::WithParamInterface<Brawler> {};
+
+TEST_P(BrawlingBeasts, ClosesInWhenAlarmedStrikesAndFallsToTheHitsItsHideLetsThrough) {
+    const Brawler& beast = GetParam();
+    List<Ref<AIItem>>& items = ChapterController::GetLevelData(kMission)->nodeInfos.First()->aiInfo->aiItems;
+    items.Clear();
+    items.Add(Row(R"("createPoint": "-3_0_24", "createDir": "0_200_0", "defaultBT": "Model_Attacker_Relax_Idel",
+                    "killTime": 12, "stopDistance": 3, "moveToMeleeAttackAnim": {"animType": "Run"})",
+                  beast.fields));
+    items.First()->UID = 1;
+    Begin(true);
+    const Ref<AIBase> actor = LivingEnemies().First();
+    RunSeconds(0.5f);
+    Shot(beast.name + "-idles");
+
+    // A scratch where every hide lets it through.
+    actor->Hurt(0.01f, actor->view()->FindDescendant("Head")->Get<HumanParticalBase>());
+    ASSERT_TRUE(RunUntil([&] { return TreeOf(actor) == beast.fight; }, 3));
+    const float start = FromPlayer(actor);
+    ASSERT_TRUE(RunUntil([&] { return Playing(actor).starts_with("Base.Attack."); }, 12))
+        << Playing(actor) << " at " << FromPlayer(actor);
+    EXPECT_LT(FromPlayer(actor), start - 5) << "it came at the player";
+    RunSeconds(0.25f);
+    ShotFromBehind(beast.name + "-strikes", actor);
+
+    for (const std::string& bone : beast.strikes) {
+        ASSERT_FALSE(actor->isDead) << bone;
+        actor->Hurt(nullptr, actor->view()->FindDescendant(bone)->Get<HumanParticalBase>(), New<ArrowBase>(), {});
+    }
+    EXPECT_TRUE(actor->isDead);
+    EXPECT_EQ(Playing(actor), beast.death);
+    RunSeconds(0.6f);
+    ShotFromBehind(beast.name + "-dies", actor);
+    EXPECT_FALSE(role->isDead);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BrawlingBeasts,
+    testing::Values(
+        Brawler{"bear", R"("ID": 41, "type": "Bear", "model": "Bear")", {"Hips", "Head"}, "Base.Die.Bear_Death"},
+        Brawler{"mummy",
+                R"("ID": 44, "type": "Mummy", "model": "Mummy", "isMeleeAttacker": true)",
+                {"Chest", "Head"},
+                "Base.Die.Mummy_die"},
+        Brawler{"ogre",
+                R"("ID": 44, "type": "Monster", "model": "Ogre")",
+                {"Chest", "Head", "Head"},
+                "Base.Die.Monster_Death"},
+        Brawler{
+            "yeti", R"("ID": 44, "type": "Wampa", "model": "Yeti")", {"CalfL", "Head", "Head"}, "Base.Die.Wampa_die"},
+        Brawler{"werewolf",
+                R"("ID": 44, "type": "Werewolf", "model": "Werewolf")",
+                {"Chest", "Head", "Head"},
+                "Base.Die.Werewolf_Die"},
+        Brawler{
+            "elephant",
+            R"("ID": 43, "type": "Elephant", "model": "Elephant", "defaultBT": "Model_Elephant_Relax_Idel", "stopDistance": 5)",
+            {"Hips", "Hips", "HindLegL", "Hips", "Head"},
+            "Base.Die.Elephant_siwang",
+            BehaviorName::Model_Elephant_Melee_Attack},
+        Brawler{"snowman",
+                R"("ID": 49, "type": "Snowman", "model": "Snowman", "isMeleeAttacker": true)",
+                {"Head"},
+                "Base.Die.IM_die"}),
+    [](const testing::TestParamInfo<Brawler>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace game

@@ -28,9 +28,10 @@ protected:
     void EnterNode(Node node, const std::function<void(List<Ref<AIItem>>&)>& edit = {}) {
         const Ref<LevelInfo> proving = ChapterController::GetLevelData(kProving);
         const Ref<LevelInfo> level = ChapterController::GetLevelData(kCarrier);
-        const Ref<layout::NodeInfo> played = proving->nodeInfos[node];
+        // Each node is played as the first, with its own characters: the later ones follow on from a drawn bow.
+        const Ref<layout::NodeInfo> played = proving->nodeInfos.First();
+        played->aiInfo->aiItems = proving->nodeInfos[node]->aiInfo->aiItems;
         if (edit) edit(played->aiInfo->aiItems);
-        played->playerInfo->nodeQueue = level->nodeInfos.First()->playerInfo->nodeQueue;
         played->nodeType = NodeType::End;
         level->sceneName = proving->sceneName;
         level->nodeInfos = {played};
@@ -163,6 +164,121 @@ TEST_F(Vehicles, ADestroyedLorrySwapsToItsWreck) {
     EXPECT_FALSE(view->normalTruck->IsActiveSelf());
     EXPECT_TRUE(view->destroyedTruck->IsActiveSelf());
     Shot("vehicles-lorry-wreck");
+}
+
+TEST_F(Vehicles, BikersShotAtStopTheirBikeGetOffAndFightOnFoot) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kBikes));
+    const Ref<IndiaMoto> bike = WithUID<IndiaMoto>(11);
+    const Ref<AIBase> driver = WithUID(12), pillion = WithUID(13);
+    ASSERT_TRUE(bike && driver && pillion);
+    EXPECT_EQ(driver->view()->Parent(), bike->GetNpcPoint(0));
+    EXPECT_EQ(pillion->view()->Parent(), bike->GetNpcPoint(1));
+    const Vec3 start = At(bike);
+    ASSERT_TRUE(RunUntil([&] { return Distance(At(bike), start) > 3; }, 4)) << "it rides its route";
+    Shot("vehicles-bike-rides");
+
+    int calls = 0;
+    Events::Event_AI_Fight.Register([&](const Ref<AIBase>& caller) { calls += caller == driver; });
+    const Ref<Entity> seat = bike->GetNpcPoint(0);
+    const Quat seated = seat->Rotation();
+    // He steps off from where the bike stands, to its side.
+    const Vec3 stepOff = seat->TransformPoint(seat->InverseTransformPoint(At(bike)) + Vec3(-0.7181f, 0, 0.0055f));
+    driver->Hurt(0.1f);  // A graze.
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(pillion->state, AIState::Warning);
+    EXPECT_FALSE(bike->driver);
+    ASSERT_TRUE(RunUntil([&] { return !driver->AiInfo->isInVehicle && !pillion->AiInfo->isInVehicle; }, 3));
+    EXPECT_LT(Distance(At(driver), stepOff), 0.3f) << "to the bike's side";
+    EXPECT_NEAR(Angle(driver->view()->Rotation(), seated), 90, 2);
+    RunFrames(2);
+    for (const Ref<AIBase>& rider : {driver, pillion}) {
+        EXPECT_EQ(rider->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_Attacker_Attack);
+        EXPECT_FALSE(rider->isPassenger);
+    }
+    Shot("vehicles-bikers-off");
+    const Vec3 parked = At(bike);
+    RunSeconds(1);
+    EXPECT_LT(Distance(At(bike), parked), 0.3f) << "the bike stands without its driver";
+    ASSERT_NO_FATAL_FAILURE(Win());
+    EXPECT_EQ(result, true);
+}
+
+TEST_F(Vehicles, KillingTheOnlyPillionLetsTheDriverOffAndKillingALoneDriverDropsTheBike) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kBikes));
+    const Ref<IndiaMoto> bike = WithUID<IndiaMoto>(11);
+    const Ref<AIBase> driver = WithUID(12), pillion = WithUID(13);
+    ASSERT_TRUE(RunUntil([&] { return Distance(At(bike), bike->AiInfo->patrolPoints[0]->pos) < 2.5f; }, 5));
+    ASSERT_NO_FATAL_FAILURE(Kill(pillion));
+    ASSERT_TRUE(RunUntil([&] { return !driver->AiInfo->isInVehicle; }, 3));
+    RunFrames(2);
+    EXPECT_EQ(driver->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_Attacker_Attack);
+    EXPECT_NE(bike->state, AIState::Die) << "its rider got off before he died";
+}
+
+TEST_F(Vehicles, ABikeWhoseLoneDriverIsShotFallsOverAndLiesThere) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kBikes, [](List<Ref<AIItem>>& rows) {
+        rows.RemoveAt(2);
+        rows[0]->unLoadNPCItems.RemoveAt(1);
+    }));
+    const Ref<IndiaMoto> bike = WithUID<IndiaMoto>(11);
+    const Ref<AIBase> driver = WithUID(12);
+    ASSERT_TRUE(RunUntil([&] { return Distance(At(bike), bike->AiInfo->patrolPoints[0]->pos) < 2.5f; }, 5));
+    ASSERT_NO_FATAL_FAILURE(Kill(driver));
+    RunFrames(2);
+    EXPECT_EQ(bike->state, AIState::Die);
+    EXPECT_FALSE(bike->isDead);
+    EXPECT_EQ(bike->AiCtrl->AnimCtrl->IsPlayingAnimFullName, "Base.Die.motuo_daoxia");
+    RunSeconds(0.6f);
+    Shot("vehicles-bike-falls");
+}
+
+TEST_F(Vehicles, ATankWarnsAimsAndFiresAndBlowsUpWhatStandsNearWhenItIsDestroyed) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kTank, [](List<Ref<AIItem>>& rows) {
+        // One just inside its blast, one just outside.
+        rows.Add(FromJson<Ref<AIItem>>(ToJson(rows[1])));
+        rows[1]->createPoint = Vec3(2, 0, 23.2f);
+        rows[2]->UID = 23;
+        rows[2]->createPoint = Vec3(-4.2f, 0, 29);
+    }));
+    const Ref<Tank> tank = WithUID<Tank>(21);
+    const Ref<AIBase> near = WithUID(22), far = WithUID(23);
+    ASSERT_TRUE(tank && near && far);
+    float warned = -1;
+    Events::Event_WillThrowGrenade.Register([&](const Ref<AIBase>& by, GrenadeName grenade, float seconds) {
+        if (by == tank && grenade == GrenadeName::Tank && seconds == tank->AiInfo->killTime) warned = Time::Now();
+    });
+    const float start = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return warned >= 0; }, 4));
+    EXPECT_GT(warned - start, 1);
+    ASSERT_TRUE(tank->observable);
+    const Ref<Entity> turret = tank->aiView->ChestPoint.Lock(), barrel = tank->aiView->WeaponPoint.Lock();
+    const Vec3 away = role->entity->Position() + Vec3(0, 1.5f, 0) - barrel->Position();
+    EXPECT_LT(Angle(Vec3(turret->Forward().x, 0, turret->Forward().z), Vec3(away.x, 0, away.z)), 3)
+        << "the turret turns onto the player";
+    EXPECT_LT(Angle(barrel->Forward(), away), 3) << "and the barrel rises to him";
+    EXPECT_NEAR(turret->LocalEuler().x, 0, 0.01f);
+    Shot("vehicles-tank-aims");
+
+    // Each shot ends the aim of the one before.
+    tank->UseSkill();
+    RunFrames(1);
+    EXPECT_EQ(tank->view()->GetAllInChildren<TankAim>().Count(), 1);
+
+    int broken = 0;
+    Events::Event_PropsBroken.Register([&] { ++broken; });
+    ASSERT_NO_FATAL_FAILURE(ShootAtPoint(tank->view()->TransformPoint({0, 0.6f, 0})));
+    ASSERT_TRUE(RunUntil([&] { return tank->isDead; }, 2));
+    RunFrames(2);
+    EXPECT_EQ(broken, 1);
+    EXPECT_TRUE(tank->aiView->ChestPoint->Get<Rigidbody>()) << "the turret is blown off";
+    EXPECT_TRUE(tank->aiView->needHideObj[0]->IsActiveSelf());
+    EXPECT_TRUE(tank->view()->GetAllInChildren<TankAim>().IsEmpty());
+    EXPECT_TRUE(near->isDead);
+    EXPECT_FALSE(far->isDead);
+    RunSeconds(0.5f);
+    Shot("vehicles-tank-destroyed");
+    RunSeconds(8);
+    EXPECT_FALSE(role->isDead) << "its last shell died with it";
 }
 
 }  // namespace

@@ -65,23 +65,24 @@ TEST_F(ShotPuzzles, TheSubmarineIsDrainedByAnArrowInEachValve) {
     Battle().NextNode();
     ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 1 && Placed<Submarine>().Count() == 1; }, 5));
     const Ref<Submarine> submarine = Placed<Submarine>().First();
-    ASSERT_TRUE(RunUntil([&] { return submarine->isOverLimit; }, 6));
+    EXPECT_GT(submarine->List(), submarine->limitDegrees);
     Shot("submarine");
     for (const Ref<DrainValve>& valve : Placed<DrainValve>()) {
+        if (result) break;
         ShootPart(valve->entity);
         ASSERT_TRUE(RunUntil([&] { return valve->isOpen; }, 2));
     }
     ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, 5));
     EXPECT_TRUE(*result);
-    EXPECT_FALSE(submarine->isOverLimit);
+    EXPECT_LE(submarine->List(), submarine->levelDegrees);
 }
 
 TEST_F(ShotPuzzles, TheSubmarineIsLostWhenItStaysOverItsLimit) {
     Battle().NextNode();
     ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 1 && Placed<Submarine>().Count() == 1; }, 5));
     const Ref<Submarine> submarine = Placed<Submarine>().First();
-    ASSERT_TRUE(RunUntil([&] { return submarine->isOverLimit; }, 6));
-    RunSeconds(9);
+    EXPECT_GT(submarine->List(), submarine->limitDegrees);
+    RunSeconds(14);
     EXPECT_FALSE(result.has_value());
     ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, 2));
     EXPECT_FALSE(*result);

@@ -338,11 +338,11 @@ TEST_F(FalconAidBattle, TheEagleChargeFliesThroughItsTargetAndHurtsEachEnemyOnIt
     ASSERT_TRUE(schedule->TryEagleCharge(state));
     EXPECT_TRUE(state->IsActionLocked);
     EXPECT_TRUE(state->IsTargetPending(near));
-    ASSERT_TRUE(RunUntil([&] { return state->SpawnedCount() > 0; }, 2));
+    ASSERT_TRUE(RunUntil([&] { return !ObjectsOf<FalconAidEagleChargeItem>().IsEmpty(); }, 2));
     RunSeconds(0.25f);
     Shot("falcon-eagle");
     EXPECT_FALSE(state->IsActionLocked);
-    ASSERT_TRUE(RunUntil([&] { return state->SpawnedCount() == 0; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return ObjectsOf<FalconAidEagleChargeItem>().IsEmpty(); }, 3));
     EXPECT_FLOAT_EQ(near->hp, 1e6f - state->Stats.eagleDamage);
     EXPECT_FLOAT_EQ(behind->hp, 1e6f - state->Stats.eagleDamage);
     EXPECT_FLOAT_EQ(aside->hp, 1e6f);

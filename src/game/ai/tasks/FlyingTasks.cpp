@@ -2,9 +2,13 @@
 // a moving target, and the eagle's dive.
 
 #include "game/ai/actor/Battlefield.h"
+#include "game/ai/actor/kinds/Cars.h"
 #include "game/ai/actor/kinds/Hoverers.h"
+#include "game/ai/actor/weapons/AIWeapon.h"
 #include "game/ai/tasks/TaskBases.h"
 #include "game/battle/layout/PointEvent.h"
+#include "game/core/events/Events.h"
+#include "game/core/util/Parsing.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 
@@ -34,6 +38,20 @@ bool PlayerIsDead() {
 int NextIndex(int index, int count) {
     if (count < 2) return 0;
     return index >= count - 1 ? index - 1 : index + 1;
+}
+
+/// The drone's tree parameters are "speed|seconds of patrol"; a missing piece is 0.
+float DroneParam(const AIBase& drone, int piece) {
+    const List<std::string> pieces = Split(drone.AiInfo->defaultBTParams, '|');
+    if (piece >= pieces.Count()) {
+        Log::Warning("Drone {} has no parameter {} in \"{}\"", drone.AiInfo->UID, piece, drone.AiInfo->defaultBTParams);
+        return 0;
+    }
+    return Util::ToFloat(pieces[piece]);
+}
+
+void SwitchToAttack(const Ref<AIBase>& drone) {
+    if (drone && drone->HasCtrls()) drone->AiCtrl->BehavCtrl->SwitchBT(BehaviorName::Model_UAV_Attack);
 }
 
 }  // namespace
@@ -118,6 +136,211 @@ class FlyPatrol : public MAction {
     Ref<PointEvent> currentPoint;
 };
 REGISTER_CLASS(FlyPatrol);
+
+/// Patrols the route on tweens until its time is up or any actor is hurt, and then switches to the attack.
+class UAVPatrol : public MAction {
+    void OnStart() override {
+        points = ActionOwner->AiInfo->patrolPoints;
+        waitSecondToAttack = DroneParam(*ActionOwner, 1);
+        moveSpeed = DroneParam(*ActionOwner, 0);
+        uav = ActionOwner.As<UAV>();
+        Events::Event_AiHurt.Register({this, &UAVPatrol::OnHurt});
+        OnTaskStart();
+    }
+
+    void OnTaskStart() {
+        currentTimer = 0;
+        isTaskStart = true;
+        MoveTo();
+    }
+
+    TaskStatus OnUpdate() override {
+        if (!isTaskStart) return TaskStatus::Running;
+        currentTimer += Time::Delta();
+        if (currentTimer < waitSecondToAttack) return TaskStatus::Running;
+        Events::Event_AiHurt.Unregister({this, &UAVPatrol::OnHurt});
+        Log::Info("时间到了，开始攻击！");
+        AudioController::Instance().Stop(AudioType::Helicopter);
+        SwitchToAttack(ActionOwner.Lock());
+        return TaskStatus::Success;
+    }
+
+    void OnPause(bool paused) override {
+        if (!uav) return;
+        paused ? uav->moveTweener.Pause() : uav->moveTweener.Play();
+    }
+
+    /// Whoever it was that was hurt, the drone is alarmed.
+    void OnHurt() {
+        Events::Event_AiHurt.Unregister({this, &UAVPatrol::OnHurt});
+        if (uav) uav->moveTweener.Kill();
+        SwitchToAttack(ActionOwner.Lock());
+        Log::Info("无人机受伤了 切换到攻击行为");
+    }
+
+    void OnEnd() override {
+        // However the task ends, its listener goes with it.
+        Events::Event_AiHurt.Unregister({this, &UAVPatrol::OnHurt});
+        isTaskStart = false;
+        if (moving.IsRunning()) AudioController::Instance().Stop(AudioType::Helicopter);
+        moving.Stop();
+        if (uav) uav->moveTweener.Kill();
+    }
+
+    void MoveTo() {
+        if (points.IsEmpty() || moveSpeed <= 0) return;
+        moving.Stop();
+        moving = StartRoutine(Move(points[index]->pos));
+    }
+
+    Routine Move(Vec3 point) {
+        const Ref<Entity> body = ActionOwner->view();
+        if (PlayerIsDead()) {
+            if (uav) uav->moveTweener.Kill();
+            co_return;
+        }
+        co_await Seconds(stayTime);
+        co_await TurnToFace(body, point);
+        if (!body || !uav) co_return;
+        AudioController::Instance().Play(AudioName::UAV_flight, AudioType::Helicopter, true);
+        uav->moveTweener = body->TweenPosition(point, Distance(body->Position(), point) / moveSpeed)
+                               .OnComplete({this, &UAVPatrol::OnComplete});
+    }
+
+    void OnComplete() {
+        index = NextIndex(index, points.Count());
+        MoveTo();
+    }
+
+    int index = 0;
+    float stayTime = 1;
+    bool isTaskStart = false;
+    float waitSecondToAttack = 0;
+    float currentTimer = 0;
+    List<Ref<AIPointInfo>> points;
+    float moveSpeed = 0;
+    Weak<UAV> uav;
+    RoutineHandle moving;
+};
+REGISTER_CLASS(UAVPatrol);
+
+/// Flies straight to the first attack point: the whole of the first distance would take 5 / speed seconds.
+class UAVMoveToAttackPoint : public MAction {
+    static constexpr float kArrived = 1;
+    static constexpr float kPace = 0.2f;
+
+    void OnStart() override {
+        moveSpeed = DroneParam(*ActionOwner, 0);
+        IsMoveEnd = ActionOwner->AiInfo->attackPoints.IsEmpty();
+        if (IsMoveEnd) return;
+        attackPoint = ActionOwner->AiInfo->attackPoints.First()->pos;
+        moving = StartRoutine(Move());
+    }
+
+    Routine Move() {
+        AudioController::Instance().Play(AudioName::UAV_flight, AudioType::Helicopter, true);
+        const Ref<Entity> body = ActionOwner->view();
+        co_await TurnToFace(body, attackPoint);
+        if (!body) co_return;
+        const Vec3 dir = Normalized(attackPoint - body->Position());
+        const float first = Distance(body->Position(), attackPoint);
+        while (body && Distance(body->Position(), attackPoint) > kArrived) {
+            const float left = Distance(body->Position(), attackPoint);
+            body->SetPosition(body->Position() + dir * Min(left, first * Time::Delta() * moveSpeed * kPace));
+            co_await NextFrame();
+        }
+        IsMoveEnd = true;
+    }
+
+    TaskStatus OnUpdate() override {
+        if (!IsMoveEnd) return TaskStatus::Running;
+        AudioController::Instance().Stop(AudioType::Helicopter);
+        return TaskStatus::Success;
+    }
+
+    void OnEnd() override { moving.Stop(); }
+
+    float moveSpeed = 0;
+    bool IsMoveEnd = false;
+    Vec3 attackPoint{0};
+    RoutineHandle moving;
+};
+REGISTER_CLASS(UAVMoveToAttackPoint);
+
+/// Bursts of fire at the target for a while; the kill timer does the harm.
+class UAVAttack : public TimeActionBase {
+public:
+    int FixedFireCount = 3;
+    float FixedFireInterval = 0.2f;
+    float shotDelay = 1;
+
+    void Describe(Fields& fields) override {
+        TimeActionBase::Describe(fields);
+        FIELDS(FixedFireCount, FixedFireInterval, shotDelay);
+    }
+
+private:
+    /// The player is aimed at this far above his feet.
+    static constexpr float kPlayerAim = 1.6f;
+
+    void OnStart() override {
+        startTime = Time::Now();
+        const AIInfo& info = *ActionOwner->AiInfo;
+        if (const Ref<IBiology> target = ActionOwner->Target(); target && target->view()) {
+            const Vec3 at = target->view()->Position() + (target.Is<Role>() ? kUp * kPlayerAim : Vec3(0));
+            entity->LookAt(at);
+        }
+        FixedFire();
+        CastTime = Random::Range(info.shootingMinTime, info.shootingMaxTime);
+        FixedFireCount = info.fixedFireCount;
+        FixedFireInterval = info.shotSpeed;
+        if (AiCtrl->FightingCtrl) AiCtrl->FightingCtrl->StartRunTimer();
+        ActionOwner->ChangeStation(AIState::Attack);
+    }
+
+    TaskStatus OnUpdate() override {
+        const Ref<IBiology> target = ActionOwner->Target();
+        if (Elapsed() > CastTime || !target || target->isDead) {
+            count = 0;
+            if (AiCtrl->FightingCtrl) AiCtrl->FightingCtrl->UpDateChestRotation(false);
+            ActionOwner->ChangeStation(AIState::CancleShot);
+            return TaskStatus::Success;
+        }
+        if (count < FixedFireCount) {
+            if (Time::Now() - LastFixedFireTime > FixedFireInterval) FixedFire();
+        } else if (Time::Now() - lastShotTime > shotDelay) {
+            count = 0;
+            FixedFire();
+        }
+        return TaskStatus::Running;
+    }
+
+    void FixedFire() {
+        if (ActionOwner->hp <= 0) return;
+        Fire();
+    }
+
+    void Fire() {
+        constexpr float kShotSpeed = 50;
+        const Ref<AITransform> view = ActionOwner->aiView.Lock();
+        if (view) {
+            const Ref<Entity> muzzle = view->WeaponPoint ? view->WeaponPoint.Lock() : view->entity;
+            const Vec3 euler = ToEuler(LookRotation(muzzle->Forward()));
+            Battlefield::PlayEffect(EffectName::AiShotSmoke, muzzle->Position(), euler);
+            Battlefield::PlayTracer(EffectName::AiShot, muzzle->Position(), euler, kShotSpeed);
+        }
+        if (const Ref<AIWeapon> gun = WeaponOf(ActionOwner.Lock())) gun->TryPlayFireAudio();
+        AiCtrl->BehavCtrl->CurrentState = AIState::Attack;
+        ++count;
+        LastFixedFireTime = Time::Now();
+        if (count == FixedFireCount) lastShotTime = Time::Now();
+    }
+
+    float lastShotTime = 0;
+    float LastFixedFireTime = 0;
+    int count = 0;
+};
+REGISTER_CLASS(UAVAttack);
 
 }  // namespace tasks
 

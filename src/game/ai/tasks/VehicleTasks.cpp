@@ -219,11 +219,7 @@ class MotoRouteMove : public MoveByRouteBase {
         gotTime = false;
     }
 
-    TaskStatus OnUpdate() override {
-        if (!HasLivingDriver()) return Halt();
-        return MoveByRouteBase::OnUpdate();
-    }
-
+    // The crew is seated a little after the bike appears, so the driver is asked for only at the points.
     TaskStatus OnAfterPointerMove() override {
         if (!HasLivingDriver()) return Halt();
         if (!gotTime) {

@@ -1,60 +1,60 @@
 #pragma once
 
 #include "engine/physics/Listeners.h"
+#include "game/core/pools/EffectName.h"
 #include "game/fx/audio/AudioName.h"
 
 namespace game {
 
-class Submarine;
-
-/// A drain valve on a submarine's hull: an arrow opens it, and it stays open.
-class DrainValve : public Component, public ITriggerListener {
-public:
-    /// The wheel that turns as it opens, and the water that pours out while it is open.
-    Weak<Entity> wheel, water;
-    AudioName openAudio = AudioName::None;
-    bool isOpen = false;
-
-    void Describe(Fields& fields) override;
-    void OnTriggerEnter(const Ref<Collider>& other) override;
-    void Close();
-
-private:
-    Tween turning;
-};
-
-/// A submarine that lists as it floods. Past `limitDegrees` it tells the drainage objective that it is over its limit;
-/// once every drain valve is open it rights itself and tells that it is level again.
+/// A moored submarine that dips by the bow further as it takes on water. Each of its drain valves that an arrow opens
+/// rights it a little. It reports when it lists past its limit and when it is back under it, and once when it is nearly
+/// level.
 class Submarine : public Component {
 public:
-    /// The part that tilts, about its forward axis.
+    /// The part that tips, about the hull's beam.
     Weak<Entity> hull;
-    List<Weak<DrainValve>> valves;
-    /// How far it lists, how fast, and from which angle that counts as over the limit.
-    float listDegrees = 24;
-    float listSpeed = 4;
-    float limitDegrees = 12;
-    /// Seconds to come back to level once drained.
-    float rightingSeconds = 2;
+    float listDegrees = 12;
+    float limitDegrees = 6;
+    float levelDegrees = 2;
+    float mostDegrees = 25;
+    float floodingDegreesPerSecond = 0.15f;
+    float valveDegrees = 3.5f;
 
-    /// Degrees of list now.
-    float angle = 0;
-    bool isOverLimit = false;
-    bool isDrained = false;
-
-    void Describe(Fields& fields) override;
-    void OnValveOpened();
+    void Describe(Fields& fields) override {
+        FIELDS(hull, listDegrees, limitDegrees, levelDegrees, mostDegrees, floodingDegreesPerSecond, valveDegrees);
+    }
+    /// An opened valve lets out some of the water.
+    void Drain();
+    float List() const { return list_; }
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
-    void SetAngle(float degrees);
-    void CheckLimit();
-    void OnLevel();
+    void SetList(float degrees);
 
-    Tween righting;
+    float list_ = 0;
+    bool isOverLimit_ = false;
+    bool isLevel_ = false;
+};
+
+/// A valve of the submarine's ballast, opened by the first arrow that reaches it.
+class DrainValve : public Component, public ITriggerListener {
+public:
+    /// Turns as the valve opens.
+    Weak<Entity> wheel;
+    /// The jet of water, shown once open.
+    Weak<Entity> spout;
+    AudioName hitAudio = AudioName::Hit_metal;
+    EffectName hitEffect = EffectName::Hit_Glow;
+    bool isOpen = false;
+
+    void Describe(Fields& fields) override { FIELDS(wheel, spout, hitAudio, hitEffect); }
+    void OnTriggerEnter(const Ref<Collider>& other) override;
+
+protected:
+    void Start() override;
 };
 
 }  // namespace game
