@@ -14,7 +14,7 @@ using namespace support;
 /// The walk past a fan, and fans placed near the player by hand before it begins.
 class Fans : public BattleTest {
 protected:
-    static constexpr int kWalk = 100178;
+    static constexpr int kWalk = 100171;
 
     void SetUp() override {
         BattleTest::SetUp();

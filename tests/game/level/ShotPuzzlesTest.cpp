@@ -12,7 +12,7 @@ using namespace support;
 /// The switchboard and the submarine of the drill, solved with arrows or lost to their time.
 class ShotPuzzles : public BattleTest {
 protected:
-    static constexpr int kDrill = 100179;
+    static constexpr int kDrill = 100172;
 
     void SetUp() override {
         BattleTest::SetUp();
