@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/controls/PointerDispatch.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/AIInfo.h"
@@ -54,6 +55,7 @@ constexpr int kShotsPerTarget = 3;
 /// How far from the aim point a shot may leave, at its distance.
 constexpr float kHeadTolerance = 0.08f;
 constexpr float kBodyTolerance = 0.15f;
+constexpr float kMarkTolerance = 0.1f;
 /// Past this the bot lets go anyway, and counts the shot as a try at its target.
 constexpr float kLongestDrawSeconds = 6;
 constexpr float kLongestAimSeconds = 5;
@@ -129,19 +131,26 @@ public:
             } else {
                 const Ref<Entity> part = enemy->aiView->entity->FindDescendant(bone);
                 if (!part) throw Error(fmt::format("{} has no bone {}", ToString(enemy->AiInfo->modelID), bone));
-                const float error = Turn(part->Position());
-                const bool onTarget = error < Tolerance(part->Position()) && IsInSight(enemy);
-                if (!isDrawing_ && error < 3 * Tolerance(part->Position()) + 1 && !IsBusy() &&
-                    Role::Current()->weapon->LoadedArrow()) {
-                    Input::PressKey(kFireKey);
-                    isDrawing_ = true;
-                    drawSeconds_ = 0;
-                }
-                if (isDrawing_ && (drawSeconds_ += host::Host::kStepSeconds) > FullDrawSeconds() && onTarget) return;
+                if (DrawAt(part->Position(), Tolerance(part->Position()), IsInSight(enemy))) return;
             }
             driver_.Step();
         }
         throw Error(model.empty() ? "no enemy came into the crosshair" : "no " + model + " came into the crosshair");
+    }
+
+    /// As `AimAndDraw`, at a thing of the scene by its name or path: a lever, a valve, a lock.
+    void AimAtAndDraw(const std::string& name) {
+        for (float seconds = 0; seconds < kScriptedAimLimitSeconds; seconds += host::Host::kStepSeconds) {
+            const Ref<Entity> mark = Scene::Find(name);
+            if (!mark || !mark->IsActive() || !CanFight() || !PlaceAimFinger()) {
+                Rest();
+            } else {
+                const float distance = Max(Distance(View()->entity->Position(), mark->Position()), 1.0f);
+                if (DrawAt(mark->Position(), std::atan(kMarkTolerance / distance) * kRadToDeg, true)) return;
+            }
+            driver_.Step();
+        }
+        throw Error("no " + name + " came into the crosshair");
     }
 
     /// Lets go of the shot that `AimAndDraw` drew.
@@ -152,6 +161,19 @@ public:
     }
 
 private:
+    /// One frame of turning to the point and drawing; true once the draw is full and the crosshair is within the
+    /// tolerance of it.
+    bool DrawAt(Vec3 point, float tolerance, bool isInSight) {
+        const float error = Turn(point);
+        if (!isDrawing_ && error < 3 * tolerance + 1 && !IsBusy() && Role::Current()->weapon->LoadedArrow()) {
+            Input::PressKey(kFireKey);
+            isDrawing_ = true;
+            drawSeconds_ = 0;
+        }
+        return isDrawing_ && (drawSeconds_ += host::Host::kStepSeconds) > FullDrawSeconds() && error < tolerance &&
+               isInSight;
+    }
+
     void Act() {
         if (!PlaceAimFinger()) return Rest();
         const Ref<AIBase> enemy = ChooseTarget();
@@ -352,6 +374,13 @@ void Aim(Driver& driver, Arguments& arguments) {
     aimer->AimAndDraw(bone, model);
 }
 
+void AimAt(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    if (aimer) aimer->Loose();
+    aimer.emplace(driver);
+    aimer->AimAtAndDraw(name);
+}
+
 void Loose(Driver&, Arguments&) {
     if (!aimer) throw Error("nothing has been drawn with aim");
     aimer->Loose();
@@ -362,6 +391,7 @@ void Loose(Driver&, Arguments&) {
 
 DRIVE_COMMAND("fight", "", Fight);
 DRIVE_COMMAND("aim", "BONE [MODEL]", Aim);
+DRIVE_COMMAND("aim-at", "NAME", AimAt);
 DRIVE_COMMAND("loose", "", Loose);
 
 }  // namespace drive

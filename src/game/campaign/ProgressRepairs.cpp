@@ -44,6 +44,17 @@ void OnOverrideVersion(const ChapterController& campaign) {
         mission->StoreStation(MissionStation::Running);
 }
 
+/// The second chapter once waited on the first chapter's governor; a save that finished the story or the wanted
+/// captains before then opens it now.
+void OpenSecondChapter(const ChapterController& campaign) {
+    constexpr int kSecondChapterStart = 100201;
+    constexpr std::array kFirstChapterEnds{100110, 200103};
+    const Ref<Mission> start = campaign.FindMission(kSecondChapterStart);
+    if (!IsLocked(start)) return;
+    if (std::ranges::any_of(kFirstChapterEnds, [&](int end) { return campaign.IsMissionComplete(end); }))
+        start->UnlockMission();
+}
+
 void OpenThirdChapter(const ChapterController& campaign) {
     constexpr int kSecondGovernor = 600205;
     constexpr int kThirdChapterStart = 100301;
@@ -67,6 +78,7 @@ void BeforeReadingProgress(const ChapterController& campaign) {
 }
 
 void AfterReadingProgress(const ChapterController& campaign) {
+    OpenSecondChapter(campaign);
     OpenThirdChapter(campaign);
     CheckAndUnLockLandModeMission();
 }

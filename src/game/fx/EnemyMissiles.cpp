@@ -98,6 +98,11 @@ void ExplodingMissile::OnTriggerEnter(const Ref<Collider>& other) {
     arrow->ReturnToStore();
 }
 
+void ExplodingMissile::Init(const Ref<AIBase>& ai) {
+    isExplode = false;
+    EnemyMissile::Init(ai);
+}
+
 void ExplodingMissile::Explode() {
     if (std::exchange(isExplode, true)) return;
     RecoveEff();

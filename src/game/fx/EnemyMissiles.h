@@ -55,7 +55,9 @@ private:
 /// A missile that is slow enough for the player to shoot down.
 class ExplodingMissile : public EnemyMissile, public ITriggerListener {
 public:
-    /// Only the first call does anything.
+    /// A pooled missile is used again, so each flight may burst once.
+    void Init(const Ref<AIBase>& ai) override;
+    /// Only the first call of each flight does anything.
     void Explode();
     void OnTriggerEnter(const Ref<Collider>& other) override;
 

@@ -239,6 +239,34 @@ TEST_F(BeastFights, TheTreeMonsterSwaysTakesAlarmAndFallsToAShot) {
     ShotFromBehind("tree-dies", tree);
 }
 
+TEST_F(BeastFights, TheMenagerieIsWonNodeByNodeByHeadShotsAndItsGrazersAreSpared) {
+    constexpr int kMenagerie = 100178;
+    Enter(kMenagerie);
+    StartFight();
+    const auto grazing = [] {
+        return BattleCtrl<BattleAICtrl>()->GetNowNodeAIList(
+            [](const Ref<AIBase>& ai) { return ai->AiInfo->aiType == AIType::Neutral && !ai->isDead; });
+    };
+    for (int node = 1; node <= 4 && !result; ++node) {
+        SCOPED_TRACE(node);
+        RunSeconds(1);
+        Shot(Format("menagerie-{0}", node));
+        if (node == 4) EXPECT_EQ(grazing().Count(), 2);
+        for (const Ref<AIBase>& beast : LivingEnemies()) {
+            // The target only counts a hit while it shows its face.
+            if (const Ref<Bazi> target = beast.As<Bazi>()) ASSERT_TRUE(RunUntil([&] { return target->isShow; }, 4));
+            // Some hides let only half an arrow's worth through, even at the head, and an elephant takes five.
+            for (int hit = 0; hit < 6 && !beast->isDead; ++hit) {
+                beast->Hurt(nullptr, beast->aiView->humanHead, New<ArrowBase>(), {});
+            }
+            EXPECT_TRUE(beast->isDead) << ToString(beast->AiInfo->subType);
+        }
+        ASSERT_TRUE(RunUntil([&] { return result.has_value() || !LivingEnemies().IsEmpty(); }, 15));
+    }
+    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, 10));
+    EXPECT_EQ(result, true);
+}
+
 /// A beast that fights hand to hand, with the parts to strike in turn until it falls.
 struct Brawler {
     std::string name, fields;
@@ -246,6 +274,8 @@ struct Brawler {
     std::string death;
     BehaviorName fight = BehaviorName::Model_Special_Melee_Attack;
 };
+
+void PrintTo(const Brawler& beast, std::ostream* out) { *out << beast.name; }
 
 class BrawlingBeasts : public BeastFights, public testing::WithParamInterface<Brawler> {};
 

@@ -34,7 +34,7 @@ TEST_F(CampaignModel, AWinOpensTheNextMissionAndKeepsTheBestStars) {
     EXPECT_LT(Find(100101)->GoldFor(false), Find(100101)->GoldFor(true));
 }
 
-TEST_F(CampaignModel, OnlyTheFirstChaptersStoryAndBlackListCanBeReached) {
+TEST_F(CampaignModel, OnlyTheFirstTwoChaptersStoriesAndTheFirstBlackListCanBeReached) {
     const auto isOpen = [](const Ref<Mission>& mission) { return mission->station == MissionStation::Running; };
     List<int> won;
     while (const Ref<Mission> next = Campaign().AllMissions().Find(isOpen)) {
@@ -42,9 +42,34 @@ TEST_F(CampaignModel, OnlyTheFirstChaptersStoryAndBlackListCanBeReached) {
         won.Add(next->missionID);
         next->SkipMission();
     }
-    EXPECT_EQ(won.Count(), 13);
+    EXPECT_EQ(won.Count(), 23);
     EXPECT_EQ(std::ranges::max(won), 200103);
+    EXPECT_TRUE(won.Contains(100210));
+    EXPECT_TRUE(Campaign().GetChapter(102)->IsUnLock());
     EXPECT_LT(CurrentChapter()->governInfo->GetGovernValue(), CurrentChapter()->governInfo->GetGovernMaxValue());
+}
+
+TEST_F(CampaignModel, EitherEndOfTheFirstChapterOpensTheSecond) {
+    for (const int end : {100110, 200103}) {
+        for (const int id : {100110, 200103, 100201}) Find(id)->StoreStation(MissionStation::Locked);
+        Find(end)->UnlockMission();
+        Find(end)->SkipMission();
+        EXPECT_EQ(Find(100201)->station, MissionStation::Running) << end;
+    }
+}
+
+/// A save from before the second chapter opened at the end of the first: its story won, the chapter left locked.
+class SaveFromBeforeTheSecondChapter : public CampaignModel {
+protected:
+    void SetUp() override {
+        EarlierRun([] { Find(100110)->StoreStation(MissionStation::Complete); });
+        Launch();
+    }
+};
+
+TEST_F(SaveFromBeforeTheSecondChapter, FindsItOpen) {
+    EXPECT_EQ(Find(100201)->station, MissionStation::Running);
+    EXPECT_EQ(Campaign().GetNearestChapter()->chapterID, 102);
 }
 
 TEST_F(CampaignModel, BeatingTheGovernorOpensTheNextChapterAndPaysTax) {

@@ -64,8 +64,7 @@ void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
         std::async(std::launch::async, &Database::KeyFor, PlayerFile(), Settings::GetString("database.passPhrase"));
     const std::string textsPath = fmt::format("Config/{}", kTextsName);
     const Ref<TextAsset> texts = Assets::Load<TextAsset>(textsPath);
-    std::future<Json> parsedTexts =
-        std::async(std::launch::async, [&] { return Json::Parse(texts->text, textsPath); });
+    std::future<Json> parsedTexts = std::async(std::launch::async, [&] { return Json::Parse(texts->text, textsPath); });
     TaskDescritionDic = FromJson<OrderedMap<std::string, std::string>>(ReadJsonData("TaskData"));
     OpenConfig();
     arrays_.Set(typeid(LangInfo), std::make_shared<List<LangInfo>>(FromJson<List<LangInfo>>(parsedTexts.get())));

@@ -437,7 +437,8 @@ void SwordAuraItem::Init(Vec3 direction, float flySpeed, float hurt, float dista
     groundLayer = Layer::kGround;
     buildingLayer = Layer::kBuilding;
     ragDollLayer = Layer::kRagDoll;
-    EnsureKinematicBody(entity);
+    // No body of its own: the enemies' bodies lie on a layer that triggers find without one, and a body would have
+    // the wave swept against every wall and roof that it flies through anyway.
     isStopped = false;
     hitAIs.Clear();
     SetActive(effectWave, true);

@@ -11,6 +11,7 @@ namespace game {
 REGISTER_CLASS(AIThrowingItem);
 
 void AISceneItem::RemoveGameobject() {
+    if (std::exchange(removed, true)) return;
     Battlefield::RemoveDropProp(entity);
     entity->Destroy();
 }

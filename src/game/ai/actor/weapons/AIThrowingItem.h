@@ -10,8 +10,9 @@ class ArrowBase;
 /// Something that an enemy has put into the level, and that the player's arrows may strike.
 class AISceneItem : public Component, public ITriggerListener {
 public:
-    /// Leaves the battle's dropped props and is destroyed.
+    /// Leaves the battle's dropped props and is destroyed. Only the first call does anything.
     virtual void RemoveGameobject();
+    bool IsRemoved() const { return removed; }
 
 protected:
     virtual void OnShot(const Ref<ArrowBase>& arrow) {}
@@ -21,6 +22,9 @@ protected:
     void PlayEffect(EffectName name, float size = 1) const;
     /// Kills the player; false when there is no living one.
     static bool HurtPlayer();
+
+private:
+    bool removed = false;
 };
 
 /// Something that an enemy throws: "AIGoods/ThrowItem/" + its `GrenadeName`.

@@ -5,6 +5,7 @@
 #include "game/ai/bosses/Roster.h"
 #include "game/battle/IBattle.h"
 #include "game/core/events/Events.h"
+#include "game/core/time/Timer.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/level/props/Tips.h"
 #include "game/player/Role.h"
@@ -26,6 +27,9 @@ REGISTER_CLASS(WangYueThrowItem);
 REGISTER_CLASS(YeChaThrowItem);
 REGISTER_CLASS(ZombieThrowItem);
 REGISTER_CLASS(Boss_Revival_2ThrowItem);
+REGISTER_CLASS(AiSangDuoThrowItem);
+REGISTER_CLASS(BanRuoThrowItem);
+REGISTER_CLASS(BoreGhostFlameItem);
 
 void ThrownBomb::OnCompletePath() {
     Burst();
@@ -155,6 +159,67 @@ void Boss_Revival_2ThrowItem::Crumble() {
 void Boss_Revival_2ThrowItem::Shatter() {
     Crumble();
     AudioController::Instance().PlayOneShot(AudioName::sfx_rock_break);
+}
+
+void AiSangDuoThrowItem::Describe(Fields& fields) {
+    AIThrowingItem::Describe(fields);
+    FIELDS(bombRadius);
+}
+
+void AiSangDuoThrowItem::OnCompletePath() {
+    PlayEffect(EffectName::Explosion002);
+    if (Battlefield::LivingPlayer()) {
+        Sound(AudioName::blast);
+        HurtPlayer();
+    }
+    RemoveGameobject();
+}
+
+void AiSangDuoThrowItem::OnShot(const Ref<ArrowBase>&) {
+    PlayEffect(EffectName::Explosion002);
+    Sound(AudioName::blast);
+    // The arrow flies on. The bomb finds itself among its neighbours, and is removed once.
+    for (const Ref<Collider>& near : Physics::OverlapSphere(entity->Position(), bombRadius)) {
+        const Ref<AiSangDuoThrowItem> neighbour = near->entity->Get<AiSangDuoThrowItem>();
+        if (!neighbour || neighbour == Ref<AiSangDuoThrowItem>(this) || neighbour->IsRemoved()) continue;
+        neighbour->PlayEffect(EffectName::Explosion002);
+        neighbour->RemoveGameobject();
+    }
+    RemoveGameobject();
+}
+
+void BanRuoThrowItem::OnCompletePath() {
+    PlayEffect(EffectName::Explosion002);
+    if (Battlefield::LivingPlayer()) {
+        AudioController::Instance().PlayOneShot(AudioName::sfx_slash_hit_player);
+        HurtPlayer();
+    }
+    RemoveGameobject();
+}
+
+void BoreGhostFlameItem::Describe(Fields& fields) {
+    AISceneItem::Describe(fields);
+    FIELDS(showObj, hideObj, delayTime);
+}
+
+void BoreGhostFlameItem::SetEffectShow(bool isShow) {
+    if (showObj) showObj->SetActive(isShow);
+    if (hideObj) hideObj->SetActive(!isShow);
+}
+
+void BoreGhostFlameItem::OnShot(const Ref<ArrowBase>& arrow) {
+    UseUp(arrow);
+    SetEffectShow(false);
+    AudioController::Instance().PlayOneShot(AudioName::Fireball_hit);
+    Events::Event_OnBoreGhostFlameBreak.Dispatch();
+    // A second arrow before it goes breaks it again and starts the count afresh; the first count removes nothing twice.
+    destryTimer = New<Timer>(delayTime);
+    destryTimer->OnComplete += {this, &BoreGhostFlameItem::RemoveGameobject};
+    destryTimer->Start();
+}
+
+void BoreGhostFlameItem::OnDestroy() {
+    if (destryTimer) destryTimer->Stop();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 
 class AIBase;
 class BrokenTipObject;
+class Timer;
 class Zombie_BeachLanding;
 
 /// A bomb that kills where it lands, unless it is shot down.
@@ -74,6 +75,42 @@ private:
     bool canBreak = false;
     Weak<AIBase> bindAI;
     Tween tw;
+};
+
+/// A lamp bomb, which hurts the player where it lands. An arrow sets it off early, with every lamp bomb near it.
+class AiSangDuoThrowItem : public AIThrowingItem {
+public:
+    float bombRadius = 3;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCompletePath() override;
+    void OnShot(const Ref<ArrowBase>& arrow) override;
+};
+
+/// A blade, which nothing stops.
+class BanRuoThrowItem : public AIThrowingItem {
+    void OnCompletePath() override;
+};
+
+/// A ghost flame, which breaks under an arrow and goes a moment later.
+class BoreGhostFlameItem : public AISceneItem {
+public:
+    Weak<Entity> showObj, hideObj;
+    Ref<Timer> destryTimer;
+    float delayTime = 0.5f;
+
+    void Describe(Fields& fields) override;
+    /// The whole flame, or the broken one.
+    void SetEffectShow(bool isShow);
+    /// Goes at once.
+    void Explode() { RemoveGameobject(); }
+    void DescribeMethods(Methods& methods) override { METHOD(Explode); }
+
+private:
+    void OnShot(const Ref<ArrowBase>& arrow) override;
+    void OnDestroy() override;
 };
 
 }  // namespace game

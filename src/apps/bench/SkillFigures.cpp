@@ -1,0 +1,206 @@
+#include <algorithm>
+
+#include "apps/bench/Figure.h"
+#include "apps/host/Host.h"
+#include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/AIInfo.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/app/GamePlay.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattlePVEController.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/layout/LevelInfo.h"
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/select/BattleLink.h"
+#include "game/core/events/Events.h"
+#include "game/player/Role.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/cards/EagleStrike.h"
+#include "game/skills/cards/SwordAura.h"
+#include "game/skills/falcon/FalconAid.h"
+#include "game/skills/falcon/FalconAidRuntimeState.h"
+#include "game/skills/throwing/TurretSkill.h"
+#include "game/ui/framework/UIController.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+constexpr int kMission = 100101;
+constexpr int kSoldiers = 30;
+constexpr int kMeasuredFrames = 300;
+constexpr float kWarmUpSeconds = 15;
+constexpr float kSpacing = 1.5f;
+constexpr int kRowLength = 20;
+/// Nobody falls while the figure is taken, so the crowd stays the same.
+constexpr float kUnbreakable = 1e9f;
+
+constexpr int kEagleStrike = 100402, kTurret = 100504, kFalconAid = 100505, kSwordAura = 100403;
+/// The turret and the falcon are thrown in the last seconds of the warm-up, so that both are still out at the end.
+constexpr float kFalconAt = 11, kTurretAt = 13.5f, kAimSeconds = 0.5f;
+/// The share of the measured frames in which everything must be out.
+constexpr double kLeastCoverage = 0.9;
+/// The sword charges fully and cuts, and is drawn again as soon as its wave has flown: far more often than its
+/// cool-down would let a player, so that a wave is nearly always out.
+constexpr float kSwordCharge = 1, kSwordRound = 2.5f;
+
+void StepUntil(host::Host& host, const std::function<bool()>& condition) {
+    constexpr int kLimit = 30 * 60;
+    for (int frame = 0; frame < kLimit && !condition(); ++frame) host.Step();
+    if (!condition()) throw Error("the battle did not get under way");
+}
+
+/// The crowd of the plain fight figures: the first mission's square full of soldiers who fight and never kill.
+void Muster() {
+    layout::NodeInfo& node = *ChapterController::GetLevelData(kMission)->nodeInfos.First();
+    const Ref<AIItem> model = node.aiInfo->aiItems.First();
+    node.aiInfo->aiItems.Clear();
+    for (int index = 0; index < kSoldiers; ++index) {
+        const Ref<AIItem> soldier = FromJson<Ref<AIItem>>(ToJson(model));
+        soldier->UID = index + 1;
+        const float x = (static_cast<float>(index % kRowLength) - kRowLength / 2.0f) * kSpacing;
+        const float z = 16 + static_cast<float>(index / kRowLength) * kSpacing;
+        soldier->createPoint = Vec3(x, 0, z);
+        soldier->createDir = Vec3(0, 180, 0);
+        soldier->defaultBT = "Model_Attacker_Attack";
+        soldier->killTime = FightingController::kNeverKills;
+        node.aiInfo->aiItems.Add(soldier);
+    }
+}
+
+/// Three cards in the slots, and the sword held back for the bench to swing.
+void EquipCards() {
+    SkillManager& cards = SkillManager::Instance();
+    for (const int id : {kEagleStrike, kTurret, kFalconAid, kSwordAura}) {
+        cards.AddSkillByGm(id, 1 - cards.allSkillBehaviors[id]->GetLevel());
+    }
+    cards.EquipSkill(kEagleStrike, 1);
+    cards.EquipSkill(kTurret, 2);
+    cards.EquipSkill(kFalconAid, 3);
+}
+
+Ref<SkillBehavior> Card(int id) { return SkillManager::Instance().allSkillBehaviors[id]; }
+
+/// Enters a card whatever its cool-down.
+void Use(int id) {
+    const Ref<SkillBehavior> skill = Card(id);
+    skill->isCDRunning = false;
+    skill->Enter();
+}
+
+void MakeUnbreakable() {
+    for (const Ref<AIBase>& ai : BattleCtrl<BattleAICtrl>()->GetAllAiList()) ai->hp = ai->MaxHp = kUnbreakable;
+}
+
+bool IsFalconOut() {
+    const Ref<FalconAidRuntimeState> state = Card(kFalconAid).As<FalconAid>()->currentRuntimeState.Lock();
+    return state && !state->HasEnded;
+}
+
+bool IsTurretOut() {
+    return static_cast<const List<Weak<TurretUnit>>&>(TurretSkill::turretUnits).Any([](const Weak<TurretUnit>& unit) {
+        return static_cast<bool>(unit);
+    });
+}
+
+bool IsEagleOut() { return !Card(kEagleStrike).As<EagleStrike>()->currentEagles.IsEmpty(); }
+
+/// Keeps the skills going: the eagle is sent again whenever it has gone, and the sword charges and cuts each round.
+class SkillsAtWork {
+public:
+    void Step(float now) {
+        const Ref<EagleStrike> eagles = Card(kEagleStrike).As<EagleStrike>();
+        if (eagles->currentEagles.IsEmpty()) Use(kEagleStrike);
+        const Ref<SwordAura> sword = Card(kSwordAura).As<SwordAura>();
+        if (!sword->isActive && now >= nextSwing) {
+            Use(kSwordAura);
+            sword->StartCharge();
+            releaseAt = now + kSwordCharge;
+            nextSwing = now + kSwordRound;
+        }
+        sword->Update();
+        if (sword->isCharging && now >= releaseAt) sword->Release();
+        Throw(kTurret, turret, IsTurretOut(), now);
+        Throw(kFalconAid, falcon, IsFalconOut(), now);
+    }
+
+private:
+    enum class Stage { Waiting, Aiming, Thrown };
+    struct Throwing {
+        float at;
+        /// Where it lands, from the player: clear of the crowd, which would send the falcon away at its touch.
+        Vec3 spot;
+        Stage stage = Stage::Waiting;
+    };
+
+    static void LookAtGround(Vec3 offset) {
+        const Ref<Role> role = Role::Current();
+        const Vec3 point = role->entity->Position() + offset;
+        role->SetPosDir(role->entity->LocalPosition(), ToEuler(LookRotation(point - role->headPoint->Position())));
+    }
+
+    /// A throwing card is taken up, aimed for a moment as a player would, and thrown where the player looks.
+    static void Throw(int id, Throwing& card, bool isOut, float now) {
+        if (card.stage == Stage::Waiting && now >= card.at - kAimSeconds) {
+            LookAtGround(card.spot);
+            Use(id);
+            card.stage = Stage::Aiming;
+        } else if (card.stage == Stage::Aiming && now >= card.at) {
+            Events::Event_ThrowObject.Dispatch();
+            card.stage = Stage::Thrown;
+        }
+    }
+
+    float nextSwing = 0, releaseAt = 0;
+    Throwing turret{kTurretAt, {-3, 0, 5}}, falcon{kFalconAt, {3, 0, 5}};
+};
+
+/// The mean and the 99th percentile of a headless frame's time, in milliseconds, while 30 soldiers fight the eagle
+/// strike, the crossbow turret and the sword aura's waves, with the falcon out.
+Readings SkillFrames() {
+    host::Host host({});
+    StepUntil(host, [] { return GamePlay::isInited; });
+    EquipCards();
+    Muster();
+    BattlePVEController::Instance().GuidUIEnterBattle(kMission);
+    UIController& windows = UIController::Instance();
+    StepUntil(host, [&] { return !windows.isLoading && windows.IsOpen(WinName::StageTaskPageUI); });
+    windows.CloseWin(WinName::StageTaskPageUI);
+    BattleLink::Begin(nullptr);
+    host.Step();
+    MakeUnbreakable();
+    SkillsAtWork skills;
+    float now = 0;
+    for (; now < kWarmUpSeconds; now += host::Host::kStepSeconds) {
+        skills.Step(now);
+        host.Step();
+        MakeUnbreakable();
+    }
+    if (!IsFalconOut() || !IsTurretOut() || !IsEagleOut()) throw Error("the skills were not all out after the warm-up");
+
+    std::vector<double> frames;
+    int covered = 0;
+    for (int frame = 0; frame < kMeasuredFrames; ++frame, now += host::Host::kStepSeconds) {
+        frames.push_back(ElapsedSeconds([&] {
+                             skills.Step(now);
+                             host.Step();
+                         }) *
+                         1000);
+        if (IsFalconOut() && IsTurretOut() && IsEagleOut()) ++covered;
+        MakeUnbreakable();
+    }
+    if (covered < static_cast<int>(kLeastCoverage * kMeasuredFrames))
+        throw Error(fmt::format("the skills were all out in only {} of {} frames", covered, kMeasuredFrames));
+    std::ranges::sort(frames);
+    double total = 0;
+    for (const double frame : frames) total += frame;
+    const auto percentile99 = static_cast<size_t>(static_cast<double>(frames.size()) * 0.99);
+    return {total / static_cast<double>(frames.size()), frames[std::min(percentile99, frames.size() - 1)]};
+}
+
+}  // namespace
+
+FIGURE(frame_ms_skills, frame_ms_p99_skills) { return SkillFrames(); }
+
+}  // namespace bench

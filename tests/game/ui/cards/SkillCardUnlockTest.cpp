@@ -1,0 +1,59 @@
+#include "apps/drive/Sight.h"
+#include "game/battle/layout/LevelInfo.h"
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/Mission.h"
+#include "game/campaign/select/SelectCommon.h"
+#include "support/Battle.h"
+
+namespace game {
+namespace {
+
+using support::RunUntil;
+
+constexpr int kFirstWanted = 200101;
+
+/// A player who has won the first four story missions, and so meets the first wanted captain.
+class SkillCardUnlock : public support::BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        for (int id = 100101; id <= 100104; ++id) Campaign().FindMission(id)->SkipMission();
+        // The captain's words are another test's: this one is about what his defeat opens.
+        ChapterController::GetLevelData(kFirstWanted)->nodeInfos.First()->playerInfo->storyID = 0;
+    }
+};
+
+TEST_F(SkillCardUnlock, TheSkillsWindowOpensFromTheHubOnceTheFirstWantedCaptainIsBeatenThroughLevelSelect) {
+    EXPECT_TRUE(drive::IsVisible("talentLockBtn"));
+
+    // The level select turns to the black list, whose exhibition leads into the captain's mission.
+    Tap("BtnMissions");
+    ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::LevelSelectUI); }, 5));
+    Settle();
+    ASSERT_EQ(Campaign().CurrentMission()->missionID, kFirstWanted);
+    Tap("LevelSelectUI/StartButton");
+    ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::CommandExhibitionUI); }, 5));
+    support::RunSeconds(5);
+    Tap("EnterGameButton");
+    ASSERT_TRUE(RunUntil([] { return !Windows().isLoading && Windows().IsOpen(WinName::StageTaskPageUI); }, 10));
+    support::RunSeconds(0.5f);
+    role = Role::Current();
+    weapon = role->weapon;
+    StartFight();
+    Win();
+    EXPECT_TRUE(Campaign().IsMissionComplete(kFirstWanted));
+    Leave();
+    // The exhibition crosses the captain out on the way home.
+    ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::CommandExhibitionUI); }, 10));
+    support::RunSeconds(4);
+    Tap("EnterGameButton");
+    ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::SubpageUI); }, 10));
+    Settle();
+    EXPECT_FALSE(drive::IsVisible("talentLockBtn"));
+    Tap("TalentButton");
+    EXPECT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::TalentUI); }, 3));
+    Shot("skills-window-unlocked");
+}
+
+}  // namespace
+}  // namespace game
