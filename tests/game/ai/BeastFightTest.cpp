@@ -267,6 +267,28 @@ TEST_F(BeastFights, TheMenagerieIsWonNodeByNodeByHeadShotsAndItsGrazersAreSpared
     EXPECT_EQ(result, true);
 }
 
+TEST_F(BeastFights, ABowShortOfTheMissionHurtsABearLessOnTheBodyButStillFullyAtTheHead) {
+    // The third mission asks a little more than the bow that a new player holds.
+    constexpr int kHarderMission = 100103;
+    const auto node = ChapterController::GetLevelData(kHarderMission)->nodeInfos.First();
+    node->playerInfo->storyID = 0;
+    node->aiInfo->aiItems.Clear();
+    node->aiInfo->aiItems.Add(Row(R"("ID": 41, "type": "Bear", "model": "Bear", "createPoint": "3_0_16", "killTime": -1,
+                                    "defaultBT": "Model_Attacker_Relax_Idel")"));
+    node->aiInfo->aiItems.First()->UID = 1;
+    Enter(kHarderMission);
+    StartFight();
+    const Ref<AIBase> bear = LivingEnemies().First();
+    bear->hp = 3;
+    const auto strike = [&](std::string_view bone) {
+        const float before = bear->hp;
+        bear->Hurt(nullptr, bear->view()->FindDescendant(bone)->Get<HumanParticalBase>(), New<ArrowBase>(), {});
+        return before - bear->hp;
+    };
+    EXPECT_FLOAT_EQ(strike("Hips"), 0.35f);
+    EXPECT_FLOAT_EQ(strike("Head"), 1) << "within a tenth of the mission, a head shot keeps its worth";
+}
+
 TEST_F(BeastFights, ASuitOfArmourStandsUntilWokenThenComesOnAndFallsOnlyWhenKilledOutright) {
     Only({R"("ID": 45, "type": "Armour", "model": "Armour", "createPoint": "-3_0_20", "createDir": "0_200_0",
             "killTime": 12, "idleAnim": {"animType": "Armour_Stand"}, "moveToMeleeAttackAnim": {"animType": "Run"})"});
