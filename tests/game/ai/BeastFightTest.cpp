@@ -7,6 +7,8 @@
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
+#include "game/core/events/Events.h"
+#include "game/data/enums/BuffEnums.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "support/Battle.h"
@@ -110,6 +112,26 @@ TEST_F(BeastFights, ADogThatHearsAnArrowLandChargesBitesAndFallsToAShot) {
     RunSeconds(0.6f);
     ShotFromBehind("dog-dies", dog);
     EXPECT_FALSE(role->isDead);
+}
+
+TEST_F(BeastFights, TheFirstDogToRunAtAPlayerWhomHisFalconGuardsIsMarkedOnceAndOnlyWhileItLives) {
+    const std::string dog = R"("ID": 40, "type": "Dog", "model": "Dog", "createDir": "0_200_0", "killTime": 20,
+                                "defaultBT": "Model_Attacker_Dog_Idle_Judge", "stopDistance": 4)";
+    Only({dog + R"(, "createPoint": "-3_0_24")", dog + R"(, "createPoint": "3_0_26")"});
+    Begin();
+    ASSERT_TRUE(role->AddBuff(BuffID::FalconProtection, 100));
+    int marks = 0;
+    Events::Event_FalconProtection.Register({role, [&] { ++marks; }});
+    const List<Ref<AIBase>> dogs = LivingEnemies();
+    for (const Ref<AIBase>& each : dogs) each->Hurt(0.01f);
+    ASSERT_TRUE(RunUntil([&] { return marks > 0; }, 3));
+    RunSeconds(1);
+    EXPECT_EQ(marks, 1);
+    const Ref<AIBase> marked = BattleCtrl<BattleAICtrl>()->FirstAttackAI.Lock();
+    ASSERT_TRUE(marked);
+    marked->BeDead();
+    ASSERT_TRUE(RunUntil([&] { return marks == 2; }, 2)) << "the other dog, still running, is marked next";
+    EXPECT_FALSE(BattleCtrl<BattleAICtrl>()->FirstAttackAI == Weak<AIBase>(marked));
 }
 
 TEST_F(BeastFights, AnEagleCirclesDivesAtThePlayersHeadAndAnArrowStopsItInTheAir) {
