@@ -122,8 +122,15 @@ TEST_F(MonsterFights, ACultistTransformsAtHisFirstHeadShotCastsBallsThatKillAndD
     EXPECT_EQ(Playing(cultist), "Base.Attack.Cultists_Casting");
     Shot("cultist-casts");
 
-    // Left alone, the ball reaches the player.
-    ASSERT_TRUE(RunUntil([&] { return role->isDead; }, 8));
+    // Left alone, the ball reaches the player; he casts no other while it flies.
+    int most = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            most = Max(most, Scene::FindComponents<LightBall>().Count());
+            return role->isDead;
+        },
+        8));
+    EXPECT_EQ(most, 1);
 }
 
 TEST_F(MonsterFights, ACultistShotInTheHeadTwiceFallsInHisOwnWay) {

@@ -4,6 +4,7 @@
 #include "game/ai/actor/kinds/Motorbike.h"
 #include "game/ai/actor/kinds/Tank.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/ai/bosses/Roster.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
@@ -22,7 +23,7 @@ class Vehicles : public BattleTest {
 protected:
     static constexpr int kProving = 100190;
     static constexpr int kCarrier = 100101;
-    enum Node { kJeep, kBikes, kTank };
+    enum Node { kJeep, kBikes, kTank, kMech };
 
     /// `edit` may change the node's rows first.
     void EnterNode(Node node, const std::function<void(List<Ref<AIItem>>&)>& edit = {}) {
@@ -279,6 +280,28 @@ TEST_F(Vehicles, ATankWarnsAimsAndFiresAndBlowsUpWhatStandsNearWhenItIsDestroyed
     Shot("vehicles-tank-destroyed");
     RunSeconds(8);
     EXPECT_FALSE(role->isDead) << "its last shell died with it";
+}
+
+TEST_F(Vehicles, TheMechPacesBetweenItsPointsFiringBothGunsWithAKillTimerFromTheAttackItsLayoutNames) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kMech));
+    EXPECT_EQ(ChapterController::GetLevelData(kProving)->nodeInfos[kMech]->aiInfo->aiItems[0]->moveToAttackAnim.param1,
+              "1");
+    const Ref<BOSS_JiJia> mech = WithUID<BOSS_JiJia>(31);
+    ASSERT_TRUE(mech);
+    ASSERT_TRUE(RunUntil([&] { return mech->moveNumber == 1; }, 3));
+    EXPECT_TRUE(mech->AiCtrl->FightingCtrl->timer) << "the layout names its first attack";
+    // Turned on the player, and firing from both guns.
+    ASSERT_TRUE(RunUntil([&] { return mech->AiCtrl->AnimCtrl->IsPlayingAnimFullName == "Base.Move.Walk"; }, 4));
+    const Vec3 start = At(mech);
+    ASSERT_TRUE(RunUntil([&] { return Distance(At(mech), start) > 2; }, 6)) << "it walks to its next point";
+    Shot("vehicles-mech-attacks");
+    ASSERT_TRUE(RunUntil([&] { return mech->AiCtrl->AnimCtrl->IsPlayingAnimFullName == "Base.Idle.JiJia_DaiJi"; }, 8))
+        << "and stands there in its own stance";
+    ASSERT_NO_FATAL_FAILURE(Kill(mech));
+    RunSeconds(1);
+    Shot("vehicles-mech-falls");
+    ASSERT_NO_FATAL_FAILURE(Win());
+    EXPECT_EQ(result, true);
 }
 
 }  // namespace

@@ -136,7 +136,18 @@ protected:
             ActionOwner = ai;
             AiCtrl = ai->AiCtrl;
         }
+        TaskStatus Decide() { return OnUpdate(); }
     };
+
+    /// A wall across the way, on the buildings' layer.
+    static Ref<Entity> WallAt(Vec3 center) {
+        const Ref<Entity> wall = Entity::Create("Wall");
+        wall->SetLayer(Layer::kBuilding);
+        wall->SetPosition(center);
+        wall->AddComponent<BoxCollider>()->SetSize({3, 3, 0.3f});
+        RunFrames(1);
+        return wall;
+    }
 
     Ref<HandSchedule> schedule;
     Ref<FalconAid> skill;
@@ -308,11 +319,7 @@ TEST_F(FalconAidBattle, ItTargetsTheNearestEnemyInSightWithinReachAndPrefersOneN
     const Ref<AIBase> seen = EnemyAt(from + kRight * 6.0f);
     const Ref<AIBase> farther = EnemyAt(from + (-kRight) * 8.0f);
     EnemyAt(from + (-kForward) * 16.0f);  // out of reach
-    const Ref<Entity> wall = Entity::Create("Wall");
-    wall->SetLayer(Layer::kBuilding);
-    wall->SetPosition(from + kForward * 2.0f + kUp * 1.5f);
-    wall->AddComponent<BoxCollider>()->SetSize({3, 3, 0.3f});
-    RunFrames(2);
+    WallAt(from + kForward * 2.0f + kUp * 1.5f);
     const Ref<FightingController> fighting = state->FalconAI()->AiCtrl->FightingCtrl;
     ASSERT_TRUE(schedule->TryFindNewTarget(state));
     EXPECT_EQ(fighting->Target().As<AIBase>(), seen);
@@ -321,6 +328,100 @@ TEST_F(FalconAidBattle, ItTargetsTheNearestEnemyInSightWithinReachAndPrefersOneN
     EXPECT_EQ(fighting->Target().As<AIBase>(), farther);
     state->MarkTargetPending(farther);
     EXPECT_FALSE(schedule->TryFindNewTarget(state));
+}
+
+TEST_F(FalconAidBattle, ADecisionLeavesATargetAlreadyShotAtForAFreeOneAndShootsItAgainWhenThereIsNone) {
+    Play();
+    ClearQuay();
+    const Ref<FalconAidRuntimeState> state = HeldCompanion(role->entity->Position() + role->entity->Forward() * 8.0f);
+    ASSERT_TRUE(state);
+    schedule->normalAttackOnly = true;
+    const Vec3 from = state->FalconAI()->view()->Position();
+    const Ref<AIBase> first = EnemyAt(from + kForward * 6.0f);
+    const Ref<AIBase> second = EnemyAt(from + kRight * 9.0f);
+    for (const Ref<AIBase>& enemy : {first, second}) enemy->hp = 1e6f;
+    const Ref<FightingController> fighting = state->FalconAI()->AiCtrl->FightingCtrl;
+    fighting->SetTarget(first);
+    state->MarkTargetPending(first);
+    state->MarkNormalAttack(-100);
+    state->CheckTimer = 0;
+    EXPECT_EQ(schedule->Decide(), TaskStatus::Running);
+    EXPECT_EQ(fighting->Target().As<AIBase>(), second);
+    EXPECT_FALSE(state->IsActionLocked);
+    // Within half a second nothing more is decided.
+    EXPECT_EQ(schedule->Decide(), TaskStatus::Running);
+    EXPECT_FALSE(state->IsActionLocked);
+    state->MarkTargetPending(second);
+    state->CheckTimer = 0;
+    schedule->Decide();
+    EXPECT_EQ(fighting->Target().As<AIBase>(), second);
+    EXPECT_TRUE(state->IsActionLocked);
+}
+
+TEST_F(FalconAidBattle, AFastNormalAttackLoosesEarlierAndItsArrowFliesFaster) {
+    Play();
+    ClearQuay();
+    const Ref<FalconAidRuntimeState> state = HeldCompanion(role->entity->Position() + role->entity->Forward() * 8.0f);
+    ASSERT_TRUE(state);
+    const Ref<AIBase> target = EnemyAt(state->FalconAI()->view()->Position() + kForward * 30.0f);
+    target->hp = 1e6f;
+    state->FalconAI()->AiCtrl->FightingCtrl->SetTarget(target);
+    state->Stats.normalAttackInterval = 0.5f;
+    state->Stats.normalAttackSpeedMultiplier = 2.1333334f;
+    const double start = Time::Now();
+    ASSERT_TRUE(schedule->TryNormalAttack(state));
+    EXPECT_TRUE(state->IsTargetPending(target));
+    List<Ref<FalconAidArrowItem>> arrows;
+    ASSERT_TRUE(RunUntil([&] { return !(arrows = ObjectsOf<FalconAidArrowItem>()).IsEmpty(); }, 2));
+    // Released at 0.7 of the animation, played at 2.1333334 times its pace: 0.35 s.
+    EXPECT_NEAR(Time::Now() - start, 0.7 * 1.0666667 / 2.1333334, 0.05);
+    EXPECT_NEAR(Length(arrows.First()->velocity()), 85.333336f, 0.01f);
+    EXPECT_FLOAT_EQ(arrows.First()->Damage(), state->Stats.normalDamage);
+    ASSERT_TRUE(RunUntil([&] { return target->hp < 1e6f; }, 2));
+    EXPECT_FALSE(state->IsTargetPending(target));
+    EXPECT_TRUE(RunUntil([&] { return !state->IsActionLocked; }, 1));
+}
+
+TEST_F(FalconAidBattle, AnArrowThatMayStopAtWallsDoesAndOneThatMayNotFliesOn) {
+    Play();
+    ClearQuay();
+    const Vec3 from = role->entity->Position() + role->entity->Forward() * 4.0f + kUp * 1.5f;
+    const Vec3 ahead = Normalized(Vec3(role->entity->Forward().x, 0, role->entity->Forward().z));
+    WallAt(from + ahead * 4.0f);
+    List<Ref<FalconAidArrowItem>> arrows;
+    for (const bool recycles : {false, true}) {
+        const Ref<FalconAidArrowItem> arrow = Entity::Create("Arrow")->AddComponent<FalconAidArrowItem>();
+        arrow->Launch(from, ahead, 20, 1, 3, nullptr, nullptr, recycles);
+        arrows.Add(arrow);
+    }
+    RunSeconds(0.5f);
+    EXPECT_FALSE(arrows[0]->IsDestroyed());
+    EXPECT_GT(Distance(arrows[0]->entity->Position(), from), 8);
+    EXPECT_TRUE(arrows[1]->IsDestroyed());
+}
+
+TEST_F(FalconAidBattle, TheGrenadeArcsTwoMetresHighStopsAtAWallAndSparesABoss) {
+    Play();
+    ClearQuay();
+    const Vec3 from = role->entity->Position() + role->entity->Forward() * 3.0f + kUp * 1.0f;
+    const Vec3 ahead = Normalized(Vec3(role->entity->Forward().x, 0, role->entity->Forward().z));
+    const Ref<FalconAidGrenadeItem> open = Entity::Create("Grenade")->AddComponent<FalconAidGrenadeItem>();
+    open->Launch(from, from + ahead * 8.0f, 0.8f, 5, 2, nullptr);
+    RunSeconds(0.4f);
+    EXPECT_NEAR(open->entity->Position().y, from.y + FalconAidGrenadeItem::kArcHeight, 0.1f);
+    const Ref<AIBase> boss = EnemyAt(from + ahead * 8.0f - kUp * 1.0f);
+    boss->AiInfo->isBoss = true;
+    std::vector<std::string> tips;
+    Events::Event_ArrowBeBlocked.Register({hud, [&tips](const std::string& tip) { tips.push_back(tip); }});
+    ASSERT_TRUE(RunUntil([&] { return open->HasExploded(); }, 1));
+    EXPECT_FALSE(boss->isDead);
+    EXPECT_EQ(tips, std::vector<std::string>{"IMMUNE"});
+
+    const Ref<Entity> wall = WallAt(from + ahead * 4.0f + kUp * 1.5f);
+    const Ref<FalconAidGrenadeItem> blocked = Entity::Create("Grenade")->AddComponent<FalconAidGrenadeItem>();
+    blocked->Launch(from, from + ahead * 8.0f, 0.8f, 5, 2, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return blocked->HasExploded(); }, 1));
+    EXPECT_LT(Distance(blocked->entity->Position(), from), 4.5f);
 }
 
 TEST_F(FalconAidBattle, TheEagleChargeFliesThroughItsTargetAndHurtsEachEnemyOnItsWayOnce) {
