@@ -7,6 +7,8 @@
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
+#include "game/core/events/Events.h"
+#include "game/data/enums/BuffEnums.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "support/Battle.h"
@@ -110,6 +112,26 @@ TEST_F(BeastFights, ADogThatHearsAnArrowLandChargesBitesAndFallsToAShot) {
     RunSeconds(0.6f);
     ShotFromBehind("dog-dies", dog);
     EXPECT_FALSE(role->isDead);
+}
+
+TEST_F(BeastFights, TheFirstDogToRunAtAPlayerWhomHisFalconGuardsIsMarkedOnceAndOnlyWhileItLives) {
+    const std::string dog = R"("ID": 40, "type": "Dog", "model": "Dog", "createDir": "0_200_0", "killTime": 20,
+                                "defaultBT": "Model_Attacker_Dog_Idle_Judge", "stopDistance": 4)";
+    Only({dog + R"(, "createPoint": "-3_0_24")", dog + R"(, "createPoint": "3_0_26")"});
+    Begin();
+    ASSERT_TRUE(role->AddBuff(BuffID::FalconProtection, 100));
+    int marks = 0;
+    Events::Event_FalconProtection.Register({role, [&] { ++marks; }});
+    const List<Ref<AIBase>> dogs = LivingEnemies();
+    for (const Ref<AIBase>& each : dogs) each->Hurt(0.01f);
+    ASSERT_TRUE(RunUntil([&] { return marks > 0; }, 3));
+    RunSeconds(1);
+    EXPECT_EQ(marks, 1);
+    const Ref<AIBase> marked = BattleCtrl<BattleAICtrl>()->FirstAttackAI.Lock();
+    ASSERT_TRUE(marked);
+    marked->BeDead();
+    ASSERT_TRUE(RunUntil([&] { return marks == 2; }, 2)) << "the other dog, still running, is marked next";
+    EXPECT_FALSE(BattleCtrl<BattleAICtrl>()->FirstAttackAI == Weak<AIBase>(marked));
 }
 
 TEST_F(BeastFights, AnEagleCirclesDivesAtThePlayersHeadAndAnArrowStopsItInTheAir) {
@@ -265,6 +287,74 @@ TEST_F(BeastFights, TheMenagerieIsWonNodeByNodeByHeadShotsAndItsGrazersAreSpared
     }
     ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, 10));
     EXPECT_EQ(result, true);
+}
+
+TEST_F(BeastFights, ABowShortOfTheMissionHurtsABearLessOnTheBodyButStillFullyAtTheHead) {
+    // The third mission asks a little more than the bow that a new player holds.
+    constexpr int kHarderMission = 100103;
+    const auto node = ChapterController::GetLevelData(kHarderMission)->nodeInfos.First();
+    node->playerInfo->storyID = 0;
+    node->aiInfo->aiItems.Clear();
+    node->aiInfo->aiItems.Add(Row(R"("ID": 41, "type": "Bear", "model": "Bear", "createPoint": "3_0_16", "killTime": -1,
+                                    "defaultBT": "Model_Attacker_Relax_Idel")"));
+    node->aiInfo->aiItems.First()->UID = 1;
+    Enter(kHarderMission);
+    StartFight();
+    const Ref<AIBase> bear = LivingEnemies().First();
+    bear->hp = 3;
+    const auto strike = [&](std::string_view bone) {
+        const float before = bear->hp;
+        bear->Hurt(nullptr, bear->view()->FindDescendant(bone)->Get<HumanParticalBase>(), New<ArrowBase>(), {});
+        return before - bear->hp;
+    };
+    EXPECT_FLOAT_EQ(strike("Hips"), 0.35f);
+    EXPECT_FLOAT_EQ(strike("Head"), 1) << "within a tenth of the mission, a head shot keeps its worth";
+}
+
+TEST_F(BeastFights, ASuitOfArmourStandsUntilWokenThenComesOnAndFallsOnlyWhenKilledOutright) {
+    Only({R"("ID": 45, "type": "Armour", "model": "Armour", "createPoint": "-3_0_20", "createDir": "0_200_0",
+            "killTime": 12, "idleAnim": {"animType": "Armour_Stand"}, "moveToMeleeAttackAnim": {"animType": "Run"})"});
+    Begin(true);
+    const Ref<Armour> armour = LivingEnemies().First().As<Armour>();
+    ASSERT_TRUE(armour);
+    const Vec3 post = armour->view()->Position();
+    RunSeconds(2);
+    EXPECT_LT(Distance(armour->view()->Position(), post), 0.01f);
+    armour->Hurt(nullptr, armour->aiView->humanHead, New<ArrowBase>(), {});
+    EXPECT_FALSE(armour->isDead);
+    ShotFromBehind("armour-stands", armour);
+
+    armour->Active();
+    ASSERT_TRUE(RunUntil([&] { return armour->isActive; }, 4));
+    ASSERT_TRUE(RunUntil([&] { return Playing(armour).starts_with("Base.Attack."); }, 12));
+    EXPECT_GT(Distance(armour->view()->Position(), post), 5) << "it came at the player";
+    RunSeconds(0.25f);
+    ShotFromBehind("armour-strikes", armour);
+    armour->BeDead();
+    EXPECT_EQ(Playing(armour), "Base.Die.Armour_SiWang");
+    RunSeconds(0.8f);
+    ShotFromBehind("armour-falls", armour);
+}
+
+TEST_F(BeastFights, GrazingBeastsStandAboutAndFallToAnyArrow) {
+    Only(
+        {R"("ID": 42, "type": "Cow", "model": "Cow", "camp": "Neutral", "createPoint": "-3_0_18", "createDir": "0_250_0",
+            "killTime": -1, "defaultBT": "Model_Relax_Idel")",
+         R"("ID": 42, "type": "LuoTuo", "model": "Camel", "camp": "Neutral", "createPoint": "3_0_22",
+            "createDir": "0_200_0", "killTime": -1, "defaultBT": "Model_Relax_Idel")"});
+    Begin();
+    const List<Ref<AIBase>> grazers =
+        BattleCtrl<BattleAICtrl>()->GetNowNodeAIList([](const Ref<AIBase>&) { return true; });
+    ASSERT_EQ(grazers.Count(), 2);
+    RunSeconds(1);
+    Shot("grazers-stand");
+    for (const Ref<AIBase>& grazer : grazers) {
+        grazer->Hurt(nullptr, grazer->view()->FindDescendant("HindLegL")->Get<HumanParticalBase>(), New<ArrowBase>(),
+                     {});
+        EXPECT_TRUE(grazer->isDead);
+    }
+    RunSeconds(1.2f);
+    Shot("grazers-fall");
 }
 
 /// A beast that fights hand to hand, with the parts to strike in turn until it falls.
