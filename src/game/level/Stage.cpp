@@ -6,6 +6,7 @@
 #include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
+#include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/campaign/Mission.h"
 #include "game/core/pools/EffectController.h"
 #include "game/data/profile/Player.h"
@@ -31,6 +32,14 @@ Ref<ArrowBase> ArrowAbove(const Ref<Collider>& collider) {
 void ReturnArrow(const Ref<ArrowBase>& arrow) {
     const Ref<Role> role = Battlefield::PlayerRole();
     if (role && role->weapon && role->weapon->ArrowContainer) role->weapon->ArrowContainer->ReturnArrow(arrow);
+}
+
+void SlowTime(float timeScale, int order) {
+    if (const Ref<BattleTimerCtrl> clock = BattleCtrl<BattleTimerCtrl>()) clock->FreezeEnvironment(timeScale, order);
+}
+
+void RestoreTime(int order) {
+    if (const Ref<BattleTimerCtrl> clock = BattleCtrl<BattleTimerCtrl>()) clock->UnFreezeEnvironment(order);
 }
 
 void LeaveElectricTrap(const Ref<ArrowBase>& arrow, Vec3 position) {

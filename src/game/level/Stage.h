@@ -30,6 +30,9 @@ int MissionID();
 /// Empty while there is no player.
 Ref<Entity> PlayerView();
 void HurtPlayer(float damage);
+/// Slows the whole battle to `timeScale` at once, unless a stronger slowing holds; the second undoes it.
+void SlowTime(float timeScale, int order);
+void RestoreTime(int order);
 bool HasTalent(TalentName talent);
 
 /// The HUD marks things that are worth shooting. Both are safe to repeat.

@@ -239,6 +239,80 @@ TEST_F(BeastFights, TheTreeMonsterSwaysTakesAlarmAndFallsToAShot) {
     ShotFromBehind("tree-dies", tree);
 }
 
+TEST_F(BeastFights, TheMenagerieIsWonNodeByNodeByHeadShotsAndItsGrazersAreSpared) {
+    constexpr int kMenagerie = 100178;
+    Enter(kMenagerie);
+    StartFight();
+    const auto grazing = [] {
+        return BattleCtrl<BattleAICtrl>()->GetNowNodeAIList(
+            [](const Ref<AIBase>& ai) { return ai->AiInfo->aiType == AIType::Neutral && !ai->isDead; });
+    };
+    for (int node = 1; node <= 4 && !result; ++node) {
+        SCOPED_TRACE(node);
+        RunSeconds(1);
+        Shot(Format("menagerie-{0}", node));
+        if (node == 4) EXPECT_EQ(grazing().Count(), 2);
+        for (const Ref<AIBase>& beast : LivingEnemies()) {
+            // The target only counts a hit while it shows its face.
+            if (const Ref<Bazi> target = beast.As<Bazi>()) ASSERT_TRUE(RunUntil([&] { return target->isShow; }, 4));
+            // Some hides let only half an arrow's worth through, even at the head, and an elephant takes five.
+            for (int hit = 0; hit < 6 && !beast->isDead; ++hit) {
+                beast->Hurt(nullptr, beast->aiView->humanHead, New<ArrowBase>(), {});
+            }
+            EXPECT_TRUE(beast->isDead) << ToString(beast->AiInfo->subType);
+        }
+        ASSERT_TRUE(RunUntil([&] { return result.has_value() || !LivingEnemies().IsEmpty(); }, 15));
+    }
+    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, 10));
+    EXPECT_EQ(result, true);
+}
+
+TEST_F(BeastFights, ASuitOfArmourStandsUntilWokenThenComesOnAndFallsOnlyWhenKilledOutright) {
+    Only({R"("ID": 45, "type": "Armour", "model": "Armour", "createPoint": "-3_0_20", "createDir": "0_200_0",
+            "killTime": 12, "idleAnim": {"animType": "Armour_Stand"}, "moveToMeleeAttackAnim": {"animType": "Run"})"});
+    Begin(true);
+    const Ref<Armour> armour = LivingEnemies().First().As<Armour>();
+    ASSERT_TRUE(armour);
+    const Vec3 post = armour->view()->Position();
+    RunSeconds(2);
+    EXPECT_LT(Distance(armour->view()->Position(), post), 0.01f);
+    armour->Hurt(nullptr, armour->aiView->humanHead, New<ArrowBase>(), {});
+    EXPECT_FALSE(armour->isDead);
+    ShotFromBehind("armour-stands", armour);
+
+    armour->Active();
+    ASSERT_TRUE(RunUntil([&] { return armour->isActive; }, 4));
+    ASSERT_TRUE(RunUntil([&] { return Playing(armour).starts_with("Base.Attack."); }, 12));
+    EXPECT_GT(Distance(armour->view()->Position(), post), 5) << "it came at the player";
+    RunSeconds(0.25f);
+    ShotFromBehind("armour-strikes", armour);
+    armour->BeDead();
+    EXPECT_EQ(Playing(armour), "Base.Die.Armour_SiWang");
+    RunSeconds(0.8f);
+    ShotFromBehind("armour-falls", armour);
+}
+
+TEST_F(BeastFights, GrazingBeastsStandAboutAndFallToAnyArrow) {
+    Only(
+        {R"("ID": 42, "type": "Cow", "model": "Cow", "camp": "Neutral", "createPoint": "-3_0_18", "createDir": "0_250_0",
+            "killTime": -1, "defaultBT": "Model_Relax_Idel")",
+         R"("ID": 42, "type": "LuoTuo", "model": "Camel", "camp": "Neutral", "createPoint": "3_0_22",
+            "createDir": "0_200_0", "killTime": -1, "defaultBT": "Model_Relax_Idel")"});
+    Begin();
+    const List<Ref<AIBase>> grazers =
+        BattleCtrl<BattleAICtrl>()->GetNowNodeAIList([](const Ref<AIBase>&) { return true; });
+    ASSERT_EQ(grazers.Count(), 2);
+    RunSeconds(1);
+    Shot("grazers-stand");
+    for (const Ref<AIBase>& grazer : grazers) {
+        grazer->Hurt(nullptr, grazer->view()->FindDescendant("HindLegL")->Get<HumanParticalBase>(), New<ArrowBase>(),
+                     {});
+        EXPECT_TRUE(grazer->isDead);
+    }
+    RunSeconds(1.2f);
+    Shot("grazers-fall");
+}
+
 /// A beast that fights hand to hand, with the parts to strike in turn until it falls.
 struct Brawler {
     std::string name, fields;
@@ -246,6 +320,8 @@ struct Brawler {
     std::string death;
     BehaviorName fight = BehaviorName::Model_Special_Melee_Attack;
 };
+
+void PrintTo(const Brawler& beast, std::ostream* out) { *out << beast.name; }
 
 class BrawlingBeasts : public BeastFights, public testing::WithParamInterface<Brawler> {};
 

@@ -1,6 +1,7 @@
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/battle/objectives/MiniGames.h"
 #include "game/battle/objectives/Objectives.h"
+#include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/minigames/CircleMiniGame.h"
 #include "game/ui/battle/minigames/HackPasswordMiniGame.h"
 #include "game/ui/battle/minigames/MissionMiniGamePop.h"
@@ -146,6 +147,32 @@ TEST_F(MiniGameMission, AWrongPickCostsTwoSecondsOfTheLimit) {
     EXPECT_EQ(hack->order, 1);
     const float left = limit->GetRemainTime();
     EXPECT_NEAR(left, before - 2, 0.1f);
+}
+
+TEST_F(MiniGameMission, ThePauseHidesThePuzzleAndGivesItBackOrClosesItOnLeaving) {
+    Enter(kDrill);
+    StartFight();
+    const Ref<CircleMiniGame> circle = AwaitPanel<CircleMiniGame>();
+    const Ref<Entity> window = Windows().Get(WinName::MissionMiniGamePop)->viewBase()->entity;
+    const auto pause = [this] {
+        Windows().Get(WinName::HudUI)->GetEntityBase<UIHud>()->OnPause();
+        ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::GamePauseUI); }, 2));
+        Settle();
+    };
+    pause();
+    EXPECT_FALSE(window->IsActiveSelf());
+    EXPECT_TRUE(MissionMiniGamePop::isOpen);
+    Tap("ResumeButton");
+    Settle();
+    EXPECT_TRUE(window->IsActiveSelf());
+    EXPECT_TRUE(circle->entity->IsActive());
+    EXPECT_TRUE(RunUntil([&] { return circle->IsTurning(); }, 2));
+
+    pause();
+    Tap("QuitButton");
+    ASSERT_TRUE(RunUntil([] { return !Battle().TaskCtrl && !Windows().isLoading; }, 10));
+    EXPECT_FALSE(Windows().IsOpen(WinName::MissionMiniGamePop));
+    EXPECT_FALSE(MissionMiniGamePop::isOpen);
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ public:
     bool isMove = false;
     /// Brought down, with its pilot showing.
     bool isShotDown = false;
+
+    using HumanAttacker::HumanAttacker;
 };
 
 /// Hides in its smoke between stages.

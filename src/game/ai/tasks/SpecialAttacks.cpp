@@ -28,6 +28,12 @@ Quat FacingAwayFrom(Vec3 from, Vec3 target) {
     return LookRotation(Normalized(Cross(side, up)), up);
 }
 
+/// Under `parent`; in a battle the battle takes back whatever is still out when it ends.
+Ref<EffectPlay> PlayUnder(EffectName name, const Ref<Entity>& parent) {
+    if (const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>()) return effects->Play(name, parent);
+    return EffectController::Instance().Play(name, parent);
+}
+
 void Recover(const Ref<EffectAbstract>& effect) {
     if (!effect) return;
     if (const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>()) return effects->Recover(effect);
@@ -168,8 +174,7 @@ class CultistsAttack : public TimeActionBase {
         ActionOwner->ChangeStation(AIState::Attack);
         const Ref<AITransform> view = ActionOwner->aiView.Lock();
         if (const Ref<EffectPlay> glow =
-                view ? EffectController::Instance().Play(EffectName::FaZhang_GlowLoop, view->WeaponPoint.Lock())
-                     : nullptr) {
+                view ? PlayUnder(EffectName::FaZhang_GlowLoop, view->WeaponPoint.Lock()) : nullptr) {
             fog = glow->effect;
         }
     }
@@ -186,8 +191,7 @@ class CultistsAttack : public TimeActionBase {
         co_await Seconds(CastTime);
         const Ref<AITransform> view = ActionOwner->aiView.Lock();
         if (!view || !view->HeadPoint || end) co_return;
-        const Ref<EffectPlay> play =
-            EffectController::Instance().Play(EffectName::Guangqiu_Black, view->HeadPoint.Lock());
+        const Ref<EffectPlay> play = PlayUnder(EffectName::Guangqiu_Black, view->HeadPoint.Lock());
         if (!play || !play->effect) co_return;
         const Ref<Entity> ball = play->effect->entity;
         ball->SetPosition(view->HeadPoint->Position());

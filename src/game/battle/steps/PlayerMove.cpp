@@ -8,6 +8,7 @@
 #include "game/core/events/Events.h"
 #include "game/data/enums/TaskEnums.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/level/props/FanTrap.h"
 #include "game/player/Role.h"
 #include "game/player/animation/AnimPlay.h"
 #include "game/skills/SkillManager.h"
@@ -102,16 +103,35 @@ Routine PlayerMove::PutWeaponDown() {
 }
 
 Routine PlayerMove::MoveTo(PlayerMoveItem item) {
-    // TODO(modes): follow the speed of FanTrap's slow motion.
     const float distance = Distance(Body()->Position(), Vec3(item.pointData));
     if (distance <= kArrivalDistance) co_return Body()->SetPosition(item.pointData);
-    const Tween move = Drive(Body()->TweenPosition(item.pointData, distance / item.Speed()));
+    const float startSpeed = MoveSpeed(item, 0);
+    const Tween move = Drive(Body()->TweenPosition(item.pointData, distance / startSpeed));
     if (item.ease != Ease::Unset) {
         move.SetEase(item.ease);
     } else if (item.moveAnim == PlayerMoveAnim::Run) {
         move.SetEase(Ease::Linear);
     }
-    co_await move;
+    // A fan's slow motion changes the pace of a move under way.
+    float speed = startSpeed;
+    while (move) {
+        if (FanTrap::changeSpeed) {
+            speed = MoveSpeed(item, speed);
+            move.SetSpeed(speed / startSpeed);
+        }
+        co_await NextFrame();
+    }
+}
+
+float PlayerMove::MoveSpeed(const PlayerMoveItem& item, float current) {
+    const bool slowed = FanTrap::useBulletTimeMoveSpeed;
+    const float fanSpeed = FanTrap::speed;
+    if (FanTrap::changeSpeed) {
+        FanTrap::changeSpeed = false;
+        return slowed && fanSpeed > 0 ? fanSpeed : item.Speed();
+    }
+    if (current > 0) return current;
+    return slowed ? fanSpeed : item.Speed();
 }
 
 Routine PlayerMove::FaceLastPoint(Vec3 facing) {

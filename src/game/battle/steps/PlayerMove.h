@@ -18,6 +18,8 @@ private:
     void SetOff(bool isMoveFire);
     Routine PutWeaponDown();
     Routine MoveTo(PlayerMoveItem item);
+    /// A fan's slow motion gives moves a speed of its own; `current` is the speed of the move under way, or 0.
+    static float MoveSpeed(const PlayerMoveItem& item, float current);
     Routine FaceLastPoint(Vec3 facing);
     void Arrive(const Node& node);
     /// Quicker than the fade that the arms' controller would make by itself. The step may be over by then.

@@ -11,7 +11,7 @@ ENUM(AIModelID, Soldier, Guard, Heavy, Sniper, Captain, Brawler, Worker, Civilia
      Zombie_Raider, Zombie_Melee_Big, Zombie_Armor, Zombie_Buffer = 277, Zombie_Screecher, MercLeader, Agent = 281,
      Boss_Revival_1, Boss_Revival_2, Maunder, Falcon, ExoskeletonGuard = 290, Mechanic = 293, Dog = 300, Bear, Cow,
      Camel, Elephant, Mummy, Ogre, Yeti, Werewolf, Armour, ArmourBig, TreeMonster, Snowman, Target, Eagle, Shark,
-     Jeep = 320, Pickup, Lorry, Motorbike, Biker, Tank, Gunner, ArmouredGuard = 400, BombCarrier, Cultist, WolfHead,
-     StoneZombie, RockCreature);
+     Jeep = 320, Pickup, Lorry, Motorbike, Biker, Tank, Gunner, JiJia, ArmouredGuard = 400, BombCarrier, Cultist,
+     WolfHead, StoneZombie, RockCreature);
 
 }  // namespace game

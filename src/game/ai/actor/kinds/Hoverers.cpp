@@ -5,6 +5,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/hit/HitPipeline.h"
 #include "game/battle/hit/IArrow.h"
+#include "game/core/Layer.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 
@@ -18,6 +19,8 @@ constexpr float kStrikeReach = 3;
 constexpr float kHitReach = 0.3f;
 constexpr float kCrySeconds = 8;
 constexpr float kDirectBlow = 100;
+constexpr float kMostFall = 60;
+constexpr float kFallSeconds = 1;
 
 REGISTER_AI(AIEagle);
 REGISTER_AI(Shark);
@@ -143,7 +146,15 @@ Routine AIEagle::PlayAudio() {
 
 float AIEagle::PlayDieAnim(HitMaterial) {
     dieAnimName = "eagle_die";
-    return HasCtrls() ? AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Die, dieAnimName) : 0;
+    const float tumble = HasCtrls() ? AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Die, dieAnimName) : 0;
+    // It tumbles where it was struck, and then drops to whatever lies below.
+    if (aiView) {
+        const Vec3 at = view()->Position();
+        const RaycastHit ground = Physics::Raycast(at, -kUp, kMostFall, Layer::kScenery, Triggers::Ignore);
+        const float floor = ground ? ground.point.y : at.y - kMostFall;
+        view()->TweenPosition(Axis::Y, floor, kFallSeconds).SetEase(Ease::InQuad).SetDelay(tumble);
+    }
+    return tumble;
 }
 
 void AIEagle::OnBeforeDie() {

@@ -1,5 +1,6 @@
 #include "game/ai/actor/kinds/HumanMonsters.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Assets.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/control/AiController.h"
@@ -388,9 +389,12 @@ void Chapter12_rock_Delay::OnViewLoaded() {
 Routine Chapter12_rock_Delay::Enter() {
     constexpr float kPiecesAfter = 0.8f;
     constexpr int kLastPiece = 4;
+    // Nothing of it shows while it waits in the ground.
+    ShowBody(false);
     co_await Seconds(waitTime);
     if (!CanAct()) co_return;
     const float entry = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Idle, "rock_enter");
+    ShowBody(true);
     ShowPieces(0, 0, true);
     isReady = true;
     co_await Seconds(kPiecesAfter);
@@ -398,6 +402,10 @@ Routine Chapter12_rock_Delay::Enter() {
     ShowPieces(1, kLastPiece, true);
     co_await Seconds(Max(entry - kPiecesAfter, 0));
     if (CanAct() && btName != BehaviorName::None) AiCtrl->BehavCtrl->SwitchBT(btName);
+}
+
+void Chapter12_rock_Delay::ShowBody(bool show) const {
+    if (aiView && aiView->Render) aiView->Render->SetEnabled(show);
 }
 
 void Chapter12_rock_Delay::GuardAgainst(Hit& hit) {

@@ -144,6 +144,7 @@ protected:
 
 private:
     Routine Enter();
+    void ShowBody(bool show) const;
 
     RoutineHandle entryScript;
 };
