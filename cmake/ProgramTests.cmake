@@ -71,3 +71,18 @@ set(again ${PROJECT_BINARY_DIR}/script-data/first-chapter-again)
 add_test(NAME Script.first-chapter.again
          COMMAND sh -c "rm -rf \"$0\" && \"$1\" --seed 7 --date 2025-03-01T12:00:00 --data-dir \"$0\" \"$2\" && \"$1\" --date 2025-03-01T12:00:00 --data-dir \"$0\" \"$3\""
                  ${again} $<TARGET_FILE:drive> ${PROJECT_SOURCE_DIR}/tests/scripts/first-chapter.drive ${gold})
+
+# What the second chapter leaves on its seed, and the same again when it is played once more on that seed, from the
+# first chapter's save.
+set(twoGold ${PROJECT_SOURCE_DIR}/tests/scripts/seeded/chapter-two-gold.drive)
+set_tests_properties(Script.chapter-two PROPERTIES FIXTURES_SETUP played.chapter-two)
+add_test(NAME Script.chapter-two.gold
+         COMMAND drive --date 2025-03-01T12:00:00 --data-dir ${PROJECT_BINARY_DIR}/script-data/chapter-two ${twoGold})
+set_tests_properties(Script.chapter-two.gold PROPERTIES FIXTURES_REQUIRED played.chapter-two)
+set(twoAgain ${PROJECT_BINARY_DIR}/script-data/chapter-two-again)
+add_test(NAME Script.chapter-two.again
+         COMMAND sh -c "rm -rf \"$0\" && cp -r \"$1\" \"$0\" && \"$2\" --seed 3 --date 2025-03-01T12:00:00 --data-dir \"$0\" \"$3\" && \"$2\" --date 2025-03-01T12:00:00 --data-dir \"$0\" \"$4\""
+                 ${twoAgain} ${PROJECT_BINARY_DIR}/script-data/first-chapter $<TARGET_FILE:drive>
+                 ${PROJECT_SOURCE_DIR}/tests/scripts/chapter-two.drive ${twoGold})
+set_tests_properties(Script.chapter-two.again PROPERTIES FIXTURES_REQUIRED played.first-chapter
+                     RESOURCE_LOCK script-data.first-chapter)

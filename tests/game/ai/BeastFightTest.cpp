@@ -267,6 +267,52 @@ TEST_F(BeastFights, TheMenagerieIsWonNodeByNodeByHeadShotsAndItsGrazersAreSpared
     EXPECT_EQ(result, true);
 }
 
+TEST_F(BeastFights, ASuitOfArmourStandsUntilWokenThenComesOnAndFallsOnlyWhenKilledOutright) {
+    Only({R"("ID": 45, "type": "Armour", "model": "Armour", "createPoint": "-3_0_20", "createDir": "0_200_0",
+            "killTime": 12, "idleAnim": {"animType": "Armour_Stand"}, "moveToMeleeAttackAnim": {"animType": "Run"})"});
+    Begin(true);
+    const Ref<Armour> armour = LivingEnemies().First().As<Armour>();
+    ASSERT_TRUE(armour);
+    const Vec3 post = armour->view()->Position();
+    RunSeconds(2);
+    EXPECT_LT(Distance(armour->view()->Position(), post), 0.01f);
+    armour->Hurt(nullptr, armour->aiView->humanHead, New<ArrowBase>(), {});
+    EXPECT_FALSE(armour->isDead);
+    ShotFromBehind("armour-stands", armour);
+
+    armour->Active();
+    ASSERT_TRUE(RunUntil([&] { return armour->isActive; }, 4));
+    ASSERT_TRUE(RunUntil([&] { return Playing(armour).starts_with("Base.Attack."); }, 12));
+    EXPECT_GT(Distance(armour->view()->Position(), post), 5) << "it came at the player";
+    RunSeconds(0.25f);
+    ShotFromBehind("armour-strikes", armour);
+    armour->BeDead();
+    EXPECT_EQ(Playing(armour), "Base.Die.Armour_SiWang");
+    RunSeconds(0.8f);
+    ShotFromBehind("armour-falls", armour);
+}
+
+TEST_F(BeastFights, GrazingBeastsStandAboutAndFallToAnyArrow) {
+    Only(
+        {R"("ID": 42, "type": "Cow", "model": "Cow", "camp": "Neutral", "createPoint": "-3_0_18", "createDir": "0_250_0",
+            "killTime": -1, "defaultBT": "Model_Relax_Idel")",
+         R"("ID": 42, "type": "LuoTuo", "model": "Camel", "camp": "Neutral", "createPoint": "3_0_22",
+            "createDir": "0_200_0", "killTime": -1, "defaultBT": "Model_Relax_Idel")"});
+    Begin();
+    const List<Ref<AIBase>> grazers =
+        BattleCtrl<BattleAICtrl>()->GetNowNodeAIList([](const Ref<AIBase>&) { return true; });
+    ASSERT_EQ(grazers.Count(), 2);
+    RunSeconds(1);
+    Shot("grazers-stand");
+    for (const Ref<AIBase>& grazer : grazers) {
+        grazer->Hurt(nullptr, grazer->view()->FindDescendant("HindLegL")->Get<HumanParticalBase>(), New<ArrowBase>(),
+                     {});
+        EXPECT_TRUE(grazer->isDead);
+    }
+    RunSeconds(1.2f);
+    Shot("grazers-fall");
+}
+
 /// A beast that fights hand to hand, with the parts to strike in turn until it falls.
 struct Brawler {
     std::string name, fields;

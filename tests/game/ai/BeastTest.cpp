@@ -1,5 +1,7 @@
 #include "engine/behavior/BehaviorTree.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "game/ai/actor/control/FightingController.h"
 #include "game/ai/actor/kinds/Animals.h"
 #include "game/ai/actor/kinds/Holiday.h"
 #include "game/ai/actor/kinds/Hoverers.h"
@@ -8,11 +10,13 @@
 #include "game/data/profile/Player.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/skills/talents/PlayerTalent.h"
+#include "support/Content.h"
 #include "support/Enemies.h"
 
 namespace game {
 namespace {
 
+using support::AddContent;
 using support::RunFrames;
 using support::RunSeconds;
 using support::RunUntil;
@@ -243,6 +247,31 @@ TEST_F(Beasts, AHoveringEagleLapsItsClosedRouteAtItsWalkingSpeedUntilTheHoverSto
     const Vec3 held = eagle->view()->Position();
     RunSeconds(0.5f);
     EXPECT_EQ(eagle->view()->Position(), held);
+}
+
+TEST_F(Beasts, AnEagleWaitsToDiveWhileSomethingUntaggedStandsBetweenItAndItsTargetsHead) {
+    const Ref<AIBase> eagle = SpawnKind("AIEagle", "Eagle", R"("ID": 46, "createPoint": "-3_8_34")");
+    const Ref<AIBase> prey = Spawn(R"("createPoint": "-3_0_18")");
+    const Ref<Entity> wall = Entity::Create("Wall");
+    wall->SetPosition({-3, 4, 26});
+    wall->AddComponent<BoxCollider>()->SetSize({6, 8, 0.5f});
+    eagle->AiCtrl->FightingCtrl->SetTarget(Ref<IBiology>(prey));
+    AddContent({{"trees/dive.yaml", "Test/Dive:\n  do: [EagleAttack, WaitForever]\n"}});
+    const Ref<MBehaviorTree> tree = New<MBehaviorTree>();
+    tree->Owner = eagle;
+    tree->SetAsset(Assets::Load<BehaviorTreeAsset>("Test/Dive"));
+    eagle->view()->AddComponent(tree);
+    tree->Run();
+    const Ref<EagleAttackFly> dive = eagle.As<AIEagle>()->attackFly.Lock();
+    RunSeconds(1);
+    EXPECT_FALSE(dive->attack);
+    EXPECT_TRUE(eagle->aiView->needHideObj[0]->IsActive()) << "its talons are out";
+    wall->tag = "Wall";
+    RunFrames(2);
+    EXPECT_TRUE(dive->attack);
+    const float far = Distance(eagle->view()->Position(), prey->view()->Position());
+    RunSeconds(0.5f);
+    EXPECT_LT(Distance(eagle->view()->Position(), prey->view()->Position()), far - 3);
 }
 
 TEST_F(Beasts, ASharkOfOnePointNeverHovers) {

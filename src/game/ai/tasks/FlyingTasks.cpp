@@ -445,7 +445,7 @@ class EagleAttack : public tasks::MoveActionBase {
         const Vec3 to = targetTrans->Position();
         const Vec3 u = Normalized(to - from);
         const RaycastHit hit = Physics::Linecast(from + u, to - u * 2.0f + kHead);
-        return !hit || hit.entity->tag != "Untagged";
+        return !hit || (!hit.entity->tag.empty() && hit.entity->tag != "Untagged");
     }
 
     Weak<Entity> targetTrans;

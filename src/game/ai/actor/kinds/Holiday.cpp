@@ -105,7 +105,7 @@ void Snowman::OnLoadGameObject(const Ref<AITransform>& model) {
 void Snowman::OnRest() {
     if (!aiView) return;
     // The last snowman's death marked the model as a body.
-    Util::SetTag(view(), "Untagged", true);
+    Util::SetTag(view(), "", true);
     for (const Ref<HumanParticalBase>& part : view()->GetAllInChildren<HumanParticalBase>()) part->SetEnabled(true);
 }
 
