@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 #include <sys/resource.h>
 
@@ -8,6 +9,7 @@
 #include "apps/host/Host.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawStatistics.h"
+#include "engine/render/Quality.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
@@ -128,8 +130,16 @@ FIGURE(leaked_objects, mission_load_ms, peak_rss_mb) {
 
 namespace {
 
+double ProcessSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 /// Every laid-out mission drawn on the software renderer at the quality of a first start; the busiest, by draw
-/// calls, is then timed. Returns its draw calls, frames per second and mission.
+/// calls, is then timed, at that quality and at the lowest. Returns its draw calls, frames per second and mission,
+/// the processor time of all the renderer's threads for a frame, which the machine's other load leaves mostly alone,
+/// and the frames per second at the lowest quality.
 Readings SoftwareFrames(int width, int height) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     host::Host host({.presentation = host::Presentation::Offscreen, .width = width, .height = height});
@@ -162,23 +172,37 @@ Readings SoftwareFrames(int width, int height) {
 
     Enter(host, busiest);
     Fight(host, driver);
-    // Shaders are compiled and batches settle in the first frames.
-    busiestFrame();
-    const double seconds = ElapsedSeconds([&] {
-        for (int timed = 0; timed < kTimedFrames; ++timed) frame();
-    });
-    return {static_cast<double>(mostCalls), kTimedFrames / seconds, static_cast<double>(busiest)};
+    const auto framesPerSecond = [&] {
+        // Shaders are compiled and batches settle in the first frames.
+        busiestFrame();
+        return kTimedFrames / ElapsedSeconds([&] {
+                   for (int timed = 0; timed < kTimedFrames; ++timed) frame();
+               });
+    };
+    const double processorStart = ProcessSeconds();
+    const double atFirstQuality = framesPerSecond();
+    const double processorMilliseconds =
+        (ProcessSeconds() - processorStart) * 1000 / (kTimedFrames + kFightSeconds / host::Host::kStepSeconds);
+    const int firstQuality = QualitySettings::Level();
+    QualitySettings::SetLevel(0);
+    const double atLowest = framesPerSecond();
+    QualitySettings::SetLevel(firstQuality);
+    return {static_cast<double>(mostCalls), atFirstQuality, static_cast<double>(busiest), processorMilliseconds,
+            atLowest};
 }
 
 }  // namespace
 
 /// At the size of a phone held sideways.
-FIGURE(draw_calls, software_fps, busiest_mission) { return SoftwareFrames(1280, 640); }
+FIGURE(draw_calls, software_fps, busiest_mission) {
+    const std::vector<double> figures = SoftwareFrames(1280, 640).values;
+    return {figures[0], figures[1], figures[2]};
+}
 
 /// At the size of a desktop screen.
-FIGURE(software_fps_1080, busiest_mission_1080) {
+FIGURE(software_fps_1080, busiest_mission_1080, software_cpu_ms_1080, software_fps_1080_low) {
     const std::vector<double> figures = SoftwareFrames(1920, 1080).values;
-    return {figures[1], figures[2]};
+    return {figures[1], figures[2], figures[3], figures[4]};
 }
 
 }  // namespace bench

@@ -9,8 +9,10 @@
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
+#include "game/data/profile/Player.h"
 #include "game/fx/EnemyMissiles.h"
 #include "game/progression/weapons/WeaponInfo.h"
+#include "game/skills/talents/PlayerTalent.h"
 #include "support/Battle.h"
 #include "support/Content.h"
 
@@ -334,6 +336,9 @@ TEST_F(ThrownItems, ShootingALampBombSetsOffThoseNearItButNotTheOthersAndSparesT
     const Ref<Entity> shot = Place("AiSangDuoThrow", InFront(10));
     const Ref<Entity> near = Place("AiSangDuoThrow", InFront(10) + kUp * 1.2f + Vec3(1.5f, 0, 0));
     const Ref<Entity> far = Place("AiSangDuoThrow", InFront(10) + Vec3(-4, 0, 0));
+    Place("BanRuoThrow", InFront(6) + Vec3(2, -0.5f, 0));
+    RunFrames(2);
+    Shot("thrown-items");
     LooseAt(shot->Position());
     ASSERT_TRUE(RunUntil([&] { return !shot; }, 2));
     EXPECT_FALSE(near);
@@ -348,7 +353,10 @@ TEST_F(ThrownItems, AGhostFlameSwallowsTheArrowShowsItsBrokenLookAndGoesHalfASec
     int breaks = 0;
     Events::Event_OnBoreGhostFlameBreak.Register({role, [&] { ++breaks; }});
     LooseAt(flame->Position() + kUp * 0.4f);
+    Shot("ghost-flame");
     ASSERT_TRUE(RunUntil([&] { return breaks > 0; }, 2));
+    RunFrames(2);
+    Shot("ghost-flame-broken");
     EXPECT_FALSE(item->showObj->IsActive());
     EXPECT_TRUE(item->hideObj->IsActive());
     RunSeconds(0.3f);
@@ -422,6 +430,35 @@ TEST_F(MonsterFights, ARockCreaturesStoneKillsAnEnemyItIsThrownAtAndTheKillCamer
     Events::LastArrow.Dispatch();
     EXPECT_FALSE(rock->stone->IsActive());
     EXPECT_FALSE(rock->sq) << "its flight has ended where it was";
+}
+
+TEST_F(MonsterFights, ArrowsThatPierceArmourStillGlanceOffAnArmouredGuardsBodyAndAreNotForeseenToKill) {
+    ASSERT_TRUE(Player::player->talent->AddOwnSkill(TalentName::BrokenArrow));
+    ASSERT_NO_FATAL_FAILURE(Fight({kGuard, kWolfHead}));
+    const Ref<AIBase> guard = Actor(kGuard);
+    EXPECT_FALSE(guard->PreChangeHp(HitMaterial::Body, nullptr));
+    EXPECT_FALSE(guard->isPreDead);
+    int blocked = 0;
+    Events::Event_ArrowBeBlocked.Register({role, [&](const std::string&) { ++blocked; }});
+    LooseAt(Bone(guard, "Chest"));
+    ASSERT_TRUE(RunUntil([&] { return blocked > 0; }, 2));
+    EXPECT_EQ(guard->hp, 1);
+    EXPECT_FALSE(Battle().IsLastArrow) << "no kill camera for a shot that cannot kill";
+}
+
+TEST_F(MonsterFights, TheSwordMastersBlowsComeInBurstsWithTheKillTimerRunningUntilTheirTimeIsUp) {
+    ASSERT_NO_FATAL_FAILURE(Fight({kWolfHead, kGuard}));
+    const Ref<AIBase> master = Actor(kWolfHead);
+    master->AiInfo->shootingMinTime = master->AiInfo->shootingMaxTime = 2.5f;
+    master->AiInfo->attackAnim.animType = "Langtouren_attack";
+    RunTree(master, "[JDMasterAttack, {SwitchAIState: Relax}, WaitForever]", role);
+    RunFrames(2);
+    EXPECT_EQ(Playing(master), "Base.Attack.Langtouren_attack");
+    EXPECT_EQ(master->state, AIState::Attack);
+    EXPECT_TRUE(master->AiCtrl->FightingCtrl->isKilling);
+    RunSeconds(2);
+    EXPECT_NE(master->state, AIState::Relax) << "still striking";
+    ASSERT_TRUE(RunUntil([&] { return master->state == AIState::Relax; }, 1)) << "done after its time";
 }
 
 }  // namespace

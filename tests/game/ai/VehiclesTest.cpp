@@ -1,17 +1,22 @@
+#include "engine/behavior/BehaviorTree.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/kinds/Cars.h"
 #include "game/ai/actor/kinds/Motorbike.h"
 #include "game/ai/actor/kinds/Tank.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/ai/actor/view/VehicleLooks.h"
 #include "game/ai/bosses/Roster.h"
 #include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/AIModelID.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "support/Battle.h"
+#include "support/Content.h"
 
 namespace game {
 namespace {
@@ -27,6 +32,12 @@ protected:
 
     /// `edit` may change the node's rows first.
     void EnterNode(Node node, const std::function<void(List<Ref<AIItem>>&)>& edit = {}) {
+        ASSERT_NO_FATAL_FAILURE(AwaitNode(node, edit));
+        ASSERT_NO_FATAL_FAILURE(StartFight());
+    }
+
+    /// The same, up to the briefing.
+    void AwaitNode(Node node, const std::function<void(List<Ref<AIItem>>&)>& edit = {}) {
         const Ref<LevelInfo> proving = ChapterController::GetLevelData(kProving);
         const Ref<LevelInfo> level = ChapterController::GetLevelData(kCarrier);
         // Each node is played as the first, with its own characters: the later ones follow on from a drawn bow.
@@ -37,7 +48,6 @@ protected:
         level->sceneName = proving->sceneName;
         level->nodeInfos = {played};
         ASSERT_NO_FATAL_FAILURE(Enter(kCarrier));
-        ASSERT_NO_FATAL_FAILURE(StartFight());
     }
 
     template <class T = AIBase>
@@ -302,6 +312,199 @@ TEST_F(Vehicles, TheMechPacesBetweenItsPointsFiringBothGunsWithAKillTimerFromThe
     Shot("vehicles-mech-falls");
     ASSERT_NO_FATAL_FAILURE(Win());
     EXPECT_EQ(result, true);
+}
+
+TEST_F(Vehicles, TanksBlowingUpSetEachOtherOffOnceEach) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kTank, [](List<Ref<AIItem>>& rows) {
+        rows.Add(FromJson<Ref<AIItem>>(ToJson(rows[0])));
+        rows[2]->UID = 24;
+        rows[2]->createPoint = Vec3(6, 0, 31);
+        rows[2]->defaultBT = "";
+    }));
+    const Ref<Tank> first = WithUID<Tank>(21), second = WithUID<Tank>(24);
+    ASSERT_TRUE(first && second);
+    int broken = 0;
+    Events::Event_PropsBroken.Register([&] { ++broken; });
+    first->BeDead();
+    RunFrames(2);
+    EXPECT_TRUE(second->isDead) << "caught in the first one's blast";
+    EXPECT_TRUE(WithUID(22)->isDead);
+    EXPECT_EQ(broken, 2);
+}
+
+TEST_F(Vehicles, ADriverWhoGetsOffOfHisOwnAccordTakesHisPassengerWithHimIntoTheirOwnTrees) {
+    AddContent({{"trees/getoff.yaml", "Test/GetOff:\n  do: [GetOffMoto, WaitForever]\n"}});
+    ASSERT_NO_FATAL_FAILURE(EnterNode(
+        kBikes, [](List<Ref<AIItem>>& rows) { rows[0]->unLoadNPCItems[1].btAfterUnload = BehaviorName::VehicleIdle; }));
+    const Ref<IndiaMoto> bike = WithUID<IndiaMoto>(11);
+    const Ref<AIBase> driver = WithUID(12), pillion = WithUID(13);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(bike->driver); }, 2));
+    const Ref<MBehaviorTree> tree = New<MBehaviorTree>();
+    tree->Owner = driver;
+    tree->SetAsset(Assets::Load<BehaviorTreeAsset>("Test/GetOff"));
+    driver->AiCtrl->BehavCtrl->StopBehavior();
+    driver->view()->AddComponent(tree);
+    tree->Run();
+    ASSERT_TRUE(RunUntil([&] { return !driver->AiInfo->isInVehicle && !pillion->AiInfo->isInVehicle; }, 3));
+    RunFrames(2);
+    EXPECT_EQ(pillion->AiCtrl->BehavCtrl->BtName(), BehaviorName::VehicleIdle);
+    EXPECT_EQ(driver->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_Attacker_Attack);
+}
+
+/// A jeep on the flying vehicles' tree, from `from` to its one point.
+class Flights : public Vehicles {
+protected:
+    Ref<AIBase> Fly(Vec3 from, Vec3 to) {
+        AwaitNode(kJeep, [&](List<Ref<AIItem>>& rows) {
+            while (rows.Count() > 1) rows.RemoveAt(1);
+            rows[0]->isVehicle = false;
+            rows[0]->camp = AIType::Enemy;
+            rows[0]->unLoadNPCItems.Clear();
+            rows[0]->defaultBT = "HelicopterRouteMove";
+            rows[0]->createPoint = from;
+            rows[0]->patrolPoint = {VectorText(to)};
+        });
+        // A flyer has no agent to hold it to the ground.
+        const Ref<AIBase> flyer = WithUID(1);
+        flyer->AiCtrl->MoveCtrl->RemoveNavMesh();
+        flyer->view()->SetPosition(from);
+        Events::StartTask.Register([this] { started = Time::Now(); });
+        StartFight();
+        return flyer;
+    }
+
+    /// When the mission started, and with it the flight.
+    float started = -1;
+};
+
+TEST_F(Flights, FromAboveAFlyerSinksStraightOntoItsPointAtItsWalkingSpeed) {
+    const Vec3 from(-9, 10, 20), to(11, 0, 20);
+    const Ref<AIBase> flyer = Fly(from, to);
+    ASSERT_TRUE(flyer);
+    const float seconds = Distance(from, to) / flyer->AiInfo->walkSpeed;
+    ASSERT_GE(started, 0);
+    RunUntil([&] { return Time::Now() - started >= seconds / 2; }, seconds);
+    const float along = (Time::Now() - started) / seconds;
+    EXPECT_LT(Distance(At(flyer), from + (to - from) * along), 0.3f) << "straight and steady";
+    ASSERT_TRUE(RunUntil([&] { return Distance(At(flyer), to) < 0.05f; }, seconds));
+    EXPECT_NEAR(Time::Now() - started, seconds, 0.1f);
+}
+
+TEST_F(Flights, FromBelowAFlyerFirstRisesToItsPointsHeight) {
+    const Vec3 from(-9, 0, 20), to(-9, 6, 30);
+    const Ref<AIBase> flyer = Fly(from, to);
+    ASSERT_TRUE(flyer);
+    const float climb = Distance(from, to) / flyer->AiInfo->walkSpeed;
+    RunUntil([&] { return Time::Now() - started >= climb * 0.6f; }, climb);
+    EXPECT_NEAR(At(flyer).z, from.z, 0.01f) << "straight up";
+    EXPECT_GT(At(flyer).y, 2);
+    ASSERT_TRUE(RunUntil([&] { return Distance(At(flyer), to) < 0.05f; }, climb + 10 / flyer->AiInfo->runSpeed + 1));
+}
+
+TEST_F(Vehicles, AGunnerFiresBurstsOfHisRowsCountAtItsIntervalWithASecondBetween) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kJeep));
+    const Ref<AIBase> gunner = WithUID(4);
+    const AIInfo& info = *gunner->AiInfo;
+    List<float> shots;
+    gunner->AiCtrl->AnimCtrl->OnAnimBegin += Callback<std::string>([&](const std::string& clip) {
+        if (clip.starts_with("Base.Attack.")) shots.Add(Time::Now());
+    });
+    ASSERT_TRUE(RunUntil([&] { return shots.Count() >= info.fixedFireCount + 1; }, 10));
+    for (int shot = 1; shot < info.fixedFireCount; ++shot)
+        EXPECT_NEAR(shots[shot] - shots[shot - 1], info.shotSpeed, 0.05f) << shot;
+    EXPECT_NEAR(shots[info.fixedFireCount] - shots[info.fixedFireCount - 1], 1, 0.05f) << "the pause after a burst";
+}
+
+TEST_F(Vehicles, APlayerRidingAJeepIsCarriedOnItsSeatAndTurnsWithItUnlessHeMovesOfHisOwnAccord) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kJeep, [](List<Ref<AIItem>>& rows) {
+        rows[0]->unLoadNPCItems = {UnLoadNPCItem{.uid = UnLoadNPCItem::kPlayer}};
+        rows[0]->camp = AIType::Enemy;
+        rows.RemoveAt(3);
+        rows.RemoveAt(2);
+        rows.RemoveAt(1);
+    }));
+    const Ref<Car> jeep = WithUID<Car>(1);
+    const Ref<PlayerHolders> holder = jeep->view()->Get<PlayerHolders>();
+    ASSERT_TRUE(holder && holder->isHolde);
+    const Ref<Entity> seat = jeep->GetNpcPoint(3);
+    ASSERT_TRUE(RunUntil([&] { return At(jeep).x > -5; }, 4));
+    EXPECT_LT(Distance(role->entity->Position(), seat->Position()), 0.01f);
+
+    const Ref<BattlePlayerCtrl> aim = BattleCtrl<BattlePlayerCtrl>();
+    jeep->view()->Rotate({0, 30, 0});
+    RunFrames(1);
+    EXPECT_NEAR(Angle(aim->vehicleRotation, Quat()), 30, 0.5f) << "the aim turns with the jeep";
+    role->AddBuff(BuffID::PlayerMove, 10);
+    const Quat held = aim->vehicleRotation;
+    jeep->view()->Rotate({0, 30, 0});
+    RunFrames(1);
+    EXPECT_NEAR(Angle(aim->vehicleRotation, held), 0, 0.01f);
+    EXPECT_LT(Distance(role->entity->Position(), seat->Position()), 0.01f) << "but he rides on";
+}
+
+TEST_F(Vehicles, ACarTakesOneOfItsBodiesByChanceAndShowsTheOnlyOneItLists) {
+    const Ref<Entity> jeep = Build("extends: AI/Jeep");
+    RunFrames(1);
+    const List<Ref<Entity>> bodies =
+        jeep->Children().Where([](const Ref<Entity>& child) { return child->Name().starts_with("Paint_"); });
+    ASSERT_EQ(bodies.Count(), 3);
+    EXPECT_EQ(bodies.CountIf([](const Ref<Entity>& body) { return body->IsActiveSelf(); }), 1);
+    const Ref<VehicleTransform> view = jeep->Get<VehicleTransform>();
+    EXPECT_TRUE(view->Render->entity->IsActiveSelf()) << "hits flash the body that shows";
+
+    const Ref<Entity> single = Build(R"(
+        VehicleTransform:
+        C13RandomCar: {randomObj: [Only]}
+        /Only: {extends: Cars/JeepBody_sand, active: false})");
+    RunFrames(1);
+    EXPECT_TRUE(single->Find("Only")->IsActiveSelf());
+    EXPECT_EQ(single->Get<VehicleTransform>()->Render->entity, single->Find("Only"));
+}
+
+TEST_F(Vehicles, ABoatRunsItsRouteOnceFromTheStartAndShrugsOffArrows) {
+    const List<VectorText> route = {Vec3(-9, 0, 20), Vec3(0, 0, 23), Vec3(7, 0, 20)};
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kJeep, [&](List<Ref<AIItem>>& rows) {
+        rows[0]->type = AISubType::Boat;
+        rows[0]->camp = AIType::Enemy;
+        rows[0]->defaultBT = "";
+        rows[0]->patrolPoint = route;
+        rows[0]->unLoadNPCItems.RemoveAt(2);
+        rows.RemoveAt(3);
+    }));
+    const Ref<Boat> boat = WithUID<Boat>(1);
+    ASSERT_TRUE(boat);
+    EXPECT_TRUE(boat->tween.IsPlaying()) << "the battle's start sets it off";
+    EXPECT_NEAR(boat->dis, Distance(route[0], route[1]) + Distance(route[1], route[2]) + Distance(route[2], route[0]),
+                0.01f);
+    boat->Hurt(1);
+    boat->Hurt(boat->driver.Lock(), nullptr, nullptr, {});
+    EXPECT_FALSE(boat->isDead) << "nothing but an explosion hurts it";
+    boat->tween.Complete();
+    EXPECT_LT(Distance(At(boat), route[2]), 0.05f) << "it stops at its last point";
+    EXPECT_TRUE(boat->hasCtrl);
+
+    // With its passenger dead, its driver turns to shooting and it stays where it is.
+    WithUID(3)->BeDead();
+    RunFrames(2);
+    EXPECT_FALSE(boat->hasCtrl);
+    EXPECT_EQ(WithUID(2)->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_Passenger_Attack);
+}
+
+TEST_F(Vehicles, ADroneBroughtDownExplodesVanishesAndSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kJeep, [](List<Ref<AIItem>>& rows) {
+        rows[0]->type = AISubType::UAV;
+        rows[0]->camp = AIType::Enemy;
+    }));
+    const Ref<UAV> drone = WithUID<UAV>(1);
+    ASSERT_TRUE(drone);
+    drone->moveTweener = drone->view()->TweenPosition(At(drone) + Vec3(0, 5, 0), 10);
+    int said = 0;
+    Events::Event_MechanicBeHited.Register([&] { ++said; });
+    drone->BeDead();
+    RunFrames(1);
+    EXPECT_EQ(said, 1);
+    EXPECT_FALSE(drone->moveTweener);
+    EXPECT_FALSE(drone->view()->IsActiveSelf());
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "game/battle/layout/AIItem.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/cards/ExplosiveArrow.h"
 #include "game/skills/cards/PrecisionPierce.h"
 #include "game/skills/cards/SwordAura.h"
+#include "game/skills/throwing/Throwing.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/UIBtnBase.h"
@@ -157,6 +159,28 @@ TEST_F(BladeAndPierce, AtLevelThirtyTheSwordStandsByAtItsFirstStageAndACancelDra
     EXPECT_EQ(sword->_spawnedSwordAuras->sizeMultiplier, sword->baseSize + sword->enhanceParam1);
 }
 
+TEST_F(BladeAndPierce, TheExplosiveHeadAndTheElectricChargeAreTheHandsAndGoBackToItWhenUnused) {
+    Arm(kBow);
+    SkillManager& cards = SkillManager::Instance();
+    const Ref<ThrowingController> hand = role->throwingController.Lock();
+    const Ref<SkillBehavior> explosive = cards.allSkillBehaviors[100102];
+    explosive->Enter();
+    const Ref<ExplosiveArrowItem> head = ExplosiveArrow::Head();
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->entity, hand->ExplosiveArrowItem.Lock());
+    EXPECT_TRUE(head->entity->IsWithin(weapon->LoadedArrow()->entity));
+    explosive->Exit(false);
+    EXPECT_EQ(head->entity->Parent(), hand->skillItemRoot.Lock());
+    EXPECT_FALSE(head->entity->IsActiveSelf());
+
+    Arm(kDarts);
+    const Ref<SkillBehavior> darts = cards.allSkillBehaviors[100301];
+    darts->Enter();
+    EXPECT_TRUE(role->throwingController->ElectroShuriken->IsActive());
+    darts->Exit(false);
+    EXPECT_FALSE(role->throwingController->ElectroShuriken->IsActiveSelf());
+}
+
 /// The two cards equipped in the first slot and used from the HUD in the first mission.
 class BladeAndPierceBattle : public support::BattleTest {
 protected:
@@ -242,6 +266,24 @@ TEST_F(BladeAndPierceBattle, APreciseReleaseInTheRingPiercesAndNarrowsItAndAMiss
     EXPECT_FLOAT_EQ(pierce->outerRadius, pierce->baseOuterRadius);
     EXPECT_TRUE(RunUntil([&] { return pierce->isCDRunning; }, 0.2f));
     EXPECT_TRUE(RunUntil([&] { return !pierce->isCDRunning; }, pierce->currentCD + 1));
+}
+
+TEST_F(BladeAndPierceBattle, AThrowsPreviewAndAPiercingArrowsEndWhenTheBattlesResultComes) {
+    SkillManager::Instance().EquipSkill(kPrecisionPierce, 2);
+    Play(100501);
+    const Ref<ThrowingController> hand = role->throwingController.Lock();
+    ASSERT_TRUE(hand->isActive);
+    EXPECT_TRUE(hand->entity->IsActiveSelf());
+    const Ref<PrecisionPierce> pierce =
+        SkillManager::Instance().allSkillBehaviors[kPrecisionPierce].As<PrecisionPierce>();
+    pierce->Enter();
+    ASSERT_TRUE(pierce->previewPierceArrow);
+    const Ref<Entity> preview = pierce->previewPierceArrow->entity;
+    Win();
+    EXPECT_FALSE(hand->isActive);
+    EXPECT_FALSE(hand->entity->IsActiveSelf());
+    EXPECT_FALSE(pierce->isSkillActive);
+    EXPECT_FALSE(preview);
 }
 
 }  // namespace

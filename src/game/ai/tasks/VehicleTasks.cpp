@@ -171,7 +171,9 @@ private:
         Store(body->TweenPosition(point, seconds).OnComplete({this, &VehicleRouteMove::OnComplete}));
     }
 
+    /// A flight keeps its speed from end to end.
     void Store(const Tween& tween) {
+        tween.SetEase(Ease::Linear);
         if (vehicle) vehicle->moveTweener = tween;
     }
 

@@ -36,6 +36,8 @@ std::unique_ptr<Database> Open(const std::string& file, Database::Mode mode) {
     return Open(file, Settings::GetString("database.passPhrase"), mode);
 }
 
+constexpr std::string_view kTextsName = "LanguageInfo";
+
 /// Deletes the configuration copies of other versions.
 void JudgeAndRemoveConfig() {
     for (const std::string& name : Files::NamesIn(Paths::Data())) {
@@ -55,13 +57,17 @@ void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
     // A new start forgets what the last one could not save, as a restart of the game would.
     unsaved_.Clear();
     PlacePlayerFile();
-    // Deriving the save's key takes about as long as reading the texts and the configuration, so the two overlap.
-    // The thread reads only the file's first bytes and is done before this returns.
+    // Deriving the save's key and parsing the texts, the largest file read at start-up, each take about as long as
+    // opening the configuration, so the three overlap. The threads touch only the save's first bytes and the text
+    // they are given, and are done before this returns.
     std::future<std::optional<RawKey>> playerKey =
         std::async(std::launch::async, &Database::KeyFor, PlayerFile(), Settings::GetString("database.passPhrase"));
+    const std::string textsPath = fmt::format("Config/{}", kTextsName);
+    const Ref<TextAsset> texts = Assets::Load<TextAsset>(textsPath);
+    std::future<Json> parsedTexts = std::async(std::launch::async, [&] { return Json::Parse(texts->text, textsPath); });
     TaskDescritionDic = FromJson<OrderedMap<std::string, std::string>>(ReadJsonData("TaskData"));
-    InitJsonData<LangInfo>("LanguageInfo");
     OpenConfig();
+    arrays_.Set(typeid(LangInfo), std::make_shared<List<LangInfo>>(FromJson<List<LangInfo>>(parsedTexts.get())));
     OpenPlayer([&] { return playerKey.get(); });
     process->SetComplete();
 }
