@@ -42,7 +42,8 @@ void BattleTest::ShootAt(const Ref<AIBase>& enemy) {
     ASSERT_TRUE(AwaitReady());
     // Before the press too, for the weapons that loose on it.
     // A tank has no head: its turret, then.
-    const Ref<Entity> mark = enemy->aiView->HeadPoint ? enemy->aiView->HeadPoint.Lock() : enemy->aiView->ChestPoint.Lock();
+    const Ref<Entity> mark =
+        enemy->aiView->HeadPoint ? enemy->aiView->HeadPoint.Lock() : enemy->aiView->ChestPoint.Lock();
     AimAt(mark->Position());
     Hold(weapon->info->GetDrawFullTime() + 0.1f);
     AimAt(mark->Position());
