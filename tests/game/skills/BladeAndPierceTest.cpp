@@ -1,16 +1,21 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/battle/layout/AIItem.h"
 #include "game/player/arrows/ArrowBase.h"
+#include "game/progression/weapons/WeaponSystem.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/cards/ExplosiveArrow.h"
+#include "game/skills/cards/Overheating.h"
 #include "game/skills/cards/PrecisionPierce.h"
 #include "game/skills/cards/SwordAura.h"
 #include "game/skills/throwing/Throwing.h"
 #include "game/ui/battle/UIHud.h"
+#include "game/ui/battle/widgets/OverHeatingUI.h"
 #include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
@@ -284,6 +289,23 @@ TEST_F(BladeAndPierceBattle, AThrowsPreviewAndAPiercingArrowsEndWhenTheBattlesRe
     EXPECT_FALSE(hand->entity->IsActiveSelf());
     EXPECT_FALSE(pierce->isSkillActive);
     EXPECT_FALSE(preview);
+}
+
+TEST_F(BladeAndPierceBattle, TheHeatGaugeFillsWithTheCrossbowsShotsWhileOverheatingRunsAndGoesWithIt) {
+    WeaponSystem::Instance().currentWeapon = WeaponSystem::Instance().GetWeapon(kCrossbow);
+    const Ref<Overheating> heat = Play(100201).As<Overheating>();
+    ASSERT_TRUE(heat->isActive);
+    const Ref<OverHeatingUI> gauge = hud->overHeatingUI.Lock();
+    ASSERT_TRUE(gauge);
+    EXPECT_EQ(gauge->cg->alpha, 1);
+    ShootAt(LivingEnemies().First());
+    RunFrames(2);
+    EXPECT_GT(heat->hotValue, 0);
+    EXPECT_NEAR(gauge->fillIcon->FillAmount(), heat->hotValue / static_cast<float>(heat->hotMax), 1e-4f);
+    Shot("overheating-gauge");
+    ASSERT_TRUE(RunUntil([&] { return !heat->isActive; }, heat->currentDuration + 1));
+    EXPECT_EQ(gauge->cg->alpha, 0);
+    EXPECT_EQ(gauge->fillIcon->FillAmount(), 0);
 }
 
 }  // namespace
