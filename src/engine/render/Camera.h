@@ -3,6 +3,10 @@
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
+class CommandBuffer;
+}
+
+namespace engine {
 
 /// What a camera starts from: the sky, its background colour, or the picture of the cameras before it, with or
 /// without their depth.
@@ -44,6 +48,11 @@ public:
     Ray ViewportPointToRay(Vec2 viewport) const;
     Ray ScreenPointToRay(Vec2 screen) const;
 
+    /// Run after the camera's picture and before its image effects, in the order added.
+    void AddCommandBuffer(const Ref<CommandBuffer>& buffer) { commandBuffers_.Add(buffer); }
+    void RemoveCommandBuffer(const Ref<CommandBuffer>& buffer) { commandBuffers_.Remove(buffer); }
+    const List<Ref<CommandBuffer>>& CommandBuffers() const { return commandBuffers_; }
+
     void Describe(Fields& fields) override;
 
 protected:
@@ -52,6 +61,8 @@ protected:
 
 private:
     Vec2 HalfSizeAt(float distance) const;
+
+    List<Ref<CommandBuffer>> commandBuffers_;
 };
 
 /// Base of components that rework the picture of the camera on their entity, in component order, while enabled.

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawStatistics.h"
 #include "engine/render/Light.h"
@@ -193,6 +194,26 @@ TEST_F(Drawing, ImageEffectsReadThePictureAndItsDepth) {
     }
     effect->SetEnabled(false);
     EXPECT_TRUE(Shows(ColorAt({2, 2, 4}), Color::kRed));
+}
+
+TEST_F(Drawing, CommandBuffersDrawRenderersInAnotherMaterialIntoTheirOwnTarget) {
+    const Ref<MeshRenderer> square = AddSquare({0, 0, 0}, Color::kWhite);
+    // A camera's buffers run only where its picture is reworked.
+    camera->entity->AddComponent<MaterialEffect>();
+    const auto target = New<RenderTexture>(128, 128);
+    const auto green = Clone(Material::Unlit(BlendMode::Opaque));
+    green->SetColor(Material::kColor, Color::kGreen);
+    const auto buffer = New<CommandBuffer>("test");
+    buffer->SetRenderTarget(target);
+    buffer->ClearRenderTarget(true, true, Color::kBlack);
+    buffer->DrawRenderer(square, green);
+    camera->AddCommandBuffer(buffer);
+    EXPECT_TRUE(Shows(ColorAt({0, 0, 0}), Color::kWhite));
+    const Vec3 pixel = camera->WorldToScreenPoint({0, 0, 0});
+    EXPECT_TRUE(Shows(target->Read().Pixel(pixel.x, pixel.y), Color::kGreen));
+    EXPECT_TRUE(Shows(target->Read().Pixel(2, 2), Color::kBlack));
+    camera->RemoveCommandBuffer(buffer);
+    EXPECT_TRUE(camera->CommandBuffers().IsEmpty());
 }
 
 TEST_F(Drawing, OverlayShowsCameraTexturesAndUpdatedMasksWithinItsClip) {

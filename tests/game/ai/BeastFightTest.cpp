@@ -7,6 +7,8 @@
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
+#include "game/core/events/Events.h"
+#include "game/data/enums/BuffEnums.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "support/Battle.h"
@@ -110,6 +112,26 @@ TEST_F(BeastFights, ADogThatHearsAnArrowLandChargesBitesAndFallsToAShot) {
     RunSeconds(0.6f);
     ShotFromBehind("dog-dies", dog);
     EXPECT_FALSE(role->isDead);
+}
+
+TEST_F(BeastFights, TheFirstDogToRunAtAPlayerWhomHisFalconGuardsIsMarkedOnceAndOnlyWhileItLives) {
+    const std::string dog = R"("ID": 40, "type": "Dog", "model": "Dog", "createDir": "0_200_0", "killTime": 20,
+                                "defaultBT": "Model_Attacker_Dog_Idle_Judge", "stopDistance": 4)";
+    Only({dog + R"(, "createPoint": "-3_0_24")", dog + R"(, "createPoint": "3_0_26")"});
+    Begin();
+    ASSERT_TRUE(role->AddBuff(BuffID::FalconProtection, 100));
+    int marks = 0;
+    Events::Event_FalconProtection.Register({role, [&] { ++marks; }});
+    const List<Ref<AIBase>> dogs = LivingEnemies();
+    for (const Ref<AIBase>& each : dogs) each->Hurt(0.01f);
+    ASSERT_TRUE(RunUntil([&] { return marks > 0; }, 3));
+    RunSeconds(1);
+    EXPECT_EQ(marks, 1);
+    const Ref<AIBase> marked = BattleCtrl<BattleAICtrl>()->FirstAttackAI.Lock();
+    ASSERT_TRUE(marked);
+    marked->BeDead();
+    ASSERT_TRUE(RunUntil([&] { return marks == 2; }, 2)) << "the other dog, still running, is marked next";
+    EXPECT_FALSE(BattleCtrl<BattleAICtrl>()->FirstAttackAI == Weak<AIBase>(marked));
 }
 
 TEST_F(BeastFights, AnEagleCirclesDivesAtThePlayersHeadAndAnArrowStopsItInTheAir) {
@@ -265,6 +287,28 @@ TEST_F(BeastFights, TheMenagerieIsWonNodeByNodeByHeadShotsAndItsGrazersAreSpared
     }
     ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, 10));
     EXPECT_EQ(result, true);
+}
+
+TEST_F(BeastFights, ABowShortOfTheMissionHurtsABearLessOnTheBodyButStillFullyAtTheHead) {
+    // The third mission asks a little more than the bow that a new player holds.
+    constexpr int kHarderMission = 100103;
+    const auto node = ChapterController::GetLevelData(kHarderMission)->nodeInfos.First();
+    node->playerInfo->storyID = 0;
+    node->aiInfo->aiItems.Clear();
+    node->aiInfo->aiItems.Add(Row(R"("ID": 41, "type": "Bear", "model": "Bear", "createPoint": "3_0_16", "killTime": -1,
+                                    "defaultBT": "Model_Attacker_Relax_Idel")"));
+    node->aiInfo->aiItems.First()->UID = 1;
+    Enter(kHarderMission);
+    StartFight();
+    const Ref<AIBase> bear = LivingEnemies().First();
+    bear->hp = 3;
+    const auto strike = [&](std::string_view bone) {
+        const float before = bear->hp;
+        bear->Hurt(nullptr, bear->view()->FindDescendant(bone)->Get<HumanParticalBase>(), New<ArrowBase>(), {});
+        return before - bear->hp;
+    };
+    EXPECT_FLOAT_EQ(strike("Hips"), 0.35f);
+    EXPECT_FLOAT_EQ(strike("Head"), 1) << "within a tenth of the mission, a head shot keeps its worth";
 }
 
 TEST_F(BeastFights, ASuitOfArmourStandsUntilWokenThenComesOnAndFallsOnlyWhenKilledOutright) {

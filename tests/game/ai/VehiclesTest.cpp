@@ -1,12 +1,15 @@
 #include "engine/behavior/BehaviorTree.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/kinds/Cars.h"
 #include "game/ai/actor/kinds/Motorbike.h"
 #include "game/ai/actor/kinds/Tank.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/ai/actor/view/VehicleLooks.h"
 #include "game/ai/bosses/Roster.h"
 #include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
@@ -410,6 +413,98 @@ TEST_F(Vehicles, AGunnerFiresBurstsOfHisRowsCountAtItsIntervalWithASecondBetween
     for (int shot = 1; shot < info.fixedFireCount; ++shot)
         EXPECT_NEAR(shots[shot] - shots[shot - 1], info.shotSpeed, 0.05f) << shot;
     EXPECT_NEAR(shots[info.fixedFireCount] - shots[info.fixedFireCount - 1], 1, 0.05f) << "the pause after a burst";
+}
+
+TEST_F(Vehicles, APlayerRidingAJeepIsCarriedOnItsSeatAndTurnsWithItUnlessHeMovesOfHisOwnAccord) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kJeep, [](List<Ref<AIItem>>& rows) {
+        rows[0]->unLoadNPCItems = {UnLoadNPCItem{.uid = UnLoadNPCItem::kPlayer}};
+        rows[0]->camp = AIType::Enemy;
+        rows.RemoveAt(3);
+        rows.RemoveAt(2);
+        rows.RemoveAt(1);
+    }));
+    const Ref<Car> jeep = WithUID<Car>(1);
+    const Ref<PlayerHolders> holder = jeep->view()->Get<PlayerHolders>();
+    ASSERT_TRUE(holder && holder->isHolde);
+    const Ref<Entity> seat = jeep->GetNpcPoint(3);
+    ASSERT_TRUE(RunUntil([&] { return At(jeep).x > -5; }, 4));
+    EXPECT_LT(Distance(role->entity->Position(), seat->Position()), 0.01f);
+
+    const Ref<BattlePlayerCtrl> aim = BattleCtrl<BattlePlayerCtrl>();
+    jeep->view()->Rotate({0, 30, 0});
+    RunFrames(1);
+    EXPECT_NEAR(Angle(aim->vehicleRotation, Quat()), 30, 0.5f) << "the aim turns with the jeep";
+    role->AddBuff(BuffID::PlayerMove, 10);
+    const Quat held = aim->vehicleRotation;
+    jeep->view()->Rotate({0, 30, 0});
+    RunFrames(1);
+    EXPECT_NEAR(Angle(aim->vehicleRotation, held), 0, 0.01f);
+    EXPECT_LT(Distance(role->entity->Position(), seat->Position()), 0.01f) << "but he rides on";
+}
+
+TEST_F(Vehicles, ACarTakesOneOfItsBodiesByChanceAndShowsTheOnlyOneItLists) {
+    const Ref<Entity> jeep = Build("extends: AI/Jeep");
+    RunFrames(1);
+    const List<Ref<Entity>> bodies =
+        jeep->Children().Where([](const Ref<Entity>& child) { return child->Name().starts_with("Paint_"); });
+    ASSERT_EQ(bodies.Count(), 3);
+    EXPECT_EQ(bodies.CountIf([](const Ref<Entity>& body) { return body->IsActiveSelf(); }), 1);
+    const Ref<VehicleTransform> view = jeep->Get<VehicleTransform>();
+    EXPECT_TRUE(view->Render->entity->IsActiveSelf()) << "hits flash the body that shows";
+
+    const Ref<Entity> single = Build(R"(
+        VehicleTransform:
+        C13RandomCar: {randomObj: [Only]}
+        /Only: {extends: Cars/JeepBody_sand, active: false})");
+    RunFrames(1);
+    EXPECT_TRUE(single->Find("Only")->IsActiveSelf());
+    EXPECT_EQ(single->Get<VehicleTransform>()->Render->entity, single->Find("Only"));
+}
+
+TEST_F(Vehicles, ABoatRunsItsRouteOnceFromTheStartAndShrugsOffArrows) {
+    const List<VectorText> route = {Vec3(-9, 0, 20), Vec3(0, 0, 23), Vec3(7, 0, 20)};
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kJeep, [&](List<Ref<AIItem>>& rows) {
+        rows[0]->type = AISubType::Boat;
+        rows[0]->camp = AIType::Enemy;
+        rows[0]->defaultBT = "";
+        rows[0]->patrolPoint = route;
+        rows[0]->unLoadNPCItems.RemoveAt(2);
+        rows.RemoveAt(3);
+    }));
+    const Ref<Boat> boat = WithUID<Boat>(1);
+    ASSERT_TRUE(boat);
+    EXPECT_TRUE(boat->tween.IsPlaying()) << "the battle's start sets it off";
+    EXPECT_NEAR(boat->dis, Distance(route[0], route[1]) + Distance(route[1], route[2]) + Distance(route[2], route[0]),
+                0.01f);
+    boat->Hurt(1);
+    boat->Hurt(boat->driver.Lock(), nullptr, nullptr, {});
+    EXPECT_FALSE(boat->isDead) << "nothing but an explosion hurts it";
+    boat->tween.Complete();
+    EXPECT_LT(Distance(At(boat), route[2]), 0.05f) << "it stops at its last point";
+    EXPECT_TRUE(boat->hasCtrl);
+
+    // With its passenger dead, its driver turns to shooting and it stays where it is.
+    WithUID(3)->BeDead();
+    RunFrames(2);
+    EXPECT_FALSE(boat->hasCtrl);
+    EXPECT_EQ(WithUID(2)->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_Passenger_Attack);
+}
+
+TEST_F(Vehicles, ADroneBroughtDownExplodesVanishesAndSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kJeep, [](List<Ref<AIItem>>& rows) {
+        rows[0]->type = AISubType::UAV;
+        rows[0]->camp = AIType::Enemy;
+    }));
+    const Ref<UAV> drone = WithUID<UAV>(1);
+    ASSERT_TRUE(drone);
+    drone->moveTweener = drone->view()->TweenPosition(At(drone) + Vec3(0, 5, 0), 10);
+    int said = 0;
+    Events::Event_MechanicBeHited.Register([&] { ++said; });
+    drone->BeDead();
+    RunFrames(1);
+    EXPECT_EQ(said, 1);
+    EXPECT_FALSE(drone->moveTweener);
+    EXPECT_FALSE(drone->view()->IsActiveSelf());
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/battle/layout/AIItem.h"
 #include "game/player/arrows/ArrowBase.h"
+#include "game/progression/weapons/WeaponSystem.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/cards/ExplosiveArrow.h"
+#include "game/skills/cards/Overheating.h"
 #include "game/skills/cards/PrecisionPierce.h"
 #include "game/skills/cards/SwordAura.h"
+#include "game/skills/throwing/Throwing.h"
 #include "game/ui/battle/UIHud.h"
+#include "game/ui/battle/widgets/OverHeatingUI.h"
 #include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
@@ -157,6 +164,28 @@ TEST_F(BladeAndPierce, AtLevelThirtyTheSwordStandsByAtItsFirstStageAndACancelDra
     EXPECT_EQ(sword->_spawnedSwordAuras->sizeMultiplier, sword->baseSize + sword->enhanceParam1);
 }
 
+TEST_F(BladeAndPierce, TheExplosiveHeadAndTheElectricChargeAreTheHandsAndGoBackToItWhenUnused) {
+    Arm(kBow);
+    SkillManager& cards = SkillManager::Instance();
+    const Ref<ThrowingController> hand = role->throwingController.Lock();
+    const Ref<SkillBehavior> explosive = cards.allSkillBehaviors[100102];
+    explosive->Enter();
+    const Ref<ExplosiveArrowItem> head = ExplosiveArrow::Head();
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->entity, hand->ExplosiveArrowItem.Lock());
+    EXPECT_TRUE(head->entity->IsWithin(weapon->LoadedArrow()->entity));
+    explosive->Exit(false);
+    EXPECT_EQ(head->entity->Parent(), hand->skillItemRoot.Lock());
+    EXPECT_FALSE(head->entity->IsActiveSelf());
+
+    Arm(kDarts);
+    const Ref<SkillBehavior> darts = cards.allSkillBehaviors[100301];
+    darts->Enter();
+    EXPECT_TRUE(role->throwingController->ElectroShuriken->IsActive());
+    darts->Exit(false);
+    EXPECT_FALSE(role->throwingController->ElectroShuriken->IsActiveSelf());
+}
+
 /// The two cards equipped in the first slot and used from the HUD in the first mission.
 class BladeAndPierceBattle : public support::BattleTest {
 protected:
@@ -242,6 +271,41 @@ TEST_F(BladeAndPierceBattle, APreciseReleaseInTheRingPiercesAndNarrowsItAndAMiss
     EXPECT_FLOAT_EQ(pierce->outerRadius, pierce->baseOuterRadius);
     EXPECT_TRUE(RunUntil([&] { return pierce->isCDRunning; }, 0.2f));
     EXPECT_TRUE(RunUntil([&] { return !pierce->isCDRunning; }, pierce->currentCD + 1));
+}
+
+TEST_F(BladeAndPierceBattle, AThrowsPreviewAndAPiercingArrowsEndWhenTheBattlesResultComes) {
+    SkillManager::Instance().EquipSkill(kPrecisionPierce, 2);
+    Play(100501);
+    const Ref<ThrowingController> hand = role->throwingController.Lock();
+    ASSERT_TRUE(hand->isActive);
+    EXPECT_TRUE(hand->entity->IsActiveSelf());
+    const Ref<PrecisionPierce> pierce =
+        SkillManager::Instance().allSkillBehaviors[kPrecisionPierce].As<PrecisionPierce>();
+    pierce->Enter();
+    ASSERT_TRUE(pierce->previewPierceArrow);
+    const Ref<Entity> preview = pierce->previewPierceArrow->entity;
+    Win();
+    EXPECT_FALSE(hand->isActive);
+    EXPECT_FALSE(hand->entity->IsActiveSelf());
+    EXPECT_FALSE(pierce->isSkillActive);
+    EXPECT_FALSE(preview);
+}
+
+TEST_F(BladeAndPierceBattle, TheHeatGaugeFillsWithTheCrossbowsShotsWhileOverheatingRunsAndGoesWithIt) {
+    WeaponSystem::Instance().currentWeapon = WeaponSystem::Instance().GetWeapon(kCrossbow);
+    const Ref<Overheating> heat = Play(100201).As<Overheating>();
+    ASSERT_TRUE(heat->isActive);
+    const Ref<OverHeatingUI> gauge = hud->overHeatingUI.Lock();
+    ASSERT_TRUE(gauge);
+    EXPECT_EQ(gauge->cg->alpha, 1);
+    ShootAt(LivingEnemies().First());
+    RunFrames(2);
+    EXPECT_GT(heat->hotValue, 0);
+    EXPECT_NEAR(gauge->fillIcon->FillAmount(), heat->hotValue / static_cast<float>(heat->hotMax), 1e-4f);
+    Shot("overheating-gauge");
+    ASSERT_TRUE(RunUntil([&] { return !heat->isActive; }, heat->currentDuration + 1));
+    EXPECT_EQ(gauge->cg->alpha, 0);
+    EXPECT_EQ(gauge->fillIcon->FillAmount(), 0);
 }
 
 }  // namespace

@@ -64,6 +64,11 @@ void CameraPass::Draw(const std::vector<DrawItem>& items) {
     DrawLayered(std::move(layered));
 }
 
+void CameraPass::DrawOnly(const std::vector<DrawItem>& items) {
+    glDepthFunc(GL_LEQUAL);
+    for (const DrawItem& item : items) DrawMesh(item);
+}
+
 void CameraPass::DrawSky() {
     constexpr float kOrthographicFieldOfView = 60;
     const float fieldOfView = camera_.orthographic ? kOrthographicFieldOfView : camera_.fieldOfView;

@@ -12,6 +12,8 @@ public:
     CameraPass(const Camera& camera, ShadowMap& shadows, gpu::Geometry& scratch);
 
     void Draw(const std::vector<DrawItem>& items);
+    /// Only these, over whatever the target holds: no clearing and no sky.
+    void DrawOnly(const std::vector<DrawItem>& items);
 
 private:
     /// A mesh or a geometry renderer, waiting for its turn among the see-through things.

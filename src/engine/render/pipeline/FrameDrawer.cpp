@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/DrawStatistics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Screen.h"
@@ -36,7 +38,47 @@ const Camera& Leading(const List<Ref<Camera>>& cameras) {
     return *cameras.front();
 }
 
+DrawItem ReplacedItem(MeshRenderer& renderer, const Ref<Material>& material) {
+    std::vector<Mat4> poses = renderer.Poses();
+    const Bounds bounds = renderer.WorldBounds(poses);
+    return {renderer.mesh,
+            material,
+            std::move(poses),
+            bounds,
+            renderer.entity->Layer(),
+            renderer.sortingOrder,
+            renderer.castShadows,
+            renderer.receiveShadows};
+}
+
 }  // namespace
+
+void FrameDrawer::RunCommandBuffers(Camera& camera) {
+    for (const Ref<CommandBuffer>& buffer : camera.CommandBuffers()) {
+        Ref<RenderTexture> target;
+        std::vector<DrawItem> draws;
+        const auto flush = [&] {
+            if (target && !draws.empty()) CameraPass(camera, shadows_, scratch_).DrawOnly(draws);
+            draws.clear();
+        };
+        for (const CommandBuffer::Command& command : buffer->Commands()) {
+            using Kind = CommandBuffer::Command::Kind;
+            if (command.kind == Kind::Target) {
+                flush();
+                if (target) target->EndDrawing();
+                target = command.target;
+                if (target) target->BeginDrawing();
+            } else if (command.kind == Kind::Clear && target) {
+                flush();
+                gpu::Clear(command.clearColor ? std::optional(command.color) : std::nullopt, command.depth);
+            } else if (const auto mesh = command.renderer.As<MeshRenderer>(); mesh && mesh->mesh && target) {
+                draws.push_back(ReplacedItem(*mesh, command.material));
+            }
+        }
+        flush();
+        if (target) target->EndDrawing();
+    }
+}
 
 void FrameDrawer::Draw(const Ref<RenderTexture>& screen) {
     DrawStatistics::Current() = {};
@@ -88,6 +130,7 @@ void FrameDrawer::DrawCamera(Camera& camera, const Ref<RenderTexture>& target) {
     CameraPass(camera, shadows_, scratch_).Draw(items_);
     if (!target) return;
     target->EndDrawing();
+    Guard("a camera's command buffer", [&] { RunCommandBuffers(camera); });
     for (const Ref<ImageEffect>& effect : ActiveEffects(camera)) {
         effectResult_->Resize(target->Width(), target->Height());
         target->BindDepth(gpu::kSceneDepthUnit);

@@ -16,6 +16,7 @@ public:
 private:
     void DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen);
     void DrawCamera(Camera& camera, const Ref<RenderTexture>& target);
+    void RunCommandBuffers(Camera& camera);
     void DrawOverlay(const Overlay& overlay);
 
     std::vector<DrawItem> items_;

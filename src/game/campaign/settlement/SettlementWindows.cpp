@@ -195,8 +195,9 @@ void GamePauseUI::RefreshStarTaskItem(const Ref<Entity>& row, bool completed, co
 }
 
 void GamePauseUI::OnClickResumeButton() {
-    Battle().Continue();
+    // Set first, for going on may close this window at once.
     isContinue = true;
+    Battle().Continue();
 }
 
 void GamePauseUI::OnClickRestartButton() {

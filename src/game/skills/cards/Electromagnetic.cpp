@@ -7,10 +7,12 @@
 #include "game/core/util/Parsing.h"
 #include "game/data/tables/SkillTables.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/player/Role.h"
 #include "game/player/arrows/HidderDarts.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/skills/cards/CardSkill.h"
 #include "game/skills/status/BuffManager.h"
+#include "game/skills/throwing/Throwing.h"
 
 namespace game {
 namespace {
@@ -83,10 +85,17 @@ void Electromagnetic::SetDartsCharged(bool charged) {
     }
 }
 
+void Electromagnetic::ShowCharge(bool show) {
+    const Ref<Role> role = CardSkill::Player();
+    const Ref<ThrowingController> controller = role ? role->throwingController.Lock() : nullptr;
+    if (controller && controller->ElectroShuriken) controller->ElectroShuriken->SetActive(show);
+}
+
 void Electromagnetic::OnEnter() {
     Events::Event_AddBuff.Register({this, &Electromagnetic::OnEvnentGet});
     Events::Event_AiBeHurt.Register({this, &Electromagnetic::OnAiBeHurt});
     SetDartsCharged(true);
+    ShowCharge(true);
     AudioController::Instance().Play(AudioName::sfx_skill_electroShuriken_loop, AudioType::Electromagnetic, true);
 }
 
@@ -102,11 +111,15 @@ void Electromagnetic::OnAiBeHurt(const Ref<IHitObject>&, const Ref<AIBase>& ai, 
     dart->isElectromagnetic = false;
 }
 
-void Electromagnetic::OnExit() { AudioController::Instance().Stop(AudioType::Electromagnetic); }
+void Electromagnetic::OnExit() {
+    AudioController::Instance().Stop(AudioType::Electromagnetic);
+    ShowCharge(false);
+}
 
 void Electromagnetic::OnBreak(const Ref<SkillBehavior>&) {
     SetDartsCharged(false);
     AudioController::Instance().Stop(AudioType::Electromagnetic);
+    ShowCharge(false);
 }
 
 void Electromagnetic::Unsubscribe() {
@@ -117,11 +130,13 @@ void Electromagnetic::Unsubscribe() {
 void Electromagnetic::OnRestart() {
     SkillBehavior::OnRestart();
     AudioController::Instance().Stop(AudioType::Electromagnetic);
+    ShowCharge(false);
     Unsubscribe();
 }
 
 void Electromagnetic::OnDispose() {
     AudioController::Instance().Stop(AudioType::Electromagnetic);
+    ShowCharge(false);
     Unsubscribe();
 }
 

@@ -44,6 +44,8 @@ private:
     void OnEvnentGet(const Ref<Buff>& buff);
     void OnAiBeHurt(const Ref<IHitObject>& hitObject, const Ref<AIBase>& ai, const Ref<IAttackObject>& attacker);
     void Unsubscribe();
+    /// The charge that crackles round the darts in the hand while the skill lasts.
+    static void ShowCharge(bool show);
     void SetDartsCharged(bool charged);
 };
 

@@ -14,14 +14,12 @@
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/skills/cards/CardSkill.h"
+#include "game/skills/throwing/Throwing.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kHeadPrefab = "RoleSkill/ExplosiveArrowItem";
 constexpr float kDelayedBurstRise = 0.5f;
-
-Weak<ExplosiveArrowItem> head;
 
 }  // namespace
 
@@ -59,26 +57,16 @@ void ExplosiveArrow::OnLevelInit(int level) {
 }
 
 Ref<ExplosiveArrowItem> ExplosiveArrow::Head() {
-    if (head) return head.Lock();
     const Ref<Role> role = CardSkill::Player();
-    const Ref<Entity> prefab = Assets::Load<Entity>(std::string(kHeadPrefab));
-    if (!role || !prefab) return nullptr;
-    const Ref<Entity> made = Instantiate(prefab, role->entity);
-    made->SetName("ExplosiveArrowItem");
-    made->SetActive(false);
-    head = made->Get<ExplosiveArrowItem>();
-    return head.Lock();
+    const Ref<ThrowingController> controller = role ? role->throwingController.Lock() : nullptr;
+    if (!controller || !controller->ExplosiveArrowItem) return nullptr;
+    return controller->ExplosiveArrowItem->Get<ExplosiveArrowItem>();
 }
 
 void ExplosiveArrow::ResetHead(bool isForce) {
-    const Ref<ExplosiveArrowItem> item = head.Lock();
     const Ref<Role> role = CardSkill::Player();
-    if (!item || !role) return;
-    if (!isForce && item->isActive && !item->isExplore) return;
-    item->entity->SetActive(false);
-    item->entity->SetParent(role->entity);
-    item->entity->SetLocalPosition(Vec3(0));
-    item->entity->SetLocalScale(Vec3(1));
+    if (const Ref<ThrowingController> controller = role ? role->throwingController.Lock() : nullptr)
+        controller->ResetExplosiveArrowItem(isForce);
 }
 
 void ExplosiveArrow::OnEnter() {
@@ -101,7 +89,7 @@ void ExplosiveArrow::OnEnter() {
 
 void ExplosiveArrow::OnEvnentGet(const Ref<Buff>& buff) {
     if (!isActive || !CardSkill::IsOwnShot(*this, buff)) return;
-    if (const Ref<ExplosiveArrowItem> item = head.Lock(); item && item->skill.Lock() == this) {
+    if (const Ref<ExplosiveArrowItem> item = Head(); item && item->skill.Lock() == this) {
         item->isActive = true;
         item->isExplore = false;
     }
@@ -109,14 +97,14 @@ void ExplosiveArrow::OnEvnentGet(const Ref<Buff>& buff) {
 }
 
 void ExplosiveArrow::DisarmHead() {
-    const Ref<ExplosiveArrowItem> item = head.Lock();
+    const Ref<ExplosiveArrowItem> item = Head();
     if (!item) return;
     ResetHead(true);
     item->OnDispose();
 }
 
 void ExplosiveArrow::OnExit() {
-    const Ref<ExplosiveArrowItem> item = head.Lock();
+    const Ref<ExplosiveArrowItem> item = Head();
     if (item && !item->isActive) {
         const Ref<Weapon> weapon = CardSkill::PlayerWeapon();
         if (const Ref<NormalArrow> arrow = weapon ? weapon->LoadedArrow().As<NormalArrow>() : nullptr) {

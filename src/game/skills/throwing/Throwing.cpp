@@ -11,6 +11,7 @@
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/skills/cards/CardSkill.h"
+#include "game/skills/cards/ExplosiveArrow.h"
 #include "game/skills/throwing/Grenade.h"
 
 namespace game {
@@ -233,7 +234,9 @@ void ThrowingController::DestroyAllBeaconItems() {
 
 void ThrowingController::ResetExplosiveArrowItem(bool isForce) {
     if (!ExplosiveArrowItem) return;
-    if (!isForce && ExplosiveArrowItem->IsActiveSelf()) return;
+    const Ref<game::ExplosiveArrowItem> head = ExplosiveArrowItem->Get<game::ExplosiveArrowItem>();
+    if (!isForce && head && head->isActive && !head->isExplore) return;
+    if (head) head->isActive = false;
     ExplosiveArrowItem->SetActive(false);
     ExplosiveArrowItem->SetParent(skillItemRoot.Lock());
     ExplosiveArrowItem->SetLocalPosition(Vec3(0));

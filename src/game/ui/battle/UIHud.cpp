@@ -32,6 +32,7 @@
 #include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "game/ui/battle/minigames/MissionMiniGamePop.h"
 #include "game/ui/battle/widgets/HudUIBattleEffect.h"
+#include "game/ui/battle/widgets/OverHeatingUI.h"
 #include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/UICommpont.h"
@@ -73,7 +74,7 @@ void UIHud::Describe(Fields& fields) {
     OPTIONAL_FIELDS(swordAuraObj, archObj, swordAuraEffect, qteObj, norlStarObj);
     OPTIONAL_FIELDS(swordAuraBtnImage, swardSp, cancelSwardSp, paceObj, paceObjRect, paces, animation, flashLightObj,
                     flashLightTween);
-    OPTIONAL_FIELDS(detectionArea, effectRing, qteRingArea, qteImage, effectObj, effect1, effect2);
+    OPTIONAL_FIELDS(detectionArea, effectRing, qteRingArea, qteImage, effectObj, effect1, effect2, overHeatingUI);
     FIELDS(isInZoneColor);
     FIELDS(defultsprite, cancelfiresprite, AimContent, TimerContent, CountContent, HiddenAim, CompositeBowAim,
            HandCrossbowAim, FreezeMask, Feedback);

@@ -27,6 +27,7 @@ class SkillBehavior;
 class SkillButton;
 class EffectPlay;
 class NewDailyMissionPace;
+class OverHeatingUI;
 class SwordAura;
 class UIRing;
 class UIScrollBase;
@@ -79,6 +80,8 @@ public:
     Weak<UIBtnBase> reload, eagleEyeButton, grenadeBtn, swordAuraBtn;
     /// Shown while the fire button fires the selected skill.
     Weak<Entity> fireSelectEffect, bulletTimeObj, overHeatObj;
+    /// The gauge of the crossbow's heat beside the fire button.
+    Weak<OverHeatingUI> overHeatingUI;
     /// A draw, shot or reload is under way, so the skill buttons refuse.
     bool isChangeReloadCount = false;
     /// The selected slot; 0 while none is.

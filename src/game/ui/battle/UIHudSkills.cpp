@@ -26,6 +26,7 @@
 #include "game/skills/cards/SwordAura.h"
 #include "game/ui/battle/RougelikeSkillUI.h"
 #include "game/ui/battle/UIHud.h"
+#include "game/ui/battle/widgets/OverHeatingUI.h"
 #include "game/ui/battle/widgets/SkillButton.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/widgets/DrawnShapes.h"
@@ -90,6 +91,11 @@ void UIHud::InitSkillBtn() {
         if (const Ref<Overheating> heat = skill.As<Overheating>()) {
             heat->OnHotValueChanged -= {button, &SkillButton::OnHeatChanged};
             heat->OnHotValueChanged += {button, &SkillButton::OnHeatChanged};
+            if (overHeatingUI) {
+                overHeatingUI->SetOverHeating(heat);
+                // It shows once the crossbow runs hot.
+                overHeatingUI->SetOverHeatingObjShowOrHide(heat->isActive);
+            }
         }
         if (skill.Is<SwordAura>()) InitSwordAura(skill);
         if (skill.Is<PrecisionPierce>() && CardSkill::CurrentWeaponType() == WeaponType::CompositeArch)

@@ -3,6 +3,8 @@
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/select/SelectCommon.h"
+#include "game/ui/cards/ShowCardPackRewardPop.h"
+#include "game/ui/framework/CompleteMissionTipController.h"
 #include "support/Battle.h"
 
 namespace game {
@@ -53,6 +55,19 @@ TEST_F(SkillCardUnlock, TheSkillsWindowOpensFromTheHubOnceTheFirstWantedCaptainI
     Tap("TalentButton");
     EXPECT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::TalentUI); }, 3));
     Shot("skills-window-unlocked");
+}
+
+class CardPackReward : public support::GameTest {};
+
+TEST_F(CardPackReward, ShowsHowManyPacksCameAndLetsTheNextQueuedPopUpShowOnceClosed) {
+    CompleteMissionTipController::Instance().AddTipWinName(WinName::MoneyNotEnoughWindowUI, {1});
+    Open(ShowCardPackRewardPopArgs{.packs = 3});
+    Shot("card-pack-reward");
+    EXPECT_EQ(drive::TextOf("ShowCardPackRewardPop/countText"), "3");
+    EXPECT_EQ(drive::TextOf("ShowCardPackRewardPop/Title"), "Card packs received");
+    Tap("ShowCardPackRewardPop/OkButton");
+    EXPECT_FALSE(Windows().IsOpen(WinName::ShowCardPackRewardPop));
+    EXPECT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::MoneyNotEnoughWindowUI); }, 2));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void CircleMiniGame::Init(const Ref<GameTaskItem>& objective) {
     circleObj->SetActive(true);
     SetRightAreaAngle(false);
     DoRotation();
-    ShowRemainingTime(remainTimeText, false);
+    RefreshDailyMissionTimer(remainTimeText, false);
 }
 
 void CircleMiniGame::SetRightAreaAngle(bool isDouble) {

@@ -90,7 +90,7 @@ void HackPasswordMiniGame::Init(const Ref<GameTaskItem>& objective) {
     isNeedChangerow = false;
     StartMove();
     InitPasswordTween();
-    ShowRemainingTime(remainText, true);
+    RefreshDailyMissionTimer(remainText, true);
     Audio().Play(AudioName::ui_miniGame_safeBox_roll_loop, AudioType::Guide, true);
 }
 

@@ -32,7 +32,7 @@ bool MiniGamePanel::TakeTime(float seconds) {
     return true;
 }
 
-void MiniGamePanel::ShowRemainingTime(const Weak<Label>& text, bool bounded) {
+void MiniGamePanel::RefreshDailyMissionTimer(const Weak<Label>& text, bool bounded) {
     StopRemainingTime();
     missFailTask = NodeTimeLimit();
     if (!missFailTask) return;

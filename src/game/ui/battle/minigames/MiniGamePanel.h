@@ -37,9 +37,9 @@ public:
 protected:
     /// Shows the node's remaining time in `text` now and every tenth of a second; `bounded` keeps it within 0 to 100.
     /// Without a time limit the text keeps what it showed.
-    void ShowRemainingTime(const Weak<Label>& text, bool bounded);
+    void RefreshDailyMissionTimer(const Weak<Label>& text, bool bounded);
 
-    /// The time limit that `ShowRemainingTime` found.
+    /// The time limit that `RefreshDailyMissionTimer` found.
     Ref<GameTask::NTimeVictory> missFailTask;
 };
 

@@ -146,7 +146,7 @@ void UnlockSafeBoxPop::Init(const Ref<GameTaskItem>& objective) {
     fillAmount = 0;
     ShowPace();
     InitSafeScrollItem();
-    ShowRemainingTime(remainTimeText, true);
+    RefreshDailyMissionTimer(remainTimeText, true);
     Audio().Play(AudioName::ui_miniGame_safeBox_roll_loop, AudioType::Guide, true);
 }
 
