@@ -458,7 +458,7 @@ TEST_F(FalconAidBattle, TheScatterVolleyHomesOneArrowAndSpreadsTheRestEvenlyRoun
     const Vec3 spot = role->entity->Position() + role->entity->Forward() * 8.0f;
     const Ref<FalconAidRuntimeState> state = HeldCompanion(spot);
     ASSERT_TRUE(state);
-    const Ref<AIBase> target = EnemyAt(state->FalconAI()->view()->Position() + kForward * 12.0f);
+    const Ref<AIBase> target = EnemyAt(state->FalconAI()->view()->Position() + kRight * 12.0f);
     target->hp = 1e6f;
     state->FalconAI()->AiCtrl->FightingCtrl->SetTarget(target);
     for (const int count : {5, 1}) {
@@ -476,7 +476,7 @@ TEST_F(FalconAidBattle, TheScatterVolleyHomesOneArrowAndSpreadsTheRestEvenlyRoun
             EXPECT_NEAR(Angle(arrow->Direction(), arrows[homing]->Direction()), schedule->scatterConeAngle, 0.6f);
         }
         if (count == 5) {
-            RunFrames(6);
+            RunFrames(2);
             Shot("falcon-scatter");
         }
         ASSERT_TRUE(RunUntil([&] { return !state->IsActionLocked; }, 3));
