@@ -76,6 +76,7 @@ TEST_F(Vehicles, AJeepShuttlesWithItsCrewAndIsThrownAsideAWreckWhenItsDriverIsSh
     EXPECT_TRUE(driver->isDriver);
     EXPECT_TRUE(beside->isPassenger && gunner->isPassenger);
     EXPECT_EQ(driver->view()->Parent(), jeep->GetNpcPoint(0));
+    Shot("vehicles-jeep-idles");
 
     // A pause before the leg, then across the yard at its running speed.
     const Vec3 start = At(jeep);
@@ -184,6 +185,7 @@ TEST_F(Vehicles, BikersShotAtStopTheirBikeGetOffAndFightOnFoot) {
     ASSERT_TRUE(bike && driver && pillion);
     EXPECT_EQ(driver->view()->Parent(), bike->GetNpcPoint(0));
     EXPECT_EQ(pillion->view()->Parent(), bike->GetNpcPoint(1));
+    Shot("vehicles-bike-idles");
     const Vec3 start = At(bike);
     ASSERT_TRUE(RunUntil([&] { return Distance(At(bike), start) > 3; }, 4)) << "it rides its route";
     Shot("vehicles-bike-rides");
@@ -254,6 +256,7 @@ TEST_F(Vehicles, ATankWarnsAimsAndFiresAndBlowsUpWhatStandsNearWhenItIsDestroyed
     const Ref<Tank> tank = WithUID<Tank>(21);
     const Ref<AIBase> near = WithUID(22), far = WithUID(23);
     ASSERT_TRUE(tank && near && far);
+    Shot("vehicles-tank-idles");
     float warned = -1;
     Events::Event_WillThrowGrenade.Register([&](const Ref<AIBase>& by, GrenadeName grenade, float seconds) {
         if (by == tank && grenade == GrenadeName::Tank && seconds == tank->AiInfo->killTime) warned = Time::Now();
@@ -298,6 +301,7 @@ TEST_F(Vehicles, TheMechPacesBetweenItsPointsFiringBothGunsWithAKillTimerFromThe
               "1");
     const Ref<BOSS_JiJia> mech = WithUID<BOSS_JiJia>(31);
     ASSERT_TRUE(mech);
+    Shot("vehicles-mech-idles");
     ASSERT_TRUE(RunUntil([&] { return mech->moveNumber == 1; }, 3));
     EXPECT_TRUE(mech->AiCtrl->FightingCtrl->timer) << "the layout names its first attack";
     // Turned on the player, and firing from both guns.
@@ -505,6 +509,22 @@ TEST_F(Vehicles, ADroneBroughtDownExplodesVanishesAndSaysSo) {
     EXPECT_EQ(said, 1);
     EXPECT_FALSE(drone->moveTweener);
     EXPECT_FALSE(drone->view()->IsActiveSelf());
+}
+
+TEST_F(Vehicles, AGunnerWithALauncherFiresOnceAHoldAndStartsNoKillTimer) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kJeep, [](List<Ref<AIItem>>& rows) { rows[3]->ID = 66; }));
+    const Ref<AIBase> gunner = WithUID(4);
+    ASSERT_EQ(gunner->AiInfo->weaponPrefabName, "RPG");
+    int shots = 0;
+    gunner->AiCtrl->AnimCtrl->OnAnimBegin +=
+        Callback<std::string>([&](const std::string& clip) { shots += clip == "Base.Attack.Warker_Man_attack"; });
+    ASSERT_TRUE(RunUntil([&] { return shots > 0; }, 10));
+    EXPECT_FALSE(gunner->AiCtrl->FightingCtrl->timer);
+    RunSeconds(0.9f);
+    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(gunner->state, AIState::Attack) << "he holds his pose for a second";
+    RunSeconds(0.2f);
+    EXPECT_EQ(gunner->state, AIState::CancleShot);
 }
 
 }  // namespace

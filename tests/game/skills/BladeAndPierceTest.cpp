@@ -258,6 +258,8 @@ TEST_F(BladeAndPierceBattle, APreciseReleaseInTheRingPiercesAndNarrowsItAndAMiss
     AimAt(target->aiView->HeadPoint->Position());
     weapon->FireUp();
     EXPECT_TRUE(pierce->isQteSuccess);
+    RunFrames(4);
+    Shot("precision-pierce-flight");
     EXPECT_FLOAT_EQ(pierce->outerRadius, pierce->baseOuterRadius - pierce->qteShrinkAmount);
     EXPECT_EQ(hud->currentRadius, pierce->outerRadius);
     EXPECT_TRUE(RunUntil([&] { return target->hp < health; }, 2));

@@ -179,8 +179,8 @@ void ArrowBase::StartBlinking() {
     if (!model || model->entity->Get<BBProp>()) return;
     const auto blink = New<BBProp>();
     blink->bbInterval = kBlinkHalfSeconds;
-    blink->waitTime = 0;
-    blink->stayTime = kBlinkingSeconds;
+    blink->_Time = 0;
+    blink->_StayTime = kBlinkingSeconds;
     model->entity->AddComponent(blink);
 }
 

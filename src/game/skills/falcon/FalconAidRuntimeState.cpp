@@ -2,7 +2,6 @@
 
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/view/AITransform.h"
@@ -251,9 +250,8 @@ void FalconAidRuntimeState::SetupTouchDetector(float radius) {
     const Ref<SphereCollider> sphere = detector->AddComponent<SphereCollider>();
     sphere->SetRadius(radius);
     sphere->SetTrigger(true);
-    const Ref<Rigidbody> body = detector->AddComponent<Rigidbody>();
-    body->SetKinematic(true);
-    body->useGravity = false;
+    // The hit parts of characters lie on a target layer, which meets a trigger without a body; a body would have the
+    // sphere swept against everything around it each frame.
     detector->AddComponent<FalconAidTouchTrigger>();
     _touchDetector = detector;
 }

@@ -3,7 +3,11 @@
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/select/SelectCommon.h"
+#include "game/data/tables/SkillTables.h"
+#include "game/guide/GuideSystem.h"
+#include "game/skills/SkillManager.h"
 #include "game/ui/cards/ShowCardPackRewardPop.h"
+#include "game/ui/cards/ShowCardPop.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "support/Battle.h"
 
@@ -68,6 +72,32 @@ TEST_F(CardPackReward, ShowsHowManyPacksCameAndLetsTheNextQueuedPopUpShowOnceClo
     Tap("ShowCardPackRewardPop/OkButton");
     EXPECT_FALSE(Windows().IsOpen(WinName::ShowCardPackRewardPop));
     EXPECT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::MoneyNotEnoughWindowUI); }, 2));
+}
+
+TEST_F(CardPackReward, TheSwordAuraAndThePrecisionPierceAreRevealedAndShownInTheBagWithTheirOwnPictures) {
+    SkillManager& cards = SkillManager::Instance();
+    GuideSystem::StoreFinished(1025);
+    Open(WinName::ShowCardPop,
+         {SkillManager::Cards{{CardRarity::Gold, 4, 100403, 0}, {CardRarity::Purple, 3, 100103, 0}}});
+    const Ref<ShowCardPop> pop = Windows().ViewOf<ShowCardPop>(WinName::ShowCardPop);
+    ASSERT_EQ(pop->skillDatas.Count(), 2);
+    EXPECT_EQ(pop->skillDatas[0], cards.allSkillBehaviors[100403]);
+    EXPECT_EQ(pop->skillDatas[1], cards.allSkillBehaviors[100103]);
+    support::RunSeconds(1);
+    Shot("reveal-sword-aura");
+    cards.AddSkillByGm(100403, 4);
+    cards.AddSkillByGm(100103, 3);
+    Windows().CloseWin(WinName::ShowCardPop);
+    Settle();
+    Open(WinName::TalentUI);
+    Shot("bag-with-sword-and-pierce");
+    EXPECT_TRUE(drive::ShowsText("TalentUI", "Sword Aura"));
+    EXPECT_TRUE(drive::ShowsText("TalentUI", "Precision Pierce"));
+    for (const int id : {100403, 100103}) {
+        const Ref<RoleSkillData> row = cards.allSkillBehaviors[id]->config;
+        EXPECT_TRUE(Assets::Find<Sprite>("UI/SkillCard/" + row->icon)) << id;
+        EXPECT_TRUE(Assets::Find<Sprite>("UI/SkillCard/SkillBtnIcon/" + row->btnIcon)) << id;
+    }
 }
 
 }  // namespace
