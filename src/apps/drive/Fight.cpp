@@ -3,6 +3,7 @@
 // `loose` lend its hands to a script, for one shot at a part of the body that the script chooses.
 
 #include "apps/drive/Driver.h"
+#include "apps/drive/Puzzles.h"
 #include "apps/drive/Script.h"
 #include "apps/drive/Sight.h"
 #include "engine/input/Input.h"
@@ -121,6 +122,11 @@ public:
         for (float seconds = 0; !decided(); seconds += host::Host::kStepSeconds) {
             if (seconds > kFightLimitSeconds)
                 throw Error(fmt::format("no result within {} seconds", kFightLimitSeconds));
+            // A node's puzzle is solved as it comes up.
+            if (IsWindowOpen("MissionMiniGamePop")) {
+                LetGo();
+                SolvePuzzle(driver_);
+            }
             CanFight() ? Act() : Rest();
             driver_.Step();
         }
