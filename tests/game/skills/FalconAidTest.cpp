@@ -124,7 +124,9 @@ protected:
         state->FalconAI()->AiCtrl->BehavCtrl->PauseBehavior();
         schedule = New<HandSchedule>();
         schedule->Own(state->FalconAI());
-        // As the shipped tree has it: the ground at an enemy's feet does not hide him.
+        // As the shipped tree has them: its effects, and a sight that the ground at an enemy's feet does not block.
+        schedule->effectDashTemplate = Assets::Load<Entity>("Effect/FalconAidDash");
+        state->SetEffectTemplates(nullptr, Assets::Load<Entity>("Effect/FalconAidShot"));
         schedule->lineOfSightMask = LayerMask::Of(
             {Layer::kDefault, Layer::kNPC, Layer::kRagDoll, Layer::kShield, Layer::kBoat, Layer::kBuilding});
         return state;
@@ -431,9 +433,9 @@ TEST_F(FalconAidBattle, TheEagleChargeFliesThroughItsTargetAndHurtsEachEnemyOnIt
     const Ref<FalconAidRuntimeState> state = HeldCompanion(spot);
     ASSERT_TRUE(state);
     const Vec3 from = state->FalconAI()->view()->Position();
-    const Ref<AIBase> near = EnemyAt(from + kForward * 5.0f);
-    const Ref<AIBase> behind = EnemyAt(from + kForward * 9.0f);
-    const Ref<AIBase> aside = EnemyAt(from + kForward * 5.0f + kRight * 6.0f);
+    const Ref<AIBase> near = EnemyAt(from + kRight * 5.0f);
+    const Ref<AIBase> behind = EnemyAt(from + kRight * 9.0f);
+    const Ref<AIBase> aside = EnemyAt(from + kRight * 5.0f + kForward * 6.0f);
     for (const Ref<AIBase>& enemy : {near, behind, aside}) enemy->hp = 1e6f;
     state->FalconAI()->AiCtrl->FightingCtrl->SetTarget(near);
     ASSERT_TRUE(schedule->TryEagleCharge(state));
@@ -456,7 +458,7 @@ TEST_F(FalconAidBattle, TheScatterVolleyHomesOneArrowAndSpreadsTheRestEvenlyRoun
     const Vec3 spot = role->entity->Position() + role->entity->Forward() * 8.0f;
     const Ref<FalconAidRuntimeState> state = HeldCompanion(spot);
     ASSERT_TRUE(state);
-    const Ref<AIBase> target = EnemyAt(state->FalconAI()->view()->Position() + kForward * 12.0f);
+    const Ref<AIBase> target = EnemyAt(state->FalconAI()->view()->Position() + kRight * 12.0f);
     target->hp = 1e6f;
     state->FalconAI()->AiCtrl->FightingCtrl->SetTarget(target);
     for (const int count : {5, 1}) {
@@ -474,7 +476,7 @@ TEST_F(FalconAidBattle, TheScatterVolleyHomesOneArrowAndSpreadsTheRestEvenlyRoun
             EXPECT_NEAR(Angle(arrow->Direction(), arrows[homing]->Direction()), schedule->scatterConeAngle, 0.6f);
         }
         if (count == 5) {
-            RunFrames(6);
+            RunFrames(2);
             Shot("falcon-scatter");
         }
         ASSERT_TRUE(RunUntil([&] { return !state->IsActionLocked; }, 3));
