@@ -1,5 +1,6 @@
 #include "engine/io/Database.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <mutex>
@@ -148,14 +149,29 @@ void Database::Unlock(const std::string& rawKey, Mode mode) {
 Database::~Database() = default;
 
 Query Database::Prepare(const std::string& sql) {
-    auto found = statements_.find(sql);
-    if (found == statements_.end()) {
-        sqlite3_stmt* statement = nullptr;
-        Check(sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &statement, nullptr));
-        found = statements_.try_emplace(sql, statement, sqlite3_finalize).first;
+    sqlite3_stmt* statement = Recent(sql);
+    if (sqlite3_stmt_busy(statement)) throw Error(fmt::format("Database {}: still running: {}", file_, sql));
+    return {*this, statement};
+}
+
+sqlite3_stmt* Database::Recent(const std::string& sql) {
+    // A row's update names every column, and hashing its text would cost more than comparing it with the few
+    // statements of the last write.
+    const auto isIt = [&](const RecentStatement& recent) { return recent.text && *recent.text == sql; };
+    auto recent = std::ranges::find_if(recent_, isIt);
+    if (recent == recent_.end()) {
+        auto found = statements_.find(sql);
+        if (found == statements_.end()) {
+            sqlite3_stmt* statement = nullptr;
+            Check(sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &statement, nullptr));
+            found = statements_.try_emplace(sql, statement, sqlite3_finalize).first;
+        }
+        recent = std::prev(recent_.end());
+        *recent = {&found->first, found->second.get()};
     }
-    if (sqlite3_stmt_busy(found->second.get())) throw Error(fmt::format("Database {}: still running: {}", file_, sql));
-    return {*this, found->second.get()};
+    // The one used now goes first.
+    std::rotate(recent_.begin(), recent, std::next(recent));
+    return recent_.front().statement;
 }
 
 void Database::Execute(const std::string& sql) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -111,7 +112,17 @@ private:
 
     std::string file_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    struct RecentStatement {
+        const std::string* text = nullptr;
+        sqlite3_stmt* statement = nullptr;
+    };
+    static constexpr size_t kRecentStatements = 4;
+
+    sqlite3_stmt* Recent(const std::string& sql);
+
     std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements_;
+    /// The last statements prepared, the latest first; they point into `statements_`, which never lets one go.
+    std::array<RecentStatement, kRecentStatements> recent_;
 };
 
 }  // namespace engine
