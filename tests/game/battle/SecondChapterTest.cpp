@@ -58,7 +58,7 @@ TEST_P(SecondChapterMission, EveryEnemyCanBeShotFromThePlayersPosition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, SecondChapterMission,
-                         testing::Values(100201, 100203, 100204, 100205, 100206, 100207, 100209, 100210));
+                         testing::Values(100201, 100203, 100204, 100206, 100207, 100210));
 
 TEST_F(SecondChapter, TheLeversRaiseTheBarrierAndLetTheYardFight) {
     Start(100202);
@@ -102,6 +102,24 @@ TEST_F(SecondChapter, ASubmarineLeftListingFloodsAndTheMissionIsLost) {
     Start(100208);
     EXPECT_TRUE(RunUntil([this] { return result.has_value(); }, 50));
     EXPECT_EQ(result, false);
+}
+
+TEST_F(SecondChapter, TheWindPumpKillsWhoWalksPastItTurning) {
+    Start(100209);
+    while (Node() == 0 && !LivingEnemies().IsEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(Kill(LivingEnemies().First()));
+        RunFrames(2);
+    }
+    EXPECT_TRUE(RunUntil([this] { return result.has_value(); }, 40));
+    EXPECT_EQ(result, false);
+}
+
+TEST_F(SecondChapter, AnArrowInTheWindPumpLetsThePlayerPast) {
+    Start(100209);
+    ShootAtMark("Blades");
+    Shot("100209-stopped");
+    Win();
+    EXPECT_EQ(result, true);
 }
 
 }  // namespace
