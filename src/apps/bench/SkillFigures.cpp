@@ -156,12 +156,14 @@ private:
     Throwing turret{kTurretAt, {-3, 0, 5}}, falcon{kFalconAt, {3, 0, 5}};
 };
 
-/// The mean and the 99th percentile of a headless frame's time, in milliseconds, while 30 soldiers fight the eagle
-/// strike, the crossbow turret and the sword aura's waves, with the falcon out.
-Readings SkillFrames() {
+/// The mean and the 99th percentile of a headless frame's processor time on the game's thread, in milliseconds, while
+/// 30 soldiers fight. With `skills`, the eagle strike, the crossbow turret and the sword aura's waves are at work and
+/// the falcon is out; without, the same crowd fights the player alone. The bench's own driving of the cards is timed
+/// with the frame, as a player's touches would be.
+std::vector<double> SkillFrames(bool skills) {
     host::Host host({});
     StepUntil(host, [] { return GamePlay::isInited; });
-    EquipCards();
+    if (skills) EquipCards();
     Muster();
     BattlePVEController::Instance().GuidUIEnterBattle(kMission);
     UIController& windows = UIController::Instance();
@@ -170,27 +172,28 @@ Readings SkillFrames() {
     BattleLink::Begin(nullptr);
     host.Step();
     MakeUnbreakable();
-    SkillsAtWork skills;
+    SkillsAtWork cards;
     float now = 0;
     for (; now < kWarmUpSeconds; now += host::Host::kStepSeconds) {
-        skills.Step(now);
+        if (skills) cards.Step(now);
         host.Step();
         MakeUnbreakable();
     }
-    if (!IsFalconOut() || !IsTurretOut() || !IsEagleOut()) throw Error("the skills were not all out after the warm-up");
+    const auto allOut = [] { return IsFalconOut() && IsTurretOut() && IsEagleOut(); };
+    if (skills && !allOut()) throw Error("the skills were not all out after the warm-up");
 
     std::vector<double> frames;
     int covered = 0;
     for (int frame = 0; frame < kMeasuredFrames; ++frame, now += host::Host::kStepSeconds) {
-        frames.push_back(ElapsedSeconds([&] {
-                             skills.Step(now);
+        frames.push_back(ThreadSeconds([&] {
+                             if (skills) cards.Step(now);
                              host.Step();
                          }) *
                          1000);
-        if (IsFalconOut() && IsTurretOut() && IsEagleOut()) ++covered;
+        if (skills && allOut()) ++covered;
         MakeUnbreakable();
     }
-    if (covered < static_cast<int>(kLeastCoverage * kMeasuredFrames))
+    if (skills && covered < static_cast<int>(kLeastCoverage * kMeasuredFrames))
         throw Error(fmt::format("the skills were all out in only {} of {} frames", covered, kMeasuredFrames));
     std::ranges::sort(frames);
     double total = 0;
@@ -199,8 +202,26 @@ Readings SkillFrames() {
     return {total / static_cast<double>(frames.size()), frames[std::min(percentile99, frames.size() - 1)]};
 }
 
+double Median(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples[samples.size() / 2];
+}
+
 }  // namespace
 
-FIGURE(frame_ms_skills, frame_ms_p99_skills) { return SkillFrames(); }
+/// The crowd with the skills and the crowd without take turns, each run in a process of its own, so that a change in
+/// the machine's load falls on both alike; each figure is the median of the runs, and the ratio that of each round's.
+FIGURE(frame_ms_skills, frame_ms_p99_skills, frame_ms_skills_over_30) {
+    constexpr int kRounds = 5;
+    std::vector<double> means, worst, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::vector<double> plain = InChildProcess([] { return SkillFrames(false); });
+        const std::vector<double> busy = InChildProcess([] { return SkillFrames(true); });
+        means.push_back(busy[0]);
+        worst.push_back(busy[1]);
+        ratios.push_back(busy[0] / plain[0]);
+    }
+    return {Median(means), Median(worst), Median(ratios)};
+}
 
 }  // namespace bench
