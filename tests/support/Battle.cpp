@@ -41,9 +41,12 @@ List<Ref<AIBase>> BattleTest::LivingEnemies() {
 void BattleTest::ShootAt(const Ref<AIBase>& enemy) {
     ASSERT_TRUE(AwaitReady());
     // Before the press too, for the weapons that loose on it.
-    AimAt(enemy->aiView->HeadPoint->Position());
+    // A tank has no head: its turret, then.
+    const Ref<Entity> mark =
+        enemy->aiView->HeadPoint ? enemy->aiView->HeadPoint.Lock() : enemy->aiView->ChestPoint.Lock();
+    AimAt(mark->Position());
     Hold(weapon->info->GetDrawFullTime() + 0.1f);
-    AimAt(enemy->aiView->HeadPoint->Position());
+    AimAt(mark->Position());
     weapon->FireUp();
 }
 

@@ -3,6 +3,7 @@
 // `loose` lend its hands to a script, for one shot at a part of the body that the script chooses.
 
 #include "apps/drive/Driver.h"
+#include "apps/drive/Puzzles.h"
 #include "apps/drive/Script.h"
 #include "apps/drive/Sight.h"
 #include "engine/input/Input.h"
@@ -94,11 +95,17 @@ bool CanFight() {
            View() && IsWindowOpen("HudUI") && IsVisible("HudUI/fire");
 }
 
+/// The head, or for one that has none, such as a tank, its chest.
+Ref<Entity> TopPoint(const Ref<AIBase>& ai) {
+    const Ref<AITransform> view = ai->aiView.Lock();
+    return view->HeadPoint ? view->HeadPoint.Lock() : view->ChestPoint.Lock();
+}
+
 List<Ref<AIBase>> Enemies() {
     const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
     if (!actors) return {};
     return actors->GetNowNodeAIList([](const Ref<AIBase>& ai) {
-        return ai->AiInfo->aiType == AIType::Enemy && ai->CanAct() && ai->aiView->HeadPoint;
+        return ai->AiInfo->aiType == AIType::Enemy && ai->CanAct() && (ai->aiView->HeadPoint || ai->aiView->ChestPoint);
     });
 }
 
@@ -115,6 +122,11 @@ public:
         for (float seconds = 0; !decided(); seconds += host::Host::kStepSeconds) {
             if (seconds > kFightLimitSeconds)
                 throw Error(fmt::format("no result within {} seconds", kFightLimitSeconds));
+            // A node's puzzle is solved as it comes up.
+            if (IsWindowOpen("MissionMiniGamePop")) {
+                LetGo();
+                SolvePuzzle(driver_);
+            }
             CanFight() ? Act() : Rest();
             driver_.Step();
         }
@@ -199,7 +211,7 @@ private:
         // The next one along, nearest first, so that one behind cover does not hold up the rest.
         const Vec3 eye = View()->entity->Position();
         List<Ref<AIBase>> byDistance = enemies;
-        byDistance.SortBy([&](const Ref<AIBase>& ai) { return Distance(eye, ai->aiView->HeadPoint->Position()); });
+        byDistance.SortBy([&](const Ref<AIBase>& ai) { return Distance(eye, TopPoint(ai)->Position()); });
         const int index = current ? (byDistance.IndexOf(current) + 1) % byDistance.Count() : 0;
         target_ = byDistance[Max(index, 0)];
         shotsAtTarget_ = 0;
@@ -212,7 +224,7 @@ private:
             enemies = enemies.Where([&](const Ref<AIBase>& ai) { return ToString(ai->AiInfo->modelID) == model; });
         if (enemies.IsEmpty() || !View()) return nullptr;
         const Vec3 eye = View()->entity->Position();
-        enemies.SortBy([&](const Ref<AIBase>& ai) { return Distance(eye, ai->aiView->HeadPoint->Position()); });
+        enemies.SortBy([&](const Ref<AIBase>& ai) { return Distance(eye, TopPoint(ai)->Position()); });
         return enemies.First();
     }
 
@@ -222,7 +234,7 @@ private:
     Vec3 AimPoint(const Ref<AIBase>& enemy) const {
         const Ref<AITransform> view = enemy->aiView.Lock();
         const bool aimLow = shotsAtTarget_ % 2 == 1 && view->ChestPoint;
-        return (aimLow ? view->ChestPoint : view->HeadPoint)->Position();
+        return (aimLow && view->ChestPoint ? view->ChestPoint.Lock() : TopPoint(enemy))->Position();
     }
 
     float Tolerance(Vec3 point) const {

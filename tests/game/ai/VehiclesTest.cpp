@@ -527,5 +527,43 @@ TEST_F(Vehicles, AGunnerWithALauncherFiresOnceAHoldAndStartsNoKillTimer) {
     EXPECT_EQ(gunner->state, AIState::CancleShot);
 }
 
+/// A vehicle that carries the player, destroyed with him in it.
+class Carriers : public Vehicles {
+protected:
+    Ref<VehicleBase> DestroyWithPlayer(Node node, int uid, const std::function<void(AIItem&)>& edit = {}) {
+        EnterNode(node, [&](List<Ref<AIItem>>& rows) {
+            const Ref<AIItem> row = rows.Find([&](const Ref<AIItem>& each) { return each->UID == uid; });
+            row->unLoadNPCItems.Insert(0, UnLoadNPCItem{.uid = UnLoadNPCItem::kPlayer});
+            row->isVehicle = true;
+            if (edit) edit(*row);
+        });
+        const Ref<VehicleBase> vehicle = WithUID<VehicleBase>(uid);
+        EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(vehicle->view()->Get<PlayerHolders>()); }, 2));
+        hp = role->hp;
+        vehicle->BeDead();
+        RunFrames(2);
+        return vehicle;
+    }
+
+    float hp = 0;
+};
+
+TEST_F(Carriers, ABurningCarWithThePlayerInItHurtsHimAndNeitherKillsItsCrewNorSinks) {
+    const Ref<VehicleBase> pickup = DestroyWithPlayer(kJeep, 1, [](AIItem& row) {
+        row.type = AISubType::DestructibleCar;
+        row.model = AIModelID::Pickup;
+        row.camp = AIType::Enemy;
+    });
+    EXPECT_TRUE(role->hp < hp || role->isDead);
+    EXPECT_FALSE(pickup.As<DestructibleCar>()->tw);
+    EXPECT_FALSE(WithUID(4)->isDead);
+}
+
+TEST_F(Carriers, ATankWithThePlayerInItHurtsHimAndStillLosesItsTurret) {
+    const Ref<VehicleBase> tank = DestroyWithPlayer(kTank, 21);
+    EXPECT_TRUE(role->hp < hp || role->isDead);
+    EXPECT_TRUE(tank->aiView->ChestPoint->Get<Rigidbody>());
+}
+
 }  // namespace
 }  // namespace game

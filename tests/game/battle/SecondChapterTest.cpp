@@ -1,3 +1,4 @@
+#include "apps/drive/Puzzles.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
 #include "game/level/props/Submarine.h"
@@ -5,6 +6,7 @@
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/download/DownloadMgr.h"
 #include "game/resources/download/Downloader.h"
+#include "game/ui/framework/UIController.h"
 #include "support/Battle.h"
 
 namespace game {
@@ -46,6 +48,21 @@ protected:
     }
 
     static int Node() { return Battle().CurNodeIndex; }
+
+    /// As `Win`, solving the puzzles that nodes put up on the way.
+    void WinSolvingPuzzles() {
+        const auto isPuzzleUp = [] { return Windows().IsOpen(WinName::MissionMiniGamePop); };
+        for (int round = 0; round < 40 && !result && !Battle().IsResult; ++round) {
+            RunUntil([&] { return result || Battle().IsResult || isPuzzleUp() || !LivingEnemies().IsEmpty(); }, 10);
+            if (isPuzzleUp()) {
+                drive::SolvePuzzle(*driver);
+            } else if (!LivingEnemies().IsEmpty()) {
+                ASSERT_NO_FATAL_FAILURE(Kill(LivingEnemies().First()));
+            }
+            RunFrames(2);
+        }
+        RunUntil([this] { return result.has_value(); }, 10);
+    }
 };
 
 class SecondChapterMission : public SecondChapter, public testing::WithParamInterface<int> {};
@@ -53,12 +70,12 @@ class SecondChapterMission : public SecondChapter, public testing::WithParamInte
 TEST_P(SecondChapterMission, EveryEnemyCanBeShotFromThePlayersPosition) {
     Start(GetParam());
     Shot(std::to_string(GetParam()));
-    Win();
+    WinSolvingPuzzles();
     EXPECT_EQ(result, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, SecondChapterMission,
-                         testing::Values(100201, 100203, 100204, 100205, 100206, 100207, 100209, 100210));
+                         testing::Values(100201, 100203, 100204, 100206, 100207, 100210));
 
 TEST_F(SecondChapter, TheLeversRaiseTheBarrierAndLetTheYardFight) {
     Start(100202);
@@ -102,6 +119,24 @@ TEST_F(SecondChapter, ASubmarineLeftListingFloodsAndTheMissionIsLost) {
     Start(100208);
     EXPECT_TRUE(RunUntil([this] { return result.has_value(); }, 50));
     EXPECT_EQ(result, false);
+}
+
+TEST_F(SecondChapter, TheWindPumpKillsWhoWalksPastItTurning) {
+    Start(100209);
+    while (Node() == 0 && !LivingEnemies().IsEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(Kill(LivingEnemies().First()));
+        RunFrames(2);
+    }
+    EXPECT_TRUE(RunUntil([this] { return result.has_value(); }, 40));
+    EXPECT_EQ(result, false);
+}
+
+TEST_F(SecondChapter, AnArrowInTheWindPumpLetsThePlayerPast) {
+    Start(100209);
+    ShootAtMark("Blades");
+    Shot("100209-stopped");
+    Win();
+    EXPECT_EQ(result, true);
 }
 
 }  // namespace

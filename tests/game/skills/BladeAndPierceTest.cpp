@@ -1,3 +1,5 @@
+#include "apps/drive/Sight.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -252,11 +254,19 @@ TEST_F(BladeAndPierceBattle, APreciseReleaseInTheRingPiercesAndNarrowsItAndAMiss
     const Ref<AIBase> target = LivingEnemies().First();
     const float health = target->hp;
     AimAt(target->aiView->HeadPoint->Position());
-    ASSERT_TRUE(DrawUntil([&] { return pierce->isInJudgeZone && role->ContainBuff(BuffID::DrawShot); }, 2));
+    // The fire button's key draws; the HUD's circle shrinks with the skill's.
+    Input::PressKey(Key::Space);
+    ASSERT_TRUE(RunUntil([&] { return pierce->isInJudgeZone && role->ContainBuff(BuffID::DrawShot); }, 2));
     EXPECT_TRUE(UIHud::isQTEActive);
+    RunFrames();
+    const Ref<Widget> circle = drive::RequireVisible("qteRingArea").First();
+    EXPECT_NEAR(circle->LocalScale().x, pierce->judgeProgress(), 0.05f);
+    EXPECT_LT(circle->LocalScale().x, 1);
+    EXPECT_TRUE(drive::IsVisible("qteObj/effectObj"));
     Shot("precision-pierce");
     AimAt(target->aiView->HeadPoint->Position());
-    weapon->FireUp();
+    Input::ReleaseKey(Key::Space);
+    RunFrames();
     EXPECT_TRUE(pierce->isQteSuccess);
     RunFrames(4);
     Shot("precision-pierce-flight");

@@ -182,8 +182,15 @@ TEST_F(FalconAidBattle, TheFalconLandsWhereAimedEntersAndShootsTheNearestEnemy) 
     RunSeconds(0.4f);
     Shot("falcon-enter");
     ASSERT_TRUE(RunUntil([&] { return state->IsInit; }, 7));
-    ASSERT_TRUE(RunUntil([&] { return target->isDead || LivingEnemies().IsEmpty(); }, 10));
+    // Its first arrow kills whom it strikes.
+    Ref<AIBase> struck;
+    Events::Event_AiBeHurt.Register(
+        {hud, [&](const Ref<IHitObject>&, const Ref<AIBase>& ai, const Ref<IAttackObject>& by) {
+             if (!struck && by.Is<FalconAidArrowItem>()) struck = ai;
+         }});
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(struck); }, 10));
     Shot("falcon-attack");
+    EXPECT_TRUE(struck->isDead);
 }
 
 TEST_F(FalconAidBattle, TheCardLevelAddsItsBonusesAtTheirThresholds) {

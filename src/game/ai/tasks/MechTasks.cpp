@@ -113,11 +113,7 @@ private:
         SetBlend();
         const Ref<IBiology> target = ActionOwner->Target();
         if ((!target || target->isDead) && roteDone) return TaskStatus::Success;
-        if (target && target->view()) {
-            const Vec3 aim = target->view()->Position() + kAimRise;
-            for (const Weak<Entity>& hand : {ActionOwner->aiView->LeftHandPoint, ActionOwner->aiView->RightHandPoint})
-                if (hand) hand->LookAt(aim);
-        }
+        AimHands();
         if (count < FixedFireCount) {
             if (Time::Now() - LastFixedFireTime > FixedFireInterval) Fire();
         } else if (Time::Now() - lastShotTime > shotDelay) {
@@ -125,6 +121,17 @@ private:
             Fire();
         }
         return TaskStatus::Running;
+    }
+
+    // The walk poses the arms after the tick, so the guns are aimed again once it has.
+    void OnLateUpdate() override { AimHands(); }
+
+    void AimHands() {
+        const Ref<IBiology> target = ActionOwner->Target();
+        if (!target || !target->view()) return;
+        const Vec3 aim = target->view()->Position() + kAimRise;
+        for (const Weak<Entity>& hand : {ActionOwner->aiView->LeftHandPoint, ActionOwner->aiView->RightHandPoint})
+            if (hand) hand->LookAt(aim);
     }
 
     void OnEnd() override {

@@ -246,7 +246,10 @@ void UIHud::OnCloseComplete() {
 }
 
 void UIHud::Update() {
-    if (comDraw) ScanForCancel();
+    if (comDraw) {
+        ScanForCancel();
+        UpdateQTERingRadius();
+    }
     RefreshProgress();
     if (eagleEyeButton->entity->IsActiveSelf()) RefreshEagle();
 }

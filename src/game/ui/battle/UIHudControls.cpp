@@ -134,6 +134,7 @@ void UIHud::OnAddBuff(const Ref<Buff>& buff) {
             isReload = isChangeReloadCount = true;
             isShotEnd = !HeldBow();
             break;
+        case BuffID::DrawBreak: ResetQTEArea(); break;
         case BuffID::LastArrow:
             RestartCrosshair();
             entity->SetActive(false);
