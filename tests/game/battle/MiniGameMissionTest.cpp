@@ -18,6 +18,7 @@ using namespace support;
 class MiniGameMission : public BattleTest {
 protected:
     static constexpr int kDrill = 100177;
+    static constexpr int kAfterAWait = 100176;
     static constexpr float kLimit = 40;
     static constexpr int kTapFrames = 1;
 
@@ -104,6 +105,16 @@ TEST_F(MiniGameMission, EachPuzzleWinsItsNode) {
     SolveHack();
     ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, 10));
     EXPECT_TRUE(*result);
+}
+
+TEST_F(MiniGameMission, APuzzleAfterANodeWithoutOneOpensWithItsOwnNode) {
+    Enter(kAfterAWait);
+    StartFight();
+    EXPECT_FALSE(RunUntil([] { return Windows().IsOpen(WinName::MissionMiniGamePop); }, 1));
+    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 1; }, 10));
+    const Ref<CircleMiniGame> circle = AwaitPanel<CircleMiniGame>();
+    ASSERT_TRUE(circle);
+    EXPECT_TRUE(RunUntil([&] { return circle->IsTurning(); }, 3));
 }
 
 TEST_F(MiniGameMission, APuzzleLeftAloneLosesTheMissionToItsTimeLimit) {
