@@ -48,6 +48,16 @@ protected:
         return true;
     }
 
+    /// The node's time runs out with the panel still up: the mission is lost and the window goes with its panel.
+    void ExpectLostToTheLimit(const Ref<MiniGamePanel>& panel) {
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, kLimit + 2));
+        EXPECT_FALSE(*result);
+        Settle();
+        EXPECT_FALSE(Windows().IsOpen(WinName::MissionMiniGamePop));
+        EXPECT_FALSE(panel->entity->IsActiveSelf());
+    }
+
     int NodeIndex() const { return Battle().TaskCtrl->battleTaskInfos.IndexOf(Battle().TaskCtrl->CurBattleTaskInfo); }
 
     void SolveCircle() {
@@ -131,6 +141,27 @@ TEST_F(MiniGameMission, APuzzleLeftAloneLosesTheMissionToItsTimeLimit) {
     Settle();
     EXPECT_FALSE(Windows().IsOpen(WinName::MissionMiniGamePop));
     EXPECT_FALSE(circle->entity->IsActiveSelf());
+}
+
+TEST_F(MiniGameMission, TheSafeLeftAloneLosesTheMissionToItsTimeLimit) {
+    Enter(kDrill);
+    StartFight();
+    SolveCircle();
+    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 1; }, 5));
+    AwaitBannerGone();
+    ExpectLostToTheLimit(AwaitPanel<UnlockSafeBoxPop>());
+}
+
+TEST_F(MiniGameMission, TheGridLeftAloneLosesTheMissionToItsTimeLimit) {
+    Enter(kDrill);
+    StartFight();
+    SolveCircle();
+    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 1; }, 5));
+    AwaitBannerGone();
+    SolveSafe();
+    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 2; }, 5));
+    AwaitBannerGone();
+    ExpectLostToTheLimit(AwaitPanel<HackPasswordMiniGame>());
 }
 
 TEST_F(MiniGameMission, AWrongPickCostsTwoSecondsOfTheLimit) {
