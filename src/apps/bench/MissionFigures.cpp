@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 
 #include <sys/resource.h>
 
@@ -130,15 +129,8 @@ FIGURE(leaked_objects, mission_load_ms, peak_rss_mb) {
 
 namespace {
 
-double ProcessSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
 /// Every laid-out mission drawn on the software renderer at the quality of a first start; the busiest, by draw
 /// calls, is then timed, at that quality and at the lowest. Returns its draw calls, frames per second and mission,
-/// the processor time of all the renderer's threads for a frame, which the machine's other load leaves mostly alone,
 /// and the frames per second at the lowest quality.
 Readings SoftwareFrames(int width, int height) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
@@ -179,16 +171,12 @@ Readings SoftwareFrames(int width, int height) {
                    for (int timed = 0; timed < kTimedFrames; ++timed) frame();
                });
     };
-    const double processorStart = ProcessSeconds();
     const double atFirstQuality = framesPerSecond();
-    const double processorMilliseconds =
-        (ProcessSeconds() - processorStart) * 1000 / (kTimedFrames + kFightSeconds / host::Host::kStepSeconds);
     const int firstQuality = QualitySettings::Level();
     QualitySettings::SetLevel(0);
     const double atLowest = framesPerSecond();
     QualitySettings::SetLevel(firstQuality);
-    return {static_cast<double>(mostCalls), atFirstQuality, static_cast<double>(busiest), processorMilliseconds,
-            atLowest};
+    return {static_cast<double>(mostCalls), atFirstQuality, static_cast<double>(busiest), atLowest};
 }
 
 }  // namespace
@@ -200,9 +188,9 @@ FIGURE(draw_calls, software_fps, busiest_mission) {
 }
 
 /// At the size of a desktop screen.
-FIGURE(software_fps_1080, busiest_mission_1080, software_cpu_ms_1080, software_fps_1080_low) {
+FIGURE(software_fps_1080, busiest_mission_1080, software_fps_1080_low) {
     const std::vector<double> figures = SoftwareFrames(1920, 1080).values;
-    return {figures[1], figures[2], figures[3], figures[4]};
+    return {figures[1], figures[2], figures[3]};
 }
 
 }  // namespace bench

@@ -7,6 +7,10 @@
 #include "game/battle/layout/LevelInfo.h"
 #include "game/battle/steps/PlayerMove.h"
 #include "game/data/enums/AIModelID.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/resources/download/DownloadMgr.h"
+#include "game/resources/download/Downloader.h"
 #include "support/Battle.h"
 
 namespace game {
@@ -149,6 +153,32 @@ TEST_P(FiringPositions, LeaveEveryFoeClearOfTheBowAndTheControls) {
 INSTANTIATE_TEST_SUITE_P(FirstChapter, FiringPositions,
                          testing::Values(100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109, 100110,
                                          200101, 200102, 200103));
+
+/// The second chapter's missions whose first node is a fight, downloaded and played with the chapter's bow.
+class SecondChapterPositions : public FiringPositions {
+protected:
+    void SetUp() override {
+        Launch();
+        const Ref<DownloadBase> download = DownloadMgr::Download("chapter2");
+        ASSERT_TRUE(RunUntil([&] { return download->IsComplete; }));
+        const Ref<WeaponInfo> bow = WeaponSystem::Instance().GetWeapon(kChapterBow);
+        const Ref<DownloadBase> model = DownloadMgr::RequireWeapon(bow);
+        ASSERT_TRUE(RunUntil([&] { return model->IsComplete; }));
+        WeaponSystem::Instance().currentWeapon = bow;
+    }
+
+    static constexpr int kChapterBow = 110201;
+};
+
+TEST_P(SecondChapterPositions, LeaveEveryFoeOfTheFirstNodeClearOfTheBowAndTheControls) {
+    ASSERT_NO_FATAL_FAILURE(Enter(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(StartFight());
+    ASSERT_NO_FATAL_FAILURE(AwaitControl());
+    ExpectClearView();
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondChapter, SecondChapterPositions,
+                         testing::Values(100201, 100203, 100205, 100209, 100210));
 
 }  // namespace
 }  // namespace game

@@ -18,6 +18,7 @@ using namespace support;
 class MiniGameMission : public BattleTest {
 protected:
     static constexpr int kDrill = 100177;
+    static constexpr int kAfterAWait = 100176;
     static constexpr float kLimit = 40;
     static constexpr int kTapFrames = 1;
 
@@ -45,6 +46,16 @@ protected:
         if (NodeIndex() != node) return false;
         driver->HoldAt(at, 0);
         return true;
+    }
+
+    /// The node's time runs out with the panel still up: the mission is lost and the window goes with its panel.
+    void ExpectLostToTheLimit(const Ref<MiniGamePanel>& panel) {
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, kLimit + 2));
+        EXPECT_FALSE(*result);
+        Settle();
+        EXPECT_FALSE(Windows().IsOpen(WinName::MissionMiniGamePop));
+        EXPECT_FALSE(panel->entity->IsActiveSelf());
     }
 
     int NodeIndex() const { return Battle().TaskCtrl->battleTaskInfos.IndexOf(Battle().TaskCtrl->CurBattleTaskInfo); }
@@ -106,6 +117,16 @@ TEST_F(MiniGameMission, EachPuzzleWinsItsNode) {
     EXPECT_TRUE(*result);
 }
 
+TEST_F(MiniGameMission, APuzzleAfterANodeWithoutOneOpensWithItsOwnNode) {
+    Enter(kAfterAWait);
+    StartFight();
+    EXPECT_FALSE(RunUntil([] { return Windows().IsOpen(WinName::MissionMiniGamePop); }, 1));
+    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 1; }, 10));
+    const Ref<CircleMiniGame> circle = AwaitPanel<CircleMiniGame>();
+    ASSERT_TRUE(circle);
+    EXPECT_TRUE(RunUntil([&] { return circle->IsTurning(); }, 3));
+}
+
 TEST_F(MiniGameMission, APuzzleLeftAloneLosesTheMissionToItsTimeLimit) {
     Enter(kDrill);
     StartFight();
@@ -120,6 +141,27 @@ TEST_F(MiniGameMission, APuzzleLeftAloneLosesTheMissionToItsTimeLimit) {
     Settle();
     EXPECT_FALSE(Windows().IsOpen(WinName::MissionMiniGamePop));
     EXPECT_FALSE(circle->entity->IsActiveSelf());
+}
+
+TEST_F(MiniGameMission, TheSafeLeftAloneLosesTheMissionToItsTimeLimit) {
+    Enter(kDrill);
+    StartFight();
+    SolveCircle();
+    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 1; }, 5));
+    AwaitBannerGone();
+    ExpectLostToTheLimit(AwaitPanel<UnlockSafeBoxPop>());
+}
+
+TEST_F(MiniGameMission, TheGridLeftAloneLosesTheMissionToItsTimeLimit) {
+    Enter(kDrill);
+    StartFight();
+    SolveCircle();
+    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 1; }, 5));
+    AwaitBannerGone();
+    SolveSafe();
+    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 2; }, 5));
+    AwaitBannerGone();
+    ExpectLostToTheLimit(AwaitPanel<HackPasswordMiniGame>());
 }
 
 TEST_F(MiniGameMission, AWrongPickCostsTwoSecondsOfTheLimit) {

@@ -187,19 +187,25 @@ void UIHud::MiniGamePop() {
     const Ref<BattleTaskInfo> node = NodeTasks();
     if (!node) return;
     const bool afterStory = nodeInfo && nodeInfo->playerInfo && nodeInfo->playerInfo->storyID != 0;
+    bool opened = false;
     for (const Ref<GameTaskItem>& task : node->TaskSuccessList) {
         using enum TaskID;
         if (task->taskName != RotatingPointerMiniGame && task->taskName != PasswordCrackMiniGame &&
             task->taskName != MatrixPasswordMiniGame)
             continue;
+        // A solved puzzle is not asked again when its window closes on a node that goes on.
+        if (task->HasSuccess) continue;
         const MissionMiniGamePopArgs puzzle{task};
         if (afterStory) {
             CompleteMissionTipController::Instance().AddTipWinName(puzzle);
         } else {
             UIController::Instance().PopupWin(puzzle);
         }
+        opened = true;
     }
-    isOpenMiniGamePop = true;
+    // Only a node with a puzzle uses up the opening, so that a puzzle in a node after a fight still opens with the
+    // HUD of its own node.
+    if (opened) isOpenMiniGamePop = true;
 }
 
 void UIHud::ListenWhileOpen() {
