@@ -246,6 +246,25 @@ TEST_F(BladeAndPierceBattle, TheSwordChargedOnItsButtonCutsDownTheEnemyAheadAndC
     EXPECT_FALSE(role->swordAura->IsActiveSelf());
 }
 
+TEST_F(BladeAndPierceBattle, TheCutAroundTheSwordHurtsAnEnemyWithinItsReachOnceAndNoneAfterItEnds) {
+    const Ref<SwordAura> sword = Play(kSwordAura).As<SwordAura>();
+    const Ref<SwordMeleeTrigger> cut = sword->GetOrCreateMeleeTrigger();
+    ASSERT_TRUE(cut);
+    const Ref<AIBase> target = LivingEnemies().First();
+    target->hp = target->MaxHp = 1000;
+    cut->entity->SetPosition(target->aiView->HeadPoint->Position());
+    cut->Activate(10, 0.3f);
+    RunFrames(5);
+    const float cutOnce = target->hp;
+    EXPECT_LT(cutOnce, 1000);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(target->hp, cutOnce);
+    EXPECT_FALSE(cut->isActive);
+    cut->entity->SetPosition(target->aiView->HeadPoint->Position() + Vec3(0, 0, 0.1f));
+    RunFrames(5);
+    EXPECT_FLOAT_EQ(target->hp, cutOnce);
+}
+
 TEST_F(BladeAndPierceBattle, APreciseReleaseInTheRingPiercesAndNarrowsItAndAMissEndsTheSkill) {
     const Ref<PrecisionPierce> pierce = Play(kPrecisionPierce).As<PrecisionPierce>();
     ASSERT_TRUE(pierce->isSkillActive);

@@ -2,7 +2,6 @@
 
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/GameDebug.h"
@@ -47,12 +46,6 @@ Vec3 CameraForward() {
 Ref<PlayerAnimationCtrl> WeaponAnimation() {
     const Ref<Weapon> weapon = CardSkill::PlayerWeapon();
     return weapon ? weapon->animatorCtrl : nullptr;
-}
-
-void EnsureKinematicBody(const Ref<Entity>& entity) {
-    const Ref<Rigidbody> body = entity->GetOrAdd<Rigidbody>();
-    body->SetKinematic(true);
-    body->useGravity = false;
 }
 
 void SetActive(const Weak<Entity>& entity, bool active) {
@@ -496,7 +489,8 @@ void SwordMeleeTrigger::OnCreate() {
         made->SetDirection(CapsuleCollider::Axis::Y);
         capsuleCollider = made;
     }
-    EnsureKinematicBody(entity);
+    // No body, as with the wave: the cut finds the enemies' bodies all the same, and a body would have its wide reach
+    // swept against every floor and wall around the player.
     Deactivate();
 }
 
