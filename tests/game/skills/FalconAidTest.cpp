@@ -26,6 +26,7 @@
 #include "game/ui/framework/UIController.h"
 #include "support/Battle.h"
 #include "support/Frames.h"
+#include "support/ThrowingCards.h"
 
 namespace game {
 namespace {
@@ -51,41 +52,11 @@ List<Ref<AIBase>> Companions() {
 }
 
 /// The falcon card equipped in the first slot and used from its button in the first mission.
-class FalconAidBattle : public support::BattleTest {
+class FalconAidBattle : public support::ThrowingCardTest {
 protected:
     Ref<FalconAid> Play(int level = 1) {
-        SkillManager& cards = SkillManager::Instance();
-        cards.AddSkillByGm(kFalconAid, level - cards.allSkillBehaviors[kFalconAid]->GetLevel());
-        cards.EquipSkill(kFalconAid, 1);
-        Enter(100101);
-        StartFight();
-        hud = UIController::Instance().ViewOf<UIHud>(WinName::HudUI);
-        button = hud->skillButtons.First().Lock();
-        skill = cards.allSkillBehaviors[kFalconAid].As<FalconAid>();
-        EXPECT_EQ(button->skillBehavior.Lock(), skill);
-        controller = role->throwingController.Lock();
+        skill = Equip<FalconAid>(kFalconAid, level);
         return skill;
-    }
-
-    void Press() {
-        button->button->onClick();
-        RunFrames();
-    }
-
-    /// Aims, as a player does, until the preview lands as near a point on the ground as it can.
-    void AimAtGround(Vec3 point) {
-        float best = kInfinity, bestLift = 0;
-        for (float lift = -6; lift <= 12; lift += 0.5f) {
-            AimAt(point + Vec3(0, lift, 0));
-            RunFrames(1);
-            const std::optional<Vec3> aimed = ThrowingController::AimedPoint();
-            if (aimed && Distance(*aimed, point) < best) {
-                best = Distance(*aimed, point);
-                bestLift = lift;
-            }
-        }
-        AimAt(point + Vec3(0, bestLift, 0));
-        RunFrames(1);
     }
 
     /// Presses the card, aims a few metres from the enemy and throws; the companion is there once it is ready.
@@ -153,9 +124,6 @@ protected:
 
     Ref<HandSchedule> schedule;
     Ref<FalconAid> skill;
-    Ref<UIHud> hud;
-    Ref<SkillButton> button;
-    Ref<ThrowingController> controller;
 };
 
 TEST_F(FalconAidBattle, TheFalconLandsWhereAimedEntersAndShootsTheNearestEnemy) {

@@ -16,6 +16,7 @@
 #include "game/ui/framework/UIController.h"
 #include "support/Battle.h"
 #include "support/Frames.h"
+#include "support/ThrowingCards.h"
 
 namespace game {
 namespace {
@@ -31,42 +32,13 @@ bool Carries(const Ref<AIBase>& ai, SlowDownSoure source) {
 }
 
 /// A throwing card of the shipped table, equipped in the first slot and used from its button in the first mission.
-class Throwing : public support::BattleTest {
+class Throwing : public support::ThrowingCardTest {
 protected:
     template <class T>
     Ref<T> Play(int id, int level) {
-        SkillManager& cards = SkillManager::Instance();
-        cards.AddSkillByGm(id, level - cards.allSkillBehaviors[id]->GetLevel());
-        cards.EquipSkill(id, 1);
-        Enter(100101);
-        StartFight();
-        hud = UIController::Instance().ViewOf<UIHud>(WinName::HudUI);
-        button = hud->skillButtons.First().Lock();
-        skill = cards.allSkillBehaviors[id];
-        EXPECT_EQ(button->skillBehavior.Lock(), skill);
-        controller = role->throwingController.Lock();
-        return skill.As<T>();
-    }
-
-    void Press() {
-        button->button->onClick();
-        RunFrames();
-    }
-
-    /// Aims, as a player does, until the preview lands as near a point on the ground as it can.
-    void AimAtGround(Vec3 point) {
-        float best = kInfinity, bestLift = 0;
-        for (float lift = -6; lift <= 12; lift += 0.5f) {
-            AimAt(point + Vec3(0, lift, 0));
-            RunFrames(1);
-            const std::optional<Vec3> aimed = ThrowingController::AimedPoint();
-            if (aimed && Distance(*aimed, point) < best) {
-                best = Distance(*aimed, point);
-                bestLift = lift;
-            }
-        }
-        AimAt(point + Vec3(0, bestLift, 0));
-        RunFrames(1);
+        const Ref<T> card = Equip<T>(id, level);
+        skill = card;
+        return card;
     }
 
     /// The drawn path's line that the predictor keeps first.
@@ -80,9 +52,6 @@ protected:
     }
 
     Ref<SkillBehavior> skill;
-    Ref<UIHud> hud;
-    Ref<SkillButton> button;
-    Ref<ThrowingController> controller;
 };
 
 TEST_F(Throwing, TheGrenadeIsAimedWithItsPreviewThrownAndBurstsAmongTheEnemies) {
