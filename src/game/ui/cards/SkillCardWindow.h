@@ -5,14 +5,19 @@
 namespace engine {
 class Image;
 class Label;
+class RawImage;
+class VideoPlayer;
 }  // namespace engine
 
 namespace game {
 
+class DownloadUI;
+class HttpDownloadItem;
 class SkillBehavior;
 class SkillInfo;
 class SkillWindowUI;
 class TemplatePool;
+class Timer;
 class UIBtnBase;
 
 /// One card in the bag: its picture, level, weapon and marks.
@@ -72,10 +77,17 @@ public:
     List<std::string> levelFontStr{"SkillCardStep5",  "SkillCardStep10", "SkillCardStep15",
                                    "SkillCardStep20", "SkillCardStep25", "SkillCardStep30"};
     Color unlockColor{1, 1, 1, 1}, lockColor{0.5f, 0.5f, 0.55f, 1};
+    /// The name of the preview that should play.
     std::string curSkillClip;
+    /// The previews being fetched, by name.
+    OrderedMap<std::string, Ref<HttpDownloadItem>> VideoClipdir;
     Weak<SkillSlotItem> curSelectSlotItem;
     Weak<Label> nameText, levelText, cdText, desText, equipLabel;
-    Weak<Image> btnIcon, equipImage, previewImage;
+    Weak<Image> btnIcon, equipImage;
+    /// Shows what `videoPlayer` plays.
+    Weak<RawImage> previewImage;
+    Weak<VideoPlayer> videoPlayer;
+    Weak<DownloadUI> downloadUI;
     Weak<Entity> entryRoot, slotRoot;
     Weak<UIBtnBase> equipBtn, hideBtn;
     Chain<> OnClickHideAction;
@@ -88,13 +100,22 @@ public:
     void OnClickEquipBtn();
     void OnSlotClicked(const Ref<SkillSlotItem>& slot);
     void FillSlots();
+    /// Plays the preview of that name from the device, or fetches it first, once however often it is asked for.
+    void CheckVideo(const std::string& VideoName);
+    /// Only while it is still `curSkillClip`; playing starts half a second later.
+    void PlayVideo(const std::string& videoName);
+    /// Where a preview is kept on the device.
+    static std::string VideoPath(const std::string& videoName);
     void Describe(Fields& fields) override;
 
 private:
     void OnCreate() override;
+    void StopVideo();
     void SetEntryText();
     void RefreshEquipButton();
     void MarkSlotOfShownCard();
+
+    Ref<Timer> videoStart;
 };
 
 /// The skill tab: the bag of cards, the pack buttons with their count, and the detail panel.
