@@ -84,7 +84,8 @@ void Director::Prepare(int skillID) {
     role_ = Role::Current();
     hud_ = windows.ViewOf<UIHud>(WinName::HudUI);
     button_ = hud_->skillButtons.First().Lock();
-    if (button_->skillBehavior.Lock() != skill_) throw Error(fmt::format("skill {} is not on the first button", skillID));
+    if (button_->skillBehavior.Lock() != skill_)
+        throw Error(fmt::format("skill {} is not on the first button", skillID));
     // The clip shows the world alone: the HUD works on, unseen.
     Overlay::SetSource([](Overlay&) {});
     if (Target()) TurnTo(AimPoint(Target())->Position(), 1);

@@ -49,7 +49,8 @@ std::string StampOf(const Request& request) {
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(request.content)) {
         const fs::path path = fs::weakly_canonical(entry.path());
-        const bool isOutput = std::mismatch(output.begin(), output.end(), path.begin(), path.end()).first == output.end();
+        const bool isOutput =
+            std::mismatch(output.begin(), output.end(), path.begin(), path.end()).first == output.end();
         if (entry.is_regular_file() && !isOutput) files.push_back(entry.path());
     }
     std::ranges::sort(files);
@@ -137,7 +138,8 @@ void Render(const Request& request) {
     }
     Files::Remove(request.output + "/" + kListFile);
 
-    const int jobs = request.jobs > 0 ? request.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 3);
+    const int jobs =
+        request.jobs > 0 ? request.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 3);
     std::map<pid_t, int> running;
     std::vector<int> failed;
     const auto awaitOne = [&] {
@@ -162,8 +164,7 @@ void Render(const Request& request) {
     int64_t bytes = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(request.output)) {
         const std::string name = entry.path().filename().string();
-        const bool isClip = name.ends_with(".mp4") &&
-                            std::ranges::find(ids, std::atoi(name.c_str())) != ids.end() &&
+        const bool isClip = name.ends_with(".mp4") && std::ranges::find(ids, std::atoi(name.c_str())) != ids.end() &&
                             name == fmt::format("{}.mp4", std::atoi(name.c_str()));
         if (!isClip && name != kStampFile) fs::remove(entry.path());
         if (isClip) bytes += static_cast<int64_t>(entry.file_size());
@@ -192,7 +193,8 @@ void ContactSheet(const std::vector<std::string>& clips, int step, const std::st
     for (const std::vector<Bitmap>& row : rows) {
         if (row.empty()) continue;
         top -= row.front().height;
-        for (size_t index = 0; index < row.size(); ++index) sheet.Paste(row[index], static_cast<int>(index) * row[index].width, top);
+        for (size_t index = 0; index < row.size(); ++index)
+            sheet.Paste(row[index], static_cast<int>(index) * row[index].width, top);
     }
     sheet.SavePng(file);
 }

@@ -94,7 +94,8 @@ public:
         framesPerSecond_ = rate.num > 0 && rate.den > 0 ? static_cast<float>(av_q2d(rate)) : 0;
         if (framesPerSecond_ <= 0) throw Error(file_ + " tells no frame rate");
         frameCount_ = static_cast<int>(stream->nb_frames);
-        if (decoder_.context->width <= 0 || decoder_.context->height <= 0) throw Error(file_ + " tells no picture size");
+        if (decoder_.context->width <= 0 || decoder_.context->height <= 0)
+            throw Error(file_ + " tells no picture size");
     }
 
     int Width() const { return decoder_.context->width; }
@@ -129,9 +130,9 @@ public:
 
     void Convert(Bitmap& frame) {
         const int width = picture_.frame->width, height = picture_.frame->height;
-        scaler_.context = sws_getCachedContext(scaler_.context, width, height,
-                                               static_cast<AVPixelFormat>(picture_.frame->format), width, height,
-                                               AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler_.context =
+            sws_getCachedContext(scaler_.context, width, height, static_cast<AVPixelFormat>(picture_.frame->format),
+                                 width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler_.context) throw Error(file_ + ": cannot convert its pictures");
         if (frame.width != width || frame.height != height || frame.channels != 4) frame = Bitmap::Blank(width, height);
         // Written from the last row up, so that the bottom row comes first.
@@ -193,7 +194,8 @@ public:
             throw Error(fmt::format("{}: a video of {}x{} needs even sides", file_, width, height));
         }
         if (framesPerSecond <= 0) throw Error(file_ + ": a video needs a frame rate");
-        Check(avformat_alloc_output_context2(&output_.context, nullptr, "mp4", temporary_.path.c_str()), "cannot write");
+        Check(avformat_alloc_output_context2(&output_.context, nullptr, "mp4", temporary_.path.c_str()),
+              "cannot write");
         const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
         if (!codec) throw Error(file_ + ": no MPEG-4 encoder");
         encoder_.context = avcodec_alloc_context3(codec);

@@ -40,7 +40,8 @@ protected:
     /// The card of the bag with that skill.
     void Select(int id) {
         for (const Ref<SkillCardItem>& item : bag->cacheItem) {
-            if (item->playerRoleSkillData && item->playerRoleSkillData->config->ID == id) return item->button->onClick();
+            if (item->playerRoleSkillData && item->playerRoleSkillData->config->ID == id)
+                return item->button->onClick();
         }
         FAIL() << "no card " << id;
     }
@@ -118,7 +119,8 @@ Bitmap Crop(const Bitmap& screen, const Widget& widget) {
     Bitmap part = Bitmap::Blank(static_cast<int>(rect.width), static_cast<int>(rect.height));
     for (int y = 0; y < part.height; ++y) {
         for (int x = 0; x < part.width; ++x) {
-            const int from = static_cast<int>(screen.Offset(static_cast<int>(rect.x) + x, static_cast<int>(rect.y) + y));
+            const int from =
+                static_cast<int>(screen.Offset(static_cast<int>(rect.x) + x, static_cast<int>(rect.y) + y));
             std::copy_n(&screen.pixels[from], 4, &part.pixels[part.Offset(x, y)]);
         }
     }
@@ -140,7 +142,8 @@ TEST_F(SkillPreviewOnScreen, TheDetailPanelShowsAMovingPicture) {
     for (const Bitmap* picture : {&before, &after}) {
         bool lit = false;
         for (int y = 0; y < picture->height && !lit; ++y) {
-            for (int x = 0; x < picture->width && !lit; ++x) lit = picture->Pixel(x, y).r > 0.8f && picture->Pixel(x, y).b > 0.8f;
+            for (int x = 0; x < picture->width && !lit; ++x)
+                lit = picture->Pixel(x, y).r > 0.8f && picture->Pixel(x, y).b > 0.8f;
         }
         EXPECT_TRUE(lit);
     }
