@@ -186,8 +186,8 @@ void SkillSlotItem::SetSlotCanEquipEffect(bool isEquipping) {
 
 void SkillInfo::Describe(Fields& fields) {
     FIELDS(levelFontStr, unlockColor, lockColor, graySp, purpleSp, orangeSp, showTween, nameText, levelText, cdText,
-           desText, equipLabel, btnIcon, equipImage, previewImage, videoPlayer, downloadUI, entryRoot, slotRoot, equipBtn,
-           hideBtn);
+           desText, equipLabel, btnIcon, equipImage, previewImage, videoPlayer, downloadUI, entryRoot, slotRoot,
+           equipBtn, hideBtn);
 }
 
 void SkillInfo::OnCreate() {
