@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 using namespace engine;
 
 /// Changes whenever the way the clips are filmed does, so that they are filmed again.
-constexpr char kRecipe[] = "skill previews 1: 480x270 at 30 fps, 4 s, first mission, card level 10";
+constexpr char kRecipe[] = "skill previews 2: 480x270 at 30 fps, 4 s, quality 7, first mission, card level 10";
 constexpr char kStampFile[] = ".stamp";
 constexpr char kListFile[] = ".skills";
 

@@ -239,6 +239,8 @@ public:
         const int strides[4] = {-width_ * 4};
         sws_scale(scaler_.context, planes, strides, 0, height_, picture_.frame->data, picture_.frame->linesize);
         picture_.frame->pts = written_++;
+        // The encoder takes the fixed quality from each picture.
+        picture_.frame->quality = encoder_.context->global_quality;
         Check(avcodec_send_frame(encoder_.context, picture_.frame), "cannot encode");
         Drain();
     }
