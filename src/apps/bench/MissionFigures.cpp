@@ -16,13 +16,13 @@
 #include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
-#include "game/resources/download/DownloadMgr.h"
-#include "game/resources/download/Downloader.h"
-#include "game/ui/framework/UICommpont.h"
 #include "game/guide/GuideSystem.h"
 #include "game/gve/GameData.h"
 #include "game/modes/gamble/BattleGambleController.h"
 #include "game/player/Role.h"
+#include "game/resources/download/DownloadMgr.h"
+#include "game/resources/download/Downloader.h"
+#include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 
 namespace bench {
@@ -326,14 +326,12 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
     }
     const SceneSpeed range = TimeRange(screen);
 
-    SceneSpeed slowest = std::ranges::min({chapters[0].speed, chapters[1].speed, range, tutorial}, {},
-                                          &SceneSpeed::framesPerSecond);
-    slowest.framesPerSecondLow =
-        std::min({chapters[0].speed.framesPerSecondLow, chapters[1].speed.framesPerSecondLow,
-                  range.framesPerSecondLow, tutorial.framesPerSecondLow});
-    const ChapterSpeed& slowerChapter = std::ranges::min(chapters, {}, [](const ChapterSpeed& chapter) {
-        return chapter.speed.framesPerSecond;
-    });
+    SceneSpeed slowest =
+        std::ranges::min({chapters[0].speed, chapters[1].speed, range, tutorial}, {}, &SceneSpeed::framesPerSecond);
+    slowest.framesPerSecondLow = std::min({chapters[0].speed.framesPerSecondLow, chapters[1].speed.framesPerSecondLow,
+                                           range.framesPerSecondLow, tutorial.framesPerSecondLow});
+    const ChapterSpeed& slowerChapter =
+        std::ranges::min(chapters, {}, [](const ChapterSpeed& chapter) { return chapter.speed.framesPerSecond; });
     return {slowest.framesPerSecond,
             slowest.framesPerSecondLow,
             static_cast<double>(slowerChapter.mission),
@@ -346,4 +344,3 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
 }
 
 }  // namespace bench
-

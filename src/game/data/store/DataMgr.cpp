@@ -63,15 +63,15 @@ std::vector<Json> ParseRows(std::string_view lines, std::string source) {
 TextParts StartParsingTexts(std::string_view text, const std::string& source) {
     TextParts parts;
     if (!text.starts_with("[\n")) {
-        parts.push_back(std::async(std::launch::async, [text, source] {
-            return std::move(Json::Parse(text, source).Items());
-        }));
+        parts.push_back(
+            std::async(std::launch::async, [text, source] { return std::move(Json::Parse(text, source).Items()); }));
         return parts;
     }
     for (size_t begin = 0, part = 1; begin < text.size(); ++part) {
-        const size_t end = part == kTextParts ? text.size()
-                                              : std::min(text.find('\n', std::max(begin, text.size() * part / kTextParts)),
-                                                         text.size());
+        const size_t end =
+            part == kTextParts
+                ? text.size()
+                : std::min(text.find('\n', std::max(begin, text.size() * part / kTextParts)), text.size());
         parts.push_back(std::async(std::launch::async, &ParseRows, text.substr(begin, end - begin), source));
         begin = end + 1;
     }
