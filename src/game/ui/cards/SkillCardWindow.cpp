@@ -195,7 +195,8 @@ void SkillInfo::OnCreate() {
 void SkillInfo::InfoInit(const Ref<SkillBehavior>& skill) {
     curSkillData = skill;
     level = skill->GetLevel();
-    isEquipping = false;
+    // Another card ends the choosing of a slot for the last one.
+    if (isEquipping) SetSkillBtnRootTrans();
     if (!isShowInfo) {
         isShowInfo = true;
         if (showTween) showTween->Restart();
@@ -344,6 +345,7 @@ void SkillWindowUI::PanelInit() {
         if (guideCardItem && cacheItem.IsEmpty()) cacheItem.Add(guideCardItem.Lock());
     }
     ChangeBagRectSize(false);
+    hidePanel.Kill();
     SetShown(skillInfo, false);
     SpawnItem();
     SetPanelInfo();
@@ -375,6 +377,7 @@ void SkillWindowUI::SpawnItem() {
 }
 
 void SkillWindowUI::OnCardClicked(const Ref<SkillCardItem>& item) {
+    hidePanel.Kill();
     if (curSelectItem && curSelectItem != item) curSelectItem->SetSelected(false);
     curSelectItem = item;
     item->SetSelected(true);
@@ -386,18 +389,17 @@ void SkillWindowUI::OnCardClicked(const Ref<SkillCardItem>& item) {
 
 void SkillWindowUI::OnSlotSelected(const Ref<SkillSlotItem>& slot) {
     for (const Ref<SkillCardItem>& item : cacheItem) {
-        if (item->entity->IsActiveSelf() && item->playerRoleSkillData == slot->skillData) {
-            if (curSelectItem && curSelectItem != item) curSelectItem->SetSelected(false);
-            curSelectItem = item;
-            item->SetSelected(true);
-        }
+        if (item->entity->IsActiveSelf() && item->playerRoleSkillData == slot->skillData) return OnCardClicked(item);
     }
 }
 
 void SkillWindowUI::OnHide() {
     if (curSelectItem) curSelectItem->SetSelected(false);
     curSelectItem = nullptr;
-    SetShown(skillInfo, false);
+    // The panel leaves by its show animation backwards.
+    const float leaving = skillInfo && skillInfo->showTween ? skillInfo->showTween->duration : 0;
+    hidePanel.Kill();
+    hidePanel = Tween::Interval(this, leaving).OnComplete({this, [this] { SetShown(skillInfo, false); }});
     HideAllItemUnEquipObj(true);
 }
 

@@ -157,7 +157,7 @@ private:
     void AfterDraw();
 
     Ref<TemplatePool> pool;
-    Tween bagWidthTween;
+    Tween bagWidthTween, hidePanel;
 };
 
 /// The window of the player's skills: here the skill tab alone.

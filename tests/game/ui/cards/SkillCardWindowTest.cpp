@@ -185,10 +185,25 @@ TEST_F(SkillCardWindow, AChosenCardNarrowsTheBagToOneColumnAndStandsInItsMiddle)
     EXPECT_EQ(info->equipImage->GetSprite(), info->orangeSp);
     info->OnClickEquipBtn();
     EXPECT_EQ(info->equipImage->GetSprite(), info->graySp);
+    // Choosing another card ends the choosing of a slot, and the slots stand down.
+    CardOf(bag, 100402)->button->onClick();
+    EXPECT_FALSE(info->isEquipping);
+    for (const Weak<SkillSlotItem>& slot : info->equipItems) {
+        EXPECT_FLOAT_EQ(slot->entity->LocalScale().x, 1);
+        EXPECT_FALSE(slot->selectObj->IsActiveSelf());
+    }
+    CardOf(bag, 100102)->button->onClick();
+    info->OnClickEquipBtn();
     info->OnSlotClicked(info->equipItems[2].Lock());
     EXPECT_EQ(info->equipImage->GetSprite(), info->purpleSp);
     support::RunFrames(2);
     EXPECT_NE(info->equipItems[2]->picture->GetSprite(), info->equipItems[2]->normalSkillBtnSp);
+    // Outside the choosing, a slot shows its card and chooses it in the bag.
+    CardOf(bag, 100402)->button->onClick();
+    info->OnSlotClicked(info->equipItems[2].Lock());
+    EXPECT_EQ(bag->curSelectItem, CardOf(bag, 100102));
+    EXPECT_EQ(info->curSkillData, cards.allSkillBehaviors[100102]);
+    EXPECT_TRUE(info->equipItems[2]->selectObj->IsActiveSelf());
 
     // Hiding the panel gives the bag back its wide layout.
     info->hideBtn->onClick();
