@@ -5,6 +5,7 @@
 #include "engine/base/Error.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace engine::Settings {
 namespace {
@@ -17,9 +18,13 @@ Json ReadObject(const std::string& file) {
     return settings;
 }
 
-Json& Current() {
+Json Shipped() {
     // The content compiler runs before anything is installed, and overlays the source file instead.
-    static Json current = Files::Exists(ShippedFile()) ? ReadObject(ShippedFile()) : Json::Object();
+    return Files::Exists(ShippedFile()) ? ReadObject(ShippedFile()) : Json::Object();
+}
+
+Json& Current() {
+    static Json current = Shipped();
     return current;
 }
 
@@ -47,6 +52,19 @@ void Forget(const std::string& key) {
     for (auto each = Origins().lower_bound(below); each != Origins().end() && each->first.starts_with(below);) {
         each = Origins().erase(each);
     }
+}
+
+/// What a run lays over the shipped settings ends with it. A run that follows in the same process (a test's second
+/// launch, the random player after a quit) would otherwise find the addresses of the last run's built-in server, which
+/// has gone, and start none of its own.
+void EndWithTheRun() {
+    static bool isPending = false;
+    if (std::exchange(isPending, true)) return;
+    FrameLoop::AtShutdown([] {
+        isPending = false;
+        Current() = Shipped();
+        Origins().clear();
+    });
 }
 
 /// A file that put a single value where a group belongs, or the reverse, would only be found out later, when a
@@ -100,9 +118,13 @@ void Overlay(const std::string& file) {
         throw;
     }
     Current() = std::move(merged);
+    EndWithTheRun();
 }
 
-void Set(std::string_view key, Json value) { MergeFrom({}, Current(), Nested(key, std::move(value))); }
+void Set(std::string_view key, Json value) {
+    MergeFrom({}, Current(), Nested(key, std::move(value)));
+    EndWithTheRun();
+}
 
 bool Has(std::string_view key) { return Find(Current(), key) != nullptr; }
 

@@ -10,7 +10,7 @@
 /// wrong kind, throws an Error that names the key.
 namespace engine::Settings {
 
-/// Lays the members of a JSON file over the settings, object by object.
+/// Lays the members of a JSON file over the settings, object by object, for the rest of the run.
 void Overlay(const std::string& file);
 /// Overrides one value for the rest of the run.
 void Set(std::string_view key, Json value);

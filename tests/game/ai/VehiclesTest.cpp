@@ -159,6 +159,16 @@ TEST_F(Vehicles, ADriverlessCarKeepsDrivingWhenItsDriverIsKilled) {
     EXPECT_GT(Distance(At(car), there), 1);
 }
 
+TEST_F(Vehicles, ANodeOfNeutralsOnlyOpensItsBriefingAndIsWonOnceTheFightStarts) {
+    ASSERT_NO_FATAL_FAILURE(AwaitNode(kJeep, [](List<Ref<AIItem>>& rows) {
+        for (const Ref<AIItem>& row : rows) row->camp = AIType::Neutral;
+    }));
+    EXPECT_FALSE(result.has_value()) << "won behind the briefing";
+    ASSERT_NO_FATAL_FAILURE(StartFight());
+    EXPECT_TRUE(RunUntil([&] { return result.has_value(); }, 5));
+    EXPECT_EQ(result, true);
+}
+
 TEST_F(Vehicles, ADestroyedLorrySwapsToItsWreck) {
     ASSERT_NO_FATAL_FAILURE(EnterNode(kJeep, [](List<Ref<AIItem>>& rows) {
         rows[0]->type = AISubType::MilitaryTruck;

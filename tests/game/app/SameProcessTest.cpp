@@ -1,4 +1,6 @@
 #include "game/core/events/EventCenter.h"
+#include "game/core/time/NetTimeService.h"
+#include "game/ui/menu/MenuShared.h"
 #include "support/Battle.h"
 
 namespace {
@@ -30,6 +32,17 @@ TEST_F(SameProcess, ARunThatEndsInTheMiddleOfABattleLeavesTheNextOneAsNew) {
     Enter(100101);
     StartFight();
     Kill(LivingEnemies()[0]);
+}
+
+TEST_F(SameProcess, ARunAfterAnotherAsksItsOwnServer) {
+    ASSERT_TRUE(support::RunUntil([] { return NetTimeService::Instance().IsServerTime; }, 5));
+    driver.reset();
+    host.reset();
+
+    Launch();
+    EXPECT_NO_THROW(host->Server()) << "the last run's server has gone with it";
+    // The hub's offers that want the network (the daily sign-in) come only once the server's time is known.
+    EXPECT_TRUE(support::RunUntil([] { return Menu::IsOnline(); }, 5));
 }
 
 }  // namespace

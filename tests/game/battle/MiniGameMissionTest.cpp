@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/battle/objectives/MiniGames.h"
 #include "game/battle/objectives/Objectives.h"
@@ -22,7 +23,7 @@ protected:
     static constexpr float kLimit = 40;
     static constexpr int kTapFrames = 1;
 
-    /// A solved puzzle's banner shows for a while, and taps are lost while it closes.
+    /// A solved puzzle's banner shows for a while over the fight.
     void AwaitBannerGone() {
         EXPECT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::LockSuccessPop); }, 3));
         EXPECT_TRUE(RunUntil([] { return !Windows().IsOpen(WinName::LockSuccessPop); }, 5));
@@ -176,9 +177,12 @@ TEST_F(MiniGameMission, AWrongPickCostsTwoSecondsOfTheLimit) {
     const Ref<HackPasswordMiniGame> hack = AwaitPanel<HackPasswordMiniGame>();
     const Ref<GameTask::NTimeVictory> limit = MiniGamePanel::NodeTimeLimit();
     ASSERT_TRUE(limit);
-    // In a mission never won, the cursor waits on the first digit with a hint until it is picked.
+    // In a mission never won, the cursor waits on the first digit with a pulsing hint until it is picked.
+    ASSERT_TRUE(RunUntil([&] { return hack->isInGuide; }, 30));
+    EXPECT_TRUE(hack->fadeTween->Handle().IsPlaying());
     ASSERT_TRUE(TapWhen("Hack/Controls/selectBtn", [&] { return hack->isInGuide; }));
     EXPECT_FALSE(hack->isInGuide);
+    EXPECT_FALSE(hack->fadeTween->Handle().IsPlaying());
     EXPECT_EQ(hack->order, 1);
     float before = 0;
     ASSERT_TRUE(TapWhen("Hack/Controls/selectBtn", [&] {
@@ -189,6 +193,10 @@ TEST_F(MiniGameMission, AWrongPickCostsTwoSecondsOfTheLimit) {
     EXPECT_EQ(hack->order, 1);
     const float left = limit->GetRemainTime();
     EXPECT_NEAR(left, before - 2, 0.1f);
+    // The "-2s" flashes up and is gone again when the cursor moves on.
+    const Ref<CanvasGroup> cost = hack->reduceTimeTween->entity->Get<CanvasGroup>();
+    EXPECT_TRUE(RunUntil([&] { return cost->alpha > 0.5f; }, 0.5f));
+    EXPECT_TRUE(RunUntil([&] { return cost->alpha == 0 && !hack->reduceTimeTween->Handle().IsPlaying(); }, 1));
 }
 
 TEST_F(MiniGameMission, ThePauseHidesThePuzzleAndGivesItBackOrClosesItOnLeaving) {

@@ -142,7 +142,8 @@ TEST_F(Props, AFanSpinsAboutTheUprightUntilItBreaks) {
     RunSeconds(1.5f);  // a turn and a half: it goes on past its first turn
     EXPECT_NEAR(glm::dot(blades->Rotation() * spoke, turned), -1, 1e-3f);
 
-    fan->Get<DianFengShan>()->OnBroken();
+    // Whatever breaks a part of it breaks the fan.
+    BrokenPropObject::BreakOwner(blades);
     const Quat stopped = blades->Rotation();
     RunSeconds(0.5f);
     EXPECT_EQ(blades->Rotation(), stopped);

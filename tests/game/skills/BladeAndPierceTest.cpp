@@ -282,12 +282,18 @@ TEST_F(BladeAndPierceBattle, APreciseReleaseInTheRingPiercesAndNarrowsItAndAMiss
     EXPECT_NEAR(circle->LocalScale().x, pierce->judgeProgress(), 0.05f);
     EXPECT_LT(circle->LocalScale().x, 1);
     EXPECT_TRUE(drive::IsVisible("qteObj/effectObj"));
+    // The ring stands in for the crosshair's marks, with a dot where the arrow goes.
+    EXPECT_TRUE(drive::IsVisible("qteObj/aimDot"));
+    EXPECT_FALSE(drive::IsVisible("CompositeBowAim/star/CancelFireContent/Content"));
     Shot("precision-pierce");
     AimAt(target->aiView->HeadPoint->Position());
     Input::ReleaseKey(Key::Space);
     RunFrames();
     EXPECT_TRUE(pierce->isQteSuccess);
     RunFrames(4);
+    const List<Ref<PrecisionPierceItem>> flying = Scene::FindComponents<PrecisionPierceItem>();
+    ASSERT_FALSE(flying.IsEmpty());
+    EXPECT_TRUE(flying.All([](const Ref<PrecisionPierceItem>& arrow) { return arrow->IsEnhanced(); }));
     Shot("precision-pierce-flight");
     EXPECT_FLOAT_EQ(pierce->outerRadius, pierce->baseOuterRadius - pierce->qteShrinkAmount);
     EXPECT_EQ(hud->currentRadius, pierce->outerRadius);
@@ -299,6 +305,8 @@ TEST_F(BladeAndPierceBattle, APreciseReleaseInTheRingPiercesAndNarrowsItAndAMiss
     ASSERT_TRUE(DrawUntil([&] { return pierce->currentJudgeRadius < pierce->innerRadius; }, 2));
     weapon->FireUp();
     EXPECT_FALSE(pierce->isQteSuccess);
+    EXPECT_TRUE(Scene::FindComponents<PrecisionPierceItem>().Any(
+        [](const Ref<PrecisionPierceItem>& arrow) { return !arrow->IsEnhanced(); }));
     EXPECT_FLOAT_EQ(pierce->outerRadius, pierce->baseOuterRadius);
     EXPECT_TRUE(RunUntil([&] { return pierce->isCDRunning; }, 0.2f));
     EXPECT_TRUE(RunUntil([&] { return !pierce->isCDRunning; }, pierce->currentCD + 1));

@@ -359,6 +359,24 @@ TEST_F(FalconAidBattle, AFastNormalAttackLoosesEarlierAndItsArrowFliesFaster) {
     EXPECT_TRUE(RunUntil([&] { return !state->IsActionLocked; }, 1));
 }
 
+TEST_F(FalconAidBattle, AnArrowStuckInWhatItStruckEndsAtOnceAndFreesItsTarget) {
+    Play();
+    ClearQuay();
+    const Ref<FalconAidRuntimeState> state = HeldCompanion(role->entity->Position() + role->entity->Forward() * 8.0f);
+    ASSERT_TRUE(state);
+    const Ref<AIBase> target = EnemyAt(state->FalconAI()->view()->Position() + kForward * 30.0f);
+    const float health = target->hp;
+    const Ref<FalconAidArrowItem> arrow = Entity::Create("Arrow")->AddComponent<FalconAidArrowItem>();
+    arrow->Launch(state->FalconAI()->view()->Position() + kUp * 1.5f, kForward, 20, 1, 3, state, target, false);
+    state->MarkTargetPending(target);
+    arrow->StickToTarget({});
+    RunFrames(2);
+    EXPECT_TRUE(arrow->IsDestroyed());
+    EXPECT_FALSE(state->IsTargetPending(target));
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(target->hp, health);
+}
+
 TEST_F(FalconAidBattle, AnArrowThatMayStopAtWallsDoesAndOneThatMayNotFliesOn) {
     Play();
     ClearQuay();

@@ -56,17 +56,23 @@ Ref<IBiology> AIBase::Target() const {
 }
 
 void AIBase::LoadView() {
-    if (const Ref<AITransform> model = aiTransformCache[AiInfo->modelID]) return OnLoadGameObject(model);
+    if (const Ref<AITransform> model = aiTransformCache[AiInfo->modelID]) return OnViewObjectLoaded(model);
     const int load = ++loadsBegun;
     ResMgr::Instance().PreloadPrefab<AITransform>("AI/" + Name(), {this, [this, load](const Ref<AITransform>& model) {
-                                                                       if (load == loadsBegun) OnLoadGameObject(model);
+                                                                       if (load == loadsBegun)
+                                                                           OnViewObjectLoaded(model);
                                                                    }});
+}
+
+void AIBase::RememberView(const Ref<AITransform>& model) const {
+    Weak<AITransform>& kept = aiTransformCache[AiInfo->modelID];
+    if (!kept) kept = model;
 }
 
 void AIBase::OnLoadGameObject(const Ref<AITransform>& model) {
     MaxHp = hp;
     if (!model) return;
-    aiTransformCache[AiInfo->modelID] = model;
+    RememberView(model);
 
     aiView = Instantiate(model, thisParenTransform);
     AiCtrl = New<AiController>(this);

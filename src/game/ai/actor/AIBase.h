@@ -237,8 +237,13 @@ public:
 protected:
     /// An override calls this first.
     void Construct() override;
-    /// An override calls this first. `model` is empty when it is missing.
+    /// The common set-up of a view that has loaded: an override calls this first. `model` is empty when it is missing.
     virtual void OnLoadGameObject(const Ref<AITransform>& model);
+    /// What a view's arrival does: the common set-up, to which the kinds of monsters, animals and vehicles add their
+    /// own. An override calls this first, unless it sets the view up in its own way.
+    virtual void OnViewObjectLoaded(const Ref<AITransform>& model) { OnLoadGameObject(model); }
+    /// Keeps `model` for the next actor of this one's model, unless one is kept already.
+    void RememberView(const Ref<AITransform>& model) const;
 
     // The actor's own hit stages, in the order they run.
     /// The part factor, doubled for a double arrow. A kind may settle the damage here.

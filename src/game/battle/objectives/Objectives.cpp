@@ -5,6 +5,7 @@
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/KillWayInfo.h"
 #include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/hit/Hit.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/core/events/Events.h"
@@ -47,7 +48,11 @@ class KillAllEnemy : public GameTaskItem {
 public:
     using GameTaskItem::GameTaskItem;
 
-    bool IsSuccess() override { return allCount && nowCount >= *allCount; }
+    /// A node with nobody to kill is won once the player holds the battle, not before its briefing has shown.
+    bool IsSuccess() override {
+        if (!allCount || nowCount < *allCount) return false;
+        return *allCount > 0 || BattleCtrl<BattlePlayerCtrl>()->canBeControl;
+    }
 
     /// The count waits until the node has made its characters.
     void OnBattleRunning() override {

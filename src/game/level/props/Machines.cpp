@@ -20,7 +20,7 @@ void DianFengShan::Start() {
 
 void DianFengShan::OnBroken() {
     tween.Kill();
-    BrokenPropObject::OnBroken();
+    BrokenPropObject::Release(*entity);
 }
 
 void ProspectingInstrument::Describe(Fields& fields) { OPTIONAL_FIELDS(goods, Eff); }

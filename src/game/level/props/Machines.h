@@ -12,12 +12,12 @@ class IAttackObject;
 namespace game {
 
 /// An electric fan whose blades spin until it is broken.
-class DianFengShan : public BrokenPropObject {
+class DianFengShan : public PropObject, public IBroekenProp {
 public:
     Weak<Entity> shanye;
 
     void Describe(Fields& fields) override {
-        BrokenPropObject::Describe(fields);
+        PropObject::Describe(fields);
         FIELDS(shanye);
     }
     void OnBroken() override;

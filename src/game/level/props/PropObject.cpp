@@ -12,14 +12,14 @@ REGISTER_CLASS(PropObject);
 REGISTER_CLASS(BrokenPropObject);
 REGISTER_CLASS(VocalizationObject);
 
-void BrokenPropObject::OnBroken() {
-    for (const Ref<DropMode>& load : entity->GetAllInChildren<DropMode>()) load->DropDown();
-    for (const Ref<EagleTipProp>& tip : entity->GetAllInChildren<EagleTipProp>()) tip->OnBroken();
-    for (const Ref<BrokenTipObject>& tip : entity->GetAllInChildren<BrokenTipObject>()) tip->OnBroken();
+void BrokenPropObject::Release(Entity& prop) {
+    for (const Ref<DropMode>& load : prop.GetAllInChildren<DropMode>()) load->DropDown();
+    for (const Ref<EagleTipProp>& tip : prop.GetAllInChildren<EagleTipProp>()) tip->OnBroken();
+    for (const Ref<BrokenTipObject>& tip : prop.GetAllInChildren<BrokenTipObject>()) tip->OnBroken();
 }
 
 void BrokenPropObject::BreakOwner(const Ref<Entity>& part) {
-    if (const auto owner = part->GetInParents<PropObject>().As<BrokenPropObject>()) owner->OnBroken();
+    if (const auto owner = part->GetInParents<PropObject>().As<IBroekenProp>()) owner->OnBroken();
 }
 
 void VocalizationObject::Describe(Fields& fields) {

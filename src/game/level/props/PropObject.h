@@ -16,13 +16,24 @@ public:
     void Describe(Fields& fields) override { FIELDS(Parameter1); }
 };
 
-class BrokenPropObject : public PropObject {
+/// A prop that can be broken.
+class IBroekenProp {
 public:
-    /// Drops what hangs from the prop and removes its markers. Doing it again changes nothing.
-    virtual void OnBroken();
+    virtual ~IBroekenProp() = default;
+
+    /// Doing it again changes nothing.
+    virtual void OnBroken() = 0;
+};
+
+class BrokenPropObject : public PropObject, public IBroekenProp {
+public:
+    /// Drops what hangs from the prop and removes its markers.
+    void OnBroken() override { Release(*entity); }
 
     /// Breaks the nearest prop on or above `part`, if it can break.
     static void BreakOwner(const Ref<Entity>& part);
+    /// What a prop's breaking does to what hangs on `prop` and to the markers over it.
+    static void Release(Entity& prop);
 };
 
 /// A prop that enemies hear breaking. With the right talent, aiming at it shows how far.

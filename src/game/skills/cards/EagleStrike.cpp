@@ -267,10 +267,9 @@ void EagleUnit::Strike(Weak<AIBase> kept) {
                                    ChapterController::Instance().currentChapter->currentMode.Is<LandMode>();
             if ((chance >= 1 || Random::Value() < chance) && isLanding) {
                 const int gold = Util::ToInt(drops.value1);
-                if (EagleEffect) {
-                    EagleEffect->SetActive(true);
-                    for (const Ref<ParticleSystem>& burst : EagleEffect->GetAllInChildren<ParticleSystem>())
-                        burst->Play();
+                if (EagleEffect) EagleEffect->SetActive(true);
+                for (const Weak<ParticleSystem>& burst : EagleEffecPS) {
+                    if (burst) burst->Play();
                 }
                 if (const Ref<BattleValueCtrl> values = BattleCtrl<BattleValueCtrl>()) values->killAddGold += gold;
                 Events::Event_EagleGetGold.Dispatch(gold);
@@ -279,6 +278,8 @@ void EagleUnit::Strike(Weak<AIBase> kept) {
     }
     target = nullptr;
 }
+
+void EagleUnit::Describe(Fields& fields) { FIELDS(FBX, EagleEffect, EagleEffecPS, Eagle_End); }
 
 void EagleUnit::Despawn() {
     if (isRecycling) return;

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Animator;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace game {
 
@@ -65,6 +66,8 @@ public:
     Weak<FlyAgent> flyAgent;
     Weak<Animator> animator;
     Weak<Entity> FBX, EagleEffect, Eagle_End;
+    /// Played with `EagleEffect` when a kill drops gold.
+    List<Weak<ParticleSystem>> EagleEffecPS;
     Weak<AIBase> target;
     float attackTimer = 0;
     float lifeTimer = 0;
@@ -84,7 +87,7 @@ public:
     void Despawn();
     Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override;
-    void Describe(Fields& fields) override { FIELDS(FBX, EagleEffect, Eagle_End); }
+    void Describe(Fields& fields) override;
 
 protected:
     void Update() override;

@@ -137,6 +137,8 @@ public:
 
     void Init(Vec3 direction, float flySpeed, float hurt, int count, float radius, const Ref<AIBase>& from,
               bool enhanced, const Ref<SkillBehavior>& owner);
+    /// It came of a precise shot.
+    bool IsEnhanced() const { return isEnhanced; }
     void EnsurePierceArrowTarget();
     void PlayQteReadyFlash();
     /// Takes the arrow out of play and destroys it.

@@ -129,6 +129,11 @@ void FalconAidArrowItem::DestroySelf() {
     entity->Destroy();
 }
 
+void FalconAidArrowItem::StickToTarget(const RaycastHit&) {
+    _hasHit = true;
+    DestroySelf();
+}
+
 void FalconAidArrowItem::OnDestroy() { Forget(); }
 
 // The eagle

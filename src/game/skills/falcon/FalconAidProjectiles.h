@@ -18,6 +18,8 @@ public:
     void Launch(Vec3 origin, Vec3 direction, float speed, float damage, float maxLifetime,
                 const Ref<FalconAidRuntimeState>& runtimeState, const Ref<AIBase>& target, bool recycleOnObstacleHit);
     void DestroySelf();
+    /// Ends the flight in what it struck.
+    void StickToTarget(const RaycastHit& hit);
     Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override { return _direction * _speed; }
     Vec3 Direction() const { return _direction; }

@@ -186,6 +186,8 @@ private:
     void OnSwordAuraCancelHover(bool isOver);
     void OnQteStateChange(PrecisionPierce::QteState state, bool inZone);
     void PlayPierceSuccess();
+    /// Draws the ring and the circle of the bound precise shot afresh.
+    void InitUIRing();
     int SwordAuraLevel() const;
 
     // The eagle eye and the objectives, in UIHud.cpp

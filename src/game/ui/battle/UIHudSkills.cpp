@@ -387,13 +387,19 @@ void UIHud::InitPrecisionPierce(const Ref<SkillBehavior>& skill) {
     const Ref<PrecisionPierce> pierce = skill.As<PrecisionPierce>();
     if (!pierce) return Log::Error("The precise shot's ring was bound to another skill");
     precisionPierceData = pierce;
+    InitUIRing();
+    pierce->OnQteStateChanged -= {this, &UIHud::OnQteStateChange};
+    pierce->OnQteStateChanged += {this, &UIHud::OnQteStateChange};
+}
+
+void UIHud::InitUIRing() {
+    const Ref<PrecisionPierce> pierce = precisionPierceData.Lock();
+    if (!pierce) return;
     SetDetectionAreaRadius();
     if (qteRingArea) qteRingArea->SetSize(Vec2(2 * pierce->judgeRadius));
     if (qteImage) qteImage->color = Color::kWhite;
     if (effectObj) effectObj->SetActive(false);
     if (detectionArea) detectionArea->entity->SetActive(true);
-    pierce->OnQteStateChanged -= {this, &UIHud::OnQteStateChange};
-    pierce->OnQteStateChanged += {this, &UIHud::OnQteStateChange};
 }
 
 void UIHud::ShowQTEHUd(bool show) {

@@ -1,6 +1,9 @@
 #include "game/ui/cards/ShowCardPop.h"
 
+#include "engine/animation/particles/ParticleSystem.h"
 #include "engine/io/Preferences.h"
+#include "engine/scene/tween/TweenComponent.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/campaign/select/SelectCommon.h"
@@ -31,46 +34,58 @@ const char* WeaponKey(WeaponType type) {
     }
 }
 
-std::string WeaponSprite(WeaponType type) {
-    switch (type) {
-        case WeaponType::CompositeArch: return "UI/SkillCard/Weapon/bow";
-        case WeaponType::Hidden: return "UI/SkillCard/Weapon/darts";
-        case WeaponType::HandArch: return "UI/SkillCard/Weapon/crossbow";
-        default: return "UI/SkillCard/Weapon/any";
-    }
-}
-
 void SetPicture(const Weak<Image>& image, const std::string& path) {
     if (!image) return Log::Error("A card picture {} has nowhere to go", path);
     Util::LoadSprite(image.Lock(), path);
 }
 
-std::string QualitySprite(int addLevel) { return fmt::format("UI/SkillCard/Rarity/{}", std::clamp(addLevel, 1, 4)); }
+void SetSpriteAt(const Weak<Image>& image, const List<Ref<Sprite>>& sprites, int at) {
+    if (image && sprites.HasIndex(at)) image->SetSprite(sprites[at]);
+}
+
+void ShowAt(const List<Weak<Entity>>& objects, int at, bool shown) {
+    if (objects.HasIndex(at)) SetShown(objects[at], shown);
+}
+
+void RestartAll(const List<Weak<TweenComponent>>& tweens) {
+    for (const Weak<TweenComponent>& tween : tweens) {
+        if (tween) tween->Restart();
+    }
+}
 
 }  // namespace
 
 // A cell
 
 void ShowCardItemChlid::Describe(Fields& fields) {
-    FIELDS(nameText, goldText, picture, weaponTypeImage, qualityImage, goldObj, newObj);
+    FIELDS(nameText, goldText, picture, weaponTypeImage, qualityImage, weaponTypeSps, qualitySps, qulityList, goldObj,
+           newObj);
 }
 
+void ShowCardItemChlid::OnCreate() {
+    for (const Ref<TweenComponent>& tween : entity->GetAllInChildren<TweenComponent>(Hidden::Include))
+        tweens.Add(tween);
+}
+
+void ShowCardItemChlid::OnDisable() { ShowAt(qulityList, curShowObjIndex, false); }
+
 void ShowCardItemChlid::InitItem(const CardRandomInfo& card, const Ref<SkillBehavior>& skill) {
+    ShowAt(qulityList, curShowObjIndex, false);
     cardInfo = card;
     roleSkillData = skill;
     curShowObjIndex = card.addLevel - 1;
     nameText->SetText(Tr(skill->config->name));
     SetPicture(picture, "UI/SkillCard/" + skill->config->icon);
-    SetPicture(weaponTypeImage, WeaponSprite(skill->config->type));
-    SetPicture(qualityImage, QualitySprite(card.addLevel));
+    SetSpriteAt(weaponTypeImage, weaponTypeSps, static_cast<int>(skill->config->type));
+    ShowAt(qulityList, curShowObjIndex, true);
+    SetSpriteAt(qualityImage, qualitySps, curShowObjIndex);
     SetShown(goldObj, card.addGold >= 1);
     if (card.addGold >= 1) goldText->SetText(Format("x{0}", card.addGold));
 }
 
-void ShowCardItemChlid::PlayTween() {
-    entity->SetLocalScale(Vec3(0.6f));
-    entity->TweenScale(1, 0.25f);
-}
+void ShowCardItemChlid::PlayTween() { RestartAll(tweens); }
+
+void ShowCardInfo::Describe(Fields& fields) { FIELDS(nameText, weaponText, addLevelText, desText, weaponTypeImage); }
 
 // A row
 
@@ -95,9 +110,10 @@ void ShowCardItem::DoPlay() {
 
 void ShowCardPop::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
-    FIELDS(waitTweenTime, waitChangeTime, singleView, gridView, gridContent, rowTemplate, card, goldObj, changeObj,
-           newObj, continueHint, nameText, weaponText, addLevelText, desText, goldText, picture, weaponTypeImage,
-           qualityImage, nextBtn, skipBtn, closeBtn);
+    FIELDS(waitTweenTime, waitChangeTime, singleView, gridView, gridContent, rowTemplate, card, changeGoldObj,
+           changeObj, newObj, continueHint, info, info_Dj, goldText, picture, weaponTypeImage, qualityImage, qualitySps,
+           weaponTypeSps, infoFrontObjs, infoBackObjs, djFrontObjs, djBackObjs, clickNeedHideObjs, clickNeedShowObjs,
+           smokeEffect, cardTweens, textTweens, changeTweens, nextBtn, skipBtn, closeBtn);
 }
 
 void ShowCardPop::OnChildStart() {
@@ -122,7 +138,6 @@ void ShowCardPop::Refresh(const Args& args) {
     OnPopCloseAction = ActionAt(args, 1);
     SetShown(singleView, true);
     SetShown(gridView, false);
-    SetShown(closeBtn, false);
     InitRoleSkillDataList();
     ShowNext();
 }
@@ -143,11 +158,8 @@ void ShowCardPop::InitRoleSkillDataList() {
 void ShowCardPop::ShowNext() {
     if (index < cardIds.Count()) {
         if (skillDatas[index]) {
-            const Ref<SkillBehavior>& skill = skillDatas[index];
-            nameText->SetText(Tr(skill->config->name));
-            weaponText->SetText(Tr(WeaponKey(skill->config->type)));
-            SetShown(newObj, dic.GetOr(index));
-            SetItemInfo(cardIds[index], skill);
+            SetPopInfo();
+            SetItemInfo(cardIds[index], skillDatas[index]);
         }
         ++index;
         return;
@@ -157,36 +169,95 @@ void ShowCardPop::ShowNext() {
     ShowGrid();
 }
 
-void ShowCardPop::SetItemInfo(const CardRandomInfo& info, const Ref<SkillBehavior>& skill) {
-    SetPicture(picture, "UI/SkillCard/" + skill->config->icon);
-    addLevelText->SetText(Tr("mp65", info.addLevel));
-    desText->SetText(Tr(skill->config->description, skill->config->duration));
-    const bool gold = info.addGold >= 1;
-    SetShown(goldObj, gold);
-    if (gold) {
-        goldText->SetText(Format("x{0}", info.addGold));
-        GameDebug::Log("The card {} turned into {} gold", skill->config->ID, info.addGold);
+void ShowCardPop::SetPopInfo() {
+    const Ref<SkillBehavior>& skill = skillDatas[index];
+    const WeaponType type = skill->config->type;
+    for (const Weak<ShowCardInfo>& layer : {info, info_Dj}) {
+        if (!layer) continue;
+        layer->nameText->SetText(Tr(skill->config->name));
+        layer->weaponText->SetText(Tr(WeaponKey(type)));
+        SetSpriteAt(layer->weaponTypeImage, weaponTypeSps, static_cast<int>(type));
     }
-    SetPicture(weaponTypeImage, WeaponSprite(skill->config->type));
-    SetPicture(qualityImage, QualitySprite(info.addLevel));
+    SetShown(newObj, dic.GetOr(index));
+}
+
+void ShowCardPop::SetItemInfo(const CardRandomInfo& card, const Ref<SkillBehavior>& skill) {
+    ShowDecorations(curShowObjIndex, false);
+    SetPicture(picture, "UI/SkillCard/" + skill->config->icon);
+    for (const Weak<ShowCardInfo>& layer : {info, info_Dj}) {
+        if (!layer) continue;
+        layer->addLevelText->SetText(Tr("mp65", card.addLevel));
+        layer->desText->SetText(Tr(skill->config->description, skill->config->duration));
+    }
+    const bool gold = card.addGold >= 1;
+    SetShown(changeGoldObj, gold);
+    if (gold) {
+        goldText->SetText(Format("x{0}", card.addGold));
+        GameDebug::Log("The card {} turned into {} gold", skill->config->ID, card.addGold);
+    }
+    SetSpriteAt(weaponTypeImage, weaponTypeSps, static_cast<int>(skill->config->type));
+    SetSpriteAt(qualityImage, qualitySps, card.addLevel - 1);
+    curShowObjIndex = card.addLevel - 1;
+    ShowDecorations(curShowObjIndex, true);
     StopTimers();
-    AudioController::Instance().Stop(AudioType::Effect);
-    const bool isTop = info.addLevel == kTopAddLevel;
     if (!isSkipedPointTween) {
-        if (card) {
-            card->SetLocalScale(Vec3(0.2f, 1, 1));
-            card->TweenScale(1, kFlipSeconds);
-        }
+        PlayCardAnimations();
         timer =
             Tween::Interval(this, gold ? waitChangeTime : waitTweenTime).OnComplete({this, &ShowCardPop::OnWaitEnd});
         isFliped = false;
         flipTimerTimer = Tween::Interval(this, kFlipSeconds).OnComplete({this, [this] { isFliped = true; }});
+    }
+    AudioController::Instance().Stop(AudioType::Effect);
+    const bool isTop = card.addLevel == kTopAddLevel;
+    if (!isSkipedPointTween) {
         AudioController::Instance().PlayOneShot(isTop ? AudioName::ui_gacha_aniCardGold : AudioName::ui_gacha_aniCard);
     } else {
         AudioController::Instance().PlayOneShot(isTop ? AudioName::ui_gacha_sfxGold : AudioName::ui_gacha_sfxCommon);
     }
-    if (gold) AudioController::Instance().PlayOneShot(AudioName::ui_gacha_convert);
+    if (gold) {
+        AudioController::Instance().PlayOneShot(AudioName::ui_gacha_convert);
+        RestartAll(changeTweens);
+    }
     SetShown(changeObj, gold);
+}
+
+void ShowCardPop::ShowDecorations(int at, bool shown) {
+    for (const List<Weak<Entity>>* objects : {&infoFrontObjs, &infoBackObjs, &djFrontObjs, &djBackObjs}) {
+        ShowAt(*objects, at, shown);
+    }
+}
+
+void ShowCardPop::PlayCardAnimations() {
+    if (card) {
+        Tween::KillAll(card.Lock());
+        card->SetLocalScale(Vec3(0.2f, 1, 1));
+        card->TweenScale(1, kFlipSeconds);
+    }
+    RestartAll(cardTweens);
+    RestartAll(textTweens);
+    if (smokeEffect) {
+        smokeEffect->Stop();
+        smokeEffect->Clear();
+        smokeEffect->Play();
+    }
+}
+
+void ShowCardPop::SettleCard() {
+    for (const Weak<TweenComponent>& tween : cardTweens) {
+        if (tween) tween->Pause();
+    }
+    if (!card) return;
+    Tween::KillAll(card.Lock());
+    card->SetLocalScale(Vec3(1));
+    card->SetLocalRotation(Quat());
+    if (const Ref<CanvasGroup> group = card->Get<CanvasGroup>()) group->alpha = 1;
+}
+
+void ShowCardPop::SetClickSkipTween(bool isShow) {
+    for (const Weak<Entity>& object : clickNeedHideObjs) SetShown(object, !isShow);
+    for (const Weak<Entity>& object : clickNeedShowObjs) SetShown(object, isShow);
+    SetShown(info_Dj, isShow);
+    SetShown(info, !isShow);
 }
 
 void ShowCardPop::StopTimers() {
@@ -203,14 +274,16 @@ void ShowCardPop::OnWaitEnd() {
 void ShowCardPop::OnClickNextBtn() {
     if (!isSkipedPointTween) {
         StopTimers();
-        if (card) {
-            Tween::KillAll(card.Lock());
-            card->SetLocalScale(Vec3(1));
-        }
+        SetClickSkipTween(true);
+        SettleCard();
         isSkipedPointTween = true;
         if (!isFliped) return;
     }
-    if (index < cardIds.Count()) return ShowNext();
+    if (index < cardIds.Count()) {
+        ShowNext();
+        RestartAll(textTweens);
+        return;
+    }
     if (cardIds.Count() <= 1) return Close();
     StopTimers();
     ShowGrid();
@@ -232,7 +305,7 @@ void ShowCardPop::ShowGrid() {
 Routine ShowCardPop::LoadItem() {
     SetShown(singleView, false);
     SetShown(gridView, true);
-    SetShown(closeBtn, false);
+    if (closeBtn) closeBtn->SetInteractable(false);
     SetShown(continueHint, false);
     AudioController::Instance().PlayOneShot(AudioName::ui_gacha_10pullsShow);
     // Card i sits above card i + half, so that any count up to the pool's fills the rows in order.
@@ -252,7 +325,7 @@ Routine ShowCardPop::LoadItem() {
     }
     for (int row = rows; row < cacheItem.Count(); ++row) cacheItem[row]->HideItems();
     co_await RealSeconds(kGridSettleSeconds);
-    SetShown(closeBtn, true);
+    if (closeBtn) closeBtn->SetInteractable(true);
     SetShown(continueHint, true);
 }
 
@@ -270,8 +343,11 @@ void ShowCardPop::OnCloseStart() {
 
 void ShowCardPop::OnCloseComplete() {
     UIViewBase::OnCloseComplete();
+    SetClickSkipTween(false);
     for (const Ref<ShowCardItem>& row : cacheItem) row->HideItems();
+    if (closeBtn) closeBtn->SetInteractable(true);
     SetShown(continueHint, false);
+    if (const Ref<CanvasGroup> group = card ? card->Get<CanvasGroup>() : nullptr) group->alpha = 0;
     StopTimers();
     gridRoutine.Stop();
     int64_t gold = 0;
@@ -283,6 +359,7 @@ void ShowCardPop::OnCloseComplete() {
 }
 
 REGISTER_CLASS(ShowCardItemChlid);
+REGISTER_CLASS(ShowCardInfo);
 REGISTER_CLASS(ShowCardItem);
 REGISTER_CLASS(ShowCardPop);
 

@@ -6,6 +6,9 @@
 namespace engine {
 class Image;
 class Label;
+class ParticleSystem;
+class Sprite;
+class TweenComponent;
 }  // namespace engine
 
 namespace game {
@@ -20,11 +23,29 @@ public:
     Ref<SkillBehavior> roleSkillData;
     Weak<Label> nameText, goldText;
     Weak<Image> picture, weaponTypeImage, qualityImage;
+    /// By the skill's weapon type value, and by the levels the card adds less one.
+    List<Ref<Sprite>> weaponTypeSps, qualitySps;
+    /// The flourish of each number of levels added, less one.
+    List<Weak<Entity>> qulityList;
     Weak<Entity> goldObj, newObj;
     int curShowObjIndex = -1;
+    List<Weak<TweenComponent>> tweens;
 
     void InitItem(const CardRandomInfo& card, const Ref<SkillBehavior>& skill);
     void PlayTween();
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+};
+
+/// The texts of the revealed card: the reveal has an animated and a settled copy.
+class ShowCardInfo : public Component {
+public:
+    Weak<Label> nameText, weaponText, addLevelText, desText;
+    Weak<Image> weaponTypeImage;
+
     void Describe(Fields& fields) override;
 };
 
@@ -56,13 +77,27 @@ public:
     Completion<> OnPopCloseAction;
     List<Ref<ShowCardItem>> cacheItem;
 
-    Weak<Entity> singleView, gridView, gridContent, rowTemplate, card, goldObj, changeObj, newObj, continueHint;
-    Weak<Label> nameText, weaponText, addLevelText, desText, goldText;
+    Weak<Entity> singleView, gridView, gridContent, rowTemplate, card, changeGoldObj, changeObj, newObj, continueHint;
+    /// The card's texts while it turns over, and once it has settled.
+    Weak<ShowCardInfo> info, info_Dj;
+    Weak<Label> goldText;
     Weak<Image> picture, weaponTypeImage, qualityImage;
+    /// By the levels the card adds less one, and by the skill's weapon type value.
+    List<Ref<Sprite>> qualitySps, weaponTypeSps;
+    /// By the levels the card adds less one: the front and back of the animated card, and of the settled one.
+    List<Weak<Entity>> infoFrontObjs, infoBackObjs, djFrontObjs, djBackObjs;
+    int curShowObjIndex = -1;
+    /// Hidden, and shown, once the card has settled.
+    List<Weak<Entity>> clickNeedHideObjs, clickNeedShowObjs;
+    Weak<ParticleSystem> smokeEffect;
+    List<Weak<TweenComponent>> cardTweens, textTweens, changeTweens;
     Weak<UIBtnBase> nextBtn, skipBtn, closeBtn;
 
     void Refresh(const Args& args) override;
     void ShowNext();
+    void SetPopInfo();
+    void SetItemInfo(const CardRandomInfo& info, const Ref<SkillBehavior>& skill);
+    void SetClickSkipTween(bool isShow);
     void OnClickNextBtn();
     void OnClickSkipBtn();
     void OnPhysicalBack() override;
@@ -73,7 +108,9 @@ public:
 
 private:
     void InitRoleSkillDataList();
-    void SetItemInfo(const CardRandomInfo& info, const Ref<SkillBehavior>& skill);
+    void ShowDecorations(int index, bool shown);
+    void PlayCardAnimations();
+    void SettleCard();
     void StopTimers();
     void OnWaitEnd();
     void ShowGrid();

@@ -1,9 +1,12 @@
 #include "game/ui/cards/SkillCardWindow.h"
 
 #include "engine/io/Preferences.h"
+#include "engine/scene/tween/TweenComponent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutGroups.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/core/GameDebug.h"
@@ -34,6 +37,10 @@ constexpr int kDrawGuide = 1025;
 constexpr int kLevelsPerPip = 5;
 constexpr float kSelectScale = 1.1f, kSlotScale = 1.05f, kScaleSeconds = 0.2f;
 constexpr int kPackCap = 100;
+constexpr float kBagSeconds = 0.3f, kScrollSeconds = 0.3f;
+// Wide, the bag takes as many of its upright cards as fit across.
+constexpr int kNarrowColumns = 1, kWideColumns = 0;
+constexpr float kBagInset = 40;
 
 bool IsGuideDone(int id) { return GuideSystem::Instance().CheckGuideSuccess(id); }
 
@@ -48,8 +55,6 @@ int WeaponSprite(WeaponType type) {
     }
 }
 
-const char* const kWeaponSprites[] = {"any", "bow", "darts", "crossbow"};
-
 void SetPicture(const Weak<Image>& image, const std::string& path) {
     if (!image) return Log::Error("A card picture {} has nowhere to go", path);
     Util::LoadSprite(image.Lock(), path);
@@ -60,8 +65,8 @@ void SetPicture(const Weak<Image>& image, const std::string& path) {
 // A card
 
 void SkillCardItem::Describe(Fields& fields) {
-    FIELDS(lightColor, darkColor, button, levelText, nameText, picture, weaponTypeImage, qualityImage, paceRoot,
-           selectObj, equipedObj, unWeaponTypeCG, LevelBlackMask, newText, newGetTween);
+    FIELDS(lightColor, darkColor, button, levelText, nameText, picture, weaponTypeImage, qualityImage, paceList,
+           weaponTypeSp, qualitySp, selectObj, equipedObj, unWeaponTypeCG, LevelBlackMask, newText, newGetTween);
 }
 
 void SkillCardItem::OnCreate() {
@@ -73,21 +78,26 @@ void SkillCardItem::Init(const Ref<SkillBehavior>& skill, Callback<Ref<SkillCard
     onClick = std::move(clicked);
     index = position;
     const int level = skill->GetLevel();
-    SetShown(newText, skill->data && skill->data->isNew);
+    const bool isNew = skill->data && skill->data->isNew;
+    SetShown(newText, isNew);
+    if (isNew && newText) {
+        newText->SetLocalScale(Vec3(1.3f));
+        newText->TweenScale(1, 0.25f);
+    }
     SetShown(newGetTween, false);
     RefreshEquiped();
     levelText->SetText(Format("Lv.{0}", level));
     nameText->SetText(Tr(skill->config->name));
     SetPicture(picture, "UI/SkillCard/" + skill->config->icon);
-    SetPicture(weaponTypeImage,
-               fmt::format("UI/SkillCard/Weapon/{}", kWeaponSprites[WeaponSprite(skill->config->type)]));
-    SetPicture(qualityImage, fmt::format("UI/SkillCard/Quality/{}", std::min(level / kLevelsPerPip, 6)));
-    if (paceRoot) {
-        int pip = 0;
-        for (const Ref<Image>& image : paceRoot->GetAllInChildren<Image>()) {
-            image->color = pip++ < level / kLevelsPerPip ? lightColor : darkColor;
-            image->SetMeshDirty();
-        }
+    const int weapon = WeaponSprite(skill->config->type);
+    if (weaponTypeImage && weaponTypeSp.HasIndex(weapon)) weaponTypeImage->SetSprite(weaponTypeSp[weapon]);
+    const int quality = level / kLevelsPerPip;
+    if (qualityImage && !qualitySp.IsEmpty())
+        qualityImage->SetSprite(qualitySp[std::min(quality, qualitySp.Count() - 1)]);
+    for (int pip = 0; pip < paceList.Count(); ++pip) {
+        if (!paceList[pip]) continue;
+        paceList[pip]->color = pip < quality ? lightColor : darkColor;
+        paceList[pip]->SetMeshDirty();
     }
     entity->SetLocalScale(Vec3(1));
     SetShown(selectObj, false);
@@ -119,12 +129,17 @@ void SkillCardItem::Clicked() {
     onClick(this);
     if (!playerRoleSkillData) return;
     SkillManager::MarkSkillAsViewed(playerRoleSkillData->config->ID);
-    SetShown(newText, false);
+    if (newText && newText->IsActiveSelf()) {
+        const Weak<Entity> mark = newText;
+        newText->TweenScale(0, 0.2f).OnComplete({this, [mark] { SetShown(mark, false); }});
+    }
 }
 
 // A slot
 
-void SkillSlotItem::Describe(Fields& fields) { FIELDS(selfSlot, button, picture, selectObj, blackMask, unEquipObj); }
+void SkillSlotItem::Describe(Fields& fields) {
+    FIELDS(selfSlot, button, picture, normalSkillBtnSp, selectObj, blackMask, unEquipObj);
+}
 
 void SkillSlotItem::OnCreate() {
     if (button)
@@ -137,8 +152,8 @@ void SkillSlotItem::Init(const Ref<SkillBehavior>& skill) {
     skillData = skill;
     if (skill) {
         SetPicture(picture, "UI/SkillCard/SkillBtnIcon/" + skill->config->btnIcon);
-    } else {
-        SetPicture(picture, "UI/SkillCard/SkillBtnIcon/empty");
+    } else if (picture) {
+        picture->SetSprite(normalSkillBtnSp);
     }
     SetShown(unEquipObj, skill && !skill->IsEquipable());
     if (skillInfo) {
@@ -162,13 +177,13 @@ void SkillSlotItem::SetSlotCanEquipEffect(bool isEquipping) {
 // The detail panel
 
 void SkillInfo::Describe(Fields& fields) {
-    FIELDS(levelFontStr, unlockColor, lockColor, nameText, levelText, cdText, desText, equipLabel, btnIcon, equipImage,
-           previewImage, entryRoot, slotRoot, equipBtn, hideBtn);
+    FIELDS(levelFontStr, unlockColor, lockColor, graySp, purpleSp, orangeSp, showTween, nameText, levelText, cdText,
+           desText, equipLabel, btnIcon, equipImage, previewImage, entryRoot, slotRoot, equipBtn, hideBtn);
 }
 
 void SkillInfo::OnCreate() {
     if (equipBtn) equipBtn->AddListener({this, &SkillInfo::OnClickEquipBtn});
-    if (hideBtn) hideBtn->AddListener({this, [this] { OnClickHideAction(); }});
+    if (hideBtn) hideBtn->AddListener({this, &SkillInfo::OnClickHideBtn});
     if (slotRoot) {
         for (const Ref<SkillSlotItem>& slot : slotRoot->GetAllInChildren<SkillSlotItem>(Hidden::Include)) {
             slot->skillInfo = this;
@@ -180,7 +195,12 @@ void SkillInfo::OnCreate() {
 void SkillInfo::InfoInit(const Ref<SkillBehavior>& skill) {
     curSkillData = skill;
     level = skill->GetLevel();
-    isEquipping = false;
+    // Another card ends the choosing of a slot for the last one.
+    if (isEquipping) SetSkillBtnRootTrans();
+    if (!isShowInfo) {
+        isShowInfo = true;
+        if (showTween) showTween->Restart();
+    }
     SetShown(slotRoot, true);
     nameText->SetText(Tr(skill->config->name));
     levelText->SetText(Format("Lv.{0}", level));
@@ -195,15 +215,16 @@ void SkillInfo::InfoInit(const Ref<SkillBehavior>& skill) {
     MarkSlotOfShownCard();
 }
 
+void SkillInfo::OnClickHideBtn() {
+    isShowInfo = false;
+    if (showTween) showTween->PlayBackwards();
+    OnClickHideAction();
+}
+
 void SkillInfo::RefreshEquipButton() {
     const bool equiped = curSkillData && curSkillData->data && curSkillData->data->isEquiped;
     equipLabel->SetText(Tr(isEquipping ? "SpecialMode0014" : equiped ? "SpecialMode0026" : "SpecialMode0013"));
-    if (equipImage) {
-        equipImage->color = isEquipping ? Color{0.5f, 0.5f, 0.55f, 1}
-                            : equiped   ? Color{0.6f, 0.45f, 1, 1}
-                                        : Color{1, 0.6f, 0.15f, 1};
-        equipImage->SetMeshDirty();
-    }
+    if (equipImage) equipImage->SetSprite(isEquipping ? graySp : equiped ? purpleSp : orangeSp);
 }
 
 void SkillInfo::SetEntryText() {
@@ -294,14 +315,16 @@ void SkillInfo::OnSlotClicked(const Ref<SkillSlotItem>& slot) {
 // The tab
 
 void SkillWindowUI::Describe(Fields& fields) {
-    FIELDS(openTime, regionBagWidth, regoinPaddTop, regoinPaddBottom, bag, bagContent, cardTemplate, packIcon, openAnim,
-           mask, redDot, packText, weaponText, redDotText, weaponImage, openOneBtn, openTenBtn, shopBtn, skillInfo);
+    FIELDS(openTime, regionBagWidth, regoinPaddTop, regoinPaddBottom, guideCardItem, bag, bagContent, cardTemplate,
+           packIcon, openAnim, mask, redDot, packText, weaponText, redDotText, weaponImage, openOneBtn, openTenBtn,
+           shopBtn, skillInfo);
 }
 
 void SkillWindowUI::OnCreate() {
     if (openOneBtn) openOneBtn->AddListener({this, [this] { OnOpenBtn(singleDraw); }});
     if (openTenBtn) openTenBtn->AddListener({this, [this] { OnOpenBtn(tenDraw); }});
     if (shopBtn) shopBtn->AddListener({this, [] { UIController::Instance().OpenWin(WinName::GiftBagUI); }});
+    onClickSkillBtn += {this, &SkillWindowUI::OnCardClicked};
     if (skillInfo) {
         skillInfo->OnClickHideAction += {this, &SkillWindowUI::OnHide};
         skillInfo->onSelectSoltItem += {this, &SkillWindowUI::OnSlotSelected};
@@ -310,11 +333,19 @@ void SkillWindowUI::OnCreate() {
     SkillManager::Instance().OnInventoryUpdated += {this, &SkillWindowUI::OnRefreshPackUpdate};
 }
 
-void SkillWindowUI::InitSkillBagRect(float width) { regionBagWidth = width; }
+void SkillWindowUI::InitSkillBagRect(float width) {
+    regionBagWidth = width;
+    if (const Ref<Widget> area = bag.As<Widget>(); area && !curSelectItem) area->SetWidth(width);
+}
 
 void SkillWindowUI::PanelInit() {
-    if (!pool) pool = New<TemplatePool>(cardTemplate.Lock(), bagContent.Lock());
+    if (!pool) {
+        pool = New<TemplatePool>(cardTemplate.Lock(), bagContent.Lock());
+        // The tutorial's card is laid out in the bag already and comes first.
+        if (guideCardItem && cacheItem.IsEmpty()) cacheItem.Add(guideCardItem.Lock());
+    }
     ChangeBagRectSize(false);
+    hidePanel.Kill();
     SetShown(skillInfo, false);
     SpawnItem();
     SetPanelInfo();
@@ -339,35 +370,36 @@ void SkillWindowUI::SpawnItem() {
         if (!cacheItem.HasIndex(position)) cacheItem.Add(pool->Spawn<SkillCardItem>());
         const Ref<SkillCardItem>& item = cacheItem[position];
         item->entity->SetActive(true);
-        item->Init(skill, {this, &SkillWindowUI::OnCardClicked}, position);
+        item->Init(skill, {this, [this](const Ref<SkillCardItem>& clicked) { onClickSkillBtn(clicked); }}, position);
         ++position;
     }
     for (int rest = position; rest < cacheItem.Count(); ++rest) cacheItem[rest]->entity->SetActive(false);
 }
 
 void SkillWindowUI::OnCardClicked(const Ref<SkillCardItem>& item) {
+    hidePanel.Kill();
     if (curSelectItem && curSelectItem != item) curSelectItem->SetSelected(false);
     curSelectItem = item;
     item->SetSelected(true);
     SetShown(skillInfo, true);
     if (skillInfo) skillInfo->InfoInit(item->playerRoleSkillData);
     HideAllItemUnEquipObj(false);
+    ScrollToItem(item->index);
 }
 
 void SkillWindowUI::OnSlotSelected(const Ref<SkillSlotItem>& slot) {
     for (const Ref<SkillCardItem>& item : cacheItem) {
-        if (item->entity->IsActiveSelf() && item->playerRoleSkillData == slot->skillData) {
-            if (curSelectItem && curSelectItem != item) curSelectItem->SetSelected(false);
-            curSelectItem = item;
-            item->SetSelected(true);
-        }
+        if (item->entity->IsActiveSelf() && item->playerRoleSkillData == slot->skillData) return OnCardClicked(item);
     }
 }
 
 void SkillWindowUI::OnHide() {
     if (curSelectItem) curSelectItem->SetSelected(false);
     curSelectItem = nullptr;
-    SetShown(skillInfo, false);
+    // The panel leaves by its show animation backwards.
+    const float leaving = skillInfo && skillInfo->showTween ? skillInfo->showTween->duration : 0;
+    hidePanel.Kill();
+    hidePanel = Tween::Interval(this, leaving).OnComplete({this, [this] { SetShown(skillInfo, false); }});
     HideAllItemUnEquipObj(true);
 }
 
@@ -378,10 +410,47 @@ void SkillWindowUI::RefreshEquipMarks() {
 void SkillWindowUI::ChangeBagRectSize(bool isSingle) {
     const Ref<Widget> area = bag.As<Widget>();
     if (!area) return;
-    area->SetWidth(isSingle ? minBagWidth : regionBagWidth);
-    if (const Ref<GridLayout> grid = bagContent ? bagContent->Get<GridLayout>() : nullptr) {
-        grid->SetColumns(isSingle ? 1 : 3);
+    bagWidthTween.Kill();
+    const float width = isSingle ? minBagWidth : regionBagWidth;
+    const float anchorSpan = area->Width() - area->SizeDelta().x;
+    bagWidthTween =
+        area->TweenSizeDelta({width - anchorSpan, area->SizeDelta().y}, kBagSeconds).SetEase(Ease::InOutSine);
+    const Ref<GridLayout> grid = bagContent ? bagContent->Get<GridLayout>() : nullptr;
+    if (!grid) return;
+    grid->SetColumns(isSingle ? kNarrowColumns : kWideColumns);
+    Margin padding = grid->Padding();
+    if (isSingle) {
+        // Room above the first card and below the last, so that any card can stand in the middle.
+        const float viewport = area->Height();
+        const float edge = static_cast<float>(static_cast<int>((viewport - grid->CellSize().y) / 2));
+        padding.high.y = edge;
+        padding.low.y = edge;
+    } else {
+        padding.high.y = regoinPaddTop;
+        padding.low.y = regoinPaddBottom;
     }
+    grid->SetPadding(padding);
+}
+
+void SkillWindowUI::ScrollToItem(int index) {
+    const Ref<ScrollView> scroll = bag ? bag->Get<ScrollView>() : nullptr;
+    const Ref<GridLayout> grid = bagContent ? bagContent->Get<GridLayout>() : nullptr;
+    if (!scroll || !grid) return;
+    const Ref<Widget> content = bagContent.As<Widget>();
+    Layout::RebuildNow(content);
+    const float viewport = scroll->Viewport()->Height();
+    const float height = content->Height();
+    const float firstRow = grid->CellSize().y * 0.5f + grid->Padding().high.y;
+    const float target = firstRow + (grid->CellSize().y + grid->Spacing().y) * static_cast<float>(index);
+    float offset = 0;
+    if (viewport / 2 > height - target) {
+        offset = height - viewport;
+    } else if (target >= viewport / 2) {
+        offset = target - viewport / 2;
+    }
+    const float travel = height - viewport;
+    if (travel <= 0) return;
+    scroll->TweenVerticalPosition(std::clamp(1 - offset / travel, 0.f, 1.f), kScrollSeconds);
 }
 
 void SkillWindowUI::HideAllItemUnEquipObj(bool isHide) {
@@ -492,11 +561,22 @@ void TalentUI::Describe(Fields& fields) {
 
 void TalentUI::OnChildStart() {
     if (backBtn) backBtn->AddListener({this, &TalentUI::OnPhysicalBack});
+    if (const Ref<Widget> tab = skillWindow ? skillWindow->entity.As<Widget>() : nullptr) {
+        tab->onResized += {this, &TalentUI::FitSkillBag};
+    }
+}
+
+void TalentUI::FitSkillBag() {
+    const Ref<Widget> tab = skillWindow ? skillWindow->entity.As<Widget>() : nullptr;
+    if (tab) skillWindow->InitSkillBagRect(tab->Width() - 2 * kBagInset);
 }
 
 void TalentUI::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
-    if (skillWindow) skillWindow->PanelInit();
+    if (!skillWindow) return;
+    Layout::RebuildNow(skillWindow->entity.As<Widget>());
+    FitSkillBag();
+    skillWindow->PanelInit();
 }
 
 void TalentUI::OnPhysicalBack() {

@@ -5,6 +5,8 @@
 namespace engine {
 class Image;
 class Label;
+class Sprite;
+class TweenComponent;
 }  // namespace engine
 
 namespace game {
@@ -24,7 +26,13 @@ public:
     Weak<UIBtnBase> button;
     Weak<Label> levelText, nameText;
     Weak<Image> picture, weaponTypeImage, qualityImage;
-    Weak<Entity> paceRoot, selectObj, equipedObj, unWeaponTypeCG, LevelBlackMask, newText, newGetTween;
+    /// One pip for every five levels.
+    List<Weak<Image>> paceList;
+    /// For any weapon, the composite bow, the darts and the hand crossbow.
+    List<Ref<Sprite>> weaponTypeSp;
+    /// By level / 5.
+    List<Ref<Sprite>> qualitySp;
+    Weak<Entity> selectObj, equipedObj, unWeaponTypeCG, LevelBlackMask, newText, newGetTween;
     Callback<Ref<SkillCardItem>> onClick;
 
     void Init(const Ref<SkillBehavior>& skill, Callback<Ref<SkillCardItem>> clicked, int position);
@@ -50,6 +58,8 @@ public:
     Weak<SkillInfo> skillInfo;
     Weak<UIBtnBase> button;
     Weak<Image> picture;
+    /// The picture of an empty slot.
+    Ref<Sprite> normalSkillBtnSp;
     Weak<Entity> selectObj, blackMask, unEquipObj;
 
     void Init(const Ref<SkillBehavior>& skill);
@@ -72,8 +82,13 @@ public:
     List<std::string> levelFontStr{"SkillCardStep5",  "SkillCardStep10", "SkillCardStep15",
                                    "SkillCardStep20", "SkillCardStep25", "SkillCardStep30"};
     Color unlockColor{1, 1, 1, 1}, lockColor{0.5f, 0.5f, 0.55f, 1};
+    /// The equip button while choosing a slot, for an equipped card and for one that is not.
+    Ref<Sprite> graySp, purpleSp, orangeSp;
     std::string curSkillClip;
     Weak<SkillSlotItem> curSelectSlotItem;
+    /// The panel's show animation has played since it was last hidden.
+    bool isShowInfo = false;
+    Weak<TweenComponent> showTween;
     Weak<Label> nameText, levelText, cdText, desText, equipLabel;
     Weak<Image> btnIcon, equipImage, previewImage;
     Weak<Entity> entryRoot, slotRoot;
@@ -92,6 +107,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override { isShowInfo = false; }
+    void OnClickHideBtn();
     void SetEntryText();
     void RefreshEquipButton();
     void MarkSlotOfShownCard();
@@ -107,6 +124,9 @@ public:
     float regoinPaddTop = 78, regoinPaddBottom = 34;
     List<Ref<SkillCardItem>> cacheItem;
     Ref<SkillCardItem> curSelectItem;
+    Chain<Ref<SkillCardItem>> onClickSkillBtn;
+    /// The first card of the bag, which the first draw's tutorial points at.
+    Weak<SkillCardItem> guideCardItem;
 
     Weak<Entity> bag, bagContent, cardTemplate, packIcon, openAnim, mask, redDot;
     Weak<Label> packText, weaponText, redDotText;
@@ -132,10 +152,12 @@ private:
     void RefreshEquipMarks();
     void OnRefreshPackUpdate();
     void ChangeBagRectSize(bool isSingle);
+    void ScrollToItem(int index);
     Routine ShowDraw(Value cards, bool isGuide);
     void AfterDraw();
 
     Ref<TemplatePool> pool;
+    Tween bagWidthTween, hidePanel;
 };
 
 /// The window of the player's skills: here the skill tab alone.
@@ -151,6 +173,8 @@ public:
     void OnPhysicalBack() override;
 
 private:
+    /// The wide bag spans the tab.
+    void FitSkillBag();
     void Leave();
 };
 

@@ -23,5 +23,18 @@ TEST_F(LockSuccess, ShowsItsTextAndGoesByItself) {
     EXPECT_TRUE(Windows().IsOpen(WinName::LockSuccessPop));
 }
 
+TEST_F(LockSuccess, HoldsThePlayersInputNoMoreThanAMomentAsItComesAndGoes) {
+    Windows().PopupWin(LockSuccessPopArgs{"Lock opened!"});
+    int frozenFrames = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            frozenFrames += Windows().isFreezed();
+            return !Windows().IsOpen(WinName::LockSuccessPop) && !Windows().isFreezed();
+        },
+        4));
+    // A window's opening takes a frame or two; the banner adds no animation of its own that holds the fight's input.
+    EXPECT_LE(frozenFrames, 4);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "engine/io/Preferences.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/layout/LayoutGroups.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerCampaignTables.h"
@@ -30,6 +32,12 @@ protected:
     static bool IsRevealShown() {
         const Ref<ShowCardPop> pop = Reveal();
         return pop && pop->entity->IsActive();
+    }
+    static Ref<SkillCardItem> CardOf(const Ref<SkillWindowUI>& bag, int skill) {
+        for (const Ref<SkillCardItem>& item : bag->cacheItem) {
+            if (item->entity->IsActiveSelf() && item->playerRoleSkillData->config->ID == skill) return item;
+        }
+        return nullptr;
     }
 };
 
@@ -121,6 +129,112 @@ TEST_F(SkillCardWindow, AShownCardIsEquippedInASlotAndMovingItSwapsWithTheOccupa
     info->OnSlotClicked(info->equipItems[1].Lock());
     EXPECT_FALSE(info->isEquipping);
     EXPECT_EQ(cards.equippedallSkillBehavior.GetOr(2), cards.allSkillBehaviors[100101]);
+}
+
+TEST_F(SkillCardWindow, ACardShowsItsWeaponItsQualityAndAPipForEveryFiveLevels) {
+    GuideSystem::StoreFinished(1025);
+    cards.AddSkillByGm(100201, 12);
+    cards.AddSkillByGm(100402, 1);
+    const Ref<SkillWindowUI> bag = OpenBag();
+    struct Case {
+        int skill, weaponSprite, quality;
+    };
+    // The hand crossbow's overheating at level 12, the bow's quick shot at 1, the eagle that any weapon may send.
+    for (const Case& each : {Case{100201, 3, 2}, Case{100101, 1, 0}, Case{100402, 0, 0}}) {
+        const Ref<SkillCardItem> item = CardOf(bag, each.skill);
+        ASSERT_TRUE(item) << each.skill;
+        EXPECT_EQ(item->weaponTypeImage->GetSprite(), item->weaponTypeSp[each.weaponSprite]) << each.skill;
+        EXPECT_EQ(item->qualityImage->GetSprite(), item->qualitySp[each.quality]) << each.skill;
+        ASSERT_EQ(item->paceList.Count(), 6);
+        for (int pip = 0; pip < item->paceList.Count(); ++pip) {
+            EXPECT_EQ(item->paceList[pip]->color, pip < each.quality ? item->lightColor : item->darkColor)
+                << each.skill << " pip " << pip;
+        }
+    }
+    const Ref<SkillInfo> info = bag->skillInfo.Lock();
+    for (const Weak<SkillSlotItem>& slot : info->equipItems) {
+        EXPECT_EQ(slot->picture->GetSprite(), slot->normalSkillBtnSp);
+    }
+}
+
+TEST_F(SkillCardWindow, AChosenCardNarrowsTheBagToOneColumnAndStandsInItsMiddle) {
+    GuideSystem::StoreFinished(1025);
+    for (const int skill : {100102, 100201, 100301, 100401, 100402, 100501}) cards.AddSkillByGm(skill, 1);
+    const Ref<SkillWindowUI> bag = OpenBag();
+    List<Ref<SkillCardItem>> clicked;
+    bag->onClickSkillBtn += {bag, [&clicked](const Ref<SkillCardItem>& item) { clicked.Add(item); }};
+    const Ref<SkillCardItem> item = CardOf(bag, 100301);
+    ASSERT_TRUE(item);
+    item->button->onClick();
+    ASSERT_EQ(clicked.Count(), 1);
+    EXPECT_EQ(clicked.First(), item);
+    EXPECT_EQ(bag->curSelectItem, item);
+    RunSeconds(0.5f);
+    EXPECT_EQ(bag->bagContent->Get<GridLayout>()->Columns(), 1);
+    EXPECT_FLOAT_EQ(bag->bag.As<Widget>()->Width(), SkillWindowUI::minBagWidth);
+    const Ref<Widget> viewport = bag->bag->Find("Viewport").As<Widget>();
+    EXPECT_NEAR(item->entity.As<Widget>()->ScreenRect().Center().y, viewport->ScreenRect().Center().y, 2);
+    // The darts' card does not fit the bow in hand, which the narrow bag marks.
+    EXPECT_TRUE(item->unWeaponTypeCG->IsActiveSelf());
+    EXPECT_FALSE(CardOf(bag, 100102)->unWeaponTypeCG->IsActiveSelf());
+    Shot("skill-card-detail");
+
+    // The equip button's face follows the card: to equip, choosing a slot, equipped.
+    const Ref<SkillInfo> info = bag->skillInfo.Lock();
+    CardOf(bag, 100102)->button->onClick();
+    EXPECT_EQ(info->equipImage->GetSprite(), info->orangeSp);
+    info->OnClickEquipBtn();
+    EXPECT_EQ(info->equipImage->GetSprite(), info->graySp);
+    // Choosing another card ends the choosing of a slot, and the slots stand down.
+    CardOf(bag, 100402)->button->onClick();
+    EXPECT_FALSE(info->isEquipping);
+    for (const Weak<SkillSlotItem>& slot : info->equipItems) {
+        EXPECT_FLOAT_EQ(slot->entity->LocalScale().x, 1);
+        EXPECT_FALSE(slot->selectObj->IsActiveSelf());
+    }
+    CardOf(bag, 100102)->button->onClick();
+    info->OnClickEquipBtn();
+    info->OnSlotClicked(info->equipItems[2].Lock());
+    EXPECT_EQ(info->equipImage->GetSprite(), info->purpleSp);
+    support::RunFrames(2);
+    EXPECT_NE(info->equipItems[2]->picture->GetSprite(), info->equipItems[2]->normalSkillBtnSp);
+    // Outside the choosing, a slot shows its card and chooses it in the bag.
+    CardOf(bag, 100402)->button->onClick();
+    info->OnSlotClicked(info->equipItems[2].Lock());
+    EXPECT_EQ(bag->curSelectItem, CardOf(bag, 100102));
+    EXPECT_EQ(info->curSkillData, cards.allSkillBehaviors[100102]);
+    EXPECT_TRUE(info->equipItems[2]->selectObj->IsActiveSelf());
+
+    // Hiding the panel gives the bag back its wide layout.
+    info->hideBtn->onClick();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(bag->curSelectItem);
+    EXPECT_FLOAT_EQ(bag->bag.As<Widget>()->Width(), bag->regionBagWidth);
+    EXPECT_NE(bag->bagContent->Get<GridLayout>()->Columns(), 1);
+}
+
+TEST_F(SkillCardWindow, TheTutorialsCardWaitsHiddenUntilTheFirstDrawRevealsIt) {
+    Table<PlayerGuideData>().Upsert([](const PlayerGuideData& row) { return row.guideID == 1025; },
+                                    [](PlayerGuideData& row) {
+                                        row.guideID = 1025;
+                                        row.station = 0;
+                                    });
+    SkillManager::AddCardPack(1);
+    const Ref<SkillWindowUI> bag = OpenBag();
+    const Ref<SkillCardItem> guide = bag->guideCardItem.Lock();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(bag->cacheItem.First(), guide);
+    EXPECT_EQ(guide->playerRoleSkillData->config->ID, 100101);
+    EXPECT_FALSE(guide->entity->IsActiveSelf());
+    bag->OnOpenBtn(1);
+    RunSeconds(bag->openTime + 0.1f);
+    ASSERT_TRUE(IsRevealShown());
+    Reveal()->OnClickSkipBtn();
+    RunSeconds(1);
+    EXPECT_FALSE(IsRevealShown());
+    EXPECT_TRUE(guide->entity->IsActiveSelf());
+    EXPECT_TRUE(guide->newText->IsActiveSelf());
+    EXPECT_TRUE(guide->newGetTween->IsActiveSelf());
 }
 
 TEST_F(SkillCardWindow, AHundredPacksShowAsNinetyNinePlus) {

@@ -182,8 +182,8 @@ void Bazi::Construct() {
     waitTime4Hide = times.Count() > 1 ? Util::ToFloat(times[1]) : 0;
 }
 
-void Bazi::OnLoadGameObject(const Ref<AITransform>& model) {
-    AnimalAttacker::OnLoadGameObject(model);
+void Bazi::OnViewObjectLoaded(const Ref<AITransform>& model) {
+    AnimalAttacker::OnViewObjectLoaded(model);
     if (!aiView) return;
     startRotate = view()->Euler();
     Rotate();

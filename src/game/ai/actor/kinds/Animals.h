@@ -152,7 +152,7 @@ public:
 
 protected:
     void Construct() override;
-    void OnLoadGameObject(const Ref<AITransform>& model) override;
+    void OnViewObjectLoaded(const Ref<AITransform>& model) override;
     void GuardAgainst(Hit& hit) override;
     float PlayDieAnim(HitMaterial part) override;
 

@@ -166,8 +166,8 @@ void MilitaryTruck::OnCarExplode(Vec3) {
 
 // Boat
 
-void Boat::OnLoadGameObject(const Ref<AITransform>& model) {
-    VehicleBase::OnLoadGameObject(model);
+void Boat::OnViewObjectLoaded(const Ref<AITransform>& model) {
+    VehicleBase::OnViewObjectLoaded(model);
     wayPoints.Clear();
     for (const Ref<AIPointInfo>& point : AiInfo->patrolPoints) wayPoints.Add(point->pos);
     if (wayPoints.Count() < 2) ShowWake(false);

@@ -95,7 +95,7 @@ public:
     void GetOutOfControl();
 
 protected:
-    void OnLoadGameObject(const Ref<AITransform>& model) override;
+    void OnViewObjectLoaded(const Ref<AITransform>& model) override;
     void PriceByPart(Hit& hit) override;
     void GuardAgainst(Hit& hit) override;
     float PlayDieAnim(HitMaterial part) override;

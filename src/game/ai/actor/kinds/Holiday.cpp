@@ -47,8 +47,8 @@ void ShengDanShu::Construct() {
     waitTime = Util::ToFloat(AiInfo->defaultBTParams);
 }
 
-void ShengDanShu::OnLoadGameObject(const Ref<AITransform>& model) {
-    AnimalAttacker::OnLoadGameObject(model);
+void ShengDanShu::OnViewObjectLoaded(const Ref<AITransform>& model) {
+    AnimalAttacker::OnViewObjectLoaded(model);
     if (aiView) idleRoutine = StartRoutine(PlayIdle());
 }
 
@@ -83,10 +83,11 @@ void Snowman::Construct() {
     aiController = BattleCtrl<BattleAICtrl>();
 }
 
-void Snowman::OnLoadGameObject(const Ref<AITransform>& model) {
+void Snowman::OnViewObjectLoaded(const Ref<AITransform>& model) {
     if (isDead) return;
     MaxHp = hp;
     if (!model) return;
+    RememberView(model);
     const Ref<BattleAICtrl> actors = aiController.Lock();
     const Ref<AIModelPool> pool = actors ? actors->poolDic.GetOr(AiInfo->modelID) : nullptr;
     if (pool) {

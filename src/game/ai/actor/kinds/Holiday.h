@@ -38,7 +38,7 @@ public:
 
 protected:
     void Construct() override;
-    void OnLoadGameObject(const Ref<AITransform>& model) override;
+    void OnViewObjectLoaded(const Ref<AITransform>& model) override;
     float PlayDieAnim(HitMaterial part) override;
 
 private:
@@ -66,7 +66,7 @@ public:
 
 protected:
     void Construct() override;
-    void OnLoadGameObject(const Ref<AITransform>& model) override;
+    void OnViewObjectLoaded(const Ref<AITransform>& model) override;
     float PlayDieAnim(HitMaterial part) override;
 
 private:

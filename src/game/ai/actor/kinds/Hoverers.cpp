@@ -93,8 +93,8 @@ void SharkAttackFly::Update() {
     if (shuihua) shuihua->SetEuler({0, shuihua->Euler().y, 0});
 }
 
-void Hoverer::OnLoadGameObject(const Ref<AITransform>& model) {
-    AnimalAttacker::OnLoadGameObject(model);
+void Hoverer::OnViewObjectLoaded(const Ref<AITransform>& model) {
+    AnimalAttacker::OnViewObjectLoaded(model);
     if (!aiView) return;
     wayPoints.Clear();
     for (const Ref<AIPointInfo>& point : AiInfo->patrolPoints) wayPoints.Add(point->pos);
@@ -127,8 +127,8 @@ void Hoverer::Dispose() {
     tween.Kill();
 }
 
-void AIEagle::OnLoadGameObject(const Ref<AITransform>& model) {
-    Hoverer::OnLoadGameObject(model);
+void AIEagle::OnViewObjectLoaded(const Ref<AITransform>& model) {
+    Hoverer::OnViewObjectLoaded(model);
     if (aiView) attackFly = view()->Get<EagleAttackFly>();
 }
 
@@ -164,8 +164,8 @@ void AIEagle::OnBeforeDie() {
     if (aiView && !aiView->needHideObj.IsEmpty() && aiView->needHideObj[0]) aiView->needHideObj[0]->SetActive(false);
 }
 
-void Shark::OnLoadGameObject(const Ref<AITransform>& model) {
-    Hoverer::OnLoadGameObject(model);
+void Shark::OnViewObjectLoaded(const Ref<AITransform>& model) {
+    Hoverer::OnViewObjectLoaded(model);
     if (!aiView) return;
     attackFly = view()->Get<SharkAttackFly>();
     // A single point is no route: the shark waits there for its leap.

@@ -60,7 +60,7 @@ public:
     void StopHover() { tween.Kill(); }
 
 protected:
-    void OnLoadGameObject(const Ref<AITransform>& model) override;
+    void OnViewObjectLoaded(const Ref<AITransform>& model) override;
     /// Every part is worth a whole arrow.
     void PriceByPart(Hit& hit) override;
     virtual void OnHoverBegins() {}
@@ -78,7 +78,7 @@ public:
     void OnBeforeDie() override;
 
 protected:
-    void OnLoadGameObject(const Ref<AITransform>& model) override;
+    void OnViewObjectLoaded(const Ref<AITransform>& model) override;
     float PlayDieAnim(HitMaterial part) override;
     void OnHoverBegins() override;
 
@@ -99,7 +99,7 @@ public:
     void OnBeforeDie() override;
 
 protected:
-    void OnLoadGameObject(const Ref<AITransform>& model) override;
+    void OnViewObjectLoaded(const Ref<AITransform>& model) override;
     float PlayDieAnim(HitMaterial part) override;
 };
 

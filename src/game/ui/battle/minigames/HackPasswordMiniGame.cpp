@@ -1,5 +1,6 @@
 #include "game/ui/battle/minigames/HackPasswordMiniGame.h"
 
+#include "engine/scene/tween/TweenComponent.h"
 #include "engine/ui/layout/LayoutGroups.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/battle/objectives/MiniGames.h"
@@ -69,7 +70,8 @@ void HackPasswordItem::OnClick(bool isError) { lightImage->color = isError ? err
 
 void HackPasswordMiniGame::Describe(Fields& fields) {
     FIELDS(unSelectColor, selectEdColor, pointer, content, itemTemplate, selectBtn, pointCorrectObj, pointCorrectObj1,
-           effectObj, fingerObj, gamdendPop, reduceTimeObj, gamdEndText, remainText, passwordTexts, passwordImages);
+           effectObj, fingerObj, fadeTween, reduceTimeTween, gamdendPop, gamdEndText, remainText, passwordTexts,
+           passwordImages);
 }
 
 void HackPasswordMiniGame::OnChildStart() {
@@ -240,6 +242,7 @@ void HackPasswordMiniGame::ShowFinger() {
     const Ref<Mission> mission = Battlefield::CurrentMission();
     if (mission && mission->IsComplete()) return;
     Audio().PlayOneShot(AudioName::ui_guide_finger_popup);
+    fadeTween->Restart();
     paused = true;
     fingerObj->SetActive(true);
     isInGuide = true;
@@ -248,6 +251,7 @@ void HackPasswordMiniGame::ShowFinger() {
 void HackPasswordMiniGame::GuideEnd() {
     paused = false;
     fingerObj->SetActive(false);
+    fadeTween->Rewind();
     isInGuide = false;
 }
 
@@ -293,7 +297,7 @@ void HackPasswordMiniGame::ClickCorrectItem(const Ref<HackPasswordItem>& item) {
 }
 
 void HackPasswordMiniGame::ClickErrorItem(const Ref<HackPasswordItem>& item) {
-    if (TakeTime(kPenaltySeconds)) reduceTimeObj->SetActive(true);
+    if (TakeTime(kPenaltySeconds)) reduceTimeTween->Restart();
     paused = true;
     item->OnClick(true);
     selectBtn->SetInteractable(false);
@@ -302,7 +306,6 @@ void HackPasswordMiniGame::ClickErrorItem(const Ref<HackPasswordItem>& item) {
                                                     paused = isInGuide;
                                                     selectBtn->SetInteractable(true);
                                                     item->OnClick(false);
-                                                    reduceTimeObj->SetActive(false);
                                                 }});
 }
 
@@ -344,7 +347,8 @@ void HackPasswordMiniGame::ResetPop() {
     curRow = curcol = order = 0;
     isInGuide = false;
     fingerObj->SetActive(false);
-    reduceTimeObj->SetActive(false);
+    fadeTween->Rewind();
+    reduceTimeTween->Rewind();
     SetMarkers(false);
     isNeedChangerow = false;
     step = 1;

@@ -9,7 +9,8 @@
 
 namespace engine {
 class GridLayout;
-}
+class TweenComponent;
+}  // namespace engine
 
 namespace game {
 
@@ -56,8 +57,8 @@ public:
     Weak<Entity> itemTemplate;
     Weak<UIBtnBase> selectBtn;
     Weak<Entity> pointCorrectObj, pointCorrectObj1, effectObj, fingerObj, gamdendPop;
-    /// Shown for a moment when a wrong pick costs time.
-    Weak<Entity> reduceTimeObj;
+    /// The hint finger's pulse, and the "-2 s" that a wrong pick shows when it costs time.
+    Weak<TweenComponent> fadeTween, reduceTimeTween;
     Weak<Label> gamdEndText, remainText;
     List<Weak<Label>> passwordTexts;
     List<Weak<Image>> passwordImages;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/tween/TweenComponent.h"
 #include "game/battle/objectives/MiniGames.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -18,6 +19,8 @@ namespace {
 /// A decoy that would match the target is taken this far along the alphabet instead.
 constexpr int kDecoyShift = 10;
 constexpr float kCentringSeconds = 0.1f;
+/// A wrapped cell stands this much above its place in the even pitch.
+constexpr float kWrapLift = 1;
 /// The place under the window for each whole pitch run, counted from the last wrap.
 constexpr int kPlaceUnderWindow = 2;
 constexpr float kStepShare = 0.2f;
@@ -51,7 +54,7 @@ void SafeBoxStrItem::OnSelectItme(bool isSuccess) {
 // A reel
 
 void SafeBoxScrollItem::Describe(Fields& fields) {
-    FIELDS(passwordIndex, content, safeBoxStrItemTexts, spacing, topMargin, bottomMargin);
+    FIELDS(passwordIndex, objRect, content, safeBoxStrItemTexts, spacing, topMargin, bottomMargin);
 }
 
 void SafeBoxScrollItem::InitItem(const std::string& target, int speedIndex) {
@@ -105,7 +108,7 @@ void SafeBoxScrollItem::Wrap() {
         const Weak<SafeBoxStrItem> bottom = safeBoxStrItemTexts.Last();
         safeBoxStrItemTexts.RemoveAt(safeBoxStrItemTexts.Count() - 1);
         safeBoxStrItemTexts.Insert(0, bottom);
-        bottom->GetWidget()->SetAnchoredPosition({itemWidth * 0.5f, Pitch() * firstIndex - topMargin});
+        bottom->GetWidget()->SetAnchoredPosition({itemWidth * 0.5f, Pitch() * firstIndex + kWrapLift});
     }
 }
 
@@ -125,7 +128,7 @@ Ref<SafeBoxStrItem> SafeBoxScrollItem::ItemAt(int place) const {
 void UnlockSafeBoxPop::Describe(Fields& fields) {
     FIELDS(safeBoxScrollItems, correctTextObj, correctShowObj, correctColor, errorColor, greeColor, redcolor);
     FIELDS(pointerRect, regoinPosY, fillImage, fillBgRect, selectArea, selectLine, paceText, remainTimeText, comfirmBtn,
-           correctObj, errorObj, errorBg, errorBtnObj, allCorrectOBj, reduceTimeObj);
+           correctObj, errorObj, errorBg, errorBtnObj, allCorrectOBj, reduceTimeTween);
 }
 
 void UnlockSafeBoxPop::OnChildStart() {
@@ -211,12 +214,11 @@ void UnlockSafeBoxPop::OnWrong(const Ref<SafeBoxScrollItem>& reel) {
     OnClickFail(true);
     errorObj->SetActive(true);
     Audio().PlayOneShot(AudioName::ui_miniGame_safeBox_fail);
-    if (TakeTime(kPenaltySeconds)) reduceTimeObj->SetActive(true);
+    if (TakeTime(kPenaltySeconds)) reduceTimeTween->Restart();
     errorHold.Stop();
     errorHold = Delay::RealSeconds(kErrorHold, {this, [this] {
                                                     comfirmBtn->SetInteractable(true);
                                                     errorObj->SetActive(false);
-                                                    reduceTimeObj->SetActive(false);
                                                     OnClickFail(false);
                                                     selectArea->color = areaColor;
                                                 }});
@@ -297,7 +299,7 @@ void UnlockSafeBoxPop::ReSetPop() {
     allCorrectOBj->SetActive(false);
     selectArea->color = areaColor;
     selectLine->color = correctColor;
-    reduceTimeObj->SetActive(false);
+    reduceTimeTween->Rewind();
     errorObj->SetActive(false);
     correctObj->SetActive(false);
     errorBg->SetActive(false);

@@ -4,6 +4,10 @@
 #include "game/ui/battle/minigames/MiniGamePanel.h"
 #include "game/ui/framework/UIBtnBase.h"
 
+namespace engine {
+class TweenComponent;
+}
+
 namespace game {
 
 namespace GameTask {
@@ -36,8 +40,8 @@ public:
 
     /// The place of the target among the six strings.
     int passwordIndex = 2;
-    /// The moving strip, and the cells on it in display order from the top.
-    Weak<Widget> content;
+    /// The reel itself, and the strip that moves in it with the cells on it in display order from the top.
+    Weak<Widget> objRect, content;
     List<Weak<SafeBoxStrItem>> safeBoxStrItemTexts;
     /// Between cells, and before the first and after the last.
     float spacing = 0, topMargin = 0, bottomMargin = 0;
@@ -100,8 +104,8 @@ public:
     Weak<Label> paceText, remainTimeText;
     Weak<UIBtnBase> comfirmBtn;
     Weak<Entity> correctObj, errorObj, errorBg, errorBtnObj, allCorrectOBj;
-    /// Shown for a moment when a wrong press costs time.
-    Weak<Entity> reduceTimeObj;
+    /// The "-2 s" that a wrong press shows when it costs time.
+    Weak<TweenComponent> reduceTimeTween;
     Ref<GameTask::PasswordCrackMiniGame> passwordCrackMiniGame;
 
     void Describe(Fields& fields) override;
