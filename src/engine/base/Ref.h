@@ -63,7 +63,8 @@ U* CastTo(Object* object) {
         slot = {type, cast ? static_cast<std::ptrdiff_t>(reinterpret_cast<uintptr_t>(cast) - base) : CastMemo::kFails};
         return cast;
     }
-    U* cast = slot.offset == CastMemo::kFails ? nullptr : reinterpret_cast<U*>(base + static_cast<uintptr_t>(slot.offset));
+    U* cast =
+        slot.offset == CastMemo::kFails ? nullptr : reinterpret_cast<U*>(base + static_cast<uintptr_t>(slot.offset));
     // Checked wherever assertions are on, which covers every class that the tests make.
     assert(cast == dynamic_cast<U*>(object));
     return cast;
