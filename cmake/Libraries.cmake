@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 
 pkg_check_modules(runtime REQUIRED IMPORTED_TARGET
     sdl2 glesv2 bullet openal freetype2 harfbuzz icu-uc icu-i18n sqlcipher libcurl libmosquitto cpp-httplib
-    libcrypto zlib libzip fmt stb)
+    libcrypto zlib libzip fmt stb libavformat libavcodec libswscale libavutil)
 add_library(libraries INTERFACE)
 target_link_libraries(libraries INTERFACE PkgConfig::runtime Recast Detour DetourCrowd Threads::Threads)
 

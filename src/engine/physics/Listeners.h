@@ -17,6 +17,10 @@ public:
     /// In each later physics step of the overlap.
     virtual void OnTriggerStay(const Ref<Collider>& other) {}
     virtual void OnTriggerExit(const Ref<Collider>& other) {}
+    /// Whether an overlap with `other` may matter to this listener. An overlap that no listener on either side hears of
+    /// is not tracked at all, which spares sweeping a trigger against scenery that only cares for arrows. Answer true
+    /// unless the handlers surely do nothing with `other`, and give the same answer for as long as the two overlap.
+    virtual bool HearsOf(const Collider& other) const { return true; }
 };
 
 struct Collision {

@@ -34,6 +34,14 @@ public:
     }
 };
 
+/// Hears only of colliders whose names begin with `heard`, as scenery hears only of arrows.
+class Picky : public Recorder {
+public:
+    std::string heard;
+
+    bool HearsOf(const Collider& other) const override { return other.entity->Name().starts_with(heard); }
+};
+
 template <class Kind = BoxCollider>
 Ref<Kind> Put(const std::string& name, Vec3 position, Vec3 scale = Vec3(1), const Ref<Entity>& parent = nullptr) {
     const Ref<Entity> entity = Entity::Create(name, parent);
@@ -218,6 +226,28 @@ TEST(Physics, ContactsComeInPathOrderUntilAHandlerStopsTheProjectile) {
         arrow->entity->DestroyNow();
     }
     EXPECT_EQ(struck->events.CountIf([](const std::string& event) { return event == "enter arrow"; }), 4);
+}
+
+TEST(Physics, AnOverlapIsTrackedWhenEitherSideHearsOfItAndThenToldToBoth) {
+    const Ref<MeshCollider> wall = Put<MeshCollider>("wall", {0, 0, 1});
+    wall->SetMesh(Square());
+    const Ref<Picky> picky = wall->entity->AddComponent<Picky>();
+    picky->heard = "arrow";
+    const auto flyThrough = [](const std::string& name, bool listens) {
+        const Ref<Rigidbody> flying = Shoot({}, kForward * 30.0f);
+        flying->entity->SetName(name);
+        const Ref<Recorder> recorder = listens ? flying->entity->AddComponent<Recorder>() : nullptr;
+        RunSeconds(0.2f);
+        const List<std::string> events = recorder ? recorder->events : List<std::string>();
+        flying->entity->Destroy();
+        RunFrames();
+        return events;
+    };
+
+    EXPECT_THAT(flyThrough("arrow", false), IsEmpty());
+    EXPECT_THAT(flyThrough("blade", false), IsEmpty());
+    EXPECT_THAT(flyThrough("bolt", true), ElementsAre("enter wall", "exit wall"));
+    EXPECT_THAT(picky->events, ElementsAre("enter arrow", "exit arrow", "enter bolt", "exit bolt"));
 }
 
 TEST(Physics, TriggerEventsReachBothSidesAndTheBodyAbove) {

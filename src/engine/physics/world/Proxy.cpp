@@ -1,5 +1,8 @@
 #include "engine/physics/world/Proxy.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/physics/world/ColliderIndex.h"
 
 namespace engine::physics {
@@ -75,6 +78,48 @@ bool Proxy::Refresh() {
 
 bool Proxy::IsRelatedTo(const Proxy& other) const {
     return entity == other.entity || (body && body == other.body) || (family && family == other.family);
+}
+
+const std::vector<Weak<ITriggerListener>>& Proxy::Listeners() const {
+    const Entity* distant = HasDistantBody() ? body->entity.Get() : nullptr;
+    const std::array<const Entity*, 2> owners{entity.Get(), distant};
+    size_t count = 0;
+    bool same = true;
+    for (const Entity* owner : owners) {
+        if (!owner) continue;
+        for (const Ref<Component>& component : owner->Components()) {
+            // A component that has gone no longer compares equal, so a newcomer in its place is looked at.
+            same = same && count < listened_.size() && listened_[count].Get() == component.Get();
+            ++count;
+        }
+    }
+    if (same && count == listened_.size()) return listeners_;
+
+    listened_.clear();
+    listeners_.clear();
+    for (const Entity* owner : owners) {
+        if (!owner) continue;
+        for (const Ref<Component>& component : owner->Components()) {
+            listened_.emplace_back(component);
+            if (auto* listener = dynamic_cast<ITriggerListener*>(component.Get())) listeners_.emplace_back(listener);
+        }
+    }
+    return listeners_;
+}
+
+List<Ref<ITriggerListener>> Proxy::TriggerListeners() const {
+    List<Ref<ITriggerListener>> listeners;
+    for (const Weak<ITriggerListener>& listener : Listeners()) {
+        if (listener) listeners.Add(listener);
+    }
+    return listeners;
+}
+
+bool Proxy::Hears(const Collider& other) const {
+    return std::ranges::any_of(Listeners(), [&](const Weak<ITriggerListener>& listener) {
+        const ITriggerListener* alive = listener.Get();
+        return alive && alive->HearsOf(other);
+    });
 }
 
 void Proxy::OnPoseChanged() {

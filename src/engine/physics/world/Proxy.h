@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Listeners.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/world/Shape.h"
 
@@ -68,11 +69,10 @@ public:
     bool IsRelatedTo(const Proxy& other) const;
     std::shared_ptr<Proxy> Share() { return std::static_pointer_cast<Proxy>(shared_from_this()); }
 
-    /// Whether a component of its entity, or of its body's, is a `Listener`.
-    template <class Listener>
-    bool Has() const {
-        return entity->Get<Listener>() || (HasDistantBody() && body->entity->Get<Listener>());
-    }
+    /// The trigger listeners among the components of its entity and of its body's, in that order.
+    List<Ref<ITriggerListener>> TriggerListeners() const;
+    /// Whether one of those hears of overlaps with `other`.
+    bool Hears(const Collider& other) const;
 
     /// Calls `tell(Listener&)` on each of those, as an error boundary.
     template <class Listener, class Call>
@@ -97,6 +97,8 @@ private:
     void Link();
     void LeaveCluster();
     bool HasDistantBody() const { return body && body->entity != entity; }
+    /// The trigger listeners as last gathered, gathered again whenever the components that they came from have changed.
+    const std::vector<Weak<ITriggerListener>>& Listeners() const;
 
     Vec3 scale_;
     /// How far its bounds may reach from its entity's origin in any pose, in the units of the entity's own space.
@@ -108,6 +110,9 @@ private:
     bool linked_ = false;
     /// Whether its family's cluster stands for it in the index.
     bool clustered_ = false;
+    /// The components of its entity and then of its distant body's when the listeners were gathered.
+    mutable std::vector<Weak<Component>> listened_;
+    mutable std::vector<Weak<ITriggerListener>> listeners_;
 };
 
 /// The colliders of a group, indexed as one sphere that holds them in any pose. A path that meets the sphere brings

@@ -18,7 +18,9 @@ Vec3 TravelOf(const Proxy& proxy) {
 }
 
 void Tell(const Proxy& told, const Ref<Collider>& other, Event event) {
-    told.Tell<ITriggerListener>("a trigger event", [&](ITriggerListener& listener) { (listener.*event)(other); });
+    for (const Ref<ITriggerListener>& listener : told.TriggerListeners()) {
+        if (listener) Guard("a trigger event", [&] { (listener.Get()->*event)(other); });
+    }
 }
 
 /// What was found hears first, so that a target sees a projectile before that reacts to the hit. Each side is told
@@ -28,6 +30,16 @@ void TellBoth(const Proxy& finder, const Proxy& found, Event event) {
     const Ref<Collider> foundCollider = found.collider;
     Tell(found, finderCollider, event);
     if (foundCollider) Tell(finder, foundCollider, event);
+}
+
+/// Whether a listener of either side may care for their overlap. A collider that has just gone counts as heard.
+bool EitherHears(const Proxy& finder, const List<Ref<ITriggerListener>>& finderListeners, const Proxy& found) {
+    const Ref<Collider> finderCollider = finder.collider.Lock();
+    const Ref<Collider> foundCollider = found.collider.Lock();
+    if (!finderCollider || !foundCollider) return !finderListeners.IsEmpty() || !found.TriggerListeners().IsEmpty();
+    return finderListeners.Any([&](const Ref<ITriggerListener>& listener) {
+        return listener->HearsOf(*foundCollider);
+    }) || found.Hears(*finderCollider);
 }
 
 }  // namespace
@@ -89,12 +101,12 @@ TriggerTracker::Sweep TriggerTracker::Find(Proxy& finder, LayerMask layers) cons
     Sweep sweep{{}, finder.entity->Position(), finder.isSimulated};
     const Vec3 travel = TravelOf(finder);
     const Pose start{finder.pose.position - travel, finder.pose.rotation};
-    const bool finderListens = finder.Has<ITriggerListener>();
+    const List<Ref<ITriggerListener>> finderListeners = finder.TriggerListeners();
     for (Proxy* other :
          ColliderIndex::Instance().Near({finder.bounds.center - travel, finder.bounds.extents, travel}, layers)) {
         if (!(finder.isTrigger || other->isTrigger) || finder.IsRelatedTo(*other) || IsLeftToOther(finder, *other))
             continue;
-        if (!finderListens && !other->Has<ITriggerListener>()) continue;
+        if (!EitherHears(finder, finderListeners, *other)) continue;
 
         Overlap overlap{finder.Share(), other->Share()};
         // An old overlap would touch at the start of any path, so it is judged by where the finder has got to.

@@ -16,6 +16,8 @@ Ref<ArrowBase> FlyingArrow(const Ref<Collider>& collider) {
     return arrow && !arrow->isTarget && !arrow->isToBody ? arrow : nullptr;
 }
 
+bool IsArrow(const Collider& collider) { return static_cast<bool>(collider.entity->Get<ArrowBase>()); }
+
 }  // namespace
 
 REGISTER_CLASS(Obstacle);
@@ -24,6 +26,8 @@ REGISTER_CLASS(Shield);
 void Obstacle::OnTriggerEnter(const Ref<Collider>& other) {
     if (const auto arrow = FlyingArrow(other)) arrow->JudgeRaycastHit();
 }
+
+bool Obstacle::HearsOf(const Collider& other) const { return IsArrow(other); }
 
 void Obstacle::OnHit(const Ref<IAttackObject>& attacker, const RaycastHit& hit) {
     const auto arrow = attacker.As<ArrowBase>();
@@ -42,6 +46,8 @@ void Shield::OnTriggerEnter(const Ref<Collider>& other) {
     arrow->JudgeRaycastHit();
     arrow->entity->SetActive(false);
 }
+
+bool Shield::HearsOf(const Collider& other) const { return IsArrow(other); }
 
 void Shield::OnHit(const Ref<IAttackObject>& attacker, const RaycastHit& hit) {
     Stage::PlaySound(AudioName::Hit_metal);

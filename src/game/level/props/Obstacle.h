@@ -16,6 +16,8 @@ public:
     Obstacle() { hitMaterial = HitMaterial::Wall; }
 
     void OnTriggerEnter(const Ref<Collider>& other) override;
+    /// Only arrows.
+    bool HearsOf(const Collider& other) const override;
     void OnHit(const Ref<IAttackObject>& attacker, const RaycastHit& hit) override;
 
     void Describe(Fields& fields) override { FIELDS(hitEffect, hitAudio, hitMaterial); }
@@ -28,6 +30,8 @@ protected:
 class Shield : public Component, public IHitObject {
 public:
     void OnTriggerEnter(const Ref<Collider>& other) override;
+    /// Only arrows.
+    bool HearsOf(const Collider& other) const override;
     void OnHit(const Ref<IAttackObject>& attacker, const RaycastHit& hit) override;
 
     void Describe(Fields& fields) override { FIELDS(hitMaterial); }

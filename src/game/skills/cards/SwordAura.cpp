@@ -75,6 +75,9 @@ Ref<AIBase> FreshVictim(const Ref<Collider>& other, int ragDollLayer, const List
     return ai;
 }
 
+/// Hit parts are all that either cut can hurt. Their layer is asked for itself, since the cuts learn theirs late.
+bool IsHitPart(const Collider& collider) { return collider.entity->Layer() == Layer::kRagDoll; }
+
 }  // namespace
 
 // The skill
@@ -477,6 +480,8 @@ void SwordAuraItem::OnTriggerEnter(const Ref<Collider>& other) {
     hitAIs.Add(ai);
 }
 
+bool SwordAuraItem::HearsOf(const Collider& other) const { return IsHitPart(other); }
+
 // The cut around the sword
 
 void SwordMeleeTrigger::OnCreate() {
@@ -525,6 +530,8 @@ void SwordMeleeTrigger::OnTriggerEnter(const Ref<Collider>& other) {
     ai->Hurt(damage, nullptr, nullptr, Vec3(1));
     hitAIs.Add(ai);
 }
+
+bool SwordMeleeTrigger::HearsOf(const Collider& other) const { return IsHitPart(other); }
 
 // The charge effects
 

@@ -115,6 +115,8 @@ public:
     void Init(Vec3 direction, float flySpeed, float hurt, float distance, float size, int chargeLevel);
     Ref<Entity> gameObject() const override { return entity; }
     void OnTriggerEnter(const Ref<Collider>& other) override;
+    /// Only enemies' hit parts.
+    bool HearsOf(const Collider& other) const override;
     void Describe(Fields& fields) override;
 
 protected:
@@ -140,6 +142,8 @@ public:
     void Activate(float hurt, float seconds);
     void Deactivate();
     void OnTriggerEnter(const Ref<Collider>& other) override;
+    /// Only enemies' hit parts, so that the cut is not swept against the ground that it lies on.
+    bool HearsOf(const Collider& other) const override;
 
 protected:
     void OnCreate() override;

@@ -21,6 +21,8 @@ namespace {
 constexpr float kMarkLift = 0.02f;
 constexpr float kAimedDegrees = 0.1f;
 constexpr float kRemoveSeconds = 1;
+/// What a bolt hurts or stops at; it ignores the rest.
+constexpr LayerMask kStopsBolts = LayerMask::Of({Layer::kRagDoll, Layer::kBuilding, Layer::kGround});
 
 Ref<ThrowingController> RoleController() {
     const Ref<Role> role = CardSkill::Player();
@@ -285,9 +287,7 @@ void TurretBolt::Update() {
     currentLifeTime += dt;
     if (currentLifeTime >= lifeTime) return Recycle();
     const float step = speed * dt;
-    const RaycastHit hit =
-        Physics::Raycast(entity->Position(), direction, step,
-                         LayerMask::Of({Layer::kRagDoll, Layer::kBuilding, Layer::kGround}), Triggers::Hit);
+    const RaycastHit hit = Physics::Raycast(entity->Position(), direction, step, kStopsBolts, Triggers::Hit);
     if (hit.collider) {
         const int layer = hit.collider->entity->Layer();
         if (layer == Layer::kRagDoll) {
@@ -313,6 +313,8 @@ void TurretBolt::OnTriggerEnter(const Ref<Collider>& other) {
         Recycle();
     }
 }
+
+bool TurretBolt::HearsOf(const Collider& other) const { return kStopsBolts.Contains(other.entity->Layer()); }
 
 void TurretBolt::OnHitEnemy(const Ref<AIBase>& ai) {
     if (recycled) return;

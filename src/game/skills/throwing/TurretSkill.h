@@ -124,6 +124,8 @@ public:
     Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override { return direction * speed; }
     void OnTriggerEnter(const Ref<Collider>& other) override;
+    /// Hit parts, buildings and the ground.
+    bool HearsOf(const Collider& other) const override;
     void OnHitEnemy(const Ref<AIBase>& ai);
     void Recycle();
     bool IsRecycled() const { return recycled; }

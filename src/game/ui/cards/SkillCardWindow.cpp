@@ -1,5 +1,6 @@
 #include "game/ui/cards/SkillCardWindow.h"
 
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/tween/TweenComponent.h"
 #include "engine/ui/Image.h"
@@ -8,9 +9,11 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutGroups.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/core/GameDebug.h"
 #include "game/core/language/LanguageController.h"
+#include "game/core/time/Timer.h"
 #include "game/core/util/Entities.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
@@ -20,6 +23,10 @@
 #include "game/guide/GuideSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/resources/HConstant.h"
+#include "game/resources/HUtils.h"
+#include "game/resources/download/DownloadUI.h"
+#include "game/resources/download/HttpDownloadItem.h"
 #include "game/shop/ui/ShowCardPop.h"
 #include "game/skills/SkillBehavior.h"
 #include "game/skills/SkillManager.h"
@@ -37,6 +44,7 @@ constexpr int kDrawGuide = 1025;
 constexpr int kLevelsPerPip = 5;
 constexpr float kSelectScale = 1.1f, kSlotScale = 1.05f, kScaleSeconds = 0.2f;
 constexpr int kPackCap = 100;
+constexpr float kVideoStartSeconds = 0.5f;
 constexpr float kBagSeconds = 0.3f, kScrollSeconds = 0.3f;
 // Wide, the bag takes as many of its upright cards as fit across.
 constexpr int kNarrowColumns = 1, kWideColumns = 0;
@@ -178,7 +186,8 @@ void SkillSlotItem::SetSlotCanEquipEffect(bool isEquipping) {
 
 void SkillInfo::Describe(Fields& fields) {
     FIELDS(levelFontStr, unlockColor, lockColor, graySp, purpleSp, orangeSp, showTween, nameText, levelText, cdText,
-           desText, equipLabel, btnIcon, equipImage, previewImage, entryRoot, slotRoot, equipBtn, hideBtn);
+           desText, equipLabel, btnIcon, equipImage, previewImage, videoPlayer, downloadUI, entryRoot, slotRoot,
+           equipBtn, hideBtn);
 }
 
 void SkillInfo::OnCreate() {
@@ -206,13 +215,69 @@ void SkillInfo::InfoInit(const Ref<SkillBehavior>& skill) {
     levelText->SetText(Format("Lv.{0}", level));
     cdText->SetText(Format("CD:{0}s", static_cast<int>(skill->baseCD)));
     SetPicture(btnIcon, "UI/SkillCard/SkillBtnIcon/" + skill->config->btnIcon);
-    // The preview is a still of the card.
-    SetPicture(previewImage, "UI/SkillCard/" + skill->config->icon);
     curSkillClip = Format("{0}.mp4", skill->config->ID);
+    CheckVideo(curSkillClip);
     RefreshEquipButton();
     SetEntryText();
     FillSlots();
     MarkSlotOfShownCard();
+}
+
+std::string SkillInfo::VideoPath(const std::string& videoName) {
+    return HUtils::DataPathWithPlatform() + "Skill/" + videoName;
+}
+
+void SkillInfo::CheckVideo(const std::string& VideoName) {
+    const std::string path = VideoPath(VideoName);
+    GameDebug::Log("技能视频路径:{}", path);
+    if (Files::Exists(path)) {
+        PlayVideo(VideoName);
+        SetShown(downloadUI, false);
+        return;
+    }
+    StopVideo();
+    if (const Ref<HttpDownloadItem>* running = VideoClipdir.Find(VideoName)) {
+        if (downloadUI) downloadUI->SetDownloadItem(*running);
+        // One that failed waits for someone to ask again, and goes on from where it broke off.
+        if (!(*running)->IsRunning()) (*running)->StartDownload();
+        return;
+    }
+    const Ref<HttpDownloadItem> download =
+        New<HttpDownloadItem>(HConstant::Skill_URL() + VideoName, HUtils::DataPathWithPlatform() + "Skill");
+    VideoClipdir.Set(VideoName, download);
+    download->onDownloadSuccess += {this, [this, VideoName](const Ref<HttpDownloadItem>&) {
+                                        VideoClipdir.Remove(VideoName);
+                                        PlayVideo(VideoName);
+                                    }};
+    if (downloadUI) downloadUI->SetDownloadItem(download);
+    download->StartDownload();
+}
+
+void SkillInfo::PlayVideo(const std::string& videoName) {
+    if (videoName != curSkillClip) {
+        GameDebug::Log("技能视频已不是当前的:{}", videoName);
+        GameDebug::Log("当前技能视频:{}", curSkillClip);
+        return;
+    }
+    if (!videoPlayer) return;
+    StopVideo();
+    if (previewImage) {
+        previewImage->color = Color::kWhite;
+        previewImage->SetMeshDirty();
+    }
+    videoPlayer->url = VideoPath(videoName);
+    videoPlayer->Pause();
+    videoStart = New<Timer>(kVideoStartSeconds);
+    videoStart->SetUpdate(false);
+    videoStart->OnComplete += {this, [this] {
+                                   if (videoPlayer) videoPlayer->Play();
+                               }};
+    videoStart->Start();
+}
+
+void SkillInfo::StopVideo() {
+    if (videoStart) std::exchange(videoStart, nullptr)->Dispose();
+    if (videoPlayer) videoPlayer->Stop();
 }
 
 void SkillInfo::OnClickHideBtn() {

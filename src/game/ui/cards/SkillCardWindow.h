@@ -5,16 +5,21 @@
 namespace engine {
 class Image;
 class Label;
+class RawImage;
+class VideoPlayer;
 class Sprite;
 class TweenComponent;
 }  // namespace engine
 
 namespace game {
 
+class DownloadUI;
+class HttpDownloadItem;
 class SkillBehavior;
 class SkillInfo;
 class SkillWindowUI;
 class TemplatePool;
+class Timer;
 class UIBtnBase;
 
 /// One card in the bag: its picture, level, weapon and marks.
@@ -84,13 +89,20 @@ public:
     Color unlockColor{1, 1, 1, 1}, lockColor{0.5f, 0.5f, 0.55f, 1};
     /// The equip button while choosing a slot, for an equipped card and for one that is not.
     Ref<Sprite> graySp, purpleSp, orangeSp;
+    /// The name of the preview that should play.
     std::string curSkillClip;
+    /// The previews being fetched, by name.
+    OrderedMap<std::string, Ref<HttpDownloadItem>> VideoClipdir;
     Weak<SkillSlotItem> curSelectSlotItem;
     /// The panel's show animation has played since it was last hidden.
     bool isShowInfo = false;
     Weak<TweenComponent> showTween;
     Weak<Label> nameText, levelText, cdText, desText, equipLabel;
-    Weak<Image> btnIcon, equipImage, previewImage;
+    Weak<Image> btnIcon, equipImage;
+    /// Shows what `videoPlayer` plays.
+    Weak<RawImage> previewImage;
+    Weak<VideoPlayer> videoPlayer;
+    Weak<DownloadUI> downloadUI;
     Weak<Entity> entryRoot, slotRoot;
     Weak<UIBtnBase> equipBtn, hideBtn;
     Chain<> OnClickHideAction;
@@ -103,15 +115,24 @@ public:
     void OnClickEquipBtn();
     void OnSlotClicked(const Ref<SkillSlotItem>& slot);
     void FillSlots();
+    /// Plays the preview of that name from the device, or fetches it first, once however often it is asked for.
+    void CheckVideo(const std::string& VideoName);
+    /// Only while it is still `curSkillClip`; playing starts half a second later.
+    void PlayVideo(const std::string& videoName);
+    /// Where a preview is kept on the device.
+    static std::string VideoPath(const std::string& videoName);
     void Describe(Fields& fields) override;
 
 private:
     void OnCreate() override;
+    void StopVideo();
     void OnEnable() override { isShowInfo = false; }
     void OnClickHideBtn();
     void SetEntryText();
     void RefreshEquipButton();
     void MarkSlotOfShownCard();
+
+    Ref<Timer> videoStart;
 };
 
 /// The skill tab: the bag of cards, the pack buttons with their count, and the detail panel.

@@ -73,7 +73,11 @@ TEST_F(SkillButtons, BindTheEquippedCardAndShowItsCoolDown) {
     ASSERT_TRUE(support::RunUntil([&] { return button->isCding; }, 3));
     EXPECT_EQ(button->cdText->GetText(), "3.0");
     EXPECT_EQ(button->cdCG->alpha, 1);
-    support::RunSeconds(1);
+    // The text follows every tenth of a second, though it is built only when the tenth changes.
+    for (int frame = 0; frame < 30; ++frame) {
+        support::RunFrames();
+        ASSERT_EQ(button->cdText->GetText(), fmt::format("{:.1f}", skill->nowCD)) << frame;
+    }
     EXPECT_EQ(button->cdText->GetText().substr(0, 2), "2.");
     Shot("skill-cooling");
     // A press while it cools down does nothing.

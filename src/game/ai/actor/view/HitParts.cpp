@@ -62,6 +62,10 @@ void HumanParticalBase::OnTriggerEnter(const Ref<Collider>& other) {
     }
 }
 
+bool HumanParticalBase::HearsOf(const Collider& other) const {
+    return static_cast<bool>(other.entity->Get<ArrowBase>());
+}
+
 void HumanParticalBase::OnLastArrowHit(const Ref<Collider>& other) {
     constexpr float kFramesBack = 2;
     constexpr float kReach = 10;

@@ -1,5 +1,7 @@
 #include "game/ui/battle/widgets/SkillButton.h"
 
+#include <cmath>
+
 #include "engine/io/Preferences.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
@@ -223,7 +225,7 @@ void SkillButton::OnExitCallBack(const Ref<SkillBehavior>&) { uIHud->curSelectSk
 void SkillButton::OnCoolDownStart(const Ref<SkillBehavior>& skill) {
     if (cdIcon) {
         cdIcon->SetFillAmount(1);
-        cdText->SetText(fmt::format("{:.1f}", skill->nowCD));
+        ShowCooldown(skill->nowCD);
         cdCG->alpha = 1;
         selectObj->SetActive(false);
         overheatingSelect->SetActive(false);
@@ -245,7 +247,7 @@ void SkillButton::OnCoolDownStart(const Ref<SkillBehavior>& skill) {
 void SkillButton::OnCooling(const Ref<SkillBehavior>& skill) {
     if (!cdIcon) return;
     cdIcon->SetFillAmount(skill->currentCD > 0 ? skill->nowCD / skill->currentCD : 0);
-    cdText->SetText(fmt::format("{:.1f}", skill->nowCD));
+    ShowCooldown(skill->nowCD);
     cdCG->alpha = 1;
 }
 
@@ -263,6 +265,19 @@ void SkillButton::OnCooldownEnd(const Ref<SkillBehavior>&) {
     // The flash lasts its time however the game is slowed.
     timer.Kill();
     timer = Tween::Interval(this, cdShowTime).SetUnscaled().OnComplete({this, [this] { cdOk->SetActive(false); }});
+}
+
+/// The shown tenth of a second changes only where the seconds cross an odd twentieth (0.05, 0.15...), so the text is
+/// built again only when they pass or land on one, rather than every frame of the cool-down.
+void SkillButton::ShowCooldown(float seconds) {
+    // Exact: a float times 20, plus 1, halved, fits a double's mantissa.
+    const double tenths = (static_cast<double>(seconds) * 20 + 1) / 2;
+    const double whole = std::floor(tenths);
+    const double step = whole * 2 + (tenths == whole ? 0 : 1);
+    if (step == cooldownStep && cdText->GetText() == cooldownText) return;
+    cooldownStep = step;
+    cooldownText = fmt::format("{:.1f}", seconds);
+    cdText->SetText(cooldownText);
 }
 
 // Resetting

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -86,8 +88,12 @@ private:
     void OnCoolDownStart(const Ref<SkillBehavior>& skill);
     void OnCooling(const Ref<SkillBehavior>& skill);
     void OnCooldownEnd(const Ref<SkillBehavior>& skill);
+    void ShowCooldown(float seconds);
 
     Tween timer;
+    /// Between which odd twentieths of a second the cool-down's text was last built, and the text.
+    double cooldownStep = std::numeric_limits<double>::quiet_NaN();
+    std::string cooldownText;
     /// What the bound skill's kind adds; the common kind while unbound.
     Ref<SkillButtonKind> kind = NewCommonKind();
 
