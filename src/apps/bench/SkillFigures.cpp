@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "apps/bench/Crowd.h"
 #include "apps/bench/Figure.h"
 #include "apps/host/Host.h"
 #include "game/ai/actor/AIBase.h"
@@ -7,11 +8,7 @@
 #include "game/ai/actor/control/AiController.h"
 #include "game/app/GamePlay.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
-#include "game/battle/layout/LevelInfo.h"
-#include "game/campaign/ChapterController.h"
-#include "game/campaign/select/BattleLink.h"
 #include "game/core/events/Events.h"
 #include "game/player/Role.h"
 #include "game/skills/SkillManager.h"
@@ -20,19 +17,15 @@
 #include "game/skills/falcon/FalconAid.h"
 #include "game/skills/falcon/FalconAidRuntimeState.h"
 #include "game/skills/throwing/TurretSkill.h"
-#include "game/ui/framework/UIController.h"
 
 namespace bench {
 namespace {
 
 using namespace game;
 
-constexpr int kMission = 100101;
 constexpr int kSoldiers = 30;
 constexpr int kMeasuredFrames = 300;
 constexpr float kWarmUpSeconds = 15;
-constexpr float kSpacing = 1.5f;
-constexpr int kRowLength = 20;
 /// Nobody falls while the figure is taken, so the crowd stays the same.
 constexpr float kUnbreakable = 1e9f;
 
@@ -44,30 +37,6 @@ constexpr double kLeastCoverage = 0.9;
 /// The sword charges fully and cuts, and is drawn again as soon as its wave has flown: far more often than its
 /// cool-down would let a player, so that a wave is nearly always out.
 constexpr float kSwordCharge = 1, kSwordRound = 2.5f;
-
-void StepUntil(host::Host& host, const std::function<bool()>& condition) {
-    constexpr int kLimit = 30 * 60;
-    for (int frame = 0; frame < kLimit && !condition(); ++frame) host.Step();
-    if (!condition()) throw Error("the battle did not get under way");
-}
-
-/// The crowd of the plain fight figures: the first mission's square full of soldiers who fight and never kill.
-void Muster() {
-    layout::NodeInfo& node = *ChapterController::GetLevelData(kMission)->nodeInfos.First();
-    const Ref<AIItem> model = node.aiInfo->aiItems.First();
-    node.aiInfo->aiItems.Clear();
-    for (int index = 0; index < kSoldiers; ++index) {
-        const Ref<AIItem> soldier = FromJson<Ref<AIItem>>(ToJson(model));
-        soldier->UID = index + 1;
-        const float x = (static_cast<float>(index % kRowLength) - kRowLength / 2.0f) * kSpacing;
-        const float z = 16 + static_cast<float>(index / kRowLength) * kSpacing;
-        soldier->createPoint = Vec3(x, 0, z);
-        soldier->createDir = Vec3(0, 180, 0);
-        soldier->defaultBT = "Model_Attacker_Attack";
-        soldier->killTime = FightingController::kNeverKills;
-        node.aiInfo->aiItems.Add(soldier);
-    }
-}
 
 /// Three cards in the slots, and the sword held back for the bench to swing.
 void EquipCards() {
@@ -162,14 +131,10 @@ private:
 /// with the frame, as a player's touches would be.
 std::vector<double> SkillFrames(bool skills) {
     host::Host host({});
-    StepUntil(host, [] { return GamePlay::isInited; });
+    crowd::StepUntil(host, [] { return GamePlay::isInited; });
     if (skills) EquipCards();
-    Muster();
-    BattlePVEController::Instance().GuidUIEnterBattle(kMission);
-    UIController& windows = UIController::Instance();
-    StepUntil(host, [&] { return !windows.isLoading && windows.IsOpen(WinName::StageTaskPageUI); });
-    windows.CloseWin(WinName::StageTaskPageUI);
-    BattleLink::Begin(nullptr);
+    crowd::Muster(kSoldiers);
+    crowd::Enter(host);
     host.Step();
     MakeUnbreakable();
     SkillsAtWork cards;

@@ -189,7 +189,13 @@ void Host::OpenDevices() {
 
     Screen::SetSize(options_.width, options_.height);
     if (options_.presentation == Presentation::Headless) return;
-    Display::Open({.title = "Bowshot", .width = options_.width, .height = options_.height, .offscreen = !HasWindow()});
+    // The display is the process's: a run that follows another in the same process draws on it at its own size.
+    if (Display::IsOpen()) {
+        Display::Resize(options_.width, options_.height);
+    } else {
+        Display::Open(
+            {.title = "Bowshot", .width = options_.width, .height = options_.height, .offscreen = !HasWindow()});
+    }
     if (HasWindow() && !AudioDevice::Open()) Log::Warning("There is no sound device, so the game is silent");
 }
 

@@ -309,6 +309,9 @@ TEST_F(BladeAndPierceBattle, APreciseReleaseInTheRingPiercesAndNarrowsItAndAMiss
         [](const Ref<PrecisionPierceItem>& arrow) { return !arrow->IsEnhanced(); }));
     EXPECT_FLOAT_EQ(pierce->outerRadius, pierce->baseOuterRadius);
     EXPECT_TRUE(RunUntil([&] { return pierce->isCDRunning; }, 0.2f));
+    // The crosshair's marks come back with the cool-down.
+    EXPECT_FALSE(hud->IsQTEHUdShown());
+    EXPECT_TRUE(Scene::Find("CompositeBowAim/star/CancelFireContent/Content"));
     EXPECT_TRUE(RunUntil([&] { return !pierce->isCDRunning; }, pierce->currentCD + 1));
 }
 

@@ -268,12 +268,8 @@ class UAVMoveToAttackPoint : public MAction {
 REGISTER_CLASS(UAVMoveToAttackPoint);
 
 /// Bursts of fire at the target for a while; the kill timer does the harm.
-class UAVAttack : public TimeActionBase {
+class UAVAttack : public TimeActionBase, public FireBursts {
 public:
-    int FixedFireCount = 3;
-    float FixedFireInterval = 0.2f;
-    float shotDelay = 1;
-
     void Describe(Fields& fields) override {
         TimeActionBase::Describe(fields);
         FIELDS(FixedFireCount, FixedFireInterval, shotDelay);
@@ -306,12 +302,7 @@ private:
             ActionOwner->ChangeStation(AIState::CancleShot);
             return TaskStatus::Success;
         }
-        if (count < FixedFireCount) {
-            if (Time::Now() - LastFixedFireTime > FixedFireInterval) FixedFire();
-        } else if (Time::Now() - lastShotTime > shotDelay) {
-            count = 0;
-            FixedFire();
-        }
+        if (IsShotDue()) FixedFire();
         return TaskStatus::Running;
     }
 
@@ -331,14 +322,8 @@ private:
         }
         if (const Ref<AIWeapon> gun = WeaponOf(ActionOwner.Lock())) gun->TryPlayFireAudio();
         AiCtrl->BehavCtrl->CurrentState = AIState::Attack;
-        ++count;
-        LastFixedFireTime = Time::Now();
-        if (count == FixedFireCount) lastShotTime = Time::Now();
+        CountShot();
     }
-
-    float lastShotTime = 0;
-    float LastFixedFireTime = 0;
-    int count = 0;
 };
 REGISTER_CLASS(UAVAttack);
 

@@ -69,12 +69,8 @@ REGISTER_CLASS(JiJiaPatrol);
 
 /// Turns the mech to its target, aims both arm guns at it and fires both in bursts for as long as it lives. Its turning
 /// drives the "rote" blend of the walk.
-class JiJiaAttack : public TimeActionBase {
+class JiJiaAttack : public TimeActionBase, public FireBursts {
 public:
-    int FixedFireCount = 3;
-    float FixedFireInterval = 0.2f;
-    float shotDelay = 1;
-
     void Describe(Fields& fields) override {
         TimeActionBase::Describe(fields);
         FIELDS(FixedFireCount, FixedFireInterval, shotDelay);
@@ -114,12 +110,7 @@ private:
         const Ref<IBiology> target = ActionOwner->Target();
         if ((!target || target->isDead) && roteDone) return TaskStatus::Success;
         AimHands();
-        if (count < FixedFireCount) {
-            if (Time::Now() - LastFixedFireTime > FixedFireInterval) Fire();
-        } else if (Time::Now() - lastShotTime > shotDelay) {
-            count = 0;
-            Fire();
-        }
+        if (IsShotDue()) Fire();
         return TaskStatus::Running;
     }
 
@@ -157,14 +148,9 @@ private:
             Battlefield::PlayEffect(EffectName::Muzzle_jijia, muzzle->Position(), facing);
             Battlefield::PlayTracer(EffectName::AiShot, muzzle->Position(), facing, kShotSpeed);
         }
-        ++count;
-        LastFixedFireTime = Time::Now();
-        if (count == FixedFireCount) lastShotTime = Time::Now();
+        CountShot();
     }
 
-    float lastShotTime = 0;
-    float LastFixedFireTime = 0;
-    int count = 0;
     Weak<Entity> gunPosLeft, gunPosRight;
     Weak<BOSS_JiJia> jiJia;
     Vec3 lastPos{0};

@@ -210,15 +210,17 @@ REGISTER_CLASS(MoveToBeaconPoint);
 
 /// Strafes straight at the chosen place, facing the target, in the clip of the side it moves to. It counts the beats
 /// of its bursts; the shots themselves are the clip's.
-class MoveAttack : public MAction {
+class MoveAttack : public MAction, public FireBursts {
 public:
     NESTED_ENUM(Dir, Default, MoveShot_Forward, MoveShot_Back, MoveShot_Left, MoveShot_Right);
 
-    int FixedFireCount = 3;
-    float FixedFireInterval = 0.5f;
-    float shotDelay = 3;
     float MoveSpeed = 2.5f;
     float StopDistance = 1;
+
+    MoveAttack() {
+        FixedFireInterval = 0.5f;
+        shotDelay = 3;
+    }
 
     void Describe(Fields& fields) override {
         FIELDS(FixedFireCount, FixedFireInterval, shotDelay, MoveSpeed, StopDistance);
@@ -237,12 +239,7 @@ private:
         const Ref<IBiology> target = ActionOwner->Target();
         if (target && target->view()) entity->LookAt(target->view()->Position());
         MoveToAttackPoint();
-        if (count < FixedFireCount) {
-            if (Time::Now() - LastFixedFireTime > FixedFireInterval) FixedFire();
-        } else if (Time::Now() - lastShotTime > shotDelay) {
-            count = 0;
-            FixedFire();
-        }
+        if (IsShotDue()) FixedFire();
         return TaskStatus::Running;
     }
 
@@ -264,14 +261,8 @@ private:
 
     void FixedFire() {
         AiCtrl->BehavCtrl->CurrentState = AIState::Attack;
-        ++count;
-        LastFixedFireTime = Time::Now();
-        if (count == FixedFireCount) lastShotTime = Time::Now();
+        CountShot();
     }
-
-    float lastShotTime = 0;
-    float LastFixedFireTime = 0;
-    int count = 0;
 };
 REGISTER_CLASS(MoveAttack);
 

@@ -420,14 +420,8 @@ public:
 REGISTER_CLASS(AimingTargetCanNotBreak);
 
 /// Fires bursts for a random time and starts the kill timer. A launcher fires once, and its rocket does the killing.
-class Attack : public TimeActionBase {
+class Attack : public TimeActionBase, public FireBursts {
 public:
-    int FixedFireCount = 3;
-    /// Between the shots of a burst.
-    float FixedFireInterval = 0.2f;
-    /// The pause after a burst.
-    float shotDelay = 1;
-
     void Describe(Fields& fields) override { FIELDS(FixedFireCount, FixedFireInterval, shotDelay); }
 
 protected:
@@ -455,12 +449,7 @@ protected:
             return TaskStatus::Success;
         }
         if (IsLauncher()) return TaskStatus::Running;
-        if (count < FixedFireCount && Time::Now() - LastFixedFireTime > FixedFireInterval) {
-            FixedFire();
-        } else if (count >= FixedFireCount && Time::Now() - lastShotTime > shotDelay) {
-            count = 0;
-            FixedFire();
-        }
+        if (IsShotDue()) FixedFire();
         return TaskStatus::Running;
     }
 
@@ -494,15 +483,8 @@ protected:
                 weapon->Fire();
         }
         AiCtrl->BehavCtrl->CurrentState = AIState::Attack;
-        ++count;
-        LastFixedFireTime = Time::Now();
-        if (count == FixedFireCount) lastShotTime = Time::Now();
+        CountShot();
     }
-
-    /// The shots of this burst. An attack cut short keeps its count for the next.
-    int count = 0;
-    float lastShotTime = 0;
-    float LastFixedFireTime = 0;
 };
 REGISTER_CLASS(Attack);
 

@@ -43,12 +43,8 @@ void Recover(const Ref<EffectAbstract>& effect) {
 }  // namespace
 
 /// Bursts of blows, each one the record's attack clip, for a random time with the kill timer running.
-class JDMasterAttack : public TimeActionBase {
+class JDMasterAttack : public TimeActionBase, public FireBursts {
 public:
-    int FixedFireCount = 3;
-    float FixedFireInterval = 0.2f;
-    float shotDelay = 1;
-
     void Describe(Fields& fields) override { FIELDS(FixedFireCount, FixedFireInterval, shotDelay); }
 
 protected:
@@ -75,12 +71,7 @@ protected:
 
     TaskStatus OnUpdate() override {
         if (Finished()) return TaskStatus::Success;
-        if (count < FixedFireCount) {
-            if (Time::Now() - LastFixedFireTime > FixedFireInterval) FixedFire();
-        } else if (Time::Now() - lastShotTime > shotDelay) {
-            count = 0;
-            FixedFire();
-        }
+        if (IsShotDue()) FixedFire();
         return TaskStatus::Running;
     }
 
@@ -89,18 +80,8 @@ protected:
     virtual void FixedFire() {
         if (ActionOwner->hp <= 0) return;
         AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, ActionOwner->AiInfo->attackAnim.Anim());
-        Counted();
+        CountShot();
     }
-
-    void Counted() {
-        ++count;
-        LastFixedFireTime = Time::Now();
-        if (count == FixedFireCount) lastShotTime = Time::Now();
-    }
-
-    int count = 0;
-    float lastShotTime = 0;
-    float LastFixedFireTime = 0;
 };
 REGISTER_CLASS(JDMasterAttack);
 
@@ -126,7 +107,7 @@ private:
         // The spear before may still be in the hand: it flies all the same.
         throwing = StartRoutine(Fire());
         AiCtrl->BehavCtrl->CurrentState = AIState::Attack;
-        Counted();
+        CountShot();
     }
 
     Routine Fire() {

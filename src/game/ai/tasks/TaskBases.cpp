@@ -130,6 +130,19 @@ bool MoveByRouteBase::HasStayed(float seconds) {
     return Time::Now() - *stayStart > seconds;
 }
 
+bool FireBursts::IsShotDue() {
+    if (count < FixedFireCount) return Time::Now() - LastFixedFireTime > FixedFireInterval;
+    if (Time::Now() - lastShotTime <= shotDelay) return false;
+    count = 0;
+    return true;
+}
+
+void FireBursts::CountShot() {
+    ++count;
+    LastFixedFireTime = Time::Now();
+    if (count == FixedFireCount) lastShotTime = Time::Now();
+}
+
 Ref<AIWeapon> WeaponOf(const Ref<AIBase>& actor) {
     const Ref<IAttacker> attacker = actor.As<IAttacker>();
     return attacker ? attacker->EnemyWeapon.Lock() : nullptr;

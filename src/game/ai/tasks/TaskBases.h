@@ -23,6 +23,23 @@ protected:
     float startTime = 0;
 };
 
+/// The rhythm of an attack in bursts: `FixedFireCount` shots `FixedFireInterval` seconds apart, then a pause of
+/// `shotDelay` seconds before the next burst.
+struct FireBursts {
+    int FixedFireCount = 3;
+    float FixedFireInterval = 0.2f;
+    float shotDelay = 1;
+    /// The shots of this burst. An attack cut short keeps its count for the next.
+    int count = 0;
+    float lastShotTime = 0;
+    float LastFixedFireTime = 0;
+
+    /// Whether the next shot is due now: the first after a burst's pause begins the next burst.
+    bool IsShotDue();
+    /// Counts a shot that has been fired.
+    void CountShot();
+};
+
 /// An action that walks, in the gait that suits the tree's kind of destination.
 class MoveActionBase : public MAction {
 public:

@@ -278,12 +278,8 @@ class GetOffMoto : public TimeActionBase {
 REGISTER_CLASS(GetOffMoto);
 
 /// A passenger shoots from the vehicle in timed bursts, turned towards the target.
-class PassengerAttack : public TimeActionBase {
+class PassengerAttack : public TimeActionBase, public FireBursts {
 public:
-    int FixedFireCount = 3;
-    float FixedFireInterval = 0.2f;
-    float shotDelay = 1;
-
     void Describe(Fields& fields) override {
         TimeActionBase::Describe(fields);
         FIELDS(FixedFireCount, FixedFireInterval, shotDelay);
@@ -317,12 +313,7 @@ private:
             return TaskStatus::Success;
         }
         if (IsLauncher()) return TaskStatus::Running;
-        if (count < FixedFireCount) {
-            if (Time::Now() - LastFixedFireTime > FixedFireInterval) FixedFire();
-        } else if (Time::Now() - lastShotTime > shotDelay) {
-            count = 0;
-            FixedFire();
-        }
+        if (IsShotDue()) FixedFire();
         return TaskStatus::Running;
     }
 
@@ -356,14 +347,8 @@ private:
                 weapon->Fire();
         }
         AiCtrl->BehavCtrl->CurrentState = AIState::Attack;
-        ++count;
-        LastFixedFireTime = Time::Now();
-        if (count == FixedFireCount) lastShotTime = Time::Now();
+        CountShot();
     }
-
-    float lastShotTime = 0;
-    float LastFixedFireTime = 0;
-    int count = 0;
 };
 REGISTER_CLASS(PassengerAttack);
 

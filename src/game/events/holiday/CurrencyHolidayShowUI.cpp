@@ -367,37 +367,33 @@ void CurrencyHolidayShowUI::RefreshShop() {
 void CurrencyHolidayShowUI::OnShopBought() { RefreshShop(); }
 
 void CurrencyHolidayShowUI::DownLoadTask() {
-    taskTab->SetActive(false);
-    if (!curtaskDownloader) {
-        curtaskDownloader = Require({kTaskContent}, List<int>(std::begin(kTaskWeapons), std::end(kTaskWeapons)));
-        if (!curtaskDownloader) {
-            taskTab->SetActive(true);
-        } else {
-            curtaskDownloader->AddDownloadCompleteCallBack({this, [this](Ref<DownloadBase>) {
-                                                                curtaskDownloader = nullptr;
-                                                                if (currentSelectTabIndex == kTaskTab)
-                                                                    taskTab->SetActive(true);
-                                                            }});
-        }
-    }
-    downloadUI->SetDownloader(curtaskDownloader);
+    ShowWhenDownloaded(&CurrencyHolidayShowUI::curtaskDownloader, taskTab, kTaskTab, [] {
+        return Require({kTaskContent}, List<int>(std::begin(kTaskWeapons), std::end(kTaskWeapons)));
+    });
 }
 
 void CurrencyHolidayShowUI::DownLoad() {
-    ShopTab->SetActive(false);
-    if (!curShopDownloader) {
-        curShopDownloader = Require({"gve", "pvp"}, {});
-        if (!curShopDownloader) {
-            ShopTab->SetActive(true);
+    ShowWhenDownloaded(&CurrencyHolidayShowUI::curShopDownloader, ShopTab, kShopTab,
+                       [] { return Require({"gve", "pvp"}, {}); });
+}
+
+void CurrencyHolidayShowUI::ShowWhenDownloaded(Ref<DownloadBase> CurrencyHolidayShowUI::* downloader,
+                                               const Weak<Entity>& tab, int tabIndex,
+                                               const std::function<Ref<DownloadBase>()>& require) {
+    tab->SetActive(false);
+    if (!(this->*downloader)) {
+        this->*downloader = require();
+        if (!(this->*downloader)) {
+            tab->SetActive(true);
         } else {
-            curShopDownloader->AddDownloadCompleteCallBack({this, [this](Ref<DownloadBase>) {
-                                                                curShopDownloader = nullptr;
-                                                                if (currentSelectTabIndex == kShopTab)
-                                                                    ShopTab->SetActive(true);
-                                                            }});
+            (this->*downloader)
+                ->AddDownloadCompleteCallBack({this, [this, downloader, tab, tabIndex](Ref<DownloadBase>) {
+                                                   this->*downloader = nullptr;
+                                                   if (currentSelectTabIndex == tabIndex) tab->SetActive(true);
+                                               }});
         }
     }
-    downloadUI->SetDownloader(curShopDownloader);
+    downloadUI->SetDownloader(this->*downloader);
 }
 
 void CurrencyHolidayShowUI::RefreshGiftPage(const Ref<PurchaseItem>& pack) {

@@ -86,6 +86,9 @@ private:
     void RefreshShop();
     void DownLoadTask();
     void DownLoad();
+    /// Hides `tab` while what it needs downloads, and shows it again then if it is still the chosen tab.
+    void ShowWhenDownloaded(Ref<DownloadBase> CurrencyHolidayShowUI::* downloader, const Weak<Entity>& tab,
+                            int tabIndex, const std::function<Ref<DownloadBase>()>& require);
     void RefIntegral(int delta);
     void SetTime(double seconds);
     void OnTipsClick();

@@ -138,6 +138,7 @@ void ShowCardPop::Refresh(const Args& args) {
     OnPopCloseAction = ActionAt(args, 1);
     SetShown(singleView, true);
     SetShown(gridView, false);
+    SetShown(skipBtn, true);
     InitRoleSkillDataList();
     ShowNext();
 }
@@ -305,6 +306,8 @@ void ShowCardPop::ShowGrid() {
 Routine ShowCardPop::LoadItem() {
     SetShown(singleView, false);
     SetShown(gridView, true);
+    // Everything is out; there is nothing left to skip.
+    SetShown(skipBtn, false);
     if (closeBtn) closeBtn->SetInteractable(false);
     SetShown(continueHint, false);
     AudioController::Instance().PlayOneShot(AudioName::ui_gacha_10pullsShow);

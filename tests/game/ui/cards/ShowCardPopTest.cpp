@@ -126,6 +126,7 @@ TEST_F(CardReveal, SkippingShowsEveryCardAtOnceInRowsOfTwoThenTheCloseButtonWake
         RunSeconds(0.05f);
         EXPECT_TRUE(pop->gridView->IsActiveSelf());
         EXPECT_FALSE(pop->singleView->IsActiveSelf());
+        EXPECT_FALSE(pop->skipBtn->entity->IsActiveSelf());
         EXPECT_FALSE(pop->closeBtn->IsInteractable());
         RunSeconds(0.1f * each.rows + 0.6f);
         EXPECT_TRUE(pop->closeBtn->IsInteractable());
