@@ -1,6 +1,7 @@
 #include "apps/host/Host.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -54,6 +55,11 @@ void RunFrame(float seconds) {
 }
 
 /// Made here rather than loaded, so that it shows whatever the content is like.
+/// Unless the zone is named, the C library reads its file again for every local time that it converts, once for each
+/// of the thousands of entries of the content's archive as it opens. Naming the file that it would read anyway keeps
+/// the zone and reads it once.
+void NameTimeZone() { setenv("TZ", ":/etc/localtime", 0); }
+
 Ref<Widget> FailureScreen(const std::string& message) {
     const auto part = [](const std::string& name, const Ref<Widget>& parent) {
         const Ref<Widget> widget = New<Widget>();
@@ -124,6 +130,7 @@ void Host::RunInRealTime() {
 }
 
 void Host::Start() {
+    NameTimeZone();
     OpenFolders();
     SetClockAndChance();
     OpenServer();
