@@ -6,6 +6,7 @@
 #include "engine/base/Methods.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Internal.h"
+#include "engine/scene/PoseChanges.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ REGISTER_CLASS(Entity);
 namespace {
 
 List<Completion<>> doomed;
+uint64_t poseChanges = 0;
 
 /// A collapsed axis has no inverse; everything on it maps to 0.
 Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
@@ -23,6 +25,8 @@ Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
 }
 
 }  // namespace
+
+uint64_t PoseChanges() { return poseChanges; }
 
 void detail::Doom(Completion<> destroy) { doomed.Add(std::move(destroy)); }
 
@@ -33,6 +37,8 @@ void detail::DestroyDoomed() {
 }
 
 Entity::~Entity() {
+    // Its children that hung from it now stand on their own.
+    ++poseChanges;
     for (const Ref<Entity>& child : children_) {
         if (child->poseParent_ == this) child->poseParent_ = nullptr;
     }
@@ -252,6 +258,8 @@ void Entity::AnnounceAncestryChange() {
 
 // A stale entity's descendants are all stale, so the walk can stop there.
 void Entity::InvalidatePose() {
+    // Counted even when the pose is stale already, since it has changed again.
+    ++poseChanges;
     if (std::exchange(poseIsStale_, true)) return;
     for (PoseWatcher* watcher : watchers_) watcher->OnPoseChanged();
     for (const Ref<Entity>& child : children_) child->InvalidatePose();

@@ -181,6 +181,33 @@ TEST(Physics, GroupedCollidersAreFoundWhereverTheirBonesTakeThem) {
     EXPECT_TRUE(isFound());
 }
 
+TEST(Physics, SearchesOfOneStepAgreeAndSeeABoneWhereItHasMovedSince) {
+    const Ref<Entity> root = Entity::Create("root");
+    root->AddComponent<ColliderGroup>();
+    const Ref<Entity> shoulder = Entity::Create("shoulder", root);
+    shoulder->SetLocalPosition({0, 5, 0});
+    const Ref<Entity> hand = PutTrigger("hand", {0, -5, 0}, Vec3(1), shoulder);
+    const auto searches = [&](Vec3 spot) {
+        const RaycastHit hit = Physics::Raycast(spot - kForward * 3.0f, kForward, 10);
+        return std::vector{Physics::OverlapSphere(spot, 0.1f).Count() == 1, hit && hit.entity == hand,
+                           Physics::OverlapSphere(spot, 0.1f).Count() == 1};
+    };
+    const std::vector<bool> found(3, true), missed(3, false);
+
+    for (const float shift : {0.0f, 1.2f, -1.2f, 0.6f}) {
+        RunFrames();
+        const Vec3 was = hand->Get<Collider>()->WorldBounds().center;
+        // Farther than the part's own reach, so that bounds summed before the move would miss it.
+        shoulder->SetLocalPosition({shift, 5, 0});
+        const Vec3 is = hand->Get<Collider>()->WorldBounds().center;
+        EXPECT_EQ(is, Vec3(shift, 0, 0));
+        EXPECT_EQ(searches(is), found) << shift;
+        if (Distance(was, is) > 1) EXPECT_EQ(searches(was), missed) << shift;
+        RunFrames();
+        EXPECT_EQ(searches(is), found) << shift;
+    }
+}
+
 TEST(Physics, AProjectileNeverPassesThroughAThinTrigger) {
     const Ref<Entity> figure = Entity::Create("figure");
     figure->AddComponent<ColliderGroup>();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/physics/world/ColliderIndex.h"
+#include "engine/scene/PoseChanges.h"
 
 namespace engine::physics {
 namespace {
@@ -212,12 +213,20 @@ void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*
     for (Proxy* member : members_) member->Collect(path, layers, found);
 }
 
-/// A point of a bone's space lies no farther from the bone's parent than the bone's offset and the point's distance
-/// times the bone's largest scale. Adding up the offsets from the trunk down bounds every member, and reading them
-/// costs far less than posing each bone of the group.
 bool Cluster::MayMeet(const SweptBox& path) {
     if (!isLaidOut_) LayOut();
     if (links_.empty()) return true;
+    const SweptBox& reaches = Reaches();
+    return path.Meets(reaches.center - reaches.extents, reaches.center + reaches.extents);
+}
+
+/// A point of a bone's space lies no farther from the bone's parent than the bone's offset and the point's distance
+/// times the bone's largest scale. Adding up the offsets from the trunk down bounds every member, and reading them
+/// costs far less than posing each bone of the group. Every search of a step that meets the group shares the sum.
+const SweptBox& Cluster::Reaches() {
+    const uint64_t changes = PoseChanges();
+    if (reachedAt_ == changes) return reaches_;
+    reachedAt_ = changes;
     float spread = 1;
     for (Ref<Entity> above = entity->Parent(); above; above = above->Parent()) spread *= LargestScale(*above);
 
@@ -236,13 +245,13 @@ bool Cluster::MayMeet(const SweptBox& path) {
         }
         if (link.reach >= 0) reach = Max(reach, span.offset + span.spread * link.reach);
     }
-    const Vec3 reaches(reach + kReachRoom);
-    const Vec3 center = links_[trunk_].bone->Position();
-    return path.Meets(center - reaches, center + reaches);
+    reaches_ = {links_[trunk_].bone->Position(), Vec3(reach + kReachRoom)};
+    return reaches_;
 }
 
 void Cluster::LayOut() {
     isLaidOut_ = true;
+    reachedAt_.reset();
     links_.clear();
     if (members_.empty()) return;
     Ref<Entity> trunk = members_.front()->entity;

@@ -148,6 +148,8 @@ private:
 
     float MeasureReach() const;
     bool MayMeet(const SweptBox& path);
+    /// The box that the bones' present offsets allow the members, worked out again only after a pose has changed.
+    const SweptBox& Reaches();
     void LayOut();
     int Place(const Ref<Entity>& bone);
 
@@ -159,6 +161,9 @@ private:
     int trunk_ = 0;
     bool isLaidOut_ = false;
     std::vector<Span> spans_;
+    SweptBox reaches_;
+    /// The count of pose changes when `reaches_` was worked out.
+    std::optional<uint64_t> reachedAt_;
     /// The root's scale when the reach was measured.
     std::optional<Vec3> scale_;
     float reach_ = 0;
