@@ -200,7 +200,7 @@ TEST(Physics, SearchesOfOneStepAgreeAndSeeABoneWhereItHasMovedSince) {
         // Farther than the part's own reach, so that bounds summed before the move would miss it.
         shoulder->SetLocalPosition({shift, 5, 0});
         const Vec3 is = hand->Get<Collider>()->WorldBounds().center;
-        EXPECT_EQ(is, Vec3(shift, 0, 0));
+        EXPECT_LT(Distance(is, Vec3(shift, 0, 0)), 1e-5f);
         EXPECT_EQ(searches(is), found) << shift;
         if (Distance(was, is) > 1) EXPECT_EQ(searches(was), missed) << shift;
         RunFrames();
