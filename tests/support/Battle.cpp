@@ -7,6 +7,9 @@
 #include "game/battle/steps/PlayerMove.h"
 #include "game/core/events/Events.h"
 #include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/resources/download/DownloadMgr.h"
+#include "game/resources/download/Downloader.h"
 
 namespace support {
 
@@ -81,6 +84,16 @@ void BattleTest::Leave() {
     Battle().UIExitBattle(OutGameStation::Break, true);
     ASSERT_TRUE(RunUntil([] { return !Battle().TaskCtrl && !Windows().isLoading; }, 5));
     Settle();
+}
+
+void BattleTest::TakeUpTheSecondChapter() {
+    constexpr int kChapterBow = 110201;
+    const Ref<DownloadBase> download = DownloadMgr::Download("chapter2");
+    ASSERT_TRUE(RunUntil([&] { return download->IsComplete; }));
+    const Ref<WeaponInfo> bow = WeaponSystem::Instance().GetWeapon(kChapterBow);
+    const Ref<DownloadBase> model = DownloadMgr::RequireWeapon(bow);
+    ASSERT_TRUE(RunUntil([&] { return model->IsComplete; }));
+    WeaponSystem::Instance().currentWeapon = bow;
 }
 
 }  // namespace support

@@ -30,6 +30,9 @@ protected:
     void Lose();
     /// Back to the menu, as from the pause window.
     void Leave();
+    /// Downloads the second chapter as a player's game would, and takes up the chapter's bow, which its missions ask
+    /// for.
+    static void TakeUpTheSecondChapter();
 };
 
 }  // namespace support

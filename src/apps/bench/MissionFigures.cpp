@@ -5,6 +5,7 @@
 
 #include "apps/bench/Figure.h"
 #include "apps/drive/Driver.h"
+#include "apps/drive/FollowGuide.h"
 #include "apps/host/Host.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawStatistics.h"
@@ -15,7 +16,13 @@
 #include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/guide/GuideSystem.h"
 #include "game/gve/GameData.h"
+#include "game/modes/gamble/BattleGambleController.h"
+#include "game/player/Role.h"
+#include "game/resources/download/DownloadMgr.h"
+#include "game/resources/download/Downloader.h"
+#include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 
 namespace bench {
@@ -129,68 +136,211 @@ FIGURE(leaked_objects, mission_load_ms, peak_rss_mb) {
 
 namespace {
 
-/// Every laid-out mission drawn on the software renderer at the quality of a first start; the busiest, by draw
-/// calls, is then timed, at that quality and at the lowest. Returns its draw calls, frames per second and mission,
-/// and the frames per second at the lowest quality.
-Readings SoftwareFrames(int width, int height) {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    host::Host host({.presentation = host::Presentation::Offscreen, .width = width, .height = height});
-    drive::Driver driver(WithoutTutorials(host));
-    ReachHub(host);
-    const auto frame = [&] {
-        host.Step();
+/// The chapters that a player can reach; the later ones hold only drills.
+constexpr int kPlayedChapters[] = {101, 102};
+constexpr float kRangeBoardsSeconds = 3;
+constexpr int kSettlingFrames = 10;
+constexpr int kTurns = 3;
+constexpr float kTutorialLimitSeconds = 120;
+constexpr float kGuideLookSeconds = 0.2f;
+/// For the hints of a tutorial's step to slide in.
+constexpr float kHintSeconds = 1.5f;
+
+/// One mode's busiest scene, at the quality of a first start and at the lowest.
+struct SceneSpeed {
+    double framesPerSecond = 0;
+    double framesPerSecondLow = 0;
+};
+
+/// Draws a host on the software renderer at a screen's size.
+class SoftwareScreen {
+public:
+    SoftwareScreen(int width, int height, bool withTutorials)
+        : host_(Options(width, height)), driver_(withTutorials ? host_ : WithoutTutorials(host_)) {
+        ReachHub(host_);
+    }
+
+    /// Otherwise a fight that kills the player would be timed as its result window.
+    bool keepsPlayerAlive = false;
+
+    host::Host& Host() { return host_; }
+    drive::Driver& Driver() { return driver_; }
+
+    void Frame() {
+        if (const Ref<Role> role = Role::Current(); keepsPlayerAlive && role && !role->isDead) {
+            role->isInvincible = true;
+            role->ChangeHp(-role->battleRoleInfo->GetMaxHp());
+        }
+        host_.Step();
         Display::DrawFrame();
-    };
-    const auto busiestFrame = [&] {
+    }
+
+    /// The most draw calls of a frame over a moment of play.
+    int BusiestFrame() {
         int calls = 0;
         for (float waited = 0; waited < kFightSeconds; waited += host::Host::kStepSeconds) {
-            frame();
+            Frame();
             calls = std::max(calls, DrawStatistics::Current().drawCalls);
         }
         return calls;
-    };
-
-    int busiest = 0;
-    int mostCalls = -1;
-    for (const int mission : LaidOutMissions()) {
-        Enter(host, mission);
-        Fight(host, driver);
-        if (const int calls = busiestFrame(); calls > mostCalls) {
-            mostCalls = calls;
-            busiest = mission;
-        }
-        Leave(host);
     }
 
-    Enter(host, busiest);
-    Fight(host, driver);
-    const auto framesPerSecond = [&] {
-        // Shaders are compiled and batches settle in the first frames.
-        busiestFrame();
-        return kTimedFrames / ElapsedSeconds([&] {
-                   for (int timed = 0; timed < kTimedFrames; ++timed) frame();
-               });
-    };
-    const double atFirstQuality = framesPerSecond();
-    const int firstQuality = QualitySettings::Level();
-    QualitySettings::SetLevel(0);
-    const double atLowest = framesPerSecond();
-    QualitySettings::SetLevel(firstQuality);
-    return {static_cast<double>(mostCalls), atFirstQuality, static_cast<double>(busiest), atLowest};
+    /// The two levels take turns, so that both see the same moments of the scene.
+    SceneSpeed Time() {
+        const int firstQuality = QualitySettings::Level();
+        double seconds[2] = {};
+        for (int level : {firstQuality, 0}) {
+            QualitySettings::SetLevel(level);
+            // Shaders are compiled and batches settle in the first frames.
+            for (int frame = 0; frame < kSettlingFrames; ++frame) Frame();
+        }
+        for (int turn = 0; turn < kTurns; ++turn) {
+            for (const bool lowest : {false, true}) {
+                QualitySettings::SetLevel(lowest ? 0 : firstQuality);
+                seconds[lowest] += ElapsedSeconds([&] {
+                    for (int timed = 0; timed < kTimedFrames / kTurns; ++timed) Frame();
+                });
+            }
+        }
+        QualitySettings::SetLevel(firstQuality);
+        return {kTimedFrames / seconds[0], kTimedFrames / seconds[1]};
+    }
+
+private:
+    static host::HostOptions Options(int width, int height) {
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        return {.presentation = host::Presentation::Offscreen, .width = width, .height = height};
+    }
+
+    host::Host host_;
+    drive::Driver driver_;
+};
+
+/// A chapter's busiest mission by draw calls, timed.
+struct ChapterSpeed {
+    SceneSpeed speed;
+    int mission = 0;
+};
+
+ChapterSpeed TimeChapter(SoftwareScreen& screen, const Chapter& chapter) {
+    ChapterSpeed busiest;
+    int mostCalls = -1;
+    for (const Ref<PlayMode>& mode : chapter.modeList.Values()) {
+        for (const Ref<Mission>& mission : mode->missionList) {
+            if (!mission->LevelData()) continue;
+            Enter(screen.Host(), mission->missionID);
+            Fight(screen.Host(), screen.Driver());
+            if (const int calls = screen.BusiestFrame(); calls > mostCalls) {
+                mostCalls = calls;
+                busiest.mission = mission->missionID;
+            }
+            Leave(screen.Host());
+        }
+    }
+    if (busiest.mission == 0) return busiest;
+    Enter(screen.Host(), busiest.mission);
+    Fight(screen.Host(), screen.Driver());
+    busiest.speed = screen.Time();
+    Leave(screen.Host());
+    return busiest;
+}
+
+/// The range once its boards have stood up for the first ring.
+SceneSpeed TimeRange(SoftwareScreen& screen) {
+    UIController::commpont()->SetParentObjHide();
+    BattleGambleController::Instance().EnterBattle();
+    StepUntil(
+        screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::GambleReadyUI); }, 20,
+        "the range");
+    screen.Driver().Tap("GambleReadyUI/StartButton");
+    StepUntil(screen.Host(), [] { return Windows().IsOpen(WinName::GambleHudUI); }, 5, "the range's first ring");
+    StepFor(screen.Host(), kRangeBoardsSeconds);
+    const SceneSpeed speed = screen.Time();
+    BattleGambleController::Instance().ExitBattle();
+    StepUntil(
+        screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::SubpageUI); }, 20,
+        "the hub after the range");
+    return speed;
+}
+
+/// A newcomer's first battle, as its tutorial waits for the first thing that it asks, with its hints over the fight.
+SceneSpeed TimeTutorial(int width, int height) {
+    const std::vector<double> figures = InChildProcess([&] {
+        SoftwareScreen screen(width, height, true);
+        screen.keepsPlayerAlive = true;
+        const auto inTheBattle = [] {
+            return GuideSystem::Instance().OnGameGuid() && !Windows().isLoading && Windows().IsOpen(WinName::HudUI);
+        };
+        for (float waited = 0; !inTheBattle(); waited += kGuideLookSeconds) {
+            if (waited > kTutorialLimitSeconds) throw Error("the tutorial never led into a battle");
+            if (!drive::FollowGuideStep(screen.Driver())) screen.Driver().Wait(kGuideLookSeconds);
+        }
+        StepFor(screen.Host(), kHintSeconds);
+        const SceneSpeed speed = screen.Time();
+        return std::vector<double>{speed.framesPerSecond, speed.framesPerSecondLow};
+    });
+    return {figures[0], figures[1]};
 }
 
 }  // namespace
 
-/// At the size of a phone held sideways.
+/// At the size of a phone held sideways: every laid-out mission is tried, and the busiest timed.
 FIGURE(draw_calls, software_fps, busiest_mission) {
-    const std::vector<double> figures = SoftwareFrames(1280, 640).values;
-    return {figures[0], figures[1], figures[2]};
+    SoftwareScreen screen(1280, 640, false);
+    int busiest = 0;
+    int mostCalls = -1;
+    for (const int mission : LaidOutMissions()) {
+        Enter(screen.Host(), mission);
+        Fight(screen.Host(), screen.Driver());
+        if (const int calls = screen.BusiestFrame(); calls > mostCalls) {
+            mostCalls = calls;
+            busiest = mission;
+        }
+        Leave(screen.Host());
+    }
+    Enter(screen.Host(), busiest);
+    Fight(screen.Host(), screen.Driver());
+    return {static_cast<double>(mostCalls), screen.Time().framesPerSecond, static_cast<double>(busiest)};
 }
 
-/// At the size of a desktop screen.
-FIGURE(software_fps_1080, busiest_mission_1080, software_fps_1080_low) {
-    const std::vector<double> figures = SoftwareFrames(1920, 1080).values;
-    return {figures[1], figures[2], figures[3]};
+/// At the size of a desktop screen, the busiest scene of each mode: each chapter's busiest mission by draw calls,
+/// the range and the tutorial's first battle. `software_fps_1080` and `software_fps_1080_low` are the slowest of
+/// them, at the quality of a first start and at the lowest; the others say which it is.
+FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_fps_1080_chapter1,
+       busiest_mission_1080_chapter1, software_fps_1080_chapter2, busiest_mission_1080_chapter2,
+       software_fps_1080_range, software_fps_1080_tutorial) {
+    constexpr int kWidth = 1920;
+    constexpr int kHeight = 1080;
+    const SceneSpeed tutorial = TimeTutorial(kWidth, kHeight);
+    SoftwareScreen screen(kWidth, kHeight, false);
+    screen.keepsPlayerAlive = true;
+    // As a player's would be.
+    const Ref<DownloadBase> download = DownloadMgr::Download("chapter2");
+    StepUntil(screen.Host(), [&] { return download->IsComplete; }, 60, "the second chapter's download");
+    std::vector<ChapterSpeed> chapters;
+    for (const int chapterID : kPlayedChapters) {
+        const Ref<Chapter> chapter = ChapterController::Instance().chapters.Find(
+            [&](const Ref<Chapter>& each) { return each->chapterID == chapterID; });
+        if (!chapter) throw Error(fmt::format("there is no chapter {}", chapterID));
+        chapters.push_back(TimeChapter(screen, *chapter));
+    }
+    const SceneSpeed range = TimeRange(screen);
+
+    SceneSpeed slowest =
+        std::ranges::min({chapters[0].speed, chapters[1].speed, range, tutorial}, {}, &SceneSpeed::framesPerSecond);
+    slowest.framesPerSecondLow = std::min({chapters[0].speed.framesPerSecondLow, chapters[1].speed.framesPerSecondLow,
+                                           range.framesPerSecondLow, tutorial.framesPerSecondLow});
+    const ChapterSpeed& slowerChapter =
+        std::ranges::min(chapters, {}, [](const ChapterSpeed& chapter) { return chapter.speed.framesPerSecond; });
+    return {slowest.framesPerSecond,
+            slowest.framesPerSecondLow,
+            static_cast<double>(slowerChapter.mission),
+            chapters[0].speed.framesPerSecond,
+            static_cast<double>(chapters[0].mission),
+            chapters[1].speed.framesPerSecond,
+            static_cast<double>(chapters[1].mission),
+            range.framesPerSecond,
+            tutorial.framesPerSecond};
 }
 
 }  // namespace bench

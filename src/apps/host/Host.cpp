@@ -1,6 +1,7 @@
 #include "apps/host/Host.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -54,6 +55,11 @@ void RunFrame(float seconds) {
 }
 
 /// Made here rather than loaded, so that it shows whatever the content is like.
+/// Unless the zone is named, the C library reads its file again for every local time that it converts, once for each
+/// of the thousands of entries of the content's archive as it opens. Naming the file that it would read anyway keeps
+/// the zone and reads it once.
+void NameTimeZone() { setenv("TZ", ":/etc/localtime", 0); }
+
 Ref<Widget> FailureScreen(const std::string& message) {
     const auto part = [](const std::string& name, const Ref<Widget>& parent) {
         const Ref<Widget> widget = New<Widget>();
@@ -124,6 +130,7 @@ void Host::RunInRealTime() {
 }
 
 void Host::Start() {
+    NameTimeZone();
     OpenFolders();
     SetClockAndChance();
     OpenServer();
@@ -189,7 +196,13 @@ void Host::OpenDevices() {
 
     Screen::SetSize(options_.width, options_.height);
     if (options_.presentation == Presentation::Headless) return;
-    Display::Open({.title = "Bowshot", .width = options_.width, .height = options_.height, .offscreen = !HasWindow()});
+    // The display is the process's: a run that follows another in the same process draws on it at its own size.
+    if (Display::IsOpen()) {
+        Display::Resize(options_.width, options_.height);
+    } else {
+        Display::Open(
+            {.title = "Bowshot", .width = options_.width, .height = options_.height, .offscreen = !HasWindow()});
+    }
     if (HasWindow() && !AudioDevice::Open()) Log::Warning("There is no sound device, so the game is silent");
 }
 

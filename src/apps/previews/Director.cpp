@@ -1,5 +1,6 @@
 #include "apps/previews/Director.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Overlay.h"
 #include "game/ai/actor/AIBase.h"
@@ -9,6 +10,8 @@
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/camera/BattleCamera.h"
+#include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/data/tables/SkillTables.h"
 #include "game/player/Role.h"
 #include "game/player/buffs/Buff.h"
@@ -35,11 +38,17 @@ constexpr int kFirstMission = 100101;
 constexpr int kCardLevel = 10;
 constexpr int kBow = 130101, kCrossbow = 420101, kDarts = 320101;
 constexpr int kClipFrames = static_cast<int>(kClipSeconds * kFramesPerSecond);
-/// The first frames, before the skill is used, which the end of the clip comes back to.
-constexpr float kLeadSeconds = 0.3f;
+/// Before the skill is used. The first of these frames go under the clip's end, which so comes back to its start.
+constexpr float kLeadSeconds = 0.6f;
 constexpr float kSwordChargeSeconds = 1.5f;
+/// Of the way to the nearest enemy, where a turret or the falcon is thrown.
+constexpr float kSummonShare = 0.45f;
 /// Of the encoder, from 1 (best) to 31: small clips that still read well.
 constexpr int kQuality = 7;
+/// The pictures over which the end fades into the start.
+constexpr int kFadeFrames = 9;
+/// Of the world camera's view: the enemies in the middle stand out, the weapon in hand stays as it is.
+constexpr float kZoom = 0.72f;
 
 int WeaponFor(WeaponType type) {
     switch (type) {
@@ -96,7 +105,12 @@ void Director::Film(const std::string& file) {
     const bool sword = skill_->config->behavior == "SwordAura";
     if (throws) {
         Press();
-        if (const Ref<AIBase> target = Target()) AimThrowAt(target->view()->Position());
+        if (const Ref<AIBase> target = Target()) {
+            // What is thrown to fight beside the player lands between the two, where it can be seen at work.
+            const Vec3 feet = target->view()->Position();
+            const bool summons = skill_->config->behavior == "TurretSkill" || skill_->config->behavior == "FalconAid";
+            AimThrowAt(summons ? Lerp(role_->entity->Position(), feet, kSummonShare) : feet);
+        }
     } else if (sword) {
         Press();
     }
@@ -118,8 +132,31 @@ void Director::Film(const std::string& file) {
 void Director::Step() {
     driver_.Step();
     if (!writer_ || IsOver()) return;
-    writer_->Write(Display::Capture());
+    Keep(Capture());
     ++filmed_;
+}
+
+Bitmap Director::Capture() const {
+    const Ref<Camera> world = role_->camera->environCamera->camera.Lock();
+    const float fieldOfView = world->fieldOfView;
+    world->fieldOfView = fieldOfView * kZoom;
+    Bitmap picture = Display::Capture();
+    world->fieldOfView = fieldOfView;
+    return picture;
+}
+
+void Director::Keep(Bitmap picture) {
+    if (filmed_ < kFadeFrames) return opening_.push_back(std::move(picture));
+    const int fading = filmed_ - kClipFrames;
+    if (fading >= 0) {
+        const Bitmap& first = opening_[fading];
+        const int weight = 256 * (fading + 1) / (kFadeFrames + 1);
+        for (size_t index = 0; index < picture.pixels.size(); ++index) {
+            picture.pixels[index] =
+                static_cast<uint8_t>((picture.pixels[index] * (256 - weight) + first.pixels[index] * weight) >> 8);
+        }
+    }
+    writer_->Write(picture);
 }
 
 void Director::Steps(float seconds) {
@@ -131,7 +168,7 @@ bool Director::StepUntil(const std::function<bool()>& condition, float limitSeco
     return condition();
 }
 
-bool Director::IsOver() const { return writer_ && filmed_ >= kClipFrames; }
+bool Director::IsOver() const { return writer_ && filmed_ >= kClipFrames + kFadeFrames; }
 
 Ref<AIBase> Director::Target() const {
     const List<Ref<AIBase>> enemies = LivingEnemies();

@@ -23,7 +23,8 @@ inline constexpr int kFramesPerSecond = 30;
 inline constexpr float kClipSeconds = 4;
 
 /// Plays one skill in the first mission's fight, as a player would use it, and films it from the player's eyes
-/// without the HUD.
+/// without the HUD, the world a little closer than the player sees it. The clip's last moments fade into its first, so
+/// that it loops without a jump.
 class Director {
 public:
     explicit Director(drive::Driver& driver);
@@ -36,6 +37,8 @@ public:
 private:
     /// One frame of the game, which is filmed while a clip is being written.
     void Step();
+    engine::Bitmap Capture() const;
+    void Keep(engine::Bitmap picture);
     void Steps(float seconds);
     bool StepUntil(const std::function<bool()>& condition, float limitSeconds);
     bool IsOver() const;
@@ -57,6 +60,8 @@ private:
     engine::Ref<game::SkillButton> button_;
     engine::Ref<game::Role> role_;
     std::optional<engine::VideoWriter> writer_;
+    /// The first pictures, which go at the end, under the last.
+    std::vector<engine::Bitmap> opening_;
     int filmed_ = 0;
 };
 

@@ -32,7 +32,9 @@ namespace fs = std::filesystem;
 using namespace engine;
 
 /// Changes whenever the way the clips are filmed does, so that they are filmed again.
-constexpr char kRecipe[] = "skill previews 2: 480x270 at 30 fps, 4 s, quality 7, first mission, card level 10";
+constexpr char kRecipe[] =
+    "skill previews 3: 480x270 at 30 fps, 4 s, quality 7, zoom 0.72, end fading into the start, card level 10, summons "
+    "halfway, lead 0.6 s";
 constexpr char kStampFile[] = ".stamp";
 constexpr char kListFile[] = ".skills";
 

@@ -87,6 +87,11 @@ void AnimationClip::OnLoaded() {
         if (track.keys.IsEmpty()) throw Error(fmt::format("{} has no keys", track.target.Name()));
         track.targetId = IdOf(track.target);
         DeriveSlopes(track.keys, loop);
+        const ClipKey& first = track.keys.First();
+        const bool holds =
+            track.keys.All([&](const ClipKey& key) { return key.value == first.value && key.slope == Vec4(0); });
+        track.heldValue = holds ? std::optional(first.value) : std::nullopt;
+        if (holds && track.target.channel == ClipChannel::Rotation) track.heldRotation = FromEuler(Vec3(first.value));
     }
 }
 

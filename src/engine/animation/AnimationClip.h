@@ -41,6 +41,10 @@ struct ClipTrack {
     List<ClipKey> keys;
     /// A small number that is the same for equal targets in every clip, so that playing compares no names.
     int targetId = 0;
+    /// Set on loading when every key holds one value and so every moment shows it, as a held pose's bones do.
+    std::optional<Vec4> heldValue;
+    /// The held value of a rotation, turned once, so that a crowd's held bones cost no conversion each frame.
+    Quat heldRotation;
 
     Vec4 Sample(float time) const;
     void Describe(Fields& fields);

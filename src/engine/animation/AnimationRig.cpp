@@ -133,10 +133,11 @@ void AnimationRig::Accumulate(const ClipSample& sample) {
     for (const ClipTrack& track : sample.clip->tracks) {
         Binding* binding = BindingOf(track);
         if (!binding) continue;
-        Vec4 value = track.Sample(sample.time);
+        const bool isHeld = track.heldValue.has_value();
+        Vec4 value = isHeld ? *track.heldValue : track.Sample(sample.time);
         if (binding->channel == ClipChannel::Rotation) {
+            value = Pack(isHeld ? track.heldRotation : FromEuler(Vec3(value)));
             // A quaternion and its negative are one rotation; mixing takes the short way only between near ones.
-            value = Pack(FromEuler(Vec3(value)));
             if (glm::dot(value, binding->layerWeight > 0 ? binding->layerSum : binding->blended) < 0) value = -value;
         }
         binding->layerSum += value * sample.weight;

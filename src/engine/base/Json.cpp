@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -18,7 +19,9 @@ using Library = nlohmann::ordered_json;
 // Values are copied and freed recursively, so hostile nesting must stop well short of the stack's end.
 constexpr size_t kDeepestNesting = 200;
 
-/// Builds a value from the parser's events.
+/// Builds a value from the parser's events. The members and items of the open containers wait on two stacks, and
+/// each container takes its own, at their exact count, as it closes: growing every one as it fills would move each
+/// value several times.
 class Builder final : public nlohmann::json_sax<Library> {
 public:
     Json result;
@@ -33,12 +36,12 @@ public:
     bool number_float(double value, const std::string&) override { return Put(value); }
     bool string(std::string& value) override { return Put(std::move(value)); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(size_t) override { return Open(Json::Object()); }
-    bool start_array(size_t) override { return Open(Json::Array()); }
+    bool start_object(size_t) override { return Open(true); }
+    bool start_array(size_t) override { return Open(false); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(std::string& name) override {
-        open_.back().Members().push_back({std::move(name), {}});
+        members_.push_back({std::move(name), {}});
         return true;
     }
     bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override {
@@ -48,30 +51,49 @@ public:
     }
 
 private:
+    struct Container {
+        bool isObject;
+        size_t first;  ///< Where its members or items begin on their stack.
+    };
+
     bool Put(Json value) {
         if (open_.empty()) {
             result = std::move(value);
-        } else if (open_.back().IsArray()) {
-            open_.back().Add(std::move(value));
+        } else if (open_.back().isObject) {
+            members_.back().value = std::move(value);
         } else {
-            open_.back().Members().back().value = std::move(value);
+            items_.push_back(std::move(value));
         }
         return true;
     }
 
-    bool Open(Json container) {
-        open_.push_back(std::move(container));
+    bool Open(bool isObject) {
+        open_.push_back({isObject, isObject ? members_.size() : items_.size()});
         if (open_.size() > kDeepestNesting) problem = "nested too deeply";
         return problem.empty();
     }
 
     bool Close() {
-        Json finished = std::move(open_.back());
+        const Container closing = open_.back();
         open_.pop_back();
-        return Put(std::move(finished));
+        if (closing.isObject) {
+            Json object = Json::Object();
+            std::vector<Json::Member>& members = object.Members();
+            members.reserve(members_.size() - closing.first);
+            std::move(members_.begin() + closing.first, members_.end(), std::back_inserter(members));
+            members_.resize(closing.first);
+            return Put(std::move(object));
+        }
+        std::vector<Json> items;
+        items.reserve(items_.size() - closing.first);
+        std::move(items_.begin() + closing.first, items_.end(), std::back_inserter(items));
+        items_.resize(closing.first);
+        return Put(Json::Array(std::move(items)));
     }
 
-    std::vector<Json> open_;
+    std::vector<Container> open_;
+    std::vector<Json::Member> members_;
+    std::vector<Json> items_;
 };
 
 Library ToLibrary(const Json& json) {

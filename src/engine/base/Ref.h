@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/base/Object.h"
@@ -23,6 +26,48 @@ Object* ObjectOf(T* pointer) {
     } else {
         return const_cast<Object*>(dynamic_cast<const Object*>(pointer));
     }
+}
+
+/// Where a cast from an object's `Object` part lands, for the last few classes of object that it was asked of.
+struct CastMemo {
+    static constexpr size_t kSlots = 8;
+    /// The offset that stands for a failed cast.
+    static constexpr std::ptrdiff_t kFails = PTRDIFF_MIN;
+
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = kFails;
+    };
+    Slot slots[kSlots];
+
+    Slot& SlotOf(const std::type_info* type) {
+        constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
+        return slots[(reinterpret_cast<uintptr_t>(type) * kSpread) >> 61];
+    }
+};
+
+/// `dynamic_cast<U*>(object)`. The rules of a crowd ask the same few questions of the same few classes thousands of
+/// times a frame, and the language's cast walks the class tree and compares the classes' names each time. As no class
+/// inherits `Object` twice or virtually, the answer depends on the object's class alone: where the cast lands lies at
+/// a fixed offset from the object's `Object` part, so that is what is kept, once for each thread.
+template <class U>
+U* CastTo(Object* object) {
+    if (!object) return nullptr;
+    static_assert(CastMemo::kSlots == 8, "the slot is chosen by the top three bits of a product");
+    static thread_local CastMemo memo;
+    const std::type_info* type = &typeid(*object);
+    CastMemo::Slot& slot = memo.SlotOf(type);
+    const auto base = reinterpret_cast<uintptr_t>(object);
+    if (slot.type != type) {
+        U* cast = dynamic_cast<U*>(object);
+        slot = {type, cast ? static_cast<std::ptrdiff_t>(reinterpret_cast<uintptr_t>(cast) - base) : CastMemo::kFails};
+        return cast;
+    }
+    U* cast =
+        slot.offset == CastMemo::kFails ? nullptr : reinterpret_cast<U*>(base + static_cast<uintptr_t>(slot.offset));
+    // Checked wherever assertions are on, which covers every class that the tests make.
+    assert(cast == dynamic_cast<U*>(object));
+    return cast;
 }
 
 }  // namespace detail
@@ -66,12 +111,12 @@ public:
     /// The object as class or interface `U`; empty when it is none.
     template <class U>
     Ref<U> As() const {
-        U* converted = dynamic_cast<U*>(object_);
+        U* converted = detail::CastTo<U>(object_);
         return Ref<U>(converted, converted ? object_ : nullptr);
     }
     template <class U>
     bool Is() const {
-        return dynamic_cast<U*>(object_) != nullptr;
+        return detail::CastTo<U>(object_) != nullptr;
     }
     template <class U>
     bool IsExactly() const {

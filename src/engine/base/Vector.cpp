@@ -16,9 +16,22 @@ float WrapDegrees(double radians) {
 
 }  // namespace
 
+// The product of the turns about y, x and z in that order, written out: each turn's quaternion is mostly zeros, and
+// animating a crowd converts every bone's angles each frame. The terms left out are products with zero, so the result
+// is that of the full product; one sine-and-cosine call per angle gives what the two calls give.
 Quat FromEuler(Vec3 degrees) {
-    const Vec3 radians = glm::radians(degrees);
-    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
+    const Vec3 half = glm::radians(degrees) * 0.5f;
+    float sy = 0, cy = 0, sx = 0, cx = 0, sz = 0, cz = 0;
+    sincosf(half.y, &sy, &cy);
+    sincosf(half.x, &sx, &cx);
+    sincosf(half.z, &sz, &cz);
+    // The turn about y, then about x.
+    const float w = cy * cx;
+    const float x = cy * sx;
+    const float y = sy * cx;
+    const float z = -(sy * sx);
+    // Then about z.
+    return {w * cz - z * sz, x * cz + y * sz, y * cz - x * sz, w * sz + z * cz};
 }
 
 Vec3 ToEuler(Quat rotation) {

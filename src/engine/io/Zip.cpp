@@ -1,5 +1,6 @@
 #include "engine/io/Zip.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include <zip.h>
@@ -14,6 +15,8 @@ using Archive = std::unique_ptr<zip, void (*)(zip*)>;
 
 /// libzip would otherwise choose the slowest level, for a gain of about one percent.
 constexpr int kDeflateLevel = 6;
+/// A damaged size would otherwise reserve memory that the body does not fill.
+constexpr zip_uint64_t kMostStatedBytes = zip_uint64_t{1} << 28;
 
 Archive Open(const std::string& file, int flags) {
     int code = 0;
@@ -51,17 +54,31 @@ bool ZipReader::Contains(const std::string& name) const {
 }
 
 std::string ZipReader::Read(const std::string& name) const {
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen(archive_.get(), name.c_str(), 0),
-                                                                  zip_fclose);
+    const zip_int64_t index = zip_name_locate(archive_.get(), name.c_str(), 0);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
+        index < 0 ? nullptr : zip_fopen_index(archive_.get(), index, 0), zip_fclose);
     if (!entry) throw Error(fmt::format("Cannot read {} in {}: {}", name, file_, zip_strerror(archive_.get())));
-    // The size that the archive states is not trusted, and the checksum is only verified on reading past the end.
-    std::string bytes;
-    char block[1 << 16];
-    while (const zip_int64_t count = zip_fread(entry.get(), block, sizeof block)) {
+    // The size that the archive states is not trusted, so it only sizes the buffer that is read into in place, and
+    // the checksum is only verified on reading past the end.
+    const auto readInto = [&](char* into, size_t room) {
+        const zip_int64_t count = zip_fread(entry.get(), into, room);
         if (count < 0)
             throw Error(fmt::format("Cannot read {} in {}: {}", name, file_, zip_file_strerror(entry.get())));
-        bytes.append(block, count);
+        return static_cast<size_t>(count);
+    };
+    zip_stat_t stated;
+    zip_stat_init(&stated);
+    const bool sized = zip_stat_index(archive_.get(), index, 0, &stated) == 0 && (stated.valid & ZIP_STAT_SIZE);
+    std::string bytes(sized ? std::min(stated.size, kMostStatedBytes) : 0, '\0');
+    size_t filled = 0;
+    while (filled < bytes.size()) {
+        const size_t count = readInto(bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) break;
+        filled += count;
     }
+    bytes.resize(filled);
+    char block[1 << 12];
+    while (const size_t count = readInto(block, sizeof block)) bytes.append(block, count);
     return bytes;
 }
 

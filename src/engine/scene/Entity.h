@@ -174,7 +174,7 @@ public:
 
     template <class T>
     Ref<T> Get() {
-        return dynamic_cast<T*>(Search(Reach::Self, Hidden::Include, &Matches<T>, nullptr));
+        return detail::CastTo<T>(Search(Reach::Self, Hidden::Include, &Matches<T>, nullptr));
     }
     template <class T>
     Ref<T> GetOrAdd() {
@@ -188,7 +188,7 @@ public:
     /// Looks at this entity first, then depth first.
     template <class T>
     Ref<T> GetInChildren(Hidden hidden = Hidden::Skip) {
-        return dynamic_cast<T*>(Search(Reach::Down, hidden, &Matches<T>, nullptr));
+        return detail::CastTo<T>(Search(Reach::Down, hidden, &Matches<T>, nullptr));
     }
     template <class T>
     List<Ref<T>> GetAllInChildren(Hidden hidden = Hidden::Skip) {
@@ -197,7 +197,7 @@ public:
     /// Looks at this entity first, then upwards.
     template <class T>
     Ref<T> GetInParents(Hidden hidden = Hidden::Include) {
-        return dynamic_cast<T*>(Search(Reach::Up, hidden, &Matches<T>, nullptr));
+        return detail::CastTo<T>(Search(Reach::Up, hidden, &Matches<T>, nullptr));
     }
     template <class T>
     List<Ref<T>> GetAllInParents(Hidden hidden = Hidden::Include) {
@@ -234,14 +234,14 @@ private:
 
     template <class T>
     static bool Matches(Object& object) {
-        return dynamic_cast<T*>(&object) != nullptr;
+        return detail::CastTo<T>(&object) != nullptr;
     }
     template <class T>
     List<Ref<T>> Collect(Reach reach, Hidden hidden) {
         List<Object*> found;
         Search(reach, hidden, &Matches<T>, &found);
         List<Ref<T>> typed;
-        for (Object* object : found) typed.Add(dynamic_cast<T*>(object));
+        for (Object* object : found) typed.Add(detail::CastTo<T>(object));
         return typed;
     }
     /// Returns the first match or, given `all`, gathers every match.

@@ -38,6 +38,19 @@ TEST(Math, DegenerateVectorsGiveNeutralAnswers) {
     EXPECT_EQ(ProjectOnPlane(kX, Vec3(0)), kX);
 }
 
+TEST(Math, EulerAnglesTurnAboutYThenXThenZExactly) {
+    const Vec3 cases[] = {{0, 0, 0},          {90, 0, 0},          {0, -90, 0},
+                          {0, 0, 180},        {30, 45, 60},        {-12.5f, 370, 0.001f},
+                          {89.9f, 181, -270}, {1e-3f, -1e-3f, 720}};
+    for (const Vec3& degrees : cases) {
+        const Vec3 radians = glm::radians(degrees);
+        const Quat product =
+            glm::angleAxis(radians.y, kY) * glm::angleAxis(radians.x, kX) * glm::angleAxis(radians.z, kZ);
+        const Quat turned = FromEuler(degrees);
+        for (int axis = 0; axis < 4; ++axis) EXPECT_EQ(turned[axis], product[axis]) << degrees.x << degrees.y;
+    }
+}
+
 TEST(Math, FromToTurnsOneDirectionOntoAnother) {
     const std::pair<Vec3, Vec3> cases[] = {{kZ, kX}, {kX, -kX}, {kY, -kY}, {kZ, kZ}, {{1, 2, 3}, {-4, 0, 1}}};
     for (const auto& [from, to] : cases) EXPECT_LT(Angle(FromTo(from, to) * from, to), 1e-3);

@@ -52,6 +52,25 @@ TEST(Object, InterfacesOwnAndConvertLikeClasses) {
     EXPECT_FALSE(New<Animal>().As<INoisy>());
 }
 
+struct Cat : Animal {};
+struct Puppy final : Dog {};
+
+TEST(Object, CastsGiveTheSameAnswerHoweverOftenAndInWhateverOrderTheyAreAsked) {
+    const Ref<Animal> animals[] = {New<Animal>(), New<Dog>(), New<Cat>(), New<Puppy>()};
+    for (int round = 0; round < 3; ++round) {
+        for (const Ref<Animal>& animal : animals) {
+            Animal* raw = animal.Get();
+            EXPECT_EQ(animal.As<INoisy>().Get(), dynamic_cast<INoisy*>(raw));
+            EXPECT_EQ(animal.As<Dog>().Get(), dynamic_cast<Dog*>(raw));
+            EXPECT_EQ(animal.Is<Puppy>(), dynamic_cast<Puppy*>(raw) != nullptr);
+            EXPECT_EQ(animal.As<Animal>().Get(), raw);
+        }
+    }
+    const Ref<INoisy> noisy = animals[3].As<INoisy>();
+    EXPECT_EQ(noisy.As<Puppy>().Get(), animals[3].Get());
+    EXPECT_EQ(noisy->Volume(), 7);
+}
+
 TEST(Callback, ObservesItsOwnerWhileCompletionKeepsIt) {
     Ref<Animal> animal = New<Animal>();
     const Weak<Animal> observer = animal;

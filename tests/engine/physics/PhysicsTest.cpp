@@ -204,6 +204,30 @@ TEST(Physics, AProjectileNeverPassesThroughAThinTrigger) {
     }
 }
 
+TEST(Physics, ATurnedBladeMeetsWhatLiesAlongItAndNotWhatLiesInTheCornersOfItsBounds) {
+    const Ref<Entity> blade = PutTrigger("blade", {}, {4, 0.2f, 0.2f});
+    blade->SetRotation(FromEuler({0, 45, 0}));
+    blade->AddComponent<Rigidbody>()->SetKinematic(true);
+    const auto target = [](const std::string& name, Vec3 position) {
+        const Ref<Entity> part = PutTrigger<SphereCollider>(name, position, Vec3(0.1f));
+        part->SetLayer(Layer::kRagDoll);
+        return part->AddComponent<Recorder>();
+    };
+    // The blade lies along (0.71, 0, -0.71), 4 m long, and moves 1.41 m along its forward, (0.71, 0, 0.71); its bounds
+    // on the way reach from (-1.5, -1.5) to (2.5, 2.5) across x and z.
+    const Ref<Recorder> along = target("along", {1.06f, 0, -0.35f});
+    const Ref<Recorder> end = target("end", {1.84f, 0, -0.71f});
+    const Ref<Recorder> corner = target("corner", {2, 0, 2});
+    RunFrames();
+    for (int step = 1; step <= 4; ++step) {
+        blade->SetPosition(Vec3(0.25f, 0, 0.25f) * static_cast<float>(step));
+        RunFrames();
+    }
+    EXPECT_THAT(along->events, ElementsAre("enter blade", "exit blade"));
+    EXPECT_THAT(end->events, ElementsAre("enter blade", "exit blade"));
+    EXPECT_THAT(corner->events, IsEmpty());
+}
+
 TEST(Physics, ContactsComeInPathOrderUntilAHandlerStopsTheProjectile) {
     const std::function<void(Rigidbody&)> stops[] = {
         [](Rigidbody& arrow) { arrow.entity->SetActive(false); },

@@ -1,3 +1,4 @@
+#include "engine/render/Display.h"
 #include "game/core/events/EventCenter.h"
 #include "game/core/time/NetTimeService.h"
 #include "game/ui/menu/MenuShared.h"
@@ -43,6 +44,26 @@ TEST_F(SameProcess, ARunAfterAnotherAsksItsOwnServer) {
     EXPECT_NO_THROW(host->Server()) << "the last run's server has gone with it";
     // The hub's offers that want the network (the daily sign-in) come only once the server's time is known.
     EXPECT_TRUE(support::RunUntil([] { return Menu::IsOnline(); }, 5));
+}
+
+class SameProcessOnScreen : public support::GameTest {
+protected:
+    void SetUp() override {
+        options.presentation = host::Presentation::Offscreen;
+        Launch();
+    }
+};
+
+TEST_F(SameProcessOnScreen, ARunAfterOneThatDrewDrawsTooAtItsOwnSize) {
+    driver.reset();
+    host.reset();
+
+    options.width = 960;
+    options.height = 720;
+    ASSERT_NO_THROW(Launch());
+    const engine::Bitmap picture = engine::Display::Capture();
+    EXPECT_EQ(picture.width, 960);
+    EXPECT_EQ(picture.height, 720);
 }
 
 }  // namespace

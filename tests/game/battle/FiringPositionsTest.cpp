@@ -8,9 +8,6 @@
 #include "game/battle/steps/PlayerMove.h"
 #include "game/data/enums/AIModelID.h"
 #include "game/progression/weapons/WeaponInfo.h"
-#include "game/progression/weapons/WeaponSystem.h"
-#include "game/resources/download/DownloadMgr.h"
-#include "game/resources/download/Downloader.h"
 #include "support/Battle.h"
 
 namespace game {
@@ -159,15 +156,8 @@ class SecondChapterPositions : public FiringPositions {
 protected:
     void SetUp() override {
         Launch();
-        const Ref<DownloadBase> download = DownloadMgr::Download("chapter2");
-        ASSERT_TRUE(RunUntil([&] { return download->IsComplete; }));
-        const Ref<WeaponInfo> bow = WeaponSystem::Instance().GetWeapon(kChapterBow);
-        const Ref<DownloadBase> model = DownloadMgr::RequireWeapon(bow);
-        ASSERT_TRUE(RunUntil([&] { return model->IsComplete; }));
-        WeaponSystem::Instance().currentWeapon = bow;
+        ASSERT_NO_FATAL_FAILURE(TakeUpTheSecondChapter());
     }
-
-    static constexpr int kChapterBow = 110201;
 };
 
 TEST_P(SecondChapterPositions, LeaveEveryFoeOfTheFirstNodeClearOfTheBowAndTheControls) {

@@ -92,6 +92,18 @@ protected:
         }
     }
 
+    /// Enters the drill and solves its puzzles up to the node of that index, which then begins.
+    void ReachDrillNode(int node) {
+        Enter(kDrill);
+        StartFight();
+        for (int solved = 0; solved < node; ++solved) {
+            if (solved == 0) SolveCircle();
+            if (solved == 1) SolveSafe();
+            ASSERT_TRUE(RunUntil([&] { return NodeIndex() == solved + 1; }, 5));
+            AwaitBannerGone();
+        }
+    }
+
     void SolveHack() {
         const Ref<HackPasswordMiniGame> hack = AwaitPanel<HackPasswordMiniGame>();
         ASSERT_TRUE(hack);
@@ -105,14 +117,7 @@ protected:
 };
 
 TEST_F(MiniGameMission, EachPuzzleWinsItsNode) {
-    Enter(kDrill);
-    StartFight();
-    SolveCircle();
-    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 1; }, 5));
-    AwaitBannerGone();
-    SolveSafe();
-    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 2; }, 5));
-    AwaitBannerGone();
+    ASSERT_NO_FATAL_FAILURE(ReachDrillNode(2));
     SolveHack();
     ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, 10));
     EXPECT_TRUE(*result);
@@ -145,35 +150,17 @@ TEST_F(MiniGameMission, APuzzleLeftAloneLosesTheMissionToItsTimeLimit) {
 }
 
 TEST_F(MiniGameMission, TheSafeLeftAloneLosesTheMissionToItsTimeLimit) {
-    Enter(kDrill);
-    StartFight();
-    SolveCircle();
-    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 1; }, 5));
-    AwaitBannerGone();
+    ASSERT_NO_FATAL_FAILURE(ReachDrillNode(1));
     ExpectLostToTheLimit(AwaitPanel<UnlockSafeBoxPop>());
 }
 
 TEST_F(MiniGameMission, TheGridLeftAloneLosesTheMissionToItsTimeLimit) {
-    Enter(kDrill);
-    StartFight();
-    SolveCircle();
-    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 1; }, 5));
-    AwaitBannerGone();
-    SolveSafe();
-    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 2; }, 5));
-    AwaitBannerGone();
+    ASSERT_NO_FATAL_FAILURE(ReachDrillNode(2));
     ExpectLostToTheLimit(AwaitPanel<HackPasswordMiniGame>());
 }
 
 TEST_F(MiniGameMission, AWrongPickCostsTwoSecondsOfTheLimit) {
-    Enter(kDrill);
-    StartFight();
-    SolveCircle();
-    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 1; }, 5));
-    AwaitBannerGone();
-    SolveSafe();
-    ASSERT_TRUE(RunUntil([&] { return NodeIndex() == 2; }, 5));
-    AwaitBannerGone();
+    ASSERT_NO_FATAL_FAILURE(ReachDrillNode(2));
     const Ref<HackPasswordMiniGame> hack = AwaitPanel<HackPasswordMiniGame>();
     const Ref<GameTask::NTimeVictory> limit = MiniGamePanel::NodeTimeLimit();
     ASSERT_TRUE(limit);

@@ -3,9 +3,6 @@
 #include "game/battle/aspects/BattlePropsCtrl.h"
 #include "game/level/props/Submarine.h"
 #include "game/progression/weapons/WeaponInfo.h"
-#include "game/progression/weapons/WeaponSystem.h"
-#include "game/resources/download/DownloadMgr.h"
-#include "game/resources/download/Downloader.h"
 #include "game/ui/framework/UIController.h"
 #include "support/Battle.h"
 
@@ -14,20 +11,12 @@ namespace {
 
 using namespace support;
 
-/// The chapter's own bow, which its missions ask for.
-constexpr int kChapterBow = 110201;
-
 /// The second chapter's missions, downloaded as a player's would be, played with the chapter's bow.
 class SecondChapter : public BattleTest {
 protected:
     void SetUp() override {
         Launch();
-        const Ref<DownloadBase> download = DownloadMgr::Download("chapter2");
-        ASSERT_TRUE(RunUntil([&] { return download->IsComplete; }));
-        const Ref<WeaponInfo> bow = WeaponSystem::Instance().GetWeapon(kChapterBow);
-        const Ref<DownloadBase> model = DownloadMgr::RequireWeapon(bow);
-        ASSERT_TRUE(RunUntil([&] { return model->IsComplete; }));
-        WeaponSystem::Instance().currentWeapon = bow;
+        ASSERT_NO_FATAL_FAILURE(TakeUpTheSecondChapter());
     }
 
     void Start(int missionID) {

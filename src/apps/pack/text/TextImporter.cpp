@@ -29,10 +29,21 @@ public:
         for (const std::string& file : job.Files()) {
             job.Try(job.PlaceIn(file), [&] { ImportFile(job, file, table, keys); });
         }
-        job.AddBytes(kTablePath, "TextAsset", job.PlaceIn(job.File()), table.Dump());
+        job.AddBytes(kTablePath, "TextAsset", job.PlaceIn(job.File()), RowsByLine(table));
     }
 
 private:
+    /// One row to a line, so that the game can parse the rows apart, on several threads; a dumped row has no line
+    /// break of its own.
+    static std::string RowsByLine(const Json& table) {
+        std::string text = "[\n";
+        for (const Json& row : table.Items()) {
+            if (text.size() > 2) text += ",\n";
+            text += row.Dump();
+        }
+        return text + "\n]";
+    }
+
     static void ImportFile(Job& job, const std::string& file, Json& table, std::map<std::string, Place>& keys) {
         std::vector<CsvRow> rows = ParseCsv(job.Read(file), job.PlaceIn(file));
         if (rows.empty()) return;

@@ -213,6 +213,24 @@ SweptBox Shape::BoundsAt(const Pose& pose) const {
     return {FromBullet((min + max) / 2), FromBullet((max - min) / 2)};
 }
 
+bool Shape::MayReach(const Pose& from, Vec3 travel, const SweptBox& bounds) const {
+    // Room for the touching gap and for rounding, which a sweep allows its shapes.
+    constexpr float kRoom = 0.01f;
+    btVector3 min, max;
+    geometry_->getAabb(btTransform::getIdentity(), min, max);
+    const glm::mat3 axes = glm::mat3_cast(from.rotation);
+    const Vec3 offset = bounds.center - from.position;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 direction = axes[axis];
+        const float middle = Dot(direction, offset);
+        const float spread = Dot(glm::abs(direction), bounds.extents);
+        const float along = Dot(direction, travel);
+        if (middle + spread < min[axis] + Min(along, 0) - kRoom || middle - spread > max[axis] + Max(along, 0) + kRoom)
+            return false;
+    }
+    return true;
+}
+
 std::optional<Touch> Shape::Raycast(const Pose& pose, Vec3 origin, Vec3 travel) const {
     if (SqrLength(travel) == 0) return std::nullopt;
     const Quat toLocal = Inverse(pose.rotation);

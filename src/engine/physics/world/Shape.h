@@ -65,6 +65,10 @@ public:
     SweptBox BoundsAt(const Pose& pose) const;
     /// Misses when the ray starts inside, or meets a surface from behind.
     std::optional<Touch> Raycast(const Pose& pose, Vec3 origin, Vec3 travel) const;
+    /// Whether this shape, moved from `from` along `travel` without turning, may touch something within the world box
+    /// `bounds`. No is sure: the box lies off the path along one of this shape's own axes. It costs far less than a
+    /// sweep, which a turned shape's bounds leave much room around.
+    bool MayReach(const Pose& from, Vec3 travel, const SweptBox& bounds) const;
     /// Moves this shape without turning it. Shapes that overlap from the start touch at fraction 0; two surfaces never
     /// do.
     std::optional<Touch> Sweep(const Pose& from, Vec3 travel, const Shape& other, const Pose& otherPose) const;

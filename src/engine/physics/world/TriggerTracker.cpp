@@ -110,9 +110,11 @@ TriggerTracker::Sweep TriggerTracker::Find(Proxy& finder, LayerMask layers) cons
 
         Overlap overlap{finder.Share(), other->Share()};
         // An old overlap would touch at the start of any path, so it is judged by where the finder has got to.
-        const auto touch = Contains(overlaps_, overlap)
-                               ? finder.shape->Sweep(finder.pose, {}, *other->shape, other->pose)
-                               : finder.shape->Sweep(start, travel, *other->shape, other->pose);
+        const bool isOld = Contains(overlaps_, overlap);
+        const Pose& from = isOld ? finder.pose : start;
+        const Vec3 path = isOld ? Vec3() : travel;
+        if (finder.shape->IsConvex() && !finder.shape->MayReach(from, path, other->bounds)) continue;
+        const auto touch = finder.shape->Sweep(from, path, *other->shape, other->pose);
         if (!touch) continue;
         overlap.fraction = touch->fraction;
         sweep.overlaps.push_back(std::move(overlap));

@@ -226,6 +226,8 @@ public:
 
     /// Somebody in view whom this kind greets.
     virtual Ref<AIBase> IsSeeSpecialAI() { return nullptr; }
+    /// Whether this kind greets anybody, so that the others need not look each frame.
+    virtual bool GreetsSpecialAI() const { return false; }
     void DoSendInteract(const Ref<AIBase>& target) { StartRoutine(DoSendInteractCor(target)); }
     void DoResponseInteract(const Ref<AIBase>& sender, AIEventName eventName);
     /// Within arm's reach and in front.

@@ -17,10 +17,12 @@ constexpr float kGreetingReach = 1;
 constexpr float kGreetingAngle = 45;
 constexpr float kBarrierRange = 1000;
 
-float BaseSpeed(std::string_view animation, const AIInfo& info) {
-    if (Contains(animation, "Walk") || Contains(animation, "walk")) return info.walkSpeed;
-    if (Contains(animation, "Run") || Contains(animation, "run")) return info.runSpeed;
-    if (Contains(animation, "Car") || Contains(animation, "Gou")) return info.walkSpeed;
+float BaseSpeed(AnimController::Gait gait, const AIInfo& info) {
+    switch (gait) {
+        case AnimController::Gait::Walks: return info.walkSpeed;
+        case AnimController::Gait::Runs: return info.runSpeed;
+        case AnimController::Gait::Stands: break;
+    }
     return 1;
 }
 
@@ -86,7 +88,7 @@ void AIBase::UnFreezeOnAfterLastArrow() {
 
 AIBase::Pace AIBase::GetSpeed() const {
     if (isDead || !HasCtrls() || AiCtrl->AnimCtrl->IsPlayingAnimFullName.empty()) return {};
-    Pace pace{.speed = BaseSpeed(AiCtrl->AnimCtrl->IsPlayingAnimFullName, *AiInfo)};
+    Pace pace{.speed = BaseSpeed(AiCtrl->AnimCtrl->playingGait, *AiInfo)};
     const auto scaleBy = [&pace](float factor) {
         pace.speed *= factor;
         pace.animScale *= factor;

@@ -8,7 +8,9 @@ namespace game {
 using enum AnimatorControllerName;
 
 void AnimatorControllerMgr::Init(const Ref<AsyncLoadProcess>& process) {
-    LoadAC();
+    // They load with the first enemy that asks, inside a battle's loading, rather than on the way to the hub, which
+    // shows none of them.
+    controllers.Clear();
     process->SetComplete();
 }
 

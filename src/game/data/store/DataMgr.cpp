@@ -1,6 +1,8 @@
 #include "game/data/store/DataMgr.h"
 
+#include <algorithm>
 #include <future>
+#include <iterator>
 
 #include "engine/io/Database.h"
 #include "engine/io/Files.h"
@@ -37,6 +39,54 @@ std::unique_ptr<Database> Open(const std::string& file, Database::Mode mode) {
 }
 
 constexpr std::string_view kTextsName = "LanguageInfo";
+/// The text table, the largest file read at start-up, is parsed in this many parts at once.
+constexpr int kTextParts = 4;
+
+using TextParts = std::vector<std::future<std::vector<Json>>>;
+
+/// The rows of some lines of the text table.
+std::vector<Json> ParseRows(std::string_view lines, std::string source) {
+    std::vector<Json> rows;
+    while (!lines.empty()) {
+        const size_t end = std::min(lines.find('\n'), lines.size());
+        std::string_view line = lines.substr(0, end);
+        lines.remove_prefix(std::min(end + 1, lines.size()));
+        if (line.ends_with(',')) line.remove_suffix(1);
+        if (line.empty() || line == "[" || line == "]") continue;
+        rows.push_back(Json::Parse(line, source));
+    }
+    return rows;
+}
+
+/// The content compiler writes the table one row to a line, and no row holds a line break, so its lines can be
+/// parsed apart on threads of their own. A table of any other shape is parsed in one part.
+TextParts StartParsingTexts(std::string_view text, const std::string& source) {
+    TextParts parts;
+    if (!text.starts_with("[\n")) {
+        parts.push_back(
+            std::async(std::launch::async, [text, source] { return std::move(Json::Parse(text, source).Items()); }));
+        return parts;
+    }
+    for (size_t begin = 0, part = 1; begin < text.size(); ++part) {
+        const size_t end =
+            part == kTextParts
+                ? text.size()
+                : std::min(text.find('\n', std::max(begin, text.size() * part / kTextParts)), text.size());
+        parts.push_back(std::async(std::launch::async, &ParseRows, text.substr(begin, end - begin), source));
+        begin = end + 1;
+    }
+    return parts;
+}
+
+/// The whole table, in its order.
+Json FinishParsingTexts(TextParts& parts) {
+    std::vector<Json> rows;
+    for (std::future<std::vector<Json>>& part : parts) {
+        std::vector<Json> partRows = part.get();
+        std::move(partRows.begin(), partRows.end(), std::back_inserter(rows));
+    }
+    return Json::Array(std::move(rows));
+}
 
 /// Deletes the configuration copies of other versions.
 void JudgeAndRemoveConfig() {
@@ -57,17 +107,18 @@ void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
     // A new start forgets what the last one could not save, as a restart of the game would.
     unsaved_.Clear();
     PlacePlayerFile();
-    // Deriving the save's key and parsing the texts, the largest file read at start-up, each take about as long as
-    // opening the configuration, so the three overlap. The threads touch only the save's first bytes and the text
-    // they are given, and are done before this returns.
+    // Deriving the save's key and parsing the texts, the largest file read at start-up, would each take about as long
+    // as opening the configuration, so they overlap with it, the texts in parts. The threads touch only the save's
+    // first bytes and the text they are given, and are done before this returns.
     std::future<std::optional<RawKey>> playerKey =
         std::async(std::launch::async, &Database::KeyFor, PlayerFile(), Settings::GetString("database.passPhrase"));
     const std::string textsPath = fmt::format("Config/{}", kTextsName);
     const Ref<TextAsset> texts = Assets::Load<TextAsset>(textsPath);
-    std::future<Json> parsedTexts = std::async(std::launch::async, [&] { return Json::Parse(texts->text, textsPath); });
+    TextParts parsedTexts = StartParsingTexts(texts->text, textsPath);
     TaskDescritionDic = FromJson<OrderedMap<std::string, std::string>>(ReadJsonData("TaskData"));
     OpenConfig();
-    arrays_.Set(typeid(LangInfo), std::make_shared<List<LangInfo>>(FromJson<List<LangInfo>>(parsedTexts.get())));
+    arrays_.Set(typeid(LangInfo),
+                std::make_shared<List<LangInfo>>(FromJson<List<LangInfo>>(FinishParsingTexts(parsedTexts))));
     OpenPlayer([&] { return playerKey.get(); });
     process->SetComplete();
 }

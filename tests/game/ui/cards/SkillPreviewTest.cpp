@@ -68,6 +68,7 @@ TEST_F(SkillPreview, APreviewIsFetchedOnceWhateverAsksForItAndOnlyTheShownOnePla
     EXPECT_EQ(info->VideoClipdir.Keys(), (List<std::string>{"100101.mp4", "100102.mp4"}));
     EXPECT_EQ(server.Received("/content/Skill/100101.mp4").Count(), 1);
     EXPECT_EQ(server.Received("/content/Skill/100102.mp4").Count(), 1);
+    Shot("skill-preview-download");
 
     // Both arrive; the one for the card shown before is kept and does not play.
     server.ClearFaults();

@@ -25,6 +25,14 @@ Ref<AnimatorController> ControllerFor(AITransformType body) {
 
 std::string_view ClipOf(std::string_view fullName) { return fullName.substr(fullName.rfind('.') + 1); }
 
+/// Vehicles ("Car") and dogs ("Gou") move at the walking pace.
+AnimController::Gait GaitOf(std::string_view fullName) {
+    if (Contains(fullName, "Walk") || Contains(fullName, "walk")) return AnimController::Gait::Walks;
+    if (Contains(fullName, "Run") || Contains(fullName, "run")) return AnimController::Gait::Runs;
+    if (Contains(fullName, "Car") || Contains(fullName, "Gou")) return AnimController::Gait::Walks;
+    return AnimController::Gait::Stands;
+}
+
 }  // namespace
 
 AnimController::AnimController(const Ref<AIBase>& owner) : _owner(owner) {}
@@ -88,6 +96,7 @@ float AnimController::PlayAnimPVP(Name animName) {
 
 void AnimController::Show(Name fullName, std::optional<float> blendTime) {
     IsPlayingAnimFullName = fullName;
+    playingGait = GaitOf(fullName);
     for (const Weak<Animator>& each : {animator, _bodyAnimator}) {
         if (!each || !each->HasState(fullName)) continue;
         blendTime ? each->CrossFade(fullName, *blendTime) : each->Play(fullName, 0, 0);

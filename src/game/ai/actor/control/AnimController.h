@@ -20,8 +20,13 @@ public:
     /// A share of the new clip's length.
     static constexpr float kBlend = 0.1f;
 
+    /// How a clip moves its actor, as its name says.
+    enum class Gait { Walks, Runs, Stands };
+
     Weak<Animator> animator;
     std::string IsPlayingAnimFullName;
+    /// That of `IsPlayingAnimFullName`, read once as it is set rather than by every frame's pace.
+    Gait playingGait = Gait::Stands;
     Chain<std::string> OnAnimBegin;
     /// When a started clip's length has passed, even if it was cut short or paused meanwhile.
     Chain<std::string> OnAnimComplete;

@@ -9,7 +9,8 @@ namespace game {
 InteractController::InteractController(const Ref<AIBase>& ai) : _owner(ai) {}
 
 void InteractController::Construct() {
-    GameHooks::OnGameUpdate += {this, &InteractController::OnGameUpdate};
+    // One who greets nobody would only look in vain each frame.
+    if (_owner->GreetsSpecialAI()) GameHooks::OnGameUpdate += {this, &InteractController::OnGameUpdate};
     Events::Event_AI_Interaction.Register({this, &InteractController::OnReciveAIEvent});
 }
 

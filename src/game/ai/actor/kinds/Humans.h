@@ -47,6 +47,7 @@ public:
     using NoneAI::NoneAI;
 
     Ref<AIBase> IsSeeSpecialAI() override;
+    bool GreetsSpecialAI() const override { return true; }
 
 protected:
     std::string GetSenderEventName(const Ref<AIBase>& target) const override;
@@ -58,6 +59,7 @@ public:
     using HumanAttacker::HumanAttacker;
 
     Ref<AIBase> IsSeeSpecialAI() override;
+    bool GreetsSpecialAI() const override { return true; }
 
 protected:
     Routine DoSendInteractCor(Ref<AIBase> target) override;
