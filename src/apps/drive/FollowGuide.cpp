@@ -68,10 +68,9 @@ bool ActOnce(Driver& driver, const std::function<void()>& look) {
     }
     if (const Ref<game::GuideNodeWaitWinClose> wait = step.As<game::GuideNodeWaitWinClose>()) {
         // The window waited for is tapped through until it closes.
-        const Ref<game::UIViewBase> view =
-            game::UIController::Instance().ViewOf<game::UIViewBase>(wait->config.ui);
-        const std::optional<Vec2> point = view && view->entity->IsActive() ? PointOn(view->entity.As<Widget>())
-                                                                            : std::nullopt;
+        const Ref<game::UIViewBase> view = game::UIController::Instance().ViewOf<game::UIViewBase>(wait->config.ui);
+        const std::optional<Vec2> point =
+            view && view->entity->IsActive() ? PointOn(view->entity.As<Widget>()) : std::nullopt;
         if (point) {
             look();
             driver.HoldAt(*point, 0);

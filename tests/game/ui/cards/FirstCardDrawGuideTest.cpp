@@ -1,10 +1,10 @@
 #include "apps/drive/Sight.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/select/SelectCommon.h"
+#include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerCampaignTables.h"
 #include "game/data/tables/SkillTables.h"
 #include "game/guide/GameGuide.h"
-#include "game/data/store/DataMgr.h"
 #include "game/guide/GuideHighlightMask.h"
 #include "game/guide/GuideSystem.h"
 #include "game/guide/GuideUIController.h"
@@ -93,8 +93,8 @@ TEST_F(FirstCardDrawGuide, LeadsFromTheHubToTheDrawOfTheOwnCardWhichIsThenEquipp
     driver->Wait(0.5f);
     Tap("equipBtn");
     Tap("Slot1");
-    const Ref<PlayerRoleSkillData> row = Table<PlayerRoleSkillData>().Where(
-        [](const PlayerRoleSkillData& each) { return each.skillID == kOwnCard; });
+    const Ref<PlayerRoleSkillData> row =
+        Table<PlayerRoleSkillData>().Where([](const PlayerRoleSkillData& each) { return each.skillID == kOwnCard; });
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->isEquiped);
     EXPECT_EQ(row->slot, 1);
