@@ -129,30 +129,38 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
     return static_cast<int>(index);
 }
 
-void AnimationRig::Accumulate(const ClipSample& sample) {
+void AnimationRig::Accumulate(const ClipSample& sample, std::vector<LayerShare>& shares) {
     for (const ClipTrack& track : sample.clip->tracks) {
-        Binding* binding = BindingOf(track);
+        const Binding* binding = BindingOf(track);
         if (!binding) continue;
+        const auto index = static_cast<size_t>(binding - bindings_.data());
+        // Binding a node found late adds to the list.
+        if (index >= shares.size()) shares.resize(bindings_.size());
+        LayerShare& share = shares[index];
         const bool isHeld = track.heldValue.has_value();
         Vec4 value = isHeld ? *track.heldValue : track.Sample(sample.time);
         if (binding->channel == ClipChannel::Rotation) {
             value = Pack(isHeld ? track.heldRotation : FromEuler(Vec3(value)));
             // A quaternion and its negative are one rotation; mixing takes the short way only between near ones.
-            if (glm::dot(value, binding->layerWeight > 0 ? binding->layerSum : binding->blended) < 0) value = -value;
+            if (glm::dot(value, share.weight > 0 ? share.sum : binding->blended) < 0) value = -value;
         }
-        binding->layerSum += value * sample.weight;
-        binding->layerWeight += sample.weight;
+        share.sum += value * sample.weight;
+        share.weight += sample.weight;
     }
 }
 
 void AnimationRig::BlendLayer(std::initializer_list<ClipSample> samples) {
+    // Posing calls no hook, so no other rig can blend while this one does.
+    static thread_local std::vector<LayerShare> shares;
+    shares.assign(bindings_.size(), {});
     for (const ClipSample& sample : samples) {
-        if (sample.clip && sample.weight > 0) Accumulate(sample);
+        if (sample.clip && sample.weight > 0) Accumulate(sample, shares);
     }
-    for (Binding& binding : bindings_) {
-        if (binding.layerWeight == 0) continue;
-        const float below = 1 - std::exchange(binding.layerWeight, 0);
-        binding.blended = binding.blended * below + std::exchange(binding.layerSum, Vec4(0));
+    for (size_t index = 0; index < shares.size(); ++index) {
+        const LayerShare& share = shares[index];
+        if (share.weight == 0) continue;
+        Binding& binding = bindings_[index];
+        binding.blended = binding.blended * (1 - share.weight) + share.sum;
         binding.moved = true;
     }
 }

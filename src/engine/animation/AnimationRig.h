@@ -34,9 +34,7 @@ private:
     /// What blending and posing touch each frame, and nothing else, so that a figure's bindings span few cache lines.
     struct Binding {
         Vec4 blended;
-        Vec4 layerSum;
         Vec4 rest;
-        float layerWeight = 0;
         ClipChannel channel = ClipChannel::Rotation;
         bool moved = false;
         bool returnsToRest = false;
@@ -44,6 +42,13 @@ private:
 
         /// What `blended` starts from each frame: no change to the pose, and a flag's or field's rest value.
         Vec4 Neutral() const;
+    };
+
+    /// What the layer being blended brings to one binding. Kept out of the bindings, in one list that every rig uses in
+    /// turn, since it matters only while a layer is blended.
+    struct LayerShare {
+        Vec4 sum;
+        float weight = 0;
     };
 
     /// For the field channel: the numbers of the field, and whose they are. Kept apart, as bones have none.
@@ -58,7 +63,8 @@ private:
     /// Null when the tree lacks the target.
     Binding* BindingOf(const ClipTrack& track);
     int AddBinding(const ClipTarget& target);
-    void Accumulate(const ClipSample& sample);
+    /// Adds the sample to the layer's shares, one for each binding.
+    void Accumulate(const ClipSample& sample, std::vector<LayerShare>& shares);
 
     std::vector<Binding> bindings_;
     // The next two are beside `bindings_`, one for each.

@@ -1,5 +1,6 @@
 #include "game/battle/BattleController.h"
 
+#include "game/ai/actor/AnimatorControllerMgr.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/GameStation.h"
 #include "game/modes/gamble/BattleGambleController.h"
@@ -29,6 +30,9 @@ void BattleController::CreateStage() {
     effectTransform = Entity::Create("EffectPool", stage);
     propsTransform = Entity::Create("Props", stage);
     animatorTransform = Entity::Create("Animator", stage);
+    // The enemies' shared animator controllers load here, behind the loading cover, rather than with an enemy that
+    // comes in the middle of a fight.
+    AnimatorControllerMgr::Instance().GetAC(AnimatorControllerName::AC_Man);
 }
 
 }  // namespace game

@@ -8,8 +8,8 @@ namespace game {
 using enum AnimatorControllerName;
 
 void AnimatorControllerMgr::Init(const Ref<AsyncLoadProcess>& process) {
-    // They load with the first enemy that asks, inside a battle's loading, rather than on the way to the hub, which
-    // shows none of them.
+    // They load as a battle's stage is made, or with the first enemy that asks, rather than on the way to the hub,
+    // which shows none of them.
     controllers.Clear();
     process->SetComplete();
 }
