@@ -33,9 +33,7 @@ struct Codec<Shared<T>> {
 /// the fields that trees may set. Each running tree has tasks of its own, which keep their fields from run to run.
 ///
 /// Any hook may pause, stop, replace or destroy the tree; no further task starts in that tick.
-///
-/// Each begins a cache line, which holds all that a tick reads of the base class.
-class alignas(64) BehaviorTask : public Object {
+class BehaviorTask : public Object {
 public:
     /// Both are set before OnAwake.
     Weak<BehaviorTree> tree;

@@ -9,9 +9,8 @@
 
 namespace engine {
 
-/// A behaviour or property of an entity. Override the hooks below; each call of one is an error boundary. Each begins a
-/// cache line, as a crowd's frame calls the hooks of thousands.
-class alignas(64) Component : public Object {
+/// A behaviour or property of an entity. Override the hooks below; each call of one is an error boundary.
+class Component : public Object {
 public:
     static constexpr Referenced kReferenced = Referenced::Scene;
 
@@ -57,7 +56,7 @@ private:
     /// After animation.
     virtual void LateUpdate() { wantsTick_[kLateUpdate] = false; }
 
-    // What a frame's ticks read comes first, so that it shares the first cache line with the entity and the class.
+    List<RoutineHandle> routines_;
     std::array<bool, kTickCount> wantsTick_{true, true, true};
     std::array<bool, kTickCount> listedForTick_{};
     bool enabled_ = true;
@@ -65,7 +64,6 @@ private:
     bool running_ = false;
     bool started_ = false;
     bool dying_ = false;
-    List<RoutineHandle> routines_;
 };
 
 }  // namespace engine

@@ -42,9 +42,7 @@ public:
 /// `Entity::Create` and `Instantiate` make live ones. A tree made with `New` is dormant (inactive, no hooks) until it
 /// joins a scene or a live parent; prefabs are such trees. An entity and its components hold each other, so one that is
 /// no longer wanted must be destroyed. A destroyed entity keeps its name and last world pose.
-///
-/// Each begins a cache line, so that what tells whether it is alive and the first group of its pose (below) share one.
-class alignas(64) Entity : public Object {
+class Entity : public Object {
 public:
     static constexpr Referenced kReferenced = Referenced::Scene;
 
