@@ -8,10 +8,13 @@
 #include "engine/ui/Image.h"
 #include "game/guide/GameGuide.h"
 #include "game/guide/GuideBattleNodes.h"
+#include "game/guide/GuideFeatureNodes.h"
 #include "game/guide/GuideNode.h"
 #include "game/guide/GuideSystem.h"
 #include "game/guide/GuideUIController.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIViewBase.h"
 
 namespace drive {
 
@@ -60,6 +63,17 @@ bool ActOnce(Driver& driver, const std::function<void()>& look) {
         if (point) {
             look();
             driver.HoldAt(*point, kDrawSeconds);
+        }
+        return point.has_value();
+    }
+    if (const Ref<game::GuideNodeWaitWinClose> wait = step.As<game::GuideNodeWaitWinClose>()) {
+        // The window waited for is tapped through until it closes.
+        const Ref<game::UIViewBase> view = game::UIController::Instance().ViewOf<game::UIViewBase>(wait->config.ui);
+        const std::optional<Vec2> point =
+            view && view->entity->IsActive() ? PointOn(view->entity.As<Widget>()) : std::nullopt;
+        if (point) {
+            look();
+            driver.HoldAt(*point, 0);
         }
         return point.has_value();
     }

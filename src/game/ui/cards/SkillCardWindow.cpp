@@ -46,8 +46,9 @@ constexpr float kSelectScale = 1.1f, kSlotScale = 1.05f, kScaleSeconds = 0.2f;
 constexpr int kPackCap = 100;
 constexpr float kVideoStartSeconds = 0.5f;
 constexpr float kBagSeconds = 0.3f, kScrollSeconds = 0.3f;
-// Wide, the bag takes as many of its upright cards as fit across.
-constexpr int kNarrowColumns = 1, kWideColumns = 0;
+constexpr int kNarrowColumns = 1, kWideColumns = 2;
+// The wide bag is at most as wide as its default, and leaves the packs' panel at least this much of the tab.
+constexpr float kWideBagMost = 1025, kPacksLeast = 600;
 constexpr float kBagInset = 40;
 
 bool IsGuideDone(int id) { return GuideSystem::Instance().CheckGuideSuccess(id); }
@@ -571,9 +572,13 @@ void SkillWindowUI::OnRefreshPackUpdate() {
 
 void SkillWindowUI::OnOpenBtn(int count) {
     if (!IsGuideDone(kDrawGuide)) {
-        // The first draw is the new player's own card.
+        // The first draw is the new player's own card. Its pack and the tutorial's end are saved together, so that
+        // a player who leaves during the reveal neither loses a pack nor draws it again.
         OnRefreshPackUpdate();
-        if (SkillManager::skillCardPacks() > 0) SkillManager::AddCardPack(-1);
+        DataMgr::Instance().Transaction([] {
+            if (SkillManager::skillCardPacks() > 0) SkillManager::AddCardPack(-1);
+            GuideSystem::StoreFinished(kDrawGuide);
+        });
         OnRefreshPackUpdate();
         const SkillManager::Cards own{{CardRarity::White, 1, starting::kSkill}};
         StartRoutine(ShowDraw(own, true));
@@ -633,7 +638,13 @@ void TalentUI::OnChildStart() {
 
 void TalentUI::FitSkillBag() {
     const Ref<Widget> tab = skillWindow ? skillWindow->entity.As<Widget>() : nullptr;
-    if (tab) skillWindow->InitSkillBagRect(tab->Width() - 2 * kBagInset);
+    if (!tab) return;
+    const float room = tab->Width() - 3 * kBagInset - kPacksLeast;
+    const float width = std::clamp(room, SkillWindowUI::minBagWidth, kWideBagMost);
+    skillWindow->InitSkillBagRect(width);
+    // The packs fill the rest of the tab beside the wide bag; the chosen card's panel covers them.
+    if (const Ref<Widget> packs = skillWindow->entity->Find("Packs").As<Widget>())
+        packs->SetOffsetMin({2 * kBagInset + width, packs->OffsetMin().y});
 }
 
 void TalentUI::Refresh(const Args& args) {

@@ -194,7 +194,7 @@ public:
     void OnPhysicalBack() override;
 
 private:
-    /// The wide bag spans the tab.
+    /// The wide bag takes two columns of cards, with the packs beside it.
     void FitSkillBag();
     void Leave();
 };

@@ -210,7 +210,14 @@ TEST_F(SkillCardWindow, AChosenCardNarrowsTheBagToOneColumnAndStandsInItsMiddle)
     RunSeconds(0.5f);
     EXPECT_FALSE(bag->curSelectItem);
     EXPECT_FLOAT_EQ(bag->bag.As<Widget>()->Width(), bag->regionBagWidth);
-    EXPECT_NE(bag->bagContent->Get<GridLayout>()->Columns(), 1);
+    EXPECT_EQ(bag->bagContent->Get<GridLayout>()->Columns(), 2);
+    // The packs stand beside the wide bag, with room for both buttons.
+    const Rect packs = bag->entity->Find("Packs").As<Widget>()->ScreenRect();
+    EXPECT_GE(packs.Min().x, bag->bag.As<Widget>()->ScreenRect().Max().x);
+    for (const Weak<UIBtnBase>& button : {bag->openOneBtn, bag->openTenBtn}) {
+        const Rect face = button->GetWidget()->ScreenRect();
+        EXPECT_EQ(packs.Intersection(face), face);
+    }
 }
 
 TEST_F(SkillCardWindow, TheTutorialsCardWaitsHiddenUntilTheFirstDrawRevealsIt) {

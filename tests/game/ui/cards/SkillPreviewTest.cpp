@@ -12,6 +12,7 @@
 #include "support/Clips.h"
 #include "support/Frames.h"
 #include "support/Game.h"
+#include "support/Network.h"
 
 namespace game {
 namespace {
@@ -19,6 +20,7 @@ namespace {
 using support::RunFrames;
 using support::RunSeconds;
 using support::RunUntil;
+using support::RunUntilAnswered;
 
 /// The skill tab with the previews served from a clip of the test's own.
 class SkillPreview : public support::GameTest {
@@ -72,7 +74,7 @@ TEST_F(SkillPreview, APreviewIsFetchedOnceWhateverAsksForItAndOnlyTheShownOnePla
 
     // Both arrive; the one for the card shown before is kept and does not play.
     server.ClearFaults();
-    ASSERT_TRUE(RunUntil([&] { return info->VideoClipdir.Count() == 0; }, 10));
+    ASSERT_TRUE(RunUntilAnswered([&] { return info->VideoClipdir.Count() == 0; }));
     EXPECT_TRUE(Files::Exists(SkillInfo::VideoPath("100102.mp4")));
     EXPECT_EQ(player->url, SkillInfo::VideoPath("100101.mp4"));
     EXPECT_FALSE(info->downloadUI->entity->IsActiveSelf());
@@ -98,11 +100,11 @@ TEST_F(SkillPreview, AFailedFetchIsTriedAgainWhenTheCardIsShownAgain) {
     server.AddFault("/content/Skill/", {.status = 503, .times = 1});
     const Ref<SkillInfo> info = OpenBag();
     Select(100101);
-    ASSERT_TRUE(RunUntil([&] { return info->downloadUI->errorText->entity->IsActiveSelf(); }, 5));
+    ASSERT_TRUE(RunUntilAnswered([&] { return info->downloadUI->errorText->entity->IsActiveSelf(); }));
     EXPECT_FALSE(info->videoPlayer->IsPrepared());
     Select(100102);
     Select(100101);
-    ASSERT_TRUE(RunUntil([&] { return info->videoPlayer->IsPlaying(); }, 5));
+    ASSERT_TRUE(RunUntilAnswered([&] { return info->videoPlayer->IsPlaying(); }));
     EXPECT_EQ(server.Received("/content/Skill/100101.mp4").Count(), 2);
 }
 
@@ -132,7 +134,7 @@ TEST_F(SkillPreviewOnScreen, TheDetailPanelShowsAMovingPicture) {
     Serve();
     const Ref<SkillInfo> info = OpenBag();
     Select(100101);
-    ASSERT_TRUE(RunUntil([&] { return info->videoPlayer->IsPlaying(); }, 10));
+    ASSERT_TRUE(RunUntilAnswered([&] { return info->videoPlayer->IsPlaying(); }));
     const Ref<Widget> preview = info->previewImage->GetWidget();
     const Bitmap before = Crop(Display::Capture(), *preview);
     RunSeconds(0.5f);
