@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace host {
 class Host;
@@ -18,3 +19,10 @@ void Muster(int soldiers);
 void Enter(host::Host& host);
 
 }  // namespace bench::crowd
+
+namespace bench {
+
+/// The mean and the 99th percentile of a headless frame's time, in milliseconds, while that many soldiers fight.
+std::vector<double> FightingFrames(int soldiers);
+
+}  // namespace bench

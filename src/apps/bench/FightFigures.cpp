@@ -10,13 +10,20 @@
 #include "game/battle/aspects/BattleAICtrl.h"
 
 namespace bench {
-namespace {
 
 using namespace game;
+
+namespace {
 
 constexpr int kMeasuredFrames = 300;
 /// Long enough for every soldier to have drawn and begun his round of aiming and shooting.
 constexpr float kWarmUpSeconds = 15;
+
+}  // namespace
+
+/// Its own function, so that a profiler can count the measured frames alone
+/// (`valgrind --tool=callgrind --toggle-collect='bench::TimedFightFrame*' build/release/bench --fight 300`).
+[[gnu::noinline]] void TimedFightFrame(host::Host& host) { host.Step(); }
 
 /// The mean and the 99th percentile of a headless frame's time, in milliseconds, while that many soldiers fight. The
 /// time is that of the processor spent on the game's thread, which other programs' load leaves alone.
@@ -36,13 +43,16 @@ std::vector<double> FightingFrames(int soldiers) {
     if (fighting < soldiers / 2) throw Error(fmt::format("only {} of {} soldiers are fighting", fighting, soldiers));
 
     std::vector<double> frames;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) frames.push_back(ThreadSeconds([&] { host.Step(); }) * 1000);
+    for (int frame = 0; frame < kMeasuredFrames; ++frame)
+        frames.push_back(ThreadSeconds([&] { TimedFightFrame(host); }) * 1000);
     std::ranges::sort(frames);
     double total = 0;
     for (const double frame : frames) total += frame;
     const auto percentile99 = static_cast<size_t>(static_cast<double>(frames.size()) * 0.99);
     return {total / static_cast<double>(frames.size()), frames[std::min(percentile99, frames.size() - 1)]};
 }
+
+namespace {
 
 double Median(std::vector<double> samples) {
     std::ranges::sort(samples);

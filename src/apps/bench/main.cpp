@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "apps/bench/Crowd.h"
 #include "apps/bench/Figure.h"
 #include "engine/base/Error.h"
 #include "engine/base/Text.h"
@@ -55,15 +56,35 @@ void RunMatching(const std::string& filter) {
     if (!failed.empty()) throw engine::Error("could not measure " + engine::Join(failed, ", "));
 }
 
+/// In this process, so that a profiler sees it without following children.
+void RunFight(int soldiers) {
+    std::string dataFolder = std::filesystem::temp_directory_path() / "bowshot-bench-XXXXXX";
+    if (!mkdtemp(dataFolder.data())) throw engine::Error("cannot create " + dataFolder);
+    setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
+    std::vector<double> values;
+    engine::Guard("a fight", [&] { values = bench::FightingFrames(soldiers); });
+    std::filesystem::remove_all(dataFolder);
+    if (values.size() != 2) throw engine::Error("the fight could not be measured");
+    fmt::print("frame_ms {}\nframe_ms_p99 {}\n", engine::ToText(values[0], "0.###"),
+               engine::ToText(values[1], "0.###"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string filter;
+    int fighters = 0;
     CLI::App app("Measures the game's speed and prints one \"name value\" line for each figure.");
     app.add_option("filter", filter, "Measure only the figures whose name contains this");
+    app.add_option("--fight", fighters,
+                   "Only time the frames of a fight of this many soldiers, in this process, for a profiler");
     CLI11_PARSE(app, argc, argv);
     try {
-        RunMatching(filter);
+        if (fighters > 0) {
+            RunFight(fighters);
+        } else {
+            RunMatching(filter);
+        }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "bench: {}\n", error.what());
