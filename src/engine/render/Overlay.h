@@ -41,13 +41,27 @@ public:
     /// Announces something opaque over the whole screen: what was added so far is dropped, and so is the scene.
     void CoverScreen();
     bool CoversScreen() const { return coversScreen_; }
+    /// Announces that what is added next leaves every pixel of `pixels` opaque, so that the scene and the large
+    /// rectangles added so far need not be drawn there.
+    void Cover(const Rect& pixels);
+    /// The parts of the screen that nothing covers, as rectangles that do not overlap.
+    std::vector<Rect> Uncovered() const;
 
     const Triangles& Geometry() const { return triangles_; }
     const std::vector<Run>& Runs() const { return runs_; }
 
 private:
+    /// A rectangle that hides what the triangles before `firstIndex` draw in it.
+    struct Covering {
+        Rect pixels;
+        size_t firstIndex = 0;
+    };
+
+    void LeaveOutCovered();
+
     Triangles triangles_;
     std::vector<Run> runs_;
+    std::vector<Covering> covers_;
     bool coversScreen_ = false;
 };
 

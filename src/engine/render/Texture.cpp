@@ -20,12 +20,14 @@ const Bitmap& Texture::Pixels() {
 void Texture::SetPixels(Bitmap pixels) {
     bitmap_ = std::move(pixels);
     encoded_.clear();
+    ++revision_;
     storage_.Reset();
 }
 
 void Texture::Paste(const Bitmap& patch, int x, int y) {
     Pixels();
     bitmap_.Paste(patch, x, y);
+    ++revision_;
     firstStaleRow_ = endOfStaleRows_ > 0 ? Min(firstStaleRow_, y) : y;
     endOfStaleRows_ = Max(endOfStaleRows_, y + patch.height);
 }

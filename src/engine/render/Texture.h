@@ -23,6 +23,8 @@ public:
     void SetPixels(Bitmap pixels);
     /// Replaces a rectangle whose bottom left corner is (x, y).
     void Paste(const Bitmap& patch, int x, int y);
+    /// Counts the changes of the pixels, for whatever is worked out from them.
+    uint32_t Revision() const { return revision_; }
 
     virtual void Bind(int unit);
 
@@ -38,6 +40,7 @@ protected:
 
 private:
     std::string encoded_;
+    uint32_t revision_ = 0;
     int firstStaleRow_ = 0;
     int endOfStaleRows_ = 0;
 };

@@ -53,10 +53,13 @@ void Graphic::Describe(Fields& fields) { FIELDS(color, material, blend, raycastT
 
 const Triangles& Graphic::Geometry() {
     const Rect rect = GetWidget()->LocalRect();
-    if (meshDirty_ || rect != meshRect_ || color != meshColor_) {
+    // How it is blended decides whether a clear middle may be left out.
+    if (meshDirty_ || rect != meshRect_ || color != meshColor_ || blend != meshBlend_ || material != meshMaterial_) {
         meshDirty_ = false;
         meshRect_ = rect;
         meshColor_ = color;
+        meshBlend_ = blend;
+        meshMaterial_ = material;
         mesh_.Clear();
         FillMesh(mesh_);
         meshBounds_ = BoundsOf(mesh_);
@@ -76,6 +79,13 @@ void Graphic::DrawAt(const Mat4& pose, Overlay& overlay, const DrawState& state)
     const bool isFading = color.a * tint.a * state.alpha < 1;
     const BlendMode mode = blend == BlendMode::Opaque && isFading ? BlendMode::Alpha : blend;
     if (mode == BlendMode::Opaque && IsUpright(pose) && IsWholeScreen(shown)) overlay.CoverScreen();
+    if (mode != BlendMode::Additive && !isFading && !material && IsUpright(pose)) {
+        if (const std::optional<Rect> opaque = OpaqueRect()) {
+            // A pixel short on each side keeps the rounding of the edges out of it.
+            const Rect covered = ScreenBounds(*opaque, pose).Intersection(shown);
+            overlay.Cover(Rect::FromMinMax(glm::ceil(covered.Min()) + 1.0f, glm::floor(covered.Max()) - 1.0f));
+        }
+    }
     state.Submit(overlay, {MainTexture(), material, mode}, mesh, pose, tint);
 }
 

@@ -42,7 +42,8 @@ public:
     /// Whether a point inside the rectangle, in the widget's space, hits.
     virtual bool HitTest(Vec2 localPoint) const { return true; }
 
-    /// The triangles in the widget's space, rebuilt only when the rectangle, colour or content changed.
+    /// The triangles in the widget's space, rebuilt only when the rectangle, colour, blending, material or content
+    /// changed.
     const Triangles& Geometry();
     void SetMeshDirty() { meshDirty_ = true; }
     virtual void Draw(Overlay& overlay, const DrawState& state);
@@ -54,6 +55,9 @@ protected:
     /// Fills an empty mesh. The default is the rectangle in the graphic's colour.
     virtual void FillMesh(Triangles& mesh);
     virtual Ref<Texture> MainTexture() const { return {}; }
+    /// The part of the rectangle, in the widget's space, that the mesh leaves fully opaque when the graphic is
+    /// drawn at full alpha; none where that is not known.
+    virtual std::optional<Rect> OpaqueRect() const { return std::nullopt; }
     void DrawAt(const Mat4& pose, Overlay& overlay, const DrawState& state);
     /// Tells layout that the preferred size changed.
     void SetLayoutDirty();
@@ -64,6 +68,8 @@ private:
     Rect meshBounds_;
     Rect meshRect_;
     Color meshColor_;
+    BlendMode meshBlend_ = BlendMode::Alpha;
+    Weak<Material> meshMaterial_;
     bool meshDirty_ = true;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace engine {
 namespace {
@@ -44,8 +45,38 @@ Vertex VertexAt(const Grid& grid, Vec2 point, VertexColor color) {
     return {Vec3(point, 0), {grid[0].UvAt(point.x), grid[1].UvAt(point.y)}, color};
 }
 
-/// Adds the parts of the grid's cells that lie inside `shown`.
-void AddCells(Triangles& mesh, const Grid& grid, const Rect& shown, VertexColor color) {
+/// The holes of one cell, in its positions: the sprite's clear bands that fall inside `part`, from the bottom up.
+std::vector<Rect> HolesIn(const Rect& part, const Rect& cell, const Rect& cellUv, std::span<const Rect> clearBands) {
+    std::vector<Rect> holes;
+    if (cellUv.IsEmpty()) return holes;
+    const auto positionOf = [&](Vec2 uv) { return cell.Min() + (uv - cellUv.Min()) / cellUv.Size() * cell.Size(); };
+    for (const Rect& band : clearBands) {
+        const Rect hole = Rect::FromMinMax(positionOf(band.Min()), positionOf(band.Max())).Intersection(part);
+        if (!hole.IsEmpty()) holes.push_back(hole);
+    }
+    return holes;
+}
+
+/// Adds `part` of a cell, leaving out the holes, which are stacked from the bottom up: a strip below each hole, the
+/// pieces to either side of it, and a strip above the last.
+void AddAround(Triangles& mesh, const Rect& part, std::span<const Rect> holes, const auto& vertexAt) {
+    const auto addPiece = [&](Vec2 min, Vec2 max) {
+        if (max.x <= min.x || max.y <= min.y) return;
+        mesh.AddQuad(vertexAt(min), vertexAt({min.x, max.y}), vertexAt(max), vertexAt({max.x, min.y}));
+    };
+    float below = part.y;
+    for (const Rect& hole : holes) {
+        addPiece({part.x, below}, {part.Max().x, hole.y});
+        addPiece({part.x, hole.y}, {hole.x, hole.Max().y});
+        addPiece({hole.Max().x, hole.y}, {part.Max().x, hole.Max().y});
+        below = hole.Max().y;
+    }
+    addPiece({part.x, below}, part.Max());
+}
+
+/// Adds the parts of the grid's cells that lie inside `shown`, less the sprite's clear bands.
+void AddCells(Triangles& mesh, const Grid& grid, const Rect& shown, VertexColor color,
+              std::span<const Rect> clearBands) {
     const auto& [columns, rows] = grid;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -53,14 +84,15 @@ void AddCells(Triangles& mesh, const Grid& grid, const Rect& shown, VertexColor 
                                                {columns.position[column + 1], rows.position[row + 1]});
             const Rect part = cell.Intersection(shown);
             if (part.IsEmpty()) continue;
-            const auto corner = [&](float across, float up) {
-                const Vec2 point = part.Min() + part.Size() * Vec2(across, up);
+            const auto vertexAt = [&](Vec2 point) {
                 const Vec2 share = (point - cell.Min()) / cell.Size();
                 const Vec2 uv(Lerp(columns.uv[column], columns.uv[column + 1], share.x),
                               Lerp(rows.uv[row], rows.uv[row + 1], share.y));
                 return Vertex{Vec3(point, 0), uv, color};
             };
-            mesh.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+            const Rect cellUv =
+                Rect::FromMinMax({columns.uv[column], rows.uv[row]}, {columns.uv[column + 1], rows.uv[row + 1]});
+            AddAround(mesh, part, HolesIn(part, cell, cellUv, clearBands), vertexAt);
         }
     }
 }
@@ -167,7 +199,20 @@ bool Image::HitTest(Vec2 localPoint) const {
 void Image::Draw(Overlay& overlay, const DrawState& state) {
     // Animation clips write the field without going through the setter.
     if (std::exchange(drawnFillAmount_, fillAmount_) != fillAmount_) SetMeshDirty();
+    // A smaller picture is sampled from smaller copies of the texture, whose texels spread further.
+    const bool magnified = TexelsPerPixel(entity->LocalToWorld()) <= 1;
+    if (std::exchange(magnified_, magnified) != magnified) SetMeshDirty();
     Graphic::Draw(overlay, state);
+}
+
+float Image::TexelsPerPixel(const Mat4& pose) const {
+    if (!sprite_) return 0;
+    const Grid grid = Slice(sprite_, DrawnRect(), borderScale_);
+    const Vec2 texels = Vec2(grid[0].uv[2] - grid[0].uv[1], grid[1].uv[2] - grid[1].uv[1]) * sprite_->texture->Size();
+    const Vec2 pixels = Vec2(grid[0].position[2] - grid[0].position[1], grid[1].position[2] - grid[1].position[1]) *
+                        Vec2(Length(Vec2(pose[0])), Length(Vec2(pose[1])));
+    if (pixels.x <= 0 || pixels.y <= 0) return kInfinity;
+    return Max(texels.x / pixels.x, texels.y / pixels.y);
 }
 
 void Image::FillMesh(Triangles& mesh) {
@@ -178,8 +223,35 @@ void Image::FillMesh(Triangles& mesh) {
     switch (fillMethod_) {
         case FillMethod::Clockwise: return AddSector(mesh, grid, rect, fillStart_, fillStart_ + sweep, color);
         case FillMethod::CounterClockwise: return AddSector(mesh, grid, rect, fillStart_ - sweep, fillStart_, color);
-        default: return AddCells(mesh, grid, FilledPart(rect, fillMethod_, fillAmount_), color);
+        default: return AddCells(mesh, grid, FilledPart(rect, fillMethod_, fillAmount_), color, ClearBands());
     }
+}
+
+std::span<const Rect> Image::ClearBands() const {
+    // Transparent texels leave what lies behind as it is only when they are blended, and only the standard shader
+    // is known to keep them transparent.
+    if (!sprite_ || !magnified_ || blend == BlendMode::Opaque || material) return {};
+    return sprite_->ClearMiddle();
+}
+
+std::optional<Rect> Image::OpaqueRect() const {
+    // A shape of a class of its own fills the rectangle as it pleases.
+    if (typeid(*this) != typeid(Image) || fillAmount_ < 1) return std::nullopt;
+    const Rect rect = DrawnRect();
+    if (!sprite_ || blend == BlendMode::Opaque) return rect;
+    const std::optional<Rect> solid = magnified_ ? sprite_->SolidMiddle() : std::nullopt;
+    if (!solid) return std::nullopt;
+    // The middle cell stretches its part of the sprite evenly.
+    const Grid grid = Slice(sprite_, rect, borderScale_);
+    const Vec2 cellMin(grid[0].position[1], grid[1].position[1]);
+    const Vec2 cellMax(grid[0].position[2], grid[1].position[2]);
+    const Vec2 uvMin(grid[0].uv[1], grid[1].uv[1]);
+    const Vec2 uvMax(grid[0].uv[2], grid[1].uv[2]);
+    if (glm::any(glm::lessThanEqual(cellMax - cellMin, Vec2(0))) ||
+        glm::any(glm::lessThanEqual(uvMax - uvMin, Vec2(0))))
+        return std::nullopt;
+    const auto positionOf = [&](Vec2 uv) { return cellMin + (uv - uvMin) / (uvMax - uvMin) * (cellMax - cellMin); };
+    return Rect::FromMinMax(positionOf(solid->Min()), positionOf(solid->Max()));
 }
 
 Ref<Texture> Image::MainTexture() const { return sprite_ ? sprite_->texture : nullptr; }

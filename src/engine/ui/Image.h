@@ -38,10 +38,15 @@ public:
 protected:
     void FillMesh(Triangles& mesh) override;
     Ref<Texture> MainTexture() const override;
+    std::optional<Rect> OpaqueRect() const override;
 
 private:
     Rect DrawnRect() const;
     Vec2 PreferredSize() const;
+    /// The parts of the sprite that the mesh may leave out.
+    std::span<const Rect> ClearBands() const;
+    /// Over the stretched middle of the sprite, on the axis that shrinks it most.
+    float TexelsPerPixel(const Mat4& pose) const;
 
     Ref<Sprite> sprite_;
     bool preserveAspect_ = false;
@@ -51,6 +56,8 @@ private:
     float fillStart_ = 0;
     float fillArc_ = 360;
     float drawnFillAmount_ = 1;
+    /// Whether it was last drawn at least at its texels' size.
+    bool magnified_ = false;
 };
 
 /// Shows a whole texture, such as one that a camera draws into.

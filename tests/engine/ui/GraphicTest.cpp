@@ -37,6 +37,56 @@ Ref<Sprite> HalfSolidSprite() {
     return New<Sprite>(New<Texture>(pixels));
 }
 
+/// 40 by 40, solid but for a clear disc of radius 12 in the middle.
+Ref<Sprite> RingSprite() {
+    Bitmap pixels = Bitmap::Blank(40, 40, 1);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            if (Distance(Vec2(x, y) + 0.5f, Vec2(20)) > 12) pixels.pixels[pixels.Offset(x, y)] = 255;
+        }
+    }
+    return New<Sprite>(New<Texture>(pixels));
+}
+
+/// The alpha that bilinear filtering reads at a point of a one-channel bitmap, clamped at its edges.
+float SampledAlpha(const Bitmap& pixels, Vec2 uv) {
+    const Vec2 at = uv * Vec2(pixels.width, pixels.height) - 0.5f;
+    const Vec2 low = glm::floor(at);
+    const Vec2 share = at - low;
+    const auto texel = [&](int x, int y) {
+        return float(pixels.pixels[pixels.Offset(Clamp(x, 0, pixels.width - 1), Clamp(y, 0, pixels.height - 1))]);
+    };
+    const int x = int(low.x);
+    const int y = int(low.y);
+    return Lerp(Lerp(texel(x, y), texel(x + 1, y), share.x), Lerp(texel(x, y + 1), texel(x + 1, y + 1), share.x),
+                share.y);
+}
+
+/// How many of the mesh's triangles hold the point.
+int Covers(const Triangles& mesh, Vec2 point) {
+    int count = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return Vec2(mesh.vertices[mesh.indices[i + n]].position); };
+        const auto side = [&](Vec2 a, Vec2 b) { return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x); };
+        const float sides[] = {side(corner(0), corner(1)), side(corner(1), corner(2)), side(corner(2), corner(0))};
+        const bool inside = std::ranges::all_of(sides, [](float s) { return s >= 0; }) ||
+                            std::ranges::all_of(sides, [](float s) { return s <= 0; });
+        count += inside;
+    }
+    return count;
+}
+
+/// 40 by 40 with a clear rim of 4 texels round a solid middle, to be sliced at 8.
+Ref<Sprite> FrameSprite() {
+    Bitmap pixels = Bitmap::Blank(40, 40, 1);
+    for (int y = 4; y < 36; ++y) {
+        for (int x = 4; x < 36; ++x) pixels.pixels[pixels.Offset(x, y)] = 255;
+    }
+    const auto sprite = New<Sprite>(New<Texture>(pixels));
+    sprite->border = Vec4(8);
+    return sprite;
+}
+
 class LeftHalfOnly : public Component, public IRaycastFilter {
     bool IsRaycastLocationValid(Vec2 screenPoint) override { return screenPoint.x < kCenter.x; }
 };
@@ -139,6 +189,69 @@ TEST(Image, SlicedCornersKeepTheirSizeUntilTheyNoLongerFit) {
     EXPECT_EQ(image->Geometry().vertices[2].uv, Vec2(0.2f, 0.4f));
     image->GetWidget()->SetHeight(8);
     EXPECT_EQ(cornerSize(), Vec2(4, 4));
+}
+
+TEST(Image, LeavesOutOnlyTheClearMiddleOfABlendedSpriteAndCoversTheRestOnce) {
+    const auto image = AddImage(MakeCanvas(), R"({"anchor": "stretch"})");
+    image->SetSprite(RingSprite());
+    const Bitmap& pixels = image->GetSprite()->texture->Pixels();
+    const Rect screen = image->GetWidget()->LocalRect();
+    const float whole = screen.width * screen.height;
+    // Drawn, it knows that it is not shrunk.
+    Overlay::Collect();
+    const float drawn = AreaOf(image->Geometry());
+    // The disc is 28% of the sprite; most of it goes.
+    EXPECT_LT(drawn, whole * 0.8f);
+    // Points off the pixel centres, so that none lies on a seam between pieces.
+    for (float x = 0.3f; x < screen.width; x += 7) {
+        for (float y = 0.7f; y < screen.height; y += 7) {
+            const Vec2 point = screen.Min() + Vec2(x, y);
+            const int covers = Covers(image->Geometry(), point);
+            ASSERT_LE(covers, 1) << point.x << ", " << point.y;
+            if (covers == 0)
+                ASSERT_EQ(SampledAlpha(pixels, Vec2(x, y) / screen.Size()), 0) << point.x << ", " << point.y;
+        }
+    }
+
+    image->blend = BlendMode::Opaque;
+    EXPECT_FLOAT_EQ(AreaOf(image->Geometry()), whole);
+    image->blend = BlendMode::Additive;
+    image->material = New<Material>();
+    EXPECT_FLOAT_EQ(AreaOf(image->Geometry()), whole);
+}
+
+TEST(Canvas, LeavesOutWhatASolidMiddleHidesOfTheLargeRectanglesBehindIt) {
+    const auto canvas = MakeCanvas();
+    const auto dim = AddImage(canvas, R"({"anchor": "stretch"})");
+    dim->color = Color(0, 0, 0, 0.5f);
+    const auto frame = AddImage(canvas, R"({"size": [1000, 600]})");
+    frame->SetSprite(FrameSprite());
+    const float screen = 2160 * 1080;
+    // The middle cell, 984 by 584 for 24 texels, less a texel and then a whole pixel all round.
+    const float hidden = 900 * 532;
+    const auto dimArea = [] {
+        const Overlay overlay = Overlay::Collect();
+        Triangles first;
+        const size_t end = overlay.Runs().size() > 1 ? overlay.Runs()[1].firstIndex : overlay.Geometry().indices.size();
+        for (size_t i = 0; i < end; ++i) {
+            first.indices.push_back(uint32_t(first.vertices.size()));
+            first.vertices.push_back(overlay.Geometry().vertices[overlay.Geometry().indices[i]]);
+        }
+        return AreaOf(first);
+    };
+    EXPECT_NEAR(dimArea(), screen - hidden, 1);
+    float uncovered = 0;
+    for (const Rect& piece : Overlay::Collect().Uncovered()) uncovered += piece.width * piece.height;
+    EXPECT_NEAR(uncovered, screen - hidden, 1);
+
+    frame->color.a = 0.99f;
+    EXPECT_FLOAT_EQ(dimArea(), screen);
+    frame->color.a = 1;
+    frame->blend = BlendMode::Additive;
+    EXPECT_FLOAT_EQ(dimArea(), screen);
+    frame->blend = BlendMode::Alpha;
+    frame->GetSprite()->texture->Paste({1, 1, 1, {254}}, 20, 20);
+    EXPECT_FLOAT_EQ(dimArea(), screen);
 }
 
 TEST(Image, KeepsAspectTakesNativeSizeAndLetsPointersThroughClearPixels) {

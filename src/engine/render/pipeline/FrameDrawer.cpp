@@ -101,12 +101,13 @@ void FrameDrawer::Draw(const Ref<RenderTexture>& screen) {
     for (const Ref<Camera>& camera : cameras) {
         if (camera->targetTexture) DrawCamera(*camera, camera->targetTexture);
     }
-    DrawScreenCameras(onScreen, screen);
+    DrawScreenCameras(onScreen, screen, overlay.Uncovered());
     items_.clear();
     DrawOverlay(overlay);
 }
 
-void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen) {
+void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen,
+                                    const std::vector<Rect>& uncovered) {
     const QualityProfile& quality = QualitySettings::Profile();
     const int samples = quality.antialiasing;
     const bool scaled = quality.renderScale < 1;
@@ -122,7 +123,25 @@ void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<
     gpu::Clear(Color::kBlack, true);
     for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, target);
     BeginDrawing(screen);
-    if (staged) gpu::CoverTarget(stage_);
+    if (staged) StretchStage(uncovered);
+}
+
+void FrameDrawer::StretchStage(const std::vector<Rect>& uncovered) {
+    const Rect whole = Rect::FromMinMax(Vec2(0), Screen::Size());
+    if (uncovered.size() == 1 && uncovered[0] == whole) return gpu::CoverTarget(stage_);
+    // What the overlay covers need not be filled.
+    Triangles pieces;
+    for (const Rect& piece : uncovered) {
+        const Vec2 low = piece.Min() / whole.Size();
+        const Vec2 high = piece.Max() / whole.Size();
+        const auto corner = [](Vec2 uv) { return Vertex{Vec3(uv * 2.0f - 1.0f, 0), uv, Color::kWhite}; };
+        pieces.AddQuad(corner(low), corner({low.x, high.y}), corner(high), corner({high.x, low.y}));
+    }
+    if (pieces.indices.empty()) return;
+    gpu::ResetState(BlendMode::Opaque);
+    gpu::Program::UseFlat(Mat4(1), *Material::Standard(), stage_);
+    scratch_.Upload(pieces);
+    scratch_.Draw();
 }
 
 void FrameDrawer::DrawCamera(Camera& camera, const Ref<RenderTexture>& target) {
