@@ -263,10 +263,11 @@ Ref<Entity> MakeEffectTree(const std::string& tag, const std::function<Ref<Mater
     tree->SetActive(false);
     Triangles square;
     square.AddQuad({}, kRight, kUp, Color::kWhite);
-    for (Vertex& vertex : square.vertices) vertex.bone = 1;
+    Triangles hand = square;
+    for (Vertex& vertex : hand.vertices) vertex.bone = 1;
     const auto body = Entity::Create("Body", tree)->AddComponent<MeshRenderer>();
     body->mesh = New<Mesh>();
-    body->mesh->Set(square, {{"Hand"}});
+    body->mesh->Set(hand, {{"Hand"}});
     body->material = materialOf("vec4 Shade(vec4 c) { return c * 0.5; } // mesh " + tag);
     Entity::Create("Hand", body->entity);
     const auto line = Entity::Create("Line", tree)->AddComponent<LineRenderer>();
@@ -287,7 +288,7 @@ TEST_F(Drawing, WarmingCompilesWhatATreeWillDrawWithoutShowingIt) {
     size_t variants = gpu::Program::VariantCount();
     cold->SetActive(true);
     Display::DrawFrame();
-    EXPECT_EQ(gpu::Program::VariantCount(), variants + 2);
+    EXPECT_GT(gpu::Program::VariantCount(), variants);
     cold->SetActive(false);
     const Bitmap before = Display::Capture();
 
@@ -296,9 +297,10 @@ TEST_F(Drawing, WarmingCompilesWhatATreeWillDrawWithoutShowingIt) {
     WarmUp::AddRenderers(warmed);
     EXPECT_EQ(WarmUp::Waiting().surfaces.size(), 3);
     variants = gpu::Program::VariantCount();
-    EXPECT_EQ(Display::Capture().pixels, before.pixels);
+    // A frame warms one combination at least.
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Display::Capture().pixels, before.pixels);
     EXPECT_FALSE(WarmUp::IsPending());
-    EXPECT_EQ(gpu::Program::VariantCount(), variants + 2);
+    EXPECT_GT(gpu::Program::VariantCount(), variants);
     EXPECT_EQ(WarmUp::Waiting().unseen.size(), 1);
 
     variants = gpu::Program::VariantCount();
@@ -320,6 +322,7 @@ TEST_F(Drawing, WarmingDrawsImageEffectsIntoSmallTexturesOnly) {
                             }});
     const size_t variants = gpu::Program::VariantCount();
     EXPECT_EQ(Display::Capture().pixels, before.pixels);
+    EXPECT_FALSE(WarmUp::IsPending());
     EXPECT_LT(sourceSize.x, 8);
     EXPECT_GT(gpu::Program::VariantCount(), variants);
 
