@@ -49,7 +49,7 @@ void GiveWay(Neighbour& walker, const Neighbour& other) {
 }
 
 /// By x, and by place in `Agents()` where x is the same. The crowd comes in last frame's order, which agents seldom
-/// leave, so an insertion sort costs about a comparison for each of them, where sorting afresh grew faster than the crowd.
+/// leave, so an insertion sort costs about a comparison each, where sorting afresh grew faster than the crowd.
 void SortAlongX(std::vector<Neighbour>& crowd) {
     const auto before = [](const Neighbour& a, const Neighbour& b) {
         return a.position.x < b.position.x || (a.position.x == b.position.x && a.rank < b.rank);
