@@ -50,6 +50,11 @@ T& ValueOf(const Column& column, SqlData& row) {
     return *static_cast<T*>(column.In(row));
 }
 
+template <class T>
+const T& ValueAt(std::ptrdiff_t offset, const SqlData& row) {
+    return *reinterpret_cast<const T*>(reinterpret_cast<const char*>(&row) + offset);
+}
+
 const EnumType& EnumOf(const Column& column) { return static_cast<const EnumType&>(*column.type); }
 
 /// What a comparison of two values looks at. Reals compare by their bits, so that a change of the sign of zero is
@@ -64,24 +69,24 @@ uint64_t Compared(double value) { return std::bit_cast<uint64_t>(value); }
 int EnumNumber(const Column& column, SqlData& row) { return EnumOf(column).Get(column.In(row)); }
 
 /// Adds the columns, of those given, in which the rows differ. False as soon as more than `most` would.
-template <class T>
-bool AddChanged(const List<Column>& columns, const List<int>& those, SqlData& row, SqlData& other, List<int>& changed,
+template <class T, class Slot>
+bool AddChanged(const List<Column>& columns, const List<Slot>& those, SqlData& row, SqlData& other, List<int>& changed,
                 int most) {
-    for (const int index : those) {
-        const Column& column = columns[index];
+    for (const Slot& slot : those) {
         if constexpr (std::is_enum_v<T>) {
-            if (EnumNumber(column, row) == EnumNumber(column, other)) continue;
+            if (EnumNumber(columns[slot.index], row) == EnumNumber(columns[slot.index], other)) continue;
         } else {
-            if (Compared(ValueOf<T>(column, row)) == Compared(ValueOf<T>(column, other))) continue;
+            if (Compared(ValueAt<T>(slot.offset, row)) == Compared(ValueAt<T>(slot.offset, other))) continue;
         }
         if (changed.Count() == most) return false;
-        changed.Add(index);
+        changed.Add(slot.index);
     }
     return true;
 }
 
-/// The same for the columns of one kind, compared kind by kind so that the comparisons branch little.
-bool AddChanged(Kind kind, const List<Column>& columns, const List<int>& those, SqlData& row, SqlData& other,
+/// The same for the columns of one kind.
+template <class Slot>
+bool AddChanged(Kind kind, const List<Column>& columns, const List<Slot>& those, SqlData& row, SqlData& other,
                 List<int>& changed, int most) {
     switch (kind) {
         case Kind::Int: return AddChanged<int>(columns, those, row, other, changed, most);
@@ -166,7 +171,7 @@ SqlTable::SqlTable(const TableInfo& info) : info_(info), quotedName_(Database::Q
     const std::string parameters = Join(List<char>(names.size(), '?'), ", ");
     insertSql_ = fmt::format("INSERT INTO {} ({}) VALUES ({})", quotedName_, quotedColumns_, parameters);
     for (int index = 0; index < columns_.Count() - 1; ++index) {
-        byKind_[static_cast<size_t>(columns_[index].kind)].Add(index);
+        byKind_[static_cast<size_t>(columns_[index].kind)].Add({columns_[index].offset, index});
     }
     const List<std::string> values(assignments_.begin(), std::prev(assignments_.end()));
     updateSql_ = fmt::format("UPDATE {} SET {} WHERE ID = ?", quotedName_, Join(values, ", "));

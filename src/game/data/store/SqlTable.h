@@ -84,8 +84,13 @@ private:
     std::string quotedColumns_;
     /// "`name` = ?" for each column, in the order of `columns_`.
     List<std::string> assignments_;
-    /// The indices of the columns but the key, by kind, so that comparing two rows branches little.
-    std::array<List<int>, kKinds> byKind_;
+    /// A column but the key, for comparing two rows: where it lies in them, and its index.
+    struct Slot {
+        std::ptrdiff_t offset;
+        int index;
+    };
+    /// By kind, so that the comparison branches little and reads little besides the rows.
+    std::array<List<Slot>, kKinds> byKind_;
     std::string insertSql_;
     std::string updateSql_;
 
