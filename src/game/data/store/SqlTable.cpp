@@ -92,6 +92,7 @@ bool AddChanged(Kind kind, const List<Column>& columns, const List<Slot>& those,
         case Kind::Int: return AddChanged<int>(columns, those, row, other, changed, most);
         case Kind::Int64: return AddChanged<int64_t>(columns, those, row, other, changed, most);
         case Kind::Bool: return AddChanged<bool>(columns, those, row, other, changed, most);
+        // Any enumeration stands for all of them, which compare by their numbers.
         case Kind::Enum: return AddChanged<Kind>(columns, those, row, other, changed, most);
         case Kind::Float: return AddChanged<float>(columns, those, row, other, changed, most);
         case Kind::Double: return AddChanged<double>(columns, those, row, other, changed, most);
