@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationRig.h"
 
+#include <cstring>
+
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -70,32 +72,76 @@ Vec4 AnimationRig::Read(size_t index) const {
     return value;
 }
 
+Vec4 AnimationRig::Posed(const Binding& binding) {
+    switch (binding.channel) {
+        case ClipChannel::Rotation: return Pack(Unpack(binding.rest) * Unpack(binding.blended));
+        case ClipChannel::Position: return binding.rest + binding.blended;
+        case ClipChannel::Scale: return binding.rest * binding.blended;
+        case ClipChannel::Active:
+        case ClipChannel::Field: break;
+    }
+    return binding.blended;
+}
+
 void AnimationRig::Write(size_t index) const {
     const Binding& binding = bindings_[index];
     const Ref<Entity>& node = nodes_[index];
     if (!node) return;
     Entity* target = node.Get();
-    const Vec4 rest = binding.rest;
-    const Vec4 blended = binding.blended;
+    const Vec4 posed = Posed(binding);
     switch (binding.channel) {
-        case ClipChannel::Rotation: return target->SetLocalRotation(Unpack(rest) * Unpack(blended));
+        case ClipChannel::Rotation: return target->SetLocalRotation(Unpack(posed));
         case ClipChannel::Position:
-            if (binding.isWidget) return static_cast<Widget*>(target)->SetAnchoredPosition(rest + blended);
-            return target->SetLocalPosition(rest + blended);
-        case ClipChannel::Scale: return target->SetLocalScale(rest * blended);
-        case ClipChannel::Active: return target->SetActive(blended.x > 0.5f);
+            if (binding.isWidget) return static_cast<Widget*>(target)->SetAnchoredPosition(posed);
+            return target->SetLocalPosition(posed);
+        case ClipChannel::Scale: return target->SetLocalScale(posed);
+        case ClipChannel::Active: return target->SetActive(binding.blended.x > 0.5f);
         case ClipChannel::Field: break;
     }
     const FieldNumbers& field = fields_[index];
     if (!field.owner) return;
-    for (size_t axis = 0; axis < field.numbers.size(); ++axis) field.numbers[axis] = blended[static_cast<int>(axis)];
+    for (size_t axis = 0; axis < field.numbers.size(); ++axis) {
+        field.numbers[axis] = binding.blended[static_cast<int>(axis)];
+    }
 }
 
+// The same bits, not merely equal values: a zero of the other sign is another value to hand on.
+void AnimationRig::WriteKept(size_t index) {
+    Binding& binding = bindings_[index];
+    const Vec4 posed = Posed(binding);
+    const uint32_t& changes = changes_[static_cast<size_t>(binding.kept)];
+    if (binding.hasWritten && binding.changesSeen == changes && std::memcmp(&posed, &binding.written, sizeof posed) == 0) {
+        return;
+    }
+    Write(index);
+    binding.written = posed;
+    binding.hasWritten = true;
+    binding.changesSeen = changes;
+}
+
+int16_t AnimationRig::Keep(const Ref<Entity>& node) {
+    for (size_t index = 0; index < bindings_.size(); ++index) {
+        if (bindings_[index].kept >= 0 && nodes_[index] == node) return bindings_[index].kept;
+    }
+    const auto slot = static_cast<int16_t>(changes_.size());
+    if (!node->AddKeeper(*this, slot)) return -1;
+    changes_.push_back(0);
+    return slot;
+}
+
+void AnimationRig::ReleaseNodes() {
+    for (const Ref<Entity>& node : nodes_) node.Get()->RemoveKeeper(*this);
+}
+
+AnimationRig::~AnimationRig() { ReleaseNodes(); }
+
 void AnimationRig::Rebind() {
+    ReleaseNodes();
     bindings_.clear();
     nodes_.clear();
     fields_.clear();
     bindingByTargetId_.clear();
+    changes_.clear();
 }
 
 AnimationRig::Binding* AnimationRig::BindingOf(const ClipTrack& track) {
@@ -111,6 +157,8 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
     if (!node) return kMissing;
     Binding binding{
         .channel = target.channel, .returnsToRest = target.IsPose() && node != entity, .isWidget = node.Is<Widget>()};
+    // A widget's anchored position is not its local pose, so widgets are always written.
+    if (target.IsPose() && !binding.isWidget) binding.kept = Keep(node);
     FieldNumbers field;
     if (target.channel == ClipChannel::Field) {
         std::tie(field.owner, field.numbers) = FindField(*node, target.field);
@@ -168,7 +216,13 @@ void AnimationRig::BlendLayer(std::initializer_list<ClipSample> samples) {
 void AnimationRig::Apply() {
     // By index, because showing a node runs hooks that may bind more.
     for (size_t index = 0; index < bindings_.size(); ++index) {
-        if (bindings_[index].moved || bindings_[index].returnsToRest) Write(index);
+        const Binding& binding = bindings_[index];
+        if (!binding.moved && !binding.returnsToRest) continue;
+        if (binding.kept >= 0) {
+            WriteKept(index);
+        } else {
+            Write(index);
+        }
     }
     // Only blending changes `blended`, and it marks what it changes as moved.
     for (Binding& binding : bindings_) {

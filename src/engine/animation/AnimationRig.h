@@ -13,8 +13,14 @@ struct ClipSample {
 
 /// Ties the targets of clips to the nodes below its entity and poses them. Whatever plays clips on an entity adds one
 /// and shares it. A target that the tree lacks is left out.
-class AnimationRig : public Component {
+///
+/// A crowd's figures hold most of their bones still from one frame to the next, so the rig keeps the nodes that it
+/// poses (`PoseKeeper`): it hands a node its pose only when the pose differs from what it handed it last, or when
+/// something else has changed the node since, and so leaves the nodes of bones that hold still unread.
+class AnimationRig : public Component, public PoseKeeper {
 public:
+    ~AnimationRig() override;
+
     /// Finds a track's node ahead of play, before code can have moved it from its rest pose.
     void Bind(const ClipTrack& track) { BindingOf(track); }
     /// Looks for the nodes anew, after the tree has changed.
@@ -35,10 +41,16 @@ private:
     struct Binding {
         Vec4 blended;
         Vec4 rest;
+        /// For a kept node: the value last handed to it, and the node's count of changes just after.
+        Vec4 written;
+        uint32_t changesSeen = 0;
+        /// Into `changes_`; negative when the node is not kept.
+        int16_t kept = -1;
         ClipChannel channel = ClipChannel::Rotation;
         bool moved = false;
         bool returnsToRest = false;
         bool isWidget = false;
+        bool hasWritten = false;
 
         /// What `blended` starts from each frame: no change to the pose, and a flag's or field's rest value.
         Vec4 Neutral() const;
@@ -58,7 +70,16 @@ private:
     };
 
     Vec4 Read(size_t index) const;
+    /// The value that posing hands the node: its rest pose changed as blended.
+    static Vec4 Posed(const Binding& binding);
     void Write(size_t index) const;
+    /// Writes a kept node unless it already stands as posed.
+    void WriteKept(size_t index);
+
+    void OnLocalPoseChanged(int slot) override { ++changes_[static_cast<size_t>(slot)]; }
+    /// The slot of a node whose pose this rig may keep, or -1 when another keeps it.
+    int16_t Keep(const Ref<Entity>& node);
+    void ReleaseNodes();
 
     /// Null when the tree lacks the target.
     Binding* BindingOf(const ClipTrack& track);
@@ -73,6 +94,8 @@ private:
     std::vector<Ref<Entity>> nodes_;
     std::vector<FieldNumbers> fields_;
     std::vector<int16_t> bindingByTargetId_;
+    /// For each kept node, how often its local pose has changed.
+    std::vector<uint32_t> changes_;
     /// Described, so that a copy of a posed figure still knows how it stands at rest.
     OrderedMap<std::string, Vec4> restValues_;
 };
