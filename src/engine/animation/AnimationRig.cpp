@@ -43,7 +43,7 @@ std::pair<Ref<Component>, std::span<float>> FindField(const Entity& node, std::s
 
 REGISTER_CLASS(AnimationRig);
 
-Vec4 AnimationRig::Binding::Neutral() const {
+Vec4 AnimationRig::Binding::Neutral(const Vec4& rest) const {
     switch (channel) {
         case ClipChannel::Rotation: return Pack(Quat(1, 0, 0, 0));
         case ClipChannel::Position: return Vec4(0);
@@ -72,11 +72,13 @@ Vec4 AnimationRig::Read(size_t index) const {
     return value;
 }
 
-Vec4 AnimationRig::Posed(const Binding& binding) {
+Vec4 AnimationRig::Posed(size_t index) const {
+    const Binding& binding = bindings_[index];
+    const Vec4 rest = rests_[index];
     switch (binding.channel) {
-        case ClipChannel::Rotation: return Pack(Unpack(binding.rest) * Unpack(binding.blended));
-        case ClipChannel::Position: return binding.rest + binding.blended;
-        case ClipChannel::Scale: return binding.rest * binding.blended;
+        case ClipChannel::Rotation: return Pack(Unpack(rest) * Unpack(binding.blended));
+        case ClipChannel::Position: return rest + binding.blended;
+        case ClipChannel::Scale: return rest * binding.blended;
         case ClipChannel::Active:
         case ClipChannel::Field: break;
     }
@@ -88,7 +90,7 @@ void AnimationRig::Write(size_t index) const {
     const Ref<Entity>& node = nodes_[index];
     if (!node) return;
     Entity* target = node.Get();
-    const Vec4 posed = Posed(binding);
+    const Vec4 posed = Posed(index);
     switch (binding.channel) {
         case ClipChannel::Rotation: return target->SetLocalRotation(Unpack(posed));
         case ClipChannel::Position:
@@ -105,16 +107,15 @@ void AnimationRig::Write(size_t index) const {
     }
 }
 
-// The same bits, not merely equal values: a zero of the other sign is another value to hand on.
+// The same bits, not merely equal values: a zero of the other sign poses the node otherwise.
 void AnimationRig::WriteKept(size_t index) {
     Binding& binding = bindings_[index];
-    const Vec4 posed = Posed(binding);
     const uint32_t& changes = changes_[static_cast<size_t>(binding.kept)];
-    if (binding.hasWritten && binding.changesSeen == changes && std::memcmp(&posed, &binding.written, sizeof posed) == 0) {
-        return;
-    }
+    const bool standsAsPosed = binding.hasWritten && binding.changesSeen == changes &&
+                               std::memcmp(&binding.blended, &binding.writtenBlend, sizeof(Vec4)) == 0;
+    if (standsAsPosed) return;
     Write(index);
-    binding.written = posed;
+    binding.writtenBlend = binding.blended;
     binding.hasWritten = true;
     binding.changesSeen = changes;
 }
@@ -140,6 +141,7 @@ void AnimationRig::Rebind() {
     bindings_.clear();
     nodes_.clear();
     fields_.clear();
+    rests_.clear();
     bindingByTargetId_.clear();
     changes_.clear();
 }
@@ -171,9 +173,9 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
 
     const std::string name = target.Name();
     if (!restValues_.Contains(name)) restValues_.Set(name, Read(index));
+    rests_.push_back(restValues_[name]);
     Binding& added = bindings_[index];
-    added.rest = restValues_[name];
-    added.blended = added.Neutral();
+    added.blended = added.Neutral(rests_[index]);
     return static_cast<int>(index);
 }
 
@@ -225,8 +227,9 @@ void AnimationRig::Apply() {
         }
     }
     // Only blending changes `blended`, and it marks what it changes as moved.
-    for (Binding& binding : bindings_) {
-        if (std::exchange(binding.moved, false)) binding.blended = binding.Neutral();
+    for (size_t index = 0; index < bindings_.size(); ++index) {
+        Binding& binding = bindings_[index];
+        if (std::exchange(binding.moved, false)) binding.blended = binding.Neutral(rests_[index]);
     }
 }
 

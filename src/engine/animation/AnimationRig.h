@@ -40,9 +40,9 @@ private:
     /// What blending and posing touch each frame, and nothing else, so that a figure's bindings span few cache lines.
     struct Binding {
         Vec4 blended;
-        Vec4 rest;
-        /// For a kept node: the value last handed to it, and the node's count of changes just after.
-        Vec4 written;
+        /// For a kept node: what blending gave when the node was last written, and the node's count of changes just
+        /// after. The rest pose stays, so the same blend poses the node alike.
+        Vec4 writtenBlend;
         uint32_t changesSeen = 0;
         /// Into `changes_`; negative when the node is not kept.
         int16_t kept = -1;
@@ -53,7 +53,7 @@ private:
         bool hasWritten = false;
 
         /// What `blended` starts from each frame: no change to the pose, and a flag's or field's rest value.
-        Vec4 Neutral() const;
+        Vec4 Neutral(const Vec4& rest) const;
     };
 
     /// What the layer being blended brings to one binding. Kept out of the bindings, in one list that every rig uses in
@@ -71,7 +71,7 @@ private:
 
     Vec4 Read(size_t index) const;
     /// The value that posing hands the node: its rest pose changed as blended.
-    static Vec4 Posed(const Binding& binding);
+    Vec4 Posed(size_t index) const;
     void Write(size_t index) const;
     /// Writes a kept node unless it already stands as posed.
     void WriteKept(size_t index);
@@ -88,11 +88,13 @@ private:
     void Accumulate(const ClipSample& sample, std::vector<LayerShare>& shares);
 
     std::vector<Binding> bindings_;
-    // The next two are beside `bindings_`, one for each.
+    // The next three are beside `bindings_`, one for each.
     /// Held, since the nodes lie below the rig: testing a held node reads only the node, where an observer would read a
     /// cell of its own first, and a crowd poses thousands of nodes each frame. Apart, as only posing reads them.
     std::vector<Ref<Entity>> nodes_;
     std::vector<FieldNumbers> fields_;
+    /// Apart, as only writing a node reads it, and a crowd's bones that hold still are not written.
+    std::vector<Vec4> rests_;
     std::vector<int16_t> bindingByTargetId_;
     /// For each kept node, how often its local pose has changed.
     std::vector<uint32_t> changes_;
