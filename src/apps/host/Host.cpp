@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/app/GamePlay.h"
+#include "game/data/store/DataMgr.h"
 #include "standin/sdk/DeviceSdk.h"
 #include "standin/server/Services.h"
 
@@ -132,6 +133,7 @@ void Host::RunInRealTime() {
 void Host::Start() {
     NameTimeZone();
     OpenFolders();
+    if (!options_.firstScene.empty()) playerKey_ = game::DataMgr::BeginDerivingPlayerKey();
     SetClockAndChance();
     OpenServer();
     OpenDevices();

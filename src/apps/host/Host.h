@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,8 @@ private:
     HostOptions options_;
     std::unique_ptr<standin::Server> server_;
     std::unique_ptr<standin::DeviceSdk> sdk_;
+    /// The save's key, derived while the content opens and the first frames run; waited for as the run ends.
+    std::future<void> playerKey_;
 };
 
 }  // namespace host

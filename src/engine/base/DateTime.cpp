@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
-#include <regex>
 
 #include "engine/base/Error.h"
 #include "engine/base/Math.h"
@@ -28,6 +27,103 @@ chrono::sys_days DayOf(DateTime date) {
 }
 
 chrono::year_month_day CalendarOf(DateTime date) { return DayOf(date); }
+
+/// The parts of a date's text, each empty where the text has none.
+struct DateParts {
+    std::string_view first, second, third, hour, minute, seconds, fraction, half, zone, sign, zoneHour, zoneMinute;
+};
+
+/// Reads a text from its start, a part at a time.
+class DateReader {
+public:
+    explicit DateReader(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return at_ == text_.size(); }
+    bool Take(char wanted) {
+        if (AtEnd() || text_[at_] != wanted) return false;
+        ++at_;
+        return true;
+    }
+    /// One of `choices`, or nothing.
+    std::string_view TakeOneOf(std::string_view choices) {
+        if (AtEnd() || choices.find(text_[at_]) == std::string_view::npos) return {};
+        return text_.substr(at_++, 1);
+    }
+    /// All the digits that follow, when they are `least` to `most` of them; nothing is taken otherwise.
+    std::optional<std::string_view> Digits(size_t least, size_t most) {
+        size_t end = at_;
+        while (end < text_.size() && text_[end] >= '0' && text_[end] <= '9') ++end;
+        const size_t count = end - at_;
+        if (count < least || count > most) return std::nullopt;
+        return text_.substr(std::exchange(at_, end), count);
+    }
+    /// Exactly `count` digits, whatever follows them.
+    std::optional<std::string_view> ExactDigits(size_t count) {
+        for (size_t index = at_; index < at_ + count; ++index) {
+            if (index >= text_.size() || text_[index] < '0' || text_[index] > '9') return std::nullopt;
+        }
+        return text_.substr(std::exchange(at_, at_ + count), count);
+    }
+    size_t Spaces() {
+        const size_t begin = at_;
+        while (Take(' ')) {
+        }
+        return at_ - begin;
+    }
+
+private:
+    std::string_view text_;
+    size_t at_ = 0;
+};
+
+/// A date in three numbers, then perhaps a time of day with its half and its zone: "2024-03-05",
+/// "3/5/2024 10:00:00 PM", "2024-03-05T15:00:00.000-05:00". Each number takes all the digits that stand together.
+std::optional<DateParts> ReadDateParts(std::string_view text) {
+    DateReader reader(text);
+    DateParts parts;
+    const auto digits = [&](std::string_view& part, size_t least, size_t most) {
+        const std::optional<std::string_view> read = reader.Digits(least, most);
+        if (read) part = *read;
+        return read.has_value();
+    };
+    constexpr std::string_view kDateSeparators = "-/.";
+    if (!digits(parts.first, 1, 4) || reader.TakeOneOf(kDateSeparators).empty() || !digits(parts.second, 1, 2) ||
+        reader.TakeOneOf(kDateSeparators).empty() || !digits(parts.third, 1, 4)) {
+        return std::nullopt;
+    }
+    if (reader.AtEnd()) return parts;
+
+    constexpr size_t kMostSpacesBeforeTime = 4;
+    if (!reader.Take('T')) {
+        const size_t spaces = reader.Spaces();
+        if (spaces == 0 || spaces > kMostSpacesBeforeTime) return std::nullopt;
+    }
+    if (!digits(parts.hour, 1, 2) || !reader.Take(':') || !digits(parts.minute, 1, 2)) return std::nullopt;
+    if (reader.Take(':')) {
+        if (!digits(parts.seconds, 1, 2)) return std::nullopt;
+        if (reader.Take('.') && !digits(parts.fraction, 1, 9)) return std::nullopt;
+    }
+    reader.Take(' ');
+    if (const std::string_view half = reader.TakeOneOf("AP"); !half.empty()) {
+        if (!reader.Take('M')) return std::nullopt;
+        parts.half = half == "A" ? "AM" : "PM";
+    }
+    reader.Take(' ');
+    if (reader.Take('Z')) {
+        parts.zone = "Z";
+    } else if (parts.sign = reader.TakeOneOf("+-"); !parts.sign.empty()) {
+        const std::optional<std::string_view> zoneHour = reader.ExactDigits(2);
+        if (!zoneHour) return std::nullopt;
+        reader.Take(':');
+        const std::optional<std::string_view> zoneMinute = reader.ExactDigits(2);
+        if (!zoneMinute) return std::nullopt;
+        parts.zoneHour = *zoneHour;
+        parts.zoneMinute = *zoneMinute;
+        parts.zone = parts.sign;
+    }
+    if (!reader.AtEnd()) return std::nullopt;
+    return parts;
+}
 
 std::optional<DateTime> TryCompose(int year, int month, int day, int hour, int minute, int second) {
     const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
@@ -91,27 +187,25 @@ DateTime DateTime::Now() { return UtcNow().ToLocal(); }
 DateTime DateTime::UtcNow() { return WallClock::UtcNow(); }
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
-    enum Group { First = 1, Second, Third, Hour, Minute, Seconds, Fraction, Half, Zone, Sign, ZoneHour, ZoneMinute };
-    static const std::regex form(R"((\d{1,4})[-/.](\d{1,2})[-/.](\d{1,4}))"
-                                 R"((?:(?:T| {1,4})(\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.(\d{1,9}))?)?)"
-                                 R"( ?([AP]M)? ?(Z|([-+])(\d\d):?(\d\d))?)?)");
     const std::string tidied = ToUpper(Trim(text));
-    std::smatch match;
-    if (!std::regex_match(tidied, match, form)) return std::nullopt;
-    const auto number = [&](Group group) { return match[group].matched ? std::stoi(match[group]) : 0; };
+    const std::optional<DateParts> parts = ReadDateParts(tidied);
+    if (!parts) return std::nullopt;
+    const auto number = [](std::string_view digits) { return digits.empty() ? 0 : ParseInt(digits); };
 
-    int hour = number(Hour);
-    if (match[Half].matched && hour <= 12) hour = hour % 12 + (match[Half] == "PM" ? 12 : 0);
-    const auto compose = [&](Group year, Group month, Group day) {
-        return TryCompose(number(year), number(month), number(day), hour, number(Minute), number(Seconds));
+    int hour = number(parts->hour);
+    if (!parts->half.empty() && hour <= 12) hour = hour % 12 + (parts->half == "PM" ? 12 : 0);
+    const auto compose = [&](std::string_view year, std::string_view month, std::string_view day) {
+        return TryCompose(number(year), number(month), number(day), hour, number(parts->minute),
+                          number(parts->seconds));
     };
-    auto date = match.length(First) > 2 ? compose(First, Second, Third) : compose(Third, First, Second);
+    auto date = parts->first.size() > 2 ? compose(parts->first, parts->second, parts->third)
+                                        : compose(parts->third, parts->first, parts->second);
     if (!date) return std::nullopt;
 
-    *date += TimeSpan(ParseInt(PadRight(match.str(Fraction), kFractionDigits, '0').substr(0, kFractionDigits)));
-    if (!match[Zone].matched) return date;
-    const TimeSpan offset(number(ZoneHour), number(ZoneMinute), 0);
-    return (*date - (match[Sign] == "-" ? -offset : offset)).ToLocal();
+    *date += TimeSpan(ParseInt(PadRight(parts->fraction, kFractionDigits, '0').substr(0, kFractionDigits)));
+    if (parts->zone.empty()) return date;
+    const TimeSpan offset(number(parts->zoneHour), number(parts->zoneMinute), 0);
+    return (*date - (parts->sign == "-" ? -offset : offset)).ToLocal();
 }
 
 DateTime DateTime::Parse(std::string_view text) {

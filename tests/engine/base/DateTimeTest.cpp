@@ -44,12 +44,14 @@ TEST(DateTime, ParsesTheCommonForms) {
     WallClock::Set(DateTime(2025, 1, 1), TimeSpan::FromHours(2));
     const DateTime expected(2024, 3, 5, 22, 0, 0);
     for (const char* text : {"2024-03-05 22:00:00", " 2024/3/5 22:00 ", "3/5/2024 10:00:00 pm", "2024-03-05T20:00:00Z",
-                             "2024-03-05T15:00:00.000-05:00"}) {
+                             "2024-03-05T15:00:00.000-05:00", "2024-03-06T01:30+0530", "2024-03-05    10:00:00PM"}) {
         EXPECT_EQ(DateTime::TryParse(text), expected) << text;
     }
     EXPECT_EQ(DateTime::Parse("1/1/0001 12:00:00 AM"), DateTime::Min());
     EXPECT_EQ(DateTime::Parse("2024-03-05T00:00:00.25").Millisecond(), 250);
-    for (const char* text : {"", "yesterday", "2024-02-30", "2024-13-01", "2024-03-05 24:00", "2024-03-05x"}) {
+    for (const char* text : {"", "yesterday", "2024-02-30", "2024-13-01", "2024-03-05 24:00", "2024-03-05x",
+                             "2024-03-05     22:00", "2024-03-05 22:000", "2024-03-05 22:00:00.1234567890",
+                             "2024-03-05 22:00 +05", "2024-03-05 22:00  PM", "20245-03-05"}) {
         EXPECT_FALSE(DateTime::TryParse(text)) << text;
     }
 }

@@ -13,6 +13,7 @@
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/PlayerData.h"
 #include "game/data/tables/PlayerShopTables.h"
+#include "game/data/tables/ShopTables.h"
 #include "support/Store.h"
 #include "support/Throws.h"
 
@@ -129,6 +130,27 @@ TEST(Store, TheConfigurationIsReadOnlyAndItsCopyFollowsTheInstalledOne) {
     DataMgr::Instance().ClearData<Constant>();
     EXPECT_THROWS(Table<Constant>(), "not loaded");
     EXPECT_TRUE(held->Where());
+}
+
+TEST(Store, TheConfigurationsTablesAreReadOnFirstUseAndStayReadableOnceClosed) {
+    OpenStore();
+    const auto constants = DataMgr::Instance().GetSqlService<Constant>();
+    EXPECT_GT(constants->GetTableLength(), 0);
+    DataMgr::Instance().DisposeDB();
+    EXPECT_EQ(Table<Constant>().GetTableLength(), constants->GetTableLength());
+    EXPECT_GT(Table<PurchaseItemData>().GetTableLength(), 0) << "a table first asked for after the file has closed";
+}
+
+TEST(Store, TheSavesKeyCanBeDerivedAheadOfTheOpening) {
+    EXPECT_FALSE(DataMgr::BeginDerivingPlayerKey().valid()) << "there is no save yet";
+    OpenStore();
+    Table<PlayerData>().Update(&PlayerData::gold, 4321);
+    DataMgr::Instance().DisposeDB();
+    std::future<void> key = DataMgr::BeginDerivingPlayerKey();
+    ASSERT_TRUE(key.valid());
+    key.wait();
+    OpenStore();
+    EXPECT_EQ(Table<PlayerData>().Where()->gold, 4321);
 }
 
 TEST(Store, ASaveKeyedOnlyByThePassPhraseOpensAndTheConfigurationsKeyDoesNot) {

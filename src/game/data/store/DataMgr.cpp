@@ -42,18 +42,18 @@ constexpr std::string_view kTextsName = "LanguageInfo";
 /// The text table, the largest file read at start-up, is parsed in this many parts at once.
 constexpr int kTextParts = 4;
 
-using TextParts = std::vector<std::future<std::vector<Json>>>;
+using TextParts = std::vector<std::future<std::vector<LangInfo>>>;
 
-/// The rows of some lines of the text table.
-std::vector<Json> ParseRows(std::string_view lines, std::string source) {
-    std::vector<Json> rows;
+/// The rows of some lines of the text table, read into their records where they were parsed.
+std::vector<LangInfo> ParseRows(std::string_view lines, std::string source) {
+    std::vector<LangInfo> rows;
     while (!lines.empty()) {
         const size_t end = std::min(lines.find('\n'), lines.size());
         std::string_view line = lines.substr(0, end);
         lines.remove_prefix(std::min(end + 1, lines.size()));
         if (line.ends_with(',')) line.remove_suffix(1);
         if (line.empty() || line == "[" || line == "]") continue;
-        rows.push_back(Json::Parse(line, source));
+        rows.push_back(FromJson<LangInfo>(Json::Parse(line, source)));
     }
     return rows;
 }
@@ -63,8 +63,9 @@ std::vector<Json> ParseRows(std::string_view lines, std::string source) {
 TextParts StartParsingTexts(std::string_view text, const std::string& source) {
     TextParts parts;
     if (!text.starts_with("[\n")) {
-        parts.push_back(
-            std::async(std::launch::async, [text, source] { return std::move(Json::Parse(text, source).Items()); }));
+        parts.push_back(std::async(std::launch::async, [text, source] {
+            return std::vector<LangInfo>(FromJson<List<LangInfo>>(Json::Parse(text, source)));
+        }));
         return parts;
     }
     for (size_t begin = 0, part = 1; begin < text.size(); ++part) {
@@ -79,13 +80,13 @@ TextParts StartParsingTexts(std::string_view text, const std::string& source) {
 }
 
 /// The whole table, in its order.
-Json FinishParsingTexts(TextParts& parts) {
-    std::vector<Json> rows;
-    for (std::future<std::vector<Json>>& part : parts) {
-        std::vector<Json> partRows = part.get();
+List<LangInfo> FinishParsingTexts(TextParts& parts) {
+    List<LangInfo> rows;
+    for (std::future<std::vector<LangInfo>>& part : parts) {
+        std::vector<LangInfo> partRows = part.get();
         std::move(partRows.begin(), partRows.end(), std::back_inserter(rows));
     }
-    return Json::Array(std::move(rows));
+    return rows;
 }
 
 /// Deletes the configuration copies of other versions.
@@ -107,8 +108,9 @@ void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
     // A new start forgets what the last one could not save, as a restart of the game would.
     unsaved_.Clear();
     PlacePlayerFile();
-    // Deriving the save's key and parsing the texts, the largest file read at start-up, would each take about as long
-    // as opening the configuration, so they overlap with it, the texts in parts. The threads touch only the save's
+    // Deriving the save's key and parsing the texts, the largest file read at start-up, would each take longer than
+    // opening both files, so they overlap with that, the texts in parts that are read into their records where they
+    // are parsed. A key derived ahead (`BeginDerivingPlayerKey`) is found at once. The threads touch only the save's
     // first bytes and the text they are given, and are done before this returns.
     std::future<std::optional<RawKey>> playerKey =
         std::async(std::launch::async, &Database::KeyFor, PlayerFile(), Settings::GetString("database.passPhrase"));
@@ -117,10 +119,16 @@ void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
     TextParts parsedTexts = StartParsingTexts(texts->text, textsPath);
     TaskDescritionDic = FromJson<OrderedMap<std::string, std::string>>(ReadJsonData("TaskData"));
     OpenConfig();
-    arrays_.Set(typeid(LangInfo),
-                std::make_shared<List<LangInfo>>(FromJson<List<LangInfo>>(FinishParsingTexts(parsedTexts))));
     OpenPlayer([&] { return playerKey.get(); });
+    arrays_.Set(typeid(LangInfo), std::make_shared<List<LangInfo>>(FinishParsingTexts(parsedTexts)));
     process->SetComplete();
+}
+
+std::future<void> DataMgr::BeginDerivingPlayerKey() {
+    const std::string file = PlayerFile();
+    const std::string passPhrase = Settings::GetString("database.passPhrase");
+    if (passPhrase.empty() || !Files::Exists(file)) return {};
+    return std::async(std::launch::async, [file, passPhrase] { (void)Database::KeyFor(file, passPhrase); });
 }
 
 Json DataMgr::ReadJsonData(std::string_view dataName) {
@@ -137,7 +145,14 @@ void DataMgr::OpenConfig() {
     if (!Files::Exists(file) || Files::Read(file) != shipped) Files::Write(file, shipped);
     config_ = Open(file, RawKey{Files::Read(Paths::Install(configKeyName))}, Database::Mode::ReadOnly);
     GameDebug::Log("数据库链接结束1");
-    config_->Transaction([&] { LoadTables(Store::Config); });
+    // Start-up reads only a few of the configuration's tables, so each is read whole on its first use. One that an
+    // earlier opening read is read again at once, since whoever holds it expects the file's rows.
+    config_->Transaction([&] {
+        for (const TableInfo* table : Tables::In(Store::Config)) {
+            Ref<SqlServiceBase>& service = services_[table];
+            if (service) service->Load();
+        }
+    });
 }
 
 void DataMgr::PlacePlayerFile() {
@@ -244,20 +259,36 @@ void DataMgr::Fail(const Error& error) {
 }
 
 void DataMgr::DisposeDB() {
+    // The tables stay readable once the files are closed, so those of the configuration not read yet are read now.
+    if (config_) {
+        config_->Transaction([&] {
+            for (auto& [table, service] : services_) {
+                if (!service) service = LoadConfigTable(*table);
+            }
+        });
+    }
     config_.reset();
     player_.reset();
+}
+
+Ref<SqlServiceBase> DataMgr::LoadConfigTable(const TableInfo& table) const {
+    const Ref<SqlServiceBase> service = table.createService();
+    service->Load();
+    return service;
 }
 
 SqlServiceBase& DataMgr::Service(const TableInfo* table, const std::type_info& row) const {
     const auto found = services_.find(table);
     if (found == services_.end()) throw Error(fmt::format("The table of {} is not loaded", TypeName(row)));
+    if (!found->second) found->second = LoadConfigTable(*table);
     return *found->second;
 }
 
 List<Ref<SqlServiceBase>> DataMgr::ServicesIn(Store store) const {
     List<Ref<SqlServiceBase>> services;
     for (const TableInfo* table : Tables::In(store)) {
-        if (services_.contains(table)) services.Add(services_.at(table));
+        if (const auto found = services_.find(table); found != services_.end() && found->second)
+            services.Add(found->second);
     }
     return services;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <typeindex>
 
 #include "game/core/AsyncLoadProcess.h"
@@ -66,6 +67,10 @@ public:
 
     /// Throws when a database cannot be opened. A damaged save is left as it is.
     void Init(const Ref<AsyncLoadProcess>& process);
+    /// Starts deriving the key of the save that `Init` will open, on a thread, so that `Init` finds it derived. Call
+    /// it once the data folder and the settings are known; the result is done when the key is, and empty when there is
+    /// no save yet.
+    static std::future<void> BeginDerivingPlayerKey();
     /// Closes both databases. The tables stay readable.
     void DisposeDB();
 
@@ -135,6 +140,7 @@ private:
     static Json ReadJsonData(std::string_view dataName);
 
     SqlServiceBase& Service(const TableInfo* table, const std::type_info& row) const;
+    Ref<SqlServiceBase> LoadConfigTable(const TableInfo& table) const;
     List<Ref<SqlServiceBase>> ServicesIn(Store store) const;
     void OpenConfig();
     void PlacePlayerFile();
@@ -147,7 +153,8 @@ private:
 
     std::unique_ptr<Database> config_;
     std::unique_ptr<Database> player_;
-    std::unordered_map<const TableInfo*, Ref<SqlServiceBase>> services_;
+    /// Empty for a table of the configuration that has not been read yet.
+    mutable std::unordered_map<const TableInfo*, Ref<SqlServiceBase>> services_;
     OrderedMap<std::type_index, std::shared_ptr<const void>> arrays_;
     OrderedMap<int, Ref<LevelInfo>> levels_;
     OrderedMap<int, Ref<PVPLevelInfo>> pvpLevels_;
