@@ -209,9 +209,7 @@ void Entity::SetLocalRotation(Quat rotation) {
     NoteLocalPose(std::exchange(localRotation_, rotation), rotation);
 }
 
-void Entity::SetLocalScale(Vec3 scale) {
-    NoteLocalPose(std::exchange(localScale_, scale), scale);
-}
+void Entity::SetLocalScale(Vec3 scale) { NoteLocalPose(std::exchange(localScale_, scale), scale); }
 
 void Entity::LocalPoseChanged() {
     if (keeper_) keeper_->OnLocalPoseChanged(keeperSlot_);
