@@ -109,15 +109,17 @@ void AnimationRig::Write(size_t index) const {
 
 // The same bits, not merely equal values: a zero of the other sign poses the node otherwise.
 void AnimationRig::WriteKept(size_t index) {
-    Binding& binding = bindings_[index];
-    const uint32_t& changes = changes_[static_cast<size_t>(binding.kept)];
-    const bool standsAsPosed = binding.hasWritten && binding.changesSeen == changes &&
+    const Binding& binding = bindings_[index];
+    const bool standsAsPosed = binding.hasWritten &&
+                               binding.changesSeen == changes_[static_cast<size_t>(binding.kept)] &&
                                std::memcmp(&binding.blended, &binding.writtenBlend, sizeof(Vec4)) == 0;
     if (standsAsPosed) return;
     Write(index);
-    binding.writtenBlend = binding.blended;
-    binding.hasWritten = true;
-    binding.changesSeen = changes;
+    // Looked up again, in case a hook of the write bound more nodes.
+    Binding& written = bindings_[index];
+    written.writtenBlend = written.blended;
+    written.hasWritten = true;
+    written.changesSeen = changes_[static_cast<size_t>(written.kept)];
 }
 
 int16_t AnimationRig::Keep(const Ref<Entity>& node) {
