@@ -1,5 +1,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 
+#include <numeric>
+
 namespace engine {
 
 REGISTER_CLASS(NavMeshAgent);
@@ -18,9 +20,17 @@ List<Weak<NavMeshAgent>>& Agents() {
     return agents;
 }
 
+/// The agents in the order of their x at the last frame, by their places in `Agents()`; empty once that list changes.
+std::vector<uint32_t>& LastOrder() {
+    static std::vector<uint32_t> order;
+    return order;
+}
+
 /// An agent as the crowd sees it, read once for all the passes over the crowd.
 struct Neighbour {
     NavMeshAgent* agent;
+    /// Its place in `Agents()`, which breaks ties of x.
+    uint32_t rank = 0;
     Vec3 position;
     float radius = 0;
     Vec3 velocity;
@@ -38,11 +48,25 @@ void GiveWay(Neighbour& walker, const Neighbour& other) {
     walker.swerve += right * (Dot(offset, right) > 0.01f ? -2.0f : 2.0f) * (1 - Length(offset) / space);
 }
 
+/// By x, and by place in `Agents()` where x is the same. The crowd comes in last frame's order, which agents seldom
+/// leave, so an insertion sort costs about a comparison each, where sorting afresh grew faster than the crowd.
+void SortAlongX(std::vector<Neighbour>& crowd) {
+    const auto before = [](const Neighbour& a, const Neighbour& b) {
+        return a.position.x < b.position.x || (a.position.x == b.position.x && a.rank < b.rank);
+    };
+    for (size_t next = 1; next < crowd.size(); ++next) {
+        if (!before(crowd[next], crowd[next - 1])) continue;
+        const Neighbour moving = crowd[next];
+        size_t place = next;
+        for (; place > 0 && before(moving, crowd[place - 1]); --place) crowd[place] = crowd[place - 1];
+        crowd[place] = moving;
+    }
+}
+
 /// Each agent weighs the others in the order of their x, as a sweep along x would, so that its swerve comes out the
 /// same however the crowd is searched. A grid of squares as wide as the largest personal space leaves it only the nine
-/// squares around its own to look at.
+/// squares around its own to look at. The crowd must be sorted along x.
 void AvoidOneAnother(std::vector<Neighbour>& crowd) {
-    std::ranges::stable_sort(crowd, {}, [](const Neighbour& each) { return each.position.x; });
     float widest = 0;
     for (const Neighbour& each : crowd) widest = Max(widest, each.radius);
     if (widest <= 0) return;
@@ -129,6 +153,7 @@ float NavMeshAgent::RemainingDistance() {
 
 void NavMeshAgent::OnEnable() {
     Agents().Add(this);
+    LastOrder().clear();
     if (!IsOnNavMesh()) return;
     // Put its feet on the floor, but leave it where it is if it stands beside the mesh.
     const Vec3 floor = surface_->ToWorld(corridor_->Position());
@@ -137,6 +162,7 @@ void NavMeshAgent::OnEnable() {
 
 void NavMeshAgent::OnDisable() {
     Agents().Remove(this);
+    LastOrder().clear();
     corridor_.reset();
     ResetPath();
     Halt();
@@ -145,11 +171,20 @@ void NavMeshAgent::OnDisable() {
 void NavMeshAgent::MoveAll() {
     const float seconds = Time::Delta();
     if (seconds <= 0) return;
-    std::vector<Neighbour> crowd;
-    crowd.reserve(Agents().size());
-    for (const Weak<NavMeshAgent>& agent : Agents()) {
-        crowd.push_back({agent.Get(), agent->entity->Position(), agent->radius, agent->Velocity()});
+    const List<Weak<NavMeshAgent>>& agents = Agents();
+    std::vector<uint32_t>& order = LastOrder();
+    if (order.size() != agents.size()) {
+        order.resize(agents.size());
+        std::iota(order.begin(), order.end(), 0);
     }
+    std::vector<Neighbour> crowd;
+    crowd.reserve(agents.size());
+    for (const uint32_t rank : order) {
+        const Weak<NavMeshAgent>& agent = agents[rank];
+        crowd.push_back({agent.Get(), rank, agent->entity->Position(), agent->radius, agent->Velocity()});
+    }
+    SortAlongX(crowd);
+    for (size_t index = 0; index < crowd.size(); ++index) order[index] = crowd[index].rank;
     AvoidOneAnother(crowd);
     for (const Neighbour& each : crowd) each.agent->Walk(seconds, ClampLength(each.swerve, 1));
 }

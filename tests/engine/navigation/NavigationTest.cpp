@@ -104,6 +104,39 @@ TEST(Navigation, AgentsPassEachOtherAndCanShareAGoal) {
     EXPECT_TRUE(Arrives(east) && Arrives(west));
 }
 
+/// The crowd is sorted along x from last frame's order; one sorted afresh each frame must walk the same, to the bit.
+TEST(Navigation, ACrowdWalksAlikeWhetherItsOrderIsKeptOrMadeAfresh) {
+    Build(kYard);
+    // Stands aside, and only its comings and goings matter: each makes the crowd be sorted from scratch.
+    const Ref<NavMeshAgent> bystander = Walker({18, 0, 18});
+    bystander->radius = 0;
+    const auto walk = [&](bool afresh) {
+        List<Ref<NavMeshAgent>> crowd;
+        for (int index = 0; index < 16; ++index) {
+            // Two close files that pass through one another, some of them on the same x.
+            const float x = static_cast<float>(index % 4) - 12;
+            const bool eastward = index % 2 == 0;
+            crowd.Add(Walker({eastward ? x : -x, 0, -13 + static_cast<float>(index / 4) * 0.6f}));
+            crowd.Last()->SetDestination({eastward ? -x : x, 0, -12});
+        }
+        List<Vec3> track;
+        for (int frame = 0; frame < 150; ++frame) {
+            if (afresh) {
+                bystander->SetEnabled(false);
+                bystander->SetEnabled(true);
+            }
+            RunFrames();
+            for (const Ref<NavMeshAgent>& agent : crowd) track.Add(agent->entity->Position());
+        }
+        for (const Ref<NavMeshAgent>& agent : crowd) agent->entity->Destroy();
+        RunFrames();
+        return track;
+    };
+    const List<Vec3> kept = walk(false);
+    EXPECT_EQ(kept, walk(true));
+    EXPECT_GT(Distance(kept[0], kept[kept.Count() - 16]), 10) << "they walked";
+}
+
 TEST(Navigation, ASurfaceWithoutScenerySaysSo) {
     EXPECT_THAT(ContentProblems({{"prefabs/void.yaml", "Void:\n  NavMeshSurface:\n"}}),
                 testing::ElementsAre(testing::HasSubstr("no solid colliders")));

@@ -3,6 +3,7 @@
 #include "engine/physics/Listeners.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Ragdoll.h"
+#include "engine/physics/world/Shape.h"
 #include "engine/render/Mesh.h"
 #include "game/core/Layer.h"
 #include "support/Frames.h"
@@ -179,6 +180,28 @@ TEST(Physics, GroupedCollidersAreFoundWhereverTheirBonesTakeThem) {
     hand->SetParent(nullptr);
     hand->SetPosition({-90, 0, 0});
     EXPECT_TRUE(isFound());
+}
+
+/// A group's sphere turns a path away only when the path surely misses it.
+TEST(Physics, APathComesNearASphereUnlessItSurelyPassesBy) {
+    using physics::SweptBox;
+    const Vec3 centre{0, 1, 10};
+    const struct {
+        const char* what;
+        SweptBox path;
+        bool mayCome;
+    } cases[] = {
+        {"a ray through it", {{0, 0, 0}, {}, {0, 0, 20}}, true},
+        {"a ray that grazes it", {{1.99f, 1, 0}, {}, {0, 0, 20}}, true},
+        {"a ray that passes by", {{2.01f, 1, 0}, {}, {0, 0, 20}}, false},
+        {"a ray through a corner of its box", {{1.8f, 2.8f, 0}, {}, {0, 0, 20}}, false},
+        {"a ray that ends short of it", {{0, 1, 0}, {}, {0, 0, 7.9f}}, false},
+        {"a ray that starts inside it", {{0, 1, 11}, {}, {0, 0, 20}}, true},
+        {"a box that reaches into it", {{0, 1, 12.2f}, Vec3(0.3f), {}}, true},
+        {"a box that stands off its corner", {{1.8f, 2.8f, 11.8f}, Vec3(0.1f), {}}, false},
+        {"a box swept past it", {{2.5f, 1, 0}, Vec3(0.6f), {0, 0, 20}}, true},
+    };
+    for (const auto& each : cases) EXPECT_EQ(each.path.MayCome(centre, 2), each.mayCome) << each.what;
 }
 
 TEST(Physics, SearchesOfOneStepAgreeAndSeeABoneWhereItHasMovedSince) {

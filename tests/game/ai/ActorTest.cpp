@@ -2,6 +2,7 @@
 
 #include "engine/physics/Ragdoll.h"
 #include "game/ai/actor/AIPerception.h"
+#include "game/ai/actor/control/FightingController.h"
 #include "game/ai/actor/control/HurtClips.h"
 #include "game/ai/actor/kinds/Bosses.h"
 #include "game/ai/actor/kinds/Humans.h"
@@ -269,10 +270,13 @@ TEST_F(Actor, TheKillTimerKillsOnlyTheTargetThatItWasStartedFor) {
     const Ref<AIBase> second = Spawn(R"("createPoint": "9_0_20")");
     FightingController& fight = *gunman->AiCtrl->FightingCtrl;
 
+    const int timers = FightingController::TimersSet();
     fight.SetTarget(first);
     fight.StartRunTimer();
+    EXPECT_EQ(FightingController::TimersSet(), timers + 1) << "the HUD looks for shooters while it is set";
     RunSeconds(1.5f);
     fight.SetTarget(second);
+    EXPECT_EQ(FightingController::TimersSet(), timers);
     fight.StartRunTimer();
     RunSeconds(1.5f);
     fight.StartRunTimer();
@@ -284,6 +288,7 @@ TEST_F(Actor, TheKillTimerKillsOnlyTheTargetThatItWasStartedFor) {
     RunSeconds(0.7f);
     EXPECT_FALSE(first->isDead);
     EXPECT_TRUE(second->isDead && second->BeHeadShot && second->killerAI == gunman);
+    EXPECT_EQ(FightingController::TimersSet(), timers);
 }
 
 TEST_F(Actor, TheChestTurnsToTheTarget) {

@@ -205,7 +205,8 @@ void Cluster::Sync() {
     }
     LayerMask layers;
     for (const Proxy* member : members_) layers = layers | LayerMask::Of({member->entity->Layer()});
-    ColliderIndex::Instance().Place(*this, {entity->Position(), Vec3(reach_)}, layers);
+    placedAt_ = entity->Position();
+    ColliderIndex::Instance().Place(*this, {placedAt_, Vec3(reach_)}, layers);
 }
 
 void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) {
@@ -214,6 +215,8 @@ void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*
 }
 
 bool Cluster::MayMeet(const SweptBox& path) {
+    // The index holds the sphere in a box, whose corners lie well outside it; this test reads none of the bones.
+    if (!path.MayCome(placedAt_, reach_)) return false;
     if (!isLaidOut_) LayOut();
     if (links_.empty()) return true;
     const SweptBox& reaches = Reaches();

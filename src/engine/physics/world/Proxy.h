@@ -162,6 +162,8 @@ private:
     bool isLaidOut_ = false;
     std::vector<Span> spans_;
     SweptBox reaches_;
+    /// The centre of the sphere as last placed in the index; its radius is `reach_`.
+    Vec3 placedAt_;
     /// The count of pose changes when `reaches_` was worked out.
     std::optional<uint64_t> reachedAt_;
     /// The root's scale when the reach was measured.

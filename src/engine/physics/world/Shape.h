@@ -36,6 +36,9 @@ struct SweptBox {
     bool Meets(Vec3 min, Vec3 max) const;
     /// How far along its travel it first meets the box, from 0 if it starts there; none if it misses.
     std::optional<float> EntryInto(Vec3 min, Vec3 max) const;
+    /// Whether it may come within `distance` of `point`. No is sure; yes may come of a corner of the box a little
+    /// farther off, since the test widens the distance by the box's half diagonal.
+    bool MayCome(Vec3 point, float distance) const;
 };
 
 /// Where something that travels first meets a shape. The normal points out of that shape.

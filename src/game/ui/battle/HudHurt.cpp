@@ -103,6 +103,8 @@ void HudHurt::FollowShooters() {
         if (!ai || !ShotProgress(ai)) shooters.Remove(ai);
     }
     const bool wasQuiet = shooters.IsEmpty();
+    // Only a kill timer makes a shooter, so while none is set a crowd needs no looking over.
+    if (FightingController::TimersSet() == 0) return;
     for (const Ref<AIBase>& ai : Battlefield::Actors([](const Ref<AIBase>& ai) { return !ai->isDead; })) {
         const std::optional<float> shot = ShotProgress(ai);
         if (!shot) continue;

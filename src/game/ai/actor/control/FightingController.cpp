@@ -43,6 +43,10 @@ float LeanTowards(Vec3 axis, Vec3 forward, Vec3 offset) {
 FightingController::FightingController(const Ref<AIBase>& owner)
     : killTargetTime(owner->AiInfo->killTime), _owner(owner) {}
 
+FightingController::~FightingController() {
+    if (timer) --timersSet_;
+}
+
 void FightingController::SetTarget(const Ref<IBiology>& target) {
     if (m_target != target) OnTargetChanged();
     m_target = target;
@@ -72,6 +76,7 @@ void FightingController::StartRunTimer(float killTime) {
 void FightingController::RunTimer(float seconds) {
     StopTimer();
     timer = New<Timer>(seconds);
+    ++timersSet_;
     timer->OnComplete += {this, [this, target = m_target] { OnKillTimerComplete(target); }};
     timer->Start();
     isKilling = true;
@@ -100,8 +105,10 @@ void FightingController::KillActor(const Ref<AIBase>& victim) {
 }
 
 void FightingController::StopTimer() {
-    if (timer) timer->Dispose();
-    timer = nullptr;
+    const Ref<Timer> stopped = std::exchange(timer, nullptr);
+    if (!stopped) return;
+    --timersSet_;
+    stopped->Dispose();
 }
 
 void FightingController::Pause() {

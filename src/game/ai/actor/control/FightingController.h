@@ -32,6 +32,10 @@ public:
     float animingBase = 0;
 
     explicit FightingController(const Ref<AIBase>& owner);
+    ~FightingController() override;
+
+    /// How many attackers have a kill timer. While none has, nobody is shooting at anybody.
+    static int TimersSet() { return timersSet_; }
 
     Ref<IBiology> Target() const { return m_target; }
     void SetTarget(const Ref<IBiology>& target);
@@ -66,6 +70,7 @@ private:
     void TurnChest(float share);
 
     Weak<IBiology> m_target;
+    static inline int timersSet_ = 0;
 };
 
 /// For a body with no chest to turn.
