@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
 #include "apps/bench/Figure.h"
 #include "apps/drive/Driver.h"
@@ -54,6 +55,22 @@ struct FrameWatch {
     }
 };
 
+/// An empty shader cache of the measurement's own, as on a newcomer's first start, so that the software renderer builds
+/// every shader's code while the minute plays, as it would for them. Removed afterwards.
+class FreshShaderCache {
+public:
+    FreshShaderCache() {
+        if (!mkdtemp(folder_.data())) throw Error("cannot create " + folder_);
+        setenv("MESA_SHADER_CACHE_DIR", folder_.c_str(), 1);
+    }
+    ~FreshShaderCache() { std::filesystem::remove_all(folder_); }
+    FreshShaderCache(const FreshShaderCache&) = delete;
+    FreshShaderCache& operator=(const FreshShaderCache&) = delete;
+
+private:
+    std::string folder_ = std::filesystem::temp_directory_path() / "bowshot-shaders-XXXXXX";
+};
+
 /// As if an arrow of the player's had struck it.
 void ShootBarrel() {
     const List<Ref<Can>> barrels = Scene::FindComponents<Can>();
@@ -70,9 +87,10 @@ void ShootBarrel() {
 
 /// A busy minute on the software renderer at 1080p: the briefing opens, the fight begins, a barrel sets off its
 /// neighbour among the guards, the rest are shot, the kill camera follows the last arrow and the result window opens.
-/// Gives the longest frame that a player would see.
+/// Gives the longest frame that a player would see on a first start.
 FIGURE(worst_frame_ms) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    const FreshShaderCache cache;
     host::Host host({.presentation = host::Presentation::Offscreen, .width = 1920, .height = 1080});
     drive::Driver driver(host);
     GameData::Instance().guideTrigger = false;

@@ -1,11 +1,28 @@
 #include "game/battle/BattleController.h"
 
+#include "engine/render/WarmUp.h"
 #include "game/ai/actor/AnimatorControllerMgr.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/GameStation.h"
+#include "game/battle/camera/CameraController.h"
+#include "game/core/pools/EffectName.h"
 #include "game/modes/gamble/BattleGambleController.h"
 
 namespace game {
+namespace {
+
+/// Whatever a fight may show later (its pooled effects, its screen effects) is drawn once in the coming frames, behind
+/// the loading cover, rather than stalling the frame in which it first appears.
+void WarmUpEffects() {
+    for (const EffectName name : EnumValues<EffectName>()) {
+        if (const Ref<Entity> prefab = Assets::Find<Entity>(Format("Effect/{0}", name))) WarmUp::AddRenderers(prefab);
+    }
+    // Each screen effect costs a quarter of a second or so to warm, so only the kill camera's blur is, which is the
+    // only one that a fight plays.
+    CameraController::Instance().WarmUpEffects({PostProcessID::RadiaBlur});
+}
+
+}  // namespace
 
 void BattleController::Init(const Ref<AsyncLoadProcess>& process) {
     GameStation = game::GameStation::UI;
@@ -33,6 +50,7 @@ void BattleController::CreateStage() {
     // The enemies' shared animator controllers load here, behind the loading cover, rather than with an enemy that
     // comes in the middle of a fight.
     AnimatorControllerMgr::Instance().GetAC(AnimatorControllerName::AC_Man);
+    WarmUpEffects();
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WarmUp.h"
+#include "engine/render/gpu/Program.h"
 #include "support/Frames.h"
 
 namespace engine {
@@ -252,6 +254,82 @@ TEST_F(Drawing, TrailsShareACallAndShrinkWithTime) {
     support::RunFrames(10);
     EXPECT_TRUE(Shows(ColorAt({-4, 0, 0}), Color::kBlack));
     EXPECT_TRUE(Shows(ColorAt({3, 0, 0}), Color::kWhite));
+}
+
+/// A prefab-like tree, hidden, of a skinned mesh in a shader of its own, a line in another, and a mesh on a layer that
+/// no camera sees.
+Ref<Entity> MakeEffectTree(const std::string& tag, const std::function<Ref<Material>(std::string)>& materialOf) {
+    const auto tree = Entity::Create("Effect");
+    tree->SetActive(false);
+    Triangles square;
+    square.AddQuad({}, kRight, kUp, Color::kWhite);
+    Triangles hand = square;
+    for (Vertex& vertex : hand.vertices) vertex.bone = 1;
+    const auto body = Entity::Create("Body", tree)->AddComponent<MeshRenderer>();
+    body->mesh = New<Mesh>();
+    body->mesh->Set(hand, {{"Hand"}});
+    body->material = materialOf("vec4 Shade(vec4 c) { return c * 0.5; } // mesh " + tag);
+    Entity::Create("Hand", body->entity);
+    const auto line = Entity::Create("Line", tree)->AddComponent<LineRenderer>();
+    line->positions = {{-1, 0, 0}, {1, 0, 0}};
+    line->material = materialOf("vec4 Shade(vec4 c) { return c.bgra; } // line " + tag);
+    line->material->blend = BlendMode::Additive;
+    const auto unseen = Entity::Create("Unseen", tree)->AddComponent<MeshRenderer>();
+    unseen->mesh = New<Mesh>(square);
+    unseen->entity->SetLayer(7);
+    return tree;
+}
+
+TEST_F(Drawing, WarmingCompilesWhatATreeWillDrawWithoutShowingIt) {
+    camera->cullingMask = LayerMask::Of({0});
+    AddSquare({0, 0, 0}, Color::kRed);
+    // Shown cold, a tree compiles its variants as it first appears.
+    const Ref<Entity> cold = MakeEffectTree("cold", MaterialOf);
+    size_t variants = gpu::Program::VariantCount();
+    cold->SetActive(true);
+    Display::DrawFrame();
+    EXPECT_GT(gpu::Program::VariantCount(), variants);
+    cold->SetActive(false);
+    const Bitmap before = Display::Capture();
+
+    const Ref<Entity> warmed = MakeEffectTree("warmed", MaterialOf);
+    WarmUp::AddRenderers(warmed);
+    WarmUp::AddRenderers(warmed);
+    EXPECT_EQ(WarmUp::Waiting().surfaces.size(), 3);
+    variants = gpu::Program::VariantCount();
+    // A frame warms one combination at least.
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Display::Capture().pixels, before.pixels);
+    EXPECT_FALSE(WarmUp::IsPending());
+    EXPECT_GT(gpu::Program::VariantCount(), variants);
+    EXPECT_EQ(WarmUp::Waiting().unseen.size(), 1);
+
+    variants = gpu::Program::VariantCount();
+    warmed->SetActive(true);
+    Display::DrawFrame();
+    EXPECT_EQ(gpu::Program::VariantCount(), variants);
+}
+
+TEST_F(Drawing, WarmingDrawsImageEffectsIntoSmallTexturesOnly) {
+    AddSquare({0, 0, 0}, Color::kRed);
+    const Bitmap before = Display::Capture();
+    const auto effect = camera->entity->AddComponent<MaterialEffect>();
+    effect->material = MaterialOf("vec4 Shade(vec4 c) { return c.grba; } // warmed effect");
+    effect->SetEnabled(false);
+    Vec2 sourceSize{0};
+    WarmUp::AddImageEffect({effect, [&](const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) {
+                                sourceSize = source->Size();
+                                effect->OnRenderImage(source, destination);
+                            }});
+    const size_t variants = gpu::Program::VariantCount();
+    EXPECT_EQ(Display::Capture().pixels, before.pixels);
+    EXPECT_FALSE(WarmUp::IsPending());
+    EXPECT_LT(sourceSize.x, 8);
+    EXPECT_GT(gpu::Program::VariantCount(), variants);
+
+    const size_t warmed = gpu::Program::VariantCount();
+    effect->SetEnabled(true);
+    EXPECT_TRUE(Shows(ColorAt({0, 0, 0}), Color::kGreen));
+    EXPECT_EQ(gpu::Program::VariantCount(), warmed);
 }
 
 }  // namespace

@@ -44,6 +44,12 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 /// The engine's uniforms are named like `uEye`; all others are a material's properties.
 bool IsEngineUniform(std::string_view name) { return name.size() > 1 && name[0] == 'u' && std::isupper(name[1]); }
 
+/// By shader source, then by features.
+std::map<std::string, std::map<Features, Program>>& Programs() {
+    static std::map<std::string, std::map<Features, Program>> programs;
+    return programs;
+}
+
 Texture& White() {
     static const Ref<Texture> white = New<Texture>(Bitmap{1, 1, 4, {255, 255, 255, 255}});
     return *white;
@@ -85,13 +91,12 @@ void Program::FindUniforms() {
 }
 
 Program& Program::Use(Features features, const Material& material, const Ref<Texture>& texture) {
-    static std::map<std::string, std::map<Features, Program>> programs;
     static const std::string kNoSource;
 
     const Ref<Texture> mainTexture = texture ? texture : material.GetTexture(Material::kMainTexture);
     features.textured = static_cast<bool>(mainTexture);
     const std::string& source = material.shader ? material.shader->source : kNoSource;
-    auto& variants = programs[source];
+    auto& variants = Programs()[source];
     auto found = variants.find(features);
     if (found == variants.end()) found = variants.emplace(features, Program(features, source)).first;
     found->second.Apply(material, mainTexture);
@@ -105,6 +110,12 @@ Program& Program::UseFlat(const Mat4& viewProjection, const Material& material, 
     program.Set("uEye", effectEye_);
     program.Set("uClipToWorld", effectClipToWorld_);
     return program;
+}
+
+size_t Program::VariantCount() {
+    size_t count = 0;
+    for (const auto& [source, variants] : Programs()) count += variants.size();
+    return count;
 }
 
 void Program::SetEffectCamera(Vec3 eye, const Mat4& viewProjection) {

@@ -37,6 +37,9 @@ public:
     static Program& UseFlat(const Mat4& viewProjection, const Material& material, const Ref<Texture>& texture = {},
                             int pass = 0);
 
+    /// How many variants have been compiled so far, with every shader.
+    static size_t VariantCount();
+
     /// The camera whose depth image effects read through `ScenePosition`.
     static void SetEffectCamera(Vec3 eye, const Mat4& viewProjection);
 

@@ -69,6 +69,15 @@ void CameraPass::DrawOnly(const std::vector<DrawItem>& items) {
     for (const DrawItem& item : items) DrawMesh(item);
 }
 
+void CameraPass::DrawWarmUp(const WarmUp::Surface& surface) {
+    // A skinned mesh's poses are the entity's and one per bone.
+    const std::array<Mat4, 2> poses{Mat4(1), Mat4(1)};
+    Prepare(*surface.material, surface.texture, std::span(poses).first(surface.bones ? 2 : 1), surface.layer,
+            surface.receiveShadows);
+    scratch_.Upload(Triangles{.vertices = std::vector<Vertex>(3), .indices = {0, 1, 2}});
+    scratch_.Draw();
+}
+
 void CameraPass::DrawSky() {
     constexpr float kOrthographicFieldOfView = 60;
     const float fieldOfView = camera_.orthographic ? kOrthographicFieldOfView : camera_.fieldOfView;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/GeometryRenderer.h"
+#include "engine/render/WarmUp.h"
 #include "engine/render/pipeline/ShadowMap.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ public:
     void Draw(const std::vector<DrawItem>& items);
     /// Only these, over whatever the target holds: no clearing and no sky.
     void DrawOnly(const std::vector<DrawItem>& items);
+    /// One triangle in the program and state that such a renderer gets; the caller's scissor keeps it from showing.
+    void DrawWarmUp(const WarmUp::Surface& surface);
 
 private:
     /// A mesh or a geometry renderer, waiting for its turn among the see-through things.

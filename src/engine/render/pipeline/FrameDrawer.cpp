@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/FrameDrawer.h"
 
+#include <chrono>
+
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -9,6 +11,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WarmUp.h"
 #include "engine/render/gpu/State.h"
 #include "engine/render/pipeline/CameraPass.h"
 
@@ -81,6 +84,7 @@ void FrameDrawer::RunCommandBuffers(Camera& camera) {
 }
 
 void FrameDrawer::Draw(const Ref<RenderTexture>& screen) {
+    DrawWarmUps(screen);
     DrawStatistics::Current() = {};
     gpu::Handle::DeleteAbandoned();
 
@@ -155,6 +159,60 @@ void FrameDrawer::DrawOverlay(const Overlay& overlay) {
         if (style.clip) gpu::SetScissor(*style.clip);
         scratch_.Draw(first, end - first);
     }
+}
+
+void FrameDrawer::DrawWarmUps(const Ref<RenderTexture>& screen) {
+    WarmUp::Queue& waiting = WarmUp::Waiting();
+    waiting.surfaces.insert(waiting.surfaces.end(), waiting.unseen.begin(), waiting.unseen.end());
+    waiting.unseen.clear();
+    if (!WarmUp::IsPending()) return;
+
+    const QualityProfile& quality = QualitySettings::Profile();
+    warmStage_->Resize(kWarmUpSize, kWarmUpSize, quality.antialiasing);
+    // The world goes to the stage, and straight onto the screen at a level that needs no stage but for image effects.
+    const bool staged = quality.antialiasing > 1 || quality.renderScale < 1;
+    std::vector<Ref<RenderTexture>> targets{warmStage_};
+    if (!staged) targets.push_back(screen);
+    const List<Ref<Camera>> cameras =
+        Camera::All().Where([](const Ref<Camera>& camera) { return !camera->targetTexture; });
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto hasTime = [&] { return std::chrono::steady_clock::now() - start < kWarmUpTimePerFrame; };
+    while (!waiting.effects.empty() && hasTime()) {
+        const WarmUp::EffectDrawing effect = waiting.effects.front();
+        waiting.effects.pop_front();
+        warmSource_->BindDepth(gpu::kSceneDepthUnit);
+        Guard("warming an image effect", [&] { effect(warmSource_, warmResult_); });
+        warmStage_->Blit(warmResult_);
+        if (staged) continue;
+        // As the stage is laid over the screen while an image effect plays.
+        BeginDrawing(screen);
+        gpu::ResetState(BlendMode::Opaque);
+        gpu::SetScissor({});
+        gpu::Program::UseFlat(Mat4(1), *Material::Standard(), warmResult_);
+        DrawScratchTriangle();
+    }
+    while (!waiting.surfaces.empty() && hasTime()) {
+        const WarmUp::Surface surface = waiting.surfaces.front();
+        waiting.surfaces.pop_front();
+        const Ref<Camera> camera =
+            cameras.Find([&](const Ref<Camera>& each) { return each->cullingMask.Contains(surface.layer); });
+        if (!camera) {
+            waiting.unseen.push_back(surface);
+            continue;
+        }
+        for (const Ref<RenderTexture>& target : targets) {
+            BeginDrawing(target);
+            gpu::SetScissor({});
+            CameraPass(*camera, shadows_, scratch_).DrawWarmUp(surface);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void FrameDrawer::DrawScratchTriangle() {
+    scratch_.Upload(Triangles{.vertices = std::vector<Vertex>(3), .indices = {0, 1, 2}});
+    scratch_.Draw();
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+
+#include "engine/render/WarmUp.h"
 #include "engine/render/pipeline/ShadowMap.h"
 #include "engine/render/pipeline/StaticBatches.h"
 
@@ -14,10 +17,17 @@ public:
     void Draw(const Ref<RenderTexture>& screen);
 
 private:
+    /// Not a power of two, as the screen's size seldom is, for the software renderer samples those differently.
+    static constexpr int kWarmUpSize = 3;
+    /// What a frame spends on warming, but for the first combination, which alone can take several times as long.
+    static constexpr std::chrono::milliseconds kWarmUpTimePerFrame{10};
+
     void DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen);
     void DrawCamera(Camera& camera, const Ref<RenderTexture>& target);
     void RunCommandBuffers(Camera& camera);
     void DrawOverlay(const Overlay& overlay);
+    void DrawWarmUps(const Ref<RenderTexture>& screen);
+    void DrawScratchTriangle();
 
     std::vector<DrawItem> items_;
     StaticBatches batches_;
@@ -26,6 +36,10 @@ private:
     /// Stands in for the screen when the cameras' picture has to be read or smoothed.
     Ref<RenderTexture> stage_ = New<RenderTexture>();
     Ref<RenderTexture> effectResult_ = New<RenderTexture>();
+    /// Small stand-ins for the stage and for an image effect's source and result, which warming draws into.
+    Ref<RenderTexture> warmStage_ = New<RenderTexture>(kWarmUpSize, kWarmUpSize);
+    Ref<RenderTexture> warmSource_ = New<RenderTexture>(kWarmUpSize, kWarmUpSize);
+    Ref<RenderTexture> warmResult_ = New<RenderTexture>(kWarmUpSize, kWarmUpSize);
 };
 
 }  // namespace engine

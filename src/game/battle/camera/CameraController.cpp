@@ -1,5 +1,6 @@
 #include "game/battle/camera/CameraController.h"
 
+#include "engine/render/WarmUp.h"
 #include "engine/scene/Assets.h"
 
 namespace game {
@@ -31,6 +32,13 @@ void CameraController::Init(const Ref<AsyncLoadProcess>& process) {
         if (name != PostProcessID::WaterWave) m_effDic.Set(name, Classes::Create<PostProcessingBase>(ToString(name)));
     }
     process->SetComplete();
+}
+
+void CameraController::WarmUpEffects(const List<PostProcessID>& names) {
+    for (const PostProcessID name : names) {
+        if (const Ref<PostProcessingBase> effect = m_effDic.GetOr(name))
+            WarmUp::AddImageEffect({effect, &PostProcessingBase::OnRenderImage});
+    }
 }
 
 void CameraController::Play(const List<Ref<GameCamera>>& cameras, PostProcessID name, const Args& args) {

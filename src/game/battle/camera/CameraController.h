@@ -32,6 +32,9 @@ public:
     /// Takes the current effect off its cameras without stopping it.
     void ClearEffect();
     void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination);
+    /// Has these effects drawn once in the coming frames, where nothing shows, so that none stalls the frame it starts
+    /// in.
+    void WarmUpEffects(const List<PostProcessID>& names);
 
     template <class T>
     Ref<T> GetPostProcessing(PostProcessID name) const {

@@ -1,5 +1,6 @@
 #include "game/ui/framework/UILoading.h"
 
+#include "engine/render/WarmUp.h"
 #include "engine/ui/Canvas.h"
 #include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
@@ -13,6 +14,9 @@ REGISTER_CLASS(UILoading);
 namespace {
 
 constexpr float kFadeSeconds = 0.3f;
+/// The cover waits for what the next scene will draw to be warmed, but not for ever: a window that is minimised draws
+/// nothing, so warms nothing.
+constexpr int kMostWarmingFrames = 90;
 
 bool IsBeachLanding() {
     const Ref<Chapter> chapter = ChapterController::Instance().currentChapter;
@@ -50,6 +54,7 @@ void UILoading::Close(float minTime, Completion<> callback) {
 
 Routine UILoading::FadeOutAfter(float seconds, Completion<> callback) {
     co_await RealSeconds(seconds);
+    for (int frame = 0; WarmUp::IsPending() && frame < kMostWarmingFrames; ++frame) co_await NextFrame();
     FadeTo(0).OnComplete({this, [this] { entity->SetActive(false); }});
     UIController::Instance().isLoading = false;
     callback();
