@@ -89,6 +89,16 @@ List<LangInfo> FinishParsingTexts(TextParts& parts) {
     return rows;
 }
 
+/// Mends the working copy of the configuration from the installed file and opens it. It touches only the files that it
+/// is given, so it may run on a thread of its own.
+std::unique_ptr<Database> OpenConfigCopy(const std::string& file, const std::string& shippedFile,
+                                         const std::string& keyFile) {
+    // Comparing the bytes notices new content under the old name, and mends a damaged copy.
+    const std::string shipped = Files::Read(shippedFile);
+    if (!Files::Exists(file) || Files::Read(file) != shipped) Files::Write(file, shipped);
+    return std::make_unique<Database>(file, RawKey{Files::Read(keyFile)}, Database::Mode::ReadOnly);
+}
+
 /// Deletes the configuration copies of other versions.
 void JudgeAndRemoveConfig() {
     for (const std::string& name : Files::NamesIn(Paths::Data())) {
@@ -110,15 +120,17 @@ void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
     PlacePlayerFile();
     // Deriving the save's key and parsing the texts, the largest file read at start-up, would each take longer than
     // opening both files, so they overlap with that, the texts in parts that are read into their records where they
-    // are parsed. A key derived ahead (`BeginDerivingPlayerKey`) is found at once. The threads touch only the save's
-    // first bytes and the text they are given, and are done before this returns.
+    // are parsed. A key derived ahead (`BeginDerivingPlayerKey`) is found at once. The configuration's copy is mended
+    // and opened beside the reading of the texts. The threads touch only the save's first bytes, the configuration's
+    // files and the text they are given, and are done before this returns.
     std::future<std::optional<RawKey>> playerKey =
         std::async(std::launch::async, &Database::KeyFor, PlayerFile(), Settings::GetString("database.passPhrase"));
+    std::future<std::unique_ptr<Database>> config = BeginOpeningConfig();
     const std::string textsPath = fmt::format("Config/{}", kTextsName);
     const Ref<TextAsset> texts = Assets::Load<TextAsset>(textsPath);
     TextParts parsedTexts = StartParsingTexts(texts->text, textsPath);
     TaskDescritionDic = FromJson<OrderedMap<std::string, std::string>>(ReadJsonData("TaskData"));
-    OpenConfig();
+    FinishOpeningConfig(config.get());
     OpenPlayer([&] { return playerKey.get(); });
     arrays_.Set(typeid(LangInfo), std::make_shared<List<LangInfo>>(FinishParsingTexts(parsedTexts)));
     process->SetComplete();
@@ -136,14 +148,18 @@ Json DataMgr::ReadJsonData(std::string_view dataName) {
     return Json::Parse(Assets::Load<TextAsset>(path)->text, path);
 }
 
-void DataMgr::OpenConfig() {
+std::future<std::unique_ptr<Database>> DataMgr::BeginOpeningConfig() {
     JudgeAndRemoveConfig();
     const std::string file = Paths::Data(m_configName);
     GameDebug::Log("准备拷贝数据库{} {}", m_configName, file);
-    // Comparing the bytes notices new content under the old name, and mends a damaged copy.
-    const std::string shipped = Files::Read(Paths::Install(m_configName));
-    if (!Files::Exists(file) || Files::Read(file) != shipped) Files::Write(file, shipped);
-    config_ = Open(file, RawKey{Files::Read(Paths::Install(configKeyName))}, Database::Mode::ReadOnly);
+    GameDebug::Log("准备链接数据库");
+    return std::async(std::launch::async, &OpenConfigCopy, file, Paths::Install(m_configName),
+                      Paths::Install(configKeyName));
+}
+
+void DataMgr::FinishOpeningConfig(std::unique_ptr<Database> config) {
+    config_ = std::move(config);
+    GameDebug::Log("链接数据库完成");
     GameDebug::Log("数据库链接结束1");
     // Start-up reads only a few of the configuration's tables, so each is read whole on its first use. One that an
     // earlier opening read is read again at once, since whoever holds it expects the file's rows.

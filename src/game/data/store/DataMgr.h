@@ -142,7 +142,9 @@ private:
     SqlServiceBase& Service(const TableInfo* table, const std::type_info& row) const;
     Ref<SqlServiceBase> LoadConfigTable(const TableInfo& table) const;
     List<Ref<SqlServiceBase>> ServicesIn(Store store) const;
-    void OpenConfig();
+    /// Opens the configuration on a thread, which `FinishOpeningConfig` waits for.
+    std::future<std::unique_ptr<Database>> BeginOpeningConfig();
+    void FinishOpeningConfig(std::unique_ptr<Database> config);
     void PlacePlayerFile();
     /// `key` waits for the key that opens the save, if the file is long enough to have one.
     void OpenPlayer(const std::function<std::optional<RawKey>()>& key);
