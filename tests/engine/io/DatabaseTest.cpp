@@ -54,6 +54,20 @@ TEST(Database, AFailedTransactionUndoesItsOwnWorkOnly) {
     EXPECT_EQ(CountRows(database), 1);
 }
 
+TEST(Database, AKeptStatementFollowsAChangeOfItsTable) {
+    Database database(File(), "phrase", Mode::ReadWrite);
+    database.Execute("CREATE TABLE t (ID INTEGER PRIMARY KEY, a); INSERT INTO t VALUES (1, 0)");
+    const std::string update = "UPDATE t SET a = ? WHERE ID = ?";
+    database.Prepare(update).BindInt(1).BindInt(1).Run();
+    database.Execute("DROP TABLE t; CREATE TABLE t (b, a, ID INTEGER PRIMARY KEY); INSERT INTO t VALUES (5, 0, 1)");
+    database.Prepare(update).BindInt(2).BindInt(1).Run();
+
+    Query query = database.Prepare("SELECT b, a FROM t");
+    ASSERT_TRUE(query.Next());
+    EXPECT_EQ(query.Int(0), 5);
+    EXPECT_EQ(query.Int(1), 2);
+}
+
 TEST(Database, FilesPassBothWaysBetweenUsAndTheShell) {
     Database(File(), "phrase", Mode::ReadWrite).Execute("CREATE TABLE t (a)");
     EXPECT_TRUE(RunShell("PRAGMA key = 'phrase'; SELECT * FROM t"));

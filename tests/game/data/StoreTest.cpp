@@ -110,6 +110,79 @@ TEST(Store, WritesReachCacheAndFileAndKeysAreNeverReused) {
     EXPECT_FALSE(plots.Where());
 }
 
+TEST(Store, AnUpdateLeavesTheWholeRowInTheFileHoweverFewOfItsColumnsChanged) {
+    struct Case {
+        std::string_view name;
+        std::function<void(PlayerData&)> change;
+    };
+    const Case cases[] = {
+        {"one column", [](PlayerData& row) { row.gold += 1; }},
+        {"nothing else", [](PlayerData&) {}},
+        {"a text, a long, a truth, a date and a real",
+         [](PlayerData& row) {
+             row.nickName = "弓'; --";
+             row.diamond = int64_t{1} << 40;
+             row.IsVip = true;
+             row.energyTime = DateTime(2025, 3, 1, 13, 4, 5);
+             row.rankPercent = 0.25;
+         }},
+        {"more columns than are written apart",
+         [](PlayerData& row) {
+             for (int* column : {&row.Eyes, &row.Face, &row.Head, &row.Neck, &row.Body, &row.Elbow, &row.Hand,
+                                 &row.Waist, &row.Legs, &row.Knee, &row.Foot}) {
+                 *column += 3;
+             }
+         }},
+    };
+    for (const Case& each : cases) {
+        OpenStore();
+        const Ref<PlayerData> profile = Table<PlayerData>().Where();
+        profile->level += 1;
+        Table<PlayerData>().Update(profile);
+        each.change(*profile);
+        profile->Exp += 1;  // changed in memory alone, and written with the next change of its row
+        Table<PlayerData>().Update(profile);
+        const Json expected = ToJson(*profile);
+        OpenStore();
+        EXPECT_EQ(ToJson(*Table<PlayerData>().Where()), expected) << each.name;
+    }
+
+    OpenStore();
+    const auto part = Table<PlayerWeaponPartData>().Where();
+    Table<PlayerWeaponPartData>().Update(part);
+    part->partType = WeaponPartName::Sight;
+    Table<PlayerWeaponPartData>().Update(part);
+    OpenStore();
+    EXPECT_EQ(Table<PlayerWeaponPartData>().Where()->partType, WeaponPartName::Sight);
+}
+
+TEST(Store, AWriteAfterARolledBackEventOrAChangeAroundTheTableStillLeavesTheWholeRow) {
+    OpenStore();
+    Table<PlayerData>().Update(&PlayerData::gold, int64_t{1});
+    int writes = 0;
+    DataMgr::Instance().beforeWrite = [&] {
+        if (++writes == 2) throw Error("refused");
+    };
+    DataMgr::Instance().Transaction([] {
+        Table<PlayerData>().Update(&PlayerData::gold, int64_t{2});
+        Table<PlayerData>().Update(&PlayerData::nickName, "refused with the gold");
+    });
+    DataMgr::Instance().beforeWrite = nullptr;
+    Table<PlayerData>().Update(&PlayerData::diamond, int64_t{3});
+    OpenStore();
+    const Ref<PlayerData> profile = Table<PlayerData>().Where();
+    EXPECT_EQ(profile->gold, 2) << "the rolled-back write went in with the next";
+    EXPECT_EQ(profile->nickName, "refused with the gold");
+    EXPECT_EQ(profile->diamond, 3);
+
+    // A write around the table, which the next start reads back.
+    Save().Prepare("UPDATE PlayerData SET gold = 7").Run();
+    OpenStore();
+    Table<PlayerData>().Update(&PlayerData::gold, int64_t{2});
+    OpenStore();
+    EXPECT_EQ(Table<PlayerData>().Where()->gold, 2);
+}
+
 TEST(Store, AColumnByNameMustExistAndMatchItsType) {
     OpenStore();
     Table<PlayerData>().Where()->level = 9;

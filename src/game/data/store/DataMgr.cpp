@@ -246,6 +246,7 @@ void DataMgr::CloseScope() {
         }
     }
     player_->Rollback();
+    for (const Ref<SqlServiceBase>& service : ServicesIn(Store::Player)) service->ForgetStored();
     // Once is enough while the save stays behind.
     if (!scope_.behind) engine::Log::Warning("The game could not be saved: {}", scope_.failure);
     unsaved_ = std::exchange(scope_.changes, {});

@@ -12,6 +12,8 @@ std::string_view SqlServiceBase::DbName() const {
 
 void SqlServiceBase::Load() {
     Database& database = Connection();
+    // The file may have been replaced or written by others since this table last wrote it.
+    table_.ForgetStored();
     if (table_.Info().store == Store::Player) table_.BringUpToDate(database);
     const Rows rows = table_.ReadAll(database);
     for (const Ref<SqlData>& row : TakeCache()) row->stale_ = true;
@@ -52,7 +54,7 @@ void SqlServiceBase::Save(RowChange change) {
     DataMgr::Instance().Save(std::move(change));
 }
 
-void SqlServiceBase::Apply(Database& database, RowChange& change) const {
+void SqlServiceBase::Apply(Database& database, RowChange& change) {
     using Kind = RowChange::Kind;
     switch (change.kind) {
         case Kind::Insert:

@@ -49,7 +49,9 @@ public:
     void DeleteAll();
 
     /// Makes the change in that database.
-    void Apply(Database& database, RowChange& change) const;
+    void Apply(Database& database, RowChange& change);
+    /// After a rollback: the next update of each row writes all of it.
+    void ForgetStored() { table_.ForgetStored(); }
 
 protected:
     using Rows = List<Ref<SqlData>>;

@@ -1,5 +1,7 @@
 #include "game/data/store/SqlTable.h"
 
+#include <bit>
+
 #include "engine/base/DateTime.h"
 #include "engine/base/Text.h"
 #include "engine/io/Database.h"
@@ -48,7 +50,69 @@ T& ValueOf(const Column& column, SqlData& row) {
     return *static_cast<T*>(column.In(row));
 }
 
+template <class T>
+const T& ValueAt(std::ptrdiff_t offset, const SqlData& row) {
+    return *reinterpret_cast<const T*>(reinterpret_cast<const char*>(&row) + offset);
+}
+
 const EnumType& EnumOf(const Column& column) { return static_cast<const EnumType&>(*column.type); }
+
+/// What a comparison of two values looks at. Reals compare by their bits, so that a change of the sign of zero is
+/// written too.
+template <class T>
+const T& Compared(const T& value) {
+    return value;
+}
+uint32_t Compared(float value) { return std::bit_cast<uint32_t>(value); }
+uint64_t Compared(double value) { return std::bit_cast<uint64_t>(value); }
+
+int EnumNumber(const Column& column, SqlData& row) { return EnumOf(column).Get(column.In(row)); }
+
+/// Adds the columns, of those given, in which the rows differ. False as soon as more than `most` would.
+template <class T, class Slot>
+bool AddChanged(const List<Column>& columns, const List<Slot>& those, SqlData& row, SqlData& other, List<int>& changed,
+                int most) {
+    for (const Slot& slot : those) {
+        if constexpr (std::is_enum_v<T>) {
+            if (EnumNumber(columns[slot.index], row) == EnumNumber(columns[slot.index], other)) continue;
+        } else {
+            if (Compared(ValueAt<T>(slot.offset, row)) == Compared(ValueAt<T>(slot.offset, other))) continue;
+        }
+        if (changed.Count() == most) return false;
+        changed.Add(slot.index);
+    }
+    return true;
+}
+
+/// The same for the columns of one kind.
+template <class Slot>
+bool AddChanged(Kind kind, const List<Column>& columns, const List<Slot>& those, SqlData& row, SqlData& other,
+                List<int>& changed, int most) {
+    switch (kind) {
+        case Kind::Int: return AddChanged<int>(columns, those, row, other, changed, most);
+        case Kind::Int64: return AddChanged<int64_t>(columns, those, row, other, changed, most);
+        case Kind::Bool: return AddChanged<bool>(columns, those, row, other, changed, most);
+        // Any enumeration stands for all of them, which compare by their numbers.
+        case Kind::Enum: return AddChanged<Kind>(columns, those, row, other, changed, most);
+        case Kind::Float: return AddChanged<float>(columns, those, row, other, changed, most);
+        case Kind::Double: return AddChanged<double>(columns, those, row, other, changed, most);
+        case Kind::Text: return AddChanged<std::string>(columns, those, row, other, changed, most);
+        case Kind::Date: return AddChanged<DateTime>(columns, those, row, other, changed, most);
+    }
+}
+
+void Copy(const Column& column, SqlData& from, SqlData& to) {
+    switch (column.kind) {
+        case Kind::Int: ValueOf<int>(column, to) = ValueOf<int>(column, from); break;
+        case Kind::Int64: ValueOf<int64_t>(column, to) = ValueOf<int64_t>(column, from); break;
+        case Kind::Bool: ValueOf<bool>(column, to) = ValueOf<bool>(column, from); break;
+        case Kind::Enum: EnumOf(column).Set(column.In(to), EnumOf(column).Get(column.In(from))); break;
+        case Kind::Float: ValueOf<float>(column, to) = ValueOf<float>(column, from); break;
+        case Kind::Double: ValueOf<double>(column, to) = ValueOf<double>(column, from); break;
+        case Kind::Text: ValueOf<std::string>(column, to) = ValueOf<std::string>(column, from); break;
+        case Kind::Date: ValueOf<DateTime>(column, to) = ValueOf<DateTime>(column, from); break;
+    }
+}
 
 void Bind(Query& query, const Column& column, SqlData& row) {
     switch (column.kind) {
@@ -100,15 +164,18 @@ SqlTable::SqlTable(const TableInfo& info) : info_(info), quotedName_(Database::Q
     columns_.Add(columns_.TakeAt(keyIndex));
 
     List<std::string> names;
-    List<std::string> assignments;
     for (const Column& column : columns_) {
         names.Add(Database::Quote(column.name));
-        if (column.name != kKey) assignments.Add(names.Last() + " = ?");
+        assignments_.Add(names.Last() + " = ?");
     }
     quotedColumns_ = Join(names, ", ");
     const std::string parameters = Join(List<char>(names.size(), '?'), ", ");
     insertSql_ = fmt::format("INSERT INTO {} ({}) VALUES ({})", quotedName_, quotedColumns_, parameters);
-    updateSql_ = fmt::format("UPDATE {} SET {} WHERE ID = ?", quotedName_, Join(assignments, ", "));
+    for (int index = 0; index < columns_.Count() - 1; ++index) {
+        byKind_[static_cast<size_t>(columns_[index].kind)].Add({columns_[index].offset, index});
+    }
+    const List<std::string> values(assignments_.begin(), std::prev(assignments_.end()));
+    updateSql_ = fmt::format("UPDATE {} SET {} WHERE ID = ?", quotedName_, Join(values, ", "));
 }
 
 const Column* SqlTable::FindColumn(std::string_view name) const {
@@ -166,18 +233,48 @@ void SqlTable::InsertKeepingKey(Database& database, SqlData& row) const {
     query.BindInt(row.ID).Run();
 }
 
-void SqlTable::Update(Database& database, SqlData& row) const {
+void SqlTable::Update(Database& database, SqlData& row) {
     if (columns_.Count() == 1) return;
+    Ref<SqlData>& stored = stored_[row.ID];
+    if (stored && UpdateChanges(database, row, *stored)) return;
     Query query = database.Prepare(updateSql_);
     BindValues(query, row);
     query.BindInt(row.ID).Run();
+    if (!stored) stored = info_.createRow();
+    for (const Column& column : columns_) Copy(column, row, *stored);
 }
 
-void SqlTable::Delete(Database& database, int key) const {
+bool SqlTable::UpdateChanges(Database& database, SqlData& row, SqlData& stored) {
+    changed_.Clear();
+    for (size_t kind = 0; kind < byKind_.size(); ++kind) {
+        if (!AddChanged(static_cast<Kind>(kind), columns_, byKind_[kind], row, stored, changed_, kMostColumnsApart))
+            return false;
+    }
+    // The file holds the row already.
+    if (changed_.IsEmpty()) return true;
+
+    changesSql_.assign("UPDATE ").append(quotedName_).append(" SET ");
+    for (const int index : changed_) {
+        if (index != changed_.First()) changesSql_.append(", ");
+        changesSql_.append(assignments_[index]);
+    }
+    changesSql_.append(" WHERE ID = ?");
+    Query query = database.Prepare(changesSql_);
+    for (const int index : changed_) Bind(query, columns_[index], row);
+    query.BindInt(row.ID).Run();
+    for (const int index : changed_) Copy(columns_[index], row, stored);
+    return true;
+}
+
+void SqlTable::Delete(Database& database, int key) {
     database.Prepare(fmt::format("DELETE FROM {} WHERE ID = ?", quotedName_)).BindInt(key).Run();
+    stored_.erase(key);
 }
 
-void SqlTable::DeleteAll(Database& database) const { database.Execute(fmt::format("DELETE FROM {}", quotedName_)); }
+void SqlTable::DeleteAll(Database& database) {
+    database.Execute(fmt::format("DELETE FROM {}", quotedName_));
+    stored_.clear();
+}
 
 void SqlTable::BindValues(Query& query, SqlData& row) const {
     for (const Column& column : std::span(columns_).first(columns_.size() - 1)) Bind(query, column, row);
