@@ -70,11 +70,15 @@ void BehaviorTree::OnDestroy() {
     lateTasks_.clear();
 }
 
+// A tree without running late hooks leaves the frame's late round until a task that has one starts: a crowd's
+// trees spend much of their time in conditions and waits.
 void BehaviorTree::LateUpdate() {
-    if (!IsTicking() || lateTasks_.empty()) return;
+    if (lateTasks_.empty()) return SetTicking(kLateUpdate, false);
+    if (!IsTicking()) return;
+    // Holding the root holds every task of this round, even if a hook replaces the tree.
     const Ref<BehaviorTask> pinned = root_;
     lateRound_.assign(lateTasks_.begin(), lateTasks_.end());
-    for (const Ref<BehaviorTask>& task : lateRound_) {
+    for (BehaviorTask* task : lateRound_) {
         // An earlier hook may have ended it, or stopped the tree.
         if (!task->running_ || task->IsDestroyed()) continue;
         task->OnLateUpdate();
@@ -85,13 +89,12 @@ void BehaviorTree::LateUpdate() {
 
 void BehaviorTree::NoteStarted(BehaviorTask& task) {
     const auto later = std::ranges::find_if(
-        lateTasks_, [&](const Ref<BehaviorTask>& running) { return running->lateOrder_ > task.lateOrder_; });
+        lateTasks_, [&](const BehaviorTask* running) { return running->lateOrder_ > task.lateOrder_; });
     lateTasks_.insert(later, &task);
+    SetTicking(kLateUpdate, true);
 }
 
-void BehaviorTree::NoteEnded(BehaviorTask& task) {
-    std::erase_if(lateTasks_, [&](const Ref<BehaviorTask>& running) { return running.Get() == &task; });
-}
+void BehaviorTree::NoteEnded(BehaviorTask& task) { std::erase(lateTasks_, &task); }
 
 void BehaviorTree::TickAll() {
     Trees().ForEach([](BehaviorTree& tree) {

@@ -86,10 +86,11 @@ private:
     Ref<BehaviorTreeAsset> asset_;
     Ref<BehaviorTask> root_;
     /// The running tasks that may have a late hook, children first. The late update visits only these, since a
-    /// crowd's trees are large and their idle branches would cost a visit each every frame.
-    std::vector<Ref<BehaviorTask>> lateTasks_;
+    /// crowd's trees are large and their idle branches would cost a visit each every frame. They all belong to `root_`,
+    /// which holds them.
+    std::vector<BehaviorTask*> lateTasks_;
     /// Reused by each late update, as the hooks may start and end tasks.
-    std::vector<Ref<BehaviorTask>> lateRound_;
+    std::vector<BehaviorTask*> lateRound_;
     std::map<std::string, std::any> variables_;
     State state_ = State::New;
     /// The tasks were ended since this tick began.

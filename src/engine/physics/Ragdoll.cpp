@@ -23,6 +23,7 @@ void Ragdoll::SetState(RagdollState state) {
     } else if (state == RagdollState::Dead) {
         if (livingPose_.IsEmpty()) livingPose_ = ReadPose();
         fallenPose_ = ReadPose();
+        SetTicking(kLateUpdate, true);
     }
 }
 
@@ -48,18 +49,23 @@ void Ragdoll::OnCreate() {
 }
 
 // The animator goes on writing the bones, so the pose is taken after physics and put back after animation.
+// A living body's ragdoll has nothing to do in either hook, so it leaves both until it falls.
 void Ragdoll::Update() {
-    if (!limp_) return;
+    if (!limp_) return SetTicking(kUpdate, false);
     fallenPose_ = ReadPose();
     limpSeconds_ += Time::Delta();
     const bool resting = muscles_.All([](const Muscle& muscle) { return !muscle.body || muscle.body->IsResting(); });
     if (resting || limpSeconds_ > kLongestFall) SetLimp(false);
 }
 
-void Ragdoll::LateUpdate() { WritePose(fallenPose_); }
+void Ragdoll::LateUpdate() {
+    if (fallenPose_.IsEmpty()) return SetTicking(kLateUpdate, false);
+    WritePose(fallenPose_);
+}
 
 void Ragdoll::SetLimp(bool limp) {
     limp_ = limp;
+    if (limp) SetTicking(kUpdate, true);
     limpSeconds_ = 0;
     for (const Muscle& muscle : muscles_) {
         if (!muscle.body || !muscle.collider) continue;

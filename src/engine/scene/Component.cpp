@@ -1,5 +1,8 @@
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/base/Classes.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Internal.h"
@@ -8,7 +11,31 @@ namespace engine {
 namespace {
 
 List<Ref<Component>> pendingStarts;
-std::array<std::vector<Ref<Component>>, 3> tickLists;
+
+/// A component in a hook's round, with its place there.
+struct TickEntry {
+    uint64_t order;
+    Ref<Component> component;
+};
+
+/// The components whose hook the frame calls, by their place. One that joins again while the round runs waits beside
+/// it: for its turn if the round has not reached its place, else for the next round.
+struct TickRound {
+    std::vector<TickEntry> entries;
+    /// By place.
+    std::vector<TickEntry> waiting;
+    std::vector<TickEntry> passed;
+    /// The place of the hook being called, while the round runs.
+    std::optional<uint64_t> reached;
+};
+
+std::array<TickRound, 3> rounds;
+uint64_t lastOrder = 0;
+
+void Insert(std::vector<TickEntry>& entries, TickEntry entry) {
+    const auto place = std::ranges::upper_bound(entries, entry.order, {}, &TickEntry::order);
+    entries.insert(place, std::move(entry));
+}
 
 template <class Call>
 void RunHook(Component& component, std::string_view hook, Call call) {
@@ -35,6 +62,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 void Component::StopAllRoutines() {
     for (const RoutineHandle& handle : std::exchange(routines_, {})) handle.Stop();
 }
+
+void Component::SetTicking(Tick tick, bool wanted) { detail::Lifecycle::SetTicking(*this, tick, wanted); }
 
 void Component::Destroy() { detail::Doom({this, &Component::DestroyNow}); }
 
@@ -97,10 +126,26 @@ void Lifecycle::StartPending() {
 }
 
 void Lifecycle::ListForTicks(Component& component) {
+    component.tickOrder_ = ++lastOrder;
     for (size_t tick = 0; tick < Component::kTickCount; ++tick) {
         if (component.wantsTick_[tick] && !std::exchange(component.listedForTick_[tick], true))
-            tickLists[tick].push_back(&component);
+            rounds[tick].entries.push_back({component.tickOrder_, &component});
     }
+}
+
+void Lifecycle::SetTicking(Component& component, int tick, bool wanted) {
+    component.wantsTick_[tick] = wanted;
+    // One that has not started joins with its first round; one that is still listed never left.
+    if (wanted && component.running_ && component.started_ && !component.listedForTick_[tick]) Rejoin(component, tick);
+}
+
+void Lifecycle::Rejoin(Component& component, int tick) {
+    component.listedForTick_[tick] = true;
+    TickRound& round = rounds[tick];
+    TickEntry entry{component.tickOrder_, &component};
+    if (!round.reached) return Insert(round.entries, std::move(entry));
+    if (entry.order <= *round.reached) return round.passed.push_back(std::move(entry));
+    Insert(round.waiting, std::move(entry));
 }
 
 template <int kTick>
@@ -109,20 +154,41 @@ void Lifecycle::RunTick() {
     static constexpr std::array kNames{"PhysicsUpdate", "Update", "LateUpdate"};
     StartPending();
 
+    TickRound& round = rounds[kTick];
+    // Calls the hook, and says whether the component stays for the next round.
+    const auto call = [&](const TickEntry& entry) {
+        Component& component = *entry.component.Get();
+        round.reached = entry.order;
+        const auto wanted = [&] { return component.running_ && component.wantsTick_[kTick]; };
+        if (wanted()) RunHook(component, kNames[kTick], [&] { (component.*kHooks[kTick])(); });
+        if (wanted()) return true;
+        component.listedForTick_[kTick] = false;
+        return false;
+    };
+    // Those that joined again ahead of the round take their turns as it reaches their places.
+    const auto callWaitingBefore = [&](uint64_t place) {
+        while (!round.waiting.empty() && round.waiting.front().order < place) {
+            TickEntry entry = std::move(round.waiting.front());
+            round.waiting.erase(round.waiting.begin());
+            if (call(entry)) round.passed.push_back(std::move(entry));
+        }
+    };
+
     // Hooks may append to the list; those components get their first call next time.
-    std::vector<Ref<Component>>& list = tickLists[kTick];
+    std::vector<TickEntry>& list = round.entries;
+    const uint64_t lastPlace = lastOrder;
     const size_t count = list.size();
     size_t kept = 0;
     for (size_t index = 0; index < count; ++index) {
-        Component& component = *list[index].Get();
-        if (component.running_) RunHook(component, kNames[kTick], [&] { (component.*kHooks[kTick])(); });
-        if (!component.running_ || !component.wantsTick_[kTick]) {
-            component.listedForTick_[kTick] = false;
-        } else if (kept++ != index) {
-            list[kept - 1] = std::move(list[index]);
-        }
+        if (!round.waiting.empty()) callWaitingBefore(list[index].order);
+        if (!call(list[index])) continue;
+        if (kept++ != index) list[kept - 1] = std::move(list[index]);
     }
+    callWaitingBefore(lastPlace + 1);
+    round.reached.reset();
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
+    for (TickEntry& entry : std::exchange(round.passed, {})) Insert(list, std::move(entry));
+    for (TickEntry& entry : std::exchange(round.waiting, {})) Insert(list, std::move(entry));
 }
 
 bool Lifecycle::JoinFrame() {

@@ -32,6 +32,14 @@ public:
     void DestroyNow();
 
 protected:
+    /// The per-frame hooks, in the order the frame calls them.
+    enum Tick { kPhysicsUpdate, kUpdate, kLateUpdate, kTickCount };
+
+    /// Leaves that hook's round while it would have nothing to do, so that a crowd's idle hooks cost nothing, or joins
+    /// it again. A component that joins again takes its old place, and still gets its turn in a round that has not yet
+    /// reached that place. A hook that is not overridden has left for good.
+    void SetTicking(Tick tick, bool wanted);
+
     /// Once, when the entity is first active: inside `Instantiate` or `AddComponent` if it is so then. A tree's
     /// components are all created, children first, before any is enabled.
     virtual void OnCreate() {}
@@ -48,8 +56,6 @@ protected:
 private:
     friend struct detail::Lifecycle;
 
-    enum Tick { kPhysicsUpdate, kUpdate, kLateUpdate, kTickCount };
-
     // A component that does not override one of these leaves that list at the first call, and costs nothing after.
     virtual void PhysicsUpdate() { wantsTick_[kPhysicsUpdate] = false; }
     virtual void Update() { wantsTick_[kUpdate] = false; }
@@ -59,6 +65,8 @@ private:
     List<RoutineHandle> routines_;
     std::array<bool, kTickCount> wantsTick_{true, true, true};
     std::array<bool, kTickCount> listedForTick_{};
+    /// When it last joined the rounds, which fixes its place in each.
+    uint64_t tickOrder_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool running_ = false;

@@ -18,11 +18,13 @@ struct Lifecycle {
     static void Retire(Component& component);
     static void Focus(Component& component, bool hasFocus);
     static void Quit(Component& component);
+    static void SetTicking(Component& component, int tick, bool wanted);
     static bool JoinFrame();
 
 private:
     static void StartPending();
     static void ListForTicks(Component& component);
+    static void Rejoin(Component& component, int tick);
     template <int kTick>
     static void RunTick();
 };

@@ -111,6 +111,13 @@ TEST(BehaviorTree, CompositesRunTheirChildrenInOrder) {
     }
 }
 
+// The first tree waits without a late hook for two frames, then hears its late hooks again before the second tree's.
+TEST(BehaviorTree, LateHooksKeepTheTreesOrderWhenOneTreeHadNoneRunning) {
+    Grow("[Wait: 0.05, TestStep: {name: late1, frames: 1}]");
+    Grow("{TestStep: {name: late2, frames: 9}}");
+    EXPECT_EQ(Trace(4), "+late2!2|!2|+late1!1!2|-late1!2");
+}
+
 TEST(BehaviorTree, ConditionsAbortTheirOwnBranchAndLaterOnes) {
     for (const auto& [condition, onAlarm] :
          {std::pair("TestAlarm", "-idle+fight||"), std::pair("TestPonder", "||-idle+fight")}) {

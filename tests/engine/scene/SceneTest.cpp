@@ -39,6 +39,19 @@ struct StepCounter : Component {
     void PhysicsUpdate() override { ++physicsSteps; }
 };
 
+/// Updates only while awake, and may wake others from its update.
+struct Napper : Component {
+    std::string label;
+    std::vector<Weak<Napper>> wakes;
+
+    void Sleep() { SetTicking(kUpdate, false); }
+    void Wake() { SetTicking(kUpdate, true); }
+    void Update() override {
+        journal += label;
+        for (const Weak<Napper>& other : std::exchange(wakes, {})) other->Wake();
+    }
+};
+
 Ref<Probe> AddProbe(const Ref<Entity>& entity, std::string label = "") {
     const Ref<Probe> probe = New<Probe>();
     probe->label = std::move(label);
@@ -103,6 +116,52 @@ TEST(Component, AnErrorInOneHookLeavesTheFrameIntact) {
     RunFrames(2);
     EXPECT_EQ(TakeJournal(), "a.start b.start a.update b.update a.update b.update ");
     EXPECT_TRUE(support::TookError("Probe::Update on host: use of a missing or destroyed engine::Entity"));
+}
+
+// A component that leaves the round and joins it again is called as if it had stayed and had nothing to do.
+TEST(Component, OneThatLeavesItsRoundJoinsAgainInItsOwnPlace) {
+    Scene::Active();
+    const int before = Object::LiveCount();
+    std::vector<Weak<Napper>> nappers;
+    for (const char* label : {"a", "b", "c", "d"}) {
+        const Ref<Napper> napper = Entity::Create(label)->AddComponent<Napper>();
+        napper->label = label;
+        nappers.push_back(napper);
+    }
+    const Weak<Napper> a = nappers[0], b = nappers[1], c = nappers[2], d = nappers[3];
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "abcd");
+
+    b->Sleep();
+    c->Sleep();
+    RunFrames(2);
+    b->Wake();
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "adadabd");
+
+    // Woken ahead of the round, c has its turn in it; woken behind it, b waits for the next.
+    b->Sleep();
+    a->wakes = {c};
+    c->wakes = {b};
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "acd");
+    d->wakes = {b, a};
+    RunFrames(2);
+    EXPECT_EQ(TakeJournal(), "abcdabcd");
+
+    // Asleep or awake, a destroyed one is let go; one that wakes while hidden waits until it is shown.
+    c->Sleep();
+    c->entity->DestroyNow();
+    d->entity->SetActive(false);
+    d->Sleep();
+    d->Wake();
+    RunFrames();
+    d->entity->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "ababd");
+    for (const Weak<Napper>& napper : {a, b, d}) napper->entity->DestroyNow();
+    RunFrames();
+    EXPECT_EQ(Object::LiveCount(), before);
 }
 
 TEST(FrameLoop, UpdatesGoOnWhenTimeOrPhysicsStandsStill) {

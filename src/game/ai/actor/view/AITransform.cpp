@@ -56,7 +56,7 @@ void AITransform::Update() {
     parent->UpdateBuff();
     // The dead keep pace too: their controllers outlive them for a while.
     if (parent->HasCtrls()) KeepPace();
-    if (parent->CanAct() && parent->isMoveToBeacon) WalkToBeacon();
+    if (parent->isMoveToBeacon && parent->CanAct()) WalkToBeacon();
 }
 
 void AITransform::KeepPace() {

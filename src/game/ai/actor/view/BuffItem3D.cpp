@@ -55,12 +55,15 @@ void BuffItem3D::ShowSprite(const Ref<Sprite>& sprite) {
 void BuffItem3DManager::AddBuff(const Ref<BuffItem3D>& icon) {
     if (!icon || buffs.Contains(icon)) return;
     buffs.Add(icon);
+    SetTicking(kLateUpdate, true);
     icon->entity->SetParent(entity);
     icon->entity->SetLocalPosition(Vec3(0));
 }
 
+// Most enemies carry no icon, and a crowd's empty managers would each be called every frame.
 void BuffItem3DManager::LateUpdate() {
-    const Ref<Camera> camera = buffs.IsEmpty() ? nullptr : WorldCamera();
+    if (buffs.IsEmpty()) return SetTicking(kLateUpdate, false);
+    const Ref<Camera> camera = WorldCamera();
     if (!camera) return;
     const float distance = Distance(camera->entity->Position(), entity->Position());
     for (const Weak<BuffItem3D>& icon : buffs) {
