@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationRig.h"
 
+#include <cstring>
+
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -41,7 +43,7 @@ std::pair<Ref<Component>, std::span<float>> FindField(const Entity& node, std::s
 
 REGISTER_CLASS(AnimationRig);
 
-Vec4 AnimationRig::Binding::Neutral() const {
+Vec4 AnimationRig::Binding::Neutral(const Vec4& rest) const {
     switch (channel) {
         case ClipChannel::Rotation: return Pack(Quat(1, 0, 0, 0));
         case ClipChannel::Position: return Vec4(0);
@@ -70,32 +72,80 @@ Vec4 AnimationRig::Read(size_t index) const {
     return value;
 }
 
+Vec4 AnimationRig::Posed(size_t index) const {
+    const Binding& binding = bindings_[index];
+    const Vec4 rest = rests_[index];
+    switch (binding.channel) {
+        case ClipChannel::Rotation: return Pack(Unpack(rest) * Unpack(binding.blended));
+        case ClipChannel::Position: return rest + binding.blended;
+        case ClipChannel::Scale: return rest * binding.blended;
+        case ClipChannel::Active:
+        case ClipChannel::Field: break;
+    }
+    return binding.blended;
+}
+
 void AnimationRig::Write(size_t index) const {
     const Binding& binding = bindings_[index];
     const Ref<Entity>& node = nodes_[index];
     if (!node) return;
     Entity* target = node.Get();
-    const Vec4 rest = binding.rest;
-    const Vec4 blended = binding.blended;
+    const Vec4 posed = Posed(index);
     switch (binding.channel) {
-        case ClipChannel::Rotation: return target->SetLocalRotation(Unpack(rest) * Unpack(blended));
+        case ClipChannel::Rotation: return target->SetLocalRotation(Unpack(posed));
         case ClipChannel::Position:
-            if (binding.isWidget) return static_cast<Widget*>(target)->SetAnchoredPosition(rest + blended);
-            return target->SetLocalPosition(rest + blended);
-        case ClipChannel::Scale: return target->SetLocalScale(rest * blended);
-        case ClipChannel::Active: return target->SetActive(blended.x > 0.5f);
+            if (binding.isWidget) return static_cast<Widget*>(target)->SetAnchoredPosition(posed);
+            return target->SetLocalPosition(posed);
+        case ClipChannel::Scale: return target->SetLocalScale(posed);
+        case ClipChannel::Active: return target->SetActive(binding.blended.x > 0.5f);
         case ClipChannel::Field: break;
     }
     const FieldNumbers& field = fields_[index];
     if (!field.owner) return;
-    for (size_t axis = 0; axis < field.numbers.size(); ++axis) field.numbers[axis] = blended[static_cast<int>(axis)];
+    for (size_t axis = 0; axis < field.numbers.size(); ++axis) {
+        field.numbers[axis] = binding.blended[static_cast<int>(axis)];
+    }
 }
 
+// The same bits, not merely equal values: a zero of the other sign poses the node otherwise.
+void AnimationRig::WriteKept(size_t index) {
+    const Binding& binding = bindings_[index];
+    const bool standsAsPosed = binding.hasWritten &&
+                               binding.changesSeen == changes_[static_cast<size_t>(binding.kept)] &&
+                               std::memcmp(&binding.blended, &binding.writtenBlend, sizeof(Vec4)) == 0;
+    if (standsAsPosed) return;
+    Write(index);
+    // Looked up again, in case a hook of the write bound more nodes.
+    Binding& written = bindings_[index];
+    written.writtenBlend = written.blended;
+    written.hasWritten = true;
+    written.changesSeen = changes_[static_cast<size_t>(written.kept)];
+}
+
+int16_t AnimationRig::Keep(const Ref<Entity>& node) {
+    for (size_t index = 0; index < bindings_.size(); ++index) {
+        if (bindings_[index].kept >= 0 && nodes_[index] == node) return bindings_[index].kept;
+    }
+    const auto slot = static_cast<int16_t>(changes_.size());
+    if (!node->AddKeeper(*this, slot)) return -1;
+    changes_.push_back(0);
+    return slot;
+}
+
+void AnimationRig::ReleaseNodes() {
+    for (const Ref<Entity>& node : nodes_) node.Get()->RemoveKeeper(*this);
+}
+
+AnimationRig::~AnimationRig() { ReleaseNodes(); }
+
 void AnimationRig::Rebind() {
+    ReleaseNodes();
     bindings_.clear();
     nodes_.clear();
     fields_.clear();
+    rests_.clear();
     bindingByTargetId_.clear();
+    changes_.clear();
 }
 
 AnimationRig::Binding* AnimationRig::BindingOf(const ClipTrack& track) {
@@ -111,6 +161,8 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
     if (!node) return kMissing;
     Binding binding{
         .channel = target.channel, .returnsToRest = target.IsPose() && node != entity, .isWidget = node.Is<Widget>()};
+    // A widget's anchored position is not its local pose, so widgets are always written.
+    if (target.IsPose() && !binding.isWidget) binding.kept = Keep(node);
     FieldNumbers field;
     if (target.channel == ClipChannel::Field) {
         std::tie(field.owner, field.numbers) = FindField(*node, target.field);
@@ -123,9 +175,9 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
 
     const std::string name = target.Name();
     if (!restValues_.Contains(name)) restValues_.Set(name, Read(index));
+    rests_.push_back(restValues_[name]);
     Binding& added = bindings_[index];
-    added.rest = restValues_[name];
-    added.blended = added.Neutral();
+    added.blended = added.Neutral(rests_[index]);
     return static_cast<int>(index);
 }
 
@@ -168,11 +220,18 @@ void AnimationRig::BlendLayer(std::initializer_list<ClipSample> samples) {
 void AnimationRig::Apply() {
     // By index, because showing a node runs hooks that may bind more.
     for (size_t index = 0; index < bindings_.size(); ++index) {
-        if (bindings_[index].moved || bindings_[index].returnsToRest) Write(index);
+        const Binding& binding = bindings_[index];
+        if (!binding.moved && !binding.returnsToRest) continue;
+        if (binding.kept >= 0) {
+            WriteKept(index);
+        } else {
+            Write(index);
+        }
     }
     // Only blending changes `blended`, and it marks what it changes as moved.
-    for (Binding& binding : bindings_) {
-        if (std::exchange(binding.moved, false)) binding.blended = binding.Neutral();
+    for (size_t index = 0; index < bindings_.size(); ++index) {
+        Binding& binding = bindings_[index];
+        if (std::exchange(binding.moved, false)) binding.blended = binding.Neutral(rests_[index]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Entity.h"
 
+#include <cstring>
 #include <ranges>
 
 #include "engine/base/Classes.h"
@@ -51,7 +52,7 @@ void Entity::Describe(Fields& fields) {
     fields.Add("rotation", localRotation_);
     fields.Add("scale", localScale_);
     // Whoever asked may be about to write the pose.
-    InvalidatePose();
+    LocalPoseChanged();
 }
 
 std::string Entity::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
@@ -187,20 +188,32 @@ void Entity::KeepAcrossScenes() {
     if (scene_) Relink(nullptr, Scene::Persistent(), Keep::LocalPose);
 }
 
-// Setting what is already there leaves the poses below alone: an animated figure sets every bone each frame, many of
-// them to where they stand.
+// Setting what is already there leaves the poses below alone: code sets many bones each frame to where they stand. A
+// value equal to the last but for the sign of a zero changes no pose, yet it is not the value that the keeper left.
+template <class T>
+void Entity::NoteLocalPose(const T& before, const T& after) {
+    if (before != after) {
+        LocalPoseChanged();
+    } else if (std::memcmp(&before, &after, sizeof(T)) != 0 && keeper_) {
+        keeper_->OnLocalPoseChanged(keeperSlot_);
+    }
+}
+
 void Entity::SetLocalPosition(Vec3 position) {
-    if (std::exchange(localPosition_, position) != position) InvalidatePose();
+    NoteLocalPose(std::exchange(localPosition_, position), position);
     OnLocalPositionSet();
 }
 
 void Entity::SetLocalRotation(Quat rotation) {
     rotation = glm::normalize(rotation);
-    if (std::exchange(localRotation_, rotation) != rotation) InvalidatePose();
+    NoteLocalPose(std::exchange(localRotation_, rotation), rotation);
 }
 
-void Entity::SetLocalScale(Vec3 scale) {
-    if (std::exchange(localScale_, scale) != scale) InvalidatePose();
+void Entity::SetLocalScale(Vec3 scale) { NoteLocalPose(std::exchange(localScale_, scale), scale); }
+
+void Entity::LocalPoseChanged() {
+    if (keeper_) keeper_->OnLocalPoseChanged(keeperSlot_);
+    InvalidatePose();
 }
 
 Quat Entity::Rotation() const {
@@ -249,6 +262,17 @@ Vec3 Entity::InverseTransformPoint(Vec3 world) const {
 uint32_t Entity::PoseVersion() const {
     if (poseIsStale_) UpdatePose();
     return poseVersion_;
+}
+
+bool Entity::AddKeeper(PoseKeeper& keeper, int slot) {
+    if (keeper_ && keeper_ != &keeper) return false;
+    keeper_ = &keeper;
+    keeperSlot_ = slot;
+    return true;
+}
+
+void Entity::RemoveKeeper(PoseKeeper& keeper) {
+    if (keeper_ == &keeper) keeper_ = nullptr;
 }
 
 void Entity::AnnounceAncestryChange() {

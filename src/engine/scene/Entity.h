@@ -37,6 +37,16 @@ public:
     virtual void OnLayerChanged() {}
 };
 
+/// For the one system that poses an entity from its own copy of the local pose (an animation rig), so that it can tell
+/// that the entity still stands as it left it without reading the entity. Told of every change of the local pose,
+/// its own included, in the middle of the change.
+class PoseKeeper {
+public:
+    virtual ~PoseKeeper() = default;
+    /// The local position, rotation or scale changed; `slot` is the number that the keeper gave.
+    virtual void OnLocalPoseChanged(int slot) = 0;
+};
+
 /// A node of the scene: a name, a pose, children and components.
 ///
 /// `Entity::Create` and `Instantiate` make live ones. A tree made with `New` is dormant (inactive, no hooks) until it
@@ -137,6 +147,9 @@ public:
     /// The watcher must be removed before it goes.
     void AddWatcher(PoseWatcher& watcher) { watchers_.Add(&watcher); }
     void RemoveWatcher(PoseWatcher& watcher) { watchers_.Remove(&watcher); }
+    /// False, and nothing changes, when another keeper has the entity. The keeper must be removed before it goes.
+    bool AddKeeper(PoseKeeper& keeper, int slot);
+    void RemoveKeeper(PoseKeeper& keeper);
     /// Tells the watchers here and below that what they hang from has changed.
     void AnnounceAncestryChange();
 
@@ -254,6 +267,10 @@ private:
     void SpreadActive(List<Ref<Component>>& parentsFirst, List<Ref<Component>>& childrenFirst);
     void BeginDestruction(List<Ref<Entity>>& tree);
     void SetParentLink(const Ref<Entity>& parent);
+    /// After the local position, rotation or scale was set.
+    template <class T>
+    void NoteLocalPose(const T& before, const T& after);
+    void LocalPoseChanged();
     void InvalidatePose();
     void UpdatePose() const;
     /// The parent whose pose this one's hangs from; null for a root.
@@ -275,6 +292,8 @@ private:
 
     List<Ref<Entity>> children_;
     List<PoseWatcher*> watchers_;
+    PoseKeeper* keeper_ = nullptr;
+    int keeperSlot_ = 0;
     // Only roots know their scene.
     Weak<Scene> scene_;
 

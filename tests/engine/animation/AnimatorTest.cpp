@@ -133,6 +133,49 @@ TEST_F(Animation, ABoneThatStopsMovingRestsUntilMovedAgainFromScratch) {
     EXPECT_EQ(figure->FindDescendant("ArmL")->LocalPosition(), Vec3(1, 0, 0));
 }
 
+TEST_F(Animation, PosesAgainABoneThatCodeMovedBetweenFrames) {
+    animator->Play("Sink");
+    animator->Advance(0.5f);
+    const Ref<Entity> arm = figure->FindDescendant("ArmR");
+    const Quat held = arm->LocalRotation();
+    const Quat heldInTheWorld = arm->Rotation();
+    ASSERT_EQ(held.x, 0);
+    for (int frame = 0; frame < 2; ++frame) {
+        arm->SetLocalEuler({0, 90, 0});
+        EXPECT_GT(Angle(arm->Rotation(), heldInTheWorld), 45);
+        animator->Advance(0.1f);
+        EXPECT_EQ(arm->LocalRotation(), held);
+        EXPECT_EQ(arm->Rotation(), heldInTheWorld) << "the world pose follows";
+    }
+
+    Quat otherZero = held;
+    otherZero.x = -otherZero.x;
+    arm->SetLocalRotation(otherZero);
+    animator->Advance(0.1f);
+    EXPECT_EQ(std::signbit(arm->LocalRotation().x), std::signbit(held.x));
+}
+
+TEST_F(Animation, PosesAgainABoneThatAnotherRigMoved) {
+    // Both rigs find the arm at rest.
+    animator->Advance(0);
+    const Ref<AnimationRig> inner = figure->Find("Hips")->AddComponent<AnimationRig>();
+    const Ref<AnimationClip> walk = Assets::Load<AnimationClip>("Test/Walk");
+    ASSERT_TRUE(walk);
+    inner->Sample(*walk, 0);
+    animator->Play("Sink");
+    animator->Advance(0.5f);
+    const Ref<Entity> arm = figure->FindDescendant("ArmL");
+    const Quat held = arm->LocalRotation();
+    for (int frame = 0; frame < 2; ++frame) {
+        inner->Sample(*walk, 0);
+        EXPECT_NEAR(DegreesOff("ArmL", {40, 20, 0}), 0, 1e-3f);
+        EXPECT_EQ(arm->LocalPosition(), Vec3(1, 0, 0));
+        animator->Advance(0.1f);
+        EXPECT_EQ(arm->LocalRotation(), held);
+        EXPECT_EQ(arm->LocalPosition(), Vec3(0));
+    }
+}
+
 TEST_F(Animation, FadesOverAFractionOfTheNewStateAndMixesLayers) {
     animator->Play("Lift", 0, 1);
     animator->Advance(0);

@@ -234,6 +234,33 @@ TEST(Entity, AChildThatOutlivesItsParentStandsAlone) {
     ExpectNear(child->InverseTransformPoint({0, 0, 2}), {0, 0, 1});
 }
 
+struct CountingKeeper : PoseKeeper {
+    List<int> heard;
+    void OnLocalPoseChanged(int slot) override { heard.Add(slot); }
+};
+
+TEST(Entity, TellsItsOneKeeperOfEveryChangeOfItsLocalPose) {
+    const Ref<Entity> bone = Entity::Create("bone");
+    CountingKeeper keeper;
+    CountingKeeper rival;
+    ASSERT_TRUE(bone->AddKeeper(keeper, 7));
+    EXPECT_FALSE(bone->AddKeeper(rival, 1));
+
+    bone->SetLocalPosition({1, 0, 0});
+    bone->SetLocalPosition({1, 0, 0});
+    bone->SetLocalRotation(Quat(1, 0, 0, 0));
+    bone->SetLocalRotation(Quat(1, -0.0f, 0, 0));
+    bone->SetLocalScale(Vec3(2));
+    EXPECT_EQ(keeper.heard, List<int>({7, 7, 7})) << "only changes, and a zero that changed its sign, are told";
+
+    bone->RemoveKeeper(rival);
+    bone->SetLocalScale(Vec3(3));
+    bone->RemoveKeeper(keeper);
+    bone->SetLocalScale(Vec3(4));
+    EXPECT_EQ(keeper.heard.Count(), 4);
+    EXPECT_TRUE(bone->AddKeeper(rival, 1));
+}
+
 TEST(Entity, SearchesRespectHiddenBranches) {
     const Ref<Entity> root = Entity::Create("root");
     const Ref<Entity> hidden = Entity::Create("hidden", root);
