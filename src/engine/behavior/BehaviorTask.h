@@ -59,7 +59,8 @@ public:
     static void operator delete(void* memory);
     static void operator delete(void* memory, std::align_val_t alignment) { ::operator delete(memory, alignment); }
     /// A copy of the task with everything below it, in one block, in the order in which they were described, which is
-    /// the order of a tick. `bytes` is what such a copy takes, learnt by the first copy of a tree and kept by its caller.
+    /// the order of a tick. `bytes` is what such a copy takes, learnt by the first copy of a tree and kept by its
+    /// caller.
     static Ref<BehaviorTask> CopyTogether(BehaviorTask& source, size_t& bytes);
 
     /// Between OnStart and OnEnd.
@@ -100,7 +101,6 @@ private:
     friend class BehaviorTree;
 
     virtual std::span<const Ref<BehaviorTask>> Children() const { return {}; }
-
 };
 
 /// A task that does something.
