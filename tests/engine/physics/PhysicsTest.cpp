@@ -246,7 +246,11 @@ struct Figure {
     }
 
     static Ref<Entity> Bone(const std::string& name, const Ref<Entity>& parent, Vec3 position, bool solid) {
-        if (solid) return PutTrigger(name, position, Vec3(0.2f), parent);
+        if (solid) {
+            const Ref<Entity> bone = PutTrigger(name, position, Vec3(1), parent);
+            bone->Get<BoxCollider>()->SetSize(Vec3(0.2f));
+            return bone;
+        }
         const Ref<Entity> bone = Entity::Create(name, parent);
         bone->SetLocalPosition(position);
         return bone;

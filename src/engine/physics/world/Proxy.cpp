@@ -68,9 +68,10 @@ bool Proxy::Refresh() {
         if (!shape || !IsSameScale(scale, scale_)) {
             scale_ = scale;
             shape = collider->BuildShape(scale);
+            center_ = collider->Center();
+            shapeRotation_ = collider->ShapeRotation();
         }
-        pose = {entity->TransformPoint(collider->Center()),
-                glm::normalize(entity->Rotation() * collider->ShapeRotation())};
+        pose = {entity->TransformPoint(center_), glm::normalize(entity->Rotation() * shapeRotation_)};
         if (shape) bounds = shape->BoundsAt(pose);
     }
     return shape != nullptr;
@@ -220,7 +221,17 @@ void Cluster::Sync() {
 
 void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) {
     if (!MayMeet(path)) return;
-    for (Proxy* member : members_) member->Collect(path, layers, found);
+    if (links_.empty()) {
+        for (Proxy* member : members_) member->Collect(path, layers, found);
+        return;
+    }
+    // Each member's box is centred on the trunk, as the group's is, but reaches only as far as that member may lie,
+    // so a path through the edge of the group's box poses only the members that may be there.
+    const Vec3 trunk = reaches_.center;
+    for (size_t index = 0; index < members_.size(); ++index) {
+        const Vec3 reach(hangings_[index].farthest + kReachRoom);
+        if (path.Meets(trunk - reach, trunk + reach)) members_[index]->Collect(path, layers, found);
+    }
 }
 
 bool Cluster::MayMeet(const SweptBox& path) {
@@ -250,18 +261,18 @@ const SweptBox& Cluster::Reaches() {
         spans_[index] = span;
     }
     if (!isSame) {
-        float farthest = 0;
-        for (size_t index = 0; index < links_.size(); ++index) {
+        for (size_t index = trunk_ + 1; index < links_.size(); ++index) {
             const Link& link = links_[index];
-            Span& span = spans_[index];
-            if (static_cast<int>(index) > trunk_) {
-                const Span& parent = spans_[link.parent];
-                span = {parent.offset + parent.spread * Length(link.bone->LocalPosition()),
-                        parent.spread * LargestScale(*link.bone)};
-            }
-            if (link.reach >= 0) farthest = Max(farthest, span.offset + span.spread * link.reach);
+            const Span& parent = spans_[link.parent];
+            spans_[index] = {parent.offset + parent.spread * Length(link.bone->LocalPosition()),
+                             parent.spread * LargestScale(*link.bone)};
         }
-        farthest_ = farthest;
+        farthest_ = 0;
+        for (Hanging& hanging : hangings_) {
+            const Span& span = spans_[hanging.link];
+            hanging.farthest = span.offset + span.spread * hanging.reach;
+            farthest_ = Max(farthest_, hanging.farthest);
+        }
     }
     // Reading the trunk's pose makes its watcher hear of its next move.
     reaches_ = {links_[trunk_].bone->Position(), Vec3(farthest_ + kReachRoom)};
@@ -279,17 +290,18 @@ void Cluster::LayOut() {
     }
     if (!trunk || !trunk->IsWithin(entity)) return;
     trunk_ = Place(trunk);
+    hangings_.clear();
     for (Proxy* member : members_) {
         const int placed = Place(member->entity);
-        Link& link = links_[placed];
-        link.reach = Max(link.reach, member->reach_);
+        links_[placed].holdsMember = true;
         member->shiftsFamily_ = placed > trunk_;
+        hangings_.push_back({placed, member->reach_});
     }
     links_[trunk_].bone->AddWatcher(trunkWatcher_);
     for (int index = trunk_ + 1; index < static_cast<int>(links_.size()); ++index) {
         Link& link = links_[index];
         // A member's own collider tells of its bone's shifts.
-        link.isWatched = link.reach < 0;
+        link.isWatched = !link.holdsMember;
         if (link.isWatched) link.bone->AddWatcher(shiftWatcher_);
     }
     spans_.assign(links_.size(), {});

@@ -102,6 +102,9 @@ private:
     const std::vector<Weak<ITriggerListener>>& Listeners() const;
 
     Vec3 scale_;
+    /// The collider's, as they were when the shape was built: a change of either builds it again.
+    Vec3 center_;
+    Quat shapeRotation_;
     /// How far its bounds may reach from its entity's origin in any pose, in the units of the entity's own space.
     float reach_ = 0;
     /// Whether it had a body when last linked; kept by the index.
@@ -119,7 +122,7 @@ private:
 };
 
 /// The colliders of a group, indexed as one sphere that holds them in any pose. A path that meets the sphere brings
-/// the members up to date only if it also meets the box that the bones' present offsets allow them.
+/// a member up to date only if it also meets the box that the bones' present offsets allow that member.
 class Cluster final : public IndexEntry {
 public:
     Cluster(Ref<Entity> root, float slack) : IndexEntry(std::move(root)), slack_(slack) {}
@@ -130,11 +133,15 @@ public:
     void Remove(Proxy& member);
     /// A member moved to another layer.
     void Relayer();
-    /// The offset or scale of a member below the trunk changed.
-    void Shift() { isShifted_ = true, reachHolds_ = false; }
+    /// A bone below the trunk changed its offset or scale.
+    void Shift() {
+        isShifted_ = true;
+        reachHolds_ = false;
+    }
 
 private:
-    /// Tells the cluster of the moves of a bone that its reach depends on but whose collider, if any, would not.
+    /// Tells the cluster of the moves that its reaches depend on and that no member hears of: the trunk's, and the
+    /// shifts of the bones below it that hold no member.
     class BoneWatcher final : public PoseWatcher {
     public:
         BoneWatcher(Cluster& cluster, bool isTrunk) : cluster_(cluster), isTrunk_(isTrunk) {}
@@ -160,8 +167,8 @@ private:
         Ref<Entity> bone;
         /// The index of its parent's link; -1 for the root.
         int parent = -1;
-        /// The longest reach of the members on it, or -1.
-        float reach = -1;
+        /// Whether a member hangs from it.
+        bool holdsMember = false;
         /// Whether the shift watcher watches it.
         bool isWatched = false;
     };
@@ -171,6 +178,13 @@ private:
         float spread = 1;
 
         bool operator==(const Span&) const = default;
+    };
+
+    /// Where a member hangs: its link, its own reach, and how far from the trunk it may lie for spans as they are.
+    struct Hanging {
+        int link = 0;
+        float reach = 0;
+        float farthest = 0;
     };
 
     float MeasureReach() const;
@@ -207,6 +221,8 @@ private:
     std::vector<Span> spans_;
     /// How far the members may lie from the trunk, for spans as they are.
     float farthest_ = 0;
+    /// Those of each member, in the order of `members_`.
+    std::vector<Hanging> hangings_;
     /// Those of the members.
     LayerMask layers_;
     /// The root's scale when the reach was measured.
