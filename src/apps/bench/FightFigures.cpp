@@ -62,9 +62,10 @@ double Median(std::vector<double> samples) {
 }  // namespace
 
 /// The two crowds take turns, each run in a process of its own, so that a change in the machine's load falls on both
-/// alike; each figure is the median of the runs.
+/// alike; each figure is the median of the runs. A run takes a second or two, and on a loaded machine the small
+/// crowd's frame varies by half from one to the next, so it takes many for the median to settle.
 FIGURE(frame_ms_30, frame_ms_p99_30, frame_ms_300, frame_ms_300_over_30) {
-    constexpr int kRounds = 5;
+    constexpr int kRounds = 15;
     std::vector<double> means30, worst30, means300, ratios;
     for (int round = 0; round < kRounds; ++round) {
         const std::vector<double> small = InChildProcess([] { return FightingFrames(30); });

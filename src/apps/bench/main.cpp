@@ -9,6 +9,7 @@
 
 #include "apps/bench/Crowd.h"
 #include "apps/bench/Figure.h"
+#include "apps/host/HugePages.h"
 #include "engine/base/Error.h"
 #include "engine/base/Text.h"
 
@@ -72,6 +73,7 @@ void RunFight(int soldiers) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    host::UseHugePages();
     std::string filter;
     int fighters = 0;
     CLI::App app("Measures the game's speed and prints one \"name value\" line for each figure.");

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "apps/host/HugePages.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
@@ -51,6 +52,7 @@ double FinishFrame(Clock::time_point& frameStart, int framesPerSecond) {
 
 void RunFrame(float seconds) {
     FrameLoop::Step(seconds);
+    KeepHugePages();
     // Otherwise the player would be left on the loading screen.
     if (!game::GamePlay::startUpFailure.empty()) throw Error(game::GamePlay::startUpFailure);
 }

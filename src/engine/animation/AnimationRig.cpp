@@ -56,7 +56,7 @@ Vec4 AnimationRig::Binding::Neutral(const Vec4& rest) const {
 
 Vec4 AnimationRig::Read(size_t index) const {
     const Binding& binding = bindings_[index];
-    const Ref<Entity>& node = nodes_[index];
+    const Ref<Entity>& node = targets_[index].node;
     switch (binding.channel) {
         case ClipChannel::Rotation: return Pack(node->LocalRotation());
         case ClipChannel::Position:
@@ -72,68 +72,60 @@ Vec4 AnimationRig::Read(size_t index) const {
     return value;
 }
 
-Vec4 AnimationRig::Posed(size_t index) const {
+Vec4 AnimationRig::Posed(size_t index, const Vec4& blend) const {
     const Binding& binding = bindings_[index];
-    const Vec4 rest = rests_[index];
+    const Vec4 rest = targets_[index].rest;
     switch (binding.channel) {
-        case ClipChannel::Rotation: return Pack(Unpack(rest) * Unpack(binding.blended));
-        case ClipChannel::Position: return rest + binding.blended;
-        case ClipChannel::Scale: return rest * binding.blended;
+        case ClipChannel::Rotation: return Pack(Unpack(rest) * Unpack(blend));
+        case ClipChannel::Position: return rest + blend;
+        case ClipChannel::Scale: return rest * blend;
         case ClipChannel::Active:
         case ClipChannel::Field: break;
     }
-    return binding.blended;
+    return blend;
 }
 
 void AnimationRig::Write(size_t index) const {
     const Binding& binding = bindings_[index];
-    const Ref<Entity>& node = nodes_[index];
+    const Ref<Entity>& node = targets_[index].node;
     if (!node) return;
     Entity* target = node.Get();
-    const Vec4 posed = Posed(index);
+    // Posing leaves a kept binding's blend in the binding, and any other's in `blended_`.
+    const Vec4 blend = binding.kept ? binding.writtenBlend : blended_[index];
+    const Vec4 posed = Posed(index, blend);
     switch (binding.channel) {
         case ClipChannel::Rotation: return target->SetLocalRotation(Unpack(posed));
         case ClipChannel::Position:
             if (binding.isWidget) return static_cast<Widget*>(target)->SetAnchoredPosition(posed);
             return target->SetLocalPosition(posed);
         case ClipChannel::Scale: return target->SetLocalScale(posed);
-        case ClipChannel::Active: return target->SetActive(binding.blended.x > 0.5f);
+        case ClipChannel::Active: return target->SetActive(blend.x > 0.5f);
         case ClipChannel::Field: break;
     }
     const FieldNumbers& field = fields_[index];
     if (!field.owner) return;
-    for (size_t axis = 0; axis < field.numbers.size(); ++axis) {
-        field.numbers[axis] = binding.blended[static_cast<int>(axis)];
+    for (size_t axis = 0; axis < field.numbers.size(); ++axis) field.numbers[axis] = blend[static_cast<int>(axis)];
+}
+
+void AnimationRig::OnLocalPoseChanged(int slot) {
+    for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
+        bindings_[static_cast<size_t>(index)].standsAsWritten = false;
     }
 }
 
-// The same bits, not merely equal values: a zero of the other sign poses the node otherwise.
-void AnimationRig::WriteKept(size_t index) {
-    const Binding& binding = bindings_[index];
-    const bool standsAsPosed = binding.hasWritten &&
-                               binding.changesSeen == changes_[static_cast<size_t>(binding.kept)] &&
-                               std::memcmp(&binding.blended, &binding.writtenBlend, sizeof(Vec4)) == 0;
-    if (standsAsPosed) return;
-    Write(index);
-    // Looked up again, in case a hook of the write bound more nodes.
-    Binding& written = bindings_[index];
-    written.writtenBlend = written.blended;
-    written.hasWritten = true;
-    written.changesSeen = changes_[static_cast<size_t>(written.kept)];
-}
-
-int16_t AnimationRig::Keep(const Ref<Entity>& node) {
-    for (size_t index = 0; index < bindings_.size(); ++index) {
-        if (bindings_[index].kept >= 0 && nodes_[index] == node) return bindings_[index].kept;
+bool AnimationRig::Keep(const Ref<Entity>& node, size_t index) {
+    for (size_t first = 0; first < bindings_.size(); ++first) {
+        if (!bindings_[first].kept || targets_[first].node != node) continue;
+        size_t last = first;
+        while (bindings_[last].nextOfNode >= 0) last = static_cast<size_t>(bindings_[last].nextOfNode);
+        bindings_[last].nextOfNode = static_cast<int16_t>(index);
+        return true;
     }
-    const auto slot = static_cast<int16_t>(changes_.size());
-    if (!node->AddKeeper(*this, slot)) return -1;
-    changes_.push_back(0);
-    return slot;
+    return node->AddKeeper(*this, static_cast<int>(index));
 }
 
 void AnimationRig::ReleaseNodes() {
-    for (const Ref<Entity>& node : nodes_) node.Get()->RemoveKeeper(*this);
+    for (const Target& target : targets_) target.node.Get()->RemoveKeeper(*this);
 }
 
 AnimationRig::~AnimationRig() { ReleaseNodes(); }
@@ -141,11 +133,11 @@ AnimationRig::~AnimationRig() { ReleaseNodes(); }
 void AnimationRig::Rebind() {
     ReleaseNodes();
     bindings_.clear();
-    nodes_.clear();
-    fields_.clear();
-    rests_.clear();
     bindingByTargetId_.clear();
-    changes_.clear();
+    blended_.clear();
+    blending_ = false;
+    targets_.clear();
+    fields_.clear();
 }
 
 AnimationRig::Binding* AnimationRig::BindingOf(const ClipTrack& track) {
@@ -162,22 +154,22 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
     Binding binding{
         .channel = target.channel, .returnsToRest = target.IsPose() && node != entity, .isWidget = node.Is<Widget>()};
     // A widget's anchored position is not its local pose, so widgets are always written.
-    if (target.IsPose() && !binding.isWidget) binding.kept = Keep(node);
+    if (target.IsPose() && !binding.isWidget) binding.kept = Keep(node, bindings_.size());
     FieldNumbers field;
     if (target.channel == ClipChannel::Field) {
         std::tie(field.owner, field.numbers) = FindField(*node, target.field);
         if (!field.owner) return kMissing;
     }
     bindings_.push_back(binding);
-    nodes_.push_back(node);
+    blended_.emplace_back();
+    targets_.push_back({node});
     fields_.push_back(std::move(field));
     const size_t index = bindings_.size() - 1;
 
     const std::string name = target.Name();
     if (!restValues_.Contains(name)) restValues_.Set(name, Read(index));
-    rests_.push_back(restValues_[name]);
-    Binding& added = bindings_[index];
-    added.blended = added.Neutral(rests_[index]);
+    targets_[index].rest = restValues_[name];
+    blended_[index] = bindings_[index].Neutral(targets_[index].rest);
     return static_cast<int>(index);
 }
 
@@ -194,50 +186,92 @@ void AnimationRig::Accumulate(const ClipSample& sample, std::vector<LayerShare>&
         if (binding->channel == ClipChannel::Rotation) {
             value = Pack(isHeld ? track.heldRotation : FromEuler(Vec3(value)));
             // A quaternion and its negative are one rotation; mixing takes the short way only between near ones.
-            if (glm::dot(value, share.weight > 0 ? share.sum : binding->blended) < 0) value = -value;
+            if (glm::dot(value, share.weight > 0 ? share.sum : BlendedSoFar(index)) < 0) value = -value;
         }
         share.sum += value * sample.weight;
         share.weight += sample.weight;
     }
 }
 
-void AnimationRig::BlendLayer(std::initializer_list<ClipSample> samples) {
-    // Posing calls no hook, so no other rig can blend while this one does.
+Vec4 AnimationRig::BlendedSoFar(size_t index) const {
+    return blending_ ? blended_[index] : bindings_[index].Neutral(targets_[index].rest);
+}
+
+const std::vector<AnimationRig::LayerShare>& AnimationRig::SharesOf(std::initializer_list<ClipSample> samples) {
+    // Blending calls no hook, so no other rig can blend while this one does.
     static thread_local std::vector<LayerShare> shares;
     shares.assign(bindings_.size(), {});
     for (const ClipSample& sample : samples) {
         if (sample.clip && sample.weight > 0) Accumulate(sample, shares);
     }
+    return shares;
+}
+
+void AnimationRig::BlendLayer(std::initializer_list<ClipSample> samples) {
+    const std::vector<LayerShare>& shares = SharesOf(samples);
     for (size_t index = 0; index < shares.size(); ++index) {
         const LayerShare& share = shares[index];
         if (share.weight == 0) continue;
-        Binding& binding = bindings_[index];
-        binding.blended = binding.blended * (1 - share.weight) + share.sum;
-        binding.moved = true;
+        blended_[index] = blended_[index] * (1 - share.weight) + share.sum;
+        bindings_[index].moved = true;
     }
+    blending_ = true;
 }
 
-void AnimationRig::Apply() {
+void AnimationRig::Apply() { Pose(nullptr); }
+
+void AnimationRig::ApplyLayer(std::initializer_list<ClipSample> samples) {
+    if (blending_) {
+        BlendLayer(samples);
+        return Apply();
+    }
+    Pose(&SharesOf(samples));
+}
+
+void AnimationRig::Pose(const std::vector<LayerShare>* layer) {
+    bool storedBlends = blending_;
+    for (size_t index = 0; index < bindings_.size(); ++index) {
+        Binding& binding = bindings_[index];
+        Vec4 blend;
+        if (layer) {
+            const bool moved = index < layer->size() && (*layer)[index].weight != 0;
+            if (!moved && !binding.returnsToRest) continue;
+            blend = binding.Neutral(targets_[index].rest);
+            if (moved) blend = blend * (1 - (*layer)[index].weight) + (*layer)[index].sum;
+        } else {
+            if (!binding.moved && !binding.returnsToRest) continue;
+            blend = blended_[index];
+        }
+        if (binding.kept) {
+            // The same bits, not merely equal values: a zero of the other sign poses the node otherwise.
+            if (binding.standsAsWritten && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) continue;
+            binding.writtenBlend = blend;
+        } else {
+            blended_[index] = blend;
+            storedBlends = true;
+        }
+        binding.due = true;
+    }
     // By index, because showing a node runs hooks that may bind more.
     for (size_t index = 0; index < bindings_.size(); ++index) {
-        const Binding& binding = bindings_[index];
-        if (!binding.moved && !binding.returnsToRest) continue;
-        if (binding.kept >= 0) {
-            WriteKept(index);
-        } else {
-            Write(index);
-        }
+        if (!bindings_[index].due) continue;
+        bindings_[index].due = false;
+        Write(index);
+        // Looked up again, in case a hook of the write bound more nodes. The write told the node's bindings that it
+        // changed, so this one is marked after it.
+        Binding& written = bindings_[index];
+        if (written.kept) written.standsAsWritten = true;
     }
-    // Only blending changes `blended`, and it marks what it changes as moved.
+    if (!storedBlends) return;
     for (size_t index = 0; index < bindings_.size(); ++index) {
         Binding& binding = bindings_[index];
-        if (std::exchange(binding.moved, false)) binding.blended = binding.Neutral(rests_[index]);
+        if (!binding.moved && binding.kept) continue;
+        binding.moved = false;
+        blended_[index] = binding.Neutral(targets_[index].rest);
     }
+    blending_ = false;
 }
 
-void AnimationRig::Sample(const AnimationClip& clip, float time) {
-    BlendLayer({{&clip, time}});
-    Apply();
-}
+void AnimationRig::Sample(const AnimationClip& clip, float time) { ApplyLayer({{&clip, time}}); }
 
 }  // namespace engine

@@ -31,28 +31,34 @@ public:
     /// Poses the nodes as blended. Bones that no layer moved return to rest; the root, flags and fields stay as they
     /// are.
     void Apply();
+    /// Lays a last layer and poses the nodes, as `BlendLayer` and then `Apply` would. A rig posed from one layer keeps
+    /// no blend of its own.
+    void ApplyLayer(std::initializer_list<ClipSample> samples);
     /// Shows one moment of one clip.
     void Sample(const AnimationClip& clip, float time);
 
     void Describe(Fields& fields) override { FIELDS(restValues_); }
 
 private:
-    /// What blending and posing touch each frame, and nothing else, so that a figure's bindings span few cache lines.
+    /// What posing touches each frame, and nothing else, so that a figure's bindings span few cache lines.
     struct Binding {
-        Vec4 blended;
-        /// For a kept node: what blending gave when the node was last written, and the node's count of changes just
-        /// after. The rest pose stays, so the same blend poses the node alike.
+        /// For a kept node: what blending gave when the node was last written. The rest pose stays, so the same blend
+        /// poses the node alike.
         Vec4 writtenBlend;
-        uint32_t changesSeen = 0;
-        /// Into `changes_`; negative when the node is not kept.
-        int16_t kept = -1;
         ClipChannel channel = ClipChannel::Rotation;
-        bool moved = false;
-        bool returnsToRest = false;
-        bool isWidget = false;
-        bool hasWritten = false;
+        /// For a kept node: the next binding of the same node, which hears of its changes too; -1 at the last.
+        int16_t nextOfNode = -1;
+        bool kept : 1 = false;
+        /// Nothing has changed the kept node since this binding wrote it.
+        bool standsAsWritten : 1 = false;
+        /// A layer has moved it since the nodes were last posed.
+        bool moved : 1 = false;
+        bool returnsToRest : 1 = false;
+        bool isWidget : 1 = false;
+        /// To be written by the posing under way.
+        bool due : 1 = false;
 
-        /// What `blended` starts from each frame: no change to the pose, and a flag's or field's rest value.
+        /// What blending starts from: no change to the pose, and a flag's or field's rest value.
         Vec4 Neutral(const Vec4& rest) const;
     };
 
@@ -63,6 +69,14 @@ private:
         float weight = 0;
     };
 
+    /// The node of a binding and its rest value, which only writing reads: a crowd's bones that hold still are not
+    /// written. Held, since the nodes lie below the rig: testing a held node reads only the node, where an observer
+    /// would read a cell of its own first.
+    struct Target {
+        Ref<Entity> node;
+        Vec4 rest;
+    };
+
     /// For the field channel: the numbers of the field, and whose they are. Kept apart, as bones have none.
     struct FieldNumbers {
         std::span<float> numbers;
@@ -71,14 +85,20 @@ private:
 
     Vec4 Read(size_t index) const;
     /// The value that posing hands the node: its rest pose changed as blended.
-    Vec4 Posed(size_t index) const;
+    Vec4 Posed(size_t index, const Vec4& blend) const;
     void Write(size_t index) const;
-    /// Writes a kept node unless it already stands as posed.
-    void WriteKept(size_t index);
+    /// What the layers blended so far give a binding.
+    Vec4 BlendedSoFar(size_t index) const;
+    /// Sums the layer's samples, one share for each binding, into a list that every rig uses in turn.
+    const std::vector<LayerShare>& SharesOf(std::initializer_list<ClipSample> samples);
+    /// Poses the nodes from `layer` laid over nothing, or else from what has been blended. Decides first and then
+    /// writes, since writing runs hooks that may pose other rigs.
+    void Pose(const std::vector<LayerShare>* layer);
 
-    void OnLocalPoseChanged(int slot) override { ++changes_[static_cast<size_t>(slot)]; }
-    /// The slot of a node whose pose this rig may keep, or -1 when another keeps it.
-    int16_t Keep(const Ref<Entity>& node);
+    /// `slot` is the node's first binding.
+    void OnLocalPoseChanged(int slot) override;
+    /// Keeps the node for the binding that will be at `index`, the last of the node's; false when another keeps it.
+    bool Keep(const Ref<Entity>& node, size_t index);
     void ReleaseNodes();
 
     /// Null when the tree lacks the target.
@@ -87,17 +107,18 @@ private:
     /// Adds the sample to the layer's shares, one for each binding.
     void Accumulate(const ClipSample& sample, std::vector<LayerShare>& shares);
 
+    // What blending reads each frame comes together, ahead of what only binding and posing read.
     std::vector<Binding> bindings_;
-    // The next three are beside `bindings_`, one for each.
-    /// Held, since the nodes lie below the rig: testing a held node reads only the node, where an observer would read a
-    /// cell of its own first, and a crowd poses thousands of nodes each frame. Apart, as only posing reads them.
-    std::vector<Ref<Entity>> nodes_;
-    std::vector<FieldNumbers> fields_;
-    /// Apart, as only writing a node reads it, and a crowd's bones that hold still are not written.
-    std::vector<Vec4> rests_;
     std::vector<int16_t> bindingByTargetId_;
-    /// For each kept node, how often its local pose has changed.
-    std::vector<uint32_t> changes_;
+    /// One for each binding: what the layers blended so far give it, kept only while more than one layer is laid. In
+    /// between, the binding's neutral value.
+    std::vector<Vec4> blended_;
+    /// Some layer has been blended into `blended_` since the nodes were last posed.
+    bool blending_ = false;
+    /// One for each binding.
+    std::vector<Target> targets_;
+    /// One for each binding.
+    std::vector<FieldNumbers> fields_;
     /// Described, so that a copy of a posed figure still knows how it stands at rest.
     OrderedMap<std::string, Vec4> restValues_;
 };

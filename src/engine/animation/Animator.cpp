@@ -217,12 +217,19 @@ void Animator::Pose() {
         rig_ = entity->GetOrAdd<AnimationRig>();
         for (const ClipTrack* track : controller_->DistinctTracks()) rig_->Bind(*track);
     }
-    for (const Layer& layer : Layers()) {
+    const List<Layer>& layers = Layers();
+    if (layers.IsEmpty()) return rig_->Apply();
+    for (int index = 0; index < layers.Count(); ++index) {
+        const Layer& layer = layers[index];
         const float share = layer.FadeShare();
-        rig_->BlendLayer(
-            {layer.current.Sample(layer.weight * share), layer.fadingOut.Sample(layer.weight * (1 - share))});
+        const std::initializer_list<ClipSample> samples = {layer.current.Sample(layer.weight * share),
+                                                           layer.fadingOut.Sample(layer.weight * (1 - share))};
+        if (index < layers.Count() - 1) {
+            rig_->BlendLayer(samples);
+        } else {
+            rig_->ApplyLayer(samples);
+        }
     }
-    rig_->Apply();
 }
 
 }  // namespace engine

@@ -140,12 +140,18 @@ TEST_F(Animation, PosesAgainABoneThatCodeMovedBetweenFrames) {
     const Quat held = arm->LocalRotation();
     const Quat heldInTheWorld = arm->Rotation();
     ASSERT_EQ(held.x, 0);
+    // Each arm has a rotation and a position bound: a change of either channel must reach its own binding.
+    const Ref<Entity> otherArm = figure->FindDescendant("ArmL");
+    const Quat otherHeld = otherArm->LocalRotation();
     for (int frame = 0; frame < 2; ++frame) {
         arm->SetLocalEuler({0, 90, 0});
+        otherArm->SetLocalPosition({3, 0, 0});
         EXPECT_GT(Angle(arm->Rotation(), heldInTheWorld), 45);
         animator->Advance(0.1f);
         EXPECT_EQ(arm->LocalRotation(), held);
         EXPECT_EQ(arm->Rotation(), heldInTheWorld) << "the world pose follows";
+        EXPECT_EQ(otherArm->LocalPosition(), Vec3(0));
+        EXPECT_EQ(otherArm->LocalRotation(), otherHeld);
     }
 
     Quat otherZero = held;
@@ -187,6 +193,50 @@ TEST_F(Animation, FadesOverAFractionOfTheNewStateAndMixesLayers) {
     animator->Play("Lift", 0, 1);
     animator->SetLayerWeight(animator->LayerIndex("Upper"), 0.5f);
     EXPECT_FLOAT_EQ(HeightAfter(0), 0.5f);
+}
+
+// A last layer laid and posed at once must pose exactly as blending it and then posing would, whether or not other
+// layers came first, frame after frame.
+TEST_F(Animation, PosesALastLayerAsBlendingAndPosingWould) {
+    const Ref<AnimationClip> walk = Assets::Load<AnimationClip>("Test/Walk");
+    const Ref<AnimationClip> lift = Assets::Load<AnimationClip>("Test/Lift");
+    const Ref<AnimationClip> sink = Assets::Load<AnimationClip>("Test/Sink");
+    ASSERT_TRUE(walk && lift && sink);
+    const auto makeRig = [] {
+        return Build("/Hips: {position: [0, 5, 0], /ArmL: {}, /ArmR: {rotation: [0, 10, 0]}}")
+            ->AddComponent<AnimationRig>();
+    };
+    const Ref<AnimationRig> laid = makeRig();
+    const Ref<AnimationRig> blended = makeRig();
+    const auto poseOf = [](const Ref<AnimationRig>& rig) {
+        List<Vec4> pose;
+        for (const char* name : {"Hips", "ArmL", "ArmR"}) {
+            const Ref<Entity> node = rig->entity->FindDescendant(name);
+            pose.Add({node->LocalPosition(), 0});
+            const Quat rotation = node->LocalRotation();
+            pose.Add({rotation.x, rotation.y, rotation.z, rotation.w});
+        }
+        return pose;
+    };
+    const auto samePose = [&] {
+        return std::memcmp(poseOf(laid).data(), poseOf(blended).data(), 6 * sizeof(Vec4)) == 0;
+    };
+
+    for (const float time : {0.1f, 0.3f, 0.3f, 0.7f}) {
+        laid->ApplyLayer({{walk.Get(), time, 0.6f}, {sink.Get(), time, 0.4f}});
+        blended->BlendLayer({{walk.Get(), time, 0.6f}, {sink.Get(), time, 0.4f}});
+        blended->Apply();
+        EXPECT_TRUE(samePose()) << "one layer at " << time;
+
+        for (const Ref<AnimationRig>& rig : {laid, blended}) rig->BlendLayer({{lift.Get(), time, 0.5f}});
+        laid->ApplyLayer({{walk.Get(), time, 0.5f}});
+        blended->BlendLayer({{walk.Get(), time, 0.5f}});
+        blended->Apply();
+        EXPECT_TRUE(samePose()) << "two layers at " << time;
+    }
+    // The bones of a layer that leaves return to rest.
+    laid->ApplyLayer({{lift.Get(), 0.5f}});
+    EXPECT_NEAR(Angle(laid->entity->FindDescendant("ArmR")->LocalRotation(), FromEuler({0, 10, 0})), 0, 1e-3f);
 }
 
 TEST_F(Animation, FollowsTriggersConditionsAndExitTimes) {
