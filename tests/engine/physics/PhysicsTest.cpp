@@ -149,6 +149,10 @@ TEST(Physics, TheNearestHitWinsThroughACrowdAndTheEarlierOfTwoEqualOnes) {
     right->entity->SetLayer(Layer::kShield);
     EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, shields).collider, member);
     EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, ~shields).entity->Name(), "row 1");
+    // One that joins a group that is already indexed is found on its own layer, which no other member is on.
+    const auto latecomer = Put("latecomer", {0, 0, 1.5f}, Vec3(0.5f), group);
+    EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, ~shields).collider, latecomer);
+    latecomer->SetEnabled(false);
     member->SetEnabled(false);
     EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, shields).collider, right);
 }

@@ -185,6 +185,7 @@ void Proxy::LeaveCluster() {
 void Cluster::Add(Proxy& member) {
     members_.push_back(&member);
     scale_.reset();
+    layersAreStale_ = true;
     Unwatch();
     Enqueue();
 }
@@ -192,6 +193,7 @@ void Cluster::Add(Proxy& member) {
 void Cluster::Remove(Proxy& member) {
     member.shiftsFamily_ = false;
     std::erase(members_, &member);
+    layersAreStale_ = true;
     Unwatch();
 }
 
