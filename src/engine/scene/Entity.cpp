@@ -57,9 +57,17 @@ void Entity::Describe(Fields& fields) {
 
 std::string Entity::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
+template <class Tell>
+void Entity::TellWatchers(const Tell& tell) const {
+    if (!watcher_) return;
+    tell(*watcher_);
+    if (!hasMoreWatchers_) return;
+    for (PoseWatcher* watcher : moreWatchers_) tell(*watcher);
+}
+
 void Entity::SetLayer(int layer) {
     if (std::exchange(layer_.number, layer) == layer) return;
-    for (PoseWatcher* watcher : watchers_) watcher->OnLayerChanged();
+    TellWatchers([](PoseWatcher& watcher) { watcher.OnLayerChanged(); });
 }
 
 void Entity::SetLayerRecursively(int layer) {
@@ -264,6 +272,24 @@ uint32_t Entity::PoseVersion() const {
     return poseVersion_;
 }
 
+void Entity::AddWatcher(PoseWatcher& watcher) {
+    if (!watcher_) {
+        watcher_ = &watcher;
+        return;
+    }
+    moreWatchers_.Add(&watcher);
+    hasMoreWatchers_ = true;
+}
+
+void Entity::RemoveWatcher(PoseWatcher& watcher) {
+    if (watcher_ == &watcher) {
+        watcher_ = hasMoreWatchers_ ? moreWatchers_.TakeAt(0) : nullptr;
+    } else {
+        moreWatchers_.Remove(&watcher);
+    }
+    hasMoreWatchers_ = !moreWatchers_.IsEmpty();
+}
+
 bool Entity::AddKeeper(PoseKeeper& keeper, int slot) {
     if (keeper_ && keeper_ != &keeper) return false;
     keeper_ = &keeper;
@@ -276,7 +302,7 @@ void Entity::RemoveKeeper(PoseKeeper& keeper) {
 }
 
 void Entity::AnnounceAncestryChange() {
-    for (PoseWatcher* watcher : watchers_) watcher->OnAncestryChanged();
+    TellWatchers([](PoseWatcher& watcher) { watcher.OnAncestryChanged(); });
     for (const Ref<Entity>& child : children_) child->AnnounceAncestryChange();
 }
 
@@ -285,7 +311,7 @@ void Entity::InvalidatePose() {
     // Counted even when the pose is stale already, since it has changed again.
     ++poseChanges;
     if (std::exchange(poseIsStale_, true)) return;
-    for (PoseWatcher* watcher : watchers_) watcher->OnPoseChanged();
+    TellWatchers([](PoseWatcher& watcher) { watcher.OnPoseChanged(); });
     for (const Ref<Entity>& child : children_) child->InvalidatePose();
 }
 

@@ -261,6 +261,35 @@ TEST(Entity, TellsItsOneKeeperOfEveryChangeOfItsLocalPose) {
     EXPECT_TRUE(bone->AddKeeper(rival, 1));
 }
 
+struct NamedWatcher : PoseWatcher {
+    std::string name;
+    List<std::string>* heard = nullptr;
+    NamedWatcher(std::string named, List<std::string>& log) : name(std::move(named)), heard(&log) {}
+    void OnPoseChanged() override { heard->Add(name + " moved"); }
+    void OnLayerChanged() override { heard->Add(name + " layer"); }
+};
+
+TEST(Entity, TellsEachWatcherInTheOrderTheyCameUntilRemoved) {
+    const Ref<Entity> node = Entity::Create("node");
+    List<std::string> heard;
+    NamedWatcher first("first", heard), second("second", heard), third("third", heard);
+    for (NamedWatcher* watcher : {&first, &second, &third}) node->AddWatcher(*watcher);
+    node->Position();
+    node->SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(heard, List<std::string>({"first moved", "second moved", "third moved"}));
+
+    heard.Clear();
+    node->RemoveWatcher(first);
+    node->SetLayer(3);
+    node->RemoveWatcher(third);
+    node->SetLayer(4);
+    node->RemoveWatcher(second);
+    node->SetLayer(5);
+    node->AddWatcher(third);
+    node->SetLayer(6);
+    EXPECT_EQ(heard, List<std::string>({"second layer", "third layer", "second layer", "third layer"}));
+}
+
 TEST(Entity, SearchesRespectHiddenBranches) {
     const Ref<Entity> root = Entity::Create("root");
     const Ref<Entity> hidden = Entity::Create("hidden", root);
