@@ -251,6 +251,15 @@ void Entity::SetForward(Vec3 direction, Vec3 up) {
     if (direction != Vec3()) SetRotation(LookRotation(direction, up));
 }
 
+// `Rotation()` is the parent's rotation times the local one, whether worked out now or earlier, so this is the same
+// product that `SetRotation` takes apart again.
+void Entity::TurnInWorld(Quat turn) {
+    const Entity* parent = PoseParent();
+    if (!parent) return SetLocalRotation(turn * localRotation_);
+    const Quat above = parent->Rotation();
+    SetLocalRotation(glm::conjugate(above) * (turn * (above * localRotation_)));
+}
+
 void Entity::RotateAround(Vec3 point, Vec3 axis, float degrees) {
     const Quat turn = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
     SetPose(point + turn * (Position() - point), turn * Rotation());

@@ -136,6 +136,9 @@ public:
     void Translate(Vec3 offset) { SetPosition(Position() + Rotation() * offset); }
     void Rotate(Vec3 degrees) { SetLocalRotation(localRotation_ * FromEuler(degrees)); }
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
+    /// `SetRotation(turn * Rotation())` to the bit, without working out this entity's own world pose first: a stale
+    /// one stays stale, and so its descendants need not be marked stale once more. For a turn on top of a fresh pose.
+    void TurnInWorld(Quat turn);
 
     Mat4 LocalToWorld() const;
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }

@@ -234,6 +234,34 @@ TEST(Entity, AChildThatOutlivesItsParentStandsAlone) {
     ExpectNear(child->InverseTransformPoint({0, 0, 2}), {0, 0, 1});
 }
 
+TEST(Entity, ATurnInTheWorldLandsAsSetRotationWhetherOrNotThePoseWasRead) {
+    const Quat turn = FromEuler({-12, 31, 4});
+    for (const bool nested : {true, false}) {
+        const Ref<Entity> root = Entity::Create("root");
+        root->SetPose({1, 2, 3}, FromEuler({0, 70, 5}));
+        const Ref<Entity> chest = Entity::Create("chest", nested ? root : nullptr);
+        chest->SetLocalRotation(FromEuler({20, -15, 8}));
+        const Ref<Entity> hand = Entity::Create("hand", chest);
+        hand->SetLocalPosition({0.4f, 0, 0.2f});
+
+        const Quat rest = chest->LocalRotation();
+        chest->SetRotation(turn * chest->Rotation());
+        const Quat expected = chest->LocalRotation();
+        const Vec3 handExpected = hand->Position();
+
+        for (const bool readFirst : {true, false}) {
+            // Stale throughout, the root too, as a rig leaves a figure; or read again.
+            root->SetLocalPosition({1, 2, 4});
+            root->SetLocalPosition({1, 2, 3});
+            chest->SetLocalRotation(rest);
+            if (readFirst) (void)hand->Position();
+            chest->TurnInWorld(turn);
+            EXPECT_EQ(chest->LocalRotation(), expected) << nested << readFirst;
+            EXPECT_EQ(hand->Position(), handExpected) << nested << readFirst;
+        }
+    }
+}
+
 struct CountingKeeper : PoseKeeper {
     List<int> heard;
     void OnLocalPoseChanged(int slot) override { heard.Add(slot); }

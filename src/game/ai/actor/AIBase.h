@@ -26,14 +26,33 @@ class VehicleBase;
 /// (docs/adding-an-enemy.md).
 class AIBase : public Object, public IRole, public IBuffReceiver {
 public:
+    // What the hooks of every frame read comes first, from here to the trees' flags, so that it takes two lines of
+    // memory and not one here and one there among the rest: a crowd's frame reads them for every actor.
     const Ref<AIInfo> AiInfo;
-    Weak<Entity> thisParenTransform;
     /// Both are empty until the view has loaded.
     Weak<AITransform> aiView;
     Ref<AiController> AiCtrl;
 
     AIState state = AIState::Relax;
     AICurrentState aICurrentState = AICurrentState::Idle;
+
+    List<SpeedObj> speedObjs;
+    float animScaleFromBeacon = 0;
+    bool isMoveToBeacon = false;
+    bool isFreeze = false;
+    bool isFreezeOnLastArrow = false;
+
+    // Read and set by the trees
+    bool canHear = true;
+    bool canSee = true;
+    bool reciveAttackOrder = true;
+    bool ignoreOtherFire = false;
+    bool playedWarnAudio = false;
+
+    bool isDriver = false;
+    bool isPassenger = false;
+
+    Weak<Entity> thisParenTransform;
 
     /// Raised in this order when the view has loaded.
     Chain<> LoadViewComplete;
@@ -65,26 +84,11 @@ public:
     /// Dropped items and stains, which go when the body is removed.
     List<Weak<Entity>> deathObjs;
 
-    // Read and set by the trees
-    bool canHear = true;
-    bool canSee = true;
-    bool reciveAttackOrder = true;
-    bool ignoreOtherFire = false;
-    bool playedWarnAudio = false;
-
-    bool isDriver = false;
-    bool isPassenger = false;
     Weak<VehicleBase> vehicle;
 
-    bool isFreeze = false;
-    bool isFreezeOnLastArrow = false;
-    List<SpeedObj> speedObjs;
-
     static constexpr float kBeaconReach = 0.25f;
-    bool isMoveToBeacon = false;
     Vec3 beaconPoint;
     NavMeshPath beaconPreCalculatedPath;
-    float animScaleFromBeacon = 0;
 
     // Kept here by traps and status effects
     /// 1 while a thorn trap holds the actor.

@@ -24,9 +24,10 @@ public:
     enum class Gait { Walks, Runs, Stands };
 
     Weak<Animator> animator;
-    std::string IsPlayingAnimFullName;
-    /// That of `IsPlayingAnimFullName`, read once as it is set rather than by every frame's pace.
+    /// That of `IsPlayingAnimFullName`, read once as it is set rather than by every frame's pace. Before the name, so
+    /// that the pace reads both in one line.
     Gait playingGait = Gait::Stands;
+    std::string IsPlayingAnimFullName;
     Chain<std::string> OnAnimBegin;
     /// When a started clip's length has passed, even if it was cut short or paused meanwhile.
     Chain<std::string> OnAnimComplete;

@@ -120,17 +120,20 @@ void FightingController::UnPause() {
 }
 
 void FightingController::UpDateChestRotation(bool reset) {
-    if (!reset && CanAim()) TurnChest(1);
+    if (reset) return;
+    if (const Ref<Entity> aimPoint = AimPointWhileAiming()) TurnChest(aimPoint->Position(), 1);
 }
 
 void FightingController::UpDateChestRotationPVP(float amingSpeed) {
-    if (!CanAim()) return;
+    const Ref<Entity> aimPoint = AimPointWhileAiming();
+    if (!aimPoint) return;
     animingBase += Time::Delta();
-    TurnChest(Min(animingBase * amingSpeed, 1));
+    TurnChest(aimPoint->Position(), Min(animingBase * amingSpeed, 1));
 }
 
-bool FightingController::CanAim() const {
-    return _owner->CanAct() && _owner->aiView->ChestPoint && m_target && AimPoint();
+Ref<Entity> FightingController::AimPointWhileAiming() const {
+    if (!_owner->CanAct() || !_owner->aiView->ChestPoint || !m_target) return nullptr;
+    return AimPoint();
 }
 
 Ref<Entity> FightingController::AimPoint() const {
@@ -139,15 +142,16 @@ Ref<Entity> FightingController::AimPoint() const {
     return player ? player->beAimingPoint.Lock() : nullptr;
 }
 
-void FightingController::TurnChest(float share) {
-    const Ref<Entity> body = _owner->view();
-    const Vec3 offset = AimPoint()->Position() - body->Position();
-    const float yaw = LeanTowards(body->Right(), body->Forward(), offset) * share;
-    const float pitch = LeanTowards(body->Up(), body->Forward(), offset) * share;
+void FightingController::TurnChest(Vec3 aimAt, float share) {
+    const AITransform& view = *_owner->aiView;
+    const Entity& body = *view.entity;
+    const Vec3 offset = aimAt - body.Position();
+    const float yaw = LeanTowards(body.Right(), body.Forward(), offset) * share;
+    const float pitch = LeanTowards(body.Up(), body.Forward(), offset) * share;
 
-    // The turn is about the body's axes, so it goes before the animated twist of the chest and not after.
-    const Ref<Entity> chest = _owner->aiView->ChestPoint;
-    chest->SetRotation(AngleAxis(yaw, body->Up()) * AngleAxis(-pitch, body->Right()) * chest->Rotation());
+    // The turn is about the body's axes, so it goes before the animated twist of the chest and not after. The rig has
+    // just posed the chest, which stays unread so that its bones are marked stale only once.
+    view.ChestPoint->TurnInWorld(AngleAxis(yaw, body.Up()) * AngleAxis(-pitch, body.Right()));
 }
 
 void FightingController::ResetAP() {

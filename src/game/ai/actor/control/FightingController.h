@@ -65,9 +65,10 @@ protected:
 private:
     void RunTimer(float seconds);
     void KillActor(const Ref<AIBase>& victim);
-    bool CanAim() const;
+    /// Empty unless the actor can act, has a chest and a target, and the target has a point to aim at.
+    Ref<Entity> AimPointWhileAiming() const;
     Ref<Entity> AimPoint() const;
-    void TurnChest(float share);
+    void TurnChest(Vec3 aimAt, float share);
 
     Weak<IBiology> m_target;
     static inline int timersSet_ = 0;

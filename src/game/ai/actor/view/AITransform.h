@@ -31,6 +31,12 @@ public:
 
     // Set in the model
     AITransformType AiTransformType = AITransformType::Man;
+
+private:
+    // Here, in the gap after the type and beside `parent`, since the two are all that the update of each frame reads.
+    float lastSpeed = 0;
+
+public:
     Weak<Entity> HeadPoint, EyePoint, ChestPoint, BodyPoint, Waist;
     Weak<Entity> RightHandPoint, LeftHandPoint, BackPoint, RealBackPoint;
     /// Where a vehicle carries its gun.
@@ -135,7 +141,6 @@ private:
     Ref<AIBuffIcons> buffIcons;
     /// The back accessory as it looks on a corpse.
     Weak<Entity> BackAcc;
-    float lastSpeed = 0;
     RoutineHandle deathRoutine;
     Tween whiteFlash;
     Tween glow;
