@@ -1,11 +1,109 @@
 #include "engine/behavior/BehaviorTask.h"
 
+#include <map>
+
+#include "engine/base/Classes.h"
+
 namespace engine {
+namespace {
+
+/// The memory of one copy of a tree's tasks. It is freed with the last of them.
+struct TaskBlock {
+    /// Empty while a copy only counts what its tasks take.
+    std::byte* memory = nullptr;
+    size_t capacity = 0;
+    size_t used = 0;
+    int tasks = 0;
+};
+
+constexpr size_t kTaskAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
+constexpr size_t Rounded(size_t size) { return (size + kTaskAlignment - 1) / kTaskAlignment * kTaskAlignment; }
+
+/// Where the tasks that are being made go, while a copy is made.
+TaskBlock* filling = nullptr;
+
+/// The blocks that hold tasks, by the address just past each, so that a task's own block is the first past it.
+std::map<const std::byte*, TaskBlock*>& Blocks() {
+    static auto* blocks = new std::map<const std::byte*, TaskBlock*>;
+    return *blocks;
+}
+
+void Free(TaskBlock* block) {
+    Blocks().erase(block->memory + block->capacity);
+    ::operator delete(block->memory);
+    delete block;
+}
+
+/// A copy of the task and its children as CopyFields makes it: each task, then the tasks below it.
+Ref<BehaviorTask> CopyOf(BehaviorTask& source) {
+    const Classes::Entry* entry = Classes::Of(typeid(source));
+    if (!entry) throw Error(TypeName(typeid(source)) + " lacks its REGISTER_CLASS");
+    const Ref<BehaviorTask> copy = entry->create().As<BehaviorTask>();
+    CopyFields(source, *copy);
+    return copy;
+}
+
+/// Makes the tasks of a copy in that block.
+Ref<BehaviorTask> CopyInto(TaskBlock& block, BehaviorTask& source) {
+    struct Filling {
+        TaskBlock* before;
+        explicit Filling(TaskBlock& block) : before(std::exchange(filling, &block)) {}
+        ~Filling() { filling = before; }
+    } scope(block);
+    return CopyOf(source);
+}
+
+}  // namespace
+
+void* BehaviorTask::operator new(size_t size) {
+    if (!filling) return ::operator new(size);
+    const size_t taken = Rounded(size);
+    if (!filling->memory) {
+        filling->used += taken;
+        return ::operator new(size);
+    }
+    // A copy that takes more than the first one did has its later tasks on the heap.
+    if (filling->used + taken > filling->capacity) return ::operator new(size);
+    void* place = filling->memory + filling->used;
+    filling->used += taken;
+    ++filling->tasks;
+    return place;
+}
+
+void BehaviorTask::operator delete(void* memory) {
+    std::map<const std::byte*, TaskBlock*>& blocks = Blocks();
+    const auto* address = static_cast<const std::byte*>(memory);
+    const auto found = blocks.upper_bound(address);
+    if (found == blocks.end() || found->second->memory > address) return ::operator delete(memory);
+    TaskBlock* block = found->second;
+    if (--block->tasks == 0 && block != filling) Free(block);
+}
+
+Ref<BehaviorTask> BehaviorTask::CopyTogether(BehaviorTask& source, size_t& bytes) {
+    if (bytes == 0) {
+        // The first copy only learns the size; it goes between frames, from the heap.
+        TaskBlock counting;
+        CopyInto(counting, source);
+        bytes = counting.used;
+    }
+    auto* block = new TaskBlock{static_cast<std::byte*>(::operator new(bytes)), bytes};
+    Blocks().emplace(block->memory + bytes, block);
+    Ref<BehaviorTask> copy;
+    try {
+        copy = CopyInto(*block, source);
+    } catch (...) {
+        if (block->tasks == 0) Free(block);
+        throw;
+    }
+    if (block->tasks == 0) Free(block);
+    return copy;
+}
 
 // Answering Running unwinds every task above without moving any of them on.
 TaskStatus BehaviorTask::Tick() {
-    // The tree may be destroyed by any of the hooks, but its memory outlasts the frame.
-    BehaviorTree* owner = tree.Get();
+    // A hook may end or replace the tree, which then lets go of this task, but its memory outlasts the frame.
+    BehaviorTree* owner = owner_;
     if (!owner || !owner->MayProceed()) return TaskStatus::Running;
     if (!std::exchange(running_, true)) {
         if (hasLateHook_) owner->NoteStarted(*this);
@@ -21,9 +119,7 @@ TaskStatus BehaviorTask::Tick() {
 void BehaviorTask::Abort() {
     for (const Ref<BehaviorTask>& child : Children()) child->Abort();
     if (!std::exchange(running_, false)) return;
-    if (hasLateHook_) {
-        if (BehaviorTree* owner = tree.Get()) owner->NoteEnded(*this);
-    }
+    if (hasLateHook_ && owner_) owner_->NoteEnded(*this);
     Guard("the end of a task", [this] { OnEnd(); });
 }
 

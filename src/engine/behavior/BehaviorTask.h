@@ -1,5 +1,6 @@
 #pragma once
 
+#include <new>
 #include <span>
 
 #include "engine/behavior/BehaviorTree.h"
@@ -34,10 +35,33 @@ struct Codec<Shared<T>> {
 ///
 /// Any hook may pause, stop, replace or destroy the tree; no further task starts in that tick.
 class BehaviorTask : public Object {
+    // What every tick reads comes first, beside the object's header.
+
+    /// The tree that runs this copy, which clears it before it lets go of its tasks. Plain, since every tick of every
+    /// task asks for it.
+    BehaviorTree* owner_ = nullptr;
+    bool running_ = false;
+    /// Until the empty late hook has been called once (conditions have none): only tasks that override it need the
+    /// tree's late visit.
+    bool hasLateHook_ = true;
+    /// The task's place in its tree with children first, which is the order of the late hooks.
+    int16_t lateOrder_ = -1;
+
 public:
     /// Both are set before OnAwake.
     Weak<BehaviorTree> tree;
     Ref<Entity> entity;
+
+    /// A running tree's tasks are made together in one block of memory (`CopyTogether`), so that a tick reads them from
+    /// a few neighbouring lines rather than from wherever the heap put each; any other task comes from the heap.
+    static void* operator new(size_t size);
+    static void* operator new(size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory);
+    static void operator delete(void* memory, std::align_val_t alignment) { ::operator delete(memory, alignment); }
+    /// A copy of the task with everything below it, in one block, in the order in which they were described, which is
+    /// the order of a tick. `bytes` is what such a copy takes, learnt by the first copy of a tree and kept by its
+    /// caller.
+    static Ref<BehaviorTask> CopyTogether(BehaviorTask& source, size_t& bytes);
 
     /// Between OnStart and OnEnd.
     bool IsRunning() const { return running_; }
@@ -77,13 +101,6 @@ private:
     friend class BehaviorTree;
 
     virtual std::span<const Ref<BehaviorTask>> Children() const { return {}; }
-
-    bool running_ = false;
-    /// Until the empty late hook has been called once (conditions have none): only tasks that override it need the
-    /// tree's late visit.
-    bool hasLateHook_ = true;
-    /// The task's place in its tree with children first, which is the order of the late hooks.
-    int16_t lateOrder_ = -1;
 };
 
 /// A task that does something.

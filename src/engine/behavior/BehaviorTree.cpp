@@ -40,8 +40,7 @@ void BehaviorTree::VisitPinned(BehaviorTask& task, Among among, const Visitor& v
 
 void BehaviorTree::SetAsset(Ref<BehaviorTreeAsset> asset) {
     EndTasks();
-    root_ = nullptr;
-    lateTasks_.clear();
+    LetGo();
     variables_.clear();
     asset_ = std::move(asset);
 }
@@ -65,9 +64,21 @@ void BehaviorTree::Stop() {
 
 void BehaviorTree::Start() { Trees().Add(this); }
 
-void BehaviorTree::OnDestroy() {
+void BehaviorTree::OnDestroy() { LetGo(); }
+
+BehaviorTree::~BehaviorTree() { LetGo(); }
+
+void BehaviorTree::LetGo() {
+    if (root_) Disown(*root_);
     root_ = nullptr;
     lateTasks_.clear();
+}
+
+void BehaviorTree::Disown(BehaviorTask& task) {
+    task.owner_ = nullptr;
+    for (const Ref<BehaviorTask>& child : task.Children()) {
+        if (child.Get()) Disown(*child);
+    }
 }
 
 // A tree without running late hooks leaves the frame's late round until a task that has one starts: a crowd's
@@ -77,14 +88,24 @@ void BehaviorTree::LateUpdate() {
     if (!IsTicking()) return;
     // Holding the root holds every task of this round, even if a hook replaces the tree.
     const Ref<BehaviorTask> pinned = root_;
-    lateRound_.assign(lateTasks_.begin(), lateTasks_.end());
-    for (BehaviorTask* task : lateRound_) {
+    // The hooks may start and end tasks, so the round walks a copy, which all trees make in one list that stays in the
+    // cache. A hook that updates another tree late adds that tree's round after this one's.
+    static std::vector<BehaviorTask*> rounds;
+    const size_t first = rounds.size();
+    rounds.insert(rounds.end(), lateTasks_.begin(), lateTasks_.end());
+    const size_t end = rounds.size();
+    // Also when a hook throws.
+    struct Truncate {
+        size_t size;
+        ~Truncate() { rounds.resize(size); }
+    } truncate{first};
+    for (size_t index = first; index < end; ++index) {
+        BehaviorTask* task = rounds[index];
         // An earlier hook may have ended it, or stopped the tree.
         if (!task->running_ || task->IsDestroyed()) continue;
         task->OnLateUpdate();
         if (!task->hasLateHook_) NoteEnded(*task);
     }
-    lateRound_.clear();
 }
 
 void BehaviorTree::NoteStarted(BehaviorTask& task) {
@@ -115,10 +136,12 @@ void BehaviorTree::Tick() {
 }
 
 void BehaviorTree::Load() {
-    root_ = Clone(asset_)->root;
     lateTasks_.clear();
+    if (!asset_->root) return;
+    root_ = BehaviorTask::CopyTogether(*asset_->root, asset_->taskBytes_);
     int16_t order = 0;
     Visit(root_, Among::All, [&](BehaviorTask& task) {
+        task.owner_ = this;
         task.tree = this;
         task.entity = entity;
         task.lateOrder_ = order++;

@@ -18,6 +18,12 @@ public:
     Ref<BehaviorTask> root;
 
     void Describe(Fields& fields) override;
+
+private:
+    friend class BehaviorTree;
+
+    /// What a copy of its tasks takes, once a first copy has been made.
+    size_t taskBytes_ = 0;
 };
 
 /// Ticks a behaviour tree on its entity once a frame, until the root gives a result. Subclass it to carry what the
@@ -26,6 +32,8 @@ class BehaviorTree : public Component {
 public:
     /// Whether it runs without a call of Run, unless it was paused or stopped first.
     bool startWhenEnabled = true;
+
+    ~BehaviorTree() override;
 
     void Describe(Fields& fields) override { FIELDS(asset_, startWhenEnabled); }
 
@@ -72,6 +80,9 @@ private:
 
     void Tick();
     void Load();
+    /// Forgets the copy of the tasks, which may outlive it in the hands of others.
+    void LetGo();
+    static void Disown(BehaviorTask& task);
     void EndTasks();
     void NoteStarted(BehaviorTask& task);
     void NoteEnded(BehaviorTask& task);
@@ -83,18 +94,17 @@ private:
     template <class Visitor>
     static void VisitPinned(BehaviorTask& task, Among among, const Visitor& visit);
 
-    Ref<BehaviorTreeAsset> asset_;
+    // What each tick reads comes first.
+    State state_ = State::New;
+    /// The tasks were ended since this tick began.
+    bool interrupted_ = false;
     Ref<BehaviorTask> root_;
     /// The running tasks that may have a late hook, children first. The late update visits only these, since a
     /// crowd's trees are large and their idle branches would cost a visit each every frame. They all belong to `root_`,
     /// which holds them.
     std::vector<BehaviorTask*> lateTasks_;
-    /// Reused by each late update, as the hooks may start and end tasks.
-    std::vector<BehaviorTask*> lateRound_;
+    Ref<BehaviorTreeAsset> asset_;
     std::map<std::string, std::any> variables_;
-    State state_ = State::New;
-    /// The tasks were ended since this tick began.
-    bool interrupted_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/behavior/Composites.h"
 
+#include <bit>
+
 namespace engine::behavior {
 
 REGISTER_CLASS(Sequence);
@@ -16,6 +18,8 @@ namespace {
 
 TaskStatus Opposite(TaskStatus result) { return StatusOf(result == TaskStatus::Failure); }
 
+constexpr int kMarkedWatchers = 64;
+
 }  // namespace
 
 void Series::Describe(Fields& fields) {
@@ -23,13 +27,29 @@ void Series::Describe(Fields& fields) {
     Composite::Describe(fields);
 }
 
+bool Series::Watches(int index) const {
+    const Ref<Series> branch = children[index].As<Series>();
+    return branch && (branch->abort == AbortType::LowerPriority || branch->abort == AbortType::Both);
+}
+
+template <class Visit>
+void Series::ForEachWatcherBefore(int place, const Visit& visit) {
+    const int marked = std::min(place, kMarkedWatchers);
+    uint64_t bits = marked == kMarkedWatchers ? watchers_ : watchers_ & ((uint64_t{1} << marked) - 1);
+    for (; bits != 0; bits &= bits - 1) {
+        const int index = std::countr_zero(bits);
+        // The children of a series stay as they were when it woke, so a marked child is a series.
+        if (!visit(static_cast<Series&>(*children[index]), index)) return;
+    }
+    for (int index = kMarkedWatchers; index < place; ++index) {
+        if (Watches(index) && !visit(static_cast<Series&>(*children[index]), index)) return;
+    }
+}
+
 void Series::OnAwake() {
     while (guardSize_ < children.Count() && children[guardSize_]->IsCondition()) ++guardSize_;
-    for (int index = 0; index < children.Count(); ++index) {
-        const Ref<Series> branch = children[index].As<Series>();
-        if (branch && (branch->abort == AbortType::LowerPriority || branch->abort == AbortType::Both)) {
-            watchers_.emplace_back(index, branch);
-        }
+    for (int index = 0; index < std::min(children.Count(), kMarkedWatchers); ++index) {
+        if (Watches(index)) watchers_ |= uint64_t{1} << index;
     }
 }
 
@@ -37,7 +57,10 @@ void Series::OnStart() {
     // A condition may roll dice or use up what it noticed, so a guard that has just opened is not asked twice.
     current_ = std::exchange(skipGuard_, false) ? guardSize_ : 0;
     guardOpen_ = current_ == guardSize_;
-    for (const auto& [index, branch] : watchers_) branch->skipGuard_ = false;
+    ForEachWatcherBefore(children.Count(), [](Series& branch, int) {
+        branch.skipGuard_ = false;
+        return true;
+    });
 }
 
 TaskStatus Series::OnUpdate() {
@@ -64,15 +87,13 @@ bool Series::HasLostCondition() {
 }
 
 void Series::YieldToEarlierBranch() {
-    for (const auto& [index, branch] : watchers_) {
-        if (index >= current_) return;
-        if (branch->HasGuardOpened()) {
-            children[current_]->Abort();
-            branch->skipGuard_ = true;
-            current_ = index;
-            return;
-        }
-    }
+    ForEachWatcherBefore(current_, [&](Series& branch, int index) {
+        if (!branch.HasGuardOpened()) return true;
+        children[current_]->Abort();
+        branch.skipGuard_ = true;
+        current_ = index;
+        return false;
+    });
 }
 
 bool Series::HasGuardOpened() {

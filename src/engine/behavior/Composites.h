@@ -30,6 +30,12 @@ private:
     void YieldToEarlierBranch();
     bool HasGuardOpened();
     bool IsBroken(TaskStatus status) const { return status != proceed_ && status != TaskStatus::Running; }
+    /// Whether that child asks to abort later ones.
+    bool Watches(int index) const;
+    /// Calls `visit(Series& branch, int index)` for each such child before that place, in order, until it answers
+    /// false.
+    template <class Visit>
+    void ForEachWatcherBefore(int place, const Visit& visit);
 
     TaskStatus proceed_;
     int current_ = 0;
@@ -37,8 +43,9 @@ private:
     int guardSize_ = 0;
     bool guardOpen_ = false;
     bool skipGuard_ = false;
-    /// The children that ask to abort later ones, by position.
-    std::vector<std::pair<int, Ref<Series>>> watchers_;
+    /// The children among the first 64 that ask to abort later ones, a bit for each, so that a tick finds them without
+    /// a list of its own to read. Later children are asked.
+    uint64_t watchers_ = 0;
 };
 
 /// Succeeds when all its children have, one after another.

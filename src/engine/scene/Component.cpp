@@ -150,6 +150,9 @@ void Lifecycle::Rejoin(Component& component, int tick) {
 
 template <int kTick>
 void Lifecycle::RunTick() {
+    static constexpr size_t kFetchAhead = 4;
+    /// The object's header and the round's flags.
+    static constexpr size_t kHotBytes = 40;
     static constexpr std::array kHooks{&Component::PhysicsUpdate, &Component::Update, &Component::LateUpdate};
     static constexpr std::array kNames{"PhysicsUpdate", "Update", "LateUpdate"};
     StartPending();
@@ -180,6 +183,12 @@ void Lifecycle::RunTick() {
     const size_t count = list.size();
     size_t kept = 0;
     for (size_t index = 0; index < count; ++index) {
+        // A crowd's components lie far apart: fetch the header and flags of one a few turns ahead while this one runs.
+        if (index + kFetchAhead < count) {
+            const auto* ahead = reinterpret_cast<const char*>(list[index + kFetchAhead].component.Get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + kHotBytes - 1);
+        }
         if (!round.waiting.empty()) callWaitingBefore(list[index].order);
         if (!call(list[index])) continue;
         if (kept++ != index) list[kept - 1] = std::move(list[index]);

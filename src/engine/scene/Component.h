@@ -11,6 +11,23 @@ namespace engine {
 
 /// A behaviour or property of an entity. Override the hooks below; each call of one is an error boundary.
 class Component : public Object {
+protected:
+    /// The per-frame hooks, in the order the frame calls them.
+    enum Tick { kPhysicsUpdate, kUpdate, kLateUpdate, kTickCount };
+
+private:
+    // Each round of hooks reads these of every component in it, so they sit beside the object's header.
+
+    std::array<bool, kTickCount> wantsTick_{true, true, true};
+    std::array<bool, kTickCount> listedForTick_{};
+    bool enabled_ = true;
+    bool created_ = false;
+    bool running_ = false;
+    bool started_ = false;
+    bool dying_ = false;
+    /// When it last joined the rounds, which fixes its place in each.
+    uint64_t tickOrder_ = 0;
+
 public:
     static constexpr Referenced kReferenced = Referenced::Scene;
 
@@ -32,9 +49,6 @@ public:
     void DestroyNow();
 
 protected:
-    /// The per-frame hooks, in the order the frame calls them.
-    enum Tick { kPhysicsUpdate, kUpdate, kLateUpdate, kTickCount };
-
     /// Leaves that hook's round while it would have nothing to do, so that a crowd's idle hooks cost nothing, or joins
     /// it again. A component that joins again takes its old place, and still gets its turn in a round that has not yet
     /// reached that place. A hook that is not overridden has left for good.
@@ -63,15 +77,6 @@ private:
     virtual void LateUpdate() { wantsTick_[kLateUpdate] = false; }
 
     List<RoutineHandle> routines_;
-    std::array<bool, kTickCount> wantsTick_{true, true, true};
-    std::array<bool, kTickCount> listedForTick_{};
-    /// When it last joined the rounds, which fixes its place in each.
-    uint64_t tickOrder_ = 0;
-    bool enabled_ = true;
-    bool created_ = false;
-    bool running_ = false;
-    bool started_ = false;
-    bool dying_ = false;
 };
 
 }  // namespace engine

@@ -101,15 +101,16 @@ private:
         }
     }
 
-    Routine root_;
-    Routine::Frame current_;
-    // Lives in the suspended routine's frame.
-    Wait* wait_ = nullptr;
+    // Every phase's walk asks these of every run, so they come first, beside `paused` and the object's header.
+    bool running_ = false;
+    bool waiting_ = false;
     Wait::Kind kind_ = Wait::Kind::Frame;
     double dueTime_ = 0;
     int64_t suspendedInFrame_ = 0;
-    bool waiting_ = false;
-    bool running_ = false;
+    // Lives in the suspended routine's frame.
+    Wait* wait_ = nullptr;
+    Routine root_;
+    Routine::Frame current_;
 };
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/behavior/BehaviorTask.h"
+#include "engine/behavior/Composites.h"
 #include "engine/scene/Assets.h"
 #include "support/Content.h"
 #include "support/Frames.h"
@@ -137,6 +138,18 @@ TEST(BehaviorTree, ConditionsAbortTheirOwnBranchAndLaterOnes) {
     }
 }
 
+// A series keeps the first 64 of its watching children in a mask; one further down is found by asking.
+TEST(BehaviorTree, AWatcherFarDownASeriesStillAborts) {
+    std::string fillers;
+    for (int filler = 0; filler < 64; ++filler) fillers += "Chance: 0, ";
+    Grow("{Selector: [" + fillers +
+         "Sequence: {abort: LowerPriority, do: [TestAlarm, TestStep: {name: fight, frames: 99}]}, "
+         "TestStep: {name: idle, frames: 99}]}");
+    EXPECT_EQ(Trace(2), "+idle|");
+    alarmed = true;
+    EXPECT_EQ(Trace(1), "-idle+fight");
+}
+
 TEST(BehaviorTree, ABranchThatFailedBehindAnOpenGuardDoesNotKeepInterrupting) {
     alarmed = true;
     Grow(
@@ -167,6 +180,38 @@ TEST(BehaviorTree, ATaskMayPauseReplaceOrDestroyItsOwnTree) {
     meddle = [&](BehaviorTask& task) { task.tree->SetAsset(other->GetAsset()); };
     Grow("[[{TestStep: {name: lm, frames: 3}}, TestStep: next], TestStep: after]");
     EXPECT_EQ(Trace(2), "+lm-lm|+new-new");
+}
+
+// A copy lies in one block, each task where the last one ended, in the order of a tick, the first copy of a tree as
+// much as later ones; a task that is still held once its tree has let go of it is safe to use, and ticks no more.
+TEST(BehaviorTree, EachCopyOfATreeLiesTogetherInTheOrderOfATick) {
+    std::vector<Ref<BehaviorTask>> met;
+    meddle = [&](BehaviorTask& task) { met.emplace_back(&task); };
+    AddContent({{"trees/test.yaml", "Test/Packed:\n  do: [TestStep: m, [TestStep: m, TestStep: m], TestStep: m]\n"}});
+    const Ref<BehaviorTree> first = Plant("Test/Packed");
+    const Ref<BehaviorTree> second = Plant("Test/Packed");
+    RunFrames();
+    ASSERT_EQ(met.size(), 8u);
+    trace.clear();
+
+    const auto place = [&](size_t index) { return reinterpret_cast<uintptr_t>(met[index].Get()); };
+    const auto taken = [](size_t size) { return (size + 15) / 16 * 16; };
+    for (const size_t copy : {0, 4}) {
+        EXPECT_EQ(place(copy + 1) - place(copy), taken(sizeof(TestStep)) + taken(sizeof(behavior::Sequence)));
+        EXPECT_EQ(place(copy + 2) - place(copy + 1), taken(sizeof(TestStep)));
+        EXPECT_EQ(place(copy + 3) - place(copy + 2), taken(sizeof(TestStep)));
+    }
+
+    first->entity->DestroyNow();
+    second->SetAsset(nullptr);
+    RunFrames(2);
+    for (const Ref<BehaviorTask>& task : met) {
+        EXPECT_EQ(task->Tick(), TaskStatus::Running);
+        EXPECT_FALSE(task->IsRunning());
+    }
+    EXPECT_EQ(std::exchange(trace, ""), "");
+    met.clear();
+    RunFrames();
 }
 
 TEST(BehaviorTree, APausedTreeWaitsAndAHiddenOneBeginsAgain) {
