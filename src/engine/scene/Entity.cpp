@@ -315,12 +315,14 @@ void Entity::AnnounceAncestryChange() {
     for (const Ref<Entity>& child : children_) child->AnnounceAncestryChange();
 }
 
-// A stale entity's descendants are all stale, so the walk can stop there.
+// A stale entity's descendants are all stale, so the walk can stop there, and it need not go on to the children unless
+// one of them has been fresh since.
 void Entity::InvalidatePose() {
     // Counted even when the pose is stale already, since it has changed again.
     ++poseChanges;
     if (std::exchange(poseIsStale_, true)) return;
     TellWatchers([](PoseWatcher& watcher) { watcher.OnPoseChanged(); });
+    if (!std::exchange(hasFreshChild_, false)) return;
     for (const Ref<Entity>& child : children_) child->InvalidatePose();
 }
 
@@ -334,6 +336,7 @@ void Entity::UpdatePose() const {
         localToWorld = parent->LocalToWorld() * localToWorld;
         rotation_ = parent->rotation_ * rotation_;
         worldScale_ = parent->worldScale_ * worldScale_;
+        parent->hasFreshChild_ = true;
     }
     localToWorld_ = glm::mat4x3(localToWorld);
     poseIsStale_ = false;

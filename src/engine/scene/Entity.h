@@ -293,6 +293,9 @@ private:
     bool dying_ = false;
     /// Whether `moreWatchers_` has any, so that telling the watchers of a node with one reads no more of it.
     bool hasMoreWatchers_ = false;
+    /// Whether a child may have worked out its world pose since this entity was last marked stale. Without one every
+    /// child is stale already, so marking this one stale need not visit them: a figure's limbs are seldom all read.
+    mutable bool hasFreshChild_ = false;
     int keeperSlot_ = 0;
     PoseKeeper* keeper_ = nullptr;
     Quat localRotation_;
