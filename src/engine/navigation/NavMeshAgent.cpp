@@ -15,8 +15,10 @@ constexpr float kPersonalSpace = 2;
 /// They stop giving way over this last stretch, so that a crowd can share a goal.
 constexpr float kHomeStretch = 1.5f;
 
-List<Weak<NavMeshAgent>>& Agents() {
-    static List<Weak<NavMeshAgent>> agents;
+/// The enabled agents. Held rather than observed, since each leaves as it is disabled, which it always is before it
+/// goes, and a held reference is read without the cell of its own that an observing one reads first.
+List<Ref<NavMeshAgent>>& Agents() {
+    static List<Ref<NavMeshAgent>> agents;
     return agents;
 }
 
@@ -24,6 +26,29 @@ List<Weak<NavMeshAgent>>& Agents() {
 std::vector<uint32_t>& LastOrder() {
     static std::vector<uint32_t> order;
     return order;
+}
+
+/// Those that give way in the order of their squares at the last frame, likewise.
+std::vector<uint32_t>& LastSquares() {
+    static std::vector<uint32_t> order;
+    return order;
+}
+
+void ForgetLastOrders() {
+    LastOrder().clear();
+    LastSquares().clear();
+}
+
+/// Sorts a list that comes nearly sorted at a cost of about a comparison for each item.
+template <class T, class Before>
+void SortNearlySorted(std::vector<T>& items, Before before) {
+    for (size_t next = 1; next < items.size(); ++next) {
+        if (!before(items[next], items[next - 1])) continue;
+        const T moving = items[next];
+        size_t place = next;
+        for (; place > 0 && before(moving, items[place - 1]); --place) items[place] = items[place - 1];
+        items[place] = moving;
+    }
 }
 
 /// An agent as the crowd sees it, read once for all the passes over the crowd.
@@ -49,18 +74,49 @@ void GiveWay(Neighbour& walker, const Neighbour& other) {
 }
 
 /// By x, and by place in `Agents()` where x is the same. The crowd comes in last frame's order, which agents seldom
-/// leave, so an insertion sort costs about a comparison each, where sorting afresh grew faster than the crowd.
+/// leave, so this costs about a comparison each, where sorting afresh grew faster than the crowd.
 void SortAlongX(std::vector<Neighbour>& crowd) {
-    const auto before = [](const Neighbour& a, const Neighbour& b) {
+    SortNearlySorted(crowd, [](const Neighbour& a, const Neighbour& b) {
         return a.position.x < b.position.x || (a.position.x == b.position.x && a.rank < b.rank);
-    };
-    for (size_t next = 1; next < crowd.size(); ++next) {
-        if (!before(crowd[next], crowd[next - 1])) continue;
-        const Neighbour moving = crowd[next];
-        size_t place = next;
-        for (; place > 0 && before(moving, crowd[place - 1]); --place) crowd[place] = crowd[place - 1];
-        crowd[place] = moving;
+    });
+}
+
+/// An agent that gives way, by the square of the grid in which it stands.
+struct Resident {
+    std::pair<int64_t, int64_t> square;
+    /// Its place in the crowd.
+    size_t index;
+    auto operator<=>(const Resident&) const = default;
+};
+
+/// Those of the crowd that give way, by square and then by place in the crowd. They are taken in last frame's order,
+/// which few leave, unless some have begun or ceased to give way since.
+template <class SquareOf>
+std::vector<Resident> SortedResidents(const std::vector<Neighbour>& crowd, SquareOf squareOf) {
+    std::vector<uint32_t> placeOfRank(crowd.size());
+    size_t count = 0;
+    for (size_t index = 0; index < crowd.size(); ++index) {
+        placeOfRank[crowd[index].rank] = static_cast<uint32_t>(index);
+        if (crowd[index].radius > 0) ++count;
     }
+    std::vector<Resident> residents;
+    residents.reserve(count);
+    const auto add = [&](size_t index) {
+        if (crowd[index].radius > 0) residents.push_back({squareOf(crowd[index]), index});
+    };
+    std::vector<uint32_t>& last = LastSquares();
+    for (const uint32_t rank : last) add(placeOfRank[rank]);
+    // Only those that still give way were kept, so as many as give way now means the same ones.
+    if (residents.size() == count) {
+        SortNearlySorted(residents, std::less<>());
+    } else {
+        residents.clear();
+        for (size_t index = 0; index < crowd.size(); ++index) add(index);
+        std::ranges::sort(residents);
+    }
+    last.clear();
+    for (const Resident& resident : residents) last.push_back(crowd[resident.index].rank);
+    return residents;
 }
 
 /// Each agent weighs the others in the order of their x, as a sweep along x would, so that its swerve comes out the
@@ -76,17 +132,7 @@ void AvoidOneAnother(std::vector<Neighbour>& crowd) {
         return std::pair(static_cast<int64_t>(std::floor(each.position.x / square)),
                          static_cast<int64_t>(std::floor(each.position.z / square)));
     };
-    struct Resident {
-        std::pair<int64_t, int64_t> square;
-        size_t index;
-        auto operator<=>(const Resident&) const = default;
-    };
-    std::vector<Resident> residents;
-    residents.reserve(crowd.size());
-    for (size_t index = 0; index < crowd.size(); ++index) {
-        if (crowd[index].radius > 0) residents.push_back({squareOf(crowd[index]), index});
-    }
-    std::ranges::sort(residents);
+    const std::vector<Resident> residents = SortedResidents(crowd, squareOf);
 
     std::vector<size_t> near;
     for (const Resident& walker : residents) {
@@ -153,7 +199,7 @@ float NavMeshAgent::RemainingDistance() {
 
 void NavMeshAgent::OnEnable() {
     Agents().Add(this);
-    LastOrder().clear();
+    ForgetLastOrders();
     if (!IsOnNavMesh()) return;
     // Put its feet on the floor, but leave it where it is if it stands beside the mesh.
     const Vec3 floor = surface_->ToWorld(corridor_->Position());
@@ -162,7 +208,7 @@ void NavMeshAgent::OnEnable() {
 
 void NavMeshAgent::OnDisable() {
     Agents().Remove(this);
-    LastOrder().clear();
+    ForgetLastOrders();
     corridor_.reset();
     ResetPath();
     Halt();
@@ -171,7 +217,7 @@ void NavMeshAgent::OnDisable() {
 void NavMeshAgent::MoveAll() {
     const float seconds = Time::Delta();
     if (seconds <= 0) return;
-    const List<Weak<NavMeshAgent>>& agents = Agents();
+    const List<Ref<NavMeshAgent>>& agents = Agents();
     std::vector<uint32_t>& order = LastOrder();
     if (order.size() != agents.size()) {
         order.resize(agents.size());
@@ -180,7 +226,7 @@ void NavMeshAgent::MoveAll() {
     std::vector<Neighbour> crowd;
     crowd.reserve(agents.size());
     for (const uint32_t rank : order) {
-        const Weak<NavMeshAgent>& agent = agents[rank];
+        const Ref<NavMeshAgent>& agent = agents[rank];
         crowd.push_back({agent.Get(), rank, agent->entity->Position(), agent->radius, agent->Velocity()});
     }
     SortAlongX(crowd);

@@ -2,12 +2,12 @@
 
 #include <cstring>
 #include <ranges>
+#include <type_traits>
 
 #include "engine/base/Classes.h"
 #include "engine/base/Methods.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Internal.h"
-#include "engine/scene/PoseChanges.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -17,7 +17,6 @@ REGISTER_CLASS(Entity);
 namespace {
 
 List<Completion<>> doomed;
-uint64_t poseChanges = 0;
 
 /// A collapsed axis has no inverse; everything on it maps to 0.
 Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
@@ -26,8 +25,6 @@ Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
 }
 
 }  // namespace
-
-uint64_t PoseChanges() { return poseChanges; }
 
 void detail::Doom(Completion<> destroy) { doomed.Add(std::move(destroy)); }
 
@@ -39,7 +36,6 @@ void detail::DestroyDoomed() {
 
 Entity::~Entity() {
     // Its children that hung from it now stand on their own.
-    ++poseChanges;
     for (const Ref<Entity>& child : children_) {
         if (child->poseParent_ == this) child->poseParent_ = nullptr;
     }
@@ -53,6 +49,7 @@ void Entity::Describe(Fields& fields) {
     fields.Add("scale", localScale_);
     // Whoever asked may be about to write the pose.
     LocalPoseChanged();
+    OffsetChanged();
 }
 
 std::string Entity::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
@@ -202,6 +199,8 @@ template <class T>
 void Entity::NoteLocalPose(const T& before, const T& after) {
     if (before != after) {
         LocalPoseChanged();
+        // A position or a scale; a rotation is the only other part of the local pose.
+        if constexpr (std::is_same_v<T, Vec3>) OffsetChanged();
     } else if (std::memcmp(&before, &after, sizeof(T)) != 0 && keeper_) {
         keeper_->OnLocalPoseChanged(keeperSlot_);
     }
@@ -222,6 +221,10 @@ void Entity::SetLocalScale(Vec3 scale) { NoteLocalPose(std::exchange(localScale_
 void Entity::LocalPoseChanged() {
     if (keeper_) keeper_->OnLocalPoseChanged(keeperSlot_);
     InvalidatePose();
+}
+
+void Entity::OffsetChanged() {
+    for (PoseWatcher* watcher : watchers_) watcher->OnOffsetChanged();
 }
 
 Quat Entity::Rotation() const {
@@ -318,8 +321,6 @@ void Entity::AnnounceAncestryChange() {
 // A stale entity's descendants are all stale, so the walk can stop there, and it need not go on to the children unless
 // one of them has been fresh since.
 void Entity::InvalidatePose() {
-    // Counted even when the pose is stale already, since it has changed again.
-    ++poseChanges;
     if (std::exchange(poseIsStale_, true)) return;
     TellWatchers([](PoseWatcher& watcher) { watcher.OnPoseChanged(); });
     if (!std::exchange(hasFreshChild_, false)) return;

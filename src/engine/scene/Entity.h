@@ -35,6 +35,9 @@ public:
     virtual void OnAncestryChanged() {}
     /// The entity moved to another layer.
     virtual void OnLayerChanged() {}
+    /// The local position or scale changed (not merely the rotation), so that what hangs from the entity now lies at
+    /// other distances from it. Told of every such change, whether the pose was read since the last one or not.
+    virtual void OnOffsetChanged() {}
 };
 
 /// For the one system that poses an entity from its own copy of the local pose (an animation rig), so that it can tell
@@ -274,6 +277,7 @@ private:
     template <class T>
     void NoteLocalPose(const T& before, const T& after);
     void LocalPoseChanged();
+    void OffsetChanged();
     void InvalidatePose();
     void UpdatePose() const;
     /// Calls `tell(PoseWatcher&)` for each watcher, in the order they came.

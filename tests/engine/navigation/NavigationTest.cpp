@@ -104,7 +104,8 @@ TEST(Navigation, AgentsPassEachOtherAndCanShareAGoal) {
     EXPECT_TRUE(Arrives(east) && Arrives(west));
 }
 
-/// The crowd is sorted along x from last frame's order; one sorted afresh each frame must walk the same, to the bit.
+/// The crowd is sorted along x, and those that give way by square, from last frame's orders; one sorted afresh each
+/// frame must walk the same, to the bit, while some cease to give way and begin again.
 TEST(Navigation, ACrowdWalksAlikeWhetherItsOrderIsKeptOrMadeAfresh) {
     Build(kYard);
     // Stands aside, and only its comings and goings matter: each makes the crowd be sorted from scratch.
@@ -124,6 +125,12 @@ TEST(Navigation, ACrowdWalksAlikeWhetherItsOrderIsKeptOrMadeAfresh) {
             if (afresh) {
                 bystander->SetEnabled(false);
                 bystander->SetEnabled(true);
+            }
+            if (frame == 40) crowd[3]->radius = 0;
+            // As many give way as before, but not the same ones.
+            if (frame == 70) {
+                crowd[3]->radius = 0.4f;
+                crowd[5]->radius = 0;
             }
             RunFrames();
             for (const Ref<NavMeshAgent>& agent : crowd) track.Add(agent->entity->Position());

@@ -149,6 +149,10 @@ TEST(Physics, TheNearestHitWinsThroughACrowdAndTheEarlierOfTwoEqualOnes) {
     right->entity->SetLayer(Layer::kShield);
     EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, shields).collider, member);
     EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, ~shields).entity->Name(), "row 1");
+    // One that joins a group that is already indexed is found on its own layer, which no other member is on.
+    const auto latecomer = Put("latecomer", {0, 0, 1.5f}, Vec3(0.5f), group);
+    EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, ~shields).collider, latecomer);
+    latecomer->SetEnabled(false);
     member->SetEnabled(false);
     EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, shields).collider, right);
 }
@@ -228,6 +232,70 @@ TEST(Physics, SearchesOfOneStepAgreeAndSeeABoneWhereItHasMovedSince) {
         if (Distance(was, is) > 1) EXPECT_EQ(searches(was), missed) << shift;
         RunFrames();
         EXPECT_EQ(searches(is), found) << shift;
+    }
+}
+
+/// A stage above a root whose group holds a pelvis on the hips, the trunk, and a foot below a thigh without a
+/// collider. The ghost is the same figure without colliders, to tell where the foot should be.
+struct Figure {
+    Ref<Entity> stage, root, hips, thigh, foot;
+
+    explicit Figure(bool solid) {
+        stage = Entity::Create("stage");
+        root = Entity::Create("root", stage);
+        if (solid) root->AddComponent<ColliderGroup>();
+        hips = Bone("hips", root, {0, 1, 0}, solid);
+        thigh = Bone("thigh", hips, {0.5f, -0.5f, 0}, false);
+        foot = Bone("foot", thigh, {0, -0.5f, 0}, solid);
+    }
+
+    static Ref<Entity> Bone(const std::string& name, const Ref<Entity>& parent, Vec3 position, bool solid) {
+        if (solid) {
+            const Ref<Entity> bone = PutTrigger(name, position, Vec3(1), parent);
+            bone->Get<BoxCollider>()->SetSize(Vec3(0.2f));
+            return bone;
+        }
+        const Ref<Entity> bone = Entity::Create(name, parent);
+        bone->SetLocalPosition(position);
+        return bone;
+    }
+};
+
+TEST(Physics, AGroupsBonesAreFoundAfterEveryShiftOrMoveThatTheSearchesBetweenThemDidNotRead) {
+    using Move = std::function<void(Figure&)>;
+    const struct {
+        const char* what;
+        std::vector<Move> moves;
+    } cases[] = {
+        {"a bone below the trunk shifts, twice",
+         {[](Figure& f) { f.thigh->SetLocalPosition({1.9f, -0.5f, 0}); },
+          [](Figure& f) { f.thigh->SetLocalPosition({0.3f, -0.5f, 2.9f}); }}},
+        {"a member below the trunk shifts itself", {[](Figure& f) { f.foot->SetLocalPosition({1.6f, -0.5f, 0}); }}},
+        {"a bone below the trunk grows", {[](Figure& f) { f.thigh->SetLocalScale(Vec3(2.5f)); }}},
+        {"the trunk grows, then the root moves",
+         {[](Figure& f) { f.hips->SetLocalScale(Vec3(2)); }, [](Figure& f) { f.root->SetPosition({2, 0, 0}); }}},
+        {"what the root stands on grows", {[](Figure& f) { f.stage->SetLocalScale(Vec3(2)); }}},
+        {"a bone below the trunk turns, then shifts",
+         {[](Figure& f) { f.thigh->SetLocalEuler({0, 0, 90}); },
+          [](Figure& f) { f.thigh->SetLocalPosition({0.5f, -0.5f, 1.8f}); }}},
+    };
+    for (const auto& each : cases) {
+        Figure figure(true);
+        Figure ghost(false);
+        const auto isFound = [&] {
+            const Vec3 spot = ghost.foot->Position();
+            const RaycastHit hit = Physics::Raycast(spot - kForward * 3.0f, kForward, 10);
+            return hit && hit.entity == figure.foot && Physics::OverlapSphere(spot, 0.05f).Count() == 1;
+        };
+        EXPECT_TRUE(isFound()) << each.what;
+        for (const Move& move : each.moves) {
+            move(figure);
+            move(ghost);
+            EXPECT_TRUE(isFound()) << each.what;
+        }
+        figure.stage->Destroy();
+        ghost.stage->Destroy();
+        RunFrames();
     }
 }
 

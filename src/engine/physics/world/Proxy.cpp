@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/physics/world/ColliderIndex.h"
-#include "engine/scene/PoseChanges.h"
 
 namespace engine::physics {
 namespace {
@@ -69,9 +68,10 @@ bool Proxy::Refresh() {
         if (!shape || !IsSameScale(scale, scale_)) {
             scale_ = scale;
             shape = collider->BuildShape(scale);
+            center_ = collider->Center();
+            shapeRotation_ = collider->ShapeRotation();
         }
-        pose = {entity->TransformPoint(collider->Center()),
-                glm::normalize(entity->Rotation() * collider->ShapeRotation())};
+        pose = {entity->TransformPoint(center_), glm::normalize(entity->Rotation() * shapeRotation_)};
         if (shape) bounds = shape->BoundsAt(pose);
     }
     return shape != nullptr;
@@ -143,6 +143,10 @@ void Proxy::OnLayerChanged() {
     }
 }
 
+void Proxy::OnOffsetChanged() {
+    if (clustered_ && shiftsFamily_) family->Shift();
+}
+
 void Proxy::Sync() {
     if (!std::exchange(linked_, true)) Link();
     if (!clustered_ && Refresh()) {
@@ -181,19 +185,25 @@ void Proxy::LeaveCluster() {
 void Cluster::Add(Proxy& member) {
     members_.push_back(&member);
     scale_.reset();
-    isLaidOut_ = false;
-    links_.clear();
+    layersAreStale_ = true;
+    Unwatch();
     Enqueue();
 }
 
 void Cluster::Remove(Proxy& member) {
+    member.shiftsFamily_ = false;
     std::erase(members_, &member);
-    isLaidOut_ = false;
-    links_.clear();
+    layersAreStale_ = true;
+    Unwatch();
+}
+
+void Cluster::Relayer() {
+    layersAreStale_ = true;
+    Enqueue();
 }
 
 void Cluster::Retire() {
-    links_.clear();
+    Unwatch();
     IndexEntry::Retire();
 }
 
@@ -203,15 +213,27 @@ void Cluster::Sync() {
         scale_ = scale;
         reach_ = MeasureReach() + slack_ * Abs(scale.y);
     }
-    LayerMask layers;
-    for (const Proxy* member : members_) layers = layers | LayerMask::Of({member->entity->Layer()});
+    if (std::exchange(layersAreStale_, false)) {
+        layers_ = {};
+        for (const Proxy* member : members_) layers_ = layers_ | LayerMask::Of({member->entity->Layer()});
+    }
     placedAt_ = entity->Position();
-    ColliderIndex::Instance().Place(*this, {placedAt_, Vec3(reach_)}, layers);
+    ColliderIndex::Instance().Place(*this, {placedAt_, Vec3(reach_)}, layers_);
 }
 
 void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) {
     if (!MayMeet(path)) return;
-    for (Proxy* member : members_) member->Collect(path, layers, found);
+    if (links_.empty()) {
+        for (Proxy* member : members_) member->Collect(path, layers, found);
+        return;
+    }
+    // Each member's box is centred on the trunk, as the group's is, but reaches only as far as that member may lie,
+    // so a path through the edge of the group's box poses only the members that may be there.
+    const Vec3 trunk = reaches_.center;
+    for (size_t index = 0; index < members_.size(); ++index) {
+        const Vec3 reach(hangings_[index].farthest + kReachRoom);
+        if (path.Meets(trunk - reach, trunk + reach)) members_[index]->Collect(path, layers, found);
+    }
 }
 
 bool Cluster::MayMeet(const SweptBox& path) {
@@ -225,37 +247,44 @@ bool Cluster::MayMeet(const SweptBox& path) {
 
 /// A point of a bone's space lies no farther from the bone's parent than the bone's offset and the point's distance
 /// times the bone's largest scale. Adding up the offsets from the trunk down bounds every member, and reading them
-/// costs far less than posing each bone of the group. Every search of a step that meets the group shares the sum.
+/// costs far less than posing each bone of the group. The bones below the trunk are read again only after one of them
+/// has changed its offset or scale: turning them, which is what animation mostly does, leaves the sum as it was.
 const SweptBox& Cluster::Reaches() {
-    const uint64_t changes = PoseChanges();
-    if (reachedAt_ == changes) return reaches_;
-    reachedAt_ = changes;
+    if (reachHolds_) return reaches_;
     float spread = 1;
     for (Ref<Entity> above = entity->Parent(); above; above = above->Parent()) spread *= LargestScale(*above);
 
-    spans_.resize(links_.size());
-    float reach = 0;
-    for (size_t index = 0; index < links_.size(); ++index) {
+    // Above the trunk only the scales count, since the bounds are centred on the trunk.
+    bool isSame = !std::exchange(isShifted_, false);
+    for (int index = 0; index <= trunk_; ++index) {
         const Link& link = links_[index];
-        Span& span = spans_[index];
-        if (link.parent < 0) {
-            span = {0, spread * LargestScale(*link.bone)};
-        } else {
-            const Span& parent = spans_[link.parent];
-            // Above the trunk only the scales count, since the bounds are centred on the trunk.
-            const float offset = static_cast<int>(index) > trunk_ ? Length(link.bone->LocalPosition()) : 0;
-            span = {parent.offset + parent.spread * offset, parent.spread * LargestScale(*link.bone)};
-        }
-        if (link.reach >= 0) reach = Max(reach, span.offset + span.spread * link.reach);
+        const Span span{0, (link.parent < 0 ? spread : spans_[link.parent].spread) * LargestScale(*link.bone)};
+        isSame = isSame && span == spans_[index];
+        spans_[index] = span;
     }
-    reaches_ = {links_[trunk_].bone->Position(), Vec3(reach + kReachRoom)};
+    if (!isSame) {
+        for (size_t index = trunk_ + 1; index < links_.size(); ++index) {
+            const Link& link = links_[index];
+            const Span& parent = spans_[link.parent];
+            spans_[index] = {parent.offset + parent.spread * Length(link.bone->LocalPosition()),
+                             parent.spread * LargestScale(*link.bone)};
+        }
+        farthest_ = 0;
+        for (Hanging& hanging : hangings_) {
+            const Span& span = spans_[hanging.link];
+            hanging.farthest = span.offset + span.spread * hanging.reach;
+            farthest_ = Max(farthest_, hanging.farthest);
+        }
+    }
+    // Reading the trunk's pose makes its watcher hear of its next move.
+    reaches_ = {links_[trunk_].bone->Position(), Vec3(farthest_ + kReachRoom)};
+    reachHolds_ = true;
     return reaches_;
 }
 
 void Cluster::LayOut() {
+    Unwatch();
     isLaidOut_ = true;
-    reachedAt_.reset();
-    links_.clear();
     if (members_.empty()) return;
     Ref<Entity> trunk = members_.front()->entity;
     for (const Proxy* member : members_) {
@@ -263,10 +292,33 @@ void Cluster::LayOut() {
     }
     if (!trunk || !trunk->IsWithin(entity)) return;
     trunk_ = Place(trunk);
-    for (const Proxy* member : members_) {
-        Link& link = links_[Place(member->entity)];
-        link.reach = Max(link.reach, member->reach_);
+    hangings_.clear();
+    for (Proxy* member : members_) {
+        const int placed = Place(member->entity);
+        links_[placed].holdsMember = true;
+        member->shiftsFamily_ = placed > trunk_;
+        hangings_.push_back({placed, member->reach_});
     }
+    links_[trunk_].bone->AddWatcher(trunkWatcher_);
+    for (int index = trunk_ + 1; index < static_cast<int>(links_.size()); ++index) {
+        Link& link = links_[index];
+        // A member's own collider tells of its bone's shifts.
+        link.isWatched = !link.holdsMember;
+        if (link.isWatched) link.bone->AddWatcher(shiftWatcher_);
+    }
+    spans_.assign(links_.size(), {});
+}
+
+void Cluster::Unwatch() {
+    isLaidOut_ = false;
+    reachHolds_ = false;
+    isShifted_ = true;
+    if (links_.empty()) return;
+    links_[trunk_].bone->RemoveWatcher(trunkWatcher_);
+    for (const Link& link : links_) {
+        if (link.isWatched) link.bone->RemoveWatcher(shiftWatcher_);
+    }
+    links_.clear();
 }
 
 /// Adds the links up to the bone that are missing, and gives the bone's.

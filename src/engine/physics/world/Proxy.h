@@ -91,6 +91,7 @@ private:
     void OnPoseChanged() override;
     void OnAncestryChanged() override;
     void OnLayerChanged() override;
+    void OnOffsetChanged() override;
     void Sync() override;
     void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
 
@@ -101,6 +102,9 @@ private:
     const std::vector<Weak<ITriggerListener>>& Listeners() const;
 
     Vec3 scale_;
+    /// The collider's, as they were when the shape was built: a change of either builds it again.
+    Vec3 center_;
+    Quat shapeRotation_;
     /// How far its bounds may reach from its entity's origin in any pose, in the units of the entity's own space.
     float reach_ = 0;
     /// Whether it had a body when last linked; kept by the index.
@@ -110,24 +114,50 @@ private:
     bool linked_ = false;
     /// Whether its family's cluster stands for it in the index.
     bool clustered_ = false;
+    /// Whether its entity lies below the cluster's trunk, so that its offset counts towards the cluster's reach.
+    bool shiftsFamily_ = false;
     /// The components of its entity and then of its distant body's when the listeners were gathered.
     mutable std::vector<Weak<Component>> listened_;
     mutable std::vector<Weak<ITriggerListener>> listeners_;
 };
 
 /// The colliders of a group, indexed as one sphere that holds them in any pose. A path that meets the sphere brings
-/// the members up to date only if it also meets the box that the bones' present offsets allow them.
+/// a member up to date only if it also meets the box that the bones' present offsets allow that member.
 class Cluster final : public IndexEntry {
 public:
     Cluster(Ref<Entity> root, float slack) : IndexEntry(std::move(root)), slack_(slack) {}
+    ~Cluster() override { Unwatch(); }
 
     void Retire() override;
     void Add(Proxy& member);
     void Remove(Proxy& member);
     /// A member moved to another layer.
-    void Relayer() { Enqueue(); }
+    void Relayer();
+    /// A bone below the trunk changed its offset or scale.
+    void Shift() {
+        isShifted_ = true;
+        reachHolds_ = false;
+    }
 
 private:
+    /// Tells the cluster of the moves that its reaches depend on and that no member hears of: the trunk's, and the
+    /// shifts of the bones below it that hold no member.
+    class BoneWatcher final : public PoseWatcher {
+    public:
+        BoneWatcher(Cluster& cluster, bool isTrunk) : cluster_(cluster), isTrunk_(isTrunk) {}
+
+    private:
+        void OnPoseChanged() override {
+            if (isTrunk_) cluster_.reachHolds_ = false;
+        }
+        void OnOffsetChanged() override {
+            if (!isTrunk_) cluster_.Shift();
+        }
+
+        Cluster& cluster_;
+        bool isTrunk_;
+    };
+
     void OnPoseChanged() override { Enqueue(); }
     void Sync() override;
     void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
@@ -137,38 +167,66 @@ private:
         Ref<Entity> bone;
         /// The index of its parent's link; -1 for the root.
         int parent = -1;
-        /// The longest reach of the members on it, or -1.
-        float reach = -1;
+        /// Whether a member hangs from it.
+        bool holdsMember = false;
+        /// Whether the shift watcher watches it.
+        bool isWatched = false;
     };
     /// How far from the trunk a point of a link's space may lie: `offset` plus `spread` times its distance there.
     struct Span {
         float offset = 0;
         float spread = 1;
+
+        bool operator==(const Span&) const = default;
+    };
+
+    /// Where a member hangs: its link, its own reach, and how far from the trunk it may lie for spans as they are.
+    struct Hanging {
+        int link = 0;
+        float reach = 0;
+        float farthest = 0;
     };
 
     float MeasureReach() const;
     bool MayMeet(const SweptBox& path);
-    /// The box that the bones' present offsets allow the members, worked out again only after a pose has changed.
+    /// The box that the bones' present offsets allow the members. It holds until the trunk moves or a bone below it
+    /// changes its offset or scale, so every search that meets the group in the meantime shares it.
     const SweptBox& Reaches();
     void LayOut();
     int Place(const Ref<Entity>& bone);
+    /// Forgets the layout and stops watching its bones.
+    void Unwatch();
+
+    // What a search that meets the sphere reads comes first.
+    Vec3 placedAt_;
+    /// The radius of the sphere.
+    float reach_ = 0;
+    bool isLaidOut_ = false;
+    /// Whether `reaches_` still holds.
+    bool reachHolds_ = false;
+    /// Whether an offset or scale below the trunk changed since `reaches_` was worked out.
+    bool isShifted_ = true;
+    bool layersAreStale_ = true;
+    SweptBox reaches_;
+    BoneWatcher trunkWatcher_{*this, true};
+    BoneWatcher shiftWatcher_{*this, false};
+    int trunk_ = 0;
 
     float slack_;
     std::vector<Proxy*> members_;
     /// Parents first, starting with the way from the root to the trunk, the deepest entity that holds every member.
     /// Empty when they could not be laid out.
     std::vector<Link> links_;
-    int trunk_ = 0;
-    bool isLaidOut_ = false;
+    /// One for each link, as `reaches_` was worked out.
     std::vector<Span> spans_;
-    SweptBox reaches_;
-    /// The centre of the sphere as last placed in the index; its radius is `reach_`.
-    Vec3 placedAt_;
-    /// The count of pose changes when `reaches_` was worked out.
-    std::optional<uint64_t> reachedAt_;
+    /// How far the members may lie from the trunk, for spans as they are.
+    float farthest_ = 0;
+    /// Those of each member, in the order of `members_`.
+    std::vector<Hanging> hangings_;
+    /// Those of the members.
+    LayerMask layers_;
     /// The root's scale when the reach was measured.
     std::optional<Vec3> scale_;
-    float reach_ = 0;
 };
 
 }  // namespace engine::physics
