@@ -224,7 +224,7 @@ void Entity::LocalPoseChanged() {
 }
 
 void Entity::OffsetChanged() {
-    for (PoseWatcher* watcher : watchers_) watcher->OnOffsetChanged();
+    TellWatchers([](PoseWatcher& watcher) { watcher.OnOffsetChanged(); });
 }
 
 Quat Entity::Rotation() const {
