@@ -8,6 +8,14 @@
 
 namespace engine {
 
+/// What a walk over a `LiveList` does with the object that many places after the one it visits: it may fetch what
+/// the visit will read, since a walk over a crowd's objects otherwise waits on memory at each of them.
+template <class Prepare>
+struct Ahead {
+    size_t places;
+    Prepare prepare;
+};
+
 /// Objects in order of joining, which may join and leave while the list is being walked. A walk visits, once each,
 /// those that were in the list when it began and are still there at their turn. Destroyed objects drop out. An object
 /// is in the list at most once.
@@ -41,11 +49,17 @@ public:
 
     List<Ref<T>> Snapshot() const { return List<Ref<T>>(items_).Where(IsPresent); }
 
-    /// Calls `visit(T&)` for each object.
-    template <class Visit>
-    void ForEach(Visit visit) {
+    /// Calls `visit(T&)` for each object, and each `ahead.prepare(T&)` for the object `ahead.places` further on, which
+    /// may be one that has been destroyed.
+    template <class Visit, class... Prepare>
+    void ForEach(Visit visit, const Ahead<Prepare>&... ahead) {
         const Walk walk(*this);
         for (size_t index = 0, count = items_.size(); index < count; ++index) {
+            [[maybe_unused]] const auto prepare = [&](const auto& next) {
+                if (index + next.places < count && items_[index + next.places].Get())
+                    next.prepare(*items_[index + next.places].Get());
+            };
+            (prepare(ahead), ...);
             if (items_[index]) {
                 visit(*items_[index]);
             } else if (items_[index].Identity()) {

@@ -20,8 +20,8 @@ constexpr size_t kTaskAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 
 constexpr size_t Rounded(size_t size) { return (size + kTaskAlignment - 1) / kTaskAlignment * kTaskAlignment; }
 
-/// Where the tasks that are being made go, while a copy is made.
-TaskBlock* filling = nullptr;
+/// Where the tasks that are being made go, while a copy is made on this thread.
+thread_local TaskBlock* filling = nullptr;
 
 /// The blocks that hold tasks, by the address just past each, so that a task's own block is the first past it.
 std::map<const std::byte*, TaskBlock*>& Blocks() {

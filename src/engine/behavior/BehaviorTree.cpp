@@ -71,6 +71,7 @@ BehaviorTree::~BehaviorTree() { LetGo(); }
 void BehaviorTree::LetGo() {
     if (root_) Disown(*root_);
     root_ = nullptr;
+    taskBytes_ = 0;
     lateTasks_.clear();
 }
 
@@ -117,10 +118,30 @@ void BehaviorTree::NoteStarted(BehaviorTask& task) {
 
 void BehaviorTree::NoteEnded(BehaviorTask& task) { std::erase(lateTasks_, &task); }
 
+// A crowd's trees and their tasks lie far apart, and each tick waits on memory at every task that it reaches. So the
+// walk fetches the tree four places ahead, and the whole block of the tasks of the one two places ahead, which is
+// already in the cache by then.
 void BehaviorTree::TickAll() {
-    Trees().ForEach([](BehaviorTree& tree) {
-        if (tree.IsRunning()) Guard("a behaviour tree's tick", [&] { tree.Tick(); });
-    });
+    constexpr size_t kFetchTree = 4;
+    constexpr size_t kFetchTasks = 2;
+    Trees().ForEach(
+        [](BehaviorTree& tree) {
+            if (tree.IsRunning()) Guard("a behaviour tree's tick", [&] { tree.Tick(); });
+        },
+        Ahead{kFetchTree, [](BehaviorTree& tree) { tree.FetchSelf(); }},
+        Ahead{kFetchTasks, [](BehaviorTree& tree) { tree.FetchTasks(); }});
+}
+
+void BehaviorTree::FetchSelf() const {
+    const auto* self = reinterpret_cast<const char*>(this);
+    for (size_t offset = 0; offset < kTickedBytes; offset += kLine) __builtin_prefetch(self + offset);
+    __builtin_prefetch(self + kTickedBytes - 1);
+}
+
+void BehaviorTree::FetchTasks() const {
+    const auto* tasks = reinterpret_cast<const char*>(root_.Get());
+    if (!tasks) return;
+    for (size_t offset = 0; offset < taskBytes_; offset += kLine) __builtin_prefetch(tasks + offset);
 }
 
 void BehaviorTree::Tick() {
@@ -139,6 +160,7 @@ void BehaviorTree::Load() {
     lateTasks_.clear();
     if (!asset_->root) return;
     root_ = BehaviorTask::CopyTogether(*asset_->root, asset_->taskBytes_);
+    taskBytes_ = asset_->taskBytes_;
     int16_t order = 0;
     Visit(root_, Among::All, [&](BehaviorTask& task) {
         task.owner_ = this;

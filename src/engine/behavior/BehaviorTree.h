@@ -77,6 +77,13 @@ private:
 
     static void TickAll();
     static const bool kJoinedFrame;
+    static constexpr size_t kLine = 64;
+    /// As far as the fields that a tick reads go.
+    static constexpr size_t kTickedBytes = 128;
+
+    void FetchSelf() const;
+    /// The block that the root and the tasks below it lie in.
+    void FetchTasks() const;
 
     void Tick();
     void Load();
@@ -99,6 +106,8 @@ private:
     /// The tasks were ended since this tick began.
     bool interrupted_ = false;
     Ref<BehaviorTask> root_;
+    /// The size of the block that begins with `root_`.
+    size_t taskBytes_ = 0;
     /// The running tasks that may have a late hook, children first. The late update visits only these, since a
     /// crowd's trees are large and their idle branches would cost a visit each every frame. They all belong to `root_`,
     /// which holds them.

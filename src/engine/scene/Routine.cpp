@@ -122,7 +122,10 @@ LiveList<RoutineRun>& Runs() {
 
 template <Phase kPhase>
 void StepRoutines() {
-    if (RoutineRun::WaitingIn(kPhase) > 0) Runs().ForEach([](RoutineRun& run) { run.StepIfDue(kPhase); });
+    if (RoutineRun::WaitingIn(kPhase) == 0) return;
+    constexpr size_t kFetchAhead = 4;
+    Runs().ForEach([](RoutineRun& run) { run.StepIfDue(kPhase); },
+                   Ahead{kFetchAhead, [](RoutineRun& run) { __builtin_prefetch(&run); }});
 }
 
 FRAME_SYSTEM(Phase::Physics, StepRoutines<Phase::Physics>);

@@ -156,6 +156,18 @@ TEST(LiveList, AWalkSkipsLeaversAndNewcomers) {
     EXPECT_EQ(list.Count(), 2);
 }
 
+// Each look-ahead meets the objects that the walk will visit later, so many places further, leavers' gaps aside.
+TEST(LiveList, AWalkLooksAheadAtTheObjectsThatComeLater) {
+    const List<Ref<Animal>> animals{New<Animal>(), New<Animal>(), New<Animal>(), New<Animal>()};
+    LiveList<Animal> list;
+    for (const Ref<Animal>& animal : animals) list.Add(animal);
+    list.Remove(animals[1]);
+    list.ForEach([](Animal& animal) { animal.Hear("v"); }, Ahead{1, [](Animal& animal) { animal.Hear("1"); }},
+                 Ahead{2, [](Animal& animal) { animal.Hear("2"); }});
+    EXPECT_EQ(animals[0]->heard + "|" + animals[1]->heard + "|" + animals[2]->heard + "|" + animals[3]->heard,
+              "v||21v|21v");
+}
+
 TEST(LiveList, KeepsTheOrderOfJoiningThroughManyLeaversAndDropsTheDestroyed) {
     List<Ref<Animal>> animals;
     LiveList<Animal> list;
