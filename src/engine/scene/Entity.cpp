@@ -54,9 +54,17 @@ void Entity::Describe(Fields& fields) {
 
 std::string Entity::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
+template <class Tell>
+void Entity::TellWatchers(const Tell& tell) const {
+    if (!watcher_) return;
+    tell(*watcher_);
+    if (!hasMoreWatchers_) return;
+    for (PoseWatcher* watcher : moreWatchers_) tell(*watcher);
+}
+
 void Entity::SetLayer(int layer) {
     if (std::exchange(layer_.number, layer) == layer) return;
-    for (PoseWatcher* watcher : watchers_) watcher->OnLayerChanged();
+    TellWatchers([](PoseWatcher& watcher) { watcher.OnLayerChanged(); });
 }
 
 void Entity::SetLayerRecursively(int layer) {
@@ -216,7 +224,7 @@ void Entity::LocalPoseChanged() {
 }
 
 void Entity::OffsetChanged() {
-    for (PoseWatcher* watcher : watchers_) watcher->OnOffsetChanged();
+    TellWatchers([](PoseWatcher& watcher) { watcher.OnOffsetChanged(); });
 }
 
 Quat Entity::Rotation() const {
@@ -276,6 +284,24 @@ uint32_t Entity::PoseVersion() const {
     return poseVersion_;
 }
 
+void Entity::AddWatcher(PoseWatcher& watcher) {
+    if (!watcher_) {
+        watcher_ = &watcher;
+        return;
+    }
+    moreWatchers_.Add(&watcher);
+    hasMoreWatchers_ = true;
+}
+
+void Entity::RemoveWatcher(PoseWatcher& watcher) {
+    if (watcher_ == &watcher) {
+        watcher_ = hasMoreWatchers_ ? moreWatchers_.TakeAt(0) : nullptr;
+    } else {
+        moreWatchers_.Remove(&watcher);
+    }
+    hasMoreWatchers_ = !moreWatchers_.IsEmpty();
+}
+
 bool Entity::AddKeeper(PoseKeeper& keeper, int slot) {
     if (keeper_ && keeper_ != &keeper) return false;
     keeper_ = &keeper;
@@ -288,14 +314,16 @@ void Entity::RemoveKeeper(PoseKeeper& keeper) {
 }
 
 void Entity::AnnounceAncestryChange() {
-    for (PoseWatcher* watcher : watchers_) watcher->OnAncestryChanged();
+    TellWatchers([](PoseWatcher& watcher) { watcher.OnAncestryChanged(); });
     for (const Ref<Entity>& child : children_) child->AnnounceAncestryChange();
 }
 
-// A stale entity's descendants are all stale, so the walk can stop there.
+// A stale entity's descendants are all stale, so the walk can stop there, and it need not go on to the children unless
+// one of them has been fresh since.
 void Entity::InvalidatePose() {
     if (std::exchange(poseIsStale_, true)) return;
-    for (PoseWatcher* watcher : watchers_) watcher->OnPoseChanged();
+    TellWatchers([](PoseWatcher& watcher) { watcher.OnPoseChanged(); });
+    if (!std::exchange(hasFreshChild_, false)) return;
     for (const Ref<Entity>& child : children_) child->InvalidatePose();
 }
 
@@ -309,6 +337,7 @@ void Entity::UpdatePose() const {
         localToWorld = parent->LocalToWorld() * localToWorld;
         rotation_ = parent->rotation_ * rotation_;
         worldScale_ = parent->worldScale_ * worldScale_;
+        parent->hasFreshChild_ = true;
     }
     localToWorld_ = glm::mat4x3(localToWorld);
     poseIsStale_ = false;

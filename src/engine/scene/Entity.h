@@ -151,8 +151,8 @@ public:
     /// Differs from its last reading whenever the world pose may have changed, for systems that mirror poses.
     uint32_t PoseVersion() const;
     /// The watcher must be removed before it goes.
-    void AddWatcher(PoseWatcher& watcher) { watchers_.Add(&watcher); }
-    void RemoveWatcher(PoseWatcher& watcher) { watchers_.Remove(&watcher); }
+    void AddWatcher(PoseWatcher& watcher);
+    void RemoveWatcher(PoseWatcher& watcher);
     /// False, and nothing changes, when another keeper has the entity. The keeper must be removed before it goes.
     bool AddKeeper(PoseKeeper& keeper, int slot);
     void RemoveKeeper(PoseKeeper& keeper);
@@ -280,37 +280,47 @@ private:
     void OffsetChanged();
     void InvalidatePose();
     void UpdatePose() const;
+    /// Calls `tell(PoseWatcher&)` for each watcher, in the order they came.
+    template <class Tell>
+    void TellWatchers(const Tell& tell) const;
     /// The parent whose pose this one's hangs from; null for a root.
     const Entity* PoseParent() const { return detail::Lifetime::IsAlive(poseParent_) ? poseParent_ : nullptr; }
 
-    // In a crowd the nodes of every figure are posed each frame, so what posing touches comes first, in groups of about
-    // a cache line, by use: setting a local rotation or position reads the first, which lies beside what tells whether
-    // the entity is alive; spreading staleness reads the first and second; working out the world pose the first, third
-    // and fourth. The groups are not aligned to cache lines: the padding slowed a crowd more than the lines it saved.
+    // In a crowd the nodes of every figure are posed each frame, so what posing touches comes first, by use: setting a
+    // local pose reads what tells whether the entity is alive, the stale flag, the keeper and the local pose; spreading
+    // staleness the flag, the first watcher and the children; working out the world pose the local pose, the parent and
+    // the world pose. The groups are not aligned to cache lines: the padding slowed a crowd more than the lines it
+    // saved.
     mutable bool poseIsStale_ = true;
     bool activeSelf_ = true;
     bool active_ = false;
     bool dying_ = false;
+    /// Whether `moreWatchers_` has any, so that telling the watchers of a node with one reads no more of it.
+    bool hasMoreWatchers_ = false;
+    /// Whether a child may have worked out its world pose since this entity was last marked stale. Without one every
+    /// child is stale already, so marking this one stale need not visit them: a figure's limbs are seldom all read.
+    mutable bool hasFreshChild_ = false;
+    int keeperSlot_ = 0;
+    PoseKeeper* keeper_ = nullptr;
     Quat localRotation_;
     Vec3 localPosition_;
+    Vec3 localScale_{1};
     /// `parent_`, read without the cell of its own that a weak reference reads first. Set and cleared with it, and
     /// cleared by a parent that goes before its children.
     const Entity* poseParent_ = nullptr;
-
+    /// The first watcher, in place, since a watched node mostly has one; the rest follow in `moreWatchers_`.
+    PoseWatcher* watcher_ = nullptr;
     List<Ref<Entity>> children_;
-    List<PoseWatcher*> watchers_;
-    PoseKeeper* keeper_ = nullptr;
-    int keeperSlot_ = 0;
-    // Only roots know their scene.
-    Weak<Scene> scene_;
 
     /// Without the bottom row, which is always 0, 0, 0, 1.
     mutable glm::mat4x3 localToWorld_;
     mutable Quat rotation_;
-
-    Vec3 localScale_{1};
     mutable Vec3 worldScale_{1};
     mutable uint32_t poseVersion_ = 0;
+
+    List<PoseWatcher*> moreWatchers_;
+    // Only roots know their scene.
+    Weak<Scene> scene_;
     LayerField layer_;
     Weak<Entity> parent_;
 

@@ -40,6 +40,31 @@ TEST(Particles, LiveUntilTheLastOfTheFamilyHasGoneWithoutTouchingTheGamesChance)
     EXPECT_FALSE(system->IsAlive());
 }
 
+// The phase passes the systems that do not play without reading them, so each way of starting or stopping one must
+// show in the next frames.
+TEST(Particles, AgeOnceStartedAgainHoweverTheyStart) {
+    const auto system = Emitter("duration: 0.1, burst: 2, lifetime: 0.5");
+    RunSeconds(1);
+    ASSERT_FALSE(system->IsAlive());
+    system->Emit(3);
+    RunSeconds(1);
+    EXPECT_EQ(system->ParticleCount(), 0) << "emitted by hand";
+
+    system->Play();
+    system->Pause();
+    RunSeconds(1);
+    EXPECT_EQ(system->ParticleCount(), 0) << "paused before its first frame";
+    system->Play();
+    RunFrames(2);
+    EXPECT_EQ(system->ParticleCount(), 2);
+    system->Simulate(0.1f);
+    RunSeconds(1);
+    EXPECT_EQ(system->ParticleCount(), 2) << "paused by a simulation";
+    system->Play();
+    RunSeconds(1);
+    EXPECT_EQ(system->ParticleCount(), 0);
+}
+
 TEST(Particles, LoopPauseAndFollowTheChosenClock) {
     const auto scaled = Emitter("loop: true, duration: 0.4, burst: 1, lifetime: 100");
     const auto unscaled = Emitter("loop: true, rate: 30, lifetime: 100, maxParticles: 40, unscaledTime: true");

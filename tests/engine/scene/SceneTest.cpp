@@ -262,6 +262,36 @@ TEST(Entity, ATurnInTheWorldLandsAsSetRotationWhetherOrNotThePoseWasRead) {
     }
 }
 
+// Marking a node stale passes over children that no one has read since they were marked, so each way of reading
+// part of a tree must still leave every descendant following its ancestors.
+TEST(Entity, MovesEveryDescendantHoweverLittleOfTheTreeWasRead) {
+    const Ref<Entity> root = Entity::Create("root");
+    const Ref<Entity> arm = Entity::Create("arm", root);
+    const Ref<Entity> hand = Entity::Create("hand", arm);
+    const Ref<Entity> other = Entity::Create("other", root);
+    arm->SetLocalPosition({0, 1, 0});
+    hand->SetLocalPosition({0, 0, 1});
+    other->SetLocalPosition({0, 0, 2});
+    ExpectNear(hand->Position(), {0, 1, 1});
+
+    root->SetLocalPosition({1, 0, 0});
+    ExpectNear(arm->Position(), {1, 1, 0});
+    root->SetLocalPosition({2, 0, 0});
+    ExpectNear(hand->Position(), {2, 1, 1});
+    ExpectNear(other->Position(), {2, 0, 2});
+
+    root->SetLocalPosition({3, 0, 0});
+    ExpectNear(root->Position(), {3, 0, 0});
+    root->SetLocalPosition({4, 0, 0});
+    ExpectNear(other->Position(), {4, 0, 2});
+    arm->SetLocalPosition({0, 2, 0});
+    ExpectNear(hand->Position(), {4, 2, 1});
+
+    hand->SetParent(other, Keep::LocalPose);
+    root->SetLocalPosition({5, 0, 0});
+    ExpectNear(hand->Position(), {5, 0, 3});
+}
+
 struct CountingKeeper : PoseKeeper {
     List<int> heard;
     void OnLocalPoseChanged(int slot) override { heard.Add(slot); }
@@ -287,6 +317,35 @@ TEST(Entity, TellsItsOneKeeperOfEveryChangeOfItsLocalPose) {
     bone->SetLocalScale(Vec3(4));
     EXPECT_EQ(keeper.heard.Count(), 4);
     EXPECT_TRUE(bone->AddKeeper(rival, 1));
+}
+
+struct NamedWatcher : PoseWatcher {
+    std::string name;
+    List<std::string>* heard = nullptr;
+    NamedWatcher(std::string named, List<std::string>& log) : name(std::move(named)), heard(&log) {}
+    void OnPoseChanged() override { heard->Add(name + " moved"); }
+    void OnLayerChanged() override { heard->Add(name + " layer"); }
+};
+
+TEST(Entity, TellsEachWatcherInTheOrderTheyCameUntilRemoved) {
+    const Ref<Entity> node = Entity::Create("node");
+    List<std::string> heard;
+    NamedWatcher first("first", heard), second("second", heard), third("third", heard);
+    for (NamedWatcher* watcher : {&first, &second, &third}) node->AddWatcher(*watcher);
+    node->Position();
+    node->SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(heard, List<std::string>({"first moved", "second moved", "third moved"}));
+
+    heard.Clear();
+    node->RemoveWatcher(first);
+    node->SetLayer(3);
+    node->RemoveWatcher(third);
+    node->SetLayer(4);
+    node->RemoveWatcher(second);
+    node->SetLayer(5);
+    node->AddWatcher(third);
+    node->SetLayer(6);
+    EXPECT_EQ(heard, List<std::string>({"second layer", "third layer", "second layer", "third layer"}));
 }
 
 TEST(Entity, SearchesRespectHiddenBranches) {

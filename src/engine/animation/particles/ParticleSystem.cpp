@@ -3,9 +3,15 @@
 namespace engine {
 namespace {
 
+/// An enabled system, and whether it plays, so that the phase passes those that do not without reading them.
+struct RunningSystem {
+    Ref<ParticleSystem> system;
+    bool playing = false;
+};
+
 // The enabled systems, in the order they were enabled. Each knows its place, so that the effects of a volley, shown and
 // hidden by the hundred, join and leave without a search; a leaver leaves a gap, closed once gaps are half the list.
-std::vector<Ref<ParticleSystem>> runningSystems;
+std::vector<RunningSystem> runningSystems;
 size_t runningGaps = 0;
 RandomStream chance(1);
 
@@ -70,13 +76,14 @@ void ParticleSystem::Describe(Fields& fields) {
 void ParticleSystem::OnEnable() {
     GeometryRenderer::OnEnable();
     runningSlot_ = runningSystems.size();
-    runningSystems.emplace_back(this);
+    runningSystems.push_back({this});
     if (playOnEnable) Play(Children::Skip);
+    NotePlaying();
 }
 
 void ParticleSystem::OnDisable() {
     GeometryRenderer::OnDisable();
-    runningSystems[runningSlot_] = nullptr;
+    runningSystems[runningSlot_] = {};
     ++runningGaps;
     emitting_ = paused_ = false;
     particles_.clear();
@@ -85,21 +92,31 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Play(Children children) {
     ForFamily(*this, children, [](ParticleSystem& system) {
         const bool resumes = std::exchange(system.paused_, false) && !system.IsStopped();
-        if (resumes || !system.IsRunning() || std::exchange(system.emitting_, true)) return;
-        system.elapsed_ = system.owed_ = 0;
+        if (!resumes && system.IsRunning() && !std::exchange(system.emitting_, true))
+            system.elapsed_ = system.owed_ = 0;
+        system.NotePlaying();
     });
 }
 
 void ParticleSystem::Pause(Children children) {
-    ForFamily(*this, children, [](ParticleSystem& system) { system.paused_ = true; });
+    ForFamily(*this, children, [](ParticleSystem& system) {
+        system.paused_ = true;
+        system.NotePlaying();
+    });
 }
 
 void ParticleSystem::Stop(Children children) {
-    ForFamily(*this, children, [](ParticleSystem& system) { system.emitting_ = system.paused_ = false; });
+    ForFamily(*this, children, [](ParticleSystem& system) {
+        system.emitting_ = system.paused_ = false;
+        system.NotePlaying();
+    });
 }
 
 void ParticleSystem::Clear(Children children) {
-    ForFamily(*this, children, [](ParticleSystem& system) { system.particles_.clear(); });
+    ForFamily(*this, children, [](ParticleSystem& system) {
+        system.particles_.clear();
+        system.NotePlaying();
+    });
 }
 
 void ParticleSystem::Restart(Children children) {
@@ -112,11 +129,13 @@ void ParticleSystem::Simulate(float seconds, Children children) {
     ForFamily(*this, children, [&](ParticleSystem& system) {
         system.Advance(seconds);
         system.paused_ = true;
+        system.NotePlaying();
     });
 }
 
 void ParticleSystem::Emit(int count) {
     for (int index = 0; index < count; ++index) Spawn(0);
+    NotePlaying();
 }
 
 bool ParticleSystem::IsAlive(Children children) {
@@ -126,18 +145,25 @@ bool ParticleSystem::IsAlive(Children children) {
 void ParticleSystem::AdvanceAll() {
     // Those enabled during the walk wait for the next frame.
     for (size_t slot = 0, count = runningSystems.size(); slot < count; ++slot) {
-        const Ref<ParticleSystem>& system = runningSystems[slot];
-        if (system && system->IsPlaying())
-            system->Advance(system->unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+        if (!runningSystems[slot].playing) continue;
+        const Ref<ParticleSystem> system = runningSystems[slot].system;
+        if (!system) continue;
+        system->Advance(system->unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+        system->NotePlaying();
     }
     CloseGaps();
 }
 
 void ParticleSystem::CloseGaps() {
     if (runningGaps * 2 < runningSystems.size()) return;
-    std::erase_if(runningSystems, [](const Ref<ParticleSystem>& system) { return !system; });
-    for (size_t slot = 0; slot < runningSystems.size(); ++slot) runningSystems[slot]->runningSlot_ = slot;
+    std::erase_if(runningSystems, [](const RunningSystem& running) { return !running.system; });
+    for (size_t slot = 0; slot < runningSystems.size(); ++slot) runningSystems[slot].system->runningSlot_ = slot;
     runningGaps = 0;
+}
+
+void ParticleSystem::NotePlaying() const {
+    if (runningSlot_ < runningSystems.size() && runningSystems[runningSlot_].system.Get() == this)
+        runningSystems[runningSlot_].playing = IsPlaying();
 }
 
 void ParticleSystem::Advance(float seconds) {

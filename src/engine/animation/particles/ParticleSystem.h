@@ -114,6 +114,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     static void CloseGaps();
+    /// Tells the list of enabled systems whether this one plays, after anything that may have changed it.
+    void NotePlaying() const;
     Ref<Material> DefaultMaterial() const override { return Material::Unlit(blend); }
 
     void Advance(float seconds);
