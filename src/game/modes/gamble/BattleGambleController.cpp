@@ -1,6 +1,7 @@
 #include "game/modes/gamble/BattleGambleController.h"
 
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
@@ -17,7 +18,6 @@
 #include "game/resources/SceneController.h"
 #include "game/skills/eagle/Eagle.h"
 #include "game/skills/rogue/SkillEvents.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -26,8 +26,6 @@ namespace {
 constexpr int kRangeWeapon = 420101;
 constexpr float kNextRingSeconds = 1.5f;
 constexpr float kLoadingCloseSeconds = 0.5f;
-
-UIController& Windows() { return UIController::Instance(); }
 
 GameStation& Station() { return BattleController::Instance().GameStation; }
 
@@ -47,8 +45,8 @@ void BattleGambleController::SetBattleGambleState(BattleGambleState state) {
 void BattleGambleController::EnterBattle() {
     BattleControllerBase::EnterBattle();
     Events::Newbie_PassGamble.Dispatch();
-    Windows().CloseAllShownWin(false);
-    Windows().OpenLoading();
+    BattleScreens().CloseAllWindows();
+    BattleScreens().OpenLoading();
     if (Station() == GameStation::Loading) return;
     Station() = GameStation::Loading;
     isRunning = true;
@@ -98,7 +96,7 @@ void BattleGambleController::StartGame() {
     IsResult = false;
     ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnRestart(nullptr); });
     Station() = GameStation::Battle;
-    Windows().SwichUIGameStation(GameStation::Battle);
+    BattleScreens().SwitchStation(GameStation::Battle);
     if (const Ref<Role> role = Role::Current()) {
         role->SetDead(false);
         role->ShowSelf(false);
@@ -156,8 +154,8 @@ void BattleGambleController::ExitBattle() {
     SkillEvents::OnBattleExited();
     WeaponSystem::Instance().RestoreEquipWeapon();
     if (const Ref<BattlePlayerCtrl> player = GetCtrl<BattlePlayerCtrl>()) player->RemoveAllBuff();
-    Windows().SwichUIGameStation(GameStation::UI);
-    Windows().CloseLoading(kLoadingCloseSeconds);
+    BattleScreens().SwitchStation(GameStation::UI);
+    BattleScreens().CloseLoading(kLoadingCloseSeconds);
     if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
     Station() = GameStation::UI;
     AudioController::Instance().Play(AudioName::UI_Music, true);

@@ -1,6 +1,7 @@
 #include "game/modes/gamble/GambleAspects.h"
 
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/camera/BattleCamera.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
@@ -11,8 +12,6 @@
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/ui/framework/UICommpont.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -183,15 +182,8 @@ void BattleGamblePlayerController::OnNextEvent(const Node&, const Node&) {
     }
 }
 
-void BattleGambleUIController::BattlePrepare() { UIController::Instance().SwichUIGameStation(GameStation::Battle); }
+void BattleGambleUIController::BattlePrepare() { BattleScreens().SwitchStation(GameStation::Battle); }
 
-void BattleGambleUIController::OnExit(OutGameStation) {
-    UIController& windows = UIController::Instance();
-    windows.CloseAllShownWin(false);
-    windows.OpenSortStack(windows.Get(WinName::SubpageUI), OpenFlag::CheckRepeat);
-    windows.OpenWin(WinName::SubpageUI, OpenFlag::CheckRepeat)->OnCompleteCallBack(Completion<>([] {
-        UIController::Instance().UnLoadUI(WinName::GambleHudUI);
-    }));
-}
+void BattleGambleUIController::OnExit(OutGameStation) { BattleScreens().LeaveRange(); }
 
 }  // namespace game

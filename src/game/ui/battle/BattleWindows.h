@@ -50,6 +50,12 @@ public:
     void OfferRevival(const RevivalOffer& offer) override;
     void ClearForKnockOut() override;
     void LeaveBattle(OutGameStation station, const Ref<Mission>& mission, bool beatenBoss) override;
+
+    void ShowRangeReady(bool end) override;
+    void OfferRangeRevival() override;
+    void ShowRangePayout(int64_t gold, int64_t pvpGold, int64_t diamond, Completion<> then) override;
+    void ShowRangeWeapon(const Ref<WeaponInfo>& weapon) override;
+    void LeaveRange() override;
 };
 
 }  // namespace game

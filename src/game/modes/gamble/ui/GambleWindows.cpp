@@ -17,7 +17,6 @@
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/modes/gamble/BattleGambleController.h"
 #include "game/modes/gamble/GambleSystem.h"
-#include "game/modes/gamble/GambleWindows.h"
 #include "game/progression/ui/PurchaseConfirmations.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
