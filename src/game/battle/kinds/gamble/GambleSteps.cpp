@@ -1,4 +1,4 @@
-#include "game/modes/gamble/GambleSteps.h"
+#include "game/battle/kinds/gamble/GambleSteps.h"
 
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"

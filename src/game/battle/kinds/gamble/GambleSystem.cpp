@@ -1,7 +1,9 @@
-#include "game/modes/gamble/GambleSystem.h"
+#include "game/battle/kinds/gamble/GambleSystem.h"
 
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
+#include "game/battle/kinds/gamble/BattleGambleController.h"
+#include "game/battle/kinds/gamble/GambleAspects.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/TimeUtil.h"
@@ -9,8 +11,6 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
-#include "game/modes/gamble/BattleGambleController.h"
-#include "game/modes/gamble/GambleAspects.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 
