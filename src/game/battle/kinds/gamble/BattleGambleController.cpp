@@ -57,7 +57,7 @@ void BattleGambleController::OnSceneLoaded() {
     BattleController::Instance().CreateStage();
     InitCtrls();
     ForEachCtrl(&IBattleCtrl::BattlePrepare);
-    StartGame();
+    Restart();
     GambleSystem& run = GambleSystem::Instance();
     GambleSystem::SetGambleState(GambleState::Continue);
     run.isInGamble = true;
@@ -78,7 +78,7 @@ void BattleGambleController::InitCtrls() {
     Append(New<GambleTargetController>());
 }
 
-void BattleGambleController::StartGame() {
+void BattleGambleController::RestartAttempt() {
     WeaponSystem::Instance().TemporaryEquipWeapon(WeaponSystem::Instance().GetWeapon(kRangeWeapon));
     AudioController::Instance().Play(AudioName::Battle_BG_1, true);
     DisposeStep();
