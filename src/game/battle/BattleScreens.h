@@ -2,6 +2,10 @@
 
 #include "game/Prelude.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 class AIBase;
@@ -98,6 +102,8 @@ public:
     virtual void RestartCrosshair(const Weapon& weapon) {}
     /// A shot has left the weapon.
     virtual void CrosshairFired(const Weapon& weapon) {}
+    /// Where a world position lies on the HUD's canvas, from its centre in canvas units; zero behind the camera.
+    virtual Vec2 CanvasPoint(const Ref<Camera>& camera, Vec3 position) const { return Vec2(0); }
 
     // Cut-scenes
 

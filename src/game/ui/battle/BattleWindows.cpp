@@ -206,6 +206,10 @@ void BattleWindows::LeaveBattle(OutGameStation station, const Ref<Mission>& miss
     }
 }
 
+Vec2 BattleWindows::CanvasPoint(const Ref<Camera>& camera, Vec3 position) const {
+    return UIUtility::Convert3DToUI(camera, position);
+}
+
 // The shooting range
 
 void BattleWindows::ShowRangeReady(bool end) {

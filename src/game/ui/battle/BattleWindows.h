@@ -38,6 +38,7 @@ public:
     void ShowCrosshair(const Weapon& weapon, bool shown) override;
     void RestartCrosshair(const Weapon& weapon) override;
     void CrosshairFired(const Weapon& weapon) override;
+    Vec2 CanvasPoint(const Ref<Camera>& camera, Vec3 position) const override;
 
     void OfferSkip(const Callback<>& skip) override;
     void WithdrawSkip() override;

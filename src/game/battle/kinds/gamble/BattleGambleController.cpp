@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
+#include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"

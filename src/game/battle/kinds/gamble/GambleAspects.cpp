@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
+#include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/camera/BattleCamera.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
@@ -152,7 +153,7 @@ Routine GambleBattleFireCtrl::AutoAttack(Vec3 aimPoint) {
     while (true) {
         const Ref<Role> role = Role::Current();
         if (!role) co_return;
-        const Vec2 offset = UIUtility::Convert3DToUI(role->camera->playerCamera->camera, aimPoint);
+        const Vec2 offset = BattleScreens().CanvasPoint(role->camera->playerCamera->camera, aimPoint);
         if (std::abs(offset.x) <= kOnTarget && std::abs(offset.y) <= kOnTarget) break;
         const Vec2 direction = Length(offset) > 0 ? Normalized(offset) : Vec2(0);
         BattleCtrl<BattlePlayerCtrl>()->RotateRoleNotdpi(Vec3(direction * kTurnStep, 0), kTurnSensitivity);
