@@ -656,6 +656,11 @@ void TalentUI::Refresh(const Args& args) {
 }
 
 void TalentUI::OnPhysicalBack() {
+    // A chosen card's panel closes first, as its own button closes it; only then does back leave the window.
+    if (const Ref<SkillInfo> card = skillWindow ? skillWindow->skillInfo.Lock() : nullptr; card && card->isShowInfo) {
+        card->hideBtn->onClick();
+        return;
+    }
     if (skillWindow && skillWindow->IsHaveUnBidSkillSlot() && skillWindow->isHaveWeaponUnUseSkill()) {
         UIController::Instance().PopupWin(MessageTwoPopUIArgs{
             .title = Tr("SkillCardTitle"),
