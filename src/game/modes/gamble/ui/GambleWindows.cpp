@@ -5,6 +5,8 @@
 #include "engine/ui/controls/Slider.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/kinds/gamble/BattleGambleController.h"
+#include "game/battle/kinds/gamble/GambleSystem.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/TimeUtil.h"
@@ -15,9 +17,6 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/PlayerActivityTables.h"
-#include "game/modes/gamble/BattleGambleController.h"
-#include "game/modes/gamble/GambleSystem.h"
-#include "game/modes/gamble/GambleWindows.h"
 #include "game/progression/ui/PurchaseConfirmations.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
@@ -82,6 +81,7 @@ void GambleStartChallengeWindowUI::OnChildStart() {
     startChallengeButton->AddListener({this, &GambleStartChallengeWindowUI::OnStartChallenge});
     tipsButton->AddListener({this, [] { Windows().PopupWin(WinName::GambleTipsUI); }});
     costMoney->SetText(Tuning().value7);
+    if (const Ref<Widget> badge = freeText.Lock().As<Widget>()) freeBadgeAt = badge->AnchoredPosition();
 }
 
 void GambleStartChallengeWindowUI::Refresh(const Args& args) {
@@ -101,10 +101,17 @@ void GambleStartChallengeWindowUI::Refresh(const Args& args) {
         diamondText->SetText(std::to_string(TicketPrice()));
     }
     SetShown(firstText, GambleSystem::IsFirstTimeGamble());
+    PlaceFreeBadge();
     CheckDownload();
     moneyText->SetText(std::to_string(TicketPrice()));
     moneyChallengeBtnText->SetKey("target5");
     SetShown(adsButton, UIAdsController::Instance().CanPlay(RewardAdsType::GambleFree));
+}
+
+void GambleStartChallengeWindowUI::PlaceFreeBadge() {
+    const Ref<Widget> badge = freeText.Lock().As<Widget>();
+    const Ref<Widget> price = diamondObj.Lock().As<Widget>();
+    if (badge && price) badge->SetAnchoredPosition(IsStored() ? price->AnchoredPosition() : freeBadgeAt);
 }
 
 void GambleStartChallengeWindowUI::CheckDownload() {

@@ -45,8 +45,11 @@ private:
     void OnAds();
     void OnProgress(int64_t received, float share);
     Routine WatchSpeed();
+    /// The free badge stands over the ad's free entry, or for a stored run where the price would be.
+    void PlaceFreeBadge();
 
     RoutineHandle speedWatch;
+    Vec2 freeBadgeAt{0};
 };
 
 /// The rules of the range.
@@ -57,6 +60,16 @@ public:
     void Describe(Fields& fields) override;
     void OnChildStart() override;
     void OnPhysicalBack() override { CloseSelf(); }
+};
+
+/// The ready window's start of a run or, with `kEndView`, its end after the last ring.
+struct GambleReadyUIArgs {
+    static constexpr int kStartView = 0;
+    static constexpr int kEndView = 1;
+    static constexpr WinName window = WinName::GambleReadyUI;
+    int view;
+
+    Args Pack() const { return {view}; }
 };
 
 /// Starts a run, or after the last ring shows what the run cost and closes it.
