@@ -278,7 +278,14 @@ void VirtualListItem::OnGiftBuySuccess(const Ref<PurchaseItem>& goods) {
 void VirtualListItem::OnBuyWeaponSuccess(const Ref<PurchaseItem>& goods) {
     Events::Event_RefreshGift.Dispatch();
     Events::Event_OnBuySpecial.Dispatch();
-    if (!goods->WeaponList.IsEmpty()) RewardTipController::AddReward({TipType::Weapon, 1, goods->WeaponList.First()});
+    // The tip of the offer's first line, with its factor, which is the weapon.
+    const List<Ref<PurchaseItemInfo>> lines = goods->itemInfo();
+    if (!lines.IsEmpty()) {
+        RewardTipController::AddReward(
+            RewardTipController::RewardTipInfo::Of(*lines.First(), goods->SpecialDisCount, 0));
+    } else if (!goods->WeaponList.IsEmpty()) {
+        RewardTipController::AddReward({TipType::Weapon, 1, goods->WeaponList.First()});
+    }
     RewardTipController::ShowRewardTip();
     Sold(goods);
 }
