@@ -43,8 +43,9 @@ void RewardTipWindowUI::OnChildStart() {
 }
 
 void RewardTipWindowUI::Refresh(const Args& args) {
-    rewardInfo = args[0].As<List<RewardLine>>();
-    isHaveAdDoubleBtn = args[1].As<bool>();
+    // Opened again from the window stack it has no arguments: it shows what it showed, without the ad's double.
+    if (args.HasIndex(0)) rewardInfo = args[0].As<List<RewardLine>>();
+    isHaveAdDoubleBtn = args.HasIndex(1) && args[1].Or<bool>(false);
     callBack = ActionAt(args, 2);
     isGVE = args.HasIndex(3) && args[3].Or<bool>(false);
     Dress();
