@@ -170,6 +170,8 @@ void VirtualListItem::ShowCurrency() {
     const Ref<IGoodObject> good = FirstGood(goods);
     if (Is(good, player.diamond)) LoadInto(goodsIconImage, "UI/Gift/Icon_diamond");
     if (Is(good, player.gold)) LoadInto(goodsIconImage, "UI/Gift/Icon_gold");
+    // A cell is re-bound as the strip scrolls, so arena coins must not keep the badge of the gold before them.
+    if (Is(good, player.pvpGold)) LoadInto(goodsIconImage, "UI/Gift/JingJiBi_ICON");
     Paint(topBg, diamondtopBgColor);
     Paint(bottomBg, diamondbottomBgColor);
     Paint(topPointImage, diamondTopPointColor);
