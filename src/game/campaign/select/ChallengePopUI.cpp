@@ -38,7 +38,8 @@ void Place(const Ref<Entity>& copy, const Ref<Entity>& parent, int siblingIndex)
 void ChallengePopUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
     FIELDS(CloseButton, UpgradeButton, StartButton, ArsenalButton, EquipButton, UpgradeParentObj, PropItemsContent,
-           PropItemPrefab, PropGroupPrefab, ButtonYellow, ButtonPurple, EquipText, PropList);
+           PropItemPrefab, PropGroupPrefab, ButtonYellow, ButtonPurple, YellowInk, PurpleInk, ArsenalText, EquipText,
+           PropList);
 }
 
 void ChallengePopUI::OnChildStart() {
@@ -90,7 +91,7 @@ void ChallengePopUI::SwitchButtons(std::string_view name) {
     SetShown(ArsenalButton, false);
     SetShown(StartButton, false);
     SetShown(UpgradeParentObj, false);
-    if (const Ref<Image> face = ArsenalButton->entity->Get<Image>()) face->SetSprite(ButtonPurple);
+    PaintArsenal(ButtonPurple, PurpleInk);
     PropList->SetAnchoredPosition({PropList->AnchoredPosition().x, name == "arsenal" ? kListAloneY : kListY});
 
     if (name == "arsenal") {
@@ -110,9 +111,14 @@ void ChallengePopUI::SwitchButtons(std::string_view name) {
         guideChallengePopui = true;
     } else if (name == "arsenal_start") {
         SetShown(ArsenalButton, true);
-        if (const Ref<Image> face = ArsenalButton->entity->Get<Image>()) face->SetSprite(ButtonYellow);
+        PaintArsenal(ButtonYellow, YellowInk);
         SetShown(StartButton, true);
     }
+}
+
+void ChallengePopUI::PaintArsenal(const Ref<Sprite>& sprite, Color ink) {
+    if (const Ref<Image> face = ArsenalButton->entity->Get<Image>()) face->SetSprite(sprite);
+    ArsenalText->color = ink;
 }
 
 void ChallengePopUI::SetEquipWeaponName() {

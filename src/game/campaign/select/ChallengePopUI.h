@@ -27,6 +27,9 @@ public:
     Ref<WeaponInfo> recommondWeapon;
     /// The arsenal button leads in yellow when starting anyway is the other choice, in purple otherwise.
     Ref<Sprite> ButtonYellow, ButtonPurple;
+    /// The arsenal button's text on either.
+    Color YellowInk{0, 0, 0, 1}, PurpleInk{1, 1, 1, 1};
+    Weak<Label> ArsenalText;
     Weak<Label> EquipText;
     /// The list of requirements, which stands lower when only the arsenal is offered.
     Weak<Widget> PropList;
@@ -50,6 +53,9 @@ public:
     void OnClickStartButton();
     void OnClickArsenalButton();
     void OnClickEquipButton();
+
+private:
+    void PaintArsenal(const Ref<Sprite>& sprite, Color ink);
 };
 
 }  // namespace game
