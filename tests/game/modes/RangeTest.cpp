@@ -8,11 +8,14 @@
 #include "game/battle/kinds/gamble/GambleTarget.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/campaign/select/ChapterConfig.h"
+#include "game/campaign/select/SelectCommon.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/data/tables/PlayerData.h"
+#include "game/modes/gamble/ui/GambleEnterBtn.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/buffs/Buff.h"
@@ -226,6 +229,25 @@ TEST_F(Range, ARevivePaidForWithDiamondsBoughtAfterAShortageGoesThrough) {
     EXPECT_FALSE(GambleSystem::IsWaitingAfterLoss());
     EXPECT_EQ(Diamonds(), 40);
     EXPECT_EQ(GambleSystem::Run().ResurrectionTimes, 1);
+}
+
+TEST_F(Range, TheEntryCentresItsAnchorsAndTakesItsPlaceFromTheParentsRectangleAndPivot) {
+    Open(WinName::LevelSelectUI);
+    const List<Ref<Widget>> found = drive::FindVisible("curChapterItem/Gamble");
+    ASSERT_EQ(found.Count(), 1);
+    const Ref<Widget> entry = found.First();
+    const Ref<GambleEnterBtn> button = entry->Get<GambleEnterBtn>();
+    const MissionInfo* record = button->config->Find(
+        CurrentChapter()->index, [](const MissionInfo& info) { return info.mode == ModeType::Gamble; });
+    ASSERT_TRUE(record);
+    const Ref<Widget> parent = entry->Parent().As<Widget>();
+    // A parent whose pivot is off its centre shows the rule: the place moves by the rectangle's origin.
+    parent->SetPivot({0.25f, 1});
+    button->Refresh();
+    EXPECT_EQ(entry->AnchorMin(), Vec2(0.5f));
+    EXPECT_EQ(entry->AnchorMax(), Vec2(0.5f));
+    const Vec2 origin = parent->LocalRect().Min();
+    EXPECT_EQ(entry->AnchoredPosition(), Vec2(origin.x * 0.25f, origin.y * -0.5f) + record->position);
 }
 
 TEST_F(Range, TheRulesOpenFromTheWayInAndTheBackKeyClosesThem) {
