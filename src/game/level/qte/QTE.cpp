@@ -163,7 +163,8 @@ namespace {
     CUE(rccj2, rccj2)                                                                                               \
     CUE(rccj2succ, rccj2succ)                                                                                       \
     CUE(rccj2def, rccj2def)                                                                                         \
-    CUE(rccj3, rccj3) CUE(rccj3succ, rccj3succ) CUE(rccj3def, rccj3def) CUE(rccj4, rccj4) CUE(rccj4succ, rccj4succ) \
+    CUE(rccj3, rccj3)                                                                                               \
+    CUE(rccj3succ, rccj3succ) CUE(rccj3def, rccj3def) CUE(rccj4, rccj4) CUE(rccj4succ, rccj4succ)                   \
         CUE(rccj4def, rccj4def) CUE(bosss8ruchang1, bosss8ruchang1) CUE(bosss8ruchang2, bosss8ruchang2)             \
             CUE(bosss8ruchang3, bosss8ruchang3) CUE(bosss8ruchang4, bosss8ruchang4)                                 \
                 CUE(bosss8ruchang5, bosss8ruchang5) CUE(zhishengjiQTEEnter, zhisheng1)                              \
