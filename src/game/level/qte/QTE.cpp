@@ -156,25 +156,42 @@ void QTECtrl::Destroy() {
 
 namespace {
 
-#define QTE_CUES(CUE)                                                                                               \
-    CUE(rccj1, rccj1)                                                                                               \
-    CUE(rccj1def, rccj1def)                                                                                         \
-    CUE(rccj1succ, rccj1succ)                                                                                       \
-    CUE(rccj2, rccj2)                                                                                               \
-    CUE(rccj2succ, rccj2succ)                                                                                       \
-    CUE(rccj2def, rccj2def)                                                                                         \
-    CUE(rccj3, rccj3)                                                                                               \
-    CUE(rccj3succ, rccj3succ) CUE(rccj3def, rccj3def) CUE(rccj4, rccj4) CUE(rccj4succ, rccj4succ)                   \
-        CUE(rccj4def, rccj4def) CUE(bosss8ruchang1, bosss8ruchang1) CUE(bosss8ruchang2, bosss8ruchang2)             \
-            CUE(bosss8ruchang3, bosss8ruchang3) CUE(bosss8ruchang4, bosss8ruchang4)                                 \
-                CUE(bosss8ruchang5, bosss8ruchang5) CUE(zhishengjiQTEEnter, zhisheng1)                              \
-                    CUE(zhishengjiQTESuc, zhishengjisuc) CUE(zhishengjiQTEfail, zhishengjifail)                     \
-                        CUE(Boss9QTEEnter, BOSS9QTE) CUE(Boss9QTESuc, BOSS9QTESuc) CUE(Boss9QTEfail, BOSS9QTEFail)  \
-                            CUE(ArrowQTE01, ArrowQTE01) CUE(ArrowQTE02, ArrowQTE02) CUE(ArrowQTE2_01, ArrowQTE2_01) \
-                                CUE(ArrowQTE2_02, ArrowQTE2_02) CUE(ArrowQTE2_03, ArrowQTE2_03)                     \
-                                    CUE(C12_AfterQTE, C12_AfterQTE) CUE(C12_BeforeQTE, C12_BeforeQTE)               \
-                                        CUE(C12_GetOff, C12_GetOff) CUE(C12_IntoCar, C12_IntoCar)                   \
-                                            CUE(C12_QTEFail, C12_QTEFail)
+// clang-format off
+#define QTE_CUES(CUE) \
+    CUE(rccj1, rccj1) \
+    CUE(rccj1def, rccj1def) \
+    CUE(rccj1succ, rccj1succ) \
+    CUE(rccj2, rccj2) \
+    CUE(rccj2succ, rccj2succ) \
+    CUE(rccj2def, rccj2def) \
+    CUE(rccj3, rccj3) \
+    CUE(rccj3succ, rccj3succ) \
+    CUE(rccj3def, rccj3def) \
+    CUE(rccj4, rccj4) \
+    CUE(rccj4succ, rccj4succ) \
+    CUE(rccj4def, rccj4def) \
+    CUE(bosss8ruchang1, bosss8ruchang1) \
+    CUE(bosss8ruchang2, bosss8ruchang2) \
+    CUE(bosss8ruchang3, bosss8ruchang3) \
+    CUE(bosss8ruchang4, bosss8ruchang4) \
+    CUE(bosss8ruchang5, bosss8ruchang5) \
+    CUE(zhishengjiQTEEnter, zhisheng1) \
+    CUE(zhishengjiQTESuc, zhishengjisuc) \
+    CUE(zhishengjiQTEfail, zhishengjifail) \
+    CUE(Boss9QTEEnter, BOSS9QTE) \
+    CUE(Boss9QTESuc, BOSS9QTESuc) \
+    CUE(Boss9QTEfail, BOSS9QTEFail) \
+    CUE(ArrowQTE01, ArrowQTE01) \
+    CUE(ArrowQTE02, ArrowQTE02) \
+    CUE(ArrowQTE2_01, ArrowQTE2_01) \
+    CUE(ArrowQTE2_02, ArrowQTE2_02) \
+    CUE(ArrowQTE2_03, ArrowQTE2_03) \
+    CUE(C12_AfterQTE, C12_AfterQTE) \
+    CUE(C12_BeforeQTE, C12_BeforeQTE) \
+    CUE(C12_GetOff, C12_GetOff) \
+    CUE(C12_IntoCar, C12_IntoCar) \
+    CUE(C12_QTEFail, C12_QTEFail)
+// clang-format on
 
 /// One method per cue, since a signal names a method.
 struct Cues {
