@@ -95,6 +95,9 @@ TEST_F(SwordmasterAgainstThePlayer, HeCutsDownAPlayerWhoDoesNothing) {
     const Ref<AIBase> master = New<AIInfo>()->ChangeData(row)->CreatAI(nullptr);
     enemies.Add(master);
     master->LoadView();
+    ASSERT_TRUE(RunUntil([&] { return master->HasCtrls(); }, 1));
+    // Outside a battle there is no kill queue to name the player.
+    master->AiCtrl->FightingCtrl->SetTarget(role);
     bool died = false;
     const Ref<Object> ear = New<Object>();
     Events::Event_PlayerDie.Register({ear, [&](const Ref<AIBase>& killer) { died = killer == master; }});
