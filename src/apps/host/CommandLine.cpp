@@ -1,5 +1,7 @@
 #include "apps/host/CommandLine.h"
 
+#include <filesystem>
+
 #include <CLI/CLI.hpp>
 
 namespace host {
@@ -22,6 +24,27 @@ void ReadSize(const std::string& text, HostOptions& options) {
     }
 }
 
+/// A check that says in plain words what is wrong with the path that an option or argument was given.
+CLI::Validator PathCheck(bool isFolder, const std::string& wanted) {
+    return CLI::Validator(
+        [isFolder, wanted](const std::string& path) -> std::string {
+            if (path.empty()) return "was given an empty path; give it " + wanted;
+            std::error_code ignored;
+            const bool isThere = isFolder ? std::filesystem::is_directory(path, ignored)
+                                          : std::filesystem::is_regular_file(path, ignored);
+            if (isThere) return "";
+            return fmt::format("was given {}, which is no {}; give it {}", path, isFolder ? "folder" : "file", wanted);
+        },
+        isFolder ? "FOLDER" : "FILE");
+}
+
+/// The option that an argument names, without a value given after "=", or empty when it names none.
+std::string OptionNamed(std::string_view argument) {
+    const bool isNumber = argument.size() > 1 && std::isdigit(static_cast<unsigned char>(argument[1]));
+    if (!argument.starts_with('-') || argument == "-" || argument == "--" || isNumber) return "";
+    return std::string(argument.substr(0, argument.find('=')));
+}
+
 void ReadDate(const std::string& text, HostOptions& options) {
     options.date = DateTime::TryParse(text);
     if (!options.date) throw CLI::ValidationError("--date", "expected a date such as 2025-03-01T12:00:00, not " + text);
@@ -33,9 +56,9 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
     : app_(std::make_unique<CLI::App>(description, program)) {
     app_->add_option("--data-dir", options.dataFolder, "The folder of the player's data");
     app_->add_option("--content-dir", options.contentFolder, "The folder of the packed content")
-        ->check(CLI::ExistingDirectory);
+        ->check(PathCheck(true, "the folder that the build packs the content into"));
     app_->add_option("--settings", options.settingsFile, "A JSON file laid over the shipped settings")
-        ->check(CLI::ExistingFile);
+        ->check(PathCheck(false, "a JSON file of settings"));
     app_->add_option_function<uint64_t>(
         "--seed", [&](uint64_t seed) { options.seed = seed; }, "The seed of all chance");
     app_->add_option_function<std::string>(
@@ -54,7 +77,27 @@ void CommandLine::AddFlag(const std::string& name, bool& flag, const std::string
 }
 
 void CommandLine::AddRequiredFile(const std::string& name, std::string& file, const std::string& description) {
-    app_->add_option(name, file, description)->required()->check(CLI::ExistingFile);
+    app_->add_option(name, file, description)->required()->check(PathCheck(false, "a file: " + description));
+}
+
+void CommandLine::RefuseUnknownOptions(int argc, char** argv) const {
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        // What follows "--" is arguments only.
+        if (argument == "--") return;
+        const std::string name = OptionNamed(argument);
+        if (name.empty() || app_->get_option_no_throw(name)) continue;
+        std::string value;
+        if (argument.size() > name.size()) {
+            value = argument.substr(name.size() + 1);
+        } else if (index + 1 < argc && OptionNamed(argv[index + 1]).empty()) {
+            value = argv[index + 1];
+        }
+        const std::string given = value.empty() ? "" : fmt::format(" (given {})", value);
+        throw CLI::ParseError(
+            fmt::format("there is no option {}{}; {} --help lists the options", name, given, app_->get_name()),
+            CLI::ExitCodes::ExtrasError);
+    }
 }
 
 int CommandLine::Run(int argc, char** argv, const std::function<void()>& program) {
@@ -63,6 +106,7 @@ int CommandLine::Run(int argc, char** argv, const std::function<void()>& program
         return exitCode;
     };
     try {
+        RefuseUnknownOptions(argc, argv);
         app_->parse(argc, argv);
         program();
         return 0;

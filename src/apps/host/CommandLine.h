@@ -25,6 +25,9 @@ public:
     int Run(int argc, char** argv, const std::function<void()>& program);
 
 private:
+    /// Before the arguments are read, so that an unknown option is not taken for the value of another.
+    void RefuseUnknownOptions(int argc, char** argv) const;
+
     std::unique_ptr<CLI::App> app_;
 };
 

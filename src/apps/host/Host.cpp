@@ -39,6 +39,7 @@ using RealSeconds = std::chrono::duration<double>;
 constexpr int kBackgroundPollsPerSecond = 10;
 /// Real seconds that a run which outpaces real time waits for a server.
 constexpr double kServerPatience = 2;
+constexpr char kPackedSettings[] = "settings.json";
 /// Above whatever the game shows.
 constexpr int kFailureSortingOrder = 32767;
 constexpr float kFailureMargin = 160;
@@ -172,6 +173,14 @@ void Host::WaitUntilRead() const {
 
 void Host::OpenFolders() {
     if (!options_.contentFolder.empty()) Paths::SetInstall(options_.contentFolder);
+    // The shipped settings are the first of the packed files that a run reads.
+    if (!Files::Exists(Paths::Install(kPackedSettings))) {
+        if (options_.contentFolder.empty()) throw Error("the packed content is missing from " + Paths::Install());
+        throw Error(
+            fmt::format("--content-dir {} holds no packed content; give it the folder that the build packs the "
+                        "content into",
+                        options_.contentFolder));
+    }
     if (!options_.dataFolder.empty()) Paths::SetData(options_.dataFolder);
     Files::CreateFolder(Paths::Data());
     if (access(Paths::Data().c_str(), W_OK | X_OK) != 0)

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/base/Error.h"
+#include "engine/io/Files.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,12 +18,6 @@ struct sqlite3_stmt;
 namespace engine {
 
 class Database;
-
-/// A write refused because the disk has no room left.
-class DiskFullError : public Error {
-public:
-    using Error::Error;
-};
 
 /// One run of a prepared statement: bind its parameters in order, then call Run, or Next for each row.
 class Query {

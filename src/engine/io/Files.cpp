@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 
@@ -18,8 +19,15 @@ namespace fs = std::filesystem;
 constexpr mode_t kOwnerAccess = 0600;
 constexpr mode_t kDefaultAccess = 0666;
 
+bool IsDiskFull(const std::error_code& error) {
+    return error == std::errc::no_space_on_device || error == std::errc::file_too_large || error.value() == EDQUOT;
+}
+
 void Check(const std::error_code& error, std::string_view action, const std::string& path) {
-    if (error) throw Error(fmt::format("Cannot {} {}: {}", action, path, error.message()));
+    if (!error) return;
+    const std::string message = fmt::format("Cannot {} {}: {}", action, path, error.message());
+    if (IsDiskFull(error)) throw DiskFullError(message);
+    throw Error(message);
 }
 
 /// An open file whose failures are reported under the name that the caller knows.

@@ -5,7 +5,20 @@
 #include <string_view>
 #include <vector>
 
-/// Files and folders. Bytes travel in strings. A failure throws an Error that names the path and the cause.
+#include "engine/base/Error.h"
+
+namespace engine {
+
+/// A write refused because the disk has no room left.
+class DiskFullError : public Error {
+public:
+    using Error::Error;
+};
+
+}  // namespace engine
+
+/// Files and folders. Bytes travel in strings. A failure throws an Error that names the path and the cause, and a write
+/// that finds no room a DiskFullError.
 namespace engine::Files {
 
 struct WriteOptions {

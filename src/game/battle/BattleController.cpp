@@ -5,8 +5,8 @@
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/camera/CameraController.h"
+#include "game/battle/kinds/gamble/BattleGambleController.h"
 #include "game/core/pools/EffectName.h"
-#include "game/modes/gamble/BattleGambleController.h"
 
 namespace game {
 namespace {

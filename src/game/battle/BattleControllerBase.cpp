@@ -21,6 +21,11 @@ Routine BattleControllerBase::EnterBattleEnumerator() {
 
 void BattleControllerBase::EnterBattle() { BattleController::Instance().SetCurrentController(this); }
 
+void BattleControllerBase::Restart() {
+    BattleScope::EndAttempt();
+    RestartAttempt();
+}
+
 void BattleControllerBase::ForEachCtrl(const std::function<void(IBattleCtrl&)>& call) {
     for (int index = 0; index < m_battleCtrl.Count(); ++index) call(*m_battleCtrl[index]);
 }

@@ -32,7 +32,9 @@ public:
     void UIEnterBattle() { StartRoutine(EnterBattleEnumerator()); }
     /// Makes this the current controller; an override calls it first.
     virtual void EnterBattle();
-    virtual void Restart() = 0;
+    /// Begins an attempt: first `BattleScope::EndAttempt()`, so that nothing of the last attempt holds, then the
+    /// kind's own `RestartAttempt`.
+    void Restart();
 
     bool HasResult() const override { return IsResult; }
 
@@ -43,6 +45,8 @@ public:
     }
 
 protected:
+    /// What the kind does as each attempt begins, the first one included, once the last attempt's values have ended.
+    virtual void RestartAttempt() = 0;
     void Append(Ref<IBattleCtrl> ctrl) { m_battleCtrl.Add(std::move(ctrl)); }
     /// The list is read afresh at each step, since an aspect may end the battle.
     void ForEachCtrl(const std::function<void(IBattleCtrl&)>& call);

@@ -197,7 +197,7 @@ void BattlePVEController::OnSceneLoaded() {
     BattleController::Instance().CreateStage();
     InitCtrls();
     ForEachCtrl(&IBattleCtrl::BattlePrepare);
-    RestartGame();
+    Restart();
     Events::Event_BattleStart.Dispatch(CurLevelInfo->ID);
 }
 
@@ -236,16 +236,11 @@ Routine BattlePVEController::RestartAfterLoading() {
     }
 }
 
-void BattlePVEController::Restart() {
+void BattlePVEController::RestartAttempt() {
     SetTaskResult(false);
     disposeTools.Dispose();
-    RestartGame();
-}
-
-void BattlePVEController::RestartGame() {
     GAStart(AttemptStatus::Start, TaskID::PlayerDead);
     DisposeBattleProcessAndCoroutine();
-    BattleScope::EndAttempt();
     if (TaskCtrl) TaskCtrl->Dispose();
     if (const Ref<Role> role = Role::Current()) {
         role->usedEagleEye = role->EagleHeadShot = role->isInvincible = false;

@@ -79,7 +79,6 @@ public:
 
     // Playing
     void UIClickRestartGame();
-    void Restart() override;
     void Pause() override;
     void Continue();
     /// Wins the current node.
@@ -107,7 +106,7 @@ private:
     void OnSceneLoaded();
     void InitCtrls();
     Routine RestartAfterLoading();
-    void RestartGame();
+    void RestartAttempt() override;
     Routine RunActionQueue(Node node);
     Routine ShowVictory(Ref<BattleTaskInfo> battleTaskInfo, Tasks successedTasks);
     void FalconProtect();

@@ -2,6 +2,10 @@
 
 #include "game/Prelude.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 class AIBase;
@@ -11,6 +15,7 @@ class GameTaskItem;
 class Mission;
 class RebirthResult;
 class Weapon;
+class WeaponInfo;
 struct Bonus;
 enum class GameStation : int;
 enum class OutGameStation : int;
@@ -97,6 +102,8 @@ public:
     virtual void RestartCrosshair(const Weapon& weapon) {}
     /// A shot has left the weapon.
     virtual void CrosshairFired(const Weapon& weapon) {}
+    /// Where a world position lies on the HUD's canvas, from its centre in canvas units; zero behind the camera.
+    virtual Vec2 CanvasPoint(const Ref<Camera>& camera, Vec3 position) const { return Vec2(0); }
 
     // Cut-scenes
 
@@ -121,6 +128,19 @@ public:
     /// The battle is left for `station`: the HUD's last work, then the window that follows, or the hub of `mission`.
     /// `beatenBoss` says that a boss was beaten for the first time, which its exhibition shows.
     virtual void LeaveBattle(OutGameStation station, const Ref<Mission>& mission, bool beatenBoss) {}
+
+    // The shooting range
+
+    /// The ready window: the start of a run, or with `end` its close after the last ring.
+    virtual void ShowRangeReady(bool end) {}
+    /// The window of a run that hit the empty target, which offers a revive or the way out.
+    virtual void OfferRangeRevival() {}
+    /// What a run has paid, line by line, then `then`; without screens `then` runs at once.
+    virtual void ShowRangePayout(int64_t gold, int64_t pvpGold, int64_t diamond, Completion<> then) { then(); }
+    /// A weapon that a run has won, on the turntable.
+    virtual void ShowRangeWeapon(const Ref<WeaponInfo>& weapon) {}
+    /// The range has been left: the hub opens, and the range's HUD goes once it shows.
+    virtual void LeaveRange() {}
 };
 
 /// The installed answer, or one that drops every request.

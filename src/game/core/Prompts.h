@@ -4,7 +4,9 @@
 
 namespace game {
 
+class PlayerMagicka;
 class SealInfo;
+struct PVPLevelData;
 struct ChestData;
 enum class AddMode : int;
 enum class PurchaseType : int;
@@ -34,6 +36,20 @@ public:
     virtual void ShowSeals(const List<Ref<SealInfo>>& seals, const Ref<ChestData>& chest, bool now) {}
     virtual void ShowSealReceived(const Ref<SealInfo>& seal, int count, bool now) {}
     virtual void ShowSuitReceived(int roleID, bool now) {}
+    /// A seal just levelled up with arena gold, in the window for a rare one when `rare`.
+    virtual void ShowSealLevelledUp(const Ref<SealInfo>& seal, bool rare) {}
+    /// A seal just bought, once the current window is free.
+    virtual void ShowSealBought(const Ref<SealInfo>& seal) {}
+    /// An arena map just unlocked, shown in the arena's lobby.
+    virtual void AnnounceArenaMap(const Ref<PVPLevelData>& map) {}
+    /// A change of arena rank, up or down, shown in the arena's lobby.
+    virtual void AnnounceRankChange(bool promotion) {}
+    /// Asks before a magicka is taken off; `confirm` takes it off.
+    virtual void ConfirmMagickaLoss(Completion<> confirm) {}
+    /// The magicka is already equipped.
+    virtual void TellMagickaEquipped() {}
+    /// Every slot is taken: the player chooses the magicka that `magicka` replaces.
+    virtual void ChooseMagickaToReplace(const Ref<PlayerMagicka>& magicka) {}
     /// A subscription granted on the device: its period as text, and its kind.
     virtual void TellLocalSubscription(const std::string& period, SubscribeGoodsType kind) {}
     /// VIP plus has begun with the period `mode`.

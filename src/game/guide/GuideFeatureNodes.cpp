@@ -11,7 +11,7 @@
 #include "game/data/tables/PlayerData.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/guide/GuideUIController.h"
-#include "game/gve/GVEmainUI.h"
+#include "game/gve/ui/GVEmainUI.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponPartInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"

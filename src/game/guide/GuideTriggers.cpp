@@ -16,7 +16,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/CampaignTables.h"
 #include "game/data/tables/PlayerCampaignTables.h"
-#include "game/gve/GVEmainUI.h"
+#include "game/gve/ui/GVEmainUI.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/download/DownloadMgr.h"

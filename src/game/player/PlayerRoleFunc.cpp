@@ -62,12 +62,14 @@ void PlayerRoleFuncBase::Init(const Ref<RoleInfo>& info) {
 }
 
 void PlayerRoleFuncBase::JoinHitStages() {
+    parent->hitPipeline.Join(HitStage::Guard, {this, &PlayerRoleFuncBase::TakeWholePoints});
     parent->hitPipeline.Join(HitStage::Battle, {this, &PlayerRoleFuncBase::ApplyBattleRules});
     parent->hitPipeline.Join(HitStage::Health, {this, &PlayerRoleFuncBase::TakeHit});
 }
 
 void PlayerRoleFuncBase::LeaveHitStages() {
     if (!parent) return;
+    parent->hitPipeline.Leave(HitStage::Guard, {this, &PlayerRoleFuncBase::TakeWholePoints});
     parent->hitPipeline.Leave(HitStage::Battle, {this, &PlayerRoleFuncBase::ApplyBattleRules});
     parent->hitPipeline.Leave(HitStage::Health, {this, &PlayerRoleFuncBase::TakeHit});
 }
@@ -90,6 +92,10 @@ void PlayerRoleFuncBase::Dispose() {
     revival.Stop();
     for (const Ref<IElement>& element : parent->elements.Snapshot()) element->Dispose();
     parent->elements.Clear();
+}
+
+void PlayerRoleFuncBase::TakeWholePoints(Hit& hit) {
+    if (hit.settled) hit.damage = WholeChange(hit.damage);
 }
 
 void PlayerRoleFuncBase::ApplyBattleRules(Hit& hit) {

@@ -58,6 +58,9 @@ public:
 
 private:
     void JoinHitStages();
+    /// The role takes whole points, so a blow of fixed damage costs them: in the last pricing stage, after whatever
+    /// scaled it, so that its price is what it takes.
+    void TakeWholePoints(Hit& hit);
     /// A lethal blow on a beach landing goes to the death-and-revive flow instead.
     void ApplyBattleRules(Hit& hit);
     void TakeHit(Hit& hit);

@@ -1,6 +1,7 @@
 #include "game/pvp/PVPController.h"
 
 #include "game/core/ConstKey.h"
+#include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
@@ -8,8 +9,6 @@
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/net/PVPServer.h"
-#include "game/pvp/PVPWindows.h"
-#include "game/ui/framework/PopWinCtrl.h"
 
 namespace game {
 
@@ -70,8 +69,7 @@ bool PVPController::CheckPVPlevelUnlock(const Ref<PVPLevelData>& row) {
     const bool isEarned = row->unlock != 0;
     if (isEarned && !HasReachedStep(row->unlock)) return false;
 
-    if (isEarned && row->mode == kSoloMode)
-        PopWinCtrl::Instance().PushPopWinRepeat(WinName::PVPmainUI, NewMapPopWinArgs{row});
+    if (isEarned && row->mode == kSoloMode) Prompts().AnnounceArenaMap(row);
     const Ref<Unlock> unlock = New<Unlock>();
     unlock->mapID = row->ID;
     unlock->relieve = row->unlock;

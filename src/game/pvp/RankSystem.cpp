@@ -1,13 +1,12 @@
 #include "game/pvp/RankSystem.h"
 
+#include "game/core/Prompts.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/pvp/PVPController.h"
-#include "game/pvp/PVPWindows.h"
-#include "game/ui/framework/PopWinCtrl.h"
 
 namespace game {
 namespace {
@@ -25,7 +24,7 @@ int SeriesLength(PromotionType mode) {
 
 void AnnounceNewTier(bool isPromotion) {
     Player::player->SetRankProtection(true);
-    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, ShowRankPopWinArgs{isPromotion});
+    Prompts().AnnounceRankChange(isPromotion);
     Player::player->SetUseWeaknessAI(true);
 }
 

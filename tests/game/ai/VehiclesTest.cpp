@@ -7,7 +7,7 @@
 #include "game/ai/actor/kinds/Tank.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/view/VehicleLooks.h"
-#include "game/ai/bosses/Roster.h"
+#include "game/ai/bosses/BOSS_JiJia.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/layout/LevelInfo.h"

@@ -3,6 +3,7 @@
 #include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleControllerBase.h"
+#include "game/core/BattleStatic.h"
 #include "game/player/PlayerBattle.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "support/Content.h"
@@ -16,8 +17,12 @@ using Kinds = support::EnemyStage;
 /// Harder enemies, a weapon that always falls short, and arrows that come back by themselves.
 class Skirmish : public BattleControllerBase {
 public:
+    /// What an attempt has used up; the kind's own restart leaves it alone.
+    static inline AttemptStatic<int> flaresFired{0};
+    int attempts = 0;
+
     BattleType GetBattleType() const override { return BattleType::GVE; }
-    void Restart() override {}
+    void RestartAttempt() override { ++attempts; }
     bool AutoRecycleArrow() const override { return true; }
 
     float RequiredDamage() const override { return 1e9f; }
@@ -65,6 +70,15 @@ TEST_F(Kinds, ANewKindOfBattleAnswersForTheActors) {
 
     skirmish->IsResult = true;
     EXPECT_TRUE(PlayerBattle::HasResult());
+}
+
+TEST_F(Kinds, EveryRestartEndsTheAttemptBeforeTheKindBeginsItsOwn) {
+    const Ref<Skirmish> skirmish = New<Skirmish>();
+    skirmish->EnterBattle();
+    Skirmish::flaresFired = 3;
+    skirmish->Restart();
+    EXPECT_EQ(skirmish->attempts, 1);
+    EXPECT_EQ(Skirmish::flaresFired, 0);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // What a battle leaves to the next one in the same process: nothing of its own, whether it was quit, won or restarted.
 
 #include "game/ai/actor/weapons/BossSceneItems.h"
-#include "game/ai/bosses/Roster.h"
+#include "game/ai/bosses/GuiZhong.h"
+#include "game/ai/bosses/Long.h"
+#include "game/ai/bosses/WangYue.h"
+#include "game/ai/bosses/YeCha.h"
 #include "game/battle/steps/PlayerMove.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/skills/SkillManager.h"

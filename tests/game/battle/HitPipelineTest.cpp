@@ -53,7 +53,7 @@ TEST(HitPipeline, StagesRunInTheirOrderWhateverTheOrderOfJoiningAndTheVictimsOwn
 
     ran.clear();
     HitPipeline::Price(Hit::Fixed(victim, 1));
-    EXPECT_EQ(ran, (std::vector<std::string>{"Part", "shared Part", "Attack", "Defence"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"Part", "shared Part", "Attack", "Defence", "Guard"}));
 
     // What joined every hit of one battle sees none of the next.
     BattleScope::EndBattle();
@@ -98,6 +98,38 @@ TEST(HitPipeline, AHitTurnedAwayGoesNoFurtherNotEvenInItsOwnStage) {
     EXPECT_TRUE(hit.isBlocked && hit.stopped);
     EXPECT_EQ(reached, 0);
     EXPECT_THROWS(HitPipeline::Resolve(Hit{}), "victim");
+}
+
+TEST(HitPipeline, WhatAGuardDecidesToDoHappensOnlyWhenTheHitIsDealtAndBeforeItShows) {
+    const auto victim = New<Dummy>();
+    victim->hp = 10;
+    std::vector<std::string> ran;
+    // A block that counts, and turns away every other hit.
+    int blocks = 0;
+    victim->hitPipeline.Join(HitStage::Guard, {victim, [&](Hit& hit) {
+                                                   ran.push_back(hit.priced ? "priced" : "guarded");
+                                                   if (blocks % 2 == 1) return;
+                                                   hit.Then({victim, [&] {
+                                                                 ++blocks;
+                                                                 ran.push_back("counted");
+                                                             }});
+                                                   hit.Stop();
+                                               }});
+    victim->hitPipeline.Join(HitStage::Impact, {victim, [&ran] { ran.push_back("shown"); }});
+    victim->hitPipeline.Join(HitStage::Health, {victim, [](Hit& hit) { hit.victim->ChangeHp(hit.damage); }});
+
+    EXPECT_EQ(HitPipeline::Price(Hit::Fixed(victim, 4)), 0) << "a hit turned away costs nothing";
+    EXPECT_EQ(HitPipeline::Priced(Hit::Fixed(victim, 4)).stopped, true);
+    EXPECT_EQ(blocks, 0);
+    Hit first = Hit::Fixed(victim, 4);
+    HitPipeline::Resolve(first);
+    EXPECT_TRUE(first.effects.IsEmpty());
+    EXPECT_EQ(blocks, 1);
+    EXPECT_EQ(victim->hp, 10);
+    EXPECT_EQ(HitPipeline::Price(Hit::Fixed(victim, 4)), 4);
+    HitPipeline::Resolve(Hit::Fixed(victim, 4));
+    EXPECT_EQ(victim->hp, 6);
+    EXPECT_EQ(ran, (std::vector<std::string>{"priced", "priced", "guarded", "counted", "priced", "guarded", "shown"}));
 }
 
 using Actor = support::EnemyStage;

@@ -1,5 +1,5 @@
+#include "game/battle/kinds/gamble/GambleSystem.h"
 #include "game/data/profile/Player.h"
-#include "game/modes/gamble/GambleSystem.h"
 #include "support/Game.h"
 
 namespace game {

@@ -2,6 +2,10 @@
 // automatic fire, and out with the prize or after a miss.
 
 #include "game/battle/BattleController.h"
+#include "game/battle/kinds/gamble/BattleGambleController.h"
+#include "game/battle/kinds/gamble/GambleAspects.h"
+#include "game/battle/kinds/gamble/GambleSystem.h"
+#include "game/battle/kinds/gamble/GambleTarget.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
 #include "game/core/events/Events.h"
@@ -9,10 +13,6 @@
 #include "game/data/profile/Player.h"
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/data/tables/PlayerData.h"
-#include "game/modes/gamble/BattleGambleController.h"
-#include "game/modes/gamble/GambleAspects.h"
-#include "game/modes/gamble/GambleSystem.h"
-#include "game/modes/gamble/GambleTarget.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/buffs/Buff.h"

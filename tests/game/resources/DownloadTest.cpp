@@ -238,6 +238,7 @@ TEST_F(Downloads, TheVersionCheckSurvivesAnyText) {
 /// A download that the test moves by hand.
 struct ManualDownload : DownloadBase {
     using DownloadBase::Complete;
+    using DownloadBase::Fail;
     using DownloadBase::ReportProgress;
 };
 
@@ -263,6 +264,14 @@ TEST(DownloadPanel, ShowsProgressAndStallsOfTheDownloadThatItIsBoundTo) {
 
     second->Complete();
     EXPECT_FALSE(panel->entity->IsActive());
+    EXPECT_EQ(calls, 1);
+
+    const auto third = New<ManualDownload>();
+    panel->SetDownloader(third, [&] { calls += 100; });
+    third->Fail("the disk is full");
+    RunSeconds(7);
+    EXPECT_TRUE(panel->noRoomText->entity->IsActive()) << "it says why, and stays";
+    EXPECT_FALSE(panel->errorText->entity->IsActive());
     EXPECT_EQ(calls, 1);
 }
 

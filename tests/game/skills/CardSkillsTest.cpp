@@ -1,6 +1,7 @@
 #include "engine/animation/particles/ParticleSystem.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/Battlefield.h"
+#include "game/battle/hit/HitPipeline.h"
 #include "game/core/events/Events.h"
 #include "game/core/pools/EffectController.h"
 #include "game/player/arrows/HidderDarts.h"
@@ -133,6 +134,27 @@ TEST_F(CardSkills, BulletTimeSlowsEveryEnemyUntilItEndsAndFromLevelThirtyKillsLe
     SpawnEnemy()->Hurt(1e6f);
     RunFrames(1);
     EXPECT_NEAR(skill->nowDuration, left + 1, 0.1f);
+}
+
+TEST_F(CardSkills, AChargedDartCostsItsChargeMoreUntilTheSkillIsPutAwayHoweverOftenItIsPressed) {
+    Arm(kDarts);
+    const Ref<AIBase> enemy = SpawnEnemy();
+    const Ref<HidderDarts> dart = weapon->LoadedArrow().As<HidderDarts>();
+    ASSERT_TRUE(dart);
+    const Hit shot{.victim = enemy, .attackObject = dart, .material = HitMaterial::Body};
+    const float plain = HitPipeline::Price(shot);
+    const Ref<Electromagnetic> skill = Card<Electromagnetic>(kElectromagnetic, 10);
+    ASSERT_GT(skill->addDamage, 0);
+    skill->Enter();
+    skill->Exit(true);
+    skill->Enter();
+    ASSERT_TRUE(dart->isElectromagnetic);
+    EXPECT_FLOAT_EQ(HitPipeline::Price(shot), plain + skill->addDamage);
+    EXPECT_FLOAT_EQ(HitPipeline::Price(Hit::Fixed(enemy, 1, {}, dart)), 1) << "a blow of fixed damage is settled";
+    skill->Exit(true);
+    EXPECT_FLOAT_EQ(HitPipeline::Price(shot), plain + skill->addDamage) << "the dart in flight keeps its charge";
+    skill->OnRestart();
+    EXPECT_FLOAT_EQ(HitPipeline::Price(shot), plain);
 }
 
 TEST_F(CardSkills, ChargedDartsSlowTheFirstEnemyTheyHurtAndTheThrowEndsTheSkill) {

@@ -167,11 +167,15 @@ public:
     virtual bool CanBeAttackedByPlayer() const;
     /// 1, or less when the player's weapon is too weak for the mission.
     virtual float GetPartDamage(HitMaterial part) const;
-    /// What an arrow on that part would cost, priced by the actor's hit stages.
+    /// What an arrow on that part would cost, priced by the actor's hit stages: 0 when a guard turns it away.
     float GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow);
-    /// Counts a shot that has just been fired; true when it will kill.
+    /// Counts a shot that has just been fired; true when it will kill. A shot that the actor's guard turns away is
+    /// foreseen to do nothing, and counts for nothing.
     virtual bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow);
     static float CheckDoubleDamage(float value, const Ref<IArrow>& arrow);
+    /// What a shot just fired at that part will cost, as the prediction counts it: nothing when the player may not
+    /// attack the actor or its guard turns the shot away.
+    std::optional<float> PriceShot(HitMaterial part, const Ref<ArrowBase>& arrow);
 
     /// Both pass the actor's hit stages; a kind changes what they do by overriding the stage operations below.
     void Hurt(const Ref<IRole>& attackRole, const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& arrow,
@@ -254,7 +258,8 @@ protected:
     virtual void PriceByPart(Hit& hit);
     /// What the arrow carries and the player's skills add.
     void AddArrowBonuses(Hit& hit);
-    /// Stops a hit that the actor fends off.
+    /// Stops a hit that the actor fends off. It runs when a shot is priced too: it decides here, and puts what the
+    /// fending does (a sound, an event, a dodge) into `hit.Then`.
     virtual void GuardAgainst(Hit& hit) {}
     /// Marks a head shot and shows the hit; stops it on the dead.
     virtual void ShowHit(Hit& hit);

@@ -9,16 +9,14 @@
 #include "game/core/pools/EffectController.h"
 #include "game/data/store/DataMgr.h"
 #include "game/fx/audio/AudioController.h"
-#include "game/player/arrows/HidderDarts.h"
+#include "game/player/arrows/ArrowBase.h"
 #include "game/progression/CultivateSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/skills/rogue/CriticalStrikeSkill.h"
 
 namespace game {
 namespace {
 
-constexpr float kCriticalDamage = 1000;
 constexpr float kBleedInterval = 2;
 
 }  // namespace
@@ -63,13 +61,20 @@ float AIBase::CheckDoubleDamage(float value, const Ref<IArrow>& arrow) {
     return arrow && arrow->isDouble ? value * 2 : value;
 }
 
+std::optional<float> AIBase::PriceShot(HitMaterial part, const Ref<ArrowBase>& arrow) {
+    if (!CanBeAttackedByPlayer()) return std::nullopt;
+    const Hit shot = HitPipeline::Priced({.victim = this, .attackObject = arrow, .material = part});
+    if (shot.stopped) return std::nullopt;
+    return shot.damage;
+}
+
 bool AIBase::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
-    if (!CanBeAttackedByPlayer()) return false;
-    preHP = Max(preHP - GetHurtDamage(part, arrow), 0);
+    const std::optional<float> loss = PriceShot(part, arrow);
+    if (!loss) return false;
+    preHP = Max(preHP - *loss, 0);
     if (preHP == 0) isPreDead = true;
 
-    const float hpBefore = hp;
-    const bool killsAlone = hpBefore - GetHurtDamage(part, arrow) <= 0;
+    const bool killsAlone = hp - *loss <= 0;
     if (isPreDead && IsHuntedBoss()) {
         if (HasCtrls()) AiCtrl->BehavCtrl->PauseBehavior();
         if (Battlefield::NodeHasEndCutScene()) Events::Event_BOSSENDTIMELINE.Dispatch();
@@ -123,15 +128,8 @@ void AIBase::PriceByPart(Hit& hit) {
 
 void AIBase::AddArrowBonuses(Hit& hit) {
     if (hit.settled) return;
-    const Ref<IArrow> arrow = hit.Arrow();
-    if (const auto dart = arrow.As<HidderDarts>(); dart && dart->isElectromagnetic) hit.damage += dart->addDamage;
-    if (const auto real = arrow.As<ArrowBase>()) hit.damage += real->PierceDamage;
+    if (const auto real = hit.attackObject.As<ArrowBase>()) hit.damage += real->PierceDamage;
     hit.damage += VulnerabilityMarkDamage;
-    if (CriticalStrikeSkill::isSuccess) {
-        Events::Event_CriticalStrike.Dispatch(this);
-        hit.damage += kCriticalDamage;
-        hit.isCritical = true;
-    }
 }
 
 void AIBase::ShowHit(Hit& hit) {

@@ -2,7 +2,8 @@
 // that follows; the moving ones serve a few kinds that get there in their own way.
 
 #include "engine/animation/Animator.h"
-#include "game/ai/bosses/Roster.h"
+#include "game/ai/bosses/BOSS_JiJia.h"
+#include "game/ai/bosses/Captain.h"
 #include "game/ai/tasks/PointActions.h"
 #include "game/ai/tasks/TaskBases.h"
 #include "game/battle/BattleController.h"

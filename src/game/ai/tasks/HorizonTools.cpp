@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/view/HitParts.h"
+#include "game/core/ConstKey.h"
 
 namespace game {
 
@@ -49,6 +50,15 @@ bool HorizonTools::HasBarrier(Vec3 sourcePosition, Thing dirTransform, Thing tar
     const RaycastHit hit = Physics::Raycast(sourcePosition, dirTransform->Position() - sourcePosition,
                                             Distance(sourcePosition, target->Position()));
     return hit && !hit.entity->GetInParents<AITransform>() && !hit.entity->IsWithin(target);
+}
+
+bool HorizonTools::HasBarrier(Thing self, Thing target) {
+    constexpr float kReach = 1000;
+    if (!self || !target) return true;
+    const RaycastHit hit = Physics::Raycast(self->Position(), target->Position() - self->Position(), kReach);
+    if (!hit) return true;
+    const bool struck = hit.entity->tag == ConstKey::Tag_Fire_Arrow || hit.entity->GetInParents<AITransform>();
+    return !struck || !hit.entity->IsWithin(target);
 }
 
 bool HorizonTools::BodyHasBarrier(Body self, Body body) {

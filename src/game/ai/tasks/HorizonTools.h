@@ -26,6 +26,9 @@ public:
     bool BodyIsInView(Vec3 sourcePos, Vec3 forward, Body body) const;
     /// The ray runs towards `dirTransform`, as far as the target is away. Bodies do not stop it.
     static bool HasBarrier(Vec3 sourcePosition, Thing dirTransform, Thing target);
+    /// Whether a shot from `self` would miss `target`: clear only when the first thing the ray meets is the target or
+    /// a part of it, and a body or an arrow stuck in it. A wall, or nothing at all, is a barrier.
+    static bool HasBarrier(Thing self, Thing target);
     /// True when either of the two points tested is hidden.
     static bool BodyHasBarrier(Body self, Body body);
     static bool BodyHasBarrier(Thing self, Body body);

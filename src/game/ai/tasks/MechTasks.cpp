@@ -1,7 +1,7 @@
 // The actions of the walking mech: its walk between its attack points, and its two arm guns.
 
 #include "game/ai/actor/Battlefield.h"
-#include "game/ai/bosses/Roster.h"
+#include "game/ai/bosses/BOSS_JiJia.h"
 #include "game/ai/tasks/TaskBases.h"
 #include "game/fx/audio/AudioController.h"
 

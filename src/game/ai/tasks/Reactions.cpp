@@ -2,7 +2,7 @@
 
 #include "game/ai/actor/AIPerception.h"
 #include "game/ai/actor/kinds/Bosses.h"
-#include "game/ai/bosses/Roster.h"
+#include "game/ai/bosses/War_Machine.h"
 #include "game/ai/tasks/TaskBases.h"
 #include "game/core/events/Events.h"
 #include "game/fx/audio/AudioController.h"

@@ -16,6 +16,8 @@
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/GooglePlaySignInSDKBase.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
+#include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -72,8 +74,13 @@ void DownLoadCloudNode::Run() {
 }
 
 void DownLoadCloudNode::SetSql(const std::string& archive) {
-    const std::string serverTick = GoogleCloudSave::TickOf(archive);
     GoogleCloudSave::result = archive;
+    // An archive of a later version waits until the player has updated the game.
+    if (!GoogleCloudSave::CheckCloudPlayerVersion(archive)) {
+        UIController::commpont()->OpenCantDown();
+        return Failed("a later version's archive", false);
+    }
+    const std::string serverTick = GoogleCloudSave::TickOf(archive);
     if (!serverTick.empty() && serverTick != LocalFileMgr::GetString(ConstKey::UpDateDataVersion)) {
         GoogleCloudSave::resultFromGoogle = false;
         if (GoogleCloudSave::IsDataExist()) {

@@ -1,5 +1,6 @@
 #include "game/app/signin/SignInNodes.h"
 
+#include "game/app/signin/GoogleCloudSave.h"
 #include "game/app/signin/SaveCloudNode.h"
 #include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
@@ -28,7 +29,10 @@ std::string UrlOf(const char* path) { return Platform::Instance().Server_Address
 std::string StoredUID() { return LocalFileMgr::GetString(ConstKey::PlayerServerUID); }
 
 Ref<FSMTree> StoredSignInTree() { return New<FSMTree>(New<ServerSignInNode>(LoginType::Default)); }
-Completion<> Completing(const Ref<AsyncLoadProcess>& process) { return {process, &AsyncLoadProcess::SetComplete}; }
+/// A finished sign-in hands its step on to the cloud save, which completes it.
+Completion<> Completing(const Ref<AsyncLoadProcess>& process) {
+    return {process, [process] { GoogleCloudSave::Init(process); }};
+}
 
 }  // namespace
 
@@ -159,7 +163,7 @@ void Signin::AppleSignInTree(const Ref<AsyncLoadProcess>& process) {
     tree->Root()->AddNoNode(New<ServerSignInNode>(LoginType::tourist));
     tree->Run([process] {
         New<FSMTree>(New<ServerBindNode>(LoginType::apple, true))->Run();
-        process->SetComplete();
+        GoogleCloudSave::Init(process);
     });
 }
 

@@ -52,9 +52,7 @@ void HitPipeline::RunStage(HitStage stage, Hit& hit) const {
     }
 }
 
-void HitPipeline::RunStages(Hit& hit, HitStage from, HitStage to) {
-    const float hpBefore = hit.victim->hp;
-    if (hit.material == HitMaterial::Head) hit.isHeadShot = true;
+void HitPipeline::RunStages(Hit& hit, HitStage from, HitStage to, float hpBefore) {
     for (int index = static_cast<int>(from); index <= static_cast<int>(to) && !hit.stopped; ++index) {
         const auto stage = static_cast<HitStage>(index);
         hit.victim->hitPipeline.RunStage(stage, hit);
@@ -67,13 +65,26 @@ void HitPipeline::RunStages(Hit& hit, HitStage from, HitStage to) {
 
 void HitPipeline::Resolve(Hit& hit) {
     if (!hit.victim) throw Error("A hit needs a victim");
-    RunStages(hit, HitStage::Part, HitStage::Death);
+    const float hpBefore = hit.victim->hp;
+    hit.priced = false;
+    if (hit.material == HitMaterial::Head) hit.isHeadShot = true;
+    RunStages(hit, HitStage::Part, HitStage::Guard, hpBefore);
+    for (const Callback<>& effect : std::exchange(hit.effects, {})) effect();
+    RunStages(hit, HitStage::Impact, HitStage::Death, hpBefore);
+}
+
+Hit HitPipeline::Priced(Hit hit) {
+    if (!hit.victim) throw Error("A hit needs a victim");
+    hit.priced = true;
+    if (hit.material == HitMaterial::Head) hit.isHeadShot = true;
+    RunStages(hit, HitStage::Part, HitStage::Guard, hit.victim->hp);
+    hit.effects.Clear();
+    return hit;
 }
 
 float HitPipeline::Price(Hit hit) {
-    if (!hit.victim) throw Error("A hit needs a victim");
-    RunStages(hit, HitStage::Part, HitStage::Defence);
-    return hit.damage;
+    const Hit priced = Priced(std::move(hit));
+    return priced.stopped ? 0 : priced.damage;
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ class IAttackObject;
 class IHitObject;
 class IRole;
 
-/// The steps of a hit, in the order they run. The first three price it, the rest carry it out.
+/// The steps of a hit, in the order they run. The first four price it, the rest carry it out.
 ENUM(HitStage,
      Part,     // the base damage of the part struck and its material
      Attack,   // the attacker's bonuses: what the arrow carries, the skills behind it
@@ -53,6 +53,13 @@ struct Hit {
     bool isLethal = false;
     /// Set by a stage that turns the hit away; no later stage runs.
     bool stopped = false;
+    /// Set while the hit is only priced: it has not landed, and may never land. Whatever a pricing stage means the hit
+    /// to do goes into `Then`, not into the world.
+    bool priced = false;
+    /// What the pricing stages decided that the hit does besides its damage: a sound, an event, a dodge, a change of
+    /// tree. `Resolve` runs it, in the order it was added, once the pricing stages are done, whether or not they turned
+    /// the hit away; `Price` drops it.
+    List<Callback<>> effects;
 
     /// A blow of fixed damage.
     static Hit Fixed(const Ref<IRole>& victim, float damage, const Ref<IHitObject>& part = {},
@@ -62,6 +69,8 @@ struct Hit {
     /// The shot that struck, as an arrow; empty for anything else.
     Ref<IArrow> Arrow() const;
     void Stop() { stopped = true; }
+    /// Adds to what the hit does once it is dealt; nothing when it is only priced.
+    void Then(const Callback<>& effect) { effects.Add(effect); }
 };
 
 /// The handlers of one combatant's hits, stage by stage. A handler observes its owner and drops out once the owner
@@ -79,16 +88,19 @@ public:
     /// skills that reach every target. The battle's end empties it.
     static HitPipeline& Shared();
 
-    /// Carries out a hit on its victim, stage by stage.
+    /// Carries out a hit on its victim, stage by stage: it is priced, its effects run, and then it is dealt.
     static void Resolve(Hit& hit);
     static void Resolve(Hit&& hit) { Resolve(hit); }
-    /// What the hit would cost, without dealing it: the pricing stages alone. A shot is priced when it is fired and
-    /// again when it lands, so a pricing handler changes nothing but the hit.
+    /// The hit as the pricing stages leave it, without dealing it: its damage, its marks and whether a guard turned it
+    /// away. A shot is priced when it is fired and again when it lands, so a pricing handler changes nothing but the
+    /// hit, and puts what it does into `Hit::Then`.
+    static Hit Priced(Hit hit);
+    /// What the hit would cost: the damage that `Resolve` would deal, and 0 for a hit that a guard turns away.
     static float Price(Hit hit);
 
 private:
     void RunStage(HitStage stage, Hit& hit) const;
-    static void RunStages(Hit& hit, HitStage from, HitStage to);
+    static void RunStages(Hit& hit, HitStage from, HitStage to, float hpBefore);
 
     std::array<std::vector<Handler>, kHitStageCount> stages;
 };

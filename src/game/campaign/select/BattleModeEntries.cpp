@@ -8,7 +8,7 @@
 #include "game/net/GVEServer.h"
 #include "game/net/season/SeasonSystem.h"
 #include "game/progression/equipment/EquipmentSystem.h"
-#include "game/pvp/PVPWindows.h"
+#include "game/pvp/ui/PVPWindows.h"
 #include "game/skills/talents/PVPTalentSystem.h"
 
 namespace game {

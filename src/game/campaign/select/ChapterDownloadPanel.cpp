@@ -11,6 +11,7 @@ void ChapterDownloadPanel::OnCreate() {
     listener = New<Queue::Listener>();
     listener->onSingleDownloading = {this, [this](const std::string&, int64_t, int64_t, float) { Refresh(); }};
     listener->onSingleDownloadComplete = {this, [this](const std::string&) { OnPackageDone(); }};
+    listener->onSingleDownloadError = {this, [this](const std::string&, const std::string&) { OnPackageFailed(); }};
     Queue::Instance().RegisterListener(listener);
 }
 
@@ -34,6 +35,12 @@ void ChapterDownloadPanel::OnClickDownLoadBtn() {
 void ChapterDownloadPanel::OnPackageDone() {
     Refresh();
     if (!IsCurrentChapterNeedDownload() && CurrentChapter()->IsUnLock()) onComplete();
+}
+
+void ChapterDownloadPanel::OnPackageFailed() {
+    // The button is back, for when the player has made room.
+    Refresh();
+    ShowFlyTip(Tr("download_disk_full"));
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ private:
     void OnCreate() override;
     void OnClickDownLoadBtn();
     void OnPackageDone();
+    void OnPackageFailed();
 
     Ref<ChapterHotLandDownloadQueue::Listener> listener;
 };

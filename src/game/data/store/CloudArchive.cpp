@@ -104,6 +104,8 @@ std::string CloudArchive::Export(Database& database) {
     return Join(sections, {&kSeparator, 1});
 }
 
+List<std::string_view> CloudArchive::Sections(std::string_view text) { return SplitSections(text); }
+
 CloudArchive::CloudArchive(std::string_view text) {
     for (const std::string_view section : SplitSections(text)) ReadSection(Json::Parse(section, "The cloud archive"));
     if (tables_.empty()) throw Error("The cloud archive holds no table of the save");

@@ -9,6 +9,8 @@ class CloudArchive {
 public:
     /// The text of what the database holds now.
     static std::string Export(Database& database);
+    /// The text of each table's section, in order.
+    static List<std::string_view> Sections(std::string_view text);
 
     /// Reads a whole text. Throws when any of it is malformed or none of it is a save; a section may be missing.
     explicit CloudArchive(std::string_view text);

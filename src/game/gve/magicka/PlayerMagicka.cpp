@@ -3,22 +3,19 @@
 #include "game/app/GameHooks.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/ConstKey.h"
+#include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/TimeUtil.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerCollectionTables.h"
-#include "game/gve/GVEWindows.h"
 #include "game/gve/magicka/MagickaSystem.h"
-#include "game/ui/framework/PopWinCtrl.h"
 
 namespace game {
 namespace {
 
-void ConfirmLoss(const Completion<>& action) {
-    PopWinCtrl::Instance().PopWinImmediately(GVEMagickaUnEquipedTipsArgs{action});
-}
+void ConfirmLoss(const Completion<>& action) { Prompts().ConfirmMagickaLoss(action); }
 
 }  // namespace
 
@@ -121,13 +118,12 @@ void PlayerMagicka::AddLevel() {
 
 void PlayerMagicka::AutoEquip(const Callback<>& callback) {
     const MagickaSystem& system = MagickaSystem::Instance();
-    if (IsEquiped() || system.CheckEquip(info->ID))
-        return PopWinCtrl::Instance().PopWinImmediately(WinName::GVEMagickaEquipedTips);
+    if (IsEquiped() || system.CheckEquip(info->ID)) return Prompts().TellMagickaEquipped();
 
     const MagickaEquipEnum slot =
         system.EquipedDir.Keys().Find([&](MagickaEquipEnum each) { return !system.EquipedDir[each]; });
     if (slot == MagickaEquipEnum::none) {
-        PopWinCtrl::Instance().PopWinImmediately(ReplaceMagickaPopWinArgs{this});
+        Prompts().ChooseMagickaToReplace(this);
     } else {
         Equip(slot);
     }

@@ -2,12 +2,12 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/kinds/gamble/GambleSystem.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Player.h"
 #include "game/events/holiday/HolidaySystem.h"
-#include "game/modes/gamble/GambleSystem.h"
 #include "game/progression/showcase/UI3DManager.h"
 #include "game/progression/showcase/Weapon3DShow.h"
 #include "game/progression/ui/WeaponWidgets.h"

@@ -1,16 +1,13 @@
 #include "game/pvp/seals/SealInfo.h"
 
+#include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/net/PVPServer.h"
-#include "game/pvp/PVPWindows.h"
 #include "game/pvp/seals/SealSystem.h"
-#include "game/shop/OfferPopUps.h"
-#include "game/ui/framework/PopWinCtrl.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -65,11 +62,7 @@ Ref<SealInfo> SealInfo::LevelUpWithGold(const Completion<Ref<SealInfo>>& Callbac
     if (!Player::player->pvpGold->Spend(Data->cast, {this, [this, Callback] { LevelUp(Callback); }})) return this;
     Consume(Data->levelUpNumber);
     const Ref<SealInfo> next = GetNextLevel();
-    if (next->Data->grade == kMaterialGrade) {
-        UIController::Instance().PopupWin(ShowGetSealDazzlePopWinArgs{next});
-    } else {
-        UIController::Instance().PopupWin(ShowGetSealsPopWinArgs{{next}});
-    }
+    Prompts().ShowSealLevelledUp(next, next->Data->grade == kMaterialGrade);
     Events::Event_UpLevelSeal.Dispatch(next->ID);
     next->GrantOne(Equiped, true);
     Callback(this);
@@ -115,8 +108,7 @@ bool SealInfo::BuyGood(PurchaseType type, int64_t count) {
     const Ref<Currency> currency = Player::player->CurrencyOf(type);
     if (!currency || !currency->Spend(count, {this, [=, this] { BuyGood(type, count); }})) return false;
     GrantMany(1);
-    PopWinCtrl::Instance().PushPopWin(UIController::Instance().CurrentWinName(),
-                                      ShowGoodsFormShopWindowUIArgs{.type = SpecialType::Seal, .seal = this});
+    Prompts().ShowSealBought(this);
     return true;
 }
 

@@ -104,6 +104,7 @@ void ChapterHotLandDownloadQueue::StartSingleDownload(const std::string& path) {
     CurrentDownloader->AddDownloadingCallBack({this, &ChapterHotLandDownloadQueue::OnSingleDownloadingInternal});
     CurrentDownloader->AddDownloadCompleteCallBack(
         {this, &ChapterHotLandDownloadQueue::OnSingleDownloadCompleteInternal});
+    CurrentDownloader->AddDownloadErrorCallBack({this, &ChapterHotLandDownloadQueue::OnSingleDownloadErrorInternal});
 }
 
 void ChapterHotLandDownloadQueue::SetFigures(int64_t received) {
@@ -128,6 +129,16 @@ void ChapterHotLandDownloadQueue::OnSingleDownloadCompleteInternal() {
     if (!IsDownloading()) CurrentDownloadedLength = CurrentTotalLength = 0;
     TryStartNext();
     TryNotifyAllRequiredDownloadComplete();
+}
+
+void ChapterHotLandDownloadQueue::OnSingleDownloadErrorInternal(const Ref<DownloadBase>&, const std::string& error) {
+    CurrentDownloader = nullptr;
+    CurrentDownloadedLength = CurrentTotalLength = 0;
+    const std::string path = std::exchange(CurrentDownloadingPath, {});
+    // Those behind it would meet the same full disk.
+    pendingQueue.Clear();
+    RefreshCounts();
+    Notify(&Listener::onSingleDownloadError, path, error);
 }
 
 void ChapterHotLandDownloadQueue::RefreshCounts() {

@@ -28,6 +28,9 @@ public:
         /// The chapter of the last request; once for each request.
         Callback<int> onAllRequiredDownloadComplete;
         Callback<int, List<std::string>> onAppendToQueue;
+        /// The path, and what went wrong: the disk is full. The package has left the queue, with those behind it;
+        /// a new request queues them again.
+        Callback<std::string, std::string> onSingleDownloadError;
     };
 
     /// Whether a request needs the chapter itself, beside those before it.
@@ -84,6 +87,7 @@ private:
     void SetFigures(int64_t received);
     void OnSingleDownloadingInternal(int64_t received, float share);
     void OnSingleDownloadCompleteInternal();
+    void OnSingleDownloadErrorInternal(const Ref<DownloadBase>& download, const std::string& error);
     void RefreshCounts();
     void TryNotifyAllRequiredDownloadComplete();
     template <class Member, class... Values>

@@ -21,6 +21,7 @@ void DownloadBase::Dispose() {
     OnDownloading.Clear();
     OnDownloadComplete.Clear();
     OnDownloadStop.Clear();
+    OnDownloadError.Clear();
 }
 
 void DownloadBase::ReportProgress(int64_t received, int64_t expected) {
@@ -31,6 +32,12 @@ void DownloadBase::ReportProgress(int64_t received, int64_t expected) {
 void DownloadBase::Complete() {
     IsComplete = true;
     OnDownloadComplete.CallGuarded("the completion of a download", this);
+    Dispose();
+}
+
+void DownloadBase::Fail(const std::string& error) {
+    IsError = true;
+    OnDownloadError.CallGuarded("the failure of a download", this, error);
     Dispose();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/io/Files.h"
 #include "game/core/util/GameUtil.h"
+#include "game/resources/HUtils.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,7 @@ void DownloadFileHandler::OnBodyStart(int64_t offset, int64_t length) {
     isUsable = offset == 0 || offset == NowLength;
     if (offset == 0 || !isUsable) {
         NowLength = 0;
-        Files::Write(pathName, "");
+        if (!Written([&] { Files::Write(pathName, ""); })) isUsable = false;
     }
     totalLength = length < 0 ? 0 : offset + length;
     hasReply = true;
@@ -48,15 +49,33 @@ bool DownloadFileHandler::OnBodyData(std::string_view bytes) {
         Discard();
         return false;
     }
-    Files::Append(pathName, bytes);
+    if (!Written([&] { Files::Append(pathName, bytes); })) return false;
     NowLength += std::ssize(bytes);
     return true;
+}
+
+bool DownloadFileHandler::Written(const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const DiskFullError& full) {
+        diskFull = full.what();
+        return false;
+    }
+}
+
+bool DownloadFileHandler::HasRoom() const {
+    if (expectedLength <= 0) return true;
+    const std::string folder = std::filesystem::path(pathName).parent_path();
+    return Files::RoomIn(Files::FolderExists(folder) ? folder : HUtils::DataPathWithOutPlatform()) >=
+           expectedLength - NowLength;
 }
 
 std::string DownloadFileHandler::CompleteContent(const HttpRequest& request) {
     try {
         // What is held reaches the end of the server's file, or is of another file: only a fresh start can tell.
         if (request.Status() == kRangeNotSatisfiable) Files::Remove(pathName);
+        if (IsDiskFull()) return diskFull;
         if (!request.Succeeded()) return request.ErrorText();
         if (!isUsable || Files::Size(pathName) != std::max(totalLength, NowLength)) return "the file is incomplete";
         if (const std::string mismatch = Mismatch(); !mismatch.empty()) {

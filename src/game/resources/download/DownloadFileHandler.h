@@ -23,6 +23,10 @@ public:
     /// Asks for the bytes that are not there yet.
     Ref<HttpRequest> Send(const std::string& url, float idleTimeoutSeconds);
     bool HasReply() const { return hasReply; }
+    /// Whether the disk can hold what is still to come, as far as it can be told beforehand.
+    bool HasRoom() const;
+    /// A write found the disk full, so that trying again would not help.
+    bool IsDiskFull() const { return !diskFull.empty(); }
     /// Moves the file into place after the request has ended. Returns what went wrong, or an empty text. A whole
     /// reply of the wrong length or digest is thrown away, so that the next attempt starts afresh.
     std::string CompleteContent(const HttpRequest& request);
@@ -33,11 +37,15 @@ private:
     /// What is wrong with the whole temporary file, or an empty text.
     std::string Mismatch() const;
     void Discard();
+    /// Runs a write, and notes a full disk in place of throwing.
+    bool Written(const std::function<void()>& write);
 
     std::string file;
     std::string pathName;
     int64_t expectedLength;
     std::string expectedMd5;
+    /// What the write that found the disk full said.
+    std::string diskFull;
     bool hasReply = false;
     bool isUsable = false;
 };

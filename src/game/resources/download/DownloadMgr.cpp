@@ -82,9 +82,35 @@ void DownloadMgr::CheckAssetUpdate(const std::string& category, std::string_view
 bool DownloadMgr::IsAllDownloaded(const std::string& category) {
     const Ref<DownloadMgr> manager = Manager();
     if (manager->isAllDownloadedResult.contains(category)) return true;
-    if (!manager->DownloadInfoDic.Category(category).All(std::mem_fn(&DownloadInfo::IsOnDisk))) return false;
-    manager->isAllDownloadedResult.insert(category);
+    // Every file is looked at, so that all the damaged ones go at once and one download brings them back.
+    bool isWhole = true;
+    for (const DownloadInfo& record : manager->DownloadInfoDic.Category(category))
+        isWhole = IsIntact(record) && isWhole;
+    if (isWhole) manager->isAllDownloadedResult.insert(category);
+    return isWhole;
+}
+
+bool DownloadMgr::IsIntact(const DownloadInfo& record) {
+    const Ref<DownloadMgr> manager = Manager();
+    const std::string file = record.File();
+    const int64_t length = Files::Size(file);
+    if (!Files::Exists(file)) return false;
+    const auto checked = manager->intactFiles.find(file);
+    if (checked != manager->intactFiles.end() && checked->second == length) return true;
+
+    const bool isIntact = (record.length <= 0 || length == record.length) &&
+                          (record.md5.empty() || GameUtil::GetFileMD5(file) == ToUpper(record.md5));
+    if (!isIntact) {
+        Log::Warning("The downloaded file {} is damaged and will be fetched again", file);
+        Guard("the removal of a damaged download", [&] { Files::Remove(file); });
+        return false;
+    }
+    manager->intactFiles[file] = length;
     return true;
+}
+
+void DownloadMgr::NoteIntact(const DownloadInfo& record) {
+    if (const Ref<DownloadMgr> manager = Manager()) manager->intactFiles[record.File()] = Files::Size(record.File());
 }
 
 bool DownloadMgr::OffersBundle(const std::string& key) {
@@ -102,8 +128,7 @@ Ref<MultipleDownloader> DownloadMgr::Download(const std::string& category, const
 
     List<DownloadInfo> records = manager->DownloadInfoDic.Category(category);
     for (const std::string& other : others) records.AddAll(manager->DownloadInfoDic.Category(other));
-    records.RemoveIf(
-        [](const DownloadInfo& record) { return record.IsOnDisk() && Files::Size(record.File()) == record.length; });
+    records.RemoveIf(&DownloadMgr::IsIntact);
     const Ref<MultipleDownloader> download = New<MultipleDownloader>(category, std::move(records));
     manager->downloadDic.Set(category, download);
     // Before any caller's callback, which may ask for the category again.
@@ -134,7 +159,7 @@ List<DownloadInfo> DownloadMgr::MissingFilesOf(const WeaponInfo& weapon) const {
     for (const DownloadParam& entry : EntriesOf(weapon)) {
         // What the manifest does not list is built in.
         const DownloadInfo* record = DownloadInfoDic.Find(entry);
-        if (record && !record->IsOnDisk()) records.Add(*record);
+        if (record && !IsIntact(*record)) records.Add(*record);
     }
     return records;
 }
@@ -164,6 +189,7 @@ Ref<DownloadBase> DownloadMgr::RequireWeapon(const Ref<WeaponInfo>& weaponInfo) 
 void DownloadMgr::AddList(const Ref<DownloadBase>& download, DownloadPriorty priorty) {
     waitList.Insert(priorty == DownloadPriorty::High ? 0 : waitList.Count(), download);
     download->AddDownloadStopCallBack({this, &DownloadMgr::OnOneDownloadComplete});
+    download->AddDownloadErrorCallBack({this, &DownloadMgr::OnDownloadErrorCallBack});
     if (!std::exchange(IsRuningUpdate, true)) GM::OnGameUpdate += {this, &DownloadMgr::OnGameUpdate};
 }
 
@@ -194,6 +220,12 @@ void DownloadMgr::OnOneDownloadComplete(const Ref<DownloadBase>& download) {
     }
     waitList.Remove(download);
     downloadingList.Remove(download);
+}
+
+void DownloadMgr::OnDownloadErrorCallBack(const Ref<DownloadBase>& download, const std::string& error) {
+    GameDebug::Log("下载异常：{}", error);
+    // Forgotten, so that the next request starts afresh.
+    OnOneDownloadComplete(download);
 }
 
 void DownloadMgr::Dispose() {

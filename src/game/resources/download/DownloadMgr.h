@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "game/core/GameSystemManager.h"
@@ -16,8 +17,14 @@ ENUM(DownloadPriorty, Queue, High);
 /// that is already under way gives the download that brings it.
 class DownloadMgr : public GameSystemManager {
 public:
-    /// A category that the manifest lacks has nothing to download. A yes holds for the rest of the run.
+    /// Whether every file of the category is there as the manifest has it. A category that the manifest lacks has
+    /// nothing to download. A yes holds for the rest of the run.
     static bool IsAllDownloaded(const std::string& category);
+    /// Whether the file is there with the manifest's length and digest. A file is read once in a run, and again only
+    /// if its length changes; a damaged one is deleted, so that the next download of it brings it whole.
+    static bool IsIntact(const DownloadInfo& record);
+    /// Takes a file that has just been fetched and checked as intact.
+    static void NoteIntact(const DownloadInfo& record);
     static Ref<MultipleDownloader> Download(const std::string& category,
                                             DownloadPriorty priorty = DownloadPriorty::Queue);
     static Ref<MultipleDownloader> Download(const std::string& category, const List<std::string>& others,
@@ -53,6 +60,7 @@ private:
     void OnGameUpdate();
     void StopScheduling();
     void OnOneDownloadComplete(const Ref<DownloadBase>& download);
+    void OnDownloadErrorCallBack(const Ref<DownloadBase>& download, const std::string& error);
 
     ContentManifest DownloadInfoDic;
     /// What waits or runs, by file or category.
@@ -62,6 +70,8 @@ private:
     List<Ref<DownloadBase>> waitList;
     List<Ref<DownloadBase>> downloadingList;
     std::set<std::string> isAllDownloadedResult;
+    /// The files found intact in this run, with their lengths then.
+    std::map<std::string, int64_t> intactFiles;
     bool IsRuningUpdate = false;
 };
 

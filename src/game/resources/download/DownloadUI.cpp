@@ -18,11 +18,12 @@ std::string SizeText(int64_t bytes) { return ToText(Megabytes(bytes), "0.00"); }
 
 REGISTER_CLASS(DownloadUI);
 
-void DownloadUI::Describe(Fields& fields) { FIELDS(now, total, errorText, progress, progressTextGO); }
+void DownloadUI::Describe(Fields& fields) { FIELDS(now, total, errorText, noRoomText, progress, progressTextGO); }
 
 void DownloadUI::ShowDownloadError(bool show) {
     progressTextGO->SetActive(!show);
     errorText->entity->SetActive(show);
+    noRoomText->entity->SetActive(false);
 }
 
 void DownloadUI::ShowProgress(int64_t received, int64_t expected) {
@@ -45,9 +46,11 @@ void DownloadUI::SetDownloader(const Ref<DownloadBase>& download, const Callback
     if (!downloader) return;
 
     ResetProgress();
+    ShowDownloadError(false);
     total->SetText(SizeText(downloader->TotalLength));
     downloader->AddDownloadCompleteCallBack({this, &DownloadUI::OnComplete});
     downloader->AddDownloadingCallBack({this, &DownloadUI::OnDownloading});
+    downloader->AddDownloadErrorCallBack({this, &DownloadUI::OnError});
     // Not the component's own routine, which would end when a parent is hidden.
     stallCheck = engine::StartRoutine(GetDownloadSpeed());
 }
@@ -57,6 +60,7 @@ void DownloadUI::UnbindDownloader() {
     if (!downloader) return;
     downloader->RemoveDownloadCompleteCallBack({this, &DownloadUI::OnComplete});
     downloader->RemoveDownloadingCallBack({this, &DownloadUI::OnDownloading});
+    downloader->RemoveDownloadErrorCallBack({this, &DownloadUI::OnError});
     downloader = nullptr;
 }
 
@@ -81,6 +85,14 @@ void DownloadUI::OnComplete() {
     UnbindDownloader();
     entity->SetActive(false);
     callback();
+}
+
+void DownloadUI::OnError() {
+    // The panel stays, saying why; the window that shows it asks again when it next opens.
+    UnbindDownloader();
+    ShowDownloadError(true);
+    errorText->entity->SetActive(false);
+    noRoomText->entity->SetActive(true);
 }
 
 void DownloadUI::SetDownloadItem(const Ref<HttpDownloadItem>& downloadItem, const Callback<>& onComplete) {

@@ -17,7 +17,10 @@ class DownloadUI : public Component {
 public:
     Weak<Label> now;
     Weak<Label> total;
+    /// Shown while the download stalls.
     Weak<Label> errorText;
+    /// Shown once it has ended for want of room on the disk.
+    Weak<Label> noRoomText;
     Weak<Image> progress;
     Weak<Entity> progressTextGO;
 
@@ -37,6 +40,7 @@ private:
     Routine GetDownloadSpeed();
     void OnDownloading(int64_t received, float share);
     void OnComplete();
+    void OnError();
 
     void UnbindItem();
     void OnItemStart();

@@ -3,6 +3,7 @@
 #include "game/core/GameDebug.h"
 #include "game/resources/HUtils.h"
 #include "game/resources/download/DownloadFileHandler.h"
+#include "game/resources/download/DownloadMgr.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,7 @@ Routine Downloader::DownloadCoroutine() {
         co_await Until(HUtils::isNetworking);
         const Ref<DownloadFileHandler> handler =
             New<DownloadFileHandler>(downloadInfo.File(), downloadInfo.length, downloadInfo.md5);
+        if (!handler->HasRoom()) co_return OnDiskFull("there is not room enough on the disk");
         const int64_t heldBefore = handler->NowLength;
         const Ref<HttpRequest> request = handler->Send(downloadInfo.Address(), kIdleTimeoutSeconds);
         webRequest = request;
@@ -35,10 +37,20 @@ Routine Downloader::DownloadCoroutine() {
         } while (!request->IsDone());
 
         const std::string failure = handler->CompleteContent(*request);
-        if (failure.empty()) co_return Complete();
+        if (failure.empty()) {
+            DownloadMgr::NoteIntact(downloadInfo);
+            co_return Complete();
+        }
+        // What has arrived stays in the temporary file, for the next request once there is room.
+        if (handler->IsDiskFull()) co_return OnDiskFull(failure);
         GameDebug::LogError("下载异常：{} ({})", failure, assetName);
         if (handler->NowLength <= heldBefore) co_await RealSeconds(kPauseAfterFruitlessAttempt);
     }
+}
+
+void Downloader::OnDiskFull(const std::string& cause) {
+    Log::Error("The download of {} stopped, for the disk is full: {}", downloadInfo.File(), cause);
+    Fail(cause);
 }
 
 bool Downloader::IsFileTaken() const {
@@ -62,6 +74,7 @@ Routine MultipleDownloader::DownloadCoroutine() {
     int64_t finishedBytes = 0;
     for (const DownloadInfo& record : downloadInfoList) {
         current = New<Downloader>(record);
+        current->AddDownloadErrorCallBack({this, &MultipleDownloader::OnOneDownloadError});
         current->Start();
         do {
             co_await NextFrame();
@@ -71,6 +84,8 @@ Routine MultipleDownloader::DownloadCoroutine() {
     }
     Complete();
 }
+
+void MultipleDownloader::OnOneDownloadError(const Ref<DownloadBase>&, const std::string& error) { Fail(error); }
 
 void MultipleDownloader::Dispose() {
     DownloadBase::Dispose();
@@ -83,6 +98,7 @@ void CombineDownloader::Construct() {
         TotalLength += part->TotalLength;
         part->AddDownloadCompleteCallBack({this, &CombineDownloader::OnComplete});
         part->AddDownloadingCallBack({this, &CombineDownloader::OnOneDownloading});
+        part->AddDownloadErrorCallBack({this, &CombineDownloader::OnPartError});
     }
     // With nothing left to wait for, it still completes: once its maker has had time to subscribe.
     if (IsEveryPartComplete()) Delay::Frames(1, {this, &CombineDownloader::OnComplete});
@@ -97,6 +113,8 @@ void CombineDownloader::OnOneDownloading() {
     for (const Ref<DownloadBase>& part : downloadsList) received += part->NowLength;
     ReportProgress(received, TotalLength);
 }
+
+void CombineDownloader::OnPartError(const Ref<DownloadBase>&, const std::string& error) { Fail(error); }
 
 void CombineDownloader::OnComplete() {
     if (IsEveryPartComplete()) Complete();

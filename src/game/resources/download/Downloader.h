@@ -21,6 +21,7 @@ private:
 
     /// Whether another download has the same file in hand, as when two categories share it.
     bool IsFileTaken() const;
+    void OnDiskFull(const std::string& cause);
 
     static inline List<Weak<Downloader>> writers;
 
@@ -38,12 +39,14 @@ public:
 
 private:
     Routine DownloadCoroutine() override;
+    void OnOneDownloadError(const Ref<DownloadBase>& file, const std::string& error);
 
     List<DownloadInfo> downloadInfoList;
     Ref<Downloader> current;
 };
 
-/// Adds up downloads that are already scheduled, and completes with the last. It works as long as somebody holds it.
+/// Adds up downloads that are already scheduled, and completes with the last, or fails with the first that fails. It
+/// works as long as somebody holds it.
 class CombineDownloader : public DownloadBase {
 public:
     /// Empty parts are left out.
@@ -54,6 +57,7 @@ private:
     bool IsEveryPartComplete() const;
     void OnOneDownloading();
     void OnComplete();
+    void OnPartError(const Ref<DownloadBase>& part, const std::string& error);
 
     List<Ref<DownloadBase>> downloadsList;
 };

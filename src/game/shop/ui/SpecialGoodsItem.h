@@ -44,18 +44,20 @@ public:
     /// What a diamond offer costs: the discount applies to weapons, equipment, seals and VIP weapons.
     static int64_t DiamondCost(const PurchaseItem& offer);
 
+    // For the kinds of special offer
+    /// Shows the seal's shape and colour behind a darkened picture, or neither over the picture as it is.
+    void SealLayers(bool on);
+    void OnWeaponBought(const Ref<PurchaseItem>& offer);
+
 protected:
     virtual void onBuySuccess(std::string sku);
 
 private:
     bool IsFree() const;
-    bool IsDiamondItem() const;
     void ShowFreeLook();
     Routine RenewFreeLook();
     void Buy();
-    void OnWeaponBought(const Ref<PurchaseItem>& offer);
     void MarkSold(const Ref<PurchaseItem>& offer);
-    void SealLayers(bool on);
 
     RoutineHandle freeRenewal;
 };

@@ -16,6 +16,7 @@
 #include "game/shop/SpeacialSystem.h"
 #include "game/shop/ui/CurrencyRecommendationPopUI.h"
 #include "game/shop/ui/FirstBuyPopWin.h"
+#include "game/shop/ui/SpecialOfferKind.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIController.h"
 
@@ -26,6 +27,11 @@ REGISTER_CLASS(VirtualListItem);
 namespace {
 
 using TipType = RewardTipController::RewardType;
+using ShopLook::FirstCount;
+using ShopLook::FirstGood;
+using ShopLook::Paint;
+using ShopLook::SetText;
+using ShopLook::Show;
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr char kSoldKey[] = "mall_new07";
@@ -37,58 +43,10 @@ constexpr char kHighDiamond[] = "21200008";
 constexpr char kLowPvpGold[] = "21700005";
 constexpr char kHighPvpGold[] = "21700006";
 
-void Show(const Weak<CanvasGroup>& group, bool shown) {
-    if (!group) return;
-    group->alpha = shown ? 1 : 0;
-    group->interactable = shown;
-    group->blocksRaycasts = shown;
-}
-
-void Paint(const Weak<Image>& image, Color color) {
-    if (image) image->color = color;
-}
-
-void Paint(const Weak<Label>& label, Color color) {
-    if (label) label->color = color;
-}
-
-void SetText(const Weak<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-Ref<IGoodObject> FirstGood(const PurchaseItem& goods) {
-    const List<Ref<PurchaseItemInfo>> lines = goods.itemInfo();
-    return lines.IsEmpty() ? nullptr : lines.First()->item;
-}
-
-int64_t FirstCount(const PurchaseItem& goods) {
-    const List<Ref<PurchaseItemInfo>> lines = goods.itemInfo();
-    return lines.IsEmpty() ? 0 : lines.First()->count();
-}
-
 bool Is(const Ref<IGoodObject>& good, const Ref<IGoodObject>& currency) { return good && good == currency; }
 
 bool FirstWeaponOwned(const PurchaseItem& goods) {
     return !goods.WeaponList.IsEmpty() && goods.WeaponList.First()->IsOwned();
-}
-
-bool IsWeaponOffer(const PurchaseItem& goods) {
-    return goods.SpecialType == static_cast<int>(SpecialType::Weapon) ||
-           goods.SpecialType == static_cast<int>(SpecialType::VipWeapon);
-}
-
-bool IsCardOffer(const PurchaseItem& goods) { return goods.SpecialType == static_cast<int>(SpecialType::SkillCard); }
-
-int64_t RoundHalfEven(float value) { return static_cast<int64_t>(std::nearbyint(static_cast<double>(value))); }
-
-/// The kind of weapon in words, as the unlock line names it.
-std::string KindText(WeaponType kind) {
-    switch (kind) {
-        case WeaponType::CompositeArch: return Tr("Equip001");
-        case WeaponType::Hidden: return Tr("Equip003");
-        case WeaponType::HandArch: return Tr("Equip002");
-        default: return "";
-    }
 }
 
 std::string Thousands(int64_t value) { return Util::SpiteDot(static_cast<int>(value)); }
@@ -235,86 +193,38 @@ void VirtualListItem::ShowCurrency() {
 }
 
 void VirtualListItem::ShowSpecial() {
-    PurchaseItem& goods = *purchaseItem;
     Paint(topBg, giftTopColor);
     Paint(bottomBg, giftBottomColor);
     Paint(topPointImage, giftTopPointColor);
     Paint(bottomPointImage, giftBottomPointColor);
-    const bool showsArt = IsWeaponOffer(goods) || IsCardOffer(goods);
-    Show(weaponCanvas, showsArt);
-    Show(weaponMaskCanvas, showsArt);
-    // A weapon or card offer draws its own picture and title; a gift shows the pack's.
-    iconImage->entity->SetActive(!showsArt);
-    SetText(titleText, showsArt ? "" : Tr(goods.nameIndex));
-
-    if (IsWeaponOffer(goods) && !goods.WeaponList.IsEmpty()) {
-        const WeaponInfo& weapon = *goods.WeaponList.First();
-        const std::string kind = KindText(weapon.type);
-        LoadInto(weaponImage, "UI/Gift/weapon/" + weapon.name);
-        LoadInto(weaponMaskImage, "UI/Gift/weapon/" + weapon.name + "_mask");
-        Paint(buyBtnIcon, kWhite);
-        Paint(iconImage, disColor);
-        SetText(WeaponText, Tr(goods.nameIndex));
-        if (goods.SoldOut || weapon.IsOwned()) {
-            ShowSoldLook();
-        } else {
-            SetText(buyBtnText,
-                    Thousands(RoundHalfEven(goods.SpecialDisCount * static_cast<float>(goods.DiamondPrice))));
-        }
-        SetText(areaText, Tr("mall_new12", weapon.unlock_chapter, kind));
-        Show(weaponTitleCanvans, true);
-        Show(giftCountCanvans, false);
-        LoadInto(goodsIconImage, "UI/Gift/Icon_diamond");
-    } else if (IsCardOffer(goods)) {
-        Paint(buyBtnIcon, kWhite);
-        Paint(iconImage, disColor);
-        SetText(WeaponText, Format("{0}x{1}", Tr("SpeModePack005"), goods.skillCardPage));
-        SetText(areaText, Tr("SpeModePack006"));
-        if (goods.SoldOut) {
-            ShowSoldLook();
-        } else {
-            SetText(buyBtnText, Thousands(DiamondCost(goods)));
-        }
-        LoadInto(weaponImage, "UI/SkillCard/" + goods.icon);
-        LoadInto(weaponMaskImage, "UI/SkillCard/" + goods.icon + "mask");
-        LoadInto(iconImage, "UI/Gift/" + goods.icon);
-        LoadInto(goodsIconImage, "UI/Gift/Icon_diamond");
-        Show(giftCountCanvans, false);
-        Show(weaponTitleCanvans, true);
-    } else {
-        const Player& player = *Player::player;
-        Show(weaponTitleCanvans, false);
-        Show(giftCountCanvans, true);
-        Paint(iconImage, kWhite);
-        Paint(buyBtnIcon, disColor);
-        if (!goods.icon.empty()) LoadInto(iconImage, "UI/Gift/" + goods.icon);
-        const int64_t amount = goods.itemInfo().IsEmpty() ? goods.costDiamond : FirstCount(goods);
-        SetText(diamondAndGoldText, Util::SpiteDot(amount));
-        const Ref<IGoodObject> good = FirstGood(goods);
-        if (Is(good, player.diamond)) LoadInto(goodsIconImage, "UI/Gift/Icon_diamond");
-        if (Is(good, player.gold)) LoadInto(goodsIconImage, "UI/Gift/Icon_gold");
-    }
+    SpecialOfferKind::For(*purchaseItem)->ShowInCell(*this);
     ShowSpecialAmount();
+}
+
+void VirtualListItem::ShowArt(bool ownArt) {
+    Show(weaponCanvas, ownArt);
+    Show(weaponMaskCanvas, ownArt);
+    Show(weaponTitleCanvans, ownArt);
+    Show(giftCountCanvans, !ownArt);
+    iconImage->entity->SetActive(!ownArt);
+    SetText(titleText, ownArt ? "" : Tr(purchaseItem->nameIndex));
+    Paint(buyBtnIcon, ownArt ? kWhite : disColor);
+    Paint(iconImage, ownArt ? disColor : kWhite);
 }
 
 void VirtualListItem::ShowSpecialAmount() {
     const Player& player = *Player::player;
     const PurchaseItem& goods = *purchaseItem;
-    int64_t amount = 0;
-    if (!goods.itemInfo().IsEmpty()) {
-        amount = FirstCount(goods);
-    } else if (IsCardOffer(goods)) {
-        amount = goods.skillCardPage;
-    }
+    const int64_t amount = SpecialOfferKind::For(goods)->CellAmount(goods);
     const auto multiplied = static_cast<int64_t>(goods.SpecialDisCount * static_cast<float>(amount));
     SetText(countText, Thousands(multiplied));
     SetText(regoinCountText, Thousands(amount));
     SetText(disCountText, DiscountText(goods.SpecialDisCount));
     const Ref<IGoodObject> good = FirstGood(goods);
-    if (!typeIconImage) return;
-    if (Is(good, player.diamond) || (IsCardOffer(goods) && !good)) typeIconImage->SetSprite(diamondImage);
-    if (Is(good, player.gold)) typeIconImage->SetSprite(goldImage);
-    if (Is(good, player.pvpGold)) typeIconImage->SetSprite(pvpgoldImage);
+    if (!typeIconImage || !good) return;
+    if (good == Ref<IGoodObject>(player.diamond)) typeIconImage->SetSprite(diamondImage);
+    if (good == Ref<IGoodObject>(player.gold)) typeIconImage->SetSprite(goldImage);
+    if (good == Ref<IGoodObject>(player.pvpGold)) typeIconImage->SetSprite(pvpgoldImage);
 }
 
 void VirtualListItem::ShowSoldLook() {
@@ -326,11 +236,7 @@ void VirtualListItem::ShowSoldLook() {
 // Buying
 
 int64_t VirtualListItem::DiamondCost(const PurchaseItem& goods) {
-    const float factor = goods.SpecialDisCount;
-    if (IsWeaponOffer(goods) && factor != 0 && factor != 1)
-        return RoundHalfEven(factor * static_cast<float>(goods.DiamondPrice));
-    if (IsCardOffer(goods)) return RoundHalfEven(factor * static_cast<float>(goods.costDiamond));
-    return goods.DiamondPrice;
+    return SpecialOfferKind::For(goods)->CellCost(goods);
 }
 
 void VirtualListItem::OnClickButton() {
@@ -361,17 +267,7 @@ void VirtualListItem::BuySpecial() {
             CurrencyRecommendationPopUIArgs{PurchaseType::Diamond, cost - diamonds->OwnCount()});
         return;
     }
-    if (IsCardOffer(*goods)) {
-        UIController::Instance().PopupWin(BuyWeaponWindowUIGoodsArgs{
-            PurchaseType::Diamond, cost, Tr("SpeModePack005"), {this, [this, goods, cost] {
-                                                                    OnBuyCardSucces(goods, cost);
-                                                                }}});
-    } else if (IsWeaponOffer(*goods) && !goods->WeaponList.IsEmpty()) {
-        UIController::Instance().PopupWin(BuyWeaponWindowUIArgs{
-            PurchaseType::Diamond, goods->SpecialDisCount, goods->WeaponList.First(), {this, [this, goods] {
-                                                                                           OnBuyWeaponSuccess(goods);
-                                                                                       }}});
-    }
+    SpecialOfferKind::For(*goods)->ConfirmInCell(*this, goods, cost);
 }
 
 void VirtualListItem::OnGiftBuySuccess(const Ref<PurchaseItem>& goods) {
@@ -398,9 +294,8 @@ void VirtualListItem::OnBuyCardSucces(const Ref<PurchaseItem>& goods, int64_t co
 
 void VirtualListItem::Sold(const Ref<PurchaseItem>& goods) {
     if (!goods) return;
-    const int key =
-        IsWeaponOffer(*goods) && !goods->WeaponList.IsEmpty() ? goods->WeaponList.First()->weaponID : goods->ID;
-    SpeacialSystem::Instance().SaveSingleData(true, key, goods->SpecialDisCount);
+    SpeacialSystem::Instance().SaveSingleData(true, SpecialOfferKind::For(*goods)->SoldKey(*goods),
+                                              goods->SpecialDisCount);
     goods->SoldOut = true;
     // The cell may show other goods by now; then only the goods and their row change.
     if (goods == purchaseItem) {

@@ -48,6 +48,14 @@ public:
     /// What a diamond offer costs: its discount applies to weapons and skill cards only.
     static int64_t DiamondCost(const PurchaseItem& goods);
 
+    // For the kinds of special offer
+    /// Shows the offer's own picture and title over the card (a weapon, a skill card), or the pack's.
+    void ShowArt(bool ownArt);
+    void LoadInto(const Weak<Image>& image, const std::string& path);
+    void ShowSoldLook();
+    void OnBuyWeaponSuccess(const Ref<PurchaseItem>& goods);
+    void OnBuyCardSucces(const Ref<PurchaseItem>& goods, int64_t cost);
+
 protected:
     void OnCreate() override;
     virtual void OnLoadIconPic(const Ref<Sprite>& sprite, const Args& args);
@@ -61,12 +69,8 @@ private:
     void ShowCurrency();
     void ShowSpecial();
     void ShowSpecialAmount();
-    void ShowSoldLook();
-    void LoadInto(const Weak<Image>& image, const std::string& path);
     void BuyCurrency();
     void BuySpecial();
-    void OnBuyWeaponSuccess(const Ref<PurchaseItem>& goods);
-    void OnBuyCardSucces(const Ref<PurchaseItem>& goods, int64_t cost);
     void Sold(const Ref<PurchaseItem>& goods);
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/ai/actor/AIBase.h"
+#include "game/battle/hit/HitPipeline.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
@@ -94,6 +95,9 @@ void Electromagnetic::ShowCharge(bool show) {
 void Electromagnetic::OnEnter() {
     Events::Event_AddBuff.Register({this, &Electromagnetic::OnEvnentGet});
     Events::Event_AiBeHurt.Register({this, &Electromagnetic::OnAiBeHurt});
+    // Once is enough, however often the skill is pressed in a battle.
+    HitPipeline::Shared().Leave(HitStage::Attack, {this, &Electromagnetic::AddCharge});
+    HitPipeline::Shared().Join(HitStage::Attack, {this, &Electromagnetic::AddCharge});
     SetDartsCharged(true);
     ShowCharge(true);
     AudioController::Instance().Play(AudioName::sfx_skill_electroShuriken_loop, AudioType::Electromagnetic, true);
@@ -101,6 +105,12 @@ void Electromagnetic::OnEnter() {
 
 void Electromagnetic::OnEvnentGet(const Ref<Buff>& buff) {
     if (isActive && CardSkill::IsOwnShot(*this, buff)) Exit(true);
+}
+
+void Electromagnetic::AddCharge(Hit& hit) {
+    if (hit.settled) return;
+    const Ref<HidderDarts> dart = hit.attackObject.As<HidderDarts>();
+    if (dart && dart->isElectromagnetic) hit.damage += dart->addDamage;
 }
 
 void Electromagnetic::OnAiBeHurt(const Ref<IHitObject>&, const Ref<AIBase>& ai, const Ref<IAttackObject>& attacker) {
@@ -125,6 +135,7 @@ void Electromagnetic::OnBreak(const Ref<SkillBehavior>&) {
 void Electromagnetic::Unsubscribe() {
     Events::Event_AddBuff.Unregister({this, &Electromagnetic::OnEvnentGet});
     Events::Event_AiBeHurt.Unregister({this, &Electromagnetic::OnAiBeHurt});
+    HitPipeline::Shared().Leave(HitStage::Attack, {this, &Electromagnetic::AddCharge});
 }
 
 void Electromagnetic::OnRestart() {

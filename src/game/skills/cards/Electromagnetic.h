@@ -11,6 +11,8 @@ namespace game {
 class AIBase;
 class Buff;
 
+struct Hit;
+
 /// The card skill of the darts: until the next throw the darts in hand carry a charge that adds damage and slows the
 /// first enemy each one hurts; from level 30 a charged dart that strikes leaves a paralysis trap.
 class Electromagnetic : public SkillBehavior, public BuffSystem::ISlowSource {
@@ -41,6 +43,9 @@ protected:
     void OnDispose() override;
 
 private:
+    /// A charged dart's hit costs the charge more. It joins every hit of the battle on the first press, and stays
+    /// while the skill hears of hurts: a dart thrown as the skill ends still lands charged.
+    void AddCharge(Hit& hit);
     void OnEvnentGet(const Ref<Buff>& buff);
     void OnAiBeHurt(const Ref<IHitObject>& hitObject, const Ref<AIBase>& ai, const Ref<IAttackObject>& attacker);
     void Unsubscribe();

@@ -8,7 +8,10 @@
 #include "game/campaign/select/CommandExhibitionUI.h"
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/campaign/settlement/SettlementWindows.h"
+#include "game/modes/gamble/ui/GambleWindows.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/progression/ui/StoreWindows.h"
+#include "game/shop/RewardTipWindowUI.h"
 #include "game/shop/ui/GiftBagUI.h"
 #include "game/ui/battle/HudMarkers.h"
 #include "game/ui/battle/HudUIBonus.h"
@@ -201,6 +204,38 @@ void BattleWindows::LeaveBattle(OutGameStation station, const Ref<Mission>& miss
         case OutGameStation::GotoShop: OpenAfterBattle(WinName::WeaponTypeUI); break;
         default: ReturnToHubOf(mission, beatenBoss);
     }
+}
+
+Vec2 BattleWindows::CanvasPoint(const Ref<Camera>& camera, Vec3 position) const {
+    return UIUtility::Convert3DToUI(camera, position);
+}
+
+// The shooting range
+
+void BattleWindows::ShowRangeReady(bool end) {
+    Windows().OpenWin(GambleReadyUIArgs{end ? GambleReadyUIArgs::kEndView : GambleReadyUIArgs::kStartView});
+}
+
+void BattleWindows::OfferRangeRevival() { Windows().PopupWin(WinName::GambleDieUI); }
+
+void BattleWindows::ShowRangePayout(int64_t gold, int64_t pvpGold, int64_t diamond, Completion<> then) {
+    using Kind = RewardTipController::RewardType;
+    List<RewardLine> lines;
+    if (gold > 0) lines.Add({Kind::Coin, gold});
+    if (pvpGold > 0) lines.Add({Kind::PVPGold, pvpGold});
+    if (diamond > 0) lines.Add({Kind::Diamond, diamond});
+    if (lines.IsEmpty()) return then();
+    RewardTipWindowUI::Show(lines, false, std::move(then));
+}
+
+void BattleWindows::ShowRangeWeapon(const Ref<WeaponInfo>& weapon) { BuySuccessWindowUI::Present(weapon, true); }
+
+void BattleWindows::LeaveRange() {
+    Windows().CloseAllShownWin(false);
+    Windows().OpenSortStack(Windows().Get(WinName::SubpageUI), OpenFlag::CheckRepeat);
+    Windows().OpenWin(WinName::SubpageUI, OpenFlag::CheckRepeat)->OnCompleteCallBack(Completion<>([] {
+        Windows().UnLoadUI(WinName::GambleHudUI);
+    }));
 }
 
 }  // namespace game

@@ -38,6 +38,7 @@ public:
     void ShowCrosshair(const Weapon& weapon, bool shown) override;
     void RestartCrosshair(const Weapon& weapon) override;
     void CrosshairFired(const Weapon& weapon) override;
+    Vec2 CanvasPoint(const Ref<Camera>& camera, Vec3 position) const override;
 
     void OfferSkip(const Callback<>& skip) override;
     void WithdrawSkip() override;
@@ -50,6 +51,12 @@ public:
     void OfferRevival(const RevivalOffer& offer) override;
     void ClearForKnockOut() override;
     void LeaveBattle(OutGameStation station, const Ref<Mission>& mission, bool beatenBoss) override;
+
+    void ShowRangeReady(bool end) override;
+    void OfferRangeRevival() override;
+    void ShowRangePayout(int64_t gold, int64_t pvpGold, int64_t diamond, Completion<> then) override;
+    void ShowRangeWeapon(const Ref<WeaponInfo>& weapon) override;
+    void LeaveRange() override;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/weapons/BossThrowItems.h"
-#include "game/ai/bosses/Roster.h"
+#include "game/ai/bosses/Zombie_BeachLanding.h"
 #include "game/battle/IBattle.h"
 #include "game/core/events/Events.h"
 #include "game/level/props/Tips.h"

@@ -1,8 +1,9 @@
 #include "game/ui/framework/WindowPrompts.h"
 
+#include "game/gve/ui/GVEWindows.h"
 #include "game/progression/ui/PlayerLevelUpWindowUI.h"
 #include "game/progression/ui/SuitWindows.h"
-#include "game/pvp/PVPWindows.h"
+#include "game/pvp/ui/PVPWindows.h"
 #include "game/shop/OfferPopUps.h"
 #include "game/shop/ui/CurrencyRecommendationPopUI.h"
 #include "game/shop/ui/PremiumNotices.h"
@@ -64,6 +65,33 @@ void WindowPrompts::ShowSealReceived(const Ref<SealInfo>& seal, int count, bool 
 }
 
 void WindowPrompts::ShowSuitReceived(int roleID, bool now) { ShowReward(BuyRoleShowUIArgs{roleID}, now); }
+
+void WindowPrompts::ShowSealLevelledUp(const Ref<SealInfo>& seal, bool rare) {
+    rare ? Windows().PopupWin(ShowGetSealDazzlePopWinArgs{seal}) : Windows().PopupWin(ShowGetSealsPopWinArgs{{seal}});
+}
+
+void WindowPrompts::ShowSealBought(const Ref<SealInfo>& seal) {
+    Queue().PushPopWin(Windows().CurrentWinName(),
+                       ShowGoodsFormShopWindowUIArgs{.type = SpecialType::Seal, .seal = seal});
+}
+
+void WindowPrompts::AnnounceArenaMap(const Ref<PVPLevelData>& map) {
+    Queue().PushPopWinRepeat(WinName::PVPmainUI, NewMapPopWinArgs{map});
+}
+
+void WindowPrompts::AnnounceRankChange(bool promotion) {
+    Queue().PushPopWin(WinName::PVPmainUI, ShowRankPopWinArgs{promotion});
+}
+
+void WindowPrompts::ConfirmMagickaLoss(Completion<> confirm) {
+    Queue().PopWinImmediately(GVEMagickaUnEquipedTipsArgs{std::move(confirm)});
+}
+
+void WindowPrompts::TellMagickaEquipped() { Queue().PopWinImmediately(WinName::GVEMagickaEquipedTips); }
+
+void WindowPrompts::ChooseMagickaToReplace(const Ref<PlayerMagicka>& magicka) {
+    Queue().PopWinImmediately(ReplaceMagickaPopWinArgs{magicka});
+}
 
 void WindowPrompts::TellLocalSubscription(const std::string& period, SubscribeGoodsType kind) {
     Windows().PopupWin(GeneralTipWindowUIArgs{period, "modeType1", kind});

@@ -17,6 +17,13 @@ public:
     void ShowSeals(const List<Ref<SealInfo>>& seals, const Ref<ChestData>& chest, bool now) override;
     void ShowSealReceived(const Ref<SealInfo>& seal, int count, bool now) override;
     void ShowSuitReceived(int roleID, bool now) override;
+    void ShowSealLevelledUp(const Ref<SealInfo>& seal, bool rare) override;
+    void ShowSealBought(const Ref<SealInfo>& seal) override;
+    void AnnounceArenaMap(const Ref<PVPLevelData>& map) override;
+    void AnnounceRankChange(bool promotion) override;
+    void ConfirmMagickaLoss(Completion<> confirm) override;
+    void TellMagickaEquipped() override;
+    void ChooseMagickaToReplace(const Ref<PlayerMagicka>& magicka) override;
     void TellLocalSubscription(const std::string& period, SubscribeGoodsType kind) override;
     void ConfirmVipPlus(VipMode mode) override;
     void TellVipEnded() override;

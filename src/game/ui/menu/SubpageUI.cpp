@@ -13,7 +13,7 @@
 #include "game/progression/showcase/Weapon3DShow.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/pvp/PVPWindows.h"
+#include "game/pvp/ui/PVPWindows.h"
 #include "game/resources/download/DownloadUI.h"
 #include "game/resources/download/Downloader.h"
 #include "game/sdk/SDKMgr.h"

@@ -74,7 +74,7 @@ void Settle(Hit& hit, float cost) {
 }
 
 void Block(Hit& hit) {
-    Events::Event_ArrowBeBlocked.Dispatch("scoreType_31");
+    hit.Then([] { Events::Event_ArrowBeBlocked.Dispatch("scoreType_31"); });
     hit.isBlocked = true;
     hit.Stop();
 }
@@ -91,7 +91,7 @@ void Bear::PriceByPart(Hit& hit) {
 
 void Bear::GuardAgainst(Hit& hit) {
     AnimalAttacker::GuardAgainst(hit);
-    if (!hit.stopped) AudioController::Instance().PlayOneShot(AudioName::Bear);
+    if (!hit.stopped) hit.Then([] { AudioController::Instance().PlayOneShot(AudioName::Bear); });
 }
 
 float Bear::PlayDieAnim(HitMaterial) { return Die(*this, "Bear_Death"); }
@@ -126,14 +126,11 @@ void ThickSkinned::GuardAgainst(Hit& hit) {
     AnimalAttacker::GuardAgainst(hit);
     if (hit.stopped) return;
     if (!Pierces(hit.material)) {
-        Events::Event_AiBeHurt.Dispatch(hit.part, this, hit.attackObject);
+        hit.Then({this,
+                  [this, part = hit.part, by = hit.attackObject] { Events::Event_AiBeHurt.Dispatch(part, this, by); }});
         return Block(hit);
     }
-    OnLetThrough(hit);
-}
-
-bool ThickSkinned::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
-    return Pierces(part) && AnimalAttacker::PreChangeHp(part, arrow);
+    hit.Then({this, [this, part = hit.part, info = hit.hitInfo] { OnLetThrough(part, info); }});
 }
 
 void Mummy::PlayHurtBloodEffect(Vec3 point, Vec3 euler) {
@@ -148,7 +145,9 @@ std::optional<std::string> Monster::GetHurtAnim(HitMaterial part) {
 
 void Monster::PriceByPart(Hit& hit) { Settle(hit, Pierces(hit.material) ? kMonsterShare : 0); }
 
-void Monster::OnLetThrough(Hit&) { AudioController::Instance().PlayOneShot(AudioName::Monster); }
+void Monster::OnLetThrough(const Ref<IHitObject>&, const RaycastHit&) {
+    AudioController::Instance().PlayOneShot(AudioName::Monster);
+}
 
 float Monster::PlayDieAnim(HitMaterial) { return Die(*this, "Monster_Death"); }
 
@@ -156,7 +155,9 @@ std::optional<std::string> Wampa::GetHurtAnim(HitMaterial part) { return part ==
 
 void Wampa::PriceByPart(Hit& hit) { PriceAs(hit, Pierces(hit.material) ? kMonsterShare : 0); }
 
-void Wampa::OnLetThrough(Hit&) { AudioController::Instance().PlayOneShot(AudioName::Wampa); }
+void Wampa::OnLetThrough(const Ref<IHitObject>&, const RaycastHit&) {
+    AudioController::Instance().PlayOneShot(AudioName::Wampa);
+}
 
 float Wampa::PlayDieAnim(HitMaterial) { return Die(*this, "Wampa_die"); }
 
@@ -166,9 +167,9 @@ std::optional<std::string> Werewolf::GetHurtAnim(HitMaterial part) {
 
 void Werewolf::PriceByPart(Hit& hit) { PriceAs(hit, Pierces(hit.material) ? kWerewolfShare : 0); }
 
-void Werewolf::OnLetThrough(Hit& hit) {
-    if (!hit.hitInfo || !hit.part) return;
-    Battlefield::PlayEffect(EffectName::Blood, hit.hitInfo.point, hit.part->gameObject()->Euler());
+void Werewolf::OnLetThrough(const Ref<IHitObject>& part, const RaycastHit& hitInfo) {
+    if (!hitInfo || !part) return;
+    Battlefield::PlayEffect(EffectName::Blood, hitInfo.point, part->gameObject()->Euler());
 }
 
 float Werewolf::PlayDieAnim(HitMaterial) { return Die(*this, "Werewolf_Die"); }

@@ -69,12 +69,11 @@ class ThickSkinned : public AnimalAttacker {
 public:
     using AnimalAttacker::AnimalAttacker;
 
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override;
-
 protected:
+    /// The hide turns every hit but a head shot away, unless the player's arrows pierce armour.
     void GuardAgainst(Hit& hit) override;
     /// What a hit that got through does besides, before it hurts.
-    virtual void OnLetThrough(Hit& hit) {}
+    virtual void OnLetThrough(const Ref<IHitObject>& part, const RaycastHit& hitInfo) {}
     static bool Pierces(HitMaterial part);
 };
 
@@ -100,7 +99,7 @@ public:
 
 protected:
     void PriceByPart(Hit& hit) override;
-    void OnLetThrough(Hit& hit) override;
+    void OnLetThrough(const Ref<IHitObject>& part, const RaycastHit& hitInfo) override;
     float PlayDieAnim(HitMaterial part) override;
 };
 
@@ -114,7 +113,7 @@ public:
 
 protected:
     void PriceByPart(Hit& hit) override;
-    void OnLetThrough(Hit& hit) override;
+    void OnLetThrough(const Ref<IHitObject>& part, const RaycastHit& hitInfo) override;
     float PlayDieAnim(HitMaterial part) override;
 };
 
@@ -129,7 +128,7 @@ public:
 
 protected:
     void PriceByPart(Hit& hit) override;
-    void OnLetThrough(Hit& hit) override;
+    void OnLetThrough(const Ref<IHitObject>& part, const RaycastHit& hitInfo) override;
     float PlayDieAnim(HitMaterial part) override;
 };
 

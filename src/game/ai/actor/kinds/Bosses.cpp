@@ -15,10 +15,10 @@ void AIBoss::Construct() {
 }
 
 bool AIBoss::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
-    if (currentShield != 0 || !CanBeAttackedByPlayer()) return false;
-    const float loss = GetHurtDamage(part, arrow);
-    preHP = Max(preHP - loss, 0);
-    return currentHp - loss <= 0 && preHP <= 0;
+    const std::optional<float> loss = PriceShot(part, arrow);
+    if (!loss) return false;
+    preHP = Max(preHP - *loss, 0);
+    return currentHp - *loss <= 0 && preHP <= 0;
 }
 
 void AIBoss::PriceByPart(Hit& hit) {

@@ -23,12 +23,14 @@ public:
     bool HasShield() const { return currentShield > 0; }
     virtual void ReleaseShield();
     float getDamage() const override { return AiInfo->damage; }
+    /// Reckons with the hit points of the last hit that landed, and raises no cut-scene.
     bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override;
 
 protected:
     void Construct() override;
     /// Every hit that passes the shield costs the boss its own damage, whatever the hit was worth.
     void PriceByPart(Hit& hit) override;
+    /// The shield, while it stands, turns every hit away.
     void GuardAgainst(Hit& hit) override;
     void ShowHit(Hit& hit) override;
     void AnnounceHurt(Hit& hit) override;

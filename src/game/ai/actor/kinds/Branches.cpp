@@ -95,12 +95,15 @@ void ImmuneBase::GuardAgainst(Hit& hit) {
     HumanAttacker::GuardAgainst(hit);
     if (hit.stopped) return;
     if (IsBlocked(hit.material)) {
-        Events::Event_ArrowBeBlocked.Dispatch("scoreType_31");
-        Events::Event_AiBeHurt.Dispatch(hit.part, this, hit.attackObject);
+        hit.Then({this, [this, part = hit.part, by = hit.attackObject] {
+                      Events::Event_ArrowBeBlocked.Dispatch("scoreType_31");
+                      Events::Event_AiBeHurt.Dispatch(part, this, by);
+                  }});
         hit.isBlocked = true;
         return hit.Stop();
     }
-    preHP = hp;
+    // What got under the armour settles every shot that was still on its way.
+    hit.Then({this, [this] { preHP = hp; }});
 }
 
 void ImmuneBase::PriceByPart(Hit& hit) {
@@ -115,7 +118,8 @@ void ImmuneBase::PriceByPart(Hit& hit) {
 }
 
 bool ImmuneBase::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
-    return !IsBlocked(part) && part != HitMaterial::Armor && HumanAttacker::PreChangeHp(part, arrow);
+    // Whatever the talent pierces, a shot at the armour itself is never foreseen to kill.
+    return part != HitMaterial::Armor && HumanAttacker::PreChangeHp(part, arrow);
 }
 
 void ImmuneBase::PlayHurtBloodEffect(Vec3 point, Vec3 euler) {

@@ -73,6 +73,7 @@ public:
 protected:
     /// Only the part counts: an arrow's bonuses do not reach under the armour.
     void PriceByPart(Hit& hit) override;
+    /// The armour turns every hit but a head shot away, unless the talent pierces it.
     void GuardAgainst(Hit& hit) override;
 };
 

@@ -77,10 +77,12 @@ REGISTER_AI(Chapter12_rock_Delay);
 void AnBao::GuardAgainst(Hit& hit) {
     HumanAttacker::GuardAgainst(hit);
     if (hit.stopped || hit.material == HitMaterial::Head) return;
-    Sound(AudioName::Hit_metal);
-    Events::Event_ArrowBeBlocked.Dispatch("scoreType_31");
-    Events::Event_AiBeHurt.Dispatch(hit.part, this, hit.attackObject);
-    Events::Event_AiHurt.Dispatch(hit.part, this);
+    hit.Then({this, [this, part = hit.part, by = hit.attackObject] {
+                  Sound(AudioName::Hit_metal);
+                  Events::Event_ArrowBeBlocked.Dispatch("scoreType_31");
+                  Events::Event_AiBeHurt.Dispatch(part, this, by);
+                  Events::Event_AiHurt.Dispatch(part, this);
+              }});
     hit.isBlocked = true;
     hit.Stop();
 }
@@ -107,11 +109,6 @@ float AnBao::GetPartDamage(HitMaterial part) const {
     return shortfall > 0 ? 0.35f : 0.65f;
 }
 
-bool AnBao::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
-    // The plates stop every other arrow, so only a head shot can be foreseen to kill.
-    return part == HitMaterial::Head && HumanAttacker::PreChangeHp(part, arrow);
-}
-
 void AnBao::PlayHurtBloodEffect(Vec3 point, Vec3 euler) {
     constexpr float kGlowSize = 1.5f;
     Battlefield::PlayEffect(EffectName::Hit_Glow, point, euler, kGlowSize);
@@ -131,15 +128,14 @@ void Bomberman::UseSkill() {
 void Cultists::GuardAgainst(Hit& hit) {
     HumanAttacker::GuardAgainst(hit);
     if (hit.stopped || hit.material != HitMaterial::Head || beHeadShot) return;
-    beHeadShot = true;
-    ChangeStation(AIState::Warning);
-    if (HasCtrls()) AiCtrl->BehavCtrl->SwitchBT(BehaviorName::Model_Cultists_Shapeshifting);
+    hit.Then({this, &Cultists::Shapeshift});
     hit.Stop();
 }
 
-bool Cultists::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
-    if (part == HitMaterial::Head && !beHeadShot) return false;
-    return HumanAttacker::PreChangeHp(part, arrow);
+void Cultists::Shapeshift() {
+    beHeadShot = true;
+    ChangeStation(AIState::Warning);
+    if (HasCtrls()) AiCtrl->BehavCtrl->SwitchBT(BehaviorName::Model_Cultists_Shapeshifting);
 }
 
 std::optional<std::string> Cultists::GetHurtAnim(HitMaterial part) {

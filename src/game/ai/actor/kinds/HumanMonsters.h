@@ -9,13 +9,12 @@ class AnBao : public HumanAttacker {
 public:
     using HumanAttacker::HumanAttacker;
 
-    /// Only a head shot can kill him, whatever the player's arrows pierce.
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override;
     float GetPartDamage(HitMaterial part) const override;
     void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override;
     void PlayBloodEffect(Vec3 point) override {}
 
 protected:
+    /// The plates turn every hit but a head shot away, whatever the player's arrows pierce.
     void GuardAgainst(Hit& hit) override;
     void AnnounceHurt(Hit& hit) override;
 
@@ -42,11 +41,14 @@ public:
 
     BehaviorName GetAttackBehaviorName() const override { return BehaviorName::Model_Cultists_Attack; }
     std::optional<std::string> GetHurtAnim(HitMaterial part) override;
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override;
 
 protected:
+    /// Turns the first head shot away, and transforms.
     void GuardAgainst(Hit& hit) override;
     float PlayDieAnim(HitMaterial part) override;
+
+private:
+    void Shapeshift();
 };
 
 /// The wolf-head man, who throws spears and has hurt and death clips of his own.

@@ -77,11 +77,13 @@ void PropSender::SendBox() {
 }
 
 void KillerChina::GuardAgainst(Hit& hit) {
-    // A blow without a place, such as a blast's, passes him by.
-    if (!hit.hitInfo && hit.hitInfo.point == Vec3(0)) return hit.Stop();
+    // A blow without a place, such as a blast's, passes him by. A shot that is only priced has not landed yet.
+    if (!hit.priced && !hit.hitInfo && hit.hitInfo.point == Vec3(0)) return hit.Stop();
     if (!IsDefending()) return HumanAttacker::GuardAgainst(hit);
-    StartRoutine(Dodge(view()->InverseTransformPoint(hit.hitInfo.point).x > 0));
-    Events::Event_ArrowBeBlocked.Dispatch("killway11");
+    hit.Then({this, [this, point = hit.hitInfo.point] {
+                  if (aiView) StartRoutine(Dodge(view()->InverseTransformPoint(point).x > 0));
+                  Events::Event_ArrowBeBlocked.Dispatch("killway11");
+              }});
     hit.isBlocked = true;
     hit.Stop();
 }

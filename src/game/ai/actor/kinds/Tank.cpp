@@ -4,7 +4,7 @@
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/view/AITransform.h"
-#include "game/ai/bosses/Roster.h"
+#include "game/ai/bosses/BOSS_JiJia.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/core/GameDebug.h"

@@ -2,7 +2,9 @@
 
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/AITransform.h"
-#include "game/ai/bosses/Roster.h"
+#include "game/ai/bosses/Long.h"
+#include "game/ai/bosses/YeCha.h"
+#include "game/ai/bosses/Zombie_BeachLanding.h"
 #include "game/battle/IBattle.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/Timer.h"

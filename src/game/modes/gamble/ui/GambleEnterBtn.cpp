@@ -1,13 +1,13 @@
 #include "game/modes/gamble/ui/GambleEnterBtn.h"
 
 #include "engine/ui/Label.h"
+#include "game/battle/kinds/gamble/GambleSystem.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/TimeUtil.h"
 #include "game/core/util/Entities.h"
 #include "game/core/util/TimeFormatting.h"
 #include "game/data/tables/PlayerActivityTables.h"
-#include "game/modes/gamble/GambleSystem.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/menu/MenuShared.h"
 

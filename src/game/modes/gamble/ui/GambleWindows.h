@@ -59,6 +59,16 @@ public:
     void OnPhysicalBack() override { CloseSelf(); }
 };
 
+/// The ready window's start of a run or, with `kEndView`, its end after the last ring.
+struct GambleReadyUIArgs {
+    static constexpr int kStartView = 0;
+    static constexpr int kEndView = 1;
+    static constexpr WinName window = WinName::GambleReadyUI;
+    int view;
+
+    Args Pack() const { return {view}; }
+};
+
 /// Starts a run, or after the last ring shows what the run cost and closes it.
 class GambleReadyUI : public UIViewBase {
 public:

@@ -3,7 +3,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/tween/TweenComponent.h"
 #include "game/ai/actor/kinds/Bosses.h"
-#include "game/ai/bosses/Roster.h"
+#include "game/ai/bosses/GuiZhong.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/core/events/Events.h"

@@ -1,16 +1,15 @@
-#include "game/modes/gamble/GambleSteps.h"
+#include "game/battle/kinds/gamble/GambleSteps.h"
 
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/camera/BattleCamera.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/data/profile/Player.h"
-#include "game/modes/gamble/GambleWindows.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/weapons/CompositeBow.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -92,8 +91,8 @@ private:
 class GambleOpenHUDUI : public GambleBattleProcess {
 public:
     GambleBattleProcess& Run() override {
-        UIController::Instance().CloseLoading(kLoadingCloseSeconds);
-        UIController::Instance().OpenWin(GambleReadyUIArgs{GambleReadyUIArgs::kStartView});
+        BattleScreens().CloseLoading(kLoadingCloseSeconds);
+        BattleScreens().ShowRangeReady(false);
         Done();
         return *this;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/IBattleCtrl.h"
-#include "game/modes/gamble/GambleTarget.h"
+#include "game/battle/kinds/gamble/GambleTarget.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ai/bosses/Roster.h"
+#include "game/ai/bosses/BOSS_JiJia.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/pvp/seals/SealWindows.h"
+#include "game/pvp/ui/SealWindows.h"
 
 #include "engine/scene/tween/TweenComponent.h"
 #include "engine/ui/controls/ScrollView.h"

@@ -1,6 +1,9 @@
-#include "game/modes/gamble/GambleSystem.h"
+#include "game/battle/kinds/gamble/GambleSystem.h"
 
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
+#include "game/battle/kinds/gamble/BattleGambleController.h"
+#include "game/battle/kinds/gamble/GambleAspects.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/TimeUtil.h"
@@ -8,14 +11,8 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
-#include "game/modes/gamble/BattleGambleController.h"
-#include "game/modes/gamble/GambleAspects.h"
-#include "game/modes/gamble/GambleWindows.h"
-#include "game/progression/ui/StoreWindows.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/shop/RewardTipWindowUI.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -96,9 +93,7 @@ bool GambleSystem::OnRoundResult(int index) {
     if (StopAutomatic()) {
         SaveGambleEndData();
         Stored().Update(&PlayerGamble::isClearance, true);
-        Range().Later(Delay::Seconds(kClearanceSeconds, [] {
-            UIController::Instance().OpenWin(GambleReadyUIArgs{GambleReadyUIArgs::kEndView});
-        }));
+        Range().Later(Delay::Seconds(kClearanceSeconds, [] { BattleScreens().ShowRangeReady(true); }));
     }
     return true;
 }
@@ -108,7 +103,7 @@ void GambleSystem::Lose() {
     Events::Event_Gamble_GambleEnd.Dispatch(true);
     Events::Event_Gamble_GambleDieHide.Dispatch(true);
     SaveOpenDieUI(true);
-    Range().Later(Delay::Seconds(kResultSeconds, [] { UIController::Instance().PopupWin(WinName::GambleDieUI); }));
+    Range().Later(Delay::Seconds(kResultSeconds, [] { BattleScreens().OfferRangeRevival(); }));
 }
 
 Routine GambleSystem::AnnounceReward(Ref<GambleRewardItem> item, int convertedWeapon) {
@@ -174,15 +169,9 @@ void GambleSystem::ExitBattleGetReward() {
 }
 
 void GambleSystem::ResultRward() {
-    using Kind = RewardTipController::RewardType;
     if (std::exchange(isClosing, true)) return;
     weaponOpenTimes = 0;
-    List<RewardTipController::RewardTipInfo> tips;
-    if (paid.gold > 0) tips.Add({Kind::Coin, paid.gold});
-    if (paid.pvpGold > 0) tips.Add({Kind::PVPGold, paid.pvpGold});
-    if (paid.diamond > 0) tips.Add({Kind::Diamond, paid.diamond});
-    if (tips.IsEmpty()) return ShowWeapon();
-    RewardTipWindowUI::Show(tips, false, {this, &GambleSystem::ShowWeapon});
+    BattleScreens().ShowRangePayout(paid.gold, paid.pvpGold, paid.diamond, {this, &GambleSystem::ShowWeapon});
 }
 
 void GambleSystem::ShowWeapon() {
@@ -196,7 +185,7 @@ void GambleSystem::ShowWeapon() {
 
 Routine GambleSystem::ShowWeaponLater(int weaponId) {
     co_await Seconds(kWeaponPauseSeconds);
-    BuySuccessWindowUI::Present(WeaponSystem::Instance().GetWeapon(weaponId), true);
+    BattleScreens().ShowRangeWeapon(WeaponSystem::Instance().GetWeapon(weaponId));
 }
 
 void GambleSystem::ClearGambleData() {

@@ -1,18 +1,18 @@
-#include "game/modes/gamble/GambleAspects.h"
+#include "game/battle/kinds/gamble/GambleAspects.h"
 
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
+#include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/camera/BattleCamera.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/kinds/gamble/BattleGambleController.h"
+#include "game/battle/kinds/gamble/GambleSystem.h"
 #include "game/core/events/Events.h"
-#include "game/modes/gamble/BattleGambleController.h"
-#include "game/modes/gamble/GambleSystem.h"
 #include "game/player/PlayerBattle.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/ui/framework/UICommpont.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -153,7 +153,7 @@ Routine GambleBattleFireCtrl::AutoAttack(Vec3 aimPoint) {
     while (true) {
         const Ref<Role> role = Role::Current();
         if (!role) co_return;
-        const Vec2 offset = UIUtility::Convert3DToUI(role->camera->playerCamera->camera, aimPoint);
+        const Vec2 offset = BattleScreens().CanvasPoint(role->camera->playerCamera->camera, aimPoint);
         if (std::abs(offset.x) <= kOnTarget && std::abs(offset.y) <= kOnTarget) break;
         const Vec2 direction = Length(offset) > 0 ? Normalized(offset) : Vec2(0);
         BattleCtrl<BattlePlayerCtrl>()->RotateRoleNotdpi(Vec3(direction * kTurnStep, 0), kTurnSensitivity);
@@ -183,15 +183,8 @@ void BattleGamblePlayerController::OnNextEvent(const Node&, const Node&) {
     }
 }
 
-void BattleGambleUIController::BattlePrepare() { UIController::Instance().SwichUIGameStation(GameStation::Battle); }
+void BattleGambleUIController::BattlePrepare() { BattleScreens().SwitchStation(GameStation::Battle); }
 
-void BattleGambleUIController::OnExit(OutGameStation) {
-    UIController& windows = UIController::Instance();
-    windows.CloseAllShownWin(false);
-    windows.OpenSortStack(windows.Get(WinName::SubpageUI), OpenFlag::CheckRepeat);
-    windows.OpenWin(WinName::SubpageUI, OpenFlag::CheckRepeat)->OnCompleteCallBack(Completion<>([] {
-        UIController::Instance().UnLoadUI(WinName::GambleHudUI);
-    }));
-}
+void BattleGambleUIController::OnExit(OutGameStation) { BattleScreens().LeaveRange(); }
 
 }  // namespace game

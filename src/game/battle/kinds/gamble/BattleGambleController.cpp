@@ -1,14 +1,16 @@
-#include "game/modes/gamble/BattleGambleController.h"
+#include "game/battle/kinds/gamble/BattleGambleController.h"
 
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
+#include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
+#include "game/battle/kinds/gamble/GambleAspects.h"
+#include "game/battle/kinds/gamble/GambleSteps.h"
+#include "game/battle/kinds/gamble/GambleSystem.h"
 #include "game/core/events/Events.h"
 #include "game/fx/audio/AudioController.h"
-#include "game/modes/gamble/GambleAspects.h"
-#include "game/modes/gamble/GambleSteps.h"
-#include "game/modes/gamble/GambleSystem.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/arrows/ArrowContainer.h"
@@ -17,7 +19,6 @@
 #include "game/resources/SceneController.h"
 #include "game/skills/eagle/Eagle.h"
 #include "game/skills/rogue/SkillEvents.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 namespace {
@@ -26,8 +27,6 @@ namespace {
 constexpr int kRangeWeapon = 420101;
 constexpr float kNextRingSeconds = 1.5f;
 constexpr float kLoadingCloseSeconds = 0.5f;
-
-UIController& Windows() { return UIController::Instance(); }
 
 GameStation& Station() { return BattleController::Instance().GameStation; }
 
@@ -47,8 +46,8 @@ void BattleGambleController::SetBattleGambleState(BattleGambleState state) {
 void BattleGambleController::EnterBattle() {
     BattleControllerBase::EnterBattle();
     Events::Newbie_PassGamble.Dispatch();
-    Windows().CloseAllShownWin(false);
-    Windows().OpenLoading();
+    BattleScreens().CloseAllWindows();
+    BattleScreens().OpenLoading();
     if (Station() == GameStation::Loading) return;
     Station() = GameStation::Loading;
     isRunning = true;
@@ -59,7 +58,7 @@ void BattleGambleController::OnSceneLoaded() {
     BattleController::Instance().CreateStage();
     InitCtrls();
     ForEachCtrl(&IBattleCtrl::BattlePrepare);
-    StartGame();
+    Restart();
     GambleSystem& run = GambleSystem::Instance();
     GambleSystem::SetGambleState(GambleState::Continue);
     run.isInGamble = true;
@@ -80,7 +79,7 @@ void BattleGambleController::InitCtrls() {
     Append(New<GambleTargetController>());
 }
 
-void BattleGambleController::StartGame() {
+void BattleGambleController::RestartAttempt() {
     WeaponSystem::Instance().TemporaryEquipWeapon(WeaponSystem::Instance().GetWeapon(kRangeWeapon));
     AudioController::Instance().Play(AudioName::Battle_BG_1, true);
     DisposeStep();
@@ -98,7 +97,7 @@ void BattleGambleController::StartGame() {
     IsResult = false;
     ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnRestart(nullptr); });
     Station() = GameStation::Battle;
-    Windows().SwichUIGameStation(GameStation::Battle);
+    BattleScreens().SwitchStation(GameStation::Battle);
     if (const Ref<Role> role = Role::Current()) {
         role->SetDead(false);
         role->ShowSelf(false);
@@ -156,8 +155,8 @@ void BattleGambleController::ExitBattle() {
     SkillEvents::OnBattleExited();
     WeaponSystem::Instance().RestoreEquipWeapon();
     if (const Ref<BattlePlayerCtrl> player = GetCtrl<BattlePlayerCtrl>()) player->RemoveAllBuff();
-    Windows().SwichUIGameStation(GameStation::UI);
-    Windows().CloseLoading(kLoadingCloseSeconds);
+    BattleScreens().SwitchStation(GameStation::UI);
+    BattleScreens().CloseLoading(kLoadingCloseSeconds);
     if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
     Station() = GameStation::UI;
     AudioController::Instance().Play(AudioName::UI_Music, true);

@@ -1,4 +1,4 @@
-#include "game/gve/GVEmainUI.h"
+#include "game/gve/ui/GVEmainUI.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/battle/kinds/gamble/GambleRewards.h"
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/Singleton.h"
 #include "game/data/tables/PlayerActivityTables.h"
-#include "game/modes/gamble/GambleRewards.h"
 
 namespace game {
 

@@ -22,7 +22,6 @@ public:
     bool IsRunning() const { return isRunning; }
 
     void EnterBattle() override;
-    void Restart() override {}
     void StartNextRound();
     void OnRoundWin();
     void OnRoundLose();
@@ -40,7 +39,8 @@ public:
 private:
     void InitCtrls();
     void OnSceneLoaded();
-    void StartGame();
+    /// Lends the weapon, readies the role and the aspects and runs the start-up steps.
+    void RestartAttempt() override;
     Routine StartRoutineSteps();
     Routine RunStepQueue();
     void DisposeStep();

@@ -1,4 +1,4 @@
-#include "game/modes/gamble/GambleRewards.h"
+#include "game/battle/kinds/gamble/GambleRewards.h"
 
 #include "game/campaign/ChapterController.h"
 #include "game/core/util/Parsing.h"

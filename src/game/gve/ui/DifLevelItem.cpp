@@ -1,4 +1,4 @@
-#include "game/gve/DifLevelItem.h"
+#include "game/gve/ui/DifLevelItem.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

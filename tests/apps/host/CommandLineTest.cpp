@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "apps/host/CommandLine.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+
+namespace host {
+namespace {
+
+using engine::Files::CreateFolder;
+using engine::Files::Write;
+using engine::Paths::Data;
+using testing::AllOf;
+using testing::HasSubstr;
+
+/// Runs a program with the command line of `drive`, which starts the game, and returns what it told the user.
+std::string Misused(std::vector<std::string> arguments) {
+    HostOptions options;
+    std::string script;
+    CommandLine commandLine("drive", "Plays the game from a script", options);
+    commandLine.AddRequiredFile("script", script, "One command a line");
+    arguments.insert(arguments.begin(), "drive");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+
+    testing::internal::CaptureStderr();
+    const int exitCode = commandLine.Run(static_cast<int>(argv.size()), argv.data(), [&] { Host host(options); });
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(exitCode, 0) << told;
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << "one line: " << told;
+    return told;
+}
+
+TEST(CommandLine, SaysWhichOptionOrValueIsWrong) {
+    const std::string script = Data("play.drive");
+    Write(script, "wait 1\n");
+    const std::string emptyFolder = Data("nothing-packed");
+    CreateFolder(emptyFolder);
+
+    EXPECT_THAT(Misused({"--lang", "xx", script}), AllOf(HasSubstr("no option --lang"), HasSubstr("xx")));
+    EXPECT_THAT(Misused({script, "--lang=de"}), AllOf(HasSubstr("no option --lang"), HasSubstr("de")));
+    EXPECT_THAT(Misused({"--content-dir", "", script}), AllOf(HasSubstr("--content-dir"), HasSubstr("empty")));
+    EXPECT_THAT(Misused({"--content-dir", Data("missing"), script}),
+                AllOf(HasSubstr("--content-dir"), HasSubstr(Data("missing")), HasSubstr("no folder")));
+    EXPECT_THAT(Misused({"--content-dir", emptyFolder, script}),
+                AllOf(HasSubstr("--content-dir " + emptyFolder), HasSubstr("holds no packed content")));
+    EXPECT_THAT(Misused({Data("missing.drive")}), AllOf(HasSubstr("script"), HasSubstr(Data("missing.drive"))));
+}
+
+}  // namespace
+}  // namespace host
