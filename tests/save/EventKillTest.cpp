@@ -51,12 +51,14 @@
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
+#include "game/shop/SavingPotController.h"
 #include "game/shop/ui/FirstBuyPopWin.h"
 #include "game/shop/ui/GiftCards.h"
 #include "game/shop/ui/ShopCards.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/menu/MenuShared.h"
 #include "standin/sdk/Prompt.h"
 #include "standin/sdk/SdkService.h"
 #include "support/Battle.h"
@@ -939,6 +941,130 @@ TEST_F(EventUnderKill, ACardEquippedInAFullSlot) {
                 support::RunFrames(2);
             },
         .read = Collection,
+    });
+}
+
+TEST_F(EventUnderKill, ATicketPaidAtTheRange) {
+    CheckEveryCommit({
+        .prepare =
+            [this] {
+                ChapterController::Instance().FindMission(100110)->StoreStation(MissionStation::Complete);
+                Enrich();
+                // The entry waits for the server's time.
+                ASSERT_TRUE(driver->WaitUntil(&Menu::IsOnline));
+                GameTest::Open(WinName::LevelSelectUI);
+                Tap("curChapterItem/Gamble");
+                Tap("moneyEnterButton");
+            },
+        .make =
+            [this] {
+                Tap("BuyWeaponWindowUI/Confirm");
+                driver->WaitForWindow("GambleReadyUI");
+            },
+        .read =
+            [] {
+                const PlayerGamble& run = GambleSystem::Run();
+                return fmt::format("{} ticket {} spent {} state {}", Purse(), run.entranceTicket, run.costDiamond,
+                                   ToString(run.gambleState));
+            },
+    });
+}
+
+std::string PassClaims() {
+    const PlayerCheckPassActivity& pass = CheckPassActivitySystem::Pass();
+    return fmt::format("{} free {} premium {}", Purse(), pass.ordinaryReward, pass.highReward);
+}
+
+TEST_F(EventUnderKill, TheBattlePassRewardsClaimed) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                CheckPassActivitySystem::SetCheckPassVip(true);
+                CheckPassActivitySystem::Instance().score->GetObjDirect(350);
+                UIController& windows = UIController::Instance();
+                windows.OpenWin(WinName::CheckPassActivityWin);
+                ASSERT_TRUE(support::RunUntil([&] { return windows.IsOpen(WinName::CheckPassActivityWin); }));
+            },
+        .make =
+            [] {
+                UIController::Instance()
+                    .ViewOf<CheckPassActivityWin>(WinName::CheckPassActivityWin)
+                    ->OnClickGetRewardBtn();
+                support::RunFrames(2);
+            },
+        .read = PassClaims,
+    });
+}
+
+TEST_F(EventUnderKill, APrivilegeCardsDayClaimed) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                PrivilegeCardSystem::Instance().OnBuyPrivilegeCard(PrivilegeCardType::Week, 0);
+                WallClock::Advance(TimeSpan::FromDays(1));
+            },
+        .make =
+            [] {
+                PrivilegeCardSystem::Instance().GetDailyReward();
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                const Ref<PlayerPrivilegeCardData> card = Table<PlayerPrivilegeCardData>().Where();
+                return fmt::format("{} stamina {} next {}", Purse(), Player::player->energyValue->energyValue,
+                                   card->canRewardTime.Format());
+            },
+    });
+}
+
+TEST_F(EventUnderKill, TheSavingPotBoughtFromTheStore) {
+    CheckEveryCommit({
+        .earlier = PastTheFirstMissions,
+        .prepare =
+            [] {
+                PaysInTheStore();
+                SavingPotController& pots = SavingPotController::Instance();
+                const Ref<Mission> unlocking = ChapterController::Instance().FindMission(100105);
+                const Ref<Mission> another = ChapterController::Instance().FindMission(100104);
+                pots.OnMissionResult(unlocking);
+                for (int step = 0; step < 100 && !pots.goldPig->IsFull(); ++step) pots.OnMissionResult(another);
+                ASSERT_TRUE(pots.goldPig->IsFull());
+            },
+        .make =
+            [] {
+                SavingPotController::Instance().goldPig->BuyIap(1, "Piggy");
+                AwaitTheStore();
+            },
+        .read =
+            [] { return fmt::format("{} pot {}", Shopping(), SavingPotController::Instance().goldPig->currentValue); },
+        .owed = Charged,
+        .resume = AwaitDeliveries,
+    });
+}
+
+TEST_F(EventUnderKill, VipPlusBoughtInItsWindow) {
+    CheckEveryCommit({
+        .earlier = PastTheFirstMissions,
+        .prepare =
+            [this] {
+                PaysInTheStore();
+                GameTest::Open(WinName::PVPIntroducePremiumPopUI);
+                Tap("PVPIntroducePremiumPopUI/nextbtn");
+                support::RunSeconds(1);
+            },
+        .make =
+            [this] {
+                Tap("PVPIntroducePremiumPopUI/Detail/buy");
+                AwaitTheStore();
+            },
+        .read =
+            [] {
+                Player& player = *Player::player;
+                return fmt::format("{} plus {} to {}", Shopping(), player.CheckHavePVPPremium(),
+                                   player.data->PVPPremiumPlusLocalEndTime.Format());
+            },
+        .owed = Charged,
+        .resume = AwaitDeliveries,
     });
 }
 
