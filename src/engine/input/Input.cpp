@@ -23,6 +23,7 @@ Vec2 wheel{0};
 std::map<Key, KeyState> keys;
 std::vector<Keystroke> keystrokes;
 bool isTyping = false;
+Gyroscope gyroscope;
 
 Pointer* FindPointer(int id) {
     auto found = std::ranges::find(pointers, id, &Pointer::id);
@@ -101,6 +102,7 @@ bool Input::KeyWentUp(Key key) { return !keys[key].held && keys[key].changed; }
 const std::vector<Keystroke>& Input::Keystrokes() { return keystrokes; }
 bool Input::IsTyping() { return isTyping; }
 void Input::SetTyping(bool typing) { isTyping = typing; }
+Gyroscope& Input::DeviceGyroscope() { return gyroscope; }
 
 void Input::MovePointer(int id, Vec2 position) {
     waiting.emplace_back([=] { return Move(id, position); });
@@ -141,6 +143,22 @@ void Input::Type(std::string text) {
 }
 
 void Input::ReleaseAll() { waiting.emplace_back(ReleaseEverything); }
+
+void Input::ReportGyroscope(bool present) {
+    waiting.emplace_back([=] {
+        gyroscope.present_ = present;
+        gyroscope.enabled_ = gyroscope.enabled_ && present;
+        return true;
+    });
+}
+
+void Input::ReportTilt(Vec3 rotationRate, Quat attitude) {
+    waiting.emplace_back([=] {
+        gyroscope.rotationRate_ = rotationRate;
+        gyroscope.attitude_ = attitude;
+        return true;
+    });
+}
 
 void Input::BeginFrame() {
     std::erase_if(pointers, [](const Pointer& pointer) { return !pointer.held && pointer.id != kMousePointer; });

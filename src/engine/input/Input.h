@@ -28,6 +28,32 @@ struct Pointer {
 /// One step of typing: a press or repeat of a key, or the text that keys produced.
 using Keystroke = std::variant<Key, std::string>;
 
+/// The device's gyroscope, as the window, a script or a test reports it. A desktop has none and reports no tilt, so
+/// that its rate stays zero and its attitude upright. Readings show only while it is switched on.
+class Gyroscope {
+public:
+    bool IsPresent() const { return present_; }
+    bool IsEnabled() const { return enabled_; }
+    /// Does nothing on a device without one.
+    void SetEnabled(bool enabled) { enabled_ = enabled && present_; }
+    /// The seconds between readings that the game asks for.
+    float UpdateInterval() const { return updateInterval_; }
+    void SetUpdateInterval(float seconds) { updateInterval_ = seconds; }
+    /// Radians a second about each axis.
+    Vec3 RotationRate() const { return enabled_ ? rotationRate_ : Vec3(0); }
+    /// The device's orientation in space.
+    Quat Attitude() const { return enabled_ ? attitude_ : Quat(); }
+
+private:
+    friend class Input;
+
+    bool present_ = false;
+    bool enabled_ = false;
+    float updateInterval_ = 0;
+    Vec3 rotationRate_{0};
+    Quat attitude_;
+};
+
 /// The state of pointers and keys in this frame. Nothing goes both down and up in one frame: however quick a click
 /// is, its release waits for the next one.
 class Input {
@@ -46,6 +72,8 @@ public:
     /// While a text is being edited, keys other than modifiers are only keystrokes, and a phone shows its keyboard.
     static bool IsTyping();
     static void SetTyping(bool typing);
+    /// The device's gyroscope.
+    static Gyroscope& DeviceGyroscope();
 
     // The window, scripts and tests all report through these. What they report shows from the next frame.
 
@@ -60,6 +88,9 @@ public:
     static void Type(std::string text);
     /// Cancels every pointer and releases every key, for when their real releases will not be reported.
     static void ReleaseAll();
+    /// A device that has a gyroscope, or loses it; then what it reads.
+    static void ReportGyroscope(bool present);
+    static void ReportTilt(Vec3 rotationRate, Quat attitude);
 
     /// Forgets what was new in the last frame, then delivers.
     static void BeginFrame();

@@ -128,7 +128,8 @@ REGISTER_CLASS(Image);
 REGISTER_CLASS(RawImage);
 
 void Image::Describe(Fields& fields) {
-    FIELDS(sprite_, preserveAspect_, borderScale_, fillMethod_, fillAmount_, fillStart_, fillArc_, alphaHitThreshold);
+    FIELDS(sprite_, preserveAspect_, pixelsPerUnitMultiplier_, fillMethod_, fillAmount_, fillStart_, fillArc_,
+           alphaHitThreshold);
     Graphic::Describe(fields);
 }
 
@@ -149,6 +150,19 @@ void Image::SetNativeSize() {
 void Image::SetPreserveAspect(bool preserve) {
     preserveAspect_ = preserve;
     SetMeshDirty();
+}
+
+void Image::SetPixelsPerUnitMultiplier(float multiplier) {
+    if (pixelsPerUnitMultiplier_ == multiplier) return;
+    pixelsPerUnitMultiplier_ = multiplier;
+    SetMeshDirty();
+    SetLayoutDirty();
+}
+
+float Image::BorderScale() const {
+    // A border that would grow without bound is limited by the rectangle anyway.
+    constexpr float kLeastMultiplier = 1e-4f;
+    return 1 / Max(pixelsPerUnitMultiplier_, kLeastMultiplier);
 }
 
 void Image::SetFillAmount(float amount) {
@@ -173,7 +187,7 @@ float Image::PreferredHeight() const { return PreferredSize().y; }
 
 Vec2 Image::PreferredSize() const {
     if (!sprite_) return Vec2(0);
-    const Vec4 border = sprite_->border * borderScale_;
+    const Vec4 border = sprite_->border * BorderScale();
     return border == Vec4(0) ? sprite_->Size() : Vec2(border.x + border.z, border.y + border.w);
 }
 
@@ -190,7 +204,7 @@ bool Image::HitTest(Vec2 localPoint) const {
     const Rect rect = DrawnRect();
     if (!rect.Contains(localPoint)) return false;
     const Bitmap& pixels = sprite_->texture->Pixels();
-    const Vec2 uv = VertexAt(Slice(sprite_, rect, borderScale_), localPoint, {}).uv;
+    const Vec2 uv = VertexAt(Slice(sprite_, rect, BorderScale()), localPoint, {}).uv;
     const int x = Min(FloorToInt(uv.x * float(pixels.width)), pixels.width - 1);
     const int y = Min(FloorToInt(uv.y * float(pixels.height)), pixels.height - 1);
     return pixels.Pixel(x, y).a >= alphaHitThreshold;
@@ -207,7 +221,7 @@ void Image::Draw(Overlay& overlay, const DrawState& state) {
 
 float Image::TexelsPerPixel(const Mat4& pose) const {
     if (!sprite_) return 0;
-    const Grid grid = Slice(sprite_, DrawnRect(), borderScale_);
+    const Grid grid = Slice(sprite_, DrawnRect(), BorderScale());
     const Vec2 texels = Vec2(grid[0].uv[2] - grid[0].uv[1], grid[1].uv[2] - grid[1].uv[1]) * sprite_->texture->Size();
     const Vec2 pixels = Vec2(grid[0].position[2] - grid[0].position[1], grid[1].position[2] - grid[1].position[1]) *
                         Vec2(Length(Vec2(pose[0])), Length(Vec2(pose[1])));
@@ -218,7 +232,7 @@ float Image::TexelsPerPixel(const Mat4& pose) const {
 void Image::FillMesh(Triangles& mesh) {
     const Rect rect = DrawnRect();
     if (rect.IsEmpty() || fillAmount_ <= 0) return;
-    const Grid grid = Slice(sprite_, rect, borderScale_);
+    const Grid grid = Slice(sprite_, rect, BorderScale());
     const float sweep = fillArc_ * fillAmount_;
     switch (fillMethod_) {
         case FillMethod::Clockwise: return AddSector(mesh, grid, rect, fillStart_, fillStart_ + sweep, color);
@@ -242,7 +256,7 @@ std::optional<Rect> Image::OpaqueRect() const {
     const std::optional<Rect> solid = magnified_ ? sprite_->SolidMiddle() : std::nullopt;
     if (!solid) return std::nullopt;
     // The middle cell stretches its part of the sprite evenly.
-    const Grid grid = Slice(sprite_, rect, borderScale_);
+    const Grid grid = Slice(sprite_, rect, BorderScale());
     const Vec2 cellMin(grid[0].position[1], grid[1].position[1]);
     const Vec2 cellMax(grid[0].position[2], grid[1].position[2]);
     const Vec2 uvMin(grid[0].uv[1], grid[1].uv[1]);

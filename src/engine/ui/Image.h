@@ -22,6 +22,10 @@ public:
     void SetNativeSize();
     /// Whether the sprite keeps its proportions inside the rectangle instead of stretching.
     void SetPreserveAspect(bool preserve);
+    /// How many of the sprite's pixels make one unit of the canvas: below 1 its nine-slice border is drawn wider,
+    /// until the border fills the rectangle, and above 1 narrower.
+    float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+    void SetPixelsPerUnitMultiplier(float multiplier);
 
     /// The share that is shown, from 0 to 1.
     float FillAmount() const { return fillAmount_; }
@@ -45,12 +49,13 @@ private:
     Vec2 PreferredSize() const;
     /// The parts of the sprite that the mesh may leave out.
     std::span<const Rect> ClearBands() const;
+    float BorderScale() const;
     /// Over the stretched middle of the sprite, on the axis that shrinks it most.
     float TexelsPerPixel(const Mat4& pose) const;
 
     Ref<Sprite> sprite_;
     bool preserveAspect_ = false;
-    float borderScale_ = 1;
+    float pixelsPerUnitMultiplier_ = 1;
     FillMethod fillMethod_ = FillMethod::FromLeft;
     float fillAmount_ = 1;
     float fillStart_ = 0;

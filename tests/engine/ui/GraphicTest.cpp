@@ -189,6 +189,14 @@ TEST(Image, SlicedCornersKeepTheirSizeUntilTheyNoLongerFit) {
     EXPECT_EQ(image->Geometry().vertices[2].uv, Vec2(0.2f, 0.4f));
     image->GetWidget()->SetHeight(8);
     EXPECT_EQ(cornerSize(), Vec2(4, 4));
+
+    // Fewer of the sprite's pixels to a unit draw the border wider, until it fills the rectangle; more, narrower.
+    image->GetWidget()->SetHeight(100);
+    for (const auto [multiplier, corner] : {std::pair{0.5f, 16.f}, {0.04f, 50.f}, {2.f, 4.f}}) {
+        image->SetPixelsPerUnitMultiplier(multiplier);
+        EXPECT_EQ(cornerSize(), Vec2(corner)) << multiplier;
+    }
+    EXPECT_EQ(image->PreferredWidth(), 8);
 }
 
 TEST(Image, LeavesOutOnlyTheClearMiddleOfABlendedSpriteAndCoversTheRestOnce) {

@@ -135,6 +135,41 @@ TEST_F(Story, AFileNeedsItsStarsAndPaysOnce) {
     EXPECT_FALSE(picture->IsActive());
 }
 
+TEST_F(Story, TheChapterStripComesToRestOnTheNearestTab) {
+    constexpr float kTab = 300;
+    for (int id = 100101; id <= 100110; ++id) Find(id)->GetResult(kThreeStars);
+    FileController& files = FileController::Instance();
+    ASSERT_GE(files.fileDataArray.Count(), 2);
+    Open(WinName::FileUI);
+    support::RunSeconds(0.3f);
+    const Ref<Widget> strip = drive::FindVisible("FileUI/OutContent").First();
+    const auto expectAt = [&](int chapter) {
+        EXPECT_EQ(files.currentSelectChapter, chapter);
+        EXPECT_NEAR(strip->AnchoredPosition().x, -kTab * static_cast<float>(chapter), 0.5f);
+        EXPECT_TRUE(drive::FindVisible(fmt::format("Chapter{}/Selected", chapter + 1)).Count() == 1);
+    };
+    // It opens on the last chapter that the player has reached.
+    expectAt(1);
+    EXPECT_EQ(drive::TextOf("FileUI/OwnStarCountText"), "0/30");
+    Shot("file-chapters");
+
+    const float pixels = strip->ScreenRect().width / strip->Width();
+    const auto letGoAfter = [&](float tabs) {
+        driver->Drag("FileUI/ScrollRect", {tabs * kTab * pixels, 0});
+        support::RunSeconds(0.4f);
+    };
+    // Short of half a tab it slides back; past half it moves on; pulled far beyond the last, it stays on the last.
+    letGoAfter(0.35f);
+    expectAt(1);
+    letGoAfter(0.7f);
+    expectAt(0);
+    EXPECT_EQ(drive::TextOf("FileUI/OwnStarCountText"), "30/30");
+    letGoAfter(-6);
+    expectAt(1);
+    letGoAfter(6);
+    expectAt(0);
+}
+
 TEST_F(Story, APlotRepeatsUntilItsMissionIsWon) {
     PlotSystem::PlayPlot(999, true);
     EXPECT_FALSE(PlotWindowUI::isOpen);

@@ -8,15 +8,19 @@
 #include "game/battle/kinds/gamble/GambleTarget.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/campaign/select/ChapterConfig.h"
+#include "game/campaign/select/SelectCommon.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/data/tables/PlayerData.h"
+#include "game/modes/gamble/ui/GambleEnterBtn.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/ui/battle/BattleWindows.h"
 #include "game/ui/menu/MenuShared.h"
 #include "support/Game.h"
 
@@ -25,6 +29,29 @@ namespace {
 
 using Kind = GambleRewardItem::RewardType;
 using State = BattleGambleState;
+
+/// Notes what the range asks of the screens, and lets the windows answer as they would.
+class RangeRecorder : public BattleWindows {
+public:
+    List<std::string> asked;
+
+    void ShowRangeReady(bool end) override {
+        asked.Add(end ? "end view" : "start view");
+        BattleWindows::ShowRangeReady(end);
+    }
+    void OfferRangeRevival() override {
+        asked.Add("revival");
+        BattleWindows::OfferRangeRevival();
+    }
+    void ShowRangePayout(int64_t gold, int64_t pvpGold, int64_t diamond, Completion<> then) override {
+        asked.Add("payout");
+        BattleWindows::ShowRangePayout(gold, pvpGold, diamond, std::move(then));
+    }
+    void LeaveRange() override {
+        asked.Add("leave");
+        BattleWindows::LeaveRange();
+    }
+};
 
 class Range : public support::GameTest {
 protected:
@@ -162,6 +189,17 @@ TEST_F(Range, AMissWaitsForARevivePricedByTheTableOrAQuitThatRefundsAFirstRun) {
     EXPECT_EQ(GambleSystem::Run().gambleState, GambleState::Start);
 }
 
+TEST_F(Range, TheRangeAsksTheBattlesScreensForEachOfItsWindows) {
+    const Ref<RangeRecorder> recorder = New<RangeRecorder>();
+    InstallBattleScreens(recorder);
+    EnterByTicket();
+    ShootOnceByAutomaticFire();
+    MissTheNextRing();
+    Tap("quitBtn");
+    driver->WaitForWindow("SubpageUI");
+    EXPECT_EQ(recorder->asked, (List<std::string>{"start view", "revival", "leave"}));
+}
+
 TEST_F(Range, ARunLeftWhileItsRewardFliesStaysPaidOnceAndTheDelaysDieWithTheBattle) {
     EnterByTicket();
     ShootOnceByAutomaticFire();
@@ -226,6 +264,25 @@ TEST_F(Range, ARevivePaidForWithDiamondsBoughtAfterAShortageGoesThrough) {
     EXPECT_FALSE(GambleSystem::IsWaitingAfterLoss());
     EXPECT_EQ(Diamonds(), 40);
     EXPECT_EQ(GambleSystem::Run().ResurrectionTimes, 1);
+}
+
+TEST_F(Range, TheEntryCentresItsAnchorsAndTakesItsPlaceFromTheParentsRectangleAndPivot) {
+    Open(WinName::LevelSelectUI);
+    const List<Ref<Widget>> found = drive::FindVisible("curChapterItem/Gamble");
+    ASSERT_EQ(found.Count(), 1);
+    const Ref<Widget> entry = found.First();
+    const Ref<GambleEnterBtn> button = entry->Get<GambleEnterBtn>();
+    const MissionInfo* record = button->config->Find(
+        CurrentChapter()->index, [](const MissionInfo& info) { return info.mode == ModeType::Gamble; });
+    ASSERT_TRUE(record);
+    const Ref<Widget> parent = entry->Parent().As<Widget>();
+    // A parent whose pivot is off its centre shows the rule: the place moves by the rectangle's origin.
+    parent->SetPivot({0.25f, 1});
+    button->Refresh();
+    EXPECT_EQ(entry->AnchorMin(), Vec2(0.5f));
+    EXPECT_EQ(entry->AnchorMax(), Vec2(0.5f));
+    const Vec2 origin = parent->LocalRect().Min();
+    EXPECT_EQ(entry->AnchoredPosition(), Vec2(origin.x * 0.25f, origin.y * -0.5f) + record->position);
 }
 
 TEST_F(Range, TheRulesOpenFromTheWayInAndTheBackKeyClosesThem) {

@@ -29,14 +29,24 @@ void FileController::Init(const Ref<AsyncLoadProcess>& process) {
     process->SetComplete();
 }
 
+void FileController::SelectChapter(int index) {
+    currentSelectChapter = index;
+    onSelectChapter(index);
+}
+
+void FileController::InsertData(const Ref<FileInfo>& file) {
+    const auto row = New<PlayerFileData>();
+    row->fileID = file->data->ID;
+    Table<PlayerFileData>().Insert(row);
+}
+
 void FileController::CollectFileReward(const Ref<FileInfo>& file) {
     const DataMgr::SaveScope saving;
     if (file->collected() || !file->unLocked()) return;
     if (file->data->awardType == PurchaseType::Gold) Player::player->gold->Earn(file->data->awardNum);
     if (file->data->awardType == PurchaseType::Diamond) Player::player->diamond->Earn(file->data->awardNum);
-    const auto row = New<PlayerFileData>();
-    row->fileID = file->data->ID;
-    Table<PlayerFileData>().Insert(row);
+    InsertData(file);
+    onSwitchFileState();
     onCollectFileReward(file);
     Events::Event_RefreshFileUI.Dispatch();
 }

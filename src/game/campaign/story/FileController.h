@@ -35,10 +35,19 @@ public:
 
     /// One list for each chapter, in order.
     List<Files> fileDataArray;
+    /// The list that the file window shows, from 0.
+    int currentSelectChapter = 0;
+    Chain<int> onSelectChapter;
+    /// A file was taken, and pages that show it change.
+    Chain<> onSwitchFileState;
     Chain<Ref<FileInfo>> onCollectFileReward;
 
     void Init(const Ref<AsyncLoadProcess>& process);
+    void SelectChapter(int index);
+    const Files& GetCurrentChapterFileList() const { return fileDataArray[currentSelectChapter]; }
+    /// Pays a file that is open and not yet taken, once.
     void CollectFileReward(const Ref<FileInfo>& file);
+    void InsertData(const Ref<FileInfo>& file);
     /// The stars of all chapters that have files.
     int GetCollectAllStar() const;
     /// Whether an unlocked file waits to be taken, in that list or in any.

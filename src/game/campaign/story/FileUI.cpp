@@ -1,7 +1,9 @@
 #include "engine/ui/Canvas.h"
+#include "game/campaign/select/ChapterItem.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/campaign/story/FileController.h"
 #include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
 #include "game/core/util/Entities.h"
 #include "game/core/util/Formatting.h"
 #include "game/shop/RewardTipController.h"
@@ -82,29 +84,57 @@ private:
 };
 REGISTER_CLASS(FileItem);
 
-/// The files of one chapter at a time, under a row of chapter tabs.
+/// The files of one chapter at a time, under a strip of chapter tabs that comes to rest with the chosen tab in its
+/// middle.
 class FileUI : public UIViewBase {
 public:
-    /// These hold the tabs and the items, each after the pattern of their first child.
-    Weak<Entity> OutContent, FileItemContent;
     Weak<Entity> blackMaskObj;
+    Weak<ScrollRectEx> ScrollRect;
+    /// The strip's content, padded so that any tab can stand in the middle of the view.
+    Weak<Widget> OutContent;
+    /// The room that one tab takes on the strip.
+    float ItemWidth = 300;
+    /// Holds the items, each after the pattern of its first child.
+    Weak<Entity> FileItemContent;
+    /// The pattern of a chapter's tab.
+    Weak<Entity> ChapterSelectObj;
     Weak<Label> OwnStarCountText;
+    Ease MoveEase = Ease::OutQuad;
 
     void Describe(Fields& fields) override {
         UIViewBase::Describe(fields);
-        FIELDS(OutContent, FileItemContent, blackMaskObj, OwnStarCountText);
+        FIELDS(blackMaskObj, ScrollRect, OutContent, ItemWidth, FileItemContent, ChapterSelectObj, OwnStarCountText);
+        FIELDS(MoveEase);
     }
 
     void OnChildStart() override {
-        FileController::Instance().onCollectFileReward += {this, &FileUI::OnCollectFileReward};
-        ShowChildren(OutContent, Lists().Count());
+        ScrollRect->OnEndDragCallBack += {this, &FileUI::OnEndDragCallBack};
+        FileController& files = FileController::Instance();
+        files.onSelectChapter += {this, &FileUI::OnSelectChapter};
+        files.onSwitchFileState += {this, &FileUI::OnSwitchFileState};
+        files.onCollectFileReward += {this, &FileUI::OnCollectFileReward};
+        LanguageController::Instance().onLanguageChanged += {this, &FileUI::ChangeText};
+        ChapterSelectObj->SetActive(false);
         for (int i = 0; i < Lists().Count(); ++i) {
-            OutContent->Children()[i]->Get<UIBtnBase>()->AddListener(this, &FileUI::OnClickSelectChapter, i);
+            const Ref<Entity> tab = Instantiate(ChapterSelectObj.Lock(), OutContent.Lock());
+            tab->SetName(fmt::format("Chapter{}", i + 1));
+            tab->SetActive(true);
+            // The tab's corners are clear, and belong to its neighbours.
+            if (const Ref<Image> face = tab->Get<Image>()) face->alphaHitThreshold = kTouchAlpha;
+            tab->Get<UIBtnBase>()->AddListener(this, &FileUI::OnClickSelectChapter, i);
+            chapterButtons.Add(tab);
+            Reds.Add(tab->Find("RedPoint"));
         }
+        ChangeText(LanguageController::Instance().currentLanguage);
     }
 
     void Refresh(const Args&) override {
+        Events::Event_RefreshFileUI.Unregister({this, &FileUI::CheckRed});
+        Events::Event_RefreshFileUI.Register({this, &FileUI::CheckRed});
+        if (Lists().IsEmpty()) return;
+        SwitchSelectChapter(FileController::Instance().currentSelectChapter);
         OpenTopBar(true);
+        CheckRed();
         OnClickSelectChapter(std::min(Campaign().GetNearestChapter()->index, Lists().Count()) - 1);
     }
 
@@ -112,65 +142,116 @@ public:
 
     void OnCloseStart() override {
         UIViewBase::OnCloseStart();
+        Events::Event_RefreshFileUI.Unregister({this, &FileUI::CheckRed});
         CloseTopBar();
     }
 
-private:
-    static constexpr int unUnlockIndex = 3;
-
-    static const List<FileController::Files>& Lists() { return FileController::Instance().fileDataArray; }
-
-    void OnClickSelectChapter(int index) {
-        currentSelectChapter = index;
-        SetShown(blackMaskObj, index > unUnlockIndex);
+    void SwitchSelectChapter(int chapterIndex) {
+        for (int i = 0; i < chapterButtons.Count(); ++i)
+            SwitchButtonSelectedState(chapterButtons[i].Lock(), i == chapterIndex);
         RefreshCurrentChapterFile();
         PlayFilesAnimation();
     }
 
     void RefreshCurrentChapterFile() {
-        for (int i = 0; i < Lists().Count(); ++i) {
-            const Ref<Entity> tab = OutContent->Children()[i];
-            tab->Find("Selected")->SetActive(i == currentSelectChapter);
-            tab->Find("RedPoint")->SetActive(FileController::Instance().CheckChapterFileListUnGet(i));
-            for (const Ref<Label>& name : tab->GetAllInChildren<Label>(Hidden::Include))
-                name->SetText(Tr("Equip020", i + 1));
-        }
-        const FileController::Files& files = Lists()[currentSelectChapter];
-        const Ref<Chapter> chapter = Campaign().GetChapterByArrayIndex(currentSelectChapter);
+        const FileController::Files& files = FileController::Instance().GetCurrentChapterFileList();
+        const Ref<Chapter> chapter = files.First()->chapter();
         const int stars = chapter->GetCollectStarsCount();
         ShowChildren(FileItemContent, files.Count());
         for (int i = 0; i < files.Count(); ++i)
             FileItemContent->Children()[i]->Get<FileItem>()->Refresh(files[i], stars);
-        OwnStarCountText->SetText(Format("{0}/{1}", stars, chapter->GetTotalStarsCount()));
+        RefreshOwnStarCountText(stars, chapter->GetTotalStarsCount());
+    }
+
+    void RefreshOwnStarCountText(int current, int total) {
+        OwnStarCountText->SetText(Format("{0}/{1}", current, total));
+    }
+
+    void CheckRed() {
+        for (int i = 0; i < Reds.Count(); ++i)
+            SetShown(Reds[i], FileController::Instance().CheckChapterFileListUnGet(i));
+    }
+
+    void OnClickSelectChapter(int index) {
+        SetShown(blackMaskObj, index > unUnlockIndex);
+        FileController::Instance().SelectChapter(index);
+        MoveTo(index);
+    }
+
+    /// Slides the strip until that tab stands in the middle.
+    Tween MoveTo(int index) {
+        slide.Kill();
+        slide = OutContent->TweenAnchoredX(-ItemWidth * static_cast<float>(index), kSlideSeconds)
+                    .SetEase(MoveEase)
+                    .SetUnscaled();
+        return slide;
+    }
+
+    /// The tab nearest the middle of the view.
+    int GetCurrentIndex() const {
+        const auto index = static_cast<int>((ItemWidth * 0.5f - OutContent->AnchoredPosition().x) / ItemWidth);
+        // Pulled past either end, the strip still names a chapter that has files.
+        return std::clamp(index, 0, std::min(kLastChapterIndex, Lists().Count() - 1));
+    }
+
+    void OnEndDragCallBack() {
+        ScrollRect->StopMovement();
+        const int index = GetCurrentIndex();
+        MoveTo(index).OnComplete({this, [this, index] { OnClickSelectChapter(index); }});
+    }
+
+    void ChangeText(LanguageEnum) {
+        for (int i = 0; i < chapterButtons.Count(); ++i) {
+            for (const Ref<Label>& name : chapterButtons[i]->GetAllInChildren<Label>(Hidden::Include))
+                name->SetText(Tr("Equip020", i + 1));
+        }
+    }
+
+    static void SwitchButtonSelectedState(const Ref<Entity>& button, bool selected) {
+        button->Find("Selected")->SetActive(selected);
     }
 
     void PlayFilesAnimation() {
         constexpr float kRise = 100, kSeconds = 0.2f, kStagger = 0.07f;
-        entrance.Kill();
-        entrance = TweenSequence(this);
+        tweens.Kill();
+        tweens = TweenSequence(this);
         float start = 0;
         for (const Ref<FileItem>& item : FileItemContent->GetAllInChildren<FileItem>()) {
             const Ref<Widget> card = item->entity->Find("Content").As<Widget>();
             const Ref<CanvasGroup> fade = card->Get<CanvasGroup>();
             card->SetAnchoredY(-kRise);
             fade->alpha = 0;
-            entrance.Insert(start, card->TweenAnchoredY(0, kSeconds))
+            tweens.Insert(start, card->TweenAnchoredY(0, kSeconds))
                 .Insert(start, Tween::Field(fade, fade->alpha, 1.f, kSeconds));
             start += kStagger;
         }
     }
 
+    void OnSelectChapter(int index) { SwitchSelectChapter(index); }
+    void OnSwitchFileState() { RefreshCurrentChapterFile(); }
+
     void OnCollectFileReward(const Ref<FileInfo>& file) {
         using Reward = RewardTipController::RewardType;
-        RefreshCurrentChapterFile();
         const bool diamonds = file->data->awardType == PurchaseType::Diamond;
         RewardTipController::AddReward(
             {.type = diamonds ? Reward::Diamond : Reward::Coin, .count = file->data->awardNum});
         RewardTipController::ShowRewardTip();
     }
 
-    int currentSelectChapter = 0;
-    TweenSequence entrance;
+private:
+    /// From the fifth chapter on, the page lies under a cover.
+    static constexpr int unUnlockIndex = 3;
+    /// The thirteenth chapter is the last that has files.
+    static constexpr int kLastChapterIndex = 12;
+    static constexpr float kSlideSeconds = 0.2f;
+    static constexpr float kTouchAlpha = 0.5f;
+
+    static const List<FileController::Files>& Lists() { return FileController::Instance().fileDataArray; }
+
+    List<Weak<Entity>> chapterButtons;
+    List<Weak<Entity>> Reds;
+    TweenSequence tweens;
+    Tween slide;
 };
 REGISTER_CLASS(FileUI);
 

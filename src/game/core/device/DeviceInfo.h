@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/battle/camera/GameGyroscope.h"
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/Singleton.h"
+#include "game/core/device/GameGyroscope.h"
 
 namespace game {
 
@@ -15,8 +15,8 @@ public:
     }
 
     void ChangeGyroscopeActive(bool station) { station ? m_gyroscope->StartGyroscope() : m_gyroscope->StopGyroscope(); }
-    void ChangeGyroscopeValue(float value) { m_gyroscope->factor = value; }
-    void ChangeGyroscopeInertia(float value) { m_gyroscope->inertia = value; }
+    void ChangeGyroscopeValue(float value) { m_gyroscope->ChangeSensitivity(value); }
+    void ChangeGyroscopeInertia(float value) { m_gyroscope->ChangeInertia(value); }
 
 private:
     Ref<GameGyroscope> m_gyroscope;

@@ -76,6 +76,8 @@ void FirstBuyPopWin::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
     Ios->SetActive(false);
     Android->SetActive(true);
+    // The template brings the way out back a moment later, so that a tap meant for the pack does not close it.
+    closeBtn->entity->SetActive(false);
     doublePop->SetActive(false);
     Player::player->SetVipGiftPushTime(TimeUtil::GetLocalTimeNow());
     item = args.IsEmpty() ? nullptr : args[0].Or<Ref<PurchaseItem>>(nullptr);
@@ -194,6 +196,8 @@ void FirstBuyPopWin::OnFailed(std::string error) {
     if (pending) PendingPurchases::Forget(pending->sku);
     pending.reset();
     WaitLoadingTools::SetActive(false);
+    // A player who cancelled knows why; any other failure is told, as every purchase of the shop tells it.
+    if (ToLower(error).find("cancel") == std::string::npos) BlackFlyTipSpawner::Say("pay_failed");
     SDKMgr::Instance().Log("The purchase failed: " + error);
 }
 

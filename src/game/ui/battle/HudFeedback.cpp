@@ -22,6 +22,8 @@ constexpr float kFilmBarOut = 620;
 constexpr float kZombieHitSeconds = 2;
 constexpr int kMostScreams = 2;
 constexpr float kMaskFadeSeconds = 0.75f;
+/// The mask's sprite pixels to a unit, by the screams in progress: fewer draw its dark border further in.
+constexpr std::array<float, kMostScreams + 1> kMaskPixelsPerUnit{1, 0.2f, 0.04f};
 
 }  // namespace
 
@@ -30,7 +32,8 @@ REGISTER_CLASS(HudFeedback);
 void HudFeedback::Describe(Fields& fields) {
     FIELDS(killNPCTipImage, JiSha_zhunxingSprite, JiZhong_zhunxingSprite, ArrowBeBlockedTipGroup, blockedTipText);
     FIELDS(FlashImage, BlackFram, TopBlack, DownBlack);
-    FIELDS(remoteZombieObj, remoteZombieHitEffect, landInvincibleObj, screecherMaskUICanvas);
+    FIELDS(remoteZombieObj, remoteZombieHitEffect, landInvincibleObj);
+    FIELDS(screecherMaskUIObj, screecherMaskUIImage, screecherMaskUICanvas);
 }
 
 void HudFeedback::OnCreate() {
@@ -134,7 +137,13 @@ void HudFeedback::OnRemoteZombieHit() {
 void HudFeedback::OnScream(bool begins) {
     // TODO(landing): at quality 2 and above, the effect PlayerScreechEcho plays before the camera meanwhile.
     berkCount = std::clamp(berkCount + (begins ? 1 : -1), 0, kMostScreams);
-    screecherMaskUICanvas->entity->SetActive(berkCount > 0);
+    RefreshMaskUI();
+}
+
+void HudFeedback::RefreshMaskUI() {
+    if (!screecherMaskUIObj || !screecherMaskUIImage || !screecherMaskUICanvas) return;
+    screecherMaskUIImage->SetPixelsPerUnitMultiplier(kMaskPixelsPerUnit[berkCount]);
+    screecherMaskUIObj->SetActive(berkCount > 0);
     maskFadeTween.Kill();
     maskFadeTween =
         screecherMaskUICanvas->TweenAlpha(static_cast<float>(berkCount) / kMostScreams, kMaskFadeSeconds).SetUnscaled();

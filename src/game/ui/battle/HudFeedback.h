@@ -24,6 +24,9 @@ public:
     Weak<CanvasGroup> BlackFram;
     Weak<Entity> TopBlack, DownBlack;
     Weak<Entity> remoteZombieObj, remoteZombieHitEffect, landInvincibleObj;
+    /// Closes in round the view while screechers scream, the more of them the further.
+    Weak<Entity> screecherMaskUIObj;
+    Weak<Image> screecherMaskUIImage;
     Weak<CanvasGroup> screecherMaskUICanvas;
 
     /// Blinds the player for `hold` seconds, and gives the sight back over `fade`.
@@ -47,6 +50,7 @@ private:
     void ToggleZombieWarning(const Ref<AIBase>& zombie);
     void OnRemoteZombieHit();
     void OnScream(bool begins);
+    void RefreshMaskUI();
 
     Tween killNPCTipImageTween, blockedTipTween, FlashTween, filmTween, maskFadeTween, remoteZombieHitTimer;
     List<Weak<AIBase>> zombieTips;

@@ -10,12 +10,14 @@
 #include "game/ui/battle/HudFeedback.h"
 #include "game/ui/battle/HudMarkers.h"
 #include "game/ui/battle/HudUIBonus.h"
+#include "game/ui/battle/icons/Indicators.h"
 #include "game/ui/battle/icons/NpcIconController.h"
 #include "game/ui/battle/icons/PropIcons.h"
 #include "game/ui/battle/icons/Tracking.h"
 #include "game/ui/battle/widgets/BossUI.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/widgets/DamageBars.h"
+#include "game/ui/framework/widgets/TemplatePool.h"
 #include "support/Battle.h"
 #include "support/Frames.h"
 
@@ -87,6 +89,25 @@ TEST_F(Markers, PointAtWhatIsOutOfSightFromTheEdge) {
     EXPECT_LT(glm::distance(edgeFor({-9, 0, 0}), Vec2(40, size.y / 2)), 1);
 }
 
+TEST_F(Markers, TheArrowTowardsAShooterInViewStandsBesideHimAndPointsAtHim) {
+    const auto pool =
+        New<TemplatePool>(Assets::Load<Entity>("Hud/ShooterIndicator"), UICommpont::Instance()->UICanvas->entity);
+    const Ref<DamageIndicator> arrow = pool->Spawn<DamageIndicator>();
+    arrow->SetMonster(enemy, pool);
+    support::RunFrames(2);
+    const Ref<Camera> camera = Tracking::WorldCamera();
+    const Vec3 head = enemy->aiView->GetHeadPoint()->Position();
+    ASSERT_TRUE(Tracking::IsOnScreen(*camera, head));
+    const Ref<Widget> drawn = arrow->indicatorUI.As<Widget>();
+    for (const float above : {0.2f, 0.9f}) {
+        const Vec2 body(camera->WorldToScreenPoint(enemy->aiView->entity->Position() + Vec3(0, above, 0)));
+        EXPECT_FALSE(drawn->ScreenRect().Contains(body)) << above;
+    }
+    const Vec2 seen(camera->WorldToScreenPoint(head));
+    EXPECT_FALSE(drawn->ScreenRect().Contains(seen));
+    EXPECT_GT(Dot(Vec2(drawn->Up()), Normalized(seen - drawn->ScreenRect().Center())), 0.99f);
+}
+
 TEST_F(Markers, BossBarFollowsItsEnemy) {
     const Ref<BossUI> bar = HudMarkers::instance->entity->GetInChildren<UIBossHP>()->OpenBossUI();
     bar->Init(enemy);
@@ -122,6 +143,29 @@ TEST_F(Markers, FeedbackComesAndFades) {
     support::RunFrames(30);
     EXPECT_EQ(feedback->FlashImage->color.a, 0);
     EXPECT_EQ(feedback->ArrowBeBlockedTipGroup->alpha, 0);
+}
+
+TEST_F(Markers, ScreamsCloseTheMaskInAndItOpensAsTheyEnd) {
+    const Ref<HudFeedback> feedback =
+        Instantiate(Assets::Load<HudFeedback>("Hud/Feedback"), UICommpont::Instance()->UICanvas->entity);
+    const auto expectMask = [&](bool shown, float pixelsPerUnit, float alpha) {
+        support::RunSeconds(0.8f);
+        EXPECT_EQ(feedback->screecherMaskUIObj->IsActive(), shown);
+        EXPECT_FLOAT_EQ(feedback->screecherMaskUIImage->PixelsPerUnitMultiplier(), pixelsPerUnit);
+        EXPECT_FLOAT_EQ(feedback->screecherMaskUICanvas->alpha, alpha);
+    };
+    Events::Event_ZombieScreecherMaskUI.Dispatch(true);
+    expectMask(true, 0.2f, 0.5f);
+    // A third scream is no worse than two.
+    Events::Event_ZombieScreecherMaskUI.Dispatch(true);
+    Events::Event_ZombieScreecherMaskUI.Dispatch(true);
+    expectMask(true, 0.04f, 1);
+    Shot("screech");
+    Events::Event_ZombieScreecherMaskUI.Dispatch(false);
+    expectMask(true, 0.2f, 0.5f);
+    Events::Event_ZombieScreecherMaskUI.Dispatch(false);
+    Events::Event_ZombieScreecherMaskUI.Dispatch(false);
+    expectMask(false, 1, 0);
 }
 
 TEST(StatusIcon, GrowsWithDistanceAndShrinksWithZoom) {

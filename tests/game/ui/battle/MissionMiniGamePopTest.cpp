@@ -56,6 +56,10 @@ TEST_F(MiniGamePanels, TheCircleIsSolvedByHitsInItsArcAndReportsOnce) {
     const Ref<CircleMiniGame> circle = OpenWith<CircleMiniGame>(objective);
     ASSERT_TRUE(circle && circle->entity->IsActive());
     Shot("minigame-circle");
+    // It names itself, and each of its controls.
+    EXPECT_EQ(drive::TextOf("MissionMiniGamePop/Header/Title"), "Pick the lock");
+    EXPECT_EQ(drive::TextOf("Circle/Controls/startBtn"), "Restart");
+    EXPECT_EQ(drive::TextOf("Circle/Controls/pointBtn"), "Stop");
     EXPECT_FLOAT_EQ(circle->doubleAngleValue, 19);
     EXPECT_GE(circle->regoinAngle, 180);
     EXPECT_LE(circle->regoinAngle, 224);
@@ -117,6 +121,9 @@ TEST_F(MiniGamePanels, TheHackPanelIsSolvedByPickingTheDigitsAsTheCursorPasses) 
     const Ref<HackPasswordMiniGame> hack = OpenWith<HackPasswordMiniGame>(objective);
     ASSERT_TRUE(hack && hack->entity->IsActive());
     Shot("minigame-hack");
+    EXPECT_EQ(drive::TextOf("MissionMiniGamePop/Header/Title"), "Hack the code");
+    // Until a digit is found its slot rolls faintly, so that it does not read as found.
+    for (const Weak<Label>& slot : hack->passwordTexts) EXPECT_EQ(slot->color, hack->rollingDigitColor);
 
     int digits = 0;
     for (const auto& row : hack->PasswordMatrix) {
@@ -151,6 +158,8 @@ TEST_F(MiniGamePanels, TheHackPanelIsSolvedByPickingTheDigitsAsTheCursorPasses) 
             EXPECT_EQ(hack->passwordImages[0]->color, hack->selectEdColor);
             EXPECT_EQ(hack->passwordImages[3]->color, hack->selectEdColor);
             EXPECT_EQ(hack->passwordImages[1]->color, hack->unSelectColor);
+            EXPECT_EQ(hack->passwordTexts[3]->color, hack->foundDigitColor);
+            EXPECT_EQ(hack->passwordTexts[1]->color, hack->rollingDigitColor);
         }
     }
     EXPECT_EQ(reports, List<std::string>{"7_7_2_9"});
@@ -176,6 +185,7 @@ TEST_F(MiniGamePanels, TheSafeOpensWhenEachReelIsStoppedOnItsCharacter) {
     const Ref<UnlockSafeBoxPop> safe = OpenWith<UnlockSafeBoxPop>(objective);
     ASSERT_TRUE(safe && safe->entity->IsActive());
     Shot("minigame-safe");
+    EXPECT_EQ(drive::TextOf("MissionMiniGamePop/Header/Title"), "Open the safe");
     for (int reel = 0; reel < 5; ++reel) {
         const Ref<SafeBoxScrollItem> items = safe->safeBoxScrollItems[reel].Lock();
         EXPECT_FLOAT_EQ(items->Speed(), 490 - 10 * reel);
@@ -210,6 +220,20 @@ TEST_F(MiniGamePanels, TheSafeOpensWhenEachReelIsStoppedOnItsCharacter) {
     Settle();
     EXPECT_FALSE(Windows().IsOpen(WinName::MissionMiniGamePop));
     EXPECT_TRUE(Windows().IsOpen(WinName::LockSuccessPop));
+}
+
+TEST_F(MiniGamePanels, AWrongStopOfTheSafeSaysSoOnItsHeldButton) {
+    const auto objective = Objective<PasswordCrackMiniGame>(TaskID::PasswordCrackMiniGame);
+    const Ref<UnlockSafeBoxPop> safe = OpenWith<UnlockSafeBoxPop>(objective);
+    const Ref<SafeBoxScrollItem> reel = safe->safeBoxScrollItems[0].Lock();
+    ASSERT_TRUE(TapWhen("Safe/Controls/comfirmBtn",
+                        [&] { return !safe->IsInArea(*reel) && safe->nowSelectStrIndex != reel->passwordIndex; }));
+    EXPECT_EQ(safe->currentScrollIndex, 0);
+    EXPECT_FALSE(safe->comfirmBtn->IsInteractable());
+    EXPECT_EQ(drive::TextOf("Safe/Controls/errorBtnObj"), "Wrong!");
+    Shot("minigame-safe-wrong");
+    RunSeconds(0.6f);
+    EXPECT_TRUE(drive::FindVisible("Safe/Controls/errorBtnObj").IsEmpty());
 }
 
 TEST_F(MiniGamePanels, TheSafeCountsAStopByItsDistanceFromAnAlignment) {

@@ -23,13 +23,24 @@ void GambleEnterBtn::Describe(Fields& fields) {
 void GambleEnterBtn::OnCreate() { selectBtn->AddListener({this, &GambleEnterBtn::OnClick}); }
 
 void GambleEnterBtn::Refresh() {
-    entity->SetActive(Menu::IsOnline() && GambleSystem::IsLock() && !GambleSystem::Run().isClearance);
+    entity->SetActive(Menu::IsOnline() && GambleSystem::IsLock() && !GambleSystem::Run().isClearance &&
+                      TimeUtil::IsSync);
     entity->SetName("Gamble");
     const MissionInfo* record =
         config->Find(CurrentChapter()->index, [](const MissionInfo& info) { return info.mode == ModeType::Gamble; });
     if (!record) return;
-    GetWidget()->SetAnchoredPosition(record->position);
+    PlaceAt(record->position);
     Label_name->SetText(Tr(record->nameKey));
+}
+
+void GambleEnterBtn::PlaceAt(Vec2 position) {
+    const Ref<Widget> widget = GetWidget();
+    widget->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    const Ref<Widget> parent = entity->Parent().As<Widget>();
+    if (!parent) return widget->SetAnchoredPosition(position);
+    const Vec2 origin = parent->LocalRect().Min();
+    const Vec2 pivot = parent->Pivot();
+    widget->SetAnchoredPosition(origin * (Vec2(0.5f) - pivot) + position);
 }
 
 void GambleEnterBtn::Update() {

@@ -30,6 +30,8 @@ private:
     void OnCreate() override;
     void Update() override;
     void OnClick();
+    /// Centres its anchors and takes the configured place, shifted by the parent's rectangle and pivot.
+    void PlaceAt(Vec2 position);
 };
 
 }  // namespace game

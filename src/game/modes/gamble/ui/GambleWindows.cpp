@@ -81,6 +81,7 @@ void GambleStartChallengeWindowUI::OnChildStart() {
     startChallengeButton->AddListener({this, &GambleStartChallengeWindowUI::OnStartChallenge});
     tipsButton->AddListener({this, [] { Windows().PopupWin(WinName::GambleTipsUI); }});
     costMoney->SetText(Tuning().value7);
+    if (const Ref<Widget> badge = freeText.Lock().As<Widget>()) freeBadgeAt = badge->AnchoredPosition();
 }
 
 void GambleStartChallengeWindowUI::Refresh(const Args& args) {
@@ -100,10 +101,17 @@ void GambleStartChallengeWindowUI::Refresh(const Args& args) {
         diamondText->SetText(std::to_string(TicketPrice()));
     }
     SetShown(firstText, GambleSystem::IsFirstTimeGamble());
+    PlaceFreeBadge();
     CheckDownload();
     moneyText->SetText(std::to_string(TicketPrice()));
     moneyChallengeBtnText->SetKey("target5");
     SetShown(adsButton, UIAdsController::Instance().CanPlay(RewardAdsType::GambleFree));
+}
+
+void GambleStartChallengeWindowUI::PlaceFreeBadge() {
+    const Ref<Widget> badge = freeText.Lock().As<Widget>();
+    const Ref<Widget> price = diamondObj.Lock().As<Widget>();
+    if (badge && price) badge->SetAnchoredPosition(IsStored() ? price->AnchoredPosition() : freeBadgeAt);
 }
 
 void GambleStartChallengeWindowUI::CheckDownload() {

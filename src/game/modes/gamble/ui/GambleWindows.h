@@ -45,8 +45,11 @@ private:
     void OnAds();
     void OnProgress(int64_t received, float share);
     Routine WatchSpeed();
+    /// The free badge stands over the ad's free entry, or for a stored run where the price would be.
+    void PlaceFreeBadge();
 
     RoutineHandle speedWatch;
+    Vec2 freeBadgeAt{0};
 };
 
 /// The rules of the range.

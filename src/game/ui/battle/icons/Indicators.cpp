@@ -35,8 +35,16 @@ void DamageIndicator::SetMonster(const Ref<AIBase>& attacker, const Ref<Template
 void DamageIndicator::LateUpdate() {
     const Ref<Camera> camera = Tracking::WorldCamera();
     if (!monster || !camera) return;
+    if (besideTarget && Tracking::IsOnScreen(*camera, monster->Position())) return PlaceBeside(*camera);
     const Vec2 direction = Tracking::DirectionTo(*camera, monster->Position());
     PlaceArrow(indicatorUI, Screen::Size() / 2.0f + direction * radius, direction);
+}
+
+void DamageIndicator::PlaceBeside(const Camera& camera) {
+    const Vec2 head(camera.WorldToScreenPoint(monster->Position()));
+    const float towardsMiddle = head.x > Screen::Size().x / 2 ? -1.f : 1.f;
+    const float distance = besideDistance * entity->WorldScale().x;
+    PlaceArrow(indicatorUI, head + Vec2(towardsMiddle * distance, 0), Vec2(-towardsMiddle, 0));
 }
 
 void MonsterIndicator::SetAi(const Ref<AIBase>& enemy) {

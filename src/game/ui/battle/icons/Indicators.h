@@ -3,6 +3,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/Prelude.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 class AIBase;
@@ -15,14 +19,21 @@ public:
     /// In screen pixels.
     float radius = 194;
     float showDuration = 2;
+    /// Whether, while the attacker is in view, the arrow stands beside him rather than on the circle, where it may
+    /// cover him.
+    bool besideTarget = false;
+    /// From the attacker's head to the arrow's middle, in canvas units.
+    float besideDistance = 130;
 
     /// Returns itself to `pool` when its time is up.
     void SetMonster(const Ref<AIBase>& attacker, const Ref<TemplatePool>& pool);
 
-    void Describe(Fields& fields) override { FIELDS(indicatorUI, radius, showDuration); }
+    void Describe(Fields& fields) override { FIELDS(indicatorUI, radius, showDuration, besideTarget, besideDistance); }
 
 private:
     void LateUpdate() override;
+    /// Level with the attacker's head, on his side towards the middle of the screen, pointing at him.
+    void PlaceBeside(const Camera& camera);
 
     Weak<Entity> monster;
     Tween timer;

@@ -32,6 +32,7 @@ AudioController& Audio() { return AudioController::Instance(); }
 }  // namespace
 
 void CircleMiniGame::Describe(Fields& fields) {
+    MiniGamePanel::Describe(fields);
     FIELDS(circleTime, showTime, waittime, reduceMaxCount, norlFillPaceColor, errorFillPaceColor, norlSp, redSp);
     FIELDS(pointer, correctRect, doubleRect, paceRect, paceBgRect, correctImage, doubleImage, fillPaceImage,
            fillBlockImage, circleObj, whiteObj, goldObj, pointBtn, startBtn, remainTimeText);

@@ -69,9 +69,10 @@ void HackPasswordItem::OnClick(bool isError) { lightImage->color = isError ? err
 // The panel
 
 void HackPasswordMiniGame::Describe(Fields& fields) {
-    FIELDS(unSelectColor, selectEdColor, pointer, content, itemTemplate, selectBtn, pointCorrectObj, pointCorrectObj1,
-           effectObj, fingerObj, fadeTween, reduceTimeTween, gamdendPop, gamdEndText, remainText, passwordTexts,
-           passwordImages);
+    MiniGamePanel::Describe(fields);
+    FIELDS(unSelectColor, selectEdColor, rollingDigitColor, foundDigitColor, pointer, content, itemTemplate, selectBtn,
+           pointCorrectObj, pointCorrectObj1, effectObj, fingerObj, fadeTween, reduceTimeTween, gamdendPop, gamdEndText,
+           remainText, passwordTexts, passwordImages);
 }
 
 void HackPasswordMiniGame::OnChildStart() {
@@ -290,6 +291,7 @@ void HackPasswordMiniGame::ClickCorrectItem(const Ref<HackPasswordItem>& item) {
     const int slot = accessOrder[order];
     StopRolling(slot);
     passwordImages[slot]->color = selectEdColor;
+    passwordTexts[slot]->color = foundDigitColor;
     passwordTexts[slot]->SetText(item->password);
     speed = 1;
     SetMarkers(false);
@@ -327,6 +329,7 @@ void HackPasswordMiniGame::GameEnd(bool success) {
 void HackPasswordMiniGame::InitPasswordTween() {
     for (int slot = 0; slot < passwordCount; ++slot) {
         passwordTexts[slot]->SetText("0");
+        passwordTexts[slot]->color = rollingDigitColor;
         rolling[slot] = true;
     }
 }

@@ -52,6 +52,10 @@ public:
 
     Color unSelectColor{0.2f, 0.24f, 0.3f, 1};
     Color selectEdColor{1, 0.64f, 0, 1};
+    /// The digits of a slot: faint while they roll, which says that the slot is still to be found, and plain once
+    /// it is filled.
+    Color rollingDigitColor{1, 1, 1, 0.3f};
+    Color foundDigitColor{0.1f, 0.1f, 0.12f, 1};
 
     Weak<Widget> pointer, content;
     Weak<Entity> itemTemplate;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/TextKey.h"
 #include "engine/ui/Label.h"
 #include "game/ui/framework/UIViewPartBase.h"
 
@@ -21,6 +22,10 @@ public:
 
     /// True for a solved puzzle.
     Chain<bool> closePopAction;
+    /// What the window is called while it shows this puzzle.
+    TextKey titleKey;
+
+    void Describe(Fields& fields) override { FIELDS(titleKey); }
 
     virtual void Init(const Ref<GameTaskItem>& objective) = 0;
     /// After the window has closed, ready for the next opening.

@@ -12,6 +12,7 @@
 #include "game/ui/battle/minigames/CircleMiniGame.h"
 #include "game/ui/battle/minigames/HackPasswordMiniGame.h"
 #include "game/ui/battle/minigames/UnlockSafeBoxPop.h"
+#include "game/ui/framework/LocalizedLabel.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
 
@@ -21,7 +22,7 @@ REGISTER_CLASS(MissionMiniGamePop);
 
 void MissionMiniGamePop::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
-    FIELDS(unlockSafeBoxPop, circleMiniGame, hackPasswordMiniGame);
+    FIELDS(unlockSafeBoxPop, circleMiniGame, hackPasswordMiniGame, title);
 }
 
 void MissionMiniGamePop::OnChildStart() {
@@ -57,6 +58,7 @@ void MissionMiniGamePop::Refresh(const Args& args) {
         last->ResetPop();
     }
     nowShowPanel = panel;
+    title->SetKey(panel->titleKey);
     panel->entity->SetActive(true);
     panel->Init(objective);
 }

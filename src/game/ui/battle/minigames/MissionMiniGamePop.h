@@ -8,6 +8,7 @@ namespace game {
 class CircleMiniGame;
 class GameTaskItem;
 class HackPasswordMiniGame;
+class LocalizedLabel;
 class MiniGamePanel;
 class UnlockSafeBoxPop;
 
@@ -31,6 +32,8 @@ public:
     Weak<HackPasswordMiniGame> hackPasswordMiniGame;
     /// The panel of the last opening, kept until the next.
     Weak<MiniGamePanel> nowShowPanel;
+    /// Names the puzzle shown.
+    Weak<LocalizedLabel> title;
 
     void Describe(Fields& fields) override;
     void OnChildStart() override;

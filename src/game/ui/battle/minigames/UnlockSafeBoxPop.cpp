@@ -126,6 +126,7 @@ Ref<SafeBoxStrItem> SafeBoxScrollItem::ItemAt(int place) const {
 // The panel
 
 void UnlockSafeBoxPop::Describe(Fields& fields) {
+    MiniGamePanel::Describe(fields);
     FIELDS(safeBoxScrollItems, correctTextObj, correctShowObj, correctColor, errorColor, greeColor, redcolor);
     FIELDS(pointerRect, regoinPosY, fillImage, fillBgRect, selectArea, selectLine, paceText, remainTimeText, comfirmBtn,
            correctObj, errorObj, errorBg, errorBtnObj, allCorrectOBj, reduceTimeTween);
