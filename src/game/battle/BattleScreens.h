@@ -12,6 +12,7 @@ class AIBase;
 class BattleTaskInfo;
 class EagleTipProp;
 class GameTaskItem;
+class KillWayInfo;
 class Mission;
 class QTEInfo;
 class RebirthResult;
@@ -83,8 +84,8 @@ public:
     virtual void SilenceHud() {}
     /// Shows the HUD again after a revival.
     virtual void RevealHud() {}
-    /// The bonuses of a kill, as they fly up.
-    virtual void ShowBonuses(const List<Bonus>& bonuses) {}
+    /// The bonuses of a kill, as they fly up, with the battle's running sum and the kill's ways.
+    virtual void ShowBonuses(const List<Bonus>& bonuses, float sum, const List<Ref<KillWayInfo>>& ways) {}
 
     // Marks on the HUD
 

@@ -33,6 +33,8 @@ public:
     virtual void OnPause() {}
     virtual void OnContinue() {}
     virtual void OnExit(OutGameStation station) {}
+    /// Called by the aspect itself, or by the node's objectives when they need it.
+    virtual void Reset() {}
 };
 
 }  // namespace game

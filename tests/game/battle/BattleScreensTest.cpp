@@ -58,6 +58,11 @@ TEST(ScreensAbsent, TheRulesGoOnWithoutThem) {
     bool tapped = false;
     none.WaitForTap(Completion<>([&] { tapped = true; }));
     EXPECT_TRUE(tapped);
+    // Nor does the range's payout hold up the weapons and the way out.
+    bool paid = false;
+    none.ShowRangePayout(10, 0, 5, Completion<>([&] { paid = true; }));
+    EXPECT_TRUE(paid);
+    EXPECT_EQ(none.CanvasPoint(nullptr, Vec3(1)), Vec2(0));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "apps/drive/Sight.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
 #include "game/core/language/LanguageController.h"
@@ -346,6 +348,21 @@ TEST_F(Halloween, TheDaysAdPaysDiamondsOnce) {
     panel->Click();
     support::RunSeconds(2);
     EXPECT_EQ(Diamonds(), paid) << "a second ad the same day pays nothing";
+}
+
+TEST_F(Halloween, TheChosenPageStandsLitWithItsNameInGold) {
+    Open(HalloweenShowUIArgs{});
+    for (const char* page : {"giftPageBtn", "activityPageBtn"}) {
+        SCOPED_TRACE(page);
+        Tap(std::string("HalloweenShowUI/") + page);
+        const Ref<Entity> chosen = drive::RequireVisible(page).First();
+        const Ref<Entity> plate = chosen->Find("bg");
+        ASSERT_TRUE(plate->IsActive());
+        EXPECT_EQ(plate->Get<Image>()->tint, Color::kWhite) << "not greyed as a disabled button";
+        const Ref<Label> name = plate->FindDescendant("SelectedLabel")->Get<Label>();
+        EXPECT_EQ(name->color, Color::FromBytes(255, 192, 81));
+        EXPECT_TRUE(chosen->Find("marker")->IsActive());
+    }
 }
 
 TEST_F(Halloween, TheAnnouncementLeadsToTheEvent) {

@@ -20,6 +20,7 @@
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/ui/battle/BattleWindows.h"
 #include "game/ui/menu/MenuShared.h"
 #include "support/Game.h"
 
@@ -28,6 +29,29 @@ namespace {
 
 using Kind = GambleRewardItem::RewardType;
 using State = BattleGambleState;
+
+/// Notes what the range asks of the screens, and lets the windows answer as they would.
+class RangeRecorder : public BattleWindows {
+public:
+    List<std::string> asked;
+
+    void ShowRangeReady(bool end) override {
+        asked.Add(end ? "end view" : "start view");
+        BattleWindows::ShowRangeReady(end);
+    }
+    void OfferRangeRevival() override {
+        asked.Add("revival");
+        BattleWindows::OfferRangeRevival();
+    }
+    void ShowRangePayout(int64_t gold, int64_t pvpGold, int64_t diamond, Completion<> then) override {
+        asked.Add("payout");
+        BattleWindows::ShowRangePayout(gold, pvpGold, diamond, std::move(then));
+    }
+    void LeaveRange() override {
+        asked.Add("leave");
+        BattleWindows::LeaveRange();
+    }
+};
 
 class Range : public support::GameTest {
 protected:
@@ -163,6 +187,17 @@ TEST_F(Range, AMissWaitsForARevivePricedByTheTableOrAQuitThatRefundsAFirstRun) {
     EXPECT_EQ(Diamonds(), diamonds + 30) << "a first run gives back what it cost";
     EXPECT_FALSE(GambleSystem::IsFirstTimeGamble());
     EXPECT_EQ(GambleSystem::Run().gambleState, GambleState::Start);
+}
+
+TEST_F(Range, TheRangeAsksTheBattlesScreensForEachOfItsWindows) {
+    const Ref<RangeRecorder> recorder = New<RangeRecorder>();
+    InstallBattleScreens(recorder);
+    EnterByTicket();
+    ShootOnceByAutomaticFire();
+    MissTheNextRing();
+    Tap("quitBtn");
+    driver->WaitForWindow("SubpageUI");
+    EXPECT_EQ(recorder->asked, (List<std::string>{"start view", "revival", "leave"}));
 }
 
 TEST_F(Range, ARunLeftWhileItsRewardFliesStaysPaidOnceAndTheDelaysDieWithTheBattle) {

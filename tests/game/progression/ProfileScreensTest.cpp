@@ -75,6 +75,28 @@ TEST_F(ProfileScreens, RenameThroughTheProfile) {
     EXPECT_TRUE(UI3DManager::Instance().CheckModelIsPVEplayer());
 }
 
+TEST_F(ProfileScreens, TheSuitStoreLeavesTheHubItsOwnCharacterAndBar) {
+    Open(WinName::SubpageUI);
+    Settle();
+    Tap("PlayerInfoBtn");
+    Settle();
+    ASSERT_TRUE(Windows().IsOpen(WinName::PlayerInfoUI));
+    Tap("PlayerInfoUI/EuqipmentBtn");
+    Settle();
+    ASSERT_TRUE(Windows().IsOpen(WinName::BuyEquipmentsTypeUI));
+    EXPECT_TRUE(UI3DManager::Instance().CheckModelIsPVPplayer()) << "the store shows the arena's character";
+    PressBack();
+    Settle();
+    ASSERT_TRUE(Windows().IsOpen(WinName::PlayerInfoUI));
+    PressBack();
+    Settle();
+    ASSERT_TRUE(Windows().IsOpen(WinName::SubpageUI));
+    EXPECT_TRUE(UI3DManager::Instance().CheckModelIsPVEplayer());
+    EXPECT_TRUE(drive::IsVisible("expSli"));
+    EXPECT_FALSE(drive::IsVisible("pvpExpSli"));
+    Shot("hub-after-suits");
+}
+
 TEST_F(ProfileScreens, PickAPortraitOnlyOnConfirmation) {
     const std::string worn = Row().HeadImage;
     Open(WinName::PlayerInfoUI);

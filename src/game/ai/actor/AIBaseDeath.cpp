@@ -91,7 +91,7 @@ void AIBase::AnnounceDeath(const Ref<IHitObject>& hitPartcal, float delay) {
 }
 
 void AIBase::RewardKill(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker) {
-    if (attacker.Is<ArrowBase>() && !IsHuntedBoss()) Battlefield::AddBonus(this);
+    if (attacker.Is<ArrowBase>() && !IsHuntedBoss()) Battlefield::AddBonus(this, hitPartcal);
     if (BeKilledWays.Any([](const Ref<KillWayInfo>& way) { return way->killWay == KillWay::ThroughHead; })) {
         CountHeadShot();
     }

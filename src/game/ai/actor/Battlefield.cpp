@@ -64,8 +64,8 @@ void Blast(Vec3 center, float radius) {
     }
 }
 
-void AddBonus(const Ref<AIBase>& ai) {
-    if (const auto values = BattleCtrl<BattleValueCtrl>()) values->AddBonus(ai, ai->BeKilledWays);
+void AddBonus(const Ref<AIBase>& ai, const Ref<IHitObject>& hit) {
+    if (const auto values = BattleCtrl<BattleValueCtrl>()) values->AddBonus(ai, hit, ai->BeKilledWays);
 }
 
 void ShowIcon(const Ref<AIBase>& ai) {

@@ -38,7 +38,7 @@ Ref<AIBase> Summon(int uid);
 /// Hurts enemies and bystanders around a blast, pushing them away.
 void Blast(Vec3 center, float radius);
 
-void AddBonus(const Ref<AIBase>& ai);
+void AddBonus(const Ref<AIBase>& ai, const Ref<IHitObject>& hit);
 void ShowIcon(const Ref<AIBase>& ai);
 
 /// These two give nothing when no effect can be played.

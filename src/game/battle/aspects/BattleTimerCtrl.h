@@ -26,7 +26,7 @@ public:
                             Completion<> completeCallBack = {});
     /// Ignored during a pause.
     void UnFreezeEnvironment(int order);
-    void Reset() { UnFreezeEnvironment(kForced); }
+    void Reset() override { UnFreezeEnvironment(kForced); }
 
     void OnRestart(const Level& levelInfo) override;
     void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;

@@ -14,11 +14,20 @@
 #include "game/skills/SkillManager.h"
 
 namespace game {
+namespace {
 
-void BattleValueCtrl::AddBonus(const Ref<AIBase>& ai, const List<Ref<KillWayInfo>>& ways) {
-    if (ways.IsEmpty()) return;
+List<TaskID> Stars(const IBattleCtrl::Tasks& successedTasks) {
+    List<TaskID> stars;
+    for (const Ref<GameTaskItem>& task : successedTasks) stars.Add(task->taskName);
+    return stars;
+}
+
+}  // namespace
+
+void BattleValueCtrl::AddBonus(const Ref<AIBase>& ai, const Ref<IHitObject>&, const List<Ref<KillWayInfo>>& obj) {
+    if (obj.IsEmpty()) return;
     List<Bonus> bonuses;
-    for (const Ref<KillWayInfo>& way : ways) {
+    for (const Ref<KillWayInfo>& way : obj) {
         bonuses.Add({.name = way->name, .value = static_cast<float>(way->bonus), .order = way->order});
         // The settlement pays this for a head shot, whatever the table says.
         if (way->killWay == KillWay::ThroughHead)
@@ -27,11 +36,15 @@ void BattleValueCtrl::AddBonus(const Ref<AIBase>& ai, const List<Ref<KillWayInfo
         killWayList.Add(way);
         if (killWayList.Count() == 1) Events::Event_PlayerFirstKill.Dispatch();
     }
-    ExtraBonus.Add({ai, ways, bonuses});
-    if (ai->AiInfo->aiType != AIType::Friend) BattleScreens().ShowBonuses(bonuses);
+    ExtraBonus.Add({ai, obj, bonuses});
+    if (ai->AiInfo->aiType == AIType::Friend) return;
+    BattleScreens().ShowBonuses(bonuses, sumBonus.value, obj);
+    OnAddBonus(bonuses, sumBonus.value, obj);
 }
 
-void BattleValueCtrl::OnRestart(const Level&) {
+void BattleValueCtrl::OnRestart(const Level&) { Reset(); }
+
+void BattleValueCtrl::Reset() {
     killAddGold = 0;
     killWayList.Clear();
     ExtraBonus.Clear();
@@ -39,14 +52,15 @@ void BattleValueCtrl::OnRestart(const Level&) {
 }
 
 void BattleValueCtrl::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, const Tasks& successedTasks) {
+    battleSuccessedTasks.Clear();
+    hasSucceededTasks = result;
     if (!result) return;
-    List<TaskID> stars;
-    for (const Ref<GameTaskItem>& task : successedTasks) stars.Add(task->taskName);
+    battleSuccessedTasks = successedTasks;
 
     const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
     // The win, its stars and unlocks and its rewards are one event: a replay pays less, so none may be kept alone.
     const DataMgr::SaveScope victory;
-    Result = mission->GetResult(stars);
+    Result = mission->GetResult(Stars(successedTasks));
     mission->SetGameResult(Result);
     Result->EarnTotalReward();
     if (const Ref<LandMode> landing = mission->mode.As<LandMode>()) landing->UnlockNextHard();
@@ -54,6 +68,12 @@ void BattleValueCtrl::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, cons
     // The day's count of wins goes with the win, so that no kill between the two counts one without the other.
     Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
     Player::player->SetPassChapterTask(false);
+}
+
+void BattleValueCtrl::OnTaskResult() {
+    killAddGold = 0;
+    if (!hasSucceededTasks) return;
+    Result = BattlePVEController::Instance().m_mission->GetResult(Stars(battleSuccessedTasks));
 }
 
 }  // namespace game

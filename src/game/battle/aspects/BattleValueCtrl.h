@@ -7,6 +7,8 @@
 
 namespace game {
 
+class IHitObject;
+
 /// One kill by the player's arrow, with a bonus for each of its kill ways.
 struct KillInfo {
     Weak<AIBase> ai;
@@ -25,12 +27,26 @@ public:
     List<KillInfo> ExtraBonus;
     /// Empty until the mission is won.
     Ref<GameResult> Result;
+    /// A kill of an enemy that is not a friend: its bonuses, the battle's running sum and its kill ways.
+    Chain<const List<Bonus>&, float, const List<Ref<KillWayInfo>>&> OnAddBonus;
+    /// The objectives that the won mission met; empty otherwise.
+    Tasks battleSuccessedTasks;
 
-    void AddBonus(const Ref<AIBase>& ai, const List<Ref<KillWayInfo>>& ways);
+    /// Records one kill by the player's arrow.
+    void AddBonus(const Ref<AIBase>& ai, const Ref<IHitObject>& hit, const List<Ref<KillWayInfo>>& obj);
 
     void OnRestart(const Level& levelInfo) override;
     void OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks) override;
+    /// Builds the result again from the objectives already met.
+    void OnTaskResult();
+    /// The result stays for the windows that leaving opens.
     void OnExit(OutGameStation station) override { killAddGold = 0; }
+    /// Everything but the running sum, which lasts for the whole battle.
+    void Reset() override;
+
+private:
+    /// Whether `battleSuccessedTasks` is that of a won mission, which may have met no objective.
+    bool hasSucceededTasks = false;
 };
 
 }  // namespace game

@@ -29,13 +29,39 @@ constexpr int kPointsPerDiamond = 2;
 }  // namespace
 
 HolidayItem::HolidayItem(const Holiday& row)
-    : startTime(row.startTime),
-      endTime(row.endTime),
-      HolidayName(row.name),
-      name(Util::ToEnum<HolidayType>(row.name)) {}
+    : startTime(row.startTime), endTime(row.endTime), HolidayName(row.name), name(Util::ToEnum<HolidayType>(row.name)) {
+    periods.Add({row.startTime, row.endTime});
+}
+
+void HolidayItem::AddYear(const Holiday& row) {
+    int at = 0;
+    while (at < periods.Count() && periods[at].start < row.startTime) ++at;
+    periods.Insert(at, {row.startTime, row.endTime});
+}
+
+void HolidayItem::ChoosePeriod(DateTime now) {
+    const Period* chosen = &periods.Last();
+    for (const Period& period : periods) {
+        if (now < period.end) {
+            chosen = &period;
+            break;
+        }
+    }
+    startTime = chosen->start;
+    endTime = chosen->end;
+}
+
+DateTime HolidayItem::LastEnd(DateTime now) const {
+    DateTime last = periods.First().end;
+    for (const Period& period : periods) {
+        if (period.start < now) last = period.end;
+    }
+    return last;
+}
 
 void HolidayItem::CheckTime() {
     const DateTime now = DateTime::Now();
+    ChoosePeriod(now);
     isRuning = startTime < now && now < endTime;
     if (now < startTime) SetClock(kStartClock, startTime, &HolidayItem::DispatchStart);
     if (isRuning) SetClock(kEndClock, endTime, &HolidayItem::DispatchEnd);
@@ -63,13 +89,20 @@ void HolidayItem::DispatchEnd() {
     isRuning = false;
     HolidaySystem::Instance().CheckRuning();
     Events::Event_HolidayEnd.Dispatch(HolidayName);
+    // The next year's start clock, if the table has one.
+    const DateTime now = DateTime::Now();
+    ChoosePeriod(now);
+    if (now < startTime) SetClock(kStartClock, startTime, &HolidayItem::DispatchStart);
 }
 
 void HolidaySystem::Init(const Ref<AsyncLoadProcess>& process) {
+    // The table names a holiday once for each year that it runs.
     for (const Ref<Holiday>& row : Table<Holiday>().WhereList()) {
-        holidayList.Add(New<HolidayItem>(*row));
-        holidayList.Last()->CheckTime();
+        const HolidayType type = Util::ToEnum<HolidayType>(row->name);
+        const Ref<HolidayItem> known = holidayList.Find([type](const auto& item) { return item->name == type; });
+        known ? known->AddYear(*row) : holidayList.Add(New<HolidayItem>(*row));
     }
+    for (const Ref<HolidayItem>& item : holidayList) item->CheckTime();
     CheckRuning();
     for (const PurchaseItemType type : kThanksgivingShop)
         thanksGivingShopDic.Set(type, PurchaseSystem::Instance().GetPurchaseItems(type));
@@ -103,7 +136,8 @@ void HolidaySystem::CheckSendMial() {
     const Ref<HolidayItem> thanksgiving =
         holidayList.Find([](const auto& item) { return item->name == HolidayType::ThanksgivingDay_2022; });
     if (!thanksgiving || !NetTimeService::Instance().IsServerTime) return;
-    if (TimeUtil::GetServerTimeNow() <= thanksgiving->endTime.AddDays(1)) return;
+    const DateTime now = TimeUtil::GetServerTimeNow();
+    if (now <= thanksgiving->LastEnd(now).AddDays(1)) return;
 
     const Ref<ThanksGivingIntegral> points = Player::player->ThanksgivingDayIntegral;
     if (thanksMileReward1 == 0 && points) thanksMileReward1 = points->count;

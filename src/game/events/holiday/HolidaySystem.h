@@ -10,24 +10,38 @@ class PurchaseItem;
 struct Holiday;
 enum class PurchaseItemType : int;
 
-/// One holiday. Its dates are compared once; after that its clocks start and end it.
+/// One holiday, which the table may hold for many years. Its dates are compared once; after that its clocks start and
+/// end it, and its end looks ahead to the next year's.
 class HolidayItem : public Object {
 public:
-    const DateTime startTime;
-    const DateTime endTime;
+    /// Those of the year that runs now, or of the next to come, or else of the last that has been.
+    DateTime startTime;
+    DateTime endTime;
     const std::string HolidayName;
     const HolidayType name;
     bool isRuning = false;
 
     explicit HolidayItem(const Holiday& row);
+    /// Another year of the same holiday.
+    void AddYear(const Holiday& row);
     void CheckTime();
     /// Makes it run whatever its dates.
     void Force();
+    /// The end of the latest year that has begun by `now`; the earliest year's end if none has.
+    DateTime LastEnd(DateTime now) const;
 
 private:
+    struct Period {
+        DateTime start, end;
+    };
+
+    void ChoosePeriod(DateTime now);
     void SetClock(const char* suffix, DateTime until, void (HolidayItem::*onEnd)());
     void DispatchStart();
     void DispatchEnd();
+
+    /// In order of their start.
+    List<Period> periods;
 };
 
 /// Tells which holidays are running.

@@ -263,7 +263,9 @@ void PlayerInfoUI::OnCloseStart() {
 
 void PlayerInfoUI::OnCloseComplete() {
     UIViewBase::OnCloseComplete();
-    UI3DManager::Instance().SwitchUIPlayerModel(modelName);
+    // The window that comes next chooses its own character. A return from the suit store refreshes this screen with
+    // the arena's character on show, so going back to that one would leave the hub dressed as the arena.
+    UI3DManager::Instance().LoadUI3D(Arsenal().currShowWeapon);
     if (const Ref<Entity> eagle = UIController::commpont()->UIEagle) eagle->SetActive(eagleWasShown);
 }
 

@@ -74,6 +74,7 @@ private:
     Weak<UIBtnBase> uidBtn;
 
     bool ispvp = true;
+    /// The character on show when the screen was last refreshed; kept, never read.
     UIplayerName modelName{};
     bool fogWas = false;
     bool eagleWasShown = false;

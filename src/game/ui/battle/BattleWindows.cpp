@@ -117,7 +117,9 @@ void BattleWindows::RevealHud() {
     if (const Ref<UIHud> hud = OpenHudView()) hud->entity->SetActive(true);
 }
 
-void BattleWindows::ShowBonuses(const List<Bonus>& bonuses) { UICommpont::Instance()->UIBonus->OnAddBonus(bonuses); }
+void BattleWindows::ShowBonuses(const List<Bonus>& bonuses, float sum, const List<Ref<KillWayInfo>>& ways) {
+    UICommpont::Instance()->UIBonus->OnAddBonus(bonuses, sum, ways);
+}
 
 // Marks on the HUD
 

@@ -27,7 +27,7 @@ public:
     void SetPaused(bool paused) override;
     void SilenceHud() override;
     void RevealHud() override;
-    void ShowBonuses(const List<Bonus>& bonuses) override;
+    void ShowBonuses(const List<Bonus>& bonuses, float sum, const List<Ref<KillWayInfo>>& ways) override;
 
     void MarkProp(const Ref<EagleTipProp>& prop) override;
     void MarkEnemy(const Ref<AIBase>& ai, bool showTarget) override;

@@ -12,7 +12,7 @@ void HudUIBonus::OnCreate() {
     Events::Event_CriticalStrike.Register({this, [this](const Ref<AIBase>&) { isCriticalStrike = true; }});
 }
 
-void HudUIBonus::OnAddBonus(const List<Bonus>& bonuses) {
+void HudUIBonus::OnAddBonus(const List<Bonus>& bonuses, float, const List<Ref<KillWayInfo>>&) {
     std::optional<Bonus> best;
     for (const Bonus& bonus : bonuses) {
         if (!best || bonus.order >= best->order) best = bonus;

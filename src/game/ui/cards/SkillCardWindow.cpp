@@ -630,7 +630,7 @@ void TalentUI::Describe(Fields& fields) {
 }
 
 void TalentUI::OnChildStart() {
-    if (backBtn) backBtn->AddListener({this, &TalentUI::OnPhysicalBack});
+    if (backBtn) backBtn->AddListener({this, &TalentUI::OnBackButton});
     if (const Ref<Widget> tab = skillWindow ? skillWindow->entity.As<Widget>() : nullptr) {
         tab->onResized += {this, &TalentUI::FitSkillBag};
     }
@@ -656,6 +656,16 @@ void TalentUI::Refresh(const Args& args) {
 }
 
 void TalentUI::OnPhysicalBack() {
+    // The back key closes a chosen card's panel first, as the panel's own button does; the window's back button
+    // leaves at once.
+    if (const Ref<SkillInfo> card = skillWindow ? skillWindow->skillInfo.Lock() : nullptr; card && card->isShowInfo) {
+        card->hideBtn->onClick();
+        return;
+    }
+    OnBackButton();
+}
+
+void TalentUI::OnBackButton() {
     if (skillWindow && skillWindow->IsHaveUnBidSkillSlot() && skillWindow->isHaveWeaponUnUseSkill()) {
         UIController::Instance().PopupWin(MessageTwoPopUIArgs{
             .title = Tr("SkillCardTitle"),

@@ -190,8 +190,10 @@ public:
     void Describe(Fields& fields) override;
     void OnChildStart() override;
     void Refresh(const Args& args) override;
-    /// Asks first when a card that fits the weapon could still fill an empty slot.
+    /// Closes a chosen card's panel, or else does what the back button does.
     void OnPhysicalBack() override;
+    /// Asks first when a card that fits the weapon could still fill an empty slot.
+    void OnBackButton();
 
 private:
     /// The wide bag takes two columns of cards, with the packs beside it.

@@ -60,6 +60,7 @@ TEST_F(SkillCardWindow, TenPacksOpenIntoTenCardsShownOneByOneThenTogether) {
     EXPECT_GE(pop->index, 2);
     const int shown = pop->index;
     RunSeconds(0.8f);
+    Shot("card-reveal-settled");
     pop->OnClickNextBtn();
     EXPECT_EQ(pop->index, shown + 1);
     pop->OnClickSkipBtn();
@@ -248,6 +249,35 @@ TEST_F(SkillCardWindow, AHundredPacksShowAsNinetyNinePlus) {
     SkillManager::AddCardPack(100 - SkillManager::skillCardPacks());
     const Ref<SkillWindowUI> bag = OpenBag();
     EXPECT_EQ(bag->redDotText->GetText(), "99+");
+}
+
+TEST_F(SkillCardWindow, TheBackKeyClosesWhatIsOpenOnACardBeforeAskingToLeave) {
+    GuideSystem::StoreFinished(1025);
+    cards.AddSkillByGm(100102, 1);
+    SkillManager::AddCardPack(1);
+    const Ref<SkillWindowUI> bag = OpenBag();
+    ASSERT_TRUE(bag->IsHaveUnBidSkillSlot() && bag->isHaveWeaponUnUseSkill()) << "leaving would ask first";
+
+    bag->openOneBtn->onClick();
+    RunSeconds(bag->openTime + 1);
+    ASSERT_TRUE(IsRevealShown());
+    PressBack();
+    RunSeconds(1);
+    EXPECT_FALSE(IsRevealShown());
+    EXPECT_FALSE(Windows().IsOpen(WinName::MessageTwoPopUI));
+
+    CardOf(bag, 100102)->button->onClick();
+    ASSERT_TRUE(bag->skillInfo->isShowInfo);
+    PressBack();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(bag->skillInfo->isShowInfo) << "the card closes";
+    EXPECT_FALSE(bag->curSelectItem);
+    EXPECT_FALSE(Windows().IsOpen(WinName::MessageTwoPopUI));
+    EXPECT_TRUE(Windows().IsOpen(WinName::TalentUI));
+
+    PressBack();
+    Settle();
+    EXPECT_TRUE(Windows().IsOpen(WinName::MessageTwoPopUI)) << "with nothing open, it asks";
 }
 
 }  // namespace
