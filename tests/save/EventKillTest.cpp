@@ -54,6 +54,7 @@
 #include "game/shop/SavingPotController.h"
 #include "game/shop/ui/FirstBuyPopWin.h"
 #include "game/shop/ui/GiftCards.h"
+#include "game/shop/ui/OfferCards.h"
 #include "game/shop/ui/ShopCards.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/framework/UICommpont.h"
@@ -1062,6 +1063,67 @@ TEST_F(EventUnderKill, VipPlusBoughtInItsWindow) {
                 Player& player = *Player::player;
                 return fmt::format("{} plus {} to {}", Shopping(), player.CheckHavePVPPremium(),
                                    player.data->PVPPremiumPlusLocalEndTime.Format());
+            },
+        .owed = Charged,
+        .resume = AwaitDeliveries,
+    });
+}
+
+constexpr int kPushedOffer = 310001;
+
+TEST_F(EventUnderKill, APushedOfferBoughtFromItsCard) {
+    CheckEveryCommit({
+        .earlier = PastTheFirstMissions,
+        .prepare =
+            [] {
+                PaysInTheStore();
+                const Ref<GiftShopData> gift = New<GiftShopData>();
+                gift->PurchaseID = kPushedOffer;
+                gift->PurchaseType = GigtPushEnum::PVE;
+                gift->EndTime = DateTime::Now().AddDays(1);
+                Table<GiftShopData>().Insert(gift);
+            },
+        .make =
+            [] {
+                const Ref<SpecialPVEItem> card = Card("Shop/LimitedOfferCard")->Get<SpecialPVEItem>();
+                card->Refresh(Table<GiftShopData>().Where());
+                card->BuyButton->Click();
+                AwaitTheStore();
+            },
+        .read = [] { return fmt::format("{} sold {}", Shopping(), Table<GiftShopData>().Where()->IsBuy); },
+        .owed = Charged,
+        .resume = AwaitDeliveries,
+    });
+}
+
+constexpr char kTalentPack[] = "23200001";
+
+int TalentRole() { return EquipmentSystem::Instance().roleInfoDic.Keys().First(); }
+
+TEST_F(EventUnderKill, ATalentPackBoughtFromItsCard) {
+    CheckEveryCommit({
+        .earlier = PastTheFirstMissions,
+        .prepare =
+            [] {
+                PaysInTheStore();
+                const Ref<GiftShopTalent> pack = New<GiftShopTalent>();
+                pack->PurchaseIapid = kTalentPack;
+                pack->roleid = TalentRole();
+                pack->EndTime = DateTime::Now();
+                Table<GiftShopTalent>().Insert(pack);
+            },
+        .make =
+            [] {
+                const Ref<TalentItem> card = Card("Shop/TalentCard")->Get<TalentItem>();
+                card->Refresh(kTalentPack);
+                card->BuyButton->Click();
+                AwaitTheStore();
+            },
+        .read =
+            [] {
+                const Ref<RoleSuitInfo> role = EquipmentSystem::Instance().GetRoleSuitInfo(TalentRole());
+                return fmt::format("{} sold {} talent {}", Shopping(), Table<GiftShopTalent>().Where()->IsBuy,
+                                   role->roleGold->ownCount);
             },
         .owed = Charged,
         .resume = AwaitDeliveries,

@@ -16,6 +16,7 @@
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/profile/ProfileGoods.h"
+#include "game/data/profile/Rewards.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/Constant.h"
@@ -40,6 +41,7 @@
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/sdk/facades/AnalyticsBase.h"
 #include "game/sdk/facades/PaySDKBase.h"
+#include "game/shop/GiftSpecialSystem.h"
 #include "game/shop/RewardTipController.h"
 #include "game/shop/RewardTipWindowUI.h"
 #include "game/shop/ShopRandom.h"
@@ -387,6 +389,7 @@ void PurchaseItem::GetObjDirect(int64_t) {
     if (permit) Player::player->GetCheckPass();
     // The premium battle pass has no lines: the offer is the pass.
     if (ID == CheckPassActivitySystem::kPremiumOffer) CheckPassActivitySystem::SetCheckPassVip(true);
+    GrantDaysOffer();
     ShowTips();
     if (type == PurchaseItemType::ThanksSeal) {
         const Ref<ChestData> chest = Table<ChestData>().WithID(kThanksSealChest);
@@ -394,6 +397,25 @@ void PurchaseItem::GetObjDirect(int64_t) {
         UIController::Instance().PopupWin(ShowGetSealsPopWinArgs{seals, chest});
     }
     Player::player->SetMaxPrice(usdPrice);
+}
+
+void PurchaseItem::GrantDaysOffer() {
+    // A pushed gift is sold once it is granted, however the order reached the game.
+    SqlService<GiftShopData>& pushed = Table<GiftShopData>();
+    for (const Ref<GiftShopData>& gift :
+         pushed.WhereList([this](const GiftShopData& row) { return row.PurchaseID == ID; })) {
+        gift->IsBuy = true;
+        pushed.Update(gift);
+    }
+    // A talent pack of the day pays the role that it was offered for.
+    const Ref<GiftShopTalent> talent =
+        Table<GiftShopTalent>().Where([this](const GiftShopTalent& row) { return row.PurchaseIapid == iapID; });
+    if (!talent) return;
+    GiftSpecialSystem::Instance().AddPackageTalent(iapID);
+    const List<std::string> fields = Split(Talent, '_');
+    const std::string points = fields.Count() > 2 ? fields[2] : "";
+    Completion<> noWindow;
+    Util::GetReward(CheakPassRewardType::talent, std::to_string(talent->roleid) + "_" + points, false, noWindow, true);
 }
 
 void PurchaseItem::GrantLines() {

@@ -174,6 +174,8 @@ protected:
 private:
     void AddIds(std::string_view ids, const std::function<void(int)>& add) const;
     void GrantLines();
+    /// What an offer of the day's cards grants beyond its lines.
+    void GrantDaysOffer();
     void ShowTips();
     void OnPaid(const Completion<std::string>& callBack, const std::string& result);
     void OnPayFailed(const Completion<std::string>& failed, const std::string& error);

@@ -75,16 +75,8 @@ void SpecialPVEItem::OnClockRunning(double seconds) { timetext->SetText(Util::fo
 void SpecialPVEItem::Buy() {
     // A card is pressed only once it is filled.
     if (!m_purchaseItem || !giftShopData) return;
-    const int id = giftShopData->PurchaseID;
-    m_purchaseItem->BuyIap(1, "Shop", {this, [id](std::string) {
-                                           const Ref<GiftShopData> row = Table<GiftShopData>().Where(
-                                               [id](const GiftShopData& each) { return each.PurchaseID == id; });
-                                           if (row) {
-                                               row->IsBuy = true;
-                                               Table<GiftShopData>().Update(row);
-                                           }
-                                           Events::Event_BuyGiftSuccess.Dispatch();
-                                       }});
+    // The purchase marks the gift sold itself.
+    m_purchaseItem->BuyIap(1, "Shop", {this, [](std::string) { Events::Event_BuyGiftSuccess.Dispatch(); }});
 }
 
 // TalentItem
@@ -115,17 +107,8 @@ void TalentItem::Update() {
 
 void TalentItem::Buy() {
     if (!m_purchaseItem || !roleGold) return;
-    const Ref<PurchaseItem> offer = m_purchaseItem;
-    const int role = roleGold->roleID;
-    offer->BuyIap(1, "Shop", {this, [offer, role](std::string) {
-                                  const DataMgr::SaveScope saving;
-                                  GiftSpecialSystem::Instance().AddPackageTalent(offer->iapID);
-                                  Completion<> noWindow;
-                                  Util::GetReward(CheakPassRewardType::talent,
-                                                  std::to_string(role) + "_" + TalentPoints(*offer), false, noWindow,
-                                                  true);
-                                  Events::Event_BuyGiftSuccess.Dispatch();
-                              }});
+    // The purchase pays the role's talent itself.
+    m_purchaseItem->BuyIap(1, "Shop", {this, [](std::string) { Events::Event_BuyGiftSuccess.Dispatch(); }});
 }
 
 // GiftPVPVIPGoodItem
