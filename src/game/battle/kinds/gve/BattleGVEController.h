@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+/// The defence battle: the crystal, its defenders and the waves of monsters.
+class BattleGVEController {
+public:
+    /// Enters the battle on the level that the developer tools chose.
+    static void EnterSelectBattle() {
+        // TODO(gve): load the chosen level's scene and start the battle on it.
+    }
+};
+
+}  // namespace game
