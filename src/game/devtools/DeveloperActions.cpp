@@ -1,7 +1,6 @@
 #include "game/devtools/DeveloperActions.h"
 
 #include "game/ai/actor/AIBase.h"
-#include "game/app/PlayerSetting.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
@@ -289,9 +288,7 @@ void CloseTutorial() {
 void SetLog(bool on) { GameDebug::ActiveLog(on); }
 
 void SwitchLanguage(int languageNumber) {
-    const auto language = static_cast<LanguageEnum>(languageNumber);
-    LanguageController::Instance().ChangeLanguage(language);
-    PlayerSetting::SetLanguage(ToString(language));
+    LanguageController::Instance().ChangeLanguage(static_cast<LanguageEnum>(languageNumber));
 }
 
 // Battles

@@ -73,7 +73,7 @@ void SetAdTag(int entry);
 
 void CloseTutorial();
 void SetLog(bool on);
-/// Takes effect at once; the settings store it when the caller saves them.
+/// Takes effect at once, and is not stored.
 void SwitchLanguage(int languageNumber);
 
 // Battles

@@ -148,6 +148,7 @@ void GMPop::OpenConsole() { ConsoleUI::Open(); }
 void GMPop::OnSwitchLanguage(int entry) {
     const auto language = static_cast<LanguageEnum>(entry + 1);
     DeveloperActions::SwitchLanguage(static_cast<int>(language));
+    PlayerSetting::SetLanguage(ToString(language));
     switchLanguage->SetCaption(ToString(language));
     isSwitchLanguage = true;
 }
