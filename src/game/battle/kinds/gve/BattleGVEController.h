@@ -11,6 +11,12 @@ public:
     static void EnterSelectBattle() {
         // TODO(gve): load the chosen level's scene and start the battle on it.
     }
+    static void EnterBattle() {
+        // TODO(gve): match the defenders, load the level's scene and start the battle.
+    }
+    static void ExitBattle() {
+        // TODO(gve): leave the battle for the lobby.
+    }
 };
 
 }  // namespace game
