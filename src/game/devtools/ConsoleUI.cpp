@@ -24,6 +24,9 @@
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/progression/CultivateSystem.h"
 #include "game/progression/PlayerLevels.h"
+#include "game/progression/equipment/EquipmentInfo.h"
+#include "game/progression/equipment/EquipmentSystem.h"
+#include "game/progression/equipment/RoleSuitInfo.h"
 #include "game/pvp/PVPTest.h"
 #include "game/pvp/RankSystem.h"
 #include "game/pvp/seals/SealSystem.h"
@@ -77,6 +80,16 @@ void GrantEverySeal(bool onlyRed, int copies) {
             }
         }
     });
+}
+
+/// Unlike the panel's, to the pieces' own caps, whatever the talents add.
+void RaiseSuitToItsCap() {
+    const Ref<EquipmentSystem> equipment = CultivateSystem::Instance().equipmentSystem;
+    if (!equipment || !equipment->currentRole) return;
+    DataMgr::Instance().Transaction([&] {
+        for (const Ref<EquipmentInfo>& piece : equipment->currentRole->equipList) piece->DebugSettleAt(piece->levelCap);
+    });
+    equipment->refreshEquipmentLevelUp();
 }
 
 void WipeDefenceEnemies() {
@@ -188,7 +201,7 @@ void ConsoleUI::AddRows() {
     AddButton(4, "关闭vip+", {this, [] { Player::player->PVPPremiumPlusEnd(true); }});
     AddButton(4, "获取所有刻印", {this, [] { GrantEverySeal(false, 1); }});
     AddButton(4, "pvp测试", {this, &PVPTest::StartTest});
-    AddButton(4, "当前角色装备满级", {this, &RaiseRoleSuitToTop});
+    AddButton(4, "当前角色装备满级", {this, &RaiseSuitToItsCap});
     AddButton(4, "gve ai清场", {this, &WipeDefenceEnemies});
     AddButton(4, "解锁三个榜单", {this, [] {
                                       for (int list = 0; list < kRankListsToOpen; ++list)

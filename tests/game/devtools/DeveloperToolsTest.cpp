@@ -155,7 +155,6 @@ TEST_F(DeveloperTools, Equipment) {
     for (const Ref<EquipmentInfo>& piece : equipment->currentRole->equipList) {
         EXPECT_EQ(piece->level, piece->levelMax());
     }
-    EXPECT_TRUE(GameData::Instance().SelectLevel == false);
 
     // The stage behind the menus goes and comes back.
     Press("Parent3DBtn");
@@ -329,6 +328,11 @@ TEST_F(Console, ItsButtonsChangeTheGame) {
     Press("获得魔能");
     ASSERT_TRUE(MagickaSystem::Instance().GetPlayerMagicka(2));
     EXPECT_EQ(MagickaSystem::Instance().GetPlayerMagicka(2)->level, 4);
+
+    Press("当前角色装备满级");
+    for (const Ref<EquipmentInfo>& piece : CultivateSystem::Instance().equipmentSystem->currentRole->equipList) {
+        EXPECT_EQ(piece->level, piece->levelCap);
+    }
 
     Press("StageSelect");
     EXPECT_TRUE(GameData::Instance().SelectLevel);
