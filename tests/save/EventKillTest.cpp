@@ -1,5 +1,6 @@
-// Each event that the player sees as one is cut short at every write that it makes: the save that opens afterwards
-// holds all of the event or none of it, and nothing is paid twice.
+// Each event that the player sees as one is cut short right after every commit that it makes, of the save or of the
+// files that the device's store keeps: the next start holds all of the event or none of it, pays nothing twice, pays
+// whatever the store has charged or the server has granted, and leaves no order of the store undelivered.
 
 #include <csignal>
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/ui/Canvas.h"
 #include "game/activities/newbie/NewbieTask.h"
 #include "game/activities/newbie/NewbieTaskController.h"
@@ -18,6 +21,7 @@
 #include "game/battle/kinds/gamble/GambleSystem.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
@@ -27,11 +31,17 @@
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/PlayerData.h"
 #include "game/data/tables/PlayerShopTables.h"
+#include "game/data/tables/RewardTables.h"
+#include "game/data/tables/SkillTables.h"
 #include "game/events/PlayerGiftSystem.h"
+#include "game/events/PrivilegeCardSystem.h"
 #include "game/events/holiday/CurrencyHolidayShowUI.h"
 #include "game/events/holiday/CurrencyItems.h"
 #include "game/events/mail/MailManager.h"
 #include "game/events/sign/NewSignSystem.h"
+#include "game/modes/gamble/CheckPassActivitySystem.h"
+#include "game/modes/gamble/pass/CheckPassActivityWin.h"
+#include "game/modes/gamble/ui/GambleWindows.h"
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/equipment/RoleSuitInfo.h"
@@ -41,10 +51,16 @@
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
+#include "game/shop/SavingPotController.h"
+#include "game/shop/ui/FirstBuyPopWin.h"
 #include "game/shop/ui/GiftCards.h"
+#include "game/shop/ui/ShopCards.h"
+#include "game/skills/SkillManager.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/menu/MenuShared.h"
 #include "standin/sdk/Prompt.h"
+#include "standin/sdk/SdkService.h"
 #include "support/Battle.h"
 #include "support/Network.h"
 
@@ -55,6 +71,8 @@ using namespace support;
 
 /// What one event changes, and how to bring it about.
 struct Event {
+    /// Made in a run of its own on the new game, before the run of the event starts: for what a start reacts to.
+    std::function<void()> earlier;
     /// Brings a new game to the moment before the event.
     std::function<void()> prepare;
     /// Starts the event, and runs until it has ended.
@@ -63,7 +81,19 @@ struct Event {
     std::function<std::string()> read;
     /// Made again after a start on the save that a kill left, it must end as the whole event did.
     bool repeatable = false;
+    /// Whether the player is now owed the whole event: the store has charged for it, or the server has granted it.
+    /// A start after a kill at such a moment must end as the whole event did.
+    std::function<bool()> owed;
+    /// What the next start does before it is read, beyond its own start-up.
+    std::function<void()> resume = [] { support::RunFrames(10); };
 };
+
+/// The orders that the device's store has charged and the game has not yet taken.
+int Undelivered() {
+    const Json ledger = standin::ReadServiceFile("store");
+    if (!ledger.IsObject() || !ledger.Has("unconsumed")) return 0;
+    return static_cast<int>(ledger["unconsumed"].Items().size());
+}
 
 /// A process of its own for one run of the game, whose lines come back through a pipe.
 class Process {
@@ -126,23 +156,25 @@ class EventUnderKill : public BattleTest {
 protected:
     void SetUp() override {}
 
-    /// Makes the event once to count its writes, then again for each write, killed just before it, and each time
-    /// opens the save that is left.
-    void CheckEveryWrite(const Event& event) {
+    /// Makes the event once to count its commits, then again for each commit, killed right after it, and each time
+    /// starts again on the save that is left.
+    void CheckEveryCommit(const Event& event) {
         std::map<std::string, std::string> whole;
-        Process(Play(event, 0, Folder(0))).Finish(whole);
+        Process(Play(event, -1, Folder(0))).Finish(whole);
         ASSERT_FALSE(whole.contains("failure")) << whole.at("failure");
-        ASSERT_TRUE(whole.contains("writes"));
-        const int writes = std::stoi(whole.at("writes"));
-        ASSERT_GT(writes, 0) << "the event writes nothing";
+        ASSERT_TRUE(whole.contains("commits"));
+        const int commits = std::stoi(whole.at("commits"));
+        ASSERT_GT(commits, 0) << "the event commits nothing";
         ASSERT_NE(whole.at("before"), whole.at("after")) << "the event changes nothing that is read";
-        for (int first = 1; first <= writes; first += kAtOnce) {
-            const int last = std::min(first + kAtOnce - 1, writes);
+        // Cut 0 is killed just before the event's first write to the save.
+        for (int first = 0; first <= commits; first += kAtOnce) {
+            const int last = std::min(first + kAtOnce - 1, commits);
             std::vector<std::map<std::string, std::string>> cut(last - first + 1), opened(last - first + 1);
             RunTogether(first, last, [&](int killAt) { return Play(event, killAt, Folder(killAt - first)); }, cut);
             RunTogether(first, last, [&](int killAt) { return Open(event, Folder(killAt - first)); }, opened);
             for (int killAt = first; killAt <= last; ++killAt) {
-                SCOPED_TRACE(fmt::format("killed at write {} of {}", killAt, writes));
+                SCOPED_TRACE(killAt == 0 ? "killed before the first write"
+                                         : fmt::format("killed after commit {} of {}", killAt, commits));
                 Expect(event, whole, cut[killAt - first], opened[killAt - first]);
             }
         }
@@ -173,9 +205,14 @@ private:
         ASSERT_TRUE(opened.contains("opened")) << Failures(opened);
         EXPECT_EQ(Failures(opened), "");
         const std::string& kept = opened.at("opened");
-        EXPECT_TRUE(kept == whole.at("before") || kept == whole.at("after"))
-            << "opened\n  " << kept << "\nbut before the event\n  " << whole.at("before") << "\nand after it\n  "
-            << whole.at("after");
+        if (cut.contains("owed")) {
+            EXPECT_EQ(kept, whole.at("after")) << "the player was owed the event when it was killed";
+        } else {
+            EXPECT_TRUE(kept == whole.at("before") || kept == whole.at("after"))
+                << "opened\n  " << kept << "\nbut before the event\n  " << whole.at("before") << "\nand after it\n  "
+                << whole.at("after");
+        }
+        EXPECT_EQ(opened.at("undelivered"), "0") << "orders that the store charged were left undelivered";
         if (event.repeatable) EXPECT_EQ(opened.at("again"), whole.at("after")) << "made again after the kill";
     }
 
@@ -183,21 +220,35 @@ private:
         return told.contains("failure") ? told.at("failure") : "";
     }
 
-    /// A new game, prepared and then made to make the event, killed at that write (none for 0).
+    /// A new game, prepared and then made to make the event, killed right after that commit, or before its first
+    /// write for 0 (never for -1).
     std::function<void(Process&)> Play(const Event& event, int killAt, const std::string& folder) {
         return [this, &event, killAt, folder](Process& self) {
             std::filesystem::remove_all(folder);
+            if (event.earlier) {
+                std::map<std::string, std::string> told;
+                Process([&](Process& run) { Live(run, folder, event.earlier); }).Finish(told);
+                if (told.contains("failure")) return self.Tell("failure", "earlier: " + told.at("failure"));
+            }
             Live(self, folder, [&] {
-                event.prepare();
+                if (event.prepare) event.prepare();
                 self.Tell("before", event.read());
-                int writes = 0;
+                const auto kill = [&] {
+                    if (event.owed && event.owed()) self.Tell("owed", "");
+                    raise(SIGKILL);
+                };
+                int commits = 0;
                 DataMgr::Instance().beforeWrite = [&] {
-                    if (++writes == killAt) raise(SIGKILL);
+                    if (killAt == 0) kill();
+                };
+                DataMgr::Instance().afterCommit = [&](int) {
+                    if (++commits == killAt) kill();
                 };
                 event.make();
                 DataMgr::Instance().beforeWrite = nullptr;
+                DataMgr::Instance().afterCommit = nullptr;
                 self.Tell("after", event.read());
-                self.Tell("writes", std::to_string(writes));
+                self.Tell("commits", std::to_string(commits));
             });
         };
     }
@@ -206,7 +257,9 @@ private:
     std::function<void(Process&)> Open(const Event& event, const std::string& folder) {
         return [this, &event, folder](Process& self) {
             Live(self, folder, [&] {
+                event.resume();
                 self.Tell("opened", event.read());
+                self.Tell("undelivered", std::to_string(Undelivered()));
                 if (!event.repeatable) return;
                 event.make();
                 self.Tell("again", event.read());
@@ -215,17 +268,19 @@ private:
     }
 
     void Live(Process& self, const std::string& folder, const std::function<void()>& life) {
+        // What the parent had found before this process began is the parent's to tell.
+        const int known = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         options.dataFolder = folder;
         Launch();
         Guard("the run", life);
         for (const std::string& report : Errors::Take()) self.Tell("failure", report);
-        for (const testing::TestPartResult& result : FailuresOfThisTest()) self.Tell("failure", result.message());
+        for (const testing::TestPartResult& result : FailuresOfThisTest(known)) self.Tell("failure", result.message());
     }
 
-    static std::vector<testing::TestPartResult> FailuresOfThisTest() {
+    static std::vector<testing::TestPartResult> FailuresOfThisTest(int from) {
         std::vector<testing::TestPartResult> failures;
         const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
-        for (int index = 0; index < result->total_part_count(); ++index) {
+        for (int index = from; index < result->total_part_count(); ++index) {
             if (result->GetTestPartResult(index).failed()) failures.push_back(result->GetTestPartResult(index));
         }
         return failures;
@@ -269,8 +324,31 @@ std::string Progress() {
 
 void Enrich() { Player::player->gold->Earn(5000, false), Player::player->diamond->Earn(500, false); }
 
+/// Past the missions after which the store's late orders are delivered.
+void PastTheFirstMissions() {
+    for (const int id : {100101, 100102, 100103, 100104, 100105}) {
+        ChapterController::Instance().FindMission(id)->StoreStation(MissionStation::Complete);
+    }
+}
+
+bool Charged() { return Undelivered() > 0; }
+
+void AwaitDeliveries() {
+    ASSERT_TRUE(RunUntilAnswered([] { return Undelivered() == 0; }));
+    support::RunFrames(5);
+}
+
+void PaysInTheStore() { standin::Prompt::Script(standin::Topic::Purchase, standin::Outcome::Succeed); }
+
+/// Runs until the store has answered and forgotten the order.
+void AwaitTheStore() {
+    support::RunFrames(3);
+    ASSERT_TRUE(RunUntilAnswered([] { return Undelivered() == 0; }));
+    support::RunFrames(5);
+}
+
 TEST_F(EventUnderKill, AnUpgradeInGoldThatTakesNoTime) {
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare = Enrich,
         .make =
             [] {
@@ -282,7 +360,7 @@ TEST_F(EventUnderKill, AnUpgradeInGoldThatTakesNoTime) {
 }
 
 TEST_F(EventUnderKill, AnUpgradeInDiamonds) {
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare = Enrich,
         .make =
             [] {
@@ -294,7 +372,7 @@ TEST_F(EventUnderKill, AnUpgradeInDiamonds) {
 }
 
 TEST_F(EventUnderKill, ABattleWonForTheFirstTime) {
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare =
             [this] {
                 Enter(kFirstMission);
@@ -307,8 +385,14 @@ TEST_F(EventUnderKill, ABattleWonForTheFirstTime) {
     });
 }
 
+/// Whether the game server has granted the code to this player.
+bool CodeGranted() {
+    const std::string server = (std::filesystem::path(Paths::Data()) / "standin" / "server.json").string();
+    return Files::Exists(server) && Contains(Files::ReadText(server), "WELCOME2025");
+}
+
 TEST_F(EventUnderKill, ARedeemedCodeAskedForAgain) {
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare = [] {},
         .make =
             [] {
@@ -320,11 +404,20 @@ TEST_F(EventUnderKill, ARedeemedCodeAskedForAgain) {
             [] {
                 std::string text = Purse();
                 for (const Ref<PlayerUsedCDKeyData>& row : Table<PlayerUsedCDKeyData>().WhereList()) {
-                    text += " " + row->Key;
+                    if (!row->pending) text += " " + row->Key;
                 }
                 return text;
             },
         .repeatable = true,
+        .owed = CodeGranted,
+        // A code that the server granted and the game did not pay is asked for again at the start.
+        .resume =
+            [] {
+                ASSERT_TRUE(RunUntilAnswered([] {
+                    return !Table<PlayerUsedCDKeyData>().Where(
+                        [](const PlayerUsedCDKeyData& row) { return row.pending; });
+                }));
+            },
     });
 }
 
@@ -344,7 +437,7 @@ void ClaimTheHoursReward() {
 }
 
 TEST_F(EventUnderKill, ARankRewardClaimedFromTheServer) {
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare =
             [] {
                 standin::Prompt::Script(standin::Topic::SignIn, standin::Outcome::Succeed);
@@ -400,7 +493,7 @@ std::string Claims() {
 }
 
 TEST_F(EventUnderKill, AWeaponBoughtInGold) {
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare = Enrich,
         .make =
             [] {
@@ -416,7 +509,7 @@ TEST_F(EventUnderKill, AWeaponBoughtInGold) {
 }
 
 TEST_F(EventUnderKill, AnUpgradeThatTakesTimeSkippedWithDiamonds) {
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare =
             [] {
                 Enrich();
@@ -436,7 +529,7 @@ TEST_F(EventUnderKill, AnUpgradeThatTakesTimeSkippedWithDiamonds) {
 }
 
 TEST_F(EventUnderKill, ASuitBoughtInDiamonds) {
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare = Enrich,
         .make =
             [] {
@@ -451,7 +544,7 @@ TEST_F(EventUnderKill, ASuitBoughtInDiamonds) {
 }
 
 TEST_F(EventUnderKill, ADaysSignIn) {
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare = [] {},
         .make =
             [] {
@@ -463,7 +556,7 @@ TEST_F(EventUnderKill, ADaysSignIn) {
 }
 
 TEST_F(EventUnderKill, AMailsReward) {
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare =
             [] {
                 const Ref<Mail> mail =
@@ -483,7 +576,7 @@ TEST_F(EventUnderKill, AMailsReward) {
 }
 
 TEST_F(EventUnderKill, ANewbieTasksReward) {
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare = [] { NewbieTaskController::Instance().StartNewbieTask(); },
         .make =
             [] {
@@ -496,7 +589,7 @@ TEST_F(EventUnderKill, ANewbieTasksReward) {
 }
 
 TEST_F(EventUnderKill, AStoreOrderDeliveredLate) {
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare =
             [] {
                 for (const int id : {100101, 100102, 100103, 100104, 100105}) {
@@ -512,8 +605,8 @@ TEST_F(EventUnderKill, AStoreOrderDeliveredLate) {
         // Gold is left out: a start after the missions passed here changes it by itself.
         .read =
             [] {
-                return fmt::format("diamonds {} orders{}", Player::player->diamond->OwnCount(),
-                                   Player::player->data->deliveredOrders);
+                return fmt::format("diamonds {} orders {} delivered {}", Player::player->diamond->OwnCount(),
+                                   Player::player->data->OrderTotal, DeliveredOrders::Contains("SIM.77"));
             },
         .repeatable = true,
     });
@@ -542,7 +635,7 @@ std::string Festival() {
 
 TEST_F(EventUnderKill, AHolidayShopPurchase) {
     options.date = DateTime(2021, 12, 20, 12);
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare =
             [] {
                 Player::player->AddCurrencyIntegral(500);
@@ -562,7 +655,7 @@ TEST_F(EventUnderKill, AHolidayShopPurchase) {
 
 TEST_F(EventUnderKill, AHolidayTasksClaim) {
     options.date = DateTime(2021, 12, 20, 12);
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare =
             [] {
                 Player::player->SetPvPFirstDaytime(DateTime::Now());
@@ -591,12 +684,13 @@ void ReadyARing() {
 
 std::string RangeRun() {
     const PlayerGamble& run = GambleSystem::Run();
-    return fmt::format("{} ring {} won {} paid {} first {}", Purse(), run.currentRingNum, run.currentReward,
-                       run.ClearData, run.isFirst);
+    // Once paid, the next start clears the run.
+    if (run.ClearData) return fmt::format("{} paid first {}", Purse(), run.isFirst);
+    return fmt::format("{} ring {} won {} first {}", Purse(), run.currentRingNum, run.currentReward, run.isFirst);
 }
 
 TEST_F(EventUnderKill, ARingWonAtTheRange) {
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare = ReadyARing,
         .make =
             [] {
@@ -608,7 +702,7 @@ TEST_F(EventUnderKill, ARingWonAtTheRange) {
 }
 
 TEST_F(EventUnderKill, APrizeTakenAtTheRange) {
-    CheckEveryWrite({
+    CheckEveryCommit({
         .prepare =
             [] {
                 ReadyARing();
@@ -627,8 +721,8 @@ TEST_F(EventUnderKill, APrizeTakenAtTheRange) {
 }
 
 TEST_F(EventUnderKill, AGiftPackBoughtInTheShop) {
-    CheckEveryWrite({
-        .prepare = [] {},
+    CheckEveryCommit({
+        .earlier = PastTheFirstMissions,
         .make =
             [] {
                 // The shop's gift card counts the purchase beside what the pack grants.
@@ -645,9 +739,332 @@ TEST_F(EventUnderKill, AGiftPackBoughtInTheShop) {
         .read =
             [] {
                 const Ref<PlayerGiftNumData> record = PlayerGiftSystem::Instance().GetData(kHuntersPack);
-                return fmt::format("{} bought {} orders{}", Purse(), record ? record->buyNum : 0,
-                                   Player::player->data->deliveredOrders);
+                return fmt::format("{} bought {} orders {}", Purse(), record ? record->buyNum : 0,
+                                   Player::player->data->OrderTotal);
             },
+        .owed = Charged,
+        .resume = AwaitDeliveries,
+    });
+}
+
+// Purchases from the device's store. A start after a kill delivers what the store has charged once the hub opens.
+
+std::string Shopping() {
+    const Player& player = *Player::player;
+    const Ref<PlayerPrivilegeCardData> card = Table<PlayerPrivilegeCardData>().Where();
+    return fmt::format("{} stamina {} vip {} pass {} card to {} orders {}", Purse(), player.energyValue->energyValue,
+                       player.IsVip(), CheckPassActivitySystem::Pass().IsBuyCheckPassVIP,
+                       card ? card->endTime.Format() : "", player.data->OrderTotal);
+}
+
+Ref<Entity> Card(const std::string& prefab) {
+    const Ref<Entity> card = Instantiate(Assets::Load<Entity>(prefab), UICommpont::Instance()->UICanvas->entity);
+    support::RunFrames(1);
+    return card;
+}
+
+class PrivilegeCardUnderKill : public EventUnderKill, public testing::WithParamInterface<PrivilegeCardType> {};
+
+TEST_P(PrivilegeCardUnderKill, ACardBoughtInTheShop) {
+    CheckEveryCommit({
+        .earlier = PastTheFirstMissions,
+        .prepare = PaysInTheStore,
+        .make =
+            [] {
+                const Ref<PrivilegeCardItem> card = Card("Shop/PrivilegeCard")->Get<PrivilegeCardItem>();
+                card->InItItem(PrivilegeCardSystem::GetPrivilegeCardData(GetParam()));
+                card->buyBtn->Click();
+                AwaitTheStore();
+            },
+        .read = Shopping,
+        .owed = Charged,
+        .resume = AwaitDeliveries,
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(WeekAndMonth, PrivilegeCardUnderKill,
+                         testing::Values(PrivilegeCardType::Week, PrivilegeCardType::Month),
+                         [](const testing::TestParamInfo<PrivilegeCardType>& info) { return ToString(info.param); });
+
+/// Offers bought as the shop's cards buy them, each at the factor that its card shows.
+struct OfferCase {
+    const char* name;
+    int offer;
+    float factor;
+};
+
+class OfferUnderKill : public EventUnderKill, public testing::WithParamInterface<OfferCase> {};
+
+TEST_P(OfferUnderKill, AnOfferBoughtFromTheStore) {
+    CheckEveryCommit({
+        .earlier = PastTheFirstMissions,
+        .prepare = PaysInTheStore,
+        .make =
+            [] {
+                const Ref<PurchaseItem> offer = PurchaseSystem::Instance().GetPurchaseItems(GetParam().offer);
+                ASSERT_TRUE(offer);
+                offer->SpecialDisCount = GetParam().factor;
+                offer->BuyIap(1, "Shop");
+                AwaitTheStore();
+            },
+        .read = Shopping,
+        .owed = Charged,
+        .resume = AwaitDeliveries,
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, OfferUnderKill,
+                         testing::Values(OfferCase{"TheSmallestDiamondPack", 100001, 1},
+                                         OfferCase{"TheFirstDiamondPackAtDouble", 100001, 2},
+                                         OfferCase{"AGoldPack", 200001, 1}, OfferCase{"ThePremiumPass", 1000002, 1}),
+                         [](const testing::TestParamInfo<OfferCase>& info) { return info.param.name; });
+
+TEST_F(EventUnderKill, ThePremiumPassBoughtInItsWindow) {
+    CheckEveryCommit({
+        .earlier = PastTheFirstMissions,
+        .prepare = PaysInTheStore,
+        .make =
+            [] {
+                UIController& windows = UIController::Instance();
+                windows.OpenWin(WinName::CheckPassActivityWin);
+                ASSERT_TRUE(support::RunUntil([&] { return windows.IsOpen(WinName::CheckPassActivityWin); }));
+                windows.ViewOf<CheckPassActivityWin>(WinName::CheckPassActivityWin)->OnClickBuyBtn();
+                AwaitTheStore();
+            },
+        .read = Shopping,
+        .owed = Charged,
+        .resume = AwaitDeliveries,
+    });
+}
+
+class FirstPurchaseUnderKill : public EventUnderKill, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstPurchaseUnderKill, TheFirstPurchaseOffer) {
+    CheckEveryCommit({
+        .earlier = PastTheFirstMissions,
+        .prepare = PaysInTheStore,
+        .make =
+            [] {
+                UIController& windows = UIController::Instance();
+                windows.PopupWin(FirstBuyPopWinArgs{PurchaseSystem::Instance().GetPurchaseItems(100001)});
+                ASSERT_TRUE(support::RunUntil([&] { return windows.IsOpen(WinName::FirstBuyPopWin); }));
+                const Ref<FirstBuyPopWin> offer = windows.ViewOf<FirstBuyPopWin>(WinName::FirstBuyPopWin);
+                GetParam() ? offer->SelectRight() : offer->SelectLeft();
+                offer->Buy();
+                AwaitTheStore();
+            },
+        .read = Shopping,
+        .owed = Charged,
+        .resume = AwaitDeliveries,
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutVip, FirstPurchaseUnderKill, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "WithVip" : "Alone"; });
+
+// The range
+
+TEST_F(EventUnderKill, ARevivePaidAtTheRange) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                Enrich();
+                ReadyARing();
+                GambleSystem::Instance().OnRoundResult(0);
+                GambleSystem::SaveOpenDieUI(true);
+                UIController::Instance().OpenWin(WinName::GambleDieUI);
+                ASSERT_TRUE(support::RunUntil([] { return UIController::Instance().IsOpen(WinName::GambleDieUI); }));
+            },
+        .make =
+            [] {
+                UIController::Instance().ViewOf<GambleDieUI>(WinName::GambleDieUI)->continueBtn->Click();
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                const PlayerGamble& run = GambleSystem::Run();
+                return fmt::format("{} revives {} spent {} waiting {}", Purse(), run.ResurrectionTimes, run.costDiamond,
+                                   run.isOpenDieUI);
+            },
+    });
+}
+
+// Skill cards
+
+std::string Collection() {
+    std::string text = fmt::format("{} packs {}", Purse(), SkillManager::skillCardPacks());
+    for (const Ref<PlayerRoleSkillData>& row : Table<PlayerRoleSkillData>().WhereList()) {
+        text += fmt::format(" {}:{}{}", row->skillID, row->level, row->isEquiped ? fmt::format("@{}", row->slot) : "");
+    }
+    return text;
+}
+
+TEST_F(EventUnderKill, CardPacksOpened) {
+    CheckEveryCommit({
+        .prepare = [] { SkillManager::AddCardPack(10); },
+        .make =
+            [] {
+                ASSERT_TRUE(SkillManager::Instance().OpenCardPack(10));
+                support::RunFrames(2);
+            },
+        .read = Collection,
+    });
+}
+
+TEST_F(EventUnderKill, CardPacksBoughtWithDiamonds) {
+    CheckEveryCommit({
+        .prepare = Enrich,
+        .make =
+            [] {
+                const Ref<PurchaseItem> packs = PurchaseSystem::Instance().GetPurchaseItems(kHuntersPack);
+                ASSERT_TRUE(packs->BuyCardPack(PurchaseType::Diamond, 100, 5));
+                support::RunFrames(2);
+            },
+        .read = Collection,
+    });
+}
+
+constexpr int kQuickShot = 100101;
+constexpr int kOverheating = 100201;
+
+TEST_F(EventUnderKill, ACardEquippedInAFullSlot) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                SkillManager::Instance().AddSkillByGm(kQuickShot, 1);
+                SkillManager::Instance().AddSkillByGm(kOverheating, 1);
+                SkillManager::Instance().EquipSkill(kQuickShot, 1);
+            },
+        .make =
+            [] {
+                SkillManager::Instance().EquipSkill(kOverheating, 1);
+                support::RunFrames(2);
+            },
+        .read = Collection,
+    });
+}
+
+TEST_F(EventUnderKill, ATicketPaidAtTheRange) {
+    CheckEveryCommit({
+        .prepare =
+            [this] {
+                ChapterController::Instance().FindMission(100110)->StoreStation(MissionStation::Complete);
+                Enrich();
+                // The entry waits for the server's time.
+                ASSERT_TRUE(driver->WaitUntil(&Menu::IsOnline));
+                GameTest::Open(WinName::LevelSelectUI);
+                Tap("curChapterItem/Gamble");
+                Tap("moneyEnterButton");
+            },
+        .make =
+            [this] {
+                Tap("BuyWeaponWindowUI/Confirm");
+                driver->WaitForWindow("GambleReadyUI");
+            },
+        .read =
+            [] {
+                const PlayerGamble& run = GambleSystem::Run();
+                return fmt::format("{} ticket {} spent {} state {}", Purse(), run.entranceTicket, run.costDiamond,
+                                   ToString(run.gambleState));
+            },
+    });
+}
+
+std::string PassClaims() {
+    const PlayerCheckPassActivity& pass = CheckPassActivitySystem::Pass();
+    return fmt::format("{} free {} premium {}", Purse(), pass.ordinaryReward, pass.highReward);
+}
+
+TEST_F(EventUnderKill, TheBattlePassRewardsClaimed) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                CheckPassActivitySystem::SetCheckPassVip(true);
+                CheckPassActivitySystem::Instance().score->GetObjDirect(350);
+                UIController& windows = UIController::Instance();
+                windows.OpenWin(WinName::CheckPassActivityWin);
+                ASSERT_TRUE(support::RunUntil([&] { return windows.IsOpen(WinName::CheckPassActivityWin); }));
+            },
+        .make =
+            [] {
+                UIController::Instance()
+                    .ViewOf<CheckPassActivityWin>(WinName::CheckPassActivityWin)
+                    ->OnClickGetRewardBtn();
+                support::RunFrames(2);
+            },
+        .read = PassClaims,
+    });
+}
+
+TEST_F(EventUnderKill, APrivilegeCardsDayClaimed) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                PrivilegeCardSystem::Instance().OnBuyPrivilegeCard(PrivilegeCardType::Week, 0);
+                WallClock::Advance(TimeSpan::FromDays(1));
+            },
+        .make =
+            [] {
+                PrivilegeCardSystem::Instance().GetDailyReward();
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                const Ref<PlayerPrivilegeCardData> card = Table<PlayerPrivilegeCardData>().Where();
+                return fmt::format("{} stamina {} next {}", Purse(), Player::player->energyValue->energyValue,
+                                   card->canRewardTime.Format());
+            },
+    });
+}
+
+TEST_F(EventUnderKill, TheSavingPotBoughtFromTheStore) {
+    CheckEveryCommit({
+        .earlier = PastTheFirstMissions,
+        .prepare =
+            [] {
+                PaysInTheStore();
+                SavingPotController& pots = SavingPotController::Instance();
+                const Ref<Mission> unlocking = ChapterController::Instance().FindMission(100105);
+                const Ref<Mission> another = ChapterController::Instance().FindMission(100104);
+                pots.OnMissionResult(unlocking);
+                for (int step = 0; step < 100 && !pots.goldPig->IsFull(); ++step) pots.OnMissionResult(another);
+                ASSERT_TRUE(pots.goldPig->IsFull());
+            },
+        .make =
+            [] {
+                SavingPotController::Instance().goldPig->BuyIap(1, "Piggy");
+                AwaitTheStore();
+            },
+        .read =
+            [] { return fmt::format("{} pot {}", Shopping(), SavingPotController::Instance().goldPig->currentValue); },
+        .owed = Charged,
+        .resume = AwaitDeliveries,
+    });
+}
+
+TEST_F(EventUnderKill, VipPlusBoughtInItsWindow) {
+    CheckEveryCommit({
+        .earlier = PastTheFirstMissions,
+        .prepare =
+            [this] {
+                PaysInTheStore();
+                GameTest::Open(WinName::PVPIntroducePremiumPopUI);
+                Tap("PVPIntroducePremiumPopUI/nextbtn");
+                support::RunSeconds(1);
+            },
+        .make =
+            [this] {
+                Tap("PVPIntroducePremiumPopUI/Detail/buy");
+                AwaitTheStore();
+            },
+        .read =
+            [] {
+                Player& player = *Player::player;
+                return fmt::format("{} plus {} to {}", Shopping(), player.CheckHavePVPPremium(),
+                                   player.data->PVPPremiumPlusLocalEndTime.Format());
+            },
+        .owed = Charged,
+        .resume = AwaitDeliveries,
     });
 }
 

@@ -3,6 +3,8 @@
 #include "apps/drive/Driver.h"
 #include "apps/drive/Script.h"
 #include "apps/drive/Sight.h"
+#include "engine/input/Gestures.h"
+#include "engine/render/Screen.h"
 
 namespace drive {
 
@@ -32,6 +34,16 @@ void PressKey(Driver& driver, Arguments& arguments) {
     // The enumeration would read a digit as a key's number.
     const Key key = ParseEnum<Key>(TryParseInt(name) ? "Digit" + name : name);
     driver.PressKey(key, arguments.IsEmpty() ? 0 : arguments.Number());
+}
+
+/// Long enough for any swipe, short enough to stay on the smallest screen.
+constexpr float kSwipePixels = 120;
+
+/// A swipe of one finger from the middle of the screen, as a quick-time event asks for.
+void Gesture(Driver& driver, Arguments& arguments) {
+    const std::optional<Swipe> swipe = TryParseEnum<Swipe>(arguments.Word());
+    if (!swipe || *swipe == Swipe::None) throw Error("a gesture goes Right, Left, Up or Down");
+    driver.DragFrom(Screen::Size() / 2.0f, Gestures::DragFor(*swipe, kSwipePixels));
 }
 
 void ExpectWindow(Driver&, Arguments& arguments) {
@@ -73,6 +85,7 @@ DRIVE_COMMAND("tap", "NAME", Tap);
 DRIVE_COMMAND("hold", "NAME SECONDS", Hold);
 DRIVE_COMMAND("drag", "NAME DX DY", Drag);
 DRIVE_COMMAND("key", "KEY [SECONDS]", PressKey);
+DRIVE_COMMAND("gesture", "DIRECTION", Gesture);
 DRIVE_COMMAND("type", "TEXT", Type);
 DRIVE_COMMAND("expect-window", "NAME", ExpectWindow);
 DRIVE_COMMAND("expect-visible", "NAME", ExpectVisible);

@@ -14,6 +14,7 @@ class EagleTipProp;
 class GameTaskItem;
 class KillWayInfo;
 class Mission;
+class QTEInfo;
 class RebirthResult;
 class Weapon;
 class WeaponInfo;
@@ -121,6 +122,11 @@ public:
     /// runs as it begins to show, before it is filled.
     virtual void ShowResult(bool won, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks,
                             Completion<> onShown) {}
+    /// The quick-time window, which reads the swipe that `info` asks for and answers its timeline.
+    virtual void ShowQTE(const Ref<QTEInfo>& info) {}
+    virtual void CloseQTE() {}
+    /// The reaction time is over: the open quick-time window takes it as a wrong swipe.
+    virtual void TimeOutQTE() {}
     /// The failure window after a missed quick-time event.
     virtual void ShowQTEFailure(Completion<> onShown) {}
     virtual void OfferRevival(const RevivalOffer& offer) {}

@@ -13,8 +13,9 @@ namespace {
 
 std::string FileOf(const std::string& key) { return HUtils::DataPathWithPlatform() + key; }
 
+/// A damaged download is not opened, but deleted, so that it is fetched again.
 Ref<Bundle> OpenIfThere(const std::string& key) {
-    return Files::Exists(FileOf(key)) ? Bundle::Open(FileOf(key)) : nullptr;
+    return DownloadMgr::IsFileUsable(FileOf(key)) ? Bundle::Open(FileOf(key)) : nullptr;
 }
 
 std::string BundledPrefab(const std::string& path) { return "Assets/HotRes/" + path + ".prefab"; }
@@ -53,7 +54,7 @@ Ref<Object> ResMgr::Kind::FirstOfFile(const std::string& key) const {
 }
 
 bool ResMgr::BundleCache::CanOpen(const std::string& key) const {
-    return Holds(key) || Files::Exists(FileOf(folder_ + key));
+    return Holds(key) || DownloadMgr::IsFileUsable(FileOf(folder_ + key));
 }
 
 Routine ResMgr::BundleCache::Open(std::string key) {

@@ -1,10 +1,10 @@
 #include "game/resources/SceneController.h"
 
-#include "engine/io/Files.h"
 #include "engine/scene/Assets.h"
 #include "game/core/Prompts.h"
 #include "game/resources/HUtils.h"
 #include "game/resources/bundles/ABResManager.h"
+#include "game/resources/download/DownloadMgr.h"
 
 namespace game {
 namespace {
@@ -46,7 +46,7 @@ Routine GameScene::OpenBundle() {
     const std::string sceneName = ToString(name);
     const std::string file = HUtils::DataPathWithPlatform() + "scene/" + ToLower(sceneName);
     auto& pool = ABResManager::Instance().scenePoll;
-    if (pool.Contains(sceneName) || !Files::Exists(file)) co_return;
+    if (pool.Contains(sceneName) || !DownloadMgr::IsFileUsable(file)) co_return;
 
     const Ref<AssetRequest> request = Bundle::OpenAsync(file);
     co_await request;

@@ -24,6 +24,17 @@ Ref<Constant> OfferBonuses() { return Constant::Of(ConstantGroup::CurrencyOffers
 bool AreUnlocked() { return ChapterController::Instance().IsMissionComplete(kUnlockMission); }
 
 Completion<std::string> DeliveryOf(const std::string& sku) {
+    // What the player chose when buying comes first: the store knows only the product.
+    if (const std::optional<PendingPurchase> pending = PendingPurchases::Of(sku)) {
+        if (const Ref<PurchaseItem> item = PurchaseSystem::Instance().GetPurchaseItems(pending->offer)) {
+            item->SpecialDisCount = pending->factor;
+            if (pending->vip == VipMode::NoSelect) return {item, &PurchaseItem::ConsumeOrderSuccess};
+            const VipMode mode = pending->vip;
+            return {item, [item, mode](const std::string& result) {
+                        DeliveredOrders::Deliver(result, [&] { item->GrantWithVip(mode); });
+                    }};
+        }
+    }
     if (const Ref<PurchaseItem> item = PurchaseSystem::Instance().GetPurchaseItems(sku)) {
         if (item->type == PurchaseItemType::Gold || item->type == PurchaseItemType::Diamond) {
             item->SpecialDisCount = SpeacialSystem::GetDisCount(Util::ToFloat(OfferBonuses()->value1),
@@ -43,10 +54,7 @@ bool TryGrantVipGift(const std::string& sku) {
         Table<IapData>().Where([&](const IapData& row) { return row.iapID == ToText(gift->VIPIpa); });
     if (!product || product->sku() != sku) return false;
 
-    player.VIPChange(true, gift->VIPType, false);
-    player.AddEnergyToMax();
-    gift->SpecialDisCount = Util::ToFloat(OfferBonuses()->value5);
-    gift->GetObjDirect(1);
+    gift->GrantWithVip(gift->VIPType);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <regex>
+#include <unordered_set>
 
 #include "game/activities/rank/WeekRankListSystem.h"
 #include "game/campaign/Chapter.h"
@@ -25,6 +26,7 @@
 #include "game/events/PlayerGiftSystem.h"
 #include "game/events/PrivilegeCardSystem.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/progression/equipment/EquipmentInfo.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
@@ -118,21 +120,46 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 // Delivered orders
 
 namespace DeliveredOrders {
+namespace {
 
-// The save holds them with the goods, in the purchase's transaction: a run cut short before it commits neither grants
-// the order nor counts it, so the store's next delivery pays it once. The preference is the list that older saves
-// kept.
-bool Contains(std::string_view orderId) {
-    if (orderId.empty()) return false;
-    const auto holds = [&](const std::string& joined) {
-        return Split(joined, '_').Any([&](const std::string& id) { return id == orderId; });
-    };
-    return holds(Player::player->data->deliveredOrders) || holds(LocalFileMgr::GetString(kOrderIdsKey));
+/// The delivered ids, as the save holds them: a row each, and the lists that older saves kept in the profile and in
+/// the preferences. Built again whenever the table was read again or changed behind it.
+struct Index {
+    const void* table = nullptr;
+    int rows = -1;
+    size_t legacySize = 0;
+    std::unordered_set<std::string> ids;
+};
+
+Index& Delivered() {
+    static Index index;
+    SqlService<PlayerDeliveredOrderData>& table = Table<PlayerDeliveredOrderData>();
+    const std::string& legacy = Player::player->data->deliveredOrders;
+    if (index.table == &table && index.rows == table.GetTableLength() && index.legacySize == legacy.size())
+        return index;
+    index = {.table = &table, .rows = table.GetTableLength(), .legacySize = legacy.size()};
+    for (const Ref<PlayerDeliveredOrderData>& row : table.WhereList()) index.ids.insert(row->orderId);
+    for (const std::string& joined : {legacy, LocalFileMgr::GetString(kOrderIdsKey)}) {
+        for (std::string& id : Split(joined, '_')) {
+            if (!id.empty()) index.ids.insert(std::move(id));
+        }
+    }
+    return index;
 }
 
+}  // namespace
+
+// The save holds them with the goods, in the purchase's transaction: a run cut short before it commits neither grants
+// the order nor counts it, so the store's next delivery pays it once.
+bool Contains(std::string_view orderId) { return !orderId.empty() && Delivered().ids.contains(std::string(orderId)); }
+
 void Add(std::string_view orderId) {
-    Player::player->Write(&PlayerData::deliveredOrders,
-                          Player::player->data->deliveredOrders + "_" + std::string(orderId));
+    Index& index = Delivered();
+    const Ref<PlayerDeliveredOrderData> row = New<PlayerDeliveredOrderData>();
+    row->orderId = orderId;
+    Table<PlayerDeliveredOrderData>().Insert(row);
+    index.ids.insert(row->orderId);
+    index.rows = Table<PlayerDeliveredOrderData>().GetTableLength();
 }
 
 std::optional<std::string> OrderIdOf(std::string_view result) {
@@ -141,7 +168,53 @@ std::optional<std::string> OrderIdOf(std::string_view result) {
     return fields[kOrderIdField];
 }
 
+bool Deliver(std::string_view result, const std::function<void()>& grant) {
+    const DataMgr::SaveScope saving;
+    const std::optional<std::string> order = OrderIdOf(result);
+    if (order && Contains(*order)) return false;
+    if (order) Add(*order);
+    const List<std::string> fields = Split(result, '|');
+    if (fields.Count() > kSkuField) PendingPurchases::Forget(fields[kSkuField]);
+    grant();
+    return true;
+}
+
 }  // namespace DeliveredOrders
+
+namespace PendingPurchases {
+namespace {
+
+using Records = OrderedMap<std::string, PendingPurchase>;
+
+Records Stored() {
+    const Json stored = Json::TryParse(Player::player->data->pendingPurchases);
+    return stored.IsObject() ? FromJson<Records>(stored) : Records();
+}
+
+void Store(const Records& records) {
+    Player::player->Write(&PlayerData::pendingPurchases, records.IsEmpty() ? "" : ToJson(records).Dump());
+}
+
+}  // namespace
+
+void Record(const std::string& sku, const PendingPurchase& purchase) {
+    Records records = Stored();
+    records.Set(sku, purchase);
+    Store(records);
+}
+
+std::optional<PendingPurchase> Of(const std::string& sku) {
+    const Records records = Stored();
+    const PendingPurchase* found = records.Find(sku);
+    return found ? std::optional(*found) : std::nullopt;
+}
+
+void Forget(const std::string& sku) {
+    Records records = Stored();
+    if (records.Remove(sku)) Store(records);
+}
+
+}  // namespace PendingPurchases
 
 // Lines
 
@@ -312,6 +385,8 @@ void PurchaseItem::GetObjDirect(int64_t) {
     }
     if (unAdvertising) Player::player->SetUnAD(true);
     if (permit) Player::player->GetCheckPass();
+    // The premium battle pass has no lines: the offer is the pass.
+    if (ID == CheckPassActivitySystem::kPremiumOffer) CheckPassActivitySystem::SetCheckPassVip(true);
     ShowTips();
     if (type == PurchaseItemType::ThanksSeal) {
         const Ref<ChestData> chest = Table<ChestData>().WithID(kThanksSealChest);
@@ -378,6 +453,7 @@ void PurchaseItem::BuyIap(int, const std::string& cartType, Completion<std::stri
     WaitLoadingTools::ActiveWithTime(kStoreWaitSeconds);
     if (type == PurchaseItemType::ShopActivityItem)
         Player::player->SetPVPWeekRankPurchaseMode(WeekRankListSystem::Instance().PurchaseModeOf(iapID));
+    PendingPurchases::Record(sku, {.offer = ID, .factor = SpecialDisCount});
     PayStore().SetGoodsPurchaseExtra(PayStatistics::Result(cartType, usdPrice));
     PayStore().Buy(sku, name, Util::ToFloat(usdPrice),
                    {this, [this, callBack](const std::string& result) { OnPaid(callBack, result); }},
@@ -387,11 +463,13 @@ void PurchaseItem::BuyIap(int, const std::string& cartType, Completion<std::stri
 void PurchaseItem::OnPaid(const Completion<std::string>& callBack, const std::string& result) {
     const DataMgr::SaveScope saving;
     WaitLoadingTools::SetActive(false);
-    if (const std::optional<std::string> order = DeliveredOrders::OrderIdOf(result)) DeliveredOrders::Add(*order);
-    UpDate();
-    Events::Event_RechargeTask.Dispatch();
-    BuyCallBack(true);
-    if (callBack) callBack(sku);
+    const bool delivered = DeliveredOrders::Deliver(result, [&] {
+        UpDate();
+        Events::Event_RechargeTask.Dispatch();
+        BuyCallBack(true);
+        if (callBack) callBack(sku);
+    });
+    if (!delivered) return;
     SDKMgr::Instance().MyAnalytics->OnEvent(GA::IAPevent, AnalyticsType::Adjust);
     SDKMgr::Instance().MyAnalytics->OnEvent(
         "iap_real", Json::Object({{"value", GetServicePriceWithoutSymbol()}, {"currency", GetServicePriceCurrency()}}),
@@ -399,6 +477,7 @@ void PurchaseItem::OnPaid(const Completion<std::string>& callBack, const std::st
 }
 
 void PurchaseItem::OnPayFailed(const Completion<std::string>& failed, const std::string& error) {
+    PendingPurchases::Forget(sku);
     if (failed) failed(error);
     WaitLoadingTools::SetActive(false);
     // A player who cancelled knows why; any other failure is told, or the wait indicator just vanishes.
@@ -429,10 +508,22 @@ void PurchaseItem::ConsumeOrderSuccess(const std::string& text) {
     if (fields.Count() <= kSkuField || fields[kSkuField] != sku || !order || DeliveredOrders::Contains(*order)) return;
     if (type == PurchaseItemType::ShopActivityItem)
         return WeekRankListSystem::Instance().RequestPurchaseData(iapID, *order);
-    DeliveredOrders::Add(*order);
-    GameDebug::Log("Delivered the dropped order of {}", sku);
+    DeliveredOrders::Deliver(text, [this] {
+        GameDebug::Log("Delivered the dropped order of {}", sku);
+        GetObjDirect(1);
+        CountLatePurchase();
+    });
+}
+
+void PurchaseItem::GrantWithVip(VipMode mode) {
+    const DataMgr::SaveScope saving;
+    Player& player = *Player::player;
+    player.VIPChange(true, mode, false);
+    player.AddEnergyToMax();
+    const float previous = SpecialDisCount;
+    SpecialDisCount = Util::ToFloat(Constant::Of(ConstantGroup::CurrencyOffers)->value5);
     GetObjDirect(1);
-    CountLatePurchase();
+    SpecialDisCount = previous;
 }
 
 void PurchaseItem::CountLatePurchase() const {

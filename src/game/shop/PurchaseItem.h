@@ -156,6 +156,9 @@ public:
     void ConsumeOrderSuccess(const std::string& text);
     /// Counts a gift pack delivered late towards its limit, and marks a late super gift sold.
     void CountLatePurchase() const;
+    /// The first-purchase offer taken with VIP: the subscription in that mode, full stamina, and the offer at the VIP
+    /// bonus.
+    void GrantWithVip(VipMode mode);
     /// Writes a purchase to the developer log.
     static void GA(const std::string& data, const std::string& cartType);
 
@@ -194,12 +197,38 @@ private:
 /// Orders ids of delivered store purchases, so that none is granted twice.
 namespace DeliveredOrders {
 
-/// Whether that whole id is among the delivered ones.
+/// Whether that whole id is among the delivered ones. Found at once, however many there are.
 bool Contains(std::string_view orderId);
 void Add(std::string_view orderId);
 /// The order id of a purchase result, or nothing when the result has none.
 std::optional<std::string> OrderIdOf(std::string_view result);
+/// Grants a purchase once per order, in one transaction with the record of its order and the end of what was
+/// pending for its product. False, with nothing granted, when the order was granted before. A result
+/// without an order id is granted.
+bool Deliver(std::string_view result, const std::function<void()>& grant);
 
 }  // namespace DeliveredOrders
+
+/// What a purchase from the store is to deliver, recorded in the save before the store is asked, so that an order
+/// that reaches the game only at a later start pays what the player chose. One per product.
+struct PendingPurchase {
+    /// The offer granted, by its ID; 0 for none.
+    int offer = 0;
+    /// Multiplies its lines, as `SpecialDisCount` does.
+    float factor = 1;
+    /// Bought with the VIP subscription of the first-purchase offer, in that mode; `NoSelect` without.
+    VipMode vip = VipMode::NoSelect;
+
+    void Describe(Fields& fields) { FIELDS(offer, factor, vip); }
+};
+
+namespace PendingPurchases {
+
+void Record(const std::string& sku, const PendingPurchase& purchase);
+std::optional<PendingPurchase> Of(const std::string& sku);
+/// Once the product was delivered, or the store refused it.
+void Forget(const std::string& sku);
+
+}  // namespace PendingPurchases
 
 }  // namespace game

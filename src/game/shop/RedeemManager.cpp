@@ -47,7 +47,20 @@ std::string Recorded(std::string_view typed) {
 
 Redemption Answer(RedeemOutcome outcome) { return {.outcome = outcome}; }
 
+auto OfCode(const std::string& code) {
+    return [code](const PlayerUsedCDKeyData& row) { return row.Key == code; };
+}
+
 }  // namespace
+
+void RedeemManager::Init(const Ref<AsyncLoadProcess>& process) {
+    for (const Ref<PlayerUsedCDKeyData>& row :
+         Table<PlayerUsedCDKeyData>().WhereList([](const PlayerUsedCDKeyData& row) { return row.pending; })) {
+        GameDebug::Log("A code that was sent and not paid is asked for again");
+        Ask(row->Key, {this, [](const Redemption&) {}});
+    }
+    process->SetComplete();
+}
 
 void RedeemManager::GetServerActivityConfig(const Completion<bool, bool>& callback) {
     const HttpArgs args{{"channel", kChannel}, {"feature", kRedeemFeature}};
@@ -68,9 +81,8 @@ void RedeemManager::GetServerActivityConfig(const Completion<bool, bool>& callba
 }
 
 bool RedeemManager::JudgeUsedCDkey(const std::string& cdkey) {
-    const std::string code = Recorded(cdkey);
-    return static_cast<bool>(
-        Table<PlayerUsedCDKeyData>().Where([&](const PlayerUsedCDKeyData& row) { return row.Key == code; }));
+    const Ref<PlayerUsedCDKeyData> row = Table<PlayerUsedCDKeyData>().Where(OfCode(Recorded(cdkey)));
+    return row && !row->pending;
 }
 
 void RedeemManager::Redeem(const std::string& code, const Completion<Redemption>& callback) {
@@ -79,6 +91,15 @@ void RedeemManager::Redeem(const std::string& code, const Completion<Redemption>
         return callback(Answer(RedeemOutcome::Refused));
     }
     if (JudgeUsedCDkey(code)) return callback(Answer(RedeemOutcome::Used));
+    // Recorded before it is sent: the server grants it once, and would not say so again unless asked.
+    Table<PlayerUsedCDKeyData>().Upsert(OfCode(Recorded(code)), [&](PlayerUsedCDKeyData& row) {
+        row.Key = Recorded(code);
+        row.pending = true;
+    });
+    Ask(code, callback);
+}
+
+void RedeemManager::Ask(const std::string& code, const Completion<Redemption>& callback) {
     const HttpArgs args{{"playerId", Player::player->data->UID}, {"code", code}, {"channel", kChannel}};
     NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(Url("api/v1/activity/redeem"), args),
                      {this, [this, code, callback](const std::string& text) { OnRedeemed(code, text, callback); }},
@@ -95,6 +116,9 @@ void RedeemManager::OnRedeemed(const std::string& code, const std::string& text,
     const Json reply = Json::TryParse(text);
     if (!IsSuccess(reply)) {
         GameDebug::LogError("The code was refused");
+        // A refused code is owed nothing.
+        Table<PlayerUsedCDKeyData>().Delete(
+            [code = Recorded(code)](const PlayerUsedCDKeyData& row) { return row.Key == code && row.pending; });
         return callback(Answer(RedeemOutcome::Refused));
     }
     // Two requests for one code may both be answered.
@@ -116,9 +140,10 @@ void RedeemManager::OnRedeemed(const std::string& code, const std::string& text,
     Redemption redemption;
     DataMgr::Instance().Transaction([&] {
         if (!redeems.IsEmpty()) redemption.cards = GetAllReward();
-        const Ref<PlayerUsedCDKeyData> used = New<PlayerUsedCDKeyData>();
-        used->Key = Recorded(code);
-        Table<PlayerUsedCDKeyData>().Insert(used);
+        Table<PlayerUsedCDKeyData>().Upsert(OfCode(Recorded(code)), [&](PlayerUsedCDKeyData& row) {
+            row.Key = Recorded(code);
+            row.pending = false;
+        });
     });
     redemption.rewards = redeems;
     callback(redemption);

@@ -29,7 +29,8 @@ struct Redemption {
 
 /// Redeem codes, which the game server checks and answers with their rewards. The server gives a player the same
 /// answer for a code each time, and the save records each code with its rewards, so that a code pays exactly once
-/// even when the game stops between the two.
+/// even when the game stops between the two. A code is recorded before it is sent, and one that a stop left unpaid
+/// is asked for again at the next start.
 class RedeemManager : public Singleton<RedeemManager> {
 public:
     /// Longer than any code that is handed out, spaces included; a longer one is refused without asking the server.
@@ -38,18 +39,20 @@ public:
     /// The rewards of the last code redeemed.
     List<Redemption::Reward> redeems;
 
-    void Init(const Ref<AsyncLoadProcess>& process) { process->SetComplete(); }
+    /// Asks again for the codes that a stop left unpaid.
+    void Init(const Ref<AsyncLoadProcess>& process);
     /// The callback gets whether codes are offered, and whether the server has said so.
     void GetServerActivityConfig(const Completion<bool, bool>& callback);
     /// Grants the rewards of a code. A code that this save has redeemed is refused as used without asking; one that
     /// the server refuses, or that finds no server, grants nothing.
     void Redeem(const std::string& code, const Completion<Redemption>& callback);
-    /// Whether this save holds the code as redeemed.
+    /// Whether this save holds the code as redeemed and paid.
     static bool JudgeUsedCDkey(const std::string& cdkey);
     /// Grants `redeems` and takes the skill cards out of it; returns them.
     Ref<Object> GetAllReward();
 
 private:
+    void Ask(const std::string& code, const Completion<Redemption>& callback);
     void OnRedeemed(const std::string& code, const std::string& text, const Completion<Redemption>& callback);
 };
 

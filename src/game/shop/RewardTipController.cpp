@@ -1,8 +1,14 @@
 #include "game/shop/RewardTipController.h"
 
+#include <cmath>
+
 #include "game/core/events/Events.h"
+#include "game/data/profile/Currencies.h"
+#include "game/data/profile/ProfileGoods.h"
+#include "game/data/tables/CampaignTables.h"
 #include "game/progression/ui/StoreWindows.h"
 #include "game/progression/weapons/WeaponInfo.h"
+#include "game/shop/PurchaseItem.h"
 #include "game/shop/RewardTipWindowUI.h"
 #include "game/ui/framework/UIController.h"
 
@@ -59,6 +65,39 @@ private:
 };
 
 }  // namespace
+
+std::optional<RewardTipController::RewardType> RewardTipController::TypeOf(const IGoodObject& good) {
+    if (dynamic_cast<const Diamond*>(&good)) return Type::Diamond;
+    if (dynamic_cast<const ThanksGivingIntegral*>(&good)) return Type::ThanksGiving;
+    if (dynamic_cast<const Gold*>(&good)) return Type::Coin;
+    if (dynamic_cast<const PVPGold*>(&good)) return Type::PVPGold;
+    if (dynamic_cast<const CurrencyIntegral*>(&good)) return Type::CurrencyIntegral;
+    if (dynamic_cast<const HeadFrame*>(&good)) return Type::HeadFrame;
+    if (dynamic_cast<const RoleGold*>(&good)) return Type::talent;
+    if (dynamic_cast<const WeaponInfo*>(&good)) return Type::Weapon;
+    return std::nullopt;
+}
+
+Tip Tip::Of(const PurchaseItemInfo& line, int64_t count) {
+    Tip tip{.count = count};
+    if (!line.item) return tip;
+    const std::optional<Type> type = TypeOf(*line.item);
+    if (!type) return tip;
+    tip.type = *type;
+    // The window names a portrait, a role and a weapon by their goods; amounts need none.
+    if (*type == Type::HeadFrame || *type == Type::talent || *type == Type::Weapon) tip.info = line.item;
+    return tip;
+}
+
+Tip Tip::Of(const PurchaseItemInfo& line, float SpecialDisCount, float percent) {
+    const auto scaled = static_cast<float>(static_cast<int64_t>(SpecialDisCount * static_cast<float>(line.count())));
+    const float withBonus = (1 + percent) * scaled;
+    return Of(line, static_cast<int64_t>(std::nearbyint(static_cast<double>(withBonus))));
+}
+
+Tip Tip::Of(const FileData& file) {
+    return {.type = file.awardType == PurchaseType::Diamond ? Type::Diamond : Type::Coin, .count = file.awardNum};
+}
 
 void RewardTipController::AddReward(RewardTipInfo tip) {
     TipQueue::Instance().wasEverUsed = true;

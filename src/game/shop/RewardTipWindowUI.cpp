@@ -20,15 +20,17 @@ bool IsVisible(WinName name) {
 
 REGISTER_CLASS(RewardTipWindowUI);
 
-void RewardTipWindowUI::Show(List<RewardLine> tips, bool offerAdDouble, Completion<> onClosed) {
-    UIController::Instance().PopupWin(RewardTipWindowUIArgs{std::move(tips), offerAdDouble, std::move(onClosed)});
+void RewardTipWindowUI::Show(List<RewardLine> tips, bool isHaveAdDoubleBtn, Completion<> onClosed, bool isGVE) {
+    UIController::Instance().PopupWin(
+        RewardTipWindowUIArgs{std::move(tips), isHaveAdDoubleBtn, std::move(onClosed), isGVE});
 }
 
 bool RewardTipWindowUI::IsShown() { return IsVisible(WinName::RewardTipWindowUI); }
 
 void RewardTipWindowUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
-    FIELDS(Title, blockTemplate, blocks, adDoubleBtn);
+    FIELDS(Title, blockTemplate, blocks, adDoubleBtn, hudImage, confirmImage, bgImage, pveHudSprite, gveHudSprite,
+           pveConfirmSprite, gveConfirmSprite, pveBgSprite, gveBgSprite, pveFrameColor, gveFrameColor, btnHighlight);
 }
 
 void RewardTipWindowUI::OnChildStart() {
@@ -41,12 +43,24 @@ void RewardTipWindowUI::OnChildStart() {
 }
 
 void RewardTipWindowUI::Refresh(const Args& args) {
-    rewardInfo = args[0].As<List<RewardLine>>();
-    adDoubleBtn->entity->SetActive(args[1].As<bool>());
+    // Opened again from the window stack it has no arguments: it shows what it showed, without the ad's double.
+    if (args.HasIndex(0)) rewardInfo = args[0].As<List<RewardLine>>();
+    isHaveAdDoubleBtn = args.HasIndex(1) && args[1].Or<bool>(false);
     callBack = ActionAt(args, 2);
+    isGVE = args.HasIndex(3) && args[3].Or<bool>(false);
+    Dress();
     const std::string title = rewardInfo.IsEmpty() ? "" : rewardInfo.Last().speicalTitleText;
     Title->SetText(Tr(title.empty() ? "New004" : title));
     ShowTips();
+}
+
+void RewardTipWindowUI::Dress() {
+    hudImage->SetSprite(isGVE ? gveHudSprite : pveHudSprite);
+    confirmImage->SetSprite(isGVE ? gveConfirmSprite : pveConfirmSprite);
+    bgImage->SetSprite(isGVE ? gveBgSprite : pveBgSprite);
+    bgImage->color = isGVE ? gveFrameColor : pveFrameColor;
+    btnHighlight->SetActive(isGVE);
+    adDoubleBtn->entity->SetActive(isHaveAdDoubleBtn);
 }
 
 void RewardTipWindowUI::ShowTips() {

@@ -201,12 +201,11 @@ void SavingPotInfo::BuyIap(int, const std::string&, Completion<std::string> call
 void SavingPotInfo::OnPaid(const std::string& result) {
     const DataMgr::SaveScope saving;
     PurchaseItem::GA(result, "Piggy");
-    if (const std::optional<std::string> order = DeliveredOrders::OrderIdOf(result)) DeliveredOrders::Add(*order);
     WaitLoadingTools::SetActive(false);
     // The price of what was bought, before the payout switches the configuration.
     const float spent = currentChangedData().product ? currentChangedData().product->usd_price : 0;
     const std::string boughtSku = sku();
-    CollectSavingPot();
+    if (!DeliveredOrders::Deliver(result, [this] { CollectSavingPot(); })) return;
     const Chain<std::string> subscribers = std::exchange(onBuySuccess, {});
     subscribers(boughtSku);
     Events::Event_BuySavingPig.Dispatch();
@@ -225,8 +224,7 @@ void SavingPotInfo::ConsumeOrderSuccess(const std::string& text) {
     const std::optional<std::string> order = DeliveredOrders::OrderIdOf(text);
     if (fields.Count() <= kSkuField || fields[kSkuField] != sku() || !order || DeliveredOrders::Contains(*order))
         return;
-    DeliveredOrders::Add(*order);
-    CollectSavingPot();
+    DeliveredOrders::Deliver(text, [this] { CollectSavingPot(); });
 }
 
 bool SavingPotInfo::GetClicked() { return LocalFileMgr::GetInt(kClickedKey, 0) == 1; }

@@ -94,6 +94,8 @@ void SkillManager::MapSlots() {
 void SkillManager::EquipSkill(int skillID, int slotIndex) {
     const Ref<OwnedCard> card = CardOf(skillID);
     if (!card) return;
+    // The occupant and the card move together, or a stop between them would leave a slot with two cards or none.
+    const DataMgr::SaveScope saving;
     const auto place = [](const Ref<OwnedCard>& row, bool isEquiped, int slot) {
         row->isEquiped = isEquiped;
         row->slot = slot;
@@ -132,6 +134,8 @@ std::optional<SkillManager::Cards> SkillManager::OpenCardPack(int count) {
         cards.Add(DrawFrom(*pack));
     }
     SDKMgr::Instance().MyAnalytics->OnEvent("open_pack", Json::Object({{"pack_type", count}}), AnalyticsType::Tessmar);
+    // The packs go with the cards that they give, in one step.
+    const DataMgr::SaveScope saving;
     ChangePacks(-count);
     return AddSkillCard(cards);
 }
@@ -143,6 +147,7 @@ SkillManager::Cards SkillManager::RandomCard(CardRarity rarity) {
 }
 
 SkillManager::Cards SkillManager::AddSkillCard(Cards list) {
+    const DataMgr::SaveScope saving;
     // Judged before any level changes, so two cards that together pass the top pay nothing.
     Cards upgrades;
     int gold = 0;

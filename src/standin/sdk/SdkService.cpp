@@ -4,6 +4,7 @@
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "game/data/store/DataMgr.h"
 #include "game/sdk/SDKMgr.h"
 
 namespace standin {
@@ -52,6 +53,7 @@ Json ReadServiceFile(std::string_view name) {
 
 void WriteServiceFile(std::string_view name, const Json& content) {
     Files::Write(ServiceFile(name), content.Dump(2), {.ownerOnly = true});
+    game::DataMgr::Instance().CountCommit();
 }
 
 }  // namespace standin

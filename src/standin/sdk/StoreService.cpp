@@ -48,6 +48,7 @@ void StoreService::Settle(const std::string& sku, bool isSubscription, Outcome o
 
     const Order order{sku, NewToken(), "SIM." + NewToken(), DateTime::UtcNow().UnixMilliseconds()};
     ledger_.unconsumed.Add(order);
+    byToken_.clear();
     if (isSubscription) Subscribe(sku);
     ledger_.Save();
     if (outcome == Outcome::Succeed) Consume(sku, order.token);
@@ -58,16 +59,30 @@ void StoreService::Subscribe(const std::string& sku) {
     end = DateTime::UtcNow().AddDays(DaysOf(sku)).UnixMilliseconds();
 }
 
-void StoreService::Consume(const std::string& sku, const std::string& token) {
-    const auto order = std::ranges::find(ledger_.unconsumed, token, &Order::token);
-    if (order == ledger_.unconsumed.end()) return Reply("PayCallBack", "false|" + sku + "|not owned|" + token);
-    Reply("PayCallBack", fmt::format("true|{}|{}|{}|unsigned|{}", sku, order->milliseconds, token, order->orderId));
-    StartRoutine(ForgetOnceDelivered(token));
+const StoreService::Order* StoreService::Find(const std::string& token) {
+    if (byToken_.empty()) {
+        for (int index = 0; index < ledger_.unconsumed.Count(); ++index) {
+            byToken_.emplace(ledger_.unconsumed[index].token, index);
+        }
+    }
+    const auto found = byToken_.find(token);
+    return found == byToken_.end() || consumed_.contains(token) ? nullptr : &ledger_.unconsumed[found->second];
 }
 
-Routine StoreService::ForgetOnceDelivered(std::string token) {
+void StoreService::Consume(const std::string& sku, const std::string& token) {
+    const Order* order = Find(token);
+    if (!order) return Reply("PayCallBack", "false|" + sku + "|not owned|" + token);
+    Reply("PayCallBack", fmt::format("true|{}|{}|{}|unsigned|{}", sku, order->milliseconds, token, order->orderId));
+    // A ledger of many orders is written once for all that a frame consumed, not once for each.
+    if (consumed_.empty()) StartRoutine(ForgetOnceDelivered());
+    consumed_.insert(token);
+}
+
+Routine StoreService::ForgetOnceDelivered() {
     co_await NextFrame();
-    ledger_.unconsumed.RemoveIf([&](const Order& order) { return order.token == token; });
+    ledger_.unconsumed.RemoveIf([&](const Order& order) { return consumed_.contains(order.token); });
+    consumed_.clear();
+    byToken_.clear();
     ledger_.Save();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "standin/sdk/Prompt.h"
 #include "standin/sdk/SdkService.h"
 
@@ -36,13 +39,19 @@ private:
     void Settle(const std::string& sku, bool isSubscription, Outcome outcome);
     void Subscribe(const std::string& sku);
     void Consume(const std::string& sku, const std::string& token);
-    engine::Routine ForgetOnceDelivered(std::string token);
+    /// The unconsumed order with that token, or null.
+    const Order* Find(const std::string& token);
+    /// Forgets the orders consumed in a frame once it has ended, in one write.
+    engine::Routine ForgetOnceDelivered();
     /// Nothing without a subscription. One that has ended is reported so once, and then forgotten.
     std::optional<bool> TakeState(int64_t& end);
     void QueryVip();
     void QueryVipPlus();
 
     Remembered<Ledger> ledger_{"store"};
+    /// Where each unconsumed order stands in the ledger; built again after the ledger has changed.
+    std::unordered_map<std::string, int> byToken_;
+    std::unordered_set<std::string> consumed_;
 };
 
 }  // namespace standin

@@ -103,6 +103,16 @@ TEST_F(Timelines, ASignalPausesAtItsOwnTimeAndIsNotSentAgain) {
     EXPECT_NEAR(speaker->CurrentTime(), 1, 0.05f);
 }
 
+TEST_F(Timelines, ASignalThatChangesTheSpeedOfTimeEndsTheStepAtItsMoment) {
+    witness->onFirstCue = [&] { Time::SetScale(0.01f); };
+    director->Advance(3);
+    Time::SetScale(1);
+    EXPECT_EQ(director->CurrentTime(), 1);
+    EXPECT_THAT(witness->cues, ElementsAre(1));
+    director->Advance(0.5f);
+    EXPECT_THAT(witness->cues, ElementsAre(1, 2));
+}
+
 TEST_F(Timelines, ASignalJumpsOverOthers) {
     witness->onFirstCue = [&] { director->Seek(director->Duration()); };
     RunSeconds(1.2f);

@@ -55,9 +55,10 @@ TEST(CloudArchive, EveryArchivedTableSurvivesTheRoundTrip) {
         const auto rows = SqlTable(*table).ReadAll(Save());
         if (rows.IsEmpty() || ToJson(*rows.Last()) != added[table->name]) lost.Add(table->name);
     }
-    EXPECT_THAT(lost, testing::UnorderedElementsAre("PlayerShopAdRewardData", "PlayerWatchAdRewardData",
-                                                    "PlayerPrivilegeCardData", "PlayerNewSignData",
-                                                    "PlayerRoleSkillData", "PlayerRankClaimData"));
+    EXPECT_THAT(lost,
+                testing::UnorderedElementsAre("PlayerShopAdRewardData", "PlayerWatchAdRewardData",
+                                              "PlayerPrivilegeCardData", "PlayerNewSignData", "PlayerRoleSkillData",
+                                              "PlayerRankClaimData", "PlayerDeliveredOrderData"));
 }
 
 TEST(CloudArchive, TheTextHasItsSectionsInOrderAndNamesTheVersion) {

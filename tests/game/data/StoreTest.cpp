@@ -46,7 +46,7 @@ Database& Save() { return *DataMgr::Instance().GetSqlConnection(DataMgr::m_playe
 TEST(Store, ANewProfileIsSeededChangedAndReadBack) {
     OpenStore();
     EXPECT_EQ(Tables::In(Store::Config).Count(), 83);
-    EXPECT_EQ(Tables::In(Store::Player).Count(), 50);
+    EXPECT_EQ(Tables::In(Store::Player).Count(), 51);
     EXPECT_EQ(Table<Constant>().Where()->ID, 1);
     EXPECT_FALSE(DataMgr::Instance().TaskDescritionDic.IsEmpty());
     EXPECT_FALSE(DataMgr::Instance().GetDataArray<LangInfo>(true)->IsEmpty());

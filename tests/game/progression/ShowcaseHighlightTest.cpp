@@ -73,7 +73,7 @@ TEST_F(ShowcaseHighlight, TheStageHasItsMountsAndTheTurntableAPoseForEachOfItsTw
     EXPECT_EQ(stage->CrossRPartPoint.Count(), 6);
     EXPECT_TRUE(stage->HiddenPartPoint.Contains(WeaponPartName::Quiver));
     EXPECT_EQ(stage->CrossLArrowPoint.Count(), 2);
-    EXPECT_EQ(stage->HiddenArrowPoint.Count(), 3);
+    EXPECT_EQ(stage->HiddenArrowPoint.Count(), 1) << "one fan of darts";
     EXPECT_FALSE(stage->Quiver) << "the character's quiver is a part of its figure";
 
     const Weapon3DShow& turntable = *UIController::commpont()->weapon3DShow;

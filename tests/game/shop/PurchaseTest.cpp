@@ -51,9 +51,13 @@ protected:
     }
 
     static int64_t Diamonds() { return Player::player->data->diamond; }
-    /// Those that older saves kept in a preference, then those of the save.
+    /// Those that older saves kept in a preference, then those of the save, each after a "_".
     static std::string OrderIds() {
-        return LocalFileMgr::GetString("PushGiftOrderIDs") + Player::player->data->deliveredOrders;
+        std::string ids = LocalFileMgr::GetString("PushGiftOrderIDs");
+        for (const Ref<PlayerDeliveredOrderData>& row : Table<PlayerDeliveredOrderData>().WhereList()) {
+            ids += "_" + row->orderId;
+        }
+        return ids;
     }
 
     int bought = 0;

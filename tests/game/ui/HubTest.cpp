@@ -57,6 +57,33 @@ TEST_F(Hub, TheTopBarSpansTheWindowAfterAResize) {
     }
 }
 
+TEST_F(Hub, TheLeftColumnKeepsEveryEntryAboveTheFeaturesAtEveryShape) {
+    const Vec2 screen = engine::Screen::Size();
+    const struct Restore {
+        Vec2 size;
+        ~Restore() { engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y)); }
+    } restore{screen};
+    for (int id = 100101; id <= 100110; ++id) ChapterController::Instance().FindMission(id)->SkipMission();
+    // The hub counts its entries as it opens.
+    Open(WinName::LevelSelectUI);
+    Open(WinName::SubpageUI);
+    RunSeconds(1);
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {2520, 1080}, {1440, 1080}, {2520, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        engine::Screen::SetSize(width, height);
+        RunSeconds(0.2f);
+        const Rect shop = drive::RequireVisible("BtnPackages").First()->ScreenRect();
+        ASSERT_TRUE(drive::IsVisible("Offers/AdsButton")) << "the column at its fullest";
+        for (const char* entry : {"Offers/AdsButton", "freeBtn", "newSignBtn", "NewbieTaskButton"}) {
+            const auto found = drive::FindVisible(entry);
+            ASSERT_EQ(found.Count(), 1) << entry;
+            const Rect rect = found[0]->ScreenRect();
+            EXPECT_GE(rect.Min().y, shop.Max().y) << entry << " meets the features' row";
+            EXPECT_LE(rect.Max().y, static_cast<float>(height)) << entry;
+        }
+    }
+}
+
 TEST_F(Hub, TheArenaCharacterBringsTheArenaBarOnlyOnceTheArenaIsOpen) {
     Player& player = *Player::player;
     EnergyValue& campaign = *player.energyValue;

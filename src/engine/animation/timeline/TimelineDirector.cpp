@@ -124,6 +124,9 @@ bool TimelineDirector::SendSignalsUntil(float time) {
     const Ref<Timeline> played = timeline;
     const List<Timeline::Signal>& signals = played->Signals();
     const int seeks = seeks_;
+    // A signal that changes the speed of time ends the step at its own moment: the rest of it was measured at the
+    // old speed.
+    const float scale = Time::Scale();
     while (signals.HasIndex(nextSignal_) && signals[nextSignal_].call->time <= time) {
         const auto [track, call] = signals[nextSignal_++];
         time_ = call->time;
@@ -134,6 +137,7 @@ bool TimelineDirector::SendSignalsUntil(float time) {
             }
         });
         if (!IsPlaying() || !IsRunning() || seeks_ != seeks) return false;
+        if (!unscaledTime && Time::Scale() != scale) return false;
     }
     return true;
 }

@@ -101,11 +101,14 @@ private:
                        {this, &HeadShotRewardUI::OnFailed});
     }
 
-    void OnPaid(std::string sku) {
-        PurchaseItem::GA(sku, "Shop");
-        OnSuccess(true);
-        AccountManager::Instance().Upload(true, {});
+    void OnPaid(std::string result) {
         WaitLoadingTools::SetActive(false);
+        if (!DeliveredOrders::Deliver(result, [&] {
+                PurchaseItem::GA(result, "Shop");
+                OnSuccess(true);
+            }))
+            return;
+        AccountManager::Instance().Upload(true, {});
     }
 
     void OnFailed(std::string error) {

@@ -74,6 +74,6 @@ ENUM(BehaviorName, None, Model_Attacker_Relax_Idel, Model_Attacker_Relax_Patral,
      Valdu2_Agent, Valdu2_Boss_Revival_1, Valdu2_Boss_Revival_2, Valdu2_MercLeader, Valdu2_Researcher,
      Valdu2_Zombie_Armor, Valdu2_Zombie_Crusher, Valdu2_Zombie_Screecher, Valdu2_Zombie_Thrower, Valdu2_Maunder,
      Valdu2_ExoskeletonGuard, Valdu2_LiuDanAttackerAttack, Valdu2_Titan, Valdu2_Mechanic, Valdu2_Captain, Valdu2_Bore,
-     Valdu2_FalconAid, Model_Tank_Attack);
+     Valdu2_FalconAid, Model_Tank_Attack, Model_JDMaster_Attack);
 
 }  // namespace game

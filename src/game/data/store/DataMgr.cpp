@@ -240,6 +240,7 @@ void DataMgr::CloseScope() {
             if (beforeWrite) beforeWrite();
             player_->Commit();
             scope_.changes.Clear();
+            CountCommit();
             return;
         } catch (const Error& error) {
             Fail(error);
@@ -251,6 +252,11 @@ void DataMgr::CloseScope() {
     if (!scope_.behind) engine::Log::Warning("The game could not be saved: {}", scope_.failure);
     unsaved_ = std::exchange(scope_.changes, {});
     onSaveFailed.CallGuarded("telling that the game was not saved", scope_.diskFull);
+}
+
+void DataMgr::CountCommit() {
+    ++commits_;
+    if (afterCommit) afterCommit(commits_);
 }
 
 void DataMgr::Save(RowChange change) {

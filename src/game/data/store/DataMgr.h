@@ -42,6 +42,9 @@ public:
     Chain<bool> onSaveFailed;
     /// Called before each change reaches the save and before each commit, so that a test can stop the game there.
     std::function<void()> beforeWrite;
+    /// Called right after each commit of the save, and after each write of the files that the device's services
+    /// keep beside it, with how many there have been since the start, so that a test can stop the game there.
+    std::function<void(int)> afterCommit;
 
     DataMgr();
     ~DataMgr() override;
@@ -64,6 +67,8 @@ public:
     };
     /// Whether some change has not reached the file yet.
     bool HasUnsaved() const { return !unsaved_.IsEmpty() || scope_.failed; }
+    /// Counts a write that is kept whole outside the save, as a commit of it.
+    void CountCommit();
 
     /// Throws when a database cannot be opened. A damaged save is left as it is.
     void Init(const Ref<AsyncLoadProcess>& process);
@@ -163,6 +168,7 @@ private:
     OrderedMap<int, Ref<GVELevelInfo>> gveLevels_;
     OrderedMap<int, Ref<Bundle>> levelBundles_;
     Scope scope_;
+    int commits_ = 0;
     /// The changes of events that could not be saved, in order.
     List<RowChange> unsaved_;
 };

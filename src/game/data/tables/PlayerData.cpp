@@ -34,7 +34,7 @@ void PlayerData::Describe(Fields& fields) {
            passChapterTaskCount, skillCardPacks, buyIapExpenditure, deliveredOrders, pumpkinCount, pumpkinCostCount);
     FIELDS(CurrencyIntegral1, ThanksgivingDayIntegral, ThanksgivingDayIntegralCost, ChristmasAdsNum, ChristmasDiamtime,
            ChristmasLevel, ChristmasBattleWinNum, ChristmasBattletime, GetChristmasReward, GetHalloweenGVEReward,
-           BuyChestGetReward, IsBuyChest, Christmas_2022Ads, Christmas_2022gve, Christmas_2022battle);
+           BuyChestGetReward, IsBuyChest, Christmas_2022Ads, Christmas_2022gve, Christmas_2022battle, pendingPurchases);
 }
 
 List<Ref<PlayerData>> PlayerData::DefineDefault() {

@@ -139,8 +139,11 @@ struct PlayerData : SqlData {
     std::string PVECompleteInfo;  ///< Day count of campaign battles.
     DateTime PVPWeekRankEndTime;
     std::string purchaseMode;
-    /// The store orders granted, joined by "_", saved with what they granted.
+    /// The store orders granted, joined by "_", as older saves kept them: they are kept in a table of their own now.
     std::string deliveredOrders;
+    /// What each product that the store has not yet answered for is to deliver, by SKU, as JSON: recorded before
+    /// the store is asked, so that an order delivered late pays what the player chose.
+    std::string pendingPurchases;
     int64_t pumpkinCount = 0;      ///< Halloween's pumpkins.
     int64_t pumpkinCostCount = 0;  ///< The pumpkins spent in all.
     std::string buyMaxPrice;       ///< Dearest single purchase.

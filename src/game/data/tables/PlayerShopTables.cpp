@@ -14,6 +14,7 @@ PLAYER_TABLE(GiftShopData);
 PLAYER_TABLE(GiftShopActivity);
 PLAYER_TABLE(GiftShopTalent);
 PLAYER_TABLE(PlayerUsedCDKeyData);
+PLAYER_TABLE(PlayerDeliveredOrderData);
 PLAYER_TABLE(PlayerShopAdRewardData);
 PLAYER_TABLE(PlayerWatchAdRewardData);
 PLAYER_TABLE(PlayerPrivilegeCardData);
@@ -61,7 +62,12 @@ void GiftShopTalent::Describe(Fields& fields) {
 
 void PlayerUsedCDKeyData::Describe(Fields& fields) {
     SqlData::Describe(fields);
-    FIELDS(Key);
+    FIELDS(Key, pending);
+}
+
+void PlayerDeliveredOrderData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(orderId);
 }
 
 void PlayerShopAdRewardData::Describe(Fields& fields) {

@@ -85,6 +85,16 @@ struct GiftShopTalent : SqlData {
 /// A code that was redeemed, without its spaces.
 struct PlayerUsedCDKeyData : SqlData {
     std::string Key;
+    /// Sent to the server and not yet paid: the next start asks for it again, and the server answers a code that it
+    /// has granted with the same rewards.
+    bool pending = false;
+
+    void Describe(Fields& fields) override;
+};
+
+/// A store order whose goods were granted, kept with them, so that no order is granted twice.
+struct PlayerDeliveredOrderData : SqlData {
+    std::string orderId;
 
     void Describe(Fields& fields) override;
 };

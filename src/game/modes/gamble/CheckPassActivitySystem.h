@@ -37,6 +37,9 @@ struct CkeckReward {
 /// a premium reward at each level. The day changes only at start-up.
 class CheckPassActivitySystem : public Singleton<CheckPassActivitySystem> {
 public:
+    /// The offer of the premium pass, which grants the pass itself, however it reaches the player.
+    static constexpr int kPremiumOffer = 1000002;
+
     Ref<CheckPassScore> score;
     /// The day of the cycle, from 1.
     int taskIndex = 1;

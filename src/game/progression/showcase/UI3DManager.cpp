@@ -234,9 +234,10 @@ void UI3DManager::LoadUI3D(const Ref<WeaponInfo>& weaponInfo) {
 
 void UI3DManager::Replace(Ref<UI3DBase>& model, const Ref<WeaponInfo>& weaponInfo) {
     if (model) model->Dispose();
-    model = New<UI3DBase>(weaponInfo);
+    model = NewRoleWeaponModel(weaponInfo->type);
     model->onLoadCompleteEvent += {this, &UI3DManager::OnModelLoaded};
-    model->Init();
+    model->Init(weaponInfo);
+    model->SetActive(true);
     Events::DownLoadEvent.Dispatch(model->downloader);
 }
 
@@ -253,7 +254,10 @@ void UI3DManager::OnSelectWeaponPart(Ref<WeaponPartInfo>, Ref<WeaponPartInfo> pa
     Play(static_cast<int>(part->partID));
     delayedHighlight.Kill();
     const auto highlight = [this, name = part->partID] {
-        uI3DWeaponPartAnimation->PlayPartMaterialAnim(*currUi3D, name);
+        // A set of darts shows its darts for the parts that it lacks.
+        const bool isDartItself =
+            currUi3D.Is<UI3DHidden>() && (name == WeaponPartName::String || name == WeaponPartName::Rest);
+        uI3DWeaponPartAnimation->PlayPartMaterialAnim(isDartItself ? WeaponPartName::Arrow : name);
     };
     // The flash of an upgrade gets to finish first.
     if (std::exchange(GameData::Instance().updateWeaponPart, false)) {
@@ -263,8 +267,9 @@ void UI3DManager::OnSelectWeaponPart(Ref<WeaponPartInfo>, Ref<WeaponPartInfo> pa
     }
 }
 
-void UI3DManager::OnUpdateWeaponPart(Ref<WeaponInfo>, Ref<WeaponPartInfo> part) {
-    if (currUi3D) uI3DWeaponPartAnimation->PlayUpdateMaterialAnim(*currUi3D, part->partID);
+void UI3DManager::OnUpdateWeaponPart(Ref<WeaponInfo> weapon, Ref<WeaponPartInfo> part) {
+    // The model loads the part's new template and then flashes it.
+    if (currUi3D) currUi3D->UpdateWeaponPart(weapon, part);
 }
 
 // The stage and its camera

@@ -29,7 +29,7 @@ public:
 
     // The weapon
     void LoadUI3D(const Ref<WeaponInfo>& weaponInfo);
-    bool HasCurrentModel() const { return currUi3D && currUi3D->LoadCompleted; }
+    bool HasCurrentModel() const { return currUi3D && currUi3D->LoadCompleted(); }
     /// What the current model waits for, if anything.
     Ref<DownloadBase> CurrentDownload() const;
 

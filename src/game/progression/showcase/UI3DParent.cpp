@@ -5,7 +5,7 @@
 #include "game/core/util/Entities.h"
 #include "game/progression/equipment/EquipmentInfo.h"
 #include "game/progression/equipment/EquipmentMaterial.h"
-#include "game/resources/ResMgr.h"
+#include "game/progression/showcase/UI3DBase.h"
 
 namespace game {
 
@@ -103,30 +103,24 @@ void UI3DParent::HideAllUpeffect() {
 }
 
 void UI3DParent::Dress(const List<Ref<EquipmentInfo>>& pieces) {
-    for (const Weak<Entity>& piece : worn) {
-        if (piece) piece->Destroy();
-    }
+    for (const Ref<UI3DEquipment>& piece : worn) piece->Dispose();
     worn.Clear();
-    const int ticket = ++outfit;
     for (const Ref<EquipmentInfo>& piece : pieces) {
         piece->UI3DModel.Clear();
         piece->UI3DModelMaterial.Clear();
-        if (piece->prefabPath.empty() || piece->prefabPath == "0") continue;
-        ResMgr::Instance().LoadEquipment(piece->prefabPath, {this, [this, piece, ticket](const Ref<Entity>& prefab) {
-                                                                 if (prefab && ticket == outfit) PutOn(piece, prefab);
-                                                             }});
+        const Ref<UI3DEquipment> model = New<UI3DEquipment>();
+        worn.Add(model);
+        model->Init(piece, {this, [this, model] { FitToFigure(*model); }});
     }
 }
 
-void UI3DParent::PutOn(const Ref<EquipmentInfo>& piece, const Ref<Entity>& prefab) {
-    const Ref<Entity> copy = Instantiate(prefab, Hero.Lock());
-    Util::SetLayer(copy, Hero->Layer(), true);
-    for (const Ref<MeshRenderer>& renderer : copy->GetAllInChildren<MeshRenderer>(Hidden::Include))
-        renderer->SetSkeleton(Hero.Lock());
-    worn.Add(copy);
-    piece->UI3DModel.Add(copy);
-    for (const Ref<EquipmentMaterial>& material : copy->GetAllInChildren<EquipmentMaterial>(Hidden::Include))
-        piece->UI3DModelMaterial.Add(material);
+void UI3DParent::FitToFigure(const UI3DEquipment& piece) {
+    const Ref<Entity> figure = Hero.Lock();
+    for (const Weak<Entity>& part : piece.parts) {
+        if (!part) continue;
+        for (const Ref<MeshRenderer>& renderer : part->GetAllInChildren<MeshRenderer>(Hidden::Include))
+            renderer->SetSkeleton(figure);
+    }
 }
 
 }  // namespace game

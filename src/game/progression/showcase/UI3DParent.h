@@ -7,6 +7,7 @@
 namespace game {
 
 class EquipmentInfo;
+class UI3DEquipment;
 
 /// A character stage of the showcase: its camera, the places where the character carries weapons, and the highlights
 /// that light the part of a weapon that has just been upgraded.
@@ -52,13 +53,13 @@ private:
     void OnCreate() override;
     void Start() override;
     void ShowUpObj(WeaponType weaponType, WeaponPartName weaponPartName, bool isSpeclWeapon);
-    void PutOn(const Ref<EquipmentInfo>& piece, const Ref<Entity>& prefab);
+    /// The pieces' meshes follow the character's skeleton.
+    void FitToFigure(const UI3DEquipment& piece);
 
     Weak<Entity> bowUp, crossbowUp, crossbowUp2, bowParts, crossLParts, crossRParts, hiddenParts;
     Tween timer;
-    List<Weak<Entity>> worn;
-    /// Counts the outfits asked for, so that a late piece of an earlier one stays off.
-    int outfit = 0;
+    /// What the character wears; a piece taken off drops whatever of it arrives later.
+    List<Ref<UI3DEquipment>> worn;
     int dressedRole = 0;
 };
 

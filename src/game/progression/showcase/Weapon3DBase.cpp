@@ -17,6 +17,8 @@ constexpr int kShiftedBow = 140112;
 constexpr Vec3 kShiftedBowOffset{-0.08f, 0.1f, -0.5f};
 constexpr float kRecommendationFov = 60;
 constexpr float kHiddenPartScale = 5;
+/// A crossbow's parts are small beside a bow's; the character holds them at their own size.
+constexpr float kHandArchPartScale = 2;
 constexpr float kKnifePartScale = 0.5f;
 
 /// The level whose model the view shows: the first for some parts and families, the highest modelled otherwise.
@@ -137,7 +139,7 @@ void Weapon3DCompositeArch::OnLoadUiPartPrefab(const Ref<Entity>& prefab, int ke
     const auto part = static_cast<WeaponPartName>(key);
     // The arrow and the quiver belong to the archer, not to the bow on show.
     if (part == WeaponPartName::Arrow || part == WeaponPartName::Quiver) return;
-    PlacePart(prefab);
+    if (const Ref<Entity> placed = PlacePart(prefab)) placed->SetLocalScale(Vec3(kHandArchPartScale));
 }
 
 Weapon3DHandArch::Weapon3DHandArch(const Ref<WeaponInfo>& weaponInfo, const Ref<WeaponRotateAndPosition>& place,

@@ -48,8 +48,9 @@ const DownloadInfo* ContentManifest::Find(const DownloadParam& entry) const {
     return index < 0 ? nullptr : &records_[index];
 }
 
-bool ContentManifest::Offers(const std::string& file) const {
-    return records_.Any([&](const DownloadInfo& record) { return record.File() == file; });
+const DownloadInfo* ContentManifest::FindFile(const std::string& file) const {
+    const int index = records_.FindIndex([&](const DownloadInfo& record) { return record.File() == file; });
+    return index < 0 ? nullptr : &records_[index];
 }
 
 }  // namespace game

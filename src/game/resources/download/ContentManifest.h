@@ -41,7 +41,9 @@ public:
     /// Null when there is no such entry.
     const DownloadInfo* Find(const DownloadParam& entry) const;
     /// Whether downloading would bring this file.
-    bool Offers(const std::string& file) const;
+    bool Offers(const std::string& file) const { return FindFile(file) != nullptr; }
+    /// The entry that brings this file; null when there is none.
+    const DownloadInfo* FindFile(const std::string& file) const;
 
 private:
     List<DownloadInfo> records_;

@@ -109,6 +109,13 @@ bool DownloadMgr::IsIntact(const DownloadInfo& record) {
     return true;
 }
 
+bool DownloadMgr::IsFileUsable(const std::string& file) {
+    if (!Files::Exists(file)) return false;
+    const Ref<DownloadMgr> manager = Manager();
+    const DownloadInfo* record = manager ? manager->DownloadInfoDic.FindFile(file) : nullptr;
+    return !record || IsIntact(*record);
+}
+
 void DownloadMgr::NoteIntact(const DownloadInfo& record) {
     if (const Ref<DownloadMgr> manager = Manager()) manager->intactFiles[record.File()] = Files::Size(record.File());
 }

@@ -23,6 +23,8 @@ public:
     /// Whether the file is there with the manifest's length and digest. A file is read once in a run, and again only
     /// if its length changes; a damaged one is deleted, so that the next download of it brings it whole.
     static bool IsIntact(const DownloadInfo& record);
+    /// Whether a file may be read: it is there, and intact if it is a download.
+    static bool IsFileUsable(const std::string& file);
     /// Takes a file that has just been fetched and checked as intact.
     static void NoteIntact(const DownloadInfo& record);
     static Ref<MultipleDownloader> Download(const std::string& category,

@@ -5,10 +5,12 @@
 #include "game/core/Prompts.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
 #include "game/sdk/DroppedOrders.h"
 #include "game/sdk/PayStatistics.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/subscriptions/SubscribeGoods.h"
+#include "game/shop/PurchaseItem.h"
 
 namespace game {
 namespace {
@@ -32,6 +34,36 @@ bool IsDelivered(const std::string& token) { return !Preferences::GetString(toke
 void MarkDelivered(const std::string& token, const std::string& sku) { Preferences::SetString(token, sku); }
 
 }  // namespace
+
+void OrderList::Set(const std::string& token, const std::string& sku) {
+    if (const auto found = index_.find(token); found != index_.end()) {
+        entries_[found->second].second = sku;
+        return;
+    }
+    index_.emplace(token, entries_.Count());
+    entries_.Add({token, sku});
+}
+
+bool OrderList::Remove(const std::string& token) {
+    const auto found = index_.find(token);
+    if (found == index_.end()) return false;
+    entries_[found->second].first.clear();
+    index_.erase(found);
+    if (entries_.Count() > 2 * Count()) {
+        entries_.RemoveIf([](const Entry& entry) { return entry.first.empty(); });
+        for (int at = 0; at < entries_.Count(); ++at) index_[entries_[at].first] = at;
+    }
+    return true;
+}
+
+void OrderList::Clear() {
+    entries_.Clear();
+    index_.clear();
+}
+
+List<OrderList::Entry> OrderList::Entries() const {
+    return entries_.Where([](const Entry& entry) { return !entry.first.empty(); });
+}
 
 void PaySDKBase::InitializeSDK(Completion<> wait, Completion<> cancel) {
     if (wait && cancel) {
@@ -94,8 +126,12 @@ void PaySDKBase::PurchaseCallBack(const std::string& payMsg) {
     const std::optional<bool> succeeded = TryParseBool(fields[0]);
     if (!succeeded || (*succeeded && fields.Count() < kSuccessFields)) return LogMalformed("purchase result");
 
+    // The count is saved with the delivery that the answer runs, and an order that was delivered is not counted
+    // again when the store tells it once more.
+    const DataMgr::SaveScope saving;
     if (*succeeded) {
-        PayStatistics::UpdateOrderTotal();
+        const std::optional<std::string> order = DeliveredOrders::OrderIdOf(payMsg);
+        if (!order || !DeliveredOrders::Contains(*order)) PayStatistics::UpdateOrderTotal();
         mPayExtra.clear();
     }
     const std::string token = fields.Count() > kTokenField ? fields[kTokenField] : "";
@@ -125,34 +161,39 @@ void PaySDKBase::RecordDropInfo(const std::string& dropMsg) {
     if (IsDelivered(fields[0])) return;
     DropOrderList.Set(fields[0], fields[1]);
     // The store may report an order after the game has already asked for delivery.
-    if (isDeliveryAsked) ConsumeOrder();
+    if (isDeliveryAsked) Deliver(fields[0], fields[1]);
 }
 
 void PaySDKBase::ConsumeOrder() {
     isDeliveryAsked = true;
-    for (const auto& [token, sku] : Orders(DropOrderList)) {
-        if (restores.Contains(token) || IsDelivered(token)) continue;
-        if (const Answer deliver = DroppedOrders::DeliveryOf(sku)) {
-            restores.Set(token, deliver);
-            ConsumeOrder(sku, token);
-        } else if (DroppedOrders::TryGrantVipGift(sku)) {
-            // A subscription is never consumed, so the store reports it again at every start.
-            MarkDelivered(token, sku);
-        }
+    for (const auto& [token, sku] : DropOrderList.Entries()) Deliver(token, sku);
+}
+
+void PaySDKBase::Deliver(const std::string& token, const std::string& sku) {
+    if (restores.contains(token) || IsDelivered(token)) return;
+    if (const Answer deliver = DroppedOrders::DeliveryOf(sku)) {
+        restores.emplace(token, deliver);
+        restoreOrder.push_back(token);
+        ConsumeOrder(sku, token);
+    } else if (DroppedOrders::TryGrantVipGift(sku)) {
+        // A subscription is never consumed, so the store reports it again at every start.
+        MarkDelivered(token, sku);
     }
 }
 
 bool PaySDKBase::FinishRestore(bool succeeded, const std::string& token, const std::string& payMsg) {
-    if (const Answer deliver = restores.GetOr(token)) {
-        restores.Remove(token);
+    if (const auto found = restores.find(token); found != restores.end()) {
+        const Answer deliver = found->second;
+        restores.erase(found);
         if (!succeeded) return true;
         DropOrderList.Remove(token);
         deliver(payMsg);
         return true;
     }
-    if (succeeded || PaySucceed || restores.IsEmpty()) return false;
+    if (succeeded || PaySucceed || restores.empty()) return false;
     // A failure need not name its order, but the store answers in turn.
-    restores.Remove(restores.Keys().First());
+    while (!restoreOrder.empty() && !restores.erase(restoreOrder.front())) restoreOrder.pop_front();
+    if (!restoreOrder.empty()) restoreOrder.pop_front();
     return true;
 }
 
@@ -163,7 +204,7 @@ void PaySDKBase::ConsumeOrder(const Callback<Orders, Completion<bool>>& reward) 
 
 void PaySDKBase::ConfirmOrders(bool confirmed) {
     if (!confirmed) return;
-    for (const auto& [token, sku] : std::exchange(DropOrderList, {})) {
+    for (const auto& [token, sku] : std::exchange(DropOrderList, {}).Entries()) {
         MarkDelivered(token, sku);
         ConsumeOrder(sku, token);
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <unordered_map>
+
 #include "engine/io/JavaBridge.h"
 #include "game/Prelude.h"
 
@@ -18,6 +21,27 @@ struct GoodsInfo {
     std::string priceWithoutSymbol = "0";
 };
 
+/// Purchase tokens to SKUs, in the order in which the store told them, each found at once however many there are.
+class OrderList {
+public:
+    using Entry = std::pair<std::string, std::string>;
+
+    int Count() const { return static_cast<int>(index_.size()); }
+    bool IsEmpty() const { return index_.empty(); }
+    bool Contains(const std::string& token) const { return index_.contains(token); }
+    /// Adds the order at the end, or gives a known one its new SKU in place.
+    void Set(const std::string& token, const std::string& sku);
+    bool Remove(const std::string& token);
+    void Clear();
+    /// A copy, safe to walk while the list changes.
+    List<Entry> Entries() const;
+
+private:
+    /// Removed entries keep their place with an empty token until there are as many of them as of the others.
+    List<Entry> entries_;
+    std::unordered_map<std::string, int> index_;
+};
+
 /// The store: prices, purchases, paid orders that were never delivered, and subscriptions.
 ///
 /// A purchase result is "flag|sku|time|token|signature|order id"; a failure may stop after the flag.
@@ -25,7 +49,7 @@ class PaySDKBase : public Object {
 public:
     using Answer = Completion<std::string>;
     /// Purchase token to SKU.
-    using Orders = OrderedMap<std::string, std::string>;
+    using Orders = OrderList;
 
     static constexpr const char* Inapp = "inapp";
     static constexpr const char* Subs = "subs";
@@ -82,7 +106,9 @@ public:
     void OnSubsPlusCallback(bool isSubscribed) { SubsPlusStateCallBack(isSubscribed); }
 
 private:
-    bool IsBusy() const { return PaySucceed || !restores.IsEmpty(); }
+    bool IsBusy() const { return PaySucceed || !restores.empty(); }
+    /// Asks the store to consume an order that the game has not delivered, unless that is under way.
+    void Deliver(const std::string& token, const std::string& sku);
     /// False when the result is not that of an order being restored.
     bool FinishRestore(bool succeeded, const std::string& token, const std::string& payMsg);
     void ConfirmOrders(bool confirmed);
@@ -94,7 +120,9 @@ private:
     Answer PaySucceed;
     Answer PayFailed;
     /// By purchase token, what delivers an order once the store confirms that it is consumed.
-    OrderedMap<std::string, Answer> restores;
+    std::unordered_map<std::string, Answer> restores;
+    /// Their tokens in the order in which they were asked for; some may have been answered already.
+    std::deque<std::string> restoreOrder;
     Completion<> WaitingPop;
     Completion<> CancelWait;
     Answer RecoveryPurchaseSucceed;

@@ -11,6 +11,7 @@
 #include "game/shop/ui/GiftBagUI.h"
 #include "game/shop/ui/GoodsItems.h"
 #include "game/shop/ui/RecommendWeaponWindows.h"
+#include "game/ui/framework/LocalizedLabel.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
 
@@ -64,6 +65,9 @@ void CurrencyRecommendationPopUI::Refresh(const Args& args) {
     const Ref<BuyingWeaponsUI> store = IsVisible(WinName::BuyingWeaponsUI)
                                            ? UIController::Instance().ViewOf<BuyingWeaponsUI>(WinName::BuyingWeaponsUI)
                                            : nullptr;
+    // Over the shop itself the way there leads to all packs of the currency.
+    if (const Ref<LocalizedLabel> label = jumpBtn->entity->GetInChildren<LocalizedLabel>())
+        label->SetKey(IsVisible(WinName::GiftBagUI) ? "currency_offer_all" : "currency_offer_shop");
     if (store && store->showOneWeapon) return downObj->SetActive(false);
     for (const WinName over : kHideDownOver) {
         if (IsVisible(over)) return downObj->SetActive(false);

@@ -76,6 +76,8 @@ void FirstBuyPopWin::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
     Ios->SetActive(false);
     Android->SetActive(true);
+    // The template brings the way out back a moment later, so that a tap meant for the pack does not close it.
+    closeBtn->entity->SetActive(false);
     doublePop->SetActive(false);
     Player::player->SetVipGiftPushTime(TimeUtil::GetLocalTimeNow());
     item = args.IsEmpty() ? nullptr : args[0].Or<Ref<PurchaseItem>>(nullptr);
@@ -153,7 +155,11 @@ void FirstBuyPopWin::Buy() {
         return;
     }
     if (selectright) Player::player->SetlastBuyGiftID(item->ID);
-    pending = Order{item, selectright, mode, iapData->usd_price};
+    pending = Order{item, selectright, mode, iapData->usd_price, iapData->sku()};
+    // The store tells only the product, so the choice goes with the order before it is paid.
+    PendingPurchases::Record(
+        iapData->sku(),
+        {.offer = item->ID, .factor = item->SpecialDisCount, .vip = selectright ? mode : VipMode::NoSelect});
     WaitLoadingTools::ActiveWithTime(kStoreWaitSeconds);
     PaySDKBase& store = *SDKMgr::Instance().MyPaySDK;
     store.SetGoodsPurchaseExtra(PayStatistics::Result("Shop", ToText(iapData->usd_price)));
@@ -164,16 +170,12 @@ void FirstBuyPopWin::Buy() {
 
 void FirstBuyPopWin::OnPaid(std::string result) {
     if (!pending) return;
-    {
-        const DataMgr::SaveScope saving;
-        if (const std::optional<std::string> order = DeliveredOrders::OrderIdOf(result)) {
-            if (DeliveredOrders::Contains(*order)) return;
-            DeliveredOrders::Add(*order);
-        }
+    const bool delivered = DeliveredOrders::Deliver(result, [&] {
         PurchaseItem::GA(result, "Shop");
         OnSuccess();
         Player::player->UpDataIapExpenditure(pending->usdPrice);
-    }
+    });
+    if (!delivered) return;
     pending.reset();
     // The archive goes up once it holds what was bought.
     AccountManager::Instance().Upload(true, {});
@@ -186,19 +188,16 @@ void FirstBuyPopWin::OnSuccess() {
     if (!pending) return;
     PurchaseItem& pack = *pending->pack;
     if (!pending->vip) return pack.GetObjDirect(1);
-    Player& player = *Player::player;
-    player.VIPChange(true, pending->mode, false);
-    player.AddEnergyToMax();
-    const float previous = pack.SpecialDisCount;
-    pack.SpecialDisCount = VipBonus();
-    pack.GetObjDirect(1);
-    pack.SpecialDisCount = previous;
+    pack.GrantWithVip(pending->mode);
     CompleteMissionTipController::Instance().AddTipWinName(VIPComfirmArgs{false, pending->mode});
 }
 
 void FirstBuyPopWin::OnFailed(std::string error) {
+    if (pending) PendingPurchases::Forget(pending->sku);
     pending.reset();
     WaitLoadingTools::SetActive(false);
+    // A player who cancelled knows why; any other failure is told, as every purchase of the shop tells it.
+    if (ToLower(error).find("cancel") == std::string::npos) BlackFlyTipSpawner::Say("pay_failed");
     SDKMgr::Instance().Log("The purchase failed: " + error);
 }
 

@@ -63,6 +63,7 @@ private:
         bool vip = false;
         VipMode mode = VipMode::NoSelect;
         float usdPrice = 0;
+        std::string sku;
     };
     std::optional<Order> pending;
 };

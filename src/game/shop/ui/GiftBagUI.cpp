@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/layout/Layout.h"
+#include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
 #include "game/events/PlayerGiftSystem.h"
@@ -48,6 +49,16 @@ void FadeTo(const Weak<Image>& image, float alpha) {
             target->color = color;
         },
         alpha, kFadeSeconds);
+}
+
+/// The cells draw each run of six goods as one section's, so a longer list would put its surplus, and every goods after
+/// it, under the heading of the next section.
+List<Ref<PurchaseItem>> AGroup(List<Ref<PurchaseItem>> goods) {
+    if (goods.Count() > GiftBagUI::perItemCount) {
+        GameDebug::LogError("The shop has {} goods for a section of {}", goods.Count(), GiftBagUI::perItemCount);
+        while (goods.Count() > GiftBagUI::perItemCount) goods.RemoveAt(goods.Count() - 1);
+    }
+    return goods;
 }
 
 void ShowGroup(const Weak<CanvasGroup>& group, bool shown) {
@@ -151,10 +162,27 @@ float GiftBagUI::LeftMargin() const { return giftBaglayoutgroup->Padding().low.x
 
 float GiftBagUI::Travel() const { return content->Width() - scrollRect->Viewport()->Width(); }
 
+bool GiftBagUI::FitSectionsToView() {
+    const float view = scrollRect->Viewport()->Width();
+    bool widened = false;
+    for (const Weak<Widget>& section : sections) {
+        if (!section || section->Width() >= view) continue;
+        section->SetSize({view, section->Height()});
+        widened = true;
+    }
+    return widened;
+}
+
+void GiftBagUI::Update() {
+    // A content that lays itself out again, or a window that changes its size, narrows a section once more.
+    if (FitSectionsToView()) Layout::RebuildNow(content.Lock());
+}
+
 void GiftBagUI::OnButtonClick(int index) {
     if (index < 0 || index >= sections.Count()) return;
     isButtonClicking = true;
     giftBaglayoutgroup->SetEnabled(true);
+    FitSectionsToView();
     Layout::RebuildNow(content.Lock());
     const float travel = Travel();
     const float target = travel > 0 ? Clamp01((sections[index]->AnchoredPosition().x - LeftMargin()) / travel) : 0;
@@ -246,12 +274,14 @@ void GiftBagUI::RefContent(NewGiftType type) {
     for (const Weak<GfitSubContentBase>& section : subContentBases.Snapshot()) {
         if (section && section->newGiftType() == type) section->Refresh();
     }
+    FitSectionsToView();
 }
 
 void GiftBagUI::ShowMore() {
     for (const Weak<GfitSubContentBase>& section : subContentBases.Snapshot()) {
         if (section) section->Refresh();
     }
+    FitSectionsToView();
 }
 
 void GiftBagUI::RefCurrentOpenTab() {
@@ -331,7 +361,7 @@ List<Ref<PurchaseItem>> GiftBagUI::SortedSpecials() const {
     for (const Ref<PurchaseItem>& each : vipWeapons) weapons.Add(each);
     for (const Ref<PurchaseItem>& each : cards) weapons.Add(each);
     for (const Ref<PurchaseItem>& each : gifts) weapons.Add(each);
-    return weapons;
+    return AGroup(weapons);
 }
 
 List<Ref<PurchaseItem>> GiftBagUI::GetSpecialDataList() const {
@@ -348,7 +378,7 @@ List<Ref<PurchaseItem>> GiftBagUI::GetDiamondOrGoldDataList(PurchaseItemType typ
     for (const Ref<PurchaseItem>& offer : PurchaseSystem::Instance().GetPurchaseItems(type)) {
         if (offer->isShow && !offer.Is<FreeTimerPurchaseItem>()) packs.Add(offer->Clone());
     }
-    return packs;
+    return AGroup(packs);
 }
 
 // Recycling
@@ -364,6 +394,7 @@ Vec2 GiftBagUI::SetOneVec(int index) const {
 }
 
 void GiftBagUI::GetRegionPositionX() {
+    FitSectionsToView();
     Layout::RebuildNow(scrollRoot.Lock());
     ignoreWidth = LeftMargin();
     for (const Weak<Widget>& section : ignoreList) {

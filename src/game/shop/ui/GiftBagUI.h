@@ -138,6 +138,11 @@ private:
     float Travel() const;
     void RegisterEvents();
     void UnregisterEvents();
+    /// Widens every section that is narrower than the strip's view to its width, so that a tab shows its own section
+    /// and none of the next; the widening is empty room on the section's right.
+    /// True when it widened one.
+    bool FitSectionsToView();
+    void Update() override;
 
     bool isBuilding = false;
     Tween scrollTween;

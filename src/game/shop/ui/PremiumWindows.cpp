@@ -172,23 +172,27 @@ void PremiumContent::OnBuy() {
     }
 }
 
-void PremiumContent::OnPaid(std::string) {
-    if (const Ref<IapData> product =
-            Table<IapData>().Where([&](const IapData& row) { return row.iapID == purchaseItem->iapID; }))
-        Player::player->UpDataIapExpenditure(product->usd_price);
-    OnSuccess(false);
+void PremiumContent::OnPaid(std::string result) {
+    WaitLoadingTools::SetActive(false);
+    // Kept as delivered with the subscription, or the store's next delivery would grant it again.
+    const bool delivered = DeliveredOrders::Deliver(result, [&] {
+        if (const Ref<IapData> product =
+                Table<IapData>().Where([&](const IapData& row) { return row.iapID == purchaseItem->iapID; }))
+            Player::player->UpDataIapExpenditure(product->usd_price);
+        OnSuccess(false);
+    });
+    if (!delivered) return;
     UploadSave();
     buy->entity->SetActive(false);
-    WaitLoadingTools::SetActive(false);
 }
 
 void PremiumContent::OnFailed(std::string) { WaitLoadingTools::SetActive(false); }
 
-void PremiumContent::OnTrial(std::string) {
-    OnSuccess(true);
+void PremiumContent::OnTrial(std::string result) {
+    WaitLoadingTools::SetActive(false);
+    if (!DeliveredOrders::Deliver(result, [&] { OnSuccess(true); })) return;
     UploadSave();
     buy->entity->SetActive(false);
-    WaitLoadingTools::SetActive(false);
 }
 
 void PremiumContent::OnTrialFailed(std::string) { WaitLoadingTools::SetActive(false); }
@@ -353,13 +357,15 @@ void PVPDetailPremiumPopUI::OnBuy() {
 }
 
 void PVPDetailPremiumPopUI::OnPaid(std::string result) {
-    PurchaseItem::GA(result, "Shop");
-    Player& player = *Player::player;
-    player.getPVPPremiumFromNet = true;
-    player.ChangeVIPPlus(mode);
-    CloseSelf();
-    UploadSave();
     WaitLoadingTools::SetActive(false);
+    const bool delivered = DeliveredOrders::Deliver(result, [&] {
+        PurchaseItem::GA(result, "Shop");
+        Player& player = *Player::player;
+        player.getPVPPremiumFromNet = true;
+        player.ChangeVIPPlus(mode);
+    });
+    CloseSelf();
+    if (delivered) UploadSave();
 }
 
 void PVPDetailPremiumPopUI::CloseSelf() { UIController::Instance().CloseWin(WinName::PVPIntroducePremiumPopUI); }

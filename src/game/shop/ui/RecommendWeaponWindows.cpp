@@ -291,16 +291,16 @@ void RecommandWeaponTipWindowUI::OnChildStart() {
 }
 
 void RecommandWeaponTipWindowUI::Refresh(const Args& args) {
-    reopened = args.HasIndex(0) ? args[0].Or<WinName>(WinName::None) : WinName::None;
-    reopenedArg = args.HasIndex(1) ? args[1] : Value();
-    onLeave = ActionAt(args, 2);
+    getwinName = args.HasIndex(0) ? args[0].Or<WinName>(WinName::None) : WinName::None;
+    arg = args.HasIndex(1) ? args[1] : Value();
+    closeCallBack = ActionAt(args, 2);
 }
 
 void RecommandWeaponTipWindowUI::Continue() {
-    if (reopened != WinName::None) {
+    if (getwinName != WinName::None) {
         Args args;
-        if (!reopenedArg.IsNone()) args.Add(reopenedArg);
-        UIController::Instance().OpenWin(reopened, OpenFlag::Ignore, args);
+        if (!arg.IsNone()) args.Add(arg);
+        UIController::Instance().PopupWin(getwinName, args);
     }
     CloseSelf();
 }
@@ -312,7 +312,7 @@ void RecommandWeaponTipWindowUI::Leave() {
          {WinName::WinRecommandWeaponWindowUI, WinName::DailyRecommandWeaponWindowUI, WinName::pushGift}) {
         if (windows.IsOpen(offer)) windows.CloseWin(offer);
     }
-    if (const Completion<> leave = std::exchange(onLeave, {})) leave();
+    if (const Completion<> leave = std::exchange(closeCallBack, {})) leave();
 }
 
 }  // namespace game

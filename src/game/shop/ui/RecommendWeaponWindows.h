@@ -124,9 +124,10 @@ private:
     void Continue();
     void Leave();
 
-    WinName reopened = WinName::None;
-    Value reopenedArg;
-    Completion<> onLeave;
+    /// The window to go back to, `None` for none, with its argument.
+    WinName getwinName = WinName::None;
+    Value arg;
+    Completion<> closeCallBack;
 };
 
 }  // namespace game

@@ -48,6 +48,11 @@ void SetActive(const Weak<Entity>& node, bool active) {
     if (node) node->SetActive(active);
 }
 
+Ref<IapData> ProductOf(int iapId) {
+    const std::string id = std::to_string(iapId);
+    return Table<IapData>().Where([&](const IapData& row) { return row.iapID == id; });
+}
+
 }  // namespace
 
 // VipCardItem
@@ -117,8 +122,7 @@ void PrivilegeCardItem::SetItemText() {
 
 void PrivilegeCardItem::Buy() {
     if (!privilegeCardData) return;
-    const std::string id = std::to_string(privilegeCardData->iapId);
-    const Ref<IapData> product = Table<IapData>().Where([&](const IapData& row) { return row.iapID == id; });
+    const Ref<IapData> product = ProductOf(privilegeCardData->iapId);
     if (!product) return;
     PaySDKBase& store = *SDKMgr::Instance().MyPaySDK;
     WaitLoadingTools::ActiveWithTime(kStoreWaitSeconds);
@@ -128,13 +132,15 @@ void PrivilegeCardItem::Buy() {
 }
 
 void PrivilegeCardItem::OnPaid(std::string result) {
-    PurchaseItem::GA(result, "Shop");
-    Reward(0);
-    AccountManager::Instance().Upload(true, {});
     WaitLoadingTools::SetActive(false);
-    const std::string id = std::to_string(privilegeCardData->iapId);
-    if (const Ref<IapData> product = Table<IapData>().Where([&](const IapData& row) { return row.iapID == id; }))
-        Player::player->UpDataIapExpenditure(product->usd_price);
+    const float price = ProductOf(privilegeCardData->iapId) ? ProductOf(privilegeCardData->iapId)->usd_price : 0;
+    // The order is kept as delivered with the card, or the store's next delivery would start it again.
+    const bool delivered = DeliveredOrders::Deliver(result, [&] {
+        PurchaseItem::GA(result, "Shop");
+        Reward(0);
+        Player::player->UpDataIapExpenditure(price);
+    });
+    if (delivered) AccountManager::Instance().Upload(true, {});
 }
 
 void PrivilegeCardItem::Reward(float bonus) const {

@@ -191,8 +191,13 @@ void SpecialGoodsItem::Buy() {
 void SpecialGoodsItem::OnWeaponBought(const Ref<PurchaseItem>& offer) {
     Events::Event_RefreshGift.Dispatch();
     Events::Event_OnBuySpecial.Dispatch();
-    if (!offer->WeaponList.IsEmpty())
+    const List<Ref<PurchaseItemInfo>> lines = offer->itemInfo();
+    if (!lines.IsEmpty()) {
+        RewardTipController::AddReward(
+            RewardTipController::RewardTipInfo::Of(*lines.First(), offer->SpecialDisCount, 0));
+    } else if (!offer->WeaponList.IsEmpty()) {
         RewardTipController::AddReward({RewardTipController::RewardType::Weapon, 1, offer->WeaponList.First()});
+    }
     RewardTipController::ShowRewardTip();
     MarkSold(offer);
 }

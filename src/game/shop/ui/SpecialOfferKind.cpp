@@ -39,6 +39,7 @@ void SpecialOfferKind::ShowInCell(VirtualListItem& cell) const {
     if (!good) return;
     if (good == Ref<IGoodObject>(player.diamond)) cell.LoadInto(cell.goodsIconImage, "UI/Gift/Icon_diamond");
     if (good == Ref<IGoodObject>(player.gold)) cell.LoadInto(cell.goodsIconImage, "UI/Gift/Icon_gold");
+    if (good == Ref<IGoodObject>(player.pvpGold)) cell.LoadInto(cell.goodsIconImage, "UI/Gift/JingJiBi_ICON");
 }
 
 void SpecialOfferKind::ShowOnCard(SpecialGoodsItem& card) const {

@@ -170,6 +170,8 @@ void VirtualListItem::ShowCurrency() {
     const Ref<IGoodObject> good = FirstGood(goods);
     if (Is(good, player.diamond)) LoadInto(goodsIconImage, "UI/Gift/Icon_diamond");
     if (Is(good, player.gold)) LoadInto(goodsIconImage, "UI/Gift/Icon_gold");
+    // A cell is re-bound as the strip scrolls, so arena coins must not keep the badge of the gold before them.
+    if (Is(good, player.pvpGold)) LoadInto(goodsIconImage, "UI/Gift/JingJiBi_ICON");
     Paint(topBg, diamondtopBgColor);
     Paint(bottomBg, diamondbottomBgColor);
     Paint(topPointImage, diamondTopPointColor);
@@ -278,7 +280,14 @@ void VirtualListItem::OnGiftBuySuccess(const Ref<PurchaseItem>& goods) {
 void VirtualListItem::OnBuyWeaponSuccess(const Ref<PurchaseItem>& goods) {
     Events::Event_RefreshGift.Dispatch();
     Events::Event_OnBuySpecial.Dispatch();
-    if (!goods->WeaponList.IsEmpty()) RewardTipController::AddReward({TipType::Weapon, 1, goods->WeaponList.First()});
+    // The tip of the offer's first line, with its factor, which is the weapon.
+    const List<Ref<PurchaseItemInfo>> lines = goods->itemInfo();
+    if (!lines.IsEmpty()) {
+        RewardTipController::AddReward(
+            RewardTipController::RewardTipInfo::Of(*lines.First(), goods->SpecialDisCount, 0));
+    } else if (!goods->WeaponList.IsEmpty()) {
+        RewardTipController::AddReward({TipType::Weapon, 1, goods->WeaponList.First()});
+    }
     RewardTipController::ShowRewardTip();
     Sold(goods);
 }

@@ -19,6 +19,7 @@
 #include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "game/ui/battle/icons/NpcIconController.h"
 #include "game/ui/battle/icons/PropIcons.h"
+#include "game/ui/battle/qte/QTEUI.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
@@ -177,6 +178,16 @@ void BattleWindows::ShowResult(bool won, const Ref<BattleTaskInfo>& battleTaskIn
         else
             Windows().ViewOf<FailedSettlementUI>(WinName::FailedSettlementUI)->Refresh(battleTaskInfo);
     }));
+}
+
+void BattleWindows::ShowQTE(const Ref<QTEInfo>& info) { Windows().OpenWin(WinName::QTEUI, OpenFlag::Ignore, {info}); }
+
+void BattleWindows::CloseQTE() { Windows().CloseWin(WinName::QTEUI); }
+
+void BattleWindows::TimeOutQTE() {
+    const Ref<UIModel> window = Windows().Get(WinName::QTEUI);
+    if (!window || !window->isVisiable()) return;
+    if (const Ref<QTEUI> view = Windows().ViewOf<QTEUI>(WinName::QTEUI)) view->ActionWrong();
 }
 
 void BattleWindows::ShowQTEFailure(Completion<> onShown) {

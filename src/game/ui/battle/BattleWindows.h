@@ -47,6 +47,9 @@ public:
     void ShowPause() override;
     void ShowResult(bool won, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks,
                     Completion<> onShown) override;
+    void ShowQTE(const Ref<QTEInfo>& info) override;
+    void CloseQTE() override;
+    void TimeOutQTE() override;
     void ShowQTEFailure(Completion<> onShown) override;
     void OfferRevival(const RevivalOffer& offer) override;
     void ClearForKnockOut() override;

@@ -1,5 +1,6 @@
 #include "apps/drive/Sight.h"
 #include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
@@ -8,6 +9,7 @@
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/ui/CurrencyRecommendationPopUI.h"
+#include "game/shop/ui/GiftBagUI.h"
 #include "game/shop/ui/GoodsItems.h"
 #include "standin/sdk/Prompt.h"
 #include "support/Game.h"
@@ -88,6 +90,18 @@ TEST_F(CurrencyRecommendation, TheWayToTheShopShowsOverAStoreOfAWholeFamily) {
 
 TEST_F(CurrencyRecommendation, TheWayToTheShopStaysHiddenOverAStoreThatOffersOneWeapon) {
     EXPECT_FALSE(ShopWayShownOverStore({WeaponSystem::Instance().GetWeapon(130101), 1}));
+}
+
+TEST_F(CurrencyRecommendation, OverTheShopTheWayThereLeadsToAllPacks) {
+    const auto label = [] { return drive::TextOf("CurrencyRecommendationPopUI/jumpBtn"); };
+    Open(WinName::SubpageUI);
+    Open(CurrencyRecommendationPopUIArgs{PurchaseType::Diamond, 50});
+    EXPECT_EQ(label(), Tr("currency_offer_shop"));
+    PressBack();
+    Open(GiftBagUIArgs{NewGiftType::Diamonds});
+    Open(CurrencyRecommendationPopUIArgs{PurchaseType::Diamond, 50});
+    EXPECT_EQ(label(), Tr("currency_offer_all"));
+    Shot("currency-over-shop");
 }
 
 }  // namespace

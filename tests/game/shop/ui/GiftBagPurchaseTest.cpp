@@ -175,12 +175,26 @@ TEST_F(ShopCardPurchases, TheDaysFirstPackOffersVipAndEitherSidePaysOnce) {
     ASSERT_TRUE(Windows().IsOpen(WinName::FirstBuyPopWin));
     Shot("first-buy");
     EXPECT_EQ(drive::TextOf("FirstBuyPopWin/Right/Amount/Count"), std::to_string(FirstBuyPopWin::VipAmount(amount)));
+    // The way out comes a moment after the offer.
+    EXPECT_FALSE(drive::IsVisible("FirstBuyPopWin/Close"));
+    EXPECT_TRUE(support::RunUntil([] { return drive::IsVisible("FirstBuyPopWin/Close"); }, 3));
 
-    standin::Prompt::Script(Topic::Purchase, Outcome::Cancel);
-    Tap("FirstBuyPopWin/Buy");
-    Answered();
-    EXPECT_FALSE(Player::player->IsVip());
-    EXPECT_EQ(Diamonds(), 0);
+    // A declined payment is told; a cancelled one is not.
+    const auto told = [] { return drive::IsVisible("TipText") && drive::ShowsText("TipText", Tr("pay_failed")); };
+    for (const auto [refusal, tells] : {std::pair{Outcome::Cancel, false}, {Outcome::Fail, true}}) {
+        if (!Windows().IsOpen(WinName::FirstBuyPopWin)) {
+            Player::player->SetVipGiftPushTime(TimeUtil::GetLocalTimeNow().AddDays(-1));
+            TapWidget(cell->buyBtn->entity.As<Widget>());
+        }
+        ASSERT_TRUE(Windows().IsOpen(WinName::FirstBuyPopWin));
+        standin::Prompt::Script(Topic::Purchase, refusal);
+        Tap("FirstBuyPopWin/Buy");
+        EXPECT_EQ(support::RunUntil(told, 1), tells) << ToString(refusal);
+        Answered();
+        driver->Wait(2);
+        EXPECT_FALSE(Player::player->IsVip());
+        EXPECT_EQ(Diamonds(), 0);
+    }
 
     TapWidget(cell->buyBtn->entity.As<Widget>());
     EXPECT_FALSE(Windows().IsOpen(WinName::FirstBuyPopWin)) << "once a day";

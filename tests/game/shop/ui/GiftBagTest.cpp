@@ -1,4 +1,5 @@
 #include "apps/drive/Sight.h"
+#include "engine/scene/Assets.h"
 #include "engine/ui/Widget.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
@@ -111,6 +112,52 @@ TEST_F(GiftBag, EveryTabOpensOnItsSection) {
         EXPECT_EQ(Shop()->currentIndex, static_cast<int>(tab) - 1) << name;
         Shot(std::string("shop-") + name);
         PressBack();
+    }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(GiftBag, EverySectionHoldsOnlyItsOwnGoodsOnceCardsAndTheArenaAreOpen) {
+    Win({100101, 100102, 100103, 100104, 100105, 200101, 200102});
+    ASSERT_FALSE(Player::player->PVPLock());
+    OpenShop({NewGiftType::Special});
+    const Ref<GiftBagUI> shop = Shop();
+    ASSERT_EQ(shop->showList.Count(), 24) << "six of each kind, the card packs among the specials";
+    const PurchaseItemType kinds[] = {PurchaseItemType::Diamond, PurchaseItemType::Gold, PurchaseItemType::pvpGold};
+    for (int index = GiftBagUI::perItemCount; index < 24; ++index)
+        EXPECT_EQ(shop->showList[index]->type, kinds[index / GiftBagUI::perItemCount - 1]) << index;
+
+    // A cell re-bound from gold to arena coins shows the coin's badge, not the gold's.
+    Tap("GiftBagUI/Tabs/PvpGold");
+    driver->Wait(1);
+    const Ref<Sprite> coin = Assets::Load<Sprite>("UI/Gift/JingJiBi_ICON");
+    int coins = 0;
+    for (const Ref<VirtualListItem>& cell : shop->items) {
+        if (cell->type != NewGiftType::PvpGold) continue;
+        ++coins;
+        EXPECT_EQ(cell->goodsIconImage->GetSprite(), coin) << cell->purchaseItem->ID;
+    }
+    EXPECT_GT(coins, 0);
+    Shot("shop-arena");
+}
+
+TEST_F(GiftBag, ATabShowsNoneOfTheNextSection) {
+    OpenShop({NewGiftType::GigBag});
+    const Ref<GiftBagUI> shop = Shop();
+    for (const int tab : {0, 1, 6}) {
+        shop->OnButtonClick(tab);
+        driver->Wait(1);
+        const float scrolled = -shop->content->AnchoredPosition().x;
+        const float view = shop->scrollRect->Viewport()->Width();
+        for (int next = tab + 1; next < shop->sections.Count(); ++next) {
+            if (!shop->sections[next]->IsActive()) continue;
+            EXPECT_GE(shop->sections[next]->AnchoredPosition().x - scrolled, view) << tab << " shows " << next;
+            break;
+        }
     }
 }
 

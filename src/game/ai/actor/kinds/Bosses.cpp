@@ -91,6 +91,10 @@ void AISummonerBase::DrawLine(const Ref<AITransform>& summon) {
     Events::Event_AI_Fight.Dispatch(this);
 }
 
+void AISummonerBase::RememberLine(const Ref<AITransform>& summon, const Ref<Entity>& line) {
+    lineDic.Set(summon->parent, line);
+}
+
 void AISummonerBase::OnAiDead(const Ref<AIBase>& actor, const Ref<IHitObject>&, const List<Ref<KillWayInfo>>&) {
     if (const Ref<Entity> line = lineDic.GetOr(actor)) line->Destroy();
     lineDic.Remove(actor);

@@ -57,6 +57,8 @@ protected:
     void Construct() override;
     virtual void OnBeSummonerAllDead() { beSummonerisEmpty = true; }
     virtual void DrawLine(const Ref<AITransform>& summon);
+    /// The line drawn to a summoned enemy, which goes when he dies.
+    void RememberLine(const Ref<AITransform>& summon, const Ref<Entity>& line);
 
 private:
     void OnAiDead(const Ref<AIBase>& actor, const Ref<IHitObject>& part, const List<Ref<KillWayInfo>>& ways);

@@ -38,7 +38,6 @@ using Kind = RewardTipController::RewardType;
 using State = CheckRewardItemCell::RewardState;
 
 /// The premium pass, as the purchase table sells it.
-constexpr int kPremiumOffer = 1000002;
 constexpr int kLevelStep = 100;
 constexpr int kCycleDays = 15;
 constexpr float kRowWidth = 245;
@@ -122,7 +121,7 @@ void CheckPassActivityWin::Refresh(const Args& args) {
     Pass().RefTaskInfo();
     OnClickActivityBtn();
     RefTask();
-    purchaseItem = PurchaseSystem::Instance().GetPurchaseItems(kPremiumOffer);
+    purchaseItem = PurchaseSystem::Instance().GetPurchaseItems(CheckPassActivitySystem::kPremiumOffer);
     if (purchaseItem) purchaseItem->onBuySuccess += {this, &CheckPassActivityWin::OnBuySuccess};
     scoreTween.Kill();
     scoreText->SetText(std::to_string(Score()));
@@ -267,8 +266,8 @@ void CheckPassActivityWin::OnClickBuyBtn() {
 }
 
 void CheckPassActivityWin::OnBuySuccess(const std::string& sku) {
+    // The purchase itself has set the pass.
     if (!purchaseItem || sku != purchaseItem->sku) return;
-    CheckPassActivitySystem::SetCheckPassVip(true);
     UIController::Instance().PopupWin(VIPComfirmArgs{.ended = false, .mode = VipMode::Week});
     RefRewardPage();
 }

@@ -314,17 +314,17 @@ void GambleDieUI::OnContinue() {
     costDiamond = GambleSystem::ResurrectionDiamond();
     // A shortage sends the player to buy diamonds, and the revive is asked for again, and paid, once they have come.
     if (!GambleSystem::IsWaitingAfterLoss()) return;
-    if (!Player::player->diamond->Spend(costDiamond, {this, &GambleDieUI::OnContinue})) return;
+    {
+        // Paid and recorded together: a revive that was paid for is never asked for again.
+        const DataMgr::SaveScope revive;
+        if (!Player::player->diamond->Spend(costDiamond, {this, &GambleDieUI::OnContinue})) return;
+        GambleSystem::Instance().DiamondReviveBack();
+        GambleSystem::SaveOpenDieUI(false);
+    }
     Revive();
 }
 
 void GambleDieUI::Revive() {
-    if (!GambleSystem::IsWaitingAfterLoss()) return;
-    {
-        const DataMgr::SaveScope revive;
-        GambleSystem::Instance().DiamondReviveBack();
-        GambleSystem::SaveOpenDieUI(false);
-    }
     Events::Event_Gamble_GambleEnd.Dispatch(false);
     Events::Event_Gamble_GambleDieHide.Dispatch(false);
     CloseSelf();

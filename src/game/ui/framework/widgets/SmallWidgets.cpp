@@ -57,6 +57,20 @@ REGISTER_CLASS(TextFlash);
 REGISTER_CLASS(SelectedSwitcher);
 REGISTER_CLASS(SelectedGroup);
 REGISTER_CLASS(DisableOutScreenUI);
+REGISTER_CLASS(RevealLater);
+
+void RevealLater::OnEnable() {
+    reveal.Stop();
+    reveal = StartRoutine(Reveal());
+}
+
+void RevealLater::OnDisable() { reveal.Stop(); }
+
+Routine RevealLater::Reveal() {
+    // Real time: a paused game still gets its way out.
+    co_await RealSeconds(seconds);
+    if (target) target->SetActive(true);
+}
 
 void TextFlash::SetValue(int64_t startNum, int64_t value, const std::string& prefixString) {
     const auto show = [=, this](float progress) {

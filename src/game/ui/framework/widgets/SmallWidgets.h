@@ -50,6 +50,23 @@ private:
     void OnCreate() override;
 };
 
+/// Shows `target` some seconds after its own entity appears, whatever hid it meanwhile: a way out of an offer that is
+/// not to be taken by a tap that was meant for something else.
+class RevealLater : public Component {
+public:
+    Weak<Entity> target;
+    float seconds = 1.5f;
+
+    void Describe(Fields& fields) override { FIELDS(target, seconds); }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    Routine Reveal();
+
+    RoutineHandle reveal;
+};
+
 /// Neither draws nor offers its widget to pointers while all of it is off the screen.
 class DisableOutScreenUI : public WidgetComponent {
 protected:
