@@ -68,6 +68,7 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
         "--size", [&](const std::string& text) { ReadSize(text, options); }, "The screen in pixels: 1280x640");
     app_->add_option("--scene", options.firstScene, "The scene to start with")->capture_default_str();
     app_->add_flag("--offline", options.offline, "Play as a device without a network");
+    app_->add_flag("--developer", options.developer, "Open the developer tools: the GM button, panel and console");
 }
 
 CommandLine::~CommandLine() = default;

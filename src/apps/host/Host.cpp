@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/app/GamePlay.h"
+#include "game/core/Developer.h"
 #include "game/data/store/DataMgr.h"
 #include "standin/sdk/DeviceSdk.h"
 #include "standin/server/Services.h"
@@ -138,6 +139,7 @@ void Host::Start() {
     OpenFolders();
     if (!options_.firstScene.empty()) playerKey_ = game::DataMgr::BeginDerivingPlayerKey();
     SetClockAndChance();
+    game::Developer::SetEnabled(options_.developer);
     OpenServer();
     OpenDevices();
     sdk_ = std::make_unique<standin::DeviceSdk>();

@@ -35,6 +35,8 @@ struct HostOptions {
     /// The local time at the start; without one, the present.
     std::optional<engine::DateTime> date;
     bool offline = false;
+    /// Opens the developer tools: the GM button, the GM panel and the console.
+    bool developer = false;
     /// Empty to start with nothing loaded.
     std::string firstScene = "Scenes/Start";
 };

@@ -48,6 +48,10 @@ void SignSystem::SetSignInTimeAndID(int SignInID, int time) {
     Player::player->Write(&PlayerData::time, time);
 }
 
+void SignSystem::ConsoleSetSignInTime() {
+    Player::player->Write(&PlayerData::SignTime, DateTime::Today().AddHours(kDueHour));
+}
+
 void SignMgr::Initialize() {
     CheckLoginDay();
     isDue = DateTime::Now() > Player::player->data->SignTime.Date().AddHours(kDueHour);

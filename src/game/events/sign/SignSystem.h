@@ -29,6 +29,8 @@ public:
     static List<Ref<SignIn>> GetItems(int id);
     /// Stores a claim; the next one is due tomorrow morning.
     static void SetSignInTimeAndID(int SignInID, int time);
+    /// For developers: the next sign-in is due from 05:00 today.
+    static void ConsoleSetSignInTime();
 };
 
 /// Counts the login days, and tells the hub when the five-day sign-in is due.

@@ -75,6 +75,8 @@ public:
     /// Shortens a running level-up for a new subscriber.
     void OnVipChange();
     void DebugLevelUpToMax();
+    /// For developers: that level at once, with no level-up running.
+    void DebugSettleAt(int newLevel) { SettleAt(newLevel); }
 
     std::string Name() const override { return name; }
     std::string Icon() const override { return icon; }

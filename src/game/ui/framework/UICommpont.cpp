@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/app/GameHooks.h"
 #include "game/campaign/select/BlackListBossShow.h"
+#include "game/core/Developer.h"
 #include "game/fx/ChangeLightMapTools.h"
 #include "game/guide/GuideUIController.h"
 #include "game/gve/GameData.h"
@@ -65,11 +66,14 @@ void UICommpont::OnCreate() {
     Cancel->AddListener({this, &UICommpont::SetCantDownCloud});
     Confirm->AddListener({this, &UICommpont::JumpGoogleShop});
     gmBtn->AddListener({this, &UICommpont::OnGmBtn});
+    gmBtn->entity->SetActive(false);
 }
 
 void UICommpont::OnAllInitComplete() {
     SwitchParent3DAndAnimitor(UIplayerName::player_UI);
-    gmBtn->entity->SetActive(false);
+    managersReady = true;
+    // The GM button waits for the managers that its panel calls, and exists only with the developer tools.
+    gmBtn->entity->SetActive(Developer::Enabled());
 }
 
 // The 3D stage
@@ -195,6 +199,7 @@ struct GMPopArgs {
 }  // namespace
 
 void UICommpont::OnGmBtn() {
+    if (!Developer::Enabled() || !managersReady) return;
     const Completion<> showButton{this, [this] { gmBtn->entity->SetActive(true); }};
     UIController::Instance().PopupWin(GMPopArgs{showButton});
     gmBtn->entity->SetActive(false);

@@ -106,6 +106,7 @@ public:
     /// Shows the button that skips a cut-scene. Callbacks add up until the reset.
     void ShowTimeLineBtn(const Callback<>& callback);
     void ResetTimeLineBtn();
+    /// Opens the GM panel; only with the developer tools, once start-up has made the managers that it calls.
     void OnGmBtn();
 
 private:
@@ -118,6 +119,7 @@ private:
     std::optional<E_LightMapType> currentLightMap;
     Weak<Entity> skybox;
     Tween pendingHide;
+    bool managersReady = false;
 };
 
 namespace UIUtility {
