@@ -105,6 +105,11 @@ TEST_F(Markers, TheArrowTowardsAShooterInViewStandsBesideHimAndPointsAtHim) {
     }
     const Vec2 seen(camera->WorldToScreenPoint(head));
     EXPECT_FALSE(drawn->ScreenRect().Contains(seen));
+    // Nor does it cover those beside him.
+    for (const Ref<AIBase>& other : LivingEnemies()) {
+        const Vec2 theirs(camera->WorldToScreenPoint(other->aiView->GetHeadPoint()->Position()));
+        EXPECT_FALSE(drawn->ScreenRect().Contains(theirs)) << other->AiInfo->UID;
+    }
     EXPECT_GT(Dot(Vec2(drawn->Up()), Normalized(seen - drawn->ScreenRect().Center())), 0.99f);
 }
 
