@@ -173,6 +173,44 @@ TEST_F(Markers, ScreamsCloseTheMaskInAndItOpensAsTheyEnd) {
     expectMask(false, 1, 0);
 }
 
+TEST_F(Markers, FilmBarsComeAndGoAndAFlashCanRiseAndFall) {
+    const Ref<HudFeedback> feedback =
+        Instantiate(Assets::Load<HudFeedback>("Hud/Feedback"), UICommpont::Instance()->UICanvas->entity);
+    const auto barsAt = [&](float height) {
+        EXPECT_FLOAT_EQ(feedback->TopBlack->LocalPosition().y, height);
+        EXPECT_FLOAT_EQ(feedback->DownBlack->LocalPosition().y, -height);
+    };
+    EXPECT_FALSE(feedback->BlackFram->entity->IsActiveSelf());
+    feedback->OpenBlackFram();
+    support::RunSeconds(1.1f);
+    EXPECT_TRUE(feedback->BlackFram->entity->IsActiveSelf());
+    EXPECT_FLOAT_EQ(feedback->BlackFram->alpha, 1);
+    barsAt(470);
+    feedback->CloseBlackFram(false);
+    support::RunSeconds(0.5f);
+    EXPECT_TRUE(feedback->BlackFram->entity->IsActiveSelf());
+    support::RunSeconds(0.6f);
+    EXPECT_FALSE(feedback->BlackFram->entity->IsActiveSelf());
+    barsAt(620);
+    feedback->OpenBlackFram();
+    support::RunSeconds(0.3f);
+    feedback->CloseBlackFram(true);
+    EXPECT_FALSE(feedback->BlackFram->entity->IsActiveSelf());
+    EXPECT_FLOAT_EQ(feedback->BlackFram->alpha, 0);
+    barsAt(620);
+
+    feedback->SetDurationFlash(0.2f, 0.3f);
+    support::RunSeconds(0.2f);
+    EXPECT_NEAR(feedback->FlashImage->color.a, 1, 0.01f);
+    support::RunSeconds(0.4f);
+    EXPECT_EQ(feedback->FlashImage->color.a, 0);
+    feedback->SetFlash(5, 1);
+    feedback->EndDurationFlash(0.2f);
+    support::RunSeconds(0.3f);
+    EXPECT_EQ(feedback->FlashImage->color.a, 0);
+    EXPECT_TRUE(feedback->FlashImage->entity->IsWithin(feedback->entity));
+}
+
 TEST(StatusIcon, GrowsWithDistanceAndShrinksWithZoom) {
     const Ref<BuffItem3D> icon = New<BuffItem3D>();
     EXPECT_FLOAT_EQ(icon->ScaleAt(18, 55), 0.8f * 0.7f);
