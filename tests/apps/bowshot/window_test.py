@@ -264,7 +264,7 @@ class GameTest(unittest.TestCase):
     def test_first_mission_won_by_hand(self):
         """A newcomer's first mission, with the mouse and the keyboard: turn, draw with Space, let go."""
         # From the first view, how far each sentry's head lies, in pixels of a screen that tells no resolution.
-        sentries = [(-9, 30), (83, -15), (-128, -7)]
+        sentries = [(-9, 30), (62, -15), (-106, -7)]
         moves = []
         for dx, dy in sentries:
             moves += [lambda dx=dx, dy=dy: self.drag(dx, dy), lambda: self.shoot(1.6)]

@@ -1,12 +1,17 @@
+#include "engine/io/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Widget.h"
+#include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/layout/AIItem.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/battle/steps/PlayerMove.h"
+#include "game/campaign/story/PlotWindowUI.h"
 #include "game/data/enums/AIModelID.h"
+#include "game/player/weapons/CompositeBow.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "support/Battle.h"
 
@@ -26,6 +31,9 @@ constexpr std::array<const char*, 8> kControls{"HudUI/fire",         "HudUI/relo
 
 /// The bow sways as the player breathes.
 constexpr int kBowMoments = 4;
+constexpr int kFirstMission = 100101;
+constexpr float kPlotDelay = 1.5f;
+constexpr int kMostPlotLines = 8;
 
 /// A part of the screen that hides what stands behind it.
 struct Cover {
@@ -42,7 +50,8 @@ bool InTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
 }
 
 /// Each mission of the first chapter is entered, and at each firing position, as the player first faces it, every
-/// place where a foe starts or walks must be clear of the bow and of the controls on each shape of screen.
+/// place where a foe starts or walks must be clear of the bow, at rest and at full draw, and of the controls on each
+/// shape of screen.
 class FiringPositions : public BattleTest, public testing::WithParamInterface<int> {
 protected:
     /// The first-person arms and bow, as their triangles fall on the screen.
@@ -73,13 +82,9 @@ protected:
                 }};
     }
 
-    /// The bow at a few moments, and the controls.
-    List<Cover> Covers() const {
+    /// The controls, where the thumbs rest on them.
+    static List<Cover> Controls() {
         List<Cover> covers;
-        for (int moment = 0; moment < kBowMoments; ++moment) {
-            RunSeconds(0.3f);
-            covers.push_back(Bow());
-        }
         for (const char* control : kControls) {
             for (const Ref<Widget>& widget : drive::FindVisible(control)) {
                 covers.push_back({control, [rect = widget->ScreenRect()](Vec2 point) { return rect.Contains(point); }});
@@ -100,33 +105,101 @@ protected:
         return places;
     }
 
-    void ExpectClearView() {
+    /// Every place of a foe that is on the screen now must be clear of the bow as it is now and of the controls.
+    void ExpectClearNow(std::string_view pose) {
         const Ref<Camera> eyes = Camera::Main();
+        const Vec2 screen = Screen::Size();
+        List<Cover> covers = Controls();
+        covers.push_back(Bow());
+        for (const auto& [who, place] : FoesPlaces()) {
+            for (const Cover& cover : covers) {
+                const bool hidden = std::ranges::any_of(kBodyHeights, [&](float above) {
+                    const Vec3 seen = eyes->WorldToScreenPoint(place + Vec3(0, above, 0));
+                    const bool onScreen =
+                        seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= screen.x && seen.y <= screen.y;
+                    return onScreen && cover.hides(Vec2(seen));
+                });
+                EXPECT_FALSE(hidden) << fmt::format("mission {}, node {}, {}x{}, the bow {}: {} {}_{}_{} is behind {}",
+                                                    GetParam(), Battle().CurNodeIndex + 1, screen.x, screen.y, pose,
+                                                    who, place.x, place.y, place.z, cover.name);
+            }
+        }
+    }
+
+    /// Draws to the full and holds the draw for `seconds`.
+    void KeepDrawing(float seconds) {
+        for (float more = 0; more < seconds; more += kFrameSeconds) {
+            RunFrames();
+            held += kFrameSeconds;
+            weapon->FireContinue(held);
+        }
+    }
+
+    void BeginDraw() {
+        held = 0;
+        weapon->FireDown();
+        KeepDrawing(weapon->info->GetDrawFullTime() + 0.2f);
+        ASSERT_TRUE(role->ContainBuff(BuffID::DrawFull));
+    }
+
+    /// Lets the draw down without a shot.
+    void LetDown() {
+        weapon.As<CompositeBow>()->PreBreakDraw();
+        weapon->FireUp();
+        ASSERT_TRUE(AwaitReady());
+    }
+
+    /// At rest, as the bow sways with the player's breath; then drawn to the full and held, with the view closer.
+    void ExpectClearView() {
         for (const auto& [width, height] : kScreens) {
             Display::Resize(width, height);
             RunFrames(2);
-            const List<Cover> covers = Covers();
-            for (const auto& [who, place] : FoesPlaces()) {
-                for (const Cover& cover : covers) {
-                    const bool hidden = std::ranges::any_of(kBodyHeights, [&](float above) {
-                        const Vec3 seen = eyes->WorldToScreenPoint(place + Vec3(0, above, 0));
-                        return seen.z > 0 && cover.hides(Vec2(seen));
-                    });
-                    EXPECT_FALSE(hidden) << fmt::format("mission {}, node {}, {}x{}: {} {}_{}_{} is behind {}",
-                                                        GetParam(), Battle().CurNodeIndex + 1, width, height, who,
-                                                        place.x, place.y, place.z, cover.name);
-                }
+            for (int moment = 0; moment < kBowMoments; ++moment) {
+                RunSeconds(0.3f);
+                ExpectClearNow("at rest");
             }
+            ASSERT_NO_FATAL_FAILURE(BeginDraw());
+            for (int moment = 0; moment < kBowMoments; ++moment) {
+                KeepDrawing(0.3f);
+                ExpectClearNow("at full draw");
+            }
+            ASSERT_NO_FATAL_FAILURE(LetDown());
         }
         Display::Resize(options.width, options.height);
         RunFrames(2);
     }
+
+    /// A newcomer learns to aim on the first mission's sentries: whichever he draws on, the bow hides none of the
+    /// others.
+    void ExpectClearWhileDrawingOnEach() {
+        for (const auto& [width, height] : kScreens) {
+            Display::Resize(width, height);
+            RunFrames(2);
+            ASSERT_NO_FATAL_FAILURE(BeginDraw());
+            for (const auto& [who, place] : FoesPlaces()) {
+                role->SetPosDir(
+                    role->entity->LocalPosition(),
+                    ToEuler(LookRotation(place + Vec3(0, kBodyHeights[1], 0) - role->headPoint->Position())));
+                KeepDrawing(0.3f);
+                ExpectClearNow("at full draw on " + who);
+            }
+            ASSERT_NO_FATAL_FAILURE(LetDown());
+        }
+        Display::Resize(options.width, options.height);
+        RunFrames(2);
+    }
+
+    float held = 0;
 
     void AwaitControl() {
         ASSERT_TRUE(RunUntil([] { return !PlayerMove::isMoving && BattleCtrl<BattlePlayerCtrl>()->canBeControl; }, 30));
         // Until the bow has been taken out.
         ASSERT_TRUE(AwaitReady());
         RunSeconds(1);
+        // What the characters say first comes a moment after, and holds the fight while it is read.
+        RunSeconds(kPlotDelay);
+        for (int line = 0; line < kMostPlotLines && PlotWindowUI::isOpen; ++line) Tap("PlotWindowUI/skipBtn");
+        ASSERT_FALSE(PlotWindowUI::isOpen);
     }
 };
 
@@ -137,7 +210,11 @@ TEST_P(FiringPositions, LeaveEveryFoeClearOfTheBowAndTheControls) {
     for (int node = 0; node < nodes; ++node) {
         ASSERT_NO_FATAL_FAILURE(AwaitControl());
         ASSERT_EQ(Battle().CurNodeIndex, node);
-        ExpectClearView();
+        // The views are what is looked at, and an eagle's dive would end them first.
+        BattleCtrl<BattleAICtrl>()->FreezeAllAI();
+        ASSERT_NO_FATAL_FAILURE(ExpectClearView());
+        if (GetParam() == kFirstMission) ASSERT_NO_FATAL_FAILURE(ExpectClearWhileDrawingOnEach());
+        BattleCtrl<BattleAICtrl>()->UnFreezeAllAI();
         if (node + 1 == nodes) break;
         while (Battle().CurNodeIndex == node && !LivingEnemies().IsEmpty()) {
             ASSERT_NO_FATAL_FAILURE(Kill(LivingEnemies().First()));
@@ -164,7 +241,8 @@ TEST_P(SecondChapterPositions, LeaveEveryFoeOfTheFirstNodeClearOfTheBowAndTheCon
     ASSERT_NO_FATAL_FAILURE(Enter(GetParam()));
     ASSERT_NO_FATAL_FAILURE(StartFight());
     ASSERT_NO_FATAL_FAILURE(AwaitControl());
-    ExpectClearView();
+    BattleCtrl<BattleAICtrl>()->FreezeAllAI();
+    ASSERT_NO_FATAL_FAILURE(ExpectClearView());
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondChapter, SecondChapterPositions,

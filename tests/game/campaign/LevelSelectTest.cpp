@@ -1,10 +1,12 @@
 #include "apps/drive/Sight.h"
+#include "engine/render/Display.h"
 #include "engine/ui/Image.h"
 #include "game/campaign/govern/GovernInfo.h"
 #include "game/campaign/select/LevelSelectUI.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/data/profile/Player.h"
 #include "game/events/holiday/HolidaySystem.h"
+#include "game/resources/download/DownloadMgr.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "standin/sdk/Prompt.h"
 #include "support/Game.h"
@@ -57,6 +59,32 @@ TEST_F(LevelSelect, TurnsToTheBlackListOnceItOpens) {
     EXPECT_EQ(Campaign().CurrentMission()->missionID, 200101);
     Tap("UnLock/Main");
     EXPECT_EQ(Campaign().CurrentMission()->missionID, 100105);
+}
+
+TEST_F(LevelSelect, TheSecondChapterKeepsItsEntriesApartOnEveryScreen) {
+    WinUpTo(100110);
+    const Ref<DownloadBase> download = DownloadMgr::Download("chapter2");
+    ASSERT_TRUE(support::RunUntil([&] { return download->IsComplete; }));
+    Campaign().SelectChapter(102);
+    Open(WinName::LevelSelectUI);
+    ASSERT_EQ(CurrentChapter()->chapterID, 102);
+    support::RunSeconds(1);
+    Shot("select-second");
+    // The story's bar says how far the chapter has come, even before its first win.
+    EXPECT_EQ(drive::TextOf("UnLock/Main/Progress"), "0/10");
+    for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2520, 1080}}) {
+        Display::Resize(width, height);
+        support::RunFrames(2);
+        List<Ref<Widget>> entries;
+        for (const char* name : {"UnLock/Main", "curChapterItem/Gamble", "bossBtn", "noAdBtn", "AdsButton"})
+            entries.AddAll(drive::RequireVisible(name));
+        for (int i = 0; i < entries.Count(); ++i) {
+            for (int j = i + 1; j < entries.Count(); ++j) {
+                EXPECT_FALSE(entries[i]->ScreenRect().Overlaps(entries[j]->ScreenRect()))
+                    << width << "x" << height << ": " << entries[i]->Name() << " and " << entries[j]->Name();
+            }
+        }
+    }
 }
 
 TEST_F(LevelSelect, DressesTheStartButtonForTheHolidayThatRuns) {

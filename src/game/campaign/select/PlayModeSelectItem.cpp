@@ -18,7 +18,7 @@ constexpr float kScaleSeconds = 0.3f;
 constexpr double kTryOutSeconds = 24 * 60 * 60;
 
 void PlayModeSelectItem::Describe(Fields& fields) {
-    FIELDS(SelectButton, ModeImage, ProgressFill, NameText, TimerText);
+    FIELDS(SelectButton, ModeImage, ProgressFill, NameText, TimerText, ProgressText);
     FIELDS(SelectTX, Progress, Pips, SpecialModeCorners, Red, CurrentColor, BGColor);
 }
 
@@ -61,6 +61,7 @@ void PlayModeSelectItem::RefreshProgress(int bar) {
     const int total = mode->missionList.Count();
     SetShown(Progress, bar == MissionInfo::kSingleBar);
     ProgressFill->SetFillAmount(std::min(1.f, static_cast<float>(done) / static_cast<float>(std::max(total, 1))));
+    ProgressText->SetText(fmt::format("{}/{}", done, total));
     SetShown(Pips, bar == MissionInfo::kPips);
     if (bar != MissionInfo::kPips) return;
     ShowChildren(Pips, total);

@@ -12,6 +12,8 @@ public:
     Weak<UIBtnBase> SelectButton;
     Weak<Image> ModeImage, ProgressFill;
     Weak<Label> NameText, TimerText;
+    /// The missions won of all, on the bar: an empty bar alone reads as nothing at all.
+    Weak<Label> ProgressText;
     Weak<Entity> SelectTX, Progress, Pips, SpecialModeCorners, Red;
     Color CurrentColor, BGColor;
 

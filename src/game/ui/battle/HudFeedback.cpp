@@ -15,13 +15,10 @@ constexpr float kHitMarkHold = 0.2f;
 constexpr float kBlockedTipHold = 0.5f;
 constexpr float kTipFade = 0.5f;
 
-constexpr float kFilmSeconds = 1;
 constexpr float kFilmBarIn = 470;
 constexpr float kFilmBarOut = 620;
 
-constexpr float kZombieHitSeconds = 2;
 constexpr int kMostScreams = 2;
-constexpr float kMaskFadeSeconds = 0.75f;
 /// The mask's sprite pixels to a unit, by the screams in progress: fewer draw its dark border further in.
 constexpr std::array<float, kMostScreams + 1> kMaskPixelsPerUnit{1, 0.2f, 0.04f};
 
@@ -31,7 +28,7 @@ REGISTER_CLASS(HudFeedback);
 
 void HudFeedback::Describe(Fields& fields) {
     FIELDS(killNPCTipImage, JiSha_zhunxingSprite, JiZhong_zhunxingSprite, ArrowBeBlockedTipGroup, blockedTipText);
-    FIELDS(FlashImage, BlackFram, TopBlack, DownBlack);
+    FIELDS(FlashImage, FlashParent, BlackFram, TopBlack, DownBlack, BlackFramTime, maskFadeTime, remoteZombieHitTime);
     FIELDS(remoteZombieObj, remoteZombieHitEffect, landInvincibleObj);
     FIELDS(screecherMaskUIObj, screecherMaskUIImage, screecherMaskUICanvas);
 }
@@ -39,7 +36,8 @@ void HudFeedback::Describe(Fields& fields) {
 void HudFeedback::OnCreate() {
     const auto onFilm = [this](bool begins) {
         return [this, begins](const Ref<Buff>& buff) {
-            if (buff->buffID == BuffID::Film) SlideFilmBars(begins);
+            if (buff->buffID != BuffID::Film) return;
+            begins ? OpenBlackFram() : CloseBlackFram(false);
         };
     };
     Events::Event_AddBuff.Register({this, onFilm(true)});
@@ -90,23 +88,55 @@ void HudFeedback::SetFlash(float hold, float fade) {
     FlashTween = FlashImage->TweenAlpha(0, fade).SetDelay(hold).OnComplete({this, &HudFeedback::ResetFlash});
 }
 
+void HudFeedback::SetDurationFlash(float in, float out) {
+    ResetFlash();
+    FlashTween = TweenSequence(this)
+                     .Append(FlashImage->TweenAlpha(1, in))
+                     .Append(FlashImage->TweenAlpha(0, out))
+                     .OnComplete({this, &HudFeedback::ResetFlash});
+}
+
+void HudFeedback::EndDurationFlash(float seconds) {
+    FlashTween.Kill();
+    FlashTween = FlashImage->TweenAlpha(0, seconds).OnComplete({this, &HudFeedback::ResetFlash});
+}
+
 void HudFeedback::ResetFlash() {
     FlashTween.Kill();
-    FlashImage->entity->SetParent(entity, Keep::LocalPose);
-    FlashImage->color.a = 0;
+    FlashImage->entity->SetParent(FlashParent.Lock(), Keep::LocalPose);
+    FlashImage->color = Color(1, 1, 1, 0);
 }
 
 void HudFeedback::LiftFlash(const Ref<Entity>& windows) {
     if (FlashTween) FlashImage->entity->SetParent(windows, Keep::LocalPose);
 }
 
-void HudFeedback::SlideFilmBars(bool in) {
-    const float height = in ? kFilmBarIn : kFilmBarOut;
+void HudFeedback::OpenBlackFram() {
+    BlackFram->entity->SetActive(true);
     filmTween.Kill();
     filmTween = TweenSequence(this)
-                    .Append(BlackFram->TweenAlpha(in ? 1 : 0, kFilmSeconds))
-                    .Join(TopBlack->TweenLocalPosition(Axis::Y, height, kFilmSeconds))
-                    .Join(DownBlack->TweenLocalPosition(Axis::Y, -height, kFilmSeconds));
+                    .Append(BlackFram->TweenAlpha(1, BlackFramTime))
+                    .Join(TopBlack->TweenLocalPosition(Axis::Y, kFilmBarIn, BlackFramTime))
+                    .Join(DownBlack->TweenLocalPosition(Axis::Y, -kFilmBarIn, BlackFramTime));
+}
+
+void HudFeedback::CloseBlackFram(bool now) {
+    filmTween.Kill();
+    if (now) {
+        BlackFram->alpha = 0;
+        const auto placeAt = [](const Ref<Entity>& bar, float height) {
+            bar->SetLocalPosition({bar->LocalPosition().x, height, bar->LocalPosition().z});
+        };
+        placeAt(TopBlack.Lock(), kFilmBarOut);
+        placeAt(DownBlack.Lock(), -kFilmBarOut);
+        BlackFram->entity->SetActive(false);
+        return;
+    }
+    filmTween = TweenSequence(this)
+                    .Append(BlackFram->TweenAlpha(0, BlackFramTime))
+                    .Join(TopBlack->TweenLocalPosition(Axis::Y, kFilmBarOut, BlackFramTime))
+                    .Join(DownBlack->TweenLocalPosition(Axis::Y, -kFilmBarOut, BlackFramTime))
+                    .OnComplete({this, [this] { BlackFram->entity->SetActive(false); }});
 }
 
 void HudFeedback::ToggleZombieWarning(const Ref<AIBase>& zombie) {
@@ -129,9 +159,10 @@ void HudFeedback::OnRemoteZombieHit() {
     remoteZombieHitTimer.Kill();
     remoteZombieHitEffect->SetActive(true);
     remoteZombieHitTimer =
-        Tween::Interval(this, kZombieHitSeconds).SetUnscaled().OnComplete({this, [this] {
-                                                                               remoteZombieHitEffect->SetActive(false);
-                                                                           }});
+        Tween::Interval(this, remoteZombieHitTime).SetUnscaled().OnComplete({this, [this] {
+                                                                                 remoteZombieHitEffect->SetActive(
+                                                                                     false);
+                                                                             }});
 }
 
 void HudFeedback::OnScream(bool begins) {
@@ -146,7 +177,7 @@ void HudFeedback::RefreshMaskUI() {
     screecherMaskUIObj->SetActive(berkCount > 0);
     maskFadeTween.Kill();
     maskFadeTween =
-        screecherMaskUICanvas->TweenAlpha(static_cast<float>(berkCount) / kMostScreams, kMaskFadeSeconds).SetUnscaled();
+        screecherMaskUICanvas->TweenAlpha(static_cast<float>(berkCount) / kMostScreams, maskFadeTime).SetUnscaled();
 }
 
 }  // namespace game

@@ -21,8 +21,14 @@ public:
     Weak<CanvasGroup> ArrowBeBlockedTipGroup;
     Weak<Label> blockedTipText;
     Weak<Image> FlashImage;
+    /// Where the flash lives while no window is over the HUD.
+    Weak<Entity> FlashParent;
     Weak<CanvasGroup> BlackFram;
     Weak<Entity> TopBlack, DownBlack;
+    /// Seconds the film bars take to come and go, the screech mask to fade, and a remote zombie's hit to show.
+    float BlackFramTime = 1;
+    float maskFadeTime = 0.75f;
+    float remoteZombieHitTime = 2;
     Weak<Entity> remoteZombieObj, remoteZombieHitEffect, landInvincibleObj;
     /// Closes in round the view while screechers scream, the more of them the further.
     Weak<Entity> screecherMaskUIObj;
@@ -31,12 +37,19 @@ public:
 
     /// Blinds the player for `hold` seconds, and gives the sight back over `fade`.
     void SetFlash(float hold, float fade);
+    /// Whitens the screen over `in` seconds, then clears it over `out`.
+    void SetDurationFlash(float in, float out);
+    /// Clears a flash over `seconds`.
+    void EndDurationFlash(float seconds);
     void ResetFlash();
+    /// The black bars of a filmed moment; `now` sets their end at once.
+    void OpenBlackFram();
+    void CloseBlackFram(bool now);
     /// Moves a running flash among the windows, so that pausing does not cure it.
     void LiftFlash(const Ref<Entity>& windows);
     void StopZombieWarning();
 
-    void OnOpenComplete() override { FlashImage->entity->SetParent(entity, Keep::LocalPose); }
+    void OnOpenComplete() override { FlashImage->entity->SetParent(FlashParent.Lock(), Keep::LocalPose); }
     void OnCloseStart() override;
 
     void Describe(Fields& fields) override;
@@ -46,7 +59,6 @@ private:
     void OnDestroy() override;
     void OnAiBeHurt(const Ref<IHitObject>&, const Ref<AIBase>& enemy, const Ref<IAttackObject>& attacker);
     void OnArrowBeBlocked(const std::string& key);
-    void SlideFilmBars(bool in);
     void ToggleZombieWarning(const Ref<AIBase>& zombie);
     void OnRemoteZombieHit();
     void OnScream(bool begins);

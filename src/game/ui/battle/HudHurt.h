@@ -12,9 +12,9 @@ class Role;
 class TemplatePool;
 
 /// The layer of the HUD that tells the player of their own harm. In a campaign battle one hit kills, and an enemy's
-/// hit comes when he has been shooting at the player for his kill time: while enemies shoot, an arrow circles the
-/// crosshair towards each of them and a red edge beats, the deeper the nearer the first of them is to his hit. The
-/// hit itself flashes the screen red.
+/// hit comes when he has been shooting at the player for his kill time: while enemies shoot, an arrow points at each
+/// of them, beside him while he is in view and from the crosshair while he is not, and a red edge beats, the deeper
+/// the nearer the first of them is to his hit. The hit itself flashes the screen red.
 class HudHurt : public UIViewPartBase {
 public:
     /// Flashes when the hit points drop.

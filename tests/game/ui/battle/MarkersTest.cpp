@@ -105,6 +105,11 @@ TEST_F(Markers, TheArrowTowardsAShooterInViewStandsBesideHimAndPointsAtHim) {
     }
     const Vec2 seen(camera->WorldToScreenPoint(head));
     EXPECT_FALSE(drawn->ScreenRect().Contains(seen));
+    // Nor does it cover those beside him.
+    for (const Ref<AIBase>& other : LivingEnemies()) {
+        const Vec2 theirs(camera->WorldToScreenPoint(other->aiView->GetHeadPoint()->Position()));
+        EXPECT_FALSE(drawn->ScreenRect().Contains(theirs)) << other->AiInfo->UID;
+    }
     EXPECT_GT(Dot(Vec2(drawn->Up()), Normalized(seen - drawn->ScreenRect().Center())), 0.99f);
 }
 
@@ -166,6 +171,44 @@ TEST_F(Markers, ScreamsCloseTheMaskInAndItOpensAsTheyEnd) {
     Events::Event_ZombieScreecherMaskUI.Dispatch(false);
     Events::Event_ZombieScreecherMaskUI.Dispatch(false);
     expectMask(false, 1, 0);
+}
+
+TEST_F(Markers, FilmBarsComeAndGoAndAFlashCanRiseAndFall) {
+    const Ref<HudFeedback> feedback =
+        Instantiate(Assets::Load<HudFeedback>("Hud/Feedback"), UICommpont::Instance()->UICanvas->entity);
+    const auto barsAt = [&](float height) {
+        EXPECT_FLOAT_EQ(feedback->TopBlack->LocalPosition().y, height);
+        EXPECT_FLOAT_EQ(feedback->DownBlack->LocalPosition().y, -height);
+    };
+    EXPECT_FALSE(feedback->BlackFram->entity->IsActiveSelf());
+    feedback->OpenBlackFram();
+    support::RunSeconds(1.1f);
+    EXPECT_TRUE(feedback->BlackFram->entity->IsActiveSelf());
+    EXPECT_FLOAT_EQ(feedback->BlackFram->alpha, 1);
+    barsAt(470);
+    feedback->CloseBlackFram(false);
+    support::RunSeconds(0.5f);
+    EXPECT_TRUE(feedback->BlackFram->entity->IsActiveSelf());
+    support::RunSeconds(0.6f);
+    EXPECT_FALSE(feedback->BlackFram->entity->IsActiveSelf());
+    barsAt(620);
+    feedback->OpenBlackFram();
+    support::RunSeconds(0.3f);
+    feedback->CloseBlackFram(true);
+    EXPECT_FALSE(feedback->BlackFram->entity->IsActiveSelf());
+    EXPECT_FLOAT_EQ(feedback->BlackFram->alpha, 0);
+    barsAt(620);
+
+    feedback->SetDurationFlash(0.2f, 0.3f);
+    support::RunSeconds(0.2f);
+    EXPECT_NEAR(feedback->FlashImage->color.a, 1, 0.01f);
+    support::RunSeconds(0.4f);
+    EXPECT_EQ(feedback->FlashImage->color.a, 0);
+    feedback->SetFlash(5, 1);
+    feedback->EndDurationFlash(0.2f);
+    support::RunSeconds(0.3f);
+    EXPECT_EQ(feedback->FlashImage->color.a, 0);
+    EXPECT_TRUE(feedback->FlashImage->entity->IsWithin(feedback->entity));
 }
 
 TEST(StatusIcon, GrowsWithDistanceAndShrinksWithZoom) {

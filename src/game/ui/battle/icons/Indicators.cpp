@@ -2,6 +2,7 @@
 
 #include "engine/render/Screen.h"
 #include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ui/battle/icons/Tracking.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
@@ -10,6 +11,8 @@ namespace game {
 namespace {
 
 constexpr Vec3 kEagleMarkLift{0, 0.3f, 0};
+/// Above where a character stands.
+constexpr Vec3 kWaist{0, 0.9f, 0};
 
 Ref<Entity> HeadOf(const Ref<AIBase>& actor) {
     return actor && actor->aiView ? actor->aiView->GetHeadPoint() : nullptr;
@@ -42,9 +45,32 @@ void DamageIndicator::LateUpdate() {
 
 void DamageIndicator::PlaceBeside(const Camera& camera) {
     const Vec2 head(camera.WorldToScreenPoint(monster->Position()));
-    const float towardsMiddle = head.x > Screen::Size().x / 2 ? -1.f : 1.f;
     const float distance = besideDistance * entity->WorldScale().x;
-    PlaceArrow(indicatorUI, head + Vec2(towardsMiddle * distance, 0), Vec2(-towardsMiddle, 0));
+    const float towardsMiddle = head.x > Screen::Size().x / 2 ? -1.f : 1.f;
+    // Beside him on the side towards the middle, else on the other, else over him: wherever it stands clearest of
+    // the others in view, who may be what the player must shoot next.
+    const std::array<Vec2, 3> sides{Vec2(towardsMiddle, 0), Vec2(-towardsMiddle, 0), Vec2(0, 1)};
+    List<Vec2> others;
+    for (const Ref<AIBase>& actor : Battlefield::Actors([](const Ref<AIBase>& ai) { return !ai->isDead; })) {
+        const Ref<Entity> theirs = HeadOf(actor);
+        if (!theirs || theirs == monster || !Tracking::IsOnScreen(camera, theirs->Position())) continue;
+        others.Add(Vec2(camera.WorldToScreenPoint(theirs->Position())));
+        others.Add(Vec2(camera.WorldToScreenPoint(actor->aiView->entity->Position() + kWaist)));
+    }
+    const Rect screen = Rect::FromMinMax(Vec2(0), Screen::Size());
+    Vec2 chosen = sides[0];
+    float bestClearance = -1;
+    for (const Vec2& side : sides) {
+        const Vec2 at = head + side * distance;
+        if (!screen.Contains(at)) continue;
+        float clearance = kInfinity;
+        for (const Vec2& other : others) clearance = Min(clearance, glm::distance(at, other));
+        if (clearance > bestClearance) {
+            bestClearance = clearance;
+            chosen = side;
+        }
+    }
+    PlaceArrow(indicatorUI, head + chosen * distance, -chosen);
 }
 
 void MonsterIndicator::SetAi(const Ref<AIBase>& enemy) {

@@ -32,7 +32,8 @@ public:
 
 private:
     void LateUpdate() override;
-    /// Level with the attacker's head, on his side towards the middle of the screen, pointing at him.
+    /// Level with the attacker's head on one side of him, or over him, wherever others in view are furthest from it,
+    /// pointing at him.
     void PlaceBeside(const Camera& camera);
 
     Weak<Entity> monster;
