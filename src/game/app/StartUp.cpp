@@ -68,6 +68,7 @@
 #include "game/shop/ShopAdRewardSystem.h"
 #include "game/shop/SpeacialSystem.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/talents/PVPTalentSystem.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
@@ -320,6 +321,7 @@ void GamePlay::FinishStartUp() {
     DayRankListSystem::Instance().Init();
     Log("DayRankListSystem Init");
     EquipmentSystem::Instance().Init();
+    PVPTalentSystem::Instance().Init();
 
     isInited = true;
 }

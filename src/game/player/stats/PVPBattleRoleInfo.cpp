@@ -10,6 +10,7 @@
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/progression/weapons/WeaponInfo.h"
+#include "game/pvp/PVPAIInfo.h"
 #include "game/skills/cards/QuickShot.h"
 
 namespace game {
@@ -237,6 +238,31 @@ void PVPBattleRoleInfo::PvPDataCollect(const RoleHit& hit) {
     Player& player = *Player::player;
     if (IsHeadShot(hit) && ++blowHeadNum > player.data->blowHeadNum) player.PvPBlowHeadNum(blowHeadNum);
     if (++hitNum > player.data->hitNum) player.PvPHitNum(hitNum);
+}
+
+// A computer opponent
+
+PVPAIBattleRoleInfo::PVPAIBattleRoleInfo(const Ref<PVPAIInfo>& info, const Ref<Sprite>& icon,
+                                         const Ref<WeaponInfo>& weapon, const List<Ref<SealInfo>>& seals,
+                                         const OrderedMap<EquipmentType, Ref<EquipmentInfo>>& suit,
+                                         bool isUnlockPassiveSkill, int rote, PVPCamp camp,
+                                         const Ref<AITalentData>& talent)
+    : pvpAIInfo(info), aiTalentData(talent), isUnlockPassiveSkill(isUnlockPassiveSkill) {
+    name = CutName(info->GetName());
+    this->icon = icon;
+    weaponInfo = weapon;
+    equipedSeal = seals;
+    equipedInfoDir = suit;
+    this->rote = rote;
+    pvpCamp = camp;
+}
+
+std::string PVPAIBattleRoleInfo::CutName(std::string_view name) {
+    if (name.size() <= kNameBytes) return std::string(name);
+    size_t end = kNameBytes;
+    // Never split a character: step back over continuation bytes.
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    return std::string(name.substr(0, end));
 }
 
 }  // namespace game

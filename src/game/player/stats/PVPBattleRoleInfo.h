@@ -11,8 +11,10 @@ class Sprite;
 
 namespace game {
 
+struct AITalentData;
 class EquipmentInfo;
 class EquipmentSkillInfo;
+class PVPAIInfo;
 class SealInfo;
 class WeaponInfo;
 
@@ -94,6 +96,22 @@ private:
     void PvPDataCollect(const RoleHit& hit);
 };
 
-// TODO(pvp): PVPAIBattleRoleInfo, which adds an opponent's profile and talents.
+/// A computer opponent's record: its play profile and talent row beside the stats of every fighter.
+class PVPAIBattleRoleInfo : public PVPBattleRoleInfo {
+public:
+    /// Names are cut to this many bytes, at a whole character.
+    static constexpr size_t kNameBytes = 15;
+
+    Ref<PVPAIInfo> pvpAIInfo;
+    /// Empty when it has no talents.
+    Ref<AITalentData> aiTalentData;
+    bool isUnlockPassiveSkill = false;
+
+    PVPAIBattleRoleInfo(const Ref<PVPAIInfo>& info, const Ref<Sprite>& icon, const Ref<WeaponInfo>& weapon,
+                        const List<Ref<SealInfo>>& seals, const OrderedMap<EquipmentType, Ref<EquipmentInfo>>& suit,
+                        bool isUnlockPassiveSkill, int rote, PVPCamp camp, const Ref<AITalentData>& talent);
+
+    static std::string CutName(std::string_view name);
+};
 
 }  // namespace game

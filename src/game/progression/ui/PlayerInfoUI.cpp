@@ -21,6 +21,7 @@
 #include "game/progression/ui/WeaponStore.h"
 #include "game/progression/ui/WeaponWidgets.h"
 #include "game/pvp/RankSystem.h"
+#include "game/skills/talents/PVPTalentSystem.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIModel.h"
@@ -166,8 +167,9 @@ void PlayerInfoUI::RefreshEquipment() {
     health->SetText(ToText(suit.GetAllHp()));
     Defense->SetText(ToText(suit.GetAllDef()));
     suitLevel->SetText(ToText(EquipmentSystem::Instance().GetSuitLevel()));
-    // TODO(pvp): show the suit's talent level once talents keep one.
-    SetShown(talentObj, false);
+    const Ref<PVPTalentRoleInfo> talents = PVPTalentSystem::Instance().pvpTalentRoleDic.GetOr(suit.roleID);
+    SetShown(talentObj, talents != nullptr);
+    if (talents) talentLevel->SetText(ToText(talents->Level()));
 }
 
 std::pair<int, int> PlayerInfoUI::ChapterProgress(int chapterID) {

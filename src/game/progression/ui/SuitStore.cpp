@@ -285,8 +285,11 @@ void BuyEquipmentsTypeUI::RefreshPVPTalent() {
     const bool pvp = currentRoleType == RoleType::PVP;
     const bool hasTalents = pvp && PVPTalentSystem::Instance().pvpTalentRoleDic.Contains(currentSelectRole->roleID);
     SetShown(talentItemObj, hasTalents);
-    // TODO(pvp): the talents' red dot and level, once talents keep them.
-    SetShown(talentPoint, false);
+    const PVPTalentSystem& talents = PVPTalentSystem::Instance();
+    SetShown(talentPoint, hasTalents && talents.ShowRed(currentSelectRole->roleID));
+    if (hasTalents) {
+        talentLevelText->SetText(ToText(talents.pvpTalentRoleDic[currentSelectRole->roleID]->Level()));
+    }
     SetShown(talentBtnObj, hasTalents && currentSelectRole->isHad());
 }
 
