@@ -32,10 +32,7 @@ void GamePlay::OnCreate() {
     LoginState::Instance().Load();
 }
 
-void GamePlay::Start() {
-    ReleaseRetiredManagers();
-    StartRoutine(StartUpOrGiveUp());
-}
+void GamePlay::Start() { StartRoutine(StartUpOrGiveUp()); }
 
 Routine GamePlay::StartUpOrGiveUp() {
     try {
