@@ -92,8 +92,10 @@ TEST(AffixContainers, TriggerAllExecutesActiveAffixesAndRefusesChangesMidWalk) {
     EXPECT_EQ(target->log, (Log{"first"}));
 
     const Ref<Recorder> greedy = MakeAffix("greedy");
-    greedy->AddEffect(
-        New<Effects::ActionEffect<Target>>("grow", [held](const Ref<Target>&) { held->Add(MakeAffix("extra")); }));
+    // The effect only observes its container, which holds it.
+    const Weak<AffixContainer<Target>> container = held;
+    greedy->AddEffect(New<Effects::ActionEffect<Target>>(
+        "grow", [container](const Ref<Target>&) { container->Add(MakeAffix("extra")); }));
     held->Add(greedy);
     EXPECT_THROW(held->TriggerAll(target), InvalidOperationError);
 }
