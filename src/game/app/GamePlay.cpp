@@ -32,7 +32,10 @@ void GamePlay::OnCreate() {
     LoginState::Instance().Load();
 }
 
-void GamePlay::Start() { StartRoutine(StartUpOrGiveUp()); }
+void GamePlay::Start() {
+    ReleaseRetiredManagers();
+    StartRoutine(StartUpOrGiveUp());
+}
 
 Routine GamePlay::StartUpOrGiveUp() {
     try {

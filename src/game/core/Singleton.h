@@ -1,20 +1,19 @@
 #pragma once
 
-#include <vector>
-
 #include "game/Prelude.h"
 
 namespace game {
 namespace detail {
 
-/// Keeps a manager of an ended run, which holds no routine, hook or listener any more, for the rest of the process:
+/// Keeps a manager of an ended run, which holds no routine, hook or listener any more, until a later run has begun:
 /// its objects may refer to one another, and none of them may be destroyed in the middle of another's teardown.
-inline void Retire(Object* manager) {
-    static auto* retired = new std::vector<Object*>;
-    retired->push_back(manager);
-}
+void Retire(Object* manager);
 
 }  // namespace detail
+
+/// Lets the managers of the runs that have ended go, all together. A run's start-up calls it, when nothing of theirs is
+/// being torn down any more; a run that follows another in the same process so keeps none of the one before.
+void ReleaseRetiredManagers();
 
 /// A manager that is made at its first use and lives for the whole run: `class ResMgr : public Singleton<ResMgr>`.
 /// Its routines are started with the free `StartRoutine`, so they too last until the run ends. A run started later in

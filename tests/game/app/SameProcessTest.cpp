@@ -1,6 +1,8 @@
 #include "engine/render/Display.h"
 #include "game/core/events/EventCenter.h"
+#include "game/core/language/LanguageController.h"
 #include "game/core/time/NetTimeService.h"
+#include "game/data/store/DataMgr.h"
 #include "game/ui/menu/MenuShared.h"
 #include "support/Battle.h"
 
@@ -30,6 +32,22 @@ TEST_F(SameProcess, ARunThatEndsInTheMiddleOfABattleLeavesTheNextOneAsNew) {
     Launch();
     probe.Dispatch(1);
     EXPECT_EQ(heardByTheFirstRun, 0) << "a listener of the last run";
+    Enter(100101);
+    StartFight();
+    Kill(LivingEnemies()[0]);
+}
+
+TEST_F(SameProcess, ARunAfterAnotherKeepsNothingOfTheOneBefore) {
+    const Weak<DataMgr> store(&DataMgr::Instance());
+    const Weak<LanguageController> texts(&LanguageController::Instance());
+    Enter(100101);
+    StartFight();
+    driver.reset();
+    host.reset();
+
+    Launch();
+    EXPECT_FALSE(store) << "the last run's save and tables";
+    EXPECT_FALSE(texts) << "the last run's texts";
     Enter(100101);
     StartFight();
     Kill(LivingEnemies()[0]);
