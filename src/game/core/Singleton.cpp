@@ -5,17 +5,19 @@
 namespace game {
 namespace {
 
-std::vector<Object*>& Retired() {
-    static auto* retired = new std::vector<Object*>;
+std::vector<RunManager*>& Retired() {
+    static auto* retired = new std::vector<RunManager*>;
     return *retired;
 }
 
 }  // namespace
 
-void detail::Retire(Object* manager) { Retired().push_back(manager); }
+void detail::Retire(RunManager* manager) { Retired().push_back(manager); }
 
 void ReleaseRetiredManagers() {
-    for (Object* manager : std::exchange(Retired(), {})) engine::detail::Lifetime::Release(manager);
+    const std::vector<RunManager*> managers = std::exchange(Retired(), {});
+    for (RunManager* manager : managers) Guard("letting an ended run's manager go", [manager] { manager->LetGo(); });
+    for (RunManager* manager : managers) engine::detail::Lifetime::Release(manager);
 }
 
 }  // namespace game

@@ -3,11 +3,21 @@
 #include "game/Prelude.h"
 
 namespace game {
+
+/// What every `Singleton` is: a manager that a run makes and that goes with its run.
+class RunManager : public Object {
+public:
+    /// Called once the run that made it has ended and nothing of that run is running any more, just before the manager
+    /// is let go: the place to end what holds the manager or its objects in a circle (a counting timer keeps its
+    /// listeners, and a listener that holds its timer is one such circle).
+    virtual void LetGo() {}
+};
+
 namespace detail {
 
 /// Keeps a manager of an ended run, which holds no routine, hook or listener any more, until a later run has begun:
 /// its objects may refer to one another, and none of them may be destroyed in the middle of another's teardown.
-void Retire(Object* manager);
+void Retire(RunManager* manager);
 
 }  // namespace detail
 
@@ -19,7 +29,7 @@ void ReleaseRetiredManagers();
 /// Its routines are started with the free `StartRoutine`, so they too last until the run ends. A run started later in
 /// the same process makes its own.
 template <class T>
-class Singleton : public Object {
+class Singleton : public RunManager {
 public:
     static T& Instance() {
         if (!slot_) {

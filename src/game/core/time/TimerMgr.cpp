@@ -29,6 +29,13 @@ void TimerMgr::Init(const Ref<AsyncLoadProcess>& process) {
     process->SetComplete();
 }
 
+void TimerMgr::LetGo() {
+    for (const Weak<Timer>& timer : List<Weak<Timer>>(timerList)) {
+        if (timer) timer->Dispose();
+    }
+    timerList.Clear();
+}
+
 void TimerMgr::CheckNewDay() const {
     const DateTime now = GetNow();
     DateTime last = now;

@@ -10,6 +10,8 @@ namespace game {
 class TimerMgr : public Singleton<TimerMgr> {
 public:
     void Init(const Ref<AsyncLoadProcess>& process);
+    /// Ends the timers of the run, which a counting timer's hold on itself and its listeners would otherwise keep.
+    void LetGo() override;
 
     /// The local time at start-up plus the real time since: constant within a frame, and deaf to changes of the device
     /// clock.
