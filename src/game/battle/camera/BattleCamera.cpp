@@ -18,7 +18,8 @@ REGISTER_CLASS(EnvironCamera);
 
 void BattleCamera::Describe(Fields& fields) {
     FIELDS(normalFov, targetFov, camera, hurtShakeAC, shakeAffect, shakeTime, shakeVec, screenShakeTime);
-    OPTIONAL_FIELDS(ctrl);
+    OPTIONAL_FIELDS(ctrl, handShakeAC, handShakeAffect, handShakeTime, handShakeCount, hiddenShakeAC, hiddenShakeAffect,
+                    hiddenShakeTime, hiddenshakeCount);
 }
 
 void BattleCamera::OnCreate() {

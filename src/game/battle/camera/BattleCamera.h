@@ -20,6 +20,15 @@ public:
     float shakeTime = 0.3f;
     Vec3 shakeVec{0.5f};
     float screenShakeTime = 1;
+    /// The shot shakes of the hand crossbow and the hidden weapon, authored with the scene; these cameras play neither.
+    Curve handShakeAC;
+    Vec3 handShakeAffect;
+    float handShakeTime = 0;
+    int handShakeCount = 0;
+    Curve hiddenShakeAC;
+    Vec3 hiddenShakeAffect;
+    float hiddenShakeTime = 0;
+    int hiddenshakeCount = 0;
 
     void FovForward(float time, float target);
     void FovForward(float time) { FovForward(time, targetFov); }
@@ -37,6 +46,16 @@ public:
     void ExitGame();
     void StartSway();
     void StopSway() { sway.Kill(); }
+    /// The last arrow's own camera shows its flight meanwhile.
+    void LastArrow() { entity->SetActive(false); }
+    void RemoveLastArrow() { entity->SetActive(true); }
+
+    // The waiting, kill and other weapons' shakes: these cameras keep still for them.
+    void PlayShake(float time) {}
+    void StopShake() {}
+    void KillAiShake() {}
+    void PlayHandcrossBowShotShake() {}
+    void PlayHiddenShotScreenShake() {}
 
     void Describe(Fields& fields) override;
 

@@ -2,6 +2,7 @@
 
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
+#include "game/core/time/Timer.h"
 #include "game/data/profile/Player.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
@@ -23,7 +24,7 @@ REGISTER_CLASS(PlayerCameraCtrl);
 void PlayerCameraCtrl::Describe(Fields& fields) {
     FIELDS(playerCamera, environCamera, fovForward, fovBackward, fireCameraShake, fullShakeCurve, FixedFOV, fovBackTime,
            backDelay);
-    OPTIONAL_FIELDS(lastArrowCamer);
+    OPTIONAL_FIELDS(lastArrowCamer, shakeFadeIn, shakeFadeOut, shakeStreathen, shakeRouth, moveFireNode);
 }
 
 List<Ref<BattleCamera>> PlayerCameraCtrl::Cameras() const {
@@ -48,11 +49,14 @@ void PlayerCameraCtrl::OnAddBuff(const Ref<Buff>& buff) {
         case BuffID::DrawPrepar: return FovBackwardPause();
         case BuffID::Shot:
             if (!FixedFOV) FovBackward(backDelay);
+            StopShake();
             return FireShake();
+        case BuffID::ShakeHancrossBow: return HandcrossBowShotShake();
         case BuffID::DrawFull: return FullShake();
         case BuffID::DrawBreak:
             if (!FixedFOV) FovBackward(0);
-            return;
+            return StopShake();
+        case BuffID::WaitShake: return PlayShake(buff->duationTime ? buff->duationTime->defaultTime : 0);
         case BuffID::HoldBreath: return FovForwardRec();
         case BuffID::LastArrow: return StartLastArrow();
         case BuffID::HurtShake: return HurtShake();
@@ -125,7 +129,33 @@ void PlayerCameraCtrl::OpenEye(bool active) {
 
 void PlayerCameraCtrl::StartLastArrow() {
     Events::LastArrow.Dispatch();
-    OpenEye(false);
+    for (const auto& camera : Cameras()) camera->LastArrow();
+}
+
+void PlayerCameraCtrl::StopLastArrow() {
+    for (const auto& camera : Cameras()) {
+        if (camera->entity) camera->RemoveLastArrow();
+    }
+}
+
+void PlayerCameraCtrl::PlayShake(float time) {
+    for (const auto& camera : Cameras()) camera->PlayShake(time);
+}
+
+void PlayerCameraCtrl::StopShake() {
+    for (const auto& camera : Cameras()) camera->StopShake();
+}
+
+void PlayerCameraCtrl::KillAiShake() {
+    for (const auto& camera : Cameras()) camera->KillAiShake();
+}
+
+void PlayerCameraCtrl::HandcrossBowShotShake() {
+    for (const auto& camera : Cameras()) camera->PlayHandcrossBowShotShake();
+}
+
+void PlayerCameraCtrl::HiddenShotScreenShake() {
+    for (const auto& camera : Cameras()) camera->PlayHiddenShotScreenShake();
 }
 
 void PlayerCameraCtrl::Reset() {

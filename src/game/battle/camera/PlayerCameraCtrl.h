@@ -27,6 +27,12 @@ public:
     bool FixedFOV = false;
     float fovBackTime = 0.3f;
     float backDelay = 0.1f;
+    /// Authored with the scene for a shot shake that the rig does not play.
+    float shakeFadeIn = 0;
+    float shakeFadeOut = 0;
+    float shakeStreathen = 0;
+    float shakeRouth = 0;
+    Weak<Entity> moveFireNode;
 
     /// What has been under the crosshair, and the ray that found it. Weapons shoot along `forward`.
     Weak<IHitObject> target;
@@ -49,12 +55,18 @@ public:
     void FullShake();
     void HurtShake();
     void UIPlayShake() { environCamera->Shake(); }
+    /// These reach both cameras, which keep still for them.
+    void PlayShake(float time);
+    void StopShake();
+    void KillAiShake();
+    void HandcrossBowShotShake();
+    void HiddenShotScreenShake();
     void StartMoveFireAnim();
     void StopMoveFireAnim();
 
     void OpenEye(bool active);
     void StartLastArrow();
-    void StopLastArrow() { OpenEye(true); }
+    void StopLastArrow();
     void Reset();
     void ExitGame();
 
