@@ -80,6 +80,8 @@ struct Lifetime {
         if (object && --object->owners_ == 0) Abandon(object);
     }
     static bool IsAlive(const Object* object) { return object && object->owners_ > 0 && !object->destroyed_; }
+    /// How many `Ref`s hold it: what the asset table asks before it lets an asset go.
+    static int Owners(const Object* object) { return object ? object->owners_ : 0; }
     static void Construct(Object* object) { object->Construct(); }
 
     static void Abandon(Object* object);

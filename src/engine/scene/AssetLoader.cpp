@@ -1,6 +1,7 @@
 #include "engine/scene/AssetLoader.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -16,12 +17,55 @@ namespace {
 using Entry = AssetArchive::Entry;
 using ObjectsByName = std::unordered_map<std::string, Ref<Object>>;
 
+/// A loaded asset or prefab, with what the table needs to know to let it go.
+struct Slot {
+    Ref<Object> object;
+    /// The round of `ReleaseUnusedAssets` in which a load last asked for it.
+    int lastUse = 0;
+    bool building = false;
+    /// Referred to while it was being made: what refers to it may be part of it, so it never goes.
+    bool pinned = false;
+    /// For a prefab: how many owners its root and each of the root's components had once it was made, all of them
+    /// within the prefab. More means that something outside holds it.
+    std::vector<std::pair<const Object*, int>> ownOwners;
+    /// The keys of the assets and prefabs that it referred to as it was made, strongly or weakly: it keeps them.
+    std::vector<std::string> uses;
+};
+
 // The tables here are never destroyed, so that a run may end with prefabs still loaded.
 
+std::unordered_map<std::string, Slot>& Loaded() {
+    static auto* loaded = new std::unordered_map<std::string, Slot>;
+    return *loaded;
+}
+
+int releaseRound = 0;
+/// Those being made, the innermost last.
+std::vector<Slot*> building;
+
 /// By signature rather than by archive, so that opening a bundle again does not make its assets again.
-Ref<Object>& SharedSlot(const AssetArchive& archive, const Entry& entry) {
-    static auto* loaded = new ObjectsByName;
-    return (*loaded)[archive.Contents().signature + entry.className + '\t' + entry.path];
+std::string KeyOf(const AssetArchive& archive, const Entry& entry) {
+    return archive.Contents().signature + entry.className + '\t' + entry.path;
+}
+
+const Entity* RootOf(const Slot& slot) { return slot.object.As<Entity>().Get(); }
+
+void NoteOwnOwners(Slot& slot) {
+    slot.ownOwners.clear();
+    const Entity* root = RootOf(slot);
+    if (!root) return;
+    slot.ownOwners.emplace_back(root, Lifetime::Owners(root));
+    for (const Ref<Component>& component : root->Components()) {
+        slot.ownOwners.emplace_back(component.Get(), Lifetime::Owners(component.Get()));
+    }
+}
+
+bool IsHeldOnlyByTheTable(const Slot& slot) {
+    const Entity* root = RootOf(slot);
+    if (!root) return Lifetime::Owners(slot.object.Identity()) == 1;
+    if (root->Components().Count() + 1 != static_cast<int>(slot.ownOwners.size())) return false;
+    return std::all_of(slot.ownOwners.begin(), slot.ownOwners.end(),
+                       [](const auto& own) { return Lifetime::Owners(own.first) == own.second; });
 }
 
 bool IsOfKind(const ReferenceType& kind, const std::string& className) {
@@ -102,9 +146,52 @@ Ref<Entity> AssetLoader::BuildScene(const Entry& entry) const {
 }
 
 Ref<Object> AssetLoader::Shared(const Entry& entry) const {
-    Ref<Object>& slot = SharedSlot(*archive_, entry);
-    if (!slot) Build(entry, slot);
-    return slot;
+    std::string key = KeyOf(*archive_, entry);
+    Slot& slot = Loaded()[key];
+    if (!building.empty()) building.back()->uses.push_back(std::move(key));
+    slot.lastUse = releaseRound;
+    if (slot.building) slot.pinned = true;
+    if (!slot.object) {
+        struct Making {
+            Slot& slot;
+            explicit Making(Slot& made) : slot(made) {
+                slot.building = true;
+                slot.uses.clear();
+                building.push_back(&slot);
+            }
+            ~Making() {
+                building.pop_back();
+                slot.building = false;
+            }
+        } making(slot);
+        Build(entry, slot.object);
+        NoteOwnOwners(slot);
+    }
+    return slot.object;
+}
+
+int ReleaseUnusedAssets() {
+    List<Ref<Object>> going;
+    auto& loaded = Loaded();
+    std::unordered_set<std::string> used;
+    for (const auto& [key, slot] : loaded) used.insert(slot.uses.begin(), slot.uses.end());
+    for (auto each = loaded.begin(); each != loaded.end();) {
+        const Slot& slot = each->second;
+        const bool goes = !slot.object || (!slot.building && !slot.pinned && slot.lastUse < releaseRound - 1 &&
+                                           !used.contains(each->first) && IsHeldOnlyByTheTable(slot));
+        if (!goes) {
+            ++each;
+            continue;
+        }
+        if (slot.object) going.Add(slot.object);
+        each = loaded.erase(each);
+    }
+    ++releaseRound;
+    // A prefab's parts hold one another; destroying the tree is what lets them go.
+    for (const Ref<Object>& object : going) {
+        if (const Ref<Entity> root = object.As<Entity>()) root->DestroyNow();
+    }
+    return going.Count();
 }
 
 void AssetLoader::Build(const Entry& entry, Ref<Object>& made) const {

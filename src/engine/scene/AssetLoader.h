@@ -16,6 +16,9 @@ Archives& MountedArchives();
 /// Those of the open bundles.
 Archives& OpenArchives();
 
+/// See Assets::ReleaseUnused.
+int ReleaseUnusedAssets();
+
 /// Makes objects from the entries of one archive. Their references are sought there, then in the open bundles, then
 /// among the mounted archives. Damage throws an Error that names the asset.
 class AssetLoader {

@@ -135,6 +135,8 @@ bool Assets::HasScene(std::string_view name) { return FindScene(name).entry != n
 
 void Assets::Mount(std::shared_ptr<AssetArchive> archive) { MountedArchives().Insert(0, std::move(archive)); }
 
+int Assets::ReleaseUnused() { return detail::ReleaseUnusedAssets(); }
+
 Ref<Bundle> Bundle::Open(const std::string& file) {
     try {
         OpenArchives().Insert(0, AssetArchive::Open(file));

@@ -102,6 +102,14 @@ bool HasScene(std::string_view name);
 /// Lays an archive over what ships with the game, which is mounted by itself from Paths::Install() on first use.
 void Mount(std::shared_ptr<AssetArchive> archive);
 
+/// Lets go of the loaded assets and prefabs that nothing but the table holds and that no load has asked for in the last
+/// two rounds (the times between calls), so that content used once does not stay for good; the next load of one makes
+/// it afresh. A prefab
+/// goes only when nothing holds its root or the root's components; one that was referred to while it was being made
+/// (prefabs that refer to each other) stays. Call it at a quiet moment, such as once a scene has changed. Returns how
+/// many went.
+int ReleaseUnused();
+
 }  // namespace Assets
 
 /// A file of downloaded assets. It stays open until it is closed; what was loaded from it outlives that.

@@ -25,6 +25,8 @@ Routine GameScene::LoadScene(Completion<SceneName> callback, bool UnLoadLastScen
     if (UnLoadLastScene) {
         if (const Ref<GameScene> last = controller.CurrentScene) co_await last->UnloadScene({});
         co_await Assets::LoadSceneAsync(ToString(name));
+        // The scene before is gone by now: what only it used goes, unless the one before that used it too.
+        Assets::ReleaseUnused();
     }
 
     myScene = Scene::Named(ToString(name));

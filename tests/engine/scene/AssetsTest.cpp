@@ -53,6 +53,52 @@ TEST(Assets, PrefabsMayReferToEachOther) {
     EXPECT_EQ(hen->spare->entity->Get<LampPost>()->spare, hen->m_top);
 }
 
+TEST(Assets, WhatNothingHoldsGoesOnceTwoRoundsPassUnasked) {
+    AddContent({
+        {"assets/a.yaml", "Red: {class: Paint}\nBlue: {class: Paint}\nKept: {class: Paint}"},
+        {"prefabs/a.yaml", R"(
+            Shed: {Lamp: {label: shed, paint: Red}, LampPost: {m_top: ., row: ~}, /Door: {Lamp: door}}
+            Barn: {Lamp: {label: barn, paint: Blue}}
+            Hen: {Lamp: hen, LampPost: {m_top: ., row: ~, spare: "@Egg"}}
+            Egg: {Lamp: egg, LampPost: {m_top: ., row: ~, spare: "@Hen"}}
+            Post: {LampPost: {m_top: ~, row: ~, target: "@Gate"}}
+            Gate: {Lamp: gate}
+        )"},
+    });
+    const Weak<Paint> red = Assets::Load<Paint>("Red");
+    const Weak<Entity> shed = Assets::Load<Entity>("Shed");
+    const Weak<Lamp> door = shed->Children()[0]->Get<Lamp>();
+    const Ref<Lamp> barn = Assets::Load<Lamp>("Barn");
+    const Ref<Paint> kept = Assets::Load<Paint>("Kept");
+    const Weak<LampPost> hen = Assets::Load<LampPost>("Hen");
+    Ref<Entity> copy = Instantiate(Assets::Load<Entity>("Shed"));
+    const Ref<LampPost> post = Assets::Load<LampPost>("Post");
+
+    Assets::ReleaseUnused();
+    Assets::ReleaseUnused();
+    EXPECT_TRUE(shed) << "asked for in one of the last two rounds";
+    Assets::ReleaseUnused();
+    EXPECT_FALSE(shed) << "a copy does not hold its prefab";
+    EXPECT_FALSE(door) << "its parts go with it";
+    EXPECT_TRUE(red) << "the prefab held it until now";
+    EXPECT_TRUE(hen) << "prefabs that refer to each other stay";
+    EXPECT_EQ(Assets::Load<Lamp>("Barn"), barn) << "a component of the prefab is held";
+    EXPECT_EQ(Assets::Load<Paint>("Kept"), kept);
+    EXPECT_EQ(copy->Get<Lamp>()->label, "shed");
+    EXPECT_TRUE(post->target) << "a prefab that another refers to stays, even by a weak reference";
+
+    RunFrames(1);
+    Assets::ReleaseUnused();
+    EXPECT_TRUE(red) << "the copy's lamp holds its paint";
+    copy->DestroyNow();
+    copy = nullptr;
+    RunFrames(1);
+    Assets::ReleaseUnused();
+    EXPECT_FALSE(red) << "once its prefab and the copy went, nothing held it";
+    EXPECT_EQ(Assets::Load<Entity>("Shed")->Get<Lamp>()->paint->path, "Red") << "made afresh";
+    EXPECT_FALSE(Errors::Any());
+}
+
 TEST(Assets, RequestsFinishOnALaterFrameEvenWhenTimeStands) {
     AddContent({{"assets/a.yaml", "Red: {class: Paint}"}});
     Time::SetScale(0);
