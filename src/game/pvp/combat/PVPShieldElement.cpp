@@ -1,0 +1,62 @@
+#include "game/pvp/combat/PVPShieldElement.h"
+
+#include "game/core/events/Events.h"
+#include "game/player/stats/PVPBattleRoleInfo.h"
+#include "game/pvp/combat/CombatModifiers.h"
+#include "game/pvp/combat/PVPTalentElement.h"
+
+namespace game {
+namespace {
+
+/// The role whose kills refill its shield by its talent.
+constexpr int kProtectorRole = 10;
+
+}  // namespace
+
+PVPShieldElement::PVPShieldElement(const Ref<IRole>& role) : ElementBase(role) {
+    Events::Event_PVP_OnRoleDie.Register({this, &PVPShieldElement::OnRoleDie});
+}
+
+void PVPShieldElement::ChangeValue(int changeValue) { shieldValue = Clamp(shieldValue + changeValue, 0, shieldMax); }
+
+void PVPShieldElement::ChangeMaxValue(int value, ShieldMaxType type) {
+    if (!ownMax.Contains(type)) {
+        shieldMax += value;
+        ownMax.Add(type);
+    }
+    ChangeValue(value);
+}
+
+void PVPShieldElement::Clear() {
+    ownMax.Clear();
+    shieldMax = 0;
+}
+
+float PVPShieldElement::Absorb(float damage) {
+    if (damage <= 0) return damage;
+    const int points = static_cast<int>(std::ceil(damage));
+    if (points < shieldValue) {
+        ChangeValue(-points);
+        return 0;
+    }
+    const int spent = shieldValue;
+    ChangeValue(-spent);
+    return damage - static_cast<float>(spent);
+}
+
+void PVPShieldElement::Dispose() { Events::Event_PVP_OnRoleDie.Unregister({this, &PVPShieldElement::OnRoleDie}); }
+
+void PVPShieldElement::OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& killer, HitMaterial, const Ref<IArrow>&) {
+    const Ref<IRole> me = owner.Lock();
+    if (!me) return;
+    if (dead == me) Clear();
+    if (killer != me || me->isDead) return;
+    const auto stats = PVPBattleRoleInfo::Of(me);
+    const auto talents = me->GetElement<PVPTalentElement>();
+    const float refill = talents ? talents->GetTalentValue(TalentType::Passive_Shield) : 0;
+    if (!stats || stats->rote != kProtectorRole || refill <= 0) return;
+    ChangeValue(TruncateToInt(refill * static_cast<float>(shieldMax)));
+    combat::RefreshHp(me);
+}
+
+}  // namespace game
