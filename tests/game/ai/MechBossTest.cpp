@@ -1,3 +1,4 @@
+#include "BossArena.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/view/AITransform.h"
@@ -7,7 +8,6 @@
 #include "game/core/events/Events.h"
 #include "game/player/Role.h"
 #include "support/Enemies.h"
-#include "BossArena.h"
 
 namespace game {
 namespace {
@@ -32,9 +32,7 @@ protected:
         mech->Hurt(nullptr, PartOf(mech, bone), New<Shot>(), {});
     }
 
-    static bool Shows(const Ref<AIBase>& mech, int piece) {
-        return mech->aiView->needHideObj[piece]->IsActiveSelf();
-    }
+    static bool Shows(const Ref<AIBase>& mech, int piece) { return mech->aiView->needHideObj[piece]->IsActiveSelf(); }
 
     static Ref<HumanParticalBase> Pilot(const Ref<AIBase>& mech) { return PartOf(mech, "Pilot"); }
 

@@ -113,7 +113,8 @@ Routine BOSS_JiJia::ShotDown() {
     }
     if (AiInfo->aiType == AIType::Enemy) {
         ArmourOn(true);
-        for (const int piece : {int(kDamageL), kDamageL + 1, int(kDamageR), kDamageR + 1, int(kDown)}) ShowPiece(piece, false);
+        for (const int piece : {int(kDamageL), kDamageL + 1, int(kDamageR), kDamageR + 1, int(kDown)})
+            ShowPiece(piece, false);
     }
     co_await Seconds(rise);
     if (!CanAct()) co_return;
@@ -185,8 +186,8 @@ void BOSS_JiJia::PlayHurtBloodEffect(Vec3 point, Vec3 euler) {
 
 void BOSS_JiJia::Freeze(bool isPauseAnim) {
     // A fallen mech, its tree stopped, stays as it lies.
-    if (!HasCtrls() || !AiCtrl->BehavCtrl->BtInfo ||
-        AiCtrl->BehavCtrl->BtInfo->CurrentState == BehaviorState::STOP) return;
+    if (!HasCtrls() || !AiCtrl->BehavCtrl->BtInfo || AiCtrl->BehavCtrl->BtInfo->CurrentState == BehaviorState::STOP)
+        return;
     HumanAttacker::Freeze(isPauseAnim);
 }
 

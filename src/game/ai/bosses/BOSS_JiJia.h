@@ -38,8 +38,8 @@ public:
     bool leftLegDamage = false;
     bool rightLegDamage = false;
 
-    using HumanAttacker::HumanAttacker;
     using AIBase::BeDead;
+    using HumanAttacker::HumanAttacker;
 
     void OnBeforeDie() override;
     void Dispose() override;
