@@ -17,7 +17,7 @@ using support::RunUntil;
 
 struct Shot : Object, IArrow {};
 
-constexpr char kMech[] = R"("ID": 180, "type": "BOSS_JiJia", "model": "BOSS_JiJia", "attackAnim": {"param1": "4"})";
+constexpr char kMech[] = R"("ID": 190, "type": "BOSS_JiJia", "model": "BOSS_JiJia", "attackAnim": {"param1": "4"})";
 
 /// The mech boss on open ground, struck part by part.
 class MechBoss : public support::EnemyStage {
