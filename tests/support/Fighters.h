@@ -8,6 +8,7 @@
 #include "game/data/tables/RoleTables.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/arrows/HitRecords.h"
+#include "game/player/elements/PVPShieldElement.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
@@ -16,7 +17,6 @@
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/combat/CombatModifiers.h"
-#include "game/pvp/combat/PVPShieldElement.h"
 #include "game/pvp/combat/PVPTalentElement.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/skills/PVPSkills.h"
@@ -43,7 +43,7 @@ public:
         battleRoleInfo = stats;
         for (const engine::Ref<IElement>& element : engine::List<engine::Ref<IElement>>{
                  engine::New<SpecialStateElement>(this), engine::New<EquipmentElement>(this),
-                 engine::New<PVPShieldElement>(this), engine::New<PVPEagleElement>(this),
+                 engine::New<PVPShieldElement>(this), PVPSkillElement::Create("PVPEagleElement", this),
                  engine::New<PVPTalentElement>(this)}) {
             elements.Add(element);
         }
@@ -68,7 +68,8 @@ public:
     engine::Ref<game::PVPSkillElementBase> Carry(const std::string& element, const std::string& numbers,
                                                  float maxValue = 100, float speed = 10, float killValue = 20) {
         const auto skill =
-            game::PVPSkillElementBase::Create(element, this, Skill(element, numbers, maxValue, speed, killValue));
+            game::PVPSkillElement::Create(element, this, Skill(element, numbers, maxValue, speed, killValue))
+                .As<game::PVPSkillElementBase>();
         elements.Add(skill);
         return skill;
     }

@@ -7,10 +7,10 @@
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/arrows/HitRecords.h"
+#include "game/player/elements/PVPShieldElement.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/pvp/combat/CombatModifiers.h"
-#include "game/pvp/combat/PVPShieldElement.h"
 #include "game/pvp/combat/PVPTalentElement.h"
 #include "game/pvp/skills/PVPSkillElementBase.h"
 

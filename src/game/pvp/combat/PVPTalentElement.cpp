@@ -6,10 +6,10 @@
 #include "game/data/tables/PVPOpponentTables.h"
 #include "game/data/tables/PVPTables.h"
 #include "game/data/tables/TalentTables.h"
+#include "game/player/elements/PVPShieldElement.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/pvp/combat/CombatModifiers.h"
-#include "game/pvp/combat/PVPShieldElement.h"
 #include "game/skills/talents/PVPTalentSystem.h"
 
 namespace game {

@@ -17,17 +17,6 @@ namespace game {
 
 // The skill
 
-Ref<PVPSkillElementBase> PVPSkillElementBase::Create(std::string_view element, const Ref<IRole>& owner,
-                                                     const Ref<EquipmentSkillInfo>& info) {
-    const auto skill = Classes::Create<PVPSkillElementBase>(element);
-    if (!skill) {
-        Log::Warning("No PVP skill is called '{}'", element);
-        return nullptr;
-    }
-    skill->Bind(owner, info);
-    return skill;
-}
-
 Ref<PVPSkillElementBase> PVPSkillElementBase::Of(const Ref<IRole>& role) {
     return role ? role->GetElement<PVPSkillElementBase>() : nullptr;
 }
@@ -157,7 +146,9 @@ bool Contains(const List<Weak<IRole>>& marks, const Ref<IRole>& role) {
 
 }  // namespace
 
-PVPEagleElement::PVPEagleElement(const Ref<IRole>& role) : ElementBase(role) {
+REGISTER_CLASS(PVPEagleElement);
+
+void PVPEagleElement::Init() {
     Events::Event_PVP_OnRoleDie.Register({this, &PVPEagleElement::OnRoleDie});
     Events::Event_PVP_OnRoleRebirth.Register({this, &PVPEagleElement::OnRoleRebirth});
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/player/elements/ElementBase.h"
+#include "game/player/elements/PVPSkillElement.h"
 
 namespace game {
 
@@ -11,9 +12,11 @@ class EquipmentSkillInfo;
 
 /// A PVP combatant's one active skill, which its role suit brings. It charges over time and by kills; the player fires
 /// it from the HUD's button (`PlayerUseSkill`), a bot through its skill tree once `NPCUse`'s condition holds. Each
-/// skill registers its class under the name that the skill's `element` gives.
-class PVPSkillElementBase : public ElementBase {
+/// skill registers its class under the name that the skill's `element` gives, by which `PVPSkillElement::Create` makes
+/// it.
+class PVPSkillElementBase : public PVPSkillElement {
 public:
+    /// The skill's row, as `skill` is.
     Ref<EquipmentSkillInfo> info;
     /// The charge of one use, the charge now, and what a second and a kill add.
     float totalValue = 0;
@@ -29,11 +32,6 @@ public:
     bool isUsingSkill = false;
     int maxUseCount = 1;
 
-    PVPSkillElementBase() : ElementBase(nullptr) {}
-
-    /// The skill of that class for the owner, or empty when no skill has the name.
-    static Ref<PVPSkillElementBase> Create(std::string_view element, const Ref<IRole>& owner,
-                                           const Ref<EquipmentSkillInfo>& info);
     /// The owner's skill, if it has one.
     static Ref<PVPSkillElementBase> Of(const Ref<IRole>& role);
 
@@ -66,6 +64,7 @@ public:
     void AddTimer(float percent);
 
 protected:
+    void Init() override { Bind(owner.Lock(), skill); }
     /// Binds the owner and the skill, and hears the match. A skill that reads its numbers overrides it.
     virtual void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill);
     float Attribute(int index, float absent = 0) const;
@@ -86,11 +85,11 @@ private:
 
 /// The roles that a combatant sees marked: every PVP combatant carries one, which its eagle's scan and some seals
 /// fill.
-class PVPEagleElement : public ElementBase {
+class PVPEagleElement : public PVPSkillElement {
 public:
     List<Weak<IRole>> markedRoles;
 
-    explicit PVPEagleElement(const Ref<IRole>& role = {});
+    void Init() override;
 
     bool IsMarked(const Ref<IRole>& role) const;
     /// Every other living combatant outside camp A.

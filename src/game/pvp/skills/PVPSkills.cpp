@@ -10,6 +10,7 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
+#include "game/player/elements/PVPShieldElement.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/player/weapons/Weapon.h"
@@ -17,7 +18,6 @@
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/combat/CombatModifiers.h"
-#include "game/pvp/combat/PVPShieldElement.h"
 #include "game/pvp/combat/PVPTalentElement.h"
 
 namespace game {
