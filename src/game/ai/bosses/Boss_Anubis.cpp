@@ -36,10 +36,10 @@ REGISTER_AI(Boss_Anubis);
 
 void Boss_Anubis::OnViewObjectLoaded(const Ref<AITransform>& model) {
     HumanAttacker::OnViewObjectLoaded(model);
-    if (!model) return;
-    leftHandPoint = PointUnder(model->LeftHandPoint);
-    rightHandPoint = PointUnder(model->RightHandPoint);
-    guangContent = model->entity->FindDescendant("GuangQiu");
+    if (!model || !aiView) return;
+    leftHandPoint = PointUnder(aiView->LeftHandPoint);
+    rightHandPoint = PointUnder(aiView->RightHandPoint);
+    guangContent = view()->FindDescendant("GuangQiu");
     if (guangContent) {
         ballPoint = guangContent->Get<AttackPoint>();
         guangQiu = guangContent->FindDescendant("Guangqiu");
