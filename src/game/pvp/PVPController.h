@@ -22,6 +22,9 @@ struct PVPLevel : Object {
 /// The PVP maps: which the player has opened, which the server has closed, and where the next match is played.
 class PVPController : public Singleton<PVPController> {
 public:
+    /// Set while matches are played unattended to measure the bots, which costs no stamina.
+    static inline bool isPVPTest = false;
+
     List<Ref<PVPLevel>> pvpLevels;
     List<Ref<PVPLevel>> LockPVPLevels;
     /// The map of the next match; may be empty.
