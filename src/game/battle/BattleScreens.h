@@ -78,6 +78,8 @@ public:
     virtual void CloseHud() {}
     /// Closes the HUD if it shows.
     virtual void HideHud() {}
+    /// Opens the HUD's boss bar on `boss`: true when the HUD was open to show it.
+    virtual bool ShowBossBar(const Ref<AIBase>& boss) { return false; }
     /// A pause, which the HUD shows while it lasts.
     virtual void SetPaused(bool paused) {}
     /// Silences the HUD's warning sound, as the player falls.
