@@ -22,11 +22,10 @@ struct PVPLevel : Object {
 /// The PVP maps: which the player has opened, which the server has closed, and where the next match is played.
 class PVPController : public Singleton<PVPController> {
 public:
-    /// Set while matches are played unattended to measure the bots, which costs no stamina.
-    static inline bool isPVPTest = false;
-
     List<Ref<PVPLevel>> pvpLevels;
     List<Ref<PVPLevel>> LockPVPLevels;
+    /// Matches follow one another on their own, for balancing the opponents.
+    bool isPVPTest = false;
     /// The map of the next match; may be empty.
     Ref<PVPLevel> pvplevel;
 

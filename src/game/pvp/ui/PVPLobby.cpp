@@ -552,10 +552,11 @@ Routine PVPmainUI::EnterBattleCoroutin() {
         Windows().CloseWin(WinName::PVPSearchWindowUI);
         Windows().PopupWin(WinName::EnergyUI);
     } else if (PlayerHasCompositeBow()) {
-        if (!PVPController::isPVPTest) Energy()->ChangeEnergy(-1);
+        if (!PVPController::Instance().isPVPTest) Energy()->ChangeEnergy(-1);
         CloseSelf();
         Windows().CloseWin(WinName::PVPSearchWindowUI);
-        BattlePVPController::EnterBattle(LocalFileMgr::GetInt(PVPLobbyRules::kModeSelect, 0) != 0);
+        if (BattlePVPController* match = BattlePVPController::Instance())
+            match->EnterBattle(LocalFileMgr::GetInt(PVPLobbyRules::kModeSelect, 0) != 0);
     } else {
         Windows().CloseWin(WinName::PVPSearchWindowUI);
         PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, TipPopWinArgs{TipPopType::PVPWeaponTip});
