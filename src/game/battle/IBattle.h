@@ -33,7 +33,8 @@ public:
     virtual bool IsDailyMission() const { return false; }
     /// Whether the objectives play the last node's closing cut-scene at a victory, rather than wait for the boss's.
     virtual bool ObjectivesPlayEndCutScene() const { return false; }
-    /// The role function that plays the player's role in this kind of battle.
+    /// The role function that plays the player's role in this kind of battle; the campaign's outside the kinds that
+    /// have their own.
     virtual Ref<PlayerRoleFuncBase> MakeRoleFunc(Role& role) const;
     virtual void Pause() {}
     /// Leaves for the hub at once, skipping any closing scene.
@@ -70,6 +71,8 @@ public:
     virtual bool EagleEyeShieldsPlayer() const { return false; }
     /// Whether the day's challenge, with its modifiers, is being played.
     virtual bool IsDailyChallenge() const { return false; }
+    /// Whether kills earn the roguelike run's upgrade points, and its skills are offered and shown.
+    virtual bool RunsRoguelikeSkills() const { return false; }
     /// Whether the player's kills are counted against the node's enemies, to tell the last one.
     virtual bool CountsKillsToLastEnemy() const { return false; }
 
