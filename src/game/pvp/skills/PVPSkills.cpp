@@ -2,9 +2,9 @@
 
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/RoleAITransform.h"
-#include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/GameStation.h"
+#include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/BuffEnums.h"
 #include "game/data/enums/CombatEnums.h"
