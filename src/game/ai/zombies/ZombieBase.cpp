@@ -157,7 +157,7 @@ void ZombieBase::OnPlayHurtAnimComplete() {
 // Death
 
 void ZombieBase::BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) {
-    if (isDead) return;
+    if (std::exchange(hasDied, true)) return;
     HumanAttacker::BeDead(hitPartcal, attacker, velocity);
     MournDeath();
 }

@@ -61,6 +61,9 @@ protected:
     /// The death clip from `clips`, with the body's removal after it unless the kill camera is showing it.
     float PlayDieAnimFrom(const List<std::string>& clips);
 
+    /// The hit points are spent before the death runs, so this, not `isDead`, tells a death that has run.
+    bool hasDied = false;
+
 private:
     void OnCriticalStrike(const Ref<AIBase>& enemy);
     void ExplodeArrowHeads() const;

@@ -161,7 +161,7 @@ void ExplodingZombie::DoHurt() {
 }
 
 void ExplodingZombie::BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) {
-    if (isDead) return;
+    if (hasDied) return;
     ZombieBase::BeDead(hitPartcal, attacker, velocity);
     // Those deaths have burst the body already.
     if (isCriticalStrike || attacker.Is<SwordAuraItem>()) return;
