@@ -15,7 +15,7 @@ enum class AttemptStatus { Start, Fail, Win };
 /// Runs a campaign mission: loads it, walks its nodes, declares the result and returns to the menu.
 class BattlePVEController : public BattleControllerBase {
 public:
-    using Level = IBattleCtrl::Level;
+    using Level = Ref<LevelInfo>;
     using Node = IBattleCtrl::Node;
     using Tasks = IBattleCtrl::Tasks;
 

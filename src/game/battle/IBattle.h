@@ -33,7 +33,8 @@ public:
     virtual bool IsDailyMission() const { return false; }
     /// Whether the objectives play the last node's closing cut-scene at a victory, rather than wait for the boss's.
     virtual bool ObjectivesPlayEndCutScene() const { return false; }
-    /// The role function that plays the player's role in this kind of battle.
+    /// The role function that plays the player's role in this kind of battle; the campaign's outside the kinds that
+    /// have their own.
     virtual Ref<PlayerRoleFuncBase> MakeRoleFunc(Role& role) const;
     virtual void Pause() {}
     /// Leaves for the hub at once, skipping any closing scene.

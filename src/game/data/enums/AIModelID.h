@@ -12,6 +12,9 @@ ENUM(AIModelID, Soldier, Guard, Heavy, Sniper, Captain, Brawler, Worker, Civilia
      Zombie_Screecher, MercLeader, Agent = 281, Boss_Revival_1, Boss_Revival_2, Maunder, Falcon, ExoskeletonGuard = 290,
      Mechanic = 293, Dog = 300, Bear, Cow, Camel, Elephant, Mummy, Ogre, Yeti, Werewolf, Armour, ArmourBig, TreeMonster,
      Snowman, Target, Eagle, Shark, Jeep = 320, Pickup, Lorry, Motorbike, Biker, Tank, Gunner, JiJia,
-     ArmouredGuard = 400, BombCarrier, Cultist, WolfHead, StoneZombie, RockCreature, BossMagma, JDMaster);
+     ArmouredGuard = 400, BombCarrier, Cultist, WolfHead, StoneZombie, RockCreature, BossMagma, JDMaster, Gatling = 420,
+     GatlingPickup, GunBoss02, GunBoss04, Warden, Anubis, AXiuLuo, YaoLingRen, Faraday, Bishop, HaiGuai, CrystalGunman,
+     BOSS_JiJia = 440, BOSS_India_GangsterBoss, BOSS_Vampire, War_Machine, Boss_Nurman, Satan, Gargoyle, GhostSoldiers,
+     Yinbing_general);
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/ui/battle/icons/NpcIconController.h"
 #include "game/ui/battle/icons/PropIcons.h"
 #include "game/ui/battle/qte/QTEUI.h"
+#include "game/ui/battle/widgets/BossUI.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
@@ -102,6 +103,14 @@ void BattleWindows::OpenHud(const Ref<layout::NodeInfo>& node) { Windows().OpenW
 void BattleWindows::OpenBareHud() { Windows().OpenWin(WinName::HudUI); }
 
 void BattleWindows::CloseHud() { Windows().CloseWin(WinName::HudUI); }
+
+bool BattleWindows::ShowBossBar(const Ref<AIBase>& boss) {
+    const Ref<UIHud> hud = OpenHudView();
+    const Ref<UIBossHP> place = hud ? hud->entity->GetInChildren<UIBossHP>(Hidden::Include) : nullptr;
+    if (!place) return false;
+    place->OpenBossUI()->Init(boss);
+    return true;
+}
 
 void BattleWindows::HideHud() {
     if (Windows().Get(WinName::HudUI)->isVisiable()) Windows().CloseWin(WinName::HudUI);

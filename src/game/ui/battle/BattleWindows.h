@@ -23,6 +23,7 @@ public:
     void OpenHud(const Ref<layout::NodeInfo>& node) override;
     void OpenBareHud() override;
     void CloseHud() override;
+    bool ShowBossBar(const Ref<AIBase>& boss) override;
     void HideHud() override;
     void SetPaused(bool paused) override;
     void SilenceHud() override;
