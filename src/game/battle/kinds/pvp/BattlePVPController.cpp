@@ -18,7 +18,6 @@
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
-#include "game/data/store/LocalFileMgr.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/gve/GameData.h"
 #include "game/net/season/SeasonSystem.h"
@@ -41,7 +40,6 @@
 namespace game {
 namespace {
 
-constexpr char kOpenBattleKey[] = "EnterPVPBattleTag";
 constexpr float kLoadingCloseSeconds = 0.5f;
 constexpr float kExitLoadingSeconds = 0.4f;
 constexpr float kNextTestMatchSeconds = 2;
@@ -147,9 +145,7 @@ void BattlePVPController::StartGame() {
             if (const Ref<Eagle> eagle = role->eagle->Get<Eagle>()) eagle->attacked = false;
         }
     }
-    IsResult = haveStartTask = false;
-    BattleScope::EndAttempt();
-    ForEachCtrl([this](IBattleCtrl& ctrl) { ctrl.OnRestart(PVPLevel->levelInfo); });
+    Restart();
     Station() = GameStation::Battle;
     BattleScreens().SwitchStation(GameStation::Battle);
     if (const Ref<Role> role = Role::Current()) {
@@ -159,11 +155,15 @@ void BattlePVPController::StartGame() {
     startRoutine = StartRoutine(StartRoutineSteps());
 }
 
+void BattlePVPController::RestartAttempt() {
+    IsResult = haveStartTask = false;
+    ForEachCtrl([this](IBattleCtrl& ctrl) { ctrl.OnRestart(PVPLevel->levelInfo); });
+}
+
 Routine BattlePVPController::StartRoutineSteps() {
     // From here until the result, a match that the game does not see end costs a last place at the next start.
-    if (SeasonSystem::Instance().currentSeasonInfo) {
-        LocalFileMgr::SetInt(kOpenBattleKey, SeasonSystem::Instance().currentSeasonInfo->id);
-    }
+    const Ref<SeasonInfo> season = SeasonSystem::Instance().currentSeasonInfo;
+    Player::player->OpenPVPMatch(season ? season->id : 1);
     haveStartTask = true;
     co_await RunStepQueue();
     ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnNextEvent(nullptr, nullptr); });

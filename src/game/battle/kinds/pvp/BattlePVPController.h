@@ -73,8 +73,8 @@ private:
     void InitCtrls();
     void OnSceneLoaded();
     void StartGame();
-    /// A match is never restarted in place: a new one always enters.
-    void RestartAttempt() override {}
+    /// Each match is one attempt, begun as its scene has loaded; a match is never restarted in place.
+    void RestartAttempt() override;
     Routine StartRoutineSteps();
     Routine RunStepQueue();
     void DisposeStep();
