@@ -57,6 +57,7 @@ public:
     BattleHard Hardness() const override;
     bool EagleEyeShieldsPlayer() const override { return IsBeachLanding(); }
     bool IsDailyChallenge() const override;
+    bool RunsRoguelikeSkills() const override { return IsBeachLanding(); }
     bool CountsKillsToLastEnemy() const override { return IsBeachLanding(); }
     bool EnemiesShowPointers() const override { return IsBeachLanding(); }
     bool ShowsKillPoints() const override { return IsBeachLanding(); }

@@ -71,6 +71,8 @@ public:
     virtual bool EagleEyeShieldsPlayer() const { return false; }
     /// Whether the day's challenge, with its modifiers, is being played.
     virtual bool IsDailyChallenge() const { return false; }
+    /// Whether kills earn the roguelike run's upgrade points, and its skills are offered and shown.
+    virtual bool RunsRoguelikeSkills() const { return false; }
     /// Whether the player's kills are counted against the node's enemies, to tell the last one.
     virtual bool CountsKillsToLastEnemy() const { return false; }
 

@@ -26,7 +26,7 @@ Ref<FightingController> Boss02::CreateFightingController() { return New<Boss02Fi
 
 void Boss02::OnViewObjectLoaded(const Ref<AITransform>& model) {
     VehicleBase::OnViewObjectLoaded(model);
-    if (model) boss02MonoConfig = model->entity->Get<Boss02MonoConfig>();
+    if (model && aiView) boss02MonoConfig = view()->Get<Boss02MonoConfig>();
 }
 
 void Boss02::Fire() {

@@ -52,9 +52,9 @@ void Boss04::Construct() {
 
 void Boss04::OnViewObjectLoaded(const Ref<AITransform>& model) {
     HumanAttacker::OnViewObjectLoaded(model);
-    if (!model) return;
+    if (!model || !aiView) return;
     hp = preHP = 3;
-    const Ref<Boss04MonoConfig> config = model->entity->Get<Boss04MonoConfig>();
+    const Ref<Boss04MonoConfig> config = view()->Get<Boss04MonoConfig>();
     boss04MonoConfig = config;
     if (!config) return;
     posArray = {config->left, config->right, config->center};

@@ -28,8 +28,8 @@ void Boss03MonoConfig::SetPos() {
 
 void PrisonWarden::OnViewObjectLoaded(const Ref<AITransform>& model) {
     HumanAttacker::OnViewObjectLoaded(model);
-    if (!model) return;
-    boss03MonoConfig = model->entity->Get<Boss03MonoConfig>();
+    if (!model || !aiView) return;
+    boss03MonoConfig = view()->Get<Boss03MonoConfig>();
     if (HasCtrls()) AiCtrl->FightingCtrl->IsDefined = true;
     eludeDirection = EludeDirection::Right;
     if (const Ref<Animator> animator = HasCtrls() ? AiCtrl->AnimCtrl->animator.Lock() : nullptr) {

@@ -11,6 +11,7 @@
 #include "game/modes/gamble/ui/GambleWindows.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/ui/StoreWindows.h"
+#include "game/pvp/ui/PVPPrepareUI.h"
 #include "game/shop/RewardTipWindowUI.h"
 #include "game/shop/ui/GiftBagUI.h"
 #include "game/ui/battle/HudMarkers.h"
@@ -259,5 +260,24 @@ void BattleWindows::LeaveRange() {
         Windows().UnLoadUI(WinName::GambleHudUI);
     }));
 }
+
+}  // namespace game
+
+namespace game {
+
+void BattleWindows::ShowPVPPrepare() {
+    UIController::Instance().OpenWin(WinName::PVPPrepareUI)->onStartCallBack = {
+        this, [] {
+            if (const Ref<PVPPrepareUI> view = UIController::Instance().ViewOf<PVPPrepareUI>(WinName::PVPPrepareUI))
+                view->SetToSetting();
+        }};
+}
+
+void BattleWindows::StartPVPCountdown(const Ref<Timer>& timer) {
+    if (const Ref<PVPPrepareUI> view = UIController::Instance().ViewOf<PVPPrepareUI>(WinName::PVPPrepareUI))
+        view->SetToTimer(timer);
+}
+
+void BattleWindows::ClosePVPPrepare() { UIController::Instance().CloseWin(WinName::PVPPrepareUI); }
 
 }  // namespace game

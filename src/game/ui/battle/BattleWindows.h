@@ -61,6 +61,9 @@ public:
     void ShowRangePayout(int64_t gold, int64_t pvpGold, int64_t diamond, Completion<> then) override;
     void ShowRangeWeapon(const Ref<WeaponInfo>& weapon) override;
     void LeaveRange() override;
+    void ShowPVPPrepare() override;
+    void StartPVPCountdown(const Ref<Timer>& timer) override;
+    void ClosePVPPrepare() override;
 };
 
 }  // namespace game

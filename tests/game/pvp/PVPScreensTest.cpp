@@ -1,0 +1,117 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
+#include "game/data/profile/EnergyValue.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/LocalFileMgr.h"
+#include "game/net/season/SeasonSystem.h"
+#include "game/pvp/ui/PVPLobby.h"
+#include "game/pvp/ui/PVPPrepareUI.h"
+#include "game/ui/framework/LocalizedLabel.h"
+#include "game/ui/framework/UIModel.h"
+#include "game/ui/menu/MenuShared.h"
+#include "support/Frames.h"
+#include "support/Game.h"
+
+namespace game {
+namespace {
+
+using namespace PVPLobbyRules;
+
+class PVPScreens : public support::GameTest {};
+
+std::string Unit(std::string_view key) { return Tr(key) + " "; }
+
+TEST_F(PVPScreens, TheHourListCountsDownInTheLargestUnitsThatFit) {
+    struct Case {
+        int64_t seconds;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {3725, "01" + Unit("mp28") + "02" + Unit("mp29")},
+        {65, "01" + Unit("mp29") + "05" + Tr("mp30")},
+        {90061, "1" + Unit("Member10") + "01" + Unit("mp28") + "01" + Unit("mp29") + "01" + Tr("mp30")},
+        {0, "0"},
+        {-4, "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HourCountdown(c.seconds), c.shown) << c.seconds;
+    EXPECT_EQ(WeekCountdown(90061), "1" + Unit("Member10") + "01" + Unit("mp28") + "01" + Unit("mp29"));
+    EXPECT_EQ(WeekCountdown(3725), "02" + Unit("mp29") + "05" + Tr("mp30")) << "under a day, minutes and seconds";
+}
+
+TEST_F(PVPScreens, OnlyOneSelectedMapIsPlayedOnPurpose) {
+    EXPECT_EQ(ChosenMap(""), std::nullopt);
+    EXPECT_EQ(ChosenMap("100003_"), 100003);
+    EXPECT_EQ(ChosenMap("100003_100005_"), std::nullopt) << "two maps leave it to chance";
+    EXPECT_EQ(ChosenMap("junk_"), std::nullopt);
+}
+
+TEST_F(PVPScreens, AMapWhoseCupsThePlayerLacksIsSetAsideUntilTheyHaveThem) {
+    const auto cupsOf = [](int id) -> std::optional<int> {
+        if (id == 1) return 0;
+        if (id == 2) return 500;
+        return std::nullopt;
+    };
+    const MapSelection lowered = UpkeepMaps({"1_2_", ""}, 300, cupsOf);
+    EXPECT_EQ(lowered.selected, "1_");
+    EXPECT_EQ(lowered.setAside, "2_");
+    EXPECT_TRUE(lowered.raiseRedPoint);
+    const MapSelection again = UpkeepMaps({"1_", "2_"}, 300, cupsOf);
+    EXPECT_EQ(again.setAside, "2_") << "set aside once";
+    EXPECT_FALSE(again.raiseRedPoint);
+    const MapSelection back = UpkeepMaps({"1_", "2_"}, 600, cupsOf);
+    EXPECT_EQ(back.selected, "1_2_");
+    EXPECT_EQ(back.setAside, "");
+    EXPECT_FALSE(back.raiseRedPoint) << "a map coming back raises nothing";
+    EXPECT_EQ(UpkeepMaps({"9_", ""}, 0, cupsOf).selected, "9_") << "a map that is not open is left alone";
+}
+
+TEST_F(PVPScreens, ASeriesShowsEachPlayedMatchAndGreysTheRest) {
+    using enum Mark;
+    EXPECT_EQ(SeriesMarks(5, "1_0", true, 500, 500), (List<Mark>{Green, Red, Grey, Grey, Grey}));
+    EXPECT_EQ(SeriesMarks(3, "", true, 500, 500), (List<Mark>{Grey, Grey, Grey}));
+    EXPECT_EQ(SeriesMarks(3, "1_7", true, 500, 500), (List<Mark>{Green, Hidden, Grey}));
+    EXPECT_EQ(SeriesMarks(3, "1", false, 400, 500), (List<Mark>{Grey, Grey, Grey})) << "a series not yet reached";
+    EXPECT_EQ(SeriesMarks(3, "1", false, 600, 500), (List<Mark>{Green, Green, Green})) << "a series passed";
+}
+
+TEST_F(PVPScreens, TheHubsRedPointTellsOnlyOfTheFirstClick) {
+    LocalFileMgr::SetInt(Menu::kPVPEntryClicked, 0);
+    int told = 0;
+    const Ref<Object> owner = New<Object>();
+    Events::Event_RefPvpModeEntryRedPoint.Register({owner, [&told] { ++told; }});
+    PvpModeEntryRedPoint::MarkClicked();
+    PvpModeEntryRedPoint::MarkClicked();
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(PvpModeEntryRedPoint::ShouldShow());
+}
+
+TEST_F(PVPScreens, WithoutStaminaTheBattleButtonSearchesForNobody) {
+    Player::player->pvpEnergyValue->ChangeEnergy(-static_cast<float>(Player::player->pvpEnergyValue->energyValue));
+    ASSERT_EQ(Player::player->pvpEnergyValue->energyValue, 0);
+    Open(WinName::PVPmainUI);
+    Shot("lobby");
+    SeasonSystem::Instance().EnterSeasonFailed = false;
+    EXPECT_FALSE(Windows().IsOpen(WinName::UniversalPopWin));
+    Windows().ViewOf<PVPmainUI>(WinName::PVPmainUI)->EnterBattle();
+    support::RunFrames(10);
+    EXPECT_FALSE(Windows().IsOpen(WinName::PVPSearchWindowUI));
+}
+
+TEST_F(PVPScreens, TheSearchWindowIsDeafToTheBackKey) {
+    Open(WinName::PVPSearchWindowUI);
+    Windows()
+        .ViewOf<PVPSearchWindowUI>(WinName::PVPSearchWindowUI)
+        ->SwitchPanelType(PVPSearchWindowUI::PanelType::Enter);
+    Shot("search");
+    PressBack();
+    support::RunFrames(10);
+    EXPECT_TRUE(Windows().IsOpen(WinName::PVPSearchWindowUI));
+    EXPECT_EQ(
+        Windows().ViewOf<PVPSearchWindowUI>(WinName::PVPSearchWindowUI)->contentText->entity->Get<Label>()->GetText(),
+        Tr("scoreType_29"));
+}
+
+}  // namespace
+}  // namespace game
