@@ -4,6 +4,7 @@
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
+#include "game/ai/actor/kinds/PVPAttacker.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
@@ -115,7 +116,10 @@ void BattlePVPAIController::ShowAllIcon() {
 }
 
 bool BattlePVPAIController::ALLNPCComplete() const {
-    return curAIList.All([](const Ref<AIBase>& ai) { return ai->IsPVPBot() && ai->aiView; });
+    return curAIList.All([](const Ref<AIBase>& ai) {
+        const Ref<PVPAttacker> bot = ai.As<PVPAttacker>();
+        return bot && bot->IsComplete;
+    });
 }
 
 // The spawn points
