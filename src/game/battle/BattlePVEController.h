@@ -54,6 +54,8 @@ public:
     bool FalconMarksFirstAttacker() const override;
     bool ThrownItemKillsPlayer() const override { return IsBeachLanding(); }
     bool RevivesFallenPlayer() const override { return IsBeachLanding(); }
+    float ZombieBirthHp(float rowHp) const override;
+    bool KillerZombieLeaves() const override { return IsBeachLanding(); }
     BattleHard Hardness() const override;
     bool EagleEyeShieldsPlayer() const override { return IsBeachLanding(); }
     bool IsDailyChallenge() const override;

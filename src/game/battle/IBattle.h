@@ -57,6 +57,12 @@ public:
     virtual float RequiredDamage() const { return 1; }
     /// An enemy's hit points at birth, from those of its row. Kinds with hit points of their own set them afterwards.
     virtual float EnemyBirthHp(float rowHp) const { return 1; }
+    /// A zombie's hit points at birth: its row's, or more where the battle's difficulty and the day's trials raise
+    /// them.
+    virtual float ZombieBirthHp(float rowHp) const { return rowHp; }
+    /// Whether a zombie that has killed the player leaves the scene at once, so that the revived player does not wake
+    /// in its arms.
+    virtual bool KillerZombieLeaves() const { return false; }
     /// The battle hunts its boss: a boss sure to die holds still, and its kill earns no bonus.
     virtual bool IsBossHunt() const { return false; }
     /// Whether the falcon's protection picks out the first enemy that attacks the player.

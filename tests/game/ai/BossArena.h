@@ -5,6 +5,7 @@
 #include "game/ai/actor/view/HitParts.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/hit/IArrow.h"
 #include "game/battle/layout/AIItem.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
@@ -20,7 +21,7 @@ class BossArena : public support::BattleTest {
 protected:
     static constexpr int kProving = 100185;
     static constexpr int kCarrier = 100101;
-    enum Node { kMech, kMechPair };
+    enum Node { kMech, kMechPair, kWarMachine, kPirate, kGangster };
 
     void EnterNode(Node node) {
         const Ref<LevelInfo> proving = ChapterController::GetLevelData(kProving);
@@ -44,9 +45,10 @@ protected:
         return actor->view()->FindDescendant(bone)->Get<HumanParticalBase>();
     }
 
-    /// An arrow in that part, with no one behind it.
+    /// An arrow in that part, with no one behind it and nothing to take back.
     static void Strike(const Ref<AIBase>& actor, std::string_view bone) {
-        actor->Hurt(nullptr, PartOf(actor, bone), New<ArrowBase>(), {});
+        struct Stray : Object, IArrow {};
+        actor->Hurt(nullptr, PartOf(actor, bone), New<Stray>(), {});
     }
 
     /// Runs until the boss has killed the player who does nothing, or `seconds` have passed.

@@ -1,13 +1,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
+#include "game/data/profile/Currencies.h"
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/net/season/SeasonSystem.h"
 #include "game/pvp/ui/PVPLobby.h"
 #include "game/pvp/ui/PVPPrepareUI.h"
+#include "game/pvp/ui/PVPResultUI.h"
 #include "game/ui/framework/LocalizedLabel.h"
 #include "game/ui/framework/UIModel.h"
 #include "game/ui/menu/MenuShared.h"
@@ -111,6 +115,86 @@ TEST_F(PVPScreens, TheSearchWindowIsDeafToTheBackKey) {
     EXPECT_EQ(
         Windows().ViewOf<PVPSearchWindowUI>(WinName::PVPSearchWindowUI)->contentText->entity->Get<Label>()->GetText(),
         Tr("scoreType_29"));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(PVPScreens, TheResultShowsSignedCupsAndTheRankDoubleHalvesToEven) {
+    using namespace PVPResultRules;
+    EXPECT_EQ(CupText(0), "+0");
+    EXPECT_EQ(CupText(12), "+12");
+    EXPECT_EQ(CupText(-12), "-12");
+    EXPECT_EQ(RankDouble(1, 40, 25), std::nullopt);
+    EXPECT_EQ(RankDouble(1.5f, 40, 25), 32) << "32.5 halves to even";
+    EXPECT_EQ(RankDouble(1.5f, 40, 27), 34) << "33.5 halves to even";
+    EXPECT_EQ(VipPlusGold(0.5f, 101), 50);
+    EXPECT_EQ(Plain(1.5f), "1.5");
+    EXPECT_EQ(Plain(1250.5f), "1250.5");
+    EXPECT_EQ(Plain(2), "2");
+    EXPECT_EQ(HalfEven(12.5f), 12);
+    EXPECT_EQ(HalfEven(13.5f), 14);
+}
+
+TEST_F(PVPScreens, ASkipTakesTwoTapsOnOneButtonWithinASecond) {
+    PVPResultRules::DoubleTap taps;
+    EXPECT_FALSE(taps.Tap(0, 10));
+    EXPECT_FALSE(taps.Tap(0, 11.2)) << "too slow: a new first tap";
+    EXPECT_TRUE(taps.Tap(0, 11.7));
+    EXPECT_FALSE(taps.Tap(0, 11.9)) << "a skip starts over";
+    EXPECT_FALSE(taps.Tap(1, 12.0)) << "another button starts over";
+    EXPECT_TRUE(taps.Tap(1, 12.5));
+}
+
+class PVPResult : public PVPScreens {
+protected:
+    static Ref<PVPPlayerResult> Result(int base, int vipAdd) {
+        const Ref<PVPPlayerResult> result = New<PVPPlayerResult>();
+        result->addCup = -12;
+        result->roleScoreInfo = New<RoleScoreInfo>();
+        result->addPVPGoldInfo = New<AddPVPGoldInfo>();
+        result->addPVPGoldInfo->baseAdd = base;
+        result->addPVPGoldInfo->vipAdd = vipAdd;
+        return result;
+    }
+
+    Ref<PVPResultUI> OpenResult(const Ref<PVPPlayerResult>& result) {
+        Open(WinName::PVPResultUI);
+        const Ref<PVPResultUI> view = Windows().ViewOf<PVPResultUI>(WinName::PVPResultUI);
+        view->ShowReward(result);
+        support::RunSeconds(5);
+        return view;
+    }
+
+    static int64_t Gold() { return Player::player->pvpGold->OwnCount(); }
+    static void BuyPremium() {
+        Player::player->Write(&PlayerData::PVPPremiumPlusLocalEndTime, DateTime::Now().AddDays(30));
+        Events::Event_VIPPlusChange.Dispatch();
+    }
+};
+
+TEST_F(PVPResult, PremiumBoughtOnTheScreenPaysItsShareOnceAMatch) {
+    const Ref<PVPResultUI> view = OpenResult(Result(100, 0));
+    EXPECT_EQ(view->cupText->GetText(), "-12");
+    Shot("result-reward");
+    ASSERT_GT(view->vipPlusGold, 0);
+    const int64_t before = Gold();
+    BuyPremium();
+    EXPECT_EQ(Gold() - before, view->vipPlusGold);
+    Events::Event_VIPPlusChange.Dispatch();
+    Events::Event_VIPPlusChange.Dispatch();
+    EXPECT_EQ(Gold() - before, view->vipPlusGold) << "later changes pay nothing more";
+}
+
+TEST_F(PVPResult, PremiumThatTheMatchAlreadyPaidIsNotPaidAgain) {
+    const Ref<PVPResultUI> view = OpenResult(Result(100, 30));
+    const int64_t before = Gold();
+    BuyPremium();
+    EXPECT_EQ(Gold(), before);
+    EXPECT_TRUE(view->vipPlusItem->IsActiveSelf()) << "the bonus still shows";
 }
 
 }  // namespace

@@ -280,4 +280,6 @@ void BattleWindows::StartPVPCountdown(const Ref<Timer>& timer) {
 
 void BattleWindows::ClosePVPPrepare() { UIController::Instance().CloseWin(WinName::PVPPrepareUI); }
 
+void BattleWindows::ShowPVPResult() { UIController::Instance().OpenWin(WinName::PVPResultUI); }
+
 }  // namespace game

@@ -64,6 +64,7 @@ public:
     void ShowPVPPrepare() override;
     void StartPVPCountdown(const Ref<Timer>& timer) override;
     void ClosePVPPrepare() override;
+    void ShowPVPResult() override;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@ class Buff;
 class Clock;
 class CrosshairBase;
 class HudFeedback;
+class RougelikeSkillUI;
 class HudUIBattleEffect;
 class SkillBehavior;
 class SkillButton;
@@ -220,6 +221,8 @@ private:
     Weak<CrosshairBase> HiddenAim, CompositeBowAim, HandCrossbowAim;
     Weak<HudUIBattleEffect> FreezeMask;
     Weak<HudFeedback> Feedback;
+    /// The roguelike run's bar, shown only where the battle runs one.
+    Weak<RougelikeSkillUI> rougelikeSkillUI;
     Weak<Label> CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText;
 
     Chain<> unregister;
