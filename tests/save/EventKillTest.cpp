@@ -19,8 +19,10 @@
 #include "game/app/signin/SignInNodes.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/battle/kinds/gamble/GambleSystem.h"
+#include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/campaign/settlement/RebirthPop.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/EnergyValue.h"
@@ -289,6 +291,7 @@ private:
 };
 
 constexpr int kFirstMission = 100101;
+constexpr int kFirstLanding = 1500101;
 constexpr int kBowID = 130101;
 constexpr int kDiamondPack = 100002;
 constexpr int kHuntersPack = 300002;
@@ -383,6 +386,53 @@ TEST_F(EventUnderKill, ABattleWonForTheFirstTime) {
             },
         .make = [this] { Win(); },
         .read = Progress,
+    });
+}
+
+/// The first landing cut down to its first wave of one zombie, close to the bunker.
+void OneZombieLanding() {
+    const Ref<LevelInfo> landing = ChapterController::GetLevelData(kFirstLanding);
+    landing->nodeInfos = {landing->nodeInfos.First()};
+    List<Ref<AIItem>>& rows = landing->nodeInfos.First()->aiInfo->aiItems;
+    rows = {rows.First()};
+    rows.First()->createPoint = Vec3(0, 0, 10);
+}
+
+TEST_F(EventUnderKill, ALandingWon) {
+    CheckEveryCommit({
+        .prepare =
+            [this] {
+                OneZombieLanding();
+                Enter(kFirstLanding);
+                StartFight();
+            },
+        .make =
+            [this] {
+                LivingEnemies().First()->Freeze(false);
+                Win();
+            },
+        .read = Progress,
+    });
+}
+
+TEST_F(EventUnderKill, ARevivePaidInDiamonds) {
+    CheckEveryCommit({
+        .prepare =
+            [this] {
+                Enrich();
+                OneZombieLanding();
+                Enter(kFirstLanding);
+                StartFight();
+                ASSERT_TRUE(support::RunUntil([] { return static_cast<bool>(RebirthPop::Open()); }, 40));
+                support::RunFrames();
+            },
+        .make =
+            [this] {
+                Tap("RebirthPop/Frame/rebirthBtn");
+                ASSERT_TRUE(support::RunUntil([] { return !RebirthPop::Open(); }, 10));
+                support::RunFrames(5);
+            },
+        .read = Purse,
     });
 }
 

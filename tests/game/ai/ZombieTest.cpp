@@ -1,3 +1,4 @@
+#include "engine/ui/Label.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
@@ -9,7 +10,10 @@
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/daily/DailyModifier.h"
 #include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/settlement/RebirthPop.h"
 #include "game/core/events/Events.h"
+#include "game/data/profile/Currencies.h"
+#include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/player/Role.h"
 #include "support/Battle.h"
@@ -171,6 +175,72 @@ TEST(ZombieHitPoints, FollowTheDifficultyAndTheDaysTrials) {
     }
     LandMode::isDailyChallenge = false;
     DailyChallenge::Instance().allDailyModifiers.Clear();
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The landing's revive: a zombie kills the player, and the pop-up offers him his life back.
+class LandingRevive : public support::BattleTest {
+protected:
+    static constexpr int kFirstLanding = 1500101;
+
+    void SetUp() override {
+        BattleTest::SetUp();
+        // One hand-to-hand zombie close to the bunker, which soon reaches the player.
+        const Ref<layout::NodeInfo> wave = ChapterController::GetLevelData(kFirstLanding)->nodeInfos.First();
+        wave->aiInfo->aiItems = {wave->aiInfo->aiItems.First()};
+        wave->aiInfo->aiItems.First()->createPoint = Vec3(0, 0, 10);
+        Enter(kFirstLanding);
+        StartFight();
+    }
+
+    void AwaitOffer() {
+        ASSERT_TRUE(support::RunUntil([] { return static_cast<bool>(RebirthPop::Open()); }, 40)) << "no offer";
+        // It fills itself in as its opening begins.
+        support::RunFrames();
+    }
+};
+
+TEST_F(LandingRevive, DiamondsBuyTheRevivalAndADeclineLosesTheLanding) {
+    Player::player->diamond->Earn(RebirthPop::costCount());
+    const int64_t before = Player::player->diamond->OwnCount();
+    ASSERT_NO_FATAL_FAILURE(AwaitOffer());
+    const Ref<RebirthPop> pop = RebirthPop::Open();
+    EXPECT_EQ(pop->remainText->GetText(), "10s");
+    EXPECT_EQ(pop->reviveCount, 3);
+    support::RunFrames(2);
+    EXPECT_EQ(pop->remainText->GetText(), "9s");
+    Shot("landing-revive-offer");
+
+    Tap("RebirthPop/Frame/rebirthBtn");
+    EXPECT_EQ(Player::player->diamond->OwnCount(), before - RebirthPop::costCount());
+    ASSERT_TRUE(support::RunUntil([] { return !RebirthPop::Open(); }, 10)) << "the revive plays and ends";
+    EXPECT_TRUE(RebirthPop::isRevive);
+    ASSERT_TRUE(support::RunUntil([&] { return !role->isDead; }, 5));
+    EXPECT_TRUE(role->isInvincible) << "the landing's grace after a revive";
+
+    // The zombie comes again once the grace has gone; this time the player gives up.
+    ASSERT_NO_FATAL_FAILURE(AwaitOffer());
+    EXPECT_EQ(RebirthPop::Open()->reviveCount, 2);
+    Tap("RebirthPop/Frame/skipBtn");
+    ASSERT_TRUE(support::RunUntil([&] { return result.has_value(); }, 20)) << "the landing is lost";
+    EXPECT_FALSE(*result);
+}
+
+TEST_F(LandingRevive, WithoutDiamondsOrAnAdTheOfferRunsOutAndTheCountdownWaitsMeanwhile) {
+    Player::player->diamond->Spend(Player::player->diamond->OwnCount());
+    ASSERT_NO_FATAL_FAILURE(AwaitOffer());
+    const Ref<RebirthPop> pop = RebirthPop::Open();
+    Tap("RebirthPop/Frame/rebirthBtn");
+    EXPECT_FALSE(pop->remainTimer->IsActive()) << "the shortage pauses the countdown";
+    pop->ResumeCountdown();
+    EXPECT_TRUE(pop->remainTimer->IsActive());
+    ASSERT_TRUE(support::RunUntil([] { return !RebirthPop::Open(); }, RebirthPop::time() + 2)) << "it runs out";
+    EXPECT_FALSE(RebirthPop::isRevive);
 }
 
 }  // namespace
