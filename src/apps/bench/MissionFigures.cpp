@@ -269,12 +269,17 @@ SceneSpeed TimeLanding(SoftwareScreen& screen) {
     constexpr int kFirstLanding = 1500101;
     const Ref<LevelInfo> landing = ChapterController::GetLevelData(kFirstLanding);
     if (!landing) throw Error("there is no first landing");
+    // The first wave, with its briefing, brings the last one's zombies.
     const List<Ref<layout::NodeInfo>> waves = landing->nodeInfos;
-    landing->nodeInfos = {waves.Last()};
+    const Ref<layout::NodeInfo> first = waves.First();
+    const auto firstZombies = first->aiInfo;
+    first->aiInfo = waves.Last()->aiInfo;
+    landing->nodeInfos = {first};
     Enter(screen.Host(), kFirstLanding);
     Fight(screen.Host(), screen.Driver());
     const SceneSpeed speed = screen.Time();
     Leave(screen.Host());
+    first->aiInfo = firstZombies;
     landing->nodeInfos = waves;
     return speed;
 }

@@ -165,8 +165,8 @@ TEST_F(ZombieFights, TheArmouredZombieShrugsOffSkillsButItsWoundsMoveABossBar) {
 }
 
 TEST_F(ZombieFights, ARevivalStartsTheAcidCountAgainAndTheCritFlagStaysOnTheStruckZombieAlone) {
-    ASSERT_NO_FATAL_FAILURE(Fight({{AISubType::Zombie_BeachLanding, {0, 0, 40}},
-                                   {AISubType::Zombie_BeachLanding, {6, 0, 40}}}));
+    ASSERT_NO_FATAL_FAILURE(
+        Fight({{AISubType::Zombie_BeachLanding, {0, 0, 40}}, {AISubType::Zombie_BeachLanding, {6, 0, 40}}}));
     const Ref<Zombie_BeachLanding> zombie = Actor(1).As<Zombie_BeachLanding>();
     zombie->attackTimes = 4;
     Events::Event_LandPlayerRevive.Dispatch();
