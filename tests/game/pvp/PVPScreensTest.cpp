@@ -9,6 +9,7 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerData.h"
 #include "game/net/season/SeasonSystem.h"
+#include "game/pvp/ui/PVPHud.h"
 #include "game/pvp/ui/PVPLobby.h"
 #include "game/pvp/ui/PVPPrepareUI.h"
 #include "game/pvp/ui/PVPResultUI.h"
@@ -195,6 +196,45 @@ TEST_F(PVPResult, PremiumThatTheMatchAlreadyPaidIsNotPaidAgain) {
     BuyPremium();
     EXPECT_EQ(Gold(), before);
     EXPECT_TRUE(view->vipPlusItem->IsActiveSelf()) << "the bonus still shows";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(PVPScreens, TheSmallRankListPlacesAndColoursItsRows) {
+    using namespace PVPHudRules;
+    EXPECT_FLOAT_EQ(SmallRankPos(0).y, -38.17983f);
+    EXPECT_FLOAT_EQ(SmallRankPos(2).y, 2 * -81.35967f - 38.17983f);
+    EXPECT_FLOAT_EQ(SmallRankSize(false).y, 244);
+    EXPECT_FLOAT_EQ(SmallRankSize(true).y, 652.4694f);
+    struct Case {
+        bool camp, target, isFriend;
+        Color colour;
+    };
+    const Case cases[] = {
+        {false, false, false, Color::FromBytes(0, 0, 0, 89)},
+        {false, true, false, Color::FromBytes(176, 30, 30, 89)},
+        {true, false, false, Color::FromBytes(217, 30, 30, 89)},
+        {true, true, false, Color::FromBytes(217, 30, 30, 89)},
+        {true, true, true, Color::FromBytes(0, 115, 211, 89)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SmallRankColour(c.camp, c.target, c.isFriend).HexRgba(), c.colour.HexRgba())
+            << c.camp << c.target << c.isFriend;
+}
+
+TEST_F(PVPScreens, CountdownsShowTheNextWholeSecond) {
+    EXPECT_EQ(PVPHudRules::WholeSeconds(20.3f), 21);
+    EXPECT_EQ(PVPHudRules::WholeSeconds(20), 20);
+    EXPECT_EQ(PVPHudRules::WholeSeconds(0.01f), 1);
+}
+
+TEST_F(PVPScreens, AKillLineNamesBothInTheirCampsColours) {
+    EXPECT_EQ(PVPHudRules::KillLine("Ann", "Bob", 30, Color::FromBytes(112, 186, 255), Color::FromBytes(255, 132, 132)),
+              "<color=#70BAFF>Ann</color> " + Tr("scoreType_9") + " <color=#FF8484>Bob</color> (+30)");
 }
 
 }  // namespace

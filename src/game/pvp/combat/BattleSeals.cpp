@@ -1,5 +1,7 @@
 // The battle seals' effects. Every handler hears every combatant's events and acts only on its owner's.
 
+#include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/view/RoleAITransform.h"
 #include "game/app/GameHooks.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/CombatEnums.h"
@@ -638,8 +640,8 @@ class Seal_TeleportingCore : public Seal {
         if (!IsMe(role) || state->specialStateID != SpecialStateID::Invisible || !states) return;
         countdown.Stop();
         Log::Info("An archer shows again");
-        if (!IsLocalPlayer(role)) {
-            // TODO(pvp): the bot's view shows what its invisibility hid.
+        if (const auto bot = role.As<AIBase>(); bot && bot->aiView) {
+            if (const auto view = bot->aiView.Lock().As<PVPAttackerTransform>()) view->SetInvisible(true);
         }
         SetSeeThrough(role, false);
         states->AddTimerState(SpecialStateID::TeleportDefence,

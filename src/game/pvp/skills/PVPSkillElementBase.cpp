@@ -3,10 +3,14 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
+#include "game/ai/actor/kinds/PVPAttacker.h"
+#include "game/ai/actor/view/RoleAITransform.h"
 #include "game/app/GameHooks.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/IBattle.h"
 #include "game/core/events/Events.h"
+#include "game/data/enums/IconEnums.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
@@ -65,7 +69,10 @@ void PVPSkillElementBase::OnRoleDie(const Ref<IRole>&, const Ref<IRole>& attacke
 
 void PVPSkillElementBase::OnNPCUseEnd(const Ref<AIBase>& attacker) {
     isUsingSkill = false;
-    // TODO(pvp): the bot's view puts its skill's props away and shows its weapon.
+    const auto view = attacker && attacker->aiView ? attacker->aiView.Lock().As<PVPAttackerTransform>() : nullptr;
+    if (!view) return;
+    view->HideAllSkillProp();
+    view->ShowWeapon(true);
 }
 
 // Charging
@@ -123,7 +130,7 @@ void PVPSkillElementBase::NPCUseNow() {
     }
     trees.lastBTBeforUseSkill = tree;
     trees.SwitchBT(BehaviorName::Model_PVP_Attacker_Skill);
-    // TODO(pvp): the bot forgets that it was hurt.
+    if (const auto pvpBot = bot.As<PVPAttacker>()) pvpBot->isHurt = false;
 }
 
 // The marks
@@ -131,6 +138,11 @@ void PVPSkillElementBase::NPCUseNow() {
 namespace {
 
 /// Every other living combatant outside camp A.
+/// The player's HUD shows an eye over each bot that the player's eagle marked.
+void ShowEye(const Ref<IRole>& role) {
+    if (const auto bot = role.As<AIBase>()) BattleScreens().ShowPVPIcon(bot, NPCIconType::View);
+}
+
 List<Ref<IRole>> Markable(const Ref<IRole>& owner) {
     return combat::Combatants::All().Where(
         [&owner](const Ref<IRole>& role) { return role != owner && !role->isDead && !combat::IsCampA(role); });
@@ -158,16 +170,21 @@ bool PVPEagleElement::IsMarked(const Ref<IRole>& role) const { return Contains(m
 void PVPEagleElement::MarkAll() {
     markedRoles.Clear();
     for (const Ref<IRole>& role : Markable(owner.Lock())) markedRoles.Add(role);
-    // TODO(pvp): the player's HUD shows each marked bot's eye.
+    if (!combat::IsLocalPlayer(owner.Lock())) return;
+    for (const Weak<IRole>& role : markedRoles) ShowEye(role.Lock());
 }
 
 void PVPEagleElement::MarkRole(const Ref<IRole>& role) {
     const Ref<IRole> me = owner.Lock();
     if (!role || role->isDead || !me || me->isDead || combat::IsCampA(role) || IsMarked(role)) return;
     markedRoles.Add(role);
+    if (combat::IsLocalPlayer(me)) ShowEye(role);
 }
 
-void PVPEagleElement::DelectMarkAll() { markedRoles.Clear(); }
+void PVPEagleElement::DelectMarkAll() {
+    markedRoles.Clear();
+    if (combat::IsLocalPlayer(owner.Lock())) BattleScreens().RemoveAllPVPIcons();
+}
 
 void PVPEagleElement::Dispose() {
     Events::Event_PVP_OnRoleDie.Unregister({this, &PVPEagleElement::OnRoleDie});
@@ -177,14 +194,25 @@ void PVPEagleElement::Dispose() {
 
 void PVPEagleElement::OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) {
     const Ref<IRole> me = owner.Lock();
-    if (dead != me) return ForgetMark(markedRoles, dead);
+    const bool mine = combat::IsLocalPlayer(me);
+    if (dead != me) {
+        ForgetMark(markedRoles, dead);
+        if (const auto bot = dead.As<AIBase>(); bot && mine) BattleScreens().RemovePVPIcon(bot);
+        return;
+    }
+    if (mine) BattleScreens().RemoveAllPVPIcons();
     const auto seals = me->GetElement<SealElement>();
     const RoleHit self{.attacker = me};
     const float keep = seals ? seals->Sum(&IChangeDieIgnoreRemoveEagle::GetChangedValue, self) : 0;
     if (Random::Value() >= keep) markedRoles.Clear();
 }
 
-void PVPEagleElement::OnRoleRebirth(const Ref<IRole>&) {}
+void PVPEagleElement::OnRoleRebirth(const Ref<IRole>& role) {
+    if (role != owner.Lock() || !combat::IsLocalPlayer(role)) return;
+    for (const Weak<IRole>& marked : markedRoles) {
+        if (marked) ShowEye(marked.Lock());
+    }
+}
 
 PVPHandCrossbowMarkElement::PVPHandCrossbowMarkElement(const Ref<IRole>& role) : ElementBase(role) {
     Events::Event_PVP_OnRoleDie.Register({this, &PVPHandCrossbowMarkElement::OnRoleDie});

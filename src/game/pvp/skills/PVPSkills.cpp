@@ -1,8 +1,10 @@
 #include "game/pvp/skills/PVPSkills.h"
 
 #include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/view/RoleAITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/GameStation.h"
+#include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/BuffEnums.h"
 #include "game/data/enums/CombatEnums.h"
@@ -194,10 +196,17 @@ void PVPBombElement::OnNPCUseStart(const Ref<AIBase>&) {
 }
 
 void PVPBombElement::FinishCast() {
-    // TODO(pvp): the player's score record empties its bomb list here, and hears what the detonation scored.
+    const auto scores = BattleCtrl<BattlePVPValueController>();
+    const Ref<RoleScoreInfo> mine = scores ? scores->GetPlayerInfo() : nullptr;
+    if (mine) mine->addScoreListBombSkill.Clear();
     isUsingSkill = true;
+    BattlePVPValueController::bombSkillInUse = true;
     HurtInfo();
-    if (bombHP > 0) Events::Event_PVPBombSkillHP.Dispatch(bombHP);
+    BattlePVPValueController::bombSkillInUse = false;
+    if (bombHP > 0) {
+        Events::Event_PVPBombSkillHP.Dispatch(bombHP);
+        if (mine) Events::Event_PVPBombSkillKillScore.Dispatch(mine->GetBombSkillScoreInfo());
+    }
     Use();
 }
 
@@ -441,10 +450,16 @@ void PVPTeleportingElement::Vanish() {
 
 void PVPTeleportingElement::OnNPCUseStart(const Ref<AIBase>&) {
     vanishing.Stop();
-    vanishing = Delay::Seconds(kBotVanishSeconds, {this, [this] {
-                                                       // TODO(pvp): the bot's view hides its equipment, bow and quiver.
-                                                       Vanish();
-                                                   }});
+    vanishing = Delay::Seconds(kBotVanishSeconds, {this, [this] { VanishBot(); }});
+}
+
+void PVPTeleportingElement::VanishBot() {
+    const auto bot = owner.Lock().As<AIBase>();
+    const auto view = bot && bot->aiView ? bot->aiView.Lock().As<PVPAttackerTransform>() : nullptr;
+    if (!bot || bot->isDead || !view) return;
+    view->SetInvisible(false);
+    Vanish();
+    if (view->chuansong) view->chuansong->SetActive(false);
 }
 
 void PVPTeleportingElement::FinishCast() {
@@ -471,6 +486,9 @@ void PVPTeleportingElement::OnRemoveSpeicalState(const Ref<IRole>& role, const R
         player->SetPlayerMaterial(false);
         if (Player::player) Player::player->SetPlayerMaterial(false);
         if (const auto eagle = role->GetElement<PVPEagleElement>()) eagle->DelectMarkAll();
+    }
+    if (const auto bot = role.As<AIBase>(); bot && bot->aiView) {
+        if (const auto view = bot->aiView.Lock().As<PVPAttackerTransform>()) view->SetInvisible(true);
     }
     if (const auto states = StatesOf(role)) {
         states->AddTimerState(SpecialStateID::TeleportDefence,

@@ -236,6 +236,7 @@ protected:
 private:
     /// Hides the owner and moves it.
     void Vanish();
+    void VanishBot();
     void OnAfterRoleHurt(const Ref<IRole>& sufferer, const Ref<IRole>& attacker, HitMaterial, const Ref<IArrow>&);
     void OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
     void OnReload();

@@ -282,6 +282,8 @@ void BattleWindows::StartPVPCountdown(const Ref<Timer>& timer) {
 
 void BattleWindows::ClosePVPPrepare() { UIController::Instance().CloseWin(WinName::PVPPrepareUI); }
 
+void BattleWindows::OpenPVPHud() { Windows().OpenWin(WinName::HudUI); }
+
 void BattleWindows::ShowPVPResult() { UIController::Instance().OpenWin(WinName::PVPResultUI); }
 
 }  // namespace game

@@ -263,6 +263,10 @@ void RougelikeSkillUI::OnUpgradePointChanged(int currentPoints, int) {
         }
     }
     SetPaceProgress(currentPoints);
+    // A choice is paid for after the skill is active: its family's number is now up to date.
+    for (const Weak<RougelikeSkillItem>& item : itemList) {
+        if (item && item->isBid) item->RefreshLevel();
+    }
 }
 
 void RougelikeSkillUI::OnSkillSelectionPopup(const List<Ref<BaseSkill>>& offered) {

@@ -56,6 +56,8 @@ public:
     static inline AttemptStatic<bool> isQTEActive{false};
     /// The node's puzzles have been opened; the puzzle window clears it as it closes.
     bool isOpenMiniGamePop = false;
+    /// The roguelike run's bar, shown only where the battle runs one.
+    Weak<RougelikeSkillUI> rougelikeSkillUI;
 
     /// Clears the marks and the flash of an attempt; it needs no open HUD.
     static void ReturnAllIcon();
@@ -221,8 +223,6 @@ private:
     Weak<CrosshairBase> HiddenAim, CompositeBowAim, HandCrossbowAim;
     Weak<HudUIBattleEffect> FreezeMask;
     Weak<HudFeedback> Feedback;
-    /// The roguelike run's bar, shown only where the battle runs one.
-    Weak<RougelikeSkillUI> rougelikeSkillUI;
     Weak<Label> CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText;
 
     Chain<> unregister;

@@ -20,8 +20,12 @@ namespace {
 
 int ViewsLeft(const Ref<AdsItem>& item) { return item ? Max(item->limitTime - item->currentPlayTime, 0) : 0; }
 
-/// Still part of the run: not disposed by a battle's end.
-bool InRun(const Ref<BaseSkill>& skill) { return skill && skill->ConfigData; }
+/// Still part of the run: a battle's end empties the pool and disposes the chosen skills.
+bool InRun(const Ref<BaseSkill>& skill) {
+    const Ref<RougelSkillManager> manager = RougelSkillManager::Existing();
+    if (!skill || !skill->ConfigData || !manager) return false;
+    return manager->SkillPool().Contains(skill) || manager->GetSkill(skill->SkillId) == skill;
+}
 
 }  // namespace
 
