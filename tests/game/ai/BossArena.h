@@ -21,7 +21,20 @@ class BossArena : public support::BattleTest {
 protected:
     static constexpr int kProving = 100185;
     static constexpr int kCarrier = 100101;
-    enum Node { kMech, kMechPair, kWarMachine, kPirate, kGangster };
+    enum Node {
+        kMech,
+        kMechPair,
+        kWarMachine,
+        kPirate,
+        kGangster,
+        kVampire,
+        kMonsters,
+        kGhosts,
+        kBoss02,
+        kWarden,
+        kGunman,
+        kBishop
+    };
 
     void EnterNode(Node node) {
         const Ref<LevelInfo> proving = ChapterController::GetLevelData(kProving);

@@ -102,7 +102,7 @@ class MechBossInBattle : public BossArena {};
 
 TEST_F(MechBossInBattle, ItShootsDownAPlayerWhoDoesNothing) {
     ASSERT_NO_FATAL_FAILURE(EnterNode(kMech));
-    const Ref<BOSS_JiJia> mech = WithUID<BOSS_JiJia>(1);
+    const Ref<BOSS_JiJia> mech = WithUID<BOSS_JiJia>(9);
     ASSERT_TRUE(mech);
     Shot("boss-mech-walks");
     EXPECT_TRUE(KilledBy(mech, 40));
