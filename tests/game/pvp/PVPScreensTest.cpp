@@ -7,8 +7,11 @@
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/PVPTables.h"
 #include "game/data/tables/PlayerData.h"
+#include "game/net/PVPServer.h"
 #include "game/net/season/SeasonSystem.h"
+#include "game/pvp/PVPController.h"
 #include "game/pvp/ui/PVPHud.h"
 #include "game/pvp/ui/PVPLobby.h"
 #include "game/pvp/ui/PVPPrepareUI.h"
@@ -235,6 +238,41 @@ TEST_F(PVPScreens, CountdownsShowTheNextWholeSecond) {
 TEST_F(PVPScreens, AKillLineNamesBothInTheirCampsColours) {
     EXPECT_EQ(PVPHudRules::KillLine("Ann", "Bob", 30, Color::FromBytes(112, 186, 255), Color::FromBytes(255, 132, 132)),
               "<color=#70BAFF>Ann</color> " + Tr("scoreType_9") + " <color=#FF8484>Bob</color> (+30)");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class PVPSearch : public PVPScreens {
+protected:
+    /// Opens the lobby and starts a search on a map of its own, the season entered.
+    void StartSearch() {
+        Open(WinName::PVPmainUI);
+        SeasonSystem::Instance().EnterSeasonFailed = false;
+        PVPController::Instance().pvplevel = New<PVPLevel>(New<PVPLevelData>());
+        Windows().ViewOf<PVPmainUI>(WinName::PVPmainUI)->EnterBattleTest();
+        support::RunFrames(1);
+    }
+};
+
+TEST_F(PVPSearch, ASearchThatFailsEarlyStillClosesItsWindow) {
+    // The stand-in here answers neither names nor version, so the search fails while its window is still opening.
+    StartSearch();
+    support::RunSeconds(2);
+    EXPECT_FALSE(Windows().Get(WinName::PVPSearchWindowUI)->isVisiable());
+    EXPECT_TRUE(Windows().IsOpen(WinName::UniversalPopWin)) << "the player is told";
+    EXPECT_FALSE(Windows().ViewOf<PVPmainUI>(WinName::PVPmainUI)->enteringBattle);
+}
+
+TEST_F(PVPSearch, AShortNameReplyEndsTheSearch) {
+    StartSearch();
+    PVPServer::Instance().RequestAINameCallBack(true);
+    support::RunSeconds(2);
+    EXPECT_FALSE(Windows().Get(WinName::PVPSearchWindowUI)->isVisiable());
+    EXPECT_FALSE(Windows().ViewOf<PVPmainUI>(WinName::PVPmainUI)->enteringBattle);
 }
 
 }  // namespace

@@ -75,6 +75,16 @@ bool PlayerHasCompositeBow() {
 
 Ref<EnergyValue> Energy() { return Player::player->pvpEnergyValue; }
 
+bool SearchShows() { return Windows().Get(WinName::PVPSearchWindowUI)->isVisiable(); }
+
+/// A window that is still opening would ignore its closing, so the search closes once it has opened.
+Routine CloseSearchWhenOpen() {
+    co_await Until([] { return !SearchShows() || Windows().IsOpen(WinName::PVPSearchWindowUI); });
+    if (SearchShows()) Windows().CloseWin(WinName::PVPSearchWindowUI);
+}
+
+void CloseSearch() { engine::StartRoutine(CloseSearchWhenOpen()); }
+
 }  // namespace
 
 // The rules
@@ -549,7 +559,7 @@ Routine PVPmainUI::EnterBattleCoroutin() {
     co_await Seconds(1);
 
     if (Energy()->energyValue < 1) {
-        Windows().CloseWin(WinName::PVPSearchWindowUI);
+        CloseSearch();
         Windows().PopupWin(WinName::EnergyUI);
     } else if (PlayerHasCompositeBow()) {
         if (!PVPController::Instance().isPVPTest) Energy()->ChangeEnergy(-1);
@@ -558,7 +568,7 @@ Routine PVPmainUI::EnterBattleCoroutin() {
         if (BattlePVPController* match = BattlePVPController::Instance())
             match->EnterBattle(LocalFileMgr::GetInt(PVPLobbyRules::kModeSelect, 0) != 0);
     } else {
-        Windows().CloseWin(WinName::PVPSearchWindowUI);
+        CloseSearch();
         PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, TipPopWinArgs{TipPopType::PVPWeaponTip});
     }
     Unhook();
@@ -576,7 +586,7 @@ void PVPmainUI::Unhook() {
 void PVPmainUI::AbortEntry() {
     entry.Stop();
     Unhook();
-    if (Windows().IsOpen(WinName::PVPSearchWindowUI)) Windows().CloseWin(WinName::PVPSearchWindowUI);
+    CloseSearch();
 }
 
 void PVPmainUI::NetworkResult(bool ok) {
