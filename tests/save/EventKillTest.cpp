@@ -19,6 +19,7 @@
 #include "game/app/signin/SignInNodes.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/battle/kinds/gamble/GambleSystem.h"
+#include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
@@ -44,12 +45,14 @@
 #include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/modes/gamble/pass/CheckPassActivityWin.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
+#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/equipment/RoleSuitInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponPartInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/RankSystem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
@@ -1177,6 +1180,57 @@ TEST_F(EventUnderKill, ATalentPackBoughtFromItsCard) {
             },
         .owed = Charged,
         .resume = AwaitDeliveries,
+    });
+}
+
+/// A combatant of a PVP match that only lives and dies.
+struct Contender : Object, IRole {
+    Contender() { battleRoleInfo = New<PVPBattleRoleInfo>(); }
+    void ChangeHp(float) override {}
+    Ref<Entity> view() const override { return nullptr; }
+    void InitBirthProperty() override {}
+    void Hurt(const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) override {}
+    Ref<IRoleView> roleView() override { return nullptr; }
+    void AddHp(int) override {}
+    void Dispose() override {}
+};
+
+std::string PVPStanding() {
+    const Player& player = *Player::player;
+    return fmt::format("{} pvp gold {} cups {} exp {} matches {} kills {} open {}", Purse(), player.pvpGold->OwnCount(),
+                       player.data->cup, player.data->PVPExp, player.data->PVPNewBattleNum, player.data->pvpKillCount,
+                       player.data->pvpOpenMatchSeason);
+}
+
+TEST_F(EventUnderKill, APVPMatchScored) {
+    // The records only observe their roles, which live here.
+    static Ref<BattlePVPValueController> scoring;
+    static List<Ref<IRole>> roles;
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                roles.Clear();
+                for (int index = 0; index < 8; ++index) roles.Add(New<Contender>());
+                scoring = New<BattlePVPValueController>();
+                scoring->player = roles.First();
+                scoring->StartScoring(roles);
+                roles[1]->isDead = true;
+                scoring->OnKillRole(roles[1], roles[0], HitMaterial::Head, nullptr);
+            },
+        .make = [] { scoring->OnTaskResult(true, nullptr, {}); },
+        .read = PVPStanding,
+    });
+}
+
+TEST_F(EventUnderKill, APVPMatchLeftUnscored) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                Player::player->SetCupNum(100);
+                Player::player->OpenPVPMatch(1);
+            },
+        .make = [] { RankSystem::Instance().TryForceLose(); },
+        .read = PVPStanding,
     });
 }
 

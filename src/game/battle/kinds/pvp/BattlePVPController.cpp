@@ -18,7 +18,7 @@
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
-#include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/PVPTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/gve/GameData.h"
 #include "game/net/season/SeasonSystem.h"
@@ -41,7 +41,6 @@
 namespace game {
 namespace {
 
-constexpr char kOpenBattleKey[] = "EnterPVPBattleTag";
 constexpr float kLoadingCloseSeconds = 0.5f;
 constexpr float kExitLoadingSeconds = 0.4f;
 constexpr float kNextTestMatchSeconds = 2;
@@ -63,7 +62,12 @@ Ref<PlayerRoleFuncBase> BattlePVPController::MakeRoleFunc(Role& role) const { re
 void BattlePVPController::EnterBattle(bool campMode) {
     isCampMode = campMode;
     playerCampZL = Random::Value() < 0.5f;
-    if (isCampMode) PVPController::Instance().SetCampLevel();
+    if (isCampMode) {
+        // A camp match always plays the camp variant, of the chosen map or else of one drawn now.
+        PVPController& maps = PVPController::Instance();
+        if (!maps.pvplevel) maps.SetRandomLevel();
+        maps.SetCampLevel();
+    }
     EnterBattle();
 }
 
@@ -125,11 +129,40 @@ void BattlePVPController::InitCtrls() {
 void BattlePVPController::RegisterApplicationHooks(bool on) {
     const Callback<double> back{this, &BattlePVPController::OnBackApplication};
     const Callback<bool> focus{this, &BattlePVPController::OnGameApplicationFocus};
+    const Callback<Ref<IRole>, HitMaterial, Ref<IArrow>> fell{this, &BattlePVPController::OnPlayerFell};
+    const Callback<> reborn{this, &BattlePVPController::RebirthPlayer};
     GameHooks::OnBackApplication -= back;
     GameHooks::OnGameApplicationFocus -= focus;
+    Events::Event_PVP_OnPlayerDie.Unregister(fell);
+    Events::Event_PVP_PlayerRebirthWithTimer.Unregister(reborn);
+    Events::Event_PVP_PlayerRebirthWithPay.Unregister(reborn);
     if (!on) return;
     GameHooks::OnBackApplication += back;
     GameHooks::OnGameApplicationFocus += focus;
+    Events::Event_PVP_OnPlayerDie.Register(fell);
+    Events::Event_PVP_PlayerRebirthWithTimer.Register(reborn);
+    Events::Event_PVP_PlayerRebirthWithPay.Register(reborn);
+}
+
+// The player's fall and rebirth
+
+void BattlePVPController::OnPlayerFell(const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) {
+    if (IsResult) return;
+    disposeTools.AddItem(Delay::Seconds(kDieCameraSeconds, {this, [] {
+                                                                const Ref<Role> role = Role::Current();
+                                                                const auto func =
+                                                                    role ? role->playerRoleFunc.As<PVPPlayerRoleFunc>()
+                                                                         : nullptr;
+                                                                if (func) func->PlayDieCameraAnim();
+                                                            }}));
+    const float wait = PVPLevel && PVPLevel->selfData ? static_cast<float>(PVPLevel->selfData->rebornTime) : 0;
+    disposeTools.AddItem(Delay::Seconds(kDieCameraSeconds + wait, {this, &BattlePVPController::RebirthPlayer}));
+}
+
+void BattlePVPController::RebirthPlayer() {
+    const Ref<Role> role = Role::Current();
+    if (IsResult || !inMatch || !role || !role->isDead) return;
+    role->Rebirth();
 }
 
 void BattlePVPController::StartGame() {
@@ -147,9 +180,7 @@ void BattlePVPController::StartGame() {
             if (const Ref<Eagle> eagle = role->eagle->Get<Eagle>()) eagle->attacked = false;
         }
     }
-    IsResult = haveStartTask = false;
-    BattleScope::EndAttempt();
-    ForEachCtrl([this](IBattleCtrl& ctrl) { ctrl.OnRestart(PVPLevel->levelInfo); });
+    Restart();
     Station() = GameStation::Battle;
     BattleScreens().SwitchStation(GameStation::Battle);
     if (const Ref<Role> role = Role::Current()) {
@@ -159,11 +190,15 @@ void BattlePVPController::StartGame() {
     startRoutine = StartRoutine(StartRoutineSteps());
 }
 
+void BattlePVPController::RestartAttempt() {
+    IsResult = haveStartTask = false;
+    ForEachCtrl([this](IBattleCtrl& ctrl) { ctrl.OnRestart(PVPLevel->levelInfo); });
+}
+
 Routine BattlePVPController::StartRoutineSteps() {
     // From here until the result, a match that the game does not see end costs a last place at the next start.
-    if (SeasonSystem::Instance().currentSeasonInfo) {
-        LocalFileMgr::SetInt(kOpenBattleKey, SeasonSystem::Instance().currentSeasonInfo->id);
-    }
+    const Ref<SeasonInfo> season = SeasonSystem::Instance().currentSeasonInfo;
+    Player::player->OpenPVPMatch(season ? season->id : 1);
     haveStartTask = true;
     co_await RunStepQueue();
     ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnNextEvent(nullptr, nullptr); });

@@ -8,7 +8,9 @@ class Camera;
 
 namespace game {
 
+class IArrow;
 class IRole;
+enum class HitMaterial : int;
 struct PVPLevel;
 class BattlePVPProcess;
 
@@ -60,6 +62,10 @@ public:
     static constexpr double kAbortSeconds = 10;
     void OnBackApplication(double secondsAway);
     void OnGameApplicationFocus(bool focus);
+    /// The seconds from the player's fall to the death camera.
+    static constexpr float kDieCameraSeconds = 0.8f;
+    /// Brings the fallen player back on the spawner's point, at once: by the HUD's countdown or a paid revival.
+    void RebirthPlayer();
 
     // The rules of a match
     Ref<PlayerRoleFuncBase> MakeRoleFunc(Role& role) const override;
@@ -73,14 +79,16 @@ private:
     void InitCtrls();
     void OnSceneLoaded();
     void StartGame();
-    /// A match is never restarted in place: a new one always enters.
-    void RestartAttempt() override {}
+    /// Each match is one attempt, begun as its scene has loaded; a match is never restarted in place.
+    void RestartAttempt() override;
     Routine StartRoutineSteps();
     Routine RunStepQueue();
     void DisposeStep();
     void Clear() override;
     void ReturnToMenu();
     void RegisterApplicationHooks(bool on);
+    /// The death camera shows, and the player is reborn once the map's wait is over.
+    void OnPlayerFell(const Ref<IRole>& killer, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
 
     Ref<BattlePVPProcess> currentStep;
     RoutineHandle startRoutine;

@@ -4,6 +4,7 @@
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
+#include "game/ai/actor/kinds/PVPAttacker.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
@@ -31,8 +32,6 @@ constexpr float kSeenFlashSeconds = 1.5f;
 constexpr int kFirstSpawnGroupRoles = 3;
 /// An opponent is reborn beside the player while the player's group has no more living roles than this.
 constexpr int kLonelyGroup = 1;
-
-bool IsPlayer(const Ref<IRole>& role) { return role && role.Is<Role>(); }
 
 }  // namespace
 
@@ -117,17 +116,27 @@ void BattlePVPAIController::ShowAllIcon() {
 }
 
 bool BattlePVPAIController::ALLNPCComplete() const {
-    return curAIList.All([](const Ref<AIBase>& ai) { return ai->IsPVPBot() && ai->aiView; });
+    return curAIList.All([](const Ref<AIBase>& ai) {
+        const Ref<PVPAttacker> bot = ai.As<PVPAttacker>();
+        return bot && bot->IsComplete;
+    });
 }
 
 // The spawn points
 
 void BattlePVPSpawnerController::BattlePrepare() {
-    pointGroups.Clear();
-    rolePointDic.Clear();
     const Ref<BattlePVPController> match = BattlePVPController::Current();
-    if (!match || !match->PVPLevel || !match->PVPLevel->levelInfo) return;
-    pointGroups = match->PVPLevel->levelInfo->pointGroups;
+    UseGroups(match && match->PVPLevel && match->PVPLevel->levelInfo ? match->PVPLevel->levelInfo->pointGroups
+                                                                     : List<Ref<PointGroup>>{});
+}
+
+Ref<IRole> BattlePVPSpawnerController::Player() const { return player ? player.Lock() : Ref<IRole>(Role::Current()); }
+
+bool BattlePVPSpawnerController::IsPlayer(const Ref<IRole>& role) const { return role && role.Get() == Player().Get(); }
+
+void BattlePVPSpawnerController::UseGroups(const List<Ref<PointGroup>>& groups) {
+    rolePointDic.Clear();
+    pointGroups = groups;
     for (int group = 0; group < pointGroups.Count(); ++group) {
         pointGroups[group]->id = group;
         pointGroups[group]->roles.Clear();
@@ -184,7 +193,7 @@ Ref<PVPPointItem> BattlePVPSpawnerController::FirstSpawn(const Ref<IRole>& role)
     if (IsPlayer(role)) {
         point = SpawnToGroup(role, -1, -1, Random::Range(0, count));
     } else {
-        const Ref<PVPPointItem> player = PointOf(Role::Current());
+        const Ref<PVPPointItem> player = PointOf(Player());
         const int start = std::max(GroupOf(player), 0);
         // One pass over the groups, from the player's: a group takes three at most at the first spawn.
         for (int step = 0; step < count && !point; ++step) {
@@ -211,7 +220,7 @@ Ref<PVPPointItem> BattlePVPSpawnerController::SpawnRole(const Ref<IRole>& role) 
     if (IsPlayer(role)) {
         point = SpawnToGroup(role, lastGroup, lastPoint, next);
     } else {
-        const Ref<PVPPointItem> player = PointOf(Role::Current());
+        const Ref<PVPPointItem> player = PointOf(Player());
         const int playerGroup = GroupOf(player);
         if (player && playerGroup >= 0 && pointGroups[playerGroup]->AliveCount() <= kLonelyGroup) {
             point = SpawnToGroup(role, lastGroup, lastPoint, playerGroup);

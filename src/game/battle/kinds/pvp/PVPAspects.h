@@ -57,6 +57,11 @@ public:
 class BattlePVPSpawnerController : public IBattleCtrl {
 public:
     List<Ref<PointGroup>> pointGroups;
+    /// The player's role; the current role when empty.
+    Weak<IRole> player;
+
+    /// Takes these groups, numbers them and their points, and empties them.
+    void UseGroups(const List<Ref<PointGroup>>& groups);
 
     /// The point of a first spawn or a rebirth; empty only when no group has a free point.
     Ref<PVPPointItem> SpawnRole(const Ref<IRole>& role);
@@ -77,6 +82,8 @@ private:
     Ref<PVPPointItem> SpawnToGroup(const Ref<IRole>& role, int lastGroup, int ignoredPoint, int group);
     /// Any free point of any group, so that a full map still places the role.
     Ref<PVPPointItem> AnyFreePoint(const Ref<IRole>& role);
+    Ref<IRole> Player() const;
+    bool IsPlayer(const Ref<IRole>& role) const;
     int GroupOf(const Ref<PVPPointItem>& point) const;
     void Record(const Ref<IRole>& role, const Ref<PVPPointItem>& point);
 

@@ -11,7 +11,6 @@
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
-#include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/PVPTables.h"
 #include "game/net/season/SeasonSystem.h"
@@ -31,8 +30,6 @@
 namespace game {
 namespace {
 
-constexpr char kOpenBattleKey[] = "EnterPVPBattleTag";
-constexpr int kNoOpenBattle = -1;
 /// The last place that counts as won, from 0.
 constexpr int kLastWinningRank = 3;
 constexpr int kPlaces = 8;
@@ -41,8 +38,6 @@ int ToInt(const std::string& text) { return Util::ToInt(text); }
 
 const Constant& Scoring() { return *Constant::Of(ConstantGroup::PVPScoring); }
 const Constant& Cups() { return *Constant::Of(ConstantGroup::PVPCups); }
-
-bool IsPlayer(const Ref<IRole>& role) { return role && role.Get() == Role::Current().Get(); }
 
 PVPBattleRoleInfo::PVPCamp CampOf(const Ref<IRole>& role) {
     const Ref<PVPBattleRoleInfo> stats = role ? role->battleRoleInfo.As<PVPBattleRoleInfo>() : nullptr;
@@ -161,6 +156,11 @@ void PVPBattleInfoConfig::SetCampValue(int totalScore, int place) {
 
 // Scoring
 
+bool BattlePVPValueController::IsPlayer(const Ref<IRole>& role) const {
+    const Ref<IRole> mine = player ? player.Lock() : Ref<IRole>(Role::Current());
+    return role && role.Get() == mine.Get();
+}
+
 Ref<RoleScoreInfo> BattlePVPValueController::GetRoleScoreInfo(const Ref<IRole>& role) const {
     const Ref<RoleScoreInfo> found =
         roleScoreList.Find([&](const Ref<RoleScoreInfo>& record) { return record->role.Get() == role.Get(); });
@@ -169,7 +169,7 @@ Ref<RoleScoreInfo> BattlePVPValueController::GetRoleScoreInfo(const Ref<IRole>& 
 }
 
 Ref<RoleScoreInfo> BattlePVPValueController::GetPlayerInfo() const {
-    return roleScoreList.Find([](const Ref<RoleScoreInfo>& record) { return IsPlayer(record->role.Lock()); });
+    return roleScoreList.Find([this](const Ref<RoleScoreInfo>& record) { return IsPlayer(record->role.Lock()); });
 }
 
 int BattlePVPValueController::GetCampScore(int camp) const {
@@ -385,7 +385,7 @@ void BattlePVPValueController::GetResult(bool camp) {
     player.AddPVPKillCount(record->KillCount());
     player.AddPVPDeadCount(record->DeathCount());
     player.AddPVPNewBattleNum();
-    LocalFileMgr::SetInt(kOpenBattleKey, kNoOpenBattle);
+    player.ClosePVPMatch();
 }
 
 int BattlePVPValueController::AddCup(const Ref<RoleScoreInfo>& record, const Ref<RankData>& tier) {

@@ -151,6 +151,8 @@ public:
 
     /// Always in rank order: index = rank.
     List<Ref<RoleScoreInfo>> roleScoreList;
+    /// The player's role; the current role when empty.
+    Weak<IRole> player;
     Ref<PVPPlayerResult> pvpPlayerResult;
     Ref<PVPBattleInfoConfig> pvpBattleInfoConfig;
 
@@ -180,6 +182,7 @@ private:
     Ref<AddPVPGoldInfo> AddPVPGold(const Ref<RoleScoreInfo>& record, const Ref<RankData>& tier);
     Ref<AddPVPActivityScoreInfo> AddPVPActivityScore();
     void Listen(bool on);
+    bool IsPlayer(const Ref<IRole>& role) const;
     bool listening = false;
 };
 

@@ -132,12 +132,13 @@ Ref<BattlePVPProcess> PVPPlayEnterAnimation::Run() {
         const size_t cut = path.rfind('_');
         resources.PreloadEquipmentBundle(ToLower(path.substr(0, cut == std::string::npos ? path.size() : cut)));
     }
-    resources.PreloadBundle("PVPRole/DefaultRole_PVP");
-    resources.PreloadBundle("PVPAI/PVPAttacker");
+    // The opponents' view template is asked for once a match, and only where the game has one: the bots then wait
+    // for it.
+    const std::string bot = Format("PVP/PVPAI/{0}", kBotModel);
     const Ref<BattlePVPAIController> ai = BattleCtrl<BattlePVPAIController>();
-    if (ai && !ai->waitingRolePrefab && !resources.aiTransformCache.Contains(kBotModel)) {
+    if (ai && !ai->waitingRolePrefab && !resources.aiTransformCache.Contains(kBotModel) && Assets::Find<Entity>(bot)) {
         ai->waitingRolePrefab = true;
-        resources.PreloadPrefab<Entity>(Format("PVP/PVPAI/{0}", kBotModel), {[](const Ref<Entity>& prefab) {
+        resources.PreloadPrefab<Entity>(bot, {[](const Ref<Entity>& prefab) {
                                             if (prefab) ResMgr::Instance().aiTransformCache.Set(kBotModel, prefab);
                                         }});
     }
