@@ -16,6 +16,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/player/Role.h"
+#include "game/skills/throwing/Grenade.h"
 #include "support/Battle.h"
 #include "support/Profile.h"
 
@@ -142,6 +143,37 @@ TEST_F(ZombieFights, AZombieStruckCriticallyBurstsWhenItDiesAndGivesTheArrowsInI
     ASSERT_NO_FATAL_FAILURE(Kill(zombie));
     ASSERT_TRUE(RunUntil([&] { return !zombie->aiView; }, 1)) << "removed at once, not after its death clip";
     ASSERT_TRUE(AwaitReady());
+}
+
+TEST_F(ZombieFights, TheArmouredZombieShrugsOffSkillsButItsWoundsMoveABossBar) {
+    ASSERT_NO_FATAL_FAILURE(Fight({{AISubType::Zombie_Armor, {0, 0, 40}}}));
+    const Ref<AIBase> zombie = Actor(1);
+    std::string tip;
+    float barHp = -1;
+    Events::Event_ArrowBeBlocked.Register({role, [&](const std::string& said) { tip = said; }});
+    Events::Event_BossHurt.Register({role, [&](auto&&, auto&&, auto&&, float left) { barHp = left; }});
+    const Ref<ThrowableItem_Grenade> grenade = New<Entity>()->AddComponent<ThrowableItem_Grenade>();
+
+    const float before = zombie->hp;
+    zombie->Hurt(3, nullptr, grenade);
+    EXPECT_EQ(zombie->hp, before);
+    EXPECT_EQ(tip, "IMMUNE");
+    EXPECT_EQ(barHp, -1);
+    zombie->Hurt(3);
+    EXPECT_EQ(zombie->hp, before - 3);
+    EXPECT_EQ(barHp, zombie->hp);
+}
+
+TEST_F(ZombieFights, ARevivalStartsTheAcidCountAgainAndTheCritFlagStaysOnTheStruckZombieAlone) {
+    ASSERT_NO_FATAL_FAILURE(
+        Fight({{AISubType::Zombie_BeachLanding, {0, 0, 40}}, {AISubType::Zombie_BeachLanding, {6, 0, 40}}}));
+    const Ref<Zombie_BeachLanding> zombie = Actor(1).As<Zombie_BeachLanding>();
+    zombie->attackTimes = 4;
+    Events::Event_LandPlayerRevive.Dispatch();
+    EXPECT_EQ(zombie->attackTimes, 0);
+    Events::Event_CriticalStrike.Dispatch(Actor(2));
+    EXPECT_FALSE(zombie->isCriticalStrike);
+    EXPECT_TRUE(Actor(2).As<ZombieBase>()->isCriticalStrike);
 }
 
 /// The landing's hit points: the row's, times the difficulty's factor, times one more than the day's last endurance
