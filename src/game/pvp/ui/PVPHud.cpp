@@ -28,6 +28,8 @@ REGISTER_CLASS(PVPSmallRankItem);
 REGISTER_CLASS(UIPVPSmallRank);
 REGISTER_CLASS(UIPVPKillScore);
 REGISTER_CLASS(UIPVPHp);
+REGISTER_CLASS(UIPVPCampScore);
+REGISTER_CLASS(UIPVPPlayerAddScore);
 REGISTER_CLASS(UIRevengeInfo);
 REGISTER_CLASS(UIPVPVTimer);
 
@@ -266,6 +268,112 @@ void UIPVPKillScore::OnCloseComplete() {
     UIViewPartBase::OnCloseComplete();
     Events::Event_PVP_BattleAddScore.Unregister({this, &UIPVPKillScore::OnBattleAddScore});
     while (!inUse.IsEmpty()) Remove(0);
+}
+
+// The camps' scores
+
+void UIPVPCampScore::Describe(Fields& fields) {
+    FIELDS(content, AScoreText, BScoreText, AScoreImage, BScoreImage, ZLImage, LieYingImage, ZLSprite, LieYingSprite);
+}
+
+void UIPVPCampScore::Refresh(const Args& args) {
+    UIViewPartBase::Refresh(args);
+    if (!InMatch() || !CampMode()) return SetShown(content, false);
+    SetShown(content, true);
+    Events::Event_PVP_BattleAddScore.Unregister({this, &UIPVPCampScore::OnBattleAddScore});
+    Events::Event_PVP_BattleAddScore.Register({this, &UIPVPCampScore::OnBattleAddScore});
+    OnBattleAddScore(nullptr);
+    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    if (match && !match->playerCampZL) {
+        if (ZLImage) ZLImage->SetSprite(LieYingSprite);
+        if (LieYingImage) LieYingImage->SetSprite(ZLSprite);
+    }
+}
+
+void UIPVPCampScore::OnBattleAddScore(const Ref<AddScoreInfo>&) {
+    const Ref<BattlePVPValueController> scoring = BattleCtrl<BattlePVPValueController>();
+    if (!scoring) return;
+    const int a = scoring->GetCampScore(static_cast<int>(PVPBattleRoleInfo::PVPCamp::A));
+    const int b = scoring->GetCampScore(static_cast<int>(PVPBattleRoleInfo::PVPCamp::B));
+    ShowScore(scoreA, tweenA, AScoreText, a);
+    ShowScore(scoreB, tweenB, BScoreText, b);
+    ChangeProgress(a + b == 0 ? 0.5f : static_cast<float>(a) / static_cast<float>(a + b));
+}
+
+void UIPVPCampScore::ShowScore(int& shown, Tween& tween, const Weak<Label>& text, int endValue) {
+    if (endValue == shown) return;
+    tween.Kill();
+    float& count = &shown == &scoreA ? countA : countB;
+    count = static_cast<float>(shown);
+    shown = endValue;
+    tween = Tween::Field(this, count, static_cast<float>(endValue), 0.5f)
+                .SetUnscaled()
+                .OnUpdate({this, [text, &count] { SetText(text, std::to_string(static_cast<int>(count))); }});
+    SetText(text, std::to_string(static_cast<int>(count)));
+}
+
+void UIPVPCampScore::ChangeProgress(float endValue) {
+    tweener.Kill();
+    tweener = Tween::Field(this, progress, endValue, 0.5f).SetUnscaled().OnUpdate({this, &UIPVPCampScore::DrawBar});
+}
+
+void UIPVPCampScore::DrawBar() {
+    if (AScoreImage) AScoreImage->SetSize({progress * 450 + 50, 26.3f});
+    if (BScoreImage) BScoreImage->SetSize({(1 - progress) * 450 + 50, 26.3f});
+}
+
+void UIPVPCampScore::OnCloseComplete() {
+    UIViewPartBase::OnCloseComplete();
+    Events::Event_PVP_BattleAddScore.Unregister({this, &UIPVPCampScore::OnBattleAddScore});
+}
+
+// The player's own score
+
+void UIPVPPlayerAddScore::Refresh(const Args& args) {
+    UIViewPartBase::Refresh(args);
+    if (InMatch()) {
+        Events::Event_PVP_BattleAddScore.Unregister({this, &UIPVPPlayerAddScore::OnBattleAddScore});
+        Events::Event_PVP_BattleAddScore.Register({this, &UIPVPPlayerAddScore::OnBattleAddScore});
+    }
+    SetShown(scoreContent, false);
+}
+
+void UIPVPPlayerAddScore::OnBattleAddScore(const Ref<AddScoreInfo>& info) {
+    if (!info || !IsPlayer(info->owner.Lock())) return;
+    // While the bomb skill runs its hits are summed, and shown once it ends.
+    if (BattlePVPValueController::bombSkillInUse) return;
+    StartPlay(info->scoreList);
+}
+
+void UIPVPPlayerAddScore::StartPlay(const List<Ref<ScoreItem>>& list) {
+    play.Stop();
+    play = StartRoutine(PlayScoreAnim(list));
+}
+
+Routine UIPVPPlayerAddScore::PlayScoreAnim(List<Ref<ScoreItem>> items) {
+    SetShown(scoreContent, true);
+    for (const Ref<ScoreItem>& item : items) {
+        flip.Kill();
+        if (scoreText) {
+            const std::string key = "scoreType_" + std::to_string(static_cast<int>(item->scoreType));
+            scoreText->SetText(Tr(key, item->value));
+            const Ref<Entity> text = scoreText->entity;
+            text->SetLocalScale(Vec3(1));
+            text->SetLocalEuler({90, 0, 0});
+            flip = TweenSequence(this)
+                       .Append(text->TweenLocalRotation({0, 0, 0}, 0.2f))
+                       .AppendInterval(0.8f)
+                       .Append(text->TweenLocalRotation({-90, 0, 0}, 0.2f));
+        }
+        co_await Seconds(1.2f);
+    }
+    SetShown(scoreContent, false);
+}
+
+void UIPVPPlayerAddScore::OnCloseComplete() {
+    UIViewPartBase::OnCloseComplete();
+    Events::Event_PVP_BattleAddScore.Unregister({this, &UIPVPPlayerAddScore::OnBattleAddScore});
+    play.Stop();
 }
 
 // The player's health

@@ -6,6 +6,7 @@ namespace engine {
 class CanvasGroup;
 class Image;
 class Label;
+class Sprite;
 }  // namespace engine
 
 namespace game {
@@ -14,6 +15,7 @@ class AddScoreInfo;
 class IArrow;
 class IRole;
 class RoleScoreInfo;
+class ScoreItem;
 class Timer;
 enum class HitMaterial : int;
 
@@ -94,6 +96,49 @@ private:
 
     List<Line> inUse;
     List<Weak<Entity>> notUse;
+};
+
+/// In camps: both camps' totals, counting up, over a bar split in proportion.
+class UIPVPCampScore : public UIViewPartBase {
+public:
+    Weak<Entity> content;
+    Weak<Label> AScoreText, BScoreText;
+    Weak<Widget> AScoreImage, BScoreImage;
+    Weak<Image> ZLImage, LieYingImage;
+    Ref<Sprite> ZLSprite, LieYingSprite;
+    /// Camp A's share of the bar.
+    float progress = 0.5f;
+
+    void Describe(Fields& fields) override;
+    void Refresh(const Args& args) override;
+    void OnCloseComplete() override;
+    void OnBattleAddScore(const Ref<AddScoreInfo>& info);
+    void ChangeProgress(float endValue);
+
+private:
+    void ShowScore(int& shown, Tween& tween, const Weak<Label>& text, int endValue);
+    void DrawBar();
+    int scoreA = 0, scoreB = 0;
+    Tween tweenA, tweenB, tweener;
+    float countA = 0, countB = 0;
+};
+
+/// The player's own scoring, part by part: each part flips in, holds and flips out before the next.
+class UIPVPPlayerAddScore : public UIViewPartBase {
+public:
+    Weak<Label> scoreText;
+    Weak<Entity> scoreContent;
+
+    void Describe(Fields& fields) override { FIELDS(scoreText, scoreContent); }
+    void Refresh(const Args& args) override;
+    void OnCloseComplete() override;
+    void OnBattleAddScore(const Ref<AddScoreInfo>& info);
+    void StartPlay(const List<Ref<ScoreItem>>& list);
+
+private:
+    Routine PlayScoreAnim(List<Ref<ScoreItem>> items);
+    RoutineHandle play;
+    Tween flip;
 };
 
 /// The player's health with its trailing bar and their shield.
