@@ -6,6 +6,7 @@
 #include "game/ai/actor/control/BehaviorController.h"
 #include "game/ai/actor/control/FightingController.h"
 #include "game/ai/actor/view/RoleAITransform.h"
+#include "game/ai/actor/weapons/BotWeapons.h"
 #include "game/app/GameHooks.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/IBattle.h"
@@ -89,6 +90,9 @@ void PVPAttacker::TakeRecord() {
     }
     if (!record->weaponInfo) record->weaponInfo = PVPMatchSystem::GetFallbackPvpAiWeapon();
     if (!record->weaponInfo) Log::Error("PVP: opponent {} has no weapon", record->name);
+    pvpAIWeapon = New<PVPAIWeapon>(this, record->weaponInfo);
+    record->weaponInfo = pvpAIWeapon->weaponInfo;
+    weapons.Add(pvpAIWeapon);
     // The record is the one that the preparation screen showed; the match's scores read it too.
     record->owner = this;
     pvpAIInfo = record->pvpAIInfo;
@@ -121,10 +125,36 @@ void PVPAttacker::AddElements() {
 
 Routine PVPAttacker::AwaitReady(Ref<PVPAttacker> self) {
     co_await Until([self] { return static_cast<bool>(self->aiView); });
-    // TODO(pvp): wait for the bow and its arrows, and take the first arrow into the hand.
+    co_await Until([self] { return self->pvpAIWeapon && self->pvpAIWeapon->IsComplete(); });
     if (const auto birth = self->GetElement<BirthElement>()) birth->BirthAtFirst();
+    self->pvpAIWeapon->Filling();
     if (self->currentSkill) GameHooks::OnGameUpdate += {self, &PVPAttacker::CheckSkill};
     self->IsComplete = true;
+}
+
+void PVPAttacker::WaitView() {
+    HumanAttacker::WaitView();
+    if (pvpAIWeapon) pvpAIWeapon->Init();
+}
+
+Ref<Entity> PVPAttacker::CurrentArrow() const {
+    const Ref<ArrowBase> arrow = pvpAIWeapon ? pvpAIWeapon->currentArrow.Lock() : nullptr;
+    return arrow ? arrow->entity : nullptr;
+}
+
+int PVPAttacker::RoleID() const {
+    const auto record = PVPBattleRoleInfo::Of(const_cast<PVPAttacker*>(this));
+    return record ? record->rote : 0;
+}
+
+List<std::string> PVPAttacker::EquipmentPaths() const {
+    List<std::string> paths;
+    const auto record = PVPBattleRoleInfo::Of(const_cast<PVPAttacker*>(this));
+    if (!record) return paths;
+    for (const auto& [type, piece] : record->equipedInfoDir) {
+        if (piece) paths.Add(piece->AIPath);
+    }
+    return paths;
 }
 
 // Its skill

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/actor/view/RoleAITransform.h"
 
 namespace game {
 
 class PVPAIInfo;
+class PVPAIWeapon;
 class PVPEagleElement;
 class PVPShieldElement;
 class PVPSkillElementBase;
@@ -19,9 +21,12 @@ ENUM(PVPNPCAnim, SCGJ_DaiJi, LMG_DaiJi, SCGJ_XunDi, LMG_XunDi, SCGJ_ShouJi, LMG_
 
 /// A computer opponent of a PVP match. It takes the next record of the match's queue, wears its suit, seals, talents
 /// and skills, holds a shield before its hit points, and is born again at a spawn point after it dies.
-class PVPAttacker : public HumanAttacker {
+class PVPAttacker : public HumanAttacker, public IArcherBot {
 public:
     Ref<PVPAIInfo> pvpAIInfo;
+    Ref<PVPAIWeapon> pvpAIWeapon;
+    /// Every weapon that it has held, the current one too.
+    List<Ref<PVPAIWeapon>> weapons;
     /// Empty without an active skill.
     Ref<PVPSkillElementBase> currentSkill;
     Ref<PVPEagleElement> eagleElement;
@@ -55,10 +60,15 @@ public:
     void Rebirth();
     std::optional<std::string> GetHurtAnim(HitMaterial part) override;
     void LoadWeapon() override {}
+    Ref<Entity> CurrentArrow() const override;
+    int RoleID() const override;
+    List<std::string> EquipmentPaths() const override;
     void Dispose() override;
 
 protected:
     void Construct() override;
+    /// Its view is there: the weapon model and the arrows come next.
+    void WaitView() override;
     /// Every hit of an arrow or a blade on it is dealt by its own rules, once, after the pricing.
     void GuardAgainst(Hit& hit) override;
 
