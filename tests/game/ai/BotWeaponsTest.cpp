@@ -164,6 +164,24 @@ TEST_F(BotWeapons, ABotsWeaponAnimationFollowsItsBodysClip) {
     EXPECT_TRUE(weapon->animator->IsInState("Base.Gong_SCGJ")) << "a switched-off controller plays nothing";
 }
 
+TEST_F(BotWeapons, ABotsClipSetsWhatItIsDoingAndMovesItsBowAlong) {
+    const auto bot = Bot();
+    Dress(bot);
+    bot->pvpAIWeapon->OnLoadWeaponComplete(model);
+    const auto bow = bot->pvpAIWeapon->animator.Lock();
+    ASSERT_TRUE(bow);
+    bot->PlayAnim("SheJian", 0.5f);
+    EXPECT_EQ(bot->station, PVPAIStation::Fire);
+    EXPECT_TRUE(bow->IsInState("Base.Gong_SheJian"));
+    EXPECT_EQ(bow->speed, 0.5f);
+    bot->PlayRoleAnim("HuanDanJia", 1);
+    EXPECT_EQ(bot->station, PVPAIStation::Reload);
+    EXPECT_TRUE(bow->IsInState("Base.Gong_SheJian")) << "a clip of the body alone leaves the bow";
+    bot->PlayAnim("NoSuchClip", 1);
+    EXPECT_EQ(bot->station, PVPAIStation::Idle);
+    EXPECT_TRUE(bow->IsInState("Base.Gong_SCGJ")) << "an unknown clip counts as standing";
+}
+
 TEST_F(BotWeapons, ARoleFightersWeaponIsChosenByItsType) {
     const auto bot = Bot();
     Dress(bot);

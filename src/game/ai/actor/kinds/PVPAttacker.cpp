@@ -68,6 +68,20 @@ PVPAIStation PVPAttacker::GetStationByAnim(std::string_view name) {
     return PVPAIStation::Idle;
 }
 
+float PVPAttacker::PlayRoleAnim(const std::string& name, float scale) {
+    station = GetStationByAnim(name);
+    if (!HasCtrls()) return 0;
+    AiCtrl->AnimCtrl->SetSpeedScale(scale);
+    return AiCtrl->AnimCtrl->PlayAnimPVP(name) * scale;
+}
+
+float PVPAttacker::PlayAnim(const std::string& name, float scale) {
+    const float length = PlayRoleAnim(name, scale);
+    const PVPNPCAnim anim = TryParseEnum<PVPNPCAnim>(name).value_or(PVPNPCAnim::SCGJ_DaiJi);
+    if (pvpAIWeapon) pvpAIWeapon->PlayAnim(static_cast<int>(anim), scale);
+    return length;
+}
+
 // Being made
 
 void PVPAttacker::Construct() {

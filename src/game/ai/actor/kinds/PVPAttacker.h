@@ -45,6 +45,10 @@ public:
     PVPAttacker(Ref<AIInfo> aiInfo, const Ref<Entity>& parent) : HumanAttacker(std::move(aiInfo), parent) {}
 
     static PVPAIStation GetStationByAnim(std::string_view name);
+    /// Plays the clip on its body and its weapon; the clip's length at that speed.
+    float PlayAnim(const std::string& name, float scale);
+    /// On its body only.
+    float PlayRoleAnim(const std::string& name, float scale);
     /// Whether what it is doing lets it start its skill.
     bool canUseSkill() const;
     bool handCrossCondition() const;
