@@ -13,9 +13,14 @@ namespace game {
 template <class Parent>
 void ChildSkill<Parent>::OnActive() {
     _parent = ParentSkill.Lock().template As<Parent>();
-    if (!_parent && ChecksParent()) GameDebug::LogError("[{}] finds no parent skill of its family", SkillName);
+    CacheParent();
     ApplyToParent();
     GameDebug::Log("[{}] active at level {}", SkillName, CurrentLevel);
+}
+
+template <class Parent>
+void ChildSkill<Parent>::CacheParent() {
+    if (!_parent && ChecksParent()) GameDebug::LogError("[{}] finds no parent skill of its family", SkillName);
 }
 
 template <class Parent>

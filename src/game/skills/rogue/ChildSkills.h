@@ -21,6 +21,8 @@ public:
     Weak<Parent> _parent;
 
     void ApplyToParent();
+    /// Reports a missing parent, for the families that check it.
+    void CacheParent();
 
 protected:
     void OnActive() override;

@@ -274,11 +274,15 @@ void SelfDestructRobotUnit::FindNewTarget() {
     Ref<AIBase> best;
     int neighbours = 0;
     if (SelfDestructRobotTargetSelector::TryFindDensestTarget(entity->Position(), kInfinity, densitySearchRadius,
-                                                              &SelfDestructRobotSkill::CheckVisibility, best,
+                                                              &SelfDestructRobotUnit::IsVisibleFromPlayerCamera, best,
                                                               neighbours)) {
         target = best;
         GameDebug::Log("The robot turns to a group of {}", neighbours);
     }
+}
+
+bool SelfDestructRobotUnit::IsVisibleFromPlayerCamera(const Ref<AIBase>& ai) {
+    return SelfDestructRobotSkill::CheckVisibility(ai);
 }
 
 void SelfDestructRobotUnit::MoveToTarget() {

@@ -33,14 +33,6 @@ Ref<BaseSkill> FamilyOf(const Ref<BaseSkill>& skill) {
 
 bool IsAttribute(const Ref<BaseSkill>& skill) { return skill && skill->SkillType == SkillType::AttributeEnhancement; }
 
-/// The least that a skill's reported cool-down must last to be shown: its quick retries are not.
-float ShownAbove(const Ref<BaseSkill>& skill) {
-    const std::string kind = Classes::NameOf(*skill);
-    if (kind == "MolotovSkill" || kind == "SelfDestructRobotSkill") return 0.2f;
-    if (kind == "VulnerabilityMarkSkill") return 0.5f;
-    return -1;
-}
-
 void CancelSwordCharge() {
     for (const Ref<SkillBehavior>& behavior : SkillManager::Instance().equippedallSkillBehavior.Values()) {
         const Ref<SwordAura> sword = behavior.As<SwordAura>();
@@ -110,9 +102,21 @@ void RougelikeSkillItem::OnParentPanelDestory() {
 
 // The bar
 
+bool RougelikeSkillUI::ShouldShowCd(float seconds, const Ref<BaseSkill>& skill) {
+    const std::string kind = Classes::NameOf(*skill);
+    if (kind == "MolotovSkill" || kind == "SelfDestructRobotSkill") return seconds > 0.2f;
+    if (kind == "VulnerabilityMarkSkill") return seconds > 0.5f;
+    return true;
+}
+
+void RougelikeSkillUI::OnRetryGame() {
+    if (isNeedPop) CancelPendingSkillSelectPop();
+}
+
 void RougelikeSkillUI::Describe(Fields& fields) {
     FIELDS(DailyModifiersInfo, skillInfoBtn, levelText, paceFillImage, tweenObj, buffObj, lightImageRect, fillImageRect,
            buffList, itemList);
+    OPTIONAL_FIELDS(lightImageRect2, addExpTweens, particleSystems);
 }
 
 void RougelikeSkillUI::OnCreate() {
@@ -149,9 +153,7 @@ void RougelikeSkillUI::Listen(bool on) {
     wire(SkillEvents::OnUpgradePointChanged, Callback<int, int>{this, &RougelikeSkillUI::OnUpgradePointChanged});
     wire(SkillEvents::OnSkillSelectionPopup,
          Callback<List<Ref<BaseSkill>>>{this, &RougelikeSkillUI::OnSkillSelectionPopup});
-    const Callback<> retry{this, [this] {
-                               if (isNeedPop) CancelPendingSkillSelectPop();
-                           }};
+    const Callback<> retry{this, &RougelikeSkillUI::OnRetryGame};
     if (on) {
         Events::Event_OnRetryGame.Register(retry);
         Events::Event_GameRestart.Register(retry);
@@ -261,6 +263,14 @@ void RougelikeSkillUI::OnUpgradePointChanged(int currentPoints, int) {
             gains->SetActive(false);
             gains->SetActive(true);
         }
+        for (const Weak<TweenComponent>& tween : addExpTweens) {
+            if (tween) tween->Restart();
+        }
+        for (const Weak<ParticleSystem>& burst : particleSystems) {
+            if (!burst) continue;
+            burst->Stop(Children::Include);
+            burst->Play(Children::Include);
+        }
     }
     SetPaceProgress(currentPoints);
     // A choice is paid for after the skill is active: its family's number is now up to date.
@@ -355,7 +365,7 @@ void RougelikeSkillUI::OpenInfo(int page) {
 }
 
 void RougelikeSkillUI::OnSkillCd(float seconds, const Ref<BaseSkill>& skill) {
-    if (!skill || itemList.IsEmpty() || seconds <= ShownAbove(skill)) return;
+    if (!skill || itemList.IsEmpty() || !ShouldShowCd(seconds, skill)) return;
     for (const Weak<RougelikeSkillItem>& each : itemList) {
         const Ref<RougelikeSkillItem> item = each.Lock();
         if (item && item->skill && Classes::NameOf(*item->skill) == Classes::NameOf(*skill))

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/animation/particles/ParticleSystem.h"
 #include "engine/scene/tween/Tween.h"
+#include "engine/scene/tween/TweenComponent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/BattleStatic.h"
@@ -45,7 +47,10 @@ public:
     Weak<Label> levelText;
     Weak<Image> paceFillImage;
     Weak<Entity> tweenObj, buffObj;
-    Weak<Widget> lightImageRect, fillImageRect;
+    Weak<Widget> lightImageRect, lightImageRect2, fillImageRect;
+    /// Played on a gain of points.
+    List<Weak<TweenComponent>> addExpTweens;
+    List<Weak<ParticleSystem>> particleSystems;
     List<Weak<Image>> buffList;
     List<Weak<RougelikeSkillItem>> itemList;
     Weak<UIHud> uIHud;
@@ -68,6 +73,9 @@ public:
     void OnPanelDestory();
     void SetPaceProgress(int points);
     void CancelPendingSkillSelectPop();
+    void OnRetryGame();
+    /// Quick retries of a skill that found nothing to do are not shown.
+    static bool ShouldShowCd(float seconds, const Ref<BaseSkill>& skill);
     void Describe(Fields& fields) override;
 
 protected:
