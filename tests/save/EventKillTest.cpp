@@ -19,8 +19,11 @@
 #include "game/app/signin/SignInNodes.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/battle/kinds/gamble/GambleSystem.h"
+#include "game/battle/kinds/pvp/PVPScoring.h"
+#include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/campaign/settlement/RebirthPop.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/EnergyValue.h"
@@ -42,12 +45,14 @@
 #include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/modes/gamble/pass/CheckPassActivityWin.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
+#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/equipment/RoleSuitInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponPartInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/RankSystem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
@@ -289,6 +294,7 @@ private:
 };
 
 constexpr int kFirstMission = 100101;
+constexpr int kFirstLanding = 1500101;
 constexpr int kBowID = 130101;
 constexpr int kDiamondPack = 100002;
 constexpr int kHuntersPack = 300002;
@@ -383,6 +389,53 @@ TEST_F(EventUnderKill, ABattleWonForTheFirstTime) {
             },
         .make = [this] { Win(); },
         .read = Progress,
+    });
+}
+
+/// The first landing cut down to its first wave of one zombie, close to the bunker.
+void OneZombieLanding() {
+    const Ref<LevelInfo> landing = ChapterController::GetLevelData(kFirstLanding);
+    landing->nodeInfos = {landing->nodeInfos.First()};
+    List<Ref<AIItem>>& rows = landing->nodeInfos.First()->aiInfo->aiItems;
+    rows = {rows.First()};
+    rows.First()->createPoint = Vec3(0, 0, 10);
+}
+
+TEST_F(EventUnderKill, ALandingWon) {
+    CheckEveryCommit({
+        .prepare =
+            [this] {
+                OneZombieLanding();
+                Enter(kFirstLanding);
+                StartFight();
+            },
+        .make =
+            [this] {
+                LivingEnemies().First()->Freeze(false);
+                Win();
+            },
+        .read = Progress,
+    });
+}
+
+TEST_F(EventUnderKill, ARevivePaidInDiamonds) {
+    CheckEveryCommit({
+        .prepare =
+            [this] {
+                Enrich();
+                OneZombieLanding();
+                Enter(kFirstLanding);
+                StartFight();
+                ASSERT_TRUE(support::RunUntil([] { return static_cast<bool>(RebirthPop::Open()); }, 40));
+                support::RunFrames();
+            },
+        .make =
+            [this] {
+                Tap("RebirthPop/Frame/rebirthBtn");
+                ASSERT_TRUE(support::RunUntil([] { return !RebirthPop::Open(); }, 10));
+                support::RunFrames(5);
+            },
+        .read = Purse,
     });
 }
 
@@ -1127,6 +1180,57 @@ TEST_F(EventUnderKill, ATalentPackBoughtFromItsCard) {
             },
         .owed = Charged,
         .resume = AwaitDeliveries,
+    });
+}
+
+/// A combatant of a PVP match that only lives and dies.
+struct Contender : Object, IRole {
+    Contender() { battleRoleInfo = New<PVPBattleRoleInfo>(); }
+    void ChangeHp(float) override {}
+    Ref<Entity> view() const override { return nullptr; }
+    void InitBirthProperty() override {}
+    void Hurt(const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) override {}
+    Ref<IRoleView> roleView() override { return nullptr; }
+    void AddHp(int) override {}
+    void Dispose() override {}
+};
+
+std::string PVPStanding() {
+    const Player& player = *Player::player;
+    return fmt::format("{} pvp gold {} cups {} exp {} matches {} kills {} open {}", Purse(), player.pvpGold->OwnCount(),
+                       player.data->cup, player.data->PVPExp, player.data->PVPNewBattleNum, player.data->pvpKillCount,
+                       player.data->pvpOpenMatchSeason);
+}
+
+TEST_F(EventUnderKill, APVPMatchScored) {
+    // The records only observe their roles, which live here.
+    static Ref<BattlePVPValueController> scoring;
+    static List<Ref<IRole>> roles;
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                roles.Clear();
+                for (int index = 0; index < 8; ++index) roles.Add(New<Contender>());
+                scoring = New<BattlePVPValueController>();
+                scoring->player = roles.First();
+                scoring->StartScoring(roles);
+                roles[1]->isDead = true;
+                scoring->OnKillRole(roles[1], roles[0], HitMaterial::Head, nullptr);
+            },
+        .make = [] { scoring->OnTaskResult(true, nullptr, {}); },
+        .read = PVPStanding,
+    });
+}
+
+TEST_F(EventUnderKill, APVPMatchLeftUnscored) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                Player::player->SetCupNum(100);
+                Player::player->OpenPVPMatch(1);
+            },
+        .make = [] { RankSystem::Instance().TryForceLose(); },
+        .read = PVPStanding,
     });
 }
 

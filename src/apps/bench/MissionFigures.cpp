@@ -14,6 +14,7 @@
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/kinds/gamble/BattleGambleController.h"
+#include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
@@ -263,6 +264,26 @@ SceneSpeed TimeRange(SoftwareScreen& screen) {
     return speed;
 }
 
+/// The first landing's last wave, the largest, as it comes up the beach: every kind of zombie at once.
+SceneSpeed TimeLanding(SoftwareScreen& screen) {
+    constexpr int kFirstLanding = 1500101;
+    const Ref<LevelInfo> landing = ChapterController::GetLevelData(kFirstLanding);
+    if (!landing) throw Error("there is no first landing");
+    // The first wave, with its briefing, brings the last one's zombies.
+    const List<Ref<layout::NodeInfo>> waves = landing->nodeInfos;
+    const Ref<layout::NodeInfo> first = waves.First();
+    const auto firstZombies = first->aiInfo;
+    first->aiInfo = waves.Last()->aiInfo;
+    landing->nodeInfos = {first};
+    Enter(screen.Host(), kFirstLanding);
+    Fight(screen.Host(), screen.Driver());
+    const SceneSpeed speed = screen.Time();
+    Leave(screen.Host());
+    first->aiInfo = firstZombies;
+    landing->nodeInfos = waves;
+    return speed;
+}
+
 /// A newcomer's first battle, as its tutorial waits for the first thing that it asks, with its hints over the fight.
 SceneSpeed TimeTutorial(int width, int height) {
     const std::vector<double> figures = InChildProcess([&] {
@@ -304,11 +325,12 @@ FIGURE(draw_calls, software_fps, busiest_mission) {
 }
 
 /// At the size of a desktop screen, the busiest scene of each mode: each chapter's busiest mission by draw calls,
-/// the range and the tutorial's first battle. `software_fps_1080` and `software_fps_1080_low` are the slowest of
+/// the range, the first landing's last wave and the tutorial's first battle. `software_fps_1080` and
+/// `software_fps_1080_low` are the slowest of
 /// them, at the quality of a first start and at the lowest; the others say which it is.
 FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_fps_1080_chapter1,
        busiest_mission_1080_chapter1, software_fps_1080_chapter2, busiest_mission_1080_chapter2,
-       software_fps_1080_range, software_fps_1080_tutorial) {
+       software_fps_1080_range, software_fps_1080_landing, software_fps_1080_tutorial) {
     constexpr int kWidth = 1920;
     constexpr int kHeight = 1080;
     const SceneSpeed tutorial = TimeTutorial(kWidth, kHeight);
@@ -325,11 +347,13 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
         chapters.push_back(TimeChapter(screen, *chapter));
     }
     const SceneSpeed range = TimeRange(screen);
+    const SceneSpeed landing = TimeLanding(screen);
 
-    SceneSpeed slowest =
-        std::ranges::min({chapters[0].speed, chapters[1].speed, range, tutorial}, {}, &SceneSpeed::framesPerSecond);
-    slowest.framesPerSecondLow = std::min({chapters[0].speed.framesPerSecondLow, chapters[1].speed.framesPerSecondLow,
-                                           range.framesPerSecondLow, tutorial.framesPerSecondLow});
+    SceneSpeed slowest = std::ranges::min({chapters[0].speed, chapters[1].speed, range, landing, tutorial}, {},
+                                          &SceneSpeed::framesPerSecond);
+    slowest.framesPerSecondLow =
+        std::min({chapters[0].speed.framesPerSecondLow, chapters[1].speed.framesPerSecondLow, range.framesPerSecondLow,
+                  landing.framesPerSecondLow, tutorial.framesPerSecondLow});
     const ChapterSpeed& slowerChapter =
         std::ranges::min(chapters, {}, [](const ChapterSpeed& chapter) { return chapter.speed.framesPerSecond; });
     return {slowest.framesPerSecond,
@@ -340,6 +364,7 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
             chapters[1].speed.framesPerSecond,
             static_cast<double>(chapters[1].mission),
             range.framesPerSecond,
+            landing.framesPerSecond,
             tutorial.framesPerSecond};
 }
 

@@ -46,6 +46,16 @@ void Gesture(Driver& driver, Arguments& arguments) {
     driver.DragFrom(Screen::Size() / 2.0f, Gestures::DragFor(*swipe, kSwipePixels));
 }
 
+/// As a phone sends a game to the background: it loses its focus, runs no frame while it is away, and has its focus
+/// back on its return.
+void Background(Driver& driver, Arguments& arguments) {
+    const float seconds = arguments.Number();
+    FrameLoop::SetFocus(false);
+    WallClock::Advance(TimeSpan::FromSeconds(seconds));
+    FrameLoop::SetFocus(true);
+    driver.Step();
+}
+
 void ExpectWindow(Driver&, Arguments& arguments) {
     if (!IsWindowOpen(arguments.Word())) throw Error("that window is not open");
 }
@@ -86,6 +96,7 @@ DRIVE_COMMAND("hold", "NAME SECONDS", Hold);
 DRIVE_COMMAND("drag", "NAME DX DY", Drag);
 DRIVE_COMMAND("key", "KEY [SECONDS]", PressKey);
 DRIVE_COMMAND("gesture", "DIRECTION", Gesture);
+DRIVE_COMMAND("background", "SECONDS", Background);
 DRIVE_COMMAND("type", "TEXT", Type);
 DRIVE_COMMAND("expect-window", "NAME", ExpectWindow);
 DRIVE_COMMAND("expect-visible", "NAME", ExpectVisible);

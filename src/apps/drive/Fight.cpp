@@ -14,6 +14,7 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/ai/bosses/BossMagma.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
@@ -127,6 +128,8 @@ public:
                 LetGo();
                 SolvePuzzle(driver_);
             }
+            // A quick-time event asks for a gesture, which the script makes.
+            if (IsWindowOpen("QTEUI")) break;
             CanFight() ? Act() : Rest();
             driver_.Step();
         }
@@ -233,6 +236,10 @@ private:
     /// The head first; after a miss, the chest.
     Vec3 AimPoint(const Ref<AIBase>& enemy) const {
         const Ref<AITransform> view = enemy->aiView.Lock();
+        // A boss who lifts a stone over his head drops it for an arrow in his arm, as the mission's tip says.
+        if (const Ref<BossMagma> magma = enemy.As<BossMagma>(); magma && magma->liftStone) {
+            if (const Ref<Entity> arm = view->entity->FindDescendant("ForearmR")) return arm->Position();
+        }
         const bool aimLow = shotsAtTarget_ % 2 == 1 && view->ChestPoint;
         return (aimLow && view->ChestPoint ? view->ChestPoint.Lock() : TopPoint(enemy))->Position();
     }

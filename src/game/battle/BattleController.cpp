@@ -6,6 +6,7 @@
 #include "game/battle/GameStation.h"
 #include "game/battle/camera/CameraController.h"
 #include "game/battle/kinds/gamble/BattleGambleController.h"
+#include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/core/pools/EffectName.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void BattleController::Init(const Ref<AsyncLoadProcess>& process) {
     GameStation = game::GameStation::UI;
     battlePVEController = New<BattlePVEController>();
     battleGambleController = New<BattleGambleController>();
+    battlePVPController = New<BattlePVPController>();
     process->SetComplete();
 }
 

@@ -8,6 +8,7 @@ namespace game {
 
 class BattleGambleController;
 class BattlePVEController;
+class BattlePVPController;
 enum class GameStation : int;
 
 /// Holds one controller for each kind of battle, and knows which is being fought.
@@ -16,6 +17,7 @@ public:
     game::GameStation GameStation{};
     Ref<BattlePVEController> battlePVEController;
     Ref<BattleGambleController> battleGambleController;
+    Ref<BattlePVPController> battlePVPController;
     /// The kind of the current controller.
     BattleType CurrentBattleType{};
 

@@ -101,6 +101,11 @@ float BattlePVEController::EnemyBirthHp(float rowHp) const {
     return landing ? landing->EnemyHp(rowHp) : 1;
 }
 
+float BattlePVEController::ZombieBirthHp(float rowHp) const {
+    const Ref<LandMode> landing = IsBeachLanding() ? m_mission->mode.As<LandMode>() : nullptr;
+    return landing ? landing->EnemyHp(rowHp) : rowHp;
+}
+
 bool BattlePVEController::FalconMarksFirstAttacker() const { return !IsMode(ModeType::BossGovern); }
 
 BattleHard BattlePVEController::Hardness() const {

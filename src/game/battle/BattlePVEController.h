@@ -15,7 +15,7 @@ enum class AttemptStatus { Start, Fail, Win };
 /// Runs a campaign mission: loads it, walks its nodes, declares the result and returns to the menu.
 class BattlePVEController : public BattleControllerBase {
 public:
-    using Level = IBattleCtrl::Level;
+    using Level = Ref<LevelInfo>;
     using Node = IBattleCtrl::Node;
     using Tasks = IBattleCtrl::Tasks;
 
@@ -54,9 +54,12 @@ public:
     bool FalconMarksFirstAttacker() const override;
     bool ThrownItemKillsPlayer() const override { return IsBeachLanding(); }
     bool RevivesFallenPlayer() const override { return IsBeachLanding(); }
+    float ZombieBirthHp(float rowHp) const override;
+    bool KillerZombieLeaves() const override { return IsBeachLanding(); }
     BattleHard Hardness() const override;
     bool EagleEyeShieldsPlayer() const override { return IsBeachLanding(); }
     bool IsDailyChallenge() const override;
+    bool RunsRoguelikeSkills() const override { return IsBeachLanding(); }
     bool CountsKillsToLastEnemy() const override { return IsBeachLanding(); }
     bool EnemiesShowPointers() const override { return IsBeachLanding(); }
     bool ShowsKillPoints() const override { return IsBeachLanding(); }

@@ -10,6 +10,7 @@ namespace game {
 
 class AIBase;
 class BattleTaskInfo;
+class Timer;
 class EagleTipProp;
 class GameTaskItem;
 class KillWayInfo;
@@ -20,6 +21,7 @@ class Weapon;
 class WeaponInfo;
 struct Bonus;
 enum class GameStation : int;
+enum class NPCIconType : int;
 enum class OutGameStation : int;
 namespace layout {
 struct NodeInfo;
@@ -78,6 +80,8 @@ public:
     virtual void CloseHud() {}
     /// Closes the HUD if it shows.
     virtual void HideHud() {}
+    /// Opens the HUD's boss bar on `boss`: true when the HUD was open to show it.
+    virtual bool ShowBossBar(const Ref<AIBase>& boss) { return false; }
     /// A pause, which the HUD shows while it lasts.
     virtual void SetPaused(bool paused) {}
     /// Silences the HUD's warning sound, as the player falls.
@@ -148,6 +152,32 @@ public:
     virtual void ShowRangeWeapon(const Ref<WeaponInfo>& weapon) {}
     /// The range has been left: the hub opens, and the range's HUD goes once it shows.
     virtual void LeaveRange() {}
+
+    // A PVP match
+
+    /// The preparation window, in its setting mode, over the fly-over.
+    virtual void ShowPVPPrepare() {}
+    /// The preparation window shows the opponents and counts down on `timer`.
+    virtual void StartPVPCountdown(const Ref<Timer>& timer) {}
+    virtual void ClosePVPPrepare() {}
+    /// The match's HUD.
+    virtual void OpenPVPHud() {}
+    /// Hands back every icon that the HUD shows over the opponents.
+    virtual void ReturnHudIcons() {}
+    /// An icon over an opponent, and its removal.
+    virtual void ShowPVPIcon(const Ref<AIBase>& ai, NPCIconType type) {}
+    virtual void RemovePVPIcon(const Ref<AIBase>& ai) {}
+    virtual void RemoveAllPVPIcons() {}
+    /// The result window of the match just scored.
+    virtual void ShowPVPResult() {}
+    /// The full-screen mask shown while the game has lost focus.
+    virtual void ShowPVPMask(bool shown) {}
+    /// The notice that a match was left by going to the background; `then` runs as it closes, or at once without
+    /// screens.
+    virtual void ShowPVPAbortNotice(Completion<> then) { then(); }
+    /// The match has been left: the lobby opens, with the ranking window of `rankTask` over it when that is not 0
+    /// (1 the day's, 2 the week's). `won` allows the interstitial of a won match.
+    virtual void LeavePVP(int rankTask, bool won) {}
 };
 
 /// The installed answer, or one that drops every request.

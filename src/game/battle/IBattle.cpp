@@ -6,7 +6,6 @@
 namespace game {
 
 Ref<PlayerRoleFuncBase> IBattle::MakeRoleFunc(Role& role) const {
-    // TODO(pvp): the duel's controller answers with the PVP role function.
     // TODO(gve): the defence battle's controller answers with the GVE role function.
     return New<PVEPlayerRoleFunc>(&role);
 }

@@ -33,7 +33,8 @@ public:
     virtual bool IsDailyMission() const { return false; }
     /// Whether the objectives play the last node's closing cut-scene at a victory, rather than wait for the boss's.
     virtual bool ObjectivesPlayEndCutScene() const { return false; }
-    /// The role function that plays the player's role in this kind of battle.
+    /// The role function that plays the player's role in this kind of battle; the campaign's outside the kinds that
+    /// have their own.
     virtual Ref<PlayerRoleFuncBase> MakeRoleFunc(Role& role) const;
     virtual void Pause() {}
     /// Leaves for the hub at once, skipping any closing scene.
@@ -56,6 +57,12 @@ public:
     virtual float RequiredDamage() const { return 1; }
     /// An enemy's hit points at birth, from those of its row. Kinds with hit points of their own set them afterwards.
     virtual float EnemyBirthHp(float rowHp) const { return 1; }
+    /// A zombie's hit points at birth: its row's, or more where the battle's difficulty and the day's trials raise
+    /// them.
+    virtual float ZombieBirthHp(float rowHp) const { return rowHp; }
+    /// Whether a zombie that has killed the player leaves the scene at once, so that the revived player does not wake
+    /// in its arms.
+    virtual bool KillerZombieLeaves() const { return false; }
     /// The battle hunts its boss: a boss sure to die holds still, and its kill earns no bonus.
     virtual bool IsBossHunt() const { return false; }
     /// Whether the falcon's protection picks out the first enemy that attacks the player.
@@ -70,6 +77,8 @@ public:
     virtual bool EagleEyeShieldsPlayer() const { return false; }
     /// Whether the day's challenge, with its modifiers, is being played.
     virtual bool IsDailyChallenge() const { return false; }
+    /// Whether kills earn the roguelike run's upgrade points, and its skills are offered and shown.
+    virtual bool RunsRoguelikeSkills() const { return false; }
     /// Whether the player's kills are counted against the node's enemies, to tell the last one.
     virtual bool CountsKillsToLastEnemy() const { return false; }
 

@@ -7,6 +7,7 @@ namespace game {
 class BattleTaskInfo;
 class GameTaskItem;
 struct LevelInfo;
+struct PVPLevelInfo;
 namespace layout {
 struct NodeInfo;
 }
@@ -16,10 +17,22 @@ ENUM(BattleType, PVP, PVE, Gamble, GVE);
 /// Why a battle is left.
 ENUM(OutGameStation, Win, Fail, Break, Next, GotoShop, Levelup, Premium);
 
+/// The ground an attempt is fought on, as its kind knows it: a campaign mission's level, or a PVP map's layout. A kind
+/// fills its own and leaves the other empty; a kind without either passes none.
+struct BattleLevel {
+    Ref<LevelInfo> mission;
+    Ref<PVPLevelInfo> pvpMap;
+
+    BattleLevel() = default;
+    BattleLevel(std::nullptr_t) {}
+    BattleLevel(Ref<LevelInfo> level) : mission(std::move(level)) {}
+    BattleLevel(Ref<PVPLevelInfo> map) : pvpMap(std::move(map)) {}
+};
+
 /// One aspect of a battle, such as its enemies or its clock. The mode's controller tells each in turn what happens.
 class IBattleCtrl : public Object {
 public:
-    using Level = Ref<LevelInfo>;
+    using Level = BattleLevel;
     using Node = Ref<layout::NodeInfo>;
     using Tasks = List<Ref<GameTaskItem>>;
 

@@ -63,6 +63,19 @@ void OpenThirdChapter(const ChapterController& campaign) {
         mission->UnlockMission();
 }
 
+/// The first chapter's governor and the second chapter's wanted list came after saves that had already won the
+/// missions that open them; such a save finds them open.
+void OpenLaterMissions(const ChapterController& campaign) {
+    struct Later {
+        int opener;
+        int mission;
+    };
+    for (const Later later : {Later{200103, 600101}, Later{100204, 200201}}) {
+        const Ref<Mission> mission = campaign.FindMission(later.mission);
+        if (IsLocked(mission) && campaign.IsMissionComplete(later.opener)) mission->UnlockMission();
+    }
+}
+
 void CheckAndUnLockLandModeMission() {
     const List<Ref<Mission>> second = LandQueries::GetMissionsByChapterIdAndHard(2, BattleHard::H1);
     const List<Ref<Mission>> third = LandQueries::GetMissionsByChapterIdAndHard(3, BattleHard::H1);
@@ -79,6 +92,7 @@ void BeforeReadingProgress(const ChapterController& campaign) {
 
 void AfterReadingProgress(const ChapterController& campaign) {
     OpenSecondChapter(campaign);
+    OpenLaterMissions(campaign);
     OpenThirdChapter(campaign);
     CheckAndUnLockLandModeMission();
 }

@@ -47,6 +47,8 @@ public:
     void RequestAIName();
     /// Uses up the oldest name; empty when there is none.
     std::string GetAIName() { return aiNames.IsEmpty() ? "" : aiNames.TakeAt(0); }
+    /// The names at hand.
+    int AINameCount() const { return aiNames.Count(); }
 
 private:
     struct HistoryRank {

@@ -4,6 +4,7 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/ai/zombies/PlayerRebirthTlController.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/IBattle.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
@@ -232,7 +233,7 @@ Ref<AnimatorObject> PlayerRoleFuncBase::StartCutScene(const std::string& name) {
     if (!prefab) return nullptr;
     const Ref<AnimatorObject> scene = Instantiate(prefab, parent->entity);
     Util::SetPosZero(scene->entity);
-    // TODO(modes): hand the killer, if there is one, to the scene's PlayerRebirthTlController.
+    if (const auto dresser = scene->entity->Get<PlayerRebirthTlController>()) dresser->Init(killPlayerAi.Lock());
     scene->animatorKey = showDieTt();
     scene->autoKill = false;
     scene->timeline->unscaledTime = true;

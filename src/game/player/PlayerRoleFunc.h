@@ -56,6 +56,10 @@ public:
     int ReviveCount() const { return reviveCount; }
     static int canReviveCount();
 
+protected:
+    /// Sets the hit points by `change`, as it stands, and the dead flag with them.
+    void ApplyHp(float change);
+
 private:
     void JoinHitStages();
     /// The role takes whole points, so a blow of fixed damage costs them: in the last pricing stage, after whatever
@@ -64,7 +68,6 @@ private:
     /// A lethal blow on a beach landing goes to the death-and-revive flow instead.
     void ApplyBattleRules(Hit& hit);
     void TakeHit(Hit& hit);
-    void ApplyHp(float change);
     void Reset();
     void OnRetryBtn();
 

@@ -3,6 +3,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/IBattle.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/events/Events.h"
@@ -21,6 +22,7 @@
 #include "game/player/weapons/CompositeBow.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/combat/PVPTalentElement.h"
 #include "game/resources/ResMgr.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/eagle/Eagle.h"
@@ -52,11 +54,13 @@ Ref<Role> Role::Current() { return Player::player ? Player::player->role.Lock() 
 void Role::Init(const Ref<RoleInfo>& info) {
     elements.Clear();
     SetDuqiLevelObjActive(false);
-    // TODO(pvp): the talent element.
     if (playerRoleFunc) playerRoleFunc->LeaveHitStages();
     playerRoleFunc = PlayerBattle::Running().MakeRoleFunc(*this);
     playerRoleFunc->Init(info);
     elements.Add(New<BuffElement>(this));
+    if (BattleController::Instance().CurrentBattleType == BattleType::PVP) {
+        elements.Add(New<PVPPlayerTalentElement>(this));
+    }
     roleInfo = info;
     destroyed = usedEagleEye = EagleHeadShot = false;
     if (eagle) eagle->Get<Eagle>()->attacked = false;

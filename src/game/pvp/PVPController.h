@@ -24,6 +24,8 @@ class PVPController : public Singleton<PVPController> {
 public:
     List<Ref<PVPLevel>> pvpLevels;
     List<Ref<PVPLevel>> LockPVPLevels;
+    /// Matches follow one another on their own, for balancing the opponents.
+    bool isPVPTest = false;
     /// The map of the next match; may be empty.
     Ref<PVPLevel> pvplevel;
 

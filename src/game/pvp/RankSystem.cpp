@@ -4,7 +4,6 @@
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
-#include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/pvp/PVPController.h"
 
@@ -14,8 +13,6 @@ namespace {
 constexpr int kStartingTier = 700105;
 constexpr int kEquipmentCups = 50;
 constexpr int kSealCups = 150;
-constexpr char kOpenBattleKey[] = "EnterPVPBattleTag";
-constexpr int kNoOpenBattle = -1;
 
 int SeriesLength(PromotionType mode) {
     if (mode == PromotionType::bo5) return 5;
@@ -144,9 +141,13 @@ void RankSystem::CheckModeUnlock() {
 }
 
 void RankSystem::TryForceLose() {
-    if (LocalFileMgr::GetInt(kOpenBattleKey, kNoOpenBattle) == kNoOpenBattle) return;
-    ChangeCup(Util::ToInt(Constant::Of(ConstantGroup::PVPCups)->value8));
-    LocalFileMgr::SetInt(kOpenBattleKey, kNoOpenBattle);
+    // The mark of an open match is kept in the save with the cups, so that the loss and its mark's removal are one
+    // change: a kill in between charges the loss once, at the next start, or not at all.
+    if (Player::player->data->pvpOpenMatchSeason == 0) return;
+    DataMgr::Instance().Transaction([this] {
+        ChangeCup(Util::ToInt(Constant::Of(ConstantGroup::PVPCups)->value8));
+        Player::player->ClosePVPMatch();
+    });
 }
 
 }  // namespace game

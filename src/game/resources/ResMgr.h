@@ -23,6 +23,9 @@ public:
     template <class T>
     using Loaded = Completion<Ref<T>>;
 
+    /// The opponents' view templates of the battle being fought, by model name; emptied as a battle is left.
+    OrderedMap<std::string, Ref<Entity>> aiTransformCache;
+
     /// The general loader: the built-in asset, else the first one of the bundle `BundleKey(path)`. Calls back on a
     /// later frame.
     template <class T = Entity>

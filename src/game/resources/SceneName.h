@@ -14,6 +14,6 @@ ENUM(SceneName, UIScene, Scenes01, Scenes02, Scenes03, Scenes04, Japan_001, Japa
      Chapter_11_001_night, Chapter_11_002, Chapter_11_003_day, Chapter_11_003_night, Chapter_12_001, Chapter_12_002,
      Chapter_12_003, Chapter_13_001, Chapter_13_002, PVP2, PVP2_bangwan, PVP3, PVP3_night, Scenes1_01, Scenes1_02,
      Scenes2_01, Scenes2_02, Scenes2_03, Scenes1_03, Scenes3_03, Scenes3_02, Scenes3_01, Scenes3_04, Scenes3_05,
-     Scenes4_01, Scenes4_02, Scenes4_03, Scenes4_04, Scenes4_05, Scenes4_06, Scenes4_07, Scenes2_04);
+     Scenes4_01, Scenes4_02, Scenes4_03, Scenes4_04, Scenes4_05, Scenes4_06, Scenes4_07, Scenes2_04, Land_001);
 
 }  // namespace game

@@ -226,7 +226,7 @@ TEST_P(FiringPositions, LeaveEveryFoeClearOfTheBowAndTheControls) {
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, FiringPositions,
                          testing::Values(100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109, 100110,
-                                         200101, 200102, 200103));
+                                         200101, 200102, 200103, 600101, 700101));
 
 /// The second chapter's missions whose first node is a fight, downloaded and played with the chapter's bow.
 class SecondChapterPositions : public FiringPositions {
@@ -246,7 +246,8 @@ TEST_P(SecondChapterPositions, LeaveEveryFoeOfTheFirstNodeClearOfTheBowAndTheCon
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondChapter, SecondChapterPositions,
-                         testing::Values(100201, 100203, 100205, 100209, 100210));
+                         testing::Values(100201, 100203, 100205, 100209, 100210, 200201, 200202, 200203, 200204, 600201,
+                                         700201));
 
 }  // namespace
 }  // namespace game

@@ -34,19 +34,22 @@ TEST_F(CampaignModel, AWinOpensTheNextMissionAndKeepsTheBestStars) {
     EXPECT_LT(Find(100101)->GoldFor(false), Find(100101)->GoldFor(true));
 }
 
-TEST_F(CampaignModel, OnlyTheFirstTwoChaptersStoriesAndTheFirstBlackListCanBeReached) {
+TEST_F(CampaignModel, EachMissionOfTheFirstTwoChaptersOpensInTurnAndTheThirdStaysLocked) {
+    // A rebels' mission stays open after a win, so each is played once.
     const auto isOpen = [](const Ref<Mission>& mission) { return mission->station == MissionStation::Running; };
     List<int> won;
-    while (const Ref<Mission> next = Campaign().AllMissions().Find(isOpen)) {
-        ASSERT_FALSE(won.Contains(next->missionID));
+    const auto isNew = [&](const Ref<Mission>& mission) {
+        return isOpen(mission) && !won.Contains(mission->missionID);
+    };
+    while (const Ref<Mission> next = Campaign().AllMissions().Find(isNew)) {
         won.Add(next->missionID);
         next->SkipMission();
     }
-    EXPECT_EQ(won.Count(), 23);
-    EXPECT_EQ(std::ranges::max(won), 200103);
-    EXPECT_TRUE(won.Contains(100210));
+    for (const int id : {200103, 600101, 700101, 300101, 1500101, 100210, 200201, 200204, 600201, 700201})
+        EXPECT_TRUE(won.Contains(id)) << id;
+    for (const int id : won) EXPECT_LE(Find(id)->chapterID, 102) << id;
     EXPECT_TRUE(Campaign().GetChapter(102)->IsUnLock());
-    EXPECT_LT(CurrentChapter()->governInfo->GetGovernValue(), CurrentChapter()->governInfo->GetGovernMaxValue());
+    EXPECT_FALSE(Campaign().GetChapter(103)->IsUnLock());
 }
 
 TEST_F(CampaignModel, EitherEndOfTheFirstChapterOpensTheSecond) {
@@ -72,11 +75,29 @@ TEST_F(SaveFromBeforeTheSecondChapter, FindsItOpen) {
     EXPECT_EQ(Campaign().GetNearestChapter()->chapterID, 102);
 }
 
+/// A save from before the first governor and the second wanted list had rows: what opens them already won.
+class SaveFromBeforeTheGovernors : public CampaignModel {
+protected:
+    void SetUp() override {
+        EarlierRun([] {
+            for (const int id : {200103, 100204}) Find(id)->StoreStation(MissionStation::Complete);
+            for (const int id : {600101, 200201}) Find(id)->StoreStation(MissionStation::Locked);
+        });
+        Launch();
+    }
+};
+
+TEST_F(SaveFromBeforeTheGovernors, FindsThemOpen) {
+    EXPECT_EQ(Find(600101)->station, MissionStation::Running);
+    EXPECT_EQ(Find(200201)->station, MissionStation::Running);
+    EXPECT_FALSE(Find(200202)->IsUnlocked());
+}
+
 TEST_F(CampaignModel, BeatingTheGovernorOpensTheNextChapterAndPaysTax) {
     const Ref<GovernInfo> govern = CurrentChapter()->governInfo;
     Find(600101)->UnlockMission();
     Campaign().SelectMode(ModeType::BossGovern);
-    Find(600101)->SkipMission();  // It has no layout.
+    Find(600101)->SkipMission();
     EXPECT_TRUE(Campaign().GetChapter(102)->IsUnLock());
     ASSERT_EQ(govern->playerGovernState, PlayerGovernState::Govern);
     EXPECT_EQ(govern->CollectReward(), 5);

@@ -61,6 +61,22 @@ TEST_F(LevelSelect, TurnsToTheBlackListOnceItOpens) {
     EXPECT_EQ(Campaign().CurrentMission()->missionID, 100105);
 }
 
+/// No two of the chapter map's entries, its governor's panel and its offers overlap, at 4:3, 16:9 and 21:9.
+void ExpectEntriesApart(const List<std::string>& names) {
+    for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2520, 1080}}) {
+        Display::Resize(width, height);
+        support::RunFrames(2);
+        List<Ref<Widget>> entries;
+        for (const std::string& name : names) entries.AddAll(drive::RequireVisible(name));
+        for (int i = 0; i < entries.Count(); ++i) {
+            for (int j = i + 1; j < entries.Count(); ++j) {
+                EXPECT_FALSE(entries[i]->ScreenRect().Overlaps(entries[j]->ScreenRect()))
+                    << width << "x" << height << ": " << entries[i]->Name() << " and " << entries[j]->Name();
+            }
+        }
+    }
+}
+
 TEST_F(LevelSelect, TheSecondChapterKeepsItsEntriesApartOnEveryScreen) {
     WinUpTo(100110);
     const Ref<DownloadBase> download = DownloadMgr::Download("chapter2");
@@ -72,20 +88,34 @@ TEST_F(LevelSelect, TheSecondChapterKeepsItsEntriesApartOnEveryScreen) {
     Shot("select-second");
     // The story's bar says how far the chapter has come, even before its first win.
     EXPECT_EQ(drive::TextOf("UnLock/Main/Progress"), "0/10");
-    for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2520, 1080}}) {
-        Display::Resize(width, height);
-        support::RunFrames(2);
-        List<Ref<Widget>> entries;
-        for (const char* name : {"UnLock/Main", "curChapterItem/Gamble", "bossBtn", "noAdBtn", "AdsButton"})
-            entries.AddAll(drive::RequireVisible(name));
-        for (int i = 0; i < entries.Count(); ++i) {
-            for (int j = i + 1; j < entries.Count(); ++j) {
-                EXPECT_FALSE(entries[i]->ScreenRect().Overlaps(entries[j]->ScreenRect()))
-                    << width << "x" << height << ": " << entries[i]->Name() << " and " << entries[j]->Name();
-            }
-        }
-    }
+    ExpectEntriesApart({"UnLock/Main", "curChapterItem/Gamble", "bossBtn", "noAdBtn", "AdsButton"});
 }
+
+/// Every mission of the first two chapters won, as far as their governors: each map shows all its entries.
+class ChapterMaps : public LevelSelect, public testing::WithParamInterface<int> {};
+
+TEST_P(ChapterMaps, KeepTheirEntriesApartOnEveryScreenOnceAllAreOpen) {
+    // A rebels' mission stays open after a win, so each is played once.
+    List<int> won;
+    const auto isNew = [&](const Ref<Mission>& mission) {
+        return mission->station == MissionStation::Running && !won.Contains(mission->missionID);
+    };
+    while (const Ref<Mission> next = Campaign().AllMissions().Find(isNew)) {
+        won.Add(next->missionID);
+        next->SkipMission();
+    }
+    const Ref<DownloadBase> download = DownloadMgr::Download("chapter2");
+    ASSERT_TRUE(support::RunUntil([&] { return download->IsComplete; }));
+    Campaign().SelectChapter(GetParam());
+    Open(WinName::LevelSelectUI);
+    ASSERT_EQ(CurrentChapter()->chapterID, GetParam());
+    support::RunSeconds(1);
+    Shot(fmt::format("select-all-open-{}", GetParam()));
+    ExpectEntriesApart({"UnLock/Main", "UnLock/BlackList", "UnLock/PlayerGovern", "curChapterItem/Gamble", "bossBtn",
+                        "noAdBtn", "AdsButton"});
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelSelect, ChapterMaps, testing::Values(101, 102));
 
 TEST_F(LevelSelect, DressesTheStartButtonForTheHolidayThatRuns) {
     HolidaySystem& holidays = HolidaySystem::Instance();

@@ -128,7 +128,8 @@ TEST_F(WinterFestival, TheHubLeadsToTheFestivalAndItsFourTabs) {
         Tap("CurrencyHolidayShowUI/thanksTabContent/" + tab);
         Shot("festival-" + tab);
     }
-    EXPECT_TRUE(drive::IsVisible("CurrencyHolidayShowUI/ShopTab"));
+    // The shop shows once the PVP and defence content that it sells has been downloaded.
+    EXPECT_TRUE(support::RunUntilAnswered([] { return drive::IsVisible("CurrencyHolidayShowUI/ShopTab"); }));
     Tap("CurrencyHolidayShowUI/tipsBtn");
     EXPECT_TRUE(Windows().IsOpen(WinName::RuleWindow));
     Shot("festival-rules");

@@ -64,10 +64,10 @@ TEST_F(ProfileScreens, RenameThroughTheProfile) {
     EXPECT_EQ(Row().nickName, "Swift Arrow");
     EXPECT_TRUE(drive::ShowsText("PlayerInfoUI/PlayerName", "Swift Arrow"));
 
-    // The choice between the arena and the siege waits for those modes. The siege's character stands before its own
-    // backdrop, and the campaign's returns with the hub.
-    EXPECT_FALSE(drive::IsVisible("PlayerInfoUI/GVE_btn"));
-    EXPECT_FALSE(drive::IsVisible("PlayerInfoUI/PVPArea"));
+    // With the arena's lobby in the game, the profile shows its figures and the choice between the arena and the
+    // siege. The siege's character stands before its own backdrop, and the campaign's returns with the hub.
+    EXPECT_TRUE(drive::IsVisible("PlayerInfoUI/GVE_btn"));
+    EXPECT_TRUE(drive::IsVisible("PlayerInfoUI/PVPArea"));
     Windows().ViewOf<PlayerInfoUI>(WinName::PlayerInfoUI)->SetGVE();
     EXPECT_TRUE(UI3DManager::Instance().CheckModelIsGVEplayer());
     Shot("profile-siege");
@@ -85,12 +85,12 @@ TEST_F(ProfileScreens, TheSuitStoreLeavesTheHubItsOwnCharacterAndBar) {
     Settle();
     ASSERT_TRUE(Windows().IsOpen(WinName::BuyEquipmentsTypeUI));
     EXPECT_TRUE(UI3DManager::Instance().CheckModelIsPVPplayer()) << "the store shows the arena's character";
-    PressBack();
-    Settle();
-    ASSERT_TRUE(Windows().IsOpen(WinName::PlayerInfoUI));
-    PressBack();
-    Settle();
-    ASSERT_TRUE(Windows().IsOpen(WinName::SubpageUI));
+    // The way back goes through the arena's lobby and the mission selection.
+    for (const WinName next : {WinName::PVPmainUI, WinName::LevelSelectUI, WinName::SubpageUI}) {
+        PressBack();
+        Settle();
+        ASSERT_TRUE(Windows().IsOpen(next)) << ToString(next);
+    }
     EXPECT_TRUE(UI3DManager::Instance().CheckModelIsPVEplayer());
     EXPECT_TRUE(drive::IsVisible("expSli"));
     EXPECT_FALSE(drive::IsVisible("pvpExpSli"));

@@ -27,13 +27,15 @@ protected:
 };
 
 TEST_F(LevelScenes, ADownloadedSceneReplacesTheCurrentOne) {
-    Files::Write(Paths::Data("source/scenes/arena.yaml"), "PVP1:\n  /DownloadedArena:\n");
-    Files::Write(Paths::Data("source/bundles.yaml"), "pvp: {scene/pvp1: PVP1}\n");
+    // A scene that the game does not ship, so that no shipped bundle of that name stands in for this one.
+    Files::Write(Paths::Data("source/scenes/arena.yaml"), "Chapter_6_001:\n  /DownloadedArena:\n");
+    Files::Write(Paths::Data("source/bundles.yaml"), "chapter6: {scene/chapter_6_001: Chapter_6_001}\n");
     ASSERT_TRUE(pack::Pack({Paths::Data("source"), Paths::Data("out"), Paths::Data("cache")}).problems.empty());
-    Files::Copy(Paths::Data("out/server/Android/scene/pvp1"), HUtils::DataPathWithPlatform() + "scene/pvp1");
+    Files::Copy(Paths::Data("out/server/Android/scene/chapter_6_001"),
+                HUtils::DataPathWithPlatform() + "scene/chapter_6_001");
 
     ASSERT_TRUE(Load(SceneName::Scenes01));
-    ASSERT_TRUE(Load(SceneName::PVP1));
+    ASSERT_TRUE(Load(SceneName::Chapter_6_001));
     EXPECT_FALSE(Scene::Named("Scenes01"));
     EXPECT_TRUE(Scene::Find("DownloadedArena"));
 

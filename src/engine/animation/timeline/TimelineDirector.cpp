@@ -85,6 +85,20 @@ bool TimelineDirector::Bind(std::string_view trackName, const Ref<Entity>& targe
     return index >= 0;
 }
 
+bool TimelineDirector::SetMuted(std::string_view trackName, bool muted) {
+    const int index = TrackNames().IndexOf(trackName);
+    if (index < 0) return false;
+    TrackState& state = Tracks()[index];
+    state.muted = muted;
+    if (muted && state.speaker) state.speaker->Stop();
+    return true;
+}
+
+bool TimelineDirector::IsMuted(std::string_view trackName) const {
+    const int index = TrackNames().IndexOf(trackName);
+    return index >= 0 && tracks_.HasIndex(index) && tracks_[index].muted;
+}
+
 List<TimelineDirector::TrackState>& TimelineDirector::Tracks() {
     if (boundTimeline_ == timeline) return tracks_;
     boundTimeline_ = timeline;
@@ -115,7 +129,7 @@ void TimelineDirector::Advance(float seconds) {
     }
     Evaluate();
     for (int index = 0; IsPlaying() && IsRunning() && index < tracks_.Count(); ++index) {
-        PlaySound(timeline->tracks[index], tracks_[index]);
+        if (!tracks_[index].muted) PlaySound(timeline->tracks[index], tracks_[index]);
     }
     if (ended && atEnd == TimelineEnd::Stop) Finish();
 }
@@ -130,7 +144,7 @@ bool TimelineDirector::SendSignalsUntil(float time) {
     while (signals.HasIndex(nextSignal_) && signals[nextSignal_].call->time <= time) {
         const auto [track, call] = signals[nextSignal_++];
         time_ = call->time;
-        const Ref<Entity> receiver = Tracks()[track].target;
+        const Ref<Entity> receiver = Tracks()[track].muted ? nullptr : Tracks()[track].target;
         Guard(call->method, [&] {
             if (receiver && !receiver->CallMethod(call->method, call->argument)) {
                 throw Error(fmt::format("nothing on {} takes the signal {}", receiver->Path(), call->method));
@@ -154,7 +168,7 @@ void TimelineDirector::Evaluate() {
     List<Ref<AnimationRig>> rigs;
     for (int index = 0; index < Tracks().Count(); ++index) {
         const TimelineTrack& track = shown->tracks[index];
-        const Ref<Entity> target = tracks_[index].target;
+        const Ref<Entity> target = tracks_[index].muted ? nullptr : tracks_[index].target;
         if (target && !track.active.IsEmpty()) target->SetActive(IsShownAt(track.active, time_, shown->duration));
         if (!target || track.clips.IsEmpty()) continue;
         const Ref<AnimationRig> rig = target->GetOrAdd<AnimationRig>();

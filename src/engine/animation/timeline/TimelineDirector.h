@@ -47,6 +47,9 @@ public:
     List<std::string> TrackNames() const;
     /// Makes the first track of that name act on `target`; false when there is no such track.
     bool Bind(std::string_view trackName, const Ref<Entity>& target);
+    /// A muted track moves, shows, sounds and signals nothing. False when there is no track of that name.
+    bool SetMuted(std::string_view trackName, bool muted);
+    bool IsMuted(std::string_view trackName) const;
 
     void Describe(Fields& fields) override { FIELDS(timeline, playOnCreate, atEnd, unscaledTime, speed); }
 
@@ -58,6 +61,7 @@ private:
         Weak<AudioSource> speaker;
         /// The index of the sound that was started last.
         int sounding = -1;
+        bool muted = false;
     };
 
     void OnCreate() override;

@@ -265,6 +265,8 @@ protected:
     virtual void ShowHit(Hit& hit);
     /// Sounds the hit, takes the damage off and starts the hurt reaction.
     void Suffer(Hit& hit);
+    /// The flinch that a hit sets off; a kind that flinches less often decides here.
+    virtual void ReactToHurt(HitMaterial material);
     virtual void AnnounceHurt(Hit& hit);
     void DieIfSpent(Hit& hit);
     /// 1, or `kWeakDamage` when the player's weapon falls short of `required` by more than the share `tolerance`.
@@ -282,6 +284,14 @@ protected:
     /// Hands the body over to the view.
     void PuppetDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity,
                     float dieAnimTime);
+    /// What every fall begins with: the marks go, the death callbacks run and whatever is held or carried flies off
+    /// with the blow. False without a view.
+    bool LetGoOfBody(Vec3 velocity);
+    /// The last step of a death: what becomes of the body. The ragdoll, unless a kind does otherwise.
+    virtual void LayBody(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity,
+                         float dieAnimTime) {
+        PuppetDead(hitPartcal, attacker, velocity, dieAnimTime);
+    }
     virtual void ThrowHandObj(Vec3 dir);
 
     virtual Routine DoSendInteractCor(Ref<AIBase> target);

@@ -74,7 +74,7 @@ void AIBase::BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>&
     ChangeStation(AIState::Die);
     isDead = true;
     if (AiCtrl) AiCtrl->OnDie();
-    PuppetDead(hitPartcal, attacker, velocity, dieAnimTime);
+    LayBody(hitPartcal, attacker, velocity, dieAnimTime);
 }
 
 void AIBase::SoundDeath() const {
@@ -122,18 +122,23 @@ float AIBase::PlayDieAnim(HitMaterial part) {
 
 void AIBase::PuppetDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity,
                         float dieAnimTime) {
+    if (!LetGoOfBody(velocity)) return;
+    aiView->Die(hitPartcal, attacker, velocity, dieAnimTime);
+    if (go6) go6->SetActive(false);
+}
+
+bool AIBase::LetGoOfBody(Vec3 velocity) {
     hasFallen = true;
     VulnerabilityMarkDamage = 0;
     StopVulnerabilityMarkEffects();
     OnDie(velocity);
     ThrowHandObj(velocity);
-    if (!aiView) return;
+    if (!aiView) return false;
 
     for (const Ref<IThrowable>& item : view()->GetAllInChildren<IThrowable>()) {
         item->Throw(this, velocity * kCarriedItemPush);
     }
-    aiView->Die(hitPartcal, attacker, velocity, dieAnimTime);
-    if (go6) go6->SetActive(false);
+    return true;
 }
 
 void AIBase::ThrowHandObj(Vec3 dir) {

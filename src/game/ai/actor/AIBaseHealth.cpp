@@ -145,8 +145,12 @@ void AIBase::Suffer(Hit& hit) {
     }
     ChangeHp(hit.damage);
     OnHurt();
-    if (AiCtrl) AiCtrl->OnHurt(hit.material);
+    ReactToHurt(hit.material);
     ChangeStation(AIState::Hurt);
+}
+
+void AIBase::ReactToHurt(HitMaterial material) {
+    if (AiCtrl) AiCtrl->OnHurt(material);
 }
 
 void AIBase::AnnounceHurt(Hit& hit) {

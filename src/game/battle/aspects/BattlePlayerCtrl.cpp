@@ -58,6 +58,9 @@ void BattlePlayerCtrl::RotateRoleNotdpi(Vec3 vt, float sensitivity) {
 void BattlePlayerCtrl::Turn(Role& role, Vec3 vt, float speed) {
     addAngle.x = Clamp(addAngle.x - vt.y * speed, xlimit.x, xlimit.y);
     addAngle.y = Clamp(addAngle.y + vt.x * speed, ylimit.x, ylimit.y);
+    // A yaw without bounds, as in a PVP match, is kept within one turn, so that it neither overflows nor loses its
+    // precision however long the player turns.
+    if (!(ylimit.y - ylimit.x < 360)) addAngle.y = std::remainder(addAngle.y, 360.0f);
     if (Arms() && Arms()->isPlayingType == RoleAnimType::Idle) Sway(vt * 0.02f, 0.3f);
 
     const Vec3 aim = referenceLine + (cameraShakeTools ? cameraShakeTools->Angle() : Vec3(0));
@@ -134,7 +137,7 @@ void BattlePlayerCtrl::OnRestart(const Level& levelInfo) {
     SwitchCanBeControl(false);
     // A battle without a level places the role itself.
     const Ref<Role> role = Role::Current();
-    if (role && levelInfo) ResetRole(*role, *levelInfo->nodeInfos.First()->playerInfo);
+    if (role && levelInfo.mission) ResetRole(*role, *levelInfo.mission->nodeInfos.First()->playerInfo);
     SkillManager::Instance().OnBattleRestart();
 }
 
@@ -166,7 +169,7 @@ void BattlePlayerCtrl::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, con
         Events::Event_OnPlayerDead.Dispatch();
         Arms()->Play(RoleAnimType::Die);
         role->camera->FovBackward(0);
-        BattleCtrl<BattleAICtrl>()->FreezeAllAI();
+        if (const Ref<BattleAICtrl> enemies = BattleCtrl<BattleAICtrl>()) enemies->FreezeAllAI();
     } else if (!result) {
         Arms()->Play(RoleAnimType::Idle);
         Arms()->EnableAnim(false);

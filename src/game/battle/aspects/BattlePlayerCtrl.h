@@ -5,6 +5,7 @@
 namespace game {
 
 class CameraShakeTools;
+class IRole;
 class Role;
 struct PlayerInfo;
 
@@ -20,6 +21,8 @@ public:
     Quat vehicleRotation;
     /// Walks or turns the role between positions.
     Tween MoveTweener;
+    /// The opponent that the player is taken to aim at in a PVP match; empty when none.
+    Weak<IRole> target;
 
     /// `vt` is a drag, in pixels.
     void RotateRole(Vec3 vt);
@@ -34,6 +37,8 @@ public:
     void RemoveAllBuff();
     /// Gets the player up again where he fell.
     void LandRevive();
+    /// The opponent that the player now aims at; empty for none.
+    void SwitchTarget(const Ref<IRole>& role) { target = role; }
 
     void OnRestart(const Level& levelInfo) override;
     void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;

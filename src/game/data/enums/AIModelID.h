@@ -8,10 +8,13 @@ namespace game {
 ENUM(AIModelID, Soldier, Guard, Heavy, Sniper, Captain, Brawler, Worker, Civilian, Hostage, PVPAttacker = 93,
      GVEAttacker = 159, BOSS_Hell_Hunter1 = 162, BOSS_Hell_Hunter2, Zombie_01, BOSS_Spider_Demon = 168, BOSS_rou_dun,
      shashengwan_01 = 250, Aisangduo, GuiZhong, Lin = 254, WangYue = 257, Zombie_Melee = 269, Zombie_Remote,
-     Zombie_Raider, Zombie_Melee_Big, Zombie_Armor, Zombie_Buffer = 277, Zombie_Screecher, MercLeader, Agent = 281,
-     Boss_Revival_1, Boss_Revival_2, Maunder, Falcon, ExoskeletonGuard = 290, Mechanic = 293, Dog = 300, Bear, Cow,
-     Camel, Elephant, Mummy, Ogre, Yeti, Werewolf, Armour, ArmourBig, TreeMonster, Snowman, Target, Eagle, Shark,
-     Jeep = 320, Pickup, Lorry, Motorbike, Biker, Tank, Gunner, JiJia, ArmouredGuard = 400, BombCarrier, Cultist,
-     WolfHead, StoneZombie, RockCreature, BossMagma, JDMaster);
+     Zombie_Raider, Zombie_Melee_Big, Zombie_Armor, Zombie_Thrower, Zombie_Crusher, Zombie_Bomber, Zombie_Buffer,
+     Zombie_Screecher, MercLeader, Agent = 281, Boss_Revival_1, Boss_Revival_2, Maunder, Falcon, ExoskeletonGuard = 290,
+     Mechanic = 293, Dog = 300, Bear, Cow, Camel, Elephant, Mummy, Ogre, Yeti, Werewolf, Armour, ArmourBig, TreeMonster,
+     Snowman, Target, Eagle, Shark, Jeep = 320, Pickup, Lorry, Motorbike, Biker, Tank, Gunner, JiJia,
+     ArmouredGuard = 400, BombCarrier, Cultist, WolfHead, StoneZombie, RockCreature, BossMagma, JDMaster, Gatling = 420,
+     GatlingPickup, GunBoss02, GunBoss04, Warden, Anubis, AXiuLuo, YaoLingRen, Faraday, Bishop, HaiGuai, CrystalGunman,
+     BOSS_JiJia = 440, BOSS_India_GangsterBoss, BOSS_Vampire, War_Machine, Boss_Nurman, Satan, Gargoyle, GhostSoldiers,
+     Yinbing_general, GhostShielded);
 
 }  // namespace game

@@ -217,6 +217,9 @@ public:
     void CheckFirstPVP() const;
 
     void AddTotalPVPCount() { Increase(&PlayerData::pvpTotalCount); }
+    /// A match of that season has begun: until it is scored or charged, the next start charges it as lost.
+    void OpenPVPMatch(int season) { Write(&PlayerData::pvpOpenMatchSeason, std::max(season, 1)); }
+    void ClosePVPMatch() { Write(&PlayerData::pvpOpenMatchSeason, 0); }
     void AddWinPVPCount() { Increase(&PlayerData::pvpWinCount); }
     void AddPVPDeadCount(int count) { Increase(&PlayerData::pvpDeadCount, count); }
     void AddPVPKillCount(int count) { Increase(&PlayerData::pvpKillCount, count); }

@@ -24,14 +24,15 @@ void PlayerData::Describe(Fields& fields) {
            UseWeaknessAI, FreePvpEnergyVip, PvpVipFreeReveive, UpDateDataVersion, IsVipPlus, platform, adsAllNum,
            watchAdLoopCount, cdkNum, FirstLoginTime, maxWeaponDamage, maxWeaponDamageID, MaxStage, buyPrice, pvpMaxRank,
            PVPFirstNum, PVPGetReward, PvPFirstDaytime, maxScore, blowHeadNum, continousKillNum, hitNum, revengeNum,
-           blowHeadKillNum, maxKillNum, pvpCampStrength, unlockPVPMutipleMode, PVPNewBattleNum, UnlockPVPHourRankList,
-           UnlockPVPDayRankList, UnlockPVPWeekRankList, boughtVIPPlus, PVPWeekRankListOpenChestIndex, giftPVETime,
-           giftPVPTime, PVPCompleteInfo, PVECompleteInfo, PVPWeekRankEndTime, purchaseMode, buyMaxPrice,
-           newbieTaskStartTime, PVPPremiumPlusLocalEndTime, VipLocalTime, IsVipServer, IsVipLocal, IsVipPlusServer,
-           isPVPRemiumPlusLocal, Christmas_2022pvp, unlockWeaponTryUse, hadBeVip, isOpenVipChallenge,
-           headKillCountForVip, weaponUpCount, shopPlayAdCount, isSelfOpenVipChange, isPopEndVipWeapon, newSignTime,
-           isUnlockEndDoubleReward, weaponEveryDayUpDateTime, taskStartTime, vipVigor, isPopEndNoAd,
-           passChapterTaskCount, skillCardPacks, buyIapExpenditure, deliveredOrders, pumpkinCount, pumpkinCostCount);
+           blowHeadKillNum, maxKillNum, pvpCampStrength, unlockPVPMutipleMode, PVPNewBattleNum, pvpOpenMatchSeason,
+           UnlockPVPHourRankList, UnlockPVPDayRankList, UnlockPVPWeekRankList, boughtVIPPlus,
+           PVPWeekRankListOpenChestIndex, giftPVETime, giftPVPTime, PVPCompleteInfo, PVECompleteInfo,
+           PVPWeekRankEndTime, purchaseMode, buyMaxPrice, newbieTaskStartTime, PVPPremiumPlusLocalEndTime, VipLocalTime,
+           IsVipServer, IsVipLocal, IsVipPlusServer, isPVPRemiumPlusLocal, Christmas_2022pvp, unlockWeaponTryUse,
+           hadBeVip, isOpenVipChallenge, headKillCountForVip, weaponUpCount, shopPlayAdCount, isSelfOpenVipChange,
+           isPopEndVipWeapon, newSignTime, isUnlockEndDoubleReward, weaponEveryDayUpDateTime, taskStartTime, vipVigor,
+           isPopEndNoAd, passChapterTaskCount, skillCardPacks, buyIapExpenditure, deliveredOrders, pumpkinCount,
+           pumpkinCostCount);
     FIELDS(CurrencyIntegral1, ThanksgivingDayIntegral, ThanksgivingDayIntegralCost, ChristmasAdsNum, ChristmasDiamtime,
            ChristmasLevel, ChristmasBattleWinNum, ChristmasBattletime, GetChristmasReward, GetHalloweenGVEReward,
            BuyChestGetReward, IsBuyChest, Christmas_2022Ads, Christmas_2022gve, Christmas_2022battle, pendingPurchases);

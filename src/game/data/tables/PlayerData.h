@@ -128,6 +128,8 @@ struct PlayerData : SqlData {
     int pvpCampStrength = 0;  ///< -2 to 2.
     bool unlockPVPMutipleMode = false;
     int PVPNewBattleNum = 0;
+    /// The season of a PVP match that was begun and has not been scored or charged; 0 when there is none.
+    int pvpOpenMatchSeason = 0;
     bool UnlockPVPHourRankList = false;
     bool UnlockPVPDayRankList = false;
     bool UnlockPVPWeekRankList = false;

@@ -1,9 +1,12 @@
 #include "game/player/elements/PropertyElements.h"
 
+#include "game/battle/BattleController.h"
+#include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/core/events/Events.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/equipment/EquipmentInfo.h"
 #include "game/progression/equipment/EquipmentSkillSystem.h"
+#include "game/pvp/PVPLevelInfo.h"
 #include "game/pvp/seals/SealInfo.h"
 
 namespace game {
@@ -66,6 +69,29 @@ int EquipmentElement::GetLevel() const {
         if (kCounted.Contains(piece->type)) sum += piece->level;
     }
     return sum;
+}
+
+namespace {
+
+void PlaceOn(const Ref<IRole>& role, const Ref<PVPPointItem>& point) {
+    const Ref<Entity> view = role && point ? role->view() : nullptr;
+    if (!view) return;
+    view->SetPosition(point->point);
+    view->SetRotation(FromEuler(point->rotate));
+}
+
+}  // namespace
+
+void BirthElement::BirthAtFirst() {
+    if (const Ref<BattlePVPSpawnerController> spawner = BattleCtrl<BattlePVPSpawnerController>()) {
+        PlaceOn(owner.Lock(), spawner->SpawnRole(owner.Lock()));
+    }
+}
+
+void BirthElement::Teleporting() {
+    if (const Ref<BattlePVPSpawnerController> spawner = BattleCtrl<BattlePVPSpawnerController>()) {
+        PlaceOn(owner.Lock(), spawner->SpawnRoleMaxRole(owner.Lock()));
+    }
 }
 
 void BirthElement::Rebirth() {

@@ -81,9 +81,10 @@ class BirthElement : public ElementBase {
 public:
     using ElementBase::ElementBase;
 
-    // TODO(pvp): these two place the owner's view where the match's spawner says.
-    void BirthAtFirst() {}
-    void Teleporting() {}
+    /// Places the owner's view on the point that the match's spawner chooses: a first spawn or a rebirth, and a
+    /// teleport into the busiest group. Outside a match nothing moves.
+    void BirthAtFirst();
+    void Teleporting();
     void Rebirth();
 };
 

@@ -7,6 +7,7 @@
 #include "game/data/tables/Constant.h"
 #include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
+#include "game/pvp/skills/PVPSkills.h"
 
 namespace game {
 namespace {
@@ -64,8 +65,9 @@ void PoisonSpeicalState::Tick() {
     if (offset > damageOffset) {
         offset = 0;
         currentTimer += damageOffset;
-        // TODO(pvp): the attacker's poison skill raises the damage while it is active.
-        const float dealt = std::floor(damage * static_cast<float>(num));
+        const auto deepening = PVPSkillElementBase::Of(attacker.Lock()).As<PVPPoisonElement>();
+        const float deepened = deepening ? deepening->GethurtPercent() : 0;
+        const float dealt = std::floor((1 + deepened) * damage * static_cast<float>(num));
         owner->Hurt(attacker, HitMaterial::Body, New<PoisonArrow>(attacker, dealt));
     }
     const auto element = ElementOf(owner);

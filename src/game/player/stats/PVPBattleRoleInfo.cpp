@@ -11,6 +11,8 @@
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/pvp/PVPAIInfo.h"
+#include "game/pvp/combat/PVPTalentElement.h"
+#include "game/pvp/skills/PVPSkills.h"
 #include "game/skills/cards/QuickShot.h"
 
 namespace game {
@@ -31,8 +33,13 @@ float SealsAndSkills(const Ref<IRole>& role, auto query, const auto&... hit) {
 }
 
 float Talent(const Ref<IRole>& role, TalentType type) {
-    // TODO(pvp): ask the role's talent element, which also adds to the power percent of a hit.
-    return 0;
+    const Ref<PVPTalentElement> talents = role ? role->GetElement<PVPTalentElement>() : nullptr;
+    return talents ? talents->GetTalentValue(type) : 0;
+}
+
+float TalentPower(const RoleHit& hit) {
+    const Ref<PVPTalentElement> talents = hit.attacker ? hit.attacker->GetElement<PVPTalentElement>() : nullptr;
+    return talents ? talents->GetChangedPowerPercent(hit) : 0;
 }
 
 template <class T>
@@ -175,7 +182,7 @@ float PVPBattleRoleInfo::GetHurtDamage(const Ref<IRole>& attacker, const Ref<IAr
     const float limb = 1 + SealsAndSkills(attacker, &IChangedLimbPowerPercent::GetChangedLimbPowerPercent, hit) +
                        Seals(owner, &IChangedLimbHurtPercent::GetChangedLimbHurtPercent, hit);
     const float power = 1 + SealsAndSkills(attacker, &IChangedPowerPercent::GetChangedPowerPercent, hit) +
-                        StateValue(attacker, SpecialStateID::HandCrossAddPower) +
+                        TalentPower(hit) + StateValue(attacker, SpecialStateID::HandCrossAddPower) +
                         ArrowValue(hit, SpecialStateID::NextArrowPower);
     const float blow = GetCriticalPercent(hit, theirs->isCritical) *
                        StateValue(attacker, SpecialStateID::KnifeDamage, 1) * (IsHeadShot(hit) ? 1 : kLimbShare) *
@@ -201,9 +208,12 @@ float PVPBattleRoleInfo::PiercingDamage(const RoleHit& hit) const {
 }
 
 float PVPBattleRoleInfo::GetChangedPowerValue(const RoleHit& hit) const {
-    const float value = SealsAndSkills(owner, &IChangedPowerValue::GetChangedPowerValue, hit);
-    // TODO(pvp): a bomb skill in use adds its own share, and detonates a stamp wherever the hit lands.
-    if (!IsHeadShot(hit) || !IsStamped(hit)) return value;
+    float value = SealsAndSkills(owner, &IChangedPowerValue::GetChangedPowerValue, hit);
+    // A bomb going off adds its own share, and sets off a stamp wherever the hit lands.
+    const auto bomb = PVPSkillElementBase::Of(hit.attacker).As<PVPBombElement>();
+    const bool isBombing = bomb && bomb->isUsingSkill;
+    if (isBombing) value += bomb->percent * GetDamage();
+    if (!(IsHeadShot(hit) || isBombing) || !IsStamped(hit)) return value;
     return value + Util::ToFloat(Constant::Of(ConstantGroup::PVPScoring)->value11) * GetDamage();
 }
 

@@ -1,5 +1,6 @@
 #include "game/shop/ui/CurrencyRecommendationPopUI.h"
 
+#include "game/campaign/settlement/RebirthPop.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/ShopEnums.h"
@@ -141,7 +142,7 @@ void CurrencyRecommendationPopUI::SetModeItem(const Ref<PurchaseItem>& pack) {
 
 void CurrencyRecommendationPopUI::Close() {
     CloseSelf();
-    // TODO(revive): restart the revive pop-up's countdown, which its failed diamond spend paused.
+    if (const Ref<RebirthPop> revive = RebirthPop::Open()) revive->ResumeCountdown();
 }
 
 void CurrencyRecommendationPopUI::GiveUp() {

@@ -24,8 +24,21 @@ struct SkillEvents {
     static inline Chain<> OnBattleExited;
     static inline Chain<int> OnSkillRemovedFromPool;
 
+    static void TriggerSkillActivated(const Ref<BaseSkill>& skill) { OnSkillActivated(skill); }
+    static void TriggerSkillLevelUp(const Ref<BaseSkill>& skill, int newLevel) { OnSkillLevelUp(skill, newLevel); }
+    static void TriggerSkillMaxLevel(const Ref<BaseSkill>& skill) { OnSkillMaxLevel(skill); }
+    static void TriggerUpgradePointChanged(int currentPoints, int addedPoints) {
+        OnUpgradePointChanged(currentPoints, addedPoints);
+    }
+    static void TriggerUpgradePointThresholdReached(int level, int max) { OnUpgradePointThresholdReached(level, max); }
+    static void TriggerSkillSelectionPopup(const List<Ref<BaseSkill>>& skills) { OnSkillSelectionPopup(skills); }
+    static void TriggerSkillSelected(const Ref<BaseSkill>& skill) { OnSkillSelected(skill); }
+    static void TriggerGamePaused() { OnGamePaused(); }
+    static void TriggerGameResumed() { OnGameResumed(); }
+    static void TriggerBattleRestarted() { OnBattleRestarted(); }
     /// The player leaves the battle.
     static void TriggerBattleExited() { OnBattleExited(); }
+    static void TriggerSkillRemovedFromPool(int skillId) { OnSkillRemovedFromPool(skillId); }
 
     static void ClearAllEvents() {
         const auto clear = [](auto&... events) { (events.Clear(), ...); };

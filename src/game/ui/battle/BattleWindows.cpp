@@ -11,6 +11,7 @@
 #include "game/modes/gamble/ui/GambleWindows.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/ui/StoreWindows.h"
+#include "game/pvp/ui/PVPPrepareUI.h"
 #include "game/shop/RewardTipWindowUI.h"
 #include "game/shop/ui/GiftBagUI.h"
 #include "game/ui/battle/HudMarkers.h"
@@ -20,6 +21,7 @@
 #include "game/ui/battle/icons/NpcIconController.h"
 #include "game/ui/battle/icons/PropIcons.h"
 #include "game/ui/battle/qte/QTEUI.h"
+#include "game/ui/battle/widgets/BossUI.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
@@ -56,7 +58,9 @@ void OpenAfterBattle(const T& args, OpenFlag flag = OpenFlag::CheckRepeat) {
 }
 
 void ReturnToHubOf(const Ref<Mission>& mission, bool beatenBoss) {
-    OpenAfterBattle(mission->modeType == ModeType::Land ? WinName::BeachLandingUI : WinName::SubpageUI);
+    // TODO(landing): the landing window; until its layout exists, a landing returns to the hub.
+    const bool toLanding = mission->modeType == ModeType::Land && Windows().Get(WinName::BeachLandingUI)->HasTemplate();
+    OpenAfterBattle(toLanding ? WinName::BeachLandingUI : WinName::SubpageUI);
     // The exhibition lowers the loading screen itself.
     if (beatenBoss && Windows().Get(WinName::CommandExhibitionUI)->HasTemplate()) {
         Windows().OpenLoadingWithoutAnim();
@@ -102,6 +106,14 @@ void BattleWindows::OpenHud(const Ref<layout::NodeInfo>& node) { Windows().OpenW
 void BattleWindows::OpenBareHud() { Windows().OpenWin(WinName::HudUI); }
 
 void BattleWindows::CloseHud() { Windows().CloseWin(WinName::HudUI); }
+
+bool BattleWindows::ShowBossBar(const Ref<AIBase>& boss) {
+    const Ref<UIHud> hud = OpenHudView();
+    const Ref<UIBossHP> place = hud ? hud->entity->GetInChildren<UIBossHP>(Hidden::Include) : nullptr;
+    if (!place) return false;
+    place->OpenBossUI()->Init(boss);
+    return true;
+}
 
 void BattleWindows::HideHud() {
     if (Windows().Get(WinName::HudUI)->isVisiable()) Windows().CloseWin(WinName::HudUI);
@@ -250,5 +262,28 @@ void BattleWindows::LeaveRange() {
         Windows().UnLoadUI(WinName::GambleHudUI);
     }));
 }
+
+}  // namespace game
+
+namespace game {
+
+void BattleWindows::ShowPVPPrepare() {
+    UIController::Instance().OpenWin(WinName::PVPPrepareUI)->onStartCallBack = {
+        this, [] {
+            if (const Ref<PVPPrepareUI> view = UIController::Instance().ViewOf<PVPPrepareUI>(WinName::PVPPrepareUI))
+                view->SetToSetting();
+        }};
+}
+
+void BattleWindows::StartPVPCountdown(const Ref<Timer>& timer) {
+    if (const Ref<PVPPrepareUI> view = UIController::Instance().ViewOf<PVPPrepareUI>(WinName::PVPPrepareUI))
+        view->SetToTimer(timer);
+}
+
+void BattleWindows::ClosePVPPrepare() { UIController::Instance().CloseWin(WinName::PVPPrepareUI); }
+
+void BattleWindows::OpenPVPHud() { Windows().OpenWin(WinName::HudUI); }
+
+void BattleWindows::ShowPVPResult() { UIController::Instance().OpenWin(WinName::PVPResultUI); }
 
 }  // namespace game

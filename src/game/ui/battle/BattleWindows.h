@@ -23,6 +23,7 @@ public:
     void OpenHud(const Ref<layout::NodeInfo>& node) override;
     void OpenBareHud() override;
     void CloseHud() override;
+    bool ShowBossBar(const Ref<AIBase>& boss) override;
     void HideHud() override;
     void SetPaused(bool paused) override;
     void SilenceHud() override;
@@ -60,6 +61,11 @@ public:
     void ShowRangePayout(int64_t gold, int64_t pvpGold, int64_t diamond, Completion<> then) override;
     void ShowRangeWeapon(const Ref<WeaponInfo>& weapon) override;
     void LeaveRange() override;
+    void ShowPVPPrepare() override;
+    void StartPVPCountdown(const Ref<Timer>& timer) override;
+    void ClosePVPPrepare() override;
+    void ShowPVPResult() override;
+    void OpenPVPHud() override;
 };
 
 }  // namespace game

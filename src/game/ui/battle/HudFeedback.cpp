@@ -1,6 +1,6 @@
 #include "game/ui/battle/HudFeedback.h"
 
-#include "game/ai/bosses/Zombie_BeachLanding.h"
+#include "game/ai/zombies/Zombies.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/fx/audio/AudioController.h"

@@ -3,7 +3,7 @@
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/weapons/BossThrowItems.h"
-#include "game/ai/bosses/Zombie_BeachLanding.h"
+#include "game/ai/zombies/Zombies.h"
 #include "game/battle/IBattle.h"
 #include "game/core/events/Events.h"
 #include "game/level/props/Tips.h"
@@ -99,7 +99,7 @@ void HudMarkers::ListenForIcons() {
 }
 
 void HudMarkers::ListenForIndicators() {
-    const auto onAttack = [this](const Ref<Zombie_BeachLanding>& zombie) {
+    const auto onAttack = [this](const Ref<ZombieBase>& zombie) {
         if (zombie && !zombie->isDead) damagePool->Spawn<DamageIndicator>()->SetMonster(zombie, damagePool);
     };
     const auto onThrown = [this](const Ref<LongThrowItem>& item) {

@@ -29,6 +29,7 @@
 #include "game/ui/battle/HudFeedback.h"
 #include "game/ui/battle/HudMarkers.h"
 #include "game/ui/battle/MiniGameWindows.h"
+#include "game/ui/battle/RougelikeSkillUI.h"
 #include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "game/ui/battle/minigames/MissionMiniGamePop.h"
 #include "game/ui/battle/widgets/HudUIBattleEffect.h"
@@ -78,6 +79,7 @@ void UIHud::Describe(Fields& fields) {
     FIELDS(isInZoneColor);
     FIELDS(defultsprite, cancelfiresprite, AimContent, TimerContent, CountContent, HiddenAim, CompositeBowAim,
            HandCrossbowAim, FreezeMask, Feedback);
+    OPTIONAL_FIELDS(rougelikeSkillUI);
     FIELDS(CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText, StarsLineContent);
 }
 
@@ -142,6 +144,10 @@ void UIHud::Refresh(const Args& args) {
     // Opened without a node, as after the pause window, it starts no new node.
     if (args.IsEmpty() || !args.First().Or(false)) Feedback->ResetFlash();
     if (args.HasIndex(1) && args[1].Is<Ref<layout::NodeInfo>>()) nodeInfo = args[1].As<Ref<layout::NodeInfo>>();
+    if (const Ref<RougelikeSkillUI> run = rougelikeSkillUI.Lock()) {
+        run->uIHud = this;
+        Battlefield::Running().RunsRoguelikeSkills() ? run->UIInit() : run->entity->SetActive(false);
+    }
     if (Battlefield::Running().ShowsSkillButtons()) {
         // After a restart the quick shot's effect has gone with the attempt; otherwise it plays on.
         isDailyChanllenge = IsDailyChallenge();

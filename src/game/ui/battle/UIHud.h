@@ -22,6 +22,7 @@ class Buff;
 class Clock;
 class CrosshairBase;
 class HudFeedback;
+class RougelikeSkillUI;
 class HudUIBattleEffect;
 class SkillBehavior;
 class SkillButton;
@@ -55,6 +56,8 @@ public:
     static inline AttemptStatic<bool> isQTEActive{false};
     /// The node's puzzles have been opened; the puzzle window clears it as it closes.
     bool isOpenMiniGamePop = false;
+    /// The roguelike run's bar, shown only where the battle runs one.
+    Weak<RougelikeSkillUI> rougelikeSkillUI;
 
     /// Clears the marks and the flash of an attempt; it needs no open HUD.
     static void ReturnAllIcon();

@@ -1,6 +1,7 @@
 #include "game/ai/actor/view/AITransform.h"
 
 #include "engine/physics/Ragdoll.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
@@ -28,7 +29,7 @@ void AITransform::Describe(Fields& fields) {
     OPTIONAL_FIELDS(HeadPoint, EyePoint, ChestPoint, BodyPoint, Waist, RightHandPoint, LeftHandPoint, BackPoint,
                     RealBackPoint, WeaponPoint, arrowInsertPoints, Puppet, humanHead, Render, Renders, zombieRenders,
                     needHideObj, bow, buffItem3D, buffItemObj, buffpt, biaojiStartPrefab, biaojiContinuePrefab,
-                    biaojiEndPrefab);
+                    biaojiEndPrefab, mats);
     ObjectView::Describe(fields);
 }
 

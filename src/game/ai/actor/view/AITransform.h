@@ -54,6 +54,8 @@ public:
     List<Weak<Renderer>> Renders;
     /// In full and in low detail.
     List<Weak<Renderer>> zombieRenders;
+    /// The skins that a zombie of this model may wear.
+    List<Ref<Material>> mats;
     List<Weak<Entity>> needHideObj;
     Weak<Entity> bow;
     /// The killing hit throws the body up.

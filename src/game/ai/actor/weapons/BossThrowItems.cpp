@@ -4,7 +4,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/bosses/Long.h"
 #include "game/ai/bosses/YeCha.h"
-#include "game/ai/bosses/Zombie_BeachLanding.h"
+#include "game/ai/zombies/Zombies.h"
 #include "game/battle/IBattle.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/Timer.h"

@@ -95,7 +95,7 @@ void BattleGambleController::RestartAttempt() {
         }
     }
     IsResult = false;
-    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnRestart(nullptr); });
+    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnRestart({}); });
     Station() = GameStation::Battle;
     BattleScreens().SwitchStation(GameStation::Battle);
     if (const Ref<Role> role = Role::Current()) {

@@ -1,18 +1,99 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/battle/BattleControllerBase.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace game {
 
-/// A PVP match against computer opponents.
-class BattlePVPController : public Object {
+class IArrow;
+class IRole;
+enum class HitMaterial : int;
+struct PVPLevel;
+class BattlePVPProcess;
+
+/// A PVP match: the player against seven computer opponents on one map, each for their own or in two camps of four,
+/// until the map's time runs out. The hub holds one for every match; each match builds its aspects anew. It answers
+/// the rules of a match, and leaves to its aspects the opponents, the spawn points, the scoring and the clock.
+class BattlePVPController : public BattleControllerBase {
 public:
     /// Whether the match is fought in two camps rather than each for their own.
     bool isCampMode = false;
+    /// The map of the current match.
+    Ref<game::PVPLevel> PVPLevel;
+    /// The camera of the fly-over before the match.
+    Weak<Camera> camera;
+    /// The match counts as won: the player ended in the first four places.
+    bool BattleResultWin = false;
+    /// The player's cups as the match was entered.
+    int pvpTestCup = 0;
+    /// Which of the two camp emblems the player's side shows; drawn anew for every match.
+    bool playerCampZL = false;
+    /// The start routine has begun: from here a match left by the background counts as lost.
+    bool haveStartTask = false;
 
-    /// The match being played; empty outside one.
-    // TODO(pvp): the match itself, a kind of battle held by the hub's BattleController, which answers here.
-    static Ref<BattlePVPController> Current() { return nullptr; }
+    /// The match being played, or the last one; empty before the first and outside the hub.
+    static Ref<BattlePVPController> Current();
+    /// Empty when the hub holds no controller of this kind.
+    static BattlePVPController* Instance();
+
+    BattleType GetBattleType() const override { return BattleType::PVP; }
+
+    /// The lobby's entry: the mode, the camp emblem and the map, then the match.
+    void EnterBattle(bool isCampMode);
+    void EnterBattle() override;
+    /// The map's time has run out: the aspects score it, and the result shows.
+    void OnResult();
+    /// Back to the lobby, or to the ranking window that the match was started from.
+    void ExitBattle();
+    /// Stops a match that is starting or running, without a result.
+    void BattlePreExit();
+    void Leave(OutGameStation) override;
+    /// The opponents that pass, in their order, then the player's role if it passes.
+    List<Ref<IRole>> GetAllRoles(const std::function<bool(const Ref<IRole>&)>& condition = {}) const;
+    /// Sends the match's analytics event: 0 started, 1 lost or aborted, 2 won.
+    void GAStart(int status) const;
+    /// The player's role has fallen: its die animation and the camera's field of view, at once.
+    void OnPlayerDie(const Ref<IRole>& role);
+
+    /// The game came back after `secondsAway` in the background; more than this aborts the match.
+    static constexpr double kAbortSeconds = 10;
+    void OnBackApplication(double secondsAway);
+    void OnGameApplicationFocus(bool focus);
+    /// The seconds from the player's fall to the death camera.
+    static constexpr float kDieCameraSeconds = 0.8f;
+    /// Brings the fallen player back on the spawner's point, at once: by the HUD's countdown or a paid revival.
+    void RebirthPlayer();
+
+    // The rules of a match
+    Ref<PlayerRoleFuncBase> MakeRoleFunc(Role& role) const override;
+    bool EnemiesShowPointers() const override { return false; }
+    bool ShowsBossHealth() const override { return false; }
+    bool ShowsSkillButtons() const override { return true; }
+    bool FalconMarksFirstAttacker() const override { return false; }
+    bool AutoRecycleArrow() const override { return true; }
+
+private:
+    void InitCtrls();
+    void OnSceneLoaded();
+    void StartGame();
+    /// Each match is one attempt, begun as its scene has loaded; a match is never restarted in place.
+    void RestartAttempt() override;
+    Routine StartRoutineSteps();
+    Routine RunStepQueue();
+    void DisposeStep();
+    void Clear() override;
+    void ReturnToMenu();
+    void RegisterApplicationHooks(bool on);
+    /// The death camera shows, and the player is reborn once the map's wait is over.
+    void OnPlayerFell(const Ref<IRole>& killer, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
+
+    Ref<BattlePVPProcess> currentStep;
+    RoutineHandle startRoutine;
+    RoutineHandle testRoutine;
+    bool inMatch = false;
 };
 
 }  // namespace game

@@ -3,14 +3,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/Prelude.h"
+#include "game/data/enums/IconEnums.h"
 
 namespace game {
 
 class AIBase;
 class AITransform;
 enum class GrenadeName : int;
-
-ENUM(NPCIconType, Warning, Doubt, View, Hrenade, UseHandcrossBow, GVESkill, Eagle);
 
 /// The mark over a character, or on the edge of the screen towards it. It keeps every kind it has been given, and shows
 /// the most urgent.

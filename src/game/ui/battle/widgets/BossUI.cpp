@@ -3,6 +3,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/tween/TweenComponent.h"
 #include "game/ai/actor/kinds/Bosses.h"
+#include "game/ai/bosses/BossAXiuLuo.h"
 #include "game/ai/bosses/GuiZhong.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
@@ -32,11 +33,16 @@ REGISTER_CLASS(UIBossHP);
 void BossUI::Describe(Fields& fields) { FIELDS(hpBar, shieldBar, barAnimation, uavValueChange); }
 
 void BossUI::Init(const Ref<AIBase>& enemy) {
-    // TODO(bosses): BossAXiuLuo has a bar of its own, with a mark for each head.
     aiBase = enemy;
     boss = enemy.As<AIBoss>();
     maxHp = boss ? boss->maxHp : enemy->MaxHp;
-    hpBar->ShowValue(Share(boss ? boss->currentHp : enemy->hp, maxHp));
+    float hp = boss ? boss->currentHp : enemy->hp;
+    // The three-headed summoner's bar is one head's, and fills again as the next head takes over.
+    if (const Ref<BossAXiuLuo> heads = enemy.As<BossAXiuLuo>()) {
+        maxHp = heads->maxHp;
+        hp = heads->currentHp;
+    }
+    hpBar->ShowValue(Share(hp, maxHp));
     ShowDrones();
 
     shieldBar->entity->SetActive(static_cast<bool>(boss));
@@ -51,11 +57,18 @@ void BossUI::Start() {
     Events::Event_ShieldValueChange.Register({this, &BossUI::OnShieldValueChange});
     Events::Event_ShieldRelease.Register({this, [this](const Ref<AIBoss>&, float) { ChargeShield(); }});
     Events::Event_GuiZhongUAVBomb.Register({this, &BossUI::ShowDrones});
+    Events::Event_AiRecover.Register({this, &BossUI::OnRecover});
     if (boss && boss->HasShield()) ChargeShield();
 }
 
 void BossUI::OnBossHurt(const Ref<IHitObject>&, const Ref<AIBase>& hurt, const Ref<IAttackObject>&, float hp) {
     if (aiBase == hurt || (boss && hurt.Is<AIBoss>())) hpBar->ChangeValue(Share(hp, maxHp));
+}
+
+void BossUI::OnRecover(const Ref<AIBase>& recovered) {
+    const Ref<BossAXiuLuo> heads = recovered.As<BossAXiuLuo>();
+    if (!heads || aiBase != recovered) return;
+    hpBar->ShowValue(Share(heads->currentHp, maxHp));
 }
 
 void BossUI::OnShieldValueChange(const Ref<AIBoss>& owner, float shield) {

@@ -26,6 +26,8 @@ public:
 private:
     void Start() override;
     void OnBossHurt(const Ref<IHitObject>&, const Ref<AIBase>& hurt, const Ref<IAttackObject>&, float hp);
+    /// A boss who fights on with fresh hit points, such as the summoner's next head.
+    void OnRecover(const Ref<AIBase>& recovered);
     void OnShieldValueChange(const Ref<AIBoss>& owner, float shield);
     void ChargeShield();
     void ShowDrones();

@@ -1,0 +1,79 @@
+#include <algorithm>
+
+#include "apps/bench/Crowd.h"
+#include "apps/bench/Figure.h"
+#include "apps/host/Host.h"
+#include "game/ai/actor/AIBase.h"
+#include "game/app/GamePlay.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/skills/rogue/RougelSkillManager.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+constexpr int kSoldiers = 30;
+/// The landing's horde. Until the beach's own walkers are in the game, more of the mission's soldiers stand in for
+/// them, behind the fighting rows.
+constexpr int kHorde = 100;
+constexpr int kMeasuredFrames = 300;
+constexpr float kWarmUpSeconds = 15;
+constexpr float kUnbreakable = 1e9f;
+/// Six families that act by themselves, without the player's shots: the drone, the fire bottle, the robot and the
+/// marks, with the frost and the deadly strike waiting for arrows.
+constexpr int kSkills[] = {80, 70, 90, 60, 10, 50};
+
+void MakeUnbreakable() {
+    for (const Ref<AIBase>& ai : BattleCtrl<BattleAICtrl>()->GetAllAiList()) ai->hp = ai->MaxHp = kUnbreakable;
+}
+
+void ChooseSkills() {
+    const Ref<RougelSkillManager> run = RougelSkillManager::Instance();
+    for (const int id : kSkills) {
+        const Ref<BaseSkill> skill =
+            run->SkillPool().Find([id](const Ref<BaseSkill>& each) { return each->SkillId == id; });
+        if (!skill) throw Error(fmt::format("the run offers no skill {}", id));
+        run->SelectAndActivateSkill(skill);
+    }
+    if (run->ActiveSkills().Count() != 6) throw Error("the six skills are not all at work");
+}
+
+/// The mean headless frame, in milliseconds, of the landing's crowd with its six skills, or of the plain fight.
+double LandingFrame(bool landing) {
+    host::Host host({});
+    crowd::StepUntil(host, [] { return GamePlay::isInited; });
+    crowd::Muster(landing ? kSoldiers + kHorde : kSoldiers);
+    crowd::Enter(host);
+    host.Step();
+    if (landing) ChooseSkills();
+    for (float now = 0; now < kWarmUpSeconds; now += host::Host::kStepSeconds) {
+        host.Step();
+        MakeUnbreakable();
+    }
+    double total = 0;
+    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+        total += ThreadSeconds([&] { host.Step(); }) * 1000;
+        MakeUnbreakable();
+    }
+    return total / kMeasuredFrames;
+}
+
+}  // namespace
+
+/// The landing's crowd (its horde and six roguelike skills against the 30 fighting soldiers) over the plain fight of
+/// 30, in turns, each run in a process of its own; the median of the rounds' ratios.
+FIGURE(frame_ms_landing_over_30) {
+    constexpr int kRounds = 5;
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const double plain = InChildProcess([] { return std::vector<double>{LandingFrame(false)}; })[0];
+        const double busy = InChildProcess([] { return std::vector<double>{LandingFrame(true)}; })[0];
+        ratios.push_back(busy / plain);
+    }
+    std::ranges::sort(ratios);
+    return {ratios[ratios.size() / 2]};
+}
+
+}  // namespace bench

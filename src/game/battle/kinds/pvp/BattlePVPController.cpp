@@ -1,0 +1,350 @@
+#include "game/battle/kinds/pvp/BattlePVPController.h"
+
+#include "game/ai/actor/AIBase.h"
+#include "game/app/GameHooks.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
+#include "game/battle/GameStation.h"
+#include "game/battle/aspects/BattleEffectCtrl.h"
+#include "game/battle/aspects/BattleNoviceCtrl.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/aspects/BattleTimerCtrl.h"
+#include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/kinds/pvp/PVPAspects.h"
+#include "game/battle/kinds/pvp/PVPScoring.h"
+#include "game/battle/kinds/pvp/PVPSteps.h"
+#include "game/core/GameDebug.h"
+#include "game/core/events/Events.h"
+#include "game/data/enums/ShopEnums.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/PVPTables.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/gve/GameData.h"
+#include "game/net/season/SeasonSystem.h"
+#include "game/player/PVPPlayerRoleFunc.h"
+#include "game/player/Role.h"
+#include "game/player/animation/PlayerAnimationCtrl.h"
+#include "game/player/arrows/ArrowContainer.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/pvp/PVPAIMatch.h"
+#include "game/pvp/PVPController.h"
+#include "game/pvp/RankSystem.h"
+#include "game/resources/HUtils.h"
+#include "game/resources/SceneController.h"
+#include "game/sdk/SDKMgr.h"
+#include "game/sdk/facades/AnalyticsBase.h"
+#include "game/shop/GiftSpecialSystem.h"
+#include "game/skills/eagle/Eagle.h"
+#include "game/skills/rogue/SkillEvents.h"
+
+namespace game {
+namespace {
+
+constexpr float kLoadingCloseSeconds = 0.5f;
+constexpr float kExitLoadingSeconds = 0.4f;
+constexpr float kNextTestMatchSeconds = 2;
+/// Places after this one push the PVP gift.
+constexpr int kGiftPlace = 4;
+
+GameStation& Station() { return BattleController::Instance().GameStation; }
+
+}  // namespace
+
+Ref<BattlePVPController> BattlePVPController::Current() { return BattleController::Instance().battlePVPController; }
+
+BattlePVPController* BattlePVPController::Instance() { return Current().Get(); }
+
+Ref<PlayerRoleFuncBase> BattlePVPController::MakeRoleFunc(Role& role) const { return New<PVPPlayerRoleFunc>(&role); }
+
+// Entering
+
+void BattlePVPController::EnterBattle(bool campMode) {
+    isCampMode = campMode;
+    playerCampZL = Random::Value() < 0.5f;
+    if (isCampMode) {
+        // A camp match always plays the camp variant, of the chosen map or else of one drawn now.
+        PVPController& maps = PVPController::Instance();
+        if (!maps.pvplevel) maps.SetRandomLevel();
+        maps.SetCampLevel();
+    }
+    EnterBattle();
+}
+
+void BattlePVPController::EnterBattle() {
+    BattleControllerBase::EnterBattle();
+    BattleResultWin = false;
+    if (isCampMode) {
+        PVPAIMatch::InitPVPCampAIInfos();
+    } else {
+        PVPAIMatch::InitPVPAIInfos();
+    }
+    Player::player->AddTotalPVPCount();
+    PVPController& maps = PVPController::Instance();
+    PVPLevel = maps.pvplevel ? maps.pvplevel : maps.GetRandomPVPLevel();
+    if (!PVPLevel || !PVPLevel->levelInfo) {
+        // The lobby offers a match only with a map to play; without one nothing is entered.
+        Log::Warning("No PVP map to play");
+        BattleScreens().ReturnToHub();
+        return;
+    }
+    GameDebug::Log("PVP map {0}, scene {1}", PVPLevel->ID, PVPLevel->levelInfo->sceneName);
+    BattleScreens().CloseAllWindows();
+    BattleScreens().OpenLoading();
+    if (Station() != GameStation::Loading) {
+        inMatch = true;
+        SceneController::Instance()
+            .Get(static_cast<SceneName>(PVPLevel->levelInfo->sceneName))
+            ->Load({this, [this](SceneName) { OnSceneLoaded(); }});
+    }
+    Station() = GameStation::Loading;
+    pvpTestCup = Player::player->data->cup;
+}
+
+void BattlePVPController::OnSceneLoaded() {
+    if (!inMatch) return;
+    AudioController::Instance().Play(AudioName::Battle_01, true);
+    BattleController::Instance().CreateStage();
+    InitCtrls();
+    ForEachCtrl(&IBattleCtrl::BattlePrepare);
+    Data = BattleData();
+    StartGame();
+    BattleScreens().CloseLoading(kLoadingCloseSeconds);
+}
+
+void BattlePVPController::InitCtrls() {
+    Clear();
+    Append(New<BattlePVPAIController>());
+    Append(New<BattlePlayerCtrl>());
+    Append(New<BattleTimerCtrl>());
+    Append(New<BattleEffectCtrl>());
+    Append(New<BattleNoviceCtrl>());
+    Append(New<BattlePVPUIController>());
+    Append(New<BattlePVPValueController>());
+    Append(New<BattlePVPTaskCtrl>());
+    Append(New<BattlePVPSpawnerController>());
+    Append(New<BattlePVPActivityController>());
+}
+
+void BattlePVPController::RegisterApplicationHooks(bool on) {
+    const Callback<double> back{this, &BattlePVPController::OnBackApplication};
+    const Callback<bool> focus{this, &BattlePVPController::OnGameApplicationFocus};
+    const Callback<Ref<IRole>, HitMaterial, Ref<IArrow>> fell{this, &BattlePVPController::OnPlayerFell};
+    const Callback<> reborn{this, &BattlePVPController::RebirthPlayer};
+    GameHooks::OnBackApplication -= back;
+    GameHooks::OnGameApplicationFocus -= focus;
+    Events::Event_PVP_OnPlayerDie.Unregister(fell);
+    Events::Event_PVP_PlayerRebirthWithTimer.Unregister(reborn);
+    Events::Event_PVP_PlayerRebirthWithPay.Unregister(reborn);
+    if (!on) return;
+    GameHooks::OnBackApplication += back;
+    GameHooks::OnGameApplicationFocus += focus;
+    Events::Event_PVP_OnPlayerDie.Register(fell);
+    Events::Event_PVP_PlayerRebirthWithTimer.Register(reborn);
+    Events::Event_PVP_PlayerRebirthWithPay.Register(reborn);
+}
+
+// The player's fall and rebirth
+
+void BattlePVPController::OnPlayerFell(const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) {
+    if (IsResult) return;
+    disposeTools.AddItem(Delay::Seconds(kDieCameraSeconds, {this, [] {
+                                                                const Ref<Role> role = Role::Current();
+                                                                const auto func =
+                                                                    role ? role->playerRoleFunc.As<PVPPlayerRoleFunc>()
+                                                                         : nullptr;
+                                                                if (func) func->PlayDieCameraAnim();
+                                                            }}));
+    const float wait = PVPLevel && PVPLevel->selfData ? static_cast<float>(PVPLevel->selfData->rebornTime) : 0;
+    disposeTools.AddItem(Delay::Seconds(kDieCameraSeconds + wait, {this, &BattlePVPController::RebirthPlayer}));
+}
+
+void BattlePVPController::RebirthPlayer() {
+    const Ref<Role> role = Role::Current();
+    if (IsResult || !inMatch || !role || !role->isDead) return;
+    role->Rebirth();
+}
+
+void BattlePVPController::StartGame() {
+    GAStart(0);
+    RegisterApplicationHooks(true);
+    DisposeStep();
+    if (const Ref<Role> role = Role::Current()) {
+        if (role->weapon) {
+            if (role->weapon->ArrowContainer) role->weapon->ArrowContainer->RemoveAllArrow();
+            if (role->weapon->animatorCtrl) role->weapon->animatorCtrl->EnableAnim(true);
+        }
+        role->ShowSelf(true);
+        role->usedEagleEye = role->EagleHeadShot = false;
+        if (role->eagle) {
+            if (const Ref<Eagle> eagle = role->eagle->Get<Eagle>()) eagle->attacked = false;
+        }
+    }
+    Restart();
+    Station() = GameStation::Battle;
+    BattleScreens().SwitchStation(GameStation::Battle);
+    if (const Ref<Role> role = Role::Current()) {
+        role->SetDead(false);
+        role->ShowSelf(true);
+    }
+    startRoutine = StartRoutine(StartRoutineSteps());
+}
+
+void BattlePVPController::RestartAttempt() {
+    IsResult = haveStartTask = false;
+    ForEachCtrl([this](IBattleCtrl& ctrl) { ctrl.OnRestart(PVPLevel->levelInfo); });
+}
+
+Routine BattlePVPController::StartRoutineSteps() {
+    // From here until the result, a match that the game does not see end costs a last place at the next start.
+    const Ref<SeasonInfo> season = SeasonSystem::Instance().currentSeasonInfo;
+    Player::player->OpenPVPMatch(season ? season->id : 1);
+    haveStartTask = true;
+    co_await RunStepQueue();
+    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnNextEvent(nullptr, nullptr); });
+    Events::StartTask.Dispatch();
+}
+
+Routine BattlePVPController::RunStepQueue() {
+    for (const PVPNodeQueue name : BattlePVPProcess::Queue()) {
+        const Ref<BattlePVPProcess> step = BattlePVPProcess::Create(name);
+        currentStep = step;
+        step->Run();
+        GameDebug::Log("PVP step {0} runs", ToString(name));
+        co_await Until([step] { return step->IsDone(); });
+        GameDebug::Log("PVP step {0} is done", ToString(name));
+        currentStep = nullptr;
+        step->Dispose();
+    }
+}
+
+void BattlePVPController::DisposeStep() {
+    DisposeBattleProcessAndCoroutine();
+    if (const Ref<BattlePVPProcess> step = std::exchange(currentStep, nullptr)) step->Dispose();
+}
+
+// The end of a match
+
+void BattlePVPController::OnResult() {
+    if (IsResult) return;
+    GameDebug::Log("PVP match ends");
+    startRoutine.Stop();
+    DisposeStep();
+    IsResult = true;
+    // Everything that the match pays and counts is kept whole or not at all.
+    DataMgr::Instance().Transaction([this] {
+        ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnTaskResult(true, nullptr, {}); });
+        Player::player->SetThisDayFinishNum(&PlayerData::PVPCompleteInfo);
+    });
+    BattleScreens().ShowPVPResult();
+    const Ref<BattlePVPValueController> scoring = GetCtrl<BattlePVPValueController>();
+    const Ref<RoleScoreInfo> mine = scoring ? scoring->GetPlayerInfo() : nullptr;
+    if (mine && mine->Rank() + 1 > kGiftPlace)
+        GiftSpecialSystem::Instance().PushGift(static_cast<int>(GigtPushEnum::PVP));
+}
+
+void BattlePVPController::BattlePreExit() {
+    IsResult = true;
+    startRoutine.Stop();
+    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnExit(OutGameStation::Win); });
+    DisposeStep();
+}
+
+void BattlePVPController::Leave(OutGameStation) {
+    if (!IsResult) BattlePreExit();
+    ExitBattle();
+}
+
+void BattlePVPController::ExitBattle() {
+    if (!std::exchange(inMatch, false)) return;
+    SkillEvents::TriggerBattleExited();
+    BattleScreens().OpenLoading();
+    BattleScreens().CloseLoading(kExitLoadingSeconds);
+    Events::Event_PVP_CompletePVP.Dispatch(BattleResultWin);
+    PVPController::Instance().SetRandomLevel();
+    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnExit(OutGameStation::Win); });
+    BattleScreens().CloseAllWindows();
+    if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
+    Station() = GameStation::UI;
+    AudioController::Instance().Play(AudioName::UI_Music, true);
+    ReturnToMenu();
+    BattleScreens().SwitchStation(GameStation::UI);
+    RegisterApplicationHooks(false);
+    Clear();
+    if (PVPController::Instance().isPVPTest) {
+        testRoutine = Delay::Seconds(kNextTestMatchSeconds, [] { Events::Event_PVP_TestStart.Dispatch(); });
+    }
+    GameData::Instance().battleShowTask = nullptr;
+    Events::Event_BattleExitEnd.Dispatch();
+}
+
+void BattlePVPController::ReturnToMenu() {
+    const Ref<GameTaskItem> task = GameData::Instance().battleShowTask;
+    const bool toLobbyOnly = !task || SeasonSystem::Instance().HaveNewSeason();
+    // A match started from a rank-list task returns to that list.
+    BattleScreens().LeavePVP(toLobbyOnly ? 0 : 1, BattleResultWin);
+}
+
+void BattlePVPController::Clear() {
+    startRoutine.Stop();
+    DisposeStep();
+    BattleControllerBase::Clear();
+}
+
+// The background
+
+void BattlePVPController::OnBackApplication(double secondsAway) {
+    GameDebug::Log("PVP: back after {0} s", secondsAway);
+    if (secondsAway <= kAbortSeconds && (HUtils::IsMobileData() || HUtils::IsWifi())) return;
+    if (!inMatch) return;
+    if (haveStartTask) {
+        if (IsResult) return;
+        BattleScreens().CloseLoading(kLoadingCloseSeconds);
+        BattlePreExit();
+        // The loss is charged at once, so that the notice cannot be outlived by a kill that would charge it twice.
+        GAStart(1);
+        RankSystem::Instance().TryForceLose();
+        BattleScreens().ShowPVPAbortNotice({this, [this] { ExitBattle(); }});
+        return;
+    }
+    BattlePreExit();
+    BattleScreens().ShowPVPAbortNotice({this, [this] { ExitBattle(); }});
+}
+
+void BattlePVPController::OnGameApplicationFocus(bool focus) { BattleScreens().ShowPVPMask(!focus); }
+
+// Questions
+
+List<Ref<IRole>> BattlePVPController::GetAllRoles(const std::function<bool(const Ref<IRole>&)>& condition) const {
+    List<Ref<IRole>> roles;
+    if (const Ref<BattlePVPAIController> ai = GetCtrl<BattlePVPAIController>()) {
+        for (const Ref<AIBase>& opponent : ai->curAIList) {
+            if (!condition || condition(opponent)) roles.Add(opponent);
+        }
+    }
+    if (const Ref<Role> role = Role::Current()) {
+        if (!condition || condition(role)) roles.Add(role);
+    }
+    return roles;
+}
+
+void BattlePVPController::GAStart(int status) const {
+    const std::string mapID = PVPLevel ? std::to_string(PVPLevel->ID) : "0";
+    const auto send = [](const std::string& event, const Json& parameters) {
+        SDKMgr::Instance().MyAnalytics->OnEvent(event, parameters, AnalyticsType::Tessmar);
+    };
+    if (status == 0) return send("start_play", Json::Object({{"ectype_type", "pvp"}, {"ectype_id", mapID}}));
+    send("end_play", Json::Object({{"ectype_type", "pvp"},
+                                   {"ectype_id", mapID},
+                                   {"ectype_result", status == 2 ? "Complete" : "Fail"},
+                                   {"ectype_star", 0}}));
+}
+
+void BattlePVPController::OnPlayerDie(const Ref<IRole>& role) {
+    const Ref<Role> player = Role::Current();
+    if (!player || player->isDead || !player->weapon || !player->weapon->animatorCtrl) return;
+    player->weapon->animatorCtrl->Play(RoleAnimType::Die, "0");
+    if (player->camera) player->camera->FovBackward(0, 0);
+}
+
+}  // namespace game

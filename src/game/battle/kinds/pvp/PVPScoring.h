@@ -1,0 +1,189 @@
+#pragma once
+
+#include "game/battle/IBattleCtrl.h"
+#include "game/core/BattleStatic.h"
+
+namespace game {
+
+class IArrow;
+class IRole;
+class PVPActivity;
+struct RankData;
+enum class HitMaterial : int;
+
+/// What a score entry was earned for. A hit is worth least and sorts last.
+ENUM(ScoreType, Kill = 0, Head = 1, ContinuousKill = 2, Revenge = 3, Hit = 34);
+
+/// One part of a score event.
+class ScoreItem : public Object {
+public:
+    ScoreType scoreType = ScoreType::Hit;
+    int value = 0;
+
+    ScoreItem(ScoreType type, int value) : scoreType(type), value(value) {}
+    /// Items of one event never share a type, so their order is that of their types.
+    bool operator<(const ScoreItem& other) const { return scoreType < other.scoreType; }
+};
+
+/// One hit or kill, and what it earned its attacker.
+class AddScoreInfo : public Object {
+public:
+    Weak<IRole> owner;
+    Weak<IRole> sufferer;
+    HitMaterial hitMaterial{};
+    int value = 0;
+    /// By type: kill, head, streak, revenge, hit.
+    List<Ref<ScoreItem>> scoreList;
+    bool kill = false;
+};
+
+/// One role's standing in the match.
+class RoleScoreInfo : public Object {
+public:
+    using Change = Callback<int, int>;
+
+    Weak<IRole> role;
+    List<Ref<AddScoreInfo>> addScoreList;
+    /// The player's events while the bomb skill is in use; the skill empties it.
+    List<Ref<AddScoreInfo>> addScoreListBombSkill;
+    /// Roles that killed this one and have not been killed back by it.
+    List<Weak<IRole>> revenges;
+    /// It has killed since its own last death, so a further kill is a streak.
+    bool continuousKill = false;
+    /// The HUD hears each change, with the old value and the new.
+    Change OnRankChanged, OnScoreChanged, OnKillCountChanged, OnDeathCountChanged;
+
+    int Rank() const { return rank; }
+    void SetRank(int value);
+    int TotalScore() const { return totalScore; }
+    void SetTotalScore(int value);
+    int KillCount() const { return killCount; }
+    void SetKillCount(int value);
+    int DeathCount() const { return deathCount; }
+    void SetDeathCount(int value);
+
+    /// The sum of the items of that type over every event.
+    int GetTypeScore(ScoreType type) const;
+    /// The bomb skill's events summed by type (kill, head, streak, revenge), each only when above 0.
+    List<Ref<ScoreItem>> GetBombSkillScoreInfo() const;
+    bool HasRevenge(const Ref<IRole>& other) const;
+
+private:
+    int rank = 0;
+    int totalScore = 0;
+    int killCount = 0;
+    int deathCount = 0;
+};
+
+/// The PVP gold of a match, part by part. Every product is cut to a whole number.
+class AddPVPGoldInfo : public Object {
+public:
+    int baseAdd = 0;
+    int scoreAdd = 0;
+    float doubleAdd = 1;
+    int talentHeadAdd = 0;
+    int talentContinueAdd = 0;
+    float talentDouble = 0;
+    /// What premium adds; set as the gold is paid.
+    int vipAdd = 0;
+
+    int TotalAdd() const;
+    int TalentAdd() const;
+    int AllAdd() const;
+    int VipAdd() const { return vipAdd; }
+};
+
+/// The activity points of a match.
+class AddPVPActivityScoreInfo : public Object {
+public:
+    Ref<PVPActivity> currentActivity;
+    int AddScore = 0;
+
+    int AddExtraScore() const;
+    int TotalAdd() const { return AddScore + AddExtraScore(); }
+};
+
+/// The player's result, as the result window shows it.
+class PVPPlayerResult : public Object {
+public:
+    int addCup = 0;
+    Ref<RoleScoreInfo> roleScoreInfo;
+    Ref<AddPVPGoldInfo> addPVPGoldInfo;
+    /// Empty when no activity ran.
+    Ref<AddPVPActivityScoreInfo> addPVPActivityScoreInfo;
+};
+
+/// What the daily rank list hears of a match: the player's play in it.
+class PVPBattleInfoConfig : public Object {
+public:
+    int roleSuit = 0;
+    List<int> seals;
+    int map = 0;
+    int hit = 0;
+    int headShot = 0;
+    int kill = 0;
+    int headShotKill = 0;
+    int rebirth = 0;
+    int score = 0;
+    int rank = 0;
+    bool single = true;
+    /// Seconds alive, over every life.
+    float aliveSeconds = 0;
+
+    PVPBattleInfoConfig(int roleSuit, List<int> seals, int map);
+    void StartAlive();
+    void StopAlive();
+    void AddKill() { ++kill; }
+    void AddRebirth() { ++rebirth; }
+    void SetSingleValue(int totalScore, int place);
+    void SetCampValue(int totalScore, int place);
+
+private:
+    double aliveSince = -1;
+};
+
+/// Turns every hit and kill of a match into score for the role that made it, keeps the eight roles ranked, and at
+/// the end works out and pays the player's result.
+class BattlePVPValueController : public IBattleCtrl {
+public:
+    /// Set by the bomb skill while it is in use: the player's score events then count for it too.
+    static inline AttemptStatic<bool> bombSkillInUse{false};
+
+    /// Always in rank order: index = rank.
+    List<Ref<RoleScoreInfo>> roleScoreList;
+    /// The player's role; the current role when empty.
+    Weak<IRole> player;
+    Ref<PVPPlayerResult> pvpPlayerResult;
+    Ref<PVPBattleInfoConfig> pvpBattleInfoConfig;
+
+    /// The role's record; a role without one is credited to the first.
+    Ref<RoleScoreInfo> GetRoleScoreInfo(const Ref<IRole>& role) const;
+    Ref<RoleScoreInfo> GetPlayerInfo() const;
+    int GetCampScore(int camp) const;
+
+    /// Builds the records from the match's roles, in their order: the player starts last.
+    void StartScoring(const List<Ref<IRole>>& roles);
+    void OnHurtRole(const Ref<IRole>& sufferer, const Ref<IRole>& attacker, HitMaterial part, const Ref<IArrow>& arrow);
+    void OnKillRole(const Ref<IRole>& sufferer, const Ref<IRole>& attacker, HitMaterial part, const Ref<IArrow>& arrow);
+    void OnRoleRebirth(const Ref<IRole>& role);
+    /// Ranks by camp: the winning camp first, then by score. Returns whether the player's camp won.
+    bool SortToCampScore();
+
+    void OnNextEvent(const Node&, const Node&) override;
+    void OnTaskResult(bool result, const Ref<BattleTaskInfo>&, const Tasks&) override;
+    void OnExit(OutGameStation) override;
+    void Reset() override {}
+
+private:
+    void AddScore(const Ref<RoleScoreInfo>& record, const Ref<IRole>& sufferer, const Ref<IRole>& attacker,
+                  HitMaterial part, const Ref<IArrow>& arrow, bool kill);
+    void GetResult(bool camp);
+    int AddCup(const Ref<RoleScoreInfo>& record, const Ref<RankData>& tier);
+    Ref<AddPVPGoldInfo> AddPVPGold(const Ref<RoleScoreInfo>& record, const Ref<RankData>& tier);
+    Ref<AddPVPActivityScoreInfo> AddPVPActivityScore();
+    void Listen(bool on);
+    bool IsPlayer(const Ref<IRole>& role) const;
+    bool listening = false;
+};
+
+}  // namespace game

@@ -1,0 +1,316 @@
+#include "game/battle/kinds/pvp/PVPSteps.h"
+
+#include "engine/render/Camera.h"
+#include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/AIInfo.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/camera/BattleCamera.h"
+#include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/battle/kinds/pvp/PVPAspects.h"
+#include "game/battle/layout/AIItem.h"
+#include "game/core/GameDebug.h"
+#include "game/core/time/Timer.h"
+#include "game/data/enums/AIModelID.h"
+#include "game/data/profile/Player.h"
+#include "game/data/tables/PVPTables.h"
+#include "game/data/tables/WeaponTables.h"
+#include "game/player/Role.h"
+#include "game/player/animation/PlayerAnimationCtrl.h"
+#include "game/player/buffs/Buff.h"
+#include "game/player/elements/PVPShieldElement.h"
+#include "game/player/elements/PVPSkillElement.h"
+#include "game/player/elements/PropertyElements.h"
+#include "game/player/elements/SpecialStateElement.h"
+#include "game/player/weapons/CompositeBow.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/player/weapons/WeaponPartObj.h"
+#include "game/progression/equipment/EquipmentSkillSystem.h"
+#include "game/progression/equipment/EquipmentSystem.h"
+#include "game/progression/roles/RoleSystem.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/PVPController.h"
+#include "game/pvp/PVPLevelInfo.h"
+#include "game/pvp/PVPMatchSystem.h"
+#include "game/resources/ResMgr.h"
+
+namespace game {
+namespace {
+
+constexpr char kBotModel[] = "PVPAttacker";
+constexpr char kBotTree[] = "Model_PVP_Attacker_Bron";
+constexpr int kBotRow = 5;
+constexpr int kHandCrossbowSuit = 5;
+constexpr int kHandCrossbow = 420101;
+constexpr float kPrepareCloseSeconds = 0.5f;
+constexpr float kCameraGoneSeconds = 1;
+constexpr float kHudLoadingSeconds = 0.3f;
+constexpr float kHudLoadingAgainSeconds = 0.5f;
+constexpr float kNearClip = 0.2f;
+constexpr float kFarClip = 1000;
+constexpr float kPitchLimit = 75;
+
+Ref<BattlePVPController> Match() { return BattlePVPController::Current(); }
+
+Ref<AIItem> GetPVPAIItem() {
+    const auto item = New<AIItem>();
+    item->camp = AIType::Enemy;
+    item->ID = kBotRow;
+    item->defaultBT = kBotTree;
+    item->isPauseBT = true;
+    item->isKey = true;
+    item->isVehicle = true;
+    item->type = AISubType::PVPAttacker;
+    item->model = AIModelID::PVPAttacker;
+    return item;
+}
+
+}  // namespace
+
+// The base
+
+void BattlePVPProcess::Dispose() {
+    for (RoutineHandle& routine : routines) routine.Stop();
+    routines.Clear();
+    for (const Ref<Timer>& timer : timers) timer->Dispose();
+    timers.Clear();
+}
+
+List<PVPNodeQueue> BattlePVPProcess::Queue() {
+    List<PVPNodeQueue> names = EnumValues<PVPNodeQueue>();
+    names.SortBy([](PVPNodeQueue name) { return static_cast<int>(name); });
+    return names;
+}
+
+Ref<BattlePVPProcess> BattlePVPProcess::Create(PVPNodeQueue queue) {
+    switch (queue) {
+        case PVPNodeQueue::PVPPlayEnterAnimation: return New<PVPPlayEnterAnimation>();
+        case PVPNodeQueue::PVPStartRemainTime: return New<PVPStartRemainTime>();
+        case PVPNodeQueue::InitPVPPlayer: return New<InitPVPPlayer>();
+        case PVPNodeQueue::InitPVPNPC: return New<InitPVPNPC>();
+        case PVPNodeQueue::PVPTakeWeapon: return New<PVPTakeWeapon>();
+        case PVPNodeQueue::PVPOpenHUDUI: return New<PVPOpenHUDUI>();
+    }
+    throw Error(Format("There is no start-up step named {0}", queue));
+}
+
+// The fly-over
+
+Ref<BattlePVPProcess> PVPPlayEnterAnimation::Run() {
+    const Ref<BattlePVPController> match = Match();
+    const Ref<Entity> object = Entity::Create("SceneCamera");
+    const Ref<Camera> camera = object->AddComponent<Camera>();
+    match->camera = camera;
+    BattleScreens().ShowPVPPrepare();
+    if (const Ref<PVPLevelInfo> map = match->PVPLevel ? match->PVPLevel->levelInfo : nullptr) {
+        object->SetPosition(map->startCameraPos);
+        object->SetRotation(FromEuler(map->startCameraRotate));
+        const Vec3 from = map->startCameraPos;
+        const Vec3 to = map->endCameraPos;
+        Keep(StartRoutine([](Ref<Entity> object, Vec3 from, Vec3 to) -> Routine {
+            for (float t = 0; t < kFlightSeconds && object; t += Time::Delta()) {
+                object->SetPosition(Lerp(from, to, t / kFlightSeconds));
+                co_await NextFrame();
+            }
+        }(object, from, to)));
+    }
+    ResMgr& resources = ResMgr::Instance();
+    for (const char* bundle : {"base_ai", "bear_ai", "eagle_ai", "wolf_ai", "default_ai"}) {
+        resources.PreloadEquipmentBundle(bundle);
+    }
+    EquipmentSystem& equipment = EquipmentSystem::Instance();
+    if (equipment.currentRole && equipment.currentRole->roleID == kHandCrossbowSuit) {
+        if (const auto crossbow = WeaponSystem::Instance().GetWeapon(kHandCrossbow)) {
+            resources.LoadWeapon<Entity>(crossbow->weaponData->name, "Prefab/Prefab", {});
+        }
+    }
+    for (const auto& [type, piece] : equipment.equipedInfoDir) {
+        if (!piece || piece->rolePath == "0") continue;
+        const std::string& path = piece->rolePath;
+        const size_t cut = path.rfind('_');
+        resources.PreloadEquipmentBundle(ToLower(path.substr(0, cut == std::string::npos ? path.size() : cut)));
+    }
+    // The opponents' view template is asked for once a match, and only where the game has one: the bots then wait
+    // for it.
+    const std::string bot = Format("PVP/PVPAI/{0}", kBotModel);
+    const Ref<BattlePVPAIController> ai = BattleCtrl<BattlePVPAIController>();
+    if (ai && !ai->waitingRolePrefab && !resources.aiTransformCache.Contains(kBotModel) && Assets::Find<Entity>(bot)) {
+        ai->waitingRolePrefab = true;
+        resources.PreloadPrefab<Entity>(bot, {[](const Ref<Entity>& prefab) {
+                                            if (prefab) ResMgr::Instance().aiTransformCache.Set(kBotModel, prefab);
+                                        }});
+    }
+    Keep(Delay::Seconds(kSeconds, {this, [this] { Done(); }}));
+    return this;
+}
+
+// The countdown
+
+Ref<BattlePVPProcess> PVPStartRemainTime::Run() {
+    timer = New<Timer>(kSeconds);
+    Keep(timer);
+    timer->OnComplete +=
+        {this, [this] {
+             Keep(Delay::Seconds(kPrepareCloseSeconds, [] { BattleScreens().ClosePVPPrepare(); }));
+             Keep(Delay::Seconds(kCameraGoneSeconds, {this, [this] {
+                                                          if (const Ref<BattlePVPController> match = Match()) {
+                                                              if (const Ref<Camera> camera = match->camera.Lock()) {
+                                                                  camera->entity->Destroy();
+                                                              }
+                                                          }
+                                                          BattleScreens().OpenLoading();
+                                                          Done();
+                                                      }}));
+         }};
+    timer->Start();
+    BattleScreens().StartPVPCountdown(timer);
+    return this;
+}
+
+// The player
+
+Ref<BattlePVPProcess> InitPVPPlayer::Run() {
+    GameDebug::Log("PVP: the player's role is made");
+    Keep(StartRoutine(Load()));
+    return this;
+}
+
+Routine InitPVPPlayer::Load() {
+    Player& player = *Player::player;
+    if (!player.role) player.LoadPVPRole(BattleController::Instance().roleTransform.Lock());
+    co_await Until([&player] { return player.role && player.role->weapon && player.LoadRoleEquipComplete; });
+    const Ref<Role> role = player.role.Lock();
+    if (const Ref<BuffElement> buffs = role->GetElement<BuffElement>()) buffs->Clear();
+    if (const Ref<BattlePVPAIController> ai = BattleCtrl<BattlePVPAIController>()) ai->allRole.Add(role);
+    role->elements.Add(New<BirthElement>(role));
+    role->elements.Add(New<PVPShieldElement>(role));
+    role->elements.Add(New<EquipmentElement>(role));
+    role->elements.Add(New<SealElement>(role));
+    role->elements.Add(New<SpecialStateElement>(role));
+    if (const Ref<PVPSkillElement> eagle = PVPSkillElement::Create("PVPEagleElement", role)) role->elements.Add(eagle);
+    role->elements.Add(New<PassiveSkillElement>(role));
+    if (role->camera && role->camera->environCamera) {
+        if (const Ref<Camera> camera = role->camera->environCamera->camera.Lock()) {
+            camera->nearClip = kNearClip;
+            camera->farClip = kFarClip;
+        }
+    }
+    const Ref<RoleSuitInfo> suit = EquipmentSystem::Instance().currentRole;
+    if (const Ref<EquipmentSkillInfo> skill = suit ? EquipmentSkillSystem::Instance().GetEquipedSkill(suit) : nullptr) {
+        if (const Ref<PVPSkillElement> element = PVPSkillElement::Create(skill->element, role, skill)) {
+            role->elements.Add(element);
+        }
+    }
+    role->AddBuff(BuffID::InitPlayer);
+    if (role->weapon && role->weapon->animatorCtrl) role->weapon->animatorCtrl->Play(RoleAnimType::Idle, "0");
+    role->InitBirthProperty();
+    role->GetElement<BirthElement>()->BirthAtFirst();
+    if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>()) {
+        control->SetReferenceLine(role->entity->Euler(),
+                                  {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()},
+                                  {-kPitchLimit, kPitchLimit});
+    }
+    Done();
+    role->RemoveBuff(BuffID::InitPlayer);
+    GameDebug::Log("PVP: the player's role is ready");
+}
+
+// The opponents
+
+Ref<BattlePVPProcess> InitPVPNPC::Run() {
+    const Ref<BattlePVPAIController> ai = BattleCtrl<BattlePVPAIController>();
+    aiCtrl = ai;
+    PVPMatchSystem& match = PVPMatchSystem::Instance();
+    if (match.NPCInfos.Count() < totalCount) {
+        Log::Error("PVP: {0} opponent records for {1} opponents", match.NPCInfos.Count(), totalCount);
+        match.InitNpcInfo();
+    }
+    const Ref<Entity> parent = BattleController::Instance().aiTransform.Lock();
+    for (int index = 0; index < totalCount && ai; ++index) {
+        const Ref<AIInfo> info = New<AIInfo>()->ChangeData(GetPVPAIItem());
+        info->isPauseBT = true;
+        const Ref<AIBase> bot = info->CreatAI(parent);
+        bot->LoadView();
+        ai->AddAI(bot);
+    }
+    Keep(StartRoutine([](Ref<InitPVPNPC> step) -> Routine {
+        co_await Until([step] { return !step->aiCtrl || step->aiCtrl->ALLNPCComplete(); });
+        GameDebug::Log("PVP: the opponents are ready");
+        step->Done();
+    }(this)));
+    return this;
+}
+
+// The weapon
+
+Ref<BattlePVPProcess> PVPTakeWeapon::Run() {
+    Keep(StartRoutine(Take()));
+    return this;
+}
+
+Routine PVPTakeWeapon::Take() {
+    co_await Until([] { return Role::Current() && Role::Current()->weapon; });
+    co_await Until(
+        [] { return !Role::Current() || (Role::Current()->weapon && Role::Current()->weapon->ArrowContainer); });
+    const Ref<Role> role = Role::Current();
+    if (!role || !role->weapon) co_return;
+    const Ref<Weapon> weapon = role->weapon.Lock();
+    weapon->RefreshArrow();
+    if (weapon.Is<CompositeBow>() && role->leftHookPoint) {
+        for (const Weak<WeaponPartObj>& part : weapon->weaponPart) {
+            if (!part || part->partName != WeaponPartName::Quiver) continue;
+            part->entity->SetParent(role->leftHookPoint.Lock());
+            part->entity->SetLocalPosition(Vec3(0));
+            part->entity->SetLocalRotation(Quat());
+            break;
+        }
+    }
+    Done();
+    GameDebug::Log("PVP: the weapon is taken");
+    co_await NextFrame();
+    shown = true;
+    role->ShowSelf(true);
+}
+
+void PVPTakeWeapon::Dispose() {
+    // The controller lets a step go as soon as it is done, which may be before the view was shown: show it now.
+    if (IsDone() && !shown) {
+        shown = true;
+        if (const Ref<Role> role = Role::Current()) role->ShowSelf(true);
+    }
+    BattlePVPProcess::Dispose();
+}
+
+// The HUD
+
+Ref<BattlePVPProcess> PVPOpenHUDUI::Run() {
+    BattleScreens().CloseLoading(kHudLoadingSeconds);
+    BattleScreens().OpenPVPHud();
+    if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>()) control->SwitchCanBeControl(true);
+    BattleScreens().CloseLoading(kHudLoadingAgainSeconds);
+    if (const Ref<Role> role = Role::Current()) role->SetPlayerMaterial(false);
+    Done();
+    GameDebug::Log("PVP: the HUD is open");
+    return this;
+}
+
+// The clock
+
+GameTimerTask::GameTimerTask(const Ref<PVPLevel>& level)
+    : totalTime(level && level->selfData ? static_cast<float>(level->selfData->time) : 0) {}
+
+void GameTimerTask::OnStart() {
+    if (timer) timer->Dispose();
+    timer = New<Timer>(kTimerKey, totalTime);
+    timer->Start();
+}
+
+bool GameTimerTask::IsResult() const { return !timer || timer->remainTime <= 0; }
+
+void GameTimerTask::Dispose() {
+    if (const Ref<Timer> countdown = std::exchange(timer, nullptr)) countdown->Dispose();
+}
+
+}  // namespace game

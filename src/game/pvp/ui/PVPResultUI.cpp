@@ -1,0 +1,452 @@
+#include "game/pvp/ui/PVPResultUI.h"
+
+#include <cfenv>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/battle/kinds/pvp/PVPScoring.h"
+#include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
+#include "game/core/util/Entities.h"
+#include "game/core/util/Parsing.h"
+#include "game/data/profile/Currencies.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/Constant.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/player/IRole.h"
+#include "game/player/Role.h"
+#include "game/player/stats/PVPBattleRoleInfo.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/pvp/seals/SealInfo.h"
+#include "game/pvp/ui/PVPScreens.h"
+#include "game/sdk/ads/AdsEnums.h"
+#include "game/sdk/ads/UIAdsController.h"
+#include "game/ui/framework/PopWinCtrl.h"
+#include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIModel.h"
+
+namespace game {
+
+using PVPScreens::SetShown;
+
+REGISTER_CLASS(PVPResultUI);
+
+namespace {
+
+UIController& Windows() { return UIController::Instance(); }
+
+constexpr int kCampSize = 4;
+constexpr int kRankSkip = 0, kRewardSkip = 1;
+/// Where the quit button stands while the ad's button stands beside it.
+constexpr float kQuitBesideAds = 250;
+
+void SetText(const Weak<Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+std::string Plus(int value) { return "+" + std::to_string(value); }
+
+Ref<BattlePVPValueController> Scoring() { return BattleCtrl<BattlePVPValueController>(); }
+
+bool IsPlayer(const Ref<IRole>& role) { return role && role.Get() == Role::Current().Get(); }
+
+void SetInteractable(const Weak<UIBtnBase>& button, bool interactable) {
+    if (button) button->SetInteractable(interactable);
+}
+
+}  // namespace
+
+// The rules
+
+std::string PVPResultRules::CupText(int addCup) { return addCup >= 0 ? Plus(addCup) : std::to_string(addCup); }
+
+int PVPResultRules::HalfEven(float value) {
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const int rounded = static_cast<int>(std::nearbyint(value));
+    std::fesetround(mode);
+    return rounded;
+}
+
+std::optional<int> PVPResultRules::RankDouble(float doubleAdd, int baseAdd, int scoreAdd) {
+    if (doubleAdd <= 1) return std::nullopt;
+    return HalfEven((doubleAdd - 1) * static_cast<float>(baseAdd + scoreAdd));
+}
+
+int PVPResultRules::VipPlusGold(float rate, int allAdd) { return static_cast<int>(rate * static_cast<float>(allAdd)); }
+
+std::string PVPResultRules::Plain(float value) { return fmt::format("{}", value); }
+
+bool PVPResultRules::DoubleTap::Tap(int key, double seconds) {
+    const bool second = armed && key == lastKey && seconds - lastSeconds < 1;
+    armed = !second;
+    lastKey = key;
+    lastSeconds = seconds;
+    return second;
+}
+
+// The window
+
+void PVPResultUI::Describe(Fields& fields) {
+    UIViewBase::Describe(fields);
+    FIELDS(RankContent, RankItemContent, CampRankContent, CampWinContent, CampLoseContent, RewardContent, winTitleText,
+           loseTitleText, rankSkipButton, nextButton, campSkipButton, campNextButton, rankText, cupText, totalScoreText,
+           killText, headText, continueText, revengeText, hitText, scoreTotalContent, scoreDetailContent,
+           rewardTotalContent, rewardDetailContent, pvpgoldTotalText, pvpgoldBaseText, pvpgoldScoreText, talentText,
+           pvpgoldDoubleText, pvpAdsAddText, vipAddText, pvpAfterAdsTotalText, additionText, vipTextGold,
+           oldPvpGoldText, newPvpGoldText, talentItem, pvpgoldDouble, adsItem, vipPlusItem, adsTotal, vipObj, notVipObj,
+           vipBtn, quitButton, adsButton, scoreDetailButton, rewardDetailButton, rewardSkipButton);
+}
+
+void PVPResultUI::OnChildStart() {
+    UIViewBase::OnChildStart();
+    const auto bind = [](const Weak<UIBtnBase>& button, const Callback<>& action) {
+        if (button) button->AddListener(action);
+    };
+    bind(nextButton, {this, [this] { SwitchContent(ResultPanelType::Reward); }});
+    bind(campNextButton, {this, [this] { SwitchContent(ResultPanelType::Reward); }});
+    bind(quitButton, {this, &PVPResultUI::Quit});
+    bind(adsButton, {this, &PVPResultUI::OnAds});
+    bind(vipBtn, {this, [] { Windows().PopupWin(WinName::PVPIntroducePremiumPopUI); }});
+    bind(rankSkipButton, {this, [this] {
+                              if (skips.Tap(kRankSkip, Time::UnscaledNow())) SkipRank();
+                          }});
+    bind(rewardSkipButton, {this, [this] {
+                                if (skips.Tap(kRewardSkip, Time::UnscaledNow())) SkipReward();
+                            }});
+    bind(campSkipButton, {this, [this] { SetShown(campSkipButton, false); }});
+    bind(scoreDetailButton, {this, [this] {
+                                 currentScoreDetail = !currentScoreDetail;
+                                 SetShown(scoreDetailContent, currentScoreDetail);
+                                 SetShown(scoreTotalContent, !currentScoreDetail);
+                             }});
+    bind(rewardDetailButton, {this, [this] {
+                                  currentRewardDetail = !currentRewardDetail;
+                                  SetShown(rewardDetailContent, currentRewardDetail);
+                                  SetShown(rewardTotalContent, !currentRewardDetail);
+                              }});
+    Events::Event_VIPPlusChange.Register({this, &PVPResultUI::OnVIPPlusChange});
+}
+
+void PVPResultUI::Refresh(const Args& args) {
+    UIViewBase::Refresh(args);
+    Events::Event_VIPPlusChange.Register({this, &PVPResultUI::OnVIPPlusChange});
+    shown = nullptr;
+    vipPaid = false;
+    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    SwitchContent(match && match->isCampMode ? ResultPanelType::CampRank : ResultPanelType::Rank);
+}
+
+void PVPResultUI::OnCloseStart() {
+    UIViewBase::OnCloseStart();
+    Events::Event_VIPPlusChange.Unregister({this, &PVPResultUI::OnVIPPlusChange});
+    rankAnimation.Stop();
+    rewardAnimation.Stop();
+}
+
+void PVPResultUI::OnPhysicalBack() {
+    if (currentType == ResultPanelType::Reward) return Quit();
+    if (currentType == ResultPanelType::Rank) SwitchContent(ResultPanelType::Reward);
+}
+
+void PVPResultUI::Quit() {
+    if (BattlePVPController* match = BattlePVPController::Instance()) match->ExitBattle();
+}
+
+void PVPResultUI::SwitchContent(ResultPanelType type) {
+    currentType = type;
+    isAds = false;
+    SetShown(adsItem, false);
+    switch (type) {
+        case ResultPanelType::Rank:
+            SetShown(RankContent, true);
+            SetShown(CampRankContent, false);
+            SetShown(RewardContent, false);
+            FillRank();
+            break;
+        case ResultPanelType::CampRank:
+            SetShown(RankContent, false);
+            SetShown(CampRankContent, true);
+            SetShown(RewardContent, false);
+            FillCamps();
+            break;
+        case ResultPanelType::Reward:
+            rankAnimation.Stop();
+            FillReward();
+            SetShown(RankContent, false);
+            SetShown(CampRankContent, false);
+            SetShown(RewardContent, true);
+            rewardAnimation.Stop();
+            rewardAnimation = StartRoutine(RewardAnimation());
+            break;
+        case ResultPanelType::Activity:
+            rankAnimation.Stop();
+            SetShown(RankContent, false);
+            SetShown(CampRankContent, false);
+            SetShown(RewardContent, false);
+            break;
+    }
+}
+
+List<Ref<Entity>> PVPResultUI::Rows(const Weak<Entity>& content) const {
+    return content ? content->Children() : List<Ref<Entity>>{};
+}
+
+void PVPResultUI::FillRank() {
+    const Ref<BattlePVPValueController> scoring = Scoring();
+    const List<Ref<Entity>> rows = Rows(RankItemContent);
+    for (int i = 0; i < rows.Count(); ++i) {
+        const bool used = scoring && i < scoring->roleScoreList.Count();
+        rows[i]->SetActive(used);
+        if (used) FillRow(rows[i], scoring->roleScoreList[i], false);
+    }
+    SetShown(rankSkipButton, true);
+    rankAnimation.Stop();
+    rankAnimation = StartRoutine(RankAnimation());
+}
+
+void PVPResultUI::FillCamps() {
+    const Ref<BattlePVPValueController> scoring = Scoring();
+    const List<Ref<Entity>> winners = Rows(CampWinContent), losers = Rows(CampLoseContent);
+    const auto fill = [&scoring, this](const List<Ref<Entity>>& rows, int from) {
+        for (int i = 0; i < rows.Count(); ++i) {
+            const bool used = scoring && from + i < scoring->roleScoreList.Count();
+            rows[i]->SetActive(used);
+            if (used) FillRow(rows[i], scoring->roleScoreList[from + i], true);
+        }
+    };
+    fill(winners, 0);
+    fill(losers, kCampSize);
+    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const bool zl = match && match->playerCampZL;
+    SetText(winTitleText, Tr(zl ? "TeamWar09" : "TeamWar08"));
+    SetText(loseTitleText, Tr(zl ? "TeamWar10" : "TeamWar11"));
+}
+
+void PVPResultUI::FillRow(const Ref<Entity>& row, const Ref<RoleScoreInfo>& record, bool camp) {
+    const Ref<IRole> role = record->role.Lock();
+    const Ref<PVPBattleRoleInfo> info = role ? PVPBattleRoleInfo::Of(role) : nullptr;
+    const bool mine = IsPlayer(role);
+    Color colour;
+    if (camp) {
+        using Camp = PVPBattleRoleInfo::PVPCamp;
+        const Camp side = info ? info->pvpCamp : Camp::None;
+        colour = side == Camp::B   ? Color::FromBytes(136, 51, 51, 204)
+                 : side == Camp::A ? Color::FromBytes(32, 63, 119, 204)
+                                   : Color{0, 0, 0, 0};
+    } else {
+        const float g = mine ? 87 / 255.f : 0;
+        colour = {g, g, g, 89 / 255.f};
+    }
+    if (const Ref<Image> image = row->Get<Image>()) image->color = colour;
+    if (const Ref<Entity> score = row->FindDescendant("ScoreImage"))
+        if (const Ref<Image> image = score->Get<Image>()) image->color = colour;
+    const auto text = [&row](const char* name, const std::string& value) {
+        if (const Ref<Entity> child = row->FindDescendant(name))
+            if (const Ref<Label> label = child->Get<Label>()) label->SetText(value);
+    };
+    text("RankText", std::to_string(record->Rank() + 1));
+    text("KDAText", Format("{0}/{1}", record->KillCount(), record->DeathCount()));
+    text("KDAScoreText", std::to_string(record->TotalScore()));
+    if (info) {
+        if (const Ref<Entity> icon = row->FindDescendant("Image"))
+            if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(info->icon);
+        text("ScoreText", PVPResultRules::Plain(info->GetMaxHp()));
+        text("NameText", mine ? Tr("PVPbattle05") : info->name);
+        text("DamageText", std::to_string(PVPResultRules::HalfEven(info->GetStaticDamange())));
+        if (const Ref<Entity> weapon = row->FindDescendant("WeaponImage"); weapon && info->weaponInfo)
+            if (const Ref<Image> image = weapon->Get<Image>())
+                Util::LoadSprite(image, "UI/Gift/weapon/" + info->weaponInfo->name);
+        if (const Ref<Entity> seals = row->FindDescendant("Seals")) {
+            const List<Ref<Entity>> slots = seals->Children();
+            for (int shape = 1; shape <= 4 && shape <= slots.Count(); ++shape) {
+                Ref<SealInfo> found;
+                for (const Ref<SealInfo>& seal : info->equipedSeal)
+                    if (static_cast<int>(seal->shapeType) == shape) {
+                        found = seal;
+                        break;
+                    }
+                const Ref<Entity> slot = slots[shape - 1];
+                if (const Ref<Entity> icon = slot->Find("Icon")) {
+                    icon->SetActive(static_cast<bool>(found));
+                    if (found)
+                        if (const Ref<Image> image = icon->Get<Image>())
+                            Util::LoadSprite(image, "UI/Seal/" + found->Icon());
+                }
+            }
+        }
+    }
+    if (const Ref<Entity> report = row->FindDescendant("jubao")) {
+        // The report window is opened only where the game has one.
+        report->SetActive(!mine && Windows().Get(WinName::ReportPopWin)->HasTemplate());
+        if (const Ref<UIBtnBase> button = report->Get<UIBtnBase>()) {
+            button->SetInteractable(true);
+            const Weak<Entity> name = row->FindDescendant("NameText");
+            if (boundReports.Contains(button)) return;
+            boundReports.Add(button);
+            button->AddListener({this, [name, button = Weak<UIBtnBase>(button)] {
+                                     const std::string who = name ? name->Get<Label>()->GetText() : "";
+                                     Completion<> done = [button] {
+                                         if (button) button->SetInteractable(false);
+                                     };
+                                     PopWinCtrl::Instance().PopWinImmediately(WinName::ReportPopWin, {who, done});
+                                 }});
+        }
+    }
+}
+
+Routine PVPResultUI::RankAnimation() {
+    const List<Ref<Entity>> rows = Rows(RankItemContent);
+    for (const Ref<Entity>& row : rows) row->GetOrAdd<CanvasGroup>()->alpha = 0;
+    for (const Ref<Entity>& row : rows) {
+        if (!row->IsActiveSelf()) continue;
+        row->GetOrAdd<CanvasGroup>()->TweenAlpha(1, 0.25f);
+        AudioController::Instance().PlayOneShot(AudioName::UI_PanelOpen);
+        co_await Seconds(0.3f);
+    }
+    SetShown(rankSkipButton, false);
+}
+
+void PVPResultUI::SkipRank() {
+    rankAnimation.Stop();
+    for (const Ref<Entity>& row : Rows(RankItemContent)) row->GetOrAdd<CanvasGroup>()->alpha = 1;
+    SetShown(rankSkipButton, false);
+}
+
+void PVPResultUI::ShowReward(const Ref<PVPPlayerResult>& result) {
+    shown = result;
+    SwitchContent(ResultPanelType::Reward);
+}
+
+void PVPResultUI::FillReward() {
+    const Ref<BattlePVPValueController> scoring = Scoring();
+    const Ref<PVPPlayerResult> result = shown ? shown : scoring ? scoring->pvpPlayerResult : nullptr;
+    rate = Util::ToFloat(Constant::Of(ConstantGroup::PVPPremium)->value4);
+    if (!result || !result->roleScoreInfo || !result->addPVPGoldInfo) return;
+    const RoleScoreInfo& mine = *result->roleScoreInfo;
+    const AddPVPGoldInfo& gold = *result->addPVPGoldInfo;
+    allAdd = gold.AllAdd();
+    vipPaid = vipPaid || gold.VipAdd() > 0;
+    SetText(rankText, std::to_string(mine.Rank() + 1));
+    SetText(cupText, PVPResultRules::CupText(result->addCup));
+    SetText(totalScoreText, std::to_string(mine.TotalScore()));
+    SetText(killText, Plus(mine.GetTypeScore(ScoreType::Kill)));
+    SetText(headText, Plus(mine.GetTypeScore(ScoreType::Head)));
+    SetText(continueText, Plus(mine.GetTypeScore(ScoreType::ContinuousKill)));
+    SetText(revengeText, Plus(mine.GetTypeScore(ScoreType::Revenge)));
+    SetText(hitText, Plus(mine.GetTypeScore(ScoreType::Hit)));
+    SetText(pvpgoldTotalText, Plus(allAdd));
+    SetText(pvpgoldBaseText, Plus(gold.baseAdd));
+    SetText(pvpgoldScoreText, Plus(gold.scoreAdd));
+    SetText(talentText, Plus(gold.TalentAdd()));
+    SetShown(talentItem, gold.TalentAdd() > 0);
+    const std::optional<int> doubled = PVPResultRules::RankDouble(gold.doubleAdd, gold.baseAdd, gold.scoreAdd);
+    reankReward = doubled.has_value();
+    SetShown(pvpgoldDouble, reankReward);
+    if (doubled) SetText(pvpgoldDoubleText, Plus(*doubled));
+    vipPlusGold = PVPResultRules::VipPlusGold(rate, allAdd);
+    SetText(additionText, "X" + PVPResultRules::Plain(rate + 1));
+    SetText(vipTextGold, Plus(vipPlusGold));
+    SetText(oldPvpGoldText, std::to_string(allAdd));
+    SetText(newPvpGoldText, std::to_string(static_cast<int>((rate + 1) * static_cast<float>(allAdd))));
+    SetText(vipAddText, Plus(vipPlusGold));
+    SetShown(vipPlusItem, false);
+    SetShown(adsTotal, false);
+    ShowPremium(Player::player->CheckHavePVPPremium());
+}
+
+void PVPResultUI::ShowPremium(bool premium) {
+    SetShown(vipObj, premium);
+    SetShown(notVipObj, !premium);
+}
+
+void PVPResultUI::SetRewardButtons(bool interactable) {
+    for (const Weak<UIBtnBase>& button : {scoreDetailButton, rewardDetailButton, vipBtn, quitButton, adsButton})
+        SetInteractable(button, interactable);
+}
+
+Routine PVPResultUI::RewardAnimation() {
+    OfferAds(UIAdsController::Instance().CanPlay(RewardAdsType::PVPResultAds));
+    SetShown(rewardSkipButton, true);
+    SetRewardButtons(false);
+    const Weak<Entity> steps[] = {scoreDetailContent, scoreTotalContent, rewardDetailContent, rewardTotalContent};
+    for (const Weak<Entity>& step : steps) SetShown(step, false);
+    co_await Seconds(0.3f);
+    SetShown(scoreDetailContent, true);
+    co_await Seconds(1.5f);
+    SetShown(scoreDetailContent, false);
+    SetShown(scoreTotalContent, true);
+    currentScoreDetail = false;
+    co_await Seconds(0.3f);
+    SetShown(rewardDetailContent, true);
+    co_await Seconds(0.9f);
+    SetShown(rewardDetailContent, false);
+    SetShown(rewardTotalContent, true);
+    currentRewardDetail = false;
+    co_await Seconds(0.3f);
+    if (Player::player->CheckHavePVPPremium()) ApplyTotalAfterExtras();
+    SetRewardButtons(true);
+    SetShown(rewardSkipButton, false);
+}
+
+void PVPResultUI::SkipReward() {
+    rewardAnimation.Stop();
+    SetShown(scoreTotalContent, true);
+    SetShown(rewardTotalContent, true);
+    SetShown(scoreDetailContent, false);
+    SetShown(rewardDetailContent, false);
+    currentScoreDetail = currentRewardDetail = false;
+    SetRewardButtons(true);
+    SetShown(rewardSkipButton, false);
+    if (Player::player->CheckHavePVPPremium()) ApplyTotalAfterExtras();
+}
+
+void PVPResultUI::ApplyTotalAfterExtras() {
+    SetText(pvpAfterAdsTotalText, std::to_string((isAds ? 2 * allAdd : allAdd) + vipPlusGold));
+    SetShown(pvpgoldTotalText, false);
+    SetShown(adsTotal, true);
+    SetShown(vipPlusItem, true);
+}
+
+void PVPResultUI::OfferAds(bool offered) {
+    SetShown(adsButton, offered);
+    if (!quitButton) return;
+    const Ref<Widget> quit = quitButton->entity.As<Widget>();
+    if (quit) quit->SetAnchoredPosition({offered ? kQuitBesideAds : 0.f, quit->AnchoredPosition().y});
+}
+
+void PVPResultUI::OnAds() {
+    OfferAds(false);
+    UIAdsController::Instance().ShowAds(RewardAdsType::PVPResultAds, "pvp_double", [this] {
+        isAds = true;
+        const bool premium = Player::player->CheckHavePVPPremium();
+        // The double pays the match's gold again, and premium's share of it with premium.
+        Player::player->pvpGold->Earn(allAdd + (premium ? vipPlusGold : 0));
+        const int added = premium ? allAdd + vipPlusGold : allAdd;
+        SetText(pvpAdsAddText, Plus(added));
+        SetText(pvpAfterAdsTotalText, std::to_string(2 * added));
+        SetShown(pvpgoldTotalText, false);
+        SetShown(adsTotal, true);
+        SetShown(adsItem, true);
+    });
+}
+
+void PVPResultUI::OnVIPPlusChange() {
+    if (!Player::player->CheckHavePVPPremium()) return;
+    SetText(pvpAfterAdsTotalText, std::to_string(vipPlusGold + (isAds ? 2 * allAdd : allAdd)));
+    SetShown(pvpgoldTotalText, false);
+    SetShown(adsTotal, true);
+    SetShown(vipPlusItem, true);
+    ShowPremium(true);
+    SetShown(vipBtn, false);
+    // Premium bought on this screen pays its share once, and not at all when the match's end already paid it.
+    if (std::exchange(vipPaid, true)) return;
+    Player::player->pvpGold->Earn(vipPlusGold);
+}
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "game/ui/framework/UIViewBase.h"
+
+namespace engine {
+class Label;
+}
+
+namespace game {
+
+class PVPPlayerResult;
+class RoleScoreInfo;
+class UIBtnBase;
+
+/// The result window's figures that need no widgets.
+namespace PVPResultRules {
+
+/// A cup change with its sign: "+0", "+12", "-12".
+std::string CupText(int addCup);
+/// What the rank's double adds, halves to even; nothing when the rank doubles nothing.
+std::optional<int> RankDouble(float doubleAdd, int baseAdd, int scoreAdd);
+/// Premium's share of the match's gold, cut to a whole number.
+int VipPlusGold(float rate, int allAdd);
+/// A number as a plain text, without trailing zeros: 1.5, 1250.5, 2.
+std::string Plain(float value);
+int HalfEven(float value);
+
+/// The second of two taps on the same button less than a second apart.
+class DoubleTap {
+public:
+    /// Whether this tap, at `seconds` on the real clock, completes a double tap on `key`.
+    bool Tap(int key, double seconds);
+
+private:
+    int lastKey = -1;
+    double lastSeconds = 0;
+    bool armed = false;
+};
+
+}  // namespace PVPResultRules
+
+/// After a match: the ranking of all eight (or the two camps), then the rewards: place, cups, score by kind, PVP gold
+/// by part, the ad's double and premium's bonus. Quitting leaves the battle.
+class PVPResultUI : public UIViewBase {
+public:
+    ENUM(ResultPanelType, Rank, CampRank, Reward, Activity);
+
+    ResultPanelType currentType = ResultPanelType::Rank;
+    bool isAds = false;
+    int vipPlusGold = 0;
+    bool currentScoreDetail = true, currentRewardDetail = true;
+    bool reankReward = false;
+
+    Weak<Entity> RankContent, RankItemContent, CampRankContent, CampWinContent, CampLoseContent, RewardContent;
+    Weak<Label> winTitleText, loseTitleText;
+    Weak<UIBtnBase> rankSkipButton, nextButton, campSkipButton, campNextButton;
+    Weak<Label> rankText, cupText, totalScoreText, killText, headText, continueText, revengeText, hitText;
+    Weak<Entity> scoreTotalContent, scoreDetailContent, rewardTotalContent, rewardDetailContent;
+    Weak<Label> pvpgoldTotalText, pvpgoldBaseText, pvpgoldScoreText, talentText, pvpgoldDoubleText, pvpAdsAddText,
+        vipAddText, pvpAfterAdsTotalText, additionText, vipTextGold, oldPvpGoldText, newPvpGoldText;
+    Weak<Entity> talentItem, pvpgoldDouble, adsItem, vipPlusItem, adsTotal, vipObj, notVipObj;
+    Weak<UIBtnBase> vipBtn, quitButton, adsButton, scoreDetailButton, rewardDetailButton, rewardSkipButton;
+
+    void Describe(Fields& fields) override;
+    void OnChildStart() override;
+    void Refresh(const Args& args) override;
+    void OnCloseStart() override;
+    void OnPhysicalBack() override;
+
+    void SwitchContent(ResultPanelType type);
+    /// The reward panel for that result rather than the battle's.
+    void ShowReward(const Ref<PVPPlayerResult>& result);
+    void Quit();
+
+private:
+    void FillRank();
+    void FillCamps();
+    void FillRow(const Ref<Entity>& row, const Ref<RoleScoreInfo>& record, bool camp);
+    void FillReward();
+    void ShowPremium(bool premium);
+    void OfferAds(bool offered);
+    void OnAds();
+    void OnVIPPlusChange();
+    void ApplyTotalAfterExtras();
+    void SkipRank();
+    void SkipReward();
+    void SetRewardButtons(bool interactable);
+    Routine RankAnimation();
+    Routine RewardAnimation();
+    List<Ref<Entity>> Rows(const Weak<Entity>& content) const;
+
+    Ref<PVPPlayerResult> shown;
+    float rate = 0;
+    int allAdd = 0;
+    /// Premium's bonus has been paid for this match, at its end or on this screen.
+    bool vipPaid = false;
+    PVPResultRules::DoubleTap skips;
+    RoutineHandle rankAnimation, rewardAnimation;
+    /// Report buttons that already answer.
+    List<Ref<UIBtnBase>> boundReports;
+};
+
+}  // namespace game

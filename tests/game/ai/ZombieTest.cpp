@@ -1,0 +1,279 @@
+#include "engine/ui/Label.h"
+#include "game/ai/actor/Battlefield.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/control/BehaviorController.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/ai/actor/view/HitParts.h"
+#include "game/ai/zombies/Zombies.h"
+#include "game/battle/layout/LevelInfo.h"
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/daily/DailyChallenge.h"
+#include "game/campaign/daily/DailyModifier.h"
+#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/settlement/RebirthPop.h"
+#include "game/core/events/Events.h"
+#include "game/data/profile/Currencies.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/player/Role.h"
+#include "game/skills/throwing/Grenade.h"
+#include "support/Battle.h"
+#include "support/Profile.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+using layout::NodeInfo;
+
+/// Fights in the first landing, whose first wave the test fills with the zombies it asks for, taken from the rows of
+/// the landing's last wave, which holds every kind.
+class ZombieFights : public BattleTest {
+protected:
+    static constexpr int kFirstLanding = 1500101;
+
+    static List<Ref<NodeInfo>>& Nodes() { return ChapterController::GetLevelData(kFirstLanding)->nodeInfos; }
+
+    /// One zombie of each kind named, at the places given, in that order of UIDs from 1.
+    void Fight(std::initializer_list<std::pair<AISubType, Vec3>> zombies) {
+        List<Ref<AIItem>> rows;
+        for (const auto& [kind, at] : zombies) {
+            const Ref<AIItem> model =
+                Nodes().Last()->aiInfo->aiItems.Find([&](const Ref<AIItem>& row) { return row->type == kind; });
+            ASSERT_TRUE(model) << ToString(kind);
+            const Ref<AIItem> row = Clone(model);
+            row->UID = rows.Count() + 1;
+            row->createPoint = at;
+            rows.Add(row);
+        }
+        Nodes().First()->aiInfo->aiItems = rows;
+        Enter(kFirstLanding);
+        StartFight();
+    }
+
+    static Ref<AIBase> Actor(int uid) { return Battlefield::ActorWithUID(uid); }
+};
+
+TEST_F(ZombieFights, EveryKindIsAZombieWithItsRowsHitPointsAndTwoOfThemGoToAHeadShot) {
+    ASSERT_NO_FATAL_FAILURE(Fight({{AISubType::Zombie_BeachLanding, {-3, 0, 30}},
+                                   {AISubType::Zombie_Raider, {3, 0, 34}},
+                                   {AISubType::Zombie_Armor, {6, 0, 36}},
+                                   {AISubType::Zombie_Thrower, {-6, 0, 36}},
+                                   {AISubType::Zombie_Crusher, {9, 0, 38}},
+                                   {AISubType::Zombie_Bomber, {-9, 0, 38}},
+                                   {AISubType::Zombie_Buffer, {12, 0, 40}},
+                                   {AISubType::Zombie_Screecher, {-12, 0, 40}}}));
+    for (int uid = 1; uid <= 8; ++uid) {
+        const Ref<AIBase> zombie = Actor(uid);
+        ASSERT_TRUE(zombie.Is<ZombieBase>()) << uid;
+        EXPECT_TRUE(zombie->isZombie());
+        EXPECT_EQ(zombie->hp, zombie->AiInfo->hp) << "the normal landing's factor is 1";
+        EXPECT_TRUE(zombie->aiView) << uid;
+    }
+    const Ref<AIBase> melee = Actor(1);
+    ASSERT_EQ(melee->hp, 2);
+    EXPECT_TRUE(melee->PreChangeHp(HitMaterial::Head, nullptr)) << "a head shot takes two";
+    EXPECT_FALSE(Actor(3)->PreChangeHp(HitMaterial::Head, nullptr)) << "the armour has eight";
+    Shot("zombies-come-ashore");
+}
+
+TEST_F(ZombieFights, AHandToHandZombieThatReachesThePlayerKillsHimAndLeavesTheBeach) {
+    ASSERT_NO_FATAL_FAILURE(Fight({{AISubType::Zombie_BeachLanding, {0, 0, 12}}}));
+    const Ref<AIBase> zombie = Actor(1);
+    Ref<AIBase> killer;
+    Events::Event_PlayerDie.Register({role, [&](const Ref<AIBase>& who) { killer = who; }});
+    const bool reached = RunUntil([&] { return role->isDead || killer; }, 30);
+    ASSERT_TRUE(reached) << "it ran up the beach, and stopped at " << zombie->view()->Position().z << " "
+                         << zombie->AiCtrl->AnimCtrl->IsPlayingAnimFullName << " " << role->entity->Position().z;
+    EXPECT_EQ(killer, zombie);
+    RunFrames();
+    EXPECT_LT(zombie->view()->Position().y, -100) << "it sank out of sight";
+}
+
+TEST_F(ZombieFights, AHitInTheStiffWindowAfterAFlinchOffersADodgeButTheFirstNeverDoes) {
+    ASSERT_NO_FATAL_FAILURE(Fight({{AISubType::Zombie_Armor, {0, 0, 40}}}));
+    const Ref<ZombieBase> zombie = Actor(1).As<ZombieBase>();
+    int offers = 0;
+    Events::Event_ZombieBeHited.Register({role, [&](const Ref<AIBase>&) { ++offers; }});
+    const Ref<IHitObject> head = zombie->aiView->humanHead.Lock();
+
+    zombie->Hurt(1, head);
+    EXPECT_TRUE(zombie->isHurting);
+    EXPECT_EQ(offers, 0) << "the first hit flinches";
+    ASSERT_TRUE(RunUntil([&] { return zombie->isStiffCD; }, 3));
+    zombie->Hurt(1, head);
+    EXPECT_FALSE(zombie->isHurting) << "no second flinch in the window";
+    EXPECT_EQ(zombie->hp, zombie->MaxHp - 2) << "but the damage counts";
+    // The armoured zombie raises no dodge of its own; the landing zombie and the thrower do.
+    EXPECT_EQ(offers, 0);
+    RunSeconds(zombie->stiffTime + 0.2f);
+    EXPECT_FALSE(zombie->isStiffCD);
+}
+
+TEST_F(ZombieFights, ABlastKillsTheZombiesAroundAndSetsOffTheNextExplodingOneWithoutCallingAnyTwice) {
+    ASSERT_NO_FATAL_FAILURE(Fight({{AISubType::Zombie_Raider, {0, 0, 40}},
+                                   {AISubType::Zombie_Bomber, {2, 0, 40}},
+                                   {AISubType::Zombie_Raider, {4, 0, 40}},
+                                   {AISubType::Zombie_BeachLanding, {5, 0, 41}},
+                                   {AISubType::Zombie_BeachLanding, {-10, 0, 40}}}));
+    for (int uid = 1; uid <= 5; ++uid) {
+        Actor(uid)->hp = 1;
+        Actor(uid)->Freeze(false);
+    }
+    int deaths = 0;
+    Events::Event_AiDead.Register({role, [&](auto&&...) { ++deaths; }});
+
+    Actor(1).As<ExplodingZombie>()->DoHurt();
+    for (int uid = 1; uid <= 4; ++uid) EXPECT_TRUE(Actor(uid)->isDead) << uid;
+    EXPECT_FALSE(Actor(5)->isDead) << "too far from every blast";
+    EXPECT_EQ(deaths, 4) << "each died once";
+    EXPECT_FALSE(role->isDead);
+    RunFrames(2);
+    for (int uid = 1; uid <= 3; ++uid) EXPECT_FALSE(Actor(uid)->aiView) << "the exploding bodies are gone";
+}
+
+TEST_F(ZombieFights, AZombieStruckCriticallyBurstsWhenItDiesAndGivesTheArrowsInItBack) {
+    ASSERT_NO_FATAL_FAILURE(
+        Fight({{AISubType::Zombie_BeachLanding, {0, 0, 30}}, {AISubType::Zombie_BeachLanding, {8, 0, 40}}}));
+    const Ref<ZombieBase> zombie = Actor(1).As<ZombieBase>();
+    zombie->Freeze(false);
+    Events::Event_CriticalStrike.Dispatch(zombie);
+    EXPECT_TRUE(zombie->isCriticalStrike);
+    EXPECT_FALSE(Actor(2).As<ZombieBase>()->isCriticalStrike);
+    ASSERT_NO_FATAL_FAILURE(Kill(zombie));
+    ASSERT_TRUE(RunUntil([&] { return !zombie->aiView; }, 1)) << "removed at once, not after its death clip";
+    ASSERT_TRUE(AwaitReady());
+}
+
+TEST_F(ZombieFights, TheArmouredZombieShrugsOffSkillsButItsWoundsMoveABossBar) {
+    ASSERT_NO_FATAL_FAILURE(Fight({{AISubType::Zombie_Armor, {0, 0, 40}}}));
+    const Ref<AIBase> zombie = Actor(1);
+    std::string tip;
+    float barHp = -1;
+    Events::Event_ArrowBeBlocked.Register({role, [&](const std::string& said) { tip = said; }});
+    Events::Event_BossHurt.Register({role, [&](auto&&, auto&&, auto&&, float left) { barHp = left; }});
+    const Ref<ThrowableItem_Grenade> grenade = New<Entity>()->AddComponent<ThrowableItem_Grenade>();
+
+    const float before = zombie->hp;
+    zombie->Hurt(3, nullptr, grenade);
+    EXPECT_EQ(zombie->hp, before);
+    EXPECT_EQ(tip, "IMMUNE");
+    EXPECT_EQ(barHp, -1);
+    zombie->Hurt(3);
+    EXPECT_EQ(zombie->hp, before - 3);
+    EXPECT_EQ(barHp, zombie->hp);
+}
+
+TEST_F(ZombieFights, ARevivalStartsTheAcidCountAgainAndTheCritFlagStaysOnTheStruckZombieAlone) {
+    ASSERT_NO_FATAL_FAILURE(
+        Fight({{AISubType::Zombie_BeachLanding, {0, 0, 40}}, {AISubType::Zombie_BeachLanding, {6, 0, 40}}}));
+    const Ref<Zombie_BeachLanding> zombie = Actor(1).As<Zombie_BeachLanding>();
+    zombie->attackTimes = 4;
+    Events::Event_LandPlayerRevive.Dispatch();
+    EXPECT_EQ(zombie->attackTimes, 0);
+    Events::Event_CriticalStrike.Dispatch(Actor(2));
+    EXPECT_FALSE(zombie->isCriticalStrike);
+    EXPECT_TRUE(Actor(2).As<ZombieBase>()->isCriticalStrike);
+}
+
+/// The landing's hit points: the row's, times the difficulty's factor, times one more than the day's last endurance
+/// trial in the daily challenge; a difficulty without its row counts as factor 1.
+TEST(ZombieHitPoints, FollowTheDifficultyAndTheDaysTrials) {
+    support::StartProfile();
+    const auto trial = [](float multiplier) {
+        const Ref<DailyModifierData> row = New<DailyModifierData>();
+        row->modeType = DailyModifierModeType::EnduranceTrialModifier;
+        row->value = multiplier;
+        return DailyModifier::Create(row);
+    };
+    struct Case {
+        BattleHard hard;
+        bool daily;
+        List<float> trials;
+        float hp;
+    };
+    const List<Case> cases = {
+        {BattleHard::H1, false, {}, 2},       {BattleHard::H2, false, {}, 4},
+        {BattleHard::H2, false, {0.5f}, 4},   {BattleHard::H2, true, {0.5f}, 6},
+        {BattleHard::H1, true, {0.5f, 2}, 6}, {static_cast<BattleHard>(3), false, {}, 2},
+    };
+    for (const Case& c : cases) {
+        LandMode::isDailyChallenge = c.daily;
+        DailyChallenge::Instance().allDailyModifiers.Clear();
+        for (float multiplier : c.trials) DailyChallenge::Instance().allDailyModifiers.Add(trial(multiplier));
+        const Ref<LandMode> landing = New<LandMode>(101, ModeType::Land, List<Ref<MissionData>>{});
+        landing->hard = c.hard;
+        EXPECT_EQ(landing->EnemyHp(2), c.hp) << static_cast<int>(c.hard) << c.daily << c.trials.Count();
+    }
+    LandMode::isDailyChallenge = false;
+    DailyChallenge::Instance().allDailyModifiers.Clear();
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The landing's revive: a zombie kills the player, and the pop-up offers him his life back.
+class LandingRevive : public support::BattleTest {
+protected:
+    static constexpr int kFirstLanding = 1500101;
+
+    void SetUp() override {
+        BattleTest::SetUp();
+        // One hand-to-hand zombie close to the bunker, which soon reaches the player.
+        const Ref<layout::NodeInfo> wave = ChapterController::GetLevelData(kFirstLanding)->nodeInfos.First();
+        wave->aiInfo->aiItems = {wave->aiInfo->aiItems.First()};
+        wave->aiInfo->aiItems.First()->createPoint = Vec3(0, 0, 10);
+        Enter(kFirstLanding);
+        StartFight();
+    }
+
+    void AwaitOffer() {
+        ASSERT_TRUE(support::RunUntil([] { return static_cast<bool>(RebirthPop::Open()); }, 40)) << "no offer";
+        // It fills itself in as its opening begins.
+        support::RunFrames();
+    }
+};
+
+TEST_F(LandingRevive, DiamondsBuyTheRevivalAndADeclineLosesTheLanding) {
+    Player::player->diamond->Earn(RebirthPop::costCount());
+    const int64_t before = Player::player->diamond->OwnCount();
+    ASSERT_NO_FATAL_FAILURE(AwaitOffer());
+    const Ref<RebirthPop> pop = RebirthPop::Open();
+    EXPECT_EQ(pop->remainText->GetText(), "10s");
+    EXPECT_EQ(pop->reviveCount, 3);
+    support::RunFrames(2);
+    EXPECT_EQ(pop->remainText->GetText(), "9s");
+    Shot("landing-revive-offer");
+
+    Tap("RebirthPop/Frame/rebirthBtn");
+    EXPECT_EQ(Player::player->diamond->OwnCount(), before - RebirthPop::costCount());
+    ASSERT_TRUE(support::RunUntil([] { return !RebirthPop::Open(); }, 10)) << "the revive plays and ends";
+    EXPECT_TRUE(RebirthPop::isRevive);
+    ASSERT_TRUE(support::RunUntil([&] { return !role->isDead; }, 5));
+    EXPECT_TRUE(role->isInvincible) << "the landing's grace after a revive";
+
+    // The zombie comes again once the grace has gone; this time the player gives up.
+    ASSERT_NO_FATAL_FAILURE(AwaitOffer());
+    EXPECT_EQ(RebirthPop::Open()->reviveCount, 2);
+    Tap("RebirthPop/Frame/skipBtn");
+    ASSERT_TRUE(support::RunUntil([&] { return result.has_value(); }, 20)) << "the landing is lost";
+    EXPECT_FALSE(*result);
+}
+
+TEST_F(LandingRevive, WithoutDiamondsOrAnAdTheOfferRunsOutAndTheCountdownWaitsMeanwhile) {
+    Player::player->diamond->Spend(Player::player->diamond->OwnCount());
+    ASSERT_NO_FATAL_FAILURE(AwaitOffer());
+    const Ref<RebirthPop> pop = RebirthPop::Open();
+    Tap("RebirthPop/Frame/rebirthBtn");
+    EXPECT_FALSE(pop->remainTimer->IsActive()) << "the shortage pauses the countdown";
+    pop->ResumeCountdown();
+    EXPECT_TRUE(pop->remainTimer->IsActive());
+    ASSERT_TRUE(support::RunUntil([] { return !RebirthPop::Open(); }, RebirthPop::time() + 2)) << "it runs out";
+    EXPECT_FALSE(RebirthPop::isRevive);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,128 @@
+// The player's role in a PVP match: which hits count, what they cost through the shield, and what a kill records.
+
+#include "game/battle/BattleController.h"
+#include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/core/events/Events.h"
+#include "game/data/profile/Player.h"
+#include "game/player/PVPPlayerRoleFunc.h"
+#include "game/player/arrows/HitRecords.h"
+#include "game/player/elements/PVPShieldElement.h"
+#include "game/player/elements/PropertyElements.h"
+#include "game/player/elements/SpecialStateElement.h"
+#include "game/player/stats/PVPBattleRoleInfo.h"
+#include "support/Archer.h"
+
+namespace game {
+namespace {
+
+/// An opponent that only strikes.
+struct Bot : Object, IRole {
+    Bot() { battleRoleInfo = New<PVPBattleRoleInfo>(); }
+    void ChangeHp(float) override {}
+    Ref<Entity> view() const override { return nullptr; }
+    void InitBirthProperty() override {}
+    void Hurt(const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) override {}
+    Ref<IRoleView> roleView() override { return nullptr; }
+    void AddHp(int) override {}
+    void Dispose() override {}
+};
+
+class PVPRole : public support::ArcherTest {
+protected:
+    Ref<PVPPlayerRoleFunc> func;
+    Ref<PVPShieldElement> shield;
+    Ref<SpecialStateElement> states;
+    Ref<Bot> bot = New<Bot>();
+    int hitEvents = 0;
+
+    void SetUp() override {
+        ArcherTest::SetUp();
+        BattleController::Instance().SetCurrentController(BattlePVPController::Current());
+        Arm(kBow);
+        func = role->playerRoleFunc.As<PVPPlayerRoleFunc>();
+        ASSERT_TRUE(func) << "a match gives the role its own function";
+        shield = New<PVPShieldElement>(role);
+        states = New<SpecialStateElement>(role);
+        role->elements.Add(shield);
+        role->elements.Add(states);
+        // The suit gives the hit points.
+        role->elements.Add(New<EquipmentElement>(role));
+        role->InitBirthProperty();
+        ASSERT_GT(role->hp, 100);
+        Events::Event_PVP_OnHitRole.Register(
+            {role, [this](const Ref<IRole>&, const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) { ++hitEvents; }});
+    }
+    Ref<PVPBattleRoleInfo> Stats() const { return PVPBattleRoleInfo::Of(role); }
+    void Strike(float damage) { role->Hurt(bot, HitMaterial::Body, New<DamageArrow>(bot, damage)); }
+};
+
+TEST_F(PVPRole, TheShieldTakesWholePointsBeforeTheHitPoints) {
+    struct Case {
+        int shield;
+        float hit;
+        int shieldLeft;
+        float hpLost;
+    };
+    for (const Case& each : {Case{30, 20, 10, 0}, Case{30, 50, 0, 20}, Case{30, 20.7f, 10, 0}, Case{0, 12.9f, 0, 12}}) {
+        role->InitBirthProperty();
+        shield->Clear();
+        shield->ChangeValue(-1000);
+        if (each.shield > 0) shield->ChangeMaxValue(static_cast<float>(each.shield), ShieldMaxType::Skill);
+        Stats()->IsInvincibleAfterHurt = false;
+        const float before = role->hp;
+        Strike(each.hit);
+        EXPECT_EQ(shield->ShieldValue(), each.shieldLeft) << each.shield << " against " << each.hit;
+        EXPECT_EQ(before - role->hp, each.hpLost) << each.shield << " against " << each.hit;
+    }
+}
+
+TEST_F(PVPRole, AHitSoonAfterAnotherDoesNotCountButIsStillHeard) {
+    const float full = role->hp;
+    Strike(10);
+    support::RunSeconds(0.5f);
+    Strike(10);
+    EXPECT_EQ(full - role->hp, 10);
+    EXPECT_EQ(hitEvents, 2);
+    role->Hurt(bot, HitMaterial::Body, New<PoisonArrow>(bot, 5));
+    EXPECT_EQ(full - role->hp, 15) << "poison ignores the invincibility";
+    support::RunSeconds(0.5f);
+    Strike(10);
+    EXPECT_EQ(full - role->hp, 25);
+}
+
+TEST_F(PVPRole, AFullBlockStopsAllButAFixedBlow) {
+    int fullBlocks = 0;
+    int blocks = 0;
+    Events::Event_PVP_BlockFullSuccess.Register(
+        {role, [&](const Ref<IRole>&, const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) { ++fullBlocks; }});
+    Events::Event_PVP_BlockSuccess.Register({role, [&](const Ref<IRole>&) { ++blocks; }});
+    states->AddState(SpecialStateID::FullBlock, 1);
+    const float full = role->hp;
+    role->Hurt(bot, HitMaterial::Body, New<PercentDamageArrow>(bot, 0.5f));
+    EXPECT_EQ(role->hp, full);
+    EXPECT_EQ(fullBlocks, 1);
+    EXPECT_EQ(blocks, 1);
+    Strike(10);
+    EXPECT_EQ(full - role->hp, 10);
+    EXPECT_EQ(fullBlocks, 1);
+}
+
+TEST_F(PVPRole, ADeathFliesToTheKillerAndAHeadKillIsRecorded) {
+    bool died = false;
+    Events::Event_PVP_OnPlayerDie.Register(
+        {role, [&](const Ref<IRole>& killer, HitMaterial, const Ref<IArrow>&) { died = killer.Get() == bot.Get(); }});
+    Strike(role->hp + 10);
+    EXPECT_TRUE(role->isDead);
+    EXPECT_TRUE(died);
+    EXPECT_TRUE(func->GetDieCamera());
+
+    const int best = Player::player->data->blowHeadKillNum;
+    Events::Event_PVP_OnRoleDie.Dispatch(bot, role, HitMaterial::Head, nullptr);
+    EXPECT_EQ(func->maxKillNum, 1);
+    EXPECT_EQ(func->continousKillNum, 1);
+    EXPECT_EQ(func->blowHeadKillNum, 1);
+    EXPECT_EQ(Player::player->data->blowHeadKillNum, std::max(best, 1));
+}
+
+}  // namespace
+}  // namespace game

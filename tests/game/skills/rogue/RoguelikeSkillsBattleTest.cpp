@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scene.h"
+#include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/skills/rogue/ArrowSkillItems.h"
+#include "game/skills/rogue/ArrowSkills.h"
+#include "game/skills/rogue/DroneSupportSkill.h"
+#include "game/skills/rogue/MolotovSkill.h"
+#include "game/skills/rogue/RogueWorld.h"
+#include "game/skills/rogue/RougelSkillManager.h"
+#include "game/skills/rogue/SelfDestructRobotSkill.h"
+#include "game/skills/rogue/SkillEvents.h"
+#include "game/skills/rogue/TrackingArrowSkill.h"
+#include "game/skills/rogue/VulnerabilityMarkSkill.h"
+#include "game/skills/status/BuffManager.h"
+#include "game/skills/status/Buffs.h"
+#include "support/Battle.h"
+#include "support/Frames.h"
+
+namespace game {
+namespace {
+
+using support::RunFrames;
+using support::RunSeconds;
+using support::RunUntil;
+
+/// The first mission's first node, with the run's skills chosen from the shipped records.
+class RoguelikeSkillsInBattle : public support::BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        Enter(100101);
+        StartFight();
+        manager = RougelSkillManager::Instance();
+        enemies = LivingEnemies();
+        ASSERT_GE(enemies.Count(), 2);
+    }
+
+    template <class T = BaseSkill>
+    Ref<T> Choose(int id) {
+        const Ref<BaseSkill> skill =
+            manager->SkillPool().Find([id](const Ref<BaseSkill>& each) { return each->SkillId == id; });
+        EXPECT_TRUE(skill) << id;
+        if (skill) manager->SelectAndActivateSkill(skill);
+        return skill.As<T>();
+    }
+
+    static float Hp(const Ref<AIBase>& ai) { return ai->hp; }
+
+    template <class T>
+    static List<Ref<T>> Live() {
+        return Scene::FindComponents<T>();
+    }
+
+    Ref<RougelSkillManager> manager;
+    List<Ref<AIBase>> enemies;
+};
+
+TEST_F(RoguelikeSkillsInBattle, FrostSlowsEveryUnitInItsRadiusOnly) {
+    const Ref<ErosionSkill> erosion = Choose<ErosionSkill>(10);
+    const Ref<AIBase> centre = enemies[0];
+    erosion->range = 0.01f;
+    erosion->DOSlowdown(centre);
+    EXPECT_TRUE(centre->BuffManager->HasBuff<BuffSystem::SlowBuff>());
+    for (const Ref<AIBase>& other : enemies) {
+        if (other == centre) continue;
+        EXPECT_EQ(other->BuffManager->HasBuff<BuffSystem::SlowBuff>(),
+                  Distance(RogueWorld::PositionOf(other), RogueWorld::PositionOf(centre)) <= 0.01f);
+    }
+    erosion->range = 1000;
+    erosion->DOSlowdown(centre);
+    for (const Ref<AIBase>& other : enemies) EXPECT_TRUE(other->BuffManager->HasBuff<BuffSystem::SlowBuff>());
+}
+
+TEST_F(RoguelikeSkillsInBattle, AnArrowHitSendsABoltThatSparesItsVictimAndStopsAfterItsPierces) {
+    Choose(20);
+    const Ref<AIBase> target = enemies[0];
+    ShootAt(target);
+    ASSERT_TRUE(RunUntil([&] { return !Live<PierceItem>().IsEmpty(); }, 3));
+    const Ref<PierceItem> bolt = Live<PierceItem>().First();
+    EXPECT_EQ(bolt->aiFrom.Lock(), target);
+    EXPECT_EQ(bolt->count, 1);
+
+    // A bolt of no pierces, sent straight at a second enemy, hurts it once however many of its parts it crosses.
+    const Ref<AIBase> other = enemies[1];
+    const Vec3 chest = other->aiView->ChestPoint->Position();
+    const Vec3 from = chest - Vec3(0, 0, 3);
+    const Ref<Entity> made = RogueWorld::Spawn("RougellikeSkill/PierceItem", from);
+    const Ref<PierceItem> second = made->AddComponent<PierceItem>();
+    const float before = Hp(other);
+    second->Init(chest - from, 40, 5, 0, nullptr);
+    RunSeconds(0.5f);
+    EXPECT_EQ(second->hitObjects.Count(), 1);
+    EXPECT_LT(Hp(other), before);
+}
+
+TEST_F(RoguelikeSkillsInBattle, TheDiscNeverHitsItsVictimNorAnyoneTwice) {
+    Choose(30);
+    const Ref<AIBase> victim = enemies[0];
+    const Ref<Entity> made =
+        RogueWorld::Spawn("RougellikeSkill/RicochetItem", RogueWorld::PositionOf(victim) + Vec3(0, 1.2f, 0));
+    const Ref<RicochetSkillItem> disc = made->AddComponent<RicochetSkillItem>();
+    disc->Init(30, 3, 0, 1, 1000, victim);
+    RunSeconds(4);
+    for (const Weak<AIBase>& hit : disc->hitTargets) EXPECT_NE(hit.Lock(), victim);
+    for (int a = 0; a < disc->hitTargets.Count(); ++a)
+        for (int b = a + 1; b < disc->hitTargets.Count(); ++b)
+            EXPECT_NE(disc->hitTargets[a].Lock(), disc->hitTargets[b].Lock());
+    EXPECT_LE(disc->hitTargets.Count(), 3);
+}
+
+TEST_F(RoguelikeSkillsInBattle, ADiscWhoseTargetLosesItsViewLooksForAnother) {
+    const Ref<Entity> made =
+        RogueWorld::Spawn("RougellikeSkill/RicochetItem", RogueWorld::PositionOf(enemies[0]) + Vec3(0, 30, 0));
+    const Ref<RicochetSkillItem> disc = made->AddComponent<RicochetSkillItem>();
+    disc->Init(0.001f, 1, 0, 1, 1000, nullptr);
+    const Ref<AIBase> chased = disc->currentTarget.Lock();
+    ASSERT_TRUE(chased);
+    chased->view()->Destroy();
+    RunFrames(3);
+    EXPECT_NE(disc->currentTarget.Lock(), chased);
+}
+
+TEST_F(RoguelikeSkillsInBattle, AShotReleasesHomingArrowsThatChaseDifferentEnemies) {
+    Choose(40);
+    const Ref<TrackingArrowSkill> tracking = manager->GetSkill(40).As<TrackingArrowSkill>();
+    tracking->ConfigData.As<TrackingArrowConfig>()->searchRange = 1000;
+    tracking->AddArrowCount(2);
+    ShootAt(enemies[0]);
+    ASSERT_TRUE(RunUntil([&] { return Live<TrackingArrowItem>().Count() >= 3; }, 2));
+    List<Ref<AIBase>> chased;
+    for (const Ref<TrackingArrowItem>& arrow : Live<TrackingArrowItem>()) {
+        const Ref<AIBase> target = arrow->currentTarget.Lock();
+        if (!target) continue;
+        EXPECT_FALSE(chased.Contains(target));
+        chased.Add(target);
+    }
+    EXPECT_FALSE(chased.IsEmpty());
+}
+
+TEST_F(RoguelikeSkillsInBattle, AMarkAddsItsDamageToTheNextHurtOnlyOnce) {
+    const Ref<VulnerabilityMarkSkill> mark = Choose<VulnerabilityMarkSkill>(60);
+    ASSERT_EQ(mark->_markedTargets.Count(), 1);
+    const Ref<AIBase> marked = mark->_markedTargets.First().Lock();
+    EXPECT_FLOAT_EQ(marked->VulnerabilityMarkDamage, 40);
+    marked->Hurt(1);
+    EXPECT_FLOAT_EQ(marked->VulnerabilityMarkDamage, 0);
+    EXPECT_TRUE(mark->_markedTargets.IsEmpty());
+    // The next marking follows after the interval.
+    RunSeconds(4.2f);
+    EXPECT_EQ(mark->_markedTargets.Count(), 1);
+}
+
+TEST_F(RoguelikeSkillsInBattle, BurningGroundHurtsByWholePointsFromItsFirstFrame) {
+    const Ref<AIBase> target = enemies[0];
+    const Ref<Entity> made = RogueWorld::Spawn("RougellikeSkill/FireField", RogueWorld::PositionOf(target));
+    const Ref<FireField> fire = made->GetOrAdd<FireField>();
+    const float before = Hp(target);
+    fire->Init(0.5f, 12.7f, 10, 1);
+    RunFrames(2);
+    const float afterFirstTick = Hp(target);
+    EXPECT_LT(afterFirstTick, before);
+    RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(Hp(target), afterFirstTick);  // the next tick is ten seconds away
+    EXPECT_TRUE(FireField::fireFields.Contains(Weak<FireField>(fire)));
+    RunSeconds(0.6f);
+    EXPECT_FALSE(FireField::fireFields.Contains(Weak<FireField>(fire)));
+}
+
+TEST_F(RoguelikeSkillsInBattle, TheDroneShootsTheNearestVisibleEnemy) {
+    const Ref<DroneSupportSkill> drone = Choose<DroneSupportSkill>(80);
+    const Ref<DroneUnit> unit = drone->_droneInstance.Lock();
+    ASSERT_TRUE(unit);
+    float before = 0;
+    for (const Ref<AIBase>& enemy : enemies) before += Hp(enemy);
+    RunSeconds(3);
+    float after = 0;
+    for (const Ref<AIBase>& enemy : LivingEnemies()) after += Hp(enemy);
+    EXPECT_LT(after, before);
+    SkillEvents::OnBattleExited();
+    RunFrames(2);
+    EXPECT_FALSE(unit->entity);
+}
+
+TEST_F(RoguelikeSkillsInBattle, TheRobotGoesForTheDensestGroupAndParalysesWhatItsBlastReaches) {
+    Ref<AIBase> best;
+    int neighbours = 0;
+    ASSERT_TRUE(SelfDestructRobotTargetSelector::TryFindDensestTarget(Vec3(0), 0, 6, {}, best, neighbours));
+    for (const Ref<AIBase>& each : enemies) {
+        const int count =
+            SelfDestructRobotTargetSelector::CountNeighborsInRadius(enemies, RogueWorld::PositionOf(each), 36);
+        EXPECT_LE(count, neighbours);
+    }
+    const Ref<Entity> made = RogueWorld::Spawn("RougellikeSkill/Robot", RogueWorld::PositionOf(best));
+    const Ref<SelfDestructRobotUnit> robot = made->GetOrAdd<SelfDestructRobotUnit>();
+    int ended = 0;
+    robot->OnDestroyed.Add({made, [&ended] { ++ended; }});
+    robot->Init(best, 5, 3, 2, 6, "RougellikeSkill/RobotBlast");
+    robot->Explode();
+    robot->ForceDestroy();
+    EXPECT_EQ(ended, 1);
+    for (const Ref<AIBase>& each : enemies) {
+        const bool reached = Distance(RogueWorld::PositionOf(each), RogueWorld::PositionOf(best)) <= 2;
+        EXPECT_EQ(each->BuffManager->HasBuff<BuffSystem::ParalysisBuff>(), reached);
+    }
+}
+
+TEST_F(RoguelikeSkillsInBattle, SixSkillsPlayThroughAKillAndLeaveWithTheBattle) {
+    for (const int id : {10, 20, 30, 60, 70, 80}) Choose(id);
+    Kill(enemies[0]);
+    RunSeconds(2);
+    EXPECT_EQ(manager->ActiveSkills().Count(), 6);
+    SkillEvents::OnBattleExited();
+    EXPECT_TRUE(manager->ActiveSkills().IsEmpty());
+    RunSeconds(1);
+}
+
+}  // namespace
+}  // namespace game
