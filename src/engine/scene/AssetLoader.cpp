@@ -1,5 +1,9 @@
 #include "engine/scene/AssetLoader.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <unordered_map>
 #include <unordered_set>
 
@@ -46,6 +50,12 @@ std::vector<Slot*> building;
 /// By signature rather than by archive, so that opening a bundle again does not make its assets again.
 std::string KeyOf(const AssetArchive& archive, const Entry& entry) {
     return archive.Contents().signature + entry.className + '\t' + entry.path;
+}
+
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 const Entity* RootOf(const Slot& slot) { return slot.object.As<Entity>().Get(); }
@@ -191,6 +201,9 @@ int ReleaseUnusedAssets() {
     for (const Ref<Object>& object : going) {
         if (const Ref<Entity> root = object.As<Entity>()) root->DestroyNow();
     }
+    // What went is freed between this frame and the next; then the heap's free pages go back to the system, which the
+    // allocator would otherwise keep for good.
+    Delay::Frames(1, [] { GiveBackFreedMemory(); });
     return going.Count();
 }
 

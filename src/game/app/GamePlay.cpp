@@ -34,6 +34,8 @@ void GamePlay::OnCreate() {
 
 void GamePlay::Start() {
     ReleaseRetiredManagers();
+    // What only the ended run used goes with it.
+    Assets::ReleaseUnused();
     StartRoutine(StartUpOrGiveUp());
 }
 
