@@ -103,6 +103,14 @@ protected:
     }
 };
 
+TEST_F(Scope, APauseAskedForAsTheBattleIsLeftOpensWithoutItsObjectives) {
+    Start(100103);
+    Battle().TaskCtrl = nullptr;
+    Open(WinName::GamePauseUI);
+    EXPECT_TRUE(Windows().IsOpen(WinName::GamePauseUI));
+    EXPECT_FALSE(Errors::Any());
+}
+
 TEST_F(Scope, ABattleQuitMidWayLeavesNothingToTheNext) {
     Start(100103);
     ASSERT_NO_FATAL_FAILURE(Kill(LivingEnemies().First()));

@@ -172,7 +172,8 @@ void GamePauseUI::RefreshStarTaskInfo() {
     rows.SetActive(Played().mode->HaveStarTask() && Played().modeType != ModeType::Land);
     if (!Played().mode->HaveStarTask()) return;
     Tasks stars{New<GameTask::LevelComplete>()};
-    stars.AddAll(Battle().TaskCtrl->BranchTasks);
+    // A pause asked for as the battle is being left finds its objectives gone.
+    if (const Ref<BattleTaskCtrl> objectives = Battle().TaskCtrl) stars.AddAll(objectives->BranchTasks);
     const List<Ref<Entity>> children = rows.Children();
     for (int index = 0; index < children.Count() && index < stars.Count(); ++index) {
         const Ref<Entity>& row = children[index];
@@ -407,7 +408,8 @@ void VictorySettlementUI::RefreshStarContent(const Tasks& successedTasks) {
     const Ref<LevelInfo> level = Played().LevelData();
     if (!level || level->nodeInfos.IsEmpty()) return;
     Tasks stars{New<GameTask::LevelComplete>()};
-    stars.AddAll(Battle().TaskCtrl->BranchTasks);
+    // A pause asked for as the battle is being left finds its objectives gone.
+    if (const Ref<BattleTaskCtrl> objectives = Battle().TaskCtrl) stars.AddAll(objectives->BranchTasks);
     int lit = 0;
     for (int index = 0; index < StarContent->Children().Count(); ++index) {
         const Ref<Entity> row = StarContent->Children()[index];
