@@ -162,6 +162,8 @@ TEST_F(ZombieFights, TheArmouredZombieShrugsOffSkillsButItsWoundsMoveABossBar) {
     zombie->Hurt(3);
     EXPECT_EQ(zombie->hp, before - 3);
     EXPECT_EQ(barHp, zombie->hp);
+    // Outside any scene, the grenade and its entity hold each other until it is destroyed.
+    grenade->entity->DestroyNow();
 }
 
 TEST_F(ZombieFights, ARevivalStartsTheAcidCountAgainAndTheCritFlagStaysOnTheStruckZombieAlone) {

@@ -217,6 +217,8 @@ void PVPBombElement::HurtInfo() {
     for (const Ref<IRole>& role : allRoles) {
         if (combat::IsEnemy(me, role)) RoleHurt(role);
     }
+    // The list holds the owner too: kept, it would keep the owner, and so this element, for good.
+    allRoles.Clear();
     isUsingSkill = false;
 }
 
