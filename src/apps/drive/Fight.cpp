@@ -6,6 +6,7 @@
 #include "apps/drive/Puzzles.h"
 #include "apps/drive/Script.h"
 #include "apps/drive/Sight.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -14,6 +15,9 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/ai/bosses/BOSS_India_GangsterBoss.h"
+#include "game/ai/bosses/BOSS_JiJia.h"
+#include "game/ai/bosses/BOSS_haiguai.h"
 #include "game/ai/bosses/BossMagma.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
@@ -108,6 +112,35 @@ List<Ref<AIBase>> Enemies() {
     return actors->GetNowNodeAIList([](const Ref<AIBase>& ai) {
         return ai->AiInfo->aiType == AIType::Enemy && ai->CanAct() && (ai->aiView->HeadPoint || ai->aiView->ChestPoint);
     });
+}
+
+Ref<Entity> ActiveDescendant(const Ref<AITransform>& view, std::string_view name) {
+    const Ref<Entity> found = view->entity->FindDescendant(name);
+    return found && found->IsActive() ? found : nullptr;
+}
+
+/// What the mission's tip says to shoot at a boss whose body turns arrows away: the sea monster's striking claw and
+/// open eyes, the crystal over the gunman, the mech's leg armour and then its pilot, the gangster's prop in flight.
+/// None for any other, who is shot in the head.
+Ref<Entity> MarkOf(const Ref<AIBase>& enemy) {
+    const Ref<AITransform> view = enemy->aiView.Lock();
+    if (const Ref<BOSS_haiguai> monster = enemy.As<BOSS_haiguai>()) {
+        if (monster->EyesOpen()) return view->entity->FindDescendant(monster->EyeLeft(true) ? "EyeL" : "EyeR");
+        for (const bool left : {true, false}) {
+            if (monster->ClawAttacking(left)) return view->entity->FindDescendant(left ? "PincerL" : "PincerR");
+        }
+        return nullptr;
+    }
+    if (const Ref<Entity> crystal = ActiveDescendant(view, "ShuiJing")) return crystal;
+    if (const Ref<BOSS_JiJia> mech = enemy.As<BOSS_JiJia>()) {
+        if (mech->isShotDown) return ActiveDescendant(view, "Pilot");
+        if (const Ref<Entity> armour = ActiveDescendant(view, "ArmourL")) return armour;
+        return ActiveDescendant(view, "ArmourR");
+    }
+    if (const Ref<BOSS_India_GangsterBoss> gangster = enemy.As<BOSS_India_GangsterBoss>()) {
+        return gangster->attObj && gangster->attObj->IsActive() ? gangster->attObj.Lock() : nullptr;
+    }
+    return nullptr;
 }
 
 class Bot {
@@ -240,6 +273,7 @@ private:
         if (const Ref<BossMagma> magma = enemy.As<BossMagma>(); magma && magma->liftStone) {
             if (const Ref<Entity> arm = view->entity->FindDescendant("ForearmR")) return arm->Position();
         }
+        if (const Ref<Entity> mark = MarkOf(enemy)) return mark->Position();
         const bool aimLow = shotsAtTarget_ % 2 == 1 && view->ChestPoint;
         return (aimLow && view->ChestPoint ? view->ChestPoint.Lock() : TopPoint(enemy))->Position();
     }
@@ -334,7 +368,9 @@ private:
     /// Whether the crosshair's ray meets the enemy before anything else.
     static bool IsInSight(const Ref<AIBase>& enemy) {
         const Ref<PlayerCameraCtrl> rig = PlayerCameraCtrl::Instance.Lock();
-        return rig && rig->hitInfo && rig->hitInfo.entity->IsWithin(enemy->aiView->entity);
+        if (!rig || !rig->hitInfo) return false;
+        const Ref<Entity> mark = MarkOf(enemy);
+        return rig->hitInfo.entity->IsWithin(enemy->aiView->entity) || (mark && rig->hitInfo.entity->IsWithin(mark));
     }
 
     bool IsBusy() const {
