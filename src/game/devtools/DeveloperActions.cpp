@@ -79,8 +79,14 @@ Ref<WeaponPartInfo> TopLevelOf(Ref<WeaponPartInfo> part) {
 void CompleteMode(int chapterNumber, ModeType mode) {
     const List<Ref<Mission>> missions = ChapterController::Instance().GetMissionByChapterId(chapterNumber, mode);
     if (missions.empty()) return;
+    // What waits on them opens, as it would had they been won, so that a developer can go on from there.
     DataMgr::Instance().Transaction([&] {
         for (const Ref<Mission>& mission : missions) mission->ConsoleCompleteMission();
+        for (const Ref<Mission>& mission : missions) {
+            for (const Ref<Mission>& next : mission->SearchAllChapter()) {
+                if (next && !next->IsComplete()) next->UnlockMission();
+            }
+        }
     });
     RefreshLevelSelect();
 }
