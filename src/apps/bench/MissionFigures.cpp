@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include <sys/resource.h>
 
@@ -137,8 +138,9 @@ FIGURE(leaked_objects, mission_load_ms, peak_rss_mb) {
 
 namespace {
 
-/// The chapters that a player can reach; the later ones hold only drills.
-constexpr int kPlayedChapters[] = {101, 102};
+/// The chapters that a player can reach; the later ones hold only drills. A chapter's missions from the second on
+/// are downloaded, as a player's would be.
+constexpr int kPlayedChapters[] = {101, 102, 103, 104};
 constexpr float kRangeBoardsSeconds = 3;
 constexpr int kSettlingFrames = 10;
 constexpr int kTurns = 3;
@@ -330,32 +332,38 @@ FIGURE(draw_calls, software_fps, busiest_mission) {
 /// them, at the quality of a first start and at the lowest; the others say which it is.
 FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_fps_1080_chapter1,
        busiest_mission_1080_chapter1, software_fps_1080_chapter2, busiest_mission_1080_chapter2,
-       software_fps_1080_range, software_fps_1080_landing, software_fps_1080_tutorial) {
+       software_fps_1080_chapter3, busiest_mission_1080_chapter3, software_fps_1080_chapter4,
+       busiest_mission_1080_chapter4, software_fps_1080_range, software_fps_1080_landing, software_fps_1080_tutorial) {
     constexpr int kWidth = 1920;
     constexpr int kHeight = 1080;
     const SceneSpeed tutorial = TimeTutorial(kWidth, kHeight);
     SoftwareScreen screen(kWidth, kHeight, false);
     screen.keepsPlayerAlive = true;
-    // As a player's would be.
-    const Ref<DownloadBase> download = DownloadMgr::Download("chapter2");
-    StepUntil(screen.Host(), [&] { return download->IsComplete; }, 60, "the second chapter's download");
     std::vector<ChapterSpeed> chapters;
     for (const int chapterID : kPlayedChapters) {
         const Ref<Chapter> chapter = ChapterController::Instance().chapters.Find(
             [&](const Ref<Chapter>& each) { return each->chapterID == chapterID; });
         if (!chapter) throw Error(fmt::format("there is no chapter {}", chapterID));
+        const std::string category = fmt::format("chapter{}", chapterID - ChapterController::kFirstChapter + 1);
+        if (chapter->index > 1) {
+            const Ref<DownloadBase> download = DownloadMgr::Download(category);
+            StepUntil(screen.Host(), [&] { return download->IsComplete; }, 60, "a chapter's download");
+        }
         chapters.push_back(TimeChapter(screen, *chapter));
     }
     const SceneSpeed range = TimeRange(screen);
     const SceneSpeed landing = TimeLanding(screen);
 
-    SceneSpeed slowest = std::ranges::min({chapters[0].speed, chapters[1].speed, range, landing, tutorial}, {},
-                                          &SceneSpeed::framesPerSecond);
-    slowest.framesPerSecondLow =
-        std::min({chapters[0].speed.framesPerSecondLow, chapters[1].speed.framesPerSecondLow, range.framesPerSecondLow,
-                  landing.framesPerSecondLow, tutorial.framesPerSecondLow});
-    const ChapterSpeed& slowerChapter =
-        std::ranges::min(chapters, {}, [](const ChapterSpeed& chapter) { return chapter.speed.framesPerSecond; });
+    // A chapter without a laid-out mission yet has no scene to time.
+    std::vector<SceneSpeed> scenes{range, landing, tutorial};
+    for (const ChapterSpeed& chapter : chapters) {
+        if (chapter.mission != 0) scenes.push_back(chapter.speed);
+    }
+    SceneSpeed slowest = std::ranges::min(scenes, {}, &SceneSpeed::framesPerSecond);
+    slowest.framesPerSecondLow = std::ranges::min(scenes, {}, &SceneSpeed::framesPerSecondLow).framesPerSecondLow;
+    const ChapterSpeed& slowerChapter = std::ranges::min(chapters, {}, [](const ChapterSpeed& chapter) {
+        return chapter.mission == 0 ? std::numeric_limits<double>::max() : chapter.speed.framesPerSecond;
+    });
     return {slowest.framesPerSecond,
             slowest.framesPerSecondLow,
             static_cast<double>(slowerChapter.mission),
@@ -363,6 +371,10 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
             static_cast<double>(chapters[0].mission),
             chapters[1].speed.framesPerSecond,
             static_cast<double>(chapters[1].mission),
+            chapters[2].speed.framesPerSecond,
+            static_cast<double>(chapters[2].mission),
+            chapters[3].speed.framesPerSecond,
+            static_cast<double>(chapters[3].mission),
             range.framesPerSecond,
             landing.framesPerSecond,
             tutorial.framesPerSecond};

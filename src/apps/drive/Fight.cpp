@@ -19,6 +19,7 @@
 #include "game/ai/bosses/BOSS_JiJia.h"
 #include "game/ai/bosses/BOSS_haiguai.h"
 #include "game/ai/bosses/BossMagma.h"
+#include "game/ai/bosses/Yinbing_general.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
@@ -120,8 +121,8 @@ Ref<Entity> ActiveDescendant(const Ref<AITransform>& view, std::string_view name
 }
 
 /// What the mission's tip says to shoot at a boss whose body turns arrows away: the sea monster's striking claw and
-/// open eyes, the crystal over the gunman, the mech's leg armour and then its pilot, the gangster's prop in flight.
-/// None for any other, who is shot in the head.
+/// open eyes, the crystal over the gunman, the mech's leg armour and then its pilot, the gangster's prop in flight,
+/// the ghost general's head above his breastplate. None for any other, who is shot in the head.
 Ref<Entity> MarkOf(const Ref<AIBase>& enemy) {
     const Ref<AITransform> view = enemy->aiView.Lock();
     if (const Ref<BOSS_haiguai> monster = enemy.As<BOSS_haiguai>()) {
@@ -137,6 +138,7 @@ Ref<Entity> MarkOf(const Ref<AIBase>& enemy) {
         if (const Ref<Entity> armour = ActiveDescendant(view, "ArmourL")) return armour;
         return ActiveDescendant(view, "ArmourR");
     }
+    if (enemy.Is<Yinbing_general>()) return view->HeadPoint.Lock();
     if (const Ref<BOSS_India_GangsterBoss> gangster = enemy.As<BOSS_India_GangsterBoss>()) {
         return gangster->attObj && gangster->attObj->IsActive() ? gangster->attObj.Lock() : nullptr;
     }
