@@ -12,6 +12,8 @@ constexpr float kSnapSeconds = 0.4f;
 
 }  // namespace
 
+void SnapToEdge::Describe(Fields& fields) { FIELDS(scrollRect, velocityThreshold); }
+
 void SnapToEdge::OnCreate() {
     if (!scrollRect) return;
     scrollRect->OnBeginDragCallBack += {this, &SnapToEdge::OnBeginDrag};

@@ -15,7 +15,7 @@ public:
     float velocityThreshold = 500;
     Tween snapTweener;
 
-    void Describe(Fields& fields) override { FIELDS(scrollRect, velocityThreshold); }
+    void Describe(Fields& fields) override;
     void DescribeMethods(Methods& methods) override { METHOD(ScrollMoveTo); }
     /// Where a release at that speed, at that position, sends the view: 0 the left end, 1 the right.
     float SnapTarget(float velocity, float position) const;
