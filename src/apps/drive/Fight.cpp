@@ -17,6 +17,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/bosses/BOSS_India_GangsterBoss.h"
 #include "game/ai/bosses/BOSS_JiJia.h"
+#include "game/ai/bosses/BOSS_Vampire.h"
 #include "game/ai/bosses/BOSS_haiguai.h"
 #include "game/ai/bosses/BossMagma.h"
 #include "game/ai/bosses/Yinbing_general.h"
@@ -245,6 +246,15 @@ private:
     Ref<AIBase> ChooseTarget() {
         const List<Ref<AIBase>> enemies = Enemies();
         if (enemies.IsEmpty()) return nullptr;
+        // The count is shot the moment he shows himself beside his armour, as the mission's tip says.
+        if (const Ref<AIBase> count = enemies.Find([](const Ref<AIBase>& ai) {
+                const Ref<BOSS_Vampire> vampire = ai.As<BOSS_Vampire>();
+                return vampire && !vampire->invincible;
+            })) {
+            if (target_.Lock() != count) shotsAtTarget_ = 0;
+            target_ = count;
+            return count;
+        }
         const Ref<AIBase> current = target_.Lock();
         if (current && enemies.Contains(current) && shotsAtTarget_ < kShotsPerTarget) return current;
         // The next one along, nearest first, so that one behind cover does not hold up the rest.

@@ -10,7 +10,6 @@
 #include "game/ai/actor/kinds/Bosses.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/view/HitParts.h"
-#include "game/fx/EnergyShield.h"
 #include "game/ai/bosses/BOSS_India_GangsterBoss.h"
 #include "game/ai/bosses/BOSS_JiJia.h"
 #include "game/ai/bosses/BOSS_Vampire.h"
@@ -22,8 +21,9 @@
 #include "game/ai/bosses/Yinbing_general.h"
 #include "game/battle/hit/IArrow.h"
 #include "game/core/events/Events.h"
-#include "game/level/props/Explosives.h"
+#include "game/fx/EnergyShield.h"
 #include "game/level/Stage.h"
+#include "game/level/props/Explosives.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
@@ -304,7 +304,8 @@ TEST_F(LanternQuarterBosses, TheGovernorsEnforcerFallsToTheBlastsOfHisOwnDrums) 
         RunSeconds(0.5f);
         const Ref<Entity> thrown = enforcer->attObj.Lock();
         if (!thrown) continue;
-        if (const Ref<YouTong> drum = thrown->Get<YouTong>() ? thrown->Get<YouTong>() : thrown->GetInChildren<YouTong>()) {
+        if (const Ref<YouTong> drum =
+                thrown->Get<YouTong>() ? thrown->Get<YouTong>() : thrown->GetInChildren<YouTong>()) {
             if (blasts == 0) Shot("ch4-enforcer-drum");
             drum->Explode(New<ArrowBase>());
             if (blasts++ == 0) {
