@@ -95,6 +95,11 @@ TEST_F(DeveloperTools, MissionsAndModes) {
         EXPECT_TRUE(AllComplete(2, mode)) << ToString(mode);
     }
     EXPECT_FALSE(AnyComplete(1, ModeType::Main));
+    // What waits on them opens, as it would had they been won: the third chapter's governor opens the fourth.
+    Fill("chapterIDIf", "3");
+    Press("finishAllMode");
+    EXPECT_TRUE(Campaign().FindMission(100401)->IsUnlocked());
+    EXPECT_FALSE(Campaign().FindMission(100402)->IsUnlocked());
 
     Press("openStageSelectButton");
     EXPECT_TRUE(GameData::Instance().SelectLevel);
