@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ class Timer;
 
 /// An elite who dodges the first arrow that reaches him, stays open for a moment, and is ready to dodge again, until
 /// he has dodged three times; after that every arrow hurts him.
-class Agent : public HumanAttacker {
+class Agent : public RosterBoss {
 public:
     int maxDodgeCount = 3;
     /// Seconds he stays open after each dodge.
@@ -17,19 +17,15 @@ public:
     bool isDodgeing = false;
     Ref<Timer> dodgeTimer, weakTimer;
 
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
     /// Ready to dodge the next arrow.
-    bool IsReady() const;
+    bool IsReady() const { return IsGuarded() && !isDodgeing; }
     void Dispose() override;
-    void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) override;
 
 protected:
-    void Construct() override;
-    void WaitView() override;
     void GuardAgainst(Hit& hit) override;
-    void AnnounceHurt(Hit& hit) override;
-    float PlayDieAnim(HitMaterial part) override;
+    void OnHurtEvents(Hit& hit) override;
 
 private:
     void Dodge(const Ref<IAttackObject>& attacker);

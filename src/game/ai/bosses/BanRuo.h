@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 #include "game/core/BattleStatic.h"
 
 namespace game {
@@ -12,7 +12,7 @@ ENUM(BanRuoState, T0, T1, T2, T3, T4);
 
 /// A sword boss who parries every arrow except while he charges his ranged slash (enough arrows in time break it) and
 /// while he rushes in after a broken charge.
-class BanRuo : public HumanAttacker {
+class BanRuo : public RosterBoss {
 public:
     static inline AttemptStatic<BanRuoState> curState{BanRuoState::T0};
     /// Hits that break a charge; the attack sets it as the charge begins.
@@ -25,7 +25,7 @@ public:
     int missCount = 0;
     Ref<Timer> timer;
 
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
     static void SetState(BanRuoState state);
     void Dispose() override;
@@ -34,9 +34,8 @@ public:
 
 protected:
     void Construct() override;
-    void WaitView() override;
     void GuardAgainst(Hit& hit) override;
-    void AnnounceHurt(Hit& hit) override;
+    void OnHurtEvents(Hit& hit) override;
 
 private:
     void Parry(const Ref<IAttackObject>& attacker);

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
 /// A heavy elite who roars at his first wound and grunts at every later one.
-class BigGuy : public HumanAttacker {
+class BigGuy : public RosterBoss {
 public:
     bool isFirstHurt = false;
 
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
 protected:
-    void Construct() override;
-    void GuardAgainst(Hit& hit) override;
-    void AnnounceHurt(Hit& hit) override;
-    float PlayDieAnim(HitMaterial part) override;
+    void PlayHurtSound(Hit& hit) override;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ class Timer;
 
 /// A brawler beaten by head shots: every second one makes him weak for a while, and while weak a head shot costs him
 /// double. After his fall he is gone.
-class Boss_Revival_1 : public HumanAttacker {
+class Boss_Revival_1 : public RosterBoss {
 public:
     bool isWeak = false;
     int maxHeadHurt = 2;
@@ -16,17 +16,13 @@ public:
     int curHeadHurt = 0;
     Ref<Timer> deathTimer;
 
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
     void Dispose() override;
-    void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) override;
 
 protected:
-    void Construct() override;
-    void WaitView() override;
+    void GuardAgainst(Hit& hit) override;
     void PriceByPart(Hit& hit) override;
-    void ShowHit(Hit& hit) override;
-    void AnnounceHurt(Hit& hit) override;
     float PlayDieAnim(HitMaterial part) override;
 };
 

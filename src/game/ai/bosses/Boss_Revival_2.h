@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ class Timer;
 
 /// The second brawler: every fourth head shot makes him weak, and a head shot while he holds his rock over his head
 /// drops it on him. In the beach landing his body goes after his fall.
-class Boss_Revival_2 : public HumanAttacker {
+class Boss_Revival_2 : public RosterBoss {
 public:
     bool isWeak = false;
     int curHeadHurtCount = 0;
@@ -18,16 +18,15 @@ public:
     int maxHeadHurt = 4;
     Ref<Timer> deathTimer;
 
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
     void Dispose() override;
     void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) override;
 
 protected:
-    void Construct() override;
+    void GuardAgainst(Hit& hit) override;
     void PriceByPart(Hit& hit) override;
-    void ShowHit(Hit& hit) override;
-    void AnnounceHurt(Hit& hit) override;
+    void PlayHurtSound(Hit& hit) override;
     float PlayDieAnim(HitMaterial part) override;
 };
 

@@ -1,28 +1,24 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
 /// Flees to its next retreat point after each wound, turning arrows away on the way; a head shot costs double.
-class Captain : public HumanAttacker {
+class Captain : public RosterBoss {
 public:
     /// The wounds taken so far.
     int runAwayIndex = 0;
 
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
     /// Running away, and so not to be hurt.
-    bool IsFleeing() const;
+    bool IsFleeing() const { return IsGuarded(); }
     void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) override;
     void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override;
 
 protected:
-    void Construct() override;
-    void GuardAgainst(Hit& hit) override;
     void PriceByPart(Hit& hit) override;
-    void ShowHit(Hit& hit) override;
-    void AnnounceHurt(Hit& hit) override;
 };
 
 }  // namespace game

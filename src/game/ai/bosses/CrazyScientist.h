@@ -1,18 +1,14 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
 /// The scientist of the laboratories: he refuses the player's skills and has a fall of his own.
-class CrazyScientist : public HumanAttacker {
+class CrazyScientist : public RosterBoss {
 public:
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
-protected:
-    void Construct() override;
-    void GuardAgainst(Hit& hit) override;
-    float PlayDieAnim(HitMaterial part) override;
 };
 
 }  // namespace game

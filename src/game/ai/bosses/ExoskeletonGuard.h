@@ -1,26 +1,23 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
 /// A guard in armour that turns every arrow away. A hit on his head or his core breaks it open for a short weak
 /// time, in which arrows hurt him.
-class ExoskeletonGuard : public HumanAttacker {
+class ExoskeletonGuard : public RosterBoss {
 public:
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
-    bool IsArmoured() const;
+    bool IsArmoured() const { return IsGuarded(); }
+    /// The armour takes no flinch.
     bool ignoreHitAnim() const override { return true; }
-    void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) override;
     void Dispose() override;
 
 protected:
     void Construct() override;
-    void WaitView() override;
-    void GuardAgainst(Hit& hit) override;
-    void AnnounceHurt(Hit& hit) override;
-    float PlayDieAnim(HitMaterial part) override;
+    void OnBlocked(const Ref<IHitObject>& part, const Ref<IAttackObject>& attacker) override;
 
 private:
     void OnExoskeletonGuardCoreBreak();

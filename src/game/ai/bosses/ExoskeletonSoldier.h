@@ -1,16 +1,15 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
 /// A soldier in a light exoskeleton: a head shot costs him double, and the player's skills hurt him like arrows.
-class ExoskeletonSoldier : public HumanAttacker {
+class ExoskeletonSoldier : public RosterBoss {
 public:
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
 protected:
-    void Construct() override;
     void PriceByPart(Hit& hit) override;
     float PlayDieAnim(HitMaterial part) override;
 };

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
 /// An elite whom arrows cannot hurt; he dies when the level's one spot for it is struck.
-class GodToDie : public HumanAttacker {
+class GodToDie : public RosterBoss {
 public:
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
-    bool IsUntouchable() const;
+    bool IsUntouchable() const { return IsGuarded(); }
     void Dispose() override;
 
 protected:
     void Construct() override;
-    void WaitView() override;
-    void GuardAgainst(Hit& hit) override;
+    void OnBlocked(const Ref<IHitObject>& part, const Ref<IAttackObject>& attacker) override;
 
 private:
     void OnAiJustDie();

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
 /// A plain elite who refuses the player's skills.
-class HuaLaiShi : public HumanAttacker {
+class HuaLaiShi : public RosterBoss {
 public:
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
-protected:
-    void GuardAgainst(Hit& hit) override;
-    float PlayDieAnim(HitMaterial part) override;
 };
 
 }  // namespace game

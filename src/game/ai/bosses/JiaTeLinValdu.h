@@ -1,16 +1,16 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
 /// A gatling elite whose gun's fire is told on: on as each attack begins, off when he falls.
-class JiaTeLinValdu : public HumanAttacker {
+class JiaTeLinValdu : public RosterBoss {
 public:
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
 protected:
-    void AnnounceHurt(Hit& hit) override;
+    void OnHurtEvents(Hit& hit) override;
 };
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
 /// An elite who keeps watch until something alerts him; in one level he falls without a clip.
-class Lin : public HumanAttacker {
+class Lin : public RosterBoss {
 public:
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
 protected:
     float PlayDieAnim(HitMaterial part) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 #include "game/core/BattleStatic.h"
 
 namespace game {
@@ -18,19 +18,8 @@ public:
     void HideEffect();
 };
 
-/// A shield effect in four parts: it rises, stands, flashes under a hit and falls.
-class ShieldEffect : public Component {
-public:
-    Weak<ParticleSystem> startEffect, loopEffect, hitEffect, endEffect;
-
-    void Describe(Fields& fields) override { FIELDS(startEffect, loopEffect, hitEffect, endEffect); }
-    void ShowEffect();
-    void HitEffect();
-    void HideEffect();
-};
-
 /// An elite behind an energy shield that falls once eight of his drones are down; then his core can be hurt.
-class Mechanic : public HumanAttacker {
+class Mechanic : public RosterBoss {
 public:
     /// Drones to bring down.
     static inline AttemptStatic<int> maxCount{8};
@@ -40,20 +29,16 @@ public:
     Ref<EffectPlay> effectPlay;
     Weak<MechanicEffect> effect;
 
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
     /// Raises the shield's effect; his idle task calls it as it starts.
     void ProduceShieldEffect();
-    bool IsShielded() const;
-    void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) override;
+    bool IsShielded() const { return IsGuarded(); }
     void Dispose() override;
 
 protected:
     void Construct() override;
-    void WaitView() override;
-    void GuardAgainst(Hit& hit) override;
-    void AnnounceHurt(Hit& hit) override;
-    float PlayDieAnim(HitMaterial part) override;
+    void OnBlocked(const Ref<IHitObject>& part, const Ref<IAttackObject>& attacker) override;
 
 private:
     void OnMechanicBeHited();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
@@ -8,24 +8,21 @@ class Timer;
 
 /// A swordsman on guard against every arrow, who counts his blocks. A struck lamp or wind bell draws his sword wave,
 /// and leaves him open until he sheathes his blade; once he has blocked enough he vanishes in smoke.
-class ShaShengWan : public HumanAttacker {
+class ShaShengWan : public RosterBoss {
 public:
     int blockCount = 0;
     Ref<Timer> gedangTimer;
 
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
-    bool IsOnGuard() const;
+    bool IsOnGuard() const { return IsGuarded(); }
     void Dispose() override;
-    void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) override;
 
 protected:
     void Construct() override;
-    void WaitView() override;
-    void GuardAgainst(Hit& hit) override;
+    void AnswerBlocked(const Ref<IHitObject>& part, const Ref<IAttackObject>& attacker) override;
 
 private:
-    void Guard(const Ref<IAttackObject>& attacker);
     void OnGuardEnd();
     void OnStruck(const Ref<Entity>& struck);
     void Strike();

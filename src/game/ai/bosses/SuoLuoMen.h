@@ -1,19 +1,18 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
 /// An elite who loses a hit point each time the level's lift machinery is struck.
-class SuoLuoMen : public HumanAttacker {
+class SuoLuoMen : public RosterBoss {
 public:
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
     void Dispose() override;
 
 protected:
     void Construct() override;
-    void GuardAgainst(Hit& hit) override;
 
 private:
     void OnZhiShengJi();

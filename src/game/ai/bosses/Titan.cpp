@@ -38,7 +38,7 @@ Ref<EffectPlay> PlayAt(EffectName name, const Ref<Entity>& point, bool attached)
 // The body
 
 void Titan::Construct() {
-    HumanAttacker::Construct();
+    RosterBoss::Construct();
     Current = Weak<Titan>(this);
     titanArms.Clear();
     Events::Event_TitanArmBroken.Register({this, &Titan::OnTitanArmBroken});
@@ -49,11 +49,8 @@ Ref<Titan> Titan::Living() {
     return titan && !titan->isDead ? titan : nullptr;
 }
 
-void Titan::WaitView() {
-    HumanAttacker::WaitView();
+void Titan::OnViewReady() {
     if (!HasCtrls()) return;
-    if (const Ref<Animator> body = AiCtrl->AnimCtrl->animator.Lock()) body->unscaledTime = true;
-    AiCtrl->FightingCtrl->IsDefined = true;
     AudioController::Instance().PlayOneShot(AudioName::vo_Titan_startBattle, AudioType::AI);
     if (aiView) animator = view()->GetInChildren<Animator>();
 }
@@ -121,28 +118,17 @@ void Titan::PlayeAnim(std::string_view trigger) {
     if (const Ref<Animator> body = animator.Lock()) body->SetTrigger(trigger);
 }
 
+/// A raised shield swallows the hit before the closed core can turn it away; a skill's is refused before either.
 void Titan::GuardAgainst(Hit& hit) {
-    if (hit.attackObject.Is<ISkillBehaviorItem>()) {
+    if (!IsSkillHit(hit.attackObject) && HasSharedShield()) {
+        hit.Then({this, [this, attacker = hit.attackObject] { TryAbsorbSharedShield(attacker); }});
         hit.isBlocked = true;
-        hit.Stop();
-        hit.Then({this, [] { Events::Event_ArrowBeBlocked.Dispatch("IMMUNE"); }});
-        return;
+        return hit.Stop();
     }
-    const bool shielded = HasSharedShield();
-    if (!shielded && IsCoreOpen()) return;
-    hit.isBlocked = true;
-    hit.Stop();
-    hit.Then({this, [this, shielded, attacker = hit.attackObject] { Refuse(attacker, shielded); }});
+    RosterBoss::GuardAgainst(hit);
 }
 
-/// The shield swallows the hit if it is still up when the arrow lands; else the closed core turns it away.
-void Titan::Refuse(const Ref<IAttackObject>& attacker, bool shielded) {
-    if (shielded && TryAbsorbSharedShield(attacker)) return;
-    if (const Ref<Entity> thing = attacker ? attacker->gameObject() : nullptr) thing->SetActive(false);
-    AudioController::Instance().PlayOneShot(AudioName::BOSS_block);
-    Events::Event_ArrowBeBlocked.Dispatch("killway14");
-}
-
+/// The core's answer to a wound, then its sound and the boss bar.
 void Titan::AnnounceHurt(Hit& hit) {
     HumanAttacker::AnnounceHurt(hit);
     AudioController::Instance().Stop(AudioType::Dog);
@@ -154,8 +140,8 @@ void Titan::AnnounceHurt(Hit& hit) {
     PlayeAnim("Titan_hurt");
     AudioController::Instance().PlayOneShot(AudioName::vo_Titan_Core_broken, AudioType::AI);
     if (hp > 0) SetCoreVulnerable(false);
-    AudioController::Instance().PlayOneShot(AudioName::sfx_Titan_coreHit);
-    Events::Event_BossHurt.Dispatch(hit.part, this, hit.attackObject, hp);
+    PlayHurtSound(hit);
+    ReportHurt(hit.part, hit.attackObject);
 }
 
 void Titan::OnTitanArmBroken(const Ref<TitanArmBase>& arm) {
@@ -173,16 +159,14 @@ void Titan::OnTitanArmBroken(const Ref<TitanArmBase>& arm) {
 }
 
 void Titan::BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) {
-    if (HasCtrls()) {
-        if (const Ref<Animator> body = AiCtrl->AnimCtrl->animator.Lock()) body->unscaledTime = true;
-    }
+    SetAnimatorUnscaled();
     AudioController::Instance().PlayOneShot(AudioName::vo_Titan_Core_death, AudioType::AI);
     if (aiView) PlayAt(EffectName::TitanExplosion, aiView->WeaponPoint.Lock(), true);
-    HumanAttacker::BeDead(hitPartcal, attacker, velocity);
+    RosterBoss::BeDead(hitPartcal, attacker, velocity);
 }
 
 void Titan::Dispose() {
-    HumanAttacker::Dispose();
+    RosterBoss::Dispose();
     if (Current.Lock() == this) Current = Weak<Titan>();
     ClearSharedShield();
     Events::Event_TitanArmBroken.Unregister({this, &Titan::OnTitanArmBroken});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/physics/Listeners.h"
@@ -17,7 +17,7 @@ ENUM(TitanArmType, Arm1, Arm2, Arm3, Arm4);
 
 /// A body with an armoured core and four arms that act on their own. The core opens only while it charges its laser;
 /// a raised shield swallows the next hit anywhere on it; the fewer arms still work, the sooner it opens again.
-class Titan : public HumanAttacker {
+class Titan : public RosterBoss {
 public:
     /// The living Titan, which the arms find.
     static inline BattleStatic<Weak<Titan>> Current{};
@@ -29,7 +29,7 @@ public:
     /// The body's animator, whose clips run on triggers.
     Weak<Animator> animator;
 
-    using HumanAttacker::HumanAttacker;
+    using RosterBoss::RosterBoss;
 
     static Ref<Titan> Living();
     int GetAliveArmCount() const;
@@ -52,13 +52,12 @@ public:
 
 protected:
     void Construct() override;
-    void WaitView() override;
+    void OnViewReady() override;
     void GuardAgainst(Hit& hit) override;
     void AnnounceHurt(Hit& hit) override;
 
 private:
     void OnTitanArmBroken(const Ref<TitanArmBase>& arm);
-    void Refuse(const Ref<IAttackObject>& attacker, bool shielded);
 };
 
 /// One of the Titan's arms, a part on its own object. It acts when its task says, flinches at an arrow and breaks at

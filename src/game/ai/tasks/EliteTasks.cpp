@@ -28,7 +28,7 @@ void Drop(Ref<Timer>& timer) {
 
 /// A timer of `seconds` whose end calls `then`.
 Ref<Timer> After(float seconds, const Completion<>& then) {
-    const Ref<Timer> timer = New<Timer>(seconds);
+    const Ref<Timer> timer = New<Timer>(Max(seconds, 0.0f));
     timer->OnComplete += Callback<>(then);
     timer->Start();
     return timer;
@@ -332,7 +332,7 @@ private:
         AiCtrl->FightingCtrl->IsDefined = false;
         const float length = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "Boruo_attack", false, 0.25f);
         Drop(attackTimer2);
-        attackTimer2 = After(length - kBeforeTheBlowLands, {this, [this] {
+        attackTimer2 = After(length - kBeforeTheBlowLands, {this, [] {
                                                                 constexpr float kKillingDamage = 100;
                                                                 if (const Ref<Role> player = Battlefield::PlayerRole())
                                                                     player->ChangeHp(kKillingDamage);

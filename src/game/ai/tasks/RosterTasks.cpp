@@ -32,7 +32,7 @@ void Drop(Ref<Timer>& timer) {
 }
 
 Ref<Timer> After(float seconds, const Completion<>& then) {
-    const Ref<Timer> timer = New<Timer>(seconds);
+    const Ref<Timer> timer = New<Timer>(Max(seconds, 0.0f));
     timer->OnComplete += Callback<>(then);
     timer->Start();
     return timer;
