@@ -32,7 +32,15 @@ void RemoveFallen(AIBase& boss) {
 /// A hurt that names no part does nothing to him.
 void Boss_Revival_1::GuardAgainst(Hit& hit) {
     RosterBoss::GuardAgainst(hit);
-    if (!hit.stopped && !hit.part) hit.Stop();
+    if (hit.stopped) return;
+    if (!hit.part) return hit.Stop();
+    if (hit.part->hitMaterial != HitMaterial::Head || isWeak) return;
+    // A head shot that lands is counted as it lands.
+    hit.Then({this, [this] {
+                  if (isDead) return;
+                  ++curHeadHurt;
+                  if (curHeadHurt % maxHeadHurt == 0) Events::Event_AIWeak.Dispatch(this);
+              }});
 }
 
 /// While weak a head shot costs double and is not counted; otherwise every second counted one weakens him.
@@ -40,15 +48,7 @@ void Boss_Revival_1::PriceByPart(Hit& hit) {
     RosterBoss::PriceByPart(hit);
     if (!hit.part || hit.part->hitMaterial != HitMaterial::Head) return;
     hit.isHeadShot = true;
-    if (isWeak) {
-        hit.damage *= 2;
-        return;
-    }
-    hit.Then({this, [this] {
-                  if (isDead) return;
-                  ++curHeadHurt;
-                  if (curHeadHurt % maxHeadHurt == 0) Events::Event_AIWeak.Dispatch(this);
-              }});
+    if (isWeak) hit.damage *= 2;
 }
 
 float Boss_Revival_1::PlayDieAnim(HitMaterial part) {

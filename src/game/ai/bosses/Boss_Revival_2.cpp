@@ -18,7 +18,15 @@ REGISTER_AI(Boss_Revival_2);
 
 void Boss_Revival_2::GuardAgainst(Hit& hit) {
     RosterBoss::GuardAgainst(hit);
-    if (!hit.stopped && !hit.part) hit.Stop();
+    if (hit.stopped) return;
+    if (!hit.part) return hit.Stop();
+    if (hit.part->hitMaterial != HitMaterial::Head || isWeak) return;
+    // A head shot that lands is counted as it lands.
+    hit.Then({this, [this] {
+                  if (isDead) return;
+                  ++curHeadHurtCount;
+                  if (curHeadHurtCount % maxHeadHurt == 0) Events::Event_AIWeak.Dispatch(this);
+              }});
 }
 
 /// Every fourth counted head shot weakens him; while weak a head shot costs double and is not counted.
@@ -26,15 +34,7 @@ void Boss_Revival_2::PriceByPart(Hit& hit) {
     RosterBoss::PriceByPart(hit);
     if (!hit.part || hit.part->hitMaterial != HitMaterial::Head) return;
     hit.isHeadShot = true;
-    if (isWeak) {
-        hit.damage *= 2;
-        return;
-    }
-    hit.Then({this, [this] {
-                  if (isDead) return;
-                  ++curHeadHurtCount;
-                  if (curHeadHurtCount % maxHeadHurt == 0) Events::Event_AIWeak.Dispatch(this);
-              }});
+    if (isWeak) hit.damage *= 2;
 }
 
 /// He groans at a head shot that leaves him standing; body shots pass in silence.

@@ -13,7 +13,7 @@ void Captain::PriceByPart(Hit& hit) {
     RosterBoss::PriceByPart(hit);
     if (hit.part && hit.part->hitMaterial == HitMaterial::Head) hit.damage *= 2;
     hit.Then({this, [this] {
-                  if (!isDead) ++runAwayIndex;
+                  if (!isDead && !IsGuarded()) ++runAwayIndex;
               }});
 }
 
