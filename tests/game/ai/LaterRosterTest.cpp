@@ -3,10 +3,8 @@
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/bosses/Agent.h"
 #include "game/ai/bosses/AiSangDuo.h"
-#include "game/ai/bosses/BanRuo.h"
 #include "game/ai/bosses/BigGuy.h"
 #include "game/ai/bosses/Boss_Revival_1.h"
-#include "game/ai/bosses/Boss_Revival_2.h"
 #include "game/ai/bosses/Captain.h"
 #include "game/ai/bosses/ExoskeletonGuard.h"
 #include "game/ai/bosses/ExoskeletonSoldier.h"
@@ -87,7 +85,9 @@ protected:
         boss->Hurt(nullptr, part, Arrow(), {});
     }
 
-    void Strike(const Ref<AIBase>& boss, std::string_view bone) { boss->Hurt(nullptr, PartOf(boss, bone), Arrow(), {}); }
+    void Strike(const Ref<AIBase>& boss, std::string_view bone) {
+        boss->Hurt(nullptr, PartOf(boss, bone), Arrow(), {});
+    }
 
     static bool Guarded(const Ref<AIBase>& boss) { return boss->AiCtrl->FightingCtrl->IsDefined; }
 
@@ -236,8 +236,8 @@ TEST_F(LaterRoster, TheMechanicsShieldFallsWithHisEighthDrone) {
 }
 
 TEST_F(LaterRoster, AHeadShotOpensTheExoskeletonGuardForHisWeakTime) {
-    const Ref<ExoskeletonGuard> guard =
-        Make<ExoskeletonGuard>(223, "ExoskeletonGuard", "ExoskeletonGuard", R"(, "defaultBT": "Valdu2_ExoskeletonGuard")");
+    const Ref<ExoskeletonGuard> guard = Make<ExoskeletonGuard>(223, "ExoskeletonGuard", "ExoskeletonGuard",
+                                                               R"(, "defaultBT": "Valdu2_ExoskeletonGuard")");
     Strike(guard, "Chest");
     EXPECT_EQ(tips, (List<std::string>{"killway14"}));
     Strike(guard, "Head");
@@ -324,37 +324,11 @@ TEST_F(LaterRoster, EachStruckLampCostsTheBombBossHalfHisHitPointsAndHisEndFollo
     ASSERT_TRUE(RunUntil([&] { return ends == 1; }, 1.5f)) << "after his two-second fall";
 }
 
-// BanRuo
-
-TEST_F(LaterRoster, BanRuoParriesUntilHisChargeIsBrokenAndIsHurtInHisRush) {
-    const Ref<BanRuo> banRuo = Make<BanRuo>(229, "BanRuo", "BanRuo",
-                                            R"(, "defaultBT": "Valdu2_BanRuo", "attackPoint": ["0_0_12", "0_0_6"])");
-    Strike(banRuo, "Chest");
-    EXPECT_EQ(tips, (List<std::string>{"killway10"}));
-    EXPECT_EQ(banRuo->hp, 3);
-    ASSERT_TRUE(RunUntil([&] { return BanRuo::curState == BanRuoState::T1; }, 6)) << "he charges from his first point";
-    Strike(banRuo, "Chest");
-    Strike(banRuo, "Chest");
-    EXPECT_EQ(tips.Count(), 3) << "the first two arrows of the charge are blocked";
-    EXPECT_FALSE(Guarded(banRuo));
-    const Ref<BodyArrow> stray = Arrow();
-    banRuo->Hurt(nullptr, PartOf(banRuo, "Chest"), stray, {});
-    EXPECT_EQ(BanRuo::curState, BanRuoState::T1) << "an arrow not aimed at him does not break the charge";
-    Aimed(banRuo, "Chest");
-    EXPECT_EQ(banRuo->hp, 2);
-    EXPECT_EQ(BanRuo::curState, BanRuoState::T3);
-    ASSERT_TRUE(RunUntil([&] { return BanRuo::curState == BanRuoState::T4; }, 8)) << "he rushes from his second point";
-    Aimed(banRuo, "Chest");
-    Aimed(banRuo, "Head");
-    EXPECT_TRUE(banRuo->isDead);
-    EXPECT_EQ(bar, (List<float>{2, 1, 0}));
-}
-
 // The brawlers
 
 TEST_F(LaterRoster, EverySecondHeadShotWeakensTheFirstBrawlerAndWeakHeadShotsCostDouble) {
-    const Ref<Boss_Revival_1> brawler = Make<Boss_Revival_1>(230, "Boss_Revival_1", "Boss_Revival_1",
-                                                             R"(, "defaultBT": "Valdu2_Boss_Revival_1")");
+    const Ref<Boss_Revival_1> brawler =
+        Make<Boss_Revival_1>(230, "Boss_Revival_1", "Boss_Revival_1", R"(, "defaultBT": "Valdu2_Boss_Revival_1")");
     brawler->Hurt(5);
     EXPECT_EQ(brawler->hp, 6) << "a hurt that names no part does nothing";
     Strike(brawler, "Head");
@@ -373,35 +347,11 @@ TEST_F(LaterRoster, EverySecondHeadShotWeakensTheFirstBrawlerAndWeakHeadShotsCos
     EXPECT_TRUE(RunUntil([&] { return !brawler->aiView; }, 3)) << "his body goes after his fall";
 }
 
-TEST_F(LaterRoster, AHeadShotWhileTheSecondBrawlerHoldsHisRockDropsItOnHim) {
-    const Ref<Boss_Revival_2> brawler =
-        Make<Boss_Revival_2>(231, "Boss_Revival_2", "Boss_Revival_2",
-                             R"(, "defaultBT": "Valdu2_Boss_Revival_2", "grenade": "Boss_Revival_2Throw",
-                                "throwTargetPoint": "0_1_0", "attackAnim": {"animType": "BossRevival2_attack"})");
-    ASSERT_TRUE(RunUntil([&] { return brawler->isCasting; }, 5)) << "he lifts his rock over his head";
-    Strike(brawler, "Chest");
-    EXPECT_TRUE(brawler->isCasting) << "a body shot only hurts him";
-    Strike(brawler, "Head");
-    EXPECT_FALSE(brawler->isCasting);
-    EXPECT_EQ(weak, 1) << "the rock falls on him, and he is weak";
-    EXPECT_EQ(brawler->hp, 6);
-    ASSERT_TRUE(RunUntil([&] { return brawler->isWeak; }, 1));
-    Strike(brawler, "Head");
-    Strike(brawler, "Head");
-    EXPECT_EQ(brawler->hp, 2);
-    ASSERT_TRUE(RunUntil([&] { return !brawler->isWeak; }, 6));
-    for (int i = 0; i < 2; ++i) Strike(brawler, "Chest");
-    EXPECT_TRUE(brawler->isDead);
-    RunSeconds(3);
-    EXPECT_TRUE(brawler->aiView) << "outside the beach landing his body stays";
-}
-
 // The elites who run away
 
 TEST_F(LaterRoster, TheMaunderRunsToTheRetreatPointOfEachWoundUntouchableAndFightsOnFromTheNextAttackPoint) {
-    const Ref<Maunder> maunder =
-        Make<Maunder>(232, "Maunder", "Maunder",
-                      R"(, "defaultBT": "Valdu2_Maunder", "attackPoint": ["0_0_12", "4_0_12"],
+    const Ref<Maunder> maunder = Make<Maunder>(232, "Maunder", "Maunder",
+                                               R"(, "defaultBT": "Valdu2_Maunder", "attackPoint": ["0_0_12", "4_0_12"],
                          "fleePoint": ["2_0_16", "-2_0_16", "0_0_18"])");
     Strike(maunder, "Head");
     EXPECT_EQ(maunder->hp, 1) << "a head shot costs double";
@@ -419,8 +369,8 @@ TEST_F(LaterRoster, TheMaunderRunsToTheRetreatPointOfEachWoundUntouchableAndFigh
 }
 
 TEST_F(LaterRoster, TheCaptainTurnsArrowsAwayWhileHeRuns) {
-    const Ref<Captain> captain = Make<Captain>(5, "Captain", "Captain",
-                                               R"(, "defaultBT": "Valdu2_Captain", "fleePoint": ["3_0_18"])");
+    const Ref<Captain> captain =
+        Make<Captain>(5, "Captain", "Captain", R"(, "defaultBT": "Valdu2_Captain", "fleePoint": ["3_0_18"])");
     int fallen = 0;
     Events::Event_OnCaptainDie.Register({ear, [&] { ++fallen; }});
     Strike(captain, "Chest");

@@ -36,7 +36,8 @@ void AiSangDuo::OnAiSangDuoLampBomb() {
 
 float AiSangDuo::GetAiSangDuoDieAnimLengthSeconds() const {
     if (!HasCtrls() || !AiCtrl->AnimCtrl) return kNoClipSeconds;
-    const float length = AiCtrl->AnimCtrl->GetLengthByName(AnimController::GetAnimName({"Base", "Die", "AiSangDuo_die"}));
+    const float length =
+        AiCtrl->AnimCtrl->GetLengthByName(AnimController::GetAnimName({"Base", "Die", "AiSangDuo_die"}));
     return length > 0 ? length : kNoClipSeconds;
 }
 

@@ -39,9 +39,7 @@ void BanRuo::GuardAgainst(Hit& hit) {
             hit.Stop();
             hit.Then({this, [this, attacker = hit.attackObject] { Parry(attacker); }});
             return;
-        case BanRuoState::T2:
-            hit.isBlocked = true;
-            return hit.Stop();
+        case BanRuoState::T2: hit.isBlocked = true; return hit.Stop();
         case BanRuoState::T1:
             // The charge's count is kept as the arrows land; the ones before the last are blocked.
             if (missCount + 1 < needCount) {

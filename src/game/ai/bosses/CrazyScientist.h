@@ -8,7 +8,6 @@ namespace game {
 class CrazyScientist : public RosterBoss {
 public:
     using RosterBoss::RosterBoss;
-
 };
 
 }  // namespace game

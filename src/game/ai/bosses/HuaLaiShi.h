@@ -8,7 +8,6 @@ namespace game {
 class HuaLaiShi : public RosterBoss {
 public:
     using RosterBoss::RosterBoss;
-
 };
 
 }  // namespace game

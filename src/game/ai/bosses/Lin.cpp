@@ -10,7 +10,8 @@ REGISTER_AI(Lin);
 /// In the tower level she falls where she stands, without a clip.
 float Lin::PlayDieAnim(HitMaterial part) {
     constexpr int kTowerLevel = 100110;
-    if (const Ref<Mission> mission = Battlefield::CurrentMission(); mission && mission->missionID == kTowerLevel) return 0;
+    if (const Ref<Mission> mission = Battlefield::CurrentMission(); mission && mission->missionID == kTowerLevel)
+        return 0;
     return RosterBoss::PlayDieAnim(part);
 }
 

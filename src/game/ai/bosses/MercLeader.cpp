@@ -1,7 +1,7 @@
 #include "game/ai/bosses/MercLeader.h"
 
-#include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/AIInfo.h"
+#include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/hit/Hit.h"

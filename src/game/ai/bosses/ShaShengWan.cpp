@@ -40,7 +40,8 @@ void ShaShengWan::AnswerBlocked(const Ref<IHitObject>&, const Ref<IAttackObject>
                           }});
     HideArrow(attacker);
     Play(AIAnimType::Special, kGuardClip, true, 0.1f);
-    const float length = AiCtrl->AnimCtrl->GetLengthByName(AnimController::GetAnimName({"Base", "Special", kGuardClip}));
+    const float length =
+        AiCtrl->AnimCtrl->GetLengthByName(AnimController::GetAnimName({"Base", "Special", kGuardClip}));
     ArmTimer(gedangTimer, length, {this, &ShaShengWan::OnGuardEnd});
 }
 

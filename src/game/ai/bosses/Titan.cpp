@@ -12,10 +12,10 @@
 #include "game/core/pools/EffectController.h"
 #include "game/core/time/Timer.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/level/Stage.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/skills/throwing/Throwing.h"
-#include "game/level/Stage.h"
 
 namespace game {
 
@@ -404,8 +404,7 @@ void TitanInterferenceArm::Update() {
         interfereTempTime = 0;
         const Vec3 euler = player->entity->Euler();
         const Vec3 r = Random::InsideUnitSphere();
-        targetRotation =
-            FromEuler({euler.x + r.x * aimInterfereShakeNum, euler.y + r.y * aimInterfereShakeNum, 0});
+        targetRotation = FromEuler({euler.x + r.x * aimInterfereShakeNum, euler.y + r.y * aimInterfereShakeNum, 0});
     }
     player->entity->SetRotation(
         Slerp(player->entity->Rotation(), targetRotation, Time::Delta() * aimInterfereShakeSpeed));

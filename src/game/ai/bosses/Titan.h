@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/ai/bosses/RosterBoss.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/physics/Listeners.h"
 #include "engine/render/Light.h"
+#include "game/ai/bosses/RosterBoss.h"
 #include "game/core/BattleStatic.h"
 
 namespace game {

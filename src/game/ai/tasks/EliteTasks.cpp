@@ -157,8 +157,8 @@ protected:
     void OnStart() override {
         const Ref<Agent> agent = ActionOwner.Lock().As<Agent>();
         const bool left = !agent || agent->curDodgeCount % 2 == 1;
-        const float length =
-            AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Special, left ? "Agent_dodge_left" : "Agent_dodge_right", true, 0.1f);
+        const float length = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Special,
+                                                        left ? "Agent_dodge_left" : "Agent_dodge_right", true, 0.1f);
         AiCtrl->MoveCtrl->StopMove();
         const Ref<Entity> body = ActionOwner->view();
         const Vec3 side = body->Right() * (left ? -distance : distance);
@@ -191,12 +191,12 @@ protected:
         attackTImer = After(length, {this, [this] { isAttackEnd = true; }});
         target = ActionOwner->AiInfo->throwTargetPoint;
         AudioController::Instance().Play(AudioName::Aisangduo_attack, AudioType::Effect);
-        fireTimer1 = After(fireTime1, {this, [this] { Throw(WeaponOf2()); }});
-        fireTimer2 = After(fireTime2, {this, [this] {
-                                           AudioController::Instance().Play(AudioName::Aisangduo_attack,
-                                                                            AudioType::Effect);
-                                           Throw(WeaponOf(ActionOwner.Lock()));
-                                       }});
+        fireTimer1 = After(fireTime1, {this, [this] { Throw(WeaponOf2(), &AITransform::LeftHandPoint); }});
+        fireTimer2 =
+            After(fireTime2, {this, [this] {
+                                  AudioController::Instance().Play(AudioName::Aisangduo_attack, AudioType::Effect);
+                                  Throw(WeaponOf(ActionOwner.Lock()), &AITransform::RightHandPoint);
+                              }});
     }
 
     TaskStatus OnUpdate() override { return isAttackEnd ? TaskStatus::Success : TaskStatus::Running; }
@@ -213,8 +213,11 @@ private:
         return owner ? owner->EnemyWeapon2.Lock() : nullptr;
     }
 
-    void Throw(const Ref<AIWeapon>& weapon) {
-        const Ref<Entity> muzzle = weapon ? weapon->gunPos.Lock() : nullptr;
+    /// From the weapon's muzzle, or from the bare hand when he carries none.
+    void Throw(const Ref<AIWeapon>& weapon, Weak<Entity> AITransform::* hand) {
+        const Ref<AIBase> owner = ActionOwner.Lock();
+        Ref<Entity> muzzle = weapon ? weapon->gunPos.Lock() : nullptr;
+        if (!muzzle && owner && owner->aiView) muzzle = ((*owner->aiView).*hand).Lock();
         const Ref<AIThrowingItem> bomb = Prepare(ActionOwner.Lock(), muzzle, target, false);
         if (!bomb) return;
         bomb->entity->SetParent(nullptr);

@@ -437,9 +437,7 @@ public:
     float delayTime = 2;
     List<AudioName> audioName;
 
-    void Describe(Fields& fields) override {
-        FIELDS(enentStr1, enentStr2, enentStr3, enentStr4, delayTime, audioName);
-    }
+    void Describe(Fields& fields) override { FIELDS(enentStr1, enentStr2, enentStr3, enentStr4, delayTime, audioName); }
 
 protected:
     void OnStart() override {
@@ -481,7 +479,9 @@ protected:
 
 private:
     void OnGetEvent() { isGet = true; }
-    void OnDelayGetEvent() { timers.Add(After(delayTime, {this, [this] { isGet = true; }})); }
+    void OnDelayGetEvent() {
+        timers.Add(After(delayTime, {this, [this] { isGet = true; }}));
+    }
 
     bool isGet = false;
     List<Ref<Timer>> timers;

@@ -153,7 +153,7 @@ protected:
     }
 
 private:
-    Ref<Entity> Point(Weak<Entity> AITransform::*which) const {
+    Ref<Entity> Point(Weak<Entity> AITransform::* which) const {
         const Ref<Titan> boss = titan.Lock();
         return boss && boss->aiView ? ((*boss->aiView).*which).Lock() : nullptr;
     }
