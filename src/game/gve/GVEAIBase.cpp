@@ -11,6 +11,7 @@
 #include "game/battle/hit/Hit.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/GVEFightingControllers.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Entities.h"
@@ -131,7 +132,7 @@ void GVEAIBase::OnViewObjectLoaded(const Ref<AITransform>& model) {
     HumanAttacker::OnViewObjectLoaded(model);
 }
 
-Ref<FightingController> GVEAIBase::CreateFightingController() { return HumanAttacker::CreateFightingController(); }
+Ref<FightingController> GVEAIBase::CreateFightingController() { return New<GVEAIFightingController>(this); }
 
 void GVEAIBase::OnLoadView() {
     if (!aiView) return;

@@ -4,15 +4,20 @@
 #include "apps/drive/Sight.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/ai/actor/AIInfo.h"
+#include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/GVEAspects.h"
+#include "game/battle/kinds/gve/GVEFightingControllers.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
 #include "game/battle/kinds/gve/GVESteps.h"
+#include "game/battle/layout/AIItem.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/Constant.h"
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/GVEController.h"
 #include "game/gve/GVELevelInfo.h"
@@ -21,6 +26,7 @@
 #include "game/player/arrows/HitRecords.h"
 #include "game/ui/framework/UIModel.h"
 #include "game/ui/framework/UIViewBase.h"
+#include "support/Archer.h"
 #include "support/Game.h"
 
 namespace game {
@@ -251,6 +257,94 @@ TEST_F(DefenceRules, EveryDifficultyThatCanBeChosenHasALevelOfThreePlacesAndRout
             }
         }
     }
+}
+
+/// A battle that can be handed aspects and nodes without a scene.
+class ProbeBattle : public BattleGVEController {
+public:
+    using BattleControllerBase::Append;
+};
+
+TEST_F(DefenceRules, AScoreNodePassesOverTheScoreNodesAlreadyReached) {
+    // Nodes 1, 2 and 3 end at 0.2, 0.3 and 0.6 of the level's score, node 4 when its monsters are dead.
+    struct Case {
+        int score;
+        int entered;
+    };
+    for (const Case& each : {Case{45, 3}, Case{70, 4}, Case{10, 2}}) {
+        const auto battle = New<ProbeBattle>();
+        battle->gveLevel = New<GVELevel>();
+        battle->gveLevel->completeScore = 100;
+        battle->gveLevel->gveLevelInfo = New<GVELevelInfo>();
+        for (const float share : {0.2f, 0.3f, 0.6f, 0.0f}) {
+            const auto node = New<GVENodeInfo>();
+            node->nodeID = battle->gveLevel->gveLevelInfo->nodeInfos.Count() + 1;
+            node->nodeEndCondition = share > 0 ? NodeEndCondition::Score : NodeEndCondition::KillAllAI;
+            node->scorePercent = share;
+            battle->gveLevel->gveLevelInfo->nodeInfos.Add(node);
+        }
+        const auto scoring = New<BattleGVEValueController>();
+        battle->Append(scoring);
+        const Ref<IRole> fighter = New<GVEAIBase>(New<AIInfo>(), nullptr);
+        scoring->RegisterRole(fighter);
+        scoring->ScoreOf(fighter)->SetScore(each.score);
+        battle->currentNodeInfo = battle->gveLevel->gveLevelInfo->nodeInfos[0];
+        battle->EnterNextNode();
+        EXPECT_EQ(battle->currentNodeInfo->nodeID, each.entered) << each.score;
+        EXPECT_FALSE(battle->gameIsEnd);
+    }
+}
+
+/// Defenders choosing among monsters on the quay.
+class DefenderTargets : public support::ArcherTest {
+protected:
+    Ref<GVEAIBase> Unit(const std::string& at, int priority) {
+        const auto row = FromJson<Ref<AIItem>>(
+            Json::Parse(R"({"ID": 1, "type": "GVEAIBase", "model": "Soldier", "createPoint": ")" + at + R"("})"));
+        row->UID = ++uids;
+        const auto unit = New<GVEAIBase>(New<AIInfo>()->ChangeData(row), nullptr);
+        unit->LoadView();
+        support::RunUntil([&] { return unit->HasCtrls(); }, 1);
+        unit->gveAIInfo = New<GVEAIInfo>();
+        unit->gveAIInfo->priority = priority;
+        kept.Add(unit);
+        return unit;
+    }
+    int uids = 0;
+    List<Ref<GVEAIBase>> kept;
+};
+
+TEST_F(DefenderTargets, NearnessAndPriorityChooseTheTargetAndTiesGoToTheFirstMade) {
+    DataMgr::Instance().Transaction([] {
+        const Ref<Constant> row = Constant::Of(ConstantGroup::GVETargeting);
+        row->value1 = "1";
+        row->value2 = "10|5_30|2_bad";
+    });
+    const Ref<GVEAIBase> defender = Unit("0_0_0", 0);
+    const auto choosing = New<GVEDefenderFightingController>(defender);
+    EXPECT_EQ(choosing->distancePriorityDict.Count(), 2) << "a malformed entry is left out";
+
+    const Ref<GVEAIBase> near = Unit("0_0_5", 0);
+    const Ref<GVEAIBase> middle = Unit("0_0_20", 0);
+    const Ref<GVEAIBase> far = Unit("0_0_30", 0);
+    const Ref<GVEAIBase> above = Unit("0_8_0", 0);
+    EXPECT_EQ(choosing->GetDistancePriority(near), 5);
+    EXPECT_EQ(choosing->GetDistancePriority(middle), 2);
+    EXPECT_EQ(choosing->GetDistancePriority(far), 0);
+    EXPECT_EQ(choosing->GetDistancePriority(above), 5) << "the monster's height counts";
+
+    // Only monsters made after the defender are chosen; the first made of equal totals wins.
+    for (const Ref<GVEAIBase>& monster : {middle, far}) Events::Event_GVE_CreateAI.Dispatch(monster);
+    far->gveAIInfo->priority = 0;
+    EXPECT_EQ(choosing->GetTarget(), middle);
+    const Ref<GVEAIBase> rival = Unit("0_0_21", 0);
+    Events::Event_GVE_CreateAI.Dispatch(rival);
+    EXPECT_EQ(choosing->GetTarget(), middle) << "a tie goes to the one made first";
+    const Ref<GVEAIBase> sunk = Unit("0_0_22", -3);
+    for (const Ref<GVEAIBase>& monster : {middle, far, rival}) monster->isDead = true;
+    Events::Event_GVE_CreateAI.Dispatch(sunk);
+    EXPECT_FALSE(choosing->GetTarget()) << "a total below 0 is never chosen";
+    choosing->Clear();
 }
 
 }  // namespace
