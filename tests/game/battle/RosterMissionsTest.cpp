@@ -48,13 +48,13 @@ TEST_P(RosterMissions, StartWithTheirBossAndTheObjectsOfHisFight) {
 
 INSTANTIATE_TEST_SUITE_P(
     LaterRoster, RosterMissions,
-    testing::Values(RosterMission{800101, AISubType::ExoskeletonSoldier, 0}, RosterMission{800102, AISubType::Agent, 0},
-                    RosterMission{400101, AISubType::Boss_Revival_1, 0}, RosterMission{500101, AISubType::HuaLaiShi, 0},
-                    RosterMission{500102, AISubType::Lin, 1}, RosterMission{800201, AISubType::ExoskeletonGuard, 0},
-                    RosterMission{800202, AISubType::Mechanic, 0}, RosterMission{800203, AISubType::Titan, 0},
-                    RosterMission{400201, AISubType::Boss_Revival_2, 0}, RosterMission{400202, AISubType::BanRuo, 0},
-                    RosterMission{500201, AISubType::MercLeader, 1}, RosterMission{500202, AISubType::AiSangDuo, 2},
-                    RosterMission{500203, AISubType::ShaShengWan, 2}, RosterMission{500204, AISubType::GodToDie, 4}));
+    testing::Values(RosterMission{800102, AISubType::ExoskeletonSoldier, 0}, RosterMission{800103, AISubType::Agent, 0},
+                    RosterMission{400102, AISubType::Boss_Revival_1, 0}, RosterMission{500102, AISubType::HuaLaiShi, 0},
+                    RosterMission{500103, AISubType::Lin, 1}, RosterMission{800202, AISubType::ExoskeletonGuard, 0},
+                    RosterMission{800203, AISubType::Mechanic, 0}, RosterMission{800204, AISubType::Titan, 0},
+                    RosterMission{400202, AISubType::Boss_Revival_2, 0}, RosterMission{400203, AISubType::BanRuo, 0},
+                    RosterMission{500202, AISubType::MercLeader, 1}, RosterMission{500203, AISubType::AiSangDuo, 2},
+                    RosterMission{500204, AISubType::ShaShengWan, 2}, RosterMission{500205, AISubType::GodToDie, 4}));
 
 }  // namespace
 }  // namespace game
