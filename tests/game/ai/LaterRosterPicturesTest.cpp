@@ -3,6 +3,7 @@
 
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/view/HitParts.h"
 #include "game/ai/bosses/Agent.h"
 #include "game/ai/bosses/BanRuo.h"
 #include "game/ai/bosses/Mechanic.h"
@@ -42,7 +43,8 @@ protected:
         actor->LoadView();
         RunUntil([&] { return actor->HasCtrls(); }, 1);
         actor->AiCtrl->FightingCtrl->SetTarget(role);
-        if (actor->AiInfo->behaviorID != BehaviorName::None) actor->AiCtrl->BehavCtrl->SwitchBT(actor->AiInfo->behaviorID);
+        if (actor->AiInfo->behaviorID != BehaviorName::None)
+            actor->AiCtrl->BehavCtrl->SwitchBT(actor->AiInfo->behaviorID);
         AimAt(actor->view()->Position() + kUp * lookUp);
         return actor;
     }
