@@ -193,6 +193,19 @@ TEST_F(PVPResult, PremiumBoughtOnTheScreenPaysItsShareOnceAMatch) {
     EXPECT_EQ(Gold() - before, view->vipPlusGold) << "later changes pay nothing more";
 }
 
+TEST_F(PVPResult, TheScreenOpenedAgainForTheSameMatchPaysPremiumNoMore) {
+    const Ref<PVPPlayerResult> result = Result(100, 0);
+    const Ref<PVPResultUI> view = OpenResult(result);
+    const int64_t before = Gold();
+    BuyPremium();
+    ASSERT_EQ(Gold() - before, view->vipPlusGold);
+    view->Refresh({});
+    view->ShowReward(result);
+    support::RunSeconds(5);
+    Events::Event_VIPPlusChange.Dispatch();
+    EXPECT_EQ(Gold() - before, view->vipPlusGold);
+}
+
 TEST_F(PVPResult, PremiumThatTheMatchAlreadyPaidIsNotPaidAgain) {
     const Ref<PVPResultUI> view = OpenResult(Result(100, 30));
     const int64_t before = Gold();

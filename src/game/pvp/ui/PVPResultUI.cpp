@@ -137,7 +137,6 @@ void PVPResultUI::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
     Events::Event_VIPPlusChange.Register({this, &PVPResultUI::OnVIPPlusChange});
     shown = nullptr;
-    vipPaid = false;
     const Ref<BattlePVPController> match = BattlePVPController::Current();
     SwitchContent(match && match->isCampMode ? ResultPanelType::CampRank : ResultPanelType::Rank);
 }
@@ -331,7 +330,7 @@ void PVPResultUI::FillReward() {
     const RoleScoreInfo& mine = *result->roleScoreInfo;
     const AddPVPGoldInfo& gold = *result->addPVPGoldInfo;
     allAdd = gold.AllAdd();
-    vipPaid = vipPaid || gold.VipAdd() > 0;
+    if (gold.VipAdd() > 0) vipPaid = true;
     SetText(rankText, std::to_string(mine.Rank() + 1));
     SetText(cupText, PVPResultRules::CupText(result->addCup));
     SetText(totalScoreText, std::to_string(mine.TotalScore()));
@@ -445,7 +444,8 @@ void PVPResultUI::OnVIPPlusChange() {
     ShowPremium(true);
     SetShown(vipBtn, false);
     // Premium bought on this screen pays its share once, and not at all when the match's end already paid it.
-    if (std::exchange(vipPaid, true)) return;
+    if (vipPaid) return;
+    vipPaid = true;
     Player::player->pvpGold->Earn(vipPlusGold);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/BattleStatic.h"
 #include "game/ui/framework/UIViewBase.h"
 
 namespace engine {
@@ -92,8 +93,9 @@ private:
     Ref<PVPPlayerResult> shown;
     float rate = 0;
     int allAdd = 0;
-    /// Premium's bonus has been paid for this match, at its end or on this screen.
-    bool vipPaid = false;
+    /// Premium's bonus has been paid for this match, at its end or on this screen; a second opening of the screen
+    /// for the same match pays it no more.
+    static inline BattleStatic<bool> vipPaid{false};
     PVPResultRules::DoubleTap skips;
     RoutineHandle rankAnimation, rewardAnimation;
     /// Report buttons that already answer.
