@@ -12,6 +12,7 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/ui/StoreWindows.h"
 #include "game/pvp/ui/PVPPrepareUI.h"
+#include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/RewardTipWindowUI.h"
 #include "game/shop/ui/GiftBagUI.h"
 #include "game/ui/battle/HudMarkers.h"
@@ -285,5 +286,23 @@ void BattleWindows::ClosePVPPrepare() { UIController::Instance().CloseWin(WinNam
 void BattleWindows::OpenPVPHud() { Windows().OpenWin(WinName::HudUI); }
 
 void BattleWindows::ShowPVPResult() { UIController::Instance().OpenWin(WinName::PVPResultUI); }
+
+void BattleWindows::LeavePVP(int rankTask, bool won) {
+    UIController& ui = UIController::Instance();
+    Ref<UIPlayCallBack> last = ui.OpenWin(WinName::PVPmainUI, OpenFlag::CheckRepeat);
+    if (rankTask != 0)
+        last = ui.OpenWin(rankTask == 2 ? WinName::PVPWeekRankingUI : WinName::PVPDayRankingUI, OpenFlag::CheckRepeat);
+    // What only the match showed is let go once the menu is back; a won match may be followed by an advertisement.
+    last->onCompleteOpenCallBack = {
+        this, [won] {
+            UIController& windows = UIController::Instance();
+            for (const WinName name : {WinName::VictorySettlementUI, WinName::FailedSettlementUI, WinName::HudUI,
+                                       WinName::PVPPrepareUI, WinName::PVPResultUI})
+                windows.UnLoadUI(name);
+            UIAdsController& ads = UIAdsController::Instance();
+            if (won && ads.CanPlay(RewardAdsType::PVPWinInterstitial))
+                ads.ShowAds(RewardAdsType::PVPWinInterstitial, "pvp_finish");
+        }};
+}
 
 }  // namespace game

@@ -65,6 +65,7 @@ public:
     void StartPVPCountdown(const Ref<Timer>& timer) override;
     void ClosePVPPrepare() override;
     void ShowPVPResult() override;
+    void LeavePVP(int rankTask, bool won) override;
     void OpenPVPHud() override;
 };
 
