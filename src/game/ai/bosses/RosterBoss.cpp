@@ -108,7 +108,7 @@ void RosterBoss::AnswerBlocked(const Ref<IHitObject>& part, const Ref<IAttackObj
     if (rule.hideArrow) HideArrow(attacker);
     if (!rule.blockTip.empty()) Events::Event_ArrowBeBlocked.Dispatch(rule.blockTip);
     if (rule.blockSound) AudioController::Instance().PlayOneShot(AudioName::BOSS_block);
-    if (!rule.blockClip.empty()) PauseFor(AIAnimType::Special, rule.blockClip);
+    if (!rule.blockClip.empty() && PlaysBlockClip()) PauseFor(AIAnimType::Special, rule.blockClip);
     OnBlocked(part, attacker);
 }
 
@@ -149,6 +149,8 @@ float RosterBoss::Play(AIAnimType type, const std::string& clip, bool replace, f
     return AiCtrl->AnimCtrl->PlayAnim(type, clip, replace, blend);
 }
 
+void RosterBoss::StopPause() { StopTimer(pauseTimer); }
+
 void RosterBoss::PauseFor(AIAnimType type, const std::string& clip) {
     if (!CanAct()) return;
     AiCtrl->BehavCtrl->PauseBehavior();
@@ -158,6 +160,13 @@ void RosterBoss::PauseFor(AIAnimType type, const std::string& clip) {
                                                       AiCtrl->BehavCtrl->ContinueBehavior();
                                                       AiCtrl->MoveCtrl->ResumeMove();
                                                   }});
+}
+
+Ref<Entity> RosterBoss::WeaponOrHand() const {
+    if (!aiView) return nullptr;
+    if (const Ref<Entity> weapon = aiView->WeaponPoint.Lock()) return weapon;
+    if (const Ref<Entity> hand = aiView->RightHandPoint.Lock()) return hand;
+    return view();
 }
 
 Ref<Entity> RosterBoss::Hurl(const Ref<Entity>& from, float flyTime, bool straight) {

@@ -108,6 +108,10 @@ public:
     float Play(AIAnimType type, const std::string& clip, bool replace = false, float blend = 0.1f);
     /// Pauses the tree and movement, plays the clip and carries on after it.
     void PauseFor(AIAnimType type, const std::string& clip);
+    /// Drops the wait of `PauseFor`, which then carries on with nothing.
+    void StopPause();
+    /// Where he throws from: the view's weapon point, else his right hand, else his feet. Empty without a view.
+    Ref<Entity> WeaponOrHand() const;
     /// Makes the record's thrown item ("AIGoods/ThrowItem/" + its `grenade`) at `from` (the view when empty), faces it
     /// to the record's `throwTargetPoint` and sends it there over `flyTime`, in a straight line or an arc, among the
     /// battle's dropped props. Empty when there is no view or no such item.
@@ -129,6 +133,8 @@ protected:
     /// While the guard is up, for a row that `blocks`: the tip, the sound, the hidden arrow, the guard clip, then
     /// `OnBlocked`. Runs as the hit lands.
     virtual void AnswerBlocked(const Ref<IHitObject>& part, const Ref<IAttackObject>& attacker);
+    /// Whether this blocked hit plays the row's guard clip.
+    virtual bool PlaysBlockClip() const { return true; }
     /// A kind's own part of the blocked answer (an effect, an event). Nothing by default.
     virtual void OnBlocked(const Ref<IHitObject>& part, const Ref<IAttackObject>& attacker) {}
     /// The common hurt events, "OnBossHurt", the hurt sound, then `OnHurtEvents`.

@@ -59,9 +59,7 @@ void OpenAfterBattle(const T& args, OpenFlag flag = OpenFlag::CheckRepeat) {
 }
 
 void ReturnToHubOf(const Ref<Mission>& mission, bool beatenBoss) {
-    // TODO(landing): the landing window; until its layout exists, a landing returns to the hub.
-    const bool toLanding = mission->modeType == ModeType::Land && Windows().Get(WinName::BeachLandingUI)->HasTemplate();
-    OpenAfterBattle(toLanding ? WinName::BeachLandingUI : WinName::SubpageUI);
+    OpenAfterBattle(mission->modeType == ModeType::Land ? WinName::BeachLandingUI : WinName::SubpageUI);
     // The exhibition lowers the loading screen itself.
     if (beatenBoss && Windows().Get(WinName::CommandExhibitionUI)->HasTemplate()) {
         Windows().OpenLoadingWithoutAnim();
