@@ -8,6 +8,7 @@
 #include "game/campaign/select/CommandExhibitionUI.h"
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/campaign/settlement/SettlementWindows.h"
+#include "game/gve/ui/GVEChangeHPUI.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/ui/StoreWindows.h"
@@ -301,6 +302,33 @@ void BattleWindows::LeavePVP(int rankTask, bool won) {
             if (won && ads.CanPlay(RewardAdsType::PVPWinInterstitial))
                 ads.ShowAds(RewardAdsType::PVPWinInterstitial, "pvp_finish");
         }};
+}
+
+// A defence battle
+// TODO(gve): the preparation window, its countdown, the HUD and the result window answer here once they exist.
+
+void BattleWindows::ShowGVEMonsterBar(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor,
+                                      bool timeLimited) {
+    if (const auto& bars = GVEChangeHPUI::sliderController) bars->ChangeHp(monster, change, anchor, timeLimited);
+}
+
+void BattleWindows::ShowGVEDamage(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor) {
+    if (const auto& numbers = GVEChangeHPUI::hpChangeController) numbers->ChangeHp(monster, change, anchor, false);
+}
+
+void BattleWindows::ShowGVEScore(const Ref<GVEAIBase>& monster, int score, const Ref<Entity>& anchor) {
+    if (const auto& scores = GVEChangeHPUI::scoreChangeController)
+        scores->ChangeHp(monster, static_cast<float>(score), anchor, false);
+}
+
+void BattleWindows::LeaveGVE() {
+    for (const WinName window : {WinName::GVEHUDUI, WinName::GVEResultUI, WinName::GVEPrepareUI}) {
+        if (Windows().Get(window)) Windows().CloseWin(window);
+    }
+    // TODO(gve): back to the defence's lobby once its window exists; until then to the hub that the tools left.
+    Windows().CloseAllShownWin(false);
+    Windows().OpenSortStack(Windows().Get(WinName::SubpageUI), OpenFlag::CheckRepeat);
+    Windows().OpenWin(WinName::SubpageUI, OpenFlag::CheckRepeat);
 }
 
 }  // namespace game
