@@ -8,6 +8,7 @@
 #include "game/campaign/select/CommandExhibitionUI.h"
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/campaign/settlement/SettlementWindows.h"
+#include "game/core/language/LanguageController.h"
 #include "game/gve/ui/GVEChangeHPUI.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
 #include "game/player/weapons/Weapon.h"
@@ -28,6 +29,7 @@
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/widgets/WaitLoadingTools.h"
+#include "game/ui/framework/windows/MessagePopUps.h"
 #include "game/ui/menu/TopMenu.h"
 
 namespace game {
@@ -285,6 +287,13 @@ void BattleWindows::ClosePVPPrepare() { UIController::Instance().CloseWin(WinNam
 void BattleWindows::OpenPVPHud() { Windows().OpenWin(WinName::HudUI); }
 
 void BattleWindows::ShowPVPResult() { UIController::Instance().OpenWin(WinName::PVPResultUI); }
+
+void BattleWindows::ShowPVPAbortNotice(Completion<> then) {
+    Windows().OpenWin(UniversalPopWinArgs{.title = Tr("PVPwar01"), .message = Tr("PVPwar02"), .cancel = [then] {
+                                              UIController::Instance().CloseWin(WinName::UniversalPopWin);
+                                              then();
+                                          }});
+}
 
 void BattleWindows::LeavePVP(int rankTask, bool won) {
     UIController& ui = UIController::Instance();
