@@ -40,6 +40,7 @@
 #include "game/events/sign/SignSystem.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/guide/GuideSystem.h"
+#include "game/gve/GVEController.h"
 #include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/net/ConfigService.h"
 #include "game/net/GVEServer.h"
@@ -106,9 +107,8 @@ void RequestPVPServer() {
 void OnSeasonEnd() {
     SeasonSystem& seasons = SeasonSystem::Instance();
     seasons.EnterSeasonFailed = false;
-    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::NewSeasonPopWin);
+    // TODO(pvpseasons): queue NewSeasonPopWin behind the lobby here, and SeasonEndGiftPopWin after an ended season.
     if (seasons.currentSeasonInfo == seasons.realCurrentSeasonInfo) return seasons.UpdateSeasonData();
-    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::SeasonEndGiftPopWin);
 }
 
 }  // namespace
@@ -261,6 +261,7 @@ Routine GamePlay::StartRemainingSystems() {
     co_await InitStep<RedeemManager>("RedeemManager.Init");
     co_await InitStep<AnimatorControllerMgr>("AnimatorControllerMgr.Init");
     co_await InitStep<PVPController>("PVPController.Init");
+    co_await InitStep<GVEController>("GVEController.Init");
     co_await InitStep<WatchAdRewardSystem>("");
     co_await InitStep<PrivilegeCardSystem>("");
     co_await InitStep<NewSignSystem>("");

@@ -9,6 +9,7 @@ class Label;
 
 namespace game {
 
+class MoveFadeAimItem;
 class PVPPlayerResult;
 class RoleScoreInfo;
 class UIBtnBase;
@@ -53,6 +54,9 @@ public:
     bool reankReward = false;
 
     Weak<Entity> RankContent, RankItemContent, CampRankContent, CampWinContent, CampLoseContent, RewardContent;
+    Weak<Entity> RewardRankContent, RewardCupContent, RewardScoreContent, RewardMoneyContent, RewardVipContent;
+    /// The active lines of the gold's detail.
+    int currentOpenIndex = 0;
     Weak<Label> winTitleText, loseTitleText;
     Weak<UIBtnBase> rankSkipButton, nextButton, campSkipButton, campNextButton;
     Weak<Label> rankText, cupText, totalScoreText, killText, headText, continueText, revengeText, hitText;
@@ -86,6 +90,9 @@ private:
     void SkipRank();
     void SkipReward();
     void SetRewardButtons(bool interactable);
+    void LayOutGold();
+    void ShowPart(const Weak<Entity>& part);
+    List<Ref<MoveFadeAimItem>> Movers() const;
     Routine RankAnimation();
     Routine RewardAnimation();
     List<Ref<Entity>> Rows(const Weak<Entity>& content) const;

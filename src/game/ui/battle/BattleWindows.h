@@ -65,7 +65,14 @@ public:
     void StartPVPCountdown(const Ref<Timer>& timer) override;
     void ClosePVPPrepare() override;
     void ShowPVPResult() override;
+    void LeavePVP(int rankTask, bool won) override;
+    void ShowPVPAbortNotice(Completion<> then) override;
     void OpenPVPHud() override;
+    void ShowGVEMonsterBar(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor,
+                           bool timeLimited) override;
+    void ShowGVEDamage(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor) override;
+    void ShowGVEScore(const Ref<GVEAIBase>& monster, int score, const Ref<Entity>& anchor) override;
+    void LeaveGVE() override;
 };
 
 }  // namespace game
