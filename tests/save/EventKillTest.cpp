@@ -405,6 +405,7 @@ TEST_F(EventUnderKill, ALandingWon) {
     CheckEveryCommit({
         .prepare =
             [this] {
+                DownloadTheLandings();
                 OneZombieLanding();
                 Enter(kFirstLanding);
                 StartFight();
@@ -423,6 +424,7 @@ TEST_F(EventUnderKill, ARevivePaidInDiamonds) {
         .prepare =
             [this] {
                 Enrich();
+                DownloadTheLandings();
                 OneZombieLanding();
                 Enter(kFirstLanding);
                 StartFight();

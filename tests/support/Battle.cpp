@@ -86,6 +86,11 @@ void BattleTest::Leave() {
     Settle();
 }
 
+void BattleTest::DownloadTheLandings() {
+    const Ref<DownloadBase> download = DownloadMgr::Download("hotlandmode");
+    ASSERT_TRUE(RunUntil([&] { return download->IsComplete; }));
+}
+
 void BattleTest::TakeUpTheSecondChapter() {
     constexpr int kChapterBow = 110201;
     const Ref<DownloadBase> download = DownloadMgr::Download("chapter2");

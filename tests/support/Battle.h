@@ -33,6 +33,8 @@ protected:
     /// Downloads the second chapter as a player's game would, and takes up the chapter's bow, which its missions ask
     /// for.
     static void TakeUpTheSecondChapter();
+    /// Downloads the first land chapter's landings, as their window does.
+    static void DownloadTheLandings();
 };
 
 }  // namespace support

@@ -267,6 +267,9 @@ SceneSpeed TimeRange(SoftwareScreen& screen) {
 /// The first landing's last wave, the largest, as it comes up the beach: every kind of zombie at once.
 SceneSpeed TimeLanding(SoftwareScreen& screen) {
     constexpr int kFirstLanding = 1500101;
+    // As the landing window fetches it.
+    const Ref<DownloadBase> download = DownloadMgr::Download("hotlandmode");
+    StepUntil(screen.Host(), [&] { return download->IsComplete; }, 60, "the landings' download");
     const Ref<LevelInfo> landing = ChapterController::GetLevelData(kFirstLanding);
     if (!landing) throw Error("there is no first landing");
     // The first wave, with its briefing, brings the last one's zombies.

@@ -137,8 +137,9 @@ public:
                 LetGo();
                 SolvePuzzle(driver_);
             }
-            // A quick-time event asks for a gesture, which the script makes.
-            if (IsWindowOpen("QTEUI")) break;
+            // A quick-time event asks for a gesture, a landing's threshold for a choice of skill and a fall for a
+            // revive: the script makes each.
+            if (IsWindowOpen("QTEUI") || IsWindowOpen("SkillSelectPop") || IsWindowOpen("RebirthPop")) break;
             CanFight() ? Act() : Rest();
             driver_.Step();
         }

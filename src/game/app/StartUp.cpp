@@ -40,6 +40,7 @@
 #include "game/events/sign/SignSystem.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/guide/GuideSystem.h"
+#include "game/gve/GVEController.h"
 #include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/net/ConfigService.h"
 #include "game/net/GVEServer.h"
@@ -261,6 +262,7 @@ Routine GamePlay::StartRemainingSystems() {
     co_await InitStep<RedeemManager>("RedeemManager.Init");
     co_await InitStep<AnimatorControllerMgr>("AnimatorControllerMgr.Init");
     co_await InitStep<PVPController>("PVPController.Init");
+    co_await InitStep<GVEController>("GVEController.Init");
     co_await InitStep<WatchAdRewardSystem>("");
     co_await InitStep<PrivilegeCardSystem>("");
     co_await InitStep<NewSignSystem>("");

@@ -6,6 +6,7 @@
 #include "game/battle/GameStation.h"
 #include "game/battle/camera/CameraController.h"
 #include "game/battle/kinds/gamble/BattleGambleController.h"
+#include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/core/pools/EffectName.h"
 
@@ -30,6 +31,7 @@ void BattleController::Init(const Ref<AsyncLoadProcess>& process) {
     battlePVEController = New<BattlePVEController>();
     battleGambleController = New<BattleGambleController>();
     battlePVPController = New<BattlePVPController>();
+    battleGVEController = New<BattleGVEController>();
     process->SetComplete();
 }
 

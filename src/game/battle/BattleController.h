@@ -7,6 +7,7 @@
 namespace game {
 
 class BattleGambleController;
+class BattleGVEController;
 class BattlePVEController;
 class BattlePVPController;
 enum class GameStation : int;
@@ -18,6 +19,7 @@ public:
     Ref<BattlePVEController> battlePVEController;
     Ref<BattleGambleController> battleGambleController;
     Ref<BattlePVPController> battlePVPController;
+    Ref<BattleGVEController> battleGVEController;
     /// The kind of the current controller.
     BattleType CurrentBattleType{};
 

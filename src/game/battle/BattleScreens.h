@@ -10,6 +10,7 @@ namespace game {
 
 class AIBase;
 class BattleTaskInfo;
+class GVEAIBase;
 class Timer;
 class EagleTipProp;
 class GameTaskItem;
@@ -178,6 +179,27 @@ public:
     /// The match has been left: the lobby opens, with the ranking window of `rankTask` over it when that is not 0
     /// (1 the day's, 2 the week's). `won` allows the interstitial of a won match.
     virtual void LeavePVP(int rankTask, bool won) {}
+
+    // A defence battle
+
+    /// The preparation window, in its setting mode, over the fly-over.
+    virtual void ShowGVEPrepare() {}
+    /// The preparation window counts down on `timer`.
+    virtual void StartGVECountdown(const Ref<Timer>& timer) {}
+    virtual void CloseGVEPrepare() {}
+    /// The defence's HUD.
+    virtual void OpenGVEHud() {}
+    /// The result window of the battle just decided.
+    virtual void ShowGVEResult(bool won) {}
+    /// A monster's bar over its head, shown or moved by `change`; a time-limited one stays until the next hit.
+    virtual void ShowGVEMonsterBar(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor,
+                                   bool timeLimited) {}
+    /// The damage (below 0) or heal of one hit, where it struck.
+    virtual void ShowGVEDamage(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor) {}
+    /// The score that a kill earned, over the monster.
+    virtual void ShowGVEScore(const Ref<GVEAIBase>& monster, int score, const Ref<Entity>& anchor) {}
+    /// The battle has been left: its windows go, and the defence's lobby opens.
+    virtual void LeaveGVE() {}
 };
 
 /// The installed answer, or one that drops every request.

@@ -5,9 +5,6 @@
 
 namespace game {
 
-Ref<PlayerRoleFuncBase> IBattle::MakeRoleFunc(Role& role) const {
-    // TODO(gve): the defence battle's controller answers with the GVE role function.
-    return New<PVEPlayerRoleFunc>(&role);
-}
+Ref<PlayerRoleFuncBase> IBattle::MakeRoleFunc(Role& role) const { return New<PVEPlayerRoleFunc>(&role); }
 
 }  // namespace game

@@ -199,7 +199,7 @@ void ChapterController::OnChapterComplete() {
     const Ref<Chapter> previous = std::exchange(currentChapter, next);
     Events::Event_OnChapterComplete.Dispatch(next->index - 1);
     onChapterComplete(previous);
-    if (previous->needRedDotJudgment) LandQueries::ArmChapterRedDot(previous->chapterID);
+    if (previous->needRedDotJudgment) LandQueries::ArmChapterRedDot(previous->landChapterID);
     if (next == previous) return;
     ShopAdRewardSystem::Instance().SetPlayerShopAdRewardDataOnNewChapter();
     Player::player->UpdateWeaponTryUseTime();

@@ -26,7 +26,7 @@ std::string AnnouncedUnlockKey(bool isFirst) {
     return LandMode::UnlockKey(isFirst ? ChapterController::kFirstChapter : kSecondAnnouncedChapter, BattleHard::H1);
 }
 
-std::string ChapterRedDotKey(int chapterId) { return fmt::format("LandModeChapterIsUnlock_{}_redDot", chapterId); }
+std::string ChapterRedDotKey(int landChapter) { return fmt::format("LandModeChapterIsUnlock_{}_redDot", landChapter); }
 
 }  // namespace
 
@@ -80,10 +80,10 @@ bool IsFirstUnlockHardRedDot() {
 
 void SetFirstUnlockHardRedDot() { LocalFileMgr::SetInt(kHardRedDotKey, 1); }
 
-bool IsShowChapterRedDot(int chapterId) { return LocalFileMgr::GetInt(ChapterRedDotKey(chapterId), 1) == 0; }
+bool IsShowChapterRedDot(int landChapter) { return LocalFileMgr::GetInt(ChapterRedDotKey(landChapter), 1) == 0; }
 
-void ArmChapterRedDot(int chapterId) { LocalFileMgr::SetInt(ChapterRedDotKey(chapterId), 0); }
+void ArmChapterRedDot(int landChapter) { LocalFileMgr::SetInt(ChapterRedDotKey(landChapter), 0); }
 
-void SetChapterRedDot(int chapterId) { LocalFileMgr::SetInt(ChapterRedDotKey(chapterId), 1); }
+void SetChapterRedDot(int landChapter) { LocalFileMgr::SetInt(ChapterRedDotKey(landChapter), 1); }
 
 }  // namespace game::LandQueries

@@ -20,9 +20,10 @@ bool IsShowSubPageRedDot(bool isFirst);
 void SetSubPageRedDot(bool isFirst);
 bool IsFirstUnlockHardRedDot();
 void SetFirstUnlockHardRedDot();
-/// True from `ArmChapterRedDot` until `SetChapterRedDot`.
-bool IsShowChapterRedDot(int chapterId);
-void ArmChapterRedDot(int chapterId);
-void SetChapterRedDot(int chapterId);
+/// True from `ArmChapterRedDot` until `SetChapterRedDot`. All three take a land chapter's number, which is what the
+/// landing window reads and marks.
+bool IsShowChapterRedDot(int landChapter);
+void ArmChapterRedDot(int landChapter);
+void SetChapterRedDot(int landChapter);
 
 }  // namespace game::LandQueries

@@ -64,14 +64,14 @@ void OpenThirdChapter(const ChapterController& campaign) {
     if (campaign.IsMissionComplete(kSecondGovernor) && IsLocked(start)) start->UnlockMission();
 }
 
-/// The first chapter's governor and the second chapter's wanted list came after saves that had already won the
-/// missions that open them; such a save finds them open.
+/// The first chapter's governor, the second chapter's wanted list and the first landing (which once waited on the
+/// governor) came after saves that had already won the missions that open them; such a save finds them open.
 void OpenLaterMissions(const ChapterController& campaign) {
     struct Later {
         int opener;
         int mission;
     };
-    for (const Later later : {Later{200103, 600101}, Later{100204, 200201}}) {
+    for (const Later later : {Later{200103, 600101}, Later{100204, 200201}, Later{100108, 1500101}}) {
         const Ref<Mission> mission = campaign.FindMission(later.mission);
         if (IsLocked(mission) && campaign.IsMissionComplete(later.opener)) mission->UnlockMission();
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/ai/actor/AIBase.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/Developer.h"
@@ -22,6 +23,8 @@
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/gve/GameData.h"
 #include "game/gve/magicka/MagickaSystem.h"
+#include "game/player/Role.h"
+#include "game/player/arrows/HitRecords.h"
 #include "game/progression/CultivateSystem.h"
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/equipment/EquipmentInfo.h"
@@ -93,8 +96,11 @@ void RaiseSuitToItsCap() {
 }
 
 void WipeDefenceEnemies() {
-    for (const Ref<AIBase>& ai : BattleGVEAIController::curAIList()) {
-        if (!ai->isDead && ai->aiView) ai->Hurt(kWipeDamage);
+    const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
+    if (!units) return;
+    const Ref<IRole> player = Role::Current();
+    for (const Ref<AIBase>& ai : units->curAIList.Snapshot()) {
+        if (!ai->isDead && ai->aiView) ai->Hurt(player, HitMaterial::Body, New<DamageArrow>(player, kWipeDamage));
     }
 }
 

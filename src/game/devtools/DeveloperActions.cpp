@@ -317,13 +317,13 @@ bool EnterLevel(int id, const std::string& idText, bool selectMode, bool dailyCh
         BattlePVEController::Instance().EnterBattle(mission);
         return true;
     }
-    if (PVPController::Instance().SetLevel(id)) return true;
+    // A defence level is looked for first: the PVP maps take any other ID as their last pair's.
     if (const Ref<GVELevel> level = GVEController::Instance().FindLevel(id)) {
         GVEController::Instance().consoleSelectLevel = level;
-        BattleGVEController::EnterSelectBattle();
+        BattleGVEController::Current()->EnterSelectBattle();
         return true;
     }
-    return false;
+    return PVPController::Instance().SetLevel(id);
 }
 
 }  // namespace game::DeveloperActions

@@ -19,7 +19,7 @@ void GVETest::Construct() { path = Paths::Data() + "/GVETestResult.txt"; }
 void GVETest::StartTest() {
     isOnTest = true;
     Read();
-    BattleGVEController::EnterBattle();
+    BattleGVEController::Current()->EnterBattle();
 }
 
 void GVETest::Read() {
@@ -56,9 +56,9 @@ void GVETest::OnResult(bool won) {
 Routine GVETest::NextBattle(bool won) {
     Append(Records(won));
     co_await RealSeconds(kShowResultSeconds);
-    BattleGVEController::ExitBattle();
+    BattleGVEController::Current()->ExitBattle();
     co_await RealSeconds(kLobbySeconds);
-    BattleGVEController::EnterBattle();
+    BattleGVEController::Current()->EnterBattle();
 }
 
 }  // namespace game

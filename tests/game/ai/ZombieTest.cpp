@@ -32,6 +32,11 @@ class ZombieFights : public BattleTest {
 protected:
     static constexpr int kFirstLanding = 1500101;
 
+    void SetUp() override {
+        BattleTest::SetUp();
+        DownloadTheLandings();
+    }
+
     static List<Ref<NodeInfo>>& Nodes() { return ChapterController::GetLevelData(kFirstLanding)->nodeInfos; }
 
     /// One zombie of each kind named, at the places given, in that order of UIDs from 1.
@@ -224,6 +229,7 @@ protected:
 
     void SetUp() override {
         BattleTest::SetUp();
+        DownloadTheLandings();
         // One hand-to-hand zombie close to the bunker, which soon reaches the player.
         const Ref<layout::NodeInfo> wave = ChapterController::GetLevelData(kFirstLanding)->nodeInfos.First();
         wave->aiInfo->aiItems = {wave->aiInfo->aiItems.First()};

@@ -199,7 +199,7 @@ TEST_F(HpTips, AScoreShowsForHalfASecondAndGoesBackToItsPool) {
     const Ref<GVEAIBase> monster = Monster();
     const auto tip = AddWidget(canvas)->AddComponent<ScoreChange>();
     tip->hpText = AddWidget(tip->entity)->AddComponent<Label>();
-    GVEChangeHPUI::scoreChangeController = New<HPSliderController<ScoreChange>>();
+    GVEChangeHPUI::scoreChangeController = New<HPSliderController<ScoreChange>>(AddWidget(canvas), canvas);
     tip->controller = GVEChangeHPUI::scoreChangeController.Get();
     tip->ChangeHp(monster, 100, Head(monster), false);
     EXPECT_EQ(tip->hpText->GetText(), "+100");

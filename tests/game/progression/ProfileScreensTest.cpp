@@ -4,6 +4,7 @@
 #include "game/progression/ui/PlayerInfoUI.h"
 #include "game/progression/ui/PlayerLevelUpWindowUI.h"
 #include "game/progression/ui/ProfilePopUps.h"
+#include "game/progression/ui/SuitStore.h"
 #include "support/Game.h"
 
 namespace game {
@@ -95,6 +96,14 @@ TEST_F(ProfileScreens, TheSuitStoreLeavesTheHubItsOwnCharacterAndBar) {
     EXPECT_TRUE(drive::IsVisible("expSli"));
     EXPECT_FALSE(drive::IsVisible("pvpExpSli"));
     Shot("hub-after-suits");
+}
+
+TEST_F(ProfileScreens, TheSuitStoresSiegePageOpensWithoutSiegeSkills) {
+    // The store's siege page, with the suit worn there.
+    Open(BuyEquipmentsTypeUIArgs{.worn = true, .mode = RoleType::GVE});
+    ASSERT_TRUE(Windows().IsOpen(WinName::BuyEquipmentsTypeUI));
+    EXPECT_TRUE(engine::Errors::Take().empty());
+    Shot("suits-siege");
 }
 
 TEST_F(ProfileScreens, PickAPortraitOnlyOnConfirmation) {

@@ -1,11 +1,18 @@
 // A PVP match entered headless as the lobby enters it, and left by the background.
 
+#include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/control/BehaviorController.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/battle/kinds/pvp/PVPAspects.h"
+#include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/data/profile/Player.h"
 #include "game/data/tables/PVPTables.h"
+#include "game/player/Role.h"
 #include "game/pvp/PVPController.h"
 #include "game/resources/download/DownloadMgr.h"
+#include "support/Frames.h"
 #include "support/Game.h"
 #include "support/Network.h"
 
@@ -40,6 +47,51 @@ TEST_F(Match, TenSecondsInTheBackgroundCostTheLastPlace) {
     EXPECT_TRUE(Controller().IsResult);
     EXPECT_LT(Player::player->data->cup, 100);
     EXPECT_EQ(Player::player->data->pvpOpenMatchSeason, 0);
+    support::RunSeconds(2);
+}
+
+/// Seven bots fight a whole match on the market against a player who never moves: they find, aim at and hit one
+/// another and him, kill, are born again with their health whole, and the clock ends the match with every score kept.
+TEST_F(Match, BotsFightKillAndAreBornAgainUntilTheClockEndsIt) {
+    Player::player->SetCupNum(100);
+    DownloadMgr::Download("pvp", DownloadPriorty::Queue);
+    ASSERT_TRUE(support::RunUntilAnswered([] { return DownloadMgr::IsAllDownloaded("pvp"); }));
+    ASSERT_TRUE(PVPController::Instance().SetLevel(100002));
+    Controller().EnterBattle(false);
+    const auto fighting = [] {
+        const auto ai = BattleCtrl<BattlePVPAIController>();
+        return ai && ai->curAIList.Count() == 7 && ai->curAIList.All([](const Ref<AIBase>& bot) {
+            return bot->AiCtrl && bot->AiCtrl->BehavCtrl->BtName() != BehaviorName::Model_PVP_Attacker_Bron;
+        });
+    };
+    ASSERT_TRUE(support::RunUntil(fighting, 40)) << "the bots' trees start with the fight";
+    const Ref<Role> player = Player::player->role.Lock();
+    ASSERT_TRUE(player);
+    const float fullHealth = player->hp;
+
+    bool playerHurt = false, bornAgain = false;
+    int seconds = 0;
+    List<Ref<RoleScoreInfo>> records = BattleCtrl<BattlePVPValueController>()->roleScoreList;
+    while (!Controller().IsResult) {
+        support::RunSeconds(1);
+        playerHurt = playerHurt || player->hp < fullHealth;
+        bornAgain = bornAgain || records.Any([](const Ref<RoleScoreInfo>& record) {
+            return record->DeathCount() > 0 && record->role && !record->role->isDead &&
+                   record->role->hp >= record->role->battleRoleInfo->GetMaxHp();
+        });
+        ASSERT_LT(++seconds, 400) << "the clock ends the match";
+    }
+    EXPECT_TRUE(playerHurt) << "the bots shoot the player too";
+    EXPECT_TRUE(bornAgain) << "a fallen bot comes back whole";
+    int kills = 0, deaths = 0;
+    for (const Ref<RoleScoreInfo>& record : records) {
+        kills += record->KillCount();
+        deaths += record->DeathCount();
+        EXPECT_GE(record->TotalScore(), 0);
+    }
+    EXPECT_GT(kills, 0);
+    EXPECT_GE(deaths, kills) << "every kill is somebody's death";
+    EXPECT_GT(records.Count(), 7);
     support::RunSeconds(2);
 }
 

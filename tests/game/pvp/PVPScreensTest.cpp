@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
@@ -169,7 +170,8 @@ protected:
         Open(WinName::PVPResultUI);
         const Ref<PVPResultUI> view = Windows().ViewOf<PVPResultUI>(WinName::PVPResultUI);
         view->ShowReward(result);
-        support::RunSeconds(5);
+        // The rewards' entrance is over.
+        support::RunSeconds(8);
         return view;
     }
 
@@ -191,6 +193,36 @@ TEST_F(PVPResult, PremiumBoughtOnTheScreenPaysItsShareOnceAMatch) {
     Events::Event_VIPPlusChange.Dispatch();
     Events::Event_VIPPlusChange.Dispatch();
     EXPECT_EQ(Gold() - before, view->vipPlusGold) << "later changes pay nothing more";
+}
+
+TEST_F(PVPResult, TheRewardsComeInOneAfterAnotherAndADoubleTapPutsThemInPlace) {
+    Open(WinName::PVPResultUI);
+    const Ref<PVPResultUI> view = Windows().ViewOf<PVPResultUI>(WinName::PVPResultUI);
+    view->ShowReward(Result(100, 0));
+    support::RunSeconds(0.5f);
+    const auto alpha = [](const Ref<Entity>& part) { return part->GetOrAdd<CanvasGroup>()->alpha; };
+    EXPECT_FLOAT_EQ(alpha(view->RewardRankContent.Lock()), 1) << "the place comes first";
+    EXPECT_FLOAT_EQ(alpha(view->quitButton->entity), 0) << "the way out comes last";
+    EXPECT_FALSE(view->quitButton->IsInteractable());
+    Tap("rewardSkipButton");
+    Tap("rewardSkipButton");
+    EXPECT_TRUE(view->quitButton->IsInteractable());
+    EXPECT_FLOAT_EQ(alpha(view->quitButton->entity), 1);
+    EXPECT_FLOAT_EQ(alpha(view->RewardVipContent.Lock()), 1);
+    EXPECT_FALSE(view->rewardSkipButton->entity->IsActiveSelf());
+}
+
+TEST_F(PVPResult, TheScreenOpenedAgainForTheSameMatchPaysPremiumNoMore) {
+    const Ref<PVPPlayerResult> result = Result(100, 0);
+    const Ref<PVPResultUI> view = OpenResult(result);
+    const int64_t before = Gold();
+    BuyPremium();
+    ASSERT_EQ(Gold() - before, view->vipPlusGold);
+    view->Refresh({});
+    view->ShowReward(result);
+    support::RunSeconds(8);
+    Events::Event_VIPPlusChange.Dispatch();
+    EXPECT_EQ(Gold() - before, view->vipPlusGold);
 }
 
 TEST_F(PVPResult, PremiumThatTheMatchAlreadyPaidIsNotPaidAgain) {

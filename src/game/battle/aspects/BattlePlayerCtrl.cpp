@@ -10,6 +10,8 @@
 #include "game/battle/layout/LevelInfo.h"
 #include "game/core/events/Events.h"
 #include "game/core/presentation/CameraShakeTools.h"
+#include "game/core/time/Timer.h"
+#include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
@@ -128,6 +130,38 @@ void BattlePlayerCtrl::LandRevive() {
     addAngle = Vec2(0);
 }
 
+void BattlePlayerCtrl::SwitchTarget(const Ref<IRole>& role) {
+    if (target.Get() == role.Get()) return;
+    target = role;
+    OnTargetChanged(role);
+}
+
+void BattlePlayerCtrl::StartRebirthTimer(float seconds, int diamonds) {
+    DiamondCost = diamonds;
+    StopRebirthTimer();
+    rebirthTimer = New<Timer>(seconds);
+    rebirthTimer->OnComplete += {this, &BattlePlayerCtrl::OnRebirthComplete};
+    rebirthTimer->Start();
+    Events::Event_PVP_PlayerStartDie.Dispatch();
+}
+
+void BattlePlayerCtrl::StopRebirthTimer() {
+    if (rebirthTimer) rebirthTimer->Dispose();
+    rebirthTimer = nullptr;
+}
+
+void BattlePlayerCtrl::OnRebirthComplete() { Events::Event_PVP_PlayerRebirthWithTimer.Dispatch(); }
+
+void BattlePlayerCtrl::RebirthWithPay() {
+    const Ref<Role> role = Role::Current();
+    if (!role || !role->isDead) return;
+    // Short of diamonds nothing happens: the countdown's revival is still to come.
+    if (DiamondCost > 0 && Player::player->diamond->OwnCount() < DiamondCost) return;
+    if (DiamondCost > 0 && !Player::player->diamond->Spend(DiamondCost)) return;
+    StopRebirthTimer();
+    Events::Event_PVP_PlayerRebirthWithPay.Dispatch();
+}
+
 void BattlePlayerCtrl::OnRestart(const Level& levelInfo) {
     platformShake.Kill();
     MoveTweener.Kill();
@@ -184,6 +218,7 @@ void BattlePlayerCtrl::OnPause() {
 
 void BattlePlayerCtrl::OnExit(OutGameStation) {
     SwitchCanBeControl(false);
+    StopRebirthTimer();
     Tween::KillAll(this);
     MoveTweener.Kill();
     RemoveAllBuff();

@@ -7,6 +7,7 @@ namespace game {
 class CameraShakeTools;
 class IRole;
 class Role;
+class Timer;
 struct PlayerInfo;
 
 /// Turns the player's role within the node's limits, and resets it around each attempt.
@@ -23,6 +24,11 @@ public:
     Tween MoveTweener;
     /// The opponent that the player is taken to aim at in a PVP match; empty when none.
     Weak<IRole> target;
+    /// Hears each change of `target`, with the new one.
+    Chain<Ref<IRole>> OnTargetChanged;
+    /// In a PVP match, the countdown to the fallen player's revival, and what reviving at once costs in diamonds.
+    Ref<Timer> rebirthTimer;
+    int DiamondCost = 0;
 
     /// `vt` is a drag, in pixels.
     void RotateRole(Vec3 vt);
@@ -38,7 +44,11 @@ public:
     /// Gets the player up again where he fell.
     void LandRevive();
     /// The opponent that the player now aims at; empty for none.
-    void SwitchTarget(const Ref<IRole>& role) { target = role; }
+    void SwitchTarget(const Ref<IRole>& role);
+    /// Counts down to the fallen player's revival after `seconds`, at `diamonds` for reviving at once.
+    void StartRebirthTimer(float seconds, int diamonds);
+    /// Revives at once for `DiamondCost` diamonds; nothing when they cannot be spent.
+    void RebirthWithPay();
 
     void OnRestart(const Level& levelInfo) override;
     void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
@@ -50,6 +60,8 @@ private:
     void Turn(Role& role, Vec3 vt, float speed);
     void ResetRole(Role& role, const PlayerInfo& start);
     void Sway(Vec3 end, float seconds);
+    void OnRebirthComplete();
+    void StopRebirthTimer();
 
     Ref<PlayerInfo> info;
     Vec3 referenceLine{0};

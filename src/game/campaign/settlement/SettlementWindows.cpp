@@ -14,6 +14,8 @@
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/battle/objectives/Objectives.h"
 #include "game/campaign/ChapterController.h"
+#include "game/campaign/landing/BeachLandingUI.h"
+#include "game/campaign/modes/StoryModes.h"
 #include "game/campaign/story/PlotWindowUI.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -396,7 +398,7 @@ void VictorySettlementUI::Refresh(const Tasks& successedTasks) {
         const bool hasSideAd = offer(RewardAdsType::DoubleSideReward);
         SetShown(DoubleSideButton, hasSideAd);
         if (!hasSideAd && !Player::player->IsVip()) SetShown(PremiumButton, true);
-        // TODO(landing): outside the daily challenge, have the beach-landing window play its pass animation.
+        if (Played().modeType == ModeType::Land && !LandMode::isDailyChallenge) BeachLandingUI::isPlayPassTween = true;
     }
     if (Played().modeType == ModeType::Main && offer(RewardAdsType::DoubleMainReward)) SetShown(DoubleMainButton, true);
     RefreshStarContent(successedTasks);

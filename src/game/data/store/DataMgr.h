@@ -156,7 +156,8 @@ private:
     void LoadTables(Store store);
     void JudgeTable();
     void ReplaceSave(const CloudArchive& archive);
-    void LoadFromBundle(int chapterId, int id);
+    /// From the downloaded bundle of that name, such as "leveldata/leveldata2".
+    void LoadFromBundle(const std::string& bundleName, int id);
 
     std::unique_ptr<Database> config_;
     std::unique_ptr<Database> player_;
@@ -166,7 +167,7 @@ private:
     OrderedMap<int, Ref<LevelInfo>> levels_;
     OrderedMap<int, Ref<PVPLevelInfo>> pvpLevels_;
     OrderedMap<int, Ref<GVELevelInfo>> gveLevels_;
-    OrderedMap<int, Ref<Bundle>> levelBundles_;
+    OrderedMap<std::string, Ref<Bundle>> levelBundles_;
     Scope scope_;
     int commits_ = 0;
     /// The changes of events that could not be saved, in order.

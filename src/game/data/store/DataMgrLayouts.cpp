@@ -16,6 +16,11 @@ constexpr int kBuiltInChapter = 1;
 /// A mission id ends in two digits of chapter and two of mission.
 int ChapterOf(int levelID) { return levelID % 10000 / 100; }
 
+/// A landing's id starts with its mode's number; its chapter's digits are its land chapter's. Every land chapter's
+/// landings come in a bundle of their own, which the landing window downloads.
+constexpr int kLandMode = 15;
+bool IsLanding(int levelID) { return levelID / 100000 == kLandMode; }
+
 template <class Layout>
 Ref<Layout> ReadLayout(const TextAsset& asset, std::string_view name) {
     return FromJson<Ref<Layout>>(Json::Parse(asset.text, name));
@@ -39,8 +44,12 @@ Ref<Layout> LoadFromResource(OrderedMap<int, Ref<Layout>>& cache, std::string_vi
 
 Ref<LevelInfo> DataMgr::GetLevelInfo(int levelID) {
     const int chapter = ChapterOf(levelID);
+    if (IsLanding(levelID)) {
+        if (!levels_.Contains(levelID)) LoadFromBundle(fmt::format("leveldata/landing{}", chapter), levelID);
+        return levels_.GetOr(levelID);
+    }
     if (chapter == kBuiltInChapter) return LoadFromResource(levels_, "Chapter1/leveldata/leveldata1", levelID);
-    if (!levels_.Contains(levelID)) LoadFromBundle(chapter, levelID);
+    if (!levels_.Contains(levelID)) LoadFromBundle(fmt::format("leveldata/leveldata{}", chapter), levelID);
     return levels_.GetOr(levelID);
 }
 
@@ -61,19 +70,18 @@ void DataMgr::InitLevelData() {
     }
 }
 
-void DataMgr::LoadFromBundle(int chapterId, int id) {
-    const std::string file = fmt::format("{}leveldata/leveldata{}", HUtils::DataPathWithPlatform(), chapterId);
-    if (!Files::Exists(file)) return GameDebug::Log("LoadFromBundle: leveldata{} 文件不存在 {}", chapterId, file);
+void DataMgr::LoadFromBundle(const std::string& bundleName, int id) {
+    const std::string file = HUtils::DataPathWithPlatform() + bundleName;
+    if (!Files::Exists(file)) return GameDebug::Log("LoadFromBundle: {} 文件不存在 {}", bundleName, file);
 
-    Ref<Bundle>& bundle = levelBundles_.GetOrAdd(chapterId);
+    Ref<Bundle>& bundle = levelBundles_.GetOrAdd(bundleName);
     if (!bundle) bundle = Bundle::Open(file);
-    if (!bundle) return GameDebug::Log("LoadFromBundle: leveldata{} failed to load", chapterId);
+    if (!bundle) return GameDebug::Log("LoadFromBundle: {} failed to load", bundleName);
 
     const std::string name = fmt::format("{}.json", id);
     const auto asset = bundle->Load<TextAsset>(name);
     if (!asset) {
-        return GameDebug::Log("LoadFromBundle: leveldata{} 中找不到资源 {}，可能是旧版本缓存资源，需重新下载",
-                              chapterId, name);
+        return GameDebug::Log("LoadFromBundle: {} 中找不到资源 {}，可能是旧版本缓存资源，需重新下载", bundleName, name);
     }
     const Ref<LevelInfo> layout = ReadLayout<LevelInfo>(*asset, name);
     if (layout && !levels_.GetOr(layout->ID)) levels_.Set(layout->ID, layout);

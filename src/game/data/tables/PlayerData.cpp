@@ -26,7 +26,7 @@ void PlayerData::Describe(Fields& fields) {
            PVPFirstNum, PVPGetReward, PvPFirstDaytime, maxScore, blowHeadNum, continousKillNum, hitNum, revengeNum,
            blowHeadKillNum, maxKillNum, pvpCampStrength, unlockPVPMutipleMode, PVPNewBattleNum, pvpOpenMatchSeason,
            UnlockPVPHourRankList, UnlockPVPDayRankList, UnlockPVPWeekRankList, boughtVIPPlus,
-           PVPWeekRankListOpenChestIndex, giftPVETime, giftPVPTime, PVPCompleteInfo, PVECompleteInfo,
+           PVPWeekRankListOpenChestIndex, giftPVETime, giftPVPTime, PVPCompleteInfo, PVECompleteInfo, GVECompleteInfo,
            PVPWeekRankEndTime, purchaseMode, buyMaxPrice, newbieTaskStartTime, PVPPremiumPlusLocalEndTime, VipLocalTime,
            IsVipServer, IsVipLocal, IsVipPlusServer, isPVPRemiumPlusLocal, Christmas_2022pvp, unlockWeaponTryUse,
            hadBeVip, isOpenVipChallenge, headKillCountForVip, weaponUpCount, shopPlayAdCount, isSelfOpenVipChange,

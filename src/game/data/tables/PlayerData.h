@@ -139,6 +139,7 @@ struct PlayerData : SqlData {
     DateTime giftPVPTime;
     std::string PVPCompleteInfo;  ///< Day count of PVP battles.
     std::string PVECompleteInfo;  ///< Day count of campaign battles.
+    std::string GVECompleteInfo;  ///< Day count of defence battles.
     DateTime PVPWeekRankEndTime;
     std::string purchaseMode;
     /// The store orders granted, joined by "_", as older saves kept them: they are kept in a table of their own now.

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/ShieldStateParam.h"
 #include "game/gve/ui/HPSliderController.h"
@@ -171,8 +172,7 @@ void HPChange::ChangeHp(const Ref<GVEAIBase>& ai, float hp, const Ref<Entity>& h
 
 void HPChange::Update() {
     time -= Time::Delta();
-    // TODO(gve): also when the defence battle has been decided (its controller's gameIsEnd).
-    if (time < 0) CloseHp();
+    if (time < 0 || BattleGVEController::GameIsEnd()) CloseHp();
 }
 
 void HPChange::CloseHp() { GiveBack(controller, this); }

@@ -101,6 +101,8 @@ protected:
     virtual Vec3 LodgedScale() const { return {0.7f, 0.7f, 1}; }
     virtual void EndTrail() { TrailActive(false); }
     Ref<Rigidbody> Body() const;
+
+public:
     /// Runs later, unless the arrow has gone back to its store by then.
     void Schedule(float seconds, Completion<> action);
 

@@ -324,6 +324,8 @@ void BuyEquipmentsTypeUI::RefreshUseBtn() {
 
 void BuyEquipmentsTypeUI::RefreshGVELevelUp() {
     RoleSuitInfo& role = *currentSelectRole;
+    // A role whose siege skill has no row has no siege levels to climb: it offers no level-up at all.
+    if (!role.Gveskill()) return;
     for (const auto& text : {gvelevelUpText, gvelevelUpText_2, gvelevelBreakText})
         text->SetText(Tr("Equip042", role.gveLevel + 1));
     const std::string cost = Util::SpiteDot(role.GVELevelUpCost());

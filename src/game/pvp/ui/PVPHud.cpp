@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/app/GameHooks.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
@@ -16,9 +17,17 @@
 #include "game/player/IRole.h"
 #include "game/player/Role.h"
 #include "game/player/elements/PVPShieldElement.h"
+#include "game/player/elements/SpecialStateElement.h"
+#include "game/player/elements/SpecialStates.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
+#include "game/progression/equipment/EquipmentSkillSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
+#include "game/pvp/combat/PVPTalentElement.h"
+#include "game/pvp/seals/SealInfo.h"
+#include "game/pvp/skills/PVPSkillElementBase.h"
+#include "game/pvp/ui/PVPHudCards.h"
 #include "game/pvp/ui/PVPScreens.h"
+#include "game/skills/talents/PVPTalentSystem.h"
 
 namespace game {
 
@@ -33,24 +42,28 @@ REGISTER_CLASS(UIPVPPlayerAddScore);
 REGISTER_CLASS(UIRevengeInfo);
 REGISTER_CLASS(UIPVPVTimer);
 
-namespace {
+bool PVPHudShared::InMatch() { return BattleController::Instance().CurrentBattleType == BattleType::PVP; }
 
-bool InMatch() { return BattleController::Instance().CurrentBattleType == BattleType::PVP; }
-
-bool CampMode() {
+bool PVPHudShared::CampMode() {
     const Ref<BattlePVPController> match = BattlePVPController::Current();
     return match && match->isCampMode;
 }
 
-bool IsPlayer(const Ref<IRole>& role) { return role && role.Get() == Role::Current().Get(); }
+bool PVPHudShared::IsPlayer(const Ref<IRole>& role) { return role && role.Get() == Role::Current().Get(); }
 
-Ref<PVPBattleRoleInfo> InfoOf(const Ref<IRole>& role) { return role ? PVPBattleRoleInfo::Of(role) : nullptr; }
+Ref<PVPBattleRoleInfo> PVPHudShared::InfoOf(const Ref<IRole>& role) {
+    return role ? PVPBattleRoleInfo::Of(role) : nullptr;
+}
 
-void SetText(const Weak<Label>& label, const std::string& text) {
+void PVPHudShared::SetText(const Weak<Label>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-std::string General(float value) { return fmt::format("{}", value); }
+std::string PVPHudShared::General(float value) { return fmt::format("{}", value); }
+
+using namespace PVPHudShared;
+
+namespace {
 
 constexpr float kFeedGap = -100;
 constexpr float kFeedSeconds = 2;
@@ -97,7 +110,7 @@ void PVPSmallRankItem::SetData(const Ref<RoleScoreInfo>& record) {
     if (const Ref<Widget> self = entity.As<Widget>())
         self->SetAnchoredPosition(PVPHudRules::SmallRankPos(record->Rank()));
     const Ref<PVPBattleRoleInfo> stats = InfoOf(role);
-    if (iconImage && stats) iconImage->SetSprite(stats->icon);
+    if (iconImage && stats && stats->icon) iconImage->SetSprite(stats->icon);
     record->OnRankChanged = {this, &PVPSmallRankItem::OnRankChanged};
     record->OnScoreChanged = {this, &PVPSmallRankItem::OnScoreChanged};
     SetTarget(false, stats && stats->pvpCamp == PVPBattleRoleInfo::PVPCamp::A);
@@ -334,6 +347,8 @@ void UIPVPPlayerAddScore::Refresh(const Args& args) {
     if (InMatch()) {
         Events::Event_PVP_BattleAddScore.Unregister({this, &UIPVPPlayerAddScore::OnBattleAddScore});
         Events::Event_PVP_BattleAddScore.Register({this, &UIPVPPlayerAddScore::OnBattleAddScore});
+        Events::Event_PVPBombSkillKillScore.Unregister({this, &UIPVPPlayerAddScore::StartPlay});
+        Events::Event_PVPBombSkillKillScore.Register({this, &UIPVPPlayerAddScore::StartPlay});
     }
     SetShown(scoreContent, false);
 }
@@ -373,6 +388,7 @@ Routine UIPVPPlayerAddScore::PlayScoreAnim(List<Ref<ScoreItem>> items) {
 void UIPVPPlayerAddScore::OnCloseComplete() {
     UIViewPartBase::OnCloseComplete();
     Events::Event_PVP_BattleAddScore.Unregister({this, &UIPVPPlayerAddScore::OnBattleAddScore});
+    Events::Event_PVPBombSkillKillScore.Unregister({this, &UIPVPPlayerAddScore::StartPlay});
     play.Stop();
 }
 
@@ -380,6 +396,7 @@ void UIPVPPlayerAddScore::OnCloseComplete() {
 
 void UIPVPHp::Describe(Fields& fields) {
     FIELDS(HpFromImage, HpToImage, HpText, ShieldText, content, HuDunImage, HuDunHpObj);
+    OPTIONAL_FIELDS(animationCurve, bloodAngerObj, bombObj, poisonList, countTextList, timeTextList);
 }
 
 void UIPVPHp::Refresh(const Args& args) {
@@ -391,7 +408,11 @@ void UIPVPHp::Refresh(const Args& args) {
     role->onHpChanged.Add({this, &UIPVPHp::OnPlayerHpChanged});
     role->OnIsDeadChanged.Remove({this, &UIPVPHp::OnIsDeadChanged});
     role->OnIsDeadChanged.Add({this, &UIPVPHp::OnIsDeadChanged});
+    GameHooks::OnGameUpdate -= {this, &UIPVPHp::GameUpdate};
+    GameHooks::OnGameUpdate += {this, &UIPVPHp::GameUpdate};
     OnPlayerHpChanged(role->hp, role->hp);
+    Events::Event_PVP_OnRemoveSpeicalState.Unregister({this, &UIPVPHp::OnRemoveSpeicalState});
+    Events::Event_PVP_OnRemoveSpeicalState.Register({this, &UIPVPHp::OnRemoveSpeicalState});
 }
 
 void UIPVPHp::OnPlayerHpChanged(float from, float to) {
@@ -401,7 +422,8 @@ void UIPVPHp::OnPlayerHpChanged(float from, float to) {
     const float max = stats ? stats->GetMaxHp() : 0;
     if (HpToImage) HpToImage->SetFillAmount(max > 0 ? to / max : 0);
     SetText(HpText, Format("{0}/{1}", General(to), General(max)));
-    const Ref<PVPShieldElement> shield = role->GetElement<PVPShieldElement>();
+    if (!pvpShieldElement) pvpShieldElement = role->GetElement<PVPShieldElement>();
+    const Ref<PVPShieldElement> shield = pvpShieldElement.Lock();
     const int shieldMax = shield ? shield->ShieldMax() : 0;
     const int shieldValue = shield ? shield->ShieldValue() : 0;
     if (HuDunImage) HuDunImage->SetFillAmount(shieldMax == 0 ? 0 : static_cast<float>(shieldValue) / shieldMax);
@@ -416,10 +438,51 @@ void UIPVPHp::OnPlayerHpChanged(float from, float to) {
         hpScaleTween.Kill();
         content->SetLocalScale(Vec3(1));
         hpScaleTween = content->TweenScale(1.2f, 0.2f);
+        if (!animationCurve.IsEmpty()) hpScaleTween.SetEase(animationCurve);
     }
+    RefSpecialState();
 }
 
-void UIPVPHp::OnIsDeadChanged(bool dead) { SetShown(content, !dead); }
+void UIPVPHp::RefSpecialState() {
+    const Ref<Role> role = Role::Current();
+    SetShown(bloodAngerObj, SpecialStateElement::Holds(role, SpecialStateID::BloodAnger));
+    SetShown(bombObj, SpecialStateElement::Holds(role, SpecialStateID::BombStamp));
+}
+
+void UIPVPHp::OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) {
+    if (!IsPlayer(role) || !state) return;
+    const SpecialStateID id = state->specialStateID;
+    if (id == SpecialStateID::BloodAnger || id == SpecialStateID::BombStamp) RefSpecialState();
+}
+
+void UIPVPHp::OnIsDeadChanged(bool dead) {
+    SetShown(content, !dead);
+    if (!dead) return;
+    SetShown(bloodAngerObj, false);
+    SetShown(bombObj, false);
+    SetPoison();
+}
+
+void UIPVPHp::SetPoison() {
+    for (const Weak<Entity>& slot : poisonList) SetShown(slot, false);
+}
+
+void UIPVPHp::GameUpdate() {
+    const Ref<Role> role = Role::Current();
+    if (poisonList.IsEmpty() || !role) return;
+    SetPoison();
+    const Ref<SpecialStateElement> states = role->GetElement<SpecialStateElement>();
+    if (!states) return;
+    const List<Ref<ISpecialState>> poisons = states->GetStateList(SpecialStateID::Poison);
+    for (int i = 0; i < poisons.Count() && i < poisonList.Count(); ++i) {
+        const Ref<PoisonSpeicalState> poison = poisons[i].As<PoisonSpeicalState>();
+        if (!poison) continue;
+        SetShown(poisonList[i], true);
+        if (countTextList.HasIndex(i)) SetText(countTextList[i], std::to_string(poison->num));
+        if (timeTextList.HasIndex(i))
+            SetText(timeTextList[i], std::to_string(PVPHudRules::WholeSeconds(poison->timer - poison->currentTimer)));
+    }
+}
 
 void UIPVPHp::OnCloseComplete() {
     UIViewPartBase::OnCloseComplete();
@@ -427,6 +490,8 @@ void UIPVPHp::OnCloseComplete() {
         role->onHpChanged.Remove({this, &UIPVPHp::OnPlayerHpChanged});
         role->OnIsDeadChanged.Remove({this, &UIPVPHp::OnIsDeadChanged});
     }
+    GameHooks::OnGameUpdate -= {this, &UIPVPHp::GameUpdate};
+    Events::Event_PVP_OnRemoveSpeicalState.Unregister({this, &UIPVPHp::OnRemoveSpeicalState});
 }
 
 // The killer's card
@@ -434,6 +499,7 @@ void UIPVPHp::OnCloseComplete() {
 void UIRevengeInfo::Describe(Fields& fields) {
     FIELDS(content, roleNameText, weaponImage, iconImage, chapterText, weaponNameText, hpText, defenceText, suitLevel,
            weaponDamage);
+    OPTIONAL_FIELDS(skillImage, skillName, talentObj, talentLevelText, sealItems);
 }
 
 void UIRevengeInfo::Refresh(const Args& args) {
@@ -455,7 +521,7 @@ void UIRevengeInfo::OnPVPPlayerDie(const Ref<IRole>& killer, HitMaterial, const 
     const Ref<PVPBattleRoleInfo> info = InfoOf(killer);
     if (!info) return;
     SetText(roleNameText, info->name);
-    if (iconImage) iconImage->SetSprite(info->icon);
+    if (iconImage && info->icon) iconImage->SetSprite(info->icon);
     SetText(weaponDamage, General(info->GetStaticDamange()));
     if (info->weaponInfo) {
         if (weaponImage) Util::LoadSprite(weaponImage.Lock(), "UI/Gift/weapon/" + info->weaponInfo->name);
@@ -465,6 +531,21 @@ void UIRevengeInfo::OnPVPPlayerDie(const Ref<IRole>& killer, HitMaterial, const 
     SetText(hpText, std::to_string(static_cast<int>(std::nearbyint(info->GetMaxHp()))));
     SetText(defenceText, std::to_string(static_cast<int>(std::nearbyint(info->GetStaticDefense()))));
     SetText(suitLevel, std::to_string(info->GetSuitLevel()));
+    // A killer without a skill leaves the last one's showing.
+    if (const Ref<PVPSkillElementBase> skill = PVPSkillElementBase::Of(killer); skill && skill->info) {
+        if (skillImage && !skill->info->icon1.empty())
+            Util::LoadSprite(skillImage.Lock(), "UI/EquipmentSKill/" + skill->info->icon1);
+        SetText(skillName, Tr(skill->info->name));
+    }
+    const List<Ref<SealInfo>> seals = PVPHudRules::SealsByShape(info->equipedSeal);
+    for (int i = 0; i < sealItems.Count() && i < seals.Count(); ++i)
+        if (const Ref<BattleSealItem> slot = sealItems[i].Lock()) slot->Refresh(seals[i]);
+    const bool talented = PVPTalentSystem::Instance().pvpTalentRoleDic.Contains(info->rote);
+    SetShown(talentObj, talented);
+    if (talented) {
+        const Ref<PVPTalentElement> talent = killer->GetElement<PVPTalentElement>();
+        SetText(talentLevelText, std::to_string(talent ? talent->talentLevel : 0));
+    }
     SetShown(content, true);
 }
 

@@ -12,12 +12,30 @@ class Sprite;
 namespace game {
 
 class AddScoreInfo;
+class BattleSealItem;
 class IArrow;
 class IRole;
+class ISpecialState;
+class PVPBattleRoleInfo;
+class PVPShieldElement;
 class RoleScoreInfo;
 class ScoreItem;
 class Timer;
 enum class HitMaterial : int;
+
+/// What the HUD's parts of a match ask alike.
+namespace PVPHudShared {
+
+bool InMatch();
+bool CampMode();
+/// The role is the player's own.
+bool IsPlayer(const Ref<IRole>& role);
+Ref<PVPBattleRoleInfo> InfoOf(const Ref<IRole>& role);
+void SetText(const Weak<Label>& label, const std::string& text);
+/// A number in its shortest form: 1250.5, 12.
+std::string General(float value);
+
+}  // namespace PVPHudShared
 
 /// The HUD's rules for a match that need no widgets.
 namespace PVPHudRules {
@@ -141,19 +159,28 @@ private:
     Tween flip;
 };
 
-/// The player's health with its trailing bar and their shield.
+/// The player's health with its trailing bar and their shield, the marks of blood anger and of a bomb on them, and
+/// each poison's stacks and seconds left.
 class UIPVPHp : public UIViewPartBase {
 public:
     Weak<Image> HpFromImage, HpToImage, HuDunImage;
     Weak<Label> HpText, ShieldText;
     Weak<Widget> content;
-    Weak<Entity> HuDunHpObj;
+    Curve animationCurve;
+    Weak<Entity> bloodAngerObj, bombObj, HuDunHpObj;
+    List<Weak<Entity>> poisonList;
+    List<Weak<Label>> countTextList, timeTextList;
+    Weak<PVPShieldElement> pvpShieldElement;
 
     void Describe(Fields& fields) override;
     void Refresh(const Args& args) override;
     void OnCloseComplete() override;
     void OnPlayerHpChanged(float from, float to);
     void OnIsDeadChanged(bool dead);
+    void GameUpdate();
+    void OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
+    void RefSpecialState();
+    void SetPoison();
 
 private:
     Tween hpTween, hpScaleTween;
@@ -162,9 +189,11 @@ private:
 /// While the player is dead: who killed them, with the killer's weapon, health, defence, suit and seals.
 class UIRevengeInfo : public UIViewPartBase {
 public:
-    Weak<Entity> content;
-    Weak<Label> roleNameText, chapterText, weaponNameText, hpText, defenceText, suitLevel, weaponDamage;
-    Weak<Image> weaponImage, iconImage;
+    Weak<Entity> content, talentObj;
+    Weak<Label> roleNameText, chapterText, weaponNameText, hpText, defenceText, suitLevel, weaponDamage, skillName,
+        talentLevelText;
+    Weak<Image> weaponImage, iconImage, skillImage;
+    List<Weak<BattleSealItem>> sealItems;
 
     void Describe(Fields& fields) override;
     void Refresh(const Args& args) override;

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/layout/Layout.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
@@ -22,6 +23,7 @@
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/pvp/seals/SealInfo.h"
+#include "game/pvp/ui/MoveFadeAimItem.h"
 #include "game/pvp/ui/PVPScreens.h"
 #include "game/sdk/ads/AdsEnums.h"
 #include "game/sdk/ads/UIAdsController.h"
@@ -57,6 +59,20 @@ bool IsPlayer(const Ref<IRole>& role) { return role && role.Get() == Role::Curre
 
 void SetInteractable(const Weak<UIBtnBase>& button, bool interactable) {
     if (button) button->SetInteractable(interactable);
+}
+
+/// The pause after each step of the rewards' entrance, and the longer look at the score's parts.
+constexpr float kStepSeconds = 0.3f;
+constexpr float kScoreDetailSeconds = 1.5f;
+
+template <class T>
+Ref<Entity> Node(const Weak<T>& part) {
+    return part ? part->entity : nullptr;
+}
+
+void PlayIn(const Ref<Entity>& part) {
+    if (!part) return;
+    if (const Ref<MoveFadeAimItem> mover = part->Get<MoveFadeAimItem>()) mover->PlayAnim();
 }
 
 }  // namespace
@@ -100,7 +116,8 @@ void PVPResultUI::Describe(Fields& fields) {
            rewardTotalContent, rewardDetailContent, pvpgoldTotalText, pvpgoldBaseText, pvpgoldScoreText, talentText,
            pvpgoldDoubleText, pvpAdsAddText, vipAddText, pvpAfterAdsTotalText, additionText, vipTextGold,
            oldPvpGoldText, newPvpGoldText, talentItem, pvpgoldDouble, adsItem, vipPlusItem, adsTotal, vipObj, notVipObj,
-           vipBtn, quitButton, adsButton, scoreDetailButton, rewardDetailButton, rewardSkipButton);
+           vipBtn, quitButton, adsButton, scoreDetailButton, rewardDetailButton, rewardSkipButton, RewardRankContent,
+           RewardCupContent, RewardScoreContent, RewardMoneyContent, RewardVipContent);
 }
 
 void PVPResultUI::OnChildStart() {
@@ -137,7 +154,6 @@ void PVPResultUI::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
     Events::Event_VIPPlusChange.Register({this, &PVPResultUI::OnVIPPlusChange});
     shown = nullptr;
-    vipPaid = false;
     const Ref<BattlePVPController> match = BattlePVPController::Current();
     SwitchContent(match && match->isCampMode ? ResultPanelType::CampRank : ResultPanelType::Rank);
 }
@@ -331,7 +347,7 @@ void PVPResultUI::FillReward() {
     const RoleScoreInfo& mine = *result->roleScoreInfo;
     const AddPVPGoldInfo& gold = *result->addPVPGoldInfo;
     allAdd = gold.AllAdd();
-    vipPaid = vipPaid || gold.VipAdd() > 0;
+    if (gold.VipAdd() > 0) vipPaid = true;
     SetText(rankText, std::to_string(mine.Rank() + 1));
     SetText(cupText, PVPResultRules::CupText(result->addCup));
     SetText(totalScoreText, std::to_string(mine.TotalScore()));
@@ -358,6 +374,18 @@ void PVPResultUI::FillReward() {
     SetShown(vipPlusItem, false);
     SetShown(adsTotal, false);
     ShowPremium(Player::player->CheckHavePVPPremium());
+    LayOutGold();
+}
+
+void PVPResultUI::LayOutGold() {
+    currentOpenIndex = 0;
+    if (!rewardDetailContent) return;
+    if (const Ref<Widget> column = rewardDetailContent.Lock().As<Widget>()) Layout::RebuildNow(column);
+    for (const Ref<Entity>& row : rewardDetailContent->Children()) {
+        if (!row->IsActiveSelf()) continue;
+        ++currentOpenIndex;
+        if (const Ref<MoveFadeAimItem> mover = row->Get<MoveFadeAimItem>()) mover->ResetFromPosition();
+    }
 }
 
 void PVPResultUI::ShowPremium(bool premium) {
@@ -370,26 +398,60 @@ void PVPResultUI::SetRewardButtons(bool interactable) {
         SetInteractable(button, interactable);
 }
 
+List<Ref<MoveFadeAimItem>> PVPResultUI::Movers() const {
+    return RewardContent ? RewardContent->GetAllInChildren<MoveFadeAimItem>(Hidden::Include)
+                         : List<Ref<MoveFadeAimItem>>{};
+}
+
+void PVPResultUI::ShowPart(const Weak<Entity>& part) {
+    SetShown(part, true);
+    if (!part) return;
+    // A part that appears brings in its lines, each in its turn.
+    for (const Ref<MoveFadeAimItem>& line : part->GetAllInChildren<MoveFadeAimItem>()) line->PlayAnim();
+}
+
 Routine PVPResultUI::RewardAnimation() {
     OfferAds(UIAdsController::Instance().CanPlay(RewardAdsType::PVPResultAds));
-    SetShown(rewardSkipButton, true);
-    SetRewardButtons(false);
+    for (const Ref<MoveFadeAimItem>& mover : Movers()) mover->ToPrePlayAnim();
+    SetShown(adsItem, false);
     const Weak<Entity> steps[] = {scoreDetailContent, scoreTotalContent, rewardDetailContent, rewardTotalContent};
     for (const Weak<Entity>& step : steps) SetShown(step, false);
-    co_await Seconds(0.3f);
-    SetShown(scoreDetailContent, true);
-    co_await Seconds(1.5f);
+    SetRewardButtons(false);
+    SetShown(rewardSkipButton, true);
+    for (const Ref<Entity>& part : {RewardRankContent.Lock(), Node(rankText), RewardCupContent.Lock(), Node(cupText),
+                                    RewardScoreContent.Lock()}) {
+        PlayIn(part);
+        co_await Seconds(kStepSeconds);
+    }
+    ShowPart(scoreDetailContent);
+    co_await Seconds(kScoreDetailSeconds);
     SetShown(scoreDetailContent, false);
-    SetShown(scoreTotalContent, true);
+    ShowPart(scoreTotalContent);
     currentScoreDetail = false;
-    co_await Seconds(0.3f);
-    SetShown(rewardDetailContent, true);
-    co_await Seconds(0.9f);
+    co_await Seconds(kStepSeconds);
+    PlayIn(RewardMoneyContent.Lock());
+    co_await Seconds(kStepSeconds);
+    ShowPart(rewardDetailContent);
+    co_await Seconds(kStepSeconds * static_cast<float>(Max(currentOpenIndex, 1)));
     SetShown(rewardDetailContent, false);
-    SetShown(rewardTotalContent, true);
+    ShowPart(rewardTotalContent);
     currentRewardDetail = false;
-    co_await Seconds(0.3f);
-    if (Player::player->CheckHavePVPPremium()) ApplyTotalAfterExtras();
+    co_await Seconds(kStepSeconds);
+    PlayIn(RewardVipContent.Lock());
+    co_await Seconds(kStepSeconds);
+    if (Player::player->CheckHavePVPPremium()) {
+        PlayIn(Node(vipTextGold));
+        co_await Seconds(kStepSeconds);
+        ApplyTotalAfterExtras();
+        co_await Seconds(kStepSeconds);
+    } else {
+        for (const Ref<Entity>& part : {Node(oldPvpGoldText), Node(newPvpGoldText), Node(vipBtn)}) {
+            PlayIn(part);
+            co_await Seconds(kStepSeconds);
+        }
+    }
+    PlayIn(Node(quitButton));
+    if (adsButton && adsButton->entity->IsActiveSelf()) PlayIn(Node(adsButton));
     SetRewardButtons(true);
     SetShown(rewardSkipButton, false);
 }
@@ -404,6 +466,7 @@ void PVPResultUI::SkipReward() {
     SetRewardButtons(true);
     SetShown(rewardSkipButton, false);
     if (Player::player->CheckHavePVPPremium()) ApplyTotalAfterExtras();
+    for (const Ref<MoveFadeAimItem>& mover : Movers()) mover->SetToEnd();
 }
 
 void PVPResultUI::ApplyTotalAfterExtras() {
@@ -418,6 +481,7 @@ void PVPResultUI::OfferAds(bool offered) {
     if (!quitButton) return;
     const Ref<Widget> quit = quitButton->entity.As<Widget>();
     if (quit) quit->SetAnchoredPosition({offered ? kQuitBesideAds : 0.f, quit->AnchoredPosition().y});
+    if (const Ref<MoveFadeAimItem> mover = quitButton->entity->Get<MoveFadeAimItem>()) mover->ResetFromPosition();
 }
 
 void PVPResultUI::OnAds() {
@@ -433,6 +497,8 @@ void PVPResultUI::OnAds() {
         SetShown(pvpgoldTotalText, false);
         SetShown(adsTotal, true);
         SetShown(adsItem, true);
+        LayOutGold();
+        if (currentRewardDetail) PlayIn(adsItem.Lock());
     });
 }
 
@@ -444,8 +510,11 @@ void PVPResultUI::OnVIPPlusChange() {
     SetShown(vipPlusItem, true);
     ShowPremium(true);
     SetShown(vipBtn, false);
+    LayOutGold();
+    if (currentRewardDetail) PlayIn(vipPlusItem.Lock());
     // Premium bought on this screen pays its share once, and not at all when the match's end already paid it.
-    if (std::exchange(vipPaid, true)) return;
+    if (vipPaid) return;
+    vipPaid = true;
     Player::player->pvpGold->Earn(vipPlusGold);
 }
 

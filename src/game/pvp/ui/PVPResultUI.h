@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/BattleStatic.h"
 #include "game/ui/framework/UIViewBase.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ class Label;
 
 namespace game {
 
+class MoveFadeAimItem;
 class PVPPlayerResult;
 class RoleScoreInfo;
 class UIBtnBase;
@@ -52,6 +54,9 @@ public:
     bool reankReward = false;
 
     Weak<Entity> RankContent, RankItemContent, CampRankContent, CampWinContent, CampLoseContent, RewardContent;
+    Weak<Entity> RewardRankContent, RewardCupContent, RewardScoreContent, RewardMoneyContent, RewardVipContent;
+    /// The active lines of the gold's detail.
+    int currentOpenIndex = 0;
     Weak<Label> winTitleText, loseTitleText;
     Weak<UIBtnBase> rankSkipButton, nextButton, campSkipButton, campNextButton;
     Weak<Label> rankText, cupText, totalScoreText, killText, headText, continueText, revengeText, hitText;
@@ -85,6 +90,9 @@ private:
     void SkipRank();
     void SkipReward();
     void SetRewardButtons(bool interactable);
+    void LayOutGold();
+    void ShowPart(const Weak<Entity>& part);
+    List<Ref<MoveFadeAimItem>> Movers() const;
     Routine RankAnimation();
     Routine RewardAnimation();
     List<Ref<Entity>> Rows(const Weak<Entity>& content) const;
@@ -92,8 +100,9 @@ private:
     Ref<PVPPlayerResult> shown;
     float rate = 0;
     int allAdd = 0;
-    /// Premium's bonus has been paid for this match, at its end or on this screen.
-    bool vipPaid = false;
+    /// Premium's bonus has been paid for this match, at its end or on this screen; a second opening of the screen
+    /// for the same match pays it no more.
+    static inline BattleStatic<bool> vipPaid{false};
     PVPResultRules::DoubleTap skips;
     RoutineHandle rankAnimation, rewardAnimation;
     /// Report buttons that already answer.

@@ -8,6 +8,7 @@
 #include "game/campaign/select/CommandExhibitionUI.h"
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/campaign/settlement/SettlementWindows.h"
+#include "game/gve/ui/GVEChangeHPUI.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/ui/StoreWindows.h"
@@ -58,9 +59,7 @@ void OpenAfterBattle(const T& args, OpenFlag flag = OpenFlag::CheckRepeat) {
 }
 
 void ReturnToHubOf(const Ref<Mission>& mission, bool beatenBoss) {
-    // TODO(landing): the landing window; until its layout exists, a landing returns to the hub.
-    const bool toLanding = mission->modeType == ModeType::Land && Windows().Get(WinName::BeachLandingUI)->HasTemplate();
-    OpenAfterBattle(toLanding ? WinName::BeachLandingUI : WinName::SubpageUI);
+    OpenAfterBattle(mission->modeType == ModeType::Land ? WinName::BeachLandingUI : WinName::SubpageUI);
     // The exhibition lowers the loading screen itself.
     if (beatenBoss && Windows().Get(WinName::CommandExhibitionUI)->HasTemplate()) {
         Windows().OpenLoadingWithoutAnim();
@@ -285,5 +284,32 @@ void BattleWindows::ClosePVPPrepare() { UIController::Instance().CloseWin(WinNam
 void BattleWindows::OpenPVPHud() { Windows().OpenWin(WinName::HudUI); }
 
 void BattleWindows::ShowPVPResult() { UIController::Instance().OpenWin(WinName::PVPResultUI); }
+
+// A defence battle
+// TODO(gve): the preparation window, its countdown, the HUD and the result window answer here once they exist.
+
+void BattleWindows::ShowGVEMonsterBar(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor,
+                                      bool timeLimited) {
+    if (const auto& bars = GVEChangeHPUI::sliderController) bars->ChangeHp(monster, change, anchor, timeLimited);
+}
+
+void BattleWindows::ShowGVEDamage(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor) {
+    if (const auto& numbers = GVEChangeHPUI::hpChangeController) numbers->ChangeHp(monster, change, anchor, false);
+}
+
+void BattleWindows::ShowGVEScore(const Ref<GVEAIBase>& monster, int score, const Ref<Entity>& anchor) {
+    if (const auto& scores = GVEChangeHPUI::scoreChangeController)
+        scores->ChangeHp(monster, static_cast<float>(score), anchor, false);
+}
+
+void BattleWindows::LeaveGVE() {
+    for (const WinName window : {WinName::GVEHUDUI, WinName::GVEResultUI, WinName::GVEPrepareUI}) {
+        if (Windows().Get(window)) Windows().CloseWin(window);
+    }
+    // TODO(gve): back to the defence's lobby once its window exists; until then to the hub that the tools left.
+    Windows().CloseAllShownWin(false);
+    Windows().OpenSortStack(Windows().Get(WinName::SubpageUI), OpenFlag::CheckRepeat);
+    Windows().OpenWin(WinName::SubpageUI, OpenFlag::CheckRepeat);
+}
 
 }  // namespace game

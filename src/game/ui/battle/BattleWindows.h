@@ -66,6 +66,11 @@ public:
     void ClosePVPPrepare() override;
     void ShowPVPResult() override;
     void OpenPVPHud() override;
+    void ShowGVEMonsterBar(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor,
+                           bool timeLimited) override;
+    void ShowGVEDamage(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor) override;
+    void ShowGVEScore(const Ref<GVEAIBase>& monster, int score, const Ref<Entity>& anchor) override;
+    void LeaveGVE() override;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // What the hub puts before the player each time they come to it.
 
 #include "game/activities/newbie/NewbieTaskController.h"
+#include "game/campaign/settlement/RebirthPop.h"
+#include "game/campaign/settlement/SettlementWindows.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/fx/audio/AudioController.h"
@@ -47,7 +49,10 @@ bool IsTutorialDue() {
 void OpenBirthPop() {
     const PurchaseSystem& store = PurchaseSystem::Instance();
     if (store.IsBuyIap(23600003) && store.IsBuyIap(23600004)) return;
-    // TODO(landing): after a failed landing or a revival, queue CardPackGiftPop and clear both windows' flags.
+    if (!FailedSettlementUI::isBeachLandFali && !RebirthPop::isRevive) return;
+    Queue(WinName::CardPackGiftPop);
+    FailedSettlementUI::isBeachLandFali = false;
+    RebirthPop::isRevive = false;
 }
 
 void QueueSavingPot() {

@@ -89,6 +89,8 @@ using UAVFightingCtrl = RigidFightingController;
 class PVPFightController : public Object {
 public:
     List<Weak<IRole>> InViewRoles;
+    /// The last shot killed the target.
+    bool currentTargetIsDie = false;
     bool IsDrawFull = false;
     bool CanPlayKnife = false;
 

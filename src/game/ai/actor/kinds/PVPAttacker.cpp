@@ -10,7 +10,10 @@
 #include "game/app/GameHooks.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/IBattle.h"
+#include "game/battle/kinds/pvp/PVPAspects.h"
+#include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
+#include "game/data/enums/AIModelID.h"
 #include "game/data/enums/CombatEnums.h"
 #include "game/data/profile/Player.h"
 #include "game/data/tables/PVPOpponentTables.h"
@@ -31,6 +34,7 @@
 #include "game/pvp/combat/CombatModifiers.h"
 #include "game/pvp/combat/PVPTalentElement.h"
 #include "game/pvp/skills/PVPSkills.h"
+#include "game/resources/ResMgr.h"
 
 namespace game {
 namespace {
@@ -146,6 +150,35 @@ Routine PVPAttacker::AwaitReady(Ref<PVPAttacker> self) {
     self->IsComplete = true;
 }
 
+void PVPAttacker::LoadView() {
+    const std::string model = ToString(AiInfo->modelID);
+    GameDebug::Log("PVP: opponent {} loads the view {}", Name(), model);
+    ResMgr& resources = ResMgr::Instance();
+    const Ref<BattlePVPAIController> bots = BattleCtrl<BattlePVPAIController>();
+    if ((bots && bots->waitingRolePrefab) || resources.aiTransformCache.Contains(model)) {
+        viewWaiting.Stop();
+        viewWaiting = StartRoutine(AwaitView(this, model));
+        return;
+    }
+    if (bots) bots->waitingRolePrefab = true;
+    resources.PreloadPrefab<Entity>(Format("PVP/PVPAI/{0}", model),
+                                    {this, [this, model](const Ref<Entity>& prefab) {
+                                         if (!prefab || disposed) return;
+                                         ResMgr::Instance().aiTransformCache.Set(model, prefab);
+                                         if (const Ref<AITransform> view = prefab->Get<AITransform>())
+                                             OnViewObjectLoaded(view);
+                                     }});
+}
+
+Routine PVPAttacker::AwaitView(Ref<PVPAttacker> self, std::string model) {
+    const auto held = [model] {
+        const OrderedMap<std::string, Ref<Entity>>& cache = ResMgr::Instance().aiTransformCache;
+        return cache.Contains(model) ? cache[model] : nullptr;
+    };
+    co_await Until([held] { return static_cast<bool>(held()); });
+    if (const Ref<AITransform> view = held()->Get<AITransform>()) self->OnViewObjectLoaded(view);
+}
+
 void PVPAttacker::WaitView() {
     HumanAttacker::WaitView();
     if (pvpAIWeapon) pvpAIWeapon->Init();
@@ -249,6 +282,8 @@ void PVPAttacker::GuardAgainst(Hit& hit) {
     hit.Stop();
     if (hit.priced) return;
     const Ref<IRole> attacker = hit.attacker;
+    // A blow that nobody dealt, such as a stray arrow's, is priced by no one's stats.
+    if (!attacker) return;
     const Ref<IArrow> arrow = hit.Arrow();
     const HitMaterial material = hit.part ? hit.material : HitMaterial::Body;
     hit.Then({this, [this, attacker, material, arrow] { Hurt(attacker, material, arrow); }});
@@ -403,6 +438,7 @@ void PVPAttacker::Dispose() {
     respawnDelay.Stop();
     respawn.Stop();
     readiness.Stop();
+    viewWaiting.Stop();
     if (currentSkill) GameHooks::OnGameUpdate -= {this, &PVPAttacker::CheckSkill};
     combat::Combatants::Leave(this);
 }

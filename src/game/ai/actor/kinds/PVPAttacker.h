@@ -64,6 +64,8 @@ public:
     void Rebirth();
     std::optional<std::string> GetHurtAnim(HitMaterial part) override;
     void LoadWeapon() override {}
+    /// Every opponent of a match waits for the one view template that the match asks for.
+    void LoadView() override;
     Ref<Entity> CurrentArrow() const override;
     int RoleID() const override;
     List<std::string> EquipmentPaths() const override;
@@ -85,10 +87,12 @@ private:
     bool HasResult() const;
     static Routine AwaitReady(Ref<PVPAttacker> self);
     static Routine BeBornAgain(Ref<PVPAttacker> self);
+    static Routine AwaitView(Ref<PVPAttacker> self, std::string model);
 
     RoutineHandle readiness;
     RoutineHandle respawn;
     RoutineHandle respawnDelay;
+    RoutineHandle viewWaiting;
     bool disposed = false;
 };
 

@@ -70,6 +70,9 @@ void PVPAttackerTransform::WearEquipment(const Ref<Entity>& model) {
     const Ref<Entity> piece = Instantiate(model, equipmentRoot);
     Util::SetPosZero(piece);
     piece->SetLayerRecursively(Layer::kDefault);
+    // A piece is modelled on the figure's skeleton, and follows the bones of the body that wears it.
+    for (const Ref<MeshRenderer>& renderer : piece->GetAllInChildren<MeshRenderer>(Hidden::Include))
+        renderer->SetSkeleton(equipmentRoot.Lock());
     equipment.Add(piece);
 }
 

@@ -1,22 +1,104 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/battle/BattleControllerBase.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace game {
 
-/// The defence battle: the crystal, its defenders and the waves of monsters.
-class BattleGVEController {
+class GVEBattleProcess;
+struct GVELevel;
+struct GVELevelInfo;
+struct GVENodeInfo;
+
+/// The defence battle: the player and two computer defenders guard a crystal against waves of monsters that come node
+/// by node, until the last node is over (a victory) or the crystal falls (a defeat). The hub holds one for every
+/// battle; each battle builds its aspects anew. It runs the start-up steps and the node flow, and leaves to its aspects
+/// the spawning, the units, the scoring and the settlement.
+class BattleGVEController : public BattleControllerBase {
 public:
-    /// Enters the battle on the level that the developer tools chose.
-    static void EnterSelectBattle() {
-        // TODO(gve): load the chosen level's scene and start the battle on it.
-    }
-    static void EnterBattle() {
-        // TODO(gve): match the defenders, load the level's scene and start the battle.
-    }
-    static void ExitBattle() {
-        // TODO(gve): leave the battle for the lobby.
-    }
+    /// The level of this battle.
+    Ref<GVELevel> gveLevel;
+    /// The battle has been decided: nothing enters a node or decides it again.
+    bool gameIsEnd = false;
+    bool isWon = false;
+    /// The camera of the fly-over before the battle.
+    Weak<Entity> camera;
+    Ref<GVENodeInfo> currentNodeInfo;
+    /// The start routine has begun its steps.
+    bool haveStartTask = false;
+    /// Looks at the crystal after a defeat; made again when it went with its scene.
+    Weak<Camera> m_DieCamera;
+    Tween dieCameraTween;
+
+    /// The battle being fought, or the last one; empty before the hub is made.
+    static Ref<BattleGVEController> Current();
+    /// Whether a defence battle has been decided; false outside one.
+    static bool GameIsEnd();
+
+    BattleType GetBattleType() const override { return BattleType::GVE; }
+    /// Enters a battle on a random level of the selected difficulty.
+    void EnterBattle() override;
+    /// The developer entry: the same on the level that the developer tools chose.
+    void EnterSelectBattle();
+    /// Enters the next node of the level, or wins after the last.
+    void EnterNextNode();
+    /// Every aspect hears of the node, in order; then the player may shoot.
+    void OnNextEvent(const Ref<GVENodeInfo>& nextNode);
+    void GameWin();
+    /// The crystal has fallen.
+    void GameLose();
+    /// Back to the defence's lobby.
+    void ExitBattle();
+    /// Stops the battle without leaving its scene.
+    void BattlePreExit();
+    void Leave(OutGameStation station) override;
+
+    /// The game came back after `secondsAway` in the background; more than this stops the battle.
+    static constexpr double kAbortSeconds = 10;
+    /// The downloads that hold the defence's field.
+    static constexpr char kCategory[] = "gve";
+    void OnBackApplication(double secondsAway);
+    void OnGameApplicationFocus(bool focus);
+    /// Gives the scene's materials the shaders of the game's own build, where it has them.
+    void ResetShader();
+    /// Flies the defeat camera in to look down on `target`.
+    void MoveDieCamera(Vec3 target);
+    Ref<Camera> GetDieCamera();
+
+    /// The layout of the battle's level; empty before the first battle.
+    Ref<GVELevelInfo> LevelInfo() const;
+    /// The score of all fighters that completes the level.
+    int CompleteScore() const;
+
+    // The rules of a defence battle
+    Ref<PlayerRoleFuncBase> MakeRoleFunc(Role& role) const override;
+    bool AutoRecycleArrow() const override { return true; }
+    bool EnemiesShowPointers() const override { return false; }
+    bool ShowsBossHealth() const override { return false; }
+    bool FalconMarksFirstAttacker() const override { return false; }
+
+private:
+    void Enter(const Ref<GVELevel>& level, bool withMusic);
+    Routine LoadScene(bool withMusic);
+    void OnSceneLoaded(bool withMusic);
+    void InitCtrls();
+    void StartGame();
+    void RestartAttempt() override;
+    Routine StartRoutineSteps();
+    Routine RunStepQueue();
+    void DisposeStep();
+    void Clear() override;
+    void RegisterApplicationHooks(bool on);
+    /// Tells every aspect of the result, inside the one transaction of the battle's end.
+    void Decide(bool won);
+
+    Ref<GVEBattleProcess> currentStep;
+    RoutineHandle startRoutine;
+    RoutineHandle loading;
+    bool inBattle = false;
 };
 
 }  // namespace game

@@ -156,7 +156,9 @@ void BattlePVPController::OnPlayerFell(const Ref<IRole>&, HitMaterial, const Ref
                                                                 if (func) func->PlayDieCameraAnim();
                                                             }}));
     const float wait = PVPLevel && PVPLevel->selfData ? static_cast<float>(PVPLevel->selfData->rebornTime) : 0;
-    disposeTools.AddItem(Delay::Seconds(kDieCameraSeconds + wait, {this, &BattlePVPController::RebirthPlayer}));
+    const int diamonds = PVPLevel && PVPLevel->selfData ? PVPLevel->selfData->consumptionDiamond : 0;
+    if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>())
+        control->StartRebirthTimer(kDieCameraSeconds + wait, diamonds);
 }
 
 void BattlePVPController::RebirthPlayer() {

@@ -1,0 +1,361 @@
+#include "game/battle/kinds/gve/BattleGVEController.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/ai/actor/AnimatorControllerMgr.h"
+#include "game/app/GameHooks.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
+#include "game/battle/GameStation.h"
+#include "game/battle/aspects/BattleEffectCtrl.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/aspects/BattleTimerCtrl.h"
+#include "game/battle/camera/BattleCamera.h"
+#include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/kinds/gve/BattleGVEAIController.h"
+#include "game/battle/kinds/gve/GVEAspects.h"
+#include "game/battle/kinds/gve/GVEMatchSystem.h"
+#include "game/battle/kinds/gve/GVEScoring.h"
+#include "game/battle/kinds/gve/GVESteps.h"
+#include "game/core/GameDebug.h"
+#include "game/core/events/Events.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/fx/audio/AudioController.h"
+#include "game/gve/GVEController.h"
+#include "game/gve/GVELevelInfo.h"
+#include "game/player/GVEPlayerRoleFunc.h"
+#include "game/player/Role.h"
+#include "game/resources/HUtils.h"
+#include "game/resources/ResMgr.h"
+#include "game/resources/SceneController.h"
+#include "game/resources/download/DownloadMgr.h"
+#include "game/resources/download/Downloader.h"
+#include "game/skills/rogue/SkillEvents.h"
+
+namespace game {
+namespace {
+
+constexpr float kLoadingCloseSeconds = 0.5f;
+constexpr float kDieCameraDelay = 0.8f;
+constexpr float kDieCameraTurnSeconds = 0.3f;
+constexpr float kDieCameraMoveSeconds = 0.5f;
+constexpr float kDieCameraBack = 13;
+constexpr float kDieCameraUp = 5;
+/// The defeat camera looks down on a point this far over the crystal.
+constexpr float kOverCrystal = 6;
+
+GameStation& Station() { return BattleController::Instance().GameStation; }
+
+}  // namespace
+
+Ref<BattleGVEController> BattleGVEController::Current() { return BattleController::Instance().battleGVEController; }
+
+bool BattleGVEController::GameIsEnd() {
+    const Ref<BattleGVEController> battle = Current();
+    return battle && battle->inBattle && battle->gameIsEnd;
+}
+
+Ref<GVELevelInfo> BattleGVEController::LevelInfo() const { return gveLevel ? gveLevel->gveLevelInfo : nullptr; }
+
+int BattleGVEController::CompleteScore() const { return gveLevel ? gveLevel->completeScore : 0; }
+
+Ref<PlayerRoleFuncBase> BattleGVEController::MakeRoleFunc(Role& role) const { return New<GVEPlayerRoleFunc>(&role); }
+
+// Entering
+
+void BattleGVEController::EnterBattle() { Enter(nullptr, true); }
+
+void BattleGVEController::EnterSelectBattle() { Enter(GVEController::Instance().consoleSelectLevel, false); }
+
+void BattleGVEController::Enter(const Ref<GVELevel>& chosen, bool withMusic) {
+    BattleControllerBase::EnterBattle();
+    GVEMatchSystem::Instance().MatchAI();
+    BattleScreens().CloseAllWindows();
+    BattleScreens().OpenLoading();
+    ++Player::player->gveTotalCount;
+    if (withMusic) AnimatorControllerMgr::Instance().UnloadAC();
+    if (Station() == GameStation::Loading) return;
+    gveLevel = chosen ? chosen : GVEController::Instance().GetRandomLevel();
+    if (!gveLevel || !gveLevel->gveLevelInfo) {
+        // Every difficulty that can be chosen has a level; without one nothing is entered.
+        Log::Warning("No defence level to play");
+        BattleScreens().LeaveGVE();
+        BattleScreens().CloseLoading(kLoadingCloseSeconds);
+        return;
+    }
+    GameDebug::Log("进入关卡 {0}", gveLevel->ID());
+    inBattle = true;
+    Station() = GameStation::Loading;
+    loading = StartRoutine(LoadScene(withMusic));
+}
+
+Routine BattleGVEController::LoadScene(bool withMusic) {
+    // The lobby downloads the field before it offers a battle; the developer entry may come first.
+    if (!DownloadMgr::IsAllDownloaded(kCategory)) {
+        const Ref<MultipleDownloader> download = DownloadMgr::Download(kCategory, DownloadPriorty::High);
+        co_await Until([download] { return !download || download->IsComplete || download->IsError; });
+    }
+    if (!inBattle) co_return;
+    SceneController::Instance()
+        .Get(static_cast<SceneName>(gveLevel->gveLevelInfo->sceneName))
+        ->Load({this, [this, withMusic](SceneName) { OnSceneLoaded(withMusic); }});
+}
+
+void BattleGVEController::OnSceneLoaded(bool withMusic) {
+    if (!inBattle) return;
+    if (withMusic) AudioController::Instance().Play(AudioName::Battle_01, true);
+    BattleController::Instance().CreateStage();
+    ResetShader();
+    InitCtrls();
+    ForEachCtrl(&IBattleCtrl::BattlePrepare);
+    StartGame();
+}
+
+void BattleGVEController::ResetShader() {
+    const Ref<Entity> main = Scene::Find("/Scene/Main");
+    if (!main) return;
+    for (const Ref<MeshRenderer>& renderer : main->GetAllInChildren<MeshRenderer>()) {
+        const Ref<Material>& material = renderer->material;
+        if (!material || !material->shader || material->shader->path.empty()) continue;
+        if (const Ref<Shader> own = ResMgr::Instance().LoadShader(material->shader->path)) material->shader = own;
+    }
+}
+
+void BattleGVEController::InitCtrls() {
+    Clear();
+    Append(New<BattlePlayerCtrl>());
+    Append(New<BattleTimerCtrl>());
+    Append(New<BattleEffectCtrl>());
+    Append(New<BattleGVEAISpawnerController>());
+    Append(New<BattleGVENodeController>());
+    Append(New<BattleGVETaskController>());
+    Append(New<BattleGVEAIController>());
+    Append(New<BattleGVEUIController>());
+    Append(New<BattleGVEValueController>());
+    Append(New<GVEDoorController>());
+}
+
+void BattleGVEController::StartGame() {
+    RegisterApplicationHooks(true);
+    Station() = GameStation::Battle;
+    BattleScreens().SwitchStation(GameStation::Battle);
+    IsResult = haveStartTask = false;
+    Restart();
+    BattleScreens().CloseLoading(kLoadingCloseSeconds);
+    startRoutine = StartRoutine(StartRoutineSteps());
+}
+
+void BattleGVEController::RestartAttempt() {
+    gameIsEnd = false;
+    currentNodeInfo = nullptr;
+    const Ref<GVELevelInfo> level = LevelInfo();
+    ForEachCtrl([&level](IBattleCtrl& ctrl) {
+        if (auto* own = dynamic_cast<GVEBattleCtrl*>(&ctrl)) own->OnRestart(level);
+    });
+    isWon = false;
+}
+
+Routine BattleGVEController::StartRoutineSteps() {
+    haveStartTask = true;
+    co_await RunStepQueue();
+    co_await NextFrame();
+    Events::StartTask.Dispatch();
+    const Ref<GVELevelInfo> level = LevelInfo();
+    if (level && level->nodeInfos.Count() > 0) OnNextEvent(level->nodeInfos[0]);
+}
+
+Routine BattleGVEController::RunStepQueue() {
+    for (const GVENodeQueue name : GVEBattleProcess::Queue()) {
+        const Ref<GVEBattleProcess> step = GVEBattleProcess::Create(name);
+        currentStep = step;
+        step->Run();
+        GameDebug::Log("GVE step {0} runs", ToString(name));
+        co_await Until([step] { return step->IsDone(); });
+        currentStep = nullptr;
+        step->Dispose();
+    }
+}
+
+void BattleGVEController::DisposeStep() {
+    DisposeBattleProcessAndCoroutine();
+    if (const Ref<GVEBattleProcess> step = std::exchange(currentStep, nullptr)) step->Dispose();
+}
+
+// Nodes
+
+void BattleGVEController::OnNextEvent(const Ref<GVENodeInfo>& nextNode) {
+    if (gameIsEnd) return;
+    currentNodeInfo = nextNode;
+    // A kill inside an aspect's call may enter the following node at once: the aspects after it then hear that node
+    // instead, and none hears a node that has already passed.
+    ForEachCtrl([this, nextNode](IBattleCtrl& ctrl) {
+        if (currentNodeInfo != nextNode) return;
+        if (auto* own = dynamic_cast<GVEBattleCtrl*>(&ctrl)) own->OnNextNode(nextNode);
+    });
+    if (currentNodeInfo != nextNode) return;
+    if (const Ref<BattlePlayerCtrl> player = GetCtrl<BattlePlayerCtrl>()) player->SwitchCanBeControl(true);
+}
+
+void BattleGVEController::EnterNextNode() {
+    if (gameIsEnd || !currentNodeInfo) return;
+    const Ref<GVELevelInfo> level = LevelInfo();
+    if (!level) return;
+    const List<Ref<GVENodeInfo>>& nodes = level->nodeInfos;
+    const int k = currentNodeInfo->nodeID;
+    if (k >= nodes.Count()) return GameWin();
+    Ref<GVENodeInfo> next = nodes[k];
+    if (currentNodeInfo->Has(NodeEndCondition::Score)) {
+        const Ref<BattleGVEValueController> scoring = GetCtrl<BattleGVEValueController>();
+        const float share = scoring && CompleteScore() > 0
+                                ? static_cast<float>(scoring->GetTotalScore()) / static_cast<float>(CompleteScore())
+                                : 0;
+        // Score nodes whose share has been reached already are passed over.
+        for (int index = k; index < nodes.Count(); ++index) {
+            if (!nodes[index]->Has(NodeEndCondition::Score) || nodes[index]->scorePercent > share) {
+                next = nodes[index];
+                break;
+            }
+        }
+    }
+    OnNextEvent(next);
+}
+
+// The end
+
+void BattleGVEController::Decide(bool won) {
+    DataMgr::Instance().Transaction([this, won] {
+        Player::player->AddGveEndTotalCount();
+        Events::Event_EndGVEGame.Dispatch(won);
+        if (!won) Events::Event_CloseFlash.Dispatch();
+        ForEachCtrl([won](IBattleCtrl& ctrl) { ctrl.OnTaskResult(won, nullptr, {}); });
+    });
+}
+
+void BattleGVEController::GameWin() {
+    if (gameIsEnd) return;
+    gameIsEnd = isWon = IsResult = true;
+    GameDebug::Log("GVE: won");
+    Decide(true);
+}
+
+void BattleGVEController::GameLose() {
+    // A late bite, bullet or turret shot can still reach the crystal after the battle was won: it decides nothing.
+    if (gameIsEnd) return;
+    gameIsEnd = IsResult = true;
+    isWon = false;
+    GameDebug::Log("GVE: lost");
+    const Ref<GVELevelInfo> level = LevelInfo();
+    // TODO(gve): from the crystal's view once the crystal stands in the level.
+    MoveDieCamera((level ? level->targetPos : Vec3(0)) + Vec3(0, kOverCrystal, 0));
+    Decide(false);
+}
+
+Ref<Camera> BattleGVEController::GetDieCamera() {
+    if (!m_DieCamera) {
+        const Ref<Entity> prefab = Assets::Find<Entity>("Role/DieCamera");
+        const Ref<Entity> object = prefab ? Instantiate(prefab) : Entity::Create("DieCamera");
+        Ref<Camera> camera = object->GetInChildren<Camera>();
+        if (!camera) camera = object->AddComponent<Camera>();
+        camera->SetEnabled(false);
+        m_DieCamera = camera;
+    }
+    return m_DieCamera.Lock();
+}
+
+void BattleGVEController::MoveDieCamera(Vec3 target) {
+    const Ref<Camera> camera = GetDieCamera();
+    const Ref<Entity> body = camera->entity;
+    if (const Ref<Role> role = Role::Current(); role && role->camera && role->camera->environCamera) {
+        const Ref<Entity> eye = role->camera->environCamera->entity;
+        body->SetPosition(eye->Position());
+        body->SetRotation(eye->Rotation());
+        if (const Ref<Camera> seen = role->camera->environCamera->camera.Lock()) camera->depth = seen->depth + 1;
+    }
+    camera->SetEnabled(true);
+    dieCameraTween.Kill();
+    Vec3 dir = target - body->Position();
+    dir.y = 0;
+    dir = Length(dir) <= 1e-5f ? Vec3(0) : Normalized(dir);
+    const Vec3 end = target - kDieCameraBack * dir + kDieCameraUp * Vec3(0, 1, 0);
+    const Weak<Entity> looking = body;
+    dieCameraTween = TweenSequence(body)
+                         .AppendInterval(kDieCameraDelay)
+                         .Append(body->TweenLookAt(target, kDieCameraTurnSeconds))
+                         .Append(body->TweenPosition(end, kDieCameraMoveSeconds)
+                                     .OnUpdate({body,
+                                                [looking, target] {
+                                                    if (const Ref<Entity> seen = looking.Lock()) seen->LookAt(target);
+                                                }}))
+                         .SetUnscaled();
+}
+
+// Leaving
+
+void BattleGVEController::BattlePreExit() {
+    IsResult = true;
+    startRoutine.Stop();
+    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnExit(OutGameStation::Win); });
+    DisposeStep();
+}
+
+void BattleGVEController::Leave(OutGameStation) {
+    if (!IsResult) BattlePreExit();
+    ExitBattle();
+}
+
+void BattleGVEController::ExitBattle() {
+    if (!std::exchange(inBattle, false)) return;
+    SkillEvents::TriggerBattleExited();
+    // Every exit is a plain one for the aspects, won or lost.
+    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnExit(OutGameStation::Win); });
+    BattleScreens().OpenLoading();
+    DisposeStep();
+    dieCameraTween.Kill();
+    if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
+    BattleScreens().CloseLoading(kLoadingCloseSeconds);
+    Station() = GameStation::UI;
+    AudioController::Instance().Play(AudioName::UI_Music, true);
+    BattleScreens().LeaveGVE();
+    BattleScreens().SwitchStation(GameStation::UI);
+    if (camera) camera->Destroy();
+    RegisterApplicationHooks(false);
+    Clear();
+    Events::Event_BattleExitEnd.Dispatch();
+}
+
+void BattleGVEController::Clear() {
+    startRoutine.Stop();
+    loading.Stop();
+    DisposeStep();
+    BattleControllerBase::Clear();
+}
+
+// The background
+
+void BattleGVEController::RegisterApplicationHooks(bool on) {
+    const Callback<double> back{this, &BattleGVEController::OnBackApplication};
+    const Callback<bool> focus{this, &BattleGVEController::OnGameApplicationFocus};
+    GameHooks::OnBackApplication -= back;
+    GameHooks::OnGameApplicationFocus -= focus;
+    if (!on) return;
+    GameHooks::OnBackApplication += back;
+    GameHooks::OnGameApplicationFocus += focus;
+}
+
+void BattleGVEController::OnBackApplication(double secondsAway) {
+    GameDebug::Log("游戏外返回时间 {0}", secondsAway);
+    if (secondsAway <= kAbortSeconds && (HUtils::IsMobileData() || HUtils::IsWifi())) return;
+    if (!inBattle) return;
+    if (haveStartTask) {
+        if (IsResult) return;
+        BattleScreens().CloseLoading(kLoadingCloseSeconds);
+    }
+    BattlePreExit();
+    // The battle cannot be taken up again: the notice's one button leads back to the lobby.
+    BattleScreens().ShowPVPAbortNotice({this, [this] { ExitBattle(); }});
+}
+
+void BattleGVEController::OnGameApplicationFocus(bool focus) { BattleScreens().ShowPVPMask(!focus); }
+
+}  // namespace game

@@ -1,0 +1,254 @@
+#include "game/battle/kinds/gve/GVESteps.h"
+
+#include "engine/render/Camera.h"
+#include "game/ai/actor/AIBase.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/camera/BattleCamera.h"
+#include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/kinds/gve/BattleGVEAIController.h"
+#include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/GVEMatchSystem.h"
+#include "game/battle/kinds/gve/GVEScoring.h"
+#include "game/core/GameDebug.h"
+#include "game/core/time/Timer.h"
+#include "game/data/profile/Player.h"
+#include "game/devtools/GVETest.h"
+#include "game/gve/GVELevelInfo.h"
+#include "game/player/Role.h"
+#include "game/player/animation/AnimPlay.h"
+#include "game/player/animation/PlayerAnimationCtrl.h"
+#include "game/player/buffs/Buff.h"
+#include "game/player/elements/PropertyElements.h"
+#include "game/player/weapons/CompositeBow.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/player/weapons/WeaponPartObj.h"
+#include "game/resources/ResMgr.h"
+
+namespace game {
+namespace {
+
+constexpr float kNearClip = 0.2f;
+constexpr float kFarClip = 10000;
+
+Ref<BattleGVEController> Battle() { return BattleGVEController::Current(); }
+
+Ref<GVELevelInfo> LevelOfBattle() {
+    const Ref<BattleGVEController> battle = Battle();
+    return battle ? battle->LevelInfo() : nullptr;
+}
+
+/// Each angle in 0 to 360 degrees.
+Vec3 Wrapped(Vec3 euler) {
+    for (int axis = 0; axis < 3; ++axis) {
+        euler[axis] = std::fmod(euler[axis], 360.0f);
+        if (euler[axis] < 0) euler[axis] += 360;
+    }
+    return euler;
+}
+
+}  // namespace
+
+void GVEBattleProcess::Dispose() {
+    for (RoutineHandle& routine : routines) routine.Stop();
+    routines.Clear();
+    for (const Ref<Timer>& timer : timers) timer->Dispose();
+    timers.Clear();
+}
+
+Ref<GVEBattleProcess> GVEBattleProcess::Create(GVENodeQueue queue) {
+    switch (queue) {
+        case GVENodeQueue::GVEInitTarget: return New<GVEInitTarget>();
+        case GVENodeQueue::GVEPlayEnterAnimation: return New<GVEPlayEnterAnimation>();
+        case GVENodeQueue::GVEStartRemainTime: return New<GVEStartRemainTime>();
+        case GVENodeQueue::GVEInitPlayer: return New<GVEInitPlayer>();
+        case GVENodeQueue::GVEInitDefender: return New<GVEInitDefender>();
+        case GVENodeQueue::GVEInitDefenderPosition: return New<GVEInitDefenderPosition>();
+        case GVENodeQueue::GVEOpenHUDUI: return New<GVEOpenHUDUI>();
+    }
+    return nullptr;
+}
+
+List<GVENodeQueue> GVEBattleProcess::Queue() {
+    List<GVENodeQueue> queue;
+    for (const GVENodeQueue name : EnumValues<GVENodeQueue>()) queue.Add(name);
+    queue.SortBy([](GVENodeQueue name) { return static_cast<int>(name); });
+    return queue;
+}
+
+// The defended targets
+
+Ref<GVEBattleProcess> GVEInitTarget::Run() {
+    // TODO(gve): the crystal of the level's look at its place, and an obstacle of its kind's class for each record of
+    // the level, which the AI control keeps; until they stand, nothing strikes the crystal.
+    Done();
+    return this;
+}
+
+// The fly-over
+
+Ref<GVEBattleProcess> GVEPlayEnterAnimation::Run() {
+    const Ref<BattleGVEController> battle = Battle();
+    const Ref<Entity> object = Entity::Create("SceneCamera");
+    const Ref<Camera> camera = object->AddComponent<Camera>();
+    camera->farClip = kFarClip;
+    if (battle) battle->camera = object;
+    BattleScreens().ShowGVEPrepare();
+    if (const Ref<GVELevelInfo> level = LevelOfBattle()) {
+        object->SetPosition(level->startCameraPos);
+        object->SetRotation(FromEuler(level->startCameraRotate));
+        Keep(StartRoutine([](Ref<Entity> flown, Vec3 from, Vec3 to) -> Routine {
+            for (float t = 0; t < kFlightSeconds && flown; t += Time::Delta()) {
+                flown->SetPosition(Lerp(from, to, t / kFlightSeconds));
+                co_await NextFrame();
+            }
+        }(object, level->startCameraPos, level->endCameraPos)));
+    }
+    Keep(Delay::Seconds(kSeconds, {this, [this] { Done(); }}));
+    return this;
+}
+
+// The countdown
+
+Ref<GVEBattleProcess> GVEStartRemainTime::Run() {
+    timer = New<Timer>(kSeconds);
+    Keep(timer);
+    timer->OnComplete += {this, [this] {
+                              Keep(Delay::Seconds(kCloseSeconds, [] { BattleScreens().CloseGVEPrepare(); }));
+                              Keep(Delay::Seconds(kCameraGoneSeconds, {this, [this] {
+                                                                           const Ref<BattleGVEController> battle =
+                                                                               Battle();
+                                                                           if (battle && battle->camera)
+                                                                               battle->camera->Destroy();
+                                                                           Done();
+                                                                       }}));
+                          }};
+    timer->Start();
+    BattleScreens().StartGVECountdown(timer);
+    return this;
+}
+
+// The player
+
+Ref<GVEBattleProcess> GVEInitPlayer::Run() {
+    BattleScreens().OpenLoading();
+    Keep(StartRoutine(Load()));
+    return this;
+}
+
+Routine GVEInitPlayer::Load() {
+    Player& player = *Player::player;
+    if (!player.role) player.LoadGVERole(BattleController::Instance().roleTransform.Lock());
+    co_await Until([&player] { return player.role && player.role->weapon; });
+    const Ref<Role> role = player.role.Lock();
+    if (const Ref<BuffElement> buffs = role->GetElement<BuffElement>()) buffs->Clear();
+    if (role->camera && role->camera->environCamera) {
+        if (const Ref<Camera> camera = role->camera->environCamera->camera.Lock()) {
+            camera->nearClip = kNearClip;
+            camera->farClip = kFarClip;
+        }
+    }
+    role->AddBuff(BuffID::InitPlayer);
+    if (role->weapon->animatorCtrl) role->weapon->animatorCtrl->Play(RoleAnimType::Idle, "0");
+    role->InitBirthProperty();
+    if (const Ref<BattleGVEValueController> scoring = BattleCtrl<BattleGVEValueController>())
+        scoring->RegisterRole(role);
+    role->ShowSelf(true);
+    role->RemoveBuff(BuffID::InitPlayer);
+    co_await Until([role] { return !role->weapon || role->weapon->ArrowContainer; });
+    const Ref<Weapon> weapon = role->weapon.Lock();
+    if (!weapon) co_return Done();
+    weapon->RefreshArrow();
+    if (weapon.Is<CompositeBow>() && role->leftHookPoint) {
+        for (const Weak<WeaponPartObj>& part : weapon->weaponPart) {
+            if (!part || part->partName != WeaponPartName::Quiver) continue;
+            part->entity->SetParent(role->leftHookPoint.Lock());
+            part->entity->SetLocalPosition(Vec3(0));
+            part->entity->SetLocalRotation(Quat());
+            break;
+        }
+    }
+    const Ref<AnimPlay> drawing =
+        weapon->animatorCtrl ? weapon->animatorCtrl->Play(RoleAnimType::TakeOutWeapon, "0") : nullptr;
+    if (!drawing) {
+        GameDebug::Log("玩家拿出武器完成");
+        co_return Done();
+    }
+    drawing->OnComplete({this, [this] {
+                             GameDebug::Log("玩家拿出武器完成");
+                             Done();
+                         }});
+}
+
+// The defenders
+
+Ref<GVEBattleProcess> GVEInitDefender::Run() {
+    if (const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>()) {
+        for (const Ref<GVEMatchDefenderInfo>& match : GVEMatchSystem::Instance().gveMatchInfos)
+            units->CreateDefenderAI(match);
+    }
+    Done();
+    return this;
+}
+
+// The places
+
+Ref<GVEBattleProcess> GVEInitDefenderPosition::Run() {
+    Keep(StartRoutine(Place()));
+    return this;
+}
+
+Routine GVEInitDefenderPosition::Place() {
+    const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
+    co_await Until([units] {
+        return !units || units->defenderList.All([](const Ref<AIBase>& defender) { return defender->HasCtrls(); });
+    });
+    const Ref<GVELevelInfo> level = LevelOfBattle();
+    const Ref<Role> role = Role::Current();
+    if (!level || level->defenderPos.Count() == 0) co_return Done();
+    List<Vec3> places = level->defenderPos;
+    List<Vec3> angles = level->defenderRotate;
+    List<int> indices;
+    for (int index = 0; index < places.Count(); ++index) indices.Add(index);
+    const int mine = Random::Range(0, places.Count());
+    if (role) {
+        const Vec3 angle = mine < angles.Count() ? angles[mine] : Vec3(0);
+        role->SetPosDir(places[mine] + Vec3(0, kRaise, 0), angle);
+        if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>()) {
+            control->SetReferenceLine(Wrapped(role->entity->Euler()),
+                                      {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()},
+                                      {-kPitchLimit, kPitchLimit});
+        }
+    }
+    if (!GVETest::Instance().isOnTest) {
+        places.RemoveAt(mine);
+        if (mine < angles.Count()) angles.RemoveAt(mine);
+        indices.RemoveAt(mine);
+    }
+    if (units) {
+        for (int index = 0; index < units->defenderList.Count() && index < places.Count(); ++index) {
+            const Ref<AIBase> defender = units->defenderList[index];
+            if (const Ref<Entity> body = defender->view()) {
+                body->SetPosition(places[index]);
+                const float yaw = index < angles.Count() ? angles[index].y : 0;
+                body->SetRotation(FromEuler(Vec3(0, yaw, 0)));
+            }
+            // TODO(gve): the defender's role values keep `indices[index]` as its place, which its target choice reads.
+        }
+    }
+    Done();
+}
+
+// The HUD
+
+Ref<GVEBattleProcess> GVEOpenHUDUI::Run() {
+    BattleScreens().OpenGVEHud();
+    if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>()) control->SwitchCanBeControl(true);
+    BattleScreens().CloseLoading(kLoadingSeconds);
+    Done();
+    GameDebug::Log("GVE: the HUD is open");
+    return this;
+}
+
+}  // namespace game

@@ -1,0 +1,135 @@
+#include "game/campaign/landing/NewDailyMissionUI.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/layout/Layout.h"
+#include "game/battle/BattlePVEController.h"
+#include "game/campaign/LandQueries.h"
+#include "game/campaign/daily/DailyChallenge.h"
+#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/select/SelectCommon.h"
+#include "game/core/time/Timer.h"
+#include "game/core/util/Entities.h"
+#include "game/data/profile/EnergyValue.h"
+#include "game/data/profile/Player.h"
+#include "game/data/tables/Constant.h"
+#include "game/sdk/ads/UIAdsController.h"
+#include "game/shop/SpeacialSystem.h"
+#include "game/shop/ui/EnergyUI.h"
+#include "game/ui/framework/BlackFlyTipSpawner.h"
+#include "game/ui/framework/UICommpont.h"
+#include "game/ui/menu/MenuShared.h"
+
+namespace game {
+
+REGISTER_CLASS(NewDailyMissionUI);
+
+void NewDailyMissionUI::Describe(Fields& fields) {
+    UIViewBase::Describe(fields);
+    FIELDS(closeBtn, norlBtn, hardBtn, startBtn, adBtn, remainText, vigorText, expText, goldText, skillPackText,
+           buffIcons, infoTexts, layoutRect);
+}
+
+void NewDailyMissionUI::OnChildStart() {
+    UIViewBase::OnChildStart();
+    closeBtn->AddListener({this, [this] { CloseSelf(); }});
+    norlBtn->AddListener({this, [this] {
+                              curNattleHard = BattleHard::H1;
+                              SetRewardInfo();
+                          }});
+    hardBtn->AddListener({this, [this] {
+                              curNattleHard = BattleHard::H2;
+                              SetRewardInfo();
+                          }});
+    startBtn->AddListener({this, &NewDailyMissionUI::OnClickStartBtn});
+    adBtn->AddListener({this, &NewDailyMissionUI::OnClickAdBtn});
+    if (const Ref<Constant> row = Constant::Of(ConstantGroup::DailyChallenge)) {
+        norSkillPack = row->value3;
+        hardSkillPack = row->value4;
+        norgold = row->value5;
+        hardgold = row->value6;
+    }
+    if (const Ref<Timer> timer = SpeacialSystem::Instance().remainTimer) {
+        timer->OnUpdate += {this, &NewDailyMissionUI::SetRemainTime};
+    }
+}
+
+void NewDailyMissionUI::Refresh(const Args& args) {
+    UIViewBase::Refresh(args);
+    SetRewardInfo();
+    RefreshModifierInfo();
+    SetRemainTime();
+}
+
+void NewDailyMissionUI::SetRemainTime() {
+    const Ref<Timer> timer = SpeacialSystem::Instance().remainTimer;
+    const int seconds = timer ? std::max(static_cast<int>(timer->remainTime), 0) : 0;
+    remainText->SetText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
+}
+
+void NewDailyMissionUI::SetRewardInfo() {
+    const bool isHard = curNattleHard == BattleHard::H2;
+    goldText->SetText(isHard ? hardgold : norgold);
+    skillPackText->SetText(isHard ? hardSkillPack : norSkillPack);
+    vigorText->SetText(Format("Exp:{0}", costVigor));
+    expText->SetText(Format("-{0}", AddExp));
+}
+
+void NewDailyMissionUI::RefreshModifierInfo() {
+    const List<Ref<DailyModifier>>& rules = DailyChallenge::Instance().allDailyModifiers;
+    for (int at = 0; at < buffIcons.Count(); ++at) {
+        const bool shown = rules.HasIndex(at);
+        if (buffIcons[at]) buffIcons[at]->entity->SetActive(shown);
+        if (infoTexts.HasIndex(at) && infoTexts[at]) infoTexts[at]->entity->SetActive(shown);
+        if (!shown) continue;
+        Util::LoadSprite(buffIcons[at], "UI/NewDailyMassion/" + rules[at]->name);
+        if (infoTexts.HasIndex(at) && infoTexts[at]) infoTexts[at]->SetText(Tr(rules[at]->desc));
+    }
+    if (layoutRect) Layout::RebuildNow(layoutRect.Lock());
+}
+
+void NewDailyMissionUI::OnClickAdBtn() {
+    constexpr RewardAdsType kPlacement = RewardAdsType::AdRefreshDailyModifier;
+    UIAdsController& ads = UIAdsController::Instance();
+    if (!ads.CanPlay(kPlacement)) return;
+    ads.ShowAds(kPlacement, "NewDailyMissionUI", {this, [this] {
+                                                      DailyChallenge::Instance().RandomModifier();
+                                                      RefreshModifierInfo();
+                                                  }});
+}
+
+int NewDailyMissionUI::Cost() const { return TryParseInt(costVigor).value_or(0); }
+
+void NewDailyMissionUI::OnClickStartBtn() {
+    if (Player::player->energyValue->energyValue >= Cost()) return StartBattle();
+    UIController::Instance().PopupWin(EnergyUIArgs{.retry = {this, &NewDailyMissionUI::StartBattle}});
+}
+
+void NewDailyMissionUI::StartBattle() {
+    const Ref<Chapter> nearest = Campaign().GetNearestChapter();
+    // The mission is chosen before the stamina is paid, so that a day without one costs nothing.
+    const Ref<Mission> mission =
+        LandQueries::RandomLandMissionByHardAndChapter(nearest ? nearest->index : 1, curNattleHard);
+    if (!mission) {
+        LandMode::isDailyChallenge = false;
+        return BlackFlyTipSpawner::SpawnBlackTip({}, Tr("Chest24"));
+    }
+    if (!Player::player->energyValue->ChangeEnergy(-static_cast<float>(Cost()))) {
+        LandMode::isDailyChallenge = false;
+        return;
+    }
+    CurrentChapter()->SelectPlayMode(ModeType::Land);
+    const Ref<LandMode> mode = mission->mode.Lock().As<LandMode>();
+    if (mode) mode->hard = curNattleHard;
+    LandMode::isDailyChallenge = true;
+    UIController::commpont()->SetParentObjHide();
+    UIController::Instance().OpenLoading();
+    Menu::RechargeEagleIfBought();
+    CloseSelf()->OnCompleteCallBack(Completion<>{this, [mission, mode] {
+                                                     if (mode) mode->SetCurrrentMission(mission);
+                                                     BattlePVEController::Instance().SetLandModeMission(mission);
+                                                     BattlePVEController::Instance().UIEnterBattle();
+                                                 }});
+}
+
+}  // namespace game

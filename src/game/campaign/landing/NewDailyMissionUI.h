@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/data/enums/CampaignEnums.h"
+#include "game/ui/framework/UIViewBase.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class UIBtnBase;
+
+/// The daily challenge's start: the time to the next draw, the day's rules, the two difficulties with what they pay,
+/// an ad that draws the rules again, and the start of a random landing of the chosen difficulty as the challenge.
+class NewDailyMissionUI : public UIViewBase {
+public:
+    Weak<UIBtnBase> closeBtn, norlBtn, hardBtn, startBtn, adBtn;
+    Weak<Label> remainText, vigorText, expText, goldText, skillPackText;
+    List<Weak<Image>> buffIcons;
+    List<Weak<Label>> infoTexts;
+    Weak<Widget> layoutRect;
+
+    BattleHard curNattleHard = BattleHard::H2;
+    std::string norSkillPack, hardSkillPack, norgold, hardgold;
+    /// What a start costs and what it earns; nothing sets them, so the start is free.
+    std::string costVigor, AddExp;
+
+    void Describe(Fields& fields) override;
+    void OnChildStart() override;
+    void Refresh(const Args& args) override;
+    void OnPhysicalBack() override { CloseSelf(); }
+
+    void SetRewardInfo();
+    void RefreshModifierInfo();
+    void SetRemainTime();
+    void OnClickStartBtn();
+    void OnClickAdBtn();
+    void StartBattle();
+
+private:
+    int Cost() const;
+};
+
+}  // namespace game

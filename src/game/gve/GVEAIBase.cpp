@@ -1,0 +1,398 @@
+#include "game/gve/GVEAIBase.h"
+
+#include "game/ai/actor/AIState.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/control/BehaviorController.h"
+#include "game/ai/actor/control/FightingController.h"
+#include "game/ai/actor/control/MoveController.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
+#include "game/battle/hit/Hit.h"
+#include "game/battle/kinds/gve/BattleGVEAIController.h"
+#include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/GVEFightingControllers.h"
+#include "game/core/GameDebug.h"
+#include "game/core/events/Events.h"
+#include "game/core/util/Entities.h"
+#include "game/core/util/Parsing.h"
+#include "game/data/store/DataMgr.h"
+#include "game/gve/GVELevelInfo.h"
+#include "game/player/Role.h"
+#include "game/player/arrows/HitRecords.h"
+#include "game/player/elements/SpecialStateElement.h"
+#include "game/player/weapons/Weapon.h"
+
+namespace game {
+namespace {
+
+Ref<BattleGVEAISpawnerController> Spawner() { return BattleCtrl<BattleGVEAISpawnerController>(); }
+
+int MonstersLeft() {
+    const Ref<BattleGVEAISpawnerController> spawner = Spawner();
+    return spawner ? spawner->monsterCount : 0;
+}
+
+bool IsPlayer(const Ref<IRole>& role) { return role && role.Get() == static_cast<IRole*>(Role::Current().Get()); }
+
+/// The shield boss's turret, the one monster that scores nothing, counts for nothing in the node's tally either.
+bool IsTurret(const GVEAIBase& monster) { return monster.ignoreAddAICount(); }
+
+}  // namespace
+
+// The record
+
+GVEAIInfo::GVEAIInfo(const Ref<GVEEditorAIInfo>& info) : editorInfo(info) {
+    if (!info) return;
+    if (const Ref<BattleGVEController> battle = BattleGVEController::Current()) {
+        if (const Ref<GVELevelInfo> level = battle->LevelInfo()) actionItem = level->Route(info->actionID);
+    }
+    magickaMonsterData =
+        Table<MagickaMonsterData>().Where([&](const MagickaMonsterData& row) { return row.ID == info->id; });
+    if (!magickaMonsterData) return;
+    const MagickaMonsterData& row = *magickaMonsterData;
+    monsterSkillDatas1 = ParseSkills(row.monsterSkill1);
+    monsterSkillDatas2 = ParseSkills(row.monsterSkill2);
+    monsterSkillDatas3 = ParseSkills(row.monsterSkill3);
+    monsterSkillDatas4 = ParseSkills(row.monsterSkill4);
+    monsterSkillDatas5 = ParseSkills(row.monsterSkill5);
+    score = row.soul;
+    moveSpeed = row.speed;
+    attackDistance = row.attackDistance;
+    damage = row.damage;
+    attackInterval = row.attackInterval;
+    hp = row.hp;
+    priority = row.priority;
+    monsterType = row.monsterType;
+}
+
+List<Ref<MagickaMonsterSkillData>> GVEAIInfo::ParseSkills(const std::string& column) {
+    List<Ref<MagickaMonsterSkillData>> skills;
+    if (column.empty() || column == "0") return skills;
+    for (const std::string& id : Split(column, '_')) {
+        const int skillID = Util::ToInt(id);
+        skills.Add(Table<MagickaMonsterSkillData>().Where(
+            [skillID](const MagickaMonsterSkillData& skill) { return skill.ID == skillID; }));
+    }
+    return skills;
+}
+
+// Its battle values
+
+float GVEAIBattleRoleInfo::GetMaxHp() const { return row ? row->hp : 1; }
+
+float GVEAIBattleRoleInfo::GetMoveSpeed() const {
+    const float speed = row ? row->speed : 0;
+    const Ref<AIBase> monster = owner.Lock();
+    const Ref<SpecialStateElement> states = monster ? monster->GetElement<SpecialStateElement>() : nullptr;
+    const auto slow = states ? states->GetState(SpecialStateID::SlowSpeed).As<ValueSpecialState>() : nullptr;
+    return speed * (1 - (slow ? Clamp(slow->value, 0.0f, 1.0f) : 0.0f));
+}
+
+float GVEAIBattleRoleInfo::GetMoveScale() const {
+    const float speed = row ? row->speed : 0;
+    const float pace = row && row->animationSpeed > 0 ? row->animationSpeed : 1;
+    return speed > 0 ? pace * GetMoveSpeed() / speed : pace;
+}
+
+float GVEAIBattleRoleInfo::GetDamage() const {
+    const float damage = row ? row->damage : 0;
+    const Ref<AIBase> monster = owner.Lock();
+    const Ref<SpecialStateElement> states = monster ? monster->GetElement<SpecialStateElement>() : nullptr;
+    const auto bonus = states ? states->GetState(SpecialStateID::AddAttackPercent).As<ValueSpecialState>() : nullptr;
+    return damage * (1 + (bonus ? bonus->value : 0));
+}
+
+// Making
+
+GVEAIBase::GVEAIBase(Ref<AIInfo> aiInfo, const Ref<Entity>& parent) : HumanAttacker(std::move(aiInfo), parent) {}
+
+void GVEAIBase::Construct() {
+    HumanAttacker::Construct();
+    AiInfo->isKey = true;
+    LoadViewComplete += {this, &GVEAIBase::OnLoadView};
+    Events::Event_PVP_OnAddSpeicalState.Register({this, &GVEAIBase::OnAddSpeicalState});
+    Events::Event_PVP_OnRemoveSpeicalState.Register({this, &GVEAIBase::OnRemoveSpeicalState});
+}
+
+void GVEAIBase::InitGVEAIInfo(const Ref<GVEAIInfo>& info) {
+    gveAIInfo = info;
+    hp = preHP = MaxHp = info->hp;
+    battleRoleInfo = New<GVEAIBattleRoleInfo>(this, info->magickaMonsterData);
+    elements.Add(New<SpecialStateElement>(this));
+    AfterInitData();
+}
+
+void GVEAIBase::OnViewObjectLoaded(const Ref<AITransform>& model) {
+    // A monster killed before its model arrived never shows it.
+    if (isDead) {
+        if (model) model->Destroy();
+        return;
+    }
+    HumanAttacker::OnViewObjectLoaded(model);
+}
+
+Ref<FightingController> GVEAIBase::CreateFightingController() { return New<GVEAIFightingController>(this); }
+
+void GVEAIBase::OnLoadView() {
+    if (!aiView) return;
+    hp = preHP = gveAIInfo ? gveAIInfo->hp : hp;
+    MaxHp = hp;
+    const Ref<GVEActionItem> route = gveAIInfo ? gveAIInfo->actionItem : nullptr;
+    if (route && route->points.Count() > 0) {
+        // Each point of the route is taken with its own offset, so that a wave does not walk in single file.
+        AiInfo->patrolPoints.Clear();
+        for (const Ref<GVEPointItem>& point : route->points) {
+            const Vec3 at = point->position + Vec3(Random::Range(-1.0f, 1.0f) * point->radius, 0,
+                                                   Random::Range(-1.0f, 1.0f) * point->radius);
+            AiInfo->patrolPoints.Add(New<AIPointInfo>(at));
+        }
+        view()->SetPosition(AiInfo->patrolPoints[0]->pos);
+    }
+    if (HasCtrls()) {
+        AiCtrl->MoveCtrl->SetSpeed(gveAIInfo ? gveAIInfo->moveSpeed : 0);
+    }
+    // TODO(gve): the view's effect player (fire, paralysis, blood and bursts) is found here once models carry one.
+    if (const Ref<GVEDoorController> doors = BattleCtrl<GVEDoorController>()) doors->OnSpawnAI(view()->Position());
+    if (gveAIInfo && gveAIInfo->monsterType == GVEMonsterType::Boss) {
+        disposable.Stop();
+        disposable = Delay::Seconds(kBossBarSeconds, {this, &GVEAIBase::ShowBossBar});
+    }
+}
+
+void GVEAIBase::ShowBossBar() {
+    if (isDead || !aiView || BattleGVEController::GameIsEnd()) return;
+    BattleScreens().ShowGVEMonsterBar(this, 0, aiView->HeadPoint.Lock(), true);
+    if (const Ref<BattleGVEAISpawnerController> spawner = Spawner()) {
+        spawner->RefMonsterNum();
+        Events::Event_GVE_RefAICount.Dispatch(spawner->monsterCount, false);
+    }
+}
+
+// Strikes
+
+void GVEAIBase::Attack(const Ref<IRole>& role) {
+    if (!role) return;
+    const auto values = battleRoleInfo.As<GVEAIBattleRoleInfo>();
+    const float strike = values ? values->GetDamage() : (gveAIInfo ? gveAIInfo->damage : 0);
+    role->Hurt(this, HitMaterial::Body, New<DamageArrow>(this, strike));
+}
+
+void GVEAIBase::DelayAttack(const Ref<IRole>& role, float delay) {
+    // The strike belongs to the monster: it does not land once the monster has died or the battle is decided.
+    const Weak<IRole> aim = role;
+    Delay::Seconds(delay, {this, [this, aim] {
+                               if (isDead || destroyed || BattleGVEController::GameIsEnd()) return;
+                               if (const Ref<IRole> struck = aim.Lock()) Attack(struck);
+                           }});
+}
+
+// Hits
+
+float GVEAIBase::GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow) {
+    // TODO(gve): the shooter's defence values price the hit, with its critical strike, once combatants carry them;
+    // until then a hit costs the damage of the shooter's weapon, doubled on the head.
+    float damage = 0;
+    const Ref<IRole> shooter = arrow ? arrow->owner.Lock() : nullptr;
+    if (const auto role = shooter.As<Role>(); role && role->weapon) damage = role->weapon->GetDamage();
+    if (part == HitMaterial::Head) damage *= 2;
+    hurtValue = damage;
+    return hurtValue;
+}
+
+void GVEAIBase::GuardAgainst(Hit& hit) {
+    hit.Stop();
+    if (hit.priced) return;
+    const Ref<IRole> attacker = hit.attacker;
+    const Ref<IArrow> arrow = hit.Arrow();
+    const HitMaterial material = hit.part ? hit.material : HitMaterial::Body;
+    hit.Then({this, [this, attacker, material, arrow] { Hurt(attacker, material, arrow); }});
+}
+
+void GVEAIBase::ChangeHp(float value) {
+    hp -= value;
+    if (hp <= 0) {
+        hp = 0;
+        isDead = true;
+    }
+    Events::Event_GVE_OnAIChangeHP.Dispatch(this, static_cast<int>(value));
+    GameDebug::Log("怪物血量 {0}", hp);
+}
+
+void GVEAIBase::AddHp(int value) {
+    const float most = battleRoleInfo ? battleRoleInfo->GetMaxHp() : MaxHp;
+    hp = Min(hp + static_cast<float>(value), most);
+}
+
+void GVEAIBase::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
+    if (isDead || !aiView || !arrow) return;
+    lastHitMaterial = hitMaterial;
+    if (hp <= 0) return;
+    headShot = critical = false;
+    bool priced = false;
+    if (const auto fixed = arrow.As<DamageArrow>()) {
+        hurtValue = fixed->damage;
+    } else if (const auto share = arrow.As<PercentDamageArrow>()) {
+        const float most = battleRoleInfo ? battleRoleInfo->GetMaxHp() : MaxHp;
+        hurtValue = std::trunc(most) * share->damage;
+    } else {
+        hurtValue = GetHurtDamage(hitMaterial, arrow);
+        priced = true;
+    }
+    headShot = hitMaterial == HitMaterial::Head;
+    aiView->Hurt();
+    // The attacker and the arrow may be of a battle that has ended: the monster takes the hit all the same.
+    ChangeHp(hurtValue);
+    if (priced) Events::Event_PVP_OnAfterRoleHurt.Dispatch(this, attacker, hitMaterial, arrow);
+    OnHurt();
+    ChangeStation(AIState::Hurt);
+    if (priced && hp > 0 && IsDeclarationOfDeath(arrow)) hp = 0;
+
+    const Ref<Entity> head = aiView ? aiView->HeadPoint.Lock() : nullptr;
+    if (IsPlayer(attacker)) {
+        BattleScreens().ShowGVEDamage(this, -hurtValue, head);
+        BattleScreens().ShowGVEMonsterBar(this, hurtValue, head, false);
+    }
+    if (MonstersLeft() <= kShowBarsBelow) {
+        if (const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>()) units->ShowAIHPSlider();
+    }
+    if (hp <= 0) Kill(attacker, hitMaterial, arrow, priced);
+    if (IsPlayer(attacker)) Events::Event_AiBeHurt.Dispatch(nullptr, this, arrow);
+}
+
+void GVEAIBase::Kill(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow, bool priced) {
+    gveKiller = attacker;
+    Events::Event_GVE_OnAIDie.Dispatch(attacker, this, hitMaterial, arrow);
+    const Ref<BattleGVEAISpawnerController> spawner = Spawner();
+    if (spawner && !IsTurret(*this)) spawner->ReduceAI();
+    Events::Event_GVE_RefAICount.Dispatch(MonstersLeft(), false);
+    isDead = true;
+    Events::Event_GVE_OnAIDieNew.Dispatch(attacker, this, hitMaterial, arrow);
+    if (priced) Events::Event_GVE_OnAIDieNotChangeScore.Dispatch(attacker, this, hitMaterial, arrow);
+    BeDead(nullptr, arrow, Vec3(0));
+}
+
+bool GVEAIBase::IsDeclarationOfDeath(const Ref<IArrow>& arrow) {
+    const Ref<IRole> shooter = arrow ? arrow->owner.Lock() : nullptr;
+    const Ref<SpecialStateElement> states = shooter ? shooter->GetElement<SpecialStateElement>() : nullptr;
+    const auto state = states ? states->GetState(SpecialStateID::DeclarationOfDeath).As<ValueSpecialState>() : nullptr;
+    if (!state) return false;
+    const float most = battleRoleInfo ? battleRoleInfo->GetMaxHp() : MaxHp;
+    const bool boss = gveAIInfo && gveAIInfo->monsterType == GVEMonsterType::Boss;
+    if (boss || most <= 0 || state->value <= hp / most) return false;
+    if (IsPlayer(shooter)) Events::Event_PopDeclarationOfDeath.Dispatch();
+    return true;
+}
+
+void GVEAIBase::ForceDie() {
+    if (isDead) return;
+    ChangeHp(hp);
+    const Ref<BattleGVEAISpawnerController> spawner = Spawner();
+    if (spawner && !IsTurret(*this)) spawner->ReduceAI();
+    Events::Event_GVE_RefAICount.Dispatch(MonstersLeft(), false);
+    isDead = true;
+    Events::Event_GVE_OnAIDieNew.Dispatch(nullptr, this, HitMaterial::Body, nullptr);
+    Events::Event_GVE_OnAIDie.Dispatch(nullptr, this, HitMaterial::Body, nullptr);
+    BeDead(nullptr, nullptr, Vec3(0));
+}
+
+// Death
+
+void GVEAIBase::BeDead(const Ref<IHitObject>& hitPart, const Ref<IAttackObject>& attacker, Vec3 velocity) {
+    if (hasDied) return;
+    hasDied = true;
+    if (HasCtrls()) AiCtrl->MoveCtrl->SetSpeed(0);
+    const HitMaterial material = hitPart ? hitPart->hitMaterial : GetRandomHitMaterial();
+    float dieAnimTime = 0;
+    if (CurrentAnimIgnoreDieAnim()) {
+        if (HasCtrls()) AiCtrl->AnimCtrl->DisableAnimCtrl();
+    } else if (HasCtrls()) {
+        dieAnimTime = PlayDieAnim(material);
+    }
+    if (aiView) Util::SetTag(view(), "DeadPeople", true);
+    // A defence kill carries no kill ways.
+    Events::Event_AiDead.Dispatch(this, hitPart, {});
+    killer = attacker;
+    ChangeStation(AIState::Die);
+    isDead = true;
+    if (AiCtrl) AiCtrl->OnDie();
+    if (aiView) PuppetDead(hitPart, attacker, velocity, dieAnimTime);
+    sinking = Delay::Seconds(kSinkDelaySeconds, {this, &GVEAIBase::Sink});
+    Dispose();
+}
+
+void GVEAIBase::Sink() {
+    const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
+    if (!aiView) {
+        if (units) units->RemoveAI(this);
+        return;
+    }
+    // TODO(gve): the fire effect goes out as the body sinks, once models carry their effect player.
+    const Ref<Entity> body = view();
+    body->TweenPosition(body->Position() - Vec3(0, kSinkDepth, 0), kSinkSeconds)
+        .OnComplete({this, [this] {
+                         if (const Ref<BattleGVEAIController> still = BattleCtrl<BattleGVEAIController>())
+                             still->RemoveAI(this);
+                     }});
+}
+
+void GVEAIBase::OnBeforeDie() {
+    HumanAttacker::OnBeforeDie();
+    // TODO(gve): a head shot hides the head and shows blood through the model's effect player.
+}
+
+void GVEAIBase::Dispose() {
+    HumanAttacker::Dispose();
+    if (std::exchange(disposed, true)) return;
+    Events::Event_PVP_OnAddSpeicalState.Unregister({this, &GVEAIBase::OnAddSpeicalState});
+    Events::Event_PVP_OnRemoveSpeicalState.Unregister({this, &GVEAIBase::OnRemoveSpeicalState});
+    disposable.Stop();
+    for (const Ref<IElement>& element : elements.Snapshot()) element->Dispose();
+}
+
+// Special states
+
+void GVEAIBase::OnAddSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) {
+    if (!state || isDead || role.Get() != static_cast<IRole*>(this)) return;
+    switch (state->specialStateID) {
+        case SpecialStateID::SlowSpeed:
+            if (HasCtrls()) {
+                const auto values = battleRoleInfo.As<GVEAIBattleRoleInfo>();
+                if (values) AiCtrl->MoveCtrl->SetSpeed(values->GetMoveSpeed());
+            }
+            break;
+        case SpecialStateID::Shock: OnAddShock(); break;
+        default: break;
+    }
+}
+
+void GVEAIBase::OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) {
+    if (!state || isDead || role.Get() != static_cast<IRole*>(this)) return;
+    switch (state->specialStateID) {
+        case SpecialStateID::SlowSpeed:
+            // Once the monster has reached the end of its route it stands, and its speed is left as it is.
+            if (HasCtrls() && !AiCtrl->MoveCtrl->IsMoveEnd()) {
+                const auto values = battleRoleInfo.As<GVEAIBattleRoleInfo>();
+                if (values) AiCtrl->MoveCtrl->SetSpeed(values->GetMoveSpeed());
+            }
+            break;
+        case SpecialStateID::Shock: OnRemoveShock(); break;
+        default: break;
+    }
+}
+
+void GVEAIBase::OnAddShock() {
+    if (!HasCtrls()) return;
+    AiCtrl->MoveCtrl->PauseMove();
+    AiCtrl->BehavCtrl->PauseBehavior();
+}
+
+void GVEAIBase::OnRemoveShock() {
+    if (!HasCtrls()) return;
+    AiCtrl->MoveCtrl->ResumeMove();
+    AiCtrl->BehavCtrl->ContinueBehavior();
+}
+
+REGISTER_AI(GVEAIBase);
+
+}  // namespace game

@@ -1,0 +1,183 @@
+// The beach landings' window as a player meets it: where it opens, what a start costs, what it downloads, its markers,
+// the daily challenge, the red dots, and the card-pack offers beside it.
+
+#include "apps/drive/Sight.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/LandQueries.h"
+#include "game/campaign/landing/BeachLandingUI.h"
+#include "game/campaign/landing/BreakOutSelectItem.h"
+#include "game/campaign/landing/CardPackPops.h"
+#include "game/campaign/landing/SnapToEdge.h"
+#include "game/campaign/modes/StoryModes.h"
+#include "game/core/language/LanguageController.h"
+#include "game/data/profile/EnergyValue.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/LocalFileMgr.h"
+#include "game/resources/download/ChapterHotLandDownloadQueue.h"
+#include "game/shop/PurchaseItem.h"
+#include "game/shop/PurchaseSystem.h"
+#include "game/ui/framework/UIBtnBase.h"
+#include "support/Battle.h"
+
+namespace game {
+namespace {
+
+constexpr int kFirstLanding = 1500101;
+constexpr int kFirstHardLanding = 1510101;
+
+class BeachLanding : public support::BattleTest {
+protected:
+    static Ref<Mission> Find(int id) { return ChapterController::Instance().FindMission(id); }
+    static Ref<BeachLandingUI> Window() { return Windows().ViewOf<BeachLandingUI>(WinName::BeachLandingUI); }
+    static int Stamina() { return Player::player->energyValue->energyValue; }
+
+    void OpenWindow() {
+        Open(WinName::BeachLandingUI);
+        Settle();
+    }
+};
+
+TEST_F(BeachLanding, AFirstVisitWithNothingOpenShowsTheFirstLandingWithoutItsPanelAndRefusesTheStart) {
+    OpenWindow();
+    const Ref<BeachLandingUI> window = Window();
+    EXPECT_EQ(window->curChapterIndex, 1);
+    EXPECT_EQ(window->curBattleHard, BattleHard::H1);
+    EXPECT_EQ(window->curMission->missionID, kFirstLanding);
+    EXPECT_FALSE(window->chapterInfoObj->IsActive());
+    EXPECT_EQ(window->limitChapterIndex, 2) << "both land chapters have a map";
+    Shot("landing-locked");
+    const int before = Stamina();
+    window->OnClickStartBtn();
+    Settle();
+    EXPECT_EQ(Stamina(), before);
+    EXPECT_FALSE(Windows().IsOpen(WinName::StageTaskPageUI));
+}
+
+TEST_F(BeachLanding, EachLandChapterDownloadsItsOwnContentAndTheLandingsNeedTheirs) {
+    for (const auto& [landChapter, index] : {std::pair{2, 3}, {3, 2}, {4, 4}, {5, 4}, {9, 4}})
+        EXPECT_EQ(BeachLandingUI::GetNeedDownLoadIndex(landChapter), index) << landChapter;
+    EXPECT_TRUE(BeachLandingUI::NeedDownloadByLandChapter(1));
+    EXPECT_FALSE(ChapterController::GetLevelData(kFirstLanding)) << "the landings come with the mode's download";
+
+    Find(kFirstLanding)->UnlockMission();
+    OpenWindow();
+    EXPECT_TRUE(Window()->downloadObj->IsActive());
+    EXPECT_EQ(drive::TextOf("BeachLandingUI/desText"), Tr("mn1500101"));
+    Tap("BeachLandingUI/downloadBtnObj");
+    ASSERT_TRUE(support::RunUntil([] { return !BeachLandingUI::NeedDownloadByLandChapter(1); }, 10));
+    Settle();
+    EXPECT_FALSE(Window()->downloadObj->IsActive());
+    EXPECT_EQ(drive::TextOf("BeachLandingUI/missionTitleText2"), Tr("mission_1500101"));
+    EXPECT_TRUE(ChapterController::GetLevelData(kFirstLanding));
+    EXPECT_TRUE(ChapterController::GetLevelData(1510108)) << "all sixteen of the first land chapter";
+    EXPECT_TRUE(BeachLandingUI::NeedDownloadByLandChapter(2)) << "the second comes with the third chapter's content";
+}
+
+TEST_F(BeachLanding, AStoredHardPlaceReadsBackAsItsPositionAndALockedHardFirstFallsBackToNormal) {
+    Find(kFirstLanding)->UnlockMission();
+    for (int id = 1500101; id <= 1500104; ++id) Find(id)->UnlockMission();
+    LocalFileMgr::SetInt("BeachLand_ChapterIndex", 1);
+    LocalFileMgr::SetInt("BeachLand_BattleHard", 1);
+    LocalFileMgr::SetInt("BeachLand_MissionIndex", 12);
+    OpenWindow();
+    EXPECT_EQ(Window()->curMissionIndex, 4);
+    EXPECT_EQ(Window()->curMission->missionID, 1500104);
+    Window()->CloseSelf();
+    Settle();
+
+    // Hard, position 1, still locked: the window shows the first normal landing.
+    LocalFileMgr::SetInt("BeachLand_BattleHard", 2);
+    LocalFileMgr::SetInt("BeachLand_MissionIndex", 1);
+    OpenWindow();
+    EXPECT_EQ(Window()->curBattleHard, BattleHard::H1);
+    EXPECT_EQ(Window()->curMission->missionID, kFirstLanding);
+}
+
+TEST_F(BeachLanding, TheHardDotGoesOnlyWhenThePlayerSwitchesToHard) {
+    Find(kFirstLanding)->UnlockMission();
+    Find(kFirstHardLanding)->UnlockMission();
+    ASSERT_TRUE(LandQueries::IsFirstUnlockHardRedDot());
+    OpenWindow();
+    EXPECT_TRUE(LandQueries::IsFirstUnlockHardRedDot()) << "opening alone does not mark it seen";
+    EXPECT_TRUE(Window()->hardModeRedDotObj->IsActive());
+    Tap("BeachLandingUI/hardBtn");
+    EXPECT_FALSE(LandQueries::IsFirstUnlockHardRedDot());
+    EXPECT_FALSE(Window()->hardModeRedDotObj->IsActive());
+    EXPECT_EQ(Window()->curMission->missionID, kFirstHardLanding);
+}
+
+TEST_F(BeachLanding, ADailyChallengeWithoutAnOpenMissionCostsNothing) {
+    DownloadTheLandings();
+    // The second landing is open but is not one of the challenge's; the first, which is, stays locked.
+    Find(1500102)->UnlockMission();
+    OpenWindow();
+    const Ref<BeachLandingUI> window = Window();
+    window->isNewDailyMission = true;
+    const int before = Stamina();
+    window->OnClickStartBtn();
+    Settle();
+    EXPECT_EQ(Stamina(), before);
+    EXPECT_FALSE(LandMode::isDailyChallenge);
+    EXPECT_FALSE(Windows().isLoading);
+}
+
+TEST_F(BeachLanding, AStartPaysTheLandingsStaminaAndEntersItWithItsDifficulty) {
+    DownloadTheLandings();
+    Find(kFirstLanding)->UnlockMission();
+    OpenWindow();
+    const int before = Stamina();
+    Tap("BeachLandingUI/startBtn");
+    AwaitBriefing();
+    EXPECT_EQ(Stamina(), before - Find(kFirstLanding)->energyCost);
+    EXPECT_EQ(LocalFileMgr::GetInt("CurLandMissionIsComplete"), static_cast<int>(MissionStation::Running));
+    EXPECT_EQ(Find(kFirstLanding)->mode.Lock().As<LandMode>()->hard, BattleHard::H1);
+}
+
+TEST_F(BeachLanding, ALockedMarkerSaysWhichLandingOpensIt) {
+    OpenWindow();
+    const Ref<BreakOutSelectItem> first = Window()->itemList[0].Lock();
+    const Ref<BreakOutSelectItem> fifth = Window()->itemList[4].Lock();
+    EXPECT_EQ(first->LockedTip(), Tr("Breakout06", 0, 8));
+    EXPECT_EQ(fifth->LockedTip(), Tr("Breakout05", 4));
+    Tap("BeachLandingUI/hardBtn");
+    EXPECT_EQ(Window()->itemList[4]->LockedTip(), Tr("Breakout05", 5));
+
+    // A line starts a padding away from the marker, or is left out between markers too close for one.
+    first->DrawLine({0, 0}, {15, 0});
+    EXPECT_EQ(first->lineRect->Width(), 0);
+    first->DrawLine({0, 0}, {100, 0});
+    EXPECT_FLOAT_EQ(first->lineRect->Width(), 80);
+    EXPECT_FLOAT_EQ(first->lineRect->AnchoredPosition().x, 10);
+}
+
+TEST(SnapToEdge, AFastReleaseThrowsTheViewAndASlowOneSettlesAtTheNearerEnd) {
+    const Ref<SnapToEdge> snap = New<SnapToEdge>();
+    struct Case {
+        float velocity, position, end;
+    };
+    for (const Case& each : {Case{-600, 0.2f, 1}, Case{600, 0.8f, 0}, Case{0, 0.5f, 0}, Case{0, 0.51f, 1}})
+        EXPECT_EQ(snap->SnapTarget(each.velocity, each.position), each.end) << each.velocity << " " << each.position;
+}
+
+TEST_F(BeachLanding, ABoughtCardOfferIsGreyedAndTheOtherStillSells) {
+    const Ref<PurchaseItem> left = PurchaseSystem::Instance().GetPurchaseItemsByiapid(CardPackGiftPop::kLeftIapID);
+    ASSERT_TRUE(left);
+    left->UpDate();
+    Open(WinName::CardPackGiftPop);
+    const Ref<CardPackGiftPop> pop = Windows().ViewOf<CardPackGiftPop>(WinName::CardPackGiftPop);
+    EXPECT_FALSE(pop->leftBuyBtn->IsInteractable());
+    EXPECT_TRUE(pop->rightBuyBtn->IsInteractable());
+    EXPECT_EQ(pop->leftBtnText->GetText(), Tr("FreeRewards002"));
+    EXPECT_NE(pop->targetImage->color, pop->targetImage2->color);
+    EXPECT_TRUE(pop->ButtonEffect1->IsActive());
+    Shot("card-gift");
+
+    Windows().PopupWin(CardPopTipsArgs{});
+    Settle();
+    EXPECT_EQ(drive::TextOf("CardPopTips/Message"), Tr("SpecialMode0022"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,351 @@
+// The defence battle, entered from the developer panel as a developer enters it, played through its nodes to a win and
+// to the crystal's fall; and its scoring, ranks and node rules on their own.
+
+#include "apps/drive/Sight.h"
+#include "engine/ui/controls/InputField.h"
+#include "game/ai/actor/AIInfo.h"
+#include "game/ai/actor/view/AITransform.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/GameStation.h"
+#include "game/battle/kinds/gve/BattleGVEAIController.h"
+#include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/GVEAspects.h"
+#include "game/battle/kinds/gve/GVEFightingControllers.h"
+#include "game/battle/kinds/gve/GVEScoring.h"
+#include "game/battle/kinds/gve/GVESteps.h"
+#include "game/battle/layout/AIItem.h"
+#include "game/core/events/Events.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/Constant.h"
+#include "game/gve/GVEAIBase.h"
+#include "game/gve/GVEController.h"
+#include "game/gve/GVELevelInfo.h"
+#include "game/player/GVEPlayerRoleFunc.h"
+#include "game/player/Role.h"
+#include "game/player/arrows/HitRecords.h"
+#include "game/ui/framework/UIModel.h"
+#include "game/ui/framework/UIViewBase.h"
+#include "support/Archer.h"
+#include "support/Game.h"
+
+namespace game {
+namespace {
+
+using support::RunFrames;
+using support::RunSeconds;
+using support::RunUntil;
+
+constexpr int kBronzeLevel = 700001;
+constexpr float kLethal = 100000;
+
+/// A developer's game, in a defence battle entered from the panel.
+class DefenceBattle : public support::GameTest {
+protected:
+    void SetUp() override {
+        options.developer = true;
+        Launch();
+    }
+
+    static BattleGVEController& Battle() { return *BattleGVEController::Current(); }
+    static Ref<BattleGVEAIController> Units() { return BattleCtrl<BattleGVEAIController>(); }
+    static Ref<BattleGVEValueController> Scoring() { return BattleCtrl<BattleGVEValueController>(); }
+
+    /// Types the level into the panel and presses its entry, then waits for the first node.
+    void EnterFromPanel(int level) {
+        Tap("gmBtn");
+        ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::GMPop); }, 2));
+        Settle();
+        const Ref<Entity> panel = Windows().Get(WinName::GMPop)->viewBase()->entity;
+        panel->FindDescendant("inputLevel")->Get<InputField>()->SetText(std::to_string(level));
+        const auto isReachable = [] {
+            const List<Ref<Widget>> shown = drive::FindVisible("GMPop/entryLevelBtn");
+            return !shown.empty() && drive::ReachablePoint(shown[0]).has_value();
+        };
+        for (int turn = 0; turn < 8 && !isReachable(); ++turn) {
+            driver->Drag("GMPop/List", {0, 300});
+            RunFrames(10);
+        }
+        Tap("GMPop/entryLevelBtn");
+        ASSERT_TRUE(RunUntil([] { return Battle().haveStartTask; }, 30));
+        // The suits' pieces are not among the test's content: the role comes undressed, and the step takes it.
+        Player::player->LoadRole(BattleController::Instance().roleTransform.Lock());
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Battle().currentNodeInfo); }, 60));
+        EXPECT_EQ(BattleController::Instance().CurrentBattleType, BattleType::GVE);
+        EXPECT_TRUE(Battle().haveStartTask);
+    }
+
+    /// Every monster standing, shot dead by the player.
+    static int KillStanding() {
+        const Ref<Role> player = Role::Current();
+        int killed = 0;
+        for (const Ref<AIBase>& ai : Units()->curAIList.Snapshot()) {
+            if (ai->isDead || !ai->aiView) continue;
+            ai->Hurt(player, HitMaterial::Body, New<DamageArrow>(player, kLethal));
+            ++killed;
+        }
+        return killed;
+    }
+};
+
+TEST_F(DefenceBattle, WavesComeAlongTheirRoutesAndTheWinPaysOnce) {
+    EnterFromPanel(kBronzeLevel);
+    ASSERT_TRUE(Role::Current());
+    EXPECT_TRUE(Role::Current()->playerRoleFunc.Is<GVEPlayerRoleFunc>());
+    EXPECT_EQ(Battle().currentNodeInfo->nodeID, 1);
+
+    // The first wave walks its route: out of the gate and down the yard.
+    ASSERT_TRUE(RunUntil([] { return Units()->curAIList.Any([](const Ref<AIBase>& ai) { return ai->aiView; }); }, 5));
+    const Ref<AIBase> walker = Units()->curAIList[0];
+    const Vec3 start = walker->view()->Position();
+    EXPECT_GT(start.z, 38);
+    RunSeconds(3);
+    EXPECT_LT(walker->view()->Position().z, start.z - 2) << "it walks towards the crystal";
+
+    List<int> nodes{1};
+    const int soulsBefore = Player::player->GVE_Soul;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            KillStanding();
+            const int node = Battle().currentNodeInfo ? Battle().currentNodeInfo->nodeID : 0;
+            if (nodes.Last() != node) nodes.Add(node);
+            return Battle().gameIsEnd;
+        },
+        90));
+    EXPECT_EQ(nodes, (List<int>{1, 2, 3}));
+    EXPECT_TRUE(Battle().isWon);
+
+    const Ref<GVERoleScore> mine = Scoring()->GetMineScoreInfo();
+    ASSERT_TRUE(mine);
+    EXPECT_GT(mine->Score(), 0);
+    EXPECT_EQ(mine->Rank(), 1);
+    EXPECT_EQ(mine->victoryReward, Battle().gveLevel->magickaLevelData->victoryReward);
+    EXPECT_EQ(mine->ResultAllScore, mine->Score() + mine->victoryReward);
+    EXPECT_EQ(Player::player->GVE_Soul, soulsBefore + mine->ResultAllScore);
+    EXPECT_EQ(Player::player->gveWinCount, 1);
+    EXPECT_EQ(Player::player->gveEndTotalCount, 1);
+    EXPECT_EQ(Player::player->gveKillCount, mine->KillCount());
+    EXPECT_EQ(Player::GetThisDayFinishNum(Player::player->data->GVECompleteInfo), 1);
+
+    // Nothing decides or pays it again: a late bite on the crystal, a second result, a frozen monster killed after.
+    Events::Event_GVE_TargetHpChanged.Dispatch(0);
+    Battle().GameLose();
+    Battle().EnterNextNode();
+    Scoring()->OnTaskResult(true, nullptr, {});
+    KillStanding();
+    RunSeconds(3);
+    EXPECT_TRUE(Battle().isWon);
+    EXPECT_EQ(Player::player->GVE_Soul, soulsBefore + mine->ResultAllScore);
+    EXPECT_EQ(Player::player->gveEndTotalCount, 1);
+    EXPECT_EQ(Player::player->gveWinCount, 1);
+
+    Battle().ExitBattle();
+    RunSeconds(1);
+    EXPECT_EQ(BattleController::Instance().GameStation, GameStation::UI);
+    EXPECT_FALSE(BattleCtrl<BattleGVEAIController>());
+}
+
+TEST_F(DefenceBattle, TheCrystalsFallLosesOnceAndPaysOnlyTheKills) {
+    EnterFromPanel(kBronzeLevel);
+    const int soulsBefore = Player::player->GVE_Soul;
+    int killed = 0;
+    ASSERT_TRUE(RunUntil([&] { return (killed += KillStanding()) > 0; }, 10));
+    const int score = Scoring()->GetMineScoreInfo()->Score();
+    EXPECT_GT(score, 0);
+
+    Events::Event_GVE_TargetHpChanged.Dispatch(1);
+    EXPECT_FALSE(Battle().gameIsEnd) << "a crystal with hit points left stands";
+    Events::Event_GVE_TargetHpChanged.Dispatch(0);
+    EXPECT_TRUE(Battle().gameIsEnd);
+    EXPECT_FALSE(Battle().isWon);
+    EXPECT_TRUE(Battle().GetDieCamera());
+    Events::Event_GVE_TargetHpChanged.Dispatch(0);
+    Battle().GameWin();
+    Battle().EnterNextNode();
+    RunSeconds(1);
+
+    EXPECT_FALSE(Battle().isWon);
+    EXPECT_EQ(Player::player->gveEndTotalCount, 1);
+    EXPECT_EQ(Player::player->gveWinCount, 0);
+    EXPECT_EQ(Scoring()->GetMineScoreInfo()->victoryReward, 0);
+    EXPECT_EQ(Player::player->GVE_Soul, soulsBefore + score);
+    // Every unit stands frozen until the battle is left.
+    EXPECT_TRUE(Units()->curAIList.All([](const Ref<AIBase>& ai) { return ai->isDead || ai->isFreeze; }));
+}
+
+/// The score records and the rules of the nodes, each without a battle.
+class DefenceRules : public support::GameTest {
+protected:
+    /// A monster that only has a record.
+    static Ref<GVEAIBase> Monster(int score, GVEMonsterType type = GVEMonsterType::Normal) {
+        const auto monster = New<GVEAIBase>(New<AIInfo>(), nullptr);
+        monster->gveAIInfo = New<GVEAIInfo>();
+        monster->gveAIInfo->score = score;
+        monster->gveAIInfo->monsterType = type;
+        return monster;
+    }
+};
+
+TEST_F(DefenceRules, KillsRankTheirKillersAndEqualScoresKeepTheirOrder) {
+    const auto scoring = New<BattleGVEValueController>();
+    List<Ref<IRole>> fighters;
+    for (int index = 0; index < 3; ++index) fighters.Add(New<GVEAIBase>(New<AIInfo>(), nullptr));
+    for (const Ref<IRole>& fighter : fighters) scoring->RegisterRole(fighter);
+    const auto rankOf = [&](int fighter) { return scoring->ScoreOf(fighters[fighter])->Rank(); };
+    EXPECT_EQ(rankOf(0), 1);
+    EXPECT_EQ(rankOf(2), 3);
+
+    List<std::pair<int, int>> heard;
+    scoring->ScoreOf(fighters[0])->OnRankChanged += {scoring, [&](int from, int to) { heard.Add({from, to}); }};
+    scoring->OnAIDie(fighters[2], Monster(5), HitMaterial::Body, nullptr);
+    EXPECT_EQ(rankOf(2), 1);
+    EXPECT_EQ(rankOf(0), 2);
+    EXPECT_EQ(heard, (List<std::pair<int, int>>{{1, 2}}));
+    scoring->OnAIDie(fighters[0], Monster(5, GVEMonsterType::Elite), HitMaterial::Head, nullptr);
+    EXPECT_EQ(rankOf(2), 1) << "an equal score does not overtake";
+    EXPECT_EQ(scoring->ScoreOf(fighters[0])->littleMonsterKillCount, 1);
+
+    // A kill without a killer, or by somebody not fighting, scores nothing; a boss counts as one.
+    scoring->OnAIDie(nullptr, Monster(50), HitMaterial::Body, nullptr);
+    scoring->OnAIDie(New<GVEAIBase>(New<AIInfo>(), nullptr), Monster(50), HitMaterial::Body, nullptr);
+    EXPECT_EQ(scoring->GetTotalScore(), 10);
+    scoring->OnAIDie(fighters[1], Monster(20, GVEMonsterType::Boss), HitMaterial::Body, nullptr);
+    EXPECT_EQ(rankOf(1), 1);
+    EXPECT_EQ(scoring->ScoreOf(fighters[1])->bossKillCount, 1);
+    EXPECT_EQ(scoring->killName.Count(), 1);
+}
+
+TEST_F(DefenceRules, SpawnersCountTheirMonstersAndTheStepsRunInOrder) {
+    struct Case {
+        bool loop;
+        int count, loopCount, total;
+    };
+    for (const Case& each : {Case{true, 3, 4, 12}, Case{false, 3, 4, 3}, Case{true, 2, 0, 0}}) {
+        const auto spawner = New<GVEAISpawner>();
+        spawner->loop = each.loop;
+        spawner->count = each.count;
+        spawner->loopCount = each.loopCount;
+        EXPECT_EQ(spawner->Total(), each.total);
+    }
+    const List<GVENodeQueue> queue = GVEBattleProcess::Queue();
+    EXPECT_EQ(queue.First(), GVENodeQueue::GVEInitTarget);
+    EXPECT_EQ(queue.Last(), GVENodeQueue::GVEOpenHUDUI);
+    for (int index = 1; index < queue.Count(); ++index)
+        EXPECT_LT(static_cast<int>(queue[index - 1]), static_cast<int>(queue[index]));
+}
+
+TEST_F(DefenceRules, EveryDifficultyThatCanBeChosenHasALevelOfThreePlacesAndRoutes) {
+    for (const GVELevelMode mode :
+         {GVELevelMode::qingtong, GVELevelMode::baiyin, GVELevelMode::huangjin, GVELevelMode::baijin}) {
+        const List<Ref<GVELevel>> levels = GVEController::Instance().LevelsOf(mode);
+        ASSERT_FALSE(levels.IsEmpty()) << ToString(mode);
+        for (const Ref<GVELevel>& level : levels) {
+            const GVELevelInfo& layout = *level->gveLevelInfo;
+            EXPECT_GT(level->completeScore, 0);
+            EXPECT_GE(layout.defenderPos.Count(), 3);
+            for (int index = 0; index < layout.nodeInfos.Count(); ++index)
+                EXPECT_EQ(layout.nodeInfos[index]->nodeID, index + 1);
+            for (const Ref<GVENodeInfo>& node : layout.nodeInfos) {
+                for (const Ref<GVEAISpawner>& spawner : node->aiSpawner) {
+                    ASSERT_FALSE(spawner->aiList.IsEmpty());
+                    for (const Ref<GVEEditorAIInfo>& kind : spawner->aiList) {
+                        const Ref<GVEActionItem> route = layout.Route(kind->actionID);
+                        ASSERT_TRUE(route) << kind->actionID;
+                        EXPECT_GE(route->points.Count(), 2);
+                    }
+                }
+            }
+        }
+    }
+}
+
+/// A battle that can be handed aspects and nodes without a scene.
+class ProbeBattle : public BattleGVEController {
+public:
+    using BattleControllerBase::Append;
+};
+
+TEST_F(DefenceRules, AScoreNodePassesOverTheScoreNodesAlreadyReached) {
+    // Nodes 1, 2 and 3 end at 0.2, 0.3 and 0.6 of the level's score, node 4 when its monsters are dead.
+    struct Case {
+        int score;
+        int entered;
+    };
+    for (const Case& each : {Case{45, 3}, Case{70, 4}, Case{10, 2}}) {
+        const auto battle = New<ProbeBattle>();
+        battle->gveLevel = New<GVELevel>();
+        battle->gveLevel->completeScore = 100;
+        battle->gveLevel->gveLevelInfo = New<GVELevelInfo>();
+        for (const float share : {0.2f, 0.3f, 0.6f, 0.0f}) {
+            const auto node = New<GVENodeInfo>();
+            node->nodeID = battle->gveLevel->gveLevelInfo->nodeInfos.Count() + 1;
+            node->nodeEndCondition = share > 0 ? NodeEndCondition::Score : NodeEndCondition::KillAllAI;
+            node->scorePercent = share;
+            battle->gveLevel->gveLevelInfo->nodeInfos.Add(node);
+        }
+        const auto scoring = New<BattleGVEValueController>();
+        battle->Append(scoring);
+        const Ref<IRole> fighter = New<GVEAIBase>(New<AIInfo>(), nullptr);
+        scoring->RegisterRole(fighter);
+        scoring->ScoreOf(fighter)->SetScore(each.score);
+        battle->currentNodeInfo = battle->gveLevel->gveLevelInfo->nodeInfos[0];
+        battle->EnterNextNode();
+        EXPECT_EQ(battle->currentNodeInfo->nodeID, each.entered) << each.score;
+        EXPECT_FALSE(battle->gameIsEnd);
+    }
+}
+
+/// Defenders choosing among monsters on the quay.
+class DefenderTargets : public support::ArcherTest {
+protected:
+    Ref<GVEAIBase> Unit(const std::string& at, int priority) {
+        const auto row = FromJson<Ref<AIItem>>(
+            Json::Parse(R"({"ID": 1, "type": "GVEAIBase", "model": "Soldier", "createPoint": ")" + at + R"("})"));
+        row->UID = ++uids;
+        const auto unit = New<GVEAIBase>(New<AIInfo>()->ChangeData(row), nullptr);
+        unit->LoadView();
+        support::RunUntil([&] { return unit->HasCtrls(); }, 1);
+        unit->gveAIInfo = New<GVEAIInfo>();
+        unit->gveAIInfo->priority = priority;
+        kept.Add(unit);
+        return unit;
+    }
+    int uids = 0;
+    List<Ref<GVEAIBase>> kept;
+};
+
+TEST_F(DefenderTargets, NearnessAndPriorityChooseTheTargetAndTiesGoToTheFirstMade) {
+    DataMgr::Instance().Transaction([] {
+        const Ref<Constant> row = Constant::Of(ConstantGroup::GVETargeting);
+        row->value1 = "1";
+        row->value2 = "10|5_30|2_bad";
+    });
+    const Ref<GVEAIBase> defender = Unit("0_0_0", 0);
+    const auto choosing = New<GVEDefenderFightingController>(defender);
+    EXPECT_EQ(choosing->distancePriorityDict.Count(), 2) << "a malformed entry is left out";
+
+    const Ref<GVEAIBase> near = Unit("0_0_5", 0);
+    const Ref<GVEAIBase> middle = Unit("0_0_20", 0);
+    const Ref<GVEAIBase> far = Unit("0_0_30", 0);
+    const Ref<GVEAIBase> above = Unit("0_8_0", 0);
+    EXPECT_EQ(choosing->GetDistancePriority(near), 5);
+    EXPECT_EQ(choosing->GetDistancePriority(middle), 2);
+    EXPECT_EQ(choosing->GetDistancePriority(far), 0);
+    EXPECT_EQ(choosing->GetDistancePriority(above), 5) << "the monster's height counts";
+
+    // Only monsters made after the defender are chosen; the first made of equal totals wins.
+    for (const Ref<GVEAIBase>& monster : {middle, far}) Events::Event_GVE_CreateAI.Dispatch(monster);
+    far->gveAIInfo->priority = 0;
+    EXPECT_EQ(choosing->GetTarget(), middle);
+    const Ref<GVEAIBase> rival = Unit("0_0_21", 0);
+    Events::Event_GVE_CreateAI.Dispatch(rival);
+    EXPECT_EQ(choosing->GetTarget(), middle) << "a tie goes to the one made first";
+    const Ref<GVEAIBase> sunk = Unit("0_0_22", -3);
+    for (const Ref<GVEAIBase>& monster : {middle, far, rival}) monster->isDead = true;
+    Events::Event_GVE_CreateAI.Dispatch(sunk);
+    EXPECT_FALSE(choosing->GetTarget()) << "a total below 0 is never chosen";
+    choosing->Clear();
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,345 @@
+// The HUD of a match entered as the lobby enters it, told of hits and kills as the combatants tell it.
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Control.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/kinds/pvp/PVPScoring.h"
+#include "game/battle/objectives/BattleTaskCtrl.h"
+#include "game/core/language/LanguageController.h"
+#include "game/core/time/Timer.h"
+#include "game/data/profile/Currencies.h"
+#include "game/data/profile/Player.h"
+#include "game/player/Role.h"
+#include "game/player/elements/PVPShieldElement.h"
+#include "game/player/elements/PropertyElements.h"
+#include "game/player/elements/SpecialStateElement.h"
+#include "game/player/stats/PVPBattleRoleInfo.h"
+#include "game/progression/equipment/EquipmentSystem.h"
+#include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/seals/SealInfo.h"
+#include "game/pvp/skills/PVPSkillElementBase.h"
+#include "game/pvp/ui/PVPHud.h"
+#include "game/pvp/ui/PVPHudCards.h"
+#include "game/pvp/ui/PVPHudSkills.h"
+#include "game/ui/battle/UIHud.h"
+#include "game/ui/framework/UIBtnBase.h"
+#include "support/Battle.h"
+#include "support/Fighters.h"
+
+namespace game {
+namespace {
+
+/// The HUD of a match over a mission's stage: the player's role as a match's, the HUD told that a match runs, and
+/// the opponents without views. A match of its own needs the arena's roles, which come later.
+class PVPHud : public support::BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        Enter(100101);
+        StartFight();
+        BattleCtrl<BattleAICtrl>()->FreezeAllAI();
+        // A match's player falls and rises again; the mission's objectives would end it at the fall.
+        Battle().TaskCtrl->Dispose();
+        BattleController::Instance().CurrentBattleType = BattleType::PVP;
+        const Ref<Role> role = Role::Current();
+        const Ref<PVPBattleRoleInfo> stats = New<PVPBattleRoleInfo>(role);
+        stats->weaponInfo = WeaponSystem::Instance().GetWeapon(130101);
+        stats->rote = 1;
+        for (const Ref<EquipmentInfo>& piece : EquipmentSystem::Instance().GetRoleEquipmentList(1))
+            stats->equipedInfoDir.Set(piece->type, piece);
+        stats->equipedSeal.Add(New<SealInfo>(Table<Seal>().WithID(103)));
+        stats->equipedSeal.Add(New<SealInfo>(Table<Seal>().WithID(205)));
+        role->battleRoleInfo = stats;
+        for (const Ref<IElement>& element :
+             List<Ref<IElement>>{New<SpecialStateElement>(role), New<PVPShieldElement>(role),
+                                 New<EquipmentElement>(role), New<SealElement>(role)})
+            role->elements.Add(element);
+        skill = PVPSkillElement::Create("PVPBlockElement", role,
+                                        support::Fighter::Skill("PVPBlockElement", "3", 100, 10, 20))
+                    .As<PVPSkillElementBase>();
+        skill->info->icon1 = "Defender_Active";
+        role->elements.Add(skill);
+        role->hp = stats->GetMaxHp();
+        for (const Ref<UIViewPartBase>& part : Hud()->entity->GetAllInChildren<UIViewPartBase>(Hidden::Include)) {
+            part->OnCloseComplete();
+            part->Refresh({});
+        }
+    }
+
+    static Ref<UIHud> Hud() { return Windows().ViewOf<UIHud>(WinName::HudUI); }
+
+    Ref<PVPSkillElementBase> skill;
+
+    template <class Part>
+    static Ref<Part> HudPart() {
+        return Hud()->entity->GetInChildren<Part>(Hidden::Include);
+    }
+
+    /// A combatant with a name and a seal of the second shape, who is not on the map.
+    Ref<support::Fighter> Opponent(const std::string& name) {
+        const Ref<support::Fighter> fighter = New<support::Fighter>();
+        fighter->stats->name = name;
+        fighter->stats->icon = Assets::Load<Sprite>("UI/Jibie/Head_Huntress");
+        fighter->stats->equipedSeal.Add(New<SealInfo>(Table<Seal>().WithID(201)));
+        fighters.Add(fighter);
+        return fighter;
+    }
+
+    static void Hurt(const Ref<IRole>& attacker, const Ref<IArrow>& arrow = {}) {
+        Events::Event_PVP_OnAfterRoleHurt.Dispatch(Role::Current(), attacker, HitMaterial::Body, arrow);
+    }
+
+    /// The player falls to that hand as a deadly hit tells it, and the match starts the countdown to the revival.
+    void KillPlayer(const Ref<IRole>& killer) {
+        const Ref<Role> role = Role::Current();
+        role->hp = 0;
+        role->SetDead(true);
+        Events::Event_PVP_OnPlayerDie.Dispatch(killer, HitMaterial::Head, nullptr);
+        Events::Event_PVP_OnRoleDie.Dispatch(role, killer, HitMaterial::Head, nullptr);
+        Events::Event_PVP_PlayerRebirthWithTimer.Register({revival, &Revival::Revive});
+        Events::Event_PVP_PlayerRebirthWithPay.Register({revival, &Revival::Revive});
+        BattleCtrl<BattlePlayerCtrl>()->StartRebirthTimer(kRebirthSeconds, kRebirthDiamonds);
+    }
+
+    static constexpr float kRebirthSeconds = 1.2f;
+    static constexpr int kRebirthDiamonds = 30;
+
+    /// What the match does when either revival is called for.
+    class Revival : public Object {
+    public:
+        void Revive() {
+            const Ref<Role> role = Role::Current();
+            role->hp = role->battleRoleInfo->GetMaxHp();
+            role->SetDead(false);
+            Events::Event_PVP_OnRoleRebirth.Dispatch(role);
+        }
+    };
+    Ref<Revival> revival = New<Revival>();
+
+    void TearDown() override {
+        for (const auto& fighter : fighters) fighter->Dispose();
+        skill->Dispose();
+        BattleTest::TearDown();
+    }
+
+    List<Ref<support::Fighter>> fighters;
+};
+
+TEST_F(PVPHud, EachAttackerHasOneTipThatLastsWhileTheyKeepHitting) {
+    const Ref<UIPVPHurtTip> tips = HudPart<UIPVPHurtTip>();
+    ASSERT_TRUE(tips);
+    const Ref<support::Fighter> archer = Opponent("Archer"), poisoner = Opponent("Poisoner");
+
+    Hurt(archer);
+    support::RunSeconds(0.2f);
+    EXPECT_GT(tips->hurtImage->color.a, 0.5f) << "the flash";
+    Shot("pvp-hud-hurt");
+    const Ref<PVPHurtTipItem> tip = tips->TipOf(archer);
+    ASSERT_TRUE(tip);
+    support::RunSeconds(2);
+    Hurt(archer);
+    support::RunSeconds(2);
+    EXPECT_EQ(tips->TipOf(archer), tip) << "a second hit keeps the tip and restarts its time";
+    EXPECT_EQ(tips->TipCount(), 1);
+
+    Hurt(poisoner, New<PoisonArrow>(poisoner, 5));
+    EXPECT_FALSE(tips->TipOf(poisoner)) << "poison shows no tip";
+
+    support::RunSeconds(2);
+    EXPECT_EQ(tips->TipCount(), 0) << "gone three seconds after the last hit, and half a second's fade";
+
+    Hurt(archer);
+    Hurt(poisoner);
+    EXPECT_EQ(tips->TipCount(), 2);
+    Events::Event_PVP_OnRoleDie.Dispatch(archer, Role::Current(), HitMaterial::Body, nullptr);
+    support::RunSeconds(0.6f);
+    EXPECT_FALSE(tips->TipOf(archer)) << "an attacker's death fades his tip";
+    EXPECT_TRUE(tips->TipOf(poisoner));
+    KillPlayer(poisoner);
+    Hurt(poisoner);
+    EXPECT_EQ(tips->TipCount(), 0) << "the player's death takes every tip at once";
+}
+
+TEST_F(PVPHud, ThePlayersDeathShowsTheKillerAndTheCountdownToTheirRevival) {
+    Player::player->diamond->Spend(Player::player->diamond->OwnCount());
+    const Ref<UIRevengeInfo> card = HudPart<UIRevengeInfo>();
+    const Ref<UIPVPRebirth> rebirth = HudPart<UIPVPRebirth>();
+    const Ref<UIPVPDetailRank> table = HudPart<UIPVPDetailRank>();
+    ASSERT_TRUE(card && rebirth && table);
+    EXPECT_FALSE(card->content->IsActiveSelf());
+    EXPECT_FALSE(rebirth->RebirthContent->IsActiveSelf());
+
+    const Ref<support::Fighter> killer = Opponent("Valdu12345678");
+    KillPlayer(killer);
+    support::RunSeconds(0.1f);
+    EXPECT_TRUE(card->content->IsActiveSelf());
+    EXPECT_EQ(card->roleNameText->GetText(), "Valdu12345678");
+    ASSERT_EQ(card->sealItems.Count(), 4);
+    EXPECT_TRUE(card->sealItems[0]->empty->IsActiveSelf()) << "no seal of the first shape";
+    EXPECT_FALSE(card->sealItems[1]->empty->IsActiveSelf()) << "the seal of the second shape";
+    EXPECT_FALSE(table->detailButton->entity->IsActiveSelf()) << "no table while dead";
+
+    const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>();
+    ASSERT_TRUE(control && control->rebirthTimer);
+    EXPECT_TRUE(rebirth->RebirthContent->IsActiveSelf());
+    EXPECT_EQ(rebirth->diamondCount->GetText(), "30");
+    EXPECT_FALSE(rebirth->rebirthButton->IsInteractable()) << "no diamonds, no revival at once";
+    EXPECT_EQ(rebirth->timerText->GetText(), "2") << "1.1 s left";
+    Shot("pvp-hud-killed");
+
+    ASSERT_TRUE(support::RunUntil([] { return !Role::Current()->isDead; }, 2));
+    support::RunSeconds(0.1f);
+    EXPECT_FALSE(rebirth->RebirthContent->IsActiveSelf());
+    EXPECT_FALSE(card->content->IsActiveSelf());
+    EXPECT_TRUE(table->detailButton->entity->IsActiveSelf());
+}
+
+TEST_F(PVPHud, RevivingAtOnceSpendsTheDiamondsAndIsRefusedWithoutThem) {
+    const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>();
+    Player::player->diamond->Spend(Player::player->diamond->OwnCount());
+    KillPlayer(Opponent("Archer"));
+    control->RebirthWithPay();
+    support::RunFrames(2);
+    EXPECT_TRUE(Role::Current()->isDead) << "the timer revives them, not a payment they cannot make";
+
+    Player::player->diamond->Earn(kRebirthDiamonds + 5);
+    HudPart<UIPVPRebirth>()->OnPlayerDie();
+    EXPECT_TRUE(HudPart<UIPVPRebirth>()->rebirthButton->IsInteractable());
+    Tap("rebirthButton");
+    EXPECT_FALSE(Role::Current()->isDead);
+    EXPECT_EQ(Player::player->diamond->OwnCount(), 5);
+    EXPECT_FALSE(control->rebirthTimer) << "the countdown ends with the revival";
+}
+
+TEST_F(PVPHud, TheDetailTableFollowsTheStandingAndGivesWayToTheSmallListOnDeath) {
+    const Ref<UIPVPDetailRank> table = HudPart<UIPVPDetailRank>();
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->detailButton->entity->IsActiveSelf());
+    List<Ref<RoleScoreInfo>> records;
+    List<Ref<PVPDetailRankItem>> rows;
+    for (const Ref<Entity>& row : table->rankItemContent->Children()) {
+        const auto record = New<RoleScoreInfo>();
+        record->role = Opponent("Bot " + std::to_string(records.Count() + 1));
+        record->SetRank(records.Count());
+        records.Add(record);
+        rows.Add(row->Get<PVPDetailRankItem>());
+        row->SetActive(true);
+        rows.Last()->SetData(record);
+    }
+    ASSERT_EQ(rows.Count(), 8);
+    EXPECT_EQ(rows[2]->rankText->GetText(), "3");
+    EXPECT_EQ(rows[2]->nameText->GetText(), "Bot 3");
+    EXPECT_EQ(rows[2]->kdaText->GetText(), "0/0");
+    EXPECT_TRUE(rows[2]->Seals[1]->icon->entity->IsActiveSelf()) << "the seal of the second shape";
+    EXPECT_FALSE(rows[2]->Seals[0]->icon->entity->IsActiveSelf());
+
+    table->OnDetailButtonDown();
+    EXPECT_TRUE(table->rankContent->IsActiveSelf());
+    EXPECT_FALSE(table->SmallContent->IsActiveSelf());
+
+    // The last scores and climbs past the one above him, who glides down.
+    records[7]->SetKillCount(2);
+    records[7]->SetDeathCount(1);
+    records[7]->SetTotalScore(80);
+    records[7]->SetRank(6);
+    records[6]->SetRank(7);
+    support::RunSeconds(1);
+    EXPECT_EQ(rows[7]->rankText->GetText(), "7");
+    EXPECT_EQ(rows[7]->kdaText->GetText(), "2/1");
+    EXPECT_EQ(rows[7]->kdaScoreText->GetText(), "80");
+    EXPECT_FLOAT_EQ(rows[7]->entity.As<Widget>()->AnchoredPosition().y, PVPHudRules::DetailRankPos(6).y);
+    EXPECT_FLOAT_EQ(rows[6]->entity.As<Widget>()->AnchoredPosition().y, PVPHudRules::DetailRankPos(7).y);
+    Shot("pvp-hud-table");
+
+    KillPlayer(records[0]->role.Lock());
+    EXPECT_FALSE(table->rankContent->IsActiveSelf()) << "a death goes back to the small list";
+    EXPECT_TRUE(table->SmallContent->IsActiveSelf());
+    EXPECT_FALSE(table->detailButton->entity->IsActiveSelf());
+    table->OnCloseComplete();
+    EXPECT_FALSE(records[0]->OnKillCountChanged) << "a closed table lets go of the records";
+}
+
+TEST_F(PVPHud, TheTargetCardShowsWhomThePlayerAimsAtAndTheDamageOfTheirLastHit) {
+    const Ref<UIPVPTargetInfo> target = HudPart<UIPVPTargetInfo>();
+    ASSERT_TRUE(target);
+    EXPECT_FALSE(target->content->IsActiveSelf());
+    const Ref<support::Fighter> aimed = Opponent("Valdu87654321");
+    BattleCtrl<BattlePlayerCtrl>()->SwitchTarget(aimed);
+    EXPECT_TRUE(target->content->IsActiveSelf());
+    EXPECT_EQ(target->nameText->GetText(), "Valdu87654321");
+    aimed->States().AddState(SpecialStateID::BloodAnger, 1);
+    target->RefBloodAnger(aimed);
+    EXPECT_TRUE(target->BloodAngerObj->IsActiveSelf());
+
+    aimed->hp -= 25;
+    Events::Event_PVP_OnAfterRoleHurtValue.Dispatch(aimed, Role::Current(), 25, nullptr);
+    EXPECT_EQ(target->damageText->GetText(), "-25");
+    EXPECT_FALSE(target->criticalImage->entity->IsActiveSelf());
+    Events::Event_PVP_AIIgnorePlayerHurt.Dispatch("killway10");
+    EXPECT_EQ(target->damageText->GetText(), Tr("killway10")) << "a blocked hit says so in the damage's place";
+    Events::Event_PVP_OnAfterRoleHurtValue.Dispatch(aimed, Role::Current(), 25, nullptr);
+    skill->currentValue = 35;
+    skill->onProgressChanged(skill->currentProgress());
+    support::RunSeconds(0.15f);
+    Shot("pvp-hud-fight");
+    EXPECT_EQ(HudPart<UIPVPSkill>()->progressText->GetText(), "35%");
+
+    BattleCtrl<BattlePlayerCtrl>()->SwitchTarget(Opponent("Friend"));
+    BattleCtrl<BattlePlayerCtrl>()->SwitchTarget(nullptr);
+    EXPECT_FALSE(target->content->IsActiveSelf()) << "no target, no card";
+    support::RunSeconds(1.3f);
+    EXPECT_FLOAT_EQ(target->damageText->color.a, 0) << "the number has faded";
+}
+
+TEST_F(PVPHud, TheDetailRowsColourFriendsKillersAndTheRest) {
+    using namespace PVPHudRules;
+    EXPECT_FLOAT_EQ(DetailRankPos(0).y, -43.475f);
+    EXPECT_FLOAT_EQ(DetailRankPos(3).y, 3 * -91.4524f - 43.475f);
+    EXPECT_EQ(DetailRankColour(false, false, false).HexRgba(), Color::FromBytes(0, 0, 0, 89).HexRgba());
+    EXPECT_EQ(DetailRankColour(true, false, false).HexRgba(), Color::FromBytes(217, 30, 30, 89).HexRgba());
+    EXPECT_EQ(DetailRankColour(true, true, false).HexRgba(), Color::FromBytes(176, 30, 30, 89).HexRgba())
+        << "the killer's row is the same red in both modes";
+    EXPECT_EQ(DetailRankColour(true, true, true).HexRgba(), Color::FromBytes(0, 115, 211, 89).HexRgba());
+}
+
+TEST_F(PVPHud, TheSkillButtonShowsStoredChargesAndTheShareOfTheNext) {
+    struct Case {
+        float progress;
+        int maxUses;
+        float ring;
+        std::string percent;
+        int stored;
+        bool charging;
+    };
+    const Case cases[] = {
+        {0.35f, 1, 0.35f, "35%", 0, true},
+        {1.0f, 1, 0, "100%", 1, false},
+        {1.4f, 2, 0.4f, "140%", 1, true},
+        {2.0f, 2, 0, "200%", 2, false},
+    };
+    for (const Case& c : cases) {
+        const PVPSkillRules::Charge charge = PVPSkillRules::ChargeOf(c.progress);
+        EXPECT_NEAR(charge.ring, c.ring, 1e-5f) << c.progress;
+        EXPECT_EQ(charge.percent, c.percent) << c.progress;
+        EXPECT_EQ(charge.stored, c.stored) << c.progress;
+        EXPECT_EQ(PVPSkillRules::ShowsCharging(c.progress, c.maxUses), c.charging) << c.progress;
+    }
+}
+
+TEST_F(PVPHud, ASealSlotShowsTheFirstSealOfItsShape) {
+    const Ref<SealInfo> hawk = New<SealInfo>(Table<Seal>().WithID(101));
+    const Ref<SealInfo> oak = New<SealInfo>(Table<Seal>().WithID(202));
+    const Ref<SealInfo> strongerHawk = New<SealInfo>(Table<Seal>().WithID(103));
+    const List<Ref<SealInfo>> slots = PVPHudRules::SealsByShape({oak, hawk, strongerHawk});
+    ASSERT_EQ(slots.Count(), 4);
+    EXPECT_EQ(slots[0], hawk);
+    EXPECT_EQ(slots[1], oak);
+    EXPECT_FALSE(slots[2]);
+    EXPECT_FALSE(slots[3]);
+}
+
+}  // namespace
+}  // namespace game
