@@ -4,9 +4,15 @@
 #include "apps/bench/Figure.h"
 #include "apps/host/Host.h"
 #include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/AIInfo.h"
 #include "game/app/GamePlay.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/layout/LevelInfo.h"
+#include "game/campaign/ChapterController.h"
+#include "game/player/Role.h"
+#include "game/player/stats/PVPBattleRoleInfo.h"
+#include "game/resources/download/DownloadMgr.h"
 #include "game/skills/rogue/RougelSkillManager.h"
 
 namespace bench {
@@ -15,9 +21,14 @@ namespace {
 using namespace game;
 
 constexpr int kSoldiers = 30;
-/// The landing's horde. Until the beach's own walkers are in the game, more of the mission's soldiers stand in for
-/// them, behind the fighting rows.
+/// The landing's horde: the zombies of the first landing's last wave, which holds every kind, again and again behind
+/// the fighting rows.
 constexpr int kHorde = 100;
+constexpr int kFirstLanding = 1500101;
+constexpr int kHordeRowLength = 20;
+constexpr float kHordeSpacing = 2;
+constexpr float kHordeFront = 34;
+constexpr int kFirstHordeUID = 1000;
 constexpr int kMeasuredFrames = 300;
 constexpr float kWarmUpSeconds = 15;
 constexpr float kUnbreakable = 1e9f;
@@ -27,6 +38,28 @@ constexpr int kSkills[] = {80, 70, 90, 60, 10, 50};
 
 void MakeUnbreakable() {
     for (const Ref<AIBase>& ai : BattleCtrl<BattleAICtrl>()->GetAllAiList()) ai->hp = ai->MaxHp = kUnbreakable;
+    // The zombies that reach the bunker would end the fight.
+    if (const Ref<Role> role = Role::Current(); role && !role->isDead) {
+        role->isInvincible = true;
+        role->ChangeHp(-role->battleRoleInfo->GetMaxHp());
+    }
+}
+
+/// Behind the mustered rows, as the landing window would fetch them.
+void AddHorde(host::Host& host) {
+    const Ref<DownloadBase> download = DownloadMgr::Download("hotlandmode");
+    crowd::StepUntil(host, [&] { return download->IsComplete; });
+    const Ref<LevelInfo> landing = ChapterController::GetLevelData(kFirstLanding);
+    if (!landing) throw Error("there is no first landing");
+    const List<Ref<AIItem>> kinds = landing->nodeInfos.Last()->aiInfo->aiItems;
+    layout::NodeInfo& node = *ChapterController::GetLevelData(100101)->nodeInfos.First();
+    for (int index = 0; index < kHorde; ++index) {
+        const Ref<AIItem> zombie = FromJson<Ref<AIItem>>(ToJson(kinds[index % kinds.Count()]));
+        zombie->UID = kFirstHordeUID + index;
+        const float x = (static_cast<float>(index % kHordeRowLength) - kHordeRowLength / 2.0f) * kHordeSpacing;
+        zombie->createPoint = Vec3(x, 0, kHordeFront + static_cast<float>(index / kHordeRowLength) * kHordeSpacing);
+        node.aiInfo->aiItems.Add(zombie);
+    }
 }
 
 void ChooseSkills() {
@@ -44,7 +77,8 @@ void ChooseSkills() {
 double LandingFrame(bool landing) {
     host::Host host({});
     crowd::StepUntil(host, [] { return GamePlay::isInited; });
-    crowd::Muster(landing ? kSoldiers + kHorde : kSoldiers);
+    crowd::Muster(kSoldiers);
+    if (landing) AddHorde(host);
     crowd::Enter(host);
     host.Step();
     if (landing) ChooseSkills();
@@ -62,8 +96,8 @@ double LandingFrame(bool landing) {
 
 }  // namespace
 
-/// The landing's crowd (its horde and six roguelike skills against the 30 fighting soldiers) over the plain fight of
-/// 30, in turns, each run in a process of its own; the median of the rounds' ratios.
+/// The landing's crowd (its horde of zombies and six roguelike skills against the 30 fighting soldiers) over the
+/// plain fight of 30, in turns, each run in a process of its own; the median of the rounds' ratios.
 FIGURE(frame_ms_landing_over_30) {
     constexpr int kRounds = 5;
     std::vector<double> ratios;

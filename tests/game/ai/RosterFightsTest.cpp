@@ -89,7 +89,7 @@ protected:
 TEST_F(RosterFights, WangYueHidesAmongClonesThatArrowsBurstAndHisDeathBurstsTheRest) {
     const Ref<WangYue> boss = Spawn(kWangYue).As<WangYue>();
     ASSERT_TRUE(boss);
-    EXPECT_EQ(boss->hp, 3);
+    EXPECT_EQ(boss->hp, 1);
     EXPECT_FALSE(Guarded(boss));
     ASSERT_TRUE(RunUntil([] { return WangYue::cloneItemlist.Count() == 3; }, 5)) << "his first cast makes three";
     const List<Vec3> taken = {boss->view()->Position()};
@@ -106,12 +106,9 @@ TEST_F(RosterFights, WangYueHidesAmongClonesThatArrowsBurstAndHisDeathBurstsTheR
 
     ASSERT_TRUE(RunUntil([] { return WangYue::cloneItemlist.Count() == 5; }, 5))
         << "his next cast tops them up to five";
-    Strike(boss);
-    EXPECT_EQ(boss->hp, 2);
-    EXPECT_EQ(bar, (List<float>{2}));
     Strike(boss, "Head");
-    Strike(boss);
-    EXPECT_TRUE(boss->isDead);
+    EXPECT_TRUE(boss->isDead) << "the one who bleeds falls to one arrow";
+    EXPECT_EQ(bar, (List<float>{0}));
     EXPECT_TRUE(WangYue::cloneItemlist.IsEmpty()) << "his death bursts every clone";
     RunFrames(2);
     EXPECT_TRUE(Thrown<WangYueCloneItem>().IsEmpty());

@@ -70,6 +70,10 @@ TEST_F(BeachLanding, EachLandChapterDownloadsItsOwnContentAndTheLandingsNeedThei
     Settle();
     EXPECT_FALSE(Window()->downloadObj->IsActive());
     EXPECT_EQ(drive::TextOf("BeachLandingUI/missionTitleText2"), Tr("mission_1500101"));
+    Shot("landing");
+    Tap("BeachLandingUI/dailyBtn");
+    EXPECT_TRUE(Window()->isNewDailyMission);
+    Shot("landing-daily");
     EXPECT_TRUE(ChapterController::GetLevelData(kFirstLanding));
     EXPECT_TRUE(ChapterController::GetLevelData(1510108)) << "all sixteen of the first land chapter";
     EXPECT_TRUE(BeachLandingUI::NeedDownloadByLandChapter(2)) << "the second comes with the third chapter's content";

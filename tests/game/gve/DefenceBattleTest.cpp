@@ -173,6 +173,19 @@ TEST_F(DefenceBattle, TheCrystalsFallLosesOnceAndPaysOnlyTheKills) {
     EXPECT_TRUE(Units()->curAIList.All([](const Ref<AIBase>& ai) { return ai->isDead || ai->isFreeze; }));
 }
 
+TEST_F(DefenceBattle, LongInTheBackgroundTheBattleStopsAndOnlyLeadsBackOnceDecidedItStays) {
+    EnterFromPanel(kBronzeLevel);
+    Battle().OnBackApplication(10);
+    EXPECT_FALSE(Battle().IsResult) << "ten seconds away are allowed";
+    Battle().OnBackApplication(10.5);
+    EXPECT_TRUE(Battle().IsResult);
+    EXPECT_FALSE(Battle().gameIsEnd) << "a stopped battle is decided by nothing";
+    const int monsters = Units() ? Units()->curAIList.Count() : 0;
+    RunSeconds(10);
+    EXPECT_EQ(Units() ? Units()->curAIList.Count() : 0, monsters) << "no wave comes while it stands stopped";
+    EXPECT_EQ(Player::player->gveEndTotalCount, 0);
+}
+
 /// The score records and the rules of the nodes, each without a battle.
 class DefenceRules : public support::GameTest {
 protected:

@@ -214,3 +214,39 @@ TEST_F(HpTips, AScoreShowsForHalfASecondAndGoesBackToItsPool) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(HpTips, APoolKeepsOneBarPerMonsterAndANumberPerHit) {
+    const Ref<GVEAIBase> first = Monster(), second = Monster(GVEMonsterType::Normal, "GVEAIBase", "2_0_18");
+    const Ref<HPSlider> pattern = Bar();
+    pattern->entity->SetActive(false);
+    const auto bars = New<HPSliderController<HPSlider>>(pattern->entity, canvas);
+    bars->ChangeHp(first, 10, nullptr, false);
+    bars->ChangeHp(first, 10, nullptr, false);
+    EXPECT_EQ(bars->sliderDir.Count(), 1) << "two hits on one monster move one bar";
+    const Ref<HPSlider> shown = bars->sliderDir.GetOr(first).Lock();
+    ASSERT_TRUE(shown);
+    shown->CloseHp();
+    EXPECT_EQ(bars->sliderDir.Count(), 0);
+    bars->ChangeHp(second, 10, nullptr, false);
+    EXPECT_FALSE(shown->entity->IsActive()) << "a bar that closed went back to the pool";
+    EXPECT_TRUE(bars->sliderDir.GetOr(second).Lock());
+    const Ref<HPSlider> other = bars->sliderDir.GetOr(second).Lock();
+    bars->ClearAll();
+    EXPECT_EQ(bars->sliderDir.Count(), 0);
+    EXPECT_FALSE(other->entity->IsActive());
+
+    const Ref<HPChange> number = Number();
+    number->entity->SetActive(false);
+    const auto numbers = New<HPSliderController<HPChange>>(number->entity, canvas);
+    numbers->ChangeHp(first, -5, Head(first), false);
+    numbers->ChangeHp(first, -5, Head(first), false);
+    const int active = canvas->Children().CountIf(
+        [](const Ref<Entity>& child) { return child->IsActive() && child->Get<HPChange>(); });
+    EXPECT_EQ(active, 2) << "each hit has a number of its own";
+}
+
+}  // namespace
+}  // namespace game

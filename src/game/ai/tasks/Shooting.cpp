@@ -257,7 +257,6 @@ private:
     }
 
     // TODO(pvp): a bot turns at its own finding speed.
-    // TODO(gve): a monster of a defence battle turns at the speed of its configuration row.
     void OnStart() override {
         rotationSpeed = ActionOwner->AiInfo->turnSpeed;
         if (rotationSpeed == 0) Log::Warning("Actor {} has no turning speed", ActionOwner->AiInfo->ID);

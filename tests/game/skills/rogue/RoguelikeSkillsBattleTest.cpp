@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/skills/rogue/ArrowSkillItems.h"
 #include "game/skills/rogue/ArrowSkills.h"
 #include "game/skills/rogue/DroneSupportSkill.h"
@@ -204,6 +205,17 @@ TEST_F(RoguelikeSkillsInBattle, TheRobotGoesForTheDensestGroupAndParalysesWhatIt
         const bool reached = Distance(RogueWorld::PositionOf(each), RogueWorld::PositionOf(best)) <= 2;
         EXPECT_EQ(each->BuffManager->HasBuff<BuffSystem::ParalysisBuff>(), reached);
     }
+}
+
+TEST_F(RoguelikeSkillsInBattle, TheAttributeSkillsShortenTheReloadAndTheShotInterval) {
+    const Ref<PVPBattleRoleInfo> stats = role->Stats();
+    const float reload = stats->GetReloadTime();
+    const float interval = stats->GetShotInterval();
+    Choose(1);
+    EXPECT_LT(stats->GetReloadTime(), reload);
+    EXPECT_EQ(stats->GetShotInterval(), interval);
+    Choose(2);
+    EXPECT_LT(stats->GetShotInterval(), interval);
 }
 
 TEST_F(RoguelikeSkillsInBattle, SixSkillsPlayThroughAKillAndLeaveWithTheBattle) {

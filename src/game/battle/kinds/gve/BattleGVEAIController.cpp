@@ -33,6 +33,8 @@ Ref<GVEAIBase> BattleGVEAIController::CreateAI(const Ref<GVEEditorAIInfo>& info)
     spawn->subType = info->type;
     spawn->behaviorID = BehaviorName::Model_GVE_RouteMove;
     spawn->runSpeed = spawn->walkSpeed = record->moveSpeed;
+    // A monster turns at the speed of its row.
+    if (record->magickaMonsterData) spawn->turnSpeed = record->magickaMonsterData->turnSpeed;
     const Ref<GVEAIBase> monster = spawn->CreatAI(Parent()).As<GVEAIBase>();
     if (!monster) return nullptr;
     monster->InitGVEAIInfo(record);

@@ -2,6 +2,7 @@
 
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/gve/GVEAIBase.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 
 namespace game {
@@ -11,7 +12,9 @@ namespace {
 float GetOffsetY(const AIBase& ai) {
     if (ai.IsKind(AISubType::Boss02) || ai.IsKind(AISubType::MilitaryTruck)) return 5;
     if (ai.IsKind(AISubType::Car)) return 2;
-    // TODO(gve): a monster's is the sliderHigh of its row.
+    if (const auto* monster = dynamic_cast<const GVEAIBase*>(&ai);
+        monster && monster->gveAIInfo && monster->gveAIInfo->magickaMonsterData)
+        return monster->gveAIInfo->magickaMonsterData->sliderHigh;
     return 0.3f;
 }
 
