@@ -20,6 +20,8 @@
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/battle/steps/PlayerMove.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/AIModelID.h"
@@ -27,6 +29,7 @@
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponInfo.h"
+#include "game/pvp/combat/CombatModifiers.h"
 
 namespace drive {
 
@@ -102,7 +105,17 @@ Ref<Entity> TopPoint(const Ref<AIBase>& ai) {
     return view->HeadPoint ? view->HeadPoint.Lock() : view->ChestPoint.Lock();
 }
 
+/// In the arena, the opponents outside the player's camp.
+List<Ref<AIBase>> Opponents(const BattlePVPAIController& bots) {
+    const Ref<Role> role = Role::Current();
+    return bots.GetAiList([&](const Ref<AIBase>& ai) {
+        return ai->CanAct() && !ai->isDead && ai->aiView && (ai->aiView->HeadPoint || ai->aiView->ChestPoint) &&
+               (!role || combat::IsEnemy(role, ai));
+    });
+}
+
 List<Ref<AIBase>> Enemies() {
+    if (const Ref<BattlePVPAIController> bots = BattleCtrl<BattlePVPAIController>()) return Opponents(*bots);
     const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
     if (!actors) return {};
     return actors->GetNowNodeAIList([](const Ref<AIBase>& ai) {
@@ -119,7 +132,10 @@ public:
         if (!BattleCtrl<BattlePlayerCtrl>()) throw Error("no battle is running");
         const Ref<Referee> referee = New<Referee>();
         referee->Watch();
-        const auto decided = [&] { return referee->won.has_value() || BattlePVEController::Instance().IsResult; };
+        const auto decided = [&] {
+            const BattlePVPController* match = BattlePVPController::Instance();
+            return referee->won.has_value() || BattlePVEController::Instance().IsResult || (match && match->IsResult);
+        };
         for (float seconds = 0; !decided(); seconds += host::Host::kStepSeconds) {
             if (seconds > kFightLimitSeconds)
                 throw Error(fmt::format("no result within {} seconds", kFightLimitSeconds));

@@ -107,9 +107,8 @@ void RequestPVPServer() {
 void OnSeasonEnd() {
     SeasonSystem& seasons = SeasonSystem::Instance();
     seasons.EnterSeasonFailed = false;
-    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::NewSeasonPopWin);
+    // TODO(pvpseasons): queue NewSeasonPopWin behind the lobby here, and SeasonEndGiftPopWin after an ended season.
     if (seasons.currentSeasonInfo == seasons.realCurrentSeasonInfo) return seasons.UpdateSeasonData();
-    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::SeasonEndGiftPopWin);
 }
 
 }  // namespace

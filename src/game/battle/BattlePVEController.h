@@ -65,6 +65,7 @@ public:
     bool ShowsKillPoints() const override { return IsBeachLanding(); }
     bool ShowsSkillButtons() const override { return true; }
     bool UsesLandingClock() const override;
+    bool FallenBossesLeave() const override { return IsBeachLanding(); }
     bool CountsKeyKills() const override;
 
     // Entering

@@ -95,6 +95,8 @@ public:
     virtual bool UsesDuelCrosshair() const { return false; }
     /// Whether the HUD's clock is the landing's, which counts the time the node may take, rather than a time limit.
     virtual bool UsesLandingClock() const { return false; }
+    /// Whether a boss's body that stays after his fall elsewhere is taken away after it.
+    virtual bool FallenBossesLeave() const { return false; }
     /// Whether the HUD counts the key enemies of the battle's global objective beside its clock.
     virtual bool CountsKeyKills() const { return false; }
 };

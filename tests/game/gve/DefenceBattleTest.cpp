@@ -21,9 +21,12 @@
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/GVEController.h"
 #include "game/gve/GVELevelInfo.h"
+#include "game/gve/GVETarget.h"
+#include "game/gve/ShieldStateParam.h"
 #include "game/player/GVEPlayerRoleFunc.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/HitRecords.h"
+#include "game/player/elements/SpecialStateElement.h"
 #include "game/ui/framework/UIModel.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "support/Archer.h"
@@ -153,13 +156,19 @@ TEST_F(DefenceBattle, TheCrystalsFallLosesOnceAndPaysOnlyTheKills) {
     const int score = Scoring()->GetMineScoreInfo()->Score();
     EXPECT_GT(score, 0);
 
-    Events::Event_GVE_TargetHpChanged.Dispatch(1);
+    const Ref<GVETarget> crystal = Units()->gveTarget;
+    ASSERT_TRUE(crystal);
+    ASSERT_TRUE(crystal->view()) << "the crystal's model stands in the level";
+    crystal->ValueHurt(crystal->hp - 1);
     EXPECT_FALSE(Battle().gameIsEnd) << "a crystal with hit points left stands";
-    Events::Event_GVE_TargetHpChanged.Dispatch(0);
+    crystal->ValueHurt(1);
+    EXPECT_TRUE(crystal->isDead);
     EXPECT_TRUE(Battle().gameIsEnd);
     EXPECT_FALSE(Battle().isWon);
     EXPECT_TRUE(Battle().GetDieCamera());
-    Events::Event_GVE_TargetHpChanged.Dispatch(0);
+    crystal->ValueHurt(kLethal);
+    crystal->AddHp(50);
+    EXPECT_TRUE(crystal->isDead) << "nothing revives it";
     Battle().GameWin();
     Battle().EnterNextNode();
     RunSeconds(1);
@@ -361,4 +370,67 @@ TEST_F(DefenderTargets, NearnessAndPriorityChooseTheTargetAndTiesGoToTheFirstMad
 }
 
 }  // namespace
+TEST_F(DefenceBattle, TheCrystalTakesOnlyFixedBlowsAndItsShieldSoaksThemWholeUntilItBursts) {
+    EnterFromPanel(kBronzeLevel);
+    const Ref<GVETarget> crystal = Units()->gveTarget;
+    ASSERT_TRUE(crystal && crystal->view());
+    const float full = crystal->hp;
+    EXPECT_GT(full, 0);
+    EXPECT_EQ(full, static_cast<float>(Battle().gveLevel->targetHP));
+    const Ref<Object> owner = New<Object>();
+    List<float> told;
+    Events::Event_GVE_TargetHpChanged.Register({owner, [&told](float hp) { told.Add(hp); }});
+
+    // Arrows, shares of health and empty blows pass it by; a fixed blow lands, and healing stops at the full.
+    const Ref<Role> player = Role::Current();
+    crystal->Hurt(player, HitMaterial::Head, New<PercentDamageArrow>(player, 0.5f));
+    crystal->Hurt(player, HitMaterial::Body, nullptr);
+    HitPipeline::Resolve({.victim = crystal, .attacker = player, .damage = 40, .settled = true});
+    EXPECT_EQ(crystal->hp, full);
+    crystal->Hurt(player, HitMaterial::Body, New<DamageArrow>(player, 30));
+    EXPECT_EQ(crystal->hp, full - 30);
+    crystal->AddHp(1000);
+    EXPECT_EQ(crystal->hp, full);
+    EXPECT_EQ(told, (List<float>{full - 30, full}));
+
+    // A shield of 10 takes nine blows of 1 and bursts on the tenth, striking the monsters near the crystal only.
+    const auto Standing = [] {
+        return Units()->curAIList.Where([](const Ref<AIBase>& ai) { return !ai->isDead && ai->aiView; });
+    };
+    ASSERT_TRUE(RunUntil([&] { return Standing().Count() >= 2; }, 10));
+    const List<Ref<AIBase>> standing = Standing();
+    const Ref<AIBase> near = standing[0], far = standing[1];
+    near->view()->SetPosition(crystal->view()->Position() + Vec3(3, 0, 0));
+    far->view()->SetPosition(crystal->view()->Position() + Vec3(0, 0, 12));
+    const auto shield = New<ShieldStateParam>(player, 10, kLethal);
+    crystal->specialStateElement->AddTimerState(SpecialStateID::GVEShield, 3600,
+                                                {Value(Ref<ShieldStateParam>(shield))});
+    const Ref<Entity> dome = crystal->view()->FindDescendant("Shield");
+    ASSERT_TRUE(dome);
+    EXPECT_TRUE(dome->IsActiveSelf());
+    for (int blow = 0; blow < 9; ++blow) crystal->ValueHurt(1);
+    EXPECT_EQ(shield->value, 1);
+    EXPECT_FALSE(near->isDead);
+    crystal->ValueHurt(1);
+    EXPECT_FALSE(SpecialStateElement::Holds(crystal, SpecialStateID::GVEShield));
+    EXPECT_EQ(crystal->hp, full) << "the blow that breaks the shield does not reach the crystal";
+    EXPECT_TRUE(near->isDead);
+    EXPECT_FALSE(far->isDead);
+    EXPECT_FALSE(dome->IsActiveSelf());
+
+    // A blow above what is left of a shield is soaked whole; a shield whose time runs out bursts as well.
+    const auto thin = New<ShieldStateParam>(player, 5, 0);
+    crystal->specialStateElement->AddTimerState(SpecialStateID::GVEShield, 1, {Value(Ref<ShieldStateParam>(thin))});
+    crystal->ValueHurt(500);
+    EXPECT_EQ(crystal->hp, full);
+    EXPECT_FALSE(SpecialStateElement::Holds(crystal, SpecialStateID::GVEShield));
+    far->view()->SetPosition(crystal->view()->Position() + Vec3(0, 0, 4));
+    const auto timed = New<ShieldStateParam>(player, 50, kLethal);
+    crystal->specialStateElement->AddTimerState(SpecialStateID::GVEShield, 1, {Value(Ref<ShieldStateParam>(timed))});
+    RunSeconds(1.5f);
+    EXPECT_FALSE(SpecialStateElement::Holds(crystal, SpecialStateID::GVEShield));
+    EXPECT_TRUE(far->isDead);
+    EXPECT_EQ(crystal->hp, full);
+}
+
 }  // namespace game

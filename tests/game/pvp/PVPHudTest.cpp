@@ -6,12 +6,15 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Timer.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
+#include "game/data/tables/PVPTables.h"
 #include "game/player/Role.h"
 #include "game/player/elements/PVPShieldElement.h"
 #include "game/player/elements/PropertyElements.h"
@@ -19,15 +22,19 @@
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/PVPController.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/skills/PVPSkillElementBase.h"
 #include "game/pvp/ui/PVPHud.h"
 #include "game/pvp/ui/PVPHudCards.h"
 #include "game/pvp/ui/PVPHudSkills.h"
+#include "game/pvp/ui/PVPPrepareUI.h"
+#include "game/resources/download/DownloadMgr.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "support/Battle.h"
 #include "support/Fighters.h"
+#include "support/Network.h"
 
 namespace game {
 namespace {
@@ -339,6 +346,53 @@ TEST_F(PVPHud, ASealSlotShowsTheFirstSealOfItsShape) {
     EXPECT_EQ(slots[1], oak);
     EXPECT_FALSE(slots[2]);
     EXPECT_FALSE(slots[3]);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// A whole match on the market, from its preparation through the HUD to the result, as the lobby enters it.
+class PVPMatchScreens : public support::GameTest {};
+
+TEST_F(PVPMatchScreens, AMatchPreparesFightsAndEndsOnItsScreens) {
+    DownloadMgr::Download("pvp", DownloadPriorty::Queue);
+    ASSERT_TRUE(support::RunUntilAnswered([] { return DownloadMgr::IsAllDownloaded("pvp"); }));
+    ASSERT_TRUE(PVPController::Instance().SetLevel(100002));
+    PVPController::Instance().pvplevel->selfData->time = 30;
+    BattlePVPController& match = *BattlePVPController::Current();
+    match.EnterBattle(false);
+    ASSERT_TRUE(support::RunUntil(
+        [] {
+            const Ref<PVPPrepareUI> prepare = Windows().ViewOf<PVPPrepareUI>(WinName::PVPPrepareUI);
+            return Windows().IsOpen(WinName::PVPPrepareUI) && prepare->TimerContent->IsActiveSelf();
+        },
+        30));
+    support::RunSeconds(1);
+    Shot("prepare");
+
+    ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::HudUI); }, 30));
+    support::RunSeconds(4);
+    Shot("match-hud");
+    const Ref<BattlePVPAIController> bots = BattleCtrl<BattlePVPAIController>();
+    ASSERT_TRUE(bots && !bots->curAIList.IsEmpty());
+    const Ref<IRole> killer = bots->curAIList.First();
+    const Ref<Role> role = Role::Current();
+    role->hp = 0;
+    role->SetDead(true);
+    Events::Event_PVP_OnPlayerDie.Dispatch(killer, HitMaterial::Head, nullptr);
+    support::RunSeconds(1.5f);
+    const Ref<UIHud> hud = Windows().ViewOf<UIHud>(WinName::HudUI);
+    const Ref<UIRevengeInfo> card = hud->entity->GetInChildren<UIRevengeInfo>(Hidden::Include);
+    EXPECT_EQ(card->roleNameText->GetText(), PVPBattleRoleInfo::Of(killer)->name);
+    EXPECT_TRUE(hud->entity->GetInChildren<UIPVPRebirth>(Hidden::Include)->RebirthContent->IsActiveSelf());
+    Shot("match-killed");
+
+    ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::PVPResultUI); }, 60));
+    support::RunSeconds(3.5f);
+    Shot("result-rank");
 }
 
 }  // namespace

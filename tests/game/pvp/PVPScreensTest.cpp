@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -17,11 +18,13 @@
 #include "game/pvp/ui/PVPLobby.h"
 #include "game/pvp/ui/PVPPrepareUI.h"
 #include "game/pvp/ui/PVPResultUI.h"
+#include "game/resources/download/DownloadMgr.h"
 #include "game/ui/framework/LocalizedLabel.h"
 #include "game/ui/framework/UIModel.h"
 #include "game/ui/menu/MenuShared.h"
 #include "support/Frames.h"
 #include "support/Game.h"
+#include "support/Network.h"
 
 namespace game {
 namespace {
@@ -280,19 +283,21 @@ namespace {
 
 class PVPSearch : public PVPScreens {
 protected:
-    /// Opens the lobby and starts a search on a map of its own, the season entered.
-    void StartSearch() {
+    /// Opens the lobby and starts a search on a map of its own, the season entered; `meanwhile` runs before the
+    /// server can answer.
+    void StartSearch(const std::function<void()>& meanwhile = {}) {
         Open(WinName::PVPmainUI);
         SeasonSystem::Instance().EnterSeasonFailed = false;
         PVPController::Instance().pvplevel = New<PVPLevel>(New<PVPLevelData>());
         Windows().ViewOf<PVPmainUI>(WinName::PVPmainUI)->EnterBattleTest();
+        if (meanwhile) meanwhile();
         support::RunFrames(1);
     }
 };
 
 TEST_F(PVPSearch, ASearchThatFailsEarlyStillClosesItsWindow) {
-    // The stand-in here answers neither names nor version, so the search fails while its window is still opening.
-    StartSearch();
+    // The name request fails while the search window is still opening.
+    StartSearch([] { PVPServer::Instance().RequestAINameCallBack(false); });
     support::RunSeconds(2);
     EXPECT_FALSE(Windows().Get(WinName::PVPSearchWindowUI)->isVisiable());
     EXPECT_TRUE(Windows().IsOpen(WinName::UniversalPopWin)) << "the player is told";
@@ -300,11 +305,21 @@ TEST_F(PVPSearch, ASearchThatFailsEarlyStillClosesItsWindow) {
 }
 
 TEST_F(PVPSearch, AShortNameReplyEndsTheSearch) {
-    StartSearch();
-    PVPServer::Instance().RequestAINameCallBack(true);
+    StartSearch([] { PVPServer::Instance().RequestAINameCallBack(true); });
     support::RunSeconds(2);
     EXPECT_FALSE(Windows().Get(WinName::PVPSearchWindowUI)->isVisiable());
     EXPECT_FALSE(Windows().ViewOf<PVPmainUI>(WinName::PVPmainUI)->enteringBattle);
+}
+
+TEST_F(PVPSearch, AMatchSearchedForBeforeTheMapsAreDownloadedWaitsForThem) {
+    ASSERT_FALSE(DownloadMgr::IsAllDownloaded("pvp"));
+    Open(WinName::PVPmainUI);
+    SeasonSystem::Instance().EnterSeasonFailed = false;
+    ASSERT_TRUE(PVPController::Instance().SetLevel(100002));
+    Windows().ViewOf<PVPmainUI>(WinName::PVPmainUI)->EnterBattleTest();
+    ASSERT_TRUE(support::RunUntilAnswered([] { return BattlePVPController::Current()->haveStartTask; }));
+    EXPECT_TRUE(DownloadMgr::IsAllDownloaded("pvp")) << "the match's scene is there to load";
+    support::RunSeconds(2);
 }
 
 }  // namespace

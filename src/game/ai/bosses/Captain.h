@@ -1,15 +1,24 @@
 #pragma once
 
-#include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/RosterBoss.h"
 
 namespace game {
 
-// TODO(bosses): the rest of this kind. Here is only what its items share with it.
-/// Flees to its next retreat point after each wound, blocking arrows on the way.
-class Captain : public HumanAttacker {
+/// Flees to its next retreat point after each wound, turning arrows away on the way; a head shot costs double.
+class Captain : public RosterBoss {
 public:
     /// The wounds taken so far.
     int runAwayIndex = 0;
+
+    using RosterBoss::RosterBoss;
+
+    /// Running away, and so not to be hurt.
+    bool IsFleeing() const { return IsGuarded(); }
+    void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) override;
+    void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override;
+
+protected:
+    void PriceByPart(Hit& hit) override;
 };
 
 }  // namespace game

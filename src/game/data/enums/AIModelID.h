@@ -15,6 +15,7 @@ ENUM(AIModelID, Soldier, Guard, Heavy, Sniper, Captain, Brawler, Worker, Civilia
      ArmouredGuard = 400, BombCarrier, Cultist, WolfHead, StoneZombie, RockCreature, BossMagma, JDMaster, Gatling = 420,
      GatlingPickup, GunBoss02, GunBoss04, Warden, Anubis, AXiuLuo, YaoLingRen, Faraday, Bishop, HaiGuai, CrystalGunman,
      BOSS_JiJia = 440, BOSS_India_GangsterBoss, BOSS_Vampire, War_Machine, Boss_Nurman, Satan, Gargoyle, GhostSoldiers,
-     Yinbing_general, GhostShielded, Bore = 460, BoreAvatar, YeCha, XiuLuo, Long);
+     Yinbing_general, GhostShielded, Bore = 460, BoreAvatar, YeCha, XiuLuo, Long, Titan = 470, ExoskeletonSoldier,
+     BigGuy, CrazyScientist, BanRuo, GodToDie, HuaLaiShi, JiaTeLinValdu, SuoLuoMen, MechanicDrone);
 
 }  // namespace game

@@ -34,6 +34,8 @@
 #include "game/pvp/ui/PVPGates.h"
 #include "game/pvp/ui/PVPScreens.h"
 #include "game/resources/HUtils.h"
+#include "game/resources/download/DownloadBase.h"
+#include "game/resources/download/DownloadMgr.h"
 #include "game/sdk/ads/AdsEnums.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
@@ -58,6 +60,9 @@ REGISTER_CLASS(PVPmainUI);
 REGISTER_CLASS(PVPSearchWindowUI);
 
 namespace {
+
+/// The download category of the maps' scenes and the bots' weapons.
+constexpr char kMapContent[] = "pvp";
 
 UIController& Windows() { return UIController::Instance(); }
 
@@ -553,6 +558,16 @@ Routine PVPmainUI::EnterBattleCoroutin() {
     if (server.AINameCount() < PVPMatchSystem::totalCount) server.RequestAIName();
     co_await Until([&server] { return server.AINameCount() >= PVPMatchSystem::totalCount; });
     co_await Until([&server] { return server.requestVersionResult != PVPVersionResult::Waiting; });
+    // However the lobby was reached, the maps' scenes are there before a match loads one of them.
+    if (!DownloadMgr::IsAllDownloaded(kMapContent)) {
+        const Ref<DownloadBase> maps = DownloadMgr::Download(kMapContent, DownloadPriorty::Queue);
+        co_await Until([maps] { return DownloadMgr::IsAllDownloaded(kMapContent) || !maps || maps->IsError; });
+        if (!DownloadMgr::IsAllDownloaded(kMapContent)) {
+            CloseSearch();
+            PVPGatePopups::NetError();
+            co_return Unhook();
+        }
+    }
     co_await Seconds(1);
     if (const Ref<PVPSearchWindowUI> search = Windows().ViewOf<PVPSearchWindowUI>(WinName::PVPSearchWindowUI))
         search->SwitchPanelType(PVPSearchWindowUI::PanelType::Enter);

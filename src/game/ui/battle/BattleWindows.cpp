@@ -8,11 +8,13 @@
 #include "game/campaign/select/CommandExhibitionUI.h"
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/campaign/settlement/SettlementWindows.h"
+#include "game/core/language/LanguageController.h"
 #include "game/gve/ui/GVEChangeHPUI.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/ui/StoreWindows.h"
 #include "game/pvp/ui/PVPPrepareUI.h"
+#include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/RewardTipWindowUI.h"
 #include "game/shop/ui/GiftBagUI.h"
 #include "game/ui/battle/HudMarkers.h"
@@ -27,6 +29,7 @@
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/widgets/WaitLoadingTools.h"
+#include "game/ui/framework/windows/MessagePopUps.h"
 #include "game/ui/menu/TopMenu.h"
 
 namespace game {
@@ -284,6 +287,31 @@ void BattleWindows::ClosePVPPrepare() { UIController::Instance().CloseWin(WinNam
 void BattleWindows::OpenPVPHud() { Windows().OpenWin(WinName::HudUI); }
 
 void BattleWindows::ShowPVPResult() { UIController::Instance().OpenWin(WinName::PVPResultUI); }
+
+void BattleWindows::ShowPVPAbortNotice(Completion<> then) {
+    Windows().OpenWin(UniversalPopWinArgs{.title = Tr("PVPwar01"), .message = Tr("PVPwar02"), .cancel = [then] {
+                                              UIController::Instance().CloseWin(WinName::UniversalPopWin);
+                                              then();
+                                          }});
+}
+
+void BattleWindows::LeavePVP(int rankTask, bool won) {
+    UIController& ui = UIController::Instance();
+    Ref<UIPlayCallBack> last = ui.OpenWin(WinName::PVPmainUI, OpenFlag::CheckRepeat);
+    if (rankTask != 0)
+        last = ui.OpenWin(rankTask == 2 ? WinName::PVPWeekRankingUI : WinName::PVPDayRankingUI, OpenFlag::CheckRepeat);
+    // What only the match showed is let go once the menu is back; a won match may be followed by an advertisement.
+    last->onCompleteOpenCallBack = {
+        this, [won] {
+            UIController& windows = UIController::Instance();
+            for (const WinName name : {WinName::VictorySettlementUI, WinName::FailedSettlementUI, WinName::HudUI,
+                                       WinName::PVPPrepareUI, WinName::PVPResultUI})
+                windows.UnLoadUI(name);
+            UIAdsController& ads = UIAdsController::Instance();
+            if (won && ads.CanPlay(RewardAdsType::PVPWinInterstitial))
+                ads.ShowAds(RewardAdsType::PVPWinInterstitial, "pvp_finish");
+        }};
+}
 
 // A defence battle
 // TODO(gve): the preparation window, its countdown, the HUD and the result window answer here once they exist.

@@ -65,6 +65,8 @@ public:
     void StartPVPCountdown(const Ref<Timer>& timer) override;
     void ClosePVPPrepare() override;
     void ShowPVPResult() override;
+    void LeavePVP(int rankTask, bool won) override;
+    void ShowPVPAbortNotice(Completion<> then) override;
     void OpenPVPHud() override;
     void ShowGVEMonsterBar(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor,
                            bool timeLimited) override;

@@ -313,6 +313,8 @@ void UIHud::RefreshEagle() {
 
 void UIHud::ShowTitle() {
     const Ref<BattleTaskInfo> node = NodeTasks();
+    // A battle without nodes, as a match is, asks nothing of the player.
+    if (const Ref<Entity> banner = taskTarget->entity->Parent()) banner->SetActive(static_cast<bool>(node));
     if (!node) return;
     std::string title = ToUpper(Tr("File26")) + " : " + Tr(Battlefield::Running().Objectives()->CurNodeTitle());
     if (!node->TaskSuccessList.IsEmpty()) title = Format(title, node->TaskSuccessList.First()->param1);

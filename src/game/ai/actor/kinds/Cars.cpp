@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/control/FightingController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/weapons/AIWeapon.h"
 #include "game/core/events/Events.h"
@@ -265,6 +266,8 @@ void AIHelicopter::Dispose() {
 }
 
 // UAV
+
+Ref<FightingController> UAV::CreateFightingController() { return New<FightingController>(this); }
 
 void UAV::Construct() {
     VehicleAttacker::Construct();

@@ -135,6 +135,8 @@ public:
     using VehicleAttacker::BeDead;
     void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) override;
     void DropSelf(Vec3 velocity);
+    /// Its attack seeks and fires at a target like any gunman's.
+    Ref<FightingController> CreateFightingController() override;
 
 protected:
     void Construct() override;

@@ -8,6 +8,7 @@
 #include "game/core/events/Events.h"
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/GVELevelInfo.h"
+#include "game/gve/GVETarget.h"
 
 namespace game {
 namespace {
@@ -107,9 +108,13 @@ bool BattleGVEAIController::IsAllAIBOSSDead() const {
 }
 
 int BattleGVEAIController::CheckAroundAI(float checkDis) const {
-    // TODO(gve): measured from the crystal's model once the crystal stands in the level.
-    (void)checkDis;
-    return 0;
+    const Ref<Entity> crystal = gveTarget ? gveTarget->view() : nullptr;
+    if (!crystal) return 0;
+    int near = 0;
+    for (const Ref<AIBase>& ai : curAIList) {
+        if (ai && !ai->isDead && ai->view() && Distance(ai->view()->Position(), crystal->Position()) < checkDis) ++near;
+    }
+    return near;
 }
 
 List<Ref<AIBase>> BattleGVEAIController::GetAroundAI(const Ref<AIBase>& selfAI, float checkDis) const {
@@ -141,7 +146,10 @@ void BattleGVEAIController::FreezeAllAI() {
 }
 
 void BattleGVEAIController::KillAllAI() {
-    // TODO(gve): the crystal's shock wave shows as it strikes them.
+    if (const auto crystal = gveTarget.As<GVECrystal>()) {
+        crystal->KillAllAI();
+        return;
+    }
     for (const Ref<AIBase>& ai : curAIList.Snapshot()) {
         if (const auto monster = ai.As<GVEAIBase>(); monster && !monster->isDead) monster->ForceDie();
     }

@@ -24,6 +24,7 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/gve/GVEController.h"
 #include "game/gve/GVELevelInfo.h"
+#include "game/gve/GVETarget.h"
 #include "game/player/GVEPlayerRoleFunc.h"
 #include "game/player/Role.h"
 #include "game/resources/HUtils.h"
@@ -246,8 +247,10 @@ void BattleGVEController::GameLose() {
     isWon = false;
     GameDebug::Log("GVE: lost");
     const Ref<GVELevelInfo> level = LevelInfo();
-    // TODO(gve): from the crystal's view once the crystal stands in the level.
-    MoveDieCamera((level ? level->targetPos : Vec3(0)) + Vec3(0, kOverCrystal, 0));
+    const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
+    const Ref<Entity> crystal = units && units->gveTarget ? units->gveTarget->view() : nullptr;
+    const Vec3 fallen = crystal ? crystal->Position() : (level ? level->targetPos : Vec3(0));
+    MoveDieCamera(fallen + Vec3(0, kOverCrystal, 0));
     Decide(false);
 }
 

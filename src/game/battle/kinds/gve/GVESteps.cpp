@@ -16,6 +16,7 @@
 #include "game/data/profile/Player.h"
 #include "game/devtools/GVETest.h"
 #include "game/gve/GVELevelInfo.h"
+#include "game/gve/GVETarget.h"
 #include "game/player/Role.h"
 #include "game/player/animation/AnimPlay.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
@@ -80,8 +81,16 @@ List<GVENodeQueue> GVEBattleProcess::Queue() {
 // The defended targets
 
 Ref<GVEBattleProcess> GVEInitTarget::Run() {
-    // TODO(gve): the crystal of the level's look at its place, and an obstacle of its kind's class for each record of
-    // the level, which the AI control keeps; until they stand, nothing strikes the crystal.
+    const Ref<GVELevelInfo> level = LevelOfBattle();
+    const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
+    if (level && units) {
+        const auto place = New<GVEObstacleData>();
+        place->position = level->targetPos;
+        place->modelName = ToString(level->targetModel);
+        units->gveTarget = New<GVECrystal>(place);
+    }
+    // TODO(gve): an obstacle of its kind's class for each record of the level's obstacle list, which the AI control
+    // keeps in `obstavleList`; until the obstacles are built, the level's records stand empty.
     Done();
     return this;
 }

@@ -214,6 +214,7 @@ void BattlePVPValueController::StartScoring(const List<Ref<IRole>>& roles) {
     for (const Ref<IRole>& role : roles) {
         const auto record = New<RoleScoreInfo>();
         record->role = role;
+        record->keptRole = role;
         record->SetRank(roleScoreList.Count());
         roleScoreList.Add(record);
     }

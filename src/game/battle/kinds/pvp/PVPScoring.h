@@ -43,6 +43,9 @@ public:
     using Change = Callback<int, int>;
 
     Weak<IRole> role;
+    /// Keeps the role, its record and its elements readable after the match has let its opponents go, for the
+    /// result's ranking; the scoring aspect, and with it this record, ends with the battle.
+    Ref<IRole> keptRole;
     List<Ref<AddScoreInfo>> addScoreList;
     /// The player's events while the bomb skill is in use; the skill empties it.
     List<Ref<AddScoreInfo>> addScoreListBombSkill;

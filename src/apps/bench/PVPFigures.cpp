@@ -1,0 +1,82 @@
+#include <algorithm>
+
+#include "apps/bench/Crowd.h"
+#include "apps/bench/Figure.h"
+#include "apps/host/Host.h"
+#include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/control/BehaviorController.h"
+#include "game/app/GamePlay.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/battle/kinds/pvp/PVPAspects.h"
+#include "game/data/profile/Player.h"
+#include "game/data/tables/PVPTables.h"
+#include "game/pvp/PVPController.h"
+#include "game/resources/download/DownloadMgr.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+constexpr int kMeasuredFrames = 300;
+constexpr float kWarmUpSeconds = 20;
+/// Long enough that the clock never ends the match while it is measured.
+constexpr int kMatchSeconds = 100000;
+constexpr int kMarket = 100002;
+
+bool Fighting() {
+    const Ref<BattlePVPAIController> bots = BattleCtrl<BattlePVPAIController>();
+    return bots && bots->curAIList.Count() == 7 && bots->curAIList.All([](const Ref<AIBase>& bot) {
+        return bot->AiCtrl && bot->AiCtrl->BehavCtrl->BtName() != BehaviorName::Model_PVP_Attacker_Bron;
+    });
+}
+
+/// The mean and the 99th percentile of a headless frame's processor time on the game's thread, in milliseconds, while
+/// the player and seven bots fight a match on the market: the bots find, aim at and shoot one another and him, die
+/// and are born again, and use their skills.
+std::vector<double> PVPFrames() {
+    host::Host host({});
+    crowd::StepUntil(host, [] { return GamePlay::isInited; });
+    DownloadMgr::Download("pvp", DownloadPriorty::Queue);
+    crowd::StepUntil(host, [] { return DownloadMgr::IsAllDownloaded("pvp"); });
+    if (!PVPController::Instance().SetLevel(kMarket)) throw Error("the market cannot be played");
+    PVPController::Instance().pvplevel->selfData->time = kMatchSeconds;
+    BattlePVPController::Instance()->EnterBattle(false);
+    crowd::StepUntil(host, Fighting);
+    for (float elapsed = 0; elapsed < kWarmUpSeconds; elapsed += host::Host::kStepSeconds) host.Step();
+    if (!Fighting()) throw Error("the bots stopped fighting during the warm-up");
+
+    std::vector<double> frames;
+    for (int frame = 0; frame < kMeasuredFrames; ++frame) frames.push_back(ThreadSeconds([&] { host.Step(); }) * 1000);
+    std::ranges::sort(frames);
+    double total = 0;
+    for (const double frame : frames) total += frame;
+    const auto percentile99 = static_cast<size_t>(static_cast<double>(frames.size()) * 0.99);
+    return {total / static_cast<double>(frames.size()), frames[std::min(percentile99, frames.size() - 1)]};
+}
+
+double Median(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples[samples.size() / 2];
+}
+
+}  // namespace
+
+/// A match and the crowd of 30 fighting soldiers take turns, each run in a process of its own, so that a change in the
+/// machine's load falls on both alike; each figure is the median of the runs, and the ratio that of each round's.
+FIGURE(frame_ms_pvp, frame_ms_p99_pvp, frame_ms_pvp_over_30) {
+    constexpr int kRounds = 5;
+    std::vector<double> means, worst, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::vector<double> crowd = InChildProcess([] { return FightingFrames(30); });
+        const std::vector<double> match = InChildProcess(PVPFrames);
+        means.push_back(match[0]);
+        worst.push_back(match[1]);
+        ratios.push_back(match[0] / crowd[0]);
+    }
+    return {Median(means), Median(worst), Median(ratios)};
+}
+
+}  // namespace bench

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/player/IRole.h"
+
+namespace game {
+
+class GVETargetView;
+class SpecialStateElement;
+class ISpecialState;
+struct GVEObstacleData;
+
+/// What a defended target counts as in the battle: its hit points, and nothing else.
+class GVETargetBattleRoleInfo : public Object, public IBattleRoleInfo {
+public:
+    int maxHp = 0;
+
+    explicit GVETargetBattleRoleInfo(int maxHp) : maxHp(maxHp) {}
+    float GetMaxHp() const override { return static_cast<float>(maxHp); }
+};
+
+/// Something the monsters attack and the fighters guard: it takes only fixed-damage hits, which a shield on it soaks
+/// up first, and its model loads on a later frame. It is made in two steps: the constructor keeps the record, and
+/// `Construct` runs the kind's `Init`.
+class GVETarget : public Object, public IRole {
+public:
+    static constexpr float kBoomRange = 10;
+    static constexpr float kShieldBurstSeconds = 1;
+
+    Ref<GVEObstacleData> data;
+    int maxHp = 0;
+    Ref<SpecialStateElement> specialStateElement;
+
+    explicit GVETarget(Ref<GVEObstacleData> data);
+    void Construct() override;
+
+    // IRole
+    void InitBirthProperty() override;
+    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
+    Ref<IRoleView> roleView() override;
+    /// Never above the maximum; it revives nothing.
+    void AddHp(int value) override;
+    void Dispose() override;
+    /// A positive value is damage, a negative one heals; a dead target stays dead, but its kind still reacts.
+    void ChangeHp(float value) override;
+    /// The loaded model; empty until it has come.
+    Ref<Entity> view() const override { return view_.Lock(); }
+
+    /// A hit of `damage` from no one, as a bullet or a bite deals it.
+    void ValueHurt(float damage);
+    /// Hurts every living monster within reach of the target and shows the burst on each.
+    void Boom(const Ref<IRole>& attacker, float damage);
+    Ref<GVETargetView> targetView() const { return roleView_.Lock(); }
+
+protected:
+    /// The kind sets `maxHp` and then calls the common part, `InitCommon`.
+    virtual void Init() = 0;
+    void InitCommon();
+    virtual void OnDead();
+    /// What the kind does after every change of hit points, also once it is dead.
+    virtual void OnHpChanged() {}
+    virtual void LoadView();
+    virtual void OnLoadComplete(const Ref<Entity>& model);
+
+private:
+    void Admit(Hit& hit);
+    void Shield(Hit& hit);
+    void Suffer(Hit& hit);
+    void OnAddSpeicalState(Ref<IRole> role, Ref<ISpecialState> state);
+    void OnRemoveSpeicalState(Ref<IRole> role, Ref<ISpecialState> state);
+
+    Weak<Entity> view_;
+    Weak<GVETargetView> roleView_;
+};
+
+/// The crystal of a defence level: its fall loses the battle.
+class GVECrystal : public GVETarget {
+public:
+    static constexpr float kShockWaveSeconds = 1.05f;
+
+    using GVETarget::GVETarget;
+    /// The shock wave: every living monster dies at once.
+    void KillAllAI();
+
+protected:
+    void Init() override;
+    void OnHpChanged() override;
+};
+
+/// The model of a defended target, which a ray that meets it follows back to the target.
+class GVETargetView : public Component, public IRoleView {
+public:
+    NESTED_ENUM(ShieldState, Open, Explosion, Close);
+
+    Weak<Entity> hudunOpen, hudunExplosion;
+    /// The prefab placed at the head of each monster that a shield's burst hurts.
+    std::string dunBaoEffect;
+    Weak<IRole> parent;
+
+    void Describe(Fields& fields) override { FIELDS(hudunOpen, hudunExplosion, dunBaoEffect); }
+    void Start() override;
+    Ref<Entity> GetHeadPoint() const override { return nullptr; }
+    Ref<Entity> GetChestPoint() const override { return nullptr; }
+    virtual void BeDead() {}
+    void SwitchShieldState(ShieldState state);
+
+protected:
+    RoutineHandle closing;
+};
+
+class GVECrystalView : public GVETargetView {
+public:
+    static constexpr float kBreakSeconds = 3;
+
+    Weak<Entity> JuJiEffect, BaoZhaEffect, BrokenObj, shockWave, aliveEffect;
+
+    void Describe(Fields& fields) override {
+        GVETargetView::Describe(fields);
+        FIELDS(JuJiEffect, BaoZhaEffect, BrokenObj, shockWave, aliveEffect);
+    }
+    void Start() override;
+    void BeDead() override;
+    /// Shows the wave for a moment.
+    void ShowShockWave();
+
+private:
+    void Break();
+
+    RoutineHandle breaking, waving;
+};
+
+}  // namespace game
