@@ -15,10 +15,14 @@
 #include "game/activities/newbie/NewbieTask.h"
 #include "game/activities/newbie/NewbieTaskController.h"
 #include "game/activities/rank/RankedActivity.h"
+#include "game/ai/actor/AIBase.h"
 #include "game/app/LoginState.h"
 #include "game/app/signin/SignInNodes.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/battle/kinds/gamble/GambleSystem.h"
+#include "game/battle/kinds/gve/BattleGVEAIController.h"
+#include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
@@ -36,15 +40,19 @@
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/SkillTables.h"
+#include "game/devtools/DeveloperActions.h"
 #include "game/events/PlayerGiftSystem.h"
 #include "game/events/PrivilegeCardSystem.h"
 #include "game/events/holiday/CurrencyHolidayShowUI.h"
 #include "game/events/holiday/CurrencyItems.h"
 #include "game/events/mail/MailManager.h"
 #include "game/events/sign/NewSignSystem.h"
+#include "game/gve/GVETarget.h"
 #include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/modes/gamble/pass/CheckPassActivityWin.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
+#include "game/player/Role.h"
+#include "game/player/arrows/HitRecords.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/equipment/EquipmentSystem.h"
@@ -416,6 +424,66 @@ TEST_F(EventUnderKill, ALandingWon) {
                 Win();
             },
         .read = Progress,
+    });
+}
+
+constexpr int kBronzeDefence = 700001;
+
+/// A defence battle entered as the developer tools enter it, with a few monsters already killed.
+void DefendWithKills() {
+    ASSERT_TRUE(DeveloperActions::EnterLevel(kBronzeDefence, std::to_string(kBronzeDefence), true, false));
+    ASSERT_TRUE(RunUntil([] { return BattleGVEController::Current()->haveStartTask; }, 30));
+    // The suits' pieces are not among the test's content: the role comes undressed, and the step takes it.
+    Player::player->LoadRole(BattleController::Instance().roleTransform.Lock());
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(BattleGVEController::Current()->currentNodeInfo); }, 60));
+    const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
+    const Ref<Role> player = Role::Current();
+    int killed = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const Ref<AIBase>& ai : units->curAIList.Snapshot()) {
+                if (ai->isDead || !ai->aiView) continue;
+                ai->Hurt(player, HitMaterial::Body, New<DamageArrow>(player, 100000));
+                ++killed;
+            }
+            return killed >= 2;
+        },
+        20));
+}
+
+/// What a defence's settlement pays and counts that the save keeps; the souls and the defence's counts are held for
+/// the running game only.
+std::string DefenceRecord() {
+    const Player& player = *Player::player;
+    return fmt::format("{} pvp level {} exp {} defences today {}", Purse(), player.PVPLevel->level,
+                       player.PVPLevel->exp, Player::GetThisDayFinishNum(player.data->GVECompleteInfo));
+}
+
+TEST_F(EventUnderKill, ADefenceLostByTheCrystalsFall) {
+    options.developer = true;
+    CheckEveryCommit({
+        .prepare = DefendWithKills,
+        .make =
+            [] {
+                const Ref<GVETarget> crystal = BattleCtrl<BattleGVEAIController>()->gveTarget;
+                crystal->ValueHurt(crystal->hp);
+                ASSERT_TRUE(BattleGVEController::Current()->gameIsEnd);
+                RunSeconds(2);
+            },
+        .read = DefenceRecord,
+    });
+}
+
+TEST_F(EventUnderKill, ADefenceWon) {
+    options.developer = true;
+    CheckEveryCommit({
+        .prepare = DefendWithKills,
+        .make =
+            [] {
+                BattleGVEController::Current()->GameWin();
+                RunSeconds(2);
+            },
+        .read = DefenceRecord,
     });
 }
 

@@ -1,8 +1,10 @@
-// The weak moments of the elites: a plain one in a single clip, and one in three clips with the summoner's extras.
+// The weak moments of the elites, a plain one in a single clip and one in three clips with the summoner's extras, and
+// the mechanic's idles.
 
 #include "engine/behavior/BehaviorTask.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/bosses/Bore.h"
+#include "game/ai/bosses/Mechanic.h"
 #include "game/ai/tasks/TaskBases.h"
 #include "game/core/time/Timer.h"
 #include "game/fx/audio/AudioController.h"
@@ -109,6 +111,54 @@ private:
     bool isWeakEnd = false;
 };
 REGISTER_CLASS(AiDoWeak3);
+
+/// The mechanic once his shield is broken: he raises his arms and stays behind them.
+class MechanicBrokenIdle : public MAction {
+    void OnStart() override {
+        const float length = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Special, "Mechanic_defend");
+        ArmTimer(defendTimer, length, {this, [this] {
+                                           AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Special, "Mechanic_defend_idle", true,
+                                                                      kIdleBlend);
+                                       }});
+    }
+    TaskStatus OnUpdate() override { return TaskStatus::Running; }
+    void OnEnd() override { StopTimer(defendTimer); }
+
+    static constexpr float kIdleBlend = 0.2f;
+    Ref<Timer> defendTimer;
+};
+REGISTER_CLASS(MechanicBrokenIdle);
+
+/// The mechanic at ease behind his shield: his long idle, then `idle2Cd` seconds of the plain one, over and over.
+class MechanicNormalIdle : public MAction {
+public:
+    float idle2Cd = 5;
+
+    void Describe(Fields& fields) override { FIELDS(idle2Cd); }
+
+private:
+    void OnStart() override {
+        LongIdle();
+        if (const Ref<Mechanic> mechanic = ActionOwner.Lock().As<Mechanic>()) mechanic->ProduceShieldEffect();
+    }
+    void LongIdle() {
+        ArmTimer(idle2Timer, AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Idle, "Mechanic_idle2"),
+                 {this, &MechanicNormalIdle::PlainIdle});
+    }
+    void PlainIdle() {
+        AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Idle, "Mechanic_idle", true, kIdleBlend);
+        ArmTimer(idleTimer, idle2Cd, {this, &MechanicNormalIdle::LongIdle});
+    }
+    TaskStatus OnUpdate() override { return TaskStatus::Running; }
+    void OnEnd() override {
+        StopTimer(idle2Timer);
+        StopTimer(idleTimer);
+    }
+
+    static constexpr float kIdleBlend = 0.2f;
+    Ref<Timer> idle2Timer, idleTimer;
+};
+REGISTER_CLASS(MechanicNormalIdle);
 
 }  // namespace
 }  // namespace game::tasks

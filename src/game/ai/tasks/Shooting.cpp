@@ -256,7 +256,6 @@ private:
         return target && !target->isDead ? target->view() : nullptr;
     }
 
-    // TODO(pvp): a bot turns at its own finding speed.
     void OnStart() override {
         rotationSpeed = ActionOwner->AiInfo->turnSpeed;
         if (rotationSpeed == 0) Log::Warning("Actor {} has no turning speed", ActionOwner->AiInfo->ID);
@@ -274,6 +273,7 @@ REGISTER_CLASS(RotateToTarget);
 
 /// Aims for a random time; fails when the target dies. A cry from any wounded raving madman breaks every aim.
 class AimingTarget : public TimeActionBase {
+protected:
     Ref<AIWeapon> Gun() const {
         const Ref<AIWeapon> weapon = WeaponOf(ActionOwner);
         return weapon.Is<CloseWeapon>() ? nullptr : weapon;
@@ -486,6 +486,60 @@ protected:
     }
 };
 REGISTER_CLASS(Attack);
+
+/// The agent's aim, which his dodge breaks. The dodge names no agent, so any agent's breaks every agent's aim.
+class AgentAimingTarget : public AimingTarget {
+protected:
+    void OnStart() override {
+        AimingTarget::OnStart();
+        isDodge = false;
+        Events::Event_AgentDodge.Register({this, &AgentAimingTarget::OnDodge});
+    }
+    void OnDodge() {
+        if (!ActionOwner->IsKind(AISubType::Agent)) return;
+        Events::Event_AgentDodge.Unregister({this, &AgentAimingTarget::OnDodge});
+        isDodge = true;
+    }
+    TaskStatus OnUpdate() override {
+        if (std::exchange(isDodge, false)) return TaskStatus::Failure;
+        return AimingTarget::OnUpdate();
+    }
+    void OnEnd() override {
+        AimingTarget::OnEnd();
+        Events::Event_AgentDodge.Unregister({this, &AgentAimingTarget::OnDodge});
+    }
+
+    bool isDodge = false;
+};
+REGISTER_CLASS(AgentAimingTarget);
+
+/// The agent's fire, which his dodge breaks, taking the pending kill of the player with it.
+class AgentAttack : public Attack {
+protected:
+    void OnStart() override {
+        Attack::OnStart();
+        isDodge = false;
+        AudioController::Instance().PlayOneShot(AudioName::Battle_PistolFire);
+        Events::Event_AgentDodge.Register({this, &AgentAttack::OnDodge});
+    }
+    void OnDodge() {
+        if (!ActionOwner->IsKind(AISubType::Agent)) return;
+        AiCtrl->FightingCtrl->StopTimer();
+        Events::Event_AgentDodge.Unregister({this, &AgentAttack::OnDodge});
+        isDodge = true;
+    }
+    TaskStatus OnUpdate() override {
+        if (std::exchange(isDodge, false)) return TaskStatus::Failure;
+        return Attack::OnUpdate();
+    }
+    void OnEnd() override {
+        Attack::OnEnd();
+        Events::Event_AgentDodge.Unregister({this, &AgentAttack::OnDodge});
+    }
+
+    bool isDodge = false;
+};
+REGISTER_CLASS(AgentAttack);
 
 /// A wound stops the shooting and the kill timer with it.
 class AttackCanBreakByHurt : public Attack {

@@ -66,8 +66,6 @@ constexpr float kScrollSeconds = 0.3f;
 constexpr float kScrollLead = 0.3f;
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 
-int PositionOf(const Mission& mission) { return (mission.index - 1) % kNodesPerDifficulty + 1; }
-
 int AsInt(const std::string& text) { return TryParseInt(text).value_or(0); }
 
 std::string MegabytesText(int64_t bytes) {
@@ -133,8 +131,12 @@ void BeachLandingUI::OnChildStart() {
     downloadBtn->AddListener({this, &BeachLandingUI::OnClickDownLoadBtn});
     isFirstOpen = true;
     limitChapterIndex = beachLandChapterConfig ? beachLandChapterConfig->Info.Count() : 0;
+    onClickSelectItem = {this, &BeachLandingUI::OnClickSelectItem};
+    OnDownLoadListener();
+}
 
-    // It stays registered while the window exists, so that a download that ends while it is closed still shows.
+// It stays registered while the window exists, so that a download that ends while it is closed still shows.
+void BeachLandingUI::OnDownLoadListener() {
     downloadListener = New<Queue::Listener>();
     downloadListener->onStartSingleDownload = {this, [this](const std::string&, const Ref<DownloadBase>&) {
                                                    SetShown(downloadingObj, true);
@@ -252,6 +254,8 @@ bool BeachLandingUI::IsUnlockChapter(int landChapter) {
     const Ref<Chapter> nearest = Campaign().GetNearestChapter();
     return nearest && nearest->index >= 2 * landChapter - 2;
 }
+
+int BeachLandingUI::GetNowMissionIndex(const Mission& mission) { return (mission.index - 1) % kNodesPerDifficulty + 1; }
 
 int BeachLandingUI::GetNeedDownLoadIndex(int landChapter) {
     if (landChapter == 2) return 3;
@@ -401,7 +405,7 @@ Ref<Mission> BeachLandingUI::GetHighestMission() {
 void BeachLandingUI::OnChangeMission(const Ref<Mission>& mission) {
     curMission = mission;
     if (!mission) return;
-    curMissionIndex = PositionOf(*mission);
+    curMissionIndex = GetNowMissionIndex(*mission);
     LocalFileMgr::SetInt(kMissionIndexKey, curMissionIndex);
 }
 
@@ -503,11 +507,11 @@ void BeachLandingUI::RefreshAllSelectItemState() {
         const Vec2 next = !isLast && chapter && chapter->missionInfo.HasIndex(entry + 1)
                               ? chapter->missionInfo[entry + 1].position
                               : position;
-        item->RefreshItemState(mission, {this, &BeachLandingUI::OnClickSelectItem}, position, -mapTurn);
+        item->RefreshItemState(mission, onClickSelectItem, position, -mapTurn);
         item->DrawLine(position, next);
         item->RewindTween();
         item->ItemResetShowTween();
-        const bool isCurrent = PositionOf(*mission) == curMissionIndex;
+        const bool isCurrent = GetNowMissionIndex(*mission) == curMissionIndex;
         if (isCurrent) {
             curSelectItem = item;
             OnChangeMission(mission);
@@ -585,7 +589,7 @@ void BeachLandingUI::SetLevelInfo(const Ref<Mission>& mission, int landChapter) 
     SetShown(norBgObj, isNormal);
     SetShown(hardBgObj, !isNormal);
     startBtn->GetWidget()->Get<Image>()->SetSprite(mission->station == MissionStation::Locked ? graySp : yellowSp);
-    const std::string number = Format("0{0}.", PositionOf(*mission));
+    const std::string number = Format("0{0}.", GetNowMissionIndex(*mission));
     missionTitleText->SetText(number);
     missionTitleText1->SetText(number);
     goldText->SetText(ToText(MissionGold()));
@@ -604,7 +608,7 @@ void BeachLandingUI::SetLevelInfo(const Ref<Mission>& mission, int landChapter) 
         return;
     }
     rewardTipsText->SetText(Tr("mp11"));
-    chapterText->SetText(Tr("cname116", PositionOf(*mission)));
+    chapterText->SetText(Tr("cname116", GetNowMissionIndex(*mission)));
     titleText->SetText(Tr("land_window_title"));
     if (const Ref<LevelInfo> level = GetLevelDataIfDownloaded(mission, landChapter)) {
         missionTitleText2->SetText(Tr(level->title));

@@ -82,6 +82,8 @@ public:
     Weak<Image> fillImage;
     Weak<Label> leftText, rightText, downLoadCompleteCount, resourceCount;
     float showNextTime = 0.1f;
+    /// What every marker calls when an open one is tapped.
+    Callback<Ref<BreakOutSelectItem>, Ref<Mission>> onClickSelectItem;
 
     int curChapterIndex = -1;
     BattleHard curBattleHard = BattleHard::H1;
@@ -117,6 +119,8 @@ public:
     int GetNearestUnlockedLandChapter(int landChapter) const;
     static bool IsUnlockChapter(int landChapter);
     static int GetNeedDownLoadIndex(int landChapter);
+    /// A mission's place among the eight of its difficulty, from 1.
+    static int GetNowMissionIndex(const Mission& mission);
     static bool NeedDownloadByLandChapter(int landChapter);
     /// What the chosen mission pays in gold at the player's furthest chapter.
     int64_t MissionGold() const;
@@ -171,6 +175,7 @@ private:
     void RefreshNewUnlockChapter(int landChapter);
     void SetDailyItemPosition();
     void MoveScrollTo(float x, bool tween);
+    void OnDownLoadListener();
     void SetDownLoadBtnActive(int landChapter);
     void InitDownloadingInfo();
     void RefreshPackageCounts();

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "game/campaign/Chapter.h"
 #include "game/campaign/Mission.h"
+#include "game/campaign/landing/BeachLandingUI.h"
 #include "game/core/language/LanguageController.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int kNodesPerDifficulty = 8;
 constexpr float kShortest = 0.00001f;
-
-int PositionOf(const Mission& mission) { return (mission.index - 1) % kNodesPerDifficulty + 1; }
 
 void Restart(const Weak<TweenComponent>& tween) {
     if (tween) tween->Restart();
@@ -42,7 +41,7 @@ void BreakOutSelectItem::RefreshItemState(const Ref<Mission>& bound, const Click
     mission = bound;
     onClickAction = onClick;
     isNorl = mission->battleHard == BattleHard::H1;
-    levelText->SetText(ToText(PositionOf(*mission)));
+    levelText->SetText(ToText(BeachLandingUI::GetNowMissionIndex(*mission)));
     levelText->color = mission->IsUnlocked() ? Color(1, 1, 1, 1) : isNorl ? norlLockTextColor : hardLockTextColor;
     rect->SetAnchoredPosition(itemPos);
     textObjrect->SetLocalEuler({0, 0, rotationOffset});
@@ -71,13 +70,15 @@ void BreakOutSelectItem::OnSelectItem(bool isSelect) {
 
 void BreakOutSelectItem::OnClickBtn() {
     if (!mission) return;
-    if (!mission->IsUnlocked()) return BlackFlyTipSpawner::SpawnBlackTip({}, LockedTip());
+    if (!mission->IsUnlocked()) return ShowMsg();
     if (onClickAction) onClickAction(this, mission);
     OnSelectItem(true);
 }
 
+void BreakOutSelectItem::ShowMsg() const { BlackFlyTipSpawner::SpawnBlackTip({}, LockedTip()); }
+
 std::string BreakOutSelectItem::LockedTip() const {
-    const int position = PositionOf(*mission);
+    const int position = BeachLandingUI::GetNowMissionIndex(*mission);
     if (!isNorl) return Tr("Breakout05", position);
     if (mission->index == 1) {
         const Ref<Chapter> chapter = mission->chapter.Lock();

@@ -55,6 +55,7 @@ public:
 private:
     void OnCreate() override;
     void OnClickBtn();
+    void ShowMsg() const;
 };
 
 }  // namespace game

@@ -92,10 +92,12 @@ void NewDailyMissionUI::OnClickAdBtn() {
     constexpr RewardAdsType kPlacement = RewardAdsType::AdRefreshDailyModifier;
     UIAdsController& ads = UIAdsController::Instance();
     if (!ads.CanPlay(kPlacement)) return;
-    ads.ShowAds(kPlacement, "NewDailyMissionUI", {this, [this] {
-                                                      DailyChallenge::Instance().RandomModifier();
-                                                      RefreshModifierInfo();
-                                                  }});
+    ads.ShowAds(kPlacement, "NewDailyMissionUI", {this, &NewDailyMissionUI::OnAdPlayEnd});
+}
+
+void NewDailyMissionUI::OnAdPlayEnd() {
+    DailyChallenge::Instance().RandomModifier();
+    RefreshModifierInfo();
 }
 
 int NewDailyMissionUI::Cost() const { return TryParseInt(costVigor).value_or(0); }

@@ -37,6 +37,8 @@ public:
     void SetRemainTime();
     void OnClickStartBtn();
     void OnClickAdBtn();
+    /// The ad was watched: the day's rules are drawn again.
+    void OnAdPlayEnd();
     void StartBattle();
 
 private:
