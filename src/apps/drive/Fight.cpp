@@ -14,7 +14,12 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/ai/actor/view/WeakPoints.h"
+#include "game/ai/bosses/BOSS_Faraday.h"
+#include "game/ai/bosses/Boss02.h"
 #include "game/ai/bosses/BossMagma.h"
+#include "game/ai/bosses/Boss_Anubis.h"
+#include "game/ai/bosses/Chapter13_boss01.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
@@ -25,6 +30,8 @@
 #include "game/battle/steps/PlayerMove.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/AIModelID.h"
+#include "game/level/Stage.h"
+#include "game/level/props/Explosives.h"
 #include "game/player/Role.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
@@ -61,6 +68,8 @@ constexpr int kShotsPerTarget = 3;
 constexpr float kHeadTolerance = 0.08f;
 constexpr float kBodyTolerance = 0.15f;
 constexpr float kMarkTolerance = 0.1f;
+/// A striking hand or a charging ball, which moves as it attacks.
+constexpr float kStrikeTolerance = 0.25f;
 /// Past this the bot lets go anyway, and counts the shot as a try at its target.
 constexpr float kLongestDrawSeconds = 6;
 constexpr float kLongestAimSeconds = 5;
@@ -213,19 +222,24 @@ private:
             LetGoOfFire();
             return;
         }
-        const Vec3 point = AimPoint(enemy);
-        const float error = Turn(point);
+        const Aim aim = AimOf(enemy);
+        const float error = Turn(aim.point);
         if (ArrowsLeft() == 0) {
             LetGoOfFire();
             if (!IsBusy()) driver_.PressKey(kReloadKey);
             return;
         }
-        Draw(enemy, point, error);
+        // Nothing of him can be hurt yet: the bow stays lowered, or drawn, turned to where the next chance comes.
+        if (aim.hold && !aim.drawn) return LetGoOfFire();
+        Draw(enemy, aim, error);
     }
 
     Ref<AIBase> ChooseTarget() {
-        const List<Ref<AIBase>> enemies = Enemies();
+        List<Ref<AIBase>> enemies = Enemies();
         if (enemies.IsEmpty()) return nullptr;
+        // One who is not worth an arrow now waits while anyone else is.
+        const List<Ref<AIBase>> worth = enemies.Where([&](const Ref<AIBase>& ai) { return !AimOf(ai).hold; });
+        if (!worth.IsEmpty()) enemies = worth;
         const Ref<AIBase> current = target_.Lock();
         if (current && enemies.Contains(current) && shotsAtTarget_ < kShotsPerTarget) return current;
         // The next one along, nearest first, so that one behind cover does not hold up the rest.
@@ -250,20 +264,75 @@ private:
 
     static float FullDrawSeconds() { return Role::Current()->weapon->info->GetDrawFullTime() + 0.1f; }
 
-    /// The head first; after a miss, the chest.
-    Vec3 AimPoint(const Ref<AIBase>& enemy) const {
+    /// Where a shot at the enemy goes: a point, and the thing that the crosshair must be on (the enemy when empty).
+    struct Aim {
+        Vec3 point;
+        Ref<Entity> mark;
+        /// Not worth an arrow now.
+        bool hold = false;
+        /// The mark is a part of him that the crosshair's ray may not see: a clear sight of him is enough.
+        bool seenThroughHim = false;
+        /// How far from the point a shot may go, when not the usual.
+        float reach = 0;
+        /// While holding, the bow stays drawn, for a chance that is short.
+        bool drawn = false;
+    };
+
+    /// The head first; after a miss, the chest. A boss whose mission's tip names what hurts him is shot there.
+    Aim AimOf(const Ref<AIBase>& enemy) const {
         const Ref<AITransform> view = enemy->aiView.Lock();
-        // A boss who lifts a stone over his head drops it for an arrow in his arm, as the mission's tip says.
+        const auto at = [](const Ref<Entity>& mark) { return Aim{mark->Position(), mark}; };
+        // A boss who lifts a stone over his head drops it for an arrow in his arm.
         if (const Ref<BossMagma> magma = enemy.As<BossMagma>(); magma && magma->liftStone) {
-            if (const Ref<Entity> arm = view->entity->FindDescendant("ForearmR")) return arm->Position();
+            if (const Ref<Entity> arm = view->entity->FindDescendant("ForearmR")) return {arm->Position()};
+        }
+        // The gatling boss with his oil drum is stopped by the blast of a drum of the level.
+        if (const Ref<Chapter13_boss01> gunner = enemy.As<Chapter13_boss01>();
+            gunner && gunner->GetAIState() && gunner->GetAIState()->StateName == "ThrowState") {
+            if (const Ref<Entity> drum = NearestExplosive(view->entity->Position())) return at(drum);
+        }
+        // Anubis: the hand that strikes, then the ball that he charges; until one of them can be hit, nothing.
+        if (const Ref<Boss_Anubis> anubis = enemy.As<Boss_Anubis>(); anubis && anubis->IsDefined) {
+            for (const Weak<AttackPoint>& point : {anubis->leftHandPoint, anubis->rightHandPoint, anubis->ballPoint}) {
+                if (point && point->canAttack)
+                    return {point->entity->Position(), point->entity, false, true, kStrikeTolerance};
+            }
+            Aim wait{view->ChestPoint ? view->ChestPoint->Position() : TopPoint(enemy)->Position(), nullptr, true};
+            wait.drawn = true;
+            return wait;
+        }
+        // The shielded summoner: his men first, then the shield before him, then him.
+        if (const Ref<BOSS_Faraday> summoner = enemy.As<BOSS_Faraday>()) {
+            const bool called = std::ranges::any_of(
+                summoner->curSummons, [](const Weak<AIBase>& man) { return man && man->CanAct() && !man->isDead; });
+            if (called) return {TopPoint(enemy)->Position(), nullptr, true};
+            const Ref<FaradayShield> wall = summoner->SceneShield();
+            if (wall && wall->Strength() > 0) return {TopPoint(enemy)->Position(), wall->entity};
+        }
+        // The second boss: his visor, then the power cell on his back.
+        if (const Ref<Boss02> gun = enemy.As<Boss02>(); gun && gun->HeadDestroyed()) {
+            if (const Ref<Entity> cell = view->entity->FindDescendant("Root")) return at(cell);
         }
         const bool aimLow = shotsAtTarget_ % 2 == 1 && view->ChestPoint;
-        return (aimLow && view->ChestPoint ? view->ChestPoint.Lock() : TopPoint(enemy))->Position();
+        return {(aimLow && view->ChestPoint ? view->ChestPoint.Lock() : TopPoint(enemy))->Position()};
     }
 
-    float Tolerance(Vec3 point) const {
+    /// The explosive prop of the level nearest to a point.
+    static Ref<Entity> NearestExplosive(Vec3 near) {
+        Ref<Entity> nearest;
+        for (const Ref<Entity>& prop : Stage::PlacedProps()) {
+            if (!prop || !prop->IsActive() || !prop->Get<ExplosiveObject>()) continue;
+            if (!nearest || Distance(prop->Position(), near) < Distance(nearest->Position(), near)) nearest = prop;
+        }
+        return nearest;
+    }
+
+    float Tolerance(Vec3 point, bool isMark = false, float reach = 0) const {
         const float distance = Max(Distance(View()->entity->Position(), point), 1.0f);
-        const float size = shotsAtTarget_ % 2 == 1 ? kBodyTolerance : kHeadTolerance;
+        const float size = reach > 0                 ? reach
+                           : isMark                  ? kMarkTolerance
+                           : shotsAtTarget_ % 2 == 1 ? kBodyTolerance
+                                                     : kHeadTolerance;
         return std::atan(size / distance) * kRadToDeg;
     }
 
@@ -323,9 +392,11 @@ private:
         if (std::exchange(isAimDown_, false)) Input::ReleasePointer(kAimFinger, finger_);
     }
 
-    void Draw(const Ref<AIBase>& enemy, Vec3 point, float error) {
+    void Draw(const Ref<AIBase>& enemy, const Aim& aim, float error) {
         const Ref<Weapon> weapon = Role::Current()->weapon;
-        const bool onTarget = error < Tolerance(point);
+        const Vec3 point = aim.point;
+        const float tolerance = Tolerance(point, aim.mark != nullptr, aim.reach);
+        const bool onTarget = error < tolerance;
         if (!isDrawing_) {
             // One that cannot be brought into the crosshair gives its turn to the next.
             if ((aimingSeconds_ += host::Host::kStepSeconds) > kLongestAimSeconds) {
@@ -333,7 +404,7 @@ private:
                 aimingSeconds_ = 0;
             }
             // Begin once the aim is close, so that the draw's zoom does not throw it off.
-            if (error < 3 * Tolerance(point) + 1 && !IsBusy() && weapon->LoadedArrow()) {
+            if (error < 3 * tolerance + 1 && !IsBusy() && weapon->LoadedArrow()) {
                 Input::PressKey(kFireKey);
                 isDrawing_ = true;
                 drawSeconds_ = aimingSeconds_ = 0;
@@ -342,16 +413,23 @@ private:
         }
         drawSeconds_ += host::Host::kStepSeconds;
         const bool isFull = drawSeconds_ > FullDrawSeconds();
-        if ((isFull && onTarget && IsInSight(enemy)) || drawSeconds_ > kLongestDrawSeconds) {
+        if (aim.hold) return;
+        const bool inSight = aim.mark && !aim.seenThroughHim ? IsInSight(aim.mark) : IsInSight(enemy);
+        if ((isFull && onTarget && inSight) || drawSeconds_ > kLongestDrawSeconds) {
             LetGoOfFire();
             if (enemy == target_.Lock()) ++shotsAtTarget_;
         }
     }
 
     /// Whether the crosshair's ray meets the enemy before anything else.
-    static bool IsInSight(const Ref<AIBase>& enemy) {
+    static bool IsInSight(const Ref<AIBase>& enemy) { return IsInSight(enemy->aiView->entity); }
+
+    /// Whether it meets that thing, a part of it or what carries it, before anything else.
+    static bool IsInSight(const Ref<Entity>& mark) {
         const Ref<PlayerCameraCtrl> rig = PlayerCameraCtrl::Instance.Lock();
-        return rig && rig->hitInfo && rig->hitInfo.entity->IsWithin(enemy->aiView->entity);
+        if (!rig || !rig->hitInfo || !mark) return false;
+        const Ref<Entity>& hit = rig->hitInfo.entity;
+        return hit->IsWithin(mark) || mark->IsWithin(hit);
     }
 
     bool IsBusy() const {

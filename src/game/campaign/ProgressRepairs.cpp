@@ -55,12 +55,13 @@ void OpenSecondChapter(const ChapterController& campaign) {
         start->UnlockMission();
 }
 
+/// The third chapter once waited on a mission that no row held; a save that beat the second chapter's governor
+/// before then opens it now.
 void OpenThirdChapter(const ChapterController& campaign) {
-    constexpr int kSecondGovernor = 600205;
+    constexpr int kSecondGovernor = 600201;
     constexpr int kThirdChapterStart = 100301;
-    if (!campaign.IsMissionComplete(kSecondGovernor) || !IsLocked(campaign.FindMission(kThirdChapterStart))) return;
-    for (const Ref<Mission>& mission : campaign.FindMission(kSecondGovernor)->SearchAllChapter())
-        mission->UnlockMission();
+    const Ref<Mission> start = campaign.FindMission(kThirdChapterStart);
+    if (campaign.IsMissionComplete(kSecondGovernor) && IsLocked(start)) start->UnlockMission();
 }
 
 /// The first chapter's governor, the second chapter's wanted list and the first landing (which once waited on the

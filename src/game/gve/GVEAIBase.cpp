@@ -18,9 +18,12 @@
 #include "game/core/util/Parsing.h"
 #include "game/data/store/DataMgr.h"
 #include "game/gve/GVELevelInfo.h"
+#include "game/gve/magicka/PlayerMagicka.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
+#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
+#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/player/weapons/Weapon.h"
 
 namespace game {
@@ -190,13 +193,19 @@ void GVEAIBase::DelayAttack(const Ref<IRole>& role, float delay) {
 // Hits
 
 float GVEAIBase::GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow) {
-    // TODO(gve): the shooter's defence values price the hit, with its critical strike, once combatants carry them;
-    // until then a hit costs the damage of the shooter's weapon, doubled on the head.
-    float damage = 0;
+    // A fighter's hit is priced by its defence values. The player's role keeps the battle values that its weapons
+    // read, so its hit is priced by defence values made from the weapon it carries.
     const Ref<IRole> shooter = arrow ? arrow->owner.Lock() : nullptr;
-    if (const auto role = shooter.As<Role>(); role && role->weapon) damage = role->weapon->GetDamage();
-    if (part == HitMaterial::Head) damage *= 2;
-    hurtValue = damage;
+    Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(shooter);
+    if (!values) {
+        const auto role = shooter.As<Role>();
+        const Ref<PVPBattleRoleInfo> stats = role ? role->Stats() : nullptr;
+        if (!stats || !stats->weaponInfo) return hurtValue = 0;
+        values = New<GVEDefenderBattleRoleInfo>(shooter, stats->weaponInfo, stats->equipedInfoDir,
+                                                List<Ref<PlayerMagicka>>{}, stats->name, stats->icon);
+    }
+    hurtValue = values->GetHurtDamage(this, arrow, part);
+    critical = values->isCritical;
     return hurtValue;
 }
 

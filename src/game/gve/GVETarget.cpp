@@ -1,11 +1,16 @@
 #include "game/gve/GVETarget.h"
 
+#include "engine/physics/Collider.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
+#include "game/core/pools/EffectController.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/GVETables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/GVEController.h"
@@ -254,7 +259,156 @@ void GVECrystalView::ShowShockWave() {
                                                             }});
 }
 
+// Obstacles
+
+Ref<GVEObstacle> GVEObstacle::Create(const Ref<GVEObstacleData>& data) {
+    switch (data->obstacleType) {
+        case ObstacleType::GVEObstacle_A: return New<GVEObstacle_A>(data);
+        case ObstacleType::GVEObstacle_B: return New<GVEObstacle_B>(data);
+        case ObstacleType::GVEObstacle_C: return New<GVEObstacle_C>(data);
+    }
+    return nullptr;
+}
+
+void GVEObstacle::Init() {
+    // A level names only rows that exist.
+    magickaMonsterData = Table<MagickaMonsterData>().WithID(data->dataID);
+    if (!magickaMonsterData)
+        throw Error(Format("A defence obstacle names the row {0}, which is missing", data->dataID));
+    maxHp = static_cast<int>(magickaMonsterData->hp);
+    InitCommon();
+}
+
+void GVEObstacle::OnHpChanged() {
+    // TODO(gve): the HUD shows the obstacle's icon at `tipOffset` above its model while it stands, and removes it
+    // at its fall, once the defence's HUD exists.
+}
+
+void GVEObstacle::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
+    GVETarget::Hurt(attacker, hitMaterial, arrow);
+    // Every blow stirs it, also one that its shield or its kind turned away.
+    if (!isDead) StrikeBack();
+}
+
+List<Ref<AIBase>> GVEObstacle::EnemiesWithin(float range) const {
+    List<Ref<AIBase>> near;
+    const Ref<Entity> self = view();
+    const Ref<BattleGVEAIController> monsters = Monsters();
+    if (!self || !monsters) return near;
+    for (const Ref<AIBase>& ai : monsters->curAIList) {
+        if (ai && !ai->isDead && ai->view() && Distance(ai->view()->Position(), self->Position()) < range) near.Add(ai);
+    }
+    return near;
+}
+
+void GVEObstacle_B::Init() {
+    GVEObstacle::Init();
+    electricityTimer = magickaMonsterData->property1;
+    electricityCD = magickaMonsterData->property2;
+    electricityRange = magickaMonsterData->property3;
+}
+
+void GVEObstacle_B::StrikeBack() {
+    if (electricityInCD) return;
+    for (const Ref<AIBase>& ai : EnemiesWithin(electricityRange)) {
+        if (const auto states = ai->GetElement<SpecialStateElement>()) {
+            states->AddTimerState(SpecialStateID::Shock, electricityTimer, {Value(electricityAddValue)});
+        }
+    }
+    if (const auto shown = targetView().As<GVEObstacleView_B>()) {
+        if (const Ref<Entity> circle = shown->attackObj.Lock()) {
+            circle->SetLocalScale({electricityRange, 1, electricityRange});
+            circle->SetActive(true);
+            ring.Stop();
+            ring = Delay::Seconds(kRingSeconds, {shown, [shown] {
+                                                     if (const Ref<Entity> shownRing = shown->attackObj.Lock())
+                                                         shownRing->SetActive(false);
+                                                 }});
+        }
+    }
+    electricityInCD = true;
+    rest.Stop();
+    rest = Delay::Seconds(electricityCD, {this, [this] { electricityInCD = false; }});
+}
+
+void GVEObstacle_C::Init() {
+    GVEObstacle::Init();
+    attackCD = magickaMonsterData->property4;
+    attackRange = magickaMonsterData->property2;
+    dizzinessTimer = magickaMonsterData->property3;
+    attackNumber = magickaMonsterData->property1;
+}
+
+namespace {
+
+/// A bolt of the effects' pool goes back to it after its play; one made here is destroyed.
+Routine FlyBolt(Ref<Entity> bolt, bool owned, Vec3 from, Weak<AIBase> aim, float stun) {
+    for (float t = 0; t < GVEObstacle_C::kBoltSeconds; t += Time::Delta()) {
+        const Ref<AIBase> enemy = aim.Lock();
+        if (!bolt || !enemy) break;
+        const Ref<IRoleView> points = enemy->roleView();
+        const Ref<Entity> head = points ? points->GetHeadPoint() : nullptr;
+        const Vec3 to = head ? head->Position() : (enemy->view() ? enemy->view()->Position() : from);
+        bolt->SetPosition(Lerp(from, to, t / GVEObstacle_C::kBoltSeconds));
+        co_await NextFrame();
+    }
+    const Ref<AIBase> enemy = aim.Lock();
+    if (enemy && !enemy->isDead) {
+        if (const auto states = enemy->GetElement<SpecialStateElement>()) {
+            states->AddTimerState(SpecialStateID::Shock, stun);
+        }
+    }
+    if (bolt && owned) bolt->Destroy();
+    if (bolt && !owned) bolt->SetActive(false);
+}
+
+}  // namespace
+
+void GVEObstacle_C::StrikeBack() {
+    if (skillInCD) return;
+    targetAl = EnemiesWithin(attackRange);
+    const int count = targetAl.Count();
+    if (attackNumber > 0 && attackNumber < static_cast<float>(count)) {
+        for (int index = 0; static_cast<float>(index) < attackNumber; ++index) {
+            std::swap(targetAl[index], targetAl[Random::Range(index, count)]);
+        }
+    }
+    if (attackNumber > 0) {
+        const int bolts = std::min(count, static_cast<int>(std::ceil(attackNumber)));
+        const auto shown = targetView().As<GVEObstacleView_C>();
+        const Ref<Entity> start = shown ? shown->attackPoint.Lock() : nullptr;
+        const Vec3 from = start ? start->Position() : (view() ? view()->Position() : Vec3(0));
+        for (int index = 0; index < bolts; ++index) {
+            const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>();
+            const Ref<EffectPlay> played =
+                effects ? effects->Play(EffectName::FangYuTa_C_GongJi, from, Vec3(0, 0, 1)) : nullptr;
+            Ref<Entity> bolt = played && played->effect ? Ref<Entity>(played->effect->entity) : nullptr;
+            const bool owned = !bolt;
+            if (owned) bolt = Entity::Create("Bolt");
+            bolt->SetLocalScale(Vec3(kBoltScale));
+            StartRoutine(FlyBolt(bolt, owned, from, targetAl[index], dizzinessTimer));
+        }
+    }
+    skillInCD = true;
+    rest.Stop();
+    rest = Delay::Seconds(attackCD, {this, [this] { skillInCD = false; }});
+}
+
+void GVEObstacleView::BeDead() {
+    if (const Ref<Collider> solid = entity->GetInChildren<Collider>()) solid->SetEnabled(false);
+    if (const Ref<Entity> alive = aliveObj.Lock()) alive->SetActive(false);
+    if (const Ref<Entity> dead = deadObj.Lock()) dead->SetActive(true);
+    AudioController::Instance().PlayOneShot(AudioName::PaoTai_Broken, entity->Position());
+    sinking = Delay::Seconds(
+        kSinkAfterSeconds,
+        {this, [this] { entity->TweenPosition(Axis::Y, entity->Position().y - kSinkDepth, kSinkSeconds); }});
+    gone = Delay::Seconds(kGoneAfterSeconds, {this, [this] { entity->Destroy(); }});
+}
+
 REGISTER_CLASS(GVETargetView);
 REGISTER_CLASS(GVECrystalView);
+REGISTER_CLASS(GVEObstacleView);
+REGISTER_CLASS(GVEObstacleView_B);
+REGISTER_CLASS(GVEObstacleView_C);
 
 }  // namespace game

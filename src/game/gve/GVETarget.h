@@ -5,6 +5,7 @@
 
 namespace game {
 
+class AIBase;
 class GVETargetView;
 class SpecialStateElement;
 class ISpecialState;
@@ -127,6 +128,117 @@ private:
     void Break();
 
     RoutineHandle breaking, waving;
+};
+
+}  // namespace game
+
+namespace game {
+
+struct MagickaMonsterData;
+
+/// An obstacle that the level places in the monsters' way; its row gives its hit points. The battle goes on without
+/// it.
+class GVEObstacle : public GVETarget {
+public:
+    Vec3 tipOffset{0, 7, 0};
+    Ref<MagickaMonsterData> magickaMonsterData;
+
+    using GVETarget::GVETarget;
+    /// The obstacle of the record's kind.
+    static Ref<GVEObstacle> Create(const Ref<GVEObstacleData>& data);
+    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
+
+protected:
+    void Init() override;
+    void OnHpChanged() override;
+    /// What the kind does after a hit that leaves it standing.
+    virtual void StrikeBack() {}
+    /// The living monsters whose views are nearer than `range` to this one's, in the battle's order.
+    List<Ref<AIBase>> EnemiesWithin(float range) const;
+};
+
+class GVEObstacle_A : public GVEObstacle {
+public:
+    using GVEObstacle::GVEObstacle;
+};
+
+/// Shocks every monster near it when it is hit, then rests.
+class GVEObstacle_B : public GVEObstacle {
+public:
+    static constexpr float kRingSeconds = 1;
+
+    float electricityTimer = 0, electricityCD = 0, electricityRange = 0, electricityAddValue = 0.2f;
+    bool electricityInCD = false;
+
+    using GVEObstacle::GVEObstacle;
+
+protected:
+    void Init() override;
+    void StrikeBack() override;
+
+private:
+    RoutineHandle rest, ring;
+};
+
+/// Sends stunning bolts at a few of the monsters near it when it is hit, then rests.
+class GVEObstacle_C : public GVEObstacle {
+public:
+    static constexpr float kBoltSeconds = 1;
+    static constexpr float kBoltScale = 2.5f;
+
+    float attackCD = 0, attackRange = 0, dizzinessTimer = 0, attackNumber = 0;
+    bool skillInCD = false;
+    List<Ref<AIBase>> targetAl;
+
+    using GVEObstacle::GVEObstacle;
+
+protected:
+    void Init() override;
+    void StrikeBack() override;
+
+private:
+    RoutineHandle rest;
+};
+
+class GVEObstacleView : public GVETargetView {
+public:
+    static constexpr float kSinkAfterSeconds = 5;
+    static constexpr float kSinkSeconds = 3;
+    static constexpr float kSinkDepth = 5;
+    static constexpr float kGoneAfterSeconds = 8;
+
+    Weak<Entity> aliveObj, deadObj;
+
+    void Describe(Fields& fields) override {
+        GVETargetView::Describe(fields);
+        FIELDS(aliveObj, deadObj);
+    }
+    void BeDead() override;
+
+private:
+    RoutineHandle sinking, gone;
+};
+
+class GVEObstacleView_B : public GVEObstacleView {
+public:
+    /// The discharge's ring.
+    Weak<Entity> attackObj;
+
+    void Describe(Fields& fields) override {
+        GVEObstacleView::Describe(fields);
+        FIELDS(attackObj);
+    }
+};
+
+class GVEObstacleView_C : public GVEObstacleView {
+public:
+    /// Where the bolts start.
+    Weak<Entity> attackPoint;
+
+    void Describe(Fields& fields) override {
+        GVEObstacleView::Describe(fields);
+        FIELDS(attackPoint);
+    }
 };
 
 }  // namespace game

@@ -9,8 +9,9 @@ namespace game {
 
 void GVEPlayerRoleFunc::Init(const Ref<RoleInfo>& info) {
     PlayerRoleFuncBase::Init(info);
-    // TODO(gve): the defence's falcon, magicka and suit skill elements, and the defence values of the role (weapon,
-    // suit, magicka, name, head), which price its hits on monsters.
+    // TODO(gve): the defence's falcon, magicka and suit skill elements, and `GVEDefenderBattleRoleInfo` as the role's
+    // battle values (weapon, suit, magicka, name, head) once the weapons read their figures through it rather than
+    // through `Role::Stats`; until then a monster prices the role's hits by defence values made from its weapon.
     const auto stats = New<PVPBattleRoleInfo>(parent);
     stats->weaponInfo = WeaponSystem::Instance().currentWeapon;
     parent->battleRoleInfo = stats;

@@ -68,8 +68,9 @@ TEST_F(GatlingBoss, HisGunHisDrumAndHisTruckEachFallToTheRightBlow) {
     Strike(boss);
     EXPECT_EQ(boss->hp, 3);
 
+    const Vec3 stood = boss->view()->Position();
     ASSERT_TRUE(RunUntil([&] { return PhaseOf(boss) == "DriveState"; }, 8));
-    EXPECT_EQ(boss->view()->Position(), Vec3(0));
+    EXPECT_EQ(boss->view()->Position(), stood) << "with no truck of his own to drive, he stays where he stood";
     const Ref<AIBase> truck = Spawn(kTruck);
     truck.As<C13_Boss_Pickup>()->boss = boss.As<Chapter13_boss01>();
     Strike(truck, "Shell");

@@ -116,11 +116,12 @@ TEST_F(GunBosses, TheWardenIsOnlyHurtInTheOpenAndBlocksArrowsWhileHeRolls) {
     EXPECT_TRUE(warden->AiCtrl->FightingCtrl->IsDefined);
 
     Strike(warden, PartOf(warden, "Head"));
-    EXPECT_TRUE(blocked.IsEmpty()) << "behind cover an arrow is ignored silently";
-    warden->playEludeAnim = true;
-    Strike(warden, PartOf(warden, "Head"));
-    EXPECT_EQ(blocked, (List<std::string>{"killway11"}));
+    EXPECT_EQ(blocked, (List<std::string>{"killway11"})) << "his first burst is broken like the others";
     EXPECT_FALSE(warden->OnAttack) << "a blocked arrow stops his shooting";
+    warden->OnAttack = true;
+    warden->playEludeAnim = false;
+    Strike(warden, PartOf(warden, "Head"));
+    EXPECT_EQ(blocked.Count(), 1) << "behind cover, outside a burst, an arrow is ignored silently";
     EXPECT_FALSE(warden->isDead);
 
     using Way = PrisonWarden::EludeDirection;

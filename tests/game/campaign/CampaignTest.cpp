@@ -34,7 +34,7 @@ TEST_F(CampaignModel, AWinOpensTheNextMissionAndKeepsTheBestStars) {
     EXPECT_LT(Find(100101)->GoldFor(false), Find(100101)->GoldFor(true));
 }
 
-TEST_F(CampaignModel, EachMissionOfTheFirstTwoChaptersOpensInTurnAndTheThirdStaysLocked) {
+TEST_F(CampaignModel, EachMissionOfTheFirstThreeChaptersOpensInTurnAndTheFourthStaysLocked) {
     // A rebels' mission stays open after a win, so each is played once.
     const auto isOpen = [](const Ref<Mission>& mission) { return mission->station == MissionStation::Running; };
     List<int> won;
@@ -45,11 +45,12 @@ TEST_F(CampaignModel, EachMissionOfTheFirstTwoChaptersOpensInTurnAndTheThirdStay
         won.Add(next->missionID);
         next->SkipMission();
     }
-    for (const int id : {200103, 600101, 700101, 300101, 1500101, 100210, 200201, 200204, 600201, 700201})
+    for (const int id : {200103, 600101, 700101, 300101, 1500101, 100210, 200201, 200204, 600201, 700201, 100301,
+                         100310, 200301, 200304, 600301, 700301})
         EXPECT_TRUE(won.Contains(id)) << id;
-    for (const int id : won) EXPECT_LE(Find(id)->chapterID, 102) << id;
-    EXPECT_TRUE(Campaign().GetChapter(102)->IsUnLock());
-    EXPECT_FALSE(Campaign().GetChapter(103)->IsUnLock());
+    for (const int id : won) EXPECT_LE(Find(id)->chapterID, 103) << id;
+    EXPECT_TRUE(Campaign().GetChapter(103)->IsUnLock());
+    EXPECT_FALSE(Campaign().GetChapter(104)->IsUnLock());
 }
 
 TEST_F(CampaignModel, EitherEndOfTheFirstChapterOpensTheSecond) {
@@ -73,6 +74,23 @@ protected:
 TEST_F(SaveFromBeforeTheSecondChapter, FindsItOpen) {
     EXPECT_EQ(Find(100201)->station, MissionStation::Running);
     EXPECT_EQ(Campaign().GetNearestChapter()->chapterID, 102);
+}
+
+/// A save from before the third chapter opened after the second chapter's governor: him beaten, the chapter locked.
+class SaveFromBeforeTheThirdChapter : public CampaignModel {
+protected:
+    void SetUp() override {
+        EarlierRun([] {
+            Find(600201)->StoreStation(MissionStation::Complete);
+            Find(100301)->StoreStation(MissionStation::Locked);
+        });
+        Launch();
+    }
+};
+
+TEST_F(SaveFromBeforeTheThirdChapter, FindsItOpen) {
+    EXPECT_EQ(Find(100301)->station, MissionStation::Running);
+    EXPECT_EQ(Find(600201)->station, MissionStation::Complete) << "the governor stays beaten";
 }
 
 /// A save from before the first governor and the second wanted list had rows: what opens them already won.

@@ -433,4 +433,40 @@ TEST_F(DefenceBattle, TheCrystalTakesOnlyFixedBlowsAndItsShieldSoaksThemWholeUnt
     EXPECT_EQ(crystal->hp, full);
 }
 
+TEST_F(DefenceBattle, TheObstaclesStandByTheirRowsAPylonShocksOnlyOnceInItsRestAndAFallDecidesNothing) {
+    EnterFromPanel(kBronzeLevel);
+    const List<Ref<GVETarget>>& obstacles = Units()->obstavleList;
+    ASSERT_EQ(obstacles.Count(), Battle().LevelInfo()->obstacleList.Count());
+    ASSERT_TRUE(RunUntil([&] { return obstacles.All([](const Ref<GVETarget>& each) { return each->view(); }); }, 2));
+    const auto pylon =
+        obstacles.Find([](const Ref<GVETarget>& each) { return each.Is<GVEObstacle_B>(); }).As<GVEObstacle_B>();
+    ASSERT_TRUE(pylon);
+    EXPECT_EQ(pylon->hp, pylon->magickaMonsterData->hp);
+    ASSERT_GT(pylon->electricityRange, 0);
+
+    const auto Standing = [] {
+        return Units()->curAIList.Where([](const Ref<AIBase>& ai) { return !ai->isDead && ai->aiView; });
+    };
+    ASSERT_TRUE(RunUntil([&] { return Standing().Count() >= 2; }, 10));
+    const Ref<AIBase> near = Standing()[0], far = Standing()[1];
+    near->view()->SetPosition(pylon->view()->Position() + Vec3(pylon->electricityRange / 2, 0, 0));
+    far->view()->SetPosition(pylon->view()->Position() + Vec3(pylon->electricityRange + 1, 0, 0));
+    const auto Shocked = [](const Ref<AIBase>& ai) { return SpecialStateElement::Holds(ai, SpecialStateID::Shock); };
+    pylon->ValueHurt(1);
+    EXPECT_TRUE(Shocked(near));
+    EXPECT_FALSE(Shocked(far));
+    EXPECT_EQ(pylon->hp, pylon->magickaMonsterData->hp - 1);
+    near->GetElement<SpecialStateElement>()->RemoveState(SpecialStateID::Shock);
+    pylon->Hurt(nullptr, HitMaterial::Body, nullptr);
+    EXPECT_FALSE(Shocked(near)) << "it rests after a discharge, whatever the blow";
+
+    const Ref<GVETarget> crystal = Units()->gveTarget;
+    for (const Ref<GVETarget>& obstacle : obstacles) obstacle->ValueHurt(kLethal);
+    EXPECT_TRUE(obstacles.All([](const Ref<GVETarget>& each) { return each->isDead && each->hp == 0; }));
+    EXPECT_FALSE(Battle().gameIsEnd);
+    EXPECT_FALSE(crystal->isDead);
+    EXPECT_TRUE(pylon->view()->FindDescendant("Dead")->IsActiveSelf());
+    EXPECT_FALSE(pylon->view()->FindDescendant("Alive")->IsActiveSelf());
+}
+
 }  // namespace game

@@ -19,8 +19,7 @@ namespace game {
 namespace {
 
 constexpr float kFullShield = 3;
-/// Where the shield stands in the summoner's hall, and how high it drops from.
-constexpr Vec3 kShieldPlace{0, 0, -10.27494f};
+/// How high the shield drops from.
 constexpr float kShieldDrop = 4.5f;
 constexpr float kDropSeconds = 3;
 constexpr float kSummonDestroyed = 10;
@@ -130,6 +129,8 @@ void BOSS_Faraday::Dispose() {
 }
 
 void FaradayShield::OnCreate() {
+    // It stands where the level put it; a restart and a new drop bring it back there.
+    place = entity->Position();
     selfCollider = entity->Get<Collider>();
     hitCollider = selfCollider;
     meshRenderer = entity->GetInChildren<MeshRenderer>();
@@ -151,7 +152,7 @@ void FaradayShield::Show(bool shown) {
 
 void FaradayShield::OnRestart() {
     tweener.Kill();
-    entity->SetPosition(kShieldPlace);
+    entity->SetPosition(place);
     Paint(blue);
     Show(true);
 }
@@ -159,16 +160,16 @@ void FaradayShield::OnRestart() {
 void FaradayShield::OnShieldStart() {
     hp = kFullShield;
     Paint(blue);
-    entity->SetPosition(kShieldPlace);
+    entity->SetPosition(place);
     OnShieldValueChange(hp);
 }
 
 void FaradayShield::OpenShield() {
     hp = kFullShield;
     Show(true);
-    entity->SetPosition(kShieldPlace + kUp * kShieldDrop);
+    entity->SetPosition(place + kUp * kShieldDrop);
     tweener.Kill();
-    tweener = entity->TweenPosition(Axis::Y, kShieldPlace.y, kDropSeconds);
+    tweener = entity->TweenPosition(Axis::Y, place.y, kDropSeconds);
     OnShieldValueChange(hp);
     ResetShield();
 }

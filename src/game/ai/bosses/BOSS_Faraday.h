@@ -88,6 +88,8 @@ private:
     void Show(bool shown);
 
     float hp = 3;
+    /// Where the level put it, to which it drops back.
+    Vec3 place{0};
     Weak<Collider> selfCollider;
     Weak<MeshRenderer> meshRenderer;
     Tween tweener;

@@ -201,8 +201,17 @@ Routine ThrowEvacuateState::Script() {
 void DriveState::StateBegin() {
     Log::Info("{} begins", StateName);
     if (!boss || !boss->aiView) return;
-    boss->view()->SetPosition(Vec3(0));
-    boss->view()->SetEuler(Vec3(0));
+    // He takes the wheel of the truck that he called, and rides with it; without one he stays where he stands.
+    for (const Weak<AIBase>& summon : boss->curSummons) {
+        const Ref<C13_Boss_Pickup> truck = summon.Lock().As<C13_Boss_Pickup>();
+        const Ref<VehicleTransform> seats = truck ? truck->aiView.Lock().As<VehicleTransform>() : nullptr;
+        if (const Ref<Entity> seat = seats ? seats->ZJS.Lock() : nullptr) {
+            boss->view()->SetParent(seat);
+            boss->view()->SetLocalPosition(Vec3(0));
+            boss->view()->SetLocalEuler(Vec3(0));
+            return;
+        }
+    }
 }
 
 void Chapter13_boss01::Construct() {

@@ -32,6 +32,9 @@ void PrisonWarden::OnViewObjectLoaded(const Ref<AITransform>& model) {
     boss03MonoConfig = view()->Get<Boss03MonoConfig>();
     if (HasCtrls()) AiCtrl->FightingCtrl->IsDefined = true;
     eludeDirection = EludeDirection::Right;
+    // His first burst, from behind the right shelter, is broken by an arrow as every later one is: otherwise nothing
+    // could stop its last shot.
+    playEludeAnim = true;
     if (const Ref<Animator> animator = HasCtrls() ? AiCtrl->AnimCtrl->animator.Lock() : nullptr) {
         animator->Play("Base.Move.Boss3_Y_YF", 0, 1);
     }

@@ -256,7 +256,6 @@ private:
         return target && !target->isDead ? target->view() : nullptr;
     }
 
-    // TODO(pvp): a bot turns at its own finding speed.
     void OnStart() override {
         rotationSpeed = ActionOwner->AiInfo->turnSpeed;
         if (rotationSpeed == 0) Log::Warning("Actor {} has no turning speed", ActionOwner->AiInfo->ID);

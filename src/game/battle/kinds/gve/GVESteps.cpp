@@ -88,9 +88,10 @@ Ref<GVEBattleProcess> GVEInitTarget::Run() {
         place->position = level->targetPos;
         place->modelName = ToString(level->targetModel);
         units->gveTarget = New<GVECrystal>(place);
+        for (const Ref<GVEObstacleData>& record : level->obstacleList) {
+            if (const Ref<GVEObstacle> obstacle = GVEObstacle::Create(record)) units->obstavleList.Add(obstacle);
+        }
     }
-    // TODO(gve): an obstacle of its kind's class for each record of the level's obstacle list, which the AI control
-    // keeps in `obstavleList`; until the obstacles are built, the level's records stand empty.
     Done();
     return this;
 }

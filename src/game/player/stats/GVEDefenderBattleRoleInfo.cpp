@@ -1,0 +1,132 @@
+#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
+
+#include "game/core/util/Parsing.h"
+#include "game/data/tables/Constant.h"
+#include "game/gve/magicka/PlayerMagicka.h"
+#include "game/player/arrows/ArrowBase.h"
+#include "game/player/elements/SpecialStateElement.h"
+#include "game/progression/equipment/EquipmentInfo.h"
+#include "game/progression/weapons/WeaponInfo.h"
+
+namespace game {
+namespace {
+
+float ArrowStateSum(const Ref<IArrow>& arrow, SpecialStateID id) {
+    const auto shot = arrow.As<ArrowBase>();
+    if (!shot) return 0;
+    float sum = 0;
+    for (const Ref<ArrowSpecialState>& state : shot->buffInfo.arrowSpecialState) {
+        if (state && state->specialStateID == id) sum += state->value;
+    }
+    return sum;
+}
+
+}  // namespace
+
+GVEDefenderBattleRoleInfo::GVEDefenderBattleRoleInfo(const Ref<IRole>& owner, Ref<WeaponInfo> weaponInfo,
+                                                     OrderedMap<EquipmentType, Ref<EquipmentInfo>> equipedInfoDir,
+                                                     List<Ref<PlayerMagicka>> equipedMagicka, std::string name,
+                                                     Ref<Sprite> icon)
+    : owner(owner),
+      equipedInfoDir(std::move(equipedInfoDir)),
+      equipedMagicka(std::move(equipedMagicka)),
+      name(std::move(name)),
+      icon(std::move(icon)),
+      weaponInfo(std::move(weaponInfo)) {}
+
+Ref<GVEDefenderBattleRoleInfo> GVEDefenderBattleRoleInfo::Of(const Ref<IRole>& role) {
+    return role ? role->battleRoleInfo.As<GVEDefenderBattleRoleInfo>() : nullptr;
+}
+
+// The weapon
+
+float GVEDefenderBattleRoleInfo::GetDamage() const { return weaponInfo ? weaponInfo->GetDamage() : 0; }
+float GVEDefenderBattleRoleInfo::GetRange() const { return weaponInfo ? weaponInfo->GetUiRange() : 0; }
+float GVEDefenderBattleRoleInfo::GetStability() const { return weaponInfo ? weaponInfo->GetStability() : 0; }
+float GVEDefenderBattleRoleInfo::GetReloadTime() const { return weaponInfo ? weaponInfo->GetReloadTime() : 0; }
+float GVEDefenderBattleRoleInfo::GetFullBowTime() const { return weaponInfo ? weaponInfo->GetFullBowTime() : 0; }
+float GVEDefenderBattleRoleInfo::GetArrowSpeed() const { return weaponInfo ? weaponInfo->GetUiArrowSpeed() : 0; }
+int GVEDefenderBattleRoleInfo::GetMaxArrow() const { return weaponInfo ? weaponInfo->GetMaxArrow() : 0; }
+
+float GVEDefenderBattleRoleInfo::GetShotInterval() const {
+    if (!weaponInfo) return 0;
+    const float interval = weaponInfo->GetShotInterval();
+    if (weaponInfo->type == WeaponType::CompositeArch) return interval / (1 + GetChangedShotIntervalPercent());
+    return interval;
+}
+
+// Magicka
+
+// TODO(gve): each of these sums the owner's magicka element over its magicka for the hit, once combatants carry
+// one; until then a fighter's magicka change nothing.
+float GVEDefenderBattleRoleInfo::GetCriticalChance(const Ref<IRole>&, const Ref<IArrow>&, HitMaterial) const {
+    return 0;
+}
+float GVEDefenderBattleRoleInfo::GetAttackChangedDamagePercent(const Ref<IRole>&, const Ref<IArrow>&,
+                                                               HitMaterial) const {
+    return 0;
+}
+float GVEDefenderBattleRoleInfo::GetWeakPercent(const Ref<IRole>&, const Ref<IArrow>&, HitMaterial) const { return 0; }
+float GVEDefenderBattleRoleInfo::GetChangedLimbPowerPercent(const Ref<IRole>&, const Ref<IArrow>&, HitMaterial) const {
+    return 0;
+}
+float GVEDefenderBattleRoleInfo::GetChangedShotIntervalPercent() const { return 0; }
+float GVEDefenderBattleRoleInfo::GetMagicka_Proficient() const { return 0; }
+
+// A hit's price
+
+bool GVEDefenderBattleRoleInfo::IsAttackCritical(float chance) { return Random::Value() < chance; }
+
+float GVEDefenderBattleRoleInfo::Value(std::string Constant::* column) const {
+    return ConstantData ? Util::ToFloat((*ConstantData).*column) : 0;
+}
+
+float GVEDefenderBattleRoleInfo::HeadShotPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
+                                                 HitMaterial hitMaterial) const {
+    if (hitMaterial != HitMaterial::Head) return 1;
+    return Value(&Constant::value1) + GetChangedLimbPowerPercent(sufferer, arrow, HitMaterial::Head);
+}
+
+float GVEDefenderBattleRoleInfo::GetAttackCriticalPercent() const {
+    // TODO(gve): a critical hit adds the magicka element's change of defence value for the hit.
+    return Value(&Constant::value2);
+}
+
+float GVEDefenderBattleRoleInfo::GetArrowChangePower(const Ref<IArrow>& arrow) {
+    return ArrowStateSum(arrow, SpecialStateID::NextArrowPower);
+}
+
+float GVEDefenderBattleRoleInfo::GetArrowChangePower1(const Ref<IArrow>& arrow) {
+    return ArrowStateSum(arrow, SpecialStateID::NextArrowDamagePercent);
+}
+
+float GVEDefenderBattleRoleInfo::WeaponDamageParent() const {
+    switch (weaponInfo ? weaponInfo->type : WeaponType::None) {
+        case WeaponType::CompositeArch: return Value(&Constant::value3);
+        case WeaponType::HandArch: return Value(&Constant::value4);
+        case WeaponType::Hidden: return Value(&Constant::value5);
+        default: return 1;
+    }
+}
+
+float GVEDefenderBattleRoleInfo::MagickaShockPercent(const Ref<IRole>& sufferer) const {
+    return SpecialStateElement::Holds(sufferer, SpecialStateID::Shock) ? Value(&Constant::value7) : 0;
+}
+
+float GVEDefenderBattleRoleInfo::GetHurtDamage(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
+                                               HitMaterial hitMaterial) {
+    ConstantData = Constant::Of(ConstantGroup::GVECombat);
+    CriticalChance = GetCriticalChance(sufferer, arrow, hitMaterial);
+    isCritical = IsAttackCritical(CriticalChance);
+    const float weapon = GetDamage();
+    const float head = HeadShotPercent(sufferer, arrow, hitMaterial);
+    const float critical = GetAttackCriticalPercent();
+    const float changed = GetAttackChangedDamagePercent(sufferer, arrow, hitMaterial);
+    const float power = GetArrowChangePower(arrow), power1 = GetArrowChangePower1(arrow);
+    const float weak = GetWeakPercent(sufferer, arrow, hitMaterial);
+    const float factor = WeaponDamageParent();
+    const float shock = MagickaShockPercent(sufferer);
+    return (1 + weak) * (1 + shock) * critical * head * (weapon * factor * (1 + changed + power + power1));
+}
+
+}  // namespace game

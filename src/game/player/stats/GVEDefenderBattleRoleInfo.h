@@ -1,0 +1,83 @@
+#pragma once
+
+#include "game/data/enums/RoleEnums.h"
+#include "game/player/IRole.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace game {
+
+class EquipmentInfo;
+class IArrow;
+class PlayerMagicka;
+class WeaponInfo;
+struct Constant;
+enum class HitMaterial : int;
+
+/// The defence values of a fighter of a defence battle, the player or a computer defender: its weapon's figures,
+/// its suit, its magicka, its name and head, and the price of each of its hits on a monster.
+class GVEDefenderBattleRoleInfo : public Object, public IBattleRoleInfo {
+public:
+    /// The firing place it stands at, from 0.
+    int positionIndex = 0;
+    Weak<IRole> owner;
+    OrderedMap<EquipmentType, Ref<EquipmentInfo>> equipedInfoDir;
+    List<Ref<PlayerMagicka>> equipedMagicka;
+    bool IsInvincibleAfterHurt = false;
+    std::string name;
+    Ref<Sprite> icon;
+    Ref<WeaponInfo> weaponInfo;
+    /// The chance that a reload is skipped.
+    float ignoreReload = 0;
+    // Of the last hit priced
+    bool isCritical = false;
+    float CriticalChance = 0;
+    Ref<Constant> ConstantData;
+
+    GVEDefenderBattleRoleInfo(const Ref<IRole>& owner, Ref<WeaponInfo> weaponInfo,
+                              OrderedMap<EquipmentType, Ref<EquipmentInfo>> equipedInfoDir,
+                              List<Ref<PlayerMagicka>> equipedMagicka, std::string name, Ref<Sprite> icon);
+
+    static Ref<GVEDefenderBattleRoleInfo> Of(const Ref<IRole>& role);
+
+    /// A fighter is never struck down in a defence.
+    float GetMaxHp() const override { return 1; }
+    float GetDamage() const;
+    float GetRange() const;
+    float GetStability() const;
+    float GetReloadTime() const;
+    float GetFullBowTime() const;
+    float GetArrowSpeed() const;
+    int GetMaxArrow() const;
+    /// A composite bow's shortens with its magicka.
+    float GetShotInterval() const;
+    /// What one hit of this fighter's does to the monster `sufferer`; decides and keeps whether it is critical.
+    float GetHurtDamage(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial);
+
+    // What the magicka change; 0 without a magicka element.
+    float GetCriticalChance(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial) const;
+    float GetAttackChangedDamagePercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
+                                        HitMaterial hitMaterial) const;
+    float GetWeakPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial) const;
+    float GetChangedLimbPowerPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
+                                     HitMaterial hitMaterial) const;
+    float GetChangedShotIntervalPercent() const;
+    float GetMagicka_Proficient() const;
+
+    static bool IsAttackCritical(float chance);
+    // The factors of a hit's price
+    float HeadShotPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial) const;
+    float GetAttackCriticalPercent() const;
+    /// The shots' bonuses that the arrow carries; 0 for a hit record.
+    static float GetArrowChangePower(const Ref<IArrow>& arrow);
+    static float GetArrowChangePower1(const Ref<IArrow>& arrow);
+    float WeaponDamageParent() const;
+    float MagickaShockPercent(const Ref<IRole>& sufferer) const;
+
+private:
+    float Value(std::string Constant::* column) const;
+};
+
+}  // namespace game
