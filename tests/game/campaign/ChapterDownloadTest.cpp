@@ -45,7 +45,7 @@ protected:
     static std::string Layouts() { return HUtils::DataPathWithPlatform() + "leveldata/leveldata2"; }
     static Ref<WeaponInfo> Bow() { return WeaponSystem::Instance().GetWeapon(kChapterBow); }
     static std::string BowFile() { return HUtils::DataPathWithPlatform() + "weapon/" + ToLower(Bow()->name); }
-    static bool NeedsTheChapter() { return ChapterHotLandDownloadQueue::Instance().NeedDownload(2); }
+    static bool NeedsTheChapter() { return !ChapterHotLandDownloadQueue::IsPathDownloaded("chapter2"); }
 
     /// Level select, on the second chapter, which the first one's missions have opened.
     void OpenTheSecondChapter() {

@@ -146,9 +146,16 @@ private:
 
     // The buffer's aura
 
+    /// Every approaching zombie asks each frame: the horde shares one search a frame, not one each.
     static List<Ref<AIBase>> Buffers() {
-        return Battlefield::Actors(
-            [](const Ref<AIBase>& ai) { return ai->AiInfo->subType == AISubType::Zombie_Buffer; });
+        static BattleStatic<int64_t> searchedAt{-1};
+        static BattleStatic<List<Ref<AIBase>>> found;
+        if (searchedAt.Get() != Time::FrameCount()) {
+            found = Battlefield::Actors(
+                [](const Ref<AIBase>& ai) { return ai->AiInfo->subType == AISubType::Zombie_Buffer; });
+            searchedAt = Time::FrameCount();
+        }
+        return found;
     }
 
     void FollowAura() {

@@ -23,12 +23,17 @@ void ChapterDownloadPanel::Refresh() {
     SetShown(downLoadBtn, !underWay);
     fillImage->SetFillAmount(queue.CurrentProgress());
     sizeText->SetText(fmt::format("{:.2f} / {:.2f} MB", queue.CurrentDownloadedMB(), queue.CurrentTotalMB()));
-    countText->SetText(Format("({0}/{1})", queue.CompletedPackageCount + 1, std::max(queue.RequiredPackageCount, 1)));
+    const int total = std::max(requested, 1);
+    const int done = std::max(requested - MissingChapterPaths().Count(), 0);
+    countText->SetText(Format("({0}/{1})", std::min(done + 1, total), total));
 }
 
 void ChapterDownloadPanel::OnClickDownLoadBtn() {
     if (Queue::Instance().IsDownloading()) return ShowFlyTip(Tr("download21"));
-    Queue::Instance().StartDownload(CurrentChapter()->index);
+    // The chapter's own packages only: the landings' come with their window.
+    const List<std::string> missing = MissingChapterPaths();
+    requested = missing.Count();
+    for (const std::string& path : missing) Queue::Instance().EnqueueSinglePath(path, true);
     Refresh();
 }
 

@@ -26,6 +26,8 @@ private:
     void OnPackageFailed();
 
     Ref<ChapterHotLandDownloadQueue::Listener> listener;
+    /// The packages that the last request asked for.
+    int requested = 0;
 };
 
 }  // namespace game

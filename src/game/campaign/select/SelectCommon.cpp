@@ -6,10 +6,17 @@
 
 namespace game {
 
-bool IsCurrentChapterNeedDownload() {
-    const int index = CurrentChapter()->index;
-    return index > 1 && ChapterHotLandDownloadQueue::Instance().NeedDownload(index);
+List<std::string> MissingChapterPaths() {
+    using Queue = ChapterHotLandDownloadQueue;
+    List<std::string> missing;
+    for (int chapter = 2; chapter <= CurrentChapter()->index; ++chapter) {
+        const std::string path = Queue::GetChapterPath(chapter);
+        if (!Queue::IsPathDownloaded(path)) missing.Add(path);
+    }
+    return missing;
 }
+
+bool IsCurrentChapterNeedDownload() { return !MissingChapterPaths().IsEmpty(); }
 
 void ShowChildren(const Ref<Entity>& container, int count) {
     while (container->Children().Count() < count) Instantiate(container->Children().First(), container);

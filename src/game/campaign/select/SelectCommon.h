@@ -20,6 +20,9 @@ inline const Color kUntinted{1, 1, 1, 1};
 inline ChapterController& Campaign() { return ChapterController::Instance(); }
 inline Ref<Chapter> CurrentChapter() { return Campaign().currentChapter; }
 inline Ref<PlayMode> CurrentMode() { return CurrentChapter()->currentMode; }
+/// The content of the current chapter and of those before it that is not on the disk yet. The landings come with their
+/// own window, and no chapter waits on them.
+List<std::string> MissingChapterPaths();
 bool IsCurrentChapterNeedDownload();
 
 /// Shows or hides a node, or the node of a component.
