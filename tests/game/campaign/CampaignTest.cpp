@@ -34,7 +34,7 @@ TEST_F(CampaignModel, AWinOpensTheNextMissionAndKeepsTheBestStars) {
     EXPECT_LT(Find(100101)->GoldFor(false), Find(100101)->GoldFor(true));
 }
 
-TEST_F(CampaignModel, EachMissionOfTheFirstThreeChaptersOpensInTurnAndTheFourthStaysLocked) {
+TEST_F(CampaignModel, EachMissionOfTheFirstFourChaptersOpensInTurnAndTheFifthStaysLocked) {
     // A rebels' mission stays open after a win, so each is played once.
     const auto isOpen = [](const Ref<Mission>& mission) { return mission->station == MissionStation::Running; };
     List<int> won;
@@ -46,11 +46,11 @@ TEST_F(CampaignModel, EachMissionOfTheFirstThreeChaptersOpensInTurnAndTheFourthS
         next->SkipMission();
     }
     for (const int id : {200103, 600101, 700101, 300101, 1500101, 100210, 200201, 200204, 600201, 700201, 100301,
-                         100310, 200301, 200304, 600301, 700301})
+                         100310, 200301, 200304, 600301, 700301, 100401, 100410, 200401, 200404, 600401, 700401})
         EXPECT_TRUE(won.Contains(id)) << id;
-    for (const int id : won) EXPECT_LE(Find(id)->chapterID, 103) << id;
-    EXPECT_TRUE(Campaign().GetChapter(103)->IsUnLock());
-    EXPECT_FALSE(Campaign().GetChapter(104)->IsUnLock());
+    for (const int id : won) EXPECT_LE(Find(id)->chapterID, 104) << id;
+    EXPECT_TRUE(Campaign().GetChapter(104)->IsUnLock());
+    EXPECT_FALSE(Campaign().GetChapter(105)->IsUnLock());
 }
 
 TEST_F(CampaignModel, EitherEndOfTheFirstChapterOpensTheSecond) {
