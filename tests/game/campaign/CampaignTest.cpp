@@ -46,7 +46,7 @@ TEST_F(CampaignModel, EachMissionOfTheFirstFourChaptersOpensInTurnAndTheFifthSta
         next->SkipMission();
     }
     for (const int id : {200103, 600101, 700101, 300101, 1500101, 100210, 200201, 200204, 600201, 700201, 100301,
-                         100310, 200301, 200304, 600301, 700301, 100401, 100410, 200401, 200404, 600401, 700401})
+                         100310, 200301, 200304, 600301, 700301,  100401, 100410, 200401, 200404, 600401, 700401})
         EXPECT_TRUE(won.Contains(id)) << id;
     for (const int id : won) EXPECT_LE(Find(id)->chapterID, 104) << id;
     EXPECT_TRUE(Campaign().GetChapter(104)->IsUnLock());
