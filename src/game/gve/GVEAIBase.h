@@ -6,6 +6,7 @@
 
 namespace game {
 
+class GVEEffectPlay;
 class ISpecialState;
 struct GVEActionItem;
 struct GVEEditorAIInfo;
@@ -79,6 +80,8 @@ public:
     HitMaterial lastHitMaterial{};
     /// The damage of the hit being dealt.
     float hurtValue = 0;
+    /// What its model shows of fire, paralysis, bursts and skills; empty for a model without one.
+    Weak<GVEEffectPlay> effectPlay;
 
     GVEAIBase(Ref<AIInfo> aiInfo, const Ref<Entity>& parent);
 
