@@ -4,6 +4,7 @@
 #include "apps/drive/Sight.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/ai/actor/AIInfo.h"
+#include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"

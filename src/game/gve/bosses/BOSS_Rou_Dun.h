@@ -97,7 +97,7 @@ public:
     void Init(float interval, float damage, float hp, Vec3 position);
     void LoadView(Vec3 position);
     using GVEAIBase::LoadView;
-    void Attack();
+    void Attack() override;
     using GVEAIBase::Attack;
     /// The living obstacle or crystal nearest to it; the earlier on equal distances.
     Ref<GVETarget> SearchTarget();
