@@ -252,15 +252,7 @@ void GVEAIBase::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const 
     if (hp <= 0) return;
     headShot = critical = false;
     bool priced = false;
-    if (const auto fixed = arrow.As<DamageArrow>()) {
-        hurtValue = fixed->damage;
-    } else if (const auto share = arrow.As<PercentDamageArrow>()) {
-        const float most = battleRoleInfo ? battleRoleInfo->GetMaxHp() : MaxHp;
-        hurtValue = std::trunc(most) * share->damage;
-    } else {
-        hurtValue = GetHurtDamage(hitMaterial, arrow);
-        priced = true;
-    }
+    hurtValue = HurtValueOf(hitMaterial, arrow, priced);
     headShot = hitMaterial == HitMaterial::Head;
     aiView->Hurt();
     // The attacker and the arrow may be of a battle that has ended: the monster takes the hit all the same.
@@ -292,6 +284,17 @@ void GVEAIBase::Kill(const Ref<IRole>& attacker, HitMaterial hitMaterial, const 
     Events::Event_GVE_OnAIDieNew.Dispatch(attacker, this, hitMaterial, arrow);
     if (priced) Events::Event_GVE_OnAIDieNotChangeScore.Dispatch(attacker, this, hitMaterial, arrow);
     BeDead(nullptr, arrow, Vec3(0));
+}
+
+float GVEAIBase::HurtValueOf(HitMaterial hitMaterial, const Ref<IArrow>& arrow, bool& priced) {
+    priced = false;
+    if (const auto fixed = arrow.As<DamageArrow>()) return fixed->damage;
+    if (const auto share = arrow.As<PercentDamageArrow>()) {
+        const float most = battleRoleInfo ? battleRoleInfo->GetMaxHp() : MaxHp;
+        return std::trunc(most) * share->damage;
+    }
+    priced = true;
+    return GetHurtDamage(hitMaterial, arrow);
 }
 
 bool GVEAIBase::IsDeclarationOfDeath(const Ref<IArrow>& arrow) {

@@ -151,14 +151,8 @@ void BOSS_Rou_Dun::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, con
     }
     if (isDead || !aiView || !arrow) return;
     critical = false;
-    if (const auto fixed = arrow.As<DamageArrow>()) {
-        hurtValue = fixed->damage;
-    } else if (const auto share = arrow.As<PercentDamageArrow>()) {
-        const float most = battleRoleInfo ? battleRoleInfo->GetMaxHp() : MaxHp;
-        hurtValue = std::trunc(most) * share->damage;
-    } else {
-        hurtValue = GetHurtDamage(hitMaterial, arrow);
-    }
+    bool priced = false;
+    hurtValue = HurtValueOf(hitMaterial, arrow, priced);
     ChangeHp(hurtValue);
     headShot = false;
     if (IsPlayer(attacker)) BattleScreens().ShowGVEDamage(this, -hurtValue, aiView->HeadPoint.Lock());
