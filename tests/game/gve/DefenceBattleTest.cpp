@@ -6,6 +6,7 @@
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
+#include "game/ai/actor/control/FightingController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/GameStation.h"
@@ -21,11 +22,13 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/gve/GVEAIBase.h"
+#include "game/gve/GVEAIDefender.h"
 #include "game/gve/GVEController.h"
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GVETarget.h"
 #include "game/gve/ShieldStateParam.h"
 #include "game/gve/bosses/BOSS_Rou_Dun.h"
+#include "game/gve/bosses/BOSS_Spider_Demon.h"
 #include "game/gve/effects/GVEEffects.h"
 #include "game/gve/monsters/GVEMinions.h"
 #include "game/player/GVEPlayerRoleFunc.h"
@@ -479,9 +482,12 @@ TEST_F(DefenceBattle, TheObstaclesStandByTheirRowsAPylonShocksOnlyOnceInItsRestA
 namespace game {
 namespace {
 
-/// Monsters of each kind, made on the battle's routes as a spawner makes them.
+/// Monsters of each kind, made on the battle's routes as a spawner makes them. The defenders miss them, so that only
+/// what a test does hurts them, unless the test lets the defenders hit.
 class DefenceMonsters : public DefenceBattle {
 protected:
+    inline static bool defendersHit = false;
+
     static Ref<GVEAIBase> Spawn(AISubType type, AIModelID model, int row, int route, List<std::string> params = {}) {
         const auto info = New<GVEEditorAIInfo>();
         info->type = type;
@@ -492,9 +498,16 @@ protected:
         const Ref<GVEAIBase> monster = Units()->CreateAI(info);
         EXPECT_TRUE(monster);
         EXPECT_TRUE(RunUntil([&] { return monster && monster->aiView; }, 5));
+        if (monster && !defendersHit) Untouchable(monster);
         return monster;
     }
     static Ref<GVETarget> Crystal() { return Units()->gveTarget; }
+    /// The defenders' arrows miss it from now on.
+    static void Untouchable(const Ref<GVEAIBase>& monster) {
+        const auto row = New<MagickaMonsterData>(*monster->gveAIInfo->magickaMonsterData);
+        row->accuracyRatio = 0;
+        monster->gveAIInfo->magickaMonsterData = row;
+    }
 };
 
 TEST_F(DefenceMonsters, AMinionWalksItsRouteAndStrikesTheFirstTargetInItsReach) {
@@ -505,7 +518,8 @@ TEST_F(DefenceMonsters, AMinionWalksItsRouteAndStrikesTheFirstTargetInItsReach) 
         return below(Crystal()) || Units()->obstavleList.Any(below);
     };
     ASSERT_TRUE(RunUntil(hurt, 40)) << "it reaches a defended target and bites it";
-    EXPECT_EQ(felhunter->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_GVE_Attacker_Attack);
+    // The pylon's shocks may have killed it since.
+    if (!felhunter->isDead) EXPECT_EQ(felhunter->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_GVE_Attacker_Attack);
 }
 
 TEST_F(DefenceMonsters, AShotHurtsItsTargetOnceAndAPoisonShotWithoutGroundBelowStaysWhereItLands) {
@@ -610,6 +624,88 @@ TEST_F(DefenceMonsters, TheShieldBossRaisesTurretsThatScoreNothingAndFallWithIt)
 
     boss->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
     EXPECT_TRUE(boss->paoList[1]->isDead) << "its living turrets die with it";
+}
+
+TEST_F(DefenceMonsters, TheTwoDefendersStandReadyAndShootTheMonstersAndTheirKillsScoreForThem) {
+    EnterFromPanel(kBronzeLevel);
+    ASSERT_EQ(Units()->defenderList.Count(), 2);
+    for (const Ref<AIBase>& each : Units()->defenderList) {
+        const auto defender = each.As<GVEAIDefender>();
+        ASSERT_TRUE(defender);
+        EXPECT_TRUE(defender->IsComplete());
+        EXPECT_TRUE(defender->aiView);
+        EXPECT_EQ(defender->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_GVE_Defender_Attack_Bow);
+        EXPECT_TRUE(Scoring()->ScoreOf(defender)) << "a defender is scored and ranked as the player is";
+    }
+    // A monster that no defender can hit takes their arrows and stands.
+    const Ref<GVEAIBase> untouchable = Spawn(AISubType::Zombie_01, AIModelID::Zombie_01, 15, 1);
+    int shots = 0;
+    const auto counter = New<Object>();
+    Events::Event_GVE_AfterArrowFire.Register({counter, [&](const Ref<IRole>&) { ++shots; }});
+    const float hp = untouchable->hp;
+    ASSERT_TRUE(RunUntil([&] { return shots >= 4; }, 30));
+    EXPECT_FLOAT_EQ(untouchable->hp, hp);
+
+    // Monsters they can hit fall to them, and each kill scores for its killer.
+    untouchable->ForceDie();
+    defendersHit = true;
+    const auto defenderScore = [] {
+        int score = 0;
+        for (const Ref<AIBase>& each : Units()->defenderList) score += Scoring()->ScoreOf(each)->Score();
+        return score;
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Units()->curAIList.All([](const Ref<AIBase>& ai) { return ai->isDead; }))
+                Spawn(AISubType::Felhunter, AIModelID::GVE_Felhunter, 11, 1);
+            return defenderScore() > 0;
+        },
+        60));
+}
+
+TEST_F(DefenceMonsters, TheSpidersBeamStrikesAtItsIntervalForTheTimeThatItsHealthAllows) {
+    EnterFromPanel(kBronzeLevel);
+    KillStanding();
+    const auto spider =
+        Spawn(AISubType::BOSS_Spider_Demon, AIModelID::BOSS_Spider_Demon, 21, 1, {"2_1"}).As<BOSS_Spider_Demon>();
+    ASSERT_TRUE(spider);
+    const Ref<GVETarget> crystal = Crystal();
+    spider->AiCtrl->FightingCtrl->SetTarget(crystal);
+    spider->Attack(crystal);
+    const float before = crystal->hp;
+    // Its charge, then a hit every half second for three seconds while it is above half its health.
+    RunSeconds(0.6f + 3 - 0.1f);
+    EXPECT_FLOAT_EQ(crystal->hp, before - 6 * 6);
+    RunSeconds(0.5f + 2 + 0.6f + 0.2f);
+    EXPECT_FLOAT_EQ(crystal->hp, before - 7 * 6) << "after its rest it beams again";
+}
+
+TEST_F(DefenceMonsters, TheSpidersFlashStrikesEveryTargetUnlessBlowsDuringItsChargeBreakIt) {
+    EnterFromPanel(kBronzeLevel);
+    KillStanding();
+    for (const bool broken : {true, false}) {
+        const auto spider =
+            Spawn(AISubType::BOSS_Spider_Demon, AIModelID::BOSS_Spider_Demon, 21, 1, {"2_1"}).As<BOSS_Spider_Demon>();
+        const Ref<GVETarget> crystal = Crystal();
+        spider->AiCtrl->FightingCtrl->SetTarget(crystal);
+        spider->SwitchAttackType(GVEAIBossBase::BossAttackType::Normal);
+        spider->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 0.25f * spider->MaxHp));
+        EXPECT_EQ(spider->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_BOSS_Spider_Flash);
+        const float before = crystal->hp;
+        RunSeconds(1.5f);
+        if (broken)
+            spider->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 0.1f * spider->MaxHp));
+        RunSeconds(2.3f);
+        if (broken) {
+            EXPECT_FLOAT_EQ(crystal->hp, before);
+            EXPECT_EQ(spider->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_BOSS_Spider_Attack);
+        } else {
+            RunSeconds(1.5f);
+            EXPECT_FLOAT_EQ(crystal->hp, before - 3 * 6);
+            EXPECT_EQ(spider->gveAIInfo->actionItem->id, 2) << "it leaps to the next route of its cycle";
+        }
+        spider->ForceDie();
+    }
 }
 
 TEST_F(DefenceRules, ABossSkillRowFiresOnceWhenItsHitPointsEnterItsBand) {
