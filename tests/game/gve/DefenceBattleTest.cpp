@@ -27,6 +27,7 @@
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GVETarget.h"
 #include "game/gve/ShieldStateParam.h"
+#include "game/gve/bosses/BOSS_Hell_Hunter.h"
 #include "game/gve/bosses/BOSS_Rou_Dun.h"
 #include "game/gve/bosses/BOSS_Spider_Demon.h"
 #include "game/gve/effects/GVEEffects.h"
@@ -706,6 +707,44 @@ TEST_F(DefenceMonsters, TheSpidersFlashStrikesEveryTargetUnlessBlowsDuringItsCha
         }
         spider->ForceDie();
     }
+}
+
+TEST_F(DefenceMonsters, TheHellHuntersPairAndTheirBallFallsOnTheCrystalForAShareOfItsHealthOnce) {
+    EnterFromPanel(kBronzeLevel);
+    KillStanding();
+    const auto first = Spawn(AISubType::BOSS_Hell_Hunter, AIModelID::BOSS_Hell_Hunter1, 22, 1).As<BOSS_Hell_Hunter>();
+    const auto second = Spawn(AISubType::BOSS_Hell_Hunter, AIModelID::BOSS_Hell_Hunter2, 22, 2).As<BOSS_Hell_Hunter>();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->companion.Lock(), second);
+    EXPECT_EQ(second->companion.Lock(), first);
+
+    const Ref<GVETarget> crystal = Crystal();
+    const float before = crystal->hp;
+    first->UseGroupSkill();
+    second->UseGroupSkill();
+    EXPECT_FALSE(second->ball) << "the pair swells one ball";
+    RunSeconds(5 + 1 + 0.2f);
+    EXPECT_FLOAT_EQ(crystal->hp, before - 0.15f * crystal->maxHp);
+    EXPECT_FALSE(first->ball);
+}
+
+TEST_F(DefenceMonsters, WhenOneHellHunterFallsTheOtherRagesAtTheCrystalAndEveryObstacle) {
+    EnterFromPanel(kBronzeLevel);
+    KillStanding();
+    const auto first = Spawn(AISubType::BOSS_Hell_Hunter, AIModelID::BOSS_Hell_Hunter1, 22, 1).As<BOSS_Hell_Hunter>();
+    const auto second = Spawn(AISubType::BOSS_Hell_Hunter, AIModelID::BOSS_Hell_Hunter2, 22, 2).As<BOSS_Hell_Hunter>();
+    first->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
+    EXPECT_TRUE(second->rage);
+    EXPECT_EQ(second->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_BOSS_Hell_Hunter1);
+
+    const Ref<GVETarget> crystal = Crystal();
+    const Ref<GVETarget> barricade = Units()->obstavleList[0];
+    const float crystalBefore = crystal->hp, barricadeBefore = barricade->hp;
+    // Its claw gives way to its rage at once; the rage roars, then strikes every two seconds.
+    RunSeconds(1 + 2 + 2 + 0.2f);
+    EXPECT_FLOAT_EQ(crystal->hp, crystalBefore - 2 * 2 * 14);
+    // The obstacle factor counts only while its own target is an obstacle, and it has none.
+    EXPECT_FLOAT_EQ(barricade->hp, barricadeBefore - 2 * 2 * 14);
 }
 
 TEST_F(DefenceRules, ABossSkillRowFiresOnceWhenItsHitPointsEnterItsBand) {
