@@ -36,6 +36,7 @@
 #include "game/player/Role.h"
 #include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
+#include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "support/Archer.h"
@@ -503,6 +504,16 @@ protected:
         return monster;
     }
     static Ref<GVETarget> Crystal() { return Units()->gveTarget; }
+    /// A picture of the battle, once the loading screen has gone.
+    void BattleShot(const std::string& name) {
+        if (!std::getenv("SHOTS")) return;
+        AwaitLoadingGone();
+        RunFrames(30);
+        Shot(name);
+    }
+    static void AwaitLoadingGone() {
+        EXPECT_TRUE(RunUntil([] { return !UIController::Instance().isLoading; }, 10)) << "the loading screen goes";
+    }
     /// The defenders' arrows miss it from now on.
     static void Untouchable(const Ref<GVEAIBase>& monster) {
         const auto row = New<MagickaMonsterData>(*monster->gveAIInfo->magickaMonsterData);
@@ -519,6 +530,7 @@ TEST_F(DefenceMonsters, AMinionWalksItsRouteAndStrikesTheFirstTargetInItsReach) 
         return below(Crystal()) || Units()->obstavleList.Any(below);
     };
     ASSERT_TRUE(RunUntil(hurt, 40)) << "it reaches a defended target and bites it";
+    BattleShot("gve-wave");
     // The pylon's shocks may have killed it since.
     if (!felhunter->isDead) EXPECT_EQ(felhunter->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_GVE_Attacker_Attack);
 }
@@ -595,6 +607,11 @@ TEST_F(DefenceMonsters, TheShieldBossSoaksBlowsInItsShieldAndMovesOnAfterItsFall
         ASSERT_TRUE(boss);
         boss->currentSkillData = boss->gveAIInfo->monsterSkillDatas2[0];
         boss->UseDun();
+        if (!killed) {
+            boss->view()->SetPosition(Vec3(0, 0, 20));
+            RunSeconds(1);
+            BattleShot("gve-shield-boss");
+        }
         const float hp = boss->hp;
         const float strength = std::trunc(0.15f * boss->MaxHp);
         boss->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), strength - 1));
@@ -614,6 +631,8 @@ TEST_F(DefenceMonsters, TheShieldBossRaisesTurretsThatScoreNothingAndFallWithIt)
     boss->currentSkillData = boss->gveAIInfo->monsterSkillDatas3[0];
     boss->SwitchBt(BOSS_Rou_Dun::SkillType::PaoTa);
     ASSERT_TRUE(RunUntil([&] { return boss->paoList.Count() == 2; }, 5));
+    RunSeconds(3);
+    BattleShot("gve-turrets");
     const Ref<GVEAIBase> turret = boss->paoList[0];
     EXPECT_FLOAT_EQ(turret->hp, boss->MaxHp * 0.05f);
     const int left = BattleCtrl<BattleGVEAISpawnerController>()->monsterCount;
@@ -666,19 +685,23 @@ TEST_F(DefenceMonsters, TheTwoDefendersStandReadyAndShootTheMonstersAndTheirKill
 
 TEST_F(DefenceMonsters, TheSpidersBeamStrikesAtItsIntervalForTheTimeThatItsHealthAllows) {
     EnterFromPanel(kBronzeLevel);
+    // The picture waits for the loading screen, before the spider comes.
+    AwaitLoadingGone();
     KillStanding();
     const auto spider =
         Spawn(AISubType::BOSS_Spider_Demon, AIModelID::BOSS_Spider_Demon, 21, 1, {"2_1"}).As<BOSS_Spider_Demon>();
     ASSERT_TRUE(spider);
     const Ref<GVETarget> crystal = Crystal();
     spider->AiCtrl->FightingCtrl->SetTarget(crystal);
+    spider->view()->SetPosition(Vec3(-2, 0, 18));
     spider->Attack(crystal);
     const float before = crystal->hp;
     // Its charge, then a hit every half second for three seconds while it is above half its health.
     RunSeconds(0.6f + 3 - 0.1f);
     EXPECT_FLOAT_EQ(crystal->hp, before - 6 * 6);
-    RunSeconds(0.5f + 2 + 0.6f + 0.2f);
+    RunSeconds(0.5f + 2 + 0.6f + 0.35f);
     EXPECT_FLOAT_EQ(crystal->hp, before - 7 * 6) << "after its rest it beams again";
+    BattleShot("gve-spider-beam");
 }
 
 TEST_F(DefenceMonsters, TheSpidersFlashStrikesEveryTargetUnlessBlowsDuringItsChargeBreakIt) {
@@ -723,7 +746,11 @@ TEST_F(DefenceMonsters, TheHellHuntersPairAndTheirBallFallsOnTheCrystalForAShare
     first->UseGroupSkill();
     second->UseGroupSkill();
     EXPECT_FALSE(second->ball) << "the pair swells one ball";
-    RunSeconds(5 + 1 + 0.2f);
+    first->view()->SetPosition(Vec3(-3, 0, 16));
+    second->view()->SetPosition(Vec3(3, 0, 16));
+    RunSeconds(4);
+    BattleShot("gve-hunters-ball");
+    RunSeconds(1 + 1 + 0.2f);
     EXPECT_FLOAT_EQ(crystal->hp, before - 0.15f * crystal->maxHp);
     EXPECT_FALSE(first->ball);
 }
