@@ -755,6 +755,29 @@ TEST_F(DefenceMonsters, TheHellHuntersPairAndTheirBallFallsOnTheCrystalForAShare
     EXPECT_FALSE(first->ball);
 }
 
+TEST_F(DefenceMonsters, AHellHuntersChargeBreaksOnAPricedHitOnceItHasLostItsShareSinceTheChargeBegan) {
+    EnterFromPanel(kBronzeLevel);
+    KillStanding();
+    const auto first = Spawn(AISubType::BOSS_Hell_Hunter, AIModelID::BOSS_Hell_Hunter1, 22, 1).As<BOSS_Hell_Hunter>();
+    Spawn(AISubType::BOSS_Hell_Hunter, AIModelID::BOSS_Hell_Hunter2, 22, 2);
+    const Ref<GVETarget> crystal = Crystal();
+    first->AiCtrl->FightingCtrl->SetTarget(crystal);
+    first->Attack(crystal);
+    RunFrames(2);
+    EXPECT_TRUE(first->isAttack) << "it claws";
+    first->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 0.1f * first->MaxHp));
+    RunFrames(2);
+    EXPECT_TRUE(first->currentmMagickaSkillInfo) << "at nine tenths it charges";
+    RunSeconds(1);
+    EXPECT_EQ(first->currentAttackType, GVEAIBossBase::BossAttackType::Skill);
+
+    // Most of the loss comes from fixed blows, which test nothing; the next priced hit breaks the charge.
+    first->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 0.1f * first->MaxHp));
+    EXPECT_EQ(first->currentAttackType, GVEAIBossBase::BossAttackType::Skill);
+    Events::Event_PVP_OnAfterRoleHurt.Dispatch(first, Role::Current(), HitMaterial::Body, nullptr);
+    EXPECT_EQ(first->currentAttackType, GVEAIBossBase::BossAttackType::Normal);
+}
+
 TEST_F(DefenceMonsters, WhenOneHellHunterFallsTheOtherRagesAtTheCrystalAndEveryObstacle) {
     EnterFromPanel(kBronzeLevel);
     KillStanding();
@@ -773,6 +796,26 @@ TEST_F(DefenceMonsters, WhenOneHellHunterFallsTheOtherRagesAtTheCrystalAndEveryO
     // The obstacle factor counts only while its own target is an obstacle, and it has none.
     EXPECT_FLOAT_EQ(barricade->hp, barricadeBefore - 2 * 2 * 14);
 }
+
+/// Each difficulty's level played to a win by killing whatever stands: its waves come, its bosses fall, and it pays.
+class DefenceLevels : public DefenceBattle, public testing::WithParamInterface<int> {};
+
+TEST_P(DefenceLevels, IsWonOnceItsBossesHaveFallen) {
+    EnterFromPanel(GetParam());
+    bool bossSeen = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            bossSeen = bossSeen || Units()->curAIList.Any([](const Ref<AIBase>& ai) { return ai.Is<GVEAIBossBase>(); });
+            KillStanding();
+            return Battle().gameIsEnd;
+        },
+        120));
+    EXPECT_TRUE(bossSeen);
+    EXPECT_TRUE(Battle().isWon);
+    EXPECT_EQ(Player::player->gveWinCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, DefenceLevels, testing::Values(700001, 700002, 700003, 700004));
 
 TEST_F(DefenceRules, ABossSkillRowFiresOnceWhenItsHitPointsEnterItsBand) {
     const auto boss = New<GVEAIBossBase>(New<AIInfo>(), nullptr);

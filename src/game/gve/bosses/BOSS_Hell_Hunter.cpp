@@ -452,14 +452,14 @@ protected:
     void OnStart() override {
         HunterAction::OnStart();
         if (!hunter) return;
-        partner = hunter->companion;
+        companionHunter = hunter->companion;
         const Ref<MagickaMonsterSkillData> row = hunter->gveAIInfo && !hunter->gveAIInfo->monsterSkillDatas3.IsEmpty()
                                                      ? hunter->gveAIInfo->monsterSkillDatas3[0]
                                                      : nullptr;
         breakHTHp = (row ? row->property4 : 0) * hunter->MaxHp;
         Events::Event_PVP_OnAfterRoleHurt.Register({this, &HellHunterGroupSkill::OnHurt});
         Events::Event_Skill_End.Register({this, &HellHunterGroupSkill::Skill_End});
-        if (const Ref<BOSS_Hell_Hunter> other = partner.Lock()) other->startGroupSkill = true;
+        if (const Ref<BOSS_Hell_Hunter> other = companionHunter.Lock()) other->startGroupSkill = true;
         const bool first = hunter->IsFirst();
         qy = first ? "HT1_QY" : "HT2_QY";
         ht = first ? "HT1" : "HT2";
@@ -475,7 +475,7 @@ protected:
         }
         if (hunter->finishGroupSkill && !claw.IsRunning()) StartClaw(true, true);
         if (hunter->breaked && !claw.IsRunning() && !group.IsRunning() && !breaking.IsRunning()) StartClaw(true, true);
-        const Ref<BOSS_Hell_Hunter> other = partner.Lock();
+        const Ref<BOSS_Hell_Hunter> other = companionHunter.Lock();
         if (!other || other->isDead) return TaskStatus::Success;
         if (other->isBreak && !breaked) {
             breaked = true;
@@ -509,7 +509,7 @@ protected:
     }
 
     void Skill_End() {
-        if (const Ref<BOSS_Hell_Hunter> other = partner.Lock()) other->finishGroupSkill = true;
+        if (const Ref<BOSS_Hell_Hunter> other = companionHunter.Lock()) other->finishGroupSkill = true;
         if (!claw.IsRunning() && hunter && !hunter->breaked) StartClaw(true, true);
     }
 
@@ -540,7 +540,7 @@ protected:
     }
     void OnEnd() override { Dispose(); }
 
-    Weak<BOSS_Hell_Hunter> partner;
+    Weak<BOSS_Hell_Hunter> companionHunter;
     RoutineHandle group;
     RoutineHandle breaking;
 
