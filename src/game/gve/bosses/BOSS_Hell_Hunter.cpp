@@ -14,6 +14,7 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/gve/GVETarget.h"
 #include "game/gve/effects/GVEEffects.h"
+#include "game/gve/tasks/GVEBossAction.h"
 
 namespace game {
 namespace {
@@ -224,50 +225,35 @@ constexpr float kHalfHealth = 0.5f;
 
 }  // namespace
 
-/// A step of a hunter: its target, and the claw loop that several steps fall back to.
-class HunterAction : public MAction {
+/// A step of a hunter, with the claw loop that several steps fall back to.
+class HunterAction : public GVEBossAction<BOSS_Hell_Hunter> {
 protected:
-    void OnStart() override {
-        hunter = ActionOwner.Lock().As<BOSS_Hell_Hunter>();
-        const Ref<IBiology> chosen = AiCtrl && AiCtrl->FightingCtrl ? AiCtrl->FightingCtrl->Target() : nullptr;
-        target = chosen.As<IRole>();
-    }
-
-    bool TargetIsDead() const {
-        const Ref<IRole> aim = target.Lock();
-        return !aim || aim->isDead;
-    }
-    float Play(const std::string& clip, AIAnimType type = AIAnimType::Attack) const {
-        return hunter ? hunter->Play(type, clip) : 0;
-    }
     void StartClaw(bool setsNormal, bool watchesPair) {
         if (claw.IsRunning()) return;
         claw = StartRoutine(ClawLoop(setsNormal, watchesPair));
     }
     /// Walks on from where it stands once its target has fallen.
     void WalkOn() {
-        if (!hunter) return;
-        hunter->isAttack = false;
+        if (!boss) return;
+        boss->isAttack = false;
         Play("walk", AIAnimType::Move);
-        if (!BattleGVEController::GameIsEnd()) hunter->SwitchTree(BehaviorName::Model_GVE_RouteMove);
+        if (!BattleGVEController::GameIsEnd()) boss->SwitchTree(BehaviorName::Model_GVE_RouteMove);
     }
 
-    Ref<BOSS_Hell_Hunter> hunter;
-    Weak<IRole> target;
     RoutineHandle claw;
 
 private:
     Routine ClawLoop(bool setsNormal, bool watchesPair) {
-        if (setsNormal) hunter->SwitchAttackType(AttackType::Normal);
+        if (setsNormal) boss->SwitchAttackType(AttackType::Normal);
         for (;;) {
             if (watchesPair) {
-                const Ref<BOSS_Hell_Hunter> partner = hunter->companion.Lock();
-                if (hunter->isDead || !hunter->isAttack || !partner || partner->isDead) co_return;
+                const Ref<BOSS_Hell_Hunter> partner = boss->companion.Lock();
+                if (boss->isDead || !boss->isAttack || !partner || partner->isDead) co_return;
             }
             for (const char* clip : {"GJ_1", "GJ_2"}) {
                 const float length = Play(clip);
                 co_await Seconds(length * 0.5f);
-                hunter->Strike(target.Lock(), hunter->GetSkillDamage(SkillType::Claw));
+                boss->Strike(target.Lock(), boss->GetSkillDamage(SkillType::Claw));
                 co_await Seconds(length * 0.5f);
             }
         }
@@ -278,21 +264,21 @@ private:
 class HellHunterClaw : public HunterAction {
 protected:
     void OnStart() override {
-        HunterAction::OnStart();
-        if (!hunter) return;
+        GVEBossAction::OnStart();
+        if (!boss) return;
         StartClaw(false, false);
-        hunter->isAttack = true;
-        hunter->SwitchAttackType(AttackType::Normal);
+        boss->isAttack = true;
+        boss->SwitchAttackType(AttackType::Normal);
     }
 
     TaskStatus OnUpdate() override {
-        if (!hunter || hunter->rage || hunter->startGroupSkill) return TaskStatus::Success;
-        if (!TargetIsDead()) return hunter->hp <= kClawDone * hunter->MaxHp ? TaskStatus::Success : TaskStatus::Running;
-        hunter->isAttack = false;
+        if (!boss || boss->rage || boss->startGroupSkill) return TaskStatus::Success;
+        if (!TargetIsDead()) return boss->hp <= kClawDone * boss->MaxHp ? TaskStatus::Success : TaskStatus::Running;
+        boss->isAttack = false;
         const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
         const Ref<IRole> aim = target.Lock();
         const bool crystal = units && aim && aim.Get() == static_cast<IRole*>(units->gveTarget.Get());
-        if (!crystal) hunter->SwitchTree(BehaviorName::Model_GVE_RouteMove);
+        if (!crystal) boss->SwitchTree(BehaviorName::Model_GVE_RouteMove);
         return TaskStatus::Success;
     }
 
@@ -316,10 +302,10 @@ protected:
     virtual TaskStatus AtHalfHealth() = 0;
 
     void OnStart() override {
-        HunterAction::OnStart();
-        if (!hunter) return;
+        GVEBossAction::OnStart();
+        if (!boss) return;
         Events::Event_PVP_OnAfterRoleHurt.Register({this, &HunterSkillAction::OnHurt});
-        if (hunter->UseSkill()) {
+        if (boss->UseSkill()) {
             StartAttack();
         } else {
             StartClaw(true, false);
@@ -327,10 +313,10 @@ protected:
     }
 
     void StartAttack() {
-        const Ref<MagickaMonsterSkillData> row = hunter->currentmMagickaSkillInfo;
+        const Ref<MagickaMonsterSkillData> row = boss->currentmMagickaSkillInfo;
         if (!row) return;
         interval = row->property6;
-        breakXlHp = row->property4 * hunter->MaxHp;
+        breakXlHp = row->property4 * boss->MaxHp;
         claw.Stop();
         claw = {};
         breaking.Stop();
@@ -340,19 +326,19 @@ protected:
 
     /// Every loss since the charge began counts, though only a priced hit tests it.
     void OnHurt(const Ref<IRole>& hurt, const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) {
-        if (!hunter || hurt.Get() != static_cast<IRole*>(hunter.Get())) return;
-        if (hunter->UseSkill()) return StartAttack();
-        if (!xl || xlHp - hunter->hp < breakXlHp) return;
+        if (!boss || hurt.Get() != static_cast<IRole*>(boss.Get())) return;
+        if (boss->UseSkill()) return StartAttack();
+        if (!xl || xlHp - boss->hp < breakXlHp) return;
         xl = false;
         breaking = StartRoutine(Break());
     }
 
     Routine Break() {
         ShowSkill(false);
-        hunter->SwitchAttackType(AttackType::Normal);
+        boss->SwitchAttackType(AttackType::Normal);
         skill.Stop();
         skill = {};
-        if (hunter->view()) AudioController::Instance().PlayOneShot(AudioName::BrokenLS, hunter->view()->Position());
+        if (boss->view()) AudioController::Instance().PlayOneShot(AudioName::BrokenLS, boss->view()->Position());
         co_await Seconds(Play(BreakClip()));
         StartClaw(true, false);
     }
@@ -360,13 +346,13 @@ protected:
     Routine Strikes() {
         co_await Seconds(interval);
         for (;;) {
-            hunter->Strike(target.Lock(), hunter->GetSkillDamage(SkillType::ChargeForward));
+            boss->Strike(target.Lock(), boss->GetSkillDamage(SkillType::ChargeForward));
             co_await Seconds(Max(interval, 0.01f));
         }
     }
 
     TaskStatus OnUpdate() override {
-        if (!hunter || hunter->rage || (hunter->startGroupSkill && !hunter->breaked)) return TaskStatus::Success;
+        if (!boss || boss->rage || (boss->startGroupSkill && !boss->breaked)) return TaskStatus::Success;
         if (TargetIsDead()) {
             WalkOn();
             return TaskStatus::Success;
@@ -375,8 +361,8 @@ protected:
     }
 
     bool CompanionAttacks() const {
-        const Ref<BOSS_Hell_Hunter> partner = hunter->companion.Lock();
-        return hunter->hp <= kHalfHealth * hunter->MaxHp && partner && partner->isAttack;
+        const Ref<BOSS_Hell_Hunter> partner = boss->companion.Lock();
+        return boss->hp <= kHalfHealth * boss->MaxHp && partner && partner->isAttack;
     }
 
     void StopAll() {
@@ -386,9 +372,9 @@ protected:
     }
     void OnPause(bool) override { StopAll(); }
     void OnEnd() override {
-        if (!hunter) return;
+        if (!boss) return;
         ShowSkill(false);
-        hunter->SwitchAttackType(AttackType::Normal);
+        boss->SwitchAttackType(AttackType::Normal);
         Events::Event_PVP_OnAfterRoleHurt.Unregister({this, &HunterSkillAction::OnHurt});
         StopAll();
     }
@@ -400,17 +386,17 @@ protected:
 class HellHunterChargeForward : public HunterSkillAction {
 protected:
     Routine Skill() override {
-        hunter->SwitchAttackType(AttackType::Skill);
+        boss->SwitchAttackType(AttackType::Skill);
         co_await Seconds(Play("CF_QY_XL"));
         xl = true;
-        xlHp = hunter->hp;
+        xlHp = boss->hp;
         co_await Seconds(Play("CF_XL"));
         Play("CF_Run");
         ShowSkill(true);
         co_await Strikes();
     }
     void ShowSkill(bool shown) override {
-        if (const Ref<GVEEffectPlay> effects = hunter ? hunter->Effects() : nullptr) effects->ActiveCF(shown);
+        if (const Ref<GVEEffectPlay> effects = boss ? boss->Effects() : nullptr) effects->ActiveCF(shown);
     }
     std::string BreakClip() const override { return "CF_attack_idle"; }
     TaskStatus AtHalfHealth() override { return CompanionAttacks() ? TaskStatus::Success : TaskStatus::Running; }
@@ -420,20 +406,20 @@ REGISTER_CLASS(HellHunterChargeForward);
 class HellHunterWhirlwind : public HunterSkillAction {
 protected:
     Routine Skill() override {
-        hunter->SwitchAttackType(AttackType::Skill);
+        boss->SwitchAttackType(AttackType::Skill);
         xl = true;
-        xlHp = hunter->hp;
+        xlHp = boss->hp;
         Play("XFZ");
         ShowSkill(true);
         co_await Strikes();
     }
     void ShowSkill(bool shown) override {
-        if (const Ref<GVEEffectPlay> effects = hunter ? hunter->Effects() : nullptr) effects->ActiveWhirlwind(shown);
+        if (const Ref<GVEEffectPlay> effects = boss ? boss->Effects() : nullptr) effects->ActiveWhirlwind(shown);
     }
     std::string BreakClip() const override { return "XFZ_attack"; }
     TaskStatus AtHalfHealth() override {
         if (!CompanionAttacks()) return TaskStatus::Running;
-        hunter->companion.Lock()->startGroupSkill = true;
+        boss->companion.Lock()->startGroupSkill = true;
         return TaskStatus::Success;
     }
 };
@@ -450,83 +436,83 @@ public:
 
 protected:
     void OnStart() override {
-        HunterAction::OnStart();
-        if (!hunter) return;
-        companionHunter = hunter->companion;
-        const Ref<MagickaMonsterSkillData> row = hunter->gveAIInfo && !hunter->gveAIInfo->monsterSkillDatas3.IsEmpty()
-                                                     ? hunter->gveAIInfo->monsterSkillDatas3[0]
+        GVEBossAction::OnStart();
+        if (!boss) return;
+        companionHunter = boss->companion;
+        const Ref<MagickaMonsterSkillData> row = boss->gveAIInfo && !boss->gveAIInfo->monsterSkillDatas3.IsEmpty()
+                                                     ? boss->gveAIInfo->monsterSkillDatas3[0]
                                                      : nullptr;
-        breakHTHp = (row ? row->property4 : 0) * hunter->MaxHp;
+        breakHTHp = (row ? row->property4 : 0) * boss->MaxHp;
         Events::Event_PVP_OnAfterRoleHurt.Register({this, &HellHunterGroupSkill::OnHurt});
         Events::Event_Skill_End.Register({this, &HellHunterGroupSkill::Skill_End});
         if (const Ref<BOSS_Hell_Hunter> other = companionHunter.Lock()) other->startGroupSkill = true;
-        const bool first = hunter->IsFirst();
+        const bool first = boss->IsFirst();
         qy = first ? "HT1_QY" : "HT2_QY";
         ht = first ? "HT1" : "HT2";
         idle = first ? "HT1_attack_idle" : "HT2_attack_idle";
     }
 
     TaskStatus OnUpdate() override {
-        if (!hunter || hunter->rage) return TaskStatus::Success;
+        if (!boss || boss->rage) return TaskStatus::Success;
         if (TargetIsDead()) {
             Dispose();
             WalkOn();
             return TaskStatus::Success;
         }
-        if (hunter->finishGroupSkill && !claw.IsRunning()) StartClaw(true, true);
-        if (hunter->breaked && !claw.IsRunning() && !group.IsRunning() && !breaking.IsRunning()) StartClaw(true, true);
+        if (boss->finishGroupSkill && !claw.IsRunning()) StartClaw(true, true);
+        if (boss->breaked && !claw.IsRunning() && !group.IsRunning() && !breaking.IsRunning()) StartClaw(true, true);
         const Ref<BOSS_Hell_Hunter> other = companionHunter.Lock();
         if (!other || other->isDead) return TaskStatus::Success;
         if (other->isBreak && !breaked) {
             breaked = true;
             if (!breaking.IsRunning() && group.IsRunning()) breaking = StartRoutine(Break());
         }
-        if (!hunter->useGroupSkill) {
-            hunter->useGroupSkill = true;
+        if (!boss->useGroupSkill) {
+            boss->useGroupSkill = true;
             group = StartRoutine(Group());
         }
         return TaskStatus::Running;
     }
 
     Routine Group() {
-        if (hunter->view())
-            AudioController::Instance().PlayOneShot(AudioName::DYLSJiGuangSheChu, hunter->view()->Position());
-        hunter->SwitchAttackType(AttackType::Skill);
+        if (boss->view())
+            AudioController::Instance().PlayOneShot(AudioName::DYLSJiGuangSheChu, boss->view()->Position());
+        boss->SwitchAttackType(AttackType::Skill);
         isHT = true;
-        htHp = hunter->hp;
+        htHp = boss->hp;
         co_await Seconds(Play(qy));
         Play(ht);
-        hunter->UseGroupSkill();
+        boss->UseGroupSkill();
         // The routine ends here, and its part of the skill counts as under way until the step ends.
         co_await WaitForever();
     }
 
     void OnHurt(const Ref<IRole>& hurt, const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) {
-        if (!hunter || hurt.Get() != static_cast<IRole*>(hunter.Get())) return;
-        if (!isHT || htHp - hunter->hp < breakHTHp) return;
-        hunter->isBreak = true;
+        if (!boss || hurt.Get() != static_cast<IRole*>(boss.Get())) return;
+        if (!isHT || htHp - boss->hp < breakHTHp) return;
+        boss->isBreak = true;
         if (!breaking.IsRunning() && group.IsRunning()) breaking = StartRoutine(Break());
     }
 
     void Skill_End() {
         if (const Ref<BOSS_Hell_Hunter> other = companionHunter.Lock()) other->finishGroupSkill = true;
-        if (!claw.IsRunning() && hunter && !hunter->breaked) StartClaw(true, true);
+        if (!claw.IsRunning() && boss && !boss->breaked) StartClaw(true, true);
     }
 
     Routine Break() {
-        hunter->SwitchAttackType(AttackType::Normal);
+        boss->SwitchAttackType(AttackType::Normal);
         group.Stop();
-        if (hunter->view()) AudioController::Instance().PlayOneShot(AudioName::BrokenLS, hunter->view()->Position());
+        if (boss->view()) AudioController::Instance().PlayOneShot(AudioName::BrokenLS, boss->view()->Position());
         const float length = Play(idle);
-        hunter->Break();
+        boss->Break();
         isHT = false;
         co_await Seconds(length);
         StartClaw(true, true);
-        if (!BattleGVEController::GameIsEnd()) hunter->SwitchTree(BehaviorName::Model_GVE_RouteMove);
+        if (!BattleGVEController::GameIsEnd()) boss->SwitchTree(BehaviorName::Model_GVE_RouteMove);
     }
 
     void Dispose() {
-        if (hunter) hunter->SwitchAttackType(AttackType::Normal);
+        if (boss) boss->SwitchAttackType(AttackType::Normal);
         Events::Event_PVP_OnAfterRoleHurt.Unregister({this, &HellHunterGroupSkill::OnHurt});
         Events::Event_Skill_End.Unregister({this, &HellHunterGroupSkill::Skill_End});
         group.Stop();
@@ -559,36 +545,36 @@ public:
 
 protected:
     void OnStart() override {
-        HunterAction::OnStart();
-        if (!hunter) return;
-        hunter->SwitchAttackType(AttackType::Skill);
-        const Ref<MagickaMonsterSkillData> row = hunter->gveAIInfo && !hunter->gveAIInfo->monsterSkillDatas4.IsEmpty()
-                                                     ? hunter->gveAIInfo->monsterSkillDatas4[0]
+        GVEBossAction::OnStart();
+        if (!boss) return;
+        boss->SwitchAttackType(AttackType::Skill);
+        const Ref<MagickaMonsterSkillData> row = boss->gveAIInfo && !boss->gveAIInfo->monsterSkillDatas4.IsEmpty()
+                                                     ? boss->gveAIInfo->monsterSkillDatas4[0]
                                                      : nullptr;
         interval = row ? row->property3 : 1;
-        qy = hunter->IsFirst() ? "HT1_QY" : "HT2_QY";
-        ht = hunter->IsFirst() ? "HT1" : "HT2";
+        qy = boss->IsFirst() ? "HT1_QY" : "HT2_QY";
+        ht = boss->IsFirst() ? "HT1" : "HT2";
         raging = StartRoutine(Rage());
     }
 
     Routine Rage() {
-        if (hunter->view()) AudioController::Instance().PlayOneShot(AudioName::DYLSNuHou, hunter->view()->Position());
+        if (boss->view()) AudioController::Instance().PlayOneShot(AudioName::DYLSNuHou, boss->view()->Position());
         co_await Seconds(Play(qy));
         Play(ht);
         ShowRage(true);
         co_await Seconds(interval);
         for (;;) {
             if (const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>()) {
-                hunter->Strike(units->gveTarget, hunter->GetSkillDamage(SkillType::Rage));
+                boss->Strike(units->gveTarget, boss->GetSkillDamage(SkillType::Rage));
                 for (const Ref<GVETarget>& obstacle : units->obstavleList.Snapshot())
-                    hunter->Strike(obstacle, hunter->GetSkillDamage(SkillType::RageObstavle));
+                    boss->Strike(obstacle, boss->GetSkillDamage(SkillType::RageObstavle));
             }
             co_await Seconds(Max(interval, 0.01f));
         }
     }
 
     void ShowRage(bool shown) const {
-        if (const Ref<GVEEffectPlay> effects = hunter ? hunter->Effects() : nullptr) {
+        if (const Ref<GVEEffectPlay> effects = boss ? boss->Effects() : nullptr) {
             effects->ActiveRage(shown);
             effects->ActiveRageWave(shown);
         }
@@ -603,7 +589,7 @@ protected:
     }
     void OnPause(bool) override { Stop(); }
     void OnEnd() override {
-        if (hunter) hunter->SwitchAttackType(AttackType::Normal);
+        if (boss) boss->SwitchAttackType(AttackType::Normal);
         Stop();
     }
 

@@ -13,6 +13,7 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/gve/GVETarget.h"
 #include "game/gve/effects/GVEEffects.h"
+#include "game/gve/tasks/GVEBossAction.h"
 
 namespace game {
 
@@ -104,25 +105,10 @@ void Sound(AudioName name, const Ref<AIBase>& at) {
 
 }  // namespace
 
-/// A spider's step: its boss, its target and its effect player.
-class SpiderAction : public MAction {
+/// A step of the spider, with its effect player.
+class SpiderAction : public GVEBossAction<BOSS_Spider_Demon> {
 protected:
-    void OnStart() override {
-        spider = ActionOwner.Lock().As<BOSS_Spider_Demon>();
-        const Ref<IBiology> chosen = AiCtrl && AiCtrl->FightingCtrl ? AiCtrl->FightingCtrl->Target() : nullptr;
-        target = chosen.As<IRole>();
-    }
-    Ref<GVEEffectPlay> Effects() const { return spider ? spider->effectPlay.Lock() : nullptr; }
-    bool TargetIsDead() const {
-        const Ref<IRole> aim = target.Lock();
-        return !aim || aim->isDead;
-    }
-    float Play(const std::string& clip, AIAnimType type = AIAnimType::Attack) const {
-        return spider ? spider->Play(type, clip) : 0;
-    }
-
-    Ref<BOSS_Spider_Demon> spider;
-    Weak<IRole> target;
+    Ref<GVEEffectPlay> Effects() const { return boss ? boss->effectPlay.Lock() : nullptr; }
 };
 
 /// Holds a beam on its target, rests, and beams again, until the target falls.
@@ -133,21 +119,21 @@ public:
 
 protected:
     void OnStart() override {
-        SpiderAction::OnStart();
-        if (!spider) return;
-        const Ref<MagickaMonsterData> row = spider->gveAIInfo ? spider->gveAIInfo->magickaMonsterData : nullptr;
+        GVEBossAction::OnStart();
+        if (!boss) return;
+        const Ref<MagickaMonsterData> row = boss->gveAIInfo ? boss->gveAIInfo->magickaMonsterData : nullptr;
         if (row) {
             startContinueTime = row->shootingTime;
             afterContinueTime = row->property2;
             hpPercent = row->property1;
             reloadTime = row->reloadTime;
         }
-        interval = spider->gveAIInfo ? spider->gveAIInfo->attackInterval : 1;
+        interval = boss->gveAIInfo ? boss->gveAIInfo->attackInterval : 1;
         if (!beam.IsRunning()) beam = StartRoutine(BeamLoop());
     }
 
     TaskStatus OnUpdate() override {
-        if (TargetIsDead() && spider && spider->HasCtrls()) spider->SwitchTree(BehaviorName::Model_GVE_RouteMove);
+        if (TargetIsDead() && boss && boss->HasCtrls()) boss->SwitchTree(BehaviorName::Model_GVE_RouteMove);
         return TaskStatus::Running;
     }
 
@@ -171,11 +157,11 @@ private:
                 effects->ActiveXL2(false);
                 effects->ActiveLaser(aim ? aim->view() : nullptr);
             }
-            const float beamTime = spider->hp / spider->MaxHp > hpPercent ? startContinueTime : afterContinueTime;
+            const float beamTime = boss->hp / boss->MaxHp > hpPercent ? startContinueTime : afterContinueTime;
             GameDebug::Log("蜘蛛激光持续 {0}", beamTime);
             const float step = Max(interval, kShortestInterval);
             for (currentContinueTime = 0; currentContinueTime < beamTime; currentContinueTime += step) {
-                spider->Strike(target.Lock(), spider->GetSkillDamage(SkillType::Attack));
+                boss->Strike(target.Lock(), boss->GetSkillDamage(SkillType::Attack));
                 co_await Seconds(step);
             }
             if (const Ref<GVEEffectPlay> effects = Effects()) effects->ActiveLaser(nullptr);
@@ -203,7 +189,7 @@ public:
 
 protected:
     void OnStart() override {
-        SpiderAction::OnStart();
+        GVEBossAction::OnStart();
         currentHurtHp = 0;
         xl = false;
         Events::Event_GVE_OnAIChangeHP.Register({this, &SpiderSkillAction::OnChangeHp});
@@ -226,7 +212,7 @@ protected:
 
     /// Every loss of its hit points since the step began counts towards the break.
     void OnChangeHp(const Ref<IRole>& role, int lost) {
-        if (!spider || role.Get() != static_cast<IRole*>(spider.Get())) return;
+        if (!boss || role.Get() != static_cast<IRole*>(boss.Get())) return;
         if (lost > 0) currentHurtHp += lost;
         if (!xl || static_cast<float>(currentHurtHp) < breakXlHp) return;
         skill.Stop();
@@ -236,9 +222,9 @@ protected:
 
     void Flash(SkillType type) {
         Events::Event_HadFlash.Dispatch(kFlashRise, whiteTime, kFlashFade);
-        if (const Ref<GVETarget> struck = crystal.Lock()) spider->Strike(struck, spider->GetFlashDamageCrystal(type));
+        if (const Ref<GVETarget> struck = crystal.Lock()) boss->Strike(struck, boss->GetFlashDamageCrystal(type));
         for (const Weak<GVETarget>& each : obstavleList) {
-            if (const Ref<GVETarget> struck = each.Lock()) spider->Strike(struck, spider->GetFlashDamageObstacle(type));
+            if (const Ref<GVETarget> struck = each.Lock()) boss->Strike(struck, boss->GetFlashDamageObstacle(type));
         }
     }
 
@@ -249,7 +235,7 @@ protected:
 class BOSS_Spider_DemonFlash : public SpiderSkillAction {
 protected:
     TaskStatus OnUpdate() override {
-        if (TargetIsDead() && spider) spider->SwitchTree(BehaviorName::Model_GVE_RouteMove);
+        if (TargetIsDead() && boss) boss->SwitchTree(BehaviorName::Model_GVE_RouteMove);
         return TaskStatus::Running;
     }
 
@@ -264,49 +250,49 @@ protected:
     }
 
     void StartAttack() override {
-        const Ref<MagickaMonsterSkillData> row = spider ? spider->flashMagickaSkillInfo : nullptr;
+        const Ref<MagickaMonsterSkillData> row = boss ? boss->flashMagickaSkillInfo : nullptr;
         if (!row) return;
         number = row->property3;
-        breakXlHp = row->property4 * spider->MaxHp;
+        breakXlHp = row->property4 * boss->MaxHp;
         whiteTime = row->property5;
         GameDebug::Log("蜘蛛闪光 蓄力 {0} 打断 {1} 白屏 {2} 伤害 {3}", number, breakXlHp, whiteTime,
-                       spider->GetFlashDamageCrystal(SkillType::Flash));
+                       boss->GetFlashDamageCrystal(SkillType::Flash));
         breaking.Stop();
         skill.Stop();
         skill = StartRoutine(FlashRoutine());
     }
 
     Routine FlashRoutine() {
-        Sound(AudioName::SpiderBreak, spider);
+        Sound(AudioName::SpiderBreak, boss);
         if (const Ref<GVEEffectPlay> effects = Effects()) effects->ActiveXL1(true);
         co_await Seconds(Play("ZZEM_JGP45D_XL1"));
         if (const Ref<GVEEffectPlay> effects = Effects()) effects->ActiveXL1(false);
         xl = true;
         Play("ZZEM_JGP45D_XH2");
         if (const Ref<GVEEffectPlay> effects = Effects()) effects->ActiveBigLaser(true);
-        Sound(AudioName::DYLSDaJiGuang, spider);
+        Sound(AudioName::DYLSDaJiGuang, boss);
         co_await Seconds(number);
         if (const Ref<GVEEffectPlay> effects = Effects()) effects->ActiveBigLaser(false);
         xl = false;
         const float burst = Play("ZZEM_JGP45D_FS3");
         if (const Ref<GVEEffectPlay> effects = Effects()) effects->Explode(true);
-        Sound(AudioName::DYLSFlashing, spider);
+        Sound(AudioName::DYLSFlashing, boss);
         co_await Seconds(burst);
         if (const Ref<GVEEffectPlay> effects = Effects()) effects->Explode(false);
         Flash(SkillType::Flash);
         Play("ZZEM_idle", AIAnimType::Idle);
-        spider->MoveToNextAction();
+        boss->MoveToNextAction();
     }
 
     Routine Break() override {
-        Sound(AudioName::SpiderBreak, spider);
+        Sound(AudioName::SpiderBreak, boss);
         if (const Ref<GVEEffectPlay> effects = Effects()) {
             effects->ActiveXL1(false);
             effects->ActiveBigLaser(false);
         }
         Play("ZZEM_JGP45D_SJ4");
         co_await Seconds(kBreakSeconds);
-        spider->SwitchAttack(SkillType::Attack);
+        boss->SwitchAttack(SkillType::Attack);
     }
 };
 REGISTER_CLASS(BOSS_Spider_DemonFlash);
@@ -321,56 +307,56 @@ protected:
     TaskStatus OnUpdate() override { return TaskStatus::Running; }
 
     void StartAttack() override {
-        const Ref<MagickaMonsterSkillData> row = spider ? spider->recoverMagickaSkillInfo : nullptr;
+        const Ref<MagickaMonsterSkillData> row = boss ? boss->recoverMagickaSkillInfo : nullptr;
         if (!row) return;
         number = row->property3;
         interval = row->property7;
         whiteTime = row->property4;
-        addHp = static_cast<int>(row->property6 * spider->MaxHp);
-        breakXlHp = spider->MaxHp * row->property8;
+        addHp = static_cast<int>(row->property6 * boss->MaxHp);
+        breakXlHp = boss->MaxHp * row->property8;
         GameDebug::Log("蜘蛛回血 时长 {0} 间隔 {1} 每次 {2} 打断 {3}", number, interval, addHp, breakXlHp);
         breaking.Stop();
         if (!skill.IsRunning()) skill = StartRoutine(RecoverRoutine());
     }
 
     Routine RecoverRoutine() {
-        Sound(AudioName::SpiderBreak, spider);
+        Sound(AudioName::SpiderBreak, boss);
         if (const Ref<GVEEffectPlay> effects = Effects()) effects->ActiveXL1(true);
         co_await Seconds(Play("ZZEM_JGP45D_XL1"));
         if (const Ref<GVEEffectPlay> effects = Effects()) effects->ActiveXL1(false);
         const float hold = Play("ZZEM_JGP45D_FS3");
         if (const Ref<GVEEffectPlay> effects = Effects()) effects->ActiveBigLaser(true);
-        Sound(AudioName::DYLSDaJiGuang, spider);
+        Sound(AudioName::DYLSDaJiGuang, boss);
         co_await Seconds(hold);
         if (const Ref<GVEEffectPlay> effects = Effects()) {
             effects->Explode(true);
             effects->ActiveBigLaser(false);
         }
-        Sound(AudioName::DYLSFlashing, spider);
+        Sound(AudioName::DYLSFlashing, boss);
         co_await Seconds(hold);
         if (const Ref<GVEEffectPlay> effects = Effects()) effects->Explode(false);
         Flash(SkillType::Recover);
-        spider->MovePos();
+        boss->MovePos();
         co_await Seconds(Play("ZZEM_HFSM_XL1", AIAnimType::Special));
         xl = true;
         Play("ZZEM_HFSM_XH2", AIAnimType::Special);
         const float step = Max(interval, kShortestInterval);
         for (float elapsed = 0; elapsed < number; elapsed += step) {
             if (const Ref<GVEEffectPlay> effects = Effects()) effects->ActiveHuiXue(true);
-            spider->AddHp(addHp);
+            boss->AddHp(addHp);
             co_await Seconds(step);
             if (const Ref<GVEEffectPlay> effects = Effects()) effects->ActiveHuiXue(false);
         }
-        spider->SwitchTree(BehaviorName::Model_GVE_RouteMove);
+        boss->SwitchTree(BehaviorName::Model_GVE_RouteMove);
     }
 
     Routine Break() override {
-        Sound(AudioName::SpiderBreak, spider);
+        Sound(AudioName::SpiderBreak, boss);
         // The heal stops with the break, so its glow goes out with it.
         if (const Ref<GVEEffectPlay> effects = Effects()) effects->ActiveHuiXue(false);
         Play("ZZEM_JGP45D_SJ4");
         co_await Seconds(kBreakSeconds);
-        spider->SwitchTree(BehaviorName::Model_GVE_RouteMove);
+        boss->SwitchTree(BehaviorName::Model_GVE_RouteMove);
     }
 };
 REGISTER_CLASS(BOSS_Spider_DemonRecover);
