@@ -2,6 +2,7 @@
 // to the crystal's fall; and its scoring, ranks and node rules on their own.
 
 #include "apps/drive/Sight.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/control/AiController.h"
@@ -586,6 +587,8 @@ TEST_F(DefenceMonsters, TheSecondZombiesBannerRaisesTheDamageNearItAndItsArmourT
     const Ref<GVEAIBase> neighbour = Spawn(AISubType::Zombie_01, AIModelID::Zombie_01, 15, 1);
     neighbour->view()->SetPosition(bannerman->view()->Position() + Vec3(0.5f, 0, 0));
     RunSeconds(0.6f);
+    const auto banner = bannerman->effectPlay.Lock().As<GVEEffectPlay_Zoombie02>()->flagAnimator.Lock();
+    EXPECT_TRUE(banner->IsInState("Base.Flag.zombie_02_zou_Q")) << "its banner flutters as it walks";
     const auto damage = [](const Ref<GVEAIBase>& ai) {
         return ai->battleRoleInfo.As<GVEAIBattleRoleInfo>()->GetDamage();
     };
