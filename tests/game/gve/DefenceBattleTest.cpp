@@ -485,8 +485,8 @@ TEST_F(DefenceBattle, TheObstaclesStandByTheirRowsAPylonShocksOnlyOnceInItsRestA
 namespace game {
 namespace {
 
-/// Monsters of each kind, made on the battle's routes as a spawner makes them. The defenders miss them, so that only
-/// what a test does hurts them, unless the test lets the defenders hit.
+/// Monsters of each kind, made on the battle's routes as a spawner makes them. The defenders hold their fire, so that
+/// only what a test does hurts them, unless the test lets the defenders fight.
 class DefenceMonsters : public DefenceBattle {
 protected:
     inline static bool defendersHit = false;
@@ -501,7 +501,7 @@ protected:
         const Ref<GVEAIBase> monster = Units()->CreateAI(info);
         EXPECT_TRUE(monster);
         EXPECT_TRUE(RunUntil([&] { return monster && monster->aiView; }, 5));
-        if (monster && !defendersHit) Untouchable(monster);
+        if (monster && !defendersHit) HoldDefenders();
         return monster;
     }
     static Ref<GVETarget> Crystal() { return Units()->gveTarget; }
@@ -514,6 +514,11 @@ protected:
     }
     static void AwaitLoadingGone() {
         EXPECT_TRUE(RunUntil([] { return !UIController::Instance().isLoading; }, 10)) << "the loading screen goes";
+    }
+    /// The defenders stand and shoot no more.
+    static void HoldDefenders() {
+        for (const Ref<AIBase>& defender : Units()->defenderList)
+            if (defender->HasCtrls()) defender->AiCtrl->BehavCtrl->StopBehavior();
     }
     /// The defenders' arrows miss it from now on.
     static void Untouchable(const Ref<GVEAIBase>& monster) {
@@ -611,7 +616,7 @@ TEST_F(DefenceMonsters, TheShieldBossSoaksBlowsInItsShieldAndMovesOnAfterItsFall
         boss->currentSkillData = boss->gveAIInfo->monsterSkillDatas2[0];
         boss->UseDun();
         if (!killed) {
-            boss->view()->SetPosition(Vec3(0, 0, 20));
+            boss->view()->SetPosition(Vec3(-5, 0, 26));
             RunSeconds(1);
             BattleShot("gve-shield-boss");
         }
@@ -650,6 +655,7 @@ TEST_F(DefenceMonsters, TheShieldBossRaisesTurretsThatScoreNothingAndFallWithIt)
 }
 
 TEST_F(DefenceMonsters, TheTwoDefendersStandReadyAndShootTheMonstersAndTheirKillsScoreForThem) {
+    defendersHit = true;
     EnterFromPanel(kBronzeLevel);
     ASSERT_EQ(Units()->defenderList.Count(), 2);
     for (const Ref<AIBase>& each : Units()->defenderList) {
@@ -662,6 +668,7 @@ TEST_F(DefenceMonsters, TheTwoDefendersStandReadyAndShootTheMonstersAndTheirKill
     }
     // A monster that no defender can hit takes their arrows and stands.
     const Ref<GVEAIBase> untouchable = Spawn(AISubType::Zombie_01, AIModelID::Zombie_01, 15, 1);
+    Untouchable(untouchable);
     int shots = 0;
     const auto counter = New<Object>();
     Events::Event_GVE_AfterArrowFire.Register({counter, [&](const Ref<IRole>&) { ++shots; }});
@@ -671,7 +678,6 @@ TEST_F(DefenceMonsters, TheTwoDefendersStandReadyAndShootTheMonstersAndTheirKill
 
     // Monsters they can hit fall to them, and each kill scores for its killer.
     untouchable->ForceDie();
-    defendersHit = true;
     const auto defenderScore = [] {
         int score = 0;
         for (const Ref<AIBase>& each : Units()->defenderList) score += Scoring()->ScoreOf(each)->Score();
