@@ -586,6 +586,31 @@ TEST_F(DefenceMonsters, TheSelfDestructingFelhunterBurstsOnItsTargetOnceAndScore
     EXPECT_EQ(Scoring()->GetTotalScore(), score);
 }
 
+TEST_F(DefenceMonsters, ADemonsThrowCalledOffInTimeFliesNotAndAPoisonDemonsBurstHealsTheMonstersNearIt) {
+    EnterFromPanel(kBronzeLevel);
+    KillStanding();
+    const auto demon = Spawn(AISubType::Youmo, AIModelID::Youmo, 13, 1).As<Youmo>();
+    const Ref<GVETarget> crystal = Crystal();
+    const float before = crystal->hp;
+    demon->Attack(crystal);
+    RunSeconds(0.3f);
+    demon->StopAttack();
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(crystal->hp, before) << "the throw was called off";
+    demon->Attack(crystal);
+    RunSeconds(0.5f + 0.8f + 0.2f);
+    EXPECT_FLOAT_EQ(crystal->hp, before - 8);
+
+    const Ref<GVEAIBase> poisoner = Spawn(AISubType::PoisonYoumo, AIModelID::PoisonYoumo, 14, 1);
+    const Ref<GVEAIBase> wounded = Spawn(AISubType::Zombie_01, AIModelID::Zombie_01, 15, 1);
+    wounded->view()->SetPosition(poisoner->view()->Position() + Vec3(1, 0, 0));
+    wounded->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 100));
+    const float hp = wounded->hp;
+    poisoner->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
+    RunSeconds(1.1f);
+    EXPECT_FLOAT_EQ(wounded->hp, hp + std::trunc(0.05f * 160)) << "a twentieth of its hit points each second";
+}
+
 TEST_F(DefenceMonsters, TheSecondZombiesBannerRaisesTheDamageNearItAndItsArmourTurnsArrowsAway) {
     EnterFromPanel(kBronzeLevel);
     const Ref<GVEAIBase> bannerman = Spawn(AISubType::Zombie_02, AIModelID::Zombie_02, 16, 1);
