@@ -13,6 +13,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/MagickaTables.h"
 #include "game/devtools/DeveloperActions.h"
+#include "game/gve/DefenceField.h"
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GVETarget.h"
@@ -33,42 +34,10 @@ using support::RunFrames;
 using support::RunSeconds;
 using support::RunUntil;
 
-constexpr int kBronzeLevel = 700001;
-constexpr float kTough = 100000;
+using testing_defence::kTough;
 
-class DefenceSkillUse : public support::GameTest {
+class DefenceSkillUse : public testing_defence::DefenceField {
 protected:
-    void SetUp() override {
-        options.developer = true;
-        Launch();
-        ASSERT_TRUE(DeveloperActions::EnterLevel(kBronzeLevel, std::to_string(kBronzeLevel), true, false));
-        ASSERT_TRUE(RunUntil(
-            [] { return BattleGVEController::Current() && BattleGVEController::Current()->haveStartTask; }, 30));
-        Player::player->LoadRole(BattleController::Instance().roleTransform.Lock());
-        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(BattleGVEController::Current()->currentNodeInfo); }, 60));
-        // Nothing but the skills hurts what the tests put down.
-        Units()->FreezeAllAI();
-    }
-
-    static Ref<BattleGVEAIController> Units() { return BattleCtrl<BattleGVEAIController>(); }
-    static Ref<Role> Me() { return Role::Current(); }
-    static Vec3 Centre() { return Units()->gveTarget->view()->Position() + Vec3(0, 0, 12); }
-
-    /// A still, tough monster at `offset` from the test's centre.
-    static Ref<GVEAIBase> Monster(Vec3 offset) {
-        const auto info = New<GVEEditorAIInfo>();
-        info->type = AISubType::Zombie_01;
-        info->modelID = AIModelID::Zombie_01;
-        info->id = 15;
-        info->actionID = 1;
-        const Ref<GVEAIBase> monster = Units()->CreateAI(info);
-        EXPECT_TRUE(RunUntil([&] { return monster && monster->aiView; }, 5));
-        monster->Freeze(true);
-        monster->hp = monster->battleRoleInfo->GetMaxHp() + kTough;
-        monster->view()->SetPosition(Centre() + offset);
-        return monster;
-    }
-
     /// A skill of the player's with its row's numbers at level 1, some of them replaced.
     template <class Skill>
     static Ref<Skill> PlayerSkill(std::string_view element, std::initializer_list<std::pair<int, float>> numbers = {}) {

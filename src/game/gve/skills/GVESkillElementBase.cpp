@@ -21,6 +21,7 @@
 #include "game/gve/GVEAIDefender.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
+#include "game/player/elements/PropertyElements.h"
 #include "game/player/weapons/Weapon.h"
 
 namespace game {
@@ -58,8 +59,10 @@ void GVESkillElementBase::Construct() {
     ElementBase::Construct();
     totalValue = info.data ? info.data->maxValue : 0;
     currentValue = 0;
-    // TODO(gve): the owner's magicka element quickens the charge by its share, once combatants carry one.
     speedValue = info.data ? info.data->speed : 0;
+    const Ref<IRole> role = owner.Lock();
+    if (const Ref<MagickaElement> magicka = role ? role->GetElement<MagickaElement>() : nullptr)
+        speedValue *= 1 + magicka->Sum(&IChangedReduceSkillCDPercent::ChangedReduceSkillCDPercent);
     Events::StartTask.Register({this, &GVESkillElementBase::OnStartTask});
     Events::Event_GVE_AddSkillPercent.Register({this, &GVESkillElementBase::OnAddCurrentValue});
 }
