@@ -2,6 +2,8 @@
 // use stops with its skill.
 
 #include "game/ai/actor/AIInfo.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/control/BehaviorController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
@@ -15,6 +17,7 @@
 #include "game/devtools/DeveloperActions.h"
 #include "game/gve/DefenceField.h"
 #include "game/gve/GVEAIBase.h"
+#include "game/gve/GVEAIDefender.h"
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GVETarget.h"
 #include "game/gve/ShieldStateParam.h"
@@ -197,6 +200,40 @@ TEST_F(DefenceSkillUse, TheShieldCoversEveryStandingTargetAndTheHealGivesBackIts
     target->hp = 903;
     heal->Use();
     EXPECT_FLOAT_EQ(target->hp, 1003) << "never beyond the full";
+}
+
+TEST_F(DefenceSkillUse, ADefendersUsePausesItsThinkingSpendsTheChargeAndAnEagleWithoutATargetFindsOne) {
+    ASSERT_FALSE(Units()->defenderList.IsEmpty());
+    const auto defender = Units()->defenderList[0].As<GVEAIDefender>();
+    ASSERT_TRUE(defender && defender->HasCtrls());
+    defender->UnFreeze();
+    const auto withRow = [&](std::string_view element, std::initializer_list<std::pair<int, float>> numbers) {
+        const Ref<MagickaSkillData> row =
+            Table<MagickaSkillData>().Where([&](const MagickaSkillData& each) { return each.element == element; });
+        MagickaSkillInfo info(row, 1);
+        for (const auto& [index, value] : numbers) info.gveproperty[index] = value;
+        return info;
+    };
+    const auto shield = New<GVESkillElement_Shield>(defender, withRow("GVESkillElement_Shield", {}));
+    defender->elements.Add(shield);
+    shield->currentValue = shield->totalValue;
+    shield->NPCUseSkill();
+    EXPECT_TRUE(shield->isUsingSkill);
+    EXPECT_EQ(defender->AiCtrl->BehavCtrl->BtInfo->CurrentState, BehaviorState::PAUSE);
+    ASSERT_TRUE(RunUntil([&] { return !shield->isUsingSkill; }, 5));
+    EXPECT_TRUE(SpecialStateElement::Holds(Units()->gveTarget, SpecialStateID::GVEShield));
+    EXPECT_FALSE(shield->canUse());
+    EXPECT_NE(defender->AiCtrl->BehavCtrl->BtInfo->CurrentState, BehaviorState::PAUSE) << "it thinks again";
+
+    const Ref<GVEAIBase> prey = Monster({0, 0, 0});
+    const auto eagle = New<GVESkillElement_Eagle>(defender, withRow("GVESkillElement_Eagle", {{0, 2}, {1, 5}}));
+    defender->elements.Add(eagle);
+    const float hp = prey->hp;
+    eagle->NPCUseSkill();
+    ASSERT_TRUE(RunUntil([&] { return !eagle->isUsingSkill; }, 5));
+    // Sent at nothing, it looks round from where it is; led to the monster, it strikes it.
+    if (eagle->eagle) eagle->eagle->SetPosition(prey->view()->Position());
+    EXPECT_TRUE(RunUntil([&] { return prey->hp <= hp - 10; }, 20)) << "two strikes of five";
 }
 
 TEST_F(DefenceSkillUse, AUseStopsWithItsSkill) {
