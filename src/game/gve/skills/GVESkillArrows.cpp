@@ -26,13 +26,6 @@ constexpr float kPutDownSeconds = 0.6f;
 constexpr Vec3 kArrowInHand{0, -90, 0};
 constexpr float kHitEffectScale = 3;
 
-bool Living(const Ref<AIBase>& monster) { return monster && !monster->isDead && monster->aiView; }
-
-Vec3 HeadOf(const Ref<AIBase>& monster) {
-    const Ref<AITransform> view = monster->aiView.Lock();
-    return view->HeadPoint ? view->HeadPoint->Position() : view->entity->Position();
-}
-
 void Show(const Weak<Entity>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -98,10 +91,10 @@ List<GVESkillElement_ArrowAttack::MarkedAI> GVESkillElement_ArrowAttack::Around(
                                                                                 float range) const {
     List<MarkedAI> found;
     const Ref<BattleGVEAIController> units = Units();
-    if (!units || !Living(centre)) return found;
+    if (!units || !IsStanding(centre)) return found;
     const Vec3 at = centre->view()->Position();
     for (const Ref<AIBase>& ai : units->curAIList) {
-        if (ai == centre || !Living(ai)) continue;
+        if (ai == centre || !IsStanding(ai)) continue;
         const float distance = Distance(ai->view()->Position(), at);
         if (distance < range) found.Add({distance, ai});
     }
@@ -349,13 +342,7 @@ void GVESkillArrowRainItem::Update() {
 }
 
 void GVESkillArrowRainItem::Attack() {
-    const Ref<BattleGVEAIController> units = aiCtrl.Lock();
-    if (!units) return;
-    const Ref<IRole> user = owner.Lock();
-    const Vec3 centre = entity->Position();
-    for (const Ref<AIBase>& ai : units->curAIList.Snapshot()) {
-        if (!Living(ai) || Distance(ai->view()->Position(), centre) >= range) continue;
-        ai->Hurt(user, HitMaterial::Body, New<DamageArrow>(user, damage));
+    for (const Ref<AIBase>& ai : StrikeMonstersNear(entity->Position(), range, owner.Lock(), damage)) {
         if (ai->isDead) continue;
         if (const auto states = ai->GetElement<SpecialStateElement>())
             states->AddTimerState(SpecialStateID::SlowSpeed, attackInterval + kSlowLinger, {Value(slowPercent)});

@@ -211,13 +211,7 @@ void GVESkillCrystalItem::Fire(Vec3 target) {
 
 void GVESkillCrystalItem::Burst::At(const Ref<Entity>& bolt, Vec3 at) const {
     AudioController::Instance().PlayOneShot(AudioName::RouDunPao2);
-    if (const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>()) {
-        const Ref<IRole> user = owner.Lock();
-        for (const Ref<AIBase>& ai : units->curAIList.Snapshot()) {
-            if (!ai || ai->isDead || !ai->aiView || Distance(ai->view()->Position(), at) >= range) continue;
-            ai->Hurt(user, HitMaterial::Body, New<DamageArrow>(user, damage));
-        }
-    }
+    StrikeMonstersNear(at, range, owner.Lock(), damage);
     if (const Ref<Entity> look = boom.Lock()) {
         const Ref<Entity> made = Instantiate(look, BattleController::Instance().effectTransform.Lock());
         made->SetActive(true);

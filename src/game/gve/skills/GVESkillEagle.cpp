@@ -25,13 +25,6 @@ constexpr float kSwoopRunUp = 3;
 constexpr Vec3 kSwoopSway{1.5f, 0, 0};
 constexpr int kHeadPoint = 2;
 
-Vec3 HeadOf(const Ref<AIBase>& monster) {
-    const Ref<AITransform> view = monster->aiView.Lock();
-    return view->HeadPoint ? view->HeadPoint->Position() : view->entity->Position();
-}
-
-bool Living(const Ref<AIBase>& monster) { return monster && !monster->isDead && monster->aiView; }
-
 }  // namespace
 
 // The skill
@@ -146,7 +139,7 @@ void GVESkillEagleAttack::EagleMark(const Ref<AIBase>& target, const Ref<IRole>&
     waitForAttack = wait;
     Bird()->SetLocalScale(Vec3(kBirdScale));
     entity->SetRotation(Quat(1, 0, 0, 0));
-    if (!Living(targetAI.Lock())) {
+    if (!IsStanding(targetAI.Lock())) {
         targetAI = nullptr;
         Seek();
     }
@@ -165,7 +158,7 @@ bool GVESkillEagleAttack::Seek() {
     float nearest = seekTargetDistance;
     Ref<AIBase> found;
     for (const Ref<AIBase>& ai : units->curAIList) {
-        if (!Living(ai)) continue;
+        if (!IsStanding(ai)) continue;
         const float distance = Distance(ai->view()->Position(), here);
         // Between equally near ones the later wins.
         if (distance <= nearest) {

@@ -21,6 +21,7 @@
 #include "game/gve/GVEAIDefender.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
+#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/weapons/Weapon.h"
 
@@ -34,6 +35,25 @@ OrderedMap<std::string, GVESkillElementBase::Maker>& Makers() {
 }
 
 }  // namespace
+
+bool IsStanding(const Ref<AIBase>& monster) { return monster && !monster->isDead && monster->aiView; }
+
+Vec3 HeadOf(const Ref<AIBase>& monster) {
+    const Ref<AITransform> view = monster->aiView.Lock();
+    return view->HeadPoint ? view->HeadPoint->Position() : view->entity->Position();
+}
+
+List<Ref<AIBase>> StrikeMonstersNear(Vec3 centre, float range, const Ref<IRole>& attacker, float damage) {
+    List<Ref<AIBase>> struck;
+    const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
+    if (!units) return struck;
+    for (const Ref<AIBase>& ai : units->curAIList.Snapshot()) {
+        if (!IsStanding(ai) || Distance(ai->view()->Position(), centre) >= range) continue;
+        ai->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, damage));
+        struck.Add(ai);
+    }
+    return struck;
+}
 
 // The skill
 

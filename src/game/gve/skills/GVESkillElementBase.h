@@ -87,6 +87,13 @@ private:
     void OnAddCurrentValue(float value, Ref<IRole> role);
 };
 
+/// A monster that is alive and shows itself.
+bool IsStanding(const Ref<AIBase>& monster);
+/// Where a standing monster's head is; its feet when it has no head point.
+Vec3 HeadOf(const Ref<AIBase>& monster);
+/// Deals a fixed blow of `damage` to every standing monster closer than `range` to `centre`; those struck.
+List<Ref<AIBase>> StrikeMonstersNear(Vec3 centre, float range, const Ref<IRole>& attacker, float damage);
+
 /// Each concrete skill registers itself under its class name, by which a suit's skill row names it.
 #define REGISTER_GVE_SKILL(Class) \
     AT_STARTUP(::game::GVESkillElementBase::Register(#Class, &::game::GVESkillElementBase::Make<Class>))

@@ -218,13 +218,7 @@ void KnifeAttackItem::Burst(Vec3 at) {
     }
     AudioController::Instance().PlayOneShot(AudioName::Knife_Extention);
     entity->SetPosition(at);
-    if (const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>()) {
-        const Ref<IRole> user = attacker.Lock();
-        for (const Ref<AIBase>& ai : units->curAIList.Snapshot()) {
-            if (!ai || ai->isDead || !ai->aiView || Distance(ai->view()->Position(), at) >= range) continue;
-            ai->Hurt(user, HitMaterial::Body, New<DamageArrow>(user, damage));
-        }
-    }
+    StrikeMonstersNear(at, range, attacker.Lock(), damage);
     disposable.Stop();
     entity->Destroy();
 }
