@@ -8,6 +8,8 @@
 #include "game/ai/bosses/YaoLingRen.h"
 #include "game/battle/hit/IArrow.h"
 #include "game/fx/EnemyMissiles.h"
+#include "game/ui/battle/widgets/BossUI.h"
+#include "game/ui/framework/widgets/DamageBars.h"
 #include "support/Battle.h"
 
 namespace game {
@@ -45,11 +47,28 @@ protected:
 
     void LookAtLord() { AimAt(lord->view()->Position() + kUp * 2.0f); }
 
+    /// Which heads' marks the boss bar shows, the first head's last.
+    static std::string HeadMarks() {
+        const Ref<BossUI> bar = Scene::FindComponent<BossUI>();
+        std::string marks;
+        for (int head = 3; head >= 1; --head) {
+            const Ref<Entity> mark = bar->aXiuLuoHPBar->mainSlider->entity->Find(fmt::format("headBar{}/head", head));
+            marks += mark && mark->IsActiveSelf() ? "o" : "x";
+        }
+        return marks;
+    }
+
+    static float HeadBar() { return Scene::FindComponent<BossUI>()->aXiuLuoHPBar->mainSlider->Value(); }
+
     Ref<BossAXiuLuo> lord;
 };
 
 TEST_F(PinewatchGovernor, HisCallersCallTheGarrisonHisBallsBurstAndHisFlightEndsAtTheWall) {
     role->isInvincible = true;
+    const Ref<BossUI> bar = Scene::FindComponent<BossUI>();
+    ASSERT_TRUE(bar && bar->aXiuLuoHPBar->entity->IsActive()) << "his bar is the three heads'";
+    EXPECT_FALSE(bar->hpBar->entity->IsActive());
+    EXPECT_EQ(HeadMarks(), "ooo");
     // The first head: two spirit callers, and each calls a man of the garrison.
     ASSERT_TRUE(RunUntil([] { return Callers().Count() == 2; }, 6)) << "the first head calls his spirit callers";
     ASSERT_TRUE(RunUntil([] { return LivingEnemies().Count() == 5; }, 8)) << "each caller calls one man";
@@ -58,8 +77,14 @@ TEST_F(PinewatchGovernor, HisCallersCallTheGarrisonHisBallsBurstAndHisFlightEnds
     Shot("ch3-lord-calls");
     for (const Ref<AIBase>& caller : Callers()) caller->BeDead();
     ASSERT_TRUE(RunUntil([] { return Callers().Count() == 2; }, 10)) << "he calls them again once both have fallen";
-    StrikeLord(5);
+    StrikeLord(4);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(HeadBar(), 0.2f);
+    StrikeLord(1);
     EXPECT_EQ(lord->headNub, 2u);
+    EXPECT_EQ(HeadMarks(), "xoo") << "the first head's mark goes";
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(HeadBar(), 1) << "the bar fills for the second head";
 
     // The second head throws balls of dark light, which an arrow bursts.
     ASSERT_TRUE(RunUntil([] { return !Balls().IsEmpty(); }, 5)) << "the second head throws";
