@@ -131,7 +131,10 @@ void UIBossHP::OnShowStart() {
     const auto isLivingBoss = [](const Ref<AIBase>& ai) { return ai->AiInfo->isHpBoss && !ai->isDead; };
     const List<Ref<AIBase>> candidates =
         Stage::MissionID() == kChaseMission ? actors->GetAllAiList() : actors->GetNowNodeAIList(isLivingBoss);
-    if (!candidates.IsEmpty()) OpenBossUI()->Init(candidates[0]);
+    if (candidates.IsEmpty()) return;
+    // A boss with a shield comes first; then the three-headed summoner, whose bar is of another kind.
+    const Ref<AIBase> heads = candidates.Find([](const Ref<AIBase>& ai) { return ai.Is<BossAXiuLuo>(); });
+    OpenBossUI()->Init(candidates[0].Is<AIBoss>() || !heads ? candidates[0] : heads);
 }
 
 void UIBossHP::OnCloseStart() {
