@@ -6,6 +6,7 @@
 #include "game/battle/BattlePVEController.h"
 #include "game/campaign/LandQueries.h"
 #include "game/campaign/daily/DailyChallenge.h"
+#include "game/campaign/landing/BeachLandingUI.h"
 #include "game/campaign/modes/StoryModes.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/core/time/Timer.h"
@@ -76,16 +77,21 @@ void NewDailyMissionUI::SetRewardInfo() {
 }
 
 void NewDailyMissionUI::RefreshModifierInfo() {
-    const List<Ref<DailyModifier>>& rules = DailyChallenge::Instance().allDailyModifiers;
-    for (int at = 0; at < buffIcons.Count(); ++at) {
-        const bool shown = rules.HasIndex(at);
-        if (buffIcons[at]) buffIcons[at]->entity->SetActive(shown);
-        if (infoTexts.HasIndex(at) && infoTexts[at]) infoTexts[at]->entity->SetActive(shown);
-        if (!shown) continue;
-        Util::LoadSprite(buffIcons[at], "UI/NewDailyMassion/" + rules[at]->name);
-        if (infoTexts.HasIndex(at) && infoTexts[at]) infoTexts[at]->SetText(Tr(rules[at]->desc));
-    }
+    ShowModifiers(buffIcons, infoTexts);
     if (layoutRect) Layout::RebuildNow(layoutRect.Lock());
+}
+
+void NewDailyMissionUI::ShowModifiers(const List<Weak<Image>>& icons, const List<Weak<Label>>& texts) {
+    const List<Ref<DailyModifier>>& rules = DailyChallenge::Instance().allDailyModifiers;
+    for (int at = 0; at < icons.Count(); ++at) {
+        const bool shown = rules.HasIndex(at);
+        const Ref<Label> text = texts.HasIndex(at) ? texts[at].Lock() : nullptr;
+        if (icons[at]) icons[at]->entity->SetActive(shown);
+        if (text) text->entity->SetActive(shown);
+        if (!shown) continue;
+        Util::LoadSprite(icons[at], "UI/NewDailyMassion/" + rules[at]->name);
+        if (text) text->SetText(Tr(rules[at]->desc));
+    }
 }
 
 void NewDailyMissionUI::OnClickAdBtn() {
@@ -100,6 +106,18 @@ void NewDailyMissionUI::OnAdPlayEnd() {
     RefreshModifierInfo();
 }
 
+// The land chapter numbered as the furthest campaign chapter, or the nearest one below it that the player can play:
+// the campaign runs ahead of the coasts, and a coast's landings need its content.
+Ref<Mission> NewDailyMissionUI::ChooseMission() const {
+    const Ref<Chapter> nearest = Campaign().GetNearestChapter();
+    for (int landChapter = nearest ? nearest->index : 1; landChapter >= 1; --landChapter) {
+        if (BeachLandingUI::NeedDownloadByLandChapter(landChapter)) continue;
+        if (Ref<Mission> mission = LandQueries::RandomLandMissionByHardAndChapter(landChapter, curNattleHard))
+            return mission;
+    }
+    return nullptr;
+}
+
 int NewDailyMissionUI::Cost() const { return TryParseInt(costVigor).value_or(0); }
 
 void NewDailyMissionUI::OnClickStartBtn() {
@@ -108,10 +126,8 @@ void NewDailyMissionUI::OnClickStartBtn() {
 }
 
 void NewDailyMissionUI::StartBattle() {
-    const Ref<Chapter> nearest = Campaign().GetNearestChapter();
     // The mission is chosen before the stamina is paid, so that a day without one costs nothing.
-    const Ref<Mission> mission =
-        LandQueries::RandomLandMissionByHardAndChapter(nearest ? nearest->index : 1, curNattleHard);
+    const Ref<Mission> mission = ChooseMission();
     if (!mission) {
         LandMode::isDailyChallenge = false;
         return BlackFlyTipSpawner::SpawnBlackTip({}, Tr("Chest24"));
