@@ -12,6 +12,7 @@
 #include "game/campaign/modes/StoryModes.h"
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/core/events/Events.h"
+#include "game/data/enums/AIModelID.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
@@ -80,6 +81,28 @@ TEST_F(ZombieFights, EveryKindIsAZombieWithItsRowsHitPointsAndTwoOfThemGoToAHead
     EXPECT_TRUE(melee->PreChangeHp(HitMaterial::Head, nullptr)) << "a head shot takes two";
     EXPECT_FALSE(Actor(3)->PreChangeHp(HitMaterial::Head, nullptr)) << "the armour has eight";
     Shot("zombies-come-ashore");
+}
+
+// Only with pictures asked for (SHOTS): each look of the landing's zombies as it comes up the beach towards the
+// player, one landing each.
+TEST_F(ZombieFights, EachLookComingUpTheBeach) {
+    if (!std::getenv("SHOTS")) GTEST_SKIP() << "no pictures asked for";
+    const List<Ref<AIItem>> kinds = Nodes().Last()->aiInfo->aiItems;
+    List<AIModelID> looks;
+    for (const Ref<AIItem>& row : kinds) {
+        if (looks.Contains(row->model)) continue;
+        looks.Add(row->model);
+        const Ref<AIItem> one = Clone(row);
+        one->UID = 1;
+        one->createPoint = Vec3(1, 0, 16);
+        Nodes().First()->aiInfo->aiItems = {one};
+        Enter(kFirstLanding);
+        StartFight();
+        RunSeconds(1.5f);
+        Shot(fmt::format("zombie-{}", ToString(row->model)));
+        Leave();
+    }
+    EXPECT_EQ(looks.Count(), 10);
 }
 
 TEST_F(ZombieFights, AHandToHandZombieThatReachesThePlayerKillsHimAndLeavesTheBeach) {
