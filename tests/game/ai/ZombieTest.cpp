@@ -16,6 +16,7 @@
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
+#include "game/fx/EffectBase.h"
 #include "game/player/Role.h"
 #include "game/skills/throwing/Grenade.h"
 #include "support/Battle.h"
@@ -103,6 +104,29 @@ TEST_F(ZombieFights, EachLookComingUpTheBeach) {
         Leave();
     }
     EXPECT_EQ(looks.Count(), 10);
+}
+
+// The buffer hurries the zombies that come within its reach, and they keep the pace while it lives, however far they
+// run from it; its death slows them.
+TEST_F(ZombieFights, TheBuffersAuraHurriesThoseInReachUntilItDies) {
+    ASSERT_NO_FATAL_FAILURE(Fight({{AISubType::Zombie_Buffer, {0, 0, 40}},
+                                   {AISubType::Zombie_BeachLanding, {3, 0, 40}},
+                                   {AISubType::Zombie_BeachLanding, {-20, 0, 40}}}));
+    // The aura shows as its effect on the hurried zombie.
+    const auto hurried = [](int uid) {
+        return Actor(uid)->view()->GetAllInChildren<EffectBase>().Any(
+            [](const Ref<EffectBase>& effect) { return effect->entity->IsActive(); });
+    };
+    ASSERT_TRUE(RunUntil([&] { return hurried(2); }, 3)) << "the near one is hurried";
+    EXPECT_FALSE(hurried(3)) << "the far one is not";
+
+    // Out of reach, the hurried one keeps its pace.
+    Actor(2)->view()->SetPosition(Actor(1)->view()->Position() + Vec3(30, 0, 0));
+    RunFrames(10);
+    EXPECT_TRUE(hurried(2));
+
+    Kill(Actor(1));
+    EXPECT_TRUE(RunUntil([&] { return !hurried(2); }, 2)) << "its death slows them";
 }
 
 TEST_F(ZombieFights, AHandToHandZombieThatReachesThePlayerKillsHimAndLeavesTheBeach) {
