@@ -18,6 +18,7 @@
 #include "game/shop/SpeacialSystem.h"
 #include "game/shop/ui/EnergyUI.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
+#include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/menu/MenuShared.h"
 
@@ -74,6 +75,17 @@ void NewDailyMissionUI::SetRewardInfo() {
     skillPackText->SetText(isHard ? hardSkillPack : norSkillPack);
     vigorText->SetText(Format("Exp:{0}", costVigor));
     expText->SetText(Format("-{0}", AddExp));
+    ShowChosenDifficulty();
+}
+
+// Tinted as on the landing window: amber for normal, red for hard, and the other left plain.
+void NewDailyMissionUI::ShowChosenDifficulty() {
+    constexpr Color kNormal{1, 0.8f, 0.2f, 1}, kHard{0.9f, 0.25f, 0.2f, 1}, kPlain{1, 1, 1, 1};
+    const bool isHard = curNattleHard == BattleHard::H2;
+    if (const Ref<Image> normal = norlBtn ? norlBtn->GetWidget()->Get<Image>() : nullptr)
+        normal->color = isHard ? kPlain : kNormal;
+    if (const Ref<Image> hard = hardBtn ? hardBtn->GetWidget()->Get<Image>() : nullptr)
+        hard->color = isHard ? kHard : kPlain;
 }
 
 void NewDailyMissionUI::RefreshModifierInfo() {

@@ -46,6 +46,7 @@ public:
     static void ShowModifiers(const List<Weak<Image>>& icons, const List<Weak<Label>>& texts);
 
 private:
+    void ShowChosenDifficulty();
     Ref<Mission> ChooseMission() const;
     int Cost() const;
 };
