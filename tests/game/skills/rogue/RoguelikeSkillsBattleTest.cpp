@@ -100,6 +100,26 @@ TEST_F(RoguelikeSkillsInBattle, AnArrowHitSendsABoltThatSparesItsVictimAndStopsA
     EXPECT_LT(Hp(other), before);
 }
 
+// A child's gain reaches what its skill puts into the fight: the bolt's pierces and damage, the drone's pace and aim.
+TEST_F(RoguelikeSkillsInBattle, AChildsGainReachesWhatItsSkillSends) {
+    Choose(20);
+    Choose(21);
+    Choose(22);
+    ShootAt(enemies[0]);
+    ASSERT_TRUE(RunUntil([&] { return !Live<PierceItem>().IsEmpty(); }, 3));
+    const Ref<PierceItem> bolt = Live<PierceItem>().First();
+    EXPECT_EQ(bolt->count, 2);
+    EXPECT_FLOAT_EQ(bolt->damage, 45);
+
+    const Ref<DroneSupportSkill> drone = Choose<DroneSupportSkill>(80);
+    Choose(81);
+    Choose(82);
+    const Ref<DroneUnit> unit = drone->_droneInstance.Lock();
+    ASSERT_TRUE(unit);
+    EXPECT_FLOAT_EQ(unit->attackInterval, 0.85f);
+    EXPECT_FLOAT_EQ(unit->critChance, 0.2f);
+}
+
 TEST_F(RoguelikeSkillsInBattle, TheDiscNeverHitsItsVictimNorAnyoneTwice) {
     Choose(30);
     const Ref<AIBase> victim = enemies[0];
