@@ -196,6 +196,20 @@ TEST_F(BeachLanding, TheDailyWindowRedrawsTheRulesForAnAdvertisementAndStartsACh
     EXPECT_EQ(Find(kFirstLanding)->mode.Lock().As<LandMode>()->hard, BattleHard::H1);
 }
 
+TEST_F(BeachLanding, TheDailyWindowStartsNothingBeforeTheCoastIsDownloaded) {
+    Find(kFirstLanding)->UnlockMission();
+    OpenWindow();
+    Tap("BeachLandingUI/dailyBtn");
+    Tap("BeachLandingUI/dailyRulesBtn");
+    Settle();
+    const int stamina = Stamina();
+    Tap("NewDailyMissionUI/startBtn");
+    EXPECT_TRUE(Windows().IsOpen(WinName::NewDailyMissionUI));
+    EXPECT_FALSE(Windows().isLoading);
+    EXPECT_FALSE(LandMode::isDailyChallenge);
+    EXPECT_EQ(Stamina(), stamina);
+}
+
 TEST_F(BeachLanding, ALockedMarkerSaysWhichLandingOpensIt) {
     OpenWindow();
     const Ref<BreakOutSelectItem> first = Window()->itemList[0].Lock();

@@ -120,12 +120,14 @@ void NewDailyMissionUI::OnAdPlayEnd() {
 
 // The land chapter numbered as the furthest campaign chapter, or the nearest one below it that the player can play:
 // the campaign runs ahead of the coasts, and a coast's landings need its content.
-Ref<Mission> NewDailyMissionUI::ChooseMission() const {
+Ref<Mission> NewDailyMissionUI::ChooseMission(bool& needsContent) const {
+    needsContent = false;
     const Ref<Chapter> nearest = Campaign().GetNearestChapter();
     for (int landChapter = nearest ? nearest->index : 1; landChapter >= 1; --landChapter) {
-        if (BeachLandingUI::NeedDownloadByLandChapter(landChapter)) continue;
-        if (Ref<Mission> mission = LandQueries::RandomLandMissionByHardAndChapter(landChapter, curNattleHard))
-            return mission;
+        const Ref<Mission> mission = LandQueries::RandomLandMissionByHardAndChapter(landChapter, curNattleHard);
+        if (!mission) continue;
+        if (!BeachLandingUI::NeedDownloadByLandChapter(landChapter)) return mission;
+        needsContent = true;
     }
     return nullptr;
 }
@@ -139,10 +141,11 @@ void NewDailyMissionUI::OnClickStartBtn() {
 
 void NewDailyMissionUI::StartBattle() {
     // The mission is chosen before the stamina is paid, so that a day without one costs nothing.
-    const Ref<Mission> mission = ChooseMission();
+    bool needsContent = false;
+    const Ref<Mission> mission = ChooseMission(needsContent);
     if (!mission) {
         LandMode::isDailyChallenge = false;
-        return BlackFlyTipSpawner::SpawnBlackTip({}, Tr("Chest24"));
+        return BlackFlyTipSpawner::SpawnBlackTip({}, Tr(needsContent ? "download21" : "Chest24"));
     }
     if (!Player::player->energyValue->ChangeEnergy(-static_cast<float>(Cost()))) {
         LandMode::isDailyChallenge = false;

@@ -47,7 +47,8 @@ public:
 
 private:
     void ShowChosenDifficulty();
-    Ref<Mission> ChooseMission() const;
+    /// None when no coast has an open challenge landing; `needsContent` tells whether one had, but not its content.
+    Ref<Mission> ChooseMission(bool& needsContent) const;
     int Cost() const;
 };
 
