@@ -1,6 +1,6 @@
 #include "game/activities/rank/RankedActivity.h"
 
-#include "game/activities/rank/DayRankListTaskSystem.h"
+#include "game/activities/rank/RankTaskLists.h"
 #include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -52,14 +52,11 @@ void RankedActivity::RequestUserInfo(Completion<> callback) {
     const auto report = [=, this] {
         if (!isopen) return;
         requestFail_num = 0;
-        userInfoReports.success();
-        callback();
-        OnUserInfo();
-        ResumeClaim();
+        LoadConfig({this, [=, this] { ReportUserInfo(callback); }});
     };
     const PlayerData& player = *Player::player->data;
     ServerApi::Post(
-        path,
+        path_,
         {{"level", RankLevel()},
          {"cup", player.cup},
          {"playerId", ServerApi::PlayerId()},
@@ -69,6 +66,13 @@ void RankedActivity::RequestUserInfo(Completion<> callback) {
         {read, {this, report}, OnRequestFail({this, [=, this] { RequestUserInfo(callback); }}, &userInfoReports)});
 }
 
+void RankedActivity::ReportUserInfo(const Completion<>& callback) {
+    userInfoReports.success();
+    callback();
+    OnUserInfo();
+    ResumeClaim();
+}
+
 void RankedActivity::RequestRankListInfo() {
     if (!CheckUnlock() || !isopen) return;
     const auto read = [this](const Json& data) {
@@ -76,7 +80,7 @@ void RankedActivity::RequestRankListInfo() {
         ReadRankList(data);
         requestFail_num = 0;
     };
-    ServerApi::Post(path + "/rank", {{"playerId", ServerApi::PlayerId()}, {"team", playerInfo.team}},
+    ServerApi::Post(path_ + "/rank", {{"playerId", ServerApi::PlayerId()}, {"team", playerInfo.team}},
                     {read,
                      {this, [this] { rankListReports.success(); }},
                      OnRequestFail({this, &RankedActivity::RequestRankListInfo}, &rankListReports)});
@@ -92,9 +96,9 @@ void RankedActivity::RequestGetReward() {
         return SendClaim(claim->period, {this, &RankedActivity::RequestGetReward}, &rewardReports);
     // Recorded before asking: the server grants a claim once, and answers its repeat with the same reward.
     if (!claim || claim->paid) {
-        Table<PlayerRankClaimData>().Upsert([this](const PlayerRankClaimData& row) { return row.activity == path; },
+        Table<PlayerRankClaimData>().Upsert([this](const PlayerRankClaimData& row) { return row.activity == path_; },
                                             [&](PlayerRankClaimData& row) {
-                                                row.activity = path;
+                                                row.activity = path_;
                                                 row.period = period;
                                                 row.score = playerInfo.score;
                                                 row.paid = false;
@@ -104,7 +108,7 @@ void RankedActivity::RequestGetReward() {
 }
 
 Ref<PlayerRankClaimData> RankedActivity::ClaimRow() const {
-    return Table<PlayerRankClaimData>().Where([this](const PlayerRankClaimData& row) { return row.activity == path; });
+    return Table<PlayerRankClaimData>().Where([this](const PlayerRankClaimData& row) { return row.activity == path_; });
 }
 
 void RankedActivity::SendClaim(int64_t period, Completion<> retry, const RequestReports* reports) {
@@ -122,7 +126,7 @@ void RankedActivity::SendClaim(int64_t period, Completion<> retry, const Request
     };
     HttpArgs form = ClaimForm();
     form.Set("period", period);
-    ServerApi::Post(path + "/reward", form,
+    ServerApi::Post(path_ + "/reward", form,
                     {[reward](const Json& data) { *reward = ChallengeActivityRewardInfo::Read(data); },
                      {this, grant},
                      {this, fail}});
@@ -162,7 +166,7 @@ void RankedActivity::SendScore(int score, Completion<> retry, Completion<> onEnd
         tryAgain(failure);
     };
     const PlayerData& player = *Player::player->data;
-    ServerApi::Post(path + "/score",
+    ServerApi::Post(path_ + "/score",
                     {{"playerId", ServerApi::PlayerId()},
                      {"team", playerInfo.team},
                      {"level", RankLevel()},
@@ -193,6 +197,7 @@ void RankedActivity::EnterActivityUI(Completion<> callback) {
 }
 
 void RankedActivity::ClickGetReward(Completion<> callback) {
+    OnClaimStart();
     RenewChain();
     actionList->AddAction({this, &RankedActivity::RequestGetReward}, rewardReports, &OnNetError);
     actionList->AddAction({this, [this] { RequestUserInfo(); }}, userInfoReports, &OnNetError);

@@ -40,10 +40,13 @@ public:
     void ExitActivityUI() { actionList->Dispose(); }
 
 protected:
-    RankedActivity(std::string path, int periodHours) : path(std::move(path)), periodHours(periodHours) {}
+    RankedActivity(std::string path, int periodHours) : path_(std::move(path)), periodHours(periodHours) {}
 
     virtual void PlayerInfoChange() = 0;
     virtual void ReadUserInfo(const Json& data) {}
+    /// Runs `then` once whatever the list needs beside the user info has arrived; a failure reports the user info as
+    /// failed.
+    virtual void LoadConfig(Completion<> then) { then(); }
     /// After everybody has heard of the new state.
     virtual void OnUserInfo() {}
     virtual void ReadRankList(const Json& data) = 0;
@@ -52,13 +55,17 @@ protected:
     virtual void GrantReward(const ChallengeActivityRewardInfo& reward, int score) = 0;
 
     bool CanPost() const { return CheckUnlock() && CheckTime() && isopen; }
+    const std::string& path() const { return path_; }
     /// Posts `score`, or the confirmed score if that is higher. `onEnd` runs however the request ends.
     void SendScore(int score, Completion<> retry, Completion<> onEnd = {});
 
     int requestFail_num = 0;
+    Completion<ServerApi::Failure> OnRequestFail(Completion<> retry, const RequestReports* reports);
+    /// A claim is about to be made.
+    virtual void OnClaimStart() {}
 
 private:
-    Completion<ServerApi::Failure> OnRequestFail(Completion<> retry, const RequestReports* reports);
+    void ReportUserInfo(const Completion<>& callback);
     Ref<PlayerRankClaimData> ClaimRow() const;
     /// Asks for the reward of that period, and pays it with the record of the claim in one transaction.
     void SendClaim(int64_t period, Completion<> retry, const RequestReports* reports);
@@ -69,7 +76,7 @@ private:
     void RenewChain();
     static void OnNetError();
 
-    const std::string path;
+    const std::string path_;
     const int periodHours;
     Ref<ActionList> actionList = New<ActionList>();
 };
@@ -109,13 +116,15 @@ public:
     /// The estimated place of a player whom the server does not place.
     int SetRankPercentLastSeason() const;
 
+    /// The place rewards of the last list, in the server's order.
+    List<RankListRewardMode> rewardList;
+
 private:
     void PlayerInfoChange() override { PostScore(); }
     void ReadUserInfo(const Json& data) override;
     void ReadRankList(const Json& data) override;
     void GrantReward(const ChallengeActivityRewardInfo& reward, int score) override;
 
-    List<RankListRewardMode> rewardList;
     int minScoreLastSeason = 0;
     int totalPeople = 0;
     RoutineHandle pendingPost;
