@@ -45,11 +45,13 @@ Json RewardOf(int place, std::span<const Prize> prizes = kPrizes) {
     return {};
 }
 
-Json Rows(const Board& board) {
+/// The caller's own row carries the id that the caller sent, which is empty for a player who has not signed in.
+Json Rows(const Board& board, const Call& call) {
     Json rows = Json::Array();
     for (const Rivals::Entry& entry : board) {
         const int place = rows.Count() + 1;
-        rows.Add(Json::Object({{"playerId", entry.playerId},
+        const bool isCaller = !entry.robot && entry.playerId == call.playerId;
+        rows.Add(Json::Object({{"playerId", isCaller ? call.Text("playerId") : entry.playerId},
                                {"rank", place},
                                {"robot", entry.robot},
                                {"name", entry.name},
@@ -139,6 +141,14 @@ constexpr Pack kPacks[] = {{"1", "22000001", "week1", "diamond", "120", "pvpGold
                            {"2", "22000002", "week1", "diamond", "260", "chest", "2"},
                            {"3", "22000003", "week1", "diamond", "600", "chest", "3"}};
 
+/// Chests and packs name all five reward slots, "0" for an empty one.
+void NoRewardsFrom(int slot, Json& row) {
+    for (; slot <= 5; ++slot) {
+        row.Set(fmt::format("reward{}", slot), "0");
+        row.Set(fmt::format("num{}", slot), "0");
+    }
+}
+
 Json Packs() {
     Json packs = Json::Array();
     for (const Pack& pack : kPacks) {
@@ -150,10 +160,7 @@ Json Packs() {
                                  {"reward2", pack.reward2},
                                  {"num2", pack.num2},
                                  {"prefab", "0"}});
-        for (const char* slot : {"3", "4", "5"}) {
-            row.Set(std::string("reward") + slot, "0");
-            row.Set(std::string("num") + slot, "0");
-        }
+        NoRewardsFrom(3, row);
         packs.Add(row);
     }
     return packs;
@@ -174,6 +181,7 @@ Json WeeklyConfig() {
                                  {"num1", std::to_string(chest.diamonds)},
                                  {"reward2", "pvpGold"},
                                  {"num2", std::to_string(chest.pvpGold)}}));
+        NoRewardsFrom(3, chests.Items().back());
     }
     Json rank = Json::Array();
     for (const Prize& prize : kWeeklyPrizes) rank.Add(RewardMode(prize));
@@ -233,23 +241,34 @@ struct Activity {
     }
 };
 
+/// The lists are open to a player who has not signed in, as the arena is: without a token the caller is the device's
+/// guest, and a signed-in player's token still decides for him.
+void RouteList(GameServer& server, const std::string& path, const GameServer::Handler& handler) {
+    server.Route(
+        path,
+        [handler](const Call& call) { return handler(call.playerId.empty() ? Call{call.request, "guest"} : call); },
+        GameServer::Access::Public);
+}
+
 void AddPeriodRoutes(const Activity& activity) {
     const std::string base = "activity/" + activity.name;
-    activity.server.Route(base, [activity](const Call& call) { return activity.UserInfo(call); });
-    activity.server.Route(base + "/reward", [activity](const Call& call) { return activity.Claim(call); });
-    activity.server.Route(base + "/score", [activity](const Call& call) {
+    RouteList(activity.server, base, [activity](const Call& call) { return activity.UserInfo(call); });
+    RouteList(activity.server, base + "/reward", [activity](const Call& call) { return activity.Claim(call); });
+    RouteList(activity.server, base + "/score", [activity](const Call& call) {
         Rivals::Record(activity.Standing(call), call, "score");
         return Json();
     });
 }
 
-Json RankedList(const Board& board, bool withRewards) {
+Json RankedList(const Board& board, const Call& call, bool withRewards) {
     Json scores = Json::Array();
     for (const Rivals::Entry& entry : board) scores.Add(entry.score);
     Json rewards = Json::Array();
     for (const Prize& prize : kPrizes) rewards.Add(RewardMode(prize));
-    Json list = Json::Object(
-        {{"scores", scores}, {"lastScore", board.Last().score}, {"playerNum", board.Count()}, {"ranks", Rows(board)}});
+    Json list = Json::Object({{"scores", scores},
+                              {"lastScore", board.Last().score},
+                              {"playerNum", board.Count()},
+                              {"ranks", Rows(board, call)}});
     if (withRewards) list.Set("rewards", rewards);
     return list;
 }
@@ -259,18 +278,20 @@ Json RankedList(const Board& board, bool withRewards) {
 void AddRankListRoutes(GameServer& server) {
     const Activity hourly{server, "challenge", 1};
     AddPeriodRoutes(hourly);
-    server.Route("activity/challenge/rank", [hourly](const Call& call) { return Rows(hourly.BoardOf(call)); });
+    RouteList(server, "activity/challenge/rank",
+              [hourly](const Call& call) { return Rows(hourly.BoardOf(call), call); });
 
     const Activity daily{server, "championship", 24, TaskEntries(kDailyTasks)};
     AddPeriodRoutes(daily);
-    server.Route("activity/championship/rank",
-                 [daily](const Call& call) { return RankedList(daily.BoardOf(call), true); });
+    RouteList(server, "activity/championship/rank",
+              [daily](const Call& call) { return RankedList(daily.BoardOf(call), call, true); });
 
     const Activity weekly{server, "week", 168, Json::Array(), kWeeklyPrizes};
     AddPeriodRoutes(weekly);
-    server.Route("activity/week/rank", [weekly](const Call& call) { return RankedList(weekly.BoardOf(call), false); });
-    server.Route("activity/week/config", [](const Call&) { return WeeklyConfig(); });
-    server.Route("activity/week/purchase", [](const Call&) { return Packs(); });
+    RouteList(server, "activity/week/rank",
+              [weekly](const Call& call) { return RankedList(weekly.BoardOf(call), call, false); });
+    RouteList(server, "activity/week/config", [](const Call&) { return WeeklyConfig(); });
+    RouteList(server, "activity/week/purchase", [](const Call&) { return Packs(); });
 }
 
 }  // namespace standin
