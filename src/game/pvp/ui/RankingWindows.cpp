@@ -357,7 +357,11 @@ void RankingWindowBase::Describe(Fields& fields) {
     FIELDS(ShowContent, WaitContent, InfiniteList, player, Score, Time);
 }
 
-void RankingWindowBase::OnPhysicalBack() { UIController::Instance().Back(); }
+// Going back shows the lobby again; these windows, which lie over it, also close.
+void RankingWindowBase::OnPhysicalBack() {
+    UIController::Instance().Back();
+    CloseSelf();
+}
 
 void RankingWindowBase::StartWaiting() {
     GameHooks::OnGameUpdate -= {this, &RankingWindowBase::SetTime};
