@@ -318,7 +318,12 @@ void PVPWeekChestItem::Refresh(bool isOpen, int chestScore, int maxScore) {
         if (image) image->SetSprite(isOpen ? openChest : closeChest);
     }
     SetText(score, std::to_string(chestScore));
-    if (maxScore == -1) return;
+    if (maxScore == -1) {
+        // The last chest leads nowhere.
+        SetShown(jindu, false);
+        if (jinduSlider) jinduSlider->SetFillAmount(0);
+        return;
+    }
     SetShown(jindu, false);
     const int weekScore = WeekRankListSystem::Instance().playerInfo.score;
     const float raw = static_cast<float>(weekScore - chestScore) / static_cast<float>(maxScore);
@@ -451,6 +456,10 @@ void RankingTasksWindow::OnClickRankList() {
 void RankingTasksWindow::OnSwitchBtn() {
     taskBtn->SetInteractable(!isTaskList);
     RankListBtn->SetInteractable(isTaskList);
+    // The tab that cannot be pressed is the one shown.
+    for (const Weak<UIBtnBase>& tab : {taskBtn, RankListBtn}) {
+        if (const Ref<Entity> lit = tab->entity->Find("Selected")) lit->SetActive(!tab->IsInteractable());
+    }
     SetShown(taskContent, isTaskList);
     SetShown(RankListContent, !isTaskList);
 }
