@@ -27,15 +27,18 @@ struct Prize {
 
 constexpr Prize kPrizes[] = {{1, 1, 30}, {2, 3, 20}, {4, 10, 10}, {11, 100, 3}};
 
+/// A single place is named alone, a range by its two ends.
 Json RewardMode(const Prize& prize) {
-    return Json::Object({{"rankType", "2"},
-                         {"rank", fmt::format("{}_{}", prize.firstPlace, prize.lastPlace)},
-                         {"reward1", "diamond"},
-                         {"num1", std::to_string(prize.diamonds)},
-                         {"reward2", "0"},
-                         {"num2", "0"},
-                         {"reward3", "0"},
-                         {"num3", "0"}});
+    const bool single = prize.firstPlace == prize.lastPlace;
+    return Json::Object(
+        {{"rankType", single ? "1" : "2"},
+         {"rank", single ? std::to_string(prize.firstPlace) : fmt::format("{}_{}", prize.firstPlace, prize.lastPlace)},
+         {"reward1", "diamond"},
+         {"num1", std::to_string(prize.diamonds)},
+         {"reward2", "0"},
+         {"num2", "0"},
+         {"reward3", "0"},
+         {"num3", "0"}});
 }
 
 Json RewardOf(int place, std::span<const Prize> prizes = kPrizes) {

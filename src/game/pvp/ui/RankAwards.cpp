@@ -229,7 +229,8 @@ void SeasonEndRankAward::Refresh(CheakPassRewardType kind, int id, int num) {
         case chest: {
             const Ref<ChestData> chest = Table<ChestData>().WithID(id);
             if (!chest) return;
-            titled("Chest13");
+            // The chest's own name: the shared key of a seal chest's title carries the cups of the seal unlock.
+            titled(chest->name);
             Picture(UI_AwardIcon, ChestIcon(chest), Util::GetSilkColor(chest));
             SetCount(sealNum, chest->num);
             return;
