@@ -618,6 +618,9 @@ TEST_F(EventUnderKill, ASeasonsAwardConfirmed) {
                                                      row.currentID = previous;
                                                      row.isOpen = true;
                                                  });
+                SeasonSystem& seasons = SeasonSystem::Instance();
+                seasons.currentSeasonInfo = New<SeasonInfo>(*SeasonSystem::GetSeasonData(previous));
+                seasons.InitPlayerSeasonComplete = true;
                 UIController::Instance().OpenWin(WinName::SeasonEndGiftPopWin, OpenFlag::Popup);
                 support::RunFrames(30);
             },
