@@ -109,6 +109,13 @@ std::string RankingRules::TaskLine(const TaskBase& task) {
     return FormatWith(Tr(task.taskDes), pieces);
 }
 
+void RankingRules::LightChosenTabs(std::initializer_list<Weak<UIBtnBase>> tabs) {
+    for (const Weak<UIBtnBase>& tab : tabs) {
+        if (!tab) continue;
+        if (const Ref<Entity> lit = tab->entity->Find("Selected")) lit->SetActive(!tab->IsInteractable());
+    }
+}
+
 // A place of a list
 
 void PVPRankingCellInfiniteElement::Describe(Fields& fields) {
@@ -456,10 +463,7 @@ void RankingTasksWindow::OnClickRankList() {
 void RankingTasksWindow::OnSwitchBtn() {
     taskBtn->SetInteractable(!isTaskList);
     RankListBtn->SetInteractable(isTaskList);
-    // The tab that cannot be pressed is the one shown.
-    for (const Weak<UIBtnBase>& tab : {taskBtn, RankListBtn}) {
-        if (const Ref<Entity> lit = tab->entity->Find("Selected")) lit->SetActive(!tab->IsInteractable());
-    }
+    RankingRules::LightChosenTabs({taskBtn, RankListBtn});
     SetShown(taskContent, isTaskList);
     SetShown(RankListContent, !isTaskList);
 }

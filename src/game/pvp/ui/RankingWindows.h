@@ -34,6 +34,8 @@ float ChestProgress(int weekScore, int chestScore, int span);
 int TaskMap(int argument);
 /// The line of a task: its text, with the texts of its property keys in the placeholders.
 std::string TaskLine(const TaskBase& task);
+/// Of tabs that are buttons, the one that cannot be pressed is the one shown: its "Selected" mark is lit.
+void LightChosenTabs(std::initializer_list<Weak<UIBtnBase>> tabs);
 
 }  // namespace RankingRules
 

@@ -1,11 +1,15 @@
 #include "game/pvp/ui/SeasonWindows.h"
 
+#include "game/app/GameHooks.h"
 #include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
+#include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
+#include "game/core/time/TimeUtil.h"
 #include "game/core/util/Entities.h"
 #include "game/core/util/Formatting.h"
 #include "game/core/util/Parsing.h"
+#include "game/core/util/TimeFormatting.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/profile/Rewards.h"
@@ -15,6 +19,7 @@
 #include "game/data/tables/ShopTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/net/GVEServer.h"
+#include "game/net/PVPServer.h"
 #include "game/net/season/SeasonSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
@@ -26,12 +31,17 @@
 #include "game/shop/RewardTipController.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
+#include "game/ui/menu/TopMenu.h"
 
 namespace game {
 
 REGISTER_CLASS(RankAwardCellInfiniteElement);
+REGISTER_CLASS(RankAwardCell);
+REGISTER_CLASS(RankItem);
+REGISTER_CLASS(PVPSeasonAwardUI);
 REGISTER_CLASS(PVPSeasonAwardPopWin);
 REGISTER_CLASS(GVESeasonAwardPopWin);
 REGISTER_CLASS(NewSeasonPopWin);
@@ -91,32 +101,281 @@ RankAwardCellInfiniteData::RankAwardCellInfiniteData(bool flag, LeaderInfo leade
       leader(std::move(leader)),
       rewards(SeasonRules::RowRewards(row.reward1, row.num1, row.reward2, row.num2, row.reward3, row.num3, 0)) {}
 
-void RankAwardCellInfiniteElement::Describe(Fields& fields) {
-    FIELDS(PopWinParent, PopWin_RankScoreImage, PopWin_RankScoreTxet, PopWin_RankAward1, PopWin_RankAward2,
-           PopWin_RankAward3);
+void RankAwardCellParts::DescribeParts(Fields& fields) {
+    OPTIONAL_FIELDS(UiParent, PopWinParent, UI_RankScoreImage, UI_RankImage, UI_HeadImage, PopWin_RankScoreImage,
+                    UI_RankScoreTxet, UI_Name, UI_RankText, UI_CupText, PopWin_RankScoreTxet, UI_RankAward1,
+                    UI_RankAward2, UI_RankAward3, PopWin_RankAward1, PopWin_RankAward2, PopWin_RankAward3);
+}
+
+namespace {
+
+/// Taps on the clear parts of a tab miss it.
+constexpr float kTransparentMiss = 0.5f;
+
+void Medal(const Weak<Image>& image, int index) {
+    const bool medal = index < 3;
+    SetShown(image, medal);
+    if (medal && image) Util::LoadSprite(image.Lock(), RankingRules::MedalSprite(index + 1));
+}
+
+void ShowAwards(const List<Weak<RankAward>>& slots, const List<std::pair<CheakPassRewardType, int>>& rewards) {
+    for (int i = 0; i < slots.Count(); ++i) {
+        const bool shown = i < rewards.Count() && rewards[i].first != CheakPassRewardType::none;
+        SetShown(slots[i], shown);
+        if (shown) slots[i]->Refresh(rewards[i].first, rewards[i].second, 0);
+    }
+}
+
+List<std::pair<CheakPassRewardType, int>> Pairs(const LeaderRewardObj& reward) {
+    using enum CheakPassRewardType;
+    const bool frameFirst = reward.reward1 == none && reward.headFrame != 0;
+    return {frameFirst ? std::pair{headFrame, reward.headFrame} : std::pair{reward.reward1, reward.num1},
+            {reward.reward2, reward.num2},
+            {reward.reward3, reward.num3}};
+}
+
+bool IsRunningSeason(int season) {
+    const Ref<SeasonInfo> current = SeasonSystem::Instance().currentSeasonInfo;
+    return current && current->id == season;
+}
+
+}  // namespace
+
+void RankAwardCellParts::TakePlayersLook(bool withCups) {
+    const LeaderInfo self = LeaderSystem::SelfInfo();
+    leaderInfo.name = self.name;
+    leaderInfo.rankInfo = self.rankInfo;
+    leaderInfo.head = self.head;
+    if (withCups) leaderInfo.cup = self.cup;
+}
+
+void RankAwardCellParts::InitUI(bool ownReward) {
+    // The player's own record carries a place from 1.
+    if (isself) --leaderInfo.index;
+    SetShown(UiParent, true);
+    SetShown(PopWinParent, false);
+    Medal(UI_RankScoreImage, leaderInfo.index);
+    SetShown(UI_RankScoreTxet, leaderInfo.index > 2);
+    SetText(UI_RankScoreTxet, std::to_string(leaderInfo.index + 1));
+    if (UI_HeadImage) Util::LoadSprite(UI_HeadImage.Lock(), "UI/Jibie/" + leaderInfo.head);
+    RankPicture(UI_RankImage, leaderInfo.rankInfo);
+    if (leaderInfo.rankInfo) SetText(UI_RankText, Util::GetLevelName(leaderInfo.rankInfo->level));
+    SetText(UI_CupText, std::to_string(leaderInfo.cup));
+    SetText(UI_Name, leaderInfo.name);
+    const std::optional<LeaderRewardObj> reward =
+        ownReward ? LeaderSystem::Instance().GetSelfReward()
+                  : std::optional(LeaderSystem::GetLeaderRewardObj(leaderInfo.seasonid, leaderInfo.index + 1));
+    ShowAwards({UI_RankAward1, UI_RankAward2, UI_RankAward3},
+               reward ? Pairs(*reward) : List<std::pair<CheakPassRewardType, int>>{});
+}
+
+void RankAwardCellParts::InitPopWin(const List<std::pair<CheakPassRewardType, int>>& rewards) {
+    SetShown(UiParent, false);
+    SetShown(PopWinParent, true);
+    Medal(PopWin_RankScoreImage, leaderInfo.index);
+    SetShown(PopWin_RankScoreTxet, leaderInfo.index > 2);
+    SetText(PopWin_RankScoreTxet, Tr(leaderInfo.index_array));
+    ShowAwards({PopWin_RankAward1, PopWin_RankAward2, PopWin_RankAward3}, rewards);
 }
 
 void RankAwardCellInfiniteElement::OnUpdateData(InfiniteListScrollRect&, const Ref<InfiniteListData>& item) {
     data = item.As<RankAwardCellInfiniteData>();
-    if (!data || data->flag) return;
+    if (!data) return;
     leaderInfo = data->leader;
-    InitPopWin();
+    const bool running = IsRunningSeason(leaderInfo.seasonid);
+    if (data->flag && running && LeaderSystem::Rank() == leaderInfo.index + 1) TakePlayersLook(true);
+    if (!data->flag) return InitPopWin(data->rewards);
+    isself = false;
+    InitUI(false);
 }
 
-void RankAwardCellInfiniteElement::InitPopWin() {
-    SetShown(PopWinParent, true);
-    const bool medal = leaderInfo.index < 3;
-    SetShown(PopWin_RankScoreImage, medal);
-    if (medal && PopWin_RankScoreImage)
-        Util::LoadSprite(PopWin_RankScoreImage.Lock(), RankingRules::MedalSprite(leaderInfo.index + 1));
-    SetShown(PopWin_RankScoreTxet, !medal);
-    SetText(PopWin_RankScoreTxet, Tr(leaderInfo.index_array));
-    const List<Weak<RankAward>> slots{PopWin_RankAward1, PopWin_RankAward2, PopWin_RankAward3};
-    for (int i = 0; i < slots.Count(); ++i) {
-        if (!slots[i]) continue;
-        const auto& [kind, num] = data->rewards[i];
-        slots[i]->Refresh(kind, num, 0);
+void RankAwardCell::Refresh(const LeaderInfo& leader, bool own) {
+    leaderInfo = leader;
+    isself = own;
+    if (LeaderSystem::Rank() == leaderInfo.index) TakePlayersLook(false);
+    InitUI(isself);
+}
+
+// Past seasons
+
+void RankItem::Describe(Fields& fields) { FIELDS(SelectButton, imageBg, titleText, selectObj); }
+
+void RankItem::OnCreate() {
+    if (imageBg) imageBg->alphaHitThreshold = kTransparentMiss;
+    SelectButton->AddListener({this, &RankItem::OnClickSelectButton});
+}
+
+void RankItem::OnClickSelectButton() { Events::Event_PVP_SeasonRankSelect.Dispatch(seasonid); }
+
+void RankItem::Refresh(int id) {
+    seasonid = id;
+    SetText(titleText, Tr("Leaderboard16", id));
+    const bool selected = SeasonSystem::Instance().selectSeason == id;
+    SetShown(selectObj, selected);
+    if (titleText) titleText->color = selected ? Color::FromBytes(208, 55, 55) : Color::kWhite;
+}
+
+// The season's leaderboard
+
+void PVPSeasonAwardUI::Describe(Fields& fields) {
+    UIViewBase::Describe(fields);
+    FIELDS(SeasonText, TimeText, Waiting, content, ownObj, rankListObj, InfiniteList, InfiniteHistory, PlayerCell,
+           historyBtn, currentBtn, historyIamge, currentImage, historyContent, historySrollContent, currentSrollContent,
+           rankObj);
+}
+
+void PVPSeasonAwardUI::DescribeMethods(Methods& methods) {
+    UIViewBase::DescribeMethods(methods);
+    METHOD(PopAwardPopWin);
+}
+
+void PVPSeasonAwardUI::OnChildStart() {
+    UIViewBase::OnChildStart();
+    for (const Weak<Image>& tab : {currentImage, historyIamge}) {
+        if (tab) tab->alphaHitThreshold = kTransparentMiss;
     }
+    historyBtn->AddListener({this, &PVPSeasonAwardUI::OnClickHistoryBtn});
+    currentBtn->AddListener({this, &PVPSeasonAwardUI::OnClickCurrentBtn});
+}
+
+void PVPSeasonAwardUI::Refresh(const Args& args) {
+    UIViewBase::Refresh(args);
+    const int current = SeasonSystem::Instance().currentSeasonInfo ? SeasonSystem::Instance().currentSeasonInfo->id : 1;
+    seasonNumList.Clear();
+    for (int season = current - 1; season >= 1; --season) seasonNumList.Add(season);
+    if (seasonNumList.Count() != historyContent->Children().Count()) InitList();
+    SetShown(historyBtn, current > 1);
+    isCurrentSeason = true;
+    SetShowInfo();
+    TopMenu::Instance().Open(true, TopMenuRetureState::Return, TopMenuInfoButtonState::All);
+    SetShown(Waiting, true);
+    SetShown(content, false);
+    waitcallback = true;
+    PVPServer::Instance().RequestLeaderInfo({this, &PVPSeasonAwardUI::Callback});
+    for (const Weak<InfiniteListScrollRect>& list : {InfiniteList, InfiniteHistory}) list->SetVerticalPosition(1);
+    Events::Event_PVP_SeasonRankSelect.Unregister({this, &PVPSeasonAwardUI::SeasonRankListSelect});
+    Events::Event_PVP_SeasonRankSelect.Register({this, &PVPSeasonAwardUI::SeasonRankListSelect});
+    UICommpont::Instance()->SetParentObjHide();
+}
+
+void PVPSeasonAwardUI::InitList() {
+    for (const Ref<Entity>& child : historyContent->Children().Snapshot()) child->Destroy();
+    for (const int id : seasonNumList) {
+        const Ref<Entity> item = Instantiate(rankObj->entity, historyContent);
+        item->SetActive(true);
+        item->Get<RankItem>()->Refresh(id);
+    }
+}
+
+void PVPSeasonAwardUI::SetShowInfo() {
+    SetShown(ownObj, isCurrentSeason);
+    SetShown(rankListObj, !isCurrentSeason);
+    SetShown(InfiniteList, isCurrentSeason);
+    SetShown(InfiniteHistory, !isCurrentSeason);
+    SetShown(SeasonText, isCurrentSeason);
+    SetShown(TimeText, isCurrentSeason);
+    historyBtn->SetInteractable(isCurrentSeason);
+    currentBtn->SetInteractable(!isCurrentSeason);
+    RankingRules::LightChosenTabs({historyBtn, currentBtn});
+    if (isCurrentSeason) {
+        if (currentSrollContent) currentSrollContent->SetAnchoredPosition({0, 0});
+        return;
+    }
+    const Ref<SeasonInfo> current = SeasonSystem::Instance().currentSeasonInfo;
+    SeasonRankListSelect((current ? current->id : 1) - 1);
+    historyContent->SetAnchoredPosition({0, 0});
+}
+
+void PVPSeasonAwardUI::OnClickHistoryBtn() {
+    isCurrentSeason = false;
+    SetShowInfo();
+}
+
+void PVPSeasonAwardUI::OnClickCurrentBtn() {
+    isCurrentSeason = true;
+    SetShowInfo();
+}
+
+void PVPSeasonAwardUI::SeasonRankListSelect(int season) {
+    if (historySrollContent) historySrollContent->SetAnchoredPosition({0, 0});
+    currentSelactSeason = SeasonSystem::Instance().selectSeason = season;
+    RefSeasonRankInfo(season);
+    const List<Ref<Entity>> items = historyContent->Children();
+    for (int i = 0; i < items.Count() && i < seasonNumList.Count(); ++i) {
+        if (const Ref<RankItem> item = items[i]->Get<RankItem>()) item->Refresh(seasonNumList[i]);
+    }
+}
+
+void PVPSeasonAwardUI::RefSeasonRankInfo(int season) {
+    const std::optional<List<LeaderInfo>> known = PVPServer::Instance().GetHistoryRankList(season);
+    if (known && !known->IsEmpty()) {
+        LeaderInfoListHistory = *known;
+        return RefreshHistoryRank();
+    }
+    SetShown(Waiting, true);
+    PVPServer::Instance().RequestHistoryLeaderInfo(season, {this, &PVPSeasonAwardUI::HistoryCallback});
+}
+
+void PVPSeasonAwardUI::HistoryCallback(bool) {
+    if (!waitcallback) return;
+    SetShown(Waiting, false);
+    LeaderInfoListHistory = PVPServer::Instance().GetHistoryRankList(currentSelactSeason).value_or(List<LeaderInfo>{});
+    RefreshHistoryRank();
+}
+
+void PVPSeasonAwardUI::RefreshHistoryRank() {
+    InfiniteHistory->ClearAndDestoryData();
+    List<Ref<RankAwardCellInfiniteData>> rows;
+    for (const LeaderInfo& leader : LeaderInfoListHistory) rows.Add(New<RankAwardCellInfiniteData>(true, leader));
+    InfiniteHistory->AddDatas(rows);
+}
+
+void PVPSeasonAwardUI::Callback(bool ok) {
+    if (!waitcallback) return;
+    SetShown(Waiting, false);
+    if (!ok) return;
+    LeaderInfoList = PVPServer::Instance().leaderInfo;
+    Refreshitems();
+}
+
+void PVPSeasonAwardUI::Refreshitems() {
+    SetShown(content, true);
+    InfiniteList->ClearData();
+    List<Ref<RankAwardCellInfiniteData>> rows;
+    for (const LeaderInfo& leader : LeaderInfoList) rows.Add(New<RankAwardCellInfiniteData>(true, leader));
+    InfiniteList->AddDatas(rows);
+    GameHooks::OnGameUpdate -= {this, &PVPSeasonAwardUI::Settime};
+    GameHooks::OnGameUpdate += {this, &PVPSeasonAwardUI::Settime};
+    const Ref<SeasonInfo> current = SeasonSystem::Instance().currentSeasonInfo;
+    SetText(SeasonText, Tr("Leaderboard17", current ? current->id : 1));
+    PlayerCell->Refresh(LeaderSystem::SelfInfo(), true);
+}
+
+void PVPSeasonAwardUI::Settime() {
+    const Ref<SeasonInfo> current = SeasonSystem::Instance().currentSeasonInfo;
+    if (!current) return;
+    const double left = (current->endTime - TimeUtil::GetServerTimeNow()).TotalSeconds();
+    SetText(TimeText, Util::formatDateTimeDayToSec(left));
+}
+
+void PVPSeasonAwardUI::PopAwardPopWin() {
+    PopWinCtrl::Instance().PushPopWin(WinName::PVPSeasonAwardUI, WinName::PVPSeasonAwardPopWin);
+}
+
+void PVPSeasonAwardUI::OnPhysicalBack() { UIController::Instance().Back(); }
+
+void PVPSeasonAwardUI::OnCloseStart() {
+    UIViewBase::OnCloseStart();
+    TopMenu::Instance().Close(true);
+}
+
+void PVPSeasonAwardUI::OnCloseComplete() {
+    InfiniteList->ClearAndDestoryData();
+    TopMenu::Instance().Close(true);
+    waitcallback = false;
+    GameHooks::OnGameUpdate -= {this, &PVPSeasonAwardUI::Settime};
+    Events::Event_PVP_SeasonRankSelect.Unregister({this, &PVPSeasonAwardUI::SeasonRankListSelect});
+    UIViewBase::OnCloseComplete();
 }
 
 void PVPSeasonAwardPopWin::Describe(Fields& fields) {

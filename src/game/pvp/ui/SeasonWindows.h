@@ -26,7 +26,7 @@ List<std::pair<CheakPassRewardType, int>> RowRewards(const std::string& reward1,
 
 }  // namespace SeasonRules
 
-/// A row of a season's reward table: the band it covers and what it pays.
+/// A row of a season's leaderboard, or a band of its reward table with what it pays.
 class RankAwardCellInfiniteData : public InfiniteListData {
 public:
     /// Which face: the leaderboard's, or the reward table's.
@@ -34,25 +34,104 @@ public:
     LeaderInfo leader;
     List<std::pair<CheakPassRewardType, int>> rewards;
 
+    RankAwardCellInfiniteData(bool flag, LeaderInfo leader) : flag(flag), leader(std::move(leader)) {}
     RankAwardCellInfiniteData(bool flag, LeaderInfo leader, const RankListData& row);
     RankAwardCellInfiniteData(bool flag, LeaderInfo leader, const MagickaRankRewardData& row);
 };
 
-/// One band of a season's reward table: a medal for places 1 to 3, else the band's name, and up to three rewards.
-class RankAwardCellInfiniteElement : public InfiniteListElement {
+/// The two faces of a season row: a player's place, portrait, rank, cups and rewards; or a band of the reward table, a
+/// medal for places 1 to 3, else the band's name, and up to three rewards.
+class RankAwardCellParts {
 public:
-    Weak<Entity> PopWinParent;
-    Weak<Image> PopWin_RankScoreImage;
-    Weak<Label> PopWin_RankScoreTxet;
-    Weak<RankAward> PopWin_RankAward1, PopWin_RankAward2, PopWin_RankAward3;
+    Weak<Entity> UiParent, PopWinParent;
+    Weak<Image> UI_RankScoreImage, UI_RankImage, UI_HeadImage, PopWin_RankScoreImage;
+    Weak<Label> UI_RankScoreTxet, UI_Name, UI_RankText, UI_CupText, PopWin_RankScoreTxet;
+    Weak<RankAward> UI_RankAward1, UI_RankAward2, UI_RankAward3, PopWin_RankAward1, PopWin_RankAward2,
+        PopWin_RankAward3;
     LeaderInfo leaderInfo;
+    bool isself = false;
 
-    void Describe(Fields& fields) override;
+    virtual ~RankAwardCellParts() = default;
+    void DescribeParts(Fields& fields);
+    /// `ownReward`: the player's own standing in the running season, rather than the place's.
+    void InitUI(bool ownReward);
+    void InitPopWin(const List<std::pair<CheakPassRewardType, int>>& rewards);
+    /// The player's present look on the row of their place in the running season.
+    void TakePlayersLook(bool withCups);
+};
+
+class RankAwardCellInfiniteElement : public InfiniteListElement, public RankAwardCellParts {
+public:
+    void Describe(Fields& fields) override { DescribeParts(fields); }
     void OnUpdateData(InfiniteListScrollRect& scrollRect, const Ref<InfiniteListData>& data) override;
-    void InitPopWin();
 
 private:
     Ref<RankAwardCellInfiniteData> data;
+};
+
+/// The player's own row under a leaderboard.
+class RankAwardCell : public WidgetComponent, public RankAwardCellParts {
+public:
+    void Describe(Fields& fields) override { DescribeParts(fields); }
+    /// [true, the player's row, true]: the leaderboard face of the player.
+    void Refresh(const LeaderInfo& leader, bool own);
+};
+
+/// A past season to show.
+class RankItem : public WidgetComponent {
+public:
+    Weak<UIBtnBase> SelectButton;
+    Weak<Image> imageBg;
+    Weak<Label> titleText;
+    Weak<Entity> selectObj;
+    int seasonid = 0;
+
+    void Describe(Fields& fields) override;
+    void Refresh(int id);
+    void OnClickSelectButton();
+
+private:
+    void OnCreate() override;
+};
+
+/// The season's leaderboard with each place's reward, the player's own row, the time left, and past seasons' boards.
+class PVPSeasonAwardUI : public UIViewBase {
+public:
+    Weak<Label> SeasonText, TimeText;
+    Weak<Entity> Waiting, content, ownObj, rankListObj;
+    Weak<InfiniteListScrollRect> InfiniteList, InfiniteHistory;
+    Weak<RankAwardCell> PlayerCell;
+    Weak<UIBtnBase> historyBtn, currentBtn;
+    Weak<Image> historyIamge, currentImage;
+    Weak<Widget> historyContent, historySrollContent, currentSrollContent;
+    Weak<RankItem> rankObj;
+    List<LeaderInfo> LeaderInfoList, LeaderInfoListHistory;
+    bool isCurrentSeason = true;
+    List<int> seasonNumList;
+    int currentSelactSeason = 0;
+    /// From opening to closing: replies after that change nothing.
+    bool waitcallback = false;
+
+    void Describe(Fields& fields) override;
+    void OnChildStart() override;
+    void Refresh(const Args& args) override;
+    void OnPhysicalBack() override;
+    void OnCloseStart() override;
+    void OnCloseComplete() override;
+    void DescribeMethods(Methods& methods) override;
+
+    void SetShowInfo();
+    void OnClickHistoryBtn();
+    void OnClickCurrentBtn();
+    void SeasonRankListSelect(int seasonId);
+    void InitList();
+    void Callback(bool ok);
+    void HistoryCallback(bool ok);
+    void Refreshitems();
+    void RefreshHistoryRank();
+    void RefSeasonRankInfo(int season);
+    void Settime();
+    void PopAwardPopWin();
 };
 
 /// The reward table of the running PVP season.
