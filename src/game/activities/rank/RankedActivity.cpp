@@ -22,9 +22,6 @@ constexpr float kRetrySeconds = 2;
 constexpr float kPostDelaySeconds = 0.5f;
 /// The server's code for "do not ask again".
 constexpr std::string_view kFinalRefusal = "99999";
-/// The first place behind the listed hundred and the player just outside them.
-constexpr int kFirstEstimatedPlace = 102;
-
 int RankLevel() { return RankSystem::Instance().CurrentRankInfo()->rankLevel; }
 
 }  // namespace
@@ -264,39 +261,43 @@ void DayRankListSystem::PostScore() {
     SendScore(total, {this, &DayRankListSystem::PostScore});
 }
 
-void DayRankListSystem::WaitPostScore() {
-    pendingPost.Stop();
-    pendingPost = Delay::Seconds(kPostDelaySeconds, {this, &DayRankListSystem::PostScore});
-}
-
 void DayRankListSystem::ReadUserInfo(const Json& data) {
     DayRankListTaskSystem::Instance().Init(playerInfo.createdTime, data["task"]);
 }
 
 void DayRankListSystem::ReadRankList(const Json& data) {
+    rewardList.Clear();
+    for (const Json& rule : data["rewards"].Items()) rewardList.Add(RankListRewardMode::Read(rule));
+    ReadPlaces(data);
+}
+
+// The lists ranked by their scores
+
+void ScoreListActivity::WaitPostScore() {
+    pendingPost.Stop();
+    pendingPost = Delay::Seconds(kPostDelaySeconds, {this, &ScoreListActivity::PostScore});
+}
+
+void ScoreListActivity::ReadPlaces(const Json& data) {
     const auto scoreList = FromJson<List<int>>(data["scores"]);
     minScoreLastSeason = data["lastScore"].AsInt();
     totalPeople = data["playerNum"].AsInt();
-    rewardList.Clear();
-    for (const Json& rule : data["rewards"].Items()) rewardList.Add(RankListRewardMode::Read(rule));
-
     for (const Json& entry : data["ranks"].Items()) {
-        // Equal scores share a place; one that is not listed has place 0, which earns nothing.
         RankListPlayerInfo row = RankListPlayerInfo::Read(entry, scoreList.IndexOf(entry["score"].AsInt()) + 1);
         if (row.score != 0) row.rewardInfo = GetRewardJsonData(row.index);
         PlayerDir.Set(PlayerDir.Count() + 1, row);
     }
 }
 
-ChallengeActivityRewardInfo DayRankListSystem::GetRewardJsonData(int index) const {
+ChallengeActivityRewardInfo ScoreListActivity::GetRewardJsonData(int index) const {
     if (rewardList.IsEmpty() || index > rewardList.Last().lastPlace) return {};
     return rewardList.Find([&](const RankListRewardMode& rule) { return rule.CheckIndex(index); }).rewards;
 }
 
-int DayRankListSystem::SetRankPercentLastSeason() const {
+int ScoreListActivity::SetRankPercentLastSeason() const {
     if (playerInfo.score == minScoreLastSeason) return totalPeople;
     return TruncateToInt(RankEstimate::ShareAhead(playerInfo.score, minScoreLastSeason) * totalPeople +
-                         kFirstEstimatedPlace);
+                         firstEstimatedPlace);
 }
 
 void DayRankListSystem::GrantReward(const ChallengeActivityRewardInfo& reward, int) {

@@ -102,32 +102,53 @@ private:
     int tempPostScore = kNoPost;
 };
 
-/// The daily list: the sum of the day's rank tasks.
-class DayRankListSystem : public Singleton<DayRankListSystem>, public RankedActivity {
+/// A list whose places the client works out from the server's scores, whose score is the sum of its rank tasks, and
+/// whose player, when the list lacks them, gets an estimated place.
+class ScoreListActivity : public RankedActivity {
 public:
-    DayRankListSystem() : RankedActivity("api/v1/activity/championship", 24) {}
+    /// The place rewards, in the server's order.
+    List<RankListRewardMode> rewardList;
 
-    bool CheckUnlock() const override;
-    void PostScore();
-    /// Posts half a second after the last of a burst of calls.
-    void WaitPostScore();
     /// None for a place that no rule covers.
     ChallengeActivityRewardInfo GetRewardJsonData(int index) const;
     /// The estimated place of a player whom the server does not place.
     int SetRankPercentLastSeason() const;
+    /// Posts half a second after the last of a burst of calls.
+    void WaitPostScore();
+    virtual void PostScore() = 0;
 
-    /// The place rewards of the last list, in the server's order.
-    List<RankListRewardMode> rewardList;
+protected:
+    ScoreListActivity(std::string path, int periodHours, int firstEstimatedPlace)
+        : RankedActivity(std::move(path), periodHours), firstEstimatedPlace(firstEstimatedPlace) {}
+
+    /// The scores decide the places: equal scores share one, and a score that is not listed has place 0, which earns
+    /// nothing.
+    void ReadPlaces(const Json& data);
 
 private:
     void PlayerInfoChange() override { PostScore(); }
-    void ReadUserInfo(const Json& data) override;
-    void ReadRankList(const Json& data) override;
-    void GrantReward(const ChallengeActivityRewardInfo& reward, int score) override;
 
+    const int firstEstimatedPlace;
     int minScoreLastSeason = 0;
     int totalPeople = 0;
     RoutineHandle pendingPost;
+};
+
+/// The daily list: the sum of the day's rank tasks.
+class DayRankListSystem : public Singleton<DayRankListSystem>, public ScoreListActivity {
+public:
+    /// The first place behind the listed hundred and the player just outside them.
+    static constexpr int kFirstEstimatedPlace = 102;
+
+    DayRankListSystem() : ScoreListActivity("api/v1/activity/championship", 24, kFirstEstimatedPlace) {}
+
+    bool CheckUnlock() const override;
+    void PostScore() override;
+
+private:
+    void ReadUserInfo(const Json& data) override;
+    void ReadRankList(const Json& data) override;
+    void GrantReward(const ChallengeActivityRewardInfo& reward, int score) override;
 };
 
 }  // namespace game

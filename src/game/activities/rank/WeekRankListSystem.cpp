@@ -22,10 +22,7 @@
 namespace game {
 namespace {
 
-constexpr float kPostDelaySeconds = 0.5f;
 constexpr std::string_view kClockId = "WeekRankEndTime";
-/// The first place behind the listed thousand and the player just outside them.
-constexpr int kFirstEstimatedPlace = 1002;
 
 }  // namespace
 
@@ -36,11 +33,6 @@ void WeekRankListSystem::PostScore() {
     const int total = WeekRankListTaskSystem::Instance().GetAllScore();
     if (playerInfo.score < total) LocalFileMgr::SetInt(ConstKey::WeekRankListScoreChange, 1);
     SendScore(total, {this, &WeekRankListSystem::PostScore});
-}
-
-void WeekRankListSystem::WaitPostScore() {
-    pendingPost.Stop();
-    pendingPost = Delay::Seconds(kPostDelaySeconds, {this, &WeekRankListSystem::PostScore});
 }
 
 void WeekRankListSystem::ReadUserInfo(const Json&) {
@@ -109,28 +101,8 @@ void WeekRankListSystem::ReadConfig(const Json& data) {
     WeekRankListTaskSystem::Instance().Init(playerInfo.createdTime, data);
 }
 
-void WeekRankListSystem::ReadRankList(const Json& data) {
-    // The place rewards come from the configuration: this reply has none, and leaves them be.
-    const auto scoreList = FromJson<List<int>>(data["scores"]);
-    minScoreLastSeason = data["lastScore"].AsInt();
-    totalPeople = data["playerNum"].AsInt();
-    for (const Json& entry : data["ranks"].Items()) {
-        RankListPlayerInfo row = RankListPlayerInfo::Read(entry, scoreList.IndexOf(entry["score"].AsInt()) + 1);
-        if (row.score != 0) row.rewardInfo = GetRewardJsonData(row.index);
-        PlayerDir.Set(PlayerDir.Count() + 1, row);
-    }
-}
-
-ChallengeActivityRewardInfo WeekRankListSystem::GetRewardJsonData(int index) const {
-    if (rewardList.IsEmpty() || index > rewardList.Last().lastPlace) return {};
-    return rewardList.Find([&](const RankListRewardMode& rule) { return rule.CheckIndex(index); }).rewards;
-}
-
-int WeekRankListSystem::SetRankPercentLastSeason() const {
-    if (playerInfo.score == minScoreLastSeason) return totalPeople;
-    return TruncateToInt(RankEstimate::ShareAhead(playerInfo.score, minScoreLastSeason) * totalPeople +
-                         kFirstEstimatedPlace);
-}
+// The place rewards come from the configuration: this reply has none, and leaves them be.
+void WeekRankListSystem::ReadRankList(const Json& data) { ReadPlaces(data); }
 
 void WeekRankListSystem::GrantReward(const ChallengeActivityRewardInfo& reward, int) {
     requestFail_num = 0;

@@ -10,13 +10,15 @@ class GiftActivityItem;
 /// The weekly list: the sum of the week's rank tasks. Beyond the daily list it has a configuration (place rewards,
 /// score chests, gift packs, banner and tasks), fetched with the first user info of a run and again after a claim,
 /// chests that open as the week's score grows, and a countdown to the week's end.
-class WeekRankListSystem : public Singleton<WeekRankListSystem>, public RankedActivity {
+class WeekRankListSystem : public Singleton<WeekRankListSystem>, public ScoreListActivity {
 public:
     static constexpr int kWeekHours = 168;
     static constexpr int64_t kWeekSeconds = 604800;
 
+    /// The first place behind the listed thousand and the player just outside them.
+    static constexpr int kFirstEstimatedPlace = 1002;
+
     WeekRankListPictureConfig pictureConfig;
-    List<RankListRewardMode> rewardList;
     /// By rising order and demand.
     List<WeekRankListChestInfo> rewardChestList;
     List<Ref<GiftActivityItem>> giftActivityItemList;
@@ -25,17 +27,13 @@ public:
     Json purchaseData, rankListRewardData, rankListChestData;
     Ref<Clock> clock;
 
-    WeekRankListSystem() : RankedActivity("api/v1/activity/week", kWeekHours) {}
+    WeekRankListSystem() : ScoreListActivity("api/v1/activity/week", kWeekHours, kFirstEstimatedPlace) {}
 
     bool CheckUnlock() const override;
-    void PostScore();
-    /// Posts half a second after the last of a burst of calls.
-    void WaitPostScore();
+    void PostScore() override;
     void RequestConfig(Completion<> callback);
     void SetEndClock(DateTime endTime);
     void DispatchEnd();
-    ChallengeActivityRewardInfo GetRewardJsonData(int index) const;
-    int SetRankPercentLastSeason() const;
 
     // The score chests
     /// Null when the week has no chest of that order.
@@ -64,17 +62,12 @@ public:
     void RequestPurchaseData(const std::string& iapID, const std::string& orderId);
 
 private:
-    void PlayerInfoChange() override { PostScore(); }
     void ReadUserInfo(const Json& data) override;
     void LoadConfig(Completion<> then) override;
     void ReadConfig(const Json& data);
     void ReadRankList(const Json& data) override;
     void GrantReward(const ChallengeActivityRewardInfo& reward, int score) override;
     void OnClaimStart() override { getTaskAndReward = false; }
-
-    int minScoreLastSeason = 0;
-    int totalPeople = 0;
-    RoutineHandle pendingPost;
 };
 
 }  // namespace game

@@ -450,6 +450,14 @@ void RankingTasksWindow::OnChildStart() {
     Tip_btn->AddListener({this, &RankingTasksWindow::OpenTipPopWin});
 }
 
+RankedActivity& RankingTasksWindow::System() const { return ScoreList(); }
+
+std::optional<RankListPlayerInfo> RankingTasksWindow::OwnRow() const {
+    const ScoreListActivity& list = ScoreList();
+    const int place = list.SetRankPercentLastSeason();
+    return RankListPlayerInfo::OfPlayer(place, list.playerInfo.score, list.GetRewardJsonData(place));
+}
+
 void RankingTasksWindow::OnClickTask() {
     isTaskList = true;
     OnSwitchBtn();
@@ -477,13 +485,7 @@ void PVPDayRankingUI::Describe(Fields& fields) {
     FIELDS(rankContentT, taskContentT);
 }
 
-RankedActivity& PVPDayRankingUI::System() const { return DayRankListSystem::Instance(); }
-
-std::optional<RankListPlayerInfo> PVPDayRankingUI::OwnRow() const {
-    const DayRankListSystem& system = DayRankListSystem::Instance();
-    const int place = system.SetRankPercentLastSeason();
-    return RankListPlayerInfo::OfPlayer(place, system.playerInfo.score, system.GetRewardJsonData(place));
-}
+ScoreListActivity& PVPDayRankingUI::ScoreList() const { return DayRankListSystem::Instance(); }
 
 void PVPDayRankingUI::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
@@ -504,13 +506,7 @@ void PVPWeekRankingUI::Describe(Fields& fields) {
     FIELDS(DetailParent, DetailItem, TaskGroupParent, taskGroupItem, ChestList, contentSizeFitter, taskListContent);
 }
 
-RankedActivity& PVPWeekRankingUI::System() const { return WeekRankListSystem::Instance(); }
-
-std::optional<RankListPlayerInfo> PVPWeekRankingUI::OwnRow() const {
-    const WeekRankListSystem& system = WeekRankListSystem::Instance();
-    const int place = system.SetRankPercentLastSeason();
-    return RankListPlayerInfo::OfPlayer(place, system.playerInfo.score, system.GetRewardJsonData(place));
-}
+ScoreListActivity& PVPWeekRankingUI::ScoreList() const { return WeekRankListSystem::Instance(); }
 
 void PVPWeekRankingUI::OnChildStart() {
     RankingTasksWindow::OnChildStart();

@@ -15,6 +15,7 @@ namespace game {
 
 class RankAward;
 class RankedActivity;
+class ScoreListActivity;
 class TaskBase;
 class TemplatePool;
 class UIBtnBase;
@@ -187,6 +188,10 @@ public:
 
 protected:
     virtual RankListEnum ListKind() const = 0;
+    virtual ScoreListActivity& ScoreList() const = 0;
+    RankedActivity& System() const override;
+    /// Where the list does not hold the player, their estimated place with its reward.
+    std::optional<RankListPlayerInfo> OwnRow() const override;
     Ref<TemplatePool> taskPool;
 };
 
@@ -199,9 +204,8 @@ public:
     void Refresh(const Args& args) override;
 
 private:
-    RankedActivity& System() const override;
+    ScoreListActivity& ScoreList() const override;
     int64_t PeriodSeconds() const override { return 86400; }
-    std::optional<RankListPlayerInfo> OwnRow() const override;
     RankListEnum ListKind() const override { return RankListEnum::DayRankList; }
 };
 
@@ -225,9 +229,8 @@ public:
     void OnChestClick(bool on);
 
 private:
-    RankedActivity& System() const override;
+    ScoreListActivity& ScoreList() const override;
     int64_t PeriodSeconds() const override { return 604800; }
-    std::optional<RankListPlayerInfo> OwnRow() const override;
     RankListEnum ListKind() const override { return RankListEnum::WeekRankList; }
     void OnListArrived() override { RefreshTaskContent(); }
 
