@@ -45,6 +45,8 @@ Ref<SealInfo> SealInfo::GetNextLevel() const { return SealSystem::Instance().Get
 
 Ref<SealInfo> SealInfo::LevelUp(const Completion<Ref<SealInfo>>& Callback) {
     if (!CanUpLevel()) return this;
+    // The copies used, the price and the new level are one event.
+    const DataMgr::SaveScope levelUp;
     return Data->grade == kMaterialGrade ? LevelUpWithMaterial(Callback) : LevelUpWithGold(Callback);
 }
 
