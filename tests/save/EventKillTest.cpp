@@ -61,6 +61,8 @@
 #include "game/progression/weapons/WeaponPartInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/RankSystem.h"
+#include "game/pvp/seals/SealSystem.h"
+#include "game/pvp/ui/SealScreens.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
@@ -72,6 +74,7 @@
 #include "game/skills/SkillManager.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIModel.h"
 #include "game/ui/menu/MenuShared.h"
 #include "standin/sdk/Prompt.h"
 #include "standin/sdk/SdkService.h"
@@ -1045,6 +1048,47 @@ TEST_F(EventUnderKill, CardPacksBoughtWithDiamonds) {
                 support::RunFrames(2);
             },
         .read = Collection,
+    });
+}
+
+std::string Seals() {
+    std::string text = fmt::format("{} arena gold {}", Purse(), Player::player->pvpGold->OwnCount());
+    for (const Ref<PlayerSeal>& row : Table<PlayerSeal>().WhereList()) {
+        text += fmt::format(" {}:{}{}", row->SealID, row->SealNum, row->Equiped ? "@" : "");
+    }
+    return text;
+}
+
+TEST_F(EventUnderKill, ASealChestBoughtWithArenaGold) {
+    CheckEveryCommit({
+        .prepare = [] { Player::player->pvpGold->Earn(200, false); },
+        .make =
+            [] {
+                UIController::Instance().PopupWin(WinName::SealSilkBagPopWin);
+                support::RunFrames(20);
+                const Ref<SealSilkBagPopWin> chests =
+                    UIController::Instance().Get(WinName::SealSilkBagPopWin)->viewBase().As<SealSilkBagPopWin>();
+                ASSERT_TRUE(chests->mid->PayAndOpen(PurchaseType::PVPGold));
+                support::RunFrames(2);
+            },
+        .read = Seals,
+    });
+}
+
+TEST_F(EventUnderKill, ASealLevelledUpWithArenaGold) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                const Ref<SealInfo> white = SealSystem::Instance().GetSealInfo(101);
+                for (int copy = 0; copy < 3; ++copy) white->GrantOne(false, false);
+                Player::player->pvpGold->Earn(white->Data->cast, false);
+            },
+        .make =
+            [] {
+                SealSystem::Instance().GetSealInfo(101)->LevelUp();
+                support::RunFrames(2);
+            },
+        .read = Seals,
     });
 }
 
