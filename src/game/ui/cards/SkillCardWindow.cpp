@@ -30,6 +30,7 @@
 #include "game/shop/ui/ShowCardPop.h"
 #include "game/skills/SkillBehavior.h"
 #include "game/skills/SkillManager.h"
+#include "game/ui/cards/TalentTab.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
@@ -627,9 +628,13 @@ void SkillWindowUI::AfterDraw() {
 void TalentUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
     FIELDS(skillWindow, backBtn);
+    OPTIONAL_FIELDS(talentTab, groupContent, groupTemplate, lockMask, lockTexts, titleText, descText, priceText,
+                    skillPointText, buyBtn, resetBtn, talentTabBtn, skillTabBtn, skillTabIcon, skillVideo,
+                    selectBtnColor, unSelectBtnColor, skillGroupHight);
 }
 
 void TalentUI::OnChildStart() {
+    BuildTalents();
     if (backBtn) backBtn->AddListener({this, &TalentUI::OnBackButton});
     if (const Ref<Widget> tab = skillWindow ? skillWindow->entity.As<Widget>() : nullptr) {
         tab->onResized += {this, &TalentUI::FitSkillBag};
@@ -653,6 +658,9 @@ void TalentUI::Refresh(const Args& args) {
     Layout::RebuildNow(skillWindow->entity.As<Widget>());
     FitSkillBag();
     skillWindow->PanelInit();
+    ShowTab();
+    RefreshValue(false);
+    ShowTalents();
 }
 
 void TalentUI::OnPhysicalBack() {
