@@ -115,6 +115,8 @@ TEST_F(PVPActivities, EachCountedActionIsWorthTheMultiplierBeforeItsRaise) {
 }
 
 TEST_F(PVPActivities, TheListPutsTheRunningFirstThenTheComingThenTheRestByRow) {
+    // A coming start that an earlier check left would put its activity among the coming ones.
+    for (const Ref<PVPActivityInfo>& info : System().GetAllActivity()) info->WaitStartTime = DateTime::Min();
     Turn(DateTime(2025, 2, 20), 7);
     List<Ref<PVPActivityInfo>> order = System().GetAllActivity();
     std::ranges::stable_sort(order, [](const Ref<PVPActivityInfo>& a, const Ref<PVPActivityInfo>& b) {
