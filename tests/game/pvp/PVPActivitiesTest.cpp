@@ -128,5 +128,21 @@ TEST_F(PVPActivities, TheListPutsTheRunningFirstThenTheComingThenTheRestByRow) {
                                             PVPActivityEnum::PVPActivityFirst, PVPActivityEnum::PVPActivityFourth}));
 }
 
+TEST_F(PVPActivities, TheListClearsItsDotAndLeadsToTheRunningEventsMilestones) {
+    LocalFileMgr::SetInt(PVPActivitySystem::PVPActivityRed, 1);
+    Open(WinName::PVPActivityUI);
+    EXPECT_EQ(LocalFileMgr::GetInt(PVPActivitySystem::PVPActivityRed, 1), 0);
+    const Ref<PVPActivityUI> list = Windows().ViewOf<PVPActivityUI>(WinName::PVPActivityUI);
+    ASSERT_EQ(list->ItemList.Count(), 4);
+    EXPECT_TRUE(list->ItemList.First()->pvpActivityInfo->IsRuning);
+    Shot("arena-events");
+
+    list->ItemList.First()->JumpPVPActivityDetailUI();
+    Settle();
+    const Ref<PVPActivityDetailUI> detail = Windows().ViewOf<PVPActivityDetailUI>(WinName::PVPActivityDetailUI);
+    EXPECT_EQ(detail->ItemList.Count(), list->ItemList.First()->pvpActivityInfo->Rewards.Count());
+    Shot("arena-event-milestones");
+}
+
 }  // namespace
 }  // namespace game
