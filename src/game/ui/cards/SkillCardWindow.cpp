@@ -238,21 +238,11 @@ void SkillInfo::CheckVideo(const std::string& VideoName) {
         return;
     }
     StopVideo();
-    if (const Ref<HttpDownloadItem>* running = VideoClipdir.Find(VideoName)) {
-        if (downloadUI) downloadUI->SetDownloadItem(*running);
-        // One that failed waits for someone to ask again, and goes on from where it broke off.
-        if (!(*running)->IsRunning()) (*running)->StartDownload();
-        return;
-    }
-    const Ref<HttpDownloadItem> download =
-        New<HttpDownloadItem>(HConstant::Skill_URL() + VideoName, HUtils::DataPathWithPlatform() + "Skill");
-    VideoClipdir.Set(VideoName, download);
-    download->onDownloadSuccess += {this, [this, VideoName](const Ref<HttpDownloadItem>&) {
-                                        VideoClipdir.Remove(VideoName);
-                                        PlayVideo(VideoName);
-                                    }};
-    if (downloadUI) downloadUI->SetDownloadItem(download);
-    download->StartDownload();
+    SkillVideo::FetchPreview(VideoClipdir, VideoName, downloadUI,
+                             {this, [this, VideoName](const Ref<HttpDownloadItem>&) {
+                                  VideoClipdir.Remove(VideoName);
+                                  PlayVideo(VideoName);
+                              }});
 }
 
 void SkillInfo::PlayVideo(const std::string& videoName) {

@@ -67,8 +67,6 @@ PlayerTalent& Talents() { return *Player::player->talent; }
 
 std::string ClipOf(const TalentSkillBase& talent) { return talent.row->video + ".mp4"; }
 
-std::string VideoPath(const std::string& name) { return HUtils::DataPathWithPlatform() + "Skill/" + name; }
-
 int ConstantInt(int row, std::string Constant::* column) {
     const Ref<Constant> constant = Table<Constant>().WithID(row);
     return constant ? Util::ToInt(*constant.*column) : 0;
@@ -165,24 +163,30 @@ void SkillVideo::Darken() {
 void SkillVideo::CheckVideo(const std::string& name) {
     Darken();
     curSkillClip = name;
-    if (Files::Exists(VideoPath(name))) {
+    if (Files::Exists(SkillInfo::VideoPath(name))) {
         PlayVideo(name);
         if (downloadUI) downloadUI->entity->SetActive(false);
         return;
     }
-    if (const Ref<HttpDownloadItem>* running = VideoClipdir.Find(name)) {
-        if (downloadUI) downloadUI->SetDownloadItem(*running);
-        if (!(*running)->IsRunning()) (*running)->StartDownload();
+    FetchPreview(VideoClipdir, name, downloadUI, {this, [this, name](const Ref<HttpDownloadItem>&) {
+                                                      VideoClipdir.Remove(name);
+                                                      PlayVideo(name);
+                                                  }});
+}
+
+void SkillVideo::FetchPreview(OrderedMap<std::string, Ref<HttpDownloadItem>>& running, const std::string& name,
+                              const Weak<DownloadUI>& view, const Callback<Ref<HttpDownloadItem>>& arrived) {
+    if (const Ref<HttpDownloadItem>* fetching = running.Find(name)) {
+        if (view) view->SetDownloadItem(*fetching);
+        // One that failed waits for someone to ask again, and goes on from where it broke off.
+        if (!(*fetching)->IsRunning()) (*fetching)->StartDownload();
         return;
     }
     const Ref<HttpDownloadItem> download =
         New<HttpDownloadItem>(HConstant::Skill_URL() + name, HUtils::DataPathWithPlatform() + "Skill");
-    VideoClipdir.Set(name, download);
-    download->onDownloadSuccess += {this, [this, name](const Ref<HttpDownloadItem>&) {
-                                        VideoClipdir.Remove(name);
-                                        PlayVideo(name);
-                                    }};
-    if (downloadUI) downloadUI->SetDownloadItem(download);
+    running.Set(name, download);
+    download->onDownloadSuccess += arrived;
+    if (view) view->SetDownloadItem(download);
     download->StartDownload();
 }
 
@@ -194,7 +198,7 @@ void SkillVideo::PlayVideo(const std::string& name) {
     if (!videoPlayer) return;
     Darken();
     if (picture) picture->color = Color::kWhite;
-    videoPlayer->url = VideoPath(name);
+    videoPlayer->url = SkillInfo::VideoPath(name);
     videoPlayer->Pause();
     videoStart = New<Timer>(kVideoStartSeconds);
     videoStart->SetUpdate(false);

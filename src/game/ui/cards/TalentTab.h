@@ -87,6 +87,9 @@ public:
     void PlayVideo(const std::string& name);
     /// A black picture.
     void Darken();
+    /// Attaches the view to the clip's fetch, starting one unless it runs already; `arrived` follows its success.
+    static void FetchPreview(OrderedMap<std::string, Ref<HttpDownloadItem>>& running, const std::string& name,
+                             const Weak<DownloadUI>& view, const Callback<Ref<HttpDownloadItem>>& arrived);
 
 private:
     Ref<Timer> videoStart;
