@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 #include "game/data/profile/ProfileEnums.h"
+#include "game/modes/gamble/pass/CheckPassItem.h"
 #include "game/pvp/ui/PVPLevelUpWindow.h"
 #include "game/pvp/ui/PVPWindows.h"
 #include "support/Frames.h"
@@ -31,6 +32,21 @@ TEST_F(PVPLevelUpWindow, TheNewLevelGivesWayToItsRewardsWhichAloneCanCloseIt) {
     Shot("arena-level-rewards");
     Tap("PlayerPVPLevelUpWindowUI/ConfirmButton");
     EXPECT_FALSE(Windows().IsOpen(WinName::PlayerPVPLevelUpWindowUI));
+}
+
+TEST_F(PVPLevelUpWindow, TheRankPassOffersAWayBackToTheOwnRungOnlyWhenItIsOutOfView) {
+    Open(WinName::PVPLevelRewardUI);
+    const Ref<PVPLevelRewardUI> pass = Windows().ViewOf<PVPLevelRewardUI>(WinName::PVPLevelRewardUI);
+    support::RunFrames(2);
+    EXPECT_FALSE(pass->pos_btn->IsActiveSelf()) << "an early rung never has one to the right";
+    EXPECT_FALSE(pass->left_pos_btn->IsActiveSelf());
+    pass->content->SetAnchoredX(-(pass->content->Width() - 2160));
+    support::RunFrames(2);
+    EXPECT_TRUE(pass->left_pos_btn->IsActiveSelf()) << "scrolled past the player's rung";
+    Shot("rank-pass-scrolled");
+    Tap("PVPLevelRewardUI/left_pos_btn");
+    support::RunFrames(2);
+    EXPECT_FALSE(pass->left_pos_btn->IsActiveSelf());
 }
 
 }  // namespace
