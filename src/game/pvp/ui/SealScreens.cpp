@@ -116,10 +116,9 @@ void SealUI::OnChildStart() {
     pool = New<TemplatePool>(itemTemplate.Lock(), listContent.Lock());
     TypeSort_btn->AddListener({this, &SealUI::TypeSort});
     LevelSort_btn->AddListener({this, &SealUI::LevelSort});
-    GetSeal_btn->AddListener({this, [] { UIController::Instance().PopupWin(WinName::SealSilkBagPopWin); }});
-    SealRecommdend_btn->AddListener(
-        {this, [] { UIController::Instance().PopupWin(WinName::EquipedSealDetailPopWin, {ObjEnum::RecommondObj}); }});
-    i_btn->AddListener({this, [] { UIController::Instance().PopupWin(WinName::EquipedSealDetailPopWin); }});
+    GetSeal_btn->AddListener({this, &SealUI::OnClickGetSeal});
+    SealRecommdend_btn->AddListener({this, &SealUI::OnClickShowRecommondSeal});
+    i_btn->AddListener({this, &SealUI::OnClickShowEquipSeal});
     for (const Ref<Entity>& effect : {FirstTx.Lock(), SecondTx.Lock(), ThirdTx.Lock(), FourTx.Lock()}) {
         if (effect) effect->SetActive(false);
     }
@@ -181,6 +180,14 @@ void SealUI::RefreshTX(ShapeType shape) {
     effect->SetActive(true);
     RestartTweens(effect);
     for (const Ref<ParticleSystem>& particles : effect->GetAllInChildren<ParticleSystem>()) particles->Restart();
+}
+
+void SealUI::OnClickGetSeal() { UIController::Instance().PopupWin(WinName::SealSilkBagPopWin); }
+
+void SealUI::OnClickShowEquipSeal() { UIController::Instance().PopupWin(WinName::EquipedSealDetailPopWin); }
+
+void SealUI::OnClickShowRecommondSeal() {
+    UIController::Instance().PopupWin(WinName::EquipedSealDetailPopWin, {ObjEnum::RecommondObj});
 }
 
 void SealUI::CheckPoint() { SetActive(SealPoint, SealSystem::CheckSealPoint()); }
@@ -705,9 +712,8 @@ void ChestTimeLine::OnCreate() { jinbi = {jinbi1, jinbi2, jinbi3}; }
 
 void ChestTimeLine::SetData(List<Ref<SealInfo>> infos, int index) {
     for (int chest = 0; chest < xiangzi.Count(); ++chest) SetActive(xiangzi[chest], chest == index);
-    infos.SortBy([](const Ref<SealInfo>& seal) {
-        return std::tuple(seal->shapeType, -static_cast<int>(seal->quality), -seal->ID);
-    });
+    std::ranges::stable_sort(infos,
+                             [](const Ref<SealInfo>& a, const Ref<SealInfo>& b) { return a->CompareTypeTo(*b) > 0; });
     int best = 0;
     for (int coin = 0; coin < jinbi.Count(); ++coin) {
         const bool shown = coin < infos.Count();

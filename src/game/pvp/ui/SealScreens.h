@@ -38,6 +38,9 @@ public:
     void CheckPoint();
     void TypeSort();
     void LevelSort();
+    void OnClickGetSeal();
+    void OnClickShowEquipSeal();
+    void OnClickShowRecommondSeal();
 
 private:
     void FillList();

@@ -207,6 +207,8 @@ public:
     /// The price of the reset last offered.
     int resetMoney = 0;
     List<Ref<TalentSkillItem>> traningMaxSkill;
+    /// Talents being trained: buying is immediate, so it stays empty.
+    List<Ref<TalentSkillItem>> traningSkill;
     Weak<TalentSkillItem> firstSkillItem;
     Weak<Entity> talentTab, groupContent, groupTemplate, lockMask;
     List<Weak<TalentUnlcok>> lockTexts;
