@@ -96,5 +96,29 @@ TEST_F(SealScreens, TheHandbookListsEverySealThatCanBeHadInShapeOrder) {
     Shot("recommended");
 }
 
+TEST_F(SealScreens, ARedSealBecomesDazzlingAndClimbsByUsingUpRedCopies) {
+    const Ref<SealInfo> red = SealOf(106);
+    for (int copy = 0; copy < 4; ++copy) red->GrantOne(false, false);
+    Player::player->pvpGold->Earn(red->Data->cast, false);
+    red->LevelUp();
+    Settle();
+    const Ref<SealInfo> first = SealOf(1701);
+    EXPECT_EQ(first->ownedNum, 1);
+    EXPECT_FALSE(red->CanUpLevel()) << "a red seal turns dazzling only once";
+
+    Open(WinName::SealDetailDazzlePopWin, {first});
+    EXPECT_EQ(TextOf(WinName::SealDetailDazzlePopWin, "Cost/ownCostNum"), "1/1");
+    Shot("dazzle-detail");
+    Tap("SealDetailDazzlePopWin/Buttons/LevelupBtnObj");
+    EXPECT_EQ(SealOf(1702)->ownedNum, 1);
+    EXPECT_EQ(red->ownedNum, 0) << "the material is used up";
+    EXPECT_EQ(first->ownedNum, 0) << "the level before is replaced";
+
+    PressBack();
+    Open(WinName::SealDetailDazzlePopWin, {SealOf(1710), true});
+    EXPECT_FALSE(Part(WinName::SealDetailDazzlePopWin, "Buttons/LevelupBtnObj")->IsActiveSelf()) << "only to read";
+    EXPECT_TRUE(Part(WinName::SealDetailDazzlePopWin, "Buttons/confirmBtnObj")->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace game
