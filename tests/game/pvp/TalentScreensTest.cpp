@@ -71,6 +71,17 @@ TEST_F(TalentScreens, ChapterTalentsAreRevealedByChapterAndTheFirstIsFree) {
     EXPECT_EQ(TalentUI::ResetPrice(), 20) << "the first reset is free";
 }
 
+TEST_F(TalentScreens, ATalentRewardSaysWhoseTalentPointsItGives) {
+    Open(WinName::ShowTalentDetailPopWin, {std::string("0_1_5")});
+    const Ref<ShowTalentDetailPopWin> window =
+        Windows().ViewOf<ShowTalentDetailPopWin>(WinName::ShowTalentDetailPopWin);
+    EXPECT_EQ(window->describe->GetText(), "5 points for any role (x1)");
+    Shot("talent-reward");
+    PressBack();
+    Open(WinName::ShowTalentDetailPopWin, {std::string("2_1_100")});
+    EXPECT_EQ(window->describe->GetText(), "Attacker Points");
+}
+
 TEST(TalentRows, StoredChapterCountsTurnIntoRevealedRows) {
     EXPECT_EQ(TalentUI::GroupsOf(8), 6);
     EXPECT_EQ(TalentUI::GroupsOf(3), 3);
