@@ -72,6 +72,8 @@
 #include "game/shop/ui/OfferCards.h"
 #include "game/shop/ui/ShopCards.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/talents/PlayerTalent.h"
+#include "game/ui/cards/SkillCardWindow.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
@@ -1089,6 +1091,35 @@ TEST_F(EventUnderKill, ASealLevelledUpWithArenaGold) {
                 support::RunFrames(2);
             },
         .read = Seals,
+    });
+}
+
+TEST_F(EventUnderKill, AChapterTalentBoughtWithDiamonds) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                Enrich();
+                for (const int mission : {200101, 200102}) {
+                    ChapterController::Instance().FindMission(mission)->StoreStation(MissionStation::Complete);
+                }
+                // Past the free first talent.
+                Player::player->Write(&PlayerData::TalentBuyNum, 1);
+            },
+        .make =
+            [] {
+                UIController::Instance().OpenWin(WinName::TalentUI);
+                support::RunFrames(20);
+                const Ref<TalentUI> window = UIController::Instance().ViewOf<TalentUI>(WinName::TalentUI);
+                window->OnClickTalentBtn();
+                window->OnClickTrainingBtn();
+                ASSERT_EQ(Player::player->talent->OwnLatentsCount(), 1);
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                return fmt::format("{} talents {} bought {}", Purse(), Player::player->talent->OwnLatentsCount(),
+                                   Player::player->data->TalentBuyNum);
+            },
     });
 }
 
