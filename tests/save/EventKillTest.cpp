@@ -72,6 +72,7 @@
 #include "game/shop/ui/OfferCards.h"
 #include "game/shop/ui/ShopCards.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/talents/PVPTalentSystem.h"
 #include "game/skills/talents/PlayerTalent.h"
 #include "game/ui/cards/SkillCardWindow.h"
 #include "game/ui/framework/UICommpont.h"
@@ -1119,6 +1120,28 @@ TEST_F(EventUnderKill, AChapterTalentBoughtWithDiamonds) {
             [] {
                 return fmt::format("{} talents {} bought {}", Purse(), Player::player->talent->OwnLatentsCount(),
                                    Player::player->data->TalentBuyNum);
+            },
+    });
+}
+
+constexpr int kTalentedRole = 2;
+
+TEST_F(EventUnderKill, AnArenaTalentRaisedWithTheRolesPoints) {
+    CheckEveryCommit({
+        .prepare = [] { EquipmentSystem::Instance().GetRoleSuitInfo(kTalentedRole)->roleGold->Earn(100); },
+        .make =
+            [] {
+                ASSERT_TRUE(PVPTalentSystem::Instance().pvpTalentRoleDic[kTalentedRole]->seatDic[1]->LevelUp());
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                std::string text = fmt::format(
+                    "points {}", EquipmentSystem::Instance().GetRoleSuitInfo(kTalentedRole)->roleGold->ownCount);
+                for (const Ref<PlayerPVPTalentData>& row : Table<PlayerPVPTalentData>().WhereList()) {
+                    text += fmt::format(" {}:{}", row->talentID, row->level);
+                }
+                return text;
             },
     });
 }
