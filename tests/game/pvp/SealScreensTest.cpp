@@ -76,6 +76,7 @@ TEST_F(SealScreens, ASealIsWornFromItsDetailAndLevelledUpWithCopiesAndGold) {
     EXPECT_EQ(SealSystem::Instance().EquipSeals.GetOr(ShapeType::First), white);
 
     Open(WinName::SealDetailPopWin, {white});
+    Shot("seal-detail");
     ASSERT_TRUE(Part(WinName::SealDetailPopWin, "LevelupBtn")->IsActive());
     const int& commits = CountCommits();
     Tap("SealDetailPopWin/Buttons/LevelupBtn");
