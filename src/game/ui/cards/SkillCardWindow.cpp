@@ -45,7 +45,6 @@ constexpr int kDrawGuide = 1025;
 constexpr int kLevelsPerPip = 5;
 constexpr float kSelectScale = 1.1f, kSlotScale = 1.05f, kScaleSeconds = 0.2f;
 constexpr int kPackCap = 100;
-constexpr float kVideoStartSeconds = 0.5f;
 constexpr float kBagSeconds = 0.3f, kScrollSeconds = 0.3f;
 constexpr int kNarrowColumns = 1, kWideColumns = 2;
 // The wide bag is at most as wide as its default, and leaves the packs' panel at least this much of the tab.
@@ -257,14 +256,7 @@ void SkillInfo::PlayVideo(const std::string& videoName) {
         previewImage->color = Color::kWhite;
         previewImage->SetMeshDirty();
     }
-    videoPlayer->url = VideoPath(videoName);
-    videoPlayer->Pause();
-    videoStart = New<Timer>(kVideoStartSeconds);
-    videoStart->SetUpdate(false);
-    videoStart->OnComplete += {this, [this] {
-                                   if (videoPlayer) videoPlayer->Play();
-                               }};
-    videoStart->Start();
+    videoStart = SkillVideo::StartPreview(videoPlayer.Lock(), videoName);
 }
 
 void SkillInfo::StopVideo() {

@@ -198,14 +198,17 @@ void SkillVideo::PlayVideo(const std::string& name) {
     if (!videoPlayer) return;
     Darken();
     if (picture) picture->color = Color::kWhite;
-    videoPlayer->url = SkillInfo::VideoPath(name);
-    videoPlayer->Pause();
-    videoStart = New<Timer>(kVideoStartSeconds);
-    videoStart->SetUpdate(false);
-    videoStart->OnComplete += {this, [this] {
-                                   if (videoPlayer) videoPlayer->Play();
-                               }};
-    videoStart->Start();
+    videoStart = StartPreview(videoPlayer.Lock(), name);
+}
+
+Ref<Timer> SkillVideo::StartPreview(const Ref<VideoPlayer>& player, const std::string& name) {
+    player->url = SkillInfo::VideoPath(name);
+    player->Pause();
+    const Ref<Timer> start = New<Timer>(kVideoStartSeconds);
+    start->SetUpdate(false);
+    start->OnComplete += {player, [player] { player->Play(); }};
+    start->Start();
+    return start;
 }
 
 // The talent just bought

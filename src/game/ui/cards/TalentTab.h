@@ -88,6 +88,8 @@ public:
     /// A black picture.
     void Darken();
     /// Attaches the view to the clip's fetch, starting one unless it runs already; `arrived` follows its success.
+    /// Points the player at the clip on the device, and starts it half a second later on the unscaled clock.
+    static Ref<Timer> StartPreview(const Ref<VideoPlayer>& player, const std::string& name);
     static void FetchPreview(OrderedMap<std::string, Ref<HttpDownloadItem>>& running, const std::string& name,
                              const Weak<DownloadUI>& view, const Callback<Ref<HttpDownloadItem>>& arrived);
 
