@@ -642,7 +642,8 @@ void TalentUI::Refresh(const Args& args) {
     skillWindow->PanelInit();
     ShowTab();
     RefreshValue(false);
-    ShowTalents();
+    // The talent tab's clip plays only while the tab is shown.
+    if (isSelectTalent) ShowTalents();
 }
 
 void TalentUI::OnPhysicalBack() {

@@ -462,12 +462,16 @@ void TalentUI::OnClickTalentBtn() {
     ShowTab();
     if (skillWindow) skillWindow->HideAllItemUnEquipObj(true);
     RefreshValue(false);
-    if (!currentSkillIItem) ShowTalents();
+    ShowTalents();
 }
 
 void TalentUI::OnClickSkillBtn() {
     if (!isSelectTalent) return;
     LocalFileMgr::SetInt("GetSkillCardPack", 0);
+    // The hidden tab's clip stops, and coming back chooses afresh.
+    if (currentSkillIItem) currentSkillIItem->SetSelect(false);
+    currentSkillIItem = {};
+    if (skillVideo) skillVideo->Darken();
     isSelectTalent = false;
     ShowTab();
     if (skillWindow) skillWindow->PanelInit();
