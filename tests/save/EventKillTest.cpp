@@ -64,6 +64,8 @@
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/RankSystem.h"
 #include "game/pvp/ui/SeasonWindows.h"
+#include "game/pvp/seals/SealSystem.h"
+#include "game/pvp/ui/SealScreens.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
@@ -73,8 +75,12 @@
 #include "game/shop/ui/OfferCards.h"
 #include "game/shop/ui/ShopCards.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/talents/PVPTalentSystem.h"
+#include "game/skills/talents/PlayerTalent.h"
+#include "game/ui/cards/SkillCardWindow.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIModel.h"
 #include "game/ui/menu/MenuShared.h"
 #include "standin/sdk/Prompt.h"
 #include "standin/sdk/SdkService.h"
@@ -1116,6 +1122,98 @@ TEST_F(EventUnderKill, CardPacksBoughtWithDiamonds) {
                 support::RunFrames(2);
             },
         .read = Collection,
+    });
+}
+
+std::string Seals() {
+    std::string text = fmt::format("{} arena gold {}", Purse(), Player::player->pvpGold->OwnCount());
+    for (const Ref<PlayerSeal>& row : Table<PlayerSeal>().WhereList()) {
+        text += fmt::format(" {}:{}{}", row->SealID, row->SealNum, row->Equiped ? "@" : "");
+    }
+    return text;
+}
+
+TEST_F(EventUnderKill, ASealChestBoughtWithArenaGold) {
+    CheckEveryCommit({
+        .prepare = [] { Player::player->pvpGold->Earn(200, false); },
+        .make =
+            [] {
+                UIController::Instance().PopupWin(WinName::SealSilkBagPopWin);
+                support::RunFrames(20);
+                const Ref<SealSilkBagPopWin> chests =
+                    UIController::Instance().Get(WinName::SealSilkBagPopWin)->viewBase().As<SealSilkBagPopWin>();
+                ASSERT_TRUE(chests->mid->PayAndOpen(PurchaseType::PVPGold));
+                support::RunFrames(2);
+            },
+        .read = Seals,
+    });
+}
+
+TEST_F(EventUnderKill, ASealLevelledUpWithArenaGold) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                const Ref<SealInfo> white = SealSystem::Instance().GetSealInfo(101);
+                for (int copy = 0; copy < 3; ++copy) white->GrantOne(false, false);
+                Player::player->pvpGold->Earn(white->Data->cast, false);
+            },
+        .make =
+            [] {
+                SealSystem::Instance().GetSealInfo(101)->LevelUp();
+                support::RunFrames(2);
+            },
+        .read = Seals,
+    });
+}
+
+TEST_F(EventUnderKill, AChapterTalentBoughtWithDiamonds) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                Enrich();
+                for (const int mission : {200101, 200102}) {
+                    ChapterController::Instance().FindMission(mission)->StoreStation(MissionStation::Complete);
+                }
+                // Past the free first talent.
+                Player::player->Write(&PlayerData::TalentBuyNum, 1);
+            },
+        .make =
+            [] {
+                UIController::Instance().OpenWin(WinName::TalentUI);
+                support::RunFrames(20);
+                const Ref<TalentUI> window = UIController::Instance().ViewOf<TalentUI>(WinName::TalentUI);
+                window->OnClickTalentBtn();
+                window->OnClickTrainingBtn();
+                ASSERT_EQ(Player::player->talent->OwnLatentsCount(), 1);
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                return fmt::format("{} talents {} bought {}", Purse(), Player::player->talent->OwnLatentsCount(),
+                                   Player::player->data->TalentBuyNum);
+            },
+    });
+}
+
+constexpr int kTalentedRole = 2;
+
+TEST_F(EventUnderKill, AnArenaTalentRaisedWithTheRolesPoints) {
+    CheckEveryCommit({
+        .prepare = [] { EquipmentSystem::Instance().GetRoleSuitInfo(kTalentedRole)->roleGold->Earn(100); },
+        .make =
+            [] {
+                ASSERT_TRUE(PVPTalentSystem::Instance().pvpTalentRoleDic[kTalentedRole]->seatDic[1]->LevelUp());
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                std::string text = fmt::format(
+                    "points {}", EquipmentSystem::Instance().GetRoleSuitInfo(kTalentedRole)->roleGold->ownCount);
+                for (const Ref<PlayerPVPTalentData>& row : Table<PlayerPVPTalentData>().WhereList()) {
+                    text += fmt::format(" {}:{}", row->talentID, row->level);
+                }
+                return text;
+            },
     });
 }
 

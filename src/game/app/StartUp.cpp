@@ -54,6 +54,7 @@
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/RankSystem.h"
+#include "game/pvp/activity/PVPActivitySystem.h"
 #include "game/resources/SceneController.h"
 #include "game/resources/VersionManager.h"
 #include "game/resources/download/DownloadMgr.h"
@@ -83,7 +84,12 @@ namespace {
 
 void Tip(std::string tip) { ProgressTipTools::Instance().AddProgress(std::move(tip)); }
 
-void OnNewDay(DateTime) {
+/// A player away for this long starts the activities from nothing.
+constexpr int kActivityForgetDays = 20;
+
+void OnNewDay(DateTime last) {
+    if ((DateTime::Now().Date() - last.Date()).Days() > kActivityForgetDays)
+        PVPActivitySystem::Instance().ClearAllInteral();
     WeaponSystem::Instance().UpdateDiscountWeaponInfo();
     PushSystem::RegistPush();
 }

@@ -31,6 +31,7 @@
 #include "game/pvp/PVPController.h"
 #include "game/pvp/PVPMatchSystem.h"
 #include "game/pvp/RankSystem.h"
+#include "game/pvp/activity/PVPActivitySystem.h"
 #include "game/pvp/seals/SealSystem.h"
 #include "game/pvp/ui/PVPGates.h"
 #include "game/pvp/ui/PVPMapWindows.h"
@@ -294,6 +295,7 @@ void PVPmainUI::Refresh(const Args& args) {
     SetMaps();
     RankSystem::CheckModeUnlock();
     SeasonSystem::Instance().StartRun();
+    PVPActivitySystem::Instance().StartRun();
     SetShown(SealPoint, SealSystem::CheckSealPoint());
     RefreshLock();
     Events::Event_SetPVPMode.Register({this, &PVPmainUI::RefreshModeIcon});

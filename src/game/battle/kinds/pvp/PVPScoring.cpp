@@ -2,8 +2,8 @@
 
 #include "game/activities/rank/RankedActivity.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/kinds/pvp/ActivityBase.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
-#include "game/battle/kinds/pvp/PVPActivity.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
@@ -23,6 +23,7 @@
 #include "game/progression/roles/RoleSystem.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/RankSystem.h"
+#include "game/pvp/activity/PVPActivityInfo.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/seals/SealSystem.h"
 #include "game/skills/talents/PVPTalentSystem.h"
@@ -119,10 +120,10 @@ int AddPVPGoldInfo::AllAdd() const {
 
 int AddPVPActivityScoreInfo::AddExtraScore() const {
     if (!currentActivity) return 0;
-    const List<std::string> parts = Split(currentActivity->data->powerParameter, '_');
+    const List<std::string> parts = Split(currentActivity->data().powerParameter, '_');
     if (parts.Count() < 3) return 0;
-    const float extra =
-        Util::ToFloat(parts[0]) * Util::ToFloat(parts[1]) * (Util::ToFloat(parts[2]) + currentActivity->highestPower);
+    const float extra = Util::ToFloat(parts[0]) * Util::ToFloat(parts[1]) *
+                        (Util::ToFloat(parts[2]) + currentActivity->CurrentPowerMaxValue());
     // Points are whole: the fraction is dropped.
     return std::max(0, static_cast<int>(extra));
 }
@@ -447,7 +448,7 @@ Ref<AddPVPActivityScoreInfo> BattlePVPValueController::AddPVPActivityScore() {
     const auto points = New<AddPVPActivityScoreInfo>();
     points->currentActivity = activities->currrentActivity;
     points->AddScore = activities->currrentActivity->Score();
-    // TODO(systems): the activity's own record keeps its points (its integral).
+    activities->currrentActivity->pvpActivityInfo()->AddIntegral(points->TotalAdd());
     return points;
 }
 

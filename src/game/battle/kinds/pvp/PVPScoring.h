@@ -7,7 +7,7 @@ namespace game {
 
 class IArrow;
 class IRole;
-class PVPActivity;
+class ActivityBase;
 struct RankData;
 enum class HitMaterial : int;
 
@@ -99,7 +99,7 @@ public:
 /// The activity points of a match.
 class AddPVPActivityScoreInfo : public Object {
 public:
-    Ref<PVPActivity> currentActivity;
+    Ref<ActivityBase> currentActivity;
     int AddScore = 0;
 
     int AddExtraScore() const;
