@@ -121,7 +121,7 @@ TEST_F(RosterPictures, TheFireballBoss) {
 
 TEST_F(RosterPictures, TheChainedBoss) {
     const Ref<AIBase> boss = Place(
-        R"("ID": 205, "type": "XiuLuo", "model": "XiuLuo", "attackAnim": {"animType": "xiuluo_attack"})", "0_0_8");
+        R"("ID": 205, "type": "XiuLuo", "model": "XiuLuo", "attackAnim": {"animType": "xiuluo_attack"})", "0_0_11");
     boss->AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Idle, "xiuluo_idle");
     RunSeconds(1);
     Shot("xiuluo-guard");
