@@ -326,7 +326,14 @@ void PVPAIWeapon::OnLoadWeaponComplete(const Ref<Entity>& model) {
 
 void PVPAIWeapon::Filling() {
     if (AIArrowContainer) currentArrow = AIArrowContainer->GetArrow();
-    Ready(currentArrow.Lock());
+    const Ref<ArrowBase> arrow = currentArrow.Lock();
+    Ready(arrow);
+    // An arrow in the hand strikes nothing, and its colliders would be swept through the world each frame as the
+    // hand moves: so too the hand's own arrow, which the pool copies. A shot turns its arrow's colliders on again.
+    if (arrow) arrow->SetColliderEnable(false, false);
+    if (const Ref<RoleAITransform> view = View(); view && view->rHandArrow) {
+        view->rHandArrow->SetColliderEnable(false, false);
+    }
 }
 
 std::string PVPAIWeapon::GetAnimName(int pvpNPCAnim) {
