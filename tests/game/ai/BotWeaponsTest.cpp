@@ -99,7 +99,6 @@ TEST_F(BotWeapons, ABotsBowTakesNocksAndCountsItsArrows) {
         });
     };
     EXPECT_FALSE(striking(first));
-    EXPECT_FALSE(striking(view->rHandArrow.Lock()));
     first->Fire(bot, first->entity->Position(), Vec3(0, 0, 1), 10, 0);
     EXPECT_TRUE(striking(first));
 

@@ -329,11 +329,8 @@ void PVPAIWeapon::Filling() {
     const Ref<ArrowBase> arrow = currentArrow.Lock();
     Ready(arrow);
     // An arrow in the hand strikes nothing, and its colliders would be swept through the world each frame as the
-    // hand moves: so too the hand's own arrow, which the pool copies. A shot turns its arrow's colliders on again.
+    // hand moves; the shot turns them on again.
     if (arrow) arrow->SetColliderEnable(false, false);
-    if (const Ref<RoleAITransform> view = View(); view && view->rHandArrow) {
-        view->rHandArrow->SetColliderEnable(false, false);
-    }
 }
 
 std::string PVPAIWeapon::GetAnimName(int pvpNPCAnim) {
