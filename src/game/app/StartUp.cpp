@@ -214,8 +214,6 @@ Routine GamePlay::StartFramework() {
     Log("PlayerSetting.Init");
     co_await InitStep<TimerMgr>("TimerMgr.Init");
     co_await InitStep<LanguageController>("LanguageController.Init");
-    // Not before the texts exist, which a failed sign-in reports.
-    Signin::StartUpSignIn();
     co_await InitStep<VersionManager>("");
 }
 
@@ -225,6 +223,8 @@ Routine GamePlay::StartProfile() {
     Tip("Player.Init");
     Player::Init(stepDone);
     Log("Player.Init");
+    // Once the profile has its identity, which a new player's first start writes over the stored server id.
+    Signin::StartUpSignIn();
 
     Tip("RequestPVPServer");
     RequestPVPServer();

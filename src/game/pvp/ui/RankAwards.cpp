@@ -254,7 +254,12 @@ void SeasonEndRankAward::Refresh(CheakPassRewardType kind, int id, int num) {
         }
         case talent: {
             const Ref<RoleSuitInfo> suit = EquipmentSystem::Instance().GetRoleSuitInfo(id);
-            titled(id == 0 || !suit || !suit->roleData ? "Talent42" : suit->roleData->talentName);
+            // The generic talent's text counts its points itself.
+            if (id == 0 || !suit || !suit->roleData) {
+                SetText(title, Tr("Talent42", num, 1));
+            } else {
+                titled(suit->roleData->talentName);
+            }
             Picture(UI_AwardIcon, TalentIcon(id));
             SetCount(sealNum, num);
             return;
