@@ -8,6 +8,14 @@ class PlayerMagicka;
 
 // TODO(gve): the defence's windows themselves; here is only what their openers pass.
 
+/// The result of the defence battle just decided.
+struct GVEResultUIArgs {
+    static constexpr WinName window = WinName::GVEResultUI;
+    bool won = false;
+
+    Args Pack() const { return {won}; }
+};
+
 /// Asks before a magicka is taken off; `confirm` takes it off.
 struct GVEMagickaUnEquipedTipsArgs {
     static constexpr WinName window = WinName::GVEMagickaUnEquipedTips;
