@@ -158,6 +158,16 @@ void GVEResultUI::OnChildStart() {
     bind(scoreDetailButton, {this, &GVEResultUI::OnClickScoreDetailButton});
     bind(rewardSkipButton, {this, &GVEResultUI::OnClickRewardSkipButton});
     SetShown(soulEffect, false);
+    // A line learns where it rests as it is first shown, so the hidden ones are shown once before any moves.
+    for (const Weak<Entity>& hidden : {killDetailContent, scoreDetailContent, adsItem, completeObj})
+        if (hidden && !hidden->IsActiveSelf()) {
+            hidden->SetActive(true);
+            hidden->SetActive(false);
+        }
+    if (adsButton && !adsButton->entity->IsActiveSelf()) {
+        adsButton->entity->SetActive(true);
+        adsButton->entity->SetActive(false);
+    }
 }
 
 void GVEResultUI::Refresh(const Args& args) {
