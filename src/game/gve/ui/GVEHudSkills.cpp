@@ -5,22 +5,16 @@
 #include "game/core/events/Events.h"
 #include "game/core/util/Entities.h"
 #include "game/gve/skills/GVESkillElementBase.h"
+#include "game/gve/ui/GVEScreens.h"
 #include "game/player/Role.h"
 #include "game/player/buffs/Buff.h"
 #include "game/ui/framework/UIBtnBase.h"
 
 namespace game {
-namespace {
 
-template <class T>
-void SetShown(const Weak<T>& part, bool shown) {
-    if (!part) return;
-    if constexpr (std::derived_from<T, Entity>) {
-        part->SetActive(shown);
-    } else {
-        part->entity->SetActive(shown);
-    }
-}
+using GVEScreens::SetShown;
+
+namespace {
 
 Ref<GVESkillElementBase> PlayerSkill() {
     const Ref<Role> role = Role::Current();
@@ -112,8 +106,8 @@ void GVEKnifeUI::OnRemoveBuff(const Ref<Buff>& buff) {
 }
 
 void GVEKnifeUI::OnPlayerKnifeCountChange(int count, int max) {
-    if (remainDaoText) remainDaoText->SetText(std::to_string(count));
-    if (maxDaoText) maxDaoText->SetText(std::to_string(max));
+    GVEScreens::SetText(remainDaoText, std::to_string(count));
+    GVEScreens::SetText(maxDaoText, std::to_string(max));
 }
 
 void GVEKnifeUI::OnClickAttackBtn() {

@@ -17,6 +17,7 @@
 #include "game/gve/ShieldStateParam.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/ui/GVEHudMarkers.h"
+#include "game/gve/ui/GVEScreens.h"
 #include "game/player/Role.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/weapons/Weapon.h"
@@ -29,23 +30,13 @@
 #include "game/ui/framework/widgets/UIScrollBase.h"
 
 namespace game {
+
+using GVEScreens::SetShown;
+using GVEScreens::SetText;
+
 namespace {
 
 constexpr int kFocus = 14, kProficient = 15;
-
-template <class T>
-void SetShown(const Weak<T>& part, bool shown) {
-    if (!part) return;
-    if constexpr (std::derived_from<T, Entity>) {
-        part->SetActive(shown);
-    } else {
-        part->entity->SetActive(shown);
-    }
-}
-
-void SetText(const Weak<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 Ref<BattleGVEAIController> Units() { return BattleCtrl<BattleGVEAIController>(); }
 

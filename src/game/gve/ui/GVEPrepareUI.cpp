@@ -16,6 +16,7 @@
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
 #include "game/gve/ui/GVERankBoards.h"
+#include "game/gve/ui/GVEScreens.h"
 #include "game/progression/CultivateSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
@@ -23,21 +24,11 @@
 #include "game/ui/framework/animation/UIAnimationBase.h"
 
 namespace game {
+
+using GVEScreens::SetShown;
+using GVEScreens::SetText;
+
 namespace {
-
-template <class T>
-void SetShown(const Weak<T>& part, bool shown) {
-    if (!part) return;
-    if constexpr (std::derived_from<T, Entity>) {
-        part->SetActive(shown);
-    } else {
-        part->entity->SetActive(shown);
-    }
-}
-
-void SetText(const Weak<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 void Load(const Weak<Image>& image, const std::string& path) {
     if (image) Util::LoadSprite(image.Lock(), path);

@@ -10,21 +10,21 @@
 #include "game/core/util/Entities.h"
 #include "game/devtools/GVETest.h"
 #include "game/gve/magicka/PlayerMagicka.h"
+#include "game/gve/ui/GVEScreens.h"
 #include "game/player/Role.h"
 #include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/ui/framework/UIBtnBase.h"
 
 namespace game {
+
+using GVEScreens::SetText;
+
 namespace {
 
 constexpr Color kRowGround = Color::FromBytes(0, 0, 0, 89);
 
 bool IsPlayer(const Ref<IRole>& role) { return role && role.Get() == static_cast<IRole*>(Role::Current().Get()); }
-
-void SetText(const Weak<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 void SetGround(const Weak<Image>& image) {
     if (image) image->color = kRowGround;

@@ -12,6 +12,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/GVETables.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/gve/ui/GVEScreens.h"
 #include "game/pvp/ui/MoveFadeAimItem.h"
 #include "game/sdk/ads/AdsEnums.h"
 #include "game/sdk/ads/UIAdsController.h"
@@ -19,17 +20,11 @@
 #include "game/ui/framework/UIBtnBase.h"
 
 namespace game {
-namespace {
 
-template <class T>
-void SetShown(const Weak<T>& part, bool shown) {
-    if (!part) return;
-    if constexpr (std::derived_from<T, Entity>) {
-        part->SetActive(shown);
-    } else {
-        part->entity->SetActive(shown);
-    }
-}
+using GVEScreens::SetShown;
+using GVEScreens::SetText;
+
+namespace {
 
 void SetText(const Weak<Label>& label, int value) {
     if (label) label->SetText(std::to_string(value));
