@@ -350,9 +350,9 @@ FIGURE(draw_calls, software_fps, busiest_mission) {
 }
 
 /// At the size of a desktop screen, the busiest scene of each mode: each chapter's busiest mission by draw calls,
-/// the range, the first landing's last wave, the defence's busiest wave and the tutorial's first battle. `software_fps_1080` and
-/// `software_fps_1080_low` are the slowest of
-/// them, at the quality of a first start and at the lowest; the others say which it is.
+/// the range, the first landing's last wave, the defence's busiest wave and the tutorial's first battle.
+/// `software_fps_1080` and `software_fps_1080_low` are the slowest of them, at the quality of a first start and at the
+/// lowest; the others say which it is.
 FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_fps_1080_chapter1,
        busiest_mission_1080_chapter1, software_fps_1080_chapter2, busiest_mission_1080_chapter2,
        software_fps_1080_chapter3, busiest_mission_1080_chapter3, software_fps_1080_chapter4,
