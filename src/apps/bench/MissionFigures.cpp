@@ -376,8 +376,8 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
         chapters.push_back(TimeChapter(screen, *chapter));
     }
     const SceneSpeed range = TimeRange(screen);
-    const SceneSpeed landing = TimeLanding(screen);
     const SceneSpeed gve = TimeDefence(screen);
+    const SceneSpeed landing = TimeLanding(screen);
 
     // A chapter without a laid-out mission yet has no scene to time.
     std::vector<SceneSpeed> scenes{range, landing, gve, tutorial};
