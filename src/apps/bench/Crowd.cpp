@@ -1,8 +1,12 @@
 #include "apps/bench/Crowd.h"
 
+#include <algorithm>
+
+#include "apps/bench/Figure.h"
 #include "apps/host/Host.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/control/FightingController.h"
+#include "game/app/GamePlay.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
@@ -18,6 +22,35 @@ namespace {
 constexpr int kMission = 100101;
 constexpr float kSpacing = 1.5f;
 constexpr int kRowLength = 20;
+constexpr int kCrowd = 30;
+constexpr int kMeasuredFrames = 300;
+constexpr int kBossUID = 100;
+
+/// The mean of a headless frame's processor time on the game's thread, in milliseconds, while the crowd fights, or
+/// with `boss` while the boss's fight goes on.
+double MeanFrame(const BossFight& fight, bool boss) {
+    host::Host host({});
+    StepUntil(host, [] { return GamePlay::isInited; });
+    boss ? fight.muster() : Muster(kCrowd);
+    Enter(host);
+    host.Step();
+    for (float now = 0; now < fight.warmUpSeconds; now += host::Host::kStepSeconds) {
+        host.Step();
+        fight.keepAlive();
+    }
+    if (boss) fight.check();
+    double total = 0;
+    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+        total += ThreadSeconds([&] { host.Step(); }) * 1000;
+        fight.keepAlive();
+    }
+    return total / kMeasuredFrames;
+}
+
+double Median(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples[samples.size() / 2];
+}
 
 }  // namespace
 
@@ -44,12 +77,38 @@ void Muster(int soldiers) {
     }
 }
 
+void MusterBoss(std::string_view boss, bool calls, const std::function<void(AIItem&)>& recast) {
+    Muster(2);
+    layout::NodeInfo& node = *ChapterController::GetLevelData(kMission)->nodeInfos.First();
+    for (const Ref<AIItem>& man : node.aiInfo->aiItems) {
+        if (!calls) break;
+        man->UID += kBossUID;
+        man->isBeSummoner = true;
+        if (recast) recast(*man);
+    }
+    const Ref<AIItem> record = FromJson<Ref<AIItem>>(Json::Parse(boss));
+    record->UID = kBossUID;
+    node.aiInfo->aiItems.Add(record);
+}
+
 void Enter(host::Host& host) {
     BattlePVEController::Instance().GuidUIEnterBattle(kMission);
     UIController& windows = UIController::Instance();
     StepUntil(host, [&] { return !windows.isLoading && windows.IsOpen(WinName::StageTaskPageUI); });
     windows.CloseWin(WinName::StageTaskPageUI);
     BattleLink::Begin(nullptr);
+}
+
+std::vector<double> BossAgainstCrowd(const BossFight& fight) {
+    constexpr int kRounds = 5;
+    std::vector<double> means, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const double plain = InChildProcess([&] { return std::vector<double>{MeanFrame(fight, false)}; })[0];
+        const double busy = InChildProcess([&] { return std::vector<double>{MeanFrame(fight, true)}; })[0];
+        means.push_back(busy);
+        ratios.push_back(busy / plain);
+    }
+    return {Median(means), Median(ratios)};
 }
 
 }  // namespace bench::crowd

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace host {
 class Host;
+}
+namespace game {
+class AIItem;
 }
 
 /// The fight that the frame figures measure: the first mission's square full of soldiers who fight and never finish the
@@ -17,6 +21,26 @@ void StepUntil(host::Host& host, const std::function<bool()>& condition);
 void Muster(int soldiers);
 /// Enters the mustered mission and passes its briefing: the fight begins.
 void Enter(host::Host& host);
+
+/// Puts the boss of the JSON record `boss` (UID 100) in the first mission's square with two soldiers. When `calls`,
+/// they are the men he calls, UIDs 101 and 102, and `recast`, when given, makes each into what he calls instead.
+void MusterBoss(std::string_view boss, bool calls, const std::function<void(game::AIItem&)>& recast = {});
+
+/// A boss's fight in the first mission's square, which a figure times against the crowd of 30.
+struct BossFight {
+    /// Puts the boss and whoever fights beside him in the square, in place of the crowd.
+    std::function<void()> muster;
+    /// After every step: nobody falls while the figure is taken, so the boss stays in the phase being timed.
+    std::function<void()> keepAlive;
+    /// After the warm-up: throws unless the boss is in that phase.
+    std::function<void()> check;
+    float warmUpSeconds = 15;
+};
+
+/// The boss's fight and the crowd of 30 in turns, five rounds, each run in a process of its own so that a change in
+/// the machine's load falls on both alike: the median of the mean frame's processor time of the boss's runs, in
+/// milliseconds, and the median of each round's ratio to the crowd's.
+std::vector<double> BossAgainstCrowd(const BossFight& fight);
 
 }  // namespace bench::crowd
 

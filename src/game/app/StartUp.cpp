@@ -11,6 +11,7 @@
 #include "game/app/GamePlay.h"
 #include "game/app/PlayerSetting.h"
 #include "game/app/ProgressTipTools.h"
+#include "game/app/signin/SignInNodes.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/camera/CameraController.h"
 #include "game/battle/kinds/gamble/GambleSystem.h"
@@ -202,6 +203,8 @@ Routine GamePlay::StartFramework() {
     Log("PlayerSetting.Init");
     co_await InitStep<TimerMgr>("TimerMgr.Init");
     co_await InitStep<LanguageController>("LanguageController.Init");
+    // Not before the texts exist, which a failed sign-in reports.
+    Signin::StartUpSignIn();
     co_await InitStep<VersionManager>("");
 }
 

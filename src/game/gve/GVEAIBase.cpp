@@ -18,6 +18,7 @@
 #include "game/core/util/Parsing.h"
 #include "game/data/store/DataMgr.h"
 #include "game/gve/GVELevelInfo.h"
+#include "game/gve/effects/GVEEffects.h"
 #include "game/gve/magicka/PlayerMagicka.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/HitRecords.h"
@@ -82,6 +83,19 @@ List<Ref<MagickaMonsterSkillData>> GVEAIInfo::ParseSkills(const std::string& col
 
 // Its battle values
 
+namespace {
+
+/// A banner's bonus is a timed state whose argument is the share; a lasting one carries it as its value.
+float AttackBonus(const Ref<SpecialStateElement>& states) {
+    const Ref<ISpecialState> state = states ? states->GetState(SpecialStateID::AddAttackPercent) : nullptr;
+    if (const auto timed = state.As<TimerSpeicalState>())
+        return timed->args.Count() > 0 ? timed->args[0].Or<float>(0) : 0;
+    const auto lasting = state.As<ValueSpecialState>();
+    return lasting ? lasting->value : 0;
+}
+
+}  // namespace
+
 float GVEAIBattleRoleInfo::GetMaxHp() const { return row ? row->hp : 1; }
 
 float GVEAIBattleRoleInfo::GetMoveSpeed() const {
@@ -102,8 +116,7 @@ float GVEAIBattleRoleInfo::GetDamage() const {
     const float damage = row ? row->damage : 0;
     const Ref<AIBase> monster = owner.Lock();
     const Ref<SpecialStateElement> states = monster ? monster->GetElement<SpecialStateElement>() : nullptr;
-    const auto bonus = states ? states->GetState(SpecialStateID::AddAttackPercent).As<ValueSpecialState>() : nullptr;
-    return damage * (1 + (bonus ? bonus->value : 0));
+    return damage * (1 + AttackBonus(states));
 }
 
 // Making
@@ -155,7 +168,7 @@ void GVEAIBase::OnLoadView() {
     if (HasCtrls()) {
         AiCtrl->MoveCtrl->SetSpeed(gveAIInfo ? gveAIInfo->moveSpeed : 0);
     }
-    // TODO(gve): the view's effect player (fire, paralysis, blood and bursts) is found here once models carry one.
+    effectPlay = view()->GetInChildren<GVEEffectPlay>(Hidden::Include);
     if (const Ref<GVEDoorController> doors = BattleCtrl<GVEDoorController>()) doors->OnSpawnAI(view()->Position());
     if (gveAIInfo && gveAIInfo->monsterType == GVEMonsterType::Boss) {
         disposable.Stop();
@@ -239,15 +252,7 @@ void GVEAIBase::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const 
     if (hp <= 0) return;
     headShot = critical = false;
     bool priced = false;
-    if (const auto fixed = arrow.As<DamageArrow>()) {
-        hurtValue = fixed->damage;
-    } else if (const auto share = arrow.As<PercentDamageArrow>()) {
-        const float most = battleRoleInfo ? battleRoleInfo->GetMaxHp() : MaxHp;
-        hurtValue = std::trunc(most) * share->damage;
-    } else {
-        hurtValue = GetHurtDamage(hitMaterial, arrow);
-        priced = true;
-    }
+    hurtValue = HurtValueOf(hitMaterial, arrow, priced);
     headShot = hitMaterial == HitMaterial::Head;
     aiView->Hurt();
     // The attacker and the arrow may be of a battle that has ended: the monster takes the hit all the same.
@@ -279,6 +284,17 @@ void GVEAIBase::Kill(const Ref<IRole>& attacker, HitMaterial hitMaterial, const 
     Events::Event_GVE_OnAIDieNew.Dispatch(attacker, this, hitMaterial, arrow);
     if (priced) Events::Event_GVE_OnAIDieNotChangeScore.Dispatch(attacker, this, hitMaterial, arrow);
     BeDead(nullptr, arrow, Vec3(0));
+}
+
+float GVEAIBase::HurtValueOf(HitMaterial hitMaterial, const Ref<IArrow>& arrow, bool& priced) {
+    priced = false;
+    if (const auto fixed = arrow.As<DamageArrow>()) return fixed->damage;
+    if (const auto share = arrow.As<PercentDamageArrow>()) {
+        const float most = battleRoleInfo ? battleRoleInfo->GetMaxHp() : MaxHp;
+        return std::trunc(most) * share->damage;
+    }
+    priced = true;
+    return GetHurtDamage(hitMaterial, arrow);
 }
 
 bool GVEAIBase::IsDeclarationOfDeath(const Ref<IArrow>& arrow) {
@@ -336,7 +352,7 @@ void GVEAIBase::Sink() {
         if (units) units->RemoveAI(this);
         return;
     }
-    // TODO(gve): the fire effect goes out as the body sinks, once models carry their effect player.
+    if (const Ref<GVEEffectPlay> effects = effectPlay.Lock()) effects->ActiveFire(false);
     const Ref<Entity> body = view();
     body->TweenPosition(body->Position() - Vec3(0, kSinkDepth, 0), kSinkSeconds)
         .OnComplete({this, [this] {
@@ -347,7 +363,9 @@ void GVEAIBase::Sink() {
 
 void GVEAIBase::OnBeforeDie() {
     HumanAttacker::OnBeforeDie();
-    // TODO(gve): a head shot hides the head and shows blood through the model's effect player.
+    if (!headShot || !aiView) return;
+    if (const Ref<Entity> head = aiView->HeadPoint.Lock()) head->SetActive(false);
+    if (const Ref<GVEEffectPlay> effects = effectPlay.Lock()) effects->ActiveBlood(true);
 }
 
 void GVEAIBase::Dispose() {
@@ -371,6 +389,9 @@ void GVEAIBase::OnAddSpeicalState(const Ref<IRole>& role, const Ref<ISpecialStat
             }
             break;
         case SpecialStateID::Shock: OnAddShock(); break;
+        case SpecialStateID::Burn:
+            if (const Ref<GVEEffectPlay> effects = effectPlay.Lock()) effects->ActiveFire(true);
+            break;
         default: break;
     }
 }
@@ -386,17 +407,23 @@ void GVEAIBase::OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialS
             }
             break;
         case SpecialStateID::Shock: OnRemoveShock(); break;
+        case SpecialStateID::Burn:
+            if (const Ref<GVEEffectPlay> effects = effectPlay.Lock()) effects->ActiveFire(false);
+            break;
         default: break;
     }
 }
 
 void GVEAIBase::OnAddShock() {
+    if (const Ref<GVEEffectPlay> effects = effectPlay.Lock()) effects->Paralysis(true);
     if (!HasCtrls()) return;
     AiCtrl->MoveCtrl->PauseMove();
     AiCtrl->BehavCtrl->PauseBehavior();
+    if (!GetParalysisAnima().empty()) AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Hit, GetParalysisAnima(), true);
 }
 
 void GVEAIBase::OnRemoveShock() {
+    if (const Ref<GVEEffectPlay> effects = effectPlay.Lock()) effects->Paralysis(false);
     if (!HasCtrls()) return;
     AiCtrl->MoveCtrl->ResumeMove();
     AiCtrl->BehavCtrl->ContinueBehavior();

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class GVEEffectPlay;
 class ISpecialState;
 struct GVEActionItem;
 struct GVEEditorAIInfo;
@@ -79,6 +80,8 @@ public:
     HitMaterial lastHitMaterial{};
     /// The damage of the hit being dealt.
     float hurtValue = 0;
+    /// What its model shows of fire, paralysis, bursts and skills; empty for a model without one.
+    Weak<GVEEffectPlay> effectPlay;
 
     GVEAIBase(Ref<AIInfo> aiInfo, const Ref<Entity>& parent);
 
@@ -104,6 +107,9 @@ public:
     /// The defence's hit: every hit on a monster, arrow or skill, comes here. A hit without a record is ignored.
     void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
     using HumanAttacker::Hurt;
+    /// What a hit costs it: a fixed blow its damage, a share its share of the hit points, any other hit the shooter's
+    /// price; `priced` tells the last.
+    float HurtValueOf(HitMaterial hitMaterial, const Ref<IArrow>& arrow, bool& priced);
     /// Whether the shooter's declaration of death executes it now.
     bool IsDeclarationOfDeath(const Ref<IArrow>& arrow);
     /// Kills it outright: no score for anyone.

@@ -20,7 +20,7 @@ constexpr int kSoloMode = 1;
 constexpr int kTeamMode = 2;
 constexpr int kActivityStep = 4;
 
-// Every other id stands for the last pair.
+// Every other map stands for the last pair.
 constexpr std::pair<int, int> kMapPairs[] = {{100002, 100004}, {100006, 100007}, {100003, 100005}};
 
 using Unlock = PlayerUnlockPVPMapData;
@@ -111,6 +111,11 @@ Ref<PVPLevel> PVPController::GetRandomPVPLevel() const {
 }
 
 bool PVPController::SetLevel(int id) {
+    // An id of no map (a defence level, a typing error) must not send the player into a map all the same.
+    if (!FindLevel(id)) {
+        pvplevel = nullptr;
+        return false;
+    }
     const auto* pair = std::find_if(kMapPairs, std::end(kMapPairs) - 1,
                                     [&](const auto& each) { return each.first == id || each.second == id; });
     pvplevel = FindLevel(Random::Value() < 0.5f ? pair->first : pair->second);

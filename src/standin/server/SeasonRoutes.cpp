@@ -87,40 +87,19 @@ Json TellGVESeason(const Mode& mode, const Call& call) {
     return data;
 }
 
-/// The arena is open to a player who has not signed in: a request without a token stands for the device that sends
-/// it, by the client id of its form, and a signed-in player's token still decides for him.
-void RoutePVP(GameServer& server, const std::string& path, const GameServer::Handler& handler) {
-    server.Route(
-        path,
-        [handler](const Call& call) {
-            if (!call.playerId.empty()) return handler(call);
-            const std::string device = call.Text("clientId");
-            return handler(Call{call.request, device.empty() ? "guest" : "guest:" + device});
-        },
-        GameServer::Access::Public);
-}
-
 }  // namespace
 
 void AddSeasonRoutes(GameServer& server) {
     const Mode pvp{server, "pvp"};
-    const std::string base = "activity/pvp";
-    RoutePVP(server, base + "/season", [pvp](const Call& call) { return pvp.EnterSeason(call); });
-    RoutePVP(server, base + "/finish", [pvp](const Call& call) { return pvp.Update(call); });
-    RoutePVP(server, base + "/rank/current", [pvp](const Call& call) {
-        Json data = pvp.Summary(call);
-        data.Set("list", Rows(pvp.BoardOf(call)));
-        return data;
-    });
-    for (const char* path : {"/day", "/player/name", "/player/head"}) {
-        RoutePVP(server, base + path, [pvp](const Call& call) { return pvp.Update(call); });
+    AddBoardRoutes(pvp);
+    for (const char* path : {"day", "player/name", "player/head"}) {
+        server.Route(std::string("activity/pvp/") + path, [pvp](const Call& call) { return pvp.Update(call); });
     }
-    RoutePVP(server, base + "/name", [pvp](const Call& call) { return TellNames(pvp, call); });
-    RoutePVP(server, base + "/rank/previous", [pvp](const Call& call) {
+    server.Route("activity/pvp/name", [pvp](const Call& call) { return TellNames(pvp, call); });
+    server.Route("activity/pvp/rank/previous", [pvp](const Call& call) {
         return Json::Object({{"season", call.Number("season")}, {"list", Rows(pvp.BoardOf(call, "pre")).Dump()}});
     });
-    RoutePVP(server, "user/other",
-             [](const Call&) { return Json::Object({{"r", Json::Array()}, {"f", Json::Array()}}); });
+    server.Route("user/other", [](const Call&) { return Json::Object({{"r", Json::Array()}, {"f", Json::Array()}}); });
 
     const Mode gve{server, "gve"};
     AddBoardRoutes(gve);

@@ -1,5 +1,6 @@
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/kinds/PVPAttacker.h"
+#include "game/ai/actor/weapons/BotWeapons.h"
 #include "game/data/enums/AIModelID.h"
 #include "game/data/tables/PVPOpponentTables.h"
 #include "game/data/tables/PlayerData.h"
@@ -144,6 +145,28 @@ TEST_F(PVPAttackers, AskForTheirSkillOnlyInAFreeMoment) {
     EXPECT_EQ(PVPAttacker::GetStationByAnim("SheJian"), PVPAIStation::Fire);
     EXPECT_EQ(PVPAttacker::GetStationByAnim("SN_RengNu"), PVPAIStation::Idle);
     EXPECT_EQ(PVPAttacker::GetStationByAnim("no such clip"), PVPAIStation::Idle);
+}
+
+/// The hand crossbows of a skill, then the bot's own bow again, held as the same weapon it first took up.
+TEST_F(PVPAttackers, HoldOneWeaponAtATimeAndKeepEachTheyTookUp) {
+    constexpr int kHandCrossbow = 420101;
+    const auto bot = Bot();
+    const Ref<PVPAIWeapon> own = bot->pvpAIWeapon;
+    ASSERT_TRUE(own && own->weaponInfo);
+    const int ownID = own->weaponInfo->weaponID;
+
+    bot->ChangeWeapon(kHandCrossbow);
+    const Ref<PVPAIWeapon> crossbows = bot->pvpAIWeapon;
+    ASSERT_NE(crossbows, own);
+    EXPECT_EQ(crossbows->weaponInfo->weaponID, kHandCrossbow);
+    bot->ChangeWeapon(ownID);
+    EXPECT_EQ(bot->pvpAIWeapon, own);
+    bot->ChangeWeapon(kHandCrossbow);
+    EXPECT_EQ(bot->pvpAIWeapon, crossbows) << "taken up once";
+    EXPECT_EQ(bot->weapons.Count(), 2);
+
+    bot->ChangeWeapon(0);
+    EXPECT_EQ(bot->pvpAIWeapon, crossbows) << "no weapon of that id: the one in hand stays";
 }
 
 }  // namespace

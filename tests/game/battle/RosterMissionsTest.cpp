@@ -4,6 +4,7 @@
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePropsCtrl.h"
 #include "game/campaign/ChapterController.h"
+#include "game/resources/download/DownloadMgr.h"
 #include "support/Battle.h"
 
 namespace game {
@@ -26,7 +27,12 @@ class RosterMissions : public BattleTest, public testing::WithParamInterface<Ros
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        if (GetParam().missionID / 100 % 10 == 2) ASSERT_NO_FATAL_FAILURE(TakeUpTheSecondChapter());
+        const int chapter = GetParam().missionID / 100 % 10;
+        if (chapter == 2) ASSERT_NO_FATAL_FAILURE(TakeUpTheSecondChapter());
+        if (chapter > 2) {
+            const Ref<DownloadBase> download = DownloadMgr::Download("chapter" + std::to_string(chapter));
+            ASSERT_TRUE(RunUntil([&] { return download->IsComplete; }));
+        }
     }
 };
 
@@ -54,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RosterMission{800203, AISubType::Mechanic, 0}, RosterMission{800204, AISubType::Titan, 0},
                     RosterMission{400202, AISubType::Boss_Revival_2, 0}, RosterMission{400203, AISubType::BanRuo, 0},
                     RosterMission{500202, AISubType::MercLeader, 1}, RosterMission{500203, AISubType::AiSangDuo, 2},
-                    RosterMission{500204, AISubType::ShaShengWan, 2}, RosterMission{500205, AISubType::GodToDie, 4}));
+                    RosterMission{500204, AISubType::ShaShengWan, 2}, RosterMission{500205, AISubType::GodToDie, 4},
+                    RosterMission{800301, AISubType::ExoskeletonSoldier, 0},
+                    RosterMission{400301, AISubType::Boss_Revival_1, 0}, RosterMission{500301, AISubType::HuaLaiShi, 1},
+                    RosterMission{800401, AISubType::Mechanic, 0}, RosterMission{400401, AISubType::Boss_Revival_2, 0},
+                    RosterMission{500401, AISubType::ShaShengWan, 2}));
 
 }  // namespace
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "apps/drive/Sight.h"
+#include "engine/animation/Animator.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/select/BlackListBossShow.h"
@@ -71,6 +72,16 @@ TEST_F(BossExhibition, TheStageKnowsItsShowModelsAndIdles) {
     EXPECT_FALSE(stage->GetBossShowModelItem("Captain"));
     EXPECT_EQ(stage->GetIdleAnimaName("Hulaishi"), "Hualaishi_walk");
     EXPECT_EQ(stage->GetIdleAnimaName("Captain"), "Base.Show_Idle");
+}
+
+TEST_F(BossExhibition, EveryShowModelOfTheStagesTableLoadsWithItsAnimator) {
+    const Ref<BlackListBossShow> stage = BlackListBossShow::Instance.Lock();
+    ASSERT_TRUE(stage);
+    for (const BossShowModelItem& item : stage->bossShowModelList) {
+        const Ref<Entity> model = Assets::Load<Entity>("AI/" + item.showModelName);
+        ASSERT_TRUE(model) << item.showModelName;
+        EXPECT_TRUE(model->GetInChildren<Animator>(Hidden::Include)) << item.showModelName;
+    }
 }
 
 }  // namespace

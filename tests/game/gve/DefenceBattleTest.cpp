@@ -4,6 +4,8 @@
 #include "apps/drive/Sight.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/ai/actor/AIInfo.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/control/BehaviorController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/GameStation.h"
@@ -23,6 +25,9 @@
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GVETarget.h"
 #include "game/gve/ShieldStateParam.h"
+#include "game/gve/bosses/BOSS_Rou_Dun.h"
+#include "game/gve/effects/GVEEffects.h"
+#include "game/gve/monsters/GVEMinions.h"
 #include "game/player/GVEPlayerRoleFunc.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/HitRecords.h"
@@ -469,4 +474,166 @@ TEST_F(DefenceBattle, TheObstaclesStandByTheirRowsAPylonShocksOnlyOnceInItsRestA
     EXPECT_FALSE(pylon->view()->FindDescendant("Alive")->IsActiveSelf());
 }
 
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// Monsters of each kind, made on the battle's routes as a spawner makes them.
+class DefenceMonsters : public DefenceBattle {
+protected:
+    static Ref<GVEAIBase> Spawn(AISubType type, AIModelID model, int row, int route, List<std::string> params = {}) {
+        const auto info = New<GVEEditorAIInfo>();
+        info->type = type;
+        info->modelID = model;
+        info->id = row;
+        info->actionID = route;
+        info->aiParams = std::move(params);
+        const Ref<GVEAIBase> monster = Units()->CreateAI(info);
+        EXPECT_TRUE(monster);
+        EXPECT_TRUE(RunUntil([&] { return monster && monster->aiView; }, 5));
+        return monster;
+    }
+    static Ref<GVETarget> Crystal() { return Units()->gveTarget; }
+};
+
+TEST_F(DefenceMonsters, AMinionWalksItsRouteAndStrikesTheFirstTargetInItsReach) {
+    EnterFromPanel(kBronzeLevel);
+    const Ref<GVEAIBase> felhunter = Spawn(AISubType::Felhunter, AIModelID::GVE_Felhunter, 11, 1);
+    const auto hurt = [] {
+        const auto below = [](const Ref<GVETarget>& each) { return each && each->hp < each->maxHp; };
+        return below(Crystal()) || Units()->obstavleList.Any(below);
+    };
+    ASSERT_TRUE(RunUntil(hurt, 40)) << "it reaches a defended target and bites it";
+    EXPECT_EQ(felhunter->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_GVE_Attacker_Attack);
+}
+
+TEST_F(DefenceMonsters, AShotHurtsItsTargetOnceAndAPoisonShotWithoutGroundBelowStaysWhereItLands) {
+    EnterFromPanel(kBronzeLevel);
+    const Ref<GVETarget> crystal = Crystal();
+    const float before = crystal->hp;
+    const Ref<Entity> made = SpawnGVEPrefab("GVE/Prefab/YouMoBullet", crystal->view()->Position() + Vec3(0, 3, 6));
+    const Ref<GVEAIBullet> bullet = made->Get<GVEAIBullet>();
+    bullet->MoveTo(crystal->view()->Position() + Vec3(0, 3, 0));
+    bullet->Init(nullptr, crystal, 7);
+    RunSeconds(bullet->flyTime + 0.2f);
+    bullet->Explosion();
+    EXPECT_FLOAT_EQ(crystal->hp, before - 7) << "the flight's end and the touch on the crystal strike once";
+    RunSeconds(1);
+    EXPECT_FALSE(made) << "its burst is gone a second after";
+
+    const Vec3 high(40, 60, 40);
+    const Ref<Entity> poison = SpawnGVEPrefab("GVE/Prefab/PoisonYouMoBullet", high);
+    const Ref<PoisonYoumoBullet> pool = poison->Get<PoisonYoumoBullet>();
+    pool->Init(nullptr, crystal, 3, 1, 0, 5, 1);
+    pool->Explosion();
+    EXPECT_EQ(poison->Position(), high);
+    RunSeconds(5.2f);
+    EXPECT_FALSE(poison) << "it lasts its time from when it was thrown";
+}
+
+TEST_F(DefenceMonsters, TheSelfDestructingFelhunterBurstsOnItsTargetOnceAndScoresForNobody) {
+    EnterFromPanel(kBronzeLevel);
+    const auto felhunter =
+        Spawn(AISubType::SelfDestructFelhunter, AIModelID::GVE_FelhunterXL, 12, 1).As<SelfDestructFelhunter>();
+    ASSERT_TRUE(felhunter);
+    EXPECT_FLOAT_EQ(felhunter->chargeTime, 2.7f);
+    const Ref<GVETarget> crystal = Crystal();
+    const float before = crystal->hp;
+    const int score = Scoring()->GetTotalScore();
+    felhunter->Attack(crystal);
+    felhunter->Attack(crystal);
+    felhunter->GetElement<SpecialStateElement>()->AddTimerState(SpecialStateID::Shock, 5);
+    EXPECT_FALSE(SpecialStateElement::Holds(felhunter, SpecialStateID::Shock)) << "no paralysis while it swells";
+    RunSeconds(2.5f);
+    EXPECT_FALSE(felhunter->isDead);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(felhunter->isDead);
+    EXPECT_FLOAT_EQ(crystal->hp, before - 40);
+    EXPECT_EQ(Scoring()->GetTotalScore(), score);
+}
+
+TEST_F(DefenceMonsters, TheSecondZombiesBannerRaisesTheDamageNearItAndItsArmourTurnsArrowsAway) {
+    EnterFromPanel(kBronzeLevel);
+    const Ref<GVEAIBase> bannerman = Spawn(AISubType::Zombie_02, AIModelID::Zombie_02, 16, 1);
+    const Ref<GVEAIBase> neighbour = Spawn(AISubType::Zombie_01, AIModelID::Zombie_01, 15, 1);
+    neighbour->view()->SetPosition(bannerman->view()->Position() + Vec3(0.5f, 0, 0));
+    RunSeconds(0.6f);
+    const auto damage = [](const Ref<GVEAIBase>& ai) {
+        return ai->battleRoleInfo.As<GVEAIBattleRoleInfo>()->GetDamage();
+    };
+    EXPECT_FLOAT_EQ(damage(neighbour), 10 * 1.2f);
+    EXPECT_FLOAT_EQ(damage(bannerman), 14 * 1.2f);
+
+    const float hp = bannerman->hp;
+    bannerman->Hurt(Role::Current(), HitMaterial::Armor, New<DamageArrow>(Role::Current(), 50));
+    EXPECT_FLOAT_EQ(bannerman->hp, hp);
+    bannerman->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 50));
+    EXPECT_FLOAT_EQ(bannerman->hp, hp - 50);
+}
+
+TEST_F(DefenceMonsters, TheShieldBossSoaksBlowsInItsShieldAndMovesOnAfterItsFallOnlyIfItStands) {
+    EnterFromPanel(kBronzeLevel);
+    for (const bool killed : {false, true}) {
+        const auto boss =
+            Spawn(AISubType::BOSS_Rou_Dun, AIModelID::BOSS_rou_dun, 20, 1, {"2_1", "3"}).As<BOSS_Rou_Dun>();
+        ASSERT_TRUE(boss);
+        boss->currentSkillData = boss->gveAIInfo->monsterSkillDatas2[0];
+        boss->UseDun();
+        const float hp = boss->hp;
+        const float strength = std::trunc(0.15f * boss->MaxHp);
+        boss->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), strength - 1));
+        EXPECT_TRUE(boss->haveShield);
+        boss->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 1));
+        EXPECT_FALSE(boss->haveShield) << "a blow of what is left breaks it";
+        EXPECT_FLOAT_EQ(boss->hp, hp) << "and costs no hit points";
+        if (killed) boss->ForceDie();
+        RunSeconds(0.7f);
+        EXPECT_EQ(boss->gveAIInfo->actionItem->id, killed ? 1 : 2) << (killed ? "a dead boss stays" : "it moves on");
+    }
+}
+
+TEST_F(DefenceMonsters, TheShieldBossRaisesTurretsThatScoreNothingAndFallWithIt) {
+    EnterFromPanel(kBronzeLevel);
+    const auto boss = Spawn(AISubType::BOSS_Rou_Dun, AIModelID::BOSS_rou_dun, 20, 1, {"2_1", "3"}).As<BOSS_Rou_Dun>();
+    boss->currentSkillData = boss->gveAIInfo->monsterSkillDatas3[0];
+    boss->SwitchBt(BOSS_Rou_Dun::SkillType::PaoTa);
+    ASSERT_TRUE(RunUntil([&] { return boss->paoList.Count() == 2; }, 5));
+    const Ref<GVEAIBase> turret = boss->paoList[0];
+    EXPECT_FLOAT_EQ(turret->hp, boss->MaxHp * 0.05f);
+    const int left = BattleCtrl<BattleGVEAISpawnerController>()->monsterCount;
+    const int score = Scoring()->GetTotalScore();
+    turret->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
+    EXPECT_TRUE(turret->isDead);
+    EXPECT_EQ(Scoring()->GetTotalScore(), score);
+    EXPECT_EQ(BattleCtrl<BattleGVEAISpawnerController>()->monsterCount, left);
+
+    boss->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
+    EXPECT_TRUE(boss->paoList[1]->isDead) << "its living turrets die with it";
+}
+
+TEST_F(DefenceRules, ABossSkillRowFiresOnceWhenItsHitPointsEnterItsBand) {
+    const auto boss = New<GVEAIBossBase>(New<AIInfo>(), nullptr);
+    boss->MaxHp = 100;
+    const auto row = [](float low, float high) {
+        const auto each = New<MagickaMonsterSkillData>();
+        each->property1 = low;
+        each->property2 = high;
+        return each;
+    };
+    List<Ref<MagickaMonsterSkillData>> rows{row(0.5f, 0.8f), row(0.2f, 0.6f)};
+    const Ref<MagickaMonsterSkillData> first = rows[0], second = rows[1];
+    struct Case {
+        float hp;
+        Ref<MagickaMonsterSkillData> fires;
+    };
+    // The upper bound is inside a band, the lower one outside; a row that fired is gone.
+    for (const Case& each :
+         {Case{90, nullptr}, Case{50, second}, Case{50, nullptr}, Case{80, first}, Case{55, nullptr}}) {
+        boss->hp = each.hp;
+        EXPECT_EQ(boss->TakeBandRow(rows), each.fires) << each.hp;
+    }
+}
+
+}  // namespace
 }  // namespace game

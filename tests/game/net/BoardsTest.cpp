@@ -15,6 +15,7 @@
 #include "game/data/tables/PlayerData.h"
 #include "game/net/GVEServer.h"
 #include "game/net/PVPServer.h"
+#include "game/net/ServerApi.h"
 #include "standin/server/Server.h"
 #include "support/Game.h"
 #include "support/Network.h"
@@ -77,6 +78,32 @@ TEST_F(Boards, ThePVPListArrivesOrItsCallerIsTold) {
 TEST_F(Boards, TheServerRefusesAnUnknownToken) {
     LoginState::Instance().ServerToken = "forged";
     EXPECT_EQ(FetchPVPList(), false);
+}
+
+/// The game as it starts, signing itself in.
+class SignedIn : public support::GameTest {};
+
+TEST_F(SignedIn, StartUpSignsInAndTheArenaAnswersOnlyWithItsToken) {
+    ASSERT_TRUE(RunUntilAnswered([] { return LoginState::Instance().ServerLoginSuccess; }));
+    ASSERT_FALSE(LoginState::Instance().ServerToken.empty());
+    SeasonSystem::Instance().StartRun();
+    std::optional<bool> arrived;
+    PVPServer::Instance().RequestLeaderInfo([&](bool result) { arrived = result; });
+    ASSERT_TRUE(RunUntilAnswered([&] { return arrived.has_value(); }));
+    EXPECT_TRUE(*arrived);
+
+    // The form names the player and the device, but that proves nothing.
+    const std::string token = std::exchange(LoginState::Instance().ServerToken, "");
+    for (const char* path : {"api/v1/activity/pvp/rank/current", "api/v1/activity/pvp/name",
+                             "api/v1/activity/pvp/finish", "api/v1/user/other"}) {
+        std::optional<bool> answered;
+        ServerApi::Get(path, ServerApi::WithIds(),
+                       {{}, [&] { answered = true; }, [&](const ServerApi::Failure&) { answered = false; }});
+        ASSERT_TRUE(RunUntilAnswered([&] { return answered.has_value(); }));
+        EXPECT_FALSE(*answered) << path;
+    }
+    EXPECT_EQ(host->Server().Received("pvp/rank/current").Count(), 2);
+    LoginState::Instance().ServerToken = token;
 }
 
 TEST_F(Boards, APlaceOutsideTheListEarnsItsPercentilesReward) {

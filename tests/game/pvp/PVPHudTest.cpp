@@ -247,6 +247,11 @@ TEST_F(PVPHud, TheDetailTableFollowsTheStandingAndGivesWayToTheSmallListOnDeath)
     EXPECT_TRUE(table->rankContent->IsActiveSelf());
     EXPECT_FALSE(table->SmallContent->IsActiveSelf());
 
+    // The small list's row for the same fighter hears his changes too.
+    const Ref<PVPSmallRankItem> smallRow =
+        HudPart<UIPVPSmallRank>()->rankContent->GetAllInChildren<PVPSmallRankItem>(Hidden::Include).First();
+    smallRow->SetData(records[7]);
+
     // The last scores and climbs past the one above him, who glides down.
     records[7]->SetKillCount(2);
     records[7]->SetDeathCount(1);
@@ -259,6 +264,8 @@ TEST_F(PVPHud, TheDetailTableFollowsTheStandingAndGivesWayToTheSmallListOnDeath)
     EXPECT_EQ(rows[7]->kdaScoreText->GetText(), "80");
     EXPECT_FLOAT_EQ(rows[7]->entity.As<Widget>()->AnchoredPosition().y, PVPHudRules::DetailRankPos(6).y);
     EXPECT_FLOAT_EQ(rows[6]->entity.As<Widget>()->AnchoredPosition().y, PVPHudRules::DetailRankPos(7).y);
+    EXPECT_EQ(smallRow->scoreText->GetText(), "80");
+    EXPECT_EQ(smallRow->rankText->GetText(), "7");
     Shot("pvp-hud-table");
 
     KillPlayer(records[0]->role.Lock());
@@ -266,7 +273,7 @@ TEST_F(PVPHud, TheDetailTableFollowsTheStandingAndGivesWayToTheSmallListOnDeath)
     EXPECT_TRUE(table->SmallContent->IsActiveSelf());
     EXPECT_FALSE(table->detailButton->entity->IsActiveSelf());
     table->OnCloseComplete();
-    EXPECT_FALSE(records[0]->OnKillCountChanged) << "a closed table lets go of the records";
+    EXPECT_TRUE(records[0]->OnKillCountChanged.IsEmpty()) << "a closed table lets go of the records";
 }
 
 TEST_F(PVPHud, TheTargetCardShowsWhomThePlayerAimsAtAndTheDamageOfTheirLastHit) {

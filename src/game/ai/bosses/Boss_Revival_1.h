@@ -1,28 +1,22 @@
 #pragma once
 
-#include "game/ai/bosses/RosterBoss.h"
+#include "game/ai/bosses/RevivalBrawler.h"
 
 namespace game {
 
-class Timer;
-
 /// A brawler beaten by head shots: every second one makes him weak for a while, and while weak a head shot costs him
 /// double. After his fall he is gone.
-class Boss_Revival_1 : public RosterBoss {
+class Boss_Revival_1 : public RevivalBrawler {
 public:
-    bool isWeak = false;
     int maxHeadHurt = 2;
     /// Counted head hits; never reset.
     int curHeadHurt = 0;
-    Ref<Timer> deathTimer;
 
-    using RosterBoss::RosterBoss;
-
-    void Dispose() override;
+    using RevivalBrawler::RevivalBrawler;
 
 protected:
-    void GuardAgainst(Hit& hit) override;
-    void PriceByPart(Hit& hit) override;
+    int& HeadHits() override { return curHeadHurt; }
+    int HeadHitsToWeaken() const override { return maxHeadHurt; }
     float PlayDieAnim(HitMaterial part) override;
 };
 

@@ -199,11 +199,6 @@ void TitanArmBase::Update() {
     PlayIdleAnim();
 }
 
-void TitanArmBase::StopTimer(Ref<Timer>& timer) {
-    if (timer) timer->Stop();
-    timer = nullptr;
-}
-
 void TitanArmBase::StopTimers() {
     StopTimer(actionTimer);
     StopTimer(actionLoopTimer);
@@ -231,30 +226,21 @@ void TitanArmBase::PlayIdleAnim() { PlayAnim(broken ? destroyedIdleAnim : idleAn
 
 void TitanArmBase::Hurt() {
     PlayAnim(hurtAnim);
-    StopTimer(hurtTimer);
-    hurtTimer = New<Timer>(hurtDuration);
-    hurtTimer->OnComplete += {this, [this] { PlayIdleAnim(); }};
-    hurtTimer->Start();
+    ArmTimer(hurtTimer, hurtDuration, {this, [this] { PlayIdleAnim(); }});
 }
 
 void TitanArmBase::DoAction(const Ref<Titan>& titan) {
     if (!CanWork()) return;
     PlayAnim(actionAnim);
     AudioController::Instance().PlayOneShot(AudioName::sfx_Titan_armMove);
-    StopTimer(actionTimer);
-    actionTimer = New<Timer>(actionDuration);
-    actionTimer->OnComplete += {this, [this, weak = Weak<Titan>(titan)] {
-                                    if (CanWork()) DoLoopAction(weak.Lock());
-                                }};
-    actionTimer->Start();
+    ArmTimer(actionTimer, actionDuration, {this, [this, weak = Weak<Titan>(titan)] {
+                                               if (CanWork()) DoLoopAction(weak.Lock());
+                                           }});
 }
 
 void TitanArmBase::DoLoopAction(const Ref<Titan>&) {
     PlayAnim(actionLoopAnim);
-    StopTimer(actionLoopTimer);
-    actionLoopTimer = New<Timer>(actionLoopDuration);
-    actionLoopTimer->OnComplete += {this, [this] { PlayIdleAnim(); }};
-    actionLoopTimer->Start();
+    ArmTimer(actionLoopTimer, actionLoopDuration, {this, [this] { PlayIdleAnim(); }});
 }
 
 void TitanArmBase::DoHurt() {
@@ -270,10 +256,7 @@ void TitanArmBase::DoBroken() {
     StopTimer(actionLoopTimer);
     StopTimer(hurtTimer);
     PlayAnim(brokenAnim);
-    StopTimer(brokenTimer);
-    brokenTimer = New<Timer>(brokenAnimDuration);
-    brokenTimer->OnComplete += {this, [this] { PlayAnim(destroyedIdleAnim); }};
-    brokenTimer->Start();
+    ArmTimer(brokenTimer, brokenAnimDuration, {this, [this] { PlayAnim(destroyedIdleAnim); }});
     AudioController::Instance().PlayOneShot(AudioName::blast);
 }
 
@@ -321,15 +304,12 @@ void TitanAttackArm::DoLoopAction(const Ref<Titan>& titan) {
     ShowFiring(true);
     LastFixedFireTime = 0;
     AudioController::Instance().Play(AudioName::sfx_Titan_gunFire, AudioType::Guide, true);
-    StopTimer(fireTimer);
-    fireTimer = New<Timer>(actionLoopDuration);
-    fireTimer->OnComplete += {this, [this, weak = Weak<Titan>(titan)] {
-                                  fireTimer = nullptr;
-                                  ShowFiring(false);
-                                  KillPlayer(weak.Lock());
-                                  AudioController::Instance().Stop(AudioType::Guide);
-                              }};
-    fireTimer->Start();
+    ArmTimer(fireTimer, actionLoopDuration, {this, [this, weak = Weak<Titan>(titan)] {
+                                                 fireTimer = nullptr;
+                                                 ShowFiring(false);
+                                                 KillPlayer(weak.Lock());
+                                                 AudioController::Instance().Stop(AudioType::Guide);
+                                             }});
 }
 
 void TitanAttackArm::Update() {
@@ -378,13 +358,10 @@ void TitanInterferenceArm::DoLoopAction(const Ref<Titan>& titan) {
     isInterfering = true;
     interfereTempTime = aimInterfereShakeInterval;
     targetRotation = player->entity->Rotation();
-    StopTimer(interfereTimer);
-    interfereTimer = New<Timer>(actionLoopDuration);
-    interfereTimer->OnComplete += {this, [this] {
-                                       interfereTimer = nullptr;
-                                       StopAction();
-                                   }};
-    interfereTimer->Start();
+    ArmTimer(interfereTimer, actionLoopDuration, {this, [this] {
+                                                      interfereTimer = nullptr;
+                                                      StopAction();
+                                                  }});
     if (const Ref<Entity> wave = effect.Lock()) {
         wave->SetActive(true);
         if (const Ref<Animator> play = wave->Get<Animator>()) play->Rebind();

@@ -108,7 +108,6 @@ protected:
     void OnTriggerEnter(const Ref<Collider>& other) override;
     bool HearsOf(const Collider& other) const override;
 
-    static void StopTimer(Ref<Timer>& timer);
     void StopTimers();
     Ref<Timer> actionTimer, actionLoopTimer, hurtTimer, brokenTimer;
 

@@ -7,6 +7,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/weapons/BossThrowItems.h"
 #include "game/ai/bosses/Bore.h"
+#include "game/ai/tasks/RosterOutcome.h"
 #include "game/ai/tasks/TaskBases.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/Timer.h"
@@ -228,17 +229,7 @@ private:
         }
     }
 
-    TaskStatus OnUpdate() override {
-        if (isTimeEnd) {
-            isTimeEnd = false;
-            return TaskStatus::Success;
-        }
-        if (isBreak) {
-            isBreak = false;
-            return TaskStatus::Failure;
-        }
-        return TaskStatus::Running;
-    }
+    TaskStatus OnUpdate() override { return EndedOrBroken(isTimeEnd, isBreak); }
 
     void OnEnd() override {
         StopTimer(startTimer);

@@ -21,19 +21,6 @@ namespace game::tasks {
 
 namespace {
 
-void Drop(Ref<Timer>& timer) {
-    if (timer) timer->Stop();
-    timer = nullptr;
-}
-
-/// A timer of `seconds` whose end calls `then`.
-Ref<Timer> After(float seconds, const Completion<>& then) {
-    const Ref<Timer> timer = New<Timer>(Max(seconds, 0.0f));
-    timer->OnComplete += Callback<>(then);
-    timer->Start();
-    return timer;
-}
-
 /// The boss's thrown item of its record's grenade, in the hand, turned to the target.
 Ref<AIThrowingItem> Prepare(const Ref<AIBase>& owner, const Ref<Entity>& hand, Vec3 target, bool keepWorldRotation) {
     const Ref<Entity> model = Assets::Load<Entity>("AIGoods/ThrowItem/" + ToString(owner->AiInfo->grenade));
@@ -91,28 +78,29 @@ protected:
         isWeakEnd = false;
         AiCtrl->MoveCtrl->StopMove();
         const float start = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Special, "ExoskeletonGuard_weak_start", false, 0.3f);
-        weakTimer1 = After(start, {this, [this] {
-                                       AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Special, "ExoskeletonGuard_weak_idle",
-                                                                  false, 0.1f);
-                                       weakTimer2 = After(weakTime2, {this, &ExoskeletonGuardWeak::Close});
-                                   }});
+        ArmTimer(weakTimer1, start, {this, [this] {
+                                         AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Special, "ExoskeletonGuard_weak_idle",
+                                                                    false, 0.1f);
+                                         ArmTimer(weakTimer2, weakTime2, {this, &ExoskeletonGuardWeak::Close});
+                                     }});
     }
 
     TaskStatus OnUpdate() override { return isWeakEnd ? TaskStatus::Success : TaskStatus::Running; }
 
     void OnEnd() override {
-        Drop(weakTimer1);
-        Drop(weakTimer2);
-        Drop(weakTimer3);
+        StopTimer(weakTimer1);
+        StopTimer(weakTimer2);
+        StopTimer(weakTimer3);
     }
 
 private:
     void Close() {
         const float end = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Special, "ExoskeletonGuard_weak_end", false, 0.3f);
-        weakTimer3 = After(end, {this, [this] {
-                                     isWeakEnd = true;
-                                     if (ActionOwner && ActionOwner->HasCtrls()) AiCtrl->FightingCtrl->IsDefined = true;
-                                 }});
+        ArmTimer(weakTimer3, end, {this, [this] {
+                                       isWeakEnd = true;
+                                       if (ActionOwner && ActionOwner->HasCtrls())
+                                           AiCtrl->FightingCtrl->IsDefined = true;
+                                   }});
     }
 
     Ref<Timer> weakTimer1, weakTimer2, weakTimer3;
@@ -188,23 +176,23 @@ protected:
     void OnStart() override {
         isAttackEnd = false;
         const float length = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, ActionOwner->AiInfo->attackAnim.Anim());
-        attackTImer = After(length, {this, [this] { isAttackEnd = true; }});
+        ArmTimer(attackTImer, length, {this, [this] { isAttackEnd = true; }});
         target = ActionOwner->AiInfo->throwTargetPoint;
         AudioController::Instance().Play(AudioName::Aisangduo_attack, AudioType::Effect);
-        fireTimer1 = After(fireTime1, {this, [this] { Throw(WeaponOf2(), &AITransform::LeftHandPoint); }});
-        fireTimer2 =
-            After(fireTime2, {this, [this] {
-                                  AudioController::Instance().Play(AudioName::Aisangduo_attack, AudioType::Effect);
-                                  Throw(WeaponOf(ActionOwner.Lock()), &AITransform::RightHandPoint);
-                              }});
+        ArmTimer(fireTimer1, fireTime1, {this, [this] { Throw(WeaponOf2(), &AITransform::LeftHandPoint); }});
+        ArmTimer(fireTimer2, fireTime2, {this, [this] {
+                                             AudioController::Instance().Play(AudioName::Aisangduo_attack,
+                                                                              AudioType::Effect);
+                                             Throw(WeaponOf(ActionOwner.Lock()), &AITransform::RightHandPoint);
+                                         }});
     }
 
     TaskStatus OnUpdate() override { return isAttackEnd ? TaskStatus::Success : TaskStatus::Running; }
 
     void OnEnd() override {
-        Drop(attackTImer);
-        Drop(fireTimer1);
-        Drop(fireTimer2);
+        StopTimer(attackTImer);
+        StopTimer(fireTimer1);
+        StopTimer(fireTimer2);
     }
 
 private:
@@ -292,9 +280,9 @@ protected:
 
     void OnEnd() override {
         Events::Event_BanRuoHurt.Unregister({this, &BanRuoAttack::OnHurt});
-        Drop(castTimer1);
-        Drop(delayTimer1);
-        Drop(attackTimer2);
+        StopTimer(castTimer1);
+        StopTimer(delayTimer1);
+        StopTimer(attackTimer2);
     }
 
 private:
@@ -303,8 +291,7 @@ private:
         BanRuo::SetState(BanRuoState::T1);
         AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Idle, "Boruo_attack2_idle", false, 0.1f);
         AudioController::Instance().Play(AudioName::sfx_bore_charge, AudioType::Effect);
-        Drop(castTimer1);
-        castTimer1 = After(castTime1, {this, &BanRuoAttack::Slash});
+        ArmTimer(castTimer1, castTime1, {this, &BanRuoAttack::Slash});
     }
 
     void Slash() {
@@ -312,8 +299,7 @@ private:
         AiCtrl->FightingCtrl->IsDefined = true;
         AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "Boruo_attack2", false, 0.1f);
         AudioController::Instance().Play(AudioName::sfx_bore_slash_1, AudioType::Effect);
-        Drop(delayTimer1);
-        delayTimer1 = After(delayTime1, {this, &BanRuoAttack::Throw});
+        ArmTimer(delayTimer1, delayTime1, {this, &BanRuoAttack::Throw});
     }
 
     void Throw() {
@@ -334,21 +320,20 @@ private:
         BanRuo::SetState(BanRuoState::T4);
         AiCtrl->FightingCtrl->IsDefined = false;
         const float length = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "Boruo_attack", false, 0.25f);
-        Drop(attackTimer2);
-        attackTimer2 = After(length - kBeforeTheBlowLands, {this, [] {
-                                                                constexpr float kKillingDamage = 100;
-                                                                if (const Ref<Role> player = Battlefield::PlayerRole())
-                                                                    player->ChangeHp(kKillingDamage);
-                                                                isAttackEnd = true;
-                                                            }});
+        ArmTimer(attackTimer2, length - kBeforeTheBlowLands,
+                 {this, [] {
+                      constexpr float kKillingDamage = 100;
+                      if (const Ref<Role> player = Battlefield::PlayerRole()) player->ChangeHp(kKillingDamage);
+                      isAttackEnd = true;
+                  }});
     }
 
     void OnHurt() {
         if (BanRuo::curState == BanRuoState::T4) {
-            Drop(attackTimer2);
+            StopTimer(attackTimer2);
         } else if (BanRuo::curState == BanRuoState::T1) {
-            Drop(castTimer1);
-            Drop(delayTimer1);
+            StopTimer(castTimer1);
+            StopTimer(delayTimer1);
             BanRuo::SetState(BanRuoState::T3);
             if (ActionOwner && ActionOwner->HasCtrls()) AiCtrl->FightingCtrl->IsDefined = true;
         } else {

@@ -13,6 +13,7 @@
 #include "game/ai/bosses/Maunder.h"
 #include "game/ai/bosses/MercLeader.h"
 #include "game/ai/bosses/ShaShengWan.h"
+#include "game/ai/tasks/RosterOutcome.h"
 #include "game/ai/tasks/TaskBases.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
@@ -25,18 +26,6 @@
 namespace game::tasks {
 
 namespace {
-
-void Drop(Ref<Timer>& timer) {
-    if (timer) timer->Stop();
-    timer = nullptr;
-}
-
-Ref<Timer> After(float seconds, const Completion<>& then) {
-    const Ref<Timer> timer = New<Timer>(Max(seconds, 0.0f));
-    timer->OnComplete += Callback<>(then);
-    timer->Start();
-    return timer;
-}
 
 /// The weak time of a brawler: he reels, stays dazed for `time2` seconds and recovers.
 class RevivalWeak : public MAction {
@@ -54,25 +43,26 @@ protected:
         isWeakEnd = false;
         Begin();
         const float start = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Special, Clip(0), false, 0.3f);
-        weakTimer1 = After(start, {this, [this] {
-                                       AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Special, Clip(1), false, 0.1f);
-                                       weakTimer2 = After(time2, {this, [this] {
-                                                                      const float end = AiCtrl->AnimCtrl->PlayAnim(
-                                                                          AIAnimType::Special, Clip(2), false, 0.3f);
-                                                                      weakTimer3 = After(end, {this, [this] {
-                                                                                                   isWeakEnd = true;
-                                                                                                   Finish();
-                                                                                               }});
-                                                                  }});
-                                   }});
+        ArmTimer(weakTimer1, start, {this, [this] {
+                                         AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Special, Clip(1), false, 0.1f);
+                                         ArmTimer(weakTimer2, time2,
+                                                  {this, [this] {
+                                                       const float end = AiCtrl->AnimCtrl->PlayAnim(
+                                                           AIAnimType::Special, Clip(2), false, 0.3f);
+                                                       ArmTimer(weakTimer3, end, {this, [this] {
+                                                                                      isWeakEnd = true;
+                                                                                      Finish();
+                                                                                  }});
+                                                   }});
+                                     }});
     }
 
     TaskStatus OnUpdate() override { return isWeakEnd ? TaskStatus::Success : TaskStatus::Running; }
 
     void OnEnd() override {
-        Drop(weakTimer1);
-        Drop(weakTimer2);
-        Drop(weakTimer3);
+        StopTimer(weakTimer1);
+        StopTimer(weakTimer2);
+        StopTimer(weakTimer3);
     }
 
     Ref<Timer> weakTimer1, weakTimer2, weakTimer3;
@@ -141,25 +131,16 @@ protected:
         }
         Events::Event_AiHurt.Register({this, &Boss_Revival_2Attack::OnHurt});
         const float length = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, ActionOwner->AiInfo->attackAnim.Anim());
-        attackTimer1 = After(length, {this, &Boss_Revival_2Attack::Hold});
-        produceTimer = After(produceTimePoint, {this, &Boss_Revival_2Attack::Lift});
+        ArmTimer(attackTimer1, length, {this, &Boss_Revival_2Attack::Hold});
+        ArmTimer(produceTimer, produceTimePoint, {this, &Boss_Revival_2Attack::Lift});
     }
 
-    TaskStatus OnUpdate() override {
-        if (isTimeEnd) {
-            isTimeEnd = false;
-            return TaskStatus::Success;
-        }
-        if (isBreak) {
-            isBreak = false;
-            return TaskStatus::Failure;
-        }
-        return TaskStatus::Running;
-    }
+    TaskStatus OnUpdate() override { return EndedOrBroken(isTimeEnd, isBreak); }
 
     void OnEnd() override {
         if (const Ref<Boss_Revival_2> owner = boss.Lock()) owner->isAttacking = false;
-        for (Ref<Timer>* timer : {&attackTimer1, &produceTimer, &castTimer, &attackTimer2, &throwTimer}) Drop(*timer);
+        for (Ref<Timer>* timer : {&attackTimer1, &produceTimer, &castTimer, &attackTimer2, &throwTimer})
+            StopTimer(*timer);
         Events::Event_AiHurt.Unregister({this, &Boss_Revival_2Attack::OnHurt});
     }
 
@@ -182,14 +163,14 @@ private:
     void Hold() {
         AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "BossRevival2_attack2idle", false, 0.1f);
         if (const Ref<Boss_Revival_2> owner = boss.Lock()) owner->isCasting = true;
-        castTimer = After(castTime, {this, &Boss_Revival_2Attack::ThrowClip});
+        ArmTimer(castTimer, castTime, {this, &Boss_Revival_2Attack::ThrowClip});
     }
 
     void ThrowClip() {
         if (const Ref<Boss_Revival_2> owner = boss.Lock()) owner->isCasting = false;
         const float length = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "BossRevival2_attack2end", false, 0.1f);
-        attackTimer2 = After(length, {this, [this] { isTimeEnd = true; }});
-        throwTimer = After(throwTimePoint, {this, &Boss_Revival_2Attack::Release});
+        ArmTimer(attackTimer2, length, {this, [this] { isTimeEnd = true; }});
+        ArmTimer(throwTimer, throwTimePoint, {this, &Boss_Revival_2Attack::Release});
     }
 
     void Release() {
@@ -321,21 +302,21 @@ protected:
         AiCtrl->MoveCtrl->PauseMove();
         AiCtrl->BehavCtrl->PauseBehavior();
         const float length = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Idle, "shashengwan_lookaround", false, 0.1f);
-        timer = After(length, {this, &ShaShengWanRunAway::Vanish});
+        ArmTimer(timer, length, {this, &ShaShengWanRunAway::Vanish});
     }
 
     TaskStatus OnUpdate() override { return isPlayEnd ? TaskStatus::Success : TaskStatus::Running; }
 
     void OnEnd() override {
-        Drop(timer);
-        Drop(delayTimer);
+        StopTimer(timer);
+        StopTimer(delayTimer);
         Events::Event_ShaShengWanBlock.Unregister({this, &ShaShengWanRunAway::OnBlock});
     }
 
 private:
     void OnBlock(int) {
-        Drop(timer);
-        Drop(delayTimer);
+        StopTimer(timer);
+        StopTimer(delayTimer);
         Vanish();
     }
 
@@ -350,13 +331,13 @@ private:
         if (const Ref<NavMeshAgent> agent = AiCtrl->MoveCtrl->navMeshAgent.Lock()) agent->SetEnabled(false);
         constexpr float kBelowTheGround = 10;
         body->SetPosition(body->Position() - Vec3(0, kBelowTheGround, 0));
-        delayTimer = After(delayTime, {this, [this] {
-                                           const Ref<AIBase> gone = ActionOwner.Lock();
-                                           if (gone && gone->HasCtrls()) AiCtrl->FightingCtrl->IsDefined = false;
-                                           constexpr float kEnd = 100;
-                                           if (gone) gone->Hurt(kEnd);
-                                           isPlayEnd = true;
-                                       }});
+        ArmTimer(delayTimer, delayTime, {this, [this] {
+                                             const Ref<AIBase> gone = ActionOwner.Lock();
+                                             if (gone && gone->HasCtrls()) AiCtrl->FightingCtrl->IsDefined = false;
+                                             constexpr float kEnd = 100;
+                                             if (gone) gone->Hurt(kEnd);
+                                             isPlayEnd = true;
+                                         }});
     }
 
     Ref<Timer> timer, delayTimer;
@@ -377,15 +358,15 @@ protected:
     void OnStart() override {
         isAttackEnd = false;
         Fire();
-        damageTimer1 = After(damageTimePoint, {this, [this] { Land(false); }});
+        ArmTimer(damageTimer1, damageTimePoint, {this, [this] { Land(false); }});
         const float length = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "MercLeader_attack3", false, 0.1f);
-        attackTImer = After(length, {this, &MercLeaderAttack::Second});
+        ArmTimer(attackTImer, length, {this, &MercLeaderAttack::Second});
     }
 
     TaskStatus OnUpdate() override { return isAttackEnd ? TaskStatus::Success : TaskStatus::Running; }
 
     void OnEnd() override {
-        for (Ref<Timer>* timer : {&attackTImer, &attackTimer2, &damageTimer1, &damageTimer2}) Drop(*timer);
+        for (Ref<Timer>* timer : {&attackTImer, &attackTimer2, &damageTimer1, &damageTimer2}) StopTimer(*timer);
     }
 
 private:
@@ -393,9 +374,9 @@ private:
         const Ref<Role> player = Battlefield::PlayerRole();
         if (player && player->isDead) return;
         Fire();
-        damageTimer2 = After(damageTimePoint, {this, [this] { Land(true); }});
+        ArmTimer(damageTimer2, damageTimePoint, {this, [this] { Land(true); }});
         const float length = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "MercLeader_attack2", false, 0.1f);
-        attackTimer2 = After(length, {this, [this] { isAttackEnd = true; }});
+        ArmTimer(attackTimer2, length, {this, [this] { isAttackEnd = true; }});
     }
 
     void Fire() {
@@ -480,7 +461,9 @@ protected:
 private:
     void OnGetEvent() { isGet = true; }
     void OnDelayGetEvent() {
-        timers.Add(After(delayTime, {this, [this] { isGet = true; }}));
+        Ref<Timer> timer;
+        ArmTimer(timer, delayTime, {this, [this] { isGet = true; }});
+        timers.Add(timer);
     }
 
     bool isGet = false;

@@ -1,6 +1,7 @@
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/bosses/Titan.h"
+#include "game/ai/tasks/RosterOutcome.h"
 #include "game/ai/tasks/TaskBases.h"
 #include "game/core/events/Events.h"
 #include "game/core/pools/EffectController.h"
@@ -8,15 +9,6 @@
 #include "game/fx/audio/AudioController.h"
 
 namespace game::tasks {
-
-namespace {
-
-void Drop(Ref<Timer>& timer) {
-    if (timer) timer->Stop();
-    timer = nullptr;
-}
-
-}  // namespace
 
 /// One arm's cycle: it acts, then waits out its action, its loop and its cooldown. An arm that cannot work is asked
 /// again after a short pause.
@@ -38,10 +30,7 @@ protected:
         if (!ArmWorks()) {
             StartRetry(Max(cdTime, MinRetryTime));
         } else if (delayAttackTime > 0) {
-            Drop(delayTimer);
-            delayTimer = New<Timer>(delayAttackTime);
-            delayTimer->OnComplete += {this, &TitanArmAttack::Act};
-            delayTimer->Start();
+            ArmTimer(delayTimer, delayAttackTime, {this, &TitanArmAttack::Act});
         } else {
             Act();
         }
@@ -56,8 +45,8 @@ protected:
 
     void OnEnd() override {
         hasPendingTimer = false;
-        Drop(delayTimer);
-        Drop(cdTimer);
+        StopTimer(delayTimer);
+        StopTimer(cdTimer);
     }
 
 private:
@@ -77,13 +66,10 @@ private:
         isTimeEnd = false;
         if (hasPendingTimer) return;
         hasPendingTimer = true;
-        Drop(cdTimer);
-        cdTimer = New<Timer>(Max(total, 0.05f));
-        cdTimer->OnComplete += {this, [this] {
-                                    hasPendingTimer = false;
-                                    isTimeEnd = true;
-                                }};
-        cdTimer->Start();
+        ArmTimer(cdTimer, Max(total, 0.05f), {this, [this] {
+                                                  hasPendingTimer = false;
+                                                  isTimeEnd = true;
+                                              }});
     }
 
     bool isTimeEnd = false;
@@ -126,27 +112,14 @@ protected:
         cdTime = data.cdTime;
         castTime = data.castTime;
         if (boss) boss->SetCoreVulnerable(false);
-        Drop(cdTimer);
-        cdTimer = New<Timer>(cdTime);
-        cdTimer->OnComplete += {this, &TitanAttack::Charge};
-        cdTimer->Start();
+        ArmTimer(cdTimer, cdTime, {this, &TitanAttack::Charge});
     }
 
-    TaskStatus OnUpdate() override {
-        if (isTimeEnd) {
-            isTimeEnd = false;
-            return TaskStatus::Success;
-        }
-        if (isBreak) {
-            isBreak = false;
-            return TaskStatus::Failure;
-        }
-        return TaskStatus::Running;
-    }
+    TaskStatus OnUpdate() override { return EndedOrBroken(isTimeEnd, isBreak); }
 
     void OnEnd() override {
-        Drop(cdTimer);
-        Drop(castTimer);
+        StopTimer(cdTimer);
+        StopTimer(castTimer);
         if (const Ref<Titan> boss = titan.Lock()) boss->SetCoreVulnerable(false);
         Events::Event_AiHurt.Unregister({this, &TitanAttack::OnHurt});
         RecoverEffect();
@@ -167,10 +140,7 @@ private:
         }
         boss->SetCoreVulnerable(true);
         AudioController::Instance().Play(AudioName::sfx_Titan_coreCharge, AudioType::Dog);
-        Drop(castTimer);
-        castTimer = New<Timer>(castTime);
-        castTimer->OnComplete += {this, &TitanAttack::Fire};
-        castTimer->Start();
+        ArmTimer(castTimer, castTime, {this, &TitanAttack::Fire});
     }
 
     void Fire() {

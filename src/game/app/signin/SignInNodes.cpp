@@ -177,4 +177,10 @@ void Signin::DefaultSignInTree(const Ref<AsyncLoadProcess>& process) {
     tree->Run(Completing(process));
 }
 
+void Signin::StartUpSignIn() {
+    const Ref<FSMTree> tree = StoredSignInTree();
+    tree->Root()->AddNoNode(New<ServerSignInNode>(LoginType::tourist));
+    tree->Run();
+}
+
 }  // namespace game

@@ -87,6 +87,9 @@ void GooglePlaySignInTree(const Ref<AsyncLoadProcess>& process);
 void AppleSignInTree(const Ref<AsyncLoadProcess>& process);
 void FaceBookSignInTree(const Ref<AsyncLoadProcess>& process);
 void DefaultSignInTree(const Ref<AsyncLoadProcess>& process);
+/// At start-up: the stored sign-in while its token lasts, else a new one as a visitor, so that the routes that need a
+/// player have one. The archive stays where it is, and nothing waits for the answer.
+void StartUpSignIn();
 
 /// The channel, then the server, then the archive.
 Ref<FSMTree> ChannelTree(LoginType type);

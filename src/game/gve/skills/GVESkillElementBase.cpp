@@ -1,8 +1,16 @@
 #include "game/gve/skills/GVESkillElementBase.h"
 
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/control/FightingController.h"
+#include "game/ai/actor/view/AITransform.h"
 #include "game/app/GameHooks.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
+#include "game/battle/kinds/gve/BattleGVEAIController.h"
+#include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/IconEnums.h"
 #include "game/data/tables/MagickaTables.h"
@@ -11,7 +19,31 @@
 
 namespace game {
 
+namespace {
+
+OrderedMap<std::string, GVESkillElementBase::Maker>& Makers() {
+    static OrderedMap<std::string, GVESkillElementBase::Maker> makers;
+    return makers;
+}
+
+}  // namespace
+
 // The skill
+
+bool GVESkillElementBase::Register(std::string_view className, Maker make) {
+    Makers().Set(std::string(className), make);
+    return true;
+}
+
+Ref<GVESkillElementBase> GVESkillElementBase::Create(std::string_view className, const Ref<IRole>& owner,
+                                                     MagickaSkillInfo info) {
+    const std::string name(className);
+    if (!Makers().Contains(name)) {
+        Log::Warning("No defence skill is called '{}'", name);
+        return nullptr;
+    }
+    return Makers()[name](owner, std::move(info));
+}
 
 GVESkillElementBase::GVESkillElementBase(const Ref<IRole>& owner, MagickaSkillInfo info)
     : ElementBase(owner), info(std::move(info)) {}
@@ -62,6 +94,71 @@ void GVESkillElementBase::OnCharge() {
     if (OwnedByPlayer()) AudioController::Instance().PlayOneShot(AudioName::Skill_ready, AudioType::Fire);
     if (onCanUseChanged) onCanUseChanged(canUse());
     StopTimer();
+}
+
+// Skills that need a mark
+
+GVESkillElementMarkable::GVESkillElementMarkable(const Ref<IRole>& owner, MagickaSkillInfo info)
+    : GVESkillElementBase(owner, std::move(info)) {}
+
+void GVESkillElementMarkable::Construct() {
+    GVESkillElementBase::Construct();
+    if (OwnedByPlayer()) GameHooks::OnGameUpdate += {this, &GVESkillElementMarkable::OnFrame};
+    if (const Ref<IRole> role = owner.Lock()) eagleElement = role->GetElement<GVEagleElement>();
+    battleGVEAIController = BattleCtrl<BattleGVEAIController>();
+}
+
+void GVESkillElementMarkable::Dispose() {
+    GVESkillElementBase::Dispose();
+    GameHooks::OnGameUpdate -= {this, &GVESkillElementMarkable::OnFrame};
+}
+
+void GVESkillElementMarkable::OnFrame() {
+    if (!fixedTarget && currentProgress() >= 1) MarkTarget();
+}
+
+void GVESkillElementMarkable::MarkTarget() {
+    const Ref<Camera> camera = Camera::Main();
+    if (camera) {
+        const RaycastHit hit = Physics::Raycast(camera->entity->Position(), camera->entity->Forward(), kMarkRange);
+        const Ref<AITransform> view =
+            hit && hit.entity->Layer() == Layer::kRagDoll ? hit.entity->GetInParents<AITransform>() : nullptr;
+        const Ref<AIBase> monster = view ? view->parent.Lock() : nullptr;
+        if (monster && !monster->isDead && monster != aimTarget.Lock()) {
+            markNullTimer = 0;
+            SwitchTarget(monster);
+            return;
+        }
+    }
+    const Ref<AIBase> marked = aimTarget.Lock();
+    if (marked && marked->isDead) return SwitchTarget(nullptr);
+    markNullTimer += Time::Delta();
+    if (markNullTimer > kKeepMarkSeconds && marked) SwitchTarget(nullptr);
+}
+
+void GVESkillElementMarkable::SwitchTarget(const Ref<AIBase>& target) {
+    if (const Ref<GVEagleElement> marks = eagleElement.Lock()) {
+        marks->RemoveRole(aimTarget.Lock());
+        if (target) marks->MarkRole(target);
+    }
+    aimTarget = target;
+}
+
+bool GVESkillElementMarkable::NPCJudgeCanUseSkill() const {
+    if (currentProgress() < 1 || isUsingSkill) return false;
+    const auto defender = owner.Lock().As<AIBase>();
+    const Ref<IBiology> target = defender && defender->AiCtrl && defender->AiCtrl->FightingCtrl
+                                     ? defender->AiCtrl->FightingCtrl->Target()
+                                     : nullptr;
+    const auto monster = target.As<AIBase>();
+    const Ref<BattleGVEAIController> units = battleGVEAIController.Lock();
+    if (!monster || monster->isDead || !monster->view() || !units) return false;
+    const Vec3 centre = monster->view()->Position();
+    int crowd = 0;
+    for (const Ref<AIBase>& ai : units->curAIList) {
+        if (ai && !ai->isDead && ai->view() && Distance(ai->view()->Position(), centre) < roundDistance) ++crowd;
+    }
+    return static_cast<float>(crowd) >= minAICount;
 }
 
 // The marks

@@ -10,6 +10,8 @@ namespace game {
 /// The player uses it from the HUD's button, a defender through its tree once `NPCJudgeCanUseSkill` holds.
 class GVESkillElementBase : public ElementBase {
 public:
+    using Maker = Ref<GVESkillElementBase> (*)(const Ref<IRole>& owner, MagickaSkillInfo info);
+
     float totalValue = 0;
     float currentValue = 0;
     /// Per second of game time.
@@ -32,6 +34,16 @@ public:
     virtual bool NPCJudgeCanUseSkill() const { return currentProgress() >= 1 && !isUsingSkill; }
     virtual void PlayerUseSkill() { Use(); }
     virtual void NPCUseSkill() { Use(); }
+    /// One strike of a defender's knife on its target; the other skills strike nothing.
+    virtual void AIAttack() {}
+
+    /// The skill of the class that a skill row's `element` names; empty for a name without a class.
+    static Ref<GVESkillElementBase> Create(std::string_view className, const Ref<IRole>& owner, MagickaSkillInfo info);
+    static bool Register(std::string_view className, Maker make);
+    template <class Skill>
+    static Ref<GVESkillElementBase> Make(const Ref<IRole>& owner, MagickaSkillInfo info) {
+        return New<Skill>(owner, std::move(info));
+    }
 
 protected:
     bool OwnedByPlayer() const;
@@ -44,8 +56,42 @@ private:
     void OnAddCurrentValue(float value, Ref<IRole> role);
 };
 
-// TODO(gve): GVESkillElementMarkable, the base of the eagle, volley and rain skills: the player's aim marks a monster
-// in this registry, and a defender waits for three monsters within 10 units of its target.
+/// Each concrete skill registers itself under its class name, by which a suit's skill row names it.
+#define REGISTER_GVE_SKILL(Class) \
+    AT_STARTUP(::game::GVESkillElementBase::Register(#Class, &::game::GVESkillElementBase::Make<Class>))
+
+class AIBase;
+class BattleGVEAIController;
+class GVEagleElement;
+
+/// The base of the skills that need a marked monster: the player's aim marks the monster under the crosshair, and
+/// keeps the mark for a second of aiming away; a defender waits until its target stands in a crowd.
+class GVESkillElementMarkable : public GVESkillElementBase {
+public:
+    static constexpr float kMarkRange = 1000;
+    static constexpr float kKeepMarkSeconds = 1;
+
+    Weak<GVEagleElement> eagleElement;
+    Weak<BattleGVEAIController> battleGVEAIController;
+    float roundDistance = 10;
+    float minAICount = 3;
+    /// A use runs: the mark stays where it is.
+    bool fixedTarget = false;
+    Weak<AIBase> aimTarget;
+    float markNullTimer = 0;
+
+    GVESkillElementMarkable(const Ref<IRole>& owner, MagickaSkillInfo info);
+    void Construct() override;
+    void Dispose() override;
+
+    virtual void MarkTarget();
+    virtual void SwitchTarget(const Ref<AIBase>& target);
+    /// At least `minAICount` living monsters, the target among them, stand within `roundDistance` of the target.
+    bool NPCJudgeCanUseSkill() const override;
+
+private:
+    void OnFrame();
+};
 
 /// The monsters that a fighter's skill has marked. Only the player's marks show, each as an icon over its monster.
 class GVEagleElement : public ElementBase {

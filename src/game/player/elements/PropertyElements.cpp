@@ -3,6 +3,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/core/events/Events.h"
+#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/equipment/EquipmentInfo.h"
 #include "game/progression/equipment/EquipmentSkillSystem.h"
@@ -43,6 +44,13 @@ void SealElement::Construct() {
         if (effects == kNoEffect) return Log::Warning("The seal {} names no effect", seal->ID);
         for (const std::string& effect : SplitNonEmpty(effects, '|')) Add(effect, seal);
     }
+}
+
+void MagickaElement::Construct() {
+    const Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(owner.Lock());
+    if (!values) return;
+    // TODO(gve): each equipped magicka brings the modifier of each of its effects once the magicka effects exist;
+    // until then the element holds none, and every query it answers sums to 0.
 }
 
 List<Ref<EquipmentInfo>> EquipmentElement::Pieces() const {

@@ -58,7 +58,14 @@ private:
     void Construct() override;
 };
 
-// TODO(gve): MagickaElement, filled from the defender's record.
+/// The magicka that a defence fighter wears, from its defence values, as modifiers.
+class MagickaElement : public PropertyElement {
+public:
+    using PropertyElement::PropertyElement;
+
+private:
+    void Construct() override;
+};
 
 /// Adds up the stats of the owner's equipment.
 class EquipmentElement : public ElementBase {

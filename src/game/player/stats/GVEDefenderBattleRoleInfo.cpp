@@ -4,6 +4,7 @@
 #include "game/data/tables/Constant.h"
 #include "game/gve/magicka/PlayerMagicka.h"
 #include "game/player/arrows/ArrowBase.h"
+#include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/progression/equipment/EquipmentInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
@@ -57,21 +58,50 @@ float GVEDefenderBattleRoleInfo::GetShotInterval() const {
 
 // Magicka
 
-// TODO(gve): each of these sums the owner's magicka element over its magicka for the hit, once combatants carry
-// one; until then a fighter's magicka change nothing.
-float GVEDefenderBattleRoleInfo::GetCriticalChance(const Ref<IRole>&, const Ref<IArrow>&, HitMaterial) const {
-    return 0;
+Ref<MagickaElement> GVEDefenderBattleRoleInfo::Magicka() const {
+    const Ref<IRole> role = owner.Lock();
+    return role ? role->GetElement<MagickaElement>() : nullptr;
 }
-float GVEDefenderBattleRoleInfo::GetAttackChangedDamagePercent(const Ref<IRole>&, const Ref<IArrow>&,
-                                                               HitMaterial) const {
-    return 0;
+
+float GVEDefenderBattleRoleInfo::GetCriticalChance(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
+                                                   HitMaterial hitMaterial) const {
+    const Ref<MagickaElement> magicka = Magicka();
+    return magicka ? magicka->Sum(&IChangedCriticalChanceValue::GetChangedCriticalChanceValue,
+                                  Hit(sufferer, arrow, hitMaterial))
+                   : 0;
 }
-float GVEDefenderBattleRoleInfo::GetWeakPercent(const Ref<IRole>&, const Ref<IArrow>&, HitMaterial) const { return 0; }
-float GVEDefenderBattleRoleInfo::GetChangedLimbPowerPercent(const Ref<IRole>&, const Ref<IArrow>&, HitMaterial) const {
-    return 0;
+float GVEDefenderBattleRoleInfo::GetAttackChangedDamagePercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
+                                                               HitMaterial hitMaterial) const {
+    const Ref<MagickaElement> magicka = Magicka();
+    return magicka ? magicka->Sum(&IChangedAttackDynamicDamagePercent::GetAttackDynamicDamagePercent,
+                                  Hit(sufferer, arrow, hitMaterial))
+                   : 0;
 }
-float GVEDefenderBattleRoleInfo::GetChangedShotIntervalPercent() const { return 0; }
-float GVEDefenderBattleRoleInfo::GetMagicka_Proficient() const { return 0; }
+float GVEDefenderBattleRoleInfo::GetWeakPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
+                                                HitMaterial hitMaterial) const {
+    const Ref<MagickaElement> magicka = Magicka();
+    return magicka ? magicka->Sum(&IChangedPowerValue::GetChangedPowerValue, Hit(sufferer, arrow, hitMaterial)) : 0;
+}
+float GVEDefenderBattleRoleInfo::GetChangedLimbPowerPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
+                                                            HitMaterial hitMaterial) const {
+    const Ref<MagickaElement> magicka = Magicka();
+    return magicka
+               ? magicka->Sum(&IChangedLimbPowerPercent::GetChangedLimbPowerPercent, Hit(sufferer, arrow, hitMaterial))
+               : 0;
+}
+float GVEDefenderBattleRoleInfo::GetChangedShotIntervalPercent() const {
+    const Ref<MagickaElement> magicka = Magicka();
+    return magicka ? magicka->Sum(&IChangedShotIntervalPercent::GetChangedShotIntervalPercent) : 0;
+}
+float GVEDefenderBattleRoleInfo::GetMagicka_Proficient() const {
+    const Ref<MagickaElement> magicka = Magicka();
+    return magicka ? magicka->Sum(&IChangedDrawFullTimerPercent::ChangedDrawFullTimerPercent) : 0;
+}
+
+RoleHit GVEDefenderBattleRoleInfo::Hit(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
+                                       HitMaterial hitMaterial) const {
+    return RoleHit{sufferer, owner.Lock(), arrow, hitMaterial};
+}
 
 // A hit's price
 
@@ -87,9 +117,12 @@ float GVEDefenderBattleRoleInfo::HeadShotPercent(const Ref<IRole>& sufferer, con
     return Value(&Constant::value1) + GetChangedLimbPowerPercent(sufferer, arrow, HitMaterial::Head);
 }
 
-float GVEDefenderBattleRoleInfo::GetAttackCriticalPercent() const {
-    // TODO(gve): a critical hit adds the magicka element's change of defence value for the hit.
-    return Value(&Constant::value2);
+float GVEDefenderBattleRoleInfo::GetAttackCriticalPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
+                                                          HitMaterial hitMaterial) const {
+    const float base = Value(&Constant::value2);
+    const Ref<MagickaElement> magicka = Magicka();
+    if (!isCritical || !magicka) return base;
+    return base + magicka->Sum(&IChangedDefenseValue::GetChangedDefenseValue, Hit(sufferer, arrow, hitMaterial));
 }
 
 float GVEDefenderBattleRoleInfo::GetArrowChangePower(const Ref<IArrow>& arrow) {
@@ -120,7 +153,7 @@ float GVEDefenderBattleRoleInfo::GetHurtDamage(const Ref<IRole>& sufferer, const
     isCritical = IsAttackCritical(CriticalChance);
     const float weapon = GetDamage();
     const float head = HeadShotPercent(sufferer, arrow, hitMaterial);
-    const float critical = GetAttackCriticalPercent();
+    const float critical = GetAttackCriticalPercent(sufferer, arrow, hitMaterial);
     const float changed = GetAttackChangedDamagePercent(sufferer, arrow, hitMaterial);
     const float power = GetArrowChangePower(arrow), power1 = GetArrowChangePower1(arrow);
     const float weak = GetWeakPercent(sufferer, arrow, hitMaterial);

@@ -2,6 +2,7 @@
 
 #include "game/data/enums/RoleEnums.h"
 #include "game/player/IRole.h"
+#include "game/player/stats/PropertyQueries.h"
 
 namespace engine {
 class Sprite;
@@ -11,6 +12,7 @@ namespace game {
 
 class EquipmentInfo;
 class IArrow;
+class MagickaElement;
 class PlayerMagicka;
 class WeaponInfo;
 struct Constant;
@@ -69,7 +71,8 @@ public:
     static bool IsAttackCritical(float chance);
     // The factors of a hit's price
     float HeadShotPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial) const;
-    float GetAttackCriticalPercent() const;
+    /// A critical hit adds the magicka's change of defence value for the hit.
+    float GetAttackCriticalPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial) const;
     /// The shots' bonuses that the arrow carries; 0 for a hit record.
     static float GetArrowChangePower(const Ref<IArrow>& arrow);
     static float GetArrowChangePower1(const Ref<IArrow>& arrow);
@@ -78,6 +81,8 @@ public:
 
 private:
     float Value(std::string Constant::* column) const;
+    Ref<MagickaElement> Magicka() const;
+    RoleHit Hit(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial) const;
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "game/pvp/skills/PVPSkills.h"
 
 #include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/kinds/PVPAttacker.h"
 #include "game/ai/actor/view/RoleAITransform.h"
+#include "game/ai/actor/weapons/BotWeapons.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
@@ -33,6 +36,18 @@ constexpr float kVolleyAftermath = 2;
 constexpr float kBotVanishSeconds = 2;
 
 bool IsFighting() { return BattleController::Instance().GameStation == GameStation::Battle; }
+
+void ShowBotWeapon(const Ref<PVPAttacker>& bot, bool shown) {
+    if (const auto view = bot->aiView ? bot->aiView.Lock().As<RoleAITransform>() : nullptr) view->ShowWeapon(shown);
+}
+
+BehaviorName TreeBeforeSkill(const Ref<PVPAttacker>& bot) {
+    return bot->AiCtrl && bot->AiCtrl->BehavCtrl ? bot->AiCtrl->BehavCtrl->lastBTBeforUseSkill : BehaviorName::None;
+}
+
+void SwitchBotTree(const Ref<PVPAttacker>& bot, BehaviorName tree) {
+    if (bot->AiCtrl && bot->AiCtrl->BehavCtrl) bot->AiCtrl->BehavCtrl->SwitchBT(tree);
+}
 
 Ref<SpecialStateElement> StatesOf(const Ref<IRole>& role) {
     return role ? role->GetElement<SpecialStateElement>() : nullptr;
@@ -535,8 +550,11 @@ void PVPUseHandCrossbowElement::Bind(const Ref<IRole>& role, const Ref<Equipment
     onUse = false;
     maxArrowCount = TruncateToInt(Attribute(0));
     damagePercent = Attribute(1);
-    if (combat::IsLocalPlayer(role))
+    if (combat::IsLocalPlayer(role)) {
         Events::Event_PlayerShot.Register({this, &PVPUseHandCrossbowElement::OnPlayerShot});
+    } else {
+        Events::Event_PVP_OnAISNFire.Register({this, &PVPUseHandCrossbowElement::OnAISNShot});
+    }
     role->elements.Add(New<PVPHandCrossbowMarkElement>(role));
     const auto stats = PVPBattleRoleInfo::Of(role);
     equipWeaponInfo = stats ? stats->weaponInfo : nullptr;
@@ -619,10 +637,84 @@ void PVPUseHandCrossbowElement::PlayerCancelSkillImmediately() {
     Events::Event_LimitReload.Dispatch(false);
 }
 
+void PVPUseHandCrossbowElement::OnNPCUseStart(const Ref<AIBase>&) {
+    running.Stop();
+    running = StartRoutine(NPCUse(this));
+}
+
+Routine PVPUseHandCrossbowElement::NPCUse(Ref<PVPUseHandCrossbowElement> self) {
+    const auto bot = self->owner.Lock().As<PVPAttacker>();
+    if (!bot) co_return;
+    if (const auto states = StatesOf(bot))
+        states->AddState(SpecialStateID::UseHandCrossHurtPercent, self->damagePercent);
+    self->isUsingSkill = true;
+    if (const auto stats = PVPBattleRoleInfo::Of(bot)) stats->weaponInfo = self->hcWeaponInfo;
+    bot->ChangeWeapon(kHandCrossbow);
+    ShowBotWeapon(bot, true);
+    co_await NextFrame();
+    co_await Until([bot] { return bot->pvpAIWeapon && bot->pvpAIWeapon->IsComplete(); });
+    bot->PlayAnim(ToString(PVPNPCAnim::SN_DaiJi), 1);
+    self->onUse = true;
+    const BehaviorName before = TreeBeforeSkill(bot);
+    const bool wasFighting =
+        before == BehaviorName::Model_PVP_Attacker_Attack || before == BehaviorName::Model_PVP_Attacker_SNAttack;
+    SwitchBotTree(bot,
+                  wasFighting ? BehaviorName::Model_PVP_Attacker_SNAttack : BehaviorName::Model_PVP_Attacker_SNSearch);
+}
+
+void PVPUseHandCrossbowElement::OnAISNShot(const Ref<PVPAttacker>& attacker) {
+    if (!IsOwner(attacker) || !onUse) return;
+    if (--bulletCount > 0) return;
+    running.Stop();
+    running = StartRoutine(NPCCancel(this));
+}
+
+Routine PVPUseHandCrossbowElement::NPCCancel(Ref<PVPUseHandCrossbowElement> self) {
+    const auto bot = self->owner.Lock().As<PVPAttacker>();
+    if (!bot) co_return;
+    const auto tree = [bot] { return bot->AiCtrl ? bot->AiCtrl->BehavCtrl : nullptr; };
+    if (const auto behaviour = tree()) behaviour->PauseBehavior();
+    constexpr float kPutAwaySeconds = 0.2f;
+    co_await Seconds(std::max(bot->PlayAnim(ToString(PVPNPCAnim::SN_RengNu), 1) - kPutAwaySeconds, 0.f));
+    if (bot->pvpAIWeapon) bot->pvpAIWeapon->SetActive(false);
+    ShowBotWeapon(bot, false);
+    co_await Seconds(kPutAwaySeconds);
+    bot->ChangeWeapon(self->equipWeaponInfo ? self->equipWeaponInfo->weaponID : 0);
+    ShowBotWeapon(bot, true);
+    co_await NextFrame();
+    co_await Until([bot] { return bot->pvpAIWeapon && bot->pvpAIWeapon->IsComplete(); });
+    bot->pvpAIWeapon->Filling();
+    co_await Seconds(bot->PlayAnim(ToString(PVPNPCAnim::SN_RengNu_SheJian), 1));
+    self->onUse = false;
+    if (const auto behaviour = tree()) {
+        behaviour->ContinueBehavior();
+        behaviour->SwitchBT(behaviour->BtName() == BehaviorName::Model_PVP_Attacker_SNAttack
+                                ? BehaviorName::Model_PVP_Attacker_Attack
+                                : BehaviorName::Model_PVP_Attacker_Search);
+    }
+    self->isUsingSkill = false;
+    if (const auto stats = PVPBattleRoleInfo::Of(bot)) stats->weaponInfo = self->equipWeaponInfo;
+    if (const auto marks = bot->GetElement<PVPHandCrossbowMarkElement>()) marks->ActiveMark(false);
+    co_await Seconds(kVolleyAftermath);
+    if (const auto states = StatesOf(bot)) states->RemoveState(SpecialStateID::UseHandCrossHurtPercent);
+}
+
+void PVPUseHandCrossbowElement::AICancelSkillImmediately() {
+    const auto bot = owner.Lock().As<PVPAttacker>();
+    if (!bot) return;
+    if (const auto states = StatesOf(bot)) states->RemoveState(SpecialStateID::UseHandCrossHurtPercent);
+    if (equipWeaponInfo) bot->ChangeWeapon(equipWeaponInfo->weaponID);
+    onUse = false;
+    isUsingSkill = false;
+    if (const auto stats = PVPBattleRoleInfo::Of(bot)) stats->weaponInfo = equipWeaponInfo;
+    if (const auto marks = bot->GetElement<PVPHandCrossbowMarkElement>()) marks->ActiveMark(false);
+}
+
 void PVPUseHandCrossbowElement::OnRoleRebirth(const Ref<IRole>& role) {
     if (!IsOwner(role)) return;
     running.Stop();
-    if (combat::IsLocalPlayer(role)) PlayerCancelSkillImmediately();
+    if (combat::IsLocalPlayer(role)) return PlayerCancelSkillImmediately();
+    AICancelSkillImmediately();
 }
 
 void PVPUseHandCrossbowElement::OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
@@ -634,6 +726,7 @@ void PVPUseHandCrossbowElement::OnRoleDie(const Ref<IRole>& dead, const Ref<IRol
 void PVPUseHandCrossbowElement::Dispose() {
     PVPSkillElementBase::Dispose();
     Events::Event_PlayerShot.Unregister({this, &PVPUseHandCrossbowElement::OnPlayerShot});
+    Events::Event_PVP_OnAISNFire.Unregister({this, &PVPUseHandCrossbowElement::OnAISNShot});
     running.Stop();
 }
 

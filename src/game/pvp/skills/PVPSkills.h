@@ -4,6 +4,8 @@
 
 namespace game {
 
+class PVPAttacker;
+
 class ISpecialState;
 class WeaponInfo;
 
@@ -257,6 +259,10 @@ public:
     std::string NPCSkillName() const override { return ""; }
     void Use() override;
     void PlayerUseSkill() override;
+    /// An opponent takes up the crossbows and fights with them until its bolts are spent.
+    void OnNPCUseStart(const Ref<AIBase>& attacker) override;
+    /// A bolt of an opponent's volley.
+    void OnAISNShot(const Ref<PVPAttacker>& attacker);
     void OnRoleRebirth(const Ref<IRole>& role) override;
     void OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
                    const Ref<IArrow>& arrow) override;
@@ -270,8 +276,11 @@ protected:
 
 private:
     void PlayerCancelSkillImmediately();
+    void AICancelSkillImmediately();
     static Routine PlayerUse(Ref<PVPUseHandCrossbowElement> self);
     static Routine PlayerCancel(Ref<PVPUseHandCrossbowElement> self);
+    static Routine NPCUse(Ref<PVPUseHandCrossbowElement> self);
+    static Routine NPCCancel(Ref<PVPUseHandCrossbowElement> self);
 
     RoutineHandle running;
 };

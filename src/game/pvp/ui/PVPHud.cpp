@@ -101,6 +101,7 @@ std::string PVPSmallRankItem::GetName(const Ref<IRole>& role) {
 }
 
 void PVPSmallRankItem::SetData(const Ref<RoleScoreInfo>& record) {
+    Unlisten();
     info = record;
     SetText(scoreText, std::to_string(record->TotalScore()));
     SetText(rankText, std::to_string(record->Rank() + 1));
@@ -111,8 +112,7 @@ void PVPSmallRankItem::SetData(const Ref<RoleScoreInfo>& record) {
         self->SetAnchoredPosition(PVPHudRules::SmallRankPos(record->Rank()));
     const Ref<PVPBattleRoleInfo> stats = InfoOf(role);
     if (iconImage && stats && stats->icon) iconImage->SetSprite(stats->icon);
-    record->OnRankChanged = {this, &PVPSmallRankItem::OnRankChanged};
-    record->OnScoreChanged = {this, &PVPSmallRankItem::OnScoreChanged};
+    Listen(record);
     SetTarget(false, stats && stats->pvpCamp == PVPBattleRoleInfo::PVPCamp::A);
 }
 
@@ -135,11 +135,19 @@ void PVPSmallRankItem::OnRankChanged(int before, int after) {
         move = self->TweenAnchoredPosition(PVPHudRules::SmallRankPos(after), 0.8f);
 }
 
-void PVPSmallRankItem::Dispose() {
+void PVPSmallRankItem::Listen(const Ref<RoleScoreInfo>& record) {
+    record->OnRankChanged += {this, &PVPSmallRankItem::OnRankChanged};
+    record->OnScoreChanged += {this, &PVPSmallRankItem::OnScoreChanged};
+}
+
+void PVPSmallRankItem::Unlisten() {
     if (!info) return;
-    if (info->OnRankChanged == RoleScoreInfo::Change{this, &PVPSmallRankItem::OnRankChanged}) info->OnRankChanged = {};
-    if (info->OnScoreChanged == RoleScoreInfo::Change{this, &PVPSmallRankItem::OnScoreChanged})
-        info->OnScoreChanged = {};
+    info->OnRankChanged -= {this, &PVPSmallRankItem::OnRankChanged};
+    info->OnScoreChanged -= {this, &PVPSmallRankItem::OnScoreChanged};
+}
+
+void PVPSmallRankItem::Dispose() {
+    Unlisten();
     info = nullptr;
 }
 

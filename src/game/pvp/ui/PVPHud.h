@@ -72,6 +72,8 @@ public:
 
 private:
     void OnDestroy() override { Dispose(); }
+    void Listen(const Ref<RoleScoreInfo>& record);
+    void Unlisten();
     Tween move;
 };
 

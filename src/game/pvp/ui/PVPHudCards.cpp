@@ -204,10 +204,10 @@ void PVPDetailRankItem::SetData(const Ref<RoleScoreInfo>& record) {
         if (iconImage && stats->icon) iconImage->SetSprite(stats->icon);
     }
     WriteKda();
-    record->OnRankChanged = {this, &PVPDetailRankItem::OnRankChanged};
-    record->OnScoreChanged = {this, &PVPDetailRankItem::OnScoreChanged};
-    record->OnDeathCountChanged = {this, &PVPDetailRankItem::OnDeathCountChanged};
-    record->OnKillCountChanged = {this, &PVPDetailRankItem::OnKillCountChanged};
+    record->OnRankChanged += {this, &PVPDetailRankItem::OnRankChanged};
+    record->OnScoreChanged += {this, &PVPDetailRankItem::OnScoreChanged};
+    record->OnDeathCountChanged += {this, &PVPDetailRankItem::OnDeathCountChanged};
+    record->OnKillCountChanged += {this, &PVPDetailRankItem::OnKillCountChanged};
     ShowSeals(Seals, stats);
     SetTarget(false, IsFriend(stats));
 }
@@ -237,14 +237,11 @@ void PVPDetailRankItem::WriteKda() {
 
 void PVPDetailRankItem::Dispose() {
     if (!info) return;
-    // The small list's row holds the record's other two callbacks; only this row's own go.
-    const auto drop = [this](RoleScoreInfo::Change& change, void (PVPDetailRankItem::*method)(int, int)) {
-        if (change == RoleScoreInfo::Change{this, method}) change = {};
-    };
-    drop(info->OnRankChanged, &PVPDetailRankItem::OnRankChanged);
-    drop(info->OnScoreChanged, &PVPDetailRankItem::OnScoreChanged);
-    drop(info->OnKillCountChanged, &PVPDetailRankItem::OnKillCountChanged);
-    drop(info->OnDeathCountChanged, &PVPDetailRankItem::OnDeathCountChanged);
+    // The small list's row listens to the same record; only this row's own handlers go.
+    info->OnRankChanged -= {this, &PVPDetailRankItem::OnRankChanged};
+    info->OnScoreChanged -= {this, &PVPDetailRankItem::OnScoreChanged};
+    info->OnKillCountChanged -= {this, &PVPDetailRankItem::OnKillCountChanged};
+    info->OnDeathCountChanged -= {this, &PVPDetailRankItem::OnDeathCountChanged};
 }
 
 void UIPVPDetailRank::Describe(Fields& fields) {

@@ -32,6 +32,7 @@
 #include "game/pvp/RankSystem.h"
 #include "game/pvp/seals/SealSystem.h"
 #include "game/pvp/ui/PVPGates.h"
+#include "game/pvp/ui/PVPMapWindows.h"
 #include "game/pvp/ui/PVPScreens.h"
 #include "game/resources/HUtils.h"
 #include "game/resources/download/DownloadBase.h"
@@ -394,7 +395,7 @@ void PVPmainUI::SelectPVPMode() {
         if (map->selfData->mode == 1) singles.Add(map);
     LocalFileMgr::SetInt(PVPLobbyRules::kMapSelectRedPoint, 0);
     SetShown(MapSelectRedPoint, false);
-    PopWinCtrl::Instance().PopWinImmediately(WinName::SelectMapPopWin, {singles, Value()});
+    PopWinCtrl::Instance().PopWinImmediately(SelectMapPopWinArgs{singles});
 }
 
 // The rank

@@ -24,6 +24,7 @@
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/ui/MoveFadeAimItem.h"
+#include "game/pvp/ui/PVPMapWindows.h"
 #include "game/pvp/ui/PVPScreens.h"
 #include "game/sdk/ads/AdsEnums.h"
 #include "game/sdk/ads/UIAdsController.h"
@@ -298,8 +299,7 @@ void PVPResultUI::FillRow(const Ref<Entity>& row, const Ref<RoleScoreInfo>& reco
         }
     }
     if (const Ref<Entity> report = row->FindDescendant("jubao")) {
-        // The report window is opened only where the game has one.
-        report->SetActive(!mine && Windows().Get(WinName::ReportPopWin)->HasTemplate());
+        report->SetActive(!mine);
         if (const Ref<UIBtnBase> button = report->Get<UIBtnBase>()) {
             button->SetInteractable(true);
             const Weak<Entity> name = row->FindDescendant("NameText");
@@ -310,7 +310,7 @@ void PVPResultUI::FillRow(const Ref<Entity>& row, const Ref<RoleScoreInfo>& reco
                                      Completion<> done = [button] {
                                          if (button) button->SetInteractable(false);
                                      };
-                                     PopWinCtrl::Instance().PopWinImmediately(WinName::ReportPopWin, {who, done});
+                                     PopWinCtrl::Instance().PopWinImmediately(ReportPopWinArgs{who, done});
                                  }});
         }
     }

@@ -10,7 +10,7 @@ class SealInfo;
 struct ChestData;
 struct PVPLevelData;
 
-// TODO(pvp): the arena's windows themselves; here is only what their openers pass.
+// TODO(pvp): the level-up, seal and rank windows themselves; here is only what their openers pass.
 
 /// The arena level just reached, and the lobby it counts for.
 struct PlayerPVPLevelUpWindowUIArgs {
@@ -54,13 +54,14 @@ struct ShowRankPopWinArgs {
     Args Pack() const { return {promotion}; }
 };
 
-/// The rewards of a ranking, under a title.
+/// The rewards of a ranking, under the title of that text key, and what to do as it closes.
 struct PVPRewardShowPopWinArgs {
     static constexpr WinName window = WinName::PVPRewardShowPopWin;
     List<RewardEntry> rewards;
     std::string title;
+    Completion<> then = {};
 
-    Args Pack() const { return {rewards, title}; }
+    Args Pack() const { return then ? Args{rewards, title, then} : Args{rewards, title}; }
 };
 
 /// Fetches the arena's or the defence's content, then runs `then`.

@@ -29,6 +29,7 @@
 #include "game/progression/equipment/EquipmentSkillSystem.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/PVPAIInfo.h"
 #include "game/pvp/PVPMatchSystem.h"
 #include "game/pvp/combat/CombatModifiers.h"
@@ -182,6 +183,23 @@ Routine PVPAttacker::AwaitView(Ref<PVPAttacker> self, std::string model) {
 void PVPAttacker::WaitView() {
     HumanAttacker::WaitView();
     if (pvpAIWeapon) pvpAIWeapon->Init();
+}
+
+void PVPAttacker::ChangeWeapon(int id) {
+    Ref<PVPAIWeapon> chosen;
+    for (const Ref<PVPAIWeapon>& weapon : weapons) {
+        const bool isIt = !chosen && weapon->weaponInfo && weapon->weaponInfo->weaponID == id;
+        if (isIt) chosen = weapon;
+        weapon->SetActive(isIt);
+    }
+    if (!chosen) {
+        const Ref<WeaponInfo> info = WeaponSystem::Instance().GetWeapon(id);
+        if (!info) return Log::Error("PVP: opponent {} has no weapon {} to change to", Name(), id);
+        chosen = New<PVPAIWeapon>(this, info);
+        weapons.Add(chosen);
+        chosen->Init();
+    }
+    pvpAIWeapon = chosen;
 }
 
 Ref<Entity> PVPAttacker::CurrentArrow() const {

@@ -62,6 +62,8 @@ public:
     void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) override;
     /// Born again at a spawn point, with full health and its birth shield.
     void Rebirth();
+    /// Holds the weapon of that id, which it takes up the first time; every other weapon is put away.
+    void ChangeWeapon(int id);
     std::optional<std::string> GetHurtAnim(HitMaterial part) override;
     void LoadWeapon() override {}
     /// Every opponent of a match waits for the one view template that the match asks for.

@@ -309,7 +309,8 @@ Ref<IRole> PVPAIWeapon::Holder() const { return attacker.Lock(); }
 void PVPAIWeapon::Init() {
     Log::Info("PVP AI 加载武器：{}", name);
     MakeContainer(false);
-    LoadModel(name);
+    // Every hand crossbow of a bot is the skill's pair, whatever its record is called.
+    LoadModel(weaponInfo && weaponInfo->type == WeaponType::HandArch ? kHandCrossbowModel : name);
 }
 
 void PVPAIWeapon::OnLoadWeaponComplete(const Ref<Entity>& model) {

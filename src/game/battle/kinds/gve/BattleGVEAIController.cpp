@@ -1,12 +1,14 @@
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 
 #include "game/ai/actor/AIInfo.h"
+#include "game/ai/actor/kinds/Holiday.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/kinds/gve/GVEMatchSystem.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/gve/GVEAIBase.h"
+#include "game/gve/GVEAIDefender.h"
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GVETarget.h"
 
@@ -46,14 +48,14 @@ Ref<GVEAIBase> BattleGVEAIController::CreateAI(const Ref<GVEEditorAIInfo>& info)
 }
 
 Ref<AIBase> BattleGVEAIController::CreateDefenderAI(const Ref<GVEMatchDefenderInfo>& matchInfo) {
-    // TODO(gve): the defender's class takes its match here (weapon, equipment, magicka, name, head and its score
-    // record); until it exists, a battle is fought by the player alone.
-    if (!matchInfo || !AIKinds::Find(AISubType::GVEAIDefender)) return nullptr;
+    if (!matchInfo) return nullptr;
     const auto spawn = New<AIInfo>();
     spawn->subType = AISubType::GVEAIDefender;
     spawn->modelID = AIModelID::GVEAttacker;
     spawn->behaviorID = BehaviorName::Model_GVE_Defender_Attack_Bow;
-    const Ref<AIBase> defender = spawn->CreatAI(Parent());
+    const Ref<GVEAIDefender> defender = spawn->CreatAI(Parent()).As<GVEAIDefender>();
+    if (!defender) return nullptr;
+    defender->SetMatchData(matchInfo);
     defender->LoadView();
     AddDefender(defender);
     return defender;
@@ -78,6 +80,7 @@ void BattleGVEAIController::ClearAI() {
     }
     curAIList.Clear();
     defenderList.Clear();
+    poolDic.Clear();
 }
 
 bool BattleGVEAIController::IsAllAIDead() const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/battle/kinds/gve/GVEAspects.h"
+#include "game/data/enums/AIModelID.h"
 
 namespace game {
 
 class AIBase;
+class AIModelPool;
 class GVEAIBase;
 class GVETarget;
 struct GVEEditorAIInfo;
@@ -21,6 +23,8 @@ public:
     /// The crystal.
     Ref<GVETarget> gveTarget;
     List<Ref<GVETarget>> obstavleList;
+    /// The views of the monsters whose models go round, one pool per model.
+    OrderedMap<AIModelID, Ref<AIModelPool>> poolDic;
 
     /// Makes a monster of that kind, announces it and loads its view; empty for a kind without a class.
     Ref<GVEAIBase> CreateAI(const Ref<GVEEditorAIInfo>& info);

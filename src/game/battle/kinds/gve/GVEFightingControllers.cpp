@@ -10,6 +10,7 @@
 #include "game/data/tables/Constant.h"
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/GVELevelInfo.h"
+#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 
 namespace game {
 
@@ -49,6 +50,8 @@ int GVEDefenderFightingController::GetPosPriority(const Ref<AIBase>& ai) const {
     const auto monster = ai.As<GVEAIBase>();
     const Ref<GVEActionItem> route = monster && monster->gveAIInfo ? monster->gveAIInfo->actionItem : nullptr;
     if (!route) return 0;
+    const auto values = GVEDefenderBattleRoleInfo::Of(_owner.Lock());
+    const int positionIndex = values ? values->positionIndex : this->positionIndex;
     if (positionIndex == 0) return route->addpriority1;
     if (positionIndex == 1) return route->addpriority2;
     return route->addpriority3;

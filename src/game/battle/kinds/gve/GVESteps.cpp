@@ -15,6 +15,7 @@
 #include "game/core/time/Timer.h"
 #include "game/data/profile/Player.h"
 #include "game/devtools/GVETest.h"
+#include "game/gve/GVEAIDefender.h"
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GVETarget.h"
 #include "game/player/Role.h"
@@ -22,6 +23,7 @@
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/elements/PropertyElements.h"
+#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/player/weapons/CompositeBow.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/player/weapons/WeaponPartObj.h"
@@ -198,8 +200,19 @@ Ref<GVEBattleProcess> GVEInitDefender::Run() {
         for (const Ref<GVEMatchDefenderInfo>& match : GVEMatchSystem::Instance().gveMatchInfos)
             units->CreateDefenderAI(match);
     }
-    Done();
+    Keep(StartRoutine(AwaitReady()));
     return this;
+}
+
+Routine GVEInitDefender::AwaitReady() {
+    co_await Until([] {
+        const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
+        return !units || units->defenderList.All([](const Ref<AIBase>& ai) {
+            const auto defender = ai.As<RoleAIBase>();
+            return !defender || defender->IsComplete();
+        });
+    });
+    Done();
 }
 
 // The places
@@ -244,7 +257,9 @@ Routine GVEInitDefenderPosition::Place() {
                 const float yaw = index < angles.Count() ? angles[index].y : 0;
                 body->SetRotation(FromEuler(Vec3(0, yaw, 0)));
             }
-            // TODO(gve): the defender's role values keep `indices[index]` as its place, which its target choice reads.
+            // Its target choice reads the bonus of the routes as seen from its own place.
+            if (const Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(defender))
+                values->positionIndex = index < indices.Count() ? indices[index] : index;
         }
     }
     Done();

@@ -71,6 +71,10 @@ private:
 class GVEInitDefender : public GVEBattleProcess {
 public:
     Ref<GVEBattleProcess> Run() override;
+
+private:
+    /// Until every defender is dressed and armed.
+    Routine AwaitReady();
 };
 
 /// The player and the defenders on their firing places.

@@ -58,22 +58,22 @@ int PlaceCups(int place) {
 
 void RoleScoreInfo::SetRank(int value) {
     const int old = std::exchange(rank, value);
-    if (OnRankChanged) OnRankChanged(old, value);
+    OnRankChanged(old, value);
 }
 
 void RoleScoreInfo::SetTotalScore(int value) {
     const int old = std::exchange(totalScore, value);
-    if (OnScoreChanged) OnScoreChanged(old, value);
+    OnScoreChanged(old, value);
 }
 
 void RoleScoreInfo::SetKillCount(int value) {
     const int old = std::exchange(killCount, value);
-    if (OnKillCountChanged) OnKillCountChanged(old, value);
+    OnKillCountChanged(old, value);
 }
 
 void RoleScoreInfo::SetDeathCount(int value) {
     const int old = std::exchange(deathCount, value);
-    if (OnDeathCountChanged) OnDeathCountChanged(old, value);
+    OnDeathCountChanged(old, value);
 }
 
 int RoleScoreInfo::GetTypeScore(ScoreType type) const {

@@ -40,7 +40,7 @@ public:
 /// One role's standing in the match.
 class RoleScoreInfo : public Object {
 public:
-    using Change = Callback<int, int>;
+    using Change = Chain<int, int>;
 
     Weak<IRole> role;
     /// Keeps the role, its record and its elements readable after the match has let its opponents go, for the
@@ -53,7 +53,7 @@ public:
     List<Weak<IRole>> revenges;
     /// It has killed since its own last death, so a further kill is a streak.
     bool continuousKill = false;
-    /// The HUD hears each change, with the old value and the new.
+    /// The HUD's lists hear each change, with the old value and the new; the small and the whole list both listen.
     Change OnRankChanged, OnScoreChanged, OnKillCountChanged, OnDeathCountChanged;
 
     int Rank() const { return rank; }
