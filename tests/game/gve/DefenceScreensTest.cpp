@@ -17,6 +17,7 @@
 #include "game/data/profile/Player.h"
 #include "game/devtools/DeveloperActions.h"
 #include "game/gve/GVELevelInfo.h"
+#include "game/gve/GVETarget.h"
 #include "game/gve/ui/GVEHudMarkers.h"
 #include "game/gve/ui/GVEHudSkills.h"
 #include "game/gve/ui/GVEHudUI.h"
@@ -171,7 +172,7 @@ TEST_F(DefenceScreens, ThePreparationListsTheLevelsMonstersOnceAndCountsDownEach
     EXPECT_EQ(shown, (List<std::string>{"6", "5", "4", "3", "2", "1", "0"}));
 }
 
-TEST_F(DefenceScreens, TheHudCountsTheMonstersLeftAndTheBannersStayHiddenOnceTheBattleIsDecided) {
+TEST_F(DefenceScreens, TheHudCountsMonstersKeepsAStandingObstaclesBarAndShowsNoBannerOnceDecided) {
     Fight();
     const Ref<GVEHudUI> hud = View<GVEHudUI>(WinName::GVEHUDUI);
     ASSERT_TRUE(hud);
@@ -180,6 +181,17 @@ TEST_F(DefenceScreens, TheHudCountsTheMonstersLeftAndTheBannersStayHiddenOnceThe
     EXPECT_EQ(hud->monsterNum->GetText(), Format(Tr("DevilWar_UI51"), 0));
     Events::Event_GVE_RefAICount.Dispatch(12, true);
     EXPECT_TRUE(hud->NextEnemy->IsActiveSelf());
+
+    // An obstacle keeps one bar while it stands, at its share of hit points, and loses it as it falls.
+    const auto obstacle = BattleCtrl<BattleGVEAIController>()->obstavleList.First().As<GVEObstacle>();
+    ASSERT_TRUE(obstacle);
+    const Ref<ObstacleHPIcon> bar = hud->ObstacleIconController->propIconDic.GetOr(obstacle).Lock();
+    ASSERT_TRUE(bar);
+    obstacle->ValueHurt(static_cast<float>(obstacle->maxHp) / 4);
+    EXPECT_EQ(hud->ObstacleIconController->propIconDic.GetOr(obstacle).Lock(), bar);
+    EXPECT_NEAR(bar->soulSlider->Value(), 0.75f, 0.01f);
+    obstacle->ValueHurt(obstacle->hp);
+    EXPECT_FALSE(hud->ObstacleIconController->propIconDic.Contains(obstacle));
     RunSeconds(3.2f);
     EXPECT_FALSE(hud->NextEnemy->IsActiveSelf());
 

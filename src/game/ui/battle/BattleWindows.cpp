@@ -10,6 +10,7 @@
 #include "game/campaign/settlement/SettlementWindows.h"
 #include "game/core/language/LanguageController.h"
 #include "game/gve/ui/GVEChangeHPUI.h"
+#include "game/gve/ui/GVEHudUI.h"
 #include "game/gve/ui/GVEPrepareUI.h"
 #include "game/gve/ui/GVESoulFly.h"
 #include "game/gve/ui/GVEWindows.h"
@@ -336,6 +337,12 @@ void BattleWindows::CloseGVEPrepare() { UIController::Instance().CloseWin(WinNam
 void BattleWindows::OpenGVEHud() { Windows().OpenWin(WinName::GVEHUDUI); }
 
 void BattleWindows::ShowGVEResult(bool won) { Windows().OpenWin(GVEResultUIArgs{.won = won}); }
+
+void BattleWindows::ShowGVEObstacleBar(const Ref<GVEObstacle>& obstacle, bool standing) {
+    const Ref<GVEHudUI> hud = UIController::Instance().ViewOf<GVEHudUI>(WinName::GVEHUDUI);
+    if (!hud) return;
+    standing ? hud->ShowIcon(obstacle) : hud->RemoveIcon(obstacle);
+}
 
 bool BattleWindows::CanFlyGVESoul() {
     const Ref<GVESoulFly> fly = GVESoulFly::instance.Lock();

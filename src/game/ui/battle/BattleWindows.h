@@ -73,6 +73,7 @@ public:
     void CloseGVEPrepare() override;
     void OpenGVEHud() override;
     void ShowGVEResult(bool won) override;
+    void ShowGVEObstacleBar(const Ref<GVEObstacle>& obstacle, bool standing) override;
     bool CanFlyGVESoul() override;
     void FlyGVESoul() override;
     void ShowGVEMonsterBar(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor,
