@@ -6,10 +6,9 @@
 #include "engine/ui/controls/Slider.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
-#include "game/battle/BattleController.h"
-#include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/GVEMatchSystem.h"
 #include "game/core/events/Events.h"
+#include "game/gve/GVEAIDefender.h"
 #include "game/gve/GVEDoorView.h"
 #include "game/gve/GVETarget.h"
 #include "game/gve/ShieldStateParam.h"
@@ -24,15 +23,6 @@ namespace {
 constexpr double kFlat = 1e-6;
 
 Vec3 CanvasPoint(const Ref<Camera>& camera, Vec3 world) { return Vec3(UIUtility::Convert3DToUI(camera, world), 0); }
-
-/// The match that drew the defender: the defenders stand in the order in which they were matched.
-Ref<GVEMatchDefenderInfo> MatchOf(const Ref<AIBase>& defender) {
-    const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
-    if (!units) return nullptr;
-    const int index = units->defenderList.IndexOf(defender);
-    const List<Ref<GVEMatchDefenderInfo>>& matched = GVEMatchSystem::Instance().gveMatchInfos;
-    return index >= 0 && index < matched.Count() ? matched[index] : nullptr;
-}
 
 Ref<ShieldStateParam> ShieldOn(const Ref<GVETarget>& target) {
     const Ref<SpecialStateElement> states = target ? target->specialStateElement : nullptr;
@@ -59,7 +49,8 @@ REGISTER_CLASS(PointerIcon);
 
 void GVEDefenderIcon::Show(const Ref<AIBase>& defender) {
     ai = defender;
-    if (const Ref<GVEMatchDefenderInfo> match = MatchOf(defender)) {
+    const Ref<GVEAIDefender> matched = defender.As<GVEAIDefender>();
+    if (const Ref<GVEMatchDefenderInfo> match = matched ? matched->matchData : nullptr) {
         if (nameText) nameText->SetText(match->name);
         if (iconImage && match->icon) iconImage->SetSprite(match->icon);
     }
