@@ -14,6 +14,7 @@
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Timer.h"
+#include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/devtools/DeveloperActions.h"
 #include "game/gve/GVELevelInfo.h"
@@ -27,6 +28,7 @@
 #include "game/gve/ui/GVESoulFly.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/HitRecords.h"
+#include "game/shop/RewardTipController.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIModel.h"
 #include "support/Game.h"
@@ -253,6 +255,28 @@ TEST_F(DefenceScreens, TheResultPlaysOnTheRealClockWhileTimeStandsStillAndASlowT
     Time::SetScale(1);
     PressBack();
     ASSERT_TRUE(RunUntil([] { return !Windows().IsOpen(WinName::GVEResultUI); }, 10));
+}
+
+TEST_F(DefenceScreens, ACrossedMilestoneIsPaidOnceAndItsRewardsShownByCurrencyAfterTheBarHasClimbed) {
+    // Five souls short of the second milestone, which pays 20 arena coins and 3000 gold.
+    Player::player->GVE_Soul = 45;
+    const int64_t pvpGold = Player::player->pvpGold->OwnCount();
+    const int64_t gold = Player::player->gold->OwnCount();
+    Fight();
+    Win();
+    const Ref<GVEResultUI> result = View<GVEResultUI>(WinName::GVEResultUI);
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::RewardTipWindowUI); }, 30));
+    using Type = RewardTipController::RewardType;
+    ASSERT_EQ(result->moneyRewardList.Count(), 2);
+    EXPECT_EQ(result->moneyRewardList[0].type, Type::PVPGold);
+    EXPECT_EQ(result->moneyRewardList[0].count, 20);
+    EXPECT_EQ(result->moneyRewardList[1].type, Type::Coin);
+    EXPECT_EQ(result->moneyRewardList[1].count, 3000);
+    EXPECT_EQ(Player::player->pvpGold->OwnCount(), pvpGold + 20);
+    EXPECT_GE(Player::player->gold->OwnCount(), gold + 3000);
+    EXPECT_EQ(result->sliderCountText->GetText(), GVEResultRules::CountText(Player::player->GVE_Soul, 120))
+        << "the panel has moved on to the next milestone";
 }
 
 }  // namespace

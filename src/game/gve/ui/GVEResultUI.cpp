@@ -49,27 +49,16 @@ void PlayChildren(const Weak<Entity>& parent, int count) {
     for (int index = 0; index < children.Count() && index < count; ++index) Play(Weak<Entity>(children[index]));
 }
 
-/// The currencies that the milestones pay, with their pictures and the kind of tip that shows them.
-struct Currency {
-    std::string_view name;
-    std::string_view picture;
-    RewardTipController::RewardType tip;
+/// The pictures of the currencies that the milestones pay; any other reward has none.
+constexpr std::pair<std::string_view, std::string_view> kCurrencyPictures[] = {
+    {"diamond", "UI/Jibie/zuanshiyidui"},
+    {"pvpGold", "UI/Jibie/jingjibiyidui"},
+    {"gold", "UI/Jibie/chaopiaoyidui"},
 };
-constexpr Currency kCurrencies[] = {
-    {"diamond", "UI/Jibie/zuanshiyidui", RewardTipController::RewardType::Diamond},
-    {"pvpGold", "UI/Jibie/jingjibiyidui", RewardTipController::RewardType::PVPGold},
-    {"gold", "UI/Jibie/chaopiaoyidui", RewardTipController::RewardType::Coin},
-};
-
-const Currency* CurrencyOf(const std::string& name) {
-    for (const Currency& currency : kCurrencies)
-        if (currency.name == name) return &currency;
-    return nullptr;
-}
 
 void RefreshIcon(const std::string& rewarditem, const Weak<Image>& image) {
-    const Currency* currency = CurrencyOf(rewarditem);
-    if (currency && image) Util::LoadSprite(image.Lock(), std::string(currency->picture));
+    for (const auto& [name, picture] : kCurrencyPictures)
+        if (name == rewarditem && image) Util::LoadSprite(image.Lock(), std::string(picture));
 }
 
 /// The milestones of the set that the period in force pays, by id; none outside every period.
@@ -402,21 +391,29 @@ Routine GVEResultUI::PlaySlider(Ref<MagickaMilepostRewardData> stage, int before
 
 void GVEResultUI::ReceiveRewards(const List<Ref<MagickaMilepostRewardData>>& rewardList) {
     if (rewardList.IsEmpty()) return;
-    int64_t sums[std::size(kCurrencies)] = {};
-    const auto add = [&sums](const std::string& rewarditem, int count) {
-        for (size_t index = 0; index < std::size(kCurrencies); ++index)
-            if (kCurrencies[index].name == rewarditem) sums[index] += count;
-    };
+    moneyRewardList.Clear();
+    diamondCount = pvpGoldCount = goldCount = 0;
     for (const Ref<MagickaMilepostRewardData>& milestone : rewardList) {
-        add(milestone->reward1, milestone->num1);
-        add(milestone->reward2, milestone->num2);
+        AddReward(milestone->reward1, milestone->num1);
+        AddReward(milestone->reward2, milestone->num2);
     }
-    List<RewardLine> tips;
-    for (size_t index = 0; index < std::size(kCurrencies); ++index)
-        if (sums[index] > 0) tips.Add(RewardLine{.type = kCurrencies[index].tip, .count = sums[index]});
-    if (tips.IsEmpty()) return;
+    using Type = RewardTipController::RewardType;
+    for (const auto& [type, count] : {std::pair{Type::Diamond, diamondCount}, std::pair{Type::PVPGold, pvpGoldCount},
+                                      std::pair{Type::Coin, goldCount}})
+        if (count > 0) moneyRewardList.Add(RewardLine{.type = type, .count = count});
+    if (moneyRewardList.IsEmpty()) return;
     // What the milestones paid was paid by the settlement; the tip only shows it.
-    RewardTipWindowUI::Show(tips, false, {}, true);
+    RewardTipWindowUI::Show(moneyRewardList, false, {}, true);
+}
+
+void GVEResultUI::AddReward(const std::string& rewarditem, int count) {
+    if (rewarditem == "diamond") {
+        diamondCount += count;
+    } else if (rewarditem == "pvpGold") {
+        pvpGoldCount += count;
+    } else if (rewarditem == "gold") {
+        goldCount += count;
+    }
 }
 
 // The advertisement's double
@@ -477,8 +474,10 @@ Routine GVEResultUI::PlayAnimDouble() {
 
 // The skip
 
+bool GVEResultUI::DoubleClickTools(int key) { return skips.Tap(key, Time::UnscaledNow()); }
+
 void GVEResultUI::OnClickRewardSkipButton() {
-    if (!skips.Tap(2, Time::UnscaledNow())) return;
+    if (!DoubleClickTools(kSkipKey)) return;
     presentation.Stop();
     for (const RoutineHandle& slider : sliders) slider.Stop();
     sliders.Clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events/RewardLine.h"
 #include "game/pvp/ui/PVPResultUI.h"
 #include "game/ui/framework/UIViewBase.h"
 
@@ -48,6 +49,8 @@ class GVEResultUI : public UIViewBase {
 public:
     static constexpr float kShowDelaySeconds = 2.5f;
     static constexpr float kQuitBesideAds = -250;
+    /// The skip's key for the double tap.
+    static constexpr int kSkipKey = 2;
 
     Weak<Entity> showContent, winObj, failObj, winEffectObj, loseEffectObj, RewardContent;
     Weak<Entity> RewardRankContent, RewardCupContent, killTotalContent, killDetailContent;
@@ -71,6 +74,9 @@ public:
     int doubleBeforeScore = 0;
     bool currentScoreDetail = false, currentKillDetail = false;
     bool canBack = false;
+    /// The tips of the milestones just shown, and their sums by currency.
+    List<RewardLine> moneyRewardList;
+    int64_t diamondCount = 0, pvpGoldCount = 0, goldCount = 0;
 
     void Describe(Fields& fields) override;
     void OnChildStart() override;
@@ -88,6 +94,10 @@ public:
     void SwitchCanPlayAds(bool canPlay);
     void CompleteDoubleAds();
     void ReceiveRewards(const List<Ref<MagickaMilepostRewardData>>& rewardList);
+    /// Adds to the sum of its currency; other rewards are not shown.
+    void AddReward(const std::string& rewarditem, int count);
+    /// Whether this tap on the button of `key` is the second of a double tap; a tap too late starts a new one.
+    bool DoubleClickTools(int key);
     void OnClickRewardSkipButton();
     void OnClickQuitBtn();
 
