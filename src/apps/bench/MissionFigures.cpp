@@ -85,11 +85,12 @@ void Fight(host::Host& host, drive::Driver& driver) {
     StepUntil(host, [] { return BattleCtrl<BattlePlayerCtrl>()->canBeControl; }, 10, "the fight");
 }
 
-void Leave(host::Host& host) {
+/// Back to the window that the battle was entered from: the hub, or for a landing the landings' window.
+void Leave(host::Host& host, WinName back = WinName::SubpageUI) {
     Battle().UIExitBattle(OutGameStation::Break, true);
     StepUntil(
-        host, [] { return !Battle().TaskCtrl && !Windows().isLoading && Windows().IsOpen(WinName::SubpageUI); }, 10,
-        "the hub after a mission");
+        host, [back] { return !Battle().TaskCtrl && !Windows().isLoading && Windows().IsOpen(back); }, 10,
+        "the window the battle came from");
     StepFor(host, 1);
 }
 
@@ -287,7 +288,7 @@ SceneSpeed TimeLanding(SoftwareScreen& screen) {
     Enter(screen.Host(), kFirstLanding);
     Fight(screen.Host(), screen.Driver());
     const SceneSpeed speed = screen.Time();
-    Leave(screen.Host());
+    Leave(screen.Host(), WinName::BeachLandingUI);
     first->aiInfo = firstZombies;
     landing->nodeInfos = waves;
     return speed;

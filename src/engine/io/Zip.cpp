@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include <unistd.h>
 #include <zip.h>
 
 #include "engine/base/Error.h"
@@ -40,7 +41,8 @@ std::string EmptyArchive() { return std::string("PK\x05\x06").append(18, '\0'); 
 
 }  // namespace
 
-ZipReader::ZipReader(const std::string& file) : file_(file), archive_(Open(file, ZIP_RDONLY)) {
+ZipReader::ZipReader(const std::string& file)
+    : file_(file), archive_(Open(file, ZIP_RDONLY)), openedBy_(static_cast<int>(::getpid())) {
     const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         const char* name = zip_get_name(archive_.get(), index, 0);
@@ -49,15 +51,22 @@ ZipReader::ZipReader(const std::string& file) : file_(file), archive_(Open(file,
     }
 }
 
-bool ZipReader::Contains(const std::string& name) const {
-    return zip_name_locate(archive_.get(), name.c_str(), 0) >= 0;
+zip* ZipReader::Archive() const {
+    const int process = static_cast<int>(::getpid());
+    if (process != openedBy_) {
+        archive_ = Open(file_, ZIP_RDONLY);
+        openedBy_ = process;
+    }
+    return archive_.get();
 }
 
+bool ZipReader::Contains(const std::string& name) const { return zip_name_locate(Archive(), name.c_str(), 0) >= 0; }
+
 std::string ZipReader::Read(const std::string& name) const {
-    const zip_int64_t index = zip_name_locate(archive_.get(), name.c_str(), 0);
+    const zip_int64_t index = zip_name_locate(Archive(), name.c_str(), 0);
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
-        index < 0 ? nullptr : zip_fopen_index(archive_.get(), index, 0), zip_fclose);
-    if (!entry) throw Error(fmt::format("Cannot read {} in {}: {}", name, file_, zip_strerror(archive_.get())));
+        index < 0 ? nullptr : zip_fopen_index(Archive(), index, 0), zip_fclose);
+    if (!entry) throw Error(fmt::format("Cannot read {} in {}: {}", name, file_, zip_strerror(Archive())));
     // The size that the archive states is not trusted, so it only sizes the buffer that is read into in place, and
     // the checksum is only verified on reading past the end.
     const auto readInto = [&](char* into, size_t room) {
@@ -68,7 +77,7 @@ std::string ZipReader::Read(const std::string& name) const {
     };
     zip_stat_t stated;
     zip_stat_init(&stated);
-    const bool sized = zip_stat_index(archive_.get(), index, 0, &stated) == 0 && (stated.valid & ZIP_STAT_SIZE);
+    const bool sized = zip_stat_index(Archive(), index, 0, &stated) == 0 && (stated.valid & ZIP_STAT_SIZE);
     std::string bytes(sized ? std::min(stated.size, kMostStatedBytes) : 0, '\0');
     size_t filled = 0;
     while (filled < bytes.size()) {

@@ -20,8 +20,13 @@ public:
     std::string Read(const std::string& name) const;
 
 private:
+    /// The archive as this process reads it. A forked process shares the parent's file position, so that reads of
+    /// the two would garble each other's: it opens the archive afresh for itself.
+    zip* Archive() const;
+
     std::string file_;
-    std::unique_ptr<zip, void (*)(zip*)> archive_;
+    mutable std::unique_ptr<zip, void (*)(zip*)> archive_;
+    mutable int openedBy_ = 0;
     std::vector<std::string> names_;
 };
 

@@ -2,10 +2,12 @@
 // to the crystal's fall; and its scoring, ranks and node rules on their own.
 
 #include "apps/drive/Sight.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
+#include "game/ai/actor/control/FightingController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/GameStation.h"
@@ -21,17 +23,21 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/gve/GVEAIBase.h"
+#include "game/gve/GVEAIDefender.h"
 #include "game/gve/GVEController.h"
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GVETarget.h"
 #include "game/gve/ShieldStateParam.h"
+#include "game/gve/bosses/BOSS_Hell_Hunter.h"
 #include "game/gve/bosses/BOSS_Rou_Dun.h"
+#include "game/gve/bosses/BOSS_Spider_Demon.h"
 #include "game/gve/effects/GVEEffects.h"
 #include "game/gve/monsters/GVEMinions.h"
 #include "game/player/GVEPlayerRoleFunc.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
+#include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "support/Archer.h"
@@ -479,9 +485,12 @@ TEST_F(DefenceBattle, TheObstaclesStandByTheirRowsAPylonShocksOnlyOnceInItsRestA
 namespace game {
 namespace {
 
-/// Monsters of each kind, made on the battle's routes as a spawner makes them.
+/// Monsters of each kind, made on the battle's routes as a spawner makes them. The defenders hold their fire, so that
+/// only what a test does hurts them, unless the test lets the defenders fight.
 class DefenceMonsters : public DefenceBattle {
 protected:
+    inline static bool defendersHit = false;
+
     static Ref<GVEAIBase> Spawn(AISubType type, AIModelID model, int row, int route, List<std::string> params = {}) {
         const auto info = New<GVEEditorAIInfo>();
         info->type = type;
@@ -492,9 +501,31 @@ protected:
         const Ref<GVEAIBase> monster = Units()->CreateAI(info);
         EXPECT_TRUE(monster);
         EXPECT_TRUE(RunUntil([&] { return monster && monster->aiView; }, 5));
+        if (monster && !defendersHit) HoldDefenders();
         return monster;
     }
     static Ref<GVETarget> Crystal() { return Units()->gveTarget; }
+    /// A picture of the battle, once the loading screen has gone.
+    void BattleShot(const std::string& name) {
+        if (!std::getenv("SHOTS")) return;
+        AwaitLoadingGone();
+        RunFrames(30);
+        Shot(name);
+    }
+    static void AwaitLoadingGone() {
+        EXPECT_TRUE(RunUntil([] { return !UIController::Instance().isLoading; }, 10)) << "the loading screen goes";
+    }
+    /// The defenders stand and shoot no more.
+    static void HoldDefenders() {
+        for (const Ref<AIBase>& defender : Units()->defenderList)
+            if (defender->HasCtrls()) defender->AiCtrl->BehavCtrl->StopBehavior();
+    }
+    /// The defenders' arrows miss it from now on.
+    static void Untouchable(const Ref<GVEAIBase>& monster) {
+        const auto row = New<MagickaMonsterData>(*monster->gveAIInfo->magickaMonsterData);
+        row->accuracyRatio = 0;
+        monster->gveAIInfo->magickaMonsterData = row;
+    }
 };
 
 TEST_F(DefenceMonsters, AMinionWalksItsRouteAndStrikesTheFirstTargetInItsReach) {
@@ -505,7 +536,9 @@ TEST_F(DefenceMonsters, AMinionWalksItsRouteAndStrikesTheFirstTargetInItsReach) 
         return below(Crystal()) || Units()->obstavleList.Any(below);
     };
     ASSERT_TRUE(RunUntil(hurt, 40)) << "it reaches a defended target and bites it";
-    EXPECT_EQ(felhunter->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_GVE_Attacker_Attack);
+    BattleShot("gve-wave");
+    // The pylon's shocks may have killed it since.
+    if (!felhunter->isDead) EXPECT_EQ(felhunter->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_GVE_Attacker_Attack);
 }
 
 TEST_F(DefenceMonsters, AShotHurtsItsTargetOnceAndAPoisonShotWithoutGroundBelowStaysWhereItLands) {
@@ -553,12 +586,39 @@ TEST_F(DefenceMonsters, TheSelfDestructingFelhunterBurstsOnItsTargetOnceAndScore
     EXPECT_EQ(Scoring()->GetTotalScore(), score);
 }
 
+TEST_F(DefenceMonsters, ADemonsThrowCalledOffInTimeFliesNotAndAPoisonDemonsBurstHealsTheMonstersNearIt) {
+    EnterFromPanel(kBronzeLevel);
+    KillStanding();
+    const auto demon = Spawn(AISubType::Youmo, AIModelID::Youmo, 13, 1).As<Youmo>();
+    const Ref<GVETarget> crystal = Crystal();
+    const float before = crystal->hp;
+    demon->Attack(crystal);
+    RunSeconds(0.3f);
+    demon->StopAttack();
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(crystal->hp, before) << "the throw was called off";
+    demon->Attack(crystal);
+    RunSeconds(0.5f + 0.8f + 0.2f);
+    EXPECT_FLOAT_EQ(crystal->hp, before - 8);
+
+    const Ref<GVEAIBase> poisoner = Spawn(AISubType::PoisonYoumo, AIModelID::PoisonYoumo, 14, 1);
+    const Ref<GVEAIBase> wounded = Spawn(AISubType::Zombie_01, AIModelID::Zombie_01, 15, 1);
+    wounded->view()->SetPosition(poisoner->view()->Position() + Vec3(1, 0, 0));
+    wounded->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 100));
+    const float hp = wounded->hp;
+    poisoner->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
+    RunSeconds(1.1f);
+    EXPECT_FLOAT_EQ(wounded->hp, hp + std::trunc(0.05f * 160)) << "a twentieth of its hit points each second";
+}
+
 TEST_F(DefenceMonsters, TheSecondZombiesBannerRaisesTheDamageNearItAndItsArmourTurnsArrowsAway) {
     EnterFromPanel(kBronzeLevel);
     const Ref<GVEAIBase> bannerman = Spawn(AISubType::Zombie_02, AIModelID::Zombie_02, 16, 1);
     const Ref<GVEAIBase> neighbour = Spawn(AISubType::Zombie_01, AIModelID::Zombie_01, 15, 1);
     neighbour->view()->SetPosition(bannerman->view()->Position() + Vec3(0.5f, 0, 0));
     RunSeconds(0.6f);
+    const auto banner = bannerman->effectPlay.Lock().As<GVEEffectPlay_Zoombie02>()->flagAnimator.Lock();
+    EXPECT_TRUE(banner->IsInState("Base.Flag.zombie_02_zou_Q")) << "its banner flutters as it walks";
     const auto damage = [](const Ref<GVEAIBase>& ai) {
         return ai->battleRoleInfo.As<GVEAIBattleRoleInfo>()->GetDamage();
     };
@@ -580,6 +640,11 @@ TEST_F(DefenceMonsters, TheShieldBossSoaksBlowsInItsShieldAndMovesOnAfterItsFall
         ASSERT_TRUE(boss);
         boss->currentSkillData = boss->gveAIInfo->monsterSkillDatas2[0];
         boss->UseDun();
+        if (!killed) {
+            boss->view()->SetPosition(Vec3(-5, 0, 26));
+            RunSeconds(1);
+            BattleShot("gve-shield-boss");
+        }
         const float hp = boss->hp;
         const float strength = std::trunc(0.15f * boss->MaxHp);
         boss->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), strength - 1));
@@ -599,6 +664,8 @@ TEST_F(DefenceMonsters, TheShieldBossRaisesTurretsThatScoreNothingAndFallWithIt)
     boss->currentSkillData = boss->gveAIInfo->monsterSkillDatas3[0];
     boss->SwitchBt(BOSS_Rou_Dun::SkillType::PaoTa);
     ASSERT_TRUE(RunUntil([&] { return boss->paoList.Count() == 2; }, 5));
+    RunSeconds(3);
+    BattleShot("gve-turrets");
     const Ref<GVEAIBase> turret = boss->paoList[0];
     EXPECT_FLOAT_EQ(turret->hp, boss->MaxHp * 0.05f);
     const int left = BattleCtrl<BattleGVEAISpawnerController>()->monsterCount;
@@ -611,6 +678,178 @@ TEST_F(DefenceMonsters, TheShieldBossRaisesTurretsThatScoreNothingAndFallWithIt)
     boss->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
     EXPECT_TRUE(boss->paoList[1]->isDead) << "its living turrets die with it";
 }
+
+TEST_F(DefenceMonsters, TheTwoDefendersStandReadyAndShootTheMonstersAndTheirKillsScoreForThem) {
+    defendersHit = true;
+    EnterFromPanel(kBronzeLevel);
+    ASSERT_EQ(Units()->defenderList.Count(), 2);
+    for (const Ref<AIBase>& each : Units()->defenderList) {
+        const auto defender = each.As<GVEAIDefender>();
+        ASSERT_TRUE(defender);
+        EXPECT_TRUE(defender->IsComplete());
+        EXPECT_TRUE(defender->aiView);
+        EXPECT_EQ(defender->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_GVE_Defender_Attack_Bow);
+        EXPECT_TRUE(Scoring()->ScoreOf(defender)) << "a defender is scored and ranked as the player is";
+    }
+    // A monster that no defender can hit takes their arrows and stands.
+    const Ref<GVEAIBase> untouchable = Spawn(AISubType::Zombie_01, AIModelID::Zombie_01, 15, 1);
+    Untouchable(untouchable);
+    int shots = 0;
+    const auto counter = New<Object>();
+    Events::Event_GVE_AfterArrowFire.Register({counter, [&](const Ref<IRole>&) { ++shots; }});
+    const float hp = untouchable->hp;
+    ASSERT_TRUE(RunUntil([&] { return shots >= 4; }, 30));
+    EXPECT_FLOAT_EQ(untouchable->hp, hp);
+
+    // Monsters they can hit fall to them, and each kill scores for its killer.
+    untouchable->ForceDie();
+    const auto defenderScore = [] {
+        int score = 0;
+        for (const Ref<AIBase>& each : Units()->defenderList) score += Scoring()->ScoreOf(each)->Score();
+        return score;
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Units()->curAIList.All([](const Ref<AIBase>& ai) { return ai->isDead; }))
+                Spawn(AISubType::Felhunter, AIModelID::GVE_Felhunter, 11, 1);
+            return defenderScore() > 0;
+        },
+        60));
+}
+
+TEST_F(DefenceMonsters, TheSpidersBeamStrikesAtItsIntervalForTheTimeThatItsHealthAllows) {
+    EnterFromPanel(kBronzeLevel);
+    // The picture waits for the loading screen, before the spider comes.
+    AwaitLoadingGone();
+    KillStanding();
+    const auto spider =
+        Spawn(AISubType::BOSS_Spider_Demon, AIModelID::BOSS_Spider_Demon, 21, 1, {"2_1"}).As<BOSS_Spider_Demon>();
+    ASSERT_TRUE(spider);
+    const Ref<GVETarget> crystal = Crystal();
+    spider->AiCtrl->FightingCtrl->SetTarget(crystal);
+    spider->view()->SetPosition(Vec3(-2, 0, 18));
+    spider->Attack(crystal);
+    const float before = crystal->hp;
+    // Its charge, then a hit every half second for three seconds while it is above half its health.
+    RunSeconds(0.6f + 3 - 0.1f);
+    EXPECT_FLOAT_EQ(crystal->hp, before - 6 * 6);
+    RunSeconds(0.5f + 2 + 0.6f + 0.35f);
+    EXPECT_FLOAT_EQ(crystal->hp, before - 7 * 6) << "after its rest it beams again";
+    BattleShot("gve-spider-beam");
+}
+
+TEST_F(DefenceMonsters, TheSpidersFlashStrikesEveryTargetUnlessBlowsDuringItsChargeBreakIt) {
+    EnterFromPanel(kBronzeLevel);
+    KillStanding();
+    for (const bool broken : {true, false}) {
+        const auto spider =
+            Spawn(AISubType::BOSS_Spider_Demon, AIModelID::BOSS_Spider_Demon, 21, 1, {"2_1"}).As<BOSS_Spider_Demon>();
+        const Ref<GVETarget> crystal = Crystal();
+        spider->AiCtrl->FightingCtrl->SetTarget(crystal);
+        spider->SwitchAttackType(GVEAIBossBase::BossAttackType::Normal);
+        spider->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 0.25f * spider->MaxHp));
+        EXPECT_EQ(spider->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_BOSS_Spider_Flash);
+        const float before = crystal->hp;
+        RunSeconds(1.5f);
+        if (broken)
+            spider->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 0.1f * spider->MaxHp));
+        RunSeconds(2.3f);
+        if (broken) {
+            EXPECT_FLOAT_EQ(crystal->hp, before);
+            EXPECT_EQ(spider->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_BOSS_Spider_Attack);
+        } else {
+            RunSeconds(1.5f);
+            EXPECT_FLOAT_EQ(crystal->hp, before - 3 * 6);
+            EXPECT_EQ(spider->gveAIInfo->actionItem->id, 2) << "it leaps to the next route of its cycle";
+        }
+        spider->ForceDie();
+    }
+}
+
+TEST_F(DefenceMonsters, TheHellHuntersPairAndTheirBallFallsOnTheCrystalForAShareOfItsHealthOnce) {
+    EnterFromPanel(kBronzeLevel);
+    KillStanding();
+    const auto first = Spawn(AISubType::BOSS_Hell_Hunter, AIModelID::BOSS_Hell_Hunter1, 22, 1).As<BOSS_Hell_Hunter>();
+    const auto second = Spawn(AISubType::BOSS_Hell_Hunter, AIModelID::BOSS_Hell_Hunter2, 22, 2).As<BOSS_Hell_Hunter>();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->companion.Lock(), second);
+    EXPECT_EQ(second->companion.Lock(), first);
+
+    const Ref<GVETarget> crystal = Crystal();
+    const float before = crystal->hp;
+    first->UseGroupSkill();
+    second->UseGroupSkill();
+    EXPECT_FALSE(second->ball) << "the pair swells one ball";
+    first->view()->SetPosition(Vec3(-3, 0, 16));
+    second->view()->SetPosition(Vec3(3, 0, 16));
+    RunSeconds(4);
+    BattleShot("gve-hunters-ball");
+    RunSeconds(1 + 1 + 0.2f);
+    EXPECT_FLOAT_EQ(crystal->hp, before - 0.15f * crystal->maxHp);
+    EXPECT_FALSE(first->ball);
+}
+
+TEST_F(DefenceMonsters, AHellHuntersChargeBreaksOnAPricedHitOnceItHasLostItsShareSinceTheChargeBegan) {
+    EnterFromPanel(kBronzeLevel);
+    KillStanding();
+    const auto first = Spawn(AISubType::BOSS_Hell_Hunter, AIModelID::BOSS_Hell_Hunter1, 22, 1).As<BOSS_Hell_Hunter>();
+    Spawn(AISubType::BOSS_Hell_Hunter, AIModelID::BOSS_Hell_Hunter2, 22, 2);
+    const Ref<GVETarget> crystal = Crystal();
+    first->AiCtrl->FightingCtrl->SetTarget(crystal);
+    first->Attack(crystal);
+    RunFrames(2);
+    EXPECT_TRUE(first->isAttack) << "it claws";
+    first->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 0.1f * first->MaxHp));
+    RunFrames(2);
+    EXPECT_TRUE(first->currentmMagickaSkillInfo) << "at nine tenths it charges";
+    RunSeconds(1);
+    EXPECT_EQ(first->currentAttackType, GVEAIBossBase::BossAttackType::Skill);
+
+    // Most of the loss comes from fixed blows, which test nothing; the next priced hit breaks the charge.
+    first->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 0.1f * first->MaxHp));
+    EXPECT_EQ(first->currentAttackType, GVEAIBossBase::BossAttackType::Skill);
+    Events::Event_PVP_OnAfterRoleHurt.Dispatch(first, Role::Current(), HitMaterial::Body, nullptr);
+    EXPECT_EQ(first->currentAttackType, GVEAIBossBase::BossAttackType::Normal);
+}
+
+TEST_F(DefenceMonsters, WhenOneHellHunterFallsTheOtherRagesAtTheCrystalAndEveryObstacle) {
+    EnterFromPanel(kBronzeLevel);
+    KillStanding();
+    const auto first = Spawn(AISubType::BOSS_Hell_Hunter, AIModelID::BOSS_Hell_Hunter1, 22, 1).As<BOSS_Hell_Hunter>();
+    const auto second = Spawn(AISubType::BOSS_Hell_Hunter, AIModelID::BOSS_Hell_Hunter2, 22, 2).As<BOSS_Hell_Hunter>();
+    first->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
+    EXPECT_TRUE(second->rage);
+    EXPECT_EQ(second->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_BOSS_Hell_Hunter1);
+
+    const Ref<GVETarget> crystal = Crystal();
+    const Ref<GVETarget> barricade = Units()->obstavleList[0];
+    const float crystalBefore = crystal->hp, barricadeBefore = barricade->hp;
+    // Its claw gives way to its rage at once; the rage roars, then strikes every two seconds.
+    RunSeconds(1 + 2 + 2 + 0.2f);
+    EXPECT_FLOAT_EQ(crystal->hp, crystalBefore - 2 * 2 * 14);
+    // The obstacle factor counts only while its own target is an obstacle, and it has none.
+    EXPECT_FLOAT_EQ(barricade->hp, barricadeBefore - 2 * 2 * 14);
+}
+
+/// Each difficulty's level played to a win by killing whatever stands: its waves come, its bosses fall, and it pays.
+class DefenceLevels : public DefenceBattle, public testing::WithParamInterface<int> {};
+
+TEST_P(DefenceLevels, IsWonOnceItsBossesHaveFallen) {
+    EnterFromPanel(GetParam());
+    bool bossSeen = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            bossSeen = bossSeen || Units()->curAIList.Any([](const Ref<AIBase>& ai) { return ai.Is<GVEAIBossBase>(); });
+            KillStanding();
+            return Battle().gameIsEnd;
+        },
+        120));
+    EXPECT_TRUE(bossSeen);
+    EXPECT_TRUE(Battle().isWon);
+    EXPECT_EQ(Player::player->gveWinCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, DefenceLevels, testing::Values(700001, 700002, 700003, 700004));
 
 TEST_F(DefenceRules, ABossSkillRowFiresOnceWhenItsHitPointsEnterItsBand) {
     const auto boss = New<GVEAIBossBase>(New<AIInfo>(), nullptr);

@@ -45,6 +45,9 @@ public:
     void SwitchActionItem();
     /// Stands at once at the start of the next route of its cycle, and walks it.
     virtual void MoveToNextAction();
+    void SwitchTree(BehaviorName name);
+    /// Stands at once at the start of the current route.
+    void JumpToRouteStart();
 
 protected:
     void AfterInitData() override;
@@ -52,9 +55,6 @@ protected:
     void ReadRouteCycle();
     /// The first skill row of a list, or none.
     static Ref<MagickaMonsterSkillData> First(const List<Ref<MagickaMonsterSkillData>>& list);
-    void SwitchTree(BehaviorName name);
-    /// Stands at once at the start of the current route.
-    void JumpToRouteStart();
 };
 
 }  // namespace game

@@ -264,7 +264,7 @@ std::string Zombie_02::GetParalysisAnima() const {
 void Zombie_02::PlayBanner(const std::string& clip) const {
     const auto effects = effectPlay.Lock().As<GVEEffectPlay_Zoombie02>();
     if (const Ref<Animator> banner = effects ? effects->flagAnimator.Lock() : nullptr)
-        banner->Play(clip, Animator::kAnyLayer, 0.0f);
+        banner->Play("Base.Flag." + clip, Animator::kAnyLayer, 0.0f);
 }
 
 void Zombie_02::Attack(const Ref<IRole>& role) {
