@@ -279,5 +279,24 @@ TEST_F(DefenceScreens, ACrossedMilestoneIsPaidOnceAndItsRewardsShownByCurrencyAf
         << "the panel has moved on to the next milestone";
 }
 
+TEST_F(DefenceScreens, ALostBattlesResultShowsTheDefeatAndTheBackKeyWaitsForItsPresentation) {
+    Fight();
+    const Ref<GVETarget> crystal = BattleCtrl<BattleGVEAIController>()->gveTarget;
+    crystal->ValueHurt(crystal->hp);
+    ASSERT_TRUE(Battle().gameIsEnd);
+    EXPECT_FALSE(View<GVEHudUI>(WinName::GVEHUDUI)->winObj->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::GVEResultUI); }, 10));
+    const Ref<GVEResultUI> result = View<GVEResultUI>(WinName::GVEResultUI);
+    EXPECT_TRUE(result->failObj->IsActiveSelf());
+    EXPECT_FALSE(result->winObj->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return result->showContent->IsActiveSelf(); }, 5));
+    EXPECT_EQ(result->victoryRewardText->GetText(), "0");
+    PressBack();
+    EXPECT_TRUE(Windows().IsOpen(WinName::GVEResultUI));
+    ASSERT_TRUE(RunUntil([&] { return result->canBack; }, 30));
+    PressBack();
+    ASSERT_TRUE(RunUntil([] { return !Windows().IsOpen(WinName::GVEResultUI); }, 10));
+}
+
 }  // namespace
 }  // namespace game
