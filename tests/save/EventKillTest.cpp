@@ -15,6 +15,7 @@
 #include "game/activities/newbie/NewbieTask.h"
 #include "game/activities/newbie/NewbieTaskController.h"
 #include "game/activities/rank/RankedActivity.h"
+#include "game/activities/rank/WeekRankListSystem.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/app/LoginState.h"
 #include "game/app/signin/SignInNodes.h"
@@ -51,6 +52,7 @@
 #include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/modes/gamble/pass/CheckPassActivityWin.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
+#include "game/net/season/SeasonSystem.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/HitRecords.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
@@ -61,6 +63,7 @@
 #include "game/progression/weapons/WeaponPartInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/RankSystem.h"
+#include "game/pvp/ui/SeasonWindows.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
@@ -585,6 +588,74 @@ TEST_F(EventUnderKill, ARankRewardClaimedFromTheServer) {
                 return Purse() + (claim && claim->paid ? " claimed" : "");
             },
         .repeatable = true,
+    });
+}
+
+/// A player whom the stand-in server knows.
+void SignIn() {
+    standin::Prompt::Script(standin::Topic::SignIn, standin::Outcome::Succeed);
+    bool signedIn = false;
+    Signin::ChannelTree(LoginType::google)->Run([&] { signedIn = true; });
+    ASSERT_TRUE(RunUntilAnswered([&] { return signedIn; }));
+    ASSERT_TRUE(LoginState::Instance().ServerLoginSuccess);
+}
+
+std::string SeasonAndPurse() {
+    const Ref<PlayerSeasonData> season = Table<PlayerSeasonData>().Where();
+    return fmt::format("{} pvp gold {} season {}", Purse(), Player::player->pvpGold->OwnCount(),
+                       season ? season->currentID : 0);
+}
+
+TEST_F(EventUnderKill, ASeasonsAwardConfirmed) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                ASSERT_TRUE(RunUntilAnswered([] { return SeasonSystem::Instance().realCurrentSeasonInfo != nullptr; }));
+                // The player's season is the one before the calendar's.
+                const int previous = SeasonSystem::Instance().realCurrentSeasonInfo->id - 1;
+                Table<PlayerSeasonData>().Upsert([](const PlayerSeasonData&) { return true; },
+                                                 [previous](PlayerSeasonData& row) {
+                                                     row.currentID = previous;
+                                                     row.isOpen = true;
+                                                 });
+                SeasonSystem& seasons = SeasonSystem::Instance();
+                seasons.currentSeasonInfo = New<SeasonInfo>(*SeasonSystem::GetSeasonData(previous));
+                seasons.InitPlayerSeasonComplete = true;
+                UIController::Instance().OpenWin(WinName::SeasonEndGiftPopWin, OpenFlag::Popup);
+                support::RunFrames(30);
+            },
+        .make =
+            [] {
+                UIController::Instance().ViewOf<SeasonEndGiftPopWin>(WinName::SeasonEndGiftPopWin)->GetReward();
+                support::RunFrames(5);
+            },
+        .read = SeasonAndPurse,
+    });
+}
+
+TEST_F(EventUnderKill, AWeeklyChestOpenedByTheTasksScore) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                SignIn();
+                Player::player->Write(&PlayerData::UnlockPVPWeekRankList, true);
+                WeekRankListSystem& week = WeekRankListSystem::Instance();
+                bool isDone = false;
+                week.RequestUserInfo([&] { isDone = true; });
+                ASSERT_TRUE(RunUntilAnswered([&] { return isDone; }));
+                ASSERT_FALSE(week.rewardChestList.IsEmpty());
+                week.playerInfo.score = week.rewardChestList.First().ScoreDemand;
+            },
+        .make =
+            [] {
+                WeekRankListSystem::Instance().CheckCanGetChestReward(Completion<>{});
+                support::RunFrames(5);
+            },
+        .read =
+            [] {
+                return fmt::format("{} chests {}", SeasonAndPurse(),
+                                   Player::player->data->PVPWeekRankListOpenChestIndex);
+            },
     });
 }
 

@@ -24,6 +24,7 @@
 #include "game/core/BattleStatic.h"
 #include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
+#include "game/core/Prompts.h"
 #include "game/core/device/PushSystem.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -108,8 +109,12 @@ void RequestPVPServer() {
 void OnSeasonEnd() {
     SeasonSystem& seasons = SeasonSystem::Instance();
     seasons.EnterSeasonFailed = false;
-    // TODO(pvpseasons): queue NewSeasonPopWin behind the lobby here, and SeasonEndGiftPopWin after an ended season.
-    if (seasons.currentSeasonInfo == seasons.realCurrentSeasonInfo) return seasons.UpdateSeasonData();
+    Prompts().AnnounceNewSeason();
+    const bool same = seasons.currentSeasonInfo && seasons.realCurrentSeasonInfo &&
+                      seasons.currentSeasonInfo->id == seasons.realCurrentSeasonInfo->id;
+    // A season that was never opened, rather than one that ended, has nothing to pay.
+    if (same) return seasons.UpdateSeasonData();
+    Prompts().AnnounceSeasonEndGift();
 }
 
 }  // namespace

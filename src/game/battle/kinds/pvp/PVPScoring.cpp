@@ -138,8 +138,30 @@ void PVPBattleInfoConfig::StartAlive() {
 
 void PVPBattleInfoConfig::StopAlive() {
     if (aliveSince < 0) return;
-    aliveSeconds += static_cast<float>(Time::Now() - aliveSince);
+    const float life = static_cast<float>(Time::Now() - aliveSince);
+    aliveSeconds += life;
+    longestLife = std::max(longestLife, static_cast<int>(life));
     aliveSince = -1;
+}
+
+void PVPBattleInfoConfig::AddKill() {
+    ++kill;
+    continuousKill = std::max(continuousKill, ++streak);
+}
+
+void PVPBattleInfoConfig::AddRebirth() {
+    ++rebirth;
+    streak = 0;
+}
+
+int PVPBattleInfoConfig::SurvivalTime() const {
+    const int current = aliveSince < 0 ? 0 : static_cast<int>(Time::Now() - aliveSince);
+    return std::max(longestLife, current);
+}
+
+int PVPBattleInfoConfig::SurvivalTotalTime() const {
+    const double current = aliveSince < 0 ? 0 : Time::Now() - aliveSince;
+    return static_cast<int>(aliveSeconds + current);
 }
 
 void PVPBattleInfoConfig::SetSingleValue(int totalScore, int place) {
@@ -204,8 +226,9 @@ void BattlePVPValueController::OnNextEvent(const Node&, const Node&) {
     List<int> seals;
     for (const Ref<SealInfo>& seal : SealSystem::Instance().GetEquipedSealsArray()) seals.Add(seal->ID);
     const Ref<RoleSuitInfo> suit = EquipmentSystem::Instance().currentRole;
-    pvpBattleInfoConfig = New<PVPBattleInfoConfig>(suit ? suit->roleID : 0, std::move(seals),
-                                                   match && match->PVPLevel ? match->PVPLevel->ID : 0);
+    pvpBattleInfoConfig = New<PVPBattleInfoConfig>(
+        suit ? suit->roleID : 0, std::move(seals),
+        match && match->PVPLevel && match->PVPLevel->selfData ? match->PVPLevel->selfData->map : 0);
     pvpBattleInfoConfig->StartAlive();
 }
 
