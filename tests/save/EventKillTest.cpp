@@ -15,6 +15,7 @@
 #include "game/activities/newbie/NewbieTask.h"
 #include "game/activities/newbie/NewbieTaskController.h"
 #include "game/activities/rank/RankedActivity.h"
+#include "game/activities/rank/WeekRankListSystem.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/app/LoginState.h"
 #include "game/app/signin/SignInNodes.h"
@@ -51,6 +52,7 @@
 #include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/modes/gamble/pass/CheckPassActivityWin.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
+#include "game/net/season/SeasonSystem.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/HitRecords.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
@@ -61,6 +63,9 @@
 #include "game/progression/weapons/WeaponPartInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/RankSystem.h"
+#include "game/pvp/ui/SeasonWindows.h"
+#include "game/pvp/seals/SealSystem.h"
+#include "game/pvp/ui/SealScreens.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
@@ -70,8 +75,12 @@
 #include "game/shop/ui/OfferCards.h"
 #include "game/shop/ui/ShopCards.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/talents/PVPTalentSystem.h"
+#include "game/skills/talents/PlayerTalent.h"
+#include "game/ui/cards/SkillCardWindow.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIModel.h"
 #include "game/ui/menu/MenuShared.h"
 #include "standin/sdk/Prompt.h"
 #include "standin/sdk/SdkService.h"
@@ -588,6 +597,74 @@ TEST_F(EventUnderKill, ARankRewardClaimedFromTheServer) {
     });
 }
 
+/// A player whom the stand-in server knows.
+void SignIn() {
+    standin::Prompt::Script(standin::Topic::SignIn, standin::Outcome::Succeed);
+    bool signedIn = false;
+    Signin::ChannelTree(LoginType::google)->Run([&] { signedIn = true; });
+    ASSERT_TRUE(RunUntilAnswered([&] { return signedIn; }));
+    ASSERT_TRUE(LoginState::Instance().ServerLoginSuccess);
+}
+
+std::string SeasonAndPurse() {
+    const Ref<PlayerSeasonData> season = Table<PlayerSeasonData>().Where();
+    return fmt::format("{} pvp gold {} season {}", Purse(), Player::player->pvpGold->OwnCount(),
+                       season ? season->currentID : 0);
+}
+
+TEST_F(EventUnderKill, ASeasonsAwardConfirmed) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                ASSERT_TRUE(RunUntilAnswered([] { return SeasonSystem::Instance().realCurrentSeasonInfo != nullptr; }));
+                // The player's season is the one before the calendar's.
+                const int previous = SeasonSystem::Instance().realCurrentSeasonInfo->id - 1;
+                Table<PlayerSeasonData>().Upsert([](const PlayerSeasonData&) { return true; },
+                                                 [previous](PlayerSeasonData& row) {
+                                                     row.currentID = previous;
+                                                     row.isOpen = true;
+                                                 });
+                SeasonSystem& seasons = SeasonSystem::Instance();
+                seasons.currentSeasonInfo = New<SeasonInfo>(*SeasonSystem::GetSeasonData(previous));
+                seasons.InitPlayerSeasonComplete = true;
+                UIController::Instance().OpenWin(WinName::SeasonEndGiftPopWin, OpenFlag::Popup);
+                support::RunFrames(30);
+            },
+        .make =
+            [] {
+                UIController::Instance().ViewOf<SeasonEndGiftPopWin>(WinName::SeasonEndGiftPopWin)->GetReward();
+                support::RunFrames(5);
+            },
+        .read = SeasonAndPurse,
+    });
+}
+
+TEST_F(EventUnderKill, AWeeklyChestOpenedByTheTasksScore) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                SignIn();
+                Player::player->Write(&PlayerData::UnlockPVPWeekRankList, true);
+                WeekRankListSystem& week = WeekRankListSystem::Instance();
+                bool isDone = false;
+                week.RequestUserInfo([&] { isDone = true; });
+                ASSERT_TRUE(RunUntilAnswered([&] { return isDone; }));
+                ASSERT_FALSE(week.rewardChestList.IsEmpty());
+                week.playerInfo.score = week.rewardChestList.First().ScoreDemand;
+            },
+        .make =
+            [] {
+                WeekRankListSystem::Instance().CheckCanGetChestReward(Completion<>{});
+                support::RunFrames(5);
+            },
+        .read =
+            [] {
+                return fmt::format("{} chests {}", SeasonAndPurse(),
+                                   Player::player->data->PVPWeekRankListOpenChestIndex);
+            },
+    });
+}
+
 std::string Holdings() {
     std::string text = Purse();
     for (const Ref<WeaponInfo>& weapon : WeaponSystem::Instance().weaponList) {
@@ -1045,6 +1122,98 @@ TEST_F(EventUnderKill, CardPacksBoughtWithDiamonds) {
                 support::RunFrames(2);
             },
         .read = Collection,
+    });
+}
+
+std::string Seals() {
+    std::string text = fmt::format("{} arena gold {}", Purse(), Player::player->pvpGold->OwnCount());
+    for (const Ref<PlayerSeal>& row : Table<PlayerSeal>().WhereList()) {
+        text += fmt::format(" {}:{}{}", row->SealID, row->SealNum, row->Equiped ? "@" : "");
+    }
+    return text;
+}
+
+TEST_F(EventUnderKill, ASealChestBoughtWithArenaGold) {
+    CheckEveryCommit({
+        .prepare = [] { Player::player->pvpGold->Earn(200, false); },
+        .make =
+            [] {
+                UIController::Instance().PopupWin(WinName::SealSilkBagPopWin);
+                support::RunFrames(20);
+                const Ref<SealSilkBagPopWin> chests =
+                    UIController::Instance().Get(WinName::SealSilkBagPopWin)->viewBase().As<SealSilkBagPopWin>();
+                ASSERT_TRUE(chests->mid->PayAndOpen(PurchaseType::PVPGold));
+                support::RunFrames(2);
+            },
+        .read = Seals,
+    });
+}
+
+TEST_F(EventUnderKill, ASealLevelledUpWithArenaGold) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                const Ref<SealInfo> white = SealSystem::Instance().GetSealInfo(101);
+                for (int copy = 0; copy < 3; ++copy) white->GrantOne(false, false);
+                Player::player->pvpGold->Earn(white->Data->cast, false);
+            },
+        .make =
+            [] {
+                SealSystem::Instance().GetSealInfo(101)->LevelUp();
+                support::RunFrames(2);
+            },
+        .read = Seals,
+    });
+}
+
+TEST_F(EventUnderKill, AChapterTalentBoughtWithDiamonds) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                Enrich();
+                for (const int mission : {200101, 200102}) {
+                    ChapterController::Instance().FindMission(mission)->StoreStation(MissionStation::Complete);
+                }
+                // Past the free first talent.
+                Player::player->Write(&PlayerData::TalentBuyNum, 1);
+            },
+        .make =
+            [] {
+                UIController::Instance().OpenWin(WinName::TalentUI);
+                support::RunFrames(20);
+                const Ref<TalentUI> window = UIController::Instance().ViewOf<TalentUI>(WinName::TalentUI);
+                window->OnClickTalentBtn();
+                window->OnClickTrainingBtn();
+                ASSERT_EQ(Player::player->talent->OwnLatentsCount(), 1);
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                return fmt::format("{} talents {} bought {}", Purse(), Player::player->talent->OwnLatentsCount(),
+                                   Player::player->data->TalentBuyNum);
+            },
+    });
+}
+
+constexpr int kTalentedRole = 2;
+
+TEST_F(EventUnderKill, AnArenaTalentRaisedWithTheRolesPoints) {
+    CheckEveryCommit({
+        .prepare = [] { EquipmentSystem::Instance().GetRoleSuitInfo(kTalentedRole)->roleGold->Earn(100); },
+        .make =
+            [] {
+                ASSERT_TRUE(PVPTalentSystem::Instance().pvpTalentRoleDic[kTalentedRole]->seatDic[1]->LevelUp());
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                std::string text = fmt::format(
+                    "points {}", EquipmentSystem::Instance().GetRoleSuitInfo(kTalentedRole)->roleGold->ownCount);
+                for (const Ref<PlayerPVPTalentData>& row : Table<PlayerPVPTalentData>().WhereList()) {
+                    text += fmt::format(" {}:{}", row->talentID, row->level);
+                }
+                return text;
+            },
     });
 }
 

@@ -91,11 +91,13 @@ void BattleTest::DownloadTheLandings() {
     ASSERT_TRUE(RunUntil([&] { return download->IsComplete; }));
 }
 
-void BattleTest::TakeUpTheSecondChapter() {
-    constexpr int kChapterBow = 110201;
-    const Ref<DownloadBase> download = DownloadMgr::Download("chapter2");
+void BattleTest::TakeUpChapter(int chapter) {
+    // The bow that each chapter's shop offers for its missions.
+    const int chapterBow = chapter == 2 ? 110201 : 130001 + 100 * chapter;
+    const Ref<DownloadBase> download = DownloadMgr::Download("chapter" + std::to_string(chapter));
     ASSERT_TRUE(RunUntil([&] { return download->IsComplete; }));
-    const Ref<WeaponInfo> bow = WeaponSystem::Instance().GetWeapon(kChapterBow);
+    const Ref<WeaponInfo> bow = WeaponSystem::Instance().GetWeapon(chapterBow);
+    ASSERT_TRUE(bow) << chapterBow;
     const Ref<DownloadBase> model = DownloadMgr::RequireWeapon(bow);
     ASSERT_TRUE(RunUntil([&] { return model->IsComplete; }));
     WeaponSystem::Instance().currentWeapon = bow;

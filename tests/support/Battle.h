@@ -30,9 +30,10 @@ protected:
     void Lose();
     /// Back to the menu, as from the pause window.
     void Leave();
-    /// Downloads the second chapter as a player's game would, and takes up the chapter's bow, which its missions ask
+    /// Downloads a chapter (2, 3 or 4) as a player's game would, and takes up the chapter's bow, which its missions ask
     /// for.
-    static void TakeUpTheSecondChapter();
+    static void TakeUpChapter(int chapter);
+    static void TakeUpTheSecondChapter() { TakeUpChapter(2); }
     /// Downloads the first land chapter's landings, as their window does.
     static void DownloadTheLandings();
 };

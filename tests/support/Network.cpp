@@ -12,11 +12,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/io/Crypto.h"
+#include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "support/Frames.h"
 
 namespace support {
+
+void KnowTokenAtTheStandIn(const std::string& token, const std::string& playerId) {
+    using namespace engine;
+    const std::string digest = Hex::Lower(Crypto::Digest(Crypto::Hash::Sha256, token));
+    Files::Write(Paths::Data("standin/server.json"),
+                 Json::Object({{"tokens", Json::Object({{digest, playerId}})}}).Dump());
+}
 namespace {
 
 using namespace engine;

@@ -10,6 +10,9 @@ namespace support {
 /// Steps frames, giving peers real time to answer, until the condition holds. False when it never does.
 bool RunUntilAnswered(const std::function<bool()>& condition);
 
+/// Before the game starts: the stand-in server will take `token` as the bearer token of player `playerId`.
+void KnowTokenAtTheStandIn(const std::string& token, const std::string& playerId);
+
 /// A loopback port on which nothing listens.
 int UnusedPort();
 

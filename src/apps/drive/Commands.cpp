@@ -72,6 +72,14 @@ void ExpectText(Driver&, Arguments& arguments) {
     if (!ShowsText(name, arguments.Rest())) throw Error(fmt::format("it shows \"{}\"", TextOf(name)));
 }
 
+/// Two widgets agree, whatever chance made them show.
+void ExpectSame(Driver&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const std::string other = arguments.Word();
+    if (TextOf(name) != TextOf(other))
+        throw Error(fmt::format("it shows \"{}\" and the other \"{}\"", TextOf(name), TextOf(other)));
+}
+
 // What chance brings (an offer, an advertisement, a tip) is met by a conditional step, which looks at the present frame
 // only: a script waits first for whatever may come.
 
@@ -102,6 +110,7 @@ DRIVE_COMMAND("expect-window", "NAME", ExpectWindow);
 DRIVE_COMMAND("expect-visible", "NAME", ExpectVisible);
 DRIVE_COMMAND("expect-hidden", "NAME", ExpectHidden);
 DRIVE_COMMAND("expect-text", "NAME TEXT", ExpectText);
+DRIVE_COMMAND("expect-same", "NAME OTHER", ExpectSame);
 DRIVE_COMMAND("dump", "", Dump);
 DRIVE_COMMAND("shot", "FILE.png", Shot);
 DRIVE_CONDITIONAL("if-window", "NAME COMMAND...", IfWindow);

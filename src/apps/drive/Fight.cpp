@@ -22,6 +22,7 @@
 #include "game/ai/bosses/BOSS_Vampire.h"
 #include "game/ai/bosses/BOSS_haiguai.h"
 #include "game/ai/bosses/Boss02.h"
+#include "game/ai/bosses/BossAXiuLuo.h"
 #include "game/ai/bosses/BossMagma.h"
 #include "game/ai/bosses/Boss_Anubis.h"
 #include "game/ai/bosses/Chapter13_boss01.h"
@@ -31,14 +32,19 @@
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/kinds/gve/BattleGVEAIController.h"
+#include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/battle/steps/PlayerMove.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/AIModelID.h"
+#include "game/fx/EnemyMissiles.h"
 #include "game/level/Stage.h"
 #include "game/level/props/Explosives.h"
+#include "game/level/props/Tips.h"
 #include "game/player/Role.h"
+#include "game/player/arrows/ArrowContainer.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponInfo.h"
@@ -76,6 +82,10 @@ constexpr float kBodyTolerance = 0.15f;
 constexpr float kMarkTolerance = 0.1f;
 /// A striking hand or a charging ball, which moves as it attacks.
 constexpr float kStrikeTolerance = 0.25f;
+/// A ball of light, shot down on its way.
+constexpr float kBallTolerance = 0.3f;
+/// The balls of one volley of the three-headed summoner.
+constexpr int kArrowsForAVolley = 3;
 /// Past this the bot lets go anyway, and counts the shot as a try at its target.
 constexpr float kLongestDrawSeconds = 6;
 constexpr float kLongestAimSeconds = 5;
@@ -111,7 +121,8 @@ bool CanFight() {
     const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();
     const Ref<Role> role = Role::Current();
     return player && player->canBeControl && role && role->IsArmed() && !role->isDead && !PlayerMove::isMoving &&
-           View() && IsWindowOpen("HudUI") && IsVisible("HudUI/fire");
+           View() &&
+           (IsWindowOpen("HudUI") ? IsVisible("HudUI/fire") : IsWindowOpen("GVEHUDUI") && IsVisible("GVEHUDUI/fire"));
 }
 
 /// The head, or for one that has none, such as a tank, its chest.
@@ -129,8 +140,16 @@ List<Ref<AIBase>> Opponents(const BattlePVPAIController& bots) {
     });
 }
 
+/// In a defence battle, the monsters that still stand.
+List<Ref<AIBase>> Monsters(const BattleGVEAIController& units) {
+    return units.curAIList.Where([](const Ref<AIBase>& ai) {
+        return !ai->isDead && ai->CanAct() && ai->aiView && (ai->aiView->HeadPoint || ai->aiView->ChestPoint);
+    });
+}
+
 List<Ref<AIBase>> Enemies() {
     if (const Ref<BattlePVPAIController> bots = BattleCtrl<BattlePVPAIController>()) return Opponents(*bots);
+    if (const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>()) return Monsters(*units);
     const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
     if (!actors) return {};
     return actors->GetNowNodeAIList([](const Ref<AIBase>& ai) {
@@ -166,9 +185,8 @@ Ref<Entity> MarkOf(const Ref<AIBase>& enemy) {
 }
 
 /// The gangster's prop on its way, which the tip says to shoot.
-Ref<Entity> PropOf(const Ref<AIBase>& enemy) {
-    const Ref<BOSS_India_GangsterBoss> gangster = enemy.As<BOSS_India_GangsterBoss>();
-    return gangster && gangster->attObj && gangster->attObj->IsActive() ? gangster->attObj.Lock() : nullptr;
+Ref<Entity> PropOf(const Ref<BOSS_India_GangsterBoss>& gangster) {
+    return gangster->attObj && gangster->attObj->IsActive() ? gangster->attObj.Lock() : nullptr;
 }
 
 class Bot {
@@ -182,7 +200,8 @@ public:
         referee->Watch();
         const auto decided = [&] {
             const BattlePVPController* match = BattlePVPController::Instance();
-            return referee->won.has_value() || BattlePVEController::Instance().IsResult || (match && match->IsResult);
+            return referee->won.has_value() || BattlePVEController::Instance().IsResult || (match && match->IsResult) ||
+                   BattleGVEController::GameIsEnd();
         };
         for (float seconds = 0; !decided(); seconds += host::Host::kStepSeconds) {
             if (seconds > kFightLimitSeconds)
@@ -256,6 +275,12 @@ private:
 
     void Act() {
         if (!PlaceAimFinger()) return Rest();
+        if (const Ref<Entity> ball = IncomingBall()) return ShootDown(ball);
+        // Between the volleys of balls the bow is reloaded, so that the next volley never finds it empty.
+        if (ThrowsBalls() && ArrowsLeft() < kArrowsForAVolley && !isDrawing_ && !IsBusy()) {
+            driver_.PressKey(kReloadKey);
+            return;
+        }
         const Ref<AIBase> enemy = ChooseTarget();
         if (!enemy) {
             LetGoOfFire();
@@ -324,6 +349,8 @@ private:
         float reach = 0;
         /// While holding, the bow stays drawn, for a chance that is short.
         bool drawn = false;
+        /// A thing in the open that the crosshair's ray may pass: being on the point is enough.
+        bool open = false;
     };
 
     /// The head first; after a miss, the chest. A boss whose mission's tip names what hurts him is shot there.
@@ -363,9 +390,69 @@ private:
         }
         // The fourth chapter's bosses, where their tips say; a sight of him is enough for a part of him.
         if (const Ref<Entity> part = MarkOf(enemy)) return {part->Position(), part, false, true};
-        if (const Ref<Entity> prop = PropOf(enemy)) return at(prop);
+        // The gangster: the drum or the pot he is about to throw, and of the speedboat its two tips, which show only
+        // while it hovers. His bricks take every other arrow, so between throws the bow waits.
+        if (const Ref<BOSS_India_GangsterBoss> gangster = enemy.As<BOSS_India_GangsterBoss>()) {
+            const Ref<Entity> prop = PropOf(gangster);
+            Aim wait{prop ? prop->Position() : TopPoint(enemy)->Position(), nullptr, true};
+            wait.drawn = true;
+            if (!prop) return wait;
+            if (prop->GetAllInChildren<Boss10_Speedboat_Tip>(Hidden::Include).IsEmpty()) {
+                return {prop->Position(), prop, false, false, 0, false, true};
+            }
+            const List<Ref<Boss10_Speedboat_Tip>> tips = prop->GetAllInChildren<Boss10_Speedboat_Tip>();
+            if (tips.IsEmpty()) return wait;
+            return {
+                tips.First()->entity->Position(), tips.First()->entity, false, false, kStrikeTolerance, false, true};
+        }
         const bool aimLow = shotsAtTarget_ % 2 == 1 && view->ChestPoint;
         return {(aimLow && view->ChestPoint ? view->ChestPoint.Lock() : TopPoint(enemy))->Position()};
+    }
+
+    /// The three-headed summoner's second head, which throws balls of light.
+    static bool ThrowsBalls() {
+        return Enemies().Any([](const Ref<AIBase>& ai) {
+            const Ref<BossAXiuLuo> lord = ai.As<BossAXiuLuo>();
+            return lord && lord->headNub == 2;
+        });
+    }
+
+    /// The three-headed summoner's ball of light that reaches the player first, while he throws them: the tip says to
+    /// burst each before it arrives.
+    static Ref<Entity> IncomingBall() {
+        if (!Enemies().Any([](const Ref<AIBase>& ai) { return ai.Is<BossAXiuLuo>(); })) return nullptr;
+        const Vec3 eye = View()->entity->Position();
+        Ref<Entity> nearest;
+        for (const Ref<LightBall>& ball : Scene::FindComponents<LightBall>()) {
+            if (!ball->entity->IsActive()) continue;
+            if (!nearest || Distance(ball->entity->Position(), eye) < Distance(nearest->Position(), eye))
+                nearest = ball->entity;
+        }
+        return nearest;
+    }
+
+    /// Turns to the ball and lets go once the draw is full and the crosshair is on it. It flies at the player, so it
+    /// hardly moves across the view.
+    void ShootDown(const Ref<Entity>& ball) {
+        const Vec3 point = ball->Position();
+        const float error = Turn(point);
+        if (ArrowsLeft() == 0) {
+            LetGoOfFire();
+            if (!IsBusy()) driver_.PressKey(kReloadKey);
+            return;
+        }
+        const float tolerance = Tolerance(point, false, kBallTolerance);
+        if (!isDrawing_) {
+            if (error < 3 * tolerance + 1 && !IsBusy() && Role::Current()->weapon->LoadedArrow()) {
+                Input::PressKey(kFireKey);
+                isDrawing_ = true;
+                drawSeconds_ = 0;
+            }
+            return;
+        }
+        drawSeconds_ += host::Host::kStepSeconds;
+        if ((drawSeconds_ > FullDrawSeconds() && error < tolerance) || drawSeconds_ > kLongestDrawSeconds)
+            LetGoOfFire();
     }
 
     /// The explosive prop of the level nearest to a point.
@@ -465,7 +552,7 @@ private:
         drawSeconds_ += host::Host::kStepSeconds;
         const bool isFull = drawSeconds_ > FullDrawSeconds();
         if (aim.hold) return;
-        const bool inSight = aim.mark && !aim.seenThroughHim ? IsInSight(aim.mark) : IsInSight(enemy);
+        const bool inSight = aim.open ? true : aim.mark && !aim.seenThroughHim ? IsInSight(aim.mark) : IsInSight(enemy);
         if ((isFull && onTarget && inSight) || drawSeconds_ > kLongestDrawSeconds) {
             LetGoOfFire();
             if (enemy == target_.Lock()) ++shotsAtTarget_;
@@ -490,8 +577,12 @@ private:
                                    [&](BuffID id) { return role->ContainBuff(id); });
     }
 
-    /// As the HUD shows it.
-    static int ArrowsLeft() { return TryParseInt(TextOf("HudUI/CurArrowNum")).value_or(1); }
+    /// As the HUD shows it; the defence's HUD shows no count, and then the quiver itself is looked at.
+    static int ArrowsLeft() {
+        if (IsWindowOpen("HudUI")) return TryParseInt(TextOf("HudUI/CurArrowNum")).value_or(1);
+        const Ref<Weapon> weapon = Role::Current()->weapon.Lock();
+        return weapon && weapon->ArrowContainer ? weapon->ArrowContainer->arrowCount() : 1;
+    }
 
     void LetGoOfFire() {
         if (std::exchange(isDrawing_, false)) Input::ReleaseKey(kFireKey);

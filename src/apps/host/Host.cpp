@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "apps/host/Arenas.h"
 #include "apps/host/HugePages.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/EventPump.h"
@@ -135,6 +136,7 @@ void Host::RunInRealTime() {
 }
 
 void Host::Start() {
+    ShareArenas();
     NameTimeZone();
     OpenFolders();
     if (!options_.firstScene.empty()) playerKey_ = game::DataMgr::BeginDerivingPlayerKey();

@@ -72,6 +72,13 @@ struct TemporaryFile {
     }
 };
 
+/// The container its extension names, or none to have every reader look at it. Looking costs more than time: each
+/// reader's code is paged in, megabytes of them, and stays resident for the rest of the run.
+const AVInputFormat* FormatNamedBy(const std::string& file) {
+    const std::string extension = std::filesystem::path(file).extension().string();
+    return extension.size() > 1 ? av_find_input_format(extension.c_str() + 1) : nullptr;
+}
+
 }  // namespace
 
 // Reading
@@ -80,7 +87,7 @@ class VideoReader::Implementation {
 public:
     explicit Implementation(std::string file) : file_(std::move(file)) {
         QuietLibraries();
-        Check(avformat_open_input(&input_.context, file_.c_str(), nullptr, nullptr), "cannot open");
+        Check(avformat_open_input(&input_.context, file_.c_str(), FormatNamedBy(file_), nullptr), "cannot open");
         Check(avformat_find_stream_info(input_.context, nullptr), "cannot read the streams of");
         const AVCodec* codec = nullptr;
         stream_ = av_find_best_stream(input_.context, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/activities/rank/RankedActivity.h"
+#include "game/activities/rank/WeekRankListSystem.h"
 #include "game/app/GameHooks.h"
 #include "game/app/LoginState.h"
 #include "game/app/settings/SettingContentType.h"
@@ -98,7 +99,7 @@ void GamePlay::PopUpSettingLogin() {
 void GamePlay::GetRankListInfo() {
     ChallengeSystem::Instance().RequestUserInfo();
     DayRankListSystem::Instance().RequestUserInfo();
-    // TODO(pvp): the weekly list too.
+    WeekRankListSystem::Instance().RequestUserInfo();
 }
 
 void GamePlay::ExitGame() {

@@ -24,6 +24,7 @@
 #include "game/core/BattleStatic.h"
 #include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
+#include "game/core/Prompts.h"
 #include "game/core/device/PushSystem.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -53,6 +54,7 @@
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/RankSystem.h"
+#include "game/pvp/activity/PVPActivitySystem.h"
 #include "game/resources/SceneController.h"
 #include "game/resources/VersionManager.h"
 #include "game/resources/download/DownloadMgr.h"
@@ -82,7 +84,12 @@ namespace {
 
 void Tip(std::string tip) { ProgressTipTools::Instance().AddProgress(std::move(tip)); }
 
-void OnNewDay(DateTime) {
+/// A player away for this long starts the activities from nothing.
+constexpr int kActivityForgetDays = 20;
+
+void OnNewDay(DateTime last) {
+    if ((DateTime::Now().Date() - last.Date()).Days() > kActivityForgetDays)
+        PVPActivitySystem::Instance().ClearAllInteral();
     WeaponSystem::Instance().UpdateDiscountWeaponInfo();
     PushSystem::RegistPush();
 }
@@ -108,8 +115,12 @@ void RequestPVPServer() {
 void OnSeasonEnd() {
     SeasonSystem& seasons = SeasonSystem::Instance();
     seasons.EnterSeasonFailed = false;
-    // TODO(pvpseasons): queue NewSeasonPopWin behind the lobby here, and SeasonEndGiftPopWin after an ended season.
-    if (seasons.currentSeasonInfo == seasons.realCurrentSeasonInfo) return seasons.UpdateSeasonData();
+    Prompts().AnnounceNewSeason();
+    const bool same = seasons.currentSeasonInfo && seasons.realCurrentSeasonInfo &&
+                      seasons.currentSeasonInfo->id == seasons.realCurrentSeasonInfo->id;
+    // A season that was never opened, rather than one that ended, has nothing to pay.
+    if (same) return seasons.UpdateSeasonData();
+    Prompts().AnnounceSeasonEndGift();
 }
 
 }  // namespace
@@ -203,8 +214,6 @@ Routine GamePlay::StartFramework() {
     Log("PlayerSetting.Init");
     co_await InitStep<TimerMgr>("TimerMgr.Init");
     co_await InitStep<LanguageController>("LanguageController.Init");
-    // Not before the texts exist, which a failed sign-in reports.
-    Signin::StartUpSignIn();
     co_await InitStep<VersionManager>("");
 }
 
@@ -214,6 +223,8 @@ Routine GamePlay::StartProfile() {
     Tip("Player.Init");
     Player::Init(stepDone);
     Log("Player.Init");
+    // Once the profile has its identity, which a new player's first start writes over the stored server id.
+    Signin::StartUpSignIn();
 
     Tip("RequestPVPServer");
     RequestPVPServer();

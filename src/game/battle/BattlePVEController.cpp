@@ -16,6 +16,8 @@
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/aspects/BattleUIController.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
+#include "game/battle/layout/AIItem.h"
+#include "game/battle/layout/LevelInfo.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/battle/steps/BattleProcess.h"
 #include "game/campaign/ChapterController.h"
@@ -115,9 +117,27 @@ BattleHard BattlePVEController::Hardness() const {
 
 bool BattlePVEController::IsDailyChallenge() const { return IsBeachLanding() && LandMode::isDailyChallenge; }
 
+namespace {
+/// The mission whose hold-out ends with the ground shaking.
+constexpr int kHoldOutMission = 100325;
+}  // namespace
+
 bool BattlePVEController::UsesLandingClock() const {
-    constexpr int kHoldOutMission = 100325;
     return IsBeachLanding() || (m_mission && m_mission->missionID == kHoldOutMission);
+}
+
+bool BattlePVEController::ShakesAsClockEnds() const { return m_mission && m_mission->missionID == kHoldOutMission; }
+
+int BattlePVEController::EnemiesInBattle() const {
+    if (!CurLevelInfo) return 0;
+    int count = 0;
+    for (const Ref<layout::NodeInfo>& node : CurLevelInfo->nodeInfos) {
+        if (!node->aiInfo) continue;
+        for (const Ref<AIItem>& row : node->aiInfo->aiItems) {
+            if (row->camp == AIType::Enemy) count += row->delayCreateCount > 1 ? row->delayCreateCount : 1;
+        }
+    }
+    return count;
 }
 
 bool BattlePVEController::CountsKeyKills() const {

@@ -65,6 +65,9 @@ public:
     bool ShowsKillPoints() const override { return IsBeachLanding(); }
     bool ShowsSkillButtons() const override { return true; }
     bool UsesLandingClock() const override;
+    bool CountsEnemiesLeft() const override { return IsBeachLanding(); }
+    int EnemiesInBattle() const override;
+    bool ShakesAsClockEnds() const override;
     bool FallenBossesLeave() const override { return IsBeachLanding(); }
     bool CountsKeyKills() const override;
 

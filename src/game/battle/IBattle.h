@@ -99,6 +99,12 @@ public:
     virtual bool FallenBossesLeave() const { return false; }
     /// Whether the HUD counts the key enemies of the battle's global objective beside its clock.
     virtual bool CountsKeyKills() const { return false; }
+    /// Whether the HUD counts down the enemies of the whole battle beside the landing's clock.
+    virtual bool CountsEnemiesLeft() const { return false; }
+    /// The enemies that the whole battle brings, each repeating spawn counted for every character it makes.
+    virtual int EnemiesInBattle() const { return 0; }
+    /// Whether the camera shakes once, with a blast, as the landing's clock runs out.
+    virtual bool ShakesAsClockEnds() const { return false; }
 };
 
 /// What is asked outside any battle.

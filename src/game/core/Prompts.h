@@ -31,6 +31,8 @@ public:
     virtual void ArenaNotice(const std::string& title, const std::string& message, Completion<> onDismiss,
                              bool always) {}
     virtual void AnnounceNewSeason() {}
+    /// What the season just ended pays, after the new season's notice.
+    virtual void AnnounceSeasonEndGift() {}
     virtual void AnnounceDefenceSeasonGift() {}
     /// Seals just received, from `chest` if there is one; now, or once the current window is free.
     virtual void ShowSeals(const List<Ref<SealInfo>>& seals, const Ref<ChestData>& chest, bool now) {}

@@ -1,14 +1,13 @@
 #include "game/events/RedPointManager.h"
 
-#include "game/data/profile/Player.h"
-#include "game/skills/talents/PlayerTalent.h"
+#include "game/ui/cards/TalentTab.h"
 
 namespace game {
 namespace {
 
 bool ShowRedPointsOrNot(RedDotType type) {
     switch (type) {
-        case RedDotType::Talent: return Player::player->talent->HasRedDot();
+        case RedDotType::Talent: return RedDotTanlent::ShowRedPointsOrNot();
     }
     return false;
 }

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class GameTaskItem;
+class TaskBase;
 struct MagickaDifData;
 
 /// Selections and flags that screens and battles leave for one another. Nothing here is saved.
@@ -23,7 +23,8 @@ public:
     bool updateWeaponPart = false;
     int OnlyKey = 0;
     bool CantDownCloudUserInfoConfirm = false;
-    Weak<GameTaskItem> battleShowTask;
+    /// The rank task that the coming match is played for: the match shows it and returns to its list.
+    Ref<TaskBase> battleShowTask;
 
     /// Which figure the showcase holds.
     bool ispvp = false;

@@ -11,6 +11,7 @@
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/events/PrivilegeCardSystem.h"
 #include "game/net/NetWorkHttp.h"
+#include "game/net/ServerApi.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/sdk/Platform.h"
@@ -100,7 +101,8 @@ void RedeemManager::Redeem(const std::string& code, const Completion<Redemption>
 }
 
 void RedeemManager::Ask(const std::string& code, const Completion<Redemption>& callback) {
-    const HttpArgs args{{"playerId", Player::player->data->UID}, {"code", code}, {"channel", kChannel}};
+    // The server's own id of the player, which his token proves once he is signed in.
+    const HttpArgs args{{"playerId", ServerApi::PlayerId()}, {"code", code}, {"channel", kChannel}};
     NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(Url("api/v1/activity/redeem"), args),
                      {this, [this, code, callback](const std::string& text) { OnRedeemed(code, text, callback); }},
                      {this,

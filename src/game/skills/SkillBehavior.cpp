@@ -1,7 +1,7 @@
 #include "game/skills/SkillBehavior.h"
 
-#include "game/campaign/ChapterController.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/ai/actor/Battlefield.h"
+#include "game/battle/IBattle.h"
 #include "game/core/GameDebug.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/util/Parsing.h"
@@ -74,7 +74,8 @@ bool SkillBehavior::IsEquipable() const {
 void SkillBehavior::Enter() {
     if (isActive) return;
     isCDRunning = false;
-    currentCD = nowCD = ChapterController::Instance().currentChapter->currentMode.Is<LandMode>() ? rougelCD : baseCD;
+    // A roguelike run's cooldown skill shortens the cards' cool-downs for that run alone.
+    currentCD = nowCD = Battlefield::Running().RunsRoguelikeSkills() ? rougelCD : baseCD;
     currentDuration = nowDuration = baseDuration;
     OnEnter();
     isActive = true;

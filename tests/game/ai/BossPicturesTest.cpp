@@ -3,13 +3,16 @@
 
 #include "engine/scene/Assets.h"
 #include "game/ai/actor/AIInfo.h"
+#include "game/ai/actor/view/HitParts.h"
 #include "game/ai/actor/view/WeakPoints.h"
 #include "game/ai/bosses/BOSS_Faraday.h"
 #include "game/ai/bosses/BOSS_haiguai.h"
 #include "game/ai/bosses/BossAXiuLuo.h"
+#include "game/ai/bosses/BossMagma.h"
 #include "game/ai/bosses/Boss_Anubis.h"
 #include "game/ai/bosses/Chapter13_boss01.h"
 #include "game/ai/bosses/Chapter5Boss4.h"
+#include "game/ai/bosses/JDMaster.h"
 #include "game/battle/hit/IArrow.h"
 #include "game/battle/layout/AIItem.h"
 #include "game/core/events/Events.h"
@@ -46,8 +49,52 @@ protected:
         return actor;
     }
 
-    static void Strike(const Ref<AIBase>& boss) { boss->Hurt(nullptr, nullptr, New<Bolt>(), {}); }
+    static void Strike(const Ref<AIBase>& boss, std::string_view bone = {}) {
+        const Ref<Entity> part = bone.empty() ? nullptr : boss->view()->FindDescendant(bone);
+        boss->Hurt(nullptr, part ? part->Get<HumanParticalBase>() : nullptr, New<Bolt>(), {});
+    }
 };
+
+TEST_F(BossPictures, TheSwordmasterAndTheSaltGiant) {
+    const Ref<JDMaster> master = Place(R"("ID": 161, "type": "JDMaster", "model": "JDMaster")", "0_0_9").As<JDMaster>();
+    RunSeconds(1);
+    Shot("swordmaster-on-guard");
+    Strike(master, "Head");
+    RunSeconds(0.15f);
+    Shot("swordmaster-parries");
+    RunSeconds(1);
+    Events::Event_LanternBreak.Dispatch();
+    RunSeconds(0.6f);
+    Shot("swordmaster-blinded");
+    master->Dispose();
+    master->view()->SetActive(false);
+
+    // Where his ride's cut-scene shows him, and leaves the player looking at him.
+    const Ref<BossMagma> giant =
+        Place(R"("ID": 160, "type": "BossMagma", "model": "BossMagma", "attackAnim": {"param1": "3"})", "0_0_-26.5")
+            .As<BossMagma>();
+    const auto lookAtGiant = [&] { AimAt(giant->view()->Position() + kUp * 2.5f); };
+    const auto rideBy = [&] {
+        ASSERT_TRUE(RunUntil([&] { return giant->GetAIState().Is<TramcarState>(); }, 10));
+        Strike(giant, "Head");
+        ASSERT_TRUE(RunUntil([&] { return !giant->GetAIState().Is<TramcarState>(); }, 15));
+    };
+    ASSERT_NO_FATAL_FAILURE(rideBy());
+    ASSERT_TRUE(giant->GetAIState().Is<SummonMonsterState>());
+    lookAtGiant();
+    RunSeconds(0.8f);
+    Shot("magma-calls");
+    ASSERT_NO_FATAL_FAILURE(rideBy());
+    ASSERT_TRUE(giant->GetAIState().Is<StoneAttackState>());
+    ASSERT_TRUE(RunUntil([&] { return giant->liftStone; }, 5));
+    lookAtGiant();
+    RunSeconds(0.3f);
+    Shot("magma-lifts");
+    Strike(giant, "ForearmR");
+    RunSeconds(0.5f);
+    lookAtGiant();
+    Shot("magma-reels");
+}
 
 TEST_F(BossPictures, TheGatlingBoss) {
     const Ref<AIBase> boss = Place(R"("ID": 170, "type": "Chapter13_boss01", "model": "Gatling", "killTime": 20,

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/kinds/PVPAttacker.h"
 #include "game/ai/actor/weapons/BotWeapons.h"
@@ -51,7 +52,7 @@ protected:
         const Ref<Entity> body = support::Build(R"(
             RoleAITransform: {BowPoint: Bow, RightHandPoint: Hand, HeadPoint: Head, rHandArrow: Hand/Arrow}
             /Bow: {position: [0.3, 1.4, 0]}
-            /Hand: {position: [0.3, 1.3, 0.2], /Arrow: {NormalArrow: {longArrow: Long, shotArrow: Short}, active: false, /Long: {}, /Short: {}}}
+            /Hand: {position: [0.3, 1.3, 0.2], /Arrow: {NormalArrow: {longArrow: Long, shotArrow: Short}, SphereCollider: {radius: 0.04, isTrigger: true}, active: false, /Long: {}, /Short: {}}}
             /Head: {position: [0, 1.7, 0]}
         )");
         const auto view = body->Get<RoleAITransform>();
@@ -90,6 +91,16 @@ TEST_F(BotWeapons, ABotsBowTakesNocksAndCountsItsArrows) {
     weapon->SetArrow2Bow();
     EXPECT_EQ(first->entity->Parent(), weapon->weapon->arrowPoint.Lock());
     EXPECT_LT(Angle(first->entity->LocalRotation(), FromEuler({0, -90, 0})), 0.01f);
+
+    // Arrows in the hand strike nothing; the one shot does.
+    const auto striking = [](const Ref<ArrowBase>& arrow) {
+        return arrow->entity->GetAllInChildren<Collider>(Hidden::Include).Any([](const Ref<Collider>& collider) {
+            return collider->IsEnabled();
+        });
+    };
+    EXPECT_FALSE(striking(first));
+    first->Fire(bot, first->entity->Position(), Vec3(0, 0, 1), 10, 0);
+    EXPECT_TRUE(striking(first));
 
     weapon->Filling();
     EXPECT_NE(weapon->currentArrow.Lock(), first) << "a bot always takes a fresh arrow";

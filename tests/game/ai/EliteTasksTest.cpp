@@ -20,12 +20,15 @@ using support::RunFrames;
 using support::RunSeconds;
 using support::RunUntil;
 
-/// The elites' scripted scenes and idles, each in a tree written by the test.
+/// The elites' scripted scenes and idles, each in a tree written by the test. The marauder plays the executioner and
+/// the mercenary, the scientist the victim: their rig has the scenes' clips.
 class EliteTasks : public support::EnemyStage {
 protected:
+    static constexpr char kMercenary[] = R"("model": "Maunder")";
+
     Ref<AIBase> WithTree(const std::string& tasks, const std::string& fields) {
         support::AddContent({{"trees/test.yaml", "Behaviors/SpecialIdle:\n  do: " + tasks + "\n"}});
-        const Ref<AIBase> actor = Spawn(R"("defaultBT": "SpecialIdle", )" + fields);
+        const Ref<AIBase> actor = Spawn(R"("defaultBT": "SpecialIdle")" + (fields.empty() ? "" : ", " + fields));
         if (actor->AiCtrl->BehavCtrl->BtName() != BehaviorName::SpecialIdle)
             actor->AiCtrl->BehavCtrl->SwitchBT(BehaviorName::SpecialIdle);
         return actor;
@@ -35,11 +38,11 @@ protected:
 };
 
 TEST_F(EliteTasks, TheExecutionShootsTheNamedVictimHalfWayThroughTheClip) {
-    Summons(7, R"("ID": 1, "type": "NormalAttacker", "model": "Soldier", "createPoint": "2_0_16")");
+    Summons(7, R"("ID": 1, "type": "NormalAttacker", "model": "CrazyScientist", "createPoint": "2_0_16")");
     const Ref<AIBase> victim = Battlefield::Summon(7);
     ASSERT_TRUE(RunUntil([&] { return victim->HasCtrls(); }, 1));
-    const Ref<AIBase> shooter =
-        WithTree("[SBKill, {SwitchAIState: Alert}, WaitForever]", R"("defaultBTParams": "7", "createPoint": "0_0_16")");
+    const Ref<AIBase> shooter = WithTree("[SBKill, {SwitchAIState: Alert}, WaitForever]",
+                                         R"("model": "Maunder", "defaultBTParams": "7", "createPoint": "0_0_16")");
     RunSeconds(0.2f);
     EXPECT_FALSE(victim->isDead) << "not before the middle of the clip";
     EXPECT_NE(shooter->state, AIState::Alert);
@@ -56,7 +59,7 @@ TEST_F(EliteTasks, TheSweepRaisesTheAlarmUnlessThePlayerWearsTheInvisibleArmour)
     for (const bool invisible : {false, true}) {
         SCOPED_TRACE(invisible);
         if (invisible) ASSERT_TRUE(Player::player->talent->AddOwnSkill(TalentName::InvisibleArmor));
-        const Ref<AIBase> sweeper = WithTree("[MercenaryScan, {SwitchAIState: Check}, WaitForever]", "");
+        const Ref<AIBase> sweeper = WithTree("[MercenaryScan, {SwitchAIState: Check}, WaitForever]", kMercenary);
         ASSERT_TRUE(
             RunUntil([&] { return sweeper->state == AIState::Check || sweeper->state == AIState::Warning; }, 10));
         RunFrames(2);
@@ -71,7 +74,7 @@ TEST_F(EliteTasks, TheSweepRaisesTheAlarmUnlessThePlayerWearsTheInvisibleArmour)
 }
 
 TEST_F(EliteTasks, APauseBeforeTheSweepBeginsItAgain) {
-    const Ref<AIBase> sweeper = WithTree("[MercenaryScan, {SwitchAIState: Check}, WaitForever]", "");
+    const Ref<AIBase> sweeper = WithTree("[MercenaryScan, {SwitchAIState: Check}, WaitForever]", kMercenary);
     RunSeconds(0.1f);
     sweeper->AiCtrl->BehavCtrl->PauseBehavior();
     RunSeconds(8);
@@ -110,9 +113,12 @@ TEST_F(EliteTasks, TheMechanicsShortIdleRaisesHisShieldAndGoesOn) {
     EXPECT_TRUE(mechanic->IsShielded());
 }
 
-/// The agent's aim and fire at a player on the stage, which his dodge breaks.
+/// The agent's aim and fire at a player on the stage, which his dodge breaks. The test's trees mark the moment he
+/// begins with the state Warning.
 class AgentTasks : public support::ArcherTest {
 protected:
+    static constexpr float kAimSeconds = 2;
+
     Ref<AIBase> WithTree(const std::string& tasks, const std::string& kind) {
         Arm(kBow);
         support::AddContent({{"trees/test.yaml", "Behaviors/SpecialIdle:\n  do: " + tasks + "\n"}});
@@ -120,10 +126,15 @@ protected:
             R"({"ID": )" + std::string(kind == "Agent" ? "227" : "1") + R"(, "type": ")" + kind + R"(", "model": ")" +
             (kind == "Agent" ? "Agent" : "Soldier") + R"(", "defaultBT": "SpecialIdle", "createPoint": "0_0_14"})"));
         row->UID = 1;
-        const Ref<AIBase> actor = New<AIInfo>()->ChangeData(row)->CreatAI(nullptr);
+        const Ref<AIInfo> info = New<AIInfo>()->ChangeData(row);
+        // Long enough for a dodge to come in the middle.
+        info->aimmingMinTime = info->aimmingMaxTime = kAimSeconds;
+        const Ref<AIBase> actor = info->CreatAI(nullptr);
         enemies.Add(actor);
         actor->LoadView();
         EXPECT_TRUE(RunUntil([&] { return actor->HasCtrls(); }, 1));
+        // As the battle's kill queue does.
+        actor->AiCtrl->FightingCtrl->SetTarget(role);
         if (actor->AiCtrl->BehavCtrl->BtName() != BehaviorName::SpecialIdle)
             actor->AiCtrl->BehavCtrl->SwitchBT(BehaviorName::SpecialIdle);
         return actor;
@@ -134,10 +145,12 @@ TEST_F(AgentTasks, HisDodgeBreaksHisAimButNotAnotherKindsAim) {
     for (const std::string kind : {"Agent", "NormalAttacker"}) {
         SCOPED_TRACE(kind);
         const Ref<AIBase> actor = WithTree(
-            "{Selector: [[SeekTarget, AgentAimingTarget, {SwitchAIState: Alert}, WaitForever], "
+            "{Selector: [[TakeOutWeapon, SeekTarget, {SwitchAIState: Warning}, AgentAimingTarget, {SwitchAIState: "
+            "Alert}, WaitForever], "
             "[{SwitchAIState: Check}, WaitForever]]}",
             kind);
-        RunSeconds(0.3f);
+        ASSERT_TRUE(RunUntil([&] { return actor->state == AIState::Warning; }, 5)) << "he takes aim";
+        RunSeconds(0.2f);
         Events::Event_AgentDodge.Dispatch();
         ASSERT_TRUE(RunUntil([&] { return actor->state == AIState::Check || actor->state == AIState::Alert; }, 8));
         EXPECT_EQ(actor->state, kind == "Agent" ? AIState::Check : AIState::Alert);
@@ -148,7 +161,7 @@ TEST_F(AgentTasks, HisDodgeBreaksHisAimButNotAnotherKindsAim) {
 
 TEST_F(AgentTasks, HisDodgeBreaksHisFireAndTakesThePendingKillWithIt) {
     const Ref<AIBase> agent = WithTree(
-        "{Selector: [[SeekTarget, AgentAttack, {SwitchAIState: Alert}, WaitForever], "
+        "{Selector: [[TakeOutWeapon, SeekTarget, AgentAttack, {SwitchAIState: Alert}, WaitForever], "
         "[{SwitchAIState: Check}, WaitForever]]}",
         "Agent");
     ASSERT_TRUE(RunUntil([&] { return agent->state == AIState::Attack; }, 2));
@@ -160,7 +173,7 @@ TEST_F(AgentTasks, HisDodgeBreaksHisFireAndTakesThePendingKillWithIt) {
 }
 
 TEST_F(AgentTasks, WithoutADodgeHisFireKillsAPlayerWhoDoesNothing) {
-    WithTree("[SeekTarget, {Repeater: [AgentAttack]}]", "Agent");
+    WithTree("[TakeOutWeapon, SeekTarget, {Repeater: [AgentAttack]}]", "Agent");
     EXPECT_TRUE(RunUntil([&] { return role->isDead; }, 30));
 }
 

@@ -29,6 +29,7 @@
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/download/DownloadMgr.h"
 #include "game/resources/download/Downloader.h"
+#include "game/ui/battle/widgets/BossUI.h"
 #include "game/ui/framework/UIController.h"
 #include "support/Battle.h"
 
@@ -43,13 +44,7 @@ class LanternQuarterBosses : public BattleTest {
 protected:
     void SetUp() override {
         Launch();
-        constexpr int kChapterBow = 130401;
-        const Ref<DownloadBase> download = DownloadMgr::Download("chapter4");
-        ASSERT_TRUE(RunUntil([&] { return download->IsComplete; }));
-        const Ref<WeaponInfo> bow = WeaponSystem::Instance().GetWeapon(kChapterBow);
-        const Ref<DownloadBase> model = DownloadMgr::RequireWeapon(bow);
-        ASSERT_TRUE(RunUntil([&] { return model->IsComplete; }));
-        WeaponSystem::Instance().currentWeapon = bow;
+        ASSERT_NO_FATAL_FAILURE(TakeUpChapter(4));
     }
 
     void Start(int missionID) {
@@ -228,6 +223,8 @@ TEST_F(LanternQuarterBosses, TheThingInTheBasinGoesClawsThenEyesToTheKnife) {
     ASSERT_NO_FATAL_FAILURE(Start(200401));
     const Ref<BOSS_haiguai> monster = Boss<BOSS_haiguai>();
     ASSERT_TRUE(monster);
+    const Ref<BossUI> bar = Scene::FindComponent<BossUI>();
+    EXPECT_TRUE(bar && bar->entity->IsActive()) << "the HUD shows the monster's bar";
     ASSERT_TRUE(RunUntil([&] { return monster->ClawAttacking(true); }, 5)) << "the left claw strikes first";
     LookAt(monster->view()->Position() + kUp * 1.5f);
     RunSeconds(0.5f);

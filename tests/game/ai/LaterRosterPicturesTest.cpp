@@ -12,6 +12,7 @@
 #include "game/battle/layout/AIItem.h"
 #include "game/core/events/Events.h"
 #include "game/player/Role.h"
+#include "game/progression/showcase/UI3DParent.h"
 #include "support/Archer.h"
 
 namespace game {
@@ -27,8 +28,11 @@ protected:
     void SetUp() override {
         ArcherTest::SetUp();
         Arm(kBow);
-        // The player does not die while the pictures are taken.
+        // The player does not die while the pictures are taken, and the camp's windows and its figure of the player
+        // leave the view to the fight.
         role->isInvincible = true;
+        Windows().CloseAllShownWin(false);
+        for (const Ref<UI3DParent>& showcase : Scene::FindComponents<UI3DParent>()) showcase->entity->SetActive(false);
     }
     void TearDown() override {
         for (const Ref<Entity>& each : marks) each->DestroyNow();
@@ -79,6 +83,7 @@ TEST_F(LaterRosterPictures, TheTitanWithItsShieldGunsAndOpenCore) {
 }
 
 TEST_F(LaterRosterPictures, TheElitesAtFortyMetres) {
+    const Vec3 kFortyMetres{-4, 0, 39.5f};
     struct Case {
         const char* name;
         const char* row;
@@ -106,8 +111,9 @@ TEST_F(LaterRosterPictures, TheElitesAtFortyMetres) {
         const Ref<AIBase> near = Place(c.row, "1.5_0_10");
         RunSeconds(0.5f);
         Shot(std::string(c.name) + "-near");
-        near->view()->SetPosition({0, 0, 40});
-        AimAt(Vec3(0, 1.2f, 40));
+        // Forty metres off, on the open quay before the warehouse, beside the scaffold.
+        near->view()->SetPosition(kFortyMetres);
+        AimAt(kFortyMetres + kUp * 1.2f);
         RunSeconds(0.3f);
         Shot(std::string(c.name) + "-40m");
         near->Destroy();

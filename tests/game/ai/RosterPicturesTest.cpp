@@ -13,6 +13,7 @@
 #include "game/battle/layout/AIItem.h"
 #include "game/core/events/Events.h"
 #include "game/player/Role.h"
+#include "game/progression/showcase/UI3DParent.h"
 #include "support/Archer.h"
 
 namespace game {
@@ -28,8 +29,11 @@ protected:
     void SetUp() override {
         ArcherTest::SetUp();
         Arm(kBow);
-        // The player does not die while the pictures are taken.
+        // The player does not die while the pictures are taken, and the camp's windows and its figure of the player
+        // leave the view to the fight.
         role->isInvincible = true;
+        Windows().CloseAllShownWin(false);
+        for (const Ref<UI3DParent>& showcase : Scene::FindComponents<UI3DParent>()) showcase->entity->SetActive(false);
     }
 
     Ref<AIBase> Place(const std::string& fields, const char* at = "0_0_12", bool aim = true) {
@@ -117,7 +121,7 @@ TEST_F(RosterPictures, TheFireballBoss) {
 
 TEST_F(RosterPictures, TheChainedBoss) {
     const Ref<AIBase> boss = Place(
-        R"("ID": 205, "type": "XiuLuo", "model": "XiuLuo", "attackAnim": {"animType": "xiuluo_attack"})", "0_0_8");
+        R"("ID": 205, "type": "XiuLuo", "model": "XiuLuo", "attackAnim": {"animType": "xiuluo_attack"})", "0_0_11");
     boss->AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Idle, "xiuluo_idle");
     RunSeconds(1);
     Shot("xiuluo-guard");

@@ -12,9 +12,11 @@
 #include "game/campaign/modes/StoryModes.h"
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/core/events/Events.h"
+#include "game/data/enums/AIModelID.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
+#include "game/fx/EffectBase.h"
 #include "game/player/Role.h"
 #include "game/skills/throwing/Grenade.h"
 #include "support/Battle.h"
@@ -80,6 +82,51 @@ TEST_F(ZombieFights, EveryKindIsAZombieWithItsRowsHitPointsAndTwoOfThemGoToAHead
     EXPECT_TRUE(melee->PreChangeHp(HitMaterial::Head, nullptr)) << "a head shot takes two";
     EXPECT_FALSE(Actor(3)->PreChangeHp(HitMaterial::Head, nullptr)) << "the armour has eight";
     Shot("zombies-come-ashore");
+}
+
+// Only with pictures asked for (SHOTS): each look of the landing's zombies as it comes up the beach towards the
+// player, one landing each.
+TEST_F(ZombieFights, EachLookComingUpTheBeach) {
+    if (!std::getenv("SHOTS")) GTEST_SKIP() << "no pictures asked for";
+    const List<Ref<AIItem>> kinds = Nodes().Last()->aiInfo->aiItems;
+    List<AIModelID> looks;
+    for (const Ref<AIItem>& row : kinds) {
+        if (looks.Contains(row->model)) continue;
+        looks.Add(row->model);
+        const Ref<AIItem> one = Clone(row);
+        one->UID = 1;
+        one->createPoint = Vec3(1, 0, 16);
+        Nodes().First()->aiInfo->aiItems = {one};
+        Enter(kFirstLanding);
+        StartFight();
+        RunSeconds(1.5f);
+        Shot(fmt::format("zombie-{}", ToString(row->model)));
+        Leave();
+    }
+    EXPECT_EQ(looks.Count(), 10);
+}
+
+// The buffer hurries the zombies that come within its reach, and they keep the pace while it lives, however far they
+// run from it; its death slows them.
+TEST_F(ZombieFights, TheBuffersAuraHurriesThoseInReachUntilItDies) {
+    ASSERT_NO_FATAL_FAILURE(Fight({{AISubType::Zombie_Buffer, {0, 0, 40}},
+                                   {AISubType::Zombie_BeachLanding, {3, 0, 40}},
+                                   {AISubType::Zombie_BeachLanding, {-20, 0, 40}}}));
+    // The aura shows as its effect on the hurried zombie.
+    const auto hurried = [](int uid) {
+        return Actor(uid)->view()->GetAllInChildren<EffectBase>().Any(
+            [](const Ref<EffectBase>& effect) { return effect->entity->IsActive(); });
+    };
+    ASSERT_TRUE(RunUntil([&] { return hurried(2); }, 3)) << "the near one is hurried";
+    EXPECT_FALSE(hurried(3)) << "the far one is not";
+
+    // Out of reach, the hurried one keeps its pace.
+    Actor(2)->view()->SetPosition(Actor(1)->view()->Position() + Vec3(30, 0, 0));
+    RunFrames(10);
+    EXPECT_TRUE(hurried(2));
+
+    Kill(Actor(1));
+    EXPECT_TRUE(RunUntil([&] { return !hurried(2); }, 2)) << "its death slows them";
 }
 
 TEST_F(ZombieFights, AHandToHandZombieThatReachesThePlayerKillsHimAndLeavesTheBeach) {

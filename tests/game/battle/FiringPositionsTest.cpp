@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Widget.h"
+#include "game/ai/bosses/Boss_Anubis.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/layout/AIItem.h"
@@ -228,26 +229,34 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, FiringPositions,
                          testing::Values(100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109, 100110,
                                          200101, 200102, 200103, 600101, 700101));
 
-/// The second chapter's missions whose first node is a fight, downloaded and played with the chapter's bow.
-class SecondChapterPositions : public FiringPositions {
+/// The later chapters' missions whose first node is a fight, each downloaded and played with its chapter's bow.
+class LaterChapterPositions : public FiringPositions {
 protected:
     void SetUp() override {
         Launch();
-        ASSERT_NO_FATAL_FAILURE(TakeUpTheSecondChapter());
+        ASSERT_NO_FATAL_FAILURE(TakeUpChapter(GetParam() / 100 % 10));
     }
 };
 
-TEST_P(SecondChapterPositions, LeaveEveryFoeOfTheFirstNodeClearOfTheBowAndTheControls) {
+TEST_P(LaterChapterPositions, LeaveEveryFoeOfTheFirstNodeClearOfTheBowAndTheControls) {
     ASSERT_NO_FATAL_FAILURE(Enter(GetParam()));
     ASSERT_NO_FATAL_FAILURE(StartFight());
     ASSERT_NO_FATAL_FAILURE(AwaitControl());
     BattleCtrl<BattleAICtrl>()->FreezeAllAI();
+    // The jackal priest's attacks run on timers of his own, which freezing leaves running; the look is at where he
+    // stands, so they are stopped.
+    for (const Ref<AIBase>& foe : LivingEnemies()) {
+        if (const Ref<Boss_Anubis> priest = foe.As<Boss_Anubis>()) priest->Dispose();
+    }
     ASSERT_NO_FATAL_FAILURE(ExpectClearView());
 }
 
-INSTANTIATE_TEST_SUITE_P(SecondChapter, SecondChapterPositions,
+INSTANTIATE_TEST_SUITE_P(SecondChapter, LaterChapterPositions,
                          testing::Values(100201, 100203, 100205, 100209, 100210, 200201, 200202, 200203, 200204, 600201,
                                          700201));
+INSTANTIATE_TEST_SUITE_P(ThirdChapter, LaterChapterPositions,
+                         testing::Values(100301, 100302, 100303, 100304, 100305, 100306, 100307, 100308, 100309, 100310,
+                                         200301, 200302, 200303, 200304, 600301, 700301));
 
 }  // namespace
 }  // namespace game

@@ -16,13 +16,7 @@ class FourthChapter : public BattleTest {
 protected:
     void SetUp() override {
         Launch();
-        constexpr int kChapterBow = 130401;
-        const Ref<DownloadBase> download = DownloadMgr::Download("chapter4");
-        ASSERT_TRUE(RunUntil([&] { return download->IsComplete; }));
-        const Ref<WeaponInfo> bow = WeaponSystem::Instance().GetWeapon(kChapterBow);
-        const Ref<DownloadBase> model = DownloadMgr::RequireWeapon(bow);
-        ASSERT_TRUE(RunUntil([&] { return model->IsComplete; }));
-        WeaponSystem::Instance().currentWeapon = bow;
+        ASSERT_NO_FATAL_FAILURE(TakeUpChapter(4));
     }
 
     /// As `Win`, solving the puzzles that nodes put up on the way.

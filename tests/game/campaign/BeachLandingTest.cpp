@@ -6,15 +6,19 @@
 #include "engine/ui/Label.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/LandQueries.h"
+#include "game/campaign/daily/DailyChallenge.h"
+#include "game/campaign/daily/DailyModifier.h"
 #include "game/campaign/landing/BeachLandingUI.h"
 #include "game/campaign/landing/BreakOutSelectItem.h"
 #include "game/campaign/landing/CardPackPops.h"
+#include "game/campaign/landing/NewDailyMissionUI.h"
 #include "game/campaign/landing/SnapToEdge.h"
 #include "game/campaign/modes/StoryModes.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/Constant.h"
 #include "game/resources/download/ChapterHotLandDownloadQueue.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
@@ -137,6 +141,73 @@ TEST_F(BeachLanding, AStartPaysTheLandingsStaminaAndEntersItWithItsDifficulty) {
     EXPECT_EQ(Stamina(), before - Find(kFirstLanding)->energyCost);
     EXPECT_EQ(LocalFileMgr::GetInt("CurLandMissionIsComplete"), static_cast<int>(MissionStation::Running));
     EXPECT_EQ(Find(kFirstLanding)->mode.Lock().As<LandMode>()->hard, BattleHard::H1);
+}
+
+// The challenge's own window, reached from the landing window's daily title: it opens on hard, shows the day's rules,
+// draws them again for an advertisement, which the landing window then shows too, and starts a challenge landing.
+TEST_F(BeachLanding, TheDailyWindowRedrawsTheRulesForAnAdvertisementAndStartsAChallengeLanding) {
+    DownloadTheLandings();
+    // The advertisement is offered once the first mission is won.
+    Find(100101)->StoreStation(MissionStation::Complete);
+    Find(kFirstLanding)->UnlockMission();
+    OpenWindow();
+    Tap("BeachLandingUI/dailyBtn");
+    Tap("BeachLandingUI/dailyRulesBtn");
+    Settle();
+    ASSERT_TRUE(Windows().IsOpen(WinName::NewDailyMissionUI));
+    const Ref<NewDailyMissionUI> daily = Windows().ViewOf<NewDailyMissionUI>(WinName::NewDailyMissionUI);
+    const Ref<Constant> row = Constant::Of(ConstantGroup::DailyChallenge);
+    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), row->value6);
+    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/vigorText"), "Exp:");
+    Tap("NewDailyMissionUI/norlBtn");
+    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), row->value5);
+    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/skillPackText"), row->value3);
+    Shot("landing-daily-window");
+
+    List<std::string> before;
+    for (const Ref<DailyModifier>& rule : DailyChallenge::Instance().allDailyModifiers) before.Add(rule->name);
+    List<std::string> drawn;
+    // The draw may give the same rules again; the day's second advertisement then gives new ones.
+    for (int attempt = 0; attempt < 2 && (drawn.IsEmpty() || drawn == before); ++attempt) {
+        Tap("NewDailyMissionUI/adBtn");
+        ASSERT_TRUE(support::RunUntil([] { return drive::IsVisible("SimulatedSucceed"); }, 3));
+        Tap("SimulatedSucceed");
+        support::RunSeconds(1);
+        drawn.Clear();
+        for (const Ref<DailyModifier>& rule : DailyChallenge::Instance().allDailyModifiers) drawn.Add(rule->name);
+    }
+    ASSERT_NE(drawn, before);
+    const auto& rules = DailyChallenge::Instance().allDailyModifiers;
+    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/Rule1/Text"), Tr(rules.First()->desc));
+    PressBack();
+    Settle();
+    EXPECT_FALSE(Windows().IsOpen(WinName::NewDailyMissionUI));
+    EXPECT_EQ(drive::TextOf("BeachLandingUI/dailyObj/Rules/Rule1/Text"), Tr(rules.First()->desc));
+
+    Tap("BeachLandingUI/dailyRulesBtn");
+    Settle();
+    EXPECT_EQ(daily->curNattleHard, BattleHard::H1) << "the choice stays from one opening to the next";
+    const int stamina = Stamina();
+    Tap("NewDailyMissionUI/startBtn");
+    ASSERT_TRUE(
+        support::RunUntil([] { return Windows().IsOpen(WinName::StageTaskPageUI) && !Windows().isLoading; }, 10));
+    EXPECT_EQ(Stamina(), stamina) << "nothing gives the window a cost";
+    EXPECT_TRUE(LandMode::isDailyChallenge);
+    EXPECT_EQ(Find(kFirstLanding)->mode.Lock().As<LandMode>()->hard, BattleHard::H1);
+}
+
+TEST_F(BeachLanding, TheDailyWindowStartsNothingBeforeTheCoastIsDownloaded) {
+    Find(kFirstLanding)->UnlockMission();
+    OpenWindow();
+    Tap("BeachLandingUI/dailyBtn");
+    Tap("BeachLandingUI/dailyRulesBtn");
+    Settle();
+    const int stamina = Stamina();
+    Tap("NewDailyMissionUI/startBtn");
+    EXPECT_TRUE(Windows().IsOpen(WinName::NewDailyMissionUI));
+    EXPECT_FALSE(Windows().isLoading);
+    EXPECT_FALSE(LandMode::isDailyChallenge);
+    EXPECT_EQ(Stamina(), stamina);
 }
 
 TEST_F(BeachLanding, ALockedMarkerSaysWhichLandingOpensIt) {

@@ -1,9 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/io/Crypto.h"
-#include "engine/io/Encoding.h"
-#include "engine/io/Files.h"
-#include "engine/io/Paths.h"
 #include "game/activities/rank/RankedActivity.h"
 #include "game/app/LoginState.h"
 #include "game/core/events/Events.h"
@@ -30,9 +26,7 @@ class Boards : public support::GameTest {
 protected:
     void SetUp() override {
         constexpr char kToken[] = "test-token";
-        const std::string digest = Hex::Lower(Crypto::Digest(Crypto::Hash::Sha256, kToken));
-        Files::Write(Paths::Data("standin/server.json"),
-                     Json::Object({{"tokens", Json::Object({{digest, "7"}})}}).Dump());
+        support::KnowTokenAtTheStandIn(kToken, "7");
         Launch();
         ASSERT_TRUE(RunUntilAnswered([] { return NetTimeService::Instance().IsServerTime; }));
         LoginState::Instance().ServerToken = kToken;

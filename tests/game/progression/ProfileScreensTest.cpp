@@ -91,6 +91,11 @@ TEST_F(ProfileScreens, TheSuitStoreLeavesTheHubItsOwnCharacterAndBar) {
         PressBack();
         Settle();
         ASSERT_TRUE(Windows().IsOpen(next)) << ToString(next);
+        // The first visit to the arena tells of its season, and the back key puts the news away first.
+        if (Windows().IsOpen(WinName::NewSeasonPopWin)) {
+            PressBack();
+            Settle();
+        }
     }
     EXPECT_TRUE(UI3DManager::Instance().CheckModelIsPVEplayer());
     EXPECT_TRUE(drive::IsVisible("expSli"));

@@ -58,6 +58,7 @@ TEST_F(PVPMapWindows, TheMapChoiceKeepsAMapChosenAndLocksThoseOutOfReach) {
     LocalFileMgr::SetString(kMapSelect, "100006_");
     Open(SelectMapPopWinArgs{maps});
     EXPECT_EQ(Selection(), "100006_");
+    EXPECT_FALSE(EntryToggle(4)->IsOn()) << "shown as out of the draw all the same";
     PressBack();
     EXPECT_FALSE(Windows().IsOpen(WinName::SelectMapPopWin));
 }

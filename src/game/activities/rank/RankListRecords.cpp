@@ -51,9 +51,8 @@ void ChallengeActivityRewardInfo::GetReward(const std::string& title) const {
 }
 
 RankListRewardMode RankListRewardMode::Read(const Json& data) {
-    RankListRewardMode mode{.rewards = ChallengeActivityRewardInfo::Read(data)};
-    const std::string rankType = data["rankType"].ToText();
-    if (rankType != "1" && rankType != "2") return mode;
+    RankListRewardMode mode{.rankType = data["rankType"].ToText(), .rewards = ChallengeActivityRewardInfo::Read(data)};
+    if (mode.rankType != "1" && mode.rankType != "2") return mode;
     const List<std::string> places = Split(data["rank"].ToText(), '_');
     mode.firstPlace = Util::ToInt(places.First());
     mode.lastPlace = Util::ToInt(places.Last());

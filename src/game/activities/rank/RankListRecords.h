@@ -35,6 +35,8 @@ struct ChallengeActivityRewardInfo {
 
 /// The rewards of a place or a range of places.
 struct RankListRewardMode {
+    /// "1" for one place, "2" for a range; any other covers none.
+    std::string rankType;
     int firstPlace = 0;
     int lastPlace = -1;
     ChallengeActivityRewardInfo rewards;

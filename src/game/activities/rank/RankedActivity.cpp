@@ -1,6 +1,6 @@
 #include "game/activities/rank/RankedActivity.h"
 
-#include "game/activities/rank/DayRankListTaskSystem.h"
+#include "game/activities/rank/RankTaskLists.h"
 #include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -22,9 +22,6 @@ constexpr float kRetrySeconds = 2;
 constexpr float kPostDelaySeconds = 0.5f;
 /// The server's code for "do not ask again".
 constexpr std::string_view kFinalRefusal = "99999";
-/// The first place behind the listed hundred and the player just outside them.
-constexpr int kFirstEstimatedPlace = 102;
-
 int RankLevel() { return RankSystem::Instance().CurrentRankInfo()->rankLevel; }
 
 }  // namespace
@@ -52,14 +49,11 @@ void RankedActivity::RequestUserInfo(Completion<> callback) {
     const auto report = [=, this] {
         if (!isopen) return;
         requestFail_num = 0;
-        userInfoReports.success();
-        callback();
-        OnUserInfo();
-        ResumeClaim();
+        LoadConfig({this, [=, this] { ReportUserInfo(callback); }});
     };
     const PlayerData& player = *Player::player->data;
     ServerApi::Post(
-        path,
+        path_,
         {{"level", RankLevel()},
          {"cup", player.cup},
          {"playerId", ServerApi::PlayerId()},
@@ -69,6 +63,13 @@ void RankedActivity::RequestUserInfo(Completion<> callback) {
         {read, {this, report}, OnRequestFail({this, [=, this] { RequestUserInfo(callback); }}, &userInfoReports)});
 }
 
+void RankedActivity::ReportUserInfo(const Completion<>& callback) {
+    userInfoReports.success();
+    callback();
+    OnUserInfo();
+    ResumeClaim();
+}
+
 void RankedActivity::RequestRankListInfo() {
     if (!CheckUnlock() || !isopen) return;
     const auto read = [this](const Json& data) {
@@ -76,7 +77,7 @@ void RankedActivity::RequestRankListInfo() {
         ReadRankList(data);
         requestFail_num = 0;
     };
-    ServerApi::Post(path + "/rank", {{"playerId", ServerApi::PlayerId()}, {"team", playerInfo.team}},
+    ServerApi::Post(path_ + "/rank", {{"playerId", ServerApi::PlayerId()}, {"team", playerInfo.team}},
                     {read,
                      {this, [this] { rankListReports.success(); }},
                      OnRequestFail({this, &RankedActivity::RequestRankListInfo}, &rankListReports)});
@@ -92,9 +93,9 @@ void RankedActivity::RequestGetReward() {
         return SendClaim(claim->period, {this, &RankedActivity::RequestGetReward}, &rewardReports);
     // Recorded before asking: the server grants a claim once, and answers its repeat with the same reward.
     if (!claim || claim->paid) {
-        Table<PlayerRankClaimData>().Upsert([this](const PlayerRankClaimData& row) { return row.activity == path; },
+        Table<PlayerRankClaimData>().Upsert([this](const PlayerRankClaimData& row) { return row.activity == path_; },
                                             [&](PlayerRankClaimData& row) {
-                                                row.activity = path;
+                                                row.activity = path_;
                                                 row.period = period;
                                                 row.score = playerInfo.score;
                                                 row.paid = false;
@@ -104,7 +105,7 @@ void RankedActivity::RequestGetReward() {
 }
 
 Ref<PlayerRankClaimData> RankedActivity::ClaimRow() const {
-    return Table<PlayerRankClaimData>().Where([this](const PlayerRankClaimData& row) { return row.activity == path; });
+    return Table<PlayerRankClaimData>().Where([this](const PlayerRankClaimData& row) { return row.activity == path_; });
 }
 
 void RankedActivity::SendClaim(int64_t period, Completion<> retry, const RequestReports* reports) {
@@ -122,7 +123,7 @@ void RankedActivity::SendClaim(int64_t period, Completion<> retry, const Request
     };
     HttpArgs form = ClaimForm();
     form.Set("period", period);
-    ServerApi::Post(path + "/reward", form,
+    ServerApi::Post(path_ + "/reward", form,
                     {[reward](const Json& data) { *reward = ChallengeActivityRewardInfo::Read(data); },
                      {this, grant},
                      {this, fail}});
@@ -162,7 +163,7 @@ void RankedActivity::SendScore(int score, Completion<> retry, Completion<> onEnd
         tryAgain(failure);
     };
     const PlayerData& player = *Player::player->data;
-    ServerApi::Post(path + "/score",
+    ServerApi::Post(path_ + "/score",
                     {{"playerId", ServerApi::PlayerId()},
                      {"team", playerInfo.team},
                      {"level", RankLevel()},
@@ -193,6 +194,7 @@ void RankedActivity::EnterActivityUI(Completion<> callback) {
 }
 
 void RankedActivity::ClickGetReward(Completion<> callback) {
+    OnClaimStart();
     RenewChain();
     actionList->AddAction({this, &RankedActivity::RequestGetReward}, rewardReports, &OnNetError);
     actionList->AddAction({this, [this] { RequestUserInfo(); }}, userInfoReports, &OnNetError);
@@ -259,39 +261,43 @@ void DayRankListSystem::PostScore() {
     SendScore(total, {this, &DayRankListSystem::PostScore});
 }
 
-void DayRankListSystem::WaitPostScore() {
-    pendingPost.Stop();
-    pendingPost = Delay::Seconds(kPostDelaySeconds, {this, &DayRankListSystem::PostScore});
-}
-
 void DayRankListSystem::ReadUserInfo(const Json& data) {
     DayRankListTaskSystem::Instance().Init(playerInfo.createdTime, data["task"]);
 }
 
 void DayRankListSystem::ReadRankList(const Json& data) {
+    rewardList.Clear();
+    for (const Json& rule : data["rewards"].Items()) rewardList.Add(RankListRewardMode::Read(rule));
+    ReadPlaces(data);
+}
+
+// The lists ranked by their scores
+
+void ScoreListActivity::WaitPostScore() {
+    pendingPost.Stop();
+    pendingPost = Delay::Seconds(kPostDelaySeconds, {this, &ScoreListActivity::PostScore});
+}
+
+void ScoreListActivity::ReadPlaces(const Json& data) {
     const auto scoreList = FromJson<List<int>>(data["scores"]);
     minScoreLastSeason = data["lastScore"].AsInt();
     totalPeople = data["playerNum"].AsInt();
-    rewardList.Clear();
-    for (const Json& rule : data["rewards"].Items()) rewardList.Add(RankListRewardMode::Read(rule));
-
     for (const Json& entry : data["ranks"].Items()) {
-        // Equal scores share a place; one that is not listed has place 0, which earns nothing.
         RankListPlayerInfo row = RankListPlayerInfo::Read(entry, scoreList.IndexOf(entry["score"].AsInt()) + 1);
         if (row.score != 0) row.rewardInfo = GetRewardJsonData(row.index);
         PlayerDir.Set(PlayerDir.Count() + 1, row);
     }
 }
 
-ChallengeActivityRewardInfo DayRankListSystem::GetRewardJsonData(int index) const {
+ChallengeActivityRewardInfo ScoreListActivity::GetRewardJsonData(int index) const {
     if (rewardList.IsEmpty() || index > rewardList.Last().lastPlace) return {};
     return rewardList.Find([&](const RankListRewardMode& rule) { return rule.CheckIndex(index); }).rewards;
 }
 
-int DayRankListSystem::SetRankPercentLastSeason() const {
+int ScoreListActivity::SetRankPercentLastSeason() const {
     if (playerInfo.score == minScoreLastSeason) return totalPeople;
     return TruncateToInt(RankEstimate::ShareAhead(playerInfo.score, minScoreLastSeason) * totalPeople +
-                         kFirstEstimatedPlace);
+                         firstEstimatedPlace);
 }
 
 void DayRankListSystem::GrantReward(const ChallengeActivityRewardInfo& reward, int) {

@@ -40,10 +40,13 @@ public:
     void ExitActivityUI() { actionList->Dispose(); }
 
 protected:
-    RankedActivity(std::string path, int periodHours) : path(std::move(path)), periodHours(periodHours) {}
+    RankedActivity(std::string path, int periodHours) : path_(std::move(path)), periodHours(periodHours) {}
 
     virtual void PlayerInfoChange() = 0;
     virtual void ReadUserInfo(const Json& data) {}
+    /// Runs `then` once whatever the list needs beside the user info has arrived; a failure reports the user info as
+    /// failed.
+    virtual void LoadConfig(Completion<> then) { then(); }
     /// After everybody has heard of the new state.
     virtual void OnUserInfo() {}
     virtual void ReadRankList(const Json& data) = 0;
@@ -52,13 +55,17 @@ protected:
     virtual void GrantReward(const ChallengeActivityRewardInfo& reward, int score) = 0;
 
     bool CanPost() const { return CheckUnlock() && CheckTime() && isopen; }
+    const std::string& path() const { return path_; }
     /// Posts `score`, or the confirmed score if that is higher. `onEnd` runs however the request ends.
     void SendScore(int score, Completion<> retry, Completion<> onEnd = {});
 
     int requestFail_num = 0;
+    Completion<ServerApi::Failure> OnRequestFail(Completion<> retry, const RequestReports* reports);
+    /// A claim is about to be made.
+    virtual void OnClaimStart() {}
 
 private:
-    Completion<ServerApi::Failure> OnRequestFail(Completion<> retry, const RequestReports* reports);
+    void ReportUserInfo(const Completion<>& callback);
     Ref<PlayerRankClaimData> ClaimRow() const;
     /// Asks for the reward of that period, and pays it with the record of the claim in one transaction.
     void SendClaim(int64_t period, Completion<> retry, const RequestReports* reports);
@@ -69,7 +76,7 @@ private:
     void RenewChain();
     static void OnNetError();
 
-    const std::string path;
+    const std::string path_;
     const int periodHours;
     Ref<ActionList> actionList = New<ActionList>();
 };
@@ -95,30 +102,53 @@ private:
     int tempPostScore = kNoPost;
 };
 
-/// The daily list: the sum of the day's rank tasks.
-class DayRankListSystem : public Singleton<DayRankListSystem>, public RankedActivity {
+/// A list whose places the client works out from the server's scores, whose score is the sum of its rank tasks, and
+/// whose player, when the list lacks them, gets an estimated place.
+class ScoreListActivity : public RankedActivity {
 public:
-    DayRankListSystem() : RankedActivity("api/v1/activity/championship", 24) {}
+    /// The place rewards, in the server's order.
+    List<RankListRewardMode> rewardList;
 
-    bool CheckUnlock() const override;
-    void PostScore();
-    /// Posts half a second after the last of a burst of calls.
-    void WaitPostScore();
     /// None for a place that no rule covers.
     ChallengeActivityRewardInfo GetRewardJsonData(int index) const;
     /// The estimated place of a player whom the server does not place.
     int SetRankPercentLastSeason() const;
+    /// Posts half a second after the last of a burst of calls.
+    void WaitPostScore();
+    virtual void PostScore() = 0;
+
+protected:
+    ScoreListActivity(std::string path, int periodHours, int firstEstimatedPlace)
+        : RankedActivity(std::move(path), periodHours), firstEstimatedPlace(firstEstimatedPlace) {}
+
+    /// The scores decide the places: equal scores share one, and a score that is not listed has place 0, which earns
+    /// nothing.
+    void ReadPlaces(const Json& data);
 
 private:
     void PlayerInfoChange() override { PostScore(); }
-    void ReadUserInfo(const Json& data) override;
-    void ReadRankList(const Json& data) override;
-    void GrantReward(const ChallengeActivityRewardInfo& reward, int score) override;
 
-    List<RankListRewardMode> rewardList;
+    const int firstEstimatedPlace;
     int minScoreLastSeason = 0;
     int totalPeople = 0;
     RoutineHandle pendingPost;
+};
+
+/// The daily list: the sum of the day's rank tasks.
+class DayRankListSystem : public Singleton<DayRankListSystem>, public ScoreListActivity {
+public:
+    /// The first place behind the listed hundred and the player just outside them.
+    static constexpr int kFirstEstimatedPlace = 102;
+
+    DayRankListSystem() : ScoreListActivity("api/v1/activity/championship", 24, kFirstEstimatedPlace) {}
+
+    bool CheckUnlock() const override;
+    void PostScore() override;
+
+private:
+    void ReadUserInfo(const Json& data) override;
+    void ReadRankList(const Json& data) override;
+    void GrantReward(const ChallengeActivityRewardInfo& reward, int score) override;
 };
 
 }  // namespace game

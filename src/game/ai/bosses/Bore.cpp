@@ -89,7 +89,11 @@ void BoreAvatar::BeDead(const Ref<IHitObject>&, const Ref<IAttackObject>&, Vec3)
     if (aiView) Battlefield::PlayEffect(EffectName::YanWu, view()->Position());
     Events::Event_OnBoreAvatarDead.Dispatch();
     AudioController::Instance().Play(AudioName::sfx_bore_clone_break, AudioType::Effect);
-    if (const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>()) actors->RemoveAI(this);
+    if (const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>()) {
+        actors->RemoveAI(this);
+    } else {
+        UnloadView();
+    }
 }
 
 }  // namespace game

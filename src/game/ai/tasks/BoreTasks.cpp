@@ -108,21 +108,22 @@ private:
 };
 REGISTER_CLASS(BoreSummon);
 
-/// Raises his shield's look; his guard is already up.
-class BoreCreateShield : public BoreAction {
+/// A cast of his second skill's clip, whose work comes `timePoint` seconds in. It succeeds when the clip ends, or when
+/// the work says it is done.
+class BoreCastClip : public BoreAction {
 public:
     float timePoint = 0.9f;
 
     void Describe(Fields& fields) override { FIELDS(timePoint); }
 
-private:
+protected:
+    virtual void AtPoint() = 0;
+
     void OnStart() override {
         isDone = false;
         ArmTimer(clipTimer, Play("Boruo_skill2"), {this, [this] { isDone = true; }});
         AudioController::Instance().PlayOneShot(AudioName::sfx_bore_cast);
-        ArmTimer(pointTimer, timePoint, {this, [this] {
-                                             if (const Ref<Bore> bore = Owner()) bore->ProduceShieldEffect();
-                                         }});
+        ArmTimer(pointTimer, timePoint, {this, [this] { AtPoint(); }});
     }
     TaskStatus OnUpdate() override { return RunningUntil(isDone); }
     void OnEnd() override {
@@ -133,25 +134,26 @@ private:
     Ref<Timer> clipTimer, pointTimer;
     bool isDone = false;
 };
+
+/// Raises his shield's look; his guard is already up.
+class BoreCreateShield : public BoreCastClip {
+private:
+    void AtPoint() override {
+        if (const Ref<Bore> bore = Owner()) bore->ProduceShieldEffect();
+    }
+};
 REGISTER_CLASS(BoreCreateShield);
 
 /// Raises his guard again and a ghost flame at each of the record's patrol points, bobbing out of step.
-class BoreCreateGhostFlame : public BoreAction {
-public:
-    float timePoint = 0.9f;
-
-    void Describe(Fields& fields) override { FIELDS(timePoint); }
-
+class BoreCreateGhostFlame : public BoreCastClip {
 private:
     void OnStart() override {
         if (const Ref<Bore> bore = Owner()) bore->SetGuard(true);
-        isDone = false;
-        ArmTimer(clipTimer, Play("Boruo_skill2"), {this, [this] { isDone = true; }});
-        AudioController::Instance().PlayOneShot(AudioName::sfx_bore_cast);
-        ArmTimer(pointTimer, timePoint, {this, [this] {
-                                             CreateFlames();
-                                             isDone = true;
-                                         }});
+        BoreCastClip::OnStart();
+    }
+    void AtPoint() override {
+        CreateFlames();
+        isDone = true;
     }
 
     void CreateFlames() const {
@@ -177,15 +179,6 @@ private:
         }
         AudioController::Instance().PlayOneShot(AudioName::sfx_bore_ghostfire_spawn);
     }
-
-    TaskStatus OnUpdate() override { return RunningUntil(isDone); }
-    void OnEnd() override {
-        StopTimer(clipTimer);
-        StopTimer(pointTimer);
-    }
-
-    Ref<Timer> clipTimer, pointTimer;
-    bool isDone = false;
 };
 REGISTER_CLASS(BoreCreateGhostFlame);
 

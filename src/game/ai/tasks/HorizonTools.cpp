@@ -93,7 +93,12 @@ bool HorizonTools::TargetIsInViewPVP(Vec3 sourcePosition, Vec3 forward, Thing ta
 }
 
 bool HorizonTools::HasBarrierPvp(const Ref<AIBase>&, Vec3 sourcePosition, Thing target) {
-    const RaycastHit hit = Physics::Raycast(sourcePosition, target->Position() - sourcePosition);
+    // The ray has no end, but whatever it meets first nearly always lies before the point it aims at, inside the
+    // target's own body: a short ray finds that at a fraction of the cost of one that crosses the whole map.
+    constexpr float kPastTheTarget = 1;
+    const Vec3 way = target->Position() - sourcePosition;
+    RaycastHit hit = Physics::Raycast(sourcePosition, way, Length(way) + kPastTheTarget);
+    if (!hit) hit = Physics::Raycast(sourcePosition, way);
     return !hit || !hit.entity->GetInParents<IRoleView>();
 }
 

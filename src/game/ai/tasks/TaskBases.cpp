@@ -2,6 +2,7 @@
 
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/kinds/Branches.h"
+#include "game/ai/bosses/GhostSoldiers.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/IBattle.h"
 #include "game/battle/aspects/BattleAICtrl.h"
@@ -42,8 +43,12 @@ void MoveActionBase::SetAnim() {
         case TargetPointType::Exception: anim = info.moveToExcptionAnim.Anim(); break;
         case TargetPointType::Flee: anim = ActionOwner->hp < 1 ? "Walk_Shoushang" : info.fleeAnim.Anim(); break;
         case TargetPointType::Route: anim = info.patrolAnim.Anim(); break;
-        // TODO(bosses): a ghost soldier without his shield walks with "ghost_walkwudun".
-        case TargetPointType::MeleeAttack: anim = info.moveToMeleeAttackAnim.Anim(); break;
+        case TargetPointType::MeleeAttack: {
+            // A ghost soldier whose shield has broken comes on at a run.
+            const Ref<GhostSoldiers> ghost = ActionOwner.Lock().As<GhostSoldiers>();
+            anim = ghost && !ghost->HasShield ? "ghost_walkwudun" : info.moveToMeleeAttackAnim.Anim();
+            break;
+        }
     }
     const bool easesIn = destination == TargetPointType::Attack && ActionOwner->IsKind(AISubType::Boss_Revival_1);
     AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Move, anim, false, easesIn ? 0.3f : AnimController::kBlend);

@@ -147,31 +147,41 @@ private:
     // The buffer's aura
 
     /// Every approaching zombie asks each frame: the horde shares one search a frame, not one each.
-    static List<Ref<AIBase>> Buffers() {
+    static List<Ref<AIBase>> Buffers() { return SharedAura().buffers; }
+
+    /// The buffers of the battle, and where those that stand are, found once a frame for the whole horde.
+    struct Aura {
+        List<Ref<AIBase>> buffers;
+        List<Vec3> standing;
+    };
+
+    static const Aura& SharedAura() {
         static BattleStatic<int64_t> searchedAt{-1};
-        static BattleStatic<List<Ref<AIBase>>> found;
-        if (searchedAt.Get() != Time::FrameCount()) {
-            found = Battlefield::Actors(
-                [](const Ref<AIBase>& ai) { return ai->AiInfo->subType == AISubType::Zombie_Buffer; });
-            searchedAt = Time::FrameCount();
+        static BattleStatic<Aura> found;
+        Aura& aura = found;
+        if (searchedAt.Get() == Time::FrameCount()) return aura;
+        aura.buffers =
+            Battlefield::Actors([](const Ref<AIBase>& ai) { return ai->AiInfo->subType == AISubType::Zombie_Buffer; });
+        aura.standing.Clear();
+        for (const Ref<AIBase>& buffer : aura.buffers) {
+            if (!buffer->isDead && buffer->aiView) aura.standing.Add(buffer->view()->Position());
         }
-        return found;
+        searchedAt = Time::FrameCount();
+        return aura;
     }
 
     void FollowAura() {
-        zombieBufferList = Buffers();
         const Ref<AITransform> view = ActionOwner->aiView.Lock();
-        bool counted = false;
-        for (int i = zombieBufferList.Count() - 1; i >= 0; --i) {
-            const Ref<AIBase>& buffer = zombieBufferList[i];
-            if (buffer->isDead || !buffer->aiView || !view) continue;
-            counted = true;
-            const bool inRange =
-                Distance(buffer->view()->Position(), view->entity->Position()) <= Zombie_Buffer::effectDis;
-            if (inRange && zombieBufferEffectSpeedFac != Zombie_Buffer::addSpeedFac) TakeAura(view);
-        }
+        const List<Vec3>& buffers = SharedAura().standing;
         // Once hurried, a zombie keeps the pace while any buffer lives, near or not.
-        if (counted) return;
+        if (view && !buffers.IsEmpty()) {
+            if (zombieBufferEffectSpeedFac == Zombie_Buffer::addSpeedFac) return;
+            const Vec3 at = view->entity->Position();
+            const bool inRange =
+                buffers.Any([&](Vec3 buffer) { return Distance(buffer, at) <= Zombie_Buffer::effectDis; });
+            if (inRange) TakeAura(view);
+            return;
+        }
         if (zombieBufferEffectSpeedFac != 0 && zombieBufferEffectSpeedFac != Zombie_Buffer::reduceSpeedFac) {
             zombieBufferEffectSpeedFac = Zombie_Buffer::reduceSpeedFac;
             SetSpeed();

@@ -9,6 +9,7 @@
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/govern/GovernInfo.h"
 #include "game/campaign/landing/BreakOutSelectItem.h"
+#include "game/campaign/landing/NewDailyMissionUI.h"
 #include "game/campaign/modes/StoryModes.h"
 #include "game/campaign/select/ChapterItem.h"
 #include "game/campaign/select/SelectCommon.h"
@@ -97,7 +98,7 @@ void BeachLandingUI::Describe(Fields& fields) {
            areaText, chapterText, desText, vigorText, goldText, cardText, expText, remainText, cardFlyCountText,
            skillCardEount, rewardTipsText, missionTitleText, missionTitleText1, missionTitleText2, mainIcon);
     FIELDS(nextChapterBtn, previousChapterBtn, hardBtn, norlBtn, startBtn, giftPopBtn, dailyBtn, cardFlyBtn,
-           talentUIBtn, mainBtn, downloadBtn);
+           talentUIBtn, mainBtn, downloadBtn, dailyRulesBtn);
     FIELDS(hardMapObj, norlMapObj, hardMapObj2, norlMapObj2, cardGetEndObj, giftPopObj, dailyMissionObj,
            dailyMissionSelectObj, dailyMissionLockObj, maskObj, hardTweenObj, dailyObj, cardFlyObj,
            cardTweenNeedHideObj, cardTweenNeedShowObj1, cardTweenNeedShowObj2, hardModeRedDotObj, hardChangeTweenObj,
@@ -129,6 +130,7 @@ void BeachLandingUI::OnChildStart() {
     cardFlyBtn->AddListener({this, &BeachLandingUI::OnClickPlayCardFlyTween});
     talentUIBtn->AddListener({this, &BeachLandingUI::OnClickTalenButton});
     downloadBtn->AddListener({this, &BeachLandingUI::OnClickDownLoadBtn});
+    dailyRulesBtn->AddListener({this, [] { UIController::Instance().PopupWin(WinName::NewDailyMissionUI); }});
     isFirstOpen = true;
     limitChapterIndex = beachLandChapterConfig ? beachLandChapterConfig->Info.Count() : 0;
     onClickSelectItem = {this, &BeachLandingUI::OnClickSelectItem};
@@ -623,16 +625,11 @@ void BeachLandingUI::SetLevelInfo(const Ref<Mission>& mission, int landChapter) 
     SetShown(cardGetEndObj, mission->IsComplete());
 }
 
-void BeachLandingUI::RefreshModifierInfo() {
-    const List<Ref<DailyModifier>>& rules = DailyChallenge::Instance().allDailyModifiers;
-    for (int at = 0; at < buffIcons.Count(); ++at) {
-        const bool shown = rules.HasIndex(at);
-        if (buffIcons[at]) buffIcons[at]->entity->SetActive(shown);
-        if (infoTexts.HasIndex(at) && infoTexts[at]) infoTexts[at]->entity->SetActive(shown);
-        if (!shown) continue;
-        Util::LoadSprite(buffIcons[at], "UI/NewDailyMassion/" + rules[at]->name);
-        if (infoTexts.HasIndex(at) && infoTexts[at]) infoTexts[at]->SetText(Tr(rules[at]->desc));
-    }
+void BeachLandingUI::RefreshModifierInfo() { NewDailyMissionUI::ShowModifiers(buffIcons, infoTexts); }
+
+// The day's rules may have been drawn again in their own window.
+void BeachLandingUI::OnRefocus() {
+    if (isNewDailyMission) RefreshModifierInfo();
 }
 
 // Starting

@@ -65,7 +65,7 @@ public:
         cardFlyCountText, skillCardEount, rewardTipsText, missionTitleText, missionTitleText1, missionTitleText2;
     Weak<Image> mainIcon;
     Weak<UIBtnBase> nextChapterBtn, previousChapterBtn, hardBtn, norlBtn, startBtn, giftPopBtn, dailyBtn, cardFlyBtn,
-        talentUIBtn, mainBtn, downloadBtn;
+        talentUIBtn, mainBtn, downloadBtn, dailyRulesBtn;
     Weak<Entity> hardMapObj, norlMapObj, hardMapObj2, norlMapObj2, cardGetEndObj, giftPopObj, dailyMissionObj,
         dailyMissionSelectObj, dailyMissionLockObj, maskObj, hardTweenObj, dailyObj, cardFlyObj, cardTweenNeedHideObj,
         cardTweenNeedShowObj1, cardTweenNeedShowObj2, hardModeRedDotObj, hardChangeTweenObj, chapterNewUnlockRedDot,
@@ -104,6 +104,7 @@ public:
     void OnChildStart() override;
     void OnOpenComplete() override;
     void OnPhysicalBack() override;
+    void OnRefocus() override;
     void OnCloseStart() override;
     void OnCloseComplete() override;
     void Refresh(const Args& args) override;

@@ -6,6 +6,7 @@
 #include "game/battle/BattlePVEController.h"
 #include "game/campaign/LandQueries.h"
 #include "game/campaign/daily/DailyChallenge.h"
+#include "game/campaign/landing/BeachLandingUI.h"
 #include "game/campaign/modes/StoryModes.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/core/time/Timer.h"
@@ -17,6 +18,7 @@
 #include "game/shop/SpeacialSystem.h"
 #include "game/shop/ui/EnergyUI.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
+#include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/menu/MenuShared.h"
 
@@ -73,19 +75,35 @@ void NewDailyMissionUI::SetRewardInfo() {
     skillPackText->SetText(isHard ? hardSkillPack : norSkillPack);
     vigorText->SetText(Format("Exp:{0}", costVigor));
     expText->SetText(Format("-{0}", AddExp));
+    ShowChosenDifficulty();
+}
+
+// Tinted as on the landing window: amber for normal, red for hard, and the other left plain.
+void NewDailyMissionUI::ShowChosenDifficulty() {
+    constexpr Color kNormal{1, 0.8f, 0.2f, 1}, kHard{0.9f, 0.25f, 0.2f, 1}, kPlain{1, 1, 1, 1};
+    const bool isHard = curNattleHard == BattleHard::H2;
+    if (const Ref<Image> normal = norlBtn ? norlBtn->GetWidget()->Get<Image>() : nullptr)
+        normal->color = isHard ? kPlain : kNormal;
+    if (const Ref<Image> hard = hardBtn ? hardBtn->GetWidget()->Get<Image>() : nullptr)
+        hard->color = isHard ? kHard : kPlain;
 }
 
 void NewDailyMissionUI::RefreshModifierInfo() {
-    const List<Ref<DailyModifier>>& rules = DailyChallenge::Instance().allDailyModifiers;
-    for (int at = 0; at < buffIcons.Count(); ++at) {
-        const bool shown = rules.HasIndex(at);
-        if (buffIcons[at]) buffIcons[at]->entity->SetActive(shown);
-        if (infoTexts.HasIndex(at) && infoTexts[at]) infoTexts[at]->entity->SetActive(shown);
-        if (!shown) continue;
-        Util::LoadSprite(buffIcons[at], "UI/NewDailyMassion/" + rules[at]->name);
-        if (infoTexts.HasIndex(at) && infoTexts[at]) infoTexts[at]->SetText(Tr(rules[at]->desc));
-    }
+    ShowModifiers(buffIcons, infoTexts);
     if (layoutRect) Layout::RebuildNow(layoutRect.Lock());
+}
+
+void NewDailyMissionUI::ShowModifiers(const List<Weak<Image>>& icons, const List<Weak<Label>>& texts) {
+    const List<Ref<DailyModifier>>& rules = DailyChallenge::Instance().allDailyModifiers;
+    for (int at = 0; at < icons.Count(); ++at) {
+        const bool shown = rules.HasIndex(at);
+        const Ref<Label> text = texts.HasIndex(at) ? texts[at].Lock() : nullptr;
+        if (icons[at]) icons[at]->entity->SetActive(shown);
+        if (text) text->entity->SetActive(shown);
+        if (!shown) continue;
+        Util::LoadSprite(icons[at], "UI/NewDailyMassion/" + rules[at]->name);
+        if (text) text->SetText(Tr(rules[at]->desc));
+    }
 }
 
 void NewDailyMissionUI::OnClickAdBtn() {
@@ -100,6 +118,20 @@ void NewDailyMissionUI::OnAdPlayEnd() {
     RefreshModifierInfo();
 }
 
+// The land chapter numbered as the furthest campaign chapter, or the nearest one below it that the player can play:
+// the campaign runs ahead of the coasts, and a coast's landings need its content.
+Ref<Mission> NewDailyMissionUI::ChooseMission(bool& needsContent) const {
+    needsContent = false;
+    const Ref<Chapter> nearest = Campaign().GetNearestChapter();
+    for (int landChapter = nearest ? nearest->index : 1; landChapter >= 1; --landChapter) {
+        const Ref<Mission> mission = LandQueries::RandomLandMissionByHardAndChapter(landChapter, curNattleHard);
+        if (!mission) continue;
+        if (!BeachLandingUI::NeedDownloadByLandChapter(landChapter)) return mission;
+        needsContent = true;
+    }
+    return nullptr;
+}
+
 int NewDailyMissionUI::Cost() const { return TryParseInt(costVigor).value_or(0); }
 
 void NewDailyMissionUI::OnClickStartBtn() {
@@ -108,13 +140,12 @@ void NewDailyMissionUI::OnClickStartBtn() {
 }
 
 void NewDailyMissionUI::StartBattle() {
-    const Ref<Chapter> nearest = Campaign().GetNearestChapter();
     // The mission is chosen before the stamina is paid, so that a day without one costs nothing.
-    const Ref<Mission> mission =
-        LandQueries::RandomLandMissionByHardAndChapter(nearest ? nearest->index : 1, curNattleHard);
+    bool needsContent = false;
+    const Ref<Mission> mission = ChooseMission(needsContent);
     if (!mission) {
         LandMode::isDailyChallenge = false;
-        return BlackFlyTipSpawner::SpawnBlackTip({}, Tr("Chest24"));
+        return BlackFlyTipSpawner::SpawnBlackTip({}, Tr(needsContent ? "download21" : "Chest24"));
     }
     if (!Player::player->energyValue->ChangeEnergy(-static_cast<float>(Cost()))) {
         LandMode::isDailyChallenge = false;

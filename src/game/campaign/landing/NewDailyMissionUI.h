@@ -10,6 +10,7 @@ class Label;
 
 namespace game {
 
+class Mission;
 class UIBtnBase;
 
 /// The daily challenge's start: the time to the next draw, the day's rules, the two difficulties with what they pay,
@@ -41,7 +42,13 @@ public:
     void OnAdPlayEnd();
     void StartBattle();
 
+    /// One row per rule of the day, its icon and its description; rows beyond them are hidden.
+    static void ShowModifiers(const List<Weak<Image>>& icons, const List<Weak<Label>>& texts);
+
 private:
+    void ShowChosenDifficulty();
+    /// None when no coast has an open challenge landing; `needsContent` tells whether one had, but not its content.
+    Ref<Mission> ChooseMission(bool& needsContent) const;
     int Cost() const;
 };
 

@@ -28,8 +28,6 @@ namespace game {
 namespace {
 
 constexpr int kLevelUpSkillPoints = 1;
-constexpr int kLevelUpDiamonds = 10;
-constexpr int kLevelUpPVPGold = 200;
 constexpr int kDefaultNameDigits = 8;
 
 /// A random (version 4) GUID. It does not come from the game's chance, which a seed would repeat.

@@ -27,6 +27,10 @@ struct PortraitData;
 ///     if (Player::player->data->cup > 150) Player::player->gold->Earn(100);
 class Player final : public Object, public ISeason {
 public:
+    /// What every new level gives besides.
+    static constexpr int kLevelUpDiamonds = 10;
+    static constexpr int kLevelUpPVPGold = 200;
+
     /// Empty before the start-up step.
     static inline Ref<Player> player;
 

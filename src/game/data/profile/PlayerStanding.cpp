@@ -97,7 +97,10 @@ void Player::AddPVPNewBattleNum() {
         Announce("ActivityTask02", "ActivityTask03");
     } else if (!data->UnlockPVPDayRankList && data->PVPNewBattleNum >= kBattlesForDayRankList &&
                data->cup >= kCupsForDayRankList) {
+        // The week's list opens with the day's, whose tasks it shares in kind.
+        const DataMgr::SaveScope saving;
         Write(&PlayerData::UnlockPVPDayRankList, true);
+        Write(&PlayerData::UnlockPVPWeekRankList, true);
         Announce("ActivityTask05", "ActivityTask06");
     }
 }

@@ -111,6 +111,9 @@ void ArrowBase::PhysicsUpdate() {
         entity->SetForward(velocity());
         Body()->AddForce(buffInfo.g0, ForceMode::Acceleration);
     }
+    // Only a loose arrow can be lost beyond the world: one in a hand, on a bow or lodged in a body goes where that
+    // goes.
+    if (!isFire && entity->Parent()) return;
     const Vec3 reach = glm::abs(entity->Position());
     if (Max(reach.x, Max(reach.y, reach.z)) > kWorldHalfSize) {
         isFire = false;

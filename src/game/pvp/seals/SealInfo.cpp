@@ -36,6 +36,14 @@ Ref<SealInfo> SealInfo::Material() const {
     return SealSystem::Instance().GetSealInfo(Data->grade == kMaterialGrade ? Data->upgradeConsumption : ID);
 }
 
+int SealInfo::CompareTypeTo(const SealInfo& other) const {
+    const auto key = [](const SealInfo& seal) {
+        return std::tuple(-static_cast<int>(seal.shapeType), static_cast<int>(seal.quality), seal.ID);
+    };
+    const auto order = key(*this) <=> key(other);
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
 bool SealInfo::CanUpLevel() const {
     if (Data->grade == kOnceOnlyGrade && SealSystem::CheckGetedSeal(Data->nextLevel)) return false;
     return Data->levelUpNumber >= 0 && Data->nextLevel > 0 && Material()->ownedNum >= Data->levelUpNumber;
@@ -45,6 +53,8 @@ Ref<SealInfo> SealInfo::GetNextLevel() const { return SealSystem::Instance().Get
 
 Ref<SealInfo> SealInfo::LevelUp(const Completion<Ref<SealInfo>>& Callback) {
     if (!CanUpLevel()) return this;
+    // The copies used, the price and the new level are one event.
+    const DataMgr::SaveScope levelUp;
     return Data->grade == kMaterialGrade ? LevelUpWithMaterial(Callback) : LevelUpWithGold(Callback);
 }
 

@@ -37,6 +37,10 @@ public:
     void Equip();
     void UnEquip();
 
+    /// Orders by shape from the last, then quality from the lowest, then id from the lowest: negative when this
+    /// comes first. Its negation is the order of a chest's coins.
+    int CompareTypeTo(const SealInfo& other) const;
+
     bool CanUpLevel() const;
     Ref<SealInfo> GetNextLevel() const;
     /// Returns the seal that the player now holds. When PVP gold is short it offers more, and tries again afterwards.

@@ -92,6 +92,8 @@ List<int> SealSystem::GetRPPSealNum() const {
 }
 
 void SealSystem::Equip(const Ref<SealInfo>& info, bool SetSQL) {
+    // The seal taken off and the one put on are stored together.
+    const DataMgr::SaveScope swap;
     TakeOff(info->shapeType);
     EquipSeals.Set(info->shapeType, info);
     info->Equiped = true;

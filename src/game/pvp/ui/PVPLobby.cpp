@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/activities/rank/RankedActivity.h"
+#include "game/activities/rank/WeekRankListSystem.h"
 #include "game/app/GameHooks.h"
 #include "game/app/GamePlay.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
@@ -30,6 +31,7 @@
 #include "game/pvp/PVPController.h"
 #include "game/pvp/PVPMatchSystem.h"
 #include "game/pvp/RankSystem.h"
+#include "game/pvp/activity/PVPActivitySystem.h"
 #include "game/pvp/seals/SealSystem.h"
 #include "game/pvp/ui/PVPGates.h"
 #include "game/pvp/ui/PVPMapWindows.h"
@@ -241,6 +243,7 @@ void PVPmainUI::OnChildStart() {
     bind(rankButton, {this, [] { Windows().OpenWin(WinName::PVPSeasonAwardUI, OpenFlag::Ignore); }});
     bind(HourRankListActivity_Btn, {this, [this] { OnClickRankList(hourList); }});
     bind(DayRankListActivity_Btn, {this, [this] { OnClickRankList(dayList); }});
+    bind(WeekRankListActivity_Btn, {this, [this] { OnClickRankList(weekList); }});
     bind(EuqipmenLockBtn, {this, [] { BlackFlyTipSpawner::SpawnBlackTip({}, Tr("scoreType_36", 50)); }});
     bind(roleLockBtn, {this, [] { BlackFlyTipSpawner::SpawnBlackTip({}, Tr("scoreType_36", 100)); }});
 
@@ -263,6 +266,16 @@ void PVPmainUI::OnChildStart() {
                .scoreChangeKey = PVPLobbyRules::kDayScoreChange,
                .periodSeconds = kDay,
                .window = WinName::PVPDayRankingUI};
+    weekList = {.system = &WeekRankListSystem::Instance(),
+                .button = WeekRankListActivity_Btn,
+                .text = WeekRankListActivity_Text,
+                .rank = WeekRank_Text,
+                .tip = WeekRankListActivity_Tip,
+                .scoreChange = Week_ScoreChange_Obj,
+                .scoreChangeKey = PVPLobbyRules::kWeekScoreChange,
+                .periodSeconds = WeekRankListSystem::kWeekSeconds,
+                .window = WinName::PVPWeekRankingUI,
+                .week = true};
 }
 
 void PVPmainUI::OnOpenStart() {
@@ -278,9 +291,11 @@ void PVPmainUI::Refresh(const Args& args) {
     SetShown(giftActivityBtnObj, false);
     ChallengeSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckHourList});
     DayRankListSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckDayList});
+    WeekRankListSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckWeekList});
     SetMaps();
     RankSystem::CheckModeUnlock();
     SeasonSystem::Instance().StartRun();
+    PVPActivitySystem::Instance().StartRun();
     SetShown(SealPoint, SealSystem::CheckSealPoint());
     RefreshLock();
     Events::Event_SetPVPMode.Register({this, &PVPmainUI::RefreshModeIcon});
@@ -343,8 +358,7 @@ void PVPmainUI::CheckRankListActive() {
     const PlayerData& data = *Player::player->data;
     SetShown(HourRankListActivity_Btn, data.UnlockPVPHourRankList && ChallengeSystem::Instance().isopen);
     SetShown(DayRankListActivity_Btn, data.UnlockPVPDayRankList && DayRankListSystem::Instance().isopen);
-    // The week's list has no season of its own yet, so its button stays hidden.
-    SetShown(WeekRankListActivity_Btn, false);
+    SetShown(WeekRankListActivity_Btn, data.UnlockPVPWeekRankList && WeekRankListSystem::Instance().isopen);
 }
 
 void PVPmainUI::SetMaskHigh() {
@@ -454,7 +468,8 @@ void PVPmainUI::OnRankListInfo(RankList& list) {
     if (list.rank) {
         std::string rank = std::to_string(player.rank);
         if (!list.hour && player.rank == -1)
-            rank = std::to_string(DayRankListSystem::Instance().SetRankPercentLastSeason());
+            rank = std::to_string(list.week ? WeekRankListSystem::Instance().SetRankPercentLastSeason()
+                                            : DayRankListSystem::Instance().SetRankPercentLastSeason());
         list.rank->SetText(player.score == 0 ? "-" : rank);
     }
     if (LocalFileMgr::GetInt(list.scoreChangeKey, 0) == 1) {
@@ -478,8 +493,13 @@ Routine PVPmainUI::Countdown(RankList* list, int64_t periodEnd) {
             list->text->SetText(list->hour ? PVPLobbyRules::HourCountdown(left) : Util::formatDateTimeNew(left));
         co_await Seconds(1);
     }
-    list->system->RequestUserInfo(list->hour ? Completion<>{this, &PVPmainUI::CheckHourList}
-                                             : Completion<>{this, &PVPmainUI::CheckDayList});
+    list->system->RequestUserInfo(Checker(*list));
+}
+
+Completion<> PVPmainUI::Checker(const RankList& list) {
+    if (list.hour) return {this, &PVPmainUI::CheckHourList};
+    if (list.week) return {this, &PVPmainUI::CheckWeekList};
+    return {this, &PVPmainUI::CheckDayList};
 }
 
 void PVPmainUI::OnClickRankList(RankList& list) {
@@ -488,8 +508,13 @@ void PVPmainUI::OnClickRankList(RankList& list) {
         return;
     }
     SetShown(list.button, false);
-    list.system->ClickGetReward(list.hour ? Completion<>{this, &PVPmainUI::CheckHourList}
-                                          : Completion<>{this, &PVPmainUI::CheckDayList});
+    if (list.week) {
+        // The week's chests that its score has reached open before its place is claimed.
+        WeekRankListSystem::Instance().CheckCanGetChestReward(
+            {this, [this] { WeekRankListSystem::Instance().ClickGetReward({this, &PVPmainUI::CheckWeekList}); }});
+        return;
+    }
+    list.system->ClickGetReward(Checker(list));
 }
 
 // The way into a match

@@ -127,6 +127,7 @@ private:
         int64_t periodSeconds = 0;
         WinName window{};
         bool hour = false;
+        bool week = false;
         RoutineHandle countdown;
     };
 
@@ -142,6 +143,8 @@ private:
     Routine Countdown(RankList* list, int64_t periodEnd);
     void CheckHourList() { OnRankListInfo(hourList); }
     void CheckDayList() { OnRankListInfo(dayList); }
+    void CheckWeekList() { OnRankListInfo(weekList); }
+    Completion<> Checker(const RankList& list);
 
     void StartEntry();
     Routine EnterBattleCoroutin();
@@ -152,7 +155,7 @@ private:
     void OnBackApplication(double seconds);
     void Unhook();
 
-    RankList hourList, dayList;
+    RankList hourList, dayList, weekList;
     RoutineHandle entry;
 };
 

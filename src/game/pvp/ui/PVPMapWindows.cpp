@@ -70,8 +70,9 @@ void SelectMapItem::Refresh(const Ref<PVPLevel>& data, Completion<> callback) {
 
     const bool isLocked = Player::player->data->cup < data->selfData->cup;
     if (isLocked) {
+        // Out of reach, it leaves the draw unless it is the only map left there; either way it shows as not ticked.
         SetBattle(false);
-        if (SelectBattleBtn) SelectBattleBtn->SetOnQuietly(IsSelected(Selection(), data->ID));
+        if (SelectBattleBtn) SelectBattleBtn->SetOnQuietly(false);
         if (cup) cup->SetText(std::to_string(data->selfData->cup));
     }
     SetShown(CantEnter, isLocked);

@@ -1,8 +1,14 @@
 #include "game/ui/battle/HudFeedback.h"
 
 #include "game/ai/zombies/Zombies.h"
+#include "game/app/Device.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleEffectCtrl.h"
+#include "game/battle/camera/BattleCamera.h"
+#include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
+#include "game/core/pools/EffectController.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/buffs/Buff.h"
@@ -19,6 +25,8 @@ constexpr float kFilmBarIn = 470;
 constexpr float kFilmBarOut = 620;
 
 constexpr int kMostScreams = 2;
+/// Where the scream's echo hangs before the player's camera.
+constexpr Vec3 kEchoBeforeEyes{0.585f, -0.37f, 0.257f};
 /// The mask's sprite pixels to a unit, by the screams in progress: fewer draw its dark border further in.
 constexpr std::array<float, kMostScreams + 1> kMaskPixelsPerUnit{1, 0.2f, 0.04f};
 
@@ -166,9 +174,29 @@ void HudFeedback::OnRemoteZombieHit() {
 }
 
 void HudFeedback::OnScream(bool begins) {
-    // TODO(landing): at quality 2 and above, the effect PlayerScreechEcho plays before the camera meanwhile.
     berkCount = std::clamp(berkCount + (begins ? 1 : -1), 0, kMostScreams);
     RefreshMaskUI();
+    RefreshEcho();
+}
+
+void HudFeedback::RefreshEcho() {
+    const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>();
+    if (berkCount == 0 || !effects) {
+        if (const Ref<EffectPlay> echo = std::exchange(screechEcho, nullptr); echo && echo->effect && effects)
+            effects->Recover(echo->effect);
+        return;
+    }
+    // The battle takes every effect back as an attempt ends.
+    if (screechEcho && screechEcho->effect && screechEcho->effect->entity->IsActiveSelf()) return;
+    if (Device::quality < Quality::High) return;
+    const Ref<PlayerCameraCtrl> camera = PlayerCameraCtrl::Instance.Lock();
+    if (!camera || !camera->environCamera) return;
+    screechEcho = effects->Play(EffectName::PlayerScreechEcho, camera->environCamera->entity);
+    if (!screechEcho || !screechEcho->effect) return;
+    const Ref<Entity> echo = screechEcho->effect->entity;
+    echo->SetLocalPosition(kEchoBeforeEyes);
+    echo->SetLocalRotation(Quat());
+    echo->SetLocalScale(Vec3(1));
 }
 
 void HudFeedback::RefreshMaskUI() {

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class EffectPlay;
+
 class AIBase;
 class IAttackObject;
 class IHitObject;
@@ -63,11 +65,14 @@ private:
     void OnRemoteZombieHit();
     void OnScream(bool begins);
     void RefreshMaskUI();
+    /// Plays the echo before the player's eyes while a scream goes on, where the quality allows it.
+    void RefreshEcho();
 
     Tween killNPCTipImageTween, blockedTipTween, FlashTween, filmTween, maskFadeTween, remoteZombieHitTimer;
     List<Weak<AIBase>> zombieTips;
     /// The screams in progress.
     int berkCount = 0;
+    Ref<EffectPlay> screechEcho;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/battle/IBattle.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleUIController.h"
+#include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/battle/objectives/Objectives.h"
@@ -52,6 +53,8 @@ constexpr Color kStarEarned = Color::FromBytes(253, 163, 1);
 constexpr Color kStarMissing = Color::FromBytes(117, 117, 117);
 /// "StarLine1" and "StarLine2": a mode's further branch tasks have no line.
 constexpr int kStarLines = 2;
+/// The hold-out's ground shakes when this much of its clock is left.
+constexpr float kShakeSecondsLeft = 1.5f;
 
 /// Empty once the battle is over.
 Ref<BattleTaskInfo> NodeTasks() {
@@ -144,6 +147,8 @@ void UIHud::Refresh(const Args& args) {
     // Opened without a node, as after the pause window, it starts no new node.
     if (args.IsEmpty() || !args.First().Or(false)) Feedback->ResetFlash();
     if (args.HasIndex(1) && args[1].Is<Ref<layout::NodeInfo>>()) nodeInfo = args[1].As<Ref<layout::NodeInfo>>();
+    if (!args.IsEmpty() && args.First().Or(false)) isShakeEnd = false;
+    if (isResetGame && Battlefield::Running().CountsEnemiesLeft()) SetAllKeyValue();
     if (const Ref<RougelikeSkillUI> run = rougelikeSkillUI.Lock()) {
         run->uIHud = this;
         Battlefield::Running().RunsRoguelikeSkills() ? run->UIInit() : run->entity->SetActive(false);
@@ -225,6 +230,9 @@ void UIHud::ListenWhileOpen() {
     Listen(Events::Event_LimitReload, {this, [this](bool limited) { reload->SetInteractable(!limited); }});
     Listen(Events::BranchTaskComplete, {this, &UIHud::RefreshStarTaskInfo});
     Listen(Events::BranchTaskChanged, {this, &UIHud::RefreshStarTaskInfo});
+    Listen(Events::TaskKillSomeKeyAIChanged, {this, [this] {
+                                                  if (Battlefield::Running().CountsEnemiesLeft()) --allKeyEnemyCount;
+                                              }});
     Listen(Events::CircuitSwitchComplete, {this, [] {
                                                UIController::Instance().OpenWin(
                                                    LockSuccessPopArgs{Tr("SpecialMode0062")}, OpenFlag::CheckRepeat);
@@ -321,6 +329,8 @@ void UIHud::ShowTitle() {
     taskTarget->SetText(title);
 }
 
+void UIHud::SetAllKeyValue() { allKeyEnemyCount = Battlefield::Running().EnemiesInBattle(); }
+
 void UIHud::RefreshProgress() {
     const Ref<BattleTaskInfo> node = NodeTasks();
     if (!node) return;
@@ -328,8 +338,8 @@ void UIHud::RefreshProgress() {
     Ref<GameTask::TimedTask> limit;
     Ref<GameTask::KillSomeKeyAI> kills;
     if (battle.UsesLandingClock()) {
-        // TODO(landing): the count of enemies left, and the shake as mission 100325 ends.
         limit = FirstOf<GameTask::NTimeSkip>(node->TaskSuccessList);
+        if (battle.CountsEnemiesLeft()) kills = FirstOf<GameTask::KillSomeKeyAI>(node->TaskSuccessList);
     } else {
         // A limit that loses the mission counts down in every mode; the daily ones add their count of key enemies.
         limit = FirstOf<GameTask::NTimeVictory>(node->TaskFaildList);
@@ -339,9 +349,18 @@ void UIHud::RefreshProgress() {
         }
     }
     TimerContent->SetActive(static_cast<bool>(limit));
-    CountContent->SetActive(limit && kills);
+    // The landing shows its count of enemies left even without a clock.
+    CountContent->SetActive(kills && (limit || battle.CountsEnemiesLeft()));
     if (limit) TimerText->SetText(fmt::format("{}{}", CeilToInt(Max(limit->GetRemainTime(), 0)), Tr("mp30")));
-    if (kills) CountText->SetText(fmt::format("{}/{}", kills->nowCount, kills->setCount));
+    if (kills) {
+        CountText->SetText(battle.CountsEnemiesLeft() ? std::to_string(allKeyEnemyCount)
+                                                      : fmt::format("{}/{}", kills->nowCount, kills->setCount));
+    }
+    if (limit && battle.ShakesAsClockEnds() && !isShakeEnd && limit->GetRemainTime() <= kShakeSecondsLeft) {
+        isShakeEnd = true;
+        if (const Ref<PlayerCameraCtrl> camera = PlayerCameraCtrl::Instance.Lock()) camera->UIPlayShake();
+        AudioController::Instance().PlayOneShot(AudioName::sfx_skill_grenade_blast);
+    }
 }
 
 void UIHud::RefreshStarTaskInfo() {

@@ -56,6 +56,11 @@ public:
     static inline AttemptStatic<bool> isQTEActive{false};
     /// The node's puzzles have been opened; the puzzle window clears it as it closes.
     bool isOpenMiniGamePop = false;
+    /// The enemies of the landing still to kill: counted as an attempt opens, then lowered by each key kill, below
+    /// zero too if more die than were counted.
+    int allKeyEnemyCount = 0;
+    /// The shake that ends the hold-out's clock has played since the node began.
+    bool isShakeEnd = false;
     /// The roguelike run's bar, shown only where the battle runs one.
     Weak<RougelikeSkillUI> rougelikeSkillUI;
 
@@ -198,6 +203,8 @@ private:
     void RefreshEagle();
     void ShowTitle();
     void RefreshProgress();
+    /// Counts the enemies of the whole landing afresh.
+    void SetAllKeyValue();
     /// The lines are kept up to date, though the HUD never shows them.
     void RefreshStarTaskInfo();
 

@@ -30,6 +30,7 @@
 #include "game/shop/ui/ShowCardPop.h"
 #include "game/skills/SkillBehavior.h"
 #include "game/skills/SkillManager.h"
+#include "game/ui/cards/TalentTab.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
@@ -44,7 +45,6 @@ constexpr int kDrawGuide = 1025;
 constexpr int kLevelsPerPip = 5;
 constexpr float kSelectScale = 1.1f, kSlotScale = 1.05f, kScaleSeconds = 0.2f;
 constexpr int kPackCap = 100;
-constexpr float kVideoStartSeconds = 0.5f;
 constexpr float kBagSeconds = 0.3f, kScrollSeconds = 0.3f;
 constexpr int kNarrowColumns = 1, kWideColumns = 2;
 // The wide bag is at most as wide as its default, and leaves the packs' panel at least this much of the tab.
@@ -237,21 +237,11 @@ void SkillInfo::CheckVideo(const std::string& VideoName) {
         return;
     }
     StopVideo();
-    if (const Ref<HttpDownloadItem>* running = VideoClipdir.Find(VideoName)) {
-        if (downloadUI) downloadUI->SetDownloadItem(*running);
-        // One that failed waits for someone to ask again, and goes on from where it broke off.
-        if (!(*running)->IsRunning()) (*running)->StartDownload();
-        return;
-    }
-    const Ref<HttpDownloadItem> download =
-        New<HttpDownloadItem>(HConstant::Skill_URL() + VideoName, HUtils::DataPathWithPlatform() + "Skill");
-    VideoClipdir.Set(VideoName, download);
-    download->onDownloadSuccess += {this, [this, VideoName](const Ref<HttpDownloadItem>&) {
-                                        VideoClipdir.Remove(VideoName);
-                                        PlayVideo(VideoName);
-                                    }};
-    if (downloadUI) downloadUI->SetDownloadItem(download);
-    download->StartDownload();
+    SkillVideo::FetchPreview(VideoClipdir, VideoName, downloadUI,
+                             {this, [this, VideoName](const Ref<HttpDownloadItem>&) {
+                                  VideoClipdir.Remove(VideoName);
+                                  PlayVideo(VideoName);
+                              }});
 }
 
 void SkillInfo::PlayVideo(const std::string& videoName) {
@@ -266,14 +256,7 @@ void SkillInfo::PlayVideo(const std::string& videoName) {
         previewImage->color = Color::kWhite;
         previewImage->SetMeshDirty();
     }
-    videoPlayer->url = VideoPath(videoName);
-    videoPlayer->Pause();
-    videoStart = New<Timer>(kVideoStartSeconds);
-    videoStart->SetUpdate(false);
-    videoStart->OnComplete += {this, [this] {
-                                   if (videoPlayer) videoPlayer->Play();
-                               }};
-    videoStart->Start();
+    videoStart = SkillVideo::StartPreview(videoPlayer.Lock(), videoName);
 }
 
 void SkillInfo::StopVideo() {
@@ -627,9 +610,13 @@ void SkillWindowUI::AfterDraw() {
 void TalentUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
     FIELDS(skillWindow, backBtn);
+    OPTIONAL_FIELDS(talentTab, groupContent, groupTemplate, lockMask, lockTexts, titleText, descText, priceText,
+                    skillPointText, buyBtn, resetBtn, talentTabBtn, skillTabBtn, skillTabIcon, skillVideo,
+                    selectBtnColor, unSelectBtnColor, skillGroupHight);
 }
 
 void TalentUI::OnChildStart() {
+    BuildTalents();
     if (backBtn) backBtn->AddListener({this, &TalentUI::OnBackButton});
     if (const Ref<Widget> tab = skillWindow ? skillWindow->entity.As<Widget>() : nullptr) {
         tab->onResized += {this, &TalentUI::FitSkillBag};
@@ -653,6 +640,10 @@ void TalentUI::Refresh(const Args& args) {
     Layout::RebuildNow(skillWindow->entity.As<Widget>());
     FitSkillBag();
     skillWindow->PanelInit();
+    ShowTab();
+    RefreshValue(false);
+    // The talent tab's clip plays only while the tab is shown.
+    if (isSelectTalent) ShowTalents();
 }
 
 void TalentUI::OnPhysicalBack() {

@@ -18,6 +18,11 @@ class HttpDownloadItem;
 class SkillBehavior;
 class SkillInfo;
 class SkillWindowUI;
+class SkillVideo;
+class TalentSkillBase;
+class TalentSkillGroup;
+class TalentSkillItem;
+class TalentUnlcok;
 class TemplatePool;
 class Timer;
 class UIBtnBase;
@@ -181,11 +186,55 @@ private:
     Tween bagWidthTween, hidePanel;
 };
 
-/// The window of the player's skills: here the skill tab alone.
+/// The window of the player's skills, in two tabs: the chapters' talents, revealed three at a time and bought with
+/// diamonds, and the skill cards.
 class TalentUI : public UIViewBase {
 public:
     Weak<SkillWindowUI> skillWindow;
     Weak<UIBtnBase> backBtn;
+
+    // The talent tab
+    List<Ref<TalentSkillGroup>> skillGroups;
+    /// The talents of each chapter that has some.
+    OrderedMap<int, List<Ref<TalentSkillBase>>> skillInfo;
+    float skillGroupHight = 300;
+    /// The rows revealed, as the stored chapter count.
+    int unlockChapterID = 0;
+    Weak<TalentSkillItem> currentSkillIItem;
+    std::string curSkillClip;
+    bool isSelectTalent = false;
+    bool isOpen = false;
+    /// The price of the reset last offered.
+    int resetMoney = 0;
+    List<Ref<TalentSkillItem>> traningMaxSkill;
+    /// Talents being trained: buying is immediate, so it stays empty.
+    List<Ref<TalentSkillItem>> traningSkill;
+    Weak<TalentSkillItem> firstSkillItem;
+    Weak<Entity> talentTab, groupContent, groupTemplate, lockMask;
+    List<Weak<TalentUnlcok>> lockTexts;
+    Weak<Label> titleText, descText, priceText, skillPointText;
+    Weak<UIBtnBase> buyBtn, resetBtn, talentTabBtn, skillTabBtn;
+    Weak<Image> skillTabIcon;
+    Weak<SkillVideo> skillVideo;
+    Color selectBtnColor{1, 0.78f, 0.25f, 1}, unSelectBtnColor{1, 1, 1, 1};
+
+    void SelectSkill(const Ref<TalentSkillItem>& item);
+    void OnClickTrainingBtn();
+    void OnClickResetSkillBtn();
+    void ResetSkill();
+    void OnClickTalentBtn();
+    void OnClickSkillBtn();
+    /// Reveals the rows of the chapters passed, and shows the prices and the points.
+    void RefreshValue(bool ignore);
+    void CheckVideo(const std::string& name);
+    void PlayVideo(const std::string& name);
+    void OnPanelCloseSetSkillPanel();
+    /// The price of the next talent: the first is free.
+    static int64_t TrainingPrice();
+    /// The price of the next reset: the first is free.
+    static int64_t ResetPrice();
+    /// The rows that a stored chapter count reveals.
+    static int GroupsOf(int stored);
 
     void Describe(Fields& fields) override;
     void OnChildStart() override;
@@ -195,10 +244,20 @@ public:
     /// Asks first when a card that fits the weapon could still fill an empty slot.
     void OnBackButton();
 
+    void OnCloseStart() override;
+    void OnCloseComplete() override;
+
 private:
     /// The wide bag takes two columns of cards, with the packs beside it.
     void FitSkillBag();
     void Leave();
+    void BuildTalents();
+    void ShowTalents();
+    void ShowTab();
+    void LayOutLocks(int groups);
+    void GrowMask(int groups);
+    Callback<> buyStep;
+    Tween maskTween;
 };
 
 }  // namespace game

@@ -52,6 +52,8 @@ void WindowPrompts::ArenaNotice(const std::string& title, const std::string& mes
 
 void WindowPrompts::AnnounceNewSeason() { Queue().PushPopWin(WinName::PVPmainUI, WinName::NewSeasonPopWin); }
 
+void WindowPrompts::AnnounceSeasonEndGift() { Queue().PushPopWin(WinName::PVPmainUI, WinName::SeasonEndGiftPopWin); }
+
 void WindowPrompts::AnnounceDefenceSeasonGift() {
     Queue().PushPopWin(WinName::GVEmainUI, WinName::GVESeasonEndGiftPopWin);
 }

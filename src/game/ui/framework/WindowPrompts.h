@@ -13,6 +13,7 @@ public:
     void ArenaNotice(const std::string& title, const std::string& message, Completion<> onDismiss,
                      bool always) override;
     void AnnounceNewSeason() override;
+    void AnnounceSeasonEndGift() override;
     void AnnounceDefenceSeasonGift() override;
     void ShowSeals(const List<Ref<SealInfo>>& seals, const Ref<ChestData>& chest, bool now) override;
     void ShowSealReceived(const Ref<SealInfo>& seal, int count, bool now) override;

@@ -3,9 +3,13 @@
 #include "engine/scene/Scene.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/core/events/Events.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
+#include "game/skills/SkillBehavior.h"
+#include "game/skills/SkillManager.h"
 #include "game/skills/rogue/ArrowSkillItems.h"
 #include "game/skills/rogue/ArrowSkills.h"
+#include "game/skills/rogue/CriticalStrikeSkill.h"
 #include "game/skills/rogue/DroneSupportSkill.h"
 #include "game/skills/rogue/MolotovSkill.h"
 #include "game/skills/rogue/RogueWorld.h"
@@ -94,6 +98,26 @@ TEST_F(RoguelikeSkillsInBattle, AnArrowHitSendsABoltThatSparesItsVictimAndStopsA
     RunSeconds(0.5f);
     EXPECT_EQ(second->hitObjects.Count(), 1);
     EXPECT_LT(Hp(other), before);
+}
+
+// A child's gain reaches what its skill puts into the fight: the bolt's pierces and damage, the drone's pace and aim.
+TEST_F(RoguelikeSkillsInBattle, AChildsGainReachesWhatItsSkillSends) {
+    Choose(20);
+    Choose(21);
+    Choose(22);
+    ShootAt(enemies[0]);
+    ASSERT_TRUE(RunUntil([&] { return !Live<PierceItem>().IsEmpty(); }, 3));
+    const Ref<PierceItem> bolt = Live<PierceItem>().First();
+    EXPECT_EQ(bolt->count, 2);
+    EXPECT_FLOAT_EQ(bolt->damage, 45);
+
+    const Ref<DroneSupportSkill> drone = Choose<DroneSupportSkill>(80);
+    Choose(81);
+    Choose(82);
+    const Ref<DroneUnit> unit = drone->_droneInstance.Lock();
+    ASSERT_TRUE(unit);
+    EXPECT_FLOAT_EQ(unit->attackInterval, 0.85f);
+    EXPECT_FLOAT_EQ(unit->critChance, 0.2f);
 }
 
 TEST_F(RoguelikeSkillsInBattle, TheDiscNeverHitsItsVictimNorAnyoneTwice) {
@@ -218,6 +242,28 @@ TEST_F(RoguelikeSkillsInBattle, TheAttributeSkillsShortenTheReloadAndTheShotInte
     EXPECT_LT(stats->GetShotInterval(), interval);
 }
 
+TEST_F(RoguelikeSkillsInBattle, ACertainCriticalStrikeAddsItsDamageToEveryArrowUntilItLeaves) {
+    const Ref<CriticalStrikeSkill> critical = Choose<CriticalStrikeSkill>(50);
+    critical->AddCritRate(5);
+    List<Ref<AIBase>> struck;
+    Events::Event_CriticalStrike.Register({manager, [&struck](const Ref<AIBase>& ai) { struck.Add(ai); }});
+    const Ref<AIBase> target = enemies[0];
+    target->hp = target->MaxHp = 1e6f;
+    ShootAt(target);
+    ASSERT_TRUE(RunUntil([&] { return !struck.IsEmpty(); }, 3));
+    EXPECT_EQ(struck.First(), target);
+    EXPECT_LE(Hp(target), 1e6f - 1000);
+
+    // Gone with the battle's end, the next arrow strikes plainly.
+    SkillEvents::OnBattleExited();
+    struck.Clear();
+    const float before = Hp(target);
+    ShootAt(target);
+    RunSeconds(1);
+    EXPECT_TRUE(struck.IsEmpty());
+    EXPECT_GT(Hp(target), before - 1000);
+}
+
 TEST_F(RoguelikeSkillsInBattle, SixSkillsPlayThroughAKillAndLeaveWithTheBattle) {
     for (const int id : {10, 20, 30, 60, 70, 80}) Choose(id);
     Kill(enemies[0]);
@@ -226,6 +272,37 @@ TEST_F(RoguelikeSkillsInBattle, SixSkillsPlayThroughAKillAndLeaveWithTheBattle) 
     SkillEvents::OnBattleExited();
     EXPECT_TRUE(manager->ActiveSkills().IsEmpty());
     RunSeconds(1);
+}
+
+/// A card equipped before a landing, whose cool-downs the run's cooldown skill shortens.
+class RoguelikeCooldownInALanding : public support::BattleTest {};
+
+TEST_F(RoguelikeCooldownInALanding, EachLevelTakesATenthOffTheCardsCooldownUntilTheRunEnds) {
+    constexpr int kCard = 100102;
+    SkillManager& cards = SkillManager::Instance();
+    cards.AddSkillByGm(kCard, 1 - cards.allSkillBehaviors[kCard]->GetLevel());
+    cards.EquipSkill(kCard, 1);
+    DownloadTheLandings();
+    Enter(1500101);
+    StartFight();
+    const Ref<SkillBehavior> card = cards.allSkillBehaviors[kCard];
+    const float full = card->baseCD;
+    ASSERT_GT(full, 0);
+    const Ref<RougelSkillManager> run = RougelSkillManager::Instance();
+    const auto choose = [&] {
+        const Ref<BaseSkill> skill =
+            run->SkillPool().Find([](const Ref<BaseSkill>& each) { return each->SkillId == 3; });
+        ASSERT_TRUE(skill);
+        run->SelectAndActivateSkill(skill);
+    };
+    for (const float share : {0.9f, 0.8f}) {
+        choose();
+        card->Enter();
+        EXPECT_NEAR(card->currentCD, full * share, 1e-4f);
+        card->Exit(false);
+    }
+    SkillEvents::OnBattleExited();
+    EXPECT_FLOAT_EQ(card->rougelCD, full);
 }
 
 }  // namespace

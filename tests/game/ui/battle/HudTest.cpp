@@ -1,7 +1,10 @@
 #include "apps/drive/Sight.h"
 #include "game/ai/actor/control/AiController.h"
+#include "game/battle/layout/AIItem.h"
+#include "game/battle/layout/LevelInfo.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/battle/objectives/Objectives.h"
+#include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
 #include "game/player/Role.h"
 #include "game/ui/battle/HudHurt.h"
@@ -63,6 +66,29 @@ TEST_F(Hud, ATimeLimitThatLosesTheMissionCountsDownUntilItIsLost) {
     EXPECT_EQ(drive::TextOf("TimerText"), "0s");
     support::RunFrames();
     Settle();
+}
+
+// A landing counts down every enemy that all its waves bring, each kill of a key enemy taking one off.
+TEST_F(Hud, ALandingCountsTheEnemiesOfAllItsWavesDown) {
+    DownloadTheLandings();
+    // The first wave is won by killing both its zombies as key enemies.
+    const Ref<layout::NodeInfo> wave = ChapterController::GetLevelData(1500101)->nodeInfos.First();
+    const Ref<TaskItem> goal = New<TaskItem>();
+    goal->taskName = TaskID::KillSomeKeyAI;
+    goal->param1 = "2";
+    wave->taskInfo->taskSuccessList = {goal};
+    for (const Ref<AIItem>& row : wave->aiInfo->aiItems) row->isKey = true;
+    Enter(1500101);
+    StartFight();
+    ASSERT_TRUE(drive::IsVisible("CountContent"));
+    const int all = Battle().EnemiesInBattle();
+    EXPECT_GT(all, LivingEnemies().Count()) << "the later waves are counted too";
+    const auto shown = [] { return std::stoi(drive::TextOf("CountText")); };
+    support::RunFrames();
+    EXPECT_EQ(shown(), all);
+    Kill(LivingEnemies().First());
+    support::RunFrames(3);
+    EXPECT_EQ(shown(), all - 1);
 }
 
 TEST_F(Hud, AMissionWithoutALimitShowsNoTimer) {

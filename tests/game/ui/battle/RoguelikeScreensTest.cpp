@@ -115,5 +115,31 @@ TEST_F(RoguelikeScreens, ARetryDropsTheOffersThatWait) {
     EXPECT_FALSE(IsOpen(WinName::SkillSelectPop));
 }
 
+/// Only with pictures asked for (SHOTS): a landing's run on the beach, with its choice and then six skills at work
+/// among the zombies.
+class RoguelikeOnTheBeach : public support::BattleTest {};
+
+TEST_F(RoguelikeOnTheBeach, PicturesOfTheChoiceAndOfSixSkillsAtWork) {
+    if (!std::getenv("SHOTS")) GTEST_SKIP() << "no pictures asked for";
+    DownloadTheLandings();
+    Enter(1500101);
+    StartFight();
+    const Ref<RougelSkillManager> manager = RougelSkillManager::Instance();
+    manager->AddUpgradePoints(manager->curThresholdMax());
+    ASSERT_TRUE(RunUntil([&] { return UIController::Instance().IsOpen(WinName::SkillSelectPop); }, 2));
+    RunFrames(30);
+    Shot("landing-skill-choice");
+    Tap("SkillSelectPop/Content/Cards/Card1");
+    ASSERT_TRUE(RunUntil([] { return !RougelikeSkillUI::isOpenPop; }, 2));
+    for (const int id : {80, 70, 90, 60, 10, 30}) {
+        const Ref<BaseSkill> skill =
+            manager->SkillPool().Find([id](const Ref<BaseSkill>& each) { return each->SkillId == id; });
+        if (skill && !skill->IsActive && manager->ActiveSkills().Count() < 6) manager->SelectAndActivateSkill(skill);
+    }
+    support::RunSeconds(6);
+    EXPECT_EQ(manager->ActiveSkills().Count(), 6);
+    Shot("landing-six-skills");
+}
+
 }  // namespace
 }  // namespace game

@@ -326,7 +326,11 @@ void PVPAIWeapon::OnLoadWeaponComplete(const Ref<Entity>& model) {
 
 void PVPAIWeapon::Filling() {
     if (AIArrowContainer) currentArrow = AIArrowContainer->GetArrow();
-    Ready(currentArrow.Lock());
+    const Ref<ArrowBase> arrow = currentArrow.Lock();
+    Ready(arrow);
+    // An arrow in the hand strikes nothing, and its colliders would be swept through the world each frame as the
+    // hand moves; the shot turns them on again.
+    if (arrow) arrow->SetColliderEnable(false, false);
 }
 
 std::string PVPAIWeapon::GetAnimName(int pvpNPCAnim) {

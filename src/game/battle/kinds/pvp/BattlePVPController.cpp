@@ -1,5 +1,6 @@
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 
+#include "game/activities/rank/RankTask.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/app/GameHooks.h"
 #include "game/battle/BattleController.h"
@@ -281,10 +282,11 @@ void BattlePVPController::ExitBattle() {
 }
 
 void BattlePVPController::ReturnToMenu() {
-    const Ref<GameTaskItem> task = GameData::Instance().battleShowTask;
+    const Ref<TaskBase> task = GameData::Instance().battleShowTask;
     const bool toLobbyOnly = !task || SeasonSystem::Instance().HaveNewSeason();
     // A match started from a rank-list task returns to that list.
-    BattleScreens().LeavePVP(toLobbyOnly ? 0 : 1, BattleResultWin);
+    const int list = task && task->rankListEnum == RankListEnum::WeekRankList ? 2 : 1;
+    BattleScreens().LeavePVP(toLobbyOnly ? 0 : list, BattleResultWin);
 }
 
 void BattlePVPController::Clear() {

@@ -9,8 +9,8 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/GameStation.h"
+#include "game/battle/kinds/pvp/ActivityBase.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
-#include "game/battle/kinds/pvp/PVPActivity.h"
 #include "game/battle/kinds/pvp/PVPSteps.h"
 #include "game/core/GameDebug.h"
 #include "game/data/enums/IconEnums.h"
@@ -295,9 +295,9 @@ void BattlePVPUIController::OnTaskResult(bool, const Ref<BattleTaskInfo>&, const
 
 // The activity
 
-Ref<PVPActivity> BattlePVPActivityController::GetActivity() {
+Ref<ActivityBase> BattlePVPActivityController::GetActivity() {
     if (!Player::player || !Player::player->data->NewPVPActivityUnlock) return nullptr;
-    return PVPActivity::ForRunningActivity();
+    return ActivityBase::ForRunningActivity();
 }
 
 void BattlePVPActivityController::BattlePrepare() {

@@ -6,7 +6,7 @@ namespace game {
 
 class AIBase;
 class IRole;
-class PVPActivity;
+class ActivityBase;
 class IPVPTask;
 struct PointGroup;
 struct PVPPointItem;
@@ -105,10 +105,10 @@ public:
 /// The in-match part of a running timed PVP activity, paused until the fight begins.
 class BattlePVPActivityController : public IBattleCtrl {
 public:
-    Ref<PVPActivity> currrentActivity;
+    Ref<ActivityBase> currrentActivity;
 
     /// The in-match activity of the first running activity; empty when none runs or the player has not opened them.
-    static Ref<PVPActivity> GetActivity();
+    static Ref<ActivityBase> GetActivity();
 
     void BattlePrepare() override;
     void OnNextEvent(const Node&, const Node&) override;

@@ -2,8 +2,8 @@
 
 #include "game/activities/rank/RankedActivity.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/kinds/pvp/ActivityBase.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
-#include "game/battle/kinds/pvp/PVPActivity.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
@@ -23,6 +23,7 @@
 #include "game/progression/roles/RoleSystem.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/RankSystem.h"
+#include "game/pvp/activity/PVPActivityInfo.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/seals/SealSystem.h"
 #include "game/skills/talents/PVPTalentSystem.h"
@@ -119,10 +120,10 @@ int AddPVPGoldInfo::AllAdd() const {
 
 int AddPVPActivityScoreInfo::AddExtraScore() const {
     if (!currentActivity) return 0;
-    const List<std::string> parts = Split(currentActivity->data->powerParameter, '_');
+    const List<std::string> parts = Split(currentActivity->data().powerParameter, '_');
     if (parts.Count() < 3) return 0;
-    const float extra =
-        Util::ToFloat(parts[0]) * Util::ToFloat(parts[1]) * (Util::ToFloat(parts[2]) + currentActivity->highestPower);
+    const float extra = Util::ToFloat(parts[0]) * Util::ToFloat(parts[1]) *
+                        (Util::ToFloat(parts[2]) + currentActivity->CurrentPowerMaxValue());
     // Points are whole: the fraction is dropped.
     return std::max(0, static_cast<int>(extra));
 }
@@ -138,8 +139,30 @@ void PVPBattleInfoConfig::StartAlive() {
 
 void PVPBattleInfoConfig::StopAlive() {
     if (aliveSince < 0) return;
-    aliveSeconds += static_cast<float>(Time::Now() - aliveSince);
+    const float life = static_cast<float>(Time::Now() - aliveSince);
+    aliveSeconds += life;
+    longestLife = std::max(longestLife, static_cast<int>(life));
     aliveSince = -1;
+}
+
+void PVPBattleInfoConfig::AddKill() {
+    ++kill;
+    continuousKill = std::max(continuousKill, ++streak);
+}
+
+void PVPBattleInfoConfig::AddRebirth() {
+    ++rebirth;
+    streak = 0;
+}
+
+int PVPBattleInfoConfig::SurvivalTime() const {
+    const int current = aliveSince < 0 ? 0 : static_cast<int>(Time::Now() - aliveSince);
+    return std::max(longestLife, current);
+}
+
+int PVPBattleInfoConfig::SurvivalTotalTime() const {
+    const double current = aliveSince < 0 ? 0 : Time::Now() - aliveSince;
+    return static_cast<int>(aliveSeconds + current);
 }
 
 void PVPBattleInfoConfig::SetSingleValue(int totalScore, int place) {
@@ -204,8 +227,9 @@ void BattlePVPValueController::OnNextEvent(const Node&, const Node&) {
     List<int> seals;
     for (const Ref<SealInfo>& seal : SealSystem::Instance().GetEquipedSealsArray()) seals.Add(seal->ID);
     const Ref<RoleSuitInfo> suit = EquipmentSystem::Instance().currentRole;
-    pvpBattleInfoConfig = New<PVPBattleInfoConfig>(suit ? suit->roleID : 0, std::move(seals),
-                                                   match && match->PVPLevel ? match->PVPLevel->ID : 0);
+    pvpBattleInfoConfig = New<PVPBattleInfoConfig>(
+        suit ? suit->roleID : 0, std::move(seals),
+        match && match->PVPLevel && match->PVPLevel->selfData ? match->PVPLevel->selfData->map : 0);
     pvpBattleInfoConfig->StartAlive();
 }
 
@@ -424,7 +448,7 @@ Ref<AddPVPActivityScoreInfo> BattlePVPValueController::AddPVPActivityScore() {
     const auto points = New<AddPVPActivityScoreInfo>();
     points->currentActivity = activities->currrentActivity;
     points->AddScore = activities->currrentActivity->Score();
-    // TODO(systems): the activity's own record keeps its points (its integral).
+    activities->currrentActivity->pvpActivityInfo()->AddIntegral(points->TotalAdd());
     return points;
 }
 

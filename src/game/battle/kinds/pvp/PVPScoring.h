@@ -7,7 +7,7 @@ namespace game {
 
 class IArrow;
 class IRole;
-class PVPActivity;
+class ActivityBase;
 struct RankData;
 enum class HitMaterial : int;
 
@@ -99,7 +99,7 @@ public:
 /// The activity points of a match.
 class AddPVPActivityScoreInfo : public Object {
 public:
-    Ref<PVPActivity> currentActivity;
+    Ref<ActivityBase> currentActivity;
     int AddScore = 0;
 
     int AddExtraScore() const;
@@ -116,33 +116,45 @@ public:
     Ref<AddPVPActivityScoreInfo> addPVPActivityScoreInfo;
 };
 
-/// What the daily rank list hears of a match: the player's play in it.
+/// What the rank lists' tasks hear of a match: the player's play in it. Survival is counted in whole seconds, and a
+/// life that is still going counts as it stands.
 class PVPBattleInfoConfig : public Object {
 public:
     int roleSuit = 0;
     List<int> seals;
+    /// The map's number, shared by its variants.
     int map = 0;
     int hit = 0;
     int headShot = 0;
     int kill = 0;
     int headShotKill = 0;
+    /// The longest streak of kills without a death.
+    int continuousKill = 0;
     int rebirth = 0;
     int score = 0;
+    /// The final place, from 0.
     int rank = 0;
-    bool single = true;
+    /// A solo match's result has been stored; a team match, and any match before its result, read false.
+    bool single = false;
     /// Seconds alive, over every life.
     float aliveSeconds = 0;
 
     PVPBattleInfoConfig(int roleSuit, List<int> seals, int map);
     void StartAlive();
     void StopAlive();
-    void AddKill() { ++kill; }
-    void AddRebirth() { ++rebirth; }
+    void AddKill();
+    void AddRebirth();
     void SetSingleValue(int totalScore, int place);
     void SetCampValue(int totalScore, int place);
+    /// The longest single life.
+    int SurvivalTime() const;
+    /// The time alive over all lives.
+    int SurvivalTotalTime() const;
 
 private:
     double aliveSince = -1;
+    int longestLife = 0;
+    int streak = 0;
 };
 
 /// Turns every hit and kill of a match into score for the role that made it, keeps the eight roles ranked, and at

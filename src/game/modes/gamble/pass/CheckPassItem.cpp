@@ -27,6 +27,7 @@
 #include "game/shop/ShopTipWindows.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/PopWinCtrl.h"
+#include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
@@ -355,11 +356,15 @@ void CheckPassItem::OnClickTXZbtn() {
 void PVPLevelRewardUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
     FIELDS(itemTemplate, content, rect, firstSpecing, specing, left, pos_num, left_pos_num);
+    OPTIONAL_FIELDS(pos_btn, left_pos_btn, leftPosBtn, rightPosBtn);
 }
 
 void PVPLevelRewardUI::OnChildStart() {
     UIViewBase::OnChildStart();
     pool = New<TemplatePool>(itemTemplate, content);
+    for (const Weak<UIBtnBase>& jump : {leftPosBtn, rightPosBtn}) {
+        if (jump) jump->AddListener({this, &PVPLevelRewardUI::SetPos});
+    }
 }
 
 void PVPLevelRewardUI::Refresh(const Args& args) {
@@ -370,10 +375,13 @@ void PVPLevelRewardUI::Refresh(const Args& args) {
     pos_num->SetText(std::to_string(Profile().cup));
     left_pos_num->SetText(std::to_string(Profile().cup));
     UIController::commpont()->SetParentObjHide();
+    markers.Stop();
+    markers = StartRoutine(WatchJumpMarkers());
 }
 
 void PVPLevelRewardUI::OnCloseStart() {
     UIViewBase::OnCloseStart();
+    markers.Stop();
     Events::Event_CheckPass.Unregister({this, &PVPLevelRewardUI::RefreshCheckPassEvent});
     TopMenu::Instance().Close(true);
 }
@@ -407,6 +415,29 @@ void PVPLevelRewardUI::SetPos() {
     const float at = specing * static_cast<float>(CurrentCheckPassItem->index) + left +
                      CurrentCheckPassItem->lineLength - kReferenceHalf;
     content->SetAnchoredX(-std::clamp(at / room, 0.f, 1.f) * room);
+}
+
+Routine PVPLevelRewardUI::WatchJumpMarkers() {
+    while (true) {
+        ShowJumpMarkers();
+        co_await NextFrame();
+    }
+}
+
+void PVPLevelRewardUI::ShowJumpMarkers() {
+    // The rungs before the fifth are in view from the start, so only a later rung has a way back from the left.
+    constexpr int kFirstFarRung = 5;
+    const float room = content->Width() - kReferenceWidth;
+    if (!CurrentCheckPassItem || room <= 0) {
+        if (pos_btn) pos_btn->SetActive(false);
+        if (left_pos_btn) left_pos_btn->SetActive(false);
+        return;
+    }
+    const int n = CurrentCheckPassItem->index;
+    const float end = specing * static_cast<float>(n) + left + CurrentCheckPassItem->lineLength;
+    const float scrolled = -content->AnchoredPosition().x / room;
+    if (pos_btn) pos_btn->SetActive(scrolled <= (end - kReferenceWidth) / room && n >= kFirstFarRung);
+    if (left_pos_btn) left_pos_btn->SetActive(scrolled >= end / room);
 }
 
 void PVPLevelRewardUI::PopTXZwin() { UIController::Instance().PopupWin(WinName::PVPIntroducePremiumPopUI); }

@@ -98,6 +98,9 @@ public:
     int maxItem = 0;
     Weak<CheckPassItem> CurrentCheckPassItem;
     Weak<Label> pos_num, left_pos_num;
+    /// The ways back to the player's own rung, when it is out of view to the right or to the left.
+    Weak<Entity> pos_btn, left_pos_btn;
+    Weak<UIBtnBase> leftPosBtn, rightPosBtn;
 
     void Describe(Fields& fields) override;
     void OnChildStart() override;
@@ -111,8 +114,11 @@ public:
 private:
     void RefreshCheckPassEvent();
     void SetPos();
+    void ShowJumpMarkers();
+    Routine WatchJumpMarkers();
 
     Ref<TemplatePool> pool;
+    RoutineHandle markers;
 };
 
 }  // namespace game

@@ -17,6 +17,8 @@ namespace {
 
 /// Its boss is the first character of the whole level, whatever its row says.
 constexpr int kChaseMission = 200403;
+/// The three-headed summoner's.
+constexpr unsigned kHeads = 3;
 
 float Share(float value, float most) { return most > 0 ? Clamp01(value / most) : 0; }
 
@@ -30,19 +32,16 @@ void Replay(const Ref<Entity>& effect) {
 REGISTER_CLASS(BossUI);
 REGISTER_CLASS(UIBossHP);
 
-void BossUI::Describe(Fields& fields) { FIELDS(hpBar, shieldBar, barAnimation, uavValueChange); }
+void BossUI::Describe(Fields& fields) { FIELDS(hpBar, shieldBar, aXiuLuoHPBar, barAnimation, uavValueChange); }
 
 void BossUI::Init(const Ref<AIBase>& enemy) {
+    if (const Ref<BossAXiuLuo> heads = enemy.As<BossAXiuLuo>()) return Init(heads);
     aiBase = enemy;
     boss = enemy.As<AIBoss>();
     maxHp = boss ? boss->maxHp : enemy->MaxHp;
-    float hp = boss ? boss->currentHp : enemy->hp;
-    // The three-headed summoner's bar is one head's, and fills again as the next head takes over.
-    if (const Ref<BossAXiuLuo> heads = enemy.As<BossAXiuLuo>()) {
-        maxHp = heads->maxHp;
-        hp = heads->currentHp;
-    }
-    hpBar->ShowValue(Share(hp, maxHp));
+    hpBar->entity->SetActive(true);
+    aXiuLuoHPBar->entity->SetActive(false);
+    hpBar->ShowValue(Share(boss ? boss->currentHp : enemy->hp, maxHp));
     ShowDrones();
 
     shieldBar->entity->SetActive(static_cast<bool>(boss));
@@ -50,6 +49,26 @@ void BossUI::Init(const Ref<AIBase>& enemy) {
     maxShield = boss->maxShield;
     shieldBar->ShowValue(Share(boss->currentShield, maxShield));
     barAnimation->PlayOrHideEmptyEff(false);
+}
+
+// The bar is one head's, and fills again as the next head takes over; each head's mark goes with it.
+void BossUI::Init(const Ref<BossAXiuLuo>& heads) {
+    xiuLuo = heads;
+    xiuluoMaxHp = heads->maxHp;
+    hpBar->entity->SetActive(false);
+    shieldBar->entity->SetActive(false);
+    aXiuLuoHPBar->entity->SetActive(true);
+    aXiuLuoHPBar->ShowValue(Share(heads->currentHp, xiuluoMaxHp));
+    for (unsigned head = 1; head <= kHeads; ++head) ShowHead(head, false);
+    uavValueChange->HideUAVChange();
+}
+
+void BossUI::ShowHead(unsigned head, bool lost) {
+    const Ref<Entity> bar = aXiuLuoHPBar->mainSlider->entity;
+    const std::string place = fmt::format("headBar{}/", head);
+    if (const Ref<Entity> mark = bar->Find(place + "head")) mark->SetActive(!lost);
+    if (const Ref<Entity> effect = bar->Find(place + "diaoxuexiaoguo"))
+        lost ? Replay(effect) : effect->SetActive(false);
 }
 
 void BossUI::Start() {
@@ -63,12 +82,20 @@ void BossUI::Start() {
 
 void BossUI::OnBossHurt(const Ref<IHitObject>&, const Ref<AIBase>& hurt, const Ref<IAttackObject>&, float hp) {
     if (aiBase == hurt || (boss && hurt.Is<AIBoss>())) hpBar->ChangeValue(Share(hp, maxHp));
+    const Ref<BossAXiuLuo> heads = xiuLuo.Lock();
+    const Ref<BossAXiuLuo> hurtHeads = hurt.As<BossAXiuLuo>();
+    if (!heads || !hurtHeads) return;
+    const float share = Share(hp, xiuluoMaxHp);
+    aXiuLuoHPBar->ChangeValue(share);
+    if (share <= 0 && hurtHeads->headNub >= 1 && hurtHeads->headNub <= kHeads) ShowHead(hurtHeads->headNub, true);
 }
 
 void BossUI::OnRecover(const Ref<AIBase>& recovered) {
-    const Ref<BossAXiuLuo> heads = recovered.As<BossAXiuLuo>();
-    if (!heads || aiBase != recovered) return;
-    hpBar->ShowValue(Share(heads->currentHp, maxHp));
+    const Ref<BossAXiuLuo> heads = xiuLuo.Lock();
+    if (!heads || !recovered.Is<BossAXiuLuo>()) return;
+    xiuluoMaxHp = heads->maxHp;
+    aXiuLuoHPBar->ShowValue(Share(heads->currentHp, xiuluoMaxHp));
+    aXiuLuoHPBar->ResetValue();
 }
 
 void BossUI::OnShieldValueChange(const Ref<AIBoss>& owner, float shield) {
@@ -104,7 +131,10 @@ void UIBossHP::OnShowStart() {
     const auto isLivingBoss = [](const Ref<AIBase>& ai) { return ai->AiInfo->isHpBoss && !ai->isDead; };
     const List<Ref<AIBase>> candidates =
         Stage::MissionID() == kChaseMission ? actors->GetAllAiList() : actors->GetNowNodeAIList(isLivingBoss);
-    if (!candidates.IsEmpty()) OpenBossUI()->Init(candidates[0]);
+    if (candidates.IsEmpty()) return;
+    // A boss with a shield comes first; then the three-headed summoner, whose bar is of another kind.
+    const Ref<AIBase> heads = candidates.Find([](const Ref<AIBase>& ai) { return ai.Is<BossAXiuLuo>(); });
+    OpenBossUI()->Init(candidates[0].Is<AIBoss>() || !heads ? candidates[0] : heads);
 }
 
 void UIBossHP::OnCloseStart() {

@@ -6,20 +6,22 @@ namespace game {
 
 class AIBase;
 class AIBoss;
+class BossAXiuLuo;
 class IAttackObject;
 class IHitObject;
 class ShieldBarAnimation;
 class SliderValueChange;
 class UAVValueChange;
 
-/// A boss's hit points, with its shield or its drones.
+/// A boss's hit points, with its shield or its drones; the three-headed summoner's, head by head.
 class BossUI : public Component {
 public:
-    Weak<SliderValueChange> hpBar, shieldBar;
+    Weak<SliderValueChange> hpBar, shieldBar, aXiuLuoHPBar;
     Weak<ShieldBarAnimation> barAnimation;
     Weak<UAVValueChange> uavValueChange;
 
     void Init(const Ref<AIBase>& enemy);
+    void Init(const Ref<BossAXiuLuo>& heads);
 
     void Describe(Fields& fields) override;
 
@@ -31,12 +33,17 @@ private:
     void OnShieldValueChange(const Ref<AIBoss>& owner, float shield);
     void ChargeShield();
     void ShowDrones();
+    /// The mark of each head, and whether it shows as lost.
+    void ShowHead(unsigned head, bool lost);
 
     Weak<AIBase> aiBase;
     /// The same enemy, if it is of the kind that has a shield.
     Weak<AIBoss> boss;
+    Weak<BossAXiuLuo> xiuLuo;
     float maxHp = 0;
     float maxShield = 0;
+    /// One head's.
+    float xiuluoMaxHp = 0;
 };
 
 /// The place of the boss bar in the HUD. It opens the bar whenever the current node has a boss.

@@ -1,7 +1,7 @@
 #include "game/ui/framework/windows/NoticeWindows.h"
 
 #include "game/core/language/LanguageController.h"
-#include "game/pvp/PVPActivityInfo.h"
+#include "game/pvp/activity/PVPActivityInfo.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/CommonBase.h"
 
