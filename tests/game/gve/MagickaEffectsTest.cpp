@@ -12,6 +12,7 @@
 #include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
+#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/player/stats/PropertyQueries.h"
 #include "game/progression/weapons/WeaponInfo.h"
@@ -25,7 +26,8 @@ using testing_defence::kTough;
 class MagickaEffects : public testing_defence::DefenceField {
 protected:
     /// The wearer's element with one effect whose stats at level 1 are `stats`.
-    static Ref<MagickaElement> Wear(const std::string& effect, std::initializer_list<float> stats) {
+    static Ref<MagickaElement> Wear(const std::string& effect, std::initializer_list<float> stats,
+                                    const Ref<IRole>& wearer = Me()) {
         const auto kind = New<MagickaData>();
         kind->battleSeal = effect;
         float* powers[] = {&kind->property1Power, &kind->property2Power, &kind->property3Power, &kind->property4Power};
@@ -36,11 +38,10 @@ protected:
             *powers[index++] = stat;
         }
         kind->maxLevel = 10;
-        const Ref<Role> me = Me();
-        Ref<MagickaElement> element = me->GetElement<MagickaElement>();
+        Ref<MagickaElement> element = wearer->GetElement<MagickaElement>();
         if (!element) {
-            element = New<MagickaElement>(me);
-            me->elements.Add(element);
+            element = New<MagickaElement>(wearer);
+            wearer->elements.Add(element);
         }
         element->Add(effect, New<PlayerMagicka>(kind, 1));
         return element;
@@ -93,6 +94,11 @@ TEST_F(MagickaEffects, TheWearersStatesLastAsLongAsTheEffect) {
     element->Dispose();
     EXPECT_FALSE(SpecialStateElement::Holds(Me(), SpecialStateID::DeclarationOfDeath));
     EXPECT_FALSE(SpecialStateElement::Holds(Me(), SpecialStateID::SoulNum));
+
+    ASSERT_FALSE(Units()->defenderList.IsEmpty());
+    const Ref<IRole> defender = Units()->defenderList[0];
+    Wear("Magicka_IgnoreReload", {0.3f}, defender);
+    EXPECT_FLOAT_EQ(GVEDefenderBattleRoleInfo::Of(defender)->ignoreReload, 0.3f) << "a defender skips reloads";
 }
 
 TEST_F(MagickaEffects, AKillBombsItsNeighboursAndABombsOwnKillsSetOffNothing) {
@@ -186,6 +192,11 @@ TEST_F(MagickaEffects, FocusChargesAfterItsSecondsAndTheGuardsWatchTheCrystalOnc
     close->view()->SetPosition(Units()->gveTarget->view()->Position() + Vec3(1, 0, 0));
     RunSeconds(1.2f);
     EXPECT_FLOAT_EQ(answer(), quiet - 0.2f) << "one monster at the crystal ends the guard";
+
+    Wear("Magicka_CrystalRisk", {4, 0.1f});
+    Monster({0, 0, 0})->view()->SetPosition(Units()->gveTarget->view()->Position() + Vec3(-1, 0, 0));
+    RunSeconds(1.2f);
+    EXPECT_NEAR(answer(), quiet - 0.2f + 0.2f, 1e-5) << "two monsters at the crystal, a tenth each";
 }
 
 }  // namespace
