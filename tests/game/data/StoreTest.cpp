@@ -215,7 +215,9 @@ TEST(Store, TheConfigurationsTablesAreReadOnFirstUseAndStayReadableOnceClosed) {
 }
 
 TEST(Store, TheSavesKeyCanBeDerivedAheadOfTheOpening) {
-    EXPECT_FALSE(DataMgr::BeginDerivingPlayerKey().valid()) << "there is no save yet";
+    std::future<void> firstKey = DataMgr::BeginDerivingPlayerKey();
+    ASSERT_TRUE(firstKey.valid()) << "a first start's save is a copy of the shipped one";
+    firstKey.wait();
     OpenStore();
     Table<PlayerData>().Update(&PlayerData::gold, 4321);
     DataMgr::Instance().DisposeDB();
