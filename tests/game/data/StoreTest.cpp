@@ -215,9 +215,7 @@ TEST(Store, TheConfigurationsTablesAreReadOnFirstUseAndStayReadableOnceClosed) {
 }
 
 TEST(Store, TheSavesKeyCanBeDerivedAheadOfTheOpening) {
-    std::future<void> firstKey = DataMgr::BeginDerivingPlayerKey();
-    ASSERT_TRUE(firstKey.valid()) << "a first start's save is a copy of the shipped one";
-    firstKey.wait();
+    EXPECT_FALSE(DataMgr::BeginDerivingPlayerKey().valid()) << "there is no save yet";
     OpenStore();
     Table<PlayerData>().Update(&PlayerData::gold, 4321);
     DataMgr::Instance().DisposeDB();

@@ -137,9 +137,7 @@ void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
 }
 
 std::future<void> DataMgr::BeginDerivingPlayerKey() {
-    // A first start's save is a copy of the shipped one, salt and all, so the shipped file's key is the copy's.
-    std::string file = PlayerFile();
-    if (!Files::Exists(file)) file = Paths::Install(m_playerName);
+    const std::string file = PlayerFile();
     const std::string passPhrase = Settings::GetString("database.passPhrase");
     if (passPhrase.empty() || !Files::Exists(file)) return {};
     return std::async(std::launch::async, [file, passPhrase] { (void)Database::KeyFor(file, passPhrase); });

@@ -74,7 +74,7 @@ public:
     void Init(const Ref<AsyncLoadProcess>& process);
     /// Starts deriving the key of the save that `Init` will open, on a thread, so that `Init` finds it derived. Call
     /// it once the data folder and the settings are known; the result is done when the key is, and empty when there is
-    /// no save to open.
+    /// no save yet.
     static std::future<void> BeginDerivingPlayerKey();
     /// Closes both databases. The tables stay readable.
     void DisposeDB();
