@@ -7,9 +7,16 @@
 
 namespace {
 
-void ReachHub(host::Host& host) {
+bool IsAtHub() { return game::UIController::Instance().CurrentWinName() == game::WinName::SubpageUI; }
+
+/// The hub is up, with nothing covering it or holding the input.
+bool IsHubTakingInput() {
     const game::UIController& windows = game::UIController::Instance();
-    while (windows.CurrentWinName() != game::WinName::SubpageUI) host.Step();
+    return windows.IsOpen(game::WinName::SubpageUI) && !windows.isLoading && !windows.isFreezed();
+}
+
+void ReachHub(host::Host& host) {
+    while (!IsAtHub()) host.Step();
 }
 
 /// From nothing loaded to the hub, on the save that an earlier run has left.
@@ -25,6 +32,14 @@ FIGURE(boot_ms) {
 
     std::optional<host::Host> host;
     return bench::ElapsedSeconds([&] { ReachHub(host.emplace(host::HostOptions())); }) * 1000;
+}
+
+/// A newcomer's first start as the game's window runs it, frames in real time and drawn at the window's size, but
+/// offscreen: from nothing loaded to the first frame of the hub that takes input.
+FIGURE(window_boot_ms) {
+    const host::HostOptions window{.presentation = host::Presentation::Offscreen};
+    std::optional<host::Host> host;
+    return bench::ElapsedSeconds([&] { host.emplace(window).PlayUntil(IsHubTakingInput); }) * 1000;
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "apps/bench/SkillFigures.h"
+
 #include <algorithm>
 
 #include "apps/bench/Crowd.h"
@@ -125,10 +127,22 @@ private:
     Throwing turret{kTurretAt, {-3, 0, 5}}, falcon{kFalconAt, {3, 0, 5}};
 };
 
-/// The mean and the 99th percentile of a headless frame's processor time on the game's thread, in milliseconds, while
-/// 30 soldiers fight. With `skills`, the eagle strike, the crossbow turret and the sword aura's waves are at work and
-/// the falcon is out; without, the same crowd fights the player alone. The bench's own driving of the cards is timed
-/// with the frame, as a player's touches would be.
+double Median(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples[samples.size() / 2];
+}
+
+/// One timed frame, named for a profiler to collect.
+void TimedSkillFrame(SkillsAtWork& cards, host::Host& host, bool skills, float now) {
+    if (skills) cards.Step(now);
+    host.Step();
+}
+
+}  // namespace
+
+/// With `skills`, the eagle strike, the crossbow turret and the sword aura's waves are at work and the falcon is out;
+/// without, the same crowd fights the player alone. The bench's own driving of the cards is timed with the frame, as a
+/// player's touches would be.
 std::vector<double> SkillFrames(bool skills) {
     host::Host host({});
     crowd::StepUntil(host, [] { return GamePlay::isInited; });
@@ -150,11 +164,7 @@ std::vector<double> SkillFrames(bool skills) {
     std::vector<double> frames;
     int covered = 0;
     for (int frame = 0; frame < kMeasuredFrames; ++frame, now += host::Host::kStepSeconds) {
-        frames.push_back(ThreadSeconds([&] {
-                             if (skills) cards.Step(now);
-                             host.Step();
-                         }) *
-                         1000);
+        frames.push_back(ThreadSeconds([&] { TimedSkillFrame(cards, host, skills, now); }) * 1000);
         if (skills && allOut()) ++covered;
         MakeUnbreakable();
     }
@@ -166,13 +176,6 @@ std::vector<double> SkillFrames(bool skills) {
     const auto percentile99 = static_cast<size_t>(static_cast<double>(frames.size()) * 0.99);
     return {total / static_cast<double>(frames.size()), frames[std::min(percentile99, frames.size() - 1)]};
 }
-
-double Median(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    return samples[samples.size() / 2];
-}
-
-}  // namespace
 
 /// The crowd with the skills and the crowd without take turns, each run in a process of its own, so that a change in
 /// the machine's load falls on both alike; each figure is the median of the runs, and the ratio that of each round's.

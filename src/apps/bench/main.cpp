@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 
 #include "apps/bench/Crowd.h"
 #include "apps/bench/Figure.h"
+#include "apps/bench/SkillFigures.h"
 #include "apps/host/HugePages.h"
 #include "engine/base/Error.h"
 #include "engine/base/Text.h"
@@ -58,12 +60,12 @@ void RunMatching(const std::string& filter) {
 }
 
 /// In this process, so that a profiler sees it without following children.
-void RunFight(int soldiers) {
+void RunFight(const std::function<std::vector<double>()>& frames) {
     std::string dataFolder = std::filesystem::temp_directory_path() / "bowshot-bench-XXXXXX";
     if (!mkdtemp(dataFolder.data())) throw engine::Error("cannot create " + dataFolder);
     setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
     std::vector<double> values;
-    engine::Guard("a fight", [&] { values = bench::FightingFrames(soldiers); });
+    engine::Guard("a fight", [&] { values = frames(); });
     std::filesystem::remove_all(dataFolder);
     if (values.size() != 2) throw engine::Error("the fight could not be measured");
     fmt::print("frame_ms {}\nframe_ms_p99 {}\n", engine::ToText(values[0], "0.###"),
@@ -80,10 +82,14 @@ int main(int argc, char** argv) {
     app.add_option("filter", filter, "Measure only the figures whose name contains this");
     app.add_option("--fight", fighters,
                    "Only time the frames of a fight of this many soldiers, in this process, for a profiler");
+    bool skills = false;
+    app.add_flag("--skills", skills, "Only time the frames of 30 soldiers against the cards at work, in this process");
     CLI11_PARSE(app, argc, argv);
     try {
         if (fighters > 0) {
-            RunFight(fighters);
+            RunFight([&] { return bench::FightingFrames(fighters); });
+        } else if (skills) {
+            RunFight([] { return bench::SkillFrames(true); });
         } else {
             RunMatching(filter);
         }

@@ -112,22 +112,29 @@ void Host::Step() {
 }
 
 void Host::Play() {
+    PlayUntil([] { return false; });
+}
+
+void Host::PlayUntil(const std::function<bool()>& isDone) {
     try {
-        RunInRealTime();
+        RunInRealTime(isDone);
     } catch (const std::exception& failure) {
         ShowFailure(failure);
         throw;
     }
 }
 
-void Host::RunInRealTime() {
+void Host::RunInRealTime(const std::function<bool()>& isDone) {
     EventPump events;
     Clock::time_point frameStart = Clock::now();
-    while (!FrameLoop::IsQuitRequested()) {
-        const int rate = events.IsInBackground() ? kBackgroundPollsPerSecond : Time::FrameRateCap();
+    while (!FrameLoop::IsQuitRequested() && !isDone()) {
+        const int rate = events.IsInBackground() ? kBackgroundPollsPerSecond
+                         : Time::IsUnpaced()     ? 0
+                                                 : Time::FrameRateCap();
         const double seconds = FinishFrame(frameStart, rate);
         WallClock::Advance(TimeSpan::FromSeconds(seconds));
-        events.Pump();
+        // Without a window there is nothing to hear from.
+        if (HasWindow()) events.Pump();
         AudioDevice::SetSuspended(events.IsInBackground());
         if (!events.IsInBackground()) RunFrame(static_cast<float>(seconds));
         // They are in the log, and a player's run goes on.

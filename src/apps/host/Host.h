@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -60,11 +61,13 @@ public:
     void Step();
     /// Runs frames in real time until the player or the game quits. None run while it is in the background.
     void Play();
+    /// Runs frames in real time, as `Play` does, until `isDone` holds after one of them or the game quits.
+    void PlayUntil(const std::function<bool()>& isDone);
 
 private:
     bool HasWindow() const { return options_.presentation == Presentation::Window; }
     void Start();
-    void RunInRealTime();
+    void RunInRealTime(const std::function<bool()>& isDone);
     /// A player who started the game from a menu sees no terminal, so a window shows why it stops.
     void ShowFailure(const std::exception& failure) const;
     void WaitUntilRead() const;

@@ -28,6 +28,7 @@ struct Clock {
     float physicsStep = 0.02f;
     double unsimulated = 0;
     int frameRateCap = 60;
+    bool unpaced = false;
 } clock;
 
 bool quitRequested = false;
@@ -72,6 +73,8 @@ float Time::PhysicsStep() { return clock.physicsStep; }
 void Time::SetPhysicsStep(float seconds) { clock.physicsStep = seconds; }
 int Time::FrameRateCap() { return clock.frameRateCap; }
 void Time::SetFrameRateCap(int framesPerSecond) { clock.frameRateCap = framesPerSecond; }
+bool Time::IsUnpaced() { return clock.unpaced; }
+void Time::SetUnpaced(bool unpaced) { clock.unpaced = unpaced; }
 
 Chain<>& FrameLoop::On(Phase phase) {
     static std::array<Chain<>, kPhaseCount> phases;

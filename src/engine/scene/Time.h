@@ -23,5 +23,9 @@ void SetPhysicsStep(float seconds);
 /// The most frames a second that a real-time host runs; 0 for no limit.
 int FrameRateCap();
 void SetFrameRateCap(int framesPerSecond);
+/// While a still picture covers the screen, a real-time host runs frames back to back rather than at the cap, so that
+/// work which goes a frame at a time is not held to the frame rate.
+bool IsUnpaced();
+void SetUnpaced(bool unpaced);
 
 }  // namespace engine::Time

@@ -142,6 +142,8 @@ void GamePlay::Log(std::string_view label) {
 
 Routine GamePlay::StartUp() {
     isInited = false;
+    // The start-up picture stands still until the hub opens, and many steps wait a frame.
+    Time::SetUnpaced(true);
     BattleScope::WatchRun();
     ProgressTipTools::Instance().longTimeWaitCallback = &LongTimeWaitCallBack;
     ProgressTipTools::Instance().StartTip();
@@ -152,6 +154,7 @@ Routine GamePlay::StartUp() {
 
     co_await StartFramework();
     if (const std::string& notice = VersionManager::Instance().updateNotice; !notice.empty()) {
+        Time::SetUnpaced(false);
         UIController::commpont()->versionUpdate->ShowUpdateWindowUI(notice);
         co_return;
     }
@@ -283,6 +286,7 @@ Routine GamePlay::StartRemainingSystems() {
 }
 
 void GamePlay::OnInitComplete(const Ref<AsyncLoadProcess>& process) {
+    Time::SetUnpaced(false);
     CanvasFiter::Instance->ResetCanvasFiter();
     RootCanvas::ResetCanvas();
     if (!Player::player->PVPLock()) Player::player->SetPlayerUnlockPVPgold();

@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/scene/Time.h"
 #include "game/app/GamePlay.h"
 #include "game/ui/framework/UICommpont.h"
 #include "support/Game.h"
@@ -15,6 +16,7 @@ TEST_F(Boot, ReachesTheMenu) {
     EXPECT_FALSE(UIController::commpont()->StartLoading);
     EXPECT_TRUE(UIController::commpont()->camera3D);
     EXPECT_TRUE(Windows().IsOpen(WinName::SubpageUI));
+    EXPECT_FALSE(engine::Time::IsUnpaced()) << "the hub is held to the frame rate again";
     Shot("menu");
 }
 
