@@ -1,8 +1,64 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/Players.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
+namespace {
+
+/// A figure counts as in view while any of this sphere over its feet is: a tall man's height, with room to swing.
+constexpr float kFigureReach = 2.5f;
+constexpr float kFigureMiddle = 1.2f;
+
+/// How the main camera sees, taken once a frame for all the figures that it judges.
+struct View {
+    bool exists = false;
+    bool orthographic = false;
+    Vec3 eye;
+    Quat inverseRotation;
+    /// Half the picture's width and height at a distance of 1, or at any distance when orthographic.
+    Vec2 halfSize;
+    /// How far out of the picture's edges, across, a middle may lie while the sphere around it still shows.
+    Vec2 margin;
+    float farClip = 0;
+
+    /// Whether any of a figure's sphere around `middle` may show in the picture.
+    bool MayShow(Vec3 middle) const {
+        const Vec3 local = inverseRotation * (middle - eye);
+        if (local.z <= kFigureReach) return local.z > -kFigureReach;
+        if (local.z > farClip + kFigureReach) return false;
+        const Vec2 half = orthographic ? halfSize : halfSize * local.z;
+        return Abs(local.x) < half.x + margin.x && Abs(local.y) < half.y + margin.y;
+    }
+};
+
+const View& MainView() {
+    static int64_t frame = -1;
+    static View view;
+    if (frame == Time::FrameCount()) return view;
+    frame = Time::FrameCount();
+    const Ref<Camera> camera = Camera::Main();
+    view.exists = camera != nullptr;
+    if (!camera) return view;
+    const float halfHeight =
+        camera->orthographic ? camera->orthographicSize : std::tan(camera->fieldOfView * kDegToRad / 2);
+    const Vec2 halfSize(camera->Aspect() * halfHeight, halfHeight);
+    // The sides of a perspective view slant outwards, so a sphere that touches one lies farther out across.
+    const Vec2 slant =
+        camera->orthographic ? Vec2(1) : Vec2(std::hypot(1.0f, halfSize.x), std::hypot(1.0f, halfSize.y));
+    view = {.exists = true,
+            .orthographic = camera->orthographic,
+            .eye = camera->entity->Position(),
+            .inverseRotation = Inverse(camera->entity->Rotation()),
+            .halfSize = halfSize,
+            .margin = slant * kFigureReach,
+            .farClip = camera->farClip};
+    return view;
+}
+
+int nextTurn = 0;
+
+}  // namespace
 
 REGISTER_CLASS(Animator);
 
@@ -11,7 +67,10 @@ ClipSample Animator::Playback::Sample(float weight) const {
     return {clip, clip ? clip->Wrap(normalizedTime * clip->length) : 0, weight};
 }
 
-void Animator::OnEnable() { detail::Players::animators.Add(this); }
+void Animator::OnEnable() {
+    detail::Players::animators.Add(this);
+    turn_ = nextTurn++;
+}
 
 void Animator::OnDisable() {
     detail::Players::animators.Remove(this);
@@ -148,12 +207,38 @@ float Animator::GetFloat(std::string_view name) const {
 // Playing
 
 void Animator::Advance(float seconds) {
+    PlayOn(seconds);
+    if (controller_ && entity) Pose();
+}
+
+void Animator::AdvanceFrame(float seconds) {
+    PlayOn(seconds);
+    if (controller_ && entity && IsPosingTurn()) Pose();
+}
+
+void Animator::PlayOn(float seconds) {
     // A callback may swap the controller while its states are still in use here.
     const Ref<AnimatorController> controller = controller_;
     CallBehaviours();
     for (int index = 0; index < Layers().Count(); ++index) AdvanceLayer(index, seconds * speed);
     CallBehaviours();
-    if (controller_ && entity) Pose();
+}
+
+int Animator::PoseEvery() const {
+    if (hiddenPoseEvery <= 1 && farPoseEvery <= 1) return 1;
+    const View& view = MainView();
+    if (!view.exists) return 1;
+    const Vec3 middle = entity->Position() + Vec3(0, kFigureMiddle, 0);
+    if (!view.MayShow(middle)) return Max(hiddenPoseEvery, 1);
+    const bool isFar = farPoseRange > 0 && SqrLength(middle - view.eye) > farPoseRange * farPoseRange;
+    return isFar ? Max(farPoseEvery, 1) : 1;
+}
+
+bool Animator::IsPosingTurn() const {
+    // The first pose binds the bones, before code can have moved them from rest.
+    if (!rig_) return true;
+    const int every = PoseEvery();
+    return every == 1 || (Time::FrameCount() + turn_) % every == 0;
 }
 
 void Animator::AdvanceLayer(int index, float seconds) {

@@ -15,6 +15,13 @@ public:
 
     float speed = 1;
     bool unscaledTime = false;
+    /// A crowd's figures that the player cannot make out are posed less often, each in its turn: one outside the main
+    /// camera's view on every `hiddenPoseEvery`th frame, and one in view but farther than `farPoseRange` from it (0:
+    /// none) on every `farPoseEvery`th. Their states, events and transitions still go on every frame. Not for a figure
+    /// whose bones code turns further in `LateUpdate`, as those would be turned again on the frames between.
+    int hiddenPoseEvery = 1;
+    int farPoseEvery = 1;
+    float farPoseRange = 0;
 
     const Ref<AnimatorController>& Controller() const { return controller_; }
     /// Another controller starts in its first states, with its own parameters.
@@ -58,10 +65,14 @@ public:
 
     /// Plays on and poses the bones now, as every frame does. `Advance(0)` shows the present moment.
     void Advance(float seconds);
+    /// The animation phase's step: plays on, and poses the bones unless this is not the figure's turn.
+    void AdvanceFrame(float seconds);
     /// Starts afresh and looks for the bones anew.
     void Rebind();
 
-    void Describe(Fields& fields) override { FIELDS(controller_, speed, unscaledTime); }
+    void Describe(Fields& fields) override {
+        FIELDS(controller_, speed, unscaledTime, hiddenPoseEvery, farPoseEvery, farPoseRange);
+    }
 
 private:
     struct Playback {
@@ -100,6 +111,10 @@ private:
     void AdvanceLayer(int index, float seconds);
     bool TakeTransition(const List<AnimatorTransition>& transitions, const Playback& from, bool mayRestart);
     void CallBehaviours();
+    void PlayOn(float seconds);
+    /// How many frames apart the figure is posed as it now stands to the main camera.
+    int PoseEvery() const;
+    bool IsPosingTurn() const;
     void Pose();
 
     Ref<AnimatorController> controller_;
@@ -110,6 +125,8 @@ private:
     List<const AnimatorState*> left_;
     /// Counts changes of state, by which play notices that a callback has taken over.
     int changes_ = 0;
+    /// Spreads the figures that are posed less often over the frames.
+    int turn_ = 0;
 };
 
 }  // namespace engine

@@ -13,14 +13,18 @@ LiveList<TimelineDirector> Players::directors;
 namespace {
 
 template <class Player>
+float DeltaOf(const Player& player) {
+    return player.unscaledTime ? Time::UnscaledDelta() : Time::Delta();
+}
+
+template <class Player>
 void AdvanceAll(LiveList<Player>& players) {
-    players.ForEach([](Player& player) {
-        Guard("animation", [&] { player.Advance(player.unscaledTime ? Time::UnscaledDelta() : Time::Delta()); });
-    });
+    players.ForEach([](Player& player) { Guard("animation", [&] { player.Advance(DeltaOf(player)); }); });
 }
 
 void Animate() {
-    AdvanceAll(Players::animators);
+    Players::animators.ForEach(
+        [](Animator& animator) { Guard("animation", [&] { animator.AdvanceFrame(DeltaOf(animator)); }); });
     AdvanceAll(Players::clipPlayers);
     // Last, so that a cut-scene overrules the animators of its actors.
     AdvanceAll(Players::directors);

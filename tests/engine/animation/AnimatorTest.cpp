@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "support/Content.h"
 #include "support/Frames.h"
@@ -297,6 +299,43 @@ TEST_F(Animation, KeepsItsStateWhenDisabledButNotWhenHidden) {
     figure->SetActive(false);
     figure->SetActive(true);
     EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+TEST_F(Animation, PosesFiguresOutOfViewOrFarAwayLessOftenButPlaysThemOn) {
+    Screen::SetSize(2000, 1000);
+    Build("Camera: {fieldOfView: 60}");
+    animator->hiddenPoseEvery = 3;
+    animator->farPoseEvery = 2;
+    animator->farPoseRange = 20;
+    animator->Play("Lift");
+    RunFrames();
+
+    struct Case {
+        const char* where;
+        Vec3 position;
+        int every;
+    };
+    const Case cases[] = {{"near, in view", {0, 0, 10}, 1},
+                          {"just past the picture's edge", {13, 0, 10}, 1},
+                          {"far, in view", {0, 0, 40}, 2},
+                          {"behind the camera", {0, 0, -10}, 3},
+                          {"off to the side", {30, 0, 10}, 3}};
+    for (const Case& each : cases) {
+        figure->SetPosition(each.position);
+        animator->Play("Lift", 0, 0);
+        RunFrames();
+        int posed = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            const float before = Height(figure);
+            RunFrames();
+            if (Height(figure) == before) continue;
+            ++posed;
+            // A pose, when it comes, is the state's at that moment.
+            EXPECT_NEAR(Height(figure), 2 * animator->NormalizedTime(), 1e-4f) << each.where;
+        }
+        EXPECT_EQ(posed, 12 / each.every) << each.where;
+    }
+    EXPECT_NEAR(animator->NormalizedTime(), 13 * kFrameSeconds, 1e-4f) << "the state plays on between poses";
 }
 
 TEST(ClipPlayer, AnimatesWidgetsFlagsAndFields) {
