@@ -722,12 +722,14 @@ TEST_F(DefenceMonsters, TheSpidersBeamStrikesAtItsIntervalForTheTimeThatItsHealt
     // The picture waits for the loading screen, before the spider comes.
     AwaitLoadingGone();
     KillStanding();
+    // No defender's arrow may be on its way to the spider as it comes.
+    HoldDefenders();
     const auto spider =
         Spawn(AISubType::BOSS_Spider_Demon, AIModelID::BOSS_Spider_Demon, 21, 1, {"2_1"}).As<BOSS_Spider_Demon>();
     ASSERT_TRUE(spider);
     const Ref<GVETarget> crystal = Crystal();
     spider->AiCtrl->FightingCtrl->SetTarget(crystal);
-    spider->view()->SetPosition(Vec3(-2, 0, 18));
+    spider->view()->SetPosition(crystal->view()->Position() + Vec3(-2, 0, 10));
     spider->Attack(crystal);
     const float before = crystal->hp;
     // Its charge, then a hit every half second for three seconds while it is above half its health.
