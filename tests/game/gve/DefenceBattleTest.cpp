@@ -15,6 +15,7 @@
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/GVEAspects.h"
 #include "game/battle/kinds/gve/GVEFightingControllers.h"
+#include "game/battle/kinds/gve/GVEMatchSystem.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
 #include "game/battle/kinds/gve/GVESteps.h"
 #include "game/battle/layout/AIItem.h"
@@ -22,6 +23,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
+#include "game/devtools/GVETest.h"
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/GVEAIDefender.h"
 #include "game/gve/GVEController.h"
@@ -715,6 +717,26 @@ TEST_F(DefenceMonsters, TheTwoDefendersStandReadyAndShootTheMonstersAndTheirKill
             return defenderScore() > 0;
         },
         60));
+
+    // The balance test keeps one record of each of them, from its draw and its score, and none of the player.
+    const List<GVETestRoleData> records = GVETest::Instance().Records(true);
+    ASSERT_EQ(records.Count(), 2);
+    int recordedScore = 0;
+    for (const GVETestRoleData& record : records) {
+        EXPECT_EQ(record.levelID, kBronzeLevel);
+        EXPECT_TRUE(Units()->defenderList.Any([&](const Ref<AIBase>& each) {
+            const Ref<GVEMatchDefenderInfo> match = each.As<GVEAIDefender>()->matchData;
+            return match->damage == record.damage && match->aiID == record.aiID;
+        }));
+        EXPECT_EQ(record.bossHP, "0");
+        recordedScore += record.score;
+    }
+    EXPECT_EQ(recordedScore, defenderScore());
+    EXPECT_EQ(records[0].crystalHP,
+              Format("{0}%", static_cast<int>(Crystal()->hp / Crystal()->battleRoleInfo->GetMaxHp() * 100)));
+    const List<GVETestRoleData> lost = GVETest::Instance().Records(false);
+    EXPECT_EQ(lost[0].crystalHP, "0");
+    EXPECT_EQ(lost[0].bossHP, "100%") << "without a boss standing";
 }
 
 TEST_F(DefenceMonsters, TheSpidersBeamStrikesAtItsIntervalForTheTimeThatItsHealthAllows) {
