@@ -39,6 +39,7 @@
 #include "game/player/Role.h"
 #include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
+#include "game/ui/battle/icons/PropIcons.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
 #include "game/ui/framework/UIViewBase.h"
@@ -670,10 +671,15 @@ TEST_F(DefenceMonsters, TheShieldBossRaisesTurretsThatScoreNothingAndFallWithIt)
     BattleShot("gve-turrets");
     const Ref<GVEAIBase> turret = boss->paoList[0];
     EXPECT_FLOAT_EQ(turret->hp, boss->MaxHp * 0.05f);
+    const auto marks = [] {
+        return Windows().Get(WinName::GVEHUDUI)->viewBase()->entity->GetAllInChildren<BreakableTipIcon>().Count();
+    };
+    EXPECT_EQ(marks(), 2) << "each standing turret is marked on the HUD";
     const int left = BattleCtrl<BattleGVEAISpawnerController>()->monsterCount;
     const int score = Scoring()->GetTotalScore();
     turret->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
     EXPECT_TRUE(turret->isDead);
+    EXPECT_EQ(marks(), 1);
     EXPECT_EQ(Scoring()->GetTotalScore(), score);
     EXPECT_EQ(BattleCtrl<BattleGVEAISpawnerController>()->monsterCount, left);
 
