@@ -879,6 +879,38 @@ TEST_P(DefenceLevels, IsWonOnceItsBossesHaveFallen) {
     EXPECT_EQ(Player::player->gveWinCount, 1);
 }
 
+TEST_P(DefenceLevels, IsWonOnceItsLastMonsterFallsLongAfterItsBosses) {
+    EnterFromPanel(GetParam());
+    const auto isBoss = [](const Ref<AIBase>& ai) { return ai.Is<GVEAIBossBase>(); };
+    bool bossSeen = false;
+    // The waves fall as they come; in the bosses' node only the bosses, until their bodies have sunk out of sight.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Ref<GVENodeInfo> node = Battle().currentNodeInfo;
+            if (!node || !node->isBoss) {
+                KillStanding();
+                return false;
+            }
+            for (const Ref<AIBase>& ai : Units()->curAIList.Snapshot()) {
+                if (!isBoss(ai)) continue;
+                bossSeen = true;
+                if (!ai->isDead && ai->aiView)
+                    ai->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
+            }
+            return bossSeen && !Units()->curAIList.Any(isBoss) &&
+                   Units()->curAIList.Any([](const Ref<AIBase>& ai) { return !ai->isDead; });
+        },
+        120));
+    EXPECT_FALSE(Battle().gameIsEnd) << "its minions stand";
+    ASSERT_TRUE(RunUntil(
+        [] {
+            KillStanding();
+            return Battle().gameIsEnd;
+        },
+        60));
+    EXPECT_TRUE(Battle().isWon);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, DefenceLevels, testing::Values(700001, 700002, 700003, 700004));
 
 TEST_F(DefenceRules, ABossSkillRowFiresOnceWhenItsHitPointsEnterItsBand) {
