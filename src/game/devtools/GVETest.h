@@ -53,10 +53,12 @@ public:
     void Read();
     void Save() const;
     void Append(const List<GVETestRoleData>& records);
+    /// One record of each computer defender of the battle: its draw, the level, the result, its score and what the
+    /// crystal or the bosses have left.
+    List<GVETestRoleData> Records(bool won) const;
 
 private:
     void Construct() override;
-    List<GVETestRoleData> Records(bool won) const;
     Routine NextBattle(bool won);
 };
 

@@ -24,7 +24,6 @@
 #include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/GVEDefenderBattleRoleInfo.h"
-#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/player/weapons/Weapon.h"
 
 namespace game {
@@ -217,17 +216,10 @@ void GVEAIBase::DelayAttack(const Ref<IRole>& role, float delay) {
 // Hits
 
 float GVEAIBase::GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow) {
-    // A fighter's hit is priced by its defence values. The player's role keeps the battle values that its weapons
-    // read, so its hit is priced by defence values made from the weapon it carries.
+    // A fighter's hit is priced by its defence values; a shot of no fighter's does nothing.
     const Ref<IRole> shooter = arrow ? arrow->owner.Lock() : nullptr;
-    Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(shooter);
-    if (!values) {
-        const auto role = shooter.As<Role>();
-        const Ref<PVPBattleRoleInfo> stats = role ? role->Stats() : nullptr;
-        if (!stats || !stats->weaponInfo) return hurtValue = 0;
-        values = New<GVEDefenderBattleRoleInfo>(shooter, stats->weaponInfo, stats->equipedInfoDir,
-                                                List<Ref<PlayerMagicka>>{}, stats->name, stats->icon);
-    }
+    const Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(shooter);
+    if (!values) return hurtValue = 0;
     hurtValue = values->GetHurtDamage(this, arrow, part);
     critical = values->isCritical;
     return hurtValue;

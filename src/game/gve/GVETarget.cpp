@@ -280,6 +280,12 @@ void GVEObstacle::Init() {
     InitCommon();
 }
 
+void GVEObstacle::OnLoadComplete(const Ref<Entity>& model) {
+    GVETarget::OnLoadComplete(model);
+    const auto shown = targetView().As<GVEObstacleView>();
+    if (const Ref<Entity> tip = shown ? shown->tipPoint.Lock() : nullptr) tipOffset = tip->LocalPosition();
+}
+
 void GVEObstacle::OnHpChanged() { BattleScreens().ShowGVEObstacleBar(this, hp > 0); }
 
 void GVEObstacle::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {

@@ -140,6 +140,7 @@ struct MagickaMonsterData;
 /// it.
 class GVEObstacle : public GVETarget {
 public:
+    /// Where its bar stands above it; a model that marks the point for its own height moves it there.
     Vec3 tipOffset{0, 7, 0};
     Ref<MagickaMonsterData> magickaMonsterData;
 
@@ -150,6 +151,7 @@ public:
 
 protected:
     void Init() override;
+    void OnLoadComplete(const Ref<Entity>& model) override;
     void OnHpChanged() override;
     /// What the kind does after a hit that leaves it standing.
     virtual void StrikeBack() {}
@@ -208,10 +210,13 @@ public:
     static constexpr float kGoneAfterSeconds = 8;
 
     Weak<Entity> aliveObj, deadObj;
+    /// The point just above the model where its bar stands.
+    Weak<Entity> tipPoint;
 
     void Describe(Fields& fields) override {
         GVETargetView::Describe(fields);
         FIELDS(aliveObj, deadObj);
+        OPTIONAL_FIELDS(tipPoint);
     }
     void BeDead() override;
 

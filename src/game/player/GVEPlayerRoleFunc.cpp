@@ -20,6 +20,7 @@ void GVEPlayerRoleFunc::Init(const Ref<RoleInfo>& info) {
     const auto stats = New<PVPBattleRoleInfo>(parent);
     stats->weaponInfo = WeaponSystem::Instance().currentWeapon;
     parent->battleRoleInfo = stats;
+    defenceValues = GVEDefenderBattleRoleInfo::ForPlayer(parent.Lock());
     if (!parent->GetElement<SpecialStateElement>()) parent->elements.Add(New<SpecialStateElement>(parent.Lock()));
     AddSkill();
 }

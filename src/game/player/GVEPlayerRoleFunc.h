@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/player/PlayerRoleFunc.h"
+#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 
 namespace game {
 
@@ -8,6 +9,10 @@ namespace game {
 /// defence's skills and magicka give the role.
 class GVEPlayerRoleFunc : public PlayerRoleFuncBase {
 public:
+    /// What prices the player's hits on the monsters and fills the player's rows of the rank boards and the result;
+    /// the role's battle values stay the ones its weapons read.
+    Ref<GVEDefenderBattleRoleInfo> defenceValues;
+
     using PlayerRoleFuncBase::PlayerRoleFuncBase;
 
     void Init(const Ref<RoleInfo>& info) override;

@@ -15,6 +15,7 @@
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/GVEAspects.h"
 #include "game/battle/kinds/gve/GVEFightingControllers.h"
+#include "game/battle/kinds/gve/GVEMatchSystem.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
 #include "game/battle/kinds/gve/GVESteps.h"
 #include "game/battle/layout/AIItem.h"
@@ -22,6 +23,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
+#include "game/devtools/GVETest.h"
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/GVEAIDefender.h"
 #include "game/gve/GVEController.h"
@@ -37,6 +39,7 @@
 #include "game/player/Role.h"
 #include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
+#include "game/ui/battle/icons/PropIcons.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
 #include "game/ui/framework/UIViewBase.h"
@@ -668,10 +671,15 @@ TEST_F(DefenceMonsters, TheShieldBossRaisesTurretsThatScoreNothingAndFallWithIt)
     BattleShot("gve-turrets");
     const Ref<GVEAIBase> turret = boss->paoList[0];
     EXPECT_FLOAT_EQ(turret->hp, boss->MaxHp * 0.05f);
+    const auto marks = [] {
+        return Windows().Get(WinName::GVEHUDUI)->viewBase()->entity->GetAllInChildren<BreakableTipIcon>().Count();
+    };
+    EXPECT_EQ(marks(), 2) << "each standing turret is marked on the HUD";
     const int left = BattleCtrl<BattleGVEAISpawnerController>()->monsterCount;
     const int score = Scoring()->GetTotalScore();
     turret->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
     EXPECT_TRUE(turret->isDead);
+    EXPECT_EQ(marks(), 1);
     EXPECT_EQ(Scoring()->GetTotalScore(), score);
     EXPECT_EQ(BattleCtrl<BattleGVEAISpawnerController>()->monsterCount, left);
 
@@ -715,6 +723,26 @@ TEST_F(DefenceMonsters, TheTwoDefendersStandReadyAndShootTheMonstersAndTheirKill
             return defenderScore() > 0;
         },
         60));
+
+    // The balance test keeps one record of each of them, from its draw and its score, and none of the player.
+    const List<GVETestRoleData> records = GVETest::Instance().Records(true);
+    ASSERT_EQ(records.Count(), 2);
+    int recordedScore = 0;
+    for (const GVETestRoleData& record : records) {
+        EXPECT_EQ(record.levelID, kBronzeLevel);
+        EXPECT_TRUE(Units()->defenderList.Any([&](const Ref<AIBase>& each) {
+            const Ref<GVEMatchDefenderInfo> match = each.As<GVEAIDefender>()->matchData;
+            return match->damage == record.damage && match->aiID == record.aiID;
+        }));
+        EXPECT_EQ(record.bossHP, "0");
+        recordedScore += record.score;
+    }
+    EXPECT_EQ(recordedScore, defenderScore());
+    EXPECT_EQ(records[0].crystalHP,
+              Format("{0}%", static_cast<int>(Crystal()->hp / Crystal()->battleRoleInfo->GetMaxHp() * 100)));
+    const List<GVETestRoleData> lost = GVETest::Instance().Records(false);
+    EXPECT_EQ(lost[0].crystalHP, "0");
+    EXPECT_EQ(lost[0].bossHP, "100%") << "without a boss standing";
 }
 
 TEST_F(DefenceMonsters, TheSpidersBeamStrikesAtItsIntervalForTheTimeThatItsHealthAllows) {
@@ -722,12 +750,14 @@ TEST_F(DefenceMonsters, TheSpidersBeamStrikesAtItsIntervalForTheTimeThatItsHealt
     // The picture waits for the loading screen, before the spider comes.
     AwaitLoadingGone();
     KillStanding();
+    // No defender's arrow may be on its way to the spider as it comes.
+    HoldDefenders();
     const auto spider =
         Spawn(AISubType::BOSS_Spider_Demon, AIModelID::BOSS_Spider_Demon, 21, 1, {"2_1"}).As<BOSS_Spider_Demon>();
     ASSERT_TRUE(spider);
     const Ref<GVETarget> crystal = Crystal();
     spider->AiCtrl->FightingCtrl->SetTarget(crystal);
-    spider->view()->SetPosition(Vec3(-2, 0, 18));
+    spider->view()->SetPosition(crystal->view()->Position() + Vec3(-2, 0, 10));
     spider->Attack(crystal);
     const float before = crystal->hp;
     // Its charge, then a hit every half second for three seconds while it is above half its health.
@@ -847,6 +877,38 @@ TEST_P(DefenceLevels, IsWonOnceItsBossesHaveFallen) {
     EXPECT_TRUE(bossSeen);
     EXPECT_TRUE(Battle().isWon);
     EXPECT_EQ(Player::player->gveWinCount, 1);
+}
+
+TEST_P(DefenceLevels, IsWonOnceItsLastMonsterFallsLongAfterItsBosses) {
+    EnterFromPanel(GetParam());
+    const auto isBoss = [](const Ref<AIBase>& ai) { return ai.Is<GVEAIBossBase>(); };
+    bool bossSeen = false;
+    // The waves fall as they come; in the bosses' node only the bosses, until their bodies have sunk out of sight.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Ref<GVENodeInfo> node = Battle().currentNodeInfo;
+            if (!node || !node->isBoss) {
+                KillStanding();
+                return false;
+            }
+            for (const Ref<AIBase>& ai : Units()->curAIList.Snapshot()) {
+                if (!isBoss(ai)) continue;
+                bossSeen = true;
+                if (!ai->isDead && ai->aiView)
+                    ai->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
+            }
+            return bossSeen && !Units()->curAIList.Any(isBoss) &&
+                   Units()->curAIList.Any([](const Ref<AIBase>& ai) { return !ai->isDead; });
+        },
+        120));
+    EXPECT_FALSE(Battle().gameIsEnd) << "its minions stand";
+    ASSERT_TRUE(RunUntil(
+        [] {
+            KillStanding();
+            return Battle().gameIsEnd;
+        },
+        60));
+    EXPECT_TRUE(Battle().isWon);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, DefenceLevels, testing::Values(700001, 700002, 700003, 700004));

@@ -11,6 +11,7 @@
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
+#include "game/battle/kinds/gve/GVESteps.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Timer.h"
@@ -154,6 +155,17 @@ protected:
 TEST_F(DefenceScreens, ThePreparationListsTheLevelsMonstersOnceAndCountsDownEachWholeSecond) {
     const Ref<GVEPrepareUI> prepare = View<GVEPrepareUI>(WinName::GVEPrepareUI);
     ASSERT_TRUE(prepare);
+    // The fly-over is seen whole, out from under the loading cover, before the countdown shows the fighters and the
+    // monsters.
+    ASSERT_TRUE(RunUntil([] { return !Windows().isLoading; }, 10));
+    float seen = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            seen += Time::Delta();
+            return static_cast<bool>(prepare->timer);
+        },
+        10));
+    EXPECT_GE(seen, GVEPlayEnterAnimation::kSeconds - 0.1f);
     const int kinds = Battle().LevelInfo()->GVEAIIDList.Count();
     EXPECT_EQ(prepare->monsterParent->Children().Count(), kinds);
     EXPECT_TRUE(prepare->playerContent->IsActiveSelf()) << "the player tab is chosen at the opening";
@@ -163,7 +175,6 @@ TEST_F(DefenceScreens, ThePreparationListsTheLevelsMonstersOnceAndCountsDownEach
     EXPECT_TRUE(prepare->playerContent->IsActiveSelf());
     EXPECT_EQ(prepare->monsterParent->Children().Count(), kinds) << "a second opening lists nothing twice";
 
-    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(prepare->timer); }, 10));
     List<std::string> shown;
     ASSERT_TRUE(RunUntil(
         [&] {

@@ -341,7 +341,7 @@ void RouDunPaoTai::LoadView(Vec3 position) {
     made->TweenPosition(position, kRiseSeconds);
     AudioController::Instance().PlayOneShot(AudioName::Tower, position);
     ShowBeam(false);
-    // TODO(gve): the HUD's tip icon over the turret, as over the obstacles.
+    BattleScreens().MarkBreakable(made, kTipOffset);
 }
 
 void RouDunPaoTai::ShowBeam(bool shown) {
@@ -416,6 +416,7 @@ void RouDunPaoTai::BeDead(const Ref<IHitObject>&, const Ref<IAttackObject>&, Vec
     ShowBeam(false);
     const Ref<AITransform> shown = aiView.Lock();
     if (!shown) return;
+    BattleScreens().UnmarkBreakable(shown->entity);
     if (const Ref<Renderer> body = shown->Render.Lock()) body->entity->SetActive(false);
     if (const Ref<Entity> wreck = shown->entity->FindDescendant("ShuiJing_1")) wreck->SetActive(true);
     Delay::Seconds(kWreckSeconds, {this, &RouDunPaoTai::SinkWreck});

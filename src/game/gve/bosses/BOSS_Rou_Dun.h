@@ -77,6 +77,8 @@ private:
 class RouDunPaoTai : public GVEAIBase {
 public:
     static constexpr float kRiseDepth = 5;
+    /// Where its mark on the HUD stands above it.
+    static constexpr Vec3 kTipOffset{0, 2, 0};
     static constexpr float kRiseSeconds = 2;
     static constexpr float kAimAbove = 4;
     static constexpr float kHitShort = 1.5f;

@@ -1,13 +1,22 @@
 #include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 
+#include "engine/render/Sprite.h"
 #include "game/core/util/Parsing.h"
+#include "game/data/profile/Player.h"
 #include "game/data/tables/Constant.h"
+#include "game/data/tables/PlayerData.h"
+#include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
+#include "game/player/GVEPlayerRoleFunc.h"
+#include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/progression/equipment/EquipmentInfo.h"
+#include "game/progression/equipment/EquipmentSystem.h"
+#include "game/progression/equipment/RoleSuitInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
 
 namespace game {
 namespace {
@@ -35,8 +44,22 @@ GVEDefenderBattleRoleInfo::GVEDefenderBattleRoleInfo(const Ref<IRole>& owner, Re
       icon(std::move(icon)),
       weaponInfo(std::move(weaponInfo)) {}
 
+Ref<GVEDefenderBattleRoleInfo> GVEDefenderBattleRoleInfo::ForPlayer(const Ref<IRole>& role) {
+    const Ref<RoleSuitInfo> suit = EquipmentSystem::Instance().currentRole;
+    const Ref<const PlayerData> data = Player::player ? Player::player->data : nullptr;
+    return New<GVEDefenderBattleRoleInfo>(role, WeaponSystem::Instance().currentWeapon,
+                                          suit ? suit->GetEquipdir() : OrderedMap<EquipmentType, Ref<EquipmentInfo>>{},
+                                          MagickaSystem::Instance().GetMagickaList(),
+                                          data ? data->nickName : std::string(),
+                                          data ? Assets::Find<Sprite>("UI/jibie/" + data->HeadImage) : nullptr);
+}
+
 Ref<GVEDefenderBattleRoleInfo> GVEDefenderBattleRoleInfo::Of(const Ref<IRole>& role) {
-    return role ? role->battleRoleInfo.As<GVEDefenderBattleRoleInfo>() : nullptr;
+    if (!role) return nullptr;
+    if (auto values = role->battleRoleInfo.As<GVEDefenderBattleRoleInfo>()) return values;
+    const auto player = role.As<Role>();
+    const auto defence = player ? player->playerRoleFunc.As<GVEPlayerRoleFunc>() : nullptr;
+    return defence ? defence->defenceValues : nullptr;
 }
 
 // The weapon

@@ -42,6 +42,11 @@ public:
                               OrderedMap<EquipmentType, Ref<EquipmentInfo>> equipedInfoDir,
                               List<Ref<PlayerMagicka>> equipedMagicka, std::string name, Ref<Sprite> icon);
 
+    /// The player's, from what the player carries into the defence: the weapon in hand, the suit's pieces, the worn
+    /// magicka in slot order, the nickname and the head picture.
+    static Ref<GVEDefenderBattleRoleInfo> ForPlayer(const Ref<IRole>& role);
+    /// A defender's battle values, or the player's defence values beside the battle values its weapons read; empty
+    /// for anyone else.
     static Ref<GVEDefenderBattleRoleInfo> Of(const Ref<IRole>& role);
 
     /// A fighter is never struck down in a defence.

@@ -17,6 +17,10 @@ namespace {
 
 Ref<BattleGVEController> Battle() { return BattleGVEController::Current(); }
 
+bool IsBoss(const Ref<GVEAIBase>& monster) {
+    return monster && monster->gveAIInfo && monster->gveAIInfo->monsterType == GVEMonsterType::Boss;
+}
+
 }  // namespace
 
 // The windows
@@ -150,14 +154,17 @@ void BattleGVENodeController::OnNextNode(const Ref<GVENodeInfo>& node) {
     GameDebug::Log("开始下一个节点");
     timer.Stop();
     currentNode = node;
+    bossFell = false;
     if (node && node->Has(NodeEndCondition::TimeEnd)) {
         timer = Delay::Seconds(node->timer, {this, &BattleGVENodeController::OnTimerComplete});
     }
 }
 
 void BattleGVENodeController::OnAIDie(const Ref<IRole>&, const Ref<IRole>& die, HitMaterial, const Ref<IArrow>&) {
-    if (const auto monster = die.As<GVEAIBase>(); monster && monster->ignoreAddAICount()) return;
+    const auto monster = die.As<GVEAIBase>();
+    if (monster && monster->ignoreAddAICount()) return;
     if (!currentNode) return;
+    if (IsBoss(monster)) bossFell = true;
     if (currentNode->Has(NodeEndCondition::KillAllAI) && JudgeKillAllAI()) ToNextNode();
     // The kill that ended the node is weighed again against the node that follows.
     if (currentNode && currentNode->Has(NodeEndCondition::BossDie) && JudgeKillAllBOSSAI()) ToNextNode();
@@ -172,7 +179,11 @@ bool BattleGVENodeController::JudgeKillAllAI() const {
 bool BattleGVENodeController::JudgeKillAllBOSSAI() const {
     const Ref<BattleGVEAISpawnerController> spawner = spawnerController.Lock();
     const Ref<BattleGVEAIController> units = aiController.Lock();
-    return spawner && units && spawner->SpawnComplete() && units->IsAllAIBOSSDead();
+    if (!spawner || !units || !spawner->SpawnComplete()) return false;
+    if (units->IsAllAIBOSSDead()) return true;
+    // A boss killed long before the node's last monster has sunk out of the list by then: it has fallen all the same.
+    return bossFell &&
+           !units->curAIList.Any([](const Ref<AIBase>& ai) { return IsBoss(ai.As<GVEAIBase>()) && !ai->isDead; });
 }
 
 void BattleGVENodeController::OnScoreAdd(int total) {

@@ -110,6 +110,8 @@ public:
 
 private:
     RoutineHandle timer;
+    /// A boss of the current node has died; its body may since have left the list.
+    bool bossFell = false;
 };
 
 /// Loses the battle when the crystal's hit points reach 0.

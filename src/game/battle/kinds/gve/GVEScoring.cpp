@@ -21,6 +21,7 @@
 #include "game/gve/activity/GVEActivitySystem.h"
 #include "game/player/Role.h"
 #include "game/player/elements/SpecialStateElement.h"
+#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/progression/PlayerLevels.h"
 
 namespace game {
@@ -100,9 +101,8 @@ void BattleGVEValueController::OnAIDie(const Ref<IRole>& attacker, const Ref<IRo
     if (info->monsterType == GVEMonsterType::Boss) {
         record->AddBossKillCount(1);
         record->AddBossScore(info->score);
-        // TODO(gve): the killer's display name comes from its defence values once combatants carry them.
-        const Ref<IRole> killer = record->role.Lock();
-        killName.Add(IsPlayer(killer) ? Player::player->data->nickName : std::string());
+        const Ref<GVEDefenderBattleRoleInfo> killer = GVEDefenderBattleRoleInfo::Of(record->role.Lock());
+        killName.Add(killer ? killer->name : std::string());
     } else {
         record->AddLittleMonsterKillCount(1);
         record->AddLittleMonsterScore(info->score);

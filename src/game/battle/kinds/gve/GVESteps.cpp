@@ -107,18 +107,34 @@ Ref<GVEBattleProcess> GVEPlayEnterAnimation::Run() {
     camera->farClip = kFarClip;
     if (battle) battle->camera = object;
     BattleScreens().ShowGVEPrepare();
-    if (const Ref<GVELevelInfo> level = LevelOfBattle()) {
+    const Ref<GVELevelInfo> level = LevelOfBattle();
+    if (level) {
         object->SetPosition(level->startCameraPos);
         object->SetRotation(FromEuler(level->startCameraRotate));
-        Keep(StartRoutine([](Ref<Entity> flown, Vec3 from, Vec3 to) -> Routine {
-            for (float t = 0; t < kFlightSeconds && flown; t += Time::Delta()) {
-                flown->SetPosition(Lerp(from, to, t / kFlightSeconds));
-                co_await NextFrame();
-            }
-        }(object, level->startCameraPos, level->endCameraPos)));
     }
-    Keep(Delay::Seconds(kSeconds, {this, [this] { Done(); }}));
+    // The flight is there to be seen: it and the step's three seconds begin once the cover of the scene's loading
+    // has gone. The flight goes on over the countdown, until the countdown takes the camera away.
+    const Weak<GVEPlayEnterAnimation> self = this;
+    Keep(StartRoutine([](Weak<GVEPlayEnterAnimation> self, Weak<Entity> flown, Ref<GVELevelInfo> level) -> Routine {
+        co_await Until([] { return !BattleScreens().IsLoading(); });
+        const Ref<GVEPlayEnterAnimation> step = self.Lock();
+        if (!step) co_return;
+        step->Keep(Delay::Seconds(kSeconds, {step.Get(), [self] {
+                                                 if (const Ref<GVEPlayEnterAnimation> shown = self.Lock())
+                                                     shown->Done();
+                                             }}));
+        if (level) StartRoutine(Fly(flown, level->startCameraPos, level->endCameraPos));
+    }(self, object, level)));
     return this;
+}
+
+Routine GVEPlayEnterAnimation::Fly(Weak<Entity> flown, Vec3 from, Vec3 to) {
+    for (float t = 0; t < kFlightSeconds; t += Time::Delta()) {
+        const Ref<Entity> camera = flown.Lock();
+        if (!camera) co_return;
+        camera->SetPosition(Lerp(from, to, t / kFlightSeconds));
+        co_await NextFrame();
+    }
 }
 
 // The countdown

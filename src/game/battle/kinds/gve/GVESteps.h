@@ -46,6 +46,9 @@ public:
     static constexpr float kSeconds = 3;
     static constexpr float kFlightSeconds = 20;
     Ref<GVEBattleProcess> Run() override;
+
+private:
+    static Routine Fly(Weak<Entity> flown, Vec3 from, Vec3 to);
 };
 
 /// The countdown in the preparation window.
