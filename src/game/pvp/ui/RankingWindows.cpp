@@ -402,8 +402,13 @@ void RankingWindowBase::GetMessageCallback() {
     }
     InfiniteList->AddDatas(rows);
     if (!ownShown && player) {
-        if (const std::optional<RankListPlayerInfo> own = OwnRow()) player->Show(*own);
+        if (const std::optional<RankListPlayerInfo> own = OwnRow()) {
+            player->Show(*own);
+            ownShown = true;
+        }
     }
+    // A player with no place, as in an hour in which he scored nothing, has no row rather than an empty one.
+    if (player) player->entity->SetActive(ownShown);
 }
 
 void RankingWindowBase::SetTime() {
