@@ -460,7 +460,7 @@ RankedActivity& RankingTasksWindow::System() const { return ScoreList(); }
 std::optional<RankListPlayerInfo> RankingTasksWindow::OwnRow() const {
     const ScoreListActivity& list = ScoreList();
     const int place = list.SetRankPercentLastSeason();
-    return RankListPlayerInfo::OfPlayer(place, list.playerInfo.score, list.GetRewardJsonData(place));
+    return RankListPlayerInfo::SetPlayerSelfData(place, list.playerInfo.score, list.GetRewardJsonData(place));
 }
 
 void RankingTasksWindow::OnClickTask() {
