@@ -68,6 +68,7 @@
 #include "game/pvp/seals/SealSystem.h"
 #include "game/pvp/ui/SealScreens.h"
 #include "game/pvp/ui/SeasonWindows.h"
+#include "game/shop/GiftActivityItem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
@@ -76,6 +77,7 @@
 #include "game/shop/ui/GiftCards.h"
 #include "game/shop/ui/OfferCards.h"
 #include "game/shop/ui/ShopCards.h"
+#include "game/shop/ui/WeeklyPackCards.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/talents/PVPTalentSystem.h"
 #include "game/skills/talents/PlayerTalent.h"
@@ -943,6 +945,44 @@ TEST_F(EventUnderKill, AGiftPackBoughtInTheShop) {
             [] {
                 const Ref<PlayerGiftNumData> record = PlayerGiftSystem::Instance().GetData(kHuntersPack);
                 return fmt::format("{} bought {} orders {}", Purse(), record ? record->buyNum : 0,
+                                   Player::player->data->OrderTotal);
+            },
+        .owed = Charged,
+        .resume = AwaitDeliveries,
+    });
+}
+
+/// The first of the week's packs that the server offers.
+constexpr char kWeekPack[] = "22000001";
+
+TEST_F(EventUnderKill, AWeekPackBoughtInTheShop) {
+    CheckEveryCommit({
+        .earlier = PastTheFirstMissions,
+        .prepare =
+            [] {
+                SignIn();
+                Player::player->Write(&PlayerData::UnlockPVPWeekRankList, true);
+                bool isDone = false;
+                WeekRankListSystem::Instance().RequestUserInfo([&] { isDone = true; });
+                ASSERT_TRUE(RunUntilAnswered([&] { return isDone; }));
+                ASSERT_TRUE(WeekRankListSystem::Instance().GetGiftActivityItem(kWeekPack));
+            },
+        .make =
+            [] {
+                // The week's card pays the pack's rewards and marks it bought for the week.
+                const Ref<GiftActivityGoodsItem> card =
+                    Instantiate(Assets::Load<Entity>("Shop/WeekPackCard"), UICommpont::Instance()->UICanvas->entity)
+                        ->Get<GiftActivityGoodsItem>();
+                support::RunFrames(1);
+                card->Refresh(PurchaseSystem::Instance().GetPurchaseItemsByiapid(kWeekPack), {});
+                standin::Prompt::Script(standin::Topic::Purchase, standin::Outcome::Succeed);
+                card->buyButton->Click();
+                support::RunFrames(60);
+            },
+        .read =
+            [] {
+                return fmt::format("{} bought {} orders {}", Purse(),
+                                   WeekRankListSystem::Instance().IsContainiapid(kWeekPack),
                                    Player::player->data->OrderTotal);
             },
         .owed = Charged,

@@ -70,7 +70,7 @@ RankListPlayerInfo RankListPlayerInfo::Read(const Json& entry, int place) {
             .rankInfo = RankSystem::Instance().GetRankInfoByRankLevel(entry["level"].AsInt())};
 }
 
-RankListPlayerInfo RankListPlayerInfo::OfPlayer(int index, int score, ChallengeActivityRewardInfo rewards) {
+RankListPlayerInfo RankListPlayerInfo::SetPlayerSelfData(int index, int score, ChallengeActivityRewardInfo rewards) {
     return {.index = index,
             .score = score,
             .isPlayer = true,

@@ -60,7 +60,7 @@ struct RankListPlayerInfo {
 
     static RankListPlayerInfo Read(const Json& entry, int place);
     /// The player's row, for a list that does not hold it.
-    static RankListPlayerInfo OfPlayer(int index, int score, ChallengeActivityRewardInfo rewards);
+    static RankListPlayerInfo SetPlayerSelfData(int index, int score, ChallengeActivityRewardInfo rewards);
     /// The player's own row follows their present name.
     std::string Name() const;
 };

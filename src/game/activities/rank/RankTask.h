@@ -63,6 +63,9 @@ public:
     std::string GetTaskName() const;
     /// Points: power times the capped count, saturated rather than wrapped.
     int GetScore() const;
+    /// Never true: the screens judge a task done by `IsComplete`, and this is kept only for kinds that may want their
+    /// own rule.
+    bool IsCompleteTask() const { return false; }
 
     /// Takes the stored progress and window, if the task has a row.
     void GetSqlData();

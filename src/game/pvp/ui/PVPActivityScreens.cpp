@@ -3,9 +3,12 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/layout/Layout.h"
+#include "game/activities/rank/RankTask.h"
+#include "game/app/GamePlay.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/ActivityBase.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
+#include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -16,6 +19,7 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/events/RewardLine.h"
+#include "game/gve/GameData.h"
 #include "game/pvp/activity/PVPActivitySystem.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
@@ -33,6 +37,7 @@ REGISTER_CLASS(PVPActiveRewardItemCell);
 REGISTER_CLASS(PVPActiveRewardItem);
 REGISTER_CLASS(PVPActivityDetailUI);
 REGISTER_CLASS(UIBattlePVPActivityUI);
+REGISTER_CLASS(UIBattlePVPRankListTaskUI);
 
 namespace {
 
@@ -485,6 +490,44 @@ void UIBattlePVPActivityUI::RefreshPower() {
     if (powerProgressImage) powerProgressImage->SetFillAmount(most > 0 ? power / most : 0);
     SetShown(specialEffect, power >= SpecialPowerValue);
     SetShown(specialEffectMax, power >= SpecialPowerValueMax);
+}
+
+// The HUD's panel of the chosen rank task
+
+void UIBattlePVPRankListTaskUI::Describe(Fields& fields) { FIELDS(content, title, ValueText); }
+
+void UIBattlePVPRankListTaskUI::Refresh(const Args& args) {
+    UIViewPartBase::Refresh(args);
+    const Ref<TaskBase> chosen = GameData::Instance().battleShowTask;
+    if (BattleController::Instance().CurrentBattleType == BattleType::PVE || !chosen) {
+        SetShown(content, false);
+        return;
+    }
+    task = chosen;
+    // A task without a name is counted in the match but not shown.
+    if (task->tips == "0") SetShown(content, false);
+    title->SetText(Tr(task->rankListEnum == RankListEnum::WeekRankList ? "ActivityTask07" : "ActivityTask04"));
+    controller = BattleCtrl<BattlePVPValueController>();
+    refresh.Stop();
+    refresh = GamePlay::Instance()->StartRoutine(RefreshTask());
+}
+
+Routine UIBattlePVPRankListTaskUI::RefreshTask() {
+    while (true) {
+        if (controller && controller->pvpBattleInfoConfig) {
+            task->CheckTask(controller->pvpBattleInfoConfig, false);
+            ValueText->SetText(
+                fmt::format("{}<color=#ff4444><size=60>{}</size></color>", task->GetTaskName(), task->lastScore));
+        } else {
+            ValueText->SetText("");
+        }
+        co_await Seconds(0.5f);
+    }
+}
+
+void UIBattlePVPRankListTaskUI::OnCloseComplete() {
+    UIViewPartBase::OnCloseComplete();
+    refresh.Stop();
 }
 
 }  // namespace game

@@ -8,7 +8,9 @@
 namespace game {
 
 class ActivityBase;
+class BattlePVPValueController;
 class PVPActivityInfo;
+class TaskBase;
 class TemplatePool;
 class UIBtnBase;
 struct PVPRewardData;
@@ -160,6 +162,25 @@ public:
     void RefreshName();
     void RefreshScore();
     void RefreshPower();
+};
+
+/// The HUD's panel of the rank list's task that the player set out to play for: what this match has reached in it,
+/// counted afresh twice a second and never stored from here.
+class UIBattlePVPRankListTaskUI : public UIViewPartBase {
+public:
+    Weak<Entity> content;
+    Weak<Label> title, ValueText;
+    Ref<TaskBase> task;
+    Ref<BattlePVPValueController> controller;
+
+    void Describe(Fields& fields) override;
+    /// Hides the panel outside a match or when no task was chosen; otherwise starts the count.
+    void Refresh(const Args& args) override;
+    void OnCloseComplete() override;
+
+private:
+    Routine RefreshTask();
+    RoutineHandle refresh;
 };
 
 }  // namespace game

@@ -402,8 +402,13 @@ void RankingWindowBase::GetMessageCallback() {
     }
     InfiniteList->AddDatas(rows);
     if (!ownShown && player) {
-        if (const std::optional<RankListPlayerInfo> own = OwnRow()) player->Show(*own);
+        if (const std::optional<RankListPlayerInfo> own = OwnRow()) {
+            player->Show(*own);
+            ownShown = true;
+        }
     }
+    // A player with no place, as in an hour in which he scored nothing, has no row rather than an empty one.
+    if (player) player->entity->SetActive(ownShown);
 }
 
 void RankingWindowBase::SetTime() {
@@ -455,7 +460,7 @@ RankedActivity& RankingTasksWindow::System() const { return ScoreList(); }
 std::optional<RankListPlayerInfo> RankingTasksWindow::OwnRow() const {
     const ScoreListActivity& list = ScoreList();
     const int place = list.SetRankPercentLastSeason();
-    return RankListPlayerInfo::OfPlayer(place, list.playerInfo.score, list.GetRewardJsonData(place));
+    return RankListPlayerInfo::SetPlayerSelfData(place, list.playerInfo.score, list.GetRewardJsonData(place));
 }
 
 void RankingTasksWindow::OnClickTask() {

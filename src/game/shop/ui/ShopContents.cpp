@@ -494,6 +494,7 @@ void ActivityContent::Refresh() {
         const Ref<Entity> card = TakeCard();
         if (const Ref<GoodsItemBase> cell = card->Get<GoodsItemBase>()) cell->Refresh(offer, {});
     }
+    entity->SetActive(!goods.IsEmpty());
 }
 
 // HolidayGiftContent

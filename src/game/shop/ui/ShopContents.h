@@ -197,13 +197,13 @@ private:
     void UpdateTime();
 };
 
-/// The packs of the week's rank activity.
+/// The packs of the week's rank activity, among the packages; it takes no room while none is for sale.
 class ActivityContent : public GfitSubContentBase {
 public:
     void Init() override;
     void Refresh() override;
     PurchaseItemType purchiseItemType() const override { return PurchaseItemType::GiftPackage; }
-    NewGiftType newGiftType() const override { return NewGiftType::None; }
+    NewGiftType newGiftType() const override { return NewGiftType::Packages; }
 };
 
 /// The time-limited packs of the holiday that runs.
