@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include "apps/bench/Defence.h"
 #include "apps/bench/Figure.h"
 #include "apps/bench/Match.h"
 #include "apps/drive/Driver.h"
@@ -16,6 +17,7 @@
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/kinds/gamble/BattleGambleController.h"
+#include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/Chapter.h"
@@ -146,6 +148,8 @@ namespace {
 /// are downloaded, as a player's would be.
 constexpr int kPlayedChapters[] = {101, 102, 103, 104};
 constexpr float kRangeBoardsSeconds = 3;
+/// Long enough for the wave's monsters to come out of the gate and down the yard.
+constexpr float kDefenceWaveSeconds = 12;
 constexpr int kSettlingFrames = 10;
 constexpr int kTurns = 3;
 constexpr float kTutorialLimitSeconds = 120;
@@ -293,6 +297,22 @@ SceneSpeed TimeLanding(SoftwareScreen& screen) {
     return speed;
 }
 
+/// The defence's busiest wave as it walks down the yard on the crystal.
+SceneSpeed TimeDefence(SoftwareScreen& screen) {
+    defence::EnterTheBusiestWave(screen.Host());
+    StepUntil(
+        screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::GVEHUDUI); }, 30,
+        "the defence's HUD");
+    StepFor(screen.Host(), kDefenceWaveSeconds);
+    if (defence::Standing() == 0) throw Error("the defence's busiest wave never came");
+    const SceneSpeed speed = screen.Time();
+    BattleGVEController::Current()->ExitBattle();
+    StepUntil(
+        screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::SubpageUI); }, 20,
+        "the hub after the defence");
+    return speed;
+}
+
 /// The busiest map of a single PVP match by draw calls, timed while the player and seven bots fight on it.
 struct MapSpeed {
     SceneSpeed speed;
@@ -368,14 +388,14 @@ FIGURE(draw_calls, software_fps, busiest_mission) {
 }
 
 /// At the size of a desktop screen, the busiest scene of each mode: each chapter's busiest mission by draw calls,
-/// the range, the first landing's last wave, the busiest PVP map and the tutorial's first battle. `software_fps_1080`
-/// and `software_fps_1080_low` are the slowest of them, at the quality of a first start and at the lowest; the others
-/// say which it is.
+/// the range, the first landing's last wave, the defence's busiest wave, the busiest PVP map and the tutorial's first
+/// battle. `software_fps_1080` and `software_fps_1080_low` are the slowest of them, at the quality of a first start and
+/// at the lowest; the others say which it is.
 FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_fps_1080_chapter1,
        busiest_mission_1080_chapter1, software_fps_1080_chapter2, busiest_mission_1080_chapter2,
        software_fps_1080_chapter3, busiest_mission_1080_chapter3, software_fps_1080_chapter4,
-       busiest_mission_1080_chapter4, software_fps_1080_range, software_fps_1080_landing, software_fps_1080_pvp,
-       busiest_map_1080_pvp, software_fps_1080_tutorial) {
+       busiest_mission_1080_chapter4, software_fps_1080_range, software_fps_1080_landing, software_fps_1080_gve,
+       software_fps_1080_pvp, busiest_map_1080_pvp, software_fps_1080_tutorial) {
     constexpr int kWidth = 1920;
     constexpr int kHeight = 1080;
     const SceneSpeed tutorial = TimeTutorial(kWidth, kHeight);
@@ -394,11 +414,12 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
         chapters.push_back(TimeChapter(screen, *chapter));
     }
     const SceneSpeed range = TimeRange(screen);
+    const SceneSpeed gve = TimeDefence(screen);
     const SceneSpeed landing = TimeLanding(screen);
     const MapSpeed pvp = TimePVP(screen);
 
     // A chapter without a laid-out mission yet has no scene to time.
-    std::vector<SceneSpeed> scenes{range, landing, pvp.speed, tutorial};
+    std::vector<SceneSpeed> scenes{range, landing, gve, pvp.speed, tutorial};
     for (const ChapterSpeed& chapter : chapters) {
         if (chapter.mission != 0) scenes.push_back(chapter.speed);
     }
@@ -420,6 +441,7 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
             static_cast<double>(chapters[3].mission),
             range.framesPerSecond,
             landing.framesPerSecond,
+            gve.framesPerSecond,
             pvp.speed.framesPerSecond,
             static_cast<double>(pvp.map),
             tutorial.framesPerSecond};

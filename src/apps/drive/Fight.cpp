@@ -32,6 +32,8 @@
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/kinds/gve/BattleGVEAIController.h"
+#include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/battle/steps/PlayerMove.h"
@@ -42,6 +44,7 @@
 #include "game/level/props/Explosives.h"
 #include "game/level/props/Tips.h"
 #include "game/player/Role.h"
+#include "game/player/arrows/ArrowContainer.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponInfo.h"
@@ -118,7 +121,8 @@ bool CanFight() {
     const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();
     const Ref<Role> role = Role::Current();
     return player && player->canBeControl && role && role->IsArmed() && !role->isDead && !PlayerMove::isMoving &&
-           View() && IsWindowOpen("HudUI") && IsVisible("HudUI/fire");
+           View() &&
+           (IsWindowOpen("HudUI") ? IsVisible("HudUI/fire") : IsWindowOpen("GVEHUDUI") && IsVisible("GVEHUDUI/fire"));
 }
 
 /// The head, or for one that has none, such as a tank, its chest.
@@ -136,8 +140,16 @@ List<Ref<AIBase>> Opponents(const BattlePVPAIController& bots) {
     });
 }
 
+/// In a defence battle, the monsters that still stand.
+List<Ref<AIBase>> Monsters(const BattleGVEAIController& units) {
+    return units.curAIList.Where([](const Ref<AIBase>& ai) {
+        return !ai->isDead && ai->CanAct() && ai->aiView && (ai->aiView->HeadPoint || ai->aiView->ChestPoint);
+    });
+}
+
 List<Ref<AIBase>> Enemies() {
     if (const Ref<BattlePVPAIController> bots = BattleCtrl<BattlePVPAIController>()) return Opponents(*bots);
+    if (const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>()) return Monsters(*units);
     const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
     if (!actors) return {};
     return actors->GetNowNodeAIList([](const Ref<AIBase>& ai) {
@@ -188,7 +200,8 @@ public:
         referee->Watch();
         const auto decided = [&] {
             const BattlePVPController* match = BattlePVPController::Instance();
-            return referee->won.has_value() || BattlePVEController::Instance().IsResult || (match && match->IsResult);
+            return referee->won.has_value() || BattlePVEController::Instance().IsResult || (match && match->IsResult) ||
+                   BattleGVEController::GameIsEnd();
         };
         for (float seconds = 0; !decided(); seconds += host::Host::kStepSeconds) {
             if (seconds > kFightLimitSeconds)
@@ -564,8 +577,12 @@ private:
                                    [&](BuffID id) { return role->ContainBuff(id); });
     }
 
-    /// As the HUD shows it.
-    static int ArrowsLeft() { return TryParseInt(TextOf("HudUI/CurArrowNum")).value_or(1); }
+    /// As the HUD shows it; the defence's HUD shows no count, and then the quiver itself is looked at.
+    static int ArrowsLeft() {
+        if (IsWindowOpen("HudUI")) return TryParseInt(TextOf("HudUI/CurArrowNum")).value_or(1);
+        const Ref<Weapon> weapon = Role::Current()->weapon.Lock();
+        return weapon && weapon->ArrowContainer ? weapon->ArrowContainer->arrowCount() : 1;
+    }
 
     void LetGoOfFire() {
         if (std::exchange(isDrawing_, false)) Input::ReleaseKey(kFireKey);

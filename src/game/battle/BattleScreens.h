@@ -11,6 +11,7 @@ namespace game {
 class AIBase;
 class BattleTaskInfo;
 class GVEAIBase;
+class GVEObstacle;
 class Timer;
 class EagleTipProp;
 class GameTaskItem;
@@ -196,6 +197,12 @@ public:
                                    bool timeLimited) {}
     /// The damage (below 0) or heal of one hit, where it struck.
     virtual void ShowGVEDamage(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor) {}
+    /// An obstacle's bar over it: shown or updated while it stands, taken away once it has fallen.
+    virtual void ShowGVEObstacleBar(const Ref<GVEObstacle>& obstacle, bool standing) {}
+    /// Whether a soul may fly to the HUD's soul bar now: not again within a second of the last.
+    virtual bool CanFlyGVESoul() { return false; }
+    /// A killed monster's soul flies to the soul bar.
+    virtual void FlyGVESoul() {}
     /// The score that a kill earned, over the monster.
     virtual void ShowGVEScore(const Ref<GVEAIBase>& monster, int score, const Ref<Entity>& anchor) {}
     /// The battle has been left: its windows go, and the defence's lobby opens.

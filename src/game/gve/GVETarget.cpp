@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
@@ -279,10 +280,7 @@ void GVEObstacle::Init() {
     InitCommon();
 }
 
-void GVEObstacle::OnHpChanged() {
-    // TODO(gve): the HUD shows the obstacle's icon at `tipOffset` above its model while it stands, and removes it
-    // at its fall, once the defence's HUD exists.
-}
+void GVEObstacle::OnHpChanged() { BattleScreens().ShowGVEObstacleBar(this, hp > 0); }
 
 void GVEObstacle::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
     GVETarget::Hurt(attacker, hitMaterial, arrow);

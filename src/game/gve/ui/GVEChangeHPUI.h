@@ -8,14 +8,26 @@
 namespace game {
 
 /// The layer of the defence battle's HUD on which the tips over the monsters float. The monsters and the battle's
-/// controllers show the tips through its pools.
+/// controllers show the tips through its pools, which it makes as it starts and empties at the battle's decision and
+/// as its window closes.
 class GVEChangeHPUI : public UIViewPartBase {
 public:
-    // TODO(gve): the templates and containers, the pools made from them when the layer starts, and their emptying at
-    // the end of the battle.
     static inline BattleStatic<Ref<HPSliderController<HPSlider>>> sliderController;
     static inline BattleStatic<Ref<HPSliderController<HPChange>>> hpChangeController;
     static inline BattleStatic<Ref<HPSliderController<ScoreChange>>> scoreChangeController;
+
+    /// The three templates, the bars' container and the numbers' container.
+    Weak<Entity> sliderTemplate, hpTemplate, scoreTemplate, sliderParent, numberParent;
+
+    void Describe(Fields& fields) override {
+        FIELDS(sliderTemplate, hpTemplate, scoreTemplate, sliderParent, numberParent);
+    }
+    void OnChildStart() override;
+    void OnCloseStart() override;
+    void EndGVEGame(bool result);
+
+private:
+    static void ClearAll();
 };
 
 }  // namespace game

@@ -6,7 +6,15 @@ namespace game {
 
 class PlayerMagicka;
 
-// TODO(gve): the defence's windows themselves; here is only what their openers pass.
+// TODO(gve): the lobby's and the magicka's windows themselves; for those, here is only what their openers pass.
+
+/// The result of the defence battle just decided.
+struct GVEResultUIArgs {
+    static constexpr WinName window = WinName::GVEResultUI;
+    bool won = false;
+
+    Args Pack() const { return {won}; }
+};
 
 /// Asks before a magicka is taken off; `confirm` takes it off.
 struct GVEMagickaUnEquipedTipsArgs {

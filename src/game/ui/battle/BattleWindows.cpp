@@ -10,6 +10,10 @@
 #include "game/campaign/settlement/SettlementWindows.h"
 #include "game/core/language/LanguageController.h"
 #include "game/gve/ui/GVEChangeHPUI.h"
+#include "game/gve/ui/GVEHudUI.h"
+#include "game/gve/ui/GVEPrepareUI.h"
+#include "game/gve/ui/GVESoulFly.h"
+#include "game/gve/ui/GVEWindows.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/ui/StoreWindows.h"
@@ -314,7 +318,40 @@ void BattleWindows::LeavePVP(int rankTask, bool won) {
 }
 
 // A defence battle
-// TODO(gve): the preparation window, its countdown, the HUD and the result window answer here once they exist.
+
+void BattleWindows::ShowGVEPrepare() {
+    UIController::Instance().OpenWin(WinName::GVEPrepareUI)->onStartCallBack = {
+        this, [] {
+            if (const Ref<GVEPrepareUI> view = UIController::Instance().ViewOf<GVEPrepareUI>(WinName::GVEPrepareUI))
+                view->SetToSetting();
+        }};
+}
+
+void BattleWindows::StartGVECountdown(const Ref<Timer>& timer) {
+    if (const Ref<GVEPrepareUI> view = UIController::Instance().ViewOf<GVEPrepareUI>(WinName::GVEPrepareUI))
+        view->SetToTimer(timer);
+}
+
+void BattleWindows::CloseGVEPrepare() { UIController::Instance().CloseWin(WinName::GVEPrepareUI); }
+
+void BattleWindows::OpenGVEHud() { Windows().OpenWin(WinName::GVEHUDUI); }
+
+void BattleWindows::ShowGVEResult(bool won) { Windows().OpenWin(GVEResultUIArgs{.won = won}); }
+
+void BattleWindows::ShowGVEObstacleBar(const Ref<GVEObstacle>& obstacle, bool standing) {
+    const Ref<GVEHudUI> hud = UIController::Instance().ViewOf<GVEHudUI>(WinName::GVEHUDUI);
+    if (!hud) return;
+    standing ? hud->ShowIcon(obstacle) : hud->RemoveIcon(obstacle);
+}
+
+bool BattleWindows::CanFlyGVESoul() {
+    const Ref<GVESoulFly> fly = GVESoulFly::instance.Lock();
+    return fly && fly->CanPlayEffect();
+}
+
+void BattleWindows::FlyGVESoul() {
+    if (const Ref<GVESoulFly> fly = GVESoulFly::instance.Lock()) fly->SoulFly();
+}
 
 void BattleWindows::ShowGVEMonsterBar(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor,
                                       bool timeLimited) {

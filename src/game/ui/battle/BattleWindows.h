@@ -68,6 +68,14 @@ public:
     void LeavePVP(int rankTask, bool won) override;
     void ShowPVPAbortNotice(Completion<> then) override;
     void OpenPVPHud() override;
+    void ShowGVEPrepare() override;
+    void StartGVECountdown(const Ref<Timer>& timer) override;
+    void CloseGVEPrepare() override;
+    void OpenGVEHud() override;
+    void ShowGVEResult(bool won) override;
+    void ShowGVEObstacleBar(const Ref<GVEObstacle>& obstacle, bool standing) override;
+    bool CanFlyGVESoul() override;
+    void FlyGVESoul() override;
     void ShowGVEMonsterBar(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor,
                            bool timeLimited) override;
     void ShowGVEDamage(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor) override;

@@ -90,7 +90,13 @@ void BattleGVEValueController::OnAIDie(const Ref<IRole>& attacker, const Ref<IRo
     record->AddScore(info->score);
     if (IsPlayer(attacker)) {
         if (monster->aiView) BattleScreens().ShowGVEScore(monster, info->score, monster->aiView->HeadPoint.Lock());
-        // TODO(gve): the souls fly to the HUD, with their sound, once the soul fly is built.
+        if (BattleScreens().CanFlyGVESoul()) {
+            soulFlight =
+                Delay::Seconds(kSoulFlySeconds, {this, [] {
+                                                     BattleScreens().FlyGVESoul();
+                                                     AudioController::Instance().PlayOneShot(AudioName::GetSoul);
+                                                 }});
+        }
         ++killCount;
         if (info->monsterType == GVEMonsterType::Boss) ++killBoss;
         if (material == HitMaterial::Head) ++killHead;
@@ -232,6 +238,7 @@ void BattleGVEValueController::OnExit(OutGameStation) {
     Events::Event_GVE_OnAIDie.Unregister({this, &BattleGVEValueController::OnAIDie});
     settlement.Stop();
     disposable.Stop();
+    soulFlight.Stop();
 }
 
 }  // namespace game

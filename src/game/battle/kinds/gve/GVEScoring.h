@@ -57,6 +57,8 @@ class BattleGVEValueController : public GVEBattleCtrl {
 public:
     static constexpr float kWinResultSeconds = 2;
     static constexpr float kLoseResultSeconds = 5;
+    /// A player's kill sends its soul to the HUD this long after.
+    static constexpr float kSoulFlySeconds = 0.2f;
 
     /// In rank order.
     List<Ref<GVERoleScore>> gveRoleScoreList;
@@ -104,6 +106,7 @@ private:
 
     RoutineHandle settlement;
     RoutineHandle disposable;
+    RoutineHandle soulFlight;
 };
 
 }  // namespace game

@@ -1,0 +1,91 @@
+#include <algorithm>
+
+#include "apps/bench/Crowd.h"
+#include "apps/bench/Defence.h"
+#include "apps/bench/Figure.h"
+#include "apps/host/Host.h"
+#include "game/ai/actor/AIBase.h"
+#include "game/app/GamePlay.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/kinds/gve/BattleGVEAIController.h"
+#include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/gve/GVEController.h"
+#include "game/gve/GVELevelInfo.h"
+#include "game/gve/GVETarget.h"
+
+namespace bench {
+
+using namespace game;
+
+namespace {
+
+constexpr int kMeasuredFrames = 300;
+constexpr float kWarmUpSeconds = 15;
+constexpr int kBronzeDefence = 700001;
+constexpr float kUnbreakable = 1e9f;
+
+/// The node of the level that sends the most monsters.
+Ref<GVENodeInfo> BusiestWave(const GVELevelInfo& level) {
+    const auto monsters = [](const Ref<GVENodeInfo>& node) {
+        int total = 0;
+        for (const Ref<GVEAISpawner>& spawner : node->aiSpawner) total += spawner->Total();
+        return total;
+    };
+    return std::ranges::max(level.nodeInfos, {}, monsters);
+}
+
+/// The mean headless frame of the defence's busiest wave, in milliseconds: the monsters spawn, walk their routes and
+/// strike the crystal, which never falls.
+double DefenceFrame() {
+    host::Host host({});
+    crowd::StepUntil(host, [] { return GamePlay::isInited; });
+    defence::EnterTheBusiestWave(host);
+    for (float now = 0; now < kWarmUpSeconds; now += host::Host::kStepSeconds) host.Step();
+    if (BattleGVEController::GameIsEnd()) throw Error("the defence ended during the warm-up");
+    if (defence::Standing() == 0) throw Error("the busiest wave never came");
+    double total = 0;
+    for (int frame = 0; frame < kMeasuredFrames; ++frame) total += ThreadSeconds([&] { host.Step(); }) * 1000;
+    return total / kMeasuredFrames;
+}
+
+}  // namespace
+
+void defence::EnterTheBusiestWave(host::Host& host) {
+    GVEController& levels = GVEController::Instance();
+    const Ref<GVELevel> level = levels.FindLevel(kBronzeDefence);
+    if (!level || !level->gveLevelInfo) throw Error("there is no bronze defence");
+    level->gveLevelInfo->nodeInfos = {BusiestWave(*level->gveLevelInfo)};
+    levels.consoleSelectLevel = level;
+    BattleGVEController::Current()->EnterSelectBattle();
+    crowd::StepUntil(host, [] { return static_cast<bool>(BattleGVEController::Current()->currentNodeInfo); });
+    KeepTheCrystal();
+}
+
+void defence::KeepTheCrystal() {
+    const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
+    const Ref<GVETarget> crystal = units ? units->gveTarget : nullptr;
+    if (!crystal) throw Error("the defence has no crystal");
+    crystal->hp = kUnbreakable;
+}
+
+int defence::Standing() {
+    const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
+    if (!units) return 0;
+    return units->curAIList.Where([](const Ref<AIBase>& ai) { return !ai->isDead && ai->aiView; }).Count();
+}
+
+/// The defence's busiest wave over the fight of 30 soldiers, in turns, each run in a process of its own; the median
+/// of the rounds' ratios.
+FIGURE(frame_ms_gve_over_30) {
+    constexpr int kRounds = 5;
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const double crowd = InChildProcess([] { return FightingFrames(30); })[0];
+        const double defence = InChildProcess([] { return std::vector<double>{DefenceFrame()}; })[0];
+        ratios.push_back(defence / crowd);
+    }
+    std::ranges::sort(ratios);
+    return {ratios[ratios.size() / 2]};
+}
+
+}  // namespace bench
