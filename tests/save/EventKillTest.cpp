@@ -525,7 +525,7 @@ int SettledCups() {
     return data.pvpOpenMatchSeason == 0 ? data.cup : std::max(data.cup + loss, 0);
 }
 
-TEST_F(EventUnderKill, APVPMatchsEnd) {
+TEST_F(EventUnderKill, APVPMatchPlayedToItsClock) {
     CheckEveryCommit({
         .prepare = EnterAShortMatch,
         .make =

@@ -103,7 +103,7 @@ TEST(BadContent, ACauseIsReportedBeforeWhatFollowsFromIt) {
 TEST(BadContent, AMonsterTreeMustBeOneTheGameLooksFor) {
     const auto level = [](const std::string& tree) {
         return support::ContentFiles{
-            {"trees/a.yaml", "Behaviors/Model_YaoLingRen_Call:\n  do: Idle"},
+            {"trees/a.yaml", fmt::format("Behaviors/{}:\n  do: Idle", tree)},
             {"levels/a.yaml", fmt::format(R"(
                 Chapter1/leveldata/leveldata1/100999:
                   sceneName: Scenes01
@@ -117,7 +117,7 @@ TEST(BadContent, AMonsterTreeMustBeOneTheGameLooksFor) {
                                           tree)},
         };
     };
-    // The tree exists as an asset, yet no character could ever be given it.
+    // Either tree packs as an asset, yet no character could ever be given the first.
     EXPECT_THAT(ContentProblems(level("Model_YaoLingRen_Call")),
                 ElementsAre(AllOf(StartsWith("levels/a.yaml:9: "),
                                   HasSubstr("no behaviour tree named \"Model_YaoLingRen_Call\""))));
