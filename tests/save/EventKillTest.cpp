@@ -53,6 +53,8 @@
 #include "game/events/mail/MailManager.h"
 #include "game/events/sign/NewSignSystem.h"
 #include "game/gve/GVETarget.h"
+#include "game/gve/magicka/MagickaSystem.h"
+#include "game/gve/magicka/PlayerMagicka.h"
 #include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/modes/gamble/pass/CheckPassActivityWin.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
@@ -1534,6 +1536,35 @@ TEST_F(EventUnderKill, APVPMatchLeftUnscored) {
             },
         .make = [] { RankSystem::Instance().TryForceLose(); },
         .read = PVPStanding,
+    });
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The stone and the purse that its level-up changes.
+std::string FirstStone() {
+    const Ref<PlayerMagicka> stone = MagickaSystem::Instance().GetPlayerMagicka(1);
+    return stone ? fmt::format("{} stone level {} exp {}", Purse(), stone->level, stone->exp) : Purse() + " no stone";
+}
+
+TEST_F(EventUnderKill, AStoneLevelledUp) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                Enrich();
+                MagickaSystem& stones = MagickaSystem::Instance();
+                const Ref<MagickaInfo> kind = stones.GetMagickaInfo(1);
+                // Each duplicate becomes experience.
+                Ref<PlayerMagicka> stone = stones.GetNewMagicka(kind, 1);
+                for (int copy = 0; copy < 20 && !stone->CanUPLevel(); ++copy) stone = stones.GetNewMagicka(kind, 1);
+                ASSERT_TRUE(stone->CanUPLevel());
+            },
+        .make = [] { ASSERT_TRUE(MagickaSystem::Instance().GetPlayerMagicka(1)->LevelUp()); },
+        .read = FirstStone,
     });
 }
 

@@ -98,12 +98,23 @@ float AttackBonus(const Ref<SpecialStateElement>& states) {
 
 float GVEAIBattleRoleInfo::GetMaxHp() const { return row ? row->hp : 1; }
 
+namespace {
+
+/// A slow holds its share as its value, or, when it is timed, as its first argument.
+float SlowShare(const Ref<ISpecialState>& slow) {
+    if (const auto valued = slow.As<ValueSpecialState>()) return valued->value;
+    const auto timed = slow.As<TimerSpeicalState>();
+    return timed && !timed->args.IsEmpty() ? timed->args[0].Or<float>(0) : 0;
+}
+
+}  // namespace
+
 float GVEAIBattleRoleInfo::GetMoveSpeed() const {
     const float speed = row ? row->speed : 0;
     const Ref<AIBase> monster = owner.Lock();
     const Ref<SpecialStateElement> states = monster ? monster->GetElement<SpecialStateElement>() : nullptr;
-    const auto slow = states ? states->GetState(SpecialStateID::SlowSpeed).As<ValueSpecialState>() : nullptr;
-    return speed * (1 - (slow ? Clamp(slow->value, 0.0f, 1.0f) : 0.0f));
+    const Ref<ISpecialState> slow = states ? states->GetState(SpecialStateID::SlowSpeed) : nullptr;
+    return speed * (1 - Clamp(SlowShare(slow), 0.0f, 1.0f));
 }
 
 float GVEAIBattleRoleInfo::GetMoveScale() const {

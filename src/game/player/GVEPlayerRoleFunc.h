@@ -11,6 +11,10 @@ public:
     using PlayerRoleFuncBase::PlayerRoleFuncBase;
 
     void Init(const Ref<RoleInfo>& info) override;
+
+private:
+    /// The marks, the magicka and the skill of the suit the player wears.
+    void AddSkill();
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/devtools/DeveloperActions.h"
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GVETarget.h"
+#include "game/gve/activity/GVEActivitySystem.h"
 #include "game/gve/ui/GVEHudMarkers.h"
 #include "game/gve/ui/GVEHudSkills.h"
 #include "game/gve/ui/GVEHudUI.h"
@@ -258,7 +259,8 @@ TEST_F(DefenceScreens, TheResultPlaysOnTheRealClockWhileTimeStandsStillAndASlowT
 }
 
 TEST_F(DefenceScreens, ACrossedMilestoneIsPaidOnceAndItsRewardsShownByCurrencyAfterTheBarHasClimbed) {
-    // Five souls short of the second milestone, which pays 20 arena coins and 3000 gold.
+    // Five souls short of the second milestone, which pays 20 arena coins and 3000 gold, in a period already begun.
+    GVEActivitySystem::Instance().StartRun();
     Player::player->GVE_Soul = 45;
     const int64_t pvpGold = Player::player->pvpGold->OwnCount();
     const int64_t gold = Player::player->gold->OwnCount();

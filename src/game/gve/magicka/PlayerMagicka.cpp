@@ -7,6 +7,8 @@
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/TimeUtil.h"
+#include "game/data/profile/Currencies.h"
+#include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerCollectionTables.h"
@@ -114,6 +116,18 @@ void PlayerMagicka::AddLevel() {
     }
     UpdateSqlData();
     Events::Event_RefreshMagickaUI.Dispatch(false);
+}
+
+bool PlayerMagicka::LevelUp() {
+    if (TimeLimit() || !CanUPLevel()) return false;
+    bool levelled = false;
+    DataMgr::Instance().Transaction([&] {
+        const Ref<PlayerMagicka> self = this;
+        if (!Player::player->gold->Spend(LevelUpUsePrice(), {self, [self] { self->LevelUp(); }})) return;
+        AddLevel();
+        levelled = true;
+    });
+    return levelled;
 }
 
 void PlayerMagicka::AutoEquip(const Callback<>& callback) {

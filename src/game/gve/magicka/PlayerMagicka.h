@@ -63,6 +63,9 @@ public:
     void AddExp(int getNewLevel);
     /// The caller has paid the gold.
     void AddLevel();
+    /// Pays the level-up's gold and raises this record's level, as one purchase. Nothing is spent when the record
+    /// cannot be levelled; with too little gold the purchase of gold is offered, and a retry levels this same record.
+    bool LevelUp();
 
     /// Wears it in the first free slot, or asks which to replace.
     void AutoEquip(const Callback<>& callback = {});

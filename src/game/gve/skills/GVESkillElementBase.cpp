@@ -4,18 +4,26 @@
 #include "engine/render/Camera.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/control/BehaviorController.h"
 #include "game/ai/actor/control/FightingController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/app/GameHooks.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
+#include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
+#include "game/data/enums/BuffEnums.h"
 #include "game/data/enums/IconEnums.h"
 #include "game/data/tables/MagickaTables.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/gve/GVEAIDefender.h"
 #include "game/player/Role.h"
+#include "game/player/animation/PlayerAnimationCtrl.h"
+#include "game/player/arrows/HitRecords.h"
+#include "game/player/elements/PropertyElements.h"
+#include "game/player/weapons/Weapon.h"
 
 namespace game {
 
@@ -27,6 +35,25 @@ OrderedMap<std::string, GVESkillElementBase::Maker>& Makers() {
 }
 
 }  // namespace
+
+bool IsStanding(const Ref<AIBase>& monster) { return monster && !monster->isDead && monster->aiView; }
+
+Vec3 HeadOf(const Ref<AIBase>& monster) {
+    const Ref<AITransform> view = monster->aiView.Lock();
+    return view->HeadPoint ? view->HeadPoint->Position() : view->entity->Position();
+}
+
+List<Ref<AIBase>> StrikeMonstersNear(Vec3 centre, float range, const Ref<IRole>& attacker, float damage) {
+    List<Ref<AIBase>> struck;
+    const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
+    if (!units) return struck;
+    for (const Ref<AIBase>& ai : units->curAIList.Snapshot()) {
+        if (!IsStanding(ai) || Distance(ai->view()->Position(), centre) >= range) continue;
+        ai->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, damage));
+        struck.Add(ai);
+    }
+    return struck;
+}
 
 // The skill
 
@@ -52,14 +79,17 @@ void GVESkillElementBase::Construct() {
     ElementBase::Construct();
     totalValue = info.data ? info.data->maxValue : 0;
     currentValue = 0;
-    // TODO(gve): the owner's magicka element quickens the charge by its share, once combatants carry one.
     speedValue = info.data ? info.data->speed : 0;
+    const Ref<IRole> role = owner.Lock();
+    if (const Ref<MagickaElement> magicka = role ? role->GetElement<MagickaElement>() : nullptr)
+        speedValue *= 1 + magicka->Sum(&IChangedReduceSkillCDPercent::ChangedReduceSkillCDPercent);
     Events::StartTask.Register({this, &GVESkillElementBase::OnStartTask});
     Events::Event_GVE_AddSkillPercent.Register({this, &GVESkillElementBase::OnAddCurrentValue});
 }
 
 void GVESkillElementBase::Dispose() {
     ElementBase::Dispose();
+    useRoutine.Stop();
     Events::StartTask.Unregister({this, &GVESkillElementBase::OnStartTask});
     StopTimer();
     Events::Event_GVE_AddSkillPercent.Unregister({this, &GVESkillElementBase::OnAddCurrentValue});
@@ -68,6 +98,79 @@ void GVESkillElementBase::Dispose() {
 bool GVESkillElementBase::OwnedByPlayer() const {
     const Ref<Role> player = Role::Current();
     return player && owner.Lock().Get() == static_cast<IRole*>(player.Get());
+}
+
+Ref<Role> GVESkillElementBase::PlayerOwner() const { return OwnedByPlayer() ? Role::Current() : nullptr; }
+
+Ref<GVEAIDefender> GVESkillElementBase::DefenderOwner() const { return owner.Lock().As<GVEAIDefender>(); }
+
+Ref<AIBase> GVESkillElementBase::DefenderTarget() const {
+    const Ref<GVEAIDefender> defender = DefenderOwner();
+    if (!defender || !defender->AiCtrl || !defender->AiCtrl->FightingCtrl) return nullptr;
+    return defender->AiCtrl->FightingCtrl->Target().As<AIBase>();
+}
+
+Ref<BattleGVEAIController> GVESkillElementBase::Units() const { return BattleCtrl<BattleGVEAIController>(); }
+
+bool GVESkillElementBase::BattleHasEnded() {
+    const Ref<BattleGVEController> battle = BattleGVEController::Current();
+    return !battle || battle->gameIsEnd;
+}
+
+void GVESkillElementBase::RunUse(Routine use) {
+    useRoutine.Stop();
+    useRoutine = StartRoutine(std::move(use));
+}
+
+bool GVESkillElementBase::OpenPlayerUse() {
+    const Ref<Role> role = PlayerOwner();
+    if (!role || !role->AddBuff(BuffID::PVPSkill, BuffType::Ignore, 1, 0)) return false;
+    if (const Ref<Weapon> weapon = role->weapon.Lock(); weapon && weapon->animatorCtrl)
+        weapon->animatorCtrl->Play(RoleAnimType::PutDown, "0");
+    return true;
+}
+
+void GVESkillElementBase::HidePlayerWeapon() {
+    if (const Ref<Role> role = PlayerOwner()) role->ShowWeapon(false);
+}
+
+void GVESkillElementBase::TakeOutPlayerWeapon() {
+    const Ref<Role> role = PlayerOwner();
+    if (!role) return;
+    if (const Ref<Weapon> weapon = role->weapon.Lock(); weapon && weapon->animatorCtrl)
+        weapon->animatorCtrl->Play(RoleAnimType::TakeOutWeapon, "0");
+    role->ShowWeapon(true);
+}
+
+void GVESkillElementBase::EndPlayerUse() {
+    if (const Ref<Role> role = PlayerOwner()) role->RemoveBuff(BuffID::PVPSkill);
+}
+
+void GVESkillElementBase::OpenDefenderUse(const std::string& clip) {
+    isUsingSkill = true;
+    const Ref<GVEAIDefender> defender = DefenderOwner();
+    if (!defender) return;
+    if (defender->AiCtrl && defender->AiCtrl->BehavCtrl) defender->AiCtrl->BehavCtrl->PauseBehavior();
+    ShowDefenderWeapon(false);
+    if (defender->AiCtrl && defender->AiCtrl->AnimCtrl) defender->PlayRoleSkillAnim(clip, 1);
+}
+
+void GVESkillElementBase::CloseDefenderUse() {
+    Use();
+    isUsingSkill = false;
+    ResumeDefender();
+    ShowDefenderWeapon(true);
+}
+
+void GVESkillElementBase::ShowDefenderWeapon(bool shown) {
+    if (const Ref<GVEAIDefender> defender = DefenderOwner(); defender && defender->aiWeapon)
+        defender->aiWeapon->SetActive(shown);
+}
+
+void GVESkillElementBase::ResumeDefender() {
+    const Ref<GVEAIDefender> defender = DefenderOwner();
+    if (BattleHasEnded() || !defender || !defender->AiCtrl || !defender->AiCtrl->BehavCtrl) return;
+    defender->AiCtrl->BehavCtrl->ContinueBehavior();
 }
 
 void GVESkillElementBase::OnAddCurrentValue(float value, Ref<IRole> role) {
@@ -89,6 +192,7 @@ void GVESkillElementBase::StopTimer() { GameHooks::OnGameUpdate -= {this, &GVESk
 
 void GVESkillElementBase::OnCharge() {
     currentValue = Min(currentValue + speedValue * Time::Delta(), totalValue);
+    OnProgress(currentProgress());
     if (onProgressChanged) onProgressChanged(currentProgress());
     if (currentProgress() < 1) return;
     if (OwnedByPlayer()) AudioController::Instance().PlayOneShot(AudioName::Skill_ready, AudioType::Fire);

@@ -5,6 +5,11 @@
 
 namespace game {
 
+class AIBase;
+class BattleGVEAIController;
+class GVEAIDefender;
+class Role;
+
 /// A defence fighter's one active skill, which its role suit brings. It charges with game time from the battle's
 /// first node, or by a share that a magicka grants, until it is full; each use spends it all and it charges again.
 /// The player uses it from the HUD's button, a defender through its tree once `NPCJudgeCanUseSkill` holds.
@@ -46,7 +51,33 @@ public:
     }
 
 protected:
+    /// The use running now; it ends with the skill, so that no step of it meets a disposed owner.
+    RoutineHandle useRoutine;
+
     bool OwnedByPlayer() const;
+    Ref<Role> PlayerOwner() const;
+    Ref<GVEAIDefender> DefenderOwner() const;
+    /// The monster that a defender fights; empty when it fights none.
+    Ref<AIBase> DefenderTarget() const;
+    Ref<BattleGVEAIController> Units() const;
+    static bool BattleHasEnded();
+    /// Starts a use in place of any earlier one.
+    void RunUse(Routine use);
+    /// Each charging frame, before the listener hears it.
+    virtual void OnProgress(float progress) {}
+
+    /// The buff of a skill in use; false when the role refuses it, and then the use does not happen.
+    bool OpenPlayerUse();
+    void HidePlayerWeapon();
+    void TakeOutPlayerWeapon();
+    /// The buff goes: the player may shoot and use a skill again.
+    void EndPlayerUse();
+    /// The defender stops thinking, puts its weapon away and plays the skill's clip.
+    void OpenDefenderUse(const std::string& clip);
+    /// Spends the charge; the defender takes up its weapon, and thinks again unless the battle is over.
+    void CloseDefenderUse();
+    void ShowDefenderWeapon(bool shown);
+    void ResumeDefender();
 
 private:
     void StartTimer();
@@ -56,12 +87,17 @@ private:
     void OnAddCurrentValue(float value, Ref<IRole> role);
 };
 
+/// A monster that is alive and shows itself.
+bool IsStanding(const Ref<AIBase>& monster);
+/// Where a standing monster's head is; its feet when it has no head point.
+Vec3 HeadOf(const Ref<AIBase>& monster);
+/// Deals a fixed blow of `damage` to every standing monster closer than `range` to `centre`; those struck.
+List<Ref<AIBase>> StrikeMonstersNear(Vec3 centre, float range, const Ref<IRole>& attacker, float damage);
+
 /// Each concrete skill registers itself under its class name, by which a suit's skill row names it.
 #define REGISTER_GVE_SKILL(Class) \
     AT_STARTUP(::game::GVESkillElementBase::Register(#Class, &::game::GVESkillElementBase::Make<Class>))
 
-class AIBase;
-class BattleGVEAIController;
 class GVEagleElement;
 
 /// The base of the skills that need a marked monster: the player's aim marks the monster under the crosshair, and

@@ -5,6 +5,7 @@
 #include "game/core/events/Events.h"
 #include "game/core/util/Entities.h"
 #include "game/gve/skills/GVESkillElementBase.h"
+#include "game/gve/skills/GVESkillKnife.h"
 #include "game/gve/ui/GVEScreens.h"
 #include "game/player/Role.h"
 #include "game/player/buffs/Buff.h"
@@ -111,7 +112,7 @@ void GVEKnifeUI::OnPlayerKnifeCountChange(int count, int max) {
 }
 
 void GVEKnifeUI::OnClickAttackBtn() {
-    // TODO(gve): the knife skill's element throws the next knife (`PlayerAttack`) once the knife skill exists.
+    if (const Ref<GVESkillElement_Knife> knife = GVESkillElement_Knife::OfPlayer()) knife->PlayerAttack();
 }
 
 }  // namespace game

@@ -16,9 +16,11 @@
 #include "game/gve/GVETarget.h"
 #include "game/gve/ShieldStateParam.h"
 #include "game/gve/magicka/MagickaSystem.h"
+#include "game/gve/magicka/effects/MagickaBase.h"
 #include "game/gve/ui/GVEHudMarkers.h"
 #include "game/gve/ui/GVEScreens.h"
 #include "game/player/Role.h"
+#include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/CultivateSystem.h"
@@ -217,8 +219,13 @@ void GVEHudUI::OnCloseStart() {
 }
 
 void GVEHudUI::RefMagicka_Proficient() {
-    // TODO(gve): the badges of the draw and time magicka at the opening, from the player's magicka element once
-    // combatants carry one.
+    const Ref<Role> role = Role::Current();
+    const Ref<MagickaElement> magicka = role ? role->GetElement<MagickaElement>() : nullptr;
+    if (!magicka) return;
+    if (const float arrows = magicka->Sum(&IChangedDrawFullTimerPercent::ChangedDrawFullTimerPercent); arrows > 0)
+        MagickaCrystalUpdate(MagickaEnum::Magicka_Proficient, ToText(arrows), true);
+    if (const float seconds = magicka->Sum(&IFocusTimerPercent::ChangedTimePercent); seconds > 0)
+        MagickaCrystalUpdate(MagickaEnum::Magicka_Focus, ToText(seconds), true);
 }
 
 void GVEHudUI::AddDefenderIcon() {

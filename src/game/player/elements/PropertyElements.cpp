@@ -3,6 +3,9 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/core/events/Events.h"
+#include "game/gve/magicka/MagickaSystem.h"
+#include "game/gve/magicka/PlayerMagicka.h"
+#include "game/player/Role.h"
 #include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/equipment/EquipmentInfo.h"
@@ -47,10 +50,16 @@ void SealElement::Construct() {
 }
 
 void MagickaElement::Construct() {
-    const Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(owner.Lock());
-    if (!values) return;
-    // TODO(gve): each equipped magicka brings the modifier of each of its effects once the magicka effects exist;
-    // until then the element holds none, and every query it answers sums to 0.
+    // A defender wears what its match gave it, the player what it has put on.
+    List<Ref<PlayerMagicka>> worn;
+    if (const Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(owner.Lock())) {
+        worn = values->equipedMagicka;
+    } else if (owner.Lock().Is<Role>()) {
+        worn = MagickaSystem::Instance().EquipedDir.Values();
+    }
+    for (const Ref<PlayerMagicka>& magicka : worn) {
+        if (magicka && magicka->info && !magicka->info->battleSeal.empty()) Add(magicka->info->battleSeal, magicka);
+    }
 }
 
 List<Ref<EquipmentInfo>> EquipmentElement::Pieces() const {

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleUIController.h"
+#include "game/gve/skills/GVESkillKnife.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowContainer.h"
 #include "game/player/buffs/Buff.h"
@@ -51,6 +52,8 @@ void UIHud::BindControls() {
 }
 
 void UIHud::OnFirePointDown() {
+    // In the defence's knife mode the fire button slashes.
+    if (const Ref<GVESkillElement_Knife> knife = GVESkillElement_Knife::OfPlayer()) return knife->PlayerAttack();
     if (isReload || !HeldWeapon()) return;
     HeldWeapon()->FireDown();
     if (!HeldBow() || std::ranges::any_of(kDrawBlockers, [](BuffID id) { return Role::Current()->ContainBuff(id); }))

@@ -18,6 +18,7 @@
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/GVEController.h"
 #include "game/gve/GameData.h"
+#include "game/gve/activity/GVEActivitySystem.h"
 #include "game/player/Role.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/progression/PlayerLevels.h"
@@ -27,24 +28,15 @@ namespace {
 
 bool IsPlayer(const Ref<IRole>& role) { return role && role.Get() == static_cast<IRole*>(Role::Current().Get()); }
 
-/// The reward set of the soul mileposts in force now; 0 outside every period.
+/// The reward set of the soul mileposts in force now; 0 when no activity runs.
 int CurrentMilepostSet() {
-    const DateTime now = TimeUtil::GetServerTimeNow(true, true);
-    const Ref<MagickaMilepostTimeData> period = Table<MagickaMilepostTimeData>().Where(
-        [&](const MagickaMilepostTimeData& row) { return row.starTime <= now && now < row.endTime; });
-    return period ? period->reward : 0;
+    GVEActivitySystem& activity = GVEActivitySystem::Instance();
+    activity.StartRun();
+    return activity.IsActive() ? activity.m_timedata->reward : 0;
 }
 
-/// The milepost that a soul count stands on: the highest of the set that it has reached.
-Ref<MagickaMilepostRewardData> MilepostOf(int set, int souls) {
-    // TODO(gve): asked of the activity's ladder once the milestone activity keeps it.
-    Ref<MagickaMilepostRewardData> reached;
-    for (const Ref<MagickaMilepostRewardData>& row : Table<MagickaMilepostRewardData>().WhereList()) {
-        if (row->type == set && row->condition <= souls && (!reached || row->condition > reached->condition))
-            reached = row;
-    }
-    return reached;
-}
+/// The milepost that a soul count stands on.
+Ref<MagickaMilepostRewardData> MilepostOf(int souls) { return GVEActivitySystem::Instance().GetCurrentReward(souls); }
 
 }  // namespace
 
@@ -183,8 +175,8 @@ void BattleGVEValueController::ResultAward(bool isWin) {
 List<Ref<MagickaMilepostRewardData>> BattleGVEValueController::GetStageReward(int beforeSoul, int resultSoul) {
     List<Ref<MagickaMilepostRewardData>> crossed;
     const int set = CurrentMilepostSet();
-    const Ref<MagickaMilepostRewardData> from = MilepostOf(set, beforeSoul);
-    const Ref<MagickaMilepostRewardData> to = MilepostOf(set, resultSoul);
+    const Ref<MagickaMilepostRewardData> from = MilepostOf(beforeSoul);
+    const Ref<MagickaMilepostRewardData> to = MilepostOf(resultSoul);
     if (!to) return crossed;
     const int first = from ? from->ID + 1 : 0;
     for (const Ref<MagickaMilepostRewardData>& row : Table<MagickaMilepostRewardData>().WhereList()) {
