@@ -24,16 +24,20 @@
 #include "game/battle/kinds/gamble/GambleSystem.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/settlement/RebirthPop.h"
+#include "game/core/util/Parsing.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
+#include "game/data/tables/Constant.h"
+#include "game/data/tables/PVPTables.h"
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/data/tables/PlayerCampaignTables.h"
 #include "game/data/tables/PlayerCollectionTables.h"
@@ -64,10 +68,12 @@
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponPartInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/PVPController.h"
 #include "game/pvp/RankSystem.h"
 #include "game/pvp/seals/SealSystem.h"
 #include "game/pvp/ui/SealScreens.h"
 #include "game/pvp/ui/SeasonWindows.h"
+#include "game/resources/download/DownloadMgr.h"
 #include "game/shop/GiftActivityItem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
@@ -497,6 +503,64 @@ TEST_F(EventUnderKill, ADefenceWon) {
                 RunSeconds(2);
             },
         .read = DefenceRecord,
+    });
+}
+
+/// A single match on the market, entered as the lobby enters it, that its clock ends a few seconds after the start.
+void EnterAShortMatch() {
+    constexpr int kMarket = 100002;
+    constexpr int kMatchSeconds = 4;
+    // In the middle of a tier, so that a last place's loss leaves the player in it.
+    Player::player->SetCupNum(105);
+    DownloadMgr::Download("pvp", DownloadPriorty::Queue);
+    ASSERT_TRUE(RunUntilAnswered([] { return DownloadMgr::IsAllDownloaded("pvp"); }));
+    PVPController& maps = PVPController::Instance();
+    maps.pvplevel = maps.pvpLevels.Find([](const Ref<PVPLevel>& level) { return level->ID == kMarket; });
+    ASSERT_TRUE(maps.pvplevel);
+    maps.pvplevel->selfData->time = kMatchSeconds;
+    BattlePVPController::Current()->EnterBattle(false);
+    ASSERT_TRUE(RunUntil([] { return BattlePVPController::Current()->haveStartTask; }, 30));
+}
+
+/// The cups as the next start leaves them: a match still open then is charged as a last place.
+int SettledCups() {
+    const PlayerData& data = *Player::player->data;
+    const int loss = Util::ToInt(Constant::Of(ConstantGroup::PVPCups)->value8);
+    return data.pvpOpenMatchSeason == 0 ? data.cup : std::max(data.cup + loss, 0);
+}
+
+TEST_F(EventUnderKill, APVPMatchPlayedToItsClock) {
+    CheckEveryCommit({
+        .prepare = EnterAShortMatch,
+        .make =
+            [] {
+                ASSERT_TRUE(RunUntil([] { return BattlePVPController::Current()->IsResult; }, 30));
+                RunSeconds(1);
+            },
+        .read =
+            [] {
+                const Player& player = *Player::player;
+                return fmt::format("cups {} pvp gold {} pvp level {} exp {} matches {}", SettledCups(),
+                                   player.pvpGold->OwnCount(), player.PVPLevel->level, player.PVPLevel->exp,
+                                   player.data->PVPNewBattleNum);
+            },
+    });
+}
+
+TEST_F(EventUnderKill, APVPMatchAbortedByTheBackground) {
+    CheckEveryCommit({
+        .prepare = EnterAShortMatch,
+        .make =
+            [] {
+                BattlePVPController::Current()->OnBackApplication(11);
+                ASSERT_TRUE(BattlePVPController::Current()->IsResult);
+                RunSeconds(1);
+            },
+        .read =
+            [] {
+                const PlayerData& data = *Player::player->data;
+                return fmt::format("cups {} open match {}", data.cup, data.pvpOpenMatchSeason);
+            },
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "apps/bench/Defence.h"
 #include "apps/bench/Figure.h"
+#include "apps/bench/Match.h"
 #include "apps/drive/Driver.h"
 #include "apps/drive/FollowGuide.h"
 #include "apps/host/Host.h"
@@ -17,6 +18,7 @@
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/kinds/gamble/BattleGambleController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
@@ -24,6 +26,7 @@
 #include "game/guide/GuideSystem.h"
 #include "game/gve/GameData.h"
 #include "game/player/Role.h"
+#include "game/pvp/PVPController.h"
 #include "game/resources/download/DownloadMgr.h"
 #include "game/resources/download/Downloader.h"
 #include "game/ui/framework/UICommpont.h"
@@ -310,6 +313,40 @@ SceneSpeed TimeDefence(SoftwareScreen& screen) {
     return speed;
 }
 
+/// The busiest map of a single PVP match by draw calls, timed while the player and seven bots fight on it.
+struct MapSpeed {
+    SceneSpeed speed;
+    int map = 0;
+};
+
+/// Out of a match, back in the PVP lobby that it was entered from.
+void LeaveMatch(host::Host& host) {
+    BattlePVPController::Instance()->Leave(OutGameStation::Break);
+    StepUntil(host, [] { return !Windows().isLoading && Windows().IsOpen(WinName::PVPmainUI); }, 10, "the PVP lobby");
+    StepFor(host, 1);
+}
+
+MapSpeed TimePVP(SoftwareScreen& screen) {
+    // A camp match plays the same scenes.
+    constexpr int kSingleMode = 1;
+    MapSpeed busiest;
+    int mostCalls = -1;
+    for (const Ref<PVPLevel>& level : PVPController::Instance().pvpLevels) {
+        if (level->selfData->mode != kSingleMode) continue;
+        match::Enter(screen.Host(), level->ID);
+        if (const int calls = screen.BusiestFrame(); calls > mostCalls) {
+            mostCalls = calls;
+            busiest.map = level->ID;
+        }
+        LeaveMatch(screen.Host());
+    }
+    if (busiest.map == 0) throw Error("there is no PVP map");
+    match::Enter(screen.Host(), busiest.map);
+    busiest.speed = screen.Time();
+    LeaveMatch(screen.Host());
+    return busiest;
+}
+
 /// A newcomer's first battle, as its tutorial waits for the first thing that it asks, with its hints over the fight.
 SceneSpeed TimeTutorial(int width, int height) {
     const std::vector<double> figures = InChildProcess([&] {
@@ -351,14 +388,14 @@ FIGURE(draw_calls, software_fps, busiest_mission) {
 }
 
 /// At the size of a desktop screen, the busiest scene of each mode: each chapter's busiest mission by draw calls,
-/// the range, the first landing's last wave, the defence's busiest wave and the tutorial's first battle.
-/// `software_fps_1080` and `software_fps_1080_low` are the slowest of them, at the quality of a first start and at the
-/// lowest; the others say which it is.
+/// the range, the first landing's last wave, the defence's busiest wave, the busiest PVP map and the tutorial's first
+/// battle. `software_fps_1080` and `software_fps_1080_low` are the slowest of them, at the quality of a first start and
+/// at the lowest; the others say which it is.
 FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_fps_1080_chapter1,
        busiest_mission_1080_chapter1, software_fps_1080_chapter2, busiest_mission_1080_chapter2,
        software_fps_1080_chapter3, busiest_mission_1080_chapter3, software_fps_1080_chapter4,
        busiest_mission_1080_chapter4, software_fps_1080_range, software_fps_1080_landing, software_fps_1080_gve,
-       software_fps_1080_tutorial) {
+       software_fps_1080_pvp, busiest_map_1080_pvp, software_fps_1080_tutorial) {
     constexpr int kWidth = 1920;
     constexpr int kHeight = 1080;
     const SceneSpeed tutorial = TimeTutorial(kWidth, kHeight);
@@ -379,9 +416,10 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
     const SceneSpeed range = TimeRange(screen);
     const SceneSpeed gve = TimeDefence(screen);
     const SceneSpeed landing = TimeLanding(screen);
+    const MapSpeed pvp = TimePVP(screen);
 
     // A chapter without a laid-out mission yet has no scene to time.
-    std::vector<SceneSpeed> scenes{range, landing, gve, tutorial};
+    std::vector<SceneSpeed> scenes{range, landing, gve, pvp.speed, tutorial};
     for (const ChapterSpeed& chapter : chapters) {
         if (chapter.mission != 0) scenes.push_back(chapter.speed);
     }
@@ -404,6 +442,8 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
             range.framesPerSecond,
             landing.framesPerSecond,
             gve.framesPerSecond,
+            pvp.speed.framesPerSecond,
+            static_cast<double>(pvp.map),
             tutorial.framesPerSecond};
 }
 

@@ -2,6 +2,7 @@
 
 #include "apps/bench/Crowd.h"
 #include "apps/bench/Figure.h"
+#include "apps/bench/Match.h"
 #include "apps/host/Host.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
@@ -39,12 +40,7 @@ bool Fighting() {
 std::vector<double> PVPFrames() {
     host::Host host({});
     crowd::StepUntil(host, [] { return GamePlay::isInited; });
-    DownloadMgr::Download("pvp", DownloadPriorty::Queue);
-    crowd::StepUntil(host, [] { return DownloadMgr::IsAllDownloaded("pvp"); });
-    if (!PVPController::Instance().SetLevel(kMarket)) throw Error("the market cannot be played");
-    PVPController::Instance().pvplevel->selfData->time = kMatchSeconds;
-    BattlePVPController::Instance()->EnterBattle(false);
-    crowd::StepUntil(host, Fighting);
+    match::Enter(host, kMarket);
     for (float elapsed = 0; elapsed < kWarmUpSeconds; elapsed += host::Host::kStepSeconds) host.Step();
     if (!Fighting()) throw Error("the bots stopped fighting during the warm-up");
 
@@ -63,6 +59,18 @@ double Median(std::vector<double> samples) {
 }
 
 }  // namespace
+
+void match::Enter(host::Host& host, int map) {
+    DownloadMgr::Download("pvp", DownloadPriorty::Queue);
+    crowd::StepUntil(host, [] { return DownloadMgr::IsAllDownloaded("pvp"); });
+    // As the lobby's choice of one map, without the draw between a map and its other light.
+    PVPController& maps = PVPController::Instance();
+    maps.pvplevel = maps.pvpLevels.Find([map](const Ref<PVPLevel>& level) { return level->ID == map; });
+    if (!maps.pvplevel) throw Error(fmt::format("there is no map {}", map));
+    maps.pvplevel->selfData->time = kMatchSeconds;
+    BattlePVPController::Instance()->EnterBattle(false);
+    crowd::StepUntil(host, Fighting);
+}
 
 /// A match and the crowd of 30 fighting soldiers take turns, each run in a process of its own, so that a change in the
 /// machine's load falls on both alike; each figure is the median of the runs, and the ratio that of each round's.

@@ -100,6 +100,30 @@ TEST(BadContent, ACauseIsReportedBeforeWhatFollowsFromIt) {
               1);
 }
 
+TEST(BadContent, AMonsterTreeMustBeOneTheGameLooksFor) {
+    const auto level = [](const std::string& tree) {
+        return support::ContentFiles{
+            {"trees/a.yaml", fmt::format("Behaviors/{}:\n  do: Idle", tree)},
+            {"levels/a.yaml", fmt::format(R"(
+                Chapter1/leveldata/leveldata1/100999:
+                  sceneName: Scenes01
+                  nodeInfos:
+                    - playerInfo: {{}}
+                      taskInfo: {{}}
+                      aiInfo:
+                        aiItems:
+                          - {{ID: 177, type: YaoLingRen, model: YaoLingRen, defaultBT: {}}}
+            )",
+                                          tree)},
+        };
+    };
+    // Either tree packs as an asset, yet no character could ever be given the first.
+    EXPECT_THAT(ContentProblems(level("Model_YaoLingRen_Call")),
+                ElementsAre(AllOf(StartsWith("levels/a.yaml:9: "),
+                                  HasSubstr("no behaviour tree named \"Model_YaoLingRen_Call\""))));
+    EXPECT_THAT(ContentProblems(level("Model_Summoner_Summon")), testing::IsEmpty());
+}
+
 TEST(BadContent, BundlesMustBeSafeToLeaveOutAndToSave) {
     auto problems = ContentProblems({
         {"assets/a.yaml", "Base: {class: Paint}\nTop: {class: Paint, undercoat: Base}\nOther: {class: Paint}"},

@@ -25,6 +25,8 @@ namespace game {
 namespace {
 
 constexpr int kDefaultMatches = 4;
+/// Somewhat past the floor of the last tier: the matches climb every tier of the ladder in even steps.
+constexpr int kTopCups = 3300;
 
 int Matches() {
     const char* asked = std::getenv("BOWSHOT_PVP_MATCHES");
@@ -35,6 +37,12 @@ int Matches() {
 struct Tally {
     int places = 0, wins = 0;
     List<int> scores;
+
+    double Mean() const {
+        double total = 0;
+        for (const int score : scores) total += score;
+        return total / places;
+    }
 };
 
 class PVPBatch : public support::GameTest {};
@@ -46,7 +54,7 @@ TEST_F(PVPBatch, EachDifficultyWinsAndScoresByItsSkill) {
     const int matches = Matches();
     for (int match = 0; match < matches; ++match) {
         Random::Seed(1000 + match);
-        Player::player->SetCupNum(match * 30 % 600);
+        Player::player->SetCupNum(match * kTopCups / matches);
         ASSERT_TRUE(PVPController::Instance().SetLevel(100002));
         BattlePVPController& controller = *BattlePVPController::Current();
         controller.EnterBattle(false);
@@ -68,13 +76,13 @@ TEST_F(PVPBatch, EachDifficultyWinsAndScoresByItsSkill) {
                 "max");
     for (auto& [difficulty, tally] : byDifficulty) {
         ASSERT_FALSE(tally.scores.IsEmpty());
-        double total = 0;
-        for (const int score : tally.scores) total += score;
         std::sort(tally.scores.begin(), tally.scores.end());
         std::printf("%-10d %8d %8.1f %8d %8.1f %8d\n", difficulty, tally.places, 100.0 * tally.wins / tally.places,
-                    tally.scores.First(), total / tally.places, tally.scores.Last());
+                    tally.scores.First(), tally.Mean(), tally.scores.Last());
     }
-    EXPECT_GE(byDifficulty.size(), 2u) << "the matches meet bots of more than one difficulty";
+    ASSERT_GE(byDifficulty.size(), 2u) << "the matches meet bots of more than one difficulty";
+    EXPECT_GT(byDifficulty.rbegin()->second.Mean(), byDifficulty.begin()->second.Mean())
+        << "the hardest bots met score more than the easiest";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "apps/pack/Importer.h"
+#include "game/data/enums/AIEnums.h"
 
 namespace pack {
 namespace {
@@ -76,8 +77,13 @@ private:
             Default(character, "UID", std::to_string(kFirstOwnID + uids_.size()));
             if (!uids_.insert(character["UID"].Int()).second) character["UID"].Fail("another character has this UID");
             job_.Require("Prefab", "AI/" + character["model"].Text(), character["model"].Where());
-            if (const Yaml* tree = character.Find("defaultBT"))
+            if (const Yaml* tree = character.Find("defaultBT")) {
+                // The game finds a character's tree by the name's member of BehaviorName: a tree of another name
+                // would pack and then never be found.
+                if (!engine::TryParseEnum<game::BehaviorName>(tree->Text()))
+                    tree->Fail(fmt::format("the game knows no behaviour tree named \"{}\"", tree->Text()));
                 job_.Require(kTreeClass, "Behaviors/" + tree->Text(), tree->Where());
+            }
             characters.Add(character);
         }
         return characters;
