@@ -10,7 +10,6 @@ class SealInfo;
 struct ChestData;
 struct PVPLevelData;
 
-// TODO(pvp): the level-up, seal and rank windows themselves; here is only what their openers pass.
 
 /// The arena level just reached, and the lobby it counts for.
 struct PlayerPVPLevelUpWindowUIArgs {
