@@ -10,7 +10,6 @@ class SealInfo;
 struct ChestData;
 struct PVPLevelData;
 
-
 /// The arena level just reached, and the lobby it counts for.
 struct PlayerPVPLevelUpWindowUIArgs {
     static constexpr WinName window = WinName::PlayerPVPLevelUpWindowUI;
