@@ -14,6 +14,7 @@
 #include "engine/render/WarmUp.h"
 #include "engine/render/gpu/State.h"
 #include "engine/render/pipeline/CameraPass.h"
+#include "engine/render/pipeline/SoftwareStretch.h"
 
 namespace engine {
 namespace {
@@ -131,6 +132,7 @@ void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<
 }
 
 void FrameDrawer::StretchStage(const std::vector<Rect>& uncovered) {
+    if (SoftwareStretch::Pays()) return softwareStretch_.Draw(*stage_, uncovered);
     const Rect whole = Rect::FromMinMax(Vec2(0), Screen::Size());
     if (uncovered.size() == 1 && uncovered[0] == whole) return gpu::CoverTarget(stage_);
     // What the overlay covers need not be filled.

@@ -4,6 +4,7 @@
 
 #include "engine/render/WarmUp.h"
 #include "engine/render/pipeline/ShadowMap.h"
+#include "engine/render/pipeline/SoftwareStretch.h"
 #include "engine/render/pipeline/StaticBatches.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ private:
     gpu::Geometry scratch_;
     /// Stands in for the screen when the cameras' picture has to be read or smoothed.
     Ref<RenderTexture> stage_ = New<RenderTexture>();
+    SoftwareStretch softwareStretch_;
     Ref<RenderTexture> effectResult_ = New<RenderTexture>();
     /// Small stand-ins for the stage and for an image effect's source and result, which warming draws into.
     Ref<RenderTexture> warmStage_ = New<RenderTexture>(kWarmUpSize, kWarmUpSize);
