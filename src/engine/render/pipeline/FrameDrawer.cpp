@@ -128,11 +128,11 @@ void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<
     gpu::Clear(Color::kBlack, true);
     for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, target);
     BeginDrawing(screen);
-    if (staged) StretchStage(uncovered);
+    if (staged) StretchStage(uncovered, screen);
 }
 
-void FrameDrawer::StretchStage(const std::vector<Rect>& uncovered) {
-    if (SoftwareStretch::Pays()) return softwareStretch_.Draw(*stage_, uncovered);
+void FrameDrawer::StretchStage(const std::vector<Rect>& uncovered, const Ref<RenderTexture>& screen) {
+    if (SoftwareStretch::Pays()) return softwareStretch_.Draw(*stage_, uncovered, screen.Get());
     const Rect whole = Rect::FromMinMax(Vec2(0), Screen::Size());
     if (uncovered.size() == 1 && uncovered[0] == whole) return gpu::CoverTarget(stage_);
     // What the overlay covers need not be filled.

@@ -26,7 +26,7 @@ private:
     void DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen,
                            const std::vector<Rect>& uncovered);
     /// Scales the cameras' picture up over the parts of the screen that the overlay leaves uncovered.
-    void StretchStage(const std::vector<Rect>& uncovered);
+    void StretchStage(const std::vector<Rect>& uncovered, const Ref<RenderTexture>& screen);
     void DrawCamera(Camera& camera, const Ref<RenderTexture>& target);
     void RunCommandBuffers(Camera& camera);
     void DrawOverlay(const Overlay& overlay);

@@ -1,8 +1,11 @@
 #include "engine/render/pipeline/SoftwareStretch.h"
 
+#include <thread>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/Screen.h"
+#include "engine/render/gpu/Program.h"
 
 namespace engine {
 namespace {
@@ -11,6 +14,8 @@ namespace {
 constexpr int kWeightBits = 8;
 constexpr int kOne = 1 << kWeightBits;
 constexpr int kChannels = 4;
+constexpr int kRowsPerBand = 64;
+constexpr int kMostBands = 8;
 
 /// For each target pixel along one axis: the offsets of its two samples in bytes (or rows) and the second's weight.
 struct Taps {
@@ -46,16 +51,10 @@ void StretchRow(const uint8_t* row, const Taps& across, uint16_t* out) {
     }
 }
 
-}  // namespace
-
-void StretchPixels(std::span<const uint8_t> from, glm::ivec2 fromSize, std::span<uint8_t> to, glm::ivec2 toSize) {
-    if (fromSize.x <= 0 || fromSize.y <= 0 || toSize.x <= 0 || toSize.y <= 0) return;
-    if (from.size() < size_t(fromSize.x) * fromSize.y * kChannels ||
-        to.size() < size_t(toSize.x) * toSize.y * kChannels)
-        throw Error("a picture to scale is smaller than its size");
-    const Taps across = TapsAlong(fromSize.x, toSize.x, kChannels);
-    const Taps down = TapsAlong(fromSize.y, toSize.y, 1);
-    const size_t rowValues = size_t(toSize.x) * kChannels;
+/// Target rows [first, end) of a stretch.
+void StretchRows(std::span<const uint8_t> from, glm::ivec2 fromSize, std::span<uint8_t> to, const Taps& across,
+                 const Taps& down, int first, int end) {
+    const size_t rowValues = across.first.size() * kChannels;
     // The two source rows last scaled along x, which neighbouring target rows share.
     std::vector<uint16_t> rows[2] = {std::vector<uint16_t>(rowValues), std::vector<uint16_t>(rowValues)};
     int held[2] = {-1, -1};
@@ -71,7 +70,7 @@ void StretchPixels(std::span<const uint8_t> from, glm::ivec2 fromSize, std::span
         }
         return rows[slot].data();
     };
-    for (int y = 0; y < toSize.y; ++y) {
+    for (int y = first; y < end; ++y) {
         const uint16_t* top = scaled(down.first[y], 0);
         const uint16_t* bottom = down.second[y] == down.first[y] ? top : scaled(down.second[y], 1);
         const uint32_t w = down.weight[y];
@@ -81,6 +80,26 @@ void StretchPixels(std::span<const uint8_t> from, glm::ivec2 fromSize, std::span
                                           (2 * kWeightBits));
         }
     }
+}
+
+}  // namespace
+
+void StretchPixels(std::span<const uint8_t> from, glm::ivec2 fromSize, std::span<uint8_t> to, glm::ivec2 toSize) {
+    if (fromSize.x <= 0 || fromSize.y <= 0 || toSize.x <= 0 || toSize.y <= 0) return;
+    if (from.size() < size_t(fromSize.x) * fromSize.y * kChannels ||
+        to.size() < size_t(toSize.x) * toSize.y * kChannels)
+        throw Error("a picture to scale is smaller than its size");
+    const Taps across = TapsAlong(fromSize.x, toSize.x, kChannels);
+    const Taps down = TapsAlong(fromSize.y, toSize.y, 1);
+    // Bands of rows on threads of their own: a band costs little more than the rows it holds.
+    const int bands = std::clamp(toSize.y / kRowsPerBand, 1, kMostBands);
+    std::vector<std::jthread> helpers;
+    for (int band = 1; band < bands; ++band) {
+        helpers.emplace_back([&, band] {
+            StretchRows(from, fromSize, to, across, down, toSize.y * band / bands, toSize.y * (band + 1) / bands);
+        });
+    }
+    StretchRows(from, fromSize, to, across, down, 0, toSize.y / bands);
 }
 
 bool SoftwareStretch::Pays() {
@@ -104,28 +123,40 @@ void SoftwareStretch::Allocate(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
-void SoftwareStretch::Draw(RenderTexture& stage, const std::vector<Rect>& pieces) {
+void SoftwareStretch::Draw(RenderTexture& stage, const std::vector<Rect>& pieces, RenderTexture* screen) {
     const glm::ivec2 size(Screen::Width(), Screen::Height());
-    const glm::ivec2 stageSize(stage.Width(), stage.Height());
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    Allocate(size);
     stage.ReadInto(picture_);
     stretched_.resize(size_t(size.x) * size.y * kChannels);
-    StretchPixels(picture_, stageSize, stretched_, size);
-    glBindTexture(GL_TEXTURE_2D, texture_.Name());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, stretched_.data());
+    StretchPixels(picture_, {stage.Width(), stage.Height()}, stretched_, size);
 
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Name());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    for (const Rect& piece : pieces) {
-        const glm::ivec2 low = glm::round(piece.Min());
-        const glm::ivec2 high = glm::round(piece.Max());
-        if (high.x <= low.x || high.y <= low.y) continue;
-        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // A screen that is a texture takes the pixels straight; the window's buffer is reached through a copy.
+    if (screen) {
+        screen->Bind(gpu::kScratchUnit);
+    } else {
+        Allocate(size);
+        glBindTexture(GL_TEXTURE_2D, texture_.Name());
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Name());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, size.x);
+    for (const Rect& piece : pieces) {
+        const glm::ivec2 low = glm::clamp(glm::ivec2(glm::round(piece.Min())), glm::ivec2(0), size);
+        const glm::ivec2 high = glm::clamp(glm::ivec2(glm::round(piece.Max())), glm::ivec2(0), size);
+        if (high.x <= low.x || high.y <= low.y) continue;
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, low.x);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, low.y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, low.x, low.y, high.x - low.x, high.y - low.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        stretched_.data());
+        if (!screen) {
+            glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        }
+    }
+    for (GLenum setting : {GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_PIXELS, GL_UNPACK_SKIP_ROWS}) glPixelStorei(setting, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 

@@ -18,8 +18,9 @@ public:
     /// Whether the context draws without a graphics processor, where this pays.
     static bool Pays();
 
-    /// Covers these pieces of the bound framebuffer with the stage scaled to the screen's size.
-    void Draw(RenderTexture& stage, const std::vector<Rect>& pieces);
+    /// Covers these pieces of the screen, bound for drawing, with the stage scaled to the screen's size. No screen
+    /// stands for the window.
+    void Draw(RenderTexture& stage, const std::vector<Rect>& pieces, RenderTexture* screen);
 
 private:
     void Allocate(glm::ivec2 size);
