@@ -105,17 +105,6 @@ void RenderTexture::Blit(const Ref<Texture>& source, const Ref<Material>& materi
     EndDrawing();
 }
 
-void RenderTexture::ReadInto(std::vector<uint8_t>& pixels) {
-    pixels.resize(size_t(Width()) * Height() * 4);
-    if (!framebuffer_.Exists()) {
-        std::ranges::fill(pixels, 0);
-        return;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-}
-
 Bitmap RenderTexture::Read() {
     Bitmap picture = Bitmap::Blank(Width(), Height());
     if (!framebuffer_.Exists()) return picture;

@@ -15,8 +15,6 @@ public:
     /// Covers this texture with `source`, through the material's shader if there is one.
     void Blit(const Ref<Texture>& source, const Ref<Material>& material = {}, int pass = 0);
     Bitmap Read();
-    /// Reads the picture into `pixels`, four bytes a pixel, bottom row first, reusing its memory.
-    void ReadInto(std::vector<uint8_t>& pixels);
 
     void Bind(int unit) override;
     void BindDepth(int unit);

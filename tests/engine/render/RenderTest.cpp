@@ -10,8 +10,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/WarmUp.h"
 #include "engine/render/gpu/Program.h"
-#include "engine/render/gpu/State.h"
-#include "engine/render/pipeline/SoftwareStretch.h"
 #include "support/Frames.h"
 
 namespace engine {
@@ -183,29 +181,6 @@ struct MaterialEffect : ImageEffect {
         destination->Blit(source, material);
     }
 };
-
-TEST_F(Drawing, StretchingOnTheProcessorMatchesTheDriversFiltering) {
-    // The sizes of the two lower levels' scaling, then odd sizes either way and no scaling at all.
-    const std::pair<glm::ivec2, glm::ivec2> cases[] = {
-        {{8, 5}, {16, 10}}, {{12, 9}, {16, 12}}, {{7, 3}, {19, 8}}, {{9, 9}, {6, 4}}, {{5, 4}, {5, 4}}};
-    uint32_t seed = 7;
-    for (const auto& [from, to] : cases) {
-        Bitmap picture = Bitmap::Blank(from.x, from.y);
-        for (uint8_t& value : picture.pixels) value = static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
-        const auto target = New<RenderTexture>(to.x, to.y);
-        target->Blit(New<Texture>(picture));
-        const Bitmap filtered = target->Read();
-
-        std::vector<uint8_t> stretched(filtered.pixels.size());
-        StretchPixels(picture.pixels, from, stretched, to);
-        int worst = 0;
-        for (size_t i = 0; i < stretched.size(); ++i)
-            worst = std::max(worst, std::abs(stretched[i] - filtered.pixels[i]));
-        EXPECT_LE(worst, 1) << from.x << "x" << from.y << " to " << to.x << "x" << to.y;
-    }
-    std::vector<uint8_t> small(4);
-    EXPECT_THROW(StretchPixels(small, {2, 1}, small, {1, 1}), Error);
-}
 
 TEST_F(Drawing, ImageEffectsReadThePictureAndItsDepth) {
     AddSquare({-2, 2, 0}, Color::kRed);

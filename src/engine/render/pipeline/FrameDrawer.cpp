@@ -14,7 +14,6 @@
 #include "engine/render/WarmUp.h"
 #include "engine/render/gpu/State.h"
 #include "engine/render/pipeline/CameraPass.h"
-#include "engine/render/pipeline/SoftwareStretch.h"
 
 namespace engine {
 namespace {
@@ -128,11 +127,10 @@ void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<
     gpu::Clear(Color::kBlack, true);
     for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, target);
     BeginDrawing(screen);
-    if (staged) StretchStage(uncovered, screen);
+    if (staged) StretchStage(uncovered);
 }
 
-void FrameDrawer::StretchStage(const std::vector<Rect>& uncovered, const Ref<RenderTexture>& screen) {
-    if (SoftwareStretch::Pays()) return softwareStretch_.Draw(*stage_, uncovered, screen.Get());
+void FrameDrawer::StretchStage(const std::vector<Rect>& uncovered) {
     const Rect whole = Rect::FromMinMax(Vec2(0), Screen::Size());
     if (uncovered.size() == 1 && uncovered[0] == whole) return gpu::CoverTarget(stage_);
     // What the overlay covers need not be filled.

@@ -4,7 +4,6 @@
 
 #include "engine/render/WarmUp.h"
 #include "engine/render/pipeline/ShadowMap.h"
-#include "engine/render/pipeline/SoftwareStretch.h"
 #include "engine/render/pipeline/StaticBatches.h"
 
 namespace engine {
@@ -26,7 +25,7 @@ private:
     void DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen,
                            const std::vector<Rect>& uncovered);
     /// Scales the cameras' picture up over the parts of the screen that the overlay leaves uncovered.
-    void StretchStage(const std::vector<Rect>& uncovered, const Ref<RenderTexture>& screen);
+    void StretchStage(const std::vector<Rect>& uncovered);
     void DrawCamera(Camera& camera, const Ref<RenderTexture>& target);
     void RunCommandBuffers(Camera& camera);
     void DrawOverlay(const Overlay& overlay);
@@ -39,7 +38,6 @@ private:
     gpu::Geometry scratch_;
     /// Stands in for the screen when the cameras' picture has to be read or smoothed.
     Ref<RenderTexture> stage_ = New<RenderTexture>();
-    SoftwareStretch softwareStretch_;
     Ref<RenderTexture> effectResult_ = New<RenderTexture>();
     /// Small stand-ins for the stage and for an image effect's source and result, which warming draws into.
     Ref<RenderTexture> warmStage_ = New<RenderTexture>(kWarmUpSize, kWarmUpSize);
