@@ -209,7 +209,11 @@ void EquipedMagickaCell::Refresh(const Ref<PlayerMagicka>& pm) {
     SetActive(filledPanel, pm != nullptr);
     SetActive(emptyText, !pm);
     if (!pm) {
-        if (cell) SetActive(cell->levelUpTips, false);
+        if (cell) {
+            // An empty slot opens nothing.
+            cell->magicka = nullptr;
+            SetActive(cell->levelUpTips, false);
+        }
         SetActive(timeLine, false);
         SetShown(timeText, false);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/enums/GVEEnums.h"
+#include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "game/ui/framework/widgets/PooledLists.h"
 
@@ -14,7 +15,6 @@ namespace game {
 
 class PlayerMagicka;
 class TemplatePool;
-class UIBtnBase;
 
 /// One magicka as the bag, the slots and the reward window show it. It also keeps the two stored lists of what the
 /// player has already seen: bag entries opened once, and kinds shown once as a new gain.
