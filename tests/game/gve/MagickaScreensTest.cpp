@@ -2,9 +2,12 @@
 
 #include "engine/ui/Label.h"
 #include "game/core/ConstKey.h"
+#include "game/data/profile/Currencies.h"
+#include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
+#include "game/gve/ui/magicka/MagickaChests.h"
 #include "game/gve/ui/magicka/MagickaScreens.h"
 #include "game/ui/framework/UIModel.h"
 #include "support/Game.h"
@@ -99,6 +102,30 @@ TEST_F(MagickaScreens, ClosingTheScreenClearsTheExpiredStoneMark) {
     Open(WinName::GVEMagickaUI);
     PressBack();
     EXPECT_EQ(LocalFileMgr::GetInt(ConstKey::Event_GVE_TimeLimitMagickaEnd, 1), 0);
+}
+
+TEST_F(MagickaScreens, TheDiamondChestIsFreeOnceThenAsksForItsPrice) {
+    Open(WinName::GVEMagickaUI);
+    Tap("GVEMagickaUI/buyBtn");
+    ASSERT_TRUE(Windows().IsOpen(WinName::MagickaChestPopWin));
+    EXPECT_EQ(MagickaChestPopWin::ContainerWidth(3), 1686);
+    Shot("magicka-chests");
+    Tap("MagickaChestPopWin/2/buyBtn");
+    ASSERT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin));
+    EXPECT_EQ(MagickaSystem::Instance().PlayerOwnedList.Count(), 3) << "the free chest holds three stones";
+    Settle();
+    Shot("magicka-reward");
+    Tap("ShowGetMagickaPopWin/Confirm_btn");
+
+    Tap("MagickaChestPopWin/2/buyBtn");
+    ASSERT_TRUE(Windows().IsOpen(WinName::CurrencyRecommendationPopUI)) << "no diamonds, and no free chest again";
+    PressBack();
+    Player::player->diamond->Earn(100, false);
+    Tap("MagickaChestPopWin/2/buyBtn");
+    ASSERT_TRUE(Windows().IsOpen(WinName::BuyMagickaWindowUI));
+    Tap("BuyMagickaWindowUI/Confirm");
+    EXPECT_EQ(Player::player->diamond->OwnCount(), 10);
+    ASSERT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin));
 }
 
 }  // namespace

@@ -166,6 +166,14 @@ void MagickaCell::SetGetMagickaExp() {
     ShowExp(owned ? *owned : *magicka, expText, expBar);
 }
 
+void MagickaCell::DOExpSlider(float seconds) {
+    if (!expBar || !expPanel || !expPanel->IsActiveSelf()) return;
+    const Ref<Widget> bar = expBar->entity.As<Widget>();
+    const Vec2 size = bar->SizeDelta();
+    bar->SetSizeDelta({0, size.y});
+    bar->TweenSizeDelta(size, seconds);
+}
+
 void MagickaCell::ClickEnterDetail() {
     if (!magicka) return;
     if (fromBag && !PrefHolds(ConstKey::BagMagickaRedPoint, BagEntry(*magicka))) {

@@ -43,6 +43,8 @@ public:
     static void AddToPref(std::string_view key, std::string_view entry);
     static void SetGetBagPref(const PlayerMagicka& pm);
     static void SetGetSealPref(int ID);
+    /// Grows the experience bar from nothing to its width.
+    void DOExpSlider(float seconds);
     /// The experience bar's width for this much experience towards the next level.
     static float ExpBarWidth(int exp, int need);
 
