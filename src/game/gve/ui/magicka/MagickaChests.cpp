@@ -79,7 +79,7 @@ void MagickaChestItem::Refresh(const Ref<MagickaChestData>& row) {
     if (!data) return;
     entity->SetName(std::to_string(data->ID));
     for (const Weak<Entity>& light : lights) SetActive(light, false);
-    free = data->ID == kFirstFreeChest && !Player::player->gvefirstBuyChest;
+    free = data->ID == kFirstFreeChest && !Player::player->gvefirstBuyChest();
     SetText(countText, Tr("Chest23", data->num));
     if (icon) Util::LoadSprite(icon.Lock(), "UI/ChestIcon/" + data->icon);
     SetText(nameText, Tr(data->name));
@@ -141,7 +141,7 @@ void MagickaChestItem::RefreshButton() {
             SetShown(vipOfferBtn, !premium);
             if (!premium) return;
             StopCountdown();
-            if (player.GetVIPChestTime.Date() != TimeUtil::GetServerTimeNow().Date()) {
+            if (player.GetVIPChestTime().Date() != TimeUtil::GetServerTimeNow().Date()) {
                 SetActive(redPoint, true);
                 vipBtn->SetInteractable(true);
                 SetText(vipText, Tr("mall23"));
@@ -174,7 +174,7 @@ void MagickaChestItem::Buy() {
         // The free chest and the mark that it has been had are one event.
         const DataMgr::SaveScope opening;
         const List<Ref<PlayerMagicka>> gained = MagickaSystem::Instance().GetFreeChest();
-        Player::player->gvefirstBuyChest = true;
+        Player::player->SetGvefirstBuyChest();
         ShowGained(gained);
         Refresh();
         ReSetLight();
@@ -186,14 +186,16 @@ void MagickaChestItem::Buy() {
             PurchaseType::Diamond, static_cast<int64_t>(data->cost) - diamond->OwnCount()});
         return;
     }
-    const BuyWindowUIArgs confirm{
-        PurchaseType::Diamond, Tr(data->name), data->cost, {this, [this] {
-                                                                // The price and the stones are one event.
-                                                                const DataMgr::SaveScope opening;
-                                                                if (Player::player->diamond->Spend(data->cost))
-                                                                    GetMagickas();
-                                                            }}};
+    const BuyWindowUIArgs confirm{PurchaseType::Diamond, Tr(data->name), data->cost, {this, [this] { PayAndOpen(); }}};
     UIController::Instance().PopupWin(WinName::BuyMagickaWindowUI, confirm.Pack());
+}
+
+bool MagickaChestItem::PayAndOpen() {
+    // The price and the stones are one event.
+    const DataMgr::SaveScope opening;
+    if (!Player::player->diamond->Spend(data->cost)) return false;
+    GetMagickas();
+    return true;
 }
 
 void MagickaChestItem::GetMagickas() { ShowGained(MagickaSystem::Instance().GetChest(data)); }
@@ -224,7 +226,7 @@ void MagickaChestItem::BuyFromVideo() {
 void MagickaChestItem::VIPPlusBuyChest() {
     const DataMgr::SaveScope opening;
     GetMagickas();
-    Player::player->GetVIPChestTime = TimeUtil::GetServerTimeNow();
+    Player::player->SetGetVIPChestTime(TimeUtil::GetServerTimeNow());
     Refresh();
 }
 

@@ -45,6 +45,8 @@ public:
     void RefreshButton();
 
     void Buy();
+    /// Pays the diamond chest's price and opens it; false, with nothing spent, when the diamonds fall short.
+    bool PayAndOpen();
     void BuyFromVideo();
     void VIPPlusBuyChest();
     void JumpBuyVIPPlus();
