@@ -97,6 +97,22 @@ TEST_F(MagickaScreens, TheReplaceWindowSwapsOnlyTheChosenSlot) {
     EXPECT_EQ(Worn(), 5);
 }
 
+TEST_F(MagickaScreens, ATimeLimitedStoneIsTakenOffOnlyOnceConfirmed) {
+    const Ref<PlayerMagicka> timed = Grant(19);
+    timed->EquipAction(MagickaEquipEnum::First);
+    Open(WinName::GVEMagickaUI);
+    timed->UnEquip(MagickaEquipEnum::First);
+    Settle();
+    ASSERT_TRUE(Windows().IsOpen(WinName::GVEMagickaUnEquipedTips));
+    PressBack();
+    EXPECT_TRUE(timed->IsEquiped()) << "the back key keeps it on";
+    timed->UnEquip(MagickaEquipEnum::First);
+    Settle();
+    Tap("GVEMagickaUnEquipedTips/Confirm");
+    EXPECT_FALSE(Windows().IsOpen(WinName::GVEMagickaUnEquipedTips));
+    EXPECT_FALSE(timed->IsEquiped());
+}
+
 TEST_F(MagickaScreens, ClosingTheScreenClearsTheExpiredStoneMark) {
     LocalFileMgr::SetInt(ConstKey::Event_GVE_TimeLimitMagickaEnd, 1);
     Open(WinName::GVEMagickaUI);
