@@ -55,6 +55,7 @@
 #include "game/gve/GVETarget.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
+#include "game/gve/ui/magicka/MagickaChests.h"
 #include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/modes/gamble/pass/CheckPassActivityWin.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
@@ -1605,6 +1606,36 @@ TEST_F(EventUnderKill, AStoneLevelledUp) {
             },
         .make = [] { ASSERT_TRUE(MagickaSystem::Instance().GetPlayerMagicka(1)->LevelUp()); },
         .read = FirstStone,
+    });
+}
+
+/// The diamonds and the stones that a chest changes.
+std::string Stones() {
+    std::string stones;
+    for (const Ref<PlayerMagicka>& stone : MagickaSystem::Instance().PlayerOwnedList) {
+        stones += fmt::format(" {}:{}x{}+{}", stone->info->ID, stone->level, stone->ownedNum, stone->exp);
+    }
+    return Purse() + stones;
+}
+
+TEST_F(EventUnderKill, AMagickaChestBought) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                Enrich();
+                Player::player->SetGvefirstBuyChest();
+            },
+        .make =
+            [] {
+                UIController::Instance().PopupWin(WinName::MagickaChestPopWin);
+                support::RunFrames(30);
+                const Ref<UIModel> window = UIController::Instance().Get(WinName::MagickaChestPopWin);
+                ASSERT_TRUE(window);
+                const Ref<Entity> chest = window->viewBase()->entity->FindDescendant("2");
+                ASSERT_TRUE(chest);
+                ASSERT_TRUE(chest->Get<MagickaChestItem>()->PayAndOpen());
+            },
+        .read = Stones,
     });
 }
 

@@ -171,7 +171,8 @@ public:
 
     bool getPVPPremiumFromNet = false;
     /// When premium's free magicka chest was last taken.
-    DateTime GetVIPChestTime;
+    DateTime GetVIPChestTime() const { return row->GetVIPChestTime; }
+    void SetGetVIPChestTime(DateTime time);
 
     static Ref<VipPlusGoods> vipPlusGoods();
     /// As far as the store has said. Perks ask `CheckHavePVPPremium`.
@@ -253,7 +254,8 @@ public:
     void SetGveOneDaytime(DateTime time) { GveOneDaytime = time; }
     GVELevelMode MaxWinGVEMode = GVELevelMode::none;
     bool NotShowGVEModeTip = false;
-    bool gvefirstBuyChest = false;
+    bool gvefirstBuyChest() const { return row->gvefirstBuyChest; }
+    void SetGvefirstBuyChest();
 
     bool GVEUnLock() const { return false; }
     bool CheckGVEMagickaUnlock() const { return gveEndTotalCount > 1; }
@@ -332,8 +334,6 @@ private:
 
     Ref<PlayerData> row;
     Ref<RoleOutfit> outfit;
-    int magickaGetNum = 0;
-    DateTime LastMagickaGetTime;
 };
 
 }  // namespace game

@@ -57,13 +57,24 @@ void Player::SetSealGetNum(int num) {
 }
 
 int Player::MagickaGetNum() {
-    if (LastMagickaGetTime.Date() != DateTime::Today()) SetMagickaGetNum(0);
-    return magickaGetNum;
+    if (row->LastMagickaGetTime.Date() != DateTime::Today()) SetMagickaGetNum(0);
+    return row->MagickaGetNum;
 }
 
 void Player::SetMagickaGetNum(int num) {
-    magickaGetNum = num;
-    LastMagickaGetTime = DateTime::Now();
+    row->MagickaGetNum = num;
+    row->LastMagickaGetTime = DateTime::Now();
+    Save();
+}
+
+void Player::SetGvefirstBuyChest() {
+    row->gvefirstBuyChest = true;
+    Save();
+}
+
+void Player::SetGetVIPChestTime(DateTime time) {
+    row->GetVIPChestTime = time;
+    Save();
 }
 
 bool Player::CanGetSealformVideo(int& remaining) const {
@@ -80,7 +91,7 @@ bool Player::CanGetMagickaFree() {
     int remaining = 0;
     if (CanGetMagickaformVideo(remaining) && UIAdsController::Instance().CanPlay(RewardAdsType::MagickaChest))
         return true;
-    return GetVIPChestTime.Date() != TimeUtil::GetServerTimeNow().Date() && CheckHavePVPPremium();
+    return GetVIPChestTime().Date() != TimeUtil::GetServerTimeNow().Date() && CheckHavePVPPremium();
 }
 
 int Player::GetThisDayFinishNum(std::string_view text) {

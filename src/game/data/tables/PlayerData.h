@@ -56,6 +56,10 @@ struct PlayerData : SqlData {
     std::string OwnHeadImage;
     DateTime LastSealGetTime;
     int SealGetNum = 0;  ///< Chests taken on the day of `LastSealGetTime`.
+    DateTime LastMagickaGetTime;
+    int MagickaGetNum = 0;          ///< Magicka chests taken for a video on the day of `LastMagickaGetTime`.
+    bool gvefirstBuyChest = false;  ///< The diamond magicka chest's free first opening has been used.
+    DateTime GetVIPChestTime;       ///< When premium's daily magicka chest was last taken.
     int Eyes = 0;
     int Face = 0;
     int Head = 0;

@@ -45,7 +45,7 @@ Ref<PlayerMagicka> PlayerMagicka::CloneFromChest(int rolledLevel) const {
     const Ref<PlayerMagicka> copy = New<PlayerMagicka>(*this);
     copy->level = rolledLevel;
     copy->row = nullptr;
-    copy->OnUpdateTime = {};
+    copy->OnUpdateTime.Clear();
     return copy;
 }
 
@@ -192,7 +192,7 @@ void PlayerMagicka::CheckTime() {
 }
 
 void PlayerMagicka::TimeEnd() {
-    OnUpdateTime = {};
+    OnUpdateTime.Clear();
     timeEndLimit = {};
     CheckRefreshTime();
     if (--ownedNum <= 0 && row) Table<PlayerMagickaData>().DeleteList({std::exchange(row, nullptr)});

@@ -23,7 +23,7 @@ public:
     DateTime timeEndLimit;
     GetMagickaState getState = GetMagickaState::New;
     /// Every second while a copy is running out.
-    Callback<> OnUpdateTime;
+    Chain<> OnUpdateTime;
 
     /// One copy that is not stored, as a defender has.
     PlayerMagicka(const Ref<MagickaInfo>& info, int level) : info(info), level(level) {}

@@ -6,7 +6,7 @@ namespace game {
 
 class PlayerMagicka;
 
-// TODO(gve): the lobby's and the magicka's windows themselves; for those, here is only what their openers pass.
+// TODO(gve): the lobby's windows themselves; for those, here is only what their openers pass.
 
 /// The result of the defence battle just decided.
 struct GVEResultUIArgs {

@@ -1,0 +1,148 @@
+// The magicka screen, a stone's detail and the replace window, driven by their buttons.
+
+#include "engine/ui/Label.h"
+#include "game/core/ConstKey.h"
+#include "game/data/profile/Currencies.h"
+#include "game/data/profile/Player.h"
+#include "game/data/store/LocalFileMgr.h"
+#include "game/gve/magicka/MagickaSystem.h"
+#include "game/gve/magicka/PlayerMagicka.h"
+#include "game/gve/ui/magicka/MagickaChests.h"
+#include "game/gve/ui/magicka/MagickaScreens.h"
+#include "game/ui/framework/UIModel.h"
+#include "support/Game.h"
+
+namespace game {
+namespace {
+
+class MagickaScreens : public support::GameTest {
+protected:
+    static Ref<Entity> View(WinName name) { return Windows().Get(name)->viewBase()->entity; }
+    static Ref<Entity> Part(WinName window, const std::string& path) {
+        const size_t slash = path.find('/');
+        const Ref<Entity> first = View(window)->FindDescendant(path.substr(0, slash));
+        return slash == std::string::npos ? first : first->Find(path.substr(slash + 1));
+    }
+    static std::string TextOf(WinName window, const std::string& path) {
+        return Part(window, path)->Get<Label>()->GetText();
+    }
+    static Ref<PlayerMagicka> Grant(int id, int level = 1) {
+        MagickaSystem& system = MagickaSystem::Instance();
+        return system.GetNewMagicka(system.GetMagickaInfo(id), level);
+    }
+    static int Worn() {
+        int worn = 0;
+        for (const auto& [slot, pm] : MagickaSystem::Instance().EquipedDir) worn += pm != nullptr;
+        return worn;
+    }
+};
+
+TEST_F(MagickaScreens, AStoneFromTheBagIsWornThroughItsDetail) {
+    const Ref<PlayerMagicka> stone = Grant(1);
+    Open(WinName::GVEMagickaUI);
+    EXPECT_TRUE(Part(WinName::GVEMagickaUI, "First/emptyText")->IsActiveSelf());
+    EXPECT_FALSE(Part(WinName::GVEMagickaUI, "First/Filled")->IsActiveSelf()) << "an empty slot shows no stone";
+    EXPECT_TRUE(Part(WinName::GVEMagickaUI, "BagItem(Clone)/Cell/bagNewPoint")->IsActiveSelf())
+        << "a stone not yet looked at is marked";
+    Shot("magicka");
+
+    Tap("GVEMagickaUI/BagItem(Clone)");
+    ASSERT_TRUE(Windows().IsOpen(WinName::GVEMagickaDetailPopWin));
+    EXPECT_TRUE(MagickaCell::PrefHolds(ConstKey::BagMagickaRedPoint, "1")) << "opening it clears its mark";
+    EXPECT_EQ(TextOf(WinName::GVEMagickaDetailPopWin, "timeLimit_text"), "Permanent");
+    Shot("magicka-detail");
+    Tap("GVEMagickaDetailPopWin/EquipOrUnequip_btn");
+    EXPECT_FALSE(Windows().IsOpen(WinName::GVEMagickaDetailPopWin));
+    EXPECT_EQ(stone->equipCellType, MagickaEquipEnum::First);
+    EXPECT_TRUE(Part(WinName::GVEMagickaUI, "First/Filled")->IsActiveSelf()) << "the screen follows the change";
+}
+
+TEST_F(MagickaScreens, TheBagMarksATimeLimitedStoneAgainAtANewLevel) {
+    const Ref<PlayerMagicka> timed = Grant(19, 1);
+    MagickaCell::SetGetBagPref(*timed);
+    EXPECT_EQ(LocalFileMgr::GetString(ConstKey::BagMagickaRedPoint), "19lv1");
+    EXPECT_FALSE(MagickaSystem::CheckPointFromBag(timed));
+    timed->level = 2;
+    EXPECT_TRUE(MagickaSystem::CheckPointFromBag(timed)) << "its entry holds its level";
+    MagickaCell::SetGetBagPref(*timed);
+    MagickaCell::SetGetBagPref(*timed);
+    EXPECT_EQ(LocalFileMgr::GetString(ConstKey::BagMagickaRedPoint), "19lv1/19lv2") << "an entry is kept once";
+}
+
+TEST_F(MagickaScreens, TheExperienceBarIsFullAtTheEndOfTheTable) {
+    EXPECT_EQ(MagickaCell::ExpBarWidth(30, -1), MagickaCell::kBarWidth);
+    EXPECT_EQ(MagickaCell::ExpBarWidth(30, 120), MagickaCell::kBarWidth / 4);
+    EXPECT_EQ(MagickaCell::ExpBarWidth(500, 120), MagickaCell::kBarWidth);
+}
+
+TEST_F(MagickaScreens, TheReplaceWindowSwapsOnlyTheChosenSlot) {
+    for (int id = 1; id <= 5; ++id) Grant(id)->AutoEquip();
+    ASSERT_EQ(Worn(), 5);
+    const Ref<PlayerMagicka> sixth = Grant(6);
+    Open(WinName::GVEMagickaUI);
+    sixth->AutoEquip();
+    Settle();
+    ASSERT_TRUE(Windows().IsOpen(WinName::ReplaceMagickaPopWin));
+    Shot("magicka-replace");
+    Tap("ReplaceMagickaPopWin/Equip_btn");
+    EXPECT_FALSE(Windows().IsOpen(WinName::ReplaceMagickaPopWin)) << "with no slot chosen it only closes";
+    EXPECT_FALSE(sixth->IsEquiped());
+
+    sixth->AutoEquip();
+    Settle();
+    Tap("ReplaceMagickaPopWin/Third/Cell");
+    Tap("ReplaceMagickaPopWin/Equip_btn");
+    EXPECT_EQ(sixth->equipCellType, MagickaEquipEnum::Third);
+    EXPECT_FALSE(MagickaSystem::Instance().GetPlayerMagicka(3)->IsEquiped());
+    EXPECT_EQ(Worn(), 5);
+}
+
+TEST_F(MagickaScreens, ATimeLimitedStoneIsTakenOffOnlyOnceConfirmed) {
+    const Ref<PlayerMagicka> timed = Grant(19);
+    timed->EquipAction(MagickaEquipEnum::First);
+    Open(WinName::GVEMagickaUI);
+    timed->UnEquip(MagickaEquipEnum::First);
+    Settle();
+    ASSERT_TRUE(Windows().IsOpen(WinName::GVEMagickaUnEquipedTips));
+    PressBack();
+    EXPECT_TRUE(timed->IsEquiped()) << "the back key keeps it on";
+    timed->UnEquip(MagickaEquipEnum::First);
+    Settle();
+    Tap("GVEMagickaUnEquipedTips/Confirm");
+    EXPECT_FALSE(Windows().IsOpen(WinName::GVEMagickaUnEquipedTips));
+    EXPECT_FALSE(timed->IsEquiped());
+}
+
+TEST_F(MagickaScreens, ClosingTheScreenClearsTheExpiredStoneMark) {
+    LocalFileMgr::SetInt(ConstKey::Event_GVE_TimeLimitMagickaEnd, 1);
+    Open(WinName::GVEMagickaUI);
+    PressBack();
+    EXPECT_EQ(LocalFileMgr::GetInt(ConstKey::Event_GVE_TimeLimitMagickaEnd, 1), 0);
+}
+
+TEST_F(MagickaScreens, TheDiamondChestIsFreeOnceThenAsksForItsPrice) {
+    Open(WinName::GVEMagickaUI);
+    Tap("GVEMagickaUI/buyBtn");
+    ASSERT_TRUE(Windows().IsOpen(WinName::MagickaChestPopWin));
+    EXPECT_EQ(MagickaChestPopWin::ContainerWidth(3), 1686);
+    Shot("magicka-chests");
+    Tap("MagickaChestPopWin/2/buyBtn");
+    ASSERT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin));
+    EXPECT_EQ(MagickaSystem::Instance().PlayerOwnedList.Count(), 3) << "the free chest holds three stones";
+    Settle();
+    Shot("magicka-reward");
+    Tap("ShowGetMagickaPopWin/Confirm_btn");
+
+    Tap("MagickaChestPopWin/2/buyBtn");
+    ASSERT_TRUE(Windows().IsOpen(WinName::CurrencyRecommendationPopUI)) << "no diamonds, and no free chest again";
+    PressBack();
+    Player::player->diamond->Earn(100, false);
+    Tap("MagickaChestPopWin/2/buyBtn");
+    ASSERT_TRUE(Windows().IsOpen(WinName::BuyMagickaWindowUI));
+    Tap("BuyMagickaWindowUI/Confirm");
+    EXPECT_EQ(Player::player->diamond->OwnCount(), 10);
+    ASSERT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin));
+}
+
+}  // namespace
+}  // namespace game
