@@ -33,6 +33,10 @@ namespace {
 
 constexpr int kDefaultInvincibleSeconds = 3;
 
+void Hide(const Weak<Entity>& prop) {
+    if (const Ref<Entity> shown = prop.Lock()) shown->SetActive(false);
+}
+
 /// Only the parts of a bow change their look as they are upgraded.
 int ModelLevel(WeaponType type, const WeaponPartInfo& part) {
     const bool hasOneModel = type != WeaponType::CompositeArch || part.partID == WeaponPartName::Muffler;
@@ -47,12 +51,16 @@ void Role::Describe(Fields& fields) {
     FIELDS(eyeHeight, camera, viewMode, headPoint, chestPoint, beAimingPoint, weaponLeftPoint, weaponRightPoint,
            rightArrowPoint, mufflerPoint, leftHookPoint, rightHookPoint, hiddenParentPoints, hiddenHandPoint);
     OPTIONAL_FIELDS(DroneUnitTrans, eagle, swordAura, duqiLevelObj, throwingController);
+    OPTIONAL_FIELDS(zhenTong, moDaoShi, jianTou, bengDai_L, bengDai_R, shuijing, shuijingArrow, knifeEffect, taidao,
+                    qibaoqi, chuanSong, blockKnife, blockSealEffect, duqishoulei, duqiEffect, pvphudun);
 }
 
 Ref<Role> Role::Current() { return Player::player ? Player::player->role.Lock() : nullptr; }
 
 void Role::Init(const Ref<RoleInfo>& info) {
     elements.Clear();
+    Hide(blockSealEffect);
+    Hide(duqiEffect);
     SetDuqiLevelObjActive(false);
     if (playerRoleFunc) playerRoleFunc->LeaveHitStages();
     playerRoleFunc = PlayerBattle::Running().MakeRoleFunc(*this);
@@ -63,6 +71,7 @@ void Role::Init(const Ref<RoleInfo>& info) {
     }
     roleInfo = info;
     destroyed = usedEagleEye = EagleHeadShot = false;
+    Hide(taidao);
     if (eagle) eagle->Get<Eagle>()->attacked = false;
     engine::StartRoutine(LoadWeapon(WeaponSystem::Instance().currentWeapon));
 }
@@ -133,6 +142,7 @@ void Role::Rebirth() {
     InitBirthProperty();
     RearmBow();
     if (const auto birth = GetElement<BirthElement>()) birth->Rebirth();
+    Hide(duqiEffect);
     playerRoleFunc->Rebirth();
     PlayerBattle::FreeAim(entity->Euler());
 }
@@ -141,6 +151,7 @@ void Role::LoadRebirth() {
     SetDead(false);
     RestoreLife();
     RearmBow();
+    Hide(duqiEffect);
     playerRoleFunc->Rebirth();
 }
 

@@ -62,7 +62,9 @@ public:
     Weak<Entity> DroneUnitTrans, eagle, swordAura, duqiLevelObj;
     /// The hand of the throwing skills.
     Weak<ThrowingController> throwingController;
-    // TODO(pvp): the props of the PVP skills and seals, hidden by Init and on revival.
+    /// What the arena's skills and seals show on the arms while they work; any may be absent.
+    Weak<Entity> zhenTong, moDaoShi, jianTou, bengDai_L, bengDai_R, shuijing, shuijingArrow, knifeEffect, taidao,
+        qibaoqi, chuanSong, blockKnife, blockSealEffect, duqishoulei, duqiEffect, pvphudun;
 
     /// The player's role; empty outside a battle.
     static Ref<Role> Current();

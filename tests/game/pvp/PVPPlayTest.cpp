@@ -3,6 +3,7 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
+#include "game/ai/actor/control/FightingController.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
@@ -10,8 +11,12 @@
 #include "game/data/profile/Player.h"
 #include "game/data/tables/PVPTables.h"
 #include "game/player/Role.h"
+#include "game/player/elements/PVPSkillElement.h"
+#include "game/player/elements/SpecialStateElement.h"
 #include "game/pvp/PVPController.h"
+#include "game/pvp/skills/PVPSkills.h"
 #include "game/resources/download/DownloadMgr.h"
+#include "support/Fighters.h"
 #include "support/Frames.h"
 #include "support/Game.h"
 #include "support/Network.h"
@@ -93,6 +98,56 @@ TEST_F(Match, BotsFightKillAndAreBornAgainUntilTheClockEndsIt) {
     EXPECT_GE(deaths, kills) << "every kill is somebody's death";
     EXPECT_GT(records.Count(), 7);
     support::RunSeconds(2);
+}
+
+/// A bot's blade leaves its hand 1.2 s after its clip begins and cuts the bot that it passes, not one standing
+/// beside its path; a bot that falls meanwhile throws none.
+TEST_F(Match, ABotsBladeCutsWhomItPassesAndAFallenBotThrowsNone) {
+    Enter(false);
+    const auto ai = BattleCtrl<BattlePVPAIController>();
+    const auto ready = [&ai] {
+        return ai->curAIList.Count() == 7 && ai->curAIList.All([](const Ref<AIBase>& bot) {
+            return bot->CanAct() && bot->AiCtrl->PVPFightCtrl &&
+                   bot->AiCtrl->BehavCtrl->BtName() != BehaviorName::Model_PVP_Attacker_Bron;
+        });
+    };
+    ASSERT_TRUE(support::RunUntil(ready, 40));
+    const Ref<AIBase> thrower = ai->curAIList[0], victim = ai->curAIList[1], bystander = ai->curAIList[2];
+    const Vec3 path = Normalized(victim->view()->Position() - thrower->view()->Position());
+    bystander->view()->SetPosition(victim->view()->Position() + Normalized(Cross(path, Vec3(0, 1, 0))) * 8.0f);
+
+    List<Ref<IRole>> cut;
+    Events::Event_PVP_OnPreRoleHurt.Register(
+        {thrower, [&](const Ref<IRole>& sufferer, const Ref<IRole>& attacker, HitMaterial, const Ref<IArrow>&) {
+             if (attacker == thrower && SpecialStateElement::Holds(thrower, SpecialStateID::KnifeDamage)) {
+                 cut.Add(sufferer);
+             }
+         }});
+    const auto knife =
+        PVPSkillElement::Create("PVPKnifeChopElement", thrower, support::Fighter::Skill("PVPKnifeChopElement", "30"))
+            .As<PVPSkillElementBase>();
+    thrower->elements.Add(knife);
+    const auto aimAtVictim = [&] { thrower->AiCtrl->PVPFightCtrl->SetTarget(victim); };
+
+    knife->OnNPCUseStart(thrower);
+    for (int frame = 0; frame < 34; ++frame) {
+        aimAtVictim();
+        support::RunFrames(1);
+    }
+    EXPECT_TRUE(cut.IsEmpty()) << "not before 1.2 s";
+    for (int frame = 0; frame < 30; ++frame) {
+        aimAtVictim();
+        support::RunFrames(1);
+    }
+    EXPECT_TRUE(cut.Contains(victim));
+    EXPECT_FALSE(cut.Contains(bystander));
+
+    cut.Clear();
+    knife->OnNPCUseStart(thrower);
+    thrower->ChangeHp(1e9f);
+    ASSERT_TRUE(thrower->isDead);
+    support::RunSeconds(2);
+    EXPECT_TRUE(cut.IsEmpty()) << "a fallen bot throws no blade";
 }
 
 }  // namespace

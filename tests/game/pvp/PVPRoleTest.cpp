@@ -11,6 +11,7 @@
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "support/Archer.h"
+#include "support/Frames.h"
 
 namespace game {
 namespace {
@@ -122,6 +123,42 @@ TEST_F(PVPRole, ADeathFliesToTheKillerAndAHeadKillIsRecorded) {
     EXPECT_EQ(func->continousKillNum, 1);
     EXPECT_EQ(func->blowHeadKillNum, 1);
     EXPECT_EQ(Player::player->data->blowHeadKillNum, std::max(best, 1));
+}
+
+TEST_F(PVPRole, AStampSetOffOnTheHeadBurstsAboveTheVictimForTwoSeconds) {
+    const int before = role->entity->Children().Count();
+    Stats()->DetonateBomb({role, bot, nullptr, HitMaterial::Head});
+    EXPECT_EQ(role->entity->Children().Count(), before) << "no stamp, nothing to set off";
+
+    states->AddBombState(bot);
+    Stats()->DetonateBomb({role, bot, nullptr, HitMaterial::Head});
+    ASSERT_EQ(role->entity->Children().Count(), before + 1);
+    const Ref<Entity> burst = role->entity->Children().Last();
+    EXPECT_EQ(burst->LocalPosition(), Vec3(0, 1, 0));
+    support::RunSeconds(1.9f);
+    EXPECT_EQ(role->entity->Children().Count(), before + 1);
+    support::RunSeconds(0.2f);
+    EXPECT_EQ(role->entity->Children().Count(), before);
+}
+
+TEST_F(PVPRole, TheSkillsPropsAreHiddenOnASetUpAndTheGasOnARevival) {
+    const auto prop = [this] {
+        const Ref<Entity> shown = Entity::Create("prop", role->entity);
+        shown->SetActive(true);
+        return shown;
+    };
+    role->blockSealEffect = prop();
+    role->taidao = prop();
+    role->duqiEffect = prop();
+    role->Rebirth();
+    EXPECT_FALSE(role->duqiEffect->IsActiveSelf());
+    EXPECT_TRUE(role->taidao->IsActiveSelf()) << "a revival leaves the blade to its skill";
+
+    role->duqiEffect->SetActive(true);
+    role->Init(role->roleInfo);
+    for (const Weak<Entity>& hidden : {role->blockSealEffect, role->taidao, role->duqiEffect}) {
+        EXPECT_FALSE(hidden->IsActiveSelf());
+    }
 }
 
 }  // namespace

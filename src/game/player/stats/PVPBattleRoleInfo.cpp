@@ -1,5 +1,6 @@
 #include "game/player/stats/PVPBattleRoleInfo.h"
 
+#include "engine/scene/Assets.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/CombatEnums.h"
 #include "game/data/enums/TalentEnums.h"
@@ -90,8 +91,18 @@ float GetCriticalPercent(const RoleHit& hit, bool isCritical) {
 
 float Shortened(float seconds, float share) { return share == 1 ? seconds : seconds - seconds * share; }
 
+/// The burst of a bomb's stamp going off, on the one it was on.
+constexpr const char* kDetonation = "Effect/DYLQ_Exp001";
+constexpr float kDetonationLasts = 2;
+
 void PlayDetonation(const Ref<IRole>& sufferer) {
-    // TODO(pvp): show Effect/DYLQ_Exp001 for two seconds, one unit up the sufferer's view.
+    const Ref<Entity> view = sufferer ? sufferer->view() : nullptr;
+    const Ref<Entity> asset = Assets::Find<Entity>(kDetonation);
+    if (!view || !asset) return;
+    const Ref<Entity> burst = Instantiate(asset, view->Position(), Quat(), view);
+    burst->SetLocalPosition({0, 1, 0});
+    burst->SetLocalScale(Vec3(1));
+    burst->DestroyAfter(kDetonationLasts);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/FightingController.h"
+#include "game/ai/actor/kinds/PVPAttacker.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/ai/actor/weapons/BotWeapons.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/core/Layer.h"
@@ -28,6 +30,11 @@ Camp CampOf(const Ref<IRole>& role) {
 }
 
 Ref<Entity> ViewOf(const Ref<IRole>& role) { return role ? role->view() : nullptr; }
+
+Ref<IArrow> BotArrow(const Ref<AIBase>& bot) {
+    const auto attacker = bot.As<PVPAttacker>();
+    return attacker && attacker->pvpAIWeapon ? Ref<IArrow>(attacker->pvpAIWeapon->currentArrow.Lock()) : nullptr;
+}
 
 }  // namespace
 
@@ -106,8 +113,8 @@ void PVPKnifeChopItem::Update() {
         const Ref<IRole> role = candidate.Lock();
         const Ref<Entity> view = ViewOf(role);
         if (!role || role->isDead || !view || Distance(view->Position(), entity->Position()) >= kBotReach) continue;
-        const Ref<IArrow> arrow = botArrow ? botArrow(bot) : nullptr;
-        if (arrow) HitTarget(role, arrow);
+        // A bot's knife hits with the arrow on its bow, and not while the bow holds none.
+        if (const Ref<IArrow> arrow = BotArrow(bot)) HitTarget(role, arrow);
     }
 }
 

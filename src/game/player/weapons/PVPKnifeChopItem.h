@@ -30,8 +30,6 @@ public:
     void Describe(Fields& fields) override;
     /// Turns a bot's knife towards its fight target, and throws it.
     void Init(const Ref<IRole>& thrower, float knifeDamage);
-    /// The arrow that a bot's knife hits with; empty while its weapon holds none, and no hit is dealt.
-    static inline std::function<Ref<IArrow>(const Ref<IRole>&)> botArrow;
 
     void OnTriggerEnter(const Ref<Collider>& other) override;
 

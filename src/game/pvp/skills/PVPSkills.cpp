@@ -1,5 +1,7 @@
 #include "game/pvp/skills/PVPSkills.h"
 
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/scene/Assets.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/kinds/PVPAttacker.h"
@@ -18,6 +20,7 @@
 #include "game/player/elements/PVPShieldElement.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
+#include "game/player/weapons/PVPKnifeChopItem.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/equipment/EquipmentSkillSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
@@ -34,6 +37,20 @@ constexpr int kHandCrossbow = 420101;
 constexpr float kVolleyAftermath = 2;
 /// A bot's teleport moves it this long after its clip begins.
 constexpr float kBotVanishSeconds = 2;
+
+/// The blade of the knife skill, and how long it flies before it is cleared away.
+constexpr const char* kBladeEffect = "Effect/knife";
+constexpr float kBladeLasts = 10;
+/// A bot's blade leaves its hand this long after its clip begins.
+constexpr float kBotThrowSeconds = 1.2f;
+
+void SetShown(const Weak<Entity>& prop, bool shown) {
+    if (const Ref<Entity> object = prop.Lock()) object->SetActive(shown);
+}
+
+void PlayParticles(const Ref<Entity>& effect) {
+    if (const auto particles = effect->Get<ParticleSystem>()) particles->Play();
+}
 
 bool IsFighting() { return BattleController::Instance().GameStation == GameStation::Battle; }
 
@@ -93,6 +110,7 @@ void PlayerCastSkill::PlayerUseSkill() {
 Routine PlayerCastSkill::Cast(Ref<PlayerCastSkill> self) {
     const auto role = self->owner.Lock().As<Role>();
     role->ShowWeapon(false);
+    self->ShowProp(true);
     co_await Seconds(self->CastSeconds());
     if (!IsFighting()) co_return;
     if (!role->isDead) role->ShowWeapon(true);
@@ -106,6 +124,7 @@ void PlayerCastSkill::AbortCast() {
     const auto role = owner.Lock().As<Role>();
     if (!role) return;
     role->RemoveBuff(BuffID::PVPSkill);
+    ShowProp(false);
     role->ShowWeapon(true);
 }
 
@@ -383,13 +402,56 @@ void PVPKnifeChopElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkillI
     percent = Attribute(0);
 }
 
+void PVPKnifeChopElement::ShowProp(bool shown) {
+    if (const auto role = owner.Lock().As<Role>()) SetShown(role->taidao, shown);
+}
+
+Ref<Entity> PVPKnifeChopElement::Throw(const Ref<Entity>& hand, std::string_view blade) const {
+    const Ref<IRole> thrower = owner.Lock();
+    const Ref<Entity> view = thrower ? thrower->view() : nullptr;
+    const Ref<Entity> asset = Assets::Find<Entity>(kBladeEffect);
+    if (!view || !asset) return nullptr;
+    const Ref<Entity> effect =
+        Instantiate(asset, view->Position(), view->Rotation(), BattleController::Instance().effectTransform.Lock());
+    effect->DestroyAfter(kBladeLasts);
+    if (hand && !effect->Children().IsEmpty()) effect->Children().First()->SetPosition(hand->Position());
+    const Ref<Entity> flying = effect->Find(blade);
+    if (!flying) return effect;
+    flying->SetActive(true);
+    if (const auto item = flying->Get<PVPKnifeChopItem>()) item->Init(thrower, percent);
+    return effect;
+}
+
 void PVPKnifeChopElement::FinishCast() {
-    // TODO(pvp): the thrown blade, Effect/knife, which cuts whoever it passes for `percent`.
+    ShowProp(false);
+    const auto role = owner.Lock().As<Role>();
+    if (const Ref<Entity> effect = Throw(role ? role->knifeEffect.Lock() : nullptr, "knife/knife")) {
+        if (const Ref<Entity> glint = effect->Find("knife/PVP_SZdaoguang02")) {
+            glint->SetActive(true);
+            if (const Ref<Entity> glow = glint->Find("guanghu01")) PlayParticles(glow);
+        }
+    }
     Use();
 }
 
-void PVPKnifeChopElement::OnNPCUseStart(const Ref<AIBase>&) {
-    // TODO(pvp): the bot's blade, thrown 1.2 s after its clip begins.
+void PVPKnifeChopElement::OnNPCUseStart(const Ref<AIBase>& attacker) {
+    const auto bot = attacker ? attacker : owner.Lock().As<AIBase>();
+    const auto view = bot && bot->aiView ? bot->aiView.Lock().As<PVPAttackerTransform>() : nullptr;
+    if (view) SetShown(view->knifeObj, true);
+    throwing.Stop();
+    throwing = Delay::Seconds(kBotThrowSeconds, {this, [this] { ThrowFromBot(); }});
+}
+
+void PVPKnifeChopElement::ThrowFromBot() {
+    const auto bot = owner.Lock().As<AIBase>();
+    if (!bot || !bot->CanAct() || !IsFighting()) return;
+    const auto view = bot->aiView.Lock().As<PVPAttackerTransform>();
+    Throw(view ? view->knife.Lock() : nullptr, "knife/knife1");
+}
+
+void PVPKnifeChopElement::Dispose() {
+    PlayerCastSkill::Dispose();
+    throwing.Stop();
 }
 
 // Deepened poison
@@ -414,7 +476,7 @@ void PVPPoisonElement::OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attac
     PlayerCastSkill::OnRoleDie(dead, attacker, hitMaterial, arrow);
     if (!IsOwner(dead)) return;
     if (const auto states = StatesOf(dead)) states->RemoveState(SpecialStateID::DeepenPoison);
-    if (const auto role = dead.As<Role>()) role->SetDuqiLevelObjActive(false);
+    if (const auto role = dead.As<Role>()) SetShown(role->duqiEffect, false);
 }
 
 // The shield

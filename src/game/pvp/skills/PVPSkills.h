@@ -25,6 +25,8 @@ protected:
     virtual bool UsesWhenDead() const { return false; }
     /// The effect of the player's cast; `Use` unless the skill does more.
     virtual void FinishCast() { Use(); }
+    /// Shows or hides what the player holds while casting, in place of the weapon.
+    virtual void ShowProp(bool shown) {}
     /// Ends a cast that its owner's death cut short.
     void AbortCast();
 
@@ -176,13 +178,23 @@ public:
     float percent = 0;
 
     std::string NPCSkillName() const override { return "knifeChop"; }
+    /// Shows the blade in the bot's hand, and throws it a moment later unless the bot has fallen by then.
     void OnNPCUseStart(const Ref<AIBase>& attacker) override;
+    void Dispose() override;
 
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
     float CastSeconds() const override { return 1.35f; }
     bool UsesWhenDead() const override { return true; }
+    void ShowProp(bool shown) override;
     void FinishCast() override;
+
+private:
+    /// Throws the blade named by its path in the effect from the owner's view, starting at the hand; the effect.
+    Ref<Entity> Throw(const Ref<Entity>& hand, std::string_view blade) const;
+    void ThrowFromBot();
+
+    RoutineHandle throwing;
 };
 
 /// Deepens the owner's poisons for a time.
