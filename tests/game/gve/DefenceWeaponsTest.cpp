@@ -156,6 +156,7 @@ TEST_P(ReloadSkip, EmptyingTheWeaponRefillsItAtOnceOnlyWhenTheChanceHits) {
     EXPECT_EQ(popped, skips ? 1 : 0);
     const Ref<Entity> flare = Windows().Get(WinName::GVEHUDUI)->viewBase()->entity->FindDescendant("ReloadEffect");
     EXPECT_EQ(flare && flare->IsActive(), skips) << "the HUD flares over the reload button";
+    if (skips) Shot(fmt::format("gve-reload-skipped-{}", GetParam().weaponID));
     if (skips) {
         EXPECT_TRUE(RunUntil(&IsReady, kNoReloadSeconds)) << "a skipped reload leaves no reload behind";
     } else {
