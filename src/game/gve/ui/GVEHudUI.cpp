@@ -9,6 +9,7 @@
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/GVEAspects.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -244,11 +245,14 @@ void GVEHudUI::BindControls() {
     // A drag anywhere on the view, or on the bow's button as it is held, turns the player.
     for (const Ref<UIScrollBase>& area : {scroll.Lock(), fire ? fire->entity->Get<UIScrollBase>() : nullptr}) {
         if (!area) continue;
+        // A skill in use mutes them.
         area->onDrag += {this, [](Vec2, Vec2 delta, float) {
-                             if (const auto player = BattleCtrl<BattlePlayerCtrl>()) player->RotateRole(Vec3(delta, 0));
+                             const auto fire = BattleCtrl<GVEBattleFireCtrl>();
+                             if (fire && fire->scrollDragEvent) fire->scrollDragEvent(Vec3(delta, 0));
                          }};
         area->onDragUp += {this, [] {
-                               if (const auto player = BattleCtrl<BattlePlayerCtrl>()) player->OnScrollDragUp();
+                               const auto fire = BattleCtrl<GVEBattleFireCtrl>();
+                               if (fire && fire->scrollDragUpEvent) fire->scrollDragUpEvent();
                            }};
     }
     if (fire) {
