@@ -193,6 +193,7 @@ TEST_F(DefenceLobby, AChallengeOnlyOffersWhatItsOwnOpeningPassed) {
     Open(GVEChallengePopUIArgs{.weapon = bow, .callback = [] { ++selected; }, .needData = row});
     EXPECT_TRUE(Shows(WinName::GVEChallengePopUI, "equipBtn"));
     EXPECT_EQ(drive::TextOf("GVEChallengePopUI/needDamageText"), std::to_string(row->damage));
+    Shot("gve-challenge-equip");
     Windows().CloseWin(WinName::GVEChallengePopUI);
     Settle();
 

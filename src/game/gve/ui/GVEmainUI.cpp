@@ -123,6 +123,12 @@ void GVEmainUI::OnCloseStart() {
     Events::Event_HolidayStart.Unregister({this, &GVEmainUI::StartHoliday});
     Events::Event_HolidayEnd.Unregister({this, &GVEmainUI::EndHoliday});
     TopMenu::Instance().Close(true);
+    // Left by the back key during the opening scene, the scene ends here and the tutorial gets its overlay back.
+    if (aniPanel && aniPanel->IsActiveSelf()) {
+        continueLater.Stop();
+        GVEScreens::SetShown(aniPanel, false);
+        ShowGuide(true);
+    }
 }
 
 // The opening scene
@@ -134,8 +140,7 @@ void GVEmainUI::PlayFirstAni() {
         return;
     }
     AudioController::Instance().PlayOneShot(AudioName::ShenMoKaiChang);
-    if (const Ref<GuideUIController> guide = GuideSystem::Instance().uiController.Lock())
-        guide->entity->SetActive(false);
+    ShowGuide(false);
     GVEScreens::SetShown(continueBtn, false);
     GVEScreens::SetShown(aniPanel, true);
     continueLater.Stop();
@@ -151,9 +156,13 @@ Routine GVEmainUI::ShowContinueLater() {
 void GVEmainUI::DisableAni() {
     continueLater.Stop();
     GVEScreens::SetShown(aniPanel, false);
-    if (const Ref<GuideUIController> guide = GuideSystem::Instance().uiController.Lock())
-        guide->entity->SetActive(true);
+    ShowGuide(true);
     OpenTopMenu();
+}
+
+void GVEmainUI::ShowGuide(bool shown) {
+    if (const Ref<GuideUIController> guide = GuideSystem::Instance().uiController.Lock())
+        guide->entity->SetActive(shown);
 }
 
 void GVEmainUI::OpenTopMenu() {

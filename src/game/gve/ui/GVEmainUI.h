@@ -72,6 +72,8 @@ public:
 private:
     void PlayFirstAni();
     Routine ShowContinueLater();
+    /// The tutorial's overlay stays out of the opening scene.
+    static void ShowGuide(bool shown);
     void OpenTopMenu();
     void RefreshLocks();
     void RefreshAdsButton();
