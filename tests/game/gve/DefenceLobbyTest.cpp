@@ -122,6 +122,8 @@ TEST_F(DefenceLobby, EntriesOpenAsDefenceBattlesAreFinished) {
         EXPECT_EQ(Shows(WinName::GVEmainUI, "magickaLock"), !c.magicka) << c.finished;
         EXPECT_EQ(Shows(WinName::GVEmainUI, "rankAwardBtn"), c.awards) << c.finished;
     }
+    Tap("GVEmainUI/magickaBtn");
+    EXPECT_TRUE(IsOpen(WinName::GVEMagickaUI)) << "an open entry answers a tap on its picture";
 }
 
 TEST_F(DefenceLobby, TheOpeningScenePlaysOncePerInstallationAndTheTopBarWaitsForItsEnd) {
@@ -133,6 +135,7 @@ TEST_F(DefenceLobby, TheOpeningScenePlaysOncePerInstallationAndTheTopBarWaitsFor
     Shot("gve-lobby-first");
     RunSeconds(5.2f);
     ASSERT_TRUE(Shows(WinName::GVEmainUI, "continueBtn"));
+    Shot("gve-lobby-first-continue");
     Tap("GVEmainUI/continueBtn");
     EXPECT_FALSE(Shows(WinName::GVEmainUI, "aniPanel"));
     EXPECT_TRUE(drive::IsVisible("TopMenu"));
