@@ -1,5 +1,6 @@
 // The magicka screen, a stone's detail and the replace window, driven by their buttons.
 
+#include "apps/drive/Sight.h"
 #include "engine/ui/Label.h"
 #include "game/core/ConstKey.h"
 #include "game/data/profile/Currencies.h"
@@ -9,7 +10,11 @@
 #include "game/gve/magicka/PlayerMagicka.h"
 #include "game/gve/ui/magicka/MagickaChests.h"
 #include "game/gve/ui/magicka/MagickaScreens.h"
+#include "game/level/scene/AnimatorObject.h"
+#include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
+#include "support/Frames.h"
 #include "support/Game.h"
 
 namespace game {
@@ -29,6 +34,16 @@ protected:
     static Ref<PlayerMagicka> Grant(int id, int level = 1) {
         MagickaSystem& system = MagickaSystem::Instance();
         return system.GetNewMagicka(system.GetMagickaInfo(id), level);
+    }
+    /// Waits for the chest to pause, goes on, and waits for the stones.
+    void OpenTheChest() {
+        RunUntil([] { return Visible("ShowGetMagickaPopWin/ContinueBtn"); }, 5);
+        Tap("ShowGetMagickaPopWin/ContinueBtn");
+        RunUntil([] { return Visible("ShowGetMagickaPopWin/Confirm_btn"); }, 5);
+    }
+    static bool Visible(const std::string& widget) { return drive::IsVisible(widget); }
+    static void RunUntil(const std::function<bool()>& condition, float seconds) {
+        ASSERT_TRUE(support::RunUntil(condition, seconds));
     }
     static int Worn() {
         int worn = 0;
@@ -129,7 +144,7 @@ TEST_F(MagickaScreens, TheDiamondChestIsFreeOnceThenAsksForItsPrice) {
     Tap("MagickaChestPopWin/2/buyBtn");
     ASSERT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin));
     EXPECT_EQ(MagickaSystem::Instance().PlayerOwnedList.Count(), 3) << "the free chest holds three stones";
-    Settle();
+    OpenTheChest();
     Shot("magicka-reward");
     Tap("ShowGetMagickaPopWin/Confirm_btn");
 
@@ -142,6 +157,35 @@ TEST_F(MagickaScreens, TheDiamondChestIsFreeOnceThenAsksForItsPrice) {
     Tap("BuyMagickaWindowUI/Confirm");
     EXPECT_EQ(Player::player->diamond->OwnCount(), 10);
     ASSERT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin));
+}
+
+TEST_F(MagickaScreens, TheChestOpensOnlyWhenThePlayerGoesOn) {
+    Open(WinName::MagickaChestPopWin);
+    Tap("MagickaChestPopWin/2/buyBtn");
+    ASSERT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin));
+    RunUntil([] { return Visible("ShowGetMagickaPopWin/ContinueBtn"); }, 5);
+    Shot("magicka-chest-opening");
+    const Ref<AnimatorObject> opening = UIController::commpont()->SealSilkBagPos->GetInChildren<AnimatorObject>();
+    ASSERT_TRUE(opening) << "the chest waits on the screen";
+    support::RunSeconds(3);
+    EXPECT_FALSE(Visible("ShowGetMagickaPopWin/Confirm_btn")) << "it waits for as long as the player does";
+
+    PressBack();
+    EXPECT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin)) << "the back key goes on instead of closing";
+    EXPECT_FALSE(Visible("ShowGetMagickaPopWin/ContinueBtn"));
+    RunUntil([] { return Visible("ShowGetMagickaPopWin/Confirm_btn"); }, 5);
+    EXPECT_FALSE(opening) << "the opening is gone once played";
+    EXPECT_EQ(View(WinName::ShowGetMagickaPopWin)->GetAllInChildren<MagickaCell>().Count(), 3)
+        << "the three stones are shown";
+}
+
+TEST_F(MagickaScreens, AChestLeftUnopenedLeavesWithItsWindow) {
+    Open(WinName::MagickaChestPopWin);
+    Tap("MagickaChestPopWin/2/buyBtn");
+    RunUntil([] { return Visible("ShowGetMagickaPopWin/ContinueBtn"); }, 5);
+    Windows().CloseWin(WinName::ShowGetMagickaPopWin);
+    support::RunFrames(3);
+    EXPECT_FALSE(UIController::commpont()->SealSilkBagPos->GetInChildren<AnimatorObject>());
 }
 
 }  // namespace
