@@ -2,6 +2,8 @@
 
 #include "apps/drive/Sight.h"
 #include "engine/ui/Label.h"
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/Mission.h"
 #include "game/core/ConstKey.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
@@ -14,6 +16,7 @@
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
+#include "standin/sdk/Prompt.h"
 #include "support/Frames.h"
 #include "support/Game.h"
 
@@ -177,6 +180,40 @@ TEST_F(MagickaScreens, TheChestOpensOnlyWhenThePlayerGoesOn) {
     EXPECT_FALSE(opening) << "the opening is gone once played";
     EXPECT_EQ(View(WinName::ShowGetMagickaPopWin)->GetAllInChildren<MagickaCell>().Count(), 3)
         << "the three stones are shown";
+}
+
+TEST_F(MagickaScreens, TheAdChestOpensForAVideoUntilTheDaysOpeningsAreUsed) {
+    ChapterController::Instance().FindMission(100101)->StoreStation(MissionStation::Complete);
+    Open(WinName::MagickaChestPopWin);
+    EXPECT_EQ(drive::TextOf("MagickaChestPopWin/1/adsBtn/Label"), "Free(3/3)");
+    for (int opened = 1; opened <= 3; ++opened) {
+        standin::Prompt::Script(standin::Topic::RewardedAd, standin::Outcome::Succeed);
+        Tap("MagickaChestPopWin/1/adsBtn");
+        RunUntil([] { return Windows().IsOpen(WinName::ShowGetMagickaPopWin); }, 5);
+        EXPECT_EQ(Player::player->MagickaGetNum(), opened);
+        OpenTheChest();
+        Tap("ShowGetMagickaPopWin/Confirm_btn");
+        if (opened == 1) EXPECT_EQ(drive::TextOf("MagickaChestPopWin/1/adsBtn/Label"), "Free(2/3)");
+    }
+    EXPECT_FALSE(MagickaSystem::Instance().PlayerOwnedList.IsEmpty());
+    EXPECT_TRUE(Visible("MagickaChestPopWin/1/soldOut")) << "three a day";
+}
+
+TEST_F(MagickaScreens, TheTipsSayWhyAStoneIsNotWorn) {
+    const Ref<PlayerMagicka> stone = Grant(1);
+    stone->AutoEquip();
+    Open(WinName::GVEMagickaUI);
+    stone->AutoEquip();
+    Settle();
+    ASSERT_TRUE(Windows().IsOpen(WinName::GVEMagickaEquipedTips)) << "it is worn already";
+    Shot("magicka-worn-tip");
+    PressBack();
+    const Ref<PlayerMagicka> timed = Grant(19);
+    timed->EquipAction(MagickaEquipEnum::Second);
+    timed->UnEquip(MagickaEquipEnum::Second);
+    Settle();
+    ASSERT_TRUE(Windows().IsOpen(WinName::GVEMagickaUnEquipedTips));
+    Shot("magicka-use-up-tip");
 }
 
 TEST_F(MagickaScreens, AChestLeftUnopenedLeavesWithItsWindow) {
