@@ -75,6 +75,19 @@ TEST_F(MagickaScreens, AStoneFromTheBagIsWornThroughItsDetail) {
     EXPECT_TRUE(Part(WinName::GVEMagickaUI, "First/Filled")->IsActiveSelf()) << "the screen follows the change";
 }
 
+TEST_F(MagickaScreens, AFullBagAndWornStonesFitTheScreen) {
+    for (int id = 1; id <= 12; ++id) Grant(id, 1 + id % 3);
+    for (const int id : {20, 21, 22}) Grant(id, 2);
+    Grant(19, 1)->EquipAction(MagickaEquipEnum::Second);
+    for (const int id : {2, 5, 9}) MagickaSystem::Instance().GetPlayerMagicka(id)->AutoEquip();
+    Open(WinName::GVEMagickaUI);
+    EXPECT_FALSE(Visible("GVEMagickaUI/Bag/Empty")) << "the bag is not empty";
+    Shot("magicka-full");
+    Tap("GVEMagickaUI/Second");
+    ASSERT_TRUE(Windows().IsOpen(WinName::GVEMagickaDetailPopWin));
+    Shot("magicka-detail-worn-shard");
+}
+
 TEST_F(MagickaScreens, TheBagMarksATimeLimitedStoneAgainAtANewLevel) {
     const Ref<PlayerMagicka> timed = Grant(19, 1);
     MagickaCell::SetGetBagPref(*timed);
