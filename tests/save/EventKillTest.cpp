@@ -1646,6 +1646,60 @@ std::string Stones() {
     return Purse() + stones;
 }
 
+Ref<MagickaChestItem> ChestOnOffer(int chest) {
+    UIController::Instance().PopupWin(WinName::MagickaChestPopWin);
+    support::RunFrames(30);
+    const Ref<UIModel> window = UIController::Instance().Get(WinName::MagickaChestPopWin);
+    const Ref<Entity> item = window ? window->viewBase()->entity->FindDescendant(std::to_string(chest)) : nullptr;
+    return item ? item->Get<MagickaChestItem>() : nullptr;
+}
+
+/// The stones, and what says that the free chest or a chest of the day has been had.
+std::string ChestsHad() {
+    Player& player = *Player::player;
+    return fmt::format("{} free had {} ad chests {} premium chest on {}", Stones(), player.gvefirstBuyChest(),
+                       player.MagickaGetNum(), player.GetVIPChestTime().Date().Format());
+}
+
+/// The chests that cost no diamonds, each opened by its own button.
+struct ChestCase {
+    const char* name;
+    int chest;
+    std::function<void()> prepare;
+    void (MagickaChestItem::*open)();
+};
+
+class MagickaChestUnderKill : public EventUnderKill, public testing::WithParamInterface<ChestCase> {};
+
+TEST_P(MagickaChestUnderKill, AChestOpened) {
+    CheckEveryCommit({
+        .prepare = GetParam().prepare,
+        .make =
+            [] {
+                const Ref<MagickaChestItem> chest = ChestOnOffer(GetParam().chest);
+                ASSERT_TRUE(chest);
+                (chest.Get()->*GetParam().open)();
+                support::RunFrames(30);
+                ASSERT_TRUE(UIController::Instance().IsOpen(WinName::ShowGetMagickaPopWin));
+            },
+        .read = ChestsHad,
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FreeAdAndPremium, MagickaChestUnderKill,
+    testing::Values(
+        ChestCase{"Free", 2, nullptr, &MagickaChestItem::Buy},
+        ChestCase{"ForAnAd", 1,
+                  [] {
+                      ChapterController::Instance().FindMission(kFirstMission)->StoreStation(MissionStation::Complete);
+                      standin::Prompt::Script(standin::Topic::RewardedAd, standin::Outcome::Succeed);
+                  },
+                  &MagickaChestItem::BuyFromVideo},
+        ChestCase{"OfTheDayWithPremium", 3, [] { Player::player->VIPPlusChange(true, VipPlusMode::Week, false); },
+                  &MagickaChestItem::VIPPlusBuyChest}),
+    [](const testing::TestParamInfo<ChestCase>& info) { return info.param.name; });
+
 TEST_F(EventUnderKill, AMagickaChestBought) {
     CheckEveryCommit({
         .prepare =

@@ -64,6 +64,8 @@ void ResetWatchAdLoopCount() { Table<PlayerData>().Update(&PlayerData::watchAdLo
 
 void UpdateCDKCount() { Increase(&PlayerData::cdkNum); }
 
+void UpdateMagickaNum(int) {}
+
 void UpdateFirstLoginTime() { Table<PlayerData>().Update(&PlayerData::FirstLoginTime, DateTime::Now()); }
 
 void UpdateMaxDamageWeapon(int weaponID, float damage) {

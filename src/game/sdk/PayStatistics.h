@@ -17,6 +17,8 @@ void UpdateADSCount();
 void UpdateWatchAdLoopCount();
 void ResetWatchAdLoopCount();
 void UpdateCDKCount();
+/// A magicka chest opened. Chest openings are not among the counters, so it changes nothing.
+void UpdateMagickaNum(int chestID);
 void UpdateFirstLoginTime();
 /// The weapon already on record keeps the damage that it was recorded with.
 void UpdateMaxDamageWeapon(int weaponID, float damage);

@@ -1,6 +1,9 @@
 // The magicka screen, a stone's detail and the replace window, driven by their buttons.
 
+#include "apps/drive/Sight.h"
 #include "engine/ui/Label.h"
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/Mission.h"
 #include "game/core/ConstKey.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
@@ -9,7 +12,12 @@
 #include "game/gve/magicka/PlayerMagicka.h"
 #include "game/gve/ui/magicka/MagickaChests.h"
 #include "game/gve/ui/magicka/MagickaScreens.h"
+#include "game/level/scene/AnimatorObject.h"
+#include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
+#include "standin/sdk/Prompt.h"
+#include "support/Frames.h"
 #include "support/Game.h"
 
 namespace game {
@@ -29,6 +37,16 @@ protected:
     static Ref<PlayerMagicka> Grant(int id, int level = 1) {
         MagickaSystem& system = MagickaSystem::Instance();
         return system.GetNewMagicka(system.GetMagickaInfo(id), level);
+    }
+    /// Waits for the chest to pause, goes on, and waits for the stones.
+    void OpenTheChest() {
+        RunUntil([] { return Visible("ShowGetMagickaPopWin/ContinueBtn"); }, 5);
+        Tap("ShowGetMagickaPopWin/ContinueBtn");
+        RunUntil([] { return Visible("ShowGetMagickaPopWin/Confirm_btn"); }, 5);
+    }
+    static bool Visible(const std::string& widget) { return drive::IsVisible(widget); }
+    static void RunUntil(const std::function<bool()>& condition, float seconds) {
+        ASSERT_TRUE(support::RunUntil(condition, seconds));
     }
     static int Worn() {
         int worn = 0;
@@ -55,6 +73,19 @@ TEST_F(MagickaScreens, AStoneFromTheBagIsWornThroughItsDetail) {
     EXPECT_FALSE(Windows().IsOpen(WinName::GVEMagickaDetailPopWin));
     EXPECT_EQ(stone->equipCellType, MagickaEquipEnum::First);
     EXPECT_TRUE(Part(WinName::GVEMagickaUI, "First/Filled")->IsActiveSelf()) << "the screen follows the change";
+}
+
+TEST_F(MagickaScreens, AFullBagAndWornStonesFitTheScreen) {
+    for (int id = 1; id <= 12; ++id) Grant(id, 1 + id % 3);
+    for (const int id : {20, 21, 22}) Grant(id, 2);
+    Grant(19, 1)->EquipAction(MagickaEquipEnum::Second);
+    for (const int id : {2, 5, 9}) MagickaSystem::Instance().GetPlayerMagicka(id)->AutoEquip();
+    Open(WinName::GVEMagickaUI);
+    EXPECT_FALSE(Visible("GVEMagickaUI/Bag/Empty")) << "the bag is not empty";
+    Shot("magicka-full");
+    Tap("GVEMagickaUI/Second");
+    ASSERT_TRUE(Windows().IsOpen(WinName::GVEMagickaDetailPopWin));
+    Shot("magicka-detail-worn-shard");
 }
 
 TEST_F(MagickaScreens, TheBagMarksATimeLimitedStoneAgainAtANewLevel) {
@@ -129,7 +160,7 @@ TEST_F(MagickaScreens, TheDiamondChestIsFreeOnceThenAsksForItsPrice) {
     Tap("MagickaChestPopWin/2/buyBtn");
     ASSERT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin));
     EXPECT_EQ(MagickaSystem::Instance().PlayerOwnedList.Count(), 3) << "the free chest holds three stones";
-    Settle();
+    OpenTheChest();
     Shot("magicka-reward");
     Tap("ShowGetMagickaPopWin/Confirm_btn");
 
@@ -142,6 +173,69 @@ TEST_F(MagickaScreens, TheDiamondChestIsFreeOnceThenAsksForItsPrice) {
     Tap("BuyMagickaWindowUI/Confirm");
     EXPECT_EQ(Player::player->diamond->OwnCount(), 10);
     ASSERT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin));
+}
+
+TEST_F(MagickaScreens, TheChestOpensOnlyWhenThePlayerGoesOn) {
+    Open(WinName::MagickaChestPopWin);
+    Tap("MagickaChestPopWin/2/buyBtn");
+    ASSERT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin));
+    RunUntil([] { return Visible("ShowGetMagickaPopWin/ContinueBtn"); }, 5);
+    Shot("magicka-chest-opening");
+    const Ref<AnimatorObject> opening = UIController::commpont()->SealSilkBagPos->GetInChildren<AnimatorObject>();
+    ASSERT_TRUE(opening) << "the chest waits on the screen";
+    support::RunSeconds(3);
+    EXPECT_FALSE(Visible("ShowGetMagickaPopWin/Confirm_btn")) << "it waits for as long as the player does";
+
+    PressBack();
+    EXPECT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin)) << "the back key goes on instead of closing";
+    EXPECT_FALSE(Visible("ShowGetMagickaPopWin/ContinueBtn"));
+    RunUntil([] { return Visible("ShowGetMagickaPopWin/Confirm_btn"); }, 5);
+    EXPECT_FALSE(opening) << "the opening is gone once played";
+    EXPECT_EQ(View(WinName::ShowGetMagickaPopWin)->GetAllInChildren<MagickaCell>().Count(), 3)
+        << "the three stones are shown";
+}
+
+TEST_F(MagickaScreens, TheAdChestOpensForAVideoUntilTheDaysOpeningsAreUsed) {
+    ChapterController::Instance().FindMission(100101)->StoreStation(MissionStation::Complete);
+    Open(WinName::MagickaChestPopWin);
+    EXPECT_EQ(drive::TextOf("MagickaChestPopWin/1/adsBtn/Label"), "Free(3/3)");
+    for (int opened = 1; opened <= 3; ++opened) {
+        standin::Prompt::Script(standin::Topic::RewardedAd, standin::Outcome::Succeed);
+        Tap("MagickaChestPopWin/1/adsBtn");
+        RunUntil([] { return Windows().IsOpen(WinName::ShowGetMagickaPopWin); }, 5);
+        EXPECT_EQ(Player::player->MagickaGetNum(), opened);
+        OpenTheChest();
+        Tap("ShowGetMagickaPopWin/Confirm_btn");
+        if (opened == 1) EXPECT_EQ(drive::TextOf("MagickaChestPopWin/1/adsBtn/Label"), "Free(2/3)");
+    }
+    EXPECT_FALSE(MagickaSystem::Instance().PlayerOwnedList.IsEmpty());
+    EXPECT_TRUE(Visible("MagickaChestPopWin/1/soldOut")) << "three a day";
+}
+
+TEST_F(MagickaScreens, TheTipsSayWhyAStoneIsNotWorn) {
+    const Ref<PlayerMagicka> stone = Grant(1);
+    stone->AutoEquip();
+    Open(WinName::GVEMagickaUI);
+    stone->AutoEquip();
+    Settle();
+    ASSERT_TRUE(Windows().IsOpen(WinName::GVEMagickaEquipedTips)) << "it is worn already";
+    Shot("magicka-worn-tip");
+    PressBack();
+    const Ref<PlayerMagicka> timed = Grant(19);
+    timed->EquipAction(MagickaEquipEnum::Second);
+    timed->UnEquip(MagickaEquipEnum::Second);
+    Settle();
+    ASSERT_TRUE(Windows().IsOpen(WinName::GVEMagickaUnEquipedTips));
+    Shot("magicka-use-up-tip");
+}
+
+TEST_F(MagickaScreens, AChestLeftUnopenedLeavesWithItsWindow) {
+    Open(WinName::MagickaChestPopWin);
+    Tap("MagickaChestPopWin/2/buyBtn");
+    RunUntil([] { return Visible("ShowGetMagickaPopWin/ContinueBtn"); }, 5);
+    Windows().CloseWin(WinName::ShowGetMagickaPopWin);
+    support::RunFrames(3);
+    EXPECT_FALSE(UIController::commpont()->SealSilkBagPos->GetInChildren<AnimatorObject>());
 }
 
 }  // namespace

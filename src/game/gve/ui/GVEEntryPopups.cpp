@@ -152,10 +152,11 @@ void GVEEnterGamePopWin::Refresh(const Args& args) {
     enterSuccess = false;
     if (lists) lists->Dispose();
     // The steps of an earlier search wait on the same reports; they must not hear this one's.
-    enterBattle.success.Clear();
-    enterBattle.failed.Clear();
+    enterBattleReports.success.Clear();
+    enterBattleReports.failed.Clear();
     lists = New<ActionList>();
-    lists->AddAction({this, &GVEEnterGamePopWin::StartMatching}, enterBattle, {this, &GVEEnterGamePopWin::EnterFailed});
+    lists->AddAction({this, &GVEEnterGamePopWin::StartMatching}, enterBattleReports,
+                     {this, &GVEEnterGamePopWin::EnterFailed});
     lists->AddAction({this, &GVEEnterGamePopWin::EnterGame});
     StopWatchingBackground();
     GameHooks::OnBackApplication.Add({this, &GVEEnterGamePopWin::OnBackApplication});
@@ -205,9 +206,9 @@ Routine GVEEnterGamePopWin::Matching() {
     if (HasNetwork()) {
         enterSuccess = true;
         StopWatchingBackground();
-        enterBattle.success();
+        EnterBattleSuccess();
     } else {
-        enterBattle.failed();
+        EnterBattleFailed();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/seals/SealSystem.h"
 #include "game/pvp/ui/PVPScreens.h"
+#include "game/pvp/ui/RankAwardWeaponEffect.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
@@ -148,7 +149,10 @@ void RankAward::Refresh(CheakPassRewardType kind, int id, int num) {
             UI_AwardIcon->entity->SetLocalScale(Vec3(1.5f));
             const bool wide = weaponInfo->type == WeaponType::CompositeArch;
             UI_AwardIcon->GetWidget()->SetSize(wide ? kWideWeapon : kSquareWeapon);
-            return ShowIcon("UI/Gift/weapon/" + weaponInfo->name + (wide ? "_heng" : ""));
+            ShowIcon("UI/Gift/weapon/" + weaponInfo->name + (wide ? "_heng" : ""));
+            // A weapon with an effect of its own shows that in place of its picture.
+            UI_AwardIcon->color.a = weaponEffect && weaponEffect->ShowEffect(weaponInfo->weaponID) ? 0.f : 1.f;
+            return;
         }
         case seal: {
             info = SealSystem::Instance().GetSealInfo(id);

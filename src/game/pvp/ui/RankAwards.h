@@ -6,6 +6,7 @@
 
 namespace game {
 
+class RankAwardWeaponEffect;
 class SealInfo;
 class UIBtnBase;
 class WeaponInfo;
@@ -28,6 +29,7 @@ public:
     Weak<Image> UI_AwardIcon, UI_AwardIcon_BG, UI_AwardIcon_Seal;
     Weak<Label> sealNum, UI_JingjibiCount, UI_DiamondCount, UI_JinbiCount;
     Weak<Entity> Jingjibi, Diamond, Jinbi;
+    Weak<RankAwardWeaponEffect> weaponEffect;
     Ref<ChestData> chestData;
     CheakPassRewardType getType = CheakPassRewardType::none;
     /// A talent reward's whole text.

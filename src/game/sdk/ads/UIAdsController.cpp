@@ -57,6 +57,8 @@ List<AdsRules> DefaultRules() {
         {.type = AdRefreshDailyModifier, .limitTime = 2, .limitMissionId = 100101},
         {.type = SealChest, .limitTime = 10, .limitMissionId = 100101},
         {.type = Holiday, .limitMissionId = 100101},
+        // The magicka ad chest counts its own openings per day; without a record its button could never play.
+        {.type = MagickaChest, .limitMissionId = 100101},
     };
 }
 

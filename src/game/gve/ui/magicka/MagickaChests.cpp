@@ -22,6 +22,7 @@
 #include "game/level/scene/AnimatorObject.h"
 #include "game/progression/ui/EquipmentConfirmations.h"
 #include "game/resources/ResMgr.h"
+#include "game/sdk/PayStatistics.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/ui/CurrencyRecommendationPopUI.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
@@ -34,6 +35,7 @@ namespace game {
 REGISTER_CLASS(MagickaChestItem);
 REGISTER_CLASS(MagickaChestPopWin);
 REGISTER_CLASS(ShowGetMagickaPopWin);
+REGISTER_CLASS(ChestOpeningCue);
 
 namespace {
 
@@ -79,13 +81,20 @@ void MagickaChestItem::Refresh(const Ref<MagickaChestData>& row) {
     if (!data) return;
     entity->SetName(std::to_string(data->ID));
     for (const Weak<Entity>& light : lights) SetActive(light, false);
-    free = data->ID == kFirstFreeChest && !Player::player->gvefirstBuyChest();
+    RefreshFree();
     SetText(countText, Tr("Chest23", data->num));
     if (icon) Util::LoadSprite(icon.Lock(), "UI/ChestIcon/" + data->icon);
     SetText(nameText, Tr(data->name));
     SetText(price, free ? Tr("mall23") : ToText(data->cost));
     RefreshButton();
 }
+
+bool MagickaChestItem::RefreshFree() {
+    free = data && data->ID == kFirstFreeChest && !Player::player->gvefirstBuyChest();
+    return free;
+}
+
+DateTime MagickaChestItem::GetTime() { return DateTime::Today().AddDays(1); }
 
 void MagickaChestItem::ReSetLight() {
     if (!data) return;
@@ -147,7 +156,7 @@ void MagickaChestItem::RefreshButton() {
                 SetText(vipText, Tr("mall23"));
             } else {
                 vipBtn->SetInteractable(false);
-                time = DateTime::Today().AddDays(1);
+                time = GetTime();
                 GameHooks::OnGameUpdate += {this, &MagickaChestItem::RefreshTime};
                 RefreshTime();
             }
@@ -170,10 +179,10 @@ void MagickaChestItem::RefreshTime() {
 void MagickaChestItem::StopCountdown() { GameHooks::OnGameUpdate -= {this, &MagickaChestItem::RefreshTime}; }
 
 void MagickaChestItem::Buy() {
-    if (free) {
+    if (RefreshFree()) {
         // The free chest and the mark that it has been had are one event.
         const DataMgr::SaveScope opening;
-        const List<Ref<PlayerMagicka>> gained = MagickaSystem::Instance().GetFreeChest();
+        const List<Ref<PlayerMagicka>> gained = GetFreeMagickas();
         Player::player->SetGvefirstBuyChest();
         ShowGained(gained);
         Refresh();
@@ -198,7 +207,12 @@ bool MagickaChestItem::PayAndOpen() {
     return true;
 }
 
-void MagickaChestItem::GetMagickas() { ShowGained(MagickaSystem::Instance().GetChest(data)); }
+List<Ref<PlayerMagicka>> MagickaChestItem::GetFreeMagickas() { return MagickaSystem::Instance().GetFreeChest(); }
+
+void MagickaChestItem::GetMagickas() {
+    PayStatistics::UpdateMagickaNum(data->ID);
+    ShowGained(MagickaSystem::Instance().GetChest(data));
+}
 
 void MagickaChestItem::ShowGained(const List<Ref<PlayerMagicka>>& gained) {
     UIController::Instance().PopupWin(WinName::ShowGetMagickaPopWin, {gained, true, data});
@@ -290,6 +304,7 @@ void ShowGetMagickaPopWin::OnChildStart() {
 void ShowGetMagickaPopWin::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
     reveal.Stop();
+    StopTimeLine();
     SetShown(ContinueBtn, false);
     SetShown(Confirm_btn, false);
     pool->RemoveAll();
@@ -318,6 +333,8 @@ void ShowGetMagickaPopWin::ShowTimeLine() {
         return;
     }
     const Ref<AnimatorObject> opening = Instantiate(prefab, anchor);
+    if (const Ref<ChestOpeningCue> cue = opening->entity->Get<ChestOpeningCue>())
+        cue->onPause = {this, &ShowGetMagickaPopWin::PauesTimeLine};
     opening->animatorKey = Treasure;
     opening->autoKill = true;
     opening->OnComplete({this, [this] {
@@ -331,16 +348,32 @@ void ShowGetMagickaPopWin::ShowTimeLine() {
 }
 
 void ShowGetMagickaPopWin::PauesTimeLine() {
-    Delay::Seconds(kPauseAfter, {this, [this] {
-                                     if (timeLine) timeLine->Pause();
-                                     SetShown(ContinueBtn, true);
-                                 }});
+    pause.Stop();
+    pause = Delay::Seconds(kPauseAfter, {this, [this] {
+                                             if (!timeLine) return;
+                                             timeLine->Pause();
+                                             SetShown(ContinueBtn, true);
+                                         }});
 }
 
 void ShowGetMagickaPopWin::TimeLineContinue() {
     SetShown(ContinueBtn, false);
     AudioController::Instance().PlayOneShot(AudioName::Stone_04);
     if (timeLine) timeLine->Resume();
+}
+
+void ShowGetMagickaPopWin::StopTimeLine() {
+    pause.Stop();
+    // An opening left waiting for the player would otherwise stay on the screen after its window.
+    if (const Ref<AnimatorObject> opening = timeLine.Lock()) opening->Stop();
+    timeLine = nullptr;
+    PlayTimeLine = false;
+}
+
+void ShowGetMagickaPopWin::OnCloseStart() {
+    UIViewBase::OnCloseStart();
+    reveal.Stop();
+    StopTimeLine();
 }
 
 void ShowGetMagickaPopWin::OnPhysicalBack() {

@@ -44,6 +44,8 @@ public:
     void ReSetLight();
     void RefreshButton();
 
+    /// Whether the diamond chest's first opening, which costs nothing, is still to come.
+    bool RefreshFree();
     void Buy();
     /// Pays the diamond chest's price and opens it; false, with nothing spent, when the diamonds fall short.
     bool PayAndOpen();
@@ -51,8 +53,12 @@ public:
     void VIPPlusBuyChest();
     void JumpBuyVIPPlus();
 
+    /// The device's next midnight, when the premium chest can be taken again.
+    static DateTime GetTime();
+
 private:
     void GetMagickas();
+    List<Ref<PlayerMagicka>> GetFreeMagickas();
     void ShowGained(const List<Ref<PlayerMagicka>>& gained);
     void RefreshTime();
     void StopCountdown();
@@ -79,6 +85,17 @@ private:
     Ref<TemplatePool> pool;
 };
 
+/// Sits on a chest's opening and passes on the moment at which it waits for the player to the window that plays it.
+class ChestOpeningCue : public Component {
+public:
+    Callback<> onPause;
+
+    void PauesTimeLine() {
+        if (onPause) onPause();
+    }
+    void DescribeMethods(Methods& methods) override { METHOD(PauesTimeLine); }
+};
+
 /// What a chest brought: its opening, then the stones one after another.
 class ShowGetMagickaPopWin : public UIViewBase {
 public:
@@ -95,6 +112,7 @@ public:
     void OnChildStart() override;
     /// The stones gained, whether the chest opens first, and the chest.
     void Refresh(const Args& args) override;
+    void OnCloseStart() override;
     void OnPhysicalBack() override;
 
     void ShowTimeLine();
@@ -104,9 +122,10 @@ public:
 private:
     Routine RefreshMagickas();
     void StartReveal();
+    void StopTimeLine();
     Ref<TemplatePool> pool;
     Weak<AnimatorObject> timeLine;
-    RoutineHandle reveal;
+    RoutineHandle reveal, pause;
 };
 
 }  // namespace game

@@ -243,7 +243,7 @@ void EquipedMagickaCell::RefreshTime() {
 
 void GVEMagickaUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
-    FIELDS(equipedList, listContent, itemTemplate, chestRedPoint, scroll, buyBtn);
+    FIELDS(equipedList, listContent, itemTemplate, chestRedPoint, bagEmpty, scroll, buyBtn);
 }
 
 void GVEMagickaUI::OnChildStart() {
@@ -274,7 +274,9 @@ void GVEMagickaUI::RefreshEquipedList() {
 
 void GVEMagickaUI::RefreshScroll() {
     pool->RemoveAll();
-    for (const Ref<PlayerMagicka>& pm : MagickaSystem::Instance().BagList) pool->Spawn<MagickaCell>()->Refresh(pm);
+    const MagickaSystem::Magickas& bag = MagickaSystem::Instance().BagList;
+    for (const Ref<PlayerMagicka>& pm : bag) pool->Spawn<MagickaCell>()->Refresh(pm);
+    SetActive(bagEmpty, bag.IsEmpty());
 }
 
 void GVEMagickaUI::JumpBuy() { UIController::Instance().PopupWin(WinName::MagickaChestPopWin); }

@@ -83,6 +83,8 @@ class GVEMagickaUI : public UIViewBase {
 public:
     List<Weak<EquipedMagickaCell>> equipedList;
     Weak<Entity> listContent, itemTemplate, chestRedPoint;
+    /// Says that the bag is empty, while it is.
+    Weak<Entity> bagEmpty;
     Weak<ScrollView> scroll;
     Weak<UIBtnBase> buyBtn;
 
