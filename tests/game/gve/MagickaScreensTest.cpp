@@ -189,6 +189,8 @@ TEST_F(MagickaScreens, TheChestOpensOnlyWhenThePlayerGoesOn) {
     PressBack();
     EXPECT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin)) << "the back key goes on instead of closing";
     EXPECT_FALSE(Visible("ShowGetMagickaPopWin/ContinueBtn"));
+    support::RunSeconds(0.25f);
+    Shot("magicka-chest-burst");
     RunUntil([] { return Visible("ShowGetMagickaPopWin/Confirm_btn"); }, 5);
     EXPECT_FALSE(opening) << "the opening is gone once played";
     EXPECT_EQ(View(WinName::ShowGetMagickaPopWin)->GetAllInChildren<MagickaCell>().Count(), 3)
