@@ -53,8 +53,10 @@
 #include "game/events/mail/MailManager.h"
 #include "game/events/sign/NewSignSystem.h"
 #include "game/gve/GVETarget.h"
+#include "game/gve/activity/GVEActivitySystem.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
+#include "game/gve/ui/GVEActivityDetailUI.h"
 #include "game/gve/ui/magicka/MagickaChests.h"
 #include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/modes/gamble/pass/CheckPassActivityWin.h"
@@ -504,6 +506,32 @@ TEST_F(EventUnderKill, ADefenceWon) {
                 RunSeconds(2);
             },
         .read = DefenceRecord,
+    });
+}
+
+std::string MilestoneClaims() {
+    const Ref<PlayerGVEActivitydata> foot =
+        Table<PlayerGVEActivitydata>().Where([](const PlayerGVEActivitydata& row) { return row.giftID == 1; });
+    return fmt::format("{} claimed {} {}", Purse(), foot && foot->cell_one, foot && foot->cell_two);
+}
+
+TEST_F(EventUnderKill, AMilestoneRewardClaimed) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                GVEActivitySystem::Instance().StartRun();
+                Player::player->GetSoul(60);
+                UIController::Instance().OpenWin(WinName::GVEActivityDetailUI, OpenFlag::Ignore);
+                support::RunFrames(30);
+            },
+        .make =
+            [] {
+                const Ref<GVEActivityDetailUI> window =
+                    UIController::Instance().ViewOf<GVEActivityDetailUI>(WinName::GVEActivityDetailUI);
+                window->ItemList.First()->cell_one->GetReward();
+                support::RunFrames(5);
+            },
+        .read = MilestoneClaims,
     });
 }
 

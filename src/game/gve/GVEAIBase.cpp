@@ -97,6 +97,8 @@ float AttackBonus(const Ref<SpecialStateElement>& states) {
 
 float GVEAIBattleRoleInfo::GetMaxHp() const { return row ? row->hp : 1; }
 
+float GVEAIBattleRoleInfo::GetAttackInterval() const { return row ? row->attackInterval : 0; }
+
 namespace {
 
 /// A slow holds its share as its value, or, when it is timed, as its first argument.
@@ -108,18 +110,20 @@ float SlowShare(const Ref<ISpecialState>& slow) {
 
 }  // namespace
 
-float GVEAIBattleRoleInfo::GetMoveSpeed() const {
-    const float speed = row ? row->speed : 0;
+float GVEAIBattleRoleInfo::Slowed() const {
     const Ref<AIBase> monster = owner.Lock();
     const Ref<SpecialStateElement> states = monster ? monster->GetElement<SpecialStateElement>() : nullptr;
     const Ref<ISpecialState> slow = states ? states->GetState(SpecialStateID::SlowSpeed) : nullptr;
-    return speed * (1 - Clamp(SlowShare(slow), 0.0f, 1.0f));
+    return slow ? 1 - Clamp(SlowShare(slow), 0.0f, 1.0f) : 1;
 }
 
+float GVEAIBattleRoleInfo::GetMoveSpeed() const { return (row ? row->speed : 0) * Slowed(); }
+
 float GVEAIBattleRoleInfo::GetMoveScale() const {
-    const float speed = row ? row->speed : 0;
+    // A row's `animationSpeed` is the walking speed at which its clip plays at its own pace. A slow slows the stride
+    // once more, so that a slowed monster is seen to drag itself along.
     const float pace = row && row->animationSpeed > 0 ? row->animationSpeed : 1;
-    return speed > 0 ? pace * GetMoveSpeed() / speed : pace;
+    return GetMoveSpeed() / pace * Slowed();
 }
 
 float GVEAIBattleRoleInfo::GetDamage() const {

@@ -40,7 +40,7 @@ struct GVEAIInfo : Object {
 };
 
 /// A monster's battle values, read from its row.
-class GVEAIBattleRoleInfo : public Object, public IBattleRoleInfo {
+class GVEAIBattleRoleInfo : public Object, public IBattleRoleInfo, public IBattlePropertyGeter {
 public:
     Weak<AIBase> owner;
     Ref<MagickaMonsterData> row;
@@ -48,12 +48,27 @@ public:
     GVEAIBattleRoleInfo(const Ref<AIBase>& owner, const Ref<MagickaMonsterData>& row) : owner(owner), row(row) {}
 
     float GetMaxHp() const override;
+    float GetAttackInterval() const;
     /// Less the slow that holds it.
     float GetMoveSpeed() const;
     /// The animation's pace at that speed.
     float GetMoveScale() const;
     /// More by its attack bonus.
-    float GetDamage() const;
+    float GetDamage() const override;
+
+    // A monster carries no weapon.
+    float GetRange() const override { return 0; }
+    float GetStability() const override { return 0; }
+    float GetReloadTime() const override { return 0; }
+    float GetFullBowTime() const override { return 0; }
+    float GetArrowSpeed() const override { return 0; }
+    int GetMaxArrow() const override { return 0; }
+    float GetShotInterval() const override { return 0; }
+    float GetHurtDamage(const Ref<IRole>&, const Ref<IArrow>&, HitMaterial) override { return 0; }
+
+private:
+    /// The share of its speed that a slow leaves it.
+    float Slowed() const;
 };
 
 /// The base of every monster and boss of a defence battle: made from its record, set on its route, hurt by the

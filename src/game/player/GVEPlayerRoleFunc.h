@@ -1,25 +1,21 @@
 #pragma once
 
 #include "game/player/PlayerRoleFunc.h"
-#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 
 namespace game {
 
-/// The role function of defence battles: the common rules of hit points and death, with the special states that the
-/// defence's skills and magicka give the role.
+/// The role function of defence battles: the common rules of hit points and death, with the defence's marks, special
+/// states, magicka and suit skill, and the player's defence values as the role's battle values, so that the weapon in
+/// hand, the suit and the worn magicka decide what the player's shots do.
 class GVEPlayerRoleFunc : public PlayerRoleFuncBase {
 public:
-    /// What prices the player's hits on the monsters and fills the player's rows of the rank boards and the result;
-    /// the role's battle values stay the ones its weapons read.
-    Ref<GVEDefenderBattleRoleInfo> defenceValues;
-
     using PlayerRoleFuncBase::PlayerRoleFuncBase;
 
     void Init(const Ref<RoleInfo>& info) override;
 
 private:
-    /// The marks, the magicka and the skill of the suit the player wears.
-    void AddSkill();
+    /// The magicka read the defence values as they are made, and the suit's skill both the magicka and the marks.
+    void InitPlayerRoleInfo();
 };
 
 }  // namespace game

@@ -48,6 +48,24 @@ public:
     virtual float GetMaxHp() const = 0;
 };
 
+/// A combatant's weapon figures, which its weapon reads, and the price of a hit.
+class IBattlePropertyGeter {
+public:
+    virtual ~IBattlePropertyGeter() = default;
+    virtual float GetDamage() const = 0;
+    virtual float GetRange() const = 0;
+    virtual float GetStability() const = 0;
+    /// In seconds, as are the full draw and the shot interval.
+    virtual float GetReloadTime() const = 0;
+    virtual float GetFullBowTime() const = 0;
+    virtual float GetArrowSpeed() const = 0;
+    virtual int GetMaxArrow() const = 0;
+    virtual float GetShotInterval() const = 0;
+    /// `role` is the other side of the hit: the one struck when a defence's fighter strikes, the striker when a duel's
+    /// fighter is struck.
+    virtual float GetHurtDamage(const Ref<IRole>& role, const Ref<IArrow>& arrow, HitMaterial hitMaterial) = 0;
+};
+
 /// A combatant: what the player's role and every enemy have in common.
 class IRole : public IBiology {
 public:

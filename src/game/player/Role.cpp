@@ -182,6 +182,8 @@ int Role::invincibleTime() {
 
 Ref<PVPBattleRoleInfo> Role::Stats() const { return battleRoleInfo.As<PVPBattleRoleInfo>(); }
 
+Ref<IBattlePropertyGeter> Role::WeaponFigures() const { return battleRoleInfo.As<IBattlePropertyGeter>(); }
+
 // Place
 
 Vec3 Role::shotPoint() const { return camera->entity->Position() + camera->entity->Forward(); }

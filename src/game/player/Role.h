@@ -87,8 +87,10 @@ public:
     void LandInvincible();
     void Teleporting();
     static int invincibleTime();
-    /// The `battleRoleInfo` with its weapon figures.
+    /// The `battleRoleInfo` of a campaign or a duel.
     Ref<PVPBattleRoleInfo> Stats() const;
+    /// The figures that its weapon reads from the `battleRoleInfo`, whichever battle made it.
+    Ref<IBattlePropertyGeter> WeaponFigures() const;
 
     // Place
     Ref<Entity> view() const override { return entity; }

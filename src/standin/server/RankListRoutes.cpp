@@ -82,6 +82,7 @@ constexpr Task kDailyTasks[] = {
     {25, "", 5, 10, "RankTask_CompleteBattle"}, {1, "", 600, 1, "RankTask_SingleMaxScore"},
     {17, "3", 3, 20, "RankTask_SingleKill"},    {14, "10", 5, 8, "RankTask_SingleHit"},
     {9, "3", 3, 15, "RankTask_SingleMaxRank"},  {33, "", -1, 2, "RankTask_UseEngine"},
+    {54, "1", 3, 20, "RankTask_WatchVideo"},
 };
 
 constexpr Task kWeeklyTasks[] = {

@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         options.developer = true;
         Launch();
+        BeforeEntry();
         ASSERT_TRUE(DeveloperActions::EnterLevel(kBronzeLevel, std::to_string(kBronzeLevel), true, false));
         ASSERT_TRUE(RunUntil(
             [] { return BattleGVEController::Current() && BattleGVEController::Current()->haveStartTask; }, 30));
@@ -36,6 +37,9 @@ protected:
         // Nothing but the skills hurts what the tests put down.
         Units()->FreezeAllAI();
     }
+
+    /// What the player takes into the defence: a weapon, a suit, magicka.
+    virtual void BeforeEntry() {}
 
 public:
     static Ref<BattleGVEAIController> Units() { return BattleCtrl<BattleGVEAIController>(); }

@@ -4,7 +4,9 @@
 #include "game/ai/actor/AIInfo.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/tables/Constant.h"
+#include "game/data/tables/GVETables.h"
 #include "game/gve/GVEAIBase.h"
+#include "game/gve/GVETarget.h"
 #include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/GVEDefenderBattleRoleInfo.h"
@@ -56,6 +58,33 @@ TEST_F(DefenderValues, AHitCostsTheWeaponsDamageByItsKindThePartStruckAndTheMons
     EXPECT_FLOAT_EQ(values->GetHurtDamage(monster, nullptr, HitMaterial::Body), body * (1 + Figure(&Constant::value7)));
     EXPECT_EQ(values->GetMaxHp(), 1);
     EXPECT_FLOAT_EQ(values->GetShotInterval(), weapon->GetShotInterval()) << "no magicka shortens it";
+}
+
+TEST_F(DefenderValues, AMonsterSlowedByHalfWalksAtHalfSpeedWithAQuarterStrideAndTargetsAndMonstersCarryNoWeapon) {
+    const auto row = New<MagickaMonsterData>();
+    row->speed = 3;
+    row->animationSpeed = 1.5f;
+    row->damage = 10;
+    const auto monster = New<GVEAIBase>(New<AIInfo>(), nullptr);
+    const auto states = New<SpecialStateElement>(monster);
+    monster->elements.Add(states);
+    const auto values = New<GVEAIBattleRoleInfo>(monster, row);
+    EXPECT_FLOAT_EQ(values->GetMoveSpeed(), 3);
+    EXPECT_FLOAT_EQ(values->GetMoveScale(), 2);
+    states->AddTimerState(SpecialStateID::SlowSpeed, 10, {Value(0.5f)});
+    EXPECT_FLOAT_EQ(values->GetMoveSpeed(), 1.5f);
+    EXPECT_FLOAT_EQ(values->GetMoveScale(), 0.5f);
+    states->AddTimerState(SpecialStateID::AddAttackPercent, 10, {Value(0.2f)});
+    EXPECT_FLOAT_EQ(values->GetDamage(), 12);
+
+    const Ref<IBattlePropertyGeter> monsterFigures = values, crystalFigures = New<GVETargetBattleRoleInfo>(500);
+    for (const Ref<IBattlePropertyGeter>& figures : {monsterFigures, crystalFigures}) {
+        EXPECT_EQ(figures->GetReloadTime() + figures->GetShotInterval() + figures->GetRange() +
+                      figures->GetStability() + figures->GetFullBowTime() + figures->GetArrowSpeed() +
+                      figures->GetMaxArrow(),
+                  0);
+        EXPECT_EQ(figures->GetHurtDamage(monster, nullptr, HitMaterial::Head), 0);
+    }
 }
 
 }  // namespace

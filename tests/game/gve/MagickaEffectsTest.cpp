@@ -108,7 +108,7 @@ TEST_F(MagickaEffects, AKillBombsItsNeighboursAndABombsOwnKillsSetOffNothing) {
     frail->hp = 10;
     const float nearHp = near->hp, farHp = far->hp;
     // A composite bow's bombs hit harder.
-    const bool composite = Me()->Stats()->weaponInfo->type == WeaponType::CompositeArch;
+    const bool composite = GVEDefenderBattleRoleInfo::Of(Me())->weaponInfo->type == WeaponType::CompositeArch;
     const float blast = 40 * (composite ? Util::ToFloat(Constant::Of(ConstantGroup::GVECombat)->value8) : 1);
     Events::Event_GVE_OnAIDieNotChangeScore.Dispatch(Me(), dead, HitMaterial::Body, nullptr);
     EXPECT_FLOAT_EQ(nearHp - near->hp, blast);

@@ -16,7 +16,6 @@
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/buffs/Buff.h"
-#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/talents/PlayerTalent.h"
@@ -102,7 +101,7 @@ void BattlePlayerCtrl::SwitchCanBeControl(bool can) {
     const Ref<Role> role = Role::Current();
     if (!can || !role) return;
     cameraShakeTools = CameraShakeTools::GetCameraShake(role->entity);
-    cameraShakeTools->PlayShake((1 - role->Stats()->GetStability()) * 2, kShakeSpeed);
+    cameraShakeTools->PlayShake((1 - role->WeaponFigures()->GetStability()) * 2, kShakeSpeed);
 }
 
 void BattlePlayerCtrl::ShakeRole(float timer) {

@@ -18,7 +18,6 @@ class EagleTipProp;
 class GVEAIBase;
 class GVETarget;
 class GambleRewardItem;
-class GameNodeEvent;
 class GameTaskItem;
 class IArrow;
 class IAttackObject;
@@ -40,6 +39,9 @@ class TitanArmBase;
 class UIViewBase;
 class WeaponInfo;
 class ZombieBase;
+namespace layout {
+struct NodeInfo;
+}
 
 enum class AIEventName : int;
 enum class AIState : int;
@@ -120,7 +122,7 @@ inline constexpr Event<> Event_GameRestart{"Event_GameRestart"};
 inline constexpr Event<> LastArrow{"LastArrow"};
 inline constexpr Event<> Event_ArrowHitSomeThing{"OnHitSomething"};
 inline constexpr Event<Ref<AIBase>> Event_PlayerDie{"OnPlayerDie"};
-inline constexpr Event<Ref<GameNodeEvent>> Event_ChangeCurrentEvent{"OnChangeCurrentEvent"};
+inline constexpr Event<Ref<layout::NodeInfo>> Event_ChangeCurrentEvent{"OnChangeCurrentEvent"};
 inline constexpr Event<std::string> Event_ArrowBeBlocked{"OnArrowBeBlocked"};
 inline constexpr Event<> Event_PlayerShot{"Event_PlayerShot"};
 inline constexpr Event<> Event_FalconProtection{"Event_FalconProtection"};

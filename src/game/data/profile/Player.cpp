@@ -55,6 +55,7 @@ void Player::Init(const Ref<AsyncLoadProcess>& process) {
     vipGoods()->Init();
     player->energyValue->Init();
     player->pvpEnergyValue->Init();
+    player->gveEnergyValue->Init();
     SeasonData::ExtendCalendar(Table<SeasonData>().WhereList());
     ReportLogin(player->data->UID);
     process->SetComplete();
@@ -66,6 +67,8 @@ void Player::Construct() {
     talent = New<PlayerTalent>();
     energyValue = New<EnergyValue>(data->energyValue, data->energyTime, energyType::pve);
     pvpEnergyValue = New<EnergyValue>(data->pvpEnergyValue, data->pvpEnergyTime, energyType::pvp);
+    // The defence's pool has no columns: it starts full in each run, and the lobby's entry spends from it.
+    gveEnergyValue = New<EnergyValue>(0, DateTime::Min(), energyType::gve);
     GameHooks::OnAllInitComplete += {this, &Player::JoinSeasons};
     DataMgr::Instance().onSaveReplaced += {this, &Player::OnSaveReplaced};
 }

@@ -3,7 +3,6 @@
 #include "game/core/Layer.h"
 #include "game/core/util/Entities.h"
 #include "game/player/Role.h"
-#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/player/weapons/HandCrossbow.h"
 #include "game/progression/weapons/WeaponInfo.h"
 
@@ -11,7 +10,7 @@ namespace game {
 
 ArrowContainer::ArrowContainer(const Ref<Weapon>& weapon, List<Weak<Entity>> points)
     : weapon(weapon),
-      maxCount(weapon->role->Stats()->GetMaxArrow()),
+      maxCount(weapon->role->WeaponFigures()->GetMaxArrow()),
       ownerArrow(maxCount),
       arrowPoint(std::move(points)),
       arrInfo(weapon->info->partInfo[WeaponPartName::Arrow]),

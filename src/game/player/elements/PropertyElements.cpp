@@ -3,7 +3,6 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/core/events/Events.h"
-#include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
 #include "game/player/Role.h"
 #include "game/player/stats/GVEDefenderBattleRoleInfo.h"
@@ -50,14 +49,10 @@ void SealElement::Construct() {
 }
 
 void MagickaElement::Construct() {
-    // A defender wears what its match gave it, the player what it has put on.
-    List<Ref<PlayerMagicka>> worn;
-    if (const Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(owner.Lock())) {
-        worn = values->equipedMagicka;
-    } else if (owner.Lock().Is<Role>()) {
-        worn = MagickaSystem::Instance().EquipedDir.Values();
-    }
-    for (const Ref<PlayerMagicka>& magicka : worn) {
+    // A defender wears what its match gave it, the player what it had put on as the battle began.
+    const Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(owner.Lock());
+    if (!values) return;
+    for (const Ref<PlayerMagicka>& magicka : values->equipedMagicka) {
         if (magicka && magicka->info && !magicka->info->battleSeal.empty()) Add(magicka->info->battleSeal, magicka);
     }
 }

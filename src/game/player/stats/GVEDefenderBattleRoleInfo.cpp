@@ -7,14 +7,13 @@
 #include "game/data/tables/PlayerData.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
-#include "game/player/GVEPlayerRoleFunc.h"
-#include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
+#include "game/progression/CultivateSystem.h"
 #include "game/progression/equipment/EquipmentInfo.h"
-#include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/equipment/RoleSuitInfo.h"
+#include "game/progression/roles/MagickaRoleSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 
@@ -45,7 +44,7 @@ GVEDefenderBattleRoleInfo::GVEDefenderBattleRoleInfo(const Ref<IRole>& owner, Re
       weaponInfo(std::move(weaponInfo)) {}
 
 Ref<GVEDefenderBattleRoleInfo> GVEDefenderBattleRoleInfo::ForPlayer(const Ref<IRole>& role) {
-    const Ref<RoleSuitInfo> suit = EquipmentSystem::Instance().currentRole;
+    const Ref<RoleSuitInfo> suit = CultivateSystem::Instance().magickaRoleSystem->GetCurrentEquipInfo();
     const Ref<const PlayerData> data = Player::player ? Player::player->data : nullptr;
     return New<GVEDefenderBattleRoleInfo>(role, WeaponSystem::Instance().currentWeapon,
                                           suit ? suit->GetEquipdir() : OrderedMap<EquipmentType, Ref<EquipmentInfo>>{},
@@ -55,11 +54,7 @@ Ref<GVEDefenderBattleRoleInfo> GVEDefenderBattleRoleInfo::ForPlayer(const Ref<IR
 }
 
 Ref<GVEDefenderBattleRoleInfo> GVEDefenderBattleRoleInfo::Of(const Ref<IRole>& role) {
-    if (!role) return nullptr;
-    if (auto values = role->battleRoleInfo.As<GVEDefenderBattleRoleInfo>()) return values;
-    const auto player = role.As<Role>();
-    const auto defence = player ? player->playerRoleFunc.As<GVEPlayerRoleFunc>() : nullptr;
-    return defence ? defence->defenceValues : nullptr;
+    return role ? role->battleRoleInfo.As<GVEDefenderBattleRoleInfo>() : nullptr;
 }
 
 // The weapon

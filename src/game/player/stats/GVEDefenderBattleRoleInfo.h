@@ -20,7 +20,7 @@ enum class HitMaterial : int;
 
 /// The defence values of a fighter of a defence battle, the player or a computer defender: its weapon's figures,
 /// its suit, its magicka, its name and head, and the price of each of its hits on a monster.
-class GVEDefenderBattleRoleInfo : public Object, public IBattleRoleInfo {
+class GVEDefenderBattleRoleInfo : public Object, public IBattleRoleInfo, public IBattlePropertyGeter {
 public:
     /// The firing place it stands at, from 0.
     int positionIndex = 0;
@@ -42,26 +42,25 @@ public:
                               OrderedMap<EquipmentType, Ref<EquipmentInfo>> equipedInfoDir,
                               List<Ref<PlayerMagicka>> equipedMagicka, std::string name, Ref<Sprite> icon);
 
-    /// The player's, from what the player carries into the defence: the weapon in hand, the suit's pieces, the worn
-    /// magicka in slot order, the nickname and the head picture.
+    /// The player's, from what the player carries into the defence: the weapon in hand, the pieces of the suit worn
+    /// in defences, the worn magicka in slot order, the nickname and the head picture.
     static Ref<GVEDefenderBattleRoleInfo> ForPlayer(const Ref<IRole>& role);
-    /// A defender's battle values, or the player's defence values beside the battle values its weapons read; empty
-    /// for anyone else.
+    /// The battle values of a fighter of a defence, the player or a defender; empty for anyone else.
     static Ref<GVEDefenderBattleRoleInfo> Of(const Ref<IRole>& role);
 
     /// A fighter is never struck down in a defence.
     float GetMaxHp() const override { return 1; }
-    float GetDamage() const;
-    float GetRange() const;
-    float GetStability() const;
-    float GetReloadTime() const;
-    float GetFullBowTime() const;
-    float GetArrowSpeed() const;
-    int GetMaxArrow() const;
+    float GetDamage() const override;
+    float GetRange() const override;
+    float GetStability() const override;
+    float GetReloadTime() const override;
+    float GetFullBowTime() const override;
+    float GetArrowSpeed() const override;
+    int GetMaxArrow() const override;
     /// A composite bow's shortens with its magicka.
-    float GetShotInterval() const;
+    float GetShotInterval() const override;
     /// What one hit of this fighter's does to the monster `sufferer`; decides and keeps whether it is critical.
-    float GetHurtDamage(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial);
+    float GetHurtDamage(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial) override;
 
     // What the magicka change; 0 without a magicka element.
     float GetCriticalChance(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial) const;

@@ -20,7 +20,7 @@ class WeaponInfo;
 
 /// A combatant's stats: the player's in every campaign battle, and everybody's in PVP. Each figure is worked out on
 /// demand from the weapon and the owner's elements; an element that the owner lacks adds nothing.
-class PVPBattleRoleInfo : public Object, public IBattleRoleInfo {
+class PVPBattleRoleInfo : public Object, public IBattleRoleInfo, public IBattlePropertyGeter {
 public:
     enum class PVPCamp { None, A, B };
 
@@ -58,14 +58,14 @@ public:
     static Color GetPVPCampColor(PVPCamp camp);
 
     // The weapon
-    float GetDamage() const;
-    float GetRange() const;
-    float GetStability() const;
-    float GetReloadTime() const;
-    float GetFullBowTime() const;
-    float GetArrowSpeed() const;
-    int GetMaxArrow() const;
-    float GetShotInterval() const;
+    float GetDamage() const override;
+    float GetRange() const override;
+    float GetStability() const override;
+    float GetReloadTime() const override;
+    float GetFullBowTime() const override;
+    float GetArrowSpeed() const override;
+    int GetMaxArrow() const override;
+    float GetShotInterval() const override;
 
     // The combatant
     /// 1 without equipment.
@@ -84,7 +84,7 @@ public:
     static float GetBlockChance(const RoleHit& hit);
     static float GetBlockAllChance(const RoleHit& hit);
     /// At least 1. Also rolls for a critical hit, and counts the player's hits.
-    float GetHurtDamage(const Ref<IRole>& attacker, const Ref<IArrow>& arrow, HitMaterial hitMaterial);
+    float GetHurtDamage(const Ref<IRole>& attacker, const Ref<IArrow>& arrow, HitMaterial hitMaterial) override;
     void DetonateBomb(const RoleHit& hit);
     static void BloodAnger(const RoleHit& hit);
     void AddBombSate(const RoleHit& hit);

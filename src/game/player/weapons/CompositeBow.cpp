@@ -14,7 +14,6 @@
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/arrows/ArrowContainer.h"
 #include "game/player/buffs/Buff.h"
-#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/CultivateSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/sdk/SDKMgr.h"
@@ -192,9 +191,16 @@ float CompositeBow::GetDamage() const {
 void CompositeBow::EquipNewArrow() {
     if (role->isDead || Battlefield::IsLastArrow() || !role->AddBuff(BuffID::EquipArrow)) return;
     TakeArrows();
+    if (!LoadedArrow() && IsIgnoreReload()) {
+        // The quiver fills at once; the reload lasts only until the next arrow is on the string.
+        Events::Event_PopIgnoreReloadEffect.Dispatch();
+        role->AddBuff(BuffID::Reload);
+        ArrowContainer->Reload(false, true);
+        TakeArrows();
+    }
     if (LoadedArrow()) {
         curAnimPlay = animatorCtrl->Play(RoleAnimType::Impact)
-                          ->SetPlayTime(role->Stats()->GetShotInterval())
+                          ->SetPlayTime(role->WeaponFigures()->GetShotInterval())
                           ->OnComplete({this, &CompositeBow::OnArrowNocked});
     } else if (IgnoreReload) {
         ArrowContainer->Reload(false, true);
@@ -207,6 +213,10 @@ void CompositeBow::EquipNewArrow() {
 
 void CompositeBow::OnArrowNocked() {
     role->RemoveBuff(BuffID::EquipArrow);
+    // A reload skipped by chance has no countdown to end it; a reload begun by hand meanwhile runs on.
+    if (const Ref<Buff> reload = role->GetBuff(BuffID::Reload); reload && !reload->duationTime) {
+        role->RemoveBuff(BuffID::Reload);
+    }
     role->canNextNode = true;
     StartQueuedDraw();
     MarkArrows();
@@ -235,11 +245,18 @@ void CompositeBow::MarkArrows() {
 void CompositeBow::ReloadArrow(bool isAuto) {
     if (!isAuto && ArrowContainer->ownerArrow == ArrowContainer->maxCount) return;
     ExplosiveArrow::ResetHead(false);
-    const float time = role->Stats()->GetReloadTime();
+    const float time = role->WeaponFigures()->GetReloadTime();
     const Ref<Buff> reload = role->AddBuff(BuffID::Reload, time);
     if (!reload) return;
     // The countdown only tells the HUD how long it takes; the animation ends the reload.
     if (reload->duationTime) reload->duationTime->AutoKill = true;
+    // An empty quiver has had its chance already, as the last arrow left.
+    if (IsIgnoreReload() && !isAuto) {
+        Events::Event_PopIgnoreReloadEffect.Dispatch();
+        ArrowContainer->Reload(false, true);
+        RefreshArrow();
+        return OnReloadComplete();
+    }
     curAnimPlay = animatorCtrl->Play(isAuto ? RoleAnimType::Reload_Fire : RoleAnimType::Reload_Idle)
                       ->SetPlayTime(time)
                       ->SetBlendTime(kReloadBlend)

@@ -11,7 +11,6 @@
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/arrows/ArrowContainer.h"
 #include "game/player/buffs/Buff.h"
-#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/skills/cards/Overheating.h"
 
@@ -92,7 +91,7 @@ void HandCrossbow::Fire() {
 
 void HandCrossbow::PlayShot() {
     const bool isHot = Overheating::isActiveOverheating;
-    const float interval = isHot ? Overheating::shotIntervalFormOverheating : role->Stats()->GetShotInterval();
+    const float interval = isHot ? Overheating::shotIntervalFormOverheating : role->WeaponFigures()->GetShotInterval();
     const HandCrossbow& shooter = currentIndex == 0 ? *this : *mirrorBow;
     shooter.animatorCtrl->Play(RoleAnimType::Shot, ToText(currentIndex))
         ->SetPlayTime(kShotAnimationSeconds / (isHot ? Overheating::animFac.Get() : 1));
@@ -121,18 +120,28 @@ void HandCrossbow::EquipNewArrow() {
     RefreshArrow();
     if (LoadedArrow()) {
         role->canNextNode = true;
-    } else if (IgnoreReload) {
-        MakeContainerFull();
-    } else {
-        ReloadArrow(true);
+        return;
     }
+    const bool isSkipped = IsIgnoreReload();
+    if (!isSkipped && !IgnoreReload) return ReloadArrow(true);
+    if (isSkipped) Events::Event_PopIgnoreReloadEffect.Dispatch();
+    role->AddBuff(BuffID::Reload);
+    ArrowContainer->Reload(false, true);
+    // A decided battle fills nothing, and taking up the next bolt again would never end.
+    if (ArrowContainer->arrowCount() == 0) return Weapon::OnReloadComplete();
+    OnReloadComplete();
 }
 
 void HandCrossbow::ReloadArrow(bool) {
     if (ArrowContainer->arrowCount() + 1 >= ArrowContainer->maxCount) return;
-    const float time = role->Stats()->GetReloadTime();
+    const float time = role->WeaponFigures()->GetReloadTime();
     if (!role->AddBuff(BuffID::Reload, time)) return;
     currentIndex = 0;
+    if (IsIgnoreReload()) {
+        Events::Event_PopIgnoreReloadEffect.Dispatch();
+        ArrowContainer->Reload(false, true);
+        return OnReloadComplete();
+    }
     nextStep = Delay::Seconds(kSecondsBeforeReload, {this, [this, time] { PlayReload(time); }});
 }
 

@@ -8,7 +8,6 @@
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/arrows/ArrowContainer.h"
 #include "game/player/buffs/Buff.h"
-#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
 
 namespace game {
@@ -86,12 +85,13 @@ void HiddenWeapon::EquipNewArrow() {
         role->canNextNode = true;
     };
     curAnimPlay = animatorCtrl->Play(RoleAnimType::Impact)
-                      ->SetPlayTime(role->Stats()->GetShotInterval())
+                      ->SetPlayTime(role->WeaponFigures()->GetShotInterval())
                       ->OnComplete({this, ready});
 }
 
 void HiddenWeapon::ReloadArrow(bool isAuto) {
     if (ArrowContainer->arrowCount() == ArrowContainer->maxCount || !role->AddBuff(BuffID::Reload)) return;
+    if (IsIgnoreReload()) return SkipReload(isAuto);
     if (curAnimPlay) curAnimPlay->Dispose();
     if (!isAuto) ArrowContainer->Reload(false, true);
     const auto refill = [this, isAuto] {
@@ -99,12 +99,27 @@ void HiddenWeapon::ReloadArrow(bool isAuto) {
         RefreshArrow();
         SetRightHandArrowVisibal(false);
     };
-    const float time = role->Stats()->GetReloadTime();
+    const float time = role->WeaponFigures()->GetReloadTime();
     curAnimPlay = animatorCtrl->Play(isAuto ? RoleAnimType::Reload_Fire : RoleAnimType::Reload_Idle)
                       ->SetPlayTime(time)
                       ->OnStart({this, refill})
                       ->OnComplete({this, &HiddenWeapon::OnReloadComplete});
     PlayReloadSound(AudioName::Battle_PlayerHiddenReload, time);
+}
+
+void HiddenWeapon::SkipReload(bool isAuto) {
+    Events::Event_PopIgnoreReloadEffect.Dispatch();
+    // The hand emptied by a throw still takes a throw's time to fill.
+    if (!isAuto) return RefillAtOnce();
+    curAnimPlay = animatorCtrl->Play(RoleAnimType::Impact)
+                      ->SetPlayTime(role->WeaponFigures()->GetShotInterval())
+                      ->OnComplete({this, &HiddenWeapon::RefillAtOnce});
+}
+
+void HiddenWeapon::RefillAtOnce() {
+    ArrowContainer->Reload(false, true);
+    RefreshArrow();
+    OnReloadComplete();
 }
 
 void HiddenWeapon::OnPlayerAddBuff(const Ref<Buff>& buff) {

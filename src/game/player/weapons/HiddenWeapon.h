@@ -23,6 +23,9 @@ protected:
 private:
     Vec3 GetDir(int index) const;
     void FireArrow();
+    /// A reload skipped by chance.
+    void SkipReload(bool isAuto);
+    void RefillAtOnce();
 };
 
 }  // namespace game

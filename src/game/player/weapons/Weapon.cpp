@@ -6,6 +6,7 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/HitParts.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
@@ -18,7 +19,7 @@
 #include "game/player/arrows/KillShot.h"
 #include "game/player/arrows/LastArrow.h"
 #include "game/player/buffs/Buff.h"
-#include "game/player/stats/PVPBattleRoleInfo.h"
+#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/player/weapons/WeaponConfig.h"
 #include "game/progression/weapons/WeaponInfo.h"
 
@@ -163,7 +164,12 @@ void Weapon::OnReloadComplete() {
     role->canNextNode = true;
 }
 
-// TODO(gve): a defender's chance to skip a reload, which each weapon's ReloadArrow rolls for.
+bool Weapon::IsIgnoreReload() const {
+    // Only a defence gives its fighters the record that holds the chance.
+    const Ref<GVEDefenderBattleRoleInfo> values = role ? GVEDefenderBattleRoleInfo::Of(role.Lock()) : nullptr;
+    if (!values || !BattleController::Instance().CurrentController()) return false;
+    return values->ignoreReload > 0 && Random::Value() < values->ignoreReload;
+}
 
 void Weapon::PlayReloadSound(AudioName sound, float seconds) const {
     if (!Battlefield::IsLastArrow()) AudioController::Instance().PlayOneShotChangeSpeed(sound, seconds);

@@ -64,6 +64,8 @@ public:
     virtual void ReloadArrow(bool isAuto) = 0;
     /// Refills at once.
     void MakeContainerFull();
+    /// Rolls a defence fighter's chance to skip a reload; every call rolls anew, and no other battle ever skips.
+    bool IsIgnoreReload() const;
     /// Shoots the kill shot in place of the arrow on the weapon.
     virtual void FireLastArrow(const Ref<LastArrow>& killShot);
     /// After a kill shot that decided nothing, nocks or loads again if the hand is empty.

@@ -194,7 +194,7 @@ void BuyItemUI::RefreshFreePurchaseTip() {
 
 void BuyItemUI::OnClickGiftTypeButton(NewGiftType type) { UIController::Instance().OpenWin(GiftBagUIArgs{type}); }
 
-void BuyItemUI::OnClickAdsButton() { BlackFlyTipSpawner::SpawnBlackTip(Vec3(0), Tr("window_not_ready")); }
+void BuyItemUI::OnClickAdsButton() { BlackFlyTipSpawner::Say("功能尚未开发"); }
 
 void BuyItemUI::OnCloseStart() {
     UIViewBase::OnCloseStart();

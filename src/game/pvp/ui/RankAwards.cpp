@@ -16,6 +16,7 @@
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/seals/SealSystem.h"
 #include "game/pvp/ui/PVPScreens.h"
+#include "game/pvp/ui/RankAwardWeaponEffect.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
@@ -24,6 +25,7 @@ namespace game {
 
 REGISTER_CLASS(RankAward);
 REGISTER_CLASS(SeasonEndRankAward);
+REGISTER_CLASS(RankAwardWeaponEffect);
 
 using PVPScreens::SetShown;
 
@@ -89,7 +91,7 @@ void Picture(const Weak<Image>& image, const std::string& path, Color tint = Col
 
 void RankAward::Describe(Fields& fields) {
     OPTIONAL_FIELDS(UI_AwardIcon, UI_AwardIcon_BG, UI_AwardIcon_Seal, sealNum, UI_JingjibiCount, UI_DiamondCount,
-                    UI_JinbiCount, Jingjibi, Diamond, Jinbi);
+                    UI_JinbiCount, Jingjibi, Diamond, Jinbi, weaponEffect);
 }
 
 void RankAward::OnCreate() {
@@ -109,7 +111,10 @@ void RankAward::Refresh(CheakPassRewardType kind, const std::string& text) {
     Refresh(kind, Util::ToInt(text), 0);
 }
 
-void RankAward::Reset() { ResetCell(*this); }
+void RankAward::Reset() {
+    ResetCell(*this);
+    if (weaponEffect) weaponEffect->Reset();
+}
 
 void RankAward::ShowIcon(const std::string& path) { Picture(UI_AwardIcon, path); }
 
@@ -139,11 +144,15 @@ void RankAward::Refresh(CheakPassRewardType kind, int id, int num) {
         case weapon: {
             weaponInfo = WeaponSystem::Instance().GetWeapon(id);
             if (!weaponInfo || !UI_AwardIcon) return;
+            if (weaponEffect) weaponEffect->ShowEffect(id);
             if (iconButton) iconButton->SetInteractable(true);
             UI_AwardIcon->entity->SetLocalScale(Vec3(1.5f));
             const bool wide = weaponInfo->type == WeaponType::CompositeArch;
             UI_AwardIcon->GetWidget()->SetSize(wide ? kWideWeapon : kSquareWeapon);
-            return ShowIcon("UI/Gift/weapon/" + weaponInfo->name + (wide ? "_heng" : ""));
+            ShowIcon("UI/Gift/weapon/" + weaponInfo->name + (wide ? "_heng" : ""));
+            // A weapon with an effect of its own shows that in place of its picture.
+            UI_AwardIcon->color.a = weaponEffect && weaponEffect->ShowEffect(weaponInfo->weaponID) ? 0.f : 1.f;
+            return;
         }
         case seal: {
             info = SealSystem::Instance().GetSealInfo(id);
@@ -192,6 +201,24 @@ void RankAward::GoWeapon() {
             return;
         case talent: PopWinCtrl::Instance().PopWinImmediately(WinName::ShowTalentDetailPopWin, {talentData}); return;
         default: return;
+    }
+}
+
+// A weapon's highlight
+
+void RankAwardWeaponEffect::Describe(Fields& fields) { FIELDS(effects); }
+
+bool RankAwardWeaponEffect::ShowEffect(int id) {
+    Reset();
+    const Weak<Entity>* effect = effects.Find(id);
+    if (!effect || !*effect) return false;
+    (*effect)->SetActive(true);
+    return true;
+}
+
+void RankAwardWeaponEffect::Reset() {
+    for (const auto& [weapon, effect] : effects) {
+        if (effect && effect->IsActiveSelf()) effect->SetActive(false);
     }
 }
 

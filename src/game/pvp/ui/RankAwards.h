@@ -6,10 +6,22 @@
 
 namespace game {
 
+class RankAwardWeaponEffect;
 class SealInfo;
 class UIBtnBase;
 class WeaponInfo;
 struct ChestData;
+
+/// The highlight that a weapon's reward icon wears, one effect object per weapon id, set with the layout.
+class RankAwardWeaponEffect : public WidgetComponent {
+public:
+    OrderedMap<int, Weak<Entity>> effects;
+
+    void Describe(Fields& fields) override;
+    /// Hides the others; false when the weapon has no effect of its own.
+    bool ShowEffect(int id);
+    void Reset();
+};
 
 /// One reward's icon with its count. A tap on a chest, weapon, seal or talent opens its details.
 class RankAward : public WidgetComponent {
@@ -17,12 +29,15 @@ public:
     Weak<Image> UI_AwardIcon, UI_AwardIcon_BG, UI_AwardIcon_Seal;
     Weak<Label> sealNum, UI_JingjibiCount, UI_DiamondCount, UI_JinbiCount;
     Weak<Entity> Jingjibi, Diamond, Jinbi;
+    Weak<RankAwardWeaponEffect> weaponEffect;
     Ref<ChestData> chestData;
     CheakPassRewardType getType = CheakPassRewardType::none;
     /// A talent reward's whole text.
     std::string talentData;
     Ref<SealInfo> info;
     Ref<WeaponInfo> weaponInfo;
+    /// A weapon's highlight, where the layout has one.
+    Weak<RankAwardWeaponEffect> weaponEffect;
 
     void Describe(Fields& fields) override;
     /// A talent's text is "role_part_count" and a seal's "id_count"; for the rest it is the id, or the amount.

@@ -112,20 +112,6 @@ namespace {
 /// Taps on the clear parts of a tab miss it.
 constexpr float kTransparentMiss = 0.5f;
 
-void Medal(const Weak<Image>& image, int index) {
-    const bool medal = index < 3;
-    SetShown(image, medal);
-    if (medal && image) Util::LoadSprite(image.Lock(), RankingRules::MedalSprite(index + 1));
-}
-
-void ShowAwards(const List<Weak<RankAward>>& slots, const List<std::pair<CheakPassRewardType, int>>& rewards) {
-    for (int i = 0; i < slots.Count(); ++i) {
-        const bool shown = i < rewards.Count() && rewards[i].first != CheakPassRewardType::none;
-        SetShown(slots[i], shown);
-        if (shown) slots[i]->Refresh(rewards[i].first, rewards[i].second, 0);
-    }
-}
-
 List<std::pair<CheakPassRewardType, int>> Pairs(const LeaderRewardObj& reward) {
     using enum CheakPassRewardType;
     const bool frameFirst = reward.reward1 == none && reward.headFrame != 0;
@@ -149,22 +135,54 @@ void RankAwardCellParts::TakePlayersLook(bool withCups) {
     if (withCups) leaderInfo.cup = self.cup;
 }
 
+void RankAwardCellParts::LoadPicture(const Weak<Image>& image, const std::string& path) {
+    if (image && !path.empty()) Util::LoadSprite(image.Lock(), path);
+}
+
+void RankAwardCellParts::ShowMedal(const Weak<Image>& image) {
+    // The player's own row stands at no place, and so has no medal.
+    const std::string medal = RankingRules::MedalSprite(leaderInfo.index + 1);
+    SetShown(image, leaderInfo.index < 3 && !medal.empty());
+    LoadPicture(image, medal);
+}
+
+void RankAwardCellParts::ShowAwards(const List<Weak<RankAward>>& slots,
+                                    const List<std::pair<CheakPassRewardType, int>>& rewards) {
+    for (int i = 0; i < slots.Count(); ++i) {
+        const bool filled = i < rewards.Count() && rewards[i].first != CheakPassRewardType::none;
+        SetShown(slots[i], filled || KeepsEmptySlots());
+        if (!slots[i]) continue;
+        if (filled) {
+            slots[i]->Refresh(rewards[i].first, rewards[i].second, 0);
+        } else {
+            slots[i]->Refresh(CheakPassRewardType::none, 0, 0);
+        }
+    }
+}
+
+void RankAwardCellParts::ShowPortrait() {
+    LoadPicture(UI_HeadImage, "UI/Jibie/" + leaderInfo.head);
+    RankPicture(UI_RankImage, leaderInfo.rankInfo);
+    if (leaderInfo.rankInfo) SetText(UI_RankText, Util::GetLevelName(leaderInfo.rankInfo->level));
+}
+
+std::optional<LeaderRewardObj> RankAwardCellParts::PlaceReward(bool ownReward) const {
+    if (ownReward) return LeaderSystem::Instance().GetSelfReward();
+    return LeaderSystem::GetLeaderRewardObj(leaderInfo.seasonid, leaderInfo.index + 1);
+}
+
 void RankAwardCellParts::InitUI(bool ownReward) {
     // The player's own record carries a place from 1.
     if (isself) --leaderInfo.index;
     SetShown(UiParent, true);
     SetShown(PopWinParent, false);
-    Medal(UI_RankScoreImage, leaderInfo.index);
+    ShowMedal(UI_RankScoreImage);
     SetShown(UI_RankScoreTxet, leaderInfo.index > 2);
     SetText(UI_RankScoreTxet, std::to_string(leaderInfo.index + 1));
-    if (UI_HeadImage) Util::LoadSprite(UI_HeadImage.Lock(), "UI/Jibie/" + leaderInfo.head);
-    RankPicture(UI_RankImage, leaderInfo.rankInfo);
-    if (leaderInfo.rankInfo) SetText(UI_RankText, Util::GetLevelName(leaderInfo.rankInfo->level));
+    ShowPortrait();
     SetText(UI_CupText, std::to_string(leaderInfo.cup));
     SetText(UI_Name, leaderInfo.name);
-    const std::optional<LeaderRewardObj> reward =
-        ownReward ? LeaderSystem::Instance().GetSelfReward()
-                  : std::optional(LeaderSystem::GetLeaderRewardObj(leaderInfo.seasonid, leaderInfo.index + 1));
+    const std::optional<LeaderRewardObj> reward = PlaceReward(ownReward);
     ShowAwards({UI_RankAward1, UI_RankAward2, UI_RankAward3},
                reward ? Pairs(*reward) : List<std::pair<CheakPassRewardType, int>>{});
 }
@@ -172,7 +190,7 @@ void RankAwardCellParts::InitUI(bool ownReward) {
 void RankAwardCellParts::InitPopWin(const List<std::pair<CheakPassRewardType, int>>& rewards) {
     SetShown(UiParent, false);
     SetShown(PopWinParent, true);
-    Medal(PopWin_RankScoreImage, leaderInfo.index);
+    ShowMedal(PopWin_RankScoreImage);
     SetShown(PopWin_RankScoreTxet, leaderInfo.index > 2);
     SetText(PopWin_RankScoreTxet, Tr(leaderInfo.index_array));
     ShowAwards({PopWin_RankAward1, PopWin_RankAward2, PopWin_RankAward3}, rewards);

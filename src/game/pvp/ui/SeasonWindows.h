@@ -58,6 +58,19 @@ public:
     void InitPopWin(const List<std::pair<CheakPassRewardType, int>>& rewards);
     /// The player's present look on the row of their place in the running season.
     void TakePlayersLook(bool withCups);
+
+protected:
+    virtual void LoadPicture(const Weak<Image>& image, const std::string& path);
+    /// The portrait, and the rank tier where the board has tiers.
+    virtual void ShowPortrait();
+    /// What the row's place pays, or the player's own standing.
+    virtual std::optional<LeaderRewardObj> PlaceReward(bool ownReward) const;
+    /// Whether a slot without a reward keeps its empty frame rather than being hidden.
+    virtual bool KeepsEmptySlots() const { return false; }
+
+private:
+    void ShowMedal(const Weak<Image>& image);
+    void ShowAwards(const List<Weak<RankAward>>& slots, const List<std::pair<CheakPassRewardType, int>>& rewards);
 };
 
 class RankAwardCellInfiniteElement : public InfiniteListElement, public RankAwardCellParts {

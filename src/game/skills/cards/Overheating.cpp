@@ -5,7 +5,6 @@
 #include "game/data/tables/SkillTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
-#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/skills/cards/CardSkill.h"
 
@@ -62,7 +61,7 @@ void Overheating::EnterHotMode() {
     Events::Event_OnEnterHotMode.Dispatch(true);
     AudioController::Instance().Play(AudioName::sfx_skill_overheatLoop, AudioType::OverHot, true);
     const Ref<Role> role = CardSkill::Player();
-    baseShotInterval = ShortenedInterval(role ? role->Stats()->GetShotInterval() : baseShotInterval);
+    baseShotInterval = ShortenedInterval(role ? role->WeaponFigures()->GetShotInterval() : baseShotInterval);
     hotValue = 0;
     isLock = false;
     shotInterval = shotIntervalFormOverheating = baseShotInterval;

@@ -371,10 +371,16 @@ void BattleWindows::LeaveGVE() {
     for (const WinName window : {WinName::GVEHUDUI, WinName::GVEResultUI, WinName::GVEPrepareUI}) {
         if (Windows().Get(window)) Windows().CloseWin(window);
     }
-    // TODO(gve): back to the defence's lobby once its window exists; until then to the hub that the tools left.
+    // Back to the lobby, with the hub below it as the way back, however the battle was entered.
     Windows().CloseAllShownWin(false);
     Windows().OpenSortStack(Windows().Get(WinName::SubpageUI), OpenFlag::CheckRepeat);
-    Windows().OpenWin(WinName::SubpageUI, OpenFlag::CheckRepeat);
+    Windows().OpenWin(WinName::GVEmainUI, OpenFlag::CheckRepeat)->onCompleteOpenCallBack = {
+        this, [] {
+            UIController& windows = UIController::Instance();
+            if (const Ref<UIModel> prepare = windows.Get(WinName::GVEPrepareUI)) windows.CloseSortStack(prepare);
+            for (const WinName name : {WinName::GVEHUDUI, WinName::GVEPrepareUI, WinName::GVEResultUI})
+                windows.UnLoadUI(name);
+        }};
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutGroups.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/campaign/ChapterController.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/core/GameDebug.h"
 #include "game/core/language/LanguageController.h"
@@ -42,6 +43,8 @@ namespace game {
 namespace {
 
 constexpr int kDrawGuide = 1025;
+/// Past these, leaving with an empty slot and a card that fits is asked about.
+constexpr int kLeaveAskMission = 100109, kEquipGuide = 1026;
 constexpr int kLevelsPerPip = 5;
 constexpr float kSelectScale = 1.1f, kSlotScale = 1.05f, kScaleSeconds = 0.2f;
 constexpr int kPackCap = 100;
@@ -644,6 +647,7 @@ void TalentUI::Refresh(const Args& args) {
     RefreshValue(false);
     // The talent tab's clip plays only while the tab is shown.
     if (isSelectTalent) ShowTalents();
+    isOpen = true;
 }
 
 void TalentUI::OnPhysicalBack() {
@@ -657,15 +661,19 @@ void TalentUI::OnPhysicalBack() {
 }
 
 void TalentUI::OnBackButton() {
-    if (skillWindow && skillWindow->IsHaveUnBidSkillSlot() && skillWindow->isHaveWeaponUnUseSkill()) {
-        UIController::Instance().PopupWin(MessageTwoPopUIArgs{
-            .title = Tr("SkillCardTitle"),
-            .message = Tr("SkillCardEmptySlot"),
-            .confirm = {this, &TalentUI::Leave},
-        });
-        return;
-    }
-    Leave();
+    if (!AsksBeforeLeaving()) return Leave();
+    const Completion<> leave{this, [this] {
+                                 GameDebug::Log("OnBtnReturnClicked");
+                                 Leave();
+                             }};
+    UIController::Instance().PopupWin(CommonSelectPopArgs{
+        .message = Tr("SpecialMode0045"), .cancel = {}, .confirm = leave, .buttons = CommonSelectPop::kBothButtons});
+}
+
+bool TalentUI::AsksBeforeLeaving() const {
+    // Only once the player has been shown how cards are equipped does an empty slot deserve a word.
+    return isOpen && ChapterController::Instance().IsMissionComplete(kLeaveAskMission) && IsGuideDone(kEquipGuide) &&
+           skillWindow && skillWindow->IsHaveUnBidSkillSlot() && skillWindow->isHaveWeaponUnUseSkill();
 }
 
 void TalentUI::Leave() {

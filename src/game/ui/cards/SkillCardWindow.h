@@ -243,6 +243,7 @@ public:
     void OnPhysicalBack() override;
     /// Asks first when a card that fits the weapon could still fill an empty slot.
     void OnBackButton();
+    bool AsksBeforeLeaving() const;
 
     void OnCloseStart() override;
     void OnCloseComplete() override;

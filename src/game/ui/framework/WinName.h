@@ -36,7 +36,7 @@ ENUM(WinName, None, MainUI, SubpageUI, BuyingWeaponsUI, HudUI, LevelUpUI, Weapon
      NewWeaponGiftUI, CumulativeAdRewardUI, HeadShotRewardUI, NewSignWindowUI, DoubleComfirmRewardUI,
      AdRefashEagleEyeUI, GMPop, NoAdPop, GovernInfoPop, PlotWindowUI, BeachLandingUI, RebirthPop, ShowCardPop,
      CardPopTips, CardPackGiftPop, SkillSelectPop, RougeLikeSkillInfo, CommonSelectPop, LoginPop, NewDailyMissionUI,
-     MissionMiniGamePop, LockSuccessPop, ShowCardPackRewardPop);
+     MissionMiniGamePop, LockSuccessPop, ShowCardPackRewardPop, GVEGiftPopWin);
 
 /// What an opening does to the window stack.
 /// - `Ignore` pushes the window unless it is on top.

@@ -2,6 +2,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/LayoutGroups.h"
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/Mission.h"
+#include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerCampaignTables.h"
@@ -12,6 +15,7 @@
 #include "game/ui/cards/SkillCardWindow.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/windows/MessagePopUps.h"
 #include "support/Frames.h"
 #include "support/Game.h"
 
@@ -253,6 +257,8 @@ TEST_F(SkillCardWindow, AHundredPacksShowAsNinetyNinePlus) {
 
 TEST_F(SkillCardWindow, TheBackKeyClosesWhatIsOpenOnACardBeforeAskingToLeave) {
     GuideSystem::StoreFinished(1025);
+    GuideSystem::StoreFinished(1026);
+    ChapterController::Instance().FindMission(100109)->StoreStation(MissionStation::Complete);
     cards.AddSkillByGm(100102, 1);
     SkillManager::AddCardPack(1);
     const Ref<SkillWindowUI> bag = OpenBag();
@@ -264,7 +270,7 @@ TEST_F(SkillCardWindow, TheBackKeyClosesWhatIsOpenOnACardBeforeAskingToLeave) {
     PressBack();
     RunSeconds(1);
     EXPECT_FALSE(IsRevealShown());
-    EXPECT_FALSE(Windows().IsOpen(WinName::MessageTwoPopUI));
+    EXPECT_FALSE(Windows().IsOpen(WinName::CommonSelectPop));
 
     CardOf(bag, 100102)->button->onClick();
     ASSERT_TRUE(bag->skillInfo->isShowInfo);
@@ -272,12 +278,45 @@ TEST_F(SkillCardWindow, TheBackKeyClosesWhatIsOpenOnACardBeforeAskingToLeave) {
     RunSeconds(0.5f);
     EXPECT_FALSE(bag->skillInfo->isShowInfo) << "the card closes";
     EXPECT_FALSE(bag->curSelectItem);
-    EXPECT_FALSE(Windows().IsOpen(WinName::MessageTwoPopUI));
+    EXPECT_FALSE(Windows().IsOpen(WinName::CommonSelectPop));
     EXPECT_TRUE(Windows().IsOpen(WinName::TalentUI));
 
     PressBack();
     Settle();
-    EXPECT_TRUE(Windows().IsOpen(WinName::MessageTwoPopUI)) << "with nothing open, it asks";
+    EXPECT_TRUE(Windows().IsOpen(WinName::CommonSelectPop)) << "with nothing open, it asks";
+}
+
+// A new player who has not yet been shown how cards are equipped leaves without a question.
+TEST_F(SkillCardWindow, LeavingAsksOnlyOnceEquippingHasBeenTaught) {
+    struct Case {
+        bool missionDone, guideDone, asks;
+    };
+    const Case cases[] = {{false, true, false}, {true, false, false}, {true, true, true}};
+    GuideSystem::StoreFinished(1025);
+    cards.AddSkillByGm(100102, 1);
+    for (const Case& c : cases) {
+        ChapterController::Instance().FindMission(100109)->StoreStation(c.missionDone ? MissionStation::Complete
+                                                                                      : MissionStation::Running);
+        GuideSystem::StoreFinished(1026);
+        if (!c.guideDone) {
+            const Ref<PlayerGuideData> row =
+                Table<PlayerGuideData>().Where([](const PlayerGuideData& each) { return each.guideID == 1026; });
+            row->station = 0;
+            Table<PlayerGuideData>().Update(row);
+        }
+        const Ref<SkillWindowUI> bag = OpenBag();
+        ASSERT_TRUE(bag->IsHaveUnBidSkillSlot() && bag->isHaveWeaponUnUseSkill());
+        Windows().ViewOf<TalentUI>(WinName::TalentUI)->OnBackButton();
+        Settle();
+        EXPECT_EQ(Windows().IsOpen(WinName::CommonSelectPop), c.asks) << c.missionDone << c.guideDone;
+        EXPECT_EQ(Windows().IsOpen(WinName::TalentUI), c.asks) << "without a question it goes back at once";
+        if (!c.asks) continue;
+        const Ref<CommonSelectPop> ask = Windows().ViewOf<CommonSelectPop>(WinName::CommonSelectPop);
+        EXPECT_EQ(ask->dicText->GetText(), Tr("SpecialMode0045"));
+        ask->comfirmBtn->onClick();
+        Settle();
+        EXPECT_FALSE(Windows().IsOpen(WinName::TalentUI)) << "confirming leaves";
+    }
 }
 
 }  // namespace
