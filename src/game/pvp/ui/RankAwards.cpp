@@ -25,7 +25,6 @@ namespace game {
 
 REGISTER_CLASS(RankAward);
 REGISTER_CLASS(SeasonEndRankAward);
-REGISTER_CLASS(RankAwardWeaponEffect);
 
 using PVPScreens::SetShown;
 
@@ -144,7 +143,6 @@ void RankAward::Refresh(CheakPassRewardType kind, int id, int num) {
         case weapon: {
             weaponInfo = WeaponSystem::Instance().GetWeapon(id);
             if (!weaponInfo || !UI_AwardIcon) return;
-            if (weaponEffect) weaponEffect->ShowEffect(id);
             if (iconButton) iconButton->SetInteractable(true);
             UI_AwardIcon->entity->SetLocalScale(Vec3(1.5f));
             const bool wide = weaponInfo->type == WeaponType::CompositeArch;
@@ -201,24 +199,6 @@ void RankAward::GoWeapon() {
             return;
         case talent: PopWinCtrl::Instance().PopWinImmediately(WinName::ShowTalentDetailPopWin, {talentData}); return;
         default: return;
-    }
-}
-
-// A weapon's highlight
-
-void RankAwardWeaponEffect::Describe(Fields& fields) { FIELDS(effects); }
-
-bool RankAwardWeaponEffect::ShowEffect(int id) {
-    Reset();
-    const Weak<Entity>* effect = effects.Find(id);
-    if (!effect || !*effect) return false;
-    (*effect)->SetActive(true);
-    return true;
-}
-
-void RankAwardWeaponEffect::Reset() {
-    for (const auto& [weapon, effect] : effects) {
-        if (effect && effect->IsActiveSelf()) effect->SetActive(false);
     }
 }
 

@@ -12,17 +12,6 @@ class UIBtnBase;
 class WeaponInfo;
 struct ChestData;
 
-/// The highlight that a weapon's reward icon wears, one effect object per weapon id, set with the layout.
-class RankAwardWeaponEffect : public WidgetComponent {
-public:
-    OrderedMap<int, Weak<Entity>> effects;
-
-    void Describe(Fields& fields) override;
-    /// Hides the others; false when the weapon has no effect of its own.
-    bool ShowEffect(int id);
-    void Reset();
-};
-
 /// One reward's icon with its count. A tap on a chest, weapon, seal or talent opens its details.
 class RankAward : public WidgetComponent {
 public:
@@ -36,8 +25,6 @@ public:
     std::string talentData;
     Ref<SealInfo> info;
     Ref<WeaponInfo> weaponInfo;
-    /// A weapon's highlight, where the layout has one.
-    Weak<RankAwardWeaponEffect> weaponEffect;
 
     void Describe(Fields& fields) override;
     /// A talent's text is "role_part_count" and a seal's "id_count"; for the rest it is the id, or the amount.
