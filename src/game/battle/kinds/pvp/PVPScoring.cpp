@@ -467,7 +467,10 @@ Ref<AddPVPActivityScoreInfo> BattlePVPValueController::AddPVPActivityScore() {
     const auto points = New<AddPVPActivityScoreInfo>();
     points->currentActivity = activities->currrentActivity;
     points->AddScore = activities->currrentActivity->Score();
-    activities->currrentActivity->pvpActivityInfo()->AddIntegral(points->TotalAdd());
+    // The result's page fills the activity's bar from where the match found it.
+    const Ref<PVPActivityInfo>& info = activities->currrentActivity->pvpActivityInfo();
+    info->playerIntegralInActitvity = info->PlayerIntegral();
+    info->AddIntegral(points->TotalAdd());
     return points;
 }
 
