@@ -28,6 +28,7 @@
 #include "game/pvp/ui/PVPWindows.h"
 #include "game/pvp/ui/RankAwards.h"
 #include "game/pvp/ui/RankingWindows.h"
+#include "game/resources/ResMgr.h"
 #include "game/shop/RewardTipController.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
@@ -149,6 +150,23 @@ void RankAwardCellParts::TakePlayersLook(bool withCups) {
     if (withCups) leaderInfo.cup = self.cup;
 }
 
+void RankAwardCellParts::LoadSprite(const std::string& path, const Weak<Image>& image) {
+    if (image && !path.empty()) Util::LoadSprite(image.Lock(), path);
+}
+
+void RankAwardCellInfiniteElement::LoadSprite(const std::string& path, const Weak<Image>& image) {
+    if (!image || path.empty()) return;
+    if (const Ref<Sprite>* cached = spriteDic.Find(path)) return image->SetSprite(*cached);
+    ResMgr::Instance().PreloadPrefab<Sprite>(
+        path, {image.Lock(), [image, path](const Ref<Sprite>& sprite) { OnLoadPic(sprite, image, path); }});
+}
+
+void RankAwardCellInfiniteElement::OnLoadPic(const Ref<Sprite>& sprite, const Weak<Image>& image,
+                                             const std::string& path) {
+    if (image) image->SetSprite(sprite);
+    if (sprite && !spriteDic.Contains(path)) spriteDic.Set(path, sprite);
+}
+
 void RankAwardCellParts::InitUI(bool ownReward) {
     // The player's own record carries a place from 1.
     if (isself) --leaderInfo.index;
@@ -157,8 +175,8 @@ void RankAwardCellParts::InitUI(bool ownReward) {
     Medal(UI_RankScoreImage, leaderInfo.index);
     SetShown(UI_RankScoreTxet, leaderInfo.index > 2);
     SetText(UI_RankScoreTxet, std::to_string(leaderInfo.index + 1));
-    if (UI_HeadImage) Util::LoadSprite(UI_HeadImage.Lock(), "UI/Jibie/" + leaderInfo.head);
-    RankPicture(UI_RankImage, leaderInfo.rankInfo);
+    LoadSprite("UI/Jibie/" + leaderInfo.head, UI_HeadImage);
+    if (leaderInfo.rankInfo) LoadSprite("UI/Jibie/" + leaderInfo.rankInfo->icon, UI_RankImage);
     if (leaderInfo.rankInfo) SetText(UI_RankText, Util::GetLevelName(leaderInfo.rankInfo->level));
     SetText(UI_CupText, std::to_string(leaderInfo.cup));
     SetText(UI_Name, leaderInfo.name);
@@ -367,6 +385,7 @@ void PVPSeasonAwardUI::OnPhysicalBack() { UIController::Instance().Back(); }
 void PVPSeasonAwardUI::OnCloseStart() {
     UIViewBase::OnCloseStart();
     TopMenu::Instance().Close(true);
+    RankAwardCellInfiniteElement::ClearSpriteDic();
 }
 
 void PVPSeasonAwardUI::OnCloseComplete() {
@@ -398,6 +417,7 @@ void PVPSeasonAwardPopWin::Refresh(const Args& args) {
 
 void PVPSeasonAwardPopWin::OnCloseStart() {
     UIViewBase::OnCloseStart();
+    RankAwardCellInfiniteElement::ClearSpriteDic();
     InfiniteList->ClearAndDestoryData();
 }
 
@@ -594,7 +614,7 @@ void ShowRankPopWin::Refresh(const Args& args) {
     SetText(hudTitle, Tr(args.Count() > 1 ? args[1].Or(std::string("scoreType_30")) : std::string("scoreType_30")));
     RankPicture(icon, tier);
     if (!tier) return;
-    SetText(title, Tr(ToString(tier->rank)));
+    SetText(title, tier->GetRankName());
     SetText(level, Util::GetLevelName(tier->level));
 }
 

@@ -58,12 +58,19 @@ public:
     void InitPopWin(const List<std::pair<CheakPassRewardType, int>>& rewards);
     /// The player's present look on the row of their place in the running season.
     void TakePlayersLook(bool withCups);
+    /// A plain row loads each picture itself; a list's rows share what they have loaded.
+    virtual void LoadSprite(const std::string& path, const Weak<Image>& image);
 };
 
 class RankAwardCellInfiniteElement : public InfiniteListElement, public RankAwardCellParts {
 public:
     void Describe(Fields& fields) override { DescribeParts(fields); }
     void OnUpdateData(InfiniteListScrollRect& scrollRect, const Ref<InfiniteListData>& data) override;
+    void LoadSprite(const std::string& path, const Weak<Image>& image) override;
+    static void OnLoadPic(const Ref<Sprite>& sprite, const Weak<Image>& image, const std::string& path);
+    /// The season windows empty it as they close.
+    static void ClearSpriteDic() { spriteDic.Clear(); }
+    static inline OrderedMap<std::string, Ref<Sprite>> spriteDic;
 
 private:
     Ref<RankAwardCellInfiniteData> data;
