@@ -392,6 +392,30 @@ TEST(Physics, AnOverlapIsTrackedWhenEitherSideHearsOfItAndThenToldToBoth) {
     EXPECT_THAT(picky->events, ElementsAre("enter arrow", "exit arrow", "enter bolt", "exit bolt"));
 }
 
+/// A group whose colliders lie on two layers stands in both layers' trees, and a trigger of a group never meets its
+/// own members however they overlap it.
+TEST(Physics, AGroupOnTwoLayersIsMetOnceAndATriggerOfAGroupLeavesItsOwnMembersAlone) {
+    const auto group = [](const std::string& name, Vec3 at) {
+        const Ref<Entity> root = Entity::Create(name);
+        root->AddComponent<ColliderGroup>();
+        root->SetPosition(at);
+        PutTrigger(name + " body", {}, Vec3(1), root)->SetLayer(Layer::kNPC);
+        PutTrigger(name + " head", {0, 0.5f, 0}, Vec3(0.5f), root)->SetLayer(Layer::kRagDoll);
+        return root;
+    };
+    const Ref<Entity> mine = group("mine", {});
+    const Ref<Entity> theirs = group("theirs", {1, 0, 0});
+    const Ref<Recorder> reach = PutTrigger("reach", {0.5f, 0, 0}, {2, 2, 2}, mine)->AddComponent<Recorder>();
+    RunFrames(2);
+    EXPECT_THAT(reach->events, ElementsAre("enter theirs body", "enter theirs head"));
+
+    const Ref<Rigidbody> bolt = Shoot({1, 0.3f, -3}, kForward * 30.0f);
+    const Ref<Recorder> heard = bolt->entity->AddComponent<Recorder>();
+    RunSeconds(0.3f);
+    EXPECT_THAT(heard->events, ElementsAre("enter reach", "enter theirs body", "enter theirs head", "exit theirs body",
+                                           "exit theirs head", "exit reach"));
+}
+
 TEST(Physics, TriggerEventsReachBothSidesAndTheBodyAbove) {
     const Ref<Recorder> zone = PutTrigger("zone", {})->AddComponent<Recorder>();
     const Ref<Recorder> carrier = Entity::Create("carrier")->AddComponent<Recorder>();

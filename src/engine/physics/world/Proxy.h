@@ -73,6 +73,7 @@ public:
     List<Ref<ITriggerListener>> TriggerListeners() const;
     /// Whether one of those hears of overlaps with `other`.
     bool Hears(const Collider& other) const;
+    bool HasTriggerListeners() const;
 
     /// Calls `tell(Listener&)` on each of those, as an error boundary.
     template <class Listener, class Call>

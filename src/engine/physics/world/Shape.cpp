@@ -158,7 +158,7 @@ std::optional<Touch> RaycastLocal(btCollisionShape& shape, Vec3 origin, Vec3 tra
 
 }  // namespace
 
-bool SweptBox::Meets(Vec3 min, Vec3 max) const {
+bool SweptBox::MeetsAlong(Vec3 min, Vec3 max) const {
     return PassThrough(center, travel, min - extents, max + extents).has_value();
 }
 

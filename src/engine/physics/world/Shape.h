@@ -33,12 +33,22 @@ struct SweptBox {
     Vec3 extents;
     Vec3 travel;
 
-    bool Meets(Vec3 min, Vec3 max) const;
+    bool Meets(Vec3 min, Vec3 max) const {
+        // Most paths that walk the index stand still: an overlap of boxes.
+        if (travel == Vec3()) {
+            return !glm::any(glm::lessThan(center, min - extents)) &&
+                   !glm::any(glm::greaterThan(center, max + extents));
+        }
+        return MeetsAlong(min, max);
+    }
     /// How far along its travel it first meets the box, from 0 if it starts there; none if it misses.
     std::optional<float> EntryInto(Vec3 min, Vec3 max) const;
     /// Whether it may come within `distance` of `point`. No is sure; yes may come of a corner of the box a little
     /// farther off, since the test widens the distance by the box's half diagonal.
     bool MayCome(Vec3 point, float distance) const;
+
+private:
+    bool MeetsAlong(Vec3 min, Vec3 max) const;
 };
 
 /// Where something that travels first meets a shape. The normal points out of that shape.

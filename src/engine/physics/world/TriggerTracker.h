@@ -41,7 +41,7 @@ private:
     std::vector<Sweep> FindAll() const;
     Sweep Find(Proxy& finder, LayerMask layers) const;
     bool IsLeftToOther(const Proxy& finder, const Proxy& other) const;
-    static bool Contains(const std::vector<Overlap>& sorted, const Overlap& overlap);
+    static bool Contains(const std::vector<Overlap>& sorted, std::pair<Id, Id> key);
 
     LayerMask targets_;
     LayerMask scenery_;
