@@ -158,10 +158,6 @@ std::optional<Touch> RaycastLocal(btCollisionShape& shape, Vec3 origin, Vec3 tra
 
 }  // namespace
 
-bool SweptBox::MeetsAlong(Vec3 min, Vec3 max) const {
-    return PassThrough(center, travel, min - extents, max + extents).has_value();
-}
-
 std::optional<float> SweptBox::EntryInto(Vec3 min, Vec3 max) const {
     const auto passage = PassThrough(center, travel, min - extents, max + extents);
     if (!passage) return std::nullopt;

@@ -48,7 +48,24 @@ struct SweptBox {
     bool MayCome(Vec3 point, float distance) const;
 
 private:
-    bool MeetsAlong(Vec3 min, Vec3 max) const;
+    /// The slab test of a travelling box, met where it enters all three slabs before it leaves any.
+    bool MeetsAlong(Vec3 min, Vec3 max) const {
+        float enter = -kInfinity;
+        float leave = kInfinity;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float low = min[axis] - extents[axis];
+            const float high = max[axis] + extents[axis];
+            if (travel[axis] == 0) {
+                if (center[axis] < low || center[axis] > high) return false;
+                continue;
+            }
+            const float atLow = (low - center[axis]) / travel[axis];
+            const float atHigh = (high - center[axis]) / travel[axis];
+            if (Min(atLow, atHigh) > enter) enter = Min(atLow, atHigh);
+            leave = Min(leave, Max(atLow, atHigh));
+        }
+        return !(Max(enter, 0) > Min(leave, 1));
+    }
 };
 
 /// Where something that travels first meets a shape. The normal points out of that shape.

@@ -32,11 +32,15 @@ void TellBoth(const Proxy& finder, const Proxy& found, Event event) {
     if (foundCollider) Tell(finder, foundCollider, event);
 }
 
-/// Whether a listener of either side may care for their overlap. A collider that has just gone counts as heard.
-bool EitherHears(const Proxy& finder, const Collider* finderCollider, const Proxy& found) {
+/// Whether a listener of either side may care for their overlap; `finderListeners` are the finder's living ones. A
+/// collider that has just gone counts as heard.
+bool EitherHears(const Collider* finderCollider, const std::vector<const ITriggerListener*>& finderListeners,
+                 const Proxy& found) {
     const Collider* foundCollider = found.collider.Get();
-    if (!finderCollider || !foundCollider) return finder.HasTriggerListeners() || found.HasTriggerListeners();
-    return finder.Hears(*foundCollider) || found.Hears(*finderCollider);
+    if (!finderCollider || !foundCollider) return !finderListeners.empty() || found.HasTriggerListeners();
+    return std::ranges::any_of(finderListeners,
+                               [&](const ITriggerListener* listener) { return listener->HearsOf(*foundCollider); }) ||
+           found.Hears(*finderCollider);
 }
 
 }  // namespace
@@ -99,13 +103,18 @@ TriggerTracker::Sweep TriggerTracker::Find(Proxy& finder, LayerMask layers) cons
     const Vec3 travel = TravelOf(finder);
     const Pose start{finder.pose.position - travel, finder.pose.rotation};
     const Collider* finderCollider = finder.collider.Get();
+    // No game code runs until the search is over, so the living listeners stay alive through it.
+    listening_.clear();
+    for (const Weak<ITriggerListener>& listener : finder.Listeners()) {
+        if (const ITriggerListener* alive = listener.Get()) listening_.push_back(alive);
+    }
     // What lies in the finder's own group is related to it, and never overlaps it.
     const std::vector<Proxy*> near = ColliderIndex::Instance().Near(
         {finder.bounds.center - travel, finder.bounds.extents, travel}, layers, finder.family.get());
     for (Proxy* other : near) {
         if (!(finder.isTrigger || other->isTrigger) || finder.IsRelatedTo(*other) || IsLeftToOther(finder, *other))
             continue;
-        if (!EitherHears(finder, finderCollider, *other)) continue;
+        if (!EitherHears(finderCollider, listening_, *other)) continue;
 
         // An old overlap would touch at the start of any path, so it is judged by where the finder has got to.
         const bool isOld = Contains(overlaps_, std::minmax(finder.id, other->id));

@@ -47,6 +47,8 @@ private:
     LayerMask scenery_;
     /// Sorted by key.
     std::vector<Overlap> overlaps_;
+    /// The living trigger listeners of the collider being searched around, kept for their room.
+    mutable std::vector<const ITriggerListener*> listening_;
 };
 
 }  // namespace engine::physics
