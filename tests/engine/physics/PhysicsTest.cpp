@@ -346,6 +346,29 @@ TEST(Physics, ATurnedBladeMeetsWhatLiesAlongItAndNotWhatLiesInTheCornersOfItsBou
     EXPECT_THAT(corner->events, IsEmpty());
 }
 
+/// A still box spares the sweep for what it holds wholly, and must agree with the sweep wherever it does.
+TEST(Physics, ATurnedBoxHoldsOnlyWhatLiesWhollyInsideIt) {
+    using physics::Pose;
+    using physics::Shape;
+    const Shape::Pointer box = Shape::Box({2, 0.5f, 0.5f});
+    const Pose pose{{1, 2, 3}, FromEuler({0, 45, 0})};
+    const Shape::Pointer part = Shape::Sphere(0.2f);
+    const struct {
+        Vec3 along;
+        bool held;
+    } cases[] = {
+        {{0, 0, 0}, true},    {{1.7f, 0, 0}, true},  {{1.85f, 0, 0}, false}, {{0, 0.35f, 0}, false},
+        {{0, 0, 0.2f}, true}, {{2.1f, 0, 0}, false}, {{0, 0, 2}, false},
+    };
+    for (const auto& each : cases) {
+        const Pose at{pose.position + pose.rotation * each.along, Quat()};
+        const physics::SweptBox bounds = part->BoundsAt(at);
+        EXPECT_EQ(box->Holds(pose, bounds), each.held) << each.along.x << " " << each.along.y << " " << each.along.z;
+        if (each.held) EXPECT_TRUE(box->Sweep(pose, {}, *part, at));
+        EXPECT_FALSE(part->Holds(at, box->BoundsAt(pose)));
+    }
+}
+
 TEST(Physics, ContactsComeInPathOrderUntilAHandlerStopsTheProjectile) {
     const std::function<void(Rigidbody&)> stops[] = {
         [](Rigidbody& arrow) { arrow.entity->SetActive(false); },

@@ -236,6 +236,23 @@ bool Shape::MayReach(const Pose& from, Vec3 travel, const SweptBox& bounds) cons
     return true;
 }
 
+bool Shape::Holds(const Pose& pose, const SweptBox& bounds) const {
+    // Kept well inside, so that rounding cannot make it hold what a sweep would find apart.
+    constexpr float kRoom = 0.01f;
+    if (geometry_->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    btVector3 min, max;
+    geometry_->getAabb(btTransform::getIdentity(), min, max);
+    const glm::mat3 axes = glm::mat3_cast(pose.rotation);
+    const Vec3 offset = bounds.center - pose.position;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 direction = axes[axis];
+        const float middle = Dot(direction, offset);
+        const float spread = Dot(glm::abs(direction), bounds.extents);
+        if (middle - spread < min[axis] + kRoom || middle + spread > max[axis] - kRoom) return false;
+    }
+    return true;
+}
+
 std::optional<Touch> Shape::Raycast(const Pose& pose, Vec3 origin, Vec3 travel) const {
     if (SqrLength(travel) == 0) return std::nullopt;
     const Quat toLocal = Inverse(pose.rotation);

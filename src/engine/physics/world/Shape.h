@@ -99,6 +99,9 @@ public:
     /// `bounds`. No is sure: the box lies off the path along one of this shape's own axes. It costs far less than a
     /// sweep, which a turned shape's bounds leave much room around.
     bool MayReach(const Pose& from, Vec3 travel, const SweptBox& bounds) const;
+    /// Whether the world box `bounds`, where it starts, lies wholly inside this shape at `pose`, and so does anything
+    /// within it. Only a box can say yes.
+    bool Holds(const Pose& pose, const SweptBox& bounds) const;
     /// Moves this shape without turning it. Shapes that overlap from the start touch at fraction 0; two surfaces never
     /// do.
     std::optional<Touch> Sweep(const Pose& from, Vec3 travel, const Shape& other, const Pose& otherPose) const;

@@ -1,5 +1,7 @@
 #include "engine/physics/world/TriggerTracker.h"
 
+#include <array>
+
 #include "engine/physics/Listeners.h"
 #include "engine/physics/world/ColliderIndex.h"
 
@@ -18,9 +20,25 @@ Vec3 TravelOf(const Proxy& proxy) {
 }
 
 void Tell(const Proxy& told, const Ref<Collider>& other, Event event) {
-    for (const Ref<ITriggerListener>& listener : told.TriggerListeners()) {
-        if (listener) Guard("a trigger event", [&] { (listener.Get()->*event)(other); });
+    // Held while they are told, since a handler may take components away; most colliders have a listener or two.
+    constexpr size_t kUsual = 4;
+    std::array<Ref<ITriggerListener>, kUsual> usual;
+    std::vector<Ref<ITriggerListener>> more;
+    size_t count = 0;
+    for (const Weak<ITriggerListener>& listener : told.Listeners()) {
+        if (!listener) continue;
+        if (count < kUsual) {
+            usual[count] = listener;
+        } else {
+            more.emplace_back(listener);
+        }
+        ++count;
     }
+    const auto tell = [&](const Ref<ITriggerListener>& listener) {
+        if (listener) Guard("a trigger event", [&] { (listener.Get()->*event)(other); });
+    };
+    std::for_each(usual.begin(), usual.begin() + static_cast<std::ptrdiff_t>(Min(count, kUsual)), tell);
+    std::ranges::for_each(more, tell);
 }
 
 /// What was found hears first, so that a target sees a projectile before that reacts to the hit. Each side is told
@@ -121,6 +139,11 @@ TriggerTracker::Sweep TriggerTracker::Find(Proxy& finder, LayerMask layers) cons
         const Pose& from = isOld ? finder.pose : start;
         const Vec3 path = isOld ? Vec3() : travel;
         if (finder.shape->IsConvex() && !finder.shape->MayReach(from, path, other->bounds)) continue;
+        // What a still box holds wholly overlaps it from the start, which spares the sweep.
+        if (path == Vec3() && finder.shape->Holds(from, other->bounds)) {
+            sweep.overlaps.push_back({finder.Share(), other->Share(), 0});
+            continue;
+        }
         const auto touch = finder.shape->Sweep(from, path, *other->shape, other->pose);
         if (!touch) continue;
         sweep.overlaps.push_back({finder.Share(), other->Share(), touch->fraction});
