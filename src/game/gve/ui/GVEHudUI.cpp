@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleFireCtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
@@ -243,10 +244,10 @@ void GVEHudUI::BindControls() {
     for (const Ref<UIScrollBase>& area : {scroll.Lock(), fire ? fire->entity->Get<UIScrollBase>() : nullptr}) {
         if (!area) continue;
         area->onDrag += {this, [](Vec2, Vec2 delta, float) {
-                             if (const auto player = BattleCtrl<BattlePlayerCtrl>()) player->RotateRole(Vec3(delta, 0));
+                             if (const auto fire = BattleCtrl<BattleFireCtrl>()) fire->scrollDragEvent(Vec3(delta, 0));
                          }};
         area->onDragUp += {this, [] {
-                               if (const auto player = BattleCtrl<BattlePlayerCtrl>()) player->OnScrollDragUp();
+                               if (const auto fire = BattleCtrl<BattleFireCtrl>()) fire->scrollDragUpEvent();
                            }};
     }
     if (fire) {

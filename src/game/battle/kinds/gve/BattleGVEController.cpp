@@ -8,6 +8,7 @@
 #include "game/battle/BattleScreens.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
+#include "game/battle/aspects/BattleFireCtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/camera/BattleCamera.h"
@@ -127,6 +128,7 @@ void BattleGVEController::InitCtrls() {
     Clear();
     Append(New<BattlePlayerCtrl>());
     Append(New<BattleTimerCtrl>());
+    Append(New<BattleFireCtrl>());
     Append(New<BattleEffectCtrl>());
     Append(New<BattleGVEAISpawnerController>());
     Append(New<BattleGVENodeController>());
@@ -196,6 +198,8 @@ void BattleGVEController::OnNextEvent(const Ref<GVENodeInfo>& nextNode) {
     });
     if (currentNodeInfo != nextNode) return;
     if (const Ref<BattlePlayerCtrl> player = GetCtrl<BattlePlayerCtrl>()) player->SwitchCanBeControl(true);
+    // Every node begins with drags turning the player, even after a skill muted them.
+    if (const Ref<BattleFireCtrl> fire = GetCtrl<BattleFireCtrl>()) fire->RegisterPlayerScroll();
 }
 
 void BattleGVEController::EnterNextNode() {
