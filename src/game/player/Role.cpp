@@ -1,5 +1,6 @@
 #include "game/player/Role.h"
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -53,6 +54,7 @@ void Role::Describe(Fields& fields) {
     OPTIONAL_FIELDS(DroneUnitTrans, eagle, swordAura, duqiLevelObj, throwingController);
     OPTIONAL_FIELDS(zhenTong, moDaoShi, jianTou, bengDai_L, bengDai_R, shuijing, shuijingArrow, knifeEffect, taidao,
                     qibaoqi, chuanSong, blockKnife, blockSealEffect, duqishoulei, duqiEffect, pvphudun);
+    OPTIONAL_FIELDS(GVE_ArrowRainBow, GVE_ArrowRainArrow, GVE_ArrowRainTrailer, GVE_Knife, GVE_SkillAnimator);
 }
 
 Ref<Role> Role::Current() { return Player::player ? Player::player->role.Lock() : nullptr; }

@@ -4,6 +4,7 @@
 #include "game/player/IRole.h"
 
 namespace engine {
+class AnimatorController;
 class Material;
 class NavMeshAgent;
 class Renderer;
@@ -65,6 +66,11 @@ public:
     /// What the arena's skills and seals show on the arms while they work; any may be absent.
     Weak<Entity> zhenTong, moDaoShi, jianTou, bengDai_L, bengDai_R, shuijing, shuijingArrow, knifeEffect, taidao,
         qibaoqi, chuanSong, blockKnife, blockSealEffect, duqishoulei, duqiEffect, pvphudun;
+    /// The defence skills' bow, arrow and its trail, and the katana, held in the arms while a skill lasts; any may be
+    /// absent.
+    Weak<Entity> GVE_ArrowRainBow, GVE_ArrowRainArrow, GVE_ArrowRainTrailer, GVE_Knife;
+    /// The arms' controller while a defence skill is in use.
+    Ref<AnimatorController> GVE_SkillAnimator;
 
     /// The player's role; empty outside a battle.
     static Ref<Role> Current();

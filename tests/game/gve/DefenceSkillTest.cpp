@@ -26,7 +26,7 @@ TEST_F(DefenceSkill, ItChargesFromTheFirstNodeTakesGrantedSharesAndEachUseSpends
     const auto skill = New<GVESkillElementBase>(owner, MagickaSkillInfo(row, 1));
     const Ref<Object> listener = New<Object>();
     List<bool> told;
-    skill->onCanUseChanged = {listener, [&told](bool can) { told.Add(can); }};
+    skill->onCanUseChanged += {listener, [&told](bool can) { told.Add(can); }};
 
     RunSeconds(1);
     EXPECT_EQ(skill->currentValue, 0) << "nothing charges before the first node";

@@ -1,11 +1,14 @@
 // Each defence skill used in a battle: what the player's use and a defender's use strike, heal or shield, and that a
 // use stops with its skill.
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleFireCtrl.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/GVEAspects.h"
@@ -28,7 +31,10 @@
 #include "game/gve/skills/GVESkillGuards.h"
 #include "game/gve/skills/GVESkillKnife.h"
 #include "game/player/Role.h"
+#include "game/player/animation/PlayerAnimationCtrl.h"
+#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
+#include "game/player/weapons/Weapon.h"
 #include "support/Game.h"
 
 namespace game {
@@ -57,7 +63,7 @@ protected:
     }
 
     static float Lost(const Ref<GVEAIBase>& monster, float from) { return from - monster->hp; }
-    static Ref<GVEBattleFireCtrl> Fire() { return BattleCtrl<GVEBattleFireCtrl>(); }
+    static Ref<BattleFireCtrl> Fire() { return BattleCtrl<BattleFireCtrl>(); }
 };
 
 TEST_F(DefenceSkillUse, TheEagleStrikesTheMarkedMonsterItsNumberOfTimesAndLeaves) {
@@ -80,6 +86,58 @@ TEST_F(DefenceSkillUse, TheEagleStrikesTheMarkedMonsterItsNumberOfTimesAndLeaves
     EXPECT_LT(eagle->currentProgress(), 1);
     RunSeconds(3);
     EXPECT_FLOAT_EQ(Lost(marked, hp), 21) << "and strikes no more";
+}
+
+TEST_F(DefenceSkillUse, AMonsterThatFallsWhileTheEagleCirclesStillCostsItsSwoop) {
+    const Ref<GVEAIBase> marked = Monster({0, 0, 0});
+    const auto eagle = PlayerSkill<GVESkillElement_Eagle>("GVESkillElement_Eagle", {{0, 2}, {1, 7}});
+    eagle->SwitchTarget(marked);
+    const float hp = marked->hp;
+    int left = 0;
+    const auto counter = New<Object>();
+    Events::Event_GVE_EagleLeave.Register({counter, [&left] { ++left; }});
+    eagle->PlayerUseSkill();
+    ASSERT_TRUE(RunUntil([&] { return marked->hp < hp; }, 20));
+    const auto bird = eagle->eagle->Get<GVESkillEagleAttack>();
+    ASSERT_TRUE(RunUntil([&] { return !bird->isOnAttack; }, 10)) << "it circles after the first strike";
+    marked->Hurt(Me(), HitMaterial::Body, New<DamageArrow>(Me(), kTough * 10));
+    ASSERT_TRUE(marked->isDead);
+    EXPECT_TRUE(RunUntil([&] { return left > 0; }, 10)) << "the swoop at nothing is its second and last";
+    EXPECT_EQ(bird->currentAttackNumber, 2);
+}
+
+TEST_F(DefenceSkillUse, APlayersUseTakesTheDragsAndTheArmsAndGivesThemBack) {
+    const auto fire = BattleCtrl<BattleFireCtrl>();
+    ASSERT_TRUE(fire);
+    ASSERT_TRUE(fire->scrollDragEvent) << "a node has begun: drags turn the player";
+    const auto arms = Me()->weapon->animatorCtrl->RoleCtrl->animator.Lock();
+    const Ref<AnimatorController> own = arms->Controller();
+    ASSERT_TRUE(Me()->GVE_SkillAnimator);
+
+    const auto shield = PlayerSkill<GVESkillElement_Shield>("GVESkillElement_Shield");
+    shield->PlayerUseSkill();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(fire->MutePlayerFire());
+    EXPECT_FALSE(fire->scrollDragEvent);
+    RunSeconds(0.5f);
+    EXPECT_EQ(arms->Controller(), Me()->GVE_SkillAnimator);
+    ASSERT_TRUE(RunUntil([] { return !Me()->ContainBuff(BuffID::PVPSkill); }, 5));
+    EXPECT_TRUE(fire->scrollDragEvent);
+    EXPECT_EQ(arms->Controller(), own);
+
+    // The knife slashes with the fire button, so its mode leaves the drags alone; the katana shows while it lasts.
+    const auto knife = PlayerSkill<GVESkillElement_Knife>("GVESkillElement_Knife", {{0, 3}, {1, 5}, {2, 1}});
+    knife->PlayerUseSkill();
+    RunSeconds(1.7f);
+    EXPECT_TRUE(fire->scrollDragEvent);
+    ASSERT_TRUE(Me()->GVE_Knife);
+    EXPECT_TRUE(Me()->GVE_Knife->IsActiveSelf());
+    EXPECT_EQ(knife->usingAnimator, own);
+    knife->PlayerAttack();
+    ASSERT_TRUE(RunUntil([] { return !Me()->ContainBuff(BuffID::PVPSkill); }, 5));
+    EXPECT_FALSE(Me()->GVE_Knife->IsActiveSelf());
+    EXPECT_EQ(arms->Controller(), own);
+    EXPECT_FALSE(knife->usingAnimator);
 }
 
 TEST_F(DefenceSkillUse, TheVolleyStrikesTheMarkAndItsNearestAndADefendersLeavesItsTargetOut) {
@@ -141,7 +199,7 @@ TEST_F(DefenceSkillUse, TheCrystalHangsOverTheTargetAndFiresAtTheNearestUntilIts
         PlayerSkill<GVESkillElement_Crystal>("GVESkillElement_Crystal", {{0, 5}, {1, 30}, {2, 4}, {3, 1}});
     crystal->PlayerUseSkill();
     RunFrames();
-    EXPECT_TRUE(Fire()->IsMuted()) << "drags turn the player no more while the skill is used";
+    EXPECT_TRUE(Fire()->MutePlayerFire()) << "drags turn the player no more while the skill is used";
     EXPECT_FALSE(Fire()->scrollDragEvent);
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(crystal->skillItem); }, 3));
     const Ref<GVESkillCrystalItem> item = crystal->skillItem.Lock();
@@ -156,7 +214,7 @@ TEST_F(DefenceSkillUse, TheCrystalHangsOverTheTargetAndFiresAtTheNearestUntilIts
     EXPECT_GE(bolts, 4);
     EXPECT_LE(bolts, 5);
     ASSERT_TRUE(RunUntil([] { return !Me()->ContainBuff(BuffID::PVPSkill); }, 5));
-    EXPECT_FALSE(Fire()->IsMuted());
+    EXPECT_FALSE(Fire()->MutePlayerFire());
     EXPECT_TRUE(Fire()->scrollDragEvent);
 }
 
@@ -168,7 +226,7 @@ TEST_F(DefenceSkillUse, TheKnifeThrowsItsSlashesOneAPressAndCountsThemDown) {
     knife->PlayerUseSkill();
     RunSeconds(1);
     EXPECT_TRUE(Me()->ContainBuff(BuffID::GVEKnife));
-    EXPECT_FALSE(Fire()->IsMuted()) << "the knife is fought with turning as ever";
+    EXPECT_FALSE(Fire()->MutePlayerFire()) << "the knife is fought with turning as ever";
     knife->PlayerAttack();
     EXPECT_EQ(knife->attackIndex, 0) << "no slash before the knife is ready";
     RunSeconds(0.7f);

@@ -43,7 +43,7 @@ protected:
             element = New<MagickaElement>(wearer);
             wearer->elements.Add(element);
         }
-        element->Add(effect, New<PlayerMagicka>(kind, 1));
+        element->Add(MagickaBase::ClassOf(effect), New<PlayerMagicka>(kind, 1));
         return element;
     }
     static RoleHit HitOn(const Ref<IRole>& monster, HitMaterial part = HitMaterial::Body) {
@@ -84,6 +84,16 @@ TEST_F(MagickaEffects, TheAnsweringEffectsGiveTheirShareOnlyForTheHitsTheyName) 
                     0.02f);
     EXPECT_FLOAT_EQ(Wear("Magicka_Charge", {0.03f})->Sum(&IChangedReduceSkillCDPercent::ChangedReduceSkillCDPercent),
                     0.03f);
+}
+
+TEST_F(MagickaEffects, AnEffectKeepsTheNumbersOfTheLevelItBeganTheBattleAt) {
+    const auto element = Wear("Magicka_BaseDamage", {0.02f});
+    const auto worn = element->items.Last().As<MagickaBase>();
+    ASSERT_TRUE(worn);
+    worn->magickaInfo()->level = 3;
+    EXPECT_FLOAT_EQ(
+        element->Sum(&IChangedAttackDynamicDamagePercent::GetAttackDynamicDamagePercent, HitOn(Monster({0, 0, 0}))),
+        0.02f);
 }
 
 TEST_F(MagickaEffects, TheWearersStatesLastAsLongAsTheEffect) {

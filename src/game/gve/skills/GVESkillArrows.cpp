@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/view/RoleAITransform.h"
@@ -36,7 +38,11 @@ void Show(const Weak<Entity>& object, bool shown) {
 
 SkillArrow SkillArrow::Of(const Ref<IRole>& owner) {
     SkillArrow held;
-    if (const auto defender = owner.As<GVEAIDefender>()) {
+    if (const auto role = owner.As<Role>()) {
+        held.arrow = role->GVE_ArrowRainArrow;
+        held.bow = role->GVE_ArrowRainBow;
+        held.trail = role->GVE_ArrowRainTrailer;
+    } else if (const auto defender = owner.As<GVEAIDefender>()) {
         if (const auto view = defender->aiView.Lock().As<AIDefenderTransform>()) {
             held.arrow = view->ArrowRain_Arrow;
             held.bow = view->ArrowRain_Bow;
@@ -53,6 +59,17 @@ SkillArrow SkillArrow::Of(const Ref<IRole>& owner) {
     }
     if (held.arrow) held.parent = held.arrow->Parent();
     return held;
+}
+
+void SkillArrow::Nock(Vec3 localEuler) const {
+    if (!arrow || made) return;
+    arrow->SetLocalPosition(Vec3(0));
+    arrow->SetLocalEuler(localEuler);
+}
+
+void SkillArrow::PlayBow(const std::string& state) const {
+    const Ref<Animator> animator = bow ? bow->Get<Animator>() : nullptr;
+    if (animator && animator->HasState(state)) animator->Play(state);
 }
 
 void SkillArrow::Show(bool shown) const {
@@ -190,12 +207,15 @@ void GVESkillElement_ArrowAttack::NPCUseSkill() {
 Routine GVESkillElement_ArrowAttack::PlayerUse(Ref<GVESkillElement_ArrowAttack> self) {
     if (!self->OpenPlayerUse()) co_return;
     self->fixedTarget = true;
+    const Ref<AnimatorController> arms = self->PlayerBodyController();
     co_await Seconds(kPutDownSeconds);
 
-    self->HidePlayerWeapon();
     SkillArrow held = SkillArrow::Of(self->owner.Lock());
+    held.Nock(kArrowInHand);
     held.Show(true);
+    held.PlayBow("GJ_J7_G");
     held.Trail(false);
+    self->HidePlayerWeapon("GJ_J7");
     AudioController::Instance().PlayOneShot(AudioName::GongJiZheJiNeng);
     co_await Seconds(1.1f);
 
@@ -207,7 +227,7 @@ Routine GVESkillElement_ArrowAttack::PlayerUse(Ref<GVESkillElement_ArrowAttack> 
     self->SplitArray(held.arrow.Lock());
     co_await Seconds(0.7f);
 
-    self->TakeOutPlayerWeapon();
+    self->TakeOutPlayerWeapon(arms);
     self->Use();
     held.Return(kArrowInHand);
     self->EndPlayerUse();
@@ -267,14 +287,17 @@ void GVESkillElement_ArrowRain::DropRain(const Ref<AIBase>& monster) {
 Routine GVESkillElement_ArrowRain::PlayerUse(Ref<GVESkillElement_ArrowRain> self) {
     if (!self->OpenPlayerUse()) co_return;
     self->fixedTarget = true;
+    const Ref<AnimatorController> arms = self->PlayerBodyController();
     if (const Ref<AIBase> marked = self->aimTarget.Lock(); marked && marked->aiView)
         self->lastSeen = marked->view()->Position();
     co_await Seconds(kPutDownSeconds);
 
-    self->HidePlayerWeapon();
     SkillArrow held = SkillArrow::Of(self->owner.Lock());
+    held.Nock(kArrowInHand);
     held.Show(true);
     held.Trail(false);
+    self->HidePlayerWeapon("GJ_SanFa_ZJ");
+    held.PlayBow("GJ_SanFa_Gong");
     AudioController::Instance().PlayOneShot(AudioName::Skill_JianYuShouBu);
     co_await Seconds(1);
 
@@ -283,7 +306,7 @@ Routine GVESkillElement_ArrowRain::PlayerUse(Ref<GVESkillElement_ArrowRain> self
     if (held.arrow) held.arrow->TweenPosition(held.arrow->Position() + 10.0f * held.arrow->Forward(), 0.5f);
     co_await Seconds(1);
 
-    self->TakeOutPlayerWeapon();
+    self->TakeOutPlayerWeapon(arms);
     self->Use();
     self->DropRain(self->aimTarget.Lock());
     held.Return(kArrowInHand);

@@ -16,8 +16,12 @@ struct SkillArrow {
     /// Made for this use, and destroyed after it.
     bool made = false;
 
-    /// A defender's bow and arrow, or a fresh arrow in front of the player's camera.
+    /// The owner's own bow and arrow, or a fresh arrow in front of the player's camera when the arms have none.
     static SkillArrow Of(const Ref<IRole>& owner);
+    /// Nocked: at the hand's origin, turned by `localEuler`.
+    void Nock(Vec3 localEuler) const;
+    /// The bow's animator plays `state`, if the bow has one.
+    void PlayBow(const std::string& state) const;
     void Show(bool shown) const;
     void Trail(bool on) const;
     /// Off the hand, into the battle.

@@ -1,5 +1,6 @@
 #include "game/gve/skills/GVESkillCrystal.h"
 
+#include "engine/animation/AnimatorController.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/view/RoleAITransform.h"
@@ -63,9 +64,10 @@ void GVESkillElement_Crystal::NPCUseSkill() { RunUse(DefenderUse(this)); }
 
 Routine GVESkillElement_Crystal::PlayerUse(Ref<GVESkillElement_Crystal> self) {
     if (!self->OpenPlayerUse()) co_return;
+    const Ref<AnimatorController> arms = self->PlayerBodyController();
     co_await Seconds(kPutDownSeconds);
 
-    self->HidePlayerWeapon();
+    self->HidePlayerWeapon("LB_JNQ");
     AudioController::Instance().PlayOneShot(AudioName::Skill_FaQiuShouBu);
     co_await Seconds(0.5f);
 
@@ -96,7 +98,7 @@ Routine GVESkillElement_Crystal::PlayerUse(Ref<GVESkillElement_Crystal> self) {
     co_await Seconds(1.2f);
 
     if (crystal) crystal->SetLayerRecursively(Layer::kDefault);
-    self->TakeOutPlayerWeapon();
+    self->TakeOutPlayerWeapon(arms);
     co_await Seconds(0.5f);
 
     if (crystal) crystal->SetRotation(Quat(1, 0, 0, 0));

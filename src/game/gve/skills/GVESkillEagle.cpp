@@ -1,6 +1,7 @@
 #include "game/gve/skills/GVESkillEagle.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/view/RoleAITransform.h"
@@ -36,11 +37,15 @@ void GVESkillElement_Eagle::Construct() {
     GVESkillElementMarkable::Construct();
     attackNumber = info.gveproperty[0];
     damage = info.gveproperty[1];
+    onProgressChanged += {this, &GVESkillElement_Eagle::OnSkillProgressChanged};
 }
 
-void GVESkillElement_Eagle::Dispose() { GVESkillElementMarkable::Dispose(); }
+void GVESkillElement_Eagle::Dispose() {
+    GVESkillElementMarkable::Dispose();
+    onProgressChanged -= {this, &GVESkillElement_Eagle::OnSkillProgressChanged};
+}
 
-void GVESkillElement_Eagle::OnProgress(float progress) {
+void GVESkillElement_Eagle::OnSkillProgressChanged(float progress) {
     if (progress != 1 || !eagle) return;
     if (const auto attack = eagle->Get<GVESkillEagleAttack>()) attack->EagleExit();
 }
@@ -63,10 +68,11 @@ void GVESkillElement_Eagle::NPCUseSkill() { RunUse(DefenderUse(this)); }
 Routine GVESkillElement_Eagle::PlayerUse(Ref<GVESkillElement_Eagle> self) {
     if (!self->OpenPlayerUse()) co_return;
     self->fixedTarget = true;
+    const Ref<AnimatorController> arms = self->PlayerBodyController();
     AudioController::Instance().PlayOneShot(AudioName::Hawk_Eye);
     co_await Seconds(kPutDownSeconds);
 
-    self->HidePlayerWeapon();
+    self->HidePlayerWeapon("laoying_player");
     const Ref<Role> role = self->PlayerOwner();
     const Ref<GVESkillEagleAttack> attack = self->LoadEagle();
     if (attack && role) {
@@ -83,7 +89,7 @@ Routine GVESkillElement_Eagle::PlayerUse(Ref<GVESkillElement_Eagle> self) {
         attack->entity->SetLayerRecursively(Layer::kDefault);
         attack->EagleMark(self->aimTarget.Lock(), self->owner.Lock(), self->attackNumber, self->damage, self->interval);
     }
-    self->TakeOutPlayerWeapon();
+    self->TakeOutPlayerWeapon(arms);
     co_await Seconds(kTakeOutSeconds);
 
     self->Use();
@@ -238,12 +244,9 @@ Routine GVESkillEagleAttack::AwaitSwoop(Ref<GVESkillEagleAttack> self) {
     while (!self->isOnExit) {
         if (self->targetAI) {
             co_await Seconds(self->waitForAttack);
-            if (self->isOnExit) co_return;
-            // The target may have fallen while the eagle circled: it then looks again.
-            if (self->targetAI) {
-                self->Swoop();
-                co_return;
-            }
+            // A target that fell while the eagle circled still costs this swoop; the next hover looks again.
+            self->Swoop();
+            co_return;
         } else if (!self->isOnAttack && self->Seek()) {
             self->ChangeTarget();
             co_return;

@@ -28,13 +28,13 @@ public:
     GVESkillElement_Eagle(const Ref<IRole>& owner, MagickaSkillInfo info);
     void Construct() override;
     void Dispose() override;
+    /// Charging to full sends a still-present eagle away.
+    void OnSkillProgressChanged(float progress);
     /// Nothing without a marked monster.
     void PlayerUseSkill() override;
     void NPCUseSkill() override;
 
 private:
-    /// Full again: an eagle still out leaves.
-    void OnProgress(float progress) override;
     Ref<GVESkillEagleAttack> LoadEagle();
     static Routine PlayerUse(Ref<GVESkillElement_Eagle> self);
     static Routine DefenderUse(Ref<GVESkillElement_Eagle> self);

@@ -1,5 +1,7 @@
 #include "game/gve/skills/GVESkillElementBase.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/ai/actor/AIBase.h"
@@ -10,9 +12,9 @@
 #include "game/app/GameHooks.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
+#include "game/battle/aspects/BattleFireCtrl.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
-#include "game/battle/kinds/gve/GVEAspects.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/BuffEnums.h"
@@ -123,24 +125,45 @@ void GVESkillElementBase::RunUse(Routine use) {
     useRoutine = StartRoutine(std::move(use));
 }
 
-bool GVESkillElementBase::OpenPlayerUse(bool mutesFire) {
+bool GVESkillElementBase::OpenPlayerUse(bool muteFire) {
     const Ref<Role> role = PlayerOwner();
     if (!role || !role->AddBuff(BuffID::PVPSkill, BuffType::Ignore, 1, 0)) return false;
-    if (const Ref<GVEBattleFireCtrl> fire = BattleCtrl<GVEBattleFireCtrl>(); fire && mutesFire)
-        fire->MutePlayerFire(true);
+    if (muteFire) BattleFireCtrl::MuteCurrent(true);
     if (const Ref<Weapon> weapon = role->weapon.Lock(); weapon && weapon->animatorCtrl)
         weapon->animatorCtrl->Play(RoleAnimType::PutDown, "0");
     return true;
 }
 
-void GVESkillElementBase::HidePlayerWeapon() {
-    if (const Ref<Role> role = PlayerOwner()) role->ShowWeapon(false);
+namespace {
+
+/// The player's arms, which the weapon's animations drive.
+Ref<Animator> BodyAnimator(const Ref<Role>& role) {
+    const Ref<Weapon> weapon = role ? role->weapon.Lock() : nullptr;
+    return weapon && weapon->animatorCtrl ? weapon->animatorCtrl->RoleCtrl->animator.Lock() : nullptr;
 }
 
-void GVESkillElementBase::TakeOutPlayerWeapon() {
+}  // namespace
+
+Ref<AnimatorController> GVESkillElementBase::PlayerBodyController() const {
+    const Ref<Animator> arms = BodyAnimator(PlayerOwner());
+    return arms ? arms->Controller() : nullptr;
+}
+
+void GVESkillElementBase::HidePlayerWeapon(const std::string& state) {
     const Ref<Role> role = PlayerOwner();
     if (!role) return;
-    if (const Ref<GVEBattleFireCtrl> fire = BattleCtrl<GVEBattleFireCtrl>()) fire->MutePlayerFire(false);
+    role->ShowWeapon(false);
+    const Ref<Animator> arms = BodyAnimator(role);
+    if (!arms || !role->GVE_SkillAnimator) return;
+    arms->SetController(role->GVE_SkillAnimator);
+    if (arms->HasState(state)) arms->Play(state);
+}
+
+void GVESkillElementBase::TakeOutPlayerWeapon(const Ref<AnimatorController>& remembered) {
+    const Ref<Role> role = PlayerOwner();
+    if (!role) return;
+    BattleFireCtrl::MuteCurrent(false);
+    if (const Ref<Animator> arms = BodyAnimator(role); arms && remembered) arms->SetController(remembered);
     if (const Ref<Weapon> weapon = role->weapon.Lock(); weapon && weapon->animatorCtrl)
         weapon->animatorCtrl->Play(RoleAnimType::TakeOutWeapon, "0");
     role->ShowWeapon(true);
@@ -184,7 +207,7 @@ void GVESkillElementBase::OnAddCurrentValue(float value, Ref<IRole> role) {
 void GVESkillElementBase::Use() {
     currentValue = 0;
     StartTimer();
-    if (onCanUseChanged) onCanUseChanged(canUse());
+    onCanUseChanged(canUse());
 }
 
 void GVESkillElementBase::StartTimer() {
@@ -196,11 +219,10 @@ void GVESkillElementBase::StopTimer() { GameHooks::OnGameUpdate -= {this, &GVESk
 
 void GVESkillElementBase::OnCharge() {
     currentValue = Min(currentValue + speedValue * Time::Delta(), totalValue);
-    OnProgress(currentProgress());
-    if (onProgressChanged) onProgressChanged(currentProgress());
+    onProgressChanged(currentProgress());
     if (currentProgress() < 1) return;
     if (OwnedByPlayer()) AudioController::Instance().PlayOneShot(AudioName::Skill_ready, AudioType::Fire);
-    if (onCanUseChanged) onCanUseChanged(canUse());
+    onCanUseChanged(canUse());
     StopTimer();
 }
 

@@ -3,6 +3,11 @@
 #include "game/gve/magicka/MagickaInfo.h"
 #include "game/player/elements/ElementBase.h"
 
+namespace engine {
+class Animator;
+class AnimatorController;
+}  // namespace engine
+
 namespace game {
 
 class AIBase;
@@ -21,8 +26,10 @@ public:
     float currentValue = 0;
     /// Per second of game time.
     float speedValue = 0;
-    Callback<float> onProgressChanged;
-    Callback<bool> onCanUseChanged;
+    /// Told the progress on every charging frame.
+    Chain<float> onProgressChanged;
+    /// Told `canUse` when charging completes and when the skill is used.
+    Chain<bool> onCanUseChanged;
     /// A defender's use runs.
     bool isUsingSkill = false;
     MagickaSkillInfo info;
@@ -63,14 +70,15 @@ protected:
     static bool BattleHasEnded();
     /// Starts a use in place of any earlier one.
     void RunUse(Routine use);
-    /// Each charging frame, before the listener hears it.
-    virtual void OnProgress(float progress) {}
-
-    /// The buff of a skill in use; false when the role refuses it, and then the use does not happen. Unless the skill
-    /// fights with the player's own hands, the view stops turning with drags until the weapon comes out again.
-    bool OpenPlayerUse(bool mutesFire = true);
-    void HidePlayerWeapon();
-    void TakeOutPlayerWeapon();
+    /// The buff of a skill in use; false when the role refuses it, and then the use does not happen. Drags stop turning
+    /// the player unless `muteFire` is false (the knife slashes with the fire button).
+    bool OpenPlayerUse(bool muteFire = true);
+    /// The controller that the player's arms run now, to be given back at the end of the use.
+    Ref<AnimatorController> PlayerBodyController() const;
+    /// The bow goes away; the arms take the role's skill controller and play `state`.
+    void HidePlayerWeapon(const std::string& state);
+    /// Drags turn the player again, the arms get `remembered` back and the bow comes out.
+    void TakeOutPlayerWeapon(const Ref<AnimatorController>& remembered);
     /// The buff goes: the player may shoot and use a skill again.
     void EndPlayerUse();
     /// The defender stops thinking, puts its weapon away and plays the skill's clip.

@@ -1,5 +1,6 @@
 #include "game/gve/skills/GVESkillGuards.h"
 
+#include "engine/animation/AnimatorController.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/FightingController.h"
@@ -75,13 +76,14 @@ void GVESkillElement_Shield::NPCUseSkill() { RunUse(DefenderUse(this)); }
 
 Routine GVESkillElement_Shield::PlayerUse(Ref<GVESkillElement_Shield> self) {
     if (!self->OpenPlayerUse()) co_return;
+    const Ref<AnimatorController> arms = self->PlayerBodyController();
     co_await Seconds(kPutDownSeconds);
-    self->HidePlayerWeapon();
+    self->HidePlayerWeapon("FYZ_FY");
     AudioController::Instance().PlayOneShot(AudioName::Skill_HuDunShouBu);
     co_await Seconds(0.5f);
     self->Use();
     co_await Seconds(1.5f);
-    self->TakeOutPlayerWeapon();
+    self->TakeOutPlayerWeapon(arms);
     co_await Seconds(0.5f);
     self->EndPlayerUse();
 }
@@ -153,8 +155,9 @@ void GVESkillElement_AddHP::NPCUseSkill() { RunUse(DefenderUse(this)); }
 
 Routine GVESkillElement_AddHP::PlayerUse(Ref<GVESkillElement_AddHP> self) {
     if (!self->OpenPlayerUse()) co_return;
+    const Ref<AnimatorController> arms = self->PlayerBodyController();
     co_await Seconds(kPutDownSeconds);
-    self->HidePlayerWeapon();
+    self->HidePlayerWeapon("CX_JX");
     co_await Seconds(0.4f);
 
     const Ref<GVESkillAddHPItem> flask = self->LoadFlask();
@@ -184,7 +187,7 @@ Routine GVESkillElement_AddHP::PlayerUse(Ref<GVESkillElement_AddHP> self) {
         flask->entity->SetEuler(Vec3(0));
         flask->entity->SetLayerRecursively(Layer::kDefault);
     }
-    self->TakeOutPlayerWeapon();
+    self->TakeOutPlayerWeapon(arms);
     co_await Seconds(0.5f);
 
     self->LandFlask();

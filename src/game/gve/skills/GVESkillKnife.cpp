@@ -1,5 +1,7 @@
 #include "game/gve/skills/GVESkillKnife.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/actor/AIBase.h"
@@ -18,7 +20,9 @@
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/GVEAIDefender.h"
 #include "game/player/Role.h"
+#include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/arrows/HitRecords.h"
+#include "game/player/weapons/Weapon.h"
 
 namespace game {
 namespace {
@@ -61,6 +65,22 @@ void GVESkillElement_Knife::TellCount() const {
     Events::Event_GVE_PlayerKnifeCount.Dispatch(attackCount - attackIndex, attackCount);
 }
 
+void GVESkillElement_Knife::SetArmsTrigger(std::string_view trigger, bool on) const {
+    const Ref<Role> role = PlayerOwner();
+    const Ref<Weapon> weapon = role ? role->weapon.Lock() : nullptr;
+    const Ref<Animator> arms =
+        weapon && weapon->animatorCtrl ? weapon->animatorCtrl->RoleCtrl->animator.Lock() : nullptr;
+    if (!arms) return;
+    if (on)
+        arms->SetTrigger(trigger);
+    else
+        arms->ResetTrigger(trigger);
+}
+
+void GVESkillElement_Knife::ShowPlayerKnife(bool shown) const {
+    if (const Ref<Role> role = PlayerOwner(); role && role->GVE_Knife) role->GVE_Knife->SetActive(shown);
+}
+
 void GVESkillElement_Knife::PlayerUseSkill() { RunUse(PlayerOpen(this)); }
 
 void GVESkillElement_Knife::PlayerAttack() {
@@ -70,13 +90,14 @@ void GVESkillElement_Knife::PlayerAttack() {
 }
 
 Routine GVESkillElement_Knife::PlayerOpen(Ref<GVESkillElement_Knife> self) {
-    // The knife is aimed by turning the view.
     if (!self->OpenPlayerUse(false)) co_return;
     self->attackIndex = 0;
     self->canAttack = false;
+    self->usingAnimator = self->PlayerBodyController();
     co_await Seconds(kPutDownSeconds);
 
-    self->HidePlayerWeapon();
+    self->HidePlayerWeapon("Katana1@Open");
+    self->ShowPlayerKnife(true);
     AudioController::Instance().PlayOneShot(AudioName::Knife_Start);
     if (const Ref<Role> role = self->PlayerOwner()) role->AddBuff(BuffID::GVEKnife, BuffType::Ignore, 1, 0);
     self->TellCount();
@@ -112,6 +133,8 @@ Routine GVESkillElement_Knife::PlayerSlash(Ref<GVESkillElement_Knife> self) {
     ++self->attackIndex;
     self->TellCount();
     const bool right = std::exchange(self->attackRight, !self->attackRight);
+    self->SetArmsTrigger("AttackIdle", false);
+    self->SetArmsTrigger(right ? "AttackR" : "AttackL");
     AudioController::Instance().PlayOneShot(AudioName::Knife_Attack);
     if (const Ref<Role> role = self->PlayerOwner(); role && role->camera) {
         const Ref<Entity> eye = role->camera->entity;
@@ -123,10 +146,13 @@ Routine GVESkillElement_Knife::PlayerSlash(Ref<GVESkillElement_Knife> self) {
     if (self->attackIndex < self->attackCount) {
         self->canAttack = true;
         co_await Seconds(kComboSeconds);
+        self->SetArmsTrigger("AttackIdle");
         AudioController::Instance().PlayOneShot(AudioName::Knife_BackIdle);
         self->attackRight = true;
         co_return;
     }
+    self->SetArmsTrigger("AttackIdle");
+    self->SetArmsTrigger("AttackClose");
     self->RunUse(PlayerClose(self));
     co_await Seconds(0.4f);
     AudioController::Instance().PlayOneShot(AudioName::Knife_Close);
@@ -135,7 +161,8 @@ Routine GVESkillElement_Knife::PlayerSlash(Ref<GVESkillElement_Knife> self) {
 Routine GVESkillElement_Knife::PlayerClose(Ref<GVESkillElement_Knife> self) {
     if (const Ref<Role> role = self->PlayerOwner()) role->RemoveBuff(BuffID::GVEKnife);
     co_await Seconds(1);
-    self->TakeOutPlayerWeapon();
+    self->TakeOutPlayerWeapon(std::exchange(self->usingAnimator, nullptr));
+    self->ShowPlayerKnife(false);
     co_await Seconds(0.5f);
     self->EndPlayerUse();
 }

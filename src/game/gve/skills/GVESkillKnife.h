@@ -3,6 +3,10 @@
 #include "engine/physics/Listeners.h"
 #include "game/gve/skills/GVESkillElementBase.h"
 
+namespace engine {
+class AnimatorController;
+}
+
 namespace game {
 
 /// Puts the bow away for a katana and a fixed number of slashes; each slash throws a spinning blade that bursts on the
@@ -23,6 +27,8 @@ public:
     RoutineHandle slashRoutine;
     bool attackRight = true;
     bool canAttack = true;
+    /// The controller of the player's arms, given back when the knife mode closes.
+    Ref<AnimatorController> usingAnimator;
 
     GVESkillElement_Knife(const Ref<IRole>& owner, MagickaSkillInfo info);
     void Construct() override;
@@ -39,6 +45,9 @@ public:
 
 private:
     void TellCount() const;
+    /// Sets one of the arms' triggers, with the katana's controller on.
+    void SetArmsTrigger(std::string_view trigger, bool on = true) const;
+    void ShowPlayerKnife(bool shown) const;
     Ref<Entity> ThrowBlade(Vec3 from, Quat facing, const Ref<IRole>& attacker) const;
     static Routine PlayerOpen(Ref<GVESkillElement_Knife> self);
     static Routine PlayerSlash(Ref<GVESkillElement_Knife> self);

@@ -38,8 +38,8 @@ void GVESkillUI::OnChildStart() {
 
 void GVESkillUI::Unbind() {
     if (const Ref<GVESkillElementBase> bound = skill.Lock()) {
-        bound->onProgressChanged = {};
-        bound->onCanUseChanged = {};
+        bound->onProgressChanged -= {this, &GVESkillUI::ProgressChange};
+        bound->onCanUseChanged -= {this, &GVESkillUI::OnCanUseChanged};
     }
     skill = nullptr;
 }
@@ -50,8 +50,8 @@ void GVESkillUI::Refresh(const Args&) {
     if (!found) return SetShown(SkillContent, false);
     SetShown(SkillContent, true);
     skill = found;
-    found->onProgressChanged = {this, &GVESkillUI::ProgressChange};
-    found->onCanUseChanged = {this, [this](bool value) { CanUseSwitch(value); }};
+    found->onProgressChanged += {this, &GVESkillUI::ProgressChange};
+    found->onCanUseChanged += {this, &GVESkillUI::OnCanUseChanged};
     ProgressChange(found->currentProgress());
     CanUseSwitch(found->canUse(), false);
     if (fullImage && found->info.data && !found->info.data->icon.empty())

@@ -38,6 +38,8 @@ public:
     static std::string PercentText(float progress);
 
 private:
+    /// The skill's own notice: the particle plays each time it becomes ready.
+    void OnCanUseChanged(bool value) { CanUseSwitch(value); }
     void Unbind();
 };
 

@@ -1,15 +1,14 @@
 #include "game/gve/ui/GVEHudUI.h"
 
-#include "engine/scene/tween/TweenComponent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattleFireCtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
-#include "game/battle/kinds/gve/GVEAspects.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -139,7 +138,7 @@ void GVEHudUI::Describe(Fields& fields) {
            victoryName, bossText, NextEnemy, FlashParent, winObj, SkillContent, fireContent, magickaCrystal,
            magickaItem, FlashImage, ArrowBeBlockedTipGroup);
     FIELDS(npcIcon, breakableTip, defenderIcon, obstacleIcon, pointerIcon, icons, scroll, fire, reload, CompositeBowAim,
-           HandCrossbowAim, HiddenAim, ReloadEffect);
+           HandCrossbowAim, HiddenAim);
 }
 
 void GVEHudUI::OnChildStart() {
@@ -162,7 +161,6 @@ void GVEHudUI::Listen(bool on) {
     hook(Events::Event_ArrowBeBlocked, Callback<std::string>{this, &GVEHudUI::OnArrowBlocked});
     hook(Events::Event_GVE_RefAICount, Callback<int, bool>{this, &GVEHudUI::RefAICount});
     hook(Events::Event_GVE_BossComeOn, Callback<>{this, &GVEHudUI::BossComeOn});
-    hook(Events::Event_PopIgnoreReloadEffect, Callback<>{this, &GVEHudUI::PlayReloadEffect});
     hook(Events::Event_EndGVEGame, Callback<bool>{this, &GVEHudUI::EndGVEGame});
     hook(Events::Event_GVE_TargetHpChangedShield,
          Callback<Ref<GVETarget>, float>{this, &GVEHudUI::OnTargetHpChangedShoield});
@@ -245,14 +243,13 @@ void GVEHudUI::BindControls() {
     // A drag anywhere on the view, or on the bow's button as it is held, turns the player.
     for (const Ref<UIScrollBase>& area : {scroll.Lock(), fire ? fire->entity->Get<UIScrollBase>() : nullptr}) {
         if (!area) continue;
-        // A skill in use mutes them.
         area->onDrag += {this, [](Vec2, Vec2 delta, float) {
-                             const auto fire = BattleCtrl<GVEBattleFireCtrl>();
-                             if (fire && fire->scrollDragEvent) fire->scrollDragEvent(Vec3(delta, 0));
+                             if (const auto fire = BattleCtrl<BattleFireCtrl>(); fire && fire->scrollDragEvent)
+                                 fire->scrollDragEvent(Vec3(delta, 0));
                          }};
         area->onDragUp += {this, [] {
-                               const auto fire = BattleCtrl<GVEBattleFireCtrl>();
-                               if (fire && fire->scrollDragUpEvent) fire->scrollDragUpEvent();
+                               if (const auto fire = BattleCtrl<BattleFireCtrl>(); fire && fire->scrollDragUpEvent)
+                                   fire->scrollDragUpEvent();
                            }};
     }
     if (fire) {
@@ -277,12 +274,6 @@ void GVEHudUI::OnFireUp() {
 
 void GVEHudUI::OnReload() {
     if (const Ref<Weapon> weapon = HeldWeapon(); weapon && !weapon->IgnoreReload) weapon->ReloadArrow(false);
-}
-
-void GVEHudUI::PlayReloadEffect() {
-    if (!ReloadEffect) return;
-    ReloadEffect->SetActive(true);
-    for (const Ref<TweenComponent>& flare : ReloadEffect->GetAll<TweenComponent>()) flare->Restart();
 }
 
 Routine GVEHudUI::ShowWeaponOnceLoaded() {

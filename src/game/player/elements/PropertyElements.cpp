@@ -4,6 +4,7 @@
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/core/events/Events.h"
 #include "game/gve/magicka/PlayerMagicka.h"
+#include "game/gve/magicka/effects/MagickaBase.h"
 #include "game/player/Role.h"
 #include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
@@ -53,7 +54,8 @@ void MagickaElement::Construct() {
     const Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(owner.Lock());
     if (!values) return;
     for (const Ref<PlayerMagicka>& magicka : values->equipedMagicka) {
-        if (magicka && magicka->info && !magicka->info->battleSeal.empty()) Add(magicka->info->battleSeal, magicka);
+        if (magicka && magicka->info && !magicka->info->battleSeal.empty())
+            Add(MagickaBase::ClassOf(magicka->info->battleSeal), magicka);
     }
 }
 

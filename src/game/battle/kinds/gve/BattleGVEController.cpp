@@ -8,6 +8,7 @@
 #include "game/battle/BattleScreens.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
+#include "game/battle/aspects/BattleFireCtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/camera/BattleCamera.h"
@@ -127,8 +128,8 @@ void BattleGVEController::InitCtrls() {
     Clear();
     Append(New<BattlePlayerCtrl>());
     Append(New<BattleTimerCtrl>());
+    Append(New<BattleFireCtrl>());
     Append(New<BattleEffectCtrl>());
-    Append(New<GVEBattleFireCtrl>());
     Append(New<BattleGVEAISpawnerController>());
     Append(New<BattleGVENodeController>());
     Append(New<BattleGVETaskController>());
@@ -196,8 +197,9 @@ void BattleGVEController::OnNextEvent(const Ref<GVENodeInfo>& nextNode) {
         if (auto* own = dynamic_cast<GVEBattleCtrl*>(&ctrl)) own->OnNextNode(nextNode);
     });
     if (currentNodeInfo != nextNode) return;
-    if (const Ref<GVEBattleFireCtrl> fire = GetCtrl<GVEBattleFireCtrl>()) fire->MutePlayerFire(false);
     if (const Ref<BattlePlayerCtrl> player = GetCtrl<BattlePlayerCtrl>()) player->SwitchCanBeControl(true);
+    // Every node begins with drags turning the player, even after a skill muted them.
+    if (const Ref<BattleFireCtrl> fire = GetCtrl<BattleFireCtrl>()) fire->RegisterPlayerScroll();
 }
 
 void BattleGVEController::EnterNextNode() {

@@ -24,29 +24,6 @@ bool IsBoss(const Ref<GVEAIBase>& monster) {
 
 }  // namespace
 
-// Fire
-
-void GVEBattleFireCtrl::MutePlayerFire(bool mute) {
-    muted = mute;
-    if (mute) {
-        scrollDragEvent = {};
-        scrollDragUpEvent = {};
-    } else {
-        RegisterPlayerScroll();
-    }
-}
-
-void GVEBattleFireCtrl::RegisterPlayerScroll() {
-    const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();
-    scrollDragEvent = player ? Callback<Vec3>{player, &BattlePlayerCtrl::RotateRole} : Callback<Vec3>();
-    scrollDragUpEvent = player ? Callback<>{player, &BattlePlayerCtrl::OnScrollDragUp} : Callback<>();
-}
-
-void GVEBattleFireCtrl::OnExit(OutGameStation) {
-    scrollDragEvent = {};
-    scrollDragUpEvent = {};
-}
-
 // The windows
 
 void BattleGVEUIController::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, const Tasks&) {

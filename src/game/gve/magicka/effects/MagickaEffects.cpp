@@ -29,11 +29,17 @@ namespace game {
 
 // What every effect shares
 
-void MagickaBase::Init() { Begin(); }
+void MagickaBase::Init() {
+    // A level gained during the battle changes nothing until the next one.
+    if (const Ref<PlayerMagicka> record = magickaInfo()) {
+        for (int number = 1; number <= static_cast<int>(stats.size()); ++number)
+            stats[static_cast<size_t>(number - 1)] = record->Property(number);
+    }
+    Begin();
+}
 
 float MagickaBase::Stat(int number) const {
-    const Ref<PlayerMagicka> record = magickaInfo();
-    return record ? record->Property(number) : 0;
+    return number >= 1 && number <= static_cast<int>(stats.size()) ? stats[static_cast<size_t>(number - 1)] : 0;
 }
 
 bool MagickaBase::WornByPlayer() const {
@@ -73,6 +79,10 @@ float FullOf(const Ref<IRole>& role) {
     const auto monster = role.As<AIBase>();
     return monster ? monster->MaxHp : role && role->battleRoleInfo ? role->battleRoleInfo->GetMaxHp() : 0;
 }
+
+}  // namespace
+
+namespace GVEMagicka {
 
 // Fixed and conditional answers
 
@@ -227,6 +237,7 @@ private:
         const Ref<Entity> look = Assets::Find<Entity>(kExplosion);
         if (!look) return;
         const Ref<Entity> made = Instantiate(look, dead->view());
+        made->SetRotation(Quat(1, 0, 0, 0));
         made->SetLocalPosition({0, 0.5f, 0});
         made->SetLocalScale(Vec3(ExplosionScale(radius)));
         shown = made;
@@ -429,29 +440,29 @@ class Magicka_Proficient : public MagickaBase, public IChangedDrawFullTimerPerce
     float ChangedDrawFullTimerPercent() const override { return Stat(1); }
 };
 
-}  // namespace
+}  // namespace GVEMagicka
 
-REGISTER_CLASS(Magicka_BaseDamage);
-REGISTER_CLASS(Magicka_Bomb);
-REGISTER_CLASS(Magicka_Cause);
-REGISTER_CLASS(Magicka_Charge);
-REGISTER_CLASS(Magicka_CrystalDef);
-REGISTER_CLASS(Magicka_CrystalRisk);
-REGISTER_CLASS(Magicka_DeclarationOfDeath);
-REGISTER_CLASS(Magicka_FastFire);
-REGISTER_CLASS(Magicka_FightToWinOrDie);
-REGISTER_CLASS(Magicka_Focus);
-REGISTER_CLASS(Magicka_HeadShot);
-REGISTER_CLASS(Magicka_IgnoreReload);
-REGISTER_CLASS(Magicka_Light);
-REGISTER_CLASS(Magicka_LightGroup);
-REGISTER_CLASS(Magicka_Lucky);
-REGISTER_CLASS(Magicka_Proficient);
-REGISTER_CLASS(Magicka_Serious);
-REGISTER_CLASS(Magicka_Shock);
-REGISTER_CLASS(Magicka_ShockGroup);
-REGISTER_CLASS(Magicka_SoulCharge);
-REGISTER_CLASS(Magicka_SoulHarvest);
-REGISTER_CLASS(Magicka_Weakness);
+REGISTER_CLASS_AS(GVEMagicka::Magicka_BaseDamage, "GVEMagicka.Magicka_BaseDamage");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_Bomb, "GVEMagicka.Magicka_Bomb");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_Cause, "GVEMagicka.Magicka_Cause");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_Charge, "GVEMagicka.Magicka_Charge");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_CrystalDef, "GVEMagicka.Magicka_CrystalDef");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_CrystalRisk, "GVEMagicka.Magicka_CrystalRisk");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_DeclarationOfDeath, "GVEMagicka.Magicka_DeclarationOfDeath");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_FastFire, "GVEMagicka.Magicka_FastFire");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_FightToWinOrDie, "GVEMagicka.Magicka_FightToWinOrDie");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_Focus, "GVEMagicka.Magicka_Focus");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_HeadShot, "GVEMagicka.Magicka_HeadShot");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_IgnoreReload, "GVEMagicka.Magicka_IgnoreReload");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_Light, "GVEMagicka.Magicka_Light");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_LightGroup, "GVEMagicka.Magicka_LightGroup");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_Lucky, "GVEMagicka.Magicka_Lucky");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_Proficient, "GVEMagicka.Magicka_Proficient");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_Serious, "GVEMagicka.Magicka_Serious");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_Shock, "GVEMagicka.Magicka_Shock");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_ShockGroup, "GVEMagicka.Magicka_ShockGroup");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_SoulCharge, "GVEMagicka.Magicka_SoulCharge");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_SoulHarvest, "GVEMagicka.Magicka_SoulHarvest");
+REGISTER_CLASS_AS(GVEMagicka::Magicka_Weakness, "GVEMagicka.Magicka_Weakness");
 
 }  // namespace game
