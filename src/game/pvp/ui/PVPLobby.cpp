@@ -42,9 +42,13 @@
 #include "game/sdk/ads/AdsEnums.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
+#include "game/shop/GiftActivityItem.h"
+#include "game/shop/PurchaseItem.h"
+#include "game/shop/PurchaseSystem.h"
 #include "game/shop/RewardTipController.h"
 #include "game/shop/ShopTipWindows.h"
 #include "game/shop/ui/PlayAdsRewardWindowUI.h"
+#include "game/shop/ui/WeeklyPackCards.h"
 #include "game/skills/talents/PVPTalentSystem.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/LocalizedLabel.h"
@@ -74,6 +78,8 @@ std::string T(std::string_view key) { return Tr(key) + " "; }
 
 constexpr int64_t kDay = 86400;
 constexpr int kAdsGold = 150;
+/// The picture of a pack that names none.
+constexpr char kDefaultGiftPicture[] = "FuWenlibao_1";
 /// The cups at which the suits and the roles open.
 constexpr int kSuitLockCups = 50, kRoleLockCups = 100;
 constexpr float kRowHeight = 130;
@@ -219,7 +225,7 @@ void PVPmainUI::Describe(Fields& fields) {
            HourRankListActivity_Text, DayRankListActivity_Text, WeekRankListActivity_Text, HourRankListActivity_Tip,
            DayRankListActivity_Tip, WeekRankListActivity_Tip, HourRank_Text, DayRank_Text, WeekRank_Text,
            Hour_ScoreChange_Obj, Day_ScoreChange_Obj, Week_ScoreChange_Obj, maskTransform, giftActivityBtnObj);
-    OPTIONAL_FIELDS(WeekImageBg, WeekImageIcon);
+    OPTIONAL_FIELDS(WeekImageBg, WeekImageIcon, showImageList, giftActivityBtn, giftName);
 }
 
 void PVPmainUI::OpenShop() { Windows().OpenWin(WinName::GiftBagUI, OpenFlag::Ignore); }
@@ -237,6 +243,31 @@ void PVPmainUI::JumpRanking() { Windows().OpenWin(WinName::PVPSeasonAwardUI, Ope
 void PVPmainUI::JumpPVPActivity() { Windows().OpenWin(WinName::PVPLevelRewardUI, OpenFlag::Ignore); }
 
 void PVPmainUI::OnClickEquipmentLockBtn() { BlackFlyTipSpawner::SpawnBlackTip({}, Tr("scoreType_36", kSuitLockCups)); }
+
+void PVPmainUI::RefGiftActivityBtn() {
+    WeekRankListSystem& week = WeekRankListSystem::Instance();
+    const bool offered = week.CheckGiftActity() && Player::player->data->UnlockPVPWeekRankList && week.isopen;
+    SetShown(giftActivityBtnObj, offered);
+    if (!offered) return;
+    if (showImageList)
+        for (const Ref<Entity>& picture : showImageList->Children()) picture->SetActive(false);
+    const Ref<GiftActivityItem> pack = week.GetPopGiftActivityItem();
+    if (!pack) return;
+    if (const Ref<PurchaseItem> item = PurchaseSystem::Instance().GetPurchaseItemsByiapid(pack->iapID))
+        if (giftName) giftName->SetText(Tr(item->nameIndex));
+    const Ref<GiftActivityItem> rewards = week.GetGiftActivityItem(pack->iapID);
+    if (!rewards || !showImageList) return;
+    if (rewards->prefab == "0") rewards->prefab = kDefaultGiftPicture;
+    for (const Ref<Entity>& picture : showImageList->Children()) {
+        if (picture->Name() != rewards->prefab) continue;
+        picture->SetActive(true);
+        if (const Ref<GiftRewardIcon> icons = picture->Get<GiftRewardIcon>()) icons->Refresh(rewards);
+    }
+}
+
+void PVPmainUI::OnClickGiftActivityBtn() {
+    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::GiftActivityPopWin);
+}
 
 void PVPmainUI::OnClickRoleLockBtn() { BlackFlyTipSpawner::SpawnBlackTip({}, Tr("scoreType_36", kRoleLockCups)); }
 
@@ -264,6 +295,7 @@ void PVPmainUI::OnChildStart() {
     bind(WeekRankListActivity_Btn, {this, &PVPmainUI::OnClickWeekRankListActivityBtn});
     bind(EuqipmenLockBtn, {this, &PVPmainUI::OnClickEquipmentLockBtn});
     bind(roleLockBtn, {this, &PVPmainUI::OnClickRoleLockBtn});
+    bind(giftActivityBtn, {this, &PVPmainUI::OnClickGiftActivityBtn});
 
     hourList = {.system = &ChallengeSystem::Instance(),
                 .button = HourRankListActivity_Btn,
@@ -306,7 +338,7 @@ void PVPmainUI::Refresh(const Args& args) {
     isPopAds = !args.IsEmpty() && args[0].Is<bool>() ? args[0].As<bool>() : true;
     CheckRankListActive();
     SetMaskHigh();
-    SetShown(giftActivityBtnObj, false);
+    RefGiftActivityBtn();
     ChallengeSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckChallengeTime});
     DayRankListSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckDayRankListTime});
     WeekRankListSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckWeekRankListTime});
@@ -329,6 +361,7 @@ void PVPmainUI::Refresh(const Args& args) {
     SetShown(MapSelectRedPoint, LocalFileMgr::GetInt(PVPLobbyRules::kMapSelectRedPoint, 0) == 1);
     RefreshRank();
     Events::Event_CheckPass.Register({this, &PVPmainUI::RefreshRank});
+    Events::Event_BuyGiftSuccess.Register({this, &PVPmainUI::RefGiftActivityBtn});
     UIController::commpont()->SetParentObjShowOrHide(true);
 }
 
@@ -354,6 +387,7 @@ void PVPmainUI::OnCloseStart() {
     Events::Event_PVP_TestStart.Unregister({this, &PVPmainUI::EnterBattleTest});
     Events::Event_PVP_SuitRedPoint.Unregister({this, &PVPmainUI::RefreshLock});
     Events::Event_CheckPass.Unregister({this, &PVPmainUI::RefreshRank});
+    Events::Event_BuyGiftSuccess.Unregister({this, &PVPmainUI::RefGiftActivityBtn});
     if (const Ref<AdsItem> ads = UIAdsController::Instance().GetAdsItem(RewardAdsType::PVPMainAds))
         ads->UnRegistRefresh({this, &PVPmainUI::RefreshPVPMainAds});
     TopMenu::Instance().Close(true);
@@ -482,7 +516,11 @@ void PVPmainUI::RefreshBoN(int seriesCups, int rankId) {
 void PVPmainUI::OnRankListInfo(RankList& list) {
     CheckRankListActive();
     SetMaskHigh();
-    if (list.week) ShowWeekPictures();
+    if (list.week) {
+        ShowWeekPictures();
+        // The week's packs are known once its configuration has come.
+        RefGiftActivityBtn();
+    }
     const ChallengeSystem_Player& player = list.system->playerInfo;
     if (list.rank) {
         std::string rank = std::to_string(player.rank);
