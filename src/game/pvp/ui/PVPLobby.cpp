@@ -56,6 +56,7 @@
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/widgets/UIEffectSpawner.h"
 #include "game/ui/menu/MenuShared.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -78,6 +79,7 @@ std::string T(std::string_view key) { return Tr(key) + " "; }
 
 constexpr int64_t kDay = 86400;
 constexpr int kAdsGold = 150;
+constexpr float kScoreChangeBurstSeconds = 1;
 /// The picture of a pack that names none.
 constexpr char kDefaultGiftPicture[] = "FuWenlibao_1";
 /// The cups at which the suits and the roles open.
@@ -531,6 +533,12 @@ void PVPmainUI::OnRankListInfo(RankList& list) {
     }
     if (LocalFileMgr::GetInt(list.scoreChangeKey, 0) == 1) {
         SetShown(list.scoreChange, true);
+        // A burst on the mark a moment after the lobby shows, so that the eye is drawn to it.
+        Delay::Seconds(kScoreChangeBurstSeconds, {this, [mark = list.scoreChange] {
+                                                      if (mark)
+                                                          UIEffectSpawner::Spawn(UIEffectName::Weapon_LVUP_TX,
+                                                                                 mark.Lock(), Vec3(0));
+                                                  }});
         LocalFileMgr::SetInt(list.scoreChangeKey, 0);
     }
     list.countdown.Stop();
