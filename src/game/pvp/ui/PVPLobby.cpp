@@ -267,6 +267,12 @@ void PVPmainUI::RefGiftActivityBtn() {
     }
 }
 
+void PVPmainUI::PopTipNetError() { PVPGatePopups::NetError(); }
+
+void PVPmainUI::PopTipVersionOld() {
+    PVPGatePopups::VersionOld([] { Windows().OpenWin(WinName::LevelSelectUI, OpenFlag::CheckRepeat); });
+}
+
 void PVPmainUI::OnClickGiftActivityBtn() {
     PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::GiftActivityPopWin);
 }
@@ -630,7 +636,7 @@ void PVPmainUI::StartEntry() {
 Routine PVPmainUI::EnterBattleCoroutin() {
     PVPServer& server = PVPServer::Instance();
     if (SeasonSystem::Instance().EnterSeasonFailed) {
-        PVPGatePopups::NetError();
+        PopTipNetError();
         co_return Unhook();
     }
     if (Energy()->energyValue <= 0) {
@@ -642,7 +648,7 @@ Routine PVPmainUI::EnterBattleCoroutin() {
         co_return Unhook();
     }
     if (!HUtils::IsMobileData() && !HUtils::IsWifi()) {
-        PVPGatePopups::NetError();
+        PopTipNetError();
         co_return Unhook();
     }
     server.JudgePVPVersion();
@@ -671,7 +677,7 @@ Routine PVPmainUI::EnterBattleCoroutin() {
         co_await Until([maps] { return DownloadMgr::IsAllDownloaded(kMapContent) || !maps || maps->IsError; });
         if (!DownloadMgr::IsAllDownloaded(kMapContent)) {
             CloseSearch();
-            PVPGatePopups::NetError();
+            PopTipNetError();
             co_return Unhook();
         }
     }
@@ -716,21 +722,20 @@ void PVPmainUI::NetworkResult(bool ok) {
     if (ok && PVPServer::Instance().AINameCount() >= PVPMatchSystem::totalCount) return;
     // A reply without names enough would leave the search waiting for ever.
     AbortEntry();
-    PVPGatePopups::NetError();
+    PopTipNetError();
 }
 
 void PVPmainUI::PVPVersionCallBack(PVPVersionResult result) {
     if (result == PVPVersionResult::Success) return;
     AbortEntry();
-    if (result == PVPVersionResult::VersionLimit)
-        PVPGatePopups::VersionOld([] { Windows().OpenWin(WinName::LevelSelectUI, OpenFlag::CheckRepeat); });
-    if (result == PVPVersionResult::NetError) PVPGatePopups::NetError();
+    if (result == PVPVersionResult::VersionLimit) PopTipVersionOld();
+    if (result == PVPVersionResult::NetError) PopTipNetError();
 }
 
 void PVPmainUI::OnBackApplication(double seconds) {
     if (seconds <= PVPLobbyRules::kMostSecondsAway || !enteringBattle) return;
     AbortEntry();
-    if (!HUtils::IsMobileData() && !HUtils::IsWifi()) PVPGatePopups::NetError();
+    if (!HUtils::IsMobileData() && !HUtils::IsWifi()) PopTipNetError();
 }
 
 }  // namespace game

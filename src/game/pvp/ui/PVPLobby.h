@@ -136,6 +136,10 @@ public:
     /// Shows the week's pack while one is left to buy.
     void RefGiftActivityBtn();
     void OnClickGiftActivityBtn();
+    /// The network is gone: back out of the arena.
+    static void PopTipNetError();
+    /// The game is too old for the arena: back to the missions, or to the store.
+    static void PopTipVersionOld();
 
     // The rank lists: a running list's button opens it, an ended one's claims its reward
     void OnclickChallengeActivityBtn() { OnClickRankList(hourList); }
