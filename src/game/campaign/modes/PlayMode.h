@@ -4,6 +4,7 @@
 
 namespace game {
 
+class BattleProcedure;
 class WeaponInfo;
 class WeaponPartInfo;
 
@@ -68,6 +69,8 @@ public:
     /// After a mission's first completion.
     virtual void OnMissionComplete(const Ref<Mission>& mission);
     int GetModeMissionPassedTime() const { return levelPassTimes; }
+    /// Where a mode would take the course of its battle; the campaign's modes walk their nodes by their objectives.
+    virtual void InitCtrl(const Ref<BattleProcedure>& procedure) {}
 
     // What the current mission asks of the weapon
 

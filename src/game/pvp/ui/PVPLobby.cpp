@@ -42,9 +42,13 @@
 #include "game/sdk/ads/AdsEnums.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
+#include "game/shop/GiftActivityItem.h"
+#include "game/shop/PurchaseItem.h"
+#include "game/shop/PurchaseSystem.h"
 #include "game/shop/RewardTipController.h"
 #include "game/shop/ShopTipWindows.h"
 #include "game/shop/ui/PlayAdsRewardWindowUI.h"
+#include "game/shop/ui/WeeklyPackCards.h"
 #include "game/skills/talents/PVPTalentSystem.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/LocalizedLabel.h"
@@ -52,6 +56,7 @@
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/widgets/UIEffectSpawner.h"
 #include "game/ui/menu/MenuShared.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -74,6 +79,9 @@ std::string T(std::string_view key) { return Tr(key) + " "; }
 
 constexpr int64_t kDay = 86400;
 constexpr int kAdsGold = 150;
+constexpr float kScoreChangeBurstSeconds = 1;
+/// The picture of a pack that names none.
+constexpr char kDefaultGiftPicture[] = "FuWenlibao_1";
 /// The cups at which the suits and the roles open.
 constexpr int kSuitLockCups = 50, kRoleLockCups = 100;
 constexpr float kRowHeight = 130;
@@ -219,7 +227,7 @@ void PVPmainUI::Describe(Fields& fields) {
            HourRankListActivity_Text, DayRankListActivity_Text, WeekRankListActivity_Text, HourRankListActivity_Tip,
            DayRankListActivity_Tip, WeekRankListActivity_Tip, HourRank_Text, DayRank_Text, WeekRank_Text,
            Hour_ScoreChange_Obj, Day_ScoreChange_Obj, Week_ScoreChange_Obj, maskTransform, giftActivityBtnObj);
-    OPTIONAL_FIELDS(WeekImageBg, WeekImageIcon);
+    OPTIONAL_FIELDS(WeekImageBg, WeekImageIcon, showImageList, giftActivityBtn, giftName);
 }
 
 void PVPmainUI::OpenShop() { Windows().OpenWin(WinName::GiftBagUI, OpenFlag::Ignore); }
@@ -237,6 +245,37 @@ void PVPmainUI::JumpRanking() { Windows().OpenWin(WinName::PVPSeasonAwardUI, Ope
 void PVPmainUI::JumpPVPActivity() { Windows().OpenWin(WinName::PVPLevelRewardUI, OpenFlag::Ignore); }
 
 void PVPmainUI::OnClickEquipmentLockBtn() { BlackFlyTipSpawner::SpawnBlackTip({}, Tr("scoreType_36", kSuitLockCups)); }
+
+void PVPmainUI::RefGiftActivityBtn() {
+    WeekRankListSystem& week = WeekRankListSystem::Instance();
+    const bool offered = week.CheckGiftActity() && Player::player->data->UnlockPVPWeekRankList && week.isopen;
+    SetShown(giftActivityBtnObj, offered);
+    if (!offered) return;
+    if (showImageList)
+        for (const Ref<Entity>& picture : showImageList->Children()) picture->SetActive(false);
+    const Ref<GiftActivityItem> pack = week.GetPopGiftActivityItem();
+    if (!pack) return;
+    if (const Ref<PurchaseItem> item = PurchaseSystem::Instance().GetPurchaseItemsByiapid(pack->iapID))
+        if (giftName) giftName->SetText(Tr(item->nameIndex));
+    const Ref<GiftActivityItem> rewards = week.GetGiftActivityItem(pack->iapID);
+    if (!rewards || !showImageList) return;
+    if (rewards->prefab == "0") rewards->prefab = kDefaultGiftPicture;
+    for (const Ref<Entity>& picture : showImageList->Children()) {
+        if (picture->Name() != rewards->prefab) continue;
+        picture->SetActive(true);
+        if (const Ref<GiftRewardIcon> icons = picture->Get<GiftRewardIcon>()) icons->Refresh(rewards);
+    }
+}
+
+void PVPmainUI::PopTipNetError() { PVPGatePopups::NetError(); }
+
+void PVPmainUI::PopTipVersionOld() {
+    PVPGatePopups::VersionOld([] { Windows().OpenWin(WinName::LevelSelectUI, OpenFlag::CheckRepeat); });
+}
+
+void PVPmainUI::OnClickGiftActivityBtn() {
+    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::GiftActivityPopWin);
+}
 
 void PVPmainUI::OnClickRoleLockBtn() { BlackFlyTipSpawner::SpawnBlackTip({}, Tr("scoreType_36", kRoleLockCups)); }
 
@@ -264,6 +303,7 @@ void PVPmainUI::OnChildStart() {
     bind(WeekRankListActivity_Btn, {this, &PVPmainUI::OnClickWeekRankListActivityBtn});
     bind(EuqipmenLockBtn, {this, &PVPmainUI::OnClickEquipmentLockBtn});
     bind(roleLockBtn, {this, &PVPmainUI::OnClickRoleLockBtn});
+    bind(giftActivityBtn, {this, &PVPmainUI::OnClickGiftActivityBtn});
 
     hourList = {.system = &ChallengeSystem::Instance(),
                 .button = HourRankListActivity_Btn,
@@ -306,7 +346,7 @@ void PVPmainUI::Refresh(const Args& args) {
     isPopAds = !args.IsEmpty() && args[0].Is<bool>() ? args[0].As<bool>() : true;
     CheckRankListActive();
     SetMaskHigh();
-    SetShown(giftActivityBtnObj, false);
+    RefGiftActivityBtn();
     ChallengeSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckChallengeTime});
     DayRankListSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckDayRankListTime});
     WeekRankListSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckWeekRankListTime});
@@ -329,6 +369,7 @@ void PVPmainUI::Refresh(const Args& args) {
     SetShown(MapSelectRedPoint, LocalFileMgr::GetInt(PVPLobbyRules::kMapSelectRedPoint, 0) == 1);
     RefreshRank();
     Events::Event_CheckPass.Register({this, &PVPmainUI::RefreshRank});
+    Events::Event_BuyGiftSuccess.Register({this, &PVPmainUI::RefGiftActivityBtn});
     UIController::commpont()->SetParentObjShowOrHide(true);
 }
 
@@ -354,6 +395,7 @@ void PVPmainUI::OnCloseStart() {
     Events::Event_PVP_TestStart.Unregister({this, &PVPmainUI::EnterBattleTest});
     Events::Event_PVP_SuitRedPoint.Unregister({this, &PVPmainUI::RefreshLock});
     Events::Event_CheckPass.Unregister({this, &PVPmainUI::RefreshRank});
+    Events::Event_BuyGiftSuccess.Unregister({this, &PVPmainUI::RefGiftActivityBtn});
     if (const Ref<AdsItem> ads = UIAdsController::Instance().GetAdsItem(RewardAdsType::PVPMainAds))
         ads->UnRegistRefresh({this, &PVPmainUI::RefreshPVPMainAds});
     TopMenu::Instance().Close(true);
@@ -482,7 +524,11 @@ void PVPmainUI::RefreshBoN(int seriesCups, int rankId) {
 void PVPmainUI::OnRankListInfo(RankList& list) {
     CheckRankListActive();
     SetMaskHigh();
-    if (list.week) ShowWeekPictures();
+    if (list.week) {
+        ShowWeekPictures();
+        // The week's packs are known once its configuration has come.
+        RefGiftActivityBtn();
+    }
     const ChallengeSystem_Player& player = list.system->playerInfo;
     if (list.rank) {
         std::string rank = std::to_string(player.rank);
@@ -493,6 +539,12 @@ void PVPmainUI::OnRankListInfo(RankList& list) {
     }
     if (LocalFileMgr::GetInt(list.scoreChangeKey, 0) == 1) {
         SetShown(list.scoreChange, true);
+        // A burst on the mark a moment after the lobby shows, so that the eye is drawn to it.
+        Delay::Seconds(kScoreChangeBurstSeconds, {this, [mark = list.scoreChange] {
+                                                      if (mark)
+                                                          UIEffectSpawner::Spawn(UIEffectName::Weapon_LVUP_TX,
+                                                                                 mark.Lock(), Vec3(0));
+                                                  }});
         LocalFileMgr::SetInt(list.scoreChangeKey, 0);
     }
     list.countdown.Stop();
@@ -584,7 +636,7 @@ void PVPmainUI::StartEntry() {
 Routine PVPmainUI::EnterBattleCoroutin() {
     PVPServer& server = PVPServer::Instance();
     if (SeasonSystem::Instance().EnterSeasonFailed) {
-        PVPGatePopups::NetError();
+        PopTipNetError();
         co_return Unhook();
     }
     if (Energy()->energyValue <= 0) {
@@ -596,7 +648,7 @@ Routine PVPmainUI::EnterBattleCoroutin() {
         co_return Unhook();
     }
     if (!HUtils::IsMobileData() && !HUtils::IsWifi()) {
-        PVPGatePopups::NetError();
+        PopTipNetError();
         co_return Unhook();
     }
     server.JudgePVPVersion();
@@ -625,7 +677,7 @@ Routine PVPmainUI::EnterBattleCoroutin() {
         co_await Until([maps] { return DownloadMgr::IsAllDownloaded(kMapContent) || !maps || maps->IsError; });
         if (!DownloadMgr::IsAllDownloaded(kMapContent)) {
             CloseSearch();
-            PVPGatePopups::NetError();
+            PopTipNetError();
             co_return Unhook();
         }
     }
@@ -670,21 +722,20 @@ void PVPmainUI::NetworkResult(bool ok) {
     if (ok && PVPServer::Instance().AINameCount() >= PVPMatchSystem::totalCount) return;
     // A reply without names enough would leave the search waiting for ever.
     AbortEntry();
-    PVPGatePopups::NetError();
+    PopTipNetError();
 }
 
 void PVPmainUI::PVPVersionCallBack(PVPVersionResult result) {
     if (result == PVPVersionResult::Success) return;
     AbortEntry();
-    if (result == PVPVersionResult::VersionLimit)
-        PVPGatePopups::VersionOld([] { Windows().OpenWin(WinName::LevelSelectUI, OpenFlag::CheckRepeat); });
-    if (result == PVPVersionResult::NetError) PVPGatePopups::NetError();
+    if (result == PVPVersionResult::VersionLimit) PopTipVersionOld();
+    if (result == PVPVersionResult::NetError) PopTipNetError();
 }
 
 void PVPmainUI::OnBackApplication(double seconds) {
     if (seconds <= PVPLobbyRules::kMostSecondsAway || !enteringBattle) return;
     AbortEntry();
-    if (!HUtils::IsMobileData() && !HUtils::IsWifi()) PVPGatePopups::NetError();
+    if (!HUtils::IsMobileData() && !HUtils::IsWifi()) PopTipNetError();
 }
 
 }  // namespace game

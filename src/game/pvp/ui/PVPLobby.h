@@ -90,7 +90,10 @@ public:
     /// The week's banner and its emblem, as the week's configuration draws them.
     Weak<Image> WeekImageBg, WeekImageIcon;
     Weak<Widget> maskTransform;
-    Weak<Entity> giftActivityBtnObj;
+    /// The week's gift pack: its button, its pictures (one child per picture, named after it) and its name.
+    Weak<Entity> giftActivityBtnObj, showImageList;
+    Weak<UIBtnBase> giftActivityBtn;
+    Weak<Label> giftName;
 
     bool isPopAds = true;
     /// From the opening of the search window to the end of the way in.
@@ -130,6 +133,13 @@ public:
     void OnRankButton() { JumpRanking(); }
     void OnClickEquipmentLockBtn();
     void OnClickRoleLockBtn();
+    /// Shows the week's pack while one is left to buy.
+    void RefGiftActivityBtn();
+    void OnClickGiftActivityBtn();
+    /// The network is gone: back out of the arena.
+    static void PopTipNetError();
+    /// The game is too old for the arena: back to the missions, or to the store.
+    static void PopTipVersionOld();
 
     // The rank lists: a running list's button opens it, an ended one's claims its reward
     void OnclickChallengeActivityBtn() { OnClickRankList(hourList); }

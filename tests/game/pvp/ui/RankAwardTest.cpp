@@ -29,6 +29,7 @@ TEST_F(RankAwardCells, ASpecialWeaponShowsItsOwnEffectInPlaceOfItsPicture) {
     cell->Refresh(CheakPassRewardType::weapon, 140112, 0);
     EXPECT_EQ(shown(), List<int>{140112});
     EXPECT_EQ(cell->UI_AwardIcon->color.a, 0.f);
+    Shot("reward-cell-weapon-glow");
 
     cell->Refresh(CheakPassRewardType::weapon, 130101, 0);
     EXPECT_TRUE(shown().IsEmpty()) << "a plain weapon has no effect";

@@ -313,6 +313,7 @@ TEST_F(SkillCardWindow, LeavingAsksOnlyOnceEquippingHasBeenTaught) {
         if (!c.asks) continue;
         const Ref<CommonSelectPop> ask = Windows().ViewOf<CommonSelectPop>(WinName::CommonSelectPop);
         EXPECT_EQ(ask->dicText->GetText(), Tr("SpecialMode0045"));
+        Shot("skills-leave-ask");
         ask->comfirmBtn->onClick();
         Settle();
         EXPECT_FALSE(Windows().IsOpen(WinName::TalentUI)) << "confirming leaves";
