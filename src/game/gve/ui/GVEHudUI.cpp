@@ -1,5 +1,6 @@
 #include "game/gve/ui/GVEHudUI.h"
 
+#include "engine/scene/tween/TweenComponent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -138,7 +139,7 @@ void GVEHudUI::Describe(Fields& fields) {
            victoryName, bossText, NextEnemy, FlashParent, winObj, SkillContent, fireContent, magickaCrystal,
            magickaItem, FlashImage, ArrowBeBlockedTipGroup);
     FIELDS(npcIcon, breakableTip, defenderIcon, obstacleIcon, pointerIcon, icons, scroll, fire, reload, CompositeBowAim,
-           HandCrossbowAim, HiddenAim);
+           HandCrossbowAim, HiddenAim, ReloadEffect);
 }
 
 void GVEHudUI::OnChildStart() {
@@ -161,6 +162,7 @@ void GVEHudUI::Listen(bool on) {
     hook(Events::Event_ArrowBeBlocked, Callback<std::string>{this, &GVEHudUI::OnArrowBlocked});
     hook(Events::Event_GVE_RefAICount, Callback<int, bool>{this, &GVEHudUI::RefAICount});
     hook(Events::Event_GVE_BossComeOn, Callback<>{this, &GVEHudUI::BossComeOn});
+    hook(Events::Event_PopIgnoreReloadEffect, Callback<>{this, &GVEHudUI::PlayReloadEffect});
     hook(Events::Event_EndGVEGame, Callback<bool>{this, &GVEHudUI::EndGVEGame});
     hook(Events::Event_GVE_TargetHpChangedShield,
          Callback<Ref<GVETarget>, float>{this, &GVEHudUI::OnTargetHpChangedShoield});
@@ -274,6 +276,12 @@ void GVEHudUI::OnFireUp() {
 
 void GVEHudUI::OnReload() {
     if (const Ref<Weapon> weapon = HeldWeapon(); weapon && !weapon->IgnoreReload) weapon->ReloadArrow(false);
+}
+
+void GVEHudUI::PlayReloadEffect() {
+    if (!ReloadEffect) return;
+    ReloadEffect->SetActive(true);
+    for (const Ref<TweenComponent>& flare : ReloadEffect->GetAll<TweenComponent>()) flare->Restart();
 }
 
 Routine GVEHudUI::ShowWeaponOnceLoaded() {
