@@ -8,6 +8,7 @@
 #include "game/app/LoginState.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/NetTimeService.h"
 #include "game/data/profile/Currencies.h"
@@ -264,6 +265,21 @@ TEST_F(DefenceSeasonBoard, RowsShowMedalsThenPlacesTheirRewardsAndSharedPictures
 
     PressBack();
     EXPECT_TRUE(GVERankAwardCellInfiniteElement::spriteDic.IsEmpty());
+}
+
+TEST_F(DefenceSeasonBoard, ANewSeasonKeepsTheEndedSeasonsStandingForItsGift) {
+    standin::Server& server = host->Server();
+    ASSERT_TRUE(RunUntilAnswered([&] { return server.Received("gve/finish").Count() > 0; }));
+    RunFrames(5);
+    const int uploads = server.Received("gve/finish").Count();
+    Events::GVENewSeasonStart.Dispatch();
+    const int& place = GVELeaderSystem::Instance().rankOnSeasonEnd;
+    ASSERT_TRUE(RunUntilAnswered([&] { return place != -1; }));
+    EXPECT_EQ(Player::player->GVE_Soul, 0);
+    EXPECT_EQ(server.Received("gve/finish").Count(), uploads) << "the reset travels with the season's entry";
+    // Sixteen rivals have more than 300 souls, and one as many.
+    EXPECT_GE(place, 17);
+    EXPECT_LE(place, 18);
 }
 
 TEST_F(DefenceSeasonBoard, TheRewardTableAndTheGiftWindowShowTheSeasonsRewards) {
