@@ -66,8 +66,9 @@ void GVERankAwardCellInfiniteElement::OnUpdateData(InfiniteListScrollRect&, cons
     const Ref<RankAwardCellInfiniteData> data = item.As<RankAwardCellInfiniteData>();
     if (!data) return;
     leaderInfo = data->leader;
-    if (!data->flag) return InitPopWin(data->rewards);
-    InitUI(isself);
+    if (data->flag) return InitUI(isself);
+    Popdata = data->rewards;
+    InitPopWin(Popdata);
 }
 
 void GVERankAwardCellInfiniteElement::LoadPicture(const Weak<Image>& image, const std::string& path) {
