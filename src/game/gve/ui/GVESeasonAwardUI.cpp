@@ -126,7 +126,7 @@ void GVESeasonAwardUI::OnChildStart() {
 }
 
 void GVESeasonAwardUI::Refresh(const Args& args) {
-    UIViewBase::Refresh(args);
+    UIViewBase::Refresh({});
     TopMenu::Instance().Open(true, TopMenuRetureState::Return, TopMenuInfoButtonState::All);
     openingArgs = args;
     SetShown(Waiting, true);
