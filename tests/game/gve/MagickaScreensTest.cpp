@@ -5,6 +5,7 @@
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
 #include "game/core/ConstKey.h"
+#include "game/core/events/Events.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
@@ -86,6 +87,48 @@ TEST_F(MagickaScreens, AFullBagAndWornStonesFitTheScreen) {
     Tap("GVEMagickaUI/Second");
     ASSERT_TRUE(Windows().IsOpen(WinName::GVEMagickaDetailPopWin));
     Shot("magicka-detail-worn-shard");
+}
+
+TEST_F(MagickaScreens, ALevelUpShortOfGoldRunsOnceAgainWhenGoldHasBeenBought) {
+    const Ref<PlayerMagicka> stone = Grant(1);
+    Grant(1);
+    ASSERT_TRUE(stone->CanUPLevel());
+    Open(WinName::GVEMagickaUI);
+    Tap("GVEMagickaUI/BagItem(Clone)");
+    Tap("GVEMagickaDetailPopWin/LevelUp_btn");
+    EXPECT_TRUE(Windows().IsOpen(WinName::CurrencyRecommendationPopUI)) << "no gold, so gold is offered";
+    EXPECT_EQ(stone->level, 1);
+
+    Player::player->gold->Earn(stone->LevelUpUsePrice(), false);
+    Events::Event_PopRewardEnd.Dispatch();
+    Settle();
+    EXPECT_EQ(stone->level, 2);
+    EXPECT_EQ(Player::player->gold->OwnCount(), 0);
+    EXPECT_NE(drive::TextOf("GVEMagickaDetailPopWin/levelText").find('2'), std::string::npos) << "the window shows it";
+    Events::Event_PopRewardEnd.Dispatch();
+    EXPECT_EQ(stone->level, 2) << "once";
+}
+
+TEST_F(MagickaScreens, ALevelUpRetriedLaterLevelsTheStoneAskedFor) {
+    const Ref<PlayerMagicka> stone = Grant(1);
+    Grant(1);
+    const Ref<PlayerMagicka> other = Grant(2);
+    Grant(2);
+    ASSERT_TRUE(other->CanUPLevel()) << "either could level";
+    Open(WinName::GVEMagickaUI);
+    Tap("GVEMagickaUI/BagItem[1]");
+    Tap("GVEMagickaDetailPopWin/LevelUp_btn");
+    // The player goes to buy gold and meanwhile looks at another stone.
+    Windows().CloseWin(WinName::CurrencyRecommendationPopUI);
+    Settle();
+    PressBack();
+    Tap("GVEMagickaUI/BagItem[2]");
+    ASSERT_EQ(Windows().ViewOf<GVEMagickaDetailPopWin>(WinName::GVEMagickaDetailPopWin)->playermagicka, other);
+
+    Player::player->gold->Earn(stone->LevelUpUsePrice() * 10, false);
+    Events::Event_PopRewardEnd.Dispatch();
+    EXPECT_EQ(stone->level, 2);
+    EXPECT_EQ(other->level, 1) << "the stone on show is left as it was";
 }
 
 TEST_F(MagickaScreens, TheBagMarksATimeLimitedStoneAgainAtANewLevel) {
@@ -189,6 +232,8 @@ TEST_F(MagickaScreens, TheChestOpensOnlyWhenThePlayerGoesOn) {
     PressBack();
     EXPECT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin)) << "the back key goes on instead of closing";
     EXPECT_FALSE(Visible("ShowGetMagickaPopWin/ContinueBtn"));
+    support::RunSeconds(0.25f);
+    Shot("magicka-chest-burst");
     RunUntil([] { return Visible("ShowGetMagickaPopWin/Confirm_btn"); }, 5);
     EXPECT_FALSE(opening) << "the opening is gone once played";
     EXPECT_EQ(View(WinName::ShowGetMagickaPopWin)->GetAllInChildren<MagickaCell>().Count(), 3)

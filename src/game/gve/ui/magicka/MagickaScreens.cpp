@@ -384,13 +384,25 @@ void GVEMagickaDetailPopWin::LevelUp() {
         return;
     }
     // Nothing is spent when this record cannot level, and a retry after buying gold levels this same record.
-    if (!Player::player->gold->JudgeEnough(playermagicka->LevelUpUsePrice())) {
-        Events::Event_PopRewardEnd.Register({this, &GVEMagickaDetailPopWin::LevelUp});
+    const Ref<PlayerMagicka> asked = playermagicka;
+    const bool shortOfGold = !Player::player->gold->JudgeEnough(asked->LevelUpUsePrice());
+    if (!asked->LevelUp()) {
+        if (shortOfGold && asked->CanUPLevel()) {
+            // The stone's own retry would level it unseen; this one shows it here while the window still does.
+            Events::Event_PopRewardEnd.Clear();
+            Events::Event_PopRewardEnd.Register({this, [this, asked] { RetryLevelUp(asked); }});
+        }
+        return;
     }
-    if (!playermagicka->LevelUp()) return;
     RefreshUI();
     SetActive(LevelUP_Effect, false);
     SetActive(LevelUP_Effect, true);
+}
+
+void GVEMagickaDetailPopWin::RetryLevelUp(const Ref<PlayerMagicka>& asked) {
+    if (asked == playermagicka && UIController::Instance().IsOpen(WinName::GVEMagickaDetailPopWin)) return LevelUp();
+    Events::Event_PopRewardEnd.Clear();
+    asked->LevelUp();
 }
 
 void GVEMagickaDetailPopWin::RefreshTime() {

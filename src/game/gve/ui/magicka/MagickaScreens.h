@@ -141,6 +141,8 @@ public:
 
 private:
     std::string ChapterLockText() const;
+    /// After gold has been bought: levels the stone that was asked for, and shows it when this window still does.
+    void RetryLevelUp(const Ref<PlayerMagicka>& asked);
 };
 
 class ReplaceMagickaPopWin;
