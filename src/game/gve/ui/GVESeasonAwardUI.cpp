@@ -136,7 +136,8 @@ void GVESeasonAwardUI::Refresh(const Args& args) {
     GVEServer::Instance().RequestLeaderInfo({this, [this, asked](bool ok) {
                                                  if (asked == opening) Callback(ok);
                                              }});
-    InfiniteList->SetVerticalPosition(0);
+    // At the first places: a vertical position of 1 is the top.
+    InfiniteList->SetVerticalPosition(1);
 }
 
 void GVESeasonAwardUI::Callback(bool ok) {
