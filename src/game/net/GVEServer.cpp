@@ -119,7 +119,11 @@ Routine GVEServer::RunLoop() {
 void GVEServer::RequestNewSeasonEnter() {
     Player& player = *Player::player;
     if (!soulsAtSeasonEnd) soulsAtSeasonEnd = player.GVE_Soul;
+    // The entry itself carries the reset souls. Uploaded apart, the reset could reach the server first and wipe the
+    // ended season's standing before the server keeps it, and with it the place that the season's gift pays.
+    enteringSeason = true;
     player.GetSoul(-player.GVE_Soul);
+    enteringSeason = false;
 
     const auto resend = [this](const Failure&) {
         if (enterSeasonFailedNum == kMostResends) return;
@@ -153,6 +157,7 @@ void GVEServer::UpdatePlayerGveSeason() {
 }
 
 void GVEServer::OnGVECupChanged() {
+    if (enteringSeason) return;
     ServerApi::Post("api/v1/activity/gve/finish", StandingForm(),
                     {[this](const Json& data) { TakeBoard(data, data["enter"].AsBool()); }});
 }

@@ -54,6 +54,7 @@ private:
     RoutineHandle watcher;
     bool runLoopEnded = true;
     bool screensPrepared = false;
+    bool enteringSeason = false;
     int enterSeasonFailedNum = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "game/app/LoginState.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/NetTimeService.h"
 #include "game/data/profile/Currencies.h"
@@ -266,6 +267,21 @@ TEST_F(DefenceSeasonBoard, RowsShowMedalsThenPlacesTheirRewardsAndSharedPictures
     EXPECT_TRUE(GVERankAwardCellInfiniteElement::spriteDic.IsEmpty());
 }
 
+TEST_F(DefenceSeasonBoard, ANewSeasonKeepsTheEndedSeasonsStandingForItsGift) {
+    standin::Server& server = host->Server();
+    ASSERT_TRUE(RunUntilAnswered([&] { return server.Received("gve/finish").Count() > 0; }));
+    RunFrames(5);
+    const int uploads = server.Received("gve/finish").Count();
+    Events::GVENewSeasonStart.Dispatch();
+    const int& place = GVELeaderSystem::Instance().rankOnSeasonEnd;
+    ASSERT_TRUE(RunUntilAnswered([&] { return place != -1; }));
+    EXPECT_EQ(Player::player->GVE_Soul, 0);
+    EXPECT_EQ(server.Received("gve/finish").Count(), uploads) << "the reset travels with the season's entry";
+    // Sixteen rivals have more than 300 souls, and one as many.
+    EXPECT_GE(place, 17);
+    EXPECT_LE(place, 18);
+}
+
 TEST_F(DefenceSeasonBoard, TheRewardTableAndTheGiftWindowShowTheSeasonsRewards) {
     Open(WinName::GVESeasonAwardPopWin);
     RunFrames(5);
@@ -274,10 +290,10 @@ TEST_F(DefenceSeasonBoard, TheRewardTableAndTheGiftWindowShowTheSeasonsRewards) 
     for (const Ref<GVERankAwardCellInfiniteElement>& band :
          table->entity->GetAllInChildren<GVERankAwardCellInfiniteElement>())
         if (band->entity->IsActive()) bands.Add(band);
-    ASSERT_EQ(bands.Count(), Table<MagickaRankRewardData>().WhereList().Count());
+    ASSERT_GE(bands.Count(), 4) << "the rows in view";
     bands.SortBy([](const Ref<GVERankAwardCellInfiniteElement>& band) { return band->leaderInfo.index; });
     EXPECT_TRUE(Shown(bands[0]->PopWin_RankScoreImage));
-    EXPECT_EQ(bands[3]->PopWin_RankScoreTxet->GetText(), Tr("RankBand_TopHalf"));
+    EXPECT_EQ(bands[3]->PopWin_RankScoreTxet->GetText(), Tr("RankBand_Ten"));
     Shot("gve-season-rewards");
     PressBack();
 

@@ -66,8 +66,9 @@ void GVERankAwardCellInfiniteElement::OnUpdateData(InfiniteListScrollRect&, cons
     const Ref<RankAwardCellInfiniteData> data = item.As<RankAwardCellInfiniteData>();
     if (!data) return;
     leaderInfo = data->leader;
-    if (!data->flag) return InitPopWin(data->rewards);
-    InitUI(isself);
+    if (data->flag) return InitUI(isself);
+    Popdata = data->rewards;
+    InitPopWin(Popdata);
 }
 
 void GVERankAwardCellInfiniteElement::LoadSprite(const std::string& path, const Weak<Image>& image) {
@@ -125,7 +126,7 @@ void GVESeasonAwardUI::OnChildStart() {
 }
 
 void GVESeasonAwardUI::Refresh(const Args& args) {
-    UIViewBase::Refresh(args);
+    UIViewBase::Refresh({});
     TopMenu::Instance().Open(true, TopMenuRetureState::Return, TopMenuInfoButtonState::All);
     openingArgs = args;
     SetShown(Waiting, true);
@@ -135,7 +136,8 @@ void GVESeasonAwardUI::Refresh(const Args& args) {
     GVEServer::Instance().RequestLeaderInfo({this, [this, asked](bool ok) {
                                                  if (asked == opening) Callback(ok);
                                              }});
-    InfiniteList->SetVerticalPosition(0);
+    // At the first places: a vertical position of 1 is the top.
+    InfiniteList->SetVerticalPosition(1);
 }
 
 void GVESeasonAwardUI::Callback(bool ok) {

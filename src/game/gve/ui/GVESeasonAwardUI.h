@@ -13,6 +13,8 @@ class UIBtnBase;
 class GVERankAwardCellInfiniteElement : public InfiniteListElement, public RankAwardCellParts {
 public:
     static inline OrderedMap<std::string, Ref<Sprite>> spriteDic;
+    /// The rewards of the reward table's band that the row shows.
+    List<std::pair<CheakPassRewardType, int>> Popdata;
 
     void Describe(Fields& fields) override { DescribeParts(fields); }
     void OnUpdateData(InfiniteListScrollRect& scrollRect, const Ref<InfiniteListData>& data) override;
