@@ -6,6 +6,7 @@
 #include "game/campaign/Mission.h"
 #include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
+#include "game/core/time/TimeUtil.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
@@ -129,6 +130,26 @@ TEST_F(MagickaScreens, ALevelUpRetriedLaterLevelsTheStoneAskedFor) {
     Events::Event_PopRewardEnd.Dispatch();
     EXPECT_EQ(stone->level, 2);
     EXPECT_EQ(other->level, 1) << "the stone on show is left as it was";
+}
+
+TEST_F(MagickaScreens, AWornShardsDetailCountsDownAndClosesAtItsEnd) {
+    const Ref<PlayerMagicka> timed = Grant(19);
+    timed->EquipAction(MagickaEquipEnum::First);
+    timed->timeEndLimit = TimeUtil::GetServerTimeNow().AddSeconds(5);
+    Open(WinName::GVEMagickaUI);
+    Tap("GVEMagickaUI/First");
+    ASSERT_TRUE(Windows().IsOpen(WinName::GVEMagickaDetailPopWin));
+    const DateTime end = timed->timeEndLimit;
+    driver->WaitUntil([&] { return (end - TimeUtil::GetServerTimeNow()).TotalSeconds() <= 3; });
+    driver->Wait(0.5f);
+    // Counted once a second, so it may still show the second before.
+    const std::string left = drive::TextOf("GVEMagickaDetailPopWin/leftTime");
+    EXPECT_TRUE(left == "00m 02s" || left == "00m 03s") << left;
+    driver->WaitUntil([&] { return TimeUtil::GetServerTimeNow() >= end; });
+    EXPECT_TRUE(Windows().IsOpen(WinName::GVEMagickaDetailPopWin));
+    driver->Wait(1.05f);
+    EXPECT_FALSE(Windows().IsOpen(WinName::GVEMagickaDetailPopWin)) << "closed within a second of the end";
+    EXPECT_FALSE(timed->IsEquiped());
 }
 
 TEST_F(MagickaScreens, TheBagMarksATimeLimitedStoneAgainAtANewLevel) {
