@@ -2,10 +2,12 @@
 
 #include "apps/drive/Sight.h"
 #include "engine/ui/Label.h"
+#include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
 #include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
 #include "game/core/time/TimeUtil.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
@@ -150,6 +152,28 @@ TEST_F(MagickaScreens, AWornShardsDetailCountsDownAndClosesAtItsEnd) {
     driver->Wait(1.05f);
     EXPECT_FALSE(Windows().IsOpen(WinName::GVEMagickaDetailPopWin)) << "closed within a second of the end";
     EXPECT_FALSE(timed->IsEquiped());
+}
+
+TEST_F(MagickaScreens, AStoneAboveTheChaptersReachIsLockedAndSpendsNothing) {
+    const Ref<PlayerMagicka> stone = Grant(1, 4);
+    stone->exp = 1000;
+    ASSERT_FALSE(stone->CanUPWithChapter()) << "a fourth level waits for a later chapter";
+    Player::player->gold->Earn(stone->LevelUpUsePrice(), false);
+    Open(WinName::GVEMagickaUI);
+    Tap("GVEMagickaUI/BagItem(Clone)");
+    EXPECT_TRUE(Visible("GVEMagickaDetailPopWin/Lock_image"));
+    const Ref<Chapter> gate = ChapterController::Instance().GetChapterByArrayIndex(stone->ChapterLimit());
+    ASSERT_TRUE(gate);
+    EXPECT_NE(drive::TextOf("GVEMagickaDetailPopWin/Lock_text").find(Tr(gate->chapterName)), std::string::npos)
+        << "names the chapter to reach: " << drive::TextOf("GVEMagickaDetailPopWin/Lock_text");
+    EXPECT_FALSE(Part(WinName::GVEMagickaDetailPopWin, "LevelUp_btn")->Get<UIBtnBase>()->IsInteractable());
+
+    // A retry that comes after a purchase meets the same gate.
+    Windows().ViewOf<GVEMagickaDetailPopWin>(WinName::GVEMagickaDetailPopWin)->LevelUp();
+    Settle();
+    EXPECT_TRUE(Windows().IsOpen(WinName::UniversalPopWin));
+    EXPECT_EQ(stone->level, 4);
+    EXPECT_EQ(Player::player->gold->OwnCount(), stone->LevelUpUsePrice());
 }
 
 TEST_F(MagickaScreens, TheBagMarksATimeLimitedStoneAgainAtANewLevel) {
