@@ -209,11 +209,12 @@ void GVEAIBase::Attack(const Ref<IRole>& role) {
 }
 
 void GVEAIBase::DelayAttack(const Ref<IRole>& role, float delay) {
-    // The strike belongs to the monster: it does not land once the monster has died or the battle is decided.
+    // The strike belongs to the monster: it does not land once the monster has died or the battle is decided. It is
+    // the strike alone: a kind's own attack, which plays its clip and calls this, would start over.
     const Weak<IRole> aim = role;
     Delay::Seconds(delay, {this, [this, aim] {
                                if (isDead || destroyed || BattleGVEController::GameIsEnd()) return;
-                               if (const Ref<IRole> struck = aim.Lock()) Attack(struck);
+                               if (const Ref<IRole> struck = aim.Lock()) GVEAIBase::Attack(struck);
                            }});
 }
 

@@ -103,6 +103,8 @@ Routine GVEServer::WatchSeason() {
 }
 
 void GVEServer::StartRun() {
+    // The announcement of a new season reaches only the listeners that preparing the screens registers.
+    if (!std::exchange(screensPrepared, true)) InitServer();
     if (gveseasonInfo && std::exchange(runLoopEnded, false)) StartRoutine(RunLoop());
 }
 

@@ -26,7 +26,8 @@ public:
     void Init();
     /// Prepares for the GVE screens.
     void InitServer();
-    /// As the GVE lobby refreshes: raises GVENewSeasonStart when the player's season is over.
+    /// As the GVE lobby refreshes: prepares for the GVE screens the first time, and raises GVENewSeasonStart when the
+    /// player's season is over.
     void StartRun();
     /// Moves the player into the server's season.
     void UpdatePlayerGveSeason();
@@ -52,6 +53,7 @@ private:
 
     RoutineHandle watcher;
     bool runLoopEnded = true;
+    bool screensPrepared = false;
     int enterSeasonFailedNum = 0;
 };
 

@@ -544,6 +544,29 @@ TEST_F(DefenceMonsters, AMinionWalksItsRouteAndStrikesTheFirstTargetInItsReach) 
     if (!felhunter->isDead) EXPECT_EQ(felhunter->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_GVE_Attacker_Attack);
 }
 
+TEST_F(DefenceMonsters, EachClawingOrBitingMinionsDelayedStrikeLandsOnceWithItsDamage) {
+    EnterFromPanel(kBronzeLevel);
+    struct Kind {
+        AISubType type;
+        AIModelID model;
+        int row;
+    };
+    const Ref<GVETarget> crystal = Crystal();
+    for (const Kind& kind :
+         {Kind{AISubType::Felhunter, AIModelID::GVE_Felhunter, 11},
+          Kind{AISubType::Zombie_01, AIModelID::Zombie_01, 15}, Kind{AISubType::Zombie_02, AIModelID::Zombie_02, 16}}) {
+        SCOPED_TRACE(ToString(kind.type));
+        const Ref<GVEAIBase> monster = Spawn(kind.type, kind.model, kind.row, 1);
+        ASSERT_TRUE(monster);
+        const float before = crystal->hp;
+        monster->Attack(crystal);
+        RunSeconds(3);
+        // With the second zombie's banner, raised as it comes out.
+        EXPECT_NEAR(before - crystal->hp, monster->battleRoleInfo.As<GVEAIBattleRoleInfo>()->GetDamage(), 0.01f);
+        monster->ForceDie();
+    }
+}
+
 TEST_F(DefenceMonsters, AShotHurtsItsTargetOnceAndAPoisonShotWithoutGroundBelowStaysWhereItLands) {
     EnterFromPanel(kBronzeLevel);
     const Ref<GVETarget> crystal = Crystal();

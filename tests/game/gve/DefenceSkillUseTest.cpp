@@ -8,6 +8,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/GVEAspects.h"
 #include "game/battle/kinds/gve/GVESteps.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/BuffEnums.h"
@@ -56,6 +57,7 @@ protected:
     }
 
     static float Lost(const Ref<GVEAIBase>& monster, float from) { return from - monster->hp; }
+    static Ref<GVEBattleFireCtrl> Fire() { return BattleCtrl<GVEBattleFireCtrl>(); }
 };
 
 TEST_F(DefenceSkillUse, TheEagleStrikesTheMarkedMonsterItsNumberOfTimesAndLeaves) {
@@ -138,6 +140,9 @@ TEST_F(DefenceSkillUse, TheCrystalHangsOverTheTargetAndFiresAtTheNearestUntilIts
     const auto crystal =
         PlayerSkill<GVESkillElement_Crystal>("GVESkillElement_Crystal", {{0, 5}, {1, 30}, {2, 4}, {3, 1}});
     crystal->PlayerUseSkill();
+    RunFrames();
+    EXPECT_TRUE(Fire()->IsMuted()) << "drags turn the player no more while the skill is used";
+    EXPECT_FALSE(Fire()->scrollDragEvent);
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(crystal->skillItem); }, 3));
     const Ref<GVESkillCrystalItem> item = crystal->skillItem.Lock();
     EXPECT_FALSE(crystal->canUse()) << "the charge goes when the crystal appears";
@@ -150,6 +155,9 @@ TEST_F(DefenceSkillUse, TheCrystalHangsOverTheTargetAndFiresAtTheNearestUntilIts
     const float bolts = Lost(monster, hp) / 4;
     EXPECT_GE(bolts, 4);
     EXPECT_LE(bolts, 5);
+    ASSERT_TRUE(RunUntil([] { return !Me()->ContainBuff(BuffID::PVPSkill); }, 5));
+    EXPECT_FALSE(Fire()->IsMuted());
+    EXPECT_TRUE(Fire()->scrollDragEvent);
 }
 
 TEST_F(DefenceSkillUse, TheKnifeThrowsItsSlashesOneAPressAndCountsThemDown) {
@@ -160,6 +168,7 @@ TEST_F(DefenceSkillUse, TheKnifeThrowsItsSlashesOneAPressAndCountsThemDown) {
     knife->PlayerUseSkill();
     RunSeconds(1);
     EXPECT_TRUE(Me()->ContainBuff(BuffID::GVEKnife));
+    EXPECT_FALSE(Fire()->IsMuted()) << "the knife is fought with turning as ever";
     knife->PlayerAttack();
     EXPECT_EQ(knife->attackIndex, 0) << "no slash before the knife is ready";
     RunSeconds(0.7f);

@@ -13,6 +13,8 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIViewBase.h"
 #include "support/Battle.h"
 
 namespace game {
@@ -152,6 +154,9 @@ TEST_P(ReloadSkip, EmptyingTheWeaponRefillsItAtOnceOnlyWhenTheChanceHits) {
     }
     ASSERT_TRUE(ranDry());
     EXPECT_EQ(popped, skips ? 1 : 0);
+    const Ref<Entity> flare = Windows().Get(WinName::GVEHUDUI)->viewBase()->entity->FindDescendant("ReloadEffect");
+    EXPECT_EQ(flare && flare->IsActive(), skips) << "the HUD flares over the reload button";
+    if (skips) Shot(fmt::format("gve-reload-skipped-{}", GetParam().weaponID));
     if (skips) {
         EXPECT_TRUE(RunUntil(&IsReady, kNoReloadSeconds)) << "a skipped reload leaves no reload behind";
     } else {

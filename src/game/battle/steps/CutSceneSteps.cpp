@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Ragdoll.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/BattleScreens.h"
@@ -11,6 +12,7 @@
 #include "game/data/enums/AIModelID.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/level/qte/QTE.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/ResMgr.h"
@@ -115,7 +117,8 @@ class PlayQTE : public TimeLineStep {
         if (!timeLine) co_return;
         const bool keepsItsPlace = info.QTEAnimatorName == "DH9_CC_CJ" || info.QTEAnimatorName == "ZJRC_CJ_6";
         if (!keepsItsPlace) timeLine->entity->SetPose(info.createPoint, FromEuler(info.createDir));
-        // TODO(modes): the anchors of a timeline's QTETransform, which put the knife of "RCDH_9_CJ" in the right hand.
+        qteTrans = timeLine->entity->GetInChildren<QTETransform>();
+        knifeInHand = info.QTEAnimatorName == kKnifeInHandTimeline;
         CastEnemy(info.aIModel);
         ResMgr::Instance().LoadWeaponImmediately(WeaponSystem::Instance().currentEquipKnife->name, "Prefab/Prefab",
                                                  {this, &PlayQTE::CastKnife});
@@ -126,10 +129,17 @@ class PlayQTE : public TimeLineStep {
 
     void CastEnemy(AIModelID model) {
         const Ref<Entity> prefab = ResMgr::Instance().PreloadPrefabImmediately("AI/" + ToString(model));
-        const Ref<Entity> mark = timeLine->entity->Find("WeiZhi/NPC_WeiZhi");
+        const Ref<Entity> mark =
+            qteTrans && qteTrans->WeiZhi ? qteTrans->WeiZhi.Lock() : timeLine->entity->Find("WeiZhi/NPC_WeiZhi");
         if (!prefab || !mark) return;
         const Ref<Entity> enemy = Instantiate(prefab, mark);
+        enemy->SetLocalPosition(Vec3(0));
+        enemy->SetLocalRotation(FromEuler(kEnemyLies));
         if (const Ref<NavMeshAgent> agent = enemy->Get<NavMeshAgent>()) agent->SetEnabled(false);
+        // The timeline moves the body; its ragdoll would pull it down.
+        if (const Ref<Ragdoll> rig = enemy->GetInChildren<Ragdoll>(); rig && rig->entity != enemy) {
+            rig->entity->SetActive(false);
+        }
         timeLine->SetTrackDynamic("NPC Activation Track", enemy);
         if (const Ref<Animator> animator = enemy->GetInChildren<Animator>()) {
             animator->SetEnabled(false);
@@ -139,7 +149,20 @@ class PlayQTE : public TimeLineStep {
 
     void CastKnife(const Ref<Entity>& prefab) {
         if (!prefab || !timeLine) return;
-        const Ref<Entity> knife = Instantiate(prefab, timeLine->entity);
+        const Ref<Entity> hand = qteTrans && knifeInHand ? qteTrans->playerRightHand.Lock() : nullptr;
+        const Ref<Entity> knife = Instantiate(prefab, hand ? hand : timeLine->entity);
+        knife->SetLocalRotation(Quat());
+        if (hand) {
+            // In the grip of the player's right hand, without its sheath.
+            knife->SetLocalPosition(kKnifeInHand);
+            if (const Ref<Entity> blade = knife->Children().IsEmpty() ? nullptr : knife->Children().First()) {
+                blade->SetLocalPosition(Vec3(0));
+                blade->SetLocalRotation(Quat());
+            }
+            if (const Ref<Entity> sheath = knife->Find("TaiDao_Xiao/TaiDao_he")) sheath->SetActive(false);
+        } else {
+            knife->SetLocalPosition(Vec3(0));
+        }
         for (const char* track :
              {"Katana Activation Track", "Katana Animation Track (1)", "Katana Animation Track (2)"})
             timeLine->SetTrackDynamic(track, knife);
@@ -151,6 +174,14 @@ class PlayQTE : public TimeLineStep {
         Screens().ShowQTEFailure(Completion<>([] { BattleCtrl<BattleAICtrl>()->FreezeAllAI(); }));
     }
 
+    static constexpr const char* kKnifeInHandTimeline = "RCDH_9_CJ";
+    static constexpr Vec3 kKnifeInHand{0.378f, 0, -0.032f};
+    /// The turn that the timelines' enemy marks expect of the model.
+    static constexpr Vec3 kEnemyLies{90, 0, 0};
+
+    /// The timeline's marks for the enemy and the knife, where it has them.
+    Ref<QTETransform> qteTrans;
+    bool knifeInHand = false;
     bool hasSucceeded = false;
 };
 

@@ -12,6 +12,7 @@
 #include "game/battle/BattleScreens.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/GVEAspects.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/BuffEnums.h"
@@ -122,9 +123,11 @@ void GVESkillElementBase::RunUse(Routine use) {
     useRoutine = StartRoutine(std::move(use));
 }
 
-bool GVESkillElementBase::OpenPlayerUse() {
+bool GVESkillElementBase::OpenPlayerUse(bool mutesFire) {
     const Ref<Role> role = PlayerOwner();
     if (!role || !role->AddBuff(BuffID::PVPSkill, BuffType::Ignore, 1, 0)) return false;
+    if (const Ref<GVEBattleFireCtrl> fire = BattleCtrl<GVEBattleFireCtrl>(); fire && mutesFire)
+        fire->MutePlayerFire(true);
     if (const Ref<Weapon> weapon = role->weapon.Lock(); weapon && weapon->animatorCtrl)
         weapon->animatorCtrl->Play(RoleAnimType::PutDown, "0");
     return true;
@@ -137,6 +140,7 @@ void GVESkillElementBase::HidePlayerWeapon() {
 void GVESkillElementBase::TakeOutPlayerWeapon() {
     const Ref<Role> role = PlayerOwner();
     if (!role) return;
+    if (const Ref<GVEBattleFireCtrl> fire = BattleCtrl<GVEBattleFireCtrl>()) fire->MutePlayerFire(false);
     if (const Ref<Weapon> weapon = role->weapon.Lock(); weapon && weapon->animatorCtrl)
         weapon->animatorCtrl->Play(RoleAnimType::TakeOutWeapon, "0");
     role->ShowWeapon(true);

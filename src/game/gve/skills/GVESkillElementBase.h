@@ -66,8 +66,9 @@ protected:
     /// Each charging frame, before the listener hears it.
     virtual void OnProgress(float progress) {}
 
-    /// The buff of a skill in use; false when the role refuses it, and then the use does not happen.
-    bool OpenPlayerUse();
+    /// The buff of a skill in use; false when the role refuses it, and then the use does not happen. Unless the skill
+    /// fights with the player's own hands, the view stops turning with drags until the weapon comes out again.
+    bool OpenPlayerUse(bool mutesFire = true);
     void HidePlayerWeapon();
     void TakeOutPlayerWeapon();
     /// The buff goes: the player may shoot and use a skill again.

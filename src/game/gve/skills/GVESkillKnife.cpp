@@ -70,7 +70,8 @@ void GVESkillElement_Knife::PlayerAttack() {
 }
 
 Routine GVESkillElement_Knife::PlayerOpen(Ref<GVESkillElement_Knife> self) {
-    if (!self->OpenPlayerUse()) co_return;
+    // The knife is aimed by turning the view.
+    if (!self->OpenPlayerUse(false)) co_return;
     self->attackIndex = 0;
     self->canAttack = false;
     co_await Seconds(kPutDownSeconds);

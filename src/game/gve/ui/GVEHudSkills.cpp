@@ -1,5 +1,6 @@
 #include "game/gve/ui/GVEHudSkills.h"
 
+#include "engine/scene/tween/TweenComponent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/events/Events.h"
@@ -67,8 +68,9 @@ void GVESkillUI::CanUseSwitch(bool value, bool withAnim) {
     SetShown(ProgressContent, !value);
     SetShown(EffectLoop, value);
     if (value && withAnim && fullParticle) {
-        fullParticle->SetActive(false);
+        // Its glow has faded since the last time; it fades again from the start.
         fullParticle->SetActive(true);
+        for (const Ref<TweenComponent>& glow : fullParticle->GetAll<TweenComponent>()) glow->Restart();
     }
 }
 

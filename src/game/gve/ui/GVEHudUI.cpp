@@ -1,5 +1,6 @@
 #include "game/gve/ui/GVEHudUI.h"
 
+#include "engine/scene/tween/TweenComponent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -8,6 +9,7 @@
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/GVEAspects.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -137,7 +139,7 @@ void GVEHudUI::Describe(Fields& fields) {
            victoryName, bossText, NextEnemy, FlashParent, winObj, SkillContent, fireContent, magickaCrystal,
            magickaItem, FlashImage, ArrowBeBlockedTipGroup);
     FIELDS(npcIcon, breakableTip, defenderIcon, obstacleIcon, pointerIcon, icons, scroll, fire, reload, CompositeBowAim,
-           HandCrossbowAim, HiddenAim);
+           HandCrossbowAim, HiddenAim, ReloadEffect);
 }
 
 void GVEHudUI::OnChildStart() {
@@ -160,6 +162,7 @@ void GVEHudUI::Listen(bool on) {
     hook(Events::Event_ArrowBeBlocked, Callback<std::string>{this, &GVEHudUI::OnArrowBlocked});
     hook(Events::Event_GVE_RefAICount, Callback<int, bool>{this, &GVEHudUI::RefAICount});
     hook(Events::Event_GVE_BossComeOn, Callback<>{this, &GVEHudUI::BossComeOn});
+    hook(Events::Event_PopIgnoreReloadEffect, Callback<>{this, &GVEHudUI::PlayReloadEffect});
     hook(Events::Event_EndGVEGame, Callback<bool>{this, &GVEHudUI::EndGVEGame});
     hook(Events::Event_GVE_TargetHpChangedShield,
          Callback<Ref<GVETarget>, float>{this, &GVEHudUI::OnTargetHpChangedShoield});
@@ -242,11 +245,14 @@ void GVEHudUI::BindControls() {
     // A drag anywhere on the view, or on the bow's button as it is held, turns the player.
     for (const Ref<UIScrollBase>& area : {scroll.Lock(), fire ? fire->entity->Get<UIScrollBase>() : nullptr}) {
         if (!area) continue;
+        // A skill in use mutes them.
         area->onDrag += {this, [](Vec2, Vec2 delta, float) {
-                             if (const auto player = BattleCtrl<BattlePlayerCtrl>()) player->RotateRole(Vec3(delta, 0));
+                             const auto fire = BattleCtrl<GVEBattleFireCtrl>();
+                             if (fire && fire->scrollDragEvent) fire->scrollDragEvent(Vec3(delta, 0));
                          }};
         area->onDragUp += {this, [] {
-                               if (const auto player = BattleCtrl<BattlePlayerCtrl>()) player->OnScrollDragUp();
+                               const auto fire = BattleCtrl<GVEBattleFireCtrl>();
+                               if (fire && fire->scrollDragUpEvent) fire->scrollDragUpEvent();
                            }};
     }
     if (fire) {
@@ -271,6 +277,12 @@ void GVEHudUI::OnFireUp() {
 
 void GVEHudUI::OnReload() {
     if (const Ref<Weapon> weapon = HeldWeapon(); weapon && !weapon->IgnoreReload) weapon->ReloadArrow(false);
+}
+
+void GVEHudUI::PlayReloadEffect() {
+    if (!ReloadEffect) return;
+    ReloadEffect->SetActive(true);
+    for (const Ref<TweenComponent>& flare : ReloadEffect->GetAll<TweenComponent>()) flare->Restart();
 }
 
 Routine GVEHudUI::ShowWeaponOnceLoaded() {

@@ -75,6 +75,8 @@ public:
     Weak<UIScrollBase> scroll;
     Weak<UIBtnBase> fire, reload;
     Weak<CrosshairBase> CompositeBowAim, HandCrossbowAim, HiddenAim;
+    /// Flares over the reload button when a reload is skipped.
+    Weak<Entity> ReloadEffect;
 
     List<MagickaEnum> magickaIDList;
     Ref<NpcIconController> npcIconController;
@@ -121,6 +123,7 @@ private:
     void OnFirePointing(float heldSeconds);
     void OnFireUp();
     void OnReload();
+    void PlayReloadEffect();
     Routine ShowWeaponOnceLoaded();
 
     RoutineHandle disposable1, disposable2, weaponShown;

@@ -11,7 +11,6 @@
 #include "game/progression/showcase/Weapon3DShow.h"
 #include "game/resources/SceneController.h"
 #include "game/ui/battle/HudUIBonus.h"
-#include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/ShowcaseSwitch.h"
 #include "game/ui/framework/UICommpont.h"
@@ -88,8 +87,6 @@ bool UIController::CanOpen(WinName name) const {
     if (!model) return false;
     if (model->HasTemplate()) return true;
     Log::Error("name为:{}  的预制体缺失", ToString(name));
-    // TODO(windows): report an error in place of this tip once every window has its prefab.
-    BlackFlyTipSpawner::SpawnBlackTip(Vec3(0), Tr("window_not_ready"));
     return false;
 }
 

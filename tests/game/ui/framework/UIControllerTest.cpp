@@ -193,6 +193,18 @@ TEST_F(WindowManager, EveryWindowHasARecord) {
     for (const WinName name : EnumValues<WinName>()) EXPECT_NO_THROW(Windows().ConfigOf(name)) << ToString(name);
 }
 
+class WindowPrefabs : public support::GameTest {};
+
+TEST_F(WindowPrefabs, EveryWindowHasItsPrefabButThosePartOfAnother) {
+    // The boss's bar lives in the HUD and the VIP-plus purchase panel in its introduction; the seal
+    // recommendation has a number and nothing that opens it.
+    const List<WinName> parts = {WinName::None, WinName::BossUI, WinName::PVPDetailPremiumPopUI,
+                                 WinName::SealRecommendationPopWin};
+    for (const WinName name : EnumValues<WinName>()) {
+        if (!parts.Contains(name)) EXPECT_TRUE(Windows().Get(name)->HasTemplate()) << ToString(name);
+    }
+}
+
 TEST_F(WindowManager, TheLoadingScreenStaysUntilItsLastCloseEvenWhilePaused) {
     std::string called;
     Time::SetScale(0);

@@ -128,6 +128,7 @@ void BattleGVEController::InitCtrls() {
     Append(New<BattlePlayerCtrl>());
     Append(New<BattleTimerCtrl>());
     Append(New<BattleEffectCtrl>());
+    Append(New<GVEBattleFireCtrl>());
     Append(New<BattleGVEAISpawnerController>());
     Append(New<BattleGVENodeController>());
     Append(New<BattleGVETaskController>());
@@ -195,6 +196,7 @@ void BattleGVEController::OnNextEvent(const Ref<GVENodeInfo>& nextNode) {
         if (auto* own = dynamic_cast<GVEBattleCtrl*>(&ctrl)) own->OnNextNode(nextNode);
     });
     if (currentNodeInfo != nextNode) return;
+    if (const Ref<GVEBattleFireCtrl> fire = GetCtrl<GVEBattleFireCtrl>()) fire->MutePlayerFire(false);
     if (const Ref<BattlePlayerCtrl> player = GetCtrl<BattlePlayerCtrl>()) player->SwitchCanBeControl(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/app/Device.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
@@ -22,6 +23,29 @@ bool IsBoss(const Ref<GVEAIBase>& monster) {
 }
 
 }  // namespace
+
+// Fire
+
+void GVEBattleFireCtrl::MutePlayerFire(bool mute) {
+    muted = mute;
+    if (mute) {
+        scrollDragEvent = {};
+        scrollDragUpEvent = {};
+    } else {
+        RegisterPlayerScroll();
+    }
+}
+
+void GVEBattleFireCtrl::RegisterPlayerScroll() {
+    const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();
+    scrollDragEvent = player ? Callback<Vec3>{player, &BattlePlayerCtrl::RotateRole} : Callback<Vec3>();
+    scrollDragUpEvent = player ? Callback<>{player, &BattlePlayerCtrl::OnScrollDragUp} : Callback<>();
+}
+
+void GVEBattleFireCtrl::OnExit(OutGameStation) {
+    scrollDragEvent = {};
+    scrollDragUpEvent = {};
+}
 
 // The windows
 

@@ -24,6 +24,27 @@ public:
     virtual void OnNextNode(const Ref<GVENodeInfo>& node) {}
 };
 
+/// The drags over the view that turn the player, which a skill takes away while the player uses it. Every node
+/// starts with them.
+class GVEBattleFireCtrl : public GVEBattleCtrl {
+public:
+    /// For the HUD to call with each drag, in pixels, and at its end. Empty while fire is muted.
+    Callback<Vec3> scrollDragEvent;
+    Callback<> scrollDragUpEvent;
+
+    void MutePlayerFire(bool mute);
+    bool IsMuted() const { return muted; }
+
+    void BattlePrepare() override { MutePlayerFire(false); }
+    void OnNextNode(const Ref<GVENodeInfo>& node) override { RegisterPlayerScroll(); }
+    void OnExit(OutGameStation station) override;
+
+private:
+    void RegisterPlayerScroll();
+
+    bool muted = false;
+};
+
 /// Hands the result to the balance test while it runs; the result window is the settlement's.
 class BattleGVEUIController : public GVEBattleCtrl {
 public:
