@@ -319,6 +319,29 @@ TEST_F(MagickaScreens, TheTipsSayWhyAStoneIsNotWorn) {
     Shot("magicka-use-up-tip");
 }
 
+TEST_F(MagickaScreens, TheRewardTellsWhatEachStoneBrought) {
+    MagickaSystem& system = MagickaSystem::Instance();
+    const Ref<MagickaInfo> soul = system.GetMagickaInfo(1), haste = system.GetMagickaInfo(3);
+    system.GetNewMagicka(soul, 1);
+    system.GetNewMagicka(haste, 1);
+    MagickaCell::SetGetSealPref(1);
+    const List<Ref<PlayerMagicka>> gained = {system.GetNewMagicka(soul, 1)->CloneFromChest(1),
+                                             system.GetNewMagicka(haste, 2)->CloneFromChest(2),
+                                             system.GetNewMagicka(system.GetMagickaInfo(19), 1)->CloneFromChest(1)};
+    Open(WinName::GVEMagickaUI);
+    Windows().PopupWin(WinName::ShowGetMagickaPopWin, {gained, false});
+    RunUntil([] { return Visible("ShowGetMagickaPopWin/Confirm_btn"); }, 5);
+    Shot("magicka-reward-gains");
+    const List<Ref<MagickaCell>> cells = View(WinName::ShowGetMagickaPopWin)->GetAllInChildren<MagickaCell>();
+    ASSERT_EQ(cells.Count(), 3);
+    EXPECT_EQ(cells[0]->tipText->GetText(), "+10 experience") << "a copy of a stone held already";
+    EXPECT_FALSE(cells[0]->newPoint->IsActiveSelf()) << "shown as new once before";
+    EXPECT_EQ(cells[1]->tipText->GetText(), "Level up!") << "a copy of a higher level";
+    EXPECT_TRUE(cells[1]->expPanel->IsActiveSelf());
+    EXPECT_FALSE(cells[2]->expPanel->IsActiveSelf()) << "a shard brings no experience";
+    EXPECT_TRUE(cells[2]->newPoint->IsActiveSelf());
+}
+
 TEST_F(MagickaScreens, AChestLeftUnopenedLeavesWithItsWindow) {
     Open(WinName::MagickaChestPopWin);
     Tap("MagickaChestPopWin/2/buyBtn");
