@@ -9,8 +9,10 @@
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/TimeUtil.h"
+#include "game/core/util/TimeFormatting.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
+#include "game/data/profile/ProfileEnums.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
@@ -258,6 +260,7 @@ TEST_F(MagickaScreens, TheDiamondChestIsFreeOnceThenAsksForItsPrice) {
     Player::player->diamond->Earn(100, false);
     Tap("MagickaChestPopWin/2/buyBtn");
     ASSERT_TRUE(Windows().IsOpen(WinName::BuyMagickaWindowUI));
+    Shot("magicka-chest-price");
     Tap("BuyMagickaWindowUI/Confirm");
     EXPECT_EQ(Player::player->diamond->OwnCount(), 10);
     ASSERT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin));
@@ -300,6 +303,24 @@ TEST_F(MagickaScreens, TheAdChestOpensForAVideoUntilTheDaysOpeningsAreUsed) {
     }
     EXPECT_FALSE(MagickaSystem::Instance().PlayerOwnedList.IsEmpty());
     EXPECT_TRUE(Visible("MagickaChestPopWin/1/soldOut")) << "three a day";
+}
+
+TEST_F(MagickaScreens, ThePremiumChestOnceADayThenCountsDownToMidnight) {
+    Open(WinName::MagickaChestPopWin);
+    EXPECT_TRUE(Visible("MagickaChestPopWin/3/vipOfferBtn")) << "without premium it offers premium";
+    Windows().CloseWin(WinName::MagickaChestPopWin);
+    Player::player->VIPPlusChange(true, VipPlusMode::Week, false);
+    Settle();
+    Open(WinName::MagickaChestPopWin);
+    Tap("MagickaChestPopWin/3/vipBtn");
+    OpenTheChest();
+    Tap("ShowGetMagickaPopWin/Confirm_btn");
+    EXPECT_EQ(MagickaSystem::Instance().PlayerOwnedList.IsEmpty(), false);
+    const Ref<UIBtnBase> button = drive::RequireVisible("MagickaChestPopWin/3/vipBtn").First()->Get<UIBtnBase>();
+    EXPECT_FALSE(button->IsInteractable()) << "taken for today";
+    const double untilMidnight = (DateTime::Today().AddDays(1) - DateTime::Now()).TotalSeconds();
+    EXPECT_EQ(drive::TextOf("MagickaChestPopWin/3/vipBtn/Label"), Util::formatDateTimeDayToSec(untilMidnight, false));
+    Shot("magicka-chests-premium-taken");
 }
 
 TEST_F(MagickaScreens, TheTipsSayWhyAStoneIsNotWorn) {
