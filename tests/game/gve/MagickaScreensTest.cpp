@@ -289,8 +289,12 @@ TEST_F(MagickaScreens, TheChestOpensOnlyWhenThePlayerGoesOn) {
 }
 
 TEST_F(MagickaScreens, TheAdChestOpensForAVideoUntilTheDaysOpeningsAreUsed) {
-    ChapterController::Instance().FindMission(100101)->StoreStation(MissionStation::Complete);
     Open(WinName::MagickaChestPopWin);
+    const Ref<UIBtnBase> button = drive::RequireVisible("MagickaChestPopWin/1/adsBtn").First()->Get<UIBtnBase>();
+    EXPECT_FALSE(button->IsInteractable()) << "no video may play before the first mission";
+    ChapterController::Instance().FindMission(100101)->StoreStation(MissionStation::Complete);
+    support::RunSeconds(5.5f);
+    EXPECT_TRUE(button->IsInteractable()) << "the button asks again every five seconds";
     EXPECT_EQ(drive::TextOf("MagickaChestPopWin/1/adsBtn/Label"), "Free(3/3)");
     for (int opened = 1; opened <= 3; ++opened) {
         standin::Prompt::Script(standin::Topic::RewardedAd, standin::Outcome::Succeed);
