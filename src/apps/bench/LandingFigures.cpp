@@ -1,3 +1,5 @@
+#include "apps/bench/LandingFigures.h"
+
 #include <algorithm>
 
 #include "apps/bench/Crowd.h"
@@ -73,8 +75,13 @@ void ChooseSkills() {
     if (run->ActiveSkills().Count() != 6) throw Error("the six skills are not all at work");
 }
 
-/// The mean headless frame, in milliseconds, of the landing's crowd with its six skills, or of the plain fight.
-double LandingFrame(bool landing) {
+}  // namespace
+
+/// Its own function, so that a profiler can count the measured frames alone
+/// (`valgrind --tool=callgrind --toggle-collect='bench::TimedLandingFrame*' build/release/bench --landing horde`).
+[[gnu::noinline]] void TimedLandingFrame(host::Host& host) { host.Step(); }
+
+double LandingFrameMs(bool landing) {
     host::Host host({});
     crowd::StepUntil(host, [] { return GamePlay::isInited; });
     crowd::Muster(kSoldiers);
@@ -88,13 +95,11 @@ double LandingFrame(bool landing) {
     }
     double total = 0;
     for (int frame = 0; frame < kMeasuredFrames; ++frame) {
-        total += ThreadSeconds([&] { host.Step(); }) * 1000;
+        total += ThreadSeconds([&] { TimedLandingFrame(host); }) * 1000;
         MakeUnbreakable();
     }
     return total / kMeasuredFrames;
 }
-
-}  // namespace
 
 /// The landing's crowd (its horde of zombies and six roguelike skills against the 30 fighting soldiers) over the
 /// plain fight of 30, in turns, each run in a process of its own; the median of the rounds' ratios.
@@ -102,8 +107,8 @@ FIGURE(frame_ms_landing_over_30) {
     constexpr int kRounds = 5;
     std::vector<double> ratios;
     for (int round = 0; round < kRounds; ++round) {
-        const double plain = InChildProcess([] { return std::vector<double>{LandingFrame(false)}; })[0];
-        const double busy = InChildProcess([] { return std::vector<double>{LandingFrame(true)}; })[0];
+        const double plain = InChildProcess([] { return std::vector<double>{LandingFrameMs(false)}; })[0];
+        const double busy = InChildProcess([] { return std::vector<double>{LandingFrameMs(true)}; })[0];
         ratios.push_back(busy / plain);
     }
     std::ranges::sort(ratios);

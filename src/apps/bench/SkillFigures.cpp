@@ -132,8 +132,9 @@ double Median(std::vector<double> samples) {
     return samples[samples.size() / 2];
 }
 
-/// One timed frame, named for a profiler to collect.
-void TimedSkillFrame(SkillsAtWork& cards, host::Host& host, bool skills, float now) {
+/// One timed frame, kept out of line so that a profiler can count the measured frames alone
+/// (`valgrind --tool=callgrind --toggle-collect='bench::*TimedSkillFrame*' build/release/bench --skills`).
+[[gnu::noinline]] void TimedSkillFrame(SkillsAtWork& cards, host::Host& host, bool skills, float now) {
     if (skills) cards.Step(now);
     host.Step();
 }

@@ -10,6 +10,7 @@
 
 #include "apps/bench/Crowd.h"
 #include "apps/bench/Figure.h"
+#include "apps/bench/LandingFigures.h"
 #include "apps/bench/SkillFigures.h"
 #include "apps/host/HugePages.h"
 #include "engine/base/Error.h"
@@ -67,9 +68,9 @@ void RunFight(const std::function<std::vector<double>()>& frames) {
     std::vector<double> values;
     engine::Guard("a fight", [&] { values = frames(); });
     std::filesystem::remove_all(dataFolder);
-    if (values.size() != 2) throw engine::Error("the fight could not be measured");
-    fmt::print("frame_ms {}\nframe_ms_p99 {}\n", engine::ToText(values[0], "0.###"),
-               engine::ToText(values[1], "0.###"));
+    if (values.empty()) throw engine::Error("the fight could not be measured");
+    fmt::print("frame_ms {}\n", engine::ToText(values[0], "0.###"));
+    if (values.size() > 1) fmt::print("frame_ms_p99 {}\n", engine::ToText(values[1], "0.###"));
 }
 
 }  // namespace
@@ -84,10 +85,18 @@ int main(int argc, char** argv) {
                    "Only time the frames of a fight of this many soldiers, in this process, for a profiler");
     bool skills = false;
     app.add_flag("--skills", skills, "Only time the frames of 30 soldiers against the cards at work, in this process");
+    std::string landing;
+    app.add_option(
+           "--landing", landing,
+           "Only time the frames of the landing's horde and its skills beside 30 soldiers (horde), or of the 30 "
+           "alone (plain), in this process")
+        ->check(CLI::IsMember({"horde", "plain"}));
     CLI11_PARSE(app, argc, argv);
     try {
         if (fighters > 0) {
             RunFight([&] { return bench::FightingFrames(fighters); });
+        } else if (!landing.empty()) {
+            RunFight([&] { return std::vector<double>{bench::LandingFrameMs(landing == "horde")}; });
         } else if (skills) {
             RunFight([] { return bench::SkillFrames(true); });
         } else {

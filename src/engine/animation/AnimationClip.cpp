@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 
+#include <unordered_set>
+
 namespace engine {
 namespace {
 
@@ -83,9 +85,12 @@ void AnimationClip::CallEvents(Entity& receiver, float from, float to, const std
 }
 
 void AnimationClip::OnLoaded() {
+    std::unordered_set<int> targets;
+    bool repeats = false;
     for (ClipTrack& track : tracks) {
         if (track.keys.IsEmpty()) throw Error(fmt::format("{} has no keys", track.target.Name()));
         track.targetId = IdOf(track.target);
+        if (!targets.insert(track.targetId).second) repeats = true;
         DeriveSlopes(track.keys, loop);
         const ClipKey& first = track.keys.First();
         const bool holds =
@@ -93,6 +98,7 @@ void AnimationClip::OnLoaded() {
         track.heldValue = holds ? std::optional(first.value) : std::nullopt;
         if (holds && track.target.channel == ClipChannel::Rotation) track.heldRotation = FromEuler(Vec3(first.value));
     }
+    repeatsTargets_ = repeats;
 }
 
 }  // namespace engine

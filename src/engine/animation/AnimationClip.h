@@ -76,6 +76,12 @@ public:
 
     void Describe(Fields& fields) override { FIELDS(length, loop, tracks, events); }
     void OnLoaded() override;
+
+    /// Whether two tracks move the same thing, whose values then add up. Held until the clip has loaded.
+    bool HasRepeatedTargets() const { return repeatsTargets_; }
+
+private:
+    bool repeatsTargets_ = true;
 };
 
 }  // namespace engine

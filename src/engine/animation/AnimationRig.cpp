@@ -225,7 +225,58 @@ void AnimationRig::ApplyLayer(std::initializer_list<ClipSample> samples) {
         BlendLayer(samples);
         return Apply();
     }
+    const ClipSample* only = nullptr;
+    int playing = 0;
+    for (const ClipSample& sample : samples) {
+        if (sample.clip && sample.weight > 0) only = &sample, ++playing;
+    }
+    if (playing == 1 && !only->clip->HasRepeatedTargets()) return PoseOne(*only);
     Pose(&SharesOf(samples));
+}
+
+// The common case of a figure that plays one clip: as `Pose` would from that clip's shares, with each track's sum
+// worked out where it is read, in the same operations, so that the pose comes out the same to the bit.
+void AnimationRig::PoseOne(const ClipSample& sample) {
+    bool storedBlends = false;
+    const auto decide = [&](size_t index, const Vec4& blend) {
+        Binding& binding = bindings_[index];
+        if (binding.kept) {
+            if (binding.standsAsWritten && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) return;
+            binding.writtenBlend = blend;
+        } else {
+            blended_[index] = blend;
+            storedBlends = true;
+        }
+        binding.due = true;
+    };
+    // The clip's bindings are marked as moved while this runs: nothing else is, since no layer is being blended.
+    for (const ClipTrack& track : sample.clip->tracks) {
+        const Binding* found = BindingOf(track);
+        if (!found) continue;
+        const auto index = static_cast<size_t>(found - bindings_.data());
+        Binding& binding = bindings_[index];
+        const Vec4 neutral = binding.Neutral(targets_[index].rest);
+        const bool isHeld = track.heldValue.has_value();
+        Vec4 value = isHeld ? *track.heldValue : track.Sample(sample.time);
+        if (binding.channel == ClipChannel::Rotation) {
+            value = Pack(isHeld ? track.heldRotation : FromEuler(Vec3(value)));
+            if (glm::dot(value, neutral) < 0) value = -value;
+        }
+        const Vec4 sum = Vec4(0) + value * sample.weight;
+        const float weight = 0 + sample.weight;
+        binding.moved = true;
+        decide(index, neutral * (1 - weight) + sum);
+    }
+    for (size_t index = 0; index < bindings_.size(); ++index) {
+        Binding& binding = bindings_[index];
+        if (binding.moved) {
+            binding.moved = false;
+            continue;
+        }
+        if (!binding.returnsToRest) continue;
+        decide(index, binding.Neutral(targets_[index].rest));
+    }
+    WriteDue(storedBlends);
 }
 
 void AnimationRig::Pose(const std::vector<LayerShare>* layer) {
@@ -252,6 +303,10 @@ void AnimationRig::Pose(const std::vector<LayerShare>* layer) {
         }
         binding.due = true;
     }
+    WriteDue(storedBlends);
+}
+
+void AnimationRig::WriteDue(bool storedBlends) {
     // By index, because showing a node runs hooks that may bind more.
     for (size_t index = 0; index < bindings_.size(); ++index) {
         if (!bindings_[index].due) continue;

@@ -94,6 +94,10 @@ private:
     /// Poses the nodes from `layer` laid over nothing, or else from what has been blended. Decides first and then
     /// writes, since writing runs hooks that may pose other rigs.
     void Pose(const std::vector<LayerShare>* layer);
+    /// Poses the nodes from one clip laid over nothing, as `Pose` would from its shares.
+    void PoseOne(const ClipSample& sample);
+    /// Writes the bindings that posing marked as due, and then forgets the blends that it stored, if it did.
+    void WriteDue(bool storedBlends);
 
     /// `slot` is the node's first binding.
     void OnLocalPoseChanged(int slot) override;

@@ -14,6 +14,17 @@ float WrapDegrees(double radians) {
     return static_cast<float>(degrees < -kNoise ? degrees + 360 : std::max(degrees, 0.0));
 }
 
+/// The sine and cosine of a zero are the zero itself, with its sign, and 1, as the library gives them; a figure's bones
+/// mostly turn about one axis, so most of their angles are zeros.
+void SineAndCosine(float angle, float& sine, float& cosine) {
+    if (angle == 0) {
+        sine = angle;
+        cosine = 1;
+    } else {
+        sincosf(angle, &sine, &cosine);
+    }
+}
+
 }  // namespace
 
 // The product of the turns about y, x and z in that order, written out: each turn's quaternion is mostly zeros, and
@@ -22,9 +33,9 @@ float WrapDegrees(double radians) {
 Quat FromEuler(Vec3 degrees) {
     const Vec3 half = glm::radians(degrees) * 0.5f;
     float sy = 0, cy = 0, sx = 0, cx = 0, sz = 0, cz = 0;
-    sincosf(half.y, &sy, &cy);
-    sincosf(half.x, &sx, &cx);
-    sincosf(half.z, &sz, &cz);
+    SineAndCosine(half.y, sy, cy);
+    SineAndCosine(half.x, sx, cx);
+    SineAndCosine(half.z, sz, cz);
     // The turn about y, then about x.
     const float w = cy * cx;
     const float x = cy * sx;

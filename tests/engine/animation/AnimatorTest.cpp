@@ -225,6 +225,14 @@ TEST_F(Animation, PosesALastLayerAsBlendingAndPosingWould) {
     };
 
     for (const float time : {0.1f, 0.3f, 0.3f, 0.7f}) {
+        // One clip alone, with a fade's silent partner, as most figures play.
+        for (const auto& [clip, weight] : {std::pair(walk, 1.0f), {sink, 0.8f}, {lift, 1.0f}, {walk, 0.7f}}) {
+            laid->ApplyLayer({{clip.Get(), time, weight}, {sink.Get(), time, 0}});
+            blended->BlendLayer({{clip.Get(), time, weight}, {sink.Get(), time, 0}});
+            blended->Apply();
+            EXPECT_TRUE(samePose()) << clip->path << " alone at " << time;
+        }
+
         laid->ApplyLayer({{walk.Get(), time, 0.6f}, {sink.Get(), time, 0.4f}});
         blended->BlendLayer({{walk.Get(), time, 0.6f}, {sink.Get(), time, 0.4f}});
         blended->Apply();

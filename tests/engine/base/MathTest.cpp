@@ -39,9 +39,10 @@ TEST(Math, DegenerateVectorsGiveNeutralAnswers) {
 }
 
 TEST(Math, EulerAnglesTurnAboutYThenXThenZExactly) {
-    const Vec3 cases[] = {{0, 0, 0},          {90, 0, 0},          {0, -90, 0},
-                          {0, 0, 180},        {30, 45, 60},        {-12.5f, 370, 0.001f},
-                          {89.9f, 181, -270}, {1e-3f, -1e-3f, 720}};
+    const Vec3 cases[] = {{0, 0, 0},          {90, 0, 0},           {0, -90, 0},
+                          {0, 0, 180},        {30, 45, 60},         {-12.5f, 370, 0.001f},
+                          {89.9f, 181, -270}, {1e-3f, -1e-3f, 720}, {-0.0f, 25, -0.0f},
+                          {0, -0.0f, -40}};
     for (const Vec3& degrees : cases) {
         const Vec3 radians = glm::radians(degrees);
         const Quat product =

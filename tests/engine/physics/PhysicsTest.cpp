@@ -346,6 +346,29 @@ TEST(Physics, ATurnedBladeMeetsWhatLiesAlongItAndNotWhatLiesInTheCornersOfItsBou
     EXPECT_THAT(corner->events, IsEmpty());
 }
 
+/// A still box spares the sweep for what it holds wholly, and must agree with the sweep wherever it does.
+TEST(Physics, ATurnedBoxHoldsOnlyWhatLiesWhollyInsideIt) {
+    using physics::Pose;
+    using physics::Shape;
+    const Shape::Pointer box = Shape::Box({2, 0.5f, 0.5f});
+    const Pose pose{{1, 2, 3}, FromEuler({0, 45, 0})};
+    const Shape::Pointer part = Shape::Sphere(0.2f);
+    const struct {
+        Vec3 along;
+        bool held;
+    } cases[] = {
+        {{0, 0, 0}, true},    {{1.7f, 0, 0}, true},  {{1.85f, 0, 0}, false}, {{0, 0.35f, 0}, false},
+        {{0, 0, 0.2f}, true}, {{2.1f, 0, 0}, false}, {{0, 0, 2}, false},
+    };
+    for (const auto& each : cases) {
+        const Pose at{pose.position + pose.rotation * each.along, Quat()};
+        const physics::SweptBox bounds = part->BoundsAt(at);
+        EXPECT_EQ(box->Holds(pose, bounds), each.held) << each.along.x << " " << each.along.y << " " << each.along.z;
+        if (each.held) EXPECT_TRUE(box->Sweep(pose, {}, *part, at));
+        EXPECT_FALSE(part->Holds(at, box->BoundsAt(pose)));
+    }
+}
+
 TEST(Physics, ContactsComeInPathOrderUntilAHandlerStopsTheProjectile) {
     const std::function<void(Rigidbody&)> stops[] = {
         [](Rigidbody& arrow) { arrow.entity->SetActive(false); },
@@ -390,6 +413,30 @@ TEST(Physics, AnOverlapIsTrackedWhenEitherSideHearsOfItAndThenToldToBoth) {
     EXPECT_THAT(flyThrough("blade", false), IsEmpty());
     EXPECT_THAT(flyThrough("bolt", true), ElementsAre("enter wall", "exit wall"));
     EXPECT_THAT(picky->events, ElementsAre("enter arrow", "exit arrow", "enter bolt", "exit bolt"));
+}
+
+/// A group whose colliders lie on two layers stands in both layers' trees, and a trigger of a group never meets its
+/// own members however they overlap it.
+TEST(Physics, AGroupOnTwoLayersIsMetOnceAndATriggerOfAGroupLeavesItsOwnMembersAlone) {
+    const auto group = [](const std::string& name, Vec3 at) {
+        const Ref<Entity> root = Entity::Create(name);
+        root->AddComponent<ColliderGroup>();
+        root->SetPosition(at);
+        PutTrigger(name + " body", {}, Vec3(1), root)->SetLayer(Layer::kNPC);
+        PutTrigger(name + " head", {0, 0.5f, 0}, Vec3(0.5f), root)->SetLayer(Layer::kRagDoll);
+        return root;
+    };
+    const Ref<Entity> mine = group("mine", {});
+    const Ref<Entity> theirs = group("theirs", {1, 0, 0});
+    const Ref<Recorder> reach = PutTrigger("reach", {0.5f, 0, 0}, {2, 2, 2}, mine)->AddComponent<Recorder>();
+    RunFrames(2);
+    EXPECT_THAT(reach->events, ElementsAre("enter theirs body", "enter theirs head"));
+
+    const Ref<Rigidbody> bolt = Shoot({1, 0.3f, -3}, kForward * 30.0f);
+    const Ref<Recorder> heard = bolt->entity->AddComponent<Recorder>();
+    RunSeconds(0.3f);
+    EXPECT_THAT(heard->events, ElementsAre("enter reach", "enter theirs body", "enter theirs head", "exit theirs body",
+                                           "exit theirs head", "exit reach"));
 }
 
 TEST(Physics, TriggerEventsReachBothSidesAndTheBodyAbove) {

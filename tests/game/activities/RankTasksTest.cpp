@@ -8,6 +8,8 @@
 #include "game/core/util/TimeFormatting.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/TaskTables.h"
+#include "game/pvp/seals/SealInfo.h"
+#include "support/Frames.h"
 #include "support/Game.h"
 
 namespace game {
@@ -29,9 +31,11 @@ protected:
 
     /// A finished match: its kills and place, solo or in a team.
     static void Battle(int kills, int place, bool solo = true) {
-        const auto record = New<PVPBattleInfoConfig>(0, List<int>{}, 0);
+        const auto record = New<PVPBattleInfoConfig>(nullptr, List<Ref<SealInfo>>{}, 0);
         for (int i = 0; i < kills; ++i) record->AddKill();
-        solo ? record->SetSingleValue(100 * kills, place) : record->SetCampValue(100 * kills, place);
+        record->score = 100 * kills;
+        record->index = place;
+        record->isSingle = solo;
         Events::Event_PVP_BattleEndForDayRankList.Dispatch(record, true);
     }
 };
@@ -152,6 +156,29 @@ TEST_F(RankTasks, AnEntryThatIsNoTaskIsLeftOut) {
     Json known = unknown;
     known.Set("missionID", "25");
     EXPECT_TRUE(RankTaskLists::Build(known, RankListEnum::DayRankList, now, now.AddDays(1)));
+}
+
+// Only the time alive counts: the seconds spent dead between two lives do not.
+TEST_F(RankTasks, AMatchsRecordKeepsTheLongestLifeTheWholeTimeAliveAndTheLongestStreak) {
+    const auto record = New<PVPBattleInfoConfig>(nullptr, List<Ref<SealInfo>>{}, 0);
+    record->StartAlive();
+    for (int i = 0; i < 3; ++i) record->AddKill();
+    support::RunSeconds(40);
+    record->StopAlive();
+    support::RunSeconds(6);
+    EXPECT_EQ(record->survivalTotalTime(), 40) << "the dead do not count";
+    record->StartAlive();
+    record->AddRebirth();
+    for (int i = 0; i < 2; ++i) record->AddKill();
+    support::RunSeconds(30);
+    EXPECT_EQ(record->survivalTime(), 40) << "a life still going counts as it stands";
+    support::RunSeconds(40.5f);
+    record->StopAlive();
+    EXPECT_EQ(record->m_survivalTime, 70);
+    EXPECT_EQ(record->m_survivalTotalTime, 110);
+    EXPECT_EQ(record->rebrith, 1);
+    EXPECT_EQ(record->continuousKill, 3) << "a revival ends the streak, not the longest one";
+    EXPECT_EQ(record->tempContinueKill, 2);
 }
 
 }  // namespace

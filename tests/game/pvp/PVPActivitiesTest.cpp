@@ -1,10 +1,18 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/battle/kinds/pvp/ActivityBase.h"
+#include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/core/time/NetTimeService.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/pvp/activity/PVPActivitySystem.h"
 #include "game/pvp/ui/PVPActivityScreens.h"
+#include "game/pvp/ui/PVPResultUI.h"
+#include "game/pvp/ui/PVPResultUI_Activity.h"
+#include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIController.h"
+#include "support/Frames.h"
 #include "support/Game.h"
 #include "support/Network.h"
 
@@ -142,6 +150,51 @@ TEST_F(PVPActivities, TheListClearsItsDotAndLeadsToTheRunningEventsMilestones) {
     const Ref<PVPActivityDetailUI> detail = Windows().ViewOf<PVPActivityDetailUI>(WinName::PVPActivityDetailUI);
     EXPECT_EQ(detail->ItemList.Count(), list->ItemList.First()->pvpActivityInfo->Rewards.Count());
     Shot("arena-event-milestones");
+}
+
+// A match that took the points from 100 to 180 crossed the milestone at 150: the bar fills the old span, then the
+// new one from nothing to an eighth.
+TEST_F(PVPActivities, TheResultsActivityPageFillsTheBarFromWhereTheMatchFoundIt) {
+    const Ref<PVPActivityInfo> info = New<PVPActivityInfo>(Info(PVPActivityEnum::PVPActivityFirst)->data, 100);
+    const Ref<ActivityBase> scorer = ActivityBase::Make(info);
+    for (int shot = 0; shot < 3; ++shot) scorer->AddScore();
+    const auto points = New<AddPVPActivityScoreInfo>();
+    points->currentActivity = scorer;
+    points->AddScore = scorer->Score();
+    info->playerIntegralInActitvity = info->PlayerIntegral();
+    info->SetPlayerIntegral(info->PlayerIntegral() + points->TotalAdd());
+    ASSERT_EQ(info->PlayerIntegral(), 180);
+
+    Open(WinName::PVPResultUI);
+    const Ref<PVPResultUI> window = Windows().ViewOf<PVPResultUI>(WinName::PVPResultUI);
+    const Ref<PVPResultUI_Activity> page = window->activityContent.Lock();
+    ASSERT_TRUE(page);
+    window->SwitchContent(PVPResultUI::ResultPanelType::Activity);
+    page->entity->SetActive(true);
+    ASSERT_TRUE(page->Init(points));
+    EXPECT_EQ(page->baseScoreText->GetText(), "+45");
+    EXPECT_EQ(page->powerScoreText->GetText(), "+35");
+    EXPECT_EQ(page->powerText->GetText(), "X2.5");
+    EXPECT_EQ(page->totalScoreText->GetText(), "+80");
+    EXPECT_EQ(page->progressText->GetText(), "<color='#ff3939'>180</color>/400");
+    EXPECT_EQ(page->mLastScoreCondition, 20);
+    EXPECT_EQ(page->mCondition, 150);
+    EXPECT_FALSE(page->isMax);
+    EXPECT_EQ(page->rewardNum1->GetText(), "x2000") << "the next milestone's rewards";
+    EXPECT_FALSE(page->quitButton->IsInteractable()) << "not until the page has played";
+    Shot("pvp-result-activity");
+
+    support::RunSeconds(7);
+    EXPECT_TRUE(page->quitButton->IsInteractable());
+    EXPECT_TRUE(page->effect4->IsActiveSelf()) << "a milestone was crossed";
+    EXPECT_NEAR(page->progressImage->GetWidget()->Width(), 30 * PVPResultUI_Activity::kBarWidth / 250, 0.5f);
+    Shot("pvp-result-activity-end");
+
+    // Skipped at once, it ends where the animation would.
+    ASSERT_TRUE(page->Init(points));
+    page->ToEnd();
+    EXPECT_TRUE(page->quitButton->IsInteractable());
+    EXPECT_NEAR(page->progressImage->GetWidget()->Width(), 30 * PVPResultUI_Activity::kBarWidth / 250, 0.5f);
 }
 
 }  // namespace

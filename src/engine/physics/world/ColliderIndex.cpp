@@ -97,12 +97,33 @@ const std::vector<std::shared_ptr<Proxy>>& ColliderIndex::Active() {
     return active_;
 }
 
-std::vector<Proxy*> ColliderIndex::Near(const SweptBox& path, LayerMask layers) {
+std::vector<Proxy*> ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntry* except) {
     CatchUp();
-    std::vector<Proxy*> found;
+    met_.clear();
+    int trees = 0;
     EachLayer(layers, [&](int layer) {
-        if (const btDbvtNode* root = trees_[layer]->m_root) Collect(*root, path, LayerMask::Of({layer}), found);
+        if (const btDbvtNode* root = trees_[layer]->m_root) {
+            Gather(*root, path, layer, met_);
+            ++trees;
+        }
     });
+    // A group of colliders on several layers lies in each of their trees, and is asked once for all that it met.
+    if (trees > 1) {
+        std::ranges::sort(met_, {}, &std::pair<IndexEntry*, LayerMask>::first);
+        size_t kept = 0;
+        for (const auto& [entry, layer] : met_) {
+            if (kept > 0 && met_[kept - 1].first == entry) {
+                met_[kept - 1].second = met_[kept - 1].second | layer;
+            } else {
+                met_[kept++] = {entry, layer};
+            }
+        }
+        met_.resize(kept);
+    }
+    std::vector<Proxy*> found;
+    for (const auto& [entry, met] : met_) {
+        if (entry != except) entry->Collect(path, met, found);
+    }
     std::ranges::sort(found, {}, &Proxy::id);
     return found;
 }
@@ -188,11 +209,14 @@ void ColliderIndex::CatchUp() {
     queue_.clear();
 }
 
-void ColliderIndex::Collect(const btDbvtNode& node, const SweptBox& path, LayerMask layers,
-                            std::vector<Proxy*>& found) {
+void ColliderIndex::Gather(const btDbvtNode& node, const SweptBox& path, int layer,
+                           std::vector<std::pair<IndexEntry*, LayerMask>>& met) {
     if (!path.Meets(FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs()))) return;
-    if (node.isleaf()) return static_cast<IndexEntry*>(node.data)->Collect(path, layers, found);
-    for (const btDbvtNode* child : node.childs) Collect(*child, path, layers, found);
+    if (node.isleaf()) {
+        met.emplace_back(static_cast<IndexEntry*>(node.data), LayerMask::Of({layer}));
+        return;
+    }
+    for (const btDbvtNode* child : node.childs) Gather(*child, path, layer, met);
 }
 
 }  // namespace engine::physics

@@ -26,8 +26,9 @@ public:
     /// physics moves, every body outside the target layers and every trigger outside the target and scenery layers),
     /// by rising id, with their bodies and families current. The rest, which in a crowd is nearly all, are left out.
     const std::vector<std::shared_ptr<Proxy>>& Active();
-    /// The colliders whose bounds the path meets, refreshed and by rising id. Use them before any game code runs.
-    std::vector<Proxy*> Near(const SweptBox& path, LayerMask layers);
+    /// The colliders whose bounds the path meets, refreshed and by rising id, leaving out those that `except` stands
+    /// for. Use them before any game code runs.
+    std::vector<Proxy*> Near(const SweptBox& path, LayerMask layers, const IndexEntry* except = nullptr);
 
     struct Hit {
         Proxy* proxy = nullptr;
@@ -53,7 +54,9 @@ private:
 
     void CatchUp();
     bool IsActive(const Proxy& proxy) const;
-    static void Collect(const btDbvtNode& node, const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found);
+    /// Adds each entry of the tree whose box the path meets, with the tree's layer.
+    static void Gather(const btDbvtNode& node, const SweptBox& path, int layer,
+                       std::vector<std::pair<IndexEntry*, LayerMask>>& met);
 
     std::array<std::unique_ptr<btDbvt>, Layers::kCount> trees_;
     std::vector<std::shared_ptr<Proxy>> proxies_;
@@ -66,6 +69,8 @@ private:
     /// Those that have become active since `active_` was last read.
     std::vector<std::shared_ptr<Proxy>> activated_;
     std::vector<std::shared_ptr<IndexEntry>> queue_;
+    /// What `Near` met, kept for its room.
+    std::vector<std::pair<IndexEntry*, LayerMask>> met_;
 };
 
 }  // namespace engine::physics

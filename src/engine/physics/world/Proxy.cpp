@@ -123,6 +123,10 @@ bool Proxy::Hears(const Collider& other) const {
     });
 }
 
+bool Proxy::HasTriggerListeners() const {
+    return std::ranges::any_of(Listeners(), [](const Weak<ITriggerListener>& listener) { return listener.Get(); });
+}
+
 void Proxy::OnPoseChanged() {
     poseIsStale_ = true;
     if (!clustered_) Enqueue();
@@ -231,8 +235,10 @@ void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*
     // so a path through the edge of the group's box poses only the members that may be there.
     const Vec3 trunk = reaches_.center;
     for (size_t index = 0; index < members_.size(); ++index) {
+        Proxy& member = *members_[index];
+        if (!layers.Contains(member.entity->Layer())) continue;
         const Vec3 reach(hangings_[index].farthest + kReachRoom);
-        if (path.Meets(trunk - reach, trunk + reach)) members_[index]->Collect(path, layers, found);
+        if (path.Meets(trunk - reach, trunk + reach)) member.Collect(path, layers, found);
     }
 }
 

@@ -73,6 +73,10 @@ public:
     List<Ref<ITriggerListener>> TriggerListeners() const;
     /// Whether one of those hears of overlaps with `other`.
     bool Hears(const Collider& other) const;
+    bool HasTriggerListeners() const;
+    /// The trigger listeners as last gathered, gathered again whenever the components that they came from have changed;
+    /// some may have gone since.
+    const std::vector<Weak<ITriggerListener>>& Listeners() const;
 
     /// Calls `tell(Listener&)` on each of those, as an error boundary.
     template <class Listener, class Call>
@@ -98,8 +102,6 @@ private:
     void Link();
     void LeaveCluster();
     bool HasDistantBody() const { return body && body->entity != entity; }
-    /// The trigger listeners as last gathered, gathered again whenever the components that they came from have changed.
-    const std::vector<Weak<ITriggerListener>>& Listeners() const;
 
     Vec3 scale_;
     /// The collider's, as they were when the shape was built: a change of either builds it again.

@@ -158,10 +158,6 @@ std::optional<Touch> RaycastLocal(btCollisionShape& shape, Vec3 origin, Vec3 tra
 
 }  // namespace
 
-bool SweptBox::Meets(Vec3 min, Vec3 max) const {
-    return PassThrough(center, travel, min - extents, max + extents).has_value();
-}
-
 std::optional<float> SweptBox::EntryInto(Vec3 min, Vec3 max) const {
     const auto passage = PassThrough(center, travel, min - extents, max + extents);
     if (!passage) return std::nullopt;
@@ -236,6 +232,23 @@ bool Shape::MayReach(const Pose& from, Vec3 travel, const SweptBox& bounds) cons
         const float along = Dot(direction, travel);
         if (middle + spread < min[axis] + Min(along, 0) - kRoom || middle - spread > max[axis] + Max(along, 0) + kRoom)
             return false;
+    }
+    return true;
+}
+
+bool Shape::Holds(const Pose& pose, const SweptBox& bounds) const {
+    // Kept well inside, so that rounding cannot make it hold what a sweep would find apart.
+    constexpr float kRoom = 0.01f;
+    if (geometry_->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    btVector3 min, max;
+    geometry_->getAabb(btTransform::getIdentity(), min, max);
+    const glm::mat3 axes = glm::mat3_cast(pose.rotation);
+    const Vec3 offset = bounds.center - pose.position;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 direction = axes[axis];
+        const float middle = Dot(direction, offset);
+        const float spread = Dot(glm::abs(direction), bounds.extents);
+        if (middle - spread < min[axis] + kRoom || middle + spread > max[axis] - kRoom) return false;
     }
     return true;
 }

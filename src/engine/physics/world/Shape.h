@@ -33,12 +33,39 @@ struct SweptBox {
     Vec3 extents;
     Vec3 travel;
 
-    bool Meets(Vec3 min, Vec3 max) const;
+    bool Meets(Vec3 min, Vec3 max) const {
+        // Most paths that walk the index stand still: an overlap of boxes.
+        if (travel == Vec3()) {
+            return !glm::any(glm::lessThan(center, min - extents)) &&
+                   !glm::any(glm::greaterThan(center, max + extents));
+        }
+        return MeetsAlong(min, max);
+    }
     /// How far along its travel it first meets the box, from 0 if it starts there; none if it misses.
     std::optional<float> EntryInto(Vec3 min, Vec3 max) const;
     /// Whether it may come within `distance` of `point`. No is sure; yes may come of a corner of the box a little
     /// farther off, since the test widens the distance by the box's half diagonal.
     bool MayCome(Vec3 point, float distance) const;
+
+private:
+    /// The slab test of a travelling box, met where it enters all three slabs before it leaves any.
+    bool MeetsAlong(Vec3 min, Vec3 max) const {
+        float enter = -kInfinity;
+        float leave = kInfinity;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float low = min[axis] - extents[axis];
+            const float high = max[axis] + extents[axis];
+            if (travel[axis] == 0) {
+                if (center[axis] < low || center[axis] > high) return false;
+                continue;
+            }
+            const float atLow = (low - center[axis]) / travel[axis];
+            const float atHigh = (high - center[axis]) / travel[axis];
+            if (Min(atLow, atHigh) > enter) enter = Min(atLow, atHigh);
+            leave = Min(leave, Max(atLow, atHigh));
+        }
+        return !(Max(enter, 0) > Min(leave, 1));
+    }
 };
 
 /// Where something that travels first meets a shape. The normal points out of that shape.
@@ -72,6 +99,9 @@ public:
     /// `bounds`. No is sure: the box lies off the path along one of this shape's own axes. It costs far less than a
     /// sweep, which a turned shape's bounds leave much room around.
     bool MayReach(const Pose& from, Vec3 travel, const SweptBox& bounds) const;
+    /// Whether the world box `bounds`, where it starts, lies wholly inside this shape at `pose`, and so does anything
+    /// within it. Only a box can say yes.
+    bool Holds(const Pose& pose, const SweptBox& bounds) const;
     /// Moves this shape without turning it. Shapes that overlap from the start touch at fraction 0; two surfaces never
     /// do.
     std::optional<Touch> Sweep(const Pose& from, Vec3 travel, const Shape& other, const Pose& otherPose) const;

@@ -1,5 +1,7 @@
 #include "engine/physics/world/TriggerTracker.h"
 
+#include <array>
+
 #include "engine/physics/Listeners.h"
 #include "engine/physics/world/ColliderIndex.h"
 
@@ -18,9 +20,25 @@ Vec3 TravelOf(const Proxy& proxy) {
 }
 
 void Tell(const Proxy& told, const Ref<Collider>& other, Event event) {
-    for (const Ref<ITriggerListener>& listener : told.TriggerListeners()) {
-        if (listener) Guard("a trigger event", [&] { (listener.Get()->*event)(other); });
+    // Held while they are told, since a handler may take components away; most colliders have a listener or two.
+    constexpr size_t kUsual = 4;
+    std::array<Ref<ITriggerListener>, kUsual> usual;
+    std::vector<Ref<ITriggerListener>> more;
+    size_t count = 0;
+    for (const Weak<ITriggerListener>& listener : told.Listeners()) {
+        if (!listener) continue;
+        if (count < kUsual) {
+            usual[count] = listener;
+        } else {
+            more.emplace_back(listener);
+        }
+        ++count;
     }
+    const auto tell = [&](const Ref<ITriggerListener>& listener) {
+        if (listener) Guard("a trigger event", [&] { (listener.Get()->*event)(other); });
+    };
+    std::for_each(usual.begin(), usual.begin() + static_cast<std::ptrdiff_t>(Min(count, kUsual)), tell);
+    std::ranges::for_each(more, tell);
 }
 
 /// What was found hears first, so that a target sees a projectile before that reacts to the hit. Each side is told
@@ -32,14 +50,15 @@ void TellBoth(const Proxy& finder, const Proxy& found, Event event) {
     if (foundCollider) Tell(finder, foundCollider, event);
 }
 
-/// Whether a listener of either side may care for their overlap. A collider that has just gone counts as heard.
-bool EitherHears(const Proxy& finder, const List<Ref<ITriggerListener>>& finderListeners, const Proxy& found) {
-    const Ref<Collider> finderCollider = finder.collider.Lock();
-    const Ref<Collider> foundCollider = found.collider.Lock();
-    if (!finderCollider || !foundCollider) return !finderListeners.IsEmpty() || !found.TriggerListeners().IsEmpty();
-    return finderListeners.Any([&](const Ref<ITriggerListener>& listener) {
-        return listener->HearsOf(*foundCollider);
-    }) || found.Hears(*finderCollider);
+/// Whether a listener of either side may care for their overlap; `finderListeners` are the finder's living ones. A
+/// collider that has just gone counts as heard.
+bool EitherHears(const Collider* finderCollider, const std::vector<const ITriggerListener*>& finderListeners,
+                 const Proxy& found) {
+    const Collider* foundCollider = found.collider.Get();
+    if (!finderCollider || !foundCollider) return !finderListeners.empty() || found.HasTriggerListeners();
+    return std::ranges::any_of(finderListeners,
+                               [&](const ITriggerListener* listener) { return listener->HearsOf(*foundCollider); }) ||
+           found.Hears(*finderCollider);
 }
 
 }  // namespace
@@ -56,7 +75,7 @@ void TriggerTracker::Step() {
         for (const Overlap& overlap : sweep.overlaps) {
             if (overlap.IsVoid() || (overlap.fraction > 0 && sweep.WasCutShort())) continue;
             current.push_back(overlap);
-            const bool isOld = Contains(overlaps_, overlap);
+            const bool isOld = Contains(overlaps_, overlap.Key());
             TellBoth(*overlap.finder, *overlap.found,
                      isOld ? &ITriggerListener::OnTriggerStay : &ITriggerListener::OnTriggerEnter);
         }
@@ -64,7 +83,7 @@ void TriggerTracker::Step() {
 
     std::ranges::sort(current, {}, &Overlap::Key);
     for (const Overlap& overlap : std::exchange(overlaps_, std::move(current))) {
-        if (!overlap.IsVoid() && !Contains(overlaps_, overlap)) {
+        if (!overlap.IsVoid() && !Contains(overlaps_, overlap.Key())) {
             TellBoth(*overlap.finder, *overlap.found, &ITriggerListener::OnTriggerExit);
         }
     }
@@ -101,23 +120,33 @@ TriggerTracker::Sweep TriggerTracker::Find(Proxy& finder, LayerMask layers) cons
     Sweep sweep{{}, finder.entity->Position(), finder.isSimulated};
     const Vec3 travel = TravelOf(finder);
     const Pose start{finder.pose.position - travel, finder.pose.rotation};
-    const List<Ref<ITriggerListener>> finderListeners = finder.TriggerListeners();
-    for (Proxy* other :
-         ColliderIndex::Instance().Near({finder.bounds.center - travel, finder.bounds.extents, travel}, layers)) {
+    const Collider* finderCollider = finder.collider.Get();
+    // No game code runs until the search is over, so the living listeners stay alive through it.
+    listening_.clear();
+    for (const Weak<ITriggerListener>& listener : finder.Listeners()) {
+        if (const ITriggerListener* alive = listener.Get()) listening_.push_back(alive);
+    }
+    // What lies in the finder's own group is related to it, and never overlaps it.
+    const std::vector<Proxy*> near = ColliderIndex::Instance().Near(
+        {finder.bounds.center - travel, finder.bounds.extents, travel}, layers, finder.family.get());
+    for (Proxy* other : near) {
         if (!(finder.isTrigger || other->isTrigger) || finder.IsRelatedTo(*other) || IsLeftToOther(finder, *other))
             continue;
-        if (!EitherHears(finder, finderListeners, *other)) continue;
+        if (!EitherHears(finderCollider, listening_, *other)) continue;
 
-        Overlap overlap{finder.Share(), other->Share()};
         // An old overlap would touch at the start of any path, so it is judged by where the finder has got to.
-        const bool isOld = Contains(overlaps_, overlap);
+        const bool isOld = Contains(overlaps_, std::minmax(finder.id, other->id));
         const Pose& from = isOld ? finder.pose : start;
         const Vec3 path = isOld ? Vec3() : travel;
         if (finder.shape->IsConvex() && !finder.shape->MayReach(from, path, other->bounds)) continue;
+        // What a still box holds wholly overlaps it from the start, which spares the sweep.
+        if (path == Vec3() && finder.shape->Holds(from, other->bounds)) {
+            sweep.overlaps.push_back({finder.Share(), other->Share(), 0});
+            continue;
+        }
         const auto touch = finder.shape->Sweep(from, path, *other->shape, other->pose);
         if (!touch) continue;
-        overlap.fraction = touch->fraction;
-        sweep.overlaps.push_back(std::move(overlap));
+        sweep.overlaps.push_back({finder.Share(), other->Share(), touch->fraction});
     }
     std::ranges::stable_sort(sweep.overlaps, {}, &Overlap::fraction);
     return sweep;
@@ -129,8 +158,8 @@ bool TriggerTracker::IsLeftToOther(const Proxy& finder, const Proxy& other) cons
            std::pair(SqrLength(TravelOf(other)), other.id) > std::pair(SqrLength(TravelOf(finder)), finder.id);
 }
 
-bool TriggerTracker::Contains(const std::vector<Overlap>& sorted, const Overlap& overlap) {
-    return std::ranges::binary_search(sorted, overlap.Key(), {}, &Overlap::Key);
+bool TriggerTracker::Contains(const std::vector<Overlap>& sorted, std::pair<Id, Id> key) {
+    return std::ranges::binary_search(sorted, key, {}, &Overlap::Key);
 }
 
 }  // namespace engine::physics

@@ -41,12 +41,14 @@ private:
     std::vector<Sweep> FindAll() const;
     Sweep Find(Proxy& finder, LayerMask layers) const;
     bool IsLeftToOther(const Proxy& finder, const Proxy& other) const;
-    static bool Contains(const std::vector<Overlap>& sorted, const Overlap& overlap);
+    static bool Contains(const std::vector<Overlap>& sorted, std::pair<Id, Id> key);
 
     LayerMask targets_;
     LayerMask scenery_;
     /// Sorted by key.
     std::vector<Overlap> overlaps_;
+    /// The living trigger listeners of the collider being searched around, kept for their room.
+    mutable std::vector<const ITriggerListener*> listening_;
 };
 
 }  // namespace engine::physics

@@ -16,6 +16,30 @@
 #include "engine/render/pipeline/CameraPass.h"
 
 namespace engine {
+
+/// Times the steps of a frame while the statistics ask for it; warming counts as gathering.
+class StepClock {
+public:
+    StepClock() : start_(Clock::now()) {}
+
+    void Done(DrawStep step) {
+        if (!DrawStatistics::timesSteps) return;
+        DrawStatistics& statistics = DrawStatistics::Current();
+        const auto handedOver = Clock::now();
+        glFinish();
+        const auto finished = Clock::now();
+        statistics.handOverSeconds[static_cast<int>(step)] += Seconds(handedOver - start_);
+        statistics.stepSeconds[static_cast<int>(step)] += Seconds(finished - start_);
+        start_ = finished;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static double Seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
+
+    Clock::time_point start_;
+};
+
 namespace {
 
 void BeginDrawing(const Ref<RenderTexture>& target) {
@@ -84,6 +108,7 @@ void FrameDrawer::RunCommandBuffers(Camera& camera) {
 }
 
 void FrameDrawer::Draw(const Ref<RenderTexture>& screen) {
+    StepClock clock;
     DrawWarmUps(screen);
     DrawStatistics::Current() = {};
     gpu::Handle::DeleteAbandoned();
@@ -102,16 +127,18 @@ void FrameDrawer::Draw(const Ref<RenderTexture>& screen) {
         items_ = batches_.Collect(leading.entity->Position());
         shadows_.Update(leading, items_, layers);
     }
+    clock.Done(DrawStep::Gathering);
     for (const Ref<Camera>& camera : cameras) {
         if (camera->targetTexture) DrawCamera(*camera, camera->targetTexture);
     }
-    DrawScreenCameras(onScreen, screen, overlay.Uncovered());
+    DrawScreenCameras(onScreen, screen, overlay.Uncovered(), clock);
     items_.clear();
     DrawOverlay(overlay);
+    clock.Done(DrawStep::Overlay);
 }
 
 void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen,
-                                    const std::vector<Rect>& uncovered) {
+                                    const std::vector<Rect>& uncovered, StepClock& clock) {
     const QualityProfile& quality = QualitySettings::Profile();
     const int samples = quality.antialiasing;
     const bool scaled = quality.renderScale < 1;
@@ -126,8 +153,10 @@ void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<
     BeginDrawing(target);
     gpu::Clear(Color::kBlack, true);
     for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, target);
+    clock.Done(DrawStep::World);
     BeginDrawing(screen);
     if (staged) StretchStage(uncovered);
+    clock.Done(DrawStep::Stretch);
 }
 
 void FrameDrawer::StretchStage(const std::vector<Rect>& uncovered) {

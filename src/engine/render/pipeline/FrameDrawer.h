@@ -9,6 +9,7 @@
 namespace engine {
 
 class Overlay;
+class StepClock;
 
 /// Draws a whole frame: shadows, the cameras that have textures, those of the screen with their effects, the overlay.
 class FrameDrawer {
@@ -23,7 +24,7 @@ private:
     static constexpr std::chrono::milliseconds kWarmUpTimePerFrame{10};
 
     void DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen,
-                           const std::vector<Rect>& uncovered);
+                           const std::vector<Rect>& uncovered, StepClock& clock);
     /// Scales the cameras' picture up over the parts of the screen that the overlay leaves uncovered.
     void StretchStage(const std::vector<Rect>& uncovered);
     void DrawCamera(Camera& camera, const Ref<RenderTexture>& target);

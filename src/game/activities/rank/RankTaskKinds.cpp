@@ -9,7 +9,6 @@
 #include "game/progression/equipment/RoleSuitInfo.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/seals/SealInfo.h"
-#include "game/pvp/seals/SealSystem.h"
 
 namespace game::RankTaskKinds {
 namespace {
@@ -36,23 +35,14 @@ enum Filter : unsigned {
     kMap = 1 << 6,
 };
 
-List<Ref<SealInfo>> SealsOf(const Config& config) {
-    List<Ref<SealInfo>> seals;
-    for (const int id : config.seals) {
-        if (const Ref<SealInfo> seal = SealSystem::Instance().GetSealInfo(id)) seals.Add(seal);
-    }
-    return seals;
-}
-
 bool Accepts(const TaskBase& task, const Config& config, unsigned filters) {
-    if ((filters & kSolo) && !config.single) return false;
-    if ((filters & kTeam) && config.single) return false;
+    if ((filters & kSolo) && !config.isSingle) return false;
+    if ((filters & kTeam) && config.isSingle) return false;
     if (filters & kSuit) {
-        const Ref<RoleSuitInfo> suit = EquipmentSystem::Instance().GetRoleSuitInfo(config.roleSuit);
-        if (!suit || suit->GetSuitLevel() < task.Arg(0)) return false;
+        if (!config.role || config.role->GetSuitLevel() < task.Arg(0)) return false;
     }
     if (filters & (kQuality | kName | kSealCount)) {
-        const List<Ref<SealInfo>> seals = SealsOf(config);
+        const List<Ref<SealInfo>>& seals = config.equipedSeal;
         const auto atLeast = [&](int quality) {
             return seals.Where([&](const Ref<SealInfo>& seal) { return static_cast<int>(seal->quality) >= quality; })
                 .Count();
@@ -74,7 +64,7 @@ enum class Measure { Score, Kills, Hits, HeadShots, HeadShotKills, Streak, Longe
 /// The most seconds of survival that the capped measure counts.
 constexpr int kSurvivalCap = 150;
 
-int Read(const Config& config, Measure measure) {
+int Read(Config& config, Measure measure) {
     switch (measure) {
         case Measure::Score: return config.score;
         case Measure::Kills: return config.kill;
@@ -82,9 +72,9 @@ int Read(const Config& config, Measure measure) {
         case Measure::HeadShots: return config.headShot;
         case Measure::HeadShotKills: return config.headShotKill;
         case Measure::Streak: return config.continuousKill;
-        case Measure::LongestLife: return config.SurvivalTime();
-        case Measure::TotalAlive: return config.SurvivalTotalTime();
-        case Measure::CappedTotal: return std::min(config.SurvivalTotalTime(), kSurvivalCap);
+        case Measure::LongestLife: return config.survivalTime();
+        case Measure::TotalAlive: return config.survivalTotalTime();
+        case Measure::CappedTotal: return std::min(config.survivalTotalTime(), kSurvivalCap);
     }
     return 0;
 }
@@ -95,7 +85,7 @@ void AddOne(TaskBase& task, int count = 1) { task.SetCompleteNum(task.CompleteNu
 
 /// Keeps the best value.
 Kind Best(E id, unsigned filters, Measure measure) {
-    return {.id = id, .battle = [=](TaskBase& task, const Config& config, bool save) {
+    return {.id = id, .battle = [=](TaskBase& task, Config& config, bool save) {
                 if (!Accepts(task, config, filters)) return;
                 const int value = Read(config, measure);
                 task.lastScore = value;
@@ -107,7 +97,7 @@ Kind Best(E id, unsigned filters, Measure measure) {
 
 /// A completion for each battle that reaches argument `threshold`.
 Kind Threshold(E id, unsigned filters, Measure measure, int threshold) {
-    return {.id = id, .battle = [=](TaskBase& task, const Config& config, bool save) {
+    return {.id = id, .battle = [=](TaskBase& task, Config& config, bool save) {
                 if (!Accepts(task, config, filters)) return;
                 const int value = Read(config, measure);
                 task.lastScore = value;
@@ -121,9 +111,9 @@ constexpr int kNoPlaceTest = -1;
 
 /// A completion for each accepted battle, or for each that ends in one of the first argument `place` places.
 Kind Count(E id, unsigned filters, int place = kNoPlaceTest) {
-    return {.id = id, .battle = [=](TaskBase& task, const Config& config, bool save) {
+    return {.id = id, .battle = [=](TaskBase& task, Config& config, bool save) {
                 if (!Accepts(task, config, filters)) return;
-                if (place == kNoPlaceTest || config.rank < task.Arg(place)) AddOne(task);
+                if (place == kNoPlaceTest || config.index < task.Arg(place)) AddOne(task);
                 if (save) task.SetSqlData();
             }};
 }
@@ -134,9 +124,10 @@ constexpr int kLastWinningPlace = 3;
 
 /// Completes once after argument `target` accepted battles in a row in one of the first argument `place` places.
 Kind Streak(E id, unsigned filters, int target, int place) {
-    return {.id = id, .battle = [=](TaskBase& task, const Config& config, bool save) {
+    return {.id = id, .battle = [=](TaskBase& task, Config& config, bool save) {
                 if (!Accepts(task, config, filters)) return;
-                const bool kept = place == kTeamWon ? config.rank <= kLastWinningPlace : config.rank < task.Arg(place);
+                const bool kept =
+                    place == kTeamWon ? config.index <= kLastWinningPlace : config.index < task.Arg(place);
                 if (kept) {
                     task.SetCompleteArg(task.CompleteArg() + 1);
                 } else if (task.CompleteArg() < task.Arg(target)) {
@@ -149,7 +140,7 @@ Kind Streak(E id, unsigned filters, int target, int place) {
 
 /// A completion for every argument `every` accepted battles.
 Kind EveryN(E id, unsigned filters, int every) {
-    return {.id = id, .battle = [=](TaskBase& task, const Config& config, bool save) {
+    return {.id = id, .battle = [=](TaskBase& task, Config& config, bool save) {
                 if (!Accepts(task, config, filters)) return;
                 task.SetCompleteArg(task.CompleteArg() + 1);
                 if (task.CompleteArg() >= task.Arg(every)) {
@@ -259,7 +250,7 @@ List<Kind> EventKinds() {
         AddOne(task);
         task.SetSqlData();
     });
-    payForLife.battle = [](TaskBase& task, const Config& config, bool) { task.lastScore = config.score; };
+    payForLife.battle = [](TaskBase& task, Config& config, bool) { task.lastScore = config.score; };
     kinds.Add(payForLife);
 
     Kind newPlayer = OnValue(E::GetNewPlayer, Hears::BuyRole, [](TaskBase& task, int role) {
@@ -316,7 +307,7 @@ List<Kind> EventKinds() {
         if (CurrentMap() == task.Arg(0)) AddOne(task);
         task.SetSqlData();
     });
-    mapLife.battle = [](TaskBase& task, const Config& config, bool) {
+    mapLife.battle = [](TaskBase& task, Config& config, bool) {
         if (config.map == task.Arg(0)) task.lastScore = config.score;
     };
     kinds.Add(mapLife);

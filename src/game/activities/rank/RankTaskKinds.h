@@ -26,7 +26,7 @@ struct TaskBase::Kind {
     /// Runs before the task listens; false when it completed at once and need not listen.
     std::function<bool(TaskBase&)> start;
     std::function<void(TaskBase&)> close;
-    std::function<void(TaskBase&, const PVPBattleInfoConfig&, bool)> battle;
+    std::function<void(TaskBase&, PVPBattleInfoConfig&, bool)> battle;
     std::function<void(TaskBase&, int)> value;
     std::function<void(TaskBase&, int, int64_t)> valueTime;
     std::function<void(TaskBase&)> plain;

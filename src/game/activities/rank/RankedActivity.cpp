@@ -52,19 +52,20 @@ void RankedActivity::RequestUserInfo(Completion<> callback) {
         LoadConfig({this, [=, this] { ReportUserInfo(callback); }});
     };
     const PlayerData& player = *Player::player->data;
-    ServerApi::Post(
-        path_,
-        {{"level", RankLevel()},
-         {"cup", player.cup},
-         {"playerId", ServerApi::PlayerId()},
-         {"name", player.nickName},
-         {"head", ServerApi::OwnHeadId()},
-         {"channel", kChannel}},
-        {read, {this, report}, OnRequestFail({this, [=, this] { RequestUserInfo(callback); }}, &userInfoReports)});
+    ServerApi::Post(path_,
+                    {{"level", RankLevel()},
+                     {"cup", player.cup},
+                     {"playerId", ServerApi::PlayerId()},
+                     {"name", player.nickName},
+                     {"head", ServerApi::OwnHeadId()},
+                     {"channel", kChannel}},
+                    {read,
+                     {this, report},
+                     OnRequestFail({this, [=, this] { RequestUserInfo(callback); }}, &requestUserInfo_failed)});
 }
 
 void RankedActivity::ReportUserInfo(const Completion<>& callback) {
-    userInfoReports.success();
+    requestUserInfo_success();
     callback();
     OnUserInfo();
     ResumeClaim();
@@ -79,18 +80,18 @@ void RankedActivity::RequestRankListInfo() {
     };
     ServerApi::Post(path_ + "/rank", {{"playerId", ServerApi::PlayerId()}, {"team", playerInfo.team}},
                     {read,
-                     {this, [this] { rankListReports.success(); }},
-                     OnRequestFail({this, &RankedActivity::RequestRankListInfo}, &rankListReports)});
+                     {this, [this] { requestRankListInfo_success(); }},
+                     OnRequestFail({this, &RankedActivity::RequestRankListInfo}, &requestRankListInfo_failed)});
 }
 
 void RankedActivity::RequestGetReward() {
     if (!CheckUnlock() || !isopen) return;
     const int64_t period = playerInfo.createdTime;
     const Ref<PlayerRankClaimData> claim = ClaimRow();
-    if (claim && claim->period == period && claim->paid) return rewardReports.success();
+    if (claim && claim->period == period && claim->paid) return requestGetReward_success();
     // An earlier claim that a stop cut short is paid first, so that no record of it is lost.
     if (claim && !claim->paid && claim->period != period)
-        return SendClaim(claim->period, {this, &RankedActivity::RequestGetReward}, &rewardReports);
+        return SendClaim(claim->period, {this, &RankedActivity::RequestGetReward}, true);
     // Recorded before asking: the server grants a claim once, and answers its repeat with the same reward.
     if (!claim || claim->paid) {
         Table<PlayerRankClaimData>().Upsert([this](const PlayerRankClaimData& row) { return row.activity == path_; },
@@ -101,23 +102,24 @@ void RankedActivity::RequestGetReward() {
                                                 row.paid = false;
                                             });
     }
-    SendClaim(period, {this, &RankedActivity::RequestGetReward}, &rewardReports);
+    SendClaim(period, {this, &RankedActivity::RequestGetReward}, true);
 }
 
 Ref<PlayerRankClaimData> RankedActivity::ClaimRow() const {
     return Table<PlayerRankClaimData>().Where([this](const PlayerRankClaimData& row) { return row.activity == path_; });
 }
 
-void RankedActivity::SendClaim(int64_t period, Completion<> retry, const RequestReports* reports) {
+void RankedActivity::SendClaim(int64_t period, Completion<> retry, bool reported) {
     // Granted only once the whole answer is read, so that a damaged one can be asked for again.
     const auto reward = std::make_shared<ChallengeActivityRewardInfo>();
     const auto grant = [=, this] {
         PayClaim(period, *reward);
-        if (reports) reports->success();
+        if (reported) requestGetReward_success();
     };
     // A period that the server will never grant is settled without a reward, so that it blocks no later claim.
     const auto fail = [this, period,
-                       tryAgain = OnRequestFail(std::move(retry), reports)](const ServerApi::Failure& failure) {
+                       tryAgain = OnRequestFail(std::move(retry), reported ? &requestGetReward_failed : nullptr)](
+                          const ServerApi::Failure& failure) {
         if (failure.code == kFinalRefusal) PayClaim(period, {});
         tryAgain(failure);
     };
@@ -144,7 +146,7 @@ void RankedActivity::ResumeClaim() {
     const Ref<PlayerRankClaimData> claim = ClaimRow();
     if (!claim || claim->paid) return;
     const int64_t period = claim->period;
-    SendClaim(period, {this, &RankedActivity::ResumeClaim}, nullptr);
+    SendClaim(period, {this, &RankedActivity::ResumeClaim}, false);
 }
 
 HttpArgs RankedActivity::ClaimForm() const {
@@ -175,29 +177,32 @@ void RankedActivity::SendScore(int score, Completion<> retry, Completion<> onEnd
                     {{}, {this, confirm}, fail});
 }
 
-Completion<ServerApi::Failure> RankedActivity::OnRequestFail(Completion<> retry, const RequestReports* reports) {
+Completion<ServerApi::Failure> RankedActivity::OnRequestFail(Completion<> retry, Chain<>* failed) {
     return {this, [=, this](const ServerApi::Failure& failure) {
                 const bool mayRetry = requestFail_num == 0 && failure.code != kFinalRefusal;
                 requestFail_num = 1;
                 if (mayRetry) {
                     Delay::Seconds(kRetrySeconds, retry);
-                } else if (reports) {
-                    reports->failed();
+                } else if (failed) {
+                    (*failed)();
                 }
             }};
 }
 
 void RankedActivity::EnterActivityUI(Completion<> callback) {
     RenewChain();
-    actionList->AddAction({this, &RankedActivity::RequestRankListInfo}, rankListReports, &OnNetError);
+    actionList->AddAction({this, &RankedActivity::RequestRankListInfo},
+                          {&requestRankListInfo_success, &requestRankListInfo_failed}, &OnNetError);
     StartChain(callback);
 }
 
 void RankedActivity::ClickGetReward(Completion<> callback) {
     OnClaimStart();
     RenewChain();
-    actionList->AddAction({this, &RankedActivity::RequestGetReward}, rewardReports, &OnNetError);
-    actionList->AddAction({this, [this] { RequestUserInfo(); }}, userInfoReports, &OnNetError);
+    actionList->AddAction({this, &RankedActivity::RequestGetReward},
+                          {&requestGetReward_success, &requestGetReward_failed}, &OnNetError);
+    actionList->AddAction({this, [this] { RequestUserInfo(); }}, {&requestUserInfo_success, &requestUserInfo_failed},
+                          &OnNetError);
     StartChain(callback);
 }
 

@@ -14,7 +14,10 @@ struct PlayerRankClaimData;
 /// until something succeeds.
 class RankedActivity {
 public:
-    RequestReports userInfoReports, rankListReports, rewardReports;
+    /// Where each request's outcome is told, whoever asked.
+    Chain<> requestUserInfo_success, requestUserInfo_failed;
+    Chain<> requestRankListInfo_success, requestRankListInfo_failed;
+    Chain<> requestGetReward_success, requestGetReward_failed;
     ChallengeSystem_Player playerInfo;
     /// The last list, by position from 1.
     OrderedMap<int, RankListPlayerInfo> PlayerDir;
@@ -60,7 +63,7 @@ protected:
     void SendScore(int score, Completion<> retry, Completion<> onEnd = {});
 
     int requestFail_num = 0;
-    Completion<ServerApi::Failure> OnRequestFail(Completion<> retry, const RequestReports* reports);
+    Completion<ServerApi::Failure> OnRequestFail(Completion<> retry, Chain<>* failed);
     /// A claim is about to be made.
     virtual void OnClaimStart() {}
 
@@ -68,7 +71,8 @@ private:
     void ReportUserInfo(const Completion<>& callback);
     Ref<PlayerRankClaimData> ClaimRow() const;
     /// Asks for the reward of that period, and pays it with the record of the claim in one transaction.
-    void SendClaim(int64_t period, Completion<> retry, const RequestReports* reports);
+    /// Reported to the claim's slots unless `reported` is false.
+    void SendClaim(int64_t period, Completion<> retry, bool reported);
     void PayClaim(int64_t period, const ChallengeActivityRewardInfo& reward);
     /// A claim that a stop cut short is asked for again.
     void ResumeClaim();

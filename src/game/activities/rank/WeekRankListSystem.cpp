@@ -78,7 +78,7 @@ void WeekRankListSystem::RequestConfig(Completion<> callback) {
                          *reply = data;
                      },
                      {this, done},
-                     OnRequestFail({this, [=, this] { RequestConfig(callback); }}, &userInfoReports)});
+                     OnRequestFail({this, [=, this] { RequestConfig(callback); }}, &requestUserInfo_failed)});
 }
 
 void WeekRankListSystem::ReadConfig(const Json& data) {

@@ -1,5 +1,6 @@
 #include "game/data/tables/RankTables.h"
 
+#include "game/core/language/LanguageController.h"
 #include "game/data/store/Tables.h"
 
 namespace game {
@@ -52,4 +53,6 @@ void SeasonData::ExtendCalendar(List<Ref<SeasonData>>& seasons) {
         seasons.Add(season);
     }
 }
+std::string RankData::GetRankName() const { return Tr(ToString(rank)); }
+
 }  // namespace game

@@ -21,6 +21,8 @@ struct RankData : SqlData {
     int rankLevel = 0;  ///< Its running number.
 
     void Describe(Fields& fields) override;
+    /// The name of its rank, whatever its level within it.
+    std::string GetRankName() const;
 };
 
 /// A reward bracket of a PVP season's leaderboard.

@@ -152,10 +152,10 @@ void GVEEnterGamePopWin::Refresh(const Args& args) {
     enterSuccess = false;
     if (lists) lists->Dispose();
     // The steps of an earlier search wait on the same reports; they must not hear this one's.
-    enterBattleReports.success.Clear();
-    enterBattleReports.failed.Clear();
+    onEnterSuccess.Clear();
+    onEnterFailed.Clear();
     lists = New<ActionList>();
-    lists->AddAction({this, &GVEEnterGamePopWin::StartMatching}, enterBattleReports,
+    lists->AddAction({this, &GVEEnterGamePopWin::StartMatching}, {&onEnterSuccess, &onEnterFailed},
                      {this, &GVEEnterGamePopWin::EnterFailed});
     lists->AddAction({this, &GVEEnterGamePopWin::EnterGame});
     StopWatchingBackground();

@@ -69,7 +69,7 @@ public:
     Weak<Label> titleText, playersText;
 
     /// The search's outcome, which the window's steps wait on.
-    RequestReports enterBattleReports;
+    Chain<> onEnterSuccess, onEnterFailed;
     bool enterSuccess = false;
 
     void Describe(Fields& fields) override;
@@ -84,8 +84,8 @@ private:
     void StartMatching();
     Routine Matching();
     void ShowPlayers(int found);
-    void EnterBattleSuccess() { enterBattleReports.success(); }
-    void EnterBattleFailed() { enterBattleReports.failed(); }
+    void EnterBattleSuccess() { onEnterSuccess(); }
+    void EnterBattleFailed() { onEnterFailed(); }
     void EnterGame();
     void EnterFailed();
     void OnBackApplication(double secondsAway);

@@ -70,7 +70,7 @@ void GVERankAwardCellInfiniteElement::OnUpdateData(InfiniteListScrollRect&, cons
     InitUI(isself);
 }
 
-void GVERankAwardCellInfiniteElement::LoadPicture(const Weak<Image>& image, const std::string& path) {
+void GVERankAwardCellInfiniteElement::LoadSprite(const std::string& path, const Weak<Image>& image) {
     if (!image || path.empty()) return;
     wantedPictures[image.Get()] = path;
     if (const Ref<Sprite>* known = spriteDic.Find(path)) return image->SetSprite(*known);
@@ -84,8 +84,8 @@ void GVERankAwardCellInfiniteElement::LoadPicture(const Weak<Image>& image, cons
 
 void GVERankAwardCellInfiniteElement::ShowPortrait() {
     // The defence's board has no tiers: the portrait stands in both places.
-    LoadPicture(UI_HeadImage, Portrait(leaderInfo));
-    LoadPicture(UI_RankImage, Portrait(leaderInfo));
+    LoadSprite(Portrait(leaderInfo), UI_HeadImage);
+    LoadSprite(Portrait(leaderInfo), UI_RankImage);
 }
 
 std::optional<LeaderRewardObj> GVERankAwardCellInfiniteElement::PlaceReward(bool ownReward) const {

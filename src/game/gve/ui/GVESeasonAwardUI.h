@@ -18,7 +18,7 @@ public:
     void OnUpdateData(InfiniteListScrollRect& scrollRect, const Ref<InfiniteListData>& data) override;
 
 protected:
-    void LoadPicture(const Weak<Image>& image, const std::string& path) override;
+    void LoadSprite(const std::string& path, const Weak<Image>& image) override;
     void ShowPortrait() override;
     std::optional<LeaderRewardObj> PlaceReward(bool ownReward) const override;
     bool KeepsEmptySlots() const override { return true; }

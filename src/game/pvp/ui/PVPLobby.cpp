@@ -74,6 +74,8 @@ std::string T(std::string_view key) { return Tr(key) + " "; }
 
 constexpr int64_t kDay = 86400;
 constexpr int kAdsGold = 150;
+/// The cups at which the suits and the roles open.
+constexpr int kSuitLockCups = 50, kRoleLockCups = 100;
 constexpr float kRowHeight = 130;
 
 bool PlayerHasCompositeBow() {
@@ -217,20 +219,36 @@ void PVPmainUI::Describe(Fields& fields) {
            HourRankListActivity_Text, DayRankListActivity_Text, WeekRankListActivity_Text, HourRankListActivity_Tip,
            DayRankListActivity_Tip, WeekRankListActivity_Tip, HourRank_Text, DayRank_Text, WeekRank_Text,
            Hour_ScoreChange_Obj, Day_ScoreChange_Obj, Week_ScoreChange_Obj, maskTransform, giftActivityBtnObj);
+    OPTIONAL_FIELDS(WeekImageBg, WeekImageIcon);
 }
+
+void PVPmainUI::OpenShop() { Windows().OpenWin(WinName::GiftBagUI, OpenFlag::Ignore); }
+
+void PVPmainUI::JumpSealUI() { Windows().OpenWin(WinName::SealUI, OpenFlag::Ignore); }
+
+void PVPmainUI::JumpWeapon() {
+    Windows().OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore, {WeaponType::CompositeArch, Value(), true});
+}
+
+void PVPmainUI::JumpEquipment() { Windows().OpenWin(WinName::BuyEquipmentsTypeUI, OpenFlag::Ignore, {1}); }
+
+void PVPmainUI::JumpRanking() { Windows().OpenWin(WinName::PVPSeasonAwardUI, OpenFlag::Ignore); }
+
+void PVPmainUI::JumpPVPActivity() { Windows().OpenWin(WinName::PVPLevelRewardUI, OpenFlag::Ignore); }
+
+void PVPmainUI::OnClickEquipmentLockBtn() { BlackFlyTipSpawner::SpawnBlackTip({}, Tr("scoreType_36", kSuitLockCups)); }
+
+void PVPmainUI::OnClickRoleLockBtn() { BlackFlyTipSpawner::SpawnBlackTip({}, Tr("scoreType_36", kRoleLockCups)); }
 
 void PVPmainUI::OnChildStart() {
     UIViewBase::OnChildStart();
     const auto bind = [](const Weak<UIBtnBase>& button, const Callback<>& action) {
         if (button) button->AddListener(action);
     };
-    bind(shopBtn, {this, [] { Windows().OpenWin(WinName::GiftBagUI, OpenFlag::Ignore); }});
-    bind(SealBtn, {this, [] { Windows().OpenWin(WinName::SealUI, OpenFlag::Ignore); }});
-    bind(WeaponBuyBtn, {this, [] {
-                            Windows().OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore,
-                                              {WeaponType::CompositeArch, Value(), true});
-                        }});
-    bind(EquipmentBuyBtn, {this, [] { Windows().OpenWin(WinName::BuyEquipmentsTypeUI, OpenFlag::Ignore, {1}); }});
+    bind(shopBtn, {this, &PVPmainUI::OpenShop});
+    bind(SealBtn, {this, &PVPmainUI::JumpSealUI});
+    bind(WeaponBuyBtn, {this, &PVPmainUI::JumpWeapon});
+    bind(EquipmentBuyBtn, {this, &PVPmainUI::JumpEquipment});
     bind(BattleBtn, {this, [this] { EnterBattle(); }});
     bind(selectModeBtn, {this, &PVPmainUI::SelectPVPMode});
     bind(AdsButton, {this, [] {
@@ -240,12 +258,12 @@ void PVPmainUI::OnChildStart() {
                              RewardTipController::ShowRewardTip();
                          });
                      }});
-    bind(rankButton, {this, [] { Windows().OpenWin(WinName::PVPSeasonAwardUI, OpenFlag::Ignore); }});
-    bind(HourRankListActivity_Btn, {this, [this] { OnClickRankList(hourList); }});
-    bind(DayRankListActivity_Btn, {this, [this] { OnClickRankList(dayList); }});
-    bind(WeekRankListActivity_Btn, {this, [this] { OnClickRankList(weekList); }});
-    bind(EuqipmenLockBtn, {this, [] { BlackFlyTipSpawner::SpawnBlackTip({}, Tr("scoreType_36", 50)); }});
-    bind(roleLockBtn, {this, [] { BlackFlyTipSpawner::SpawnBlackTip({}, Tr("scoreType_36", 100)); }});
+    bind(rankButton, {this, &PVPmainUI::OnRankButton});
+    bind(HourRankListActivity_Btn, {this, &PVPmainUI::OnclickChallengeActivityBtn});
+    bind(DayRankListActivity_Btn, {this, &PVPmainUI::OnClickDayRankListActivityBtn});
+    bind(WeekRankListActivity_Btn, {this, &PVPmainUI::OnClickWeekRankListActivityBtn});
+    bind(EuqipmenLockBtn, {this, &PVPmainUI::OnClickEquipmentLockBtn});
+    bind(roleLockBtn, {this, &PVPmainUI::OnClickRoleLockBtn});
 
     hourList = {.system = &ChallengeSystem::Instance(),
                 .button = HourRankListActivity_Btn,
@@ -289,9 +307,9 @@ void PVPmainUI::Refresh(const Args& args) {
     CheckRankListActive();
     SetMaskHigh();
     SetShown(giftActivityBtnObj, false);
-    ChallengeSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckHourList});
-    DayRankListSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckDayList});
-    WeekRankListSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckWeekList});
+    ChallengeSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckChallengeTime});
+    DayRankListSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckDayRankListTime});
+    WeekRankListSystem::Instance().RequestUserInfo({this, &PVPmainUI::CheckWeekRankListTime});
     SetMaps();
     RankSystem::CheckModeUnlock();
     SeasonSystem::Instance().StartRun();
@@ -464,6 +482,7 @@ void PVPmainUI::RefreshBoN(int seriesCups, int rankId) {
 void PVPmainUI::OnRankListInfo(RankList& list) {
     CheckRankListActive();
     SetMaskHigh();
+    if (list.week) ShowWeekPictures();
     const ChallengeSystem_Player& player = list.system->playerInfo;
     if (list.rank) {
         std::string rank = std::to_string(player.rank);
@@ -485,21 +504,36 @@ void PVPmainUI::OnRankListInfo(RankList& list) {
     }
 }
 
+void PVPmainUI::ShowWeekPictures() {
+    const WeekRankListPictureConfig& picture = WeekRankListSystem::Instance().pictureConfig;
+    if (WeekImageBg && !picture.picture.empty()) {
+        Util::LoadSprite(WeekImageBg.Lock(), "UI/Seal/" + picture.picture);
+        WeekImageBg->color = picture.color;
+    }
+    const bool emblem = !picture.property.empty() && picture.property != "0";
+    SetShown(WeekImageIcon, emblem);
+    if (WeekImageIcon && emblem) Util::LoadSprite(WeekImageIcon.Lock(), "UI/Seal/" + picture.property);
+}
+
 Routine PVPmainUI::Countdown(RankList* list, int64_t periodEnd) {
-    SetShown(list->tip, false);
+    // The week's dot tells of a chest that its score has opened; the others' of a reward to claim.
+    SetShown(list->tip, list->week && WeekRankListSystem::Instance().CheckCanGetChestReward());
     while (list->system->CheckTime()) {
         const int64_t left = periodEnd - Util::ConvertDateTimeToUnixTime(true);
-        if (list->text)
-            list->text->SetText(list->hour ? PVPLobbyRules::HourCountdown(left) : Util::formatDateTimeNew(left));
+        if (list->text) {
+            list->text->SetText(list->hour   ? PVPLobbyRules::HourCountdown(left)
+                                : list->week ? PVPLobbyRules::WeekCountdown(left)
+                                             : Util::formatDateTimeNew(left));
+        }
         co_await Seconds(1);
     }
     list->system->RequestUserInfo(Checker(*list));
 }
 
 Completion<> PVPmainUI::Checker(const RankList& list) {
-    if (list.hour) return {this, &PVPmainUI::CheckHourList};
-    if (list.week) return {this, &PVPmainUI::CheckWeekList};
-    return {this, &PVPmainUI::CheckDayList};
+    if (list.hour) return {this, &PVPmainUI::CheckChallengeTime};
+    if (list.week) return {this, &PVPmainUI::CheckWeekRankListTime};
+    return {this, &PVPmainUI::CheckDayRankListTime};
 }
 
 void PVPmainUI::OnClickRankList(RankList& list) {
@@ -511,7 +545,8 @@ void PVPmainUI::OnClickRankList(RankList& list) {
     if (list.week) {
         // The week's chests that its score has reached open before its place is claimed.
         WeekRankListSystem::Instance().CheckCanGetChestReward(
-            {this, [this] { WeekRankListSystem::Instance().ClickGetReward({this, &PVPmainUI::CheckWeekList}); }});
+            {this,
+             [this] { WeekRankListSystem::Instance().ClickGetReward({this, &PVPmainUI::CheckWeekRankListTime}); }});
         return;
     }
     list.system->ClickGetReward(Checker(list));

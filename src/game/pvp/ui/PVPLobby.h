@@ -87,6 +87,8 @@ public:
     Weak<Entity> HourRankListActivity_Tip, DayRankListActivity_Tip, WeekRankListActivity_Tip;
     Weak<Label> HourRank_Text, DayRank_Text, WeekRank_Text;
     Weak<Entity> Hour_ScoreChange_Obj, Day_ScoreChange_Obj, Week_ScoreChange_Obj;
+    /// The week's banner and its emblem, as the week's configuration draws them.
+    Weak<Image> WeekImageBg, WeekImageIcon;
     Weak<Widget> maskTransform;
     Weak<Entity> giftActivityBtnObj;
 
@@ -117,6 +119,27 @@ public:
     void RefreshLock();
     void RefreshModeIcon();
 
+    // What the lobby's buttons open
+    void OpenShop();
+    void JumpSealUI();
+    void JumpWeapon();
+    void JumpEquipment();
+    void JumpRanking();
+    /// The arena's level rewards; no button of the lobby leads there yet.
+    void JumpPVPActivity();
+    void OnRankButton() { JumpRanking(); }
+    void OnClickEquipmentLockBtn();
+    void OnClickRoleLockBtn();
+
+    // The rank lists: a running list's button opens it, an ended one's claims its reward
+    void OnclickChallengeActivityBtn() { OnClickRankList(hourList); }
+    void OnClickDayRankListActivityBtn() { OnClickRankList(dayList); }
+    void OnClickWeekRankListActivityBtn() { OnClickRankList(weekList); }
+    /// What each list's server reply is followed by.
+    void CheckChallengeTime() { OnRankListInfo(hourList); }
+    void CheckDayRankListTime() { OnRankListInfo(dayList); }
+    void CheckWeekRankListTime() { OnRankListInfo(weekList); }
+
 private:
     struct RankList {
         RankedActivity* system = nullptr;
@@ -141,9 +164,7 @@ private:
     void OnRankListInfo(RankList& list);
     void OnClickRankList(RankList& list);
     Routine Countdown(RankList* list, int64_t periodEnd);
-    void CheckHourList() { OnRankListInfo(hourList); }
-    void CheckDayList() { OnRankListInfo(dayList); }
-    void CheckWeekList() { OnRankListInfo(weekList); }
+    void ShowWeekPictures();
     Completion<> Checker(const RankList& list);
 
     void StartEntry();

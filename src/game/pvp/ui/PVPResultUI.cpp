@@ -25,6 +25,7 @@
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/ui/MoveFadeAimItem.h"
 #include "game/pvp/ui/PVPMapWindows.h"
+#include "game/pvp/ui/PVPResultUI_Activity.h"
 #include "game/pvp/ui/PVPScreens.h"
 #include "game/sdk/ads/AdsEnums.h"
 #include "game/sdk/ads/UIAdsController.h"
@@ -44,7 +45,7 @@ namespace {
 UIController& Windows() { return UIController::Instance(); }
 
 constexpr int kCampSize = 4;
-constexpr int kRankSkip = 0, kRewardSkip = 1;
+constexpr int kRankSkip = 0, kRewardSkip = 1, kActivitySkip = 2;
 /// Where the quit button stands while the ad's button stands beside it.
 constexpr float kQuitBesideAds = 250;
 
@@ -119,6 +120,7 @@ void PVPResultUI::Describe(Fields& fields) {
            oldPvpGoldText, newPvpGoldText, talentItem, pvpgoldDouble, adsItem, vipPlusItem, adsTotal, vipObj, notVipObj,
            vipBtn, quitButton, adsButton, scoreDetailButton, rewardDetailButton, rewardSkipButton, RewardRankContent,
            RewardCupContent, RewardScoreContent, RewardMoneyContent, RewardVipContent);
+    OPTIONAL_FIELDS(activityContent, activitySkipButton);
 }
 
 void PVPResultUI::OnChildStart() {
@@ -137,6 +139,11 @@ void PVPResultUI::OnChildStart() {
     bind(rewardSkipButton, {this, [this] {
                                 if (skips.Tap(kRewardSkip, Time::UnscaledNow())) SkipReward();
                             }});
+    bind(activitySkipButton, {this, [this] {
+                                  if (skips.Tap(kActivitySkip, Time::UnscaledNow()) && activityContent)
+                                      activityContent->ToEnd();
+                              }});
+    if (activityContent) bind(activityContent->quitButton, {this, &PVPResultUI::Quit});
     bind(campSkipButton, {this, [this] { SetShown(campSkipButton, false); }});
     bind(scoreDetailButton, {this, [this] {
                                  currentScoreDetail = !currentScoreDetail;
@@ -167,11 +174,12 @@ void PVPResultUI::OnCloseStart() {
 }
 
 void PVPResultUI::OnPhysicalBack() {
-    if (currentType == ResultPanelType::Reward) return Quit();
+    if (currentType == ResultPanelType::Reward || currentType == ResultPanelType::Activity) return Quit();
     if (currentType == ResultPanelType::Rank) SwitchContent(ResultPanelType::Reward);
 }
 
 void PVPResultUI::Quit() {
+    if (currentType == ResultPanelType::Reward && ShowActivity()) return;
     if (BattlePVPController* match = BattlePVPController::Instance()) match->ExitBattle();
 }
 
@@ -208,6 +216,21 @@ void PVPResultUI::SwitchContent(ResultPanelType type) {
             SetShown(RewardContent, false);
             break;
     }
+    if (activityContent) activityContent->entity->SetActive(false);
+}
+
+bool PVPResultUI::ShowActivity() {
+    const Ref<PVPPlayerResult> result = Result();
+    if (!activityContent || !result || !result->addPVPActivityScoreInfo) return false;
+    rewardAnimation.Stop();
+    SwitchContent(ResultPanelType::Activity);
+    activityContent->entity->SetActive(true);
+    return activityContent->Init(result->addPVPActivityScoreInfo);
+}
+
+Ref<PVPPlayerResult> PVPResultUI::Result() const {
+    const Ref<BattlePVPValueController> scoring = Scoring();
+    return shown ? shown : scoring ? scoring->pvpPlayerResult : nullptr;
 }
 
 List<Ref<Entity>> PVPResultUI::Rows(const Weak<Entity>& content) const {
@@ -340,8 +363,7 @@ void PVPResultUI::ShowReward(const Ref<PVPPlayerResult>& result) {
 }
 
 void PVPResultUI::FillReward() {
-    const Ref<BattlePVPValueController> scoring = Scoring();
-    const Ref<PVPPlayerResult> result = shown ? shown : scoring ? scoring->pvpPlayerResult : nullptr;
+    const Ref<PVPPlayerResult> result = Result();
     rate = Util::ToFloat(Constant::Of(ConstantGroup::PVPPremium)->value4);
     if (!result || !result->roleScoreInfo || !result->addPVPGoldInfo) return;
     const RoleScoreInfo& mine = *result->roleScoreInfo;

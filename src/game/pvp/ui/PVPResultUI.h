@@ -11,6 +11,7 @@ namespace game {
 
 class MoveFadeAimItem;
 class PVPPlayerResult;
+class PVPResultUI_Activity;
 class RoleScoreInfo;
 class UIBtnBase;
 
@@ -65,6 +66,9 @@ public:
         vipAddText, pvpAfterAdsTotalText, additionText, vipTextGold, oldPvpGoldText, newPvpGoldText;
     Weak<Entity> talentItem, pvpgoldDouble, adsItem, vipPlusItem, adsTotal, vipObj, notVipObj;
     Weak<UIBtnBase> vipBtn, quitButton, adsButton, scoreDetailButton, rewardDetailButton, rewardSkipButton;
+    /// The page of the activity points, after the rewards of a match that earned some.
+    Weak<PVPResultUI_Activity> activityContent;
+    Weak<UIBtnBase> activitySkipButton;
 
     void Describe(Fields& fields) override;
     void OnChildStart() override;
@@ -75,6 +79,8 @@ public:
     void SwitchContent(ResultPanelType type);
     /// The reward panel for that result rather than the battle's.
     void ShowReward(const Ref<PVPPlayerResult>& result);
+    /// From the rewards to the activity's page when the match earned points in one; else, and from that page, out
+    /// of the battle.
     void Quit();
 
 private:
@@ -82,6 +88,9 @@ private:
     void FillCamps();
     void FillRow(const Ref<Entity>& row, const Ref<RoleScoreInfo>& record, bool camp);
     void FillReward();
+    Ref<PVPPlayerResult> Result() const;
+    /// False when the match earned no activity points.
+    bool ShowActivity();
     void ShowPremium(bool premium);
     void OfferAds(bool offered);
     void OnAds();

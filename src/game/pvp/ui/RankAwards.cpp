@@ -179,27 +179,34 @@ void RankAward::Refresh(CheakPassRewardType kind, int id, int num) {
 
 void RankAward::GoWeapon() {
     using enum CheakPassRewardType;
-    UIController& windows = UIController::Instance();
     switch (getType) {
-        case chest:
-            if (chestData) PopWinCtrl::Instance().PopWinImmediately(WinName::ShowChestDetailPopWin, {chestData});
-            return;
-        case weapon: {
-            if (!weaponInfo) return;
-            const WinName current = windows.CurrentWinName();
-            if (current == WinName::PVPSeasonAwardPopWin || current == WinName::GVESeasonAwardPopWin)
-                windows.CloseWin(current);
-            const WeaponType type = weaponInfo->isSpecialWeapon ? WeaponType::Special : weaponInfo->type;
-            windows.OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore,
-                            {WinName::BuyingWeaponsUI, type, weaponInfo, false});
-            return;
-        }
-        case seal:
-            if (info) PopWinCtrl::Instance().PopWinImmediately(WinName::HandBookDetailPopWin, {info});
-            return;
-        case talent: PopWinCtrl::Instance().PopWinImmediately(WinName::ShowTalentDetailPopWin, {talentData}); return;
+        case chest: return ClickChest();
+        case weapon: return ClickWeapon();
+        case seal: return ClickSeal();
+        case talent: return ClickTalent();
         default: return;
     }
+}
+
+void RankAward::ClickChest() {
+    if (chestData) PopWinCtrl::Instance().PopWinImmediately(WinName::ShowChestDetailPopWin, {chestData});
+}
+
+void RankAward::ClickWeapon() {
+    if (!weaponInfo) return;
+    UIController& windows = UIController::Instance();
+    const WinName current = windows.CurrentWinName();
+    if (current == WinName::PVPSeasonAwardPopWin || current == WinName::GVESeasonAwardPopWin) windows.CloseWin(current);
+    const WeaponType type = weaponInfo->isSpecialWeapon ? WeaponType::Special : weaponInfo->type;
+    windows.OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore, {WinName::BuyingWeaponsUI, type, weaponInfo, false});
+}
+
+void RankAward::ClickSeal() {
+    if (info) PopWinCtrl::Instance().PopWinImmediately(WinName::HandBookDetailPopWin, {info});
+}
+
+void RankAward::ClickTalent() {
+    PopWinCtrl::Instance().PopWinImmediately(WinName::ShowTalentDetailPopWin, {talentData});
 }
 
 // The titled cell

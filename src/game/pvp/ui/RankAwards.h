@@ -30,7 +30,12 @@ public:
     /// A talent's text is "role_part_count" and a seal's "id_count"; for the rest it is the id, or the amount.
     void Refresh(CheakPassRewardType kind, const std::string& text);
     void Refresh(CheakPassRewardType kind, int id, int num);
+    /// The icon's tap: the details of what it shows.
     void GoWeapon();
+    void ClickChest();
+    void ClickWeapon();
+    void ClickSeal();
+    void ClickTalent();
     void Reset();
 
 private:

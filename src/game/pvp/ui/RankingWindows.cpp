@@ -19,6 +19,7 @@
 #include "game/pvp/ui/PVPLobby.h"
 #include "game/pvp/ui/PVPScreens.h"
 #include "game/pvp/ui/RankAwards.h"
+#include "game/resources/ResMgr.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
@@ -51,6 +52,7 @@ constexpr float kChestBarHalf = 80;
 constexpr int kSecondMap = 2, kThirdMap = 3;
 constexpr int kDefaultTaskMap = 100002, kSecondTaskMap = 100003, kThirdTaskMap = 100006;
 constexpr int kNoTaskMap = 0;
+constexpr int64_t kHourSeconds = 3600;
 
 void SetText(const Weak<Label>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -150,9 +152,9 @@ void PVPRankingCellInfiniteElement::Fill(bool daily) {
     SetShown(UI_RankScoreImage, medal);
     SetShown(UI_RankScoreText, daily ? info.index > 3 : !medal);
     SetText(UI_RankScoreText, !daily && info.score == 0 ? "-" : std::to_string(info.index));
-    LoadPicture(UI_RankScoreImage, RankingRules::MedalSprite(info.index));
-    LoadPicture(UI_HeadImage, "UI/Jibie/" + info.head);
-    if (info.rankInfo) LoadPicture(UI_RankImage, "UI/Jibie/" + info.rankInfo->icon);
+    LoadSprite(RankingRules::MedalSprite(info.index), UI_RankScoreImage);
+    LoadSprite("UI/Jibie/" + info.head, UI_HeadImage);
+    if (info.rankInfo) LoadSprite("UI/Jibie/" + info.rankInfo->icon, UI_RankImage);
     SetText(UI_Name, info.Name());
     SetText(UI_ScoreText, std::to_string(info.score));
     ShowRewards(awardList, daily || info.score >= 1 ? info.rewardInfo.rewardDir : List<RewardEntry>{});
@@ -376,8 +378,8 @@ void RankingWindowBase::OnPhysicalBack() {
 }
 
 void RankingWindowBase::StartWaiting() {
-    GameHooks::OnGameUpdate -= {this, &RankingWindowBase::SetTime};
-    GameHooks::OnGameUpdate += {this, &RankingWindowBase::SetTime};
+    GameHooks::OnGameUpdate -= {this, &RankingWindowBase::Countdown};
+    GameHooks::OnGameUpdate += {this, &RankingWindowBase::Countdown};
     SetShown(ShowContent, false);
     SetShown(WaitContent, true);
     InfiniteList->SetVerticalPosition(1);
@@ -411,13 +413,32 @@ void RankingWindowBase::GetMessageCallback() {
     if (player) player->entity->SetActive(ownShown);
 }
 
-void RankingWindowBase::SetTime() {
-    const int64_t left = System().playerInfo.createdTime + PeriodSeconds() - Now();
-    SetText(Time, RankingRules::LeftTime(left, PeriodSeconds() != 3600));
+std::string RankingWindowBase::GetLeftTime(int64_t createdTime) const {
+    return RankingRules::LeftTime(createdTime + PeriodSeconds() - Now(), PeriodSeconds() != kHourSeconds);
+}
+
+void RankingWindowBase::SetTime() { SetText(Time, GetLeftTime(System().playerInfo.createdTime)); }
+
+void RankingWindowBase::SetChallengeTime() {
+    SetText(Time, GetLeftTime(ChallengeSystem::Instance().playerInfo.createdTime));
+}
+
+void PVPRankingCellInfiniteElement::LoadSprite(const std::string& path, const Weak<Image>& image) {
+    if (!image || path.empty()) return;
+    if (const Ref<Sprite>* cached = spriteDic.Find(path)) return image->SetSprite(*cached);
+    ResMgr::Instance().PreloadPrefab<Sprite>(
+        path, {image.Lock(), [image, path](const Ref<Sprite>& sprite) { OnLoadPic(sprite, image, path); }});
+}
+
+void PVPRankingCellInfiniteElement::OnLoadPic(const Ref<Sprite>& sprite, const Weak<Image>& image,
+                                              const std::string& path) {
+    if (image) image->SetSprite(sprite);
+    if (sprite && !path.empty() && !spriteDic.Contains(path)) spriteDic.Set(path, sprite);
 }
 
 void RankingWindowBase::OnCloseComplete() {
-    GameHooks::OnGameUpdate -= {this, &RankingWindowBase::SetTime};
+    PVPRankingCellInfiniteElement::ClearSpriteDic();
+    GameHooks::OnGameUpdate -= {this, &RankingWindowBase::Countdown};
     InfiniteList->ClearAndDestoryData();
     System().ExitActivityUI();
     TopMenu::Instance().Close(true);

@@ -62,6 +62,12 @@ public:
     /// Shows a row outside any list: the player's own.
     void Show(const RankListPlayerInfo& info);
     virtual void RefreshUI();
+    /// Through the cache that all rank cells share, so that a picture shown by many rows loads once.
+    void LoadSprite(const std::string& path, const Weak<Image>& image);
+    static void OnLoadPic(const Ref<Sprite>& sprite, const Weak<Image>& image, const std::string& path);
+    /// Each rank window empties it when it has closed.
+    static void ClearSpriteDic() { spriteDic.Clear(); }
+    static inline OrderedMap<std::string, Ref<Sprite>> spriteDic;
 
 protected:
     /// The general form hides the place of a row without score; the daily list always shows places and rewards.
@@ -154,7 +160,12 @@ protected:
     /// When the list has come.
     void GetMessageCallback();
     virtual void OnListArrived() {}
+    /// The countdown of a period that began then: labelled for the day and the week, bare for the hour.
+    std::string GetLeftTime(int64_t createdTime) const;
+    /// Per frame, while the window shows.
+    virtual void Countdown() { SetTime(); }
     void SetTime();
+    void SetChallengeTime();
 };
 
 /// The hourly challenge's list.
@@ -169,6 +180,7 @@ private:
     RankedActivity& System() const override;
     int ShownRows() const override { return 10; }
     int64_t PeriodSeconds() const override { return 3600; }
+    void Countdown() override { SetChallengeTime(); }
 };
 
 /// The daily and weekly windows: their tasks, and their list behind a switch.

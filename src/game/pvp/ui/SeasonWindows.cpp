@@ -28,6 +28,7 @@
 #include "game/pvp/ui/PVPWindows.h"
 #include "game/pvp/ui/RankAwards.h"
 #include "game/pvp/ui/RankingWindows.h"
+#include "game/resources/ResMgr.h"
 #include "game/shop/RewardTipController.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
@@ -135,7 +136,7 @@ void RankAwardCellParts::TakePlayersLook(bool withCups) {
     if (withCups) leaderInfo.cup = self.cup;
 }
 
-void RankAwardCellParts::LoadPicture(const Weak<Image>& image, const std::string& path) {
+void RankAwardCellParts::LoadSprite(const std::string& path, const Weak<Image>& image) {
     if (image && !path.empty()) Util::LoadSprite(image.Lock(), path);
 }
 
@@ -143,7 +144,7 @@ void RankAwardCellParts::ShowMedal(const Weak<Image>& image) {
     // The player's own row stands at no place, and so has no medal.
     const std::string medal = RankingRules::MedalSprite(leaderInfo.index + 1);
     SetShown(image, leaderInfo.index < 3 && !medal.empty());
-    LoadPicture(image, medal);
+    LoadSprite(medal, image);
 }
 
 void RankAwardCellParts::ShowAwards(const List<Weak<RankAward>>& slots,
@@ -161,14 +162,27 @@ void RankAwardCellParts::ShowAwards(const List<Weak<RankAward>>& slots,
 }
 
 void RankAwardCellParts::ShowPortrait() {
-    LoadPicture(UI_HeadImage, "UI/Jibie/" + leaderInfo.head);
-    RankPicture(UI_RankImage, leaderInfo.rankInfo);
+    LoadSprite("UI/Jibie/" + leaderInfo.head, UI_HeadImage);
+    if (leaderInfo.rankInfo) LoadSprite("UI/Jibie/" + leaderInfo.rankInfo->icon, UI_RankImage);
     if (leaderInfo.rankInfo) SetText(UI_RankText, Util::GetLevelName(leaderInfo.rankInfo->level));
 }
 
 std::optional<LeaderRewardObj> RankAwardCellParts::PlaceReward(bool ownReward) const {
     if (ownReward) return LeaderSystem::Instance().GetSelfReward();
     return LeaderSystem::GetLeaderRewardObj(leaderInfo.seasonid, leaderInfo.index + 1);
+}
+
+void RankAwardCellInfiniteElement::LoadSprite(const std::string& path, const Weak<Image>& image) {
+    if (!image || path.empty()) return;
+    if (const Ref<Sprite>* cached = spriteDic.Find(path)) return image->SetSprite(*cached);
+    ResMgr::Instance().PreloadPrefab<Sprite>(
+        path, {image.Lock(), [image, path](const Ref<Sprite>& sprite) { OnLoadPic(sprite, image, path); }});
+}
+
+void RankAwardCellInfiniteElement::OnLoadPic(const Ref<Sprite>& sprite, const Weak<Image>& image,
+                                             const std::string& path) {
+    if (image) image->SetSprite(sprite);
+    if (sprite && !spriteDic.Contains(path)) spriteDic.Set(path, sprite);
 }
 
 void RankAwardCellParts::InitUI(bool ownReward) {
@@ -385,6 +399,7 @@ void PVPSeasonAwardUI::OnPhysicalBack() { UIController::Instance().Back(); }
 void PVPSeasonAwardUI::OnCloseStart() {
     UIViewBase::OnCloseStart();
     TopMenu::Instance().Close(true);
+    RankAwardCellInfiniteElement::ClearSpriteDic();
 }
 
 void PVPSeasonAwardUI::OnCloseComplete() {
@@ -416,6 +431,7 @@ void PVPSeasonAwardPopWin::Refresh(const Args& args) {
 
 void PVPSeasonAwardPopWin::OnCloseStart() {
     UIViewBase::OnCloseStart();
+    RankAwardCellInfiniteElement::ClearSpriteDic();
     InfiniteList->ClearAndDestoryData();
 }
 
@@ -612,7 +628,7 @@ void ShowRankPopWin::Refresh(const Args& args) {
     SetText(hudTitle, Tr(args.Count() > 1 ? args[1].Or(std::string("scoreType_30")) : std::string("scoreType_30")));
     RankPicture(icon, tier);
     if (!tier) return;
-    SetText(title, Tr(ToString(tier->rank)));
+    SetText(title, tier->GetRankName());
     SetText(level, Util::GetLevelName(tier->level));
 }
 

@@ -60,7 +60,8 @@ public:
     void TakePlayersLook(bool withCups);
 
 protected:
-    virtual void LoadPicture(const Weak<Image>& image, const std::string& path);
+    /// A plain row loads each picture itself; a list's rows share what they have loaded.
+    virtual void LoadSprite(const std::string& path, const Weak<Image>& image);
     /// The portrait, and the rank tier where the board has tiers.
     virtual void ShowPortrait();
     /// What the row's place pays, or the player's own standing.
@@ -77,6 +78,11 @@ class RankAwardCellInfiniteElement : public InfiniteListElement, public RankAwar
 public:
     void Describe(Fields& fields) override { DescribeParts(fields); }
     void OnUpdateData(InfiniteListScrollRect& scrollRect, const Ref<InfiniteListData>& data) override;
+    void LoadSprite(const std::string& path, const Weak<Image>& image) override;
+    static void OnLoadPic(const Ref<Sprite>& sprite, const Weak<Image>& image, const std::string& path);
+    /// The season windows empty it as they close.
+    static void ClearSpriteDic() { spriteDic.Clear(); }
+    static inline OrderedMap<std::string, Ref<Sprite>> spriteDic;
 
 private:
     Ref<RankAwardCellInfiniteData> data;

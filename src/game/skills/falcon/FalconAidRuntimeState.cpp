@@ -275,6 +275,10 @@ void FalconAidTouchTrigger::OnTriggerEnter(const Ref<Collider>& other) {
     if (state && !state->HasEnded && state->IsInit) state->OnTouchCollider(other);
 }
 
+bool FalconAidTouchTrigger::HearsOf(const Collider& other) const {
+    return static_cast<bool>(other.entity->GetInParents<AITransform>());
+}
+
 REGISTER_CLASS(FalconAidRuntimeState);
 REGISTER_CLASS(FalconAidTouchTrigger);
 

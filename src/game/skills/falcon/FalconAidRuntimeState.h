@@ -108,6 +108,8 @@ private:
 class FalconAidTouchTrigger : public Component, public ITriggerListener {
 public:
     void OnTriggerEnter(const Ref<Collider>& other) override;
+    /// Only a character's colliders can send the companion away.
+    bool HearsOf(const Collider& other) const override;
 
 protected:
     void Start() override;

@@ -130,51 +130,75 @@ int AddPVPActivityScoreInfo::AddExtraScore() const {
 
 // The match summary
 
-PVPBattleInfoConfig::PVPBattleInfoConfig(int roleSuit, List<int> seals, int map)
-    : roleSuit(roleSuit), seals(std::move(seals)), map(map) {}
+PVPBattleInfoConfig::PVPBattleInfoConfig(Ref<RoleSuitInfo> role, List<Ref<SealInfo>> seals, int map)
+    : role(std::move(role)), equipedSeal(std::move(seals)), map(map) {}
+
+Ref<PVPBattleInfoConfig> PVPBattleInfoConfig::OfCurrentMatch() {
+    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const int map = match && match->PVPLevel && match->PVPLevel->selfData ? match->PVPLevel->selfData->map : 0;
+    return New<PVPBattleInfoConfig>(EquipmentSystem::Instance().currentRole,
+                                    SealSystem::Instance().GetEquipedSealsArray(), map);
+}
+
+int PVPBattleInfoConfig::Elapsed() const {
+    const double running = stopwatchRunning ? Time::Now() - stopwatchStart : 0;
+    return static_cast<int>(stopwatchElapsed + running);
+}
 
 void PVPBattleInfoConfig::StartAlive() {
-    if (aliveSince < 0) aliveSince = Time::Now();
+    lastTime += Elapsed();
+    stopwatchElapsed = 0;
+    stopwatchStart = Time::Now();
+    stopwatchRunning = true;
 }
 
 void PVPBattleInfoConfig::StopAlive() {
-    if (aliveSince < 0) return;
-    const float life = static_cast<float>(Time::Now() - aliveSince);
-    aliveSeconds += life;
-    longestLife = std::max(longestLife, static_cast<int>(life));
-    aliveSince = -1;
+    if (stopwatchRunning) stopwatchElapsed += Time::Now() - stopwatchStart;
+    stopwatchRunning = false;
+    aliveTime = Elapsed();
+    SetAliveTime();
+    m_survivalTime = std::max(m_survivalTime, aliveTime);
+}
+
+void PVPBattleInfoConfig::SetAliveTime() {
+    aliveTime = Elapsed();
+    m_survivalTime = std::max(m_survivalTime, aliveTime);
+    m_survivalTotalTime = aliveTime + lastTime;
+}
+
+int PVPBattleInfoConfig::survivalTime() {
+    SetAliveTime();
+    return m_survivalTime;
+}
+
+int PVPBattleInfoConfig::survivalTotalTime() {
+    SetAliveTime();
+    return m_survivalTotalTime;
 }
 
 void PVPBattleInfoConfig::AddKill() {
     ++kill;
-    continuousKill = std::max(continuousKill, ++streak);
+    continuousKill = std::max(continuousKill, ++tempContinueKill);
 }
 
 void PVPBattleInfoConfig::AddRebirth() {
-    ++rebirth;
-    streak = 0;
+    ++rebrith;
+    tempContinueKill = 0;
 }
 
-int PVPBattleInfoConfig::SurvivalTime() const {
-    const int current = aliveSince < 0 ? 0 : static_cast<int>(Time::Now() - aliveSince);
-    return std::max(longestLife, current);
+void PVPBattleInfoConfig::SetValue(const PVPPlayerResult& result) {
+    score = result.roleScoreInfo->TotalScore();
+    index = result.roleScoreInfo->Rank();
 }
 
-int PVPBattleInfoConfig::SurvivalTotalTime() const {
-    const double current = aliveSince < 0 ? 0 : Time::Now() - aliveSince;
-    return static_cast<int>(aliveSeconds + current);
+void PVPBattleInfoConfig::SetSingleValue(const PVPPlayerResult& result) {
+    SetValue(result);
+    isSingle = true;
 }
 
-void PVPBattleInfoConfig::SetSingleValue(int totalScore, int place) {
-    score = totalScore;
-    rank = place;
-    single = true;
-}
-
-void PVPBattleInfoConfig::SetCampValue(int totalScore, int place) {
-    score = totalScore;
-    rank = place;
-    single = false;
+void PVPBattleInfoConfig::SetCampValue(const PVPPlayerResult& result) {
+    isSingle = false;
+    SetValue(result);
 }
 
 // Scoring
@@ -224,12 +248,7 @@ void BattlePVPValueController::OnNextEvent(const Node&, const Node&) {
     Listen(true);
     const Ref<BattlePVPController> match = BattlePVPController::Current();
     StartScoring(match ? match->GetAllRoles() : List<Ref<IRole>>{});
-    List<int> seals;
-    for (const Ref<SealInfo>& seal : SealSystem::Instance().GetEquipedSealsArray()) seals.Add(seal->ID);
-    const Ref<RoleSuitInfo> suit = EquipmentSystem::Instance().currentRole;
-    pvpBattleInfoConfig = New<PVPBattleInfoConfig>(
-        suit ? suit->roleID : 0, std::move(seals),
-        match && match->PVPLevel && match->PVPLevel->selfData ? match->PVPLevel->selfData->map : 0);
+    pvpBattleInfoConfig = PVPBattleInfoConfig::OfCurrentMatch();
     pvpBattleInfoConfig->StartAlive();
 }
 
@@ -393,9 +412,9 @@ void BattlePVPValueController::GetResult(bool camp) {
     pvpPlayerResult = result;
     if (pvpBattleInfoConfig) {
         if (camp) {
-            pvpBattleInfoConfig->SetCampValue(record->TotalScore(), record->Rank());
+            pvpBattleInfoConfig->SetCampValue(*result);
         } else {
-            pvpBattleInfoConfig->SetSingleValue(record->TotalScore(), record->Rank());
+            pvpBattleInfoConfig->SetSingleValue(*result);
         }
     }
     if (result->addCup > 0) player.AddWinPVPCount();
@@ -448,7 +467,10 @@ Ref<AddPVPActivityScoreInfo> BattlePVPValueController::AddPVPActivityScore() {
     const auto points = New<AddPVPActivityScoreInfo>();
     points->currentActivity = activities->currrentActivity;
     points->AddScore = activities->currrentActivity->Score();
-    activities->currrentActivity->pvpActivityInfo()->AddIntegral(points->TotalAdd());
+    // The result's page fills the activity's bar from where the match found it.
+    const Ref<PVPActivityInfo>& info = activities->currrentActivity->pvpActivityInfo();
+    info->playerIntegralInActitvity = info->PlayerIntegral();
+    info->AddIntegral(points->TotalAdd());
     return points;
 }
 

@@ -7,6 +7,8 @@ namespace game {
 
 class IArrow;
 class IRole;
+class RoleSuitInfo;
+class SealInfo;
 class ActivityBase;
 struct RankData;
 enum class HitMaterial : int;
@@ -120,41 +122,58 @@ public:
 /// life that is still going counts as it stands.
 class PVPBattleInfoConfig : public Object {
 public:
-    int roleSuit = 0;
-    List<int> seals;
-    /// The map's number, shared by its variants.
-    int map = 0;
-    int hit = 0;
-    int headShot = 0;
+    int score = 0;
     int kill = 0;
-    int headShotKill = 0;
+    int hit = 0;
     /// The longest streak of kills without a death.
     int continuousKill = 0;
-    int rebirth = 0;
-    int score = 0;
+    int headShot = 0;
+    int headShotKill = 0;
+    /// The longest single life, and the time alive over all lives.
+    int m_survivalTime = 0;
+    int m_survivalTotalTime = 0;
     /// The final place, from 0.
-    int rank = 0;
+    int index = 0;
+    /// The role and the seals that the player took into the match.
+    Ref<RoleSuitInfo> role;
+    List<Ref<SealInfo>> equipedSeal;
+    int rebrith = 0;
     /// A solo match's result has been stored; a team match, and any match before its result, read false.
-    bool single = false;
-    /// Seconds alive, over every life.
-    float aliveSeconds = 0;
+    bool isSingle = false;
+    /// The map's number, shared by its variants.
+    int map = 0;
+    /// The streak of the current life.
+    int tempContinueKill = 0;
+    /// The current life, or the last one while the player is dead.
+    int aliveTime = 0;
+    /// The lives that ended before the current one.
+    int lastTime = 0;
 
-    PVPBattleInfoConfig(int roleSuit, List<int> seals, int map);
+    PVPBattleInfoConfig(Ref<RoleSuitInfo> role, List<Ref<SealInfo>> seals, int map);
+    /// Of the player's current role and seals on the current map.
+    static Ref<PVPBattleInfoConfig> OfCurrentMatch();
+
+    /// A life begins: the one before it, if any, joins the finished lives.
     void StartAlive();
     void StopAlive();
+    /// Brings the survival times up to this moment.
+    void SetAliveTime();
+    int survivalTime();
+    void SetSurvivalTime(int value) { m_survivalTime = value; }
+    int survivalTotalTime();
+    void SetSurvivalTotalTime(int value) { m_survivalTotalTime = value; }
     void AddKill();
     void AddRebirth();
-    void SetSingleValue(int totalScore, int place);
-    void SetCampValue(int totalScore, int place);
-    /// The longest single life.
-    int SurvivalTime() const;
-    /// The time alive over all lives.
-    int SurvivalTotalTime() const;
+    void SetValue(const PVPPlayerResult& result);
+    void SetSingleValue(const PVPPlayerResult& result);
+    void SetCampValue(const PVPPlayerResult& result);
 
 private:
-    double aliveSince = -1;
-    int longestLife = 0;
-    int streak = 0;
+    /// Whole seconds on the stopwatch of the current life.
+    int Elapsed() const;
+    double stopwatchStart = 0;
+    double stopwatchElapsed = 0;
+    bool stopwatchRunning = false;
 };
 
 /// Turns every hit and kill of a match into score for the role that made it, keeps the eight roles ranked, and at
