@@ -2,12 +2,17 @@
 
 #include "apps/drive/Sight.h"
 #include "engine/ui/Label.h"
+#include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
 #include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
+#include "game/core/time/TimeUtil.h"
+#include "game/core/util/TimeFormatting.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
+#include "game/data/profile/ProfileEnums.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
@@ -131,6 +136,48 @@ TEST_F(MagickaScreens, ALevelUpRetriedLaterLevelsTheStoneAskedFor) {
     EXPECT_EQ(other->level, 1) << "the stone on show is left as it was";
 }
 
+TEST_F(MagickaScreens, AWornShardsDetailCountsDownAndClosesAtItsEnd) {
+    const Ref<PlayerMagicka> timed = Grant(19);
+    timed->EquipAction(MagickaEquipEnum::First);
+    timed->timeEndLimit = TimeUtil::GetServerTimeNow().AddSeconds(5);
+    Open(WinName::GVEMagickaUI);
+    Tap("GVEMagickaUI/First");
+    ASSERT_TRUE(Windows().IsOpen(WinName::GVEMagickaDetailPopWin));
+    const DateTime end = timed->timeEndLimit;
+    driver->WaitUntil([&] { return (end - TimeUtil::GetServerTimeNow()).TotalSeconds() <= 3; });
+    driver->Wait(0.5f);
+    // Counted once a second, so it may still show the second before.
+    const std::string left = drive::TextOf("GVEMagickaDetailPopWin/leftTime");
+    EXPECT_TRUE(left == "00m 02s" || left == "00m 03s") << left;
+    driver->WaitUntil([&] { return TimeUtil::GetServerTimeNow() >= end; });
+    EXPECT_TRUE(Windows().IsOpen(WinName::GVEMagickaDetailPopWin));
+    driver->Wait(1.05f);
+    EXPECT_FALSE(Windows().IsOpen(WinName::GVEMagickaDetailPopWin)) << "closed within a second of the end";
+    EXPECT_FALSE(timed->IsEquiped());
+}
+
+TEST_F(MagickaScreens, AStoneAboveTheChaptersReachIsLockedAndSpendsNothing) {
+    const Ref<PlayerMagicka> stone = Grant(1, 4);
+    stone->exp = 1000;
+    ASSERT_FALSE(stone->CanUPWithChapter()) << "a fourth level waits for a later chapter";
+    Player::player->gold->Earn(stone->LevelUpUsePrice(), false);
+    Open(WinName::GVEMagickaUI);
+    Tap("GVEMagickaUI/BagItem(Clone)");
+    EXPECT_TRUE(Visible("GVEMagickaDetailPopWin/Lock_image"));
+    const Ref<Chapter> gate = ChapterController::Instance().GetChapterByArrayIndex(stone->ChapterLimit());
+    ASSERT_TRUE(gate);
+    EXPECT_NE(drive::TextOf("GVEMagickaDetailPopWin/Lock_text").find(Tr(gate->chapterName)), std::string::npos)
+        << "names the chapter to reach: " << drive::TextOf("GVEMagickaDetailPopWin/Lock_text");
+    EXPECT_FALSE(Part(WinName::GVEMagickaDetailPopWin, "LevelUp_btn")->Get<UIBtnBase>()->IsInteractable());
+
+    // A retry that comes after a purchase meets the same gate.
+    Windows().ViewOf<GVEMagickaDetailPopWin>(WinName::GVEMagickaDetailPopWin)->LevelUp();
+    Settle();
+    EXPECT_TRUE(Windows().IsOpen(WinName::UniversalPopWin));
+    EXPECT_EQ(stone->level, 4);
+    EXPECT_EQ(Player::player->gold->OwnCount(), stone->LevelUpUsePrice());
+}
+
 TEST_F(MagickaScreens, TheBagMarksATimeLimitedStoneAgainAtANewLevel) {
     const Ref<PlayerMagicka> timed = Grant(19, 1);
     MagickaCell::SetGetBagPref(*timed);
@@ -213,6 +260,7 @@ TEST_F(MagickaScreens, TheDiamondChestIsFreeOnceThenAsksForItsPrice) {
     Player::player->diamond->Earn(100, false);
     Tap("MagickaChestPopWin/2/buyBtn");
     ASSERT_TRUE(Windows().IsOpen(WinName::BuyMagickaWindowUI));
+    Shot("magicka-chest-price");
     Tap("BuyMagickaWindowUI/Confirm");
     EXPECT_EQ(Player::player->diamond->OwnCount(), 10);
     ASSERT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin));
@@ -241,8 +289,12 @@ TEST_F(MagickaScreens, TheChestOpensOnlyWhenThePlayerGoesOn) {
 }
 
 TEST_F(MagickaScreens, TheAdChestOpensForAVideoUntilTheDaysOpeningsAreUsed) {
-    ChapterController::Instance().FindMission(100101)->StoreStation(MissionStation::Complete);
     Open(WinName::MagickaChestPopWin);
+    const Ref<UIBtnBase> button = drive::RequireVisible("MagickaChestPopWin/1/adsBtn").First()->Get<UIBtnBase>();
+    EXPECT_FALSE(button->IsInteractable()) << "no video may play before the first mission";
+    ChapterController::Instance().FindMission(100101)->StoreStation(MissionStation::Complete);
+    support::RunSeconds(5.5f);
+    EXPECT_TRUE(button->IsInteractable()) << "the button asks again every five seconds";
     EXPECT_EQ(drive::TextOf("MagickaChestPopWin/1/adsBtn/Label"), "Free(3/3)");
     for (int opened = 1; opened <= 3; ++opened) {
         standin::Prompt::Script(standin::Topic::RewardedAd, standin::Outcome::Succeed);
@@ -255,6 +307,24 @@ TEST_F(MagickaScreens, TheAdChestOpensForAVideoUntilTheDaysOpeningsAreUsed) {
     }
     EXPECT_FALSE(MagickaSystem::Instance().PlayerOwnedList.IsEmpty());
     EXPECT_TRUE(Visible("MagickaChestPopWin/1/soldOut")) << "three a day";
+}
+
+TEST_F(MagickaScreens, ThePremiumChestOnceADayThenCountsDownToMidnight) {
+    Open(WinName::MagickaChestPopWin);
+    EXPECT_TRUE(Visible("MagickaChestPopWin/3/vipOfferBtn")) << "without premium it offers premium";
+    Windows().CloseWin(WinName::MagickaChestPopWin);
+    Player::player->VIPPlusChange(true, VipPlusMode::Week, false);
+    Settle();
+    Open(WinName::MagickaChestPopWin);
+    Tap("MagickaChestPopWin/3/vipBtn");
+    OpenTheChest();
+    Tap("ShowGetMagickaPopWin/Confirm_btn");
+    EXPECT_EQ(MagickaSystem::Instance().PlayerOwnedList.IsEmpty(), false);
+    const Ref<UIBtnBase> button = drive::RequireVisible("MagickaChestPopWin/3/vipBtn").First()->Get<UIBtnBase>();
+    EXPECT_FALSE(button->IsInteractable()) << "taken for today";
+    const double untilMidnight = (DateTime::Today().AddDays(1) - DateTime::Now()).TotalSeconds();
+    EXPECT_EQ(drive::TextOf("MagickaChestPopWin/3/vipBtn/Label"), Util::formatDateTimeDayToSec(untilMidnight, false));
+    Shot("magicka-chests-premium-taken");
 }
 
 TEST_F(MagickaScreens, TheTipsSayWhyAStoneIsNotWorn) {
@@ -272,6 +342,29 @@ TEST_F(MagickaScreens, TheTipsSayWhyAStoneIsNotWorn) {
     Settle();
     ASSERT_TRUE(Windows().IsOpen(WinName::GVEMagickaUnEquipedTips));
     Shot("magicka-use-up-tip");
+}
+
+TEST_F(MagickaScreens, TheRewardTellsWhatEachStoneBrought) {
+    MagickaSystem& system = MagickaSystem::Instance();
+    const Ref<MagickaInfo> soul = system.GetMagickaInfo(1), haste = system.GetMagickaInfo(3);
+    system.GetNewMagicka(soul, 1);
+    system.GetNewMagicka(haste, 1);
+    MagickaCell::SetGetSealPref(1);
+    const List<Ref<PlayerMagicka>> gained = {system.GetNewMagicka(soul, 1)->CloneFromChest(1),
+                                             system.GetNewMagicka(haste, 2)->CloneFromChest(2),
+                                             system.GetNewMagicka(system.GetMagickaInfo(19), 1)->CloneFromChest(1)};
+    Open(WinName::GVEMagickaUI);
+    Windows().PopupWin(WinName::ShowGetMagickaPopWin, {gained, false});
+    RunUntil([] { return Visible("ShowGetMagickaPopWin/Confirm_btn"); }, 5);
+    Shot("magicka-reward-gains");
+    const List<Ref<MagickaCell>> cells = View(WinName::ShowGetMagickaPopWin)->GetAllInChildren<MagickaCell>();
+    ASSERT_EQ(cells.Count(), 3);
+    EXPECT_EQ(cells[0]->tipText->GetText(), "+10 experience") << "a copy of a stone held already";
+    EXPECT_FALSE(cells[0]->newPoint->IsActiveSelf()) << "shown as new once before";
+    EXPECT_EQ(cells[1]->tipText->GetText(), "Level up!") << "a copy of a higher level";
+    EXPECT_TRUE(cells[1]->expPanel->IsActiveSelf());
+    EXPECT_FALSE(cells[2]->expPanel->IsActiveSelf()) << "a shard brings no experience";
+    EXPECT_TRUE(cells[2]->newPoint->IsActiveSelf());
 }
 
 TEST_F(MagickaScreens, AChestLeftUnopenedLeavesWithItsWindow) {
