@@ -218,22 +218,34 @@ SweptBox Shape::BoundsAt(const Pose& pose) const {
     return {FromBullet((min + max) / 2), FromBullet((max - min) / 2)};
 }
 
+namespace {
+
+/// Projects a world box on each axis of a shape at `pose`, and asks `isApart(axis, direction, middle, spread)` of
+/// each, with the box's middle along the axis from the shape's origin and how far it spreads to either side of that.
+/// False as soon as one answers yes.
+template <class IsApart>
+bool NoAxisParts(const Pose& pose, const SweptBox& bounds, IsApart isApart) {
+    const glm::mat3 axes = glm::mat3_cast(pose.rotation);
+    const Vec3 offset = bounds.center - pose.position;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 direction = axes[axis];
+        if (isApart(axis, direction, Dot(direction, offset), Dot(glm::abs(direction), bounds.extents))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool Shape::MayReach(const Pose& from, Vec3 travel, const SweptBox& bounds) const {
     // Room for the touching gap and for rounding, which a sweep allows its shapes.
     constexpr float kRoom = 0.01f;
     btVector3 min, max;
     geometry_->getAabb(btTransform::getIdentity(), min, max);
-    const glm::mat3 axes = glm::mat3_cast(from.rotation);
-    const Vec3 offset = bounds.center - from.position;
-    for (int axis = 0; axis < 3; ++axis) {
-        const Vec3 direction = axes[axis];
-        const float middle = Dot(direction, offset);
-        const float spread = Dot(glm::abs(direction), bounds.extents);
+    return NoAxisParts(from, bounds, [&](int axis, Vec3 direction, float middle, float spread) {
         const float along = Dot(direction, travel);
-        if (middle + spread < min[axis] + Min(along, 0) - kRoom || middle - spread > max[axis] + Max(along, 0) + kRoom)
-            return false;
-    }
-    return true;
+        return middle + spread < min[axis] + Min(along, 0) - kRoom ||
+               middle - spread > max[axis] + Max(along, 0) + kRoom;
+    });
 }
 
 bool Shape::Holds(const Pose& pose, const SweptBox& bounds) const {
@@ -242,15 +254,9 @@ bool Shape::Holds(const Pose& pose, const SweptBox& bounds) const {
     if (geometry_->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
     btVector3 min, max;
     geometry_->getAabb(btTransform::getIdentity(), min, max);
-    const glm::mat3 axes = glm::mat3_cast(pose.rotation);
-    const Vec3 offset = bounds.center - pose.position;
-    for (int axis = 0; axis < 3; ++axis) {
-        const Vec3 direction = axes[axis];
-        const float middle = Dot(direction, offset);
-        const float spread = Dot(glm::abs(direction), bounds.extents);
-        if (middle - spread < min[axis] + kRoom || middle + spread > max[axis] - kRoom) return false;
-    }
-    return true;
+    return NoAxisParts(pose, bounds, [&](int axis, Vec3, float middle, float spread) {
+        return middle - spread < min[axis] + kRoom || middle + spread > max[axis] - kRoom;
+    });
 }
 
 std::optional<Touch> Shape::Raycast(const Pose& pose, Vec3 origin, Vec3 travel) const {

@@ -126,7 +126,7 @@ TriggerTracker::Sweep TriggerTracker::Find(Proxy& finder, LayerMask layers) cons
     for (const Weak<ITriggerListener>& listener : finder.Listeners()) {
         if (const ITriggerListener* alive = listener.Get()) listening_.push_back(alive);
     }
-    // What lies in the finder's own group is related to it, and never overlaps it.
+    // What lies in the finder's own group is related to it, and its overlaps with the finder are never tracked.
     const std::vector<Proxy*> near = ColliderIndex::Instance().Near(
         {finder.bounds.center - travel, finder.bounds.extents, travel}, layers, finder.family.get());
     for (Proxy* other : near) {
