@@ -18,7 +18,7 @@ namespace {
 
 using namespace game;
 
-/// The first chapter's busiest mission by draw calls, a drill with guards on every side.
+/// The first chapter's busiest mission by draw calls: two captains among their guards in a harbour town.
 constexpr int kMission = 100108;
 constexpr int kTurns = 3;
 constexpr int kFramesPerTurn = 30;

@@ -130,6 +130,25 @@ TEST_F(Drawing, MergedSceneryStillMovesHidesAndTints) {
     EXPECT_TRUE(Shows(ColorAt({-1, 0, 0}), Color::kWhite));
 }
 
+TEST_F(Drawing, TimesEachStepOfAFrameOnlyWhenAsked) {
+    AddSquare({0, 0, 0}, Color::kRed);
+    // Medium draws the world smaller and scales it up, so that every step has work.
+    QualitySettings::SetLevel(1);
+    const DrawStatistics& drawn = DrawStatistics::Current();
+    Display::DrawFrame();
+    for (double seconds : drawn.stepSeconds) EXPECT_EQ(seconds, 0);
+
+    DrawStatistics::timesSteps = true;
+    Display::DrawFrame();
+    const Color seen = ColorAt({0, 0, 0});
+    DrawStatistics::timesSteps = false;
+    for (int step = 0; step < static_cast<int>(DrawStep::Count); ++step) {
+        EXPECT_GT(drawn.stepSeconds[step], 0) << step;
+        EXPECT_LE(drawn.handOverSeconds[step], drawn.stepSeconds[step]) << step;
+    }
+    EXPECT_TRUE(Shows(seen, Color::kRed));
+}
+
 TEST_F(Drawing, PartsFollowTheirBonesIntoView) {
     const auto body = AddSquare({100, 0, 0}, Color::kRed);
     Triangles hand = body->mesh->Data();
