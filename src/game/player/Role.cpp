@@ -54,7 +54,8 @@ void Role::Describe(Fields& fields) {
     OPTIONAL_FIELDS(DroneUnitTrans, eagle, swordAura, duqiLevelObj, throwingController);
     OPTIONAL_FIELDS(zhenTong, moDaoShi, jianTou, bengDai_L, bengDai_R, shuijing, shuijingArrow, knifeEffect, taidao,
                     qibaoqi, chuanSong, blockKnife, blockSealEffect, duqishoulei, duqiEffect, pvphudun);
-    OPTIONAL_FIELDS(GVE_ArrowRainBow, GVE_ArrowRainArrow, GVE_ArrowRainTrailer, GVE_Knife, GVE_SkillAnimator);
+    OPTIONAL_FIELDS(GVE_ArrowRainBow, GVE_ArrowRainArrow, GVE_ArrowRainTrailer, GVE_Knife, GVE_SkillAnimator,
+                    eagleParent);
 }
 
 Ref<Role> Role::Current() { return Player::player ? Player::player->role.Lock() : nullptr; }

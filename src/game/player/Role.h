@@ -69,6 +69,8 @@ public:
     /// The defence skills' bow, arrow and its trail, and the katana, held in the arms while a skill lasts; any may be
     /// absent.
     Weak<Entity> GVE_ArrowRainBow, GVE_ArrowRainArrow, GVE_ArrowRainTrailer, GVE_Knife;
+    /// Where the defence eagle sits while the player calls it.
+    Weak<Entity> eagleParent;
     /// The arms' controller while a defence skill is in use.
     Ref<AnimatorController> GVE_SkillAnimator;
 

@@ -64,6 +64,16 @@ protected:
 
     static float Lost(const Ref<GVEAIBase>& monster, float from) { return from - monster->hp; }
     static Ref<BattleFireCtrl> Fire() { return BattleCtrl<BattleFireCtrl>(); }
+
+    /// From now on `eagleLeaves` counts the eagles that fly away.
+    void CountEagleLeaves() {
+        leaveCounter = New<Object>();
+        Events::Event_GVE_EagleLeave.Register({leaveCounter, [this] { ++eagleLeaves; }});
+    }
+    int eagleLeaves = 0;
+
+private:
+    Ref<Object> leaveCounter;
 };
 
 TEST_F(DefenceSkillUse, TheEagleStrikesTheMarkedMonsterItsNumberOfTimesAndLeaves) {
@@ -76,11 +86,9 @@ TEST_F(DefenceSkillUse, TheEagleStrikesTheMarkedMonsterItsNumberOfTimesAndLeaves
 
     eagle->SwitchTarget(marked);
     const float hp = marked->hp;
-    int left = 0;
-    const auto counter = New<Object>();
-    Events::Event_GVE_EagleLeave.Register({counter, [&left] { ++left; }});
+    CountEagleLeaves();
     eagle->PlayerUseSkill();
-    ASSERT_TRUE(RunUntil([&] { return left > 0; }, 30)) << "it leaves after its strikes";
+    ASSERT_TRUE(RunUntil([&] { return eagleLeaves > 0; }, 30)) << "it leaves after its strikes";
     EXPECT_FLOAT_EQ(Lost(marked, hp), 21) << "three strikes of seven";
     EXPECT_FALSE(Me()->ContainBuff(BuffID::PVPSkill));
     EXPECT_LT(eagle->currentProgress(), 1);
@@ -93,16 +101,14 @@ TEST_F(DefenceSkillUse, AMonsterThatFallsWhileTheEagleCirclesStillCostsItsSwoop)
     const auto eagle = PlayerSkill<GVESkillElement_Eagle>("GVESkillElement_Eagle", {{0, 2}, {1, 7}});
     eagle->SwitchTarget(marked);
     const float hp = marked->hp;
-    int left = 0;
-    const auto counter = New<Object>();
-    Events::Event_GVE_EagleLeave.Register({counter, [&left] { ++left; }});
+    CountEagleLeaves();
     eagle->PlayerUseSkill();
     ASSERT_TRUE(RunUntil([&] { return marked->hp < hp; }, 20));
     const auto bird = eagle->eagle->Get<GVESkillEagleAttack>();
     ASSERT_TRUE(RunUntil([&] { return !bird->isOnAttack; }, 10)) << "it circles after the first strike";
     marked->Hurt(Me(), HitMaterial::Body, New<DamageArrow>(Me(), kTough * 10));
     ASSERT_TRUE(marked->isDead);
-    EXPECT_TRUE(RunUntil([&] { return left > 0; }, 10)) << "the swoop at nothing is its second and last";
+    EXPECT_TRUE(RunUntil([&] { return eagleLeaves > 0; }, 10)) << "the swoop at nothing is its second and last";
     EXPECT_EQ(bird->currentAttackNumber, 2);
 }
 
@@ -133,7 +139,8 @@ TEST_F(DefenceSkillUse, APlayersUseTakesTheDragsAndTheArmsAndGivesThemBack) {
     ASSERT_TRUE(Me()->GVE_Knife);
     EXPECT_TRUE(Me()->GVE_Knife->IsActiveSelf());
     EXPECT_EQ(knife->usingAnimator, own);
-    knife->PlayerAttack();
+    Tap("GVEHUDUI/fireContent/fire");
+    EXPECT_EQ(knife->attackIndex, 1) << "the fire button slashes";
     ASSERT_TRUE(RunUntil([] { return !Me()->ContainBuff(BuffID::PVPSkill); }, 5));
     EXPECT_FALSE(Me()->GVE_Knife->IsActiveSelf());
     EXPECT_EQ(arms->Controller(), own);

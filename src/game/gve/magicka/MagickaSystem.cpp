@@ -132,7 +132,7 @@ void MagickaSystem::Equip(const Ref<PlayerMagicka>& pm, MagickaEquipEnum pos) {
 }
 
 void MagickaSystem::CheckPlayerMagickaInBagAndOwned(const Ref<PlayerMagicka>& pm) {
-    KeepListed(BagList, pm, pm->BagNum() > 0);
+    KeepListed(BagList, pm, pm->bagNum() > 0);
     KeepListed(PlayerOwnedList, pm, pm->ownedNum > 0);
 }
 

@@ -34,7 +34,7 @@ public:
     Ref<PlayerMagicka> CloneFromChest(int rolledLevel) const;
 
     bool IsEquiped() const { return equipCellType != MagickaEquipEnum::none; }
-    int BagNum() const { return ownedNum - IsEquiped(); }
+    int bagNum() const { return ownedNum - IsEquiped(); }
     bool TimeLimit() const { return info->timeColorType; }
     bool IsMaxLevel() const { return level >= info->maxLevel; }
 

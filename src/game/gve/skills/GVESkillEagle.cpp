@@ -76,7 +76,7 @@ Routine GVESkillElement_Eagle::PlayerUse(Ref<GVESkillElement_Eagle> self) {
     const Ref<Role> role = self->PlayerOwner();
     const Ref<GVESkillEagleAttack> attack = self->LoadEagle();
     if (attack && role) {
-        const Ref<Entity> hand = role->eagle ? role->eagle.Lock() : Ref<Entity>(role->entity);
+        const Ref<Entity> hand = role->eagleParent ? role->eagleParent.Lock() : Ref<Entity>(role->entity);
         attack->entity->SetParent(hand, Keep::LocalPose);
         attack->entity->SetLocalPosition(Vec3(0));
         attack->entity->SetLocalEuler({180, 0, 0});

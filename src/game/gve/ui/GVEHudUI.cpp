@@ -19,6 +19,7 @@
 #include "game/gve/ShieldStateParam.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/effects/MagickaBase.h"
+#include "game/gve/skills/GVESkillKnife.h"
 #include "game/gve/ui/GVEHudMarkers.h"
 #include "game/gve/ui/GVEScreens.h"
 #include "game/player/Role.h"
@@ -263,6 +264,9 @@ void GVEHudUI::BindControls() {
 }
 
 void GVEHudUI::OnFireDown() {
+    // In the knife mode the fire button slashes.
+    if (const Ref<GVESkillElement_Knife> knife = GVESkillElement_Knife::OfPlayer(); knife && !Decided())
+        return knife->PlayerAttack();
     if (const Ref<Weapon> weapon = HeldWeapon(); weapon && !Decided()) weapon->FireDown();
 }
 

@@ -103,7 +103,7 @@ void MagickaCell::Refresh(const Ref<PlayerMagicka>& pm, bool inBag) {
         Util::LoadSprite(typeBadge.Lock(), pm->TimeLimit() ? "UI/MoNeng/MoNeng_Xianshi" : "UI/MoNeng/MoNeng_YongJiu");
     }
     SetActive(countPanel, pm->TimeLimit());
-    SetText(countText, ToText(pm->BagNum()));
+    SetText(countText, ToText(pm->bagNum()));
     const std::string level = SpecialLvText ? fmt::format("<size=50>{}</size>", pm->level) : ToText(pm->level);
     const std::string levelLine = Tr("scoreType_13", level);
     SetText(levelText, SpecialLvText ? fmt::format("<size=28>{}</size>", levelLine) : levelLine);
