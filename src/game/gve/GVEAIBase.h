@@ -40,7 +40,7 @@ struct GVEAIInfo : Object {
 };
 
 /// A monster's battle values, read from its row.
-class GVEAIBattleRoleInfo : public Object, public IBattleRoleInfo, public IBattlePropertyGeter {
+class GVEAIBattleRoleInfo : public Object, public IBattleRoleInfo, public WeaponlessPropertyGeter {
 public:
     Weak<AIBase> owner;
     Ref<MagickaMonsterData> row;
@@ -55,16 +55,6 @@ public:
     float GetMoveScale() const;
     /// More by its attack bonus.
     float GetDamage() const override;
-
-    // A monster carries no weapon.
-    float GetRange() const override { return 0; }
-    float GetStability() const override { return 0; }
-    float GetReloadTime() const override { return 0; }
-    float GetFullBowTime() const override { return 0; }
-    float GetArrowSpeed() const override { return 0; }
-    int GetMaxArrow() const override { return 0; }
-    float GetShotInterval() const override { return 0; }
-    float GetHurtDamage(const Ref<IRole>&, const Ref<IArrow>&, HitMaterial) override { return 0; }
 
 private:
     /// The share of its speed that a slow leaves it.

@@ -12,23 +12,12 @@ class ISpecialState;
 struct GVEObstacleData;
 
 /// What a defended target counts as in the battle: its hit points, and nothing else.
-class GVETargetBattleRoleInfo : public Object, public IBattleRoleInfo, public IBattlePropertyGeter {
+class GVETargetBattleRoleInfo : public Object, public IBattleRoleInfo, public WeaponlessPropertyGeter {
 public:
     int maxHp = 0;
 
     explicit GVETargetBattleRoleInfo(int maxHp) : maxHp(maxHp) {}
     float GetMaxHp() const override { return static_cast<float>(maxHp); }
-
-    // It strikes nothing.
-    float GetDamage() const override { return 0; }
-    float GetRange() const override { return 0; }
-    float GetStability() const override { return 0; }
-    float GetReloadTime() const override { return 0; }
-    float GetFullBowTime() const override { return 0; }
-    float GetArrowSpeed() const override { return 0; }
-    int GetMaxArrow() const override { return 0; }
-    float GetShotInterval() const override { return 0; }
-    float GetHurtDamage(const Ref<IRole>&, const Ref<IArrow>&, HitMaterial) override { return 0; }
 };
 
 /// Something the monsters attack and the fighters guard: it takes only fixed-damage hits, which a shield on it soaks

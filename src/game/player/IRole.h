@@ -66,6 +66,20 @@ public:
     virtual float GetHurtDamage(const Ref<IRole>& role, const Ref<IArrow>& arrow, HitMaterial hitMaterial) = 0;
 };
 
+/// The figures of a combatant that carries no weapon, as the defence's monsters and its crystal: all of them nothing.
+class WeaponlessPropertyGeter : public IBattlePropertyGeter {
+public:
+    float GetDamage() const override { return 0; }
+    float GetRange() const override { return 0; }
+    float GetStability() const override { return 0; }
+    float GetReloadTime() const override { return 0; }
+    float GetFullBowTime() const override { return 0; }
+    float GetArrowSpeed() const override { return 0; }
+    int GetMaxArrow() const override { return 0; }
+    float GetShotInterval() const override { return 0; }
+    float GetHurtDamage(const Ref<IRole>&, const Ref<IArrow>&, HitMaterial) override { return 0; }
+};
+
 /// A combatant: what the player's role and every enemy have in common.
 class IRole : public IBiology {
 public:
