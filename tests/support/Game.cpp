@@ -5,8 +5,11 @@
 #include "engine/io/Files.h"
 #include "engine/render/Display.h"
 #include "game/app/GamePlay.h"
+#include "game/app/LoginState.h"
 #include "game/app/ProgressTipTools.h"
+#include "game/core/time/NetTimeService.h"
 #include "game/gve/GameData.h"
+#include "support/Network.h"
 
 namespace support {
 
@@ -26,6 +29,13 @@ void GameTest::Launch() {
         throw Error("start-up is stuck at " + game::ProgressTipTools::Instance().CurrentTip());
     }
     Settle();
+}
+
+void GameTest::LaunchSignedIn(const std::string& token) {
+    KnowTokenAtTheStandIn(token, "7");
+    Launch();
+    ASSERT_TRUE(RunUntilAnswered([] { return game::NetTimeService::Instance().IsServerTime; }));
+    game::LoginState::Instance().ServerToken = token;
 }
 
 void GameTest::EarlierRun(const std::function<void()>& play, const std::function<void()>& launch) {

@@ -21,6 +21,9 @@ protected:
 
     void SetUp() override { Launch(); }
     void Launch();
+    /// `Launch` for a player whom the stand-in server knows by `token`, once the game has the server's time: the
+    /// boards, rank lists and seasons answer him.
+    void LaunchSignedIn(const std::string& token);
     /// Plays an earlier run on this test's data folder, in a process of its own, started by `launch` (by default
     /// `Launch`). Only before the test's own launch: a process with the game's threads cannot be forked safely.
     void EarlierRun(const std::function<void()>& play, const std::function<void()>& launch = {});

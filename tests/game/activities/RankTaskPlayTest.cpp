@@ -28,11 +28,7 @@ using support::RunUntilAnswered;
 class RankTaskPlay : public support::BattleTest {
 protected:
     void SetUp() override {
-        constexpr char kToken[] = "day-token";
-        support::KnowTokenAtTheStandIn(kToken, "7");
-        Launch();
-        ASSERT_TRUE(RunUntilAnswered([] { return NetTimeService::Instance().IsServerTime; }));
-        LoginState::Instance().ServerToken = kToken;
+        LaunchSignedIn("day-token");
         Player::player->Write(&PlayerData::UnlockPVPDayRankList, true);
     }
 

@@ -18,11 +18,7 @@ using support::RunUntilAnswered;
 class WeekList : public support::GameTest {
 protected:
     void SetUp() override {
-        constexpr char kToken[] = "week-token";
-        support::KnowTokenAtTheStandIn(kToken, "7");
-        Launch();
-        ASSERT_TRUE(RunUntilAnswered([] { return NetTimeService::Instance().IsServerTime; }));
-        LoginState::Instance().ServerToken = kToken;
+        LaunchSignedIn("week-token");
         Player::player->Write(&PlayerData::UnlockPVPWeekRankList, true);
     }
 

@@ -182,11 +182,7 @@ TEST_F(DefenceMilestones, TheCountdownRunsOnceHowEverOftenTheWindowOpensAndSaysW
 class DefenceSeasonBoard : public support::GameTest {
 protected:
     void SetUp() override {
-        constexpr char kToken[] = "test-token";
-        support::KnowTokenAtTheStandIn(kToken, "7");
-        Launch();
-        ASSERT_TRUE(RunUntilAnswered([] { return NetTimeService::Instance().IsServerTime; }));
-        LoginState::Instance().ServerToken = kToken;
+        LaunchSignedIn("test-token");
         GVEServer::Instance().InitServer();
         ASSERT_TRUE(RunUntilAnswered([] { return bool(GVEServer::Instance().gveseasonInfo); }));
         Player::player->GetSoul(300);

@@ -24,13 +24,7 @@ using support::RunUntilAnswered;
 /// The game, with a player whom the stand-in server knows.
 class Boards : public support::GameTest {
 protected:
-    void SetUp() override {
-        constexpr char kToken[] = "test-token";
-        support::KnowTokenAtTheStandIn(kToken, "7");
-        Launch();
-        ASSERT_TRUE(RunUntilAnswered([] { return NetTimeService::Instance().IsServerTime; }));
-        LoginState::Instance().ServerToken = kToken;
-    }
+    void SetUp() override { LaunchSignedIn("test-token"); }
 
     void Answer(const std::string& path, const std::string& body) {
         host->Server().AddFault(path, {.body = body, .times = 1});
