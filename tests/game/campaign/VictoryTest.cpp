@@ -1,4 +1,5 @@
 #include "apps/drive/Sight.h"
+#include "engine/render/Display.h"
 #include "game/battle/GameResult.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/settlement/SettlementWindows.h"
@@ -51,6 +52,19 @@ TEST_F(Victory, AnAdPaysTheGoldAgainAtItsRateAndPlaysItsEffect) {
     support::RunSeconds(2);
     EXPECT_EQ(drive::TextOf("TotalText"), ToText(result->TotalReward() * rate));
     Shot("victory-doubled");
+}
+
+TEST_F(Victory, TheGoldStaysClearOfTheStarsAndTheMissionOnEveryScreen) {
+    ASSERT_TRUE(WinFirstMission());
+    for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2520, 1080}}) {
+        Display::Resize(width, height);
+        support::RunFrames(2);
+        const Rect gold = drive::RequireVisible("VictorySettlementUI/Gold").First()->ScreenRect();
+        for (const char* other : {"StarContent", "MissionNameText", "Banner"}) {
+            EXPECT_FALSE(gold.Overlaps(drive::RequireVisible(other).First()->ScreenRect()))
+                << width << "x" << height << ": the gold covers " << other;
+        }
+    }
 }
 
 }  // namespace

@@ -275,6 +275,8 @@ TEST_F(WinterFestival, TheChristmasWindowSellsItsWeaponsForDiamondsAndTheAnnounc
 
     Open(WinName::HalloweenPopUI);
     Shot("festival-announcement");
+    // The announcement names the holiday that runs, not the autumn one whose panel it shares.
+    EXPECT_EQ(drive::TextOf("HalloweenPopUI/holidayName"), "Christmas");
     Tap("HalloweenPopUI/JumpBtn");
     EXPECT_TRUE(Windows().IsOpen(WinName::CurrencyHolidayShowUI));
 }
@@ -327,6 +329,11 @@ class Halloween : public Holiday {
 protected:
     void SetUp() override { LaunchOn(DateTime(2021, 10, 25, 12)); }
 };
+
+TEST_F(Halloween, TheAnnouncementNamesHalloween) {
+    Open(WinName::HalloweenPopUI);
+    EXPECT_EQ(drive::TextOf("HalloweenPopUI/holidayName"), "Halloween");
+}
 
 TEST_F(Halloween, TheDaysAdPaysDiamondsOnce) {
     AllowAds();

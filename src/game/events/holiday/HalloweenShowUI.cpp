@@ -46,6 +46,11 @@ bool IsThanksgiving(HolidayType holiday) {
     return holiday == HolidayType::ThanksgivingDay_2021 || holiday == HolidayType::ThanksgivingDay_2022;
 }
 
+bool IsRunningChristmas() {
+    const HolidaySystem& holidays = HolidaySystem::Instance();
+    return holidays.IsInHoloday(HolidayType::Christmas_2021) || holidays.IsInHoloday(HolidayType::Christmas_2022);
+}
+
 bool IsCurrentThanksgiving() {
     const HolidaySystem& holidays = HolidaySystem::Instance();
     return holidays.isHoliday && IsThanksgiving(holidays.runingDay.First());
@@ -352,6 +357,7 @@ REGISTER_CLASS(HalloweenPopUI);
 void HalloweenPopUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
     FIELDS(cancelBtn, JumpBtn, JumpBtn2, thanksJumpBtn, thanksGiveing, halloween, leftTime, thanksLeft);
+    FIELDS(holidayName, holidayIcon, halloweenSprite, christmasSprite);
 }
 
 void HalloweenPopUI::OnChildStart() {
@@ -367,6 +373,9 @@ void HalloweenPopUI::Refresh(const Args& args) {
     const bool thanks = IsCurrentThanksgiving();
     thanksGiveing->SetActive(thanks);
     halloween->SetActive(!thanks);
+    const bool christmas = IsRunningChristmas();
+    holidayName->SetKey(christmas ? "Christmas" : "Halloween");
+    holidayIcon->SetSprite(christmas ? christmasSprite : halloweenSprite);
     clock = SubscribeEnd(clock, {this, &HalloweenPopUI::SetTime});
 }
 
@@ -380,10 +389,7 @@ void HalloweenPopUI::OnPhysicalBack() { UIController::Instance().CloseWin(WinNam
 
 void HalloweenPopUI::JumpShowUI() {
     OnPhysicalBack();
-    const HolidaySystem& holidays = HolidaySystem::Instance();
-    const bool christmas =
-        holidays.IsInHoloday(HolidayType::Christmas_2021) || holidays.IsInHoloday(HolidayType::Christmas_2022);
-    UIController::Instance().OpenWin(christmas ? WinName::CurrencyHolidayShowUI : WinName::HalloweenShowUI,
+    UIController::Instance().OpenWin(IsRunningChristmas() ? WinName::CurrencyHolidayShowUI : WinName::HalloweenShowUI,
                                      OpenFlag::Ignore);
 }
 

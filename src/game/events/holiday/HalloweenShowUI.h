@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/data/enums/ShopEnums.h"
+#include "game/ui/framework/LocalizedLabel.h"
 #include "game/ui/framework/UIViewBase.h"
 
 namespace game {
@@ -96,6 +97,10 @@ private:
     Weak<Entity> thanksGiveing, halloween;
     Weak<Label> leftTime, thanksLeft;
     Weak<Clock> clock;
+    /// The panel that is not Thanksgiving's serves Halloween and Christmas alike, so it names the one that runs.
+    Weak<LocalizedLabel> holidayName;
+    Weak<Image> holidayIcon;
+    Ref<Sprite> halloweenSprite, christmasSprite;
 };
 
 }  // namespace game
