@@ -193,61 +193,48 @@ bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flag
     if (!append(start, DT_STRAIGHTPATH_START)) return true;
     if (size > 1) {
         Vec3 apex = start;
-        Vec3 portalLeft = apex;
-        Vec3 portalRight = apex;
-        int leftIndex = 0;
-        int rightIndex = 0;
-        unsigned char leftType = 0;
-        unsigned char rightType = 0;
-        dtPolyRef leftPolygon = path[0];
-        dtPolyRef rightPolygon = path[0];
+        // The funnel's right and left sides, as they stand: where each reaches, at which step, into what.
+        struct Side {
+            Vec3 reach;
+            int index = 0;
+            unsigned char type = 0;
+            dtPolyRef polygon = 0;
+        };
+        std::array<Side, 2> sides{{{apex, 0, 0, path[0]}, {apex, 0, 0, path[0]}}};
+        // The left side's tests are the right side's mirrored, which turns the sign of each area.
+        constexpr std::array<float, 2> kMirror = {-1, 1};
         for (int index = 0; index < size; ++index) {
-            Vec3 left = end;
-            Vec3 right = end;
+            std::array<Vec3, 2> edge = {end, end};
             unsigned char toType = DT_POLYTYPE_GROUND;
             if (index + 1 < size) {
                 const Polygons::Portal& portal = polygons_->PortalBetween(path[index], path[index + 1]);
                 if (!portal.exists) return false;
-                left = portal.left;
-                right = portal.right;
+                edge = {portal.right, portal.left};
                 toType = portal.toType;
                 // A walker that stands on the first edge has passed it.
                 float along = 0;
-                if (index == 0 && dtDistancePtSegSqr2D(&apex.x, &left.x, &right.x, along) < dtSqr(0.001f)) continue;
+                if (index == 0 && dtDistancePtSegSqr2D(&apex.x, &edge[1].x, &edge[0].x, along) < dtSqr(0.001f)) {
+                    continue;
+                }
             }
             const dtPolyRef next = index + 1 < size ? path[index + 1] : 0;
-
-            if (dtTriArea2D(&apex.x, &portalRight.x, &right.x) <= 0.0f) {
-                if (dtVequal(&apex.x, &portalRight.x) || dtTriArea2D(&apex.x, &portalLeft.x, &right.x) > 0.0f) {
-                    portalRight = right;
-                    rightPolygon = next;
-                    rightType = toType;
-                    rightIndex = index;
-                } else {
-                    // The left side is a corner: the funnel starts again from there.
-                    apex = portalLeft;
-                    if (!append(apex, flagOf(leftPolygon, leftType))) return true;
-                    portalLeft = portalRight = apex;
-                    rightIndex = leftIndex;
-                    index = leftIndex;
+            for (size_t side = 0; side < 2; ++side) {
+                Side& mine = sides[side];
+                Side& other = sides[1 - side];
+                const float mirror = kMirror[side];
+                if (!(mirror * dtTriArea2D(&apex.x, &mine.reach.x, &edge[side].x) >= 0.0f)) continue;
+                if (dtVequal(&apex.x, &mine.reach.x) ||
+                    mirror * dtTriArea2D(&apex.x, &other.reach.x, &edge[side].x) < 0.0f) {
+                    mine = {edge[side], index, toType, next};
                     continue;
                 }
-            }
-
-            if (dtTriArea2D(&apex.x, &portalLeft.x, &left.x) >= 0.0f) {
-                if (dtVequal(&apex.x, &portalLeft.x) || dtTriArea2D(&apex.x, &portalRight.x, &left.x) < 0.0f) {
-                    portalLeft = left;
-                    leftPolygon = next;
-                    leftType = toType;
-                    leftIndex = index;
-                } else {
-                    apex = portalRight;
-                    if (!append(apex, flagOf(rightPolygon, rightType))) return true;
-                    portalLeft = portalRight = apex;
-                    leftIndex = rightIndex;
-                    index = rightIndex;
-                    continue;
-                }
+                // The other side is a corner: the funnel starts again from there.
+                apex = other.reach;
+                if (!append(apex, flagOf(other.polygon, other.type))) return true;
+                mine.reach = other.reach = apex;
+                mine.index = other.index;
+                index = other.index;
+                break;
             }
         }
     }
