@@ -96,8 +96,7 @@ void Animator::Reset() {
     left_.Clear();
 }
 
-List<Animator::Layer>& Animator::Layers() const {
-    if (!layers_.IsEmpty() || !controller_) return layers_;
+List<Animator::Layer>& Animator::MakeLayers() const {
     for (const AnimatorLayer& layer : controller_->layers) {
         layers_.Add({.current = {&layer.states.First()}, .weight = layer.weight});
     }
@@ -237,8 +236,11 @@ int Animator::PoseEvery() const {
 bool Animator::IsPosingTurn() const {
     // The first pose binds the bones, before code can have moved them from rest.
     if (!rig_) return true;
+    const int64_t turn = Time::FrameCount() + turn_;
+    // A turn of both the hidden and the far figures poses whatever the view.
+    if (turn % Max(hiddenPoseEvery, 1) == 0 && turn % Max(farPoseEvery, 1) == 0) return true;
     const int every = PoseEvery();
-    return every == 1 || (Time::FrameCount() + turn_) % every == 0;
+    return every == 1 || turn % every == 0;
 }
 
 void Animator::AdvanceLayer(int index, float seconds) {

@@ -102,7 +102,8 @@ private:
 
     void Reset();
     /// The layers are made on first use, since `controller_` arrives by reflection.
-    List<Layer>& Layers() const;
+    List<Layer>& Layers() const { return layers_.IsEmpty() && controller_ ? MakeLayers() : layers_; }
+    List<Layer>& MakeLayers() const;
     const Layer* FindLayer(int layer) const { return Layers().HasIndex(layer) ? &layers_[layer] : nullptr; }
     Parameter& ParameterNamed(std::string_view name);
     const AnimatorState* StateToPlay(std::string_view name, int layer) const;
