@@ -97,6 +97,7 @@ void Animator::Reset() {
 }
 
 List<Animator::Layer>& Animator::MakeLayers() const {
+    behavioursDue_ = true;
     for (const AnimatorLayer& layer : controller_->layers) {
         layers_.Add({.current = {&layer.states.First()}, .weight = layer.weight});
     }
@@ -125,6 +126,7 @@ bool Animator::CrossFade(std::string_view name, float fraction, int layer) {
 
 void Animator::Begin(const AnimatorState& state, float normalizedTime, float fadeFraction) {
     ++changes_;
+    behavioursDue_ = true;
     Layer& layer = Layers()[state.layer];
     // Only two states mix, so an interrupted fade goes on from whichever of its two shows more.
     if (layer.current.entered && layer.FadeShare() >= 0.5f) std::swap(layer.current, layer.fadingOut);
@@ -136,7 +138,10 @@ void Animator::Begin(const AnimatorState& state, float normalizedTime, float fad
 }
 
 void Animator::Leave(Playback& playback) {
-    if (playback.entered && !playback.state->behaviours.IsEmpty()) left_.Add(playback.state);
+    if (playback.entered && !playback.state->behaviours.IsEmpty()) {
+        left_.Add(playback.state);
+        behavioursDue_ = true;
+    }
     playback = {};
 }
 
@@ -286,6 +291,8 @@ bool Animator::TakeTransition(const List<AnimatorTransition>& transitions, const
 }
 
 void Animator::CallBehaviours() {
+    // Most frames no state is left or entered. A hook that plays another state sets this again, for the next call.
+    if (!std::exchange(behavioursDue_, false)) return;
     const auto call = [this](const AnimatorState& state, auto hook) {
         const Ref<AnimatorController> owner = controller_;
         for (const Ref<StateBehaviour>& behaviour : state.behaviours) {

@@ -128,6 +128,8 @@ private:
     int changes_ = 0;
     /// Spreads the figures that are posed less often over the frames.
     int turn_ = 0;
+    /// A state may have been left or may not have been entered yet, whose behaviours have yet to hear of it.
+    mutable bool behavioursDue_ = true;
 };
 
 }  // namespace engine
