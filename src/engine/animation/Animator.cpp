@@ -96,8 +96,8 @@ void Animator::Reset() {
     left_.Clear();
 }
 
-List<Animator::Layer>& Animator::Layers() const {
-    if (!layers_.IsEmpty() || !controller_) return layers_;
+List<Animator::Layer>& Animator::MakeLayers() const {
+    behavioursDue_ = true;
     for (const AnimatorLayer& layer : controller_->layers) {
         layers_.Add({.current = {&layer.states.First()}, .weight = layer.weight});
     }
@@ -126,6 +126,7 @@ bool Animator::CrossFade(std::string_view name, float fraction, int layer) {
 
 void Animator::Begin(const AnimatorState& state, float normalizedTime, float fadeFraction) {
     ++changes_;
+    behavioursDue_ = true;
     Layer& layer = Layers()[state.layer];
     // Only two states mix, so an interrupted fade goes on from whichever of its two shows more.
     if (layer.current.entered && layer.FadeShare() >= 0.5f) std::swap(layer.current, layer.fadingOut);
@@ -137,7 +138,10 @@ void Animator::Begin(const AnimatorState& state, float normalizedTime, float fad
 }
 
 void Animator::Leave(Playback& playback) {
-    if (playback.entered && !playback.state->behaviours.IsEmpty()) left_.Add(playback.state);
+    if (playback.entered && !playback.state->behaviours.IsEmpty()) {
+        left_.Add(playback.state);
+        behavioursDue_ = true;
+    }
     playback = {};
 }
 
@@ -237,8 +241,11 @@ int Animator::PoseEvery() const {
 bool Animator::IsPosingTurn() const {
     // The first pose binds the bones, before code can have moved them from rest.
     if (!rig_) return true;
+    const int64_t turn = Time::FrameCount() + turn_;
+    // A turn of both the hidden and the far figures poses whatever the view.
+    if (turn % Max(hiddenPoseEvery, 1) == 0 && turn % Max(farPoseEvery, 1) == 0) return true;
     const int every = PoseEvery();
-    return every == 1 || (Time::FrameCount() + turn_) % every == 0;
+    return every == 1 || turn % every == 0;
 }
 
 void Animator::AdvanceLayer(int index, float seconds) {
@@ -284,6 +291,8 @@ bool Animator::TakeTransition(const List<AnimatorTransition>& transitions, const
 }
 
 void Animator::CallBehaviours() {
+    // Most frames no state is left or entered. A hook that plays another state sets this again, for the next call.
+    if (!std::exchange(behavioursDue_, false)) return;
     const auto call = [this](const AnimatorState& state, auto hook) {
         const Ref<AnimatorController> owner = controller_;
         for (const Ref<StateBehaviour>& behaviour : state.behaviours) {

@@ -102,7 +102,8 @@ private:
 
     void Reset();
     /// The layers are made on first use, since `controller_` arrives by reflection.
-    List<Layer>& Layers() const;
+    List<Layer>& Layers() const { return layers_.IsEmpty() && controller_ ? MakeLayers() : layers_; }
+    List<Layer>& MakeLayers() const;
     const Layer* FindLayer(int layer) const { return Layers().HasIndex(layer) ? &layers_[layer] : nullptr; }
     Parameter& ParameterNamed(std::string_view name);
     const AnimatorState* StateToPlay(std::string_view name, int layer) const;
@@ -127,6 +128,8 @@ private:
     int changes_ = 0;
     /// Spreads the figures that are posed less often over the frames.
     int turn_ = 0;
+    /// A state may have been left or may not have been entered yet, whose behaviours have yet to hear of it.
+    mutable bool behavioursDue_ = true;
 };
 
 }  // namespace engine

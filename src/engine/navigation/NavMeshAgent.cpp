@@ -63,13 +63,19 @@ struct Neighbour {
     Vec3 swerve;
 };
 
-void GiveWay(Neighbour& walker, const Neighbour& other) {
+/// Whether the walker must give way to the other: it is near, and ahead. Reads nothing that giving way changes.
+bool MustGiveWay(const Neighbour& walker, const Neighbour& other) {
     const Vec3 offset = other.position - walker.position;
     const float space = (walker.radius + other.radius) * kPersonalSpace;
     const Vec3 velocity = walker.velocity;
-    if (SqrLength(offset) >= space * space || velocity == Vec3() || Dot(offset, velocity) < 0) return;
+    return !(SqrLength(offset) >= space * space) && velocity != Vec3() && !(Dot(offset, velocity) < 0);
+}
+
+/// `right` is the walker's right, across its velocity.
+void GiveWay(Neighbour& walker, const Neighbour& other, Vec3 right) {
+    const Vec3 offset = other.position - walker.position;
+    const float space = (walker.radius + other.radius) * kPersonalSpace;
     // Two that meet head on both keep right.
-    const Vec3 right = Normalized(Cross(kUp, velocity));
     walker.swerve += right * (Dot(offset, right) > 0.01f ? -2.0f : 2.0f) * (1 - Length(offset) / space);
 }
 
@@ -136,19 +142,25 @@ void AvoidOneAnother(std::vector<Neighbour>& crowd) {
 
     std::vector<size_t> near;
     for (const Resident& walker : residents) {
+        Neighbour& self = crowd[walker.index];
         // One that stands still gives way to nobody, so its neighbours need not be looked for.
-        if (crowd[walker.index].velocity == Vec3()) continue;
+        if (self.velocity == Vec3()) continue;
         near.clear();
-        // The three squares of a column lie together in the sorted list.
+        // The three squares of a column lie together in the sorted list. Only those it must give way to are kept, and
+        // they are weighed in the order of the crowd.
         const int64_t lastZ = walker.square.second + 1;
         for (int64_t x = walker.square.first - 1; x <= walker.square.first + 1; ++x) {
             for (auto other = std::ranges::lower_bound(residents, Resident{{x, lastZ - 2}, 0});
                  other != residents.end() && other->square.first == x && other->square.second <= lastZ; ++other) {
-                if (other->index != walker.index) near.push_back(other->index);
+                if (other->index != walker.index && MustGiveWay(self, crowd[other->index])) {
+                    near.push_back(other->index);
+                }
             }
         }
+        if (near.empty()) continue;
         std::ranges::sort(near);
-        for (const size_t other : near) GiveWay(crowd[walker.index], crowd[other]);
+        const Vec3 right = Normalized(Cross(kUp, self.velocity));
+        for (const size_t other : near) GiveWay(self, crowd[other], right);
     }
 }
 

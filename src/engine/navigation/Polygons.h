@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -33,9 +34,21 @@ public:
 private:
     friend class Corridor;
 
+    /// The edge that leads from one polygon into the next, as seen walking from the first.
+    struct Portal {
+        Vec3 left;
+        Vec3 right;
+        unsigned char toType = 0;
+        bool exists = false;
+    };
+
+    /// The mesh never changes, so each edge is looked up once, rather than at every step of every walker.
+    const Portal& PortalBetween(unsigned from, unsigned to) const;
+
     std::vector<unsigned char> bytes_;
     std::unique_ptr<dtNavMesh> mesh_;
     std::unique_ptr<dtNavMeshQuery> query_;
+    mutable std::unordered_map<uint64_t, Portal> portals_;
 };
 
 /// A walker's place on a mesh, and the chain of polygons from there to its goal.
@@ -51,13 +64,22 @@ public:
     std::span<const Vec3> Corners() const { return corners_; }
     /// Walks straight towards a nearby point, sliding along walls.
     void MoveTo(Vec3 point);
+    /// The turning points as the navigation library's own corridor finds them, which `Corners` must equal.
+    std::vector<Vec3> LibraryCorners() const;
 
 private:
     void FindCorners();
+    /// Pulls the string through the corridor's edges as the library does, with the edges that the mesh remembers.
+    /// False, with nothing found, where an edge is missing, which the library answers in a way of its own.
+    bool PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count);
 
     std::shared_ptr<const Polygons> polygons_;
     std::unique_ptr<dtPathCorridor> chain_;
     std::vector<Vec3> corners_;
+    /// The point nearest the target on the last polygon's edges, for that target and polygon.
+    unsigned endPolygon_ = 0;
+    Vec3 endTarget_;
+    Vec3 endOnEdge_;
 };
 
 }  // namespace engine::navigation

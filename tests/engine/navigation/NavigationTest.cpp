@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gmock/gmock.h>
 
 #include "engine/navigation/NavMeshAgent.h"
@@ -142,6 +144,36 @@ TEST(Navigation, ACrowdWalksAlikeWhetherItsOrderIsKeptOrMadeAfresh) {
     const List<Vec3> kept = walk(false);
     EXPECT_EQ(kept, walk(true));
     EXPECT_GT(Distance(kept[0], kept[kept.Count() - 16]), 10) << "they walked";
+}
+
+// A walker's corners come from edges that the mesh remembers; they must be the library's own, to the bit, at every step
+// of walks that turn round the house, climb the ramp and swerve off the straight line.
+TEST(Navigation, CornersAreTheLibrarysOwnAtEveryStep) {
+    const Ref<Entity> yard = Build(kYard);
+    const std::shared_ptr<const navigation::Polygons> polygons = yard->Get<NavMeshSurface>()->data->polygons;
+    const std::pair<Vec3, Vec3> walks[] = {
+        {{0, 0, -10}, {0, 0, 10}}, {{15, 0, -15}, {15, 2, 8}}, {{12, 0, 12}, {-12, 0, -12}}, {{-18, 0, 5}, {9, 0, -3}}};
+    int steps = 0;
+    for (const auto& [from, to] : walks) {
+        const auto start = polygons->Nearest(from, NavMesh::kStandingReach);
+        const auto goal = polygons->Nearest(to, NavMesh::kGoalReach);
+        ASSERT_TRUE(start && goal);
+        navigation::Corridor corridor(polygons, *start);
+        corridor.LeadTo(*goal);
+        for (int step = 0; step < 500 && !corridor.Corners().empty(); ++step, ++steps) {
+            const std::vector<Vec3> library = corridor.LibraryCorners();
+            ASSERT_EQ(corridor.Corners().size(), library.size()) << "step " << step << " from " << from.x;
+            ASSERT_EQ(std::memcmp(corridor.Corners().data(), library.data(), library.size() * sizeof(Vec3)), 0)
+                << "step " << step << " from " << from.x;
+            const Vec3 here = corridor.Position();
+            const Vec3 ahead = Horizontal(corridor.Corners().front() - here);
+            const Vec3 toward = Normalized(ahead);
+            const Vec3 aside = Cross(kUp, toward) * (step % 7 == 3 ? 0.6f : 0.0f);
+            corridor.MoveTo(here + toward * Min(0.25f, Length(ahead)) + aside);
+        }
+        EXPECT_TRUE(corridor.Corners().empty()) << "from " << from.x;
+    }
+    EXPECT_GT(steps, 200);
 }
 
 TEST(Navigation, ASurfaceWithoutScenerySaysSo) {
