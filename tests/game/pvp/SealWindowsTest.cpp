@@ -82,6 +82,8 @@ TEST_F(SealWindows, AChestOpensWithACoinForEachOfItsFirstSealsBeforeTheyAreCount
     EXPECT_TRUE(Revealed("Content").IsEmpty()) << "the chest waits for as long as the player does";
     PressBack();
     EXPECT_TRUE(Windows().IsOpen(WinName::ShowGetSealsPopWin)) << "the back key opens the chest instead of leaving";
+    RunSeconds(0.4f);
+    Shot("seal-chest-burst");
     ASSERT_TRUE(support::RunUntil([] { return drive::IsVisible("ShowGetSealsPopWin/Confirm_btn"); }, 5));
     EXPECT_FALSE(opening) << "the opening is gone once played";
     EXPECT_EQ(Revealed("Content").Count(), 3);
