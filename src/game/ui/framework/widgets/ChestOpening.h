@@ -35,7 +35,6 @@ public:
     void Resume();
     /// Takes away an opening still on the screen, such as one left waiting when its window closes.
     void Stop();
-    bool IsShown() const { return bool(timeLine); }
 
 private:
     Weak<AnimatorObject> timeLine;
