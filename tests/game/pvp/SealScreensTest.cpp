@@ -1,3 +1,4 @@
+#include "apps/drive/Sight.h"
 #include "engine/ui/Label.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
@@ -32,6 +33,12 @@ protected:
     static std::string TextOf(WinName window, const std::string& path) {
         return Part(window, path)->Get<Label>()->GetText();
     }
+    /// Waits for the chest to hold still, goes on, and waits for its seals.
+    void OpenTheChest() {
+        ASSERT_TRUE(support::RunUntil([] { return drive::IsVisible("ShowGetSealsPopWin/ContinueBtn"); }, 5));
+        Tap("ShowGetSealsPopWin/ContinueBtn");
+        ASSERT_TRUE(support::RunUntil([] { return drive::IsVisible("ShowGetSealsPopWin/Confirm_btn"); }, 5));
+    }
 };
 
 TEST_F(SealScreens, AChestBoughtWithArenaGoldFillsTheBagInOneSave) {
@@ -51,7 +58,7 @@ TEST_F(SealScreens, AChestBoughtWithArenaGoldFillsTheBagInOneSave) {
     EXPECT_EQ(commits, 1) << "the price and the seals are one save";
     EXPECT_EQ(Player::player->pvpGold->OwnCount(), 40);
     ASSERT_TRUE(Windows().IsOpen(WinName::ShowGetSealsPopWin));
-    support::RunSeconds(2);
+    OpenTheChest();
     int copies = 0;
     for (const Ref<SealInfo>& seal : SealSystem::Instance().GetShowAllSeal()) copies += seal->ownedNum;
     EXPECT_EQ(copies, Table<ChestData>().WithID(2)->num);

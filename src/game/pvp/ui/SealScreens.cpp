@@ -16,6 +16,7 @@
 #include "game/data/tables/PVPTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/level/scene/AnimatorObject.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/equipment/RoleSuitInfo.h"
 #include "game/progression/ui/EquipmentConfirmations.h"
@@ -712,6 +713,9 @@ void ChestTimeLine::OnCreate() { jinbi = {jinbi1, jinbi2, jinbi3}; }
 
 void ChestTimeLine::SetData(List<Ref<SealInfo>> infos, int index) {
     for (int chest = 0; chest < xiangzi.Count(); ++chest) SetActive(xiangzi[chest], chest == index);
+    // The opening moves the chest that is shown.
+    const Ref<AnimatorObject> opening = entity->Get<AnimatorObject>();
+    if (opening && xiangzi.HasIndex(index) && xiangzi[index]) opening->SetTrackDynamic("Chest", xiangzi[index].Lock());
     std::ranges::stable_sort(infos,
                              [](const Ref<SealInfo>& a, const Ref<SealInfo>& b) { return a->CompareTypeTo(*b) > 0; });
     int best = 0;

@@ -13,11 +13,9 @@
 #include "game/level/scene/AnimatorObject.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/seals/SealSystem.h"
-#include "game/resources/ResMgr.h"
+#include "game/pvp/ui/SealScreens.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
-#include "game/ui/framework/UICommpont.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 
@@ -202,12 +200,14 @@ void ShowGetSealsPopWin::OnChildStart() {
 }
 
 void ShowGetSealsPopWin::OnPhysicalBack() {
+    if (ContinueBtn->entity->IsActive()) return TimeLineContinue();
     // Not before every seal has been shown.
     if (Cancel_btn->IsInteractable()) CloseSelf();
 }
 
 void ShowGetSealsPopWin::Refresh(const Args& args) {
     reveal.Stop();
+    timeLine.Stop();
     Cancel_btn->SetInteractable(false);
     Confirm_btn->entity->SetActive(false);
     ContinueBtn->entity->SetActive(false);
@@ -227,7 +227,21 @@ void ShowGetSealsPopWin::Refresh(const Args& args) {
     }
     showTimeLine = PlayTimeLine = true;
     mask->SetActive(true);
+    // The reveal waits for a chest's opening; any other reward has none.
     StartReveal();
+    if (chest_data) {
+        ShowTimeLine();
+    } else {
+        PlayTimeLine = false;
+    }
+}
+
+void ShowGetSealsPopWin::OnCloseStart() {
+    UIViewBase::OnCloseStart();
+    reveal.Stop();
+    // An opening left waiting for the player would otherwise stay on the screen after its window.
+    timeLine.Stop();
+    PlayTimeLine = false;
 }
 
 void ShowGetSealsPopWin::StartReveal() { reveal = StartRoutine(Reveal()); }
@@ -239,6 +253,7 @@ Routine ShowGetSealsPopWin::Reveal() {
     const bool grouped = infos.Count() > kMostLarge;
     const List<Ref<Entity>> items = grouped ? PrepareSmall() : PrepareLarge();
     const Ref<ScrollView> list = smallParent->Parent() ? smallParent->Parent()->Parent()->Get<ScrollView>() : nullptr;
+    while (PlayTimeLine) co_await NextFrame();
     for (const Ref<Entity>& item : items) {
         co_await Seconds(kRevealSeconds);
         item->SetActive(true);
@@ -282,47 +297,37 @@ List<Ref<Entity>> ShowGetSealsPopWin::PrepareSmall() {
 
 void ShowGetSealsPopWin::ShowTimeLine() {
     Events::Newbie_OpenPVPBox.Dispatch();
-    const Ref<AnimatorObject> prefab = ResMgr::Instance().LoadTimeLine("Treasurechest_01");
-    const Ref<Entity> anchor = UIController::commpont()->SealSilkBagPos;
-    if (!prefab || !anchor) {
+    const Ref<AnimatorObject> opening = timeLine.Place("Treasurechest_01", {this, &ShowGetSealsPopWin::PauesTimeLine},
+                                                       {this, [this] {
+                                                            PlayTimeLine = false;
+                                                            if (!infos.IsEmpty() && !reveal.IsRunning()) StartReveal();
+                                                        }});
+    PlayTimeLine = true;
+    if (!opening) {
         // Without the chest's opening the seals are shown at once.
         PlayTimeLine = false;
         if (!infos.IsEmpty() && !reveal.IsRunning()) StartReveal();
         return;
     }
-    const Ref<AnimatorObject> opening = Instantiate(prefab, anchor);
-    opening->entity->SetLocalPosition(Vec3(0));
-    opening->entity->SetLocalRotation(Quat());
-    opening->entity->SetLocalScale(Vec3(1));
-    opening->animatorKey = "Treasurechest_01";
-    opening->autoKill = true;
-    opening->OnComplete({this, [this] {
-                             PlayTimeLine = false;
-                             if (!infos.IsEmpty()) StartReveal();
-                         }});
-    timeLine = opening;
-    AudioController::Instance().PlayOneShot(AudioName::Stone_03);
-    opening->Play();
+    if (const Ref<ChestTimeLine> chest = opening->entity->Get<ChestTimeLine>())
+        chest->SetData(infos, chest_data ? chest_data->prefab : 0);
+    timeLine.Start();
 }
 
 void ShowGetSealsPopWin::PauesTimeLine() {
-    constexpr float kPauseAfter = 0.8f;
-    Delay::Seconds(kPauseAfter, {this, [this] {
-                                     Log::Info("The chest's opening waits for the player");
-                                     Pause();
-                                     ContinueBtn->entity->SetActive(true);
-                                 }});
+    timeLine.HoldAfterCue({this, [this] {
+                               Log::Info("The chest's opening waits for the player");
+                               ContinueBtn->entity->SetActive(true);
+                           }});
 }
 
 void ShowGetSealsPopWin::TimeLineContinue() {
     ContinueBtn->entity->SetActive(false);
     AudioController::Instance().PlayOneShot(AudioName::Stone_04);
-    if (timeLine) timeLine->Resume();
+    timeLine.Resume();
 }
 
-void ShowGetSealsPopWin::Pause() {
-    if (timeLine) timeLine->Pause();
-}
+void ShowGetSealsPopWin::Pause() { timeLine.Pause(); }
 
 // ShowGetSealDazzlePopWin
 

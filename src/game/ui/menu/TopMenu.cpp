@@ -18,6 +18,7 @@
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/fitting/RootCanvas.h"
+#include "game/ui/framework/windows/MessagePopUps.h"
 #include "game/ui/menu/MenuShared.h"
 
 namespace game {
@@ -253,14 +254,7 @@ void TopMenu::SetButtons(TopMenuRetureState returnState, TopMenuInfoButtonState 
 
 void TopMenu::BindButtons() {
     Menu::PopsUp(btnSetting, WinName::SettingWindowUI);
-    btnReturn->AddListener({this, [] {
-                                // The skills window asks first when a card could still fill an empty slot.
-                                if (IsCurrent(WinName::TalentUI)) {
-                                    if (const auto skills = Windows().ViewOf<TalentUI>(WinName::TalentUI))
-                                        return skills->OnPhysicalBack();
-                                }
-                                Windows().Back();
-                            }});
+    btnReturn->AddListener({this, &TopMenu::OnReturn});
     btnAddEnergy->AddListener({this, &TopMenu::OnAddEnergy});
     PlayerInfoBtn->AddListener({this, &TopMenu::OnPlayerInfo});
     cardButton->AddListener({this, &TopMenu::OnCards});
@@ -279,6 +273,28 @@ void TopMenu::BindButtons() {
     pvpButton->AddListener({this, [] {
                                 if (!SwitchShopTab(NewGiftType::Special)) OpenShop({NewGiftType::Special});
                             }});
+}
+
+void TopMenu::OnReturn() {
+    if (AsksBeforeReturning()) {
+        Windows().PopupWin(CommonSelectPopArgs{.message = Tr("SpecialMode0045"),
+                                               .cancel = {},
+                                               .confirm = {this, [] { Windows().Back(); }},
+                                               .buttons = CommonSelectPop::kBothButtons});
+        return;
+    }
+    Windows().Back();
+}
+
+bool TopMenu::AsksBeforeReturning() {
+    // Only over the open skills window, once cards are unlocked and the first draw has been taught.
+    constexpr int kDrawGuide = 1025;
+    if (!talentui) talentui = Windows().ViewOf<TalentUI>(WinName::TalentUI);
+    const Ref<TalentUI> talents = talentui.Lock();
+    const Ref<SkillWindowUI> skills = talents ? talents->skillWindow.Lock() : nullptr;
+    return talents && talents->isOpen && Menu::HasWon(Menu::kTalentMission) &&
+           GuideSystem::Instance().CheckGuideSuccess(kDrawGuide) && skills && skills->IsHaveUnBidSkillSlot() &&
+           skills->isHaveWeaponUnUseSkill();
 }
 
 void TopMenu::OnPlayerInfo() {

@@ -9,6 +9,7 @@
 namespace game {
 
 class EnergyValue;
+class TalentUI;
 enum class NewGiftType : int;
 enum class energyType : int;
 
@@ -50,6 +51,9 @@ private:
     /// After the window has been resized the bar takes the canvas's new width; an opening wipe ends there at once.
     void FitWidth();
 
+    /// Goes back, first asking whether to leave the skills window with a card that could still fill an empty slot.
+    void OnReturn();
+    bool AsksBeforeReturning();
     void OnPlayerInfo();
     void OnAddEnergy();
     void OnCards();
@@ -64,6 +68,8 @@ private:
     Weak<UIBtnBase> btnSetting, btnReturn, btnAddEnergy, mail_btn;
     Weak<UIBtnBase> coinButton, diamondButton, pvpButton, cardButton;
 
+    /// The skills window, once it has been made.
+    Weak<TalentUI> talentui;
     /// The seconds since the recovery time was written.
     float tempTimer = 0;
     /// The canvas width that the bar was last given.

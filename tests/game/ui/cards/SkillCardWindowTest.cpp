@@ -16,6 +16,7 @@
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/windows/MessagePopUps.h"
+#include "game/ui/menu/TopMenu.h"
 #include "support/Frames.h"
 #include "support/Game.h"
 
@@ -286,37 +287,65 @@ TEST_F(SkillCardWindow, TheBackKeyClosesWhatIsOpenOnACardBeforeAskingToLeave) {
     EXPECT_TRUE(Windows().IsOpen(WinName::CommonSelectPop)) << "with nothing open, it asks";
 }
 
-// A new player who has not yet been shown how cards are equipped leaves without a question.
-TEST_F(SkillCardWindow, LeavingAsksOnlyOnceEquippingHasBeenTaught) {
+// The back key and the top bar's return button each ask before leaving an empty slot that a card could fill, but
+// each by its own rule: the back key once equipping has been taught, the return button once cards are unlocked and
+// the first draw has been taught. Without a question either goes back at once.
+TEST_F(SkillCardWindow, LeavingAsksOnlyOnceItsOwnStepsHaveBeenTaught) {
     struct Case {
-        bool missionDone, guideDone, asks;
+        bool equipMission, equipGuide, cardsMission, drawGuide, keyAsks, barAsks;
     };
-    const Case cases[] = {{false, true, false}, {true, false, false}, {true, true, true}};
-    GuideSystem::StoreFinished(1025);
+    const Case cases[] = {
+        {false, true, true, true, false, true}, {true, false, true, true, false, true},
+        {true, true, false, true, true, false}, {true, true, true, false, true, false},
+        {true, true, true, true, true, true},   {false, false, false, false, false, false},
+    };
+    const auto setMission = [](int id, bool done) {
+        ChapterController::Instance().FindMission(id)->StoreStation(done ? MissionStation::Complete
+                                                                         : MissionStation::Running);
+    };
+    const auto setGuide = [](int id, bool done) {
+        GuideSystem::StoreFinished(id);
+        if (done) return;
+        const Ref<PlayerGuideData> row =
+            Table<PlayerGuideData>().Where([id](const PlayerGuideData& each) { return each.guideID == id; });
+        row->station = 0;
+        Table<PlayerGuideData>().Update(row);
+    };
     cards.AddSkillByGm(100102, 1);
     for (const Case& c : cases) {
-        ChapterController::Instance().FindMission(100109)->StoreStation(c.missionDone ? MissionStation::Complete
-                                                                                      : MissionStation::Running);
-        GuideSystem::StoreFinished(1026);
-        if (!c.guideDone) {
-            const Ref<PlayerGuideData> row =
-                Table<PlayerGuideData>().Where([](const PlayerGuideData& each) { return each.guideID == 1026; });
-            row->station = 0;
-            Table<PlayerGuideData>().Update(row);
+        for (const bool byBar : {false, true}) {
+            const bool asks = byBar ? c.barAsks : c.keyAsks;
+            setMission(100109, c.equipMission);
+            setGuide(1026, c.equipGuide);
+            setMission(200101, c.cardsMission);
+            setGuide(1025, c.drawGuide);
+            const Ref<SkillWindowUI> bag = OpenBag();
+            ASSERT_TRUE(bag->IsHaveUnBidSkillSlot() && bag->isHaveWeaponUnUseSkill());
+            if (byBar) {
+                // As a window over the skills shows it.
+                TopMenu::Instance().Open(true, TopMenuRetureState::Return, TopMenuInfoButtonState::All);
+                Settle();
+                // Pressed as it is, whatever offer the hub has queued over it.
+                const Ref<UIBtnBase> back = TopMenu::Instance().entity->FindDescendant("btnReturn")->Get<UIBtnBase>();
+                ASSERT_TRUE(back->entity->IsActive());
+                back->onClick();
+            } else {
+                Windows().ViewOf<TalentUI>(WinName::TalentUI)->OnBackButton();
+            }
+            Settle();
+            const std::string label = Format("{0} {1}{2}{3}{4}", byBar ? "bar" : "key", c.equipMission, c.equipGuide,
+                                             c.cardsMission, c.drawGuide);
+            EXPECT_EQ(Windows().IsOpen(WinName::CommonSelectPop), asks) << label;
+            EXPECT_EQ(Windows().IsOpen(WinName::TalentUI), asks) << label << ": without a question it goes back";
+            if (!asks) continue;
+            const Ref<CommonSelectPop> ask = Windows().ViewOf<CommonSelectPop>(WinName::CommonSelectPop);
+            EXPECT_EQ(ask->dicText->GetText(), Tr("SpecialMode0045"));
+            EXPECT_TRUE(ask->comfirmBtn->entity->IsActive() && ask->cancelBtn->entity->IsActive()) << label;
+            if (!byBar) Shot("skills-leave-ask");
+            ask->comfirmBtn->onClick();
+            Settle();
+            EXPECT_FALSE(Windows().IsOpen(WinName::TalentUI)) << label << ": confirming leaves";
         }
-        const Ref<SkillWindowUI> bag = OpenBag();
-        ASSERT_TRUE(bag->IsHaveUnBidSkillSlot() && bag->isHaveWeaponUnUseSkill());
-        Windows().ViewOf<TalentUI>(WinName::TalentUI)->OnBackButton();
-        Settle();
-        EXPECT_EQ(Windows().IsOpen(WinName::CommonSelectPop), c.asks) << c.missionDone << c.guideDone;
-        EXPECT_EQ(Windows().IsOpen(WinName::TalentUI), c.asks) << "without a question it goes back at once";
-        if (!c.asks) continue;
-        const Ref<CommonSelectPop> ask = Windows().ViewOf<CommonSelectPop>(WinName::CommonSelectPop);
-        EXPECT_EQ(ask->dicText->GetText(), Tr("SpecialMode0045"));
-        Shot("skills-leave-ask");
-        ask->comfirmBtn->onClick();
-        Settle();
-        EXPECT_FALSE(Windows().IsOpen(WinName::TalentUI)) << "confirming leaves";
     }
 }
 

@@ -19,14 +19,11 @@
 #include "game/gve/magicka/PlayerMagicka.h"
 #include "game/gve/ui/GVEScreens.h"
 #include "game/gve/ui/magicka/MagickaScreens.h"
-#include "game/level/scene/AnimatorObject.h"
 #include "game/progression/ui/EquipmentConfirmations.h"
-#include "game/resources/ResMgr.h"
 #include "game/sdk/PayStatistics.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/ui/CurrencyRecommendationPopUI.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
-#include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 
@@ -35,13 +32,11 @@ namespace game {
 REGISTER_CLASS(MagickaChestItem);
 REGISTER_CLASS(MagickaChestPopWin);
 REGISTER_CLASS(ShowGetMagickaPopWin);
-REGISTER_CLASS(ChestOpeningCue);
 
 namespace {
 
 enum ChestKind { kAdChest = 1, kDiamondChest = 2, kPremiumChest = 3 };
 constexpr int kFirstFreeChest = 2;
-constexpr float kPauseAfter = 0.8f;
 
 void SetActive(const Weak<Entity>& part, bool active) {
     if (part) part->SetActive(active);
@@ -324,49 +319,32 @@ void ShowGetMagickaPopWin::Refresh(const Args& args) {
 
 void ShowGetMagickaPopWin::ShowTimeLine() {
     Events::Newbie_OpenGVEBox.Dispatch();
-    const Ref<AnimatorObject> prefab = Treasure.empty() ? nullptr : ResMgr::Instance().LoadTimeLine(Treasure);
-    const Ref<Entity> anchor = UIController::commpont()->SealSilkBagPos;
-    if (!prefab || !anchor) {
+    const Completion<> played{this, [this] {
+                                  PlayTimeLine = false;
+                                  if (!infos.IsEmpty()) StartReveal();
+                              }};
+    if (!opening.Place(Treasure, {this, &ShowGetMagickaPopWin::PauesTimeLine}, played)) {
         // Without an opening to play the stones are shown at once.
         PlayTimeLine = false;
         if (!infos.IsEmpty()) StartReveal();
         return;
     }
-    const Ref<AnimatorObject> opening = Instantiate(prefab, anchor);
-    if (const Ref<ChestOpeningCue> cue = opening->entity->Get<ChestOpeningCue>())
-        cue->onPause = {this, &ShowGetMagickaPopWin::PauesTimeLine};
-    opening->animatorKey = Treasure;
-    opening->autoKill = true;
-    opening->OnComplete({this, [this] {
-                             PlayTimeLine = false;
-                             if (!infos.IsEmpty()) StartReveal();
-                         }});
-    timeLine = opening;
-    AudioController::Instance().PlayOneShot(AudioName::Stone_03);
-    opening->Play();
+    opening.Start();
     AudioController::Instance().PlayOneShot(AudioName::ShenMoBaoXiang);
 }
 
 void ShowGetMagickaPopWin::PauesTimeLine() {
-    pause.Stop();
-    pause = Delay::Seconds(kPauseAfter, {this, [this] {
-                                             if (!timeLine) return;
-                                             timeLine->Pause();
-                                             SetShown(ContinueBtn, true);
-                                         }});
+    opening.HoldAfterCue({this, [this] { SetShown(ContinueBtn, true); }});
 }
 
 void ShowGetMagickaPopWin::TimeLineContinue() {
     SetShown(ContinueBtn, false);
     AudioController::Instance().PlayOneShot(AudioName::Stone_04);
-    if (timeLine) timeLine->Resume();
+    opening.Resume();
 }
 
 void ShowGetMagickaPopWin::StopTimeLine() {
-    pause.Stop();
-    // An opening left waiting for the player would otherwise stay on the screen after its window.
-    if (const Ref<AnimatorObject> opening = timeLine.Lock()) opening->Stop();
-    timeLine = nullptr;
+    opening.Stop();
     PlayTimeLine = false;
 }
 

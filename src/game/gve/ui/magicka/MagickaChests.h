@@ -4,6 +4,7 @@
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "game/ui/framework/UIViewPartBase.h"
+#include "game/ui/framework/widgets/ChestOpening.h"
 
 namespace engine {
 class Image;
@@ -85,17 +86,6 @@ private:
     Ref<TemplatePool> pool;
 };
 
-/// Sits on a chest's opening and passes on the moment at which it waits for the player to the window that plays it.
-class ChestOpeningCue : public Component {
-public:
-    Callback<> onPause;
-
-    void PauesTimeLine() {
-        if (onPause) onPause();
-    }
-    void DescribeMethods(Methods& methods) override { METHOD(PauesTimeLine); }
-};
-
 /// What a chest brought: its opening, then the stones one after another.
 class ShowGetMagickaPopWin : public UIViewBase {
 public:
@@ -124,8 +114,8 @@ private:
     void StartReveal();
     void StopTimeLine();
     Ref<TemplatePool> pool;
-    Weak<AnimatorObject> timeLine;
-    RoutineHandle reveal, pause;
+    ChestOpening opening;
+    RoutineHandle reveal;
 };
 
 }  // namespace game
