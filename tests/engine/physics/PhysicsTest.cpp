@@ -157,7 +157,7 @@ TEST(Physics, TheNearestHitWinsThroughACrowdAndTheEarlierOfTwoEqualOnes) {
     EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, shields).collider, right);
 }
 
-/// A group lies in the tree of each of its members' layers, and a ray asks it once for all of them.
+/// A group lies in the tree of each of its members' layers, and each tree yields only the members on its own layer.
 TEST(Physics, ARayThroughAGroupOnTwoLayersMeetsItsNearestMemberOnTheLayersAsked) {
     const Ref<Entity> root = Entity::Create("group");
     root->AddComponent<ColliderGroup>();
