@@ -157,6 +157,25 @@ TEST(Physics, TheNearestHitWinsThroughACrowdAndTheEarlierOfTwoEqualOnes) {
     EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, shields).collider, right);
 }
 
+/// A group lies in the tree of each of its members' layers, and each tree yields only the members on its own layer.
+TEST(Physics, ARayThroughAGroupOnTwoLayersMeetsItsNearestMemberOnTheLayersAsked) {
+    const Ref<Entity> root = Entity::Create("group");
+    root->AddComponent<ColliderGroup>();
+    const auto head = Put("head", {0, 0, 2}, Vec3(0.5f), root);
+    const auto body = Put("body", {0, 0, 4}, Vec3(1), root);
+    head->entity->SetLayer(Layer::kRagDoll);
+    body->entity->SetLayer(Layer::kNPC);
+    const auto behind = Put("behind", {0, 0, 8});
+    const LayerMask npc = LayerMask::Of({Layer::kNPC});
+    const LayerMask ragdoll = LayerMask::Of({Layer::kRagDoll});
+    EXPECT_EQ(Physics::Raycast({}, kForward).collider, head);
+    EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, npc).collider, body);
+    EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, ragdoll).collider, head);
+    EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, ~(npc | ragdoll)).collider, behind);
+    EXPECT_FLOAT_EQ(Physics::Raycast({}, kForward, kInfinity, npc).distance, 3.5f);
+    EXPECT_THAT(Names(Physics::RaycastAll({}, kForward)), ElementsAre("head", "body", "behind"));
+}
+
 TEST(Physics, GroupedCollidersAreFoundWhereverTheirBonesTakeThem) {
     const Ref<Entity> root = Entity::Create("root");
     root->AddComponent<ColliderGroup>();

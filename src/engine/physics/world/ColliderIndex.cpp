@@ -122,7 +122,7 @@ std::vector<Proxy*> ColliderIndex::Near(const SweptBox& path, LayerMask layers, 
     }
     std::vector<Proxy*> found;
     for (const auto& [entry, met] : met_) {
-        if (entry != except) entry->Collect(path, met, found);
+        if (entry != except) entry->Collect(path, met, found, OwnBounds::Tested);
     }
     std::ranges::sort(found, {}, &Proxy::id);
     return found;
@@ -134,9 +134,12 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     std::vector<Ahead> room;
     room.reserve(kUsualAhead);
     std::priority_queue<Ahead, std::vector<Ahead>, std::greater<>> ahead({}, std::move(room));
+    std::optional<Hit> first;
+    float firstDistance = kInfinity;
+    // What begins beyond the nearest touch so far would never be taken out again.
     const auto push = [&](Vec3 min, Vec3 max, const btDbvtNode* node, int layer, Proxy* proxy) {
-        if (const std::optional<float> entry = path.EntryInto(min, max))
-            ahead.push({*entry * length, node, layer, proxy});
+        const std::optional<float> entry = path.EntryInto(min, max);
+        if (entry && *entry * length <= firstDistance + kRounding) ahead.push({*entry * length, node, layer, proxy});
     };
     const auto pushNode = [&](const btDbvtNode* node, int layer) {
         push(FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs()), node, layer, nullptr);
@@ -145,8 +148,6 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
         if (const btDbvtNode* root = trees_[layer]->m_root) pushNode(root, layer);
     });
 
-    std::optional<Hit> first;
-    float firstDistance = kInfinity;
     std::vector<Proxy*> members;
     while (!ahead.empty() && ahead.top().distance <= firstDistance + kRounding) {
         const Ahead next = ahead.top();
@@ -162,7 +163,9 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
             }
         } else if (next.node->isleaf()) {
             members.clear();
-            static_cast<IndexEntry*>(next.node->data)->Collect(path, LayerMask::Of({next.layer}), members);
+            // Each member's own bounds are tested once, as its place along the path is measured.
+            static_cast<IndexEntry*>(next.node->data)
+                ->Collect(path, LayerMask::Of({next.layer}), members, OwnBounds::Left);
             for (Proxy* member : members) {
                 push(member->bounds.center - member->bounds.extents, member->bounds.center + member->bounds.extents,
                      nullptr, next.layer, member);

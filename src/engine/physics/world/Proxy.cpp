@@ -160,9 +160,9 @@ void Proxy::Sync() {
     }
 }
 
-void Proxy::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) {
+void Proxy::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found, OwnBounds own) {
     if (layers.Contains(entity->Layer()) && Refresh() &&
-        path.Meets(bounds.center - bounds.extents, bounds.center + bounds.extents)) {
+        (own == OwnBounds::Left || path.Meets(bounds.center - bounds.extents, bounds.center + bounds.extents))) {
         found.push_back(this);
     }
 }
@@ -225,20 +225,22 @@ void Cluster::Sync() {
     ColliderIndex::Instance().Place(*this, {placedAt_, Vec3(reach_)}, layers_);
 }
 
-void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) {
+void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found, OwnBounds own) {
     if (!MayMeet(path)) return;
     if (links_.empty()) {
-        for (Proxy* member : members_) member->Collect(path, layers, found);
+        for (Proxy* member : members_) member->Collect(path, layers, found, own);
         return;
     }
     // Each member's box is centred on the trunk, as the group's is, but reaches only as far as that member may lie,
     // so a path through the edge of the group's box poses only the members that may be there.
+    // A member that may lie as far as any has the group's own box, which the path has just met.
     const Vec3 trunk = reaches_.center;
     for (size_t index = 0; index < members_.size(); ++index) {
         Proxy& member = *members_[index];
         if (!layers.Contains(member.entity->Layer())) continue;
-        const Vec3 reach(hangings_[index].farthest + kReachRoom);
-        if (path.Meets(trunk - reach, trunk + reach)) member.Collect(path, layers, found);
+        const float farthest = hangings_[index].farthest;
+        const Vec3 reach(farthest + kReachRoom);
+        if (farthest == farthest_ || path.Meets(trunk - reach, trunk + reach)) member.Collect(path, layers, found, own);
     }
 }
 

@@ -12,6 +12,10 @@ struct btDbvtNode;
 
 namespace engine::physics {
 
+/// Whether a search for the colliders along a path tests each one's own bounds, or leaves that to its caller, who
+/// measures how far along the path they begin and so learns whether it meets them.
+enum class OwnBounds { Tested, Left };
+
 /// Something that the collider index keeps in step with an entity, from its creation until `Retire`.
 class IndexEntry : public PoseWatcher, public std::enable_shared_from_this<IndexEntry> {
 public:
@@ -31,7 +35,7 @@ private:
 
     virtual void Sync() = 0;
     /// Adds the colliders that it stands for and that the path may meet.
-    virtual void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) = 0;
+    virtual void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found, OwnBounds own) = 0;
 
     /// Its leaf in the tree of each layer that it is indexed under.
     std::vector<std::pair<int, btDbvtNode*>> leaves_;
@@ -97,7 +101,7 @@ private:
     void OnLayerChanged() override;
     void OnOffsetChanged() override;
     void Sync() override;
-    void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
+    void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found, OwnBounds own) override;
 
     void Link();
     void LeaveCluster();
@@ -162,7 +166,7 @@ private:
 
     void OnPoseChanged() override { Enqueue(); }
     void Sync() override;
-    void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
+    void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found, OwnBounds own) override;
 
     /// An entity on the way from the root to a member.
     struct Link {
