@@ -67,5 +67,22 @@ TEST_F(Victory, TheGoldStaysClearOfTheStarsAndTheMissionOnEveryScreen) {
     }
 }
 
+TEST_F(Victory, ALandingsSevenGoldRowsEndAboveTheRowOfButtons) {
+    const Ref<VictorySettlementUI> window = WinFirstMission();
+    ASSERT_TRUE(window);
+    // A landing won for the first time, with gold for its kills, shows every row that the panel has.
+    for (const char* row : {"beachlandReward", "cardRewardObj", "totalcardObj"})
+        window->entity->FindDescendant(row)->SetActive(true);
+    for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2520, 1080}}) {
+        Display::Resize(width, height);
+        support::RunFrames(2);
+        const Rect gold = drive::RequireVisible("VictorySettlementUI/Gold").First()->ScreenRect();
+        for (const char* other : {"VictorySettlementUI/Buttons", "StarContent", "MissionNameText"}) {
+            EXPECT_FALSE(gold.Overlaps(drive::RequireVisible(other).First()->ScreenRect()))
+                << width << "x" << height << ": the gold covers " << other;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
