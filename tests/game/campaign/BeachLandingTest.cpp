@@ -2,6 +2,7 @@
 // the daily challenge, the red dots, and the card-pack offers beside it.
 
 #include "apps/drive/Sight.h"
+#include "engine/render/Display.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/campaign/ChapterController.h"
@@ -194,6 +195,23 @@ TEST_F(BeachLanding, TheDailyWindowRedrawsTheRulesForAnAdvertisementAndStartsACh
     EXPECT_EQ(Stamina(), stamina) << "nothing gives the window a cost";
     EXPECT_TRUE(LandMode::isDailyChallenge);
     EXPECT_EQ(Find(kFirstLanding)->mode.Lock().As<LandMode>()->hard, BattleHard::H1);
+}
+
+TEST_F(BeachLanding, TheDaysRulesButtonStaysClearOfTheRewardOnEveryScreen) {
+    DownloadTheLandings();
+    Find(100101)->StoreStation(MissionStation::Complete);
+    Find(kFirstLanding)->UnlockMission();
+    OpenWindow();
+    Tap("BeachLandingUI/dailyBtn");
+    for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2520, 1080}}) {
+        Display::Resize(width, height);
+        support::RunFrames(2);
+        const Rect button = drive::RequireVisible("BeachLandingUI/dailyRulesBtn").First()->ScreenRect();
+        for (const char* other : {"chapterInfoObj/Rewards", "startBtn"}) {
+            EXPECT_FALSE(button.Overlaps(drive::RequireVisible(other).First()->ScreenRect()))
+                << width << "x" << height << ": the rules' button is under " << other;
+        }
+    }
 }
 
 TEST_F(BeachLanding, TheDailyWindowStartsNothingBeforeTheCoastIsDownloaded) {

@@ -61,6 +61,18 @@ TEST_F(LevelSelect, TurnsToTheBlackListOnceItOpens) {
     EXPECT_EQ(Campaign().CurrentMission()->missionID, 100105);
 }
 
+TEST_F(LevelSelect, AGovernorsLongDescriptionTakesTheEmptyNameLine) {
+    Campaign().FindMission(600101)->UnlockMission();
+    Open(WinName::LevelSelectUI);
+    const float storyHeight = drive::RequireVisible("DescribeText").First()->ScreenRect().height;
+    Tap("curChapterItem/BossGovern");
+    Shot("select-governor-mission");
+    // The governor is named on the index line; his description starts right under it.
+    const Ref<Widget> text = drive::RequireVisible("DescribeText").First();
+    EXPECT_GT(text->ScreenRect().height, storyHeight);
+    EXPECT_FALSE(text->ScreenRect().Overlaps(drive::RequireVisible("MissonIndexText").First()->ScreenRect()));
+}
+
 /// No two of the chapter map's entries, its governor's panel and its offers overlap, at 4:3, 16:9 and 21:9.
 void ExpectEntriesApart(const List<std::string>& names) {
     for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2520, 1080}}) {

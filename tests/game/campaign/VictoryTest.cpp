@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "apps/drive/Sight.h"
 #include "engine/render/Display.h"
 #include "game/battle/GameResult.h"
@@ -54,17 +56,31 @@ TEST_F(Victory, AnAdPaysTheGoldAgainAtItsRateAndPlaysItsEffect) {
     Shot("victory-doubled");
 }
 
-TEST_F(Victory, TheGoldStaysClearOfTheStarsAndTheMissionOnEveryScreen) {
-    ASSERT_TRUE(WinFirstMission());
+/// At 4:3, 16:9 and 21:9 the gold panel covers none of those widgets.
+void ExpectGoldClearOf(std::initializer_list<const char*> others) {
     for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2520, 1080}}) {
         Display::Resize(width, height);
         support::RunFrames(2);
         const Rect gold = drive::RequireVisible("VictorySettlementUI/Gold").First()->ScreenRect();
-        for (const char* other : {"StarContent", "MissionNameText", "Banner"}) {
+        for (const char* other : others) {
             EXPECT_FALSE(gold.Overlaps(drive::RequireVisible(other).First()->ScreenRect()))
                 << width << "x" << height << ": the gold covers " << other;
         }
     }
+}
+
+TEST_F(Victory, TheGoldStaysClearOfTheStarsAndTheMissionOnEveryScreen) {
+    ASSERT_TRUE(WinFirstMission());
+    ExpectGoldClearOf({"StarContent", "MissionNameText", "Banner"});
+}
+
+TEST_F(Victory, ALandingsSevenGoldRowsEndAboveTheRowOfButtons) {
+    const Ref<VictorySettlementUI> window = WinFirstMission();
+    ASSERT_TRUE(window);
+    // A landing won for the first time, with gold for its kills, shows every row that the panel has.
+    for (const char* row : {"beachlandReward", "cardRewardObj", "totalcardObj"})
+        window->entity->FindDescendant(row)->SetActive(true);
+    ExpectGoldClearOf({"VictorySettlementUI/Buttons", "StarContent", "MissionNameText"});
 }
 
 }  // namespace

@@ -215,6 +215,30 @@ TEST_F(PVPResult, TheRewardsComeInOneAfterAnotherAndADoubleTapPutsThemInPlace) {
     EXPECT_FALSE(view->rewardSkipButton->entity->IsActiveSelf());
 }
 
+TEST_F(PVPResult, TheDetailLinesComeHomeOneUnderAnotherInsideTheirCard) {
+    Open(WinName::PVPResultUI);
+    const Ref<PVPResultUI> view = Windows().ViewOf<PVPResultUI>(WinName::PVPResultUI);
+    view->ShowReward(Result(100, 0));
+    const auto expectLinesInCard = [](const Weak<Entity>& column, const Weak<Entity>& card) {
+        const Rect home = card.Lock().As<Widget>()->ScreenRect();
+        List<Rect> lines;
+        for (const Ref<Entity>& line : column->Children()) {
+            if (!line->IsActiveSelf()) continue;
+            const Rect rect = line.As<Widget>()->ScreenRect();
+            EXPECT_TRUE(home.Contains(rect.Min()) && home.Contains(rect.Max())) << line->Name() << " leaves its card";
+            for (const Rect& above : lines) EXPECT_FALSE(rect.Overlaps(above)) << line->Name() << " covers a line";
+            lines.Add(rect);
+        }
+        EXPECT_FALSE(lines.IsEmpty());
+    };
+    ASSERT_TRUE(support::RunUntil([&] { return view->scoreDetailContent->IsActiveSelf(); }, 5));
+    support::RunSeconds(0.6f);
+    expectLinesInCard(view->scoreDetailContent, view->RewardScoreContent);
+    ASSERT_TRUE(support::RunUntil([&] { return view->rewardDetailContent->IsActiveSelf(); }, 5));
+    support::RunSeconds(0.4f);
+    expectLinesInCard(view->rewardDetailContent, view->RewardMoneyContent);
+}
+
 TEST_F(PVPResult, TheScreenOpenedAgainForTheSameMatchPaysPremiumNoMore) {
     const Ref<PVPPlayerResult> result = Result(100, 0);
     const Ref<PVPResultUI> view = OpenResult(result);

@@ -41,6 +41,21 @@ void LevelSelectLevelInfo::RefreshEnterModeResult() {
 }
 
 void LevelSelectLevelInfo::RefreshMission() {
+    ShowMission();
+    FitDescription();
+}
+
+// A governor is named on the index line, which leaves the name line empty: the description, long for a boss, takes that
+// line's room too rather than shrinking to an unreadable size.
+void LevelSelectLevelInfo::FitDescription() {
+    const Ref<Widget> text = DescribeText->GetWidget();
+    if (!describeOffsets) describeOffsets = std::pair{text->OffsetMin(), text->OffsetMax()};
+    const auto [low, high] = *describeOffsets;
+    const bool nameless = MissonNameText->GetText().empty();
+    text->SetOffsets(low, {high.x, nameless ? MissonNameText->GetWidget()->OffsetMax().y : high.y});
+}
+
+void LevelSelectLevelInfo::ShowMission() {
     Clear();
     const Ref<Mission> mission = Campaign().CurrentMission();
     if (!mission || IsCurrentChapterNeedDownload()) return RefreshDownloadPending();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "game/campaign/select/SelectCommon.h"
 #include "game/ui/framework/UIViewPartBase.h"
 
@@ -30,6 +33,8 @@ public:
     void RefreshEnterModeResult();
 
 private:
+    void ShowMission();
+    void FitDescription();
     void Clear();
     void RefreshDownloadPending();
     void RefreshToMain(const Ref<Mission>& mission);
@@ -47,6 +52,8 @@ private:
     void OnEagleEyeClockRunning(double seconds);
 
     Weak<GovernInfo> registGovernInfo;
+    /// The description's edges as the layout places them, below the name line.
+    std::optional<std::pair<Vec2, Vec2>> describeOffsets;
 };
 
 }  // namespace game

@@ -396,18 +396,23 @@ void PVPResultUI::FillReward() {
     SetShown(vipPlusItem, false);
     SetShown(adsTotal, false);
     ShowPremium(Player::player->CheckHavePVPPremium());
+    SettleRows(scoreDetailContent);
     LayOutGold();
 }
 
-void PVPResultUI::LayOutGold() {
-    currentOpenIndex = 0;
-    if (!rewardDetailContent) return;
-    if (const Ref<Widget> column = rewardDetailContent.Lock().As<Widget>()) Layout::RebuildNow(column);
-    for (const Ref<Entity>& row : rewardDetailContent->Children()) {
+void PVPResultUI::LayOutGold() { currentOpenIndex = SettleRows(rewardDetailContent); }
+
+int PVPResultUI::SettleRows(const Weak<Entity>& column) {
+    if (!column) return 0;
+    // The lines slide home to where the column puts them, so the column is laid out first.
+    if (const Ref<Widget> widget = column.Lock().As<Widget>()) Layout::RebuildNow(widget);
+    int shown = 0;
+    for (const Ref<Entity>& row : column->Children()) {
         if (!row->IsActiveSelf()) continue;
-        ++currentOpenIndex;
+        ++shown;
         if (const Ref<MoveFadeAimItem> mover = row->Get<MoveFadeAimItem>()) mover->ResetFromPosition();
     }
+    return shown;
 }
 
 void PVPResultUI::ShowPremium(bool premium) {
@@ -428,6 +433,9 @@ List<Ref<MoveFadeAimItem>> PVPResultUI::Movers() const {
 void PVPResultUI::ShowPart(const Weak<Entity>& part) {
     SetShown(part, true);
     if (!part) return;
+    // A list of lines is laid out only once it shows; its lines then learn where they belong.
+    if (part == scoreDetailContent) SettleRows(part);
+    if (part == rewardDetailContent) LayOutGold();
     // A part that appears brings in its lines, each in its turn.
     for (const Ref<MoveFadeAimItem>& line : part->GetAllInChildren<MoveFadeAimItem>()) line->PlayAnim();
 }

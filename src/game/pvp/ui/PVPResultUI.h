@@ -100,6 +100,8 @@ private:
     void SkipReward();
     void SetRewardButtons(bool interactable);
     void LayOutGold();
+    /// Lays the column out and makes each shown line's place its home; answers how many are shown.
+    int SettleRows(const Weak<Entity>& column);
     void ShowPart(const Weak<Entity>& part);
     List<Ref<MoveFadeAimItem>> Movers() const;
     Routine RankAnimation();
