@@ -36,6 +36,31 @@ void PressKey(Driver& driver, Arguments& arguments) {
     driver.PressKey(key, arguments.IsEmpty() ? 0 : arguments.Number());
 }
 
+/// A third of the list's height a drag: no button is passed over, whatever the screen's shape.
+constexpr float kScrollStepShare = 1.0f / 3;
+constexpr int kMostScrollDrags = 40;
+constexpr float kScrollSettleSeconds = 0.5f;
+
+bool IsInReach(const std::string& name) {
+    for (const Ref<Widget>& widget : FindVisible(name))
+        if (ReachablePoint(widget)) return true;
+    return false;
+}
+
+/// Drags a list up a little at a time until the widget is in reach, as a player scrolls to a button that a narrower
+/// screen puts further down.
+void ScrollTo(Driver& driver, Arguments& arguments) {
+    const std::string list = arguments.Word();
+    const std::string target = arguments.Word();
+    for (int drag = 0; drag < kMostScrollDrags; ++drag) {
+        if (IsInReach(target)) return;
+        const float step = RequireVisible(list).First()->ScreenRect().height * kScrollStepShare;
+        driver.Drag(list, {0, step});
+        driver.Wait(kScrollSettleSeconds);
+    }
+    if (!IsInReach(target)) throw Error(target + " did not come into reach");
+}
+
 /// Long enough for any swipe, short enough to stay on the smallest screen.
 constexpr float kSwipePixels = 120;
 
@@ -102,6 +127,7 @@ DRIVE_COMMAND("wait-window", "NAME", WaitWindow);
 DRIVE_COMMAND("tap", "NAME", Tap);
 DRIVE_COMMAND("hold", "NAME SECONDS", Hold);
 DRIVE_COMMAND("drag", "NAME DX DY", Drag);
+DRIVE_COMMAND("scroll-to", "LIST NAME", ScrollTo);
 DRIVE_COMMAND("key", "KEY [SECONDS]", PressKey);
 DRIVE_COMMAND("gesture", "DIRECTION", Gesture);
 DRIVE_COMMAND("background", "SECONDS", Background);
