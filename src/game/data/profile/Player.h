@@ -56,7 +56,7 @@ public:
     OrderedMap<int, Ref<PortraitData>> OwnHead;
     Chain<> changeNameCallback;
     Chain<> replaceHeadImageCallback;
-    UIplayerName PlayerGVEModelName = UIplayerName::player_UI;
+    UIplayerName PlayerGVEModelName = UIplayerName::player_UI_GVE;
 
     /// Picks a name at random.
     void InitName();
