@@ -237,6 +237,23 @@ public:
         throw Error(model.empty() ? "no enemy came into the crosshair" : "no " + model + " came into the crosshair");
     }
 
+    /// Turns to the bone of the nearest enemy of that model (any, when empty) without drawing, and lifts the finger
+    /// once the crosshair is on it: what a skill that marks the monster under the crosshair asks for.
+    void Face(const std::string& bone, const std::string& model) {
+        for (float seconds = 0; seconds < kScriptedAimLimitSeconds; seconds += host::Host::kStepSeconds) {
+            const Ref<AIBase> enemy = Nearest(model);
+            if (!enemy || !CanFight() || !PlaceAimFinger()) {
+                Rest();
+            } else {
+                const Ref<Entity> part = enemy->aiView->entity->FindDescendant(bone);
+                if (!part) throw Error(fmt::format("{} has no bone {}", ToString(enemy->AiInfo->modelID), bone));
+                if (Turn(part->Position()) < Tolerance(part->Position()) && IsInSight(enemy)) return LetGo();
+            }
+            driver_.Step();
+        }
+        throw Error(model.empty() ? "no enemy came into the crosshair" : "no " + model + " came into the crosshair");
+    }
+
     /// As `AimAndDraw`, at a thing of the scene by its name or path: a lever, a valve, a lock.
     void AimAtAndDraw(const std::string& name) {
         for (float seconds = 0; seconds < kScriptedAimLimitSeconds; seconds += host::Host::kStepSeconds) {
@@ -637,6 +654,14 @@ void AimAt(Driver& driver, Arguments& arguments) {
     aimer->AimAtAndDraw(name);
 }
 
+void Face(Driver& driver, Arguments& arguments) {
+    const std::string bone = arguments.Word();
+    const std::string model = arguments.IsEmpty() ? "" : arguments.Word();
+    if (aimer) aimer->Loose();
+    aimer.reset();
+    Bot(driver).Face(bone, model);
+}
+
 void Loose(Driver&, Arguments&) {
     if (!aimer) throw Error("nothing has been drawn with aim");
     aimer->Loose();
@@ -648,6 +673,7 @@ void Loose(Driver&, Arguments&) {
 DRIVE_COMMAND("fight", "", Fight);
 DRIVE_COMMAND("aim", "BONE [MODEL]", Aim);
 DRIVE_COMMAND("aim-at", "NAME", AimAt);
+DRIVE_COMMAND("face", "BONE [MODEL]", Face);
 DRIVE_COMMAND("loose", "", Loose);
 
 }  // namespace drive
