@@ -5,6 +5,7 @@
 #include "apps/drive/Sight.h"
 #include "engine/input/Gestures.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/controls/ScrollView.h"
 
 namespace drive {
 
@@ -34,6 +35,35 @@ void PressKey(Driver& driver, Arguments& arguments) {
     // The enumeration would read a digit as a key's number.
     const Key key = ParseEnum<Key>(TryParseInt(name) ? "Digit" + name : name);
     driver.PressKey(key, arguments.IsEmpty() ? 0 : arguments.Number());
+}
+
+/// A third of the list's length a drag: no button is passed over, whatever the screen's shape.
+constexpr float kScrollStepShare = 1.0f / 3;
+constexpr int kMostScrollDrags = 40;
+constexpr float kScrollSettleSeconds = 0.5f;
+
+bool IsInReach(const std::string& name) {
+    for (const Ref<Widget>& widget : FindVisible(name))
+        if (ReachablePoint(widget)) return true;
+    return false;
+}
+
+/// Drags a list on a little at a time until the widget is in reach, as a player scrolls to a button that a narrower
+/// screen puts further on.
+void ScrollTo(Driver& driver, Arguments& arguments) {
+    const std::string list = arguments.Word();
+    const std::string target = arguments.Word();
+    for (int drag = 0; drag < kMostScrollDrags; ++drag) {
+        if (IsInReach(target)) return;
+        const Ref<Widget> view = RequireVisible(list).First();
+        const Ref<ScrollView> scroll = view->Get<ScrollView>();
+        const bool isRow = scroll && scroll->horizontal && !scroll->vertical;
+        // The finger moves against the way the list runs: up for a column, left for a row.
+        const Vec2 size = view->ScreenRect().Size() * kScrollStepShare;
+        driver.Drag(list, isRow ? Vec2{-size.x, 0} : Vec2{0, size.y});
+        driver.Wait(kScrollSettleSeconds);
+    }
+    if (!IsInReach(target)) throw Error(target + " did not come into reach");
 }
 
 /// Long enough for any swipe, short enough to stay on the smallest screen.
@@ -102,6 +132,7 @@ DRIVE_COMMAND("wait-window", "NAME", WaitWindow);
 DRIVE_COMMAND("tap", "NAME", Tap);
 DRIVE_COMMAND("hold", "NAME SECONDS", Hold);
 DRIVE_COMMAND("drag", "NAME DX DY", Drag);
+DRIVE_COMMAND("scroll-to", "LIST NAME", ScrollTo);
 DRIVE_COMMAND("key", "KEY [SECONDS]", PressKey);
 DRIVE_COMMAND("gesture", "DIRECTION", Gesture);
 DRIVE_COMMAND("background", "SECONDS", Background);

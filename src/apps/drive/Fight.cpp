@@ -223,18 +223,17 @@ public:
     /// Turns to the bone of the nearest enemy of that model (any, when empty) and draws, until the draw is full and
     /// the crosshair is on the bone. The finger and the fire key stay down, for `Loose`.
     void AimAndDraw(const std::string& bone, const std::string& model) {
-        for (float seconds = 0; seconds < kScriptedAimLimitSeconds; seconds += host::Host::kStepSeconds) {
-            const Ref<AIBase> enemy = Nearest(model);
-            if (!enemy || !CanFight() || !PlaceAimFinger()) {
-                Rest();
-            } else {
-                const Ref<Entity> part = enemy->aiView->entity->FindDescendant(bone);
-                if (!part) throw Error(fmt::format("{} has no bone {}", ToString(enemy->AiInfo->modelID), bone));
-                if (DrawAt(part->Position(), Tolerance(part->Position()), IsInSight(enemy))) return;
-            }
-            driver_.Step();
-        }
-        throw Error(model.empty() ? "no enemy came into the crosshair" : "no " + model + " came into the crosshair");
+        TurnToBone(bone, model,
+                   [this](Vec3 point, float tolerance, bool isInSight) { return DrawAt(point, tolerance, isInSight); });
+    }
+
+    /// Turns to the bone of the nearest enemy of that model (any, when empty) without drawing, and lifts the finger
+    /// once the crosshair is on it: what a skill that marks the monster under the crosshair asks for.
+    void Face(const std::string& bone, const std::string& model) {
+        TurnToBone(bone, model, [this](Vec3 point, float tolerance, bool isInSight) {
+            return Turn(point) < tolerance && isInSight;
+        });
+        LetGo();
     }
 
     /// As `AimAndDraw`, at a thing of the scene by its name or path: a lever, a valve, a lock.
@@ -260,6 +259,23 @@ public:
     }
 
 private:
+    /// Runs `frame` on the bone of the nearest enemy of that model each frame until it answers true.
+    void TurnToBone(const std::string& bone, const std::string& model,
+                    const std::function<bool(Vec3 point, float tolerance, bool isInSight)>& frame) {
+        for (float seconds = 0; seconds < kScriptedAimLimitSeconds; seconds += host::Host::kStepSeconds) {
+            const Ref<AIBase> enemy = Nearest(model);
+            if (!enemy || !CanFight() || !PlaceAimFinger()) {
+                Rest();
+            } else {
+                const Ref<Entity> part = enemy->aiView->entity->FindDescendant(bone);
+                if (!part) throw Error(fmt::format("{} has no bone {}", ToString(enemy->AiInfo->modelID), bone));
+                if (frame(part->Position(), Tolerance(part->Position()), IsInSight(enemy))) return;
+            }
+            driver_.Step();
+        }
+        throw Error(model.empty() ? "no enemy came into the crosshair" : "no " + model + " came into the crosshair");
+    }
+
     /// One frame of turning to the point and drawing; true once the draw is full and the crosshair is within the
     /// tolerance of it.
     bool DrawAt(Vec3 point, float tolerance, bool isInSight) {
@@ -637,6 +653,14 @@ void AimAt(Driver& driver, Arguments& arguments) {
     aimer->AimAtAndDraw(name);
 }
 
+void Face(Driver& driver, Arguments& arguments) {
+    const std::string bone = arguments.Word();
+    const std::string model = arguments.IsEmpty() ? "" : arguments.Word();
+    if (aimer) aimer->Loose();
+    aimer.reset();
+    Bot(driver).Face(bone, model);
+}
+
 void Loose(Driver&, Arguments&) {
     if (!aimer) throw Error("nothing has been drawn with aim");
     aimer->Loose();
@@ -648,6 +672,7 @@ void Loose(Driver&, Arguments&) {
 DRIVE_COMMAND("fight", "", Fight);
 DRIVE_COMMAND("aim", "BONE [MODEL]", Aim);
 DRIVE_COMMAND("aim-at", "NAME", AimAt);
+DRIVE_COMMAND("face", "BONE [MODEL]", Face);
 DRIVE_COMMAND("loose", "", Loose);
 
 }  // namespace drive

@@ -26,7 +26,7 @@ constexpr int kMostResends = 5;
 constexpr float kResendSeconds = 2;
 
 HttpArgs StandingForm() {
-    return WithIds({{"cup", Player::player->GVE_Soul},
+    return WithIds({{"cup", Player::player->GVE_Soul()},
                     {"name", Player::player->data->nickName},
                     {"head", ServerApi::OwnHeadId()},
                     {"season", GVEServer::StoredSeasonId()}});
@@ -118,11 +118,11 @@ Routine GVEServer::RunLoop() {
 
 void GVEServer::RequestNewSeasonEnter() {
     Player& player = *Player::player;
-    if (!soulsAtSeasonEnd) soulsAtSeasonEnd = player.GVE_Soul;
+    if (!soulsAtSeasonEnd) soulsAtSeasonEnd = player.GVE_Soul();
     // The entry itself carries the reset souls. Uploaded apart, the reset could reach the server first and wipe the
     // ended season's standing before the server keeps it, and with it the place that the season's gift pays.
     enteringSeason = true;
-    player.GetSoul(-player.GVE_Soul);
+    player.GetSoul(-player.GVE_Soul());
     enteringSeason = false;
 
     const auto resend = [this](const Failure&) {

@@ -120,7 +120,7 @@ TEST_F(DefenceBattle, WavesComeAlongTheirRoutesAndTheWinPaysOnce) {
     EXPECT_LT(walker->view()->Position().z, start.z - 2) << "it walks towards the crystal";
 
     List<int> nodes{1};
-    const int soulsBefore = Player::player->GVE_Soul;
+    const int soulsBefore = Player::player->GVE_Soul();
     ASSERT_TRUE(RunUntil(
         [&] {
             KillStanding();
@@ -138,7 +138,7 @@ TEST_F(DefenceBattle, WavesComeAlongTheirRoutesAndTheWinPaysOnce) {
     EXPECT_EQ(mine->Rank(), 1);
     EXPECT_EQ(mine->victoryReward, Battle().gveLevel->magickaLevelData->victoryReward);
     EXPECT_EQ(mine->ResultAllScore, mine->Score() + mine->victoryReward);
-    EXPECT_EQ(Player::player->GVE_Soul, soulsBefore + mine->ResultAllScore);
+    EXPECT_EQ(Player::player->GVE_Soul(), soulsBefore + mine->ResultAllScore);
     EXPECT_EQ(Player::player->gveWinCount, 1);
     EXPECT_EQ(Player::player->gveEndTotalCount, 1);
     EXPECT_EQ(Player::player->gveKillCount, mine->KillCount());
@@ -152,7 +152,7 @@ TEST_F(DefenceBattle, WavesComeAlongTheirRoutesAndTheWinPaysOnce) {
     KillStanding();
     RunSeconds(3);
     EXPECT_TRUE(Battle().isWon);
-    EXPECT_EQ(Player::player->GVE_Soul, soulsBefore + mine->ResultAllScore);
+    EXPECT_EQ(Player::player->GVE_Soul(), soulsBefore + mine->ResultAllScore);
     EXPECT_EQ(Player::player->gveEndTotalCount, 1);
     EXPECT_EQ(Player::player->gveWinCount, 1);
 
@@ -164,7 +164,7 @@ TEST_F(DefenceBattle, WavesComeAlongTheirRoutesAndTheWinPaysOnce) {
 
 TEST_F(DefenceBattle, TheCrystalsFallLosesOnceAndPaysOnlyTheKills) {
     EnterFromPanel(kBronzeLevel);
-    const int soulsBefore = Player::player->GVE_Soul;
+    const int soulsBefore = Player::player->GVE_Soul();
     int killed = 0;
     ASSERT_TRUE(RunUntil([&] { return (killed += KillStanding()) > 0; }, 10));
     const int score = Scoring()->GetMineScoreInfo()->Score();
@@ -191,7 +191,7 @@ TEST_F(DefenceBattle, TheCrystalsFallLosesOnceAndPaysOnlyTheKills) {
     EXPECT_EQ(Player::player->gveEndTotalCount, 1);
     EXPECT_EQ(Player::player->gveWinCount, 0);
     EXPECT_EQ(Scoring()->GetMineScoreInfo()->victoryReward, 0);
-    EXPECT_EQ(Player::player->GVE_Soul, soulsBefore + score);
+    EXPECT_EQ(Player::player->GVE_Soul(), soulsBefore + score);
     // Every unit stands frozen until the battle is left.
     EXPECT_TRUE(Units()->curAIList.All([](const Ref<AIBase>& ai) { return ai->isDead || ai->isFreeze; }));
 }

@@ -272,7 +272,7 @@ TEST_F(DefenceScreens, TheResultPlaysOnTheRealClockWhileTimeStandsStillAndASlowT
 TEST_F(DefenceScreens, ACrossedMilestoneIsPaidOnceAndItsRewardsShownByCurrencyAfterTheBarHasClimbed) {
     // Five souls short of the second milestone, which pays 20 arena coins and 3000 gold, in a period already begun.
     GVEActivitySystem::Instance().StartRun();
-    Player::player->GVE_Soul = 45;
+    Player::player->GetSoul(45 - Player::player->GVE_Soul());
     const int64_t pvpGold = Player::player->pvpGold->OwnCount();
     const int64_t gold = Player::player->gold->OwnCount();
     Fight();
@@ -288,7 +288,7 @@ TEST_F(DefenceScreens, ACrossedMilestoneIsPaidOnceAndItsRewardsShownByCurrencyAf
     EXPECT_EQ(result->moneyRewardList[1].count, 3000);
     EXPECT_EQ(Player::player->pvpGold->OwnCount(), pvpGold + 20);
     EXPECT_GE(Player::player->gold->OwnCount(), gold + 3000);
-    EXPECT_EQ(result->sliderCountText->GetText(), GVEResultRules::CountText(Player::player->GVE_Soul, 120))
+    EXPECT_EQ(result->sliderCountText->GetText(), GVEResultRules::CountText(Player::player->GVE_Soul(), 120))
         << "the panel has moved on to the next milestone";
 }
 

@@ -271,7 +271,7 @@ TEST_F(DefenceSeasonBoard, ANewSeasonKeepsTheEndedSeasonsStandingForItsGift) {
     Events::GVENewSeasonStart.Dispatch();
     const int& place = GVELeaderSystem::Instance().rankOnSeasonEnd;
     ASSERT_TRUE(RunUntilAnswered([&] { return place != -1; }));
-    EXPECT_EQ(Player::player->GVE_Soul, 0);
+    EXPECT_EQ(Player::player->GVE_Soul(), 0);
     EXPECT_EQ(server.Received("gve/finish").Count(), uploads) << "the reset travels with the season's entry";
     // Sixteen rivals have more than 300 souls, and one as many.
     EXPECT_GE(place, 17);

@@ -115,7 +115,7 @@ TEST_F(Boards, TheFinalGVEPlaceIsEstimatedFromTheSoulsBeforeTheirReset) {
     const int& place = GVELeaderSystem::Instance().rankOnSeasonEnd;
     ASSERT_TRUE(RunUntilAnswered([&] { return place != -1; }));
 
-    EXPECT_EQ(Player::player->GVE_Soul, 0);
+    EXPECT_EQ(Player::player->GVE_Soul(), 0);
     EXPECT_EQ(place, RankEstimate::Final(400, {500, 9000}).place);
     EXPECT_LT(place, RankEstimate::Final(0, {500, 9000}).place);
 }

@@ -56,7 +56,7 @@ public:
     OrderedMap<int, Ref<PortraitData>> OwnHead;
     Chain<> changeNameCallback;
     Chain<> replaceHeadImageCallback;
-    UIplayerName PlayerGVEModelName = UIplayerName::player_UI;
+    UIplayerName PlayerGVEModelName = UIplayerName::player_UI_GVE;
 
     /// Picks a name at random.
     void InitName();
@@ -172,6 +172,9 @@ public:
     bool getPVPPremiumFromNet = false;
     /// When premium's free magicka chest was last taken.
     DateTime GetVIPChestTime() const { return row->GetVIPChestTime; }
+    int GVE_Soul() const { return row->GVE_Soul; }
+    DateTime GVE_ActivityTime() const { return row->GVE_ActivityTime; }
+    void SetGVEActivityTime(DateTime time) { Write(&PlayerData::GVE_ActivityTime, time); }
     void SetGetVIPChestTime(DateTime time);
 
     static Ref<VipPlusGoods> vipPlusGoods();
@@ -236,10 +239,8 @@ public:
     void PvPMaxKillNum(int record) { Write(&PlayerData::maxKillNum, record); }
     void PvPBlowHeadKillNum(int record) { Write(&PlayerData::blowHeadKillNum, record); }
 
-    // GVE, of which nothing is stored
+    // GVE counts, of which nothing is stored
 
-    int GVE_Soul = 0;
-    DateTime GVE_ActivityTime;
     int gveTotalCount = 0;
     int gveWinCount = 0;
     int gveShotHeadCount = 0;

@@ -146,7 +146,7 @@ void Player::UpDataIapExpenditure(float spent) {
 // GVE
 
 void Player::GetSoul(int num) {
-    GVE_Soul += num;
+    Increase(&PlayerData::GVE_Soul, num);
     Events::OnGVECupChanged.Dispatch();
 }
 

@@ -10,7 +10,8 @@ CONFIG_TABLE(MagickaChestData);
 
 void MagickaData::Describe(Fields& fields) {
     SqlData::Describe(fields);
-    FIELDS(name, describe, icon, timeColorType, shapeType, maxLevel, random, timeType, timePower, expType, expPower,
+    fields.Add("name", magickaName);
+    FIELDS(describe, icon, timeColorType, shapeType, maxLevel, random, timeType, timePower, expType, expPower,
            expUPType, expUPPower, costType, costPower, property1Type, property1Power, property1DescribePower,
            property1Describe, property2Type, property2Power, property2DescribePower, property2Describe, property3Type,
            property3Power, property3DescribePower, property3Describe, property4Type, property4Power,

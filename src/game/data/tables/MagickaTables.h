@@ -6,7 +6,7 @@ namespace game {
 
 /// A magicka. A "Type" column numbers a MagickaUpData curve and its "Power" column multiplies that curve.
 struct MagickaData : SqlData {
-    std::string name;            ///< Text key.
+    std::string magickaName;     ///< Text key, from the column "name".
     std::string describe;        ///< Text key; takes the texts of the effects that have a power.
     std::string icon;            ///< Sprite under "UI/MoNeng/"; "0" for none.
     bool timeColorType = false;  ///< Runs out after it is equipped.

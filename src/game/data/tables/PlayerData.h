@@ -60,6 +60,8 @@ struct PlayerData : SqlData {
     int MagickaGetNum = 0;          ///< Magicka chests taken for a video on the day of `LastMagickaGetTime`.
     bool gvefirstBuyChest = false;  ///< The diamond magicka chest's free first opening has been used.
     DateTime GetVIPChestTime;       ///< When premium's daily magicka chest was last taken.
+    int GVE_Soul = 0;               ///< Souls won in the defence activity's current period.
+    DateTime GVE_ActivityTime;      ///< When the souls were last reset, which dates them to a period.
     int Eyes = 0;
     int Face = 0;
     int Head = 0;

@@ -63,15 +63,15 @@ void GVEActivitySystem::GetCurrentStartTimeAndEndTime(DateTime now) {
 }
 
 void GVEActivitySystem::CheckPlayerSetTime(DateTime now) const {
-    const DateTime stored = Player::player->GVE_ActivityTime;
+    const DateTime stored = Player::player->GVE_ActivityTime();
     if (stored < *currentStartTime || stored >= *currentEndTime) Reset(now);
 }
 
 void GVEActivitySystem::Reset(DateTime now) const {
     DataMgr::Instance().Transaction([now] {
         Player& player = *Player::player;
-        player.GetSoul(-player.GVE_Soul);
-        player.GVE_ActivityTime = now;
+        player.GetSoul(-player.GVE_Soul());
+        player.SetGVEActivityTime(now);
         for (const Ref<PlayerGVEActivitydata>& row : Table<PlayerGVEActivitydata>().WhereList()) {
             row->cell_one = false;
             row->cell_two = false;
@@ -104,7 +104,7 @@ List<Ref<MagickaMilepostRewardData>> GVEActivitySystem::Ladder() const {
 }
 
 int GVEActivitySystem::GetActivityInfoIndex() const {
-    const int souls = Player::player->GVE_Soul;
+    const int souls = Player::player->GVE_Soul();
     int reached = 0;
     for (const Ref<MagickaMilepostRewardData>& row : Ladder()) reached += row->condition <= souls;
     return reached - 1;

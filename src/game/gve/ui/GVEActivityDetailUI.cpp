@@ -63,7 +63,7 @@ std::optional<RewardType> CurrencyOf(const std::string& word) {
     return std::nullopt;
 }
 
-int Souls() { return Player::player->GVE_Soul; }
+int Souls() { return Player::player->GVE_Soul(); }
 
 Ref<PlayerGVEActivitydata> ClaimsOf(int giftID) {
     return Table<PlayerGVEActivitydata>().Where(

@@ -78,7 +78,7 @@ Ref<GVERoleScore> MineScore() {
     return scoring ? scoring->GetMineScoreInfo() : nullptr;
 }
 
-int Souls() { return Player::player->GVE_Soul; }
+int Souls() { return Player::player->GVE_Soul(); }
 
 constexpr float kStepSeconds = 0.3f, kRankSeconds = 0.6f, kKillDetailSeconds = 1.2f, kScoreDetailSeconds = 1.5f;
 constexpr float kSoulSeconds = 0.5f, kFillSeconds = 0.6f, kMilestoneSeconds = 1;

@@ -72,17 +72,17 @@ std::optional<LeaderRewardObj> LeaderSystem::GetSelfRewardOnSeasonEnd() {
         .OfStanding(rankOnSeasonEnd, rankPercentOnSeasonEnd);
 }
 
-LeaderInfo GVELeaderSystem::SelfInfo() { return OwnRow(Player::player->GVE_Soul); }
+LeaderInfo GVELeaderSystem::SelfInfo() { return OwnRow(Player::player->GVE_Soul()); }
 
 float GVELeaderSystem::SetRankPercent() {
     return rankPercent = rankPercentOnSeasonEnd =
-               RankEstimate::Current(Player::player->GVE_Soul, GVEServer::Instance().board).percent;
+               RankEstimate::Current(Player::player->GVE_Soul(), GVEServer::Instance().board).percent;
 }
 
 float GVELeaderSystem::SetRankPercentLastSeason() {
     const GVEServer& server = GVEServer::Instance();
     const RankEstimate estimate =
-        RankEstimate::Final(server.soulsAtSeasonEnd.value_or(Player::player->GVE_Soul), server.lastSeasonBoard);
+        RankEstimate::Final(server.soulsAtSeasonEnd.value_or(Player::player->GVE_Soul()), server.lastSeasonBoard);
     rankOnSeasonEnd = estimate.place;
     return rankPercentOnSeasonEnd = estimate.percent;
 }

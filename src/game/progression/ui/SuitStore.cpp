@@ -169,6 +169,8 @@ void BuyEquipmentsTypeUI::RefreshGVE() {
     currentRoleType = RoleType::GVE;
     SetPVPorGVE(RoleType::GVE);
     SelectWeaponOnOpen(currentSelectRole->roleData);
+    // The figures are the worn suit's from the first frame, not the last suit shown or the layout's zeros.
+    RefreshLevelUpProps();
     RefreshUseBtn();
     SetPlayerAnction();
 }

@@ -160,13 +160,13 @@ void BattleGVEValueController::ResultAward(bool isWin) {
     if (!mine) return;
     const Ref<BattleGVEController> battle = BattleGVEController::Current();
     const Ref<MagickaLevelData> level = battle && battle->gveLevel ? battle->gveLevel->magickaLevelData : nullptr;
-    const int beforeSoul = Player::player->GVE_Soul;
+    const int beforeSoul = Player::player->GVE_Soul();
     if (isWin && level) mine->victoryReward = level->victoryReward;
     const float extra = GetExtraSoulNumPercent(mine->role.Lock());
     const int earned = mine->Score() + mine->victoryReward;
     mine->magickaScore += static_cast<int>(extra * static_cast<float>(earned));
     mine->ResultAllScore = mine->magickaScore + earned;
-    showRewardList = GetStageReward(beforeSoul, Player::player->GVE_Soul + mine->ResultAllScore);
+    showRewardList = GetStageReward(beforeSoul, Player::player->GVE_Soul() + mine->ResultAllScore);
     SaveRewardList(showRewardList);
     Player::player->GetSoul(mine->ResultAllScore);
     if (level && Player::player->PVPLevel) Player::player->PVPLevel->AddExp(level->exp, AddMode::GVE);

@@ -93,7 +93,7 @@ void MagickaCell::Refresh(const Ref<PlayerMagicka>& pm, bool inBag) {
     if (!pm) return;
     const MagickaInfo& info = *pm->info;
     SetActive(levelUpTips, showLevelUpTips && pm->CanUPLevel());
-    SetText(title, Tr(info.name));
+    SetText(title, Tr(info.magickaName));
     SetText(describe, SpecialDescribe ? pm->DescribeSelf() : pm->Description());
     if (icon) {
         SetShown(icon, info.icon != "0");
