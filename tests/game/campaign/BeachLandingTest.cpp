@@ -1,6 +1,8 @@
 // The beach landings' window as a player meets it: where it opens, what a start costs, what it downloads, its markers,
 // the daily challenge, the red dots, and the card-pack offers beside it.
 
+#include <gmock/gmock.h>
+
 #include "apps/drive/Sight.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Image.h"
@@ -159,10 +161,15 @@ TEST_F(BeachLanding, TheDailyWindowRedrawsTheRulesForAnAdvertisementAndStartsACh
     const Ref<NewDailyMissionUI> daily = Windows().ViewOf<NewDailyMissionUI>(WinName::NewDailyMissionUI);
     const Ref<Constant> row = Constant::Of(ConstantGroup::DailyChallenge);
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), row->value6);
-    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/vigorText"), "Exp:");
+    // The row tells the challenge's stamina price, as the landing window does, and the experience of the landing a
+    // start would play; no hard landing is open yet, so there is none to tell.
+    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/vigorText"), "-" + row->value2);
+    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/expText"), "Exp:");
     Tap("NewDailyMissionUI/norlBtn");
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), row->value5);
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/skillPackText"), row->value3);
+    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/vigorText"), "-" + row->value2);
+    EXPECT_THAT(drive::TextOf("NewDailyMissionUI/expText"), testing::MatchesRegex("Exp:\\+[0-9]+"));
     Shot("landing-daily-window");
 
     List<std::string> before;
@@ -189,10 +196,15 @@ TEST_F(BeachLanding, TheDailyWindowRedrawsTheRulesForAnAdvertisementAndStartsACh
     Settle();
     EXPECT_EQ(daily->curNattleHard, BattleHard::H1) << "the choice stays from one opening to the next";
     const int stamina = Stamina();
+    const std::string shownExp = drive::TextOf("NewDailyMissionUI/expText");
     Tap("NewDailyMissionUI/startBtn");
     ASSERT_TRUE(
         support::RunUntil([] { return Windows().IsOpen(WinName::StageTaskPageUI) && !Windows().isLoading; }, 10));
-    EXPECT_EQ(Stamina(), stamina) << "nothing gives the window a cost";
+    EXPECT_EQ(Stamina(), stamina - std::stoi(row->value2));
+    const Ref<Mission> played = Find(kFirstLanding)->mode.Lock()->CurrentMission();
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(played->isLandDailyChallenge);
+    EXPECT_EQ(shownExp, "Exp:+" + std::to_string(played->exp)) << "the landing played is the one whose pay was shown";
     EXPECT_TRUE(LandMode::isDailyChallenge);
     EXPECT_EQ(Find(kFirstLanding)->mode.Lock().As<LandMode>()->hard, BattleHard::H1);
 }

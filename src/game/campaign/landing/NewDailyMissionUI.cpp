@@ -50,6 +50,7 @@ void NewDailyMissionUI::OnChildStart() {
         hardSkillPack = row->value4;
         norgold = row->value5;
         hardgold = row->value6;
+        costVigor = ToText(TryParseInt(row->value2).value_or(0));
     }
     if (const Ref<Timer> timer = SpeacialSystem::Instance().remainTimer) {
         timer->OnUpdate += {this, &NewDailyMissionUI::SetRemainTime};
@@ -73,8 +74,10 @@ void NewDailyMissionUI::SetRewardInfo() {
     const bool isHard = curNattleHard == BattleHard::H2;
     goldText->SetText(isHard ? hardgold : norgold);
     skillPackText->SetText(isHard ? hardSkillPack : norSkillPack);
-    vigorText->SetText(Format("Exp:{0}", costVigor));
-    expText->SetText(Format("-{0}", AddExp));
+    drawnMission = ChooseMission(drawnNeedsContent);
+    AddExp = drawnMission ? ToText(drawnMission->exp) : "";
+    vigorText->SetText(Format("-{0}", costVigor));
+    expText->SetText(AddExp.empty() ? "Exp:" : Format("Exp:+{0}", AddExp));
     ShowChosenDifficulty();
 }
 
@@ -141,8 +144,8 @@ void NewDailyMissionUI::OnClickStartBtn() {
 
 void NewDailyMissionUI::StartBattle() {
     // The mission is chosen before the stamina is paid, so that a day without one costs nothing.
-    bool needsContent = false;
-    const Ref<Mission> mission = ChooseMission(needsContent);
+    bool needsContent = drawnNeedsContent;
+    const Ref<Mission> mission = drawnMission ? drawnMission : ChooseMission(needsContent);
     if (!mission) {
         LandMode::isDailyChallenge = false;
         return BlackFlyTipSpawner::SpawnBlackTip({}, Tr(needsContent ? "download21" : "Chest24"));

@@ -25,7 +25,7 @@ public:
 
     BattleHard curNattleHard = BattleHard::H2;
     std::string norSkillPack, hardSkillPack, norgold, hardgold;
-    /// What a start costs and what it earns; nothing sets them, so the start is free.
+    /// What a start costs (the challenge's stamina price) and what it earns (the drawn landing's experience).
     std::string costVigor, AddExp;
 
     void Describe(Fields& fields) override;
@@ -50,6 +50,10 @@ private:
     /// None when no coast has an open challenge landing; `needsContent` tells whether one had, but not its content.
     Ref<Mission> ChooseMission(bool& needsContent) const;
     int Cost() const;
+
+    /// The landing the next start plays, drawn when the difficulty is shown so that the row tells what it earns.
+    Ref<Mission> drawnMission;
+    bool drawnNeedsContent = false;
 };
 
 }  // namespace game
