@@ -170,6 +170,7 @@ TEST_F(BeachLanding, TheDailyWindowRedrawsTheRulesForAnAdvertisementAndStartsACh
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/skillPackText"), row->value3);
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/vigorText"), "-" + row->value2);
     EXPECT_THAT(drive::TextOf("NewDailyMissionUI/expText"), testing::MatchesRegex("Exp:\\+[0-9]+"));
+    EXPECT_FALSE(LandMode::isDailyChallenge) << "showing what a start would play starts nothing";
     Shot("landing-daily-window");
 
     List<std::string> before;

@@ -74,7 +74,10 @@ void NewDailyMissionUI::SetRewardInfo() {
     const bool isHard = curNattleHard == BattleHard::H2;
     goldText->SetText(isHard ? hardgold : norgold);
     skillPackText->SetText(isHard ? hardSkillPack : norSkillPack);
+    // Drawing marks the next landing as the challenge; only a start may do that.
+    const bool wasDailyChallenge = LandMode::isDailyChallenge;
     drawnMission = ChooseMission(drawnNeedsContent);
+    LandMode::isDailyChallenge = wasDailyChallenge;
     AddExp = drawnMission ? ToText(drawnMission->exp) : "";
     vigorText->SetText(Format("-{0}", costVigor));
     expText->SetText(AddExp.empty() ? "Exp:" : Format("Exp:+{0}", AddExp));
