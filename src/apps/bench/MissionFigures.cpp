@@ -306,7 +306,12 @@ SceneSpeed TimeDefence(SoftwareScreen& screen) {
     StepFor(screen.Host(), kDefenceWaveSeconds);
     if (defence::Standing() == 0) throw Error("the defence's busiest wave never came");
     const SceneSpeed speed = screen.Time();
+    // A defence ends in its lobby, which leaves for the hub as the player's back key does.
     BattleGVEController::Current()->ExitBattle();
+    StepUntil(
+        screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::GVEmainUI); }, 20,
+        "the defence's lobby after the defence");
+    Windows().Back();
     StepUntil(
         screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::SubpageUI); }, 20,
         "the hub after the defence");
