@@ -53,7 +53,7 @@ TEST_F(TalentScreens, ChapterTalentsAreRevealedByChapterAndTheFirstIsFree) {
     }
     Player::player->diamond->Earn(100, false);
     Open(WinName::TalentUI);
-    Tap("TalentUI/Header/Tabs/talentTabBtn");
+    Tap("TalentUI/Tabs/talentTabBtn");
     const Ref<TalentUI> window = Windows().ViewOf<TalentUI>(WinName::TalentUI);
     ASSERT_TRUE(window->isSelectTalent);
     ASSERT_EQ(window->skillGroups.Count(), 6);

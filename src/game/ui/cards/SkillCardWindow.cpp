@@ -38,6 +38,7 @@
 #include "game/ui/framework/widgets/TemplatePool.h"
 #include "game/ui/framework/windows/MessagePopUps.h"
 #include "game/ui/menu/MenuShared.h"
+#include "game/ui/menu/TopMenu.h"
 
 namespace game {
 namespace {
@@ -642,6 +643,7 @@ void TalentUI::Refresh(const Args& args) {
     if (!skillWindow) return;
     Layout::RebuildNow(skillWindow->entity.As<Widget>());
     FitSkillBag();
+    TopMenu::Instance().Open(true, TopMenuRetureState::Return, TopMenuInfoButtonState::All);
     skillWindow->PanelInit();
     ShowTab();
     RefreshValue(false);

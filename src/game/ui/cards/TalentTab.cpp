@@ -31,6 +31,7 @@
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/menu/TopMenu.h"
 
 namespace game {
 
@@ -487,6 +488,7 @@ void TalentUI::OnPanelCloseSetSkillPanel() {
 
 void TalentUI::OnCloseStart() {
     UIViewBase::OnCloseStart();
+    TopMenu::Instance().Close(true);
     if (skillWindow && skillWindow->skillInfo && skillWindow->skillInfo->isEquipping)
         skillWindow->skillInfo->SetSkillBtnRootTrans();
 }

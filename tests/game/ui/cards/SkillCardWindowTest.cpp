@@ -321,13 +321,11 @@ TEST_F(SkillCardWindow, LeavingAsksOnlyOnceItsOwnStepsHaveBeenTaught) {
             setGuide(1025, c.drawGuide);
             const Ref<SkillWindowUI> bag = OpenBag();
             ASSERT_TRUE(bag->IsHaveUnBidSkillSlot() && bag->isHaveWeaponUnUseSkill());
+            // The window opens the top bar with its return button.
+            const Ref<UIBtnBase> back = TopMenu::Instance().entity->FindDescendant("btnReturn")->Get<UIBtnBase>();
+            ASSERT_TRUE(TopMenu::Instance().Active && back->entity->IsActive());
             if (byBar) {
-                // As a window over the skills shows it.
-                TopMenu::Instance().Open(true, TopMenuRetureState::Return, TopMenuInfoButtonState::All);
-                Settle();
                 // Pressed as it is, whatever offer the hub has queued over it.
-                const Ref<UIBtnBase> back = TopMenu::Instance().entity->FindDescendant("btnReturn")->Get<UIBtnBase>();
-                ASSERT_TRUE(back->entity->IsActive());
                 back->onClick();
             } else {
                 Windows().ViewOf<TalentUI>(WinName::TalentUI)->OnBackButton();
