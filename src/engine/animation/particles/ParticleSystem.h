@@ -22,18 +22,41 @@ enum class Children { Include, Skip };
 /// Emits and draws particles. See docs/content/effects.md. It draws on a series of random numbers of its own, so
 /// effects never change the course of a game.
 class ParticleSystem final : public GeometryRenderer {
+    /// What each frame reads of a particle, kept apart from its flight so that aging a system touches little memory.
+    struct Life {
+        float age = 0;
+        float lifetime = 0;
+        /// Where its flight lies in `flights_`.
+        uint32_t slot = 0;
+    };
+
+    // What a frame reads of every system lies first, beside the settings of its emission, so that a system whose
+    // particles only age costs a frame one or two cache lines.
+
+    /// In the order they are drawn. An ending life only gives its flight's slot back, so that the flights are
+    /// touched when a particle leaves and when it is drawn, and never moved.
+    std::vector<Life> lives_;
+    /// Since `Play`, the delay included.
+    float elapsed_ = 0;
+    /// The fraction of a particle that the rate still owes.
+    float owed_ = 0;
+    bool emitting_ = false;
+    bool paused_ = false;
+    /// Its place among the enabled systems.
+    size_t runningSlot_ = 0;
+
 public:
     // Emission
+    float simulationSpeed = 1;
     float duration = 1;
-    bool loop = false;
     float delay = 0;
+    bool loop = false;
+    bool unscaledTime = false;
+    bool playOnEnable = true;
     /// How many leave at the start of each round, and how many a second during it.
     int burst = 0;
     float rate = 0;
     int maxParticles = 200;
-    bool playOnEnable = true;
-    bool unscaledTime = false;
-    float simulationSpeed = 1;
 
     EmitterShape shape = EmitterShape::Sphere;
     float radius = 0;
@@ -98,13 +121,6 @@ public:
     static void AdvanceAll();
 
 private:
-    /// What each frame reads of a particle, kept apart from its flight so that aging a system touches little memory.
-    struct Life {
-        float age = 0;
-        float lifetime = 0;
-        /// Where its flight lies in `flights_`.
-        uint32_t slot = 0;
-    };
     /// Only the start of a flight is kept. The rest follows from the age, and is worked out only to be drawn.
     struct Particle {
         Vec3 origin;
@@ -140,19 +156,8 @@ private:
     /// The turn from up to `direction`, kept while `direction` stays as it was when it was worked out.
     Vec3 aimedAlong_{std::numeric_limits<float>::quiet_NaN()};
     Quat aim_;
-    /// In the order they are drawn. An ending life only gives its flight's slot back, so that the flights are
-    /// touched when a particle leaves and when it is drawn, and never moved.
-    std::vector<Life> lives_;
     std::vector<Particle> flights_;
     std::vector<uint32_t> freeSlots_;
-    /// Since `Play`, the delay included.
-    float elapsed_ = 0;
-    /// The fraction of a particle that the rate still owes.
-    float owed_ = 0;
-    bool emitting_ = false;
-    bool paused_ = false;
-    /// Its place among the enabled systems.
-    size_t runningSlot_ = 0;
 };
 
 }  // namespace engine
