@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
                    "Only time the frames of a fight of this many soldiers, in this process, for a profiler");
     bool skills = false;
     app.add_flag("--skills", skills, "Only time the frames of 30 soldiers against the cards at work, in this process");
+    bool plain = false;
+    app.add_flag("--plain", plain, "With --skills, the same frames without the cards");
     std::string landing;
     app.add_option(
            "--landing", landing,
@@ -98,7 +100,7 @@ int main(int argc, char** argv) {
         } else if (!landing.empty()) {
             RunFight([&] { return std::vector<double>{bench::LandingFrameMs(landing == "horde")}; });
         } else if (skills) {
-            RunFight([] { return bench::SkillFrames(true); });
+            RunFight([&] { return bench::SkillFrames(!plain); });
         } else {
             RunMatching(filter);
         }

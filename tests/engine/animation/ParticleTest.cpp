@@ -97,6 +97,35 @@ TEST(Particles, FlyInTheirEntitysSpaceOrStayBehind) {
     }
 }
 
+// One that ends before those that left earlier gives its place to the next to leave; each keeps its own flight, and
+// they are drawn in the order in which they left.
+TEST(Particles, OutliveOneAnotherInAnyOrderAndKeepTheirOwnFlights) {
+    const auto system = Emitter("shape: Cone, angle: 0");
+    const auto launch = [&](float speed, float lifetime) {
+        system->speed = {speed, speed};
+        system->lifetime = {lifetime, lifetime};
+        system->Emit(1);
+    };
+    launch(1, 1.5f);
+    system->Simulate(0.25f);
+    launch(2, 0.5f);
+    system->Simulate(0.25f);
+    launch(3, 2);
+    system->Simulate(0.5f);
+    ASSERT_EQ(system->ParticleCount(), 2) << "the second has ended";
+    launch(4, 2);
+    system->Simulate(0.25f);
+
+    Triangles quads;
+    system->Build({Vec3(0), kRight, kUp, kForward}, quads);
+    ASSERT_EQ(quads.vertices.size(), 12u);
+    const float heights[] = {1.25f, 2.25f, 1};
+    for (size_t quad = 0; quad < 3; ++quad) {
+        const Vec3 center = (quads.vertices[quad * 4].position + quads.vertices[quad * 4 + 2].position) / 2.0f;
+        EXPECT_LT(Distance(center, Vec3(0, heights[quad], 0)), 1e-4f) << "particle " << quad;
+    }
+}
+
 TEST(Particles, OnAWidgetAreDrawnInTheOverlayOnly) {
     const Ref<Entity> widget = Build("{class: Widget, ParticleGraphic: ~, ParticleSystem: {burst: 1}}", MakeCanvas());
     RunFrames(2);

@@ -65,7 +65,7 @@ Color ParticleSystem::ColorAt(float lifeFraction) const {
 }
 
 void ParticleSystem::Build(const Viewpoint& viewpoint, Triangles& triangles) {
-    if (!particles_.empty() && !entity.Is<Widget>()) AddQuads(viewpoint, triangles);
+    if (!lives_.empty() && !entity.Is<Widget>()) AddQuads(viewpoint, triangles);
 }
 
 void ParticleSystem::AddQuads(const Viewpoint& viewpoint, Triangles& triangles) const {
@@ -75,16 +75,18 @@ void ParticleSystem::AddQuads(const Viewpoint& viewpoint, Triangles& triangles) 
     const Vec3 right = flat ? plane * kRight : viewpoint.right;
     const Vec3 up = flat ? plane * kForward : viewpoint.up;
 
-    for (const Particle& particle : particles_) {
-        const float life = particle.age / particle.lifetime;
+    for (const Life& each : lives_) {
+        const Particle& particle = flights_[each.slot];
+        const float age = each.age;
+        const float life = age / each.lifetime;
         const float scale = particle.scale * entityScale;
-        const Flight flight = Flight::After(particle.age, drag);
+        const Flight flight = Flight::After(age, drag);
         const Vec3 pull = -kUp * gravity * scale;
         const Vec3 center =
             Vec3(toWorld * Vec4(particle.origin + particle.velocity * flight.travel, 1)) + pull * flight.fall;
         const float half = particle.size * sizeOverLife.Evaluate(life) * scale / 2;
 
-        float turn = (particle.angle + particle.spin * particle.age) * kDegToRad;
+        float turn = (particle.angle + particle.spin * age) * kDegToRad;
         float halfLength = half;
         if (look == ParticleLook::Spark) {
             const Vec3 velocity = Vec3(toWorld * Vec4(particle.velocity * flight.slowing, 0)) + pull * flight.travel;

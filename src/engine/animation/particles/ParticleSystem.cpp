@@ -86,7 +86,9 @@ void ParticleSystem::OnDisable() {
     runningSystems[runningSlot_] = {};
     ++runningGaps;
     emitting_ = paused_ = false;
-    particles_.clear();
+    lives_.clear();
+    flights_.clear();
+    freeSlots_.clear();
 }
 
 void ParticleSystem::Play(Children children) {
@@ -114,7 +116,9 @@ void ParticleSystem::Stop(Children children) {
 
 void ParticleSystem::Clear(Children children) {
     ForFamily(*this, children, [](ParticleSystem& system) {
-        system.particles_.clear();
+        system.lives_.clear();
+        system.flights_.clear();
+        system.freeSlots_.clear();
         system.NotePlaying();
     });
 }
@@ -134,7 +138,8 @@ void ParticleSystem::Simulate(float seconds, Children children) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int index = 0; index < count; ++index) Spawn(0);
+    std::optional<Launcher> launcher;
+    for (int index = 0; index < count; ++index) Spawn(0, launcher);
     NotePlaying();
 }
 
@@ -168,8 +173,17 @@ void ParticleSystem::NotePlaying() const {
 
 void ParticleSystem::Advance(float seconds) {
     seconds *= simulationSpeed;
-    for (Particle& particle : particles_) particle.age += seconds;
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    // One pass ages the lives and closes the gaps of those that end, keeping the order in which they are drawn.
+    size_t kept = 0;
+    for (Life life : lives_) {
+        life.age += seconds;
+        if (life.age < life.lifetime) {
+            lives_[kept++] = life;
+        } else {
+            freeSlots_.push_back(life.slot);
+        }
+    }
+    lives_.resize(kept);
     if (!emitting_) return;
 
     const float from = elapsed_ - delay;
@@ -180,32 +194,56 @@ void ParticleSystem::Advance(float seconds) {
 }
 
 void ParticleSystem::EmitBetween(float from, float to) {
+    std::optional<Launcher> launcher;
     const bool repeats = loop && duration > 0;
     const float nextBurst = repeats ? std::ceil(from / duration) * duration : 0;
     for (float due = nextBurst; due >= from && due < to; due += repeats ? duration : kInfinity) {
-        for (int index = 0; index < burst; ++index) Spawn(to - due);
+        for (int index = 0; index < burst; ++index) Spawn(to - due, launcher);
     }
 
     // Each gets the age that it would have by now, so a stream does not leave in clumps of one frame.
     const float end = loop ? to : Min(to, duration);
-    for (owed_ += rate * Max(0, end - from); rate > 0 && owed_ >= 1;) Spawn(to - end + --owed_ / rate);
+    for (owed_ += rate * Max(0, end - from); rate > 0 && owed_ >= 1;) Spawn(to - end + --owed_ / rate, launcher);
 }
 
-void ParticleSystem::Spawn(float age) {
-    Particle particle{.size = Draw(size), .spin = Draw(spin), .age = age, .lifetime = Draw(lifetime)};
-    if (ParticleCount() >= maxParticles || age >= particle.lifetime) return;
-    if (particle.spin != 0) particle.angle = chance.Range(0.0f, 360.0f);
-    Launch(particle);
-    if (worldSpace) {
-        particle.scale = Abs(entity->WorldScale().x);
-        particle.origin = entity->TransformPoint(particle.origin);
-        particle.velocity = entity->LocalToWorld() * Vec4(particle.velocity, 0);
+ParticleSystem::Launcher ParticleSystem::MakeLauncher() {
+    if (direction != aimedAlong_) {
+        aim_ = FromTo(kUp, direction);
+        aimedAlong_ = direction;
     }
-    particles_.push_back(particle);
+    Launcher launcher{.aim = aim_};
+    if (worldSpace) {
+        launcher.toWorld = entity->LocalToWorld();
+        launcher.scale = Abs(entity->WorldScale().x);
+    }
+    return launcher;
 }
 
-void ParticleSystem::Launch(Particle& particle) const {
-    const Quat aim = FromTo(kUp, direction);
+void ParticleSystem::Spawn(float age, std::optional<Launcher>& launcher) {
+    // Drawn in this order whether or not the particle is kept, so that the series of chance stays the same.
+    Particle particle{.size = Draw(size), .spin = Draw(spin)};
+    Life life{.age = age, .lifetime = Draw(lifetime)};
+    if (ParticleCount() >= maxParticles || age >= life.lifetime) return;
+    if (particle.spin != 0) particle.angle = chance.Range(0.0f, 360.0f);
+    if (!launcher) launcher = MakeLauncher();
+    Launch(particle, launcher->aim);
+    if (worldSpace) {
+        particle.scale = launcher->scale;
+        particle.origin = launcher->toWorld * Vec4(particle.origin, 1);
+        particle.velocity = launcher->toWorld * Vec4(particle.velocity, 0);
+    }
+    if (freeSlots_.empty()) {
+        life.slot = static_cast<uint32_t>(flights_.size());
+        flights_.push_back(particle);
+    } else {
+        life.slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        flights_[life.slot] = particle;
+    }
+    lives_.push_back(life);
+}
+
+void ParticleSystem::Launch(Particle& particle, Quat aim) const {
     Vec3 heading = kUp;
     switch (shape) {
         case EmitterShape::Sphere:

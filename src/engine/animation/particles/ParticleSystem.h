@@ -22,18 +22,41 @@ enum class Children { Include, Skip };
 /// Emits and draws particles. See docs/content/effects.md. It draws on a series of random numbers of its own, so
 /// effects never change the course of a game.
 class ParticleSystem final : public GeometryRenderer {
+    /// What each frame reads of a particle, kept apart from its flight so that aging a system touches little memory.
+    struct Life {
+        float age = 0;
+        float lifetime = 0;
+        /// Where its flight lies in `flights_`.
+        uint32_t slot = 0;
+    };
+
+    // What a frame reads of every system lies first, beside the settings of its emission, so that a system whose
+    // particles only age costs a frame one or two cache lines.
+
+    /// In the order they are drawn. An ending life only gives its flight's slot back, so that the flights are
+    /// touched when a particle leaves and when it is drawn, and never moved.
+    std::vector<Life> lives_;
+    /// Since `Play`, the delay included.
+    float elapsed_ = 0;
+    /// The fraction of a particle that the rate still owes.
+    float owed_ = 0;
+    bool emitting_ = false;
+    bool paused_ = false;
+    /// Its place among the enabled systems.
+    size_t runningSlot_ = 0;
+
 public:
     // Emission
+    float simulationSpeed = 1;
     float duration = 1;
-    bool loop = false;
     float delay = 0;
+    bool loop = false;
+    bool unscaledTime = false;
+    bool playOnEnable = true;
     /// How many leave at the start of each round, and how many a second during it.
     int burst = 0;
     float rate = 0;
     int maxParticles = 200;
-    bool playOnEnable = true;
-    bool unscaledTime = false;
-    float simulationSpeed = 1;
 
     EmitterShape shape = EmitterShape::Sphere;
     float radius = 0;
@@ -83,9 +106,9 @@ public:
     bool IsAlive(Children children = Children::Include);
     bool IsPlaying() const { return !paused_ && !IsStopped(); }
     bool IsPaused() const { return paused_; }
-    bool IsStopped() const { return !emitting_ && particles_.empty(); }
+    bool IsStopped() const { return !emitting_ && lives_.empty(); }
     bool IsEmitting() const { return emitting_; }
-    int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    int ParticleCount() const { return static_cast<int>(lives_.size()); }
 
     /// Appends the particles in world space, which for a widget is screen pixels.
     void AddQuads(const Viewpoint& viewpoint, Triangles& triangles) const;
@@ -107,8 +130,13 @@ private:
         float size = 1;
         float angle = 0;
         float spin = 0;
-        float age = 0;
-        float lifetime = 0;
+    };
+    /// What every particle of one emission shares: the turn from up to `direction`, and for particles in world
+    /// space the entity's pose. Worked out when the first of them leaves.
+    struct Launcher {
+        Quat aim;
+        Mat4 toWorld{1};
+        float scale = 1;
     };
 
     void OnEnable() override;
@@ -120,19 +148,16 @@ private:
 
     void Advance(float seconds);
     void EmitBetween(float from, float to);
-    void Spawn(float age);
-    void Launch(Particle& particle) const;
+    Launcher MakeLauncher();
+    void Spawn(float age, std::optional<Launcher>& launcher);
+    void Launch(Particle& particle, Quat aim) const;
     Color ColorAt(float lifeFraction) const;
 
-    std::vector<Particle> particles_;
-    /// Since `Play`, the delay included.
-    float elapsed_ = 0;
-    /// The fraction of a particle that the rate still owes.
-    float owed_ = 0;
-    bool emitting_ = false;
-    bool paused_ = false;
-    /// Its place among the enabled systems.
-    size_t runningSlot_ = 0;
+    /// The turn from up to `direction`, kept while `direction` stays as it was when it was worked out.
+    Vec3 aimedAlong_{std::numeric_limits<float>::quiet_NaN()};
+    Quat aim_;
+    std::vector<Particle> flights_;
+    std::vector<uint32_t> freeSlots_;
 };
 
 }  // namespace engine

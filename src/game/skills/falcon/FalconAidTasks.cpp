@@ -41,7 +41,12 @@ List<Ref<AIBase>> EveryActor() {
 Ref<FalconAidRuntimeState> FalconAidActionBase::GetRuntimeState() const {
     const Ref<AIBase> owner = ActionOwner.Lock();
     if (!owner || !owner->aiView) return nullptr;
-    const Ref<FalconAidRuntimeState> state = owner->aiView->entity->Get<FalconAidRuntimeState>();
+    const Ref<Entity>& view = owner->aiView->entity;
+    Ref<FalconAidRuntimeState> state = knownState_.Lock();
+    if (!state || state->entity != view) {
+        state = view->Get<FalconAidRuntimeState>();
+        knownState_ = state;
+    }
     return state && !state->HasEnded ? state : nullptr;
 }
 

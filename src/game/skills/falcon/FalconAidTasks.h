@@ -25,6 +25,10 @@ protected:
     /// `skip` does not rule out; the first of equal distances.
     Ref<AIBase> NearestVisibleEnemy(Vec3 from, float radius, LayerMask lineOfSightMask,
                                     const std::function<bool(const Ref<AIBase>&)>& skip) const;
+
+private:
+    /// The state last found on the owner's view, so that the tasks that ask each frame do not search its components.
+    mutable Weak<FalconAidRuntimeState> knownState_;
 };
 
 /// Brings the companion into play: waits for its bow, plays the entrance with the start effect, then switches its
