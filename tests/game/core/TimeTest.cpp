@@ -121,6 +121,8 @@ TEST_F(GameTime, TimersCountInTheOrderTheyWereMadeWhoeverStartsThem) {
     passes->Start();
     RunUntil([&] { return pass >= 6; });
     EXPECT_EQ(log.substr(0, log.rfind('|')), "|bcd|acde|ace|bce|acee");
+    // Their callbacks hold this test's locals.
+    TimerMgr::Instance().ClearTimer();
 }
 
 TEST_F(GameTime, ACountingTimerKeepsItsListenerAndAnIdleOneIsFreed) {
