@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMeshAgent.h"
 
+#include <array>
 #include <numeric>
 
 namespace engine {
@@ -98,15 +99,15 @@ struct Resident {
 /// Those of the crowd that give way, by square and then by place in the crowd. They are taken in last frame's order,
 /// which few leave, unless some have begun or ceased to give way since.
 template <class SquareOf>
-std::vector<Resident> SortedResidents(const std::vector<Neighbour>& crowd, SquareOf squareOf) {
-    std::vector<uint32_t> placeOfRank(crowd.size());
+void SortResidents(const std::vector<Neighbour>& crowd, SquareOf squareOf, std::vector<Resident>& residents) {
+    static std::vector<uint32_t> placeOfRank;
+    placeOfRank.resize(crowd.size());
     size_t count = 0;
     for (size_t index = 0; index < crowd.size(); ++index) {
         placeOfRank[crowd[index].rank] = static_cast<uint32_t>(index);
         if (crowd[index].radius > 0) ++count;
     }
-    std::vector<Resident> residents;
-    residents.reserve(count);
+    residents.clear();
     const auto add = [&](size_t index) {
         if (crowd[index].radius > 0) residents.push_back({squareOf(crowd[index]), index});
     };
@@ -122,7 +123,6 @@ std::vector<Resident> SortedResidents(const std::vector<Neighbour>& crowd, Squar
     }
     last.clear();
     for (const Resident& resident : residents) last.push_back(crowd[resident.index].rank);
-    return residents;
 }
 
 /// Each agent weighs the others in the order of their x, as a sweep along x would, so that its swerve comes out the
@@ -138,9 +138,16 @@ void AvoidOneAnother(std::vector<Neighbour>& crowd) {
         return std::pair(static_cast<int64_t>(std::floor(each.position.x / square)),
                          static_cast<int64_t>(std::floor(each.position.z / square)));
     };
-    const std::vector<Resident> residents = SortedResidents(crowd, squareOf);
+    // Kept from frame to frame, as are the crowd's other lists, so that a frame allocates nothing.
+    static std::vector<Resident> residents;
+    SortResidents(crowd, squareOf, residents);
 
-    std::vector<size_t> near;
+    // The walkers come in the order of their squares, so the first resident of each column's three squares only ever
+    // lies further on: a cursor for each column walks the list once, where a search from the start was made for every
+    // walker.
+    std::array<std::vector<Resident>::const_iterator, 3> columns;
+    columns.fill(residents.begin());
+    static std::vector<size_t> near;
     for (const Resident& walker : residents) {
         Neighbour& self = crowd[walker.index];
         // One that stands still gives way to nobody, so its neighbours need not be looked for.
@@ -149,12 +156,14 @@ void AvoidOneAnother(std::vector<Neighbour>& crowd) {
         // The three squares of a column lie together in the sorted list. Only those it must give way to are kept, and
         // they are weighed in the order of the crowd.
         const int64_t lastZ = walker.square.second + 1;
-        for (int64_t x = walker.square.first - 1; x <= walker.square.first + 1; ++x) {
-            for (auto other = std::ranges::lower_bound(residents, Resident{{x, lastZ - 2}, 0});
-                 other != residents.end() && other->square.first == x && other->square.second <= lastZ; ++other) {
-                if (other->index != walker.index && MustGiveWay(self, crowd[other->index])) {
-                    near.push_back(other->index);
-                }
+        for (int64_t column = 0; column < 3; ++column) {
+            const int64_t x = walker.square.first - 1 + column;
+            const Resident first{{x, lastZ - 2}, 0};
+            auto& other = columns[column];
+            while (other != residents.end() && *other < first) ++other;
+            for (auto each = other; each != residents.end() && each->square.first == x && each->square.second <= lastZ;
+                 ++each) {
+                if (each->index != walker.index && MustGiveWay(self, crowd[each->index])) near.push_back(each->index);
             }
         }
         if (near.empty()) continue;
@@ -235,8 +244,8 @@ void NavMeshAgent::MoveAll() {
         order.resize(agents.size());
         std::iota(order.begin(), order.end(), 0);
     }
-    std::vector<Neighbour> crowd;
-    crowd.reserve(agents.size());
+    static std::vector<Neighbour> crowd;
+    crowd.clear();
     for (const uint32_t rank : order) {
         const Ref<NavMeshAgent>& agent = agents[rank];
         crowd.push_back({agent.Get(), rank, agent->entity->Position(), agent->radius, agent->Velocity()});

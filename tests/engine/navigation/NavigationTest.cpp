@@ -146,6 +146,42 @@ TEST(Navigation, ACrowdWalksAlikeWhetherItsOrderIsKeptOrMadeAfresh) {
     EXPECT_GT(Distance(kept[0], kept[kept.Count() - 16]), 10) << "they walked";
 }
 
+/// The crowd is searched by squares as wide as a personal space: a walker must give way to one that stands in any of
+/// the nine squares round its own, and never to one behind it.
+TEST(Navigation, AWalkerGivesWayToANeighbourInEverySquareRoundItsOwn) {
+    Build(kYard);
+    struct Case {
+        // The walker heads along x, this way; the squares' edges lie at x = -17.6, -16 and z = -14.4.
+        float heading;
+        Vec3 walker;
+        Vec3 offset;
+        bool givesWay;
+    };
+    const Case cases[] = {
+        {1, {-16.05f, 0, -14.45f}, {0.3f, 0, 0.3f}, true},     // the next column, the next row
+        {1, {-16.05f, 0, -14.45f}, {0.3f, 0, -0.3f}, true},    // the next column, the same row
+        {1, {-16.05f, 0, -14.35f}, {0.3f, 0, -0.3f}, true},    // the next column, the row before
+        {1, {-17.5f, 0, -14.35f}, {0.2f, 0, -0.3f}, true},     // the same column, the row before
+        {1, {-17.5f, 0, -14.45f}, {0.2f, 0, 0.3f}, true},      // the same column, the next row
+        {-1, {-15.95f, 0, -14.45f}, {-0.3f, 0, 0.3f}, true},   // the column before, the next row
+        {-1, {-15.95f, 0, -14.35f}, {-0.3f, 0, -0.3f}, true},  // the column before, the row before
+        {1, {-15.95f, 0, -14.35f}, {-0.3f, 0, -0.3f}, false},  // behind it
+        {1, {-16.05f, 0, -14.45f}, {1.5f, 0, 0.7f}, false},    // beyond its personal space
+    };
+    for (const Case& each : cases) {
+        const Ref<NavMeshAgent> walker = Walker(each.walker);
+        const Ref<NavMeshAgent> neighbour = Walker(each.walker + each.offset);
+        walker->SetDestination(each.walker + Vec3(each.heading * 10, 0, 0));
+        // Under way in the first frame, giving way in the second.
+        RunFrames(2);
+        const float aside = std::abs(walker->entity->Position().z - each.walker.z);
+        EXPECT_EQ(aside > 0.001f, each.givesWay) << each.walker.x << " + " << each.offset.x << ", " << each.offset.z;
+        walker->entity->Destroy();
+        neighbour->entity->Destroy();
+        RunFrames();
+    }
+}
+
 // A walker's corners come from edges that the mesh remembers; they must be the library's own, to the bit, at every step
 // of walks that turn round the house, climb the ramp and swerve off the straight line.
 TEST(Navigation, CornersAreTheLibrarysOwnAtEveryStep) {

@@ -1,3 +1,7 @@
+#include <functional>
+#include <map>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/core/ConstKey.h"
@@ -18,6 +22,7 @@ namespace {
 
 using support::RunFrames;
 using support::RunSeconds;
+using support::RunUntil;
 
 const DateTime kNow(2025, 1, 1, 8, 0, 0);
 
@@ -62,6 +67,62 @@ TEST_F(GameTime, TimersCompleteRepeatAndStop) {
         EXPECT_EQ(log, each.expected);
         timer->Dispose();
     }
+}
+
+/// Only the timers that count are visited in a pass, yet in the order in which they were made: one that a callback
+/// starts counts in the same pass only if it was made after the timer whose callback started it, one made in a
+/// callback waits for the next pass, and one ended while the others count is passed over.
+TEST_F(GameTime, TimersCountInTheOrderTheyWereMadeWhoeverStartsThem) {
+    Init();
+    std::map<std::string, Ref<Timer>> timers;
+    const auto make = [&](const std::string& name, float seconds) {
+        const Ref<Timer> timer = timers[name] = New<Timer>(seconds);
+        timer->OnUpdate += Note(name);
+        return timer;
+    };
+    // Made first, so it counts first in every pass: it marks where each begins, and acts at its start.
+    int pass = 0;
+    std::function<void()> atStart = [] {};
+    const Ref<Timer> passes = New<Timer>(1000);
+    passes->OnUpdate += [&] {
+        ++pass;
+        log += "|";
+        atStart();
+    };
+    const Ref<Timer> a = make("a", 1);
+    const Ref<Timer> b = make("b", 0);
+    const Ref<Timer> c = make("c", 1);
+    make("d", 1)->Start();
+    // Finished, and kept by their owner: they count no more.
+    std::vector<Ref<Timer>> idle;
+    for (int index = 0; index < 100; ++index) {
+        idle.push_back(New<Timer>(0));
+        idle.back()->Start();
+    }
+    RunFrames(1);
+
+    b->OnComplete += [&] {
+        a->Start();
+        c->Start();
+        make("e", 1)->Start();
+    };
+    atStart = [&] {
+        if (pass == 1) b->Start();
+        if (pass == 4) {
+            a->Pause();
+            b->Restart();
+        }
+    };
+    c->OnUpdate += [&] {
+        if (pass == 3) std::exchange(timers["d"], nullptr)->Dispose();
+    };
+    pass = 0;
+    log.clear();
+    passes->Start();
+    RunUntil([&] { return pass >= 6; });
+    EXPECT_EQ(log.substr(0, log.rfind('|')), "|bcd|acde|ace|bce|acee");
+    // Their callbacks hold this test's locals.
+    TimerMgr::Instance().ClearTimer();
 }
 
 TEST_F(GameTime, ACountingTimerKeepsItsListenerAndAnIdleOneIsFreed) {

@@ -55,6 +55,9 @@ private:
                                           "Zombie_Melee_Run4"};
     AudioName roarAudio{};
     bool canRoar = false;
+    // What its row says of the zombie, read once at the start rather than at every tick.
+    bool isMeleeModel = false;
+    bool isBuffer = false;
     std::string curMoveAni;
     bool isSwitchRender = false;
     Vec2 v2{1000, 1000};
@@ -67,6 +70,8 @@ private:
     Vec3 Target() const { return AiCtrl->BehavCtrl->BTGlobalData.TargetPosition; }
 
     void OnStart() override {
+        isMeleeModel = Info().modelID == AIModelID::Zombie_Melee;
+        isBuffer = ActionOwner->IsKind(AISubType::Zombie_Buffer);
         effectPlay = nullptr;
         canRoar = false;
         v2 = {Target().x, Target().z};
@@ -81,15 +86,16 @@ private:
     }
 
     TaskStatus OnUpdate() override {
-        SwitchToFullModel();
-        if (canRoar) Roar();
+        // Neither a roar nor the full model changes the view.
         const Ref<AITransform> view = ActionOwner->aiView.Lock();
+        SwitchToFullModel(view);
+        if (canRoar) Roar();
         if (view && Horizontal(view->entity->Position(), {v2.x, 0, v2.y}) <= stopDistance) {
             AiCtrl->MoveCtrl->StopMove();
             return TaskStatus::Success;
         }
-        if (ActionOwner->IsKind(AISubType::Zombie_Buffer)) return TaskStatus::Running;
-        FollowAura();
+        if (isBuffer) return TaskStatus::Running;
+        FollowAura(view);
         return TaskStatus::Running;
     }
 
@@ -134,10 +140,9 @@ private:
 
     // Looks
 
-    void SwitchToFullModel() {
-        if (isSwitchRender || Info().modelID != AIModelID::Zombie_Melee) return;
+    void SwitchToFullModel(const Ref<AITransform>& view) {
+        if (isSwitchRender || !isMeleeModel) return;
         const Ref<Role> player = Battlefield::PlayerRole();
-        const Ref<AITransform> view = ActionOwner->aiView.Lock();
         if (!player || !view || Distance(view->entity->Position(), player->entity->Position()) > switchRenderDis)
             return;
         isSwitchRender = true;
@@ -170,8 +175,7 @@ private:
         return aura;
     }
 
-    void FollowAura() {
-        const Ref<AITransform> view = ActionOwner->aiView.Lock();
+    void FollowAura(const Ref<AITransform>& view) {
         const List<Vec3>& buffers = SharedAura().standing;
         // Once hurried, a zombie keeps the pace while any buffer lives, near or not.
         if (view && !buffers.IsEmpty()) {

@@ -12,13 +12,18 @@ void Timer::Signal::operator+=(const Callback<>& callback) {
     timer.RefreshPins();
 }
 
+Timer::~Timer() {
+    if (TimerMgr* const owner = isListed ? manager.Get() : nullptr) owner->Unlist(*this);
+}
+
 void Timer::Construct() {
-    TimerMgr::Instance().timerList.Add(this);
+    TimerMgr::Instance().Register(*this);
     RefreshPins();
 }
 
 void Timer::SetActive(bool active) {
     isActive = active;
+    if (TimerMgr* const owner = active ? manager.Get() : nullptr) owner->Enlist(*this);
     RefreshPins();
 }
 

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class TimerMgr;
+
 /// A countdown that `TimerMgr` advances every frame. It is registered from `New<Timer>(seconds)` until `Stop` or
 /// `Dispose`, and counts from `Start`. To repeat, call `Restart` from `OnComplete`.
 ///
@@ -44,6 +46,7 @@ public:
 
     explicit Timer(float remainTime) : Timer("", remainTime) {}
     Timer(std::string key, float remainTime) : key(std::move(key)), defaultTime(remainTime), remainTime(remainTime) {}
+    ~Timer() override;
 
     bool IsActive() const { return isActive; }
     void SetActive(bool active);
@@ -78,6 +81,12 @@ private:
     bool isActive = false;
     bool isTimeScale = true;
     bool isRegistered = true;
+    /// On its manager's list of those that may count, which holds every active one.
+    bool isListed = false;
+    /// When it was made: timers count in this order.
+    uint64_t order = 0;
+    /// The manager that it registered with, which alone advances it.
+    Weak<TimerMgr> manager;
     List<Weak<Object>> callbackOwners;
     List<Ref<Object>> pins;
 };

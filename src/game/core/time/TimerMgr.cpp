@@ -11,10 +11,16 @@ namespace {
 
 constexpr float kNormalPhysicsStep = 0.02f;
 
+/// The list is swept once it has grown to this many, or twice its length after the last sweep.
+constexpr int kFirstSweep = 64;
+
 void ApplyTimeScale(float scale) {
     Time::SetScale(scale);
     Time::SetPhysicsStep(Time::Scale() * kNormalPhysicsStep);
 }
+
+/// Timers count in the order in which they were made.
+uint64_t nextOrder = 0;
 
 }  // namespace
 
@@ -34,6 +40,37 @@ void TimerMgr::LetGo() {
         if (timer) timer->Dispose();
     }
     timerList.Clear();
+    sweptCount = 0;
+    for (const Counting& each : counting) each.timer->isListed = false;
+    counting.clear();
+    countingChanged = true;
+}
+
+void TimerMgr::Register(Timer& timer) {
+    timer.order = nextOrder++;
+    timer.manager = this;
+    // Only gone and unregistered timers are swept out, which no search of the list finds.
+    if (timerList.Count() >= std::max(kFirstSweep, 2 * sweptCount)) {
+        timerList.RemoveIf([](const Weak<Timer>& each) { return !each || !each->isRegistered; });
+        sweptCount = timerList.Count();
+    }
+    timerList.Add(&timer);
+}
+
+void TimerMgr::Enlist(Timer& timer) {
+    if (timer.isListed || !timer.isRegistered) return;
+    counting.insert(counting.begin() + static_cast<std::ptrdiff_t>(CountingAfter(timer.order)), {timer.order, &timer});
+    timer.isListed = true;
+    countingChanged = true;
+}
+
+void TimerMgr::Unlist(const Timer& timer) {
+    std::erase_if(counting, [&](const Counting& each) { return each.timer == &timer; });
+    countingChanged = true;
+}
+
+size_t TimerMgr::CountingAfter(uint64_t order) const {
+    return std::ranges::upper_bound(counting, order, std::less<>(), &Counting::order) - counting.begin();
 }
 
 void TimerMgr::CheckNewDay() const {
@@ -49,11 +86,28 @@ void TimerMgr::CheckNewDay() const {
 
 void TimerMgr::Update() {
     m_realTimeSinceStartUp = Time::UnscaledNow();
-    timerList.RemoveIf([](const Weak<Timer>& timer) { return !timer || !timer->isRegistered; });
-    // Callbacks only ever append, and what they append waits for the next pass.
-    for (int index = 0, count = timerList.Count(); index < count; ++index) {
-        const Ref<Timer> timer = timerList[index];
-        if (timer && timer->isRegistered) timer->Tick();
+    std::erase_if(counting, [](const Counting& each) {
+        Timer& timer = *each.timer;
+        if (timer.isActive && timer.isRegistered) return false;
+        timer.isListed = false;
+        return true;
+    });
+    // Timers made during the pass wait for the next; one that a callback starts counts in this pass if it was made
+    // after the timer whose callback started it.
+    const uint64_t firstNew = nextOrder;
+    for (size_t index = 0; index < counting.size() && counting[index].order < firstNew;) {
+        const uint64_t order = counting[index].order;
+        Timer* const timer = counting[index].timer;
+        if (engine::detail::Lifetime::IsAlive(timer) && timer->isRegistered) {
+            const Ref<Timer> held = timer;
+            countingChanged = false;
+            timer->Tick();
+            if (countingChanged) {
+                index = CountingAfter(order);
+                continue;
+            }
+        }
+        ++index;
     }
 }
 

@@ -37,7 +37,28 @@ private:
     void CheckNewDay() const;
     bool TakeTimeScale(float order);
 
+    /// A timer that may count, with the order in which the timers were made, in which they count.
+    struct Counting {
+        uint64_t order;
+        Timer* timer;
+    };
+
+    void Register(Timer& timer);
+    /// Puts an active timer on the list of those that count, if it is not there yet.
+    void Enlist(Timer& timer);
+    void Unlist(const Timer& timer);
+    size_t CountingAfter(uint64_t order) const;
+
+    /// Every registered timer, and some that have gone or been unregistered since the list was last swept.
     List<Weak<Timer>> timerList;
+    /// The list's length after its last sweep.
+    int sweptCount = 0;
+    /// Every active registered timer, and some that have stopped since the last frame: a frame visits only these,
+    /// where many of a battle's timers wait idle, finished but kept by their owners. A timer leaves the list when it is
+    /// swept out or destroyed, so the pointers are always to live memory.
+    std::vector<Counting> counting;
+    /// Set whenever the list changes, so that a pass over it finds its place again.
+    bool countingChanged = false;
     DateTime m_startTime = DateTime::Now();
     double m_startRealtime = 0;
     double m_realTimeSinceStartUp = 0;
