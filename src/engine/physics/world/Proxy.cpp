@@ -243,8 +243,7 @@ void Cluster::EachReached(const SweptBox& path, LayerMask layers, Reached reache
         if (!layers.Contains(member.entity->Layer())) continue;
         const float farthest = hangings_[index].farthest;
         const Vec3 reach(farthest + kReachRoom);
-        if (farthest == farthest_ || path.Meets(trunk - reach, trunk + reach))
-            reached(member, trunk - reach, trunk + reach);
+        if (farthest == farthest_ || path.Meets(trunk - reach, trunk + reach)) reached(member, trunk, reach.x);
     }
 }
 
@@ -254,7 +253,7 @@ void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*
         for (Proxy* member : members_) member->Collect(path, layers, found);
         return;
     }
-    EachReached(path, layers, [&](Proxy& member, Vec3, Vec3) { member.Collect(path, layers, found); });
+    EachReached(path, layers, [&](Proxy& member, Vec3, float) { member.Collect(path, layers, found); });
 }
 
 void Cluster::OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) {
@@ -263,7 +262,11 @@ void Cluster::OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>
         for (Proxy* member : members_) member->OfferTo(path, layers, offers);
         return;
     }
-    EachReached(path, layers, [&](Proxy& member, Vec3 min, Vec3 max) { offers.push_back({&member, min, max, false}); });
+    // The member's shape lies within its reach of the trunk, so a path that passes the ball by cannot touch it, though
+    // it may cross the corners of the box around the ball, or of the member's own bounds.
+    EachReached(path, layers, [&](Proxy& member, Vec3 trunk, float reach) {
+        if (path.MayCome(trunk, reach)) offers.push_back({&member, trunk - Vec3(reach), trunk + Vec3(reach), false});
+    });
 }
 
 bool Cluster::MayMeet(const SweptBox& path) {

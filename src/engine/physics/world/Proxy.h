@@ -180,8 +180,8 @@ private:
     void Sync() override;
     void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
     void OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) override;
-    /// Calls `reached(member, min, max)` for each member on `layers` that the path may meet, with a box centred on
-    /// the trunk that holds the member, its bones unread.
+    /// Calls `reached(member, trunk, reach)` for each member on `layers` that the path may meet, with the trunk's
+    /// place and how far from it the member may lie, its bones unread.
     template <class Reached>
     void EachReached(const SweptBox& path, LayerMask layers, Reached reached);
 
