@@ -318,6 +318,50 @@ TEST(Physics, AGroupsBonesAreFoundAfterEveryShiftOrMoveThatTheSearchesBetweenThe
     }
 }
 
+/// The nearest-first walk stops early and leaves unposed what lies beyond its nearest touch; the list of all hits
+/// walks nothing early, so its first hit is the one to match, whatever the bones have just done.
+TEST(Physics, ARayThroughACrowdOfGroupsFindsTheFirstOfAllItsHits) {
+    std::vector<Figure> crowd;
+    for (int index = 0; index < 36; ++index) {
+        Figure& figure = crowd.emplace_back(true);
+        figure.stage->SetPosition({1.3f * static_cast<float>(index % 6), 0, 1.1f * static_cast<float>(index / 6)});
+        figure.foot->SetLocalScale(Vec3(1 + 0.5f * static_cast<float>(index % 3)));
+        figure.hips->Get<BoxCollider>()->SetSize(Vec3(0.6f));
+        figure.foot->Get<BoxCollider>()->SetSize(Vec3(0.4f));
+    }
+    int hits = 0;
+    const auto wall = Put("wall", {3, 0.5f, 4}, {1, 1, 0.2f});
+    wall->entity->SetEuler({0, 40, 0});
+    // The rays start within the bounds of a sloping ground, so its touch is known before the crowd is walked.
+    Put("slope", {3, -0.3f, 3}, {30, 0.2f, 30})->entity->SetEuler({-4, 0, 0});
+    for (int round = 0; round < 3; ++round) {
+        for (size_t index = 0; index < crowd.size(); ++index) {
+            const float turn = 35.0f * static_cast<float>(round + 1) * static_cast<float>(index % 5);
+            crowd[index].hips->SetLocalEuler({0, turn, 0});
+            crowd[index].thigh->SetLocalEuler({turn / 2, 0, 0});
+        }
+        for (int ray = 0; ray < 60; ++ray) {
+            const float along = static_cast<float>(ray);
+            const Vec3 origin{-3 + 0.21f * along, 0.05f * static_cast<float>(ray % 20), -4};
+            const Vec3 direction{0.3f - 0.01f * along, 0.02f * static_cast<float>(ray % 7) - 0.05f, 1};
+            SCOPED_TRACE(fmt::format("round {}, ray {}", round, ray));
+            const RaycastHit first = Physics::Raycast(origin, direction, 30);
+            const List<RaycastHit> all = Physics::RaycastAll(origin, direction, 30);
+            ASSERT_EQ(static_cast<bool>(first), !all.IsEmpty());
+            if (first) {
+                ++hits;
+                EXPECT_EQ(first.collider, all.First().collider);
+                EXPECT_EQ(first.distance, all.First().distance);
+            }
+            const RaycastHit swept = Physics::SphereCast(origin, 0.1f, direction, 30);
+            const List<RaycastHit> sweeps = Physics::SphereCastAll(origin, 0.1f, direction, 30);
+            ASSERT_EQ(static_cast<bool>(swept), !sweeps.IsEmpty());
+            if (swept) EXPECT_EQ(swept.collider, sweeps.First().collider);
+        }
+    }
+    EXPECT_GT(hits, 120);
+}
+
 TEST(Physics, AProjectileNeverPassesThroughAThinTrigger) {
     const Ref<Entity> figure = Entity::Create("figure");
     figure->AddComponent<ColliderGroup>();

@@ -1,7 +1,7 @@
 #include "engine/physics/world/ColliderIndex.h"
 
+#include <algorithm>
 #include <bit>
-#include <queue>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -16,19 +16,15 @@ constexpr float kLeeway = 0.5f;
 /// A shape's touch may come this much ahead of where the path enters its bounds, through rounding alone.
 constexpr float kRounding = 0.01f;
 
-/// Room for the parts of the index that a walk usually has in view at once, so that a ray allocates but once.
-constexpr size_t kUsualAhead = 32;
+/// How many parts of a tree its walk keeps in hand before it calls itself for the deeper ones.
+constexpr size_t kDeepestTree = 64;
 
-/// A part of the index, or one collider, and how far along the path it begins.
-struct Ahead {
-    float distance = 0;
-    const btDbvtNode* node = nullptr;
-    /// The layer of the node's tree.
-    int layer = 0;
-    Proxy* proxy = nullptr;
+/// The nearest part of the index first.
+constexpr auto kNearestFirst = std::greater<>();
 
-    bool operator>(const Ahead& other) const { return distance > other.distance; }
-};
+// The corners of a part of a tree, read in place, since a walk reads them for every part that it looks at.
+Vec3 MinOf(const btDbvtVolume& volume) { return {volume.Mins().x(), volume.Mins().y(), volume.Mins().z()}; }
+Vec3 MaxOf(const btDbvtVolume& volume) { return {volume.Maxs().x(), volume.Maxs().y(), volume.Maxs().z()}; }
 
 /// Calls `visit(layer)` for each layer of the mask.
 template <class Visit>
@@ -37,6 +33,17 @@ void EachLayer(LayerMask layers, Visit visit) {
 }
 
 }  // namespace
+
+/// A part of the index, or one collider, and how far along the path it begins.
+struct ColliderIndex::Ahead {
+    float distance = 0;
+    const btDbvtNode* node = nullptr;
+    /// The layer of the node's tree.
+    int layer = 0;
+    Proxy* proxy = nullptr;
+
+    bool operator>(const Ahead& other) const { return distance > other.distance; }
+};
 
 ColliderIndex& ColliderIndex::Instance() {
     static ColliderIndex index;
@@ -97,61 +104,48 @@ const std::vector<std::shared_ptr<Proxy>>& ColliderIndex::Active() {
     return active_;
 }
 
-std::vector<Proxy*> ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntry* except) {
+const std::vector<Proxy*>& ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntry* except) {
     CatchUp();
     met_.clear();
-    int trees = 0;
+    ++search_;
     EachLayer(layers, [&](int layer) {
-        if (const btDbvtNode* root = trees_[layer]->m_root) {
-            Gather(*root, path, layer, met_);
-            ++trees;
-        }
+        if (const btDbvtNode* root = trees_[layer]->m_root) Gather(*root, path, layer);
     });
-    // A group of colliders on several layers lies in each of their trees, and is asked once for all that it met.
-    if (trees > 1) {
-        std::ranges::sort(met_, {}, &std::pair<IndexEntry*, LayerMask>::first);
-        size_t kept = 0;
-        for (const auto& [entry, layer] : met_) {
-            if (kept > 0 && met_[kept - 1].first == entry) {
-                met_[kept - 1].second = met_[kept - 1].second | layer;
-            } else {
-                met_[kept++] = {entry, layer};
-            }
-        }
-        met_.resize(kept);
-    }
-    std::vector<Proxy*> found;
+    found_.clear();
     for (const auto& [entry, met] : met_) {
-        if (entry != except) entry->Collect(path, met, found, OwnBounds::Tested);
+        if (entry != except) entry->Collect(path, met, found_);
     }
-    std::ranges::sort(found, {}, &Proxy::id);
-    return found;
+    std::ranges::sort(found_, {}, &Proxy::id);
+    return found_;
 }
 
 std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, LayerMask layers, const Test& test) {
     CatchUp();
     const float length = Length(path.travel);
-    std::vector<Ahead> room;
-    room.reserve(kUsualAhead);
-    std::priority_queue<Ahead, std::vector<Ahead>, std::greater<>> ahead({}, std::move(room));
+    // A heap in the room of the last walk, taken while this one lasts.
+    std::vector<Ahead> ahead = std::exchange(ahead_, {});
+    ahead.clear();
     std::optional<Hit> first;
     float firstDistance = kInfinity;
     // What begins beyond the nearest touch so far would never be taken out again.
     const auto push = [&](Vec3 min, Vec3 max, const btDbvtNode* node, int layer, Proxy* proxy) {
         const std::optional<float> entry = path.EntryInto(min, max);
-        if (entry && *entry * length <= firstDistance + kRounding) ahead.push({*entry * length, node, layer, proxy});
+        if (entry && *entry * length <= firstDistance + kRounding) {
+            ahead.push_back({*entry * length, node, layer, proxy});
+            std::ranges::push_heap(ahead, kNearestFirst);
+        }
     };
     const auto pushNode = [&](const btDbvtNode* node, int layer) {
-        push(FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs()), node, layer, nullptr);
+        push(MinOf(node->volume), MaxOf(node->volume), node, layer, nullptr);
     };
     EachLayer(layers, [&](int layer) {
         if (const btDbvtNode* root = trees_[layer]->m_root) pushNode(root, layer);
     });
 
-    std::vector<Proxy*> members;
-    while (!ahead.empty() && ahead.top().distance <= firstDistance + kRounding) {
-        const Ahead next = ahead.top();
-        ahead.pop();
+    while (!ahead.empty() && ahead.front().distance <= firstDistance + kRounding) {
+        std::ranges::pop_heap(ahead, kNearestFirst);
+        const Ahead next = ahead.back();
+        ahead.pop_back();
         if (next.proxy) {
             const std::optional<Touch> touch = test(*next.proxy);
             if (!touch) continue;
@@ -162,18 +156,27 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
                 firstDistance = distance;
             }
         } else if (next.node->isleaf()) {
-            members.clear();
-            // Each member's own bounds are tested once, as its place along the path is measured.
-            static_cast<IndexEntry*>(next.node->data)
-                ->Collect(path, LayerMask::Of({next.layer}), members, OwnBounds::Left);
-            for (Proxy* member : members) {
-                push(member->bounds.center - member->bounds.extents, member->bounds.center + member->bounds.extents,
-                     nullptr, next.layer, member);
+            offers_.clear();
+            static_cast<IndexEntry*>(next.node->data)->OfferTo(path, LayerMask::Of({next.layer}), offers_);
+            for (const Offer& offer : offers_) {
+                Proxy& proxy = *offer.proxy;
+                if (!offer.isOwn) {
+                    // Beyond a touch already found, what the box holds is left unposed.
+                    if (firstDistance < kInfinity) {
+                        const std::optional<float> entry = path.EntryInto(offer.min, offer.max);
+                        if (entry && *entry * length > firstDistance + kRounding) continue;
+                    }
+                    if (!proxy.Refresh()) continue;
+                }
+                // Each one's own bounds are tested once, as its place along the path is measured.
+                push(proxy.bounds.center - proxy.bounds.extents, proxy.bounds.center + proxy.bounds.extents, nullptr,
+                     next.layer, &proxy);
             }
         } else {
             for (const btDbvtNode* child : next.node->childs) pushNode(child, next.layer);
         }
     }
+    ahead_ = std::move(ahead);
     return first;
 }
 
@@ -212,14 +215,35 @@ void ColliderIndex::CatchUp() {
     queue_.clear();
 }
 
-void ColliderIndex::Gather(const btDbvtNode& node, const SweptBox& path, int layer,
-                           std::vector<std::pair<IndexEntry*, LayerMask>>& met) {
-    if (!path.Meets(FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs()))) return;
-    if (node.isleaf()) {
-        met.emplace_back(static_cast<IndexEntry*>(node.data), LayerMask::Of({layer}));
+void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int layer) {
+    // Children in the same order as a walk that calls itself.
+    std::array<const btDbvtNode*, kDeepestTree> stack;
+    size_t depth = 0;
+    stack[depth++] = &root;
+    while (depth > 0) {
+        const btDbvtNode& node = *stack[--depth];
+        if (!path.Meets(MinOf(node.volume), MaxOf(node.volume))) continue;
+        if (node.isleaf()) {
+            Meet(*static_cast<IndexEntry*>(node.data), layer);
+        } else if (depth + 2 <= stack.size()) {
+            stack[depth++] = node.childs[1];
+            stack[depth++] = node.childs[0];
+        } else {
+            for (const btDbvtNode* child : node.childs) Gather(*child, path, layer);
+        }
+    }
+}
+
+void ColliderIndex::Meet(IndexEntry& entry, int layer) {
+    // A group of colliders on several layers lies in each of their trees, and is asked once for all that it met.
+    if (entry.metIn_ == search_) {
+        LayerMask& met = met_[entry.metAt_].second;
+        met = met | LayerMask::Of({layer});
         return;
     }
-    for (const btDbvtNode* child : node.childs) Gather(*child, path, layer, met);
+    entry.metIn_ = search_;
+    entry.metAt_ = met_.size();
+    met_.emplace_back(&entry, LayerMask::Of({layer}));
 }
 
 }  // namespace engine::physics

@@ -27,8 +27,8 @@ public:
     /// by rising id, with their bodies and families current. The rest, which in a crowd is nearly all, are left out.
     const std::vector<std::shared_ptr<Proxy>>& Active();
     /// The colliders whose bounds the path meets, refreshed and by rising id, leaving out those that `except` stands
-    /// for. Use them before any game code runs.
-    std::vector<Proxy*> Near(const SweptBox& path, LayerMask layers, const IndexEntry* except = nullptr);
+    /// for. Use them before any game code runs or the index is asked again.
+    const std::vector<Proxy*>& Near(const SweptBox& path, LayerMask layers, const IndexEntry* except = nullptr);
 
     struct Hit {
         Proxy* proxy = nullptr;
@@ -54,9 +54,12 @@ private:
 
     void CatchUp();
     bool IsActive(const Proxy& proxy) const;
-    /// Adds each entry of the tree whose box the path meets, with the tree's layer.
-    static void Gather(const btDbvtNode& node, const SweptBox& path, int layer,
-                       std::vector<std::pair<IndexEntry*, LayerMask>>& met);
+    /// Meets each entry of the tree whose box the path meets.
+    void Gather(const btDbvtNode& node, const SweptBox& path, int layer);
+    /// Adds the entry to what `Near` met, or the layer to its layers if it was met in another tree.
+    void Meet(IndexEntry& entry, int layer);
+
+    struct Ahead;
 
     std::array<std::unique_ptr<btDbvt>, Layers::kCount> trees_;
     std::vector<std::shared_ptr<Proxy>> proxies_;
@@ -69,8 +72,17 @@ private:
     /// Those that have become active since `active_` was last read.
     std::vector<std::shared_ptr<Proxy>> activated_;
     std::vector<std::shared_ptr<IndexEntry>> queue_;
-    /// What `Near` met, kept for its room.
+    /// Counts the searches of `Near`.
+    uint64_t search_ = 0;
+    // Kept for their room.
+    /// What `Near` met.
     std::vector<std::pair<IndexEntry*, LayerMask>> met_;
+    /// What `Near` found.
+    std::vector<Proxy*> found_;
+    /// What a group met by `First` offered.
+    std::vector<Offer> offers_;
+    /// The heap of `First`.
+    std::vector<Ahead> ahead_;
 };
 
 }  // namespace engine::physics

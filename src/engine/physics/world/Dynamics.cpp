@@ -46,7 +46,7 @@ Dynamics& Dynamics::Instance() {
 void Dynamics::Add(Rigidbody& body) { members_.push_back({&body, body.id_}); }
 
 void Dynamics::Step(float seconds) {
-    const std::vector<Rigidbody*> awake = Awake(seconds);
+    const std::vector<Rigidbody*>& awake = Awake(seconds);
     // One for each awake body, in the same order.
     std::vector<Mover> movers;
     movers.reserve(awake.size());
@@ -81,19 +81,25 @@ void Dynamics::DeliverCollisions() {
 }
 
 /// Parents come first, since placing one carries its children along.
-std::vector<Rigidbody*> Dynamics::Awake(float seconds) {
+const std::vector<Rigidbody*>& Dynamics::Awake(float seconds) {
     std::erase_if(members_, [](const Member& member) { return !member.body || member.body->id_ != member.id; });
-    // Each depth is measured once, since a sort would measure it at every comparison.
-    std::vector<std::pair<int, Rigidbody*>> ranked;
-    ranked.reserve(members_.size());
+    // Each depth is measured once, and the bodies are put in order by counting them at each depth, as depths are
+    // few: shallower first, and in the order of the members at each.
+    ranked_.clear();
+    size_t deepest = 0;
     for (const Member& member : members_) {
-        if (!Sleeps(*member.body, seconds)) ranked.emplace_back(Depth(member.body->entity), member.body.Get());
+        if (Sleeps(*member.body, seconds)) continue;
+        const auto depth = static_cast<size_t>(Depth(member.body->entity));
+        deepest = Max(deepest, depth);
+        ranked_.emplace_back(depth, member.body.Get());
     }
-    std::ranges::stable_sort(ranked, {}, &std::pair<int, Rigidbody*>::first);
-    std::vector<Rigidbody*> awake;
-    awake.reserve(ranked.size());
-    for (const auto& [depth, body] : ranked) awake.push_back(body);
-    return awake;
+    // Where the bodies of each depth begin.
+    depthStarts_.assign(deepest + 2, 0);
+    for (const auto& [depth, body] : ranked_) ++depthStarts_[depth + 1];
+    for (size_t depth = 1; depth < depthStarts_.size(); ++depth) depthStarts_[depth] += depthStarts_[depth - 1];
+    awake_.resize(ranked_.size());
+    for (const auto& [depth, body] : ranked_) awake_[depthStarts_[depth]++] = body;
+    return awake_;
 }
 
 bool Dynamics::Sleeps(Rigidbody& body, float seconds) {

@@ -33,7 +33,8 @@ private:
     /// The colliders that take part in a step, by id.
     using Cast = std::map<Id, Proxy*>;
 
-    std::vector<Rigidbody*> Awake(float seconds);
+    /// Kept until the next step.
+    const std::vector<Rigidbody*>& Awake(float seconds);
     static bool Sleeps(Rigidbody& body, float seconds);
     static Mover Accelerate(Rigidbody& body, float seconds);
     static Cast AttachSolids(std::span<Mover> movers);
@@ -44,6 +45,11 @@ private:
     std::vector<Member> members_;
     Solver solver_;
     std::vector<Impact> impacts_;
+    // Kept for their room.
+    /// The bodies awake in this step, in order, and their depths below the scene's root.
+    std::vector<Rigidbody*> awake_;
+    std::vector<std::pair<size_t, Rigidbody*>> ranked_;
+    std::vector<size_t> depthStarts_;
 };
 
 }  // namespace engine::physics

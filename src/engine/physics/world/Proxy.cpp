@@ -160,10 +160,17 @@ void Proxy::Sync() {
     }
 }
 
-void Proxy::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found, OwnBounds own) {
+void Proxy::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) {
     if (layers.Contains(entity->Layer()) && Refresh() &&
-        (own == OwnBounds::Left || path.Meets(bounds.center - bounds.extents, bounds.center + bounds.extents))) {
+        path.Meets(bounds.center - bounds.extents, bounds.center + bounds.extents)) {
         found.push_back(this);
+    }
+}
+
+void Proxy::OfferTo(const SweptBox&, LayerMask layers, std::vector<Offer>& offers) {
+    // The walk tests the bounds once, as it measures where the path enters them.
+    if (layers.Contains(entity->Layer()) && Refresh()) {
+        offers.push_back({this, bounds.center - bounds.extents, bounds.center + bounds.extents, true});
     }
 }
 
@@ -225,12 +232,8 @@ void Cluster::Sync() {
     ColliderIndex::Instance().Place(*this, {placedAt_, Vec3(reach_)}, layers_);
 }
 
-void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found, OwnBounds own) {
-    if (!MayMeet(path)) return;
-    if (links_.empty()) {
-        for (Proxy* member : members_) member->Collect(path, layers, found, own);
-        return;
-    }
+template <class Reached>
+void Cluster::EachReached(const SweptBox& path, LayerMask layers, Reached reached) {
     // Each member's box is centred on the trunk, as the group's is, but reaches only as far as that member may lie,
     // so a path through the edge of the group's box poses only the members that may be there.
     // A member that may lie as far as any has the group's own box, which the path has just met.
@@ -240,8 +243,30 @@ void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*
         if (!layers.Contains(member.entity->Layer())) continue;
         const float farthest = hangings_[index].farthest;
         const Vec3 reach(farthest + kReachRoom);
-        if (farthest == farthest_ || path.Meets(trunk - reach, trunk + reach)) member.Collect(path, layers, found, own);
+        if (farthest == farthest_ || path.Meets(trunk - reach, trunk + reach)) reached(member, trunk, reach.x);
     }
+}
+
+void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) {
+    if (!MayMeet(path)) return;
+    if (links_.empty()) {
+        for (Proxy* member : members_) member->Collect(path, layers, found);
+        return;
+    }
+    EachReached(path, layers, [&](Proxy& member, Vec3, float) { member.Collect(path, layers, found); });
+}
+
+void Cluster::OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) {
+    if (!MayMeet(path)) return;
+    if (links_.empty()) {
+        for (Proxy* member : members_) member->OfferTo(path, layers, offers);
+        return;
+    }
+    // The member's shape lies within its reach of the trunk, so a path that passes the ball by cannot touch it, though
+    // it may cross the corners of the box around the ball, or of the member's own bounds.
+    EachReached(path, layers, [&](Proxy& member, Vec3 trunk, float reach) {
+        if (path.MayCome(trunk, reach)) offers.push_back({&member, trunk - Vec3(reach), trunk + Vec3(reach), false});
+    });
 }
 
 bool Cluster::MayMeet(const SweptBox& path) {

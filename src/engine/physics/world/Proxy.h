@@ -12,9 +12,15 @@ struct btDbvtNode;
 
 namespace engine::physics {
 
-/// Whether a search for the colliders along a path tests each one's own bounds, or leaves that to its caller, who
-/// measures how far along the path they begin and so learns whether it meets them.
-enum class OwnBounds { Tested, Left };
+/// A collider that a path may meet, offered to a walk that measures how far along the path each begins: a box that
+/// holds its bounds, and whether that box is its own bounds, brought up to date. A box that merely holds them lets the
+/// walk leave the collider unposed when the box begins beyond the nearest touch that it has found.
+struct Offer {
+    Proxy* proxy = nullptr;
+    Vec3 min;
+    Vec3 max;
+    bool isOwn = false;
+};
 
 /// Something that the collider index keeps in step with an entity, from its creation until `Retire`.
 class IndexEntry : public PoseWatcher, public std::enable_shared_from_this<IndexEntry> {
@@ -34,11 +40,16 @@ private:
     friend class ColliderIndex;
 
     virtual void Sync() = 0;
-    /// Adds the colliders that it stands for and that the path may meet.
-    virtual void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found, OwnBounds own) = 0;
+    /// Adds the colliders that it stands for and whose own bounds the path meets.
+    virtual void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) = 0;
+    /// Offers the colliders that it stands for and that the path may meet.
+    virtual void OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) = 0;
 
     /// Its leaf in the tree of each layer that it is indexed under.
     std::vector<std::pair<int, btDbvtNode*>> leaves_;
+    /// The last search of the index that met it, and its place among what that search met.
+    uint64_t metIn_ = 0;
+    size_t metAt_ = 0;
     bool queued_ = false;
     bool retired_ = false;
 };
@@ -101,7 +112,8 @@ private:
     void OnLayerChanged() override;
     void OnOffsetChanged() override;
     void Sync() override;
-    void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found, OwnBounds own) override;
+    void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
+    void OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) override;
 
     void Link();
     void LeaveCluster();
@@ -166,7 +178,12 @@ private:
 
     void OnPoseChanged() override { Enqueue(); }
     void Sync() override;
-    void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found, OwnBounds own) override;
+    void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
+    void OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) override;
+    /// Calls `reached(member, trunk, reach)` for each member on `layers` that the path may meet, with the trunk's
+    /// place and how far from it the member may lie, its bones unread.
+    template <class Reached>
+    void EachReached(const SweptBox& path, LayerMask layers, Reached reached);
 
     /// An entity on the way from the root to a member.
     struct Link {

@@ -158,12 +158,6 @@ std::optional<Touch> RaycastLocal(btCollisionShape& shape, Vec3 origin, Vec3 tra
 
 }  // namespace
 
-std::optional<float> SweptBox::EntryInto(Vec3 min, Vec3 max) const {
-    const auto passage = PassThrough(center, travel, min - extents, max + extents);
-    if (!passage) return std::nullopt;
-    return Max(passage->enter, 0);
-}
-
 bool SweptBox::MayCome(Vec3 point, float distance) const {
     // Rounding must not turn away what only just touches.
     constexpr float kRoom = 1e-3f;

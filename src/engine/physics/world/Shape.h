@@ -39,24 +39,18 @@ struct SweptBox {
             return !glm::any(glm::lessThan(center, min - extents)) &&
                    !glm::any(glm::greaterThan(center, max + extents));
         }
-        return MeetsAlong(min, max);
+        return EntryInto(min, max).has_value();
     }
-    /// How far along its travel it first meets the box, from 0 if it starts there; none if it misses.
-    std::optional<float> EntryInto(Vec3 min, Vec3 max) const;
-    /// Whether it may come within `distance` of `point`. No is sure; yes may come of a corner of the box a little
-    /// farther off, since the test widens the distance by the box's half diagonal.
-    bool MayCome(Vec3 point, float distance) const;
-
-private:
-    /// The slab test of a travelling box, met where it enters all three slabs before it leaves any.
-    bool MeetsAlong(Vec3 min, Vec3 max) const {
+    /// How far along its travel it first meets the box, from 0 if it starts there; none if it misses. The slab test
+    /// of a travelling box: it meets the box where it has entered all three slabs before it leaves any.
+    std::optional<float> EntryInto(Vec3 min, Vec3 max) const {
         float enter = -kInfinity;
         float leave = kInfinity;
         for (int axis = 0; axis < 3; ++axis) {
             const float low = min[axis] - extents[axis];
             const float high = max[axis] + extents[axis];
             if (travel[axis] == 0) {
-                if (center[axis] < low || center[axis] > high) return false;
+                if (center[axis] < low || center[axis] > high) return std::nullopt;
                 continue;
             }
             const float atLow = (low - center[axis]) / travel[axis];
@@ -64,8 +58,12 @@ private:
             if (Min(atLow, atHigh) > enter) enter = Min(atLow, atHigh);
             leave = Min(leave, Max(atLow, atHigh));
         }
-        return !(Max(enter, 0) > Min(leave, 1));
+        if (Max(enter, 0) > Min(leave, 1)) return std::nullopt;
+        return Max(enter, 0);
     }
+    /// Whether it may come within `distance` of `point`. No is sure; yes may come of a corner of the box a little
+    /// farther off, since the test widens the distance by the box's half diagonal.
+    bool MayCome(Vec3 point, float distance) const;
 };
 
 /// Where something that travels first meets a shape. The normal points out of that shape.

@@ -127,9 +127,10 @@ TriggerTracker::Sweep TriggerTracker::Find(Proxy& finder, LayerMask layers) cons
         if (const ITriggerListener* alive = listener.Get()) listening_.push_back(alive);
     }
     // What lies in the finder's own group is related to it, and its overlaps with the finder are never tracked.
-    const std::vector<Proxy*> near = ColliderIndex::Instance().Near(
-        {finder.bounds.center - travel, finder.bounds.extents, travel}, layers, finder.family.get());
-    for (Proxy* other : near) {
+    // Listeners are asked below, so what the index found is copied out of its room.
+    near_ = ColliderIndex::Instance().Near({finder.bounds.center - travel, finder.bounds.extents, travel}, layers,
+                                           finder.family.get());
+    for (Proxy* other : near_) {
         if (!(finder.isTrigger || other->isTrigger) || finder.IsRelatedTo(*other) || IsLeftToOther(finder, *other))
             continue;
         if (!EitherHears(finderCollider, listening_, *other)) continue;

@@ -49,6 +49,8 @@ private:
     std::vector<Overlap> overlaps_;
     /// The living trigger listeners of the collider being searched around, kept for their room.
     mutable std::vector<const ITriggerListener*> listening_;
+    /// What the index found around it, kept for its room.
+    mutable std::vector<Proxy*> near_;
 };
 
 }  // namespace engine::physics
