@@ -178,7 +178,7 @@ void FrameDrawer::StretchStage(const std::vector<Rect>& uncovered) {
     }
     if (pieces.indices.empty()) return;
     gpu::ResetState(BlendMode::Opaque);
-    gpu::Program::UseFlat(Mat4(1), *Material::Standard(), stage_);
+    gpu::Program::UseFlat(Mat4(1), gpu::CopyingMaterial(), stage_);
     scratch_.Upload(pieces);
     scratch_.Draw();
 }
@@ -243,7 +243,7 @@ void FrameDrawer::DrawWarmUps(const Ref<RenderTexture>& screen) {
         BeginScreen(screen);
         gpu::ResetState(BlendMode::Opaque);
         gpu::SetScissor({});
-        gpu::Program::UseFlat(Mat4(1), *Material::Standard(), warmResult_);
+        gpu::Program::UseFlat(Mat4(1), gpu::CopyingMaterial(), warmResult_);
         DrawScratchTriangle();
     }
     while (!waiting.surfaces.empty() && hasTime()) {
