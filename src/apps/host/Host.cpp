@@ -48,7 +48,12 @@ constexpr float kFailureMargin = 160;
 
 /// Sleeps out what is left of a frame, and returns how long the frame has taken.
 double FinishFrame(Clock::time_point& frameStart, int framesPerSecond) {
-    if (framesPerSecond > 0) std::this_thread::sleep_until(frameStart + RealSeconds(1.0 / framesPerSecond));
+    if (framesPerSecond > 0) {
+        const auto end = frameStart + RealSeconds(1.0 / framesPerSecond);
+        // A frame with time to spare is shown at once; otherwise the next step runs while it is being filled.
+        if (Clock::now() < end) Display::ShowDrawnFrame();
+        std::this_thread::sleep_until(end);
+    }
     const Clock::time_point began = std::exchange(frameStart, Clock::now());
     return RealSeconds(frameStart - began).count();
 }

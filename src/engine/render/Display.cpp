@@ -15,6 +15,8 @@ constexpr int kDepthBits = 24;
 
 SDL_Window* window = nullptr;
 bool windowed = false;
+/// Marks the end of the frame drawn last while it is not yet shown.
+GLsync unshownFrame = nullptr;
 
 [[noreturn]] void GiveUp(std::string_view problem) {
     const std::string message = fmt::format("{} ({})", problem, SDL_GetError());
@@ -105,8 +107,20 @@ void Display::OpenUrl(const std::string& url) {
 
 void Display::DrawFrame() {
     if (!IsOpen()) return;
-    Drawer().Draw(windowed ? Ref<RenderTexture>() : OffscreenFrame());
-    windowed ? SDL_GL_SwapWindow(window) : glFinish();
+    Drawer().Draw(windowed ? Ref<RenderTexture>() : OffscreenFrame(), ShowDrawnFrame);
+    ShowDrawnFrame();
+    unshownFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+void Display::ShowDrawnFrame() {
+    if (!unshownFrame) return;
+    if (windowed) {
+        SDL_GL_SwapWindow(window);
+    } else {
+        glClientWaitSync(unshownFrame, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    }
+    glDeleteSync(std::exchange(unshownFrame, nullptr));
 }
 
 Bitmap Display::Capture() {

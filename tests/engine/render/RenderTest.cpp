@@ -169,8 +169,9 @@ TEST_F(Drawing, ShadowsFollowTheirCastersAndTheQualityLevel) {
 
     mover->entity->SetPosition({-3, 2, -3});
     EXPECT_TRUE(Shows(ColorAt({0, 2, 0}), shaded));
+    // Every frame after, whichever of the complete maps it draws into.
     mover->entity->SetPosition({-3, 0, -3});
-    EXPECT_TRUE(Shows(ColorAt({0, 2, 0}), lit));
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Shows(ColorAt({0, 2, 0}), lit)) << frame;
     for (int level = 0; level < 4; ++level) {
         QualitySettings::SetLevel(level);
         EXPECT_TRUE(Shows(ColorAt({0, -2, 0}), level == 0 ? lit : shaded)) << level;

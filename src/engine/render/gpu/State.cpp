@@ -48,8 +48,17 @@ void CoverTarget(const Ref<Texture>& source, const Ref<Material>& material, int 
         quad.Upload(triangles);
     }
     ResetState(BlendMode::Opaque);
-    Program::UseFlat(Mat4(1), material ? *material : *Material::Standard(), source, pass);
+    Program::UseFlat(Mat4(1), material ? *material : CopyingMaterial(), source, pass);
     quad.Draw();
+}
+
+const Material& CopyingMaterial() {
+    static const Ref<Material> copying = [] {
+        const auto shader = New<Shader>();
+        shader->source = "vec4 Shade(vec4 color) { return texture(_MainTex, vUv); }\n";
+        return New<Material>(shader);
+    }();
+    return *copying;
 }
 
 }  // namespace engine::gpu

@@ -13,7 +13,10 @@ void SetCulling(bool doubleSided, bool mirrored);
 
 /// Clears the current target's depth, colour or both.
 void Clear(const std::optional<Color>& color, bool depth);
-/// Stretches a texture over the current target.
+/// Stretches a texture over the current target, copied as it is unless a material is given.
 void CoverTarget(const Ref<Texture>& source, const Ref<Material>& material = {}, int pass = 0);
+/// Samples its texture and nothing else. The standard material would give the same colours, multiplied by white,
+/// at a cost in every pixel.
+const Material& CopyingMaterial();
 
 }  // namespace engine::gpu

@@ -107,7 +107,8 @@ void FrameDrawer::RunCommandBuffers(Camera& camera) {
     }
 }
 
-void FrameDrawer::Draw(const Ref<RenderTexture>& screen) {
+void FrameDrawer::Draw(const Ref<RenderTexture>& screen, std::function<void()> beforeScreen) {
+    beforeScreen_ = std::move(beforeScreen);
     StepClock clock;
     DrawWarmUps(screen);
     DrawStatistics::Current() = {};
@@ -137,6 +138,11 @@ void FrameDrawer::Draw(const Ref<RenderTexture>& screen) {
     clock.Done(DrawStep::Overlay);
 }
 
+void FrameDrawer::BeginScreen(const Ref<RenderTexture>& screen) {
+    if (beforeScreen_) std::exchange(beforeScreen_, {})();
+    BeginDrawing(screen);
+}
+
 void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen,
                                     const std::vector<Rect>& uncovered, StepClock& clock) {
     const QualityProfile& quality = QualitySettings::Profile();
@@ -150,11 +156,11 @@ void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<
     }
     const Ref<RenderTexture>& target = staged ? stage_ : screen;
 
-    BeginDrawing(target);
+    staged ? BeginDrawing(target) : BeginScreen(screen);
     gpu::Clear(Color::kBlack, true);
     for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, target);
     clock.Done(DrawStep::World);
-    BeginDrawing(screen);
+    BeginScreen(screen);
     if (staged) StretchStage(uncovered);
     clock.Done(DrawStep::Stretch);
 }
@@ -172,7 +178,7 @@ void FrameDrawer::StretchStage(const std::vector<Rect>& uncovered) {
     }
     if (pieces.indices.empty()) return;
     gpu::ResetState(BlendMode::Opaque);
-    gpu::Program::UseFlat(Mat4(1), *Material::Standard(), stage_);
+    gpu::Program::UseFlat(Mat4(1), gpu::CopyingMaterial(), stage_);
     scratch_.Upload(pieces);
     scratch_.Draw();
 }
@@ -234,10 +240,10 @@ void FrameDrawer::DrawWarmUps(const Ref<RenderTexture>& screen) {
         warmStage_->Blit(warmResult_);
         if (staged) continue;
         // As the stage is laid over the screen while an image effect plays.
-        BeginDrawing(screen);
+        BeginScreen(screen);
         gpu::ResetState(BlendMode::Opaque);
         gpu::SetScissor({});
-        gpu::Program::UseFlat(Mat4(1), *Material::Standard(), warmResult_);
+        gpu::Program::UseFlat(Mat4(1), gpu::CopyingMaterial(), warmResult_);
         DrawScratchTriangle();
     }
     while (!waiting.surfaces.empty() && hasTime()) {
@@ -250,7 +256,7 @@ void FrameDrawer::DrawWarmUps(const Ref<RenderTexture>& screen) {
             continue;
         }
         for (const Ref<RenderTexture>& target : targets) {
-            BeginDrawing(target);
+            target == screen ? BeginScreen(screen) : BeginDrawing(target);
             gpu::SetScissor({});
             CameraPass(*camera, shadows_, scratch_).DrawWarmUp(surface);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "engine/render/WarmUp.h"
 #include "engine/render/pipeline/ShadowMap.h"
@@ -14,8 +15,8 @@ class StepClock;
 /// Draws a whole frame: shadows, the cameras that have textures, those of the screen with their effects, the overlay.
 class FrameDrawer {
 public:
-    /// None stands for the window.
-    void Draw(const Ref<RenderTexture>& screen);
+    /// None stands for the window. `beforeScreen` runs once, just before the frame first draws onto the screen.
+    void Draw(const Ref<RenderTexture>& screen, std::function<void()> beforeScreen = {});
 
 private:
     /// Not a power of two, as the screen's size seldom is, for the software renderer samples those differently.
@@ -31,8 +32,10 @@ private:
     void RunCommandBuffers(Camera& camera);
     void DrawOverlay(const Overlay& overlay);
     void DrawWarmUps(const Ref<RenderTexture>& screen);
+    void BeginScreen(const Ref<RenderTexture>& screen);
     void DrawScratchTriangle();
 
+    std::function<void()> beforeScreen_;
     std::vector<DrawItem> items_;
     StaticBatches batches_;
     ShadowMap shadows_;

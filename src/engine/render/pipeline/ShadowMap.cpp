@@ -25,10 +25,12 @@ void ShadowMap::Update(const Camera& camera, const std::vector<DrawItem>& items,
     if (!sun_) return;
     if (std::exchange(resolution_, resolution) != resolution) {
         Allocate(scenery_);
-        Allocate(complete_);
+        for (Sheet& sheet : complete_) Allocate(sheet);
         sceneryViewProjection_ = Mat4(0);
     }
     Aim(camera);
+    current_ = 1 - current_;
+    Sheet& complete = complete_[current_];
 
     const Frustum frustum(viewProjection_);
     std::vector<const DrawItem*> batches, loose;
@@ -48,13 +50,13 @@ void ShadowMap::Update(const Camera& camera, const std::vector<DrawItem>& items,
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_SCISSOR_TEST);
         for (const DrawItem* item : batches) DrawCaster(*item);
-        stalePatches_ = {Rect::FromMinMax(Vec2(0), Vec2(resolution_))};
+        for (Sheet& sheet : complete_) sheet.stalePatches = {Rect::FromMinMax(Vec2(0), Vec2(resolution_))};
     }
-    RestorePatches();
-    BeginDrawing(complete_);
+    RestorePatches(complete);
+    BeginDrawing(complete);
     for (const DrawItem* item : loose) {
         DrawCaster(*item);
-        stalePatches_.push_back(PatchOf(item->bounds));
+        complete.stalePatches.push_back(PatchOf(item->bounds));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -107,16 +109,16 @@ void ShadowMap::DrawCaster(const DrawItem& item) const {
     item.mesh->Uploaded().Draw();
 }
 
-void ShadowMap::RestorePatches() {
+void ShadowMap::RestorePatches(Sheet& sheet) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scenery_.framebuffer.Name());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, complete_.framebuffer.Name());
-    for (const Rect& patch : stalePatches_) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sheet.framebuffer.Name());
+    for (const Rect& patch : sheet.stalePatches) {
         const glm::ivec2 low = patch.Min();
         const glm::ivec2 high = patch.Max();
         glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
-    stalePatches_.clear();
+    sheet.stalePatches.clear();
 }
 
 Rect ShadowMap::PatchOf(const Bounds& bounds) const {
@@ -128,7 +130,7 @@ Rect ShadowMap::PatchOf(const Bounds& bounds) const {
 
 void ShadowMap::SetUniforms(gpu::Program& program) {
     glActiveTexture(GL_TEXTURE0 + gpu::kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, complete_.depth.Name());
+    glBindTexture(GL_TEXTURE_2D, complete_[current_].depth.Name());
     const Mat4 clipToTexture = glm::translate(glm::scale(Mat4(1), Vec3(0.5f)), Vec3(1));
     program.Set("uWorldToShadow", clipToTexture * viewProjection_);
     program.Set("uShadowOffset", kNormalOffsetTexels * 2 * radius_ / resolution_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/gpu/Program.h"
@@ -8,7 +10,8 @@
 namespace engine {
 
 /// The sun's view of the scene's depth. Batched scenery is drawn once and kept; each frame only the patches where
-/// other things stood are restored from it and drawn again.
+/// other things stood are restored from it and drawn again. Two complete maps take turns, so that restoring one never
+/// waits for the renderer to finish the frame before, which may still read the other.
 class ShadowMap {
 public:
     /// Covers what lies ahead of the camera, with the shadows of the items on these layers.
@@ -21,13 +24,15 @@ private:
     struct Sheet {
         gpu::Handle depth{gpu::Handle::Kind::Texture};
         gpu::Handle framebuffer{gpu::Handle::Kind::Framebuffer};
+        /// Where more than the scenery was drawn, to be restored before the sheet is drawn again.
+        std::vector<Rect> stalePatches;
     };
 
     void Allocate(Sheet& sheet) const;
     void Aim(const Camera& camera);
     void BeginDrawing(Sheet& sheet) const;
     void DrawCaster(const DrawItem& item) const;
-    void RestorePatches();
+    void RestorePatches(Sheet& sheet);
     Rect PatchOf(const Bounds& bounds) const;
 
     Weak<Light> sun_;
@@ -36,11 +41,12 @@ private:
     float radius_ = 0;
     Mat4 viewProjection_{1};
     Sheet scenery_;
-    Sheet complete_;
+    std::array<Sheet, 2> complete_;
+    /// The complete sheet of this frame.
+    int current_ = 0;
     /// What `scenery_` was drawn from.
     Mat4 sceneryViewProjection_{0};
     std::vector<int> sceneryRevisions_;
-    std::vector<Rect> stalePatches_;
 };
 
 }  // namespace engine
