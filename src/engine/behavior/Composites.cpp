@@ -47,6 +47,7 @@ void Series::ForEachWatcherBefore(int place, const Visit& visit) {
 }
 
 void Series::OnAwake() {
+    count_ = children.Count();
     while (guardSize_ < children.Count() && children[guardSize_]->IsCondition()) ++guardSize_;
     for (int index = 0; index < std::min(children.Count(), kMarkedWatchers); ++index) {
         if (Watches(index)) watchers_ |= uint64_t{1} << index;
@@ -57,18 +58,18 @@ void Series::OnStart() {
     // A condition may roll dice or use up what it noticed, so a guard that has just opened is not asked twice.
     current_ = std::exchange(skipGuard_, false) ? guardSize_ : 0;
     guardOpen_ = current_ == guardSize_;
-    ForEachWatcherBefore(children.Count(), [](Series& branch, int) {
+    ForEachWatcherBefore(count_, [](Series& branch, int) {
         branch.skipGuard_ = false;
         return true;
     });
 }
 
 TaskStatus Series::OnUpdate() {
-    if (current_ < children.Count() && ChildAt(current_).IsRunning()) {
+    if (current_ < count_ && ChildAt(current_).IsRunning()) {
         if ((abort == AbortType::Self || abort == AbortType::Both) && HasLostCondition()) return Opposite(proceed_);
         YieldToEarlierBranch();
     }
-    while (current_ < children.Count()) {
+    while (current_ < count_) {
         const TaskStatus status = ChildAt(current_).Tick();
         if (status != proceed_) return status;
         if (++current_ == guardSize_) guardOpen_ = true;
