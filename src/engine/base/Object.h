@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <typeinfo>
 
 namespace engine {
@@ -21,6 +23,11 @@ namespace detail {
 struct WeakCell {
     Object* object;
     int holders;
+    /// It lies just in front of its object, in the memory that `Object::operator new` took for both, which goes
+    /// back when neither is wanted any more.
+    bool inFront = false;
+    /// In front of an object that has been deleted: the memory waits for the last weak reference.
+    bool objectGone = false;
 };
 
 struct Lifetime;
@@ -40,6 +47,16 @@ public:
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
+
+    /// Each object made with `new` has room for its weak cell just in front of it, so that asking whether it lives
+    /// reads the line of its header rather than a cell somewhere else on the heap: a crowd's frame asks that of
+    /// thousands of objects.
+    static void* operator new(size_t size);
+    static void operator delete(void* memory);
+    static void* operator new(size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory, std::align_val_t alignment) { ::operator delete(memory, alignment); }
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     /// True once the object has been torn down; every `Ref` and `Weak` to it then tests false.
     bool IsDestroyed() const { return destroyed_; }
@@ -66,6 +83,8 @@ private:
     int owners_ = 1;
     bool destroyed_ = false;
     bool awaitingReclaim_ = false;
+    /// The memory in front of it holds a cell for it.
+    bool roomForCell_ = false;
     detail::WeakCell* cell_ = nullptr;
 };
 

@@ -115,6 +115,14 @@ TaskStatus BehaviorTask::Tick() {
     return owner->interrupted_ ? TaskStatus::Running : status;
 }
 
+namespace behavior {
+
+void Composite::KeepChildren() {
+    for (int index = 0; index < std::min(children.Count(), kKept); ++index) kept_[index] = children[index].Get();
+}
+
+}  // namespace behavior
+
 // An idle branch is visited too, since a condition that is being watched may be running inside it.
 void BehaviorTask::Abort() {
     for (const Ref<BehaviorTask>& child : Children()) child->Abort();

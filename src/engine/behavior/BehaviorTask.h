@@ -101,6 +101,8 @@ private:
     friend class BehaviorTree;
 
     virtual std::span<const Ref<BehaviorTask>> Children() const { return {}; }
+    /// Once the tree has made its copy, before any task wakes.
+    virtual void KeepChildren() {}
 };
 
 /// A task that does something.
@@ -118,21 +120,35 @@ protected:
 
 namespace behavior {
 
-/// A task with any number of children.
+/// A task with any number of children. None joins or leaves once its tree has woken.
 class Composite : public BehaviorTask {
 public:
     List<Ref<BehaviorTask>> children;
 
     void Describe(Fields& fields) override { FIELDS(children); }
 
+protected:
+    /// A child in the list's order when the tree woke, which the first few keep in the task itself: the list's own
+    /// buffer would cost a line of its own at each tick. A series that reorders its list reads the list.
+    BehaviorTask& ChildAt(int index) const {
+        BehaviorTask* const kept = index < kKept ? kept_[index] : nullptr;
+        return kept ? *kept : *children[index];
+    }
+
 private:
+    /// Enough for the composites that trees write.
+    static constexpr int kKept = 6;
+
     std::span<const Ref<BehaviorTask>> Children() const override { return children; }
+    void KeepChildren() override;
+
+    BehaviorTask* kept_[kKept] = {};
 };
 
 /// A task with exactly one child.
 class Decorator : public Composite {
 protected:
-    BehaviorTask& Child() const { return *children.First(); }
+    BehaviorTask& Child() const { return ChildAt(0); }
 };
 
 }  // namespace behavior

@@ -139,6 +139,7 @@ void BehaviorTree::Load() {
     lateTasks_.clear();
     if (!asset_->root) return;
     root_ = BehaviorTask::CopyTogether(*asset_->root, asset_->taskBytes_);
+    Visit(root_, Among::All, [](BehaviorTask& task) { task.KeepChildren(); });
     int16_t order = 0;
     Visit(root_, Among::All, [&](BehaviorTask& task) {
         task.owner_ = this;

@@ -39,14 +39,15 @@ void Series::ForEachWatcherBefore(int place, const Visit& visit) {
     for (; bits != 0; bits &= bits - 1) {
         const int index = std::countr_zero(bits);
         // The children of a series stay as they were when it woke, so a marked child is a series.
-        if (!visit(static_cast<Series&>(*children[index]), index)) return;
+        if (!visit(static_cast<Series&>(ChildAt(index)), index)) return;
     }
     for (int index = kMarkedWatchers; index < place; ++index) {
-        if (Watches(index) && !visit(static_cast<Series&>(*children[index]), index)) return;
+        if (Watches(index) && !visit(static_cast<Series&>(ChildAt(index)), index)) return;
     }
 }
 
 void Series::OnAwake() {
+    count_ = children.Count();
     while (guardSize_ < children.Count() && children[guardSize_]->IsCondition()) ++guardSize_;
     for (int index = 0; index < std::min(children.Count(), kMarkedWatchers); ++index) {
         if (Watches(index)) watchers_ |= uint64_t{1} << index;
@@ -57,19 +58,19 @@ void Series::OnStart() {
     // A condition may roll dice or use up what it noticed, so a guard that has just opened is not asked twice.
     current_ = std::exchange(skipGuard_, false) ? guardSize_ : 0;
     guardOpen_ = current_ == guardSize_;
-    ForEachWatcherBefore(children.Count(), [](Series& branch, int) {
+    ForEachWatcherBefore(count_, [](Series& branch, int) {
         branch.skipGuard_ = false;
         return true;
     });
 }
 
 TaskStatus Series::OnUpdate() {
-    if (current_ < children.Count() && children[current_]->IsRunning()) {
+    if (current_ < count_ && ChildAt(current_).IsRunning()) {
         if ((abort == AbortType::Self || abort == AbortType::Both) && HasLostCondition()) return Opposite(proceed_);
         YieldToEarlierBranch();
     }
-    while (current_ < children.Count()) {
-        const TaskStatus status = children[current_]->Tick();
+    while (current_ < count_) {
+        const TaskStatus status = ChildAt(current_).Tick();
         if (status != proceed_) return status;
         if (++current_ == guardSize_) guardOpen_ = true;
     }
@@ -78,7 +79,7 @@ TaskStatus Series::OnUpdate() {
 
 bool Series::HasLostCondition() {
     for (int index = 0; index < current_; ++index) {
-        if (children[index]->IsCondition() && IsBroken(children[index]->Tick())) {
+        if (ChildAt(index).IsCondition() && IsBroken(ChildAt(index).Tick())) {
             if (index < guardSize_) guardOpen_ = false;
             return true;
         }
@@ -89,7 +90,7 @@ bool Series::HasLostCondition() {
 void Series::YieldToEarlierBranch() {
     ForEachWatcherBefore(current_, [&](Series& branch, int index) {
         if (!branch.HasGuardOpened()) return true;
-        children[current_]->Abort();
+        ChildAt(current_).Abort();
         branch.skipGuard_ = true;
         current_ = index;
         return false;
@@ -98,7 +99,7 @@ void Series::YieldToEarlierBranch() {
 
 bool Series::HasGuardOpened() {
     for (int index = 0; index < guardSize_; ++index) {
-        const TaskStatus status = children[index]->Tick();
+        const TaskStatus status = ChildAt(index).Tick();
         if (IsBroken(status)) guardOpen_ = false;
         if (status != proceed_) return false;
     }
@@ -130,7 +131,7 @@ TaskStatus Parallel::OnUpdate() {
     bool running = false;
     for (int index = 0; index < children.Count(); ++index) {
         if (finished_[index]) continue;
-        const TaskStatus status = children[index]->Tick();
+        const TaskStatus status = ChildAt(index).Tick();
         if (status == TaskStatus::Running) {
             running = true;
         } else if (status == decisive || until == ParallelEnd::AnyEnds) {

@@ -39,6 +39,9 @@ private:
 
     TaskStatus proceed_;
     int current_ = 0;
+    /// The children's count, which stays as it was when the tree woke, kept beside the place in them so that a tick
+    /// leaves the list alone.
+    int count_ = 0;
     /// The guard is the run of conditions with which the children begin.
     int guardSize_ = 0;
     bool guardOpen_ = false;

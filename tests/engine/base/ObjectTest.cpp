@@ -41,6 +41,43 @@ TEST(Object, DiesToObserversAtOnceButIsFreedOnlyByReclaim) {
     EXPECT_FALSE(observer.Lock());
 }
 
+/// Its `Object` part does not begin its memory.
+struct Loud : INoisy, Object {
+    int Volume() const override { return 9; }
+};
+
+struct Stubborn : Animal {
+    Stubborn() { throw Error("no"); }
+};
+
+// However an object was made, a weak reference that outlives it, and the reclaiming of its memory, sees it gone; and
+// an object made later in the same memory is not taken for it.
+TEST(Object, WeakReferencesOutliveTheirObjectWhereverItWasMade) {
+    std::vector<Weak<Object>> observers;
+    {
+        Animal onTheStack;
+        observers.emplace_back(&onTheStack);
+        observers.emplace_back(New<Animal>());
+        observers.emplace_back(New<Loud>().As<Object>());
+        observers.emplace_back(New<Dog>().As<Object>());
+        EXPECT_TRUE(observers[0]);
+    }
+    EXPECT_THROW(New<Stubborn>(), Error);
+    for (const Weak<Object>& observer : observers) EXPECT_FALSE(observer);
+    Object::Reclaim();
+    std::vector<Ref<Animal>> later;
+    for (int index = 0; index < 64; ++index) later.push_back(New<Animal>());
+    for (const Weak<Object>& observer : observers) {
+        EXPECT_FALSE(observer);
+        EXPECT_EQ(observer.Identity(), nullptr);
+    }
+    const Weak<Animal> latest = later.back();
+    observers.clear();
+    EXPECT_TRUE(latest);
+    later.clear();
+    EXPECT_FALSE(latest);
+}
+
 TEST(Object, InterfacesOwnAndConvertLikeClasses) {
     Ref<INoisy> noisy = New<Dog>();
     Object::Reclaim();

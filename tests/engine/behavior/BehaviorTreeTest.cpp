@@ -104,6 +104,10 @@ TEST(BehaviorTree, CompositesRunTheirChildrenInOrder) {
          "Wait: 0.05]}}",
          "+late1+late2!1!2|!1!2|-late1-late2"},
         {"{RandomSelector: [Chance: 0, TestStep: a, Chance: 0]}", "+a-a||"},
+        // More children than a composite keeps beside itself.
+        {"[TestStep: a, TestStep: b, TestStep: c, TestStep: d, TestStep: e, TestStep: f, TestStep: g, "
+         "TestStep: {name: h, frames: 1}]",
+         "+a-a+b-b+c-c+d-d+e-e+f-f+g-g+h|-h|"},
     };
     for (const auto& [tasks, expected] : cases) {
         const Ref<BehaviorTree> tree = Grow(tasks);

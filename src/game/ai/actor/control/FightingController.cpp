@@ -146,12 +146,15 @@ void FightingController::TurnChest(Vec3 aimAt, float share) {
     const AITransform& view = *_owner->aiView;
     const Entity& body = *view.entity;
     const Vec3 offset = aimAt - body.Position();
-    const float yaw = LeanTowards(body.Right(), body.Forward(), offset) * share;
-    const float pitch = LeanTowards(body.Up(), body.Forward(), offset) * share;
+    // Each axis turned out of the body's rotation once.
+    const Quat turn = body.Rotation();
+    const Vec3 right = turn * kRight, forward = turn * kForward, up = turn * kUp;
+    const float yaw = LeanTowards(right, forward, offset) * share;
+    const float pitch = LeanTowards(up, forward, offset) * share;
 
     // The turn is about the body's axes, so it goes before the animated twist of the chest and not after. The rig has
     // just posed the chest, which stays unread so that its bones are marked stale only once.
-    view.ChestPoint->TurnInWorld(AngleAxis(yaw, body.Up()) * AngleAxis(-pitch, body.Right()));
+    view.ChestPoint->TurnInWorld(AngleAxis(yaw, up) * AngleAxis(-pitch, right));
 }
 
 void FightingController::ResetAP() {
