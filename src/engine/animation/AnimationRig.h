@@ -51,15 +51,33 @@ private:
         bool kept : 1 = false;
         /// Nothing has changed the kept node since this binding wrote it.
         bool standsAsWritten : 1 = false;
-        /// A layer has moved it since the nodes were last posed.
-        bool moved : 1 = false;
-        bool returnsToRest : 1 = false;
         bool isWidget : 1 = false;
-        /// To be written by the posing under way.
-        bool due : 1 = false;
 
         /// What blending starts from: no change to the pose, and a flag's or field's rest value.
         Vec4 Neutral(const Vec4& rest) const;
+    };
+
+    /// A flag for each binding, kept apart from the bindings, so that posing finds the few that are set among many
+    /// without visiting the rest. The first 64 lie in the rig itself.
+    class BindingFlags {
+    public:
+        void Resize(size_t count) { more_.resize(count > 64 ? (count - 1) / 64 : 0); }
+        bool Has(size_t index) const { return (Word(index / 64) >> (index % 64)) & 1; }
+        void Set(size_t index) { Word(index / 64) |= uint64_t{1} << (index % 64); }
+        void Clear(size_t index) { Word(index / 64) &= ~(uint64_t{1} << (index % 64)); }
+        void ClearAll() {
+            first_ = 0;
+            std::ranges::fill(more_, 0);
+        }
+        /// The first flag set at `from` or after; -1 when there is none.
+        ptrdiff_t NextFrom(size_t from) const;
+        size_t WordCount() const { return 1 + more_.size(); }
+        uint64_t& Word(size_t word) { return word == 0 ? first_ : more_[word - 1]; }
+        uint64_t Word(size_t word) const { return word == 0 ? first_ : more_[word - 1]; }
+
+    private:
+        uint64_t first_ = 0;
+        std::vector<uint64_t> more_;
     };
 
     /// What the layer being blended brings to one binding. Kept out of the bindings, in one list that every rig uses in
@@ -107,13 +125,30 @@ private:
 
     /// Null when the tree lacks the target.
     Binding* BindingOf(const ClipTrack& track);
+    /// The index of the track's binding, or -1 when the tree lacks the target.
+    int IndexOf(const ClipTrack& track) {
+        const auto id = static_cast<size_t>(track.targetId);
+        const int index = id < bindingByTargetId_.size() ? bindingByTargetId_[id] : kNotSought;
+        if (index != kNotSought) return index;
+        const Binding* binding = BindingOf(track);
+        return binding ? static_cast<int>(binding - bindings_.data()) : kMissing;
+    }
     int AddBinding(const ClipTarget& target);
     /// Adds the sample to the layer's shares, one for each binding.
     void Accumulate(const ClipSample& sample, std::vector<LayerShare>& shares);
 
+    static constexpr int16_t kNotSought = -2;
+    static constexpr int16_t kMissing = -1;
+
     // What blending reads each frame comes together, ahead of what only binding and posing read.
     std::vector<Binding> bindings_;
     std::vector<int16_t> bindingByTargetId_;
+    /// A layer has moved the binding since the nodes were last posed.
+    BindingFlags moved_;
+    /// To be written by the posing under way.
+    BindingFlags due_;
+    /// A bone's pose, which returns to rest when no layer moves it.
+    BindingFlags returnsToRest_;
     /// One for each binding: what the layers blended so far give it, kept only while more than one layer is laid. In
     /// between, the binding's neutral value.
     std::vector<Vec4> blended_;
