@@ -119,6 +119,9 @@ void AnimationClip::OnLoaded() {
                    return std::memcmp(&a.time, &b.time, sizeof(float)) == 0;
                });
     };
+    static uint64_t loads = 0;
+    loadNumber_ = ++loads;
+    workedOutInPlay_.clear();
     for (ClipTrack& track : tracks) {
         if (track.keys.IsEmpty()) throw Error(fmt::format("{} has no keys", track.target.Name()));
         track.targetId = IdOf(track.target);
@@ -139,9 +142,13 @@ void AnimationClip::OnLoaded() {
                 value = {turn.x, turn.y, turn.z, turn.w};
                 if (glm::dot(value, NoChange(channel)) < 0) value = -value;
             }
-            if (track.target.IsPose()) track.heldAlone = LaidAlone(NoChange(channel), value, 1);
-            continue;
+            if (track.target.IsPose()) {
+                track.heldAlone = LaidAlone(NoChange(channel), value, 1);
+                continue;
+            }
         }
+        workedOutInPlay_.push_back(static_cast<uint32_t>(&track - tracks.data()));
+        if (holds) continue;
         const int shared = timelines.FindIndex([&](const ClipTrack* other) { return sameTimes(track, *other); });
         track.timeline = shared >= 0 ? shared : timelines.Count();
         if (shared < 0) timelines.Add(&track);

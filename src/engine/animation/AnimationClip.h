@@ -111,10 +111,18 @@ public:
     bool HasRepeatedTargets() const { return repeatsTargets_; }
     /// How many different sets of key times the tracks have, counting only tracks that move.
     int TimelineCount() const { return timelineCount_; }
+    /// The indices of the tracks whose values play works out, in order: all but the held pose channels, whose values
+    /// laid at full weight are worked out on loading.
+    const std::vector<uint32_t>& TracksWorkedOutInPlay() const { return workedOutInPlay_; }
+    /// Differs for every clip loaded, so that a rig can tell the clip that it posed last from a later one at the same
+    /// address.
+    uint64_t LoadNumber() const { return loadNumber_; }
 
 private:
     bool repeatsTargets_ = true;
     int timelineCount_ = 0;
+    std::vector<uint32_t> workedOutInPlay_;
+    uint64_t loadNumber_ = 0;
 };
 
 }  // namespace engine

@@ -55,6 +55,14 @@ ptrdiff_t AnimationRig::BindingFlags::NextFrom(size_t from) const {
     return -1;
 }
 
+void AnimationRig::BindingFlags::Add(const BindingFlags& other) {
+    for (size_t word = 0; word < WordCount(); ++word) Word(word) |= other.Word(word);
+}
+
+void AnimationRig::BindingFlags::AddWhereNot(const BindingFlags& other, const BindingFlags& unless) {
+    for (size_t word = 0; word < WordCount(); ++word) Word(word) |= other.Word(word) & ~unless.Word(word);
+}
+
 Vec4 AnimationRig::Read(size_t index) const {
     const Binding& binding = bindings_[index];
     const Ref<Entity>& node = targets_[index].node;
@@ -109,8 +117,15 @@ void AnimationRig::Write(size_t index) const {
 }
 
 void AnimationRig::OnLocalPoseChanged(int slot) {
+    // The first change told of while the rig writes a binding is that write, which leaves the node's other channels
+    // as they stood. Any later one comes from a hook.
+    if (const int own = std::exchange(writing_, -1); own >= 0) {
+        for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
+            if (index == own) return;
+        }
+    }
     for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
-        bindings_[static_cast<size_t>(index)].standsAsWritten = false;
+        standsAsWritten_.Clear(static_cast<size_t>(index));
     }
 }
 
@@ -135,10 +150,11 @@ void AnimationRig::Rebind() {
     ReleaseNodes();
     bindings_.clear();
     bindingByTargetId_.clear();
-    for (BindingFlags* flags : {&moved_, &due_, &returnsToRest_}) {
+    for (BindingFlags* flags : {&moved_, &due_, &returnsToRest_, &standsAsWritten_, &heldBindingsLaid_}) {
         flags->ClearAll();
         flags->Resize(0);
     }
+    heldClipLaid_ = 0;
     blended_.clear();
     blending_ = false;
     targets_.clear();
@@ -165,7 +181,9 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
         if (!field.owner) return kMissing;
     }
     bindings_.push_back(binding);
-    for (BindingFlags* flags : {&moved_, &due_, &returnsToRest_}) flags->Resize(bindings_.size());
+    for (BindingFlags* flags : {&moved_, &due_, &returnsToRest_, &standsAsWritten_, &heldBindingsLaid_}) {
+        flags->Resize(bindings_.size());
+    }
     if (target.IsPose() && node != entity) returnsToRest_.Set(bindings_.size() - 1);
     blended_.emplace_back();
     targets_.push_back({node});
@@ -243,13 +261,13 @@ void AnimationRig::ApplyLayer(std::initializer_list<ClipSample> samples) {
 // The common case of a figure that plays one clip: as `Pose` would from that clip's shares, with each track's sum
 // worked out where it is read, in the same operations, so that the pose comes out the same to the bit. Tracks keyed
 // at the same times share the moment among their keys, and a held pose channel at full weight lays what its clip
-// worked out on loading.
+// worked out on loading: when the same clip laid it last, nothing unless the node has changed since.
 void AnimationRig::PoseOne(const ClipSample& sample) {
     bool storedBlends = false;
     const auto decide = [&](size_t index, const Vec4& blend) {
         Binding& binding = bindings_[index];
         if (binding.kept) {
-            if (binding.standsAsWritten && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) return;
+            if (standsAsWritten_.Has(index) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) return;
             binding.writtenBlend = blend;
         } else {
             blended_[index] = blend;
@@ -261,16 +279,7 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
     std::array<KeyMoment, kSharedMoments> moments;
     unsigned found = 0;
     const float weight = sample.weight;
-    // The clip's bindings are marked as moved while this runs: nothing else is, since no layer is being blended.
-    for (const ClipTrack& track : sample.clip->tracks) {
-        const int bound = IndexOf(track);
-        if (bound < 0) continue;
-        const auto index = static_cast<size_t>(bound);
-        moved_.Set(index);
-        if (track.heldAlone && weight == 1) {
-            decide(index, *track.heldAlone);
-            continue;
-        }
+    const auto layWorkedOut = [&](const ClipTrack& track, size_t index) __attribute__((always_inline)) {
         const ClipChannel channel = bindings_[index].channel;
         const Vec4 neutral = bindings_[index].Neutral(targets_[index].rest);
         const bool isHeld = track.heldValue.has_value();
@@ -290,6 +299,38 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
             if (glm::dot(value, neutral) < 0) value = -value;
         }
         decide(index, LaidAlone(neutral, value, weight));
+    };
+
+    // The clip's bindings are marked as moved while this runs: nothing else is, since no layer is being blended.
+    const AnimationClip& clip = *sample.clip;
+    const bool full = weight == 1;
+    if (full && heldClipLaid_ == clip.LoadNumber()) {
+        // Their blends are still the ones that this clip gives them, so only a node changed since is written again.
+        moved_.Add(heldBindingsLaid_);
+        due_.AddWhereNot(heldBindingsLaid_, standsAsWritten_);
+        for (const uint32_t track : clip.TracksWorkedOutInPlay()) {
+            const int bound = IndexOf(clip.tracks[track]);
+            if (bound < 0) continue;
+            moved_.Set(static_cast<size_t>(bound));
+            layWorkedOut(clip.tracks[track], static_cast<size_t>(bound));
+        }
+    } else {
+        heldBindingsLaid_.ClearAll();
+        bool heldAllKept = true;
+        for (const ClipTrack& track : clip.tracks) {
+            const int bound = IndexOf(track);
+            if (bound < 0) continue;
+            const auto index = static_cast<size_t>(bound);
+            moved_.Set(index);
+            if (!track.heldAlone || !full) {
+                layWorkedOut(track, index);
+                continue;
+            }
+            decide(index, *track.heldAlone);
+            heldBindingsLaid_.Set(index);
+            heldAllKept = heldAllKept && bindings_[index].kept;
+        }
+        heldClipLaid_ = full && heldAllKept ? clip.LoadNumber() : 0;
     }
     for (size_t word = 0; word < returnsToRest_.WordCount(); ++word) {
         uint64_t resting = returnsToRest_.Word(word) & ~moved_.Word(word);
@@ -303,6 +344,7 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
 }
 
 void AnimationRig::Pose(const std::vector<LayerShare>* layer) {
+    heldClipLaid_ = 0;
     bool storedBlends = blending_;
     for (size_t index = 0; index < bindings_.size(); ++index) {
         Binding& binding = bindings_[index];
@@ -318,7 +360,7 @@ void AnimationRig::Pose(const std::vector<LayerShare>* layer) {
         }
         if (binding.kept) {
             // The same bits, not merely equal values: a zero of the other sign poses the node otherwise.
-            if (binding.standsAsWritten && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) continue;
+            if (standsAsWritten_.Has(index) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) continue;
             binding.writtenBlend = blend;
         } else {
             blended_[index] = blend;
@@ -334,11 +376,12 @@ void AnimationRig::WriteDue(bool storedBlends) {
     for (ptrdiff_t next = due_.NextFrom(0); next >= 0; next = due_.NextFrom(static_cast<size_t>(next) + 1)) {
         const auto index = static_cast<size_t>(next);
         due_.Clear(index);
+        const bool kept = bindings_[index].kept;
+        if (kept) writing_ = static_cast<int>(index);
         Write(index);
-        // Looked up again, in case a hook of the write bound more nodes. The write told the node's bindings that it
-        // changed, so this one is marked after it.
-        Binding& written = bindings_[index];
-        if (written.kept) written.standsAsWritten = true;
+        writing_ = -1;
+        // Marked after the write, whose hooks may have bound more nodes and told this node's bindings of changes.
+        if (kept) standsAsWritten_.Set(index);
     }
     if (!storedBlends) return;
     for (size_t index = 0; index < bindings_.size(); ++index) {

@@ -49,8 +49,6 @@ private:
         /// For a kept node: the next binding of the same node, which hears of its changes too; -1 at the last.
         int16_t nextOfNode = -1;
         bool kept : 1 = false;
-        /// Nothing has changed the kept node since this binding wrote it.
-        bool standsAsWritten : 1 = false;
         bool isWidget : 1 = false;
 
         /// What blending starts from: no change to the pose, and a flag's or field's rest value.
@@ -71,6 +69,10 @@ private:
         }
         /// The first flag set at `from` or after; -1 when there is none.
         ptrdiff_t NextFrom(size_t from) const;
+        /// Sets the flags set in `other`, which has as many.
+        void Add(const BindingFlags& other);
+        /// Sets the flags set in `other` but not in `unless`, which have as many.
+        void AddWhereNot(const BindingFlags& other, const BindingFlags& unless);
         size_t WordCount() const { return 1 + more_.size(); }
         uint64_t& Word(size_t word) { return word == 0 ? first_ : more_[word - 1]; }
         uint64_t Word(size_t word) const { return word == 0 ? first_ : more_[word - 1]; }
@@ -149,6 +151,15 @@ private:
     BindingFlags due_;
     /// A bone's pose, which returns to rest when no layer moves it.
     BindingFlags returnsToRest_;
+    /// For a kept node: nothing has changed the node since this binding wrote it.
+    BindingFlags standsAsWritten_;
+    /// The clip (by `AnimationClip::LoadNumber`) whose held pose channels were laid alone at full weight by the last
+    /// posing, all on kept nodes, and their bindings; 0 after any other posing. The same clip at full weight then
+    /// writes only those of its held nodes that something has changed since, without a look at the others.
+    uint64_t heldClipLaid_ = 0;
+    BindingFlags heldBindingsLaid_;
+    /// The kept binding being written, until its node tells of the change; -1 when none.
+    int writing_ = -1;
     /// One for each binding: what the layers blended so far give it, kept only while more than one layer is laid. In
     /// between, the binding's neutral value.
     std::vector<Vec4> blended_;

@@ -237,17 +237,17 @@ TEST_F(Animation, PosesALastLayerAsBlendingAndPosingWould) {
 
     for (const float time : {0.1f, 0.3f, 0.3f, 0.7f, 0.95f}) {
         // One clip alone, with a fade's silent partner, as most figures play.
-        for (const auto& [clip, weight] : {std::pair(walk, 1.0f),
-                                           {sink, 0.8f},
-                                           {lift, 1.0f},
-                                           {walk, 0.7f},
-                                           {wave, 1.0f},
-                                           {sink, 1.0f},
-                                           {wave, 0.6f}}) {
+        const std::pair<Ref<AnimationClip>, float> alone[] = {{walk, 1}, {sink, 0.8f}, {lift, 1}, {walk, 0.7f},
+                                                              {wave, 1}, {sink, 1},    {sink, 1}, {wave, 0.6f}};
+        for (const auto& [clip, weight] : alone) {
             laid->ApplyLayer({{clip.Get(), time, weight}, {sink.Get(), time, 0}});
             blended->BlendLayer({{clip.Get(), time, weight}, {sink.Get(), time, 0}});
             blended->Apply();
             EXPECT_TRUE(samePose()) << clip->path << " alone at " << time;
+            // Code turns a held bone between two poses of the same clip.
+            if (clip != sink) continue;
+            for (const Ref<AnimationRig>& rig : {laid, blended})
+                rig->entity->Find("Hips/ArmR")->SetLocalEuler({0, 90, 0});
         }
 
         laid->ApplyLayer({{walk.Get(), time, 0.6f}, {sink.Get(), time, 0.4f}});
