@@ -51,17 +51,6 @@ void ClipTrack::Describe(Fields& fields) {
     FIELDS(keys);
 }
 
-Vec4 NoChange(ClipChannel channel) {
-    switch (channel) {
-        case ClipChannel::Rotation: return {0, 0, 0, 1};
-        case ClipChannel::Scale: return Vec4(1);
-        case ClipChannel::Position:
-        case ClipChannel::Active:
-        case ClipChannel::Field: break;
-    }
-    return Vec4(0);
-}
-
 KeyMoment ClipTrack::MomentOf(float time) const {
     const auto next = std::find_if(keys.begin(), keys.end(), [time](const ClipKey& key) { return key.time > time; });
     KeyMoment moment{.next = static_cast<int>(next - keys.begin())};

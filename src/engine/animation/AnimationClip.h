@@ -78,7 +78,10 @@ struct ClipTrack {
 };
 
 /// What a pose channel's blend starts from: no change to the rest pose. Rotations are packed as x, y, z, w.
-Vec4 NoChange(ClipChannel channel);
+inline Vec4 NoChange(ClipChannel channel) {
+    if (channel == ClipChannel::Rotation) return {0, 0, 0, 1};
+    return Vec4(channel == ClipChannel::Scale ? 1.0f : 0.0f);
+}
 
 /// A call by name to the described methods of an entity's components.
 struct TimedCall {

@@ -308,21 +308,25 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
         // Their blends are still the ones that this clip gives them, so only a node changed since is written again.
         moved_.Add(heldBindingsLaid_);
         due_.AddWhereNot(heldBindingsLaid_, standsAsWritten_);
-        for (const uint32_t track : clip.TracksWorkedOutInPlay()) {
-            const int bound = IndexOf(clip.tracks[track]);
+        const std::vector<uint32_t>& workedOut = clip.TracksWorkedOutInPlay();
+        for (size_t each = 0; each < workedOut.size(); ++each) {
+            const int bound = workedOutBindings_[each];
             if (bound < 0) continue;
             moved_.Set(static_cast<size_t>(bound));
-            layWorkedOut(clip.tracks[track], static_cast<size_t>(bound));
+            layWorkedOut(clip.tracks[workedOut[each]], static_cast<size_t>(bound));
         }
     } else {
         heldBindingsLaid_.ClearAll();
+        workedOutBindings_.clear();
         bool heldAllKept = true;
         for (const ClipTrack& track : clip.tracks) {
             const int bound = IndexOf(track);
+            const bool isLaidAhead = track.heldAlone && full;
+            if (!isLaidAhead) workedOutBindings_.push_back(static_cast<int16_t>(bound));
             if (bound < 0) continue;
             const auto index = static_cast<size_t>(bound);
             moved_.Set(index);
-            if (!track.heldAlone || !full) {
+            if (!isLaidAhead) {
                 layWorkedOut(track, index);
                 continue;
             }

@@ -155,9 +155,12 @@ private:
     BindingFlags standsAsWritten_;
     /// The clip (by `AnimationClip::LoadNumber`) whose held pose channels were laid alone at full weight by the last
     /// posing, all on kept nodes, and their bindings; 0 after any other posing. The same clip at full weight then
-    /// writes only those of its held nodes that something has changed since, without a look at the others.
+    /// writes only those of its held nodes that something has changed since, without a look at the others, and
+    /// finds the bindings of the rest without a search.
     uint64_t heldClipLaid_ = 0;
     BindingFlags heldBindingsLaid_;
+    /// With `heldClipLaid_`: the binding of each of that clip's tracks worked out in play, or -1.
+    std::vector<int16_t> workedOutBindings_;
     /// The kept binding being written, until its node tells of the change; -1 when none.
     int writing_ = -1;
     /// One for each binding: what the layers blended so far give it, kept only while more than one layer is laid. In
