@@ -51,32 +51,6 @@ void ClipTrack::Describe(Fields& fields) {
     FIELDS(keys);
 }
 
-KeyMoment ClipTrack::MomentOf(float time) const {
-    const auto next = std::find_if(keys.begin(), keys.end(), [time](const ClipKey& key) { return key.time > time; });
-    KeyMoment moment{.next = static_cast<int>(next - keys.begin())};
-    if (next == keys.begin() || next == keys.end()) return moment;
-    const ClipKey& from = *(next - 1);
-    const float span = next->time - from.time;
-    const float t = (time - from.time) / span;
-    moment.t = t;
-    moment.smooth = t * t * (3 - 2 * t);
-    moment.bend = t * (1 - t) * span;
-    return moment;
-}
-
-Vec4 ClipTrack::ValueAt(const KeyMoment& moment) const {
-    if (moment.next == 0) return keys.First().value;
-    const ClipKey& from = keys[moment.next - 1];
-    if (moment.next == keys.Count() || target.channel == ClipChannel::Active) return from.value;
-
-    const ClipKey& next = keys[moment.next];
-    const float t = moment.t;
-    const Vec4 change = next.value - from.value;
-    if (next.ease != Ease::Unset) return from.value + change * Evaluate(next.ease, t);
-    const Vec4 bend = (from.slope * (1 - t) - next.slope * t) * moment.bend;
-    return from.value + change * moment.smooth + bend;
-}
-
 float AnimationClip::Wrap(float seconds) const {
     return loop && length > 0 ? seconds - std::floor(seconds / length) * length : Clamp(seconds, 0, length);
 }

@@ -83,6 +83,33 @@ inline Vec4 NoChange(ClipChannel channel) {
     return Vec4(channel == ClipChannel::Scale ? 1.0f : 0.0f);
 }
 
+// Inline, since posing a crowd calls them for every moving bone of every figure.
+inline KeyMoment ClipTrack::MomentOf(float time) const {
+    const auto next = std::find_if(keys.begin(), keys.end(), [time](const ClipKey& key) { return key.time > time; });
+    KeyMoment moment{.next = static_cast<int>(next - keys.begin())};
+    if (next == keys.begin() || next == keys.end()) return moment;
+    const ClipKey& from = *(next - 1);
+    const float span = next->time - from.time;
+    const float t = (time - from.time) / span;
+    moment.t = t;
+    moment.smooth = t * t * (3 - 2 * t);
+    moment.bend = t * (1 - t) * span;
+    return moment;
+}
+
+inline Vec4 ClipTrack::ValueAt(const KeyMoment& moment) const {
+    if (moment.next == 0) return keys.First().value;
+    const ClipKey& from = keys.data()[moment.next - 1];
+    if (moment.next == keys.Count() || target.channel == ClipChannel::Active) return from.value;
+
+    const ClipKey& next = keys.data()[moment.next];
+    const float t = moment.t;
+    const Vec4 change = next.value - from.value;
+    if (next.ease != Ease::Unset) return from.value + change * Evaluate(next.ease, t);
+    const Vec4 bend = (from.slope * (1 - t) - next.slope * t) * moment.bend;
+    return from.value + change * moment.smooth + bend;
+}
+
 /// A call by name to the described methods of an entity's components.
 struct TimedCall {
     float time = 0;

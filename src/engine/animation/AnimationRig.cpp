@@ -313,7 +313,7 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
             const int bound = workedOutBindings_[each];
             if (bound < 0) continue;
             moved_.Set(static_cast<size_t>(bound));
-            layWorkedOut(clip.tracks[workedOut[each]], static_cast<size_t>(bound));
+            layWorkedOut(clip.tracks.data()[workedOut[each]], static_cast<size_t>(bound));
         }
     } else {
         heldBindingsLaid_.ClearAll();
