@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 
+#include <cstring>
 #include <unordered_set>
 
 namespace engine {
@@ -50,20 +51,6 @@ void ClipTrack::Describe(Fields& fields) {
     FIELDS(keys);
 }
 
-Vec4 ClipTrack::Sample(float time) const {
-    const auto next = std::find_if(keys.begin(), keys.end(), [time](const ClipKey& key) { return key.time > time; });
-    if (next == keys.begin()) return next->value;
-    const ClipKey& from = *(next - 1);
-    if (next == keys.end() || target.channel == ClipChannel::Active) return from.value;
-
-    const float span = next->time - from.time;
-    const float t = (time - from.time) / span;
-    const Vec4 change = next->value - from.value;
-    if (next->ease != Ease::Unset) return from.value + change * Evaluate(next->ease, t);
-    const Vec4 bend = (from.slope * (1 - t) - next->slope * t) * (t * (1 - t) * span);
-    return from.value + change * (t * t * (3 - 2 * t)) + bend;
-}
-
 float AnimationClip::Wrap(float seconds) const {
     return loop && length > 0 ? seconds - std::floor(seconds / length) * length : Clamp(seconds, 0, length);
 }
@@ -87,6 +74,17 @@ void AnimationClip::CallEvents(Entity& receiver, float from, float to, const std
 void AnimationClip::OnLoaded() {
     std::unordered_set<int> targets;
     bool repeats = false;
+    // One track of each set of key times.
+    List<const ClipTrack*> timelines;
+    const auto sameTimes = [](const ClipTrack& one, const ClipTrack& other) {
+        return one.keys.Count() == other.keys.Count() &&
+               std::equal(one.keys.begin(), one.keys.end(), other.keys.begin(), [](const ClipKey& a, const ClipKey& b) {
+                   return std::memcmp(&a.time, &b.time, sizeof(float)) == 0;
+               });
+    };
+    static uint64_t loads = 0;
+    loadNumber_ = ++loads;
+    workedOutInPlay_.clear();
     for (ClipTrack& track : tracks) {
         if (track.keys.IsEmpty()) throw Error(fmt::format("{} has no keys", track.target.Name()));
         track.targetId = IdOf(track.target);
@@ -96,9 +94,30 @@ void AnimationClip::OnLoaded() {
         const bool holds =
             track.keys.All([&](const ClipKey& key) { return key.value == first.value && key.slope == Vec4(0); });
         track.heldValue = holds ? std::optional(first.value) : std::nullopt;
-        if (holds && track.target.channel == ClipChannel::Rotation) track.heldRotation = FromEuler(Vec3(first.value));
+        track.heldAlone.reset();
+        track.timeline = -1;
+        if (holds) {
+            const ClipChannel channel = track.target.channel;
+            Vec4 value = first.value;
+            if (channel == ClipChannel::Rotation) {
+                track.heldRotation = FromEuler(Vec3(first.value));
+                const Quat& turn = track.heldRotation;
+                value = {turn.x, turn.y, turn.z, turn.w};
+                if (glm::dot(value, NoChange(channel)) < 0) value = -value;
+            }
+            if (track.target.IsPose()) {
+                track.heldAlone = LaidAlone(NoChange(channel), value, 1);
+                continue;
+            }
+        }
+        workedOutInPlay_.push_back(static_cast<uint32_t>(&track - tracks.data()));
+        if (holds) continue;
+        const int shared = timelines.FindIndex([&](const ClipTrack* other) { return sameTimes(track, *other); });
+        track.timeline = shared >= 0 ? shared : timelines.Count();
+        if (shared < 0) timelines.Add(&track);
     }
     repeatsTargets_ = repeats;
+    timelineCount_ = timelines.Count();
 }
 
 }  // namespace engine

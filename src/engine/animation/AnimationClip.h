@@ -36,19 +36,79 @@ struct ClipKey {
     void Describe(Fields& fields) { FIELDS(time, value, ease); }
 };
 
+/// Where a moment falls among a track's keys. It depends only on the keys' times, so tracks keyed at the same times
+/// share it.
+struct KeyMoment {
+    /// The first key later than the moment: 0 before the first key, the number of keys after the last.
+    int next = 0;
+    /// The share of the way from the key before to `next`, and the factors of the smooth line that it gives.
+    float t = 0;
+    float smooth = 0;
+    float bend = 0;
+};
+
+/// What blending gives a pose channel's value laid alone over `neutral` at `weight`. One expression for every caller,
+/// so that a value worked out ahead comes out with the same bits as one worked out in play.
+inline Vec4 LaidAlone(const Vec4& neutral, const Vec4& value, float weight) {
+    const Vec4 sum = Vec4(0) + value * weight;
+    return neutral * (1 - weight) + sum;
+}
+
 struct ClipTrack {
     ClipTarget target;
     List<ClipKey> keys;
     /// A small number that is the same for equal targets in every clip, so that playing compares no names.
     int targetId = 0;
+    /// The clip's tracks with the same key times share a number, so that playing a clip finds each moment once; -1 for
+    /// a held track, which needs none.
+    int timeline = -1;
     /// Set on loading when every key holds one value and so every moment shows it, as a held pose's bones do.
     std::optional<Vec4> heldValue;
     /// The held value of a rotation, turned once, so that a crowd's held bones cost no conversion each frame.
     Quat heldRotation;
+    /// For a held pose channel: what it gives laid alone at full weight over no change, as a figure that plays one
+    /// clip lays it, worked out once.
+    std::optional<Vec4> heldAlone;
 
-    Vec4 Sample(float time) const;
+    KeyMoment MomentOf(float time) const;
+    /// The value at a moment of this track's key times.
+    Vec4 ValueAt(const KeyMoment& moment) const;
+    Vec4 Sample(float time) const { return ValueAt(MomentOf(time)); }
     void Describe(Fields& fields);
 };
+
+/// What a pose channel's blend starts from: no change to the rest pose. Rotations are packed as x, y, z, w.
+inline Vec4 NoChange(ClipChannel channel) {
+    if (channel == ClipChannel::Rotation) return {0, 0, 0, 1};
+    return Vec4(channel == ClipChannel::Scale ? 1.0f : 0.0f);
+}
+
+// Inline, since posing a crowd calls them for every moving bone of every figure.
+inline KeyMoment ClipTrack::MomentOf(float time) const {
+    const auto next = std::find_if(keys.begin(), keys.end(), [time](const ClipKey& key) { return key.time > time; });
+    KeyMoment moment{.next = static_cast<int>(next - keys.begin())};
+    if (next == keys.begin() || next == keys.end()) return moment;
+    const ClipKey& from = *(next - 1);
+    const float span = next->time - from.time;
+    const float t = (time - from.time) / span;
+    moment.t = t;
+    moment.smooth = t * t * (3 - 2 * t);
+    moment.bend = t * (1 - t) * span;
+    return moment;
+}
+
+inline Vec4 ClipTrack::ValueAt(const KeyMoment& moment) const {
+    if (moment.next == 0) return keys.First().value;
+    const ClipKey& from = keys.data()[moment.next - 1];
+    if (moment.next == keys.Count() || target.channel == ClipChannel::Active) return from.value;
+
+    const ClipKey& next = keys.data()[moment.next];
+    const float t = moment.t;
+    const Vec4 change = next.value - from.value;
+    if (next.ease != Ease::Unset) return from.value + change * Evaluate(next.ease, t);
+    const Vec4 bend = (from.slope * (1 - t) - next.slope * t) * moment.bend;
+    return from.value + change * moment.smooth + bend;
+}
 
 /// A call by name to the described methods of an entity's components.
 struct TimedCall {
@@ -79,9 +139,20 @@ public:
 
     /// Whether two tracks move the same thing, whose values then add up. Held until the clip has loaded.
     bool HasRepeatedTargets() const { return repeatsTargets_; }
+    /// How many different sets of key times the tracks have, counting only tracks that move.
+    int TimelineCount() const { return timelineCount_; }
+    /// The indices of the tracks whose values play works out, in order: all but the held pose channels, whose values
+    /// laid at full weight are worked out on loading.
+    const std::vector<uint32_t>& TracksWorkedOutInPlay() const { return workedOutInPlay_; }
+    /// Differs for every clip loaded, so that a rig can tell the clip that it posed last from a later one at the same
+    /// address.
+    uint64_t LoadNumber() const { return loadNumber_; }
 
 private:
     bool repeatsTargets_ = true;
+    int timelineCount_ = 0;
+    std::vector<uint32_t> workedOutInPlay_;
+    uint64_t loadNumber_ = 0;
 };
 
 }  // namespace engine

@@ -1,14 +1,13 @@
 #include "engine/animation/AnimationRig.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "engine/ui/Widget.h"
 
 namespace engine {
 namespace {
-
-constexpr int16_t kNotSought = -2;
-constexpr int16_t kMissing = -1;
 
 Vec4 Pack(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
 Quat Unpack(Vec4 value) { return {value.w, value.x, value.y, value.z}; }
@@ -44,14 +43,24 @@ std::pair<Ref<Component>, std::span<float>> FindField(const Entity& node, std::s
 REGISTER_CLASS(AnimationRig);
 
 Vec4 AnimationRig::Binding::Neutral(const Vec4& rest) const {
-    switch (channel) {
-        case ClipChannel::Rotation: return Pack(Quat(1, 0, 0, 0));
-        case ClipChannel::Position: return Vec4(0);
-        case ClipChannel::Scale: return Vec4(1);
-        case ClipChannel::Active:
-        case ClipChannel::Field: break;
+    return channel < ClipChannel::Active ? NoChange(channel) : rest;
+}
+
+ptrdiff_t AnimationRig::BindingFlags::NextFrom(size_t from) const {
+    for (size_t word = from / 64; word < WordCount(); ++word) {
+        uint64_t bits = Word(word);
+        if (word == from / 64) bits &= ~uint64_t{0} << (from % 64);
+        if (bits) return static_cast<ptrdiff_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
     }
-    return rest;
+    return -1;
+}
+
+void AnimationRig::BindingFlags::Add(const BindingFlags& other) {
+    for (size_t word = 0; word < WordCount(); ++word) Word(word) |= other.Word(word);
+}
+
+void AnimationRig::BindingFlags::AddWhereNot(const BindingFlags& other, const BindingFlags& unless) {
+    for (size_t word = 0; word < WordCount(); ++word) Word(word) |= other.Word(word) & ~unless.Word(word);
 }
 
 Vec4 AnimationRig::Read(size_t index) const {
@@ -108,8 +117,15 @@ void AnimationRig::Write(size_t index) const {
 }
 
 void AnimationRig::OnLocalPoseChanged(int slot) {
+    // The first change told of while the rig writes a binding is that write, which leaves the node's other channels
+    // as they stood. Any later one comes from a hook.
+    if (const int own = std::exchange(writing_, -1); own >= 0) {
+        for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
+            if (index == own) return;
+        }
+    }
     for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
-        bindings_[static_cast<size_t>(index)].standsAsWritten = false;
+        standsAsWritten_.Clear(static_cast<size_t>(index));
     }
 }
 
@@ -134,6 +150,11 @@ void AnimationRig::Rebind() {
     ReleaseNodes();
     bindings_.clear();
     bindingByTargetId_.clear();
+    for (BindingFlags* flags : {&moved_, &due_, &returnsToRest_, &standsAsWritten_, &heldBindingsLaid_}) {
+        flags->ClearAll();
+        flags->Resize(0);
+    }
+    heldClipLaid_ = 0;
     blended_.clear();
     blending_ = false;
     targets_.clear();
@@ -151,8 +172,7 @@ AnimationRig::Binding* AnimationRig::BindingOf(const ClipTrack& track) {
 int AnimationRig::AddBinding(const ClipTarget& target) {
     const Ref<Entity> node = FindNode(entity, target.node);
     if (!node) return kMissing;
-    Binding binding{
-        .channel = target.channel, .returnsToRest = target.IsPose() && node != entity, .isWidget = node.Is<Widget>()};
+    Binding binding{.channel = target.channel, .isWidget = node.Is<Widget>()};
     // A widget's anchored position is not its local pose, so widgets are always written.
     if (target.IsPose() && !binding.isWidget) binding.kept = Keep(node, bindings_.size());
     FieldNumbers field;
@@ -161,6 +181,10 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
         if (!field.owner) return kMissing;
     }
     bindings_.push_back(binding);
+    for (BindingFlags* flags : {&moved_, &due_, &returnsToRest_, &standsAsWritten_, &heldBindingsLaid_}) {
+        flags->Resize(bindings_.size());
+    }
+    if (target.IsPose() && node != entity) returnsToRest_.Set(bindings_.size() - 1);
     blended_.emplace_back();
     targets_.push_back({node});
     fields_.push_back(std::move(field));
@@ -213,7 +237,7 @@ void AnimationRig::BlendLayer(std::initializer_list<ClipSample> samples) {
         const LayerShare& share = shares[index];
         if (share.weight == 0) continue;
         blended_[index] = blended_[index] * (1 - share.weight) + share.sum;
-        bindings_[index].moved = true;
+        moved_.Set(index);
     }
     blending_ = true;
 }
@@ -235,93 +259,139 @@ void AnimationRig::ApplyLayer(std::initializer_list<ClipSample> samples) {
 }
 
 // The common case of a figure that plays one clip: as `Pose` would from that clip's shares, with each track's sum
-// worked out where it is read, in the same operations, so that the pose comes out the same to the bit.
+// worked out where it is read, in the same operations, so that the pose comes out the same to the bit. Tracks keyed
+// at the same times share the moment among their keys, and a held pose channel at full weight lays what its clip
+// worked out on loading: when the same clip laid it last, nothing unless the node has changed since.
 void AnimationRig::PoseOne(const ClipSample& sample) {
     bool storedBlends = false;
     const auto decide = [&](size_t index, const Vec4& blend) {
         Binding& binding = bindings_[index];
         if (binding.kept) {
-            if (binding.standsAsWritten && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) return;
+            if (standsAsWritten_.Has(index) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) return;
             binding.writtenBlend = blend;
         } else {
             blended_[index] = blend;
             storedBlends = true;
         }
-        binding.due = true;
+        due_.Set(index);
     };
-    // The clip's bindings are marked as moved while this runs: nothing else is, since no layer is being blended.
-    for (const ClipTrack& track : sample.clip->tracks) {
-        const Binding* found = BindingOf(track);
-        if (!found) continue;
-        const auto index = static_cast<size_t>(found - bindings_.data());
-        Binding& binding = bindings_[index];
-        const Vec4 neutral = binding.Neutral(targets_[index].rest);
+    constexpr int kSharedMoments = 8;
+    std::array<KeyMoment, kSharedMoments> moments;
+    unsigned found = 0;
+    const float weight = sample.weight;
+    const auto layWorkedOut = [&](const ClipTrack& track, size_t index) __attribute__((always_inline)) {
+        const ClipChannel channel = bindings_[index].channel;
+        const Vec4 neutral = bindings_[index].Neutral(targets_[index].rest);
         const bool isHeld = track.heldValue.has_value();
-        Vec4 value = isHeld ? *track.heldValue : track.Sample(sample.time);
-        if (binding.channel == ClipChannel::Rotation) {
+        Vec4 value;
+        if (isHeld) {
+            value = *track.heldValue;
+        } else if (track.timeline < kSharedMoments) {
+            const unsigned bit = 1u << track.timeline;
+            if (!(found & bit)) moments[static_cast<size_t>(track.timeline)] = track.MomentOf(sample.time);
+            found |= bit;
+            value = track.ValueAt(moments[static_cast<size_t>(track.timeline)]);
+        } else {
+            value = track.Sample(sample.time);
+        }
+        if (channel == ClipChannel::Rotation) {
             value = Pack(isHeld ? track.heldRotation : FromEuler(Vec3(value)));
             if (glm::dot(value, neutral) < 0) value = -value;
         }
-        const Vec4 sum = Vec4(0) + value * sample.weight;
-        const float weight = 0 + sample.weight;
-        binding.moved = true;
-        decide(index, neutral * (1 - weight) + sum);
-    }
-    for (size_t index = 0; index < bindings_.size(); ++index) {
-        Binding& binding = bindings_[index];
-        if (binding.moved) {
-            binding.moved = false;
-            continue;
+        decide(index, LaidAlone(neutral, value, weight));
+    };
+
+    // The clip's bindings are marked as moved while this runs: nothing else is, since no layer is being blended.
+    const AnimationClip& clip = *sample.clip;
+    const bool full = weight == 1;
+    if (full && heldClipLaid_ == clip.LoadNumber()) {
+        // Their blends are still the ones that this clip gives them, so only a node changed since is written again.
+        moved_.Add(heldBindingsLaid_);
+        due_.AddWhereNot(heldBindingsLaid_, standsAsWritten_);
+        const std::vector<uint32_t>& workedOut = clip.TracksWorkedOutInPlay();
+        for (size_t each = 0; each < workedOut.size(); ++each) {
+            const int bound = workedOutBindings_[each];
+            if (bound < 0) continue;
+            moved_.Set(static_cast<size_t>(bound));
+            layWorkedOut(clip.tracks.data()[workedOut[each]], static_cast<size_t>(bound));
         }
-        if (!binding.returnsToRest) continue;
-        decide(index, binding.Neutral(targets_[index].rest));
+    } else {
+        heldBindingsLaid_.ClearAll();
+        workedOutBindings_.clear();
+        bool heldAllKept = true;
+        for (const ClipTrack& track : clip.tracks) {
+            const int bound = IndexOf(track);
+            const bool isLaidAhead = track.heldAlone && full;
+            if (!isLaidAhead) workedOutBindings_.push_back(static_cast<int16_t>(bound));
+            if (bound < 0) continue;
+            const auto index = static_cast<size_t>(bound);
+            moved_.Set(index);
+            if (!isLaidAhead) {
+                layWorkedOut(track, index);
+                continue;
+            }
+            decide(index, *track.heldAlone);
+            heldBindingsLaid_.Set(index);
+            heldAllKept = heldAllKept && bindings_[index].kept;
+        }
+        heldClipLaid_ = full && heldAllKept ? clip.LoadNumber() : 0;
+    }
+    for (size_t word = 0; word < returnsToRest_.WordCount(); ++word) {
+        uint64_t resting = returnsToRest_.Word(word) & ~moved_.Word(word);
+        moved_.Word(word) = 0;
+        for (; resting; resting &= resting - 1) {
+            const size_t index = word * 64 + static_cast<size_t>(std::countr_zero(resting));
+            decide(index, bindings_[index].Neutral(targets_[index].rest));
+        }
     }
     WriteDue(storedBlends);
 }
 
 void AnimationRig::Pose(const std::vector<LayerShare>* layer) {
+    heldClipLaid_ = 0;
     bool storedBlends = blending_;
     for (size_t index = 0; index < bindings_.size(); ++index) {
         Binding& binding = bindings_[index];
         Vec4 blend;
         if (layer) {
             const bool moved = index < layer->size() && (*layer)[index].weight != 0;
-            if (!moved && !binding.returnsToRest) continue;
+            if (!moved && !returnsToRest_.Has(index)) continue;
             blend = binding.Neutral(targets_[index].rest);
             if (moved) blend = blend * (1 - (*layer)[index].weight) + (*layer)[index].sum;
         } else {
-            if (!binding.moved && !binding.returnsToRest) continue;
+            if (!moved_.Has(index) && !returnsToRest_.Has(index)) continue;
             blend = blended_[index];
         }
         if (binding.kept) {
             // The same bits, not merely equal values: a zero of the other sign poses the node otherwise.
-            if (binding.standsAsWritten && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) continue;
+            if (standsAsWritten_.Has(index) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) continue;
             binding.writtenBlend = blend;
         } else {
             blended_[index] = blend;
             storedBlends = true;
         }
-        binding.due = true;
+        due_.Set(index);
     }
     WriteDue(storedBlends);
 }
 
 void AnimationRig::WriteDue(bool storedBlends) {
     // By index, because showing a node runs hooks that may bind more.
-    for (size_t index = 0; index < bindings_.size(); ++index) {
-        if (!bindings_[index].due) continue;
-        bindings_[index].due = false;
+    for (ptrdiff_t next = due_.NextFrom(0); next >= 0; next = due_.NextFrom(static_cast<size_t>(next) + 1)) {
+        const auto index = static_cast<size_t>(next);
+        due_.Clear(index);
+        const bool kept = bindings_[index].kept;
+        if (kept) writing_ = static_cast<int>(index);
         Write(index);
-        // Looked up again, in case a hook of the write bound more nodes. The write told the node's bindings that it
-        // changed, so this one is marked after it.
-        Binding& written = bindings_[index];
-        if (written.kept) written.standsAsWritten = true;
+        writing_ = -1;
+        // Marked after the write, whose hooks may have bound more nodes and told this node's bindings of changes.
+        if (kept) standsAsWritten_.Set(index);
     }
     if (!storedBlends) return;
     for (size_t index = 0; index < bindings_.size(); ++index) {
-        Binding& binding = bindings_[index];
-        if (!binding.moved && binding.kept) continue;
-        binding.moved = false;
+        const Binding& binding = bindings_[index];
+        if (!moved_.Has(index) && binding.kept) continue;
+        moved_.Clear(index);
         blended_[index] = binding.Neutral(targets_[index].rest);
     }
     blending_ = false;

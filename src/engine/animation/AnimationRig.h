@@ -49,17 +49,37 @@ private:
         /// For a kept node: the next binding of the same node, which hears of its changes too; -1 at the last.
         int16_t nextOfNode = -1;
         bool kept : 1 = false;
-        /// Nothing has changed the kept node since this binding wrote it.
-        bool standsAsWritten : 1 = false;
-        /// A layer has moved it since the nodes were last posed.
-        bool moved : 1 = false;
-        bool returnsToRest : 1 = false;
         bool isWidget : 1 = false;
-        /// To be written by the posing under way.
-        bool due : 1 = false;
 
         /// What blending starts from: no change to the pose, and a flag's or field's rest value.
         Vec4 Neutral(const Vec4& rest) const;
+    };
+
+    /// A flag for each binding, kept apart from the bindings, so that posing finds the few that are set among many
+    /// without visiting the rest. The first 64 lie in the rig itself.
+    class BindingFlags {
+    public:
+        void Resize(size_t count) { more_.resize(count > 64 ? (count - 1) / 64 : 0); }
+        bool Has(size_t index) const { return (Word(index / 64) >> (index % 64)) & 1; }
+        void Set(size_t index) { Word(index / 64) |= uint64_t{1} << (index % 64); }
+        void Clear(size_t index) { Word(index / 64) &= ~(uint64_t{1} << (index % 64)); }
+        void ClearAll() {
+            first_ = 0;
+            std::ranges::fill(more_, 0);
+        }
+        /// The first flag set at `from` or after; -1 when there is none.
+        ptrdiff_t NextFrom(size_t from) const;
+        /// Sets the flags set in `other`, which has as many.
+        void Add(const BindingFlags& other);
+        /// Sets the flags set in `other` but not in `unless`, which have as many.
+        void AddWhereNot(const BindingFlags& other, const BindingFlags& unless);
+        size_t WordCount() const { return 1 + more_.size(); }
+        uint64_t& Word(size_t word) { return word == 0 ? first_ : more_[word - 1]; }
+        uint64_t Word(size_t word) const { return word == 0 ? first_ : more_[word - 1]; }
+
+    private:
+        uint64_t first_ = 0;
+        std::vector<uint64_t> more_;
     };
 
     /// What the layer being blended brings to one binding. Kept out of the bindings, in one list that every rig uses in
@@ -107,13 +127,42 @@ private:
 
     /// Null when the tree lacks the target.
     Binding* BindingOf(const ClipTrack& track);
+    /// The index of the track's binding, or -1 when the tree lacks the target.
+    int IndexOf(const ClipTrack& track) {
+        const auto id = static_cast<size_t>(track.targetId);
+        const int index = id < bindingByTargetId_.size() ? bindingByTargetId_[id] : kNotSought;
+        if (index != kNotSought) return index;
+        const Binding* binding = BindingOf(track);
+        return binding ? static_cast<int>(binding - bindings_.data()) : kMissing;
+    }
     int AddBinding(const ClipTarget& target);
     /// Adds the sample to the layer's shares, one for each binding.
     void Accumulate(const ClipSample& sample, std::vector<LayerShare>& shares);
 
+    static constexpr int16_t kNotSought = -2;
+    static constexpr int16_t kMissing = -1;
+
     // What blending reads each frame comes together, ahead of what only binding and posing read.
     std::vector<Binding> bindings_;
     std::vector<int16_t> bindingByTargetId_;
+    /// A layer has moved the binding since the nodes were last posed.
+    BindingFlags moved_;
+    /// To be written by the posing under way.
+    BindingFlags due_;
+    /// A bone's pose, which returns to rest when no layer moves it.
+    BindingFlags returnsToRest_;
+    /// For a kept node: nothing has changed the node since this binding wrote it.
+    BindingFlags standsAsWritten_;
+    /// The clip (by `AnimationClip::LoadNumber`) whose held pose channels were laid alone at full weight by the last
+    /// posing, all on kept nodes, and their bindings; 0 after any other posing. The same clip at full weight then
+    /// writes only those of its held nodes that something has changed since, without a look at the others, and
+    /// finds the bindings of the rest without a search.
+    uint64_t heldClipLaid_ = 0;
+    BindingFlags heldBindingsLaid_;
+    /// With `heldClipLaid_`: the binding of each of that clip's tracks worked out in play, or -1.
+    std::vector<int16_t> workedOutBindings_;
+    /// The kept binding being written, until its node tells of the change; -1 when none.
+    int writing_ = -1;
     /// One for each binding: what the layers blended so far give it, kept only while more than one layer is laid. In
     /// between, the binding's neutral value.
     std::vector<Vec4> blended_;

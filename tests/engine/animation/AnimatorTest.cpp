@@ -52,6 +52,15 @@ protected:
               keys: {0: testReach, 0.5: mirror testReach}
               events: {0: {Step: left}, 0.5: {Step: right}}
             Test/Sink: {from: Test/Lift, length: 4, reverse: true, amount: 2, hold: {Arm*: [0, 0, 30]}}
+            Test/Wave:
+              length: 1
+              loop: true
+              keys: {0: {ArmL: [10, 0, 0]}, 0.4: {ArmL: [30, 5, 0], ease: OutQuad}, 0.7: {ArmL: 0, ease: Step}}
+              curves:
+                Hips.position: {0: 0, 0.3: 1, 0.9: {value: 0.5, ease: OutBack}}
+                ArmR: {0: [0, 0, 0], 0.5: [0, 40, -10]}
+                ArmR.position: {0: 0, 0.5: [0, 1, 0]}
+                ArmR.scale: {0: 1}
             Test/Parent:
               states: {Base.Idle: Test/Still, Base.Move.Walk: Test/Still}
             Test/Figure:
@@ -203,7 +212,9 @@ TEST_F(Animation, PosesALastLayerAsBlendingAndPosingWould) {
     const Ref<AnimationClip> walk = Assets::Load<AnimationClip>("Test/Walk");
     const Ref<AnimationClip> lift = Assets::Load<AnimationClip>("Test/Lift");
     const Ref<AnimationClip> sink = Assets::Load<AnimationClip>("Test/Sink");
-    ASSERT_TRUE(walk && lift && sink);
+    // Its tracks are keyed at different times, with eases and a step.
+    const Ref<AnimationClip> wave = Assets::Load<AnimationClip>("Test/Wave");
+    ASSERT_TRUE(walk && lift && sink && wave);
     const auto makeRig = [] {
         return Build("/Hips: {position: [0, 5, 0], /ArmL: {}, /ArmR: {rotation: [0, 10, 0]}}")
             ->AddComponent<AnimationRig>();
@@ -224,13 +235,19 @@ TEST_F(Animation, PosesALastLayerAsBlendingAndPosingWould) {
         return std::memcmp(poseOf(laid).data(), poseOf(blended).data(), 6 * sizeof(Vec4)) == 0;
     };
 
-    for (const float time : {0.1f, 0.3f, 0.3f, 0.7f}) {
+    for (const float time : {0.1f, 0.3f, 0.3f, 0.7f, 0.95f}) {
         // One clip alone, with a fade's silent partner, as most figures play.
-        for (const auto& [clip, weight] : {std::pair(walk, 1.0f), {sink, 0.8f}, {lift, 1.0f}, {walk, 0.7f}}) {
+        const std::pair<Ref<AnimationClip>, float> alone[] = {{walk, 1}, {sink, 0.8f}, {lift, 1}, {walk, 0.7f},
+                                                              {wave, 1}, {sink, 1},    {sink, 1}, {wave, 0.6f}};
+        for (const auto& [clip, weight] : alone) {
             laid->ApplyLayer({{clip.Get(), time, weight}, {sink.Get(), time, 0}});
             blended->BlendLayer({{clip.Get(), time, weight}, {sink.Get(), time, 0}});
             blended->Apply();
             EXPECT_TRUE(samePose()) << clip->path << " alone at " << time;
+            // Code turns a held bone between two poses of the same clip.
+            if (clip != sink) continue;
+            for (const Ref<AnimationRig>& rig : {laid, blended})
+                rig->entity->Find("Hips/ArmR")->SetLocalEuler({0, 90, 0});
         }
 
         laid->ApplyLayer({{walk.Get(), time, 0.6f}, {sink.Get(), time, 0.4f}});
@@ -247,6 +264,42 @@ TEST_F(Animation, PosesALastLayerAsBlendingAndPosingWould) {
     // The bones of a layer that leaves return to rest.
     laid->ApplyLayer({{lift.Get(), 0.5f}});
     EXPECT_NEAR(Angle(laid->entity->FindDescendant("ArmR")->LocalRotation(), FromEuler({0, 10, 0})), 0, 1e-3f);
+}
+
+// Posing finds the bindings that it must look at among many, past the first 64 too.
+TEST(AnimationRig, ReturnsEveryBoneOfALargeRigToRest) {
+    constexpr int kBones = 70;
+    std::string curves;
+    std::string bones;
+    for (int bone = 0; bone < kBones; ++bone) {
+        curves += fmt::format("    B{}: {{0: 0, 1: [{}, 0, 0]}}\n", bone, bone + 1);
+        bones += fmt::format("{}/B{}: {{rotation: [0, {}, 0]}}", bone ? ", " : "", bone, bone);
+    }
+    AddContent({{"animation/test.yaml",
+                 "Test/All:\n  length: 1\n  curves:\n" + curves + "Test/First: {length: 1, curves: {B0: {0: 5}}}\n"}});
+    const Ref<AnimationClip> all = Assets::Load<AnimationClip>("Test/All");
+    const Ref<AnimationClip> first = Assets::Load<AnimationClip>("Test/First");
+    ASSERT_TRUE(all && first);
+    const Ref<AnimationRig> laid = Build("{" + bones + "}")->AddComponent<AnimationRig>();
+    const Ref<AnimationRig> blended = Build("{" + bones + "}")->AddComponent<AnimationRig>();
+    const auto rotationOf = [](const Ref<AnimationRig>& rig, int bone) {
+        return rig->entity->Find(fmt::format("B{}", bone))->LocalRotation();
+    };
+
+    for (const float time : {0.5f, 1.0f}) {
+        laid->Sample(*all, time);
+        blended->BlendLayer({{all.Get(), time}});
+        blended->Apply();
+        for (const int bone : {0, 63, 64, kBones - 1}) {
+            EXPECT_EQ(rotationOf(laid, bone), rotationOf(blended, bone)) << bone;
+            EXPECT_NEAR(Angle(rotationOf(laid, bone), FromEuler({time * (bone + 1), bone, 0})), 0, 1e-3f) << bone;
+        }
+    }
+    laid->Sample(*first, 0);
+    for (const int bone : {1, 63, 64, kBones - 1}) {
+        EXPECT_NEAR(Angle(rotationOf(laid, bone), FromEuler({0, bone, 0})), 0, 1e-3f) << bone << " rests";
+    }
+    EXPECT_NEAR(Angle(rotationOf(laid, 0), FromEuler({5, 0, 0})), 0, 1e-3f);
 }
 
 TEST_F(Animation, FollowsTriggersConditionsAndExitTimes) {
