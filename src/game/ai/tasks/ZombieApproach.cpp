@@ -210,9 +210,20 @@ private:
         if (effectPlay && effectPlay->effect) Util::SetParentZero(effectPlay->effect->entity, view->entity);
     }
 
+    /// The effect goes back to its pool, to be shown again on the next hurried zombie rather than cloned anew.
     void DropAuraEffect() {
-        if (const Ref<EffectPlay> shown = std::exchange(effectPlay, nullptr); shown && shown->effect) {
-            shown->effect->entity->Destroy();
+        const Ref<EffectPlay> shown = std::exchange(effectPlay, nullptr);
+        if (shown && shown->effect) StartRoutine(RecoverAfterDrawing(shown->effect));
+    }
+
+    /// The effect leaves the scene once this frame has been drawn, as a destroyed one would.
+    static Routine RecoverAfterDrawing(Weak<EffectAbstract> effect) {
+        co_await EndOfFrame();
+        if (!effect) co_return;
+        if (const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>()) {
+            effects->Recover(effect);
+        } else {
+            EffectController::Instance().Recover(effect);
         }
     }
 
