@@ -5,6 +5,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/view/HitParts.h"
 #include "game/ai/zombies/Zombies.h"
+#include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/daily/DailyChallenge.h"
@@ -127,6 +128,34 @@ TEST_F(ZombieFights, TheBuffersAuraHurriesThoseInReachUntilItDies) {
 
     Kill(Actor(1));
     EXPECT_TRUE(RunUntil([&] { return !hurried(2); }, 2)) << "its death slows them";
+}
+
+// A buffer that joins the fight later hurries those near it too, and the aura's effect that the first buffer's death
+// took off a zombie is the one shown again, kept by its pool rather than made anew.
+TEST_F(ZombieFights, ABufferThatJoinsLaterHurriesAgainWithTheEffectTheFirstLeft) {
+    ASSERT_NO_FATAL_FAILURE(
+        Fight({{AISubType::Zombie_Buffer, {0, 0, 40}}, {AISubType::Zombie_BeachLanding, {3, 0, 40}}}));
+    const auto shown = [](int uid) {
+        const List<Ref<EffectBase>> effects = Actor(uid)->view()->GetAllInChildren<EffectBase>();
+        const Ref<EffectBase> active =
+            effects.Find([](const Ref<EffectBase>& each) { return each->entity->IsActive(); });
+        return Weak<EffectBase>(active);
+    };
+    ASSERT_TRUE(RunUntil([&] { return bool(shown(2)); }, 3));
+    const Weak<EffectBase> first = shown(2);
+
+    Kill(Actor(1));
+    ASSERT_TRUE(RunUntil([&] { return !shown(2); }, 2));
+    RunFrames(2);
+    ASSERT_TRUE(first) << "the effect was kept";
+    EXPECT_FALSE(first->entity->IsActive());
+
+    const Ref<AIItem> row = Clone(Nodes().Last()->aiInfo->aiItems.Find(
+        [](const Ref<AIItem>& each) { return each->type == AISubType::Zombie_Buffer; }));
+    const Ref<AIBase> late = BattleCtrl<BattleAICtrl>()->CreateRuntimeAI(
+        row, Actor(2)->view()->Position() + Vec3(2, 0, 0), {0, 0, -1}, {}, false);
+    ASSERT_TRUE(RunUntil([&] { return bool(shown(2)); }, 3)) << "the late buffer hurries it";
+    EXPECT_TRUE(shown(2) == first) << "the same effect, from its pool";
 }
 
 TEST_F(ZombieFights, AHandToHandZombieThatReachesThePlayerKillsHimAndLeavesTheBeach) {

@@ -40,6 +40,11 @@ List<Ref<AIBase>> Actors(const ActorTest& test) {
     return actors ? actors->GetAiList(test) : List<Ref<AIBase>>();
 }
 
+int64_t ActorsVersion() {
+    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
+    return actors ? actors->ListVersion() : 0;
+}
+
 Ref<AIBase> ActorWithUID(int uid) {
     const List<Ref<AIBase>> found = Actors([uid](const Ref<AIBase>& actor) { return actor->AiInfo->UID == uid; });
     return found.IsEmpty() ? nullptr : found.First();

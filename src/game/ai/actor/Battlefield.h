@@ -32,6 +32,9 @@ Ref<Entity> ActorRoot();
 using ActorTest = std::function<bool(const Ref<AIBase>&)>;
 /// Those of the current node that pass the test, at most one for each UID.
 List<Ref<AIBase>> Actors(const ActorTest& test);
+/// Moves whenever `Actors` may give other actors for a test that looks only at who they are (their rows, kinds and
+/// models), and never comes back to an earlier value; 0 outside a battle.
+int64_t ActorsVersion();
 Ref<AIBase> ActorWithUID(int uid);
 /// Empty when the level has no such summon.
 Ref<AIBase> Summon(int uid);

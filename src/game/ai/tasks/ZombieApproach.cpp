@@ -154,7 +154,8 @@ private:
     /// Every approaching zombie asks each frame: the horde shares one search a frame, not one each.
     static List<Ref<AIBase>> Buffers() { return SharedAura().buffers; }
 
-    /// The buffers of the battle, and where those that stand are, found once a frame for the whole horde.
+    /// The buffers of the battle, and where those that stand are, for the whole horde. The buffers are searched for
+    /// only when somebody has joined or left the battle's lists; where they stand is read once a frame.
     struct Aura {
         List<Ref<AIBase>> buffers;
         List<Vec3> standing;
@@ -162,11 +163,15 @@ private:
 
     static const Aura& SharedAura() {
         static BattleStatic<int64_t> searchedAt{-1};
+        static BattleStatic<int64_t> listedAt{-1};
         static BattleStatic<Aura> found;
         Aura& aura = found;
         if (searchedAt.Get() == Time::FrameCount()) return aura;
-        aura.buffers =
-            Battlefield::Actors([](const Ref<AIBase>& ai) { return ai->AiInfo->subType == AISubType::Zombie_Buffer; });
+        if (const int64_t listed = Battlefield::ActorsVersion(); listedAt.Get() != listed) {
+            aura.buffers = Battlefield::Actors(
+                [](const Ref<AIBase>& ai) { return ai->AiInfo->subType == AISubType::Zombie_Buffer; });
+            listedAt = listed;
+        }
         aura.standing.Clear();
         for (const Ref<AIBase>& buffer : aura.buffers) {
             if (!buffer->isDead && buffer->aiView) aura.standing.Add(buffer->view()->Position());
@@ -205,9 +210,20 @@ private:
         if (effectPlay && effectPlay->effect) Util::SetParentZero(effectPlay->effect->entity, view->entity);
     }
 
+    /// The effect goes back to its pool, to be shown again on the next hurried zombie rather than cloned anew.
     void DropAuraEffect() {
-        if (const Ref<EffectPlay> shown = std::exchange(effectPlay, nullptr); shown && shown->effect) {
-            shown->effect->entity->Destroy();
+        const Ref<EffectPlay> shown = std::exchange(effectPlay, nullptr);
+        if (shown && shown->effect) StartRoutine(RecoverAfterDrawing(shown->effect));
+    }
+
+    /// The effect leaves the scene once this frame has been drawn, as a destroyed one would.
+    static Routine RecoverAfterDrawing(Weak<EffectAbstract> effect) {
+        co_await EndOfFrame();
+        if (!effect) co_return;
+        if (const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>()) {
+            effects->Recover(effect);
+        } else {
+            EffectController::Instance().Recover(effect);
         }
     }
 

@@ -59,6 +59,7 @@ void Unload(AIBase& ai) {
 
 void BattleAICtrl::AddAI(int nodeID, int uid, const Ref<AIBase>& ai) {
     curAIList.GetOrAdd(nodeID).GetOrAdd(uid).Add(ai);
+    NoteListChanged();
 }
 
 Ref<AIBase> BattleAICtrl::CreateAIFuc(const Ref<AIItem>& item) {
@@ -95,6 +96,7 @@ void BattleAICtrl::RemoveRuntimeAIInstance(const Ref<AIBase>& ai) {
         Actors* row = rows.Find(uid);
         if (row && row->Remove(ai) && row->IsEmpty()) rows.Remove(uid);
     }
+    NoteListChanged();
     Events::Event_Ai_Remove_Icon.Dispatch(ai);
     Unload(*ai);
 }
@@ -106,6 +108,7 @@ void BattleAICtrl::ClearAI() {
     poolDic.Clear();
     for (const Ref<AIBase>& ai : GetAllAiList()) Unload(*ai);
     curAIList.Clear();
+    NoteListChanged();
     Events::Event_Start_BT.Unregister({this, &BattleAICtrl::StartFight});
 }
 
@@ -234,6 +237,7 @@ void BattleAICtrl::OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) {
         }
     }
     curNodeID = nodeInfo->nodeID;
+    NoteListChanged();
     RecordRefuges(nodeInfo);
     Events::Event_Start_BT.Register({this, &BattleAICtrl::StartFight});
     Events::Event_LandPlayerRevive.Register({this, &BattleAICtrl::OnLandPlayerRevive});

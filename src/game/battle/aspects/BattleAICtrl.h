@@ -66,6 +66,9 @@ public:
     Actors GetNowNodeAIList(const Condition& condition) const { return GetAiList().Where(condition); }
     Ref<AIBase> GetAiByUID(const Condition& condition) const { return GetAiList().Find(condition); }
     Actors GetAllAiList() const;
+    /// Moves whenever somebody joins or leaves the lists or another node becomes current, and never comes back to an
+    /// earlier value, not even in another battle: a caller may keep what a query found while it stays the same.
+    int64_t ListVersion() const { return listVersion; }
 
     void FreezeAllAI();
     void UnFreezeAllAI();
@@ -88,7 +91,11 @@ private:
     void RecordRefuges(const Node& node);
     void ClearAI();
 
+    void NoteListChanged() { listVersion = ++lastListVersion; }
+
     OrderedMap<int, OrderedMap<int, Actors>> curAIList;
+    static inline int64_t lastListVersion = 0;
+    int64_t listVersion = ++lastListVersion;
     int runtimeUIDCounter = -100000;
 };
 
