@@ -28,9 +28,13 @@ Object* ObjectOf(T* pointer) {
     }
 }
 
-/// Where a cast from an object's `Object` part lands, for the last few classes of object that it was asked of.
+/// Where a cast from an object's `Object` part lands, for the classes of object that it was asked of lately. Two ways
+/// to a set, the one used last first, so that two classes that share a set take turns without pushing each other
+/// out: a search up a figure or a window asks of twenty or more classes in turn, which a handful of slots kept
+/// forgetting.
 struct CastMemo {
-    static constexpr size_t kSlots = 8;
+    static constexpr int kSetBits = 5;
+    static constexpr size_t kSets = size_t{1} << kSetBits;
     /// The offset that stands for a failed cast.
     static constexpr std::ptrdiff_t kFails = PTRDIFF_MIN;
 
@@ -38,11 +42,14 @@ struct CastMemo {
         const std::type_info* type = nullptr;
         std::ptrdiff_t offset = kFails;
     };
-    Slot slots[kSlots];
+    struct Set {
+        Slot ways[2];
+    };
+    Set sets[kSets];
 
-    Slot& SlotOf(const std::type_info* type) {
+    Set& SetOf(const std::type_info* type) {
         constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
-        return slots[(reinterpret_cast<uintptr_t>(type) * kSpread) >> 61];
+        return sets[(reinterpret_cast<uintptr_t>(type) * kSpread) >> (64 - kSetBits)];
     }
 };
 
@@ -53,18 +60,24 @@ struct CastMemo {
 template <class U>
 U* CastTo(Object* object) {
     if (!object) return nullptr;
-    static_assert(CastMemo::kSlots == 8, "the slot is chosen by the top three bits of a product");
     static thread_local CastMemo memo;
     const std::type_info* type = &typeid(*object);
-    CastMemo::Slot& slot = memo.SlotOf(type);
+    CastMemo::Set& set = memo.SetOf(type);
     const auto base = reinterpret_cast<uintptr_t>(object);
-    if (slot.type != type) {
+    std::ptrdiff_t offset;
+    if (set.ways[0].type == type) {
+        offset = set.ways[0].offset;
+    } else if (set.ways[1].type == type) {
+        offset = set.ways[1].offset;
+        std::swap(set.ways[0], set.ways[1]);
+    } else {
         U* cast = dynamic_cast<U*>(object);
-        slot = {type, cast ? static_cast<std::ptrdiff_t>(reinterpret_cast<uintptr_t>(cast) - base) : CastMemo::kFails};
+        set.ways[1] = set.ways[0];
+        set.ways[0] = {type,
+                       cast ? static_cast<std::ptrdiff_t>(reinterpret_cast<uintptr_t>(cast) - base) : CastMemo::kFails};
         return cast;
     }
-    U* cast =
-        slot.offset == CastMemo::kFails ? nullptr : reinterpret_cast<U*>(base + static_cast<uintptr_t>(slot.offset));
+    U* cast = offset == CastMemo::kFails ? nullptr : reinterpret_cast<U*>(base + static_cast<uintptr_t>(offset));
     // Checked wherever assertions are on, which covers every class that the tests make.
     assert(cast == dynamic_cast<U*>(object));
     return cast;

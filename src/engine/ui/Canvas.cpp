@@ -7,6 +7,22 @@ namespace {
 
 LiveList<Canvas> enabledCanvases;
 
+/// The last canvas of the topmost entity, on or above `entity`, that has any, enabled or not. Asked of every enabled
+/// canvas each frame, so it walks up without gathering a list.
+Canvas* TopmostCanvas(Entity& entity) {
+    Canvas* topmost = nullptr;
+    for (Ref<Entity> node(&entity); node; node = node->Parent()) {
+        const List<Ref<Component>>& components = node->Components();
+        for (int index = components.Count() - 1; index >= 0; --index) {
+            if (Canvas* canvas = detail::CastTo<Canvas>(components[index].Get())) {
+                topmost = canvas;
+                break;
+            }
+        }
+    }
+    return topmost;
+}
+
 void FitCanvasesToScreen() {
     for (const Ref<Canvas>& canvas : Canvas::Roots()) {
         if (const auto scaler = canvas->entity->Get<CanvasScaler>(); scaler && scaler->IsRunning())
@@ -23,15 +39,16 @@ REGISTER_CLASS(Mask);
 FRAME_SYSTEM(Phase::Poll, FitCanvasesToScreen);
 
 List<Ref<Canvas>> Canvas::Roots() {
-    return enabledCanvases.Snapshot().Where([](const Ref<Canvas>& canvas) { return RootOf(canvas->entity) == canvas; });
+    List<Ref<Canvas>> roots;
+    enabledCanvases.ForEach([&](Canvas& canvas) {
+        if (TopmostCanvas(*canvas.entity) == &canvas) roots.Add(Ref<Canvas>(&canvas));
+    });
+    return roots;
 }
 
-Ref<Canvas> Canvas::RootOf(const Ref<Entity>& entity) {
-    const List<Ref<Canvas>> canvases = entity->GetAllInParents<Canvas>();
-    return canvases.IsEmpty() ? nullptr : canvases.Last();
-}
+Ref<Canvas> Canvas::RootOf(const Ref<Entity>& entity) { return Ref<Canvas>(TopmostCanvas(*entity)); }
 
-float Canvas::ScaleFactor() const { return RootOf(entity)->entity->WorldScale().x; }
+float Canvas::ScaleFactor() const { return TopmostCanvas(*entity)->entity->WorldScale().x; }
 
 void Canvas::OnEnable() { enabledCanvases.Add(this); }
 void Canvas::OnDisable() { enabledCanvases.Remove(this); }

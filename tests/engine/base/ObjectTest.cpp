@@ -108,6 +108,35 @@ TEST(Object, CastsGiveTheSameAnswerHoweverOftenAndInWhateverOrderTheyAreAsked) {
     EXPECT_EQ(noisy->Volume(), 7);
 }
 
+template <int N>
+struct Breed : std::conditional_t<N % 3 == 0, Cat, Dog> {};
+
+template <int... N>
+List<Ref<Animal>> Breeds(std::integer_sequence<int, N...>) {
+    return {New<Breed<N>>()...};
+}
+
+TEST(Object, CastsStayRightWhenMoreClassesAreAskedOfThanAreRemembered) {
+    // More classes than the memo holds, so that classes share and push one another out; asked forwards, backwards
+    // and in pairs, a remembered answer given for the wrong class would land at a wrong address.
+    const List<Ref<Animal>> animals = Breeds(std::make_integer_sequence<int, 150>());
+    const auto check = [](const Ref<Animal>& animal) {
+        Animal* raw = animal.Get();
+        EXPECT_EQ(animal.As<INoisy>().Get(), dynamic_cast<INoisy*>(raw));
+        EXPECT_EQ(animal.As<Cat>().Get(), dynamic_cast<Cat*>(raw));
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < animals.Count(); ++i) check(animals[i]);
+        for (int i = animals.Count() - 1; i >= 0; --i) check(animals[i]);
+        for (int i = 0; i + 1 < animals.Count(); ++i) {
+            for (int turn = 0; turn < 3; ++turn) {
+                check(animals[i]);
+                check(animals[i + 1]);
+            }
+        }
+    }
+}
+
 TEST(Callback, ObservesItsOwnerWhileCompletionKeepsIt) {
     Ref<Animal> animal = New<Animal>();
     const Weak<Animal> observer = animal;

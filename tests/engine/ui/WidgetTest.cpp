@@ -78,5 +78,30 @@ TEST(CanvasScaler, KeepsTheDesignAreaInViewAsTheScreenChanges) {
     EXPECT_NEAR(canvas->Width(), 1440, 0.01f);
 }
 
+TEST(Canvas, RootsAreTheTopmostEnabledCanvasesAndADisabledOneStillOwnsThoseBelowIt) {
+    const auto first = MakeCanvas();
+    const auto inner = AddWidget(AddWidget(first));
+    const auto nested = inner->AddComponent<Canvas>();
+    const auto second = MakeCanvas();
+    const auto names = [] {
+        std::string names;
+        for (const Ref<Canvas>& root : Canvas::Roots()) names += root->entity->Name() + (root->IsEnabled() ? "+" : "-");
+        return names;
+    };
+    first->SetName("first");
+    second->SetName("second");
+    inner->SetName("inner");
+    EXPECT_EQ(names(), "first+second+");
+    EXPECT_EQ(Canvas::RootOf(AddWidget(inner)), first->Get<Canvas>());
+
+    first->Get<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(names(), "second+");
+    EXPECT_EQ(Canvas::RootOf(inner), first->Get<Canvas>());
+    // Taken out from under the first, the nested canvas is a root of its own, in the order in which it was enabled.
+    inner->SetParent(nullptr);
+    EXPECT_EQ(names(), "inner+second+");
+    EXPECT_EQ(Canvas::RootOf(inner), nested);
+}
+
 }  // namespace
 }  // namespace engine
