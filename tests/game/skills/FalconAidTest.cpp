@@ -307,6 +307,27 @@ TEST_F(FalconAidBattle, ItTargetsTheNearestEnemyInSightWithinReachAndPrefersOneN
     EXPECT_FALSE(schedule->TryFindNewTarget(state));
 }
 
+TEST_F(FalconAidBattle, TheNearestInSightWinsWhateverTheOrderTheEnemiesCameIn) {
+    Play();
+    ClearQuay();
+    const Ref<FalconAidRuntimeState> state = HeldCompanion(role->entity->Position() + role->entity->Forward() * 8.0f);
+    ASSERT_TRUE(state);
+    const Vec3 from = state->FalconAI()->view()->Position();
+    state->Stats.detectRadius = 15;
+    // Farthest first, the nearest behind a wall, and the one that should win last.
+    const Ref<AIBase> farthest = EnemyAt(from + (-kRight) * 10.0f);
+    const Ref<AIBase> hidden = EnemyAt(from + kForward * 4.0f);
+    const Ref<AIBase> middle = EnemyAt(from + (-kForward) * 7.0f);
+    WallAt(from + kForward * 2.0f + kUp * 1.5f);
+    const Ref<FightingController> fighting = state->FalconAI()->AiCtrl->FightingCtrl;
+    ASSERT_TRUE(schedule->TryFindNewTarget(state));
+    EXPECT_EQ(fighting->Target().As<AIBase>(), middle);
+    state->MarkTargetPending(middle);
+    ASSERT_TRUE(schedule->TryFindNewTarget(state));
+    EXPECT_EQ(fighting->Target().As<AIBase>(), farthest);
+    EXPECT_NE(fighting->Target().As<AIBase>(), hidden);
+}
+
 TEST_F(FalconAidBattle, ADecisionLeavesATargetAlreadyShotAtForAFreeOneAndShootsItAgainWhenThereIsNone) {
     Play();
     ClearQuay();

@@ -1,5 +1,7 @@
 #include "game/skills/falcon/FalconAidTasks.h"
 
+#include <algorithm>
+
 #include "game/ai/actor/kinds/Branches.h"
 #include "game/ai/actor/weapons/AIWeapon.h"
 #include "game/battle/BattleController.h"
@@ -159,21 +161,29 @@ void FalconAidEntrance::PlayIdleIfNeeded() const {
 
 Ref<AIBase> FalconAidActionBase::NearestVisibleEnemy(Vec3 from, float radius, LayerMask lineOfSightMask,
                                                      const std::function<bool(const Ref<AIBase>&)>& skip) const {
-    const Vec3 eye = from + kUp * kEyeHeight;
-    Ref<AIBase> best;
-    float bestDistance = radius * radius;
+    struct Candidate {
+        float distance;
+        Vec3 aim;
+        Ref<AIBase> ai;
+    };
+    // The nearest in sight wins, the first of equal distances in the battle's order; so the sight lines, each a ray
+    // through the crowd, are tested from the nearest out and only until one is clear.
+    std::vector<Candidate> candidates;
     for (const Ref<AIBase>& ai : EveryActor()) {
         if (!IsEnemy(ai) || (skip && skip(ai))) continue;
         const Vec3 aim = AimPointOf(*ai);
         const Vec3 offset = aim - from;
         const float distance = glm::dot(offset, offset);
-        // The first of equal distances stays.
-        if (distance > radius * radius || (best && distance >= bestDistance)) continue;
-        if (IsBlockedByOther(eye, aim - eye, ai->aiView.Lock(), lineOfSightMask)) continue;
-        best = ai;
-        bestDistance = distance;
+        if (distance <= radius * radius) candidates.push_back({distance, aim, ai});
     }
-    return best;
+    std::ranges::stable_sort(candidates, {}, &Candidate::distance);
+    const Vec3 eye = from + kUp * kEyeHeight;
+    for (const Candidate& candidate : candidates) {
+        if (!IsBlockedByOther(eye, candidate.aim - eye, candidate.ai->aiView.Lock(), lineOfSightMask)) {
+            return candidate.ai;
+        }
+    }
+    return nullptr;
 }
 
 TaskStatus FalconAidFindTargetInRange::OnUpdate() {
