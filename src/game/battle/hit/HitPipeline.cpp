@@ -1,5 +1,8 @@
 #include "game/battle/hit/HitPipeline.h"
 
+#include <array>
+#include <span>
+
 #include "game/battle/hit/IArrow.h"
 #include "game/core/BattleStatic.h"
 #include "game/player/IRole.h"
@@ -44,12 +47,21 @@ HitPipeline& HitPipeline::Shared() {
 }
 
 void HitPipeline::RunStage(HitStage stage, Hit& hit) const {
-    // A handler may join or leave while the stage runs; this hit meets those that were there when it began.
-    const std::vector<Handler> handlers = stages[static_cast<int>(stage)];
-    for (const Handler& handler : handlers) {
-        if (hit.stopped) return;
-        handler(hit);
-    }
+    const std::vector<Handler>& joined = stages[static_cast<int>(stage)];
+    if (joined.empty()) return;
+    const auto run = [&hit](std::span<const Handler> handlers) {
+        for (const Handler& handler : handlers) {
+            if (hit.stopped) return;
+            handler(hit);
+        }
+    };
+    // A handler may join or leave while the stage runs; this hit meets those that were there when it began. A stage
+    // seldom holds more than a few, so they are copied on the stack rather than into a list of their own.
+    constexpr size_t kOnStack = 8;
+    if (joined.size() > kOnStack) return run(std::vector<Handler>(joined));
+    std::array<Handler, kOnStack> copied;
+    std::copy(joined.begin(), joined.end(), copied.begin());
+    run(std::span(copied.data(), joined.size()));
 }
 
 void HitPipeline::RunStages(Hit& hit, HitStage from, HitStage to, float hpBefore) {
