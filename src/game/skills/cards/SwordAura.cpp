@@ -506,6 +506,7 @@ void SwordMeleeTrigger::Activate(float hurt, float seconds) {
     isActive = true;
     hitAIs.Clear();
     if (capsuleCollider) capsuleCollider->SetEnabled(true);
+    SetTicking(kUpdate, true);
     GameDebug::Log("The sword cuts around for {} s with damage {}", seconds, hurt);
 }
 
@@ -518,7 +519,8 @@ void SwordMeleeTrigger::Deactivate() {
 }
 
 void SwordMeleeTrigger::Update() {
-    if (!isActive) return;
+    // Between cuts the trigger waits out of the round, and joins it again at its old place when it cuts.
+    if (!isActive) return SetTicking(kUpdate, false);
     timer += Time::Delta();
     if (timer >= duration) Deactivate();
 }

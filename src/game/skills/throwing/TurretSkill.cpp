@@ -182,6 +182,7 @@ void TurretUnit::Init(float dmg, float atkSpd, float dur, float aimSpd, float ra
     if (Turret_End) Turret_End->SetActive(false);
     if (Turret_Start) Turret_Start->SetActive(true);
     isDie = false;
+    SetTicking(kUpdate, true);
 }
 
 Ref<AIBase> TurretUnit::FindNearestEnemy() const {
@@ -199,7 +200,8 @@ Ref<AIBase> TurretUnit::FindNearestEnemy() const {
 }
 
 void TurretUnit::Update() {
-    if (isDie) return;
+    // A broken turret only waits to be removed.
+    if (isDie) return SetTicking(kUpdate, false);
     const float dt = Time::Delta();
     lifeTimer -= dt;
     if (lifeTimer <= 0) {
