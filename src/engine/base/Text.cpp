@@ -98,7 +98,18 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 
 std::string ToUpper(std::string_view text) { return MapCharacters(text, u_toupper); }
 std::string ToLower(std::string_view text) { return MapCharacters(text, u_tolower); }
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return ToUpper(a) == ToUpper(b); }
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    const auto isAscii = [](std::string_view text) {
+        return std::ranges::all_of(text, [](char each) { return static_cast<unsigned char>(each) < 0x80; });
+    };
+    // Letters beyond ASCII may turn into ASCII ones ("ı" into "I"), so only two ASCII texts are compared byte by byte,
+    // as the names of clips, states and keys nearly always are.
+    if (!isAscii(a) || !isAscii(b)) return ToUpper(a) == ToUpper(b);
+    const auto upper = [](char each) {
+        return each >= 'a' && each <= 'z' ? static_cast<char>(each - 'a' + 'A') : each;
+    };
+    return std::ranges::equal(a, b, [&](char x, char y) { return upper(x) == upper(y); });
+}
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/Error.h"
@@ -78,6 +80,18 @@ TEST(Text, CutsAndJoins) {
 TEST(Text, WorksInCharacters) {
     EXPECT_EQ(ToUpper("élan лук 弓🏹"), "ÉLAN ЛУК 弓🏹");
     EXPECT_TRUE(EqualsIgnoringCase("Лук", "лУК"));
+    // Byte by byte between ASCII texts, by characters as soon as either has another.
+    const std::tuple<std::string_view, std::string_view, bool> cases[] = {
+        {"Base.Hit", "bASE.hIT", true},
+        {"Hit", "Hi", false},
+        {"", "", true},
+        {"@[`{", "@[`{", true},
+        {"[", "{", false},
+        {"hıt", "HIT", true},
+        {"HIT", "hıt", true},
+        {"straße", "STRASSE", false},
+    };
+    for (const auto& [a, b, equal] : cases) EXPECT_EQ(EqualsIgnoringCase(a, b), equal) << a << " " << b;
     EXPECT_EQ(Substring("a弓🏹b", 1, 2), "弓🏹");
     EXPECT_EQ(Substring("ab", 5, 2), "");
     EXPECT_EQ(DecodeUtf8("a\xE5\xBC"), U"a\uFFFD");
