@@ -2,6 +2,7 @@
 
 #include "engine/physics/Ragdoll.h"
 #include "game/ai/actor/AIPerception.h"
+#include "game/ai/actor/control/AnimController.h"
 #include "game/ai/actor/control/FightingController.h"
 #include "game/ai/actor/control/HurtClips.h"
 #include "game/ai/actor/kinds/Bosses.h"
@@ -139,6 +140,15 @@ TEST_F(Actor, BossesEliteAndZombiesFlinchTheirOwnWay) {
         if (!drawn.Contains(clip)) drawn.Add(clip);
     }
     EXPECT_THAT(drawn, testing::UnorderedElementsAre("Zombie_Armor_headhurt_1", "Zombie_Armor_headhurt_2"));
+}
+
+TEST(HurtClipNames, AClipIsAHurtOneWhenTheSecondPartOfItsNameIsHitInAnyCase) {
+    const std::pair<std::string, bool> cases[] = {
+        {"Base.Hit.Hit_Arm", true}, {"Base.hit", true},   {"Base.HIT.x.y", true}, {"Hit", false},
+        {"Base.Hitting.x", false},  {"Base..Hit", false}, {"Base.", false},       {"", false},
+        {"Hit.Base", false},        {"Base.Hit.", true},
+    };
+    for (const auto& [name, hurt] : cases) EXPECT_EQ(AnimController::IsHurtAnim(name), hurt) << name;
 }
 
 TEST_F(Actor, AnActorRemovedWhileItsModelLoadsNeverGetsAView) {

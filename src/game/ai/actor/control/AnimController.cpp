@@ -170,8 +170,12 @@ void AnimController::DisableAnimCtrl() {
 std::string AnimController::GetAnimName(const List<std::string>& parts) { return Join(parts, "."); }
 
 bool AnimController::IsHurtAnim(Name fullName) {
-    const List<std::string> parts = Split(fullName, '.');
-    return parts.HasIndex(1) && EqualsIgnoringCase(parts[1], ToString(AIAnimType::Hit));
+    // The second of the name's dotted parts, read in place: every hurt and every finished clip asks.
+    const size_t dot = fullName.find('.');
+    if (dot == std::string::npos) return false;
+    static const std::string kHurt(ToString(AIAnimType::Hit));
+    const std::string_view second = std::string_view(fullName).substr(dot + 1);
+    return EqualsIgnoringCase(second.substr(0, second.find('.')), kHurt);
 }
 
 float AnimController::GetLengthByName(Name fullName) const {
