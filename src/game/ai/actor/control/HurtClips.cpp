@@ -23,7 +23,13 @@ std::optional<std::string> Draw(const List<HurtClipSet>& sets, const AIInfo& inf
     return clips->Count() == 1 ? clips->First() : Random::Pick(*clips);
 }
 
-Ref<HurtClipTable> Table() { return Assets::Load<HurtClipTable>(HurtClipTable::kPath); }
+/// Kept once found: every hurt asks for it twice, and a search by path costs more than the rest of the choice.
+Ref<HurtClipTable> Table() {
+    static Weak<HurtClipTable> found;
+    Ref<HurtClipTable> table = found.Lock();
+    if (!table) found = table = Assets::Load<HurtClipTable>(HurtClipTable::kPath);
+    return table;
+}
 
 }  // namespace
 
