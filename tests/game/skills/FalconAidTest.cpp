@@ -103,6 +103,16 @@ protected:
         return state;
     }
 
+    /// The companion held 8 m ahead on a cleared quay, seeing as far as `reach`, for a test to place enemies round.
+    Ref<FalconAidRuntimeState> ReachingCompanion(float reach) {
+        Play();
+        ClearQuay();
+        const Ref<FalconAidRuntimeState> state =
+            HeldCompanion(role->entity->Position() + role->entity->Forward() * 8.0f);
+        if (state) state->Stats.detectRadius = reach;
+        return state;
+    }
+
     /// The attack schedule run by the test's hand.
     struct HandSchedule : tasks::FalconAidAttackSchedule {
         void Own(const Ref<AIBase>& ai) {
@@ -286,12 +296,9 @@ TEST_F(FalconAidBattle, LeavingTheBattleLeavesNoCompanionBehind) {
 }
 
 TEST_F(FalconAidBattle, ItTargetsTheNearestEnemyInSightWithinReachAndPrefersOneNoAttackIsOnItsWayTo) {
-    Play();
-    ClearQuay();
-    const Ref<FalconAidRuntimeState> state = HeldCompanion(role->entity->Position() + role->entity->Forward() * 8.0f);
+    const Ref<FalconAidRuntimeState> state = ReachingCompanion(15);
     ASSERT_TRUE(state);
     const Vec3 from = state->FalconAI()->view()->Position();
-    state->Stats.detectRadius = 15;
     EnemyAt(from + kForward * 4.0f);  // the nearest, behind the wall
     const Ref<AIBase> seen = EnemyAt(from + kRight * 6.0f);
     const Ref<AIBase> farther = EnemyAt(from + (-kRight) * 8.0f);
@@ -308,12 +315,9 @@ TEST_F(FalconAidBattle, ItTargetsTheNearestEnemyInSightWithinReachAndPrefersOneN
 }
 
 TEST_F(FalconAidBattle, TheNearestInSightWinsWhateverTheOrderTheEnemiesCameIn) {
-    Play();
-    ClearQuay();
-    const Ref<FalconAidRuntimeState> state = HeldCompanion(role->entity->Position() + role->entity->Forward() * 8.0f);
+    const Ref<FalconAidRuntimeState> state = ReachingCompanion(15);
     ASSERT_TRUE(state);
     const Vec3 from = state->FalconAI()->view()->Position();
-    state->Stats.detectRadius = 15;
     // Farthest first, the nearest behind a wall, and the one that should win last.
     const Ref<AIBase> farthest = EnemyAt(from + (-kRight) * 10.0f);
     const Ref<AIBase> hidden = EnemyAt(from + kForward * 4.0f);
