@@ -26,6 +26,39 @@ constexpr auto kNearestFirst = std::greater<>();
 Vec3 MinOf(const btDbvtVolume& volume) { return {volume.Mins().x(), volume.Mins().y(), volume.Mins().z()}; }
 Vec3 MaxOf(const btDbvtVolume& volume) { return {volume.Maxs().x(), volume.Maxs().y(), volume.Maxs().z()}; }
 
+/// Where boxes begin along one path, its travel turned once into the factors that a box's slabs are measured by,
+/// where each box would be divided by it again.
+class Along {
+public:
+    explicit Along(const SweptBox& path) : path_(path) {
+        for (int axis = 0; axis < 3; ++axis) inverse_[axis] = path.travel[axis] == 0 ? 0 : 1 / path.travel[axis];
+    }
+
+    /// The fraction of the travel at which the path first meets the box, from 0 if it starts there; infinite if it
+    /// misses.
+    float EntryInto(Vec3 min, Vec3 max) const {
+        float enter = 0;
+        float leave = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float low = min[axis] - path_.extents[axis];
+            const float high = max[axis] + path_.extents[axis];
+            if (inverse_[axis] == 0) {
+                if (path_.center[axis] < low || path_.center[axis] > high) return kInfinity;
+                continue;
+            }
+            const float atLow = (low - path_.center[axis]) * inverse_[axis];
+            const float atHigh = (high - path_.center[axis]) * inverse_[axis];
+            enter = Max(enter, Min(atLow, atHigh));
+            leave = Min(leave, Max(atLow, atHigh));
+        }
+        return enter <= leave ? enter : kInfinity;
+    }
+
+private:
+    const SweptBox& path_;
+    Vec3 inverse_;
+};
+
 /// Calls `visit(layer)` for each layer of the mask.
 template <class Visit>
 void EachLayer(LayerMask layers, Visit visit) {
@@ -122,6 +155,7 @@ const std::vector<Proxy*>& ColliderIndex::Near(const SweptBox& path, LayerMask l
 std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, LayerMask layers, const Test& test) {
     CatchUp();
     const float length = Length(path.travel);
+    const Along along(path);
     // A heap in the room of the last walk, taken while this one lasts.
     std::vector<Ahead> ahead = std::exchange(ahead_, {});
     ahead.clear();
@@ -129,9 +163,9 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     float firstDistance = kInfinity;
     // What begins beyond the nearest touch so far would never be taken out again.
     const auto push = [&](Vec3 min, Vec3 max, const btDbvtNode* node, int layer, Proxy* proxy) {
-        const std::optional<float> entry = path.EntryInto(min, max);
-        if (entry && *entry * length <= firstDistance + kRounding) {
-            ahead.push_back({*entry * length, node, layer, proxy});
+        const float entry = along.EntryInto(min, max);
+        if (entry < kInfinity && entry * length <= firstDistance + kRounding) {
+            ahead.push_back({entry * length, node, layer, proxy});
             std::ranges::push_heap(ahead, kNearestFirst);
         }
     };
@@ -163,8 +197,8 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
                 if (!offer.isOwn) {
                     // Beyond a touch already found, what the box holds is left unposed.
                     if (firstDistance < kInfinity) {
-                        const std::optional<float> entry = path.EntryInto(offer.min, offer.max);
-                        if (entry && *entry * length > firstDistance + kRounding) continue;
+                        const float entry = along.EntryInto(offer.min, offer.max);
+                        if (entry < kInfinity && entry * length > firstDistance + kRounding) continue;
                     }
                     if (!proxy.Refresh()) continue;
                 }
