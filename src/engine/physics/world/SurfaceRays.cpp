@@ -1,6 +1,11 @@
 #include "engine/physics/world/SurfaceRays.h"
 
 #include <array>
+#include <cfloat>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
@@ -22,15 +27,94 @@ int CornerIndex(const unsigned char* face, PHY_ScalarType type, int corner) {
 
 }  // namespace
 
-/// A part of the tree as packed, and its box unpacked.
-struct SurfaceRays::Part {
-    btVector3 bounds[2];
+/// A part of the tree as packed, and its box unpacked. The fourth lane of the corners holds the widest box, so that
+/// it never decides where a ray enters or leaves.
+struct alignas(16) SurfaceRays::Part {
     btQuantizedBvhNode node;
+    btVector3 bounds[2];
 };
+
+namespace {
+
+/// Decides whether a ray passes through a part as the library's walk does: where its packed box meets the packed box
+/// around the ray, and its unpacked box meets the ray before `reach`.
+class PartTest {
+public:
+    PartTest(const btVector3& source, const btVector3& inverse, const unsigned int sign[3],
+             const unsigned short packedLow[3], const unsigned short packedHigh[3]) {
+#if defined(__SSE2__)
+        // Saturating differences that are zero in every lane where a packed corner lies on the right side, and in
+        // every lane that the comparison leaves out.
+        constexpr short kAll = -1;
+        const auto lane = [](unsigned short value) { return static_cast<short>(value); };
+        belowHigh_ =
+            _mm_setr_epi16(lane(packedHigh[0]), lane(packedHigh[1]), lane(packedHigh[2]), kAll, kAll, kAll, kAll, kAll);
+        aboveLow_ = _mm_setr_epi16(0, 0, 0, lane(packedLow[0]), lane(packedLow[1]), lane(packedLow[2]), 0, 0);
+        source_ = _mm_setr_ps(source.x(), source.y(), source.z(), 0);
+        inverse_ = _mm_setr_ps(inverse.x(), inverse.y(), inverse.z(), 1);
+#else
+        source_ = source;
+        inverse_ = inverse;
+        for (int axis = 0; axis < 3; ++axis) {
+            sign_[axis] = sign[axis];
+            packedLow_[axis] = packedLow[axis];
+            packedHigh_[axis] = packedHigh[axis];
+        }
+#endif
+    }
+
+    bool Passes(const SurfaceRays::Part& part, btScalar reach) const;
+
+private:
+#if defined(__SSE2__)
+    __m128i belowHigh_;
+    __m128i aboveLow_;
+    __m128 source_;
+    __m128 inverse_;
+#else
+    btVector3 source_;
+    btVector3 inverse_;
+    unsigned int sign_[3];
+    unsigned short packedLow_[3];
+    unsigned short packedHigh_[3];
+#endif
+};
+
+}  // namespace
 
 struct SurfaceRays::Triangle {
     std::array<btVector3, 3> corners;
 };
+
+#if defined(__SSE2__)
+/// The same decision in four lanes at once. Along each axis the nearer of the two slabs' distances is the one that
+/// the library picks by the ray's sign, since turning a distance by the inverse keeps or reverses order, so the ray
+/// passes exactly where the farthest entry comes no later than the nearest exit, before `reach` and after the start.
+bool PartTest::Passes(const SurfaceRays::Part& part, btScalar reach) const {
+    const __m128i packed = _mm_load_si128(reinterpret_cast<const __m128i*>(&part.node));
+    const __m128i apart = _mm_or_si128(_mm_subs_epu16(packed, belowHigh_), _mm_subs_epu16(aboveLow_, packed));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(apart, _mm_setzero_si128())) != 0xFFFF) return false;
+
+    const __m128 atLow = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(part.bounds[0].m_floats), source_), inverse_);
+    const __m128 atHigh = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(part.bounds[1].m_floats), source_), inverse_);
+    __m128 enter = _mm_min_ps(atLow, atHigh);
+    __m128 leave = _mm_max_ps(atLow, atHigh);
+    enter = _mm_max_ps(enter, _mm_shuffle_ps(enter, enter, _MM_SHUFFLE(1, 0, 3, 2)));
+    enter = _mm_max_ss(enter, _mm_shuffle_ps(enter, enter, _MM_SHUFFLE(2, 3, 0, 1)));
+    leave = _mm_min_ps(leave, _mm_shuffle_ps(leave, leave, _MM_SHUFFLE(1, 0, 3, 2)));
+    leave = _mm_min_ss(leave, _mm_shuffle_ps(leave, leave, _MM_SHUFFLE(2, 3, 0, 1)));
+    const float entry = _mm_cvtss_f32(enter);
+    const float exit = _mm_cvtss_f32(leave);
+    return entry <= exit && entry < reach && exit > 0;
+}
+#else
+bool PartTest::Passes(const SurfaceRays::Part& part, btScalar reach) const {
+    btScalar entry = 1;
+    return testQuantizedAabbAgainstQuantizedAabb(packedLow_, packedHigh_, part.node.m_quantizedAabbMin,
+                                                 part.node.m_quantizedAabbMax) &&
+           btRayAabb2(source_, inverse_, sign_, part.bounds, entry, 0, reach);
+}
+#endif
 
 SurfaceRays::SurfaceRays(const btQuantizedBvh& tree) : tree_(tree) {}
 
@@ -52,6 +136,8 @@ std::unique_ptr<SurfaceRays> SurfaceRays::Of(btBvhTriangleMeshShape& surface) {
         part.node = packed[index];
         part.bounds[0] = tree->unQuantize(part.node.m_quantizedAabbMin);
         part.bounds[1] = tree->unQuantize(part.node.m_quantizedAabbMax);
+        part.bounds[0].setW(-FLT_MAX);
+        part.bounds[1].setW(FLT_MAX);
     }
 
     // The corners as the library reads them for each triangle that it tests.
@@ -103,15 +189,13 @@ void SurfaceRays::Cast(btTriangleRaycastCallback& test) const {
     tree_.quantizeWithClamp(packedLow, low, 0);
     tree_.quantizeWithClamp(packedHigh, high, 1);
 
+    const PartTest partTest(source, inverse, sign, packedLow, packedHigh);
     btScalar reach = length;
     const Part* part = parts_.data();
     const Part* const end = part + parts_.size();
     while (part < end) {
         const btQuantizedBvhNode& node = part->node;
-        btScalar entry = 1;
-        const bool passes = testQuantizedAabbAgainstQuantizedAabb(packedLow, packedHigh, node.m_quantizedAabbMin,
-                                                                  node.m_quantizedAabbMax) &&
-                            btRayAabb2(source, inverse, sign, part->bounds, entry, 0, reach);
+        const bool passes = partTest.Passes(*part, reach);
         const bool isLeaf = node.isLeafNode();
         if (passes && isLeaf) {
             const int meshPart = node.getPartId();

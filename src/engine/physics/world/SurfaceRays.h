@@ -25,8 +25,10 @@ public:
     /// cast would.
     void Cast(btTriangleRaycastCallback& test) const;
 
-private:
+    /// A part of the tree, as the walk reads it.
     struct Part;
+
+private:
     struct Triangle;
 
     explicit SurfaceRays(const btQuantizedBvh& tree);
