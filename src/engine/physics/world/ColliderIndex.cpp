@@ -162,24 +162,34 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     std::optional<Hit> first;
     float firstDistance = kInfinity;
     // What begins beyond the nearest touch so far would never be taken out again.
-    const auto push = [&](Vec3 min, Vec3 max, const btDbvtNode* node, int layer, Proxy* proxy) {
+    const auto isWithin = [&](float distance) { return distance <= firstDistance + kRounding; };
+    // How far along the path the box begins; infinitely far if the path misses it.
+    const auto measure = [&](Vec3 min, Vec3 max) {
         const float entry = along.EntryInto(min, max);
-        if (entry < kInfinity && entry * length <= firstDistance + kRounding) {
-            ahead.push_back({entry * length, node, layer, proxy});
-            std::ranges::push_heap(ahead, kNearestFirst);
-        }
+        return entry < kInfinity ? entry * length : kInfinity;
     };
-    const auto pushNode = [&](const btDbvtNode* node, int layer) {
-        push(MinOf(node->volume), MaxOf(node->volume), node, layer, nullptr);
+    const auto push = [&](const Ahead& part) {
+        ahead.push_back(part);
+        std::ranges::push_heap(ahead, kNearestFirst);
     };
-    EachLayer(layers, [&](int layer) {
-        if (const btDbvtNode* root = trees_[layer]->m_root) pushNode(root, layer);
+    const auto measureNode = [&](const btDbvtNode* node, int layer) {
+        return Ahead{measure(MinOf(node->volume), MaxOf(node->volume)), node, layer, nullptr};
+    };
+    EachLayer(layers & filled_, [&](int layer) {
+        const Ahead root = measureNode(trees_[layer]->m_root, layer);
+        if (isWithin(root.distance)) push(root);
     });
 
-    while (!ahead.empty() && ahead.front().distance <= firstDistance + kRounding) {
-        std::ranges::pop_heap(ahead, kNearestFirst);
-        const Ahead next = ahead.back();
-        ahead.pop_back();
+    Ahead next;
+    // Whether `next` is already the nearest part left, taken without a round through the heap.
+    bool isInHand = false;
+    for (;;) {
+        if (!std::exchange(isInHand, false)) {
+            if (ahead.empty() || !isWithin(ahead.front().distance)) break;
+            std::ranges::pop_heap(ahead, kNearestFirst);
+            next = ahead.back();
+            ahead.pop_back();
+        }
         if (next.proxy) {
             const std::optional<Touch> touch = test(*next.proxy);
             if (!touch) continue;
@@ -194,20 +204,30 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
             static_cast<IndexEntry*>(next.node->data)->OfferTo(path, LayerMask::Of({next.layer}), offers_);
             for (const Offer& offer : offers_) {
                 Proxy& proxy = *offer.proxy;
-                if (!offer.isOwn) {
-                    // Beyond a touch already found, what the box holds is left unposed.
-                    if (firstDistance < kInfinity) {
-                        const float entry = along.EntryInto(offer.min, offer.max);
-                        if (entry < kInfinity && entry * length > firstDistance + kRounding) continue;
-                    }
-                    if (!proxy.Refresh()) continue;
+                // Beyond a touch already found, what the box holds is left unposed.
+                if (!offer.isOwn &&
+                    ((firstDistance < kInfinity && !isWithin(measure(offer.min, offer.max))) || !proxy.Refresh())) {
+                    continue;
                 }
                 // Each one's own bounds are tested once, as its place along the path is measured.
-                push(proxy.bounds.center - proxy.bounds.extents, proxy.bounds.center + proxy.bounds.extents, nullptr,
-                     next.layer, &proxy);
+                const float distance =
+                    measure(proxy.bounds.center - proxy.bounds.extents, proxy.bounds.center + proxy.bounds.extents);
+                if (isWithin(distance)) push({distance, nullptr, next.layer, &proxy});
             }
         } else {
-            for (const btDbvtNode* child : next.node->childs) pushNode(child, next.layer);
+            // The nearer child is walked at once when nothing in the heap comes before it.
+            Ahead nearer = measureNode(next.node->childs[0], next.layer);
+            Ahead farther = measureNode(next.node->childs[1], next.layer);
+            if (farther.distance < nearer.distance) std::swap(nearer, farther);
+            if (isWithin(farther.distance)) push(farther);
+            if (isWithin(nearer.distance)) {
+                if (ahead.empty() || nearer.distance <= ahead.front().distance) {
+                    next = nearer;
+                    isInHand = true;
+                } else {
+                    push(nearer);
+                }
+            }
         }
     }
     ahead_ = std::move(ahead);
@@ -217,7 +237,7 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
 void ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers) {
     std::erase_if(entry.leaves_, [&](const std::pair<int, btDbvtNode*>& leaf) {
         if (layers.Contains(leaf.first)) return false;
-        trees_[leaf.first]->remove(leaf.second);
+        Remove(leaf.first, leaf.second);
         return true;
     });
     const btDbvtVolume placed = btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
@@ -230,13 +250,20 @@ void ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds, LayerMask l
             tree.update(leaf->second, volume, kLeeway);
         } else {
             entry.leaves_.emplace_back(layer, tree.insert(volume, &entry));
+            filled_ = filled_ | LayerMask::Of({layer});
             tree.optimizeIncremental(1);
         }
     });
 }
 
 void ColliderIndex::Withdraw(IndexEntry& entry) {
-    for (const auto& [layer, leaf] : std::exchange(entry.leaves_, {})) trees_[layer]->remove(leaf);
+    for (const auto& [layer, leaf] : std::exchange(entry.leaves_, {})) Remove(layer, leaf);
+}
+
+void ColliderIndex::Remove(int layer, btDbvtNode* leaf) {
+    btDbvt& tree = *trees_[layer];
+    tree.remove(leaf);
+    if (!tree.m_root) filled_ = filled_ & ~LayerMask::Of({layer});
 }
 
 void ColliderIndex::CatchUp() {
