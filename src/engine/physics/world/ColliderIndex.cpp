@@ -162,7 +162,7 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     std::optional<Hit> first;
     float firstDistance = kInfinity;
     // What begins beyond the nearest touch so far would never be taken out again.
-    const auto isWithin = [&](float distance) { return distance <= firstDistance + kRounding; };
+    const auto isWithin = [&](float distance) { return distance < kInfinity && distance <= firstDistance + kRounding; };
     // How far along the path the box begins; infinitely far if the path misses it.
     const auto measure = [&](Vec3 min, Vec3 max) {
         const float entry = along.EntryInto(min, max);
@@ -205,9 +205,9 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
             for (const Offer& offer : offers_) {
                 Proxy& proxy = *offer.proxy;
                 // Beyond a touch already found, what the box holds is left unposed.
-                if (!offer.isOwn &&
-                    ((firstDistance < kInfinity && !isWithin(measure(offer.min, offer.max))) || !proxy.Refresh())) {
-                    continue;
+                if (!offer.isOwn) {
+                    if (firstDistance < kInfinity && !isWithin(measure(offer.min, offer.max))) continue;
+                    if (!proxy.Refresh()) continue;
                 }
                 // Each one's own bounds are tested once, as its place along the path is measured.
                 const float distance =
