@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <bit>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/world/Conversions.h"
@@ -27,36 +31,66 @@ Vec3 MinOf(const btDbvtVolume& volume) { return {volume.Mins().x(), volume.Mins(
 Vec3 MaxOf(const btDbvtVolume& volume) { return {volume.Maxs().x(), volume.Maxs().y(), volume.Maxs().z()}; }
 
 /// Where boxes begin along one path, its travel turned once into the factors that a box's slabs are measured by,
-/// where each box would be divided by it again.
+/// where each box would be divided by it again. An axis that the path does not travel along gets a factor so steep
+/// that a box beside the path on that axis begins or ends far outside the travel, while one around the path sets no
+/// limit; a box that only just misses may be taken as met, which costs a test and changes no hit.
 class Along {
 public:
-    explicit Along(const SweptBox& path) : path_(path) {
-        for (int axis = 0; axis < 3; ++axis) inverse_[axis] = path.travel[axis] == 0 ? 0 : 1 / path.travel[axis];
+    explicit Along(const SweptBox& path) {
+        constexpr float kSteep = 1e30f;
+        Vec3 inverse;
+        for (int axis = 0; axis < 3; ++axis) inverse[axis] = path.travel[axis] == 0 ? kSteep : 1 / path.travel[axis];
+#if defined(__SSE2__)
+        // The fourth lane stands for the travel itself, from 0 to 1.
+        start_ = _mm_setr_ps(path.center.x, path.center.y, path.center.z, 0);
+        inverse_ = _mm_setr_ps(inverse.x, inverse.y, inverse.z, 1);
+        extents_ = _mm_setr_ps(path.extents.x, path.extents.y, path.extents.z, 0);
+#else
+        start_ = path.center;
+        inverse_ = inverse;
+        extents_ = path.extents;
+#endif
     }
 
     /// The fraction of the travel at which the path first meets the box, from 0 if it starts there; infinite if it
     /// misses.
     float EntryInto(Vec3 min, Vec3 max) const {
+#if defined(__SSE2__)
+        const __m128 atLow =
+            _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(_mm_setr_ps(min.x, min.y, min.z, 0), extents_), start_), inverse_);
+        const __m128 atHigh =
+            _mm_mul_ps(_mm_sub_ps(_mm_add_ps(_mm_setr_ps(max.x, max.y, max.z, 1), extents_), start_), inverse_);
+        __m128 enter = _mm_min_ps(atLow, atHigh);
+        __m128 leave = _mm_max_ps(atLow, atHigh);
+        enter = _mm_max_ps(enter, _mm_shuffle_ps(enter, enter, _MM_SHUFFLE(1, 0, 3, 2)));
+        enter = _mm_max_ss(enter, _mm_shuffle_ps(enter, enter, _MM_SHUFFLE(2, 3, 0, 1)));
+        leave = _mm_min_ps(leave, _mm_shuffle_ps(leave, leave, _MM_SHUFFLE(1, 0, 3, 2)));
+        leave = _mm_min_ss(leave, _mm_shuffle_ps(leave, leave, _MM_SHUFFLE(2, 3, 0, 1)));
+        const float entry = _mm_cvtss_f32(enter);
+        return entry <= _mm_cvtss_f32(leave) ? entry : kInfinity;
+#else
         float enter = 0;
         float leave = 1;
         for (int axis = 0; axis < 3; ++axis) {
-            const float low = min[axis] - path_.extents[axis];
-            const float high = max[axis] + path_.extents[axis];
-            if (inverse_[axis] == 0) {
-                if (path_.center[axis] < low || path_.center[axis] > high) return kInfinity;
-                continue;
-            }
-            const float atLow = (low - path_.center[axis]) * inverse_[axis];
-            const float atHigh = (high - path_.center[axis]) * inverse_[axis];
+            const float atLow = (min[axis] - extents_[axis] - start_[axis]) * inverse_[axis];
+            const float atHigh = (max[axis] + extents_[axis] - start_[axis]) * inverse_[axis];
             enter = Max(enter, Min(atLow, atHigh));
             leave = Min(leave, Max(atLow, atHigh));
         }
         return enter <= leave ? enter : kInfinity;
+#endif
     }
 
 private:
-    const SweptBox& path_;
+#if defined(__SSE2__)
+    __m128 start_;
+    __m128 inverse_;
+    __m128 extents_;
+#else
+    Vec3 start_;
     Vec3 inverse_;
+    Vec3 extents_;
+#endif
 };
 
 /// Calls `visit(layer)` for each layer of the mask.
