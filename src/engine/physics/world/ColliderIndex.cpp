@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <bit>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/world/Conversions.h"
+#include "engine/physics/world/Slabs.h"
 
 namespace engine::physics {
 namespace {
@@ -60,14 +57,8 @@ public:
             _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(_mm_setr_ps(min.x, min.y, min.z, 0), extents_), start_), inverse_);
         const __m128 atHigh =
             _mm_mul_ps(_mm_sub_ps(_mm_add_ps(_mm_setr_ps(max.x, max.y, max.z, 1), extents_), start_), inverse_);
-        __m128 enter = _mm_min_ps(atLow, atHigh);
-        __m128 leave = _mm_max_ps(atLow, atHigh);
-        enter = _mm_max_ps(enter, _mm_shuffle_ps(enter, enter, _MM_SHUFFLE(1, 0, 3, 2)));
-        enter = _mm_max_ss(enter, _mm_shuffle_ps(enter, enter, _MM_SHUFFLE(2, 3, 0, 1)));
-        leave = _mm_min_ps(leave, _mm_shuffle_ps(leave, leave, _MM_SHUFFLE(1, 0, 3, 2)));
-        leave = _mm_min_ss(leave, _mm_shuffle_ps(leave, leave, _MM_SHUFFLE(2, 3, 0, 1)));
-        const float entry = _mm_cvtss_f32(enter);
-        return entry <= _mm_cvtss_f32(leave) ? entry : kInfinity;
+        const Slabs slabs = Slabs::Of(atLow, atHigh);
+        return slabs.enter <= slabs.leave ? slabs.enter : kInfinity;
 #else
         float enter = 0;
         float leave = 1;

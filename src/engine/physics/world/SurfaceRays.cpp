@@ -3,14 +3,12 @@
 #include <array>
 #include <cfloat>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btAabbUtil2.h>
+
+#include "engine/physics/world/Slabs.h"
 
 namespace engine::physics {
 namespace {
@@ -97,15 +95,8 @@ bool PartTest::Passes(const SurfaceRays::Part& part, btScalar reach) const {
 
     const __m128 atLow = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(part.bounds[0].m_floats), source_), inverse_);
     const __m128 atHigh = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(part.bounds[1].m_floats), source_), inverse_);
-    __m128 enter = _mm_min_ps(atLow, atHigh);
-    __m128 leave = _mm_max_ps(atLow, atHigh);
-    enter = _mm_max_ps(enter, _mm_shuffle_ps(enter, enter, _MM_SHUFFLE(1, 0, 3, 2)));
-    enter = _mm_max_ss(enter, _mm_shuffle_ps(enter, enter, _MM_SHUFFLE(2, 3, 0, 1)));
-    leave = _mm_min_ps(leave, _mm_shuffle_ps(leave, leave, _MM_SHUFFLE(1, 0, 3, 2)));
-    leave = _mm_min_ss(leave, _mm_shuffle_ps(leave, leave, _MM_SHUFFLE(2, 3, 0, 1)));
-    const float entry = _mm_cvtss_f32(enter);
-    const float exit = _mm_cvtss_f32(leave);
-    return entry <= exit && entry < reach && exit > 0;
+    const Slabs slabs = Slabs::Of(atLow, atHigh);
+    return slabs.enter <= slabs.leave && slabs.enter < reach && slabs.leave > 0;
 }
 #else
 bool PartTest::Passes(const SurfaceRays::Part& part, btScalar reach) const {
