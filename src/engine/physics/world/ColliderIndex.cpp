@@ -6,6 +6,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/world/Conversions.h"
+#include "engine/physics/world/Slabs.h"
 
 namespace engine::physics {
 namespace {
@@ -25,6 +26,63 @@ constexpr auto kNearestFirst = std::greater<>();
 // The corners of a part of a tree, read in place, since a walk reads them for every part that it looks at.
 Vec3 MinOf(const btDbvtVolume& volume) { return {volume.Mins().x(), volume.Mins().y(), volume.Mins().z()}; }
 Vec3 MaxOf(const btDbvtVolume& volume) { return {volume.Maxs().x(), volume.Maxs().y(), volume.Maxs().z()}; }
+
+/// Where boxes begin along one path, its travel turned once into the factors that a box's slabs are measured by,
+/// where each box would be divided by it again. An axis that the path does not travel along gets a factor so steep
+/// that a box beside the path on that axis begins or ends far outside the travel, while one around the path sets no
+/// limit; a box that only just misses may be taken as met, which costs a test and changes no hit.
+class Along {
+public:
+    explicit Along(const SweptBox& path) {
+        constexpr float kSteep = 1e30f;
+        Vec3 inverse;
+        for (int axis = 0; axis < 3; ++axis) inverse[axis] = path.travel[axis] == 0 ? kSteep : 1 / path.travel[axis];
+#if defined(__SSE2__)
+        // The fourth lane stands for the travel itself, from 0 to 1.
+        start_ = _mm_setr_ps(path.center.x, path.center.y, path.center.z, 0);
+        inverse_ = _mm_setr_ps(inverse.x, inverse.y, inverse.z, 1);
+        extents_ = _mm_setr_ps(path.extents.x, path.extents.y, path.extents.z, 0);
+#else
+        start_ = path.center;
+        inverse_ = inverse;
+        extents_ = path.extents;
+#endif
+    }
+
+    /// The fraction of the travel at which the path first meets the box, from 0 if it starts there; infinite if it
+    /// misses.
+    float EntryInto(Vec3 min, Vec3 max) const {
+#if defined(__SSE2__)
+        const __m128 atLow =
+            _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(_mm_setr_ps(min.x, min.y, min.z, 0), extents_), start_), inverse_);
+        const __m128 atHigh =
+            _mm_mul_ps(_mm_sub_ps(_mm_add_ps(_mm_setr_ps(max.x, max.y, max.z, 1), extents_), start_), inverse_);
+        const Slabs slabs = Slabs::Of(atLow, atHigh);
+        return slabs.enter <= slabs.leave ? slabs.enter : kInfinity;
+#else
+        float enter = 0;
+        float leave = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float atLow = (min[axis] - extents_[axis] - start_[axis]) * inverse_[axis];
+            const float atHigh = (max[axis] + extents_[axis] - start_[axis]) * inverse_[axis];
+            enter = Max(enter, Min(atLow, atHigh));
+            leave = Min(leave, Max(atLow, atHigh));
+        }
+        return enter <= leave ? enter : kInfinity;
+#endif
+    }
+
+private:
+#if defined(__SSE2__)
+    __m128 start_;
+    __m128 inverse_;
+    __m128 extents_;
+#else
+    Vec3 start_;
+    Vec3 inverse_;
+    Vec3 extents_;
+#endif
+};
 
 /// Calls `visit(layer)` for each layer of the mask.
 template <class Visit>
@@ -122,30 +180,41 @@ const std::vector<Proxy*>& ColliderIndex::Near(const SweptBox& path, LayerMask l
 std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, LayerMask layers, const Test& test) {
     CatchUp();
     const float length = Length(path.travel);
+    const Along along(path);
     // A heap in the room of the last walk, taken while this one lasts.
     std::vector<Ahead> ahead = std::exchange(ahead_, {});
     ahead.clear();
     std::optional<Hit> first;
     float firstDistance = kInfinity;
     // What begins beyond the nearest touch so far would never be taken out again.
-    const auto push = [&](Vec3 min, Vec3 max, const btDbvtNode* node, int layer, Proxy* proxy) {
-        const std::optional<float> entry = path.EntryInto(min, max);
-        if (entry && *entry * length <= firstDistance + kRounding) {
-            ahead.push_back({*entry * length, node, layer, proxy});
-            std::ranges::push_heap(ahead, kNearestFirst);
-        }
+    const auto isWithin = [&](float distance) { return distance < kInfinity && distance <= firstDistance + kRounding; };
+    // How far along the path the box begins; infinitely far if the path misses it.
+    const auto measure = [&](Vec3 min, Vec3 max) {
+        const float entry = along.EntryInto(min, max);
+        return entry < kInfinity ? entry * length : kInfinity;
     };
-    const auto pushNode = [&](const btDbvtNode* node, int layer) {
-        push(MinOf(node->volume), MaxOf(node->volume), node, layer, nullptr);
+    const auto push = [&](const Ahead& part) {
+        ahead.push_back(part);
+        std::ranges::push_heap(ahead, kNearestFirst);
     };
-    EachLayer(layers, [&](int layer) {
-        if (const btDbvtNode* root = trees_[layer]->m_root) pushNode(root, layer);
+    const auto measureNode = [&](const btDbvtNode* node, int layer) {
+        return Ahead{measure(MinOf(node->volume), MaxOf(node->volume)), node, layer, nullptr};
+    };
+    EachLayer(layers & filled_, [&](int layer) {
+        const Ahead root = measureNode(trees_[layer]->m_root, layer);
+        if (isWithin(root.distance)) push(root);
     });
 
-    while (!ahead.empty() && ahead.front().distance <= firstDistance + kRounding) {
-        std::ranges::pop_heap(ahead, kNearestFirst);
-        const Ahead next = ahead.back();
-        ahead.pop_back();
+    Ahead next;
+    // Whether `next` is already the nearest part left, taken without a round through the heap.
+    bool isInHand = false;
+    for (;;) {
+        if (!std::exchange(isInHand, false)) {
+            if (ahead.empty() || !isWithin(ahead.front().distance)) break;
+            std::ranges::pop_heap(ahead, kNearestFirst);
+            next = ahead.back();
+            ahead.pop_back();
+        }
         if (next.proxy) {
             const std::optional<Touch> touch = test(*next.proxy);
             if (!touch) continue;
@@ -160,20 +229,30 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
             static_cast<IndexEntry*>(next.node->data)->OfferTo(path, LayerMask::Of({next.layer}), offers_);
             for (const Offer& offer : offers_) {
                 Proxy& proxy = *offer.proxy;
+                // Beyond a touch already found, what the box holds is left unposed.
                 if (!offer.isOwn) {
-                    // Beyond a touch already found, what the box holds is left unposed.
-                    if (firstDistance < kInfinity) {
-                        const std::optional<float> entry = path.EntryInto(offer.min, offer.max);
-                        if (entry && *entry * length > firstDistance + kRounding) continue;
-                    }
+                    if (firstDistance < kInfinity && !isWithin(measure(offer.min, offer.max))) continue;
                     if (!proxy.Refresh()) continue;
                 }
                 // Each one's own bounds are tested once, as its place along the path is measured.
-                push(proxy.bounds.center - proxy.bounds.extents, proxy.bounds.center + proxy.bounds.extents, nullptr,
-                     next.layer, &proxy);
+                const float distance =
+                    measure(proxy.bounds.center - proxy.bounds.extents, proxy.bounds.center + proxy.bounds.extents);
+                if (isWithin(distance)) push({distance, nullptr, next.layer, &proxy});
             }
         } else {
-            for (const btDbvtNode* child : next.node->childs) pushNode(child, next.layer);
+            // The nearer child is walked at once when nothing in the heap comes before it.
+            Ahead nearer = measureNode(next.node->childs[0], next.layer);
+            Ahead farther = measureNode(next.node->childs[1], next.layer);
+            if (farther.distance < nearer.distance) std::swap(nearer, farther);
+            if (isWithin(farther.distance)) push(farther);
+            if (isWithin(nearer.distance)) {
+                if (ahead.empty() || nearer.distance <= ahead.front().distance) {
+                    next = nearer;
+                    isInHand = true;
+                } else {
+                    push(nearer);
+                }
+            }
         }
     }
     ahead_ = std::move(ahead);
@@ -183,7 +262,7 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
 void ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers) {
     std::erase_if(entry.leaves_, [&](const std::pair<int, btDbvtNode*>& leaf) {
         if (layers.Contains(leaf.first)) return false;
-        trees_[leaf.first]->remove(leaf.second);
+        Remove(leaf.first, leaf.second);
         return true;
     });
     const btDbvtVolume placed = btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
@@ -196,13 +275,20 @@ void ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds, LayerMask l
             tree.update(leaf->second, volume, kLeeway);
         } else {
             entry.leaves_.emplace_back(layer, tree.insert(volume, &entry));
+            filled_ = filled_ | LayerMask::Of({layer});
             tree.optimizeIncremental(1);
         }
     });
 }
 
 void ColliderIndex::Withdraw(IndexEntry& entry) {
-    for (const auto& [layer, leaf] : std::exchange(entry.leaves_, {})) trees_[layer]->remove(leaf);
+    for (const auto& [layer, leaf] : std::exchange(entry.leaves_, {})) Remove(layer, leaf);
+}
+
+void ColliderIndex::Remove(int layer, btDbvtNode* leaf) {
+    btDbvt& tree = *trees_[layer];
+    tree.remove(leaf);
+    if (!tree.m_root) filled_ = filled_ & ~LayerMask::Of({layer});
 }
 
 void ColliderIndex::CatchUp() {

@@ -53,6 +53,8 @@ private:
     ~ColliderIndex();
 
     void CatchUp();
+    /// Takes a leaf out of a layer's tree.
+    void Remove(int layer, btDbvtNode* leaf);
     bool IsActive(const Proxy& proxy) const;
     /// Meets each entry of the tree whose box the path meets.
     void Gather(const btDbvtNode& node, const SweptBox& path, int layer);
@@ -62,6 +64,8 @@ private:
     struct Ahead;
 
     std::array<std::unique_ptr<btDbvt>, Layers::kCount> trees_;
+    /// The layers whose trees hold anything, so that a ray asking for all layers starts from those alone.
+    LayerMask filled_;
     std::vector<std::shared_ptr<Proxy>> proxies_;
     /// How many proxies there were when the retired ones were last let go.
     size_t keptProxies_ = 0;

@@ -6,6 +6,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/world/Conversions.h"
+#include "engine/physics/world/SurfaceRays.h"
 
 namespace engine::physics {
 namespace {
@@ -106,8 +107,12 @@ public:
     SurfaceRay(Vec3 origin, Vec3 travel)
         : btTriangleRaycastCallback(ToBullet(origin), ToBullet(origin + travel), kF_FilterBackfaces) {}
 
-    std::optional<Touch> Against(btBvhTriangleMeshShape& surface) {
-        surface.performRaycast(this, m_from, m_to);
+    std::optional<Touch> Against(btBvhTriangleMeshShape& surface, const SurfaceRays* rays) {
+        if (rays) {
+            rays->Cast(*this);
+        } else {
+            surface.performRaycast(this, m_from, m_to);
+        }
         return first_;
     }
 
@@ -144,14 +149,14 @@ std::optional<Touch> RaycastConvex(const btConvexShape& shape, Vec3 origin, Vec3
 }
 
 /// Leaves the point to the caller.
-std::optional<Touch> RaycastLocal(btCollisionShape& shape, Vec3 origin, Vec3 travel) {
+std::optional<Touch> RaycastLocal(btCollisionShape& shape, const SurfaceRays* rays, Vec3 origin, Vec3 travel) {
     switch (shape.getShapeType()) {
         case BOX_SHAPE_PROXYTYPE:
             return RaycastBox(FromBullet(static_cast<btBoxShape&>(shape).getHalfExtentsWithMargin()), origin, travel);
         case SPHERE_SHAPE_PROXYTYPE:
             return RaycastSphere(static_cast<btSphereShape&>(shape).getRadius(), origin, travel);
         case TRIANGLE_MESH_SHAPE_PROXYTYPE:
-            return SurfaceRay(origin, travel).Against(static_cast<btBvhTriangleMeshShape&>(shape));
+            return SurfaceRay(origin, travel).Against(static_cast<btBvhTriangleMeshShape&>(shape), rays);
         default: return RaycastConvex(static_cast<btConvexShape&>(shape), origin, travel);
     }
 }
@@ -195,8 +200,11 @@ Shape::Pointer Shape::Surface(std::span<const Vec3> corners) {
     for (size_t first = 0; first + 2 < corners.size(); first += 3) {
         triangles->addTriangle(ToBullet(corners[first]), ToBullet(corners[first + 1]), ToBullet(corners[first + 2]));
     }
-    auto shape = std::make_shared<Shape>(std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true));
+    auto surface = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    auto rays = SurfaceRays::Of(*surface);
+    auto shape = std::make_shared<Shape>(std::move(surface));
     shape->triangles_ = std::move(triangles);
+    shape->rays_ = std::move(rays);
     return shape;
 }
 
@@ -256,7 +264,7 @@ bool Shape::Holds(const Pose& pose, const SweptBox& bounds) const {
 std::optional<Touch> Shape::Raycast(const Pose& pose, Vec3 origin, Vec3 travel) const {
     if (SqrLength(travel) == 0) return std::nullopt;
     const Quat toLocal = Inverse(pose.rotation);
-    const auto touch = RaycastLocal(*geometry_, toLocal * (origin - pose.position), toLocal * travel);
+    const auto touch = RaycastLocal(*geometry_, rays_.get(), toLocal * (origin - pose.position), toLocal * travel);
     if (!touch) return std::nullopt;
     return Touch{touch->fraction, origin + travel * touch->fraction, pose.rotation * touch->normal};
 }

@@ -13,6 +13,8 @@ class btTriangleMesh;
 
 namespace engine::physics {
 
+class SurfaceRays;
+
 /// Names a collider or a body for as long as it stays enabled. Later ones are greater; 0 is nobody.
 using Id = uint64_t;
 
@@ -109,6 +111,8 @@ public:
 private:
     std::unique_ptr<btTriangleMesh> triangles_;
     std::unique_ptr<btCollisionShape> geometry_;
+    /// A surface's own walk for rays.
+    std::unique_ptr<SurfaceRays> rays_;
 };
 
 }  // namespace engine::physics
