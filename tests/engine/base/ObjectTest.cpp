@@ -154,6 +154,26 @@ TEST(Callback, ObservesItsOwnerWhileCompletionKeepsIt) {
     callback("b");
 }
 
+TEST(Callback, ItsFunctionAndOwnerOutlastACallThatLetsGoOfThem) {
+    Ref<Animal> animal = New<Animal>();
+    const Weak<Animal> observer = animal;
+    Completion<> completion;
+    bool ownerLived = false;
+    completion = {animal, [&completion, &ownerLived, observer] {
+                      // The completion was the last to keep the owner, and this function with what it holds.
+                      completion = nullptr;
+                      Object::Reclaim();
+                      ownerLived = static_cast<bool>(observer);
+                      if (ownerLived) observer->heard += "!";
+                  }};
+    animal = nullptr;
+    completion();
+    EXPECT_TRUE(ownerLived);
+    EXPECT_EQ(observer->heard, "!");
+    Object::Reclaim();
+    EXPECT_FALSE(observer);
+}
+
 TEST(Chain, KeepsDuplicatesAndRemovesTheLastEqualEntry) {
     const Ref<Animal> animal = New<Animal>();
     Chain<std::string> chain;
