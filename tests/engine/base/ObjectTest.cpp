@@ -158,18 +158,16 @@ TEST(Callback, ItsFunctionAndOwnerOutlastACallThatLetsGoOfThem) {
     Ref<Animal> animal = New<Animal>();
     const Weak<Animal> observer = animal;
     Completion<> completion;
-    bool ownerLived = false;
-    completion = {animal, [&completion, &ownerLived, observer] {
+    std::string heard;
+    completion = {animal, [&completion, &heard, observer] {
                       // The completion was the last to keep the owner, and this function with what it holds.
                       completion = nullptr;
                       Object::Reclaim();
-                      ownerLived = static_cast<bool>(observer);
-                      if (ownerLived) observer->heard += "!";
+                      if (observer) heard = observer->heard += "!";
                   }};
     animal = nullptr;
     completion();
-    EXPECT_TRUE(ownerLived);
-    EXPECT_EQ(observer->heard, "!");
+    EXPECT_EQ(heard, "!");
     Object::Reclaim();
     EXPECT_FALSE(observer);
 }
