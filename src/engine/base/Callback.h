@@ -31,6 +31,10 @@ protected:
         std::array<char, 16> method{};
     };
 
+    /// For the typed callbacks, which call entries kept as this base.
+    static const std::shared_ptr<Target>& TargetOf(const CallbackBase& callback) { return callback.target_; }
+    static const Weak<Object>& OwnerOf(const CallbackBase& callback) { return callback.owner_; }
+
     std::shared_ptr<Target> target_;
     Weak<Object> owner_;
     Ref<Object> keptOwner_;
@@ -116,8 +120,6 @@ private:
         }
     };
 
-    explicit Callback(const CallbackBase& untyped, std::in_place_t) : CallbackBase(untyped) {}
-
     template <class Function, class Identity>
     void Bind(const Function& function, const Identity& identity) {
         target_ = std::shared_ptr<Target>(static_cast<Target*>(new Bound<Function>(function)));
@@ -128,10 +130,10 @@ private:
 
     static void Call(const CallbackBase& untyped, Arguments&... arguments) {
         if (!untyped) return;
-        // The copy survives the call even if the callback is reassigned from inside it.
-        const Callback running(untyped, std::in_place);
-        const Ref<Object> pinned = running.owner_;
-        static_cast<Typed&>(*running.target_).Call(arguments...);
+        // The function and its owner survive the call even if the callback is reassigned from inside it.
+        const std::shared_ptr<Target> target = TargetOf(untyped);
+        const Ref<Object> pinned = OwnerOf(untyped);
+        static_cast<Typed&>(*target).Call(arguments...);
     }
 };
 

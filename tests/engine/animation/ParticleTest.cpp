@@ -97,6 +97,24 @@ TEST(Particles, FlyInTheirEntitysSpaceOrStayBehind) {
     }
 }
 
+TEST(Particles, FromABoxLeaveAlongTheDirectionThatHoldsAsTheyLeave) {
+    const auto system = Emitter("shape: Box, box: [0, 0, 0], speed: 2, lifetime: 5");
+    system->Emit(1);
+    system->direction = {1, 0, 0};
+    system->Emit(1);
+    system->direction = {0, 0, -1};
+    system->Emit(1);
+    system->Simulate(1);
+    Triangles quads;
+    system->Build({Vec3(0), kRight, kUp, kForward}, quads);
+    ASSERT_EQ(quads.vertices.size(), 12u);
+    const Vec3 places[] = {{0, 2, 0}, {2, 0, 0}, {0, 0, -2}};
+    for (size_t quad = 0; quad < 3; ++quad) {
+        const Vec3 center = (quads.vertices[quad * 4].position + quads.vertices[quad * 4 + 2].position) / 2.0f;
+        EXPECT_LT(Distance(center, places[quad]), 1e-4f) << "particle " << quad;
+    }
+}
+
 // One that ends before those that left earlier gives its place to the next to leave; each keeps its own flight, and
 // they are drawn in the order in which they left.
 TEST(Particles, OutliveOneAnotherInAnyOrderAndKeepTheirOwnFlights) {

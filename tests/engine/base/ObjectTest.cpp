@@ -154,6 +154,24 @@ TEST(Callback, ObservesItsOwnerWhileCompletionKeepsIt) {
     callback("b");
 }
 
+TEST(Callback, ItsFunctionAndOwnerOutlastACallThatLetsGoOfThem) {
+    Ref<Animal> animal = New<Animal>();
+    const Weak<Animal> observer = animal;
+    Completion<> completion;
+    std::string heard;
+    completion = {animal, [&completion, &heard, observer] {
+                      // The completion was the last to keep the owner, and this function with what it holds.
+                      completion = nullptr;
+                      Object::Reclaim();
+                      if (observer) heard = observer->heard += "!";
+                  }};
+    animal = nullptr;
+    completion();
+    EXPECT_EQ(heard, "!");
+    Object::Reclaim();
+    EXPECT_FALSE(observer);
+}
+
 TEST(Chain, KeepsDuplicatesAndRemovesTheLastEqualEntry) {
     const Ref<Animal> animal = New<Animal>();
     Chain<std::string> chain;

@@ -132,6 +132,36 @@ TEST(HitPipeline, WhatAGuardDecidesToDoHappensOnlyWhenTheHitIsDealtAndBeforeItSh
     EXPECT_EQ(ran, (std::vector<std::string>{"priced", "priced", "guarded", "counted", "priced", "guarded", "shown"}));
 }
 
+TEST(HitPipeline, AHitMeetsTheHandlersThatWereThereWhenItsStageBeganWhoeverJoinsOrLeavesMeanwhile) {
+    const auto victim = New<Dummy>();
+    victim->hp = 10;
+    std::vector<std::string> ran;
+    const HitPipeline::Handler later(victim, [&ran] { ran.push_back("later"); });
+    const HitPipeline::Handler leaver(victim, [&ran] { ran.push_back("leaver"); });
+    const HitPipeline::Handler first(victim, [&](Hit& hit) {
+        ran.push_back("first");
+        if (hit.priced || hit.damage < 2) return;
+        victim->hitPipeline.Leave(HitStage::Defence, leaver);
+        victim->hitPipeline.Join(HitStage::Defence, later);
+        // A hit dealt from inside the stage meets the changed list.
+        HitPipeline::Resolve(Hit::Fixed(victim, 1));
+    });
+    victim->hitPipeline.Join(HitStage::Defence, first);
+    victim->hitPipeline.Join(HitStage::Defence, leaver);
+
+    // A copy of the pipeline keeps its own handlers.
+    const HitPipeline before = victim->hitPipeline;
+    HitPipeline::Resolve(Hit::Fixed(victim, 2));
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "first", "later", "leaver"}));
+    ran.clear();
+    HitPipeline::Price(Hit::Fixed(victim, 1));
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "later"}));
+    victim->hitPipeline = before;
+    ran.clear();
+    HitPipeline::Price(Hit::Fixed(victim, 1));
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "leaver"}));
+}
+
 using Actor = support::EnemyStage;
 
 TEST_F(Actor, ADefenceOnAnEnemyCountsAfterTheArrowsFactorAndLeavesWithItsOwner) {

@@ -58,5 +58,18 @@ TEST_F(EventBus, ANameFromContentReachesOnlyListenersOfTheSameTypes) {
     EXPECT_EQ(heard, "a2 ");
 }
 
+TEST_F(EventBus, NamesThatTakeTurnsInOnePlaceReachTheirOwnEvents) {
+    std::string name = "OnFirstOfTwo";
+    Event<int>{name}.Register({a, &Listener::Hear});
+    name = "OnOtherOfTwo";
+    Event<int>{name}.Register({b, &Listener::Hear});
+    for (const std::string_view each : {"OnFirstOfTwo", "OnOtherOfTwo"}) {
+        name = each;
+        Event<int>{name}.Dispatch(static_cast<int>(name.size()));
+        Event<int>{each}.Dispatch(0);
+    }
+    EXPECT_EQ(heard, "a12 a0 b12 b0 ");
+}
+
 }  // namespace
 }  // namespace game

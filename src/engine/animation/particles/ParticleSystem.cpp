@@ -209,9 +209,10 @@ void ParticleSystem::EmitBetween(float from, float to) {
 ParticleSystem::Launcher ParticleSystem::MakeLauncher() {
     if (direction != aimedAlong_) {
         aim_ = FromTo(kUp, direction);
+        aimedUp_ = aim_ * kUp;
         aimedAlong_ = direction;
     }
-    Launcher launcher{.aim = aim_};
+    Launcher launcher{.aim = aim_, .up = aimedUp_};
     if (worldSpace) {
         launcher.toWorld = entity->LocalToWorld();
         launcher.scale = Abs(entity->WorldScale().x);
@@ -226,7 +227,7 @@ void ParticleSystem::Spawn(float age, std::optional<Launcher>& launcher) {
     if (ParticleCount() >= maxParticles || age >= life.lifetime) return;
     if (particle.spin != 0) particle.angle = chance.Range(0.0f, 360.0f);
     if (!launcher) launcher = MakeLauncher();
-    Launch(particle, launcher->aim);
+    Launch(particle, *launcher);
     if (worldSpace) {
         particle.scale = launcher->scale;
         particle.origin = launcher->toWorld * Vec4(particle.origin, 1);
@@ -243,7 +244,8 @@ void ParticleSystem::Spawn(float age, std::optional<Launcher>& launcher) {
     lives_.push_back(life);
 }
 
-void ParticleSystem::Launch(Particle& particle, Quat aim) const {
+void ParticleSystem::Launch(Particle& particle, const Launcher& launcher) const {
+    const Quat aim = launcher.aim;
     Vec3 heading = kUp;
     switch (shape) {
         case EmitterShape::Sphere:
@@ -260,7 +262,9 @@ void ParticleSystem::Launch(Particle& particle, Quat aim) const {
             break;
         case EmitterShape::Box:
             for (int axis = 0; axis < 3; ++axis) particle.origin[axis] = box[axis] * Draw({-0.5f, 0.5f});
-            break;
+            // Every particle of a box leaves straight up the aim.
+            particle.velocity = launcher.up * Draw(speed);
+            return;
     }
     particle.velocity = aim * heading * Draw(speed);
 }

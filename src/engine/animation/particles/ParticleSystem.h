@@ -135,6 +135,8 @@ private:
     /// space the entity's pose. Worked out when the first of them leaves.
     struct Launcher {
         Quat aim;
+        /// Where `aim` turns up: the heading of every particle from a box.
+        Vec3 up{0, 1, 0};
         Mat4 toWorld{1};
         float scale = 1;
     };
@@ -150,12 +152,14 @@ private:
     void EmitBetween(float from, float to);
     Launcher MakeLauncher();
     void Spawn(float age, std::optional<Launcher>& launcher);
-    void Launch(Particle& particle, Quat aim) const;
+    void Launch(Particle& particle, const Launcher& launcher) const;
     Color ColorAt(float lifeFraction) const;
 
-    /// The turn from up to `direction`, kept while `direction` stays as it was when it was worked out.
+    /// The turn from up to `direction`, and where it turns up, kept while `direction` stays as it was when they were
+    /// worked out.
     Vec3 aimedAlong_{std::numeric_limits<float>::quiet_NaN()};
     Quat aim_;
+    Vec3 aimedUp_{0, 1, 0};
     std::vector<Particle> flights_;
     std::vector<uint32_t> freeSlots_;
 };

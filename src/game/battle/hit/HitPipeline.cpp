@@ -1,8 +1,5 @@
 #include "game/battle/hit/HitPipeline.h"
 
-#include <array>
-#include <span>
-
 #include "game/battle/hit/IArrow.h"
 #include "game/core/BattleStatic.h"
 #include "game/player/IRole.h"
@@ -23,22 +20,35 @@ HitMaterial Hit::MaterialOf(const Ref<IHitObject>& part) { return part ? part->h
 
 Ref<IArrow> Hit::Arrow() const { return attackObject.As<IArrow>(); }
 
+HitPipeline::Handlers& HitPipeline::Editable(HitStage stage) {
+    std::shared_ptr<const Handlers>& handlers = stages[static_cast<int>(stage)];
+    if (!handlers || handlers.use_count() > 1) {
+        handlers = handlers ? std::make_shared<Handlers>(*handlers) : std::make_shared<Handlers>();
+    }
+    // Every list is made above as a changeable one, and nothing else holds it now.
+    return const_cast<Handlers&>(*handlers);
+}
+
 void HitPipeline::Join(HitStage stage, const Handler& handler) {
-    std::vector<Handler>& handlers = stages[static_cast<int>(stage)];
+    Handlers& handlers = Editable(stage);
     std::erase_if(handlers, [](const Handler& each) { return !each; });
     handlers.push_back(handler);
 }
 
 void HitPipeline::Leave(HitStage stage, const Handler& handler) {
-    std::vector<Handler>& handlers = stages[static_cast<int>(stage)];
-    if (const auto found = std::find(handlers.begin(), handlers.end(), handler); found != handlers.end()) {
-        handlers.erase(found);
-    }
+    const std::shared_ptr<const Handlers>& handlers = stages[static_cast<int>(stage)];
+    if (!handlers) return;
+    const auto found = std::find(handlers->begin(), handlers->end(), handler);
+    if (found == handlers->end()) return;
+    const auto index = found - handlers->begin();
+    Handlers& editable = Editable(stage);
+    editable.erase(editable.begin() + index);
 }
 
 bool HitPipeline::IsEmpty(HitStage stage) const {
-    const std::vector<Handler>& handlers = stages[static_cast<int>(stage)];
-    return std::none_of(handlers.begin(), handlers.end(), [](const Handler& each) { return static_cast<bool>(each); });
+    const std::shared_ptr<const Handlers>& handlers = stages[static_cast<int>(stage)];
+    return !handlers || std::none_of(handlers->begin(), handlers->end(),
+                                     [](const Handler& each) { return static_cast<bool>(each); });
 }
 
 HitPipeline& HitPipeline::Shared() {
@@ -47,21 +57,14 @@ HitPipeline& HitPipeline::Shared() {
 }
 
 void HitPipeline::RunStage(HitStage stage, Hit& hit) const {
-    const std::vector<Handler>& joined = stages[static_cast<int>(stage)];
-    if (joined.empty()) return;
-    const auto run = [&hit](std::span<const Handler> handlers) {
-        for (const Handler& handler : handlers) {
-            if (hit.stopped) return;
-            handler(hit);
-        }
-    };
-    // A handler may join or leave while the stage runs; this hit meets those that were there when it began. A stage
-    // seldom holds more than a few, so they are copied on the stack rather than into a list of their own.
-    constexpr size_t kOnStack = 8;
-    if (joined.size() > kOnStack) return run(std::vector<Handler>(joined));
-    std::array<Handler, kOnStack> copied;
-    std::copy(joined.begin(), joined.end(), copied.begin());
-    run(std::span(copied.data(), joined.size()));
+    // A handler may join or leave while the stage runs; this hit meets those that were there when it began, in the
+    // list that it holds.
+    const std::shared_ptr<const Handlers> handlers = stages[static_cast<int>(stage)];
+    if (!handlers) return;
+    for (const Handler& handler : *handlers) {
+        if (hit.stopped) return;
+        handler(hit);
+    }
 }
 
 void HitPipeline::RunStages(Hit& hit, HitStage from, HitStage to, float hpBefore) {

@@ -99,10 +99,16 @@ public:
     static float Price(Hit hit);
 
 private:
+    using Handlers = std::vector<Handler>;
+
     void RunStage(HitStage stage, Hit& hit) const;
     static void RunStages(Hit& hit, HitStage from, HitStage to, float hpBefore);
+    /// A stage's list to change. A hit that is running the stage holds the list it began with, so the list is copied
+    /// first while anything else holds it.
+    Handlers& Editable(HitStage stage);
 
-    std::array<std::vector<Handler>, kHitStageCount> stages;
+    /// Empty until a handler joins.
+    std::array<std::shared_ptr<const Handlers>, kHitStageCount> stages;
 };
 
 }  // namespace game

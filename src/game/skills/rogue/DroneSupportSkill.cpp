@@ -145,16 +145,8 @@ void DroneUnit::Update() {
 }
 
 void DroneUnit::FindTarget() {
-    Ref<AIBase> best;
-    float bestDistance = 0;
-    for (const Ref<AIBase>& ai : RogueWorld::Units()) {
-        if (!RogueWorld::IsHostile(ai)) continue;
-        const float distance = Distance(entity->Position(), RogueWorld::PositionOf(ai));
-        if ((best && distance >= bestDistance) || !CheckVisibility(ai)) continue;
-        best = ai;
-        bestDistance = distance;
-    }
-    target = best;
+    target = RogueWorld::NearestHostile(entity->Position(), kInfinity,
+                                        [this](const Ref<AIBase>& ai) { return CheckVisibility(ai); });
 }
 
 Vec3 DroneUnit::Muzzle() const {

@@ -81,19 +81,10 @@ Ref<AIBase> MolotovSkill::FindNearestEnemy() const {
     if (!role || !_config) return nullptr;
     const Ref<Camera> camera = RogueWorld::WorldCamera();
     if (!camera) return nullptr;
-    const Vec3 from = role->entity->Position();
     const Vec3 eye = camera->entity->Position();
-    Ref<AIBase> best;
-    float bestDistance = kInfinity;
-    for (const Ref<AIBase>& ai : RogueWorld::Units()) {
-        if (!RogueWorld::IsHostile(ai)) continue;
-        const float distance = Distance(from, RogueWorld::PositionOf(ai));
-        if (distance >= bestDistance || distance > _config->minTriggerDistance) continue;
-        if (!RogueWorld::ClearLine(eye, RogueWorld::HeadOf(ai))) continue;
-        best = ai;
-        bestDistance = distance;
-    }
-    return best;
+    return RogueWorld::NearestHostile(
+        role->entity->Position(), _config->minTriggerDistance,
+        [&](const Ref<AIBase>& ai) { return RogueWorld::ClearLine(eye, RogueWorld::HeadOf(ai)); });
 }
 
 void MolotovSkill::ThrowMolotov(const Ref<AIBase>& target) {

@@ -36,6 +36,24 @@ bool IsHostile(const Ref<AIBase>& ai) {
     return ai->AiInfo->aiType != AIType::Friend && ai->AiInfo->aiType != AIType::Neutral;
 }
 
+Ref<AIBase> NearestHostile(Vec3 from, float reach, const std::function<bool(const Ref<AIBase>&)>& test) {
+    struct Candidate {
+        Ref<AIBase> ai;
+        float distance = 0;
+    };
+    std::vector<Candidate> candidates;
+    for (const Ref<AIBase>& ai : Units()) {
+        if (!IsHostile(ai)) continue;
+        if (const float distance = Distance(from, PositionOf(ai)); distance <= reach)
+            candidates.push_back({ai, distance});
+    }
+    std::ranges::stable_sort(candidates, {}, &Candidate::distance);
+    for (const Candidate& candidate : candidates) {
+        if (test(candidate.ai)) return candidate.ai;
+    }
+    return nullptr;
+}
+
 Vec3 PositionOf(const Ref<AIBase>& ai) {
     const Ref<Entity> view = ai ? ai->view() : nullptr;
     return view ? view->Position() : Vec3(0);

@@ -18,6 +18,9 @@ namespace RogueWorld {
 List<Ref<AIBase>> Units();
 /// Alive, with a live view, and neither a friend nor a bystander.
 bool IsHostile(const Ref<AIBase>& ai);
+/// The nearest hostile unit within `reach` of `from` that passes the test, of equals the first in the battle's order.
+/// The test (a ray, say) is asked of the nearest first, and of no unit farther than the first that passes.
+Ref<AIBase> NearestHostile(Vec3 from, float reach, const std::function<bool(const Ref<AIBase>&)>& test);
 /// Alive with a live view.
 bool IsStanding(const Ref<AIBase>& ai);
 Vec3 PositionOf(const Ref<AIBase>& ai);

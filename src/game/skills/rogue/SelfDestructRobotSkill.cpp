@@ -170,38 +170,70 @@ bool TryGetEnemyPosition(const Ref<AIBase>& ai, Vec3& position) {
     return true;
 }
 
-int CountNeighborsInRadius(const List<Ref<AIBase>>& units, Vec3 center, float radiusSqr) {
+namespace {
+
+/// How many of the places lie within the radius of the centre.
+int CountWithin(const std::vector<Vec3>& places, Vec3 center, float radiusSqr) {
     int count = 0;
-    for (const Ref<AIBase>& ai : units) {
-        Vec3 at;
-        if (!TryGetEnemyPosition(ai, at)) continue;
+    for (const Vec3& at : places) {
         const Vec3 apart = at - center;
         if (Dot(apart, apart) <= radiusSqr) ++count;
     }
     return count;
 }
 
+struct Candidate {
+    int unit = 0;
+    int neighbours = 0;
+    float distance = 0;
+};
+
+}  // namespace
+
+int CountNeighborsInRadius(const List<Ref<AIBase>>& units, Vec3 center, float radiusSqr) {
+    std::vector<Vec3> places;
+    for (const Ref<AIBase>& ai : units) {
+        if (Vec3 at; TryGetEnemyPosition(ai, at)) places.push_back(at);
+    }
+    return CountWithin(places, center, radiusSqr);
+}
+
 bool TryFindDensestTarget(Vec3 origin, float candidateRadius, float densityRadius, const Filter& extraFilter,
                           Ref<AIBase>& bestTarget, int& bestNeighborCount) {
     bestTarget = nullptr;
     bestNeighborCount = 0;
-    float bestDistance = std::numeric_limits<float>::max();
     const bool limited = candidateRadius > 0 && std::isfinite(candidateRadius);
     const List<Ref<AIBase>> units = RogueWorld::Units();
-    for (const Ref<AIBase>& ai : units) {
-        Vec3 at;
-        if (!TryGetEnemyPosition(ai, at) || (extraFilter && !extraFilter(ai))) continue;
-        const Vec3 apart = at - origin;
-        const float distance = Dot(apart, apart);
-        if (limited && distance > candidateRadius * candidateRadius) continue;
-        const int count = CountNeighborsInRadius(units, at, densityRadius * densityRadius);
-        if (count > bestNeighborCount || (count == bestNeighborCount && distance < bestDistance)) {
-            bestTarget = ai;
-            bestNeighborCount = count;
-            bestDistance = distance;
+    // Each hostile enemy's place is read once, and every candidate's neighbours are counted among those places.
+    std::vector<Vec3> places;
+    std::vector<int> hostile;
+    for (int index = 0; index < units.Count(); ++index) {
+        if (Vec3 at; TryGetEnemyPosition(units[index], at)) {
+            places.push_back(at);
+            hostile.push_back(index);
         }
     }
-    return static_cast<bool>(bestTarget);
+    std::vector<Candidate> candidates;
+    for (size_t each = 0; each < places.size(); ++each) {
+        const Vec3 apart = places[each] - origin;
+        const float distance = Dot(apart, apart);
+        if (limited && distance > candidateRadius * candidateRadius) continue;
+        candidates.push_back({.unit = hostile[each],
+                              .neighbours = CountWithin(places, places[each], densityRadius * densityRadius),
+                              .distance = distance});
+    }
+    // The most neighbours first, then the nearest, equals in the battle's order; the filter (a ray, say) is asked of
+    // no candidate after the first that passes.
+    std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
+        return a.neighbours > b.neighbours || (a.neighbours == b.neighbours && a.distance < b.distance);
+    });
+    for (const Candidate& candidate : candidates) {
+        if (extraFilter && !extraFilter(units[candidate.unit])) continue;
+        bestTarget = units[candidate.unit];
+        bestNeighborCount = candidate.neighbours;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace SelfDestructRobotTargetSelector

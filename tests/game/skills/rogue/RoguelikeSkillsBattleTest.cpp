@@ -231,6 +231,47 @@ TEST_F(RoguelikeSkillsInBattle, TheRobotGoesForTheDensestGroupAndParalysesWhatIt
     }
 }
 
+TEST_F(RoguelikeSkillsInBattle, ATargetsSearchTestsTheBestFirstAndNoneAfterTheFirstThatPasses) {
+    const List<Ref<AIBase>> hostile = RogueWorld::Units().Where(RogueWorld::IsHostile);
+    ASSERT_GE(hostile.Count(), 3);
+    const Vec3 from = RogueWorld::PositionOf(hostile[1]);
+    List<Ref<AIBase>> asked;
+    const auto refuse = [&](const Ref<AIBase>& ai) {
+        asked.Add(ai);
+        return false;
+    };
+    EXPECT_FALSE(RogueWorld::NearestHostile(from, kInfinity, refuse));
+    ASSERT_EQ(asked.Count(), hostile.Count());
+    for (int index = 0; index + 1 < asked.Count(); ++index) {
+        EXPECT_LE(Distance(from, RogueWorld::PositionOf(asked[index])),
+                  Distance(from, RogueWorld::PositionOf(asked[index + 1])));
+    }
+    int tests = 0;
+    const Ref<AIBase> second = RogueWorld::NearestHostile(from, kInfinity, [&](const Ref<AIBase>& ai) {
+        ++tests;
+        return ai != asked[0];
+    });
+    EXPECT_EQ(second, asked[1]);
+    EXPECT_EQ(tests, 2);
+
+    // Refusing the densest gives the densest of the rest, the nearest of equals.
+    const float radius = 6;
+    Ref<AIBase> best, next;
+    int neighbours = 0, nextNeighbours = 0;
+    ASSERT_TRUE(SelfDestructRobotTargetSelector::TryFindDensestTarget(Vec3(0), 0, radius, {}, best, neighbours));
+    ASSERT_TRUE(SelfDestructRobotTargetSelector::TryFindDensestTarget(
+        Vec3(0), 0, radius, [&](const Ref<AIBase>& ai) { return ai != best; }, next, nextNeighbours));
+    EXPECT_NE(next, best);
+    const auto distance = [](const Ref<AIBase>& ai) { return Length(RogueWorld::PositionOf(ai)); };
+    for (const Ref<AIBase>& each : hostile) {
+        if (each == best) continue;
+        const int count = SelfDestructRobotTargetSelector::CountNeighborsInRadius(hostile, RogueWorld::PositionOf(each),
+                                                                                  radius * radius);
+        EXPECT_LE(count, nextNeighbours);
+        if (count == nextNeighbours) EXPECT_GE(distance(each), distance(next));
+    }
+}
+
 TEST_F(RoguelikeSkillsInBattle, TheAttributeSkillsShortenTheReloadAndTheShotInterval) {
     const Ref<PVPBattleRoleInfo> stats = role->Stats();
     const float reload = stats->GetReloadTime();

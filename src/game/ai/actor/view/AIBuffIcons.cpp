@@ -30,7 +30,8 @@ bool AIBuffIcons::Concerns(const Ref<AIBase>& enemy) const {
 
 void AIBuffIcons::OnGlobalBuffEvent(const Ref<IBuffReceiver>& receiver, const Ref<BuffSystem::Buff>& buff,
                                     BuffEventType type) {
-    if (!Concerns(receiver.As<AIBase>())) return;
+    // Every unit's changes come here, so another unit's are turned away before the cast.
+    if (!view || receiver.Identity() != view->parent.Identity() || !Concerns(receiver.As<AIBase>())) return;
     if (type == BuffEventType::Added) Add(buff);
     if (type == BuffEventType::Removed || type == BuffEventType::Expired) Remove(buff);
 }
