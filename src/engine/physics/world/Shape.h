@@ -109,6 +109,10 @@ public:
 private:
     std::unique_ptr<btTriangleMesh> triangles_;
     std::unique_ptr<btCollisionShape> geometry_;
+    /// The bounds around its own origin, unturned, which the quick tests read.
+    Vec3 min_;
+    Vec3 max_;
+    bool isBox_ = false;
 };
 
 }  // namespace engine::physics
