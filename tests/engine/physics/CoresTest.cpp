@@ -29,7 +29,9 @@ public:
     std::unique_ptr<btConvexShape> Shape(Core::Kind kind) {
         switch (kind) {
             case Core::Kind::Point: return std::make_unique<btSphereShape>(Between(0.01f, 0.6f));
-            case Core::Kind::Segment: return std::make_unique<btCapsuleShape>(Between(0.01f, 0.4f), Between(0, 2));
+            // The solver takes two supporting points within a centimetre for one, and so may measure up to that
+            // much too far from a shorter segment, where the closed form is exact.
+            case Core::Kind::Segment: return std::make_unique<btCapsuleShape>(Between(0.01f, 0.4f), Between(0.02f, 2));
             case Core::Kind::Box: {
                 auto box =
                     std::make_unique<btBoxShape>(btVector3(Between(0.02f, 1), Between(0.02f, 1), Between(0.02f, 1)));
@@ -53,7 +55,7 @@ private:
 };
 
 /// The solver's distance is the length of a point of the shapes' difference, never less than the true one, and it
-/// stops within a ten-thousandth of it; the closed form must agree within that, and find overlaps where it does.
+/// mostly stops within a ten-thousandth of it; the closed form must agree within that, and find overlaps where it does.
 TEST(Cores, TheClosedFormAgreesWithTheSolverForEveryPairItServes) {
     using Kind = Core::Kind;
     const std::pair<Kind, Kind> pairs[] = {
@@ -64,13 +66,15 @@ TEST(Cores, TheClosedFormAgreesWithTheSolverForEveryPairItServes) {
     };
     Draw draw;
     for (const auto& [firstKind, secondKind] : pairs) {
-        int apart = 0, overlapping = 0;
+        int apart = 0, overlapping = 0, stoppedShort = 0;
         for (int trial = 0; trial < 2000; ++trial) {
             const auto first = draw.Shape(firstKind);
             const auto second = draw.Shape(secondKind);
             const btTransform firstPose = draw.Pose();
             const btTransform secondPose = draw.Pose();
-            const auto nearest = NearestOfCores(Core::Of(*first, firstPose), Core::Of(*second, secondPose));
+            const Core firstCore = Core::Of(*first, firstPose);
+            const Core secondCore = Core::Of(*second, secondPose);
+            const auto nearest = NearestOfCores(firstCore, secondCore);
             ASSERT_TRUE(nearest);
             const float distance = Distance(nearest->first, nearest->second);
 
@@ -86,15 +90,34 @@ TEST(Cores, TheClosedFormAgreesWithTheSolverForEveryPairItServes) {
                 continue;
             }
             ++apart;
+            // The solver's distance is that of two points of the cores, so the true one is never more.
             EXPECT_LE(distance, solved.distance + 1e-5f);
-            EXPECT_GE(distance, solved.distance * (1 - 2e-4f) - 1e-5f);
-            // The witnesses lie on the cores: the direction between them is the solver's normal.
             const btVector3 normal = firstPose.getBasis() * solved.normal;
-            if (distance > 1e-3f)
-                EXPECT_GT(Dot((nearest->first - nearest->second) / distance, FromBullet(normal)), 0.999f);
+            if (distance >= solved.distance * (1 - 2e-4f) - 1e-5f) {
+                if (distance > 1e-3f) {
+                    EXPECT_GT(Dot((nearest->first - nearest->second) / distance, FromBullet(normal)), 0.999f);
+                }
+                continue;
+            }
+            // Now and then the solver stops short between a segment and a box or a triangle; there the closed form
+            // must give the least distance of the points along the segment.
+            ++stoppedShort;
+            const Core& segment = firstKind == Kind::Segment ? firstCore : secondCore;
+            const Core& solid = firstKind == Kind::Segment ? secondCore : firstCore;
+            ASSERT_EQ(segment.kind, Kind::Segment);
+            float least = kInfinity;
+            for (int step = 0; step <= 4000; ++step) {
+                Core point;
+                point.kind = Kind::Point;
+                point.a = segment.a + (segment.b - segment.a) * (static_cast<float>(step) / 4000);
+                const auto each = NearestOfCores(point, solid);
+                least = Min(least, Distance(each->first, each->second));
+            }
+            EXPECT_NEAR(distance, least, 1e-3f);
         }
         // Both outcomes are drawn wherever cores can overlap by chance, so each branch of the closed form is used.
         EXPECT_GT(apart, 100);
+        EXPECT_LE(stoppedShort, apart / 100);
         const bool canOverlap = firstKind == Kind::Box || secondKind == Kind::Box ||
                                 (firstKind == Kind::Segment && secondKind == Kind::Triangle);
         if (canOverlap) EXPECT_GT(overlapping, 10);
