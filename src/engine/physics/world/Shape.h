@@ -57,8 +57,9 @@ struct SweptBox {
             const float atHigh = (high - center[axis]) / travel[axis];
             if (Min(atLow, atHigh) > enter) enter = Min(atLow, atHigh);
             leave = Min(leave, Max(atLow, atHigh));
+            // Later slabs only put the entry later and the exit earlier, so a miss is sure as soon as it shows.
+            if (Max(enter, 0) > Min(leave, 1)) return std::nullopt;
         }
-        if (Max(enter, 0) > Min(leave, 1)) return std::nullopt;
         return Max(enter, 0);
     }
     /// Whether it may come within `distance` of `point`. No is sure; yes may come of a corner of the box a little
