@@ -61,8 +61,8 @@ enum class Measure { Apart, Overlapping, Failed };
 constexpr float kOverlappingCores = 0.0001f;
 
 Measure MeasureCores(const btConvexShape& mover, const btTransform& pose, const btConvexShape& other,
-                     const btTransform& otherPose, Apart& apart) {
-    if (const auto nearest = NearestOfCores(Core::Of(mover, pose), Core::Of(other, otherPose))) {
+                     const btTransform& otherPose, const Core& otherCore, Apart& apart) {
+    if (const auto nearest = NearestOfCores(Core::Of(mover, pose), otherCore)) {
         const Vec3 between = nearest->first - nearest->second;
         const float distance = Length(between);
         if (distance < kOverlappingCores) return Measure::Overlapping;
@@ -83,9 +83,11 @@ std::optional<Touch> SweepConvex(const btConvexShape& mover, btTransform pose, c
                                  const btConvexShape& other, const btTransform& otherPose) {
     const btVector3 start = pose.getOrigin();
     Touch touch{0, FromBullet(start), Normalized(-FromBullet(travel))};
+    // Only the mover moves.
+    const Core otherCore = Core::Of(other, otherPose);
     for (int advance = 0; advance < kMaxAdvances; ++advance) {
         Apart cores;
-        const Measure measure = MeasureCores(mover, pose, other, otherPose, cores);
+        const Measure measure = MeasureCores(mover, pose, other, otherPose, otherCore, cores);
         if (measure == Measure::Overlapping) return touch;
         if (measure == Measure::Failed) break;
         const btVector3& normal = cores.normal;
