@@ -6,6 +6,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/world/Conversions.h"
+#include "engine/physics/world/Cores.h"
 #include "engine/physics/world/SurfaceRays.h"
 
 namespace engine::physics {
@@ -45,22 +46,54 @@ std::optional<Passage> PassThrough(Vec3 origin, Vec3 travel, Vec3 min, Vec3 max)
     return passage;
 }
 
+/// How far apart two cores are, and which way, as the solver reports it.
+struct Apart {
+    float distance = 0;
+    /// From the other's witness towards the mover's, in the world.
+    btVector3 normal;
+    /// The other's witness.
+    btVector3 witness;
+};
+
+enum class Measure { Apart, Overlapping, Failed };
+
+/// The solver's measure, or the same worked out in closed form where the cores are simple. The solver takes cores
+/// nearer than this for overlapping, and so does the closed form.
+constexpr float kOverlappingCores = 0.0001f;
+
+Measure MeasureCores(const btConvexShape& mover, const btTransform& pose, const btConvexShape& other,
+                     const btTransform& otherPose, const Core& otherCore, Apart& apart) {
+    if (const auto nearest = NearestOfCores(Core::Of(mover, pose), otherCore)) {
+        const Vec3 between = nearest->first - nearest->second;
+        const float distance = Length(between);
+        if (distance < kOverlappingCores) return Measure::Overlapping;
+        apart = {distance, ToBullet(between / distance), ToBullet(nearest->second)};
+        return Measure::Apart;
+    }
+    btGjkEpaSolver2::sResults cores;
+    if (!btGjkEpaSolver2::Distance(&mover, pose, &other, otherPose, pose.getOrigin() - otherPose.getOrigin(), cores)) {
+        return cores.status == btGjkEpaSolver2::sResults::Penetrating ? Measure::Overlapping : Measure::Failed;
+    }
+    // The solver reports its normal in the first shape's space, but its witnesses in the world's.
+    apart = {cores.distance, pose.getBasis() * cores.normal, cores.witnesses[1]};
+    return Measure::Apart;
+}
+
 /// Advances by the gap between the shapes until it closes or they part.
 std::optional<Touch> SweepConvex(const btConvexShape& mover, btTransform pose, const btVector3& travel,
                                  const btConvexShape& other, const btTransform& otherPose) {
     const btVector3 start = pose.getOrigin();
     Touch touch{0, FromBullet(start), Normalized(-FromBullet(travel))};
+    // Only the mover moves.
+    const Core otherCore = Core::Of(other, otherPose);
     for (int advance = 0; advance < kMaxAdvances; ++advance) {
-        btGjkEpaSolver2::sResults cores;
-        if (!btGjkEpaSolver2::Distance(&mover, pose, &other, otherPose, pose.getOrigin() - otherPose.getOrigin(),
-                                       cores)) {
-            if (cores.status != btGjkEpaSolver2::sResults::Penetrating) break;
-            return touch;
-        }
-        // The solver reports its normal in the first shape's space, but its witnesses in the world's.
-        const btVector3 normal = pose.getBasis() * cores.normal;
+        Apart cores;
+        const Measure measure = MeasureCores(mover, pose, other, otherPose, otherCore, cores);
+        if (measure == Measure::Overlapping) return touch;
+        if (measure == Measure::Failed) break;
+        const btVector3& normal = cores.normal;
         touch.normal = FromBullet(normal);
-        touch.point = FromBullet(cores.witnesses[1] + normal * other.getMargin());
+        touch.point = FromBullet(cores.witness + normal * other.getMargin());
 
         const float gap = cores.distance - mover.getMargin() - other.getMargin();
         if (gap <= kTouchingGap) return touch;
@@ -208,7 +241,13 @@ Shape::Pointer Shape::Surface(std::span<const Vec3> corners) {
     return shape;
 }
 
-Shape::Shape(std::unique_ptr<btCollisionShape> geometry) : geometry_(std::move(geometry)) {}
+Shape::Shape(std::unique_ptr<btCollisionShape> geometry) : geometry_(std::move(geometry)) {
+    btVector3 min, max;
+    geometry_->getAabb(btTransform::getIdentity(), min, max);
+    min_ = FromBullet(min);
+    max_ = FromBullet(max);
+    isBox_ = geometry_->getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
 
 Shape::~Shape() = default;
 
@@ -241,23 +280,19 @@ bool NoAxisParts(const Pose& pose, const SweptBox& bounds, IsApart isApart) {
 bool Shape::MayReach(const Pose& from, Vec3 travel, const SweptBox& bounds) const {
     // Room for the touching gap and for rounding, which a sweep allows its shapes.
     constexpr float kRoom = 0.01f;
-    btVector3 min, max;
-    geometry_->getAabb(btTransform::getIdentity(), min, max);
     return NoAxisParts(from, bounds, [&](int axis, Vec3 direction, float middle, float spread) {
         const float along = Dot(direction, travel);
-        return middle + spread < min[axis] + Min(along, 0) - kRoom ||
-               middle - spread > max[axis] + Max(along, 0) + kRoom;
+        return middle + spread < min_[axis] + Min(along, 0) - kRoom ||
+               middle - spread > max_[axis] + Max(along, 0) + kRoom;
     });
 }
 
 bool Shape::Holds(const Pose& pose, const SweptBox& bounds) const {
     // Kept well inside, so that rounding cannot make it hold what a sweep would find apart.
     constexpr float kRoom = 0.01f;
-    if (geometry_->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-    btVector3 min, max;
-    geometry_->getAabb(btTransform::getIdentity(), min, max);
+    if (!isBox_) return false;
     return NoAxisParts(pose, bounds, [&](int axis, Vec3, float middle, float spread) {
-        return middle - spread < min[axis] + kRoom || middle + spread > max[axis] - kRoom;
+        return middle - spread < min_[axis] + kRoom || middle + spread > max_[axis] - kRoom;
     });
 }
 

@@ -59,8 +59,9 @@ struct SweptBox {
             const float atHigh = (high - center[axis]) / travel[axis];
             if (Min(atLow, atHigh) > enter) enter = Min(atLow, atHigh);
             leave = Min(leave, Max(atLow, atHigh));
+            // Later slabs only put the entry later and the exit earlier, so a miss is sure as soon as it shows.
+            if (Max(enter, 0) > Min(leave, 1)) return std::nullopt;
         }
-        if (Max(enter, 0) > Min(leave, 1)) return std::nullopt;
         return Max(enter, 0);
     }
     /// Whether it may come within `distance` of `point`. No is sure; yes may come of a corner of the box a little
@@ -113,6 +114,10 @@ private:
     std::unique_ptr<btCollisionShape> geometry_;
     /// A surface's own walk for rays.
     std::unique_ptr<SurfaceRays> rays_;
+    /// The bounds around its own origin, unturned, which the quick tests read.
+    Vec3 min_;
+    Vec3 max_;
+    bool isBox_ = false;
 };
 
 }  // namespace engine::physics
