@@ -259,7 +259,8 @@ void NavMeshAgent::MoveAll() {
 void NavMeshAgent::Adopt() {
     const Vec3 position = entity->Position();
     if (corridor_ && surface_ && surface_->IsRunning() &&
-        Distance(surface_->ToLocal(position), adopted_) < kDisplacement)
+        ((position == placed_ && surface_->entity->PoseVersion() == placedOn_) ||
+         Distance(surface_->ToLocal(position), adopted_) < kDisplacement))
         return;
 
     const bool wasUnderWay = status_ != NavPathStatus::Invalid && corridor_ && LengthOf(*corridor_) > stoppingDistance;
@@ -271,6 +272,8 @@ void NavMeshAgent::Adopt() {
     surface_ = place->surface;
     corridor_ = std::make_unique<navigation::Corridor>(surface_->data->polygons, place->spot);
     adopted_ = surface_->ToLocal(position);
+    placed_ = position;
+    placedOn_ = surface_->entity->PoseVersion();
     // One that had arrived stays where it was put, at the end of an empty path.
     if (wasUnderWay) Plan();
 }
@@ -300,15 +303,20 @@ void NavMeshAgent::Walk(float seconds, Vec3 swerve) {
     corridor_->MoveTo(target);
 
     adopted_ = corridor_->Position();
-    entity->SetPosition(surface_->ToWorld(adopted_));
     const Vec3 direction = Normalized(Horizontal(surface_->entity->TransformDirection(adopted_ - from)));
     velocity_ = direction * pace;
-    Face(direction, seconds);
+    // Turned before it is moved, while its world pose is fresh, which moving it would make stale.
+    const std::optional<Quat> facing = Facing(direction, seconds);
+    // A root stands exactly where it is put; a child only nearly, and is then looked at afresh.
+    placed_ = surface_->ToWorld(adopted_);
+    placedOn_ = surface_->entity->PoseVersion();
+    entity->SetPosition(placed_);
+    if (facing) entity->SetRotation(*facing);
 }
 
-void NavMeshAgent::Face(Vec3 direction, float seconds) {
-    if (angularSpeed <= 0 || direction == Vec3()) return;
-    entity->SetRotation(RotateTowards(entity->Rotation(), LookRotation(direction), angularSpeed * seconds));
+std::optional<Quat> NavMeshAgent::Facing(Vec3 direction, float seconds) const {
+    if (angularSpeed <= 0 || direction == Vec3()) return std::nullopt;
+    return RotateTowards(entity->Rotation(), LookRotation(direction), angularSpeed * seconds);
 }
 
 }  // namespace engine

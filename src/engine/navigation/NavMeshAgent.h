@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/navigation/NavMesh.h"
 
@@ -52,13 +53,18 @@ private:
     void Adopt();
     void Plan();
     void Walk(float seconds, Vec3 swerve);
-    void Face(Vec3 direction, float seconds);
+    /// The rotation that turns it towards where it walks, if it turns.
+    std::optional<Quat> Facing(Vec3 direction, float seconds) const;
 
     Weak<NavMeshSurface> surface_;
     /// Null while off the mesh.
     std::unique_ptr<navigation::Corridor> corridor_;
     /// The entity's position, in the surface's space, when the corridor last agreed with it.
     Vec3 adopted_;
+    /// Where the agent last found or put the entity, in the world, and the surface's pose version then: an entity
+    /// still there, on a surface that has not moved since, still stands at `adopted_`.
+    Vec3 placed_;
+    uint32_t placedOn_ = 0;
     Vec3 destination_;
     NavPathStatus status_ = NavPathStatus::Invalid;
     Vec3 velocity_;

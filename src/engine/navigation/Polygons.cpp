@@ -1,7 +1,9 @@
 #include "engine/navigation/Polygons.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -13,8 +15,9 @@ namespace engine::navigation {
 namespace {
 
 constexpr int kMaxSearchNodes = 8192;
-constexpr int kMaxCorridorPolygons = 512;
 constexpr int kMaxCorners = 64;
+/// As many polygons as the library's move looks through in a step.
+constexpr int kMaxVisited = 16;
 /// The search measures between the middles of edges, so it may pick a detour; a clear line this long overrules it.
 constexpr float kShortcutRange = 60;
 /// A corner this near the walker, across, is where it stands.
@@ -32,6 +35,34 @@ Polygons::Polygons(std::string_view baked)
                         dtStatusSucceed(mesh_->init(bytes_.data(), static_cast<int>(bytes_.size()), 0)) &&
                         dtStatusSucceed(query_->init(mesh_.get(), kMaxSearchNodes));
     if (!loaded) throw Error("The navigation mesh is damaged");
+
+    static_assert(kMaxVertices == DT_VERTS_PER_POLYGON);
+    const dtNavMesh& mesh = *mesh_;
+    const dtMeshTile* tile = mesh.getTile(0);
+    if (!tile || !tile->header) throw Error("The navigation mesh is damaged");
+    shapes_.resize(static_cast<size_t>(tile->header->polyCount));
+    for (size_t index = 0; index < shapes_.size(); ++index) {
+        const dtPoly& poly = tile->polys[index];
+        Shape& shape = shapes_[index];
+        shape.polygon = mesh.getPolyRefBase(tile) | static_cast<unsigned>(index);
+        shape.count = poly.vertCount;
+        for (int corner = 0; corner < shape.count; ++corner) {
+            dtVcopy(&shape.vertices[corner].x, &tile->verts[poly.verts[corner] * 3]);
+        }
+        // Level where every vertex of the outline and of the detail lies at one height, so that every triangle of
+        // the detail gives that height to the bit.
+        shape.level = shape.vertices[0].y;
+        const auto atLevel = [&](float height) { return std::memcmp(&height, &shape.level, sizeof(float)) == 0; };
+        bool level = poly.getType() == DT_POLYTYPE_GROUND && tile->detailMeshes && !std::signbit(shape.level);
+        for (int corner = 1; level && corner < shape.count; ++corner) level = atLevel(shape.vertices[corner].y);
+        const dtPolyDetail& detail = tile->detailMeshes ? tile->detailMeshes[index] : dtPolyDetail{};
+        for (unsigned vertex = 0; level && vertex < detail.vertCount; ++vertex) {
+            level = atLevel(tile->detailVerts[(detail.vertBase + vertex) * 3 + 1]);
+        }
+        if (!level) shape.level = std::numeric_limits<float>::quiet_NaN();
+    }
+    lent_ = std::make_unique<dtPathCorridor>();
+    lent_->init(Corridor::kMaxPolygons);
 }
 
 Polygons::~Polygons() = default;
@@ -74,6 +105,23 @@ const Polygons::Portal& Polygons::PortalBetween(unsigned from, unsigned to) cons
     return portal;
 }
 
+const Polygons::Shape* Polygons::ShapeOf(unsigned polygon) const {
+    const unsigned index = mesh_->decodePolyIdPoly(polygon);
+    if (index >= shapes_.size() || shapes_[index].polygon != polygon) return nullptr;
+    return &shapes_[index];
+}
+
+bool Polygons::Holds(unsigned polygon, Vec3 point) const {
+    const Shape* shape = ShapeOf(polygon);
+    return shape && dtPointInPolygon(&point.x, &shape->vertices[0].x, shape->count);
+}
+
+float Polygons::HeightOver(unsigned polygon, Vec3 point, float otherwise) const {
+    if (const Shape* shape = ShapeOf(polygon); shape && !std::isnan(shape->level)) return shape->level;
+    query_->getPolyHeight(polygon, &point.x, &otherwise);
+    return otherwise;
+}
+
 std::optional<Spot> Polygons::Nearest(Vec3 point, float reach) const {
     const Vec3 extents(reach);
     Spot spot;
@@ -83,37 +131,63 @@ std::optional<Spot> Polygons::Nearest(Vec3 point, float reach) const {
 }
 
 Corridor::Corridor(std::shared_ptr<const Polygons> polygons, const Spot& start)
-    : polygons_(std::move(polygons)), chain_(std::make_unique<dtPathCorridor>()) {
-    chain_->init(kMaxCorridorPolygons);
-    chain_->reset(start.polygon, &start.position.x);
+    : polygons_(std::move(polygons)), position_(start.position), target_(start.position), count_(1) {
+    path_[0] = start.polygon;
 }
 
 Corridor::~Corridor() = default;
 
-Vec3 Corridor::Position() const {
-    const float* position = chain_->getPos();
-    return {position[0], position[1], position[2]};
+dtPathCorridor& Corridor::Lend() const {
+    dtPathCorridor& library = *polygons_->lent_;
+    library.reset(path_[0], &position_.x);
+    library.setCorridor(&target_.x, path_.data(), count_);
+    return library;
 }
 
 bool Corridor::LeadTo(const Spot& goal) {
     dtNavMeshQuery& query = *polygons_->query_;
-    std::array<dtPolyRef, kMaxCorridorPolygons - 1> path{chain_->getFirstPoly()};
+    std::array<dtPolyRef, kMaxPolygons - 1> path{path_[0]};
     int count = 0;
-    query.findPath(path[0], goal.polygon, chain_->getPos(), &goal.position.x, &kEverywhere, path.data(), &count,
+    query.findPath(path[0], goal.polygon, &position_.x, &goal.position.x, &kEverywhere, path.data(), &count,
                    path.size());
     count = Max(count, 1);
 
     Vec3 end = goal.position;
     query.closestPointOnPoly(path[count - 1], &goal.position.x, &end.x, nullptr);
-    chain_->setCorridor(&end.x, path.data(), count);
-    const float range = Min(Length(Horizontal(end - Position())), kShortcutRange);
-    chain_->optimizePathVisibility(&end.x, range, &query, &kEverywhere);
+    target_ = end;
+    std::copy_n(path.begin(), count, path_.begin());
+    count_ = count;
+    // The library shortens the chain where a straight line runs through it.
+    dtPathCorridor& library = Lend();
+    const float range = Min(Length(Horizontal(end - position_)), kShortcutRange);
+    library.optimizePathVisibility(&end.x, range, &query, &kEverywhere);
+    count_ = library.getPathCount();
+    std::copy_n(library.getPath(), count_, path_.begin());
     FindCorners();
     return path[count - 1] == goal.polygon;
 }
 
+// The library's step: a move over the surface from the walker's polygon, the polygons it crossed joined to the front of
+// the chain, and the height of the surface there. A walker mostly stays on its polygon, where the move looks no
+// further and the chain stays as it is, and the height of a level polygon is known.
 void Corridor::MoveTo(Vec3 point) {
-    chain_->movePosition(&point.x, polygons_->query_.get(), &kEverywhere);
+    const Polygons& polygons = *polygons_;
+    if (polygons.Holds(path_[0], point)) {
+        position_ = {point.x, polygons.HeightOver(path_[0], point, position_.y), point.z};
+        heldBy_ = path_[0];
+        return FindCorners();
+    }
+    heldBy_ = 0;
+    Vec3 reached;
+    std::array<dtPolyRef, kMaxVisited> visited;
+    int crossed = 0;
+    if (dtStatusSucceed(polygons.query_->moveAlongSurface(path_[0], &position_.x, &point.x, &kEverywhere, &reached.x,
+                                                          visited.data(), &crossed, kMaxVisited))) {
+        count_ = dtMergeCorridorStartMoved(path_.data(), count_, kMaxPolygons, visited.data(), crossed);
+        float height = position_.y;
+        polygons.query_->getPolyHeight(path_[0], &reached.x, &height);
+        position_ = {reached.x, height, reached.z};
+    }
     FindCorners();
 }
 
@@ -121,9 +195,16 @@ std::vector<Vec3> Corridor::LibraryCorners() const {
     std::array<Vec3, kMaxCorners> corners;
     std::array<unsigned char, kMaxCorners> flags;
     std::array<dtPolyRef, kMaxCorners> polygons;
-    const int count = chain_->findCorners(&corners[0].x, flags.data(), polygons.data(), kMaxCorners,
-                                          polygons_->query_.get(), &kEverywhere);
+    const int count = Lend().findCorners(&corners[0].x, flags.data(), polygons.data(), kMaxCorners,
+                                         polygons_->query_.get(), &kEverywhere);
     return {corners.begin(), corners.begin() + count};
+}
+
+std::pair<Vec3, std::vector<unsigned>> Corridor::LibraryMove(Vec3 point) const {
+    dtPathCorridor& library = Lend();
+    library.movePosition(&point.x, polygons_->query_.get(), &kEverywhere);
+    const float* position = library.getPos();
+    return {{position[0], position[1], position[2]}, {library.getPath(), library.getPath() + library.getPathCount()}};
 }
 
 // Every walker finds its corners at every step, and most of that went on looking up the same edges of the mesh again.
@@ -137,7 +218,7 @@ void Corridor::FindCorners() {
         corners_ = LibraryCorners();
         return;
     }
-    const float* position = chain_->getPos();
+    const float* position = &position_.x;
     int first = 0;
     while (first < count && !(flags[first] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) &&
            !(dtVdist2DSqr(&corners[first].x, position) > dtSqr(kOnTheWalker))) {
@@ -154,16 +235,20 @@ void Corridor::FindCorners() {
 
 bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count) {
     const dtNavMeshQuery& query = *polygons_->query_;
-    const dtPolyRef* path = chain_->getPath();
-    const int size = chain_->getPathCount();
-    const float* position = chain_->getPos();
-    const float* target = chain_->getTarget();
+    const dtPolyRef* path = path_.data();
+    const int size = count_;
+    const float* position = &position_.x;
+    const float* target = &target_.x;
     count = 0;
     if (size <= 0 || path[0] == 0) return false;
 
-    Vec3 start;
-    if (dtStatusFailed(query.closestPointOnPolyBoundary(path[0], position, &start.x))) return false;
-    const Vec3 goal(target[0], target[1], target[2]);
+    // The walker's place, or the nearest on its polygon's outline where it stands outside; where the last step found
+    // it inside, it is that place.
+    Vec3 start = position_;
+    if (heldBy_ != path[0] && dtStatusFailed(query.closestPointOnPolyBoundary(path[0], position, &start.x))) {
+        return false;
+    }
+    const Vec3 goal = target_;
     if (path[size - 1] != endPolygon_ || std::memcmp(&goal, &endTarget_, sizeof(Vec3)) != 0) {
         Vec3 end;
         if (dtStatusFailed(query.closestPointOnPolyBoundary(path[size - 1], target, &end.x))) return false;

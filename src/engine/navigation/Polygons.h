@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -34,6 +36,23 @@ public:
 private:
     friend class Corridor;
 
+    static constexpr int kMaxVertices = 6;
+
+    /// A polygon's outline, and the one height of all its surface where that is level.
+    struct Shape {
+        unsigned polygon = 0;
+        int count = 0;
+        std::array<Vec3, kMaxVertices> vertices;
+        /// Not a number where the surface slopes or the polygon is a link off the mesh.
+        float level = 0;
+    };
+
+    /// Whether the point lies over the polygon, by the test that the library's moves make.
+    bool Holds(unsigned polygon, Vec3 point) const;
+    /// The height of the surface over a point that the polygon holds; `otherwise` where the library finds none.
+    float HeightOver(unsigned polygon, Vec3 point, float otherwise) const;
+    const Shape* ShapeOf(unsigned polygon) const;
+
     /// The edge that leads from one polygon into the next, as seen walking from the first.
     struct Portal {
         Vec3 left;
@@ -49,15 +68,22 @@ private:
     std::unique_ptr<dtNavMesh> mesh_;
     std::unique_ptr<dtNavMeshQuery> query_;
     mutable std::unordered_map<uint64_t, Portal> portals_;
+    /// By the polygon's place in the mesh, which has one tile.
+    std::vector<Shape> shapes_;
+    /// The library's own corridor, lent to a walker for the library's answers: set up from the walker's state, used
+    /// and left.
+    std::unique_ptr<dtPathCorridor> lent_;
 };
 
-/// A walker's place on a mesh, and the chain of polygons from there to its goal.
+/// A walker's place on a mesh, and the chain of polygons from there to its goal. It keeps that state itself, moving and
+/// pulling its corners as the navigation library's corridor does to the bit, and lends it to the library's corridor for
+/// what it leaves to the library.
 class Corridor {
 public:
     Corridor(std::shared_ptr<const Polygons> polygons, const Spot& start);
     ~Corridor();
 
-    Vec3 Position() const;
+    Vec3 Position() const { return position_; }
     /// False when the goal is cut off; the corridor then ends as near to it as one can get.
     bool LeadTo(const Spot& goal);
     /// The turning points ahead, ending with the end of the corridor. Empty once there.
@@ -66,20 +92,35 @@ public:
     void MoveTo(Vec3 point);
     /// The turning points as the navigation library's own corridor finds them, which `Corners` must equal.
     std::vector<Vec3> LibraryCorners() const;
+    /// Where the library's own corridor would stand after `MoveTo(point)`, and its chain then, which a step must equal.
+    std::pair<Vec3, std::vector<unsigned>> LibraryMove(Vec3 point) const;
+    /// The polygons from the walker's own to the last.
+    std::span<const unsigned> Chain() const { return {path_.data(), static_cast<size_t>(count_)}; }
+
+    /// As many polygons as a corridor holds.
+    static constexpr int kMaxPolygons = 512;
 
 private:
+    /// The library's corridor, holding this one's state.
+    dtPathCorridor& Lend() const;
     void FindCorners();
     /// Pulls the string through the corridor's edges as the library does, with the edges that the mesh remembers.
     /// False, with nothing found, where an edge is missing, which the library answers in a way of its own.
     bool PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count);
 
     std::shared_ptr<const Polygons> polygons_;
-    std::unique_ptr<dtPathCorridor> chain_;
+    Vec3 position_;
+    /// The polygon that holds the position by the library's test, where the last step showed it; else 0.
+    unsigned heldBy_ = 0;
+    Vec3 target_;
+    int count_ = 0;
     std::vector<Vec3> corners_;
     /// The point nearest the target on the last polygon's edges, for that target and polygon.
     unsigned endPolygon_ = 0;
     Vec3 endTarget_;
     Vec3 endOnEdge_;
+    /// The chain itself, last, after what a step reads of the walker.
+    std::array<unsigned, kMaxPolygons> path_;
 };
 
 }  // namespace engine::navigation

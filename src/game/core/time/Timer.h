@@ -28,8 +28,8 @@ public:
         Chain<> chain;
     };
 
-    /// For `TimerMgr::GetTimer`; may be empty.
-    const std::string key;
+    // What the manager's pass reads of a counting timer every frame comes first, from here to `OnUpdate`, so that it
+    // shares the object's first line of memory with its header: many timers count at once, each a line apart.
     float defaultTime;
     float remainTime;
     /// At zero the timer stops and disposes itself, firing `OnStop` and not `OnComplete`.
@@ -37,15 +37,26 @@ public:
     /// Only a label: `SetUpdate` chooses the clock.
     bool isRealtime = false;
 
+private:
+    bool isActive = false;
+    bool isTimeScale = true;
+    bool isRegistered = true;
+    /// On its manager's list of those that may count, which holds every active one.
+    bool isListed = false;
+
+public:
+    /// Every tick, after the time has been taken off.
+    Signal OnUpdate{*this};
+
+    /// For `TimerMgr::GetTimer`; may be empty.
+    const std::string key;
     Signal OnComplete{*this};
     Signal OnStart{*this};
     Signal OnPause{*this};
     Signal OnStop{*this};
-    /// Every tick, after the time has been taken off.
-    Signal OnUpdate{*this};
 
     explicit Timer(float remainTime) : Timer("", remainTime) {}
-    Timer(std::string key, float remainTime) : key(std::move(key)), defaultTime(remainTime), remainTime(remainTime) {}
+    Timer(std::string key, float remainTime) : defaultTime(remainTime), remainTime(remainTime), key(std::move(key)) {}
     ~Timer() override;
 
     bool IsActive() const { return isActive; }
@@ -78,11 +89,6 @@ private:
     void Unregister();
     void RefreshPins();
 
-    bool isActive = false;
-    bool isTimeScale = true;
-    bool isRegistered = true;
-    /// On its manager's list of those that may count, which holds every active one.
-    bool isListed = false;
     /// When it was made: timers count in this order.
     uint64_t order = 0;
     /// The manager that it registered with, which alone advances it.
