@@ -71,6 +71,27 @@ void AnimationClip::CallEvents(Entity& receiver, float from, float to, const std
     }
 }
 
+std::pair<Vec4*, bool> AnimationClip::LaidMoments::At(float time) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &time, sizeof(float));
+    // The moments of one frame differ in their low bits as much as in their high ones.
+    const uint32_t slot = (bits * 0x9E3779B1u) >> 27;
+    static_assert(kMoments == 32);
+    if (blends_.empty()) blends_.resize(perMoment_ * kMoments);
+    Vec4* const blends = blends_.data() + slot * perMoment_;
+    const uint32_t bit = 1u << slot;
+    if ((known_ & bit) && times_[slot] == bits) return {blends, true};
+    known_ |= bit;
+    times_[slot] = bits;
+    return {blends, false};
+}
+
+void AnimationClip::LaidMoments::Clear(size_t perMoment) {
+    known_ = 0;
+    perMoment_ = perMoment;
+    blends_.clear();
+}
+
 void AnimationClip::OnLoaded() {
     std::unordered_set<int> targets;
     bool repeats = false;
@@ -118,6 +139,7 @@ void AnimationClip::OnLoaded() {
     }
     repeatsTargets_ = repeats;
     timelineCount_ = timelines.Count();
+    laid_.Clear(workedOutInPlay_.size());
 }
 
 }  // namespace engine

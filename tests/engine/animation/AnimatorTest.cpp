@@ -302,6 +302,65 @@ TEST(AnimationRig, ReturnsEveryBoneOfALargeRigToRest) {
     EXPECT_NEAR(Angle(rotationOf(laid, 0), FromEuler({5, 0, 0})), 0, 1e-3f);
 }
 
+// Figures of a crowd that play one clip at one moment lay what the first of them worked out, and a figure that shows
+// the same moment again writes only what something else moved since.
+TEST(AnimationRig, PosesFiguresAtOneMomentAsEachAlone) {
+    AddContent({{"animation/test.yaml", R"(
+        Test/Stride:
+          length: 1
+          loop: true
+          curves:
+            Hips.position: {0: 0, 0.5: [0, 1, 0]}
+            ArmL: {0: [10, 0, 0], 0.4: [50, 0, 0], 0.8: [-20, 0, 0]}
+            ArmR: {0: [0, -30, 5], 0.6: [0, 40, -10]}
+            Tail: {0: [0, 0, 20], 0.3: [0, 0, -20]}
+            Hips.scale: {0: 1}
+    )"}});
+    const Ref<AnimationClip> stride = Assets::Load<AnimationClip>("Test/Stride");
+    ASSERT_TRUE(stride);
+    const auto makeRig = [](bool withTail) {
+        return Build(std::string("/Hips: {/ArmL: {}, /ArmR: {rotation: [0, 10, 0]}") +
+                     (withTail ? ", /Tail: {}}" : "}"))
+            ->AddComponent<AnimationRig>();
+    };
+    // The first to play each moment lacks a bone that the others have.
+    const Ref<AnimationRig> first = makeRig(false);
+    const Ref<AnimationRig> second = makeRig(true);
+    const Ref<AnimationRig> third = makeRig(true);
+    const Ref<AnimationRig> blended = makeRig(true);
+    const auto poseOf = [](const Ref<AnimationRig>& rig) {
+        List<Vec4> pose;
+        for (const char* name : {"Hips", "ArmL", "ArmR", "Tail"}) {
+            const Ref<Entity> node = rig->entity->FindDescendant(name);
+            if (!node) continue;
+            const Quat rotation = node->LocalRotation();
+            pose.AddAll({Vec4(node->LocalPosition(), 0), Vec4(node->LocalScale(), 0),
+                         Vec4(rotation.x, rotation.y, rotation.z, rotation.w)});
+        }
+        return pose;
+    };
+    const auto samePose = [&](const Ref<AnimationRig>& one, const Ref<AnimationRig>& other) {
+        const List<Vec4> a = poseOf(one);
+        const List<Vec4> b = poseOf(other);
+        return a.Count() == b.Count() && std::memcmp(a.data(), b.data(), a.Count() * sizeof(Vec4)) == 0;
+    };
+
+    for (const float time : {0.1f, 0.1f, 0.35f, 0.1f, 0.7f, 0.7f, 0.7f}) {
+        for (const Ref<AnimationRig>& rig : {first, second, third}) rig->Sample(*stride, time);
+        blended->BlendLayer({{stride.Get(), time}});
+        blended->Apply();
+        EXPECT_TRUE(samePose(second, blended)) << time;
+        EXPECT_TRUE(samePose(third, blended)) << time;
+        EXPECT_EQ(first->entity->Find("Hips/ArmR")->LocalRotation(),
+                  blended->entity->Find("Hips/ArmR")->LocalRotation());
+        // Code turns a moving bone and moves the hips between two showings of the same moment.
+        third->entity->Find("Hips/ArmL")->SetLocalEuler({0, 90, 0});
+        third->entity->Find("Hips")->SetLocalPosition({0, 3, 0});
+    }
+    // Level at both keys around it: 50 - 70 * (3 - 2 * 0.75) * 0.75 * 0.75.
+    EXPECT_NEAR(Angle(second->entity->Find("Hips/ArmL")->LocalRotation(), FromEuler({-9.0625f, 0, 0})), 0, 1e-3f);
+}
+
 TEST_F(Animation, FollowsTriggersConditionsAndExitTimes) {
     animator->SetTrigger("draw");
     RunFrames();
