@@ -93,12 +93,18 @@ void AnimationRig::Write(size_t index) const {
     // Posing leaves a kept binding's blend in the binding, and any other's in `blended_`.
     const Vec4 blend = binding.kept ? binding.writtenBlend : blended_[index];
     const Vec4 posed = Posed(index, blend);
+    // A kept node tells its keeper of every change but the keeper's own.
     switch (binding.channel) {
-        case ClipChannel::Rotation: return target->SetLocalRotation(Unpack(posed));
+        case ClipChannel::Rotation:
+            if (binding.kept) return target->SetLocalRotationAsKeeper(Unpack(posed));
+            return target->SetLocalRotation(Unpack(posed));
         case ClipChannel::Position:
             if (binding.isWidget) return static_cast<Widget*>(target)->SetAnchoredPosition(posed);
+            if (binding.kept) return target->SetLocalPositionAsKeeper(posed);
             return target->SetLocalPosition(posed);
-        case ClipChannel::Scale: return target->SetLocalScale(posed);
+        case ClipChannel::Scale:
+            if (binding.kept) return target->SetLocalScaleAsKeeper(posed);
+            return target->SetLocalScale(posed);
         case ClipChannel::Active: return target->SetActive(blend.x > 0.5f);
         case ClipChannel::Field: break;
     }
@@ -108,13 +114,7 @@ void AnimationRig::Write(size_t index) const {
 }
 
 void AnimationRig::OnLocalPoseChanged(int slot) {
-    // The first change told of while the rig writes a binding is that write, which leaves the node's other channels
-    // as they stood. Any later one comes from a hook.
-    if (const int own = std::exchange(writing_, -1); own >= 0) {
-        for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
-            if (index == own) return;
-        }
-    }
+    // Never the rig's own write, which leaves the node's other channels as they stood.
     for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
         standsAsWritten_.Clear(static_cast<size_t>(index));
     }
@@ -441,9 +441,7 @@ void AnimationRig::WriteDue(bool storedBlends) {
         from = index + 1;
         due_.Word(word) &= ~(uint64_t{1} << (index % 64));
         const bool kept = bindings_[index].kept;
-        if (kept) writing_ = static_cast<int>(index);
         Write(index);
-        writing_ = -1;
         // Marked after the write, whose hooks may have bound more nodes and told this node's bindings of changes.
         if (kept) standsAsWritten_.Set(index);
     }

@@ -165,8 +165,6 @@ private:
     BindingFlags heldBindingsLaid_;
     /// With `heldClipLaid_`: the binding of each of that clip's tracks worked out in play, or -1.
     std::vector<int16_t> workedOutBindings_;
-    /// The kept binding being written, until its node tells of the change; -1 when none.
-    int writing_ = -1;
     /// One for each binding: what the layers blended so far give it, kept only while more than one layer is laid. In
     /// between, the binding's neutral value.
     std::vector<Vec4> blended_;
