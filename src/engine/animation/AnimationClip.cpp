@@ -36,6 +36,18 @@ void DeriveSlopes(List<ClipKey>& keys, bool loop) {
     keys[last].slope = keys[0].slope;
 }
 
+/// The one axis about which the keys turn, or -1. A zero of either sign, in every key's value and slope, stays a zero
+/// at every moment between them.
+int TurnAxisOf(const List<ClipKey>& keys) {
+    int axis = -1;
+    for (int each = 0; each < 3; ++each) {
+        if (keys.All([each](const ClipKey& key) { return key.value[each] == 0 && key.slope[each] == 0; })) continue;
+        if (axis >= 0) return -1;
+        axis = each;
+    }
+    return axis;
+}
+
 }  // namespace
 
 REGISTER_CLASS(AnimationClip);
@@ -117,6 +129,7 @@ void AnimationClip::OnLoaded() {
         track.heldValue = holds ? std::optional(first.value) : std::nullopt;
         track.heldAlone.reset();
         track.timeline = -1;
+        track.turnAxis = -1;
         if (holds) {
             const ClipChannel channel = track.target.channel;
             Vec4 value = first.value;
@@ -133,6 +146,7 @@ void AnimationClip::OnLoaded() {
         }
         workedOutInPlay_.push_back(static_cast<uint32_t>(&track - tracks.data()));
         if (holds) continue;
+        track.turnAxis = track.target.channel == ClipChannel::Rotation ? TurnAxisOf(track.keys) : -1;
         const int shared = timelines.FindIndex([&](const ClipTrack* other) { return sameTimes(track, *other); });
         track.timeline = shared >= 0 ? shared : timelines.Count();
         if (shared < 0) timelines.Add(&track);

@@ -71,6 +71,9 @@ struct ClipTrack {
     /// For a held pose channel: what it gives laid alone at full weight over no change, as a figure that plays one
     /// clip lays it, worked out once.
     std::optional<Vec4> heldAlone;
+    /// For a moving rotation whose keys turn about one axis alone (0, 1 or 2 for x, y and z), as most of a figure's
+    /// bones do: the other two angles are zeros at every moment. -1 for any other track.
+    int turnAxis = -1;
 
     KeyMoment MomentOf(float time) const;
     /// The value at a moment of this track's key times.

@@ -12,6 +12,32 @@ namespace {
 Vec4 Pack(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
 Quat Unpack(Vec4 value) { return {value.w, value.x, value.y, value.z}; }
 
+/// `FromEuler` of angles that are zeros about all but `kAxis`, with one sine worked out: the sine and cosine of a zero
+/// are the zero itself, with its sign, and 1, as the library gives them, so the product comes out the same to the bit.
+template <int kAxis>
+Quat TurnAbout(Vec3 degrees) {
+    const Vec3 half = glm::radians(degrees) * 0.5f;
+    Vec3 sine = half;
+    Vec3 cosine(1);
+    sincosf(half[kAxis], &sine[kAxis], &cosine[kAxis]);
+    // As `FromEuler` turns about y, then x, then z.
+    const float w = cosine.y * cosine.x;
+    const float x = cosine.y * sine.x;
+    const float y = sine.y * cosine.x;
+    const float z = -(sine.y * sine.x);
+    return {w * cosine.z - z * sine.z, x * cosine.z + y * sine.z, y * cosine.z - x * sine.z, w * sine.z + z * cosine.z};
+}
+
+/// The rotation of a moving track's Euler angles.
+Quat TurnOf(const ClipTrack& track, Vec3 degrees) {
+    switch (track.turnAxis) {
+        case 0: return TurnAbout<0>(degrees);
+        case 1: return TurnAbout<1>(degrees);
+        case 2: return TurnAbout<2>(degrees);
+        default: return FromEuler(degrees);
+    }
+}
+
 Ref<Entity> FindNode(const Ref<Entity>& root, const std::string& name) {
     if (name == ClipTarget::kRoot) return root;
     return name.find('/') == std::string::npos ? root->FindDescendant(name) : root->Find(name);
@@ -141,8 +167,8 @@ void AnimationRig::Rebind() {
     ReleaseNodes();
     bindings_.clear();
     bindingByTargetId_.clear();
-    for (BindingFlags* flags :
-         {&moved_, &due_, &returnsToRest_, &standsAsWritten_, &heldBindingsLaid_, &writtenAtRest_}) {
+    for (BindingFlags* flags : {&moved_, &due_, &returnsToRest_, &standsAsWritten_, &heldBindingsLaid_,
+                                &movingBindingsLaid_, &writtenAtRest_}) {
         flags->ClearAll();
         flags->Resize(0);
     }
@@ -173,8 +199,8 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
         if (!field.owner) return kMissing;
     }
     bindings_.push_back(binding);
-    for (BindingFlags* flags :
-         {&moved_, &due_, &returnsToRest_, &standsAsWritten_, &heldBindingsLaid_, &writtenAtRest_}) {
+    for (BindingFlags* flags : {&moved_, &due_, &returnsToRest_, &standsAsWritten_, &heldBindingsLaid_,
+                                &movingBindingsLaid_, &writtenAtRest_}) {
         flags->Resize(bindings_.size());
     }
     if (target.IsPose() && node != entity) returnsToRest_.Set(bindings_.size() - 1);
@@ -201,7 +227,7 @@ void AnimationRig::Accumulate(const ClipSample& sample, std::vector<LayerShare>&
         const bool isHeld = track.heldValue.has_value();
         Vec4 value = isHeld ? *track.heldValue : track.Sample(sample.time);
         if (binding->channel == ClipChannel::Rotation) {
-            value = Pack(isHeld ? track.heldRotation : FromEuler(Vec3(value)));
+            value = Pack(isHeld ? track.heldRotation : TurnOf(track, Vec3(value)));
             // A quaternion and its negative are one rotation; mixing takes the short way only between near ones.
             if (glm::dot(value, share.weight > 0 ? share.sum : BlendedSoFar(index)) < 0) value = -value;
         }
@@ -289,7 +315,7 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
                                   value = track.Sample(sample.time);
                               }
                               if (channel == ClipChannel::Rotation) {
-                                  value = Pack(isHeld ? track.heldRotation : FromEuler(Vec3(value)));
+                                  value = Pack(isHeld ? track.heldRotation : TurnOf(track, Vec3(value)));
                                   if (glm::dot(value, neutral) < 0) value = -value;
                               }
                               return LaidAlone(neutral, value, weight);
@@ -331,9 +357,13 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
         moved_.Add(heldBindingsLaid_);
         due_.AddWhereNot(heldBindingsLaid_, standsAsWritten_);
         const std::vector<uint32_t>& workedOut = clip.TracksWorkedOutInPlay();
-        if (std::memcmp(&heldClipTime_, &sample.time, sizeof(float)) == 0) {
-            // The same moment again, as a figure that has finished a clip shows its end: every kept node's blend is
-            // the one written last.
+        // The same moment again, as a figure that has finished a clip shows its end: every kept node's blend is the
+        // one written last.
+        const bool showsAgain = std::memcmp(&heldClipTime_, &sample.time, sizeof(float)) == 0;
+        if (showsAgain && movingAllKept_) {
+            moved_.Add(movingBindingsLaid_);
+            due_.AddWhereNot(movingBindingsLaid_, standsAsWritten_);
+        } else if (showsAgain) {
             for (size_t each = 0; each < workedOut.size(); ++each) {
                 const int bound = workedOutBindings_[each];
                 if (bound < 0) continue;
@@ -360,14 +390,21 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
     } else {
         if (shares) std::tie(shared, isShared) = clip.LaidAtFullWeight().At(sample.time);
         heldBindingsLaid_.ClearAll();
+        movingBindingsLaid_.ClearAll();
         workedOutBindings_.clear();
         bool heldAllKept = true;
+        movingAllKept_ = true;
         for (const ClipTrack& track : clip.tracks) {
             const int bound = IndexOf(track);
             if (!(track.heldAlone && full)) {
                 const size_t each = workedOutBindings_.size();
                 workedOutBindings_.push_back(static_cast<int16_t>(bound));
-                if (bound >= 0) moved_.Set(static_cast<size_t>(bound));
+                if (bound >= 0) {
+                    const auto index = static_cast<size_t>(bound);
+                    moved_.Set(index);
+                    movingBindingsLaid_.Set(index);
+                    movingAllKept_ = movingAllKept_ && bindings_[index].kept;
+                }
                 layWorkedOut(track, each, bound);
                 continue;
             }

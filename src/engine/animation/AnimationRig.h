@@ -163,6 +163,9 @@ private:
     /// the blends written last.
     float heldClipTime_ = 0;
     BindingFlags heldBindingsLaid_;
+    /// With `heldClipLaid_`: the bindings of that clip's tracks worked out in play, and whether they are all kept.
+    BindingFlags movingBindingsLaid_;
+    bool movingAllKept_ = false;
     /// With `heldClipLaid_`: the binding of each of that clip's tracks worked out in play, or -1.
     std::vector<int16_t> workedOutBindings_;
     /// One for each binding: what the layers blended so far give it, kept only while more than one layer is laid. In

@@ -361,6 +361,36 @@ TEST(AnimationRig, PosesFiguresAtOneMomentAsEachAlone) {
     EXPECT_NEAR(Angle(second->entity->Find("Hips/ArmL")->LocalRotation(), FromEuler({-9.0625f, 0, 0})), 0, 1e-3f);
 }
 
+// A bone whose keys turn about one axis is turned with one sine, to the bits that the full conversion gives, through a
+// zero angle and zeros of either sign about the other axes.
+TEST(AnimationRig, TurnsABoneAboutOneAxisAsTheFullConversionWould) {
+    AddContent({{"animation/test.yaml", R"(
+        Test/Swing:
+          length: 1
+          curves:
+            ArmL: {0: [-20, 0, 0], 1: [20, 0, 0]}
+            ArmR: {0: [0, -0.0, 35], 0.5: [0, 0, -35], 1: [0, -0.0, 10]}
+            Head: {0: [0, 170, 0], 1: [0, -170, 0]}
+    )"}});
+    const Ref<AnimationClip> swing = Assets::Load<AnimationClip>("Test/Swing");
+    ASSERT_TRUE(swing);
+    const Ref<AnimationRig> rig = Build("{/ArmL: {}, /ArmR: {}, /Head: {}}")->AddComponent<AnimationRig>();
+    for (const float time : {0.0f, 0.25f, 0.5f, 0.8f, 1.0f}) {
+        rig->Sample(*swing, time);
+        for (const ClipTrack& track : swing->tracks) {
+            // As posing lays the turn over a bone at rest.
+            Vec4 turn = [](Quat rotation) {
+                return Vec4(rotation.x, rotation.y, rotation.z, rotation.w);
+            }(FromEuler(Vec3(track.Sample(time))));
+            if (turn.w < 0) turn = -turn;
+            const Vec4 blend = LaidAlone(NoChange(ClipChannel::Rotation), turn, 1);
+            const Quat expected = glm::normalize(Quat() * Quat(blend.w, blend.x, blend.y, blend.z));
+            const Quat posed = rig->entity->Find(track.target.node)->LocalRotation();
+            EXPECT_EQ(std::memcmp(&posed, &expected, sizeof(Quat)), 0) << track.target.node << " at " << time;
+        }
+    }
+}
+
 TEST_F(Animation, FollowsTriggersConditionsAndExitTimes) {
     animator->SetTrigger("draw");
     RunFrames();
