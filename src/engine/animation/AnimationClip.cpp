@@ -36,6 +36,18 @@ void DeriveSlopes(List<ClipKey>& keys, bool loop) {
     keys[last].slope = keys[0].slope;
 }
 
+/// The one axis about which the keys turn, or -1. A zero of either sign, in every key's value and slope, stays a zero
+/// at every moment between them.
+int TurnAxisOf(const List<ClipKey>& keys) {
+    int axis = -1;
+    for (int each = 0; each < 3; ++each) {
+        if (keys.All([each](const ClipKey& key) { return key.value[each] == 0 && key.slope[each] == 0; })) continue;
+        if (axis >= 0) return -1;
+        axis = each;
+    }
+    return axis;
+}
+
 }  // namespace
 
 REGISTER_CLASS(AnimationClip);
@@ -71,6 +83,27 @@ void AnimationClip::CallEvents(Entity& receiver, float from, float to, const std
     }
 }
 
+std::pair<Vec4*, bool> AnimationClip::LaidMoments::At(float time) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &time, sizeof(float));
+    // The moments of one frame differ in their low bits as much as in their high ones.
+    const uint32_t slot = (bits * 0x9E3779B1u) >> 27;
+    static_assert(kMoments == 32);
+    if (blends_.empty()) blends_.resize(perMoment_ * kMoments);
+    Vec4* const blends = blends_.data() + slot * perMoment_;
+    const uint32_t bit = 1u << slot;
+    if ((known_ & bit) && times_[slot] == bits) return {blends, true};
+    known_ |= bit;
+    times_[slot] = bits;
+    return {blends, false};
+}
+
+void AnimationClip::LaidMoments::Clear(size_t perMoment) {
+    known_ = 0;
+    perMoment_ = perMoment;
+    blends_.clear();
+}
+
 void AnimationClip::OnLoaded() {
     std::unordered_set<int> targets;
     bool repeats = false;
@@ -96,6 +129,7 @@ void AnimationClip::OnLoaded() {
         track.heldValue = holds ? std::optional(first.value) : std::nullopt;
         track.heldAlone.reset();
         track.timeline = -1;
+        track.turnAxis = -1;
         if (holds) {
             const ClipChannel channel = track.target.channel;
             Vec4 value = first.value;
@@ -112,12 +146,14 @@ void AnimationClip::OnLoaded() {
         }
         workedOutInPlay_.push_back(static_cast<uint32_t>(&track - tracks.data()));
         if (holds) continue;
+        track.turnAxis = track.target.channel == ClipChannel::Rotation ? TurnAxisOf(track.keys) : -1;
         const int shared = timelines.FindIndex([&](const ClipTrack* other) { return sameTimes(track, *other); });
         track.timeline = shared >= 0 ? shared : timelines.Count();
         if (shared < 0) timelines.Add(&track);
     }
     repeatsTargets_ = repeats;
     timelineCount_ = timelines.Count();
+    laid_.Clear(workedOutInPlay_.size());
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Engine.h"
 #include "engine/scene/tween/Ease.h"
 
@@ -69,6 +71,9 @@ struct ClipTrack {
     /// For a held pose channel: what it gives laid alone at full weight over no change, as a figure that plays one
     /// clip lays it, worked out once.
     std::optional<Vec4> heldAlone;
+    /// For a moving rotation whose keys turn about one axis alone (0, 1 or 2 for x, y and z), as most of a figure's
+    /// bones do: the other two angles are zeros at every moment. -1 for any other track.
+    int turnAxis = -1;
 
     KeyMoment MomentOf(float time) const;
     /// The value at a moment of this track's key times.
@@ -148,11 +153,36 @@ public:
     /// address.
     uint64_t LoadNumber() const { return loadNumber_; }
 
+    /// What the tracks worked out in play give at a moment, laid alone at full weight as a figure that plays only this
+    /// clip lays them, kept for the last few moments that figures worked out: the figures of a crowd that play the
+    /// clip at the same moment (a wave that set off together, soldiers who drew at once) so sample it once. Only the
+    /// pose channels' blends are kept, which depend on nothing but the clip and the moment, where a flag's or a field's
+    /// starts from its node's rest.
+    class LaidMoments {
+    public:
+        /// The blends of `time`, one for each of `TracksWorkedOutInPlay` (unused for those that are not pose
+        /// channels), and whether they are known; when not, the caller works them out there, and they are known from
+        /// then on. Posing runs on one thread, and a figure reads them only between its own sampling and writing,
+        /// which call no hook, so another figure's posing never changes them under a reader.
+        std::pair<Vec4*, bool> At(float time);
+        void Clear(size_t perMoment);
+
+    private:
+        static constexpr int kMoments = 32;
+        std::array<uint32_t, kMoments> times_{};
+        uint32_t known_ = 0;
+        size_t perMoment_ = 0;
+        /// Room for `kMoments`, made when first asked for.
+        std::vector<Vec4> blends_;
+    };
+    LaidMoments& LaidAtFullWeight() const { return laid_; }
+
 private:
     bool repeatsTargets_ = true;
     int timelineCount_ = 0;
     std::vector<uint32_t> workedOutInPlay_;
     uint64_t loadNumber_ = 0;
+    mutable LaidMoments laid_;
 };
 
 }  // namespace engine

@@ -12,6 +12,32 @@ namespace {
 Vec4 Pack(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
 Quat Unpack(Vec4 value) { return {value.w, value.x, value.y, value.z}; }
 
+/// `FromEuler` of angles that are zeros about all but `kAxis`, with one sine worked out: the sine and cosine of a zero
+/// are the zero itself, with its sign, and 1, as the library gives them, so the product comes out the same to the bit.
+template <int kAxis>
+Quat TurnAbout(Vec3 degrees) {
+    const Vec3 half = glm::radians(degrees) * 0.5f;
+    Vec3 sine = half;
+    Vec3 cosine(1);
+    sincosf(half[kAxis], &sine[kAxis], &cosine[kAxis]);
+    // As `FromEuler` turns about y, then x, then z.
+    const float w = cosine.y * cosine.x;
+    const float x = cosine.y * sine.x;
+    const float y = sine.y * cosine.x;
+    const float z = -(sine.y * sine.x);
+    return {w * cosine.z - z * sine.z, x * cosine.z + y * sine.z, y * cosine.z - x * sine.z, w * sine.z + z * cosine.z};
+}
+
+/// The rotation of a moving track's Euler angles.
+Quat TurnOf(const ClipTrack& track, Vec3 degrees) {
+    switch (track.turnAxis) {
+        case 0: return TurnAbout<0>(degrees);
+        case 1: return TurnAbout<1>(degrees);
+        case 2: return TurnAbout<2>(degrees);
+        default: return FromEuler(degrees);
+    }
+}
+
 Ref<Entity> FindNode(const Ref<Entity>& root, const std::string& name) {
     if (name == ClipTarget::kRoot) return root;
     return name.find('/') == std::string::npos ? root->FindDescendant(name) : root->Find(name);
@@ -44,15 +70,6 @@ REGISTER_CLASS(AnimationRig);
 
 Vec4 AnimationRig::Binding::Neutral(const Vec4& rest) const {
     return channel < ClipChannel::Active ? NoChange(channel) : rest;
-}
-
-ptrdiff_t AnimationRig::BindingFlags::NextFrom(size_t from) const {
-    for (size_t word = from / 64; word < WordCount(); ++word) {
-        uint64_t bits = Word(word);
-        if (word == from / 64) bits &= ~uint64_t{0} << (from % 64);
-        if (bits) return static_cast<ptrdiff_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
-    }
-    return -1;
 }
 
 void AnimationRig::BindingFlags::Add(const BindingFlags& other) {
@@ -102,12 +119,18 @@ void AnimationRig::Write(size_t index) const {
     // Posing leaves a kept binding's blend in the binding, and any other's in `blended_`.
     const Vec4 blend = binding.kept ? binding.writtenBlend : blended_[index];
     const Vec4 posed = Posed(index, blend);
+    // A kept node tells its keeper of every change but the keeper's own.
     switch (binding.channel) {
-        case ClipChannel::Rotation: return target->SetLocalRotation(Unpack(posed));
+        case ClipChannel::Rotation:
+            if (binding.kept) return target->SetLocalRotationAsKeeper(Unpack(posed));
+            return target->SetLocalRotation(Unpack(posed));
         case ClipChannel::Position:
             if (binding.isWidget) return static_cast<Widget*>(target)->SetAnchoredPosition(posed);
+            if (binding.kept) return target->SetLocalPositionAsKeeper(posed);
             return target->SetLocalPosition(posed);
-        case ClipChannel::Scale: return target->SetLocalScale(posed);
+        case ClipChannel::Scale:
+            if (binding.kept) return target->SetLocalScaleAsKeeper(posed);
+            return target->SetLocalScale(posed);
         case ClipChannel::Active: return target->SetActive(blend.x > 0.5f);
         case ClipChannel::Field: break;
     }
@@ -117,13 +140,7 @@ void AnimationRig::Write(size_t index) const {
 }
 
 void AnimationRig::OnLocalPoseChanged(int slot) {
-    // The first change told of while the rig writes a binding is that write, which leaves the node's other channels
-    // as they stood. Any later one comes from a hook.
-    if (const int own = std::exchange(writing_, -1); own >= 0) {
-        for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
-            if (index == own) return;
-        }
-    }
+    // Never the rig's own write, which leaves the node's other channels as they stood.
     for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
         standsAsWritten_.Clear(static_cast<size_t>(index));
     }
@@ -150,7 +167,8 @@ void AnimationRig::Rebind() {
     ReleaseNodes();
     bindings_.clear();
     bindingByTargetId_.clear();
-    for (BindingFlags* flags : {&moved_, &due_, &returnsToRest_, &standsAsWritten_, &heldBindingsLaid_}) {
+    for (BindingFlags* flags : {&moved_, &due_, &returnsToRest_, &standsAsWritten_, &heldBindingsLaid_,
+                                &movingBindingsLaid_, &writtenAtRest_}) {
         flags->ClearAll();
         flags->Resize(0);
     }
@@ -181,7 +199,8 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
         if (!field.owner) return kMissing;
     }
     bindings_.push_back(binding);
-    for (BindingFlags* flags : {&moved_, &due_, &returnsToRest_, &standsAsWritten_, &heldBindingsLaid_}) {
+    for (BindingFlags* flags : {&moved_, &due_, &returnsToRest_, &standsAsWritten_, &heldBindingsLaid_,
+                                &movingBindingsLaid_, &writtenAtRest_}) {
         flags->Resize(bindings_.size());
     }
     if (target.IsPose() && node != entity) returnsToRest_.Set(bindings_.size() - 1);
@@ -208,7 +227,7 @@ void AnimationRig::Accumulate(const ClipSample& sample, std::vector<LayerShare>&
         const bool isHeld = track.heldValue.has_value();
         Vec4 value = isHeld ? *track.heldValue : track.Sample(sample.time);
         if (binding->channel == ClipChannel::Rotation) {
-            value = Pack(isHeld ? track.heldRotation : FromEuler(Vec3(value)));
+            value = Pack(isHeld ? track.heldRotation : TurnOf(track, Vec3(value)));
             // A quaternion and its negative are one rotation; mixing takes the short way only between near ones.
             if (glm::dot(value, share.weight > 0 ? share.sum : BlendedSoFar(index)) < 0) value = -value;
         }
@@ -261,7 +280,8 @@ void AnimationRig::ApplyLayer(std::initializer_list<ClipSample> samples) {
 // The common case of a figure that plays one clip: as `Pose` would from that clip's shares, with each track's sum
 // worked out where it is read, in the same operations, so that the pose comes out the same to the bit. Tracks keyed
 // at the same times share the moment among their keys, and a held pose channel at full weight lays what its clip
-// worked out on loading: when the same clip laid it last, nothing unless the node has changed since.
+// worked out on loading: when the same clip laid it last, nothing unless the node has changed since. At full weight
+// the moving pose channels lay what the last figure to play the clip at the same moment worked out.
 void AnimationRig::PoseOne(const ClipSample& sample) {
     bool storedBlends = false;
     const auto decide = [&](size_t index, const Vec4& blend) {
@@ -279,69 +299,137 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
     std::array<KeyMoment, kSharedMoments> moments;
     unsigned found = 0;
     const float weight = sample.weight;
-    const auto layWorkedOut = [&](const ClipTrack& track, size_t index) __attribute__((always_inline)) {
-        const ClipChannel channel = bindings_[index].channel;
-        const Vec4 neutral = bindings_[index].Neutral(targets_[index].rest);
-        const bool isHeld = track.heldValue.has_value();
-        Vec4 value;
-        if (isHeld) {
-            value = *track.heldValue;
-        } else if (track.timeline < kSharedMoments) {
-            const unsigned bit = 1u << track.timeline;
-            if (!(found & bit)) moments[static_cast<size_t>(track.timeline)] = track.MomentOf(sample.time);
-            found |= bit;
-            value = track.ValueAt(moments[static_cast<size_t>(track.timeline)]);
-        } else {
-            value = track.Sample(sample.time);
-        }
-        if (channel == ClipChannel::Rotation) {
-            value = Pack(isHeld ? track.heldRotation : FromEuler(Vec3(value)));
-            if (glm::dot(value, neutral) < 0) value = -value;
-        }
-        decide(index, LaidAlone(neutral, value, weight));
-    };
+    const auto laid = [&](const ClipTrack& track, ClipChannel channel, const Vec4& neutral)
+                          __attribute__((always_inline)) {
+                              const bool isHeld = track.heldValue.has_value();
+                              Vec4 value;
+                              if (isHeld) {
+                                  value = *track.heldValue;
+                              } else if (track.timeline < kSharedMoments) {
+                                  const unsigned bit = 1u << track.timeline;
+                                  if (!(found & bit))
+                                      moments[static_cast<size_t>(track.timeline)] = track.MomentOf(sample.time);
+                                  found |= bit;
+                                  value = track.ValueAt(moments[static_cast<size_t>(track.timeline)]);
+                              } else {
+                                  value = track.Sample(sample.time);
+                              }
+                              if (channel == ClipChannel::Rotation) {
+                                  value = Pack(isHeld ? track.heldRotation : TurnOf(track, Vec3(value)));
+                                  if (glm::dot(value, neutral) < 0) value = -value;
+                              }
+                              return LaidAlone(neutral, value, weight);
+                          };
 
     // The clip's bindings are marked as moved while this runs: nothing else is, since no layer is being blended.
     const AnimationClip& clip = *sample.clip;
     const bool full = weight == 1;
+    // A clip that never loaded has no room kept for its blends.
+    const bool shares = full && clip.LoadNumber() != 0;
+    Vec4* shared = nullptr;
+    bool isShared = false;
+    // `each` is the track's place among those worked out in play, when the clip lies at full weight; `bound` its
+    // binding, or -1. Working out a moment anew, every pose channel is worked out, bound here or not, for the next
+    // figure.
+    const auto layWorkedOut = [&](const ClipTrack& track, size_t each, int bound) __attribute__((always_inline)) {
+        if (shared) {
+            if (isShared) {
+                if (bound < 0) return;
+                const auto index = static_cast<size_t>(bound);
+                const ClipChannel channel = bindings_[index].channel;
+                if (channel < ClipChannel::Active) return decide(index, shared[each]);
+                return decide(index, laid(track, channel, bindings_[index].Neutral(targets_[index].rest)));
+            }
+            if (track.target.IsPose()) {
+                const Vec4 blend = laid(track, track.target.channel, NoChange(track.target.channel));
+                shared[each] = blend;
+                if (bound >= 0) decide(static_cast<size_t>(bound), blend);
+                return;
+            }
+        }
+        if (bound < 0) return;
+        const auto index = static_cast<size_t>(bound);
+        decide(index, laid(track, bindings_[index].channel, bindings_[index].Neutral(targets_[index].rest)));
+    };
+
     if (full && heldClipLaid_ == clip.LoadNumber()) {
         // Their blends are still the ones that this clip gives them, so only a node changed since is written again.
         moved_.Add(heldBindingsLaid_);
         due_.AddWhereNot(heldBindingsLaid_, standsAsWritten_);
         const std::vector<uint32_t>& workedOut = clip.TracksWorkedOutInPlay();
-        for (size_t each = 0; each < workedOut.size(); ++each) {
-            const int bound = workedOutBindings_[each];
-            if (bound < 0) continue;
-            moved_.Set(static_cast<size_t>(bound));
-            layWorkedOut(clip.tracks.data()[workedOut[each]], static_cast<size_t>(bound));
+        // The same moment again, as a figure that has finished a clip shows its end: every kept node's blend is the
+        // one written last.
+        const bool showsAgain = std::memcmp(&heldClipTime_, &sample.time, sizeof(float)) == 0;
+        if (showsAgain && movingAllKept_) {
+            moved_.Add(movingBindingsLaid_);
+            due_.AddWhereNot(movingBindingsLaid_, standsAsWritten_);
+        } else if (showsAgain) {
+            for (size_t each = 0; each < workedOut.size(); ++each) {
+                const int bound = workedOutBindings_[each];
+                if (bound < 0) continue;
+                const auto index = static_cast<size_t>(bound);
+                moved_.Set(index);
+                if (!bindings_[index].kept) {
+                    layWorkedOut(clip.tracks.data()[workedOut[each]], each, bound);
+                } else if (!standsAsWritten_.Has(index)) {
+                    due_.Set(index);
+                }
+            }
+        } else {
+            if (shares) std::tie(shared, isShared) = clip.LaidAtFullWeight().At(sample.time);
+            for (size_t each = 0; each < workedOut.size(); ++each) {
+                const int bound = workedOutBindings_[each];
+                if (bound >= 0) {
+                    moved_.Set(static_cast<size_t>(bound));
+                } else if (isShared) {
+                    continue;
+                }
+                layWorkedOut(clip.tracks.data()[workedOut[each]], each, bound);
+            }
         }
     } else {
+        if (shares) std::tie(shared, isShared) = clip.LaidAtFullWeight().At(sample.time);
         heldBindingsLaid_.ClearAll();
+        movingBindingsLaid_.ClearAll();
         workedOutBindings_.clear();
         bool heldAllKept = true;
+        movingAllKept_ = true;
         for (const ClipTrack& track : clip.tracks) {
             const int bound = IndexOf(track);
-            const bool isLaidAhead = track.heldAlone && full;
-            if (!isLaidAhead) workedOutBindings_.push_back(static_cast<int16_t>(bound));
+            if (!(track.heldAlone && full)) {
+                const size_t each = workedOutBindings_.size();
+                workedOutBindings_.push_back(static_cast<int16_t>(bound));
+                if (bound >= 0) {
+                    const auto index = static_cast<size_t>(bound);
+                    moved_.Set(index);
+                    movingBindingsLaid_.Set(index);
+                    movingAllKept_ = movingAllKept_ && bindings_[index].kept;
+                }
+                layWorkedOut(track, each, bound);
+                continue;
+            }
             if (bound < 0) continue;
             const auto index = static_cast<size_t>(bound);
             moved_.Set(index);
-            if (!isLaidAhead) {
-                layWorkedOut(track, index);
-                continue;
-            }
             decide(index, *track.heldAlone);
             heldBindingsLaid_.Set(index);
             heldAllKept = heldAllKept && bindings_[index].kept;
         }
         heldClipLaid_ = full && heldAllKept ? clip.LoadNumber() : 0;
     }
+    heldClipTime_ = sample.time;
+    // A kept bone whose blend was last written at rest, by a posing that did not move it, and that nothing has
+    // changed since, needs no look: its neutral blend would only be found equal to the one written.
     for (size_t word = 0; word < returnsToRest_.WordCount(); ++word) {
-        uint64_t resting = returnsToRest_.Word(word) & ~moved_.Word(word);
-        moved_.Word(word) = 0;
-        for (; resting; resting &= resting - 1) {
-            const size_t index = word * 64 + static_cast<size_t>(std::countr_zero(resting));
+        const uint64_t moved = std::exchange(moved_.Word(word), 0);
+        uint64_t& atRest = writtenAtRest_.Word(word);
+        atRest &= ~moved;
+        for (uint64_t resting = returnsToRest_.Word(word) & ~moved & ~(atRest & standsAsWritten_.Word(word)); resting;
+             resting &= resting - 1) {
+            const int bit = std::countr_zero(resting);
+            const size_t index = word * 64 + static_cast<size_t>(bit);
             decide(index, bindings_[index].Neutral(targets_[index].rest));
+            if (bindings_[index].kept) atRest |= uint64_t{1} << bit;
         }
     }
     WriteDue(storedBlends);
@@ -349,6 +437,7 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
 
 void AnimationRig::Pose(const std::vector<LayerShare>* layer) {
     heldClipLaid_ = 0;
+    writtenAtRest_.ClearAll();
     bool storedBlends = blending_;
     for (size_t index = 0; index < bindings_.size(); ++index) {
         Binding& binding = bindings_[index];
@@ -376,14 +465,20 @@ void AnimationRig::Pose(const std::vector<LayerShare>* layer) {
 }
 
 void AnimationRig::WriteDue(bool storedBlends) {
-    // By index, because showing a node runs hooks that may bind more.
-    for (ptrdiff_t next = due_.NextFrom(0); next >= 0; next = due_.NextFrom(static_cast<size_t>(next) + 1)) {
-        const auto index = static_cast<size_t>(next);
-        due_.Clear(index);
+    // By index, reading the flags again after each write, because showing a node runs hooks that may bind more.
+    for (size_t from = 0;;) {
+        const size_t word = from / 64;
+        if (word >= due_.WordCount()) break;
+        const uint64_t due = due_.Word(word) & (~uint64_t{0} << (from % 64));
+        if (!due) {
+            from = (word + 1) * 64;
+            continue;
+        }
+        const size_t index = word * 64 + static_cast<size_t>(std::countr_zero(due));
+        from = index + 1;
+        due_.Word(word) &= ~(uint64_t{1} << (index % 64));
         const bool kept = bindings_[index].kept;
-        if (kept) writing_ = static_cast<int>(index);
         Write(index);
-        writing_ = -1;
         // Marked after the write, whose hooks may have bound more nodes and told this node's bindings of changes.
         if (kept) standsAsWritten_.Set(index);
     }

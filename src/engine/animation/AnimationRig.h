@@ -67,8 +67,6 @@ private:
             first_ = 0;
             std::ranges::fill(more_, 0);
         }
-        /// The first flag set at `from` or after; -1 when there is none.
-        ptrdiff_t NextFrom(size_t from) const;
         /// Sets the flags set in `other`, which has as many.
         void Add(const BindingFlags& other);
         /// Sets the flags set in `other` but not in `unless`, which have as many.
@@ -153,16 +151,23 @@ private:
     BindingFlags returnsToRest_;
     /// For a kept node: nothing has changed the node since this binding wrote it.
     BindingFlags standsAsWritten_;
+    /// For a kept node: the binding's blend was written at rest by a posing from one clip, and no posing has moved it
+    /// since.
+    BindingFlags writtenAtRest_;
     /// The clip (by `AnimationClip::LoadNumber`) whose held pose channels were laid alone at full weight by the last
     /// posing, all on kept nodes, and their bindings; 0 after any other posing. The same clip at full weight then
     /// writes only those of its held nodes that something has changed since, without a look at the others, and
     /// finds the bindings of the rest without a search.
     uint64_t heldClipLaid_ = 0;
+    /// With `heldClipLaid_`: the moment at which that clip was laid, whose moving tracks then gave their kept nodes
+    /// the blends written last.
+    float heldClipTime_ = 0;
     BindingFlags heldBindingsLaid_;
+    /// With `heldClipLaid_`: the bindings of that clip's tracks worked out in play, and whether they are all kept.
+    BindingFlags movingBindingsLaid_;
+    bool movingAllKept_ = false;
     /// With `heldClipLaid_`: the binding of each of that clip's tracks worked out in play, or -1.
     std::vector<int16_t> workedOutBindings_;
-    /// The kept binding being written, until its node tells of the change; -1 when none.
-    int writing_ = -1;
     /// One for each binding: what the layers blended so far give it, kept only while more than one layer is laid. In
     /// between, the binding's neutral value.
     std::vector<Vec4> blended_;

@@ -195,13 +195,17 @@ void Entity::KeepAcrossScenes() {
 
 // Setting what is already there leaves the poses below alone: code sets many bones each frame to where they stand. A
 // value equal to the last but for the sign of a zero changes no pose, yet it is not the value that the keeper left.
-template <class T>
+template <bool kTellsKeeper, class T>
 void Entity::NoteLocalPose(const T& before, const T& after) {
     if (before != after) {
-        LocalPoseChanged();
+        if constexpr (kTellsKeeper) {
+            LocalPoseChanged();
+        } else {
+            InvalidatePose();
+        }
         // A position or a scale; a rotation is the only other part of the local pose.
         if constexpr (std::is_same_v<T, Vec3>) OffsetChanged();
-    } else if (std::memcmp(&before, &after, sizeof(T)) != 0 && keeper_) {
+    } else if (kTellsKeeper && std::memcmp(&before, &after, sizeof(T)) != 0 && keeper_) {
         keeper_->OnLocalPoseChanged(keeperSlot_);
     }
 }
@@ -217,6 +221,18 @@ void Entity::SetLocalRotation(Quat rotation) {
 }
 
 void Entity::SetLocalScale(Vec3 scale) { NoteLocalPose(std::exchange(localScale_, scale), scale); }
+
+void Entity::SetLocalPositionAsKeeper(Vec3 position) {
+    NoteLocalPose<false>(std::exchange(localPosition_, position), position);
+    OnLocalPositionSet();
+}
+
+void Entity::SetLocalRotationAsKeeper(Quat rotation) {
+    rotation = glm::normalize(rotation);
+    NoteLocalPose<false>(std::exchange(localRotation_, rotation), rotation);
+}
+
+void Entity::SetLocalScaleAsKeeper(Vec3 scale) { NoteLocalPose<false>(std::exchange(localScale_, scale), scale); }
 
 void Entity::LocalPoseChanged() {
     if (keeper_) keeper_->OnLocalPoseChanged(keeperSlot_);

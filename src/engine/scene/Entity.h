@@ -41,8 +41,8 @@ public:
 };
 
 /// For the one system that poses an entity from its own copy of the local pose (an animation rig), so that it can tell
-/// that the entity still stands as it left it without reading the entity. Told of every change of the local pose,
-/// its own included, in the middle of the change.
+/// that the entity still stands as it left it without reading the entity. Told of every change of the local pose in
+/// the middle of the change, its own included unless it sets the pose through the keeper's setters.
 class PoseKeeper {
 public:
     virtual ~PoseKeeper() = default;
@@ -118,6 +118,10 @@ public:
     void SetLocalRotation(Quat rotation);
     void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
     void SetLocalScale(Vec3 scale);
+    /// As the setters above, for the entity's keeper, which needs no word of its own change.
+    void SetLocalPositionAsKeeper(Vec3 position);
+    void SetLocalRotationAsKeeper(Quat rotation);
+    void SetLocalScaleAsKeeper(Vec3 scale);
 
     Vec3 Position() const { return LocalToWorld()[3]; }
     Quat Rotation() const;
@@ -273,8 +277,8 @@ private:
     void SpreadActive(List<Ref<Component>>& parentsFirst, List<Ref<Component>>& childrenFirst);
     void BeginDestruction(List<Ref<Entity>>& tree);
     void SetParentLink(const Ref<Entity>& parent);
-    /// After the local position, rotation or scale was set.
-    template <class T>
+    /// After the local position, rotation or scale was set; by the keeper itself unless `kTellsKeeper`.
+    template <bool kTellsKeeper = true, class T>
     void NoteLocalPose(const T& before, const T& after);
     void LocalPoseChanged();
     void OffsetChanged();

@@ -302,6 +302,95 @@ TEST(AnimationRig, ReturnsEveryBoneOfALargeRigToRest) {
     EXPECT_NEAR(Angle(rotationOf(laid, 0), FromEuler({5, 0, 0})), 0, 1e-3f);
 }
 
+// Figures of a crowd that play one clip at one moment lay what the first of them worked out, and a figure that shows
+// the same moment again writes only what something else moved since.
+TEST(AnimationRig, PosesFiguresAtOneMomentAsEachAlone) {
+    AddContent({{"animation/test.yaml", R"(
+        Test/Stride:
+          length: 1
+          loop: true
+          curves:
+            Hips.position: {0: 0, 0.5: [0, 1, 0]}
+            ArmL: {0: [10, 0, 0], 0.4: [50, 0, 0], 0.8: [-20, 0, 0]}
+            ArmR: {0: [0, -30, 5], 0.6: [0, 40, -10]}
+            Tail: {0: [0, 0, 20], 0.3: [0, 0, -20]}
+            Hips.scale: {0: 1}
+    )"}});
+    const Ref<AnimationClip> stride = Assets::Load<AnimationClip>("Test/Stride");
+    ASSERT_TRUE(stride);
+    const auto makeRig = [](bool withTail) {
+        return Build(std::string("/Hips: {/ArmL: {}, /ArmR: {rotation: [0, 10, 0]}") +
+                     (withTail ? ", /Tail: {}}" : "}"))
+            ->AddComponent<AnimationRig>();
+    };
+    // The first to play each moment lacks a bone that the others have.
+    const Ref<AnimationRig> first = makeRig(false);
+    const Ref<AnimationRig> second = makeRig(true);
+    const Ref<AnimationRig> third = makeRig(true);
+    const Ref<AnimationRig> blended = makeRig(true);
+    const auto poseOf = [](const Ref<AnimationRig>& rig) {
+        List<Vec4> pose;
+        for (const char* name : {"Hips", "ArmL", "ArmR", "Tail"}) {
+            const Ref<Entity> node = rig->entity->FindDescendant(name);
+            if (!node) continue;
+            const Quat rotation = node->LocalRotation();
+            pose.AddAll({Vec4(node->LocalPosition(), 0), Vec4(node->LocalScale(), 0),
+                         Vec4(rotation.x, rotation.y, rotation.z, rotation.w)});
+        }
+        return pose;
+    };
+    const auto samePose = [&](const Ref<AnimationRig>& one, const Ref<AnimationRig>& other) {
+        const List<Vec4> a = poseOf(one);
+        const List<Vec4> b = poseOf(other);
+        return a.Count() == b.Count() && std::memcmp(a.data(), b.data(), a.Count() * sizeof(Vec4)) == 0;
+    };
+
+    for (const float time : {0.1f, 0.1f, 0.35f, 0.1f, 0.7f, 0.7f, 0.7f}) {
+        for (const Ref<AnimationRig>& rig : {first, second, third}) rig->Sample(*stride, time);
+        blended->BlendLayer({{stride.Get(), time}});
+        blended->Apply();
+        EXPECT_TRUE(samePose(second, blended)) << time;
+        EXPECT_TRUE(samePose(third, blended)) << time;
+        EXPECT_EQ(first->entity->Find("Hips/ArmR")->LocalRotation(),
+                  blended->entity->Find("Hips/ArmR")->LocalRotation());
+        // Code turns a moving bone and moves the hips between two showings of the same moment.
+        third->entity->Find("Hips/ArmL")->SetLocalEuler({0, 90, 0});
+        third->entity->Find("Hips")->SetLocalPosition({0, 3, 0});
+    }
+    // Level at both keys around it: 50 - 70 * (3 - 2 * 0.75) * 0.75 * 0.75.
+    EXPECT_NEAR(Angle(second->entity->Find("Hips/ArmL")->LocalRotation(), FromEuler({-9.0625f, 0, 0})), 0, 1e-3f);
+}
+
+// A bone whose keys turn about one axis is turned with one sine, to the bits that the full conversion gives, through a
+// zero angle and zeros of either sign about the other axes.
+TEST(AnimationRig, TurnsABoneAboutOneAxisAsTheFullConversionWould) {
+    AddContent({{"animation/test.yaml", R"(
+        Test/Swing:
+          length: 1
+          curves:
+            ArmL: {0: [-20, 0, 0], 1: [20, 0, 0]}
+            ArmR: {0: [0, -0.0, 35], 0.5: [0, 0, -35], 1: [0, -0.0, 10]}
+            Head: {0: [0, 170, 0], 1: [0, -170, 0]}
+    )"}});
+    const Ref<AnimationClip> swing = Assets::Load<AnimationClip>("Test/Swing");
+    ASSERT_TRUE(swing);
+    const Ref<AnimationRig> rig = Build("{/ArmL: {}, /ArmR: {}, /Head: {}}")->AddComponent<AnimationRig>();
+    for (const float time : {0.0f, 0.25f, 0.5f, 0.8f, 1.0f}) {
+        rig->Sample(*swing, time);
+        for (const ClipTrack& track : swing->tracks) {
+            // As posing lays the turn over a bone at rest.
+            Vec4 turn = [](Quat rotation) {
+                return Vec4(rotation.x, rotation.y, rotation.z, rotation.w);
+            }(FromEuler(Vec3(track.Sample(time))));
+            if (turn.w < 0) turn = -turn;
+            const Vec4 blend = LaidAlone(NoChange(ClipChannel::Rotation), turn, 1);
+            const Quat expected = glm::normalize(Quat() * Quat(blend.w, blend.x, blend.y, blend.z));
+            const Quat posed = rig->entity->Find(track.target.node)->LocalRotation();
+            EXPECT_EQ(std::memcmp(&posed, &expected, sizeof(Quat)), 0) << track.target.node << " at " << time;
+        }
+    }
+}
+
 TEST_F(Animation, FollowsTriggersConditionsAndExitTimes) {
     animator->SetTrigger("draw");
     RunFrames();
