@@ -383,6 +383,50 @@ TEST(Instantiate, RemapsInnerReferencesAndKeepsOuterOnes) {
     prefab->DestroyNow();
 }
 
+// The first copy of a tree leaves a plan of it behind; later ones must come out as the prototype is at that time.
+TEST(Instantiate, LaterCopiesFollowThePrototypeAsItIsNow) {
+    const Ref<Entity> outsider = Entity::Create("outsider");
+    const Ref<Entity> prefab = New<Entity>();
+    prefab->SetName("prefab");
+    const Ref<Entity> part = Entity::Create("part", prefab);
+    const Ref<Probe> outer = AddProbe(prefab, "root.");
+    outer->target = part;
+    AddProbe(part, "part.")->target = outsider;
+    const auto copyOnce = [&] {
+        const Ref<Probe> copy = Instantiate(outer, {1, 2, 3}, Quat());
+        EXPECT_EQ(copy->target, copy->entity->Find("part"));
+        EXPECT_EQ(copy->target->Get<Probe>()->target, outsider);
+        return copy;
+    };
+    for (int round = 0; round < 3; ++round) {
+        copyOnce();
+        EXPECT_EQ(TakeJournal(), "part.create root.create root.enable part.enable ") << round;
+    }
+
+    outer->label = "changed.";
+    part->Get<Probe>()->SetEnabled(false);
+    const Ref<Probe> relabelled = copyOnce();
+    EXPECT_EQ(relabelled->label, "changed.");
+    EXPECT_FALSE(relabelled->target->Get<Probe>()->IsEnabled());
+    EXPECT_EQ(TakeJournal(), "part.create changed.create changed.enable ");
+
+    const Ref<Entity> extra = Entity::Create("extra", prefab);
+    AddProbe(extra, "extra.")->target = part;
+    for (int round = 0; round < 2; ++round) {
+        const Ref<Probe> grown = copyOnce();
+        const Ref<Entity> extraCopy = grown->entity->Find("extra");
+        ASSERT_TRUE(extraCopy) << round;
+        EXPECT_EQ(extraCopy->Get<Probe>()->target, grown->target) << round;
+        EXPECT_EQ(TakeJournal(), "part.create extra.create changed.create changed.enable extra.enable ") << round;
+    }
+
+    extra->DestroyNow();
+    EXPECT_FALSE(copyOnce()->entity->Find("extra"));
+    TakeJournal();
+    prefab->DestroyNow();
+    outsider->DestroyNow();
+}
+
 TEST(Scene, UnloadingSparesWhatIsKeptAcrossScenes) {
     const Ref<Scene> level = Scene::Create("level");
     level->MakeActive();
