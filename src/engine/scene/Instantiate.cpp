@@ -84,14 +84,19 @@ private:
         return nullptr;
     }
 
+    /// An object that took the memory of one planned is caught by its class; one of the same class copies alike.
+    static bool IsPlanned(const Plan::Step& step, const Object& object) {
+        return step.original == &object && typeid(object) == *step.entry->type;
+    }
+
     static bool Fits(const Plan& plan, const Entity& entity, size_t& next) {
         if (next >= plan.steps.size()) return false;
         const Plan::Step& step = plan.steps[next++];
-        if (step.original != &entity || step.components != entity.components_.Count() ||
+        if (!IsPlanned(step, entity) || step.components != entity.components_.Count() ||
             step.children != entity.children_.Count() || next + step.components > plan.steps.size())
             return false;
         for (const Ref<Component>& component : entity.components_) {
-            if (plan.steps[next++].original != component.Get()) return false;
+            if (!IsPlanned(plan.steps[next++], *component)) return false;
         }
         for (const Ref<Entity>& child : entity.children_) {
             if (!Fits(plan, *child, next)) return false;
