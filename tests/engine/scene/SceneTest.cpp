@@ -364,14 +364,24 @@ TEST(Entity, SearchesRespectHiddenBranches) {
     EXPECT_EQ(Scene::Find("hidden/leaf"), leaf);
 }
 
+/// A prefab whose root's probe points at its part, and the part's at an entity outside it.
+struct ProbedPrefab {
+    Ref<Entity> outsider = Entity::Create("outsider");
+    Ref<Entity> prefab = New<Entity>();
+    Ref<Entity> part;
+    Ref<Probe> outer;
+
+    ProbedPrefab() {
+        prefab->SetName("prefab");
+        part = Entity::Create("part", prefab);
+        outer = AddProbe(prefab, "root.");
+        outer->target = part;
+        AddProbe(part, "part.")->target = outsider;
+    }
+};
+
 TEST(Instantiate, RemapsInnerReferencesAndKeepsOuterOnes) {
-    const Ref<Entity> outsider = Entity::Create("outsider");
-    const Ref<Entity> prefab = New<Entity>();
-    prefab->SetName("prefab");
-    const Ref<Entity> part = Entity::Create("part", prefab);
-    const Ref<Probe> outer = AddProbe(prefab, "root.");
-    outer->target = part;
-    AddProbe(part, "part.")->target = outsider;
+    const auto [outsider, prefab, part, outer] = ProbedPrefab();
     EXPECT_EQ(TakeJournal(), "");
 
     const Ref<Probe> copy = Instantiate(outer, {1, 2, 3}, Quat());
@@ -385,13 +395,7 @@ TEST(Instantiate, RemapsInnerReferencesAndKeepsOuterOnes) {
 
 // The first copy of a tree leaves a plan of it behind; later ones must come out as the prototype is at that time.
 TEST(Instantiate, LaterCopiesFollowThePrototypeAsItIsNow) {
-    const Ref<Entity> outsider = Entity::Create("outsider");
-    const Ref<Entity> prefab = New<Entity>();
-    prefab->SetName("prefab");
-    const Ref<Entity> part = Entity::Create("part", prefab);
-    const Ref<Probe> outer = AddProbe(prefab, "root.");
-    outer->target = part;
-    AddProbe(part, "part.")->target = outsider;
+    const auto [outsider, prefab, part, outer] = ProbedPrefab();
     const auto copyOnce = [&] {
         const Ref<Probe> copy = Instantiate(outer, {1, 2, 3}, Quat());
         EXPECT_EQ(copy->target, copy->entity->Find("part"));
