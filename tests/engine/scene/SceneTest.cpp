@@ -1,3 +1,5 @@
+#include <bit>
+
 #include <gtest/gtest.h>
 
 #include "support/Frames.h"
@@ -232,6 +234,43 @@ TEST(Entity, AChildThatOutlivesItsParentStandsAlone) {
     child->SetLocalPosition({0, 0, 1});
     ExpectNear(child->Position(), {0, 0, 1});
     ExpectNear(child->InverseTransformPoint({0, 0, 2}), {0, 0, 1});
+}
+
+// A world pose is worked out without the bottom row of the matrices; it must keep every bit of the full product, the
+// signs of its zeros too.
+TEST(Entity, AWorldPoseIsTheFullProductOfTheLocalOnesToTheBit) {
+    struct Pose {
+        Vec3 position;
+        Vec3 euler;
+        Vec3 scale;
+    };
+    const Pose poses[] = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{-3, 0.5f, -0.0f}, {0, 180, 0}, {-1, 2, 1}},
+        {{1e-3f, -7, 2}, {33, -71, 12}, {0.5f, 0.25f, -3}},
+        {{-0.0f, -0.0f, -5}, {90, 0, -90}, {1, -1, -1}},
+    };
+    const Ref<Entity> top = Entity::Create("top");
+    Ref<Entity> below = top;
+    Mat4 expected(1);
+    for (const Pose& pose : poses) {
+        const Ref<Entity> node = Entity::Create("node", below);
+        node->SetLocalPosition(pose.position);
+        node->SetLocalEuler(pose.euler);
+        node->SetLocalScale(pose.scale);
+        const glm::mat3 axes = glm::mat3_cast(node->LocalRotation());
+        const Mat4 local(Vec4(axes[0] * pose.scale.x, 0), Vec4(axes[1] * pose.scale.y, 0),
+                         Vec4(axes[2] * pose.scale.z, 0), Vec4(pose.position, 1));
+        expected = expected * local;
+        const Mat4 found = node->LocalToWorld();
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 3; ++row)
+                EXPECT_EQ(std::bit_cast<uint32_t>(found[column][row]), std::bit_cast<uint32_t>(expected[column][row]))
+                    << column << ", " << row;
+        }
+        below = node;
+    }
+    top->DestroyNow();
 }
 
 TEST(Entity, ATurnInTheWorldLandsAsSetRotationWhetherOrNotThePoseWasRead) {
