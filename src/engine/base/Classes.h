@@ -16,6 +16,8 @@ struct Entry {
     Ref<Object> (*create)();
     /// Throws a null pointer to the class, which is how `DerivesFrom` learns its bases without making one.
     void (*throwPointer)();
+    /// Of an object of the class, in bytes.
+    size_t size = 0;
 
     template <class Base>
     bool DerivesFrom() const {
@@ -53,8 +55,8 @@ Ref<Base> Create(std::string_view name) {
 
 template <class T>
 bool Register(std::string_view name) {
-    return Register(
-        {name, &typeid(T), []() -> Ref<Object> { return New<T>(); }, [] { throw static_cast<T*>(nullptr); }});
+    return Register({name, &typeid(T), []() -> Ref<Object> { return New<T>(); }, [] { throw static_cast<T*>(nullptr); },
+                     sizeof(T)});
 }
 
 }  // namespace engine::Classes

@@ -66,6 +66,26 @@ void Detach(const Type& type, void* value, const Remap& remap) {
     if (reference.How() == Referenced::Scene && remap) reference.Set(value, remap(target));
 }
 
+/// Whether Detach may change a value of that type: only references, and what holds them, are made independent.
+bool MayDetach(const Type& type, void* value) {
+    const auto holds = [](const Type& element) {
+        return element.kind != Type::Kind::Coded && element.kind != Type::Kind::Enum;
+    };
+    switch (type.kind) {
+        case Type::Kind::Coded:
+        case Type::Kind::Enum: return false;
+        case Type::Kind::Sequence: return holds(As<SequenceType>(type).Element());
+        case Type::Kind::Map: return holds(As<MapType>(type).Element());
+        case Type::Kind::Record:
+            for (const Field& field : FieldsOf(type, value)) {
+                if (MayDetach(*field.type, field.value)) return true;
+            }
+            return false;
+        case Type::Kind::Reference: break;
+    }
+    return true;
+}
+
 }  // namespace
 
 FieldError::FieldError(List<std::string> path, const std::string& problem)
@@ -180,6 +200,42 @@ void CopyFields(Object& from, Object& to, const Remap& remap) {
     for (const Field& field : Fields::Of(to)) {
         field.type->Assign(field.value, sources[index++].value);
         Detach(*field.type, field.value, remap);
+    }
+}
+
+std::shared_ptr<const FieldLayout> FieldLayout::Learn(Object& from, Object& to, size_t size) {
+    const Fields sources = Fields::Of(from);
+    const Fields targets = Fields::Of(to);
+    if (size == 0 || sources.Count() != targets.Count()) return nullptr;
+    const auto* fromStart = static_cast<const std::byte*>(dynamic_cast<const void*>(&from));
+    const auto* toStart = static_cast<const std::byte*>(dynamic_cast<const void*>(&to));
+    const auto* fromBase = reinterpret_cast<const std::byte*>(&from);
+    const auto* toBase = reinterpret_cast<const std::byte*>(&to);
+    const auto inside = [size](const void* field, const std::byte* start) {
+        const auto* place = static_cast<const std::byte*>(field);
+        return place >= start && place < start + size;
+    };
+    auto layout = std::make_shared<FieldLayout>();
+    layout->places_.reserve(static_cast<size_t>(targets.Count()));
+    for (int index = 0; index < targets.Count(); ++index) {
+        const Field& source = sources[index];
+        const Field& target = targets[index];
+        const ptrdiff_t offset = static_cast<const std::byte*>(target.value) - toBase;
+        if (source.type != target.type || !inside(source.value, fromStart) || !inside(target.value, toStart) ||
+            static_cast<const std::byte*>(source.value) - fromBase != offset)
+            return nullptr;
+        layout->places_.push_back({offset, target.type, MayDetach(*target.type, target.value)});
+    }
+    return layout;
+}
+
+void FieldLayout::Copy(Object& from, Object& to, const Remap& remap) const {
+    auto* const fromBase = reinterpret_cast<std::byte*>(&from);
+    auto* const toBase = reinterpret_cast<std::byte*>(&to);
+    for (const Place& place : places_) {
+        void* const value = toBase + place.offset;
+        place.type->Assign(value, fromBase + place.offset);
+        if (place.detaches) Detach(*place.type, value, remap);
     }
 }
 

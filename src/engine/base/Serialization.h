@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/base/Error.h"
@@ -50,6 +51,34 @@ using Remap = std::function<Ref<Object>(const Ref<Object>&)>;
 
 /// Copies the described fields between two objects of one class. Owned records are copied too, assets are shared.
 void CopyFields(Object& from, Object& to, const Remap& remap = {});
+
+/// Where the described fields of one class lie in its objects, so that copying many objects of it need not describe
+/// each of them: effects are copied by the hundred in a volley, and a particle system alone has some forty fields.
+class FieldLayout {
+public:
+    /// Learnt from an object and a new one of its class, each `size` bytes. Null unless every field of each lies
+    /// inside the object, at the same place and of the same type in both, which is the case for fields that are
+    /// members.
+    static std::shared_ptr<const FieldLayout> Learn(Object& from, Object& to, size_t size);
+
+    /// What CopyFields(from, to, remap) does, for two objects of the class that it was learnt from.
+    void Copy(Object& from, Object& to, const Remap& remap) const;
+
+    bool operator==(const FieldLayout& other) const = default;
+
+private:
+    struct Place {
+        /// From the object's address as an `Object`.
+        ptrdiff_t offset = 0;
+        const Type* type = nullptr;
+        /// Whether the field may hold a reference, so that the copy must be made independent of the source.
+        bool detaches = false;
+
+        bool operator==(const Place& other) const = default;
+    };
+
+    std::vector<Place> places_;
+};
 
 /// Any reflectable value, record or object as JSON.
 template <class T>

@@ -343,19 +343,28 @@ void Entity::InvalidatePose() {
     for (const Ref<Entity>& child : children_) child->InvalidatePose();
 }
 
+// The product of the parent's pose and the local one, column by column in the order of a 4 x 4 product, leaving out
+// the bottom row, which is (0, 0, 0, 1) in both: the same bits in three quarters of the work. The parent's translation
+// is still multiplied by the local column's zero, so that a zero keeps its sign as in the full product.
 void Entity::UpdatePose() const {
     const glm::mat3 axes = glm::mat3_cast(localRotation_);
-    Mat4 localToWorld(Vec4(axes[0] * localScale_.x, 0), Vec4(axes[1] * localScale_.y, 0),
-                      Vec4(axes[2] * localScale_.z, 0), Vec4(localPosition_, 1));
+    const glm::mat4x3 local(axes[0] * localScale_.x, axes[1] * localScale_.y, axes[2] * localScale_.z, localPosition_);
     rotation_ = localRotation_;
     worldScale_ = localScale_;
     if (const Entity* parent = PoseParent()) {
-        localToWorld = parent->LocalToWorld() * localToWorld;
+        if (parent->poseIsStale_) parent->UpdatePose();
+        const glm::mat4x3& above = parent->localToWorld_;
+        for (int column = 0; column < 4; ++column) {
+            const Vec3 along = local[column];
+            const float lastRow = column == 3 ? 1.0f : 0.0f;
+            localToWorld_[column] = above[0] * along.x + above[1] * along.y + above[2] * along.z + above[3] * lastRow;
+        }
         rotation_ = parent->rotation_ * rotation_;
         worldScale_ = parent->worldScale_ * worldScale_;
         parent->hasFreshChild_ = true;
+    } else {
+        localToWorld_ = local;
     }
-    localToWorld_ = glm::mat4x3(localToWorld);
     poseIsStale_ = false;
     ++poseVersion_;
 }

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include <gtest/gtest.h>
 
 #include "support/Frames.h"
@@ -234,6 +236,43 @@ TEST(Entity, AChildThatOutlivesItsParentStandsAlone) {
     ExpectNear(child->InverseTransformPoint({0, 0, 2}), {0, 0, 1});
 }
 
+// A world pose is worked out without the bottom row of the matrices; it must keep every bit of the full product, the
+// signs of its zeros too.
+TEST(Entity, AWorldPoseIsTheFullProductOfTheLocalOnesToTheBit) {
+    struct Pose {
+        Vec3 position;
+        Vec3 euler;
+        Vec3 scale;
+    };
+    const Pose poses[] = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{-3, 0.5f, -0.0f}, {0, 180, 0}, {-1, 2, 1}},
+        {{1e-3f, -7, 2}, {33, -71, 12}, {0.5f, 0.25f, -3}},
+        {{-0.0f, -0.0f, -5}, {90, 0, -90}, {1, -1, -1}},
+    };
+    const Ref<Entity> top = Entity::Create("top");
+    Ref<Entity> below = top;
+    Mat4 expected(1);
+    for (const Pose& pose : poses) {
+        const Ref<Entity> node = Entity::Create("node", below);
+        node->SetLocalPosition(pose.position);
+        node->SetLocalEuler(pose.euler);
+        node->SetLocalScale(pose.scale);
+        const glm::mat3 axes = glm::mat3_cast(node->LocalRotation());
+        const Mat4 local(Vec4(axes[0] * pose.scale.x, 0), Vec4(axes[1] * pose.scale.y, 0),
+                         Vec4(axes[2] * pose.scale.z, 0), Vec4(pose.position, 1));
+        expected = expected * local;
+        const Mat4 found = node->LocalToWorld();
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 3; ++row)
+                EXPECT_EQ(std::bit_cast<uint32_t>(found[column][row]), std::bit_cast<uint32_t>(expected[column][row]))
+                    << column << ", " << row;
+        }
+        below = node;
+    }
+    top->DestroyNow();
+}
+
 TEST(Entity, ATurnInTheWorldLandsAsSetRotationWhetherOrNotThePoseWasRead) {
     const Quat turn = FromEuler({-12, 31, 4});
     for (const bool nested : {true, false}) {
@@ -364,14 +403,24 @@ TEST(Entity, SearchesRespectHiddenBranches) {
     EXPECT_EQ(Scene::Find("hidden/leaf"), leaf);
 }
 
+/// A prefab whose root's probe points at its part, and the part's at an entity outside it.
+struct ProbedPrefab {
+    Ref<Entity> outsider = Entity::Create("outsider");
+    Ref<Entity> prefab = New<Entity>();
+    Ref<Entity> part;
+    Ref<Probe> outer;
+
+    ProbedPrefab() {
+        prefab->SetName("prefab");
+        part = Entity::Create("part", prefab);
+        outer = AddProbe(prefab, "root.");
+        outer->target = part;
+        AddProbe(part, "part.")->target = outsider;
+    }
+};
+
 TEST(Instantiate, RemapsInnerReferencesAndKeepsOuterOnes) {
-    const Ref<Entity> outsider = Entity::Create("outsider");
-    const Ref<Entity> prefab = New<Entity>();
-    prefab->SetName("prefab");
-    const Ref<Entity> part = Entity::Create("part", prefab);
-    const Ref<Probe> outer = AddProbe(prefab, "root.");
-    outer->target = part;
-    AddProbe(part, "part.")->target = outsider;
+    const auto [outsider, prefab, part, outer] = ProbedPrefab();
     EXPECT_EQ(TakeJournal(), "");
 
     const Ref<Probe> copy = Instantiate(outer, {1, 2, 3}, Quat());
@@ -381,6 +430,44 @@ TEST(Instantiate, RemapsInnerReferencesAndKeepsOuterOnes) {
     ExpectNear(copy->target->Position(), {1, 2, 3});
     EXPECT_EQ(copy->target->Get<Probe>()->target, outsider);
     prefab->DestroyNow();
+}
+
+// The first copy of a tree leaves a plan of it behind; later ones must come out as the prototype is at that time.
+TEST(Instantiate, LaterCopiesFollowThePrototypeAsItIsNow) {
+    const auto [outsider, prefab, part, outer] = ProbedPrefab();
+    const auto copyOnce = [&] {
+        const Ref<Probe> copy = Instantiate(outer, {1, 2, 3}, Quat());
+        EXPECT_EQ(copy->target, copy->entity->Find("part"));
+        EXPECT_EQ(copy->target->Get<Probe>()->target, outsider);
+        return copy;
+    };
+    for (int round = 0; round < 3; ++round) {
+        copyOnce();
+        EXPECT_EQ(TakeJournal(), "part.create root.create root.enable part.enable ") << round;
+    }
+
+    outer->label = "changed.";
+    part->Get<Probe>()->SetEnabled(false);
+    const Ref<Probe> relabelled = copyOnce();
+    EXPECT_EQ(relabelled->label, "changed.");
+    EXPECT_FALSE(relabelled->target->Get<Probe>()->IsEnabled());
+    EXPECT_EQ(TakeJournal(), "part.create changed.create changed.enable ");
+
+    const Ref<Entity> extra = Entity::Create("extra", prefab);
+    AddProbe(extra, "extra.")->target = part;
+    for (int round = 0; round < 2; ++round) {
+        const Ref<Probe> grown = copyOnce();
+        const Ref<Entity> extraCopy = grown->entity->Find("extra");
+        ASSERT_TRUE(extraCopy) << round;
+        EXPECT_EQ(extraCopy->Get<Probe>()->target, grown->target) << round;
+        EXPECT_EQ(TakeJournal(), "part.create extra.create changed.create changed.enable extra.enable ") << round;
+    }
+
+    extra->DestroyNow();
+    EXPECT_FALSE(copyOnce()->entity->Find("extra"));
+    TakeJournal();
+    prefab->DestroyNow();
+    outsider->DestroyNow();
 }
 
 TEST(Scene, UnloadingSparesWhatIsKeptAcrossScenes) {

@@ -47,8 +47,9 @@ void Dynamics::Add(Rigidbody& body) { members_.push_back({&body, body.id_}); }
 
 void Dynamics::Step(float seconds) {
     const std::vector<Rigidbody*>& awake = Awake(seconds);
-    // One for each awake body, in the same order.
-    std::vector<Mover> movers;
+    // One for each awake body, in the same order; kept for its room, as the tracers of a fight keep dozens awake.
+    std::vector<Mover>& movers = movers_;
+    movers.clear();
     movers.reserve(awake.size());
     for (Rigidbody* body : awake) movers.push_back(Accelerate(*body, seconds));
     Cast cast = AttachSolids(movers);
@@ -180,6 +181,11 @@ void Dynamics::Settle(Rigidbody& body, const Mover& mover, float seconds) {
 }
 
 void Dynamics::RecordImpacts(std::span<const Pressure> pressures, const Cast& cast, std::span<Rigidbody* const> awake) {
+    // Nothing pressing on anything, as when every body flies: each touches nothing now.
+    if (pressures.empty()) {
+        for (Rigidbody* body : awake) body->touching_ = {};
+        return;
+    }
     // By body id.
     std::vector<std::pair<Id, std::vector<Id>>> touchedBefore;
     touchedBefore.reserve(awake.size());

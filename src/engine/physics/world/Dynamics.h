@@ -50,6 +50,7 @@ private:
     std::vector<Rigidbody*> awake_;
     std::vector<std::pair<size_t, Rigidbody*>> ranked_;
     std::vector<size_t> depthStarts_;
+    std::vector<Mover> movers_;
 };
 
 }  // namespace engine::physics

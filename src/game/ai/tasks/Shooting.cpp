@@ -279,8 +279,8 @@ protected:
         return weapon.Is<CloseWeapon>() ? nullptr : weapon;
     }
 
-    bool DrawsAimLine() const {
-        return ActionOwner.Lock().Is<HumanAttacker>() && (Gun().Is<AISniperWeapon>() || Gun().Is<AiWeaponGuiZhong>());
+    bool DrawsAimLine(const Ref<AIWeapon>& gun) const {
+        return ActionOwner.Lock().Is<HumanAttacker>() && (gun.Is<AISniperWeapon>() || gun.Is<AiWeaponGuiZhong>());
     }
 
     void OnStart() override {
@@ -311,19 +311,22 @@ protected:
         AudioController::Instance().PlayOneShot(AudioName::sfx_Maunder_hurt, AudioType::AI);
     }
 
+    // Each aiming soldier asks every frame, so the gun is looked up once.
     TaskStatus OnUpdate() override {
         if (std::exchange(isBreak, false)) return TaskStatus::Failure;
-        if (!Gun()) return TaskStatus::Success;
+        const Ref<AIWeapon> gun = Gun();
+        if (!gun) return TaskStatus::Success;
         const Ref<IBiology> target = ActionOwner->Target();
         if (target && target->isDead) return TaskStatus::Failure;
-        if (target && DrawsAimLine()) Gun()->Aim(target);
+        if (target && DrawsAimLine(gun)) gun->Aim(target);
         return TimeActionBase::OnUpdate();
     }
 
     void OnLateUpdate() override { AiCtrl->FightingCtrl->UpDateChestRotation(); }
 
     void OnEnd() override {
-        if (ActionOwner->Target() && DrawsAimLine()) Gun()->StopAim();
+        if (!ActionOwner->Target()) return;
+        if (const Ref<AIWeapon> gun = Gun(); DrawsAimLine(gun)) gun->StopAim();
     }
 
     bool isBreak = false;
