@@ -20,12 +20,7 @@ Quat TurnAbout(Vec3 degrees) {
     Vec3 sine = half;
     Vec3 cosine(1);
     sincosf(half[kAxis], &sine[kAxis], &cosine[kAxis]);
-    // As `FromEuler` turns about y, then x, then z.
-    const float w = cosine.y * cosine.x;
-    const float x = cosine.y * sine.x;
-    const float y = sine.y * cosine.x;
-    const float z = -(sine.y * sine.x);
-    return {w * cosine.z - z * sine.z, x * cosine.z + y * sine.z, y * cosine.z - x * sine.z, w * sine.z + z * cosine.z};
+    return FromHalfAngleSines(sine, cosine);
 }
 
 /// The rotation of a moving track's Euler angles.

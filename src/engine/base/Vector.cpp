@@ -32,17 +32,11 @@ void SineAndCosine(float angle, float& sine, float& cosine) {
 // is that of the full product; one sine-and-cosine call per angle gives what the two calls give.
 Quat FromEuler(Vec3 degrees) {
     const Vec3 half = glm::radians(degrees) * 0.5f;
-    float sy = 0, cy = 0, sx = 0, cx = 0, sz = 0, cz = 0;
-    SineAndCosine(half.y, sy, cy);
-    SineAndCosine(half.x, sx, cx);
-    SineAndCosine(half.z, sz, cz);
-    // The turn about y, then about x.
-    const float w = cy * cx;
-    const float x = cy * sx;
-    const float y = sy * cx;
-    const float z = -(sy * sx);
-    // Then about z.
-    return {w * cz - z * sz, x * cz + y * sz, y * cz - x * sz, w * sz + z * cz};
+    Vec3 sine(0), cosine(0);
+    SineAndCosine(half.y, sine.y, cosine.y);
+    SineAndCosine(half.x, sine.x, cosine.x);
+    SineAndCosine(half.z, sine.z, cosine.z);
+    return FromHalfAngleSines(sine, cosine);
 }
 
 Vec3 ToEuler(Quat rotation) {
