@@ -118,6 +118,7 @@ List<Ref<Buff>> BuffManager::OfKind(std::type_index kind) const {
 
 void BuffEventSystem::TriggerEvent(const Ref<IBuffReceiver>& receiver, const Ref<Buff>& buff, BuffEventType eventType) {
     OnBuffEvent(receiver, buff, eventType);
+    if (receiver && receiver->BuffManager) receiver->BuffManager->OnOwnEvent(buff, eventType);
     if (eventType != BuffEventType::Updated) ListenersOf(KindOf(*buff), eventType)(receiver, buff);
 }
 

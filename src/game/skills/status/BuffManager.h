@@ -97,6 +97,10 @@ public:
     void ClearAllBuffs();
     void UpdateBuffs(float deltaTime);
 
+    /// Told of this unit's own changes alone, after `BuffEventSystem::OnBuffEvent`: what shows them on the unit
+    /// listens here, so that a change is not offered to every other unit's icons.
+    Chain<Ref<Buff>, BuffEventType> OnOwnEvent;
+
     // Oldest first.
     const List<Ref<Buff>>& ActiveBuffs() const { return activeBuffs; }
     List<Ref<Buff>> GetBuffsByEffectType(BuffEffectType effectType) const;

@@ -1,12 +1,17 @@
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/view/BuffItem3D.h"
+#include "game/battle/camera/BattleCamera.h"
+#include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/battle/objectives/Objectives.h"
 #include "game/core/events/Events.h"
+#include "game/player/Role.h"
+#include "game/skills/status/Buffs.h"
 #include "game/ui/battle/HudFeedback.h"
 #include "game/ui/battle/HudMarkers.h"
 #include "game/ui/battle/HudUIBonus.h"
@@ -209,6 +214,29 @@ TEST_F(Markers, FilmBarsComeAndGoAndAFlashCanRiseAndFall) {
     support::RunSeconds(0.3f);
     EXPECT_EQ(feedback->FlashImage->color.a, 0);
     EXPECT_TRUE(feedback->FlashImage->entity->IsWithin(feedback->entity));
+}
+
+TEST_F(Markers, AStatusIconShowsOverItsOwnEnemyAloneFacingTheCameraUntilTheEffectEnds) {
+    const List<Ref<AIBase>> enemies = LivingEnemies();
+    ASSERT_GE(enemies.Count(), 2);
+    const Ref<AIBase> other = enemies[1];
+    const auto iconOver = [](const Ref<AIBase>& ai) { return ai->view()->GetInChildren<BuffItem3D>(); };
+    enemy->BuffManager->AddBuff<BuffSystem::SlowBuff>(1, {1.0f, 0.3f});
+    support::RunFrames(2);
+    const Ref<BuffItem3D> icon = iconOver(enemy);
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(iconOver(other));
+
+    const Ref<Entity> camera = Role::Current()->camera->environCamera->camera->entity;
+    for (const float turn : {0.0f, 90.0f, 200.0f}) {
+        enemy->view()->SetRotation(FromEuler({0, turn, 0}));
+        support::RunFrames(1);
+        EXPECT_GT(Dot(icon->entity->Forward(), camera->Forward()), 0.9999f) << turn;
+    }
+
+    support::RunSeconds(1.2f);
+    EXPECT_FALSE(iconOver(enemy));
+    EXPECT_TRUE(enemy->BuffManager->ActiveBuffs().IsEmpty());
 }
 
 TEST(StatusIcon, GrowsWithDistanceAndShrinksWithZoom) {

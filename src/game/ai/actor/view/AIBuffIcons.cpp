@@ -10,15 +10,22 @@ namespace game {
 
 AIBuffIcons::AIBuffIcons(const Ref<AITransform>& view) : view(view) {}
 
+// A view takes a new actor only through `AITransform::Init`, which listens again, so the icons hear the unit that the
+// view shows.
 void AIBuffIcons::Listen() {
     Clear();
     if (!view->buffItem3D || !view->buffItemObj || !view->buffpt) return;
-    BuffSystem::BuffEventSystem::OnBuffEvent += {this, &AIBuffIcons::OnGlobalBuffEvent};
+    heard = view->parent;
+    if (const Ref<AIBase> unit = heard.Lock(); unit && unit->BuffManager) {
+        unit->BuffManager->OnOwnEvent += {this, &AIBuffIcons::OnBuffEvent};
+    }
     Events::Event_OnThrowableEnter.Register({this, &AIBuffIcons::OnThornTrapEnter});
 }
 
 void AIBuffIcons::Clear() {
-    BuffSystem::BuffEventSystem::OnBuffEvent -= {this, &AIBuffIcons::OnGlobalBuffEvent};
+    if (const Ref<AIBase> unit = std::exchange(heard, nullptr).Lock(); unit && unit->BuffManager) {
+        unit->BuffManager->OnOwnEvent -= {this, &AIBuffIcons::OnBuffEvent};
+    }
     Events::Event_OnThrowableEnter.Unregister({this, &AIBuffIcons::OnThornTrapEnter});
     for (const Icon& icon : std::exchange(buffItems, {})) Discard(icon.item);
     Discard(std::exchange(thornBuffItem, nullptr));
@@ -28,10 +35,8 @@ bool AIBuffIcons::Concerns(const Ref<AIBase>& enemy) const {
     return view && enemy && view->parent == enemy && !enemy->isDead;
 }
 
-void AIBuffIcons::OnGlobalBuffEvent(const Ref<IBuffReceiver>& receiver, const Ref<BuffSystem::Buff>& buff,
-                                    BuffEventType type) {
-    // Every unit's changes come here, so another unit's are turned away before the cast.
-    if (!view || receiver.Identity() != view->parent.Identity() || !Concerns(receiver.As<AIBase>())) return;
+void AIBuffIcons::OnBuffEvent(const Ref<BuffSystem::Buff>& buff, BuffEventType type) {
+    if (!Concerns(heard.Lock())) return;
     if (type == BuffEventType::Added) Add(buff);
     if (type == BuffEventType::Removed || type == BuffEventType::Expired) Remove(buff);
 }

@@ -24,7 +24,7 @@ private:
         Ref<BuffSystem::Buff> buff;
     };
 
-    void OnGlobalBuffEvent(const Ref<IBuffReceiver>& receiver, const Ref<BuffSystem::Buff>& buff, BuffEventType type);
+    void OnBuffEvent(const Ref<BuffSystem::Buff>& buff, BuffEventType type);
     void OnThornTrapEnter(bool show, const Ref<AIBase>& enemy);
     void Add(const Ref<BuffSystem::Buff>& buff);
     void Remove(const Ref<BuffSystem::Buff>& buff);
@@ -32,6 +32,8 @@ private:
     bool Concerns(const Ref<AIBase>& enemy) const;
 
     Weak<AITransform> view;
+    /// The unit whose changes are heard: the view's actor when it last listened.
+    Weak<AIBase> heard;
     List<Icon> buffItems;
     Weak<BuffItem3D> thornBuffItem;
 };
