@@ -173,7 +173,10 @@ void AIBase::SetState(Ref<IAIState> scripted) {
     if (m_state) m_state->StateBegin();
 }
 
-void AIBase::UpdateBuff() { BuffManager->UpdateBuffs(Time::Delta()); }
+// Most of a horde carries nothing, so the manager, a line of memory of its own, is read only for those that do.
+void AIBase::UpdateBuff() {
+    if (carriesBuffs) BuffManager->UpdateBuffs(Time::Delta());
+}
 
 void AIBase::ModifyProperty(const std::string& propertyName, float value, bool) {
     propertyModifiers.GetOrAdd(propertyName) += value;

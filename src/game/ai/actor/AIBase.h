@@ -41,6 +41,8 @@ public:
     bool isMoveToBeacon = false;
     bool isFreeze = false;
     bool isFreezeOnLastArrow = false;
+    /// Whether `BuffManager` holds any effect, which the view updates at every frame.
+    bool carriesBuffs = false;
 
     // Read and set by the trees
     bool canHear = true;
@@ -155,7 +157,9 @@ public:
     using IBuffReceiver::SetState;
     void Blind() { canHear = canSee = false; }
 
+    /// Advances the status effects, if it carries any.
     void UpdateBuff();
+    void OnBuffsChanged(bool carriesAny) override { carriesBuffs = carriesAny; }
     void ModifyProperty(const std::string& propertyName, float value, bool isPercentage) override;
     void RestoreProperty(const std::string& propertyName, float value, bool isPercentage) override;
 

@@ -75,6 +75,7 @@ Ref<Buff> BuffManager::Add(const Ref<Buff>& buff, int stacks, const Args& args) 
     const List<Ref<Buff>> running = OfKind(KindOf(*buff));
     if (!buff->isStackable || running.IsEmpty()) {
         activeBuffs.Add(buff);
+        TellOwner();
         buff->OnApply(args);
         buff->Tell(BuffEventType::Added);
         return buff;
@@ -92,6 +93,11 @@ void BuffManager::RemoveBuff(const Ref<Buff>& buff) {
     if (!activeBuffs.Contains(buff)) return;
     buff->Remove();
     activeBuffs.Remove(buff);
+    TellOwner();
+}
+
+void BuffManager::TellOwner() const {
+    if (const Ref<IBuffReceiver> unit = owner.Lock()) unit->OnBuffsChanged(!activeBuffs.IsEmpty());
 }
 
 void BuffManager::ClearAllBuffs() {

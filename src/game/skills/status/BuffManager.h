@@ -116,6 +116,7 @@ public:
 private:
     Ref<Buff> Add(const Ref<Buff>& buff, int stacks, const Args& args);
     List<Ref<Buff>> OfKind(std::type_index kind) const;
+    void TellOwner() const;
 
     const Weak<IBuffReceiver> owner;
     List<Ref<Buff>> activeBuffs;

@@ -39,6 +39,8 @@ public:
     }
     /// Whether every one of the flags is set.
     bool HasState(UnitState state) const { return (CurrentState | state) == CurrentState; }
+    /// Told by the unit's `BuffManager` whenever an effect has joined or left it.
+    virtual void OnBuffsChanged(bool carriesAny) {}
 };
 
 }  // namespace game
