@@ -1,5 +1,8 @@
 #include "game/ai/actor/view/BuffItem3D.h"
 
+#include <cstring>
+#include <limits>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "game/battle/camera/BattleCamera.h"
@@ -21,6 +24,18 @@ Ref<Camera> WorldCamera() {
 }
 
 float Progress(float value, float from, float to) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+
+/// The world rotation that looks along the camera's view, which every icon takes: worked out again only when the
+/// camera has turned, so a horde's icons share it.
+Quat FacingAlong(Vec3 forward) {
+    static Vec3 lastForward{std::numeric_limits<float>::quiet_NaN()};
+    static Quat lastFacing;
+    if (std::memcmp(&forward, &lastForward, sizeof forward) != 0) {
+        lastForward = forward;
+        lastFacing = LookRotation(forward, kUp);
+    }
+    return lastFacing;
+}
 
 }  // namespace
 
@@ -66,8 +81,9 @@ void BuffItem3DManager::LateUpdate() {
     const Ref<Camera> camera = WorldCamera();
     if (!camera) return;
     const float distance = Distance(camera->entity->Position(), entity->Position());
+    const Vec3 forward = camera->entity->Forward();
     for (const Weak<BuffItem3D>& icon : buffs) {
-        icon->entity->SetForward(camera->entity->Forward());
+        if (forward != Vec3()) icon->entity->SetRotation(FacingAlong(forward));
         icon->entity->SetLocalScale(Vec3(icon->ScaleAt(distance, camera->fieldOfView)));
     }
 }
