@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "game/core/time/TimeOfDay.h"
 #include "game/core/util/Formatting.h"
 #include "game/core/util/Qualities.h"
@@ -21,6 +23,24 @@ TEST(Formatting, LevelsAreRomanUpToTen) {
     EXPECT_EQ(Util::GetLevelName(0), "0");
     EXPECT_EQ(Util::GetLevelName(10), "X");
     EXPECT_EQ(Util::GetLevelName(11), "11");
+}
+
+TEST(Formatting, TenthsAreWrittenAsTheFormatterWritesThem) {
+    // Exact halves go to the even tenth; a negative that rounds to nothing keeps its sign.
+    const std::pair<float, const char*> cases[] = {
+        {0.25f, "0.2"},   {0.75f, "0.8"},      {0.05f, "0.1"},   {-0.0f, "-0.0"},
+        {-0.01f, "-0.0"}, {999.95f, "1000.0"}, {12.35f, "12.4"}, {3e9f, "3000000000.0"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(Util::Tenths(value), text) << value;
+    // Every bit pattern in steps, of both signs, up to beyond any cool-down.
+    for (uint32_t bits = 0; bits < 0x4A000000u; bits += 4099) {
+        const float value = std::bit_cast<float>(bits);
+        ASSERT_EQ(Util::Tenths(value), fmt::format("{:.1f}", value)) << value;
+        ASSERT_EQ(Util::Tenths(-value), fmt::format("{:.1f}", -value)) << -value;
+    }
+    for (const float huge : {1e30f, std::numeric_limits<float>::infinity()}) {
+        EXPECT_EQ(Util::Tenths(huge), fmt::format("{:.1f}", huge));
+    }
 }
 
 TEST(Formatting, NamesAreCutByWidth) {

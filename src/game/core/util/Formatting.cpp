@@ -20,6 +20,19 @@ std::string SpiteDot(int64_t value) {
 
 std::string SpiteDot(int value) { return ToText(value, "n0"); }
 
+std::string Tenths(float value) {
+    // A float times ten is exact in a double, so rounding it to the nearest whole, halves to even, rounds the value
+    // itself as the formatter does.
+    const double tenths = std::nearbyint(std::fabs(static_cast<double>(value)) * 10);
+    if (!(tenths < 1e15)) return fmt::format("{:.1f}", value);
+    const auto count = static_cast<int64_t>(tenths);
+    std::string text = std::signbit(value) ? "-" : "";
+    text += std::to_string(count / 10);
+    text += '.';
+    text += static_cast<char>('0' + count % 10);
+    return text;
+}
+
 std::string GetLevelName(int level) {
     static constexpr std::array kNumerals = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
     return level >= 1 && level <= std::ssize(kNumerals) ? kNumerals[level - 1] : ToText(level);

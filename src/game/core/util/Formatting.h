@@ -9,6 +9,10 @@ namespace game::Util {
 std::string SpiteDot(int64_t value);
 /// A count, with its thousands grouped.
 std::string SpiteDot(int value);
+/// A number to one decimal place, as "{:.1f}" writes it (an exact half to the even tenth, and the sign of a negative
+/// that rounds to nothing kept), at a small part of the formatter's cost: a cool-down's counter writes one ten times
+/// a second.
+std::string Tenths(float value);
 /// Roman numerals up to X.
 std::string GetLevelName(int level);
 /// The digits of the app's version as one number.

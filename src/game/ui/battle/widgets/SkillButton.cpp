@@ -9,6 +9,7 @@
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/campaign/Mission.h"
 #include "game/core/util/Entities.h"
+#include "game/core/util/Formatting.h"
 #include "game/data/tables/SkillTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/gve/GameData.h"
@@ -276,7 +277,7 @@ void SkillButton::ShowCooldown(float seconds) {
     const double step = whole * 2 + (tenths == whole ? 0 : 1);
     if (step == cooldownStep && cdText->GetText() == cooldownText) return;
     cooldownStep = step;
-    cooldownText = fmt::format("{:.1f}", seconds);
+    cooldownText = Util::Tenths(seconds);
     cdText->SetText(cooldownText);
 }
 
