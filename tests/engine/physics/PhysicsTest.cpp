@@ -473,6 +473,38 @@ TEST(Physics, ATurnedBoxHoldsOnlyWhatLiesWhollyInsideIt) {
     }
 }
 
+TEST(Physics, TwoStillBoxesTouchAsTheSweepSaysWheneverTheirAxesTell) {
+    using physics::Pose;
+    using physics::Shape;
+    std::mt19937 random(20261231);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const auto size = [&] { return Vec3(0.05f + unit(random), 0.05f + unit(random), 0.05f + unit(random)); };
+    const auto turn = [&] {
+        // Upright half the time, as the figures' boxes and the blade mostly are, which makes edges parallel.
+        const Vec3 euler(unit(random) * 360, unit(random) * 360, unit(random) * 360);
+        return FromEuler(unit(random) < 0.5f ? Vec3(0, euler.y, 0) : euler);
+    };
+    int told = 0, touching = 0;
+    for (int pair = 0; pair < 20000; ++pair) {
+        const Shape::Pointer box = Shape::Box(size());
+        const Shape::Pointer other = Shape::Box(size());
+        const Pose pose{{}, turn()};
+        const Pose otherPose{(Vec3(unit(random), unit(random), unit(random)) - 0.5f) * 4.0f, turn()};
+        const std::optional<bool> touches = box->StillBoxTouches(pose, *other, otherPose);
+        if (!touches) continue;
+        ++told;
+        touching += *touches;
+        // The solver now and then misses two boxes that overlap deeply one way round, though never both ways.
+        const bool swept = box->Sweep(pose, {}, *other, otherPose) || other->Sweep(otherPose, {}, *box, pose);
+        ASSERT_EQ(*touches, swept) << pair;
+        ASSERT_EQ(other->StillBoxTouches(otherPose, *box, pose), touches) << pair;
+    }
+    // Most pairs are told by their axes alone, and a good share of them touch.
+    EXPECT_GT(told, 18000);
+    EXPECT_GT(touching, 1000);
+    EXPECT_FALSE(Shape::Sphere(1)->StillBoxTouches({}, *Shape::Box(Vec3(1)), {}));
+}
+
 TEST(Physics, ContactsComeInPathOrderUntilAHandlerStopsTheProjectile) {
     const std::function<void(Rigidbody&)> stops[] = {
         [](Rigidbody& arrow) { arrow.entity->SetActive(false); },

@@ -149,11 +149,18 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep) const {
         const Vec3 path = isOld ? Vec3() : travel;
         if (finder.shape->IsConvex() && !finder.shape->MayReach(from, path, other->bounds)) continue;
         float fraction = 0;
-        // What a still box holds wholly overlaps it from the start, which spares the sweep.
+        // What a still box holds wholly overlaps it from the start, and two still boxes whose axes show how they lie
+        // need no sweep either; a still finder touches at the start or not at all.
         if (path != Vec3() || !finder.shape->Holds(from, other->bounds)) {
-            const auto touch = finder.shape->Sweep(from, path, *other->shape, other->pose);
-            if (!touch) continue;
-            fraction = touch->fraction;
+            const std::optional<bool> touches =
+                path == Vec3() ? finder.shape->StillBoxTouches(from, *other->shape, other->pose) : std::nullopt;
+            if (touches) {
+                if (!*touches) continue;
+            } else {
+                const auto touch = finder.shape->Sweep(from, path, *other->shape, other->pose);
+                if (!touch) continue;
+                fraction = touch->fraction;
+            }
         }
         found.push_back({finder.Share(), other->Share(), fraction});
         // In path order, the earlier of equal fractions first: an insertion, as a finder meets only a few at once.
