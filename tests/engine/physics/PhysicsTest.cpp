@@ -1,8 +1,11 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "engine/physics/Listeners.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Ragdoll.h"
+#include "engine/physics/world/ColliderIndex.h"
 #include "engine/physics/world/Shape.h"
 #include "engine/render/Mesh.h"
 #include "game/core/Layer.h"
@@ -206,6 +209,38 @@ TEST(Physics, GroupedCollidersAreFoundWhereverTheirBonesTakeThem) {
 }
 
 /// A group's sphere turns a path away only when the path surely misses it.
+TEST(Physics, ATravellingSearchFindsEveryColliderWhoseBoundsItsPathMeets) {
+    std::mt19937 random(20261231);
+    std::uniform_real_distribution<float> unit(0, 1);
+    for (int x = 0; x < 8; ++x) {
+        for (int z = 0; z < 8; ++z) Put("box", {x * 1.5f, unit(random), z * 1.5f}, Vec3(0.2f + unit(random)));
+    }
+    physics::ColliderIndex& index = physics::ColliderIndex::Instance();
+    const std::vector<physics::Proxy*> all = index.Near({Vec3(6), Vec3(100), {}}, LayerMask::All());
+    ASSERT_GE(all.size(), 64u);
+
+    for (int trial = 0; trial < 4000; ++trial) {
+        physics::SweptBox path{{unit(random) * 12, unit(random) * 2 - 0.5f, unit(random) * 12},
+                               Vec3(unit(random) * 0.3f),
+                               (Vec3(unit(random), unit(random), unit(random)) - 0.5f) * 6.0f};
+        // Most paths keep to one or two axes, and some start just touching a face of a box.
+        for (int axis = 0; axis < 3; ++axis) {
+            if (unit(random) < 0.3f) path.travel[axis] = 0;
+        }
+        if (trial % 3 == 0) {
+            const physics::SweptBox& box = all[static_cast<size_t>(trial) % all.size()]->bounds;
+            const int axis = trial / 3 % 3;
+            path.center[axis] = box.center[axis] - box.extents[axis] - path.extents[axis];
+        }
+        std::vector<physics::Proxy*> expected;
+        for (physics::Proxy* proxy : all) {
+            const physics::SweptBox& box = proxy->bounds;
+            if (path.Meets(box.center - box.extents, box.center + box.extents)) expected.push_back(proxy);
+        }
+        ASSERT_EQ(index.Near(path, LayerMask::All()), expected) << trial;
+    }
+}
+
 TEST(Physics, APathComesNearASphereUnlessItSurelyPassesBy) {
     using physics::SweptBox;
     const Vec3 centre{0, 1, 10};
@@ -254,16 +289,17 @@ TEST(Physics, SearchesOfOneStepAgreeAndSeeABoneWhereItHasMovedSince) {
     }
 }
 
-/// A stage above a root whose group holds a pelvis on the hips, the trunk, and a foot below a thigh without a
-/// collider. The ghost is the same figure without colliders, to tell where the foot should be.
+/// A stage above a root whose group holds a pelvis on the hips, the trunk, which hang from a bare hub, and a foot below
+/// a thigh without a collider. The ghost is the same figure without colliders, to tell where the foot should be.
 struct Figure {
-    Ref<Entity> stage, root, hips, thigh, foot;
+    Ref<Entity> stage, root, hub, hips, thigh, foot;
 
     explicit Figure(bool solid) {
         stage = Entity::Create("stage");
         root = Entity::Create("root", stage);
         if (solid) root->AddComponent<ColliderGroup>();
-        hips = Bone("hips", root, {0, 1, 0}, solid);
+        hub = Bone("hub", root, {0, 0.5f, 0}, false);
+        hips = Bone("hips", hub, {0, 0.5f, 0}, solid);
         thigh = Bone("thigh", hips, {0.5f, -0.5f, 0}, false);
         foot = Bone("foot", thigh, {0, -0.5f, 0}, solid);
     }
@@ -294,6 +330,11 @@ TEST(Physics, AGroupsBonesAreFoundAfterEveryShiftOrMoveThatTheSearchesBetweenThe
         {"the trunk grows, then the root moves",
          {[](Figure& f) { f.hips->SetLocalScale(Vec3(2)); }, [](Figure& f) { f.root->SetPosition({2, 0, 0}); }}},
         {"what the root stands on grows", {[](Figure& f) { f.stage->SetLocalScale(Vec3(2)); }}},
+        {"the trunk shifts, twice",
+         {[](Figure& f) { f.hips->SetLocalPosition({0, 0.5f, 2.5f}); },
+          [](Figure& f) { f.hips->SetLocalPosition({-2.5f, 0.5f, 0}); }}},
+        {"a bone on the way down to the trunk shifts", {[](Figure& f) { f.hub->SetLocalPosition({2.5f, 0.5f, 0}); }}},
+        {"a bone on the way down to the trunk grows", {[](Figure& f) { f.hub->SetLocalScale(Vec3(3)); }}},
         {"a bone below the trunk turns, then shifts",
          {[](Figure& f) { f.thigh->SetLocalEuler({0, 0, 90}); },
           [](Figure& f) { f.thigh->SetLocalPosition({0.5f, -0.5f, 1.8f}); }}},
@@ -430,6 +471,38 @@ TEST(Physics, ATurnedBoxHoldsOnlyWhatLiesWhollyInsideIt) {
         if (each.held) EXPECT_TRUE(box->Sweep(pose, {}, *part, at));
         EXPECT_FALSE(part->Holds(at, box->BoundsAt(pose)));
     }
+}
+
+TEST(Physics, TwoStillBoxesTouchAsTheSweepSaysWheneverTheirAxesTell) {
+    using physics::Pose;
+    using physics::Shape;
+    std::mt19937 random(20261231);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const auto size = [&] { return Vec3(0.05f + unit(random), 0.05f + unit(random), 0.05f + unit(random)); };
+    const auto turn = [&] {
+        // Upright half the time, as the figures' boxes and the blade mostly are, which makes edges parallel.
+        const Vec3 euler(unit(random) * 360, unit(random) * 360, unit(random) * 360);
+        return FromEuler(unit(random) < 0.5f ? Vec3(0, euler.y, 0) : euler);
+    };
+    int told = 0, touching = 0;
+    for (int pair = 0; pair < 20000; ++pair) {
+        const Shape::Pointer box = Shape::Box(size());
+        const Shape::Pointer other = Shape::Box(size());
+        const Pose pose{{}, turn()};
+        const Pose otherPose{(Vec3(unit(random), unit(random), unit(random)) - 0.5f) * 4.0f, turn()};
+        const std::optional<bool> touches = box->StillBoxTouches(pose, *other, otherPose);
+        if (!touches) continue;
+        ++told;
+        touching += *touches;
+        // The solver now and then misses two boxes that overlap deeply one way round, though never both ways.
+        const bool swept = box->Sweep(pose, {}, *other, otherPose) || other->Sweep(otherPose, {}, *box, pose);
+        ASSERT_EQ(*touches, swept) << pair;
+        ASSERT_EQ(other->StillBoxTouches(otherPose, *box, pose), touches) << pair;
+    }
+    // Most pairs are told by their axes alone, and a good share of them touch.
+    EXPECT_GT(told, 18000);
+    EXPECT_GT(touching, 1000);
+    EXPECT_FALSE(Shape::Sphere(1)->StillBoxTouches({}, *Shape::Box(Vec3(1)), {}));
 }
 
 TEST(Physics, ContactsComeInPathOrderUntilAHandlerStopsTheProjectile) {

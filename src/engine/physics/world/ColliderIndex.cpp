@@ -302,13 +302,22 @@ void ColliderIndex::CatchUp() {
 }
 
 void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int layer) {
+    // A travelling path measures each part by the factors of its travel, worked out once, over the part widened by far
+    // more than the two ways of measuring can differ by, so that it meets at least what the path's own test meets.
+    constexpr Vec3 kWidened(0.001f);
+    const bool isStill = path.travel == Vec3();
+    const Along along(path);
+    const auto meets = [&](const btDbvtVolume& volume) {
+        if (isStill) return path.Meets(MinOf(volume), MaxOf(volume));
+        return along.EntryInto(MinOf(volume) - kWidened, MaxOf(volume) + kWidened) < kInfinity;
+    };
     // Children in the same order as a walk that calls itself.
     std::array<const btDbvtNode*, kDeepestTree> stack;
     size_t depth = 0;
     stack[depth++] = &root;
     while (depth > 0) {
         const btDbvtNode& node = *stack[--depth];
-        if (!path.Meets(MinOf(node.volume), MaxOf(node.volume))) continue;
+        if (!meets(node.volume)) continue;
         if (node.isleaf()) {
             Meet(*static_cast<IndexEntry*>(node.data), layer);
         } else if (depth + 2 <= stack.size()) {

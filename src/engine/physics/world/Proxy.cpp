@@ -228,6 +228,8 @@ void Cluster::Sync() {
         layers_ = {};
         for (const Proxy* member : members_) layers_ = layers_ | LayerMask::Of({member->entity->Layer()});
     }
+    // The root has moved, and with it perhaps the scales above it.
+    spreadHolds_ = false;
     placedAt_ = entity->Position();
     ColliderIndex::Instance().Place(*this, {placedAt_, Vec3(reach_)}, layers_);
 }
@@ -274,16 +276,24 @@ bool Cluster::MayMeet(const SweptBox& path) {
     if (!path.MayCome(placedAt_, reach_)) return false;
     if (!isLaidOut_) LayOut();
     if (links_.empty()) return true;
-    const SweptBox& reaches = Reaches();
-    return path.Meets(reaches.center - reaches.extents, reaches.center + reaches.extents);
+    if (!reachHolds_) {
+        // The trunk lies no farther from the root than its links' offsets added up, so a path that passes that far
+        // from the root by is turned away before the trunk is posed.
+        if (!std::exchange(spreadHolds_, true)) Spread();
+        const Vec3 around(drift_ + farthest_ + kReachRoom);
+        if (!path.Meets(placedAt_ - around, placedAt_ + around)) return false;
+        // Reading the trunk's pose makes its watcher hear of its next move.
+        reaches_ = {links_[trunk_].bone->Position(), Vec3(farthest_ + kReachRoom)};
+        reachHolds_ = true;
+    }
+    return path.Meets(reaches_.center - reaches_.extents, reaches_.center + reaches_.extents);
 }
 
 /// A point of a bone's space lies no farther from the bone's parent than the bone's offset and the point's distance
 /// times the bone's largest scale. Adding up the offsets from the trunk down bounds every member, and reading them
 /// costs far less than posing each bone of the group. The bones below the trunk are read again only after one of them
 /// has changed its offset or scale: turning them, which is what animation mostly does, leaves the sum as it was.
-const SweptBox& Cluster::Reaches() {
-    if (reachHolds_) return reaches_;
+void Cluster::Spread() {
     float spread = 1;
     for (Ref<Entity> above = entity->Parent(); above; above = above->Parent()) spread *= LargestScale(*above);
 
@@ -309,10 +319,10 @@ const SweptBox& Cluster::Reaches() {
             farthest_ = Max(farthest_, hanging.farthest);
         }
     }
-    // Reading the trunk's pose makes its watcher hear of its next move.
-    reaches_ = {links_[trunk_].bone->Position(), Vec3(farthest_ + kReachRoom)};
-    reachHolds_ = true;
-    return reaches_;
+    drift_ = 0;
+    for (int index = 1; index <= trunk_; ++index) {
+        drift_ += spans_[links_[index].parent].spread * Length(links_[index].bone->LocalPosition());
+    }
 }
 
 void Cluster::LayOut() {
@@ -333,6 +343,8 @@ void Cluster::LayOut() {
         hangings_.push_back({placed, member->reach_});
     }
     links_[trunk_].bone->AddWatcher(trunkWatcher_);
+    // The root's own moves reach the cluster itself.
+    for (int index = 1; index < trunk_; ++index) links_[index].bone->AddWatcher(aboveWatcher_);
     for (int index = trunk_ + 1; index < static_cast<int>(links_.size()); ++index) {
         Link& link = links_[index];
         // A member's own collider tells of its bone's shifts.
@@ -345,9 +357,11 @@ void Cluster::LayOut() {
 void Cluster::Unwatch() {
     isLaidOut_ = false;
     reachHolds_ = false;
+    spreadHolds_ = false;
     isShifted_ = true;
     if (links_.empty()) return;
     links_[trunk_].bone->RemoveWatcher(trunkWatcher_);
+    for (int index = 1; index < trunk_; ++index) links_[index].bone->RemoveWatcher(aboveWatcher_);
     for (const Link& link : links_) {
         if (link.isWatched) link.bone->RemoveWatcher(shiftWatcher_);
     }

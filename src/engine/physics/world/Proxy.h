@@ -155,25 +155,32 @@ public:
     void Shift() {
         isShifted_ = true;
         reachHolds_ = false;
+        spreadHolds_ = false;
     }
 
 private:
-    /// Tells the cluster of the moves that its reaches depend on and that no member hears of: the trunk's, and the
-    /// shifts of the bones below it that hold no member.
+    /// Tells the cluster of the moves that its reaches depend on and that no member hears of: the trunk's, the shifts
+    /// of the bones on the way down to it, and those of the bones below it that hold no member.
     class BoneWatcher final : public PoseWatcher {
     public:
-        BoneWatcher(Cluster& cluster, bool isTrunk) : cluster_(cluster), isTrunk_(isTrunk) {}
+        enum class Role { Trunk, Above, Below };
+
+        BoneWatcher(Cluster& cluster, Role role) : cluster_(cluster), role_(role) {}
 
     private:
         void OnPoseChanged() override {
-            if (isTrunk_) cluster_.reachHolds_ = false;
+            if (role_ == Role::Trunk) cluster_.reachHolds_ = false;
         }
         void OnOffsetChanged() override {
-            if (!isTrunk_) cluster_.Shift();
+            if (role_ == Role::Below) {
+                cluster_.Shift();
+            } else {
+                cluster_.spreadHolds_ = false;
+            }
         }
 
         Cluster& cluster_;
-        bool isTrunk_;
+        Role role_;
     };
 
     void OnPoseChanged() override { Enqueue(); }
@@ -211,10 +218,12 @@ private:
     };
 
     float MeasureReach() const;
+    /// Whether the path meets the box that the bones' present offsets allow the members, `reaches_`, which then holds
+    /// until the trunk moves or a bone below it changes its offset or scale, so every search that meets the group in
+    /// the meantime shares it.
     bool MayMeet(const SweptBox& path);
-    /// The box that the bones' present offsets allow the members. It holds until the trunk moves or a bone below it
-    /// changes its offset or scale, so every search that meets the group in the meantime shares it.
-    const SweptBox& Reaches();
+    /// Brings the spans, `farthest_` and `drift_` up to date, without posing any bone.
+    void Spread();
     void LayOut();
     int Place(const Ref<Entity>& bone);
     /// Forgets the layout and stops watching its bones.
@@ -227,12 +236,16 @@ private:
     bool isLaidOut_ = false;
     /// Whether `reaches_` still holds.
     bool reachHolds_ = false;
+    /// Whether the spans, `farthest_` and `drift_` still hold: until the root moves or a bone on the way down to the
+    /// trunk or below it changes its offset or scale, none of which needs the trunk's pose to be heard of.
+    bool spreadHolds_ = false;
     /// Whether an offset or scale below the trunk changed since `reaches_` was worked out.
     bool isShifted_ = true;
     bool layersAreStale_ = true;
     SweptBox reaches_;
-    BoneWatcher trunkWatcher_{*this, true};
-    BoneWatcher shiftWatcher_{*this, false};
+    BoneWatcher trunkWatcher_{*this, BoneWatcher::Role::Trunk};
+    BoneWatcher aboveWatcher_{*this, BoneWatcher::Role::Above};
+    BoneWatcher shiftWatcher_{*this, BoneWatcher::Role::Below};
     int trunk_ = 0;
 
     float slack_;
@@ -244,6 +257,8 @@ private:
     std::vector<Span> spans_;
     /// How far the members may lie from the trunk, for spans as they are.
     float farthest_ = 0;
+    /// How far the trunk may lie from the root, for spans as they are.
+    float drift_ = 0;
     /// Those of each member, in the order of `members_`.
     std::vector<Hanging> hangings_;
     /// Those of the members.

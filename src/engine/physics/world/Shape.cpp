@@ -304,6 +304,48 @@ std::optional<Touch> Shape::Raycast(const Pose& pose, Vec3 origin, Vec3 travel) 
     return Touch{touch->fraction, origin + travel * touch->fraction, pose.rotation * touch->normal};
 }
 
+std::optional<bool> Shape::StillBoxTouches(const Pose& pose, const Shape& other, const Pose& otherPose) const {
+    // Far more than the solver's error and the rounding of the projections below.
+    constexpr float kSure = 0.01f;
+    // Edges nearer parallel than this give no axis of their own worth measuring along.
+    constexpr float kLeastCross = 1e-3f;
+    if (!isBox_ || !other.isBox_) return std::nullopt;
+    const auto& box = static_cast<const btBoxShape&>(*geometry_);
+    const auto& otherBox = static_cast<const btBoxShape&>(*other.geometry_);
+    const Vec3 full = FromBullet(box.getHalfExtentsWithMargin());
+    const Vec3 otherFull = FromBullet(otherBox.getHalfExtentsWithMargin());
+    // The cores, which the solver measures; touching is the cores coming within both margins and the gap.
+    const Vec3 core = full - Vec3(box.getMargin());
+    const Vec3 otherCore = otherFull - Vec3(otherBox.getMargin());
+    const glm::mat3 axes = glm::mat3_cast(pose.rotation);
+    const glm::mat3 otherAxes = glm::mat3_cast(otherPose.rotation);
+    const Vec3 between = otherPose.position - pose.position;
+    bool coresOverlap = true;
+    const auto measure = [&](Vec3 direction) {
+        const float apart = Abs(Dot(between, direction));
+        const auto spread = [&](const glm::mat3& along, Vec3 extents) {
+            return Abs(Dot(along[0], direction)) * extents.x + Abs(Dot(along[1], direction)) * extents.y +
+                   Abs(Dot(along[2], direction)) * extents.z;
+        };
+        if (apart - spread(axes, full) - spread(otherAxes, otherFull) > kTouchingGap + kSure) return true;
+        coresOverlap = coresOverlap && apart - spread(axes, core) - spread(otherAxes, otherCore) < -kSure;
+        return false;
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        if (measure(axes[axis]) || measure(otherAxes[axis])) return false;
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int otherAxis = 0; otherAxis < 3; ++otherAxis) {
+            const Vec3 cross = glm::cross(axes[axis], otherAxes[otherAxis]);
+            const float length = Length(cross);
+            if (length < kLeastCross) continue;
+            if (measure(cross / length)) return false;
+        }
+    }
+    if (coresOverlap) return true;
+    return std::nullopt;
+}
+
 std::optional<Touch> Shape::Sweep(const Pose& from, Vec3 travel, const Shape& other, const Pose& otherPose) const {
     if (!IsConvex()) {
         if (!other.IsConvex()) return std::nullopt;

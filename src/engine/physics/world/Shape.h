@@ -103,6 +103,10 @@ public:
     /// Whether the world box `bounds`, where it starts, lies wholly inside this shape at `pose`, and so does anything
     /// within it. Only a box can say yes.
     bool Holds(const Pose& pose, const SweptBox& bounds) const;
+    /// Whether this shape at `pose`, left still, touches the other, as a sweep without travel would tell, when both are
+    /// boxes and that is plain from their axes alone: they lie apart along one by more than the touching gap, or
+    /// overlap along all of them by more than rounding could undo. None otherwise.
+    std::optional<bool> StillBoxTouches(const Pose& pose, const Shape& other, const Pose& otherPose) const;
     /// Moves this shape without turning it. Shapes that overlap from the start touch at fraction 0; two surfaces never
     /// do.
     std::optional<Touch> Sweep(const Pose& from, Vec3 travel, const Shape& other, const Pose& otherPose) const;

@@ -70,27 +70,32 @@ void TriggerTracker::SetLayerRoles(LayerMask targets, LayerMask scenery) {
 }
 
 void TriggerTracker::Step() {
-    std::vector<Overlap> current;
-    for (const Sweep& sweep : FindAll()) {
-        for (const Overlap& overlap : sweep.overlaps) {
-            if (overlap.IsVoid() || (overlap.fraction > 0 && sweep.WasCutShort())) continue;
-            current.push_back(overlap);
+    FindAll();
+    current_.clear();
+    for (size_t index = 0; index < sweepCount_; ++index) {
+        Sweep& sweep = sweeps_[index];
+        for (Overlap& overlap : sweep.overlaps) {
+            if (overlap.IsVoid() || (overlap.fraction > 0 && sweep.WasCutShort(*overlap.finder))) continue;
             const bool isOld = Contains(overlaps_, overlap.Key());
-            TellBoth(*overlap.finder, *overlap.found,
+            const Overlap& kept = current_.emplace_back(std::move(overlap));
+            TellBoth(*kept.finder, *kept.found,
                      isOld ? &ITriggerListener::OnTriggerStay : &ITriggerListener::OnTriggerEnter);
         }
+        sweep.overlaps.clear();
     }
 
-    std::ranges::sort(current, {}, &Overlap::Key);
-    for (const Overlap& overlap : std::exchange(overlaps_, std::move(current))) {
+    std::ranges::sort(current_, {}, &Overlap::Key);
+    std::swap(overlaps_, current_);
+    for (const Overlap& overlap : current_) {
         if (!overlap.IsVoid() && !Contains(overlaps_, overlap.Key())) {
             TellBoth(*overlap.finder, *overlap.found, &ITriggerListener::OnTriggerExit);
         }
     }
+    // The old overlaps let go of their colliders now rather than at the next step.
+    current_.clear();
 }
 
-bool TriggerTracker::Sweep::WasCutShort() const {
-    const Proxy& finder = *overlaps.front().finder;
+bool TriggerTracker::Sweep::WasCutShort(const Proxy& finder) const {
     return finder.entity->Position() != end || (wasSimulated && !(finder.body && finder.body->IsSimulated()));
 }
 
@@ -102,22 +107,24 @@ bool TriggerTracker::IsSentry(const Proxy& proxy) const {
     return proxy.isTrigger && !(targets_ | scenery_).Contains(proxy.entity->Layer()) && !proxy.body;
 }
 
-std::vector<TriggerTracker::Sweep> TriggerTracker::FindAll() const {
-    std::vector<Sweep> sweeps;
-    std::vector<Proxy*> movers;
+void TriggerTracker::FindAll() {
+    sweepCount_ = 0;
+    movers_.clear();
     for (const std::shared_ptr<Proxy>& proxy : ColliderIndex::Instance().Active()) {
         const bool isMover = IsMover(*proxy);
         if (!(isMover || IsSentry(*proxy)) || !proxy->Refresh()) continue;
-        if (isMover) movers.push_back(proxy.get());
-        Sweep sweep = Find(*proxy, isMover ? LayerMask::All() : targets_);
-        if (!sweep.overlaps.empty()) sweeps.push_back(std::move(sweep));
+        if (isMover) movers_.push_back(proxy.get());
+        if (sweepCount_ == sweeps_.size()) sweeps_.emplace_back();
+        Sweep& sweep = sweeps_[sweepCount_];
+        Find(*proxy, isMover ? LayerMask::All() : targets_, sweep);
+        if (!sweep.overlaps.empty()) ++sweepCount_;
     }
-    for (Proxy* mover : movers) mover->sweepStart = mover->pose.position;
-    return sweeps;
+    for (Proxy* mover : movers_) mover->sweepStart = mover->pose.position;
 }
 
-TriggerTracker::Sweep TriggerTracker::Find(Proxy& finder, LayerMask layers) const {
-    Sweep sweep{{}, finder.entity->Position(), finder.isSimulated};
+void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep) const {
+    sweep.end = finder.entity->Position();
+    sweep.wasSimulated = finder.isSimulated;
     const Vec3 travel = TravelOf(finder);
     const Pose start{finder.pose.position - travel, finder.pose.rotation};
     const Collider* finderCollider = finder.collider.Get();
@@ -130,6 +137,7 @@ TriggerTracker::Sweep TriggerTracker::Find(Proxy& finder, LayerMask layers) cons
     // Listeners are asked below, so what the index found is copied out of its room.
     near_ = ColliderIndex::Instance().Near({finder.bounds.center - travel, finder.bounds.extents, travel}, layers,
                                            finder.family.get());
+    std::vector<Overlap>& found = sweep.overlaps;
     for (Proxy* other : near_) {
         if (!(finder.isTrigger || other->isTrigger) || finder.IsRelatedTo(*other) || IsLeftToOther(finder, *other))
             continue;
@@ -140,17 +148,26 @@ TriggerTracker::Sweep TriggerTracker::Find(Proxy& finder, LayerMask layers) cons
         const Pose& from = isOld ? finder.pose : start;
         const Vec3 path = isOld ? Vec3() : travel;
         if (finder.shape->IsConvex() && !finder.shape->MayReach(from, path, other->bounds)) continue;
-        // What a still box holds wholly overlaps it from the start, which spares the sweep.
-        if (path == Vec3() && finder.shape->Holds(from, other->bounds)) {
-            sweep.overlaps.push_back({finder.Share(), other->Share(), 0});
-            continue;
+        float fraction = 0;
+        // What a still box holds wholly overlaps it from the start, and two still boxes whose axes show how they lie
+        // need no sweep either; a still finder touches at the start or not at all.
+        if (path != Vec3() || !finder.shape->Holds(from, other->bounds)) {
+            const std::optional<bool> touches =
+                path == Vec3() ? finder.shape->StillBoxTouches(from, *other->shape, other->pose) : std::nullopt;
+            if (touches) {
+                if (!*touches) continue;
+            } else {
+                const auto touch = finder.shape->Sweep(from, path, *other->shape, other->pose);
+                if (!touch) continue;
+                fraction = touch->fraction;
+            }
         }
-        const auto touch = finder.shape->Sweep(from, path, *other->shape, other->pose);
-        if (!touch) continue;
-        sweep.overlaps.push_back({finder.Share(), other->Share(), touch->fraction});
+        found.push_back({finder.Share(), other->Share(), fraction});
+        // In path order, the earlier of equal fractions first: an insertion, as a finder meets only a few at once.
+        for (size_t at = found.size() - 1; at > 0 && found[at - 1].fraction > found[at].fraction; --at) {
+            std::swap(found[at - 1], found[at]);
+        }
     }
-    std::ranges::stable_sort(sweep.overlaps, {}, &Overlap::fraction);
-    return sweep;
 }
 
 /// Of two movers the faster finds the other, so that the meeting takes its place along the longer path.

@@ -33,13 +33,15 @@ private:
         Vec3 end;
         bool wasSimulated = false;
 
-        bool WasCutShort() const;
+        /// Whether a handler has since moved, hidden or frozen the finder, which drops the rest of its path.
+        bool WasCutShort(const Proxy& finder) const;
     };
 
     bool IsMover(const Proxy& proxy) const;
     bool IsSentry(const Proxy& proxy) const;
-    std::vector<Sweep> FindAll() const;
-    Sweep Find(Proxy& finder, LayerMask layers) const;
+    /// Fills `sweeps_` with what each collider that looks around found, leaving out those that found nothing.
+    void FindAll();
+    void Find(Proxy& finder, LayerMask layers, Sweep& sweep) const;
     bool IsLeftToOther(const Proxy& finder, const Proxy& other) const;
     static bool Contains(const std::vector<Overlap>& sorted, std::pair<Id, Id> key);
 
@@ -47,6 +49,12 @@ private:
     LayerMask scenery_;
     /// Sorted by key.
     std::vector<Overlap> overlaps_;
+    // Kept for their room from one step to the next.
+    /// The first `sweepCount_` are this step's.
+    std::vector<Sweep> sweeps_;
+    size_t sweepCount_ = 0;
+    std::vector<Overlap> current_;
+    std::vector<Proxy*> movers_;
     /// The living trigger listeners of the collider being searched around, kept for their room.
     mutable std::vector<const ITriggerListener*> listening_;
     /// What the index found around it, kept for its room.
