@@ -59,6 +59,8 @@ public:
     Timer(std::string key, float remainTime) : defaultTime(remainTime), remainTime(remainTime), key(std::move(key)) {}
     ~Timer() override;
 
+    /// Seconds left; `kEndless` for a timer that never counts down.
+    float RemainTime() const { return remainTime; }
     bool IsActive() const { return isActive; }
     void SetActive(bool active);
     /// Counts on from `remainTime`, without reloading it.
