@@ -94,7 +94,7 @@ void TimerMgr::CheckNewDay() const {
 void TimerMgr::Update() {
     m_realTimeSinceStartUp = Time::UnscaledNow();
     // A timer that had stopped or gone was left empty as the last pass came to it.
-    std::erase_if(counting, [](const Counting& each) { return !each.timer; });
+    if (std::exchange(anyGone, false)) std::erase_if(counting, [](const Counting& each) { return !each.timer; });
     const int64_t frame = frames++;
     const std::array<float, 2> times = {Time::Delta(), Time::UnscaledDelta()};
     frameTimes[frame % kKeptFrames] = times;
@@ -110,11 +110,9 @@ void TimerMgr::Update() {
     for (size_t index = 0; index < counting.size() && counting[index].order < firstNew;) {
         Counting& each = counting[index];
         const uint64_t order = each.order;
-        passedOrder = order;
         Timer* const timer = each.timer;
-        const bool resting = each.restingSince != kAwake;
         // A resting timer cannot end before the clock reaches its mark, so this frame would only take its time off.
-        if (resting && clocks[each.unscaled] < each.wakeAt && frame - each.restingSince < kKeptFrames - 1) {
+        if (frame < each.restingUntil && clocks[each.unscaled] < each.wakeAt) {
             ++index;
             continue;
         }
@@ -122,10 +120,13 @@ void TimerMgr::Update() {
             ++index;
             continue;
         }
-        if (resting) WakeUp(each, frame - 1);
+        // Only a timer that counts calls anybody back, who may ask the others.
+        passedOrder = order;
+        if (each.restingUntil != kAwake) WakeUp(each, frame - 1);
         if (!timer->isActive || !timer->isRegistered) {
             timer->isListed = false;
             each.timer = nullptr;
+            anyGone = true;
             ++index;
             continue;
         }
@@ -147,7 +148,7 @@ void TimerMgr::MayRest(Counting& each) {
     const float left = timer.remainTime;
     if (left != Timer::kEndless && !(left > 0)) return;
     each.unscaled = !timer.isTimeScale;
-    each.restingSince = frames;
+    each.restingUntil = frames + kKeptFrames - 1;
     each.wakeAt = left == Timer::kEndless
                       ? std::numeric_limits<double>::infinity()
                       : clocks[each.unscaled] + double{left} * (1 - kRelativeSlack) - kAbsoluteSlack;
@@ -157,11 +158,11 @@ void TimerMgr::MayRest(Counting& each) {
 void TimerMgr::WakeUp(Counting& each, int64_t lastFrame) {
     Timer& timer = *each.timer;
     if (timer.remainTime != Timer::kEndless) {
-        for (int64_t frame = each.restingSince; frame <= lastFrame; ++frame) {
+        for (int64_t frame = each.restingUntil - (kKeptFrames - 1); frame <= lastFrame; ++frame) {
             timer.remainTime -= frameTimes[frame % kKeptFrames][each.unscaled];
         }
     }
-    each.restingSince = kAwake;
+    each.restingUntil = kAwake;
     timer.isResting = false;
 }
 

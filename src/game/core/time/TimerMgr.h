@@ -47,9 +47,10 @@ private:
         uint64_t order;
         /// Empty once it has left the list during a frame; the next frame sweeps it out.
         Timer* timer;
-        /// While it rests: the clock that it cannot end before, and the first frame that it let pass.
+        /// While it rests: the clock that it cannot end before, and the frame in which it wakes up all the same, before
+        /// the first frame that it let pass is forgotten.
         double wakeAt = 0;
-        int64_t restingSince = kAwake;
+        int64_t restingUntil = kAwake;
         /// Which clock it counts.
         bool unscaled = false;
     };
@@ -78,6 +79,8 @@ private:
     std::vector<Counting> counting;
     /// Set whenever the list changes, so that a pass over it finds its place again.
     bool countingChanged = false;
+    /// Some timer on the list has been left empty since the last sweep.
+    bool anyGone = false;
     /// The frames counted so far, and the times of the last `kKeptFrames`, scaled and not.
     int64_t frames = 0;
     std::array<std::array<float, 2>, kKeptFrames> frameTimes{};
