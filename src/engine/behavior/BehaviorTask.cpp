@@ -105,14 +105,41 @@ TaskStatus BehaviorTask::Tick() {
     // A hook may end or replace the tree, which then lets go of this task, but its memory outlasts the frame.
     BehaviorTree* owner = owner_;
     if (!owner || !owner->MayProceed()) return TaskStatus::Running;
+    if (running_ && through_ && through_->running_) return TickThrough(*owner);
+    return Step(*owner);
+}
+
+TaskStatus BehaviorTask::Step(BehaviorTree& owner) {
     if (!std::exchange(running_, true)) {
-        if (hasLateHook_) owner->NoteStarted(*this);
+        if (hasLateHook_) owner.NoteStarted(*this);
         OnStart();
-        if (!owner->MayProceed()) return TaskStatus::Running;
+        if (!owner.MayProceed()) return TaskStatus::Running;
     }
     const TaskStatus status = OnUpdate();
     if (status != TaskStatus::Running) Abort();
-    return owner->interrupted_ ? TaskStatus::Running : status;
+    return owner.interrupted_ ? TaskStatus::Running : status;
+}
+
+// The tasks passed on the way down would each have ticked the next and answered Running if it did, so only the task
+// at the bottom is updated; a result climbs back through each of them as its own tick would have handled it.
+TaskStatus BehaviorTask::TickThrough(BehaviorTree& owner) {
+    // Deeper chains go on through the bottom task's own tick.
+    constexpr int kMostPassed = 32;
+    BehaviorTask* passed[kMostPassed];
+    int depth = 0;
+    BehaviorTask* task = this;
+    do {
+        passed[depth++] = task;
+        task = task->through_;
+    } while (depth < kMostPassed && task->through_ && task->through_->running_);
+    TaskStatus status = task->Step(owner);
+    while (status != TaskStatus::Running && depth > 0) {
+        BehaviorTask& parent = *passed[--depth];
+        status = parent.OnChildResult(status);
+        if (status != TaskStatus::Running) parent.Abort();
+        if (owner.interrupted_) status = TaskStatus::Running;
+    }
+    return status;
 }
 
 namespace behavior {

@@ -40,6 +40,9 @@ class BehaviorTask : public Object {
     /// The tree that runs this copy, which clears it before it lets go of its tasks. Plain, since every tick of every
     /// task asks for it.
     BehaviorTree* owner_ = nullptr;
+    /// While both run: the child that a tick of this task would do no more than pass on to, so that the tick goes
+    /// straight down to the innermost such child and only a result comes back up (`OnChildResult`).
+    BehaviorTask* through_ = nullptr;
     bool running_ = false;
     /// Until the empty late hook has been called once (conditions have none): only tasks that override it need the
     /// tree's late visit.
@@ -92,6 +95,15 @@ protected:
     /// The tree's root has given a result.
     virtual void OnTreeComplete() {}
 
+    // For the tasks that run others.
+
+    /// Lets the next ticks go straight to that child while it runs, or to none. Only for a task whose update would, as
+    /// things stand, do nothing but tick that child and answer Running if it does; `OnChildResult` then hears what
+    /// the child gave otherwise.
+    void PassTicksTo(BehaviorTask* child) { through_ = child; }
+    /// The rest of an update that ticked the child it passes ticks to and got that result, which is not Running.
+    virtual TaskStatus OnChildResult(TaskStatus status) { return status; }
+
     template <class T>
     T& ValueOf(Shared<T>& field) {
         return field.variable.empty() ? field.value : tree->Variable<T>(field.variable);
@@ -99,6 +111,11 @@ protected:
 
 private:
     friend class BehaviorTree;
+
+    /// The tick of a task known to be free to go on, from its start.
+    TaskStatus Step(BehaviorTree& owner);
+    /// The tick of a running task that passes ticks to a running child.
+    TaskStatus TickThrough(BehaviorTree& owner);
 
     virtual std::span<const Ref<BehaviorTask>> Children() const { return {}; }
     /// Once the tree has made its copy, before any task wakes.

@@ -52,6 +52,8 @@ void Series::OnAwake() {
     for (int index = 0; index < std::min(children.Count(), kMarkedWatchers); ++index) {
         if (Watches(index)) watchers_ |= uint64_t{1} << index;
     }
+    firstWatcher_ = 0;
+    while (firstWatcher_ < count_ && !Watches(firstWatcher_)) ++firstWatcher_;
 }
 
 void Series::OnStart() {
@@ -66,12 +68,29 @@ void Series::OnStart() {
 
 TaskStatus Series::OnUpdate() {
     if (current_ < count_ && ChildAt(current_).IsRunning()) {
-        if ((abort == AbortType::Self || abort == AbortType::Both) && HasLostCondition()) return Opposite(proceed_);
-        YieldToEarlierBranch();
+        if (AbortsSelf() && HasLostCondition()) return Opposite(proceed_);
+        if (current_ > firstWatcher_) YieldToEarlierBranch();
     }
+    return Run();
+}
+
+TaskStatus Series::OnChildResult(TaskStatus status) {
+    if (status != proceed_) return status;
+    if (++current_ == guardSize_) guardOpen_ = true;
+    return Run();
+}
+
+TaskStatus Series::Run() {
     while (current_ < count_) {
-        const TaskStatus status = ChildAt(current_).Tick();
-        if (status != proceed_) return status;
+        BehaviorTask& child = ChildAt(current_);
+        const TaskStatus status = child.Tick();
+        if (status != proceed_) {
+            // Nothing but that child's tick remains for the next frames while it runs, unless conditions before it
+            // are asked again.
+            const bool passesOn = status == TaskStatus::Running && !AbortsSelf() && current_ <= firstWatcher_;
+            PassTicksTo(passesOn ? &child : nullptr);
+            return status;
+        }
         if (++current_ == guardSize_) guardOpen_ = true;
     }
     return proceed_;
@@ -124,20 +143,31 @@ void Parallel::Describe(Fields& fields) {
     Composite::Describe(fields);
 }
 
-void Parallel::OnStart() { finished_.assign(children.Count(), false); }
+void Parallel::OnStart() {
+    finished_ = 0;
+    if (children.Count() > kMarked) finishedBeyond_.assign(children.Count() - kMarked, false);
+}
+
+void Parallel::Finish(int index) {
+    if (index < kMarked) {
+        finished_ |= uint64_t{1} << index;
+    } else {
+        finishedBeyond_[index - kMarked] = true;
+    }
+}
 
 TaskStatus Parallel::OnUpdate() {
     const TaskStatus decisive = until == ParallelEnd::AnySucceeds ? TaskStatus::Success : TaskStatus::Failure;
     bool running = false;
     for (int index = 0; index < children.Count(); ++index) {
-        if (finished_[index]) continue;
+        if (IsFinished(index)) continue;
         const TaskStatus status = ChildAt(index).Tick();
         if (status == TaskStatus::Running) {
             running = true;
         } else if (status == decisive || until == ParallelEnd::AnyEnds) {
             return status;
         } else {
-            finished_[index] = true;
+            Finish(index);
         }
     }
     return running ? TaskStatus::Running : Opposite(decisive);
@@ -148,15 +178,13 @@ void Repeater::Describe(Fields& fields) {
     Decorator::Describe(fields);
 }
 
-TaskStatus Repeater::OnUpdate() {
-    const TaskStatus status = Child().Tick();
+TaskStatus Repeater::OnChildResult(TaskStatus status) {
     if (status == TaskStatus::Running) return status;
     const bool cutShort = status == TaskStatus::Success ? endOnSuccess : endOnFailure;
     return cutShort || (count > 0 && ++runs_ == count) ? status : TaskStatus::Running;
 }
 
-TaskStatus Translator::OnUpdate() {
-    const TaskStatus status = Child().Tick();
+TaskStatus Translator::OnChildResult(TaskStatus status) {
     if (status == TaskStatus::Running) return status;
     return status == TaskStatus::Success ? forSuccess_ : forFailure_;
 }

@@ -22,8 +22,12 @@ protected:
     void OnAwake() override;
     void OnStart() override;
     TaskStatus OnUpdate() override;
+    TaskStatus OnChildResult(TaskStatus status) override;
 
 private:
+    /// Ticks the children from the current one on, for as long as they answer `proceed`.
+    TaskStatus Run();
+    bool AbortsSelf() const { return abort == AbortType::Self || abort == AbortType::Both; }
     /// Runs again the conditions already passed. True when one would no longer let the series go on.
     bool HasLostCondition();
     /// Goes back to the first earlier branch whose guard has opened.
@@ -44,6 +48,9 @@ private:
     int count_ = 0;
     /// The guard is the run of conditions with which the children begin.
     int guardSize_ = 0;
+    /// The first child that asks to abort later ones, or the count: while no such child lies before the running one,
+    /// and the series does not watch its own conditions, a tick only passes on to the running child.
+    int firstWatcher_ = 0;
     bool guardOpen_ = false;
     bool skipGuard_ = false;
     /// The children among the first 64 that ask to abort later ones, a bit for each, so that a tick finds them without
@@ -99,7 +106,16 @@ private:
     void OnStart() override;
     TaskStatus OnUpdate() override;
 
-    std::vector<bool> finished_;
+    bool IsFinished(int index) const {
+        return index < kMarked ? (finished_ >> index & 1) != 0 : finishedBeyond_[index - kMarked];
+    }
+    void Finish(int index);
+
+    /// The children that have ended with a result that decides nothing, a bit for each of the first 64, so that a
+    /// tick reads no list of its own. Later children are kept in a list.
+    static constexpr int kMarked = 64;
+    uint64_t finished_ = 0;
+    std::vector<bool> finishedBeyond_;
 };
 
 /// Runs its child again whenever it has ended, at most once a frame.
@@ -113,8 +129,10 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnAwake() override { PassTicksTo(&Child()); }
     void OnStart() override { runs_ = 0; }
-    TaskStatus OnUpdate() override;
+    TaskStatus OnUpdate() override { return OnChildResult(Child().Tick()); }
+    TaskStatus OnChildResult(TaskStatus status) override;
 
     int runs_ = 0;
 };
@@ -127,7 +145,9 @@ public:
 protected:
     Translator(TaskStatus forSuccess, TaskStatus forFailure) : forSuccess_(forSuccess), forFailure_(forFailure) {}
 
-    TaskStatus OnUpdate() override;
+    void OnAwake() override { PassTicksTo(&Child()); }
+    TaskStatus OnUpdate() override { return OnChildResult(Child().Tick()); }
+    TaskStatus OnChildResult(TaskStatus status) override;
 
 private:
     TaskStatus forSuccess_;

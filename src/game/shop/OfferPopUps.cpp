@@ -114,7 +114,7 @@ Ref<PurchaseItem> SpecialPopWin::PictureOffer(PurchaseItemType type, int64_t amo
 }
 
 void SpecialPopWin::ShowCountDown() {
-    const auto seconds = static_cast<int64_t>(timer ? std::max(timer->remainTime, 0.0f) : 0);
+    const auto seconds = static_cast<int64_t>(timer ? std::max(timer->RemainTime(), 0.0f) : 0);
     countDown->SetText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
 }
 

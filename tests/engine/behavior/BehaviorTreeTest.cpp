@@ -92,7 +92,9 @@ std::string Trace(int frames) {
 }
 
 TEST(BehaviorTree, CompositesRunTheirChildrenInOrder) {
-    const std::pair<const char*, const char*> cases[] = {
+    std::string manyWaits;
+    for (int wait = 0; wait < 65; ++wait) manyWaits += "Wait: 0, ";
+    const std::pair<std::string, const char*> cases[] = {
         {"[TestStep: a, TestStep: {name: b, frames: 1}, TestStep: {name: c, fails: true}, TestStep: d]",
          "+a-a+b|-b+c-c|"},
         {"{Selector: [Inverter: [TestStep: a], TestStep: b, TestStep: c]}", "+a-a+b-b||"},
@@ -108,6 +110,14 @@ TEST(BehaviorTree, CompositesRunTheirChildrenInOrder) {
         {"[TestStep: a, TestStep: b, TestStep: c, TestStep: d, TestStep: e, TestStep: f, TestStep: g, "
          "TestStep: {name: h, frames: 1}]",
          "+a-a+b-b+c-c+d-d+e-e+f-f+g-g+h|-h|"},
+        // A result from deep down climbs through each composite as its own update would take it, and the next branch
+        // starts in the same frame.
+        {"{Selector: [[{Inverter: {TestStep: {name: a, frames: 1}}}], {ReturnFailure: [TestStep: {name: b, frames: "
+         "1}]}, TestStep: c]}",
+         "+a|-a+b|-b+c-c"},
+        {"[{Repeater: {count: 1, do: [[TestStep: {name: a, frames: 1}]]}}, TestStep: b]", "+a|-a+b-b|"},
+        // More children than a parallel marks beside itself.
+        {"{Parallel: [" + manyWaits + "TestStep: {name: a, frames: 1}]}", "+a|-a|"},
     };
     for (const auto& [tasks, expected] : cases) {
         const Ref<BehaviorTree> tree = Grow(tasks);
@@ -171,6 +181,17 @@ TEST(BehaviorTree, ATaskMayPauseReplaceOrDestroyItsOwnTree) {
     const Ref<BehaviorTree> paused = Grow(tasks);
     EXPECT_EQ(Trace(2), "+m(-m|");
     paused->Run();
+    EXPECT_EQ(Trace(1), "+next-next");
+
+    // Deep down, the branches above still take the result of a task that pauses the tree as it ends, but start nothing.
+    int updates = 0;
+    meddle = [&](BehaviorTask& task) {
+        if (++updates == 2) task.tree->Pause();
+    };
+    const Ref<BehaviorTree> deep =
+        Grow("[[{Repeater: {count: 1, do: {TestStep: {name: m, frames: 1}}}}], TestStep: next]");
+    EXPECT_EQ(Trace(2), "+m|(-m");
+    deep->Run();
     EXPECT_EQ(Trace(1), "+next-next");
 
     meddle = [&](BehaviorTask& task) { task.tree->SetAsset(other->GetAsset()); };

@@ -1,3 +1,4 @@
+#include <bit>
 #include <functional>
 #include <map>
 #include <vector>
@@ -122,6 +123,87 @@ TEST_F(GameTime, TimersCountInTheOrderTheyWereMadeWhoeverStartsThem) {
     RunUntil([&] { return pass >= 6; });
     EXPECT_EQ(log.substr(0, log.rfind('|')), "|bcd|acde|ace|bce|acee");
     // Their callbacks hold this test's locals.
+    TimerMgr::Instance().ClearTimer();
+}
+
+/// A timer that only waits for its end rests between the frames in which it cannot end. Beside a twin that is heard
+/// every frame, and so counts every frame, it ends in the same frames and has the same time left to the bit, over
+/// frames of every length, a changing time scale, a pause, a repeat, rests longer than the frames kept, and
+/// questions from callbacks before and after it in a pass.
+TEST_F(GameTime, AWaitingTimerEndsAndCountsAsOneHeardEveryFrame) {
+    Init();
+    int frame = 0;
+    std::vector<std::string> mismatches;
+    struct Twins {
+        Ref<Timer> heard, waiting;
+    };
+    std::vector<Twins> twins;
+    const auto compare = [&](const char* when) {
+        for (size_t index = 0; index < twins.size(); ++index) {
+            const float heard = twins[index].heard->RemainTime(), waiting = twins[index].waiting->RemainTime();
+            if (std::bit_cast<uint32_t>(heard) != std::bit_cast<uint32_t>(waiting)) {
+                mismatches.push_back(fmt::format("{} {} at {}: {} and {}", when, index, frame, heard, waiting));
+            }
+        }
+    };
+    // Made before the twins, so that it asks them before the pass reaches them.
+    const Ref<Timer> before = New<Timer>(1e6f);
+    before->OnUpdate += [&] {
+        if (frame % 41 == 0) compare("before");
+    };
+    before->Start();
+    std::string ends;
+    const float lengths[] = {0.01f, 0.3f, 1.7f, 4.9f, 12.5f, 30};
+    for (const bool scaled : {true, false}) {
+        for (const float length : lengths) {
+            const size_t index = twins.size();
+            Twins pair{New<Timer>(length), New<Timer>(length)};
+            pair.heard->OnUpdate += [] {};
+            for (const Ref<Timer>& timer : {pair.heard, pair.waiting}) {
+                timer->SetUpdate(scaled);
+                const char side = timer == pair.heard ? 'h' : 'w';
+                timer->OnComplete += [&, index, side] { ends += fmt::format("{}{}@{} ", side, index, frame); };
+                if (length < 2) timer->OnComplete += {timer, &Timer::Restart};
+                timer->Start();
+            }
+            twins.push_back(pair);
+        }
+    }
+    const Ref<Timer> after = New<Timer>(1e6f);
+    after->OnUpdate += [&] {
+        if (frame % 53 == 0) compare("after");
+    };
+    after->Start();
+
+    for (frame = 0; frame < 1500; ++frame) {
+        if (frame == 200) engine::Time::SetScale(0.5f);
+        if (frame == 400) engine::Time::SetScale(0);
+        if (frame == 450) engine::Time::SetScale(1.5f);
+        if (frame == 600) engine::Time::SetScale(1);
+        if (frame == 700) {
+            twins[3].heard->Pause();
+            twins[3].waiting->Pause();
+        }
+        if (frame == 760) {
+            twins[3].heard->Resume();
+            twins[3].waiting->Resume();
+        }
+        engine::FrameLoop::Step(0.004f + 0.003f * static_cast<float>(frame * 7919 % 13));
+        if (frame % 97 == 0) compare("between");
+    }
+    compare("at the end");
+    EXPECT_EQ(mismatches, std::vector<std::string>{});
+    // Each end of a waiting timer comes in the same frame as its twin's, right after it.
+    std::string expected;
+    for (size_t at = 0; at < ends.size();) {
+        const size_t next = ends.find(' ', at) + 1;
+        std::string end = ends.substr(at, next - at);
+        if (end[0] == 'h') expected += end + "w" + end.substr(1);
+        at = next;
+    }
+    EXPECT_EQ(ends, expected);
+    EXPECT_NE(ends.find("h11@"), std::string::npos);
+    engine::Time::SetScale(1);
     TimerMgr::Instance().ClearTimer();
 }
 

@@ -108,7 +108,7 @@ TEST_F(SdkAds, MilestonesAreReportedOnlyForVideos) {
 }
 
 TEST_F(SdkAds, AWeeklyTierPaysOnceAndTheWeekTurnsOnMonday) {
-    EXPECT_NEAR(week.remainTimer->remainTime, 5 * 3600 + 10 * 60, 5);
+    EXPECT_NEAR(week.remainTimer->RemainTime(), 5 * 3600 + 10 * 60, 5);
     const int64_t before = Player::player->diamond->OwnCount();
     Watch(RewardAdsType::Shop);
     week.GetReward(1);

@@ -108,7 +108,7 @@ public:
 private:
     void Update() override {
         if (!Tasks().remainTimer) return;
-        const TimeSpan left = TimeSpan::FromSeconds(Tasks().remainTimer->remainTime);
+        const TimeSpan left = TimeSpan::FromSeconds(Tasks().remainTimer->RemainTime());
         remainTimeText->SetText(fmt::format("{}{}{}{}{}{}", left.Days(), Tr("Member10"), left.Hours(), Tr("mp28"),
                                             left.Minutes(), Tr("mp29")));
     }

@@ -43,6 +43,15 @@ private:
     /// Tells the cool-down's own timer from one started after it.
     static inline AttemptStatic<int> roarCdRound{0};
 
+    // What every tick reads lies together, beside the fields above.
+    bool canRoar = false;
+    // What its row says of the zombie, read once at the start rather than at every tick.
+    bool isMeleeModel = false;
+    bool isBuffer = false;
+    bool isSwitchRender = false;
+    Vec2 v2{1000, 1000};
+    float zombieBufferEffectSpeedFac = 0;
+
     bool isBeHited = false;
     HitMaterial hitMaterial = None;
     Ref<Timer> roarTimer;
@@ -54,16 +63,9 @@ private:
     List<std::string> meleeMoveAniList = {"Zombie_Melee_Run1", "Zombie_Melee_Run2", "Zombie_Melee_Run3",
                                           "Zombie_Melee_Run4"};
     AudioName roarAudio{};
-    bool canRoar = false;
-    // What its row says of the zombie, read once at the start rather than at every tick.
-    bool isMeleeModel = false;
-    bool isBuffer = false;
     std::string curMoveAni;
-    bool isSwitchRender = false;
-    Vec2 v2{1000, 1000};
     float roarCd = 0.5f;
     List<Ref<AIBase>> zombieBufferList;
-    float zombieBufferEffectSpeedFac = 0;
     Ref<EffectPlay> effectPlay;
 
     const AIInfo& Info() const { return *ActionOwner->AiInfo; }
@@ -88,7 +90,7 @@ private:
     TaskStatus OnUpdate() override {
         // Neither a roar nor the full model changes the view.
         const Ref<AITransform> view = ActionOwner->aiView.Lock();
-        SwitchToFullModel(view);
+        if (!isSwitchRender && isMeleeModel) SwitchToFullModel(view);
         if (canRoar) Roar();
         if (view && Horizontal(view->entity->Position(), {v2.x, 0, v2.y}) <= stopDistance) {
             AiCtrl->MoveCtrl->StopMove();

@@ -66,7 +66,7 @@ void NewDailyMissionUI::Refresh(const Args& args) {
 
 void NewDailyMissionUI::SetRemainTime() {
     const Ref<Timer> timer = SpeacialSystem::Instance().remainTimer;
-    const int seconds = timer ? std::max(static_cast<int>(timer->remainTime), 0) : 0;
+    const int seconds = timer ? std::max(static_cast<int>(timer->RemainTime()), 0) : 0;
     remainText->SetText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
 }
 

@@ -122,7 +122,7 @@ void RebirthPop::SetRemainTime() {
 
 void RebirthPop::SetRemainTimeText() {
     if (!remainTimer) return;
-    const int seconds = static_cast<int>(Max(remainTimer->remainTime, 0));
+    const int seconds = static_cast<int>(Max(remainTimer->RemainTime(), 0));
     if (seconds == lastSeconds) return;
     AudioController::Instance().PlayOneShot(AudioName::ui_countdown);
     lastSeconds = seconds;

@@ -5,6 +5,8 @@
 namespace game {
 
 void Timer::Signal::operator+=(const Callback<>& callback) {
+    // A timer with listeners to its updates counts every frame.
+    if (this == &timer.OnUpdate) timer.CatchUp();
     chain += callback;
     const Ref<Object> owner = callback.Owner();
     if (!owner || timer.callbackOwners.Contains(owner)) return;
@@ -22,6 +24,7 @@ void Timer::Construct() {
 }
 
 void Timer::SetActive(bool active) {
+    CatchUp();
     isActive = active;
     if (TimerMgr* const owner = active ? manager.Get() : nullptr) owner->Enlist(*this);
     RefreshPins();
@@ -40,6 +43,7 @@ void Timer::Restart() {
 }
 
 void Timer::Stop() {
+    CatchUp();
     remainTime = 0;
     Halt(OnStop);
     ClearCompleteEvent();
@@ -48,6 +52,7 @@ void Timer::Stop() {
 
 void Timer::Halt(const Signal& signal) {
     // The pins go only after the call: they may be all that keeps a listener alive.
+    CatchUp();
     isActive = false;
     signal.chain();
     RefreshPins();
@@ -59,6 +64,7 @@ void Timer::Dispose() {
 }
 
 void Timer::SetDefaultTime(float time) {
+    CatchUp();
     if (remainTime == defaultTime) remainTime = time;
     defaultTime = time;
 }
@@ -76,7 +82,13 @@ void Timer::Tick() {
     SetActive(false);
 }
 
+void Timer::WakeUp() {
+    if (TimerMgr* const owner = manager.Get()) return owner->WakeUp(*this);
+    isResting = false;
+}
+
 void Timer::Unregister() {
+    CatchUp();
     isRegistered = false;
     RefreshPins();
 }

@@ -28,10 +28,15 @@ public:
         Chain<> chain;
     };
 
-    // What the manager's pass reads of a counting timer every frame comes first, from here to `OnUpdate`, so that it
-    // shares the object's first line of memory with its header: many timers count at once, each a line apart.
+    // What the manager's pass reads of a counting timer comes first, from here to `OnUpdate`, so that it shares the
+    // object's first line of memory with its header.
     float defaultTime;
+
+private:
+    /// What is left, as of the last frame that it counted; `RemainTime` brings a resting timer up to date first.
     float remainTime;
+
+public:
     /// At zero the timer stops and disposes itself, firing `OnStop` and not `OnComplete`.
     bool AutoKill = false;
     /// Only a label: `SetUpdate` chooses the clock.
@@ -43,6 +48,9 @@ private:
     bool isRegistered = true;
     /// On its manager's list of those that may count, which holds every active one.
     bool isListed = false;
+    /// Left out of the manager's frames until it may end (see `TimerMgr`): what it has not yet counted lies in the
+    /// manager's record of the frames.
+    bool isResting = false;
 
 public:
     /// Every tick, after the time has been taken off.
@@ -59,6 +67,11 @@ public:
     Timer(std::string key, float remainTime) : defaultTime(remainTime), remainTime(remainTime), key(std::move(key)) {}
     ~Timer() override;
 
+    /// Seconds left; `kEndless` for a timer that never counts down.
+    float RemainTime() {
+        CatchUp();
+        return remainTime;
+    }
     bool IsActive() const { return isActive; }
     void SetActive(bool active);
     /// Counts on from `remainTime`, without reloading it.
@@ -72,10 +85,16 @@ public:
     void Dispose();
 
     /// True, the default, counts scaled time; false counts on while the game is paused.
-    void SetUpdate(bool timeScale) { isTimeScale = timeScale; }
-    /// Also sets `remainTime` if the timer has not counted since its last reload.
+    void SetUpdate(bool timeScale) {
+        CatchUp();
+        isTimeScale = timeScale;
+    }
+    /// Also sets the time left if the timer has not counted since its last reload.
     void SetDefaultTime(float time);
-    void SetRemainTimeToDefault() { remainTime = defaultTime; }
+    void SetRemainTimeToDefault() {
+        CatchUp();
+        remainTime = defaultTime;
+    }
     void SetRealtime(bool real) { isRealtime = real; }
     void ClearStartEvent() { OnStart.chain.Clear(); }
     void ClearCompleteEvent() { OnComplete.chain.Clear(); }
@@ -84,6 +103,13 @@ private:
     friend class TimerMgr;
 
     void Construct() override;
+    /// Counts the frames that a resting timer let pass, and has it count each frame again until its next rest.
+    void CatchUp() {
+        if (isResting) WakeUp();
+    }
+    void WakeUp();
+    /// Whether anybody listens to its updates, which then come every frame.
+    bool IsHeard() const { return !OnUpdate.chain.IsEmpty(); }
     void Tick();
     void Halt(const Signal& signal);
     void Unregister();

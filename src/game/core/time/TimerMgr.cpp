@@ -22,6 +22,11 @@ void ApplyTimeScale(float scale) {
 /// Timers count in the order in which they were made.
 uint64_t nextOrder = 0;
 
+/// How far a resting timer's own count, which rounds at each frame it takes off, may lie from the clock's sum: far
+/// more than the rounding of the frames of one rest can come to, with a little more for the sum's own rounding.
+constexpr double kRelativeSlack = 1.0 / 4096;
+constexpr double kAbsoluteSlack = 1e-5;
+
 }  // namespace
 
 void TimerMgr::Init(const Ref<AsyncLoadProcess>& process) {
@@ -41,7 +46,9 @@ void TimerMgr::LetGo() {
     }
     timerList.Clear();
     sweptCount = 0;
-    for (const Counting& each : counting) each.timer->isListed = false;
+    for (const Counting& each : counting) {
+        if (each.timer) each.timer->isListed = each.timer->isResting = false;
+    }
     counting.clear();
     countingChanged = true;
 }
@@ -86,29 +93,90 @@ void TimerMgr::CheckNewDay() const {
 
 void TimerMgr::Update() {
     m_realTimeSinceStartUp = Time::UnscaledNow();
-    std::erase_if(counting, [](const Counting& each) {
-        Timer& timer = *each.timer;
-        if (timer.isActive && timer.isRegistered) return false;
-        timer.isListed = false;
-        return true;
-    });
+    // A timer that had stopped or gone was left empty as the last pass came to it.
+    if (std::exchange(anyGone, false)) std::erase_if(counting, [](const Counting& each) { return !each.timer; });
+    const int64_t frame = frames++;
+    const std::array<float, 2> times = {Time::Delta(), Time::UnscaledDelta()};
+    frameTimes[frame % kKeptFrames] = times;
+    clocks[0] += times[0];
+    clocks[1] += times[1];
+    struct Passing {
+        std::optional<uint64_t>& order;
+        ~Passing() { order.reset(); }
+    } passing{passedOrder};
     // Timers made during the pass wait for the next; one that a callback starts counts in this pass if it was made
     // after the timer whose callback started it.
     const uint64_t firstNew = nextOrder;
     for (size_t index = 0; index < counting.size() && counting[index].order < firstNew;) {
-        const uint64_t order = counting[index].order;
-        Timer* const timer = counting[index].timer;
-        if (engine::detail::Lifetime::IsAlive(timer) && timer->isRegistered) {
-            const Ref<Timer> held = timer;
-            countingChanged = false;
-            timer->Tick();
-            if (countingChanged) {
-                index = CountingAfter(order);
-                continue;
-            }
+        Counting& each = counting[index];
+        const uint64_t order = each.order;
+        Timer* const timer = each.timer;
+        // A resting timer cannot end before the clock reaches its mark, so this frame would only take its time off.
+        if (frame < each.restingUntil && clocks[each.unscaled] < each.wakeAt) {
+            ++index;
+            continue;
         }
+        if (!timer || !engine::detail::Lifetime::IsAlive(timer)) {
+            ++index;
+            continue;
+        }
+        // Only a timer that counts calls anybody back, who may ask the others.
+        passedOrder = order;
+        if (each.restingUntil != kAwake) WakeUp(each, frame - 1);
+        if (!timer->isActive || !timer->isRegistered) {
+            timer->isListed = false;
+            each.timer = nullptr;
+            anyGone = true;
+            ++index;
+            continue;
+        }
+        const Ref<Timer> held = timer;
+        countingChanged = false;
+        timer->Tick();
+        if (countingChanged) {
+            index = CountingAfter(order);
+            continue;
+        }
+        MayRest(counting[index]);
         ++index;
     }
+}
+
+void TimerMgr::MayRest(Counting& each) {
+    Timer& timer = *each.timer;
+    if (!timer.isActive || !timer.isRegistered || timer.IsHeard()) return;
+    const float left = timer.remainTime;
+    if (left != Timer::kEndless && !(left > 0)) return;
+    each.unscaled = !timer.isTimeScale;
+    each.restingUntil = frames + kKeptFrames - 1;
+    each.wakeAt = left == Timer::kEndless
+                      ? std::numeric_limits<double>::infinity()
+                      : clocks[each.unscaled] + double{left} * (1 - kRelativeSlack) - kAbsoluteSlack;
+    timer.isResting = true;
+}
+
+void TimerMgr::WakeUp(Counting& each, int64_t lastFrame) {
+    Timer& timer = *each.timer;
+    if (timer.remainTime != Timer::kEndless) {
+        for (int64_t frame = each.restingUntil - (kKeptFrames - 1); frame <= lastFrame; ++frame) {
+            timer.remainTime -= frameTimes[frame % kKeptFrames][each.unscaled];
+        }
+    }
+    each.restingUntil = kAwake;
+    timer.isResting = false;
+}
+
+void TimerMgr::WakeUp(Timer& timer) {
+    const auto first = std::ranges::lower_bound(counting, timer.order, std::less<>(), &Counting::order);
+    const auto found = std::find_if(
+        first, counting.end(), [&](const Counting& each) { return each.timer == &timer || each.order != timer.order; });
+    if (found == counting.end() || found->timer != &timer) {
+        timer.isResting = false;
+        return;
+    }
+    // During a pass, a timer that it has not reached yet counts this frame when it is reached.
+    const bool reached = !passedOrder || timer.order < *passedOrder;
+    WakeUp(*found, frames - (reached ? 1 : 2));
 }
 
 DateTime TimerMgr::GetNow() {

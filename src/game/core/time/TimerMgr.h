@@ -7,6 +7,11 @@
 namespace game {
 
 /// Advances the timers, keeps the game clock, announces a new day at start-up and guards the time scale.
+///
+/// A timer that only waits for its end, with nobody to hear its updates, rests between the frames in which it cannot
+/// end: the manager keeps each frame's times, and a frame passes over a resting timer with a look at the clock alone.
+/// Once the clock comes near its end, or anything asks the timer, it takes off the times that it let pass, one frame
+/// after another as it would have counted them, and counts every frame until its next rest.
 class TimerMgr : public Singleton<TimerMgr> {
 public:
     void Init(const Ref<AsyncLoadProcess>& process);
@@ -40,14 +45,29 @@ private:
     /// A timer that may count, with the order in which the timers were made, in which they count.
     struct Counting {
         uint64_t order;
+        /// Empty once it has left the list during a frame; the next frame sweeps it out.
         Timer* timer;
+        /// While it rests: the clock that it cannot end before, and the frame in which it wakes up all the same, before
+        /// the first frame that it let pass is forgotten.
+        double wakeAt = 0;
+        int64_t restingUntil = kAwake;
+        /// Which clock it counts.
+        bool unscaled = false;
     };
+    static constexpr int64_t kAwake = -1;
+    /// How many frames' times are kept; a timer rests for fewer frames than that at a time.
+    static constexpr int kKeptFrames = 256;
 
     void Register(Timer& timer);
     /// Puts an active timer on the list of those that count, if it is not there yet.
     void Enlist(Timer& timer);
     void Unlist(const Timer& timer);
     size_t CountingAfter(uint64_t order) const;
+    /// Lets a timer that has just counted rest, if it waits only for its end.
+    void MayRest(Counting& each);
+    /// Takes off what a resting timer has let pass, up to the frame that it was last due to count in.
+    void WakeUp(Timer& timer);
+    void WakeUp(Counting& each, int64_t lastFrame);
 
     /// Every registered timer, and some that have gone or been unregistered since the list was last swept.
     List<Weak<Timer>> timerList;
@@ -59,6 +79,15 @@ private:
     std::vector<Counting> counting;
     /// Set whenever the list changes, so that a pass over it finds its place again.
     bool countingChanged = false;
+    /// Some timer on the list has been left empty since the last sweep.
+    bool anyGone = false;
+    /// The frames counted so far, and the times of the last `kKeptFrames`, scaled and not.
+    int64_t frames = 0;
+    std::array<std::array<float, 2>, kKeptFrames> frameTimes{};
+    /// The sums of those times since the start, scaled and not, which tell when a resting timer may end.
+    std::array<double, 2> clocks{};
+    /// During a frame's pass: the order of the timer that it has reached.
+    std::optional<uint64_t> passedOrder;
     DateTime m_startTime = DateTime::Now();
     double m_startRealtime = 0;
     double m_realTimeSinceStartUp = 0;

@@ -112,7 +112,7 @@ public:
 
 private:
     void Update() override {
-        const TimeSpan left = TimeSpan::FromSeconds(std::max(NewSignSystem::Instance().remainTimer->remainTime, 0.f));
+        const TimeSpan left = TimeSpan::FromSeconds(std::max(NewSignSystem::Instance().remainTimer->RemainTime(), 0.f));
         dailyRemainingTime->SetText(Format("{0:d2}:{1:d2}:{2:d2}", left.Hours(), left.Minutes(), left.Seconds()));
     }
 

@@ -166,7 +166,7 @@ void GVEPrepareUI::SetToTimer(const Ref<Timer>& countdown) {
 
 void GVEPrepareUI::OnUpdate() {
     if (!timer) return;
-    const int second = static_cast<int>(std::ceil(timer->remainTime));
+    const int second = static_cast<int>(std::ceil(timer->RemainTime()));
     if (second == lastValue) return;
     lastValue = second;
     AudioController::Instance().PlayOneShot(AudioName::Time_end, AudioType::Effect);

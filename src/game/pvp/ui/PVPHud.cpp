@@ -579,8 +579,8 @@ void UIPVPVTimer::Refresh(const Args& args) {
 
 void UIPVPVTimer::OnUpdate() {
     if (!timer) return;
-    if (fill) fill->SetFillAmount(timer->defaultTime > 0 ? timer->remainTime / timer->defaultTime : 0);
-    const int t = PVPHudRules::WholeSeconds(timer->remainTime);
+    if (fill) fill->SetFillAmount(timer->defaultTime > 0 ? timer->RemainTime() / timer->defaultTime : 0);
+    const int t = PVPHudRules::WholeSeconds(timer->RemainTime());
     if (t == currentTimer) return;
     ChangeTime(t);
     currentTimer = t;

@@ -518,9 +518,9 @@ void UIPVPRebirth::OnPlayerDie() {
 
 void UIPVPRebirth::OnUpdate() {
     if (!rebirthTimer) return;
-    SetText(timerText, std::to_string(PVPHudRules::WholeSeconds(rebirthTimer->remainTime)));
+    SetText(timerText, std::to_string(PVPHudRules::WholeSeconds(rebirthTimer->RemainTime())));
     if (timerImage)
-        timerImage->SetFillAmount(rebirthTimer->defaultTime > 0 ? rebirthTimer->remainTime / rebirthTimer->defaultTime
+        timerImage->SetFillAmount(rebirthTimer->defaultTime > 0 ? rebirthTimer->RemainTime() / rebirthTimer->defaultTime
                                                                 : 0);
 }
 

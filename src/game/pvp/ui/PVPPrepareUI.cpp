@@ -117,7 +117,7 @@ void PVPPrepareUI::SetToTimer(const Ref<Timer>& countdown) {
 
 void PVPPrepareUI::OnTimerUpdate() {
     if (!timer) return;
-    const int value = static_cast<int>(std::ceil(timer->remainTime));
+    const int value = static_cast<int>(std::ceil(timer->RemainTime()));
     if (value == lastValue) return;
     lastValue = value;
     if (!remainTime) return;

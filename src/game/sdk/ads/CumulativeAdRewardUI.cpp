@@ -86,7 +86,7 @@ void CumulativeAdRewardUI::ShowTiers() {
 
 void CumulativeAdRewardUI::ShowRemainingTime() {
     const TimeSpan left =
-        TimeSpan::FromSeconds(std::max(WatchAdRewardSystem::Instance().remainTimer->remainTime, 0.0f));
+        TimeSpan::FromSeconds(std::max(WatchAdRewardSystem::Instance().remainTimer->RemainTime(), 0.0f));
     timeText->SetText(Format("{0}{1}{2}{3}{4}{5}", left.Days(), Tr("Member10"), left.Hours(), Tr("mp28"),
                              left.Minutes(), Tr("mp29")));
 }

@@ -239,7 +239,7 @@ void SuperSpecialGoodsItem::SetGoldDiamondImage(PurchaseItemType type, int64_t c
 
 void SuperSpecialGoodsItem::UpdateTime() {
     const Ref<game::Timer> daily = SpeacialSystem::Instance().remainTimer;
-    timeText->SetText(CountdownText(daily ? daily->remainTime : 0));
+    timeText->SetText(CountdownText(daily ? daily->RemainTime() : 0));
 }
 
 void SuperSpecialGoodsItem::onBuySuccess(std::string sku) {

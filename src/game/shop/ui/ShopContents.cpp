@@ -320,7 +320,7 @@ void SpecialContent::Refresh() {
 
 void SpecialContent::UpdateTime() {
     const Ref<game::Timer> daily = SpeacialSystem::Instance().remainTimer;
-    time->SetText(CountdownText(daily ? daily->remainTime : 0));
+    time->SetText(CountdownText(daily ? daily->RemainTime() : 0));
 }
 
 List<Ref<PurchaseItem>> SpecialContent::SortList() const {
@@ -472,7 +472,7 @@ void AdGiftContent::GetItemData() {
 
 void AdGiftContent::UpdateTime() {
     const Ref<game::Timer> daily = SpeacialSystem::Instance().remainTimer;
-    timeText->SetText(CountdownText(daily ? daily->remainTime : 0));
+    timeText->SetText(CountdownText(daily ? daily->RemainTime() : 0));
 }
 
 // ActivityContent

@@ -86,7 +86,7 @@ std::optional<float> HudHurt::ShotProgress(const Ref<AIBase>& shooter) {
     const Ref<FightingController> fight = shooter->AiCtrl->FightingCtrl;
     if (!fight || !fight->timer || !fight->timer->IsActive() || fight->Target() != player) return std::nullopt;
     const float whole = fight->timer->defaultTime;
-    return whole > 0 ? Clamp(1 - fight->timer->remainTime / whole, 0, 1) : 1;
+    return whole > 0 ? Clamp(1 - fight->timer->RemainTime() / whole, 0, 1) : 1;
 }
 
 void HudHurt::Update() {

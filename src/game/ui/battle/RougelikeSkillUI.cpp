@@ -86,7 +86,7 @@ void RougelikeSkillItem::StartCd(float seconds) {
     cdFillAmount->SetFillAmount(1);
     isCding = true;
     cdTimer->OnUpdate += {this, [this, seconds] {
-                              if (cdTimer) cdFillAmount->SetFillAmount(Max(cdTimer->remainTime, 0.0f) / seconds);
+                              if (cdTimer) cdFillAmount->SetFillAmount(Max(cdTimer->RemainTime(), 0.0f) / seconds);
                           }};
     cdTimer->OnComplete += {this, [this] {
                                 cdFillAmount->entity->SetActive(false);

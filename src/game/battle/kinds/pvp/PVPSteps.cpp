@@ -307,7 +307,7 @@ void GameTimerTask::OnStart() {
     timer->Start();
 }
 
-bool GameTimerTask::IsResult() const { return !timer || timer->remainTime <= 0; }
+bool GameTimerTask::IsResult() const { return !timer || timer->RemainTime() <= 0; }
 
 void GameTimerTask::Dispose() {
     if (const Ref<Timer> countdown = std::exchange(timer, nullptr)) countdown->Dispose();
