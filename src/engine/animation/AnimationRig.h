@@ -104,6 +104,9 @@ private:
     Vec4 Read(size_t index) const;
     /// The value that posing hands the node: its rest pose changed as blended.
     Vec4 Posed(size_t index, const Vec4& blend) const;
+    /// Hands a kept node the pose that its binding's blend gives.
+    void WriteKept(size_t index) const;
+    /// Hands any other binding's node or field what was blended for it.
     void Write(size_t index) const;
     /// What the layers blended so far give a binding.
     Vec4 BlendedSoFar(size_t index) const;
