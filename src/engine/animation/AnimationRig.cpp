@@ -432,8 +432,28 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
             share();
             const ClipTrack* const tracks = clip.tracks.data();
             const int16_t* const bindings = workedOutBindings_.data();
-            for (size_t each = 0; each < workedOut.size(); ++each) {
-                if (bindings[each] >= 0) layWorkedOut(tracks[workedOut[each]], each, bindings[each]);
+            const size_t count = workedOut.size();
+            if (shared && movingAllKept_ && due_.WordCount() == 1) {
+                // A crowd's figure: its moving bones all kept and its bindings few, so that their flags stay at hand
+                // while the laid blends are held to the ones written last.
+                Binding* const kept = bindings_.data();
+                const uint64_t stands = standsAsWritten_.Word(0);
+                uint64_t due = due_.Word(0);
+                for (size_t each = 0; each < count; ++each) {
+                    const int bound = bindings[each];
+                    if (bound < 0) continue;
+                    Binding& binding = kept[bound];
+                    const Vec4& blend = shared[each];
+                    const uint64_t bit = uint64_t{1} << bound;
+                    if ((stands & bit) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) continue;
+                    std::memcpy(&binding.writtenBlend, &blend, sizeof(Vec4));
+                    due |= bit;
+                }
+                due_.Word(0) = due;
+            } else {
+                for (size_t each = 0; each < count; ++each) {
+                    if (bindings[each] >= 0) layWorkedOut(tracks[workedOut[each]], each, bindings[each]);
+                }
             }
         }
     } else {
