@@ -155,9 +155,9 @@ public:
 
     /// What the tracks worked out in play give at a moment, laid alone at full weight as a figure that plays only this
     /// clip lays them, kept for the last few moments that figures worked out: the figures of a crowd that play the
-    /// clip at the same moment (a wave that set off together, soldiers who drew at once) so sample it once. Only the
-    /// pose channels' blends are kept, which depend on nothing but the clip and the moment, where a flag's or a field's
-    /// starts from its node's rest.
+    /// clip at the same moment (a wave that set off together, soldiers who drew at once), alone or mixed with another
+    /// clip, so sample it once. Only the pose channels' blends are kept, which depend on nothing but the clip and the
+    /// moment, where a flag's or a field's starts from its node's rest.
     class LaidMoments {
     public:
         /// The blends of `time`, one for each of `TracksWorkedOutInPlay` (unused for those that are not pose

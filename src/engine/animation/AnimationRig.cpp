@@ -33,6 +33,39 @@ Quat TurnOf(const ClipTrack& track, Vec3 degrees) {
     }
 }
 
+/// How many moments among a clip's key times one posing keeps at hand, for the tracks that share them.
+constexpr int kSharedMoments = 8;
+
+/// What each pose channel among the tracks that play works out gives at `time`, laid alone at full weight over no
+/// change, as a figure that plays only this clip lays it: the blends that the clip keeps for the figures that show the
+/// same moment (`AnimationClip::LaidMoments`). The slots of flags and fields stay as they were, as their blends start
+/// from the node's rest.
+void LayAlone(const AnimationClip& clip, float time, Vec4* blends) {
+    std::array<KeyMoment, kSharedMoments> moments;
+    unsigned found = 0;
+    const std::vector<uint32_t>& workedOut = clip.TracksWorkedOutInPlay();
+    for (size_t each = 0; each < workedOut.size(); ++each) {
+        const ClipTrack& track = clip.tracks.data()[workedOut[each]];
+        const ClipChannel channel = track.target.channel;
+        if (!track.target.IsPose()) continue;
+        // Never held: those pose channels are laid on loading.
+        Vec4 value;
+        if (track.timeline < kSharedMoments) {
+            const unsigned bit = 1u << track.timeline;
+            if (!(found & bit)) moments[static_cast<size_t>(track.timeline)] = track.MomentOf(time);
+            found |= bit;
+            [[clang::always_inline]] value = track.ValueAt(moments[static_cast<size_t>(track.timeline)]);
+        } else {
+            value = track.Sample(time);
+        }
+        if (channel == ClipChannel::Rotation) {
+            [[clang::always_inline]] value = Pack(TurnOf(track, Vec3(value)));
+            if (glm::dot(value, NoChange(channel)) < 0) value = -value;
+        }
+        blends[each] = LaidAlone(NoChange(channel), value, 1);
+    }
+}
+
 Ref<Entity> FindNode(const Ref<Entity>& root, const std::string& name) {
     if (name == ClipTarget::kRoot) return root;
     return name.find('/') == std::string::npos ? root->FindDescendant(name) : root->Find(name);
@@ -106,26 +139,34 @@ Vec4 AnimationRig::Posed(size_t index, const Vec4& blend) const {
     return blend;
 }
 
+// Inline, as it writes every moving bone of a crowd.
+[[gnu::always_inline]] inline void AnimationRig::WriteKept(size_t index) const {
+    const Target& target = targets_[index];
+    if (!target.node) return;
+    Entity* const node = target.node.Get();
+    const Vec4& blend = bindings_[index].writtenBlend;
+    switch (bindings_[index].channel) {
+        case ClipChannel::Rotation: return node->SetLocalRotationAsKeeper(Unpack(target.rest) * Unpack(blend));
+        case ClipChannel::Position: return node->SetLocalPositionAsKeeper(target.rest + blend);
+        case ClipChannel::Scale: return node->SetLocalScaleAsKeeper(target.rest * blend);
+        case ClipChannel::Active:
+        case ClipChannel::Field: break;
+    }
+}
+
 void AnimationRig::Write(size_t index) const {
     const Binding& binding = bindings_[index];
     const Ref<Entity>& node = targets_[index].node;
     if (!node) return;
     Entity* target = node.Get();
-    // Posing leaves a kept binding's blend in the binding, and any other's in `blended_`.
-    const Vec4 blend = binding.kept ? binding.writtenBlend : blended_[index];
+    const Vec4 blend = blended_[index];
     const Vec4 posed = Posed(index, blend);
-    // A kept node tells its keeper of every change but the keeper's own.
     switch (binding.channel) {
-        case ClipChannel::Rotation:
-            if (binding.kept) return target->SetLocalRotationAsKeeper(Unpack(posed));
-            return target->SetLocalRotation(Unpack(posed));
+        case ClipChannel::Rotation: return target->SetLocalRotation(Unpack(posed));
         case ClipChannel::Position:
             if (binding.isWidget) return static_cast<Widget*>(target)->SetAnchoredPosition(posed);
-            if (binding.kept) return target->SetLocalPositionAsKeeper(posed);
             return target->SetLocalPosition(posed);
-        case ClipChannel::Scale:
-            if (binding.kept) return target->SetLocalScaleAsKeeper(posed);
-            return target->SetLocalScale(posed);
+        case ClipChannel::Scale: return target->SetLocalScale(posed);
         case ClipChannel::Active: return target->SetActive(blend.x > 0.5f);
         case ClipChannel::Field: break;
     }
@@ -211,8 +252,22 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
     return static_cast<int>(index);
 }
 
+// A clip's pose channels take what it keeps laid at full weight for the moment, shared with the figures that show the
+// same moment, to the same bits: a rotation laid alone was turned the short way from no change, and is turned the short
+// way from what it mixes with again, but the track's own value is used where the two are a half turn apart and either
+// way is as short; adding a blend changes no sum but for the sign of a zero, which only an empty sum would show.
 void AnimationRig::Accumulate(const ClipSample& sample, std::vector<LayerShare>& shares) {
-    for (const ClipTrack& track : sample.clip->tracks) {
+    const AnimationClip& clip = *sample.clip;
+    Vec4* laidAlone = nullptr;
+    if (clip.LoadNumber() != 0) {
+        bool known = false;
+        std::tie(laidAlone, known) = clip.LaidAtFullWeight().At(sample.time);
+        if (!known) LayAlone(clip, sample.time, laidAlone);
+    }
+    // The track's place among those worked out in play.
+    size_t each = 0;
+    for (const ClipTrack& track : clip.tracks) {
+        const size_t slot = track.heldAlone ? 0 : each++;
         const Binding* binding = BindingOf(track);
         if (!binding) continue;
         const auto index = static_cast<size_t>(binding - bindings_.data());
@@ -220,11 +275,23 @@ void AnimationRig::Accumulate(const ClipSample& sample, std::vector<LayerShare>&
         if (index >= shares.size()) shares.resize(bindings_.size());
         LayerShare& share = shares[index];
         const bool isHeld = track.heldValue.has_value();
-        Vec4 value = isHeld ? *track.heldValue : track.Sample(sample.time);
+        const auto own = [&] {
+            const Vec4 value = isHeld ? *track.heldValue : track.Sample(sample.time);
+            if (binding->channel != ClipChannel::Rotation) return value;
+            return Pack(isHeld ? track.heldRotation : TurnOf(track, Vec3(value)));
+        };
+        const bool laid = laidAlone && track.target.IsPose();
+        Vec4 value = !laid ? own() : track.heldAlone ? *track.heldAlone : laidAlone[slot];
         if (binding->channel == ClipChannel::Rotation) {
-            value = Pack(isHeld ? track.heldRotation : TurnOf(track, Vec3(value)));
             // A quaternion and its negative are one rotation; mixing takes the short way only between near ones.
-            if (glm::dot(value, share.weight > 0 ? share.sum : BlendedSoFar(index)) < 0) value = -value;
+            const Vec4 against = share.weight > 0 ? share.sum : BlendedSoFar(index);
+            const float alike = glm::dot(value, against);
+            if (laid && alike == 0) {
+                value = own();
+                if (glm::dot(value, against) < 0) value = -value;
+            } else if (alike < 0) {
+                value = -value;
+            }
         }
         share.sum += value * sample.weight;
         share.weight += sample.weight;
@@ -290,7 +357,6 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
         }
         due_.Set(index);
     };
-    constexpr int kSharedMoments = 8;
     std::array<KeyMoment, kSharedMoments> moments;
     unsigned found = 0;
     const float weight = sample.weight;
@@ -321,30 +387,21 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
     const bool full = weight == 1;
     // A clip that never loaded has no room kept for its blends.
     const bool shares = full && clip.LoadNumber() != 0;
+    // At full weight, the blends of the tracks worked out in play that the clip keeps for this moment.
     Vec4* shared = nullptr;
-    bool isShared = false;
-    // `each` is the track's place among those worked out in play, when the clip lies at full weight; `bound` its
-    // binding, or -1. Working out a moment anew, every pose channel is worked out, bound here or not, for the next
-    // figure.
+    const auto share = [&] {
+        if (!shares) return;
+        bool known = false;
+        std::tie(shared, known) = clip.LaidAtFullWeight().At(sample.time);
+        if (!known) LayAlone(clip, sample.time, shared);
+    };
+    // `each` is the track's place among those worked out in play; `bound` its binding, or -1.
     const auto layWorkedOut = [&](const ClipTrack& track, size_t each, int bound) __attribute__((always_inline)) {
-        if (shared) {
-            if (isShared) {
-                if (bound < 0) return;
-                const auto index = static_cast<size_t>(bound);
-                const ClipChannel channel = bindings_[index].channel;
-                if (channel < ClipChannel::Active) return decide(index, shared[each]);
-                return decide(index, laid(track, channel, bindings_[index].Neutral(targets_[index].rest)));
-            }
-            if (track.target.IsPose()) {
-                const Vec4 blend = laid(track, track.target.channel, NoChange(track.target.channel));
-                shared[each] = blend;
-                if (bound >= 0) decide(static_cast<size_t>(bound), blend);
-                return;
-            }
-        }
         if (bound < 0) return;
         const auto index = static_cast<size_t>(bound);
-        decide(index, laid(track, bindings_[index].channel, bindings_[index].Neutral(targets_[index].rest)));
+        const ClipChannel channel = bindings_[index].channel;
+        if (shared && channel < ClipChannel::Active) return decide(index, shared[each]);
+        decide(index, laid(track, channel, bindings_[index].Neutral(targets_[index].rest)));
     };
 
     if (full && heldClipLaid_ == clip.LoadNumber()) {
@@ -371,19 +428,36 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
                 }
             }
         } else {
-            if (shares) std::tie(shared, isShared) = clip.LaidAtFullWeight().At(sample.time);
-            for (size_t each = 0; each < workedOut.size(); ++each) {
-                const int bound = workedOutBindings_[each];
-                if (bound >= 0) {
-                    moved_.Set(static_cast<size_t>(bound));
-                } else if (isShared) {
-                    continue;
+            moved_.Add(movingBindingsLaid_);
+            share();
+            const ClipTrack* const tracks = clip.tracks.data();
+            const int16_t* const bindings = workedOutBindings_.data();
+            const size_t count = workedOut.size();
+            if (shared && movingAllKept_ && due_.WordCount() == 1) {
+                // A crowd's figure: its moving bones all kept and its bindings few, so that their flags stay at hand
+                // while the laid blends are held to the ones written last.
+                Binding* const kept = bindings_.data();
+                const uint64_t stands = standsAsWritten_.Word(0);
+                uint64_t due = due_.Word(0);
+                for (size_t each = 0; each < count; ++each) {
+                    const int bound = bindings[each];
+                    if (bound < 0) continue;
+                    Binding& binding = kept[bound];
+                    const Vec4& blend = shared[each];
+                    const uint64_t bit = uint64_t{1} << bound;
+                    if ((stands & bit) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) continue;
+                    std::memcpy(&binding.writtenBlend, &blend, sizeof(Vec4));
+                    due |= bit;
                 }
-                layWorkedOut(clip.tracks.data()[workedOut[each]], each, bound);
+                due_.Word(0) = due;
+            } else {
+                for (size_t each = 0; each < count; ++each) {
+                    if (bindings[each] >= 0) layWorkedOut(tracks[workedOut[each]], each, bindings[each]);
+                }
             }
         }
     } else {
-        if (shares) std::tie(shared, isShared) = clip.LaidAtFullWeight().At(sample.time);
+        share();
         heldBindingsLaid_.ClearAll();
         movingBindingsLaid_.ClearAll();
         workedOutBindings_.clear();
@@ -460,22 +534,28 @@ void AnimationRig::Pose(const std::vector<LayerShare>* layer) {
 }
 
 void AnimationRig::WriteDue(bool storedBlends) {
-    // By index, reading the flags again after each write, because showing a node runs hooks that may bind more.
-    for (size_t from = 0;;) {
-        const size_t word = from / 64;
-        if (word >= due_.WordCount()) break;
-        const uint64_t due = due_.Word(word) & (~uint64_t{0} << (from % 64));
-        if (!due) {
-            from = (word + 1) * 64;
-            continue;
+    // By index. A kept node's setter tells none but the node's watchers, who only take note; any other write may run
+    // hooks that bind more nodes or pose this rig again, so the flags are read again after it.
+    for (size_t word = 0; word < due_.WordCount(); ++word) {
+        uint64_t due = due_.Word(word);
+        uint64_t written = 0;
+        while (due) {
+            const int bit = std::countr_zero(due);
+            const size_t index = word * 64 + static_cast<size_t>(bit);
+            due &= due - 1;
+            if (bindings_[index].kept) {
+                WriteKept(index);
+                written |= uint64_t{1} << bit;
+                continue;
+            }
+            due_.Word(word) = due;
+            standsAsWritten_.Word(word) |= std::exchange(written, 0);
+            Write(index);
+            due = word < due_.WordCount() ? due_.Word(word) : 0;
         }
-        const size_t index = word * 64 + static_cast<size_t>(std::countr_zero(due));
-        from = index + 1;
-        due_.Word(word) &= ~(uint64_t{1} << (index % 64));
-        const bool kept = bindings_[index].kept;
-        Write(index);
-        // Marked after the write, whose hooks may have bound more nodes and told this node's bindings of changes.
-        if (kept) standsAsWritten_.Set(index);
+        if (word >= due_.WordCount()) break;
+        due_.Word(word) = 0;
+        standsAsWritten_.Word(word) |= written;
     }
     if (!storedBlends) return;
     for (size_t index = 0; index < bindings_.size(); ++index) {

@@ -104,6 +104,9 @@ private:
     Vec4 Read(size_t index) const;
     /// The value that posing hands the node: its rest pose changed as blended.
     Vec4 Posed(size_t index, const Vec4& blend) const;
+    /// Hands a kept node the pose that its binding's blend gives.
+    void WriteKept(size_t index) const;
+    /// Hands any other binding's node or field what was blended for it.
     void Write(size_t index) const;
     /// What the layers blended so far give a binding.
     Vec4 BlendedSoFar(size_t index) const;
@@ -140,9 +143,8 @@ private:
     static constexpr int16_t kNotSought = -2;
     static constexpr int16_t kMissing = -1;
 
-    // What blending reads each frame comes together, ahead of what only binding and posing read.
+    // What posing reads each frame comes together, ahead of what only binding and blending read.
     std::vector<Binding> bindings_;
-    std::vector<int16_t> bindingByTargetId_;
     /// A layer has moved the binding since the nodes were last posed.
     BindingFlags moved_;
     /// To be written by the posing under way.
@@ -168,13 +170,14 @@ private:
     bool movingAllKept_ = false;
     /// With `heldClipLaid_`: the binding of each of that clip's tracks worked out in play, or -1.
     std::vector<int16_t> workedOutBindings_;
-    /// One for each binding: what the layers blended so far give it, kept only while more than one layer is laid. In
-    /// between, the binding's neutral value.
-    std::vector<Vec4> blended_;
     /// Some layer has been blended into `blended_` since the nodes were last posed.
     bool blending_ = false;
     /// One for each binding.
     std::vector<Target> targets_;
+    std::vector<int16_t> bindingByTargetId_;
+    /// One for each binding: what the layers blended so far give it, kept only while more than one layer is laid. In
+    /// between, the binding's neutral value.
+    std::vector<Vec4> blended_;
     /// One for each binding.
     std::vector<FieldNumbers> fields_;
     /// Described, so that a copy of a posed figure still knows how it stands at rest.

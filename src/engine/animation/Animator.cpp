@@ -223,9 +223,10 @@ void Animator::AdvanceFrame(float seconds) {
 void Animator::PlayOn(float seconds) {
     // A callback may swap the controller while its states are still in use here.
     const Ref<AnimatorController> controller = controller_;
-    CallBehaviours();
+    // Most frames no state is left or entered. A hook that plays another state sets the flag again, for the next call.
+    if (behavioursDue_) CallBehaviours();
     for (int index = 0; index < Layers().Count(); ++index) AdvanceLayer(index, seconds * speed);
-    CallBehaviours();
+    if (behavioursDue_) CallBehaviours();
 }
 
 int Animator::PoseEvery() const {
@@ -260,13 +261,17 @@ void Animator::AdvanceLayer(int index, float seconds) {
     }
 
     const Playback playback = layer.current;
-    const auto wasInterrupted = [this, changes = changes_] { return changes_ != changes; };
-    if (state.clip && layer.weight > 0) {
+    const int changes = changes_;
+    if (state.clip && !state.clip->events.IsEmpty() && layer.weight > 0) {
         const float length = state.clip->length;
-        state.clip->CallEvents(*entity, before * length, playback.normalizedTime * length, wasInterrupted);
+        state.clip->CallEvents(*entity, before * length, playback.normalizedTime * length,
+                               [this, changes] { return changes_ != changes; });
+        if (changes_ != changes) return;
     }
-    if (wasInterrupted() || TakeTransition(controller_->layers[index].transitions, playback, false)) return;
-    TakeTransition(state.transitions, playback, true);
+    // Most states and layers have no transitions of their own.
+    const List<AnimatorTransition>& anyState = controller_->layers[index].transitions;
+    if (!anyState.IsEmpty() && TakeTransition(anyState, playback, false)) return;
+    if (!state.transitions.IsEmpty()) TakeTransition(state.transitions, playback, true);
 }
 
 bool Animator::TakeTransition(const List<AnimatorTransition>& transitions, const Playback& from, bool mayRestart) {
@@ -291,8 +296,7 @@ bool Animator::TakeTransition(const List<AnimatorTransition>& transitions, const
 }
 
 void Animator::CallBehaviours() {
-    // Most frames no state is left or entered. A hook that plays another state sets this again, for the next call.
-    if (!std::exchange(behavioursDue_, false)) return;
+    behavioursDue_ = false;
     const auto call = [this](const AnimatorState& state, auto hook) {
         const Ref<AnimatorController> owner = controller_;
         for (const Ref<StateBehaviour>& behaviour : state.behaviours) {
@@ -315,14 +319,19 @@ void Animator::Pose() {
     if (layers.IsEmpty()) return rig_->Apply();
     for (int index = 0; index < layers.Count(); ++index) {
         const Layer& layer = layers[index];
+        const bool last = index == layers.Count() - 1;
+        if (!layer.fadingOut.state) {
+            // Mostly a layer plays one state, and no other fades out.
+            const ClipSample sample = layer.current.Sample(layer.weight);
+            if (last) return rig_->ApplyLayer({sample});
+            rig_->BlendLayer({sample});
+            continue;
+        }
         const float share = layer.FadeShare();
         const std::initializer_list<ClipSample> samples = {layer.current.Sample(layer.weight * share),
                                                            layer.fadingOut.Sample(layer.weight * (1 - share))};
-        if (index < layers.Count() - 1) {
-            rig_->BlendLayer(samples);
-        } else {
-            rig_->ApplyLayer(samples);
-        }
+        if (last) return rig_->ApplyLayer(samples);
+        rig_->BlendLayer(samples);
     }
 }
 

@@ -118,18 +118,19 @@ private:
     bool IsPosingTurn() const;
     void Pose();
 
+    // What every frame reads comes first, so that a crowd's animators span few cache lines.
     Ref<AnimatorController> controller_;
     Ref<AnimationRig> rig_;
     mutable List<Layer> layers_;
-    List<Parameter> parameters_;
-    /// States that were left, and whose behaviours have yet to hear of it.
-    List<const AnimatorState*> left_;
     /// Counts changes of state, by which play notices that a callback has taken over.
     int changes_ = 0;
     /// Spreads the figures that are posed less often over the frames.
     int turn_ = 0;
     /// A state may have been left or may not have been entered yet, whose behaviours have yet to hear of it.
     mutable bool behavioursDue_ = true;
+    List<Parameter> parameters_;
+    /// States that were left, and whose behaviours have yet to hear of it.
+    List<const AnimatorState*> left_;
 };
 
 }  // namespace engine

@@ -361,6 +361,84 @@ TEST(AnimationRig, PosesFiguresAtOneMomentAsEachAlone) {
     EXPECT_NEAR(Angle(second->entity->Find("Hips/ArmL")->LocalRotation(), FromEuler({-9.0625f, 0, 0})), 0, 1e-3f);
 }
 
+// A figure that mixes two clips lays what each gives alone at full weight at that moment, which figures that play the
+// clip alone share, yet poses its bones to the bits that mixing each track's own value gives: a rotation past a half
+// turn from rest, turned the short way from rest when laid alone, is turned again the short way from what it mixes
+// with, and zeros of either sign add up alike.
+TEST(AnimationRig, MixesClipsFromTheirSharedMomentsAsFromEachTrack) {
+    AddContent({{"animation/test.yaml", R"(
+        Test/Reach:
+          length: 1
+          curves:
+            ArmL: {0: [0, 200, 0], 1: [0, 320, 0]}
+            ArmR: {0: [-0.0, 0, 40], 1: [10, 0, -20]}
+            Hips.position: {0: [0, -0.0, 1], 1: [0, 1, -0.0]}
+            Head: {0: [0, 30, 0]}
+        Test/Duck:
+          length: 1
+          curves:
+            ArmL: {0: [0, 60, 0], 1: [0, 80, 0]}
+            ArmR: {0: [0, -0.0, -30], 1: [0, 0, 30]}
+            Hips.position: {0: -0.0, 1: [0, -1, 0]}
+            Head: {0: [20, 0, 0], 1: [0, 0, 0]}
+    )"}});
+    const Ref<AnimationClip> reach = Assets::Load<AnimationClip>("Test/Reach");
+    const Ref<AnimationClip> duck = Assets::Load<AnimationClip>("Test/Duck");
+    ASSERT_TRUE(reach && duck);
+    const char* kFigure = "/Hips: {position: [0, 5, 0], /ArmL: {rotation: [0, 0, 10]}, /ArmR: {}, /Head: {}}";
+    const Ref<AnimationRig> alone = Build(kFigure)->AddComponent<AnimationRig>();
+    const Ref<AnimationRig> mixing = Build(kFigure)->AddComponent<AnimationRig>();
+    const Ref<Entity> rest = Build(kFigure);
+
+    // What mixing each track's own value gives, by the rig's own rules.
+    const auto expected = [&](const char* node, float time, float reachWeight) {
+        const Ref<Entity> bone = rest->FindDescendant(node);
+        Vec4 sum(0);
+        float weight = 0;
+        const bool isRotation = std::string_view(node) != "Hips";
+        for (const auto& [clip, share] : {std::pair{reach, reachWeight}, std::pair{duck, 1 - reachWeight}}) {
+            for (const ClipTrack& track : clip->tracks) {
+                if (track.target.node != node) continue;
+                Vec4 value = track.Sample(time);
+                if (isRotation) {
+                    const Quat turn = FromEuler(Vec3(value));
+                    value = {turn.x, turn.y, turn.z, turn.w};
+                    if (glm::dot(value, weight > 0 ? sum : NoChange(ClipChannel::Rotation)) < 0) value = -value;
+                }
+                sum += value * share;
+                weight += share;
+            }
+        }
+        const Vec4 blend = NoChange(isRotation ? ClipChannel::Rotation : ClipChannel::Position) * (1 - weight) + sum;
+        if (!isRotation) return Vec4(bone->LocalPosition(), 0) + blend;
+        const Quat rotation = bone->LocalRotation();
+        const Quat posed = glm::normalize(rotation * Quat(blend.w, blend.x, blend.y, blend.z));
+        return Vec4(posed.x, posed.y, posed.z, posed.w);
+    };
+    const auto posed = [&](const char* node) {
+        const Ref<Entity> bone = mixing->entity->FindDescendant(node);
+        if (std::string_view(node) == "Hips") return Vec4(bone->LocalPosition(), 0);
+        const Quat rotation = bone->LocalRotation();
+        return Vec4(rotation.x, rotation.y, rotation.z, rotation.w);
+    };
+
+    for (const float time : {0.0f, 0.3f, 0.3f, 0.75f, 1.0f}) {
+        // Another figure has laid this moment of one clip alone, and so have neither.
+        alone->Sample(time < 0.5f ? *reach : *duck, time);
+        for (const float reachWeight : {0.7f, 0.25f}) {
+            mixing->ApplyLayer({{reach.Get(), time, reachWeight}, {duck.Get(), time, 1 - reachWeight}});
+            for (const char* node : {"Hips", "ArmL", "ArmR", "Head"}) {
+                const Vec4 want = expected(node, time, reachWeight);
+                const Vec4 got = posed(node);
+                EXPECT_EQ(std::memcmp(&got, &want, sizeof(Vec4)), 0)
+                    << node << " at " << time << " with " << reachWeight << ": " << got.x << " " << got.y << " "
+                    << got.z << " " << got.w << " against " << want.x << " " << want.y << " " << want.z << " "
+                    << want.w;
+            }
+        }
+    }
+}
+
 // A bone whose keys turn about one axis is turned with one sine, to the bits that the full conversion gives, through a
 // zero angle and zeros of either sign about the other axes.
 TEST(AnimationRig, TurnsABoneAboutOneAxisAsTheFullConversionWould) {
