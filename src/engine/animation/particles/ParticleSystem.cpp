@@ -148,13 +148,16 @@ bool ParticleSystem::IsAlive(Children children) {
 }
 
 void ParticleSystem::AdvanceAll() {
-    // Those enabled during the walk wait for the next frame.
+    const float scaled = Time::Delta();
+    const float unscaled = Time::UnscaledDelta();
+    // Those enabled during the walk wait for the next frame. Advancing a system runs none of the game's code, so none
+    // is enabled, disabled or destroyed meanwhile.
     for (size_t slot = 0, count = runningSystems.size(); slot < count; ++slot) {
-        if (!runningSystems[slot].playing) continue;
-        const Ref<ParticleSystem> system = runningSystems[slot].system;
-        if (!system) continue;
-        system->Advance(system->unscaledTime ? Time::UnscaledDelta() : Time::Delta());
-        system->NotePlaying();
+        RunningSystem& running = runningSystems[slot];
+        if (!running.playing || !running.system) continue;
+        ParticleSystem& system = *running.system.Get();
+        system.Advance(system.unscaledTime ? unscaled : scaled);
+        running.playing = system.IsPlaying();
     }
     CloseGaps();
 }
@@ -173,17 +176,25 @@ void ParticleSystem::NotePlaying() const {
 
 void ParticleSystem::Advance(float seconds) {
     seconds *= simulationSpeed;
-    // One pass ages the lives and closes the gaps of those that end, keeping the order in which they are drawn.
-    size_t kept = 0;
-    for (Life life : lives_) {
+    // Each life ages where it lies; the gaps of those that end are closed from the first of them, keeping the order in
+    // which they are drawn.
+    const auto first = std::ranges::find_if(lives_, [&](Life& life) {
         life.age += seconds;
-        if (life.age < life.lifetime) {
-            lives_[kept++] = life;
-        } else {
-            freeSlots_.push_back(life.slot);
+        return !(life.age < life.lifetime);
+    });
+    if (first != lives_.end()) {
+        freeSlots_.push_back(first->slot);
+        auto kept = first;
+        for (auto life = first + 1; life != lives_.end(); ++life) {
+            life->age += seconds;
+            if (life->age < life->lifetime) {
+                *kept++ = *life;
+            } else {
+                freeSlots_.push_back(life->slot);
+            }
         }
+        lives_.erase(kept, lives_.end());
     }
-    lives_.resize(kept);
     if (!emitting_) return;
 
     const float from = elapsed_ - delay;
@@ -195,10 +206,12 @@ void ParticleSystem::Advance(float seconds) {
 
 void ParticleSystem::EmitBetween(float from, float to) {
     std::optional<Launcher> launcher;
-    const bool repeats = loop && duration > 0;
-    const float nextBurst = repeats ? std::ceil(from / duration) * duration : 0;
-    for (float due = nextBurst; due >= from && due < to; due += repeats ? duration : kInfinity) {
-        for (int index = 0; index < burst; ++index) Spawn(to - due, launcher);
+    if (burst > 0) {
+        const bool repeats = loop && duration > 0;
+        const float nextBurst = repeats ? std::ceil(from / duration) * duration : 0;
+        for (float due = nextBurst; due >= from && due < to; due += repeats ? duration : kInfinity) {
+            for (int index = 0; index < burst; ++index) Spawn(to - due, launcher);
+        }
     }
 
     // Each gets the age that it would have by now, so a stream does not leave in clumps of one frame.
