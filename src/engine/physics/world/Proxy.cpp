@@ -263,10 +263,20 @@ void Cluster::OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>
         return;
     }
     // The member's shape lies within its reach of the trunk, so a path that passes the ball by cannot touch it, though
-    // it may cross the corners of the box around the ball, or of the member's own bounds.
-    EachReached(path, layers, [&](Proxy& member, Vec3 trunk, float reach) {
-        if (path.MayCome(trunk, reach)) offers.push_back({&member, trunk - Vec3(reach), trunk + Vec3(reach), false});
-    });
+    // it may cross the corners of the box around the ball, or of the member's own bounds. Every member's ball is
+    // centred on the trunk, so how near the path passes the trunk is worked out once for all, and only a member whose
+    // ball the path may meet is looked at further: its layer, and the box around its ball, as for any search.
+    const Vec3 trunk = reaches_.center;
+    const SweptBox::Approach approach = path.ApproachTo(trunk);
+    for (size_t index = 0; index < members_.size(); ++index) {
+        const float farthest = hangings_[index].farthest;
+        const float reach = farthest + kReachRoom;
+        if (!approach.Within(reach)) continue;
+        Proxy& member = *members_[index];
+        if (!layers.Contains(member.entity->Layer())) continue;
+        if (farthest == farthest_ || path.Meets(trunk - Vec3(reach), trunk + Vec3(reach)))
+            offers.push_back({&member, trunk - Vec3(reach), trunk + Vec3(reach), false});
+    }
 }
 
 bool Cluster::MayMeet(const SweptBox& path) {
