@@ -222,14 +222,14 @@ void Cluster::Sync() {
     const Vec3 scale = entity->WorldScale();
     if (!scale_ || !IsSameScale(scale, *scale_)) {
         scale_ = scale;
-        reach_ = MeasureReach() + slack_ * Abs(scale.y);
+        ball_.radius = MeasureReach() + slack_ * Abs(scale.y);
     }
     if (std::exchange(layersAreStale_, false)) {
         layers_ = {};
         for (const Proxy* member : members_) layers_ = layers_ | LayerMask::Of({member->entity->Layer()});
     }
-    placedAt_ = entity->Position();
-    ColliderIndex::Instance().Place(*this, {placedAt_, Vec3(reach_)}, layers_);
+    ball_.center = entity->Position();
+    ColliderIndex::Instance().Place(*this, {ball_.center, Vec3(ball_.radius)}, layers_);
 }
 
 template <class Reached>
@@ -281,7 +281,7 @@ void Cluster::OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>
 
 bool Cluster::MayMeet(const SweptBox& path) {
     // The index holds the sphere in a box, whose corners lie well outside it; this test reads none of the bones.
-    if (!path.MayCome(placedAt_, reach_)) return false;
+    if (!path.MayCome(ball_.center, ball_.radius)) return false;
     if (!isLaidOut_) LayOut();
     if (links_.empty()) return true;
     const SweptBox& reaches = Reaches();

@@ -31,10 +31,19 @@ public:
     bool IsRetired() const { return retired_; }
 
 protected:
+    /// Holds what the entry stands for wherever that lies until the entry is synced again, so that a walk of the index
+    /// can pass the entry by without asking it. Boundless unless the entry keeps one.
+    struct Ball {
+        Vec3 center;
+        float radius = kInfinity;
+    };
+
     explicit IndexEntry(Ref<Entity> watched);
 
     /// Asks for a call of Sync before the next query.
     void Enqueue();
+
+    Ball ball_;
 
 private:
     friend class ColliderIndex;
@@ -220,10 +229,7 @@ private:
     /// Forgets the layout and stops watching its bones.
     void Unwatch();
 
-    // What a search that meets the sphere reads comes first.
-    Vec3 placedAt_;
-    /// The radius of the sphere.
-    float reach_ = 0;
+    // What a search that meets the sphere reads comes first, after the sphere itself (`ball_`).
     bool isLaidOut_ = false;
     /// Whether `reaches_` still holds.
     bool reachHolds_ = false;
