@@ -25,12 +25,6 @@ struct Offer {
 /// Something that the collider index keeps in step with an entity, from its creation until `Retire`.
 class IndexEntry : public PoseWatcher, public std::enable_shared_from_this<IndexEntry> {
 public:
-    const Ref<Entity> entity;
-
-    virtual void Retire();
-    bool IsRetired() const { return retired_; }
-
-protected:
     /// Holds what the entry stands for wherever that lies until the entry is synced again, so that a walk of the index
     /// can pass the entry by without asking it. Boundless unless the entry keeps one.
     struct Ball {
@@ -38,6 +32,12 @@ protected:
         float radius = kInfinity;
     };
 
+    const Ref<Entity> entity;
+
+    virtual void Retire();
+    bool IsRetired() const { return retired_; }
+
+protected:
     explicit IndexEntry(Ref<Entity> watched);
 
     /// Asks for a call of Sync before the next query.
