@@ -312,6 +312,7 @@ const SweptBox& Cluster::Reaches() {
             spans_[index] = {parent.offset + parent.spread * Length(link.bone->LocalPosition()),
                              parent.spread * LargestScale(*link.bone)};
         }
+        belowIsStale_ = true;
         farthest_ = 0;
         for (Hanging& hanging : hangings_) {
             const Span& span = spans_[hanging.link];

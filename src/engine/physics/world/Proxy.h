@@ -252,6 +252,8 @@ private:
     float farthest_ = 0;
     /// Those of each member, in the order of `members_`.
     std::vector<Hanging> hangings_;
+    /// Set whenever the spans change, for what is worked out from them.
+    bool belowIsStale_ = true;
     /// Those of the members.
     LayerMask layers_;
     /// The root's scale when the reach was measured.
