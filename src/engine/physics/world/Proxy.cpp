@@ -262,20 +262,39 @@ void Cluster::OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>
         for (Proxy* member : members_) member->OfferTo(path, layers, offers);
         return;
     }
-    // The member's shape lies within its reach of the trunk, so a path that passes the ball by cannot touch it, though
-    // it may cross the corners of the box around the ball, or of the member's own bounds. Every member's ball is
-    // centred on the trunk, so how near the path passes the trunk is worked out once for all, and only a member whose
-    // ball the path may meet is looked at further: its layer, and the box around its ball, as for any search.
-    const Vec3 trunk = reaches_.center;
-    const SweptBox::Approach approach = path.ApproachTo(trunk);
+    // What hangs from a link lies within its reach below of the link, so a path that passes that ball by can touch
+    // nothing there, and the bones below are left unposed. The links are walked parents first, from the trunk, whose
+    // place the group's reaches have just read; a member whose own ball around its bone the path may meet is offered
+    // with the box around that ball.
+    if (std::exchange(belowIsStale_, false)) MeasureBelow();
+    linksMet_.assign(links_.size(), false);
+    linksMet_[trunk_] = path.ApproachTo(reaches_.center).Within(below_[trunk_] + kReachRoom);
+    if (!linksMet_[trunk_]) return;
+    for (size_t index = trunk_ + 1; index < links_.size(); ++index) {
+        const Link& link = links_[index];
+        linksMet_[index] = linksMet_[link.parent] && below_[index] >= 0 &&
+                           path.ApproachTo(link.bone->Position()).Within(below_[index] + kReachRoom);
+    }
     for (size_t index = 0; index < members_.size(); ++index) {
-        const float farthest = hangings_[index].farthest;
-        const float reach = farthest + kReachRoom;
-        if (!approach.Within(reach)) continue;
+        const Hanging& hanging = hangings_[index];
+        if (!linksMet_[hanging.link]) continue;
         Proxy& member = *members_[index];
         if (!layers.Contains(member.entity->Layer())) continue;
-        if (farthest == farthest_ || path.Meets(trunk - Vec3(reach), trunk + Vec3(reach)))
-            offers.push_back({&member, trunk - Vec3(reach), trunk + Vec3(reach), false});
+        const Vec3 bone = links_[hanging.link].bone->Position();
+        const float reach = spans_[hanging.link].spread * hanging.reach + kReachRoom;
+        if (path.MayCome(bone, reach)) offers.push_back({&member, bone - Vec3(reach), bone + Vec3(reach), false});
+    }
+}
+
+/// A point of a member's shape lies no farther from a link above it than the member may lie from the trunk, less the
+/// link's own distance from the trunk: the offsets in between add up to the difference.
+void Cluster::MeasureBelow() {
+    below_.assign(links_.size(), -1);
+    for (const Hanging& hanging : hangings_) {
+        for (int index = hanging.link;; index = links_[index].parent) {
+            below_[index] = Max(below_[index], hanging.farthest - spans_[index].offset);
+            if (index == trunk_) break;
+        }
     }
 }
 
@@ -357,6 +376,7 @@ void Cluster::Unwatch() {
     isLaidOut_ = false;
     reachHolds_ = false;
     isShifted_ = true;
+    belowIsStale_ = true;
     if (links_.empty()) return;
     links_[trunk_].bone->RemoveWatcher(trunkWatcher_);
     for (const Link& link : links_) {

@@ -193,6 +193,7 @@ private:
     /// place and how far from it the member may lie, its bones unread.
     template <class Reached>
     void EachReached(const SweptBox& path, LayerMask layers, Reached reached);
+    void MeasureBelow();
 
     /// An entity on the way from the root to a member.
     struct Link {
@@ -252,8 +253,12 @@ private:
     float farthest_ = 0;
     /// Those of each member, in the order of `members_`.
     std::vector<Hanging> hangings_;
-    /// Set whenever the spans change, for what is worked out from them.
+    /// For each link, how far from it the members that hang from it or below it may lie, for spans as they are; less
+    /// than 0 for a link with none. Worked out again by the first ray or sweep after the spans have changed.
+    std::vector<float> below_;
     bool belowIsStale_ = true;
+    /// Whether a ray or a sweep may meet what hangs from each link, kept for its room.
+    std::vector<char> linksMet_;
     /// Those of the members.
     LayerMask layers_;
     /// The root's scale when the reach was measured.
