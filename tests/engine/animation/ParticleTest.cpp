@@ -144,8 +144,9 @@ TEST(Particles, OutliveOneAnotherInAnyOrderAndKeepTheirOwnFlights) {
     }
 }
 
-// Those that end, wherever they lie among the others, leave the rest to be drawn in the order in which they left.
-TEST(Particles, EndInAnyLaneAndLeaveTheRestInOrder) {
+// Those that end, wherever they lie among the others, leave the rest to be drawn in the order in which they left,
+// however many end in one frame.
+TEST(Particles, EndWhereverTheyLieAndLeaveTheRestInOrder) {
     const auto system = Emitter("shape: Cone, angle: 0");
     const float lifetimes[] = {2, 0.5f, 2, 2, 0.5f, 2, 2, 2, 0.5f, 2, 0.75f};
     for (size_t index = 0; index < std::size(lifetimes); ++index) {

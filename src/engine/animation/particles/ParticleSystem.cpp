@@ -219,18 +219,18 @@ void ParticleSystem::EmitBetween(float from, float to) {
     for (owed_ += rate * Max(0, end - from); rate > 0 && owed_ >= 1;) Spawn(to - end + --owed_ / rate, launcher);
 }
 
-ParticleSystem::Launcher ParticleSystem::MakeLauncher() {
+void ParticleSystem::Aim(Launcher& launcher) {
     if (direction != aimedAlong_) {
         aim_ = FromTo(kUp, direction);
         aimedUp_ = aim_ * kUp;
         aimedAlong_ = direction;
     }
-    Launcher launcher{.aim = aim_, .up = aimedUp_};
+    launcher.aim = aim_;
+    launcher.up = aimedUp_;
     if (worldSpace) {
         launcher.toWorld = entity->LocalToWorld();
         launcher.scale = Abs(entity->WorldScale().x);
     }
-    return launcher;
 }
 
 void ParticleSystem::Spawn(float age, std::optional<Launcher>& launcher) {
@@ -239,7 +239,7 @@ void ParticleSystem::Spawn(float age, std::optional<Launcher>& launcher) {
     Life life{.age = age, .lifetime = Draw(lifetime)};
     if (ParticleCount() >= maxParticles || age >= life.lifetime) return;
     if (particle.spin != 0) particle.angle = chance.Range(0.0f, 360.0f);
-    if (!launcher) launcher = MakeLauncher();
+    if (!launcher) Aim(launcher.emplace());
     Launch(particle, *launcher);
     if (worldSpace) {
         particle.scale = launcher->scale;
