@@ -151,13 +151,14 @@ void ParticleSystem::AdvanceAll() {
     const float scaled = Time::Delta();
     const float unscaled = Time::UnscaledDelta();
     // Those enabled during the walk wait for the next frame. Advancing a system runs none of the game's code, so none
-    // is enabled, disabled or destroyed meanwhile.
+    // is enabled, disabled or destroyed meanwhile. One that is destroyed is disabled first, which empties its slot, so
+    // a slot that holds a system holds a live one, and the object's header need not be read.
     for (size_t slot = 0, count = runningSystems.size(); slot < count; ++slot) {
         RunningSystem& running = runningSystems[slot];
-        if (!running.playing || !running.system) continue;
-        ParticleSystem& system = *running.system.Get();
-        system.Advance(system.unscaledTime ? unscaled : scaled);
-        running.playing = system.IsPlaying();
+        ParticleSystem* const system = running.system.Get();
+        if (!running.playing || !system) continue;
+        system->Advance(system->unscaledTime ? unscaled : scaled);
+        running.playing = system->IsPlaying();
     }
     CloseGaps();
 }
