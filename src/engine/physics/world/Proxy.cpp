@@ -262,18 +262,18 @@ void Cluster::OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>
         for (Proxy* member : members_) member->OfferTo(path, layers, offers);
         return;
     }
-    // What hangs from a link lies within its reach below of the link, so a path that passes that ball by can touch
-    // nothing there, and the bones below are left unposed. The links are walked parents first, from the trunk, whose
-    // place the group's reaches have just read; a member whose own ball around its bone the path may meet is offered
-    // with the box around that ball.
+    // Whatever hangs from a link lies within the link's reach below of it, so a path that passes that ball by can
+    // touch nothing there, and the bones below are left unposed. The links are walked parents first, from the trunk,
+    // whose place the group's reaches have just read; a member whose own ball around its bone the path may meet is
+    // offered with the box around that ball.
     if (std::exchange(belowIsStale_, false)) MeasureBelow();
     linksMet_.assign(links_.size(), false);
-    linksMet_[trunk_] = path.ApproachTo(reaches_.center).Within(below_[trunk_] + kReachRoom);
+    linksMet_[trunk_] = path.MayCome(reaches_.center, below_[trunk_] + kReachRoom);
     if (!linksMet_[trunk_]) return;
     for (size_t index = trunk_ + 1; index < links_.size(); ++index) {
         const Link& link = links_[index];
         linksMet_[index] = linksMet_[link.parent] && below_[index] >= 0 &&
-                           path.ApproachTo(link.bone->Position()).Within(below_[index] + kReachRoom);
+                           path.MayCome(link.bone->Position(), below_[index] + kReachRoom);
     }
     for (size_t index = 0; index < members_.size(); ++index) {
         const Hanging& hanging = hangings_[index];

@@ -196,10 +196,13 @@ std::optional<Touch> RaycastLocal(btCollisionShape& shape, const SurfaceRays* ra
 
 }  // namespace
 
-SweptBox::Approach SweptBox::ApproachTo(Vec3 point) const {
+bool SweptBox::MayCome(Vec3 point, float distance) const {
+    // Rounding must not turn away what only just touches.
+    constexpr float kRoom = 1e-3f;
     const float travelled = SqrLength(travel);
     const float along = travelled > 0 ? Clamp01(Dot(point - center, travel) / travelled) : 0;
-    return {SqrLength(point - (center + travel * along)), Length(extents)};
+    const float reach = distance + Length(extents) + kRoom;
+    return SqrLength(point - (center + travel * along)) <= reach * reach;
 }
 
 Shape::Pointer Shape::Box(Vec3 extents) {

@@ -64,25 +64,9 @@ struct SweptBox {
         }
         return Max(enter, 0);
     }
-    /// How near its centre passes a point, to be asked whether it may come within some distance of that point.
-    struct Approach {
-        /// The square of the least distance between the point and the centre's way.
-        float sqrMiss = 0;
-        /// Half the box's diagonal.
-        float widening = 0;
-
-        /// No is sure; yes may come of a corner of the box a little farther off, since the test widens the distance by
-        /// the box's half diagonal.
-        bool Within(float distance) const {
-            // Rounding must not turn away what only just touches.
-            constexpr float kRoom = 1e-3f;
-            const float reach = distance + widening + kRoom;
-            return sqrMiss <= reach * reach;
-        }
-    };
-    Approach ApproachTo(Vec3 point) const;
-    /// Whether it may come within `distance` of `point`, as `Approach::Within` says.
-    bool MayCome(Vec3 point, float distance) const { return ApproachTo(point).Within(distance); }
+    /// Whether it may come within `distance` of `point`. No is sure; yes may come of a corner of the box a little
+    /// farther off, since the test widens the distance by the box's half diagonal.
+    bool MayCome(Vec3 point, float distance) const;
 };
 
 /// Where something that travels first meets a shape. The normal points out of that shape.
