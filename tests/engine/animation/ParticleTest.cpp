@@ -144,6 +144,40 @@ TEST(Particles, OutliveOneAnotherInAnyOrderAndKeepTheirOwnFlights) {
     }
 }
 
+// Those that end, wherever they lie among the others, leave the rest to be drawn in the order in which they left,
+// however many end in one frame.
+TEST(Particles, EndWhereverTheyLieAndLeaveTheRestInOrder) {
+    const auto system = Emitter("shape: Cone, angle: 0");
+    const float lifetimes[] = {2, 0.5f, 2, 2, 0.5f, 2, 2, 2, 0.5f, 2, 0.75f};
+    for (size_t index = 0; index < std::size(lifetimes); ++index) {
+        const float speed = static_cast<float>(index + 1);
+        system->speed = {speed, speed};
+        system->lifetime = {lifetimes[index], lifetimes[index]};
+        system->Emit(1);
+    }
+    const auto heights = [&] {
+        Triangles quads;
+        system->Build({Vec3(0), kRight, kUp, kForward}, quads);
+        std::vector<float> found;
+        for (size_t corner = 0; corner < quads.vertices.size(); corner += 4)
+            found.push_back((quads.vertices[corner].position.y + quads.vertices[corner + 2].position.y) / 2);
+        return found;
+    };
+    system->Simulate(0.25f);
+    EXPECT_EQ(system->ParticleCount(), 11);
+    system->Simulate(0.375f);
+    // The speeds of those left, which at an age of 0.625 s stand at five eighths of them.
+    const std::vector<float> left = {1, 3, 4, 6, 7, 8, 10, 11};
+    ASSERT_EQ(system->ParticleCount(), static_cast<int>(left.size()));
+    const std::vector<float> found = heights();
+    ASSERT_EQ(found.size(), left.size());
+    for (size_t quad = 0; quad < left.size(); ++quad) EXPECT_NEAR(found[quad], left[quad] * 0.625f, 1e-4f) << quad;
+    system->Simulate(0.25f);
+    EXPECT_EQ(system->ParticleCount(), 7) << "the last has ended too";
+    system->Simulate(2);
+    EXPECT_EQ(system->ParticleCount(), 0);
+}
+
 TEST(Particles, OnAWidgetAreDrawnInTheOverlayOnly) {
     const Ref<Entity> widget = Build("{class: Widget, ParticleGraphic: ~, ParticleSystem: {burst: 1}}", MakeCanvas());
     RunFrames(2);

@@ -359,16 +359,21 @@ TEST(Physics, AGroupsBonesAreFoundAfterEveryShiftOrMoveThatTheSearchesBetweenThe
     }
 }
 
-/// The nearest-first walk stops early and leaves unposed what lies beyond its nearest touch; the list of all hits
-/// walks nothing early, so its first hit is the one to match, whatever the bones have just done.
+/// The nearest-first walk stops early and leaves unposed what lies beyond its nearest touch, and below a bone whose
+/// reach it passes by; the list of all hits walks nothing early, so its first hit is the one to match, whatever the
+/// bones have just done. Each figure has an arm beside its leg, a hand on a bare shoulder.
 TEST(Physics, ARayThroughACrowdOfGroupsFindsTheFirstOfAllItsHits) {
     std::vector<Figure> crowd;
+    std::vector<Ref<Entity>> shoulders;
     for (int index = 0; index < 36; ++index) {
         Figure& figure = crowd.emplace_back(true);
         figure.stage->SetPosition({1.3f * static_cast<float>(index % 6), 0, 1.1f * static_cast<float>(index / 6)});
         figure.foot->SetLocalScale(Vec3(1 + 0.5f * static_cast<float>(index % 3)));
         figure.hips->Get<BoxCollider>()->SetSize(Vec3(0.6f));
         figure.foot->Get<BoxCollider>()->SetSize(Vec3(0.4f));
+        const Ref<Entity>& shoulder =
+            shoulders.emplace_back(Figure::Bone("shoulder", figure.hips, {-0.4f, 0.4f, 0}, false));
+        Figure::Bone("hand", shoulder, {0, -0.5f, 0}, true)->Get<BoxCollider>()->SetSize(Vec3(0.25f));
     }
     int hits = 0;
     const auto wall = Put("wall", {3, 0.5f, 4}, {1, 1, 0.2f});
@@ -380,6 +385,9 @@ TEST(Physics, ARayThroughACrowdOfGroupsFindsTheFirstOfAllItsHits) {
             const float turn = 35.0f * static_cast<float>(round + 1) * static_cast<float>(index % 5);
             crowd[index].hips->SetLocalEuler({0, turn, 0});
             crowd[index].thigh->SetLocalEuler({turn / 2, 0, 0});
+            shoulders[index]->SetLocalEuler({0, 0, turn});
+            // A shift makes the reaches below the bones be measured again.
+            if (round == 2) shoulders[index]->SetLocalPosition({-0.4f, 0.4f, 0.3f * static_cast<float>(index % 4)});
         }
         for (int ray = 0; ray < 60; ++ray) {
             const float along = static_cast<float>(ray);

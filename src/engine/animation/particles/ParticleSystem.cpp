@@ -148,13 +148,17 @@ bool ParticleSystem::IsAlive(Children children) {
 }
 
 void ParticleSystem::AdvanceAll() {
-    // Those enabled during the walk wait for the next frame.
+    const float scaled = Time::Delta();
+    const float unscaled = Time::UnscaledDelta();
+    // Those enabled during the walk wait for the next frame. Advancing a system runs none of the game's code, so none
+    // is enabled, disabled or destroyed meanwhile. One that is destroyed is disabled first, which empties its slot, so
+    // a slot that holds a system holds a live one, and the object's header need not be read.
     for (size_t slot = 0, count = runningSystems.size(); slot < count; ++slot) {
-        if (!runningSystems[slot].playing) continue;
-        const Ref<ParticleSystem> system = runningSystems[slot].system;
-        if (!system) continue;
-        system->Advance(system->unscaledTime ? Time::UnscaledDelta() : Time::Delta());
-        system->NotePlaying();
+        RunningSystem& running = runningSystems[slot];
+        ParticleSystem* const system = running.system.Get();
+        if (!running.playing || !system) continue;
+        system->Advance(system->unscaledTime ? unscaled : scaled);
+        running.playing = system->IsPlaying();
     }
     CloseGaps();
 }
@@ -173,17 +177,25 @@ void ParticleSystem::NotePlaying() const {
 
 void ParticleSystem::Advance(float seconds) {
     seconds *= simulationSpeed;
-    // One pass ages the lives and closes the gaps of those that end, keeping the order in which they are drawn.
-    size_t kept = 0;
-    for (Life life : lives_) {
+    // Each life ages where it lies; the gaps of those that end are closed from the first of them, keeping the order in
+    // which they are drawn.
+    const auto first = std::ranges::find_if(lives_, [&](Life& life) {
         life.age += seconds;
-        if (life.age < life.lifetime) {
-            lives_[kept++] = life;
-        } else {
-            freeSlots_.push_back(life.slot);
+        return !(life.age < life.lifetime);
+    });
+    if (first != lives_.end()) {
+        freeSlots_.push_back(first->slot);
+        auto kept = first;
+        for (auto life = first + 1; life != lives_.end(); ++life) {
+            life->age += seconds;
+            if (life->age < life->lifetime) {
+                *kept++ = *life;
+            } else {
+                freeSlots_.push_back(life->slot);
+            }
         }
+        lives_.erase(kept, lives_.end());
     }
-    lives_.resize(kept);
     if (!emitting_) return;
 
     const float from = elapsed_ - delay;
@@ -195,10 +207,12 @@ void ParticleSystem::Advance(float seconds) {
 
 void ParticleSystem::EmitBetween(float from, float to) {
     std::optional<Launcher> launcher;
-    const bool repeats = loop && duration > 0;
-    const float nextBurst = repeats ? std::ceil(from / duration) * duration : 0;
-    for (float due = nextBurst; due >= from && due < to; due += repeats ? duration : kInfinity) {
-        for (int index = 0; index < burst; ++index) Spawn(to - due, launcher);
+    if (burst > 0) {
+        const bool repeats = loop && duration > 0;
+        const float nextBurst = repeats ? std::ceil(from / duration) * duration : 0;
+        for (float due = nextBurst; due >= from && due < to; due += repeats ? duration : kInfinity) {
+            for (int index = 0; index < burst; ++index) Spawn(to - due, launcher);
+        }
     }
 
     // Each gets the age that it would have by now, so a stream does not leave in clumps of one frame.
@@ -206,18 +220,18 @@ void ParticleSystem::EmitBetween(float from, float to) {
     for (owed_ += rate * Max(0, end - from); rate > 0 && owed_ >= 1;) Spawn(to - end + --owed_ / rate, launcher);
 }
 
-ParticleSystem::Launcher ParticleSystem::MakeLauncher() {
+void ParticleSystem::Aim(Launcher& launcher) {
     if (direction != aimedAlong_) {
         aim_ = FromTo(kUp, direction);
         aimedUp_ = aim_ * kUp;
         aimedAlong_ = direction;
     }
-    Launcher launcher{.aim = aim_, .up = aimedUp_};
+    launcher.aim = aim_;
+    launcher.up = aimedUp_;
     if (worldSpace) {
         launcher.toWorld = entity->LocalToWorld();
         launcher.scale = Abs(entity->WorldScale().x);
     }
-    return launcher;
 }
 
 void ParticleSystem::Spawn(float age, std::optional<Launcher>& launcher) {
@@ -226,7 +240,7 @@ void ParticleSystem::Spawn(float age, std::optional<Launcher>& launcher) {
     Life life{.age = age, .lifetime = Draw(lifetime)};
     if (ParticleCount() >= maxParticles || age >= life.lifetime) return;
     if (particle.spin != 0) particle.angle = chance.Range(0.0f, 360.0f);
-    if (!launcher) launcher = MakeLauncher();
+    if (!launcher) Aim(launcher.emplace());
     Launch(particle, *launcher);
     if (worldSpace) {
         particle.scale = launcher->scale;

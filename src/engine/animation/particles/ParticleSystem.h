@@ -150,7 +150,8 @@ private:
 
     void Advance(float seconds);
     void EmitBetween(float from, float to);
-    Launcher MakeLauncher();
+    /// Sets up a launcher, in place, for the emission at hand.
+    void Aim(Launcher& launcher);
     void Spawn(float age, std::optional<Launcher>& launcher);
     void Launch(Particle& particle, const Launcher& launcher) const;
     Color ColorAt(float lifeFraction) const;

@@ -197,8 +197,14 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
         ahead.push_back(part);
         std::ranges::push_heap(ahead, kNearestFirst);
     };
+    // An entry whose ball the path passes by offers nothing, so its leaf is left out as if the path missed its box.
     const auto measureNode = [&](const btDbvtNode* node, int layer) {
-        return Ahead{measure(MinOf(node->volume), MaxOf(node->volume)), node, layer, nullptr};
+        Ahead part{measure(MinOf(node->volume), MaxOf(node->volume)), node, layer, nullptr};
+        if (part.distance < kInfinity && node->isleaf()) {
+            const IndexEntry::Ball& ball = static_cast<const IndexEntry*>(node->data)->ball_;
+            if (ball.radius < kInfinity && !path.MayCome(ball.center, ball.radius)) part.distance = kInfinity;
+        }
+        return part;
     };
     EachLayer(layers & filled_, [&](int layer) {
         const Ahead root = measureNode(trees_[layer]->m_root, layer);

@@ -222,7 +222,7 @@ void Cluster::Sync() {
     const Vec3 scale = entity->WorldScale();
     if (!scale_ || !IsSameScale(scale, *scale_)) {
         scale_ = scale;
-        reach_ = MeasureReach() + slack_ * Abs(scale.y);
+        ball_.radius = MeasureReach() + slack_ * Abs(scale.y);
     }
     if (std::exchange(layersAreStale_, false)) {
         layers_ = {};
@@ -230,8 +230,8 @@ void Cluster::Sync() {
     }
     // The root has moved, and with it perhaps the scales above it.
     spreadHolds_ = false;
-    placedAt_ = entity->Position();
-    ColliderIndex::Instance().Place(*this, {placedAt_, Vec3(reach_)}, layers_);
+    ball_.center = entity->Position();
+    ColliderIndex::Instance().Place(*this, {ball_.center, Vec3(ball_.radius)}, layers_);
 }
 
 template <class Reached>
@@ -264,16 +264,45 @@ void Cluster::OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>
         for (Proxy* member : members_) member->OfferTo(path, layers, offers);
         return;
     }
-    // The member's shape lies within its reach of the trunk, so a path that passes the ball by cannot touch it, though
-    // it may cross the corners of the box around the ball, or of the member's own bounds.
-    EachReached(path, layers, [&](Proxy& member, Vec3 trunk, float reach) {
-        if (path.MayCome(trunk, reach)) offers.push_back({&member, trunk - Vec3(reach), trunk + Vec3(reach), false});
-    });
+    // Whatever hangs from a link lies within the link's reach below of it, so a path that passes that ball by can
+    // touch nothing there, and the bones below are left unposed. The links are walked parents first, from the trunk,
+    // whose place the group's reaches have just read; a member whose own ball around its bone the path may meet is
+    // offered with the box around that ball.
+    if (std::exchange(belowIsStale_, false)) MeasureBelow();
+    linksMet_.assign(links_.size(), false);
+    linksMet_[trunk_] = path.MayCome(reaches_.center, below_[trunk_] + kReachRoom);
+    if (!linksMet_[trunk_]) return;
+    for (size_t index = trunk_ + 1; index < links_.size(); ++index) {
+        const Link& link = links_[index];
+        linksMet_[index] = linksMet_[link.parent] && below_[index] >= 0 &&
+                           path.MayCome(link.bone->Position(), below_[index] + kReachRoom);
+    }
+    for (size_t index = 0; index < members_.size(); ++index) {
+        const Hanging& hanging = hangings_[index];
+        if (!linksMet_[hanging.link]) continue;
+        Proxy& member = *members_[index];
+        if (!layers.Contains(member.entity->Layer())) continue;
+        const Vec3 bone = links_[hanging.link].bone->Position();
+        const float reach = spans_[hanging.link].spread * hanging.reach + kReachRoom;
+        if (path.MayCome(bone, reach)) offers.push_back({&member, bone - Vec3(reach), bone + Vec3(reach), false});
+    }
+}
+
+/// A point of a member's shape lies no farther from a link above it than the member may lie from the trunk, less the
+/// link's own distance from the trunk: the offsets in between add up to the difference.
+void Cluster::MeasureBelow() {
+    below_.assign(links_.size(), -1);
+    for (const Hanging& hanging : hangings_) {
+        for (int index = hanging.link;; index = links_[index].parent) {
+            below_[index] = Max(below_[index], hanging.farthest - spans_[index].offset);
+            if (index == trunk_) break;
+        }
+    }
 }
 
 bool Cluster::MayMeet(const SweptBox& path) {
     // The index holds the sphere in a box, whose corners lie well outside it; this test reads none of the bones.
-    if (!path.MayCome(placedAt_, reach_)) return false;
+    if (!path.MayCome(ball_.center, ball_.radius)) return false;
     if (!isLaidOut_) LayOut();
     if (links_.empty()) return true;
     if (!reachHolds_) {
@@ -281,7 +310,7 @@ bool Cluster::MayMeet(const SweptBox& path) {
         // from the root by is turned away before the trunk is posed.
         if (!std::exchange(spreadHolds_, true)) Spread();
         const Vec3 around(drift_ + farthest_ + kReachRoom);
-        if (!path.Meets(placedAt_ - around, placedAt_ + around)) return false;
+        if (!path.Meets(ball_.center - around, ball_.center + around)) return false;
         // Reading the trunk's pose makes its watcher hear of its next move.
         reaches_ = {links_[trunk_].bone->Position(), Vec3(farthest_ + kReachRoom)};
         reachHolds_ = true;
@@ -312,6 +341,7 @@ void Cluster::Spread() {
             spans_[index] = {parent.offset + parent.spread * Length(link.bone->LocalPosition()),
                              parent.spread * LargestScale(*link.bone)};
         }
+        belowIsStale_ = true;
         farthest_ = 0;
         for (Hanging& hanging : hangings_) {
             const Span& span = spans_[hanging.link];
@@ -359,6 +389,7 @@ void Cluster::Unwatch() {
     reachHolds_ = false;
     spreadHolds_ = false;
     isShifted_ = true;
+    belowIsStale_ = true;
     if (links_.empty()) return;
     links_[trunk_].bone->RemoveWatcher(trunkWatcher_);
     for (int index = 1; index < trunk_; ++index) links_[index].bone->RemoveWatcher(aboveWatcher_);

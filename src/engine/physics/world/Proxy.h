@@ -25,6 +25,13 @@ struct Offer {
 /// Something that the collider index keeps in step with an entity, from its creation until `Retire`.
 class IndexEntry : public PoseWatcher, public std::enable_shared_from_this<IndexEntry> {
 public:
+    /// Holds what the entry stands for wherever that lies until the entry is synced again, so that a walk of the index
+    /// can pass the entry by without asking it. Boundless unless the entry keeps one.
+    struct Ball {
+        Vec3 center;
+        float radius = kInfinity;
+    };
+
     const Ref<Entity> entity;
 
     virtual void Retire();
@@ -35,6 +42,8 @@ protected:
 
     /// Asks for a call of Sync before the next query.
     void Enqueue();
+
+    Ball ball_;
 
 private:
     friend class ColliderIndex;
@@ -191,6 +200,7 @@ private:
     /// place and how far from it the member may lie, its bones unread.
     template <class Reached>
     void EachReached(const SweptBox& path, LayerMask layers, Reached reached);
+    void MeasureBelow();
 
     /// An entity on the way from the root to a member.
     struct Link {
@@ -229,10 +239,7 @@ private:
     /// Forgets the layout and stops watching its bones.
     void Unwatch();
 
-    // What a search that meets the sphere reads comes first.
-    Vec3 placedAt_;
-    /// The radius of the sphere.
-    float reach_ = 0;
+    // What a search that meets the sphere reads comes first, after the sphere itself (`ball_`).
     bool isLaidOut_ = false;
     /// Whether `reaches_` still holds.
     bool reachHolds_ = false;
@@ -261,6 +268,12 @@ private:
     float drift_ = 0;
     /// Those of each member, in the order of `members_`.
     std::vector<Hanging> hangings_;
+    /// For each link, how far from it the members that hang from it or below it may lie, for spans as they are; less
+    /// than 0 for a link with none. Worked out again by the first ray or sweep after the spans have changed.
+    std::vector<float> below_;
+    bool belowIsStale_ = true;
+    /// Whether a ray or a sweep may meet what hangs from each link, kept for its room.
+    std::vector<char> linksMet_;
     /// Those of the members.
     LayerMask layers_;
     /// The root's scale when the reach was measured.
