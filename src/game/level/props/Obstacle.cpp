@@ -16,8 +16,6 @@ Ref<ArrowBase> FlyingArrow(const Ref<Collider>& collider) {
     return arrow && !arrow->isTarget && !arrow->isToBody ? arrow : nullptr;
 }
 
-bool IsArrow(const Collider& collider) { return static_cast<bool>(collider.entity->Get<ArrowBase>()); }
-
 }  // namespace
 
 REGISTER_CLASS(Obstacle);
@@ -27,7 +25,9 @@ void Obstacle::OnTriggerEnter(const Ref<Collider>& other) {
     if (const auto arrow = FlyingArrow(other)) arrow->JudgeRaycastHit();
 }
 
-bool Obstacle::HearsOf(const Collider& other) const { return IsArrow(other); }
+bool Obstacle::HearsOf(const Collider& other) const {
+    return arrows_.Holds(*other.entity, KindMemo<ArrowBase>::Reach::Self);
+}
 
 void Obstacle::OnHit(const Ref<IAttackObject>& attacker, const RaycastHit& hit) {
     const auto arrow = attacker.As<ArrowBase>();
@@ -47,7 +47,9 @@ void Shield::OnTriggerEnter(const Ref<Collider>& other) {
     arrow->entity->SetActive(false);
 }
 
-bool Shield::HearsOf(const Collider& other) const { return IsArrow(other); }
+bool Shield::HearsOf(const Collider& other) const {
+    return arrows_.Holds(*other.entity, KindMemo<ArrowBase>::Reach::Self);
+}
 
 void Shield::OnHit(const Ref<IAttackObject>& attacker, const RaycastHit& hit) {
     Stage::PlaySound(AudioName::Hit_metal);

@@ -2,9 +2,12 @@
 
 #include "game/battle/hit/Hit.h"
 #include "game/core/pools/EffectName.h"
+#include "game/core/util/KindMemo.h"
 #include "game/fx/audio/AudioName.h"
 
 namespace game {
+
+class ArrowBase;
 
 /// Scenery in which arrows stick. Without one, they fly through.
 class Obstacle : public Component, public IHitObject {
@@ -24,6 +27,9 @@ public:
 
 protected:
     void OnCreate() override { hitCollider = entity->Get<Collider>(); }
+
+private:
+    KindMemo<ArrowBase> arrows_;
 };
 
 /// Swallows arrows with a clang that enemies hear.
@@ -38,6 +44,9 @@ public:
 
 protected:
     void OnCreate() override { hitCollider = entity->Get<Collider>(); }
+
+private:
+    KindMemo<ArrowBase> arrows_;
 };
 
 }  // namespace game

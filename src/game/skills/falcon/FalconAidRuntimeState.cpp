@@ -276,7 +276,7 @@ void FalconAidTouchTrigger::OnTriggerEnter(const Ref<Collider>& other) {
 }
 
 bool FalconAidTouchTrigger::HearsOf(const Collider& other) const {
-    return static_cast<bool>(other.entity->GetInParents<AITransform>());
+    return characters_.Holds(*other.entity, KindMemo<AITransform>::Reach::Up);
 }
 
 REGISTER_CLASS(FalconAidRuntimeState);

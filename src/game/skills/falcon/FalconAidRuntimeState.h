@@ -3,11 +3,13 @@
 #include <unordered_set>
 
 #include "engine/physics/Listeners.h"
+#include "game/core/util/KindMemo.h"
 #include "game/skills/falcon/FalconAid.h"
 
 namespace game {
 
 class AIBase;
+class AITransform;
 class FalconAidArrowItem;
 class FalconAidEagleChargeItem;
 class FalconAidGrenadeItem;
@@ -116,6 +118,7 @@ protected:
 
 private:
     Weak<FalconAidRuntimeState> _runtimeState;
+    KindMemo<AITransform> characters_;
 };
 
 }  // namespace game
