@@ -175,6 +175,10 @@ void AIBase::SetState(Ref<IAIState> scripted) {
 
 void AIBase::UpdateBuff() { BuffManager->UpdateBuffs(Time::Delta()); }
 
+void AIBase::WakeView() const {
+    if (aiView) aiView->Wake();
+}
+
 void AIBase::ModifyProperty(const std::string& propertyName, float value, bool) {
     propertyModifiers.GetOrAdd(propertyName) += value;
 }

@@ -75,6 +75,7 @@ Ref<Buff> BuffManager::Add(const Ref<Buff>& buff, int stacks, const Args& args) 
     const List<Ref<Buff>> running = OfKind(KindOf(*buff));
     if (!buff->isStackable || running.IsEmpty()) {
         activeBuffs.Add(buff);
+        if (const Ref<IBuffReceiver> receiver = owner.Lock()) receiver->OnBuffAdded();
         buff->OnApply(args);
         buff->Tell(BuffEventType::Added);
         return buff;
