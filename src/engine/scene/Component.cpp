@@ -71,7 +71,9 @@ void Component::DestroyNow() {
     if (dying_) return;
     detail::Lifecycle::Destroy(*this);
     detail::Lifecycle::Retire(*this);
-    if (entity) entity->components_.Remove(this);
+    if (!entity) return;
+    entity->components_.Remove(this);
+    entity->NoteTreeChange();
 }
 
 namespace detail {

@@ -116,6 +116,7 @@ void Entity::Relink(const Ref<Entity>& parent, const Ref<Scene>& scene, Keep kee
     if (parent) {
         SetParentLink(parent);
         parent->children_.Add(this);
+        parent->NoteTreeChange();
     } else if (scene) {
         scene_ = scene;
         scene->roots_.Add(this);
@@ -137,6 +138,7 @@ void Entity::Unlink() {
     SetParentLink(nullptr);
     if (parent) {
         parent->children_.Remove(this);
+        parent->NoteTreeChange();
         parent->OnChildrenChanged();
     }
 }
@@ -373,6 +375,7 @@ void Entity::AddComponent(const Ref<Component>& component) {
     if (dying_) throw Error("a component was added to the destroyed entity " + name_);
     component->entity = this;
     components_.Add(component);
+    NoteTreeChange();
     detail::Lifecycle::Refresh(*component);
 }
 
@@ -411,6 +414,10 @@ void Entity::DestroyAfter(float seconds) { Delay::Seconds(seconds, {this, &Entit
 
 void Entity::DestroyChildren() {
     for (const Ref<Entity>& child : children_) child->Destroy();
+}
+
+void Entity::NoteTreeChange() {
+    for (Entity* at = this; at; at = at->parent_.Get()) ++at->treeVersion_;
 }
 
 void Entity::DestroyNow() {

@@ -95,6 +95,9 @@ public:
     /// True for `ancestor` itself too.
     bool IsWithin(const Ref<Entity>& ancestor) const;
     const List<Ref<Entity>>& Children() const { return children_; }
+    /// Moves whenever an entity or a component joins or leaves this entity or any below it, so that what a walk over
+    /// the tree found may be kept while the tree stays as it was.
+    uint32_t TreeVersion() const { return treeVersion_; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void MoveToFirst() { SetSiblingIndex(0); }
@@ -284,6 +287,8 @@ private:
     void OffsetChanged();
     void InvalidatePose();
     void UpdatePose() const;
+    /// Moves the tree version of this entity and of those above it.
+    void NoteTreeChange();
     /// Calls `tell(PoseWatcher&)` for each watcher, in the order they came.
     template <class Tell>
     void TellWatchers(const Tell& tell) const;
@@ -329,6 +334,7 @@ private:
     Weak<Entity> parent_;
 
     List<Ref<Component>> components_;
+    uint32_t treeVersion_ = 0;
     std::string name_;
 
 public:

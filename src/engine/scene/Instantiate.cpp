@@ -180,6 +180,7 @@ private:
             const Ref<Entity> twin = CopyShape(plan, *child);
             twin->SetParentLink(copy);
             copy->children_.Add(twin);
+            copy->NoteTreeChange();
         }
         return copy;
     }
@@ -206,6 +207,7 @@ private:
             const Ref<Entity> twin = CopyShape(plan, next);
             twin->SetParentLink(copy);
             copy->children_.Add(twin);
+            copy->NoteTreeChange();
         }
         return copy;
     }

@@ -20,6 +20,7 @@ protected:
 class AIShoot : public AiShotSmoke {
 public:
     bool IsComplete() const override { return false; }
+    bool EndsByItself() const override { return false; }
 
 private:
     void OnEnable() override { lastPos.reset(); }

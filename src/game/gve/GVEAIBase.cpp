@@ -244,6 +244,7 @@ void GVEAIBase::ChangeHp(float value) {
     if (hp <= 0) {
         hp = 0;
         isDead = true;
+        WakeView();
     }
     Events::Event_GVE_OnAIChangeHP.Dispatch(this, static_cast<int>(value));
     GameDebug::Log("怪物血量 {0}", hp);
@@ -289,6 +290,7 @@ void GVEAIBase::Kill(const Ref<IRole>& attacker, HitMaterial hitMaterial, const 
     if (spawner && !IsTurret(*this)) spawner->ReduceAI();
     Events::Event_GVE_RefAICount.Dispatch(MonstersLeft(), false);
     isDead = true;
+    WakeView();
     Events::Event_GVE_OnAIDieNew.Dispatch(attacker, this, hitMaterial, arrow);
     if (priced) Events::Event_GVE_OnAIDieNotChangeScore.Dispatch(attacker, this, hitMaterial, arrow);
     BeDead(nullptr, arrow, Vec3(0));
@@ -324,6 +326,7 @@ void GVEAIBase::ForceDie() {
     if (spawner && !IsTurret(*this)) spawner->ReduceAI();
     Events::Event_GVE_RefAICount.Dispatch(MonstersLeft(), false);
     isDead = true;
+    WakeView();
     Events::Event_GVE_OnAIDieNew.Dispatch(nullptr, this, HitMaterial::Body, nullptr);
     Events::Event_GVE_OnAIDie.Dispatch(nullptr, this, HitMaterial::Body, nullptr);
     BeDead(nullptr, nullptr, Vec3(0));
@@ -348,6 +351,7 @@ void GVEAIBase::BeDead(const Ref<IHitObject>& hitPart, const Ref<IAttackObject>&
     killer = attacker;
     ChangeStation(AIState::Die);
     isDead = true;
+    WakeView();
     if (AiCtrl) AiCtrl->OnDie();
     if (aiView) PuppetDead(hitPart, attacker, velocity, dieAnimTime);
     sinking = Delay::Seconds(kSinkDelaySeconds, {this, &GVEAIBase::Sink});

@@ -40,6 +40,35 @@ TEST(Particles, LiveUntilTheLastOfTheFamilyHasGoneWithoutTouchingTheGamesChance)
     EXPECT_FALSE(system->IsAlive());
 }
 
+// What a system finds below it is kept between frames, so whatever joins or leaves the tree must show at once.
+TEST(Particles, TheFamilyFollowsItsTreeAsSystemsAndEntitiesComeAndGo) {
+    const auto system = Emitter("duration: 0.1, lifetime: 0.1");
+    RunSeconds(0.5f);
+    ASSERT_FALSE(system->IsAlive());
+
+    const Ref<Entity> child = Build("ParticleSystem: {loop: true, rate: 10, lifetime: 1}");
+    child->SetParent(system->entity);
+    EXPECT_TRUE(system->IsAlive()) << "a child joined";
+    child->SetParent(nullptr);
+    EXPECT_FALSE(system->IsAlive()) << "the child left";
+
+    const Ref<Entity> grandchild = Build("name: Inner", Build("name: Outer", system->entity));
+    EXPECT_FALSE(system->IsAlive());
+    const Ref<ParticleSystem> late = grandchild->AddComponent<ParticleSystem>();
+    late->loop = true;
+    late->Play();
+    EXPECT_TRUE(system->IsAlive()) << "a system joined below";
+    late->Destroy();
+    RunFrames();
+    EXPECT_FALSE(system->IsAlive()) << "the system went";
+
+    child->SetParent(grandchild);
+    EXPECT_TRUE(system->IsAlive());
+    grandchild->Destroy();
+    RunFrames();
+    EXPECT_FALSE(system->IsAlive()) << "an entity went with its children";
+}
+
 // The phase passes the systems that do not play without reading them, so each way of starting or stopping one must
 // show in the next frames.
 TEST(Particles, AgeOnceStartedAgainHoweverTheyStart) {

@@ -8,6 +8,7 @@
 #include "game/ai/actor/kinds/Bosses.h"
 #include "game/ai/actor/kinds/Humans.h"
 #include "game/ai/actor/kinds/Vehicles.h"
+#include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/weapons/AIWeapon.h"
 #include "game/ai/actor/weapons/Grenades.h"
 #include "game/battle/hit/IArrow.h"
@@ -16,6 +17,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/EnemyTables.h"
 #include "game/player/arrows/ArrowBase.h"
+#include "game/skills/cards/BulletTime.h"
 #include "support/Content.h"
 #include "support/Enemies.h"
 #include "support/Throws.h"
@@ -232,6 +234,43 @@ TEST_F(Actor, SlowingsMultiply) {
     EXPECT_FLOAT_EQ(actor->GetSpeed().speed, actor->AiInfo->runSpeed * 0.4f);
     actor->RemoveSlowDownSoure(SlowDownSoure::S1);
     EXPECT_FLOAT_EQ(actor->GetSpeed().animScale, 0.8f);
+}
+
+// The view stops looking once nothing changes, so each change must bring it back within the frame.
+TEST_F(Actor, TheViewKeepsPaceWithEveryChangeAfterItHasSettled) {
+    const Ref<AIBase> actor = Spawn();
+    WalkOff(actor, "Run");
+    RunFrames(3);
+    const auto agentSpeed = [&] { return actor->AiCtrl->MoveCtrl->GetCurrentSpeed(); };
+    const auto animSpeed = [&] { return actor->AiCtrl->AnimCtrl->animator->speed; };
+    const float run = actor->AiInfo->runSpeed;
+    ASSERT_FLOAT_EQ(agentSpeed(), run);
+
+    actor->AddSlowDown({SlowDownSoure::S1, 0.5f});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(agentSpeed(), run * 0.5f);
+    EXPECT_FLOAT_EQ(animSpeed(), 0.5f);
+    actor->RemoveSlowDownSoure(SlowDownSoure::S1);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(agentSpeed(), run);
+    EXPECT_FLOAT_EQ(animSpeed(), 1);
+
+    BulletTime::timeScale = 0.25f;
+    BulletTime::isBulletTime = true;
+    AITransform::WakeAll();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(agentSpeed(), run * 0.75f);
+    BulletTime::isBulletTime = false;
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(agentSpeed(), run);
+
+    actor->AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Move, "Walk");
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(agentSpeed(), actor->AiInfo->walkSpeed);
+
+    actor->ChangeHp(actor->hp);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(agentSpeed(), 0.2f);
 }
 
 TEST_F(Actor, ADeathIsAnnouncedOnceEvenWhenAListenerStrikesAgain) {

@@ -109,6 +109,19 @@ TEST_F(ZombieFights, EachLookComingUpTheBeach) {
 
 // The buffer hurries the zombies that come within its reach, and they keep the pace while it lives, however far they
 // run from it; its death slows them.
+// The zombie's view stops its clip on arrival, in its own update, and must still follow the new clip's pace.
+TEST_F(ZombieFights, ALuredZombieTakesThePaceOfStandingOnceAtTheBeacon) {
+    ASSERT_NO_FATAL_FAILURE(Fight({{AISubType::Zombie_BeachLanding, {0, 0, 40}}}));
+    const Ref<AIBase> zombie = Actor(1);
+    RunFrames(5);
+    zombie->EnterBeacon(zombie->view()->Position() + Vec3(2, 0, 0), 0.5f);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(zombie->AiCtrl->MoveCtrl->GetCurrentSpeed(), zombie->AiInfo->runSpeed * 1.5f);
+    ASSERT_TRUE(RunUntil([&] { return !zombie->isMoveToBeacon; }, 5));
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(zombie->AiCtrl->MoveCtrl->GetCurrentSpeed(), 1.5f);
+}
+
 TEST_F(ZombieFights, TheBuffersAuraHurriesThoseInReachUntilItDies) {
     ASSERT_NO_FATAL_FAILURE(Fight({{AISubType::Zombie_Buffer, {0, 0, 40}},
                                    {AISubType::Zombie_BeachLanding, {3, 0, 40}},

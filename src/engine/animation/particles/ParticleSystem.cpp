@@ -1,5 +1,7 @@
 #include "engine/animation/particles/ParticleSystem.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -144,7 +146,22 @@ void ParticleSystem::Emit(int count) {
 }
 
 bool ParticleSystem::IsAlive(Children children) {
-    return !IsStopped() || AnyOfFamily(*this, children, [](const ParticleSystem& each) { return !each.IsStopped(); });
+    if (!IsStopped()) return true;
+    if (children == Children::Skip || !entity) return false;
+    return std::ranges::any_of(Family(), [](const ParticleSystem* each) { return !each->IsStopped(); });
+}
+
+const std::vector<ParticleSystem*>& ParticleSystem::Family() {
+    // A system that leaves the tree, or whose entity does, moves the version before it can go.
+    if (familyKnown_ && familyVersion_ == entity->TreeVersion()) return family_;
+    family_.clear();
+    AnyInTree(*entity, [this](ParticleSystem& each) {
+        family_.push_back(&each);
+        return false;
+    });
+    familyVersion_ = entity->TreeVersion();
+    familyKnown_ = true;
+    return family_;
 }
 
 void ParticleSystem::AdvanceAll() {

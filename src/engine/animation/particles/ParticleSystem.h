@@ -146,6 +146,8 @@ private:
     static void CloseGaps();
     /// Tells the list of enabled systems whether this one plays, after anything that may have changed it.
     void NotePlaying() const;
+    /// `family_`, found again if the tree has changed.
+    const std::vector<ParticleSystem*>& Family();
     Ref<Material> DefaultMaterial() const override { return Material::Unlit(blend); }
 
     void Advance(float seconds);
@@ -163,6 +165,11 @@ private:
     Vec3 aimedUp_{0, 1, 0};
     std::vector<Particle> flights_;
     std::vector<uint32_t> freeSlots_;
+    /// The systems of its entity and of those below it, as a walk found them at `familyVersion_` of the entity's tree:
+    /// an effect asks whether they live every frame, and the tree seldom changes.
+    std::vector<ParticleSystem*> family_;
+    uint32_t familyVersion_ = 0;
+    bool familyKnown_ = false;
 };
 
 }  // namespace engine

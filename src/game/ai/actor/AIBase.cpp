@@ -178,6 +178,10 @@ void AIBase::UpdateBuff() {
     if (carriesBuffs) BuffManager->UpdateBuffs(Time::Delta());
 }
 
+void AIBase::WakeView() const {
+    if (aiView) aiView->Wake();
+}
+
 void AIBase::ModifyProperty(const std::string& propertyName, float value, bool) {
     propertyModifiers.GetOrAdd(propertyName) += value;
 }

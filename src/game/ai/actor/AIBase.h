@@ -36,6 +36,7 @@ public:
     AIState state = AIState::Relax;
     AICurrentState aICurrentState = AICurrentState::Idle;
 
+    /// Joined through `AddSlowDown`, which wakes the view.
     List<SpeedObj> speedObjs;
     float animScaleFromBeacon = 0;
     bool isMoveToBeacon = false;
@@ -160,6 +161,11 @@ public:
     /// Advances the status effects, if it carries any.
     void UpdateBuff();
     void OnBuffsChanged(bool carriesAny) override { carriesBuffs = carriesAny; }
+    /// Has the view take up its round of updates again, which it leaves while there is nothing to follow: called
+    /// whenever a buff joins or anything that the pace is made of changes (death, the controllers, the gait, the
+    /// record's speeds, a slow-down, a beacon).
+    void WakeView() const;
+    void OnBuffAdded() override { WakeView(); }
     void ModifyProperty(const std::string& propertyName, float value, bool isPercentage) override;
     void RestoreProperty(const std::string& propertyName, float value, bool isPercentage) override;
 
@@ -229,6 +235,7 @@ public:
     };
     /// From the animation that plays and everything that slows or hurries the actor.
     Pace GetSpeed() const;
+    void AddSlowDown(SpeedObj slowDown);
     void RemoveSlowDownSoure(SlowDownSoure soure);
 
     /// A zombie runs to the beacon; anybody else hears a bang there.

@@ -99,6 +99,11 @@ AIBase::Pace AIBase::GetSpeed() const {
     return pace;
 }
 
+void AIBase::AddSlowDown(SpeedObj slowDown) {
+    speedObjs.Add(slowDown);
+    WakeView();
+}
+
 void AIBase::RemoveSlowDownSoure(SlowDownSoure soure) {
     speedObjs.RemoveIf([soure](const SpeedObj& slowDown) { return slowDown.soure == soure; });
 }
@@ -109,6 +114,7 @@ void AIBase::EnterBeacon(Vec3 beacon, float attractSpeedBonus, const NavMeshPath
     ShowFaint();
     animScaleFromBeacon = attractSpeedBonus;
     isMoveToBeacon = true;
+    WakeView();
     beaconPoint = beacon;
     beaconPreCalculatedPath = preCalculatedPath;
 
@@ -137,6 +143,7 @@ void AIBase::ExitBeacon(Vec3 position) {
     if (go6) go6->SetActive(false);
     animScaleFromBeacon = 0;
     isMoveToBeacon = false;
+    WakeView();
     AiCtrl->BehavCtrl->ContinueBehavior();
     Delay::Seconds(kBeaconBangDelay, [position] { Events::Event_Boom.Dispatch(position); });
 }

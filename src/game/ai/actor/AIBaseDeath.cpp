@@ -73,6 +73,7 @@ void AIBase::BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>&
     killer = attacker;
     ChangeStation(AIState::Die);
     isDead = true;
+    WakeView();
     if (AiCtrl) AiCtrl->OnDie();
     LayBody(hitPartcal, attacker, velocity, dieAnimTime);
 }

@@ -23,6 +23,7 @@ constexpr float kBleedInterval = 2;
 
 void AIBase::InitBirthProperty() {
     isDead = hasFallen = false;
+    WakeView();
     InitHP();
 }
 
@@ -30,7 +31,7 @@ void AIBase::InitHP() { hp = preHP = Battlefield::Running().EnemyBirthHp(AiInfo-
 
 void AIBase::ChangeHp(float value) {
     hp = Max(hp - value, 0);
-    if (hp == 0) isDead = true;
+    if (hp == 0 && !std::exchange(isDead, true)) WakeView();
 }
 
 void AIBase::AddHp(int value) {

@@ -191,6 +191,7 @@ class IfNeedThrowGrenade : public MConditional {
         MConditional::OnAwake();
         const AIInfo& info = *ConditionalOwner->AiInfo;
         haveThrow = !info.throwGrenade;
+        neverThrows = haveThrow;
         if (haveThrow) return;
         timer = static_cast<float>(info.grenadeDelay);
         switch (info.grenade) {
@@ -202,6 +203,12 @@ class IfNeedThrowGrenade : public MConditional {
     }
 
     TaskStatus OnUpdate() override {
+        // Only a thrower's own condition starts a throw, so one who carries none is never throwing: a crowd of them
+        // need not read their controllers at every tick.
+        if (neverThrows) {
+            result = false;
+            return TaskStatus::Failure;
+        }
         BTGlobalDataController& data = AiCtrl->BehavCtrl->BTGlobalData;
         if (data.isOnThrowGrenade) return TaskStatus::Success;
         if (!haveThrow) {
@@ -220,6 +227,8 @@ class IfNeedThrowGrenade : public MConditional {
     bool result = false;
     bool haveThrow = false;
     bool haveTipThrow = false;
+    /// The record gives no grenade.
+    bool neverThrows = false;
     float timer = 0;
     /// How long before the throw the player is warned.
     float timeRemainTime = 3;

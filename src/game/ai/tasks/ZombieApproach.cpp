@@ -240,6 +240,7 @@ private:
         AIInfo& info = *ActionOwner->AiInfo;
         info.walkSpeed *= factor;
         info.runSpeed *= factor;
+        ActionOwner->WakeView();
     }
 
     // The move clip

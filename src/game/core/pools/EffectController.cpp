@@ -48,6 +48,8 @@ Routine EffectPlay::Run() {
     co_await EndOfFrame();
     for (; remainLoops > 0; --remainLoops) {
         effect->Restart();
+        // Hiding the effect stops this routine.
+        if (!effect->EndsByItself()) co_await Seconds(kInfinity);
         float time = 0;
         do {
             time += ignoreTimeScale ? Time::UnscaledDelta() : Time::Delta();

@@ -18,6 +18,9 @@ public:
     Ref<Entity> gameObject() const override { return entity; }
 
     virtual bool IsComplete() const = 0;
+    /// False for one that is never complete and has nothing to simulate, which plays until it is recovered or hidden:
+    /// its play then waits without asking it every frame.
+    virtual bool EndsByItself() const { return true; }
     /// Ends with `New<EffectPlay>(this)`.
     virtual Ref<EffectPlay> Play() = 0;
     virtual void Restart() = 0;

@@ -1,5 +1,6 @@
 #include "game/skills/cards/BulletTime.h"
 
+#include "game/ai/actor/view/AITransform.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/tables/SkillTables.h"
@@ -50,6 +51,7 @@ void BulletTime::OnEnter() {
     // The shared values start afresh with each attempt.
     timeScale = scale;
     isBulletTime = true;
+    AITransform::WakeAll();
     AudioController::Instance().Play(AudioName::sfx_skill_bulletTimeLoop, AudioType::BulletTime, true);
 }
 

@@ -76,6 +76,7 @@ Ref<Buff> BuffManager::Add(const Ref<Buff>& buff, int stacks, const Args& args) 
     if (!buff->isStackable || running.IsEmpty()) {
         activeBuffs.Add(buff);
         TellOwner();
+        if (const Ref<IBuffReceiver> receiver = owner.Lock()) receiver->OnBuffAdded();
         buff->OnApply(args);
         buff->Tell(BuffEventType::Added);
         return buff;

@@ -174,7 +174,7 @@ void SlowBuff::OnApply(const Args& args) {
 
     const Ref<ISlowSource> source = args.HasIndex(2) ? args[2].As<Ref<Object>>().As<ISlowSource>() : nullptr;
     obj = {source ? source->Soure() : SlowDownSoure::S1, args[1].As<float>()};
-    enemy->speedObjs.Add(*obj);
+    enemy->AddSlowDown(*obj);
     enemy->SetState(UnitState::Slowed, true);
     if (!source) return;
 

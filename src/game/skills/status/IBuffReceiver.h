@@ -32,6 +32,8 @@ public:
     virtual void ModifyProperty(const std::string& propertyName, float value, bool isPercentage) = 0;
     virtual void RestoreProperty(const std::string& propertyName, float value, bool isPercentage) = 0;
     virtual void TakeDamage(float damage, DamageType damageType) {}
+    /// Right after a buff has joined the active ones.
+    virtual void OnBuffAdded() {}
 
     virtual void SetState(UnitState state, bool isActive) {
         const int others = static_cast<int>(CurrentState) & ~static_cast<int>(state);

@@ -198,7 +198,7 @@ void ThrowableItem_GroundThornTrap::OnTriggerEnter(const Ref<Collider>& other) {
     if (!owner) return;
     const bool hostile = CardSkill::IsHostile(ai);
     if (ai->count1 == 0 && hostile) {
-        ai->speedObjs.Add({SlowDownSoure::S5, owner->slowDownPer});
+        ai->AddSlowDown({SlowDownSoure::S5, owner->slowDownPer});
         Events::Event_OnThrowableEnter.Dispatch(true, ai);
     }
     if (CardSkill::Reached(*owner, kStopLevel) && ai->count1 == 0 && hostile) {
@@ -212,7 +212,7 @@ void ThrowableItem_GroundThornTrap::OnTriggerEnter(const Ref<Collider>& other) {
 
 void ThrowableItem_GroundThornTrap::StopEnemy(const Ref<AIBase>& ai, float slowDownPer, int seconds) {
     ai->count1 = 1;
-    ai->speedObjs.Add({SlowDownSoure::S3, kStopScale});
+    ai->AddSlowDown({SlowDownSoure::S3, kStopScale});
     const Weak<AIBase> held = ai;
     Stop stop{held, {}};
     stop.countdown = Tween::Interval(this, static_cast<float>(seconds))
@@ -221,7 +221,7 @@ void ThrowableItem_GroundThornTrap::StopEnemy(const Ref<AIBase>& ai, float slowD
                                           const Ref<AIBase> enemy = held.Lock();
                                           if (!enemy) return;
                                           RemoveOne(enemy, {SlowDownSoure::S3, kStopScale});
-                                          enemy->speedObjs.Add({SlowDownSoure::S2, slowDownPer});
+                                          enemy->AddSlowDown({SlowDownSoure::S2, slowDownPer});
                                       }});
     timer1 = stop.countdown;
     stops.Add(stop);

@@ -16,6 +16,7 @@ void AiController::Init() {
     if (_owner->IsPVPBot()) PVPFightCtrl = New<PVPFightController>(_owner);
     InteractCtrl = New<InteractController>(_owner);
     BehavCtrl = New<BehaviorController>(_owner);
+    _owner->WakeView();
 }
 
 float AiController::OnHurt(HitMaterial hitMaterial) {
@@ -81,6 +82,7 @@ void AiController::ClearCtrls() {
     AnimCtrl = nullptr;
     FightingCtrl = nullptr;
     InteractCtrl = nullptr;
+    if (_owner) _owner->WakeView();
 }
 
 void AiController::Avoid() {

@@ -95,8 +95,14 @@ float AnimController::PlayAnimPVP(Name animName) {
 }
 
 void AnimController::Show(Name fullName, std::optional<float> blendTime) {
+    const bool wasPlaying = !IsPlayingAnimFullName.empty();
+    const Gait wasGait = playingGait;
     IsPlayingAnimFullName = fullName;
     playingGait = GaitOf(fullName);
+    // The pace follows the gait, and whether anything plays.
+    if (playingGait != wasGait || IsPlayingAnimFullName.empty() == wasPlaying) {
+        if (const Ref<AIBase> owner = _owner.Lock()) owner->WakeView();
+    }
     for (const Weak<Animator>& each : {animator, _bodyAnimator}) {
         if (!each || !each->HasState(fullName)) continue;
         blendTime ? each->CrossFade(fullName, *blendTime) : each->Play(fullName, 0, 0);

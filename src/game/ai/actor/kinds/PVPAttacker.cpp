@@ -261,6 +261,7 @@ void PVPAttacker::CheckSkill() {
 
 void PVPAttacker::InitBirthProperty() {
     isDead = false;
+    WakeView();
     isHurt = false;
     const auto record = PVPBattleRoleInfo::Of(this);
     hp = preHP = record->GetMaxHp();
@@ -407,6 +408,7 @@ void PVPAttacker::BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObj
     killer = attacker;
     ChangeStation(AIState::Die);
     isDead = true;
+    WakeView();
     if (const auto view = aiView.Lock().As<PVPAttackerTransform>()) {
         view->HideAllSkillProp();
         PuppetDead(hitPartcal, attacker, velocity, 0);

@@ -9,6 +9,8 @@
 #include "game/ai/actor/view/BuffItem3D.h"
 #include "game/ai/actor/view/HitParts.h"
 #include "game/app/GamePlay.h"
+#include "game/skills/cards/BulletTime.h"
+#include "game/skills/status/BuffManager.h"
 
 namespace game {
 namespace {
@@ -41,6 +43,7 @@ void AITransform::OnCreate() {
 
 void AITransform::Init(const Ref<AIBase>& actor) {
     parent = actor;
+    Wake();
     entity->SetPose(actor->AiInfo->createPoint, FromEuler(actor->AiInfo->createRotation));
     Dress();
     if (!buffIcons) buffIcons = New<AIBuffIcons>(this);
@@ -52,12 +55,29 @@ void AITransform::Destroy() {
     entity->Destroy();
 }
 
+void AITransform::WakeAll() {
+    for (const Ref<AITransform>& view : Scene::FindComponents<AITransform>(Hidden::Include)) view->Wake();
+}
+
+// A crowd's views spend most frames with nothing to do, and the pace alone reads the actor, his controllers, his
+// animation and his record: so a view leaves the round once settled, and its actor wakes it when any of that changes.
+// It comes back at its own place in the round, so that it keeps pace in the same frame and order as if it had never
+// left.
 void AITransform::Update() {
-    if (!parent) return;
+    woken = false;
+    if (!parent) return SetTicking(kUpdate, false);
     parent->UpdateBuff();
     // The dead keep pace too: their controllers outlive them for a while.
     if (parent->HasCtrls()) KeepPace();
     if (parent->isMoveToBeacon && parent->CanAct()) WalkToBeacon();
+    if (!woken && Settled()) SetTicking(kUpdate, false);
+}
+
+bool AITransform::Settled() const {
+    // The actor wakes only the view that it knows as its own.
+    if (parent->aiView.Get() != this || !parent->BuffManager) return false;
+    return parent->BuffManager->ActiveBuffs().IsEmpty() && parent->speedObjs.IsEmpty() && !parent->isMoveToBeacon &&
+           !BulletTime::isBulletTime;
 }
 
 void AITransform::KeepPace() {

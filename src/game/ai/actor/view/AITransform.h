@@ -35,6 +35,8 @@ public:
 private:
     // Here, in the gap after the type and beside `parent`, since the two are all that the update of each frame reads.
     float lastSpeed = 0;
+    /// Since the update began: what the update itself changes is followed at the next one.
+    bool woken = false;
 
 public:
     Weak<Entity> HeadPoint, EyePoint, ChestPoint, BodyPoint, Waist;
@@ -82,6 +84,13 @@ public:
 
     /// Called once the actor's controllers exist.
     virtual void Init(const Ref<AIBase>& actor);
+    /// Takes up the round of updates again; see `AIBase::WakeView`.
+    void Wake() {
+        woken = true;
+        SetTicking(kUpdate, true);
+    }
+    /// Wakes every view, as when what every actor's pace is made of changes.
+    static void WakeAll();
     /// Destroys the whole model.
     virtual void Destroy();
     /// Only stops the death routine, for a model that will be used again.
@@ -122,6 +131,9 @@ protected:
 
 private:
     void Update() override;
+    /// Whether an update would do nothing until the actor wakes the view: no buffs to run, nothing that moves the
+    /// pace from frame to frame, no walk to a beacon.
+    bool Settled() const;
     void KeepPace();
     void WalkToBeacon();
     void SetWhite(float value);
