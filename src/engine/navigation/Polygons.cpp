@@ -61,6 +61,12 @@ Polygons::Polygons(std::string_view baked)
         }
         if (!level) shape.level = std::numeric_limits<float>::quiet_NaN();
     }
+    // The library's tree bounds each polygon by its detail, in whole cells rounded down: a box two cells to each
+    // side of a point, and a climb, two cells and a metre above and below it, holds every polygon that the point
+    // stands over within a climb.
+    const float cell = 1 / tile->header->bvQuantFactor;
+    climb_ = tile->header->walkableClimb;
+    nearby_ = tile->detailMeshes ? Vec3(2 * cell, climb_ + 1 + 2 * cell, 2 * cell) : Vec3(kInfinity);
     lent_ = std::make_unique<dtPathCorridor>();
     lent_->init(Corridor::kMaxPolygons);
 }
@@ -122,7 +128,21 @@ float Polygons::HeightOver(unsigned polygon, Vec3 point, float otherwise) const 
     return otherwise;
 }
 
+// The library takes the first polygon, in the order of its tree, of those nearest to the point; one that the point
+// stands over, within a climb, counts as at no distance. Every such polygon lies in a small box round the point, so
+// where a search of that box finds one, the first of them is the answer that the whole box would give, found among a
+// handful of polygons rather than the hundreds of a wide reach.
 std::optional<Spot> Polygons::Nearest(Vec3 point, float reach) const {
+    Spot spot;
+    if (const Vec3 near = glm::min(Vec3(reach), nearby_); near != Vec3(reach)) {
+        bool over = false;
+        query_->findNearestPoly(&point.x, &near.x, &kEverywhere, &spot.polygon, &spot.position.x, &over);
+        if (spot.polygon != 0 && over && !(std::abs(point.y - spot.position.y) - climb_ > 0)) return spot;
+    }
+    return LibraryNearest(point, reach);
+}
+
+std::optional<Spot> Polygons::LibraryNearest(Vec3 point, float reach) const {
     const Vec3 extents(reach);
     Spot spot;
     query_->findNearestPoly(&point.x, &extents.x, &kEverywhere, &spot.polygon, &spot.position.x);

@@ -32,6 +32,8 @@ public:
 
     /// Searches the box that reaches `reach` to every side.
     std::optional<Spot> Nearest(Vec3 point, float reach) const;
+    /// The library's own search of the whole box, which `Nearest` must equal.
+    std::optional<Spot> LibraryNearest(Vec3 point, float reach) const;
 
 private:
     friend class Corridor;
@@ -64,6 +66,9 @@ private:
     /// The mesh never changes, so each edge is looked up once, rather than at every step of every walker.
     const Portal& PortalBetween(unsigned from, unsigned to) const;
 
+    /// The box that a search for the polygon under a point looks through first, and the climb that counts as under.
+    Vec3 nearby_;
+    float climb_ = 0;
     std::vector<unsigned char> bytes_;
     std::unique_ptr<dtNavMesh> mesh_;
     std::unique_ptr<dtNavMeshQuery> query_;

@@ -223,6 +223,33 @@ TEST(Navigation, CornersAndStepsAreTheLibrarysOwnAtEveryStep) {
     EXPECT_GT(crossings, 10) << "some steps leave their polygon";
 }
 
+// A point over a polygon is looked up in a small box first; the answer must be the library's search of the whole
+// reach, to the bit, on the floor, by the house's walls, on the ramp and the deck, above and below them, on the edges
+// of the cells and off the mesh.
+TEST(Navigation, TheNearestSpotIsTheLibrarysOwn) {
+    const Ref<Entity> yard = Build(kYard);
+    const std::shared_ptr<const navigation::Polygons> polygons = yard->Get<NavMeshSurface>()->data->polygons;
+    int found = 0;
+    for (const float reach : {0.1f, NavMesh::kStandingReach, NavMesh::kGoalReach}) {
+        for (float x = -22; x <= 22; x += 0.35f) {
+            for (float z = -22; z <= 22; z += 0.35f) {
+                for (const float y : {-0.6f, 0.0f, 0.4f, 1.1f, 2.1f, 4.5f}) {
+                    const Vec3 point(x, y, z);
+                    const auto mine = polygons->Nearest(point, reach);
+                    const auto library = polygons->LibraryNearest(point, reach);
+                    ASSERT_EQ(mine.has_value(), library.has_value()) << x << ", " << y << ", " << z << " in " << reach;
+                    if (!mine) continue;
+                    ++found;
+                    ASSERT_EQ(mine->polygon, library->polygon) << x << ", " << y << ", " << z << " in " << reach;
+                    ASSERT_EQ(std::memcmp(&mine->position, &library->position, sizeof(Vec3)), 0)
+                        << x << ", " << y << ", " << z << " in " << reach;
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 30000);
+}
+
 TEST(Navigation, ASurfaceWithoutScenerySaysSo) {
     EXPECT_THAT(ContentProblems({{"prefabs/void.yaml", "Void:\n  NavMeshSurface:\n"}}),
                 testing::ElementsAre(testing::HasSubstr("no solid colliders")));
