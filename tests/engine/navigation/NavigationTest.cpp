@@ -94,6 +94,26 @@ TEST(Navigation, AnAgentCarriesOnFromWhereCodePutsIt) {
     EXPECT_FALSE(agent->IsOnNavMesh());
 }
 
+// One found off the mesh is not looked for again while it stands still, until a surface moves, joins or leaves.
+TEST(Navigation, AnAgentOffTheMeshIsFoundOnceASurfaceMovesUnderItOrJoins) {
+    const Ref<Entity> yard = Build(kYard);
+    const Ref<NavMeshAgent> agent = Walker({100, 0, -10});
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    EXPECT_FALSE(agent->SetDestination({100, 0, 10}));
+    yard->SetPosition({100, 0, 0});
+    EXPECT_TRUE(agent->SetDestination({100, 0, 10}));
+
+    agent->entity->SetPosition({0, 0, 90});
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    const Ref<Entity> another = Build(kYard);
+    another->SetPosition({0, 0, 100});
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    another->SetActive(false);
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    another->SetActive(true);
+    EXPECT_TRUE(agent->IsOnNavMesh());
+}
+
 TEST(Navigation, AgentsPassEachOtherAndCanShareAGoal) {
     Build(kYard);
     const Ref<NavMeshAgent> east = Walker({-8, 0, -12});
