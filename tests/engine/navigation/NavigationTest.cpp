@@ -203,9 +203,10 @@ TEST(Navigation, AWalkerGivesWayToANeighbourInEverySquareRoundItsOwn) {
     }
 }
 
-// A walker's corners come from edges that the mesh remembers, and its steps mostly stay on its polygon, which the
-// library's move is not asked about; corners, place and chain must be the library's own, to the bit, at every step of
-// walks that turn round the house, climb the ramp and swerve off the straight line.
+// A walker's corners come from edges that the mesh remembers, and are kept over short steps; its steps mostly stay on
+// its polygon, which the library's move is not asked about; corners, place and chain must be the library's own, to the
+// bit, at every step of walks that turn round the house, climb the ramp and swerve off the straight line, in long
+// strides and in shuffles.
 TEST(Navigation, CornersAndStepsAreTheLibrarysOwnAtEveryStep) {
     const Ref<Entity> yard = Build(kYard);
     const std::shared_ptr<const navigation::Polygons> polygons = yard->Get<NavMeshSurface>()->data->polygons;
@@ -213,31 +214,33 @@ TEST(Navigation, CornersAndStepsAreTheLibrarysOwnAtEveryStep) {
         {{0, 0, -10}, {0, 0, 10}}, {{15, 0, -15}, {15, 2, 8}}, {{12, 0, 12}, {-12, 0, -12}}, {{-18, 0, 5}, {9, 0, -3}}};
     int steps = 0;
     int crossings = 0;
-    for (const auto& [from, to] : walks) {
-        const auto start = polygons->Nearest(from, NavMesh::kStandingReach);
-        const auto goal = polygons->Nearest(to, NavMesh::kGoalReach);
-        ASSERT_TRUE(start && goal);
-        navigation::Corridor corridor(polygons, *start);
-        corridor.LeadTo(*goal);
-        for (int step = 0; step < 500 && !corridor.Corners().empty(); ++step, ++steps) {
-            const std::vector<Vec3> library = corridor.LibraryCorners();
-            ASSERT_EQ(corridor.Corners().size(), library.size()) << "step " << step << " from " << from.x;
-            ASSERT_EQ(std::memcmp(corridor.Corners().data(), library.data(), library.size() * sizeof(Vec3)), 0)
-                << "step " << step << " from " << from.x;
-            const Vec3 here = corridor.Position();
-            const Vec3 ahead = Horizontal(corridor.Corners().front() - here);
-            const Vec3 toward = Normalized(ahead);
-            const Vec3 aside = Cross(kUp, toward) * (step % 7 == 3 ? 0.6f : 0.0f);
-            const Vec3 point = here + toward * Min(0.25f, Length(ahead)) + aside;
-            const auto [place, chain] = corridor.LibraryMove(point);
-            const unsigned polygon = corridor.Chain().front();
-            corridor.MoveTo(point);
-            crossings += corridor.Chain().front() != polygon;
-            const Vec3 stepped = corridor.Position();
-            ASSERT_EQ(std::memcmp(&place, &stepped, sizeof(Vec3)), 0) << "step " << step << " from " << from.x;
-            ASSERT_TRUE(std::ranges::equal(chain, corridor.Chain())) << "step " << step << " from " << from.x;
+    for (const float stride : {0.25f, 0.03f}) {
+        for (const auto& [from, to] : walks) {
+            const auto start = polygons->Nearest(from, NavMesh::kStandingReach);
+            const auto goal = polygons->Nearest(to, NavMesh::kGoalReach);
+            ASSERT_TRUE(start && goal);
+            navigation::Corridor corridor(polygons, *start);
+            corridor.LeadTo(*goal);
+            for (int step = 0; step < 2500 && !corridor.Corners().empty(); ++step, ++steps) {
+                const std::vector<Vec3> library = corridor.LibraryCorners();
+                ASSERT_EQ(corridor.Corners().size(), library.size()) << "step " << step << " from " << from.x;
+                ASSERT_EQ(std::memcmp(corridor.Corners().data(), library.data(), library.size() * sizeof(Vec3)), 0)
+                    << "step " << step << " from " << from.x;
+                const Vec3 here = corridor.Position();
+                const Vec3 ahead = Horizontal(corridor.Corners().front() - here);
+                const Vec3 toward = Normalized(ahead);
+                const Vec3 aside = Cross(kUp, toward) * (step % 7 == 3 ? 0.6f : 0.0f);
+                const Vec3 point = here + toward * Min(stride, Length(ahead)) + aside * (stride / 0.25f);
+                const auto [place, chain] = corridor.LibraryMove(point);
+                const unsigned polygon = corridor.Chain().front();
+                corridor.MoveTo(point);
+                crossings += corridor.Chain().front() != polygon;
+                const Vec3 stepped = corridor.Position();
+                ASSERT_EQ(std::memcmp(&place, &stepped, sizeof(Vec3)), 0) << "step " << step << " from " << from.x;
+                ASSERT_TRUE(std::ranges::equal(chain, corridor.Chain())) << "step " << step << " from " << from.x;
+            }
+            EXPECT_TRUE(corridor.Corners().empty()) << "from " << from.x;
         }
-        EXPECT_TRUE(corridor.Corners().empty()) << "from " << from.x;
     }
     EXPECT_GT(steps, 200);
     EXPECT_GT(crossings, 10) << "some steps leave their polygon";
