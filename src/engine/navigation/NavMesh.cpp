@@ -16,6 +16,11 @@ List<Weak<NavMeshSurface>>& Surfaces() {
     return surfaces;
 }
 
+uint64_t& SurfaceChanges() {
+    static uint64_t changes = 0;
+    return changes;
+}
+
 void Gather(const NavMeshSurface& surface, Entity& node, std::vector<navigation::Scenery>& scenery) {
     if (&node != surface.entity.Get() && (!node.IsActiveSelf() || node.Get<Rigidbody>() || node.Get<NavMeshSurface>()))
         return;
@@ -56,9 +61,15 @@ void NavMeshSurface::OnCreate() {
     if (!bakedAs.empty()) data = Assets::Load<NavMeshData>(bakedAs);
 }
 
-void NavMeshSurface::OnEnable() { Surfaces().Add(this); }
+void NavMeshSurface::OnEnable() {
+    Surfaces().Add(this);
+    ++SurfaceChanges();
+}
 
-void NavMeshSurface::OnDisable() { Surfaces().Remove(this); }
+void NavMeshSurface::OnDisable() {
+    Surfaces().Remove(this);
+    ++SurfaceChanges();
+}
 
 float NavMeshPath::Length() const {
     float length = 0;
@@ -77,6 +88,12 @@ std::optional<NavMesh::Place> NavMesh::Locate(Vec3 position, float maxDistance) 
         nearest = Place{surface, *spot};
     }
     return nearest;
+}
+
+NavMesh::Layout NavMesh::CurrentLayout() {
+    Layout layout{SurfaceChanges()};
+    for (const Weak<NavMeshSurface>& surface : Surfaces()) layout.poses += surface->entity->PoseVersion();
+    return layout;
 }
 
 std::optional<Vec3> NavMesh::NearestPoint(Vec3 position, float maxDistance) {

@@ -68,6 +68,16 @@ struct Place {
 };
 
 std::optional<Place> Locate(Vec3 position, float maxDistance);
+
+/// Which surfaces are enabled and where they stand: equal layouts give equal answers to `Locate`.
+struct Layout {
+    /// How often a surface has been enabled or disabled.
+    uint64_t changes = 0;
+    /// The sum of the surfaces' pose versions, each of which only grows.
+    uint64_t poses = 0;
+    bool operator==(const Layout&) const = default;
+};
+Layout CurrentLayout();
 std::optional<Vec3> NearestPoint(Vec3 position, float maxDistance);
 NavMeshPath CalculatePath(Vec3 from, Vec3 to);
 

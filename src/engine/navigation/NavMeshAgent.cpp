@@ -219,6 +219,7 @@ float NavMeshAgent::RemainingDistance() {
 }
 
 void NavMeshAgent::OnEnable() {
+    lost_ = false;
     Agents().Add(this);
     ForgetLastOrders();
     if (!IsOnNavMesh()) return;
@@ -262,11 +263,19 @@ void NavMeshAgent::Adopt() {
         ((position == placed_ && surface_->entity->PoseVersion() == placedOn_) ||
          Distance(surface_->ToLocal(position), adopted_) < kDisplacement))
         return;
+    // One that stands where it was found off the mesh, before anything moved, need not be looked for again.
+    if (lost_ && position == placed_ && NavMesh::CurrentLayout() == lostIn_) return ResetPath();
+    lost_ = false;
 
     const bool wasUnderWay = status_ != NavPathStatus::Invalid && corridor_ && LengthOf(*corridor_) > stoppingDistance;
     const auto place = IsRunning() ? NavMesh::Locate(position, NavMesh::kStandingReach) : std::nullopt;
     if (!place) {
         corridor_.reset();
+        if (IsRunning()) {
+            lost_ = true;
+            placed_ = position;
+            lostIn_ = NavMesh::CurrentLayout();
+        }
         return ResetPath();
     }
     surface_ = place->surface;

@@ -65,6 +65,10 @@ private:
     /// still there, on a surface that has not moved since, still stands at `adopted_`.
     Vec3 placed_;
     uint32_t placedOn_ = 0;
+    /// Whether it was found off the mesh where it stands at `placed_`, with the surfaces as they stood then: an entity
+    /// still there, with nothing moved since, is still off it.
+    bool lost_ = false;
+    NavMesh::Layout lostIn_;
     Vec3 destination_;
     NavPathStatus status_ = NavPathStatus::Invalid;
     Vec3 velocity_;

@@ -1,5 +1,6 @@
 #include "engine/navigation/Polygons.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -22,6 +23,16 @@ constexpr int kMaxVisited = 16;
 constexpr float kShortcutRange = 60;
 /// A corner this near the walker, across, is where it stands.
 constexpr float kOnTheWalker = 0.01f;
+/// The farthest that corners are taken again without pulling them anew.
+constexpr float kSteadyReach = 1;
+/// More than the rounding of an area of three points, as a share of the products it subtracts.
+constexpr float kAreaRounding = 1.0f / (1 << 20);
+/// More than the rounding of a distance from the walker to a point or an edge, anywhere within kilometres of the
+/// mesh's origin.
+constexpr float kDistanceRounding = 1e-3f;
+/// The nearness at which the library's own tests take two points as one, and a walker as standing on an edge.
+constexpr float kSamePoint = 1.0f / 16384;
+constexpr float kOnTheEdge = 0.001f;
 
 const dtQueryFilter kEverywhere;
 
@@ -61,6 +72,12 @@ Polygons::Polygons(std::string_view baked)
         }
         if (!level) shape.level = std::numeric_limits<float>::quiet_NaN();
     }
+    // The library's tree bounds each polygon by its detail, in whole cells rounded down: a box two cells to each
+    // side of a point, and a climb, two cells and a metre above and below it, holds every polygon that the point
+    // stands over within a climb.
+    const float cell = 1 / tile->header->bvQuantFactor;
+    climb_ = tile->header->walkableClimb;
+    nearby_ = tile->detailMeshes ? Vec3(2 * cell, climb_ + 1 + 2 * cell, 2 * cell) : Vec3(kInfinity);
     lent_ = std::make_unique<dtPathCorridor>();
     lent_->init(Corridor::kMaxPolygons);
 }
@@ -122,7 +139,21 @@ float Polygons::HeightOver(unsigned polygon, Vec3 point, float otherwise) const 
     return otherwise;
 }
 
+// The library takes the first polygon, in the order of its tree, of those nearest to the point; one that the point
+// stands over, within a climb, counts as at no distance. Every such polygon lies in a small box round the point, so
+// where a search of that box finds one, the first of them is the answer that the whole box would give, found among a
+// handful of polygons rather than the hundreds of a wide reach.
 std::optional<Spot> Polygons::Nearest(Vec3 point, float reach) const {
+    Spot spot;
+    if (const Vec3 near = glm::min(Vec3(reach), nearby_); near != Vec3(reach)) {
+        bool over = false;
+        query_->findNearestPoly(&point.x, &near.x, &kEverywhere, &spot.polygon, &spot.position.x, &over);
+        if (spot.polygon != 0 && over && !(std::abs(point.y - spot.position.y) - climb_ > 0)) return spot;
+    }
+    return LibraryNearest(point, reach);
+}
+
+std::optional<Spot> Polygons::LibraryNearest(Vec3 point, float reach) const {
     const Vec3 extents(reach);
     Spot spot;
     query_->findNearestPoly(&point.x, &extents.x, &kEverywhere, &spot.polygon, &spot.position.x);
@@ -151,6 +182,7 @@ bool Corridor::LeadTo(const Spot& goal) {
     query.findPath(path[0], goal.polygon, &position_.x, &goal.position.x, &kEverywhere, path.data(), &count,
                    path.size());
     count = Max(count, 1);
+    steadyReach_ = 0;
 
     Vec3 end = goal.position;
     query.closestPointOnPoly(path[count - 1], &goal.position.x, &end.x, nullptr);
@@ -178,6 +210,7 @@ void Corridor::MoveTo(Vec3 point) {
         return FindCorners();
     }
     heldBy_ = 0;
+    steadyReach_ = 0;
     Vec3 reached;
     std::array<dtPolyRef, kMaxVisited> visited;
     int crossed = 0;
@@ -209,12 +242,19 @@ std::pair<Vec3, std::vector<unsigned>> Corridor::LibraryMove(Vec3 point) const {
 
 // Every walker finds its corners at every step, and most of that went on looking up the same edges of the mesh again.
 // This is the library's funnel, step for step, over the remembered edges, and then the corridor's pruning of corners
-// that lie on the walker or beyond a link off the mesh.
+// that lie on the walker or beyond a link off the mesh. A walker that has come less far than the steady reach, on the
+// same chain to the same end, keeps the corners it has: every test of the funnel would come out as before.
 void Corridor::FindCorners() {
+    if (heldBy_ == path_[0] && dtVdistSqr(&position_.x, &pulledFrom_.x) < dtSqr(steadyReach_) &&
+        dtVdist2DSqr(&corners_.front().x, &position_.x) > dtSqr(kOnTheWalker)) {
+        return;
+    }
     std::array<Vec3, kMaxCorners> corners;
     std::array<unsigned char, kMaxCorners> flags;
     int count = 0;
-    if (!PullString(corners, flags, count)) {
+    float steady = 0;
+    steadyReach_ = 0;
+    if (!PullString(corners, flags, count, steady)) {
         corners_ = LibraryCorners();
         return;
     }
@@ -231,9 +271,15 @@ void Corridor::FindCorners() {
         }
     }
     corners_.assign(corners.begin() + first, corners.begin() + count);
+    // Kept only where the corners are the pulled ones but for the walker's own place, and no link leaves the mesh.
+    const auto offMesh = [](unsigned char flag) { return (flag & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0; };
+    if (first == 1 && count > 1 && std::ranges::none_of(std::span(flags).first(count), offMesh)) {
+        steadyReach_ = steady;
+        pulledFrom_ = position_;
+    }
 }
 
-bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count) {
+bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count, float& steady) {
     const dtNavMeshQuery& query = *polygons_->query_;
     const dtPolyRef* path = path_.data();
     const int size = count_;
@@ -248,6 +294,27 @@ bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flag
     if (heldBy_ != path[0] && dtStatusFailed(query.closestPointOnPolyBoundary(path[0], position, &start.x))) {
         return false;
     }
+    // Until the funnel turns at its first corner, its tests measure from the walker; each of them comes out the same
+    // for a walker that has moved less than its margin over how fast the measure changes with the walker's place
+    // (the rounding of both measures taken off). The others do not depend on the walker at all.
+    steady = heldBy_ == path[0] ? kSteadyReach : 0;
+    // An area of the walker and two other points, which changes by at most the distance between those two for each
+    // metre that the walker moves.
+    const auto keepsSide = [&](const Vec3& b, const Vec3& c, float area) {
+        // The area of a point and another twice over is nothing wherever the walker stands.
+        if (b.x == c.x && b.z == c.z) return;
+        const float abx = b.x - start.x, abz = b.z - start.z, acx = c.x - start.x, acz = c.z - start.z;
+        const float products = std::abs(acx * abz) + std::abs(abx * acz);
+        const float spread = std::abs(abx) + std::abs(abz) + std::abs(acx) + std::abs(acz);
+        const float change = std::abs(b.x - c.x) + std::abs(b.z - c.z) + kAreaRounding * (spread + 2);
+        const float margin = std::abs(area) - 2 * kAreaRounding * products;
+        if (margin < steady * change) steady = margin > 0 ? Min(steady, margin / change) : 0;
+    };
+    // A distance from the walker, which changes by at most as much as the walker moves.
+    const auto keepsApart = [&](float squared, float limit) {
+        const float bound = steady + limit + kDistanceRounding;
+        if (squared < bound * bound) steady = Clamp(std::sqrt(squared) - limit - kDistanceRounding, 0.0f, steady);
+    };
     const Vec3 goal = target_;
     if (path[size - 1] != endPolygon_ || std::memcmp(&goal, &endTarget_, sizeof(Vec3)) != 0) {
         Vec3 end;
@@ -259,8 +326,14 @@ bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flag
     const Vec3 end = endOnEdge_;
 
     const auto max = static_cast<int>(corners.size());
+    // Whether the last corner, and the funnel's apex, are the walker's own place.
+    bool lastIsStart = true;
+    bool apexIsStart = true;
     // False once the list is full or has reached the end.
-    const auto append = [&](const Vec3& point, unsigned char flag) {
+    const auto append = [&](const Vec3& point, unsigned char flag, bool isStart) {
+        if (count > 0 && lastIsStart && !isStart && steady > 0) {
+            keepsApart(dtVdistSqr(&point.x, &start.x), kSamePoint);
+        }
         if (count > 0 && dtVequal(&corners[count - 1].x, &point.x)) {
             flags[count - 1] = flag;
             return true;
@@ -268,6 +341,7 @@ bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flag
         corners[count] = point;
         flags[count] = flag;
         ++count;
+        lastIsStart = isStart;
         return count < max && flag != DT_STRAIGHTPATH_END;
     };
     const auto flagOf = [](dtPolyRef polygon, unsigned char type) -> unsigned char {
@@ -275,15 +349,17 @@ bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flag
         return type == DT_POLYTYPE_OFFMESH_CONNECTION ? DT_STRAIGHTPATH_OFFMESH_CONNECTION : 0;
     };
 
-    if (!append(start, DT_STRAIGHTPATH_START)) return true;
+    if (!append(start, DT_STRAIGHTPATH_START, true)) return true;
     if (size > 1) {
         Vec3 apex = start;
-        // The funnel's right and left sides, as they stand: where each reaches, at which step, into what.
+        // The funnel's right and left sides, as they stand: where each reaches, at which step, into what, and whether
+        // that is still the walker's own place.
         struct Side {
             Vec3 reach;
             int index = 0;
             unsigned char type = 0;
             dtPolyRef polygon = 0;
+            bool atStart = true;
         };
         std::array<Side, 2> sides{{{apex, 0, 0, path[0]}, {apex, 0, 0, path[0]}}};
         // The left side's tests are the right side's mirrored, which turns the sign of each area.
@@ -298,8 +374,10 @@ bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flag
                 toType = portal.toType;
                 // A walker that stands on the first edge has passed it.
                 float along = 0;
-                if (index == 0 && dtDistancePtSegSqr2D(&apex.x, &edge[1].x, &edge[0].x, along) < dtSqr(0.001f)) {
-                    continue;
+                if (index == 0) {
+                    const float onEdge = dtDistancePtSegSqr2D(&apex.x, &edge[1].x, &edge[0].x, along);
+                    keepsApart(onEdge, kOnTheEdge);
+                    if (onEdge < dtSqr(kOnTheEdge)) continue;
                 }
             }
             const dtPolyRef next = index + 1 < size ? path[index + 1] : 0;
@@ -307,23 +385,34 @@ bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flag
                 Side& mine = sides[side];
                 Side& other = sides[1 - side];
                 const float mirror = kMirror[side];
-                if (!(mirror * dtTriArea2D(&apex.x, &mine.reach.x, &edge[side].x) >= 0.0f)) continue;
-                if (dtVequal(&apex.x, &mine.reach.x) ||
-                    mirror * dtTriArea2D(&apex.x, &other.reach.x, &edge[side].x) < 0.0f) {
-                    mine = {edge[side], index, toType, next};
+                const bool measured = apexIsStart && steady > 0;
+                const float widening = mirror * dtTriArea2D(&apex.x, &mine.reach.x, &edge[side].x);
+                if (measured && !mine.atStart) keepsSide(mine.reach, edge[side], widening);
+                if (!(widening >= 0.0f)) continue;
+                if (measured && !mine.atStart) keepsApart(dtVdistSqr(&apex.x, &mine.reach.x), kSamePoint);
+                bool narrows = dtVequal(&apex.x, &mine.reach.x);
+                if (!narrows) {
+                    const float crossing = mirror * dtTriArea2D(&apex.x, &other.reach.x, &edge[side].x);
+                    if (measured && !other.atStart) keepsSide(other.reach, edge[side], crossing);
+                    narrows = crossing < 0.0f;
+                }
+                if (narrows) {
+                    mine = {edge[side], index, toType, next, false};
                     continue;
                 }
                 // The other side is a corner: the funnel starts again from there.
                 apex = other.reach;
-                if (!append(apex, flagOf(other.polygon, other.type))) return true;
+                apexIsStart = apexIsStart && other.atStart;
+                if (!append(apex, flagOf(other.polygon, other.type), apexIsStart)) return true;
                 mine.reach = other.reach = apex;
+                mine.atStart = other.atStart = apexIsStart;
                 mine.index = other.index;
                 index = other.index;
                 break;
             }
         }
     }
-    append(end, DT_STRAIGHTPATH_END);
+    append(end, DT_STRAIGHTPATH_END, false);
     return true;
 }
 

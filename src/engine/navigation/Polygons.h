@@ -32,6 +32,8 @@ public:
 
     /// Searches the box that reaches `reach` to every side.
     std::optional<Spot> Nearest(Vec3 point, float reach) const;
+    /// The library's own search of the whole box, which `Nearest` must equal.
+    std::optional<Spot> LibraryNearest(Vec3 point, float reach) const;
 
 private:
     friend class Corridor;
@@ -64,6 +66,9 @@ private:
     /// The mesh never changes, so each edge is looked up once, rather than at every step of every walker.
     const Portal& PortalBetween(unsigned from, unsigned to) const;
 
+    /// The box that a search for the polygon under a point looks through first, and the climb that counts as under.
+    Vec3 nearby_;
+    float climb_ = 0;
     std::vector<unsigned char> bytes_;
     std::unique_ptr<dtNavMesh> mesh_;
     std::unique_ptr<dtNavMeshQuery> query_;
@@ -106,7 +111,8 @@ private:
     void FindCorners();
     /// Pulls the string through the corridor's edges as the library does, with the edges that the mesh remembers.
     /// False, with nothing found, where an edge is missing, which the library answers in a way of its own.
-    bool PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count);
+    /// `steady` is how far the walker may move, on this chain, before the corners could come out otherwise.
+    bool PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count, float& steady);
 
     std::shared_ptr<const Polygons> polygons_;
     Vec3 position_;
@@ -115,6 +121,10 @@ private:
     Vec3 target_;
     int count_ = 0;
     std::vector<Vec3> corners_;
+    /// Where the corners were pulled from, and how far from there they stay the same on this chain; 0 where they
+    /// must be pulled at the next step.
+    Vec3 pulledFrom_;
+    float steadyReach_ = 0;
     /// The point nearest the target on the last polygon's edges, for that target and polygon.
     unsigned endPolygon_ = 0;
     Vec3 endTarget_;

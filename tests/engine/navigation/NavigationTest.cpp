@@ -94,6 +94,26 @@ TEST(Navigation, AnAgentCarriesOnFromWhereCodePutsIt) {
     EXPECT_FALSE(agent->IsOnNavMesh());
 }
 
+// One found off the mesh is not looked for again while it stands still, until a surface moves, joins or leaves.
+TEST(Navigation, AnAgentOffTheMeshIsFoundOnceASurfaceMovesUnderItOrJoins) {
+    const Ref<Entity> yard = Build(kYard);
+    const Ref<NavMeshAgent> agent = Walker({100, 0, -10});
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    EXPECT_FALSE(agent->SetDestination({100, 0, 10}));
+    yard->SetPosition({100, 0, 0});
+    EXPECT_TRUE(agent->SetDestination({100, 0, 10}));
+
+    agent->entity->SetPosition({0, 0, 90});
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    const Ref<Entity> another = Build(kYard);
+    another->SetPosition({0, 0, 100});
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    another->SetActive(false);
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    another->SetActive(true);
+    EXPECT_TRUE(agent->IsOnNavMesh());
+}
+
 TEST(Navigation, AgentsPassEachOtherAndCanShareAGoal) {
     Build(kYard);
     const Ref<NavMeshAgent> east = Walker({-8, 0, -12});
@@ -183,9 +203,10 @@ TEST(Navigation, AWalkerGivesWayToANeighbourInEverySquareRoundItsOwn) {
     }
 }
 
-// A walker's corners come from edges that the mesh remembers, and its steps mostly stay on its polygon, which the
-// library's move is not asked about; corners, place and chain must be the library's own, to the bit, at every step of
-// walks that turn round the house, climb the ramp and swerve off the straight line.
+// A walker's corners come from edges that the mesh remembers, and are kept over short steps; its steps mostly stay on
+// its polygon, which the library's move is not asked about; corners, place and chain must be the library's own, to the
+// bit, at every step of walks that turn round the house, climb the ramp and swerve off the straight line, in long
+// strides and in shuffles.
 TEST(Navigation, CornersAndStepsAreTheLibrarysOwnAtEveryStep) {
     const Ref<Entity> yard = Build(kYard);
     const std::shared_ptr<const navigation::Polygons> polygons = yard->Get<NavMeshSurface>()->data->polygons;
@@ -193,34 +214,63 @@ TEST(Navigation, CornersAndStepsAreTheLibrarysOwnAtEveryStep) {
         {{0, 0, -10}, {0, 0, 10}}, {{15, 0, -15}, {15, 2, 8}}, {{12, 0, 12}, {-12, 0, -12}}, {{-18, 0, 5}, {9, 0, -3}}};
     int steps = 0;
     int crossings = 0;
-    for (const auto& [from, to] : walks) {
-        const auto start = polygons->Nearest(from, NavMesh::kStandingReach);
-        const auto goal = polygons->Nearest(to, NavMesh::kGoalReach);
-        ASSERT_TRUE(start && goal);
-        navigation::Corridor corridor(polygons, *start);
-        corridor.LeadTo(*goal);
-        for (int step = 0; step < 500 && !corridor.Corners().empty(); ++step, ++steps) {
-            const std::vector<Vec3> library = corridor.LibraryCorners();
-            ASSERT_EQ(corridor.Corners().size(), library.size()) << "step " << step << " from " << from.x;
-            ASSERT_EQ(std::memcmp(corridor.Corners().data(), library.data(), library.size() * sizeof(Vec3)), 0)
-                << "step " << step << " from " << from.x;
-            const Vec3 here = corridor.Position();
-            const Vec3 ahead = Horizontal(corridor.Corners().front() - here);
-            const Vec3 toward = Normalized(ahead);
-            const Vec3 aside = Cross(kUp, toward) * (step % 7 == 3 ? 0.6f : 0.0f);
-            const Vec3 point = here + toward * Min(0.25f, Length(ahead)) + aside;
-            const auto [place, chain] = corridor.LibraryMove(point);
-            const unsigned polygon = corridor.Chain().front();
-            corridor.MoveTo(point);
-            crossings += corridor.Chain().front() != polygon;
-            const Vec3 stepped = corridor.Position();
-            ASSERT_EQ(std::memcmp(&place, &stepped, sizeof(Vec3)), 0) << "step " << step << " from " << from.x;
-            ASSERT_TRUE(std::ranges::equal(chain, corridor.Chain())) << "step " << step << " from " << from.x;
+    for (const float stride : {0.25f, 0.03f}) {
+        for (const auto& [from, to] : walks) {
+            const auto start = polygons->Nearest(from, NavMesh::kStandingReach);
+            const auto goal = polygons->Nearest(to, NavMesh::kGoalReach);
+            ASSERT_TRUE(start && goal);
+            navigation::Corridor corridor(polygons, *start);
+            corridor.LeadTo(*goal);
+            for (int step = 0; step < 2500 && !corridor.Corners().empty(); ++step, ++steps) {
+                const std::vector<Vec3> library = corridor.LibraryCorners();
+                ASSERT_EQ(corridor.Corners().size(), library.size()) << "step " << step << " from " << from.x;
+                ASSERT_EQ(std::memcmp(corridor.Corners().data(), library.data(), library.size() * sizeof(Vec3)), 0)
+                    << "step " << step << " from " << from.x;
+                const Vec3 here = corridor.Position();
+                const Vec3 ahead = Horizontal(corridor.Corners().front() - here);
+                const Vec3 toward = Normalized(ahead);
+                const Vec3 aside = Cross(kUp, toward) * (step % 7 == 3 ? 0.6f : 0.0f);
+                const Vec3 point = here + toward * Min(stride, Length(ahead)) + aside * (stride / 0.25f);
+                const auto [place, chain] = corridor.LibraryMove(point);
+                const unsigned polygon = corridor.Chain().front();
+                corridor.MoveTo(point);
+                crossings += corridor.Chain().front() != polygon;
+                const Vec3 stepped = corridor.Position();
+                ASSERT_EQ(std::memcmp(&place, &stepped, sizeof(Vec3)), 0) << "step " << step << " from " << from.x;
+                ASSERT_TRUE(std::ranges::equal(chain, corridor.Chain())) << "step " << step << " from " << from.x;
+            }
+            EXPECT_TRUE(corridor.Corners().empty()) << "from " << from.x;
         }
-        EXPECT_TRUE(corridor.Corners().empty()) << "from " << from.x;
     }
     EXPECT_GT(steps, 200);
     EXPECT_GT(crossings, 10) << "some steps leave their polygon";
+}
+
+// A point over a polygon is looked up in a small box first; the answer must be the library's search of the whole
+// reach, to the bit, on the floor, by the house's walls, on the ramp and the deck, above and below them, on the edges
+// of the cells and off the mesh.
+TEST(Navigation, TheNearestSpotIsTheLibrarysOwn) {
+    const Ref<Entity> yard = Build(kYard);
+    const std::shared_ptr<const navigation::Polygons> polygons = yard->Get<NavMeshSurface>()->data->polygons;
+    int found = 0;
+    for (const float reach : {0.1f, NavMesh::kStandingReach, NavMesh::kGoalReach}) {
+        for (float x = -22; x <= 22; x += 0.35f) {
+            for (float z = -22; z <= 22; z += 0.35f) {
+                for (const float y : {-0.6f, 0.0f, 0.4f, 1.1f, 2.1f, 4.5f}) {
+                    const Vec3 point(x, y, z);
+                    const auto mine = polygons->Nearest(point, reach);
+                    const auto library = polygons->LibraryNearest(point, reach);
+                    ASSERT_EQ(mine.has_value(), library.has_value()) << x << ", " << y << ", " << z << " in " << reach;
+                    if (!mine) continue;
+                    ++found;
+                    ASSERT_EQ(mine->polygon, library->polygon) << x << ", " << y << ", " << z << " in " << reach;
+                    ASSERT_EQ(std::memcmp(&mine->position, &library->position, sizeof(Vec3)), 0)
+                        << x << ", " << y << ", " << z << " in " << reach;
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 30000);
 }
 
 TEST(Navigation, ASurfaceWithoutScenerySaysSo) {
