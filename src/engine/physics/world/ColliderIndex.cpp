@@ -200,9 +200,9 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     // An entry whose ball the path passes by offers nothing, so its leaf is left out as if the path missed its box.
     const auto measureNode = [&](const btDbvtNode* node, int layer) {
         Ahead part{measure(MinOf(node->volume), MaxOf(node->volume)), node, layer, nullptr};
-        if (part.distance < kInfinity && node->isleaf()) {
-            const IndexEntry::Ball& ball = static_cast<const IndexEntry*>(node->data)->ball_;
-            if (ball.radius < kInfinity && !path.MayCome(ball.center, ball.radius)) part.distance = kInfinity;
+        if (part.distance < kInfinity && node->isleaf() &&
+            !static_cast<const IndexEntry*>(node->data)->MayBeMetBy(path)) {
+            part.distance = kInfinity;
         }
         return part;
     };
@@ -325,7 +325,9 @@ void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int lay
         const btDbvtNode& node = *stack[--depth];
         if (!meets(node.volume)) continue;
         if (node.isleaf()) {
-            Meet(*static_cast<IndexEntry*>(node.data), layer);
+            // As in a ray's walk, an entry whose ball the path passes by is left out as if its box were missed.
+            IndexEntry& entry = *static_cast<IndexEntry*>(node.data);
+            if (entry.MayBeMetBy(path)) Meet(entry, layer);
         } else if (depth + 2 <= stack.size()) {
             stack[depth++] = node.childs[1];
             stack[depth++] = node.childs[0];

@@ -222,14 +222,14 @@ void Cluster::Sync() {
     const Vec3 scale = entity->WorldScale();
     if (!scale_ || !IsSameScale(scale, *scale_)) {
         scale_ = scale;
-        ball_.radius = MeasureReach() + slack_ * Abs(scale.y);
+        anyPose_ = MeasureReach() + slack_ * Abs(scale.y);
     }
     if (std::exchange(layersAreStale_, false)) {
         layers_ = {};
         for (const Proxy* member : members_) layers_ = layers_ | LayerMask::Of({member->entity->Layer()});
     }
     // The root has moved, and with it perhaps the scales above it.
-    spreadHolds_ = false;
+    LoseSpread();
     ball_.center = entity->Position();
     ColliderIndex::Instance().Place(*this, {ball_.center, Vec3(ball_.radius)}, layers_);
 }
@@ -269,9 +269,9 @@ void Cluster::OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>
     // whose place the group's reaches have just read; a member whose own ball around its bone the path may meet is
     // offered with the box around that ball.
     if (std::exchange(belowIsStale_, false)) MeasureBelow();
+    if (!path.MayCome(reaches_.center, below_[trunk_] + kReachRoom)) return;
     linksMet_.assign(links_.size(), false);
-    linksMet_[trunk_] = path.MayCome(reaches_.center, below_[trunk_] + kReachRoom);
-    if (!linksMet_[trunk_]) return;
+    linksMet_[trunk_] = true;
     for (size_t index = trunk_ + 1; index < links_.size(); ++index) {
         const Link& link = links_[index];
         linksMet_[index] = linksMet_[link.parent] && below_[index] >= 0 &&
@@ -301,16 +301,24 @@ void Cluster::MeasureBelow() {
 }
 
 bool Cluster::MayMeet(const SweptBox& path) {
-    // The index holds the sphere in a box, whose corners lie well outside it; this test reads none of the bones.
-    if (!path.MayCome(ball_.center, ball_.radius)) return false;
+    // The index has turned the path away if it passes the ball by, which reads none of the bones.
     if (!isLaidOut_) LayOut();
     if (links_.empty()) return true;
+    if (!spreadHolds_) {
+        // The trunk lies no farther from the root than its links' offsets added up, and the members no farther from
+        // the trunk than `farthest_`, so a path that passes the ball of both around the root by is turned away before
+        // the trunk is posed, and so is every later one until the spans change, by the index. The box around that
+        // ball is the cheaper test for a path that stands still, which may come nearer along its axes.
+        Spread();
+        spreadHolds_ = true;
+        const float around = drift_ + farthest_ + kReachRoom;
+        ball_.radius = Min(anyPose_, around);
+        if (!path.Meets(ball_.center - Vec3(around), ball_.center + Vec3(around)) ||
+            !path.MayCome(ball_.center, ball_.radius)) {
+            return false;
+        }
+    }
     if (!reachHolds_) {
-        // The trunk lies no farther from the root than its links' offsets added up, so a path that passes that far
-        // from the root by is turned away before the trunk is posed.
-        if (!std::exchange(spreadHolds_, true)) Spread();
-        const Vec3 around(drift_ + farthest_ + kReachRoom);
-        if (!path.Meets(ball_.center - around, ball_.center + around)) return false;
         // Reading the trunk's pose makes its watcher hear of its next move.
         reaches_ = {links_[trunk_].bone->Position(), Vec3(farthest_ + kReachRoom)};
         reachHolds_ = true;
@@ -387,7 +395,7 @@ void Cluster::LayOut() {
 void Cluster::Unwatch() {
     isLaidOut_ = false;
     reachHolds_ = false;
-    spreadHolds_ = false;
+    LoseSpread();
     isShifted_ = true;
     belowIsStale_ = true;
     if (links_.empty()) return;

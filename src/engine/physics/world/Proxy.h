@@ -36,6 +36,10 @@ public:
 
     virtual void Retire();
     bool IsRetired() const { return retired_; }
+    /// False only if the path surely passes its ball by; the index asks this before it asks the entry anything else.
+    bool MayBeMetBy(const SweptBox& path) const {
+        return ball_.radius == kInfinity || path.MayCome(ball_.center, ball_.radius);
+    }
 
 protected:
     explicit IndexEntry(Ref<Entity> watched);
@@ -49,6 +53,7 @@ private:
     friend class ColliderIndex;
 
     virtual void Sync() = 0;
+    // The index calls these only for a path that may meet its ball.
     /// Adds the colliders that it stands for and whose own bounds the path meets.
     virtual void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) = 0;
     /// Offers the colliders that it stands for and that the path may meet.
@@ -164,7 +169,7 @@ public:
     void Shift() {
         isShifted_ = true;
         reachHolds_ = false;
-        spreadHolds_ = false;
+        LoseSpread();
     }
 
 private:
@@ -184,7 +189,7 @@ private:
             if (role_ == Role::Below) {
                 cluster_.Shift();
             } else {
-                cluster_.spreadHolds_ = false;
+                cluster_.LoseSpread();
             }
         }
 
@@ -201,6 +206,11 @@ private:
     template <class Reached>
     void EachReached(const SweptBox& path, LayerMask layers, Reached reached);
     void MeasureBelow();
+    /// The ball that the spans gave no longer holds the members.
+    void LoseSpread() {
+        spreadHolds_ = false;
+        ball_.radius = anyPose_;
+    }
 
     /// An entity on the way from the root to a member.
     struct Link {
@@ -244,7 +254,8 @@ private:
     /// Whether `reaches_` still holds.
     bool reachHolds_ = false;
     /// Whether the spans, `farthest_` and `drift_` still hold: until the root moves or a bone on the way down to the
-    /// trunk or below it changes its offset or scale, none of which needs the trunk's pose to be heard of.
+    /// trunk or below it changes its offset or scale, none of which needs the trunk's pose to be heard of. While they
+    /// hold, `ball_` is the ball that they give around the root, if that is the smaller.
     bool spreadHolds_ = false;
     /// Whether an offset or scale below the trunk changed since `reaches_` was worked out.
     bool isShifted_ = true;
@@ -278,6 +289,9 @@ private:
     LayerMask layers_;
     /// The root's scale when the reach was measured.
     std::optional<Vec3> scale_;
+    /// The radius of the ball that holds the members in any pose that the slack allows, which the group's box in the
+    /// index holds.
+    float anyPose_ = kInfinity;
 };
 
 }  // namespace engine::physics
