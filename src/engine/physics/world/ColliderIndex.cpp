@@ -166,9 +166,7 @@ const std::vector<Proxy*>& ColliderIndex::Near(const SweptBox& path, LayerMask l
     CatchUp();
     met_.clear();
     ++search_;
-    EachLayer(layers, [&](int layer) {
-        if (const btDbvtNode* root = trees_[layer]->m_root) Gather(*root, path, layer);
-    });
+    EachLayer(layers & filled_, [&](int layer) { Gather(*trees_[layer]->m_root, path, layer); });
     found_.clear();
     for (const auto& [entry, met] : met_) {
         if (entry != except) entry->Collect(path, met, found_);
@@ -345,7 +343,7 @@ void ColliderIndex::Meet(IndexEntry& entry, int layer) {
         return;
     }
     entry.metIn_ = search_;
-    entry.metAt_ = met_.size();
+    entry.metAt_ = static_cast<uint32_t>(met_.size());
     met_.emplace_back(&entry, LayerMask::Of({layer}));
 }
 

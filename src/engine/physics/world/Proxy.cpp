@@ -239,7 +239,7 @@ void Cluster::EachReached(const SweptBox& path, LayerMask layers, Reached reache
     // Each member's box is centred on the trunk, as the group's is, but reaches only as far as that member may lie,
     // so a path through the edge of the group's box poses only the members that may be there.
     // A member that may lie as far as any has the group's own box, which the path has just met.
-    const Vec3 trunk = reaches_.center;
+    const Vec3 trunk = trunkAt_;
     for (size_t index = 0; index < members_.size(); ++index) {
         Proxy& member = *members_[index];
         if (!layers.Contains(member.entity->Layer())) continue;
@@ -269,7 +269,7 @@ void Cluster::OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>
     // whose place the group's reaches have just read; a member whose own ball around its bone the path may meet is
     // offered with the box around that ball.
     if (std::exchange(belowIsStale_, false)) MeasureBelow();
-    if (!path.MayCome(reaches_.center, below_[trunk_] + kReachRoom)) return;
+    if (!path.MayCome(trunkAt_, below_[trunk_] + kReachRoom)) return;
     linksMet_.assign(links_.size(), false);
     linksMet_[trunk_] = true;
     for (size_t index = trunk_ + 1; index < links_.size(); ++index) {
@@ -303,7 +303,7 @@ void Cluster::MeasureBelow() {
 bool Cluster::MayMeet(const SweptBox& path) {
     // The index has turned the path away if it passes the ball by, which reads none of the bones.
     if (!isLaidOut_) LayOut();
-    if (links_.empty()) return true;
+    if (!hasLinks_) return true;
     if (!spreadHolds_) {
         // The trunk lies no farther from the root than its links' offsets added up, and the members no farther from
         // the trunk than `farthest_`, so a path that passes the ball of both around the root by is turned away before
@@ -320,10 +320,11 @@ bool Cluster::MayMeet(const SweptBox& path) {
     }
     if (!reachHolds_) {
         // Reading the trunk's pose makes its watcher hear of its next move.
-        reaches_ = {links_[trunk_].bone->Position(), Vec3(farthest_ + kReachRoom)};
+        trunkAt_ = links_[trunk_].bone->Position();
         reachHolds_ = true;
     }
-    return path.Meets(reaches_.center - reaches_.extents, reaches_.center + reaches_.extents);
+    const Vec3 reach(farthest_ + kReachRoom);
+    return path.Meets(trunkAt_ - reach, trunkAt_ + reach);
 }
 
 /// A point of a bone's space lies no farther from the bone's parent than the bone's offset and the point's distance
@@ -390,10 +391,12 @@ void Cluster::LayOut() {
         if (link.isWatched) link.bone->AddWatcher(shiftWatcher_);
     }
     spans_.assign(links_.size(), {});
+    hasLinks_ = true;
 }
 
 void Cluster::Unwatch() {
     isLaidOut_ = false;
+    hasLinks_ = false;
     reachHolds_ = false;
     LoseSpread();
     isShifted_ = true;

@@ -47,6 +47,7 @@ protected:
     /// Asks for a call of Sync before the next query.
     void Enqueue();
 
+    // A walk of the index reads the ball and the mark of the last search, which share a line with the header.
     Ball ball_;
 
 private:
@@ -59,13 +60,13 @@ private:
     /// Offers the colliders that it stands for and that the path may meet.
     virtual void OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) = 0;
 
-    /// Its leaf in the tree of each layer that it is indexed under.
-    std::vector<std::pair<int, btDbvtNode*>> leaves_;
     /// The last search of the index that met it, and its place among what that search met.
     uint64_t metIn_ = 0;
-    size_t metAt_ = 0;
+    uint32_t metAt_ = 0;
     bool queued_ = false;
     bool retired_ = false;
+    /// Its leaf in the tree of each layer that it is indexed under.
+    std::vector<std::pair<int, btDbvtNode*>> leaves_;
 };
 
 /// An enabled collider as the physics world sees it.
@@ -238,7 +239,7 @@ private:
     };
 
     float MeasureReach() const;
-    /// Whether the path meets the box that the bones' present offsets allow the members, `reaches_`, which then holds
+    /// Whether the path meets the box that the bones' present offsets allow the members around `trunkAt_`, which holds
     /// until the trunk moves or a bone below it changes its offset or scale, so every search that meets the group in
     /// the meantime shares it.
     bool MayMeet(const SweptBox& path);
@@ -249,34 +250,38 @@ private:
     /// Forgets the layout and stops watching its bones.
     void Unwatch();
 
-    // What a search that meets the sphere reads comes first, after the sphere itself (`ball_`).
+    // What a search that meets the ball reads comes first, in the line after the ball's: whether the members could be
+    // laid out, the marks of what holds, where the trunk is and how far the members may lie from it.
     bool isLaidOut_ = false;
-    /// Whether `reaches_` still holds.
+    /// Whether the members could be laid out along `links_`.
+    bool hasLinks_ = false;
+    /// Whether `trunkAt_` still holds.
     bool reachHolds_ = false;
     /// Whether the spans, `farthest_` and `drift_` still hold: until the root moves or a bone on the way down to the
     /// trunk or below it changes its offset or scale, none of which needs the trunk's pose to be heard of. While they
     /// hold, `ball_` is the ball that they give around the root, if that is the smaller.
     bool spreadHolds_ = false;
-    /// Whether an offset or scale below the trunk changed since `reaches_` was worked out.
+    /// Whether an offset or scale below the trunk changed since the spans were last worked out.
     bool isShifted_ = true;
     bool layersAreStale_ = true;
-    SweptBox reaches_;
-    BoneWatcher trunkWatcher_{*this, BoneWatcher::Role::Trunk};
-    BoneWatcher aboveWatcher_{*this, BoneWatcher::Role::Above};
-    BoneWatcher shiftWatcher_{*this, BoneWatcher::Role::Below};
-    int trunk_ = 0;
+    /// Where the trunk was when last read; the members lie within `farthest_` of it.
+    Vec3 trunkAt_;
+    /// How far the members may lie from the trunk, for spans as they are.
+    float farthest_ = 0;
+    /// How far the trunk may lie from the root, for spans as they are.
+    float drift_ = 0;
+    /// The radius of the ball that holds the members in any pose that the slack allows, which the group's box in the
+    /// index holds.
+    float anyPose_ = kInfinity;
 
+    int trunk_ = 0;
     float slack_;
     std::vector<Proxy*> members_;
     /// Parents first, starting with the way from the root to the trunk, the deepest entity that holds every member.
     /// Empty when they could not be laid out.
     std::vector<Link> links_;
-    /// One for each link, as `reaches_` was worked out.
+    /// One for each link, as the spans were last worked out.
     std::vector<Span> spans_;
-    /// How far the members may lie from the trunk, for spans as they are.
-    float farthest_ = 0;
-    /// How far the trunk may lie from the root, for spans as they are.
-    float drift_ = 0;
     /// Those of each member, in the order of `members_`.
     std::vector<Hanging> hangings_;
     /// For each link, how far from it the members that hang from it or below it may lie, for spans as they are; less
@@ -289,9 +294,9 @@ private:
     LayerMask layers_;
     /// The root's scale when the reach was measured.
     std::optional<Vec3> scale_;
-    /// The radius of the ball that holds the members in any pose that the slack allows, which the group's box in the
-    /// index holds.
-    float anyPose_ = kInfinity;
+    BoneWatcher trunkWatcher_{*this, BoneWatcher::Role::Trunk};
+    BoneWatcher aboveWatcher_{*this, BoneWatcher::Role::Above};
+    BoneWatcher shiftWatcher_{*this, BoneWatcher::Role::Below};
 };
 
 }  // namespace engine::physics
