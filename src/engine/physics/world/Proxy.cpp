@@ -17,6 +17,10 @@ bool IsSameScale(Vec3 a, Vec3 b) {
 /// Bounds computed from the bones' offsets leave this much room for shape margins and rounding.
 constexpr float kReachRoom = 0.05f;
 
+/// How far a trunk's offset may grow, in its parent's units, before the spans are summed again: a clip that bobs the
+/// hips moves them by less at every frame.
+constexpr float kTrunkAllowance = 0.1f;
+
 float LargestScale(const Entity& entity) {
     const Vec3 scale = glm::abs(entity.LocalScale());
     return Max(scale.x, Max(scale.y, scale.z));
@@ -228,10 +232,26 @@ void Cluster::Sync() {
         layers_ = {};
         for (const Proxy* member : members_) layers_ = layers_ | LayerMask::Of({member->entity->Layer()});
     }
-    // The root has moved, and with it perhaps the scales above it.
-    LoseSpread();
+    // The root's moves leave the spans as they were, unless a scale above it or its own has changed with them. The
+    // box in the index holds the ball that holds in any pose, so that it need not move when the spans change.
+    if (spreadHolds_ && RootSpread() != spans_.front().spread) LoseSpread();
     ball_.center = entity->Position();
-    ColliderIndex::Instance().Place(*this, {ball_.center, Vec3(ball_.radius)}, layers_);
+    ball_.radius = Min(ball_.radius, anyPose_);
+    ColliderIndex::Instance().Place(*this, {ball_.center, Vec3(anyPose_)}, layers_);
+}
+
+void Cluster::BoneWatcher::OnOffsetChanged() {
+    if (role_ == Role::Below) {
+        cluster_.Shift();
+        return;
+    }
+    // The trunk's own shifts, which a clip makes at every frame, leave the spans be while they stay within the
+    // allowance; the others are rare.
+    if (role_ == Role::Trunk) {
+        if (!isHolding_) return;
+        if (LargestScale(*bone_) == scale_ && (offset_ < 0 || Length(bone_->LocalPosition()) <= offset_)) return;
+    }
+    cluster_.LoseSpread();
 }
 
 template <class Reached>
@@ -331,15 +351,18 @@ bool Cluster::MayMeet(const SweptBox& path) {
 /// times the bone's largest scale. Adding up the offsets from the trunk down bounds every member, and reading them
 /// costs far less than posing each bone of the group. The bones below the trunk are read again only after one of them
 /// has changed its offset or scale: turning them, which is what animation mostly does, leaves the sum as it was.
-void Cluster::Spread() {
+float Cluster::RootSpread() const {
     float spread = 1;
     for (Ref<Entity> above = entity->Parent(); above; above = above->Parent()) spread *= LargestScale(*above);
+    return spread * LargestScale(*entity);
+}
 
-    // Above the trunk only the scales count, since the bounds are centred on the trunk.
+void Cluster::Spread() {
+    // Above the trunk only the scales count, since the bounds are centred on the trunk. The root is the first link.
     bool isSame = !std::exchange(isShifted_, false);
     for (int index = 0; index <= trunk_; ++index) {
         const Link& link = links_[index];
-        const Span span{0, (link.parent < 0 ? spread : spans_[link.parent].spread) * LargestScale(*link.bone)};
+        const Span span{0, link.parent < 0 ? RootSpread() : spans_[link.parent].spread * LargestScale(*link.bone)};
         isSame = isSame && span == spans_[index];
         spans_[index] = span;
     }
@@ -358,10 +381,15 @@ void Cluster::Spread() {
             farthest_ = Max(farthest_, hanging.farthest);
         }
     }
+    // The trunk's own offset is given its allowance, which its watcher holds it to.
+    const Entity& trunk = *links_[trunk_].bone;
+    const float trunkOffset = trunk_ == 0 ? -1 : Length(trunk.LocalPosition()) + kTrunkAllowance;
     drift_ = 0;
     for (int index = 1; index <= trunk_; ++index) {
-        drift_ += spans_[links_[index].parent].spread * Length(links_[index].bone->LocalPosition());
+        const float offset = index == trunk_ ? trunkOffset : Length(links_[index].bone->LocalPosition());
+        drift_ += spans_[links_[index].parent].spread * offset;
     }
+    trunkWatcher_.Hold(trunk, trunkOffset, LargestScale(trunk));
 }
 
 void Cluster::LayOut() {

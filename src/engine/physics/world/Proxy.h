@@ -182,20 +182,28 @@ private:
 
         BoneWatcher(Cluster& cluster, Role role) : cluster_(cluster), role_(role) {}
 
+        /// For the trunk's: the spans hold until the trunk's largest scale changes or its offset grows beyond
+        /// `offset`, which stands for none if the trunk is the root. Kept here, as the trunk's every shift reads it.
+        void Hold(const Entity& trunk, float offset, float scale) {
+            bone_ = &trunk;
+            offset_ = offset;
+            scale_ = scale;
+            isHolding_ = true;
+        }
+        void Release() { isHolding_ = false; }
+
     private:
         void OnPoseChanged() override {
             if (role_ == Role::Trunk) cluster_.reachHolds_ = false;
         }
-        void OnOffsetChanged() override {
-            if (role_ == Role::Below) {
-                cluster_.Shift();
-            } else {
-                cluster_.LoseSpread();
-            }
-        }
+        void OnOffsetChanged() override;
 
         Cluster& cluster_;
         Role role_;
+        bool isHolding_ = false;
+        float offset_ = 0;
+        float scale_ = 0;
+        const Entity* bone_ = nullptr;
     };
 
     void OnPoseChanged() override { Enqueue(); }
@@ -211,7 +219,10 @@ private:
     void LoseSpread() {
         spreadHolds_ = false;
         ball_.radius = anyPose_;
+        trunkWatcher_.Release();
     }
+    /// The largest scale of the root's space, the product of its own and those above it.
+    float RootSpread() const;
 
     /// An entity on the way from the root to a member.
     struct Link {
@@ -257,9 +268,10 @@ private:
     bool hasLinks_ = false;
     /// Whether `trunkAt_` still holds.
     bool reachHolds_ = false;
-    /// Whether the spans, `farthest_` and `drift_` still hold: until the root moves or a bone on the way down to the
-    /// trunk or below it changes its offset or scale, none of which needs the trunk's pose to be heard of. While they
-    /// hold, `ball_` is the ball that they give around the root, if that is the smaller.
+    /// Whether the spans, `farthest_` and `drift_` still hold: until a scale above the root or its own changes, a bone
+    /// on the way down to the trunk or below it changes its offset or scale, or the trunk's offset grows beyond what
+    /// `drift_` allows, none of which needs the trunk's pose to be heard of. While they hold, `ball_` is the ball that
+    /// they give around the root, if that is the smaller, as the root moves.
     bool spreadHolds_ = false;
     /// Whether an offset or scale below the trunk changed since the spans were last worked out.
     bool isShifted_ = true;
@@ -268,7 +280,7 @@ private:
     Vec3 trunkAt_;
     /// How far the members may lie from the trunk, for spans as they are.
     float farthest_ = 0;
-    /// How far the trunk may lie from the root, for spans as they are.
+    /// How far the trunk may lie from the root, for spans as they are and the trunk's offset within its allowance.
     float drift_ = 0;
     /// The radius of the ball that holds the members in any pose that the slack allows, which the group's box in the
     /// index holds.
