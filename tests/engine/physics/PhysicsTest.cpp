@@ -318,6 +318,20 @@ struct Figure {
 
 TEST(Physics, AGroupsBonesAreFoundAfterEveryShiftOrMoveThatTheSearchesBetweenThemDidNotRead) {
     using Move = std::function<void(Figure&)>;
+    // A walk's bobbing shifts the trunk a little at a time, which the group lets be only while the shifts stay within
+    // an allowance of where it last summed its bones; these add up to far more, straight out from the root.
+    const auto creep = [](float by, int steps) {
+        std::vector<Move> moves;
+        for (int step = 1; step <= steps; ++step) {
+            moves.emplace_back(
+                [=](Figure& f) { f.hips->SetLocalPosition({0, 0.5f + by * static_cast<float>(step), 0}); });
+        }
+        return moves;
+    };
+    const auto then = [](std::vector<Move> moves, const Move& last) {
+        moves.push_back(last);
+        return moves;
+    };
     const struct {
         const char* what;
         std::vector<Move> moves;
@@ -335,6 +349,11 @@ TEST(Physics, AGroupsBonesAreFoundAfterEveryShiftOrMoveThatTheSearchesBetweenThe
           [](Figure& f) { f.hips->SetLocalPosition({-2.5f, 0.5f, 0}); }}},
         {"a bone on the way down to the trunk shifts", {[](Figure& f) { f.hub->SetLocalPosition({2.5f, 0.5f, 0}); }}},
         {"a bone on the way down to the trunk grows", {[](Figure& f) { f.hub->SetLocalScale(Vec3(3)); }}},
+        {"the trunk creeps up in small shifts", creep(0.06f, 60)},
+        {"the root walks off, its trunk bobbing, and what it stands on grows",
+         then(then(creep(0.02f, 4), [](Figure& f) { f.root->SetPosition({6, 0, 0}); }),
+              [](Figure& f) { f.stage->SetLocalScale(Vec3(2.5f)); })},
+        {"the trunk bobs, then grows", then(creep(0.02f, 3), [](Figure& f) { f.hips->SetLocalScale(Vec3(2.5f)); })},
         {"a bone below the trunk turns, then shifts",
          {[](Figure& f) { f.thigh->SetLocalEuler({0, 0, 90}); },
           [](Figure& f) { f.thigh->SetLocalPosition({0.5f, -0.5f, 1.8f}); }}},

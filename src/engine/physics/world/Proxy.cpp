@@ -236,7 +236,7 @@ void Cluster::Sync() {
     // box in the index holds the ball that holds in any pose, so that it need not move when the spans change.
     if (spreadHolds_ && RootSpread() != spans_.front().spread) LoseSpread();
     ball_.center = entity->Position();
-    ball_.radius = Min(ball_.radius, anyPose_);
+    ball_.radius = spreadHolds_ ? Min(ball_.radius, anyPose_) : anyPose_;
     ColliderIndex::Instance().Place(*this, {ball_.center, Vec3(anyPose_)}, layers_);
 }
 
