@@ -200,6 +200,11 @@ TEST(Physics, GroupedCollidersAreFoundWhereverTheirBonesTakeThem) {
     root->SetPosition({50, 0, 0});
     root->SetLocalScale(Vec3(3));
     EXPECT_TRUE(isFound());
+    // A little way back, which leaves the trees as they were, and then far back, which does not.
+    root->SetPosition({49.8f, 0, -0.2f});
+    EXPECT_TRUE(isFound());
+    root->SetPosition({-40, -3, -30});
+    EXPECT_TRUE(isFound());
     hand->Get<Collider>()->SetCenter({0, 0, 2});
     shoulder->SetLocalScale({1, 1.5f, 1});
     EXPECT_TRUE(isFound());

@@ -263,7 +263,7 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     return first;
 }
 
-void ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers) {
+IndexEntry::Held ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers) {
     std::erase_if(entry.leaves_, [&](const std::pair<int, btDbvtNode*>& leaf) {
         if (layers.Contains(leaf.first)) return false;
         Remove(leaf.first, leaf.second);
@@ -283,6 +283,11 @@ void ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds, LayerMask l
             tree.optimizeIncremental(1);
         }
     });
+    IndexEntry::Held held{Vec3(-kInfinity), Vec3(kInfinity)};
+    for (const auto& [layer, leaf] : entry.leaves_) {
+        held = {glm::max(held.min, MinOf(leaf->volume)), glm::min(held.max, MaxOf(leaf->volume))};
+    }
+    return held;
 }
 
 void ColliderIndex::Withdraw(IndexEntry& entry) {

@@ -44,8 +44,9 @@ public:
     /// Tells the index that what makes the collider active may have changed.
     void Classify(Proxy& proxy);
     void Enqueue(std::shared_ptr<IndexEntry> entry) { queue_.push_back(std::move(entry)); }
-    /// Under each of `layers`, and no other.
-    void Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers);
+    /// Under each of `layers`, and no other. Gives the box that each of the entry's leaves now holds: placing it
+    /// again under the same layers within that box would change nothing.
+    IndexEntry::Held Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers);
     void Withdraw(IndexEntry& entry);
 
 private:

@@ -237,7 +237,13 @@ void Cluster::Sync() {
     if (spreadHolds_ && RootSpread() != spans_.front().spread) LoseSpread();
     ball_.center = entity->Position();
     ball_.radius = spreadHolds_ ? Min(ball_.radius, anyPose_) : anyPose_;
-    ColliderIndex::Instance().Place(*this, {ball_.center, Vec3(anyPose_)}, layers_);
+    // The trees are left alone while each of the group's leaves holds its box, as their own test would leave them.
+    const Vec3 reach(anyPose_);
+    if (layers_ != heldLayers_ || glm::any(glm::lessThan(ball_.center - reach, held_.min)) ||
+        glm::any(glm::greaterThan(ball_.center + reach, held_.max))) {
+        held_ = ColliderIndex::Instance().Place(*this, {ball_.center, reach}, layers_);
+        heldLayers_ = layers_;
+    }
 }
 
 void Cluster::BoneWatcher::OnOffsetChanged() {

@@ -31,6 +31,11 @@ public:
         Vec3 center;
         float radius = kInfinity;
     };
+    /// The corners of a box that its leaves in the index hold.
+    struct Held {
+        Vec3 min;
+        Vec3 max;
+    };
 
     const Ref<Entity> entity;
 
@@ -306,6 +311,9 @@ private:
     LayerMask layers_;
     /// The root's scale when the reach was measured.
     std::optional<Vec3> scale_;
+    /// What each of its leaves in the index holds, under `heldLayers_`; nothing before it is first placed.
+    Held held_{Vec3(kInfinity), Vec3(-kInfinity)};
+    LayerMask heldLayers_;
     BoneWatcher trunkWatcher_{*this, BoneWatcher::Role::Trunk};
     BoneWatcher aboveWatcher_{*this, BoneWatcher::Role::Above};
     BoneWatcher shiftWatcher_{*this, BoneWatcher::Role::Below};
