@@ -23,9 +23,9 @@ Quat TurnAbout(Vec3 degrees) {
     return FromHalfAngleSines(sine, cosine);
 }
 
-/// The rotation of a moving track's Euler angles.
-Quat TurnOf(const ClipTrack& track, Vec3 degrees) {
-    switch (track.turnAxis) {
+/// The rotation of a moving track's Euler angles, given the track's `turnAxis`.
+Quat TurnOf(int turnAxis, Vec3 degrees) {
+    switch (turnAxis) {
         case 0: return TurnAbout<0>(degrees);
         case 1: return TurnAbout<1>(degrees);
         case 2: return TurnAbout<2>(degrees);
@@ -43,26 +43,24 @@ constexpr int kSharedMoments = 8;
 void LayAlone(const AnimationClip& clip, float time, Vec4* blends) {
     std::array<KeyMoment, kSharedMoments> moments;
     unsigned found = 0;
-    const std::vector<uint32_t>& workedOut = clip.TracksWorkedOutInPlay();
-    for (size_t each = 0; each < workedOut.size(); ++each) {
-        const ClipTrack& track = clip.tracks.data()[workedOut[each]];
-        const ClipChannel channel = track.target.channel;
-        if (!track.target.IsPose()) continue;
+    for (const AnimationClip::LaidTrack& track : clip.TracksLaidAlone()) {
+        const ClipChannel channel = track.channel;
+        const std::span<const ClipKey> keys = clip.KeysOf(track);
         // Never held: those pose channels are laid on loading.
         Vec4 value;
         if (track.timeline < kSharedMoments) {
             const unsigned bit = 1u << track.timeline;
-            if (!(found & bit)) moments[static_cast<size_t>(track.timeline)] = track.MomentOf(time);
+            if (!(found & bit)) moments[static_cast<size_t>(track.timeline)] = MomentAmong(keys, time);
             found |= bit;
-            [[clang::always_inline]] value = track.ValueAt(moments[static_cast<size_t>(track.timeline)]);
+            [[clang::always_inline]] value = ValueAmong(keys, channel, moments[static_cast<size_t>(track.timeline)]);
         } else {
-            value = track.Sample(time);
+            value = ValueAmong(keys, channel, MomentAmong(keys, time));
         }
         if (channel == ClipChannel::Rotation) {
-            [[clang::always_inline]] value = Pack(TurnOf(track, Vec3(value)));
+            [[clang::always_inline]] value = Pack(TurnOf(track.turnAxis, Vec3(value)));
             if (glm::dot(value, NoChange(channel)) < 0) value = -value;
         }
-        blends[each] = LaidAlone(NoChange(channel), value, 1);
+        blends[track.slot] = LaidAlone(NoChange(channel), value, 1);
     }
 }
 
@@ -277,7 +275,7 @@ void AnimationRig::Accumulate(const ClipSample& sample, std::vector<LayerShare>&
         const auto own = [&] {
             const Vec4 value = isHeld ? *track.heldValue : track.Sample(sample.time);
             if (binding->channel != ClipChannel::Rotation) return value;
-            return Pack(isHeld ? track.heldRotation : TurnOf(track, Vec3(value)));
+            return Pack(isHeld ? track.heldRotation : TurnOf(track.turnAxis, Vec3(value)));
         };
         const bool laid = laidAlone && track.target.IsPose();
         Vec4 value = !laid ? own() : track.heldAlone ? *track.heldAlone : laidAlone[slot];
@@ -374,7 +372,7 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
                                   value = track.Sample(sample.time);
                               }
                               if (channel == ClipChannel::Rotation) {
-                                  value = Pack(isHeld ? track.heldRotation : TurnOf(track, Vec3(value)));
+                                  value = Pack(isHeld ? track.heldRotation : TurnOf(track.turnAxis, Vec3(value)));
                                   if (glm::dot(value, neutral) < 0) value = -value;
                               }
                               return LaidAlone(neutral, value, weight);
