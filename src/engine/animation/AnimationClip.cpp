@@ -151,6 +151,19 @@ void AnimationClip::OnLoaded() {
         track.timeline = shared >= 0 ? shared : timelines.Count();
         if (shared < 0) timelines.Add(&track);
     }
+    laidTracks_.clear();
+    laidKeys_.clear();
+    for (size_t slot = 0; slot < workedOutInPlay_.size(); ++slot) {
+        const ClipTrack& track = tracks[static_cast<int>(workedOutInPlay_[slot])];
+        if (!track.target.IsPose()) continue;
+        laidTracks_.push_back({.firstKey = static_cast<uint32_t>(laidKeys_.size()),
+                               .keyCount = static_cast<uint32_t>(track.keys.Count()),
+                               .slot = static_cast<uint32_t>(slot),
+                               .channel = track.target.channel,
+                               .timeline = static_cast<int16_t>(track.timeline),
+                               .turnAxis = static_cast<int8_t>(track.turnAxis)});
+        laidKeys_.insert(laidKeys_.end(), track.keys.begin(), track.keys.end());
+    }
     repeatsTargets_ = repeats;
     timelineCount_ = timelines.Count();
     laid_.Clear(workedOutInPlay_.size());

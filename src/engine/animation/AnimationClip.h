@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/Engine.h"
 #include "engine/scene/tween/Ease.h"
@@ -89,7 +90,9 @@ inline Vec4 NoChange(ClipChannel channel) {
 }
 
 // Inline, since posing a crowd calls them for every moving bone of every figure.
-inline KeyMoment ClipTrack::MomentOf(float time) const {
+
+/// Where `time` falls among `keys`, which are in order of time.
+inline KeyMoment MomentAmong(std::span<const ClipKey> keys, float time) {
     const auto next = std::find_if(keys.begin(), keys.end(), [time](const ClipKey& key) { return key.time > time; });
     KeyMoment moment{.next = static_cast<int>(next - keys.begin())};
     if (next == keys.begin() || next == keys.end()) return moment;
@@ -102,18 +105,23 @@ inline KeyMoment ClipTrack::MomentOf(float time) const {
     return moment;
 }
 
-inline Vec4 ClipTrack::ValueAt(const KeyMoment& moment) const {
-    if (moment.next == 0) return keys.First().value;
-    const ClipKey& from = keys.data()[moment.next - 1];
-    if (moment.next == keys.Count() || target.channel == ClipChannel::Active) return from.value;
+/// The value of a channel keyed by `keys` at a moment among them. A flag steps from key to key.
+inline Vec4 ValueAmong(std::span<const ClipKey> keys, ClipChannel channel, const KeyMoment& moment) {
+    if (moment.next == 0) return keys.front().value;
+    const ClipKey& from = keys[static_cast<size_t>(moment.next - 1)];
+    if (static_cast<size_t>(moment.next) == keys.size() || channel == ClipChannel::Active) return from.value;
 
-    const ClipKey& next = keys.data()[moment.next];
+    const ClipKey& next = keys[static_cast<size_t>(moment.next)];
     const float t = moment.t;
     const Vec4 change = next.value - from.value;
     if (next.ease != Ease::Unset) return from.value + change * Evaluate(next.ease, t);
     const Vec4 bend = (from.slope * (1 - t) - next.slope * t) * moment.bend;
     return from.value + change * moment.smooth + bend;
 }
+
+inline KeyMoment ClipTrack::MomentOf(float time) const { return MomentAmong(keys, time); }
+
+inline Vec4 ClipTrack::ValueAt(const KeyMoment& moment) const { return ValueAmong(keys, target.channel, moment); }
 
 /// A call by name to the described methods of an entity's components.
 struct TimedCall {
@@ -177,10 +185,30 @@ public:
     };
     LaidMoments& LaidAtFullWeight() const { return laid_; }
 
+    /// What working out a moment laid alone reads of a pose channel among the tracks worked out in play, with a copy
+    /// of its keys among the others', so that the clip's figures read few lines of it.
+    struct LaidTrack {
+        uint32_t firstKey = 0;
+        uint32_t keyCount = 0;
+        /// The track's place among `TracksWorkedOutInPlay`.
+        uint32_t slot = 0;
+        ClipChannel channel = ClipChannel::Rotation;
+        /// As the track's.
+        int16_t timeline = -1;
+        int8_t turnAxis = -1;
+    };
+    /// In the order of `TracksWorkedOutInPlay`.
+    const std::vector<LaidTrack>& TracksLaidAlone() const { return laidTracks_; }
+    std::span<const ClipKey> KeysOf(const LaidTrack& track) const {
+        return {laidKeys_.data() + track.firstKey, track.keyCount};
+    }
+
 private:
     bool repeatsTargets_ = true;
     int timelineCount_ = 0;
     std::vector<uint32_t> workedOutInPlay_;
+    std::vector<LaidTrack> laidTracks_;
+    std::vector<ClipKey> laidKeys_;
     uint64_t loadNumber_ = 0;
     mutable LaidMoments laid_;
 };

@@ -23,9 +23,9 @@ Quat TurnAbout(Vec3 degrees) {
     return FromHalfAngleSines(sine, cosine);
 }
 
-/// The rotation of a moving track's Euler angles.
-Quat TurnOf(const ClipTrack& track, Vec3 degrees) {
-    switch (track.turnAxis) {
+/// The rotation of a moving track's Euler angles, given the track's `turnAxis`.
+Quat TurnOf(int turnAxis, Vec3 degrees) {
+    switch (turnAxis) {
         case 0: return TurnAbout<0>(degrees);
         case 1: return TurnAbout<1>(degrees);
         case 2: return TurnAbout<2>(degrees);
@@ -43,26 +43,24 @@ constexpr int kSharedMoments = 8;
 void LayAlone(const AnimationClip& clip, float time, Vec4* blends) {
     std::array<KeyMoment, kSharedMoments> moments;
     unsigned found = 0;
-    const std::vector<uint32_t>& workedOut = clip.TracksWorkedOutInPlay();
-    for (size_t each = 0; each < workedOut.size(); ++each) {
-        const ClipTrack& track = clip.tracks.data()[workedOut[each]];
-        const ClipChannel channel = track.target.channel;
-        if (!track.target.IsPose()) continue;
+    for (const AnimationClip::LaidTrack& track : clip.TracksLaidAlone()) {
+        const ClipChannel channel = track.channel;
+        const std::span<const ClipKey> keys = clip.KeysOf(track);
         // Never held: those pose channels are laid on loading.
         Vec4 value;
         if (track.timeline < kSharedMoments) {
             const unsigned bit = 1u << track.timeline;
-            if (!(found & bit)) moments[static_cast<size_t>(track.timeline)] = track.MomentOf(time);
+            if (!(found & bit)) moments[static_cast<size_t>(track.timeline)] = MomentAmong(keys, time);
             found |= bit;
-            [[clang::always_inline]] value = track.ValueAt(moments[static_cast<size_t>(track.timeline)]);
+            [[clang::always_inline]] value = ValueAmong(keys, channel, moments[static_cast<size_t>(track.timeline)]);
         } else {
-            value = track.Sample(time);
+            value = ValueAmong(keys, channel, MomentAmong(keys, time));
         }
         if (channel == ClipChannel::Rotation) {
-            [[clang::always_inline]] value = Pack(TurnOf(track, Vec3(value)));
+            [[clang::always_inline]] value = Pack(TurnOf(track.turnAxis, Vec3(value)));
             if (glm::dot(value, NoChange(channel)) < 0) value = -value;
         }
-        blends[each] = LaidAlone(NoChange(channel), value, 1);
+        blends[track.slot] = LaidAlone(NoChange(channel), value, 1);
     }
 }
 
@@ -96,25 +94,32 @@ std::pair<Ref<Component>, std::span<float>> FindField(const Entity& node, std::s
 
 REGISTER_CLASS(AnimationRig);
 
-Vec4 AnimationRig::Binding::Neutral(const Vec4& rest) const {
-    return channel < ClipChannel::Active ? NoChange(channel) : rest;
+Vec4 AnimationRig::Binding::Neutral() const { return channel < ClipChannel::Active ? NoChange(channel) : rest; }
+
+void AnimationRig::BindingFlags::Resize(size_t count) {
+    words_ = count > 64 ? static_cast<uint32_t>((count + 63) / 64) : 1;
+    more_.resize((words_ - 1) * kFlagSets);
 }
 
-void AnimationRig::BindingFlags::Add(const BindingFlags& other) {
-    for (size_t word = 0; word < WordCount(); ++word) Word(word) |= other.Word(word);
+void AnimationRig::BindingFlags::ClearAll(FlagSet set) {
+    for (size_t word = 0; word < WordCount(); ++word) Word(set, word) = 0;
 }
 
-void AnimationRig::BindingFlags::AddWhereNot(const BindingFlags& other, const BindingFlags& unless) {
-    for (size_t word = 0; word < WordCount(); ++word) Word(word) |= other.Word(word) & ~unless.Word(word);
+void AnimationRig::BindingFlags::Add(FlagSet set, FlagSet other) {
+    for (size_t word = 0; word < WordCount(); ++word) Word(set, word) |= Word(other, word);
+}
+
+void AnimationRig::BindingFlags::AddWhereNot(FlagSet set, FlagSet other, FlagSet unless) {
+    for (size_t word = 0; word < WordCount(); ++word) Word(set, word) |= Word(other, word) & ~Word(unless, word);
 }
 
 Vec4 AnimationRig::Read(size_t index) const {
     const Binding& binding = bindings_[index];
-    const Ref<Entity>& node = targets_[index].node;
+    const Entity* node = binding.node;
     switch (binding.channel) {
         case ClipChannel::Rotation: return Pack(node->LocalRotation());
         case ClipChannel::Position:
-            return binding.isWidget ? Vec4(node.As<Widget>()->AnchoredPosition(), 0, 0)
+            return binding.isWidget ? Vec4(static_cast<const Widget*>(node)->AnchoredPosition(), 0, 0)
                                     : Vec4(node->LocalPosition(), 0);
         case ClipChannel::Scale: return {node->LocalScale(), 0};
         case ClipChannel::Active: return Vec4(node->IsActiveSelf() ? 1.0f : 0.0f);
@@ -128,7 +133,7 @@ Vec4 AnimationRig::Read(size_t index) const {
 
 Vec4 AnimationRig::Posed(size_t index, const Vec4& blend) const {
     const Binding& binding = bindings_[index];
-    const Vec4 rest = targets_[index].rest;
+    const Vec4 rest = binding.rest;
     switch (binding.channel) {
         case ClipChannel::Rotation: return Pack(Unpack(rest) * Unpack(blend));
         case ClipChannel::Position: return rest + blend;
@@ -141,14 +146,14 @@ Vec4 AnimationRig::Posed(size_t index, const Vec4& blend) const {
 
 // Inline, as it writes every moving bone of a crowd.
 [[gnu::always_inline]] inline void AnimationRig::WriteKept(size_t index) const {
-    const Target& target = targets_[index];
-    if (!target.node) return;
-    Entity* const node = target.node.Get();
-    const Vec4& blend = bindings_[index].writtenBlend;
-    switch (bindings_[index].channel) {
-        case ClipChannel::Rotation: return node->SetLocalRotationAsKeeper(Unpack(target.rest) * Unpack(blend));
-        case ClipChannel::Position: return node->SetLocalPositionAsKeeper(target.rest + blend);
-        case ClipChannel::Scale: return node->SetLocalScaleAsKeeper(target.rest * blend);
+    const Binding& binding = bindings_[index];
+    Entity* const node = binding.node;
+    if (node->IsDestroyed()) return;
+    const Vec4& blend = binding.writtenBlend;
+    switch (binding.channel) {
+        case ClipChannel::Rotation: return node->SetLocalRotationAsKeeper(Unpack(binding.rest) * Unpack(blend));
+        case ClipChannel::Position: return node->SetLocalPositionAsKeeper(binding.rest + blend);
+        case ClipChannel::Scale: return node->SetLocalScaleAsKeeper(binding.rest * blend);
         case ClipChannel::Active:
         case ClipChannel::Field: break;
     }
@@ -156,9 +161,8 @@ Vec4 AnimationRig::Posed(size_t index, const Vec4& blend) const {
 
 void AnimationRig::Write(size_t index) const {
     const Binding& binding = bindings_[index];
-    const Ref<Entity>& node = targets_[index].node;
-    if (!node) return;
-    Entity* target = node.Get();
+    Entity* const target = binding.node;
+    if (target->IsDestroyed()) return;
     const Vec4 blend = blended_[index];
     const Vec4 posed = Posed(index, blend);
     switch (binding.channel) {
@@ -178,13 +182,13 @@ void AnimationRig::Write(size_t index) const {
 void AnimationRig::OnLocalPoseChanged(int slot) {
     // Never the rig's own write, which leaves the node's other channels as they stood.
     for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
-        standsAsWritten_.Clear(static_cast<size_t>(index));
+        flags_.Clear(kStandsAsWritten, static_cast<size_t>(index));
     }
 }
 
 bool AnimationRig::Keep(const Ref<Entity>& node, size_t index) {
     for (size_t first = 0; first < bindings_.size(); ++first) {
-        if (!bindings_[first].kept || targets_[first].node != node) continue;
+        if (!bindings_[first].kept || bindings_[first].node != node.Get()) continue;
         size_t last = first;
         while (bindings_[last].nextOfNode >= 0) last = static_cast<size_t>(bindings_[last].nextOfNode);
         bindings_[last].nextOfNode = static_cast<int16_t>(index);
@@ -194,7 +198,7 @@ bool AnimationRig::Keep(const Ref<Entity>& node, size_t index) {
 }
 
 void AnimationRig::ReleaseNodes() {
-    for (const Target& target : targets_) target.node.Get()->RemoveKeeper(*this);
+    for (const Ref<Entity>& node : nodes_) node.Get()->RemoveKeeper(*this);
 }
 
 AnimationRig::~AnimationRig() { ReleaseNodes(); }
@@ -203,15 +207,11 @@ void AnimationRig::Rebind() {
     ReleaseNodes();
     bindings_.clear();
     bindingByTargetId_.clear();
-    for (BindingFlags* flags : {&moved_, &due_, &returnsToRest_, &standsAsWritten_, &heldBindingsLaid_,
-                                &movingBindingsLaid_, &writtenAtRest_}) {
-        flags->ClearAll();
-        flags->Resize(0);
-    }
+    flags_ = {};
     heldClipLaid_ = 0;
     blended_.clear();
     blending_ = false;
-    targets_.clear();
+    nodes_.clear();
     fields_.clear();
 }
 
@@ -226,7 +226,7 @@ AnimationRig::Binding* AnimationRig::BindingOf(const ClipTrack& track) {
 int AnimationRig::AddBinding(const ClipTarget& target) {
     const Ref<Entity> node = FindNode(entity, target.node);
     if (!node) return kMissing;
-    Binding binding{.channel = target.channel, .isWidget = node.Is<Widget>()};
+    Binding binding{.node = node.Get(), .channel = target.channel, .isWidget = node.Is<Widget>()};
     // A widget's anchored position is not its local pose, so widgets are always written.
     if (target.IsPose() && !binding.isWidget) binding.kept = Keep(node, bindings_.size());
     FieldNumbers field;
@@ -235,20 +235,17 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
         if (!field.owner) return kMissing;
     }
     bindings_.push_back(binding);
-    for (BindingFlags* flags : {&moved_, &due_, &returnsToRest_, &standsAsWritten_, &heldBindingsLaid_,
-                                &movingBindingsLaid_, &writtenAtRest_}) {
-        flags->Resize(bindings_.size());
-    }
-    if (target.IsPose() && node != entity) returnsToRest_.Set(bindings_.size() - 1);
+    flags_.Resize(bindings_.size());
+    if (target.IsPose() && node != entity) flags_.Set(kReturnsToRest, bindings_.size() - 1);
     blended_.emplace_back();
-    targets_.push_back({node});
+    nodes_.push_back(node);
     fields_.push_back(std::move(field));
     const size_t index = bindings_.size() - 1;
 
     const std::string name = target.Name();
     if (!restValues_.Contains(name)) restValues_.Set(name, Read(index));
-    targets_[index].rest = restValues_[name];
-    blended_[index] = bindings_[index].Neutral(targets_[index].rest);
+    bindings_[index].rest = restValues_[name];
+    blended_[index] = bindings_[index].Neutral();
     return static_cast<int>(index);
 }
 
@@ -278,7 +275,7 @@ void AnimationRig::Accumulate(const ClipSample& sample, std::vector<LayerShare>&
         const auto own = [&] {
             const Vec4 value = isHeld ? *track.heldValue : track.Sample(sample.time);
             if (binding->channel != ClipChannel::Rotation) return value;
-            return Pack(isHeld ? track.heldRotation : TurnOf(track, Vec3(value)));
+            return Pack(isHeld ? track.heldRotation : TurnOf(track.turnAxis, Vec3(value)));
         };
         const bool laid = laidAlone && track.target.IsPose();
         Vec4 value = !laid ? own() : track.heldAlone ? *track.heldAlone : laidAlone[slot];
@@ -298,9 +295,7 @@ void AnimationRig::Accumulate(const ClipSample& sample, std::vector<LayerShare>&
     }
 }
 
-Vec4 AnimationRig::BlendedSoFar(size_t index) const {
-    return blending_ ? blended_[index] : bindings_[index].Neutral(targets_[index].rest);
-}
+Vec4 AnimationRig::BlendedSoFar(size_t index) const { return blending_ ? blended_[index] : bindings_[index].Neutral(); }
 
 const std::vector<AnimationRig::LayerShare>& AnimationRig::SharesOf(std::initializer_list<ClipSample> samples) {
     // Blending calls no hook, so no other rig can blend while this one does.
@@ -318,7 +313,7 @@ void AnimationRig::BlendLayer(std::initializer_list<ClipSample> samples) {
         const LayerShare& share = shares[index];
         if (share.weight == 0) continue;
         blended_[index] = blended_[index] * (1 - share.weight) + share.sum;
-        moved_.Set(index);
+        flags_.Set(kMoved, index);
     }
     blending_ = true;
 }
@@ -349,13 +344,14 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
     const auto decide = [&](size_t index, const Vec4& blend) {
         Binding& binding = bindings_[index];
         if (binding.kept) {
-            if (standsAsWritten_.Has(index) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) return;
+            if (flags_.Has(kStandsAsWritten, index) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0)
+                return;
             binding.writtenBlend = blend;
         } else {
             blended_[index] = blend;
             storedBlends = true;
         }
-        due_.Set(index);
+        flags_.Set(kDue, index);
     };
     std::array<KeyMoment, kSharedMoments> moments;
     unsigned found = 0;
@@ -376,7 +372,7 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
                                   value = track.Sample(sample.time);
                               }
                               if (channel == ClipChannel::Rotation) {
-                                  value = Pack(isHeld ? track.heldRotation : TurnOf(track, Vec3(value)));
+                                  value = Pack(isHeld ? track.heldRotation : TurnOf(track.turnAxis, Vec3(value)));
                                   if (glm::dot(value, neutral) < 0) value = -value;
                               }
                               return LaidAlone(neutral, value, weight);
@@ -401,44 +397,44 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
         const auto index = static_cast<size_t>(bound);
         const ClipChannel channel = bindings_[index].channel;
         if (shared && channel < ClipChannel::Active) return decide(index, shared[each]);
-        decide(index, laid(track, channel, bindings_[index].Neutral(targets_[index].rest)));
+        decide(index, laid(track, channel, bindings_[index].Neutral()));
     };
 
     if (full && heldClipLaid_ == clip.LoadNumber()) {
         // Their blends are still the ones that this clip gives them, so only a node changed since is written again.
-        moved_.Add(heldBindingsLaid_);
-        due_.AddWhereNot(heldBindingsLaid_, standsAsWritten_);
+        flags_.Add(kMoved, kHeldLaid);
+        flags_.AddWhereNot(kDue, kHeldLaid, kStandsAsWritten);
         const std::vector<uint32_t>& workedOut = clip.TracksWorkedOutInPlay();
         // The same moment again, as a figure that has finished a clip shows its end: every kept node's blend is the
         // one written last.
         const bool showsAgain = std::memcmp(&heldClipTime_, &sample.time, sizeof(float)) == 0;
         if (showsAgain && movingAllKept_) {
-            moved_.Add(movingBindingsLaid_);
-            due_.AddWhereNot(movingBindingsLaid_, standsAsWritten_);
+            flags_.Add(kMoved, kMovingLaid);
+            flags_.AddWhereNot(kDue, kMovingLaid, kStandsAsWritten);
         } else if (showsAgain) {
             for (size_t each = 0; each < workedOut.size(); ++each) {
                 const int bound = workedOutBindings_[each];
                 if (bound < 0) continue;
                 const auto index = static_cast<size_t>(bound);
-                moved_.Set(index);
+                flags_.Set(kMoved, index);
                 if (!bindings_[index].kept) {
                     layWorkedOut(clip.tracks.data()[workedOut[each]], each, bound);
-                } else if (!standsAsWritten_.Has(index)) {
-                    due_.Set(index);
+                } else if (!flags_.Has(kStandsAsWritten, index)) {
+                    flags_.Set(kDue, index);
                 }
             }
         } else {
-            moved_.Add(movingBindingsLaid_);
+            flags_.Add(kMoved, kMovingLaid);
             share();
             const ClipTrack* const tracks = clip.tracks.data();
             const int16_t* const bindings = workedOutBindings_.data();
             const size_t count = workedOut.size();
-            if (shared && movingAllKept_ && due_.WordCount() == 1) {
+            if (shared && movingAllKept_ && flags_.WordCount() == 1) {
                 // A crowd's figure: its moving bones all kept and its bindings few, so that their flags stay at hand
                 // while the laid blends are held to the ones written last.
                 Binding* const kept = bindings_.data();
-                const uint64_t stands = standsAsWritten_.Word(0);
-                uint64_t due = due_.Word(0);
+                const uint64_t stands = flags_.Word(kStandsAsWritten, 0);
+                uint64_t due = flags_.Word(kDue, 0);
                 for (size_t each = 0; each < count; ++each) {
                     const int bound = bindings[each];
                     if (bound < 0) continue;
@@ -449,7 +445,7 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
                     std::memcpy(&binding.writtenBlend, &blend, sizeof(Vec4));
                     due |= bit;
                 }
-                due_.Word(0) = due;
+                flags_.Word(kDue, 0) = due;
             } else {
                 for (size_t each = 0; each < count; ++each) {
                     if (bindings[each] >= 0) layWorkedOut(tracks[workedOut[each]], each, bindings[each]);
@@ -458,8 +454,8 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
         }
     } else {
         share();
-        heldBindingsLaid_.ClearAll();
-        movingBindingsLaid_.ClearAll();
+        flags_.ClearAll(kHeldLaid);
+        flags_.ClearAll(kMovingLaid);
         workedOutBindings_.clear();
         bool heldAllKept = true;
         movingAllKept_ = true;
@@ -470,8 +466,8 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
                 workedOutBindings_.push_back(static_cast<int16_t>(bound));
                 if (bound >= 0) {
                     const auto index = static_cast<size_t>(bound);
-                    moved_.Set(index);
-                    movingBindingsLaid_.Set(index);
+                    flags_.Set(kMoved, index);
+                    flags_.Set(kMovingLaid, index);
                     movingAllKept_ = movingAllKept_ && bindings_[index].kept;
                 }
                 layWorkedOut(track, each, bound);
@@ -479,9 +475,9 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
             }
             if (bound < 0) continue;
             const auto index = static_cast<size_t>(bound);
-            moved_.Set(index);
+            flags_.Set(kMoved, index);
             decide(index, *track.heldAlone);
-            heldBindingsLaid_.Set(index);
+            flags_.Set(kHeldLaid, index);
             heldAllKept = heldAllKept && bindings_[index].kept;
         }
         heldClipLaid_ = full && heldAllKept ? clip.LoadNumber() : 0;
@@ -489,15 +485,16 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
     heldClipTime_ = sample.time;
     // A kept bone whose blend was last written at rest, by a posing that did not move it, and that nothing has
     // changed since, needs no look: its neutral blend would only be found equal to the one written.
-    for (size_t word = 0; word < returnsToRest_.WordCount(); ++word) {
-        const uint64_t moved = std::exchange(moved_.Word(word), 0);
-        uint64_t& atRest = writtenAtRest_.Word(word);
+    for (size_t word = 0; word < flags_.WordCount(); ++word) {
+        const uint64_t moved = std::exchange(flags_.Word(kMoved, word), 0);
+        uint64_t& atRest = flags_.Word(kWrittenAtRest, word);
         atRest &= ~moved;
-        for (uint64_t resting = returnsToRest_.Word(word) & ~moved & ~(atRest & standsAsWritten_.Word(word)); resting;
-             resting &= resting - 1) {
+        for (uint64_t resting =
+                 flags_.Word(kReturnsToRest, word) & ~moved & ~(atRest & flags_.Word(kStandsAsWritten, word));
+             resting; resting &= resting - 1) {
             const int bit = std::countr_zero(resting);
             const size_t index = word * 64 + static_cast<size_t>(bit);
-            decide(index, bindings_[index].Neutral(targets_[index].rest));
+            decide(index, bindings_[index].Neutral());
             if (bindings_[index].kept) atRest |= uint64_t{1} << bit;
         }
     }
@@ -506,29 +503,30 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
 
 void AnimationRig::Pose(const std::vector<LayerShare>* layer) {
     heldClipLaid_ = 0;
-    writtenAtRest_.ClearAll();
+    flags_.ClearAll(kWrittenAtRest);
     bool storedBlends = blending_;
     for (size_t index = 0; index < bindings_.size(); ++index) {
         Binding& binding = bindings_[index];
         Vec4 blend;
         if (layer) {
             const bool moved = index < layer->size() && (*layer)[index].weight != 0;
-            if (!moved && !returnsToRest_.Has(index)) continue;
-            blend = binding.Neutral(targets_[index].rest);
+            if (!moved && !flags_.Has(kReturnsToRest, index)) continue;
+            blend = binding.Neutral();
             if (moved) blend = blend * (1 - (*layer)[index].weight) + (*layer)[index].sum;
         } else {
-            if (!moved_.Has(index) && !returnsToRest_.Has(index)) continue;
+            if (!flags_.Has(kMoved, index) && !flags_.Has(kReturnsToRest, index)) continue;
             blend = blended_[index];
         }
         if (binding.kept) {
             // The same bits, not merely equal values: a zero of the other sign poses the node otherwise.
-            if (standsAsWritten_.Has(index) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) continue;
+            if (flags_.Has(kStandsAsWritten, index) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0)
+                continue;
             binding.writtenBlend = blend;
         } else {
             blended_[index] = blend;
             storedBlends = true;
         }
-        due_.Set(index);
+        flags_.Set(kDue, index);
     }
     WriteDue(storedBlends);
 }
@@ -536,8 +534,8 @@ void AnimationRig::Pose(const std::vector<LayerShare>* layer) {
 void AnimationRig::WriteDue(bool storedBlends) {
     // By index. A kept node's setter tells none but the node's watchers, who only take note; any other write may run
     // hooks that bind more nodes or pose this rig again, so the flags are read again after it.
-    for (size_t word = 0; word < due_.WordCount(); ++word) {
-        uint64_t due = due_.Word(word);
+    for (size_t word = 0; word < flags_.WordCount(); ++word) {
+        uint64_t due = flags_.Word(kDue, word);
         uint64_t written = 0;
         while (due) {
             const int bit = std::countr_zero(due);
@@ -548,21 +546,21 @@ void AnimationRig::WriteDue(bool storedBlends) {
                 written |= uint64_t{1} << bit;
                 continue;
             }
-            due_.Word(word) = due;
-            standsAsWritten_.Word(word) |= std::exchange(written, 0);
+            flags_.Word(kDue, word) = due;
+            flags_.Word(kStandsAsWritten, word) |= std::exchange(written, 0);
             Write(index);
-            due = word < due_.WordCount() ? due_.Word(word) : 0;
+            due = word < flags_.WordCount() ? flags_.Word(kDue, word) : 0;
         }
-        if (word >= due_.WordCount()) break;
-        due_.Word(word) = 0;
-        standsAsWritten_.Word(word) |= written;
+        if (word >= flags_.WordCount()) break;
+        flags_.Word(kDue, word) = 0;
+        flags_.Word(kStandsAsWritten, word) |= written;
     }
     if (!storedBlends) return;
     for (size_t index = 0; index < bindings_.size(); ++index) {
         const Binding& binding = bindings_[index];
-        if (!moved_.Has(index) && binding.kept) continue;
-        moved_.Clear(index);
-        blended_[index] = binding.Neutral(targets_[index].rest);
+        if (!flags_.Has(kMoved, index) && binding.kept) continue;
+        flags_.Clear(kMoved, index);
+        blended_[index] = binding.Neutral();
     }
     blending_ = false;
 }

@@ -40,11 +40,17 @@ public:
     void Describe(Fields& fields) override { FIELDS(restValues_); }
 
 private:
-    /// What posing touches each frame, and nothing else, so that a figure's bindings span few cache lines.
+    /// What posing touches each frame, and nothing else, so that a figure's bindings span few cache lines: what a bone
+    /// is compared with and what writing it reads lie together.
     struct Binding {
         /// For a kept node: what blending gave when the node was last written. The rest pose stays, so the same blend
         /// poses the node alike.
         Vec4 writtenBlend;
+        /// The node's value at rest, which posing changes as blended.
+        Vec4 rest;
+        /// Held by `nodes_`. Testing it reads the line of the node that writing it reads anyway, where an observer
+        /// would read a cell of its own first.
+        Entity* node = nullptr;
         ClipChannel channel = ClipChannel::Rotation;
         /// For a kept node: the next binding of the same node, which hears of its changes too; -1 at the last.
         int16_t nextOfNode = -1;
@@ -52,31 +58,55 @@ private:
         bool isWidget : 1 = false;
 
         /// What blending starts from: no change to the pose, and a flag's or field's rest value.
-        Vec4 Neutral(const Vec4& rest) const;
+        Vec4 Neutral() const;
     };
 
-    /// A flag for each binding, kept apart from the bindings, so that posing finds the few that are set among many
-    /// without visiting the rest. The first 64 lie in the rig itself.
+    /// The sets of flags that posing keeps, a flag for each binding in each, kept apart from the bindings, so that
+    /// posing finds the few that are set among many without visiting the rest.
+    enum FlagSet : uint8_t {
+        /// A layer has moved the binding since the nodes were last posed.
+        kMoved,
+        /// To be written by the posing under way.
+        kDue,
+        /// A bone's pose, which returns to rest when no layer moves it.
+        kReturnsToRest,
+        /// For a kept node: nothing has changed the node since this binding wrote it.
+        kStandsAsWritten,
+        /// For a kept node: the binding's blend was written at rest by a posing from one clip, and no posing has moved
+        /// it since.
+        kWrittenAtRest,
+        /// The held pose channels of the clip in `heldClipLaid_`.
+        kHeldLaid,
+        /// The tracks of the clip in `heldClipLaid_` that play works out.
+        kMovingLaid,
+        kFlagSets
+    };
+
+    /// Every set's flags. The first word of each set lies with the others in the rig, so that the flags of a figure
+    /// of up to 64 bindings take part of one cache line.
     class BindingFlags {
     public:
-        void Resize(size_t count) { more_.resize(count > 64 ? (count - 1) / 64 : 0); }
-        bool Has(size_t index) const { return (Word(index / 64) >> (index % 64)) & 1; }
-        void Set(size_t index) { Word(index / 64) |= uint64_t{1} << (index % 64); }
-        void Clear(size_t index) { Word(index / 64) &= ~(uint64_t{1} << (index % 64)); }
-        void ClearAll() {
-            first_ = 0;
-            std::ranges::fill(more_, 0);
+        void Resize(size_t count);
+        size_t WordCount() const { return words_; }
+        uint64_t& Word(FlagSet set, size_t word) {
+            return word == 0 ? first_[set] : more_[(word - 1) * kFlagSets + set];
         }
-        /// Sets the flags set in `other`, which has as many.
-        void Add(const BindingFlags& other);
-        /// Sets the flags set in `other` but not in `unless`, which have as many.
-        void AddWhereNot(const BindingFlags& other, const BindingFlags& unless);
-        size_t WordCount() const { return 1 + more_.size(); }
-        uint64_t& Word(size_t word) { return word == 0 ? first_ : more_[word - 1]; }
-        uint64_t Word(size_t word) const { return word == 0 ? first_ : more_[word - 1]; }
+        uint64_t Word(FlagSet set, size_t word) const {
+            return word == 0 ? first_[set] : more_[(word - 1) * kFlagSets + set];
+        }
+        bool Has(FlagSet set, size_t index) const { return (Word(set, index / 64) >> (index % 64)) & 1; }
+        void Set(FlagSet set, size_t index) { Word(set, index / 64) |= uint64_t{1} << (index % 64); }
+        void Clear(FlagSet set, size_t index) { Word(set, index / 64) &= ~(uint64_t{1} << (index % 64)); }
+        void ClearAll(FlagSet set);
+        /// Sets the flags of `set` that are set in `other`.
+        void Add(FlagSet set, FlagSet other);
+        /// Sets the flags of `set` that are set in `other` but not in `unless`.
+        void AddWhereNot(FlagSet set, FlagSet other, FlagSet unless);
 
     private:
-        uint64_t first_ = 0;
+        std::array<uint64_t, kFlagSets> first_{};
+        uint32_t words_ = 1;
+        /// The words past the first, word by word and, within each, set by set.
         std::vector<uint64_t> more_;
     };
 
@@ -85,14 +115,6 @@ private:
     struct LayerShare {
         Vec4 sum;
         float weight = 0;
-    };
-
-    /// The node of a binding and its rest value, which only writing reads: a crowd's bones that hold still are not
-    /// written. Held, since the nodes lie below the rig: testing a held node reads only the node, where an observer
-    /// would read a cell of its own first.
-    struct Target {
-        Ref<Entity> node;
-        Vec4 rest;
     };
 
     /// For the field channel: the numbers of the field, and whose they are. Kept apart, as bones have none.
@@ -143,37 +165,26 @@ private:
     static constexpr int16_t kNotSought = -2;
     static constexpr int16_t kMissing = -1;
 
-    // What posing reads each frame comes together, ahead of what only binding and blending read.
+    // What posing reads each frame comes together, in a few lines after the component's own, ahead of what only
+    // binding and blending read.
     std::vector<Binding> bindings_;
-    /// A layer has moved the binding since the nodes were last posed.
-    BindingFlags moved_;
-    /// To be written by the posing under way.
-    BindingFlags due_;
-    /// A bone's pose, which returns to rest when no layer moves it.
-    BindingFlags returnsToRest_;
-    /// For a kept node: nothing has changed the node since this binding wrote it.
-    BindingFlags standsAsWritten_;
-    /// For a kept node: the binding's blend was written at rest by a posing from one clip, and no posing has moved it
-    /// since.
-    BindingFlags writtenAtRest_;
+    /// With `heldClipLaid_`: the binding of each of that clip's tracks worked out in play, or -1.
+    std::vector<int16_t> workedOutBindings_;
     /// The clip (by `AnimationClip::LoadNumber`) whose held pose channels were laid alone at full weight by the last
-    /// posing, all on kept nodes, and their bindings; 0 after any other posing. The same clip at full weight then
-    /// writes only those of its held nodes that something has changed since, without a look at the others, and
-    /// finds the bindings of the rest without a search.
+    /// posing, all on kept nodes, and their bindings (`kHeldLaid`); 0 after any other posing. The same clip at full
+    /// weight then writes only those of its held nodes that something has changed since, without a look at the
+    /// others, and finds the bindings of the rest (`kMovingLaid`) without a search.
     uint64_t heldClipLaid_ = 0;
     /// With `heldClipLaid_`: the moment at which that clip was laid, whose moving tracks then gave their kept nodes
     /// the blends written last.
     float heldClipTime_ = 0;
-    BindingFlags heldBindingsLaid_;
-    /// With `heldClipLaid_`: the bindings of that clip's tracks worked out in play, and whether they are all kept.
-    BindingFlags movingBindingsLaid_;
+    /// With `heldClipLaid_`: whether the bindings of that clip's tracks worked out in play are all kept.
     bool movingAllKept_ = false;
-    /// With `heldClipLaid_`: the binding of each of that clip's tracks worked out in play, or -1.
-    std::vector<int16_t> workedOutBindings_;
     /// Some layer has been blended into `blended_` since the nodes were last posed.
     bool blending_ = false;
-    /// One for each binding.
-    std::vector<Target> targets_;
+    BindingFlags flags_;
+    /// One for each binding: its node, held.
+    std::vector<Ref<Entity>> nodes_;
     std::vector<int16_t> bindingByTargetId_;
     /// One for each binding: what the layers blended so far give it, kept only while more than one layer is laid. In
     /// between, the binding's neutral value.

@@ -96,7 +96,7 @@ void Animator::Reset() {
     left_.Clear();
 }
 
-List<Animator::Layer>& Animator::MakeLayers() const {
+Animator::LayerList& Animator::MakeLayers() const {
     behavioursDue_ = true;
     for (const AnimatorLayer& layer : controller_->layers) {
         layers_.Add({.current = {&layer.states.First()}, .weight = layer.weight});
@@ -315,7 +315,7 @@ void Animator::Pose() {
         rig_ = entity->GetOrAdd<AnimationRig>();
         for (const ClipTrack* track : controller_->DistinctTracks()) rig_->Bind(*track);
     }
-    const List<Layer>& layers = Layers();
+    const LayerList& layers = Layers();
     if (layers.IsEmpty()) return rig_->Apply();
     for (int index = 0; index < layers.Count(); ++index) {
         const Layer& layer = layers[index];

@@ -91,6 +91,32 @@ private:
 
         float FadeShare() const { return fadingOut.state ? Clamp01(fadeElapsed / fadeSeconds) : 1; }
     };
+    /// The first layer lies in the animator itself, beside what else every frame reads, since most controllers have
+    /// one; the rest follow elsewhere.
+    class LayerList {
+    public:
+        int Count() const { return count_; }
+        bool IsEmpty() const { return count_ == 0; }
+        bool HasIndex(int index) const { return index >= 0 && index < count_; }
+        Layer& operator[](int index) { return index == 0 ? first_ : more_[index - 1]; }
+        const Layer& operator[](int index) const { return index == 0 ? first_ : more_[index - 1]; }
+        void Add(const Layer& layer) {
+            if (count_++ == 0) {
+                first_ = layer;
+            } else {
+                more_.Add(layer);
+            }
+        }
+        void Clear() {
+            count_ = 0;
+            more_.Clear();
+        }
+
+    private:
+        int count_ = 0;
+        Layer first_;
+        List<Layer> more_;
+    };
     struct Parameter {
         std::string name;
         float value = 0;
@@ -102,8 +128,8 @@ private:
 
     void Reset();
     /// The layers are made on first use, since `controller_` arrives by reflection.
-    List<Layer>& Layers() const { return layers_.IsEmpty() && controller_ ? MakeLayers() : layers_; }
-    List<Layer>& MakeLayers() const;
+    LayerList& Layers() const { return layers_.IsEmpty() && controller_ ? MakeLayers() : layers_; }
+    LayerList& MakeLayers() const;
     const Layer* FindLayer(int layer) const { return Layers().HasIndex(layer) ? &layers_[layer] : nullptr; }
     Parameter& ParameterNamed(std::string_view name);
     const AnimatorState* StateToPlay(std::string_view name, int layer) const;
@@ -121,13 +147,13 @@ private:
     // What every frame reads comes first, so that a crowd's animators span few cache lines.
     Ref<AnimatorController> controller_;
     Ref<AnimationRig> rig_;
-    mutable List<Layer> layers_;
     /// Counts changes of state, by which play notices that a callback has taken over.
     int changes_ = 0;
     /// Spreads the figures that are posed less often over the frames.
     int turn_ = 0;
     /// A state may have been left or may not have been entered yet, whose behaviours have yet to hear of it.
     mutable bool behavioursDue_ = true;
+    mutable LayerList layers_;
     List<Parameter> parameters_;
     /// States that were left, and whose behaviours have yet to hear of it.
     List<const AnimatorState*> left_;

@@ -172,6 +172,32 @@ TEST_F(Animation, PosesAgainABoneThatCodeMovedBetweenFrames) {
     EXPECT_EQ(std::signbit(arm->LocalRotation().x), std::signbit(held.x));
 }
 
+// A destroyed bone keeps the pose that it had, however its clip goes on, and the rest of the figure is posed as a twin
+// that kept the bone is.
+TEST_F(Animation, LeavesADestroyedBoneAsItWas) {
+    const Ref<Entity> twin = Build(R"(
+        Animator: Test/Figure
+        StepWitness:
+        /Hips: {position: [0, 5, 0], /ArmL: {}, /ArmR: {}}
+    )");
+    for (const Ref<Entity>& each : {figure, twin}) {
+        each->Get<Animator>()->Play("Walk");
+        each->Get<Animator>()->Advance(0.1f);
+    }
+    const Ref<Entity> arm = figure->FindDescendant("ArmL");
+    arm->DestroyNow();
+    // It keeps its world pose as it leaves the figure.
+    const Vec3 position = arm->LocalPosition();
+    const Quat rotation = arm->LocalRotation();
+    for (const float seconds : {0.2f, 0.0f, 0.25f}) {
+        for (const Ref<Entity>& each : {figure, twin}) each->Get<Animator>()->Advance(seconds);
+        EXPECT_EQ(arm->LocalPosition(), position);
+        EXPECT_EQ(arm->LocalRotation(), rotation);
+        EXPECT_EQ(figure->FindDescendant("ArmR")->LocalRotation(), twin->FindDescendant("ArmR")->LocalRotation());
+        EXPECT_NE(twin->FindDescendant("ArmL")->LocalRotation(), rotation);
+    }
+}
+
 TEST_F(Animation, PosesAgainABoneThatAnotherRigMoved) {
     // Both rigs find the arm at rest.
     animator->Advance(0);
