@@ -4,16 +4,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Error.h"
+#include "engine/base/Random.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace {
 
-/// Gives the process a data folder of its own, and fails a test that leaves an error reported.
+/// Gives the process a data folder of its own, starts each test with the chance of a fresh process, and fails a test
+/// that leaves an error reported.
 class Sandbox : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         folder_ = (std::filesystem::temp_directory_path() / "bowshot-test-XXXXXX").string();
         if (!mkdtemp(folder_.data())) std::abort();
         setenv("XDG_DATA_HOME", folder_.c_str(), 1);
+        // A test may have taken the game's chance from a source of its own, or drawn from it: the next must not
+        // depend on which tests ran before it.
+        engine::Random::SetSource({});
+        engine::Random::Seed(0);
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
