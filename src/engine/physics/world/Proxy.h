@@ -38,7 +38,7 @@ public:
     bool IsRetired() const { return retired_; }
 
 protected:
-    explicit IndexEntry(Ref<Entity> watched);
+    explicit IndexEntry(Ref<Entity> watched, bool movesUntold = false);
 
     /// Asks for a call of Sync before the next query.
     void Enqueue();
@@ -61,6 +61,8 @@ private:
     size_t metAt_ = 0;
     bool queued_ = false;
     bool retired_ = false;
+    /// Whether the colliders that it stands for may move without its hearing of it, as a group's bones do.
+    const bool movesUntold_;
 };
 
 /// An enabled collider as the physics world sees it.
@@ -152,7 +154,7 @@ private:
 /// a member up to date only if it also meets the box that the bones' present offsets allow that member.
 class Cluster final : public IndexEntry {
 public:
-    Cluster(Ref<Entity> root, float slack) : IndexEntry(std::move(root)), slack_(slack) {}
+    Cluster(Ref<Entity> root, float slack) : IndexEntry(std::move(root), true), slack_(slack) {}
     ~Cluster() override { Unwatch(); }
 
     void Retire() override;
