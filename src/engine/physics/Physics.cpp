@@ -103,3 +103,51 @@ List<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, T
 void SetLayerRoles(LayerMask targets, LayerMask scenery) { Tracker().SetLayerRoles(targets, scenery); }
 
 }  // namespace engine::Physics
+
+namespace engine {
+namespace {
+
+/// The ray ahead reaches as far as this many steps like the first.
+constexpr float kStepsAhead = 32;
+/// A step that ends within this much of what the ray ahead met is cast on its own: far more than the ray and the
+/// step, which start from different points, can differ by through rounding.
+constexpr float kNearHit = 0.01f;
+/// A step that ends farther than this from the ray's line has left it.
+constexpr float kOffLine = 0.001f;
+
+}  // namespace
+
+std::optional<float> StraightFlight::Along(Vec3 to) const {
+    const float along = Dot(to - origin_, direction_);
+    // Going back could meet from the front what the ray passed from behind.
+    if (!(along > lastAlong_)) return std::nullopt;
+    if (SqrLength(to - (origin_ + direction_ * along)) > kOffLine * kOffLine) return std::nullopt;
+    return along;
+}
+
+RaycastHit StraightFlight::MoveTo(Vec3 to) {
+    const Vec3 from = std::exchange(last_, to);
+    // As `Linecast`, a step that goes nowhere meets nothing without asking the index.
+    if (!std::exchange(hasSetOut_, true) || from == to) return {};
+    const uint64_t changes = physics::ColliderIndex::Instance().Changes(layers_);
+    std::optional<float> along;
+    if (isAhead_ && changes == changes_) along = Along(to);
+    if (!along) {
+        direction_ = Normalized(to - from);
+        const float reach = Distance(from, to) * kStepsAhead;
+        const RaycastHit met = Physics::Raycast(from, direction_, reach, layers_, triggers_);
+        origin_ = from;
+        clear_ = met ? met.distance : reach;
+        changes_ = changes;
+        isAhead_ = true;
+        along = Dot(to - from, direction_);
+    }
+    lastAlong_ = *along;
+    if (*along + kNearHit < clear_) return {};
+    const RaycastHit hit = Physics::Linecast(from, to, layers_, triggers_);
+    // Once what the ray met is behind, or was the step's own, the next step looks ahead anew.
+    if (hit || *along >= clear_) isAhead_ = false;
+    return hit;
+}
+
+}  // namespace engine

@@ -48,4 +48,43 @@ List<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = 
 void SetLayerRoles(LayerMask targets, LayerMask scenery);
 
 }  // namespace Physics
+
+/// What a straight flight meets, asked step by step as it goes: for each step, the answer of `Linecast` from where the
+/// flight last was. One ray cast ahead along the flight's line answers for the steps while the colliders on its layers
+/// stay as they were and the steps go on forwards along that line; a step that comes near what that ray met, or its
+/// end, is cast on its own, so that every hit is the step's own.
+class StraightFlight {
+public:
+    explicit StraightFlight(LayerMask layers, Triggers triggers = Triggers::Hit)
+        : layers_(layers), triggers_(triggers) {}
+
+    /// Nothing for the first step after `Reset`, which only sets out from `to`.
+    RaycastHit MoveTo(Vec3 to);
+    /// Forgets the flight, so that the next step begins one anew.
+    void Reset() {
+        hasSetOut_ = false;
+        isAhead_ = false;
+    }
+
+private:
+    /// How far along the ray's line `to` lies, if the step to it goes on forwards along the line.
+    std::optional<float> Along(Vec3 to) const;
+
+    // Read at every step.
+    /// Where the flight was after the last step.
+    Vec3 last_;
+    bool hasSetOut_ = false;
+    /// Whether the ray ahead still answers, as far as the last step knew.
+    bool isAhead_ = false;
+    LayerMask layers_;
+    /// The layers' changes when the ray ahead was cast.
+    uint64_t changes_ = 0;
+    Vec3 origin_;
+    Vec3 direction_;
+    /// How far along the line the last step ended, and to where nothing lies: to what the ray met, or to its end.
+    float lastAlong_ = 0;
+    float clear_ = 0;
+    Triggers triggers_;
+};
+
 }  // namespace engine

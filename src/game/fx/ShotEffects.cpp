@@ -23,16 +23,14 @@ public:
     bool EndsByItself() const override { return false; }
 
 private:
-    void OnEnable() override { lastPos.reset(); }
+    void OnEnable() override { flight.Reset(); }
     void Update() override {
-        const Vec3 here = entity->Position();
-        const Vec3 from = std::exchange(lastPos, here).value_or(here);
-        if (Physics::Raycast(from, here - from, Distance(from, here), LayerMask::Of({Layer::kBuilding})))
-            return Recover();
+        if (flight.MoveTo(entity->Position())) return Recover();
         AiShotSmoke::Update();
     }
 
-    std::optional<Vec3> lastPos;
+    /// The buildings stand still, so the flight is mostly cast once.
+    StraightFlight flight{LayerMask::Of({Layer::kBuilding})};
 };
 
 /// Flies straight ahead for a while.

@@ -435,6 +435,111 @@ TEST(Physics, ARayThroughACrowdOfGroupsFindsTheFirstOfAllItsHits) {
     EXPECT_GT(hits, 120);
 }
 
+TEST(Physics, ALayersCountOfChangesMovesWithEveryChangeOfWhatItHolds) {
+    physics::ColliderIndex& index = physics::ColliderIndex::Instance();
+    const LayerMask buildings = LayerMask::Of({Layer::kBuilding});
+    const auto wall = Put("wall", {0, 0, 10});
+    wall->entity->SetLayer(Layer::kBuilding);
+    const auto crate = Put("crate", {5, 0, 0});
+    const Ref<Entity> bystander = Put("bystander", {-5, 0, 0})->entity;
+    uint64_t seen = index.Changes(buildings);
+    const auto hasChanged = [&] {
+        const uint64_t now = index.Changes(buildings);
+        return std::exchange(seen, now) != now;
+    };
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"moved", [&] { wall->entity->SetPosition({0, 0, 11}); }},
+        {"turned", [&] { wall->entity->SetEuler({0, 30, 0}); }},
+        {"resized", [&] { wall->SetSize({2, 1, 1}); }},
+        {"made a trigger", [&] { wall->SetTrigger(true); }},
+        {"disabled", [&] { wall->SetEnabled(false); }},
+        {"enabled", [&] { wall->SetEnabled(true); }},
+        {"moved to another layer", [&] { wall->entity->SetLayer(Layer::kDefault); }},
+        {"joined by another", [&] { crate->entity->SetLayer(Layer::kBuilding); }},
+        {"left by one destroyed", [&] { crate->entity->DestroyNow(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        // What happens on other layers leaves the count alone.
+        bystander->Translate(kUp);
+        EXPECT_FALSE(hasChanged());
+        change();
+        EXPECT_TRUE(hasChanged());
+    }
+    // A group's bones move without telling, so the layers of its members change at every asking.
+    const Ref<Entity> group = Entity::Create("group");
+    group->AddComponent<ColliderGroup>();
+    Put("member", {0, 0, 1}, Vec3(0.5f), group)->entity->SetLayer(Layer::kBuilding);
+    EXPECT_TRUE(hasChanged());
+    EXPECT_TRUE(hasChanged());
+    EXPECT_EQ(index.Changes(LayerMask::Of({Layer::kShield})), index.Changes(LayerMask::Of({Layer::kShield})));
+}
+
+/// Flies from `from` as a body without gravity would, each step checked against `Linecast` over it, until something
+/// is met or the steps run out, and names what ended the flight. `meanwhile(step, velocity)` comes before each step.
+std::string Fly(Vec3 from, Vec3 velocity, const std::function<void(int, Vec3&)>& meanwhile = {}) {
+    constexpr int kSteps = 45;
+    const LayerMask buildings = LayerMask::Of({Layer::kBuilding});
+    StraightFlight flight(buildings);
+    EXPECT_FALSE(flight.MoveTo(from));
+    for (int step = 0; step < kSteps; ++step) {
+        if (meanwhile) meanwhile(step, velocity);
+        const Vec3 to = from + velocity * kFrameSeconds;
+        const RaycastHit expected = Physics::Linecast(from, to, buildings);
+        const RaycastHit hit = flight.MoveTo(to);
+        from = to;
+        EXPECT_EQ(hit.collider, expected.collider) << "step " << step;
+        EXPECT_EQ(hit.distance, expected.distance) << "step " << step;
+        if (expected) return expected.entity->Name();
+    }
+    return "";
+}
+
+TEST(Physics, AStraightFlightMeetsWhatEachOfItsStepsWouldMeet) {
+    const auto building = [](const auto& collider) {
+        collider->entity->SetLayer(Layer::kBuilding);
+        return collider;
+    };
+    building(Put("wall", {0, 1, 20}, {8, 4, 0.5f}));
+    building(Put("pillar", {-6, 1, 8}, {1, 6, 1}))->entity->SetEuler({0, 30, 0});
+    building(Put<MeshCollider>("pane", {6, 1, 10}, Vec3(4)))->SetMesh(Square());
+    building(Put("bunker", {0, 0, 0}, Vec3(2)));
+    const auto door = building(Put("door", {-3, 1, 12}));
+    // Not a building, so never met.
+    Put("crate", {0, 1, 5}, Vec3(3));
+
+    EXPECT_EQ(Fly({0, 0.5f, 0}, {0, 0, 50}), "wall") << "out of the bunker that it starts in";
+    EXPECT_EQ(Fly({0, 1, 14.75f}, {0, 0, 30}), "wall") << "its last step ending on the wall's face";
+    EXPECT_EQ(Fly({-4.01f, 1, 2}, {0, 0, 50}), "") << "just past the wall's edge, beyond the ray ahead's reach";
+    EXPECT_EQ(Fly({-6, 1, 2}, {0.5f, 0, 40}), "pillar");
+    EXPECT_EQ(Fly({6, 1, 2}, {0, 0, 50}), "pane");
+    EXPECT_EQ(Fly({6, 1, 15}, {0, 0, -50}), "") << "through the pane from behind";
+    EXPECT_EQ(Fly({6, 1, 12.5f}, {0, 0, -30},
+                  [](int step, Vec3& velocity) {
+                      if (step == 4) velocity = -velocity;
+                  }),
+              "pane")
+        << "back through the pane, from in front";
+    EXPECT_EQ(Fly({2, 1, 2}, {0, 0, 30},
+                  [](int step, Vec3& velocity) {
+                      if (step == 5) velocity = {20, 0, 20};
+                  }),
+              "pane")
+        << "turning towards the pane";
+    EXPECT_EQ(Fly({-3, 1, 2}, {0, 0, 30},
+                  [&](int step, Vec3&) {
+                      if (step == 2) door->entity->SetPosition({-3, 10, 12});
+                  }),
+              "wall")
+        << "the door moved out of the way";
+    EXPECT_EQ(Fly({-2, 1, 2}, {0, 0, 30},
+                  [&](int step, Vec3&) {
+                      if (step == 3) building(Put("late", {-2, 1, 9}));
+                  }),
+              "late")
+        << "a wall put up in the way";
+}
+
 TEST(Physics, AProjectileNeverPassesThroughAThinTrigger) {
     const Ref<Entity> figure = Entity::Create("figure");
     figure->AddComponent<ColliderGroup>();

@@ -263,6 +263,15 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     return first;
 }
 
+uint64_t ColliderIndex::Changes(LayerMask layers) {
+    // What waits to be synced has changed already.
+    CatchUp();
+    if ((layers & untold_) != LayerMask()) return ++changes_;
+    uint64_t last = 0;
+    EachLayer(layers, [&](int layer) { last = Max(last, changedAt_[layer]); });
+    return last;
+}
+
 IndexEntry::Held ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers) {
     std::erase_if(entry.leaves_, [&](const std::pair<int, btDbvtNode*>& leaf) {
         if (layers.Contains(leaf.first)) return false;
@@ -271,6 +280,8 @@ IndexEntry::Held ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds,
     });
     const btDbvtVolume placed = btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
     EachLayer(layers, [&](int layer) {
+        // Placed again because it moved or changed, even where its leaf still holds it.
+        MarkChanged(layer);
         btDbvt& tree = *trees_[layer];
         // The tree widens the volume that it is given.
         btDbvtVolume volume = placed;
@@ -280,6 +291,7 @@ IndexEntry::Held ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds,
         } else {
             entry.leaves_.emplace_back(layer, tree.insert(volume, &entry));
             filled_ = filled_ | LayerMask::Of({layer});
+            if (entry.movesUntold_ && untoldLeaves_[layer]++ == 0) untold_ = untold_ | LayerMask::Of({layer});
             tree.optimizeIncremental(1);
         }
     });
@@ -295,6 +307,10 @@ void ColliderIndex::Withdraw(IndexEntry& entry) {
 }
 
 void ColliderIndex::Remove(int layer, btDbvtNode* leaf) {
+    MarkChanged(layer);
+    if (static_cast<const IndexEntry*>(leaf->data)->movesUntold_ && --untoldLeaves_[layer] == 0) {
+        untold_ = untold_ & ~LayerMask::Of({layer});
+    }
     btDbvt& tree = *trees_[layer];
     tree.remove(leaf);
     if (!tree.m_root) filled_ = filled_ & ~LayerMask::Of({layer});

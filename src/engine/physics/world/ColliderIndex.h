@@ -39,6 +39,10 @@ public:
     /// is walked nearest first, and the walk ends where nothing nearer can be left, so a long ray through a crowd costs
     /// what it passes before its first hit.
     std::optional<Hit> First(const SweptBox& path, LayerMask layers, const Test& test);
+    /// A count that moves whenever a collider on one of `layers` may have come, gone, moved, or changed its shape or
+    /// its layer, and never comes back to an earlier value: what a query found on those layers holds while the count
+    /// stays. A layer that holds a group's members moves at every asking, since the group's bones move untold.
+    uint64_t Changes(LayerMask layers);
 
     // For the entries.
     /// Tells the index that what makes the collider active may have changed.
@@ -56,6 +60,7 @@ private:
     void CatchUp();
     /// Takes a leaf out of a layer's tree.
     void Remove(int layer, btDbvtNode* leaf);
+    void MarkChanged(int layer) { changedAt_[layer] = ++changes_; }
     bool IsActive(const Proxy& proxy) const;
     /// Meets each entry of the tree whose box the path meets.
     void Gather(const btDbvtNode& node, const SweptBox& path, int layer);
@@ -67,6 +72,12 @@ private:
     std::array<std::unique_ptr<btDbvt>, Layers::kCount> trees_;
     /// The layers whose trees hold anything, so that a ray asking for all layers starts from those alone.
     LayerMask filled_;
+    /// Moves at every change of any layer; each layer keeps its value at its own last change.
+    uint64_t changes_ = 0;
+    std::array<uint64_t, Layers::kCount> changedAt_{};
+    /// How many leaves of entries whose colliders move untold each tree holds, and the layers where there are any.
+    std::array<int, Layers::kCount> untoldLeaves_{};
+    LayerMask untold_;
     std::vector<std::shared_ptr<Proxy>> proxies_;
     /// How many proxies there were when the retired ones were last let go.
     size_t keptProxies_ = 0;

@@ -43,7 +43,9 @@ float ReachOf(const Collider& collider) {
 
 }  // namespace
 
-IndexEntry::IndexEntry(Ref<Entity> watched) : entity(std::move(watched)) { entity->AddWatcher(*this); }
+IndexEntry::IndexEntry(Ref<Entity> watched, bool movesUntold) : entity(std::move(watched)), movesUntold_(movesUntold) {
+    entity->AddWatcher(*this);
+}
 
 void IndexEntry::Retire() {
     retired_ = true;

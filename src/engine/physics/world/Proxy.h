@@ -47,7 +47,7 @@ public:
     }
 
 protected:
-    explicit IndexEntry(Ref<Entity> watched);
+    explicit IndexEntry(Ref<Entity> watched, bool movesUntold = false);
 
     /// Asks for a call of Sync before the next query.
     void Enqueue();
@@ -70,6 +70,8 @@ private:
     uint32_t metAt_ = 0;
     bool queued_ = false;
     bool retired_ = false;
+    /// Whether the colliders that it stands for may move without its hearing of it, as a group's bones do.
+    const bool movesUntold_;
     /// Its leaf in the tree of each layer that it is indexed under.
     std::vector<std::pair<int, btDbvtNode*>> leaves_;
 };
@@ -163,7 +165,7 @@ private:
 /// a member up to date only if it also meets the box that the bones' present offsets allow that member.
 class Cluster final : public IndexEntry {
 public:
-    Cluster(Ref<Entity> root, float slack) : IndexEntry(std::move(root)), slack_(slack) {}
+    Cluster(Ref<Entity> root, float slack) : IndexEntry(std::move(root), true), slack_(slack) {}
     ~Cluster() override { Unwatch(); }
 
     void Retire() override;

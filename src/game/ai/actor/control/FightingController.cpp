@@ -41,7 +41,7 @@ float LeanTowards(Vec3 axis, Vec3 forward, Vec3 offset) {
 }  // namespace
 
 FightingController::FightingController(const Ref<AIBase>& owner)
-    : killTargetTime(owner->AiInfo->killTime), _owner(owner) {}
+    : _owner(owner), killTargetTime(owner->AiInfo->killTime) {}
 
 FightingController::~FightingController() {
     if (timer) --timersSet_;

@@ -12,6 +12,13 @@ struct AIPointInfo;
 /// An attacker's target, attack points and aiming pose. Its shots are only a show: what kills the target is the kill
 /// timer running out.
 class FightingController : public Object {
+    // What the aim reads of the controller every frame comes first, so that it shares a line with the object's head.
+protected:
+    Weak<AIBase> _owner;
+
+private:
+    Weak<IBiology> m_target;
+
 public:
     static constexpr float kNeverKills = -1;
 
@@ -59,9 +66,6 @@ public:
     void OnDie();
     virtual void Clear();
 
-protected:
-    Weak<AIBase> _owner;
-
 private:
     void RunTimer(float seconds);
     void KillActor(const Ref<AIBase>& victim);
@@ -70,7 +74,6 @@ private:
     Ref<Entity> AimPoint() const;
     void TurnChest(Vec3 aimAt, float share);
 
-    Weak<IBiology> m_target;
     static inline int timersSet_ = 0;
 };
 
