@@ -602,6 +602,39 @@ TEST(Physics, TriggerEventsReachBothSidesAndTheBodyAbove) {
     EXPECT_THAT(carrier->events, ElementsAre("enter zone", "enter zone", "exit zone", "enter zone", "exit zone"));
 }
 
+/// The listeners of either side are those of the step: one that joins the collider's entity or the body above it is
+/// told from the next step on, and one that leaves is told no more.
+TEST(Physics, ListenersThatJoinOrLeaveEitherSideAreToldFromTheNextStep) {
+    const Ref<Entity> zone = PutTrigger("zone", {});
+    const Ref<Entity> carrier = Entity::Create("carrier");
+    carrier->AddComponent<Rigidbody>()->SetKinematic(true);
+    PutTrigger("blade", {}, Vec3(1), carrier);
+    RunFrames(2);
+
+    const Ref<Recorder> first = zone->AddComponent<Recorder>();
+    RunFrames(2);
+    EXPECT_THAT(first->events, ElementsAre("enter blade"));
+    const Ref<Recorder> above = carrier->AddComponent<Recorder>();
+    RunFrames(2);
+    EXPECT_GT(above->stays, 0);
+
+    first->Destroy();
+    const Ref<Recorder> second = zone->AddComponent<Recorder>();
+    RunFrames();
+    const int firstStays = first->stays;
+    const int aboveStays = above->stays;
+    above->Destroy();
+    RunFrames(2);
+    EXPECT_EQ(first->stays, firstStays);
+    EXPECT_GT(second->stays, 0);
+    EXPECT_EQ(above->stays, aboveStays);
+
+    carrier->SetPosition({4, 0, 0});
+    RunFrames();
+    EXPECT_THAT(second->events, ElementsAre("exit blade"));
+    EXPECT_THAT(first->events, ElementsAre("enter blade"));
+}
+
 TEST(Physics, TargetsMeetTrapsButNeitherSceneryNorEachOther) {
     PutTrigger("floor", {})->SetLayer(Layer::kGround);
     PutTrigger("other foot", {})->SetLayer(Layer::kRagDoll);

@@ -1,7 +1,6 @@
 #include "engine/physics/world/Proxy.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/physics/world/ColliderIndex.h"
 
@@ -81,27 +80,15 @@ bool Proxy::IsRelatedTo(const Proxy& other) const {
     return entity == other.entity || (body && body == other.body) || (family && family == other.family);
 }
 
-const std::vector<Weak<ITriggerListener>>& Proxy::Listeners() const {
-    const Entity* distant = HasDistantBody() ? body->entity.Get() : nullptr;
-    const std::array<const Entity*, 2> owners{entity.Get(), distant};
-    size_t count = 0;
-    bool same = true;
-    for (const Entity* owner : owners) {
-        if (!owner) continue;
-        for (const Ref<Component>& component : owner->Components()) {
-            // A component that has gone no longer compares equal, so a newcomer in its place is looked at.
-            same = same && count < listened_.size() && listened_[count].Get() == component.Get();
-            ++count;
-        }
-    }
-    if (same && count == listened_.size()) return listeners_;
-
-    listened_.clear();
+const std::vector<Weak<ITriggerListener>>& Proxy::GatherListeners(const Entity* distant) const {
+    listenersKnown_ = true;
+    listenedVersion_ = entity->TreeVersion();
+    listenedDistant_ = distant;
+    distantVersion_ = distant ? distant->TreeVersion() : 0;
     listeners_.clear();
-    for (const Entity* owner : owners) {
+    for (const Entity* owner : {static_cast<const Entity*>(entity.Get()), distant}) {
         if (!owner) continue;
         for (const Ref<Component>& component : owner->Components()) {
-            listened_.emplace_back(component);
             if (auto* listener = dynamic_cast<ITriggerListener*>(component.Get())) listeners_.emplace_back(listener);
         }
     }
@@ -176,6 +163,7 @@ void Proxy::OfferTo(const SweptBox&, LayerMask layers, std::vector<Offer>& offer
 
 void Proxy::Link() {
     LeaveCluster();
+    listenersKnown_ = false;
     isTrigger = collider->IsTrigger();
     reach_ = ReachOf(*collider);
     body = collider->Body();
