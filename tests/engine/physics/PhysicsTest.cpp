@@ -460,6 +460,7 @@ TEST(Physics, ATurnedBladeMeetsWhatLiesAlongItAndNotWhatLiesInTheCornersOfItsBou
 
 /// A still box spares the sweep for what it holds wholly, and must agree with the sweep wherever it does.
 TEST(Physics, ATurnedBoxHoldsOnlyWhatLiesWhollyInsideIt) {
+    using physics::Placed;
     using physics::Pose;
     using physics::Shape;
     const Shape::Pointer box = Shape::Box({2, 0.5f, 0.5f});
@@ -475,13 +476,15 @@ TEST(Physics, ATurnedBoxHoldsOnlyWhatLiesWhollyInsideIt) {
     for (const auto& each : cases) {
         const Pose at{pose.position + pose.rotation * each.along, Quat()};
         const physics::SweptBox bounds = part->BoundsAt(at);
-        EXPECT_EQ(box->Holds(pose, bounds), each.held) << each.along.x << " " << each.along.y << " " << each.along.z;
+        EXPECT_EQ(box->Holds(Placed::At(pose), bounds), each.held)
+            << each.along.x << " " << each.along.y << " " << each.along.z;
         if (each.held) EXPECT_TRUE(box->Sweep(pose, {}, *part, at));
-        EXPECT_FALSE(part->Holds(at, box->BoundsAt(pose)));
+        EXPECT_FALSE(part->Holds(Placed::At(at), box->BoundsAt(pose)));
     }
 }
 
 TEST(Physics, TwoStillBoxesTouchAsTheSweepSaysWheneverTheirAxesTell) {
+    using physics::Placed;
     using physics::Pose;
     using physics::Shape;
     std::mt19937 random(20261231);
@@ -498,19 +501,19 @@ TEST(Physics, TwoStillBoxesTouchAsTheSweepSaysWheneverTheirAxesTell) {
         const Shape::Pointer other = Shape::Box(size());
         const Pose pose{{}, turn()};
         const Pose otherPose{(Vec3(unit(random), unit(random), unit(random)) - 0.5f) * 4.0f, turn()};
-        const std::optional<bool> touches = box->StillBoxTouches(pose, *other, otherPose);
+        const std::optional<bool> touches = box->StillBoxTouches(Placed::At(pose), *other, otherPose);
         if (!touches) continue;
         ++told;
         touching += *touches;
         // The solver now and then misses two boxes that overlap deeply one way round, though never both ways.
         const bool swept = box->Sweep(pose, {}, *other, otherPose) || other->Sweep(otherPose, {}, *box, pose);
         ASSERT_EQ(*touches, swept) << pair;
-        ASSERT_EQ(other->StillBoxTouches(otherPose, *box, pose), touches) << pair;
+        ASSERT_EQ(other->StillBoxTouches(Placed::At(otherPose), *box, pose), touches) << pair;
     }
     // Most pairs are told by their axes alone, and a good share of them touch.
     EXPECT_GT(told, 18000);
     EXPECT_GT(touching, 1000);
-    EXPECT_FALSE(Shape::Sphere(1)->StillBoxTouches({}, *Shape::Box(Vec3(1)), {}));
+    EXPECT_FALSE(Shape::Sphere(1)->StillBoxTouches(Placed::At({}), *Shape::Box(Vec3(1)), {}));
 }
 
 TEST(Physics, ContactsComeInPathOrderUntilAHandlerStopsTheProjectile) {
