@@ -411,6 +411,50 @@ TEST(Physics, ARayThroughACrowdOfGroupsFindsTheFirstOfAllItsHits) {
     EXPECT_GT(hits, 120);
 }
 
+/// A search through groups leaves unposed the bones whose reach it misses, and still finds every member whose bounds
+/// it meets, however the bones have turned or shifted.
+TEST(Physics, ASearchThroughACrowdOfGroupsFindsEveryMemberWhoseBoundsItMeets) {
+    std::mt19937 random(20261231);
+    std::uniform_real_distribution<float> unit(0, 1);
+    std::vector<Figure> crowd;
+    std::vector<Ref<Entity>> shoulders;
+    for (int index = 0; index < 16; ++index) {
+        Figure& figure = crowd.emplace_back(true);
+        figure.stage->SetPosition({1.3f * static_cast<float>(index % 4), 0, 1.1f * static_cast<float>(index / 4)});
+        figure.foot->SetLocalScale(Vec3(1 + 0.5f * static_cast<float>(index % 3)));
+        const Ref<Entity>& shoulder =
+            shoulders.emplace_back(Figure::Bone("shoulder", figure.hips, {-0.4f, 0.4f, 0}, false));
+        Figure::Bone("hand", shoulder, {0, -0.5f, 0}, true)->Get<BoxCollider>()->SetSize({0.25f, 0.6f, 0.1f});
+    }
+    physics::ColliderIndex& index = physics::ColliderIndex::Instance();
+    size_t met = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (size_t each = 0; each < crowd.size(); ++each) {
+            const float turn = 35.0f * static_cast<float>(round + 1) * static_cast<float>(each % 5);
+            crowd[each].hips->SetLocalEuler({0, turn, 0});
+            crowd[each].thigh->SetLocalEuler({turn / 2, 0, turn / 3});
+            shoulders[each]->SetLocalEuler({turn, 0, turn});
+            if (round == 2) shoulders[each]->SetLocalPosition({-0.4f, 0.4f, 0.3f * static_cast<float>(each % 4)});
+        }
+        const std::vector<physics::Proxy*> all = index.Near({Vec3(0), Vec3(100), {}}, LayerMask::All());
+        ASSERT_EQ(all.size(), 3 * crowd.size());
+        for (int trial = 0; trial < 600; ++trial) {
+            physics::SweptBox path{{unit(random) * 5 - 0.5f, unit(random) * 2 - 0.5f, unit(random) * 4.5f - 0.5f},
+                                   Vec3(unit(random) * 0.4f),
+                                   {}};
+            if (trial % 2 == 1) path.travel = (Vec3(unit(random), unit(random), unit(random)) - 0.5f) * 3.0f;
+            std::vector<physics::Proxy*> expected;
+            for (physics::Proxy* proxy : all) {
+                const physics::SweptBox& box = proxy->bounds;
+                if (path.Meets(box.center - box.extents, box.center + box.extents)) expected.push_back(proxy);
+            }
+            met += expected.size();
+            ASSERT_EQ(index.Near(path, LayerMask::All()), expected) << round << " " << trial;
+        }
+    }
+    EXPECT_GT(met, 1000u);
+}
+
 TEST(Physics, AProjectileNeverPassesThroughAThinTrigger) {
     const Ref<Entity> figure = Entity::Create("figure");
     figure->AddComponent<ColliderGroup>();

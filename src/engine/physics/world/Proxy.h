@@ -209,10 +209,10 @@ private:
     void Sync() override;
     void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
     void OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) override;
-    /// Calls `reached(member, trunk, reach)` for each member on `layers` that the path may meet, with the trunk's
-    /// place and how far from it the member may lie, its bones unread.
-    template <class Reached>
-    void EachReached(const SweptBox& path, LayerMask layers, Reached reached);
+    /// Calls `met(member, bone, reach)` for each member on `layers` whose own ball, `reach` around its `bone`, the path
+    /// `meets(center, reach)`, as does the ball of each link above it up to the trunk.
+    template <class Meets, class Met>
+    void EachMet(Meets meets, LayerMask layers, Met met);
     void MeasureBelow();
 
     /// An entity on the way from the root to a member.
