@@ -359,21 +359,44 @@ TEST(Physics, AGroupsBonesAreFoundAfterEveryShiftOrMoveThatTheSearchesBetweenThe
     }
 }
 
+/// Figures in rows, each with an arm beside its leg: a hand below a bare shoulder on the hips, and feet of three sizes.
+struct ArmedCrowd {
+    std::vector<Figure> figures;
+    std::vector<Ref<Entity>> shoulders;
+
+    ArmedCrowd(int count, int perRow, Vec3 hand) {
+        for (int index = 0; index < count; ++index) {
+            Figure& figure = figures.emplace_back(true);
+            figure.stage->SetPosition(
+                {1.3f * static_cast<float>(index % perRow), 0, 1.1f * static_cast<float>(index / perRow)});
+            figure.foot->SetLocalScale(Vec3(1 + 0.5f * static_cast<float>(index % 3)));
+            const Ref<Entity>& shoulder =
+                shoulders.emplace_back(Figure::Bone("shoulder", figure.hips, {-0.4f, 0.4f, 0}, false));
+            Figure::Bone("hand", shoulder, {0, -0.5f, 0}, true)->Get<BoxCollider>()->SetSize(hand);
+        }
+    }
+
+    /// Turns each figure's bones by angles of its own that grow with the round; the third also shifts the shoulders,
+    /// which makes the reaches below the bones be measured again.
+    void Pose(int round) {
+        for (size_t index = 0; index < figures.size(); ++index) {
+            const float turn = 35.0f * static_cast<float>(round + 1) * static_cast<float>(index % 5);
+            figures[index].hips->SetLocalEuler({0, turn, 0});
+            figures[index].thigh->SetLocalEuler({turn / 2, 0, 0});
+            shoulders[index]->SetLocalEuler({0, 0, turn});
+            if (round == 2) shoulders[index]->SetLocalPosition({-0.4f, 0.4f, 0.3f * static_cast<float>(index % 4)});
+        }
+    }
+};
+
 /// The nearest-first walk stops early and leaves unposed what lies beyond its nearest touch, and below a bone whose
 /// reach it passes by; the list of all hits walks nothing early, so its first hit is the one to match, whatever the
 /// bones have just done. Each figure has an arm beside its leg, a hand on a bare shoulder.
 TEST(Physics, ARayThroughACrowdOfGroupsFindsTheFirstOfAllItsHits) {
-    std::vector<Figure> crowd;
-    std::vector<Ref<Entity>> shoulders;
-    for (int index = 0; index < 36; ++index) {
-        Figure& figure = crowd.emplace_back(true);
-        figure.stage->SetPosition({1.3f * static_cast<float>(index % 6), 0, 1.1f * static_cast<float>(index / 6)});
-        figure.foot->SetLocalScale(Vec3(1 + 0.5f * static_cast<float>(index % 3)));
+    ArmedCrowd crowd(36, 6, Vec3(0.25f));
+    for (Figure& figure : crowd.figures) {
         figure.hips->Get<BoxCollider>()->SetSize(Vec3(0.6f));
         figure.foot->Get<BoxCollider>()->SetSize(Vec3(0.4f));
-        const Ref<Entity>& shoulder =
-            shoulders.emplace_back(Figure::Bone("shoulder", figure.hips, {-0.4f, 0.4f, 0}, false));
-        Figure::Bone("hand", shoulder, {0, -0.5f, 0}, true)->Get<BoxCollider>()->SetSize(Vec3(0.25f));
     }
     int hits = 0;
     const auto wall = Put("wall", {3, 0.5f, 4}, {1, 1, 0.2f});
@@ -381,14 +404,7 @@ TEST(Physics, ARayThroughACrowdOfGroupsFindsTheFirstOfAllItsHits) {
     // The rays start within the bounds of a sloping ground, so its touch is known before the crowd is walked.
     Put("slope", {3, -0.3f, 3}, {30, 0.2f, 30})->entity->SetEuler({-4, 0, 0});
     for (int round = 0; round < 3; ++round) {
-        for (size_t index = 0; index < crowd.size(); ++index) {
-            const float turn = 35.0f * static_cast<float>(round + 1) * static_cast<float>(index % 5);
-            crowd[index].hips->SetLocalEuler({0, turn, 0});
-            crowd[index].thigh->SetLocalEuler({turn / 2, 0, 0});
-            shoulders[index]->SetLocalEuler({0, 0, turn});
-            // A shift makes the reaches below the bones be measured again.
-            if (round == 2) shoulders[index]->SetLocalPosition({-0.4f, 0.4f, 0.3f * static_cast<float>(index % 4)});
-        }
+        crowd.Pose(round);
         for (int ray = 0; ray < 60; ++ray) {
             const float along = static_cast<float>(ray);
             const Vec3 origin{-3 + 0.21f * along, 0.05f * static_cast<float>(ray % 20), -4};
@@ -416,28 +432,13 @@ TEST(Physics, ARayThroughACrowdOfGroupsFindsTheFirstOfAllItsHits) {
 TEST(Physics, ASearchThroughACrowdOfGroupsFindsEveryMemberWhoseBoundsItMeets) {
     std::mt19937 random(20261231);
     std::uniform_real_distribution<float> unit(0, 1);
-    std::vector<Figure> crowd;
-    std::vector<Ref<Entity>> shoulders;
-    for (int index = 0; index < 16; ++index) {
-        Figure& figure = crowd.emplace_back(true);
-        figure.stage->SetPosition({1.3f * static_cast<float>(index % 4), 0, 1.1f * static_cast<float>(index / 4)});
-        figure.foot->SetLocalScale(Vec3(1 + 0.5f * static_cast<float>(index % 3)));
-        const Ref<Entity>& shoulder =
-            shoulders.emplace_back(Figure::Bone("shoulder", figure.hips, {-0.4f, 0.4f, 0}, false));
-        Figure::Bone("hand", shoulder, {0, -0.5f, 0}, true)->Get<BoxCollider>()->SetSize({0.25f, 0.6f, 0.1f});
-    }
+    ArmedCrowd crowd(16, 4, {0.25f, 0.6f, 0.1f});
     physics::ColliderIndex& index = physics::ColliderIndex::Instance();
     size_t met = 0;
     for (int round = 0; round < 3; ++round) {
-        for (size_t each = 0; each < crowd.size(); ++each) {
-            const float turn = 35.0f * static_cast<float>(round + 1) * static_cast<float>(each % 5);
-            crowd[each].hips->SetLocalEuler({0, turn, 0});
-            crowd[each].thigh->SetLocalEuler({turn / 2, 0, turn / 3});
-            shoulders[each]->SetLocalEuler({turn, 0, turn});
-            if (round == 2) shoulders[each]->SetLocalPosition({-0.4f, 0.4f, 0.3f * static_cast<float>(each % 4)});
-        }
+        crowd.Pose(round);
         const std::vector<physics::Proxy*> all = index.Near({Vec3(0), Vec3(100), {}}, LayerMask::All());
-        ASSERT_EQ(all.size(), 3 * crowd.size());
+        ASSERT_EQ(all.size(), 3 * crowd.figures.size());
         for (int trial = 0; trial < 600; ++trial) {
             physics::SweptBox path{{unit(random) * 5 - 0.5f, unit(random) * 2 - 0.5f, unit(random) * 4.5f - 0.5f},
                                    Vec3(unit(random) * 0.4f),
