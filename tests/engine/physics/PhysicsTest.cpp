@@ -666,12 +666,13 @@ TEST(Physics, ListenersThatJoinOrLeaveEitherSideAreToldFromTheNextStep) {
     RunFrames(2);
     EXPECT_GT(above->stays, 0);
 
+    // Both go at the end of the frame.
     first->Destroy();
+    above->Destroy();
     const Ref<Recorder> second = zone->AddComponent<Recorder>();
     RunFrames();
     const int firstStays = first->stays;
     const int aboveStays = above->stays;
-    above->Destroy();
     RunFrames(2);
     EXPECT_EQ(first->stays, firstStays);
     EXPECT_GT(second->stays, 0);
