@@ -126,7 +126,11 @@ public:
     void SetLocalRotationAsKeeper(Quat rotation);
     void SetLocalScaleAsKeeper(Vec3 scale);
 
-    Vec3 Position() const { return LocalToWorld()[3]; }
+    /// The last column of `LocalToWorld`, read in place.
+    Vec3 Position() const {
+        if (poseIsStale_) UpdatePose();
+        return localToWorld_[3];
+    }
     Quat Rotation() const;
     Vec3 Euler() const { return ToEuler(Rotation()); }
     /// The product of the scales from the root down.

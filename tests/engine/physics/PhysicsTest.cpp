@@ -383,21 +383,44 @@ TEST(Physics, AGroupsBonesAreFoundAfterEveryShiftOrMoveThatTheSearchesBetweenThe
     }
 }
 
+/// Figures in rows, each with an arm beside its leg: a hand below a bare shoulder on the hips, and feet of three sizes.
+struct ArmedCrowd {
+    std::vector<Figure> figures;
+    std::vector<Ref<Entity>> shoulders;
+
+    ArmedCrowd(int count, int perRow, Vec3 hand) {
+        for (int index = 0; index < count; ++index) {
+            Figure& figure = figures.emplace_back(true);
+            figure.stage->SetPosition(
+                {1.3f * static_cast<float>(index % perRow), 0, 1.1f * static_cast<float>(index / perRow)});
+            figure.foot->SetLocalScale(Vec3(1 + 0.5f * static_cast<float>(index % 3)));
+            const Ref<Entity>& shoulder =
+                shoulders.emplace_back(Figure::Bone("shoulder", figure.hips, {-0.4f, 0.4f, 0}, false));
+            Figure::Bone("hand", shoulder, {0, -0.5f, 0}, true)->Get<BoxCollider>()->SetSize(hand);
+        }
+    }
+
+    /// Turns each figure's bones by angles of its own that grow with the round; the third also shifts the shoulders,
+    /// which makes the reaches below the bones be measured again.
+    void Pose(int round) {
+        for (size_t index = 0; index < figures.size(); ++index) {
+            const float turn = 35.0f * static_cast<float>(round + 1) * static_cast<float>(index % 5);
+            figures[index].hips->SetLocalEuler({0, turn, 0});
+            figures[index].thigh->SetLocalEuler({turn / 2, 0, 0});
+            shoulders[index]->SetLocalEuler({0, 0, turn});
+            if (round == 2) shoulders[index]->SetLocalPosition({-0.4f, 0.4f, 0.3f * static_cast<float>(index % 4)});
+        }
+    }
+};
+
 /// The nearest-first walk stops early and leaves unposed what lies beyond its nearest touch, and below a bone whose
 /// reach it passes by; the list of all hits walks nothing early, so its first hit is the one to match, whatever the
 /// bones have just done. Each figure has an arm beside its leg, a hand on a bare shoulder.
 TEST(Physics, ARayThroughACrowdOfGroupsFindsTheFirstOfAllItsHits) {
-    std::vector<Figure> crowd;
-    std::vector<Ref<Entity>> shoulders;
-    for (int index = 0; index < 36; ++index) {
-        Figure& figure = crowd.emplace_back(true);
-        figure.stage->SetPosition({1.3f * static_cast<float>(index % 6), 0, 1.1f * static_cast<float>(index / 6)});
-        figure.foot->SetLocalScale(Vec3(1 + 0.5f * static_cast<float>(index % 3)));
+    ArmedCrowd crowd(36, 6, Vec3(0.25f));
+    for (Figure& figure : crowd.figures) {
         figure.hips->Get<BoxCollider>()->SetSize(Vec3(0.6f));
         figure.foot->Get<BoxCollider>()->SetSize(Vec3(0.4f));
-        const Ref<Entity>& shoulder =
-            shoulders.emplace_back(Figure::Bone("shoulder", figure.hips, {-0.4f, 0.4f, 0}, false));
-        Figure::Bone("hand", shoulder, {0, -0.5f, 0}, true)->Get<BoxCollider>()->SetSize(Vec3(0.25f));
     }
     int hits = 0;
     const auto wall = Put("wall", {3, 0.5f, 4}, {1, 1, 0.2f});
@@ -405,14 +428,7 @@ TEST(Physics, ARayThroughACrowdOfGroupsFindsTheFirstOfAllItsHits) {
     // The rays start within the bounds of a sloping ground, so its touch is known before the crowd is walked.
     Put("slope", {3, -0.3f, 3}, {30, 0.2f, 30})->entity->SetEuler({-4, 0, 0});
     for (int round = 0; round < 3; ++round) {
-        for (size_t index = 0; index < crowd.size(); ++index) {
-            const float turn = 35.0f * static_cast<float>(round + 1) * static_cast<float>(index % 5);
-            crowd[index].hips->SetLocalEuler({0, turn, 0});
-            crowd[index].thigh->SetLocalEuler({turn / 2, 0, 0});
-            shoulders[index]->SetLocalEuler({0, 0, turn});
-            // A shift makes the reaches below the bones be measured again.
-            if (round == 2) shoulders[index]->SetLocalPosition({-0.4f, 0.4f, 0.3f * static_cast<float>(index % 4)});
-        }
+        crowd.Pose(round);
         for (int ray = 0; ray < 60; ++ray) {
             const float along = static_cast<float>(ray);
             const Vec3 origin{-3 + 0.21f * along, 0.05f * static_cast<float>(ray % 20), -4};
@@ -540,6 +556,35 @@ TEST(Physics, AStraightFlightMeetsWhatEachOfItsStepsWouldMeet) {
         << "a wall put up in the way";
 }
 
+/// A search through groups leaves unposed the bones whose reach it misses, and still finds every member whose bounds
+/// it meets, however the bones have turned or shifted.
+TEST(Physics, ASearchThroughACrowdOfGroupsFindsEveryMemberWhoseBoundsItMeets) {
+    std::mt19937 random(20261231);
+    std::uniform_real_distribution<float> unit(0, 1);
+    ArmedCrowd crowd(16, 4, {0.25f, 0.6f, 0.1f});
+    physics::ColliderIndex& index = physics::ColliderIndex::Instance();
+    size_t met = 0;
+    for (int round = 0; round < 3; ++round) {
+        crowd.Pose(round);
+        const std::vector<physics::Proxy*> all = index.Near({Vec3(0), Vec3(100), {}}, LayerMask::All());
+        ASSERT_EQ(all.size(), 3 * crowd.figures.size());
+        for (int trial = 0; trial < 600; ++trial) {
+            physics::SweptBox path{{unit(random) * 5 - 0.5f, unit(random) * 2 - 0.5f, unit(random) * 4.5f - 0.5f},
+                                   Vec3(unit(random) * 0.4f),
+                                   {}};
+            if (trial % 2 == 1) path.travel = (Vec3(unit(random), unit(random), unit(random)) - 0.5f) * 3.0f;
+            std::vector<physics::Proxy*> expected;
+            for (physics::Proxy* proxy : all) {
+                const physics::SweptBox& box = proxy->bounds;
+                if (path.Meets(box.center - box.extents, box.center + box.extents)) expected.push_back(proxy);
+            }
+            met += expected.size();
+            ASSERT_EQ(index.Near(path, LayerMask::All()), expected) << round << " " << trial;
+        }
+    }
+    EXPECT_GT(met, 1000u);
+}
+
 TEST(Physics, AProjectileNeverPassesThroughAThinTrigger) {
     const Ref<Entity> figure = Entity::Create("figure");
     figure->AddComponent<ColliderGroup>();
@@ -589,6 +634,7 @@ TEST(Physics, ATurnedBladeMeetsWhatLiesAlongItAndNotWhatLiesInTheCornersOfItsBou
 
 /// A still box spares the sweep for what it holds wholly, and must agree with the sweep wherever it does.
 TEST(Physics, ATurnedBoxHoldsOnlyWhatLiesWhollyInsideIt) {
+    using physics::Placed;
     using physics::Pose;
     using physics::Shape;
     const Shape::Pointer box = Shape::Box({2, 0.5f, 0.5f});
@@ -604,13 +650,15 @@ TEST(Physics, ATurnedBoxHoldsOnlyWhatLiesWhollyInsideIt) {
     for (const auto& each : cases) {
         const Pose at{pose.position + pose.rotation * each.along, Quat()};
         const physics::SweptBox bounds = part->BoundsAt(at);
-        EXPECT_EQ(box->Holds(pose, bounds), each.held) << each.along.x << " " << each.along.y << " " << each.along.z;
+        EXPECT_EQ(box->Holds(Placed::At(pose), bounds), each.held)
+            << each.along.x << " " << each.along.y << " " << each.along.z;
         if (each.held) EXPECT_TRUE(box->Sweep(pose, {}, *part, at));
-        EXPECT_FALSE(part->Holds(at, box->BoundsAt(pose)));
+        EXPECT_FALSE(part->Holds(Placed::At(at), box->BoundsAt(pose)));
     }
 }
 
 TEST(Physics, TwoStillBoxesTouchAsTheSweepSaysWheneverTheirAxesTell) {
+    using physics::Placed;
     using physics::Pose;
     using physics::Shape;
     std::mt19937 random(20261231);
@@ -627,19 +675,19 @@ TEST(Physics, TwoStillBoxesTouchAsTheSweepSaysWheneverTheirAxesTell) {
         const Shape::Pointer other = Shape::Box(size());
         const Pose pose{{}, turn()};
         const Pose otherPose{(Vec3(unit(random), unit(random), unit(random)) - 0.5f) * 4.0f, turn()};
-        const std::optional<bool> touches = box->StillBoxTouches(pose, *other, otherPose);
+        const std::optional<bool> touches = box->StillBoxTouches(Placed::At(pose), *other, otherPose);
         if (!touches) continue;
         ++told;
         touching += *touches;
         // The solver now and then misses two boxes that overlap deeply one way round, though never both ways.
         const bool swept = box->Sweep(pose, {}, *other, otherPose) || other->Sweep(otherPose, {}, *box, pose);
         ASSERT_EQ(*touches, swept) << pair;
-        ASSERT_EQ(other->StillBoxTouches(otherPose, *box, pose), touches) << pair;
+        ASSERT_EQ(other->StillBoxTouches(Placed::At(otherPose), *box, pose), touches) << pair;
     }
     // Most pairs are told by their axes alone, and a good share of them touch.
     EXPECT_GT(told, 18000);
     EXPECT_GT(touching, 1000);
-    EXPECT_FALSE(Shape::Sphere(1)->StillBoxTouches({}, *Shape::Box(Vec3(1)), {}));
+    EXPECT_FALSE(Shape::Sphere(1)->StillBoxTouches(Placed::At({}), *Shape::Box(Vec3(1)), {}));
 }
 
 TEST(Physics, ContactsComeInPathOrderUntilAHandlerStopsTheProjectile) {
@@ -729,6 +777,40 @@ TEST(Physics, TriggerEventsReachBothSidesAndTheBodyAbove) {
     RunFrames(2);
     EXPECT_THAT(zone->events, ElementsAre("enter blade", "enter blade", "exit blade", "enter blade", "exit blade"));
     EXPECT_THAT(carrier->events, ElementsAre("enter zone", "enter zone", "exit zone", "enter zone", "exit zone"));
+}
+
+/// The listeners of either side are those of the step: one that joins the collider's entity or the body above it is
+/// told from the next step on, and one that leaves is told no more.
+TEST(Physics, ListenersThatJoinOrLeaveEitherSideAreToldFromTheNextStep) {
+    const Ref<Entity> zone = PutTrigger("zone", {});
+    const Ref<Entity> carrier = Entity::Create("carrier");
+    carrier->AddComponent<Rigidbody>()->SetKinematic(true);
+    PutTrigger("blade", {}, Vec3(1), carrier);
+    RunFrames(2);
+
+    const Ref<Recorder> first = zone->AddComponent<Recorder>();
+    RunFrames(2);
+    EXPECT_THAT(first->events, ElementsAre("enter blade"));
+    const Ref<Recorder> above = carrier->AddComponent<Recorder>();
+    RunFrames(2);
+    EXPECT_GT(above->stays, 0);
+
+    // Both go at the end of the frame.
+    first->Destroy();
+    above->Destroy();
+    const Ref<Recorder> second = zone->AddComponent<Recorder>();
+    RunFrames();
+    const int firstStays = first->stays;
+    const int aboveStays = above->stays;
+    RunFrames(2);
+    EXPECT_EQ(first->stays, firstStays);
+    EXPECT_GT(second->stays, 0);
+    EXPECT_EQ(above->stays, aboveStays);
+
+    carrier->SetPosition({4, 0, 0});
+    RunFrames();
+    EXPECT_THAT(second->events, ElementsAre("exit blade"));
+    EXPECT_THAT(first->events, ElementsAre("enter blade"));
 }
 
 TEST(Physics, TargetsMeetTrapsButNeitherSceneryNorEachOther) {

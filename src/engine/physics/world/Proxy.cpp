@@ -1,7 +1,6 @@
 #include "engine/physics/world/Proxy.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/physics/world/ColliderIndex.h"
 
@@ -87,27 +86,15 @@ bool Proxy::IsRelatedTo(const Proxy& other) const {
     return entity == other.entity || (body && body == other.body) || (family && family == other.family);
 }
 
-const std::vector<Weak<ITriggerListener>>& Proxy::Listeners() const {
-    const Entity* distant = HasDistantBody() ? body->entity.Get() : nullptr;
-    const std::array<const Entity*, 2> owners{entity.Get(), distant};
-    size_t count = 0;
-    bool same = true;
-    for (const Entity* owner : owners) {
-        if (!owner) continue;
-        for (const Ref<Component>& component : owner->Components()) {
-            // A component that has gone no longer compares equal, so a newcomer in its place is looked at.
-            same = same && count < listened_.size() && listened_[count].Get() == component.Get();
-            ++count;
-        }
-    }
-    if (same && count == listened_.size()) return listeners_;
-
-    listened_.clear();
+const std::vector<Weak<ITriggerListener>>& Proxy::GatherListeners(const Entity* distant) const {
+    listenersKnown_ = true;
+    listenedVersion_ = entity->TreeVersion();
+    listenedDistant_ = distant;
+    distantVersion_ = distant ? distant->TreeVersion() : 0;
     listeners_.clear();
-    for (const Entity* owner : owners) {
+    for (const Entity* owner : {static_cast<const Entity*>(entity.Get()), distant}) {
         if (!owner) continue;
         for (const Ref<Component>& component : owner->Components()) {
-            listened_.emplace_back(component);
             if (auto* listener = dynamic_cast<ITriggerListener*>(component.Get())) listeners_.emplace_back(listener);
         }
     }
@@ -182,6 +169,7 @@ void Proxy::OfferTo(const SweptBox&, LayerMask layers, std::vector<Offer>& offer
 
 void Proxy::Link() {
     LeaveCluster();
+    listenersKnown_ = false;
     isTrigger = collider->IsTrigger();
     reach_ = ReachOf(*collider);
     body = collider->Body();
@@ -262,18 +250,27 @@ void Cluster::BoneWatcher::OnOffsetChanged() {
     cluster_.LoseSpread();
 }
 
-template <class Reached>
-void Cluster::EachReached(const SweptBox& path, LayerMask layers, Reached reached) {
-    // Each member's box is centred on the trunk, as the group's is, but reaches only as far as that member may lie,
-    // so a path through the edge of the group's box poses only the members that may be there.
-    // A member that may lie as far as any has the group's own box, which the path has just met.
-    const Vec3 trunk = trunkAt_;
+/// The links are walked parents first, from the trunk, whose place the group's reaches have just read, and a link's
+/// bone is posed only when `meets` its parent's ball.
+template <class Meets, class Met>
+void Cluster::EachMet(Meets meets, LayerMask layers, Met met) {
+    if (std::exchange(belowIsStale_, false)) MeasureBelow();
+    linksMet_.assign(links_.size(), false);
+    linksMet_[trunk_] = meets(trunkAt_, below_[trunk_] + kReachRoom);
+    if (!linksMet_[trunk_]) return;
+    for (size_t index = trunk_ + 1; index < links_.size(); ++index) {
+        const Link& link = links_[index];
+        linksMet_[index] =
+            linksMet_[link.parent] && below_[index] >= 0 && meets(link.bone->Position(), below_[index] + kReachRoom);
+    }
     for (size_t index = 0; index < members_.size(); ++index) {
+        const Hanging& hanging = hangings_[index];
+        if (!linksMet_[hanging.link]) continue;
         Proxy& member = *members_[index];
         if (!layers.Contains(member.entity->Layer())) continue;
-        const float farthest = hangings_[index].farthest;
-        const Vec3 reach(farthest + kReachRoom);
-        if (farthest == farthest_ || path.Meets(trunk - reach, trunk + reach)) reached(member, trunk, reach.x);
+        const Vec3 bone = links_[hanging.link].bone->Position();
+        const float reach = spans_[hanging.link].spread * hanging.reach + kReachRoom;
+        if (meets(bone, reach)) met(member, bone, reach);
     }
 }
 
@@ -283,7 +280,10 @@ void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*
         for (Proxy* member : members_) member->Collect(path, layers, found);
         return;
     }
-    EachReached(path, layers, [&](Proxy& member, Vec3, float) { member.Collect(path, layers, found); });
+    // A member's bounds lie within the box around its own ball, and those of all that hang from a link within the box
+    // around the link's ball, so a path that misses such a box meets none of them, and their bones are left unposed.
+    const auto meets = [&](Vec3 center, float reach) { return path.Meets(center - Vec3(reach), center + Vec3(reach)); };
+    EachMet(meets, layers, [&](Proxy& member, Vec3, float) { member.Collect(path, layers, found); });
 }
 
 void Cluster::OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) {
@@ -293,27 +293,12 @@ void Cluster::OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>
         return;
     }
     // Whatever hangs from a link lies within the link's reach below of it, so a path that passes that ball by can
-    // touch nothing there, and the bones below are left unposed. The links are walked parents first, from the trunk,
-    // whose place the group's reaches have just read; a member whose own ball around its bone the path may meet is
-    // offered with the box around that ball.
-    if (std::exchange(belowIsStale_, false)) MeasureBelow();
-    if (!path.MayCome(trunkAt_, below_[trunk_] + kReachRoom)) return;
-    linksMet_.assign(links_.size(), false);
-    linksMet_[trunk_] = true;
-    for (size_t index = trunk_ + 1; index < links_.size(); ++index) {
-        const Link& link = links_[index];
-        linksMet_[index] = linksMet_[link.parent] && below_[index] >= 0 &&
-                           path.MayCome(link.bone->Position(), below_[index] + kReachRoom);
-    }
-    for (size_t index = 0; index < members_.size(); ++index) {
-        const Hanging& hanging = hangings_[index];
-        if (!linksMet_[hanging.link]) continue;
-        Proxy& member = *members_[index];
-        if (!layers.Contains(member.entity->Layer())) continue;
-        const Vec3 bone = links_[hanging.link].bone->Position();
-        const float reach = spans_[hanging.link].spread * hanging.reach + kReachRoom;
-        if (path.MayCome(bone, reach)) offers.push_back({&member, bone - Vec3(reach), bone + Vec3(reach), false});
-    }
+    // touch nothing there. A member whose own ball around its bone the path may meet is offered with the box around
+    // that ball.
+    const auto mayCome = [&](Vec3 center, float reach) { return path.MayCome(center, reach); };
+    EachMet(mayCome, layers, [&](Proxy& member, Vec3 bone, float reach) {
+        offers.push_back({&member, bone - Vec3(reach), bone + Vec3(reach), false});
+    });
 }
 
 /// A point of a member's shape lies no farther from a link above it than the member may lie from the trunk, less the

@@ -113,7 +113,14 @@ public:
     bool HasTriggerListeners() const;
     /// The trigger listeners as last gathered, gathered again whenever the components that they came from have changed;
     /// some may have gone since.
-    const std::vector<Weak<ITriggerListener>>& Listeners() const;
+    const std::vector<Weak<ITriggerListener>>& Listeners() const {
+        const Entity* distant = HasDistantBody() ? body->entity.Get() : nullptr;
+        if (listenersKnown_ && listenedVersion_ == entity->TreeVersion() && listenedDistant_ == distant &&
+            (!distant || distantVersion_ == distant->TreeVersion())) {
+            return listeners_;
+        }
+        return GatherListeners(distant);
+    }
 
     /// Calls `tell(Listener&)` on each of those, as an error boundary.
     template <class Listener, class Call>
@@ -139,6 +146,7 @@ private:
 
     void Link();
     void LeaveCluster();
+    const std::vector<Weak<ITriggerListener>>& GatherListeners(const Entity* distant) const;
     bool HasDistantBody() const { return body && body->entity != entity; }
 
     Vec3 scale_;
@@ -156,8 +164,13 @@ private:
     bool clustered_ = false;
     /// Whether its entity lies below the cluster's trunk, so that its offset counts towards the cluster's reach.
     bool shiftsFamily_ = false;
-    /// The components of its entity and then of its distant body's when the listeners were gathered.
-    mutable std::vector<Weak<Component>> listened_;
+    /// The tree versions of its entity and of its distant body's, and that body's entity, when the listeners were
+    /// gathered: a component that joins or leaves either moves its version. Unknown until the first gathering and
+    /// after each link, which may find another body.
+    mutable bool listenersKnown_ = false;
+    mutable uint32_t listenedVersion_ = 0;
+    mutable uint32_t distantVersion_ = 0;
+    mutable const Entity* listenedDistant_ = nullptr;
     mutable std::vector<Weak<ITriggerListener>> listeners_;
 };
 
@@ -217,10 +230,10 @@ private:
     void Sync() override;
     void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
     void OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) override;
-    /// Calls `reached(member, trunk, reach)` for each member on `layers` that the path may meet, with the trunk's
-    /// place and how far from it the member may lie, its bones unread.
-    template <class Reached>
-    void EachReached(const SweptBox& path, LayerMask layers, Reached reached);
+    /// Calls `met(member, bone, reach)` for each member on `layers` whose own ball, `reach` around its `bone`, the path
+    /// `meets(center, reach)`, as does the ball of each link above it up to the trunk.
+    template <class Meets, class Met>
+    void EachMet(Meets meets, LayerMask layers, Met met);
     void MeasureBelow();
     /// The ball that the spans gave no longer holds the members.
     void LoseSpread() {

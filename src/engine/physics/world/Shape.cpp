@@ -265,11 +265,10 @@ namespace {
 /// each, with the box's middle along the axis from the shape's origin and how far it spreads to either side of that.
 /// False as soon as one answers yes.
 template <class IsApart>
-bool NoAxisParts(const Pose& pose, const SweptBox& bounds, IsApart isApart) {
-    const glm::mat3 axes = glm::mat3_cast(pose.rotation);
+bool NoAxisParts(const Placed& pose, const SweptBox& bounds, IsApart isApart) {
     const Vec3 offset = bounds.center - pose.position;
     for (int axis = 0; axis < 3; ++axis) {
-        const Vec3 direction = axes[axis];
+        const Vec3 direction = pose.axes[axis];
         if (isApart(axis, direction, Dot(direction, offset), Dot(glm::abs(direction), bounds.extents))) return false;
     }
     return true;
@@ -277,7 +276,7 @@ bool NoAxisParts(const Pose& pose, const SweptBox& bounds, IsApart isApart) {
 
 }  // namespace
 
-bool Shape::MayReach(const Pose& from, Vec3 travel, const SweptBox& bounds) const {
+bool Shape::MayReach(const Placed& from, Vec3 travel, const SweptBox& bounds) const {
     // Room for the touching gap and for rounding, which a sweep allows its shapes.
     constexpr float kRoom = 0.01f;
     return NoAxisParts(from, bounds, [&](int axis, Vec3 direction, float middle, float spread) {
@@ -287,7 +286,7 @@ bool Shape::MayReach(const Pose& from, Vec3 travel, const SweptBox& bounds) cons
     });
 }
 
-bool Shape::Holds(const Pose& pose, const SweptBox& bounds) const {
+bool Shape::Holds(const Placed& pose, const SweptBox& bounds) const {
     // Kept well inside, so that rounding cannot make it hold what a sweep would find apart.
     constexpr float kRoom = 0.01f;
     if (!isBox_) return false;
@@ -304,7 +303,7 @@ std::optional<Touch> Shape::Raycast(const Pose& pose, Vec3 origin, Vec3 travel) 
     return Touch{touch->fraction, origin + travel * touch->fraction, pose.rotation * touch->normal};
 }
 
-std::optional<bool> Shape::StillBoxTouches(const Pose& pose, const Shape& other, const Pose& otherPose) const {
+std::optional<bool> Shape::StillBoxTouches(const Placed& pose, const Shape& other, const Pose& otherPose) const {
     // Far more than the solver's error and the rounding of the projections below.
     constexpr float kSure = 0.01f;
     // Edges nearer parallel than this give no axis of their own worth measuring along.
@@ -317,7 +316,7 @@ std::optional<bool> Shape::StillBoxTouches(const Pose& pose, const Shape& other,
     // The cores, which the solver measures; touching is the cores coming within both margins and the gap.
     const Vec3 core = full - Vec3(box.getMargin());
     const Vec3 otherCore = otherFull - Vec3(otherBox.getMargin());
-    const glm::mat3 axes = glm::mat3_cast(pose.rotation);
+    const glm::mat3& axes = pose.axes;
     const glm::mat3 otherAxes = glm::mat3_cast(otherPose.rotation);
     const Vec3 between = otherPose.position - pose.position;
     bool coresOverlap = true;

@@ -69,6 +69,14 @@ struct SweptBox {
     bool MayCome(Vec3 point, float distance) const;
 };
 
+/// A place and the axes of a rotation, worked out once for the quick tests of one shape against many.
+struct Placed {
+    Vec3 position;
+    glm::mat3 axes;
+
+    static Placed At(const Pose& pose) { return {pose.position, glm::mat3_cast(pose.rotation)}; }
+};
+
 /// Where something that travels first meets a shape. The normal points out of that shape.
 struct Touch {
     float fraction = 0;
@@ -99,14 +107,14 @@ public:
     /// Whether this shape, moved from `from` along `travel` without turning, may touch something within the world box
     /// `bounds`. No is sure: the box lies off the path along one of this shape's own axes. It costs far less than a
     /// sweep, which a turned shape's bounds leave much room around.
-    bool MayReach(const Pose& from, Vec3 travel, const SweptBox& bounds) const;
+    bool MayReach(const Placed& from, Vec3 travel, const SweptBox& bounds) const;
     /// Whether the world box `bounds`, where it starts, lies wholly inside this shape at `pose`, and so does anything
     /// within it. Only a box can say yes.
-    bool Holds(const Pose& pose, const SweptBox& bounds) const;
+    bool Holds(const Placed& pose, const SweptBox& bounds) const;
     /// Whether this shape at `pose`, left still, touches the other, as a sweep without travel would tell, when both are
     /// boxes and that is plain from their axes alone: they lie apart along one by more than the touching gap, or
     /// overlap along all of them by more than rounding could undo. None otherwise.
-    std::optional<bool> StillBoxTouches(const Pose& pose, const Shape& other, const Pose& otherPose) const;
+    std::optional<bool> StillBoxTouches(const Placed& pose, const Shape& other, const Pose& otherPose) const;
     /// Moves this shape without turning it. Shapes that overlap from the start touch at fraction 0; two surfaces never
     /// do.
     std::optional<Touch> Sweep(const Pose& from, Vec3 travel, const Shape& other, const Pose& otherPose) const;

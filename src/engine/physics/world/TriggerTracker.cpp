@@ -127,6 +127,9 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep) const {
     sweep.wasSimulated = finder.isSimulated;
     const Vec3 travel = TravelOf(finder);
     const Pose start{finder.pose.position - travel, finder.pose.rotation};
+    // Both places share the finder's rotation, whose axes the quick tests below read for every pair that is heard.
+    std::optional<Placed> placedAtStart;
+    Placed placedNow;
     const Collider* finderCollider = finder.collider.Get();
     // No game code runs until the search is over, so the living listeners stay alive through it.
     listening_.clear();
@@ -146,14 +149,19 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep) const {
         // An old overlap would touch at the start of any path, so it is judged by where the finder has got to.
         const bool isOld = Contains(overlaps_, std::minmax(finder.id, other->id));
         const Pose& from = isOld ? finder.pose : start;
+        if (!placedAtStart) {
+            placedAtStart = Placed::At(start);
+            placedNow = {finder.pose.position, placedAtStart->axes};
+        }
+        const Placed& placed = isOld ? placedNow : *placedAtStart;
         const Vec3 path = isOld ? Vec3() : travel;
-        if (finder.shape->IsConvex() && !finder.shape->MayReach(from, path, other->bounds)) continue;
+        if (finder.shape->IsConvex() && !finder.shape->MayReach(placed, path, other->bounds)) continue;
         float fraction = 0;
         // What a still box holds wholly overlaps it from the start, and two still boxes whose axes show how they lie
         // need no sweep either; a still finder touches at the start or not at all.
-        if (path != Vec3() || !finder.shape->Holds(from, other->bounds)) {
+        if (path != Vec3() || !finder.shape->Holds(placed, other->bounds)) {
             const std::optional<bool> touches =
-                path == Vec3() ? finder.shape->StillBoxTouches(from, *other->shape, other->pose) : std::nullopt;
+                path == Vec3() ? finder.shape->StillBoxTouches(placed, *other->shape, other->pose) : std::nullopt;
             if (touches) {
                 if (!*touches) continue;
             } else {
