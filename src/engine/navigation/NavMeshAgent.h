@@ -21,6 +21,13 @@ public:
     /// Holds it still and keeps the path.
     bool isStopped = false;
 
+private:
+    // What the crowd's pass reads of every agent each frame, beside the fields above and the entity, so that a standing
+    // agent costs a line of memory.
+    NavPathStatus status_ = NavPathStatus::Invalid;
+    Vec3 velocity_;
+
+public:
     void Describe(Fields& fields) override { FIELDS(speed, acceleration, angularSpeed, stoppingDistance, radius); }
 
     /// False while disabled or hidden.
@@ -70,8 +77,6 @@ private:
     bool lost_ = false;
     NavMesh::Layout lostIn_;
     Vec3 destination_;
-    NavPathStatus status_ = NavPathStatus::Invalid;
-    Vec3 velocity_;
 };
 
 }  // namespace engine

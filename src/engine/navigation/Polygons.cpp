@@ -166,7 +166,7 @@ std::optional<Spot> Polygons::LibraryNearest(Vec3 point, float reach) const {
 }
 
 Corridor::Corridor(std::shared_ptr<const Polygons> polygons, const Spot& start)
-    : polygons_(std::move(polygons)), position_(start.position), target_(start.position), count_(1) {
+    : polygons_(std::move(polygons)), position_(start.position), count_(1), target_(start.position) {
     path_[0] = start.polygon;
 }
 

@@ -133,8 +133,6 @@ private:
     Vec3 position_;
     /// The polygon that holds the position by the library's test, where the last step showed it; else 0.
     unsigned heldBy_ = 0;
-    Vec3 target_;
-    int count_ = 0;
     std::vector<Vec3> corners_;
     /// Where the corners were pulled from, and how far from there they stay the same on this chain; 0 where they
     /// must be pulled at the next step.
@@ -146,12 +144,14 @@ private:
     float headingX_ = 0;
     float headingZ_ = 0;
     float reachAhead_ = 0;
+    int count_ = 0;
+    /// The chain itself, after what a step reads of the walker and before what only pulling the corners reads.
+    std::array<unsigned, kMaxPolygons> path_;
+    Vec3 target_;
     /// The point nearest the target on the last polygon's edges, for that target and polygon.
     unsigned endPolygon_ = 0;
     Vec3 endTarget_;
     Vec3 endOnEdge_;
-    /// The chain itself, last, after what a step reads of the walker.
-    std::array<unsigned, kMaxPolygons> path_;
 };
 
 }  // namespace engine::navigation
