@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMeshAgent.h"
 
+#include <cstring>
 #include <numeric>
 
 namespace engine {
@@ -275,9 +276,13 @@ void NavMeshAgent::Walk(float seconds, Vec3 swerve) {
     if (facing) entity->SetRotation(*facing);
 }
 
-std::optional<Quat> NavMeshAgent::Facing(Vec3 direction, float seconds) const {
+std::optional<Quat> NavMeshAgent::Facing(Vec3 direction, float seconds) {
     if (angularSpeed <= 0 || direction == Vec3()) return std::nullopt;
-    return RotateTowards(entity->Rotation(), LookRotation(direction), angularSpeed * seconds);
+    if (std::memcmp(&direction, &facingAlong_, sizeof(Vec3)) != 0) {
+        facingAlong_ = direction;
+        facingRotation_ = LookRotation(direction);
+    }
+    return RotateTowards(entity->Rotation(), facingRotation_, angularSpeed * seconds);
 }
 
 }  // namespace engine

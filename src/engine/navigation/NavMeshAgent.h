@@ -61,7 +61,7 @@ private:
     void Plan();
     void Walk(float seconds, Vec3 swerve);
     /// The rotation that turns it towards where it walks, if it turns.
-    std::optional<Quat> Facing(Vec3 direction, float seconds) const;
+    std::optional<Quat> Facing(Vec3 direction, float seconds);
 
     Weak<NavMeshSurface> surface_;
     /// Null while off the mesh.
@@ -77,6 +77,9 @@ private:
     bool lost_ = false;
     NavMesh::Layout lostIn_;
     Vec3 destination_;
+    /// The direction that it last turned towards, and the rotation that faces it: a walker mostly keeps its heading.
+    Vec3 facingAlong_;
+    Quat facingRotation_;
 };
 
 }  // namespace engine
