@@ -196,7 +196,7 @@ TEST(Navigation, AWalkerGivesWayToTheNeighboursNearAndAheadOfIt) {
     const Case cases[] = {
         {1, {0.3f, 0, 0.3f}, 0.4f, true},     // ahead and beside
         {-1, {-0.3f, 0, -0.3f}, 0.4f, true},  // the other way
-        {1, {0, 0, 0.3f}, 0.4f, true},        // beside, at the same x
+        {1, {0.5f, 0, 0}, 0.4f, true},        // straight ahead
         {1, {1.5f, 0, 0.2f}, 0.4f, true},     // near the end of the space along x
         {1, {0.2f, 0, -1.5f}, 0.4f, true},    // and along z
         {1, {2.2f, 0, 0.5f}, 1, true},        // wider, so its space reaches further
@@ -221,15 +221,24 @@ TEST(Navigation, AWalkerGivesWayToTheNeighboursNearAndAheadOfIt) {
     }
 }
 
-// A walker's corners come from edges that the mesh remembers, and are kept over short steps; its steps mostly stay on
-// its polygon, which the library's move is not asked about; corners, place and chain must be the library's own, to the
-// bit, at every step of walks that turn round the house, climb the ramp and swerve off the straight line, in long
-// strides and in shuffles.
+// A walker's corners come from edges that the mesh remembers, and are kept over short steps, and over longer ones
+// straight towards the first corner; its steps mostly stay on its polygon, which the library's move is not asked about;
+// corners, place and chain must be the library's own, to the bit, at every step of walks that turn round the house,
+// climb the ramp, stray a little and swerve off the straight line, in long strides and in shuffles.
 TEST(Navigation, CornersAndStepsAreTheLibrarysOwnAtEveryStep) {
     const Ref<Entity> yard = Build(kYard);
     const std::shared_ptr<const navigation::Polygons> polygons = yard->Get<NavMeshSurface>()->data->polygons;
     const std::pair<Vec3, Vec3> walks[] = {
-        {{0, 0, -10}, {0, 0, 10}}, {{15, 0, -15}, {15, 2, 8}}, {{12, 0, 12}, {-12, 0, -12}}, {{-18, 0, 5}, {9, 0, -3}}};
+        {{0, 0, -10}, {0, 0, 10}},
+        {{15, 0, -15}, {15, 2, 8}},
+        {{12, 0, 12}, {-12, 0, -12}},
+        {{-18, 0, 5}, {9, 0, -3}},
+        // Along the house's wall, where its corners lie nearly in a line with the walker.
+        {{-15, 0, -4.3f}, {15, 0, 5}},
+        {{-15, 0, -4.4f}, {15, 0, 5}},
+        {{-15, 0, -4.5f}, {15, 0, 5}},
+        {{-15, 0, -4.6f}, {15, 0, 5}},
+        {{-16, 0, -4.9f}, {16, 0, 6}}};
     int steps = 0;
     int crossings = 0;
     for (const float stride : {0.25f, 0.03f}) {
@@ -248,7 +257,10 @@ TEST(Navigation, CornersAndStepsAreTheLibrarysOwnAtEveryStep) {
                 const Vec3 ahead = Horizontal(corridor.Corners().front() - here);
                 const Vec3 toward = Normalized(ahead);
                 const Vec3 aside = Cross(kUp, toward) * (step % 7 == 3 ? 0.6f : 0.0f);
-                const Vec3 point = here + toward * Min(stride, Length(ahead)) + aside * (stride / 0.25f);
+                // Straying from the line to the corner by less than a walker's rounding, and by more.
+                const float stray = step % 5 == 1 ? 0.00005f : step % 11 == 4 ? 0.0005f : 0.0f;
+                const Vec3 point =
+                    here + toward * Min(stride, Length(ahead)) + aside * (stride / 0.25f) + Cross(kUp, toward) * stray;
                 const auto [place, chain] = corridor.LibraryMove(point);
                 const unsigned polygon = corridor.Chain().front();
                 corridor.MoveTo(point);
