@@ -1,6 +1,6 @@
 #include "engine/navigation/NavMeshAgent.h"
 
-#include <array>
+#include <cstring>
 #include <numeric>
 
 namespace engine {
@@ -27,17 +27,6 @@ List<Ref<NavMeshAgent>>& Agents() {
 std::vector<uint32_t>& LastOrder() {
     static std::vector<uint32_t> order;
     return order;
-}
-
-/// Those that give way in the order of their squares at the last frame, likewise.
-std::vector<uint32_t>& LastSquares() {
-    static std::vector<uint32_t> order;
-    return order;
-}
-
-void ForgetLastOrders() {
-    LastOrder().clear();
-    LastSquares().clear();
 }
 
 /// Sorts a list that comes nearly sorted at a cost of about a comparison for each item.
@@ -88,88 +77,34 @@ void SortAlongX(std::vector<Neighbour>& crowd) {
     });
 }
 
-/// An agent that gives way, by the square of the grid in which it stands.
-struct Resident {
-    std::pair<int64_t, int64_t> square;
-    /// Its place in the crowd.
-    size_t index;
-    auto operator<=>(const Resident&) const = default;
-};
-
-/// Those of the crowd that give way, by square and then by place in the crowd. They are taken in last frame's order,
-/// which few leave, unless some have begun or ceased to give way since.
-template <class SquareOf>
-void SortResidents(const std::vector<Neighbour>& crowd, SquareOf squareOf, std::vector<Resident>& residents) {
-    static std::vector<uint32_t> placeOfRank;
-    placeOfRank.resize(crowd.size());
-    size_t count = 0;
-    for (size_t index = 0; index < crowd.size(); ++index) {
-        placeOfRank[crowd[index].rank] = static_cast<uint32_t>(index);
-        if (crowd[index].radius > 0) ++count;
-    }
-    residents.clear();
-    const auto add = [&](size_t index) {
-        if (crowd[index].radius > 0) residents.push_back({squareOf(crowd[index]), index});
-    };
-    std::vector<uint32_t>& last = LastSquares();
-    for (const uint32_t rank : last) add(placeOfRank[rank]);
-    // Only those that still give way were kept, so as many as give way now means the same ones.
-    if (residents.size() == count) {
-        SortNearlySorted(residents, std::less<>());
-    } else {
-        residents.clear();
-        for (size_t index = 0; index < crowd.size(); ++index) add(index);
-        std::ranges::sort(residents);
-    }
-    last.clear();
-    for (const Resident& resident : residents) last.push_back(crowd[resident.index].rank);
-}
-
-/// Each agent weighs the others in the order of their x, as a sweep along x would, so that its swerve comes out the
-/// same however the crowd is searched. A grid of squares as wide as the largest personal space leaves it only the nine
-/// squares around its own to look at. The crowd must be sorted along x.
+/// Each walker weighs the others that it must give way to in the order of their x, as it meets them sweeping along x.
+/// None lies further along x or z than the pair's personal space, which is no wider than the walker's with the widest
+/// of the crowd, to the bit, since rounding keeps sums and products in order; so a walker looks only at the stretch of
+/// the sorted crowd within that reach along x. The crowd must be sorted along x.
 void AvoidOneAnother(std::vector<Neighbour>& crowd) {
     float widest = 0;
     for (const Neighbour& each : crowd) widest = Max(widest, each.radius);
     if (widest <= 0) return;
 
-    const float square = 2 * widest * kPersonalSpace;
-    const auto squareOf = [&](const Neighbour& each) {
-        return std::pair(static_cast<int64_t>(std::floor(each.position.x / square)),
-                         static_cast<int64_t>(std::floor(each.position.z / square)));
-    };
-    // Kept from frame to frame, as are the crowd's other lists, so that a frame allocates nothing.
-    static std::vector<Resident> residents;
-    SortResidents(crowd, squareOf, residents);
-
-    // The walkers come in the order of their squares, so the first resident of each column's three squares only ever
-    // lies further on: a cursor for each column walks the list once, where a search from the start was made for every
-    // walker.
-    std::array<std::vector<Resident>::const_iterator, 3> columns;
-    columns.fill(residents.begin());
-    static std::vector<size_t> near;
-    for (const Resident& walker : residents) {
-        Neighbour& self = crowd[walker.index];
-        // One that stands still gives way to nobody, so its neighbours need not be looked for.
-        if (self.velocity == Vec3()) continue;
-        near.clear();
-        // The three squares of a column lie together in the sorted list. Only those it must give way to are kept, and
-        // they are weighed in the order of the crowd.
-        const int64_t lastZ = walker.square.second + 1;
-        for (int64_t column = 0; column < 3; ++column) {
-            const int64_t x = walker.square.first - 1 + column;
-            const Resident first{{x, lastZ - 2}, 0};
-            auto& other = columns[column];
-            while (other != residents.end() && *other < first) ++other;
-            for (auto each = other; each != residents.end() && each->square.first == x && each->square.second <= lastZ;
-                 ++each) {
-                if (each->index != walker.index && MustGiveWay(self, crowd[each->index])) near.push_back(each->index);
+    for (size_t index = 0; index < crowd.size(); ++index) {
+        Neighbour& self = crowd[index];
+        // One that stands still, or never gives way, need not look for its neighbours.
+        if (!(self.radius > 0) || self.velocity == Vec3()) continue;
+        const Vec3 here = self.position;
+        const float reach = (self.radius + widest) * kPersonalSpace;
+        size_t other = index;
+        while (other > 0 && crowd[other - 1].position.x - here.x > -reach) --other;
+        bool givesWay = false;
+        Vec3 right;
+        for (; other < crowd.size() && crowd[other].position.x - here.x < reach; ++other) {
+            const Neighbour& them = crowd[other];
+            if (!(std::abs(them.position.z - here.z) < reach) || other == index || !(them.radius > 0) ||
+                !MustGiveWay(self, them)) {
+                continue;
             }
+            if (!std::exchange(givesWay, true)) right = Normalized(Cross(kUp, self.velocity));
+            GiveWay(self, them, right);
         }
-        if (near.empty()) continue;
-        std::ranges::sort(near);
-        const Vec3 right = Normalized(Cross(kUp, self.velocity));
-        for (const size_t other : near) GiveWay(self, crowd[other], right);
     }
 }
 
@@ -221,7 +156,7 @@ float NavMeshAgent::RemainingDistance() {
 void NavMeshAgent::OnEnable() {
     lost_ = false;
     Agents().Add(this);
-    ForgetLastOrders();
+    LastOrder().clear();
     if (!IsOnNavMesh()) return;
     // Put its feet on the floor, but leave it where it is if it stands beside the mesh.
     const Vec3 floor = surface_->ToWorld(corridor_->Position());
@@ -230,7 +165,7 @@ void NavMeshAgent::OnEnable() {
 
 void NavMeshAgent::OnDisable() {
     Agents().Remove(this);
-    ForgetLastOrders();
+    LastOrder().clear();
     corridor_.reset();
     ResetPath();
     Halt();
@@ -240,6 +175,18 @@ void NavMeshAgent::MoveAll() {
     const float seconds = Time::Delta();
     if (seconds <= 0) return;
     const List<Ref<NavMeshAgent>>& agents = Agents();
+    // One without a way to go only halts, whatever the others do, and then gives way to nobody; the crowd is looked at
+    // only when some may walk, so a crowd that stands costs a look at each agent.
+    bool anyUnderWay = false;
+    for (const Ref<NavMeshAgent>& agent : agents) {
+        if (agent->isStopped || agent->status_ == NavPathStatus::Invalid) {
+            agent->Halt();
+        } else {
+            anyUnderWay = true;
+        }
+    }
+    if (!anyUnderWay) return;
+
     std::vector<uint32_t>& order = LastOrder();
     if (order.size() != agents.size()) {
         order.resize(agents.size());
@@ -251,10 +198,16 @@ void NavMeshAgent::MoveAll() {
         const Ref<NavMeshAgent>& agent = agents[rank];
         crowd.push_back({agent.Get(), rank, agent->entity->Position(), agent->radius, agent->Velocity()});
     }
+    // The crowd's order by x is the same whichever order it came in, so one left stale while the crowd stood is sorted
+    // to the same.
     SortAlongX(crowd);
     for (size_t index = 0; index < crowd.size(); ++index) order[index] = crowd[index].rank;
     AvoidOneAnother(crowd);
-    for (const Neighbour& each : crowd) each.agent->Walk(seconds, ClampLength(each.swerve, 1));
+    for (const Neighbour& each : crowd) {
+        NavMeshAgent& agent = *each.agent;
+        if (agent.isStopped || agent.status_ == NavPathStatus::Invalid) continue;
+        agent.Walk(seconds, each.swerve == Vec3() ? Vec3() : ClampLength(each.swerve, 1));
+    }
 }
 
 void NavMeshAgent::Adopt() {
@@ -323,9 +276,13 @@ void NavMeshAgent::Walk(float seconds, Vec3 swerve) {
     if (facing) entity->SetRotation(*facing);
 }
 
-std::optional<Quat> NavMeshAgent::Facing(Vec3 direction, float seconds) const {
+std::optional<Quat> NavMeshAgent::Facing(Vec3 direction, float seconds) {
     if (angularSpeed <= 0 || direction == Vec3()) return std::nullopt;
-    return RotateTowards(entity->Rotation(), LookRotation(direction), angularSpeed * seconds);
+    if (std::memcmp(&direction, &facingAlong_, sizeof(Vec3)) != 0) {
+        facingAlong_ = direction;
+        facingRotation_ = LookRotation(direction);
+    }
+    return RotateTowards(entity->Rotation(), facingRotation_, angularSpeed * seconds);
 }
 
 }  // namespace engine

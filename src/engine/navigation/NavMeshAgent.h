@@ -21,6 +21,13 @@ public:
     /// Holds it still and keeps the path.
     bool isStopped = false;
 
+private:
+    // What the crowd's pass reads of every agent each frame, beside the fields above and the entity, so that a standing
+    // agent costs a line of memory.
+    NavPathStatus status_ = NavPathStatus::Invalid;
+    Vec3 velocity_;
+
+public:
     void Describe(Fields& fields) override { FIELDS(speed, acceleration, angularSpeed, stoppingDistance, radius); }
 
     /// False while disabled or hidden.
@@ -54,7 +61,7 @@ private:
     void Plan();
     void Walk(float seconds, Vec3 swerve);
     /// The rotation that turns it towards where it walks, if it turns.
-    std::optional<Quat> Facing(Vec3 direction, float seconds) const;
+    std::optional<Quat> Facing(Vec3 direction, float seconds);
 
     Weak<NavMeshSurface> surface_;
     /// Null while off the mesh.
@@ -70,8 +77,9 @@ private:
     bool lost_ = false;
     NavMesh::Layout lostIn_;
     Vec3 destination_;
-    NavPathStatus status_ = NavPathStatus::Invalid;
-    Vec3 velocity_;
+    /// The direction that it last turned towards, and the rotation that faces it: a walker mostly keeps its heading.
+    Vec3 facingAlong_;
+    Quat facingRotation_;
 };
 
 }  // namespace engine

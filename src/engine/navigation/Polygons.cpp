@@ -25,6 +25,10 @@ constexpr float kShortcutRange = 60;
 constexpr float kOnTheWalker = 0.01f;
 /// The farthest that corners are taken again without pulling them anew.
 constexpr float kSteadyReach = 1;
+/// How far across its heading a walker that goes straight for its corner may stray by rounding, and far more.
+constexpr float kDrift = 1.0f / 8192;
+/// More than the rounding of a heading and of a walker's way along and across it, as a share of what they multiply.
+constexpr float kHeadingRounding = 1.0f / 8192;
 /// More than the rounding of an area of three points, as a share of the products it subtracts.
 constexpr float kAreaRounding = 1.0f / (1 << 20);
 /// More than the rounding of a distance from the walker to a point or an edge, anywhere within kilometres of the
@@ -162,7 +166,7 @@ std::optional<Spot> Polygons::LibraryNearest(Vec3 point, float reach) const {
 }
 
 Corridor::Corridor(std::shared_ptr<const Polygons> polygons, const Spot& start)
-    : polygons_(std::move(polygons)), position_(start.position), target_(start.position), count_(1) {
+    : polygons_(std::move(polygons)), position_(start.position), count_(1), target_(start.position) {
     path_[0] = start.polygon;
 }
 
@@ -183,6 +187,7 @@ bool Corridor::LeadTo(const Spot& goal) {
                    path.size());
     count = Max(count, 1);
     steadyReach_ = 0;
+    reachAhead_ = 0;
 
     Vec3 end = goal.position;
     query.closestPointOnPoly(path[count - 1], &goal.position.x, &end.x, nullptr);
@@ -211,6 +216,7 @@ void Corridor::MoveTo(Vec3 point) {
     }
     heldBy_ = 0;
     steadyReach_ = 0;
+    reachAhead_ = 0;
     Vec3 reached;
     std::array<dtPolyRef, kMaxVisited> visited;
     int crossed = 0;
@@ -243,18 +249,26 @@ std::pair<Vec3, std::vector<unsigned>> Corridor::LibraryMove(Vec3 point) const {
 // Every walker finds its corners at every step, and most of that went on looking up the same edges of the mesh again.
 // This is the library's funnel, step for step, over the remembered edges, and then the corridor's pruning of corners
 // that lie on the walker or beyond a link off the mesh. A walker that has come less far than the steady reach, on the
-// same chain to the same end, keeps the corners it has: every test of the funnel would come out as before.
+// same chain to the same end, keeps the corners it has: every test of the funnel would come out as before. So does one
+// that has kept to the line towards its first corner for less than the reach ahead.
 void Corridor::FindCorners() {
-    if (heldBy_ == path_[0] && dtVdistSqr(&position_.x, &pulledFrom_.x) < dtSqr(steadyReach_) &&
-        dtVdist2DSqr(&corners_.front().x, &position_.x) > dtSqr(kOnTheWalker)) {
-        return;
+    if (heldBy_ == path_[0] && (steadyReach_ > 0 || reachAhead_ > 0)) {
+        // Rounded by less than a ten-millionth of a metre while it is shorter than a metre: far less than the drift.
+        const Vec3 moved = position_ - pulledFrom_;
+        const float across = std::abs(headingX_ * moved.z - headingZ_ * moved.x);
+        const float along = std::abs(headingX_ * moved.x + headingZ_ * moved.z) + std::abs(moved.y);
+        const bool steady = dtVlenSqr(&moved.x) < dtSqr(steadyReach_) || (across <= kDrift && along < reachAhead_);
+        if (steady && dtVdist2DSqr(&corners_.front().x, &position_.x) > dtSqr(kOnTheWalker)) return;
     }
     std::array<Vec3, kMaxCorners> corners;
     std::array<unsigned char, kMaxCorners> flags;
+    std::array<Margin, kMaxMargins> margins;
     int count = 0;
+    int marginCount = 0;
     float steady = 0;
     steadyReach_ = 0;
-    if (!PullString(corners, flags, count, steady)) {
+    reachAhead_ = 0;
+    if (!PullString(corners, flags, count, steady, margins, marginCount)) {
         corners_ = LibraryCorners();
         return;
     }
@@ -276,10 +290,43 @@ void Corridor::FindCorners() {
     if (first == 1 && count > 1 && std::ranges::none_of(std::span(flags).first(count), offMesh)) {
         steadyReach_ = steady;
         pulledFrom_ = position_;
+        if (heldBy_ == path_[0] && marginCount <= kMaxMargins) {
+            const float toX = corners[1].x - position_.x;
+            const float toZ = corners[1].z - position_.z;
+            const float length = std::sqrt(toX * toX + toZ * toZ);
+            headingX_ = toX / length;
+            headingZ_ = toZ / length;
+            reachAhead_ = ReachAhead(std::span(margins).first(marginCount), headingX_, headingZ_);
+        }
     }
 }
 
-bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count, float& steady) {
+// A move of the walker by `along` on the heading and `across` it changes the area of the walker and two points by the
+// move's cross product with the line between them, which is no more than the heading's cross product with that line
+// times `along` and their dot product times `across`; a distance changes by no more than the move itself. The way
+// along and across, as worked out, is taken to be off by up to the drift across and a hundred-thousandth along.
+float Corridor::ReachAhead(std::span<const Margin> margins, float headingX, float headingZ) const {
+    constexpr float kAlongRounding = 1e-5f;
+    float reach = kSteadyReach - 2 * kDrift - kAlongRounding;
+    for (const Margin& each : margins) {
+        float allowed = 0;
+        if (each.apartX == 0 && each.apartZ == 0) {
+            allowed = (each.margin - 2 * kDrift) * (1 - kHeadingRounding);
+        } else {
+            const float slack = kHeadingRounding * (std::abs(each.apartX) + std::abs(each.apartZ)) + each.rounding;
+            const float alongRate = std::abs(headingX * each.apartZ - headingZ * each.apartX) + slack;
+            const float acrossRate = std::abs(headingX * each.apartX + headingZ * each.apartZ) + slack;
+            allowed = (each.margin - acrossRate * 2 * kDrift) / alongRate;
+        }
+        allowed -= kAlongRounding;
+        if (!(allowed > 0)) return 0;
+        reach = Min(reach, allowed);
+    }
+    return reach;
+}
+
+bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count, float& steady,
+                          std::span<Margin> margins, int& marginCount) {
     const dtNavMeshQuery& query = *polygons_->query_;
     const dtPolyRef* path = path_.data();
     const int size = count_;
@@ -297,7 +344,13 @@ bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flag
     // Until the funnel turns at its first corner, its tests measure from the walker; each of them comes out the same
     // for a walker that has moved less than its margin over how fast the measure changes with the walker's place
     // (the rounding of both measures taken off). The others do not depend on the walker at all.
-    steady = heldBy_ == path[0] ? kSteadyReach : 0;
+    const bool watching = heldBy_ == path[0];
+    steady = watching ? kSteadyReach : 0;
+    marginCount = 0;
+    const auto note = [&](const Margin& margin) {
+        if (marginCount < static_cast<int>(margins.size())) margins[marginCount] = margin;
+        ++marginCount;
+    };
     // An area of the walker and two other points, which changes by at most the distance between those two for each
     // metre that the walker moves.
     const auto keepsSide = [&](const Vec3& b, const Vec3& c, float area) {
@@ -309,11 +362,15 @@ bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flag
         const float change = std::abs(b.x - c.x) + std::abs(b.z - c.z) + kAreaRounding * (spread + 2);
         const float margin = std::abs(area) - 2 * kAreaRounding * products;
         if (margin < steady * change) steady = margin > 0 ? Min(steady, margin / change) : 0;
+        note({c.x - b.x, c.z - b.z, margin, kAreaRounding * (spread + 2)});
     };
     // A distance from the walker, which changes by at most as much as the walker moves.
     const auto keepsApart = [&](float squared, float limit) {
         const float bound = steady + limit + kDistanceRounding;
         if (squared < bound * bound) steady = Clamp(std::sqrt(squared) - limit - kDistanceRounding, 0.0f, steady);
+        if (squared < dtSqr(kSteadyReach + limit + kDistanceRounding)) {
+            note({0, 0, std::sqrt(squared) - limit - kDistanceRounding, 0});
+        }
     };
     const Vec3 goal = target_;
     if (path[size - 1] != endPolygon_ || std::memcmp(&goal, &endTarget_, sizeof(Vec3)) != 0) {
@@ -331,7 +388,7 @@ bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flag
     bool apexIsStart = true;
     // False once the list is full or has reached the end.
     const auto append = [&](const Vec3& point, unsigned char flag, bool isStart) {
-        if (count > 0 && lastIsStart && !isStart && steady > 0) {
+        if (count > 0 && lastIsStart && !isStart && watching) {
             keepsApart(dtVdistSqr(&point.x, &start.x), kSamePoint);
         }
         if (count > 0 && dtVequal(&corners[count - 1].x, &point.x)) {
@@ -385,7 +442,7 @@ bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flag
                 Side& mine = sides[side];
                 Side& other = sides[1 - side];
                 const float mirror = kMirror[side];
-                const bool measured = apexIsStart && steady > 0;
+                const bool measured = apexIsStart && watching;
                 const float widening = mirror * dtTriArea2D(&apex.x, &mine.reach.x, &edge[side].x);
                 if (measured && !mine.atStart) keepsSide(mine.reach, edge[side], widening);
                 if (!(widening >= 0.0f)) continue;

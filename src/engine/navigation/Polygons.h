@@ -109,28 +109,49 @@ private:
     /// The library's corridor, holding this one's state.
     dtPathCorridor& Lend() const;
     void FindCorners();
+    /// A test of the funnel that measures from the walker: an area of the walker with two points `apart` across, or
+    /// (with `apart` zero) a distance from it, and how far it lies from turning out otherwise.
+    struct Margin {
+        float apartX = 0;
+        float apartZ = 0;
+        float margin = 0;
+        /// How much the rounding of an area may change for each metre that the walker moves.
+        float rounding = 0;
+    };
+    static constexpr int kMaxMargins = 48;
     /// Pulls the string through the corridor's edges as the library does, with the edges that the mesh remembers.
     /// False, with nothing found, where an edge is missing, which the library answers in a way of its own.
-    /// `steady` is how far the walker may move, on this chain, before the corners could come out otherwise.
-    bool PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count, float& steady);
+    /// `steady` is how far the walker may move, on this chain, before the corners could come out otherwise; each test
+    /// that measures from the walker joins `margins`, while there is room.
+    bool PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count, float& steady,
+                    std::span<Margin> margins, int& marginCount);
+    /// How far a walker may go towards its first corner, straying from the line by no more than a drift, before the
+    /// corners could come out otherwise.
+    float ReachAhead(std::span<const Margin> margins, float headingX, float headingZ) const;
 
     std::shared_ptr<const Polygons> polygons_;
     Vec3 position_;
     /// The polygon that holds the position by the library's test, where the last step showed it; else 0.
     unsigned heldBy_ = 0;
-    Vec3 target_;
-    int count_ = 0;
     std::vector<Vec3> corners_;
     /// Where the corners were pulled from, and how far from there they stay the same on this chain; 0 where they
     /// must be pulled at the next step.
     Vec3 pulledFrom_;
     float steadyReach_ = 0;
+    /// A walker heads straight for its first corner but where it gives way, so tests that lie along that line (the
+    /// corners ahead of it in a row) change far more slowly than in the worst direction: along that heading from where
+    /// the corners were pulled they stay the same this far.
+    float headingX_ = 0;
+    float headingZ_ = 0;
+    float reachAhead_ = 0;
+    int count_ = 0;
+    /// The chain itself, after what a step reads of the walker and before what only pulling the corners reads.
+    std::array<unsigned, kMaxPolygons> path_;
+    Vec3 target_;
     /// The point nearest the target on the last polygon's edges, for that target and polygon.
     unsigned endPolygon_ = 0;
     Vec3 endTarget_;
     Vec3 endOnEdge_;
-    /// The chain itself, last, after what a step reads of the walker.
-    std::array<unsigned, kMaxPolygons> path_;
 };
 
 }  // namespace engine::navigation

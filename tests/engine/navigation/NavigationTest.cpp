@@ -127,8 +127,9 @@ TEST(Navigation, AgentsPassEachOtherAndCanShareAGoal) {
     EXPECT_TRUE(Arrives(east) && Arrives(west));
 }
 
-/// The crowd is sorted along x, and those that give way by square, from last frame's orders; one sorted afresh each
-/// frame must walk the same, to the bit, while some cease to give way and begin again.
+/// The crowd is sorted along x from last frame's order, which goes stale while the crowd stands; one sorted afresh
+/// each frame must walk the same, to the bit, while some cease to give way and begin again, and after the crowd has
+/// stood still and been shuffled.
 TEST(Navigation, ACrowdWalksAlikeWhetherItsOrderIsKeptOrMadeAfresh) {
     Build(kYard);
     // Stands aside, and only its comings and goings matter: each makes the crowd be sorted from scratch.
@@ -136,12 +137,14 @@ TEST(Navigation, ACrowdWalksAlikeWhetherItsOrderIsKeptOrMadeAfresh) {
     bystander->radius = 0;
     const auto walk = [&](bool afresh) {
         List<Ref<NavMeshAgent>> crowd;
+        List<Vec3> goals;
         for (int index = 0; index < 16; ++index) {
             // Two close files that pass through one another, some of them on the same x.
             const float x = static_cast<float>(index % 4) - 12;
             const bool eastward = index % 2 == 0;
             crowd.Add(Walker({eastward ? x : -x, 0, -13 + static_cast<float>(index / 4) * 0.6f}));
-            crowd.Last()->SetDestination({eastward ? -x : x, 0, -12});
+            goals.Add({eastward ? -x : x, 0, -12});
+            crowd.Last()->SetDestination(goals.Last());
         }
         List<Vec3> track;
         for (int frame = 0; frame < 150; ++frame) {
@@ -155,6 +158,17 @@ TEST(Navigation, ACrowdWalksAlikeWhetherItsOrderIsKeptOrMadeAfresh) {
                 crowd[3]->radius = 0.4f;
                 crowd[5]->radius = 0;
             }
+            // All stand, and are put elsewhere in another order along x, then set off again.
+            if (frame == 90) {
+                for (int index = 0; index < crowd.Count(); ++index) {
+                    crowd[index]->ResetPath();
+                    const Vec3 place = crowd[index]->entity->Position();
+                    crowd[index]->entity->SetPosition({-place.x, 0, place.z + static_cast<float>(index % 3) * 0.1f});
+                }
+            }
+            if (frame == 95) {
+                for (int index = 0; index < crowd.Count(); ++index) crowd[index]->SetDestination(goals[index]);
+            }
             RunFrames();
             for (const Ref<NavMeshAgent>& agent : crowd) track.Add(agent->entity->Position());
         }
@@ -167,51 +181,64 @@ TEST(Navigation, ACrowdWalksAlikeWhetherItsOrderIsKeptOrMadeAfresh) {
     EXPECT_GT(Distance(kept[0], kept[kept.Count() - 16]), 10) << "they walked";
 }
 
-/// The crowd is searched by squares as wide as a personal space: a walker must give way to one that stands in any of
-/// the nine squares round its own, and never to one behind it.
-TEST(Navigation, AWalkerGivesWayToANeighbourInEverySquareRoundItsOwn) {
+/// A walker gives way to one within the pair's personal space and ahead of it, along x or z, also to one that stands
+/// without a way to go, and to a wider one further off; never to one behind it, beyond that space, or that gives way
+/// to nobody.
+TEST(Navigation, AWalkerGivesWayToTheNeighboursNearAndAheadOfIt) {
     Build(kYard);
     struct Case {
-        // The walker heads along x, this way; the squares' edges lie at x = -17.6, -16 and z = -14.4.
+        // The walker heads along x, this way.
         float heading;
-        Vec3 walker;
         Vec3 offset;
+        float radius;
         bool givesWay;
     };
     const Case cases[] = {
-        {1, {-16.05f, 0, -14.45f}, {0.3f, 0, 0.3f}, true},     // the next column, the next row
-        {1, {-16.05f, 0, -14.45f}, {0.3f, 0, -0.3f}, true},    // the next column, the same row
-        {1, {-16.05f, 0, -14.35f}, {0.3f, 0, -0.3f}, true},    // the next column, the row before
-        {1, {-17.5f, 0, -14.35f}, {0.2f, 0, -0.3f}, true},     // the same column, the row before
-        {1, {-17.5f, 0, -14.45f}, {0.2f, 0, 0.3f}, true},      // the same column, the next row
-        {-1, {-15.95f, 0, -14.45f}, {-0.3f, 0, 0.3f}, true},   // the column before, the next row
-        {-1, {-15.95f, 0, -14.35f}, {-0.3f, 0, -0.3f}, true},  // the column before, the row before
-        {1, {-15.95f, 0, -14.35f}, {-0.3f, 0, -0.3f}, false},  // behind it
-        {1, {-16.05f, 0, -14.45f}, {1.5f, 0, 0.7f}, false},    // beyond its personal space
+        {1, {0.3f, 0, 0.3f}, 0.4f, true},     // ahead and beside
+        {-1, {-0.3f, 0, -0.3f}, 0.4f, true},  // the other way
+        {1, {0.5f, 0, 0}, 0.4f, true},        // straight ahead
+        {1, {1.5f, 0, 0.2f}, 0.4f, true},     // near the end of the space along x
+        {1, {0.2f, 0, -1.5f}, 0.4f, true},    // and along z
+        {1, {2.2f, 0, 0.5f}, 1, true},        // wider, so its space reaches further
+        {1, {2.2f, 0, 0.5f}, 0.4f, false},    // beyond the space
+        {1, {0.2f, 0, 1.6f}, 0.4f, false},    // beyond it along z
+        {1, {-0.3f, 0, -0.3f}, 0.4f, false},  // behind it
+        {1, {0.3f, 0, 0.3f}, 0, false},       // one that gives way to nobody
     };
+    const Vec3 start(-10, 0, -14);
     for (const Case& each : cases) {
-        const Ref<NavMeshAgent> walker = Walker(each.walker);
-        const Ref<NavMeshAgent> neighbour = Walker(each.walker + each.offset);
-        walker->SetDestination(each.walker + Vec3(each.heading * 10, 0, 0));
+        const Ref<NavMeshAgent> walker = Walker(start);
+        const Ref<NavMeshAgent> neighbour = Walker(start + each.offset);
+        neighbour->radius = each.radius;
+        walker->SetDestination(start + Vec3(each.heading * 10, 0, 0));
         // Under way in the first frame, giving way in the second.
         RunFrames(2);
-        const float aside = std::abs(walker->entity->Position().z - each.walker.z);
-        EXPECT_EQ(aside > 0.001f, each.givesWay) << each.walker.x << " + " << each.offset.x << ", " << each.offset.z;
+        const float aside = std::abs(walker->entity->Position().z - start.z);
+        EXPECT_EQ(aside > 0.001f, each.givesWay) << each.offset.x << ", " << each.offset.z << " of " << each.radius;
         walker->entity->Destroy();
         neighbour->entity->Destroy();
         RunFrames();
     }
 }
 
-// A walker's corners come from edges that the mesh remembers, and are kept over short steps; its steps mostly stay on
-// its polygon, which the library's move is not asked about; corners, place and chain must be the library's own, to the
-// bit, at every step of walks that turn round the house, climb the ramp and swerve off the straight line, in long
-// strides and in shuffles.
+// A walker's corners come from edges that the mesh remembers, and are kept over short steps, and over longer ones
+// straight towards the first corner; its steps mostly stay on its polygon, which the library's move is not asked about;
+// corners, place and chain must be the library's own, to the bit, at every step of walks that turn round the house,
+// climb the ramp, stray a little and swerve off the straight line, in long strides and in shuffles.
 TEST(Navigation, CornersAndStepsAreTheLibrarysOwnAtEveryStep) {
     const Ref<Entity> yard = Build(kYard);
     const std::shared_ptr<const navigation::Polygons> polygons = yard->Get<NavMeshSurface>()->data->polygons;
     const std::pair<Vec3, Vec3> walks[] = {
-        {{0, 0, -10}, {0, 0, 10}}, {{15, 0, -15}, {15, 2, 8}}, {{12, 0, 12}, {-12, 0, -12}}, {{-18, 0, 5}, {9, 0, -3}}};
+        {{0, 0, -10}, {0, 0, 10}},
+        {{15, 0, -15}, {15, 2, 8}},
+        {{12, 0, 12}, {-12, 0, -12}},
+        {{-18, 0, 5}, {9, 0, -3}},
+        // Along the house's wall, where its corners lie nearly in a line with the walker.
+        {{-15, 0, -4.3f}, {15, 0, 5}},
+        {{-15, 0, -4.4f}, {15, 0, 5}},
+        {{-15, 0, -4.5f}, {15, 0, 5}},
+        {{-15, 0, -4.6f}, {15, 0, 5}},
+        {{-16, 0, -4.9f}, {16, 0, 6}}};
     int steps = 0;
     int crossings = 0;
     for (const float stride : {0.25f, 0.03f}) {
@@ -230,7 +257,10 @@ TEST(Navigation, CornersAndStepsAreTheLibrarysOwnAtEveryStep) {
                 const Vec3 ahead = Horizontal(corridor.Corners().front() - here);
                 const Vec3 toward = Normalized(ahead);
                 const Vec3 aside = Cross(kUp, toward) * (step % 7 == 3 ? 0.6f : 0.0f);
-                const Vec3 point = here + toward * Min(stride, Length(ahead)) + aside * (stride / 0.25f);
+                // Straying from the line to the corner by less than a walker's rounding, and by more.
+                const float stray = step % 5 == 1 ? 0.00005f : step % 11 == 4 ? 0.0005f : 0.0f;
+                const Vec3 point =
+                    here + toward * Min(stride, Length(ahead)) + aside * (stride / 0.25f) + Cross(kUp, toward) * stray;
                 const auto [place, chain] = corridor.LibraryMove(point);
                 const unsigned polygon = corridor.Chain().front();
                 corridor.MoveTo(point);
