@@ -24,7 +24,10 @@ private:
 
 /// Runs until it is aborted.
 class WaitForever : public BehaviorAction {
-    TaskStatus OnUpdate() override { return TaskStatus::Running; }
+    TaskStatus OnUpdate() override {
+        Rest();
+        return TaskStatus::Running;
+    }
 };
 
 /// Succeeds by chance.

@@ -105,34 +105,46 @@ TaskStatus BehaviorTask::Tick() {
     // A hook may end or replace the tree, which then lets go of this task, but its memory outlasts the frame.
     BehaviorTree* owner = owner_;
     if (!owner || !owner->MayProceed()) return TaskStatus::Running;
-    if (running_ && through_ && through_->running_) return TickThrough(*owner);
+    if (PassesTicks()) return TickThrough(*owner);
     return Step(*owner);
 }
 
-TaskStatus BehaviorTask::Step(BehaviorTree& owner) {
+// Inlined into the ticks here, where a crowd spends its time; the trees call it too.
+[[gnu::always_inline]] TaskStatus BehaviorTask::Step(BehaviorTree& owner) {
     if (!std::exchange(running_, true)) {
+        Unsettle();
+        resting_ = false;
         if (hasLateHook_) owner.NoteStarted(*this);
         OnStart();
         if (!owner.MayProceed()) return TaskStatus::Running;
     }
+    if (resting_) return TaskStatus::Running;
     const TaskStatus status = OnUpdate();
-    if (status != TaskStatus::Running) Abort();
+    if (status == TaskStatus::Running) return status;
+    Abort();
     return owner.interrupted_ ? TaskStatus::Running : status;
 }
 
 // The tasks passed on the way down would each have ticked the next and answered Running if it did, so only the task
 // at the bottom is updated; a result climbs back through each of them as its own tick would have handled it.
 TaskStatus BehaviorTask::TickThrough(BehaviorTree& owner) {
-    // Deeper chains go on through the bottom task's own tick.
-    constexpr int kMostPassed = 32;
     BehaviorTask* passed[kMostPassed];
     int depth = 0;
+    BehaviorTask& bottom = Descend(passed, depth);
+    return Climb(owner, bottom.Step(owner), passed, depth);
+}
+
+[[gnu::always_inline]] BehaviorTask& BehaviorTask::Descend(BehaviorTask** passed, int& depth) {
     BehaviorTask* task = this;
     do {
         passed[depth++] = task;
         task = task->through_;
-    } while (depth < kMostPassed && task->through_ && task->through_->running_);
-    TaskStatus status = task->Step(owner);
+    } while (depth < kMostPassed && task->PassesTicks());
+    return *task;
+}
+
+[[gnu::always_inline]] TaskStatus BehaviorTask::Climb(BehaviorTree& owner, TaskStatus status,
+                                                      BehaviorTask* const* passed, int depth) {
     while (status != TaskStatus::Running && depth > 0) {
         BehaviorTask& parent = *passed[--depth];
         status = parent.OnChildResult(status);
@@ -140,6 +152,10 @@ TaskStatus BehaviorTask::TickThrough(BehaviorTree& owner) {
         if (owner.interrupted_) status = TaskStatus::Running;
     }
     return status;
+}
+
+void BehaviorTask::Unsettle() const {
+    if (owner_ && owner_->hasShortcut_) owner_->DropShortcut();
 }
 
 namespace behavior {
@@ -154,6 +170,8 @@ void Composite::KeepChildren() {
 void BehaviorTask::Abort() {
     for (const Ref<BehaviorTask>& child : Children()) child->Abort();
     if (!std::exchange(running_, false)) return;
+    resting_ = false;
+    Unsettle();
     if (hasLateHook_ && owner_) owner_->NoteEnded(*this);
     Guard("the end of a task", [this] { OnEnd(); });
 }

@@ -49,6 +49,8 @@ class BehaviorTask : public Object {
     bool hasLateHook_ = true;
     /// The task's place in its tree with children first, which is the order of the late hooks.
     int16_t lateOrder_ = -1;
+    /// Until `Wake` or its end, ticks answer Running without an update.
+    bool resting_ = false;
 
 public:
     /// Both are set before OnAwake.
@@ -95,12 +97,19 @@ protected:
     /// The tree's root has given a result.
     virtual void OnTreeComplete() {}
 
+    /// For a task whose update, as things stand, would only answer Running until something it hears wakes it: the next
+    /// ticks answer so without calling it, which spares a crowd's waiting tasks their updates.
+    void Rest() { resting_ = true; }
+    void Wake() { resting_ = false; }
+
     // For the tasks that run others.
 
     /// Lets the next ticks go straight to that child while it runs, or to none. Only for a task whose update would, as
     /// things stand, do nothing but tick that child and answer Running if it does; `OnChildResult` then hears what
     /// the child gave otherwise.
-    void PassTicksTo(BehaviorTask* child) { through_ = child; }
+    void PassTicksTo(BehaviorTask* child) {
+        if (std::exchange(through_, child) != child) Unsettle();
+    }
     /// The rest of an update that ticked the child it passes ticks to and got that result, which is not Running.
     virtual TaskStatus OnChildResult(TaskStatus status) { return status; }
 
@@ -112,10 +121,22 @@ protected:
 private:
     friend class BehaviorTree;
 
+    /// Deeper chains of tasks that pass their ticks on go on through the bottom task's own tick.
+    static constexpr int kMostPassed = 32;
+
     /// The tick of a task known to be free to go on, from its start.
     TaskStatus Step(BehaviorTree& owner);
+    /// Whether its tick, as things stand, would only pass on to a running child.
+    bool PassesTicks() const { return running_ && through_ && through_->running_; }
     /// The tick of a running task that passes ticks to a running child.
     TaskStatus TickThrough(BehaviorTree& owner);
+    /// Notes this task, which passes its ticks on, and those below it that do, in `passed` and counts them in `depth`;
+    /// answers the task at the bottom, which the tick goes to.
+    BehaviorTask& Descend(BehaviorTask** passed, int& depth);
+    /// Takes the bottom task's result back up through the tasks passed, as each one's own update would take it.
+    static TaskStatus Climb(BehaviorTree& owner, TaskStatus status, BehaviorTask* const* passed, int depth);
+    /// Its tree's shortcut no longer holds.
+    void Unsettle() const;
 
     virtual std::span<const Ref<BehaviorTask>> Children() const { return {}; }
     /// Once the tree has made its copy, before any task wakes.

@@ -7,12 +7,31 @@ namespace engine {
 REGISTER_CLASS(BehaviorTreeAsset);
 REGISTER_CLASS(BehaviorTree);
 
+/// What the frame's round reads of a tree before it ticks: a shortcut's bottom, if the tree has one, is all.
+struct BehaviorTree::Slot {
+    /// Held until the round closes its holes, as destroyed trees leave them.
+    Ref<BehaviorTree> tree;
+    BehaviorTask* shortcut = nullptr;
+};
+
+/// The trees in the order they started, with the holes that destroyed ones leave, which close once they are many.
+struct BehaviorTree::Round {
+    std::vector<Slot> slots;
+    int holes = 0;
+    bool walking = false;
+};
+
+BehaviorTree::Round& BehaviorTree::Trees() {
+    static Round round;
+    return round;
+}
+
 namespace {
 
-LiveList<BehaviorTree>& Trees() {
-    static LiveList<BehaviorTree> trees;
-    return trees;
-}
+/// Keeps the root that a tree let go of while it ticked along its shortcut until that tick ends, as a full tick holds
+/// its root.
+BehaviorTree* tickingShortcut = nullptr;
+Ref<BehaviorTask> rootLetGo;
 
 }  // namespace
 
@@ -39,6 +58,7 @@ void BehaviorTree::VisitPinned(BehaviorTask& task, Among among, const Visitor& v
 }
 
 void BehaviorTree::SetAsset(Ref<BehaviorTreeAsset> asset) {
+    DropShortcut();
     EndTasks();
     LetGo();
     variables_.clear();
@@ -46,6 +66,7 @@ void BehaviorTree::SetAsset(Ref<BehaviorTreeAsset> asset) {
 }
 
 void BehaviorTree::Run() {
+    DropShortcut();
     SetEnabled(true);
     const State before = std::exchange(state_, State::Ticking);
     if (before == State::Paused) Visit(root_, Among::Running, [](BehaviorTask& task) { task.OnPause(false); });
@@ -53,25 +74,45 @@ void BehaviorTree::Run() {
 }
 
 void BehaviorTree::Pause() {
+    DropShortcut();
     if (std::exchange(state_, State::Paused) != State::Ticking) return;
     Visit(root_, Among::Running, [](BehaviorTask& task) { task.OnPause(true); });
 }
 
 void BehaviorTree::Stop() {
+    DropShortcut();
     state_ = State::Stopped;
     EndTasks();
 }
 
-void BehaviorTree::Start() { Trees().Add(this); }
+void BehaviorTree::Start() {
+    if (slot_ >= 0) return;
+    std::vector<Slot>& slots = Trees().slots;
+    slot_ = static_cast<int>(slots.size());
+    slots.push_back({this});
+}
+
+void BehaviorTree::OnDisable() {
+    DropShortcut();
+    EndTasks();
+}
 
 void BehaviorTree::OnDestroy() { LetGo(); }
 
 BehaviorTree::~BehaviorTree() { LetGo(); }
 
 void BehaviorTree::LetGo() {
+    DropShortcut();
     if (root_) Disown(*root_);
+    if (tickingShortcut == this && !rootLetGo) rootLetGo = root_;
     root_ = nullptr;
     lateTasks_.clear();
+}
+
+void BehaviorTree::DropShortcut() {
+    if (!hasShortcut_) return;
+    hasShortcut_ = false;
+    Trees().slots[slot_].shortcut = nullptr;
 }
 
 void BehaviorTree::Disown(BehaviorTask& task) {
@@ -117,10 +158,36 @@ void BehaviorTree::NoteStarted(BehaviorTask& task) {
 
 void BehaviorTree::NoteEnded(BehaviorTask& task) { std::erase(lateTasks_, &task); }
 
+// A crowd's trees mostly wait at the bottom of a chain of tasks that pass their ticks on: such a tree's tick reads its
+// slot and what the task at the bottom reads, not the tree's component or the tasks above.
 void BehaviorTree::TickAll() {
-    Trees().ForEach([](BehaviorTree& tree) {
-        if (tree.IsRunning()) Guard("a behaviour tree's tick", [&] { tree.Tick(); });
+    Round& round = Trees();
+    if (round.walking) return;
+    round.walking = true;
+    for (size_t index = 0, count = round.slots.size(); index < count; ++index) {
+        // A tick may add trees, which moves the slots.
+        const Slot& slot = round.slots[index];
+        BehaviorTree* tree = slot.tree.Get();
+        if (BehaviorTask* bottom = slot.shortcut) {
+            Guard("a behaviour tree's tick", [&] { tree->TickShortcut(*bottom); });
+        } else if (slot.tree) {
+            if (tree->IsRunning()) Guard("a behaviour tree's tick", [&] { tree->Tick(); });
+        } else if (tree) {
+            // Destroyed: held until the holes are closed.
+            ++round.holes;
+        }
+    }
+    round.walking = false;
+    if (round.holes * 2 < static_cast<int>(round.slots.size())) return;
+    std::erase_if(round.slots, [](const Slot& slot) {
+        if (slot.tree) return false;
+        if (slot.tree.Get()) slot.tree.Get()->slot_ = -1;
+        return true;
     });
+    for (size_t index = 0; index < round.slots.size(); ++index) {
+        round.slots[index].tree->slot_ = static_cast<int>(index);
+    }
+    round.holes = 0;
 }
 
 void BehaviorTree::Tick() {
@@ -130,12 +197,48 @@ void BehaviorTree::Tick() {
     if (!root_) Load();
 
     const Ref<BehaviorTask> root = root_;
-    if (!root || root->Tick() == TaskStatus::Running) return;
+    if (!root) return;
+    // Until anything changes, the next ticks come straight down to the bottom of the root's chain; a tree whose tasks
+    // change at every tick, as a soldier's guards begin and end, tries again only now and then.
+    if (shortcutRest_ > 0) --shortcutRest_;
+    TaskStatus status;
+    if (shortcutRest_ == 0 && root->PassesTicks()) {
+        BehaviorTask* passed[BehaviorTask::kMostPassed];
+        int depth = 0;
+        BehaviorTask& bottom = root->Descend(passed, depth);
+        passed_.assign(passed, passed + depth);
+        Trees().slots[slot_].shortcut = &bottom;
+        hasShortcut_ = true;
+        status = BehaviorTask::Climb(*this, bottom.Step(*this), passed, depth);
+        if (!hasShortcut_) shortcutRest_ = kShortcutRest;
+    } else {
+        status = root->Tick();
+    }
+    if (status == TaskStatus::Running) return;
+    Stop();
+    Visit(root, Among::All, [](BehaviorTask& task) { task.OnTreeComplete(); });
+}
+
+void BehaviorTree::TickShortcut(BehaviorTask& bottom) {
+    struct Scope {
+        explicit Scope(BehaviorTree& tree) { tickingShortcut = &tree; }
+        ~Scope() {
+            tickingShortcut = nullptr;
+            rootLetGo = nullptr;
+        }
+    } scope(*this);
+    TaskStatus status = bottom.Step(*this);
+    // Only a full tick of this tree writes its chain again.
+    if (status != TaskStatus::Running)
+        status = BehaviorTask::Climb(*this, status, passed_.data(), static_cast<int>(passed_.size()));
+    if (status == TaskStatus::Running) return;
+    const Ref<BehaviorTask> root = rootLetGo ? rootLetGo : root_;
     Stop();
     Visit(root, Among::All, [](BehaviorTask& task) { task.OnTreeComplete(); });
 }
 
 void BehaviorTree::Load() {
+    DropShortcut();
     lateTasks_.clear();
     if (!asset_->root) return;
     root_ = BehaviorTask::CopyTogether(*asset_->root, asset_->taskBytes_);
@@ -152,6 +255,7 @@ void BehaviorTree::Load() {
 }
 
 void BehaviorTree::EndTasks() {
+    DropShortcut();
     interrupted_ = true;
     if (const Ref<BehaviorTask> root = root_) root->Abort();
 }

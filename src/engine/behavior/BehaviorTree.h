@@ -60,7 +60,7 @@ public:
 
 protected:
     void Start() override;
-    void OnDisable() override { EndTasks(); }
+    void OnDisable() override;
     void OnDestroy() override;
     void LateUpdate() override;
 
@@ -69,6 +69,9 @@ private:
 
     enum class State { New, Ticking, Paused, Stopped };
     enum class Among { All, Running };
+    struct Slot;
+    struct Round;
+    static Round& Trees();
 
     template <class T>
     static T FromJsonOrDefault(const Json& json) {
@@ -79,6 +82,13 @@ private:
     static const bool kJoinedFrame;
 
     void Tick();
+    /// The tick of a tree that nothing has changed since its last tick found `bottom` at the end of the root's chain
+    /// of tasks that pass their ticks on: none of those tasks started or ended or passed to another, and the tree and
+    /// its component stayed as they were. So it reads only the slot and what the task at the bottom reads.
+    void TickShortcut(BehaviorTask& bottom);
+    /// After anything that a tick along the shortcut takes as it was: a task started or ended or passing its ticks
+    /// elsewhere, or the tree's own state.
+    void DropShortcut();
     void Load();
     /// Forgets the copy of the tasks, which may outlive it in the hands of others.
     void LetGo();
@@ -98,7 +108,16 @@ private:
     State state_ = State::New;
     /// The tasks were ended since this tick began.
     bool interrupted_ = false;
+    /// Its slot in the frame's round holds a shortcut.
+    bool hasShortcut_ = false;
+    /// Full ticks to go before it tries a shortcut again, after one that did not outlast its tick.
+    uint8_t shortcutRest_ = 0;
+    static constexpr uint8_t kShortcutRest = 16;
+    /// Its place in the frame's round, from its start.
+    int slot_ = -1;
     Ref<BehaviorTask> root_;
+    /// The root's chain down to the shortcut's bottom, root first, as the last full tick found it.
+    std::vector<BehaviorTask*> passed_;
     /// The running tasks that may have a late hook, children first. The late update visits only these, since a
     /// crowd's trees are large and their idle branches would cost a visit each every frame. They all belong to `root_`,
     /// which holds them.

@@ -65,9 +65,35 @@ class TestPonder : public BehaviorCondition {
     int ticks_ = 0;
 };
 
+/// Traces "?" at each update; answers Running, resting, until it is rung.
+class TestBell : public BehaviorAction {
+public:
+    static inline TestBell* last = nullptr;
+
+    void Ring() {
+        rung_ = true;
+        Wake();
+    }
+
+private:
+    void OnStart() override {
+        rung_ = false;
+        last = this;
+    }
+    TaskStatus OnUpdate() override {
+        trace += "?";
+        if (rung_) return TaskStatus::Success;
+        Rest();
+        return TaskStatus::Running;
+    }
+
+    bool rung_ = false;
+};
+
 REGISTER_CLASS(TestStep);
 REGISTER_CLASS(TestAlarm);
 REGISTER_CLASS(TestPonder);
+REGISTER_CLASS(TestBell);
 
 Ref<BehaviorTree> Plant(const std::string& name) {
     const Ref<BehaviorTree> tree = Entity::Create("actor")->AddComponent<BehaviorTree>();
@@ -237,6 +263,41 @@ TEST(BehaviorTree, EachCopyOfATreeLiesTogetherInTheOrderOfATick) {
     EXPECT_EQ(std::exchange(trace, ""), "");
     met.clear();
     RunFrames();
+}
+
+// A tree that waits below composites which only pass its ticks on goes straight down from its second frame, and still
+// hears whatever changes above or to the tree in between, as other trees are destroyed around it and leave the round.
+TEST(BehaviorTree, ATreeWaitingDeepDownHearsWhatChangesAboveIt) {
+    const std::string tasks = "[[{Repeater: {count: 2, do: {TestStep: {name: a, frames: 2}}}}], TestStep: b]";
+    const Ref<BehaviorTree> doomed[] = {Grow(tasks), Grow(tasks)};
+    const Ref<BehaviorTree> tree = Grow(tasks);
+    EXPECT_EQ(Trace(1), "+a+a+a");
+    for (const Ref<BehaviorTree>& each : doomed) each->entity->DestroyNow();
+    tree->Pause();
+    EXPECT_EQ(Trace(2), "-a-a(|");
+    tree->Run();
+    EXPECT_EQ(Trace(3), ")|-a|+a");
+    tree->entity->SetActive(false);
+    tree->entity->SetActive(true);
+    EXPECT_EQ(Trace(1), "-a+a");
+    EXPECT_EQ(Trace(5), "|-a|+a||-a+b-b");
+    EXPECT_FALSE(tree->IsTicking());
+}
+
+// A resting task is not updated until it is woken, and wakes by itself when it begins again.
+TEST(BehaviorTree, ARestingTaskWaitsForItsWaking) {
+    const Ref<BehaviorTree> tree = Grow("[{Repeater: {count: 2, do: TestBell}}, TestStep: a]");
+    EXPECT_EQ(Trace(3), "?||");
+    TestBell::last->Ring();
+    EXPECT_EQ(Trace(3), "?|?|");
+    tree->entity->SetActive(false);
+    tree->entity->SetActive(true);
+    EXPECT_EQ(Trace(2), "?|");
+    TestBell::last->Ring();
+    EXPECT_EQ(Trace(2), "?|?");
+    TestBell::last->Ring();
+    EXPECT_EQ(Trace(1), "?+a-a");
+    EXPECT_FALSE(tree->IsTicking());
 }
 
 TEST(BehaviorTree, APausedTreeWaitsAndAHiddenOneBeginsAgain) {

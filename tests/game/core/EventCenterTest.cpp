@@ -49,6 +49,29 @@ TEST_F(EventBus, ANestedRaiseLeavesTheOuterOneItsListenersAndArguments) {
     EXPECT_EQ(heard, "b2 a1 ");
 }
 
+int gatesAsked = 0;
+bool IsOdd(const int& value) { return ++gatesAsked, value % 2 != 0; }
+bool IsSmall(const int& value) { return ++gatesAsked, value < 3; }
+
+// Listeners behind a gate hear in their own places, among the others, only the raises that pass it; a raise asks a
+// gate once however many listeners wait on it, and a sticky raise reaches a late listener only through its gate.
+TEST_F(EventBus, ListenersBehindAGateHearOnlyWhatPassesItInTheirPlaces) {
+    const Ref<Listener> c = New<Listener>("c", heard);
+    event.Register({a, &Listener::Hear}, &IsOdd);
+    event.Register({b, &Listener::Hear});
+    event.Register({c, &Listener::Hear}, &IsOdd);
+    for (const int value : {1, 2, 3}) event.Dispatch(value);
+    EXPECT_EQ(heard, "a1 b1 c1 b2 a3 b3 c3 ");
+    EXPECT_EQ(gatesAsked, 3);
+
+    heard.clear();
+    event.WaitDispatch(4);
+    event.Register({c, &Listener::Hear}, &IsSmall);
+    event.WaitDispatch(1);
+    event.Register({a, &Listener::Hear}, &IsSmall);
+    EXPECT_EQ(heard, "b4 a1 b1 c1 a1 ");
+}
+
 TEST_F(EventBus, ANameFromContentReachesOnlyListenersOfTheSameTypes) {
     event.Register({a, &Listener::Hear});
     const std::string name = "Event_BattleStart";

@@ -301,11 +301,16 @@ protected:
         const bool launches = Gun()->Type == AIWeaponType::RPG || Gun()->Type == AIWeaponType::GuiZhongWuQi;
         if (launches && info.aimingAnim.Anim() == "Default")
             Events::Event_WillThrowGrenade.Dispatch(ActionOwner, GrenadeName::RPG, CastTime + 1);
-        Events::Event_AiHurt.Register({this, &AimingTarget::OnHurt});
+        // Every soldier who has aimed hears every hurt, so the raise asks once for them all whether it is a madman's.
+        Events::Event_AiHurt.Register({this, &AimingTarget::OnHurt}, &IsMaunder);
     }
 
-    void OnHurt(const Ref<IHitObject>&, const Ref<AIBase>& ai) {
-        if (!ai || !ai->IsKind(AISubType::Maunder)) return;
+    static bool IsMaunder(const Ref<IHitObject>&, const Ref<AIBase>& ai) {
+        return ai && ai->IsKind(AISubType::Maunder);
+    }
+
+    /// Only for a hurt madman.
+    void OnHurt(const Ref<IHitObject>&, const Ref<AIBase>&) {
         isBreak = true;
         Events::Event_AiHurt.Unregister({this, &AimingTarget::OnHurt});
         AudioController::Instance().PlayOneShot(AudioName::sfx_Maunder_hurt, AudioType::AI);

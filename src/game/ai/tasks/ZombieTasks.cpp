@@ -330,11 +330,18 @@ private:
         const Ref<Entity> view = enemy->view();
         const Ref<Entity> targetView = target ? target->view() : nullptr;
         if (!view || !targetView || Distance(view->Position(), targetView->Position()) <= limitDodgeDis) return;
-        if (Random::Value() <= dodgeFac) isDodge = true;
+        if (Random::Value() <= dodgeFac) {
+            isDodge = true;
+            Wake();
+        }
     }
 
+    // Most of a horde waits here, so the waiting ticks leave the task alone until a hit wakes it.
     TaskStatus OnUpdate() override {
-        if (!isDodge) return TaskStatus::Running;
+        if (!isDodge) {
+            Rest();
+            return TaskStatus::Running;
+        }
         isDodge = false;
         return TaskStatus::Success;
     }
