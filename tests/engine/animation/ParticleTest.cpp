@@ -126,6 +126,29 @@ TEST(Particles, FlyInTheirEntitysSpaceOrStayBehind) {
     }
 }
 
+// What an emission shares is worked out for each: particles in world space leave from the entity's pose of the moment.
+TEST(Particles, InWorldSpaceLeaveFromWhereTheEntityStandsAtEachEmission) {
+    const auto system = Emitter("worldSpace: true, loop: true, rate: 10, lifetime: 100, playOnEnable: false");
+    system->Emit(1);
+    system->entity->SetPosition({5, 0, 0});
+    system->entity->SetLocalScale(Vec3(2));
+    system->Emit(1);
+    system->Play();
+    system->entity->SetPosition({0, 0, 9});
+    RunSeconds(0.15f);
+    system->Pause();
+    Triangles quads;
+    system->Build({Vec3(0), kRight, kUp, kForward}, quads);
+    ASSERT_EQ(quads.vertices.size(), 12u);
+    const Vec3 places[] = {{0, 0, 0}, {5, 0, 0}, {0, 0, 9}};
+    for (size_t quad = 0; quad < 3; ++quad) {
+        const Vec3 center = (quads.vertices[quad * 4].position + quads.vertices[quad * 4 + 2].position) / 2.0f;
+        EXPECT_LT(Distance(center, places[quad]), 1e-4f) << "particle " << quad;
+        const float width = Distance(quads.vertices[quad * 4].position, quads.vertices[quad * 4 + 3].position);
+        EXPECT_NEAR(width, quad == 0 ? 1 : 2, 1e-4f) << "particle " << quad;
+    }
+}
+
 TEST(Particles, FromABoxLeaveAlongTheDirectionThatHoldsAsTheyLeave) {
     const auto system = Emitter("shape: Box, box: [0, 0, 0], speed: 2, lifetime: 5");
     system->Emit(1);
