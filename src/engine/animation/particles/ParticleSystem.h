@@ -30,8 +30,8 @@ class ParticleSystem final : public GeometryRenderer {
         uint32_t slot = 0;
     };
 
-    // What a frame reads of every system lies first, beside the settings of its emission, so that a system whose
-    // particles only age costs a frame one or two cache lines.
+    // What a frame reads of every system lies first, beside the settings of its emission, in 64 bytes up to
+    // `maxParticles`, so that a system whose particles only age costs a frame one or two cache lines.
 
     /// In the order they are drawn. An ending life only gives its flight's slot back, so that the flights are
     /// touched when a particle leaves and when it is drawn, and never moved.
@@ -42,8 +42,6 @@ class ParticleSystem final : public GeometryRenderer {
     float owed_ = 0;
     bool emitting_ = false;
     bool paused_ = false;
-    /// Its place among the enabled systems.
-    size_t runningSlot_ = 0;
 
 public:
     // Emission
@@ -174,6 +172,8 @@ private:
     std::vector<ParticleSystem*> family_;
     uint32_t familyVersion_ = 0;
     bool familyKnown_ = false;
+    /// Its place among the enabled systems.
+    size_t runningSlot_ = 0;
 };
 
 }  // namespace engine
