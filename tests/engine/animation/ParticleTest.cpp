@@ -38,6 +38,7 @@ TEST(Particles, LiveUntilTheLastOfTheFamilyHasGoneWithoutTouchingTheGamesChance)
     EXPECT_TRUE(system->IsAlive());
     system->Clear();
     EXPECT_FALSE(system->IsAlive());
+    Random::SetSource(nullptr);
 }
 
 // What a system finds below it is kept between frames, so whatever joins or leaves the tree must show at once.
