@@ -1,6 +1,7 @@
 #include "engine/base/Random.h"
 
 #include "engine/base/Math.h"
+#include "engine/base/SplitMix.h"
 
 namespace engine {
 namespace {
@@ -17,9 +18,7 @@ int IntAt(double fraction, int bottom, int top) {
     return static_cast<int>(span > 0 ? bottom + steps : bottom - steps);
 }
 
-float FloatAt(double fraction, float bottom, float top) {
-    return static_cast<float>(bottom + (double{top} - bottom) * fraction);
-}
+float FloatAt(double fraction, float bottom, float top) { return splitmix::Between(fraction, bottom, top); }
 
 Vec2 OnUnitCircle() {
     const float radians = Random::Range(0.0f, 2 * kPi);
@@ -28,16 +27,10 @@ Vec2 OnUnitCircle() {
 
 }  // namespace
 
-double RandomStream::Fraction() {
-    // The SplitMix64 generator; its top 53 bits fill a double.
-    uint64_t bits = state_ += 0x9e3779b97f4a7c15;
-    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
-    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
-    return static_cast<double>((bits ^ (bits >> 31)) >> 11) * 0x1p-53;
-}
+double RandomStream::Fraction() { return splitmix::NextFraction(state_); }
 
 int RandomStream::Range(int bottom, int top) { return IntAt(Fraction(), bottom, top); }
-float RandomStream::Range(float bottom, float top) { return FloatAt(Fraction(), bottom, top); }
+float RandomStream::Range(float bottom, float top) { return splitmix::Range(state_, bottom, top); }
 
 void Random::Seed(uint64_t seed) { sharedStream = RandomStream(seed); }
 void Random::SetSource(std::function<double()> fraction) { injectedSource = std::move(fraction); }

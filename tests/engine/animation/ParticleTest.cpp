@@ -38,6 +38,7 @@ TEST(Particles, LiveUntilTheLastOfTheFamilyHasGoneWithoutTouchingTheGamesChance)
     EXPECT_TRUE(system->IsAlive());
     system->Clear();
     EXPECT_FALSE(system->IsAlive());
+    Random::SetSource(nullptr);
 }
 
 // What a system finds below it is kept between frames, so whatever joins or leaves the tree must show at once.
@@ -123,6 +124,29 @@ TEST(Particles, FlyInTheirEntitysSpaceOrStayBehind) {
         Triangles quads;
         system->Build({Vec3(0), kRight, kUp, kForward}, quads);
         EXPECT_LT(Distance(CenterOfFirstQuad(quads), Vec3(3, -1, worldSpace ? 0 : 7)), 1e-3f);
+    }
+}
+
+// What an emission shares is worked out for each: particles in world space leave from the entity's pose of the moment.
+TEST(Particles, InWorldSpaceLeaveFromWhereTheEntityStandsAtEachEmission) {
+    const auto system = Emitter("worldSpace: true, loop: true, rate: 10, lifetime: 100, playOnEnable: false");
+    system->Emit(1);
+    system->entity->SetPosition({5, 0, 0});
+    system->entity->SetLocalScale(Vec3(2));
+    system->Emit(1);
+    system->Play();
+    system->entity->SetPosition({0, 0, 9});
+    RunSeconds(0.15f);
+    system->Pause();
+    Triangles quads;
+    system->Build({Vec3(0), kRight, kUp, kForward}, quads);
+    ASSERT_EQ(quads.vertices.size(), 12u);
+    const Vec3 places[] = {{0, 0, 0}, {5, 0, 0}, {0, 0, 9}};
+    for (size_t quad = 0; quad < 3; ++quad) {
+        const Vec3 center = (quads.vertices[quad * 4].position + quads.vertices[quad * 4 + 2].position) / 2.0f;
+        EXPECT_LT(Distance(center, places[quad]), 1e-4f) << "particle " << quad;
+        const float width = Distance(quads.vertices[quad * 4].position, quads.vertices[quad * 4 + 3].position);
+        EXPECT_NEAR(width, quad == 0 ? 1 : 2, 1e-4f) << "particle " << quad;
     }
 }
 

@@ -1,9 +1,11 @@
+#include <bit>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "engine/base/SplitMix.h"
 
 namespace engine {
 namespace {
@@ -59,6 +61,21 @@ TEST(Random, ShuffleReachesEveryOrder) {
         orders.insert(letters);
     }
     EXPECT_EQ(orders.size(), 6u);
+}
+
+// A range of one value spares the draw's work, but must give what the draw would and leave the series where it would.
+TEST(Random, ARangeOfOneValueGivesWhatTheDrawWouldAndGoesOnAlike) {
+    for (const float limit : {0.0f, -0.0f, 2.5f, -1e-40f}) {
+        uint64_t spared = 9, drawn = 9;
+        const float value = splitmix::Range(spared, limit, limit);
+        const float expected = splitmix::Between(splitmix::NextFraction(drawn), limit, limit);
+        EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(expected)) << limit;
+        EXPECT_EQ(splitmix::NextFraction(spared), splitmix::NextFraction(drawn)) << limit;
+    }
+    RandomStream stream(9);
+    uint64_t state = 9;
+    EXPECT_EQ(stream.Range(1.0f, 3.0f), splitmix::Range(state, 1.0f, 3.0f));
+    EXPECT_EQ(stream.Fraction(), splitmix::NextFraction(state));
 }
 
 }  // namespace

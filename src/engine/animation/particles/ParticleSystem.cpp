@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/SplitMix.h"
+
 namespace engine {
 namespace {
 
@@ -15,15 +17,19 @@ struct RunningSystem {
 // hidden by the hundred, join and leave without a search; a leaver leaves a gap, closed once gaps are half the list.
 std::vector<RunningSystem> runningSystems;
 size_t runningGaps = 0;
-RandomStream chance(1);
+/// The series that effects draw on, the one a `RandomStream` of seed 1 gives, drawn in place: a horde's effects take
+/// thousands of numbers every frame.
+uint64_t chance = 1;
 
-float Draw(FloatRange range) { return chance.Range(range.min, range.max); }
+float Chance(float bottom, float top) { return splitmix::Range(chance, bottom, top); }
+
+float Draw(FloatRange range) { return Chance(range.min, range.max); }
 
 /// A direction at most `degrees` from up, each as likely as any other.
 Vec3 WithinCone(float degrees) {
-    const float height = chance.Range(std::cos(degrees * kDegToRad), 1.0f);
+    const float height = Chance(std::cos(degrees * kDegToRad), 1.0f);
     const float reach = std::sqrt(Max(0, 1 - height * height));
-    const float turn = chance.Range(0.0f, 2 * kPi);
+    const float turn = Chance(0.0f, 2 * kPi);
     return {reach * std::cos(turn), height, reach * std::sin(turn)};
 }
 
@@ -140,7 +146,7 @@ void ParticleSystem::Simulate(float seconds, Children children) {
 }
 
 void ParticleSystem::Emit(int count) {
-    std::optional<Launcher> launcher;
+    Launcher launcher;
     for (int index = 0; index < count; ++index) Spawn(0, launcher);
     NotePlaying();
 }
@@ -218,23 +224,33 @@ void ParticleSystem::Advance(float seconds) {
     const float from = elapsed_ - delay;
     elapsed_ += seconds;
     const float to = elapsed_ - delay;
-    if (to > 0) EmitBetween(Max(from, 0), to);
+    if (to > 0) {
+        // Most frames of a stream owe less than a particle, and only add to the debt. What the rate owes does not
+        // depend on the bursts, which leave first.
+        const float since = Max(from, 0);
+        const float end = loop ? to : Min(to, duration);
+        owed_ += rate * Max(0, end - since);
+        const bool streams = rate > 0 && owed_ >= 1;
+        if (burst > 0 || streams) {
+            Launcher launcher;
+            if (burst > 0) EmitBursts(since, to, launcher);
+            if (streams) EmitOwed(to, end, launcher);
+        }
+    }
     if (!loop && to > 0 && to >= duration) emitting_ = false;
 }
 
-void ParticleSystem::EmitBetween(float from, float to) {
-    std::optional<Launcher> launcher;
-    if (burst > 0) {
-        const bool repeats = loop && duration > 0;
-        const float nextBurst = repeats ? std::ceil(from / duration) * duration : 0;
-        for (float due = nextBurst; due >= from && due < to; due += repeats ? duration : kInfinity) {
-            for (int index = 0; index < burst; ++index) Spawn(to - due, launcher);
-        }
+void ParticleSystem::EmitBursts(float from, float to, Launcher& launcher) {
+    const bool repeats = loop && duration > 0;
+    const float nextBurst = repeats ? std::ceil(from / duration) * duration : 0;
+    for (float due = nextBurst; due >= from && due < to; due += repeats ? duration : kInfinity) {
+        for (int index = 0; index < burst; ++index) Spawn(to - due, launcher);
     }
+}
 
+void ParticleSystem::EmitOwed(float to, float end, Launcher& launcher) {
     // Each gets the age that it would have by now, so a stream does not leave in clumps of one frame.
-    const float end = loop ? to : Min(to, duration);
-    for (owed_ += rate * Max(0, end - from); rate > 0 && owed_ >= 1;) Spawn(to - end + --owed_ / rate, launcher);
+    while (owed_ >= 1) Spawn(to - end + --owed_ / rate, launcher);
 }
 
 void ParticleSystem::Aim(Launcher& launcher) {
@@ -243,6 +259,7 @@ void ParticleSystem::Aim(Launcher& launcher) {
         aimedUp_ = aim_ * kUp;
         aimedAlong_ = direction;
     }
+    launcher.aimed = true;
     launcher.aim = aim_;
     launcher.up = aimedUp_;
     if (worldSpace) {
@@ -251,18 +268,23 @@ void ParticleSystem::Aim(Launcher& launcher) {
     }
 }
 
-void ParticleSystem::Spawn(float age, std::optional<Launcher>& launcher) {
-    // Drawn in this order whether or not the particle is kept, so that the series of chance stays the same.
+void ParticleSystem::Spawn(float age, Launcher& launcher) {
+    // Drawn in this order whether or not the particle is kept, so that the series of chance stays the same; a full
+    // system only moves the series past them.
+    if (ParticleCount() >= maxParticles) {
+        chance += 3 * splitmix::kStep;
+        return;
+    }
     Particle particle{.size = Draw(size), .spin = Draw(spin)};
     Life life{.age = age, .lifetime = Draw(lifetime)};
-    if (ParticleCount() >= maxParticles || age >= life.lifetime) return;
-    if (particle.spin != 0) particle.angle = chance.Range(0.0f, 360.0f);
-    if (!launcher) Aim(launcher.emplace());
-    Launch(particle, *launcher);
+    if (age >= life.lifetime) return;
+    if (particle.spin != 0) particle.angle = Chance(0.0f, 360.0f);
+    if (!launcher.aimed) Aim(launcher);
+    Launch(particle, launcher);
     if (worldSpace) {
-        particle.scale = launcher->scale;
-        particle.origin = launcher->toWorld * Vec4(particle.origin, 1);
-        particle.velocity = launcher->toWorld * Vec4(particle.velocity, 0);
+        particle.scale = launcher.scale;
+        particle.origin = launcher.toWorld * Vec4(particle.origin, 1);
+        particle.velocity = launcher.toWorld * Vec4(particle.velocity, 0);
     }
     if (freeSlots_.empty()) {
         life.slot = static_cast<uint32_t>(flights_.size());

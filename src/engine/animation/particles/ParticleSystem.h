@@ -30,8 +30,8 @@ class ParticleSystem final : public GeometryRenderer {
         uint32_t slot = 0;
     };
 
-    // What a frame reads of every system lies first, beside the settings of its emission, so that a system whose
-    // particles only age costs a frame one or two cache lines.
+    // What a frame reads of every system lies first, beside the settings of its emission, in 64 bytes up to
+    // `maxParticles`, so that a system whose particles only age costs a frame one or two cache lines.
 
     /// In the order they are drawn. An ending life only gives its flight's slot back, so that the flights are
     /// touched when a particle leaves and when it is drawn, and never moved.
@@ -42,8 +42,6 @@ class ParticleSystem final : public GeometryRenderer {
     float owed_ = 0;
     bool emitting_ = false;
     bool paused_ = false;
-    /// Its place among the enabled systems.
-    size_t runningSlot_ = 0;
 
 public:
     // Emission
@@ -131,9 +129,11 @@ private:
         float angle = 0;
         float spin = 0;
     };
-    /// What every particle of one emission shares: the turn from up to `direction`, and for particles in world
-    /// space the entity's pose. Worked out when the first of them leaves.
+    /// What every particle of one emission shares, worked out as the first of them leaves: the turn from up to
+    /// `direction`, and for particles in world space the entity's pose. Kept on the stack, since it lives for one
+    /// emission, and made only for an emission that may let a particle leave.
     struct Launcher {
+        bool aimed = false;
         Quat aim;
         /// Where `aim` turns up: the heading of every particle from a box.
         Vec3 up{0, 1, 0};
@@ -151,10 +151,12 @@ private:
     Ref<Material> DefaultMaterial() const override { return Material::Unlit(blend); }
 
     void Advance(float seconds);
-    void EmitBetween(float from, float to);
-    /// Sets up a launcher, in place, for the emission at hand.
+    void EmitBursts(float from, float to, Launcher& launcher);
+    /// Lets the particles that the rate owes leave, the stream's last moment before `to` being `end`.
+    void EmitOwed(float to, float end, Launcher& launcher);
+    /// Sets up the launcher of the emission at hand, in place.
     void Aim(Launcher& launcher);
-    void Spawn(float age, std::optional<Launcher>& launcher);
+    void Spawn(float age, Launcher& launcher);
     void Launch(Particle& particle, const Launcher& launcher) const;
     Color ColorAt(float lifeFraction) const;
 
@@ -170,6 +172,8 @@ private:
     std::vector<ParticleSystem*> family_;
     uint32_t familyVersion_ = 0;
     bool familyKnown_ = false;
+    /// Its place among the enabled systems.
+    size_t runningSlot_ = 0;
 };
 
 }  // namespace engine

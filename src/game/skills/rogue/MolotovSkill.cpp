@@ -195,7 +195,8 @@ void FireField::DealDamage() {
     const float damage = static_cast<float>(static_cast<int>(_damage));
     for (const Ref<AIBase>& ai : RogueWorld::Units()) {
         if (!RogueWorld::IsStanding(ai) || !ai->AiInfo || ai->AiInfo->aiType == AIType::Friend) continue;
-        if (Distance(RogueWorld::PositionOf(ai), centre) <= _range) ai->Hurt(damage);
+        if (!(Distance(RogueWorld::PositionOf(ai), centre) <= _range)) continue;
+        ai->Hurt(damage);
         // A death may end the battle, which puts this fire out.
         if (!entity || !fireFields.Contains(Weak<FireField>(this))) return;
     }

@@ -181,11 +181,17 @@ TEST_F(RoguelikeSkillsInBattle, BurningGroundHurtsByWholePointsFromItsFirstFrame
     const Ref<AIBase> target = enemies[0];
     const Ref<Entity> made = RogueWorld::Spawn("RougellikeSkill/FireField", RogueWorld::PositionOf(target));
     const Ref<FireField> fire = made->GetOrAdd<FireField>();
+    const Ref<AIBase> outside = enemies.Find([&](const Ref<AIBase>& each) {
+        return Distance(RogueWorld::PositionOf(each), RogueWorld::PositionOf(target)) > 1.5f;
+    });
     const float before = Hp(target);
+    ASSERT_TRUE(outside) << "an enemy stands beyond the fire's reach";
+    const float outsideBefore = Hp(outside);
     fire->Init(0.5f, 12.7f, 10, 1);
     RunFrames(2);
     const float afterFirstTick = Hp(target);
     EXPECT_LT(afterFirstTick, before);
+    EXPECT_FLOAT_EQ(Hp(outside), outsideBefore);
     RunSeconds(0.2f);
     EXPECT_FLOAT_EQ(Hp(target), afterFirstTick);  // the next tick is ten seconds away
     EXPECT_TRUE(FireField::fireFields.Contains(Weak<FireField>(fire)));
