@@ -24,7 +24,7 @@ void RenderTexture::Resize(int width, int height, int samples) {
     samples_ = samples;
     unresolved_ = false;
     for (gpu::Handle* part :
-         {&storage_, &depth_, &framebuffer_, &sampledColor_, &sampledDepth_, &sampledFramebuffer_}) {
+         {&storage_, &depth_, &framebuffer_, &flatFramebuffer_, &sampledColor_, &sampledDepth_, &sampledFramebuffer_}) {
         part->Reset();
     }
 }
@@ -38,10 +38,16 @@ void RenderTexture::Allocate() {
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
     glBindTexture(GL_TEXTURE_2D, storage_.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    // The software renderer's fast path for rectangles writes only its own byte order. A resolved picture must keep
+    // the order of the samples that it is resolved from, which cannot be stored in that order.
+    const GLenum order = samples_ > 1 ? GL_RGBA : gpu::kDriverOrder;
+    glTexImage2D(GL_TEXTURE_2D, 0, samples_ > 1 ? GL_RGBA8 : order, Width(), Height(), 0, order, GL_UNSIGNED_BYTE,
                  Bitmap::Blank(Width(), Height()).pixels.data());
     ApplySampling();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage_.Name(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, flatFramebuffer_.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage_.Name(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
 
     glBindTexture(GL_TEXTURE_2D, depth_.Name());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, Width(), Height());
@@ -67,6 +73,13 @@ void RenderTexture::BeginDrawing() {
     Allocate();
     unresolved_ = samples_ > 1;
     glBindFramebuffer(GL_FRAMEBUFFER, (unresolved_ ? sampledFramebuffer_ : framebuffer_).Name());
+    glViewport(0, 0, Width(), Height());
+}
+
+void RenderTexture::BeginFlatDrawing() {
+    if (samples_ > 1) return BeginDrawing();
+    Allocate();
+    glBindFramebuffer(GL_FRAMEBUFFER, flatFramebuffer_.Name());
     glViewport(0, 0, Width(), Height());
 }
 
@@ -100,7 +113,7 @@ void RenderTexture::Clear(const Color& color) {
 
 void RenderTexture::Blit(const Ref<Texture>& source, const Ref<Material>& material, int pass) {
     if (!Display::IsOpen()) return;
-    BeginDrawing();
+    BeginFlatDrawing();
     gpu::CoverTarget(source, material, pass);
     EndDrawing();
 }

@@ -20,6 +20,9 @@ public:
     void BindDepth(int unit);
     /// The draw calls between these two go to this texture.
     void BeginDrawing();
+    /// As `BeginDrawing`, for draw calls that neither test nor write depth: without a depth buffer bound the software
+    /// renderer fills rectangles on the target's axes through a faster path of its own.
+    void BeginFlatDrawing();
     void EndDrawing();
 
     void Describe(Fields& fields) override;
@@ -33,6 +36,7 @@ private:
     bool unresolved_ = false;
     gpu::Handle depth_{gpu::Handle::Kind::Texture};
     gpu::Handle framebuffer_{gpu::Handle::Kind::Framebuffer};
+    gpu::Handle flatFramebuffer_{gpu::Handle::Kind::Framebuffer};
     gpu::Handle sampledColor_{gpu::Handle::Kind::Renderbuffer};
     gpu::Handle sampledDepth_{gpu::Handle::Kind::Renderbuffer};
     gpu::Handle sampledFramebuffer_{gpu::Handle::Kind::Framebuffer};

@@ -258,6 +258,24 @@ TEST_F(Drawing, OverlayShowsCameraTexturesAndUpdatedMasksWithinItsClip) {
     EXPECT_TRUE(Shows(picture.Pixel(64, 98), Color::kRed));
 }
 
+TEST_F(Drawing, ADimOverTheWholeScreenDarkensThePictureAlikeAtEveryLevel) {
+    camera->backgroundColor = Color::FromBytes(200, 100, 50);
+    Overlay::SetSource([](Overlay& overlay) {
+        overlay.With({}).AddQuad({64, 64, 0}, kRight * 64.0f, kUp * 64.0f, Color{0, 0, 0, 0.5f});
+    });
+    for (int level = 0; level < 4; ++level) {
+        QualitySettings::SetLevel(level);
+        const Bitmap picture = Display::Capture();
+        for (const glm::ivec2& pixel : {glm::ivec2(0, 0), glm::ivec2(40, 90), glm::ivec2(127, 127)}) {
+            const uint8_t* seen = &picture.pixels[picture.Offset(pixel.x, pixel.y)];
+            EXPECT_NEAR(seen[0], 100, 1) << level;
+            EXPECT_NEAR(seen[1], 50, 1) << level;
+            EXPECT_NEAR(seen[2], 25, 1) << level;
+        }
+    }
+    Overlay::SetSource({});
+}
+
 TEST_F(Drawing, TrailsShareACallAndShrinkWithTime) {
     std::vector<Ref<TrailRenderer>> trails;
     for (int i = 0; i < 2; ++i) {

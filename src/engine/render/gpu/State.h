@@ -4,6 +4,10 @@
 
 namespace engine::gpu {
 
+/// The byte order of the software renderer's own pictures (blue, green, red, alpha), as the format and internal format
+/// of a texture: it fills rectangles through its fast path only into a target of this order without a depth buffer.
+inline constexpr unsigned kDriverOrder = 0x80E1;  // GL_BGRA_EXT
+
 /// Sets blending, and leaves the target's alpha such that it can be laid over something else.
 void SetBlend(BlendMode mode);
 /// Turns off the depth test, culling and clipping, as flat drawing wants.

@@ -42,8 +42,9 @@ private:
 
 namespace {
 
-void BeginDrawing(const Ref<RenderTexture>& target) {
-    if (target) return target->BeginDrawing();
+/// Flat drawing neither tests nor writes depth.
+void BeginDrawing(const Ref<RenderTexture>& target, bool flat = false) {
+    if (target) return flat ? target->BeginFlatDrawing() : target->BeginDrawing();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, Screen::Width(), Screen::Height());
 }
@@ -138,9 +139,9 @@ void FrameDrawer::Draw(const Ref<RenderTexture>& screen, std::function<void()> b
     clock.Done(DrawStep::Overlay);
 }
 
-void FrameDrawer::BeginScreen(const Ref<RenderTexture>& screen) {
+void FrameDrawer::BeginScreen(const Ref<RenderTexture>& screen, bool flat) {
     if (beforeScreen_) std::exchange(beforeScreen_, {})();
-    BeginDrawing(screen);
+    BeginDrawing(screen, flat);
 }
 
 void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen,
@@ -160,7 +161,8 @@ void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<
     gpu::Clear(Color::kBlack, true);
     for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, target);
     clock.Done(DrawStep::World);
-    BeginScreen(screen);
+    // The scale-up and the overlay are flat.
+    BeginScreen(screen, true);
     if (staged) StretchStage(uncovered);
     clock.Done(DrawStep::Stretch);
 }
@@ -240,7 +242,7 @@ void FrameDrawer::DrawWarmUps(const Ref<RenderTexture>& screen) {
         warmStage_->Blit(warmResult_);
         if (staged) continue;
         // As the stage is laid over the screen while an image effect plays.
-        BeginScreen(screen);
+        BeginScreen(screen, true);
         gpu::ResetState(BlendMode::Opaque);
         gpu::SetScissor({});
         gpu::Program::UseFlat(Mat4(1), gpu::CopyingMaterial(), warmResult_);

@@ -32,7 +32,8 @@ private:
     void RunCommandBuffers(Camera& camera);
     void DrawOverlay(const Overlay& overlay);
     void DrawWarmUps(const Ref<RenderTexture>& screen);
-    void BeginScreen(const Ref<RenderTexture>& screen);
+    /// Shows the last frame if it is still waiting, then draws on the screen, flat or with depth.
+    void BeginScreen(const Ref<RenderTexture>& screen, bool flat = false);
     void DrawScratchTriangle();
 
     std::function<void()> beforeScreen_;
