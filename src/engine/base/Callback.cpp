@@ -14,7 +14,7 @@ bool CallbackBase::operator==(const CallbackBase& other) const {
 
 int ChainBase::Count() const {
     if (!entries_) return 0;
-    return static_cast<int>(std::ranges::count_if(*entries_, [](const auto& entry) { return bool(entry); }));
+    return static_cast<int>(std::ranges::count_if(*entries_, [](const Entry& entry) { return bool(entry.callback); }));
 }
 
 namespace {
@@ -22,31 +22,31 @@ namespace {
 /// The entries to edit in place. While a call in progress or a copy of the chain shares them, they are copied first,
 /// so that those keep the entries they began with. Every list is made here as a mutable vector, so editing one that
 /// nothing else holds is sound.
-std::vector<CallbackBase>& Editable(std::shared_ptr<const std::vector<CallbackBase>>& entries) {
+template <class Entry>
+std::vector<Entry>& Editable(std::shared_ptr<const std::vector<Entry>>& entries) {
     if (!entries || entries.use_count() > 1) {
-        entries = entries ? std::make_shared<std::vector<CallbackBase>>(*entries)
-                          : std::make_shared<std::vector<CallbackBase>>();
+        entries = entries ? std::make_shared<std::vector<Entry>>(*entries) : std::make_shared<std::vector<Entry>>();
     }
-    return const_cast<std::vector<CallbackBase>&>(*entries);
+    return const_cast<std::vector<Entry>&>(*entries);
 }
 
 }  // namespace
 
-void ChainBase::Add(const CallbackBase& callback) {
+void ChainBase::Add(const CallbackBase& callback, AnyGate gate) {
     if (!callback) return;
-    std::vector<CallbackBase>& entries = Editable(entries_);
-    std::erase_if(entries, [](const auto& entry) { return !entry; });
-    entries.push_back(callback);
+    std::vector<Entry>& entries = Editable(entries_);
+    std::erase_if(entries, [](const Entry& entry) { return !entry.callback; });
+    entries.push_back({callback, gate});
 }
 
 void ChainBase::Remove(const CallbackBase& callback) {
     if (!Contains(callback)) return;
-    std::vector<CallbackBase>& entries = Editable(entries_);
-    entries.erase(std::prev(std::find(entries.rbegin(), entries.rend(), callback).base()));
+    std::vector<Entry>& entries = Editable(entries_);
+    entries.erase(std::prev(std::ranges::find(entries.rbegin(), entries.rend(), callback, &Entry::callback).base()));
 }
 
 bool ChainBase::Contains(const CallbackBase& callback) const {
-    return entries_ && std::find(entries_->begin(), entries_->end(), callback) != entries_->end();
+    return entries_ && std::ranges::find(*entries_, callback, &Entry::callback) != entries_->end();
 }
 
 }  // namespace engine::detail

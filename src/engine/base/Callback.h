@@ -48,13 +48,21 @@ public:
     void Clear() { entries_.reset(); }
 
 protected:
-    void Add(const CallbackBase& callback);
+    /// A typed chain's gate, kept without its argument types; only the chain that added it calls it, as its own type.
+    using AnyGate = void (*)();
+
+    struct Entry {
+        CallbackBase callback;
+        AnyGate gate = nullptr;
+    };
+
+    void Add(const CallbackBase& callback, AnyGate gate);
     void Remove(const CallbackBase& callback);
     bool Contains(const CallbackBase& callback) const;
 
     // Edited in place only while nothing else holds it; otherwise copied first, so that a call in progress keeps the
     // entries it began with.
-    std::shared_ptr<const std::vector<CallbackBase>> entries_;
+    std::shared_ptr<const std::vector<Entry>> entries_;
 };
 
 }  // namespace detail
@@ -156,30 +164,58 @@ public:
     }
 };
 
-/// Callbacks in order of adding, duplicates allowed. A call reaches the entries that were there when it began.
+/// Callbacks in order of adding, duplicates allowed. A call reaches the entries that were there when it began, each
+/// with the same arguments.
 template <class... Arguments>
 class Chain : public detail::ChainBase {
 public:
     using Entry = Callback<Arguments...>;
+    /// A test of a call's arguments that an entry may wait behind: the entry hears only the calls that pass it, in its
+    /// place among the others. A call asks each gate once, at the first entry behind it, so a gate must depend on the
+    /// arguments alone; then many entries that care about few calls cost a call little.
+    using Gate = bool (*)(const Arguments&...);
 
-    void Add(const Entry& callback) { ChainBase::Add(callback); }
-    /// Removes the last equal entry, if any.
+    void Add(const Entry& callback, Gate gate = nullptr) { ChainBase::Add(callback, reinterpret_cast<AnyGate>(gate)); }
+    /// Removes the last equal entry, if any, whatever its gate.
     void Remove(const Entry& callback) { ChainBase::Remove(callback); }
     bool Contains(const Entry& callback) const { return ChainBase::Contains(callback); }
     void operator+=(const Entry& callback) { Add(callback); }
     void operator-=(const Entry& callback) { Remove(callback); }
 
     void operator()(Arguments... arguments) const {
-        const auto snapshot = entries_;
-        if (!snapshot) return;
-        for (const auto& entry : *snapshot) Entry::Call(entry, arguments...);
+        Each(arguments..., [&](const detail::CallbackBase& entry) { Entry::Call(entry, arguments...); });
     }
 
     /// Calls each entry as a boundary of its own, so that an error in one does not cost the others their turn.
     void CallGuarded(std::string_view during, Arguments... arguments) const {
+        Each(arguments...,
+             [&](const detail::CallbackBase& entry) { Guard(during, [&] { Entry::Call(entry, arguments...); }); });
+    }
+
+private:
+    template <class Call>
+    void Each(const Arguments&... arguments, const Call& call) const {
         const auto snapshot = entries_;
         if (!snapshot) return;
-        for (const auto& entry : *snapshot) Guard(during, [&] { Entry::Call(entry, arguments...); });
+        // The answers of the first few gates of this call; a further gate is asked at each of its entries.
+        std::array<AnyGate, 4> asked{};
+        std::array<bool, 4> opened{};
+        size_t gates = 0;
+        const auto opens = [&](AnyGate gate) {
+            if (!gate) return true;
+            for (size_t index = 0; index < gates; ++index) {
+                if (asked[index] == gate) return opened[index];
+            }
+            const bool open = reinterpret_cast<Gate>(gate)(arguments...);
+            if (gates < asked.size()) {
+                asked[gates] = gate;
+                opened[gates++] = open;
+            }
+            return open;
+        };
+        for (const auto& [callback, gate] : *snapshot) {
+            if (opens(gate)) call(callback);
+        }
     }
 };
 

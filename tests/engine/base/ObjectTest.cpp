@@ -225,6 +225,49 @@ TEST(Chain, EditsInPlaceWithoutReachingACopyOrAFinishedCall) {
     EXPECT_EQ(chain.Count(), 2);
 }
 
+/// Counts the copies made of it, so that a test can tell how often a call copied its arguments.
+struct Counted {
+    int value = 0;
+    int* copies = nullptr;
+    Counted(int value, int* copies) : value(value), copies(copies) {}
+    Counted(const Counted& other) : value(other.value), copies(other.copies) { ++*copies; }
+};
+
+int gatesAsked = 0;
+template <int Divisor>
+bool DividedBy(const Counted& each) {
+    return ++gatesAsked, each.value % Divisor == 0;
+}
+
+// Entries behind a gate hear, in their places among the others, only the calls that pass it; a call asks each of its
+// first four gates once however many entries wait behind it (a fifth at each of its entries), and hands every entry
+// the one copy of its arguments that it took, guarded or not.
+TEST(Chain, EntriesBehindAGateHearOnlyWhatPassesItInTheirPlaces) {
+    std::string heard;
+    const auto hear = [&heard](char name) {
+        return [&heard, name](const Counted& each) { heard += name + std::to_string(each.value) + ' '; };
+    };
+    Chain<Counted> chain;
+    chain.Add(hear('a'), &DividedBy<2>);
+    chain += hear('b');
+    chain.Add(hear('c'), &DividedBy<2>);
+    chain.Add(hear('d'), &DividedBy<3>);
+    chain.Add(hear('e'), &DividedBy<4>);
+    chain.Add(hear('f'), &DividedBy<1>);
+    chain.Add(hear('g'), &DividedBy<5>);
+    chain.Add(hear('h'), &DividedBy<5>);
+    int copies = 0;
+    for (const int value : {3, 4}) {
+        const Counted argument{value, &copies};
+        chain(argument);
+    }
+    const Counted last{10, &copies};
+    chain.CallGuarded("a test", last);
+    EXPECT_EQ(heard, "b3 d3 f3 a4 b4 c4 e4 f4 a10 b10 c10 f10 g10 h10 ");
+    EXPECT_EQ(gatesAsked, 18);
+    EXPECT_EQ(copies, 3);
+}
+
 TEST(LiveList, AWalkSkipsLeaversAndNewcomers) {
     const List<Ref<Animal>> animals{New<Animal>(), New<Animal>(), New<Animal>(), New<Animal>()};
     LiveList<Animal> list;

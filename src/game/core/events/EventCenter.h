@@ -1,11 +1,8 @@
 #pragma once
 
-#include <array>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <tuple>
-#include <vector>
 
 #include "game/Prelude.h"
 
@@ -29,77 +26,30 @@ template <class... Arguments>
 class GameEvent final : public GameEventBase {
 public:
     using Listener = Callback<Arguments...>;
-    /// A test of a raise's arguments that a listener may wait on: it hears only the raises that pass. A raise asks each
-    /// gate once, at the first listener that waits on it, so it must depend on the arguments alone; many listeners that
-    /// care about few raises then cost a raise little.
-    using Gate = bool (*)(const Arguments&...);
+    /// A test of a raise's arguments that a listener may wait on: it hears only the raises that pass (see
+    /// `Chain::Gate`, asked once a raise).
+    using Gate = typename Chain<Arguments...>::Gate;
 
     void Register(const Listener& listener, Gate gate = nullptr) {
-        Unregister(listener);
-        if (listener) {
-            std::vector<Listening>& listeners = Editable();
-            std::erase_if(listeners, [](const Listening& each) { return !each.listener; });
-            listeners.push_back({listener, gate});
-        }
+        m_Action -= listener;
+        m_Action.Add(listener, gate);
         if (const auto replayed = stickyArguments; replayed && (!gate || std::apply(gate, *replayed)))
             std::apply(listener, *replayed);
     }
     /// Removes its latest registration.
-    void Unregister(const Listener& listener) {
-        if (!listeners_) return;
-        for (size_t place = listeners_->size(); place-- > 0;) {
-            if (!((*listeners_)[place].listener == listener)) continue;
-            std::vector<Listening>& listeners = Editable();
-            listeners.erase(listeners.begin() + static_cast<ptrdiff_t>(place));
-            return;
-        }
-    }
-    void Clear() override { listeners_.reset(); }
+    void Unregister(const Listener& listener) { m_Action -= listener; }
+    void Clear() override { m_Action.Clear(); }
 
     void Invoke(bool sticky, const Arguments&... arguments) {
         isWait = sticky;
         isDispatch = true;
         // Only a sticky raise is ever replayed, so a plain one keeps nothing alive.
         stickyArguments = sticky ? std::optional(std::tuple<Arguments...>(arguments...)) : std::nullopt;
-        // The listeners that were there when the raise began.
-        const std::shared_ptr<const std::vector<Listening>> heard = listeners_;
-        if (!heard) return;
-        std::array<Gate, 4> asked{};
-        std::array<bool, 4> opened{};
-        size_t gates = 0;
-        const auto opens = [&](Gate gate) {
-            if (!gate) return true;
-            for (size_t index = 0; index < gates; ++index) {
-                if (asked[index] == gate) return opened[index];
-            }
-            const bool open = gate(arguments...);
-            if (gates < asked.size()) {
-                asked[gates] = gate;
-                opened[gates++] = open;
-            }
-            return open;
-        };
-        for (const Listening& each : *heard) {
-            if (opens(each.gate)) each.listener(arguments...);
-        }
+        m_Action(arguments...);
     }
 
 private:
-    struct Listening {
-        Listener listener;
-        Gate gate = nullptr;
-    };
-
-    /// Edited in place only while no raise holds them; otherwise copied first.
-    std::vector<Listening>& Editable() {
-        if (!listeners_ || listeners_.use_count() > 1) {
-            listeners_ = listeners_ ? std::make_shared<std::vector<Listening>>(*listeners_)
-                                    : std::make_shared<std::vector<Listening>>();
-        }
-        return const_cast<std::vector<Listening>&>(*listeners_);
-    }
-
-    std::shared_ptr<const std::vector<Listening>> listeners_;
+    Chain<Arguments...> m_Action;
     std::optional<std::tuple<Arguments...>> stickyArguments;
 };
 
