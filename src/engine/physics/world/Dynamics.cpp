@@ -19,12 +19,6 @@ Vec3 FreeAxes(Locks locks, Locks x) {
     return {(bits & 1) == 0, (bits & 2) == 0, (bits & 4) == 0};
 }
 
-int Depth(Ref<Entity> entity) {
-    int depth = 0;
-    while ((entity = entity->Parent())) ++depth;
-    return depth;
-}
-
 Solid SolidOf(const Proxy& proxy) {
     return {proxy.id, proxy.shape, proxy.pose, Max(proxy.collider->friction, 0), proxy.collider->bounciness};
 }
@@ -65,17 +59,23 @@ void Dynamics::DeliverCollisions() {
 
 /// Parents come first, since placing one carries its children along.
 const std::vector<Rigidbody*>& Dynamics::Awake(float seconds) {
-    std::erase_if(members_, [](const Member& member) { return !member.body || member.body->id_ != member.id; });
     // Each depth is measured once, and the bodies are put in order by counting them at each depth, as depths are
-    // few: shallower first, and in the order of the members at each.
+    // few: shallower first, and in the order of the members at each. The members that have gone leave in the same
+    // pass.
     ranked_.clear();
     size_t deepest = 0;
-    for (const Member& member : members_) {
-        if (Sleeps(*member.body, seconds)) continue;
-        const auto depth = static_cast<size_t>(Depth(member.body->entity));
+    size_t kept = 0;
+    for (Member& member : members_) {
+        Rigidbody* body = member.body.Get();
+        if (!body || body->id_ != member.id) continue;
+        if (&members_[kept] != &member) members_[kept] = std::move(member);
+        ++kept;
+        if (Sleeps(*body, seconds)) continue;
+        const auto depth = static_cast<size_t>(body->entity->Depth());
         deepest = Max(deepest, depth);
-        ranked_.emplace_back(depth, member.body.Get());
+        ranked_.emplace_back(depth, body);
     }
+    members_.resize(kept);
     // Where the bodies of each depth begin.
     depthStarts_.assign(deepest + 2, 0);
     for (const auto& [depth, body] : ranked_) ++depthStarts_[depth + 1];
@@ -193,8 +193,8 @@ void Dynamics::Settle(Rigidbody& body, const Motion& motion, float seconds) {
     body.angularVelocity = motion.angularVelocity;
 
     const bool held = !body.touching_.empty() || body.jointedTo;
-    const bool slow = Length(body.velocity) < kRestSpeed && Length(body.angularVelocity) < kRestSpin;
-    body.restSeconds_ = held && slow ? body.restSeconds_ + seconds : 0;
+    const auto slow = [&] { return Length(body.velocity) < kRestSpeed && Length(body.angularVelocity) < kRestSpin; };
+    body.restSeconds_ = held && slow() ? body.restSeconds_ + seconds : 0;
     if (body.canSleep && body.IsResting()) {
         body.velocity = body.angularVelocity = {};
         body.restPosition_ = body.entity->Position();
@@ -205,7 +205,7 @@ void Dynamics::Settle(Rigidbody& body, const Motion& motion, float seconds) {
 void Dynamics::RecordImpacts(std::span<const Pressure> pressures, const Cast& cast, std::span<Rigidbody* const> awake) {
     // Nothing pressing on anything, as when every body flies: each touches nothing now.
     if (pressures.empty()) {
-        for (Rigidbody* body : awake) body->touching_ = {};
+        for (Rigidbody* body : awake) body->touching_.clear();
         return;
     }
     // By body id.
