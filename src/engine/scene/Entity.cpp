@@ -154,6 +154,12 @@ bool Entity::IsWithin(const Ref<Entity>& ancestor) const {
     return ancestor == this || (parent_ && parent_->IsWithin(ancestor));
 }
 
+int Entity::Depth() const {
+    int depth = 0;
+    for (const Entity* above = PoseParent(); above; above = above->PoseParent()) ++depth;
+    return depth;
+}
+
 int Entity::SiblingIndex() const { return parent_ ? parent_->children_.IndexOf(this) : 0; }
 
 void Entity::SetSiblingIndex(int index) {

@@ -94,6 +94,8 @@ public:
     Ref<Entity> Root();
     /// True for `ancestor` itself too.
     bool IsWithin(const Ref<Entity>& ancestor) const;
+    /// How many entities lie above it, 0 for a root.
+    int Depth() const;
     const List<Ref<Entity>>& Children() const { return children_; }
     /// Moves whenever an entity or a component joins or leaves this entity or any below it, so that what a walk over
     /// the tree found may be kept while the tree stays as it was.

@@ -854,6 +854,51 @@ TEST(Physics, BodiesObeyForcesLocksAndKeepTheirVelocityWhileKinematic) {
     EXPECT_EQ(body->entity->Position().z, 0);
 }
 
+Ref<Rigidbody> Drifter(const std::string& name, Vec3 velocity, const Ref<Entity>& parent = nullptr) {
+    const Ref<Rigidbody> body = Entity::Create(name, parent)->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    body->angularDrag = 0;
+    body->velocity = velocity;
+    return body;
+}
+
+TEST(Physics, ABodyThatTouchesNothingFliesByItsOwnVelocityAndTurnsOnlyByItsOwnSpin) {
+    const Ref<Rigidbody> carrier = Drifter("carrier", {1, 0, 0});
+    carrier->entity->SetLocalRotation(AngleAxis(30, kUp));
+    const Ref<Rigidbody> rider = Drifter("rider", {0, 0, 2}, carrier->entity);
+    rider->entity->SetLocalPosition({0, 1, 0});
+    rider->entity->SetLocalRotation(FromEuler({10, 20, 30}));
+    const Quat riderTurn = rider->entity->LocalRotation();
+    const Ref<Rigidbody> spinner = Drifter("spinner", {});
+    spinner->angularVelocity = {0, 1, 0};
+    RunSeconds(1);
+
+    const float flown = carrier->entity->Position().x;
+    EXPECT_NEAR(flown, 1, 0.05f);
+    // The carrier is placed first, and the rider then goes where its own velocity takes it, not carried as well.
+    EXPECT_THAT(rider->entity->Position(), IsAt(Vec3(0, 1, 2 * flown)));
+    // Its rotation, which nothing turned, is not rounded again through the carrier's.
+    EXPECT_EQ(rider->entity->LocalRotation(), riderTurn);
+    EXPECT_NEAR(glm::angle(spinner->entity->Rotation()), flown, 0.001f);
+    EXPECT_EQ(spinner->entity->Position(), Vec3());
+}
+
+TEST(Physics, EachBodyMovesWithItsOwnCollidersWhateverOrderItsIdAndDepthGiveIt) {
+    Ground();
+    // The deeper body came first, so it goes through the step after the other.
+    const Ref<Entity> inner = Entity::Create("inner", Entity::Create("holder"));
+    const Ref<Entity> small = Put("small", {-2, 3, 0}, Vec3(0.5f), inner)->entity;
+    small->AddComponent<Rigidbody>();
+    const Ref<Rigidbody> arrow = Shoot({0, 3, 0}, {0, 0, 1});
+    const Ref<Entity> big = Put("big", {2, 3, 0}, Vec3(1.5f))->entity;
+    big->AddComponent<Rigidbody>();
+    RunSeconds(3);
+    EXPECT_THAT(small->Position(), IsAt(Vec3(-2, 0.25f, 0)));
+    EXPECT_THAT(big->Position(), IsAt(Vec3(2, 0.75f, 0)));
+    // A trigger's body flies.
+    EXPECT_NEAR(Distance(arrow->entity->Position(), {0, 3, 3}), 0, 0.05f);
+}
+
 TEST(Physics, ACrateLandsOnceRestsAndFallsWhenItsSupportGoes) {
     const Ref<Recorder> ground = Ground()->AddComponent<Recorder>();
     const Ref<Entity> shelf = Put("shelf", {0, 3, 0}, {4, 0.1f, 4})->entity;

@@ -19,21 +19,8 @@ Vec3 FreeAxes(Locks locks, Locks x) {
     return {(bits & 1) == 0, (bits & 2) == 0, (bits & 4) == 0};
 }
 
-int Depth(Ref<Entity> entity) {
-    int depth = 0;
-    while ((entity = entity->Parent())) ++depth;
-    return depth;
-}
-
 Solid SolidOf(const Proxy& proxy) {
     return {proxy.id, proxy.shape, proxy.pose, Max(proxy.collider->friction, 0), proxy.collider->bounciness};
-}
-
-void Fly(Mover& mover, float seconds) {
-    mover.pose.position += mover.velocity * seconds;
-    const float degrees = Length(mover.angularVelocity) * seconds * kRadToDeg;
-    if (degrees > 0)
-        mover.pose.rotation = glm::normalize(AngleAxis(degrees, mover.angularVelocity) * mover.pose.rotation);
 }
 
 }  // namespace
@@ -47,30 +34,19 @@ void Dynamics::Add(Rigidbody& body) { members_.push_back({&body, body.id_}); }
 
 void Dynamics::Step(float seconds) {
     const std::vector<Rigidbody*>& awake = Awake(seconds);
-    // One for each awake body, in the same order; kept for its room, as the tracers of a fight keep dozens awake.
-    std::vector<Mover>& movers = movers_;
-    movers.clear();
-    movers.reserve(awake.size());
-    for (Rigidbody* body : awake) movers.push_back(Accelerate(*body, seconds));
-    Cast cast = AttachSolids(movers);
-
-    std::vector<Mover> solidMovers;
-    std::vector<size_t> solidPlaces;
-    for (size_t place = 0; place < movers.size(); ++place) {
-        if (movers[place].solids.empty()) {
-            Fly(movers[place], seconds);
-        } else {
-            solidMovers.push_back(std::move(movers[place]));
-            solidPlaces.push_back(place);
-        }
+    motions_.clear();
+    for (Rigidbody* body : awake) motions_.push_back(Accelerate(*body, seconds));
+    Cast cast = AttachSolids();
+    for (size_t place = 0; place < awake.size(); ++place) {
+        if (moverOf_[place] == 0) Fly(*awake[place], motions_[place], seconds);
     }
-    const std::vector<Solid> obstacles = FindObstacles(solidMovers, cast, seconds);
-    RecordImpacts(solver_.Step(solidMovers, obstacles, seconds), cast, awake);
-
-    for (size_t solid = 0; solid < solidMovers.size(); ++solid) {
-        movers[solidPlaces[solid]] = std::move(solidMovers[solid]);
+    const std::vector<Solid> obstacles = FindObstacles(movers_, cast, seconds);
+    RecordImpacts(solver_.Step(movers_, obstacles, seconds), cast, awake);
+    for (size_t solid = 0; solid < movers_.size(); ++solid) {
+        const Mover& mover = movers_[solid];
+        motions_[moverPlaces_[solid]] = {mover.pose, mover.velocity, mover.angularVelocity, true};
     }
-    for (size_t place = 0; place < awake.size(); ++place) Settle(*awake[place], movers[place], seconds);
+    for (size_t place = 0; place < awake.size(); ++place) Settle(*awake[place], motions_[place], seconds);
 }
 
 void Dynamics::DeliverCollisions() {
@@ -83,23 +59,36 @@ void Dynamics::DeliverCollisions() {
 
 /// Parents come first, since placing one carries its children along.
 const std::vector<Rigidbody*>& Dynamics::Awake(float seconds) {
-    std::erase_if(members_, [](const Member& member) { return !member.body || member.body->id_ != member.id; });
     // Each depth is measured once, and the bodies are put in order by counting them at each depth, as depths are
-    // few: shallower first, and in the order of the members at each.
+    // few: shallower first, and in the order of the members at each. The members that have gone leave in the same
+    // pass.
     ranked_.clear();
     size_t deepest = 0;
-    for (const Member& member : members_) {
-        if (Sleeps(*member.body, seconds)) continue;
-        const auto depth = static_cast<size_t>(Depth(member.body->entity));
+    size_t kept = 0;
+    for (Member& member : members_) {
+        Rigidbody* body = member.body.Get();
+        if (!body || body->id_ != member.id) continue;
+        if (&members_[kept] != &member) members_[kept] = std::move(member);
+        ++kept;
+        if (Sleeps(*body, seconds)) continue;
+        const auto depth = static_cast<size_t>(body->entity->Depth());
         deepest = Max(deepest, depth);
-        ranked_.emplace_back(depth, member.body.Get());
+        ranked_.emplace_back(depth, body);
     }
+    members_.resize(kept);
     // Where the bodies of each depth begin.
     depthStarts_.assign(deepest + 2, 0);
     for (const auto& [depth, body] : ranked_) ++depthStarts_[depth + 1];
     for (size_t depth = 1; depth < depthStarts_.size(); ++depth) depthStarts_[depth] += depthStarts_[depth - 1];
     awake_.resize(ranked_.size());
-    for (const auto& [depth, body] : ranked_) awake_[depthStarts_[depth]++] = body;
+    byId_.resize(ranked_.size());
+    for (size_t member = 0; member < ranked_.size(); ++member) {
+        const auto [depth, body] = ranked_[member];
+        const size_t place = depthStarts_[depth]++;
+        awake_[place] = body;
+        // The members, and so the ranked, come in the order of their ids, which only ever grow.
+        byId_[member] = {body->id_, place};
+    }
     return awake_;
 }
 
@@ -111,38 +100,56 @@ bool Dynamics::Sleeps(Rigidbody& body, float seconds) {
     return body.sleepSeconds_ > 0;
 }
 
-Mover Dynamics::Accelerate(Rigidbody& body, float seconds) {
-    Mover mover{body.id_, {body.entity->Position(), glm::normalize(body.entity->Rotation())}};
-    mover.mass = Max(body.mass, kLeastMass);
-    mover.freeMoves = FreeAxes(body.locks_, Locks::PositionX);
-    mover.freeTurns = FreeAxes(body.locks_, Locks::RotationX);
-    mover.jointedTo = body.jointedTo ? body.jointedTo->id_ : 0;
-
+Dynamics::Motion Dynamics::Accelerate(Rigidbody& body, float seconds) {
+    Motion motion{{body.entity->Position(), {}}};
     const Vec3 acceleration = std::exchange(body.acceleration_, {}) + (body.useGravity ? Physics::kGravity : Vec3());
-    mover.velocity = (body.velocity + acceleration * seconds) * Clamp01(1 - body.drag * seconds) * mover.freeMoves;
-    mover.angularVelocity = (body.angularVelocity + std::exchange(body.angularAcceleration_, {}) * seconds) *
-                            Clamp01(1 - body.angularDrag * seconds) * mover.freeTurns;
-    return mover;
+    motion.velocity = (body.velocity + acceleration * seconds) * Clamp01(1 - body.drag * seconds) *
+                      FreeAxes(body.locks_, Locks::PositionX);
+    motion.angularVelocity = (body.angularVelocity + std::exchange(body.angularAcceleration_, {}) * seconds) *
+                             Clamp01(1 - body.angularDrag * seconds) * FreeAxes(body.locks_, Locks::RotationX);
+    return motion;
 }
 
-Dynamics::Cast Dynamics::AttachSolids(std::span<Mover> movers) {
+Dynamics::Cast Dynamics::AttachSolids() {
+    movers_.clear();
+    moverPlaces_.clear();
+    moverOf_.assign(awake_.size(), 0);
+    attached_.clear();
     Cast cast;
-    if (movers.empty()) return cast;
-    std::vector<Mover*> byId;
-    byId.reserve(movers.size());
-    for (Mover& mover : movers) byId.push_back(&mover);
-    std::ranges::sort(byId, {}, &Mover::id);
+    if (awake_.empty()) return cast;
     for (const std::shared_ptr<Proxy>& proxy : ColliderIndex::Instance().Active()) {
         if (!proxy->isSimulated || !proxy->Refresh()) continue;
-        const auto found = std::ranges::lower_bound(byId, proxy->body->id_, {}, &Mover::id);
-        if (found == byId.end() || (*found)->id != proxy->body->id_) continue;
-        Mover& mover = **found;
+        const Id body = proxy->body->id_;
+        const auto found = std::ranges::lower_bound(byId_, body, {}, &std::pair<Id, size_t>::first);
+        if (found == byId_.end() || found->first != body) continue;
         // Wherever code has put the body since the last step, it did not fly there.
         proxy->sweepStart = proxy->pose.position;
         if (proxy->isTrigger) continue;
+        moverOf_[found->second] = 1;
+        attached_.emplace_back(found->second, proxy.get());
+    }
+    // The solver takes the movers in the order of the bodies, each with its solids in the order of the colliders.
+    for (size_t place = 0; place < awake_.size(); ++place) {
+        if (moverOf_[place] == 0) continue;
+        const Rigidbody& body = *awake_[place];
+        const Motion& motion = motions_[place];
+        moverOf_[place] = movers_.size() + 1;
+        moverPlaces_.push_back(place);
+        Mover& mover = movers_.emplace_back();
+        mover.id = body.id_;
+        mover.pose = {motion.pose.position, glm::normalize(body.entity->Rotation())};
+        mover.velocity = motion.velocity;
+        mover.angularVelocity = motion.angularVelocity;
+        mover.mass = Max(body.mass, kLeastMass);
+        mover.freeMoves = FreeAxes(body.locks_, Locks::PositionX);
+        mover.freeTurns = FreeAxes(body.locks_, Locks::RotationX);
+        mover.jointedTo = body.jointedTo ? body.jointedTo->id_ : 0;
+    }
+    for (const auto& [place, proxy] : attached_) {
+        Mover& mover = movers_[moverOf_[place] - 1];
         mover.solids.push_back(SolidOf(*proxy));
         mover.family = proxy->family.get();
-        cast[proxy->id] = proxy.get();
+        cast[proxy->id] = proxy;
     }
     return cast;
 }
@@ -165,14 +172,29 @@ std::vector<Solid> Dynamics::FindObstacles(std::span<const Mover> movers, Cast& 
     return obstacles;
 }
 
-void Dynamics::Settle(Rigidbody& body, const Mover& mover, float seconds) {
-    body.entity->SetPose(mover.pose.position, mover.pose.rotation);
-    body.velocity = mover.velocity;
-    body.angularVelocity = mover.angularVelocity;
+void Dynamics::Fly(Rigidbody& body, Motion& motion, float seconds) {
+    motion.pose.position += motion.velocity * seconds;
+    const float degrees = Length(motion.angularVelocity) * seconds * kRadToDeg;
+    if (degrees > 0) {
+        motion.pose.rotation =
+            glm::normalize(AngleAxis(degrees, motion.angularVelocity) * glm::normalize(body.entity->Rotation()));
+        motion.turns = true;
+    }
+}
+
+void Dynamics::Settle(Rigidbody& body, const Motion& motion, float seconds) {
+    // Writing back an unchanged rotation would only round it again through the parent's.
+    if (motion.turns) {
+        body.entity->SetPose(motion.pose.position, motion.pose.rotation);
+    } else {
+        body.entity->SetPosition(motion.pose.position);
+    }
+    body.velocity = motion.velocity;
+    body.angularVelocity = motion.angularVelocity;
 
     const bool held = !body.touching_.empty() || body.jointedTo;
-    const bool slow = Length(body.velocity) < kRestSpeed && Length(body.angularVelocity) < kRestSpin;
-    body.restSeconds_ = held && slow ? body.restSeconds_ + seconds : 0;
+    const auto slow = [&] { return Length(body.velocity) < kRestSpeed && Length(body.angularVelocity) < kRestSpin; };
+    body.restSeconds_ = held && slow() ? body.restSeconds_ + seconds : 0;
     if (body.canSleep && body.IsResting()) {
         body.velocity = body.angularVelocity = {};
         body.restPosition_ = body.entity->Position();
@@ -183,7 +205,7 @@ void Dynamics::Settle(Rigidbody& body, const Mover& mover, float seconds) {
 void Dynamics::RecordImpacts(std::span<const Pressure> pressures, const Cast& cast, std::span<Rigidbody* const> awake) {
     // Nothing pressing on anything, as when every body flies: each touches nothing now.
     if (pressures.empty()) {
-        for (Rigidbody* body : awake) body->touching_ = {};
+        for (Rigidbody* body : awake) body->touching_.clear();
         return;
     }
     // By body id.
