@@ -87,19 +87,26 @@ std::pair<Vec4*, bool> AnimationClip::LaidMoments::At(float time) {
     uint32_t bits = 0;
     std::memcpy(&bits, &time, sizeof(float));
     // The moments of one frame differ in their low bits as much as in their high ones.
-    const uint32_t slot = (bits * 0x9E3779B1u) >> 27;
-    static_assert(kMoments == 32);
+    const uint32_t set = (bits * 0x9E3779B1u) >> 26;
+    static_assert(kSets == 64);
     if (blends_.empty()) blends_.resize(perMoment_ * kMoments);
+    const auto isKnown = [&](uint32_t slot) { return (known_[slot / 64] >> (slot % 64) & 1) && times_[slot] == bits; };
+    const uint64_t setBit = uint64_t{1} << set;
+    uint32_t slot = 2 * set;
+    const bool known = isKnown(slot) || isKnown(++slot);
+    // A new moment takes the place that was not asked for last.
+    if (!known) slot = 2 * set + ((lastWay_ & setBit) ? 0 : 1);
+    lastWay_ = (slot & 1) ? lastWay_ | setBit : lastWay_ & ~setBit;
     Vec4* const blends = blends_.data() + slot * perMoment_;
-    const uint32_t bit = 1u << slot;
-    if ((known_ & bit) && times_[slot] == bits) return {blends, true};
-    known_ |= bit;
+    if (known) return {blends, true};
+    known_[slot / 64] |= uint64_t{1} << (slot % 64);
     times_[slot] = bits;
     return {blends, false};
 }
 
 void AnimationClip::LaidMoments::Clear(size_t perMoment) {
-    known_ = 0;
+    known_ = {};
+    lastWay_ = 0;
     perMoment_ = perMoment;
     blends_.clear();
 }

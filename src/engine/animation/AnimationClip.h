@@ -176,9 +176,16 @@ public:
         void Clear(size_t perMoment);
 
     private:
-        static constexpr int kMoments = 32;
+        /// Two places for each set of moments, so that two moments of one frame that fall in the same set both stay:
+        /// a crowd shows a clip at a few dozen moments a frame, which pushed one another out when there were 32
+        /// places of one moment each.
+        static constexpr int kSets = 64;
+        static constexpr int kMoments = 2 * kSets;
         std::array<uint32_t, kMoments> times_{};
-        uint32_t known_ = 0;
+        /// A bit for each place.
+        std::array<uint64_t, kMoments / 64> known_{};
+        /// A bit for each set: which of its two places was asked for last, so that a new moment takes the other.
+        uint64_t lastWay_ = 0;
         size_t perMoment_ = 0;
         /// Room for `kMoments`, made when first asked for.
         std::vector<Vec4> blends_;

@@ -413,7 +413,7 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
             flags_.AddWhereNot(kDue, kMovingLaid, kStandsAsWritten);
         } else if (showsAgain) {
             for (size_t each = 0; each < workedOut.size(); ++each) {
-                const int bound = workedOutBindings_[each];
+                const int bound = WorkedOutBindingsData()[each];
                 if (bound < 0) continue;
                 const auto index = static_cast<size_t>(bound);
                 flags_.Set(kMoved, index);
@@ -427,7 +427,7 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
             flags_.Add(kMoved, kMovingLaid);
             share();
             const ClipTrack* const tracks = clip.tracks.data();
-            const int16_t* const bindings = workedOutBindings_.data();
+            const int16_t* const bindings = WorkedOutBindingsData();
             const size_t count = workedOut.size();
             if (shared && movingAllKept_ && flags_.WordCount() == 1) {
                 // A crowd's figure: its moving bones all kept and its bindings few, so that their flags stay at hand
@@ -456,14 +456,14 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
         share();
         flags_.ClearAll(kHeldLaid);
         flags_.ClearAll(kMovingLaid);
-        workedOutBindings_.clear();
+        workedOutBindings_.count = 0;
         bool heldAllKept = true;
         movingAllKept_ = true;
         for (const ClipTrack& track : clip.tracks) {
             const int bound = IndexOf(track);
             if (!(track.heldAlone && full)) {
-                const size_t each = workedOutBindings_.size();
-                workedOutBindings_.push_back(static_cast<int16_t>(bound));
+                const size_t each = workedOutBindings_.count;
+                AddWorkedOutBinding(static_cast<int16_t>(bound));
                 if (bound >= 0) {
                     const auto index = static_cast<size_t>(bound);
                     flags_.Set(kMoved, index);
@@ -499,6 +499,16 @@ void AnimationRig::PoseOne(const ClipSample& sample) {
         }
     }
     WriteDue(storedBlends);
+}
+
+void AnimationRig::AddWorkedOutBinding(int16_t binding) {
+    WorkedOutBindings& held = workedOutBindings_;
+    if (held.count < WorkedOutBindings::kInRig) {
+        held.first[held.count++] = binding;
+        return;
+    }
+    if (held.count++ == WorkedOutBindings::kInRig) moreWorkedOutBindings_.assign(held.first.begin(), held.first.end());
+    moreWorkedOutBindings_.push_back(binding);
 }
 
 void AnimationRig::Pose(const std::vector<LayerShare>* layer) {

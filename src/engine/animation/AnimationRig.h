@@ -168,8 +168,19 @@ private:
     // What posing reads each frame comes together, in a few lines after the component's own, ahead of what only
     // binding and blending read.
     std::vector<Binding> bindings_;
-    /// With `heldClipLaid_`: the binding of each of that clip's tracks worked out in play, or -1.
-    std::vector<int16_t> workedOutBindings_;
+    /// With `heldClipLaid_`: the binding of each of that clip's tracks worked out in play, or -1. The first few lie
+    /// in the rig itself, beside what else posing reads, as most clips move few bones; more lie in
+    /// `moreWorkedOutBindings_`, all of them.
+    struct WorkedOutBindings {
+        static constexpr size_t kInRig = 11;
+        std::array<int16_t, kInRig> first{};
+        uint16_t count = 0;
+    } workedOutBindings_;
+    const int16_t* WorkedOutBindingsData() const {
+        return workedOutBindings_.count <= WorkedOutBindings::kInRig ? workedOutBindings_.first.data()
+                                                                     : moreWorkedOutBindings_.data();
+    }
+    void AddWorkedOutBinding(int16_t binding);
     /// The clip (by `AnimationClip::LoadNumber`) whose held pose channels were laid alone at full weight by the last
     /// posing, all on kept nodes, and their bindings (`kHeldLaid`); 0 after any other posing. The same clip at full
     /// weight then writes only those of its held nodes that something has changed since, without a look at the
@@ -183,6 +194,8 @@ private:
     /// Some layer has been blended into `blended_` since the nodes were last posed.
     bool blending_ = false;
     BindingFlags flags_;
+    /// Every worked out track's binding, once there are more than the rig holds in itself.
+    std::vector<int16_t> moreWorkedOutBindings_;
     /// One for each binding: its node, held.
     std::vector<Ref<Entity>> nodes_;
     std::vector<int16_t> bindingByTargetId_;

@@ -387,6 +387,45 @@ TEST(AnimationRig, PosesFiguresAtOneMomentAsEachAlone) {
     EXPECT_NEAR(Angle(second->entity->Find("Hips/ArmL")->LocalRotation(), FromEuler({-9.0625f, 0, 0})), 0, 1e-3f);
 }
 
+// A crowd that shows one clip at more moments than the clip keeps, in and out of turn and again, poses each figure as
+// the clip gives that moment, whichever moments the others pushed out.
+TEST(AnimationRig, PosesACrowdAtManyMomentsAsTheClipGivesEach) {
+    AddContent({{"animation/test.yaml", R"(
+        Test/March:
+          length: 2
+          loop: true
+          curves:
+            ArmL: {0: [10, 0, 0], 0.7: [50, 0, 0], 1.4: [-20, 0, 0], 2: [10, 0, 0]}
+            ArmR: {0: [0, -30, 5], 1.2: [0, 40, -10]}
+            Head: {0: [0, 0, 20], 0.9: [4, 0, -20]}
+    )"}});
+    const Ref<AnimationClip> march = Assets::Load<AnimationClip>("Test/March");
+    ASSERT_TRUE(march);
+    List<Ref<AnimationRig>> crowd;
+    for (int figure = 0; figure < 12; ++figure)
+        crowd.Add(Build("{/ArmL: {}, /ArmR: {}, /Head: {}}")->AddComponent<AnimationRig>());
+    constexpr int kMoments = 300;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int each = 0; each < kMoments; ++each) {
+            // The passes visit the moments in different orders.
+            const int moment = (each * (pass * 2 + 1) + pass * 7) % kMoments;
+            const float time = static_cast<float>(moment) / kMoments * 2;
+            const Ref<AnimationRig>& rig = crowd[each % crowd.Count()];
+            rig->Sample(*march, time);
+            for (const ClipTrack& track : march->tracks) {
+                const Quat turn = FromEuler(Vec3(track.Sample(time)));
+                Vec4 laid(turn.x, turn.y, turn.z, turn.w);
+                if (laid.w < 0) laid = -laid;
+                const Vec4 blend = LaidAlone(NoChange(ClipChannel::Rotation), laid, 1);
+                const Quat expected = glm::normalize(Quat() * Quat(blend.w, blend.x, blend.y, blend.z));
+                const Quat posed = rig->entity->Find(track.target.node)->LocalRotation();
+                ASSERT_EQ(std::memcmp(&posed, &expected, sizeof(Quat)), 0)
+                    << track.target.node << " at " << time << " in pass " << pass;
+            }
+        }
+    }
+}
+
 // A figure that mixes two clips lays what each gives alone at full weight at that moment, which figures that play the
 // clip alone share, yet poses its bones to the bits that mixing each track's own value gives: a rotation past a half
 // turn from rest, turned the short way from rest when laid alone, is turned again the short way from what it mixes
