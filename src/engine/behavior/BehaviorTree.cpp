@@ -26,6 +26,12 @@ BehaviorTree::Round& BehaviorTree::Trees() {
     return round;
 }
 
+/// Marks the tree as the one whose tick is under way until the tick ends.
+struct BehaviorTree::Proceeding {
+    explicit Proceeding(BehaviorTree& tree) { proceeding_ = &tree; }
+    ~Proceeding() { proceeding_ = nullptr; }
+};
+
 namespace {
 
 /// Keeps the root that a tree let go of while it ticked along its shortcut until that tick ends, as a full tick holds
@@ -75,12 +81,14 @@ void BehaviorTree::Run() {
 
 void BehaviorTree::Pause() {
     DropShortcut();
+    Halt();
     if (std::exchange(state_, State::Paused) != State::Ticking) return;
     Visit(root_, Among::Running, [](BehaviorTask& task) { task.OnPause(true); });
 }
 
 void BehaviorTree::Stop() {
     DropShortcut();
+    Halt();
     state_ = State::Stopped;
     EndTasks();
 }
@@ -99,7 +107,10 @@ void BehaviorTree::OnDisable() {
 
 void BehaviorTree::OnDestroy() { LetGo(); }
 
-BehaviorTree::~BehaviorTree() { LetGo(); }
+BehaviorTree::~BehaviorTree() {
+    Halt();
+    LetGo();
+}
 
 void BehaviorTree::LetGo() {
     DropShortcut();
@@ -111,8 +122,16 @@ void BehaviorTree::LetGo() {
 
 void BehaviorTree::DropShortcut() {
     if (!hasShortcut_) return;
+    MarkShortcut(false);
     hasShortcut_ = false;
     Trees().slots[slot_].shortcut = nullptr;
+    shortcutEdge_ = nullptr;
+}
+
+void BehaviorTree::MarkShortcut(bool marked) {
+    for (BehaviorTask* task : passed_) task->onShortcut_ = marked;
+    Trees().slots[slot_].shortcut->onShortcut_ = marked;
+    if (shortcutEdge_) shortcutEdge_->onShortcut_ = marked;
 }
 
 void BehaviorTree::Disown(BehaviorTask& task) {
@@ -197,9 +216,11 @@ void BehaviorTree::Tick() {
     if (!root_) Load();
 
     const Ref<BehaviorTask> root = root_;
-    if (!root) return;
-    // Until anything changes, the next ticks come straight down to the bottom of the root's chain; a tree whose tasks
-    // change at every tick, as a soldier's guards begin and end, tries again only now and then.
+    // A task may have paused the tree as it woke.
+    if (!root || !MayProceed()) return;
+    const Proceeding ticking(*this);
+    // Until anything on it changes, the next ticks come straight down to the bottom of the root's chain; a tree whose
+    // chain changes at every tick tries again only now and then.
     if (shortcutRest_ > 0) --shortcutRest_;
     TaskStatus status;
     if (shortcutRest_ == 0 && root->PassesTicks()) {
@@ -208,6 +229,9 @@ void BehaviorTree::Tick() {
         BehaviorTask& bottom = root->Descend(passed, depth);
         passed_.assign(passed, passed + depth);
         Trees().slots[slot_].shortcut = &bottom;
+        BehaviorTask* next = bottom.through_;
+        shortcutEdge_ = next && !next->running_ ? next : nullptr;
+        MarkShortcut(true);
         hasShortcut_ = true;
         status = BehaviorTask::Climb(*this, bottom.Step(*this), passed, depth);
         if (!hasShortcut_) shortcutRest_ = kShortcutRest;
@@ -227,6 +251,8 @@ void BehaviorTree::TickShortcut(BehaviorTask& bottom) {
             rootLetGo = nullptr;
         }
     } scope(*this);
+    // A tree holds a shortcut only while it ticks on, uninterrupted.
+    const Proceeding ticking(*this);
     TaskStatus status = bottom.Step(*this);
     // Only a full tick of this tree writes its chain again.
     if (status != TaskStatus::Running)
@@ -256,6 +282,7 @@ void BehaviorTree::Load() {
 
 void BehaviorTree::EndTasks() {
     DropShortcut();
+    Halt();
     interrupted_ = true;
     if (const Ref<BehaviorTask> root = root_) root->Abort();
 }
