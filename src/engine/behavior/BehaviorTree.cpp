@@ -156,8 +156,15 @@ void BehaviorTree::LateUpdate() {
     if (!IsTicking()) return;
     // Every task of this round stays, even if a hook replaces the tree.
     const RootHold hold(*this);
-    // The hooks may start and end tasks, so the round walks a copy, which all trees make in one list that stays in the
-    // cache. A hook that updates another tree late adds that tree's round after this one's.
+    // The hooks may start and end tasks, so the round walks a copy: of a few, on the stack.
+    if (late.size() <= late_.size()) {
+        std::array<BehaviorTask*, kLateKept> round{};
+        std::ranges::copy(late, round.begin());
+        for (size_t index = 0, count = late.size(); index < count; ++index) LateHook(*round[index]);
+        return;
+    }
+    // Of more, in one list that all trees share and that stays in the cache. A hook that updates another tree late adds
+    // that tree's round after this one's.
     static std::vector<BehaviorTask*> rounds;
     const size_t first = rounds.size();
     rounds.insert(rounds.end(), late.begin(), late.end());
@@ -167,13 +174,14 @@ void BehaviorTree::LateUpdate() {
         size_t size;
         ~Truncate() { rounds.resize(size); }
     } truncate{first};
-    for (size_t index = first; index < end; ++index) {
-        BehaviorTask* task = rounds[index];
-        // An earlier hook may have ended it, or stopped the tree.
-        if (!task->running_ || task->IsDestroyed()) continue;
-        task->OnLateUpdate();
-        if (!task->hasLateHook_) NoteEnded(*task);
-    }
+    for (size_t index = first; index < end; ++index) LateHook(*rounds[index]);
+}
+
+void BehaviorTree::LateHook(BehaviorTask& task) {
+    // An earlier hook may have ended it, or stopped the tree.
+    if (!task.running_ || task.IsDestroyed()) return;
+    task.OnLateUpdate();
+    if (!task.hasLateHook_) NoteEnded(task);
 }
 
 void BehaviorTree::NoteStarted(BehaviorTask& task) {

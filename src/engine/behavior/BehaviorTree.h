@@ -101,6 +101,7 @@ private:
     void EndTasks();
     void NoteStarted(BehaviorTask& task);
     void NoteEnded(BehaviorTask& task);
+    void LateHook(BehaviorTask& task);
     /// The running tasks that may have a late hook, children first.
     std::span<BehaviorTask* const> LateTasks() const;
     void ForgetLateTasks();
