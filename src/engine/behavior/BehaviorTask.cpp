@@ -122,7 +122,7 @@ TaskStatus BehaviorTask::Tick() {
     const TaskStatus status = OnUpdate();
     if (status == TaskStatus::Running) return status;
     Abort();
-    return owner.interrupted_ ? TaskStatus::Running : status;
+    return owner.IsInterrupted() ? TaskStatus::Running : status;
 }
 
 // The tasks passed on the way down would each have ticked the next and answered Running if it did, so only the task
@@ -149,13 +149,13 @@ TaskStatus BehaviorTask::TickThrough(BehaviorTree& owner) {
         BehaviorTask& parent = *passed[--depth];
         status = parent.OnChildResult(status);
         if (status != TaskStatus::Running) parent.Abort();
-        if (owner.interrupted_) status = TaskStatus::Running;
+        if (owner.IsInterrupted()) status = TaskStatus::Running;
     }
     return status;
 }
 
-void BehaviorTask::Unsettle() const {
-    if (owner_ && owner_->hasShortcut_) owner_->DropShortcut();
+void BehaviorTask::DropShortcut() const {
+    if (owner_) owner_->DropShortcut();
 }
 
 namespace behavior {

@@ -51,6 +51,9 @@ class BehaviorTask : public Object {
     int16_t lateOrder_ = -1;
     /// Until `Wake` or its end, ticks answer Running without an update.
     bool resting_ = false;
+    /// It lies on its tree's shortcut (`BehaviorTree::TickShortcut`), which its start, end or passing elsewhere
+    /// undoes.
+    bool onShortcut_ = false;
 
 public:
     /// Both are set before OnAwake.
@@ -135,8 +138,11 @@ private:
     BehaviorTask& Descend(BehaviorTask** passed, int& depth);
     /// Takes the bottom task's result back up through the tasks passed, as each one's own update would take it.
     static TaskStatus Climb(BehaviorTree& owner, TaskStatus status, BehaviorTask* const* passed, int depth);
-    /// Its tree's shortcut no longer holds.
-    void Unsettle() const;
+    /// After a change that the shortcut of its tree takes as it was, if the task lies on it.
+    void Unsettle() const {
+        if (onShortcut_) DropShortcut();
+    }
+    void DropShortcut() const;
 
     virtual std::span<const Ref<BehaviorTask>> Children() const { return {}; }
     /// Once the tree has made its copy, before any task wakes.

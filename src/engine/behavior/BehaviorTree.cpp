@@ -26,14 +26,25 @@ BehaviorTree::Round& BehaviorTree::Trees() {
     return round;
 }
 
-namespace {
+/// Marks the tree as the one whose tick is under way until the tick ends.
+struct BehaviorTree::Proceeding {
+    explicit Proceeding(BehaviorTree& tree) { proceeding_ = &tree; }
+    ~Proceeding() { proceeding_ = nullptr; }
+};
 
-/// Keeps the root that a tree let go of while it ticked along its shortcut until that tick ends, as a full tick holds
-/// its root.
-BehaviorTree* tickingShortcut = nullptr;
-Ref<BehaviorTask> rootLetGo;
+/// Keeps every task of a tree while its hooks run without its root in hand, as along its shortcut and in its late
+/// round, where holding the root would write to it at every turn: a root that the tree lets go of meanwhile is kept
+/// until they are done.
+struct BehaviorTree::RootHold {
+    BehaviorTree* tree;
+    Ref<BehaviorTask> letGo;
+    RootHold* outer;
 
-}  // namespace
+    explicit RootHold(BehaviorTree& holder) : tree(&holder), outer(std::exchange(holds_, this)) {}
+    ~RootHold() { holds_ = outer; }
+    RootHold(const RootHold&) = delete;
+    RootHold& operator=(const RootHold&) = delete;
+};
 
 void BehaviorTreeAsset::Describe(Fields& fields) { FIELDS(description, variables, root); }
 
@@ -75,12 +86,14 @@ void BehaviorTree::Run() {
 
 void BehaviorTree::Pause() {
     DropShortcut();
+    Halt();
     if (std::exchange(state_, State::Paused) != State::Ticking) return;
     Visit(root_, Among::Running, [](BehaviorTask& task) { task.OnPause(true); });
 }
 
 void BehaviorTree::Stop() {
     DropShortcut();
+    Halt();
     state_ = State::Stopped;
     EndTasks();
 }
@@ -99,20 +112,33 @@ void BehaviorTree::OnDisable() {
 
 void BehaviorTree::OnDestroy() { LetGo(); }
 
-BehaviorTree::~BehaviorTree() { LetGo(); }
+BehaviorTree::~BehaviorTree() {
+    Halt();
+    LetGo();
+}
 
 void BehaviorTree::LetGo() {
     DropShortcut();
     if (root_) Disown(*root_);
-    if (tickingShortcut == this && !rootLetGo) rootLetGo = root_;
+    for (RootHold* hold = holds_; hold; hold = hold->outer) {
+        if (hold->tree == this && !hold->letGo) hold->letGo = root_;
+    }
     root_ = nullptr;
-    lateTasks_.clear();
+    ForgetLateTasks();
 }
 
 void BehaviorTree::DropShortcut() {
     if (!hasShortcut_) return;
+    MarkShortcut(false);
     hasShortcut_ = false;
     Trees().slots[slot_].shortcut = nullptr;
+    shortcutEdge_ = nullptr;
+}
+
+void BehaviorTree::MarkShortcut(bool marked) {
+    for (BehaviorTask* task : passed_) task->onShortcut_ = marked;
+    Trees().slots[slot_].shortcut->onShortcut_ = marked;
+    if (shortcutEdge_) shortcutEdge_->onShortcut_ = marked;
 }
 
 void BehaviorTree::Disown(BehaviorTask& task) {
@@ -125,38 +151,80 @@ void BehaviorTree::Disown(BehaviorTask& task) {
 // A tree without running late hooks leaves the frame's late round until a task that has one starts: a crowd's
 // trees spend much of their time in conditions and waits.
 void BehaviorTree::LateUpdate() {
-    if (lateTasks_.empty()) return SetTicking(kLateUpdate, false);
+    const std::span<BehaviorTask* const> late = LateTasks();
+    if (late.empty()) return SetTicking(kLateUpdate, false);
     if (!IsTicking()) return;
-    // Holding the root holds every task of this round, even if a hook replaces the tree.
-    const Ref<BehaviorTask> pinned = root_;
-    // The hooks may start and end tasks, so the round walks a copy, which all trees make in one list that stays in the
-    // cache. A hook that updates another tree late adds that tree's round after this one's.
+    // Every task of this round stays, even if a hook replaces the tree.
+    const RootHold hold(*this);
+    // The hooks may start and end tasks, so the round walks a copy: of a few, on the stack.
+    if (late.size() <= late_.size()) {
+        std::array<BehaviorTask*, kLateKept> round{};
+        std::ranges::copy(late, round.begin());
+        for (size_t index = 0, count = late.size(); index < count; ++index) LateHook(*round[index]);
+        return;
+    }
+    // Of more, in one list that all trees share and that stays in the cache. A hook that updates another tree late adds
+    // that tree's round after this one's.
     static std::vector<BehaviorTask*> rounds;
     const size_t first = rounds.size();
-    rounds.insert(rounds.end(), lateTasks_.begin(), lateTasks_.end());
+    rounds.insert(rounds.end(), late.begin(), late.end());
     const size_t end = rounds.size();
     // Also when a hook throws.
     struct Truncate {
         size_t size;
         ~Truncate() { rounds.resize(size); }
     } truncate{first};
-    for (size_t index = first; index < end; ++index) {
-        BehaviorTask* task = rounds[index];
-        // An earlier hook may have ended it, or stopped the tree.
-        if (!task->running_ || task->IsDestroyed()) continue;
-        task->OnLateUpdate();
-        if (!task->hasLateHook_) NoteEnded(*task);
-    }
+    for (size_t index = first; index < end; ++index) LateHook(*rounds[index]);
+}
+
+void BehaviorTree::LateHook(BehaviorTask& task) {
+    // An earlier hook may have ended it, or stopped the tree.
+    if (!task.running_ || task.IsDestroyed()) return;
+    task.OnLateUpdate();
+    if (!task.hasLateHook_) NoteEnded(task);
 }
 
 void BehaviorTree::NoteStarted(BehaviorTask& task) {
-    const auto later = std::ranges::find_if(
-        lateTasks_, [&](const BehaviorTask* running) { return running->lateOrder_ > task.lateOrder_; });
-    lateTasks_.insert(later, &task);
     SetTicking(kLateUpdate, true);
+    const auto isLater = [&](const BehaviorTask* running) { return running->lateOrder_ > task.lateOrder_; };
+    if (moreLate_.empty()) {
+        const auto end = std::ranges::find(late_, nullptr);
+        if (end != late_.end()) {
+            const auto later = std::find_if(late_.begin(), end, isLater);
+            std::move_backward(later, end, end + 1);
+            *later = &task;
+            return;
+        }
+        moreLate_.assign(late_.begin(), late_.end());
+        late_.fill(nullptr);
+    }
+    moreLate_.insert(std::ranges::find_if(moreLate_, isLater), &task);
 }
 
-void BehaviorTree::NoteEnded(BehaviorTask& task) { std::erase(lateTasks_, &task); }
+void BehaviorTree::NoteEnded(BehaviorTask& task) {
+    if (moreLate_.empty()) {
+        const auto end = std::ranges::find(late_, nullptr);
+        const auto found = std::find(late_.begin(), end, &task);
+        if (found == end) return;
+        std::move(found + 1, end, found);
+        *(end - 1) = nullptr;
+        return;
+    }
+    std::erase(moreLate_, &task);
+    if (moreLate_.size() > late_.size()) return;
+    std::ranges::copy(moreLate_, late_.begin());
+    moreLate_.clear();
+}
+
+std::span<BehaviorTask* const> BehaviorTree::LateTasks() const {
+    if (!late_[0]) return moreLate_;
+    return {late_.data(), static_cast<size_t>(std::ranges::find(late_, nullptr) - late_.begin())};
+}
+
+void BehaviorTree::ForgetLateTasks() {
+    late_.fill(nullptr);
+    moreLate_.clear();
+}
 
 // A crowd's trees mostly wait at the bottom of a chain of tasks that pass their ticks on: such a tree's tick reads its
 // slot and what the task at the bottom reads, not the tree's component or the tasks above.
@@ -197,9 +265,11 @@ void BehaviorTree::Tick() {
     if (!root_) Load();
 
     const Ref<BehaviorTask> root = root_;
-    if (!root) return;
-    // Until anything changes, the next ticks come straight down to the bottom of the root's chain; a tree whose tasks
-    // change at every tick, as a soldier's guards begin and end, tries again only now and then.
+    // A task may have paused the tree as it woke.
+    if (!root || !MayProceed()) return;
+    const Proceeding ticking(*this);
+    // Until anything on it changes, the next ticks come straight down to the bottom of the root's chain; a tree whose
+    // chain changes at every tick tries again only now and then.
     if (shortcutRest_ > 0) --shortcutRest_;
     TaskStatus status;
     if (shortcutRest_ == 0 && root->PassesTicks()) {
@@ -208,6 +278,9 @@ void BehaviorTree::Tick() {
         BehaviorTask& bottom = root->Descend(passed, depth);
         passed_.assign(passed, passed + depth);
         Trees().slots[slot_].shortcut = &bottom;
+        BehaviorTask* next = bottom.through_;
+        shortcutEdge_ = next && !next->running_ ? next : nullptr;
+        MarkShortcut(true);
         hasShortcut_ = true;
         status = BehaviorTask::Climb(*this, bottom.Step(*this), passed, depth);
         if (!hasShortcut_) shortcutRest_ = kShortcutRest;
@@ -220,26 +293,23 @@ void BehaviorTree::Tick() {
 }
 
 void BehaviorTree::TickShortcut(BehaviorTask& bottom) {
-    struct Scope {
-        explicit Scope(BehaviorTree& tree) { tickingShortcut = &tree; }
-        ~Scope() {
-            tickingShortcut = nullptr;
-            rootLetGo = nullptr;
-        }
-    } scope(*this);
+    // As a full tick holds its root.
+    const RootHold hold(*this);
+    // A tree holds a shortcut only while it ticks on, uninterrupted.
+    const Proceeding ticking(*this);
     TaskStatus status = bottom.Step(*this);
     // Only a full tick of this tree writes its chain again.
     if (status != TaskStatus::Running)
         status = BehaviorTask::Climb(*this, status, passed_.data(), static_cast<int>(passed_.size()));
     if (status == TaskStatus::Running) return;
-    const Ref<BehaviorTask> root = rootLetGo ? rootLetGo : root_;
+    const Ref<BehaviorTask> root = hold.letGo ? hold.letGo : root_;
     Stop();
     Visit(root, Among::All, [](BehaviorTask& task) { task.OnTreeComplete(); });
 }
 
 void BehaviorTree::Load() {
     DropShortcut();
-    lateTasks_.clear();
+    ForgetLateTasks();
     if (!asset_->root) return;
     root_ = BehaviorTask::CopyTogether(*asset_->root, asset_->taskBytes_);
     Visit(root_, Among::All, [](BehaviorTask& task) { task.KeepChildren(); });
@@ -256,6 +326,7 @@ void BehaviorTree::Load() {
 
 void BehaviorTree::EndTasks() {
     DropShortcut();
+    Halt();
     interrupted_ = true;
     if (const Ref<BehaviorTask> root = root_) root->Abort();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <map>
+#include <span>
 
 #include "engine/Engine.h"
 
@@ -71,6 +73,8 @@ private:
     enum class Among { All, Running };
     struct Slot;
     struct Round;
+    struct Proceeding;
+    struct RootHold;
     static Round& Trees();
 
     template <class T>
@@ -86,9 +90,10 @@ private:
     /// of tasks that pass their ticks on: none of those tasks started or ended or passed to another, and the tree and
     /// its component stayed as they were. So it reads only the slot and what the task at the bottom reads.
     void TickShortcut(BehaviorTask& bottom);
-    /// After anything that a tick along the shortcut takes as it was: a task started or ended or passing its ticks
-    /// elsewhere, or the tree's own state.
+    /// After anything that a tick along the shortcut takes as it was: a task on it started or ended or passing its
+    /// ticks elsewhere, the bottom's next child starting, or the tree's own state.
     void DropShortcut();
+    void MarkShortcut(bool marked);
     void Load();
     /// Forgets the copy of the tasks, which may outlive it in the hands of others.
     void LetGo();
@@ -96,13 +101,28 @@ private:
     void EndTasks();
     void NoteStarted(BehaviorTask& task);
     void NoteEnded(BehaviorTask& task);
-    bool MayProceed() const { return state_ == State::Ticking && !interrupted_; }
+    void LateHook(BehaviorTask& task);
+    /// The running tasks that may have a late hook, children first.
+    std::span<BehaviorTask* const> LateTasks() const;
+    void ForgetLateTasks();
+    /// The tree whose tick is under way answers both from the round, without reading itself.
+    bool MayProceed() const { return this == proceeding_ || (state_ == State::Ticking && !interrupted_); }
+    bool IsInterrupted() const { return this != proceeding_ && interrupted_; }
+    /// After its state or its tasks' running changed in the middle of its tick.
+    void Halt() {
+        if (proceeding_ == this) proceeding_ = nullptr;
+    }
     /// Children first.
     template <class Visitor>
     static void Visit(Ref<BehaviorTask> task, Among among, const Visitor& visit);
     /// Below a pinned root: the tasks hold their children, so nothing under it can go while it is visited.
     template <class Visitor>
     static void VisitPinned(BehaviorTask& task, Among among, const Visitor& visit);
+
+    /// The tree that is ticking, while it is known to tick on and its tasks have not been ended since the tick began.
+    static inline BehaviorTree* proceeding_ = nullptr;
+    /// The innermost of the trees' hooks that run under a hold on their root.
+    static inline RootHold* holds_ = nullptr;
 
     // What each tick reads comes first.
     State state_ = State::New;
@@ -115,13 +135,19 @@ private:
     static constexpr uint8_t kShortcutRest = 16;
     /// Its place in the frame's round, from its start.
     int slot_ = -1;
+    /// The running tasks that may have a late hook, children first, while they are this few, up to the first empty
+    /// place: beside the state that the late round reads anyway. The late update visits only these, since a crowd's
+    /// trees are large and their idle branches would cost a visit each every frame. They all belong to `root_`, which
+    /// holds them.
+    static constexpr int kLateKept = 3;
+    std::array<BehaviorTask*, kLateKept> late_{};
+    /// All of them once they are more, `late_` then being empty.
+    std::vector<BehaviorTask*> moreLate_;
     Ref<BehaviorTask> root_;
     /// The root's chain down to the shortcut's bottom, root first, as the last full tick found it.
     std::vector<BehaviorTask*> passed_;
-    /// The running tasks that may have a late hook, children first. The late update visits only these, since a
-    /// crowd's trees are large and their idle branches would cost a visit each every frame. They all belong to `root_`,
-    /// which holds them.
-    std::vector<BehaviorTask*> lateTasks_;
+    /// The child that the bottom would pass its ticks to once it runs, which would lengthen the chain.
+    BehaviorTask* shortcutEdge_ = nullptr;
     Ref<BehaviorTreeAsset> asset_;
     std::map<std::string, std::any> variables_;
 };

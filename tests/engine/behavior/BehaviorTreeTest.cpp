@@ -284,6 +284,46 @@ TEST(BehaviorTree, ATreeWaitingDeepDownHearsWhatChangesAboveIt) {
     EXPECT_FALSE(tree->IsTicking());
 }
 
+// A tree whose selector watches a guard every frame goes straight to that selector, and keeps going so while the guard
+// is asked and the steps below begin and end; the guard still breaks in when it opens, and a step that pauses the tree
+// there starts nothing after it.
+TEST(BehaviorTree, ATreeGoesStraightToAWatchingSelectorWhileTheStepsBelowItChange) {
+    const auto watching = [](const std::string& rest) {
+        return fmt::format(
+            "{{Repeater: {{Selector: [Sequence: {{abort: LowerPriority, do: [TestAlarm, TestStep: {{name: fight, "
+            "frames: "
+            "1}}]}}, [TestStep: {{name: a, frames: 1}}, {}]]}}}}",
+            rest);
+    };
+    const Ref<BehaviorTree> guarded = Grow(watching("TestStep: {name: b, frames: 1}"));
+    EXPECT_EQ(Trace(2), "+a|-a+b");
+    alarmed = true;
+    EXPECT_EQ(Trace(3), "-b+fight|-fight|+fight");
+    alarmed = false;
+    EXPECT_EQ(Trace(3), "-fight|+a|-a+b");
+    guarded->entity->DestroyNow();
+    EXPECT_EQ(Trace(1), "-b");
+
+    int updates = 0;
+    meddle = [&](BehaviorTask& task) {
+        if (++updates == 2) task.tree->Pause();
+    };
+    const Ref<BehaviorTree> paused = Grow(watching("TestStep: {name: m, frames: 1}, TestStep: c"));
+    EXPECT_EQ(Trace(4), "+a|-a+m|(-m|");
+    paused->Run();
+    EXPECT_EQ(Trace(2), "+c-c|+a");
+    paused->entity->DestroyNow();
+    EXPECT_EQ(Trace(1), "-a");
+}
+
+// More running tasks with late hooks than a tree keeps beside itself, as they start and end.
+TEST(BehaviorTree, ManyLateHooksKeepTheTreesOrderAsTheyStartAndEnd) {
+    Grow(
+        "{Parallel: [TestStep: {name: late1, frames: 9}, TestStep: {name: late2, frames: 1}, TestStep: {name: late3, "
+        "frames: 9}, TestStep: {name: late4, frames: 2}, TestStep: {name: x, frames: 3, fails: true}]}");
+    EXPECT_EQ(Trace(4), "+late1+late2+late3+late4+x!1!2!3!4|-late2!1!3!4|-late4!1!3|-x-late1-late3");
+}
+
 // A resting task is not updated until it is woken, and wakes by itself when it begins again.
 TEST(BehaviorTree, ARestingTaskWaitsForItsWaking) {
     const Ref<BehaviorTree> tree = Grow("[{Repeater: {count: 2, do: TestBell}}, TestStep: a]");
