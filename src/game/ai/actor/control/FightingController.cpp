@@ -50,6 +50,7 @@ FightingController::~FightingController() {
 void FightingController::SetTarget(const Ref<IBiology>& target) {
     if (m_target != target) OnTargetChanged();
     m_target = target;
+    targetIsActor_ = target.Is<AIBase>();
 }
 
 void FightingController::OnTargetChanged() {
@@ -137,7 +138,9 @@ Ref<Entity> FightingController::AimPointWhileAiming() const {
 }
 
 Ref<Entity> FightingController::AimPoint() const {
-    if (m_target.Is<AIBase>() && m_target->view()) return m_target->view();
+    if (targetIsActor_) {
+        if (Ref<Entity> view = m_target->view()) return view;
+    }
     const Ref<Role> player = Battlefield::PlayerRole();
     return player ? player->beAimingPoint.Lock() : nullptr;
 }
