@@ -360,8 +360,8 @@ TEST_F(Actor, TheChestTurnsByTheLeansTowardsTheTargetToTheBit) {
     Entity& chest = *gunman->aiView->ChestPoint.Lock();
     body.SetRotation(FromEuler({4, 37, -3}));
     const Quat rest = chest.LocalRotation();
-    for (const Vec3 at : {Vec3(0, 0, 5), Vec3(3, 1, -4), Vec3(0, 6, 0), Vec3(-2, -1, 0.5f), Vec3(0, 0, -3),
-                          Vec3(1e-4f, 0, 7), Vec3(-0.3f, 2, 1e-5f)}) {
+    for (const Vec3& at : {Vec3(0, 0, 5), Vec3(3, 1, -4), Vec3(0, 6, 0), Vec3(-2, -1, 0.5f), Vec3(0, 0, -3),
+                           Vec3(1e-4f, 0, 7), Vec3(-0.3f, 2, 1e-5f)}) {
         target->view()->SetPosition(body.Position() + body.Rotation() * at);
         const Vec3 offset = target->view()->Position() - body.Position();
         const auto lean = [&](Vec3 axis) {
