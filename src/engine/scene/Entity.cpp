@@ -283,8 +283,16 @@ void Entity::SetForward(Vec3 direction, Vec3 up) {
 void Entity::TurnInWorld(Quat turn) {
     const Entity* parent = PoseParent();
     if (!parent) return SetLocalRotation(turn * localRotation_);
-    const Quat above = parent->Rotation();
+    const Quat above = parent->RotationLeftStale();
     SetLocalRotation(glm::conjugate(above) * (turn * (above * localRotation_)));
+}
+
+// The products that `UpdatePose` would make of the rotations alone, in the same order, from the nearest node whose pose
+// is fresh.
+Quat Entity::RotationLeftStale() const {
+    if (!poseIsStale_) return rotation_;
+    const Entity* parent = PoseParent();
+    return parent ? parent->RotationLeftStale() * localRotation_ : localRotation_;
 }
 
 void Entity::RotateAround(Vec3 point, Vec3 axis, float degrees) {

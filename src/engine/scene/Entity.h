@@ -152,8 +152,9 @@ public:
     void Translate(Vec3 offset) { SetPosition(Position() + Rotation() * offset); }
     void Rotate(Vec3 degrees) { SetLocalRotation(localRotation_ * FromEuler(degrees)); }
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
-    /// `SetRotation(turn * Rotation())` to the bit, without working out this entity's own world pose first: a stale
-    /// one stays stale, and so its descendants need not be marked stale once more. For a turn on top of a fresh pose.
+    /// `SetRotation(turn * Rotation())` to the bit, without working out the world pose of this entity or of those
+    /// above it: a stale one stays stale, and so its descendants need not be marked stale once more, nor the matrices
+    /// of a figure's limbs be multiplied out for one rotation. For a turn on top of a fresh pose.
     void TurnInWorld(Quat turn);
 
     Mat4 LocalToWorld() const;
@@ -293,6 +294,8 @@ private:
     void OffsetChanged();
     void InvalidatePose();
     void UpdatePose() const;
+    /// `Rotation()` to the bit, leaving a stale pose here and above stale.
+    Quat RotationLeftStale() const;
     /// Moves the tree version of this entity and of those above it.
     void NoteTreeChange();
     /// Calls `tell(PoseWatcher&)` for each watcher, in the order they came.

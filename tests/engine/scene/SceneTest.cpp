@@ -273,12 +273,18 @@ TEST(Entity, AWorldPoseIsTheFullProductOfTheLocalOnesToTheBit) {
     top->DestroyNow();
 }
 
+// The chest hangs from a spine whose rotations the rig has just written, so that the poses above it are stale, or
+// some of them read since.
 TEST(Entity, ATurnInTheWorldLandsAsSetRotationWhetherOrNotThePoseWasRead) {
     const Quat turn = FromEuler({-12, 31, 4});
     for (const bool nested : {true, false}) {
         const Ref<Entity> root = Entity::Create("root");
         root->SetPose({1, 2, 3}, FromEuler({0, 70, 5}));
-        const Ref<Entity> chest = Entity::Create("chest", nested ? root : nullptr);
+        const Ref<Entity> hips = Entity::Create("hips", root);
+        hips->SetLocalRotation(FromEuler({3, -41, 17}));
+        const Ref<Entity> spine = Entity::Create("spine", hips);
+        spine->SetLocalRotation(FromEuler({-9, 5, 33}));
+        const Ref<Entity> chest = Entity::Create("chest", nested ? spine : nullptr);
         chest->SetLocalRotation(FromEuler({20, -15, 8}));
         const Ref<Entity> hand = Entity::Create("hand", chest);
         hand->SetLocalPosition({0.4f, 0, 0.2f});
@@ -288,15 +294,16 @@ TEST(Entity, ATurnInTheWorldLandsAsSetRotationWhetherOrNotThePoseWasRead) {
         const Quat expected = chest->LocalRotation();
         const Vec3 handExpected = hand->Position();
 
-        for (const bool readFirst : {true, false}) {
-            // Stale throughout, the root too, as a rig leaves a figure; or read again.
+        for (const Ref<Entity>& read : {Ref<Entity>(), hand, spine, hips, root}) {
+            // Stale throughout, as a rig leaves a figure, or fresh from one node up.
             root->SetLocalPosition({1, 2, 4});
             root->SetLocalPosition({1, 2, 3});
             chest->SetLocalRotation(rest);
-            if (readFirst) (void)hand->Position();
+            if (read) (void)read->Position();
             chest->TurnInWorld(turn);
-            EXPECT_EQ(chest->LocalRotation(), expected) << nested << readFirst;
-            EXPECT_EQ(hand->Position(), handExpected) << nested << readFirst;
+            const std::string name = read ? read->Name() : "nothing";
+            EXPECT_EQ(chest->LocalRotation(), expected) << nested << name;
+            EXPECT_EQ(hand->Position(), handExpected) << nested << name;
         }
     }
 }

@@ -349,6 +349,37 @@ TEST_F(Actor, TheChestTurnsToTheTarget) {
     EXPECT_NEAR(SignedAngle(kForward, turn * kForward, kUp), 45, 2);
 }
 
+// Wherever the target stands about the body, straight ahead, behind, above or nearly on one of its axes, the chest
+// turns by the leans that the engine's projections and turns about an axis give, to the bit.
+TEST_F(Actor, TheChestTurnsByTheLeansTowardsTheTargetToTheBit) {
+    const Ref<AIBase> gunman = Spawn();
+    const Ref<AIBase> target = Spawn(R"("createPoint": "0_0_21")");
+    FightingController& fight = *gunman->AiCtrl->FightingCtrl;
+    fight.SetTarget(target);
+    Entity& body = *gunman->view();
+    Entity& chest = *gunman->aiView->ChestPoint.Lock();
+    const Quat rest = chest.LocalRotation();
+    for (const Vec3& facing : {Vec3(4, 37, -3), Vec3(-61, 143, 27), Vec3(12.3f, -98.7f, 171)})
+        for (const Vec3& at : {Vec3(0, 0, 5), Vec3(3, 1, -4), Vec3(0, 6, 0), Vec3(-2, -1, 0.5f), Vec3(0, 0, -3),
+                               Vec3(1e-4f, 0, 7), Vec3(-0.3f, 2, 1e-5f)}) {
+            body.SetRotation(FromEuler(facing));
+            target->view()->SetPosition(body.Position() + body.Rotation() * at);
+            const Vec3 offset = target->view()->Position() - body.Position();
+            const auto lean = [&](Vec3 axis) {
+                const Vec3 ahead = Project(offset, body.Forward());
+                return Angle(ahead, ahead + Project(offset, axis)) * Sign(Dot(offset, axis));
+            };
+            chest.SetLocalRotation(rest);
+            chest.SetRotation(AngleAxis(lean(body.Right()), body.Up()) * AngleAxis(-lean(body.Up()), body.Right()) *
+                              chest.Rotation());
+            const Quat expected = chest.LocalRotation();
+
+            chest.SetLocalRotation(rest);
+            fight.UpDateChestRotation();
+            EXPECT_EQ(chest.LocalRotation(), expected) << facing.y << ": " << at.x << " " << at.y << " " << at.z;
+        }
+}
+
 TEST_F(Actor, AStoppedTreeIsNotContinued) {
     const Ref<AIBase> actor = Spawn(R"("defaultBT": "VehicleIdle", "isPauseBT": true)");
     BehaviorController& behavior = *actor->AiCtrl->BehavCtrl;

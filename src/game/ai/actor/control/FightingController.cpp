@@ -32,10 +32,10 @@ bool LevelForbidsNanoArmor() {
     return level && level->DisabledNanoArmor;
 }
 
-/// The signed angle by which `offset` leans from `forward` towards `axis`.
-float LeanTowards(Vec3 axis, Vec3 forward, Vec3 offset) {
-    const Vec3 ahead = Project(offset, forward);
-    return Angle(ahead, ahead + Project(offset, axis)) * Sign(Dot(offset, axis));
+/// The signed angle by which `offset` leans from `ahead`, its projection on the forward axis, towards `axis`, whose
+/// unit is `unit`.
+float LeanTowards(Vec3 axis, Vec3 unit, Vec3 ahead, Vec3 offset) {
+    return Angle(ahead, ahead + unit * Dot(offset, unit)) * Sign(Dot(offset, axis));
 }
 
 }  // namespace
@@ -50,6 +50,7 @@ FightingController::~FightingController() {
 void FightingController::SetTarget(const Ref<IBiology>& target) {
     if (m_target != target) OnTargetChanged();
     m_target = target;
+    targetIsActor_ = target.Is<AIBase>();
 }
 
 void FightingController::OnTargetChanged() {
@@ -137,7 +138,9 @@ Ref<Entity> FightingController::AimPointWhileAiming() const {
 }
 
 Ref<Entity> FightingController::AimPoint() const {
-    if (m_target.Is<AIBase>() && m_target->view()) return m_target->view();
+    if (targetIsActor_) {
+        if (Ref<Entity> view = m_target->view()) return view;
+    }
     const Ref<Role> player = Battlefield::PlayerRole();
     return player ? player->beAimingPoint.Lock() : nullptr;
 }
@@ -146,15 +149,19 @@ void FightingController::TurnChest(Vec3 aimAt, float share) {
     const AITransform& view = *_owner->aiView;
     const Entity& body = *view.entity;
     const Vec3 offset = aimAt - body.Position();
-    // Each axis turned out of the body's rotation once.
+    // Each axis turned out of the body's rotation and made a unit once, for its projection and for the turn about it
+    // alike: the body's rotation is a unit, so its axes are far longer than the least length that either divides by.
     const Quat turn = body.Rotation();
     const Vec3 right = turn * kRight, forward = turn * kForward, up = turn * kUp;
-    const float yaw = LeanTowards(right, forward, offset) * share;
-    const float pitch = LeanTowards(up, forward, offset) * share;
+    const Vec3 rightUnit = right / Length(right), forwardUnit = forward / Length(forward), upUnit = up / Length(up);
+    const Vec3 ahead = forwardUnit * Dot(offset, forwardUnit);
+    const float yaw = LeanTowards(right, rightUnit, ahead, offset) * share;
+    const float pitch = LeanTowards(up, upUnit, ahead, offset) * share;
 
     // The turn is about the body's axes, so it goes before the animated twist of the chest and not after. The rig has
     // just posed the chest, which stays unread so that its bones are marked stale only once.
-    view.ChestPoint->TurnInWorld(AngleAxis(yaw, up) * AngleAxis(-pitch, right));
+    view.ChestPoint->TurnInWorld(glm::angleAxis(yaw * kDegToRad, upUnit) *
+                                 glm::angleAxis(-pitch * kDegToRad, rightUnit));
 }
 
 void FightingController::ResetAP() {

@@ -18,6 +18,8 @@ protected:
 
 private:
     Weak<IBiology> m_target;
+    /// Whether the target is an actor, which aims at his view rather than at the player's aiming point.
+    bool targetIsActor_ = false;
 
 public:
     static constexpr float kNeverKills = -1;
