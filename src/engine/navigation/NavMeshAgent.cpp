@@ -86,14 +86,19 @@ void AvoidOneAnother(std::vector<Neighbour>& crowd) {
     for (const Neighbour& each : crowd) widest = Max(widest, each.radius);
     if (widest <= 0) return;
 
+    // Those that lie too far behind along x for the widest pair lie so for every later walker too, since the walkers
+    // come in the order of x: the stretch of each begins at or after this.
+    const float widestReach = (widest + widest) * kPersonalSpace;
+    size_t behind = 0;
     for (size_t index = 0; index < crowd.size(); ++index) {
         Neighbour& self = crowd[index];
         // One that stands still, or never gives way, need not look for its neighbours.
         if (!(self.radius > 0) || self.velocity == Vec3()) continue;
         const Vec3 here = self.position;
         const float reach = (self.radius + widest) * kPersonalSpace;
-        size_t other = index;
-        while (other > 0 && crowd[other - 1].position.x - here.x > -reach) --other;
+        while (behind < index && !(crowd[behind].position.x - here.x > -widestReach)) ++behind;
+        size_t other = behind;
+        while (other < index && !(crowd[other].position.x - here.x > -reach)) ++other;
         bool givesWay = false;
         Vec3 right;
         for (; other < crowd.size() && crowd[other].position.x - here.x < reach; ++other) {
