@@ -90,7 +90,8 @@ void AvoidOneAnother(std::vector<Neighbour>& crowd) {
     // come in the order of x: the stretch of each begins at or after this.
     const float widestReach = (widest + widest) * kPersonalSpace;
     size_t behind = 0;
-    for (size_t index = 0; index < crowd.size(); ++index) {
+    const size_t count = crowd.size();
+    for (size_t index = 0; index < count; ++index) {
         Neighbour& self = crowd[index];
         // One that stands still, or never gives way, need not look for its neighbours.
         if (!(self.radius > 0) || self.velocity == Vec3()) continue;
@@ -101,8 +102,9 @@ void AvoidOneAnother(std::vector<Neighbour>& crowd) {
         while (other < index && !(crowd[other].position.x - here.x > -reach)) ++other;
         bool givesWay = false;
         Vec3 right;
-        for (; other < crowd.size() && crowd[other].position.x - here.x < reach; ++other) {
+        for (; other < count; ++other) {
             const Neighbour& them = crowd[other];
+            if (!(them.position.x - here.x < reach)) break;
             if (!(std::abs(them.position.z - here.z) < reach) || other == index || !(them.radius > 0) ||
                 !MustGiveWay(self, them)) {
                 continue;
