@@ -200,10 +200,14 @@ void NavMeshAgent::MoveAll() {
         std::iota(order.begin(), order.end(), 0);
     }
     static std::vector<Neighbour> crowd;
-    crowd.clear();
-    for (const uint32_t rank : order) {
+    crowd.resize(order.size());
+    // Filled through pointers held here, which reading a stale pose would otherwise make the compiler read again.
+    Neighbour* const into = crowd.data();
+    const uint32_t* const ranks = order.data();
+    for (size_t index = 0, count = order.size(); index < count; ++index) {
+        const uint32_t rank = ranks[index];
         const Ref<NavMeshAgent>& agent = agents[rank];
-        crowd.push_back({agent.Get(), rank, agent->entity->Position(), agent->radius, agent->Velocity()});
+        into[index] = {agent.Get(), rank, agent->entity->Position(), agent->radius, agent->Velocity()};
     }
     // The crowd's order by x is the same whichever order it came in, so one left stale while the crowd stood is sorted
     // to the same.
