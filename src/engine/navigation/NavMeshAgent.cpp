@@ -86,18 +86,25 @@ void AvoidOneAnother(std::vector<Neighbour>& crowd) {
     for (const Neighbour& each : crowd) widest = Max(widest, each.radius);
     if (widest <= 0) return;
 
-    for (size_t index = 0; index < crowd.size(); ++index) {
+    // Those that lie too far behind along x for the widest pair lie so for every later walker too, since the walkers
+    // come in the order of x: the stretch of each begins at or after this.
+    const float widestReach = (widest + widest) * kPersonalSpace;
+    size_t behind = 0;
+    const size_t count = crowd.size();
+    for (size_t index = 0; index < count; ++index) {
         Neighbour& self = crowd[index];
         // One that stands still, or never gives way, need not look for its neighbours.
         if (!(self.radius > 0) || self.velocity == Vec3()) continue;
         const Vec3 here = self.position;
         const float reach = (self.radius + widest) * kPersonalSpace;
-        size_t other = index;
-        while (other > 0 && crowd[other - 1].position.x - here.x > -reach) --other;
+        while (behind < index && !(crowd[behind].position.x - here.x > -widestReach)) ++behind;
+        size_t other = behind;
+        while (other < index && !(crowd[other].position.x - here.x > -reach)) ++other;
         bool givesWay = false;
         Vec3 right;
-        for (; other < crowd.size() && crowd[other].position.x - here.x < reach; ++other) {
+        for (; other < count; ++other) {
             const Neighbour& them = crowd[other];
+            if (!(them.position.x - here.x < reach)) break;
             if (!(std::abs(them.position.z - here.z) < reach) || other == index || !(them.radius > 0) ||
                 !MustGiveWay(self, them)) {
                 continue;
@@ -193,10 +200,14 @@ void NavMeshAgent::MoveAll() {
         std::iota(order.begin(), order.end(), 0);
     }
     static std::vector<Neighbour> crowd;
-    crowd.clear();
-    for (const uint32_t rank : order) {
+    crowd.resize(order.size());
+    // Filled through pointers held here, which reading a stale pose would otherwise make the compiler read again.
+    Neighbour* const into = crowd.data();
+    const uint32_t* const ranks = order.data();
+    for (size_t index = 0, count = order.size(); index < count; ++index) {
+        const uint32_t rank = ranks[index];
         const Ref<NavMeshAgent>& agent = agents[rank];
-        crowd.push_back({agent.Get(), rank, agent->entity->Position(), agent->radius, agent->Velocity()});
+        into[index] = {agent.Get(), rank, agent->entity->Position(), agent->radius, agent->Velocity()};
     }
     // The crowd's order by x is the same whichever order it came in, so one left stale while the crowd stood is sorted
     // to the same.

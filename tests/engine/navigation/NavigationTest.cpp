@@ -221,6 +221,26 @@ TEST(Navigation, AWalkerGivesWayToTheNeighboursNearAndAheadOfIt) {
     }
 }
 
+/// Walkers in a row along x, each heading back along x towards the one before it, all give way but the first, however
+/// many come before them in the order of x and while a wider one stands far off, whose space reaches further.
+TEST(Navigation, EveryWalkerOfARowGivesWayToTheOneAheadOfItAlongX) {
+    Build(kYard);
+    const Vec3 start(-10, 0, -14);
+    const Ref<NavMeshAgent> wide = Walker({16, 0, 14});
+    wide->radius = 1;
+    List<Ref<NavMeshAgent>> row;
+    for (int index = 0; index < 8; ++index) {
+        row.Add(Walker(start + Vec3(1.2f * static_cast<float>(index), 0, 0.3f * static_cast<float>(index % 2))));
+        row.Last()->SetDestination(row.Last()->entity->Position() - Vec3(10, 0, 0));
+    }
+    // Under way in the first frame, giving way in the second.
+    RunFrames(2);
+    for (int index = 0; index < row.Count(); ++index) {
+        const float aside = std::abs(row[index]->entity->Position().z - start.z - 0.3f * static_cast<float>(index % 2));
+        EXPECT_EQ(aside > 0.001f, index > 0) << "walker " << index;
+    }
+}
+
 // A walker's corners come from edges that the mesh remembers, and are kept over short steps, and over longer ones
 // straight towards the first corner; its steps mostly stay on its polygon, which the library's move is not asked about;
 // corners, place and chain must be the library's own, to the bit, at every step of walks that turn round the house,
