@@ -195,6 +195,9 @@ bool ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntr
     reachedGroups_ = &memo.groups_;
     memo.found_ = Near(path, layers, except);
     reachedGroups_ = nullptr;
+    // A group that the search met may have laid itself out or summed its spans on the way, which moves its count but
+    // changes neither where its members lie nor what the search found.
+    for (auto& [group, moves] : memo.groups_) moves = group->Moves();
     memo.isKept_ = true;
     memo.path_ = path;
     memo.layers_ = layers;
@@ -381,10 +384,8 @@ void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int lay
             // As in a ray's walk, an entry whose ball the path passes by is left out as if its box were missed.
             IndexEntry& entry = *static_cast<IndexEntry*>(node.data);
             // Only a group moves untold; one that its ball turns away now may come into the path later.
-            if (reachedGroups_ && entry.movesUntold_) {
-                const auto& group = static_cast<const Cluster&>(entry);
-                reachedGroups_->emplace_back(&group, group.Moves());
-            }
+            if (reachedGroups_ && entry.movesUntold_)
+                reachedGroups_->emplace_back(&static_cast<const Cluster&>(entry), 0);
             if (entry.MayBeMetBy(path)) Meet(entry, layer);
         } else if (depth + 2 <= stack.size()) {
             stack[depth++] = node.childs[1];
