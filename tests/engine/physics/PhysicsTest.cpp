@@ -585,6 +585,76 @@ TEST(Physics, ASearchThroughACrowdOfGroupsFindsEveryMemberWhoseBoundsItMeets) {
     EXPECT_GT(met, 1000u);
 }
 
+/// A search kept in a memo is given again, without a walk, only while nothing that it found or reached has changed
+/// since: each change below may change its answer, and a change on a layer that it does not ask for may not.
+TEST(Physics, ASearchAskedAgainIsRecalledOnlyWhileNothingThatItFoundOrReachedHasChanged) {
+    Figure figure(true);
+    const Ref<BoxCollider> crate = Put("crate", {1.5f, 0.5f, 0});
+    const Ref<BoxCollider> elsewhere = Put("elsewhere", {1, 0.5f, 0});
+    for (const Ref<Entity>& part : {figure.hips, figure.foot, crate->entity}) part->SetLayer(Layer::kRagDoll);
+    physics::ColliderIndex& index = physics::ColliderIndex::Instance();
+    const physics::SweptBox path{{1, 0.3f, 0}, {0.6f, 0.35f, 0.5f}, {}};
+    const LayerMask layers = LayerMask::Of({Layer::kRagDoll});
+    physics::ColliderIndex::NearMemo memo;
+    const auto names = [](const std::vector<physics::Proxy*>& found) {
+        std::vector<std::string> names;
+        for (const physics::Proxy* proxy : found) names.push_back(proxy->entity->Name());
+        return names;
+    };
+    ASSERT_FALSE(index.Near(path, layers, nullptr, memo));
+    EXPECT_THAT(names(memo.Found()), ElementsAre("foot", "crate"));
+    EXPECT_TRUE(index.Near(path, layers, nullptr, memo));
+
+    struct Change {
+        std::string what;
+        std::function<void()> make;
+        bool isHeard = true;
+    };
+    const std::vector<Change> changes{
+        {"the bone above the foot turns", [&] { figure.thigh->SetLocalEuler({0, 0, 60}); }},
+        {"the foot turns on its own", [&] { figure.foot->SetLocalEuler({0, 0, 45}); }},
+        {"the trunk turns", [&] { figure.hips->SetLocalEuler({0, 30, 0}); }},
+        {"the root moves", [&] { figure.root->SetLocalPosition({0.4f, 0, 0}); }},
+        {"the stage moves", [&] { figure.stage->SetLocalPosition({0, 0.2f, 0}); }},
+        {"the crate moves", [&] { crate->entity->SetLocalPosition({3, 0.5f, 0}); }},
+        {"the crate grows", [&] { crate->SetSize(Vec3(4)); }},
+        {"the foot leaves the layer", [&] { figure.foot->SetLayer(Layer::kDefault); }},
+        {"the foot comes back", [&] { figure.foot->SetLayer(Layer::kRagDoll); }},
+        {"the foot's collider is disabled", [&] { figure.foot->Get<Collider>()->SetEnabled(false); }},
+        {"a collider comes", [&] { Put("newcomer", {1, 0.3f, 0})->entity->SetLayer(Layer::kRagDoll); }},
+        {"a collider on another layer moves", [&] { elsewhere->entity->SetLocalPosition({1, 0.4f, 0}); }, false},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_EQ(index.Near(path, layers, nullptr, memo), !change.isHeard) << change.what;
+        EXPECT_EQ(names(memo.Found()), names(index.Near(path, layers))) << change.what;
+        EXPECT_TRUE(index.Near(path, layers, nullptr, memo)) << change.what;
+    }
+    // Another path, layer or group left out is another search.
+    EXPECT_FALSE(index.Near({path.center, path.extents, {0.1f, 0, 0}}, layers, nullptr, memo));
+    EXPECT_FALSE(index.Near({path.center, path.extents, {0.1f, 0, 0}}, LayerMask::All(), nullptr, memo));
+}
+
+/// A still trigger and a still collider that touched are judged again as soon as either one's shape changes.
+TEST(Physics, StillShapesThatTouchedAreJudgedAgainWhenEitherChangesItsShape) {
+    const Ref<BoxCollider> zone = Put("zone", {});
+    zone->SetTrigger(true);
+    const Ref<Recorder> recorder = zone->entity->AddComponent<Recorder>();
+    const Ref<BoxCollider> crate = Put("crate", {0.9f, 0, 0});
+    crate->entity->SetLayer(Layer::kRagDoll);
+    RunFrames(3);
+    crate->SetSize(Vec3(0.5f));
+    RunFrames(2);
+    crate->SetSize(Vec3(1));
+    RunFrames(2);
+    zone->SetSize(Vec3(0.5f));
+    RunFrames(2);
+    zone->SetSize(Vec3(1));
+    RunFrames(2);
+    EXPECT_THAT(recorder->events, ElementsAre("enter crate", "exit crate", "enter crate", "exit crate", "enter crate"));
+    EXPECT_GT(recorder->stays, 4);
+}
+
 TEST(Physics, AProjectileNeverPassesThroughAThinTrigger) {
     const Ref<Entity> figure = Entity::Create("figure");
     figure->AddComponent<ColliderGroup>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -175,6 +176,36 @@ const std::vector<Proxy*>& ColliderIndex::Near(const SweptBox& path, LayerMask l
     return found_;
 }
 
+bool ColliderIndex::NearMemo::IsFor(const SweptBox& path, LayerMask layers, const IndexEntry* except) const {
+    // To the bit, as a search that differs by any rounding may find otherwise.
+    const auto same = [](Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; };
+    return isKept_ && layers == layers_ && except == except_ && same(path.center, path_.center) &&
+           same(path.extents, path_.extents) && same(path.travel, path_.travel);
+}
+
+bool ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntry* except, NearMemo& memo) {
+    CatchUp();
+    // A group's leaves hold it in any pose, and nothing that the search reads of a group changes without a move that
+    // it counts, so a group that the search never reached cannot come into its answer while the trees stay.
+    if (memo.IsFor(path, layers, except) && memo.changedAt_ == ChangedAt(layers) &&
+        std::ranges::all_of(memo.groups_, [](const auto& group) { return group.first->Moves() == group.second; })) {
+        return true;
+    }
+    memo.groups_.clear();
+    reachedGroups_ = &memo.groups_;
+    memo.found_ = Near(path, layers, except);
+    reachedGroups_ = nullptr;
+    // A group that the search met may have laid itself out or summed its spans on the way, which moves its count but
+    // changes neither where its members lie nor what the search found.
+    for (auto& [group, moves] : memo.groups_) moves = group->Moves();
+    memo.isKept_ = true;
+    memo.path_ = path;
+    memo.layers_ = layers;
+    memo.except_ = except;
+    memo.changedAt_ = ChangedAt(layers);
+    return false;
+}
+
 std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, LayerMask layers, const Test& test) {
     CatchUp();
     const float length = Length(path.travel);
@@ -263,13 +294,19 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     return first;
 }
 
+uint64_t ColliderIndex::ChangedAt(LayerMask layers) const {
+    // A layer whose tree has just emptied counts too.
+    if (layers == LayerMask::All()) return lastChanged_;
+    uint64_t last = 0;
+    EachLayer(layers, [&](int layer) { last = Max(last, changedAt_[layer]); });
+    return last;
+}
+
 uint64_t ColliderIndex::Changes(LayerMask layers) {
     // What waits to be synced has changed already.
     CatchUp();
     if ((layers & untold_) != LayerMask()) return ++changes_;
-    uint64_t last = 0;
-    EachLayer(layers, [&](int layer) { last = Max(last, changedAt_[layer]); });
-    return last;
+    return ChangedAt(layers);
 }
 
 IndexEntry::Held ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers) {
@@ -346,6 +383,9 @@ void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int lay
         if (node.isleaf()) {
             // As in a ray's walk, an entry whose ball the path passes by is left out as if its box were missed.
             IndexEntry& entry = *static_cast<IndexEntry*>(node.data);
+            // Only a group moves untold; one that its ball turns away now may come into the path later.
+            if (reachedGroups_ && entry.movesUntold_)
+                reachedGroups_->emplace_back(&static_cast<const Cluster&>(entry), 0);
             if (entry.MayBeMetBy(path)) Meet(entry, layer);
         } else if (depth + 2 <= stack.size()) {
             stack[depth++] = node.childs[1];

@@ -30,6 +30,30 @@ public:
     /// for. Use them before any game code runs or the index is asked again.
     const std::vector<Proxy*>& Near(const SweptBox& path, LayerMask layers, const IndexEntry* except = nullptr);
 
+    /// What a search of `Near` found, kept by one who searches again and again, with what it depended on: the path,
+    /// the count of changes of its layers' trees and the moves of each group whose leaf it reached.
+    class NearMemo {
+    public:
+        /// By rising id, as `Near` gives them; current after each search through the memo.
+        const std::vector<Proxy*>& Found() const { return found_; }
+
+    private:
+        friend class ColliderIndex;
+
+        bool IsFor(const SweptBox& path, LayerMask layers, const IndexEntry* except) const;
+
+        bool isKept_ = false;
+        SweptBox path_;
+        LayerMask layers_;
+        const IndexEntry* except_ = nullptr;
+        uint64_t changedAt_ = 0;
+        std::vector<std::pair<const Cluster*, uint64_t>> groups_;
+        std::vector<Proxy*> found_;
+    };
+    /// As `Near`, into `memo`. The same search asked again while no collider on its layers has come, gone or changed
+    /// and no group that it reached has moved finds what it found before without walking the trees, and says so.
+    bool Near(const SweptBox& path, LayerMask layers, const IndexEntry* except, NearMemo& memo);
+
     struct Hit {
         Proxy* proxy = nullptr;
         Touch touch;
@@ -60,7 +84,9 @@ private:
     void CatchUp();
     /// Takes a leaf out of a layer's tree.
     void Remove(int layer, btDbvtNode* leaf);
-    void MarkChanged(int layer) { changedAt_[layer] = ++changes_; }
+    void MarkChanged(int layer) { lastChanged_ = changedAt_[layer] = ++changes_; }
+    /// The last change of any of the layers' trees, moves untold apart.
+    uint64_t ChangedAt(LayerMask layers) const;
     bool IsActive(const Proxy& proxy) const;
     /// Meets each entry of the tree whose box the path meets.
     void Gather(const btDbvtNode& node, const SweptBox& path, int layer);
@@ -75,6 +101,8 @@ private:
     /// Moves at every change of any layer; each layer keeps its value at its own last change.
     uint64_t changes_ = 0;
     std::array<uint64_t, Layers::kCount> changedAt_{};
+    /// The latest of those.
+    uint64_t lastChanged_ = 0;
     /// How many leaves of entries whose colliders move untold each tree holds, and the layers where there are any.
     std::array<int, Layers::kCount> untoldLeaves_{};
     LayerMask untold_;
@@ -95,6 +123,8 @@ private:
     std::vector<std::pair<IndexEntry*, LayerMask>> met_;
     /// What `Near` found.
     std::vector<Proxy*> found_;
+    /// Where a search through a memo notes the groups whose leaves it reaches, with their moves.
+    std::vector<std::pair<const Cluster*, uint64_t>>* reachedGroups_ = nullptr;
     /// What a group met by `First` offered.
     std::vector<Offer> offers_;
     /// The heap of `First`.

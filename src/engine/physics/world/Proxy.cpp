@@ -122,7 +122,11 @@ bool Proxy::HasTriggerListeners() const {
 
 void Proxy::OnPoseChanged() {
     poseIsStale_ = true;
-    if (!clustered_) Enqueue();
+    if (clusteredIn_) {
+        clusteredIn_->NoteMove();
+    } else {
+        Enqueue();
+    }
 }
 
 void Proxy::OnAncestryChanged() {
@@ -133,20 +137,20 @@ void Proxy::OnAncestryChanged() {
 
 void Proxy::OnLayerChanged() {
     ColliderIndex::Instance().Classify(*this);
-    if (clustered_) {
-        family->Relayer();
+    if (clusteredIn_) {
+        clusteredIn_->Relayer();
     } else {
         Enqueue();
     }
 }
 
 void Proxy::OnOffsetChanged() {
-    if (clustered_ && shiftsFamily_) family->Shift();
+    if (clusteredIn_ && shiftsFamily_) clusteredIn_->Shift();
 }
 
 void Proxy::Sync() {
     if (!std::exchange(linked_, true)) Link();
-    if (!clustered_ && Refresh()) {
+    if (!clusteredIn_ && Refresh()) {
         ColliderIndex::Instance().Place(*this, bounds, LayerMask::Of({entity->Layer()}));
     } else {
         ColliderIndex::Instance().Withdraw(*this);
@@ -178,13 +182,15 @@ void Proxy::Link() {
     const Ref<ColliderGroup> group = entity->GetInParents<ColliderGroup>();
     family = group ? group->cluster_ : nullptr;
     // What physics moves may end up anywhere.
-    clustered_ = family && !isSimulated;
-    if (clustered_) family->Add(*this);
+    if (family && !isSimulated) {
+        clusteredIn_ = family.get();
+        clusteredIn_->Add(*this);
+    }
     ColliderIndex::Instance().Classify(*this);
 }
 
 void Proxy::LeaveCluster() {
-    if (std::exchange(clustered_, false)) family->Remove(*this);
+    if (Cluster* cluster = std::exchange(clusteredIn_, nullptr)) cluster->Remove(*this);
 }
 
 void Cluster::Add(Proxy& member) {
@@ -203,6 +209,7 @@ void Cluster::Remove(Proxy& member) {
 }
 
 void Cluster::Relayer() {
+    NoteMove();
     layersAreStale_ = true;
     Enqueue();
 }
@@ -213,6 +220,7 @@ void Cluster::Retire() {
 }
 
 void Cluster::Sync() {
+    NoteMove();
     const Vec3 scale = entity->WorldScale();
     if (!scale_ || !IsSameScale(scale, *scale_)) {
         scale_ = scale;
@@ -324,6 +332,7 @@ bool Cluster::MayMeet(const SweptBox& path) {
         // ball is the cheaper test for a path that stands still, which may come nearer along its axes.
         Spread();
         spreadHolds_ = true;
+        NoteMove();
         const float around = drift_ + farthest_ + kReachRoom;
         ball_.radius = Min(anyPose_, around);
         if (!path.Meets(ball_.center - Vec3(around), ball_.center + Vec3(around)) ||
@@ -416,6 +425,7 @@ void Cluster::LayOut() {
 }
 
 void Cluster::Unwatch() {
+    NoteMove();
     isLaidOut_ = false;
     hasLinks_ = false;
     reachHolds_ = false;

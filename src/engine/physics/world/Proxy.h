@@ -160,8 +160,6 @@ private:
     bool isActive_ = false;
     bool poseIsStale_ = true;
     bool linked_ = false;
-    /// Whether its family's cluster stands for it in the index.
-    bool clustered_ = false;
     /// Whether its entity lies below the cluster's trunk, so that its offset counts towards the cluster's reach.
     bool shiftsFamily_ = false;
     /// The tree versions of its entity and of its distant body's, and that body's entity, when the listeners were
@@ -169,6 +167,9 @@ private:
     /// after each link, which may find another body.
     mutable bool listenersKnown_ = false;
     mutable uint32_t listenedVersion_ = 0;
+    /// Its family's cluster while that stands for it in the index, which hears of each move of its bone: in the line
+    /// of `poseIsStale_`, which such a move writes.
+    Cluster* clusteredIn_ = nullptr;
     mutable uint32_t distantVersion_ = 0;
     mutable const Entity* listenedDistant_ = nullptr;
     mutable std::vector<Weak<ITriggerListener>> listeners_;
@@ -192,6 +193,12 @@ public:
         reachHolds_ = false;
         LoseSpread();
     }
+    /// A count that moves whenever what a search of the group would find, or whether its ball turns the search away,
+    /// may have changed: its root, trunk or a bone below that a search read has moved, or the spans, the layout,
+    /// the members or their layers have changed. It never comes back to an earlier value.
+    uint64_t Moves() const { return moves_; }
+    /// Something that the count stands for happened: a member's bone moved, say.
+    void NoteMove() { ++moves_; }
 
 private:
     /// Tells the cluster of the moves that its reaches depend on and that no member hears of: the trunk's, the shifts
@@ -214,7 +221,10 @@ private:
 
     private:
         void OnPoseChanged() override {
+            // The bones above the trunk are read only through it.
+            if (role_ == Role::Above) return;
             if (role_ == Role::Trunk) cluster_.reachHolds_ = false;
+            cluster_.NoteMove();
         }
         void OnOffsetChanged() override;
 
@@ -237,6 +247,7 @@ private:
     void MeasureBelow();
     /// The ball that the spans gave no longer holds the members.
     void LoseSpread() {
+        NoteMove();
         spreadHolds_ = false;
         ball_.radius = anyPose_;
         trunkWatcher_.Release();
@@ -296,6 +307,7 @@ private:
     /// Whether an offset or scale below the trunk changed since the spans were last worked out.
     bool isShifted_ = true;
     bool layersAreStale_ = true;
+    uint64_t moves_ = 0;
     /// Where the trunk was when last read; the members lie within `farthest_` of it.
     Vec3 trunkAt_;
     /// How far the members may lie from the trunk, for spans as they are.

@@ -1,6 +1,7 @@
 #include "engine/physics/world/TriggerTracker.h"
 
 #include <array>
+#include <cstring>
 
 #include "engine/physics/Listeners.h"
 #include "engine/physics/world/ColliderIndex.h"
@@ -110,19 +111,41 @@ bool TriggerTracker::IsSentry(const Proxy& proxy) const {
 void TriggerTracker::FindAll() {
     sweepCount_ = 0;
     movers_.clear();
+    nextRecall_ = 0;
     for (const std::shared_ptr<Proxy>& proxy : ColliderIndex::Instance().Active()) {
         const bool isMover = IsMover(*proxy);
         if (!(isMover || IsSentry(*proxy)) || !proxy->Refresh()) continue;
         if (isMover) movers_.push_back(proxy.get());
         if (sweepCount_ == sweeps_.size()) sweeps_.emplace_back();
         Sweep& sweep = sweeps_[sweepCount_];
-        Find(*proxy, isMover ? LayerMask::All() : targets_, sweep);
+        Find(*proxy, isMover ? LayerMask::All() : targets_, sweep, RecallOf(proxy->id));
         if (!sweep.overlaps.empty()) ++sweepCount_;
     }
     for (Proxy* mover : movers_) mover->sweepStart = mover->pose.position;
+    // Those of finders that no longer look around go.
+    if (nextRecall_ < recalls_.size() || hasUnasked_) {
+        recalls_.resize(nextRecall_);
+        std::erase_if(recalls_, [&](const Recall& recall) { return recall.step != step_; });
+        hasUnasked_ = false;
+    }
+    ++step_;
 }
 
-void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep) const {
+TriggerTracker::Recall& TriggerTracker::RecallOf(Id finder) {
+    // The active colliders come by rising id, and the recalls lie in the same order.
+    while (nextRecall_ < recalls_.size() && recalls_[nextRecall_].id < finder) {
+        hasUnasked_ = true;
+        ++nextRecall_;
+    }
+    if (nextRecall_ == recalls_.size() || recalls_[nextRecall_].id != finder) {
+        recalls_.insert(recalls_.begin() + static_cast<std::ptrdiff_t>(nextRecall_), Recall{.id = finder});
+    }
+    Recall& recall = recalls_[nextRecall_++];
+    recall.step = step_;
+    return recall;
+}
+
+void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall& recall) const {
     sweep.end = finder.entity->Position();
     sweep.wasSimulated = finder.isSimulated;
     const Vec3 travel = TravelOf(finder);
@@ -136,40 +159,58 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep) const {
     for (const Weak<ITriggerListener>& listener : finder.Listeners()) {
         if (const ITriggerListener* alive = listener.Get()) listening_.push_back(alive);
     }
-    // What lies in the finder's own group is related to it, and its overlaps with the finder are never tracked.
-    // Listeners are asked below, so what the index found is copied out of its room.
-    near_ = ColliderIndex::Instance().Near({finder.bounds.center - travel, finder.bounds.extents, travel}, layers,
-                                           finder.family.get());
+    // What lies in the finder's own group is related to it, and its overlaps with the finder are never tracked. The
+    // memo's list stays as it is until the finder's next search, whatever the listeners asked below do.
+    const bool isRecalled = ColliderIndex::Instance().Near(
+        {finder.bounds.center - travel, finder.bounds.extents, travel}, layers, finder.family.get(), recall.near);
+    const std::vector<Proxy*>& near = recall.near.Found();
+    // Where the colliders found are the same and stand as they stood, so that the finder's own shape, place and travel
+    // decide how each pair comes out again.
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    if (!isRecalled || recall.shape != finder.shape || !same(recall.pose.position, finder.pose.position) ||
+        !same(recall.pose.rotation, finder.pose.rotation) || !same(recall.travel, travel)) {
+        recall.shape = finder.shape;
+        recall.pose = finder.pose;
+        recall.travel = travel;
+        recall.tested.assign(near.size(), {});
+    }
     std::vector<Overlap>& found = sweep.overlaps;
-    for (Proxy* other : near_) {
+    for (size_t index = 0; index < near.size(); ++index) {
+        Proxy* other = near[index];
         if (!(finder.isTrigger || other->isTrigger) || finder.IsRelatedTo(*other) || IsLeftToOther(finder, *other))
             continue;
         if (!EitherHears(finderCollider, listening_, *other)) continue;
 
         // An old overlap would touch at the start of any path, so it is judged by where the finder has got to.
         const bool isOld = Contains(overlaps_, std::minmax(finder.id, other->id));
-        const Pose& from = isOld ? finder.pose : start;
-        if (!placedAtStart) {
-            placedAtStart = Placed::At(start);
-            placedNow = {finder.pose.position, placedAtStart->axes};
-        }
-        const Placed& placed = isOld ? placedNow : *placedAtStart;
-        const Vec3 path = isOld ? Vec3() : travel;
-        if (finder.shape->IsConvex() && !finder.shape->MayReach(placed, path, other->bounds)) continue;
-        float fraction = 0;
-        // What a still box holds wholly overlaps it from the start, and two still boxes whose axes show how they lie
-        // need no sweep either; a still finder touches at the start or not at all.
-        if (path != Vec3() || !finder.shape->Holds(placed, other->bounds)) {
-            const std::optional<bool> touches =
-                path == Vec3() ? finder.shape->StillBoxTouches(placed, *other->shape, other->pose) : std::nullopt;
-            if (touches) {
-                if (!*touches) continue;
-            } else {
-                const auto touch = finder.shape->Sweep(from, path, *other->shape, other->pose);
-                if (!touch) continue;
-                fraction = touch->fraction;
+        Tested& tested = recall.tested[index];
+        if (tested.outcome == Tested::Outcome::Untested || tested.wasOld != isOld) {
+            tested = {Tested::Outcome::Misses, isOld, 0};
+            const Pose& from = isOld ? finder.pose : start;
+            if (!placedAtStart) {
+                placedAtStart = Placed::At(start);
+                placedNow = {finder.pose.position, placedAtStart->axes};
             }
+            const Placed& placed = isOld ? placedNow : *placedAtStart;
+            const Vec3 path = isOld ? Vec3() : travel;
+            if (finder.shape->IsConvex() && !finder.shape->MayReach(placed, path, other->bounds)) continue;
+            // What a still box holds wholly overlaps it from the start, and two still boxes whose axes show how they
+            // lie need no sweep either; a still finder touches at the start or not at all.
+            if (path != Vec3() || !finder.shape->Holds(placed, other->bounds)) {
+                const std::optional<bool> touches =
+                    path == Vec3() ? finder.shape->StillBoxTouches(placed, *other->shape, other->pose) : std::nullopt;
+                if (touches) {
+                    if (!*touches) continue;
+                } else {
+                    const auto touch = finder.shape->Sweep(from, path, *other->shape, other->pose);
+                    if (!touch) continue;
+                    tested.fraction = touch->fraction;
+                }
+            }
+            tested.outcome = Tested::Outcome::Touches;
         }
+        if (tested.outcome != Tested::Outcome::Touches) continue;
+        const float fraction = tested.fraction;
         found.push_back({finder.Share(), other->Share(), fraction});
         // In path order, the earlier of equal fractions first: an insertion, as a finder meets only a few at once.
         for (size_t at = found.size() - 1; at > 0 && found[at - 1].fraction > found[at].fraction; --at) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/world/ColliderIndex.h"
 #include "engine/physics/world/Proxy.h"
 
 namespace engine::physics {
@@ -37,11 +38,38 @@ private:
         bool WasCutShort(const Proxy& finder) const;
     };
 
+    /// How a pair came out of the tests of its shapes: the finder missed it, or touched it where along its path.
+    struct Tested {
+        enum class Outcome : uint8_t { Untested, Misses, Touches };
+        Outcome outcome = Outcome::Untested;
+        /// Whether it was judged as an old overlap, by where the finder had got to.
+        bool wasOld = false;
+        float fraction = 0;
+    };
+
+    /// What the last search around a collider that looks around found, and how each pair came out, for the next
+    /// search: the same search in a world unchanged around it finds the same, and a pair of shapes that stand as
+    /// they stood touches as it touched.
+    struct Recall {
+        Id id = 0;
+        /// The last step that asked for it.
+        uint64_t step = 0;
+        ColliderIndex::NearMemo near;
+        /// The finder's shape, held so that another cannot take its place, and where it stood and travelled.
+        Shape::Pointer shape;
+        Pose pose;
+        Vec3 travel;
+        /// One for each of `near`'s found.
+        std::vector<Tested> tested;
+    };
+
     bool IsMover(const Proxy& proxy) const;
     bool IsSentry(const Proxy& proxy) const;
     /// Fills `sweeps_` with what each collider that looks around found, leaving out those that found nothing.
     void FindAll();
-    void Find(Proxy& finder, LayerMask layers, Sweep& sweep) const;
+    void Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall& recall) const;
+    /// The recall of the finder with that id, the last step's or a new one. Asked for by rising id, once a step.
+    Recall& RecallOf(Id finder);
     bool IsLeftToOther(const Proxy& finder, const Proxy& other) const;
     static bool Contains(const std::vector<Overlap>& sorted, std::pair<Id, Id> key);
 
@@ -57,8 +85,12 @@ private:
     std::vector<Proxy*> movers_;
     /// The living trigger listeners of the collider being searched around, kept for their room.
     mutable std::vector<const ITriggerListener*> listening_;
-    /// What the index found around it, kept for its room.
-    mutable std::vector<Proxy*> near_;
+    /// By rising id of their finders; those that a step does not ask for go at its end.
+    std::vector<Recall> recalls_;
+    /// The next to be asked for in this step, and whether one before it was passed by.
+    size_t nextRecall_ = 0;
+    bool hasUnasked_ = false;
+    uint64_t step_ = 1;
 };
 
 }  // namespace engine::physics
