@@ -118,6 +118,9 @@ TEST(Component, AChangeOfActivityInsideAHookRunsWholeAndTheOuterOneGoesOn) {
               "a.disable q.disable r.disable b.disable a.enable b.enable a.disable b.disable a.enable b.enable ");
     third->SetActive(false);
     EXPECT_EQ(TakeJournal(), "t.disable ");
+    for (const Ref<Entity>& entity : {parent, other, third}) entity->DestroyNow();
+    RunFrames();
+    TakeJournal();
 }
 
 TEST(Component, MayDestroyItsEntityInsideAnyHook) {
