@@ -44,15 +44,29 @@ Keyframe ReadKey(const Json& json) {
 
 }  // namespace
 
+// Keys already in order of time are taken as they are, which is where adding them one by one would put them.
 Curve::Curve(const std::vector<Keyframe>& keys) {
-    for (const Keyframe& key : keys) AddKey(key);
+    if (!std::ranges::is_sorted(keys, {}, &Keyframe::time)) {
+        for (const Keyframe& key : keys) AddKey(key);
+        return;
+    }
+    keys_ = keys;
 }
 
-Curve Curve::Constant(float value) { return Curve(std::vector{Keyframe{0, value}}); }
+// Every particle system starts with one of each of these, so each is made in a single allocation.
+Curve Curve::Constant(float value) {
+    Curve curve;
+    curve.keys_ = {Keyframe{0, value}};
+    return curve;
+}
 
 Curve Curve::Linear(float startTime, float startValue, float endTime, float endValue) {
     const float slope = SlopeBetween({startTime, startValue}, {endTime, endValue});
-    return Curve({{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}});
+    const Keyframe start{startTime, startValue, slope, slope};
+    const Keyframe end{endTime, endValue, slope, slope};
+    Curve curve;
+    curve.keys_ = endTime < startTime ? std::vector{end, start} : std::vector{start, end};
+    return curve;
 }
 
 Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {

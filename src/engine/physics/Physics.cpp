@@ -132,12 +132,16 @@ RaycastHit StraightFlight::MoveTo(Vec3 to) {
     const uint64_t changes = physics::ColliderIndex::Instance().Changes(layers_);
     std::optional<float> along;
     if (isAhead_ && changes == changes_) along = Along(to);
+    // A step that runs to the end of a ray that met nothing looks ahead anew from where it begins, rather than being
+    // cast on its own and leaving the next step to look ahead.
+    if (along && !metAhead_ && *along + kNearHit >= clear_) along.reset();
     if (!along) {
         direction_ = Normalized(to - from);
         const float reach = Distance(from, to) * kStepsAhead;
         const RaycastHit met = Physics::Raycast(from, direction_, reach, layers_, triggers_);
         origin_ = from;
         clear_ = met ? met.distance : reach;
+        metAhead_ = static_cast<bool>(met);
         changes_ = changes;
         isAhead_ = true;
         along = Dot(to - from, direction_);

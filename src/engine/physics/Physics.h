@@ -76,6 +76,8 @@ private:
     bool hasSetOut_ = false;
     /// Whether the ray ahead still answers, as far as the last step knew.
     bool isAhead_ = false;
+    /// Whether the ray ahead met anything, or reached its end.
+    bool metAhead_ = false;
     LayerMask layers_;
     /// The layers' changes when the ray ahead was cast.
     uint64_t changes_ = 0;

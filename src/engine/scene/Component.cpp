@@ -59,8 +59,14 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return detail::StartRoutine(std::move(routine), [this](RoutineHandle handle) { routines_.Add(std::move(handle)); });
 }
 
+// Hiding an entity asks every component below it, most of which run nothing. The list keeps its room for the next
+// routine, unless one was started while these stopped.
 void Component::StopAllRoutines() {
-    for (const RoutineHandle& handle : std::exchange(routines_, {})) handle.Stop();
+    if (routines_.IsEmpty()) return;
+    List<RoutineHandle> stopping = std::exchange(routines_, {});
+    for (const RoutineHandle& handle : stopping) handle.Stop();
+    stopping.Clear();
+    if (routines_.IsEmpty()) routines_ = std::move(stopping);
 }
 
 void Component::SetTicking(Tick tick, bool wanted) { detail::Lifecycle::SetTicking(*this, tick, wanted); }

@@ -1,6 +1,7 @@
 #include "engine/scene/Entity.h"
 
 #include <cstring>
+#include <memory>
 #include <ranges>
 #include <type_traits>
 
@@ -23,6 +24,38 @@ Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
     for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? 0 : value[axis] / divisor[axis];
     return value;
 }
+
+/// The components that one change of activity reaches, in the two orders in which their hooks run. Kept from one
+/// change to the next, so that showing or hiding an entity takes nothing from the heap; a hook that changes activity
+/// again takes the next pair.
+struct Spread {
+    List<Ref<Component>> parentsFirst;
+    List<Ref<Component>> childrenFirst;
+};
+
+thread_local std::vector<std::unique_ptr<Spread>> spreads;
+thread_local size_t spreadsInUse = 0;
+
+/// The pair of lists for one refresh, emptied and handed back when it ends, whether its hooks return or throw.
+class SpreadInUse {
+public:
+    SpreadInUse() {
+        if (spreadsInUse == spreads.size()) spreads.push_back(std::make_unique<Spread>());
+        spread_ = spreads[spreadsInUse++].get();
+    }
+    ~SpreadInUse() {
+        spread_->childrenFirst.Clear();
+        spread_->parentsFirst.Clear();
+        --spreadsInUse;
+    }
+    SpreadInUse(const SpreadInUse&) = delete;
+    SpreadInUse& operator=(const SpreadInUse&) = delete;
+
+    Spread& operator*() const { return *spread_; }
+
+private:
+    Spread* spread_;
+};
 
 }  // namespace
 
@@ -78,11 +111,10 @@ void Entity::SetActive(bool active) {
 
 // The whole tree's flags change before any hook runs, so that hooks see a consistent scene.
 void Entity::RefreshActive() {
-    List<Ref<Component>> parentsFirst;
-    List<Ref<Component>> childrenFirst;
-    SpreadActive(parentsFirst, childrenFirst);
-    for (const Ref<Component>& component : childrenFirst) detail::Lifecycle::Create(*component);
-    for (const Ref<Component>& component : parentsFirst) detail::Lifecycle::Refresh(*component);
+    const SpreadInUse spread;
+    SpreadActive((*spread).parentsFirst, (*spread).childrenFirst);
+    for (const Ref<Component>& component : (*spread).childrenFirst) detail::Lifecycle::Create(*component);
+    for (const Ref<Component>& component : (*spread).parentsFirst) detail::Lifecycle::Refresh(*component);
 }
 
 void Entity::SpreadActive(List<Ref<Component>>& parentsFirst, List<Ref<Component>>& childrenFirst) {

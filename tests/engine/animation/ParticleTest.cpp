@@ -41,6 +41,34 @@ TEST(Particles, LiveUntilTheLastOfTheFamilyHasGoneWithoutTouchingTheGamesChance)
     Random::SetSource(nullptr);
 }
 
+// The member that kept the family alive when last asked is asked first, so the answer must follow whichever lives now.
+TEST(Particles, TheFamilyLivesWhileAnyOfItsMembersDoesWhicheverThatIs) {
+    const auto system = Build(R"(
+        ParticleSystem: {duration: 0.1, burst: 1, lifetime: 0.2}
+        /Long: {ParticleSystem: {duration: 0.1, burst: 1, lifetime: 1}}
+        /Short: {ParticleSystem: {duration: 0.1, burst: 1, lifetime: 0.4}}
+    )")
+                            ->Get<ParticleSystem>();
+    const List<Ref<ParticleSystem>> members = system->entity->GetAllInChildren<ParticleSystem>();
+    ASSERT_EQ(members.Count(), 3);
+    const auto anyLives = [&] {
+        return std::ranges::any_of(members, [](const Ref<ParticleSystem>& each) { return !each->IsStopped(); });
+    };
+    bool replayed = false;
+    for (int frame = 0; frame < 200; ++frame) {
+        RunFrames();
+        ASSERT_EQ(system->IsAlive(), anyLives()) << frame;
+        // Once only the long one lives, the short one starts again and outlives it.
+        if (!replayed && members[0]->IsStopped() && members[2]->IsStopped()) {
+            replayed = true;
+            members[2]->Play();
+            ASSERT_TRUE(system->IsAlive());
+        }
+    }
+    EXPECT_TRUE(replayed);
+    EXPECT_FALSE(system->IsAlive());
+}
+
 // What a system finds below it is kept between frames, so whatever joins or leaves the tree must show at once.
 TEST(Particles, TheFamilyFollowsItsTreeAsSystemsAndEntitiesComeAndGo) {
     const auto system = Emitter("duration: 0.1, lifetime: 0.1");

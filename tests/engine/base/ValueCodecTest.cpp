@@ -38,6 +38,21 @@ TEST(Curve, FollowsItsKeysAndHoldsBeyondThem) {
     EXPECT_THROW(Read<Curve>("[[1, 0], [0, 1]]"), Error);
 }
 
+TEST(Curve, MadeCurvesHoldTheKeysAddedOneByOne) {
+    const auto byKeys = [](std::vector<Keyframe> keys) {
+        Curve curve;
+        for (const Keyframe& key : keys) curve.AddKey(key);
+        return curve;
+    };
+    EXPECT_EQ(Curve::Constant(1.5f), byKeys({{0, 1.5f}}));
+    EXPECT_EQ(Curve::Linear(0, 1, 1, 0), byKeys({{0, 1, -1, -1}, {1, 0, -1, -1}}));
+    // Keys given out of order, or at one time, land where adding them would put them.
+    EXPECT_EQ(Curve::Linear(2, 4, 1, 2), byKeys({{2, 4, 2, 2}, {1, 2, 2, 2}}));
+    EXPECT_EQ(Curve::Linear(1, 4, 1, 2), byKeys({{1, 4, 0, 0}, {1, 2, 0, 0}}));
+    EXPECT_EQ(Curve({{3, 1}, {1, 2}, {2, 3}}), byKeys({{3, 1}, {1, 2}, {2, 3}}));
+    EXPECT_EQ(Curve({{1, 2}, {1, 3}, {2, 3}}).Keys(), (std::vector<Keyframe>{{1, 2}, {1, 3}, {2, 3}}));
+}
+
 TEST(Curve, SmoothSlopesNeverOvershoot) {
     const auto curve = Read<Curve>("[[0, 0], [0.1, 0.95], [0.8, 1], [1, 0]]");
     for (float time = 0; time <= 1; time += 0.01f) EXPECT_LE(curve.Evaluate(time), 1) << time;

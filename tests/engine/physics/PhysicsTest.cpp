@@ -527,6 +527,7 @@ TEST(Physics, AStraightFlightMeetsWhatEachOfItsStepsWouldMeet) {
     EXPECT_EQ(Fly({0, 0.5f, 0}, {0, 0, 50}), "wall") << "out of the bunker that it starts in";
     EXPECT_EQ(Fly({0, 1, 14.75f}, {0, 0, 30}), "wall") << "its last step ending on the wall's face";
     EXPECT_EQ(Fly({-4.01f, 1, 2}, {0, 0, 50}), "") << "just past the wall's edge, beyond the ray ahead's reach";
+    EXPECT_EQ(Fly({3, 1, -60}, {0, 0, 60}), "wall") << "beyond the first ray ahead's reach, met by the next";
     EXPECT_EQ(Fly({-6, 1, 2}, {0.5f, 0, 40}), "pillar");
     EXPECT_EQ(Fly({6, 1, 2}, {0, 0, 50}), "pane");
     EXPECT_EQ(Fly({6, 1, 15}, {0, 0, -50}), "") << "through the pane from behind";

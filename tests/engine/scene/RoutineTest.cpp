@@ -76,6 +76,23 @@ TEST(Routine, MayBeStoppedFromInsideItself) {
     }
 }
 
+// Hiding stops everything that a component runs, however often it is shown and hidden again.
+TEST(Routine, HidingStopsThemAndShowingLetsNewOnesRun) {
+    const Ref<Worker> worker = Hire();
+    for (int round = 0; round < 3; ++round) {
+        const RoutineHandle first = worker->StartRoutine(worker->After(NextFrame(), "x"));
+        const RoutineHandle second = worker->StartRoutine(worker->After(NextFrame(), "y"));
+        worker->entity->SetActive(false);
+        EXPECT_FALSE(first.IsRunning());
+        EXPECT_FALSE(second.IsRunning());
+        worker->entity->SetActive(true);
+        worker->handle = worker->StartRoutine(worker->After(NextFrame(), "z"));
+        RunFrames(2);
+        EXPECT_FALSE(worker->handle.IsRunning());
+    }
+    EXPECT_EQ(worker->done, "zzz");
+}
+
 TEST(Routine, KeepsItsObjectAliveUntilStopped) {
     Weak<Worker> worker;
     RoutineHandle handle;

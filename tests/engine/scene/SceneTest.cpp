@@ -90,6 +90,39 @@ TEST(Component, HooksFollowActivationAndDestruction) {
     EXPECT_EQ(parent->Name(), "parent");
 }
 
+// A hook that shows or hides something else runs that change's hooks at once, and the change it is part of goes on.
+TEST(Component, AChangeOfActivityInsideAHookRunsWholeAndTheOuterOneGoesOn) {
+    const Ref<Entity> parent = Entity::Create("parent");
+    parent->SetActive(false);
+    const Ref<Probe> first = AddProbe(Entity::Create("a", parent), "a.");
+    AddProbe(Entity::Create("b", parent), "b.");
+    const Ref<Entity> other = Entity::Create("other");
+    other->SetActive(false);
+    AddProbe(other, "q.");
+    const Ref<Entity> third = Entity::Create("third");
+    third->SetActive(false);
+    AddProbe(third, "t.");
+
+    first->mischief["enable"] = [&] { other->SetActive(true); };
+    AddProbe(other, "r.")->mischief["enable"] = [&] { third->SetActive(true); };
+    parent->SetActive(true);
+    EXPECT_EQ(TakeJournal(),
+              "a.create b.create a.enable q.create r.create q.enable r.enable t.create t.enable b.enable ");
+
+    first->mischief["disable"] = [&] { other->SetActive(false); };
+    for (int round = 0; round < 2; ++round) {
+        parent->SetActive(false);
+        parent->SetActive(true);
+    }
+    EXPECT_EQ(TakeJournal(),
+              "a.disable q.disable r.disable b.disable a.enable b.enable a.disable b.disable a.enable b.enable ");
+    third->SetActive(false);
+    EXPECT_EQ(TakeJournal(), "t.disable ");
+    for (const Ref<Entity>& entity : {parent, other, third}) entity->DestroyNow();
+    RunFrames();
+    TakeJournal();
+}
+
 TEST(Component, MayDestroyItsEntityInsideAnyHook) {
     Scene::Active();
     const int before = Object::LiveCount();

@@ -151,10 +151,19 @@ void ParticleSystem::Emit(int count) {
     NotePlaying();
 }
 
+// An effect asks every frame until its family has died, and as the short-lived members die out, the one that was
+// still going last time usually still is: asking it first reads one member rather than all those before it.
 bool ParticleSystem::IsAlive(Children children) {
     if (!IsStopped()) return true;
     if (children == Children::Skip || !entity) return false;
-    return std::ranges::any_of(Family(), [](const ParticleSystem* each) { return !each->IsStopped(); });
+    const std::vector<ParticleSystem*>& family = Family();
+    if (aliveMember_ < family.size() && !family[aliveMember_]->IsStopped()) return true;
+    for (size_t member = 0; member < family.size(); ++member) {
+        if (family[member]->IsStopped()) continue;
+        if (member <= std::numeric_limits<uint16_t>::max()) aliveMember_ = static_cast<uint16_t>(member);
+        return true;
+    }
+    return false;
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::Family() {

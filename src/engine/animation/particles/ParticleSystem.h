@@ -172,6 +172,8 @@ private:
     std::vector<ParticleSystem*> family_;
     uint32_t familyVersion_ = 0;
     bool familyKnown_ = false;
+    /// Where in `family_` the member lies that kept the family alive when it was last asked: it is asked first.
+    uint16_t aliveMember_ = 0;
     /// Its place among the enabled systems.
     size_t runningSlot_ = 0;
 };

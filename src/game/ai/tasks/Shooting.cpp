@@ -437,11 +437,12 @@ protected:
     void OnStart() override {
         TimeActionBase::OnStart();
         const AIInfo& info = *ActionOwner->AiInfo;
+        launcher = IsLauncher();
         FixedFire();
         FixedFireCount = info.fixedFireCount;
         FixedFireInterval = info.shotSpeed;
-        if (!IsLauncher()) AiCtrl->FightingCtrl->StartRunTimer();
-        CastTime = IsLauncher() ? 1 : Random::Range(info.shootingMinTime, info.shootingMaxTime);
+        if (!launcher) AiCtrl->FightingCtrl->StartRunTimer();
+        CastTime = launcher ? 1 : Random::Range(info.shootingMinTime, info.shootingMaxTime);
         ActionOwner->ChangeStation(AIState::Attack);
         if (ActionOwner->IsKind(AISubType::JiaTeLinValdu)) Events::Event_JiaTeLinStateChange.Dispatch(true);
     }
@@ -455,7 +456,7 @@ protected:
             ActionOwner->ChangeStation(AIState::CancleShot);
             return TaskStatus::Success;
         }
-        if (IsLauncher()) return TaskStatus::Running;
+        if (launcher) return TaskStatus::Running;
         if (IsShotDue()) FixedFire();
         return TaskStatus::Running;
     }
@@ -492,6 +493,9 @@ protected:
         AiCtrl->BehavCtrl->CurrentState = AIState::Attack;
         CountShot();
     }
+
+    /// Whether the weapon is a launcher, read once as the attack starts: the record's weapon stays through it.
+    bool launcher = false;
 };
 REGISTER_CLASS(Attack);
 

@@ -81,7 +81,7 @@ void EffectController::Recover(const Ref<EffectAbstract>& effect) {
     if (!effect) return;
     effect->entity->SetActive(false);
     effect->Stop();
-    if (effectPool.contains(effect->name)) PoolOf(effect->name).ReturnObject(effect);
+    if (const auto pool = effectPool.find(effect->name); pool != effectPool.end()) pool->second.ReturnObject(effect);
 }
 
 void EffectController::ClearEffectPool() {
@@ -89,12 +89,12 @@ void EffectController::ClearEffectPool() {
 }
 
 void EffectController::ClearEffect(const Ref<EffectAbstract>& eff) {
-    if (effectPool.contains(eff->name)) PoolOf(eff->name).RemoveObject(eff);
+    if (const auto pool = effectPool.find(eff->name); pool != effectPool.end()) pool->second.RemoveObject(eff);
 }
 
 ObjectPool<EffectAbstract>& EffectController::PoolOf(EffectName name) {
-    if (!effectPool.contains(name)) effectPool.emplace(name, LoadTemplate(name));
-    return effectPool.at(name);
+    if (const auto pool = effectPool.find(name); pool != effectPool.end()) return pool->second;
+    return effectPool.emplace(name, LoadTemplate(name)).first->second;
 }
 
 Ref<EffectAbstract> EffectController::Take(EffectName name, const Ref<Entity>& parent) {

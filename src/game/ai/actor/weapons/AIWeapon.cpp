@@ -56,8 +56,11 @@ void AIWeapon::Describe(Fields& fields) {
 void AIWeapon::Fire() {
     const Ref<Entity> muzzle = gunPos ? gunPos.Lock() : entity;
     const EffectName flash = Type == AIWeaponType::JiaTeLin ? EffectName::JiaTeLinFire : EffectName::AiShotSmoke;
-    Battlefield::PlayEffect(flash, muzzle->Position(), muzzle->Euler());
-    Battlefield::PlayTracer(EffectName::AiShot, muzzle->Position(), muzzle->Euler(), kTracerSpeed);
+    // The flash is hung under the battle's effects, not under the gun, so the muzzle stays where it was.
+    const Vec3 from = muzzle->Position();
+    const Vec3 facing = muzzle->Euler();
+    Battlefield::PlayEffect(flash, from, facing);
+    Battlefield::PlayTracer(EffectName::AiShot, from, facing, kTracerSpeed);
     TryPlayFireAudio();
 }
 
