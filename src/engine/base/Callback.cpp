@@ -35,14 +35,21 @@ std::vector<Entry>& Editable(std::shared_ptr<const std::vector<Entry>>& entries)
 void ChainBase::Add(const CallbackBase& callback, AnyGate gate) {
     if (!callback) return;
     std::vector<Entry>& entries = Editable(entries_);
-    std::erase_if(entries, [](const Entry& entry) { return !entry.callback; });
+    // The entries whose owners have gone leave only when the list would grow: asking each entry for its owner reads a
+    // line of every owner's, which a chain of hundreds of listeners that come and go would pay at every addition. The
+    // list then holds at most twice the most entries that were ever alive in it at once.
+    if (entries.size() == entries.capacity())
+        std::erase_if(entries, [](const Entry& entry) { return !entry.callback; });
     entries.push_back({callback, gate});
 }
 
 void ChainBase::Remove(const CallbackBase& callback) {
-    if (!Contains(callback)) return;
+    if (!entries_) return;
+    const auto found = std::ranges::find(entries_->rbegin(), entries_->rend(), callback, &Entry::callback);
+    if (found == entries_->rend()) return;
+    const auto place = std::distance(entries_->begin(), std::prev(found.base()));
     std::vector<Entry>& entries = Editable(entries_);
-    entries.erase(std::prev(std::ranges::find(entries.rbegin(), entries.rend(), callback, &Entry::callback).base()));
+    entries.erase(entries.begin() + place);
 }
 
 bool ChainBase::Contains(const CallbackBase& callback) const {
