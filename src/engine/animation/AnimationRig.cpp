@@ -180,12 +180,14 @@ void AnimationRig::Write(size_t index) const {
 }
 
 void AnimationRig::OnLocalPoseChanged(int slot) {
-    // Never the rig's own write, which leaves the node's other channels as they stood. A node that is being destroyed
-    // tells of the world pose that it keeps as its local one.
-    const bool gone = bindings_[static_cast<size_t>(slot)].node->IsDestroyed();
+    // Never the rig's own write, which leaves the node's other channels as they stood.
     for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
         flags_.Clear(kStandsAsWritten, static_cast<size_t>(index));
-        bindings_[static_cast<size_t>(index)].gone = gone;
+    }
+    // A node that is being destroyed tells of the world pose that it keeps as its local one.
+    if (!bindings_[static_cast<size_t>(slot)].node->IsDestroyed()) return;
+    for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
+        bindings_[static_cast<size_t>(index)].gone = true;
     }
 }
 
