@@ -147,8 +147,8 @@ Vec4 AnimationRig::Posed(size_t index, const Vec4& blend) const {
 // Inline, as it writes every moving bone of a crowd.
 [[gnu::always_inline]] inline void AnimationRig::WriteKept(size_t index) const {
     const Binding& binding = bindings_[index];
+    if (binding.gone) return;
     Entity* const node = binding.node;
-    if (node->IsDestroyed()) return;
     const Vec4& blend = binding.writtenBlend;
     switch (binding.channel) {
         case ClipChannel::Rotation: return node->SetLocalRotationAsKeeper(Unpack(binding.rest) * Unpack(blend));
@@ -183,6 +183,11 @@ void AnimationRig::OnLocalPoseChanged(int slot) {
     // Never the rig's own write, which leaves the node's other channels as they stood.
     for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
         flags_.Clear(kStandsAsWritten, static_cast<size_t>(index));
+    }
+    // A node that is being destroyed tells of the world pose that it keeps as its local one.
+    if (!bindings_[static_cast<size_t>(slot)].node->IsDestroyed()) return;
+    for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
+        bindings_[static_cast<size_t>(index)].gone = true;
     }
 }
 

@@ -36,10 +36,15 @@ public:
     void ApplyLayer(std::initializer_list<ClipSample> samples);
     /// Shows one moment of one clip.
     void Sample(const AnimationClip& clip, float time);
+    /// Whether the rig has been destroyed, told by a flag beside what posing reads rather than by its header, so that
+    /// a crowd's animators read one line of their rigs the fewer each frame. Set as the live rig's destruction begins.
+    bool HasGone() const { return gone_; }
 
     void Describe(Fields& fields) override { FIELDS(restValues_); }
 
 private:
+    void OnDestroy() override { gone_ = true; }
+
     /// What posing touches each frame, and nothing else, so that a figure's bindings span few cache lines: what a bone
     /// is compared with and what writing it reads lie together.
     struct Binding {
@@ -56,6 +61,9 @@ private:
         int16_t nextOfNode = -1;
         bool kept : 1 = false;
         bool isWidget : 1 = false;
+        /// For a kept node: it has been destroyed, and so keeps its last pose. Learnt as the node tells of the pose
+        /// that it takes as it goes, so that a write need not read the node's header before its pose.
+        bool gone : 1 = false;
 
         /// What blending starts from: no change to the pose, and a flag's or field's rest value.
         Vec4 Neutral() const;
@@ -193,6 +201,7 @@ private:
     bool movingAllKept_ = false;
     /// Some layer has been blended into `blended_` since the nodes were last posed.
     bool blending_ = false;
+    bool gone_ = false;
     BindingFlags flags_;
     /// Every worked out track's binding, once there are more than the rig holds in itself.
     std::vector<int16_t> moreWorkedOutBindings_;

@@ -211,6 +211,8 @@ float Animator::GetFloat(std::string_view name) const {
 // Playing
 
 void Animator::Advance(float seconds) {
+    // Called by code, perhaps on a figure that has never been live, whose rig may go without its destruction hook.
+    if (rig_.Get() && !rig_) rig_ = nullptr;
     PlayOn(seconds);
     if (controller_ && entity) Pose();
 }
@@ -241,7 +243,7 @@ int Animator::PoseEvery() const {
 
 bool Animator::IsPosingTurn() const {
     // The first pose binds the bones, before code can have moved them from rest.
-    if (!rig_) return true;
+    if (!LiveRig()) return true;
     const int64_t turn = Time::FrameCount() + turn_;
     // A turn of both the hidden and the far figures poses whatever the view.
     if (turn % Max(hiddenPoseEvery, 1) == 0 && turn % Max(farPoseEvery, 1) == 0) return true;
@@ -311,27 +313,29 @@ void Animator::CallBehaviours() {
 }
 
 void Animator::Pose() {
-    if (!rig_) {
+    AnimationRig* rig = LiveRig();
+    if (!rig) {
         rig_ = entity->GetOrAdd<AnimationRig>();
-        for (const ClipTrack* track : controller_->DistinctTracks()) rig_->Bind(*track);
+        rig = rig_.Get();
+        for (const ClipTrack* track : controller_->DistinctTracks()) rig->Bind(*track);
     }
     const LayerList& layers = Layers();
-    if (layers.IsEmpty()) return rig_->Apply();
+    if (layers.IsEmpty()) return rig->Apply();
     for (int index = 0; index < layers.Count(); ++index) {
         const Layer& layer = layers[index];
         const bool last = index == layers.Count() - 1;
         if (!layer.fadingOut.state) {
             // Mostly a layer plays one state, and no other fades out.
             const ClipSample sample = layer.current.Sample(layer.weight);
-            if (last) return rig_->ApplyLayer({sample});
-            rig_->BlendLayer({sample});
+            if (last) return rig->ApplyLayer({sample});
+            rig->BlendLayer({sample});
             continue;
         }
         const float share = layer.FadeShare();
         const std::initializer_list<ClipSample> samples = {layer.current.Sample(layer.weight * share),
                                                            layer.fadingOut.Sample(layer.weight * (1 - share))};
-        if (last) return rig_->ApplyLayer(samples);
-        rig_->BlendLayer(samples);
+        if (last) return rig->ApplyLayer(samples);
+        rig->BlendLayer(samples);
     }
 }
 

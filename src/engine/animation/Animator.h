@@ -82,12 +82,13 @@ private:
 
         ClipSample Sample(float weight) const;
     };
+    /// What every frame reads first: the state that plays, its weight and whether another fades out.
     struct Layer {
         Playback current;
-        Playback fadingOut;
-        float fadeSeconds = 0;
-        float fadeElapsed = 0;
         float weight = 1;
+        float fadeSeconds = 0;
+        Playback fadingOut;
+        float fadeElapsed = 0;
 
         float FadeShare() const { return fadingOut.state ? Clamp01(fadeElapsed / fadeSeconds) : 1; }
     };
@@ -142,15 +143,21 @@ private:
     /// How many frames apart the figure is posed as it now stands to the main camera.
     int PoseEvery() const;
     bool IsPosingTurn() const;
+    /// The rig that posing goes through; null before the first pose, and once the rig has gone.
+    AnimationRig* LiveRig() const {
+        AnimationRig* const rig = rig_.Get();
+        return rig && !rig->HasGone() ? rig : nullptr;
+    }
     void Pose();
 
-    // What every frame reads comes first, so that a crowd's animators span few cache lines.
+    // What every frame reads comes first, packed behind the settings above, so that a crowd's animators span few
+    // cache lines.
+    /// Spreads the figures that are posed less often over the frames.
+    int turn_ = 0;
     Ref<AnimatorController> controller_;
     Ref<AnimationRig> rig_;
     /// Counts changes of state, by which play notices that a callback has taken over.
     int changes_ = 0;
-    /// Spreads the figures that are posed less often over the frames.
-    int turn_ = 0;
     /// A state may have been left or may not have been entered yet, whose behaviours have yet to hear of it.
     mutable bool behavioursDue_ = true;
     mutable LayerList layers_;

@@ -487,6 +487,8 @@ void Entity::DestroyNow() {
         entity->localRotation_ = entity->Rotation();
         entity->Unlink();
         entity->MarkDestroyed();
+        // The pose just set is a change the keeper has to hear of, and the last one.
+        if (entity->keeper_) entity->keeper_->OnLocalPoseChanged(entity->keeperSlot_);
     }
 }
 

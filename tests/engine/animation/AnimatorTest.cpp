@@ -172,6 +172,27 @@ TEST_F(Animation, PosesAgainABoneThatCodeMovedBetweenFrames) {
     EXPECT_EQ(std::signbit(arm->LocalRotation().x), std::signbit(held.x));
 }
 
+// An animator whose rig is destroyed makes a new one at its next pose, in the frame's round as in a call by code.
+TEST_F(Animation, MakesANewRigOnceItsRigIsDestroyed) {
+    animator->Play("Lift");
+    RunFrames();
+    for (const bool byTheRound : {true, false}) {
+        const Ref<AnimationRig> gone = figure->Get<AnimationRig>();
+        ASSERT_TRUE(gone);
+        gone->DestroyNow();
+        const float before = Height(figure);
+        if (byTheRound) {
+            RunFrames(3);
+        } else {
+            animator->Advance(0.1f);
+        }
+        const Ref<AnimationRig> made = figure->Get<AnimationRig>();
+        ASSERT_TRUE(made);
+        EXPECT_NE(made.Get(), gone.Get());
+        EXPECT_GT(Height(figure), before);
+    }
+}
+
 // A destroyed bone keeps the pose that it had, however its clip goes on, and the rest of the figure is posed as a twin
 // that kept the bone is.
 TEST_F(Animation, LeavesADestroyedBoneAsItWas) {

@@ -396,6 +396,9 @@ TEST(Entity, TellsItsOneKeeperOfEveryChangeOfItsLocalPose) {
     bone->SetLocalScale(Vec3(4));
     EXPECT_EQ(keeper.heard.Count(), 4);
     EXPECT_TRUE(bone->AddKeeper(rival, 1));
+    // Destruction sets the last world pose as the local one, and that is told too.
+    bone->DestroyNow();
+    EXPECT_EQ(rival.heard, List<int>({1}));
 }
 
 struct NamedWatcher : PoseWatcher {
