@@ -37,23 +37,27 @@ void ChainBase::Add(const CallbackBase& callback, AnyGate gate) {
     std::vector<Entry>& entries = Editable(entries_);
     // The entries whose owners have gone leave only when the list would grow: asking each entry for its owner reads a
     // line of every owner's, which a chain of hundreds of listeners that come and go would pay at every addition. The
-    // list then holds at most twice the most entries that were ever alive in it at once.
+    // list then holds at most twice the most entries that were ever alive in it at once. Removed entries, which are
+    // only emptied, go at the same time.
     if (entries.size() == entries.capacity())
         std::erase_if(entries, [](const Entry& entry) { return !entry.callback; });
     entries.push_back({callback, gate});
 }
 
 void ChainBase::Remove(const CallbackBase& callback) {
-    if (!entries_) return;
+    // An emptied entry below is equal to nothing but an empty callback, which no entry is.
+    if (!entries_ || !callback.target_) return;
     const auto found = std::ranges::find(entries_->rbegin(), entries_->rend(), callback, &Entry::callback);
     if (found == entries_->rend()) return;
     const auto place = std::distance(entries_->begin(), std::prev(found.base()));
-    std::vector<Entry>& entries = Editable(entries_);
-    entries.erase(entries.begin() + place);
+    // The entry is emptied where it lies rather than erased, which would move every later entry up one place: a
+    // chain of hundreds of listeners that leave and come back pays that at every return. An empty entry hears
+    // nothing and is counted as nobody, and it leaves with the gone ones when the list would grow.
+    Editable(entries_)[place] = {};
 }
 
 bool ChainBase::Contains(const CallbackBase& callback) const {
-    return entries_ && std::ranges::find(*entries_, callback, &Entry::callback) != entries_->end();
+    return entries_ && callback.target_ && std::ranges::find(*entries_, callback, &Entry::callback) != entries_->end();
 }
 
 }  // namespace engine::detail

@@ -225,6 +225,45 @@ TEST(Chain, EditsInPlaceWithoutReachingACopyOrAFinishedCall) {
     EXPECT_EQ(chain.Count(), 2);
 }
 
+// Listeners that leave and come back, as an event's do when each registration moves a listener to the end, keep the
+// others in their places: every call reaches the live entries in the order a plain list would hold them, and the
+// count and the search see only those, however often places are given up and the list is tidied.
+TEST(Chain, RemovalsLeaveTheOthersInOrderThroughManyComings) {
+    constexpr int kListeners = 12;
+    std::string heard;
+    std::vector<Ref<Animal>> animals;
+    std::vector<Chain<>::Entry> listeners;
+    for (int index = 0; index < kListeners; ++index) {
+        animals.push_back(New<Animal>());
+        listeners.push_back({animals.back(), [&heard, index] { heard += static_cast<char>('a' + index); }});
+    }
+    Chain<> chain;
+    std::vector<int> model;
+    const auto leave = [&](int index) {
+        chain -= listeners[index];
+        std::erase(model, index);
+    };
+    const auto comeBack = [&](int index) {
+        leave(index);
+        chain += listeners[index];
+        model.push_back(index);
+    };
+    for (int index = 0; index < kListeners; ++index) comeBack(index);
+    for (int step = 0; step < 300; ++step) {
+        comeBack((step * 7) % kListeners);
+        if (step % 5 == 0) leave((step * 3) % kListeners);
+        if (step % 11 == 0) comeBack((step * 5) % kListeners);
+        heard.clear();
+        chain();
+        std::string expected;
+        for (const int index : model) expected += static_cast<char>('a' + index);
+        ASSERT_EQ(heard, expected) << "step " << step;
+        ASSERT_EQ(chain.Count(), static_cast<int>(model.size()));
+        for (int index = 0; index < kListeners; ++index)
+            ASSERT_EQ(chain.Contains(listeners[index]), std::ranges::count(model, index) == 1) << "step " << step;
+    }
+}
+
 /// Counts the copies made of it, so that a test can tell how often a call copied its arguments.
 struct Counted {
     int value = 0;
