@@ -67,7 +67,7 @@ class RoutineRun : public Object {
 public:
     bool paused = false;
 
-    explicit RoutineRun(Routine routine) : root_(std::move(routine)), current_(root_.frame_) {
+    explicit RoutineRun(Routine routine) : current_(routine.frame_), root_(std::move(routine)) {
         current_.promise().run = this;
         ++WaitingIn(PhaseOfWait());
     }
@@ -127,9 +127,6 @@ public:
         return due > dueTime_ ? std::nextafter(due, RunList::kAnyTime) : due;
     }
 
-    /// Its place in the list of runs.
-    size_t slot = 0;
-
 private:
     bool IsWaitOver() const {
         switch (kind_) {
@@ -169,16 +166,20 @@ private:
         Runs().NoteGone(*this);
     }
 
-    // A walk that reaches the run asks these, so they come first, beside `paused` and the object's header.
+    // A walk that steps the run reads these, so they come first, beside `paused` and the object's header.
     bool running_ = false;
     bool waiting_ = false;
     Wait::Kind kind_ = Wait::Kind::Frame;
-    double dueTime_ = 0;
     int64_t suspendedInFrame_ = 0;
+    Routine::Frame current_;
+    double dueTime_ = 0;
     // Lives in the suspended routine's frame.
     Wait* wait_ = nullptr;
     Routine root_;
-    Routine::Frame current_;
+
+public:
+    /// Its place in the list of runs.
+    size_t slot = 0;
 };
 
 RunList& Runs() {
