@@ -200,10 +200,12 @@ void RunList::NoteWait(const RoutineRun& run) {
 
 void RunList::NoteGone(const RoutineRun& run) { slots_[run.slot].phase = Code(kGone); }
 
-// The tolerance is the one the run's own test allows, so a run passed over here would have found its wait not over.
+// The tolerance is the one the run's own test allows, and the clock stands still within a frame, so a run passed over
+// here would have found its wait not over.
 template <class Visit>
 void RunList::ForEach(Phase phase, Visit visit) {
     ++walks_;
+    const double reached = Time::Now() + kTolerance;
     for (size_t index = 0, count = slots_.size(); index < count; ++index) {
         // A visit may start runs, which moves the slots.
         const Slot& slot = slots_[index];
@@ -211,7 +213,7 @@ void RunList::ForEach(Phase phase, Visit visit) {
             if (slot.phase == Code(kGone)) ++holes_;
             continue;
         }
-        if (slot.due != kAnyTime && Time::Now() + kTolerance < slot.due) continue;
+        if (reached < slot.due) continue;
         visit(*slot.run.Get());
     }
     --walks_;
