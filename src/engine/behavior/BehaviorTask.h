@@ -54,6 +54,9 @@ class BehaviorTask : public Object {
     /// It lies on its tree's shortcut (`BehaviorTree::TickShortcut`), which its start, end or passing elsewhere
     /// undoes.
     bool onShortcut_ = false;
+    /// The task that runs this one in its tree, from the tree's waking: it hears when this one is woken
+    /// (`OnChildWoken`), which only a tick of its own would otherwise have noticed.
+    BehaviorTask* parent_ = nullptr;
 
 public:
     /// Both are set before OnAwake.
@@ -73,6 +76,9 @@ public:
 
     /// Between OnStart and OnEnd.
     bool IsRunning() const { return running_; }
+    /// Whether its tick, as things stand, would answer Running and do nothing else: it runs and rests, and passes no
+    /// ticks on.
+    bool IsResting() const { return running_ && resting_ && !PassesTicks(); }
     /// Whether it only asks questions, so that an aborting branch may ask again at any time.
     virtual bool IsCondition() const { return false; }
 
@@ -103,7 +109,9 @@ protected:
     /// For a task whose update, as things stand, would only answer Running until something it hears wakes it: the next
     /// ticks answer so without calling it, which spares a crowd's waiting tasks their updates.
     void Rest() { resting_ = true; }
-    void Wake() { resting_ = false; }
+    void Wake() {
+        if (std::exchange(resting_, false) && parent_) parent_->OnChildWoken();
+    }
 
     // For the tasks that run others.
 
@@ -115,6 +123,8 @@ protected:
     }
     /// The rest of an update that ticked the child it passes ticks to and got that result, which is not Running.
     virtual TaskStatus OnChildResult(TaskStatus status) { return status; }
+    /// A child that rested has been woken, so that its next tick would update it again.
+    virtual void OnChildWoken() {}
 
     template <class T>
     T& ValueOf(Shared<T>& field) {

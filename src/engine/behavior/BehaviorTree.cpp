@@ -143,6 +143,7 @@ void BehaviorTree::MarkShortcut(bool marked) {
 
 void BehaviorTree::Disown(BehaviorTask& task) {
     task.owner_ = nullptr;
+    task.parent_ = nullptr;
     for (const Ref<BehaviorTask>& child : task.Children()) {
         if (child.Get()) Disown(*child);
     }
@@ -312,7 +313,12 @@ void BehaviorTree::Load() {
     ForgetLateTasks();
     if (!asset_->root) return;
     root_ = BehaviorTask::CopyTogether(*asset_->root, asset_->taskBytes_);
-    Visit(root_, Among::All, [](BehaviorTask& task) { task.KeepChildren(); });
+    Visit(root_, Among::All, [](BehaviorTask& task) {
+        task.KeepChildren();
+        for (const Ref<BehaviorTask>& child : task.Children()) {
+            if (child) child->parent_ = &task;
+        }
+    });
     int16_t order = 0;
     Visit(root_, Among::All, [&](BehaviorTask& task) {
         task.owner_ = this;

@@ -144,6 +144,7 @@ void Parallel::Describe(Fields& fields) {
 }
 
 void Parallel::OnStart() {
+    PassTicksTo(nullptr);
     finished_ = 0;
     if (children.Count() > kMarked) finishedBeyond_.assign(children.Count() - kMarked, false);
 }
@@ -157,7 +158,7 @@ void Parallel::Finish(int index) {
 }
 
 TaskStatus Parallel::OnUpdate() {
-    const TaskStatus decisive = until == ParallelEnd::AnySucceeds ? TaskStatus::Success : TaskStatus::Failure;
+    const TaskStatus decisive = Decisive();
     bool running = false;
     for (int index = 0; index < children.Count(); ++index) {
         if (IsFinished(index)) continue;
@@ -170,7 +171,32 @@ TaskStatus Parallel::OnUpdate() {
             Finish(index);
         }
     }
-    return running ? TaskStatus::Running : Opposite(decisive);
+    if (!running) return Opposite(decisive);
+    PassOverRestingChildren();
+    return TaskStatus::Running;
+}
+
+void Parallel::PassOverRestingChildren() {
+    int last = children.Count() - 1;
+    while (last >= 0 && IsFinished(last)) --last;
+    BehaviorTask* passed = last >= 0 && ChildAt(last).IsRunning() ? &ChildAt(last) : nullptr;
+    for (int index = 0; passed && index < last; ++index) {
+        if (!IsFinished(index) && !ChildAt(index).IsResting()) passed = nullptr;
+    }
+    passedTo_ = last;
+    PassTicksTo(passed);
+}
+
+// The children before the one passed to rest, and none after it is unfinished, so the rest of the update only counts
+// them.
+TaskStatus Parallel::OnChildResult(TaskStatus status) {
+    const TaskStatus decisive = Decisive();
+    if (status == decisive || until == ParallelEnd::AnyEnds) return status;
+    Finish(passedTo_);
+    for (int index = 0; index < passedTo_; ++index) {
+        if (!IsFinished(index)) return TaskStatus::Running;
+    }
+    return Opposite(decisive);
 }
 
 void Repeater::Describe(Fields& fields) {

@@ -105,6 +105,16 @@ public:
 private:
     void OnStart() override;
     TaskStatus OnUpdate() override;
+    TaskStatus OnChildResult(TaskStatus status) override;
+    /// A resting child that it passes over has woken, so its ticks are its own again.
+    void OnChildWoken() override { PassTicksTo(nullptr); }
+    TaskStatus Decisive() const {
+        return until == ParallelEnd::AnySucceeds ? TaskStatus::Success : TaskStatus::Failure;
+    }
+    /// While its last unfinished child runs and every other unfinished one rests, its tick would only tick that
+    /// child: the others answer Running without an update. A child after the one passed to would be ticked after it,
+    /// and might be woken by it in between, so only the last unfinished child is passed to.
+    void PassOverRestingChildren();
 
     bool IsFinished(int index) const {
         return index < kMarked ? (finished_ >> index & 1) != 0 : finishedBeyond_[index - kMarked];
@@ -115,6 +125,8 @@ private:
     /// tick reads no list of its own. Later children are kept in a list.
     static constexpr int kMarked = 64;
     uint64_t finished_ = 0;
+    /// The child that its ticks are passed to, while they are.
+    int passedTo_ = 0;
     std::vector<bool> finishedBeyond_;
 };
 

@@ -1,8 +1,10 @@
 #include "engine/scene/Routine.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
 
-#include "engine/base/LiveList.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Internal.h"
 #include "engine/scene/Time.h"
@@ -10,12 +12,62 @@
 namespace engine {
 namespace detail {
 
+class RoutineRun;
+
+/// Frame times add up with rounding errors, which must not cost a wait one more frame.
+constexpr double kTolerance = 1e-5;
+
+/// The started runs in the order they started, each beside what it waits for, so that a phase's walk reads only the
+/// runs that may go on then: a crowd's runs lie far apart on the heap, and most wait for other phases or for times
+/// still to come. An ended run leaves a hole, and the holes are closed once they make up half of the list.
+class RunList {
+public:
+    static constexpr float kAnyTime = -std::numeric_limits<float>::infinity();
+    /// No run waits for drawing, so this marks an ended run's slot.
+    static constexpr Phase kGone = Phase::Draw;
+
+    static constexpr uint8_t Code(Phase phase) { return static_cast<uint8_t>(phase); }
+
+    /// What a walk reads of a run before it asks the run itself: sixteen bytes, four to a line.
+    struct Slot {
+        Ref<RoutineRun> run;
+        /// Its wait is one of scaled seconds that cannot be over before this time, less the tolerance: the due time
+        /// rounded down. Else lowest.
+        float due = kAnyTime;
+        /// The phase that it waits for, or `kGone` once it has ended.
+        uint8_t phase = Code(Phase::Routines);
+    };
+
+    void Add(const Ref<RoutineRun>& run);
+    /// After the run began to wait.
+    void NoteWait(const RoutineRun& run);
+    /// After the run ended.
+    void NoteGone(const RoutineRun& run);
+
+    /// Calls `visit(RoutineRun&)` for each run that was in the list when the walk began, is still there at its turn,
+    /// and may go on in that phase; an ended one counts as a hole each time a walk passes it.
+    template <class Visit>
+    void ForEach(Phase phase, Visit visit);
+    /// Every run that has not ended.
+    template <class Visit>
+    void ForEachPresent(Visit visit);
+
+private:
+    void Compact();
+
+    std::vector<Slot> slots_;
+    int holes_ = 0;
+    int walks_ = 0;
+};
+
+RunList& Runs();
+
 /// A started routine with the routines nested in it. It counts as destroyed once it has ended.
 class RoutineRun : public Object {
 public:
     bool paused = false;
 
-    explicit RoutineRun(Routine routine) : root_(std::move(routine)), current_(root_.frame_) {
+    explicit RoutineRun(Routine routine) : current_(routine.frame_), root_(std::move(routine)) {
         current_.promise().run = this;
         ++WaitingIn(PhaseOfWait());
     }
@@ -43,6 +95,7 @@ public:
         if (kind_ == Wait::Kind::Seconds) dueTime_ = Time::Now() + wait.seconds;
         if (kind_ == Wait::Kind::RealSeconds) dueTime_ = Time::UnscaledNow() + wait.seconds;
         wait_ = &wait;
+        Runs().NoteWait(*this);
     }
 
     void StepIfDue(Phase phase) {
@@ -53,11 +106,11 @@ public:
     }
 
     void Stop() {
-        MarkDestroyed();
+        End();
         if (!running_) root_ = {};
     }
 
-private:
+    /// The phase whose walk may step it.
     Phase PhaseOfWait() const {
         switch (kind_) {
             case Wait::Kind::StartOfFrame: return Phase::Input;
@@ -66,10 +119,16 @@ private:
             default: return Phase::Routines;
         }
     }
+    /// The earliest time at which a walk of its phase may find its wait over, rounded down; `RunList::kAnyTime` unless
+    /// it waits for scaled seconds.
+    float Due() const {
+        if (kind_ != Wait::Kind::Seconds) return RunList::kAnyTime;
+        const auto due = static_cast<float>(dueTime_);
+        return due > dueTime_ ? std::nextafter(due, RunList::kAnyTime) : due;
+    }
 
+private:
     bool IsWaitOver() const {
-        // Frame times add up with rounding errors, which must not cost a wait one more frame.
-        constexpr double kTolerance = 1e-5;
         switch (kind_) {
             case Wait::Kind::Seconds: return Time::Now() + kTolerance >= dueTime_;
             case Wait::Kind::RealSeconds: return Time::UnscaledNow() + kTolerance >= dueTime_;
@@ -96,33 +155,98 @@ private:
             if (!frame.done()) continue;
             current_ = frame.promise().caller;
             if (current_) continue;
-            MarkDestroyed();
+            End();
             root_.await_resume();
         }
     }
 
-    // Every phase's walk asks these of every run, so they come first, beside `paused` and the object's header.
+    void End() {
+        if (IsDestroyed()) return;
+        MarkDestroyed();
+        Runs().NoteGone(*this);
+    }
+
+    // A walk that steps the run reads these, so they come first, beside `paused` and the object's header.
     bool running_ = false;
     bool waiting_ = false;
     Wait::Kind kind_ = Wait::Kind::Frame;
-    double dueTime_ = 0;
     int64_t suspendedInFrame_ = 0;
+    Routine::Frame current_;
+    double dueTime_ = 0;
     // Lives in the suspended routine's frame.
     Wait* wait_ = nullptr;
     Routine root_;
-    Routine::Frame current_;
+
+public:
+    /// Its place in the list of runs.
+    size_t slot = 0;
 };
 
-namespace {
-
-LiveList<RoutineRun>& Runs() {
-    static auto* runs = new LiveList<RoutineRun>;
+RunList& Runs() {
+    static auto* runs = new RunList;
     return *runs;
 }
 
+void RunList::Add(const Ref<RoutineRun>& run) {
+    run->slot = slots_.size();
+    slots_.push_back({run, run->Due(), Code(run->PhaseOfWait())});
+}
+
+void RunList::NoteWait(const RoutineRun& run) {
+    Slot& slot = slots_[run.slot];
+    slot.due = run.Due();
+    slot.phase = Code(run.PhaseOfWait());
+}
+
+void RunList::NoteGone(const RoutineRun& run) { slots_[run.slot].phase = Code(kGone); }
+
+// The tolerance is the one the run's own test allows, and the clock stands still within a frame, so a run passed over
+// here would have found its wait not over.
+template <class Visit>
+void RunList::ForEach(Phase phase, Visit visit) {
+    ++walks_;
+    const double reached = Time::Now() + kTolerance;
+    for (size_t index = 0, count = slots_.size(); index < count; ++index) {
+        // A visit may start runs, which moves the slots.
+        const Slot& slot = slots_[index];
+        if (slot.phase != Code(phase)) {
+            if (slot.phase == Code(kGone)) ++holes_;
+            continue;
+        }
+        if (reached < slot.due) continue;
+        visit(*slot.run.Get());
+    }
+    --walks_;
+    Compact();
+}
+
+template <class Visit>
+void RunList::ForEachPresent(Visit visit) {
+    ++walks_;
+    for (size_t index = 0, count = slots_.size(); index < count; ++index) {
+        if (slots_[index].phase == Code(kGone)) {
+            ++holes_;
+        } else {
+            visit(*slots_[index].run.Get());
+        }
+    }
+    --walks_;
+    Compact();
+}
+
+// Ended runs go, each held until now since an outer walk may be inside it.
+void RunList::Compact() {
+    if (walks_ != 0 || holes_ * 2 < static_cast<int>(slots_.size())) return;
+    std::erase_if(slots_, [](const Slot& slot) { return slot.phase == Code(kGone); });
+    for (size_t index = 0; index < slots_.size(); ++index) slots_[index].run->slot = index;
+    holes_ = 0;
+}
+
+namespace {
+
 template <Phase kPhase>
 void StepRoutines() {
-    if (RoutineRun::WaitingIn(kPhase) > 0) Runs().ForEach([](RoutineRun& run) { run.StepIfDue(kPhase); });
+    if (RoutineRun::WaitingIn(kPhase) > 0) Runs().ForEach(kPhase, [](RoutineRun& run) { run.StepIfDue(kPhase); });
 }
 
 FRAME_SYSTEM(Phase::Physics, StepRoutines<Phase::Physics>);
@@ -148,7 +272,7 @@ RoutineHandle StartRoutine(Routine routine, const std::function<void(RoutineHand
 }
 
 void StopAllRoutines() {
-    Runs().ForEach([](RoutineRun& run) { run.Stop(); });
+    Runs().ForEachPresent([](RoutineRun& run) { run.Stop(); });
 }
 
 }  // namespace detail

@@ -340,6 +340,40 @@ TEST(BehaviorTree, ARestingTaskWaitsForItsWaking) {
     EXPECT_FALSE(tree->IsTicking());
 }
 
+// A parallel whose other children rest goes straight to its last one, and takes them up again as soon as one is woken:
+// from outside, from inside the tick that it passes on, or before a later child that the tick reaches afterwards.
+TEST(BehaviorTree, AParallelPassesOverRestingChildrenUntilOneWakes) {
+    const Ref<BehaviorTree> deep = Grow(
+        "{Repeater: [{Parallel: {until: AnyEnds, do: [TestBell, [TestStep: {name: a, frames: 2}, TestStep: {name: c, "
+        "frames: 99}]]}}, TestStep: d]}");
+    EXPECT_EQ(Trace(4), "?+a||-a+c|");
+    deep->Pause();
+    EXPECT_EQ(Trace(2), "(|");
+    deep->Run();
+    EXPECT_EQ(Trace(1), ")");
+    TestBell::last->Ring();
+    EXPECT_EQ(Trace(3), "?-c+d-d|?+a|");
+    deep->entity->DestroyNow();
+    EXPECT_EQ(Trace(1), "-a");
+
+    // The passed child's own result, which decides nothing while the bell rests.
+    Grow("[{Parallel: [TestBell, TestStep: {name: a, frames: 1}]}, TestStep: b]");
+    EXPECT_EQ(Trace(3), "?+a|-a|");
+    TestBell::last->Ring();
+    EXPECT_EQ(Trace(2), "?+b-b|");
+
+    int updates = 0;
+    meddle = [&](BehaviorTask&) {
+        if (++updates == 3) TestBell::last->Ring();
+    };
+    Grow("[{Parallel: {until: AnyEnds, do: [TestBell, TestStep: {name: m, frames: 99}]}}, TestStep: b]");
+    EXPECT_EQ(Trace(4), "?+m|||?-m+b-b");
+
+    updates = 1;
+    Grow("[{Parallel: {until: AnyEnds, do: [TestStep: {name: m, frames: 99}, TestBell]}}, TestStep: b]");
+    EXPECT_EQ(Trace(3), "+m?|?-m+b-b|");
+}
+
 TEST(BehaviorTree, APausedTreeWaitsAndAHiddenOneBeginsAgain) {
     const Ref<BehaviorTree> tree = Grow("{TestStep: {name: a, frames: 99}}");
     tree->Pause();

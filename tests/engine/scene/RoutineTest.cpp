@@ -27,6 +27,12 @@ struct Worker : Component {
         done += "same step";
         co_await Nested();
     }
+    Routine Every(Wait wait, std::string mark) {
+        for (;;) {
+            co_await Wait(wait);
+            done += mark;
+        }
+    }
     Routine Failing() {
         co_await Interrupted([] { throw Error("snapped"); });
         done += "unreachable";
@@ -61,6 +67,28 @@ TEST(Routine, WaitsFollowTheirClocks) {
     EXPECT_EQ(worker->done, "zero end real ");
     RunFrames();
     EXPECT_EQ(worker->done, "zero end real scaled ");
+}
+
+// Late in a long run, where a time has less precision than a wait's tolerance as a float, a wait of whole frames still
+// ends in the frame that its clock reaches, among the routines that wait for every frame in the order they started.
+TEST(Routine, WaitsOfSecondsEndInTheirFrameAmongTheOthersLateInALongRun) {
+    const Ref<Worker> worker = Hire();
+    Time::SetScale(64);
+    RunFrames(2000);
+    const float frame = support::kFrameSeconds * 64;
+    StartRoutine(worker->Every(NextFrame(), "a"));
+    const RoutineHandle stopped = StartRoutine(worker->After(Seconds(2 * frame), "x"));
+    for (int frames = 1; frames <= 3; ++frames) {
+        StartRoutine(worker->After(Seconds(static_cast<float>(frames) * frame), std::to_string(frames)));
+    }
+    StartRoutine(worker->Every(EndOfFrame(), "."));
+    StartRoutine(worker->Every(NextFrame(), "b"));
+    stopped.Stop();
+    for (const char* expected : {"a1b.", "a2b.", "a3b.", "ab."}) {
+        worker->done.clear();
+        RunFrames();
+        EXPECT_EQ(worker->done, expected);
+    }
 }
 
 TEST(Routine, MayBeStoppedFromInsideItself) {

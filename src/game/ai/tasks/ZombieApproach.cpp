@@ -28,6 +28,19 @@ float Horizontal(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
 /// Runs at the tree's target point until within `stopDistance` of where it stood when the task began.
 class ZombieMoveTo : public MAction {
+    // What every tick reads lies together, first.
+
+    /// The figure of the zombie's view, kept from the start: the view stays the zombie's while the task runs, since
+    /// the controllers, whose end ends the task, go before it. So a tick reads neither the zombie nor its view.
+    Weak<Entity> figure;
+    Vec2 v2{1000, 1000};
+    float zombieBufferEffectSpeedFac = 0;
+    bool canRoar = false;
+    // What its row says of the zombie, read once at the start rather than at every tick.
+    bool isMeleeModel = false;
+    bool isBuffer = false;
+    bool isSwitchRender = false;
+
 public:
     float stopDistance = 0.5f;
     /// The speed factor of a wounded zombie.
@@ -42,15 +55,6 @@ private:
     static inline AttemptStatic<bool> isRoarCd{false};
     /// Tells the cool-down's own timer from one started after it.
     static inline AttemptStatic<int> roarCdRound{0};
-
-    // What every tick reads lies together, beside the fields above.
-    bool canRoar = false;
-    // What its row says of the zombie, read once at the start rather than at every tick.
-    bool isMeleeModel = false;
-    bool isBuffer = false;
-    bool isSwitchRender = false;
-    Vec2 v2{1000, 1000};
-    float zombieBufferEffectSpeedFac = 0;
 
     bool isBeHited = false;
     HitMaterial hitMaterial = None;
@@ -72,6 +76,8 @@ private:
     Vec3 Target() const { return AiCtrl->BehavCtrl->BTGlobalData.TargetPosition; }
 
     void OnStart() override {
+        const Ref<AITransform> view = ActionOwner->aiView.Lock();
+        figure = view ? view->entity : nullptr;
         isMeleeModel = Info().modelID == AIModelID::Zombie_Melee;
         isBuffer = ActionOwner->IsKind(AISubType::Zombie_Buffer);
         effectPlay = nullptr;
@@ -89,15 +95,15 @@ private:
 
     TaskStatus OnUpdate() override {
         // Neither a roar nor the full model changes the view.
-        const Ref<AITransform> view = ActionOwner->aiView.Lock();
-        if (!isSwitchRender && isMeleeModel) SwitchToFullModel(view);
+        Entity* const seen = figure.Get();
+        if (!isSwitchRender && isMeleeModel) SwitchToFullModel(seen);
         if (canRoar) Roar();
-        if (view && Horizontal(view->entity->Position(), {v2.x, 0, v2.y}) <= stopDistance) {
+        if (seen && Horizontal(seen->Position(), {v2.x, 0, v2.y}) <= stopDistance) {
             AiCtrl->MoveCtrl->StopMove();
             return TaskStatus::Success;
         }
         if (isBuffer) return TaskStatus::Running;
-        FollowAura(view);
+        FollowAura(seen);
         return TaskStatus::Running;
     }
 
@@ -142,13 +148,12 @@ private:
 
     // Looks
 
-    void SwitchToFullModel(const Ref<AITransform>& view) {
+    void SwitchToFullModel(Entity* seen) {
         if (isSwitchRender || !isMeleeModel) return;
         const Ref<Role> player = Battlefield::PlayerRole();
-        if (!player || !view || Distance(view->entity->Position(), player->entity->Position()) > switchRenderDis)
-            return;
+        if (!player || !seen || Distance(seen->Position(), player->entity->Position()) > switchRenderDis) return;
         isSwitchRender = true;
-        view->SwitchRender(false);
+        ActionOwner->aiView->SwitchRender(false);
     }
 
     // The buffer's aura
@@ -182,15 +187,15 @@ private:
         return aura;
     }
 
-    void FollowAura(const Ref<AITransform>& view) {
+    void FollowAura(Entity* seen) {
         const List<Vec3>& buffers = SharedAura().standing;
         // Once hurried, a zombie keeps the pace while any buffer lives, near or not.
-        if (view && !buffers.IsEmpty()) {
+        if (seen && !buffers.IsEmpty()) {
             if (zombieBufferEffectSpeedFac == Zombie_Buffer::addSpeedFac) return;
-            const Vec3 at = view->entity->Position();
+            const Vec3 at = seen->Position();
             const bool inRange =
                 buffers.Any([&](Vec3 buffer) { return Distance(buffer, at) <= Zombie_Buffer::effectDis; });
-            if (inRange) TakeAura(view);
+            if (inRange) TakeAura(seen);
             return;
         }
         if (zombieBufferEffectSpeedFac != 0 && zombieBufferEffectSpeedFac != Zombie_Buffer::reduceSpeedFac) {
@@ -201,15 +206,15 @@ private:
         }
     }
 
-    void TakeAura(const Ref<AITransform>& view) {
+    void TakeAura(const Ref<Entity>& seen) {
         zombieBufferEffectSpeedFac = Zombie_Buffer::addSpeedFac;
         SetSpeed();
         AiCtrl->AnimCtrl->SetSpeed(1 + zombieBufferEffectSpeedFac);
         DropAuraEffect();
         const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>();
-        effectPlay = effects ? effects->Play(EffectName::speedupbuff, view->entity)
-                             : EffectController::Instance().Play(EffectName::speedupbuff, view->entity);
-        if (effectPlay && effectPlay->effect) Util::SetParentZero(effectPlay->effect->entity, view->entity);
+        effectPlay = effects ? effects->Play(EffectName::speedupbuff, seen)
+                             : EffectController::Instance().Play(EffectName::speedupbuff, seen);
+        if (effectPlay && effectPlay->effect) Util::SetParentZero(effectPlay->effect->entity, seen);
     }
 
     /// The effect goes back to its pool, to be shown again on the next hurried zombie rather than cloned anew.
