@@ -125,7 +125,8 @@ std::optional<float> StraightFlight::Along(Vec3 to) const {
     return along;
 }
 
-std::optional<float> StraightFlight::Step(Vec3 to) {
+// Inlined into both of its callers: a tracer's step is most of what a crowd's shots cost.
+[[gnu::always_inline]] inline std::optional<float> StraightFlight::Step(Vec3 to) {
     const Vec3 from = std::exchange(last_, to);
     // As `Linecast`, a step that goes nowhere meets nothing without asking the index.
     if (!std::exchange(hasSetOut_, true) || from == to) return std::nullopt;
