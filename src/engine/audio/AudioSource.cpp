@@ -5,7 +5,17 @@
 namespace engine {
 namespace {
 
-LiveList<AudioSource> runningSources;
+/// An enabled source, and whether it has voices, so that the phase passes the silent ones, most of a fight's, without
+/// reading them.
+struct RunningSource {
+    Ref<AudioSource> source;
+    bool sounding = false;
+};
+
+// The enabled sources, in the order they were enabled. Each knows its place, so that they join and leave without a
+// search; a leaver leaves a gap, closed once gaps are half the list.
+std::vector<RunningSource> runningSources;
+size_t runningGaps = 0;
 
 }  // namespace
 
@@ -17,13 +27,20 @@ void AudioSource::Describe(Fields& fields) {
 }
 
 void AudioSource::OnEnable() {
-    runningSources.Add(this);
+    runningSlot_ = runningSources.size();
+    runningSources.push_back({this});
     if (playOnEnable) Play();
 }
 
 void AudioSource::OnDisable() {
-    runningSources.Remove(this);
+    runningSources[runningSlot_] = {};
+    ++runningGaps;
     Stop();
+}
+
+void AudioSource::NoteSounding() const {
+    if (runningSlot_ < runningSources.size() && runningSources[runningSlot_].source.Get() == this)
+        runningSources[runningSlot_].sounding = !voices_.empty();
 }
 
 void AudioSource::Play(float fromSeconds) {
@@ -39,11 +56,13 @@ void AudioSource::Add(Voice voice) {
     if (!IsRunning() || !voice.sound || voice.position >= voice.sound->Length()) return;
     paused_ = false;
     voices_.push_back(std::move(voice));
+    NoteSounding();
 }
 
 void AudioSource::Stop() {
     voices_.clear();
     paused_ = false;
+    NoteSounding();
 }
 
 float AudioSource::CurrentTime() const {
@@ -58,7 +77,24 @@ float AudioSource::GainAt(float distance) const {
 }
 
 void AudioSource::AdvanceAll() {
-    runningSources.ForEach([](AudioSource& source) { source.Advance(Time::UnscaledDelta()); });
+    const float seconds = Time::UnscaledDelta();
+    // Those enabled during the walk wait for the next frame. Advancing a source runs none of the game's code, so none
+    // is enabled, disabled or destroyed meanwhile; one that is destroyed is disabled first, which empties its slot.
+    for (size_t slot = 0, count = runningSources.size(); slot < count; ++slot) {
+        RunningSource& running = runningSources[slot];
+        AudioSource* const source = running.source.Get();
+        if (!running.sounding || !source) continue;
+        source->Advance(seconds);
+        running.sounding = !source->voices_.empty();
+    }
+    CloseGaps();
+}
+
+void AudioSource::CloseGaps() {
+    if (runningGaps * 2 < runningSources.size()) return;
+    std::erase_if(runningSources, [](const RunningSource& running) { return !running.source; });
+    for (size_t slot = 0; slot < runningSources.size(); ++slot) runningSources[slot].source->runningSlot_ = slot;
+    runningGaps = 0;
 }
 
 void AudioSource::Advance(float seconds) {

@@ -56,12 +56,17 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    static void CloseGaps();
+    /// Tells the list of enabled sources whether this one has voices, after anything that may have changed them.
+    void NoteSounding() const;
     void Add(Voice voice);
     void Advance(float seconds);
     AudioDevice::Mix MixOf(const Voice& voice) const;
 
     std::vector<Voice> voices_;
     bool paused_ = false;
+    /// Its place among the enabled sources.
+    size_t runningSlot_ = 0;
 };
 
 }  // namespace engine

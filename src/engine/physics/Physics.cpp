@@ -125,10 +125,11 @@ std::optional<float> StraightFlight::Along(Vec3 to) const {
     return along;
 }
 
-RaycastHit StraightFlight::MoveTo(Vec3 to) {
+// Inlined into both of its callers: a tracer's step is most of what a crowd's shots cost.
+[[gnu::always_inline]] inline std::optional<float> StraightFlight::Step(Vec3 to) {
     const Vec3 from = std::exchange(last_, to);
     // As `Linecast`, a step that goes nowhere meets nothing without asking the index.
-    if (!std::exchange(hasSetOut_, true) || from == to) return {};
+    if (!std::exchange(hasSetOut_, true) || from == to) return std::nullopt;
     const uint64_t changes = physics::ColliderIndex::Instance().Changes(layers_);
     std::optional<float> along;
     if (isAhead_ && changes == changes_) along = Along(to);
@@ -147,11 +148,25 @@ RaycastHit StraightFlight::MoveTo(Vec3 to) {
         along = Dot(to - from, direction_);
     }
     lastAlong_ = *along;
-    if (*along + kNearHit < clear_) return {};
+    return along;
+}
+
+RaycastHit StraightFlight::MoveTo(Vec3 to) {
+    const Vec3 from = last_;
+    const std::optional<float> along = Step(to);
+    if (!along || *along + kNearHit < clear_) return {};
     const RaycastHit hit = Physics::Linecast(from, to, layers_, triggers_);
     // Once what the ray met is behind, or was the step's own, the next step looks ahead anew.
     if (hit || *along >= clear_) isAhead_ = false;
     return hit;
+}
+
+bool StraightFlight::MayMeet(Vec3 to) {
+    const std::optional<float> along = Step(to);
+    if (!along || *along + kNearHit < clear_) return false;
+    // The caller's own ray may meet what the ray ahead met, or may not: either way the next step looks ahead anew.
+    isAhead_ = false;
+    return true;
 }
 
 }  // namespace engine

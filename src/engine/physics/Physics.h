@@ -60,6 +60,10 @@ public:
 
     /// Nothing for the first step after `Reset`, which only sets out from `to`.
     RaycastHit MoveTo(Vec3 to);
+    /// As `MoveTo`, but only says whether the step may meet anything on the flight's layers, for one who casts a ray
+    /// of his own over the step, through more layers: false where `MoveTo` would have answered without casting the
+    /// step. After a true answer the next step looks ahead anew.
+    bool MayMeet(Vec3 to);
     /// Forgets the flight, so that the next step begins one anew.
     void Reset() {
         hasSetOut_ = false;
@@ -69,6 +73,9 @@ public:
 private:
     /// How far along the ray's line `to` lies, if the step to it goes on forwards along the line.
     std::optional<float> Along(Vec3 to) const;
+    /// Moves on to `to`, looking ahead anew if the ray ahead no longer answers, and gives how far along the ray's line
+    /// the step ends; nothing for a step that goes nowhere or only sets out.
+    std::optional<float> Step(Vec3 to);
 
     // Read at every step.
     /// Where the flight was after the last step.

@@ -67,6 +67,38 @@ TEST(AudioSource, OneShotsOutlastTheClipAndNeverLoop) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST(AudioSource, EachKeepsItsOwnTimeAmongSilentSourcesThatComeAndGo) {
+    std::vector<Ref<AudioSource>> sources;
+    for (int count = 0; count < 8; ++count) sources.push_back(SourceOfOneSecond());
+    for (const int index : {0, 3, 6}) sources[index]->Play();
+    RunSeconds(0.3f);
+    sources[1]->entity->SetActive(false);
+    sources[2]->entity->Destroy();
+    sources[4]->entity->SetActive(false);
+    sources[5]->Play();
+    RunSeconds(0.2f);
+    sources[1]->entity->SetActive(true);
+    sources[1]->Play();
+    sources[3]->Stop();
+    // A source that has fallen silent sounds again when it is given a voice.
+    RunSeconds(0.2f);
+    sources[3]->PlayOneShot(sources[3]->clip);
+    RunSeconds(0.2f);
+    EXPECT_NEAR(sources[0]->CurrentTime(), 0.9f, 0.05f);
+    EXPECT_NEAR(sources[6]->CurrentTime(), 0.9f, 0.05f);
+    EXPECT_NEAR(sources[5]->CurrentTime(), 0.6f, 0.05f);
+    EXPECT_NEAR(sources[1]->CurrentTime(), 0.4f, 0.05f);
+    EXPECT_TRUE(sources[3]->IsPlaying());
+    EXPECT_FALSE(sources[4]->IsPlaying());
+    EXPECT_FALSE(sources[7]->IsPlaying());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(sources[0]->IsPlaying()) << "its clip has ended";
+    EXPECT_TRUE(sources[1]->IsPlaying());
+    for (const Ref<AudioSource>& source : sources) {
+        if (source) source->entity->Destroy();
+    }
+}
+
 TEST(AudioSource, FadesWithDistanceOnlyWhenSpatial) {
     const auto source = Build("AudioSource: {minDistance: 2, maxDistance: 10}")->Get<AudioSource>();
     EXPECT_EQ(source->GainAt(50), 1);

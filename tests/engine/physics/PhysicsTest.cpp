@@ -493,25 +493,41 @@ TEST(Physics, ALayersCountOfChangesMovesWithEveryChangeOfWhatItHolds) {
 
 /// Flies from `from` as a body without gravity would, each step checked against `Linecast` over it, until something
 /// is met or the steps run out, and names what ended the flight. `meanwhile(step, velocity)` comes before each step.
+/// A second flight beside it only asks whether each step may meet anything, and must say so of every step whose own
+/// ray, cast the way a mover casts it, meets something.
 std::string Fly(Vec3 from, Vec3 velocity, const std::function<void(int, Vec3&)>& meanwhile = {}) {
     constexpr int kSteps = 45;
     const LayerMask buildings = LayerMask::Of({Layer::kBuilding});
     StraightFlight flight(buildings);
+    StraightFlight watch(buildings);
     EXPECT_FALSE(flight.MoveTo(from));
+    EXPECT_FALSE(watch.MayMeet(from));
+    // Only the steps near what the ray ahead met are left to the mover's own ray.
+    int warnings = 0;
+    const auto warnedOfFew = [&] { EXPECT_LE(warnings, 3); };
     for (int step = 0; step < kSteps; ++step) {
         if (meanwhile) meanwhile(step, velocity);
         const Vec3 to = from + velocity * kFrameSeconds;
         const RaycastHit expected = Physics::Linecast(from, to, buildings);
         const RaycastHit hit = flight.MoveTo(to);
+        const bool mayMeet = watch.MayMeet(to);
+        warnings += mayMeet ? 1 : 0;
+        if (Physics::Raycast(from, velocity, Length(velocity) * kFrameSeconds, buildings) || expected) {
+            EXPECT_TRUE(mayMeet) << "step " << step;
+        }
         from = to;
         EXPECT_EQ(hit.collider, expected.collider) << "step " << step;
         EXPECT_EQ(hit.distance, expected.distance) << "step " << step;
-        if (expected) return expected.entity->Name();
+        if (expected) {
+            warnedOfFew();
+            return expected.entity->Name();
+        }
     }
+    warnedOfFew();
     return "";
 }
 
-TEST(Physics, AStraightFlightMeetsWhatEachOfItsStepsWouldMeet) {
+TEST(Physics, AStraightFlightMeetsWhatEachOfItsStepsWouldMeetAndWarnsOfEachStepThatMay) {
     const auto building = [](const auto& collider) {
         collider->entity->SetLayer(Layer::kBuilding);
         return collider;

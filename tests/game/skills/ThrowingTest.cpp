@@ -1,3 +1,5 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "game/ai/actor/AIBase.h"
@@ -307,6 +309,55 @@ TEST_F(Throwing, ABoltPassesThroughItsCountOfEnemiesAndIsPooledOnceHoweverOftenI
     }
     // A pooled bolt comes back rather than a new one.
     EXPECT_EQ(TurretBolt::Spawn(Assets::Load<Entity>("RoleSkill/TurretBolt"), Vec3(0), Quat()), bolt);
+}
+
+/// High above the mission, where nothing else stands: a bolt flies at walls that come, move and go, and is spent at
+/// the latest in the step whose ray through the hit parts, the buildings and the ground meets one.
+TEST_F(Throwing, ABoltStopsAtTheStepThatMeetsAWallWhereverItStands) {
+    Play<TurretSkill>(kTurret, 1);
+    const Ref<Entity> prefab = Assets::Load<Entity>("RoleSkill/TurretBolt");
+    const LayerMask stops = LayerMask::Of({Layer::kRagDoll, Layer::kBuilding, Layer::kGround});
+    const auto wall = [](const std::string& name, Vec3 position, int layer) {
+        const Ref<Entity> made = Entity::Create(name);
+        made->SetPosition(position);
+        made->SetLayer(layer);
+        made->AddComponent<BoxCollider>()->SetSize({8, 4, 0.5f});
+        return made;
+    };
+    // Flies from `from` along +z until the bolt is spent or the frames run out, each frame checked against the ray
+    // that the step would cast through all three layers; `meanwhile(frame)` comes before each frame. Gives where the
+    // bolt was spent.
+    const auto fly = [&](Vec3 from, const std::function<void(int)>& meanwhile) {
+        TurretBolt::ClearPool();
+        const Ref<TurretBolt> bolt = TurretBolt::Spawn(prefab, from, Quat());
+        bolt->Init(kForward, 1, 1);
+        for (int frame = 0; frame < 120 && !bolt->IsRecycled(); ++frame) {
+            if (meanwhile) meanwhile(frame);
+            const Vec3 at = bolt->entity->Position();
+            const RaycastHit expected = Physics::Raycast(at, kForward, bolt->speed * Time::Delta(), stops);
+            RunFrames();
+            // Its trigger may touch a wall first; its ray must never pass one.
+            if (expected) EXPECT_TRUE(bolt->IsRecycled()) << "frame " << frame;
+        }
+        const float reached = bolt->entity->Position().z;
+        bolt->entity->Destroy();
+        return reached;
+    };
+    const Vec3 start{0, 300, 0};
+    const Ref<Entity> far = wall("far", {0, 300, 30}, Layer::kBuilding);
+    EXPECT_LT(fly(start, {}), 29.75f) << "stopped by the far wall";
+    const Ref<Entity> ground = wall("ground", {0, 300, 12}, Layer::kGround);
+    EXPECT_LT(fly(start, {}), 11.75f) << "the ground stands nearer";
+    ground->SetPosition({0, 320, 12});
+    EXPECT_GT(fly(start, {}), 12.0f) << "the ground moved out of the way";
+    Ref<Entity> late;
+    EXPECT_LT(fly(start,
+                  [&](int frame) {
+                      if (frame == 10) late = wall("late", {0, 300, 20}, Layer::kBuilding);
+                  }),
+              19.75f)
+        << "a wall put up in the way after the flight set out";
+    for (const Ref<Entity>& each : {far, ground, late}) each->Destroy();
 }
 
 }  // namespace

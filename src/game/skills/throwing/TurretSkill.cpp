@@ -281,6 +281,8 @@ void TurretBolt::Init(Vec3 dir, float dmg, int penCount) {
     currentLifeTime = 0;
     recycled = false;
     if (Length(direction) > 0) entity->SetRotation(LookRotation(direction));
+    scenery.Reset();
+    scenery.MoveTo(entity->Position());
 }
 
 void TurretBolt::Update() {
@@ -289,7 +291,12 @@ void TurretBolt::Update() {
     currentLifeTime += dt;
     if (currentLifeTime >= lifeTime) return Recycle();
     const float step = speed * dt;
-    const RaycastHit hit = Physics::Raycast(entity->Position(), direction, step, kStopsBolts, Triggers::Hit);
+    const Vec3 from = entity->Position();
+    // Far from the buildings and the ground, which the flight's ray ahead watches, the step's ray need only look for
+    // hit parts: what it meets is what a ray through all three layers would have met first.
+    const bool mayStop = scenery.MayMeet(from + direction * step);
+    const RaycastHit hit =
+        Physics::Raycast(from, direction, step, mayStop ? kStopsBolts : kStopsBolts & ~Layer::kScenery, Triggers::Hit);
     if (hit.collider) {
         const int layer = hit.collider->entity->Layer();
         if (layer == Layer::kRagDoll) {

@@ -3,6 +3,8 @@
 #include <deque>
 
 #include "engine/physics/Listeners.h"
+#include "engine/physics/Physics.h"
+#include "game/core/Layer.h"
 #include "game/skills/SkillBehavior.h"
 #include "game/skills/throwing/Throwing.h"
 
@@ -136,6 +138,8 @@ protected:
 private:
     /// Spent and pooled: later contacts of the same step are ignored, so a bolt is never pooled twice.
     bool recycled = false;
+    /// The buildings and the ground ahead, which stand still.
+    StraightFlight scenery{Layer::kScenery};
 };
 
 }  // namespace game
