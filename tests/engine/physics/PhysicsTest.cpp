@@ -46,6 +46,29 @@ public:
     bool HearsOf(const Collider& other) const override { return other.entity->Name().starts_with(heard); }
 };
 
+/// Hears only of hit parts, and says so ahead.
+class PartsOnly : public Recorder {
+public:
+    bool HearsOf(const Collider& other) const override { return other.entity->Layer() == Layer::kRagDoll; }
+    const Hearing* Heard() const override {
+        static const Hearing parts{.layers = LayerMask::Of({Layer::kRagDoll})};
+        return &parts;
+    }
+};
+
+/// Hears only of colliders named as arrows, on any layer, and says so ahead.
+class ArrowsOnly : public Recorder {
+public:
+    bool HearsOf(const Collider& other) const override { return IsArrow(other); }
+    const Hearing* Heard() const override {
+        static const Hearing arrows{.mayHear = &IsArrow};
+        return &arrows;
+    }
+
+private:
+    static bool IsArrow(const Collider& other) { return other.entity->Name().starts_with("arrow"); }
+};
+
 template <class Kind = BoxCollider>
 Ref<Kind> Put(const std::string& name, Vec3 position, Vec3 scale = Vec3(1), const Ref<Entity>& parent = nullptr) {
     const Ref<Entity> entity = Entity::Create(name, parent);
@@ -882,6 +905,40 @@ TEST(Physics, ListenersThatJoinOrLeaveEitherSideAreToldFromTheNextStep) {
     RunFrames();
     EXPECT_THAT(second->events, ElementsAre("exit blade"));
     EXPECT_THAT(first->events, ElementsAre("enter blade"));
+}
+
+/// What a kind of listener may hear of leaves the rest unsearched, and whatever comes to listen, or moves to a layer
+/// that is listened to, is heard from the next step.
+TEST(Physics, ListenersHearWhatTheirKindMayHearOfAndWhateverStartsToListenFromTheNextStep) {
+    const Ref<Entity> part = PutTrigger("part", {});
+    part->SetLayer(Layer::kRagDoll);
+    const Ref<Entity> wall = Put("wall", {})->entity;
+    wall->SetLayer(Layer::kBuilding);
+    const Ref<ArrowsOnly> wallHears = wall->AddComponent<ArrowsOnly>();
+    const Ref<Entity> crate = Entity::Create("crate");
+    crate->AddComponent<Rigidbody>()->SetKinematic(true);
+    PutTrigger("lid", {1.5f, 0, 0}, Vec3(1), crate);
+    // The last to come finds the others; it reaches the lid but neither the part nor the wall does.
+    const Ref<Entity> sweeper = PutTrigger("sweeper", {0.6f, 0, 0}, {2, 1, 1});
+    sweeper->AddComponent<Rigidbody>()->SetKinematic(true);
+    const Ref<PartsOnly> sweeperHears = sweeper->AddComponent<PartsOnly>();
+    RunFrames(2);
+    EXPECT_THAT(sweeperHears->events, ElementsAre("enter part"));
+    EXPECT_THAT(wallHears->events, IsEmpty());
+
+    // A listener that joins a body hears of what meets the colliders below it.
+    const Ref<Recorder> crateHears = crate->AddComponent<Recorder>();
+    RunFrames();
+    EXPECT_THAT(crateHears->events, ElementsAre("enter sweeper"));
+    EXPECT_THAT(sweeperHears->events, ElementsAre("enter part", "enter lid"));
+
+    // Each side of what is heard is told, the side that does not hear of the other too.
+    wall->SetLayer(Layer::kRagDoll);
+    const Ref<Rigidbody> arrow = Shoot({0, 0, -0.8f}, kForward * 10.0f);
+    arrow->entity->SetName("arrow");
+    RunFrames(2);
+    EXPECT_THAT(sweeperHears->events, ElementsAre("enter part", "enter lid", "enter wall"));
+    EXPECT_THAT(wallHears->events, ElementsAre("enter sweeper", "enter arrow"));
 }
 
 TEST(Physics, TargetsMeetTrapsButNeitherSceneryNorEachOther) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <ranges>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -89,6 +90,13 @@ private:
 template <class Visit>
 void EachLayer(LayerMask layers, Visit visit) {
     for (uint32_t bits = layers.bits; bits != 0; bits &= bits - 1) visit(std::countr_zero(bits));
+}
+
+/// The listeners made since the index last placed them, waiting for it to learn where they listen. Never destroyed,
+/// as listeners may outlive any other static.
+std::vector<ITriggerListener*>& Newcomers() {
+    static auto* newcomers = new std::vector<ITriggerListener*>();
+    return *newcomers;
 }
 
 }  // namespace
@@ -361,6 +369,123 @@ void ColliderIndex::CatchUp() {
         if (!entry.IsRetired()) entry.Sync();
     }
     queue_.clear();
+    PlaceNewcomers();
+    // Linking a collider as it is synced counts it again.
+    for (const std::shared_ptr<Proxy>& proxy : recounts_) Count(*proxy);
+    recounts_.clear();
+}
+
+void ColliderIndex::Welcome(ITriggerListener& listener) {
+    listener.isNew_ = true;
+    Newcomers().push_back(&listener);
+}
+
+void ColliderIndex::Forget(ITriggerListener& listener) {
+    if (!listener.isNew_) return;
+    // Their order does not matter, and the last made mostly go first.
+    std::vector<ITriggerListener*>& newcomers = Newcomers();
+    const auto found = std::ranges::find(newcomers | std::views::reverse, &listener);
+    if (found == newcomers.rend()) return;
+    *found = newcomers.back();
+    newcomers.pop_back();
+}
+
+void ColliderIndex::PlaceNewcomers() {
+    std::vector<ITriggerListener*>& newcomers = Newcomers();
+    if (newcomers.empty()) return;
+    // No game code runs meanwhile, so none of them goes.
+    const std::vector<ITriggerListener*> waiting = std::exchange(newcomers, {});
+    for (ITriggerListener* listener : waiting) {
+        auto* component = dynamic_cast<Component*>(listener);
+        Entity* owner = component ? component->entity.Get() : nullptr;
+        // One made but not yet given to an entity waits for it.
+        if (component && !owner && !component->IsDestroyed()) {
+            newcomers.push_back(listener);
+            continue;
+        }
+        listener->isNew_ = false;
+        // The colliders of a hidden entity, and those below it, are disabled: those that it shows are counted anew.
+        if (!owner || owner->IsDestroyed() || !owner->IsActive()) continue;
+        for (const Ref<Collider>& collider : owner->GetAll<Collider>()) {
+            if (Proxy* proxy = Proxy::Of(*collider)) Recount(*proxy);
+        }
+        // Those below whose body it holds listen with it too.
+        if (!owner->Get<Rigidbody>()) continue;
+        for (const Ref<Collider>& collider : owner->GetAllInChildren<Collider>()) {
+            Proxy* proxy = Proxy::Of(*collider);
+            if (proxy && proxy->entity != owner && proxy->body && proxy->body->entity == owner) Recount(*proxy);
+        }
+    }
+}
+
+void ColliderIndex::Recount(Proxy& proxy) {
+    if (!std::exchange(proxy.isRecountDue_, true)) recounts_.push_back(proxy.Share());
+}
+
+void ColliderIndex::Count(Proxy& proxy) {
+    proxy.isRecountDue_ = false;
+    Uncount(proxy);
+    if (proxy.IsRetired()) return;
+    // Gathered again if anything has joined or left either entity since.
+    proxy.Listeners();
+    const int layer = proxy.entity->Layer();
+    const LayerMask bit = LayerMask::Of({layer});
+    Audience& audience = audiences_[layer];
+    proxy.countedAt_ = layer;
+    proxy.countedAnything_ = proxy.hearsAnything_;
+    if (proxy.countedAnything_ && audience.anything++ == 0) hearAnything_ = hearAnything_ | bit;
+    proxy.counted_ = proxy.hearings_;
+    for (const ITriggerListener::Hearing* hearing : proxy.counted_) {
+        auto kind =
+            std::ranges::find(audience.narrower, hearing, &std::pair<const ITriggerListener::Hearing*, int>::first);
+        if (kind == audience.narrower.end()) kind = audience.narrower.insert(kind, {hearing, 0});
+        ++kind->second;
+        hearNarrowly_ = hearNarrowly_ | bit;
+    }
+}
+
+void ColliderIndex::Uncount(Proxy& proxy) {
+    const int layer = std::exchange(proxy.countedAt_, -1);
+    if (layer < 0) return;
+    const LayerMask others = ~LayerMask::Of({layer});
+    Audience& audience = audiences_[layer];
+    if (std::exchange(proxy.countedAnything_, false) && --audience.anything == 0)
+        hearAnything_ = hearAnything_ & others;
+    for (const ITriggerListener::Hearing* hearing : proxy.counted_) {
+        const auto kind =
+            std::ranges::find(audience.narrower, hearing, &std::pair<const ITriggerListener::Hearing*, int>::first);
+        if (--kind->second == 0) audience.narrower.erase(kind);
+    }
+    proxy.counted_.clear();
+    if (audience.narrower.empty()) hearNarrowly_ = hearNarrowly_ & others;
+}
+
+LayerMask ColliderIndex::Audible(const Proxy& finder, LayerMask layers) {
+    CatchUp();
+    const Collider* collider = finder.collider.Get();
+    if (!collider) return layers;
+    LayerMask audible = layers & hearAnything_;
+    const int layer = finder.entity->Layer();
+    // A kind of hearing found on several layers is asked once.
+    constexpr size_t kAsked = 8;
+    std::array<std::pair<const ITriggerListener::Hearing*, bool>, kAsked> asked;
+    size_t askedCount = 0;
+    const auto mayHear = [&](const ITriggerListener::Hearing& hearing) {
+        if (!hearing.layers.Contains(layer)) return false;
+        if (!hearing.mayHear) return true;
+        for (size_t index = 0; index < askedCount; ++index) {
+            if (asked[index].first == &hearing) return asked[index].second;
+        }
+        const bool answer = hearing.mayHear(*collider);
+        if (askedCount < kAsked) asked[askedCount++] = {&hearing, answer};
+        return answer;
+    };
+    EachLayer(layers & hearNarrowly_ & ~audible, [&](int at) {
+        if (std::ranges::any_of(audiences_[at].narrower, [&](const auto& kind) { return mayHear(*kind.first); })) {
+            audible = audible | LayerMask::Of({at});
+        }
+    });
+    return audible;
 }
 
 void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int layer) {
@@ -409,3 +534,13 @@ void ColliderIndex::Meet(IndexEntry& entry, int layer) {
 }
 
 }  // namespace engine::physics
+
+namespace engine {
+
+ITriggerListener::ITriggerListener() { physics::ColliderIndex::Welcome(*this); }
+
+ITriggerListener::ITriggerListener(const ITriggerListener&) { physics::ColliderIndex::Welcome(*this); }
+
+ITriggerListener::~ITriggerListener() { physics::ColliderIndex::Forget(*this); }
+
+}  // namespace engine

@@ -63,6 +63,9 @@ public:
     /// is walked nearest first, and the walk ends where nothing nearer can be left, so a long ray through a crowd costs
     /// what it passes before its first hit.
     std::optional<Hit> First(const SweptBox& path, LayerMask layers, const Test& test);
+    /// Those of `layers` where some collider has a trigger listener that may hear of `finder`, by what each kind of
+    /// listener may hear of (`ITriggerListener::Heard`); its answer holds until game code runs.
+    LayerMask Audible(const Proxy& finder, LayerMask layers);
     /// A count that moves whenever a collider on one of `layers` may have come, gone, moved, or changed its shape or
     /// its layer, and never comes back to an earlier value: what a query found on those layers holds while the count
     /// stays. A layer that holds a group's members moves at every asking, since the group's bones move untold.
@@ -76,12 +79,21 @@ public:
     /// again under the same layers within that box would change nothing.
     IndexEntry::Held Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers);
     void Withdraw(IndexEntry& entry);
+    /// Counts the proxy's listeners again at the next catching up, as its listeners or its layer may have changed.
+    void Recount(Proxy& proxy);
+    void Uncount(Proxy& proxy);
+    // For the listeners, which tell the index when they are made and go.
+    static void Welcome(ITriggerListener& listener);
+    static void Forget(ITriggerListener& listener);
 
 private:
     ColliderIndex();
     ~ColliderIndex();
 
     void CatchUp();
+    /// Has the colliders that the listeners made since the last catching up now listen with counted again.
+    void PlaceNewcomers();
+    void Count(Proxy& proxy);
     /// Takes a leaf out of a layer's tree.
     void Remove(int layer, btDbvtNode* leaf);
     void MarkChanged(int layer) { lastChanged_ = changedAt_[layer] = ++changes_; }
@@ -116,6 +128,17 @@ private:
     /// Those that have become active since `active_` was last read.
     std::vector<std::shared_ptr<Proxy>> activated_;
     std::vector<std::shared_ptr<IndexEntry>> queue_;
+    /// Of each layer, how many of its colliders have a listener that may hear of anything, and of each narrower
+    /// kind of hearing how many have a listener of that kind, as last counted.
+    struct Audience {
+        int anything = 0;
+        std::vector<std::pair<const ITriggerListener::Hearing*, int>> narrower;
+    };
+    std::array<Audience, Layers::kCount> audiences_;
+    /// The layers with any of the first and of the second.
+    LayerMask hearAnything_;
+    LayerMask hearNarrowly_;
+    std::vector<std::shared_ptr<Proxy>> recounts_;
     /// Counts the searches of `Near`.
     uint64_t search_ = 0;
     // Kept for their room.

@@ -99,6 +99,9 @@ public:
 
     explicit Proxy(Collider& mirrored) : IndexEntry(mirrored.entity), collider(&mirrored) {}
 
+    /// The collider's while it is enabled.
+    static Proxy* Of(const Collider& collider) { return collider.proxy_.get(); }
+
     void Retire() override;
     void Reshape();
     /// False when the collider has no shape.
@@ -120,6 +123,12 @@ public:
             return listeners_;
         }
         return GatherListeners(distant);
+    }
+
+    /// The layers that those may hear of: none without a listener.
+    LayerMask ListenedLayers() const {
+        Listeners();
+        return listenedLayers_;
     }
 
     /// Calls `tell(Listener&)` on each of those, as an error boundary.
@@ -173,6 +182,17 @@ private:
     mutable uint32_t distantVersion_ = 0;
     mutable const Entity* listenedDistant_ = nullptr;
     mutable std::vector<Weak<ITriggerListener>> listeners_;
+    /// What the listeners may hear of, as gathered with them: whether one may hear of anything, the narrower
+    /// hearings of the rest, each once, and all the layers that they may hear of.
+    mutable bool hearsAnything_ = false;
+    mutable std::vector<const ITriggerListener::Hearing*> hearings_;
+    mutable LayerMask listenedLayers_;
+    /// What the index counts of it among those who may hear, and where; -1 while it counts nothing.
+    int countedAt_ = -1;
+    bool countedAnything_ = false;
+    std::vector<const ITriggerListener::Hearing*> counted_;
+    /// Whether the index is to count it again at its next catching up.
+    bool isRecountDue_ = false;
 };
 
 /// The colliders of a group, indexed as one sphere that holds them in any pose. A path that meets the sphere brings

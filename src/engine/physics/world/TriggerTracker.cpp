@@ -148,6 +148,10 @@ TriggerTracker::Recall& TriggerTracker::RecallOf(Id finder) {
 void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall& recall) const {
     sweep.end = finder.entity->Position();
     sweep.wasSimulated = finder.isSimulated;
+    // Only the layers where either side may hear of the other are searched, and none when there is no such layer.
+    const LayerMask listened = finder.ListenedLayers();
+    layers = layers & (listened | ColliderIndex::Instance().Audible(finder, layers & ~listened));
+    if (layers == LayerMask()) return;
     const Vec3 travel = TravelOf(finder);
     const Pose start{finder.pose.position - travel, finder.pose.rotation};
     // Both places share the finder's rotation, whose axes the quick tests below read for every pair that is heard.

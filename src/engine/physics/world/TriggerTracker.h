@@ -11,7 +11,8 @@ namespace engine::physics {
 /// Finds the overlaps of each step, and tells the listeners which began, lasted and ended.
 ///
 /// Only two kinds of collider look around: movers, which have a rigid body and see everything, and sentries, which are
-/// bodiless triggers and see only the target layers. Targets and scenery are merely found.
+/// bodiless triggers and see only the target layers. Targets and scenery are merely found. Of those layers, a search
+/// reads only the ones that its own listeners may hear of and the ones where somebody may hear of it.
 class TriggerTracker {
 public:
     void SetLayerRoles(LayerMask targets, LayerMask scenery);
