@@ -92,12 +92,9 @@ void EachLayer(LayerMask layers, Visit visit) {
     for (uint32_t bits = layers.bits; bits != 0; bits &= bits - 1) visit(std::countr_zero(bits));
 }
 
-/// The listeners made since the index last placed them, waiting for it to learn where they listen. Never destroyed,
-/// as listeners may outlive any other static.
-std::vector<ITriggerListener*>& Newcomers() {
-    static auto* newcomers = new std::vector<ITriggerListener*>();
-    return *newcomers;
-}
+/// The listeners made since the index last placed them, waiting for it to learn where they listen; made by the first
+/// and never destroyed, as listeners may outlive any other static. Every query reads it.
+constinit std::vector<ITriggerListener*>* newcomers = nullptr;
 
 }  // namespace
 
@@ -369,38 +366,37 @@ void ColliderIndex::CatchUp() {
         if (!entry.IsRetired()) entry.Sync();
     }
     queue_.clear();
-    PlaceNewcomers();
+    if (newcomers && !newcomers->empty()) PlaceNewcomers();
     // Linking a collider as it is synced counts it again.
+    if (recounts_.empty()) return;
     for (const std::shared_ptr<Proxy>& proxy : recounts_) Count(*proxy);
     recounts_.clear();
 }
 
 void ColliderIndex::Welcome(ITriggerListener& listener) {
+    if (!newcomers) newcomers = new std::vector<ITriggerListener*>();
     listener.isNew_ = true;
-    Newcomers().push_back(&listener);
+    newcomers->push_back(&listener);
 }
 
 void ColliderIndex::Forget(ITriggerListener& listener) {
     if (!listener.isNew_) return;
     // Their order does not matter, and the last made mostly go first.
-    std::vector<ITriggerListener*>& newcomers = Newcomers();
-    const auto found = std::ranges::find(newcomers | std::views::reverse, &listener);
-    if (found == newcomers.rend()) return;
-    *found = newcomers.back();
-    newcomers.pop_back();
+    const auto found = std::ranges::find(*newcomers | std::views::reverse, &listener);
+    if (found == newcomers->rend()) return;
+    *found = newcomers->back();
+    newcomers->pop_back();
 }
 
 void ColliderIndex::PlaceNewcomers() {
-    std::vector<ITriggerListener*>& newcomers = Newcomers();
-    if (newcomers.empty()) return;
     // No game code runs meanwhile, so none of them goes.
-    const std::vector<ITriggerListener*> waiting = std::exchange(newcomers, {});
+    const std::vector<ITriggerListener*> waiting = std::exchange(*newcomers, {});
     for (ITriggerListener* listener : waiting) {
         auto* component = dynamic_cast<Component*>(listener);
         Entity* owner = component ? component->entity.Get() : nullptr;
         // One made but not yet given to an entity waits for it.
         if (component && !owner && !component->IsDestroyed()) {
-            newcomers.push_back(listener);
+            newcomers->push_back(listener);
             continue;
         }
         listener->isNew_ = false;
