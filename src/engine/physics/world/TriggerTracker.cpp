@@ -149,8 +149,9 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall&
     sweep.end = finder.entity->Position();
     sweep.wasSimulated = finder.isSimulated;
     // Only the layers where either side may hear of the other are searched, and none when there is no such layer.
-    const LayerMask listened = finder.ListenedLayers();
-    layers = layers & (listened | ColliderIndex::Instance().Audible(finder, layers & ~listened));
+    Heeding heeding(finder);
+    const LayerMask listened = heeding.Listened();
+    layers = layers & (listened | ColliderIndex::Instance().Audible(heeding, layers & ~listened));
     if (layers == LayerMask()) return;
     const Vec3 travel = TravelOf(finder);
     const Pose start{finder.pose.position - travel, finder.pose.rotation};
@@ -165,8 +166,9 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall&
     }
     // What lies in the finder's own group is related to it, and its overlaps with the finder are never tracked. The
     // memo's list stays as it is until the finder's next search, whatever the listeners asked below do.
-    const bool isRecalled = ColliderIndex::Instance().Near(
-        {finder.bounds.center - travel, finder.bounds.extents, travel}, layers, finder.family.get(), recall.near);
+    const bool isRecalled =
+        ColliderIndex::Instance().Near({finder.bounds.center - travel, finder.bounds.extents, travel}, layers,
+                                       finder.family.get(), recall.near, &heeding);
     const std::vector<Proxy*>& near = recall.near.Found();
     // Where the colliders found are the same and stand as they stood, so that the finder's own shape, place and travel
     // decide how each pair comes out again.
