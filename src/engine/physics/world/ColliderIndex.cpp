@@ -476,7 +476,7 @@ void ColliderIndex::Count(Proxy& proxy) {
     if (audience.anything > 0) hearAnything_ = hearAnything_ | bit;
     if (!audience.narrower.empty()) hearNarrowly_ = hearNarrowly_ | bit;
     // A group that stands for it in the index counts it too, and what the group's searches found may change.
-    if (proxy.clusteredIn_ && !(proxy.counted_.empty() && !proxy.countedAnything_)) {
+    if (proxy.clusteredIn_ && (proxy.countedAnything_ || !proxy.counted_.empty())) {
         proxy.countedIn_ = proxy.family;
         proxy.countedIn_->listening_.Add(proxy.countedAnything_, proxy.counted_);
         proxy.countedIn_->NoteMove();

@@ -128,7 +128,7 @@ private:
     ~ColliderIndex();
 
     void CatchUp();
-    /// Has the colliders that the listeners made since the last catching up now listen with counted again.
+    /// Counts again the colliders with which the listeners made since the last catching up now listen.
     void PlaceNewcomers();
     void Count(Proxy& proxy);
     /// Takes a leaf out of a layer's tree.
@@ -167,7 +167,7 @@ private:
     std::vector<std::shared_ptr<IndexEntry>> queue_;
     /// Those of each layer's colliders, as last counted.
     std::array<Audience, Layers::kCount> audiences_;
-    /// The layers with any of the first and of the second.
+    /// The layers where some collider has a listener that may hear of anything, and where some has a narrower one.
     LayerMask hearAnything_;
     LayerMask hearNarrowly_;
     std::vector<std::shared_ptr<Proxy>> recounts_;

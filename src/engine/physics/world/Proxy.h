@@ -30,7 +30,6 @@ struct Audience {
     int anything = 0;
     std::vector<std::pair<const Hearing*, int>> narrower;
 
-    bool IsEmpty() const { return anything == 0 && narrower.empty(); }
     void Add(bool hearsAnything, const std::vector<const Hearing*>& hearings);
     void Remove(bool hearsAnything, const std::vector<const Hearing*>& hearings);
 };
