@@ -677,6 +677,15 @@ TEST(Physics, StillShapesThatTouchedAreJudgedAgainWhenEitherChangesItsShape) {
     RunFrames(2);
     EXPECT_THAT(recorder->events, ElementsAre("enter crate", "exit crate", "enter crate", "exit crate", "enter crate"));
     EXPECT_GT(recorder->stays, 4);
+
+    // A ball by the corner whose bounds meet the zone's either way, though it reaches into the zone only when larger.
+    const Ref<SphereCollider> ball = Put<SphereCollider>("ball", {0.9f, 0.9f, 0});
+    ball->entity->SetLayer(Layer::kRagDoll);
+    ball->SetRadius(0.5f);
+    RunFrames(2);
+    ball->SetRadius(0.6f);
+    RunFrames(2);
+    EXPECT_EQ(recorder->events.Last(), "enter ball");
 }
 
 TEST(Physics, AProjectileNeverPassesThroughAThinTrigger) {

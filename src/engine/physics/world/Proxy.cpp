@@ -74,6 +74,7 @@ bool Proxy::Refresh() {
         if (!shape || !IsSameScale(scale, scale_)) {
             scale_ = scale;
             shape = collider->BuildShape(scale);
+            ++shapeBuilds;
             center_ = collider->Center();
             shapeRotation_ = collider->ShapeRotation();
         }

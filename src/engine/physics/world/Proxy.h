@@ -103,6 +103,8 @@ public:
 
     // Current after Refresh.
     Shape::Pointer shape;
+    /// Moves whenever the shape is built anew.
+    uint32_t shapeBuilds = 0;
     Pose pose;
     SweptBox bounds;
 
