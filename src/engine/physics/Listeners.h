@@ -3,6 +3,9 @@
 #include "engine/physics/Collider.h"
 
 namespace engine {
+namespace physics {
+class ColliderIndex;
+}  // namespace physics
 
 /// For a component that wants to hear when a collider of its entity (or of its rigid body) and another overlap.
 ///
@@ -11,7 +14,20 @@ namespace engine {
 /// the rest of the path is dropped. No exit is told for a collider that was disabled or destroyed.
 class ITriggerListener {
 public:
-    virtual ~ITriggerListener() = default;
+    /// What any listener of one kind may hear of, whatever state it is in: colliders on `layers` for which `mayHear`
+    /// is true, or all of those when it is empty. Knowing this ahead, a search that could find nothing that either
+    /// side may hear of leaves out the layers where that holds, or is not made at all.
+    struct Hearing {
+        LayerMask layers = LayerMask::All();
+        /// Asked of a collider that looks around, once a step, rather than of each one that it finds.
+        bool (*mayHear)(const Collider& other) = nullptr;
+    };
+
+    // A listener that joins an entity whose colliders the index already counts makes it count them again.
+    ITriggerListener();
+    ITriggerListener(const ITriggerListener&);
+    ITriggerListener& operator=(const ITriggerListener&) { return *this; }
+    virtual ~ITriggerListener();
 
     virtual void OnTriggerEnter(const Ref<Collider>& other) {}
     /// In each later physics step of the overlap.
@@ -21,6 +37,15 @@ public:
     /// is not tracked at all, which spares sweeping a trigger against scenery that only cares for arrows. Answer true
     /// unless the handlers surely do nothing with `other`, and give the same answer for as long as the two overlap.
     virtual bool HearsOf(const Collider& other) const { return true; }
+    /// What it may hear of, null for anything: `HearsOf` is false for every collider that this rules out. The same
+    /// for the listener's whole life, as a constant that its kind shares.
+    virtual const Hearing* Heard() const { return nullptr; }
+
+private:
+    friend class physics::ColliderIndex;
+
+    /// Whether it waits among the listeners that the index has yet to place.
+    bool isNew_ = false;
 };
 
 struct Collision {

@@ -46,6 +46,29 @@ public:
     bool HearsOf(const Collider& other) const override { return other.entity->Name().starts_with(heard); }
 };
 
+/// Hears only of hit parts, and says so ahead.
+class PartsOnly : public Recorder {
+public:
+    bool HearsOf(const Collider& other) const override { return other.entity->Layer() == Layer::kRagDoll; }
+    const Hearing* Heard() const override {
+        static const Hearing parts{.layers = LayerMask::Of({Layer::kRagDoll})};
+        return &parts;
+    }
+};
+
+/// Hears only of colliders named as arrows, on any layer, and says so ahead.
+class ArrowsOnly : public Recorder {
+public:
+    bool HearsOf(const Collider& other) const override { return IsArrow(other); }
+    const Hearing* Heard() const override {
+        static const Hearing arrows{.mayHear = &IsArrow};
+        return &arrows;
+    }
+
+private:
+    static bool IsArrow(const Collider& other) { return other.entity->Name().starts_with("arrow"); }
+};
+
 template <class Kind = BoxCollider>
 Ref<Kind> Put(const std::string& name, Vec3 position, Vec3 scale = Vec3(1), const Ref<Entity>& parent = nullptr) {
     const Ref<Entity> entity = Entity::Create(name, parent);
@@ -670,6 +693,15 @@ TEST(Physics, StillShapesThatTouchedAreJudgedAgainWhenEitherChangesItsShape) {
     RunFrames(2);
     EXPECT_THAT(recorder->events, ElementsAre("enter crate", "exit crate", "enter crate", "exit crate", "enter crate"));
     EXPECT_GT(recorder->stays, 4);
+
+    // A ball by the corner whose bounds meet the zone's either way, though it reaches into the zone only when larger.
+    const Ref<SphereCollider> ball = Put<SphereCollider>("ball", {0.9f, 0.9f, 0});
+    ball->entity->SetLayer(Layer::kRagDoll);
+    ball->SetRadius(0.5f);
+    RunFrames(2);
+    ball->SetRadius(0.6f);
+    RunFrames(2);
+    EXPECT_EQ(recorder->events.Last(), "enter ball");
 }
 
 TEST(Physics, AProjectileNeverPassesThroughAThinTrigger) {
@@ -898,6 +930,70 @@ TEST(Physics, ListenersThatJoinOrLeaveEitherSideAreToldFromTheNextStep) {
     RunFrames();
     EXPECT_THAT(second->events, ElementsAre("exit blade"));
     EXPECT_THAT(first->events, ElementsAre("enter blade"));
+}
+
+/// What a kind of listener may hear of leaves the rest unsearched, and whatever comes to listen, or moves to a layer
+/// that is listened to, is heard from the next step.
+TEST(Physics, ListenersHearWhatTheirKindMayHearOfAndWhateverStartsToListenFromTheNextStep) {
+    const Ref<Entity> part = PutTrigger("part", {});
+    part->SetLayer(Layer::kRagDoll);
+    const Ref<Entity> wall = Put("wall", {})->entity;
+    wall->SetLayer(Layer::kBuilding);
+    const Ref<ArrowsOnly> wallHears = wall->AddComponent<ArrowsOnly>();
+    const Ref<Entity> crate = Entity::Create("crate");
+    crate->AddComponent<Rigidbody>()->SetKinematic(true);
+    PutTrigger("lid", {1.5f, 0, 0}, Vec3(1), crate);
+    // The last to come finds the others; it reaches the lid but neither the part nor the wall does.
+    const Ref<Entity> sweeper = PutTrigger("sweeper", {0.6f, 0, 0}, {2, 1, 1});
+    sweeper->AddComponent<Rigidbody>()->SetKinematic(true);
+    const Ref<PartsOnly> sweeperHears = sweeper->AddComponent<PartsOnly>();
+    RunFrames(2);
+    EXPECT_THAT(sweeperHears->events, ElementsAre("enter part"));
+    EXPECT_THAT(wallHears->events, IsEmpty());
+
+    // A listener that joins a body hears of what meets the colliders below it.
+    const Ref<Recorder> crateHears = crate->AddComponent<Recorder>();
+    RunFrames();
+    EXPECT_THAT(crateHears->events, ElementsAre("enter sweeper"));
+    EXPECT_THAT(sweeperHears->events, ElementsAre("enter part", "enter lid"));
+
+    // Each side of what is heard is told, the side that does not hear of the other too.
+    wall->SetLayer(Layer::kRagDoll);
+    const Ref<Rigidbody> arrow = Shoot({0, 0, -0.8f}, kForward * 10.0f);
+    arrow->entity->SetName("arrow");
+    RunFrames(2);
+    EXPECT_THAT(sweeperHears->events, ElementsAre("enter part", "enter lid", "enter wall"));
+    EXPECT_THAT(wallHears->events, ElementsAre("enter sweeper", "enter arrow"));
+}
+
+/// A group whose members may not hear of a search, on a layer that the search's own listeners do not hear of, is passed
+/// by, however still both stand, until one of its members may hear of it.
+TEST(Physics, AGroupIsSearchedOnceAMemberMayHearOfTheSearcher) {
+    // Something on the layer hears of anything, so that the layer itself is searched.
+    PutTrigger("barrel", {5, 0, 0})->AddComponent<Recorder>();
+    const Ref<Entity> figure = Entity::Create("figure");
+    figure->AddComponent<ColliderGroup>();
+    const Ref<Entity> shin = PutTrigger("shin", {}, Vec3(1), figure);
+    const Ref<ArrowsOnly> shinHearsArrows = shin->AddComponent<ArrowsOnly>();
+    const Ref<Entity> sweeper = PutTrigger("sweeper", {});
+    sweeper->AddComponent<Rigidbody>()->SetKinematic(true);
+    const Ref<PartsOnly> sweeperHears = sweeper->AddComponent<PartsOnly>();
+    RunFrames(2);
+    EXPECT_THAT(sweeperHears->events, IsEmpty());
+
+    // Its listeners' answer about the searcher changes with the searcher alone.
+    sweeper->SetName("arrow sweeper");
+    RunFrames();
+    EXPECT_THAT(shinHearsArrows->events, ElementsAre("enter arrow sweeper"));
+    sweeper->SetName("sweeper");
+    sweeper->SetPosition({0, 3, 0});
+    RunFrames();
+    sweeper->SetPosition({});
+    RunFrames(2);
+    const Ref<Recorder> shinHears = shin->AddComponent<Recorder>();
+    RunFrames();
+    EXPECT_THAT(shinHears->events, ElementsAre("enter sweeper"));
+    EXPECT_THAT(sweeperHears->events, ElementsAre("enter shin", "exit shin", "enter shin"));
 }
 
 TEST(Physics, TargetsMeetTrapsButNeitherSceneryNorEachOther) {

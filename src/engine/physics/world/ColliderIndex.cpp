@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <ranges>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -91,6 +92,10 @@ void EachLayer(LayerMask layers, Visit visit) {
     for (uint32_t bits = layers.bits; bits != 0; bits &= bits - 1) visit(std::countr_zero(bits));
 }
 
+/// The listeners made since the index last placed them, waiting for it to learn where they listen; made by the first
+/// and never destroyed, as listeners may outlive any other static. Every query reads it.
+constinit std::vector<ITriggerListener*>* newcomers = nullptr;
+
 }  // namespace
 
 /// A part of the index, or one collider, and how far along the path it begins.
@@ -176,25 +181,50 @@ const std::vector<Proxy*>& ColliderIndex::Near(const SweptBox& path, LayerMask l
     return found_;
 }
 
-bool ColliderIndex::NearMemo::IsFor(const SweptBox& path, LayerMask layers, const IndexEntry* except) const {
+bool ColliderIndex::NearMemo::IsFor(const SweptBox& path, LayerMask layers, const IndexEntry* except,
+                                    Heeding* heeding) const {
     // To the bit, as a search that differs by any rounding may find otherwise.
     const auto same = [](Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; };
-    return isKept_ && layers == layers_ && except == except_ && same(path.center, path_.center) &&
-           same(path.extents, path_.extents) && same(path.travel, path_.travel);
+    if (!isKept_ || layers != layers_ || except != except_ || !same(path.center, path_.center) ||
+        !same(path.extents, path_.extents) || !same(path.travel, path_.travel)) {
+        return false;
+    }
+    // The groups that it passed by, or not, by who might hear of the searcher, are passed by alike.
+    if (isHeeded_ != (heeding != nullptr)) return false;
+    if (!heeding) return true;
+    if (!heeded_.isWhole || heeding->Listened() != heeded_.listened) return false;
+    for (size_t index = 0; index < heeded_.count; ++index) {
+        const auto& [hearing, answer] = heeded_.asked[index];
+        if (heeding->MayHear(*hearing) != answer) return false;
+    }
+    return true;
 }
 
-bool ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntry* except, NearMemo& memo) {
+bool ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntry* except, NearMemo& memo,
+                         Heeding* heeding) {
     CatchUp();
     // A group's leaves hold it in any pose, and nothing that the search reads of a group changes without a move that
-    // it counts, so a group that the search never reached cannot come into its answer while the trees stay.
-    if (memo.IsFor(path, layers, except) && memo.changedAt_ == ChangedAt(layers) &&
+    // it counts, its members' listeners too, so a group that the search never reached cannot come into its answer
+    // while the trees stay.
+    if (memo.IsFor(path, layers, except, heeding) && memo.changedAt_ == ChangedAt(layers) &&
         std::ranges::all_of(memo.groups_, [](const auto& group) { return group.first->Moves() == group.second; })) {
         return true;
     }
     memo.groups_.clear();
     reachedGroups_ = &memo.groups_;
+    heeding_ = heeding;
     memo.found_ = Near(path, layers, except);
+    heeding_ = nullptr;
     reachedGroups_ = nullptr;
+    memo.isHeeded_ = heeding != nullptr;
+    if (heeding) {
+        // Only the answers given, of the room for them.
+        const Heeding::Answers& answers = heeding->answers_;
+        memo.heeded_.listened = answers.listened;
+        memo.heeded_.count = answers.count;
+        memo.heeded_.isWhole = answers.isWhole;
+        std::copy_n(answers.asked.begin(), answers.count, memo.heeded_.asked.begin());
+    }
     // A group that the search met may have laid itself out or summed its spans on the way, which moves its count but
     // changes neither where its members lie nor what the search found.
     for (auto& [group, moves] : memo.groups_) moves = group->Moves();
@@ -361,6 +391,147 @@ void ColliderIndex::CatchUp() {
         if (!entry.IsRetired()) entry.Sync();
     }
     queue_.clear();
+    if (newcomers && !newcomers->empty()) PlaceNewcomers();
+    // Linking a collider as it is synced counts it again.
+    if (recounts_.empty()) return;
+    for (const std::shared_ptr<Proxy>& proxy : recounts_) Count(*proxy);
+    recounts_.clear();
+}
+
+void ColliderIndex::Welcome(ITriggerListener& listener) {
+    if (!newcomers) newcomers = new std::vector<ITriggerListener*>();
+    listener.isNew_ = true;
+    newcomers->push_back(&listener);
+}
+
+void ColliderIndex::Forget(ITriggerListener& listener) {
+    if (!listener.isNew_) return;
+    // Their order does not matter, and the last made mostly go first.
+    const auto found = std::ranges::find(*newcomers | std::views::reverse, &listener);
+    if (found == newcomers->rend()) return;
+    *found = newcomers->back();
+    newcomers->pop_back();
+}
+
+void ColliderIndex::PlaceNewcomers() {
+    // No game code runs meanwhile, so none of them goes.
+    const std::vector<ITriggerListener*> waiting = std::exchange(*newcomers, {});
+    for (ITriggerListener* listener : waiting) {
+        auto* component = dynamic_cast<Component*>(listener);
+        Entity* owner = component ? component->entity.Get() : nullptr;
+        // One made but not yet given to an entity waits for it.
+        if (component && !owner && !component->IsDestroyed()) {
+            newcomers->push_back(listener);
+            continue;
+        }
+        listener->isNew_ = false;
+        // The colliders of a hidden entity, and those below it, are disabled: those that it shows are counted anew.
+        if (!owner || owner->IsDestroyed() || !owner->IsActive()) continue;
+        for (const Ref<Collider>& collider : owner->GetAll<Collider>()) {
+            if (Proxy* proxy = Proxy::Of(*collider)) Recount(*proxy);
+        }
+        // Those below whose body it holds listen with it too.
+        if (!owner->Get<Rigidbody>()) continue;
+        for (const Ref<Collider>& collider : owner->GetAllInChildren<Collider>()) {
+            Proxy* proxy = Proxy::Of(*collider);
+            if (proxy && proxy->entity != owner && proxy->body && proxy->body->entity == owner) Recount(*proxy);
+        }
+    }
+}
+
+void ColliderIndex::Recount(Proxy& proxy) {
+    if (!std::exchange(proxy.isRecountDue_, true)) recounts_.push_back(proxy.Share());
+}
+
+void Audience::Add(bool hearsAnything, const std::vector<const Hearing*>& hearings) {
+    if (hearsAnything) ++anything;
+    for (const Hearing* hearing : hearings) {
+        auto kind = std::ranges::find(narrower, hearing, &std::pair<const Hearing*, int>::first);
+        if (kind == narrower.end()) kind = narrower.insert(kind, {hearing, 0});
+        ++kind->second;
+    }
+}
+
+void Audience::Remove(bool hearsAnything, const std::vector<const Hearing*>& hearings) {
+    if (hearsAnything) --anything;
+    for (const Hearing* hearing : hearings) {
+        const auto kind = std::ranges::find(narrower, hearing, &std::pair<const Hearing*, int>::first);
+        if (--kind->second == 0) narrower.erase(kind);
+    }
+}
+
+void ColliderIndex::Count(Proxy& proxy) {
+    proxy.isRecountDue_ = false;
+    Uncount(proxy);
+    if (proxy.IsRetired()) return;
+    // Gathered again if anything has joined or left either entity since.
+    proxy.Listeners();
+    const int layer = proxy.entity->Layer();
+    const LayerMask bit = LayerMask::Of({layer});
+    Audience& audience = audiences_[layer];
+    proxy.countedAt_ = layer;
+    proxy.countedAnything_ = proxy.hearsAnything_;
+    proxy.counted_ = proxy.hearings_;
+    audience.Add(proxy.countedAnything_, proxy.counted_);
+    if (audience.anything > 0) hearAnything_ = hearAnything_ | bit;
+    if (!audience.narrower.empty()) hearNarrowly_ = hearNarrowly_ | bit;
+    // A group that stands for it in the index counts it too, and what the group's searches found may change.
+    if (proxy.clusteredIn_ && (proxy.countedAnything_ || !proxy.counted_.empty())) {
+        proxy.countedIn_ = proxy.family;
+        proxy.countedIn_->listening_.Add(proxy.countedAnything_, proxy.counted_);
+        proxy.countedIn_->NoteMove();
+    }
+}
+
+void ColliderIndex::Uncount(Proxy& proxy) {
+    const int layer = std::exchange(proxy.countedAt_, -1);
+    if (layer < 0) return;
+    const LayerMask others = ~LayerMask::Of({layer});
+    Audience& audience = audiences_[layer];
+    const bool countedAnything = std::exchange(proxy.countedAnything_, false);
+    audience.Remove(countedAnything, proxy.counted_);
+    if (audience.anything == 0) hearAnything_ = hearAnything_ & others;
+    if (audience.narrower.empty()) hearNarrowly_ = hearNarrowly_ & others;
+    if (const std::shared_ptr<Cluster> group = std::exchange(proxy.countedIn_, nullptr)) {
+        group->listening_.Remove(countedAnything, proxy.counted_);
+        group->NoteMove();
+    }
+    proxy.counted_.clear();
+}
+
+Heeding::Heeding(const Proxy& finder) : collider_(finder.collider.Get()), layer_(finder.entity->Layer()) {
+    answers_.listened = finder.ListenedLayers();
+}
+
+bool Heeding::MayHear(const ITriggerListener::Hearing& hearing) {
+    // One that has just gone counts as heard by any listener.
+    if (!collider_) return true;
+    if (!hearing.layers.Contains(layer_)) return false;
+    if (!hearing.mayHear) return true;
+    for (size_t index = 0; index < answers_.count; ++index) {
+        if (answers_.asked[index].first == &hearing) return answers_.asked[index].second;
+    }
+    const bool answer = hearing.mayHear(*collider_);
+    if (answers_.count < Answers::kKept) {
+        answers_.asked[answers_.count++] = {&hearing, answer};
+    } else {
+        answers_.isWhole = false;
+    }
+    return answer;
+}
+
+bool Heeding::IsHeardBy(const Audience& audience) {
+    return audience.anything > 0 ||
+           std::ranges::any_of(audience.narrower, [&](const auto& kind) { return MayHear(*kind.first); });
+}
+
+LayerMask ColliderIndex::Audible(Heeding& heeding, LayerMask layers) {
+    CatchUp();
+    LayerMask audible = layers & hearAnything_;
+    EachLayer(layers & hearNarrowly_ & ~audible, [&](int at) {
+        if (heeding.IsHeardBy(audiences_[at])) audible = audible | LayerMask::Of({at});
+    });
+    return audible;
 }
 
 void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int layer) {
@@ -386,6 +557,11 @@ void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int lay
             // Only a group moves untold; one that its ball turns away now may come into the path later.
             if (reachedGroups_ && entry.movesUntold_)
                 reachedGroups_->emplace_back(&static_cast<const Cluster&>(entry), 0);
+            // A group whose members nobody on either side may hear of is passed by too.
+            if (heeding_ && entry.movesUntold_ && !heeding_->Listened().Contains(layer) &&
+                !heeding_->IsHeardBy(static_cast<const Cluster&>(entry).Listening())) {
+                continue;
+            }
             if (entry.MayBeMetBy(path)) Meet(entry, layer);
         } else if (depth + 2 <= stack.size()) {
             stack[depth++] = node.childs[1];
@@ -409,3 +585,13 @@ void ColliderIndex::Meet(IndexEntry& entry, int layer) {
 }
 
 }  // namespace engine::physics
+
+namespace engine {
+
+ITriggerListener::ITriggerListener() { physics::ColliderIndex::Welcome(*this); }
+
+ITriggerListener::ITriggerListener(const ITriggerListener&) { physics::ColliderIndex::Welcome(*this); }
+
+ITriggerListener::~ITriggerListener() { physics::ColliderIndex::Forget(*this); }
+
+}  // namespace engine

@@ -12,6 +12,36 @@ struct btDbvt;
 
 namespace engine::physics {
 
+/// Who may hear of one collider that looks around, as a search around it learns it: the layers that its own listeners
+/// may hear of, and each kind of hearing's answer, asked once.
+class Heeding {
+public:
+    explicit Heeding(const Proxy& finder);
+
+    LayerMask Listened() const { return answers_.listened; }
+    bool MayHear(const ITriggerListener::Hearing& hearing);
+    /// Whether any of those colliders has a listener that may hear of it.
+    bool IsHeardBy(const Audience& audience);
+
+private:
+    friend class ColliderIndex;
+
+    /// What a search keeps of it to tell whether another around the same collider would be heeded alike.
+    struct Answers {
+        static constexpr size_t kKept = 8;
+
+        LayerMask listened;
+        /// The kinds asked, and their answers, as far as there is room; the rest are asked again.
+        std::array<std::pair<const ITriggerListener::Hearing*, bool>, kKept> asked{};
+        size_t count = 0;
+        bool isWhole = true;
+    };
+
+    const Collider* collider_;
+    int layer_;
+    Answers answers_;
+};
+
 /// The enabled colliders in trees of boxes, one for each layer, so that a query walks only the layers that it asks for.
 /// Entities report their moves, and the trees catch up at the next query.
 class ColliderIndex {
@@ -40,7 +70,7 @@ public:
     private:
         friend class ColliderIndex;
 
-        bool IsFor(const SweptBox& path, LayerMask layers, const IndexEntry* except) const;
+        bool IsFor(const SweptBox& path, LayerMask layers, const IndexEntry* except, Heeding* heeding) const;
 
         bool isKept_ = false;
         SweptBox path_;
@@ -48,11 +78,17 @@ public:
         const IndexEntry* except_ = nullptr;
         uint64_t changedAt_ = 0;
         std::vector<std::pair<const Cluster*, uint64_t>> groups_;
+        /// Who might hear of the one who searched, where it was asked.
+        bool isHeeded_ = false;
+        Heeding::Answers heeded_;
         std::vector<Proxy*> found_;
     };
     /// As `Near`, into `memo`. The same search asked again while no collider on its layers has come, gone or changed
     /// and no group that it reached has moved finds what it found before without walking the trees, and says so.
-    bool Near(const SweptBox& path, LayerMask layers, const IndexEntry* except, NearMemo& memo);
+    /// Given `heeding`, it passes by each group on a layer that the searcher's listeners do not hear of whose members'
+    /// listeners may not hear of the searcher.
+    bool Near(const SweptBox& path, LayerMask layers, const IndexEntry* except, NearMemo& memo,
+              Heeding* heeding = nullptr);
 
     struct Hit {
         Proxy* proxy = nullptr;
@@ -63,6 +99,10 @@ public:
     /// is walked nearest first, and the walk ends where nothing nearer can be left, so a long ray through a crowd costs
     /// what it passes before its first hit.
     std::optional<Hit> First(const SweptBox& path, LayerMask layers, const Test& test);
+    /// Those of `layers` where some collider has a trigger listener that may hear of the one that `heeding` stands
+    /// for, by what each kind of listener may hear of (`ITriggerListener::Heard`); its answer holds until game code
+    /// runs.
+    LayerMask Audible(Heeding& heeding, LayerMask layers);
     /// A count that moves whenever a collider on one of `layers` may have come, gone, moved, or changed its shape or
     /// its layer, and never comes back to an earlier value: what a query found on those layers holds while the count
     /// stays. A layer that holds a group's members moves at every asking, since the group's bones move untold.
@@ -76,12 +116,21 @@ public:
     /// again under the same layers within that box would change nothing.
     IndexEntry::Held Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers);
     void Withdraw(IndexEntry& entry);
+    /// Counts the proxy's listeners again at the next catching up, as its listeners or its layer may have changed.
+    void Recount(Proxy& proxy);
+    void Uncount(Proxy& proxy);
+    // For the listeners, which tell the index when they are made and go.
+    static void Welcome(ITriggerListener& listener);
+    static void Forget(ITriggerListener& listener);
 
 private:
     ColliderIndex();
     ~ColliderIndex();
 
     void CatchUp();
+    /// Counts again the colliders with which the listeners made since the last catching up now listen.
+    void PlaceNewcomers();
+    void Count(Proxy& proxy);
     /// Takes a leaf out of a layer's tree.
     void Remove(int layer, btDbvtNode* leaf);
     void MarkChanged(int layer) { lastChanged_ = changedAt_[layer] = ++changes_; }
@@ -116,6 +165,12 @@ private:
     /// Those that have become active since `active_` was last read.
     std::vector<std::shared_ptr<Proxy>> activated_;
     std::vector<std::shared_ptr<IndexEntry>> queue_;
+    /// Those of each layer's colliders, as last counted.
+    std::array<Audience, Layers::kCount> audiences_;
+    /// The layers where some collider has a listener that may hear of anything, and where some has a narrower one.
+    LayerMask hearAnything_;
+    LayerMask hearNarrowly_;
+    std::vector<std::shared_ptr<Proxy>> recounts_;
     /// Counts the searches of `Near`.
     uint64_t search_ = 0;
     // Kept for their room.
@@ -125,6 +180,8 @@ private:
     std::vector<Proxy*> found_;
     /// Where a search through a memo notes the groups whose leaves it reaches, with their moves.
     std::vector<std::pair<const Cluster*, uint64_t>>* reachedGroups_ = nullptr;
+    /// Who may hear of the one who searches, while a search passes by the groups that would not.
+    Heeding* heeding_ = nullptr;
     /// What a group met by `First` offered.
     std::vector<Offer> offers_;
     /// The heap of `First`.

@@ -58,6 +58,7 @@ void IndexEntry::Enqueue() {
 
 void Proxy::Retire() {
     LeaveCluster();
+    ColliderIndex::Instance().Uncount(*this);
     IndexEntry::Retire();
 }
 
@@ -73,6 +74,7 @@ bool Proxy::Refresh() {
         if (!shape || !IsSameScale(scale, scale_)) {
             scale_ = scale;
             shape = collider->BuildShape(scale);
+            ++shapeBuilds;
             center_ = collider->Center();
             shapeRotation_ = collider->ShapeRotation();
         }
@@ -92,10 +94,23 @@ const std::vector<Weak<ITriggerListener>>& Proxy::GatherListeners(const Entity* 
     listenedDistant_ = distant;
     distantVersion_ = distant ? distant->TreeVersion() : 0;
     listeners_.clear();
+    hearsAnything_ = false;
+    hearings_.clear();
+    listenedLayers_ = {};
     for (const Entity* owner : {static_cast<const Entity*>(entity.Get()), distant}) {
         if (!owner) continue;
         for (const Ref<Component>& component : owner->Components()) {
-            if (auto* listener = dynamic_cast<ITriggerListener*>(component.Get())) listeners_.emplace_back(listener);
+            auto* listener = dynamic_cast<ITriggerListener*>(component.Get());
+            if (!listener) continue;
+            listeners_.emplace_back(listener);
+            const ITriggerListener::Hearing* hearing = listener->Heard();
+            if (!hearing) {
+                hearsAnything_ = true;
+                listenedLayers_ = LayerMask::All();
+            } else if (std::ranges::find(hearings_, hearing) == hearings_.end()) {
+                hearings_.push_back(hearing);
+                listenedLayers_ = listenedLayers_ | hearing->layers;
+            }
         }
     }
     return listeners_;
@@ -137,6 +152,7 @@ void Proxy::OnAncestryChanged() {
 
 void Proxy::OnLayerChanged() {
     ColliderIndex::Instance().Classify(*this);
+    ColliderIndex::Instance().Recount(*this);
     if (clusteredIn_) {
         clusteredIn_->Relayer();
     } else {
@@ -179,6 +195,8 @@ void Proxy::Link() {
     body = collider->Body();
     hasBody_ = static_cast<bool>(body);
     isSimulated = body && body->IsSimulated();
+    // Its body's listeners are its own too.
+    ColliderIndex::Instance().Recount(*this);
     const Ref<ColliderGroup> group = entity->GetInParents<ColliderGroup>();
     family = group ? group->cluster_ : nullptr;
     // What physics moves may end up anywhere.

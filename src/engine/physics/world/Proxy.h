@@ -22,6 +22,18 @@ struct Offer {
     bool isOwn = false;
 };
 
+/// Of some colliders, how many have a trigger listener that may hear of anything, and of each narrower kind of
+/// hearing how many have a listener of that kind.
+struct Audience {
+    using Hearing = ITriggerListener::Hearing;
+
+    int anything = 0;
+    std::vector<std::pair<const Hearing*, int>> narrower;
+
+    void Add(bool hearsAnything, const std::vector<const Hearing*>& hearings);
+    void Remove(bool hearsAnything, const std::vector<const Hearing*>& hearings);
+};
+
 /// Something that the collider index keeps in step with an entity, from its creation until `Retire`.
 class IndexEntry : public PoseWatcher, public std::enable_shared_from_this<IndexEntry> {
 public:
@@ -91,6 +103,8 @@ public:
 
     // Current after Refresh.
     Shape::Pointer shape;
+    /// Moves whenever the shape is built anew.
+    uint32_t shapeBuilds = 0;
     Pose pose;
     SweptBox bounds;
 
@@ -98,6 +112,9 @@ public:
     std::optional<Vec3> sweepStart;
 
     explicit Proxy(Collider& mirrored) : IndexEntry(mirrored.entity), collider(&mirrored) {}
+
+    /// The collider's while it is enabled.
+    static Proxy* Of(const Collider& collider) { return collider.proxy_.get(); }
 
     void Retire() override;
     void Reshape();
@@ -120,6 +137,12 @@ public:
             return listeners_;
         }
         return GatherListeners(distant);
+    }
+
+    /// The layers that those may hear of: none without a listener.
+    LayerMask ListenedLayers() const {
+        Listeners();
+        return listenedLayers_;
     }
 
     /// Calls `tell(Listener&)` on each of those, as an error boundary.
@@ -173,6 +196,19 @@ private:
     mutable uint32_t distantVersion_ = 0;
     mutable const Entity* listenedDistant_ = nullptr;
     mutable std::vector<Weak<ITriggerListener>> listeners_;
+    /// What the listeners may hear of, as gathered with them: whether one may hear of anything, the narrower
+    /// hearings of the rest, each once, and all the layers that they may hear of.
+    mutable bool hearsAnything_ = false;
+    mutable std::vector<const ITriggerListener::Hearing*> hearings_;
+    mutable LayerMask listenedLayers_;
+    /// What the index counts of it among those who may hear, and where, and the group that counts it too; -1 while it
+    /// counts nothing.
+    int countedAt_ = -1;
+    std::shared_ptr<Cluster> countedIn_;
+    bool countedAnything_ = false;
+    std::vector<const ITriggerListener::Hearing*> counted_;
+    /// Whether the index is to count it again at its next catching up.
+    bool isRecountDue_ = false;
 };
 
 /// The colliders of a group, indexed as one sphere that holds them in any pose. A path that meets the sphere brings
@@ -199,8 +235,12 @@ public:
     uint64_t Moves() const { return moves_; }
     /// Something that the count stands for happened: a member's bone moved, say.
     void NoteMove() { ++moves_; }
+    /// The listeners of its members, as the index counts them; a change moves the count of moves.
+    const Audience& Listening() const { return listening_; }
 
 private:
+    friend class ColliderIndex;
+
     /// Tells the cluster of the moves that its reaches depend on and that no member hears of: the trunk's, the shifts
     /// of the bones on the way down to it, and those of the bones below it that hold no member.
     class BoneWatcher final : public PoseWatcher {
@@ -320,6 +360,7 @@ private:
 
     int trunk_ = 0;
     float slack_;
+    Audience listening_;
     std::vector<Proxy*> members_;
     /// Parents first, starting with the way from the root to the trunk, the deepest entity that holds every member.
     /// Empty when they could not be laid out.

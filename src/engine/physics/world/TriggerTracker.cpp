@@ -148,6 +148,11 @@ TriggerTracker::Recall& TriggerTracker::RecallOf(Id finder) {
 void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall& recall) const {
     sweep.end = finder.entity->Position();
     sweep.wasSimulated = finder.isSimulated;
+    // Only the layers where either side may hear of the other are searched, and none when there is no such layer.
+    Heeding heeding(finder);
+    const LayerMask listened = heeding.Listened();
+    layers = layers & (listened | ColliderIndex::Instance().Audible(heeding, layers & ~listened));
+    if (layers == LayerMask()) return;
     const Vec3 travel = TravelOf(finder);
     const Pose start{finder.pose.position - travel, finder.pose.rotation};
     // Both places share the finder's rotation, whose axes the quick tests below read for every pair that is heard.
@@ -161,18 +166,35 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall&
     }
     // What lies in the finder's own group is related to it, and its overlaps with the finder are never tracked. The
     // memo's list stays as it is until the finder's next search, whatever the listeners asked below do.
-    const bool isRecalled = ColliderIndex::Instance().Near(
-        {finder.bounds.center - travel, finder.bounds.extents, travel}, layers, finder.family.get(), recall.near);
+    const bool isRecalled =
+        ColliderIndex::Instance().Near({finder.bounds.center - travel, finder.bounds.extents, travel}, layers,
+                                       finder.family.get(), recall.near, &heeding);
     const std::vector<Proxy*>& near = recall.near.Found();
-    // Where the colliders found are the same and stand as they stood, so that the finder's own shape, place and travel
-    // decide how each pair comes out again.
+    // Where the colliders found are the same and stand as they stood, the finder's own shape, place and travel decide
+    // how each pair comes out again; where the finder stands as it stood, each pair whose other side does too.
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
-    if (!isRecalled || recall.shape != finder.shape || !same(recall.pose.position, finder.pose.position) ||
-        !same(recall.pose.rotation, finder.pose.rotation) || !same(recall.travel, travel)) {
+    const bool stands = recall.shape == finder.shape && same(recall.pose.position, finder.pose.position) &&
+                        same(recall.pose.rotation, finder.pose.rotation) && same(recall.travel, travel);
+    if (!stands) {
         recall.shape = finder.shape;
         recall.pose = finder.pose;
         recall.travel = travel;
         recall.tested.assign(near.size(), {});
+    } else if (!isRecalled) {
+        // Both lists come by rising id, and only what was tested names its other side.
+        kept_.assign(near.size(), {});
+        size_t at = 0;
+        for (size_t index = 0; index < near.size(); ++index) {
+            const Proxy& other = *near[index];
+            while (at < recall.tested.size() && recall.tested[at].other < other.id) ++at;
+            if (at == recall.tested.size()) break;
+            Tested& before = recall.tested[at];
+            if (before.other == other.id && before.shapeBuilds == other.shapeBuilds &&
+                same(before.pose.position, other.pose.position) && same(before.pose.rotation, other.pose.rotation)) {
+                kept_[index] = before;
+            }
+        }
+        std::swap(recall.tested, kept_);
     }
     std::vector<Overlap>& found = sweep.overlaps;
     for (size_t index = 0; index < near.size(); ++index) {
@@ -185,7 +207,7 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall&
         const bool isOld = Contains(overlaps_, std::minmax(finder.id, other->id));
         Tested& tested = recall.tested[index];
         if (tested.outcome == Tested::Outcome::Untested || tested.wasOld != isOld) {
-            tested = {Tested::Outcome::Misses, isOld, 0};
+            tested = {Tested::Outcome::Misses, isOld, 0, other->id, other->shapeBuilds, other->pose};
             const Pose& from = isOld ? finder.pose : start;
             if (!placedAtStart) {
                 placedAtStart = Placed::At(start);

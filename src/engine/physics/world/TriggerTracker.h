@@ -11,7 +11,8 @@ namespace engine::physics {
 /// Finds the overlaps of each step, and tells the listeners which began, lasted and ended.
 ///
 /// Only two kinds of collider look around: movers, which have a rigid body and see everything, and sentries, which are
-/// bodiless triggers and see only the target layers. Targets and scenery are merely found.
+/// bodiless triggers and see only the target layers. Targets and scenery are merely found. Of those layers, a search
+/// reads only the ones that its own listeners may hear of and the ones where somebody may hear of it.
 class TriggerTracker {
 public:
     void SetLayerRoles(LayerMask targets, LayerMask scenery);
@@ -45,11 +46,15 @@ private:
         /// Whether it was judged as an old overlap, by where the finder had got to.
         bool wasOld = false;
         float fraction = 0;
+        /// The collider tested, and the shape and place that it had then.
+        Id other = 0;
+        uint32_t shapeBuilds = 0;
+        Pose pose;
     };
 
     /// What the last search around a collider that looks around found, and how each pair came out, for the next
     /// search: the same search in a world unchanged around it finds the same, and a pair of shapes that stand as
-    /// they stood touches as it touched.
+    /// they stood touches as it touched, whatever else has moved.
     struct Recall {
         Id id = 0;
         /// The last step that asked for it.
@@ -85,6 +90,8 @@ private:
     std::vector<Proxy*> movers_;
     /// The living trigger listeners of the collider being searched around, kept for their room.
     mutable std::vector<const ITriggerListener*> listening_;
+    /// Where the outcomes that a search keeps are laid out for what it found, kept for its room.
+    mutable std::vector<Tested> kept_;
     /// By rising id of their finders; those that a step does not ask for go at its end.
     std::vector<Recall> recalls_;
     /// The next to be asked for in this step, and whether one before it was passed by.

@@ -3,6 +3,7 @@
 #include "game/level/Stage.h"
 #include "game/level/scene/Glow.h"
 #include "game/player/arrows/ArrowBase.h"
+#include "game/player/arrows/ArrowHearing.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,8 @@ bool Obstacle::HearsOf(const Collider& other) const {
     return arrows_.Holds(*other.entity, KindMemo<ArrowBase>::Reach::Self);
 }
 
+const ITriggerListener::Hearing* Obstacle::Heard() const { return &kHearsArrows; }
+
 void Obstacle::OnHit(const Ref<IAttackObject>& attacker, const RaycastHit& hit) {
     const auto arrow = attacker.As<ArrowBase>();
     if (!arrow) return;
@@ -50,6 +53,8 @@ void Shield::OnTriggerEnter(const Ref<Collider>& other) {
 bool Shield::HearsOf(const Collider& other) const {
     return arrows_.Holds(*other.entity, KindMemo<ArrowBase>::Reach::Self);
 }
+
+const ITriggerListener::Hearing* Shield::Heard() const { return &kHearsArrows; }
 
 void Shield::OnHit(const Ref<IAttackObject>& attacker, const RaycastHit& hit) {
     Stage::PlaySound(AudioName::Hit_metal);

@@ -21,6 +21,7 @@ public:
     void OnTriggerEnter(const Ref<Collider>& other) override;
     /// Only arrows.
     bool HearsOf(const Collider& other) const override;
+    const Hearing* Heard() const override;
     void OnHit(const Ref<IAttackObject>& attacker, const RaycastHit& hit) override;
 
     void Describe(Fields& fields) override { FIELDS(hitEffect, hitAudio, hitMaterial); }
@@ -38,6 +39,7 @@ public:
     void OnTriggerEnter(const Ref<Collider>& other) override;
     /// Only arrows.
     bool HearsOf(const Collider& other) const override;
+    const Hearing* Heard() const override;
     void OnHit(const Ref<IAttackObject>& attacker, const RaycastHit& hit) override;
 
     void Describe(Fields& fields) override { FIELDS(hitMaterial); }

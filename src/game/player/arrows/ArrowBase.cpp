@@ -12,6 +12,7 @@
 #include "game/fx/HiddenEffectMove.h"
 #include "game/level/scene/BBProp.h"
 #include "game/player/PlayerBattle.h"
+#include "game/player/arrows/ArrowHearing.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/elements/SpecialStateElement.h"
 
@@ -28,6 +29,9 @@ constexpr float kBlinkHalfSeconds = 0.5f;
 constexpr float kBlinkingSeconds = 5;
 
 }  // namespace
+
+const ITriggerListener::Hearing kHearsArrows{
+    .mayHear = [](const Collider& other) { return static_cast<bool>(other.entity->Get<ArrowBase>()); }};
 
 REGISTER_CLASS(ArrowBase);
 REGISTER_CLASS(NormalArrow);

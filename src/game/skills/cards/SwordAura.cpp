@@ -78,6 +78,8 @@ Ref<AIBase> FreshVictim(const Ref<Collider>& other, int ragDollLayer, const List
 /// Hit parts are all that either cut can hurt. Their layer is asked for itself, since the cuts learn theirs late.
 bool IsHitPart(const Collider& collider) { return collider.entity->Layer() == Layer::kRagDoll; }
 
+const ITriggerListener::Hearing kHearsHitParts{.layers = LayerMask::Of({Layer::kRagDoll})};
+
 }  // namespace
 
 // The skill
@@ -482,6 +484,8 @@ void SwordAuraItem::OnTriggerEnter(const Ref<Collider>& other) {
 
 bool SwordAuraItem::HearsOf(const Collider& other) const { return IsHitPart(other); }
 
+const ITriggerListener::Hearing* SwordAuraItem::Heard() const { return &kHearsHitParts; }
+
 // The cut around the sword
 
 void SwordMeleeTrigger::OnCreate() {
@@ -534,6 +538,8 @@ void SwordMeleeTrigger::OnTriggerEnter(const Ref<Collider>& other) {
 }
 
 bool SwordMeleeTrigger::HearsOf(const Collider& other) const { return IsHitPart(other); }
+
+const ITriggerListener::Hearing* SwordMeleeTrigger::Heard() const { return &kHearsHitParts; }
 
 // The charge effects
 

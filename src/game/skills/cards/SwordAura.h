@@ -117,6 +117,7 @@ public:
     void OnTriggerEnter(const Ref<Collider>& other) override;
     /// Only enemies' hit parts.
     bool HearsOf(const Collider& other) const override;
+    const Hearing* Heard() const override;
     void Describe(Fields& fields) override;
 
 protected:
@@ -144,6 +145,7 @@ public:
     void OnTriggerEnter(const Ref<Collider>& other) override;
     /// Only enemies' hit parts, so that the cut is not swept against the ground that it lies on.
     bool HearsOf(const Collider& other) const override;
+    const Hearing* Heard() const override;
 
 protected:
     void OnCreate() override;

@@ -279,6 +279,13 @@ bool FalconAidTouchTrigger::HearsOf(const Collider& other) const {
     return characters_.Holds(*other.entity, KindMemo<AITransform>::Reach::Up);
 }
 
+const ITriggerListener::Hearing* FalconAidTouchTrigger::Heard() const {
+    // A collider of a character's view, or of something below it.
+    static const Hearing characters{
+        .mayHear = [](const Collider& other) { return static_cast<bool>(other.entity->GetInParents<AITransform>()); }};
+    return &characters;
+}
+
 REGISTER_CLASS(FalconAidRuntimeState);
 REGISTER_CLASS(FalconAidTouchTrigger);
 

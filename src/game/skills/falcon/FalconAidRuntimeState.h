@@ -112,6 +112,7 @@ public:
     void OnTriggerEnter(const Ref<Collider>& other) override;
     /// Only a character's colliders can send the companion away.
     bool HearsOf(const Collider& other) const override;
+    const Hearing* Heard() const override;
 
 protected:
     void Start() override;

@@ -325,6 +325,11 @@ void TurretBolt::OnTriggerEnter(const Ref<Collider>& other) {
 
 bool TurretBolt::HearsOf(const Collider& other) const { return kStopsBolts.Contains(other.entity->Layer()); }
 
+const ITriggerListener::Hearing* TurretBolt::Heard() const {
+    static const Hearing stoppers{.layers = kStopsBolts};
+    return &stoppers;
+}
+
 void TurretBolt::OnHitEnemy(const Ref<AIBase>& ai) {
     if (recycled) return;
     ai->Hurt(damage, nullptr, this, direction);

@@ -128,6 +128,7 @@ public:
     void OnTriggerEnter(const Ref<Collider>& other) override;
     /// Hit parts, buildings and the ground.
     bool HearsOf(const Collider& other) const override;
+    const Hearing* Heard() const override;
     void OnHitEnemy(const Ref<AIBase>& ai);
     void Recycle();
     bool IsRecycled() const { return recycled; }

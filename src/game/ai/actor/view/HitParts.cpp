@@ -8,6 +8,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/EnemyTables.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/player/arrows/ArrowHearing.h"
 #include "game/player/arrows/HidderDarts.h"
 #include "game/player/arrows/KillShot.h"
 #include "game/skills/cards/Electromagnetic.h"
@@ -62,9 +63,9 @@ void HumanParticalBase::OnTriggerEnter(const Ref<Collider>& other) {
     }
 }
 
-bool HumanParticalBase::HearsOf(const Collider& other) const {
-    return static_cast<bool>(other.entity->Get<ArrowBase>());
-}
+bool HumanParticalBase::HearsOf(const Collider& other) const { return kHearsArrows.mayHear(other); }
+
+const ITriggerListener::Hearing* HumanParticalBase::Heard() const { return &kHearsArrows; }
 
 void HumanParticalBase::OnLastArrowHit(const Ref<Collider>& other) {
     constexpr float kFramesBack = 2;

@@ -22,6 +22,7 @@ public:
     void OnTriggerEnter(const Ref<Collider>& other) override;
     /// Only arrows.
     bool HearsOf(const Collider& other) const override;
+    const Hearing* Heard() const override;
     void OnHit(const Ref<IAttackObject>& attackObject, const RaycastHit& hitInfo) override;
     /// The kill shot hits the part that it was aimed at, even when its ray misses.
     void OnLastArrowHit(const Ref<Collider>& other);
