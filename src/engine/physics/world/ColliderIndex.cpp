@@ -210,6 +210,7 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     CatchUp();
     const float length = Length(path.travel);
     const Along along(path);
+    const Approach approach(path);
     // A heap in the room of the last walk, taken while this one lasts.
     std::vector<Ahead> ahead = std::exchange(ahead_, {});
     ahead.clear();
@@ -230,7 +231,7 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     const auto measureNode = [&](const btDbvtNode* node, int layer) {
         Ahead part{measure(MinOf(node->volume), MaxOf(node->volume)), node, layer, nullptr};
         if (part.distance < kInfinity && node->isleaf() &&
-            !static_cast<const IndexEntry*>(node->data)->MayBeMetBy(path)) {
+            !static_cast<const IndexEntry*>(node->data)->MayBeMetBy(approach)) {
             part.distance = kInfinity;
         }
         return part;
@@ -261,7 +262,7 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
             }
         } else if (next.node->isleaf()) {
             offers_.clear();
-            static_cast<IndexEntry*>(next.node->data)->OfferTo(path, LayerMask::Of({next.layer}), offers_);
+            static_cast<IndexEntry*>(next.node->data)->OfferTo(path, approach, LayerMask::Of({next.layer}), offers_);
             for (const Offer& offer : offers_) {
                 Proxy& proxy = *offer.proxy;
                 // Beyond a touch already found, what the box holds is left unposed.

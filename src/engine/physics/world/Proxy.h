@@ -45,6 +45,10 @@ public:
     bool MayBeMetBy(const SweptBox& path) const {
         return ball_.radius == kInfinity || path.MayCome(ball_.center, ball_.radius);
     }
+    /// The same, for the path of `approach`.
+    bool MayBeMetBy(const Approach& approach) const {
+        return ball_.radius == kInfinity || approach.MayCome(ball_.center, ball_.radius);
+    }
 
 protected:
     explicit IndexEntry(Ref<Entity> watched, bool movesUntold = false);
@@ -62,8 +66,9 @@ private:
     // The index calls these only for a path that may meet its ball.
     /// Adds the colliders that it stands for and whose own bounds the path meets.
     virtual void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) = 0;
-    /// Offers the colliders that it stands for and that the path may meet.
-    virtual void OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) = 0;
+    /// Offers the colliders that it stands for and that the path, whose `approach` is given, may meet.
+    virtual void OfferTo(const SweptBox& path, const Approach& approach, LayerMask layers,
+                         std::vector<Offer>& offers) = 0;
 
     /// The last search of the index that met it, and its place among what that search met.
     uint64_t metIn_ = 0;
@@ -142,7 +147,7 @@ private:
     void OnOffsetChanged() override;
     void Sync() override;
     void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
-    void OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) override;
+    void OfferTo(const SweptBox& path, const Approach& approach, LayerMask layers, std::vector<Offer>& offers) override;
 
     void Link();
     void LeaveCluster();
@@ -239,7 +244,7 @@ private:
     void OnPoseChanged() override { Enqueue(); }
     void Sync() override;
     void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
-    void OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) override;
+    void OfferTo(const SweptBox& path, const Approach& approach, LayerMask layers, std::vector<Offer>& offers) override;
     /// Calls `met(member, bone, reach)` for each member on `layers` whose own ball, `reach` around its `bone`, the path
     /// `meets(center, reach)`, as does the ball of each link above it up to the trunk.
     template <class Meets, class Met>
