@@ -232,7 +232,7 @@ void Cluster::Sync() {
     }
     // The root's moves leave the spans as they were, unless a scale above it or its own has changed with them. The
     // box in the index holds the ball that holds in any pose, so that it need not move when the spans change.
-    if (spreadHolds_ && RootSpread() != spans_.front().spread) LoseSpread();
+    if (spreadHolds_ && RootSpread() != rootSpread_) LoseSpread();
     ball_.center = entity->Position();
     ball_.radius = spreadHolds_ ? Min(ball_.radius, anyPose_) : anyPose_;
     // The trees are left alone while each of the group's leaves holds its box, as their own test would leave them.
@@ -372,6 +372,7 @@ void Cluster::Spread() {
         isSame = isSame && span == spans_[index];
         spans_[index] = span;
     }
+    rootSpread_ = spans_.front().spread;
     if (!isSame) {
         for (size_t index = trunk_ + 1; index < links_.size(); ++index) {
             const Link& link = links_[index];

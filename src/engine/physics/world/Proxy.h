@@ -317,12 +317,23 @@ private:
     Vec3 trunkAt_;
     /// How far the members may lie from the trunk, for spans as they are.
     float farthest_ = 0;
-    /// How far the trunk may lie from the root, for spans as they are and the trunk's offset within its allowance.
-    float drift_ = 0;
+
+    // What a sync reads besides lies in the next line, since every group that walks is synced at every frame.
     /// The radius of the ball that holds the members in any pose that the slack allows, which the group's box in the
     /// index holds.
     float anyPose_ = kInfinity;
+    /// The root's spread as the spans were last worked out, the first of them.
+    float rootSpread_ = 1;
+    /// Those of the members.
+    LayerMask layers_;
+    LayerMask heldLayers_;
+    /// The root's scale when the reach was measured.
+    std::optional<Vec3> scale_;
+    /// What each of its leaves in the index holds, under `heldLayers_`; nothing before it is first placed.
+    Held held_{Vec3(kInfinity), Vec3(-kInfinity)};
 
+    /// How far the trunk may lie from the root, for spans as they are and the trunk's offset within its allowance.
+    float drift_ = 0;
     int trunk_ = 0;
     float slack_;
     std::vector<Proxy*> members_;
@@ -339,13 +350,6 @@ private:
     bool belowIsStale_ = true;
     /// Whether a ray or a sweep may meet what hangs from each link, kept for its room.
     std::vector<char> linksMet_;
-    /// Those of the members.
-    LayerMask layers_;
-    /// The root's scale when the reach was measured.
-    std::optional<Vec3> scale_;
-    /// What each of its leaves in the index holds, under `heldLayers_`; nothing before it is first placed.
-    Held held_{Vec3(kInfinity), Vec3(-kInfinity)};
-    LayerMask heldLayers_;
     BoneWatcher trunkWatcher_{*this, BoneWatcher::Role::Trunk};
     BoneWatcher aboveWatcher_{*this, BoneWatcher::Role::Above};
     BoneWatcher shiftWatcher_{*this, BoneWatcher::Role::Below};
