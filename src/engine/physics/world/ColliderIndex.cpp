@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <LinearMath/btAlignedAllocator.h>
 
 #include "engine/physics/world/Conversions.h"
 #include "engine/physics/world/Slabs.h"
@@ -85,6 +86,23 @@ private:
 #endif
 };
 
+/// The parts of the trees, which every walk reads, start a cache line each, where the library's 16 bytes left three in
+/// four of them across two lines. Every block, of whatever size, keeps the start of its allocation just in front of it,
+/// as the library's own allocation does, so that the blocks that it made before are freed as before.
+void* AllocateForLibrary(size_t size, int alignment) {
+    constexpr int kCacheLine = 64;
+    if (size == sizeof(btDbvtNode)) alignment = Max(alignment, kCacheLine);
+    char* const start = static_cast<char*>(std::malloc(size + sizeof(void*) + static_cast<size_t>(alignment) - 1));
+    if (!start) return nullptr;
+    void* const block = btAlignPointer(start + sizeof(void*), static_cast<size_t>(alignment));
+    static_cast<void**>(block)[-1] = start;
+    return block;
+}
+
+void FreeForLibrary(void* block) {
+    if (block) std::free(static_cast<void**>(block)[-1]);
+}
+
 /// Calls `visit(layer)` for each layer of the mask.
 template <class Visit>
 void EachLayer(LayerMask layers, Visit visit) {
@@ -110,6 +128,7 @@ ColliderIndex& ColliderIndex::Instance() {
 }
 
 ColliderIndex::ColliderIndex() {
+    btAlignedAllocSetCustomAligned(AllocateForLibrary, FreeForLibrary);
     for (std::unique_ptr<btDbvt>& tree : trees_) tree = std::make_unique<btDbvt>();
 }
 
