@@ -22,9 +22,6 @@ constexpr float kRounding = 0.01f;
 /// How many parts of a tree its walk keeps in hand before it calls itself for the deeper ones.
 constexpr size_t kDeepestTree = 64;
 
-/// The nearest part of the index first.
-constexpr auto kNearestFirst = std::greater<>();
-
 // The corners of a part of a tree, read in place, since a walk reads them for every part that it looks at.
 Vec3 MinOf(const btDbvtVolume& volume) { return {volume.Mins().x(), volume.Mins().y(), volume.Mins().z()}; }
 Vec3 MaxOf(const btDbvtVolume& volume) { return {volume.Maxs().x(), volume.Maxs().y(), volume.Maxs().z()}; }
@@ -74,6 +71,22 @@ public:
 #endif
     }
 
+    /// The same for a part of a tree, whose corners are read in place.
+    float EntryInto(const btDbvtVolume& volume) const {
+#if defined(__SSE2__)
+        // The library keeps a fourth lane of its own beside each corner; it is set to the travel's instead.
+        const __m128 xyz = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
+        const __m128 min = _mm_and_ps(_mm_loadu_ps(volume.Mins().m_floats), xyz);
+        const __m128 max = _mm_or_ps(_mm_and_ps(_mm_loadu_ps(volume.Maxs().m_floats), xyz), _mm_setr_ps(0, 0, 0, 1));
+        const __m128 atLow = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(min, extents_), start_), inverse_);
+        const __m128 atHigh = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(max, extents_), start_), inverse_);
+        const Slabs slabs = Slabs::Of(atLow, atHigh);
+        return slabs.enter <= slabs.leave ? slabs.enter : kInfinity;
+#else
+        return EntryInto(MinOf(volume), MaxOf(volume));
+#endif
+    }
+
 private:
 #if defined(__SSE2__)
     __m128 start_;
@@ -103,6 +116,39 @@ void FreeForLibrary(void* block) {
     if (block) std::free(static_cast<void**>(block)[-1]);
 }
 
+// A walk's heap of what lies ahead, the nearest at the front, sifted in place: a ray through a crowd takes some sixty
+// parts in and out of it.
+template <class Part>
+void PushNearest(std::vector<Part>& heap, const Part& part) {
+    heap.push_back(part);
+    size_t hole = heap.size() - 1;
+    while (hole > 0) {
+        const size_t parent = (hole - 1) / 2;
+        if (!(part.distance < heap[parent].distance)) break;
+        heap[hole] = heap[parent];
+        hole = parent;
+    }
+    heap[hole] = part;
+}
+
+template <class Part>
+Part PopNearest(std::vector<Part>& heap) {
+    const Part nearest = heap.front();
+    const Part last = heap.back();
+    heap.pop_back();
+    const size_t count = heap.size();
+    if (count == 0) return nearest;
+    size_t hole = 0;
+    for (size_t child = 1; child < count; child = 2 * hole + 1) {
+        if (child + 1 < count && heap[child + 1].distance < heap[child].distance) ++child;
+        if (!(heap[child].distance < last.distance)) break;
+        heap[hole] = heap[child];
+        hole = child;
+    }
+    heap[hole] = last;
+    return nearest;
+}
+
 /// Calls `visit(layer)` for each layer of the mask.
 template <class Visit>
 void EachLayer(LayerMask layers, Visit visit) {
@@ -114,12 +160,10 @@ void EachLayer(LayerMask layers, Visit visit) {
 /// A part of the index, or one collider, and how far along the path it begins.
 struct ColliderIndex::Ahead {
     float distance = 0;
-    const btDbvtNode* node = nullptr;
     /// The layer of the node's tree.
     int layer = 0;
+    const btDbvtNode* node = nullptr;
     Proxy* proxy = nullptr;
-
-    bool operator>(const Ahead& other) const { return distance > other.distance; }
 };
 
 ColliderIndex& ColliderIndex::Instance() {
@@ -238,17 +282,14 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     // What begins beyond the nearest touch so far would never be taken out again.
     const auto isWithin = [&](float distance) { return distance < kInfinity && distance <= firstDistance + kRounding; };
     // How far along the path the box begins; infinitely far if the path misses it.
-    const auto measure = [&](Vec3 min, Vec3 max) {
-        const float entry = along.EntryInto(min, max);
+    const auto measure = [&](const auto&... box) {
+        const float entry = along.EntryInto(box...);
         return entry < kInfinity ? entry * length : kInfinity;
     };
-    const auto push = [&](const Ahead& part) {
-        ahead.push_back(part);
-        std::ranges::push_heap(ahead, kNearestFirst);
-    };
+    const auto push = [&](const Ahead& part) { PushNearest(ahead, part); };
     // An entry whose ball the path passes by offers nothing, so its leaf is left out as if the path missed its box.
     const auto measureNode = [&](const btDbvtNode* node, int layer) {
-        Ahead part{measure(MinOf(node->volume), MaxOf(node->volume)), node, layer, nullptr};
+        Ahead part{measure(node->volume), layer, node, nullptr};
         if (part.distance < kInfinity && node->isleaf() &&
             !static_cast<const IndexEntry*>(node->data)->MayBeMetBy(approach)) {
             part.distance = kInfinity;
@@ -266,9 +307,7 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     for (;;) {
         if (!std::exchange(isInHand, false)) {
             if (ahead.empty() || !isWithin(ahead.front().distance)) break;
-            std::ranges::pop_heap(ahead, kNearestFirst);
-            next = ahead.back();
-            ahead.pop_back();
+            next = PopNearest(ahead);
         }
         if (next.proxy) {
             const std::optional<Touch> touch = test(*next.proxy);
@@ -292,7 +331,7 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
                 // Each one's own bounds are tested once, as its place along the path is measured.
                 const float distance =
                     measure(proxy.bounds.center - proxy.bounds.extents, proxy.bounds.center + proxy.bounds.extents);
-                if (isWithin(distance)) push({distance, nullptr, next.layer, &proxy});
+                if (isWithin(distance)) push({distance, next.layer, nullptr, &proxy});
             }
         } else {
             // The nearer child is walked at once when nothing in the heap comes before it.
