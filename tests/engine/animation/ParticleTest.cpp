@@ -128,6 +128,8 @@ TEST(Particles, AgeOnceStartedAgainHoweverTheyStart) {
 TEST(Particles, PlayOnOrStayPausedAsTheOthersLeaveAndComeBack) {
     std::vector<Ref<ParticleSystem>> systems;
     for (int index = 0; index < 12; ++index) systems.push_back(Emitter("loop: true, rate: 20, lifetime: 100"));
+    std::vector<Ref<ParticleSystem>> others;
+    for (int index = 0; index < 8; ++index) others.push_back(Emitter("loop: true, rate: 20, lifetime: 100"));
     RunSeconds(0.5f);
     systems[3]->Pause();
     systems[7]->Stop();
@@ -142,6 +144,7 @@ TEST(Particles, PlayOnOrStayPausedAsTheOthersLeaveAndComeBack) {
     for (const int index : {0, 1, 2, 5, 8, 10}) systems[index]->entity->SetActive(false);
     systems[10]->entity->Destroy();
     systems[10] = nullptr;
+    for (const Ref<ParticleSystem>& other : others) other->entity->Destroy();
     RunSeconds(0.5f);
     const std::vector<int> after = counts();
     for (const int index : {4, 6, 9, 11}) EXPECT_GT(after[index], before[index]) << index << " plays";
