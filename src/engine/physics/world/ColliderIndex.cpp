@@ -116,6 +116,12 @@ void FreeForLibrary(void* block) {
     if (block) std::free(static_cast<void**>(block)[-1]);
 }
 
+/// Set as the program starts, before any thread that loads content may ask the library for memory.
+const bool allocatesForLibrary = [] {
+    btAlignedAllocSetCustomAligned(AllocateForLibrary, FreeForLibrary);
+    return true;
+}();
+
 // A walk's heap of what lies ahead, the nearest at the front, sifted in place: a ray through a crowd takes some sixty
 // parts in and out of it.
 template <class Part>
@@ -172,7 +178,6 @@ ColliderIndex& ColliderIndex::Instance() {
 }
 
 ColliderIndex::ColliderIndex() {
-    btAlignedAllocSetCustomAligned(AllocateForLibrary, FreeForLibrary);
     for (std::unique_ptr<btDbvt>& tree : trees_) tree = std::make_unique<btDbvt>();
 }
 
