@@ -123,6 +123,44 @@ TEST(Particles, AgeOnceStartedAgainHoweverTheyStart) {
     EXPECT_EQ(system->ParticleCount(), 0);
 }
 
+// The phase walks the places of the enabled systems, and the gaps that leavers leave are closed as they pile up: a
+// system that plays must go on playing there, and one that pauses or stops must stay as it was, wherever it moves to.
+TEST(Particles, PlayOnOrStayPausedAsTheOthersLeaveAndComeBack) {
+    std::vector<Ref<ParticleSystem>> systems;
+    for (int index = 0; index < 12; ++index) systems.push_back(Emitter("loop: true, rate: 20, lifetime: 100"));
+    std::vector<Ref<ParticleSystem>> others;
+    for (int index = 0; index < 8; ++index) others.push_back(Emitter("loop: true, rate: 20, lifetime: 100"));
+    RunSeconds(0.5f);
+    systems[3]->Pause();
+    systems[7]->Stop();
+    systems[7]->Clear();
+    const auto counts = [&] {
+        std::vector<int> found;
+        for (const Ref<ParticleSystem>& system : systems) found.push_back(system ? system->ParticleCount() : -1);
+        return found;
+    };
+    const std::vector<int> before = counts();
+    // More than half of them leave, some for good, so the gaps are closed behind the next frame.
+    for (const int index : {0, 1, 2, 5, 8, 10}) systems[index]->entity->SetActive(false);
+    systems[10]->entity->Destroy();
+    systems[10] = nullptr;
+    for (const Ref<ParticleSystem>& other : others) other->entity->Destroy();
+    RunSeconds(0.5f);
+    const std::vector<int> after = counts();
+    for (const int index : {4, 6, 9, 11}) EXPECT_GT(after[index], before[index]) << index << " plays";
+    EXPECT_EQ(after[3], before[3]) << "paused";
+    EXPECT_EQ(after[7], 0) << "stopped";
+    for (const int index : {0, 1, 2, 5, 8}) EXPECT_EQ(after[index], 0) << index << " hidden";
+
+    systems[3]->Play();
+    systems[7]->Play();
+    systems[0]->entity->SetActive(true);
+    RunSeconds(0.5f);
+    const std::vector<int> again = counts();
+    for (const int index : {0, 3, 4, 7}) EXPECT_GT(again[index], after[index]) << index << " plays again";
+    EXPECT_EQ(again[1], 0);
+}
+
 TEST(Particles, LoopPauseAndFollowTheChosenClock) {
     const auto scaled = Emitter("loop: true, duration: 0.4, burst: 1, lifetime: 100");
     const auto unscaled = Emitter("loop: true, rate: 30, lifetime: 100, maxParticles: 40, unscaledTime: true");

@@ -200,6 +200,21 @@ TEST(Physics, ARayThroughAGroupOnTwoLayersMeetsItsNearestMemberOnTheLayersAsked)
     EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, ~(npc | ragdoll)).collider, behind);
     EXPECT_FLOAT_EQ(Physics::Raycast({}, kForward, kInfinity, npc).distance, 3.5f);
     EXPECT_THAT(Names(Physics::RaycastAll({}, kForward)), ElementsAre("head", "body", "behind"));
+
+    // A member that moves to another layer is met on that one alone, whether the group's members shared one layer or
+    // not before.
+    head->entity->SetLayer(Layer::kNPC);
+    EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, npc).collider, head);
+    EXPECT_FALSE(Physics::Raycast({}, kForward, kInfinity, ragdoll));
+    head->entity->SetLayer(Layer::kRagDoll);
+    EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, npc).collider, body);
+    EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, ragdoll).collider, head);
+    body->entity->SetLayer(Layer::kRagDoll);
+    EXPECT_FALSE(Physics::Raycast({}, kForward, kInfinity, npc));
+    EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, ragdoll).collider, head);
+    head->entity->SetLayer(Layer::kNPC);
+    EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, npc).collider, head);
+    EXPECT_EQ(Physics::Raycast({}, kForward, kInfinity, ragdoll).collider, body);
 }
 
 TEST(Physics, GroupedCollidersAreFoundWhereverTheirBonesTakeThem) {

@@ -7,15 +7,12 @@
 namespace engine {
 namespace {
 
-/// An enabled system, and whether it plays, so that the phase passes those that do not without reading them.
-struct RunningSystem {
-    Ref<ParticleSystem> system;
-    bool playing = false;
-};
-
 // The enabled systems, in the order they were enabled. Each knows its place, so that the effects of a volley, shown and
 // hidden by the hundred, join and leave without a search; a leaver leaves a gap, closed once gaps are half the list.
-std::vector<RunningSystem> runningSystems;
+std::vector<Ref<ParticleSystem>> runningSystems;
+/// Beside each place, the system there while it plays, and null otherwise: the phase reads only this list, eight
+/// bytes a place, and passes those that do not play without reading them.
+std::vector<ParticleSystem*> playingSystems;
 size_t runningGaps = 0;
 /// The series that effects draw on, the one a `RandomStream` of seed 1 gives, drawn in place: a horde's effects take
 /// thousands of numbers every frame.
@@ -84,14 +81,16 @@ void ParticleSystem::Describe(Fields& fields) {
 void ParticleSystem::OnEnable() {
     GeometryRenderer::OnEnable();
     runningSlot_ = runningSystems.size();
-    runningSystems.push_back({this});
+    runningSystems.emplace_back(this);
+    playingSystems.push_back(nullptr);
     if (playOnEnable) Play(Children::Skip);
     NotePlaying();
 }
 
 void ParticleSystem::OnDisable() {
     GeometryRenderer::OnDisable();
-    runningSystems[runningSlot_] = {};
+    runningSystems[runningSlot_] = nullptr;
+    playingSystems[runningSlot_] = nullptr;
     ++runningGaps;
     emitting_ = paused_ = false;
     lives_.clear();
@@ -185,26 +184,32 @@ void ParticleSystem::AdvanceAll() {
     // Those enabled during the walk wait for the next frame. Advancing a system runs none of the game's code, so none
     // is enabled, disabled or destroyed meanwhile. One that is destroyed is disabled first, which empties its slot, so
     // a slot that holds a system holds a live one, and the object's header need not be read.
-    for (size_t slot = 0, count = runningSystems.size(); slot < count; ++slot) {
-        RunningSystem& running = runningSystems[slot];
-        ParticleSystem* const system = running.system.Get();
-        if (!running.playing || !system) continue;
+    for (size_t slot = 0, count = playingSystems.size(); slot < count; ++slot) {
+        ParticleSystem* const system = playingSystems[slot];
+        if (!system) continue;
         system->Advance(system->unscaledTime ? unscaled : scaled);
-        running.playing = system->IsPlaying();
+        if (!system->IsPlaying()) playingSystems[slot] = nullptr;
     }
     CloseGaps();
 }
 
 void ParticleSystem::CloseGaps() {
     if (runningGaps * 2 < runningSystems.size()) return;
-    std::erase_if(runningSystems, [](const RunningSystem& running) { return !running.system; });
-    for (size_t slot = 0; slot < runningSystems.size(); ++slot) runningSystems[slot].system->runningSlot_ = slot;
+    size_t kept = 0;
+    for (size_t slot = 0; slot < runningSystems.size(); ++slot) {
+        if (!runningSystems[slot]) continue;
+        runningSystems[slot]->runningSlot_ = kept;
+        playingSystems[kept] = playingSystems[slot];
+        runningSystems[kept++] = std::move(runningSystems[slot]);
+    }
+    runningSystems.resize(kept);
+    playingSystems.resize(kept);
     runningGaps = 0;
 }
 
 void ParticleSystem::NotePlaying() const {
-    if (runningSlot_ < runningSystems.size() && runningSystems[runningSlot_].system.Get() == this)
-        runningSystems[runningSlot_].playing = IsPlaying();
+    if (runningSlot_ < runningSystems.size() && runningSystems[runningSlot_].Get() == this)
+        playingSystems[runningSlot_] = IsPlaying() ? const_cast<ParticleSystem*>(this) : nullptr;
 }
 
 void ParticleSystem::Advance(float seconds) {

@@ -29,6 +29,16 @@ class ParticleSystem final : public GeometryRenderer {
         /// Where its flight lies in `flights_`.
         uint32_t slot = 0;
     };
+    /// Only the start of a flight is kept. The rest follows from the age, and is worked out only to be drawn.
+    struct Particle {
+        Vec3 origin;
+        Vec3 velocity;
+        /// The entity's scale at birth for a particle in world space, otherwise 1.
+        float scale = 1;
+        float size = 1;
+        float angle = 0;
+        float spin = 0;
+    };
 
     // What a frame reads of every system lies first, beside the settings of its emission, in 64 bytes up to
     // `maxParticles`, so that a system whose particles only age costs a frame one or two cache lines.
@@ -56,6 +66,8 @@ public:
     float rate = 0;
     int maxParticles = 200;
 
+    // What a particle reads as it leaves comes next, with the aim of the last emission and the room of the flights,
+    // in as few cache lines as they fit.
     EmitterShape shape = EmitterShape::Sphere;
     float radius = 0;
     /// The half angle of the cone.
@@ -71,6 +83,17 @@ public:
     FloatRange size{1, 1};
     /// Degrees a second. A particle that spins also starts at a random angle.
     FloatRange spin;
+
+private:
+    /// The turn from up to `direction`, and where it turns up, kept while `direction` stays as it was when they were
+    /// worked out.
+    Vec3 aimedAlong_{std::numeric_limits<float>::quiet_NaN()};
+    Quat aim_;
+    Vec3 aimedUp_{0, 1, 0};
+    std::vector<Particle> flights_;
+    std::vector<uint32_t> freeSlots_;
+
+public:
     /// Downward, in units a second squared.
     float gravity = 0;
     float drag = 0;
@@ -119,16 +142,6 @@ public:
     static void AdvanceAll();
 
 private:
-    /// Only the start of a flight is kept. The rest follows from the age, and is worked out only to be drawn.
-    struct Particle {
-        Vec3 origin;
-        Vec3 velocity;
-        /// The entity's scale at birth for a particle in world space, otherwise 1.
-        float scale = 1;
-        float size = 1;
-        float angle = 0;
-        float spin = 0;
-    };
     /// What every particle of one emission shares, worked out as the first of them leaves: the turn from up to
     /// `direction`, and for particles in world space the entity's pose. Kept on the stack, since it lives for one
     /// emission, and made only for an emission that may let a particle leave.
@@ -160,13 +173,6 @@ private:
     void Launch(Particle& particle, const Launcher& launcher) const;
     Color ColorAt(float lifeFraction) const;
 
-    /// The turn from up to `direction`, and where it turns up, kept while `direction` stays as it was when they were
-    /// worked out.
-    Vec3 aimedAlong_{std::numeric_limits<float>::quiet_NaN()};
-    Quat aim_;
-    Vec3 aimedUp_{0, 1, 0};
-    std::vector<Particle> flights_;
-    std::vector<uint32_t> freeSlots_;
     /// The systems of its entity and of those below it, as a walk found them at `familyVersion_` of the entity's tree:
     /// an effect asks whether they live every frame, and the tree seldom changes.
     std::vector<ParticleSystem*> family_;

@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <LinearMath/btAlignedAllocator.h>
 
 #include "engine/physics/world/Conversions.h"
 #include "engine/physics/world/Slabs.h"
@@ -21,9 +22,6 @@ constexpr float kRounding = 0.01f;
 
 /// How many parts of a tree its walk keeps in hand before it calls itself for the deeper ones.
 constexpr size_t kDeepestTree = 64;
-
-/// The nearest part of the index first.
-constexpr auto kNearestFirst = std::greater<>();
 
 // The corners of a part of a tree, read in place, since a walk reads them for every part that it looks at.
 Vec3 MinOf(const btDbvtVolume& volume) { return {volume.Mins().x(), volume.Mins().y(), volume.Mins().z()}; }
@@ -74,6 +72,22 @@ public:
 #endif
     }
 
+    /// The same for a part of a tree, whose corners are read in place.
+    float EntryInto(const btDbvtVolume& volume) const {
+#if defined(__SSE2__)
+        // The library keeps a fourth lane of its own beside each corner; it is set to the travel's instead.
+        const __m128 xyz = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
+        const __m128 min = _mm_and_ps(_mm_loadu_ps(volume.Mins().m_floats), xyz);
+        const __m128 max = _mm_or_ps(_mm_and_ps(_mm_loadu_ps(volume.Maxs().m_floats), xyz), _mm_setr_ps(0, 0, 0, 1));
+        const __m128 atLow = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(min, extents_), start_), inverse_);
+        const __m128 atHigh = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(max, extents_), start_), inverse_);
+        const Slabs slabs = Slabs::Of(atLow, atHigh);
+        return slabs.enter <= slabs.leave ? slabs.enter : kInfinity;
+#else
+        return EntryInto(MinOf(volume), MaxOf(volume));
+#endif
+    }
+
 private:
 #if defined(__SSE2__)
     __m128 start_;
@@ -85,6 +99,62 @@ private:
     Vec3 extents_;
 #endif
 };
+
+/// The parts of the trees, which every walk reads, start a cache line each, where the library's 16 bytes left three in
+/// four of them across two lines. Every block, of whatever size, keeps the start of its allocation just in front of it,
+/// as the library's own allocation does, so that the blocks that it made before are freed as before.
+void* AllocateForLibrary(size_t size, int alignment) {
+    constexpr int kCacheLine = 64;
+    if (size == sizeof(btDbvtNode)) alignment = Max(alignment, kCacheLine);
+    char* const start = static_cast<char*>(std::malloc(size + sizeof(void*) + static_cast<size_t>(alignment) - 1));
+    if (!start) return nullptr;
+    void* const block = btAlignPointer(start + sizeof(void*), static_cast<size_t>(alignment));
+    static_cast<void**>(block)[-1] = start;
+    return block;
+}
+
+void FreeForLibrary(void* block) {
+    if (block) std::free(static_cast<void**>(block)[-1]);
+}
+
+/// Set as the program starts, before any thread that loads content may ask the library for memory.
+const bool allocatesForLibrary = [] {
+    btAlignedAllocSetCustomAligned(AllocateForLibrary, FreeForLibrary);
+    return true;
+}();
+
+// A walk's heap of what lies ahead, the nearest at the front, sifted in place: a ray through a crowd takes some sixty
+// parts in and out of it.
+template <class Part>
+void PushNearest(std::vector<Part>& heap, const Part& part) {
+    heap.push_back(part);
+    size_t hole = heap.size() - 1;
+    while (hole > 0) {
+        const size_t parent = (hole - 1) / 2;
+        if (!(part.distance < heap[parent].distance)) break;
+        heap[hole] = heap[parent];
+        hole = parent;
+    }
+    heap[hole] = part;
+}
+
+template <class Part>
+Part PopNearest(std::vector<Part>& heap) {
+    const Part nearest = heap.front();
+    const Part last = heap.back();
+    heap.pop_back();
+    const size_t count = heap.size();
+    if (count == 0) return nearest;
+    size_t hole = 0;
+    for (size_t child = 1; child < count; child = 2 * hole + 1) {
+        if (child + 1 < count && heap[child + 1].distance < heap[child].distance) ++child;
+        if (!(heap[child].distance < last.distance)) break;
+        heap[hole] = heap[child];
+        hole = child;
+    }
+    heap[hole] = last;
+    return nearest;
+}
 
 /// Calls `visit(layer)` for each layer of the mask.
 template <class Visit>
@@ -101,12 +171,10 @@ constinit std::vector<ITriggerListener*>* newcomers = nullptr;
 /// A part of the index, or one collider, and how far along the path it begins.
 struct ColliderIndex::Ahead {
     float distance = 0;
-    const btDbvtNode* node = nullptr;
     /// The layer of the node's tree.
     int layer = 0;
+    const btDbvtNode* node = nullptr;
     Proxy* proxy = nullptr;
-
-    bool operator>(const Ahead& other) const { return distance > other.distance; }
 };
 
 ColliderIndex& ColliderIndex::Instance() {
@@ -240,6 +308,7 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     CatchUp();
     const float length = Length(path.travel);
     const Along along(path);
+    const Approach approach(path);
     // A heap in the room of the last walk, taken while this one lasts.
     std::vector<Ahead> ahead = std::exchange(ahead_, {});
     ahead.clear();
@@ -248,19 +317,16 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     // What begins beyond the nearest touch so far would never be taken out again.
     const auto isWithin = [&](float distance) { return distance < kInfinity && distance <= firstDistance + kRounding; };
     // How far along the path the box begins; infinitely far if the path misses it.
-    const auto measure = [&](Vec3 min, Vec3 max) {
-        const float entry = along.EntryInto(min, max);
+    const auto measure = [&](const auto&... box) {
+        const float entry = along.EntryInto(box...);
         return entry < kInfinity ? entry * length : kInfinity;
     };
-    const auto push = [&](const Ahead& part) {
-        ahead.push_back(part);
-        std::ranges::push_heap(ahead, kNearestFirst);
-    };
+    const auto push = [&](const Ahead& part) { PushNearest(ahead, part); };
     // An entry whose ball the path passes by offers nothing, so its leaf is left out as if the path missed its box.
     const auto measureNode = [&](const btDbvtNode* node, int layer) {
-        Ahead part{measure(MinOf(node->volume), MaxOf(node->volume)), node, layer, nullptr};
+        Ahead part{measure(node->volume), layer, node, nullptr};
         if (part.distance < kInfinity && node->isleaf() &&
-            !static_cast<const IndexEntry*>(node->data)->MayBeMetBy(path)) {
+            !static_cast<const IndexEntry*>(node->data)->MayBeMetBy(approach)) {
             part.distance = kInfinity;
         }
         return part;
@@ -276,9 +342,7 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     for (;;) {
         if (!std::exchange(isInHand, false)) {
             if (ahead.empty() || !isWithin(ahead.front().distance)) break;
-            std::ranges::pop_heap(ahead, kNearestFirst);
-            next = ahead.back();
-            ahead.pop_back();
+            next = PopNearest(ahead);
         }
         if (next.proxy) {
             const std::optional<Touch> touch = test(*next.proxy);
@@ -291,7 +355,7 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
             }
         } else if (next.node->isleaf()) {
             offers_.clear();
-            static_cast<IndexEntry*>(next.node->data)->OfferTo(path, LayerMask::Of({next.layer}), offers_);
+            static_cast<IndexEntry*>(next.node->data)->OfferTo(path, approach, LayerMask::Of({next.layer}), offers_);
             for (const Offer& offer : offers_) {
                 Proxy& proxy = *offer.proxy;
                 // Beyond a touch already found, what the box holds is left unposed.
@@ -302,7 +366,7 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
                 // Each one's own bounds are tested once, as its place along the path is measured.
                 const float distance =
                     measure(proxy.bounds.center - proxy.bounds.extents, proxy.bounds.center + proxy.bounds.extents);
-                if (isWithin(distance)) push({distance, nullptr, next.layer, &proxy});
+                if (isWithin(distance)) push({distance, next.layer, nullptr, &proxy});
             }
         } else {
             // The nearer child is walked at once when nothing in the heap comes before it.

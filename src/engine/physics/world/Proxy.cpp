@@ -180,7 +180,7 @@ void Proxy::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>&
     }
 }
 
-void Proxy::OfferTo(const SweptBox&, LayerMask layers, std::vector<Offer>& offers) {
+void Proxy::OfferTo(const SweptBox&, const Approach&, LayerMask layers, std::vector<Offer>& offers) {
     // The walk tests the bounds once, as it measures where the path enters them.
     if (layers.Contains(entity->Layer()) && Refresh()) {
         offers.push_back({this, bounds.center - bounds.extents, bounds.center + bounds.extents, true});
@@ -250,7 +250,7 @@ void Cluster::Sync() {
     }
     // The root's moves leave the spans as they were, unless a scale above it or its own has changed with them. The
     // box in the index holds the ball that holds in any pose, so that it need not move when the spans change.
-    if (spreadHolds_ && RootSpread() != spans_.front().spread) LoseSpread();
+    if (spreadHolds_ && RootSpread() != rootSpread_) LoseSpread();
     ball_.center = entity->Position();
     ball_.radius = spreadHolds_ ? Min(ball_.radius, anyPose_) : anyPose_;
     // The trees are left alone while each of the group's leaves holds its box, as their own test would leave them.
@@ -289,11 +289,15 @@ void Cluster::EachMet(Meets meets, LayerMask layers, Met met) {
         linksMet_[index] =
             linksMet_[link.parent] && below_[index] >= 0 && meets(link.bone->Position(), below_[index] + kReachRoom);
     }
+    // The members' layers are known since the last sync, which comes before any search: where every one of them is
+    // asked, no member's entity need be read for it. Asked once a member's link is met.
+    std::optional<bool> asksAll;
     for (size_t index = 0; index < members_.size(); ++index) {
         const Hanging& hanging = hangings_[index];
         if (!linksMet_[hanging.link]) continue;
         Proxy& member = *members_[index];
-        if (!layers.Contains(member.entity->Layer())) continue;
+        if (!asksAll) asksAll = (layers_ & ~layers) == LayerMask();
+        if (!*asksAll && !layers.Contains(member.entity->Layer())) continue;
         const Vec3 bone = links_[hanging.link].bone->Position();
         const float reach = spans_[hanging.link].spread * hanging.reach + kReachRoom;
         if (meets(bone, reach)) met(member, bone, reach);
@@ -312,16 +316,16 @@ void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*
     EachMet(meets, layers, [&](Proxy& member, Vec3, float) { member.Collect(path, layers, found); });
 }
 
-void Cluster::OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) {
+void Cluster::OfferTo(const SweptBox& path, const Approach& approach, LayerMask layers, std::vector<Offer>& offers) {
     if (!MayMeet(path)) return;
     if (links_.empty()) {
-        for (Proxy* member : members_) member->OfferTo(path, layers, offers);
+        for (Proxy* member : members_) member->OfferTo(path, approach, layers, offers);
         return;
     }
     // Whatever hangs from a link lies within the link's reach below of it, so a path that passes that ball by can
     // touch nothing there. A member whose own ball around its bone the path may meet is offered with the box around
     // that ball.
-    const auto mayCome = [&](Vec3 center, float reach) { return path.MayCome(center, reach); };
+    const auto mayCome = [&](Vec3 center, float reach) { return approach.MayCome(center, reach); };
     EachMet(mayCome, layers, [&](Proxy& member, Vec3 bone, float reach) {
         offers.push_back({&member, bone - Vec3(reach), bone + Vec3(reach), false});
     });
@@ -386,6 +390,7 @@ void Cluster::Spread() {
         isSame = isSame && span == spans_[index];
         spans_[index] = span;
     }
+    rootSpread_ = spans_.front().spread;
     if (!isSame) {
         for (size_t index = trunk_ + 1; index < links_.size(); ++index) {
             const Link& link = links_[index];

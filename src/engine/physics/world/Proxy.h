@@ -57,6 +57,10 @@ public:
     bool MayBeMetBy(const SweptBox& path) const {
         return ball_.radius == kInfinity || path.MayCome(ball_.center, ball_.radius);
     }
+    /// The same, for the path of `approach`.
+    bool MayBeMetBy(const Approach& approach) const {
+        return ball_.radius == kInfinity || approach.MayCome(ball_.center, ball_.radius);
+    }
 
 protected:
     explicit IndexEntry(Ref<Entity> watched, bool movesUntold = false);
@@ -74,8 +78,9 @@ private:
     // The index calls these only for a path that may meet its ball.
     /// Adds the colliders that it stands for and whose own bounds the path meets.
     virtual void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) = 0;
-    /// Offers the colliders that it stands for and that the path may meet.
-    virtual void OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) = 0;
+    /// Offers the colliders that it stands for and that the path, whose `approach` is given, may meet.
+    virtual void OfferTo(const SweptBox& path, const Approach& approach, LayerMask layers,
+                         std::vector<Offer>& offers) = 0;
 
     /// The last search of the index that met it, and its place among what that search met.
     uint64_t metIn_ = 0;
@@ -165,7 +170,7 @@ private:
     void OnOffsetChanged() override;
     void Sync() override;
     void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
-    void OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) override;
+    void OfferTo(const SweptBox& path, const Approach& approach, LayerMask layers, std::vector<Offer>& offers) override;
 
     void Link();
     void LeaveCluster();
@@ -279,7 +284,7 @@ private:
     void OnPoseChanged() override { Enqueue(); }
     void Sync() override;
     void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
-    void OfferTo(const SweptBox& path, LayerMask layers, std::vector<Offer>& offers) override;
+    void OfferTo(const SweptBox& path, const Approach& approach, LayerMask layers, std::vector<Offer>& offers) override;
     /// Calls `met(member, bone, reach)` for each member on `layers` whose own ball, `reach` around its `bone`, the path
     /// `meets(center, reach)`, as does the ball of each link above it up to the trunk.
     template <class Meets, class Met>
@@ -352,12 +357,23 @@ private:
     Vec3 trunkAt_;
     /// How far the members may lie from the trunk, for spans as they are.
     float farthest_ = 0;
-    /// How far the trunk may lie from the root, for spans as they are and the trunk's offset within its allowance.
-    float drift_ = 0;
+
+    // What a sync reads besides lies in the next line, since every group that walks is synced at every frame.
     /// The radius of the ball that holds the members in any pose that the slack allows, which the group's box in the
     /// index holds.
     float anyPose_ = kInfinity;
+    /// The root's spread as the spans were last worked out, the first of them.
+    float rootSpread_ = 1;
+    /// Those of the members.
+    LayerMask layers_;
+    LayerMask heldLayers_;
+    /// The root's scale when the reach was measured.
+    std::optional<Vec3> scale_;
+    /// What each of its leaves in the index holds, under `heldLayers_`; nothing before it is first placed.
+    Held held_{Vec3(kInfinity), Vec3(-kInfinity)};
 
+    /// How far the trunk may lie from the root, for spans as they are and the trunk's offset within its allowance.
+    float drift_ = 0;
     int trunk_ = 0;
     float slack_;
     Audience listening_;
@@ -375,13 +391,6 @@ private:
     bool belowIsStale_ = true;
     /// Whether a ray or a sweep may meet what hangs from each link, kept for its room.
     std::vector<char> linksMet_;
-    /// Those of the members.
-    LayerMask layers_;
-    /// The root's scale when the reach was measured.
-    std::optional<Vec3> scale_;
-    /// What each of its leaves in the index holds, under `heldLayers_`; nothing before it is first placed.
-    Held held_{Vec3(kInfinity), Vec3(-kInfinity)};
-    LayerMask heldLayers_;
     BoneWatcher trunkWatcher_{*this, BoneWatcher::Role::Trunk};
     BoneWatcher aboveWatcher_{*this, BoneWatcher::Role::Above};
     BoneWatcher shiftWatcher_{*this, BoneWatcher::Role::Below};

@@ -196,14 +196,7 @@ std::optional<Touch> RaycastLocal(btCollisionShape& shape, const SurfaceRays* ra
 
 }  // namespace
 
-bool SweptBox::MayCome(Vec3 point, float distance) const {
-    // Rounding must not turn away what only just touches.
-    constexpr float kRoom = 1e-3f;
-    const float travelled = SqrLength(travel);
-    const float along = travelled > 0 ? Clamp01(Dot(point - center, travel) / travelled) : 0;
-    const float reach = distance + Length(extents) + kRoom;
-    return SqrLength(point - (center + travel * along)) <= reach * reach;
-}
+bool SweptBox::MayCome(Vec3 point, float distance) const { return Approach(*this).MayCome(point, distance); }
 
 Shape::Pointer Shape::Box(Vec3 extents) {
     auto box = std::make_unique<btBoxShape>(ToBullet(glm::max(extents, Vec3(kSmallestExtent))));

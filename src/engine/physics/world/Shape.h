@@ -69,6 +69,31 @@ struct SweptBox {
     bool MayCome(Vec3 point, float distance) const;
 };
 
+/// The terms of `SweptBox::MayCome` that depend on the path alone, worked out once for a walk that asks it of many
+/// balls, to the same answers.
+class Approach {
+public:
+    explicit Approach(const SweptBox& path)
+        : center_(path.center),
+          travel_(path.travel),
+          travelled_(SqrLength(path.travel)),
+          halfDiagonal_(Length(path.extents)) {}
+
+    bool MayCome(Vec3 point, float distance) const {
+        // Rounding must not turn away what only just touches.
+        constexpr float kRoom = 1e-3f;
+        const float along = travelled_ > 0 ? Clamp01(Dot(point - center_, travel_) / travelled_) : 0;
+        const float reach = distance + halfDiagonal_ + kRoom;
+        return SqrLength(point - (center_ + travel_ * along)) <= reach * reach;
+    }
+
+private:
+    Vec3 center_;
+    Vec3 travel_;
+    float travelled_;
+    float halfDiagonal_;
+};
+
 /// A place and the axes of a rotation, worked out once for the quick tests of one shape against many.
 struct Placed {
     Vec3 position;
