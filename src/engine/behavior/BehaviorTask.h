@@ -81,6 +81,9 @@ public:
     bool IsResting() const { return running_ && resting_ && !PassesTicks(); }
     /// Whether it only asks questions, so that an aborting branch may ask again at any time.
     virtual bool IsCondition() const { return false; }
+    /// For a condition that has just failed: whether it will fail at every later test, whatever happens, so that a
+    /// branch it guards need not be asked again. Only an answer fixed for the tree's life may say so.
+    virtual bool FailsForGood() const { return false; }
 
     // For the tasks that run others.
 

@@ -53,7 +53,20 @@ void Series::OnAwake() {
         if (Watches(index)) watchers_ |= uint64_t{1} << index;
     }
     firstWatcher_ = 0;
-    while (firstWatcher_ < count_ && !Watches(firstWatcher_)) ++firstWatcher_;
+    while (firstWatcher_ < count_ && !IsWatcher(firstWatcher_)) ++firstWatcher_;
+}
+
+bool Series::IsWatcher(int index) const {
+    return index < kMarkedWatchers ? (watchers_ >> index & 1) != 0 : Watches(index);
+}
+
+void Series::Unwatch(int index) {
+    // Later children are asked each time.
+    if (index >= kMarkedWatchers) return;
+    watchers_ &= ~(uint64_t{1} << index);
+    if (index != firstWatcher_) return;
+    do ++firstWatcher_;
+    while (firstWatcher_ < count_ && !IsWatcher(firstWatcher_));
 }
 
 void Series::OnStart() {
@@ -108,7 +121,10 @@ bool Series::HasLostCondition() {
 
 void Series::YieldToEarlierBranch() {
     ForEachWatcherBefore(current_, [&](Series& branch, int index) {
-        if (!branch.HasGuardOpened()) return true;
+        if (!branch.HasGuardOpened()) {
+            if (branch.shut_) Unwatch(index);
+            return true;
+        }
         ChildAt(current_).Abort();
         branch.skipGuard_ = true;
         current_ = index;
@@ -120,7 +136,13 @@ bool Series::HasGuardOpened() {
     for (int index = 0; index < guardSize_; ++index) {
         const TaskStatus status = ChildAt(index).Tick();
         if (IsBroken(status)) guardOpen_ = false;
-        if (status != proceed_) return false;
+        if (status != proceed_) {
+            // Only the first test is taken at its word: those before a later one are asked again each time, and
+            // what they do as they are asked may matter.
+            shut_ = index == 0 && status == TaskStatus::Failure && proceed_ == TaskStatus::Success &&
+                    ChildAt(0).FailsForGood();
+            return false;
+        }
     }
     return !std::exchange(guardOpen_, true);
 }

@@ -33,6 +33,9 @@ private:
     /// Goes back to the first earlier branch whose guard has opened.
     void YieldToEarlierBranch();
     bool HasGuardOpened();
+    /// Asks no more whether that child's guard has opened.
+    void Unwatch(int index);
+    bool IsWatcher(int index) const;
     bool IsBroken(TaskStatus status) const { return status != proceed_ && status != TaskStatus::Running; }
     /// Whether that child asks to abort later ones.
     bool Watches(int index) const;
@@ -48,11 +51,14 @@ private:
     int count_ = 0;
     /// The guard is the run of conditions with which the children begin.
     int guardSize_ = 0;
-    /// The first child that asks to abort later ones, or the count: while no such child lies before the running one,
-    /// and the series does not watch its own conditions, a tick only passes on to the running child.
+    /// The first child that asks to abort later ones (and whose guard is not shut for good), or the count: while no
+    /// such child lies before the running one, and the series does not watch its own conditions, a tick only passes on
+    /// to the running child.
     int firstWatcher_ = 0;
     bool guardOpen_ = false;
     bool skipGuard_ = false;
+    /// Its guard begins with a condition that fails for good, so it never opens.
+    bool shut_ = false;
     /// The children among the first 64 that ask to abort later ones, a bit for each, so that a tick finds them without
     /// a list of its own to read. Later children are asked.
     uint64_t watchers_ = 0;

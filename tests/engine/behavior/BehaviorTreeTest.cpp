@@ -90,8 +90,26 @@ private:
     bool rung_ = false;
 };
 
+int refusals = 0;
+
+/// Fails at every test, counting them in `refusals`; with `forGood` it says in advance that it always will.
+class TestRefusal : public BehaviorCondition {
+public:
+    bool forGood = false;
+
+    void Describe(Fields& fields) override { FIELDS(forGood); }
+    bool FailsForGood() const override { return forGood; }
+
+private:
+    TaskStatus OnUpdate() override {
+        ++refusals;
+        return TaskStatus::Failure;
+    }
+};
+
 REGISTER_CLASS(TestStep);
 REGISTER_CLASS(TestAlarm);
+REGISTER_CLASS(TestRefusal);
 REGISTER_CLASS(TestPonder);
 REGISTER_CLASS(TestBell);
 
@@ -188,6 +206,38 @@ TEST(BehaviorTree, AWatcherFarDownASeriesStillAborts) {
     EXPECT_EQ(Trace(2), "+idle|");
     alarmed = true;
     EXPECT_EQ(Trace(1), "-idle+fight");
+}
+
+// Behind the running branch, a guard that fails for good is asked once more and then no more; one that may change its
+// answer, or that follows another test, is asked at every tick. A later watcher still aborts as before.
+TEST(BehaviorTree, AGuardThatFailsForGoodIsNoLongerAskedBehindTheRunningBranch) {
+    struct Case {
+        std::string guard;
+        int asked;
+    };
+    for (const auto& [guard, asked] : {Case{"TestRefusal: {forGood: true}", 2}, Case{"TestRefusal", 6},
+                                       Case{"TestAlarm, TestRefusal: {forGood: true}", 6}}) {
+        SCOPED_TRACE(guard);
+        alarmed = true;
+        refusals = 0;
+        const Ref<BehaviorTree> tree = Grow("{Selector: [Sequence: {abort: LowerPriority, do: [" + guard +
+                                            ", TestStep: a]}, TestStep: {name: b, frames: 99}]}");
+        EXPECT_EQ(Trace(6), "+b|||||");
+        EXPECT_EQ(refusals, asked);
+        tree->Stop();
+        trace.clear();
+    }
+
+    alarmed = false;
+    refusals = 0;
+    Grow(
+        "{Selector: [Sequence: {abort: LowerPriority, do: [TestRefusal: {forGood: true}, TestStep: a]}, "
+        "Sequence: {abort: LowerPriority, do: [TestAlarm, TestStep: {name: fight, frames: 99}]}, "
+        "TestStep: {name: idle, frames: 99}]}");
+    EXPECT_EQ(Trace(4), "+idle|||");
+    alarmed = true;
+    EXPECT_EQ(Trace(1), "-idle+fight");
+    EXPECT_EQ(refusals, 2);
 }
 
 TEST(BehaviorTree, ABranchThatFailedBehindAnOpenGuardDoesNotKeepInterrupting) {

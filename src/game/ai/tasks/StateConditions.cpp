@@ -224,6 +224,8 @@ class IfNeedThrowGrenade : public MConditional {
         return TaskStatus::Failure;
     }
 
+    bool FailsForGood() const override { return neverThrows; }
+
     bool result = false;
     bool haveThrow = false;
     bool haveTipThrow = false;
