@@ -80,10 +80,9 @@ void SortAlongX(std::vector<Neighbour>& crowd) {
 /// Each walker weighs the others that it must give way to in the order of their x, as it meets them sweeping along x.
 /// None lies further along x or z than the pair's personal space, which is no wider than the walker's with the widest
 /// of the crowd, to the bit, since rounding keeps sums and products in order; so a walker looks only at the stretch of
-/// the sorted crowd within that reach along x. The crowd must be sorted along x.
-void AvoidOneAnother(std::vector<Neighbour>& crowd) {
-    float widest = 0;
-    for (const Neighbour& each : crowd) widest = Max(widest, each.radius);
+/// the sorted crowd within that reach along x. The crowd must be sorted along x, and `alongX` and `alongZ` hold its
+/// places, packed, so that the sweep through a stretch reads little more than those.
+void AvoidOneAnother(std::vector<Neighbour>& crowd, const float* alongX, const float* alongZ, float widest) {
     if (widest <= 0) return;
 
     // Those that lie too far behind along x for the widest pair lie so for every later walker too, since the walkers
@@ -95,43 +94,61 @@ void AvoidOneAnother(std::vector<Neighbour>& crowd) {
         Neighbour& self = crowd[index];
         // One that stands still, or never gives way, need not look for its neighbours.
         if (!(self.radius > 0) || self.velocity == Vec3()) continue;
-        const Vec3 here = self.position;
+        const float hereX = alongX[index];
+        const float hereZ = alongZ[index];
         const float reach = (self.radius + widest) * kPersonalSpace;
-        while (behind < index && !(crowd[behind].position.x - here.x > -widestReach)) ++behind;
+        while (behind < index && !(alongX[behind] - hereX > -widestReach)) ++behind;
         size_t other = behind;
-        while (other < index && !(crowd[other].position.x - here.x > -reach)) ++other;
+        while (other < index && !(alongX[other] - hereX > -reach)) ++other;
+        size_t end = index + 1;
+        while (end < count && alongX[end] - hereX < reach) ++end;
         bool givesWay = false;
         Vec3 right;
-        for (; other < count; ++other) {
+        for (; other < end; ++other) {
+            if (!(std::abs(alongZ[other] - hereZ) < reach) || other == index) continue;
             const Neighbour& them = crowd[other];
-            if (!(them.position.x - here.x < reach)) break;
-            if (!(std::abs(them.position.z - here.z) < reach) || other == index || !(them.radius > 0) ||
-                !MustGiveWay(self, them)) {
-                continue;
-            }
+            if (!(them.radius > 0) || !MustGiveWay(self, them)) continue;
             if (!std::exchange(givesWay, true)) right = Normalized(Cross(kUp, self.velocity));
             GiveWay(self, them, right);
         }
     }
 }
 
-/// The point `distance` along the corridor, measured on the level.
-Vec3 PointAhead(const navigation::Corridor& corridor, float distance) {
+/// The corridor's length, measured on the level, and the length of its first leg.
+struct Lengths {
+    float whole = 0;
+    float first = 0;
+};
+
+Lengths LengthsOf(const navigation::Corridor& corridor) {
+    Lengths lengths;
     Vec3 point = corridor.Position();
-    for (const Vec3& corner : corridor.Corners()) {
+    const std::span<const Vec3> corners = corridor.Corners();
+    for (size_t index = 0; index < corners.size(); ++index) {
+        const float leg = Length(Horizontal(corners[index] - std::exchange(point, corners[index])));
+        if (index == 0) lengths.first = leg;
+        lengths.whole += leg;
+    }
+    return lengths;
+}
+
+float LengthOf(const navigation::Corridor& corridor) { return LengthsOf(corridor).whole; }
+
+/// The point `distance` along the corridor, measured on the level; `firstLeg` is the length of its first leg.
+Vec3 PointAhead(const navigation::Corridor& corridor, float distance, float firstLeg) {
+    Vec3 point = corridor.Position();
+    const std::span<const Vec3> corners = corridor.Corners();
+    if (corners.empty()) return point;
+    if (firstLeg > distance) return Lerp(point, corners[0], distance / firstLeg);
+    distance -= firstLeg;
+    point = corners[0];
+    for (const Vec3& corner : corners.subspan(1)) {
         const float leg = Length(Horizontal(corner - point));
         if (leg > distance) return Lerp(point, corner, distance / leg);
         distance -= leg;
         point = corner;
     }
     return point;
-}
-
-float LengthOf(const navigation::Corridor& corridor) {
-    float length = 0;
-    Vec3 point = corridor.Position();
-    for (const Vec3& corner : corridor.Corners()) length += Length(Horizontal(corner - std::exchange(point, corner)));
-    return length;
 }
 
 }  // namespace
@@ -204,16 +221,27 @@ void NavMeshAgent::MoveAll() {
     // Filled through pointers held here, which reading a stale pose would otherwise make the compiler read again.
     Neighbour* const into = crowd.data();
     const uint32_t* const ranks = order.data();
+    const Ref<NavMeshAgent>* const listed = agents.data();
+    float widest = 0;
     for (size_t index = 0, count = order.size(); index < count; ++index) {
         const uint32_t rank = ranks[index];
-        const Ref<NavMeshAgent>& agent = agents[rank];
-        into[index] = {agent.Get(), rank, agent->entity->Position(), agent->radius, agent->Velocity()};
+        NavMeshAgent& agent = *listed[rank].Get();
+        into[index] = {&agent, rank, agent.entity.Get()->Position(), agent.radius, agent.velocity_};
+        widest = Max(widest, agent.radius);
     }
     // The crowd's order by x is the same whichever order it came in, so one left stale while the crowd stood is sorted
     // to the same.
     SortAlongX(crowd);
-    for (size_t index = 0; index < crowd.size(); ++index) order[index] = crowd[index].rank;
-    AvoidOneAnother(crowd);
+    static std::vector<float> alongX;
+    static std::vector<float> alongZ;
+    alongX.resize(crowd.size());
+    alongZ.resize(crowd.size());
+    for (size_t index = 0; index < crowd.size(); ++index) {
+        order[index] = crowd[index].rank;
+        alongX[index] = crowd[index].position.x;
+        alongZ[index] = crowd[index].position.z;
+    }
+    AvoidOneAnother(crowd, alongX.data(), alongZ.data(), widest);
     for (const Neighbour& each : crowd) {
         NavMeshAgent& agent = *each.agent;
         if (agent.isStopped || agent.status_ == NavPathStatus::Invalid) continue;
@@ -257,32 +285,41 @@ void NavMeshAgent::Plan() {
     status_ = corridor_->LeadTo(*goal) ? NavPathStatus::Complete : NavPathStatus::Partial;
 }
 
+// The surface's pose is read once: nothing here moves it before the walker is put in its place.
 void NavMeshAgent::Walk(float seconds, Vec3 swerve) {
-    const float remaining = isStopped || status_ == NavPathStatus::Invalid ? kInfinity : RemainingDistance();
-    if (remaining == kInfinity || remaining <= stoppingDistance) return Halt();
+    // Taken up from where code put it, which may leave it without a way.
+    if (isStopped || status_ == NavPathStatus::Invalid || !IsOnNavMesh() || status_ == NavPathStatus::Invalid) {
+        return Halt();
+    }
+    navigation::Corridor& corridor = *corridor_;
+    const Lengths lengths = LengthsOf(corridor);
+    const float remaining = lengths.whole;
+    if (remaining <= stoppingDistance) return Halt();
 
     const float pace = Min(Length(Horizontal(velocity_)) + acceleration * seconds, speed);
     // A hair past the stopping distance, so that it counts as reached.
     const float step = Min(pace * seconds, remaining - stoppingDistance + kDisplacement);
     if (step <= 0) return Halt();
 
-    const Vec3 from = corridor_->Position();
-    Vec3 target = PointAhead(*corridor_, step);
+    Entity& ground = *surface_->entity;
+    const Vec3 from = corridor.Position();
+    Vec3 target = PointAhead(corridor, step, lengths.first);
     if (swerve != Vec3()) {
         const float willingness = Clamp01((remaining - stoppingDistance) / kHomeStretch - 1);
-        const Vec3 aside = surface_->entity->InverseTransformDirection(swerve) * step * willingness;
+        const Vec3 aside = ground.InverseTransformDirection(swerve) * step * willingness;
         target = from + ClampLength(target + aside - from, Distance(from, target));
     }
-    corridor_->MoveTo(target);
+    corridor.MoveTo(target);
 
-    adopted_ = corridor_->Position();
-    const Vec3 direction = Normalized(Horizontal(surface_->entity->TransformDirection(adopted_ - from)));
+    adopted_ = corridor.Position();
+    const Quat groundTurn = ground.Rotation();
+    const Vec3 direction = Normalized(Horizontal(groundTurn * (adopted_ - from)));
     velocity_ = direction * pace;
     // Turned before it is moved, while its world pose is fresh, which moving it would make stale.
     const std::optional<Quat> facing = Facing(direction, seconds);
     // A root stands exactly where it is put; a child only nearly, and is then looked at afresh.
-    placed_ = surface_->ToWorld(adopted_);
-    placedOn_ = surface_->entity->PoseVersion();
+    placed_ = ground.Position() + groundTurn * adopted_;
+    placedOn_ = ground.PoseVersion();
     entity->SetPosition(placed_);
     if (facing) entity->SetRotation(*facing);
 }
