@@ -1,7 +1,12 @@
 #include "engine/navigation/NavMeshAgent.h"
 
+#include <bit>
 #include <cstring>
 #include <numeric>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -21,6 +26,13 @@ constexpr float kHomeStretch = 1.5f;
 List<Ref<NavMeshAgent>>& Agents() {
     static List<Ref<NavMeshAgent>> agents;
     return agents;
+}
+
+/// The entities of `Agents()`, in the same order, so that the crowd's pass finds a standing agent's place without
+/// reading the line of the agent that holds its entity.
+std::vector<Entity*>& Bodies() {
+    static std::vector<Entity*> bodies;
+    return bodies;
 }
 
 /// The agents in the order of their x at the last frame, by their places in `Agents()`; empty once that list changes.
@@ -77,25 +89,59 @@ void SortAlongX(std::vector<Neighbour>& crowd) {
     });
 }
 
+/// The crowd's places along x and z, packed in its order, and the walkers among it: those that move and give way.
+struct Packed {
+    std::vector<float> alongX;
+    std::vector<float> alongZ;
+    std::vector<uint32_t> walkers;
+    /// Room for the places near a walker.
+    std::vector<uint32_t> near;
+};
+
+/// Lists in `near` those of the places in [from, to) that lie nearer than `reach` to `here` along z, in order, and
+/// returns how many. Four at a time where the processor can, by the same subtraction and comparison.
+size_t NearAlongZ(const float* alongZ, size_t from, size_t to, float here, float reach, uint32_t* near) {
+    size_t count = 0;
+    size_t other = from;
+#if defined(__SSE2__)
+    const __m128 hereFour = _mm_set1_ps(here);
+    const __m128 reachFour = _mm_set1_ps(reach);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    for (; other + 4 <= to; other += 4) {
+        const __m128 apart = _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(alongZ + other), hereFour), magnitude);
+        for (auto within = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(apart, reachFour))); within != 0;
+             within &= within - 1) {
+            near[count++] = static_cast<uint32_t>(other + static_cast<size_t>(std::countr_zero(within)));
+        }
+    }
+#endif
+    for (; other < to; ++other) {
+        near[count] = static_cast<uint32_t>(other);
+        count += std::abs(alongZ[other] - here) < reach ? 1 : 0;
+    }
+    return count;
+}
+
 /// Each walker weighs the others that it must give way to in the order of their x, as it meets them sweeping along x.
 /// None lies further along x or z than the pair's personal space, which is no wider than the walker's with the widest
 /// of the crowd, to the bit, since rounding keeps sums and products in order; so a walker looks only at the stretch of
-/// the sorted crowd within that reach along x. The crowd must be sorted along x, and `alongX` and `alongZ` hold its
-/// places, packed, so that the sweep through a stretch reads little more than those.
-void AvoidOneAnother(std::vector<Neighbour>& crowd, const float* alongX, const float* alongZ, float widest) {
+/// the sorted crowd within that reach along x, and at those of it within that reach along z. The crowd must be sorted
+/// along x, and `packed` made from it.
+void AvoidOneAnother(std::vector<Neighbour>& crowd, Packed& packed, float widest) {
     if (widest <= 0) return;
 
     // Those that lie too far behind along x for the widest pair lie so for every later walker too, since the walkers
     // come in the order of x: the stretch of each begins at or after this.
     const float widestReach = (widest + widest) * kPersonalSpace;
+    const float* const alongX = packed.alongX.data();
+    const float* const alongZ = packed.alongZ.data();
+    uint32_t* const near = packed.near.data();
     size_t behind = 0;
     const size_t count = crowd.size();
-    for (size_t index = 0; index < count; ++index) {
+    for (const uint32_t walker : packed.walkers) {
+        const size_t index = walker;
         Neighbour& self = crowd[index];
-        // One that stands still, or never gives way, need not look for its neighbours.
-        if (!(self.radius > 0) || self.velocity == Vec3()) continue;
         const float hereX = alongX[index];
-        const float hereZ = alongZ[index];
         const float reach = (self.radius + widest) * kPersonalSpace;
         while (behind < index && !(alongX[behind] - hereX > -widestReach)) ++behind;
         size_t other = behind;
@@ -104,12 +150,13 @@ void AvoidOneAnother(std::vector<Neighbour>& crowd, const float* alongX, const f
         while (end < count && alongX[end] - hereX < reach) ++end;
         bool givesWay = false;
         Vec3 right;
-        for (; other < end; ++other) {
-            if (!(std::abs(alongZ[other] - hereZ) < reach) || other == index) continue;
-            const Neighbour& them = crowd[other];
-            if (!(them.radius > 0) || !MustGiveWay(self, them)) continue;
+        const size_t nearCount = NearAlongZ(alongZ, other, end, alongZ[index], reach, near);
+        for (size_t each = 0; each < nearCount; ++each) {
+            const size_t them = near[each];
+            const Neighbour& neighbour = crowd[them];
+            if (them == index || !(neighbour.radius > 0) || !MustGiveWay(self, neighbour)) continue;
             if (!std::exchange(givesWay, true)) right = Normalized(Cross(kUp, self.velocity));
-            GiveWay(self, them, right);
+            GiveWay(self, neighbour, right);
         }
     }
 }
@@ -180,6 +227,7 @@ float NavMeshAgent::RemainingDistance() {
 void NavMeshAgent::OnEnable() {
     lost_ = false;
     Agents().Add(this);
+    Bodies().push_back(entity.Get());
     LastOrder().clear();
     if (!IsOnNavMesh()) return;
     // Put its feet on the floor, but leave it where it is if it stands beside the mesh.
@@ -188,7 +236,10 @@ void NavMeshAgent::OnEnable() {
 }
 
 void NavMeshAgent::OnDisable() {
-    Agents().Remove(this);
+    if (const int listed = Agents().IndexOf(this); listed >= 0) {
+        Agents().RemoveAt(listed);
+        Bodies().erase(Bodies().begin() + listed);
+    }
     LastOrder().clear();
     corridor_.reset();
     ResetPath();
@@ -222,26 +273,31 @@ void NavMeshAgent::MoveAll() {
     Neighbour* const into = crowd.data();
     const uint32_t* const ranks = order.data();
     const Ref<NavMeshAgent>* const listed = agents.data();
+    Entity* const* const bodies = Bodies().data();
     float widest = 0;
     for (size_t index = 0, count = order.size(); index < count; ++index) {
         const uint32_t rank = ranks[index];
         NavMeshAgent& agent = *listed[rank].Get();
-        into[index] = {&agent, rank, agent.entity.Get()->Position(), agent.radius, agent.velocity_};
+        into[index] = {&agent, rank, bodies[rank]->Position(), agent.radius, agent.velocity_};
         widest = Max(widest, agent.radius);
     }
     // The crowd's order by x is the same whichever order it came in, so one left stale while the crowd stood is sorted
     // to the same.
     SortAlongX(crowd);
-    static std::vector<float> alongX;
-    static std::vector<float> alongZ;
-    alongX.resize(crowd.size());
-    alongZ.resize(crowd.size());
+    static Packed packed;
+    packed.alongX.resize(crowd.size());
+    packed.alongZ.resize(crowd.size());
+    packed.near.resize(crowd.size());
+    packed.walkers.clear();
     for (size_t index = 0; index < crowd.size(); ++index) {
-        order[index] = crowd[index].rank;
-        alongX[index] = crowd[index].position.x;
-        alongZ[index] = crowd[index].position.z;
+        const Neighbour& each = crowd[index];
+        order[index] = each.rank;
+        packed.alongX[index] = each.position.x;
+        packed.alongZ[index] = each.position.z;
+        // One that stands still, or never gives way, need not look for its neighbours.
+        if (each.radius > 0 && each.velocity != Vec3()) packed.walkers.push_back(static_cast<uint32_t>(index));
     }
-    AvoidOneAnother(crowd, alongX.data(), alongZ.data(), widest);
+    AvoidOneAnother(crowd, packed, widest);
     for (const Neighbour& each : crowd) {
         NavMeshAgent& agent = *each.agent;
         if (agent.isStopped || agent.status_ == NavPathStatus::Invalid) continue;
@@ -251,10 +307,12 @@ void NavMeshAgent::MoveAll() {
 
 void NavMeshAgent::Adopt() {
     const Vec3 position = entity->Position();
-    if (corridor_ && surface_ && surface_->IsRunning() &&
-        ((position == placed_ && surface_->entity->PoseVersion() == placedOn_) ||
-         Distance(surface_->ToLocal(position), adopted_) < kDisplacement))
+    if (const NavMeshSurface* surface = corridor_ ? surface_.Get() : nullptr;
+        surface && surface->IsRunning() &&
+        ((position == placed_ && surface->entity->PoseVersion() == placedOn_) ||
+         Distance(surface->ToLocal(position), adopted_) < kDisplacement)) {
         return;
+    }
     // One that stands where it was found off the mesh, before anything moved, need not be looked for again.
     if (lost_ && position == placed_ && NavMesh::CurrentLayout() == lostIn_) return ResetPath();
     lost_ = false;
