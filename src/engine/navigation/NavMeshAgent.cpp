@@ -56,6 +56,7 @@ void SortNearlySorted(std::vector<T>& items, Before before) {
 /// An agent as the crowd sees it, read once for all the passes over the crowd.
 struct Neighbour {
     NavMeshAgent* agent;
+    Entity* body;
     /// Its place in `Agents()`, which breaks ties of x.
     uint32_t rank = 0;
     Vec3 position;
@@ -278,7 +279,8 @@ void NavMeshAgent::MoveAll() {
     for (size_t index = 0, count = order.size(); index < count; ++index) {
         const uint32_t rank = ranks[index];
         NavMeshAgent& agent = *listed[rank].Get();
-        into[index] = {&agent, rank, bodies[rank]->Position(), agent.radius, agent.velocity_};
+        Entity* const body = bodies[rank];
+        into[index] = {&agent, body, rank, body->Position(), agent.radius, agent.velocity_};
         widest = Max(widest, agent.radius);
     }
     // The crowd's order by x is the same whichever order it came in, so one left stale while the crowd stood is sorted
@@ -301,12 +303,12 @@ void NavMeshAgent::MoveAll() {
     for (const Neighbour& each : crowd) {
         NavMeshAgent& agent = *each.agent;
         if (agent.isStopped || agent.status_ == NavPathStatus::Invalid) continue;
-        agent.Walk(seconds, each.swerve == Vec3() ? Vec3() : ClampLength(each.swerve, 1));
+        agent.Walk(*each.body, seconds, each.swerve == Vec3() ? Vec3() : ClampLength(each.swerve, 1));
     }
 }
 
-void NavMeshAgent::Adopt() {
-    const Vec3 position = entity->Position();
+void NavMeshAgent::Adopt(const Entity& body) {
+    const Vec3 position = body.Position();
     if (const NavMeshSurface* surface = corridor_ ? surface_.Get() : nullptr;
         surface && surface->IsRunning() &&
         ((position == placed_ && surface->entity->PoseVersion() == placedOn_) ||
@@ -344,11 +346,11 @@ void NavMeshAgent::Plan() {
 }
 
 // The surface's pose is read once: nothing here moves it before the walker is put in its place.
-void NavMeshAgent::Walk(float seconds, Vec3 swerve) {
+void NavMeshAgent::Walk(Entity& body, float seconds, Vec3 swerve) {
+    if (isStopped || status_ == NavPathStatus::Invalid) return Halt();
     // Taken up from where code put it, which may leave it without a way.
-    if (isStopped || status_ == NavPathStatus::Invalid || !IsOnNavMesh() || status_ == NavPathStatus::Invalid) {
-        return Halt();
-    }
+    Adopt(body);
+    if (!corridor_ || status_ == NavPathStatus::Invalid) return Halt();
     navigation::Corridor& corridor = *corridor_;
     const Lengths lengths = LengthsOf(corridor);
     const float remaining = lengths.whole;
@@ -374,21 +376,21 @@ void NavMeshAgent::Walk(float seconds, Vec3 swerve) {
     const Vec3 direction = Normalized(Horizontal(groundTurn * (adopted_ - from)));
     velocity_ = direction * pace;
     // Turned before it is moved, while its world pose is fresh, which moving it would make stale.
-    const std::optional<Quat> facing = Facing(direction, seconds);
+    const std::optional<Quat> facing = Facing(body, direction, seconds);
     // A root stands exactly where it is put; a child only nearly, and is then looked at afresh.
     placed_ = ground.Position() + groundTurn * adopted_;
     placedOn_ = ground.PoseVersion();
-    entity->SetPosition(placed_);
-    if (facing) entity->SetRotation(*facing);
+    body.SetPosition(placed_);
+    if (facing) body.SetRotation(*facing);
 }
 
-std::optional<Quat> NavMeshAgent::Facing(Vec3 direction, float seconds) {
+std::optional<Quat> NavMeshAgent::Facing(const Entity& body, Vec3 direction, float seconds) {
     if (angularSpeed <= 0 || direction == Vec3()) return std::nullopt;
     if (std::memcmp(&direction, &facingAlong_, sizeof(Vec3)) != 0) {
         facingAlong_ = direction;
         facingRotation_ = LookRotation(direction);
     }
-    return RotateTowards(entity->Rotation(), facingRotation_, angularSpeed * seconds);
+    return RotateTowards(body.Rotation(), facingRotation_, angularSpeed * seconds);
 }
 
 }  // namespace engine
