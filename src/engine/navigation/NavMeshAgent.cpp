@@ -1,7 +1,12 @@
 #include "engine/navigation/NavMeshAgent.h"
 
+#include <bit>
 #include <cstring>
 #include <numeric>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -21,6 +26,13 @@ constexpr float kHomeStretch = 1.5f;
 List<Ref<NavMeshAgent>>& Agents() {
     static List<Ref<NavMeshAgent>> agents;
     return agents;
+}
+
+/// The entities of `Agents()`, in the same order, so that the crowd's pass finds a standing agent's place without
+/// reading the line of the agent that holds its entity.
+std::vector<Entity*>& Bodies() {
+    static std::vector<Entity*> bodies;
+    return bodies;
 }
 
 /// The agents in the order of their x at the last frame, by their places in `Agents()`; empty once that list changes.
@@ -44,6 +56,7 @@ void SortNearlySorted(std::vector<T>& items, Before before) {
 /// An agent as the crowd sees it, read once for all the passes over the crowd.
 struct Neighbour {
     NavMeshAgent* agent;
+    Entity* body;
     /// Its place in `Agents()`, which breaks ties of x.
     uint32_t rank = 0;
     Vec3 position;
@@ -77,61 +90,113 @@ void SortAlongX(std::vector<Neighbour>& crowd) {
     });
 }
 
+/// The crowd's places along x and z, packed in its order, and the walkers among it: those that move and give way.
+struct Packed {
+    std::vector<float> alongX;
+    std::vector<float> alongZ;
+    std::vector<uint32_t> walkers;
+    /// Room for the places near a walker.
+    std::vector<uint32_t> near;
+};
+
+/// Lists in `near` those of the places in [from, to) that lie nearer than `reach` to `here` along z, in order, and
+/// returns how many. Four at a time where the processor can, by the same subtraction and comparison.
+size_t NearAlongZ(const float* alongZ, size_t from, size_t to, float here, float reach, uint32_t* near) {
+    size_t count = 0;
+    size_t other = from;
+#if defined(__SSE2__)
+    const __m128 hereFour = _mm_set1_ps(here);
+    const __m128 reachFour = _mm_set1_ps(reach);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    for (; other + 4 <= to; other += 4) {
+        const __m128 apart = _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(alongZ + other), hereFour), magnitude);
+        for (auto within = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(apart, reachFour))); within != 0;
+             within &= within - 1) {
+            near[count++] = static_cast<uint32_t>(other + static_cast<size_t>(std::countr_zero(within)));
+        }
+    }
+#endif
+    for (; other < to; ++other) {
+        near[count] = static_cast<uint32_t>(other);
+        count += std::abs(alongZ[other] - here) < reach ? 1 : 0;
+    }
+    return count;
+}
+
 /// Each walker weighs the others that it must give way to in the order of their x, as it meets them sweeping along x.
 /// None lies further along x or z than the pair's personal space, which is no wider than the walker's with the widest
 /// of the crowd, to the bit, since rounding keeps sums and products in order; so a walker looks only at the stretch of
-/// the sorted crowd within that reach along x. The crowd must be sorted along x.
-void AvoidOneAnother(std::vector<Neighbour>& crowd) {
-    float widest = 0;
-    for (const Neighbour& each : crowd) widest = Max(widest, each.radius);
+/// the sorted crowd within that reach along x, and at those of it within that reach along z. The crowd must be sorted
+/// along x, and `packed` made from it.
+void AvoidOneAnother(std::vector<Neighbour>& crowd, Packed& packed, float widest) {
     if (widest <= 0) return;
 
     // Those that lie too far behind along x for the widest pair lie so for every later walker too, since the walkers
     // come in the order of x: the stretch of each begins at or after this.
     const float widestReach = (widest + widest) * kPersonalSpace;
+    const float* const alongX = packed.alongX.data();
+    const float* const alongZ = packed.alongZ.data();
+    uint32_t* const near = packed.near.data();
     size_t behind = 0;
     const size_t count = crowd.size();
-    for (size_t index = 0; index < count; ++index) {
+    for (const uint32_t walker : packed.walkers) {
+        const size_t index = walker;
         Neighbour& self = crowd[index];
-        // One that stands still, or never gives way, need not look for its neighbours.
-        if (!(self.radius > 0) || self.velocity == Vec3()) continue;
-        const Vec3 here = self.position;
+        const float hereX = alongX[index];
         const float reach = (self.radius + widest) * kPersonalSpace;
-        while (behind < index && !(crowd[behind].position.x - here.x > -widestReach)) ++behind;
+        while (behind < index && !(alongX[behind] - hereX > -widestReach)) ++behind;
         size_t other = behind;
-        while (other < index && !(crowd[other].position.x - here.x > -reach)) ++other;
+        while (other < index && !(alongX[other] - hereX > -reach)) ++other;
+        size_t end = index + 1;
+        while (end < count && alongX[end] - hereX < reach) ++end;
         bool givesWay = false;
         Vec3 right;
-        for (; other < count; ++other) {
-            const Neighbour& them = crowd[other];
-            if (!(them.position.x - here.x < reach)) break;
-            if (!(std::abs(them.position.z - here.z) < reach) || other == index || !(them.radius > 0) ||
-                !MustGiveWay(self, them)) {
-                continue;
-            }
+        const size_t nearCount = NearAlongZ(alongZ, other, end, alongZ[index], reach, near);
+        for (size_t each = 0; each < nearCount; ++each) {
+            const size_t them = near[each];
+            const Neighbour& neighbour = crowd[them];
+            if (them == index || !(neighbour.radius > 0) || !MustGiveWay(self, neighbour)) continue;
             if (!std::exchange(givesWay, true)) right = Normalized(Cross(kUp, self.velocity));
-            GiveWay(self, them, right);
+            GiveWay(self, neighbour, right);
         }
     }
 }
 
-/// The point `distance` along the corridor, measured on the level.
-Vec3 PointAhead(const navigation::Corridor& corridor, float distance) {
+/// The corridor's length, measured on the level, and the length of its first leg.
+struct Lengths {
+    float whole = 0;
+    float first = 0;
+};
+
+Lengths LengthsOf(const navigation::Corridor& corridor) {
+    Lengths lengths;
     Vec3 point = corridor.Position();
-    for (const Vec3& corner : corridor.Corners()) {
+    const std::span<const Vec3> corners = corridor.Corners();
+    for (size_t index = 0; index < corners.size(); ++index) {
+        const float leg = Length(Horizontal(corners[index] - std::exchange(point, corners[index])));
+        if (index == 0) lengths.first = leg;
+        lengths.whole += leg;
+    }
+    return lengths;
+}
+
+float LengthOf(const navigation::Corridor& corridor) { return LengthsOf(corridor).whole; }
+
+/// The point `distance` along the corridor, measured on the level; `firstLeg` is the length of its first leg.
+Vec3 PointAhead(const navigation::Corridor& corridor, float distance, float firstLeg) {
+    Vec3 point = corridor.Position();
+    const std::span<const Vec3> corners = corridor.Corners();
+    if (corners.empty()) return point;
+    if (firstLeg > distance) return Lerp(point, corners[0], distance / firstLeg);
+    distance -= firstLeg;
+    point = corners[0];
+    for (const Vec3& corner : corners.subspan(1)) {
         const float leg = Length(Horizontal(corner - point));
         if (leg > distance) return Lerp(point, corner, distance / leg);
         distance -= leg;
         point = corner;
     }
     return point;
-}
-
-float LengthOf(const navigation::Corridor& corridor) {
-    float length = 0;
-    Vec3 point = corridor.Position();
-    for (const Vec3& corner : corridor.Corners()) length += Length(Horizontal(corner - std::exchange(point, corner)));
-    return length;
 }
 
 }  // namespace
@@ -163,6 +228,7 @@ float NavMeshAgent::RemainingDistance() {
 void NavMeshAgent::OnEnable() {
     lost_ = false;
     Agents().Add(this);
+    Bodies().push_back(entity.Get());
     LastOrder().clear();
     if (!IsOnNavMesh()) return;
     // Put its feet on the floor, but leave it where it is if it stands beside the mesh.
@@ -171,7 +237,10 @@ void NavMeshAgent::OnEnable() {
 }
 
 void NavMeshAgent::OnDisable() {
-    Agents().Remove(this);
+    if (const int listed = Agents().IndexOf(this); listed >= 0) {
+        Agents().RemoveAt(listed);
+        Bodies().erase(Bodies().begin() + listed);
+    }
     LastOrder().clear();
     corridor_.reset();
     ResetPath();
@@ -204,29 +273,48 @@ void NavMeshAgent::MoveAll() {
     // Filled through pointers held here, which reading a stale pose would otherwise make the compiler read again.
     Neighbour* const into = crowd.data();
     const uint32_t* const ranks = order.data();
+    const Ref<NavMeshAgent>* const listed = agents.data();
+    Entity* const* const bodies = Bodies().data();
+    float widest = 0;
     for (size_t index = 0, count = order.size(); index < count; ++index) {
         const uint32_t rank = ranks[index];
-        const Ref<NavMeshAgent>& agent = agents[rank];
-        into[index] = {agent.Get(), rank, agent->entity->Position(), agent->radius, agent->Velocity()};
+        NavMeshAgent& agent = *listed[rank].Get();
+        Entity* const body = bodies[rank];
+        into[index] = {&agent, body, rank, body->Position(), agent.radius, agent.velocity_};
+        widest = Max(widest, agent.radius);
     }
     // The crowd's order by x is the same whichever order it came in, so one left stale while the crowd stood is sorted
     // to the same.
     SortAlongX(crowd);
-    for (size_t index = 0; index < crowd.size(); ++index) order[index] = crowd[index].rank;
-    AvoidOneAnother(crowd);
+    static Packed packed;
+    packed.alongX.resize(crowd.size());
+    packed.alongZ.resize(crowd.size());
+    packed.near.resize(crowd.size());
+    packed.walkers.clear();
+    for (size_t index = 0; index < crowd.size(); ++index) {
+        const Neighbour& each = crowd[index];
+        order[index] = each.rank;
+        packed.alongX[index] = each.position.x;
+        packed.alongZ[index] = each.position.z;
+        // One that stands still, or never gives way, need not look for its neighbours.
+        if (each.radius > 0 && each.velocity != Vec3()) packed.walkers.push_back(static_cast<uint32_t>(index));
+    }
+    AvoidOneAnother(crowd, packed, widest);
     for (const Neighbour& each : crowd) {
         NavMeshAgent& agent = *each.agent;
         if (agent.isStopped || agent.status_ == NavPathStatus::Invalid) continue;
-        agent.Walk(seconds, each.swerve == Vec3() ? Vec3() : ClampLength(each.swerve, 1));
+        agent.Walk(*each.body, seconds, each.swerve == Vec3() ? Vec3() : ClampLength(each.swerve, 1));
     }
 }
 
-void NavMeshAgent::Adopt() {
-    const Vec3 position = entity->Position();
-    if (corridor_ && surface_ && surface_->IsRunning() &&
-        ((position == placed_ && surface_->entity->PoseVersion() == placedOn_) ||
-         Distance(surface_->ToLocal(position), adopted_) < kDisplacement))
+void NavMeshAgent::Adopt(const Entity& body) {
+    const Vec3 position = body.Position();
+    if (const NavMeshSurface* surface = corridor_ ? surface_.Get() : nullptr;
+        surface && surface->IsRunning() &&
+        ((position == placed_ && surface->entity->PoseVersion() == placedOn_) ||
+         Distance(surface->ToLocal(position), adopted_) < kDisplacement)) {
         return;
+    }
     // One that stands where it was found off the mesh, before anything moved, need not be looked for again.
     if (lost_ && position == placed_ && NavMesh::CurrentLayout() == lostIn_) return ResetPath();
     lost_ = false;
@@ -257,43 +345,52 @@ void NavMeshAgent::Plan() {
     status_ = corridor_->LeadTo(*goal) ? NavPathStatus::Complete : NavPathStatus::Partial;
 }
 
-void NavMeshAgent::Walk(float seconds, Vec3 swerve) {
-    const float remaining = isStopped || status_ == NavPathStatus::Invalid ? kInfinity : RemainingDistance();
-    if (remaining == kInfinity || remaining <= stoppingDistance) return Halt();
+// The surface's pose is read once: nothing here moves it before the walker is put in its place.
+void NavMeshAgent::Walk(Entity& body, float seconds, Vec3 swerve) {
+    if (isStopped || status_ == NavPathStatus::Invalid) return Halt();
+    // Taken up from where code put it, which may leave it without a way.
+    Adopt(body);
+    if (!corridor_ || status_ == NavPathStatus::Invalid) return Halt();
+    navigation::Corridor& corridor = *corridor_;
+    const Lengths lengths = LengthsOf(corridor);
+    const float remaining = lengths.whole;
+    if (remaining <= stoppingDistance) return Halt();
 
     const float pace = Min(Length(Horizontal(velocity_)) + acceleration * seconds, speed);
     // A hair past the stopping distance, so that it counts as reached.
     const float step = Min(pace * seconds, remaining - stoppingDistance + kDisplacement);
     if (step <= 0) return Halt();
 
-    const Vec3 from = corridor_->Position();
-    Vec3 target = PointAhead(*corridor_, step);
+    Entity& ground = *surface_->entity;
+    const Vec3 from = corridor.Position();
+    Vec3 target = PointAhead(corridor, step, lengths.first);
     if (swerve != Vec3()) {
         const float willingness = Clamp01((remaining - stoppingDistance) / kHomeStretch - 1);
-        const Vec3 aside = surface_->entity->InverseTransformDirection(swerve) * step * willingness;
+        const Vec3 aside = ground.InverseTransformDirection(swerve) * step * willingness;
         target = from + ClampLength(target + aside - from, Distance(from, target));
     }
-    corridor_->MoveTo(target);
+    corridor.MoveTo(target);
 
-    adopted_ = corridor_->Position();
-    const Vec3 direction = Normalized(Horizontal(surface_->entity->TransformDirection(adopted_ - from)));
+    adopted_ = corridor.Position();
+    const Quat groundTurn = ground.Rotation();
+    const Vec3 direction = Normalized(Horizontal(groundTurn * (adopted_ - from)));
     velocity_ = direction * pace;
     // Turned before it is moved, while its world pose is fresh, which moving it would make stale.
-    const std::optional<Quat> facing = Facing(direction, seconds);
+    const std::optional<Quat> facing = Facing(body, direction, seconds);
     // A root stands exactly where it is put; a child only nearly, and is then looked at afresh.
-    placed_ = surface_->ToWorld(adopted_);
-    placedOn_ = surface_->entity->PoseVersion();
-    entity->SetPosition(placed_);
-    if (facing) entity->SetRotation(*facing);
+    placed_ = ground.Position() + groundTurn * adopted_;
+    placedOn_ = ground.PoseVersion();
+    body.SetPosition(placed_);
+    if (facing) body.SetRotation(*facing);
 }
 
-std::optional<Quat> NavMeshAgent::Facing(Vec3 direction, float seconds) {
+std::optional<Quat> NavMeshAgent::Facing(const Entity& body, Vec3 direction, float seconds) {
     if (angularSpeed <= 0 || direction == Vec3()) return std::nullopt;
     if (std::memcmp(&direction, &facingAlong_, sizeof(Vec3)) != 0) {
         facingAlong_ = direction;
         facingRotation_ = LookRotation(direction);
     }
-    return RotateTowards(entity->Rotation(), facingRotation_, angularSpeed * seconds);
+    return RotateTowards(body.Rotation(), facingRotation_, angularSpeed * seconds);
 }
 
 }  // namespace engine

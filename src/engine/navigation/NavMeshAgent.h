@@ -57,11 +57,13 @@ private:
     static const bool kJoinedFrame;
 
     /// Takes up the entity's position if that was changed from outside.
-    void Adopt();
+    void Adopt() { Adopt(*entity); }
+    /// The same, given the entity, which the crowd's pass holds without reading the agent's line that holds it.
+    void Adopt(const Entity& body);
     void Plan();
-    void Walk(float seconds, Vec3 swerve);
-    /// The rotation that turns it towards where it walks, if it turns.
-    std::optional<Quat> Facing(Vec3 direction, float seconds);
+    void Walk(Entity& body, float seconds, Vec3 swerve);
+    /// The rotation that turns its entity towards where it walks, if it turns.
+    std::optional<Quat> Facing(const Entity& body, Vec3 direction, float seconds);
 
     Weak<NavMeshSurface> surface_;
     /// Null while off the mesh.
@@ -75,11 +77,12 @@ private:
     /// Whether it was found off the mesh where it stands at `placed_`, with the surfaces as they stood then: an entity
     /// still there, with nothing moved since, is still off it.
     bool lost_ = false;
-    NavMesh::Layout lostIn_;
-    Vec3 destination_;
     /// The direction that it last turned towards, and the rotation that faces it: a walker mostly keeps its heading.
     Vec3 facingAlong_;
     Quat facingRotation_;
+    // What a step reads lies above; what only a new place or path reads, below.
+    NavMesh::Layout lostIn_;
+    Vec3 destination_;
 };
 
 }  // namespace engine

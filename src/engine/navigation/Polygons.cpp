@@ -132,15 +132,15 @@ const Polygons::Shape* Polygons::ShapeOf(unsigned polygon) const {
     return &shapes_[index];
 }
 
-bool Polygons::Holds(unsigned polygon, Vec3 point) const {
+bool Polygons::Holds(unsigned polygon, Vec3 point, float& height) const {
     const Shape* shape = ShapeOf(polygon);
-    return shape && dtPointInPolygon(&point.x, &shape->vertices[0].x, shape->count);
-}
-
-float Polygons::HeightOver(unsigned polygon, Vec3 point, float otherwise) const {
-    if (const Shape* shape = ShapeOf(polygon); shape && !std::isnan(shape->level)) return shape->level;
-    query_->getPolyHeight(polygon, &point.x, &otherwise);
-    return otherwise;
+    if (!shape || !dtPointInPolygon(&point.x, &shape->vertices[0].x, shape->count)) return false;
+    if (!std::isnan(shape->level)) {
+        height = shape->level;
+    } else {
+        query_->getPolyHeight(polygon, &point.x, &height);
+    }
+    return true;
 }
 
 // The library takes the first polygon, in the order of its tree, of those nearest to the point; one that the point
@@ -209,8 +209,8 @@ bool Corridor::LeadTo(const Spot& goal) {
 // further and the chain stays as it is, and the height of a level polygon is known.
 void Corridor::MoveTo(Vec3 point) {
     const Polygons& polygons = *polygons_;
-    if (polygons.Holds(path_[0], point)) {
-        position_ = {point.x, polygons.HeightOver(path_[0], point, position_.y), point.z};
+    if (float height = position_.y; polygons.Holds(path_[0], point, height)) {
+        position_ = {point.x, height, point.z};
         heldBy_ = path_[0];
         return FindCorners();
     }

@@ -49,10 +49,9 @@ private:
         float level = 0;
     };
 
-    /// Whether the point lies over the polygon, by the test that the library's moves make.
-    bool Holds(unsigned polygon, Vec3 point) const;
-    /// The height of the surface over a point that the polygon holds; `otherwise` where the library finds none.
-    float HeightOver(unsigned polygon, Vec3 point, float otherwise) const;
+    /// Whether the point lies over the polygon, by the test that the library's moves make, and then the height of the
+    /// surface there in `height`, which keeps what it held where the library finds none.
+    bool Holds(unsigned polygon, Vec3 point, float& height) const;
     const Shape* ShapeOf(unsigned polygon) const;
 
     /// The edge that leads from one polygon into the next, as seen walking from the first.

@@ -241,6 +241,30 @@ TEST(Navigation, EveryWalkerOfARowGivesWayToTheOneAheadOfItAlongX) {
     }
 }
 
+/// Ahead of a walker stands a row of others, all within its reach along x, and all but one (or none) beyond its
+/// personal space along z: it gives way only while that one is there, wherever that one comes in the order of x.
+TEST(Navigation, AWalkerFindsTheOneNearNeighbourInARowOffToTheSide) {
+    Build(kYard);
+    const Vec3 start(-10, 0, -14);
+    constexpr int kRow = 9;
+    for (int nearOne = -1; nearOne < kRow; ++nearOne) {
+        const Ref<NavMeshAgent> walker = Walker(start);
+        List<Ref<NavMeshAgent>> row;
+        for (int index = 0; index < kRow; ++index) {
+            const float side = index == nearOne ? 0.3f : (index % 2 == 0 ? 1.65f : -1.65f);
+            row.Add(Walker(start + Vec3(0.1f + 0.15f * static_cast<float>(index), 0, side)));
+        }
+        walker->SetDestination(start + Vec3(10, 0, 0));
+        // Under way in the first frame, giving way in the second.
+        RunFrames(2);
+        const float aside = std::abs(walker->entity->Position().z - start.z);
+        EXPECT_EQ(aside > 0.001f, nearOne >= 0) << "the near one is " << nearOne;
+        walker->entity->Destroy();
+        for (const Ref<NavMeshAgent>& each : row) each->entity->Destroy();
+        RunFrames();
+    }
+}
+
 // A walker's corners come from edges that the mesh remembers, and are kept over short steps, and over longer ones
 // straight towards the first corner; its steps mostly stay on its polygon, which the library's move is not asked about;
 // corners, place and chain must be the library's own, to the bit, at every step of walks that turn round the house,
