@@ -7,16 +7,30 @@ namespace engine {
 REGISTER_CLASS(BehaviorTreeAsset);
 REGISTER_CLASS(BehaviorTree);
 
-/// What the frame's round reads of a tree before it ticks: a shortcut's bottom, if the tree has one, is all.
+/// What the frame's round reads of a tree before it ticks, in eight bytes, eight to a line: the bottom of the tree's
+/// shortcut if it holds one, which knows its tree, and else the tree itself, marked in the lowest bit.
 struct BehaviorTree::Slot {
-    /// Held until the round closes its holes, as destroyed trees leave them.
-    Ref<BehaviorTree> tree;
-    BehaviorTask* shortcut = nullptr;
+    explicit Slot(BehaviorTree& tree) : bits_(reinterpret_cast<uintptr_t>(&tree) | kTreeMark) {}
+    explicit Slot(BehaviorTask& bottom) : bits_(reinterpret_cast<uintptr_t>(&bottom)) {}
+
+    BehaviorTask* Shortcut() const { return bits_ & kTreeMark ? nullptr : reinterpret_cast<BehaviorTask*>(bits_); }
+    /// Without a shortcut.
+    BehaviorTree* Tree() const { return reinterpret_cast<BehaviorTree*>(bits_ & ~kTreeMark); }
+
+private:
+    static constexpr uintptr_t kTreeMark = 1;
+    static_assert(alignof(BehaviorTree) > kTreeMark && alignof(BehaviorTask) > kTreeMark);
+
+    uintptr_t bits_;
 };
 
 /// The trees in the order they started, with the holes that destroyed ones leave, which close once they are many.
 struct BehaviorTree::Round {
+    static_assert(sizeof(Slot) == sizeof(uintptr_t));
+
     std::vector<Slot> slots;
+    /// Beside the slots, in the same order, and read only as the holes close: each tree, held until then.
+    std::vector<Ref<BehaviorTree>> held;
     int holes = 0;
     bool walking = false;
 };
@@ -100,9 +114,10 @@ void BehaviorTree::Stop() {
 
 void BehaviorTree::Start() {
     if (slot_ >= 0) return;
-    std::vector<Slot>& slots = Trees().slots;
-    slot_ = static_cast<int>(slots.size());
-    slots.push_back({this});
+    Round& round = Trees();
+    slot_ = static_cast<int>(round.slots.size());
+    round.slots.emplace_back(*this);
+    round.held.emplace_back(this);
 }
 
 void BehaviorTree::OnDisable() {
@@ -131,13 +146,13 @@ void BehaviorTree::DropShortcut() {
     if (!hasShortcut_) return;
     MarkShortcut(false);
     hasShortcut_ = false;
-    Trees().slots[slot_].shortcut = nullptr;
+    Trees().slots[slot_] = Slot(*this);
     shortcutEdge_ = nullptr;
 }
 
 void BehaviorTree::MarkShortcut(bool marked) {
     for (BehaviorTask* task : passed_) task->onShortcut_ = marked;
-    Trees().slots[slot_].shortcut->onShortcut_ = marked;
+    Trees().slots[slot_].Shortcut()->onShortcut_ = marked;
     if (shortcutEdge_) shortcutEdge_->onShortcut_ = marked;
 }
 
@@ -235,27 +250,32 @@ void BehaviorTree::TickAll() {
     round.walking = true;
     for (size_t index = 0, count = round.slots.size(); index < count; ++index) {
         // A tick may add trees, which moves the slots.
-        const Slot& slot = round.slots[index];
-        BehaviorTree* tree = slot.tree.Get();
-        if (BehaviorTask* bottom = slot.shortcut) {
-            Guard("a behaviour tree's tick", [&] { tree->TickShortcut(*bottom); });
-        } else if (slot.tree) {
+        const Slot slot = round.slots[index];
+        if (BehaviorTask* bottom = slot.Shortcut()) {
+            // A tree holds a shortcut only while its tasks are its own.
+            Guard("a behaviour tree's tick", [&] { bottom->owner_->TickShortcut(*bottom); });
+        } else if (BehaviorTree* tree = slot.Tree(); !tree->IsDestroyed()) {
             if (tree->IsRunning()) Guard("a behaviour tree's tick", [&] { tree->Tick(); });
-        } else if (tree) {
-            // Destroyed: held until the holes are closed.
+        } else {
+            // Held until the holes are closed.
             ++round.holes;
         }
     }
     round.walking = false;
     if (round.holes * 2 < static_cast<int>(round.slots.size())) return;
-    std::erase_if(round.slots, [](const Slot& slot) {
-        if (slot.tree) return false;
-        if (slot.tree.Get()) slot.tree.Get()->slot_ = -1;
-        return true;
-    });
+    size_t kept = 0;
     for (size_t index = 0; index < round.slots.size(); ++index) {
-        round.slots[index].tree->slot_ = static_cast<int>(index);
+        BehaviorTree& tree = *round.held[index].Get();
+        if (tree.IsDestroyed()) {
+            tree.slot_ = -1;
+            continue;
+        }
+        tree.slot_ = static_cast<int>(kept);
+        round.slots[kept] = round.slots[index];
+        round.held[kept++] = std::move(round.held[index]);
     }
+    round.slots.erase(round.slots.begin() + static_cast<std::ptrdiff_t>(kept), round.slots.end());
+    round.held.erase(round.held.begin() + static_cast<std::ptrdiff_t>(kept), round.held.end());
     round.holes = 0;
 }
 
@@ -278,7 +298,7 @@ void BehaviorTree::Tick() {
         int depth = 0;
         BehaviorTask& bottom = root->Descend(passed, depth);
         passed_.assign(passed, passed + depth);
-        Trees().slots[slot_].shortcut = &bottom;
+        Trees().slots[slot_] = Slot(bottom);
         BehaviorTask* next = bottom.through_;
         shortcutEdge_ = next && !next->running_ ? next : nullptr;
         MarkShortcut(true);

@@ -30,13 +30,15 @@ public:
 
     /// What a walk reads of a run before it asks the run itself: sixteen bytes, four to a line.
     struct Slot {
-        Ref<RoutineRun> run;
+        /// Held by `held_`.
+        RoutineRun* run;
         /// Its wait is one of scaled seconds that cannot be over before this time, less the tolerance: the due time
         /// rounded down. Else lowest.
         float due = kAnyTime;
         /// The phase that it waits for, or `kGone` once it has ended.
         uint8_t phase = Code(Phase::Routines);
     };
+    static_assert(sizeof(Slot) == 16);
 
     void Add(const Ref<RoutineRun>& run);
     /// After the run began to wait.
@@ -56,6 +58,8 @@ private:
     void Compact();
 
     std::vector<Slot> slots_;
+    /// Beside the slots, in the same order, and read only as the holes close: each run, held until then.
+    std::vector<Ref<RoutineRun>> held_;
     int holes_ = 0;
     int walks_ = 0;
 };
@@ -189,7 +193,8 @@ RunList& Runs() {
 
 void RunList::Add(const Ref<RoutineRun>& run) {
     run->slot = slots_.size();
-    slots_.push_back({run, run->Due(), Code(run->PhaseOfWait())});
+    slots_.push_back({run.Get(), run->Due(), Code(run->PhaseOfWait())});
+    held_.push_back(run);
 }
 
 void RunList::NoteWait(const RoutineRun& run) {
@@ -214,7 +219,7 @@ void RunList::ForEach(Phase phase, Visit visit) {
             continue;
         }
         if (reached < slot.due) continue;
-        visit(*slot.run.Get());
+        visit(*slot.run);
     }
     --walks_;
     Compact();
@@ -227,7 +232,7 @@ void RunList::ForEachPresent(Visit visit) {
         if (slots_[index].phase == Code(kGone)) {
             ++holes_;
         } else {
-            visit(*slots_[index].run.Get());
+            visit(*slots_[index].run);
         }
     }
     --walks_;
@@ -237,8 +242,15 @@ void RunList::ForEachPresent(Visit visit) {
 // Ended runs go, each held until now since an outer walk may be inside it.
 void RunList::Compact() {
     if (walks_ != 0 || holes_ * 2 < static_cast<int>(slots_.size())) return;
-    std::erase_if(slots_, [](const Slot& slot) { return slot.phase == Code(kGone); });
-    for (size_t index = 0; index < slots_.size(); ++index) slots_[index].run->slot = index;
+    size_t kept = 0;
+    for (size_t index = 0; index < slots_.size(); ++index) {
+        if (slots_[index].phase == Code(kGone)) continue;
+        slots_[index].run->slot = kept;
+        slots_[kept] = slots_[index];
+        held_[kept++] = std::move(held_[index]);
+    }
+    slots_.resize(kept);
+    held_.resize(kept);
     holes_ = 0;
 }
 

@@ -334,6 +334,22 @@ TEST(BehaviorTree, ATreeWaitingDeepDownHearsWhatChangesAboveIt) {
     EXPECT_FALSE(tree->IsTicking());
 }
 
+// Once destroyed trees make up half of the round, they leave it; those left go on along their shortcuts in the order
+// they started, and a tree that starts afterwards ticks after them.
+TEST(BehaviorTree, TreesLeftWhenTheDestroyedOnesLeaveTheRoundKeepTheirOrder) {
+    std::vector<Ref<BehaviorTree>> trees;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+        trees.push_back(
+            Grow(fmt::format("{{Repeater: {{count: 1, do: {{TestStep: {{name: {}, frames: 5}}}}}}}}", name)));
+    }
+    EXPECT_EQ(Trace(2), "+a+b+c+d+e+f|");
+    for (const int index : {1, 3, 5}) trees[index]->entity->DestroyNow();
+    EXPECT_EQ(std::exchange(trace, ""), "-b-d-f");
+    trees.push_back(Grow("{TestStep: {name: g, frames: 2}}"));
+    EXPECT_EQ(Trace(5), "+g||-g|-a-c-e|");
+    for (const int index : {0, 2, 4, 6}) EXPECT_FALSE(trees[index]->IsTicking());
+}
+
 // A tree whose selector watches a guard every frame goes straight to that selector, and keeps going so while the guard
 // is asked and the steps below begin and end; the guard still breaks in when it opens, and a step that pauses the tree
 // there starts nothing after it.

@@ -91,6 +91,32 @@ TEST(Routine, WaitsOfSecondsEndInTheirFrameAmongTheOthersLateInALongRun) {
     }
 }
 
+// Once the ended runs make up half of those started, they are cleared from the walks; the others keep their order and
+// their waits, and can still be stopped by their handles.
+TEST(Routine, RunsLeftWhenTheEndedOnesAreClearedKeepTheirOrder) {
+    const Ref<Worker> worker = Hire();
+    std::vector<RoutineHandle> handles;
+    for (int index = 0; index < 8; ++index) {
+        handles.push_back(StartRoutine(worker->Every(NextFrame(), std::to_string(index))));
+    }
+    const RoutineHandle timed = StartRoutine(worker->After(Seconds(3 * support::kFrameSeconds), "t"));
+    RunFrames();
+    EXPECT_EQ(std::exchange(worker->done, ""), "01234567");
+    for (int index = 1; index < 8; index += 2) handles[index].Stop();
+    for (const char* expected : {"0246", "0246t"}) {
+        RunFrames();
+        EXPECT_EQ(std::exchange(worker->done, ""), expected);
+    }
+    handles.push_back(StartRoutine(worker->Every(NextFrame(), "8")));
+    handles[2].Stop();
+    worker->done.clear();
+    RunFrames();
+    EXPECT_EQ(worker->done, "0468");
+    EXPECT_FALSE(timed.IsRunning());
+    for (const int index : {0, 4, 6, 8}) EXPECT_TRUE(handles[index].IsRunning());
+    for (const RoutineHandle& handle : handles) handle.Stop();
+}
+
 TEST(Routine, MayBeStoppedFromInsideItself) {
     const std::function<void(Worker&)> ways[] = {[](Worker& worker) { worker.handle.Stop(); },
                                                  [](Worker& worker) { worker.entity->SetActive(false); },

@@ -28,12 +28,20 @@ float Horizontal(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
 /// Runs at the tree's target point until within `stopDistance` of where it stood when the task began.
 class ZombieMoveTo : public MAction {
-    // What every tick reads lies together, first.
+    // What every tick reads lies together, first, in 28 bytes: a horde's ticks find this task pushed out of the cache,
+    // and each further line that a tick reads is one more miss for every zombie on the way.
 
     /// The figure of the zombie's view, kept from the start: the view stays the zombie's while the task runs, since
-    /// the controllers, whose end ends the task, go before it. So a tick reads neither the zombie nor its view.
-    Weak<Entity> figure;
+    /// the controllers, whose end ends the task, go before it. So a tick reads neither the zombie nor its view, and
+    /// `heldFigure` keeps it, so that a tick asks the figure itself whether it is destroyed, beside the pose it reads,
+    /// rather than a weak reference's cell elsewhere.
+    Entity* figure = nullptr;
     Vec2 v2{1000, 1000};
+
+public:
+    float stopDistance = 0.5f;
+
+private:
     float zombieBufferEffectSpeedFac = 0;
     bool canRoar = false;
     // What its row says of the zombie, read once at the start rather than at every tick.
@@ -42,7 +50,6 @@ class ZombieMoveTo : public MAction {
     bool isSwitchRender = false;
 
 public:
-    float stopDistance = 0.5f;
     /// The speed factor of a wounded zombie.
     float speedFac = 0.75f;
     /// A hand-to-hand zombie closer than this to the player shows its full model.
@@ -56,6 +63,7 @@ private:
     /// Tells the cool-down's own timer from one started after it.
     static inline AttemptStatic<int> roarCdRound{0};
 
+    Ref<Entity> heldFigure;
     bool isBeHited = false;
     HitMaterial hitMaterial = None;
     Ref<Timer> roarTimer;
@@ -77,7 +85,8 @@ private:
 
     void OnStart() override {
         const Ref<AITransform> view = ActionOwner->aiView.Lock();
-        figure = view ? view->entity : nullptr;
+        heldFigure = view ? view->entity : nullptr;
+        figure = heldFigure.Get();
         isMeleeModel = Info().modelID == AIModelID::Zombie_Melee;
         isBuffer = ActionOwner->IsKind(AISubType::Zombie_Buffer);
         effectPlay = nullptr;
@@ -95,7 +104,7 @@ private:
 
     TaskStatus OnUpdate() override {
         // Neither a roar nor the full model changes the view.
-        Entity* const seen = figure.Get();
+        Entity* const seen = figure && !figure->IsDestroyed() ? figure : nullptr;
         if (!isSwitchRender && isMeleeModel) SwitchToFullModel(seen);
         if (canRoar) Roar();
         if (seen && Horizontal(seen->Position(), {v2.x, 0, v2.y}) <= stopDistance) {
@@ -113,6 +122,8 @@ private:
         Events::Event_OnBeaconEnter.Unregister({this, &ZombieMoveTo::OnBeacon});
         DropAuraEffect();
         if (AiCtrl->AnimCtrl) AiCtrl->AnimCtrl->SetSpeed(1);
+        figure = nullptr;
+        heldFigure = nullptr;
     }
 
     void MoveToPoint(Vec3 point) {
