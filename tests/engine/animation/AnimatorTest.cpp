@@ -555,6 +555,44 @@ TEST(AnimationRig, TurnsABoneAboutOneAxisAsTheFullConversionWould) {
     }
 }
 
+// Posing turns each bone's rest by its blend as the library's product of two rotations would, to the bit, whether the
+// rig keeps the bone or another rig keeps it, for rests and turns about every axis and through zeros of either sign.
+TEST(AnimationRig, TurnsEachRestAsTheLibrarysProductWould) {
+    AddContent({{"animation/test.yaml", R"(
+        Test/Tumble:
+          length: 1
+          curves:
+            ArmL: {0: [-0.0, 35, -120], 0.5: [80, -0.0, 15], 1: [-45, 170, 0]}
+            ArmR: {0: [10, -60, 25], 1: [0, -0.0, -90]}
+    )"}});
+    const Ref<AnimationClip> tumble = Assets::Load<AnimationClip>("Test/Tumble");
+    ASSERT_TRUE(tumble);
+    const char* kFigure = "{/Body: {/ArmL: {rotation: [30, -50, 70]}, /ArmR: {rotation: [-0.0, 120, -15]}}}";
+    const Ref<Entity> figure = Build(kFigure);
+    const Ref<Entity> rest = Build(kFigure);
+    const Ref<AnimationRig> outer = figure->AddComponent<AnimationRig>();
+    const Ref<AnimationRig> inner = figure->Find("Body")->AddComponent<AnimationRig>();
+    // The outer rig keeps the arms, so the inner one writes them as it would any node.
+    for (const ClipTrack& track : tumble->tracks) outer->Bind(track);
+    for (const ClipTrack& track : tumble->tracks) inner->Bind(track);
+    for (const float time : {0.0f, 0.3f, 0.5f, 0.9f}) {
+        for (const Ref<AnimationRig>& rig : {outer, inner}) {
+            rig->Sample(*tumble, time);
+            for (const ClipTrack& track : tumble->tracks) {
+                const Quat turn = FromEuler(Vec3(track.Sample(time)));
+                Vec4 laid(turn.x, turn.y, turn.z, turn.w);
+                if (laid.w < 0) laid = -laid;
+                const Vec4 blend = LaidAlone(NoChange(ClipChannel::Rotation), laid, 1);
+                const Quat resting = rest->FindDescendant(track.target.node)->LocalRotation();
+                const Quat expected = glm::normalize(resting * Quat(blend.w, blend.x, blend.y, blend.z));
+                const Quat posed = figure->FindDescendant(track.target.node)->LocalRotation();
+                EXPECT_EQ(std::memcmp(&posed, &expected, sizeof(Quat)), 0)
+                    << track.target.node << " at " << time << (rig == outer ? " kept" : " written");
+            }
+        }
+    }
+}
+
 TEST_F(Animation, FollowsTriggersConditionsAndExitTimes) {
     animator->SetTrigger("draw");
     RunFrames();
