@@ -16,7 +16,7 @@ Quat Unpack(Vec4 value) { return {value.w, value.x, value.y, value.z}; }
 
 /// `Unpack(rest) * Unpack(blend)`, the library's product of two rotations, with its four sums worked out side by side:
 /// each lane adds the same products in the same order, a difference being the sum of the negated product, so the
-/// rotation comes out the same to the bit in a third of the instructions that the compiler made of the library's.
+/// rotation comes out the same to the bit in about half the instructions that the compiler made of the library's.
 [[gnu::always_inline]] inline Quat TurnedBy(const Vec4& rest, const Vec4& blend) {
     static_assert(sizeof(Quat) == sizeof(Vec4) && offsetof(Quat, x) == 0 && offsetof(Quat, w) == 3 * sizeof(float));
     const __m128 p = _mm_loadu_ps(&rest.x);

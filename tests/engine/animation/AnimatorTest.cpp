@@ -37,6 +37,16 @@ public:
 };
 REGISTER_CLASS(StepWitness);
 
+/// What posing a track's moment alone at full weight turns a bone at `rest` to, by the library's own conversion and
+/// product.
+Quat PosedAlone(const ClipTrack& track, float time, Quat rest = Quat()) {
+    const Quat turn = FromEuler(Vec3(track.Sample(time)));
+    Vec4 laid(turn.x, turn.y, turn.z, turn.w);
+    if (laid.w < 0) laid = -laid;
+    const Vec4 blend = LaidAlone(NoChange(ClipChannel::Rotation), laid, 1);
+    return glm::normalize(rest * Quat(blend.w, blend.x, blend.y, blend.z));
+}
+
 class Animation : public testing::Test {
 protected:
     void SetUp() override {
@@ -434,11 +444,7 @@ TEST(AnimationRig, PosesACrowdAtManyMomentsAsTheClipGivesEach) {
             const Ref<AnimationRig>& rig = crowd[each % crowd.Count()];
             rig->Sample(*march, time);
             for (const ClipTrack& track : march->tracks) {
-                const Quat turn = FromEuler(Vec3(track.Sample(time)));
-                Vec4 laid(turn.x, turn.y, turn.z, turn.w);
-                if (laid.w < 0) laid = -laid;
-                const Vec4 blend = LaidAlone(NoChange(ClipChannel::Rotation), laid, 1);
-                const Quat expected = glm::normalize(Quat() * Quat(blend.w, blend.x, blend.y, blend.z));
+                const Quat expected = PosedAlone(track, time);
                 const Quat posed = rig->entity->Find(track.target.node)->LocalRotation();
                 ASSERT_EQ(std::memcmp(&posed, &expected, sizeof(Quat)), 0)
                     << track.target.node << " at " << time << " in pass " << pass;
@@ -543,12 +549,7 @@ TEST(AnimationRig, TurnsABoneAboutOneAxisAsTheFullConversionWould) {
         rig->Sample(*swing, time);
         for (const ClipTrack& track : swing->tracks) {
             // As posing lays the turn over a bone at rest.
-            Vec4 turn = [](Quat rotation) {
-                return Vec4(rotation.x, rotation.y, rotation.z, rotation.w);
-            }(FromEuler(Vec3(track.Sample(time))));
-            if (turn.w < 0) turn = -turn;
-            const Vec4 blend = LaidAlone(NoChange(ClipChannel::Rotation), turn, 1);
-            const Quat expected = glm::normalize(Quat() * Quat(blend.w, blend.x, blend.y, blend.z));
+            const Quat expected = PosedAlone(track, time);
             const Quat posed = rig->entity->Find(track.target.node)->LocalRotation();
             EXPECT_EQ(std::memcmp(&posed, &expected, sizeof(Quat)), 0) << track.target.node << " at " << time;
         }
@@ -579,12 +580,7 @@ TEST(AnimationRig, TurnsEachRestAsTheLibrarysProductWould) {
         for (const Ref<AnimationRig>& rig : {outer, inner}) {
             rig->Sample(*tumble, time);
             for (const ClipTrack& track : tumble->tracks) {
-                const Quat turn = FromEuler(Vec3(track.Sample(time)));
-                Vec4 laid(turn.x, turn.y, turn.z, turn.w);
-                if (laid.w < 0) laid = -laid;
-                const Vec4 blend = LaidAlone(NoChange(ClipChannel::Rotation), laid, 1);
-                const Quat resting = rest->FindDescendant(track.target.node)->LocalRotation();
-                const Quat expected = glm::normalize(resting * Quat(blend.w, blend.x, blend.y, blend.z));
+                const Quat expected = PosedAlone(track, time, rest->FindDescendant(track.target.node)->LocalRotation());
                 const Quat posed = figure->FindDescendant(track.target.node)->LocalRotation();
                 EXPECT_EQ(std::memcmp(&posed, &expected, sizeof(Quat)), 0)
                     << track.target.node << " at " << time << (rig == outer ? " kept" : " written");
