@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include <immintrin.h>
+
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -11,6 +13,30 @@ namespace {
 
 Vec4 Pack(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
 Quat Unpack(Vec4 value) { return {value.w, value.x, value.y, value.z}; }
+
+/// `Unpack(rest) * Unpack(blend)`, the library's product of two rotations, with its four sums worked out side by side:
+/// each lane adds the same products in the same order, a difference being the sum of the negated product, so the
+/// rotation comes out the same to the bit in about half the instructions that the compiler made of the library's.
+[[gnu::always_inline]] inline Quat TurnedBy(const Vec4& rest, const Vec4& blend) {
+    static_assert(sizeof(Quat) == sizeof(Vec4) && offsetof(Quat, x) == 0 && offsetof(Quat, w) == 3 * sizeof(float));
+    const __m128 p = _mm_loadu_ps(&rest.x);
+    const __m128 q = _mm_loadu_ps(&blend.x);
+    // The lanes hold x, y, z and w; only w subtracts its second and third products.
+    const __m128 negateW = _mm_setr_ps(0.0f, 0.0f, 0.0f, -0.0f);
+    __m128 sum = _mm_mul_ps(_mm_shuffle_ps(p, p, _MM_SHUFFLE(3, 3, 3, 3)), q);
+    const __m128 second =
+        _mm_mul_ps(_mm_shuffle_ps(p, p, _MM_SHUFFLE(0, 2, 1, 0)), _mm_shuffle_ps(q, q, _MM_SHUFFLE(0, 3, 3, 3)));
+    sum = _mm_add_ps(sum, _mm_xor_ps(second, negateW));
+    const __m128 third =
+        _mm_mul_ps(_mm_shuffle_ps(p, p, _MM_SHUFFLE(1, 0, 2, 1)), _mm_shuffle_ps(q, q, _MM_SHUFFLE(1, 1, 0, 2)));
+    sum = _mm_add_ps(sum, _mm_xor_ps(third, negateW));
+    const __m128 fourth =
+        _mm_mul_ps(_mm_shuffle_ps(p, p, _MM_SHUFFLE(2, 1, 0, 2)), _mm_shuffle_ps(q, q, _MM_SHUFFLE(2, 0, 2, 1)));
+    sum = _mm_sub_ps(sum, fourth);
+    Quat turned;
+    _mm_storeu_ps(&turned.x, sum);
+    return turned;
+}
 
 /// `FromEuler` of angles that are zeros about all but `kAxis`, with one sine worked out: the sine and cosine of a zero
 /// are the zero itself, with its sign, and 1, as the library gives them, so the product comes out the same to the bit.
@@ -135,7 +161,7 @@ Vec4 AnimationRig::Posed(size_t index, const Vec4& blend) const {
     const Binding& binding = bindings_[index];
     const Vec4 rest = binding.rest;
     switch (binding.channel) {
-        case ClipChannel::Rotation: return Pack(Unpack(rest) * Unpack(blend));
+        case ClipChannel::Rotation: return Pack(TurnedBy(rest, blend));
         case ClipChannel::Position: return rest + blend;
         case ClipChannel::Scale: return rest * blend;
         case ClipChannel::Active:
@@ -151,7 +177,7 @@ Vec4 AnimationRig::Posed(size_t index, const Vec4& blend) const {
     Entity* const node = binding.node;
     const Vec4& blend = binding.writtenBlend;
     switch (binding.channel) {
-        case ClipChannel::Rotation: return node->SetLocalRotationAsKeeper(Unpack(binding.rest) * Unpack(blend));
+        case ClipChannel::Rotation: return node->SetLocalRotationAsKeeper(TurnedBy(binding.rest, blend));
         case ClipChannel::Position: return node->SetLocalPositionAsKeeper(binding.rest + blend);
         case ClipChannel::Scale: return node->SetLocalScaleAsKeeper(binding.rest * blend);
         case ClipChannel::Active:

@@ -37,6 +37,16 @@ public:
 };
 REGISTER_CLASS(StepWitness);
 
+/// What posing a track's moment alone at full weight turns a bone at `rest` to, by the library's own conversion and
+/// product.
+Quat PosedAlone(const ClipTrack& track, float time, Quat rest = Quat()) {
+    const Quat turn = FromEuler(Vec3(track.Sample(time)));
+    Vec4 laid(turn.x, turn.y, turn.z, turn.w);
+    if (laid.w < 0) laid = -laid;
+    const Vec4 blend = LaidAlone(NoChange(ClipChannel::Rotation), laid, 1);
+    return glm::normalize(rest * Quat(blend.w, blend.x, blend.y, blend.z));
+}
+
 class Animation : public testing::Test {
 protected:
     void SetUp() override {
@@ -434,11 +444,7 @@ TEST(AnimationRig, PosesACrowdAtManyMomentsAsTheClipGivesEach) {
             const Ref<AnimationRig>& rig = crowd[each % crowd.Count()];
             rig->Sample(*march, time);
             for (const ClipTrack& track : march->tracks) {
-                const Quat turn = FromEuler(Vec3(track.Sample(time)));
-                Vec4 laid(turn.x, turn.y, turn.z, turn.w);
-                if (laid.w < 0) laid = -laid;
-                const Vec4 blend = LaidAlone(NoChange(ClipChannel::Rotation), laid, 1);
-                const Quat expected = glm::normalize(Quat() * Quat(blend.w, blend.x, blend.y, blend.z));
+                const Quat expected = PosedAlone(track, time);
                 const Quat posed = rig->entity->Find(track.target.node)->LocalRotation();
                 ASSERT_EQ(std::memcmp(&posed, &expected, sizeof(Quat)), 0)
                     << track.target.node << " at " << time << " in pass " << pass;
@@ -543,14 +549,42 @@ TEST(AnimationRig, TurnsABoneAboutOneAxisAsTheFullConversionWould) {
         rig->Sample(*swing, time);
         for (const ClipTrack& track : swing->tracks) {
             // As posing lays the turn over a bone at rest.
-            Vec4 turn = [](Quat rotation) {
-                return Vec4(rotation.x, rotation.y, rotation.z, rotation.w);
-            }(FromEuler(Vec3(track.Sample(time))));
-            if (turn.w < 0) turn = -turn;
-            const Vec4 blend = LaidAlone(NoChange(ClipChannel::Rotation), turn, 1);
-            const Quat expected = glm::normalize(Quat() * Quat(blend.w, blend.x, blend.y, blend.z));
+            const Quat expected = PosedAlone(track, time);
             const Quat posed = rig->entity->Find(track.target.node)->LocalRotation();
             EXPECT_EQ(std::memcmp(&posed, &expected, sizeof(Quat)), 0) << track.target.node << " at " << time;
+        }
+    }
+}
+
+// Posing turns each bone's rest by its blend as the library's product of two rotations would, to the bit, whether the
+// rig keeps the bone or another rig keeps it, for rests and turns about every axis and through zeros of either sign.
+TEST(AnimationRig, TurnsEachRestAsTheLibrarysProductWould) {
+    AddContent({{"animation/test.yaml", R"(
+        Test/Tumble:
+          length: 1
+          curves:
+            ArmL: {0: [-0.0, 35, -120], 0.5: [80, -0.0, 15], 1: [-45, 170, 0]}
+            ArmR: {0: [10, -60, 25], 1: [0, -0.0, -90]}
+    )"}});
+    const Ref<AnimationClip> tumble = Assets::Load<AnimationClip>("Test/Tumble");
+    ASSERT_TRUE(tumble);
+    const char* kFigure = "{/Body: {/ArmL: {rotation: [30, -50, 70]}, /ArmR: {rotation: [-0.0, 120, -15]}}}";
+    const Ref<Entity> figure = Build(kFigure);
+    const Ref<Entity> rest = Build(kFigure);
+    const Ref<AnimationRig> outer = figure->AddComponent<AnimationRig>();
+    const Ref<AnimationRig> inner = figure->Find("Body")->AddComponent<AnimationRig>();
+    // The outer rig keeps the arms, so the inner one writes them as it would any node.
+    for (const ClipTrack& track : tumble->tracks) outer->Bind(track);
+    for (const ClipTrack& track : tumble->tracks) inner->Bind(track);
+    for (const float time : {0.0f, 0.3f, 0.5f, 0.9f}) {
+        for (const Ref<AnimationRig>& rig : {outer, inner}) {
+            rig->Sample(*tumble, time);
+            for (const ClipTrack& track : tumble->tracks) {
+                const Quat expected = PosedAlone(track, time, rest->FindDescendant(track.target.node)->LocalRotation());
+                const Quat posed = figure->FindDescendant(track.target.node)->LocalRotation();
+                EXPECT_EQ(std::memcmp(&posed, &expected, sizeof(Quat)), 0)
+                    << track.target.node << " at " << time << (rig == outer ? " kept" : " written");
+            }
         }
     }
 }
