@@ -15,6 +15,7 @@
 #include "game/data/enums/AIModelID.h"
 #include "game/data/tables/Constant.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/level/Stage.h"
 #include "game/level/props/PropObject.h"
 #include "game/level/scene/AnimatorObject.h"
 #include "game/player/PlayerBattle.h"
@@ -283,6 +284,14 @@ void PVEPlayerRoleFunc::Rebirth() { AudioController::Instance().Stop(AudioType::
 void PVEPlayerRoleFunc::Update() {
     if (parent->isDead || PlayerBattle::HasResult()) return;
 
+    // Only the talent lets a prop show how far it is heard, so without it the look finds nothing to show: what it
+    // would do is hide the props last shown, as the talent went.
+    if (!Stage::HasTalent(TalentName::SoundPerception)) {
+        for (const Weak<VocalizationObject>& prop : std::exchange(lastList, {})) {
+            if (prop) prop->CloseEffect();
+        }
+        return;
+    }
     List<Weak<VocalizationObject>> lookedAt;
     for (const RaycastHit& hit : Physics::RaycastAll(parent->camera->entity->Position(), parent->entity->Forward(),
                                                      kLookRange, LayerMask::Of({Layer::kDefault}))) {

@@ -1,15 +1,21 @@
+#include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/CombatEnums.h"
+#include "game/data/profile/Player.h"
+#include "game/level/props/PropObject.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
+#include "game/skills/talents/PlayerTalent.h"
 #include "support/Archer.h"
+#include "support/Content.h"
 
 namespace game {
 namespace {
 
+using support::RunFrames;
 using support::RunSeconds;
 
 class PlayerRole : public support::ArcherTest {
@@ -108,6 +114,36 @@ TEST_F(PlayerRole, AHitAddsUpSealsAndIsHalvedOffTheHead) {
     const float damage = weapon->info->GetDamage();
     EXPECT_EQ(role->Stats()->GetHurtDamage(role, nullptr, HitMaterial::Head), std::ceil(damage * 1.5f));
     EXPECT_EQ(role->Stats()->GetHurtDamage(role, nullptr, HitMaterial::Leg), std::ceil(damage * 0.75f));
+}
+
+TEST_F(PlayerRole, LookingAtAHeardPropShowsItsReachOnlyWithTheTalentAndHidesItWhenEitherGoes) {
+    const Vec3 facing{6, 5, 0}, away{6, 95, 0};
+    const Ref<Entity> prop = support::Build("{BoxCollider: {size: [2, 2, 2]}}");
+    prop->SetPosition(role->camera->entity->Position() + role->entity->Forward() * 6.0f);
+    const Ref<Entity> glow = Entity::Create("Glow", prop);
+    prop->AddComponent<VocalizationObject>()->particle = glow;
+    const auto lookWith = [&](bool talent, Vec3 euler) {
+        PlayerTalent& talents = *Player::player->talent;
+        talents.own_talens.Remove(TalentName::SoundPerception);
+        if (talent) ASSERT_TRUE(talents.AddOwnSkill(TalentName::SoundPerception));
+        role->SetPosDir(role->entity->LocalPosition(), euler);
+        RunFrames(2);
+    };
+    struct Step {
+        bool talent;
+        Vec3 euler;
+        bool shows;
+    };
+    for (const Step& step : {Step{false, facing, false},
+                             {true, facing, true},
+                             {true, away, false},
+                             {true, facing, true},
+                             {false, facing, false},
+                             {true, facing, true},
+                             {false, away, false}}) {
+        lookWith(step.talent, step.euler);
+        EXPECT_EQ(glow->IsActiveSelf(), step.shows) << step.talent << " " << step.euler.y;
+    }
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ TaskStatus FalconAidAttackSchedule::OnUpdate() {
     if (!_effectsInjected) {
         if (effectShotTemplate) state->SetEffectTemplates(nullptr, effectShotTemplate);
         _effectsInjected = true;
+        LoadAhead();
     }
     if (state->IsActionLocked || !state->ConsumeAttackCheck(kDecisionSeconds)) return TaskStatus::Running;
     const Ref<FightingController> fighting = AiCtrl ? AiCtrl->FightingCtrl : nullptr;
@@ -92,6 +93,21 @@ TaskStatus FalconAidAttackSchedule::OnUpdate() {
     if (fighting) fighting->SetTarget(nullptr);
     TryFindNewTarget(state);
     return TaskStatus::Running;
+}
+
+/// What the attacks load on their first use is loaded as the companion begins to fight, so that no attack waits in
+/// the middle of the fight for a template or a sound to be read and unpacked.
+void FalconAidAttackSchedule::LoadAhead() const {
+    LoadOnce(_cachedArrowTemplate, kArrowPath);
+    AudioController& audio = AudioController::Instance();
+    audio.GetAudioClip(AudioName::Battle_Fire_CompositeBow);
+    if (normalAttackOnly) return;
+    LoadOnce(_cachedEagleTemplate, kEaglePath);
+    LoadOnce(_cachedGrenadeTemplate, kGrenadePath);
+    for (const AudioName sound :
+         {AudioName::ui_skill_eagle, AudioName::sfx_skill_falconAid_scatterArrow, AudioName::sfx_skill_grenade_blast}) {
+        audio.GetAudioClip(sound);
+    }
 }
 
 Ref<AIBase> FalconAidAttackSchedule::LiveTarget() const {

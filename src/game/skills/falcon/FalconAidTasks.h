@@ -138,6 +138,7 @@ private:
                         float damage, float rest);
     void ReleaseGrenade(const Ref<FalconAidRuntimeState>& state, const Ref<Entity>& grenade, Vec3 spot, float length);
     void OnGrenadeTurned(const Ref<FalconAidRuntimeState>& state, Vec3 spot);
+    void LoadAhead() const;
 
     bool _effectsInjected = false;
     // Shared by every companion; an asset stays loaded once it has been.
