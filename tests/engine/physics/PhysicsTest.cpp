@@ -766,6 +766,41 @@ TEST(Physics, ATurnedBladeMeetsWhatLiesAlongItAndNotWhatLiesInTheCornersOfItsBou
     EXPECT_THAT(corner->events, IsEmpty());
 }
 
+/// A blade turned across a group passes by, unposed, the members that lie off it, which a turn in place with the same
+/// bounds, or a bone's move, brings onto it.
+TEST(Physics, ATurnedBladeThroughAGroupMeetsItsMembersWhereverATurnOrABoneTakesThem) {
+    for (const bool hasBody : {false, true}) {
+        const Ref<Entity> blade = PutTrigger("blade", {}, {4, 0.2f, 0.2f});
+        blade->SetRotation(FromEuler({0, 45, 0}));
+        if (hasBody) blade->AddComponent<Rigidbody>()->SetKinematic(true);
+        const Ref<Recorder> bladeHears = blade->AddComponent<Recorder>();
+        const Ref<Entity> figure = Entity::Create("figure");
+        figure->AddComponent<ColliderGroup>();
+        const auto part = [&](const std::string& name, Vec3 position) {
+            const Ref<Entity> hub = Entity::Create(name + " bone", figure);
+            const Ref<Entity> made = PutTrigger<SphereCollider>(name, {}, Vec3(0.1f), hub);
+            hub->SetLocalPosition(position);
+            made->SetLayer(Layer::kRagDoll);
+            return made->AddComponent<Recorder>();
+        };
+        // The blade lies along (0.71, 0, -0.71) and its bounds reach 1.5 m across x and z; both parts lie within them.
+        const Ref<Recorder> along = part("along", {1, 0, -1});
+        const Ref<Recorder> corner = part("corner", {1, 0, 1});
+        RunFrames();
+        blade->SetRotation(FromEuler({0, -45, 0}));
+        RunFrames();
+        along->entity->Parent()->SetLocalPosition({-1, 0, -1});
+        RunFrames();
+        EXPECT_THAT(along->events, ElementsAre("enter blade", "exit blade", "enter blade")) << hasBody;
+        EXPECT_THAT(corner->events, ElementsAre("enter blade")) << hasBody;
+        EXPECT_THAT(bladeHears->events, ElementsAre("enter along", "enter corner", "exit along", "enter along"))
+            << hasBody;
+        blade->Destroy();
+        figure->Destroy();
+        RunFrames();
+    }
+}
+
 /// A still box spares the sweep for what it holds wholly, and must agree with the sweep wherever it does.
 TEST(Physics, ATurnedBoxHoldsOnlyWhatLiesWhollyInsideIt) {
     using physics::Placed;

@@ -236,25 +236,32 @@ const std::vector<std::shared_ptr<Proxy>>& ColliderIndex::Active() {
     return active_;
 }
 
-const std::vector<Proxy*>& ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntry* except) {
+const std::vector<Proxy*>& ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntry* except,
+                                               const Reaching* reaching) {
     CatchUp();
     met_.clear();
     ++search_;
     EachLayer(layers & filled_, [&](int layer) { Gather(*trees_[layer]->m_root, path, layer); });
     found_.clear();
     for (const auto& [entry, met] : met_) {
-        if (entry != except) entry->Collect(path, met, found_);
+        if (entry != except) entry->Collect(path, met, reaching, found_);
     }
     std::ranges::sort(found_, {}, &Proxy::id);
     return found_;
 }
 
-bool ColliderIndex::NearMemo::IsFor(const SweptBox& path, LayerMask layers, const IndexEntry* except,
-                                    Heeding* heeding) const {
+bool ColliderIndex::NearMemo::IsFor(const SweptBox& path, LayerMask layers, const IndexEntry* except, Heeding* heeding,
+                                    const Reaching* reaching) const {
     // To the bit, as a search that differs by any rounding may find otherwise.
-    const auto same = [](Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; };
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
     if (!isKept_ || layers != layers_ || except != except_ || !same(path.center, path_.center) ||
         !same(path.extents, path_.extents) || !same(path.travel, path_.travel)) {
+        return false;
+    }
+    if (reaching_.has_value() != (reaching != nullptr)) return false;
+    if (reaching &&
+        (reaching->shape != reaching_->shape || !same(reaching->from.position, reaching_->from.position) ||
+         !same(reaching->from.rotation, reaching_->from.rotation) || !same(reaching->travel, reaching_->travel))) {
         return false;
     }
     // The groups that it passed by, or not, by who might hear of the searcher, are passed by alike.
@@ -269,19 +276,19 @@ bool ColliderIndex::NearMemo::IsFor(const SweptBox& path, LayerMask layers, cons
 }
 
 bool ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntry* except, NearMemo& memo,
-                         Heeding* heeding) {
+                         Heeding* heeding, const Reaching* reaching) {
     CatchUp();
     // A group's leaves hold it in any pose, and nothing that the search reads of a group changes without a move that
     // it counts, its members' listeners too, so a group that the search never reached cannot come into its answer
     // while the trees stay.
-    if (memo.IsFor(path, layers, except, heeding) && memo.changedAt_ == ChangedAt(layers) &&
+    if (memo.IsFor(path, layers, except, heeding, reaching) && memo.changedAt_ == ChangedAt(layers) &&
         std::ranges::all_of(memo.groups_, [](const auto& group) { return group.first->Moves() == group.second; })) {
         return true;
     }
     memo.groups_.clear();
     reachedGroups_ = &memo.groups_;
     heeding_ = heeding;
-    memo.found_ = Near(path, layers, except);
+    memo.found_ = Near(path, layers, except, reaching);
     heeding_ = nullptr;
     reachedGroups_ = nullptr;
     memo.isHeeded_ = heeding != nullptr;
@@ -300,6 +307,8 @@ bool ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntr
     memo.path_ = path;
     memo.layers_ = layers;
     memo.except_ = except;
+    memo.reaching_.reset();
+    if (reaching) memo.reaching_ = *reaching;
     memo.changedAt_ = ChangedAt(layers);
     return false;
 }

@@ -173,7 +173,7 @@ void Proxy::Sync() {
     }
 }
 
-void Proxy::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) {
+void Proxy::Collect(const SweptBox& path, LayerMask layers, const Reaching*, std::vector<Proxy*>& found) {
     if (layers.Contains(entity->Layer()) && Refresh() &&
         path.Meets(bounds.center - bounds.extents, bounds.center + bounds.extents)) {
         found.push_back(this);
@@ -304,16 +304,21 @@ void Cluster::EachMet(Meets meets, LayerMask layers, Met met) {
     }
 }
 
-void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) {
+void Cluster::Collect(const SweptBox& path, LayerMask layers, const Reaching* reaching, std::vector<Proxy*>& found) {
     if (!MayMeet(path)) return;
     if (links_.empty()) {
-        for (Proxy* member : members_) member->Collect(path, layers, found);
+        for (Proxy* member : members_) member->Collect(path, layers, reaching, found);
         return;
     }
     // A member's bounds lie within the box around its own ball, and those of all that hang from a link within the box
     // around the link's ball, so a path that misses such a box meets none of them, and their bones are left unposed.
-    const auto meets = [&](Vec3 center, float reach) { return path.Meets(center - Vec3(reach), center + Vec3(reach)); };
-    EachMet(meets, layers, [&](Proxy& member, Vec3, float) { member.Collect(path, layers, found); });
+    // So does a shape on the path that lies apart from the ball along one of its own axes, as a thin blade turned
+    // across the crowd does from most of what its box takes in.
+    const auto meets = [&](Vec3 center, float reach) {
+        return path.Meets(center - Vec3(reach), center + Vec3(reach)) &&
+               (!reaching || reaching->MayReach(center, reach));
+    };
+    EachMet(meets, layers, [&](Proxy& member, Vec3, float) { member.Collect(path, layers, reaching, found); });
 }
 
 void Cluster::OfferTo(const SweptBox& path, const Approach& approach, LayerMask layers, std::vector<Offer>& offers) {

@@ -279,6 +279,21 @@ bool Shape::MayReach(const Placed& from, Vec3 travel, const SweptBox& bounds) co
     });
 }
 
+bool Shape::MayReach(const Placed& from, Vec3 travel, Vec3 center, float radius) const {
+    // Twice the box test's room, so that it turns away nothing that the box test and the sweep after it would take.
+    constexpr float kRoom = 0.02f;
+    const Vec3 offset = center - from.position;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 direction = from.axes[axis];
+        const float middle = Dot(direction, offset);
+        const float along = Dot(direction, travel);
+        if (middle + radius < min_[axis] + Min(along, 0) - kRoom ||
+            middle - radius > max_[axis] + Max(along, 0) + kRoom)
+            return false;
+    }
+    return true;
+}
+
 bool Shape::Holds(const Placed& pose, const SweptBox& bounds) const {
     // Kept well inside, so that rounding cannot make it hold what a sweep would find apart.
     constexpr float kRoom = 0.01f;

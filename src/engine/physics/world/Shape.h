@@ -133,6 +133,9 @@ public:
     /// `bounds`. No is sure: the box lies off the path along one of this shape's own axes. It costs far less than a
     /// sweep, which a turned shape's bounds leave much room around.
     bool MayReach(const Placed& from, Vec3 travel, const SweptBox& bounds) const;
+    /// The same for whatever lies within `radius` of `center`, with room to spare: no is sure even where the box
+    /// around that ball would pass.
+    bool MayReach(const Placed& from, Vec3 travel, Vec3 center, float radius) const;
     /// Whether the world box `bounds`, where it starts, lies wholly inside this shape at `pose`, and so does anything
     /// within it. Only a box can say yes.
     bool Holds(const Placed& pose, const SweptBox& bounds) const;
@@ -155,6 +158,19 @@ private:
     Vec3 min_;
     Vec3 max_;
     bool isBox_ = false;
+};
+
+/// A convex shape on its way, as a search around it may read it to pass by what lies apart from the whole path along
+/// one of the shape's own axes, however near the boxes of the index come.
+struct Reaching {
+    /// Held, so that a search kept for the next step knows it again by its pointer.
+    std::shared_ptr<const Shape> shape;
+    /// Where it starts, and the axes of its rotation there.
+    Pose from;
+    Placed placed;
+    Vec3 travel;
+
+    bool MayReach(Vec3 center, float radius) const { return shape->MayReach(placed, travel, center, radius); }
 };
 
 }  // namespace engine::physics

@@ -164,11 +164,19 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall&
     for (const Weak<ITriggerListener>& listener : finder.Listeners()) {
         if (const ITriggerListener* alive = listener.Get()) listening_.push_back(alive);
     }
+    // A convex finder's own axes, which the quick test below holds every pair to, also let the index pass by the
+    // parts of a group that lie off them, unposed.
+    std::optional<Reaching> reaching;
+    if (finder.shape->IsConvex()) {
+        placedAtStart = Placed::At(start);
+        placedNow = {finder.pose.position, placedAtStart->axes};
+        reaching = Reaching{finder.shape, start, *placedAtStart, travel};
+    }
     // What lies in the finder's own group is related to it, and its overlaps with the finder are never tracked. The
     // memo's list stays as it is until the finder's next search, whatever the listeners asked below do.
     const bool isRecalled =
         ColliderIndex::Instance().Near({finder.bounds.center - travel, finder.bounds.extents, travel}, layers,
-                                       finder.family.get(), recall.near, &heeding);
+                                       finder.family.get(), recall.near, &heeding, reaching ? &*reaching : nullptr);
     const std::vector<Proxy*>& near = recall.near.Found();
     // Where the colliders found are the same and stand as they stood, the finder's own shape, place and travel decide
     // how each pair comes out again; where the finder stands as it stood, each pair whose other side does too.
