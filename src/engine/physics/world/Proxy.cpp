@@ -314,11 +314,11 @@ void Cluster::Collect(const SweptBox& path, LayerMask layers, const Reaching* re
     // around the link's ball, so a path that misses such a box meets none of them, and their bones are left unposed.
     // So does a shape on the path that lies apart from the ball along one of its own axes, as a thin blade turned
     // across the crowd does from most of what its box takes in.
-    const auto meets = [&](Vec3 center, float reach) {
-        return path.Meets(center - Vec3(reach), center + Vec3(reach)) &&
-               (!reaching || reaching->MayReach(center, reach));
-    };
-    EachMet(meets, layers, [&](Proxy& member, Vec3, float) { member.Collect(path, layers, reaching, found); });
+    const auto meets = [&](Vec3 center, float reach) { return path.Meets(center - Vec3(reach), center + Vec3(reach)); };
+    const auto collect = [&](Proxy& member, Vec3, float) { member.Collect(path, layers, reaching, found); };
+    if (!reaching) return EachMet(meets, layers, collect);
+    EachMet([&](Vec3 center, float reach) { return meets(center, reach) && reaching->MayReach(center, reach); }, layers,
+            collect);
 }
 
 void Cluster::OfferTo(const SweptBox& path, const Approach& approach, LayerMask layers, std::vector<Offer>& offers) {

@@ -294,6 +294,11 @@ bool Shape::MayReach(const Placed& from, Vec3 travel, Vec3 center, float radius)
     return true;
 }
 
+bool Shape::IsLooseIn(Vec3 extents) const {
+    const Vec3 own = (max_ - min_) / 2.0f;
+    return extents.x * extents.y * extents.z > 2 * own.x * own.y * own.z;
+}
+
 bool Shape::Holds(const Placed& pose, const SweptBox& bounds) const {
     // Kept well inside, so that rounding cannot make it hold what a sweep would find apart.
     constexpr float kRoom = 0.01f;

@@ -136,6 +136,9 @@ public:
     /// The same for whatever lies within `radius` of `center`, with room to spare: no is sure even where the box
     /// around that ball would pass.
     bool MayReach(const Placed& from, Vec3 travel, Vec3 center, float radius) const;
+    /// Whether bounds of these half extents, of this shape turned, take in more than twice the room of its own box,
+    /// so that its own axes tell much more than they do of what it may reach.
+    bool IsLooseIn(Vec3 extents) const;
     /// Whether the world box `bounds`, where it starts, lies wholly inside this shape at `pose`, and so does anything
     /// within it. Only a box can say yes.
     bool Holds(const Placed& pose, const SweptBox& bounds) const;

@@ -165,9 +165,10 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall&
         if (const ITriggerListener* alive = listener.Get()) listening_.push_back(alive);
     }
     // A convex finder's own axes, which the quick test below holds every pair to, also let the index pass by the
-    // parts of a group that lie off them, unposed.
+    // parts of a group that lie off them, unposed, where its bounds leave much room around it: a ball's or an upright
+    // barrel's would turn away next to nothing, and cost a test for each bone met.
     std::optional<Reaching> reaching;
-    if (finder.shape->IsConvex()) {
+    if (finder.shape->IsConvex() && finder.shape->IsLooseIn(finder.bounds.extents)) {
         placedAtStart = Placed::At(start);
         placedNow = {finder.pose.position, placedAtStart->axes};
         reaching = Reaching{finder.shape, start, *placedAtStart, travel};
