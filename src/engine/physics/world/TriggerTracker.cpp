@@ -213,7 +213,8 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall&
         if (!EitherHears(finderCollider, listening_, *other)) continue;
 
         // An old overlap would touch at the start of any path, so it is judged by where the finder has got to.
-        const bool isOld = Contains(overlaps_, std::minmax(finder.id, other->id));
+        const std::pair<Id, Id> key = std::minmax(finder.id, other->id);
+        const bool isOld = Contains(overlaps_, key);
         Tested& tested = recall.tested[index];
         if (tested.outcome == Tested::Outcome::Untested || tested.wasOld != isOld) {
             tested = {Tested::Outcome::Misses, isOld, 0, other->id, other->shapeBuilds, other->pose};
@@ -242,7 +243,7 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall&
         }
         if (tested.outcome != Tested::Outcome::Touches) continue;
         const float fraction = tested.fraction;
-        found.push_back({finder.Share(), other->Share(), fraction});
+        found.push_back({finder.Share(), other->Share(), fraction, key});
         // In path order, the earlier of equal fractions first: an insertion, as a finder meets only a few at once.
         for (size_t at = found.size() - 1; at > 0 && found[at - 1].fraction > found[at].fraction; --at) {
             std::swap(found[at - 1], found[at]);
@@ -256,7 +257,7 @@ bool TriggerTracker::IsLeftToOther(const Proxy& finder, const Proxy& other) cons
            std::pair(SqrLength(TravelOf(other)), other.id) > std::pair(SqrLength(TravelOf(finder)), finder.id);
 }
 
-bool TriggerTracker::Contains(const std::vector<Overlap>& sorted, std::pair<Id, Id> key) {
+bool TriggerTracker::Contains(const std::vector<Overlap>& sorted, const std::pair<Id, Id>& key) {
     return std::ranges::binary_search(sorted, key, {}, &Overlap::Key);
 }
 
