@@ -215,8 +215,10 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall&
         // An old overlap would touch at the start of any path, so it is judged by where the finder has got to.
         const std::pair<Id, Id> key = std::minmax(finder.id, other->id);
         const bool isOld = Contains(overlaps_, key);
+        // A finder that does not travel is judged alike whatever the pair's age, so a pair that it has just met and
+        // that stands as it stood keeps its outcome as it turns old.
         Tested& tested = recall.tested[index];
-        if (tested.outcome == Tested::Outcome::Untested || tested.wasOld != isOld) {
+        if (tested.outcome == Tested::Outcome::Untested || (tested.wasOld != isOld && travel != Vec3())) {
             tested = {Tested::Outcome::Misses, isOld, 0, other->id, other->shapeBuilds, other->pose};
             const Pose& from = isOld ? finder.pose : start;
             if (!placedAtStart) {
