@@ -240,11 +240,10 @@ Shape::Shape(std::unique_ptr<btCollisionShape> geometry) : geometry_(std::move(g
     min_ = FromBullet(min);
     max_ = FromBullet(max);
     isBox_ = geometry_->getShapeType() == BOX_SHAPE_PROXYTYPE;
+    isConvex_ = geometry_->isConvex();
 }
 
 Shape::~Shape() = default;
-
-bool Shape::IsConvex() const { return geometry_->isConvex(); }
 
 SweptBox Shape::BoundsAt(const Pose& pose) const {
     btVector3 min, max;
@@ -295,8 +294,9 @@ bool Shape::MayReach(const Placed& from, Vec3 travel, Vec3 center, float radius)
 }
 
 bool Shape::IsLooseIn(Vec3 extents) const {
+    constexpr float kLoose = 1.25f;
     const Vec3 own = (max_ - min_) / 2.0f;
-    return extents.x * extents.y * extents.z > 2 * own.x * own.y * own.z;
+    return isBox_ && extents.x * extents.y * extents.z > kLoose * own.x * own.y * own.z;
 }
 
 bool Shape::Holds(const Placed& pose, const SweptBox& bounds) const {

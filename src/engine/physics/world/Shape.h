@@ -125,7 +125,7 @@ public:
     explicit Shape(std::unique_ptr<btCollisionShape> geometry);
     ~Shape();
 
-    bool IsConvex() const;
+    bool IsConvex() const { return isConvex_; }
     SweptBox BoundsAt(const Pose& pose) const;
     /// Misses when the ray starts inside, or meets a surface from behind.
     std::optional<Touch> Raycast(const Pose& pose, Vec3 origin, Vec3 travel) const;
@@ -136,8 +136,9 @@ public:
     /// The same for whatever lies within `radius` of `center`, with room to spare: no is sure even where the box
     /// around that ball would pass.
     bool MayReach(const Placed& from, Vec3 travel, Vec3 center, float radius) const;
-    /// Whether bounds of these half extents, of this shape turned, take in more than twice the room of its own box,
-    /// so that its own axes tell much more than they do of what it may reach.
+    /// Whether this is a box, and bounds of these half extents, of it turned, take in a quarter more room than it does,
+    /// so that its own axes tell more than they do of what it may reach. A ball's or a capsule's own box leaves as
+    /// much room around it as the bounds of a box of some turn.
     bool IsLooseIn(Vec3 extents) const;
     /// Whether the world box `bounds`, where it starts, lies wholly inside this shape at `pose`, and so does anything
     /// within it. Only a box can say yes.
@@ -161,6 +162,8 @@ private:
     Vec3 min_;
     Vec3 max_;
     bool isBox_ = false;
+    /// Kept, as every search asks it of its finder and of what it finds.
+    bool isConvex_ = false;
 };
 
 /// A convex shape on its way, as a search around it may read it to pass by what lies apart from the whole path along
