@@ -548,11 +548,14 @@ void ColliderIndex::Count(Proxy& proxy) {
     audience.Add(proxy.countedAnything_, proxy.counted_);
     if (audience.anything > 0) hearAnything_ = hearAnything_ | bit;
     if (!audience.narrower.empty()) hearNarrowly_ = hearNarrowly_ | bit;
-    // A group that stands for it in the index counts it too, and what the group's searches found may change.
+    // A group that stands for it in the index counts it too, and what the group's searches found may change; so may
+    // what searches of its layer found, which pass by a collider whose listeners may not hear of the searcher.
     if (proxy.clusteredIn_ && (proxy.countedAnything_ || !proxy.counted_.empty())) {
         proxy.countedIn_ = proxy.family;
         proxy.countedIn_->listening_.Add(proxy.countedAnything_, proxy.counted_);
         proxy.countedIn_->NoteMove();
+    } else if (!proxy.clusteredIn_) {
+        MarkChanged(layer);
     }
 }
 
@@ -598,6 +601,12 @@ bool Heeding::IsHeardBy(const Audience& audience) {
            std::ranges::any_of(audience.narrower, [&](const auto& kind) { return MayHear(*kind.first); });
 }
 
+bool Heeding::IsHeardBy(const Proxy& proxy) {
+    return proxy.countedAnything_ || std::ranges::any_of(proxy.counted_, [&](const ITriggerListener::Hearing* hearing) {
+               return MayHear(*hearing);
+           });
+}
+
 LayerMask ColliderIndex::Audible(Heeding& heeding, LayerMask layers) {
     CatchUp();
     LayerMask audible = layers & hearAnything_;
@@ -630,9 +639,11 @@ void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int lay
             // Only a group moves untold; one that its ball turns away now may come into the path later.
             if (reachedGroups_ && entry.movesUntold_)
                 reachedGroups_->emplace_back(&static_cast<const Cluster&>(entry), 0);
-            // A group whose members nobody on either side may hear of is passed by too.
-            if (heeding_ && entry.movesUntold_ && !heeding_->Listened().Contains(layer) &&
-                !heeding_->IsHeardBy(static_cast<const Cluster&>(entry).Listening())) {
+            // A group whose members nobody on either side may hear of is passed by too, and so is a collider of its own
+            // whose listeners may not, unposed, where somebody else on the layer may.
+            if (heeding_ && !heeding_->Listened().Contains(layer) &&
+                !(entry.movesUntold_ ? heeding_->IsHeardBy(static_cast<const Cluster&>(entry).Listening())
+                                     : heeding_->IsHeardBy(static_cast<const Proxy&>(entry)))) {
                 continue;
             }
             if (entry.MayBeMetBy(path)) Meet(entry, layer);

@@ -22,6 +22,8 @@ public:
     bool MayHear(const ITriggerListener::Hearing& hearing);
     /// Whether any of those colliders has a listener that may hear of it.
     bool IsHeardBy(const Audience& audience);
+    /// Whether that collider has, as the index last counted its listeners.
+    bool IsHeardBy(const Proxy& proxy);
 
 private:
     friend class ColliderIndex;

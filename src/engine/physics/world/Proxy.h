@@ -165,6 +165,7 @@ public:
 private:
     friend class Cluster;
     friend class ColliderIndex;
+    friend class Heeding;
 
     void OnPoseChanged() override;
     void OnAncestryChanged() override;
