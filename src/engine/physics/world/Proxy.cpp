@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/world/Along.h"
 #include "engine/physics/world/ColliderIndex.h"
 
 namespace engine::physics {
@@ -314,7 +315,15 @@ void Cluster::Collect(const SweptBox& path, LayerMask layers, const Reaching* re
     // around the link's ball, so a path that misses such a box meets none of them, and their bones are left unposed.
     // So does a shape on the path that lies apart from the ball along one of its own axes, as a thin blade turned
     // across the crowd does from most of what its box takes in.
-    const auto meets = [&](Vec3 center, float reach) { return path.Meets(center - Vec3(reach), center + Vec3(reach)); };
+    // A travelling path measures the boxes by the factors of its travel, worked out once for the group, and each member
+    // whose box it may meet is held to its own test.
+    std::optional<Along> along;
+    if (path.travel != Vec3()) along.emplace(path);
+    const auto meets = [&](Vec3 center, float reach) {
+        const Vec3 min = center - Vec3(reach);
+        const Vec3 max = center + Vec3(reach);
+        return along ? along->MayMeet(min, max) : path.Meets(min, max);
+    };
     const auto collect = [&](Proxy& member, Vec3, float) { member.Collect(path, layers, reaching, found); };
     if (!reaching) return EachMet(meets, layers, collect);
     EachMet([&](Vec3 center, float reach) { return meets(center, reach) && reaching->MayReach(center, reach); }, layers,
