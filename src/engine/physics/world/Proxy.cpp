@@ -314,9 +314,8 @@ void Cluster::Collect(const SweptBox& path, LayerMask layers, const Reaching* re
     // A member's bounds lie within the box around its own ball, and those of all that hang from a link within the box
     // around the link's ball, so a path that misses such a box meets none of them, and their bones are left unposed.
     // So does a shape on the path that lies apart from the ball along one of its own axes, as a thin blade turned
-    // across the crowd does from most of what its box takes in.
-    // A travelling path measures the boxes by the factors of its travel, worked out once for the group, and each member
-    // whose box it may meet is held to its own test.
+    // across the crowd does from most of what its box takes in. A travelling path measures the boxes by the factors of
+    // its travel, worked out once for the group; each member whose box it may meet is held to its own test.
     std::optional<Along> along;
     if (path.travel != Vec3()) along.emplace(path);
     const auto meets = [&](Vec3 center, float reach) {
