@@ -766,6 +766,41 @@ TEST(Physics, ATurnedBladeMeetsWhatLiesAlongItAndNotWhatLiesInTheCornersOfItsBou
     EXPECT_THAT(corner->events, IsEmpty());
 }
 
+/// A blade turned across a group passes by, unposed, the members that lie off it, which a turn in place with the same
+/// bounds, or a bone's move, brings onto it.
+TEST(Physics, ATurnedBladeThroughAGroupMeetsItsMembersWhereverATurnOrABoneTakesThem) {
+    for (const bool hasBody : {false, true}) {
+        const Ref<Entity> blade = PutTrigger("blade", {}, {4, 0.2f, 0.2f});
+        blade->SetRotation(FromEuler({0, 45, 0}));
+        if (hasBody) blade->AddComponent<Rigidbody>()->SetKinematic(true);
+        const Ref<Recorder> bladeHears = blade->AddComponent<Recorder>();
+        const Ref<Entity> figure = Entity::Create("figure");
+        figure->AddComponent<ColliderGroup>();
+        const auto part = [&](const std::string& name, Vec3 position) {
+            const Ref<Entity> hub = Entity::Create(name + " bone", figure);
+            const Ref<Entity> made = PutTrigger<SphereCollider>(name, {}, Vec3(0.1f), hub);
+            hub->SetLocalPosition(position);
+            made->SetLayer(Layer::kRagDoll);
+            return made->AddComponent<Recorder>();
+        };
+        // The blade lies along (0.71, 0, -0.71) and its bounds reach 1.5 m across x and z; both parts lie within them.
+        const Ref<Recorder> along = part("along", {1, 0, -1});
+        const Ref<Recorder> corner = part("corner", {1, 0, 1});
+        RunFrames();
+        blade->SetRotation(FromEuler({0, -45, 0}));
+        RunFrames();
+        along->entity->Parent()->SetLocalPosition({-1, 0, -1});
+        RunFrames();
+        EXPECT_THAT(along->events, ElementsAre("enter blade", "exit blade", "enter blade")) << hasBody;
+        EXPECT_THAT(corner->events, ElementsAre("enter blade")) << hasBody;
+        EXPECT_THAT(bladeHears->events, ElementsAre("enter along", "enter corner", "exit along", "enter along"))
+            << hasBody;
+        blade->Destroy();
+        figure->Destroy();
+        RunFrames();
+    }
+}
+
 /// A still box spares the sweep for what it holds wholly, and must agree with the sweep wherever it does.
 TEST(Physics, ATurnedBoxHoldsOnlyWhatLiesWhollyInsideIt) {
     using physics::Placed;
@@ -983,32 +1018,39 @@ TEST(Physics, ListenersHearWhatTheirKindMayHearOfAndWhateverStartsToListenFromTh
 
 /// A group whose members may not hear of a search, on a layer that the search's own listeners do not hear of, is passed
 /// by, however still both stand, until one of its members may hear of it.
-TEST(Physics, AGroupIsSearchedOnceAMemberMayHearOfTheSearcher) {
-    // Something on the layer hears of anything, so that the layer itself is searched.
-    PutTrigger("barrel", {5, 0, 0})->AddComponent<Recorder>();
-    const Ref<Entity> figure = Entity::Create("figure");
-    figure->AddComponent<ColliderGroup>();
-    const Ref<Entity> shin = PutTrigger("shin", {}, Vec3(1), figure);
-    const Ref<ArrowsOnly> shinHearsArrows = shin->AddComponent<ArrowsOnly>();
-    const Ref<Entity> sweeper = PutTrigger("sweeper", {});
-    sweeper->AddComponent<Rigidbody>()->SetKinematic(true);
-    const Ref<PartsOnly> sweeperHears = sweeper->AddComponent<PartsOnly>();
-    RunFrames(2);
-    EXPECT_THAT(sweeperHears->events, IsEmpty());
+/// On a layer where somebody hears of anything, a group, or a collider of its own, that may not hear of the searcher is
+/// passed by until it may.
+TEST(Physics, AGroupOrAColliderIsSearchedOnceItMayHearOfTheSearcher) {
+    for (const bool grouped : {true, false}) {
+        // Something on the layer hears of anything, so that the layer itself is searched.
+        const Ref<Entity> barrel = PutTrigger("barrel", {5, 0, 0});
+        barrel->AddComponent<Recorder>();
+        const Ref<Entity> figure = Entity::Create("figure");
+        if (grouped) figure->AddComponent<ColliderGroup>();
+        const Ref<Entity> shin = PutTrigger("shin", {}, Vec3(1), figure);
+        const Ref<ArrowsOnly> shinHearsArrows = shin->AddComponent<ArrowsOnly>();
+        const Ref<Entity> sweeper = PutTrigger("sweeper", {});
+        sweeper->AddComponent<Rigidbody>()->SetKinematic(true);
+        const Ref<PartsOnly> sweeperHears = sweeper->AddComponent<PartsOnly>();
+        RunFrames(2);
+        EXPECT_THAT(sweeperHears->events, IsEmpty()) << grouped;
 
-    // Its listeners' answer about the searcher changes with the searcher alone.
-    sweeper->SetName("arrow sweeper");
-    RunFrames();
-    EXPECT_THAT(shinHearsArrows->events, ElementsAre("enter arrow sweeper"));
-    sweeper->SetName("sweeper");
-    sweeper->SetPosition({0, 3, 0});
-    RunFrames();
-    sweeper->SetPosition({});
-    RunFrames(2);
-    const Ref<Recorder> shinHears = shin->AddComponent<Recorder>();
-    RunFrames();
-    EXPECT_THAT(shinHears->events, ElementsAre("enter sweeper"));
-    EXPECT_THAT(sweeperHears->events, ElementsAre("enter shin", "exit shin", "enter shin"));
+        // Its listeners' answer about the searcher changes with the searcher alone.
+        sweeper->SetName("arrow sweeper");
+        RunFrames();
+        EXPECT_THAT(shinHearsArrows->events, ElementsAre("enter arrow sweeper")) << grouped;
+        sweeper->SetName("sweeper");
+        sweeper->SetPosition({0, 3, 0});
+        RunFrames();
+        sweeper->SetPosition({});
+        RunFrames(2);
+        const Ref<Recorder> shinHears = shin->AddComponent<Recorder>();
+        RunFrames();
+        EXPECT_THAT(shinHears->events, ElementsAre("enter sweeper")) << grouped;
+        EXPECT_THAT(sweeperHears->events, ElementsAre("enter shin", "exit shin", "enter shin")) << grouped;
+        for (const Ref<Entity>& made : {barrel, figure, sweeper}) made->Destroy();
+        RunFrames();
+    }
 }
 
 TEST(Physics, TargetsMeetTrapsButNeitherSceneryNorEachOther) {

@@ -8,8 +8,8 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <LinearMath/btAlignedAllocator.h>
 
+#include "engine/physics/world/Along.h"
 #include "engine/physics/world/Conversions.h"
-#include "engine/physics/world/Slabs.h"
 
 namespace engine::physics {
 namespace {
@@ -26,79 +26,6 @@ constexpr size_t kDeepestTree = 64;
 // The corners of a part of a tree, read in place, since a walk reads them for every part that it looks at.
 Vec3 MinOf(const btDbvtVolume& volume) { return {volume.Mins().x(), volume.Mins().y(), volume.Mins().z()}; }
 Vec3 MaxOf(const btDbvtVolume& volume) { return {volume.Maxs().x(), volume.Maxs().y(), volume.Maxs().z()}; }
-
-/// Where boxes begin along one path, its travel turned once into the factors that a box's slabs are measured by,
-/// where each box would be divided by it again. An axis that the path does not travel along gets a factor so steep
-/// that a box beside the path on that axis begins or ends far outside the travel, while one around the path sets no
-/// limit; a box that only just misses may be taken as met, which costs a test and changes no hit.
-class Along {
-public:
-    explicit Along(const SweptBox& path) {
-        constexpr float kSteep = 1e30f;
-        Vec3 inverse;
-        for (int axis = 0; axis < 3; ++axis) inverse[axis] = path.travel[axis] == 0 ? kSteep : 1 / path.travel[axis];
-#if defined(__SSE2__)
-        // The fourth lane stands for the travel itself, from 0 to 1.
-        start_ = _mm_setr_ps(path.center.x, path.center.y, path.center.z, 0);
-        inverse_ = _mm_setr_ps(inverse.x, inverse.y, inverse.z, 1);
-        extents_ = _mm_setr_ps(path.extents.x, path.extents.y, path.extents.z, 0);
-#else
-        start_ = path.center;
-        inverse_ = inverse;
-        extents_ = path.extents;
-#endif
-    }
-
-    /// The fraction of the travel at which the path first meets the box, from 0 if it starts there; infinite if it
-    /// misses.
-    float EntryInto(Vec3 min, Vec3 max) const {
-#if defined(__SSE2__)
-        const __m128 atLow =
-            _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(_mm_setr_ps(min.x, min.y, min.z, 0), extents_), start_), inverse_);
-        const __m128 atHigh =
-            _mm_mul_ps(_mm_sub_ps(_mm_add_ps(_mm_setr_ps(max.x, max.y, max.z, 1), extents_), start_), inverse_);
-        const Slabs slabs = Slabs::Of(atLow, atHigh);
-        return slabs.enter <= slabs.leave ? slabs.enter : kInfinity;
-#else
-        float enter = 0;
-        float leave = 1;
-        for (int axis = 0; axis < 3; ++axis) {
-            const float atLow = (min[axis] - extents_[axis] - start_[axis]) * inverse_[axis];
-            const float atHigh = (max[axis] + extents_[axis] - start_[axis]) * inverse_[axis];
-            enter = Max(enter, Min(atLow, atHigh));
-            leave = Min(leave, Max(atLow, atHigh));
-        }
-        return enter <= leave ? enter : kInfinity;
-#endif
-    }
-
-    /// The same for a part of a tree, whose corners are read in place.
-    float EntryInto(const btDbvtVolume& volume) const {
-#if defined(__SSE2__)
-        // The library keeps a fourth lane of its own beside each corner; it is set to the travel's instead.
-        const __m128 xyz = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
-        const __m128 min = _mm_and_ps(_mm_loadu_ps(volume.Mins().m_floats), xyz);
-        const __m128 max = _mm_or_ps(_mm_and_ps(_mm_loadu_ps(volume.Maxs().m_floats), xyz), _mm_setr_ps(0, 0, 0, 1));
-        const __m128 atLow = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(min, extents_), start_), inverse_);
-        const __m128 atHigh = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(max, extents_), start_), inverse_);
-        const Slabs slabs = Slabs::Of(atLow, atHigh);
-        return slabs.enter <= slabs.leave ? slabs.enter : kInfinity;
-#else
-        return EntryInto(MinOf(volume), MaxOf(volume));
-#endif
-    }
-
-private:
-#if defined(__SSE2__)
-    __m128 start_;
-    __m128 inverse_;
-    __m128 extents_;
-#else
-    Vec3 start_;
-    Vec3 inverse_;
-    Vec3 extents_;
-#endif
-};
 
 /// The parts of the trees, which every walk reads, start a cache line each, where the library's 16 bytes left three in
 /// four of them across two lines. Every block, of whatever size, keeps the start of its allocation just in front of it,
@@ -236,25 +163,32 @@ const std::vector<std::shared_ptr<Proxy>>& ColliderIndex::Active() {
     return active_;
 }
 
-const std::vector<Proxy*>& ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntry* except) {
+const std::vector<Proxy*>& ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntry* except,
+                                               const Reaching* reaching) {
     CatchUp();
     met_.clear();
     ++search_;
     EachLayer(layers & filled_, [&](int layer) { Gather(*trees_[layer]->m_root, path, layer); });
     found_.clear();
     for (const auto& [entry, met] : met_) {
-        if (entry != except) entry->Collect(path, met, found_);
+        if (entry != except) entry->Collect(path, met, reaching, found_);
     }
     std::ranges::sort(found_, {}, &Proxy::id);
     return found_;
 }
 
-bool ColliderIndex::NearMemo::IsFor(const SweptBox& path, LayerMask layers, const IndexEntry* except,
-                                    Heeding* heeding) const {
+bool ColliderIndex::NearMemo::IsFor(const SweptBox& path, LayerMask layers, const IndexEntry* except, Heeding* heeding,
+                                    const Reaching* reaching) const {
     // To the bit, as a search that differs by any rounding may find otherwise.
-    const auto same = [](Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; };
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
     if (!isKept_ || layers != layers_ || except != except_ || !same(path.center, path_.center) ||
         !same(path.extents, path_.extents) || !same(path.travel, path_.travel)) {
+        return false;
+    }
+    if (reaching_.has_value() != (reaching != nullptr)) return false;
+    if (reaching &&
+        (reaching->shape != reaching_->shape || !same(reaching->from.position, reaching_->from.position) ||
+         !same(reaching->from.rotation, reaching_->from.rotation) || !same(reaching->travel, reaching_->travel))) {
         return false;
     }
     // The groups that it passed by, or not, by who might hear of the searcher, are passed by alike.
@@ -269,19 +203,19 @@ bool ColliderIndex::NearMemo::IsFor(const SweptBox& path, LayerMask layers, cons
 }
 
 bool ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntry* except, NearMemo& memo,
-                         Heeding* heeding) {
+                         Heeding* heeding, const Reaching* reaching) {
     CatchUp();
     // A group's leaves hold it in any pose, and nothing that the search reads of a group changes without a move that
     // it counts, its members' listeners too, so a group that the search never reached cannot come into its answer
     // while the trees stay.
-    if (memo.IsFor(path, layers, except, heeding) && memo.changedAt_ == ChangedAt(layers) &&
+    if (memo.IsFor(path, layers, except, heeding, reaching) && memo.changedAt_ == ChangedAt(layers) &&
         std::ranges::all_of(memo.groups_, [](const auto& group) { return group.first->Moves() == group.second; })) {
         return true;
     }
     memo.groups_.clear();
     reachedGroups_ = &memo.groups_;
     heeding_ = heeding;
-    memo.found_ = Near(path, layers, except);
+    memo.found_ = Near(path, layers, except, reaching);
     heeding_ = nullptr;
     reachedGroups_ = nullptr;
     memo.isHeeded_ = heeding != nullptr;
@@ -300,6 +234,8 @@ bool ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntr
     memo.path_ = path;
     memo.layers_ = layers;
     memo.except_ = except;
+    memo.reaching_.reset();
+    if (reaching) memo.reaching_ = *reaching;
     memo.changedAt_ = ChangedAt(layers);
     return false;
 }
@@ -539,11 +475,14 @@ void ColliderIndex::Count(Proxy& proxy) {
     audience.Add(proxy.countedAnything_, proxy.counted_);
     if (audience.anything > 0) hearAnything_ = hearAnything_ | bit;
     if (!audience.narrower.empty()) hearNarrowly_ = hearNarrowly_ | bit;
-    // A group that stands for it in the index counts it too, and what the group's searches found may change.
+    // A group that stands for it in the index counts it too, and what the group's searches found may change; so may
+    // what searches of its layer found, which pass by a collider whose listeners may not hear of the searcher.
     if (proxy.clusteredIn_ && (proxy.countedAnything_ || !proxy.counted_.empty())) {
         proxy.countedIn_ = proxy.family;
         proxy.countedIn_->listening_.Add(proxy.countedAnything_, proxy.counted_);
         proxy.countedIn_->NoteMove();
+    } else if (!proxy.clusteredIn_) {
+        MarkChanged(layer);
     }
 }
 
@@ -589,6 +528,12 @@ bool Heeding::IsHeardBy(const Audience& audience) {
            std::ranges::any_of(audience.narrower, [&](const auto& kind) { return MayHear(*kind.first); });
 }
 
+bool Heeding::IsHeardBy(const Proxy& proxy) {
+    return proxy.countedAnything_ || std::ranges::any_of(proxy.counted_, [&](const ITriggerListener::Hearing* hearing) {
+               return MayHear(*hearing);
+           });
+}
+
 LayerMask ColliderIndex::Audible(Heeding& heeding, LayerMask layers) {
     CatchUp();
     LayerMask audible = layers & hearAnything_;
@@ -599,14 +544,12 @@ LayerMask ColliderIndex::Audible(Heeding& heeding, LayerMask layers) {
 }
 
 void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int layer) {
-    // A travelling path measures each part by the factors of its travel, worked out once, over the part widened by far
-    // more than the two ways of measuring can differ by, so that it meets at least what the path's own test meets.
-    constexpr Vec3 kWidened(0.001f);
+    // A travelling path measures each part by the factors of its travel, worked out once.
     const bool isStill = path.travel == Vec3();
     const Along along(path);
     const auto meets = [&](const btDbvtVolume& volume) {
         if (isStill) return path.Meets(MinOf(volume), MaxOf(volume));
-        return along.EntryInto(MinOf(volume) - kWidened, MaxOf(volume) + kWidened) < kInfinity;
+        return along.MayMeet(MinOf(volume), MaxOf(volume));
     };
     // Children in the same order as a walk that calls itself.
     std::array<const btDbvtNode*, kDeepestTree> stack;
@@ -621,9 +564,11 @@ void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int lay
             // Only a group moves untold; one that its ball turns away now may come into the path later.
             if (reachedGroups_ && entry.movesUntold_)
                 reachedGroups_->emplace_back(&static_cast<const Cluster&>(entry), 0);
-            // A group whose members nobody on either side may hear of is passed by too.
-            if (heeding_ && entry.movesUntold_ && !heeding_->Listened().Contains(layer) &&
-                !heeding_->IsHeardBy(static_cast<const Cluster&>(entry).Listening())) {
+            // A group whose members nobody on either side may hear of is passed by too, and so is a collider of its own
+            // whose listeners may not, unposed, where somebody else on the layer may.
+            if (heeding_ && !heeding_->Listened().Contains(layer) &&
+                !(entry.movesUntold_ ? heeding_->IsHeardBy(static_cast<const Cluster&>(entry).Listening())
+                                     : heeding_->IsHeardBy(static_cast<const Proxy&>(entry)))) {
                 continue;
             }
             if (entry.MayBeMetBy(path)) Meet(entry, layer);

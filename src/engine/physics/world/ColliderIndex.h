@@ -22,6 +22,8 @@ public:
     bool MayHear(const ITriggerListener::Hearing& hearing);
     /// Whether any of those colliders has a listener that may hear of it.
     bool IsHeardBy(const Audience& audience);
+    /// Whether that collider has, as the index last counted its listeners.
+    bool IsHeardBy(const Proxy& proxy);
 
 private:
     friend class ColliderIndex;
@@ -58,7 +60,8 @@ public:
     const std::vector<std::shared_ptr<Proxy>>& Active();
     /// The colliders whose bounds the path meets, refreshed and by rising id, leaving out those that `except` stands
     /// for. Use them before any game code runs or the index is asked again.
-    const std::vector<Proxy*>& Near(const SweptBox& path, LayerMask layers, const IndexEntry* except = nullptr);
+    const std::vector<Proxy*>& Near(const SweptBox& path, LayerMask layers, const IndexEntry* except = nullptr,
+                                    const Reaching* reaching = nullptr);
 
     /// What a search of `Near` found, kept by one who searches again and again, with what it depended on: the path,
     /// the count of changes of its layers' trees and the moves of each group whose leaf it reached.
@@ -70,7 +73,8 @@ public:
     private:
         friend class ColliderIndex;
 
-        bool IsFor(const SweptBox& path, LayerMask layers, const IndexEntry* except, Heeding* heeding) const;
+        bool IsFor(const SweptBox& path, LayerMask layers, const IndexEntry* except, Heeding* heeding,
+                   const Reaching* reaching) const;
 
         bool isKept_ = false;
         SweptBox path_;
@@ -81,14 +85,17 @@ public:
         /// Who might hear of the one who searched, where it was asked.
         bool isHeeded_ = false;
         Heeding::Answers heeded_;
+        /// The shape on the path, if the search was given one.
+        std::optional<Reaching> reaching_;
         std::vector<Proxy*> found_;
     };
     /// As `Near`, into `memo`. The same search asked again while no collider on its layers has come, gone or changed
     /// and no group that it reached has moved finds what it found before without walking the trees, and says so.
     /// Given `heeding`, it passes by each group on a layer that the searcher's listeners do not hear of whose members'
-    /// listeners may not hear of the searcher.
+    /// listeners may not hear of the searcher. Given `reaching`, the shape on the path, it leaves out the members of
+    /// groups that lie apart from that along one of its axes.
     bool Near(const SweptBox& path, LayerMask layers, const IndexEntry* except, NearMemo& memo,
-              Heeding* heeding = nullptr);
+              Heeding* heeding = nullptr, const Reaching* reaching = nullptr);
 
     struct Hit {
         Proxy* proxy = nullptr;

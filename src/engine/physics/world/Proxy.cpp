@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/world/Along.h"
 #include "engine/physics/world/ColliderIndex.h"
 
 namespace engine::physics {
@@ -173,7 +174,7 @@ void Proxy::Sync() {
     }
 }
 
-void Proxy::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) {
+void Proxy::Collect(const SweptBox& path, LayerMask layers, const Reaching*, std::vector<Proxy*>& found) {
     if (layers.Contains(entity->Layer()) && Refresh() &&
         path.Meets(bounds.center - bounds.extents, bounds.center + bounds.extents)) {
         found.push_back(this);
@@ -304,16 +305,28 @@ void Cluster::EachMet(Meets meets, LayerMask layers, Met met) {
     }
 }
 
-void Cluster::Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) {
+void Cluster::Collect(const SweptBox& path, LayerMask layers, const Reaching* reaching, std::vector<Proxy*>& found) {
     if (!MayMeet(path)) return;
     if (links_.empty()) {
-        for (Proxy* member : members_) member->Collect(path, layers, found);
+        for (Proxy* member : members_) member->Collect(path, layers, reaching, found);
         return;
     }
     // A member's bounds lie within the box around its own ball, and those of all that hang from a link within the box
     // around the link's ball, so a path that misses such a box meets none of them, and their bones are left unposed.
-    const auto meets = [&](Vec3 center, float reach) { return path.Meets(center - Vec3(reach), center + Vec3(reach)); };
-    EachMet(meets, layers, [&](Proxy& member, Vec3, float) { member.Collect(path, layers, found); });
+    // So does a shape on the path that lies apart from the ball along one of its own axes, as a thin blade turned
+    // across the crowd does from most of what its box takes in. A travelling path measures the boxes by the factors of
+    // its travel, worked out once for the group; each member whose box it may meet is held to its own test.
+    std::optional<Along> along;
+    if (path.travel != Vec3()) along.emplace(path);
+    const auto meets = [&](Vec3 center, float reach) {
+        const Vec3 min = center - Vec3(reach);
+        const Vec3 max = center + Vec3(reach);
+        return along ? along->MayMeet(min, max) : path.Meets(min, max);
+    };
+    const auto collect = [&](Proxy& member, Vec3, float) { member.Collect(path, layers, reaching, found); };
+    if (!reaching) return EachMet(meets, layers, collect);
+    EachMet([&](Vec3 center, float reach) { return meets(center, reach) && reaching->MayReach(center, reach); }, layers,
+            collect);
 }
 
 void Cluster::OfferTo(const SweptBox& path, const Approach& approach, LayerMask layers, std::vector<Offer>& offers) {

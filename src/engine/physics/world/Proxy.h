@@ -76,8 +76,10 @@ private:
 
     virtual void Sync() = 0;
     // The index calls these only for a path that may meet its ball.
-    /// Adds the colliders that it stands for and whose own bounds the path meets.
-    virtual void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) = 0;
+    /// Adds the colliders that it stands for and whose own bounds the path meets. Given the shape on the path, it may
+    /// leave out what that surely cannot reach.
+    virtual void Collect(const SweptBox& path, LayerMask layers, const Reaching* reaching,
+                         std::vector<Proxy*>& found) = 0;
     /// Offers the colliders that it stands for and that the path, whose `approach` is given, may meet.
     virtual void OfferTo(const SweptBox& path, const Approach& approach, LayerMask layers,
                          std::vector<Offer>& offers) = 0;
@@ -163,13 +165,14 @@ public:
 private:
     friend class Cluster;
     friend class ColliderIndex;
+    friend class Heeding;
 
     void OnPoseChanged() override;
     void OnAncestryChanged() override;
     void OnLayerChanged() override;
     void OnOffsetChanged() override;
     void Sync() override;
-    void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
+    void Collect(const SweptBox& path, LayerMask layers, const Reaching* reaching, std::vector<Proxy*>& found) override;
     void OfferTo(const SweptBox& path, const Approach& approach, LayerMask layers, std::vector<Offer>& offers) override;
 
     void Link();
@@ -283,7 +286,7 @@ private:
 
     void OnPoseChanged() override { Enqueue(); }
     void Sync() override;
-    void Collect(const SweptBox& path, LayerMask layers, std::vector<Proxy*>& found) override;
+    void Collect(const SweptBox& path, LayerMask layers, const Reaching* reaching, std::vector<Proxy*>& found) override;
     void OfferTo(const SweptBox& path, const Approach& approach, LayerMask layers, std::vector<Offer>& offers) override;
     /// Calls `met(member, bone, reach)` for each member on `layers` whose own ball, `reach` around its `bone`, the path
     /// `meets(center, reach)`, as does the ball of each link above it up to the trunk.

@@ -240,11 +240,10 @@ Shape::Shape(std::unique_ptr<btCollisionShape> geometry) : geometry_(std::move(g
     min_ = FromBullet(min);
     max_ = FromBullet(max);
     isBox_ = geometry_->getShapeType() == BOX_SHAPE_PROXYTYPE;
+    isConvex_ = geometry_->isConvex();
 }
 
 Shape::~Shape() = default;
-
-bool Shape::IsConvex() const { return geometry_->isConvex(); }
 
 SweptBox Shape::BoundsAt(const Pose& pose) const {
     btVector3 min, max;
@@ -277,6 +276,27 @@ bool Shape::MayReach(const Placed& from, Vec3 travel, const SweptBox& bounds) co
         return middle + spread < min_[axis] + Min(along, 0) - kRoom ||
                middle - spread > max_[axis] + Max(along, 0) + kRoom;
     });
+}
+
+bool Shape::MayReach(const Placed& from, Vec3 travel, Vec3 center, float radius) const {
+    // Twice the box test's room, so that it turns away nothing that the box test and the sweep after it would take.
+    constexpr float kRoom = 0.02f;
+    const Vec3 offset = center - from.position;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 direction = from.axes[axis];
+        const float middle = Dot(direction, offset);
+        const float along = Dot(direction, travel);
+        if (middle + radius < min_[axis] + Min(along, 0) - kRoom ||
+            middle - radius > max_[axis] + Max(along, 0) + kRoom)
+            return false;
+    }
+    return true;
+}
+
+bool Shape::IsLooseIn(Vec3 extents) const {
+    constexpr float kLoose = 1.25f;
+    const Vec3 own = (max_ - min_) / 2.0f;
+    return isBox_ && extents.x * extents.y * extents.z > kLoose * own.x * own.y * own.z;
 }
 
 bool Shape::Holds(const Placed& pose, const SweptBox& bounds) const {

@@ -125,7 +125,7 @@ public:
     explicit Shape(std::unique_ptr<btCollisionShape> geometry);
     ~Shape();
 
-    bool IsConvex() const;
+    bool IsConvex() const { return isConvex_; }
     SweptBox BoundsAt(const Pose& pose) const;
     /// Misses when the ray starts inside, or meets a surface from behind.
     std::optional<Touch> Raycast(const Pose& pose, Vec3 origin, Vec3 travel) const;
@@ -133,6 +133,13 @@ public:
     /// `bounds`. No is sure: the box lies off the path along one of this shape's own axes. It costs far less than a
     /// sweep, which a turned shape's bounds leave much room around.
     bool MayReach(const Placed& from, Vec3 travel, const SweptBox& bounds) const;
+    /// The same for whatever lies within `radius` of `center`, with room to spare: no is sure even where the box
+    /// around that ball would pass.
+    bool MayReach(const Placed& from, Vec3 travel, Vec3 center, float radius) const;
+    /// Whether this is a box, and bounds of these half extents, of it turned, take in a quarter more room than it does,
+    /// so that its own axes tell more than they do of what it may reach. A ball's or a capsule's own box leaves as
+    /// much room around it as the bounds of a box of some turn.
+    bool IsLooseIn(Vec3 extents) const;
     /// Whether the world box `bounds`, where it starts, lies wholly inside this shape at `pose`, and so does anything
     /// within it. Only a box can say yes.
     bool Holds(const Placed& pose, const SweptBox& bounds) const;
@@ -155,6 +162,21 @@ private:
     Vec3 min_;
     Vec3 max_;
     bool isBox_ = false;
+    /// Kept, as every search asks it of its finder and of what it finds.
+    bool isConvex_ = false;
+};
+
+/// A convex shape on its way, as a search around it may read it to pass by what lies apart from the whole path along
+/// one of the shape's own axes, however near the boxes of the index come.
+struct Reaching {
+    /// Held, so that a search kept for the next step knows it again by its pointer.
+    std::shared_ptr<const Shape> shape;
+    /// Where it starts, and the axes of its rotation there.
+    Pose from;
+    Placed placed;
+    Vec3 travel;
+
+    bool MayReach(Vec3 center, float radius) const { return shape->MayReach(placed, travel, center, radius); }
 };
 
 }  // namespace engine::physics

@@ -164,11 +164,20 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall&
     for (const Weak<ITriggerListener>& listener : finder.Listeners()) {
         if (const ITriggerListener* alive = listener.Get()) listening_.push_back(alive);
     }
+    // A convex finder's own axes, which the quick test below holds every pair to, also let the index pass by the
+    // parts of a group that lie off them, unposed, where its bounds leave much room around it, as a turned blade's do:
+    // a ball's, a capsule's or an unturned box's would turn away next to nothing, and cost a test for each bone met.
+    std::optional<Reaching> reaching;
+    if (finder.shape->IsConvex() && finder.shape->IsLooseIn(finder.bounds.extents)) {
+        placedAtStart = Placed::At(start);
+        placedNow = {finder.pose.position, placedAtStart->axes};
+        reaching = Reaching{finder.shape, start, *placedAtStart, travel};
+    }
     // What lies in the finder's own group is related to it, and its overlaps with the finder are never tracked. The
     // memo's list stays as it is until the finder's next search, whatever the listeners asked below do.
     const bool isRecalled =
         ColliderIndex::Instance().Near({finder.bounds.center - travel, finder.bounds.extents, travel}, layers,
-                                       finder.family.get(), recall.near, &heeding);
+                                       finder.family.get(), recall.near, &heeding, reaching ? &*reaching : nullptr);
     const std::vector<Proxy*>& near = recall.near.Found();
     // Where the colliders found are the same and stand as they stood, the finder's own shape, place and travel decide
     // how each pair comes out again; where the finder stands as it stood, each pair whose other side does too.
@@ -204,9 +213,12 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall&
         if (!EitherHears(finderCollider, listening_, *other)) continue;
 
         // An old overlap would touch at the start of any path, so it is judged by where the finder has got to.
-        const bool isOld = Contains(overlaps_, std::minmax(finder.id, other->id));
+        const std::pair<Id, Id> key = std::minmax(finder.id, other->id);
+        const bool isOld = Contains(overlaps_, key);
+        // A finder that does not travel is judged alike whatever the pair's age, so a pair that it has just met and
+        // that stands as it stood keeps its outcome as it turns old.
         Tested& tested = recall.tested[index];
-        if (tested.outcome == Tested::Outcome::Untested || tested.wasOld != isOld) {
+        if (tested.outcome == Tested::Outcome::Untested || (tested.wasOld != isOld && travel != Vec3())) {
             tested = {Tested::Outcome::Misses, isOld, 0, other->id, other->shapeBuilds, other->pose};
             const Pose& from = isOld ? finder.pose : start;
             if (!placedAtStart) {
@@ -233,7 +245,7 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall&
         }
         if (tested.outcome != Tested::Outcome::Touches) continue;
         const float fraction = tested.fraction;
-        found.push_back({finder.Share(), other->Share(), fraction});
+        found.push_back({finder.Share(), other->Share(), fraction, key});
         // In path order, the earlier of equal fractions first: an insertion, as a finder meets only a few at once.
         for (size_t at = found.size() - 1; at > 0 && found[at - 1].fraction > found[at].fraction; --at) {
             std::swap(found[at - 1], found[at]);
@@ -247,7 +259,7 @@ bool TriggerTracker::IsLeftToOther(const Proxy& finder, const Proxy& other) cons
            std::pair(SqrLength(TravelOf(other)), other.id) > std::pair(SqrLength(TravelOf(finder)), finder.id);
 }
 
-bool TriggerTracker::Contains(const std::vector<Overlap>& sorted, std::pair<Id, Id> key) {
+bool TriggerTracker::Contains(const std::vector<Overlap>& sorted, const std::pair<Id, Id>& key) {
     return std::ranges::binary_search(sorted, key, {}, &Overlap::Key);
 }
 

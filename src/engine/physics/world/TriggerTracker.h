@@ -24,8 +24,11 @@ private:
         std::shared_ptr<Proxy> found;
         /// How far along the finder's path it began.
         float fraction = 0;
+        /// Both ids, the lower first, by which the overlaps are sorted and looked up: kept here, where reading them
+        /// through both colliders took two of their lines for every comparison.
+        std::pair<Id, Id> key;
 
-        std::pair<Id, Id> Key() const { return std::minmax(finder->id, found->id); }
+        const std::pair<Id, Id>& Key() const { return key; }
         bool IsVoid() const { return finder->IsRetired() || found->IsRetired(); }
     };
 
@@ -76,7 +79,7 @@ private:
     /// The recall of the finder with that id, the last step's or a new one. Asked for by rising id, once a step.
     Recall& RecallOf(Id finder);
     bool IsLeftToOther(const Proxy& finder, const Proxy& other) const;
-    static bool Contains(const std::vector<Overlap>& sorted, std::pair<Id, Id> key);
+    static bool Contains(const std::vector<Overlap>& sorted, const std::pair<Id, Id>& key);
 
     LayerMask targets_;
     LayerMask scenery_;
