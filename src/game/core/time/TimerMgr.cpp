@@ -125,11 +125,6 @@ void TimerMgr::Update() {
         Counting& each = counting[index];
         const uint64_t order = each.order;
         Timer* const timer = each.timer;
-        // A resting timer cannot end before the clock reaches its mark, so this frame would only take its time off.
-        if (frame < each.restingUntil && clocks[each.unscaled] < each.wakeAt) {
-            ++index;
-            continue;
-        }
         if (!timer || !engine::detail::Lifetime::IsAlive(timer)) {
             ++index;
             continue;

@@ -92,9 +92,10 @@ private:
     List<Weak<Timer>> timerList;
     /// The list's length after its last sweep.
     int sweptCount = 0;
-    /// Every active registered timer, and some that have stopped since the last frame: a frame visits only these,
-    /// where many of a battle's timers wait idle, finished but kept by their owners. A timer leaves the list when it is
-    /// swept out or destroyed, so the pointers are always to live memory.
+    /// Every active registered timer that does not rest (or whose rest ends in this frame), and some that have stopped
+    /// since the last frame: a frame visits only these, where many of a battle's timers wait idle, finished but kept by
+    /// their owners, and most of the rest wait for their ends. A timer leaves the list when it is swept out or
+    /// destroyed, so the pointers are always to live memory.
     std::vector<Counting> counting;
     /// The resting timers, each in a slot of its own that it keeps for its rest; free slots hold no timer.
     std::vector<Counting> resting;
