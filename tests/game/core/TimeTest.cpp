@@ -25,6 +25,19 @@ using support::RunFrames;
 using support::RunSeconds;
 using support::RunUntil;
 
+/// `ends` lists "h3@17 " for the heard twin of pair 3 ending in frame 17, "w3@17 " for the waiting one. What it should
+/// be: each end of a waiting timer in the same frame as its twin's, right after it.
+std::string EachHeardEndWithItsTwin(const std::string& ends) {
+    std::string expected;
+    for (size_t at = 0; at < ends.size();) {
+        const size_t next = ends.find(' ', at) + 1;
+        std::string end = ends.substr(at, next - at);
+        if (end[0] == 'h') expected += end + "w" + end.substr(1);
+        at = next;
+    }
+    return expected;
+}
+
 const DateTime kNow(2025, 1, 1, 8, 0, 0);
 
 struct GameTime : testing::Test {
@@ -193,15 +206,7 @@ TEST_F(GameTime, AWaitingTimerEndsAndCountsAsOneHeardEveryFrame) {
     }
     compare("at the end");
     EXPECT_EQ(mismatches, std::vector<std::string>{});
-    // Each end of a waiting timer comes in the same frame as its twin's, right after it.
-    std::string expected;
-    for (size_t at = 0; at < ends.size();) {
-        const size_t next = ends.find(' ', at) + 1;
-        std::string end = ends.substr(at, next - at);
-        if (end[0] == 'h') expected += end + "w" + end.substr(1);
-        at = next;
-    }
-    EXPECT_EQ(ends, expected);
+    EXPECT_EQ(ends, EachHeardEndWithItsTwin(ends));
     EXPECT_NE(ends.find("h11@"), std::string::npos);
     engine::Time::SetScale(1);
     TimerMgr::Instance().ClearTimer();
@@ -251,14 +256,7 @@ TEST_F(GameTime, RestsBrokenOffAndBegunAgainEndWithTheirTwins) {
         engine::FrameLoop::Step(0.01f + 0.004f * static_cast<float>(frame * 31 % 11));
     }
     EXPECT_EQ(mismatches, std::vector<std::string>{});
-    std::string expected;
-    for (size_t at = 0; at < ends.size();) {
-        const size_t next = ends.find(' ', at) + 1;
-        std::string end = ends.substr(at, next - at);
-        if (end[0] == 'h') expected += end + "w" + end.substr(1);
-        at = next;
-    }
-    EXPECT_EQ(ends, expected);
+    EXPECT_EQ(ends, EachHeardEndWithItsTwin(ends));
     EXPECT_GT(twins.size(), 30u);
     TimerMgr::Instance().ClearTimer();
 }
