@@ -19,7 +19,9 @@ public:
     void Restart() override;
     void Pause() override;
     void Stop() override;
+    /// Subclasses that simulate answer `Simulates` too.
     void Simulate(float time) override {}
+    bool Simulates() const override { return false; }
 
     void Describe(Fields& fields) override;
 

@@ -82,6 +82,54 @@ TEST_F(Effects, LoopsRunOnTheChosenClockAndThenReturnTheEffect) {
     EXPECT_TRUE(paused->effect->entity->IsActive());
 }
 
+/// Complete while `done` holds. `simulates` chooses whether its play steps every frame or only asks.
+struct FlaggedEffect : EffectAbstract {
+    const bool* done = nullptr;
+    bool simulates = false;
+
+    bool IsComplete() const override { return *done; }
+    bool Simulates() const override { return simulates; }
+    Ref<EffectPlay> Play() override { return New<EffectPlay>(this); }
+    void Restart() override {}
+    void Pause() override {}
+    void Stop() override {}
+    void Simulate(float) override {}
+};
+
+REGISTER_CLASS(FlaggedEffect);
+
+TEST_F(Effects, APlayThatOnlyAsksEndsInTheFrameAndOrderOfOneThatSteps) {
+    bool done = false;
+    std::string ended;
+    const auto play = [&](char name, bool simulates, int loops) {
+        const Ref<FlaggedEffect> effect = Entity::Create("Flagged")->AddComponent<FlaggedEffect>();
+        effect->done = &done;
+        effect->simulates = simulates;
+        effect->Play()->SetLoops(loops)->OnComplete([&ended, name] { ended += name; });
+    };
+    play('a', false, 1);
+    play('b', true, 1);
+    play('c', false, 2);
+    play('d', true, 2);
+    play('e', false, 1);
+    RunFrames(3);
+    EXPECT_EQ(ended, "");
+    done = true;
+    RunFrames();
+    EXPECT_EQ(ended, "abe");
+    RunFrames();
+    EXPECT_EQ(ended, "abecd");
+
+    // Complete from the start, each is asked first in the frame after the one it began in.
+    ended.clear();
+    play('f', false, 1);
+    play('g', true, 1);
+    RunFrames();
+    EXPECT_EQ(ended, "");
+    RunFrames();
+    EXPECT_EQ(ended, "fg");
+}
+
 TEST(KeyedPool, AnObjectReturnsAfterItsLifeTimeUnlessItCameBackEarlier) {
     using namespace systems;
     support::AddContent({{"prefabs/guard.yaml", "PoolObjects/AIView/Guard: {AIView: }"}});

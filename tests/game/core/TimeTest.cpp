@@ -25,6 +25,19 @@ using support::RunFrames;
 using support::RunSeconds;
 using support::RunUntil;
 
+/// `ends` lists "h3@17 " for the heard twin of pair 3 ending in frame 17, "w3@17 " for the waiting one. What it should
+/// be: each end of a waiting timer in the same frame as its twin's, right after it.
+std::string EachHeardEndWithItsTwin(const std::string& ends) {
+    std::string expected;
+    for (size_t at = 0; at < ends.size();) {
+        const size_t next = ends.find(' ', at) + 1;
+        std::string end = ends.substr(at, next - at);
+        if (end[0] == 'h') expected += end + "w" + end.substr(1);
+        at = next;
+    }
+    return expected;
+}
+
 const DateTime kNow(2025, 1, 1, 8, 0, 0);
 
 struct GameTime : testing::Test {
@@ -193,17 +206,58 @@ TEST_F(GameTime, AWaitingTimerEndsAndCountsAsOneHeardEveryFrame) {
     }
     compare("at the end");
     EXPECT_EQ(mismatches, std::vector<std::string>{});
-    // Each end of a waiting timer comes in the same frame as its twin's, right after it.
-    std::string expected;
-    for (size_t at = 0; at < ends.size();) {
-        const size_t next = ends.find(' ', at) + 1;
-        std::string end = ends.substr(at, next - at);
-        if (end[0] == 'h') expected += end + "w" + end.substr(1);
-        at = next;
-    }
-    EXPECT_EQ(ends, expected);
+    EXPECT_EQ(ends, EachHeardEndWithItsTwin(ends));
     EXPECT_NE(ends.find("h11@"), std::string::npos);
     engine::Time::SetScale(1);
+    TimerMgr::Instance().ClearTimer();
+}
+
+/// Resting timers that are asked, disposed and made anew in the middle of their rests, so that what marked the ends of
+/// earlier rests lies beside later ones: each still ends in the frame of its twin that is heard every frame.
+TEST_F(GameTime, RestsBrokenOffAndBegunAgainEndWithTheirTwins) {
+    Init();
+    int frame = 0;
+    std::string ends;
+    struct Twins {
+        Ref<Timer> heard, waiting;
+    };
+    std::vector<Twins> twins;
+    const auto make = [&](float length) {
+        const size_t index = twins.size();
+        Twins pair{New<Timer>(length), New<Timer>(length)};
+        pair.heard->OnUpdate += [] {};
+        for (const Ref<Timer>& timer : {pair.heard, pair.waiting}) {
+            const char side = timer == pair.heard ? 'h' : 'w';
+            timer->OnComplete += [&, index, side] { ends += fmt::format("{}{}@{} ", side, index, frame); };
+            timer->OnComplete += {timer, &Timer::Restart};
+            timer->Start();
+        }
+        twins.push_back(pair);
+    };
+    for (int index = 0; index < 12; ++index) make(0.2f + 0.37f * static_cast<float>(index % 5));
+    std::vector<std::string> mismatches;
+    for (frame = 0; frame < 600; ++frame) {
+        for (size_t index = 0; index < twins.size(); ++index) {
+            Twins& pair = twins[index];
+            if (!pair.waiting || (frame + index * 7) % 23 != 0) continue;
+            if ((frame + index) % 3 == 0) {
+                // Broken off for good, and others made in its place.
+                pair.heard->Dispose();
+                pair.waiting->Dispose();
+                pair = {};
+                make(0.3f + 0.01f * static_cast<float>(frame % 17));
+                continue;
+            }
+            const float heard = pair.heard->RemainTime(), waiting = pair.waiting->RemainTime();
+            if (std::bit_cast<uint32_t>(heard) != std::bit_cast<uint32_t>(waiting)) {
+                mismatches.push_back(fmt::format("{} at {}: {} and {}", index, frame, heard, waiting));
+            }
+        }
+        engine::FrameLoop::Step(0.01f + 0.004f * static_cast<float>(frame * 31 % 11));
+    }
+    EXPECT_EQ(mismatches, std::vector<std::string>{});
+    EXPECT_EQ(ends, EachHeardEndWithItsTwin(ends));
+    EXPECT_GT(twins.size(), 30u);
     TimerMgr::Instance().ClearTimer();
 }
 

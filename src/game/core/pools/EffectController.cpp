@@ -14,6 +14,7 @@ public:
     void Pause() override {}
     void Stop() override {}
     void Simulate(float time) override {}
+    bool Simulates() const override { return false; }
 };
 
 REGISTER_CLASS(BlankEffect);
@@ -50,6 +51,12 @@ Routine EffectPlay::Run() {
         effect->Restart();
         // Hiding the effect stops this routine.
         if (!effect->EndsByItself()) co_await Seconds(kInfinity);
+        if (!effect->Simulates()) {
+            // Asked at the same place in each frame's walk of the routines as a step would ask it, from the next frame.
+            co_await NextFrame();
+            co_await Until([effect = effect.Get()] { return effect->IsComplete(); });
+            continue;
+        }
         float time = 0;
         do {
             time += ignoreTimeScale ? Time::UnscaledDelta() : Time::Delta();

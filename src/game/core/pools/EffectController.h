@@ -21,6 +21,9 @@ public:
     /// False for one that is never complete and has nothing to simulate, which plays until it is recovered or hidden:
     /// its play then waits without asking it every frame.
     virtual bool EndsByItself() const { return true; }
+    /// False for one whose `Simulate` does nothing: its play then only asks once a frame whether it is complete,
+    /// without stepping the play's routine.
+    virtual bool Simulates() const { return true; }
     /// Ends with `New<EffectPlay>(this)`.
     virtual Ref<EffectPlay> Play() = 0;
     virtual void Restart() = 0;

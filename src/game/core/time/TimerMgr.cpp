@@ -46,10 +46,16 @@ void TimerMgr::LetGo() {
     }
     timerList.Clear();
     sweptCount = 0;
-    for (const Counting& each : counting) {
-        if (each.timer) each.timer->isListed = each.timer->isResting = false;
+    for (const std::vector<Counting>* list : {&counting, &resting}) {
+        for (const Counting& each : *list) {
+            if (each.timer) each.timer->isListed = each.timer->isResting = false;
+        }
     }
     counting.clear();
+    resting.clear();
+    freeSlots.clear();
+    for (std::vector<RestEnd>& ends : restEnds) ends.clear();
+    restFrames.clear();
     countingChanged = true;
 }
 
@@ -73,6 +79,13 @@ void TimerMgr::Enlist(Timer& timer) {
 
 void TimerMgr::Unlist(const Timer& timer) {
     std::erase_if(counting, [&](const Counting& each) { return each.timer == &timer; });
+    if (timer.isResting) {
+        for (uint32_t slot = 0; slot < resting.size(); ++slot) {
+            if (resting[slot].timer != &timer) continue;
+            resting[slot].timer = nullptr;
+            freeSlots.push_back(slot);
+        }
+    }
     countingChanged = true;
 }
 
@@ -100,6 +113,7 @@ void TimerMgr::Update() {
     frameTimes[frame % kKeptFrames] = times;
     clocks[0] += times[0];
     clocks[1] += times[1];
+    EndRests(frame);
     struct Passing {
         std::optional<uint64_t>& order;
         ~Passing() { order.reset(); }
@@ -111,11 +125,6 @@ void TimerMgr::Update() {
         Counting& each = counting[index];
         const uint64_t order = each.order;
         Timer* const timer = each.timer;
-        // A resting timer cannot end before the clock reaches its mark, so this frame would only take its time off.
-        if (frame < each.restingUntil && clocks[each.unscaled] < each.wakeAt) {
-            ++index;
-            continue;
-        }
         if (!timer || !engine::detail::Lifetime::IsAlive(timer)) {
             ++index;
             continue;
@@ -137,22 +146,66 @@ void TimerMgr::Update() {
             index = CountingAfter(order);
             continue;
         }
-        MayRest(counting[index]);
-        ++index;
+        if (!MayRest(index)) ++index;
     }
 }
 
-void TimerMgr::MayRest(Counting& each) {
+bool TimerMgr::MayRest(size_t index) {
+    Counting& each = counting[index];
     Timer& timer = *each.timer;
-    if (!timer.isActive || !timer.isRegistered || timer.IsHeard()) return;
+    if (!timer.isActive || !timer.isRegistered || timer.IsHeard()) return false;
     const float left = timer.remainTime;
-    if (left != Timer::kEndless && !(left > 0)) return;
+    if (left != Timer::kEndless && !(left > 0)) return false;
     each.unscaled = !timer.isTimeScale;
     each.restingUntil = frames + kKeptFrames - 1;
     each.wakeAt = left == Timer::kEndless
                       ? std::numeric_limits<double>::infinity()
                       : clocks[each.unscaled] + double{left} * (1 - kRelativeSlack) - kAbsoluteSlack;
+    each.rest = ++rests;
     timer.isResting = true;
+
+    uint32_t slot = static_cast<uint32_t>(resting.size());
+    if (freeSlots.empty()) {
+        resting.push_back(each);
+    } else {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+        resting[slot] = each;
+    }
+    if (each.wakeAt != std::numeric_limits<double>::infinity()) {
+        std::vector<RestEnd>& ends = restEnds[each.unscaled];
+        ends.push_back({each.wakeAt, slot, each.rest});
+        std::push_heap(ends.begin(), ends.end());
+    }
+    // Rests begin in the order of their last frames.
+    restFrames.push_back({static_cast<double>(each.restingUntil), slot, each.rest});
+    counting.erase(counting.begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
+}
+
+void TimerMgr::EndRests(int64_t frame) {
+    for (size_t clock = 0; clock < restEnds.size(); ++clock) {
+        std::vector<RestEnd>& ends = restEnds[clock];
+        while (!ends.empty() && !(clocks[clock] < ends.front().at)) {
+            std::pop_heap(ends.begin(), ends.end());
+            const RestEnd end = ends.back();
+            ends.pop_back();
+            if (IsRestOf(end)) Rise(end.slot);
+        }
+    }
+    while (!restFrames.empty() && !(static_cast<double>(frame) < restFrames.front().at)) {
+        const RestEnd end = restFrames.front();
+        restFrames.pop_front();
+        if (IsRestOf(end)) Rise(end.slot);
+    }
+}
+
+void TimerMgr::Rise(uint32_t slot) {
+    Counting& each = resting[slot];
+    counting.insert(counting.begin() + static_cast<std::ptrdiff_t>(CountingAfter(each.order)), each);
+    each.timer = nullptr;
+    freeSlots.push_back(slot);
+    countingChanged = true;
 }
 
 void TimerMgr::WakeUp(Counting& each, int64_t lastFrame) {
@@ -170,13 +223,15 @@ void TimerMgr::WakeUp(Timer& timer) {
     const auto first = std::ranges::lower_bound(counting, timer.order, std::less<>(), &Counting::order);
     const auto found = std::find_if(
         first, counting.end(), [&](const Counting& each) { return each.timer == &timer || each.order != timer.order; });
-    if (found == counting.end() || found->timer != &timer) {
-        timer.isResting = false;
-        return;
-    }
     // During a pass, a timer that it has not reached yet counts this frame when it is reached.
     const bool reached = !passedOrder || timer.order < *passedOrder;
-    WakeUp(*found, frames - (reached ? 1 : 2));
+    if (found != counting.end() && found->timer == &timer) return WakeUp(*found, frames - (reached ? 1 : 2));
+    for (uint32_t slot = 0; slot < resting.size(); ++slot) {
+        if (resting[slot].timer != &timer) continue;
+        WakeUp(resting[slot], frames - (reached ? 1 : 2));
+        return Rise(slot);
+    }
+    timer.isResting = false;
 }
 
 DateTime TimerMgr::GetNow() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/Singleton.h"
 #include "game/core/time/Timer.h"
@@ -11,7 +13,9 @@ namespace game {
 /// A timer that only waits for its end, with nobody to hear its updates, rests between the frames in which it cannot
 /// end: the manager keeps each frame's times, and a frame passes over a resting timer with a look at the clock alone.
 /// Once the clock comes near its end, or anything asks the timer, it takes off the times that it let pass, one frame
-/// after another as it would have counted them, and counts every frame until its next rest.
+/// after another as it would have counted them, and counts every frame until its next rest. A resting timer lies apart
+/// from those that count, found again by the clock's mark and the frame that it wakes up in, so that a frame's pass
+/// visits only the timers that count and those whose rest ends.
 class TimerMgr : public Singleton<TimerMgr> {
 public:
     void Init(const Ref<AsyncLoadProcess>& process);
@@ -53,8 +57,18 @@ private:
         int64_t restingUntil = kAwake;
         /// Which clock it counts.
         bool unscaled = false;
+        /// Which of the rests this is, so that what marks the end of one that ended sooner is passed over.
+        uint64_t rest = 0;
     };
     static constexpr int64_t kAwake = -1;
+    /// Where a resting timer lies among `resting`, and when its rest ends: at a clock's mark, or at a frame.
+    struct RestEnd {
+        double at;
+        uint32_t slot;
+        uint64_t rest;
+        /// The earliest first, as a heap keeps them.
+        bool operator<(const RestEnd& other) const { return at > other.at; }
+    };
     /// How many frames' times are kept; a timer rests for fewer frames than that at a time.
     static constexpr int kKeptFrames = 256;
 
@@ -63,8 +77,13 @@ private:
     void Enlist(Timer& timer);
     void Unlist(const Timer& timer);
     size_t CountingAfter(uint64_t order) const;
-    /// Lets a timer that has just counted rest, if it waits only for its end.
-    void MayRest(Counting& each);
+    /// Lets the timer at `index` rest, if it waits only for its end, moving it among the resting ones.
+    bool MayRest(size_t index);
+    /// Brings back among those that count each resting timer whose rest ends in this frame.
+    void EndRests(int64_t frame);
+    /// Puts a resting timer back among those that count, at its place in the order.
+    void Rise(uint32_t slot);
+    bool IsRestOf(const RestEnd& end) const { return resting[end.slot].timer && resting[end.slot].rest == end.rest; }
     /// Takes off what a resting timer has let pass, up to the frame that it was last due to count in.
     void WakeUp(Timer& timer);
     void WakeUp(Counting& each, int64_t lastFrame);
@@ -73,10 +92,19 @@ private:
     List<Weak<Timer>> timerList;
     /// The list's length after its last sweep.
     int sweptCount = 0;
-    /// Every active registered timer, and some that have stopped since the last frame: a frame visits only these,
-    /// where many of a battle's timers wait idle, finished but kept by their owners. A timer leaves the list when it is
-    /// swept out or destroyed, so the pointers are always to live memory.
+    /// Every active registered timer that does not rest (or whose rest ends in this frame), and some that have stopped
+    /// since the last frame: a frame visits only these, where many of a battle's timers wait idle, finished but kept by
+    /// their owners, and most of the rest wait for their ends. A timer leaves the list when it is swept out or
+    /// destroyed, so the pointers are always to live memory.
     std::vector<Counting> counting;
+    /// The resting timers, each in a slot of its own that it keeps for its rest; free slots hold no timer.
+    std::vector<Counting> resting;
+    std::vector<uint32_t> freeSlots;
+    /// The ends of the rests by each clock's mark (not of those that wait for ever), and by frame, in the order the
+    /// rests began; some are of rests that ended sooner.
+    std::array<std::vector<RestEnd>, 2> restEnds;
+    std::deque<RestEnd> restFrames;
+    uint64_t rests = 0;
     /// Set whenever the list changes, so that a pass over it finds its place again.
     bool countingChanged = false;
     /// Some timer on the list has been left empty since the last sweep.
