@@ -116,6 +116,8 @@ public:
     /// again under the same layers within that box would change nothing.
     IndexEntry::Held Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers);
     void Withdraw(IndexEntry& entry);
+    /// The group's ball has changed.
+    void Repack(const IndexEntry& group);
     /// Counts the proxy's listeners again at the next catching up, as its listeners or its layer may have changed.
     void Recount(Proxy& proxy);
     void Uncount(Proxy& proxy);
@@ -141,6 +143,13 @@ private:
     void Gather(const btDbvtNode& node, const SweptBox& path, int layer);
     /// Adds the entry to what `Near` met, or the layer to its layers if it was met in another tree.
     void Meet(IndexEntry& entry, int layer);
+    /// Keeps the group among the packed balls while it has leaves, and the layers that hold only groups.
+    void Pack(IndexEntry& group);
+    void Unpack(IndexEntry& group);
+    void CountLeaf(int layer, const IndexEntry& entry, int change);
+    /// Calls `met(group)` for each packed group whose ball the path of `approach` may come near, in no order.
+    template <class Met>
+    void EachPackedMet(const Approach& approach, Met met) const;
 
     struct Ahead;
 
@@ -155,6 +164,21 @@ private:
     /// How many leaves of entries whose colliders move untold each tree holds, and the layers where there are any.
     std::array<int, Layers::kCount> untoldLeaves_{};
     LayerMask untold_;
+    /// How many leaves each tree holds, and the layers whose trees hold groups alone.
+    std::array<int, Layers::kCount> leaves_{};
+    LayerMask groupsOnly_;
+    /// The balls of the groups that have leaves, each coordinate in a row of its own, so that a ray tests them four at
+    /// a time rather than walking the trees of the layers that hold nothing else: there the leaves' boxes, each of
+    /// which holds its group in any pose, overlap across a crowd, and a ray through it reaches most of the trees'
+    /// parts.
+    struct Packed {
+        std::vector<float> x;
+        std::vector<float> y;
+        std::vector<float> z;
+        std::vector<float> radius;
+        std::vector<IndexEntry*> groups;
+    };
+    Packed packed_;
     std::vector<std::shared_ptr<Proxy>> proxies_;
     /// How many proxies there were when the retired ones were last let go.
     size_t keptProxies_ = 0;

@@ -52,6 +52,11 @@ void IndexEntry::Retire() {
     ColliderIndex::Instance().Withdraw(*this);
 }
 
+void IndexEntry::SetBall(Vec3 center, float radius) {
+    ball_ = {center, radius};
+    if (packedAt_ >= 0) ColliderIndex::Instance().Repack(*this);
+}
+
 void IndexEntry::Enqueue() {
     if (!std::exchange(queued_, true)) ColliderIndex::Instance().Enqueue(shared_from_this());
 }
@@ -251,8 +256,7 @@ void Cluster::Sync() {
     // The root's moves leave the spans as they were, unless a scale above it or its own has changed with them. The
     // box in the index holds the ball that holds in any pose, so that it need not move when the spans change.
     if (spreadHolds_ && RootSpread() != rootSpread_) LoseSpread();
-    ball_.center = entity->Position();
-    ball_.radius = spreadHolds_ ? Min(ball_.radius, anyPose_) : anyPose_;
+    SetBall(entity->Position(), spreadHolds_ ? Min(ball_.radius, anyPose_) : anyPose_);
     // The trees are left alone while each of the group's leaves holds its box, as their own test would leave them.
     const Vec3 reach(anyPose_);
     if (layers_ != heldLayers_ || glm::any(glm::lessThan(ball_.center - reach, held_.min)) ||
@@ -356,7 +360,7 @@ bool Cluster::MayMeet(const SweptBox& path) {
         spreadHolds_ = true;
         NoteMove();
         const float around = drift_ + farthest_ + kReachRoom;
-        ball_.radius = Min(anyPose_, around);
+        SetBallRadius(Min(anyPose_, around));
         if (!path.Meets(ball_.center - Vec3(around), ball_.center + Vec3(around)) ||
             !path.MayCome(ball_.center, ball_.radius)) {
             return false;
