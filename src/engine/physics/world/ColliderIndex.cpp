@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <ranges>
+#include <span>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <LinearMath/btAlignedAllocator.h>
@@ -339,8 +340,10 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
         if (isWithin(root.distance)) push(root);
     });
     if (packed != LayerMask()) {
-        EachPackedMet(approach, [&](const IndexEntry& group) {
-            for (const auto& [layer, leaf] : group.leaves_) {
+        EachPackedMet(approach, [&](size_t at) {
+            const auto& sole = packed_.soleLeaf[at];
+            const auto& leaves = sole.second ? std::span(&sole, 1) : std::span(packed_.groups[at]->leaves_);
+            for (const auto& [layer, leaf] : leaves) {
                 if (!packed.Contains(layer)) continue;
                 const Ahead part{measure(leaf->volume), layer, leaf, nullptr};
                 if (isWithin(part.distance)) push(part);
@@ -408,13 +411,12 @@ void ColliderIndex::EachPackedMet(const Approach& approach, Met met) const {
     for (; at + 4 <= count; at += 4) {
         for (int bits = approach.MayComeFour(&packed_.x[at], &packed_.y[at], &packed_.z[at], &packed_.radius[at]);
              bits != 0; bits &= bits - 1) {
-            met(*packed_.groups[at + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(bits)))]);
+            met(at + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(bits))));
         }
     }
 #endif
     for (; at < count; ++at) {
-        if (approach.MayCome({packed_.x[at], packed_.y[at], packed_.z[at]}, packed_.radius[at]))
-            met(*packed_.groups[at]);
+        if (approach.MayCome({packed_.x[at], packed_.y[at], packed_.z[at]}, packed_.radius[at])) met(at);
     }
 }
 
@@ -426,6 +428,7 @@ void ColliderIndex::Pack(IndexEntry& group) {
     packed_.y.push_back(0);
     packed_.z.push_back(0);
     packed_.radius.push_back(0);
+    packed_.soleLeaf.emplace_back();
     Repack(group);
 }
 
@@ -442,6 +445,7 @@ void ColliderIndex::Unpack(IndexEntry& group) {
     moveLast(packed_.z);
     moveLast(packed_.radius);
     moveLast(packed_.groups);
+    moveLast(packed_.soleLeaf);
     if (static_cast<size_t>(at) < packed_.groups.size()) packed_.groups[static_cast<size_t>(at)]->packedAt_ = at;
 }
 
@@ -506,6 +510,8 @@ IndexEntry::Held ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds,
             Unpack(entry);
         } else {
             Pack(entry);
+            packed_.soleLeaf[static_cast<size_t>(entry.packedAt_)] =
+                entry.leaves_.size() == 1 ? entry.leaves_.front() : std::pair<int, btDbvtNode*>{};
         }
     }
     IndexEntry::Held held{Vec3(-kInfinity), Vec3(kInfinity)};
@@ -529,6 +535,7 @@ void ColliderIndex::Remove(int layer, btDbvtNode* leaf) {
 }
 
 void ColliderIndex::CatchUp() {
+    if (!queue_.empty()) ++catchUps_;
     // Syncing a collider may enqueue its cluster.
     for (size_t next = 0; next < queue_.size(); ++next) {
         IndexEntry& entry = *queue_[next];

@@ -118,6 +118,8 @@ public:
     void Withdraw(IndexEntry& entry);
     /// The group's ball has changed.
     void Repack(const IndexEntry& group);
+    /// Moves at each catching up that syncs anything; no game code runs within one.
+    uint64_t CatchUps() const { return catchUps_; }
     /// Counts the proxy's listeners again at the next catching up, as its listeners or its layer may have changed.
     void Recount(Proxy& proxy);
     void Uncount(Proxy& proxy);
@@ -147,7 +149,8 @@ private:
     void Pack(IndexEntry& group);
     void Unpack(IndexEntry& group);
     void CountLeaf(int layer, const IndexEntry& entry, int change);
-    /// Calls `met(group)` for each packed group whose ball the path of `approach` may come near, in no order.
+    /// Calls `met(at)` for each packed group whose ball the path of `approach` may come near, by its place, in no
+    /// order.
     template <class Met>
     void EachPackedMet(const Approach& approach, Met met) const;
 
@@ -177,6 +180,9 @@ private:
         std::vector<float> z;
         std::vector<float> radius;
         std::vector<IndexEntry*> groups;
+        /// A group's layer and leaf where it has only one, as nearly every group does, so that a ray that may meet it
+        /// reads neither the group nor its list of leaves; no leaf where it has more.
+        std::vector<std::pair<int, btDbvtNode*>> soleLeaf;
     };
     Packed packed_;
     std::vector<std::shared_ptr<Proxy>> proxies_;
@@ -189,6 +195,7 @@ private:
     /// Those that have become active since `active_` was last read.
     std::vector<std::shared_ptr<Proxy>> activated_;
     std::vector<std::shared_ptr<IndexEntry>> queue_;
+    uint64_t catchUps_ = 0;
     /// Those of each layer's colliders, as last counted.
     std::array<Audience, Layers::kCount> audiences_;
     /// The layers where some collider has a listener that may hear of anything, and where some has a narrower one.
