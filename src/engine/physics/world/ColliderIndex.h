@@ -97,7 +97,8 @@ public:
     using Test = std::function<std::optional<Touch>(const Proxy&)>;
     /// The nearest collider along the path that `test` touches, the earliest enabled of those equally near. The index
     /// is walked nearest first, and the walk ends where nothing nearer can be left, so a long ray through a crowd costs
-    /// what it passes before its first hit.
+    /// what it passes before its first hit; the tree of a layer that holds nothing but groups is left unwalked, the
+    /// groups' balls being tested in rows instead.
     std::optional<Hit> First(const SweptBox& path, LayerMask layers, const Test& test);
     /// Those of `layers` where some collider has a trigger listener that may hear of the one that `heeding` stands
     /// for, by what each kind of listener may hear of (`ITriggerListener::Heard`); its answer holds until game code
