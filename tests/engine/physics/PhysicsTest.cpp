@@ -455,38 +455,49 @@ struct ArmedCrowd {
 /// reach it passes by; the list of all hits walks nothing early, so its first hit is the one to match, whatever the
 /// bones have just done. Each figure has an arm beside its leg, a hand on a bare shoulder.
 TEST(Physics, ARayThroughACrowdOfGroupsFindsTheFirstOfAllItsHits) {
-    ArmedCrowd crowd(36, 6, Vec3(0.25f));
-    for (Figure& figure : crowd.figures) {
-        figure.hips->Get<BoxCollider>()->SetSize(Vec3(0.6f));
-        figure.foot->Get<BoxCollider>()->SetSize(Vec3(0.4f));
-    }
-    int hits = 0;
     const auto wall = Put("wall", {3, 0.5f, 4}, {1, 1, 0.2f});
     wall->entity->SetEuler({0, 40, 0});
     // The rays start within the bounds of a sloping ground, so its touch is known before the crowd is walked.
     Put("slope", {3, -0.3f, 3}, {30, 0.2f, 30})->entity->SetEuler({-4, 0, 0});
-    for (int round = 0; round < 3; ++round) {
-        crowd.Pose(round);
-        for (int ray = 0; ray < 60; ++ray) {
-            const float along = static_cast<float>(ray);
-            const Vec3 origin{-3 + 0.21f * along, 0.05f * static_cast<float>(ray % 20), -4};
-            const Vec3 direction{0.3f - 0.01f * along, 0.02f * static_cast<float>(ray % 7) - 0.05f, 1};
-            SCOPED_TRACE(fmt::format("round {}, ray {}", round, ray));
-            const RaycastHit first = Physics::Raycast(origin, direction, 30);
-            const List<RaycastHit> all = Physics::RaycastAll(origin, direction, 30);
-            ASSERT_EQ(static_cast<bool>(first), !all.IsEmpty());
-            if (first) {
-                ++hits;
-                EXPECT_EQ(first.collider, all.First().collider);
-                EXPECT_EQ(first.distance, all.First().distance);
-            }
-            const RaycastHit swept = Physics::SphereCast(origin, 0.1f, direction, 30);
-            const List<RaycastHit> sweeps = Physics::SphereCastAll(origin, 0.1f, direction, 30);
-            ASSERT_EQ(static_cast<bool>(swept), !sweeps.IsEmpty());
-            if (swept) EXPECT_EQ(swept.collider, sweeps.First().collider);
+    // On the wall's layer the crowd lies in a tree with it; on a layer of its own the groups' balls are tested one
+    // after another, four at a time and the last two alone, and some groups leave between the rounds.
+    for (const bool ownLayer : {false, true}) {
+        ArmedCrowd crowd(38, 6, Vec3(0.25f));
+        for (Figure& figure : crowd.figures) {
+            figure.hips->Get<BoxCollider>()->SetSize(Vec3(0.6f));
+            figure.foot->Get<BoxCollider>()->SetSize(Vec3(0.4f));
+            if (!ownLayer) continue;
+            for (const Ref<Collider>& member : figure.root->GetAllInChildren<Collider>())
+                member->entity->SetLayer(Layer::kRagDoll);
         }
+        int hits = 0;
+        for (int round = 0; round < 3; ++round) {
+            crowd.Pose(round);
+            for (int ray = 0; ray < 60; ++ray) {
+                const float along = static_cast<float>(ray);
+                const Vec3 origin{-3 + 0.21f * along, 0.05f * static_cast<float>(ray % 20), -4};
+                const Vec3 direction{0.3f - 0.01f * along, 0.02f * static_cast<float>(ray % 7) - 0.05f, 1};
+                SCOPED_TRACE(fmt::format("own layer {}, round {}, ray {}", ownLayer, round, ray));
+                const RaycastHit first = Physics::Raycast(origin, direction, 30);
+                const List<RaycastHit> all = Physics::RaycastAll(origin, direction, 30);
+                ASSERT_EQ(static_cast<bool>(first), !all.IsEmpty());
+                if (first) {
+                    ++hits;
+                    EXPECT_EQ(first.collider, all.First().collider);
+                    EXPECT_EQ(first.distance, all.First().distance);
+                }
+                const RaycastHit swept = Physics::SphereCast(origin, 0.1f, direction, 30);
+                const List<RaycastHit> sweeps = Physics::SphereCastAll(origin, 0.1f, direction, 30);
+                ASSERT_EQ(static_cast<bool>(swept), !sweeps.IsEmpty());
+                if (swept) EXPECT_EQ(swept.collider, sweeps.First().collider);
+            }
+            for (size_t index = round; index < crowd.figures.size(); index += 7)
+                crowd.figures[index].root->SetActive(false);
+        }
+        EXPECT_GT(hits, 120);
+        for (Figure& figure : crowd.figures) figure.stage->Destroy();
+        RunFrames();
     }
-    EXPECT_GT(hits, 120);
 }
 
 TEST(Physics, ALayersCountOfChangesMovesWithEveryChangeOfWhatItHolds) {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <ranges>
+#include <span>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <LinearMath/btAlignedAllocator.h>
@@ -267,10 +268,24 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
         }
         return part;
     };
-    EachLayer(layers & filled_, [&](int layer) {
+    // The trees of the layers that hold nothing but groups are left unwalked: the leaves of the groups whose balls the
+    // path may come near are measured as the walk would have reached them.
+    const LayerMask packed = layers & filled_ & groupsOnly_;
+    EachLayer(layers & filled_ & ~packed, [&](int layer) {
         const Ahead root = measureNode(trees_[layer]->m_root, layer);
         if (isWithin(root.distance)) push(root);
     });
+    if (packed != LayerMask()) {
+        EachPackedMet(approach, [&](size_t at) {
+            const auto& sole = packed_.soleLeaf[at];
+            const auto& leaves = sole.second ? std::span(&sole, 1) : std::span(packed_.groups[at]->leaves_);
+            for (const auto& [layer, leaf] : leaves) {
+                if (!packed.Contains(layer)) continue;
+                const Ahead part{measure(leaf->volume), layer, leaf, nullptr};
+                if (isWithin(part.distance)) push(part);
+            }
+        });
+    }
 
     Ahead next;
     // Whether `next` is already the nearest part left, taken without a round through the heap.
@@ -324,6 +339,70 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const SweptBox& path, Lay
     return first;
 }
 
+template <class Met>
+void ColliderIndex::EachPackedMet(const Approach& approach, Met met) const {
+    const size_t count = packed_.groups.size();
+    size_t at = 0;
+#if defined(__SSE2__)
+    for (; at + 4 <= count; at += 4) {
+        for (int bits = approach.MayComeFour(&packed_.x[at], &packed_.y[at], &packed_.z[at], &packed_.radius[at]);
+             bits != 0; bits &= bits - 1) {
+            met(at + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(bits))));
+        }
+    }
+#endif
+    for (; at < count; ++at) {
+        if (approach.MayCome({packed_.x[at], packed_.y[at], packed_.z[at]}, packed_.radius[at])) met(at);
+    }
+}
+
+void ColliderIndex::Pack(IndexEntry& group) {
+    if (group.packedAt_ >= 0) return;
+    group.packedAt_ = static_cast<int32_t>(packed_.groups.size());
+    packed_.groups.push_back(&group);
+    packed_.x.push_back(0);
+    packed_.y.push_back(0);
+    packed_.z.push_back(0);
+    packed_.radius.push_back(0);
+    packed_.soleLeaf.emplace_back();
+    Repack(group);
+}
+
+void ColliderIndex::Unpack(IndexEntry& group) {
+    const int32_t at = std::exchange(group.packedAt_, -1);
+    if (at < 0) return;
+    // The last takes its place.
+    const auto moveLast = [at](auto& row) {
+        row[static_cast<size_t>(at)] = row.back();
+        row.pop_back();
+    };
+    moveLast(packed_.x);
+    moveLast(packed_.y);
+    moveLast(packed_.z);
+    moveLast(packed_.radius);
+    moveLast(packed_.groups);
+    moveLast(packed_.soleLeaf);
+    if (static_cast<size_t>(at) < packed_.groups.size()) packed_.groups[static_cast<size_t>(at)]->packedAt_ = at;
+}
+
+void ColliderIndex::Repack(const IndexEntry& group) {
+    const auto at = static_cast<size_t>(group.packedAt_);
+    packed_.x[at] = group.ball_.center.x;
+    packed_.y[at] = group.ball_.center.y;
+    packed_.z[at] = group.ball_.center.z;
+    packed_.radius[at] = group.ball_.radius;
+}
+
+void ColliderIndex::CountLeaf(int layer, const IndexEntry& entry, int change) {
+    const LayerMask bit = LayerMask::Of({layer});
+    if (entry.movesUntold_) {
+        untoldLeaves_[layer] += change;
+        untold_ = untoldLeaves_[layer] > 0 ? untold_ | bit : untold_ & ~bit;
+    }
+    leaves_[layer] += change;
+    groupsOnly_ = leaves_[layer] > 0 && leaves_[layer] == untoldLeaves_[layer] ? groupsOnly_ | bit : groupsOnly_ & ~bit;
+}
+
 uint64_t ColliderIndex::ChangedAt(LayerMask layers) const {
     // A layer whose tree has just emptied counts too.
     if (layers == LayerMask::All()) return lastChanged_;
@@ -358,10 +437,19 @@ IndexEntry::Held ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds,
         } else {
             entry.leaves_.emplace_back(layer, tree.insert(volume, &entry));
             filled_ = filled_ | LayerMask::Of({layer});
-            if (entry.movesUntold_ && untoldLeaves_[layer]++ == 0) untold_ = untold_ | LayerMask::Of({layer});
+            CountLeaf(layer, entry, 1);
             tree.optimizeIncremental(1);
         }
     });
+    if (entry.movesUntold_) {
+        if (entry.leaves_.empty()) {
+            Unpack(entry);
+        } else {
+            Pack(entry);
+            packed_.soleLeaf[static_cast<size_t>(entry.packedAt_)] =
+                entry.leaves_.size() == 1 ? entry.leaves_.front() : std::pair<int, btDbvtNode*>{};
+        }
+    }
     IndexEntry::Held held{Vec3(-kInfinity), Vec3(kInfinity)};
     for (const auto& [layer, leaf] : entry.leaves_) {
         held = {glm::max(held.min, MinOf(leaf->volume)), glm::min(held.max, MaxOf(leaf->volume))};
@@ -371,19 +459,19 @@ IndexEntry::Held ColliderIndex::Place(IndexEntry& entry, const SweptBox& bounds,
 
 void ColliderIndex::Withdraw(IndexEntry& entry) {
     for (const auto& [layer, leaf] : std::exchange(entry.leaves_, {})) Remove(layer, leaf);
+    Unpack(entry);
 }
 
 void ColliderIndex::Remove(int layer, btDbvtNode* leaf) {
     MarkChanged(layer);
-    if (static_cast<const IndexEntry*>(leaf->data)->movesUntold_ && --untoldLeaves_[layer] == 0) {
-        untold_ = untold_ & ~LayerMask::Of({layer});
-    }
+    CountLeaf(layer, *static_cast<const IndexEntry*>(leaf->data), -1);
     btDbvt& tree = *trees_[layer];
     tree.remove(leaf);
     if (!tree.m_root) filled_ = filled_ & ~LayerMask::Of({layer});
 }
 
 void ColliderIndex::CatchUp() {
+    if (!queue_.empty()) ++catchUps_;
     // Syncing a collider may enqueue its cluster.
     for (size_t next = 0; next < queue_.size(); ++next) {
         IndexEntry& entry = *queue_[next];

@@ -104,7 +104,8 @@ public:
     using Test = std::function<std::optional<Touch>(const Proxy&)>;
     /// The nearest collider along the path that `test` touches, the earliest enabled of those equally near. The index
     /// is walked nearest first, and the walk ends where nothing nearer can be left, so a long ray through a crowd costs
-    /// what it passes before its first hit.
+    /// what it passes before its first hit; the tree of a layer that holds nothing but groups is left unwalked, the
+    /// groups' balls being tested in rows instead.
     std::optional<Hit> First(const SweptBox& path, LayerMask layers, const Test& test);
     /// Those of `layers` where some collider has a trigger listener that may hear of the one that `heeding` stands
     /// for, by what each kind of listener may hear of (`ITriggerListener::Heard`); its answer holds until game code
@@ -123,6 +124,10 @@ public:
     /// again under the same layers within that box would change nothing.
     IndexEntry::Held Place(IndexEntry& entry, const SweptBox& bounds, LayerMask layers);
     void Withdraw(IndexEntry& entry);
+    /// The group's ball has changed.
+    void Repack(const IndexEntry& group);
+    /// Moves at each catching up that syncs anything; no game code runs within one.
+    uint64_t CatchUps() const { return catchUps_; }
     /// Counts the proxy's listeners again at the next catching up, as its listeners or its layer may have changed.
     void Recount(Proxy& proxy);
     void Uncount(Proxy& proxy);
@@ -148,6 +153,14 @@ private:
     void Gather(const btDbvtNode& node, const SweptBox& path, int layer);
     /// Adds the entry to what `Near` met, or the layer to its layers if it was met in another tree.
     void Meet(IndexEntry& entry, int layer);
+    /// Keeps the group among the packed balls while it has leaves, and the layers that hold only groups.
+    void Pack(IndexEntry& group);
+    void Unpack(IndexEntry& group);
+    void CountLeaf(int layer, const IndexEntry& entry, int change);
+    /// Calls `met(at)` for each packed group whose ball the path of `approach` may come near, by its place, in no
+    /// order.
+    template <class Met>
+    void EachPackedMet(const Approach& approach, Met met) const;
 
     struct Ahead;
 
@@ -162,6 +175,24 @@ private:
     /// How many leaves of entries whose colliders move untold each tree holds, and the layers where there are any.
     std::array<int, Layers::kCount> untoldLeaves_{};
     LayerMask untold_;
+    /// How many leaves each tree holds, and the layers whose trees hold groups alone.
+    std::array<int, Layers::kCount> leaves_{};
+    LayerMask groupsOnly_;
+    /// The balls of the groups that have leaves, each coordinate in a row of its own, so that a ray tests them four at
+    /// a time rather than walking the trees of the layers that hold nothing else: there the leaves' boxes, each of
+    /// which holds its group in any pose, overlap across a crowd, and a ray through it reaches most of the trees'
+    /// parts.
+    struct Packed {
+        std::vector<float> x;
+        std::vector<float> y;
+        std::vector<float> z;
+        std::vector<float> radius;
+        std::vector<IndexEntry*> groups;
+        /// A group's layer and leaf where it has only one, as nearly every group does, so that a ray that may meet it
+        /// reads neither the group nor its list of leaves; no leaf where it has more.
+        std::vector<std::pair<int, btDbvtNode*>> soleLeaf;
+    };
+    Packed packed_;
     std::vector<std::shared_ptr<Proxy>> proxies_;
     /// How many proxies there were when the retired ones were last let go.
     size_t keptProxies_ = 0;
@@ -172,6 +203,7 @@ private:
     /// Those that have become active since `active_` was last read.
     std::vector<std::shared_ptr<Proxy>> activated_;
     std::vector<std::shared_ptr<IndexEntry>> queue_;
+    uint64_t catchUps_ = 0;
     /// Those of each layer's colliders, as last counted.
     std::array<Audience, Layers::kCount> audiences_;
     /// The layers where some collider has a listener that may hear of anything, and where some has a narrower one.

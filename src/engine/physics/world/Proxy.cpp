@@ -26,6 +26,28 @@ float LargestScale(const Entity& entity) {
     return Max(scale.x, Max(scale.y, scale.z));
 }
 
+/// The product of the largest scales from `parent` up.
+float SpreadFrom(Ref<Entity> parent) {
+    float spread = 1;
+    for (Ref<Entity> above = std::move(parent); above; above = above->Parent()) spread *= LargestScale(*above);
+    return spread;
+}
+
+/// The same, for a group's sync. A crowd's groups stand under one parent, and no scale changes while the index catches
+/// up, so each catching up works it out once for each parent in a row.
+float SyncedSpreadFrom(Ref<Entity> parent) {
+    static const Entity* lastParent = nullptr;
+    static uint64_t lastCatchUp = 0;
+    static float lastSpread = 1;
+    const uint64_t catchUp = ColliderIndex::Instance().CatchUps();
+    if (parent.Get() != lastParent || catchUp != lastCatchUp) {
+        lastParent = parent.Get();
+        lastCatchUp = catchUp;
+        lastSpread = SpreadFrom(std::move(parent));
+    }
+    return lastSpread;
+}
+
 /// How far along any axis the collider's bounds may lie from its entity's origin, in the entity's own units, however
 /// the entity is turned: its centre, the middle of its outline and half the diagonal of the outline's box, end to end.
 float ReachOf(const Collider& collider) {
@@ -51,6 +73,11 @@ void IndexEntry::Retire() {
     retired_ = true;
     entity->RemoveWatcher(*this);
     ColliderIndex::Instance().Withdraw(*this);
+}
+
+void IndexEntry::SetBall(Vec3 center, float radius) {
+    ball_ = {center, radius};
+    if (packedAt_ >= 0) ColliderIndex::Instance().Repack(*this);
 }
 
 void IndexEntry::Enqueue() {
@@ -251,9 +278,8 @@ void Cluster::Sync() {
     }
     // The root's moves leave the spans as they were, unless a scale above it or its own has changed with them. The
     // box in the index holds the ball that holds in any pose, so that it need not move when the spans change.
-    if (spreadHolds_ && RootSpread() != rootSpread_) LoseSpread();
-    ball_.center = entity->Position();
-    ball_.radius = spreadHolds_ ? Min(ball_.radius, anyPose_) : anyPose_;
+    if (spreadHolds_ && SyncedSpreadFrom(entity->Parent()) * LargestScale(*entity) != rootSpread_) LoseSpread();
+    SetBall(entity->Position(), spreadHolds_ ? Min(ball_.radius, anyPose_) : anyPose_);
     // The trees are left alone while each of the group's leaves holds its box, as their own test would leave them.
     const Vec3 reach(anyPose_);
     if (layers_ != heldLayers_ || glm::any(glm::lessThan(ball_.center - reach, held_.min)) ||
@@ -369,7 +395,7 @@ bool Cluster::MayMeet(const SweptBox& path) {
         spreadHolds_ = true;
         NoteMove();
         const float around = drift_ + farthest_ + kReachRoom;
-        ball_.radius = Min(anyPose_, around);
+        SetBallRadius(Min(anyPose_, around));
         if (!path.Meets(ball_.center - Vec3(around), ball_.center + Vec3(around)) ||
             !path.MayCome(ball_.center, ball_.radius)) {
             return false;
@@ -388,11 +414,7 @@ bool Cluster::MayMeet(const SweptBox& path) {
 /// times the bone's largest scale. Adding up the offsets from the trunk down bounds every member, and reading them
 /// costs far less than posing each bone of the group. The bones below the trunk are read again only after one of them
 /// has changed its offset or scale: turning them, which is what animation mostly does, leaves the sum as it was.
-float Cluster::RootSpread() const {
-    float spread = 1;
-    for (Ref<Entity> above = entity->Parent(); above; above = above->Parent()) spread *= LargestScale(*above);
-    return spread * LargestScale(*entity);
-}
+float Cluster::RootSpread() const { return SpreadFrom(entity->Parent()) * LargestScale(*entity); }
 
 void Cluster::Spread() {
     // Above the trunk only the scales count, since the bounds are centred on the trunk. The root is the first link.

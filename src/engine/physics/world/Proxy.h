@@ -67,6 +67,9 @@ protected:
 
     /// Asks for a call of Sync before the next query.
     void Enqueue();
+    /// Every change of the ball comes through here, so that the index's packed copy of a group's follows it.
+    void SetBall(Vec3 center, float radius);
+    void SetBallRadius(float radius) { SetBall(ball_.center, radius); }
 
     // A walk of the index reads the ball and the mark of the last search, which share a line with the header.
     Ball ball_;
@@ -87,6 +90,8 @@ private:
     /// The last search of the index that met it, and its place among what that search met.
     uint64_t metIn_ = 0;
     uint32_t metAt_ = 0;
+    /// Its place among the groups' balls that the index packs for rays; -1 while it has none.
+    int32_t packedAt_ = -1;
     bool queued_ = false;
     bool retired_ = false;
     /// Whether the colliders that it stands for may move without its hearing of it, as a group's bones do.
@@ -297,7 +302,7 @@ private:
     void LoseSpread() {
         NoteMove();
         spreadHolds_ = false;
-        ball_.radius = anyPose_;
+        SetBallRadius(anyPose_);
         trunkWatcher_.Release();
     }
     /// The largest scale of the root's space, the product of its own and those above it.

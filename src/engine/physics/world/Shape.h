@@ -8,6 +8,10 @@
 
 #include "engine/base/Math.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 class btCollisionShape;
 class btTriangleMesh;
 
@@ -80,14 +84,45 @@ public:
           halfDiagonal_(Length(path.extents)) {}
 
     bool MayCome(Vec3 point, float distance) const {
-        // Rounding must not turn away what only just touches.
-        constexpr float kRoom = 1e-3f;
         const float along = travelled_ > 0 ? Clamp01(Dot(point - center_, travel_) / travelled_) : 0;
         const float reach = distance + halfDiagonal_ + kRoom;
         return SqrLength(point - (center_ + travel_ * along)) <= reach * reach;
     }
 
+#if defined(__SSE2__)
+    /// The same for four balls at once, their centres' coordinates and radii each four in a row, in the same operations
+    /// and so to the same answers: a bit for each that it may come near, the first ball's lowest.
+    int MayComeFour(const float* x, const float* y, const float* z, const float* radius) const {
+        const __m128 px = _mm_loadu_ps(x);
+        const __m128 py = _mm_loadu_ps(y);
+        const __m128 pz = _mm_loadu_ps(z);
+        const __m128 tx = _mm_set1_ps(travel_.x);
+        const __m128 ty = _mm_set1_ps(travel_.y);
+        const __m128 tz = _mm_set1_ps(travel_.z);
+        const __m128 cx = _mm_set1_ps(center_.x);
+        const __m128 cy = _mm_set1_ps(center_.y);
+        const __m128 cz = _mm_set1_ps(center_.z);
+        __m128 along = _mm_setzero_ps();
+        if (travelled_ > 0) {
+            const __m128 dot =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_sub_ps(px, cx), tx), _mm_mul_ps(_mm_sub_ps(py, cy), ty)),
+                           _mm_mul_ps(_mm_sub_ps(pz, cz), tz));
+            along = _mm_min_ps(_mm_max_ps(_mm_div_ps(dot, _mm_set1_ps(travelled_)), _mm_setzero_ps()), _mm_set1_ps(1));
+        }
+        const __m128 ox = _mm_sub_ps(px, _mm_add_ps(cx, _mm_mul_ps(tx, along)));
+        const __m128 oy = _mm_sub_ps(py, _mm_add_ps(cy, _mm_mul_ps(ty, along)));
+        const __m128 oz = _mm_sub_ps(pz, _mm_add_ps(cz, _mm_mul_ps(tz, along)));
+        const __m128 off = _mm_add_ps(_mm_add_ps(_mm_mul_ps(ox, ox), _mm_mul_ps(oy, oy)), _mm_mul_ps(oz, oz));
+        const __m128 reach =
+            _mm_add_ps(_mm_add_ps(_mm_loadu_ps(radius), _mm_set1_ps(halfDiagonal_)), _mm_set1_ps(kRoom));
+        return _mm_movemask_ps(_mm_cmple_ps(off, _mm_mul_ps(reach, reach)));
+    }
+#endif
+
 private:
+    // Rounding must not turn away what only just touches.
+    static constexpr float kRoom = 1e-3f;
+
     Vec3 center_;
     Vec3 travel_;
     float travelled_;
