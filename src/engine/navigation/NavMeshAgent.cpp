@@ -346,6 +346,7 @@ void NavMeshAgent::Adopt(const Entity& body) {
     }
     surface_ = place->surface;
     corridor_ = std::make_unique<navigation::Corridor>(surface_->data->polygons, place->spot);
+    arrivedWithin_ = std::numeric_limits<float>::quiet_NaN();
     adopted_ = surface_->ToLocal(position);
     placed_ = position;
     placedOn_ = surface_->entity->PoseVersion();
@@ -356,19 +357,29 @@ void NavMeshAgent::Adopt(const Entity& body) {
 void NavMeshAgent::Plan() {
     const auto goal = surface_->Nearest(destination_, NavMesh::kGoalReach);
     if (!goal) return ResetPath();
+    arrivedWithin_ = std::numeric_limits<float>::quiet_NaN();
     status_ = corridor_->LeadTo(*goal) ? NavPathStatus::Complete : NavPathStatus::Partial;
 }
 
-// The surface's pose is read once: nothing here moves it before the walker is put in its place.
 void NavMeshAgent::Walk(Entity& body, float seconds, Vec3 swerve) {
     if (isStopped || status_ == NavPathStatus::Invalid) return Halt();
     // Taken up from where code put it, which may leave it without a way.
     Adopt(body);
     if (!corridor_ || status_ == NavPathStatus::Invalid) return Halt();
+    // One that has arrived mostly stays so, at the end of a corridor that nothing moves.
+    if (stoppingDistance == arrivedWithin_) return Halt();
+    Step(body, seconds, swerve);
+}
+
+// The surface's pose is read once: nothing here moves it before the walker is put in its place.
+void NavMeshAgent::Step(Entity& body, float seconds, Vec3 swerve) {
     navigation::Corridor& corridor = *corridor_;
     const Lengths lengths = LengthsOf(corridor);
     const float remaining = lengths.whole;
-    if (remaining <= stoppingDistance) return Halt();
+    if (remaining <= stoppingDistance) {
+        arrivedWithin_ = stoppingDistance;
+        return Halt();
+    }
 
     const float pace = Min(Length(Horizontal(velocity_)) + acceleration * seconds, speed);
     // A hair past the stopping distance, so that it counts as reached.
@@ -384,6 +395,7 @@ void NavMeshAgent::Walk(Entity& body, float seconds, Vec3 swerve) {
         target = from + ClampLength(target + aside - from, Distance(from, target));
     }
     corridor.MoveTo(target);
+    arrivedWithin_ = std::numeric_limits<float>::quiet_NaN();
 
     adopted_ = corridor.Position();
     const Quat groundTurn = ground.Rotation();

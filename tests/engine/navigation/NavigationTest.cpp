@@ -68,6 +68,16 @@ TEST(Navigation, AnAgentWalksAtItsSpeedUpARampAndStopsShort) {
     agent->isStopped = false;
     ASSERT_TRUE(Arrives(agent));
     EXPECT_LT(Distance(agent->entity->Position(), {15, 2, 7}), 0.1f);
+    // One that has arrived stands, and sets off again as soon as it must come nearer, or go elsewhere.
+    RunSeconds(0.5f);
+    EXPECT_LT(Distance(agent->entity->Position(), {15, 2, 7}), 0.1f);
+    EXPECT_EQ(agent->Velocity(), Vec3());
+    agent->stoppingDistance = 0.2f;
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LT(Distance(agent->entity->Position(), {15, 2, 7.8f}), 0.1f);
+    ASSERT_TRUE(agent->SetDestination({15, 2, 5}));
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LT(Distance(agent->entity->Position(), {15, 2, 5.2f}), 0.1f);
 
     agent->ResetPath();
     EXPECT_FALSE(agent->HasPath());
