@@ -53,31 +53,34 @@ void SortNearlySorted(std::vector<T>& items, Before before) {
     }
 }
 
-/// An agent as the crowd sees it, read once for all the passes over the crowd.
+/// An agent as the crowd sees it, read once for all the passes over the crowd: what another needs to give way to it,
+/// in few bytes, since the pass writes one for every agent at every frame.
 struct Neighbour {
-    NavMeshAgent* agent;
-    Entity* body;
-    /// Its place in `Agents()`, which breaks ties of x.
-    uint32_t rank = 0;
     Vec3 position;
     float radius = 0;
+    /// Its place in `Agents()`, which breaks ties of x.
+    uint32_t rank = 0;
+};
+
+/// One that moves and gives way, by its place in the sorted crowd.
+struct Walker {
+    uint32_t index = 0;
     Vec3 velocity;
     /// Sideways, as a share of the step.
     Vec3 swerve;
 };
 
 /// Whether the walker must give way to the other: it is near, and ahead. Reads nothing that giving way changes.
-bool MustGiveWay(const Neighbour& walker, const Neighbour& other) {
-    const Vec3 offset = other.position - walker.position;
-    const float space = (walker.radius + other.radius) * kPersonalSpace;
-    const Vec3 velocity = walker.velocity;
+bool MustGiveWay(const Neighbour& self, Vec3 velocity, const Neighbour& other) {
+    const Vec3 offset = other.position - self.position;
+    const float space = (self.radius + other.radius) * kPersonalSpace;
     return !(SqrLength(offset) >= space * space) && velocity != Vec3() && !(Dot(offset, velocity) < 0);
 }
 
 /// `right` is the walker's right, across its velocity.
-void GiveWay(Neighbour& walker, const Neighbour& other, Vec3 right) {
-    const Vec3 offset = other.position - walker.position;
-    const float space = (walker.radius + other.radius) * kPersonalSpace;
+void GiveWay(const Neighbour& self, Walker& walker, const Neighbour& other, Vec3 right) {
+    const Vec3 offset = other.position - self.position;
+    const float space = (self.radius + other.radius) * kPersonalSpace;
     // Two that meet head on both keep right.
     walker.swerve += right * (Dot(offset, right) > 0.01f ? -2.0f : 2.0f) * (1 - Length(offset) / space);
 }
@@ -90,12 +93,12 @@ void SortAlongX(std::vector<Neighbour>& crowd) {
     });
 }
 
-/// The crowd's places along x and z, packed in its order, and the walkers among it: those that move and give way.
+/// The crowd's places along x and z, packed in its order, and the walkers among it.
 struct Packed {
     std::vector<float> alongX;
     std::vector<float> alongZ;
-    std::vector<uint32_t> walkers;
-    /// Room for the places near a walker.
+    /// Room for the walkers, and for the places near one.
+    std::vector<Walker> walkers;
     std::vector<uint32_t> near;
 };
 
@@ -128,36 +131,39 @@ size_t NearAlongZ(const float* alongZ, size_t from, size_t to, float here, float
 /// of the crowd, to the bit, since rounding keeps sums and products in order; so a walker looks only at the stretch of
 /// the sorted crowd within that reach along x, and at those of it within that reach along z. The crowd must be sorted
 /// along x, and `packed` made from it.
-void AvoidOneAnother(std::vector<Neighbour>& crowd, Packed& packed, float widest) {
+void AvoidOneAnother(const std::vector<Neighbour>& crowd, Packed& packed, std::span<Walker> walkers, float widest) {
     if (widest <= 0) return;
 
     // Those that lie too far behind along x for the widest pair lie so for every later walker too, since the walkers
-    // come in the order of x: the stretch of each begins at or after this.
+    // come in the order of x: the stretch of each begins at or after this. Those ahead within that reach of a walker
+    // are so for every later one too, so the stretch ends before a mark that only moves on; those between a walker's
+    // own reach and the widest lie beyond the personal space of every pair along x alone, which turns them away.
     const float widestReach = (widest + widest) * kPersonalSpace;
     const float* const alongX = packed.alongX.data();
     const float* const alongZ = packed.alongZ.data();
     uint32_t* const near = packed.near.data();
     size_t behind = 0;
+    size_t ahead = 0;
     const size_t count = crowd.size();
-    for (const uint32_t walker : packed.walkers) {
-        const size_t index = walker;
-        Neighbour& self = crowd[index];
+    for (Walker& walker : walkers) {
+        const size_t index = walker.index;
+        const Neighbour& self = crowd[index];
         const float hereX = alongX[index];
         const float reach = (self.radius + widest) * kPersonalSpace;
         while (behind < index && !(alongX[behind] - hereX > -widestReach)) ++behind;
         size_t other = behind;
         while (other < index && !(alongX[other] - hereX > -reach)) ++other;
-        size_t end = index + 1;
-        while (end < count && alongX[end] - hereX < reach) ++end;
+        ahead = Max(ahead, index + 1);
+        while (ahead < count && alongX[ahead] - hereX < widestReach) ++ahead;
         bool givesWay = false;
         Vec3 right;
-        const size_t nearCount = NearAlongZ(alongZ, other, end, alongZ[index], reach, near);
+        const size_t nearCount = NearAlongZ(alongZ, other, ahead, alongZ[index], reach, near);
         for (size_t each = 0; each < nearCount; ++each) {
             const size_t them = near[each];
             const Neighbour& neighbour = crowd[them];
-            if (them == index || !(neighbour.radius > 0) || !MustGiveWay(self, neighbour)) continue;
-            if (!std::exchange(givesWay, true)) right = Normalized(Cross(kUp, self.velocity));
-            GiveWay(self, neighbour, right);
+            if (them == index || !(neighbour.radius > 0) || !MustGiveWay(self, walker.velocity, neighbour)) continue;
+            if (!std::exchange(givesWay, true)) right = Normalized(Cross(kUp, walker.velocity));
+            GiveWay(self, walker, neighbour, right);
         }
     }
 }
@@ -278,10 +284,9 @@ void NavMeshAgent::MoveAll() {
     float widest = 0;
     for (size_t index = 0, count = order.size(); index < count; ++index) {
         const uint32_t rank = ranks[index];
-        NavMeshAgent& agent = *listed[rank].Get();
-        Entity* const body = bodies[rank];
-        into[index] = {&agent, body, rank, body->Position(), agent.radius, agent.velocity_};
-        widest = Max(widest, agent.radius);
+        const float radius = listed[rank].Get()->radius;
+        into[index] = {bodies[rank]->Position(), radius, rank};
+        widest = Max(widest, radius);
     }
     // The crowd's order by x is the same whichever order it came in, so one left stale while the crowd stood is sorted
     // to the same.
@@ -290,20 +295,29 @@ void NavMeshAgent::MoveAll() {
     packed.alongX.resize(crowd.size());
     packed.alongZ.resize(crowd.size());
     packed.near.resize(crowd.size());
-    packed.walkers.clear();
+    packed.walkers.resize(crowd.size());
+    Walker* const walkers = packed.walkers.data();
+    size_t walkerCount = 0;
     for (size_t index = 0; index < crowd.size(); ++index) {
         const Neighbour& each = crowd[index];
         order[index] = each.rank;
         packed.alongX[index] = each.position.x;
         packed.alongZ[index] = each.position.z;
         // One that stands still, or never gives way, need not look for its neighbours.
-        if (each.radius > 0 && each.velocity != Vec3()) packed.walkers.push_back(static_cast<uint32_t>(index));
+        if (const Vec3 velocity = listed[each.rank].Get()->velocity_; each.radius > 0 && velocity != Vec3()) {
+            walkers[walkerCount++] = {static_cast<uint32_t>(index), velocity};
+        }
     }
-    AvoidOneAnother(crowd, packed, widest);
-    for (const Neighbour& each : crowd) {
-        NavMeshAgent& agent = *each.agent;
+    AvoidOneAnother(crowd, packed, std::span(walkers, walkerCount), widest);
+    const Walker* walker = walkers;
+    const Walker* const lastWalker = walkers + walkerCount;
+    for (size_t index = 0; index < crowd.size(); ++index) {
+        Vec3 swerve;
+        if (walker != lastWalker && walker->index == index) swerve = walker++->swerve;
+        const uint32_t rank = crowd[index].rank;
+        NavMeshAgent& agent = *listed[rank].Get();
         if (agent.isStopped || agent.status_ == NavPathStatus::Invalid) continue;
-        agent.Walk(*each.body, seconds, each.swerve == Vec3() ? Vec3() : ClampLength(each.swerve, 1));
+        agent.Walk(*bodies[rank], seconds, swerve == Vec3() ? Vec3() : ClampLength(swerve, 1));
     }
 }
 
@@ -332,6 +346,7 @@ void NavMeshAgent::Adopt(const Entity& body) {
     }
     surface_ = place->surface;
     corridor_ = std::make_unique<navigation::Corridor>(surface_->data->polygons, place->spot);
+    arrivedWithin_ = std::numeric_limits<float>::quiet_NaN();
     adopted_ = surface_->ToLocal(position);
     placed_ = position;
     placedOn_ = surface_->entity->PoseVersion();
@@ -342,19 +357,29 @@ void NavMeshAgent::Adopt(const Entity& body) {
 void NavMeshAgent::Plan() {
     const auto goal = surface_->Nearest(destination_, NavMesh::kGoalReach);
     if (!goal) return ResetPath();
+    arrivedWithin_ = std::numeric_limits<float>::quiet_NaN();
     status_ = corridor_->LeadTo(*goal) ? NavPathStatus::Complete : NavPathStatus::Partial;
 }
 
-// The surface's pose is read once: nothing here moves it before the walker is put in its place.
 void NavMeshAgent::Walk(Entity& body, float seconds, Vec3 swerve) {
     if (isStopped || status_ == NavPathStatus::Invalid) return Halt();
     // Taken up from where code put it, which may leave it without a way.
     Adopt(body);
     if (!corridor_ || status_ == NavPathStatus::Invalid) return Halt();
+    // One that has arrived mostly stays so, at the end of a corridor that nothing moves.
+    if (stoppingDistance == arrivedWithin_) return Halt();
+    Step(body, seconds, swerve);
+}
+
+// The surface's pose is read once: nothing here moves it before the walker is put in its place.
+void NavMeshAgent::Step(Entity& body, float seconds, Vec3 swerve) {
     navigation::Corridor& corridor = *corridor_;
     const Lengths lengths = LengthsOf(corridor);
     const float remaining = lengths.whole;
-    if (remaining <= stoppingDistance) return Halt();
+    if (remaining <= stoppingDistance) {
+        arrivedWithin_ = stoppingDistance;
+        return Halt();
+    }
 
     const float pace = Min(Length(Horizontal(velocity_)) + acceleration * seconds, speed);
     // A hair past the stopping distance, so that it counts as reached.
@@ -370,6 +395,7 @@ void NavMeshAgent::Walk(Entity& body, float seconds, Vec3 swerve) {
         target = from + ClampLength(target + aside - from, Distance(from, target));
     }
     corridor.MoveTo(target);
+    arrivedWithin_ = std::numeric_limits<float>::quiet_NaN();
 
     adopted_ = corridor.Position();
     const Quat groundTurn = ground.Rotation();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -62,6 +63,8 @@ private:
     void Adopt(const Entity& body);
     void Plan();
     void Walk(Entity& body, float seconds, Vec3 swerve);
+    /// The step of a walker that has a corridor and may not have arrived.
+    void Step(Entity& body, float seconds, Vec3 swerve);
     /// The rotation that turns its entity towards where it walks, if it turns.
     std::optional<Quat> Facing(const Entity& body, Vec3 direction, float seconds);
 
@@ -77,6 +80,10 @@ private:
     /// Whether it was found off the mesh where it stands at `placed_`, with the surfaces as they stood then: an entity
     /// still there, with nothing moved since, is still off it.
     bool lost_ = false;
+    /// The stopping distance within which the corridor's end was found, where nothing has moved the corridor since: an
+    /// agent still there, with the same stopping distance, has still arrived, and costs no look at its corridor. Not a
+    /// number otherwise.
+    float arrivedWithin_ = std::numeric_limits<float>::quiet_NaN();
     /// The direction that it last turned towards, and the rotation that faces it: a walker mostly keeps its heading.
     Vec3 facingAlong_;
     Quat facingRotation_;

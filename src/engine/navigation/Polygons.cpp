@@ -16,7 +16,6 @@ namespace engine::navigation {
 namespace {
 
 constexpr int kMaxSearchNodes = 8192;
-constexpr int kMaxCorners = 64;
 /// As many polygons as the library's move looks through in a step.
 constexpr int kMaxVisited = 16;
 /// The search measures between the middles of edges, so it may pick a detour; a clear line this long overrules it.
@@ -166,8 +165,13 @@ std::optional<Spot> Polygons::LibraryNearest(Vec3 point, float reach) const {
 }
 
 Corridor::Corridor(std::shared_ptr<const Polygons> polygons, const Spot& start)
-    : polygons_(std::move(polygons)), position_(start.position), count_(1), target_(start.position) {
+    : mesh_(polygons.get()),
+      position_(start.position),
+      count_(1),
+      target_(start.position),
+      polygons_(std::move(polygons)) {
     path_[0] = start.polygon;
+    ChainChanged();
 }
 
 Corridor::~Corridor() = default;
@@ -194,12 +198,14 @@ bool Corridor::LeadTo(const Spot& goal) {
     target_ = end;
     std::copy_n(path.begin(), count, path_.begin());
     count_ = count;
+    ChainChanged();
     // The library shortens the chain where a straight line runs through it.
     dtPathCorridor& library = Lend();
     const float range = Min(Length(Horizontal(end - position_)), kShortcutRange);
     library.optimizePathVisibility(&end.x, range, &query, &kEverywhere);
     count_ = library.getPathCount();
     std::copy_n(library.getPath(), count_, path_.begin());
+    ChainChanged();
     FindCorners();
     return path[count - 1] == goal.polygon;
 }
@@ -208,10 +214,10 @@ bool Corridor::LeadTo(const Spot& goal) {
 // the chain, and the height of the surface there. A walker mostly stays on its polygon, where the move looks no
 // further and the chain stays as it is, and the height of a level polygon is known.
 void Corridor::MoveTo(Vec3 point) {
-    const Polygons& polygons = *polygons_;
-    if (float height = position_.y; polygons.Holds(path_[0], point, height)) {
+    const Polygons& polygons = *mesh_;
+    if (float height = position_.y; polygons.Holds(start_, point, height)) {
         position_ = {point.x, height, point.z};
-        heldBy_ = path_[0];
+        heldBy_ = start_;
         return FindCorners();
     }
     heldBy_ = 0;
@@ -220,14 +226,20 @@ void Corridor::MoveTo(Vec3 point) {
     Vec3 reached;
     std::array<dtPolyRef, kMaxVisited> visited;
     int crossed = 0;
-    if (dtStatusSucceed(polygons.query_->moveAlongSurface(path_[0], &position_.x, &point.x, &kEverywhere, &reached.x,
+    if (dtStatusSucceed(polygons.query_->moveAlongSurface(start_, &position_.x, &point.x, &kEverywhere, &reached.x,
                                                           visited.data(), &crossed, kMaxVisited))) {
         count_ = dtMergeCorridorStartMoved(path_.data(), count_, kMaxPolygons, visited.data(), crossed);
+        ChainChanged();
         float height = position_.y;
-        polygons.query_->getPolyHeight(path_[0], &reached.x, &height);
+        polygons.query_->getPolyHeight(start_, &reached.x, &height);
         position_ = {reached.x, height, reached.z};
     }
     FindCorners();
+}
+
+void Corridor::SetCorners(std::span<const Vec3> corners) {
+    std::ranges::copy(corners, corners_.begin());
+    cornerCount_ = static_cast<int>(corners.size());
 }
 
 std::vector<Vec3> Corridor::LibraryCorners() const {
@@ -252,13 +264,13 @@ std::pair<Vec3, std::vector<unsigned>> Corridor::LibraryMove(Vec3 point) const {
 // same chain to the same end, keeps the corners it has: every test of the funnel would come out as before. So does one
 // that has kept to the line towards its first corner for less than the reach ahead.
 void Corridor::FindCorners() {
-    if (heldBy_ == path_[0] && (steadyReach_ > 0 || reachAhead_ > 0)) {
+    if (heldBy_ == start_ && (steadyReach_ > 0 || reachAhead_ > 0)) {
         // Rounded by less than a ten-millionth of a metre while it is shorter than a metre: far less than the drift.
         const Vec3 moved = position_ - pulledFrom_;
         const float across = std::abs(headingX_ * moved.z - headingZ_ * moved.x);
         const float along = std::abs(headingX_ * moved.x + headingZ_ * moved.z) + std::abs(moved.y);
         const bool steady = dtVlenSqr(&moved.x) < dtSqr(steadyReach_) || (across <= kDrift && along < reachAhead_);
-        if (steady && dtVdist2DSqr(&corners_.front().x, &position_.x) > dtSqr(kOnTheWalker)) return;
+        if (steady && dtVdist2DSqr(&corners_[0].x, &position_.x) > dtSqr(kOnTheWalker)) return;
     }
     std::array<Vec3, kMaxCorners> corners;
     std::array<unsigned char, kMaxCorners> flags;
@@ -269,7 +281,7 @@ void Corridor::FindCorners() {
     steadyReach_ = 0;
     reachAhead_ = 0;
     if (!PullString(corners, flags, count, steady, margins, marginCount)) {
-        corners_ = LibraryCorners();
+        SetCorners(LibraryCorners());
         return;
     }
     const float* position = &position_.x;
@@ -284,13 +296,13 @@ void Corridor::FindCorners() {
             break;
         }
     }
-    corners_.assign(corners.begin() + first, corners.begin() + count);
+    SetCorners(std::span(corners).subspan(first, count - first));
     // Kept only where the corners are the pulled ones but for the walker's own place, and no link leaves the mesh.
     const auto offMesh = [](unsigned char flag) { return (flag & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0; };
     if (first == 1 && count > 1 && std::ranges::none_of(std::span(flags).first(count), offMesh)) {
         steadyReach_ = steady;
         pulledFrom_ = position_;
-        if (heldBy_ == path_[0] && marginCount <= kMaxMargins) {
+        if (heldBy_ == start_ && marginCount <= kMaxMargins) {
             const float toX = corners[1].x - position_.x;
             const float toZ = corners[1].z - position_.z;
             const float length = std::sqrt(toX * toX + toZ * toZ);
@@ -327,7 +339,7 @@ float Corridor::ReachAhead(std::span<const Margin> margins, float headingX, floa
 
 bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count, float& steady,
                           std::span<Margin> margins, int& marginCount) {
-    const dtNavMeshQuery& query = *polygons_->query_;
+    const dtNavMeshQuery& query = *mesh_->query_;
     const dtPolyRef* path = path_.data();
     const int size = count_;
     const float* position = &position_.x;
@@ -425,7 +437,7 @@ bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flag
             std::array<Vec3, 2> edge = {end, end};
             unsigned char toType = DT_POLYTYPE_GROUND;
             if (index + 1 < size) {
-                const Polygons::Portal& portal = polygons_->PortalBetween(path[index], path[index + 1]);
+                const Polygons::Portal& portal = mesh_->PortalBetween(path[index], path[index + 1]);
                 if (!portal.exists) return false;
                 edge = {portal.right, portal.left};
                 toType = portal.toType;

@@ -82,7 +82,7 @@ private:
 /// A walker's place on a mesh, and the chain of polygons from there to its goal. It keeps that state itself, moving and
 /// pulling its corners as the navigation library's corridor does to the bit, and lends it to the library's corridor for
 /// what it leaves to the library.
-class Corridor {
+class alignas(64) Corridor {
 public:
     Corridor(std::shared_ptr<const Polygons> polygons, const Spot& start);
     ~Corridor();
@@ -91,7 +91,7 @@ public:
     /// False when the goal is cut off; the corridor then ends as near to it as one can get.
     bool LeadTo(const Spot& goal);
     /// The turning points ahead, ending with the end of the corridor. Empty once there.
-    std::span<const Vec3> Corners() const { return corners_; }
+    std::span<const Vec3> Corners() const { return {corners_.data(), static_cast<size_t>(cornerCount_)}; }
     /// Walks straight towards a nearby point, sliding along walls.
     void MoveTo(Vec3 point);
     /// The turning points as the navigation library's own corridor finds them, which `Corners` must equal.
@@ -103,10 +103,14 @@ public:
 
     /// As many polygons as a corridor holds.
     static constexpr int kMaxPolygons = 512;
+    /// As many corners as a corridor gives.
+    static constexpr int kMaxCorners = 64;
 
 private:
     /// The library's corridor, holding this one's state.
     dtPathCorridor& Lend() const;
+    /// After the chain changed: `start_` follows its first polygon.
+    void ChainChanged() { start_ = path_[0]; }
     void FindCorners();
     /// A test of the funnel that measures from the walker: an area of the walker with two points `apart` across, or
     /// (with `apart` zero) a distance from it, and how far it lies from turning out otherwise.
@@ -127,15 +131,22 @@ private:
     /// How far a walker may go towards its first corner, straying from the line by no more than a drift, before the
     /// corners could come out otherwise.
     float ReachAhead(std::span<const Margin> margins, float headingX, float headingZ) const;
+    void SetCorners(std::span<const Vec3> corners);
 
-    std::shared_ptr<const Polygons> polygons_;
+    // A step reads the first line of the corridor and the line of its first corners, and the rest only as it pulls the
+    // corners afresh or leaves its polygon.
+
+    /// Held by `polygons_`.
+    const Polygons* mesh_;
     Vec3 position_;
     /// The polygon that holds the position by the library's test, where the last step showed it; else 0.
     unsigned heldBy_ = 0;
-    std::vector<Vec3> corners_;
-    /// Where the corners were pulled from, and how far from there they stay the same on this chain; 0 where they
-    /// must be pulled at the next step.
-    Vec3 pulledFrom_;
+    /// The first polygon of the chain, the walker's own.
+    unsigned start_ = 0;
+    int count_ = 0;
+    int cornerCount_ = 0;
+    /// How far from where the corners were pulled they stay the same on this chain; 0 where they must be pulled at
+    /// the next step.
     float steadyReach_ = 0;
     /// A walker heads straight for its first corner but where it gives way, so tests that lie along that line (the
     /// corners ahead of it in a row) change far more slowly than in the worst direction: along that heading from where
@@ -143,14 +154,16 @@ private:
     float headingX_ = 0;
     float headingZ_ = 0;
     float reachAhead_ = 0;
-    int count_ = 0;
-    /// The chain itself, after what a step reads of the walker and before what only pulling the corners reads.
+    Vec3 pulledFrom_;
+    std::array<Vec3, kMaxCorners> corners_;
+    /// The chain itself.
     std::array<unsigned, kMaxPolygons> path_;
     Vec3 target_;
     /// The point nearest the target on the last polygon's edges, for that target and polygon.
     unsigned endPolygon_ = 0;
     Vec3 endTarget_;
     Vec3 endOnEdge_;
+    std::shared_ptr<const Polygons> polygons_;
 };
 
 }  // namespace engine::navigation

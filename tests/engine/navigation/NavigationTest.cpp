@@ -68,6 +68,16 @@ TEST(Navigation, AnAgentWalksAtItsSpeedUpARampAndStopsShort) {
     agent->isStopped = false;
     ASSERT_TRUE(Arrives(agent));
     EXPECT_LT(Distance(agent->entity->Position(), {15, 2, 7}), 0.1f);
+    // One that has arrived stands, and sets off again as soon as it must come nearer, or go elsewhere.
+    RunSeconds(0.5f);
+    EXPECT_LT(Distance(agent->entity->Position(), {15, 2, 7}), 0.1f);
+    EXPECT_EQ(agent->Velocity(), Vec3());
+    agent->stoppingDistance = 0.2f;
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LT(Distance(agent->entity->Position(), {15, 2, 7.8f}), 0.1f);
+    ASSERT_TRUE(agent->SetDestination({15, 2, 5}));
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LT(Distance(agent->entity->Position(), {15, 2, 5.2f}), 0.1f);
 
     agent->ResetPath();
     EXPECT_FALSE(agent->HasPath());
@@ -238,6 +248,39 @@ TEST(Navigation, EveryWalkerOfARowGivesWayToTheOneAheadOfItAlongX) {
     for (int index = 0; index < row.Count(); ++index) {
         const float aside = std::abs(row[index]->entity->Position().z - start.z - 0.3f * static_cast<float>(index % 2));
         EXPECT_EQ(aside > 0.001f, index > 0) << "walker " << index;
+    }
+}
+
+/// A narrow walker in a crowd with a wide one far off looks through a longer stretch along x than its own pairs need;
+/// those in it beyond the pair's personal space are turned away, before and after the walker in the order of x, and
+/// beside a wide walker whose stretch reaches further still.
+TEST(Navigation, ANarrowWalkerBesideAWideOneGivesWayOnlyWithinItsOwnSpace) {
+    Build(kYard);
+    const Vec3 start(-10, 0, -14);
+    const Ref<NavMeshAgent> wide = Walker({16, 0, 14});
+    wide->radius = 1;
+    struct Case {
+        float ahead;
+        bool givesWay;
+    };
+    // Its pairs' space reaches 0.8 along x, the stretch that it sweeps 2.4, and the wide walker's 4.
+    const Case cases[] = {{0.7f, true}, {0.9f, false}, {2.0f, false}, {3.0f, false}, {3.9f, false}};
+    for (const Case& each : cases) {
+        // A wide walker just behind the narrow one, so that the narrow one sweeps on from where the wide one stopped.
+        const Ref<NavMeshAgent> leader = Walker(start - Vec3(0.5f, 0, 3));
+        leader->radius = 1;
+        leader->SetDestination(leader->entity->Position() + Vec3(10, 0, 0));
+        const Ref<NavMeshAgent> walker = Walker(start);
+        walker->radius = 0.2f;
+        const Ref<NavMeshAgent> neighbour = Walker(start + Vec3(each.ahead, 0, 0.05f));
+        neighbour->radius = 0.2f;
+        walker->SetDestination(start + Vec3(10, 0, 0));
+        // Under way in the first frame, giving way in the second.
+        RunFrames(2);
+        const float aside = std::abs(walker->entity->Position().z - start.z);
+        EXPECT_EQ(aside > 0.001f, each.givesWay) << "a neighbour " << each.ahead << " ahead";
+        for (const Ref<NavMeshAgent>& agent : {leader, walker, neighbour}) agent->entity->Destroy();
+        RunFrames();
     }
 }
 
