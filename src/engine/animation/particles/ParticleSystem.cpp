@@ -274,12 +274,7 @@ void ParticleSystem::Aim(Launcher& launcher) {
         aimedAlong_ = direction;
     }
     launcher.aimed = true;
-    launcher.aim = aim_;
-    launcher.up = aimedUp_;
-    if (worldSpace) {
-        launcher.toWorld = entity->LocalToWorld();
-        launcher.scale = Abs(entity->WorldScale().x);
-    }
+    if (worldSpace) launcher.world.emplace(entity->LocalToWorld(), Abs(entity->WorldScale().x));
 }
 
 void ParticleSystem::Spawn(float age, Launcher& launcher) {
@@ -294,11 +289,12 @@ void ParticleSystem::Spawn(float age, Launcher& launcher) {
     if (age >= life.lifetime) return;
     if (particle.spin != 0) particle.angle = Chance(0.0f, 360.0f);
     if (!launcher.aimed) Aim(launcher);
-    Launch(particle, launcher);
+    Launch(particle);
     if (worldSpace) {
-        particle.scale = launcher.scale;
-        particle.origin = launcher.toWorld * Vec4(particle.origin, 1);
-        particle.velocity = launcher.toWorld * Vec4(particle.velocity, 0);
+        const Launcher::Placement& world = *launcher.world;
+        particle.scale = world.scale;
+        particle.origin = world.toWorld * Vec4(particle.origin, 1);
+        particle.velocity = world.toWorld * Vec4(particle.velocity, 0);
     }
     if (freeSlots_.empty()) {
         life.slot = static_cast<uint32_t>(flights_.size());
@@ -311,8 +307,8 @@ void ParticleSystem::Spawn(float age, Launcher& launcher) {
     lives_.push_back(life);
 }
 
-void ParticleSystem::Launch(Particle& particle, const Launcher& launcher) const {
-    const Quat aim = launcher.aim;
+void ParticleSystem::Launch(Particle& particle) const {
+    const Quat aim = aim_;
     Vec3 heading = kUp;
     switch (shape) {
         case EmitterShape::Sphere:
@@ -330,7 +326,7 @@ void ParticleSystem::Launch(Particle& particle, const Launcher& launcher) const 
         case EmitterShape::Box:
             for (int axis = 0; axis < 3; ++axis) particle.origin[axis] = box[axis] * Draw({-0.5f, 0.5f});
             // Every particle of a box leaves straight up the aim.
-            particle.velocity = launcher.up * Draw(speed);
+            particle.velocity = aimedUp_ * Draw(speed);
             return;
     }
     particle.velocity = aim * heading * Draw(speed);

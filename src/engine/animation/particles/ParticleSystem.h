@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/GeometryRenderer.h"
 
 namespace engine {
@@ -85,8 +87,8 @@ public:
     FloatRange spin;
 
 private:
-    /// The turn from up to `direction`, and where it turns up, kept while `direction` stays as it was when they were
-    /// worked out.
+    /// The turn from up to `direction`, and where it turns up (the heading of every particle from a box), kept while
+    /// `direction` stays as it was when they were worked out.
     Vec3 aimedAlong_{std::numeric_limits<float>::quiet_NaN()};
     Quat aim_;
     Vec3 aimedUp_{0, 1, 0};
@@ -143,15 +145,16 @@ public:
 
 private:
     /// What every particle of one emission shares, worked out as the first of them leaves: the turn from up to
-    /// `direction`, and for particles in world space the entity's pose. Kept on the stack, since it lives for one
-    /// emission, and made only for an emission that may let a particle leave.
+    /// `direction` (kept in the system), and for particles in world space the entity's pose. Kept on the stack, since
+    /// it lives for one emission, and made only for an emission that may let a particle leave; the pose is left
+    /// unmade for a system in its entity's space.
     struct Launcher {
+        struct Placement {
+            Mat4 toWorld;
+            float scale;
+        };
         bool aimed = false;
-        Quat aim;
-        /// Where `aim` turns up: the heading of every particle from a box.
-        Vec3 up{0, 1, 0};
-        Mat4 toWorld{1};
-        float scale = 1;
+        std::optional<Placement> world;
     };
 
     void OnEnable() override;
@@ -170,7 +173,8 @@ private:
     /// Sets up the launcher of the emission at hand, in place.
     void Aim(Launcher& launcher);
     void Spawn(float age, Launcher& launcher);
-    void Launch(Particle& particle, const Launcher& launcher) const;
+    /// Reads the aim that `Aim` has just brought up to date.
+    void Launch(Particle& particle) const;
     Color ColorAt(float lifeFraction) const;
 
     /// The systems of its entity and of those below it, as a walk found them at `familyVersion_` of the entity's tree:

@@ -193,9 +193,12 @@ void FireField::Update() {
 void FireField::DealDamage() {
     const Vec3 centre = entity->Position();
     const float damage = static_cast<float>(static_cast<int>(_damage));
+    // Every unit comes with its record and its view; a standing one is alive and still has its figure, whose place
+    // is read once for the test and the distance alike.
     for (const Ref<AIBase>& ai : RogueWorld::Units()) {
-        if (!RogueWorld::IsStanding(ai) || !ai->AiInfo || ai->AiInfo->aiType == AIType::Friend) continue;
-        if (!(Distance(RogueWorld::PositionOf(ai), centre) <= _range)) continue;
+        if (ai->isDead || ai->AiInfo->aiType == AIType::Friend) continue;
+        const Ref<Entity> view = ai->view();
+        if (!view || !(Distance(view->Position(), centre) <= _range)) continue;
         ai->Hurt(damage);
         // A death may end the battle, which puts this fire out.
         if (!entity || !fireFields.Contains(Weak<FireField>(this))) return;
