@@ -140,12 +140,8 @@ public:
     SurfaceRay(Vec3 origin, Vec3 travel)
         : btTriangleRaycastCallback(ToBullet(origin), ToBullet(origin + travel), kF_FilterBackfaces) {}
 
-    std::optional<Touch> Against(btBvhTriangleMeshShape& surface, const SurfaceRays* rays) {
-        if (rays) {
-            rays->Cast(*this);
-        } else {
-            surface.performRaycast(this, m_from, m_to);
-        }
+    std::optional<Touch> Against(btBvhTriangleMeshShape& surface) {
+        surface.performRaycast(this, m_from, m_to);
         return first_;
     }
 
@@ -188,8 +184,12 @@ std::optional<Touch> RaycastLocal(btCollisionShape& shape, const SurfaceRays* ra
             return RaycastBox(FromBullet(static_cast<btBoxShape&>(shape).getHalfExtentsWithMargin()), origin, travel);
         case SPHERE_SHAPE_PROXYTYPE:
             return RaycastSphere(static_cast<btSphereShape&>(shape).getRadius(), origin, travel);
-        case TRIANGLE_MESH_SHAPE_PROXYTYPE:
-            return SurfaceRay(origin, travel).Against(static_cast<btBvhTriangleMeshShape&>(shape), rays);
+        case TRIANGLE_MESH_SHAPE_PROXYTYPE: {
+            if (!rays) return SurfaceRay(origin, travel).Against(static_cast<btBvhTriangleMeshShape&>(shape));
+            const auto hit = rays->Cast(ToBullet(origin), ToBullet(origin + travel));
+            if (!hit) return std::nullopt;
+            return Touch{hit->fraction, {}, hit->normal};
+        }
         default: return RaycastConvex(static_cast<btConvexShape&>(shape), origin, travel);
     }
 }

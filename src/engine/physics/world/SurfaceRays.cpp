@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cfloat>
+#include <limits>
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
@@ -16,6 +17,12 @@ namespace {
 /// A triangle's hit may come this much ahead of where the ray enters the box around it, through rounding alone. The
 /// packed boxes are rounded outwards by far more than the triangle test's own rounding.
 constexpr btScalar kRounding = 0.01f;
+
+/// Where a part lies along a ray that passes it by.
+constexpr btScalar kNowhere = std::numeric_limits<btScalar>::infinity();
+
+/// The walk keeps the farther child of each part on its way down in hand; a deeper tree is left to the library.
+constexpr int kDeepest = 64;
 
 /// The index of a triangle's corner, as the mesh stores it.
 int CornerIndex(const unsigned char* face, PHY_ScalarType type, int corner) {
@@ -61,7 +68,8 @@ public:
 #endif
     }
 
-    bool Passes(const SurfaceRays::Part& part, btScalar reach) const;
+    /// How far along the ray it enters the part, if it passes through it before `reach`; infinitely far if not.
+    btScalar Entry(const SurfaceRays::Part& part, btScalar reach) const;
 
 private:
 #if defined(__SSE2__)
@@ -88,22 +96,24 @@ struct SurfaceRays::Triangle {
 /// The same decision in four lanes at once. Along each axis the nearer of the two slabs' distances is the one that
 /// the library picks by the ray's sign, since turning a distance by the inverse keeps or reverses order, so the ray
 /// passes exactly where the farthest entry comes no later than the nearest exit, before `reach` and after the start.
-bool PartTest::Passes(const SurfaceRays::Part& part, btScalar reach) const {
+btScalar PartTest::Entry(const SurfaceRays::Part& part, btScalar reach) const {
     const __m128i packed = _mm_load_si128(reinterpret_cast<const __m128i*>(&part.node));
     const __m128i apart = _mm_or_si128(_mm_subs_epu16(packed, belowHigh_), _mm_subs_epu16(aboveLow_, packed));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(apart, _mm_setzero_si128())) != 0xFFFF) return false;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(apart, _mm_setzero_si128())) != 0xFFFF) return kNowhere;
 
     const __m128 atLow = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(part.bounds[0].m_floats), source_), inverse_);
     const __m128 atHigh = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(part.bounds[1].m_floats), source_), inverse_);
     const Slabs slabs = Slabs::Of(atLow, atHigh);
-    return slabs.enter <= slabs.leave && slabs.enter < reach && slabs.leave > 0;
+    return slabs.enter <= slabs.leave && slabs.enter < reach && slabs.leave > 0 ? slabs.enter : kNowhere;
 }
 #else
-bool PartTest::Passes(const SurfaceRays::Part& part, btScalar reach) const {
+btScalar PartTest::Entry(const SurfaceRays::Part& part, btScalar reach) const {
     btScalar entry = 1;
     return testQuantizedAabbAgainstQuantizedAabb(packedLow_, packedHigh_, part.node.m_quantizedAabbMin,
                                                  part.node.m_quantizedAabbMax) &&
-           btRayAabb2(source_, inverse_, sign_, part.bounds, entry, 0, reach);
+                   btRayAabb2(source_, inverse_, sign_, part.bounds, entry, 0, reach)
+               ? entry
+               : kNowhere;
 }
 #endif
 
@@ -119,6 +129,18 @@ std::unique_ptr<SurfaceRays> SurfaceRays::Of(btBvhTriangleMeshShape& surface) {
     // The root's escape index counts the parts in use, one of which it is; a root that is a leaf stands alone.
     const int count = packed[0].isLeafNode() ? 1 : packed[0].getEscapeIndex();
     if (count > packed.size()) return nullptr;
+
+    // How deep the tree goes, as the walk keeps one part in hand for each level.
+    std::vector<int> depths(static_cast<size_t>(count), 0);
+    for (int index = 0; index < count; ++index) {
+        const int depth = depths[static_cast<size_t>(index)];
+        if (depth >= kDeepest) return nullptr;
+        if (packed[index].isLeafNode()) continue;
+        const int first = index + 1;
+        const int second = first + (packed[first].isLeafNode() ? 1 : packed[first].getEscapeIndex());
+        if (second >= count) return nullptr;
+        depths[static_cast<size_t>(first)] = depths[static_cast<size_t>(second)] = depth + 1;
+    }
 
     std::unique_ptr<SurfaceRays> rays(new SurfaceRays(*tree));
     rays->parts_.resize(static_cast<size_t>(count));
@@ -160,10 +182,55 @@ std::unique_ptr<SurfaceRays> SurfaceRays::Of(btBvhTriangleMeshShape& surface) {
     return rays;
 }
 
-void SurfaceRays::Cast(btTriangleRaycastCallback& test) const {
+namespace {
+
+/// The library's test of a ray against a triangle that it passes from the front, operation for operation, so that it
+/// finds the same hits with the same bits: the plane's distances from both ends, the crossing, and the three edges'
+/// sides with the library's tolerance. It keeps the hit only where it comes before `hit.fraction`, and the first
+/// triangle of the walk's order of those equally near, where the library kept the first that it met.
+struct TriangleTest {
+    const btVector3& from;
+    const btVector3& to;
+
+    bool Keeps(const std::array<btVector3, 3>& corners, int order, SurfaceRays::Hit& hit, int& hitOrder) const {
+        const btVector3& corner0 = corners[0];
+        const btVector3& corner1 = corners[1];
+        const btVector3& corner2 = corners[2];
+        btVector3 normal = (corner1 - corner0).cross(corner2 - corner0);
+        const btScalar plane = corner0.dot(normal);
+        btScalar fromPlane = normal.dot(from);
+        fromPlane -= plane;
+        btScalar toPlane = normal.dot(to);
+        toPlane -= plane;
+        // Both ends on one side, or the ray meeting the back.
+        if (fromPlane * toPlane >= btScalar(0) || fromPlane <= btScalar(0)) return false;
+        const btScalar fraction = fromPlane / (fromPlane - toPlane);
+        if (!(fraction < hit.fraction || (fraction == hit.fraction && order < hitOrder))) return false;
+
+        btScalar tolerance = normal.length2();
+        tolerance *= btScalar(-0.0001);
+        btVector3 point;
+        point.setInterpolate3(from, to, fraction);
+        const btVector3 toCorner0 = corner0 - point;
+        const btVector3 toCorner1 = corner1 - point;
+        if (!(toCorner0.cross(toCorner1).dot(normal) >= tolerance)) return false;
+        const btVector3 toCorner2 = corner2 - point;
+        if (!(toCorner1.cross(toCorner2).dot(normal) >= tolerance)) return false;
+        if (!(toCorner2.cross(toCorner0).dot(normal) >= tolerance)) return false;
+        normal.normalize();
+        hit.fraction = fraction;
+        hit.normal = Vec3(normal.x(), normal.y(), normal.z());
+        hitOrder = order;
+        return true;
+    }
+};
+
+}  // namespace
+
+std::optional<SurfaceRays::Hit> SurfaceRays::Cast(const btVector3& from, const btVector3& to) const {
     // The ray's set-up is the library's, step for step, so that each part is met or passed by as it would be.
-    const btVector3 source = test.m_from;
-    const btVector3 target = test.m_to;
+    const btVector3 source = from;
+    const btVector3 target = to;
     btVector3 inverse = target - source;
     inverse.safeNormalize();
     const btScalar length = inverse.dot(target - source);
@@ -181,23 +248,62 @@ void SurfaceRays::Cast(btTriangleRaycastCallback& test) const {
     tree_.quantizeWithClamp(packedHigh, high, 1);
 
     const PartTest partTest(source, inverse, sign, packedLow, packedHigh);
+    const TriangleTest triangleTest{source, target};
+    // The library keeps nothing at the end of the ray or beyond.
+    Hit hit{1, {}, -1, -1};
+    // The part's place in the tree's order, which the library walks in, so that of triangles equally near the one that
+    // it would have met first is kept.
+    int hitOrder = -1;
     btScalar reach = length;
-    const Part* part = parts_.data();
-    const Part* const end = part + parts_.size();
-    while (part < end) {
-        const btQuantizedBvhNode& node = part->node;
-        const bool passes = partTest.Passes(*part, reach);
-        const bool isLeaf = node.isLeafNode();
-        if (passes && isLeaf) {
+
+    // Nearest first: of a part's two children the nearer is walked at once and the farther kept, so that a near hit
+    // leaves out what lies beyond it early. What was kept is taken again only while it begins before the reach.
+    // Left unset, as only what was kept is read.
+    struct Kept {
+        int part;
+        btScalar entry;
+    };
+    Kept kept[kDeepest];
+    int keptCount = 0;
+    int at = 0;
+    if (partTest.Entry(parts_[0], reach) == kNowhere) return std::nullopt;
+    for (;;) {
+        const btQuantizedBvhNode& node = parts_[static_cast<size_t>(at)].node;
+        int next = -1;
+        if (node.isLeafNode()) {
             const int meshPart = node.getPartId();
             const int triangle = node.getTriangleIndex();
-            std::array<btVector3, 3> corners =
-                corners_[static_cast<size_t>(firstOfMeshPart_[static_cast<size_t>(meshPart)] + triangle)].corners;
-            test.processTriangle(corners.data(), meshPart, triangle);
-            reach = btMin(length, test.m_hitFraction * length + kRounding);
+            const size_t index = static_cast<size_t>(firstOfMeshPart_[static_cast<size_t>(meshPart)] + triangle);
+            if (triangleTest.Keeps(corners_[index].corners, at, hit, hitOrder)) {
+                hit.part = meshPart;
+                hit.triangle = triangle;
+                reach = btMin(length, hit.fraction * length + kRounding);
+            }
+        } else {
+            const int first = at + 1;
+            const btQuantizedBvhNode& firstNode = parts_[static_cast<size_t>(first)].node;
+            const int second = first + (firstNode.isLeafNode() ? 1 : firstNode.getEscapeIndex());
+            const btScalar firstEntry = partTest.Entry(parts_[static_cast<size_t>(first)], reach);
+            const btScalar secondEntry = partTest.Entry(parts_[static_cast<size_t>(second)], reach);
+            if (firstEntry != kNowhere && secondEntry != kNowhere) {
+                const bool firstIsNearer = firstEntry <= secondEntry;
+                kept[keptCount++] = firstIsNearer ? Kept{second, secondEntry} : Kept{first, firstEntry};
+                next = firstIsNearer ? first : second;
+            } else if (firstEntry != kNowhere) {
+                next = first;
+            } else if (secondEntry != kNowhere) {
+                next = second;
+            }
         }
-        part += passes || isLeaf ? 1 : node.getEscapeIndex();
+        while (next < 0 && keptCount > 0) {
+            const auto [part, entry] = kept[--keptCount];
+            if (entry < reach) next = part;
+        }
+        if (next < 0) break;
+        at = next;
     }
+    if (hitOrder < 0) return std::nullopt;
+    return hit;
 }
 
 }  // namespace engine::physics
