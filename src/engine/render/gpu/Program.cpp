@@ -12,14 +12,15 @@ namespace {
 constexpr int kFirstMaterialUnit = kScratchUnit + 1;
 constexpr int kLogSize = 1024;
 
-std::string Preamble(const Features& features, bool custom, std::string_view varying) {
+std::string Preamble(const Features& features, const std::string& customSource, std::string_view varying) {
     const std::pair<const char*, int> switches[] = {{"TEXTURED", features.textured},
                                                     {"LIT", features.lit},
                                                     {"LAMPS", features.lamps},
                                                     {"SHADOWS", features.shadows},
                                                     {"FOG", features.fog},
                                                     {"PASS", features.pass},
-                                                    {"CUSTOM", custom},
+                                                    {"CUSTOM", !customSource.empty()},
+                                                    {"COPYING", customSource == kCopyingShader},
                                                     {"POSE_COUNT", features.bones ? Mesh::kMaxBones + 1 : 1},
                                                     {"LAMP_COUNT", kLampCount}};
     std::string text = fmt::format("#version 300 es\nprecision highp float;\n#define VARYING {}\n", varying);
@@ -58,11 +59,11 @@ Texture& White() {
 }  // namespace
 
 Program::Program(const Features& features, const std::string& customSource) : name_(glCreateProgram()) {
-    const bool custom = !customSource.empty();
     try {
-        Attach(name_, GL_VERTEX_SHADER, Preamble(features, custom, "out") + kVertexShader);
+        Attach(name_, GL_VERTEX_SHADER, Preamble(features, customSource, "out") + kVertexShader);
         Attach(name_, GL_FRAGMENT_SHADER,
-               Preamble(features, custom, "in") + kFragmentDeclarations + "#line 1\n" + customSource + kFragmentMain);
+               Preamble(features, customSource, "in") + kFragmentDeclarations + "#line 1\n" + customSource +
+                   kFragmentMain);
         glLinkProgram(name_);
         GLint linked = 0;
         glGetProgramiv(name_, GL_LINK_STATUS, &linked);

@@ -78,7 +78,11 @@ void main() {
 
 const char* const kFragmentDeclarations = R"(
 out vec4 fragment;
+#if COPYING
+uniform highp sampler2D _MainTex;
+#else
 uniform sampler2D _MainTex;
+#endif
 uniform highp sampler2DShadow uShadowMap;
 uniform highp sampler2D uSceneDepth;
 uniform mat4 uClipToWorld;
@@ -117,5 +121,7 @@ void main() {
     fragment = color;
 }
 )";
+
+const char* const kCopyingShader = "vec4 Shade(vec4 color) { return texture(_MainTex, vUv); }\n";
 
 }  // namespace engine::gpu

@@ -4,6 +4,7 @@
 
 #include "engine/render/gpu/Geometry.h"
 #include "engine/render/gpu/Program.h"
+#include "engine/render/gpu/StandardShader.h"
 
 namespace engine::gpu {
 
@@ -55,7 +56,7 @@ void CoverTarget(const Ref<Texture>& source, const Ref<Material>& material, int 
 const Material& CopyingMaterial() {
     static const Ref<Material> copying = [] {
         const auto shader = New<Shader>();
-        shader->source = "vec4 Shade(vec4 color) { return texture(_MainTex, vUv); }\n";
+        shader->source = kCopyingShader;
         return New<Material>(shader);
     }();
     return *copying;
