@@ -67,6 +67,7 @@ void GuideHighlightMask::OnEnable() { PlaceBands(); }
 void GuideHighlightMask::OnDisable() {
     whole->entity->SetActive(false);
     placed.Clear();
+    coverPlaced = false;
 }
 
 void GuideHighlightMask::Update() {
@@ -91,8 +92,11 @@ void GuideHighlightMask::Update() {
 
 void GuideHighlightMask::PlaceBands() {
     const List<Rect> bands = Bands();
-    if (bands == placed && !bands.IsEmpty()) return;
+    // Nothing moves while the bands stand as they were placed, or while the cover already stands alone over a mask
+    // without a hole, as it stands at every frame while no control is picked out.
+    if (bands == placed && (!bands.IsEmpty() || coverPlaced)) return;
     placed = bands;
+    coverPlaced = bands.IsEmpty();
     if (whole->entity->IsActiveSelf() != bands.IsEmpty()) whole->entity->SetActive(bands.IsEmpty());
     const Rect all = GetWidget()->LocalRect();
     int i = 0;

@@ -43,6 +43,8 @@ private:
     Routine CallAfterPress();
 
     List<Rect> placed;
+    /// The cover alone was shown, and the bands hidden, since the mask was last enabled.
+    bool coverPlaced = false;
 };
 
 }  // namespace game

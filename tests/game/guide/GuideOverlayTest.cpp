@@ -47,6 +47,32 @@ TEST(GuideMask, CoversAllButTheHoleAndLetsTapsThroughIt) {
     EXPECT_FLOAT_EQ(mask->CoveredArea(), 2160 * 1080);
 }
 
+// The cover and the bands take turns however often the hole comes and goes, and the cover comes back with the mask.
+TEST(GuideMask, ShowsTheCoverOrTheBandsAfterEveryChange) {
+    const Ref<Widget> canvas = support::MakeCanvas();
+    const Ref<Widget> control = support::AddWidget(canvas, R"({"size": [200, 100], "at": [300, 0]})");
+    const Ref<GuideHighlightMask> mask = MakeMask(canvas);
+    const auto expectCover = [&](bool cover) {
+        EXPECT_EQ(mask->whole->entity->IsActiveSelf(), cover);
+        for (const Weak<Image>& band : {mask->top, mask->bottom, mask->left, mask->right})
+            EXPECT_EQ(band->entity->IsActiveSelf(), !cover);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        support::RunFrames();
+        expectCover(true);
+        mask->SetMaskTrans(control, {});
+        support::RunFrames();
+        expectCover(false);
+        mask->RemoveMaskTrans();
+        support::RunFrames();
+        expectCover(true);
+        mask->SetEnabled(false);
+        EXPECT_FALSE(mask->whole->entity->IsActiveSelf());
+        mask->SetEnabled(true);
+    }
+}
+
 TEST(GuideAuthoring, PathsStartAtTheWindowsCloneOrTheTopMenu) {
     const auto tree = [](std::initializer_list<std::string_view> names) {
         Ref<Entity> root, parent;

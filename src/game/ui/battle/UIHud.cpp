@@ -67,6 +67,23 @@ Ref<Kind> FirstOf(const BattleTaskInfo::Tasks& tasks) {
     return tasks.Find([](const Ref<GameTaskItem>& task) { return task.Is<Kind>(); }).template As<Kind>();
 }
 
+/// At least two digits.
+void AppendTwoDigits(std::string& text, int value) {
+    if (value < 10) text += '0';
+    text += std::to_string(value);
+}
+
+/// "mm:ss", as the eagle's clock shows it at every frame: built by hand, since formatting it through the general
+/// formatter each frame costs more than the rest of the hud's update.
+std::string MinutesAndSeconds(int seconds) {
+    if (seconds < 0) return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    std::string text;
+    AppendTwoDigits(text, seconds / 60);
+    text += ':';
+    AppendTwoDigits(text, seconds % 60);
+    return text;
+}
+
 }  // namespace
 
 REGISTER_CLASS(UIHud);
@@ -314,7 +331,7 @@ void UIHud::RefreshEagle() {
     const bool isCharging = !eye->clock->IsTimeOut();
     EagleEyeProgressImage->entity->SetActive(isCharging);
     const int seconds = isCharging ? static_cast<int>(eye->clock->GetCDTime()) : 0;
-    eagleTimerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    eagleTimerText->SetText(MinutesAndSeconds(seconds));
 }
 
 // What the node asks
