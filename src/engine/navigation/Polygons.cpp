@@ -277,10 +277,13 @@ void Corridor::FindCorners() {
     std::array<Margin, kMaxMargins> margins;
     int count = 0;
     int marginCount = 0;
+    int firstTurn = -1;
     float steady = 0;
     steadyReach_ = 0;
     reachAhead_ = 0;
-    if (!PullString(corners, flags, count, steady, margins, marginCount)) {
+    const bool pulled = PullString(corners, flags, count, steady, margins, marginCount, firstTurn);
+    keptTurn_ = -1;
+    if (!pulled) {
         SetCorners(LibraryCorners());
         return;
     }
@@ -300,6 +303,7 @@ void Corridor::FindCorners() {
     // Kept only where the corners are the pulled ones but for the walker's own place, and no link leaves the mesh.
     const auto offMesh = [](unsigned char flag) { return (flag & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0; };
     if (first == 1 && count > 1 && std::ranges::none_of(std::span(flags).first(count), offMesh)) {
+        keptTurn_ = firstTurn;
         steadyReach_ = steady;
         pulledFrom_ = position_;
         if (heldBy_ == start_ && marginCount <= kMaxMargins) {
@@ -338,13 +342,14 @@ float Corridor::ReachAhead(std::span<const Margin> margins, float headingX, floa
 }
 
 bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count, float& steady,
-                          std::span<Margin> margins, int& marginCount) {
+                          std::span<Margin> margins, int& marginCount, int& firstTurn) {
     const dtNavMeshQuery& query = *mesh_->query_;
     const dtPolyRef* path = path_.data();
     const int size = count_;
     const float* position = &position_.x;
     const float* target = &target_.x;
     count = 0;
+    firstTurn = -1;
     if (size <= 0 || path[0] == 0) return false;
 
     // The walker's place, or the nearest on its polygon's outline where it stands outside; where the last step found
@@ -472,7 +477,20 @@ bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flag
                 // The other side is a corner: the funnel starts again from there.
                 apex = other.reach;
                 apexIsStart = apexIsStart && other.atStart;
+                const int listed = count;
                 if (!append(apex, flagOf(other.polygon, other.type), apexIsStart)) return true;
+                // From the first corner past the walker on, the funnel reads only that corner, the edges after its
+                // own and the end: where they are what the corners kept were pulled through, so is the rest.
+                if (listed == 1 && count == 2) {
+                    firstTurn = other.index;
+                    if (firstTurn == keptTurn_ && std::memcmp(&corners[1], &corners_[0], sizeof(Vec3)) == 0) {
+                        const int rest = cornerCount_ - 1;
+                        std::copy_n(corners_.begin() + 1, rest, corners.begin() + 2);
+                        std::fill_n(flags.begin() + 2, rest, 0);
+                        count += rest;
+                        return true;
+                    }
+                }
                 mine.reach = other.reach = apex;
                 mine.atStart = other.atStart = apexIsStart;
                 mine.index = other.index;

@@ -109,25 +109,29 @@ public:
 private:
     /// The library's corridor, holding this one's state.
     dtPathCorridor& Lend() const;
-    /// After the chain changed: `start_` follows its first polygon.
-    void ChainChanged() { start_ = path_[0]; }
+    /// After the chain changed: `start_` follows its first polygon, and the corners kept were pulled through another.
+    void ChainChanged() {
+        start_ = path_[0];
+        keptTurn_ = -1;
+    }
     void FindCorners();
     /// A test of the funnel that measures from the walker: an area of the walker with two points `apart` across, or
     /// (with `apart` zero) a distance from it, and how far it lies from turning out otherwise.
     struct Margin {
-        float apartX = 0;
-        float apartZ = 0;
-        float margin = 0;
+        float apartX;
+        float apartZ;
+        float margin;
         /// How much the rounding of an area may change for each metre that the walker moves.
-        float rounding = 0;
+        float rounding;
     };
     static constexpr int kMaxMargins = 48;
     /// Pulls the string through the corridor's edges as the library does, with the edges that the mesh remembers.
     /// False, with nothing found, where an edge is missing, which the library answers in a way of its own.
     /// `steady` is how far the walker may move, on this chain, before the corners could come out otherwise; each test
-    /// that measures from the walker joins `margins`, while there is room.
+    /// that measures from the walker joins `margins`, while there is room. `firstTurn` is the step of the chain at
+    /// which the funnel turned at the first corner past the walker, or -1.
     bool PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count, float& steady,
-                    std::span<Margin> margins, int& marginCount);
+                    std::span<Margin> margins, int& marginCount, int& firstTurn);
     /// How far a walker may go towards its first corner, straying from the line by no more than a drift, before the
     /// corners could come out otherwise.
     float ReachAhead(std::span<const Margin> margins, float headingX, float headingZ) const;
@@ -159,6 +163,9 @@ private:
     /// The chain itself.
     std::array<unsigned, kMaxPolygons> path_;
     Vec3 target_;
+    /// Where the corners are the walker's place and then those pulled on this chain to this end, with none beyond a
+    /// link off the mesh: the step of the chain at which the funnel turned at the first of them; else -1.
+    int keptTurn_ = -1;
     /// The point nearest the target on the last polygon's edges, for that target and polygon.
     unsigned endPolygon_ = 0;
     Vec3 endTarget_;

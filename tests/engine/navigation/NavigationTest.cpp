@@ -309,7 +309,8 @@ TEST(Navigation, AWalkerFindsTheOneNearNeighbourInARowOffToTheSide) {
 }
 
 // A walker's corners come from edges that the mesh remembers, and are kept over short steps, and over longer ones
-// straight towards the first corner; its steps mostly stay on its polygon, which the library's move is not asked about;
+// straight towards the first corner; past a first corner that is pulled again on the same chain, the rest are those
+// kept; its steps mostly stay on its polygon, which the library's move is not asked about;
 // corners, place and chain must be the library's own, to the bit, at every step of walks that turn round the house,
 // climb the ramp, stray a little and swerve off the straight line, in long strides and in shuffles.
 TEST(Navigation, CornersAndStepsAreTheLibrarysOwnAtEveryStep) {
