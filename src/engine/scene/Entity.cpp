@@ -1,5 +1,6 @@
 #include "engine/scene/Entity.h"
 
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <ranges>
@@ -148,6 +149,7 @@ void Entity::Relink(const Ref<Entity>& parent, const Ref<Scene>& scene, Keep kee
     if (parent) {
         SetParentLink(parent);
         parent->children_.Add(this);
+        freshBit_ = static_cast<uint8_t>(std::min(parent->children_.Count() - 1, int{kAnyPlace}));
         parent->NoteTreeChange();
     } else if (scene) {
         scene_ = scene;
@@ -169,7 +171,10 @@ void Entity::Unlink() {
     const Ref<Entity> parent = parent_;
     SetParentLink(nullptr);
     if (parent) {
-        parent->children_.Remove(this);
+        const int place = parent->children_.IndexOf(this);
+        if (place >= 0) parent->children_.RemoveAt(place);
+        // The children after it move up a place.
+        if (place >= 0 && place != parent->children_.Count()) parent->NoteChildrenMoved();
         parent->NoteTreeChange();
         parent->OnChildrenChanged();
     }
@@ -199,6 +204,7 @@ void Entity::SetSiblingIndex(int index) {
     List<Ref<Entity>>& siblings = parent_->children_;
     const Ref<Entity> self = siblings.TakeAt(SiblingIndex());
     siblings.Insert(std::clamp(index, 0, siblings.Count()), self);
+    parent_->NoteChildrenMoved();
     parent_->OnChildrenChanged();
 }
 
@@ -382,13 +388,27 @@ void Entity::AnnounceAncestryChange() {
     for (const Ref<Entity>& child : children_) child->AnnounceAncestryChange();
 }
 
-// A stale entity's descendants are all stale, so the walk can stop there, and it need not go on to the children unless
-// one of them has been fresh since.
+// A stale entity's descendants are all stale, so the walk can stop there, and it goes on only to the children that have
+// been fresh since, in their order, as a walk over all of them would reach them. A walk over all of them counts their
+// places again.
 void Entity::InvalidatePose() {
     if (std::exchange(poseIsStale_, true)) return;
     TellWatchers([](PoseWatcher& watcher) { watcher.OnPoseChanged(); });
-    if (!std::exchange(hasFreshChild_, false)) return;
-    for (const Ref<Entity>& child : children_) child->InvalidatePose();
+    const uint32_t fresh = std::exchange(freshChildren_, 0);
+    if (fresh == 0) return;
+    if (fresh >> kAnyPlace) {
+        for (int place = 0; place < children_.Count(); ++place) {
+            Entity& child = *children_[place];
+            child.freshBit_ = static_cast<uint8_t>(std::min(place, int{kAnyPlace}));
+            child.InvalidatePose();
+        }
+        return;
+    }
+    for (uint32_t left = fresh; left != 0; left &= left - 1) {
+        const int place = std::countr_zero(left);
+        // A place beyond the last is that of a child that has left since.
+        if (place < children_.Count()) children_[place]->InvalidatePose();
+    }
 }
 
 // The product of the parent's pose and the local one, column by column in the order of a 4 x 4 product, leaving out
@@ -409,7 +429,7 @@ void Entity::UpdatePose() const {
         }
         rotation_ = parent->rotation_ * rotation_;
         worldScale_ = parent->worldScale_ * worldScale_;
-        parent->hasFreshChild_ = true;
+        parent->freshChildren_ |= static_cast<uint16_t>(1u << freshBit_);
     } else {
         localToWorld_ = local;
     }

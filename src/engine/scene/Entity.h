@@ -303,6 +303,10 @@ private:
     void TellWatchers(const Tell& tell) const;
     /// The parent whose pose this one's hangs from; null for a root.
     const Entity* PoseParent() const { return detail::Lifetime::IsAlive(poseParent_) ? poseParent_ : nullptr; }
+    /// The children from the order after an insertion or a removal before the last are counted again.
+    void NoteChildrenMoved() { freshChildren_ |= uint16_t{1} << kAnyPlace; }
+
+    static constexpr uint8_t kAnyPlace = 15;
 
     // In a crowd the nodes of every figure are posed each frame, so what posing touches comes first, by use: setting a
     // local pose reads what tells whether the entity is alive, the stale flag, the keeper and the local pose; spreading
@@ -315,9 +319,14 @@ private:
     bool dying_ = false;
     /// Whether `moreWatchers_` has any, so that telling the watchers of a node with one reads no more of it.
     bool hasMoreWatchers_ = false;
-    /// Whether a child may have worked out its world pose since this entity was last marked stale. Without one every
-    /// child is stale already, so marking this one stale need not visit them: a figure's limbs are seldom all read.
-    mutable bool hasFreshChild_ = false;
+    /// Its place among its parent's children, as `freshChildren_` counts them: `kAnyPlace` for the last counted place
+    /// and every one after it, and for a place not known.
+    uint8_t freshBit_ = kAnyPlace;
+    /// The places of the children that may have worked out their world poses since this entity was last marked stale,
+    /// one bit each, so that marking it stale visits only those: a figure's limbs are seldom all read, and a visit to
+    /// a child that is stale already reads its line for nothing. The bit of `kAnyPlace` sends the mark to every child,
+    /// and stays set from a change of the children's order until such a walk has counted their places again.
+    mutable uint16_t freshChildren_ = 0;
     int keeperSlot_ = 0;
     PoseKeeper* keeper_ = nullptr;
     Quat localRotation_;

@@ -430,6 +430,65 @@ TEST(Entity, TellsEachWatcherInTheOrderTheyCameUntilRemoved) {
     EXPECT_EQ(heard, List<std::string>({"second layer", "third layer", "second layer", "third layer"}));
 }
 
+// Marking a node stale visits only the children read since, found by their places among the children, so a change
+// of their order or number must leave none of them behind, whether it lies among the first places or beyond them, and
+// the watchers must hear in the children's order.
+TEST(Entity, MovesEveryChildReadSinceHoweverTheChildrenWereReordered) {
+    const Ref<Entity> root = Entity::Create("root");
+    const Ref<Entity> elsewhere = Entity::Create("elsewhere");
+    List<std::string> heard;
+    std::vector<std::unique_ptr<NamedWatcher>> watchers;
+    List<Ref<Entity>> made;
+    for (int index = 0; index < 20; ++index) {
+        const Ref<Entity> child = Entity::Create(std::to_string(index), root);
+        child->SetLocalPosition({0, static_cast<float>(index), 0});
+        watchers.push_back(std::make_unique<NamedWatcher>(child->Name(), heard));
+        child->AddWatcher(*watchers.back());
+        made.Add(child);
+    }
+    const auto child = [&](std::string_view name) { return root->Find(name); };
+    struct Case {
+        std::string what;
+        std::function<void()> change;
+        std::vector<std::string> read;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {"1", "3", "17"}},
+        {"a child before the read ones leaves",
+         [&] { child("0")->SetParent(elsewhere, Keep::LocalPose); },
+         {"2", "19"}},
+        {"the last child leaves", [&] { child("19")->SetParent(elsewhere, Keep::LocalPose); }, {"4", "18"}},
+        {"a child moves to the front", [&] { child("16")->MoveToFirst(); }, {"16", "5", "15"}},
+        {"a child comes back at the end", [&] { elsewhere->Find("0")->SetParent(root, Keep::LocalPose); }, {"0", "6"}},
+        {"a child is destroyed", [&] { child("2")->DestroyNow(); }, {"7", "0"}},
+    };
+    for (const Case& each : cases) {
+        each.change();
+        heard.Clear();
+        for (const std::string& name : each.read) child(name)->Position();
+        root->SetLocalPosition(root->LocalPosition() + Vec3(1, 0, 0));
+        List<std::string> expected;
+        for (const Ref<Entity>& below : root->Children()) {
+            if (std::ranges::count(each.read, below->Name()) > 0) expected.Add(below->Name() + " moved");
+        }
+        EXPECT_EQ(heard, expected) << each.what;
+        for (const Ref<Entity>& below : root->Children()) {
+            ExpectNear(below->Position(), root->Position() + below->LocalPosition());
+        }
+        // Every child read, and then every one stale again for the next case.
+        root->SetLocalPosition(root->LocalPosition() + Vec3(1, 0, 0));
+    }
+
+    // A copy's children do not know their places until a mark has counted them.
+    const Ref<Entity> copy = Instantiate(root);
+    for (const char* name : {"3", "18"}) copy->Find(name)->Position();
+    copy->SetLocalPosition({0, 0, 5});
+    for (const Ref<Entity>& below : copy->Children()) {
+        ExpectNear(below->Position(), copy->Position() + below->LocalPosition());
+    }
+    for (int index = 0; index < made.Count(); ++index) made[index]->RemoveWatcher(*watchers[index]);
+}
+
 TEST(Entity, SearchesRespectHiddenBranches) {
     const Ref<Entity> root = Entity::Create("root");
     const Ref<Entity> hidden = Entity::Create("hidden", root);
