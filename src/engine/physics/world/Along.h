@@ -71,12 +71,33 @@ public:
 
     /// False only where the box, widened by far more than this way of measuring and a path's own test can differ by,
     /// lies off the path: it meets at least what that test meets.
-    bool MayMeet(Vec3 min, Vec3 max) const {
-        constexpr Vec3 kWidened(0.001f);
-        return EntryInto(min - kWidened, max + kWidened) < kInfinity;
+    bool MayMeet(Vec3 min, Vec3 max) const { return EntryInto(min - kWidened, max + kWidened) < kInfinity; }
+
+    /// The same for a part of a tree, read in place: the same operations on the same values, so the same answer.
+    template <class Volume>
+    bool MayMeet(const Volume& volume) const {
+#if defined(__SSE2__)
+        // The corners are widened in three lanes; the fourth stands for the travel, from 0 to 1, as above.
+        const __m128 xyz = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
+        const __m128 widened = _mm_setr_ps(kWidened.x, kWidened.y, kWidened.z, 0);
+        const __m128 min = _mm_sub_ps(_mm_and_ps(_mm_loadu_ps(volume.Mins().m_floats), xyz), widened);
+        const __m128 max = _mm_or_ps(_mm_add_ps(_mm_and_ps(_mm_loadu_ps(volume.Maxs().m_floats), xyz), widened),
+                                     _mm_setr_ps(0, 0, 0, 1));
+        const __m128 atLow = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(min, extents_), start_), inverse_);
+        const __m128 atHigh = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(max, extents_), start_), inverse_);
+        const Slabs slabs = Slabs::Of(atLow, atHigh);
+        return slabs.enter <= slabs.leave;
+#else
+        const auto& min = volume.Mins();
+        const auto& max = volume.Maxs();
+        return MayMeet(Vec3(min.x(), min.y(), min.z()), Vec3(max.x(), max.y(), max.z()));
+#endif
     }
 
 private:
+    /// Far more than this way of measuring and a path's own test can differ by.
+    static constexpr Vec3 kWidened{0.001f};
+
 #if defined(__SSE2__)
     __m128 start_;
     __m128 inverse_;

@@ -28,6 +28,21 @@ constexpr size_t kDeepestTree = 64;
 Vec3 MinOf(const btDbvtVolume& volume) { return {volume.Mins().x(), volume.Mins().y(), volume.Mins().z()}; }
 Vec3 MaxOf(const btDbvtVolume& volume) { return {volume.Maxs().x(), volume.Maxs().y(), volume.Maxs().z()}; }
 
+/// Whether a path that stands still meets a part of a tree, as `SweptBox::Meets` tells for its corners.
+bool StillMeets(const SweptBox& path, const btDbvtVolume& volume) {
+#if defined(__SSE2__)
+    // The fourth lanes of the corners, which the library keeps for itself, are cleared, and so meet.
+    const __m128 xyz = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
+    const __m128 center = _mm_setr_ps(path.center.x, path.center.y, path.center.z, 0);
+    const __m128 extents = _mm_setr_ps(path.extents.x, path.extents.y, path.extents.z, 0);
+    const __m128 low = _mm_sub_ps(_mm_and_ps(_mm_loadu_ps(volume.Mins().m_floats), xyz), extents);
+    const __m128 high = _mm_add_ps(_mm_and_ps(_mm_loadu_ps(volume.Maxs().m_floats), xyz), extents);
+    return _mm_movemask_ps(_mm_or_ps(_mm_cmplt_ps(center, low), _mm_cmpgt_ps(center, high))) == 0;
+#else
+    return path.Meets(MinOf(volume), MaxOf(volume));
+#endif
+}
+
 /// The parts of the trees, which every walk reads, start a cache line each, where the library's 16 bytes left three in
 /// four of them across two lines. Every block, of whatever size, keeps the start of its allocation just in front of it,
 /// as the library's own allocation does, so that the blocks that it made before are freed as before.
@@ -632,13 +647,17 @@ LayerMask ColliderIndex::Audible(Heeding& heeding, LayerMask layers) {
 }
 
 void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int layer) {
-    // A travelling path measures each part by the factors of its travel, worked out once.
+    // A travelling path measures each part by the factors of its travel, worked out once, and so are the terms of its
+    // approach to the entries' balls; both read the parts' corners in place.
     const bool isStill = path.travel == Vec3();
     const Along along(path);
+    const Approach approach(path);
     const auto meets = [&](const btDbvtVolume& volume) {
-        if (isStill) return path.Meets(MinOf(volume), MaxOf(volume));
-        return along.MayMeet(MinOf(volume), MaxOf(volume));
+        if (isStill) return StillMeets(path, volume);
+        return along.MayMeet(volume);
     };
+    // Whether the layer is one that the searcher hears nothing of, where it passes by what may not hear of it.
+    const bool passesUnheard = heeding_ && !heeding_->Listened().Contains(layer);
     // Children in the same order as a walk that calls itself.
     std::array<const btDbvtNode*, kDeepestTree> stack;
     size_t depth = 0;
@@ -654,12 +673,12 @@ void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int lay
                 reachedGroups_->emplace_back(&static_cast<const Cluster&>(entry), 0);
             // A group whose members nobody on either side may hear of is passed by too, and so is a collider of its own
             // whose listeners may not, unposed, where somebody else on the layer may.
-            if (heeding_ && !heeding_->Listened().Contains(layer) &&
+            if (passesUnheard &&
                 !(entry.movesUntold_ ? heeding_->IsHeardBy(static_cast<const Cluster&>(entry).Listening())
                                      : heeding_->IsHeardBy(static_cast<const Proxy&>(entry)))) {
                 continue;
             }
-            if (entry.MayBeMetBy(path)) Meet(entry, layer);
+            if (entry.MayBeMetBy(approach)) Meet(entry, layer);
         } else if (depth + 2 <= stack.size()) {
             stack[depth++] = node.childs[1];
             stack[depth++] = node.childs[0];

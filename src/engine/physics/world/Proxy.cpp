@@ -202,10 +202,11 @@ void Proxy::Sync() {
 }
 
 void Proxy::Collect(const SweptBox& path, LayerMask layers, const Reaching*, std::vector<Proxy*>& found) {
-    if (layers.Contains(entity->Layer()) && Refresh() &&
-        path.Meets(bounds.center - bounds.extents, bounds.center + bounds.extents)) {
-        found.push_back(this);
-    }
+    if (layers.Contains(entity->Layer())) CollectIfMet(path, found);
+}
+
+void Proxy::CollectIfMet(const SweptBox& path, std::vector<Proxy*>& found) {
+    if (Refresh() && path.Meets(bounds.center - bounds.extents, bounds.center + bounds.extents)) found.push_back(this);
 }
 
 void Proxy::OfferTo(const SweptBox&, const Approach&, LayerMask layers, std::vector<Offer>& offers) {
@@ -349,7 +350,8 @@ void Cluster::Collect(const SweptBox& path, LayerMask layers, const Reaching* re
         const Vec3 max = center + Vec3(reach);
         return along ? along->MayMeet(min, max) : path.Meets(min, max);
     };
-    const auto collect = [&](Proxy& member, Vec3, float) { member.Collect(path, layers, reaching, found); };
+    // Each member met lies on one of the layers, so its entity is not read for that.
+    const auto collect = [&](Proxy& member, Vec3, float) { member.CollectIfMet(path, found); };
     if (!reaching) return EachMet(meets, layers, collect);
     EachMet([&](Vec3 center, float reach) { return meets(center, reach) && reaching->MayReach(center, reach); }, layers,
             collect);

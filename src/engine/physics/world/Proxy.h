@@ -179,6 +179,8 @@ private:
     void Sync() override;
     void Collect(const SweptBox& path, LayerMask layers, const Reaching* reaching, std::vector<Proxy*>& found) override;
     void OfferTo(const SweptBox& path, const Approach& approach, LayerMask layers, std::vector<Offer>& offers) override;
+    /// Adds it if the path meets its own bounds, as `Collect` does for a collider already known to lie on its layers.
+    void CollectIfMet(const SweptBox& path, std::vector<Proxy*>& found);
 
     void Link();
     void LeaveCluster();

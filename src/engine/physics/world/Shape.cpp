@@ -268,19 +268,74 @@ bool NoAxisParts(const Placed& pose, const SweptBox& bounds, IsApart isApart) {
 
 }  // namespace
 
+#if defined(__SSE2__)
+namespace {
+
+/// A shape's three axes at a place, a lane for each, so that they are measured along at once, each lane in the same
+/// operations as one axis measured alone.
+struct AxesInLanes {
+    __m128 x;
+    __m128 y;
+    __m128 z;
+
+    explicit AxesInLanes(const glm::mat3& axes)
+        : x(_mm_setr_ps(axes[0].x, axes[1].x, axes[2].x, 0)),
+          y(_mm_setr_ps(axes[0].y, axes[1].y, axes[2].y, 0)),
+          z(_mm_setr_ps(axes[0].z, axes[1].z, axes[2].z, 0)) {}
+
+    /// Each axis's dot product with `with`.
+    __m128 Dot(Vec3 with) const {
+        return _mm_add_ps(_mm_add_ps(_mm_mul_ps(x, _mm_set1_ps(with.x)), _mm_mul_ps(y, _mm_set1_ps(with.y))),
+                          _mm_mul_ps(z, _mm_set1_ps(with.z)));
+    }
+    /// The same with each axis's coordinates made positive.
+    __m128 AbsDot(Vec3 with) const {
+        const __m128 sign = _mm_set1_ps(-0.0f);
+        return _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_andnot_ps(sign, x), _mm_set1_ps(with.x)),
+                                     _mm_mul_ps(_mm_andnot_ps(sign, y), _mm_set1_ps(with.y))),
+                          _mm_mul_ps(_mm_andnot_ps(sign, z), _mm_set1_ps(with.z)));
+    }
+};
+
+/// Whether what lies within `spread` (a lane for each axis) to either side of `middle`, measured along the shape's
+/// axes from its place, may come within `room` of the shape's own bounds, `min` to `max`, swept by `along`.
+bool MayReachInLanes(__m128 middle, __m128 spread, __m128 along, Vec3 min, Vec3 max, float room) {
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 low =
+        _mm_sub_ps(_mm_add_ps(_mm_setr_ps(min.x, min.y, min.z, 0), _mm_min_ps(along, zero)), _mm_set1_ps(room));
+    const __m128 high =
+        _mm_add_ps(_mm_add_ps(_mm_setr_ps(max.x, max.y, max.z, 0), _mm_max_ps(along, zero)), _mm_set1_ps(room));
+    const __m128 apart =
+        _mm_or_ps(_mm_cmplt_ps(_mm_add_ps(middle, spread), low), _mm_cmpgt_ps(_mm_sub_ps(middle, spread), high));
+    return (_mm_movemask_ps(apart) & 0b111) == 0;
+}
+
+}  // namespace
+#endif
+
 bool Shape::MayReach(const Placed& from, Vec3 travel, const SweptBox& bounds) const {
     // Room for the touching gap and for rounding, which a sweep allows its shapes.
     constexpr float kRoom = 0.01f;
+#if defined(__SSE2__)
+    const AxesInLanes axes(from.axes);
+    return MayReachInLanes(axes.Dot(bounds.center - from.position), axes.AbsDot(bounds.extents), axes.Dot(travel), min_,
+                           max_, kRoom);
+#else
     return NoAxisParts(from, bounds, [&](int axis, Vec3 direction, float middle, float spread) {
         const float along = Dot(direction, travel);
         return middle + spread < min_[axis] + Min(along, 0) - kRoom ||
                middle - spread > max_[axis] + Max(along, 0) + kRoom;
     });
+#endif
 }
 
 bool Shape::MayReach(const Placed& from, Vec3 travel, Vec3 center, float radius) const {
     // Twice the box test's room, so that it turns away nothing that the box test and the sweep after it would take.
     constexpr float kRoom = 0.02f;
+#if defined(__SSE2__)
+    const AxesInLanes axes(from.axes);
+    return MayReachInLanes(axes.Dot(center - from.position), _mm_set1_ps(radius), axes.Dot(travel), min_, max_, kRoom);
+#else
     const Vec3 offset = center - from.position;
     for (int axis = 0; axis < 3; ++axis) {
         const Vec3 direction = from.axes[axis];
@@ -291,6 +346,7 @@ bool Shape::MayReach(const Placed& from, Vec3 travel, Vec3 center, float radius)
             return false;
     }
     return true;
+#endif
 }
 
 bool Shape::IsLooseIn(Vec3 extents) const {
