@@ -19,6 +19,7 @@ std::string Preamble(const Features& features, const std::string& customSource, 
                                                     {"SHADOWS", features.shadows},
                                                     {"FOG", features.fog},
                                                     {"PASS", features.pass},
+                                                    {"FLAT", features.flat},
                                                     {"CUSTOM", !customSource.empty()},
                                                     {"COPYING", customSource == kCopyingShader},
                                                     {"POSE_COUNT", features.bones ? Mesh::kMaxBones + 1 : 1},
@@ -105,7 +106,7 @@ Program& Program::Use(Features features, const Material& material, const Ref<Tex
 }
 
 Program& Program::UseFlat(const Mat4& viewProjection, const Material& material, const Ref<Texture>& texture, int pass) {
-    Program& program = Use({.pass = pass}, material, texture);
+    Program& program = Use({.pass = pass, .flat = true}, material, texture);
     program.Set("uViewProjection", viewProjection);
     program.Set("uPoses", Mat4(1));
     program.Set("uEye", effectEye_);

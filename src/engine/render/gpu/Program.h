@@ -24,6 +24,8 @@ struct Features {
     bool bones = false;
     int fog = 0;
     int pass = 0;
+    /// Triangles already in place on the target, drawn by `UseFlat`.
+    bool flat = false;
 
     auto operator<=>(const Features&) const = default;
 };
