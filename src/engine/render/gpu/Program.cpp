@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/gpu/Handle.h"
 #include "engine/render/gpu/StandardShader.h"
 
 namespace engine::gpu {
@@ -112,6 +113,18 @@ Program& Program::UseFlat(const Mat4& viewProjection, const Material& material, 
     program.Set("uEye", effectEye_);
     program.Set("uClipToWorld", effectClipToWorld_);
     return program;
+}
+
+void Program::SampleLargestLevelOnly(bool on) {
+    static Handle sampler(Handle::Kind::Sampler);
+    if (on && !sampler.Exists()) {
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    // The standard shader's only texture of a material is its main texture, on the first unit.
+    glBindSampler(kFirstMaterialUnit, on ? sampler.Name() : 0);
 }
 
 size_t Program::VariantCount() {

@@ -39,6 +39,10 @@ public:
     static Program& UseFlat(const Mat4& viewProjection, const Material& material, const Ref<Texture>& texture = {},
                             int pass = 0);
 
+    /// While on, the standard shader's main texture is sampled from its largest level alone, filtered as its mipmaps
+    /// would be there. The software renderer fills rectangles on its fast path only from such a texture.
+    static void SampleLargestLevelOnly(bool on);
+
     /// How many variants have been compiled so far, with every shader.
     static size_t VariantCount();
 
