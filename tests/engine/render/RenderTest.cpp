@@ -258,6 +258,34 @@ TEST_F(Drawing, OverlayShowsCameraTexturesAndUpdatedMasksWithinItsClip) {
     EXPECT_TRUE(Shows(picture.Pixel(64, 98), Color::kRed));
 }
 
+TEST_F(Drawing, OverlayReadsMipmapsOnlyWhereItShrinksATexture) {
+    // White columns 1 and 4 of six, which a smaller level averages away: at its own size the columns show, at a
+    // third of it the level that a third calls for.
+    Bitmap stripes = Bitmap::Blank(6, 6);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            uint8_t* texel = &stripes.pixels[stripes.Offset(x, y)];
+            std::fill(texel, texel + 3, x % 3 == 1 ? 255 : 0);
+            texel[3] = 255;
+        }
+    }
+    const auto texture = New<Texture>(stripes);
+    texture->mipmaps = true;
+    float halfSize = 3;
+    Overlay::SetSource([&](Overlay& overlay) {
+        overlay.With({.texture = texture}).AddQuad({13, 13, 0}, kRight * halfSize, kUp * halfSize, Color::kWhite);
+    });
+    for (int level = 0; level < 4; ++level) {
+        QualitySettings::SetLevel(level);
+        const Bitmap picture = Display::Capture();
+        for (int x = 10; x < 16; ++x) EXPECT_EQ(picture.Pixel(x, 12).r, (x - 10) % 3 == 1 ? 1.0f : 0.0f) << x;
+    }
+    halfSize = 1;
+    const Color shrunk = Display::Capture().Pixel(12, 12);
+    EXPECT_LT(shrunk.r, 0.5f);
+    Overlay::SetSource({});
+}
+
 TEST_F(Drawing, ADimOverTheWholeScreenDarkensThePictureAlikeAtEveryLevel) {
     camera->backgroundColor = Color::FromBytes(200, 100, 50);
     Overlay::SetSource([](Overlay& overlay) {

@@ -18,7 +18,8 @@ const Functions& FunctionsOf(Handle::Kind kind) {
                                             {glGenVertexArrays, glDeleteVertexArrays},
                                             {glGenTextures, glDeleteTextures},
                                             {glGenFramebuffers, glDeleteFramebuffers},
-                                            {glGenRenderbuffers, glDeleteRenderbuffers}};
+                                            {glGenRenderbuffers, glDeleteRenderbuffers},
+                                            {glGenSamplers, glDeleteSamplers}};
     return kByKind[static_cast<int>(kind)];
 }
 

@@ -5,7 +5,7 @@ namespace engine::gpu {
 /// Owns an OpenGL object, which is made when it is first asked for.
 class Handle {
 public:
-    enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer };
+    enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Sampler };
 
     explicit Handle(Kind kind) : kind_(kind) {}
     Handle(const Handle&) = delete;

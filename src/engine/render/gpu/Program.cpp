@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/gpu/Handle.h"
 #include "engine/render/gpu/StandardShader.h"
 
 namespace engine::gpu {
@@ -19,6 +20,7 @@ std::string Preamble(const Features& features, const std::string& customSource, 
                                                     {"SHADOWS", features.shadows},
                                                     {"FOG", features.fog},
                                                     {"PASS", features.pass},
+                                                    {"FLAT", features.flat},
                                                     {"CUSTOM", !customSource.empty()},
                                                     {"COPYING", customSource == kCopyingShader},
                                                     {"POSE_COUNT", features.bones ? Mesh::kMaxBones + 1 : 1},
@@ -105,12 +107,24 @@ Program& Program::Use(Features features, const Material& material, const Ref<Tex
 }
 
 Program& Program::UseFlat(const Mat4& viewProjection, const Material& material, const Ref<Texture>& texture, int pass) {
-    Program& program = Use({.pass = pass}, material, texture);
+    Program& program = Use({.pass = pass, .flat = true}, material, texture);
     program.Set("uViewProjection", viewProjection);
     program.Set("uPoses", Mat4(1));
     program.Set("uEye", effectEye_);
     program.Set("uClipToWorld", effectClipToWorld_);
     return program;
+}
+
+void Program::SampleLargestLevelOnly(bool on) {
+    static Handle sampler(Handle::Kind::Sampler);
+    if (on && !sampler.Exists()) {
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    // The standard shader's only texture of a material is its main texture, on the first unit.
+    glBindSampler(kFirstMaterialUnit, on ? sampler.Name() : 0);
 }
 
 size_t Program::VariantCount() {

@@ -24,6 +24,8 @@ struct Features {
     bool bones = false;
     int fog = 0;
     int pass = 0;
+    /// Triangles already in place on the target, drawn by `UseFlat`.
+    bool flat = false;
 
     auto operator<=>(const Features&) const = default;
 };
@@ -36,6 +38,10 @@ public:
     /// For triangles that are already where they belong and take no light.
     static Program& UseFlat(const Mat4& viewProjection, const Material& material, const Ref<Texture>& texture = {},
                             int pass = 0);
+
+    /// While on, the standard shader's main texture is sampled from its largest level alone, filtered as its mipmaps
+    /// would be there. The software renderer fills rectangles on its fast path only from such a texture.
+    static void SampleLargestLevelOnly(bool on);
 
     /// How many variants have been compiled so far, with every shader.
     static size_t VariantCount();

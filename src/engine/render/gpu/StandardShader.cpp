@@ -78,7 +78,9 @@ void main() {
 
 const char* const kFragmentDeclarations = R"(
 out vec4 fragment;
-#if COPYING
+// Flat triangles are mostly screen-aligned rectangles, which the software renderer fills on its fast path only
+// if no texel is narrowed to half precision on the way.
+#if COPYING || (FLAT && !CUSTOM)
 uniform highp sampler2D _MainTex;
 #else
 uniform sampler2D _MainTex;

@@ -16,6 +16,41 @@
 #include "engine/render/pipeline/CameraPass.h"
 
 namespace engine {
+namespace {
+
+/// Texels to a screen pixel below which sampling through mipmaps reads the largest level alone: it takes the nearest
+/// level, and the next one is nearest from the square root of two on. Kept a little below that.
+constexpr float kLargestLevelReach = 1.375f;
+
+/// Whether a triangle of the overlay shows its texture large enough that its mipmaps other than the largest are never
+/// read. The texels crossed along either axis of the screen are summed over both axes of the texture, which is at
+/// least what the renderer takes for the level of detail, however the triangle is turned.
+bool ShowsLargestLevel(const Triangles& triangles, size_t index, Vec2 texels) {
+    const Vertex& a = triangles.vertices[triangles.indices[index]];
+    const Vertex& b = triangles.vertices[triangles.indices[index + 1]];
+    const Vertex& c = triangles.vertices[triangles.indices[index + 2]];
+    const Vec2 across = Vec2(b.position - a.position), up = Vec2(c.position - a.position);
+    const Vec2 uvAcross = (b.uv - a.uv) * texels, uvUp = (c.uv - a.uv) * texels;
+    const float area = across.x * up.y - up.x * across.y;
+    if (std::abs(area) < 1e-3f) return false;
+    const Vec2 perX = (uvAcross * up.y - uvUp * across.y) / area;
+    const Vec2 perY = (uvUp * across.x - uvAcross * up.x) / area;
+    return std::abs(perX.x) + std::abs(perX.y) <= kLargestLevelReach &&
+           std::abs(perY.x) + std::abs(perY.y) <= kLargestLevelReach;
+}
+
+/// Whether the triangles from `first` to `end` read no level of their texture's mipmaps but the largest.
+bool ShowsLargestLevelOnly(const Triangles& triangles, size_t first, size_t end, const Ref<Texture>& texture,
+                           const Material& material) {
+    if (!texture || !texture->mipmaps || texture->repeat || material.shader) return false;
+    if (Vec2(material.GetVector(Material::kMainTextureTransform)) != Vec2(1)) return false;
+    for (size_t index = first; index + 3 <= end; index += 3) {
+        if (!ShowsLargestLevel(triangles, index, texture->Size())) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 /// Times the steps of a frame while the statistics ask for it; warming counts as gathering.
 class StepClock {
@@ -210,10 +245,16 @@ void FrameDrawer::DrawOverlay(const Overlay& overlay) {
     for (size_t i = 0; i < runs.size(); ++i) {
         const auto& [style, first] = runs[i];
         const size_t end = i + 1 < runs.size() ? runs[i + 1].firstIndex : overlay.Geometry().indices.size();
-        gpu::Program::UseFlat(pixelsToClip, style.material ? *style.material : *Material::Standard(), style.texture);
+        const Material& material = style.material ? *style.material : *Material::Standard();
+        gpu::Program::UseFlat(pixelsToClip, material, style.texture);
         gpu::ResetState(style.blend);
         if (style.clip) gpu::SetScissor(*style.clip);
+        // Where a texture's mipmaps would be sampled at their largest level anyway, the texture is sampled without
+        // them, which lets the software renderer fill its rectangles on the fast path.
+        const bool largestLevelOnly = ShowsLargestLevelOnly(overlay.Geometry(), first, end, style.texture, material);
+        if (largestLevelOnly) gpu::Program::SampleLargestLevelOnly(true);
         scratch_.Draw(first, end - first);
+        if (largestLevelOnly) gpu::Program::SampleLargestLevelOnly(false);
     }
 }
 
