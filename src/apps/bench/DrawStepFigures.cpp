@@ -82,6 +82,8 @@ FIGURE(draw_steps_fps, draw_steps_fps_low, draw_steps_gather_ms, draw_steps_gath
     for (int turn = 0; turn < kTurns; ++turn) {
         for (size_t index = 0; index < std::size(kLevels); ++index) {
             QualitySettings::SetLevel(kLevels[index]);
+            // A change of level makes the stages anew at their new size, which a player pays once, not a frame.
+            Frame(host);
             LevelTimes& level = times[index];
             level.plainSeconds += ElapsedSeconds([&] {
                 for (int frame = 0; frame < kFramesPerTurn; ++frame) Frame(host);

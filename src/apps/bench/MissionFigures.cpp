@@ -208,6 +208,8 @@ public:
         for (int turn = 0; turn < kTurns; ++turn) {
             for (const bool lowest : {false, true}) {
                 QualitySettings::SetLevel(lowest ? 0 : firstQuality);
+                // A change of level makes the stages anew at their new size, which a player pays once, not a frame.
+                Frame();
                 seconds[lowest] += ElapsedSeconds([&] {
                     for (int timed = 0; timed < kTimedFrames / kTurns; ++timed) Frame();
                 });
