@@ -270,8 +270,8 @@ void NavMeshAgent::MoveAll() {
     // One without a way to go only halts, whatever the others do, and then gives way to nobody; the crowd is looked at
     // only when some may walk, so a crowd that stands costs a look at each agent.
     bool anyUnderWay = false;
-    for (size_t index = 0; index < count; ++index) {
-        NavMeshAgent& agent = *listed[index].agent;
+    for (const Slot* slot = listed; slot != listed + count; ++slot) {
+        NavMeshAgent& agent = *slot->agent;
         if (agent.isStopped || agent.status_ == NavPathStatus::Invalid) {
             agent.Halt();
         } else {
