@@ -1,7 +1,9 @@
 #include "engine/navigation/NavMeshAgent.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 #include <numeric>
 
 #if defined(__SSE2__)
@@ -28,11 +30,17 @@ List<Ref<NavMeshAgent>>& Agents() {
     return agents;
 }
 
-/// The entities of `Agents()`, in the same order, so that the crowd's pass finds a standing agent's place without
-/// reading the line of the agent that holds its entity.
-std::vector<Entity*>& Bodies() {
-    static std::vector<Entity*> bodies;
-    return bodies;
+/// An agent of `Agents()` and its entity, in the same order: the crowd's pass reads the agents through these, in one
+/// list of raw pointers, and so finds a standing agent's place without reading the line of the agent that holds its
+/// entity, nor a second list.
+struct Slot {
+    NavMeshAgent* agent = nullptr;
+    Entity* body = nullptr;
+};
+
+std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots;
+    return slots;
 }
 
 /// The agents in the order of their x at the last frame, by their places in `Agents()`; empty once that list changes.
@@ -234,7 +242,7 @@ float NavMeshAgent::RemainingDistance() {
 void NavMeshAgent::OnEnable() {
     lost_ = false;
     Agents().Add(this);
-    Bodies().push_back(entity.Get());
+    Slots().push_back({this, entity.Get()});
     LastOrder().clear();
     if (!IsOnNavMesh()) return;
     // Put its feet on the floor, but leave it where it is if it stands beside the mesh.
@@ -245,7 +253,7 @@ void NavMeshAgent::OnEnable() {
 void NavMeshAgent::OnDisable() {
     if (const int listed = Agents().IndexOf(this); listed >= 0) {
         Agents().RemoveAt(listed);
-        Bodies().erase(Bodies().begin() + listed);
+        Slots().erase(Slots().begin() + listed);
     }
     LastOrder().clear();
     corridor_.reset();
@@ -256,13 +264,16 @@ void NavMeshAgent::OnDisable() {
 void NavMeshAgent::MoveAll() {
     const float seconds = Time::Delta();
     if (seconds <= 0) return;
-    const List<Ref<NavMeshAgent>>& agents = Agents();
+    const std::vector<Slot>& slots = Slots();
+    const Slot* const listed = slots.data();
+    const size_t count = slots.size();
     // One without a way to go only halts, whatever the others do, and then gives way to nobody; the crowd is looked at
     // only when some may walk, so a crowd that stands costs a look at each agent.
     bool anyUnderWay = false;
-    for (const Ref<NavMeshAgent>& agent : agents) {
-        if (agent->isStopped || agent->status_ == NavPathStatus::Invalid) {
-            agent->Halt();
+    for (const Slot* slot = listed; slot != listed + count; ++slot) {
+        NavMeshAgent& agent = *slot->agent;
+        if (agent.isStopped || agent.status_ == NavPathStatus::Invalid) {
+            agent.Halt();
         } else {
             anyUnderWay = true;
         }
@@ -270,54 +281,56 @@ void NavMeshAgent::MoveAll() {
     if (!anyUnderWay) return;
 
     std::vector<uint32_t>& order = LastOrder();
-    if (order.size() != agents.size()) {
-        order.resize(agents.size());
+    if (order.size() != count) {
+        order.resize(count);
         std::iota(order.begin(), order.end(), 0);
     }
     static std::vector<Neighbour> crowd;
-    crowd.resize(order.size());
-    // Filled through pointers held here, which reading a stale pose would otherwise make the compiler read again.
+    crowd.resize(count);
+    // Filled and read through pointers and a count held here, which a store of a float or a number would otherwise
+    // make the compiler read again from the lists.
     Neighbour* const into = crowd.data();
-    const uint32_t* const ranks = order.data();
-    const Ref<NavMeshAgent>* const listed = agents.data();
-    Entity* const* const bodies = Bodies().data();
+    uint32_t* const ranks = order.data();
     float widest = 0;
-    for (size_t index = 0, count = order.size(); index < count; ++index) {
+    for (size_t index = 0; index < count; ++index) {
         const uint32_t rank = ranks[index];
-        const float radius = listed[rank].Get()->radius;
-        into[index] = {bodies[rank]->Position(), radius, rank};
+        const float radius = listed[rank].agent->radius;
+        into[index] = {listed[rank].body->Position(), radius, rank};
         widest = Max(widest, radius);
     }
     // The crowd's order by x is the same whichever order it came in, so one left stale while the crowd stood is sorted
     // to the same.
     SortAlongX(crowd);
     static Packed packed;
-    packed.alongX.resize(crowd.size());
-    packed.alongZ.resize(crowd.size());
-    packed.near.resize(crowd.size());
-    packed.walkers.resize(crowd.size());
+    packed.alongX.resize(count);
+    packed.alongZ.resize(count);
+    packed.near.resize(count);
+    packed.walkers.resize(count);
+    float* const alongX = packed.alongX.data();
+    float* const alongZ = packed.alongZ.data();
     Walker* const walkers = packed.walkers.data();
+    const Neighbour* const sorted = crowd.data();
     size_t walkerCount = 0;
-    for (size_t index = 0; index < crowd.size(); ++index) {
-        const Neighbour& each = crowd[index];
-        order[index] = each.rank;
-        packed.alongX[index] = each.position.x;
-        packed.alongZ[index] = each.position.z;
+    for (size_t index = 0; index < count; ++index) {
+        const Neighbour& each = sorted[index];
+        ranks[index] = each.rank;
+        alongX[index] = each.position.x;
+        alongZ[index] = each.position.z;
         // One that stands still, or never gives way, need not look for its neighbours.
-        if (const Vec3 velocity = listed[each.rank].Get()->velocity_; each.radius > 0 && velocity != Vec3()) {
+        if (const Vec3 velocity = listed[each.rank].agent->velocity_; each.radius > 0 && velocity != Vec3()) {
             walkers[walkerCount++] = {static_cast<uint32_t>(index), velocity};
         }
     }
     AvoidOneAnother(crowd, packed, std::span(walkers, walkerCount), widest);
     const Walker* walker = walkers;
     const Walker* const lastWalker = walkers + walkerCount;
-    for (size_t index = 0; index < crowd.size(); ++index) {
+    for (size_t index = 0; index < count; ++index) {
         Vec3 swerve;
         if (walker != lastWalker && walker->index == index) swerve = walker++->swerve;
-        const uint32_t rank = crowd[index].rank;
-        NavMeshAgent& agent = *listed[rank].Get();
+        const Slot& slot = listed[sorted[index].rank];
+        NavMeshAgent& agent = *slot.agent;
         if (agent.isStopped || agent.status_ == NavPathStatus::Invalid) continue;
-        agent.Walk(*bodies[rank], seconds, swerve == Vec3() ? Vec3() : ClampLength(swerve, 1));
+        agent.Walk(*slot.body, seconds, swerve == Vec3() ? Vec3() : ClampLength(swerve, 1));
     }
 }
 
@@ -416,7 +429,21 @@ std::optional<Quat> NavMeshAgent::Facing(const Entity& body, Vec3 direction, flo
         facingAlong_ = direction;
         facingRotation_ = LookRotation(direction);
     }
-    return RotateTowards(body.Rotation(), facingRotation_, angularSpeed * seconds);
+    const Quat current = body.Rotation();
+    const float turn = angularSpeed * seconds;
+    // A walker mostly faces its heading within a turn of a step already, where turning gives the facing itself: then
+    // the arc cosine that measures the angle need not be worked out. Taken only well clear of the limit, so that the
+    // rounding of either measure cannot tell otherwise.
+    static float turnOf = 0;
+    static float surelyWithin = kInfinity;
+    if (turn != turnOf) {
+        turnOf = turn;
+        constexpr double kClearance = 1e-5;
+        surelyWithin =
+            turn >= 360 ? -1.0f : static_cast<float>(std::cos(double{turn} * std::numbers::pi / 360) + kClearance);
+    }
+    if (Abs(glm::dot(current, facingRotation_)) > surelyWithin) return facingRotation_;
+    return RotateTowards(current, facingRotation_, turn);
 }
 
 }  // namespace engine
