@@ -129,11 +129,16 @@ public:
         // own.
         constexpr float kStepsAhead = 8;
         constexpr float kAround = 0.1f;
-        auto& surface = static_cast<btBvhTriangleMeshShape&>(*shape.geometry_);
         btVector3 min(0, 0, 0), max(0, 0, 0);
         mover_.getAabb(pose_, min, max);
         min.setMin(min + travel_);
         max.setMax(max + travel_);
+        // Only a tree of triangles, which every surface is, can tell that a box holds none.
+        if (shape.geometry_->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+            static_cast<const btConcaveShape&>(*shape.geometry_).processAllTriangles(this, min, max);
+            return first_;
+        }
+        auto& surface = static_cast<btBvhTriangleMeshShape&>(*shape.geometry_);
         const Vec3 low = FromBullet(min);
         const Vec3 high = FromBullet(max);
         if (!shape.clear_) shape.clear_ = std::make_unique<Shape::ClearRoom>();
