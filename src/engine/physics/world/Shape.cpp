@@ -106,23 +106,68 @@ std::optional<Touch> SweepConvex(const btConvexShape& mover, btTransform pose, c
     return std::nullopt;
 }
 
+/// Counts the triangles whose nodes a walk of a surface's tree meets, without reading their corners.
+class NodeCount : public btNodeOverlapCallback {
+public:
+    int count = 0;
+
+private:
+    void processNode(int, int) override { ++count; }
+};
+
+}  // namespace
+
 /// Finds the triangle that a convex shape meets first. Works in the surface's space.
 class SurfaceSweep : public btTriangleCallback {
 public:
     SurfaceSweep(const btConvexShape& mover, const btTransform& pose, const btVector3& travel)
         : mover_(mover), pose_(pose), travel_(travel) {}
 
-    std::optional<Touch> Against(const btConcaveShape& surface) {
+    std::optional<Touch> Against(const Shape& shape) {
+        // How far ahead of a sweep, in its own travels, and how far around it a box is looked into once the sweep has
+        // met no triangle, so that a projectile's next steps along its line meet none there without a walk of their
+        // own.
+        constexpr float kStepsAhead = 8;
+        constexpr float kAround = 0.1f;
         btVector3 min(0, 0, 0), max(0, 0, 0);
         mover_.getAabb(pose_, min, max);
         min.setMin(min + travel_);
         max.setMax(max + travel_);
+        // Only a tree of triangles, which every surface is, can tell that a box holds none.
+        if (shape.geometry_->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+            static_cast<const btConcaveShape&>(*shape.geometry_).processAllTriangles(this, min, max);
+            return first_;
+        }
+        auto& surface = static_cast<btBvhTriangleMeshShape&>(*shape.geometry_);
+        const Vec3 low = FromBullet(min);
+        const Vec3 high = FromBullet(max);
+        if (!shape.clear_) shape.clear_ = std::make_unique<Shape::ClearRoom>();
+        Shape::ClearRoom& room = *shape.clear_;
+        // A box within one that the tree's walk found empty is found empty too: the walk offers every triangle whose
+        // node's box meets the one asked about, and a larger box meets every node that a smaller one within it meets.
+        for (const Shape::ClearRoom::Box& clear : room.boxes) {
+            if (glm::all(glm::greaterThanEqual(low, clear.min)) && glm::all(glm::lessThanEqual(high, clear.max))) {
+                return std::nullopt;
+            }
+        }
         surface.processAllTriangles(this, min, max);
-        return first_;
+        if (offered_ > 0) return first_;
+        const Vec3 ahead = FromBullet(travel_) * kStepsAhead;
+        const Shape::ClearRoom::Box widened{glm::min(low, low + ahead) - Vec3(kAround),
+                                            glm::max(high, high + ahead) + Vec3(kAround)};
+        // The same walk that offers the triangles to a sweep, which meets their nodes alike.
+        NodeCount found;
+        surface.getOptimizedBvh()->reportAabbOverlappingNodex(&found, ToBullet(widened.min), ToBullet(widened.max));
+        if (found.count == 0) {
+            room.boxes[room.next] = widened;
+            room.next = (room.next + 1) % Shape::ClearRoom::kKept;
+        }
+        return std::nullopt;
     }
 
 private:
     void processTriangle(btVector3* corners, int, int) override {
+        ++offered_;
         btTriangleShape triangle(corners[0], corners[1], corners[2]);
         triangle.setMargin(0);
         const auto touch = SweepConvex(mover_, pose_, travel_, triangle, btTransform::getIdentity());
@@ -133,7 +178,10 @@ private:
     btTransform pose_;
     btVector3 travel_;
     std::optional<Touch> first_;
+    int offered_ = 0;
 };
+
+namespace {
 
 class SurfaceRay : public btTriangleRaycastCallback {
 public:
@@ -425,11 +473,10 @@ std::optional<Touch> Shape::Sweep(const Pose& from, Vec3 travel, const Shape& ot
     const auto& mover = static_cast<const btConvexShape&>(*geometry_);
     const btTransform start = ToBullet(otherPose).inverseTimes(ToBullet(from));
     const btVector3 localTravel = ToBullet(Inverse(otherPose.rotation) * travel);
-    const auto touch =
-        other.IsConvex()
-            ? SweepConvex(mover, start, localTravel, static_cast<btConvexShape&>(*other.geometry_),
-                          btTransform::getIdentity())
-            : SurfaceSweep(mover, start, localTravel).Against(static_cast<btConcaveShape&>(*other.geometry_));
+    const auto touch = other.IsConvex()
+                           ? SweepConvex(mover, start, localTravel, static_cast<btConvexShape&>(*other.geometry_),
+                                         btTransform::getIdentity())
+                           : SurfaceSweep(mover, start, localTravel).Against(other);
     if (!touch) return std::nullopt;
     return Touch{touch->fraction, otherPose.position + otherPose.rotation * touch->point,
                  otherPose.rotation * touch->normal};

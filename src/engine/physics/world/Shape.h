@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -189,6 +190,22 @@ public:
     btCollisionShape* Geometry() const { return geometry_.get(); }
 
 private:
+    friend class SurfaceSweep;
+
+    /// Boxes in a surface's own space that hold none of its triangles, as the latest sweeps past it found them, the
+    /// oldest replaced first: a sweep whose bounds lie within one meets nothing there, without walking the triangles'
+    /// tree. A surface never changes, so they hold for its life; only the main thread sweeps.
+    struct ClearRoom {
+        struct Box {
+            Vec3 min{kInfinity};
+            Vec3 max{-kInfinity};
+        };
+        static constexpr size_t kKept = 8;
+
+        std::array<Box, kKept> boxes{};
+        size_t next = 0;
+    };
+
     std::unique_ptr<btTriangleMesh> triangles_;
     std::unique_ptr<btCollisionShape> geometry_;
     /// A surface's own walk for rays.
@@ -199,6 +216,8 @@ private:
     bool isBox_ = false;
     /// Kept, as every search asks it of its finder and of what it finds.
     bool isConvex_ = false;
+    /// A surface's alone, made by its first sweep and kept apart, as the many small shapes of the hit parts need none.
+    mutable std::unique_ptr<ClearRoom> clear_;
 };
 
 /// A convex shape on its way, as a search around it may read it to pass by what lies apart from the whole path along
