@@ -25,6 +25,9 @@ public:
     static constexpr float kAnyTime = -std::numeric_limits<float>::infinity();
     /// No run waits for drawing, so this marks an ended run's slot.
     static constexpr Phase kGone = Phase::Draw;
+    /// Nor for the layout: this marks the slot of a run asleep on a `Wake`, which no walk steps and none counts as a
+    /// hole.
+    static constexpr Phase kAsleep = Phase::Layout;
 
     static constexpr uint8_t Code(Phase phase) { return static_cast<uint8_t>(phase); }
 
@@ -41,8 +44,9 @@ public:
     static_assert(sizeof(Slot) == 16);
 
     void Add(const Ref<RoutineRun>& run);
-    /// After the run began to wait.
+    /// After the run began to wait, or was woken.
     void NoteWait(const RoutineRun& run);
+    void NoteAsleep(const RoutineRun& run);
     /// After the run ended.
     void NoteGone(const RoutineRun& run);
 
@@ -100,6 +104,8 @@ public:
         if (kind_ == Wait::Kind::RealSeconds) dueTime_ = Time::UnscaledNow() + wait.seconds;
         wait_ = &wait;
         Runs().NoteWait(*this);
+        // Only a condition that has just been found false suspends a run.
+        if (kind_ == Wait::Kind::Condition && wait.sleepOn) SleepIfRung();
     }
 
     void StepIfDue(Phase phase) {
@@ -144,7 +150,11 @@ private:
     void Step() {
         running_ = true;
         const bool succeeded = Guard("routine", [this] {
-            if (IsWaitOver()) Resume();
+            if (IsWaitOver()) {
+                Resume();
+            } else if (kind_ == Wait::Kind::Condition && wait_->sleepOn) {
+                SleepIfRung();
+            }
         });
         running_ = false;
         if (!succeeded || IsDestroyed()) Stop();
@@ -162,6 +172,21 @@ private:
             End();
             root_.await_resume();
         }
+    }
+
+    // Its slot stays where it is, so a wake lets the walks reach it in its turn, as if it had never slept.
+    void SleepIfRung() {
+        Wake* const wake = wait_->sleepOn(wait_->owner);
+        if (!wake) {
+            // From now on it is asked every frame, as a plain condition: an owner that could not say once seldom can
+            // later, and asking it again after every ask would cost more than the sleeps save.
+            wait_->sleepOn = nullptr;
+            return;
+        }
+        // Those that ended asleep go as the list grows, so that a wake seldom rung stays small.
+        if (wake->sleepers_.size() == wake->sleepers_.capacity()) std::erase(wake->sleepers_, nullptr);
+        wake->sleepers_.emplace_back(this);
+        Runs().NoteAsleep(*this);
     }
 
     void End() {
@@ -202,6 +227,8 @@ void RunList::NoteWait(const RoutineRun& run) {
     slot.due = run.Due();
     slot.phase = Code(run.PhaseOfWait());
 }
+
+void RunList::NoteAsleep(const RoutineRun& run) { slots_[run.slot].phase = Code(kAsleep); }
 
 void RunList::NoteGone(const RoutineRun& run) { slots_[run.slot].phase = Code(kGone); }
 
@@ -314,6 +341,13 @@ Routine CallEveryFrames(int interval, Completion<> action) {
 }
 
 }  // namespace
+
+void Wake::RingAll() {
+    for (const Weak<detail::RoutineRun>& sleeper : sleepers_) {
+        if (sleeper) detail::Runs().NoteWait(*sleeper.Get());
+    }
+    sleepers_.clear();
+}
 
 void Routine::await_suspend(Frame caller) const { caller.promise().run->Enter(frame_); }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Callback.h"
 #include "engine/base/Ref.h"
@@ -68,6 +69,30 @@ private:
     Frame frame_;
 };
 
+/// Rung by the owner of a condition whenever the condition may have come true, so that the routines waiting on it
+/// (`UntilRung`) need not ask it every frame. A rung routine asks again at its own place in the walk of the routines:
+/// in the frame it was rung if that walk has not passed it yet, else in the next, as if it had asked every frame.
+class Wake {
+public:
+    Wake() = default;
+    // A copy of its owner has nothing waiting on it.
+    Wake(const Wake&) {}
+    Wake& operator=(const Wake&) { return *this; }
+    // What sleeps on a wake that goes would sleep for ever.
+    ~Wake() { Ring(); }
+
+    void Ring() {
+        if (!sleepers_.empty()) RingAll();
+    }
+
+private:
+    friend class detail::RoutineRun;
+
+    void RingAll();
+
+    std::vector<Weak<detail::RoutineRun>> sleepers_;
+};
+
 /// What a suspended routine waits for. Made by the functions below.
 struct [[nodiscard]] Wait {
     enum class Kind { Frame, StartOfFrame, EndOfFrame, PhysicsStep, Seconds, RealSeconds, Condition };
@@ -75,6 +100,11 @@ struct [[nodiscard]] Wait {
     Kind kind = Kind::Frame;
     float seconds = 0;
     std::function<bool()> condition;
+    /// For a condition that can come true only as its owner rings a `Wake`: that wake, asked of `owner` after each ask
+    /// that found the condition false, or null while the condition may come true unrung, and then asked no more: the
+    /// condition is asked every frame until it holds.
+    Wake* (*sleepOn)(const void* owner) = nullptr;
+    const void* owner = nullptr;
 
     bool await_ready() const { return kind == Kind::Condition && condition(); }
     void await_suspend(Routine::Frame frame);
@@ -93,6 +123,13 @@ inline Wait RealSeconds(float seconds) { return {Wait::Kind::RealSeconds, second
 /// Goes straight on when the condition already holds; else asks once a frame.
 inline Wait Until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }
 Wait While(std::function<bool()> condition);
+/// Like `Until`, but between asks it sleeps on the wake that `kSleepOn(owner)` gives, if any, until that is rung. The
+/// owner must outlive the wait.
+template <auto kSleepOn, class Owner>
+Wait UntilRung(std::function<bool()> condition, const Owner& owner) {
+    return {Wait::Kind::Condition, 0, std::move(condition),
+            [](const void* sleeper) -> Wake* { return kSleepOn(*static_cast<const Owner*>(sleeper)); }, &owner};
+}
 Routine Frames(int count);
 
 /// Something that finishes on a later frame: a load, a request.

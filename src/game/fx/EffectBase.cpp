@@ -14,6 +14,11 @@ void EffectBase::OnCreate() {
 
 bool EffectBase::IsComplete() const { return !particle || !particle->IsAlive(); }
 
+// A system that has not stopped is alive whatever the systems below it do, and it rings as it stops or goes.
+Wake* EffectBase::CompletionWake() const {
+    return particle && !particle->IsStopped() ? &particle->StoppedWake() : nullptr;
+}
+
 void EffectBase::Restart() {
     if (particle && !particle->IsAlive()) particle->Play();
 }

@@ -15,6 +15,8 @@ public:
     Weak<ParticleSystem> particle;
 
     bool IsComplete() const override;
+    /// While its system has not stopped, it completes only as the system stops.
+    Wake* CompletionWake() const override;
     Ref<EffectPlay> Play() override { return New<EffectPlay>(this); }
     void Restart() override;
     void Pause() override;

@@ -117,6 +117,66 @@ TEST(Routine, RunsLeftWhenTheEndedOnesAreClearedKeepTheirOrder) {
     for (const RoutineHandle& handle : handles) handle.Stop();
 }
 
+/// A condition that counts its asks, and gives its wake to sleep on while `sleeps`.
+struct Bell {
+    bool rung = false;
+    bool sleeps = true;
+    /// Rings it from a routine's step, once.
+    bool ringInWalk = false;
+    int asks = 0;
+    std::unique_ptr<Wake> wake = std::make_unique<Wake>();
+
+    static Wake* SleepOn(const Bell& bell) { return bell.sleeps ? bell.wake.get() : nullptr; }
+    Wait Await() {
+        return UntilRung<&Bell::SleepOn>([this] { return ++asks, rung; }, *this);
+    }
+};
+
+Routine RingWhenTold(Bell* bell) {
+    for (;;) {
+        co_await NextFrame();
+        if (std::exchange(bell->ringInWalk, false)) bell->wake->Ring();
+    }
+}
+
+// A run asleep on a wake is not asked until the wake rings, and then asks at its own place in the walk: in the frame
+// it was rung if the walk has not passed it yet, as it would have when asking every frame.
+TEST(Routine, AWaitAsleepOnAWakeAsksOnlyOnceRungAndInItsTurn) {
+    const Ref<Worker> worker = Hire();
+    Bell first, second, gone;
+    const RoutineHandle ringer = StartRoutine(RingWhenTold(&first));
+    const RoutineHandle everyFrame = StartRoutine(worker->Every(NextFrame(), "a"));
+    StartRoutine(worker->After(first.Await(), "1"));
+    StartRoutine(worker->After(second.Await(), "2"));
+    StartRoutine(worker->After(gone.Await(), "g"));
+    StartRoutine(worker->Every(NextFrame(), "b"));
+    RunFrames(3);
+    EXPECT_EQ(std::exchange(worker->done, ""), "ababab");
+    EXPECT_EQ(first.asks + second.asks + gone.asks, 3);
+
+    // Rung while still false, one is asked once more and sleeps again; the other then asks every frame.
+    first.wake->Ring();
+    second.sleeps = false;
+    second.wake->Ring();
+    RunFrames(2);
+    EXPECT_EQ(first.asks, 2);
+    EXPECT_EQ(second.asks, 3);
+
+    // Rung by a routine earlier in the walk, it is over in that walk, beside one that asks.
+    first.rung = second.rung = first.ringInWalk = true;
+    worker->done.clear();
+    RunFrames();
+    EXPECT_EQ(std::exchange(worker->done, ""), "a12b");
+
+    // A wake that goes wakes what sleeps on it.
+    gone.rung = true;
+    gone.wake.reset();
+    RunFrames();
+    EXPECT_EQ(worker->done, "agb");
+    ringer.Stop();
+    everyFrame.Stop();
+}
+
 TEST(Routine, MayBeStoppedFromInsideItself) {
     const std::function<void(Worker&)> ways[] = {[](Worker& worker) { worker.handle.Stop(); },
                                                  [](Worker& worker) { worker.entity->SetActive(false); },

@@ -1,8 +1,12 @@
+#include <cctype>
+
+#include "engine/animation/particles/ParticleSystem.h"
 #include "game/app/GM.h"
 #include "game/core/pools/EffectController.h"
 #include "game/core/pools/ListPool.h"
 #include "game/core/pools/ObjectPoolMgr.h"
 #include "game/core/time/SystemTimer.h"
+#include "game/fx/EffectBase.h"
 #include "support/Content.h"
 #include "support/Hooks.h"
 
@@ -128,6 +132,61 @@ TEST_F(Effects, APlayThatOnlyAsksEndsInTheFrameAndOrderOfOneThatSteps) {
     EXPECT_EQ(ended, "");
     RunFrames();
     EXPECT_EQ(ended, "fg");
+}
+
+/// Asks every frame whether its system has died, never sleeping until the system stops.
+struct AskingEffect : EffectBase {
+    Wake* CompletionWake() const override { return nullptr; }
+};
+
+REGISTER_CLASS(AskingEffect);
+
+// Each system has two effects, one that sleeps until the system stops and a twin that asks every frame; the twins end
+// in the same frames, one after the other, however the system stops.
+TEST_F(Effects, APlayThatSleepsUntilItsSystemStopsEndsInTheFrameAndOrderOfOneThatAsks) {
+    std::string ended;
+    std::vector<Ref<ParticleSystem>> systems;
+    const auto play = [&](char name, bool loops, bool below) {
+        const Ref<Entity> entity = Entity::Create("Sparks");
+        const Ref<ParticleSystem> system =
+            (below ? Entity::Create("Below", entity) : entity)->AddComponent<ParticleSystem>();
+        system->loop = loops;
+        system->rate = loops ? 30 : 0;
+        system->burst = loops ? 0 : 3;
+        system->duration = 0.1f;
+        system->lifetime = {0.2f, 0.3f};
+        systems.push_back(system);
+        // Stopped from a step that comes before the plays' in the walk.
+        if (name == 'e') Delay::Frames(6, [system] { system->Stop(), system->Clear(); });
+        const Ref<EffectBase> sleeping = entity->AddComponent<EffectBase>();
+        for (const Ref<EffectBase>& effect : {sleeping, Ref<EffectBase>(entity->AddComponent<AskingEffect>())}) {
+            const char mark = effect.Is<AskingEffect>() ? static_cast<char>(std::toupper(name)) : name;
+            effect->Play()->OnComplete([&ended, mark] { ended += mark; });
+        }
+    };
+    play('a', false, false);
+    play('b', true, false);
+    play('c', true, false);
+    play('d', true, true);
+    play('e', true, false);
+    for (int frame = 0; frame < 20; ++frame) {
+        if (frame == 3) systems[1]->Stop();
+        if (frame == 4) systems[2]->Stop(), systems[2]->Clear();
+        if (frame == 5) systems[3]->entity->Destroy();
+        RunFrames();
+        ended += '.';
+    }
+    std::string twins;
+    for (const char mark : ended) {
+        if (std::isupper(mark)) continue;
+        twins += mark;
+        if (mark != '.') twins += static_cast<char>(std::toupper(mark));
+    }
+    EXPECT_EQ(ended, twins);
+    for (const char name : std::string("abcde")) EXPECT_NE(ended.find(name), std::string::npos) << name;
+    // The stops come in different frames, and the particles in the air keep the one stopped alone going.
+    EXPECT_LT(ended.find('c'), ended.find('d'));
+    EXPECT_LT(ended.find('e'), ended.find('b'));
 }
 
 TEST(KeyedPool, AnObjectReturnsAfterItsLifeTimeUnlessItCameBackEarlier) {

@@ -96,6 +96,12 @@ void ParticleSystem::OnDisable() {
     lives_.clear();
     flights_.clear();
     freeSlots_.clear();
+    stoppedWake_.Ring();
+}
+
+void ParticleSystem::OnDestroy() {
+    GeometryRenderer::OnDestroy();
+    stoppedWake_.Ring();
 }
 
 void ParticleSystem::Play(Children children) {
@@ -118,6 +124,7 @@ void ParticleSystem::Stop(Children children) {
     ForFamily(*this, children, [](ParticleSystem& system) {
         system.emitting_ = system.paused_ = false;
         system.NotePlaying();
+        system.NoteStopped();
     });
 }
 
@@ -127,6 +134,7 @@ void ParticleSystem::Clear(Children children) {
         system.flights_.clear();
         system.freeSlots_.clear();
         system.NotePlaying();
+        system.NoteStopped();
     });
 }
 
@@ -232,6 +240,7 @@ void ParticleSystem::Advance(float seconds) {
             }
         }
         lives_.erase(kept, lives_.end());
+        NoteStopped();
     }
     if (!emitting_) return;
 
@@ -251,7 +260,10 @@ void ParticleSystem::Advance(float seconds) {
             if (streams) EmitOwed(to, end, launcher);
         }
     }
-    if (!loop && to > 0 && to >= duration) emitting_ = false;
+    if (!loop && to > 0 && to >= duration) {
+        emitting_ = false;
+        NoteStopped();
+    }
 }
 
 void ParticleSystem::EmitBursts(float from, float to, Launcher& launcher) {

@@ -132,6 +132,9 @@ public:
     bool IsStopped() const { return !emitting_ && lives_.empty(); }
     bool IsEmitting() const { return emitting_; }
     int ParticleCount() const { return static_cast<int>(lives_.size()); }
+    /// Rung whenever it may have stopped, and as it is disabled or destroyed: a routine that waits for it to stop can
+    /// sleep on it while it is not stopped.
+    Wake& StoppedWake() { return stoppedWake_; }
 
     /// Appends the particles in world space, which for a widget is screen pixels.
     void AddQuads(const Viewpoint& viewpoint, Triangles& triangles) const;
@@ -159,6 +162,11 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
+    /// After anything that may have stopped it.
+    void NoteStopped() {
+        if (IsStopped()) stoppedWake_.Ring();
+    }
     static void CloseGaps();
     /// Tells the list of enabled systems whether this one plays, after anything that may have changed it.
     void NotePlaying() const;
@@ -186,6 +194,7 @@ private:
     uint16_t aliveMember_ = 0;
     /// Its place among the enabled systems.
     size_t runningSlot_ = 0;
+    Wake stoppedWake_;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ Ref<EffectAbstract> LoadTemplate(EffectName name) {
     return New<Entity>()->AddComponent<BlankEffect>();
 }
 
+Wake* CompletionWakeOf(const EffectAbstract& effect) { return effect.CompletionWake(); }
+
 }  // namespace
 
 void EffectPlay::Construct() { effect->StartRoutine(Run()); }
@@ -52,9 +54,10 @@ Routine EffectPlay::Run() {
         // Hiding the effect stops this routine.
         if (!effect->EndsByItself()) co_await Seconds(kInfinity);
         if (!effect->Simulates()) {
-            // Asked at the same place in each frame's walk of the routines as a step would ask it, from the next frame.
+            // Asked at the same place in each frame's walk of the routines as a step would ask it, from the next frame;
+            // while its system has not stopped the play sleeps, as nothing else can complete it.
             co_await NextFrame();
-            co_await Until([effect = effect.Get()] { return effect->IsComplete(); });
+            co_await UntilRung<&CompletionWakeOf>([effect = effect.Get()] { return effect->IsComplete(); }, *effect);
             continue;
         }
         float time = 0;

@@ -24,6 +24,9 @@ public:
     /// False for one whose `Simulate` does nothing: its play then only asks once a frame whether it is complete,
     /// without stepping the play's routine.
     virtual bool Simulates() const { return true; }
+    /// What it rings when it may have completed, given while it cannot complete otherwise; else null. Its play then
+    /// sleeps on that rather than asking whether it is complete every frame.
+    virtual Wake* CompletionWake() const { return nullptr; }
     /// Ends with `New<EffectPlay>(this)`.
     virtual Ref<EffectPlay> Play() = 0;
     virtual void Restart() = 0;
