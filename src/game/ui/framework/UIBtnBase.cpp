@@ -35,6 +35,7 @@ void UIBtnBase::OnPointerDown(const Ref<PointerEvent>& event) {
     if (!IsPressed() && !isDetective) return;
     isPointed = true;
     m_pointTime = 0;
+    SetTicking(kUpdate, true);
     onPointDown();
 }
 
@@ -62,12 +63,15 @@ void UIBtnBase::OnDisable() {
     isPointed = false;
 }
 
+// A screen holds many buttons, nearly all of them untouched at any time: one with nothing to count leaves the round
+// until it is pressed, and takes its old place there again.
 void UIBtnBase::Update() {
     if (isPointed || isDetective) {
         m_pointTime += pointTimeIgnoreTimeScale ? Time::UnscaledDelta() : Time::Delta();
         onPointing(m_pointTime);
     }
     OnChildUpdate();
+    if (!isPointed && !isDetective && childIsIdle_) SetTicking(kUpdate, false);
 }
 
 void UIBtnBase::OnDestroy() {

@@ -20,7 +20,8 @@ public:
     List<Weak<UIBtnBase>> rejectBtn;
     AudioName audioButton;
     Weak<Entity> KeyCodeTip;
-    /// Reports presses and counts the hold time even while the button is not pressed.
+    /// Reports presses and counts the hold time even while the button is not pressed. Set before the button's first
+    /// update: one that is neither held nor detective leaves the round of updates until it is pressed.
     bool isDetective = false;
     bool isPointed = false;
     /// The nearest window above the button, if any.
@@ -75,7 +76,8 @@ protected:
     virtual void OnChildStart() {}
     /// A subclass's own answer to a click.
     virtual void DefaultListener() {}
-    virtual void OnChildUpdate() {}
+    /// Every frame while the button has something to count; one that overrides this is updated at every frame.
+    virtual void OnChildUpdate() { childIsIdle_ = true; }
     virtual void OnChildDestroy() {}
 
     void OnDisable() override;
@@ -87,6 +89,8 @@ private:
     void HandleClick();
 
     float m_pointTime = 0;
+    /// Whether `OnChildUpdate` is the one that does nothing.
+    bool childIsIdle_ = false;
 };
 
 }  // namespace game

@@ -41,6 +41,14 @@ TEST_F(FrameworkWidgets, AHeldButtonCountsItsTimeAndSwallowsTheClicksOfItsRival)
     Input::ReleasePointer(kSecondFinger, draw);
     Tap("Test/Swap");
     EXPECT_EQ(swaps, 1);
+    // Left alone it counts nothing; pressed again it counts afresh from the press.
+    held = -1;
+    driver->Wait(0.3f);
+    EXPECT_EQ(held, -1);
+    Input::PressPointer(kSecondFinger, draw);
+    driver->Wait(0.25f);
+    EXPECT_NEAR(held, 0.25f, 0.04f);
+    Input::ReleasePointer(kSecondFinger, draw);
 }
 
 TEST_F(FrameworkWidgets, ALabelFollowsTheLanguage) {
