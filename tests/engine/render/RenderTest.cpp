@@ -268,16 +268,13 @@ TEST_F(Drawing, OverlayKeepsEachChannelOfATextureThroughItsUploadAndUpdates) {
     Overlay::SetSource([&](Overlay& overlay) {
         overlay.With({.texture = texture}).AddQuad({64, 64, 0}, kRight * 64.0f, kUp * 64.0f, Color::kWhite);
     });
-    const auto bytesAt = [](int x, int y) {
-        const Bitmap picture = Display::Capture();
-        const uint8_t* pixel = &picture.pixels[picture.Offset(x, y)];
-        return std::vector<int>(pixel, pixel + 3);
-    };
-    EXPECT_EQ(bytesAt(64, 64), (std::vector<int>{200, 100, 50}));
+    const Color first = Color::FromBytes(200, 100, 50), second = Color::FromBytes(10, 20, 30);
+    EXPECT_TRUE(Shows(Display::Capture().Pixel(64, 64), first));
     // The top row changes alone.
     texture->Paste({2, 1, 4, {10, 20, 30, 255, 10, 20, 30, 255}}, 0, 1);
-    EXPECT_EQ(bytesAt(64, 120), (std::vector<int>{10, 20, 30}));
-    EXPECT_EQ(bytesAt(64, 8), (std::vector<int>{200, 100, 50}));
+    const Bitmap picture = Display::Capture();
+    EXPECT_TRUE(Shows(picture.Pixel(64, 120), second));
+    EXPECT_TRUE(Shows(picture.Pixel(64, 8), first));
     Overlay::SetSource({});
 }
 
