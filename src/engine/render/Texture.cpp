@@ -2,7 +2,35 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gpu/State.h"
+
 namespace engine {
+namespace {
+
+/// Rows of a bitmap in the driver's own byte order, four channels each, a single channel as white with that alpha:
+/// the software renderer fills a textured rectangle on its fast path only from such a texture.
+std::vector<uint8_t> InDriverOrder(const Bitmap& bitmap, int firstRow, int endOfRows) {
+    const size_t count = static_cast<size_t>(endOfRows - firstRow) * bitmap.width;
+    const uint8_t* from = bitmap.pixels.data() + bitmap.Offset(0, firstRow);
+    std::vector<uint8_t> texels(count * 4);
+    uint8_t* to = texels.data();
+    if (bitmap.channels == 1) {
+        for (size_t i = 0; i < count; ++i, to += 4) {
+            to[0] = to[1] = to[2] = 255;
+            to[3] = from[i];
+        }
+    } else {
+        for (size_t i = 0; i < count; ++i, from += 4, to += 4) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+            to[3] = from[3];
+        }
+    }
+    return texels;
+}
+
+}  // namespace
 
 REGISTER_CLASS(Texture);
 
@@ -38,16 +66,17 @@ void Texture::Bind(int unit) {
     glBindTexture(GL_TEXTURE_2D, storage_.Name());
     if (!isNew && endOfStaleRows_ == 0) return;
 
-    const bool isMask = Pixels().channels == 1;
-    const GLenum format = isMask ? GL_RED : GL_RGBA;
+    Pixels();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (isNew) {
-        glTexImage2D(GL_TEXTURE_2D, 0, isMask ? GL_R8 : GL_RGBA8, Width(), Height(), 0, format, GL_UNSIGNED_BYTE,
-                     bitmap_.pixels.data());
+        const std::vector<uint8_t> texels = InDriverOrder(bitmap_, 0, Height());
+        glTexImage2D(GL_TEXTURE_2D, 0, gpu::kDriverOrder, Width(), Height(), 0, gpu::kDriverOrder, GL_UNSIGNED_BYTE,
+                     texels.data());
         ApplySampling();
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, Width(), endOfStaleRows_ - firstStaleRow_, format,
-                        GL_UNSIGNED_BYTE, bitmap_.pixels.data() + bitmap_.Offset(0, firstStaleRow_));
+        const std::vector<uint8_t> texels = InDriverOrder(bitmap_, firstStaleRow_, endOfStaleRows_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, Width(), endOfStaleRows_ - firstStaleRow_,
+                        gpu::kDriverOrder, GL_UNSIGNED_BYTE, texels.data());
     }
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     endOfStaleRows_ = 0;
@@ -58,11 +87,6 @@ void Texture::ApplySampling() const {
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
-    if (bitmap_.channels != 1) return;
-    for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
 }  // namespace engine

@@ -258,6 +258,26 @@ TEST_F(Drawing, OverlayShowsCameraTexturesAndUpdatedMasksWithinItsClip) {
     EXPECT_TRUE(Shows(picture.Pixel(64, 98), Color::kRed));
 }
 
+TEST_F(Drawing, OverlayKeepsEachChannelOfATextureThroughItsUploadAndUpdates) {
+    Bitmap pixels = Bitmap::Blank(2, 2);
+    for (size_t at = 0; at < pixels.pixels.size(); at += 4) {
+        const uint8_t texel[] = {200, 100, 50, 255};
+        std::copy(std::begin(texel), std::end(texel), pixels.pixels.begin() + long(at));
+    }
+    const auto texture = New<Texture>(pixels);
+    Overlay::SetSource([&](Overlay& overlay) {
+        overlay.With({.texture = texture}).AddQuad({64, 64, 0}, kRight * 64.0f, kUp * 64.0f, Color::kWhite);
+    });
+    const Color first = Color::FromBytes(200, 100, 50), second = Color::FromBytes(10, 20, 30);
+    EXPECT_TRUE(Shows(Display::Capture().Pixel(64, 64), first));
+    // The top row changes alone.
+    texture->Paste({2, 1, 4, {10, 20, 30, 255, 10, 20, 30, 255}}, 0, 1);
+    const Bitmap picture = Display::Capture();
+    EXPECT_TRUE(Shows(picture.Pixel(64, 120), second));
+    EXPECT_TRUE(Shows(picture.Pixel(64, 8), first));
+    Overlay::SetSource({});
+}
+
 TEST_F(Drawing, OverlayReadsMipmapsOnlyWhereItShrinksATexture) {
     // White columns 1 and 4 of six, which a smaller level averages away: at its own size the columns show, at a
     // third of it the level that a third calls for.
