@@ -158,6 +158,37 @@ TEST_F(Drawing, PartsFollowTheirBonesIntoView) {
     EXPECT_TRUE(Shows(ColorAt({2, 2, 0}), Color::kRed));
 }
 
+TEST_F(Drawing, PiecesWornOnOneSkeletonShareACallInTheirOwnOrder) {
+    const Ref<Entity> figure = Entity::Create("Figure");
+    const Ref<Entity> left = Entity::Create("Left", figure);
+    const Ref<Entity> right = Entity::Create("Right", figure);
+    left->SetPosition({-2, 0, 0});
+    right->SetPosition({2, 0, 10});
+    const auto wear = [&](const std::string& bone, Color color) {
+        const auto piece = AddSquare({}, color, 0.5f);
+        Triangles square = piece->mesh->Data();
+        for (Vertex& vertex : square.vertices) vertex.bone = 1;
+        piece->mesh->Set(square, {{bone}});
+        piece->SetSkeleton(figure);
+    };
+    wear("Left", Color::kRed);
+    wear("Right", Color::kGreen);
+    Display::DrawFrame();
+    EXPECT_EQ(DrawStatistics::Current().drawCalls, 1);
+    EXPECT_TRUE(Shows(ColorAt({-2, 0, 0}), Color::kRed));
+    EXPECT_TRUE(Shows(ColorAt({2, 0, 10}), Color::kGreen));
+
+    left->SetPosition({-2, 2, 0});
+    EXPECT_TRUE(Shows(ColorAt({-2, 2, 0}), Color::kRed));
+    EXPECT_TRUE(Shows(ColorAt({-2, 0, 0}), Color::kBlack));
+
+    // Something that lies between the pieces is drawn between them, as it would be if each were drawn alone.
+    AddSquare({0, -3, 5}, Color::kBlue, 0.5f);
+    Display::DrawFrame();
+    EXPECT_EQ(DrawStatistics::Current().drawCalls, 3);
+    EXPECT_TRUE(Shows(ColorAt({0, -3, 5}), Color::kBlue));
+}
+
 TEST_F(Drawing, ShadowsFollowTheirCastersAndTheQualityLevel) {
     Entity::Create("Sun")->AddComponent<Light>()->entity->SetEuler({0, 45, 0});
     AddSquare({0, 0, 0}, Color::kGray, 6)->material = nullptr;

@@ -38,12 +38,17 @@ void CameraPass::GatherLamps() {
 void CameraPass::Draw(const std::vector<DrawItem>& items) {
     const Frustum frustum(viewProjection_);
     const Vec3 eye = viewpoint_.position;
-    List<const DrawItem*> solid;
+    List<Solid> solid;
     List<Layered> layered;
     for (const DrawItem& item : items) {
         if (!camera_.cullingMask.Contains(item.layer) || !frustum.Touches(item.bounds)) continue;
         if (item.IsOpaque() && item.material->depthTest) {
-            solid.push_back(&item);
+            if (item.pieces.empty()) solid.push_back({&item, item.Reach(eye)});
+            for (int i = 0; i < static_cast<int>(item.pieces.size()); ++i) {
+                const Bounds& bounds = item.pieces[i].bounds;
+                if (!frustum.Touches(bounds)) continue;
+                solid.push_back({&item, Distance(eye, bounds.center) + Length(bounds.Extents()), i});
+            }
         } else {
             layered.push_back({item.sortingOrder, Distance(eye, item.bounds.center), &item});
         }
@@ -58,8 +63,7 @@ void CameraPass::Draw(const std::vector<DrawItem>& items) {
     gpu::Clear(clearsColor ? std::optional(camera_.backgroundColor) : std::nullopt,
                camera_.clear != CameraClear::Nothing);
     glDepthFunc(GL_LEQUAL);
-    solid.SortBy([eye](const DrawItem* item) { return item->Reach(eye); });
-    for (const DrawItem* item : solid) DrawMesh(*item);
+    DrawSolid(std::move(solid));
     if (camera_.clear == CameraClear::Sky) DrawSky();
     DrawLayered(std::move(layered));
 }
@@ -104,6 +108,27 @@ void CameraPass::DrawLayered(List<Layered> layered) {
         }
     }
     Flush();
+}
+
+void CameraPass::DrawSolid(List<Solid> solid) {
+    solid.SortBy([](const Solid& entry) { return entry.reach; });
+    for (size_t i = 0; i < solid.size(); ++i) {
+        const DrawItem& item = *solid[i].item;
+        if (solid[i].piece < 0) {
+            DrawMesh(item);
+            continue;
+        }
+        size_t last = i;
+        while (last + 1 < solid.size() && solid[last + 1].item == &item &&
+               solid[last + 1].piece == solid[last].piece + 1) {
+            ++last;
+        }
+        const DrawItem::Piece& first = item.pieces[solid[i].piece];
+        const DrawItem::Piece& end = item.pieces[solid[last].piece];
+        Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows);
+        item.mesh->Uploaded().Draw(first.firstIndex, end.firstIndex + end.indexCount - first.firstIndex);
+        i = last;
+    }
 }
 
 void CameraPass::DrawMesh(const DrawItem& item) {

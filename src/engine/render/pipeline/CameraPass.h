@@ -26,6 +26,12 @@ private:
         const DrawItem* item;
         Ref<GeometryRenderer> renderer;
     };
+    /// A solid mesh, or a run of a merged mesh's pieces, at its place in the order of drawing.
+    struct Solid {
+        const DrawItem* item;
+        float reach;
+        int piece = -1;
+    };
     /// Built triangles that wait for more of their kind.
     struct Pending {
         Triangles triangles;
@@ -38,6 +44,8 @@ private:
     void DrawSky();
     void DrawLayered(List<Layered> layered);
     void DrawMesh(const DrawItem& item);
+    /// Each run of one merged mesh's pieces that follow one another is drawn in one call.
+    void DrawSolid(List<Solid> solid);
     void Queue(GeometryRenderer& renderer);
     void Flush();
     void Prepare(const Material& material, const Ref<Texture>& texture, std::span<const Mat4> poses, int layer,

@@ -6,6 +6,13 @@ namespace engine {
 
 /// A mesh as it stands in the frame being drawn.
 struct DrawItem {
+    /// A merged mesh's part, a run of its indices, which keeps its own place among the solid things.
+    struct Piece {
+        Bounds bounds;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+    };
+
     Ref<Mesh> mesh;
     Ref<Material> material;
     std::vector<Mat4> poses;
@@ -15,6 +22,8 @@ struct DrawItem {
     bool castShadows = true;
     bool receiveShadows = true;
     bool isBatch = false;
+    /// For a skeleton's pieces drawn as one mesh, in the order of their indices; none for any other mesh.
+    std::vector<Piece> pieces;
 
     bool IsOpaque() const { return material->blend == BlendMode::Opaque; }
     /// Drawing in rising order of this puts near things first and the ground last, so few pixels are shaded twice.

@@ -22,6 +22,11 @@ bool StaticBatches::CanMerge(MeshRenderer& renderer) {
            renderer.SharedMaterial()->blend == BlendMode::Opaque && renderer.HasStoodStill();
 }
 
+bool StaticBatches::CanWear(MeshRenderer& renderer) {
+    const Material& material = *renderer.SharedMaterial();
+    return !renderer.mesh->Bones().empty() && material.blend == BlendMode::Opaque && material.depthTest;
+}
+
 bool StaticBatches::AreNewcomersWorthMerging(const std::vector<Ref<MeshRenderer>>& still) {
     size_t newcomers = 0;
     size_t triangles = 0;
@@ -40,6 +45,8 @@ std::vector<DrawItem> StaticBatches::Collect(Vec3 eye) {
         if (!renderer->mesh) continue;
         if (CanMerge(*renderer)) {
             still.push_back(renderer);
+        } else if (CanWear(*renderer)) {
+            wearing_.push_back(renderer);
         } else {
             items.push_back(ItemOf(*renderer));
         }
@@ -55,6 +62,7 @@ std::vector<DrawItem> StaticBatches::Collect(Vec3 eye) {
         }
     }
 
+    CollectOutfits(items, eye);
     std::erase_if(batches_, [](const Batch& batch) { return batch.candidates.empty(); });
     for (Batch& batch : batches_) {
         if (batch.candidates != batch.members) Rebuild(batch, eye);
@@ -62,6 +70,83 @@ std::vector<DrawItem> StaticBatches::Collect(Vec3 eye) {
         items.push_back(batch.item);
     }
     return items;
+}
+
+void StaticBatches::CollectOutfits(std::vector<DrawItem>& items, Vec3 eye) {
+    for (const Ref<MeshRenderer>& renderer : wearing_) {
+        std::vector<Mat4> poses = renderer->Poses();
+        const Entity* skeleton = renderer->skeleton_ ? renderer->skeleton_.Get() : renderer->entity.Get();
+        Outfit& outfit = OutfitFor(*renderer, skeleton, Mirrors(poses.front()), poses.size());
+        outfit.candidates.push_back({renderer, renderer->mesh->Revision()});
+        outfit.poses.push_back(std::move(poses));
+    }
+    wearing_.clear();
+    std::erase_if(outfits_, [](const Outfit& outfit) { return outfit.candidates.empty(); });
+    for (Outfit& outfit : outfits_) {
+        items.push_back(OutfitItem(outfit, eye));
+        outfit.candidates.clear();
+        outfit.poses.clear();
+    }
+}
+
+StaticBatches::Outfit& StaticBatches::OutfitFor(MeshRenderer& renderer, const Entity* skeleton, bool mirrored,
+                                                size_t poseCount) {
+    const Key key{renderer.SharedMaterial(), renderer.entity->Layer(), 0, 0,
+                  renderer.castShadows,      renderer.receiveShadows};
+    // A shader takes only so many poses, so a skeleton that wears more starts another outfit.
+    const auto fits = [&](const Outfit& outfit) {
+        if (outfit.key != key || outfit.skeleton != skeleton || outfit.mirrored != mirrored) return false;
+        size_t taken = 0;
+        for (const std::vector<Mat4>& poses : outfit.poses) taken += poses.size();
+        return taken + poseCount <= Mesh::kMaxBones + 1;
+    };
+    const auto found = std::ranges::find_if(outfits_, fits);
+    return found != outfits_.end() ? *found : outfits_.emplace_back(Outfit{key, skeleton, mirrored});
+}
+
+DrawItem StaticBatches::OutfitItem(Outfit& outfit, Vec3 eye) {
+    if (outfit.candidates.size() == 1) return ItemOf(*outfit.candidates.front().renderer);
+    // The pieces lie in the order in which they would be drawn on their own, near ones first, so that a run of them
+    // that nothing else comes between is drawn in one call, in the same order.
+    std::vector<Bounds> parts;
+    std::vector<size_t> order;
+    for (size_t i = 0; i < outfit.candidates.size(); ++i) {
+        parts.push_back(outfit.candidates[i].renderer->WorldBounds(outfit.poses[i]));
+        order.push_back(i);
+    }
+    const auto reach = [&](size_t i) { return Distance(eye, parts[i].center) + Length(parts[i].Extents()); };
+    std::ranges::stable_sort(order, {}, reach);
+    std::vector<Member> ordered;
+    for (size_t i : order) ordered.push_back(outfit.candidates[i]);
+
+    if (ordered != outfit.members || !outfit.mesh) {
+        // Each piece's bones are numbered after those of the pieces before it, so that every vertex takes the pose
+        // that it took from its own piece.
+        outfit.members = std::move(ordered);
+        Triangles merged;
+        size_t poseCount = 0;
+        for (size_t i : order) {
+            const size_t firstVertex = merged.vertices.size();
+            merged.Append(outfit.candidates[i].renderer->mesh->Data());
+            for (Vertex& vertex : std::span(merged.vertices).subspan(firstVertex)) {
+                vertex.bone = static_cast<uint16_t>(vertex.bone + poseCount);
+            }
+            poseCount += outfit.poses[i].size();
+        }
+        outfit.mesh = New<Mesh>(std::move(merged), std::vector<Mesh::Bone>(poseCount - 1));
+    }
+    MeshRenderer& first = *outfit.candidates.front().renderer;
+    DrawItem item{outfit.mesh,       outfit.key.material, {}, parts[order[0]], outfit.key.layer, first.sortingOrder,
+                  first.castShadows, first.receiveShadows};
+    size_t firstIndex = 0;
+    for (size_t i : order) {
+        item.bounds.Encapsulate(parts[i]);
+        item.poses.insert(item.poses.end(), outfit.poses[i].begin(), outfit.poses[i].end());
+        const size_t indexCount = outfit.candidates[i].renderer->mesh->Indices().size();
+        item.pieces.push_back({parts[i], firstIndex, indexCount});
+        firstIndex += indexCount;
+    }
+    return item;
 }
 
 StaticBatches::Batch& StaticBatches::BatchFor(MeshRenderer& renderer) {

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Merges the mesh renderers that stand still into one mesh for each material and square of the map.
+/// Merges the mesh renderers that stand still into one mesh for each material and square of the map, and the skinned
+/// pieces that one skeleton wears in one material, such as a figure's suit, into one mesh drawn with all their poses.
 class StaticBatches {
 public:
     /// Everything there is to draw: the batches, and the renderers that are in none.
@@ -33,12 +34,31 @@ private:
         DrawItem item;
     };
 
+    /// The pieces on one skeleton in one material, drawn in one call where they would take one each.
+    struct Outfit {
+        Key key;
+        const Entity* skeleton;
+        bool mirrored;
+        std::vector<Member> members;
+        /// Those found for it in the current frame, with their poses.
+        std::vector<Member> candidates;
+        std::vector<std::vector<Mat4>> poses;
+        Ref<Mesh> mesh;
+    };
+
     static bool CanMerge(MeshRenderer& renderer);
+    static bool CanWear(MeshRenderer& renderer);
+    Outfit& OutfitFor(MeshRenderer& renderer, const Entity* skeleton, bool mirrored, size_t poseCount);
+    void CollectOutfits(std::vector<DrawItem>& items, Vec3 eye);
+    static DrawItem OutfitItem(Outfit& outfit, Vec3 eye);
     static bool AreNewcomersWorthMerging(const std::vector<Ref<MeshRenderer>>& still);
     Batch& BatchFor(MeshRenderer& renderer);
     static void Rebuild(Batch& batch, Vec3 eye);
 
     std::vector<Batch> batches_;
+    std::vector<Outfit> outfits_;
+    /// The skinned renderers that may share a call, in the order in which they were enabled.
+    std::vector<Ref<MeshRenderer>> wearing_;
 };
 
 }  // namespace engine
