@@ -165,25 +165,30 @@ void BehaviorTree::Disown(BehaviorTask& task) {
 }
 
 // A tree without running late hooks leaves the frame's late round until a task that has one starts: a crowd's
-// trees spend much of their time in conditions and waits.
+// trees spend much of their time in conditions and waits. A tree whose few hooks lie beside its state reads nothing of
+// it beyond them.
 void BehaviorTree::LateUpdate() {
-    const std::span<BehaviorTask* const> late = LateTasks();
-    if (late.empty()) return SetTicking(kLateUpdate, false);
+    if (lateKept_ == 0) return LateUpdateMany();
     if (!IsTicking()) return;
     // Every task of this round stays, even if a hook replaces the tree.
     const RootHold hold(*this);
-    // The hooks may start and end tasks, so the round walks a copy: of a few, on the stack.
-    if (late.size() <= late_.size()) {
-        std::array<BehaviorTask*, kLateKept> round{};
-        std::ranges::copy(late, round.begin());
-        for (size_t index = 0, count = late.size(); index < count; ++index) LateHook(*round[index]);
-        return;
-    }
-    // Of more, in one list that all trees share and that stays in the cache. A hook that updates another tree late adds
-    // that tree's round after this one's.
+    // The hooks may start and end tasks, so the round walks a copy, on the stack.
+    std::array<BehaviorTask*, kLateKept> round{};
+    const size_t count = lateKept_;
+    std::copy_n(late_.begin(), count, round.begin());
+    for (size_t index = 0; index < count; ++index) LateHook(*round[index]);
+}
+
+// Apart, so that the round of a tree with few hooks does not read the list's bounds on the way.
+void BehaviorTree::LateUpdateMany() {
+    if (moreLate_.empty()) return SetTicking(kLateUpdate, false);
+    if (!IsTicking()) return;
+    const RootHold hold(*this);
+    // In one list that all trees share and that stays in the cache. A hook that updates another tree late adds that
+    // tree's round after this one's.
     static std::vector<BehaviorTask*> rounds;
     const size_t first = rounds.size();
-    rounds.insert(rounds.end(), late.begin(), late.end());
+    rounds.insert(rounds.end(), moreLate_.begin(), moreLate_.end());
     const size_t end = rounds.size();
     // Also when a hook throws.
     struct Truncate {
@@ -204,41 +209,41 @@ void BehaviorTree::NoteStarted(BehaviorTask& task) {
     SetTicking(kLateUpdate, true);
     const auto isLater = [&](const BehaviorTask* running) { return running->lateOrder_ > task.lateOrder_; };
     if (moreLate_.empty()) {
-        const auto end = std::ranges::find(late_, nullptr);
-        if (end != late_.end()) {
+        if (lateKept_ < kLateKept) {
+            const auto end = late_.begin() + lateKept_;
             const auto later = std::find_if(late_.begin(), end, isLater);
             std::move_backward(later, end, end + 1);
             *later = &task;
+            ++lateKept_;
             return;
         }
         moreLate_.assign(late_.begin(), late_.end());
         late_.fill(nullptr);
+        lateKept_ = 0;
     }
     moreLate_.insert(std::ranges::find_if(moreLate_, isLater), &task);
 }
 
 void BehaviorTree::NoteEnded(BehaviorTask& task) {
     if (moreLate_.empty()) {
-        const auto end = std::ranges::find(late_, nullptr);
+        const auto end = late_.begin() + lateKept_;
         const auto found = std::find(late_.begin(), end, &task);
         if (found == end) return;
         std::move(found + 1, end, found);
         *(end - 1) = nullptr;
+        --lateKept_;
         return;
     }
     std::erase(moreLate_, &task);
     if (moreLate_.size() > late_.size()) return;
     std::ranges::copy(moreLate_, late_.begin());
+    lateKept_ = static_cast<uint8_t>(moreLate_.size());
     moreLate_.clear();
-}
-
-std::span<BehaviorTask* const> BehaviorTree::LateTasks() const {
-    if (!late_[0]) return moreLate_;
-    return {late_.data(), static_cast<size_t>(std::ranges::find(late_, nullptr) - late_.begin())};
 }
 
 void BehaviorTree::ForgetLateTasks() {
     late_.fill(nullptr);
+    lateKept_ = 0;
     moreLate_.clear();
 }
 

@@ -101,9 +101,9 @@ private:
     void EndTasks();
     void NoteStarted(BehaviorTask& task);
     void NoteEnded(BehaviorTask& task);
+    /// The late round of a tree that keeps none of its hooks beside itself.
+    [[gnu::noinline]] void LateUpdateMany();
     void LateHook(BehaviorTask& task);
-    /// The running tasks that may have a late hook, children first.
-    std::span<BehaviorTask* const> LateTasks() const;
     void ForgetLateTasks();
     /// The tree whose tick is under way answers both from the round, without reading itself.
     bool MayProceed() const { return this == proceeding_ || (state_ == State::Ticking && !interrupted_); }
@@ -133,12 +133,14 @@ private:
     /// Full ticks to go before it tries a shortcut again, after one that did not outlast its tick.
     uint8_t shortcutRest_ = 0;
     static constexpr uint8_t kShortcutRest = 16;
+    /// How many of `late_` are in use, beside the state: the late round reads only those places, where looking for the
+    /// first empty one read past a soldier's single aim into the next line.
+    uint8_t lateKept_ = 0;
     /// Its place in the frame's round, from its start.
     int slot_ = -1;
-    /// The running tasks that may have a late hook, children first, while they are this few, up to the first empty
-    /// place: beside the state that the late round reads anyway. The late update visits only these, since a crowd's
-    /// trees are large and their idle branches would cost a visit each every frame. They all belong to `root_`, which
-    /// holds them.
+    /// The running tasks that may have a late hook, children first, while they are this few: beside the state that the
+    /// late round reads anyway. The late update visits only these, since a crowd's trees are large and their idle
+    /// branches would cost a visit each every frame. They all belong to `root_`, which holds them.
     static constexpr int kLateKept = 3;
     std::array<BehaviorTask*, kLateKept> late_{};
     /// All of them once they are more, `late_` then being empty.

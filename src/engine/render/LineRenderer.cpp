@@ -61,14 +61,23 @@ void TrailRenderer::OnDisable() {
     Clear();
 }
 
+void TrailRenderer::Lay(Vec3 position, double born) {
+    points_.push_front({position, born});
+    newest_ = position;
+    hasPoints_ = true;
+    // The point before the last stays the same once there are more than two.
+    if (points_.size() == 2) nextToGo_ = born;
+}
+
 void TrailRenderer::LateUpdate() {
     const Vec3 position = entity->Position();
-    if (emitting && (points_.empty() || Distance(points_.front().position, position) >= minVertexDistance)) {
-        points_.push_front({position, Time::Now()});
-    }
+    if (emitting && (!hasPoints_ || Distance(newest_, position) >= minVertexDistance)) Lay(position, Time::Now());
     // One expired point stays, so that the tail can slide towards the next instead of jumping to it.
     const double oldest = Time::Now() - time;
-    while (points_.size() > 1 && points_[points_.size() - 2].born <= oldest) points_.pop_back();
+    while (nextToGo_ <= oldest && points_.size() > 1) {
+        points_.pop_back();
+        nextToGo_ = points_.size() > 1 ? points_[points_.size() - 2].born : kNever;
+    }
 }
 
 void TrailRenderer::Build(const Viewpoint& viewpoint, Triangles& triangles) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <span>
 
 #include "engine/render/GeometryRenderer.h"
@@ -42,9 +43,26 @@ public:
     float minVertexDistance = 0.1f;
     bool emitting = true;
 
-    void Clear() { points_.clear(); }
+private:
+    // What each frame's late step reads of the points, kept beside the settings so that a trail that neither ages a
+    // point out nor starts a new one reads none of the points' own memory.
+    bool hasPoints_ = false;
+    /// The newest point's place.
+    Vec3 newest_{};
+    /// When the point before the last was laid, after which the last may go: never while there are fewer than two.
+    double nextToGo_ = kNever;
+
+public:
+    void Clear() {
+        points_.clear();
+        hasPoints_ = false;
+        nextToGo_ = kNever;
+    }
     /// Begins afresh where the entity is now, so that even its first move shows.
-    void Restart() { points_ = {{entity->Position(), Time::Now()}}; }
+    void Restart() {
+        Clear();
+        Lay(entity->Position(), Time::Now());
+    }
 
     void Build(const Viewpoint& viewpoint, Triangles& triangles) override;
     void Describe(Fields& fields) override;
@@ -58,6 +76,10 @@ private:
         Vec3 position;
         double born;
     };
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+
+    /// Adds a newest point.
+    void Lay(Vec3 position, double born);
 
     std::deque<Point> points_;
 };

@@ -390,6 +390,19 @@ TEST(BehaviorTree, ManyLateHooksKeepTheTreesOrderAsTheyStartAndEnd) {
     EXPECT_EQ(Trace(4), "+late1+late2+late3+late4+x!1!2!3!4|-late2!1!3!4|-late4!1!3|-x-late1-late3");
 }
 
+// A task that starts between others takes its place in the order, whether the tree then keeps its late hooks beside
+// itself or holds more of them than it keeps there.
+TEST(BehaviorTree, LateHooksThatStartBetweenOthersKeepTheirOrder) {
+    Grow(
+        "{Parallel: [TestStep: {name: late1, frames: 3}, [TestStep: {name: late2, frames: 1}, TestStep: {name: "
+        "late3, frames: 1}], TestStep: {name: late4, frames: 3}]}");
+    EXPECT_EQ(Trace(4), "+late1+late2+late4!1!2!4|-late2+late3!1!3!4|-late3!1!4|-late1-late4");
+    Grow(
+        "{Parallel: [TestStep: {name: late1, frames: 3}, [TestStep: {name: late2, frames: 1}, TestStep: {name: "
+        "late3, frames: 1}], TestStep: {name: late4, frames: 3}, TestStep: {name: late5, frames: 3}]}");
+    EXPECT_EQ(Trace(4), "+late1+late2+late4+late5!1!2!4!5|-late2+late3!1!3!4!5|-late3!1!4!5|-late1-late4-late5");
+}
+
 // A resting task is not updated until it is woken, and wakes by itself when it begins again.
 TEST(BehaviorTree, ARestingTaskWaitsForItsWaking) {
     const Ref<BehaviorTree> tree = Grow("[{Repeater: {count: 2, do: TestBell}}, TestStep: a]");

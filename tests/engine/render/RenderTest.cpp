@@ -373,6 +373,22 @@ TEST_F(Drawing, TrailsShareACallAndShrinkWithTime) {
     EXPECT_TRUE(Shows(ColorAt({3, 0, 0}), Color::kWhite));
 }
 
+// Hiding a trail forgets its points, so that shown again where it stood it starts from there.
+TEST_F(Drawing, AHiddenTrailStartsAgainWhereItIsShown) {
+    const auto trail = Entity::Create("Arrow")->AddComponent<TrailRenderer>();
+    trail->startWidth = trail->endWidth = 1;
+    trail->time = 10;
+    trail->entity->SetPosition({-4, 0, 0});
+    support::RunFrames();
+    trail->entity->SetActive(false);
+    support::RunFrames();
+    trail->entity->SetActive(true);
+    support::RunFrames();
+    trail->entity->SetPosition({3, 0, 0});
+    support::RunFrames();
+    EXPECT_TRUE(Shows(ColorAt({-2, 0, 0}), Color::kWhite));
+}
+
 /// A prefab-like tree, hidden, of a skinned mesh in a shader of its own, a line in another, and a mesh on a layer that
 /// no camera sees.
 Ref<Entity> MakeEffectTree(const std::string& tag, const std::function<Ref<Material>(std::string)>& materialOf) {
