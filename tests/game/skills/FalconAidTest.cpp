@@ -13,6 +13,7 @@
 #include "game/data/enums/AIModelID.h"
 #include "game/data/tables/SkillTables.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/cards/SwordAura.h"
 #include "game/skills/falcon/FalconAid.h"
 #include "game/skills/falcon/FalconAidProjectiles.h"
 #include "game/skills/falcon/FalconAidRuntimeState.h"
@@ -442,6 +443,41 @@ TEST_F(FalconAidBattle, TheGrenadeArcsTwoMetresHighStopsAtAWallAndSparesABoss) {
     blocked->Launch(from, from + ahead * 8.0f, 0.8f, 5, 2, nullptr);
     ASSERT_TRUE(RunUntil([&] { return blocked->HasExploded(); }, 1));
     EXPECT_LT(Distance(blocked->entity->Position(), from), 4.5f);
+}
+
+TEST_F(FalconAidBattle, TheSwordsCutHearsOnlyEnemiesPartsAndTheEagleChargeNeitherGroundNorBuildings) {
+    Play();
+    ClearQuay();
+    const Ref<FalconAidRuntimeState> state = HeldCompanion(role->entity->Position() + role->entity->Forward() * 8.0f);
+    ASSERT_TRUE(state);
+    const auto partsOf = [](const Ref<AIBase>& ai) {
+        return ai->view()->GetAllInChildren<Collider>().Where(
+            [](const Ref<Collider>& collider) { return collider->entity->Layer() == Layer::kRagDoll; });
+    };
+    const List<Ref<Collider>> companion = partsOf(state->FalconAI());
+    const List<Ref<Collider>> enemy = partsOf(LivingEnemies().First());
+    ASSERT_FALSE(companion.IsEmpty());
+    ASSERT_FALSE(enemy.IsEmpty());
+    const Ref<SwordMeleeTrigger> cut = Entity::Create("Cut")->AddComponent<SwordMeleeTrigger>();
+    const Ref<FalconAidEagleChargeItem> eagle = Entity::Create("Eagle")->AddComponent<FalconAidEagleChargeItem>();
+    // Twice round more parts than the cut keeps answers for, so that both its kept answers and new ones are asked.
+    for (int round = 0; round < 2; ++round) {
+        for (const Ref<Collider>& part : companion) {
+            EXPECT_FALSE(cut->HearsOf(*part));
+            EXPECT_TRUE(eagle->HearsOf(*part));
+        }
+        for (const Ref<Collider>& part : enemy) {
+            EXPECT_TRUE(cut->HearsOf(*part));
+            EXPECT_TRUE(eagle->HearsOf(*part));
+        }
+    }
+    const List<Ref<Collider>> scenery = Scene::FindComponents<Collider>().Where(
+        [](const Ref<Collider>& collider) { return Layer::kScenery.Contains(collider->entity->Layer()); });
+    ASSERT_FALSE(scenery.IsEmpty());
+    for (const Ref<Collider>& collider : scenery) {
+        EXPECT_FALSE(cut->HearsOf(*collider));
+        EXPECT_FALSE(eagle->HearsOf(*collider));
+    }
 }
 
 TEST_F(FalconAidBattle, TheEagleChargeFliesThroughItsTargetAndHurtsEachEnemyOnItsWayOnce) {

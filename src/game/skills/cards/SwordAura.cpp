@@ -3,6 +3,8 @@
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/AIInfo.h"
+#include "game/ai/actor/view/AITransform.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/GameDebug.h"
 #include "game/core/Layer.h"
@@ -537,7 +539,20 @@ void SwordMeleeTrigger::OnTriggerEnter(const Ref<Collider>& other) {
     hitAIs.Add(ai);
 }
 
-bool SwordMeleeTrigger::HearsOf(const Collider& other) const { return IsHitPart(other); }
+bool SwordMeleeTrigger::HearsOf(const Collider& other) const {
+    if (!IsHitPart(other)) return false;
+    for (const HeardPart& kept : heard_) {
+        if (kept.part.Get() == &other) return kept.isHeard;
+    }
+    // A friend's or a bystander's part is never hurt; one whose character cannot be told is heard, as before.
+    const Ref<AITransform> view = other.entity->GetInParents<AITransform>();
+    const Ref<AIBase> ai = view ? view->parent.Lock() : nullptr;
+    const bool isHeard =
+        !ai || !ai->AiInfo || (ai->AiInfo->aiType != AIType::Friend && ai->AiInfo->aiType != AIType::Neutral);
+    heard_[nextHeard_] = {Weak<Collider>(const_cast<Collider*>(&other)), isHeard};
+    nextHeard_ = (nextHeard_ + 1) % kHeardKept;
+    return isHeard;
+}
 
 const ITriggerListener::Hearing* SwordMeleeTrigger::Heard() const { return &kHearsHitParts; }
 

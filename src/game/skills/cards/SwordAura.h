@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/physics/Listeners.h"
 #include "game/battle/hit/Hit.h"
 #include "game/skills/SkillBehavior.h"
@@ -143,13 +145,25 @@ public:
     void Activate(float hurt, float seconds);
     void Deactivate();
     void OnTriggerEnter(const Ref<Collider>& other) override;
-    /// Only enemies' hit parts, so that the cut is not swept against the ground that it lies on.
+    /// Only the hit parts of characters that it may hurt, so that the cut is swept neither against the ground that it
+    /// lies on nor against the companions that stand beside the player.
     bool HearsOf(const Collider& other) const override;
     const Hearing* Heard() const override;
 
 protected:
     void OnCreate() override;
     void Update() override;
+
+private:
+    /// The last hit parts asked about and whether they were heard, the oldest replaced first: the cut meets the same
+    /// few at every step, and finding a part's character walks up its figure.
+    struct HeardPart {
+        Weak<Collider> part;
+        bool isHeard = false;
+    };
+    static constexpr size_t kHeardKept = 16;
+    mutable std::array<HeardPart, kHeardKept> heard_{};
+    mutable size_t nextHeard_ = 0;
 };
 
 namespace Skill {

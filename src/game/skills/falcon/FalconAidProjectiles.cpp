@@ -197,6 +197,14 @@ void FalconAidEagleChargeItem::OnTriggerEnter(const Ref<Collider>& other) {
     if (const Ref<FalconAidRuntimeState> state = _runtimeState.Lock()) state->UnmarkTargetPending(ai);
 }
 
+bool FalconAidEagleChargeItem::HearsOf(const Collider& other) const {
+    // Its hits are all of characters, whose colliders lie below their views; the ground's and the buildings' never
+    // do, and theirs are the only layers that it is asked about often enough to matter.
+    const int layer = other.entity->Layer();
+    return (layer != Layer::kGround && layer != Layer::kBuilding) ||
+           static_cast<bool>(other.entity->GetInParents<AITransform>());
+}
+
 void FalconAidEagleChargeItem::DestroySelf() {
     if (_destroyScheduled) return;
     _destroyScheduled = true;

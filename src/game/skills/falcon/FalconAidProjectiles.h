@@ -57,6 +57,9 @@ public:
     Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override { return _direction * _speed; }
     void OnTriggerEnter(const Ref<Collider>& other) override;
+    /// Only a character's colliders, so that the dive is not swept against the ground and the buildings that it
+    /// passes over.
+    bool HearsOf(const Collider& other) const override;
     int HitCount() const { return _hitSet.Count(); }
 
 protected:
