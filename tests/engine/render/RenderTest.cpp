@@ -189,6 +189,45 @@ TEST_F(Drawing, PiecesWornOnOneSkeletonShareACallInTheirOwnOrder) {
     EXPECT_TRUE(Shows(ColorAt({0, -3, 5}), Color::kBlue));
 }
 
+TEST_F(Drawing, RigidPiecesThatMoveWithAFigureJoinItsOutfit) {
+    const Ref<Entity> figure = Entity::Create("Figure");
+    const Ref<Entity> hand = Entity::Create("Hand", figure);
+    hand->SetPosition({-2, 0, 0});
+    const auto glove = AddSquare({}, Color::kRed, 0.5f);
+    Triangles square = glove->mesh->Data();
+    for (Vertex& vertex : square.vertices) vertex.bone = 1;
+    glove->mesh->Set(square, {{"Hand"}});
+    glove->SetSkeleton(figure);
+    // Held in the hand, in the glove's material; a rigid piece in a material of its own, and one that hangs from no
+    // figure, are drawn alone.
+    const auto held = AddSquare({}, Color::kGreen, 0.5f);
+    held->entity->SetParent(hand);
+    held->entity->SetPosition({2, 0, 5});
+    const auto tinted = AddSquare({}, Color::kBlue, 0.5f);
+    tinted->OwnMaterial();
+    tinted->entity->SetParent(hand);
+    tinted->entity->SetPosition({0, 2, 5});
+    const auto loose = AddSquare({0, -2, 5}, Color::kWhite, 0.5f);
+    Display::DrawFrame();
+
+    // Once they have moved, they are no longer still scenery.
+    hand->SetPosition({-2, 1, 0});
+    loose->entity->SetPosition({0, -3, 5});
+    Display::DrawFrame();
+    EXPECT_EQ(DrawStatistics::Current().drawCalls, 3);
+    EXPECT_TRUE(Shows(ColorAt({-2, 1, 0}), Color::kRed));
+    EXPECT_TRUE(Shows(ColorAt({2, 1, 5}), Color::kGreen));
+    EXPECT_TRUE(Shows(ColorAt({0, 3, 5}), Color::kBlue));
+    EXPECT_TRUE(Shows(ColorAt({0, -3, 5}), Color::kWhite));
+
+    // Taken from the hand, the held piece is drawn alone where it was left.
+    held->entity->SetParent(nullptr);
+    hand->SetPosition({-2, -1, 0});
+    EXPECT_TRUE(Shows(ColorAt({2, 1, 5}), Color::kGreen));
+    EXPECT_TRUE(Shows(ColorAt({-2, -1, 0}), Color::kRed));
+    EXPECT_EQ(DrawStatistics::Current().drawCalls, 4);
+}
+
 TEST_F(Drawing, ShadowsFollowTheirCastersAndTheQualityLevel) {
     Entity::Create("Sun")->AddComponent<Light>()->entity->SetEuler({0, 45, 0});
     AddSquare({0, 0, 0}, Color::kGray, 6)->material = nullptr;

@@ -24,7 +24,18 @@ bool StaticBatches::CanMerge(MeshRenderer& renderer) {
 
 bool StaticBatches::CanWear(MeshRenderer& renderer) {
     const Material& material = *renderer.SharedMaterial();
-    return !renderer.mesh->Bones().empty() && material.blend == BlendMode::Opaque && material.depthTest;
+    return material.blend == BlendMode::Opaque && material.depthTest;
+}
+
+const Entity* StaticBatches::FigureOf(MeshRenderer& renderer, const std::vector<const Entity*>& skeletons) {
+    // A piece that names its skeleton is worn on that one; any other rides the outermost figure above it, if any, so
+    // that a figure held within another, such as a first-person view within the player, joins its holder.
+    if (renderer.skeleton_) return renderer.skeleton_.Get();
+    const Entity* figure = nullptr;
+    for (Ref<Entity> above = renderer.entity->Parent(); above; above = above->Parent()) {
+        if (std::ranges::binary_search(skeletons, above.Get())) figure = above.Get();
+    }
+    return figure;
 }
 
 bool StaticBatches::AreNewcomersWorthMerging(const std::vector<Ref<MeshRenderer>>& still) {
@@ -46,7 +57,7 @@ std::vector<DrawItem> StaticBatches::Collect(Vec3 eye) {
         if (CanMerge(*renderer)) {
             still.push_back(renderer);
         } else if (CanWear(*renderer)) {
-            wearing_.push_back(renderer);
+            (renderer->mesh->Bones().empty() ? riding_ : wearing_).push_back(renderer);
         } else {
             items.push_back(ItemOf(*renderer));
         }
@@ -73,14 +84,30 @@ std::vector<DrawItem> StaticBatches::Collect(Vec3 eye) {
 }
 
 void StaticBatches::CollectOutfits(std::vector<DrawItem>& items, Vec3 eye) {
+    // The figures are the skeletons that skinned pieces are worn on in this frame.
+    std::vector<const Entity*> skeletons;
     for (const Ref<MeshRenderer>& renderer : wearing_) {
+        skeletons.push_back(renderer->skeleton_ ? renderer->skeleton_.Get() : renderer->entity.Get());
+    }
+    std::ranges::sort(skeletons);
+    const auto wear = [&](const Ref<MeshRenderer>& renderer, const Entity* figure) {
         std::vector<Mat4> poses = renderer->Poses();
-        const Entity* skeleton = renderer->skeleton_ ? renderer->skeleton_.Get() : renderer->entity.Get();
-        Outfit& outfit = OutfitFor(*renderer, skeleton, Mirrors(poses.front()), poses.size());
+        Outfit& outfit = OutfitFor(*renderer, figure, Mirrors(poses.front()), poses.size());
         outfit.candidates.push_back({renderer, renderer->mesh->Revision()});
         outfit.poses.push_back(std::move(poses));
+    };
+    for (const Ref<MeshRenderer>& renderer : wearing_) {
+        const Entity* figure = FigureOf(*renderer, skeletons);
+        wear(renderer, figure ? figure : renderer->entity.Get());
+    }
+    // A rigid piece that moves with a figure, such as a bow's sight or a nocked arrow, is worn as a piece whose one
+    // pose is its own; one that hangs from no figure is drawn alone.
+    for (const Ref<MeshRenderer>& renderer : riding_) {
+        const Entity* figure = FigureOf(*renderer, skeletons);
+        figure ? wear(renderer, figure) : items.push_back(ItemOf(*renderer));
     }
     wearing_.clear();
+    riding_.clear();
     std::erase_if(outfits_, [](const Outfit& outfit) { return outfit.candidates.empty(); });
     for (Outfit& outfit : outfits_) {
         items.push_back(OutfitItem(outfit, eye));
@@ -89,19 +116,19 @@ void StaticBatches::CollectOutfits(std::vector<DrawItem>& items, Vec3 eye) {
     }
 }
 
-StaticBatches::Outfit& StaticBatches::OutfitFor(MeshRenderer& renderer, const Entity* skeleton, bool mirrored,
+StaticBatches::Outfit& StaticBatches::OutfitFor(MeshRenderer& renderer, const Entity* figure, bool mirrored,
                                                 size_t poseCount) {
     const Key key{renderer.SharedMaterial(), renderer.entity->Layer(), 0, 0,
                   renderer.castShadows,      renderer.receiveShadows};
-    // A shader takes only so many poses, so a skeleton that wears more starts another outfit.
+    // A shader takes only so many poses, so a figure that wears more starts another outfit.
     const auto fits = [&](const Outfit& outfit) {
-        if (outfit.key != key || outfit.skeleton != skeleton || outfit.mirrored != mirrored) return false;
+        if (outfit.key != key || outfit.figure != figure || outfit.mirrored != mirrored) return false;
         size_t taken = 0;
         for (const std::vector<Mat4>& poses : outfit.poses) taken += poses.size();
         return taken + poseCount <= Mesh::kMaxBones + 1;
     };
     const auto found = std::ranges::find_if(outfits_, fits);
-    return found != outfits_.end() ? *found : outfits_.emplace_back(Outfit{key, skeleton, mirrored});
+    return found != outfits_.end() ? *found : outfits_.emplace_back(Outfit{key, figure, mirrored});
 }
 
 DrawItem StaticBatches::OutfitItem(Outfit& outfit, Vec3 eye) {

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-/// Merges the mesh renderers that stand still into one mesh for each material and square of the map, and the skinned
-/// pieces that one skeleton wears in one material, such as a figure's suit, into one mesh drawn with all their poses.
+/// Merges the mesh renderers that stand still into one mesh for each material and square of the map, and the pieces
+/// that one figure wears or holds in one material, such as its suit or its bow and arrow, into one mesh drawn with all
+/// their poses.
 class StaticBatches {
 public:
     /// Everything there is to draw: the batches, and the renderers that are in none.
@@ -34,10 +35,11 @@ private:
         DrawItem item;
     };
 
-    /// The pieces on one skeleton in one material, drawn in one call where they would take one each.
+    /// The pieces on one figure in one material, drawn in one call where they would take one each.
     struct Outfit {
         Key key;
-        const Entity* skeleton;
+        /// The skeleton that its skinned pieces are worn on, which its rigid pieces hang from.
+        const Entity* figure;
         bool mirrored;
         std::vector<Member> members;
         /// Those found for it in the current frame, with their poses.
@@ -48,7 +50,10 @@ private:
 
     static bool CanMerge(MeshRenderer& renderer);
     static bool CanWear(MeshRenderer& renderer);
-    Outfit& OutfitFor(MeshRenderer& renderer, const Entity* skeleton, bool mirrored, size_t poseCount);
+    /// The outermost of `skeletons` (sorted by address) that the piece is worn on or hangs from; none for a piece on
+    /// none of them.
+    static const Entity* FigureOf(MeshRenderer& renderer, const std::vector<const Entity*>& skeletons);
+    Outfit& OutfitFor(MeshRenderer& renderer, const Entity* figure, bool mirrored, size_t poseCount);
     void CollectOutfits(std::vector<DrawItem>& items, Vec3 eye);
     static DrawItem OutfitItem(Outfit& outfit, Vec3 eye);
     static bool AreNewcomersWorthMerging(const std::vector<Ref<MeshRenderer>>& still);
@@ -59,6 +64,8 @@ private:
     std::vector<Outfit> outfits_;
     /// The skinned renderers that may share a call, in the order in which they were enabled.
     std::vector<Ref<MeshRenderer>> wearing_;
+    /// The rigid ones, which may join the outfit of a figure that they hang from.
+    std::vector<Ref<MeshRenderer>> riding_;
 };
 
 }  // namespace engine
