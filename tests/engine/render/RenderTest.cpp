@@ -376,6 +376,41 @@ TEST_F(Drawing, OverlayReadsMipmapsOnlyWhereItShrinksATexture) {
     Overlay::SetSource({});
 }
 
+TEST_F(Drawing, OverlayShowsTheSmallerLevelThatAShrunkTextureReads) {
+    // Blocks of two texels square, each of its own colour, which the half-size level keeps as its texels: drawn at
+    // half its size, every pixel shows one block's colour, in its place, and follows a change of the texture.
+    const auto blockColor = [](int x, int y, int shift) {
+        return Color::FromBytes(20 + 60 * x, 20 + 60 * y, (10 + 25 * (x + y) + shift) % 256);
+    };
+    const auto paint = [&](int shift) {
+        Bitmap pixels = Bitmap::Blank(8, 8);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const Color color = blockColor(x / 2, y / 2, shift);
+                const uint8_t texel[] = {uint8_t(color.r * 255 + 0.5f), uint8_t(color.g * 255 + 0.5f),
+                                         uint8_t(color.b * 255 + 0.5f), 255};
+                std::copy(std::begin(texel), std::end(texel), pixels.pixels.begin() + long(pixels.Offset(x, y)));
+            }
+        }
+        return pixels;
+    };
+    const auto texture = New<Texture>(paint(0));
+    texture->mipmaps = true;
+    Overlay::SetSource([&](Overlay& overlay) {
+        overlay.With({.texture = texture}).AddQuad({42, 22, 0}, kRight * 2.0f, kUp * 2.0f, Color::kWhite);
+    });
+    for (const int shift : {0, 100}) {
+        if (shift) texture->SetPixels(paint(shift));
+        const Bitmap picture = Display::Capture();
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                EXPECT_TRUE(Shows(picture.Pixel(40 + x, 20 + y), blockColor(x, y, shift))) << x << ", " << y;
+            }
+        }
+    }
+    Overlay::SetSource({});
+}
+
 TEST_F(Drawing, ADimOverTheWholeScreenDarkensThePictureAlikeAtEveryLevel) {
     camera->backgroundColor = Color::FromBytes(200, 100, 50);
     Overlay::SetSource([](Overlay& overlay) {

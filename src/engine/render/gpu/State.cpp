@@ -53,6 +53,21 @@ void CoverTarget(const Ref<Texture>& source, const Ref<Material>& material, int 
     quad.Draw();
 }
 
+Bitmap ReadLevel(Texture& texture, int level) {
+    texture.Bind(kScratchUnit);
+    GLint name = 0, target = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    Handle framebuffer(Handle::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, level);
+    Bitmap pixels = Bitmap::Blank(std::max(texture.Width() >> level, 1), std::max(texture.Height() >> level, 1));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    return pixels;
+}
+
 const Material& CopyingMaterial() {
     static const Ref<Material> copying = [] {
         const auto shader = New<Shader>();

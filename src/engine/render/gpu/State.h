@@ -19,6 +19,9 @@ void SetCulling(bool doubleSided, bool mirrored);
 void Clear(const std::optional<Color>& color, bool depth);
 /// Stretches a texture over the current target, copied as it is unless a material is given.
 void CoverTarget(const Ref<Texture>& source, const Ref<Material>& material = {}, int pass = 0);
+/// One level of a texture's mipmaps as the device holds it, in four channels. The texture is set up first if it
+/// has not been yet; the target being drawn stays bound.
+Bitmap ReadLevel(Texture& texture, int level);
 /// Samples its texture and nothing else. The standard material would give the same colours, multiplied by white,
 /// at a cost in every pixel.
 const Material& CopyingMaterial();

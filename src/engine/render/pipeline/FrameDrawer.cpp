@@ -18,36 +18,47 @@
 namespace engine {
 namespace {
 
-/// Texels to a screen pixel below which sampling through mipmaps reads the largest level alone: it takes the nearest
-/// level, and the next one is nearest from the square root of two on. Kept a little below that.
-constexpr float kLargestLevelReach = 1.375f;
+/// How far inside its range of texels to the pixel a triangle must show its texture for the level of mipmaps read
+/// to be certain: the renderer takes the level nearest to the logarithm of that figure, which moves from one level
+/// to the next at the odd powers of the square root of two.
+constexpr float kLevelMargin = 1.0285f;
 
-/// Whether a triangle of the overlay shows its texture large enough that its mipmaps other than the largest are never
-/// read. The texels crossed along either axis of the screen are summed over both axes of the texture, which is at
-/// least what the renderer takes for the level of detail, however the triangle is turned.
-bool ShowsLargestLevel(const Triangles& triangles, size_t index, Vec2 texels) {
+/// The level of its texture's mipmaps that a triangle of the overlay reads throughout, or -1 where it may read two.
+/// The renderer takes the most texels crossed along either axis of the texture as the screen's x or y moves by a
+/// pixel, or the longer of the two steps through the texture; both lie between the largest of those four and the
+/// larger of the two sums over the texture's axes, however the triangle is turned.
+int ShownLevel(const Triangles& triangles, size_t index, Vec2 texels, int lastLevel) {
     const Vertex& a = triangles.vertices[triangles.indices[index]];
     const Vertex& b = triangles.vertices[triangles.indices[index + 1]];
     const Vertex& c = triangles.vertices[triangles.indices[index + 2]];
     const Vec2 across = Vec2(b.position - a.position), up = Vec2(c.position - a.position);
     const Vec2 uvAcross = (b.uv - a.uv) * texels, uvUp = (c.uv - a.uv) * texels;
     const float area = across.x * up.y - up.x * across.y;
-    if (std::abs(area) < 1e-3f) return false;
-    const Vec2 perX = (uvAcross * up.y - uvUp * across.y) / area;
-    const Vec2 perY = (uvUp * across.x - uvAcross * up.x) / area;
-    return std::abs(perX.x) + std::abs(perX.y) <= kLargestLevelReach &&
-           std::abs(perY.x) + std::abs(perY.y) <= kLargestLevelReach;
+    if (std::abs(area) < 1e-3f) return -1;
+    const Vec2 perX = glm::abs((uvAcross * up.y - uvUp * across.y) / area);
+    const Vec2 perY = glm::abs((uvUp * across.x - uvAcross * up.x) / area);
+    const float least = std::max({perX.x, perX.y, perY.x, perY.y});
+    const float most = std::max(perX.x + perX.y, perY.x + perY.y);
+    const int level = std::clamp(static_cast<int>(std::floor(std::log2(std::max(least, 1e-6f)) + 0.5f)), 0, lastLevel);
+    const bool aboveLower = level == 0 || least >= std::exp2(level - 0.5f) * kLevelMargin;
+    const bool belowUpper = level == lastLevel || most <= std::exp2(level + 0.5f) / kLevelMargin;
+    return aboveLower && belowUpper ? level : -1;
 }
 
-/// Whether the triangles from `first` to `end` read no level of their texture's mipmaps but the largest.
-bool ShowsLargestLevelOnly(const Triangles& triangles, size_t first, size_t end, const Ref<Texture>& texture,
-                           const Material& material) {
-    if (!texture || !texture->mipmaps || texture->repeat || material.shader) return false;
-    if (Vec2(material.GetVector(Material::kMainTextureTransform)) != Vec2(1)) return false;
+/// The one level of its texture's mipmaps that the triangles from `first` to `end` read, or -1 if they may read more
+/// than one or their texture is not sampled as the standard shader samples it.
+int ShownLevel(const Triangles& triangles, size_t first, size_t end, const Ref<Texture>& texture,
+               const Material& material) {
+    if (!texture || !texture->mipmaps || texture->repeat || material.shader) return -1;
+    if (Vec2(material.GetVector(Material::kMainTextureTransform)) != Vec2(1)) return -1;
+    const int lastLevel = static_cast<int>(std::floor(std::log2(std::max(texture->Width(), texture->Height()))));
+    int shown = -1;
     for (size_t index = first; index + 3 <= end; index += 3) {
-        if (!ShowsLargestLevel(triangles, index, texture->Size())) return false;
+        const int level = ShownLevel(triangles, index, texture->Size(), lastLevel);
+        if (level < 0 || (shown >= 0 && level != shown)) return -1;
+        shown = level;
     }
-    return true;
+    return shown;
 }
 
 }  // namespace
@@ -246,16 +257,32 @@ void FrameDrawer::DrawOverlay(const Overlay& overlay) {
         const auto& [style, first] = runs[i];
         const size_t end = i + 1 < runs.size() ? runs[i + 1].firstIndex : overlay.Geometry().indices.size();
         const Material& material = style.material ? *style.material : *Material::Standard();
-        gpu::Program::UseFlat(pixelsToClip, material, style.texture);
+        // Where a run reads one level of its texture's mipmaps throughout, it samples that level alone: the largest
+        // through a sampler without mipmaps, a smaller one from a copy of it. Either lets the software renderer fill
+        // its rectangles on the fast path.
+        const int level = ShownLevel(overlay.Geometry(), first, end, style.texture, material);
+        const Ref<Texture> texture = level > 0 ? LevelCopy(style.texture, level) : style.texture;
+        gpu::Program::UseFlat(pixelsToClip, material, texture);
         gpu::ResetState(style.blend);
         if (style.clip) gpu::SetScissor(*style.clip);
-        // Where a texture's mipmaps would be sampled at their largest level anyway, the texture is sampled without
-        // them, which lets the software renderer fill its rectangles on the fast path.
-        const bool largestLevelOnly = ShowsLargestLevelOnly(overlay.Geometry(), first, end, style.texture, material);
-        if (largestLevelOnly) gpu::Program::SampleLargestLevelOnly(true);
+        if (level == 0) gpu::Program::SampleLargestLevelOnly(true);
         scratch_.Draw(first, end - first);
-        if (largestLevelOnly) gpu::Program::SampleLargestLevelOnly(false);
+        if (level == 0) gpu::Program::SampleLargestLevelOnly(false);
     }
+}
+
+const Ref<Texture>& FrameDrawer::LevelCopy(const Ref<Texture>& texture, int level) {
+    std::erase_if(levelCopies_, [](const KeptLevel& kept) { return !kept.source; });
+    for (KeptLevel& kept : levelCopies_) {
+        if (kept.source != texture || kept.level != level) continue;
+        if (kept.revision != texture->Revision()) {
+            kept.revision = texture->Revision();
+            kept.copy->SetPixels(gpu::ReadLevel(*texture, level));
+        }
+        return kept.copy;
+    }
+    Ref<Texture> copy = New<Texture>(gpu::ReadLevel(*texture, level));
+    return levelCopies_.emplace_back(KeptLevel{texture, texture->Revision(), level, std::move(copy)}).copy;
 }
 
 void FrameDrawer::DrawWarmUps(const Ref<RenderTexture>& screen) {

@@ -31,10 +31,19 @@ private:
     void DrawCamera(Camera& camera, const Ref<RenderTexture>& target);
     void RunCommandBuffers(Camera& camera);
     void DrawOverlay(const Overlay& overlay);
+    /// One level of a texture's mipmaps as a texture of its own, without mipmaps, kept while the texture lives.
+    const Ref<Texture>& LevelCopy(const Ref<Texture>& texture, int level);
     void DrawWarmUps(const Ref<RenderTexture>& screen);
     /// Shows the last frame if it is still waiting, then draws on the screen, flat or with depth.
     void BeginScreen(const Ref<RenderTexture>& screen, bool flat = false);
     void DrawScratchTriangle();
+
+    struct KeptLevel {
+        Weak<Texture> source;
+        uint32_t revision;
+        int level;
+        Ref<Texture> copy;
+    };
 
     std::function<void()> beforeScreen_;
     std::vector<DrawItem> items_;
@@ -48,6 +57,7 @@ private:
     Ref<RenderTexture> warmStage_ = New<RenderTexture>(kWarmUpSize, kWarmUpSize);
     Ref<RenderTexture> warmSource_ = New<RenderTexture>(kWarmUpSize, kWarmUpSize);
     Ref<RenderTexture> warmResult_ = New<RenderTexture>(kWarmUpSize, kWarmUpSize);
+    std::vector<KeptLevel> levelCopies_;
 };
 
 }  // namespace engine
