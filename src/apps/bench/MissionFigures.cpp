@@ -397,12 +397,15 @@ FIGURE(draw_calls, software_fps, busiest_mission) {
 /// At the size of a desktop screen, the busiest scene of each mode: each chapter's busiest mission by draw calls,
 /// the range, the first landing's last wave, the defence's busiest wave, the busiest PVP map and the tutorial's first
 /// battle. `software_fps_1080` and `software_fps_1080_low` are the slowest of them, at the quality of a first start and
-/// at the lowest; the others say which it is.
+/// at the lowest; the others say which it is, each scene at both levels.
 FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_fps_1080_chapter1,
        busiest_mission_1080_chapter1, software_fps_1080_chapter2, busiest_mission_1080_chapter2,
        software_fps_1080_chapter3, busiest_mission_1080_chapter3, software_fps_1080_chapter4,
        busiest_mission_1080_chapter4, software_fps_1080_range, software_fps_1080_landing, software_fps_1080_gve,
-       software_fps_1080_pvp, busiest_map_1080_pvp, software_fps_1080_tutorial) {
+       software_fps_1080_pvp, busiest_map_1080_pvp, software_fps_1080_tutorial, software_fps_1080_low_chapter1,
+       software_fps_1080_low_chapter2, software_fps_1080_low_chapter3, software_fps_1080_low_chapter4,
+       software_fps_1080_low_range, software_fps_1080_low_landing, software_fps_1080_low_gve, software_fps_1080_low_pvp,
+       software_fps_1080_low_tutorial) {
     constexpr int kWidth = 1920;
     constexpr int kHeight = 1080;
     const SceneSpeed tutorial = TimeTutorial(kWidth, kHeight);
@@ -451,7 +454,16 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
             gve.framesPerSecond,
             pvp.speed.framesPerSecond,
             static_cast<double>(pvp.map),
-            tutorial.framesPerSecond};
+            tutorial.framesPerSecond,
+            chapters[0].speed.framesPerSecondLow,
+            chapters[1].speed.framesPerSecondLow,
+            chapters[2].speed.framesPerSecondLow,
+            chapters[3].speed.framesPerSecondLow,
+            range.framesPerSecondLow,
+            landing.framesPerSecondLow,
+            gve.framesPerSecondLow,
+            pvp.speed.framesPerSecondLow,
+            tutorial.framesPerSecondLow};
 }
 
 }  // namespace bench
