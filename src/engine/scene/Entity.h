@@ -136,15 +136,16 @@ public:
     void SetLocalPositionAsKeeper(Vec3 position);
     void SetLocalRotationAsKeeper(Quat rotation);
     void SetLocalScaleAsKeeper(Vec3 scale);
-    /// For the keeper, after it has set the pose: while the world pose is stale, which no posing changes, the keeper
-    /// may hold the local rotation back and hands it over when asked (`PoseKeeper::HandOverRotation`). False, and
-    /// nothing changes, when the world pose is fresh.
+    /// For the keeper, after it has set the rotation: while the world pose stays stale, the keeper may hold the
+    /// rotations that follow back, and hands the last one over when the entity asks (`PoseKeeper::HandOverRotation`).
+    /// False, and nothing changes, when the world pose is fresh or the entity has no keeper.
     bool LeaveRotationWithKeeper() {
         if (!poseIsStale_ || !keeper_) return false;
         rotationWithKeeper_ = true;
         return true;
     }
-    /// Has the keeper hand over a rotation that it holds back; a reader of the local pose needs no call.
+    /// Has the keeper hand over a rotation that it holds back. The pose's accessors ask by themselves; this is for what
+    /// reads the fields as they lie.
     void TakeRotationFromKeeper() const {
         if (rotationWithKeeper_) HandOverFromKeeper();
     }
