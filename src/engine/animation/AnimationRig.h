@@ -16,10 +16,10 @@ struct ClipSample {
 ///
 /// A crowd's figures hold most of their bones still from one frame to the next, so the rig keeps the nodes that it
 /// poses (`PoseKeeper`): it hands a node its pose only when the pose differs from what it handed it last, or when
-/// something else has changed the node since, and so leaves the nodes of bones that hold still unread. A kept node
-/// whose world pose nothing has read since the rig turned it is not turned again at all: the rig holds its rotation
-/// back until something reads the node (`Entity::LeaveRotationWithKeeper`), so that a crowd's bones that nothing looks
-/// at between two frames cost no line of their nodes.
+/// something else has changed the node since, and so leaves the nodes of bones that hold still unread. Nor does it
+/// write the rotation of a kept node whose world pose nothing has read since the rig last turned it: it keeps the
+/// rotation back until the node asks for it (`Entity::LeaveRotationWithKeeper`), so that a crowd's bones that nothing
+/// reads between two frames cost no line of their nodes.
 class AnimationRig : public Component, public PoseKeeper {
 public:
     ~AnimationRig() override;
