@@ -171,13 +171,22 @@ Vec4 AnimationRig::Posed(size_t index, const Vec4& blend) const {
 }
 
 // Inline, as it writes every moving bone of a crowd.
-[[gnu::always_inline]] inline void AnimationRig::WriteKept(size_t index) const {
-    const Binding& binding = bindings_[index];
+[[gnu::always_inline]] inline void AnimationRig::WriteKept(size_t index) {
+    Binding& binding = bindings_[index];
     if (binding.gone) return;
     Entity* const node = binding.node;
     const Vec4& blend = binding.writtenBlend;
     switch (binding.channel) {
-        case ClipChannel::Rotation: return node->SetLocalRotationAsKeeper(TurnedBy(binding.rest, blend));
+        case ClipChannel::Rotation:
+            // Its world pose is still stale, so setting the rotation now would change nothing else: the node takes it
+            // when read, from the blend just kept.
+            if (binding.heldBack) {
+                binding.behind = true;
+                return;
+            }
+            node->SetLocalRotationAsKeeper(TurnedBy(binding.rest, blend));
+            binding.heldBack = node->LeaveRotationWithKeeper();
+            return;
         case ClipChannel::Position: return node->SetLocalPositionAsKeeper(binding.rest + blend);
         case ClipChannel::Scale: return node->SetLocalScaleAsKeeper(binding.rest * blend);
         case ClipChannel::Active:
@@ -214,6 +223,18 @@ void AnimationRig::OnLocalPoseChanged(int slot) {
     if (!bindings_[static_cast<size_t>(slot)].node->IsDestroyed()) return;
     for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
         bindings_[static_cast<size_t>(index)].gone = true;
+    }
+}
+
+void AnimationRig::HandOverRotation(int slot) {
+    for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
+        Binding& binding = bindings_[static_cast<size_t>(index)];
+        if (binding.channel != ClipChannel::Rotation || !binding.heldBack) continue;
+        const bool behind = binding.behind;
+        binding.heldBack = false;
+        binding.behind = false;
+        if (behind && !binding.gone)
+            binding.node->SetLocalRotationAsKeeper(TurnedBy(binding.rest, binding.writtenBlend));
     }
 }
 

@@ -16,7 +16,10 @@ struct ClipSample {
 ///
 /// A crowd's figures hold most of their bones still from one frame to the next, so the rig keeps the nodes that it
 /// poses (`PoseKeeper`): it hands a node its pose only when the pose differs from what it handed it last, or when
-/// something else has changed the node since, and so leaves the nodes of bones that hold still unread.
+/// something else has changed the node since, and so leaves the nodes of bones that hold still unread. Nor does it
+/// write the rotation of a kept node whose world pose nothing has read since the rig last turned it: it keeps the
+/// rotation back until the node asks for it (`Entity::LeaveRotationWithKeeper`), so that a crowd's bones that nothing
+/// reads between two frames cost no line of their nodes.
 class AnimationRig : public Component, public PoseKeeper {
 public:
     ~AnimationRig() override;
@@ -64,6 +67,10 @@ private:
         /// For a kept node: it has been destroyed, and so keeps its last pose. Learnt as the node tells of the pose
         /// that it takes as it goes, so that a write need not read the node's header before its pose.
         bool gone : 1 = false;
+        /// For a kept node's rotation: the node leaves it with the rig until something reads it, and has been told so.
+        bool heldBack : 1 = false;
+        /// With `heldBack`: the node has yet to take the rotation that `writtenBlend` gives.
+        bool behind : 1 = false;
 
         /// What blending starts from: no change to the pose, and a flag's or field's rest value.
         Vec4 Neutral() const;
@@ -134,8 +141,8 @@ private:
     Vec4 Read(size_t index) const;
     /// The value that posing hands the node: its rest pose changed as blended.
     Vec4 Posed(size_t index, const Vec4& blend) const;
-    /// Hands a kept node the pose that its binding's blend gives.
-    void WriteKept(size_t index) const;
+    /// Hands a kept node the pose that its binding's blend gives, or holds a rotation back.
+    void WriteKept(size_t index);
     /// Hands any other binding's node or field what was blended for it.
     void Write(size_t index) const;
     /// What the layers blended so far give a binding.
@@ -152,6 +159,7 @@ private:
 
     /// `slot` is the node's first binding.
     void OnLocalPoseChanged(int slot) override;
+    void HandOverRotation(int slot) override;
     /// Keeps the node for the binding that will be at `index`, the last of the node's; false when another keeps it.
     bool Keep(const Ref<Entity>& node, size_t index);
     void ReleaseNodes();

@@ -76,6 +76,7 @@ Entity::~Entity() {
 }
 
 void Entity::Describe(Fields& fields) {
+    TakeRotationFromKeeper();
     FIELDS(name_, tag, layer_);
     fields.Add("active", activeSelf_);
     fields.Add("position", localPosition_);
@@ -262,6 +263,7 @@ void Entity::SetLocalPosition(Vec3 position) {
 }
 
 void Entity::SetLocalRotation(Quat rotation) {
+    TakeRotationFromKeeper();
     rotation = glm::normalize(rotation);
     NoteLocalPose(std::exchange(localRotation_, rotation), rotation);
 }
@@ -320,15 +322,16 @@ void Entity::SetForward(Vec3 direction, Vec3 up) {
 // product that `SetRotation` takes apart again.
 void Entity::TurnInWorld(Quat turn) {
     const Entity* parent = PoseParent();
-    if (!parent) return SetLocalRotation(turn * localRotation_);
+    if (!parent) return SetLocalRotation(turn * LocalRotation());
     const Quat above = parent->RotationLeftStale();
-    SetLocalRotation(glm::conjugate(above) * (turn * (above * localRotation_)));
+    SetLocalRotation(glm::conjugate(above) * (turn * (above * LocalRotation())));
 }
 
 // The products that `UpdatePose` would make of the rotations alone, in the same order, from the nearest node whose pose
 // is fresh.
 Quat Entity::RotationLeftStale() const {
     if (!poseIsStale_) return rotation_;
+    TakeRotationFromKeeper();
     const Entity* parent = PoseParent();
     return parent ? parent->RotationLeftStale() * localRotation_ : localRotation_;
 }
@@ -346,7 +349,7 @@ Mat4 Entity::LocalToWorld() const {
 Vec3 Entity::InverseTransformPoint(Vec3 world) const {
     const Entity* parent = PoseParent();
     const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    return DivideOrZero(glm::conjugate(localRotation_) * (inParent - localPosition_), localScale_);
+    return DivideOrZero(glm::conjugate(LocalRotation()) * (inParent - localPosition_), localScale_);
 }
 
 uint32_t Entity::PoseVersion() const {
@@ -380,7 +383,14 @@ bool Entity::AddKeeper(PoseKeeper& keeper, int slot) {
 }
 
 void Entity::RemoveKeeper(PoseKeeper& keeper) {
-    if (keeper_ == &keeper) keeper_ = nullptr;
+    if (keeper_ != &keeper) return;
+    TakeRotationFromKeeper();
+    keeper_ = nullptr;
+}
+
+void Entity::HandOverFromKeeper() const {
+    rotationWithKeeper_ = false;
+    keeper_->HandOverRotation(keeperSlot_);
 }
 
 void Entity::AnnounceAncestryChange() {
@@ -415,6 +425,7 @@ void Entity::InvalidatePose() {
 // the bottom row, which is (0, 0, 0, 1) in both: the same bits in three quarters of the work. The parent's translation
 // is still multiplied by the local column's zero, so that a zero keeps its sign as in the full product.
 void Entity::UpdatePose() const {
+    TakeRotationFromKeeper();
     const glm::mat3 axes = glm::mat3_cast(localRotation_);
     const glm::mat4x3 local(axes[0] * localScale_.x, axes[1] * localScale_.y, axes[2] * localScale_.z, localPosition_);
     rotation_ = localRotation_;

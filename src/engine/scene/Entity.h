@@ -43,11 +43,17 @@ public:
 /// For the one system that poses an entity from its own copy of the local pose (an animation rig), so that it can tell
 /// that the entity still stands as it left it without reading the entity. Told of every change of the local pose in
 /// the middle of the change, its own included unless it sets the pose through the keeper's setters.
+///
+/// While the entity's world pose is stale, the keeper may also hold the entity's local rotation back
+/// (`Entity::LeaveRotationWithKeeper`), so that a bone that nothing reads between two posings is not written at all:
+/// the entity asks for it before anything reads or sets its local pose or works out its world pose.
 class PoseKeeper {
 public:
     virtual ~PoseKeeper() = default;
     /// The local position, rotation or scale changed; `slot` is the number that the keeper gave.
     virtual void OnLocalPoseChanged(int slot) = 0;
+    /// Sets the rotation held back through the keeper's setters, as it would have been set when it was posed.
+    virtual void HandOverRotation(int slot) {}
 };
 
 /// A node of the scene: a name, a pose, children and components.
@@ -116,8 +122,11 @@ public:
     // Pose
 
     Vec3 LocalPosition() const { return localPosition_; }
-    Quat LocalRotation() const { return localRotation_; }
-    Vec3 LocalEuler() const { return ToEuler(localRotation_); }
+    Quat LocalRotation() const {
+        TakeRotationFromKeeper();
+        return localRotation_;
+    }
+    Vec3 LocalEuler() const { return ToEuler(LocalRotation()); }
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalPosition(Vec3 position);
     void SetLocalRotation(Quat rotation);
@@ -127,6 +136,19 @@ public:
     void SetLocalPositionAsKeeper(Vec3 position);
     void SetLocalRotationAsKeeper(Quat rotation);
     void SetLocalScaleAsKeeper(Vec3 scale);
+    /// For the keeper, after it has set the rotation: while the world pose stays stale, the keeper may hold the
+    /// rotations that follow back, and hands the last one over when the entity asks (`PoseKeeper::HandOverRotation`).
+    /// False, and nothing changes, when the world pose is fresh or the entity has no keeper.
+    bool LeaveRotationWithKeeper() {
+        if (!poseIsStale_ || !keeper_) return false;
+        rotationWithKeeper_ = true;
+        return true;
+    }
+    /// Has the keeper hand over a rotation that it holds back. The pose's accessors ask by themselves; this is for what
+    /// reads the fields as they lie.
+    void TakeRotationFromKeeper() const {
+        if (rotationWithKeeper_) HandOverFromKeeper();
+    }
 
     /// The last column of `LocalToWorld`, read in place.
     Vec3 Position() const {
@@ -150,7 +172,7 @@ public:
     void LookAt(Vec3 target, Vec3 up = kUp) { SetForward(target - Position(), up); }
     /// Along and around its own axes.
     void Translate(Vec3 offset) { SetPosition(Position() + Rotation() * offset); }
-    void Rotate(Vec3 degrees) { SetLocalRotation(localRotation_ * FromEuler(degrees)); }
+    void Rotate(Vec3 degrees) { SetLocalRotation(LocalRotation() * FromEuler(degrees)); }
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
     /// `SetRotation(turn * Rotation())` to the bit, without working out the world pose of this entity or of those
     /// above it: a stale one stays stale, and so its descendants need not be marked stale once more, nor the matrices
@@ -294,6 +316,7 @@ private:
     void OffsetChanged();
     void InvalidatePose();
     void UpdatePose() const;
+    [[gnu::noinline]] void HandOverFromKeeper() const;
     /// `Rotation()` to the bit, leaving a stale pose here and above stale.
     Quat RotationLeftStale() const;
     /// Moves the tree version of this entity and of those above it.
@@ -319,6 +342,8 @@ private:
     bool dying_ = false;
     /// Whether `moreWatchers_` has any, so that telling the watchers of a node with one reads no more of it.
     bool hasMoreWatchers_ = false;
+    /// The keeper holds a local rotation back that it has yet to hand over. Set only while the world pose is stale.
+    mutable bool rotationWithKeeper_ = false;
     /// Its place among its parent's children, as `freshChildren_` counts them: `kAnyPlace` for the last counted place
     /// and every one after it, and for a place not known.
     uint8_t freshBit_ = kAnyPlace;

@@ -165,6 +165,8 @@ private:
     }
 
     Ref<Entity> CopyShape(Plan& plan, Entity& original) {
+        // Its fields are copied from it as they lie.
+        original.TakeRotationFromKeeper();
         const size_t place = plan.steps.size();
         const Ref<Entity> copy = Blank(original, plan);
         plan.steps[place].components = original.components_.Count();
@@ -194,6 +196,7 @@ private:
 
     Ref<Entity> CopyShape(const Plan& plan, size_t& next) {
         const Plan::Step& step = plan.steps[next++];
+        static_cast<Entity*>(step.original)->TakeRotationFromKeeper();
         const Ref<Entity> copy = Make(*step.entry).As<Entity>();
         copy->components_.reserve(static_cast<size_t>(step.components));
         for (int index = 0; index < step.components; ++index) {

@@ -229,6 +229,67 @@ TEST_F(Animation, LeavesADestroyedBoneAsItWas) {
     }
 }
 
+// A figure whose bones nothing reads between frames stands, once read, as a twin whose every bone is read each frame:
+// after a pause, after code turns a bone, in a copy, once a bone or the rig is destroyed.
+TEST_F(Animation, StandsWhenReadAsIfEveryBoneHadBeenReadEachFrame) {
+    const auto make = [] {
+        return Build(R"(
+            Animator: Test/Figure
+            StepWitness:
+            /Hips: {position: [0, 5, 0], /ArmL: {}, /ArmR: {rotation: [0, 10, 0]}}
+        )");
+    };
+    const Ref<Entity> unread = make();
+    const Ref<Entity> read = make();
+    const auto poseOf = [](const Ref<Entity>& figure) {
+        List<Quat> pose;
+        for (const char* name : {"Hips", "ArmL", "ArmR"}) {
+            const Ref<Entity> node = figure->FindDescendant(name);
+            if (!node) continue;
+            pose.Add(node->Rotation());
+            pose.Add(node->LocalRotation());
+            pose.Add(Quat(0, node->Position()));
+        }
+        return pose;
+    };
+    const auto samePose = [&](const Ref<Entity>& a, const Ref<Entity>& b) {
+        const List<Quat> one = poseOf(a);
+        const List<Quat> other = poseOf(b);
+        return one.Count() == other.Count() && std::memcmp(one.data(), other.data(), one.size() * sizeof(Quat)) == 0;
+    };
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            for (const Ref<Entity>& figure : {unread, read}) figure->Get<Animator>()->Advance(0.07f);
+            poseOf(read);
+        }
+    };
+    for (const Ref<Entity>& figure : {unread, read}) figure->Get<Animator>()->Play("Walk");
+    play(5);
+    EXPECT_TRUE(samePose(unread, read)) << "after a pause";
+
+    play(3);
+    for (const Ref<Entity>& figure : {unread, read}) figure->FindDescendant("ArmR")->Rotate({0, 0, 25});
+    EXPECT_TRUE(samePose(unread, read)) << "turned by code";
+    play(2);
+    EXPECT_TRUE(samePose(unread, read)) << "posed again after code turned a bone";
+
+    play(3);
+    const Ref<Entity> copy = Instantiate(unread);
+    EXPECT_TRUE(samePose(copy, read)) << "a copy";
+    play(3);
+    const Ref<Entity> planned = Instantiate(unread);
+    EXPECT_TRUE(samePose(planned, read)) << "a copy by the plan of the first";
+
+    play(3);
+    for (const Ref<Entity>& figure : {unread, read}) figure->FindDescendant("ArmL")->DestroyNow();
+    play(2);
+    EXPECT_TRUE(samePose(unread, read)) << "with a bone destroyed";
+
+    play(3);
+    for (const Ref<Entity>& figure : {unread, read}) figure->Get<AnimationRig>()->DestroyNow();
+    EXPECT_TRUE(samePose(unread, read)) << "with the rig destroyed";
+}
+
 TEST_F(Animation, PosesAgainABoneThatAnotherRigMoved) {
     // Both rigs find the arm at rest.
     animator->Advance(0);
