@@ -158,5 +158,55 @@ TEST_F(Skills, ASecondSlowOnlyRestartsTheFirstAndBleedingHurtsFromFiveStacks) {
     EXPECT_LT(enemy->hp, health);
 }
 
+/// Notes its updates; as it is first updated it may end another effect of its unit and bring on a new one.
+struct ScriptedBuff : BuffSystem::Buff {
+    static inline List<int> updated;
+    int id = 0;
+    Weak<ScriptedBuff> ends;
+    bool bringsOn = false;
+
+    void OnInitialize() override {
+        isStackable = false;
+        isPermanent = true;
+    }
+    void OnApply(const Args&) override {}
+    void OnRemove() override {}
+    void OnUpdate(float) override {
+        updated.Add(id);
+        const Ref<BuffSystem::BuffManager> manager = target.Lock()->BuffManager;
+        if (const Ref<ScriptedBuff> other = std::exchange(ends, {}).Lock()) manager->RemoveBuff(other);
+        if (std::exchange(bringsOn, false)) manager->AddBuff<ScriptedBuff>()->id = -1;
+    }
+};
+REGISTER_CLASS(ScriptedBuff);
+
+// A frame updates the effects held as it began, in order: one ended on the way is passed over, and one brought on
+// waits for the next frame, however many the unit holds.
+TEST_F(Skills, AFrameUpdatesTheEffectsHeldAsItBegan) {
+    for (const int count : {3, 8, 12}) {
+        const Ref<AIBase> enemy = SpawnEnemy();
+        BuffSystem::BuffManager& buffs = *enemy->BuffManager;
+        List<Ref<ScriptedBuff>> held;
+        for (int id = 0; id < count; ++id) {
+            held.Add(buffs.AddBuff<ScriptedBuff>());
+            held.Last()->id = id;
+        }
+        held[0]->ends = held[1];
+        held[0]->bringsOn = true;
+        ScriptedBuff::updated.Clear();
+        buffs.UpdateBuffs(0.1f);
+        List<int> expected{0};
+        for (int id = 2; id < count; ++id) expected.Add(id);
+        EXPECT_EQ(ScriptedBuff::updated, expected) << count;
+        ASSERT_EQ(buffs.ActiveBuffs().Count(), count) << count;
+        EXPECT_EQ(buffs.ActiveBuffs().Last().As<ScriptedBuff>()->id, -1);
+
+        ScriptedBuff::updated.Clear();
+        buffs.UpdateBuffs(0.1f);
+        expected.Add(-1);
+        EXPECT_EQ(ScriptedBuff::updated, expected) << count;
+    }
+}
+
 }  // namespace
 }  // namespace game

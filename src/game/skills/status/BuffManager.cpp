@@ -1,5 +1,7 @@
 #include "game/skills/status/BuffManager.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace game::BuffSystem {
@@ -105,12 +107,26 @@ void BuffManager::ClearAllBuffs() {
     for (const Ref<Buff>& buff : List(activeBuffs)) RemoveBuff(buff);
 }
 
+// A unit with a status effect counts it down at every frame, and an effect or a listener may add or remove others as it
+// goes: so the effects held as the count begins are taken in turn from a copy. A unit seldom holds more than a few,
+// whose copy lies on the stack rather than in a list made and freed at every frame.
 void BuffManager::UpdateBuffs(float deltaTime) {
-    for (const Ref<Buff>& buff : List(activeBuffs)) {
-        if (!buff->isActive) continue;
+    const auto update = [&](const Ref<Buff>& buff) {
+        if (!buff->isActive) return;
         buff->UpdateBuff(deltaTime);
         if (buff->IsExpired() && !buff->isActive) RemoveBuff(buff);
+    };
+    constexpr size_t kOnStack = 8;
+    const size_t count = activeBuffs.size();
+    if (count > kOnStack) {
+        for (const Ref<Buff>& buff : List(activeBuffs)) update(buff);
+        return;
     }
+    std::array<Ref<Buff>, kOnStack> held;
+    std::copy_n(activeBuffs.begin(), count, held.begin());
+    for (size_t index = 0; index < count; ++index) update(held[index]);
+    // Let go of them first to last, as the list would.
+    for (size_t index = 0; index < count; ++index) held[index] = {};
 }
 
 List<Ref<Buff>> BuffManager::GetBuffsByEffectType(BuffEffectType effectType) const {
