@@ -455,7 +455,7 @@ TEST_F(FalconAidBattle, TheSwordsCutHearsOnlyEnemiesPartsAndTheEagleChargeNeithe
             [](const Ref<Collider>& collider) { return collider->entity->Layer() == Layer::kRagDoll; });
     };
     const List<Ref<Collider>> companion = partsOf(state->FalconAI());
-    const List<Ref<Collider>> enemy = partsOf(LivingEnemies().First());
+    const List<Ref<Collider>> enemy = partsOf(EnemyAt(state->FalconAI()->view()->Position() + kRight * 5.0f));
     ASSERT_FALSE(companion.IsEmpty());
     ASSERT_FALSE(enemy.IsEmpty());
     const Ref<SwordMeleeTrigger> cut = Entity::Create("Cut")->AddComponent<SwordMeleeTrigger>();
