@@ -159,6 +159,11 @@ private:
 
     const AIInfo& Info() const { return *ActionOwner->AiInfo; }
 
+    void OnAwake() override {
+        MAction::OnAwake();
+        ZombieRules::LoadAcidSounds();
+    }
+
     void OnStart() override {
         canAttack = true;
         isStartCD = false;

@@ -108,6 +108,12 @@ void ZombieRules::Stop(Ref<Timer>& timer) {
     if (timer) std::exchange(timer, nullptr)->Dispose();
 }
 
+void ZombieRules::LoadAcidSounds() {
+    AudioController& audio = AudioController::Instance();
+    audio.GetAudioClip(AudioName::sfx_battle_zombie_acidAttack);
+    audio.GetAudioClip(AudioName::sfx_battle_zombie_acidExplosion);
+}
+
 // The view
 
 void ZombieBase::OnViewObjectLoaded(const Ref<AITransform>& model) {

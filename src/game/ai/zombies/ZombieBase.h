@@ -80,6 +80,8 @@ float SpeedBase();
 void Restart(Ref<Timer>& timer, float seconds, const Callback<>& done);
 /// Drops the timer without completing it.
 void Stop(Ref<Timer>& timer);
+/// Reads the sounds of an acid throw and its splash, so that a thrower's first throw waits for no file.
+void LoadAcidSounds();
 
 }  // namespace ZombieRules
 }  // namespace game
