@@ -182,7 +182,7 @@ private:
 
     void OnAwake() override {
         MAction::OnAwake();
-        ZombieRules::LoadAcidSounds();
+        if (const Ref<AIBase> thrower = ActionOwner.Lock()) ZombieRules::LoadAcidThrow(*thrower);
     }
 
     void OnStart() override {
