@@ -180,6 +180,11 @@ private:
 
     const AIInfo& Info() const { return *ActionOwner->AiInfo; }
 
+    void OnAwake() override {
+        MAction::OnAwake();
+        if (const Ref<AIBase> thrower = ActionOwner.Lock()) ZombieRules::LoadAcidThrow(*thrower);
+    }
+
     void OnStart() override {
         if (baseAttackCD <= 0) baseAttackCD = attackCD;
         attackCD = baseAttackCD * ZombieRules::BerserkFactor();

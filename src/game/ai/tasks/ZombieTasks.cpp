@@ -159,6 +159,11 @@ private:
 
     const AIInfo& Info() const { return *ActionOwner->AiInfo; }
 
+    void OnAwake() override {
+        MAction::OnAwake();
+        if (const Ref<AIBase> thrower = ActionOwner.Lock()) ZombieRules::LoadAcidThrow(*thrower);
+    }
+
     void OnStart() override {
         canAttack = true;
         isStartCD = false;

@@ -1,5 +1,7 @@
 #include "game/ai/zombies/ZombieBase.h"
 
+#include "engine/scene/Assets.h"
+#include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/kinds/Holiday.h"
@@ -106,6 +108,13 @@ void ZombieRules::Restart(Ref<Timer>& timer, float seconds, const Callback<>& do
 
 void ZombieRules::Stop(Ref<Timer>& timer) {
     if (timer) std::exchange(timer, nullptr)->Dispose();
+}
+
+void ZombieRules::LoadAcidThrow(const AIBase& thrower) {
+    if (thrower.AiInfo) Assets::Load<Entity>("AIGoods/ThrowItem/" + ToString(thrower.AiInfo->grenade));
+    AudioController& audio = AudioController::Instance();
+    audio.GetAudioClip(AudioName::sfx_battle_zombie_acidAttack);
+    audio.GetAudioClip(AudioName::sfx_battle_zombie_acidExplosion);
 }
 
 // The view

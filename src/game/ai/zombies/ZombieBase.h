@@ -80,6 +80,9 @@ float SpeedBase();
 void Restart(Ref<Timer>& timer, float seconds, const Callback<>& done);
 /// Drops the timer without completing it.
 void Stop(Ref<Timer>& timer);
+/// Reads what an acid throw shows and plays (the thrower's flask and the sounds of the throw and its splash), so that
+/// its first throw waits for no file.
+void LoadAcidThrow(const AIBase& thrower);
 
 }  // namespace ZombieRules
 }  // namespace game
