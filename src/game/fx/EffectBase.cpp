@@ -14,9 +14,14 @@ void EffectBase::OnCreate() {
 
 bool EffectBase::IsComplete() const { return !particle || !particle->IsAlive(); }
 
-// A system that has not stopped is alive whatever the systems below it do, and it rings as it stops or goes.
+// The effect cannot complete while the system that keeps its family alive plays on in it, and that one rings as it
+// stops or goes, or, below the effect's own, as it or an entity above it changes parent, which may take it out of the
+// family. Then the play asks again, and sleeps on the next one that plays, if any: a smoke that outlives its flash is
+// waited for without asking every frame.
 Wake* EffectBase::CompletionWake() const {
-    return particle && !particle->IsStopped() ? &particle->StoppedWake() : nullptr;
+    ParticleSystem* const playing = particle ? particle->KeepsAlive() : nullptr;
+    if (!playing) return nullptr;
+    return playing == particle.Get() ? &playing->StoppedWake() : &playing->StoppedOrMovedWake();
 }
 
 void EffectBase::Restart() {

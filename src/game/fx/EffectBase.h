@@ -15,7 +15,7 @@ public:
     Weak<ParticleSystem> particle;
 
     bool IsComplete() const override;
-    /// While its system has not stopped, it completes only as the system stops.
+    /// While a system of its family plays on, it completes only after that one stops.
     Wake* CompletionWake() const override;
     Ref<EffectPlay> Play() override { return New<EffectPlay>(this); }
     void Restart() override;

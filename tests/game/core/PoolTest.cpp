@@ -189,6 +189,70 @@ TEST_F(Effects, APlayThatSleepsUntilItsSystemStopsEndsInTheFrameAndOrderOfOneTha
     EXPECT_LT(ended.find('e'), ended.find('b'));
 }
 
+// A flash whose smokes below it outlive it: once the flash has stopped, the play sleeps on whichever smoke plays on,
+// and still ends in the frame and order of a twin that asks every frame, however the smokes end.
+TEST_F(Effects, APlayThatSleepsOnTheSystemsBelowItsOwnEndsInTheFrameAndOrderOfOneThatAsks) {
+    std::string ended;
+    const auto burst = [](const Ref<Entity>& at, float lifetime) {
+        const Ref<ParticleSystem> system = at->AddComponent<ParticleSystem>();
+        system->loop = false;
+        system->rate = 0;
+        system->burst = 3;
+        system->duration = 0.1f;
+        system->lifetime = {lifetime, lifetime};
+        return system;
+    };
+    // Nested, each smoke lies below a puff of its own.
+    const auto play = [&](char name, const std::vector<float>& smokes, bool nested = false) {
+        const Ref<Entity> entity = Entity::Create("Flash");
+        burst(entity, 0.1f);
+        std::vector<Ref<ParticleSystem>> below;
+        for (const float lifetime : smokes) {
+            const Ref<Entity> under = nested ? Entity::Create("Puff", entity) : entity;
+            below.push_back(burst(Entity::Create("Smoke", under), lifetime));
+        }
+        const Ref<EffectBase> sleeping = entity->AddComponent<EffectBase>();
+        for (const Ref<EffectBase>& effect : {sleeping, Ref<EffectBase>(entity->AddComponent<AskingEffect>())}) {
+            const char mark = effect.Is<AskingEffect>() ? static_cast<char>(std::toupper(name)) : name;
+            effect->Play()->OnComplete([&ended, mark] { ended += mark; });
+        }
+        return below;
+    };
+    play('a', {0.4f});
+    play('b', {0.3f, 0.6f});
+    play('c', {0.6f, 0.3f});
+    const std::vector<Ref<ParticleSystem>> destroyed = play('d', {1, 0.2f});
+    const std::vector<Ref<ParticleSystem>> hidden = play('e', {0.2f, 1});
+    const std::vector<Ref<ParticleSystem>> stopped = play('f', {1});
+    // Taken out of the effect while it plays, a smoke no longer keeps the effect going.
+    const std::vector<Ref<ParticleSystem>> moved = play('g', {1});
+    const std::vector<Ref<ParticleSystem>> movedAbove = play('h', {1, 0.2f}, true);
+    const Ref<Entity> elsewhere = Entity::Create("Elsewhere");
+    for (int frame = 0; frame < 45; ++frame) {
+        if (frame == 8) destroyed[0]->entity->Destroy();
+        if (frame == 9) hidden[1]->entity->SetActive(false);
+        if (frame == 10) stopped[0]->Stop(), stopped[0]->Clear();
+        if (frame == 11) moved[0]->entity->SetParent(elsewhere);
+        if (frame == 12) movedAbove[0]->entity->Parent()->SetParent(nullptr);
+        RunFrames();
+        ended += '.';
+    }
+    std::string twins;
+    for (const char mark : ended) {
+        if (std::isupper(mark)) continue;
+        twins += mark;
+        if (mark != '.') twins += static_cast<char>(std::toupper(mark));
+    }
+    EXPECT_EQ(ended, twins);
+    for (const char name : std::string("abcdefgh")) EXPECT_NE(ended.find(name), std::string::npos) << name;
+    // The smokes keep their flashes going past the flash's own particles, each as long as its longest.
+    EXPECT_LT(ended.find('a'), ended.find('b'));
+    EXPECT_EQ(ended.find('b'), ended.find('c') - 2);
+    EXPECT_LT(ended.find('d'), ended.find('a'));
+    EXPECT_LT(ended.find('g'), ended.find('b'));
+    EXPECT_LT(ended.find('h'), ended.find('b'));
+}
+
 TEST(KeyedPool, AnObjectReturnsAfterItsLifeTimeUnlessItCameBackEarlier) {
     using namespace systems;
     support::AddContent({{"prefabs/guard.yaml", "PoolObjects/AIView/Guard: {AIView: }"}});

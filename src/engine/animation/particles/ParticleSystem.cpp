@@ -89,6 +89,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     GeometryRenderer::OnDisable();
+    StopWatchingMoves();
     runningSystems[runningSlot_] = nullptr;
     playingSystems[runningSlot_] = nullptr;
     ++runningGaps;
@@ -101,7 +102,23 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnDestroy() {
     GeometryRenderer::OnDestroy();
+    StopWatchingMoves();
     stoppedWake_.Ring();
+}
+
+// Only while it plays: a stopped one rings as it stops, and leaving a family then changes nothing of its life.
+Wake& ParticleSystem::StoppedOrMovedWake() {
+    if (!moveWatch_.system && !IsStopped() && entity) {
+        moveWatch_.system = this;
+        entity->AddWatcher(moveWatch_);
+    }
+    return stoppedWake_;
+}
+
+void ParticleSystem::StopWatchingMoves() {
+    if (!moveWatch_.system) return;
+    moveWatch_.system = nullptr;
+    if (entity) entity->RemoveWatcher(moveWatch_);
 }
 
 void ParticleSystem::Play(Children children) {
@@ -158,19 +175,19 @@ void ParticleSystem::Emit(int count) {
     NotePlaying();
 }
 
-// An effect asks every frame until its family has died, and as the short-lived members die out, the one that was
-// still going last time usually still is: asking it first reads one member rather than all those before it.
-bool ParticleSystem::IsAlive(Children children) {
-    if (!IsStopped()) return true;
-    if (children == Children::Skip || !entity) return false;
+// Some ask every frame until a family has died, and as the short-lived members die out, the one that was still going
+// last time usually still is: asking it first reads one member rather than all those before it.
+ParticleSystem* ParticleSystem::KeepsAlive(Children children) {
+    if (!IsStopped()) return this;
+    if (children == Children::Skip || !entity) return nullptr;
     const std::vector<ParticleSystem*>& family = Family();
-    if (aliveMember_ < family.size() && !family[aliveMember_]->IsStopped()) return true;
+    if (aliveMember_ < family.size() && !family[aliveMember_]->IsStopped()) return family[aliveMember_];
     for (size_t member = 0; member < family.size(); ++member) {
         if (family[member]->IsStopped()) continue;
         if (member <= std::numeric_limits<uint16_t>::max()) aliveMember_ = static_cast<uint16_t>(member);
-        return true;
+        return family[member];
     }
-    return false;
+    return nullptr;
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::Family() {

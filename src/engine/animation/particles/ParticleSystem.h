@@ -126,7 +126,11 @@ public:
     void Emit(int count);
 
     /// Whether it has particles or will emit more.
-    bool IsAlive(Children children = Children::Include);
+    bool IsAlive(Children children = Children::Include) { return KeepsAlive(children) != nullptr; }
+    /// What keeps it alive: itself while it has not stopped, else the first system below it that has not (with
+    /// `Children::Include`), else null. While that one stays below, the family cannot die before it stops, is
+    /// disabled or goes, each of which rings its `StoppedWake`.
+    ParticleSystem* KeepsAlive(Children children = Children::Include);
     bool IsPlaying() const { return !paused_ && !IsStopped(); }
     bool IsPaused() const { return paused_; }
     bool IsStopped() const { return !emitting_ && lives_.empty(); }
@@ -135,6 +139,9 @@ public:
     /// Rung whenever it may have stopped, and as it is disabled or destroyed: a routine that waits for it to stop can
     /// sleep on it while it is not stopped.
     Wake& StoppedWake() { return stoppedWake_; }
+    /// The same, and from now until it stops also rung whenever it or an entity above it changes parent: for one who
+    /// waits on it as a member of a family that lies above it, which it may leave while it plays.
+    Wake& StoppedOrMovedWake();
 
     /// Appends the particles in world space, which for a widget is screen pixels.
     void AddQuads(const Viewpoint& viewpoint, Triangles& triangles) const;
@@ -163,10 +170,25 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Rings the wake as the system or one above it changes parent. Copied, it watches nothing.
+    struct MoveWatch final : PoseWatcher {
+        ParticleSystem* system = nullptr;
+
+        MoveWatch() = default;
+        MoveWatch(const MoveWatch&) {}
+        MoveWatch& operator=(const MoveWatch&) { return *this; }
+
+        void OnPoseChanged() override {}
+        void OnAncestryChanged() override { system->stoppedWake_.Ring(); }
+    };
+
     /// After anything that may have stopped it.
     void NoteStopped() {
-        if (IsStopped()) stoppedWake_.Ring();
+        if (!IsStopped()) return;
+        StopWatchingMoves();
+        stoppedWake_.Ring();
     }
+    void StopWatchingMoves();
     static void CloseGaps();
     /// Tells the list of enabled systems whether this one plays, after anything that may have changed it.
     void NotePlaying() const;
@@ -195,6 +217,7 @@ private:
     /// Its place among the enabled systems.
     size_t runningSlot_ = 0;
     Wake stoppedWake_;
+    MoveWatch moveWatch_;
 };
 
 }  // namespace engine

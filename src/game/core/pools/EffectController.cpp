@@ -55,7 +55,7 @@ Routine EffectPlay::Run() {
         if (!effect->EndsByItself()) co_await Seconds(kInfinity);
         if (!effect->Simulates()) {
             // Asked at the same place in each frame's walk of the routines as a step would ask it, from the next frame;
-            // while its system has not stopped the play sleeps, as nothing else can complete it.
+            // while a system of the effect plays on the play sleeps on it, as nothing else can complete the effect.
             co_await NextFrame();
             co_await UntilRung<&CompletionWakeOf>([effect = effect.Get()] { return effect->IsComplete(); }, *effect);
             continue;
