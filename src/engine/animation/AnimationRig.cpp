@@ -180,12 +180,12 @@ Vec4 AnimationRig::Posed(size_t index, const Vec4& blend) const {
         case ClipChannel::Rotation:
             // Its world pose is still stale, so setting the rotation now would change nothing else: the node takes it
             // when read, from the blend just kept.
-            if (binding.heldBack) {
+            if (flags_.Has(kHeldBack, index)) {
                 binding.behind = true;
                 return;
             }
             node->SetLocalRotationAsKeeper(TurnedBy(binding.rest, blend));
-            binding.heldBack = node->LeaveRotationWithKeeper();
+            if (node->LeaveRotationWithKeeper()) flags_.Set(kHeldBack, index);
             return;
         case ClipChannel::Position: return node->SetLocalPositionAsKeeper(binding.rest + blend);
         case ClipChannel::Scale: return node->SetLocalScaleAsKeeper(binding.rest * blend);
@@ -215,6 +215,8 @@ void AnimationRig::Write(size_t index) const {
 }
 
 void AnimationRig::OnLocalPoseChanged(int slot) {
+    // The moment held back was shown before this change, and posing it writes no node.
+    PoseHeldMoment();
     // Never the rig's own write, which leaves the node's other channels as they stood.
     for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
         flags_.Clear(kStandsAsWritten, static_cast<size_t>(index));
@@ -227,11 +229,12 @@ void AnimationRig::OnLocalPoseChanged(int slot) {
 }
 
 void AnimationRig::HandOverRotation(int slot) {
+    PoseHeldMoment();
     for (int index = slot; index >= 0; index = bindings_[static_cast<size_t>(index)].nextOfNode) {
         Binding& binding = bindings_[static_cast<size_t>(index)];
-        if (binding.channel != ClipChannel::Rotation || !binding.heldBack) continue;
+        if (binding.channel != ClipChannel::Rotation || !flags_.Has(kHeldBack, static_cast<size_t>(index))) continue;
         const bool behind = binding.behind;
-        binding.heldBack = false;
+        flags_.Clear(kHeldBack, static_cast<size_t>(index));
         binding.behind = false;
         if (behind && !binding.gone)
             binding.node->SetLocalRotationAsKeeper(TurnedBy(binding.rest, binding.writtenBlend));
@@ -253,9 +256,13 @@ void AnimationRig::ReleaseNodes() {
     for (const Ref<Entity>& node : nodes_) node.Get()->RemoveKeeper(*this);
 }
 
-AnimationRig::~AnimationRig() { ReleaseNodes(); }
+AnimationRig::~AnimationRig() {
+    PoseHeldMoment();
+    ReleaseNodes();
+}
 
 void AnimationRig::Rebind() {
+    PoseHeldMoment();
     ReleaseNodes();
     bindings_.clear();
     bindingByTargetId_.clear();
@@ -276,6 +283,7 @@ AnimationRig::Binding* AnimationRig::BindingOf(const ClipTrack& track) {
 }
 
 int AnimationRig::AddBinding(const ClipTarget& target) {
+    PoseHeldMoment();
     const Ref<Entity> node = FindNode(entity, target.node);
     if (!node) return kMissing;
     Binding binding{.node = node.Get(), .channel = target.channel, .isWidget = node.Is<Widget>()};
@@ -289,6 +297,7 @@ int AnimationRig::AddBinding(const ClipTarget& target) {
     bindings_.push_back(binding);
     flags_.Resize(bindings_.size());
     if (target.IsPose() && node != entity) flags_.Set(kReturnsToRest, bindings_.size() - 1);
+    if (binding.kept && target.channel != ClipChannel::Rotation) flags_.Set(kOffset, bindings_.size() - 1);
     blended_.emplace_back();
     nodes_.push_back(node);
     fields_.push_back(std::move(field));
@@ -360,6 +369,7 @@ const std::vector<AnimationRig::LayerShare>& AnimationRig::SharesOf(std::initial
 }
 
 void AnimationRig::BlendLayer(std::initializer_list<ClipSample> samples) {
+    PoseHeldMoment();
     const std::vector<LayerShare>& shares = SharesOf(samples);
     for (size_t index = 0; index < shares.size(); ++index) {
         const LayerShare& share = shares[index];
@@ -370,7 +380,10 @@ void AnimationRig::BlendLayer(std::initializer_list<ClipSample> samples) {
     blending_ = true;
 }
 
-void AnimationRig::Apply() { Pose(nullptr); }
+void AnimationRig::Apply() {
+    PoseHeldMoment();
+    Pose(nullptr);
+}
 
 void AnimationRig::ApplyLayer(std::initializer_list<ClipSample> samples) {
     if (blending_) {
@@ -382,8 +395,64 @@ void AnimationRig::ApplyLayer(std::initializer_list<ClipSample> samples) {
     for (const ClipSample& sample : samples) {
         if (sample.clip && sample.weight > 0) only = &sample, ++playing;
     }
-    if (playing == 1 && !only->clip->HasRepeatedTargets()) return PoseOne(*only);
+    if (playing == 1 && !only->clip->HasRepeatedTargets()) {
+        if (HoldMoment(*only)) return;
+        PoseHeldMoment();
+        return PoseOne(*only);
+    }
+    PoseHeldMoment();
     Pose(&SharesOf(samples));
+}
+
+// Posing the same clip again at full weight, with every held bone and every bone at rest standing as written, writes
+// only the moving bindings, and a moving rotation that is held back only marks its binding behind: so while all of them
+// are held back, nothing but the moving places and scales would reach a node, and no node changes in between without
+// first asking for the moment held back. Those few are laid from their tracks, which gives the bits that the clip's
+// laid moments give, and written now, so that their watchers hear of them as before.
+bool AnimationRig::HoldMoment(const ClipSample& sample) {
+    const AnimationClip& clip = *sample.clip;
+    if (sample.weight != 1 || heldClipLaid_ == 0 || heldClipLaid_ != clip.LoadNumber() || !movingAllKept_ ||
+        flags_.WordCount() != 1) {
+        return false;
+    }
+    const uint64_t stands = flags_.Word(kStandsAsWritten, 0);
+    const uint64_t held = flags_.Word(kHeldLaid, 0);
+    const uint64_t moving = flags_.Word(kMovingLaid, 0);
+    const uint64_t offsets = moving & flags_.Word(kOffset, 0);
+    const uint64_t resting = flags_.Word(kReturnsToRest, 0) & ~(held | moving);
+    if ((held & ~stands) != 0 || (moving & ~offsets & ~flags_.Word(kHeldBack, 0)) != 0 ||
+        (resting & ~(flags_.Word(kWrittenAtRest, 0) & stands)) != 0) {
+        return false;
+    }
+    uint64_t due = 0;
+    if (offsets != 0) {
+        const std::vector<uint32_t>& workedOut = clip.TracksWorkedOutInPlay();
+        const int16_t* const bindings = WorkedOutBindingsData();
+        for (size_t each = 0; each < workedOut.size(); ++each) {
+            const int bound = bindings[each];
+            if (bound < 0 || !((offsets >> bound) & 1)) continue;
+            Binding& binding = bindings_[static_cast<size_t>(bound)];
+            const ClipTrack& track = clip.tracks[workedOut[each]];
+            const Vec4 value = track.heldValue ? *track.heldValue : track.Sample(sample.time);
+            const Vec4 blend = LaidAlone(binding.Neutral(), value, 1);
+            const uint64_t bit = uint64_t{1} << bound;
+            if ((stands & bit) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) continue;
+            binding.writtenBlend = blend;
+            due |= bit;
+        }
+    }
+    holdsMoment_ = true;
+    heldSample_ = sample;
+    if (heldClip_.Get() != &clip) heldClip_ = const_cast<AnimationClip*>(&clip);
+    if (due == 0) return true;
+    flags_.Word(kDue, 0) |= due;
+    WriteDue(false);
+    return true;
+}
+
+void AnimationRig::PoseHeldMomentNow() {
+    holdsMoment_ = false;
+    PoseOne(heldSample_);
 }
 
 // The common case of a figure that plays one clip: as `Pose` would from that clip's shares, with each track's sum

@@ -20,6 +20,12 @@ struct ClipSample {
 /// write the rotation of a kept node whose world pose nothing has read since the rig last turned it: it keeps the
 /// rotation back until the node asks for it (`Entity::LeaveRotationWithKeeper`), so that a crowd's bones that nothing
 /// reads between two frames cost no line of their nodes.
+///
+/// A figure that shows its clip alone again, with every rotation that the clip turns still held back and every other
+/// bone as the rig left it, is not worked out at all: the rig keeps the moment (`heldSample_`) and poses from it when
+/// one of its nodes asks for a rotation or is changed, which for a crowd's figures that nothing reads between two
+/// frames leaves their bones unvisited. Only the places and scales that the clip moves are written at once, since the
+/// watchers of the figure's colliders must hear of those as they happen.
 class AnimationRig : public Component, public PoseKeeper {
 public:
     ~AnimationRig() override;
@@ -46,7 +52,10 @@ public:
     void Describe(Fields& fields) override { FIELDS(restValues_); }
 
 private:
-    void OnDestroy() override { gone_ = true; }
+    void OnDestroy() override {
+        PoseHeldMoment();
+        gone_ = true;
+    }
 
     /// What posing touches each frame, and nothing else, so that a figure's bindings span few cache lines: what a bone
     /// is compared with and what writing it reads lie together.
@@ -67,9 +76,8 @@ private:
         /// For a kept node: it has been destroyed, and so keeps its last pose. Learnt as the node tells of the pose
         /// that it takes as it goes, so that a write need not read the node's header before its pose.
         bool gone : 1 = false;
-        /// For a kept node's rotation: the node leaves it with the rig until something reads it, and has been told so.
-        bool heldBack : 1 = false;
-        /// With `heldBack`: the node has yet to take the rotation that `writtenBlend` gives.
+        /// While the rotation is held back (`kHeldBack`): the node has yet to take the rotation that `writtenBlend`
+        /// gives.
         bool behind : 1 = false;
 
         /// What blending starts from: no change to the pose, and a flag's or field's rest value.
@@ -94,6 +102,10 @@ private:
         kHeldLaid,
         /// The tracks of the clip in `heldClipLaid_` that play works out.
         kMovingLaid,
+        /// For a kept node's rotation: the node leaves it with the rig until something reads it, and has been told so.
+        kHeldBack,
+        /// A kept node's place or scale, whose change its watchers hear of at once.
+        kOffset,
         kFlagSets
     };
 
@@ -154,6 +166,15 @@ private:
     void Pose(const std::vector<LayerShare>* layer);
     /// Poses the nodes from one clip laid over nothing, as `Pose` would from its shares.
     void PoseOne(const ClipSample& sample);
+    /// Keeps the moment back instead of posing it, when posing it now would write no node but the places and scales
+    /// that the clip moves: those it writes at once. False, with nothing done, otherwise.
+    bool HoldMoment(const ClipSample& sample);
+    /// Poses the moment held back, if there is one, as it would have been posed when it was shown. It writes no node:
+    /// each rotation that it turns stays held back.
+    void PoseHeldMoment() {
+        if (holdsMoment_) PoseHeldMomentNow();
+    }
+    [[gnu::noinline]] void PoseHeldMomentNow();
     /// Writes the bindings that posing marked as due, and then forgets the blends that it stored, if it did.
     void WriteDue(bool storedBlends);
 
@@ -210,6 +231,9 @@ private:
     /// Some layer has been blended into `blended_` since the nodes were last posed.
     bool blending_ = false;
     bool gone_ = false;
+    /// A moment of the clip in `heldClipLaid_` has been shown but not posed: `heldSample_`.
+    bool holdsMoment_ = false;
+    ClipSample heldSample_;
     BindingFlags flags_;
     /// Every worked out track's binding, once there are more than the rig holds in itself.
     std::vector<int16_t> moreWorkedOutBindings_;
@@ -223,6 +247,8 @@ private:
     std::vector<FieldNumbers> fields_;
     /// Described, so that a copy of a posed figure still knows how it stands at rest.
     OrderedMap<std::string, Vec4> restValues_;
+    /// The clip of the moment last held back, kept loaded while the moment may still be posed.
+    Ref<AnimationClip> heldClip_;
 };
 
 }  // namespace engine

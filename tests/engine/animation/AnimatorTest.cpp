@@ -85,6 +85,8 @@ protected:
                 Base.Detour: {StateWitness: {thenPlay: Crouch}}
                 Upper.Crouch: Test/Crouch
               any: {Base.Draw.0: draw, Base.Lift: mode == 2}
+            Test/Crowd:
+              states: {Base.Walk: Test/Walk, Base.Lift: Test/Lift}
         )"}});
         figure = Build(R"(
             Animator: Test/Figure
@@ -231,13 +233,17 @@ TEST_F(Animation, LeavesADestroyedBoneAsItWas) {
 
 // A figure whose bones nothing reads between frames stands, once read, as a twin whose every bone is read each frame:
 // after a pause, after code turns a bone, in a copy, once a bone or the rig is destroyed.
-TEST_F(Animation, StandsWhenReadAsIfEveryBoneHadBeenReadEachFrame) {
+// With two layers the rig blends; with one it poses a clip alone, and may hold the moment back.
+class UnreadTwin : public Animation, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadTwin, StandsWhenReadAsIfEveryBoneHadBeenReadEachFrame) {
     const auto make = [] {
-        return Build(R"(
-            Animator: Test/Figure
+        return Build(fmt::format(R"(
+            Animator: {}
             StepWitness:
-            /Hips: {position: [0, 5, 0], /ArmL: {}, /ArmR: {rotation: [0, 10, 0]}}
-        )");
+            /Hips: {{position: [0, 5, 0], /ArmL: {{}}, /ArmR: {{rotation: [0, 10, 0]}}}}
+        )",
+                                 GetParam()));
     };
     const Ref<Entity> unread = make();
     const Ref<Entity> read = make();
@@ -273,6 +279,15 @@ TEST_F(Animation, StandsWhenReadAsIfEveryBoneHadBeenReadEachFrame) {
     play(2);
     EXPECT_TRUE(samePose(unread, read)) << "posed again after code turned a bone";
 
+    for (const Ref<Entity>& figure : {unread, read}) figure->Get<Animator>()->CrossFade("Lift", 0.5f);
+    play(2);
+    EXPECT_TRUE(samePose(unread, read)) << "while fading into another state";
+    play(8);
+    EXPECT_TRUE(samePose(unread, read)) << "after the fade";
+    for (const Ref<Entity>& figure : {unread, read}) figure->Get<Animator>()->Play("Walk");
+    play(4);
+    EXPECT_TRUE(samePose(unread, read)) << "after a cut to another state";
+
     play(3);
     const Ref<Entity> copy = Instantiate(unread);
     EXPECT_TRUE(samePose(copy, read)) << "a copy";
@@ -288,6 +303,53 @@ TEST_F(Animation, StandsWhenReadAsIfEveryBoneHadBeenReadEachFrame) {
     play(3);
     for (const Ref<Entity>& figure : {unread, read}) figure->Get<AnimationRig>()->DestroyNow();
     EXPECT_TRUE(samePose(unread, read)) << "with the rig destroyed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Animation, UnreadTwin, testing::Values("Test/Figure", "Test/Crowd"));
+
+/// Counts what a node's watcher hears of its offsets, and where the node stood each time.
+class OffsetWitness : public PoseWatcher {
+public:
+    explicit OffsetWitness(Ref<Entity> node) : node_(std::move(node)) { node_->AddWatcher(*this); }
+    ~OffsetWitness() override { node_->RemoveWatcher(*this); }
+    void OnPoseChanged() override {}
+    void OnOffsetChanged() override { heard.Add(node_->LocalPosition()); }
+
+    List<Vec3> heard;
+
+private:
+    Ref<Entity> node_;
+};
+
+// A figure that nothing reads keeps its moment back, but a watcher of a bone that the clip shifts hears of each shift
+// as it happens, at the place that the bone takes, as beside a twin that is read after every frame; both watchers
+// are asked before anything reads either figure.
+TEST_F(Animation, TellsTheWatchersOfABoneThatNothingReadsOfEachShiftAtOnce) {
+    const auto make = [] {
+        return Build(R"(
+            Animator: Test/Crowd
+            StepWitness:
+            /Hips: {position: [0, 5, 0], /ArmL: {}, /ArmR: {}}
+        )");
+    };
+    const Ref<Entity> unread = make();
+    const Ref<Entity> read = make();
+    const OffsetWitness unreadArm(unread->FindDescendant("ArmL"));
+    const OffsetWitness readArm(read->FindDescendant("ArmL"));
+    for (const Ref<Entity>& figure : {unread, read}) figure->Get<Animator>()->Play("Walk");
+    for (int frame = 0; frame < 12; ++frame) {
+        for (const Ref<Entity>& figure : {unread, read}) figure->Get<Animator>()->Advance(0.07f);
+        ASSERT_EQ(unreadArm.heard, readArm.heard) << "frame " << frame;
+        for (const char* name : {"Hips", "ArmL", "ArmR"}) read->FindDescendant(name)->Position();
+    }
+    EXPECT_GE(unreadArm.heard.Count(), 10);
+    // The rig goes while it holds a moment back, which the bones still take.
+    for (const Ref<Entity>& figure : {unread, read}) figure->Get<AnimationRig>()->DestroyNow();
+    for (const char* name : {"Hips", "ArmL", "ArmR"}) {
+        const Ref<Entity> one = unread->FindDescendant(name);
+        const Ref<Entity> other = read->FindDescendant(name);
+        EXPECT_EQ(one->LocalToWorld(), other->LocalToWorld()) << name;
+    }
 }
 
 TEST_F(Animation, PosesAgainABoneThatAnotherRigMoved) {

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Display.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/WarmUp.h"
 #include "engine/render/gpu/Program.h"
+#include "support/Content.h"
 #include "support/Frames.h"
 
 namespace engine {
@@ -156,6 +158,43 @@ TEST_F(Drawing, PartsFollowTheirBonesIntoView) {
     body->mesh->Set(hand, {{"Hand"}});
     Entity::Create("Hand", body->entity)->SetPosition({2, 2, 0});
     EXPECT_TRUE(Shows(ColorAt({2, 2, 0}), Color::kRed));
+}
+
+// Nothing reads the first figure's bones between its posings, so its rig holds their pose back; the drawing finds its
+// hand where its twin's, read after every posing, shows that it must be.
+TEST_F(Drawing, ShowsAFigureThatNothingReadBetweenPosingsInItsPose) {
+    support::AddContent({{"animation/drawn.yaml", R"(
+        Drawn/Swing: {length: 1, loop: true, keys: {0: {Arm: [0, 0, 0]}, 0.5: {Arm: [0, 0, 90]}}}
+        Drawn/Figure: {states: {Base.Swing: Drawn/Swing}}
+    )"}});
+    const auto figureAt = [](Vec3 position, Color color) {
+        const Ref<Entity> figure = support::Build(R"(
+            Animator: Drawn/Figure
+            /Arm: {/Hand: {position: [2, 0, 0]}}
+        )");
+        figure->SetPosition(position);
+        const auto piece = AddSquare({}, color, 0.4f);
+        Triangles square = piece->mesh->Data();
+        for (Vertex& vertex : square.vertices) vertex.bone = 1;
+        piece->mesh->Set(square, {{"Hand"}});
+        piece->SetSkeleton(figure);
+        return figure;
+    };
+    const Vec3 apart(-4, 0, 0);
+    const Ref<Entity> read = figureAt({1, -1, 0}, Color::kGreen);
+    const Ref<Entity> unread = figureAt(Vec3(1, -1, 0) + apart, Color::kRed);
+    const Ref<Entity> hand = read->FindDescendant("Hand");
+    for (int frame = 0; frame < 4; ++frame) {
+        for (const Ref<Entity>& figure : {read, unread}) figure->Get<Animator>()->Advance(0.07f);
+        hand->Position();
+    }
+    const Vec3 at = hand->Position();
+    ASSERT_GT(at.y, -0.5f) << "the hand has swung up from where it rests";
+    Display::DrawFrame();
+    EXPECT_TRUE(Shows(ColorAt(at), Color::kGreen));
+    EXPECT_TRUE(Shows(ColorAt(at + apart), Color::kRed));
+    EXPECT_TRUE(Shows(ColorAt(Vec3(3, -1, 0) + apart), Color::kBlack)) << "not where the hand rests";
+    EXPECT_EQ(unread->FindDescendant("Hand")->Position(), at + apart);
 }
 
 TEST_F(Drawing, PiecesWornOnOneSkeletonShareACallInTheirOwnOrder) {
