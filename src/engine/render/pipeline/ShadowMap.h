@@ -11,8 +11,8 @@ namespace engine {
 
 /// The sun's view of the scene's depth. Batched scenery is drawn once and kept; each frame only the patches where
 /// other things stood are restored from it and drawn again. Two complete maps take turns, so that restoring one never
-/// waits for the renderer to finish the frame before, which may still read the other. What the world samples is a
-/// copy that is never drawn into, updated where the two differ: the software renderer waits for all the work handed
+/// waits for the renderer to finish the frame before, whose gathering drew into the other. What the world samples is
+/// a copy that is never drawn into, updated where the two differ: the software renderer waits for all the work handed
 /// over each time the textures of a draw change while one of them is the target of work it still holds, which it
 /// keeps for a while after the work is done, so sampling the drawn map stalled the world and cut it up.
 class ShadowMap {
