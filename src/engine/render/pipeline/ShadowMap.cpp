@@ -26,6 +26,7 @@ void ShadowMap::Update(const Camera& camera, const std::vector<DrawItem>& items,
     if (std::exchange(resolution_, resolution) != resolution) {
         Allocate(scenery_);
         for (Sheet& sheet : complete_) Allocate(sheet);
+        Allocate(sampled_);
         sceneryViewProjection_ = Mat4(0);
     }
     Aim(camera);
@@ -59,6 +60,10 @@ void ShadowMap::Update(const Camera& camera, const std::vector<DrawItem>& items,
         complete.stalePatches.push_back(PatchOf(item->bounds));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    // The sampled sheet holds the other complete one, which differs from this one only where either drew more than
+    // the scenery.
+    Copy(complete, sampled_, complete_[1 - current_].stalePatches);
+    Copy(complete, sampled_, complete.stalePatches);
 }
 
 void ShadowMap::Allocate(Sheet& sheet) const {
@@ -110,15 +115,20 @@ void ShadowMap::DrawCaster(const DrawItem& item) const {
 }
 
 void ShadowMap::RestorePatches(Sheet& sheet) {
+    Copy(scenery_, sheet, sheet.stalePatches);
+    sheet.stalePatches.clear();
+}
+
+void ShadowMap::Copy(Sheet& from, Sheet& to, const std::vector<Rect>& patches) {
+    if (patches.empty()) return;
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scenery_.framebuffer.Name());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sheet.framebuffer.Name());
-    for (const Rect& patch : sheet.stalePatches) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer.Name());
+    for (const Rect& patch : patches) {
         const glm::ivec2 low = patch.Min();
         const glm::ivec2 high = patch.Max();
         glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
-    sheet.stalePatches.clear();
 }
 
 Rect ShadowMap::PatchOf(const Bounds& bounds) const {
@@ -130,7 +140,7 @@ Rect ShadowMap::PatchOf(const Bounds& bounds) const {
 
 void ShadowMap::SetUniforms(gpu::Program& program) {
     glActiveTexture(GL_TEXTURE0 + gpu::kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, complete_[current_].depth.Name());
+    glBindTexture(GL_TEXTURE_2D, sampled_.depth.Name());
     const Mat4 clipToTexture = glm::translate(glm::scale(Mat4(1), Vec3(0.5f)), Vec3(1));
     program.Set("uWorldToShadow", clipToTexture * viewProjection_);
     program.Set("uShadowOffset", kNormalOffsetTexels * 2 * radius_ / resolution_);
