@@ -132,6 +132,29 @@ TEST_F(Drawing, MergedSceneryStillMovesHidesAndTints) {
     EXPECT_TRUE(Shows(ColorAt({-1, 0, 0}), Color::kWhite));
 }
 
+TEST_F(Drawing, MergedSceneryHandsOverOnlyWhatTheViewMayShow) {
+    // One batch, drawn near ones first: a row before the camera, a wall of squares behind it, a row far ahead.
+    for (int i = 0; i < 8; ++i) AddSquare({i - 3.5f, 2, 0}, Color::kRed, 0.4f);
+    for (int i = 0; i < 200; ++i) AddSquare({i % 20 - 10.0f, i / 20 - 5.0f, -21}, Color::kGreen, 0.4f);
+    for (int i = 0; i < 8; ++i) AddSquare({i - 3.5f, -2, 10}, Color::kBlue, 0.4f);
+    Display::DrawFrame();
+    EXPECT_LT(DrawStatistics::Current().triangles, 100);
+    EXPECT_LE(DrawStatistics::Current().drawCalls, 2);
+    EXPECT_TRUE(Shows(ColorAt({0.5f, 2, 0}), Color::kRed));
+    EXPECT_TRUE(Shows(ColorAt({-3.5f, 2, 0}), Color::kRed));
+    EXPECT_TRUE(Shows(ColorAt({0.5f, -2, 10}), Color::kBlue));
+    EXPECT_TRUE(Shows(ColorAt({3.5f, -2, 10}), Color::kBlue));
+
+    // Turned round, the camera shows the wall, and nothing of it is left out.
+    camera->entity->SetPosition({0, 0, 0});
+    camera->entity->SetLocalEuler({0, 180, 0});
+    Display::DrawFrame();
+    EXPECT_GE(DrawStatistics::Current().triangles, 400);
+    for (const Vec3& square : {Vec3(-10, -5, -21), Vec3(9, 4, -21), Vec3(0, 0, -21)}) {
+        EXPECT_TRUE(Shows(ColorAt(square), Color::kGreen));
+    }
+}
+
 TEST_F(Drawing, TimesEachStepOfAFrameOnlyWhenAsked) {
     AddSquare({0, 0, 0}, Color::kRed);
     // Medium draws the world smaller and scales it up, so that every step has work.

@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr float kSmallestSpan = 0.001f;
+/// Indices of a batch's parts out of view that are handed over rather than drawing the parts after them in a call of
+/// their own.
+constexpr size_t kGapWorthACall = 192;
 
 Viewpoint ViewpointOf(const Entity& eye) { return {eye.Position(), eye.Right(), eye.Up(), eye.Forward()}; }
 
@@ -63,7 +66,7 @@ void CameraPass::Draw(const std::vector<DrawItem>& items) {
     gpu::Clear(clearsColor ? std::optional(camera_.backgroundColor) : std::nullopt,
                camera_.clear != CameraClear::Nothing);
     glDepthFunc(GL_LEQUAL);
-    DrawSolid(std::move(solid));
+    DrawSolid(std::move(solid), frustum);
     if (camera_.clear == CameraClear::Sky) DrawSky();
     DrawLayered(std::move(layered));
 }
@@ -110,12 +113,12 @@ void CameraPass::DrawLayered(List<Layered> layered) {
     Flush();
 }
 
-void CameraPass::DrawSolid(List<Solid> solid) {
+void CameraPass::DrawSolid(List<Solid> solid, const Frustum& frustum) {
     solid.SortBy([](const Solid& entry) { return entry.reach; });
     for (size_t i = 0; i < solid.size(); ++i) {
         const DrawItem& item = *solid[i].item;
         if (solid[i].piece < 0) {
-            DrawMesh(item);
+            item.parts ? DrawParts(item, frustum) : DrawMesh(item);
             continue;
         }
         size_t last = i;
@@ -129,6 +132,25 @@ void CameraPass::DrawSolid(List<Solid> solid) {
         item.mesh->Uploaded().Draw(first.firstIndex, end.firstIndex + end.indexCount - first.firstIndex);
         i = last;
     }
+}
+
+void CameraPass::DrawParts(const DrawItem& item, const Frustum& frustum) {
+    // Runs of the parts in view, in the order of their indices. The renderer shades every vertex handed over and only
+    // then finds the triangles out of view, but another call costs about as much as some dozens of those, so a short
+    // gap of parts out of view is drawn through.
+    std::vector<std::pair<size_t, size_t>> runs;
+    for (const DrawItem::Piece& part : *item.parts) {
+        if (!frustum.Touches(part.bounds)) continue;
+        const size_t end = part.firstIndex + part.indexCount;
+        if (!runs.empty() && part.firstIndex - runs.back().second <= kGapWorthACall) {
+            runs.back().second = end;
+        } else {
+            runs.emplace_back(part.firstIndex, end);
+        }
+    }
+    if (runs.empty()) return;
+    Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows);
+    for (const auto& [first, end] : runs) item.mesh->Uploaded().Draw(first, end - first);
 }
 
 void CameraPass::DrawMesh(const DrawItem& item) {

@@ -45,7 +45,9 @@ private:
     void DrawLayered(List<Layered> layered);
     void DrawMesh(const DrawItem& item);
     /// Each run of one merged mesh's pieces that follow one another is drawn in one call.
-    void DrawSolid(List<Solid> solid);
+    void DrawSolid(List<Solid> solid, const Frustum& frustum);
+    /// A batch of scenery, but for the parts that the view cannot show.
+    void DrawParts(const DrawItem& item, const Frustum& frustum);
     void Queue(GeometryRenderer& renderer);
     void Flush();
     void Prepare(const Material& material, const Ref<Texture>& texture, std::span<const Mat4> poses, int layer,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -24,6 +26,10 @@ struct DrawItem {
     bool isBatch = false;
     /// For a skeleton's pieces drawn as one mesh, in the order of their indices; none for any other mesh.
     std::vector<Piece> pieces;
+    /// For a batch of still scenery, short runs of its indices in order, each in a box round the vertices that it
+    /// names, so that a camera hands over only those that it may show. Unlike pieces, they are drawn at the batch's
+    /// place. Shared, as the batch hands out a copy of its item to every frame.
+    std::shared_ptr<const std::vector<Piece>> parts;
 
     bool IsOpaque() const { return material->blend == BlendMode::Opaque; }
     /// Drawing in rising order of this puts near things first and the ground last, so few pixels are shaded twice.

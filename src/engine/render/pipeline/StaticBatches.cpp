@@ -7,6 +7,11 @@ constexpr float kSquareSize = 48;
 // A few small newcomers, such as an arrow that is about to fly, are not worth rebuilding a batch and the shadows for.
 constexpr size_t kNewcomersWorthMerging = 8;
 constexpr size_t kTrianglesWorthMerging = 1000;
+// A batch is cut into parts of a few triangles, which a camera leaves out where its view cannot show them. A mesh's
+// triangles mostly follow one another across its surface, so that a short run of them lies in a small box.
+constexpr size_t kPartIndices = 24;
+// Keeps a part's box round its vertices whatever its centre and size round to.
+constexpr float kPartMargin = 0.01f;
 
 DrawItem ItemOf(MeshRenderer& renderer) {
     std::vector<Mat4> poses = renderer.Poses();
@@ -191,12 +196,23 @@ void StaticBatches::Rebuild(Batch& batch, Vec3 eye) {
     std::ranges::sort(parts, {}, [eye](const DrawItem& part) { return part.Reach(eye); });
     Triangles merged;
     for (const DrawItem& part : parts) merged.Append(part.mesh->Data(), part.poses.front());
+    std::vector<DrawItem::Piece> runs;
+    for (size_t first = 0; first < merged.indices.size(); first += kPartIndices) {
+        const size_t end = std::min(first + kPartIndices, merged.indices.size());
+        Vec3 low = merged.vertices[merged.indices[first]].position, high = low;
+        for (size_t i = first + 1; i < end; ++i) {
+            low = glm::min(low, merged.vertices[merged.indices[i]].position);
+            high = glm::max(high, merged.vertices[merged.indices[i]].position);
+        }
+        runs.push_back({Bounds::FromMinMax(low - kPartMargin, high + kPartMargin), first, end - first});
+    }
 
     batch.item = parts.front();
     batch.item.mesh = New<Mesh>(std::move(merged));
     batch.item.poses = {Mat4(1)};
     batch.item.bounds = batch.item.mesh->LocalBounds();
     batch.item.isBatch = true;
+    batch.item.parts = std::make_shared<const std::vector<DrawItem::Piece>>(std::move(runs));
 }
 
 }  // namespace engine
