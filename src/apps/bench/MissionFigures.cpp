@@ -25,6 +25,7 @@
 #include "game/campaign/Mission.h"
 #include "game/guide/GuideSystem.h"
 #include "game/gve/GameData.h"
+#include "game/gve/skills/GVESkillElementBase.h"
 #include "game/player/Role.h"
 #include "game/pvp/PVPController.h"
 #include "game/resources/download/DownloadMgr.h"
@@ -150,6 +151,8 @@ constexpr int kPlayedChapters[] = {101, 102, 103, 104};
 constexpr float kRangeBoardsSeconds = 3;
 /// Long enough for the wave's monsters to come out of the gate and down the yard.
 constexpr float kDefenceWaveSeconds = 12;
+/// Long enough for the first monsters to be in the yard, and short of the wave's end by more than its timed frames.
+constexpr float kDefenceSkillWalkSeconds = 6;
 constexpr int kSettlingFrames = 10;
 constexpr int kTurns = 3;
 constexpr float kTutorialLimitSeconds = 120;
@@ -299,16 +302,18 @@ SceneSpeed TimeLanding(SoftwareScreen& screen) {
     return speed;
 }
 
-/// The defence's busiest wave as it walks down the yard on the crystal.
-SceneSpeed TimeDefence(SoftwareScreen& screen) {
+/// The defence's busiest wave, entered and let walk for `walkSeconds`.
+void EnterTheDefence(SoftwareScreen& screen, float walkSeconds) {
     defence::EnterTheBusiestWave(screen.Host());
     StepUntil(
         screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::GVEHUDUI); }, 30,
         "the defence's HUD");
-    StepFor(screen.Host(), kDefenceWaveSeconds);
+    StepFor(screen.Host(), walkSeconds);
     if (defence::Standing() == 0) throw Error("the defence's busiest wave never came");
-    const SceneSpeed speed = screen.Time();
-    // A defence ends in its lobby, which leaves for the hub as the player's back key does.
+}
+
+/// A defence ends in its lobby, which leaves for the hub as the player's back key does.
+void LeaveTheDefence(SoftwareScreen& screen) {
     BattleGVEController::Current()->ExitBattle();
     StepUntil(
         screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::GVEmainUI); }, 20,
@@ -317,6 +322,33 @@ SceneSpeed TimeDefence(SoftwareScreen& screen) {
     StepUntil(
         screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::SubpageUI); }, 20,
         "the hub after the defence");
+}
+
+/// The defence's busiest wave as it walks down the yard on the crystal.
+SceneSpeed TimeDefence(SoftwareScreen& screen) {
+    EnterTheDefence(screen, kDefenceWaveSeconds);
+    const SceneSpeed speed = screen.Time();
+    LeaveTheDefence(screen);
+    return speed;
+}
+
+/// The same wave once the player's skill is ready, whose button then shows from an atlas that nothing drew before.
+/// The skill would charge only as the wave ends, so it is given its whole charge while frames are being drawn and
+/// finishes charging as it would; the frames after it are timed.
+SceneSpeed TimeDefenceWithSkillReady(SoftwareScreen& screen) {
+    EnterTheDefence(screen, kDefenceSkillWalkSeconds);
+    for (int frame = 0; frame < kSettlingFrames; ++frame) screen.Frame();
+    const Ref<Role> role = Role::Current();
+    const Ref<GVESkillElementBase> skill = role ? role->GetElement<GVESkillElementBase>() : nullptr;
+    if (!skill) throw Error("the player has no defence skill");
+    skill->currentValue = skill->totalValue;
+    for (int frame = 0; !skill->canUse(); ++frame) {
+        if (frame == kSettlingFrames) throw Error("the player's defence skill never charged");
+        screen.Frame();
+    }
+    const SceneSpeed speed = screen.Time();
+    if (BattleGVEController::GameIsEnd()) throw Error("the defence ended while its frames were timed");
+    LeaveTheDefence(screen);
     return speed;
 }
 
@@ -397,7 +429,8 @@ FIGURE(draw_calls, software_fps, busiest_mission) {
 /// At the size of a desktop screen, the busiest scene of each mode: each chapter's busiest mission by draw calls,
 /// the range, the first landing's last wave, the defence's busiest wave, the busiest PVP map and the tutorial's first
 /// battle. `software_fps_1080` and `software_fps_1080_low` are the slowest of them, at the quality of a first start and
-/// at the lowest; the others say which it is, each scene at both levels.
+/// at the lowest; the others say which it is, each scene at both levels. The defence is timed again once the player's
+/// skill is ready (`software_fps_1080_gve_ready`), whose button draws from an atlas first shown in the fight.
 FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_fps_1080_chapter1,
        busiest_mission_1080_chapter1, software_fps_1080_chapter2, busiest_mission_1080_chapter2,
        software_fps_1080_chapter3, busiest_mission_1080_chapter3, software_fps_1080_chapter4,
@@ -405,7 +438,7 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
        software_fps_1080_pvp, busiest_map_1080_pvp, software_fps_1080_tutorial, software_fps_1080_low_chapter1,
        software_fps_1080_low_chapter2, software_fps_1080_low_chapter3, software_fps_1080_low_chapter4,
        software_fps_1080_low_range, software_fps_1080_low_landing, software_fps_1080_low_gve, software_fps_1080_low_pvp,
-       software_fps_1080_low_tutorial) {
+       software_fps_1080_low_tutorial, software_fps_1080_gve_ready, software_fps_1080_low_gve_ready) {
     constexpr int kWidth = 1920;
     constexpr int kHeight = 1080;
     const SceneSpeed tutorial = TimeTutorial(kWidth, kHeight);
@@ -427,6 +460,7 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
     const SceneSpeed gve = TimeDefence(screen);
     const SceneSpeed landing = TimeLanding(screen);
     const MapSpeed pvp = TimePVP(screen);
+    const SceneSpeed gveReady = TimeDefenceWithSkillReady(screen);
 
     // A chapter without a laid-out mission yet has no scene to time.
     std::vector<SceneSpeed> scenes{range, landing, gve, pvp.speed, tutorial};
@@ -463,7 +497,9 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
             landing.framesPerSecondLow,
             gve.framesPerSecondLow,
             pvp.speed.framesPerSecondLow,
-            tutorial.framesPerSecondLow};
+            tutorial.framesPerSecondLow,
+            gveReady.framesPerSecond,
+            gveReady.framesPerSecondLow};
 }
 
 }  // namespace bench
