@@ -151,8 +151,8 @@ constexpr int kPlayedChapters[] = {101, 102, 103, 104};
 constexpr float kRangeBoardsSeconds = 3;
 /// Long enough for the wave's monsters to come out of the gate and down the yard.
 constexpr float kDefenceWaveSeconds = 12;
-/// Long enough for the first monsters to be in the yard, and short of the wave's end by more than its timed frames.
-constexpr float kDefenceSkillWalkSeconds = 6;
+/// Long enough for the wave's monsters to be in the yard, and short of its end by more than the timed frames.
+constexpr float kDefenceSkillWalkSeconds = 9;
 constexpr int kSettlingFrames = 10;
 constexpr int kTurns = 3;
 constexpr float kTutorialLimitSeconds = 120;
@@ -332,24 +332,28 @@ SceneSpeed TimeDefence(SoftwareScreen& screen) {
     return speed;
 }
 
-/// The same wave once the player's skill is ready, whose button then shows from an atlas that nothing drew before.
-/// The skill would charge only as the wave ends, so it is given its whole charge while frames are being drawn and
-/// finishes charging as it would; the frames after it are timed.
-SceneSpeed TimeDefenceWithSkillReady(SoftwareScreen& screen) {
-    EnterTheDefence(screen, kDefenceSkillWalkSeconds);
-    for (int frame = 0; frame < kSettlingFrames; ++frame) screen.Frame();
-    const Ref<Role> role = Role::Current();
-    const Ref<GVESkillElementBase> skill = role ? role->GetElement<GVESkillElementBase>() : nullptr;
-    if (!skill) throw Error("the player has no defence skill");
-    skill->currentValue = skill->totalValue;
-    for (int frame = 0; !skill->canUse(); ++frame) {
-        if (frame == kSettlingFrames) throw Error("the player's defence skill never charged");
-        screen.Frame();
-    }
-    const SceneSpeed speed = screen.Time();
-    if (BattleGVEController::GameIsEnd()) throw Error("the defence ended while its frames were timed");
-    LeaveTheDefence(screen);
-    return speed;
+/// The same wave once the player's skill is ready, whose button then shows from an atlas that nothing drew before,
+/// in a game of its own. The skill would charge only as the wave ends, so it is given its whole charge while frames
+/// are being drawn and finishes charging as it would; the frames after it are timed.
+SceneSpeed TimeDefenceWithSkillReady(int width, int height) {
+    const std::vector<double> figures = InChildProcess([&] {
+        SoftwareScreen screen(width, height, false);
+        screen.keepsPlayerAlive = true;
+        EnterTheDefence(screen, kDefenceSkillWalkSeconds);
+        for (int frame = 0; frame < kSettlingFrames; ++frame) screen.Frame();
+        const Ref<Role> role = Role::Current();
+        const Ref<GVESkillElementBase> skill = role ? role->GetElement<GVESkillElementBase>() : nullptr;
+        if (!skill) throw Error("the player has no defence skill");
+        skill->currentValue = skill->totalValue;
+        for (int frame = 0; !skill->canUse(); ++frame) {
+            if (frame == kSettlingFrames) throw Error("the player's defence skill never charged");
+            screen.Frame();
+        }
+        const SceneSpeed speed = screen.Time();
+        if (BattleGVEController::GameIsEnd()) throw Error("the defence ended while its frames were timed");
+        return std::vector<double>{speed.framesPerSecond, speed.framesPerSecondLow};
+    });
+    return {figures[0], figures[1]};
 }
 
 /// The busiest map of a single PVP match by draw calls, timed while the player and seven bots fight on it.
@@ -442,6 +446,7 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
     constexpr int kWidth = 1920;
     constexpr int kHeight = 1080;
     const SceneSpeed tutorial = TimeTutorial(kWidth, kHeight);
+    const SceneSpeed gveReady = TimeDefenceWithSkillReady(kWidth, kHeight);
     SoftwareScreen screen(kWidth, kHeight, false);
     screen.keepsPlayerAlive = true;
     std::vector<ChapterSpeed> chapters;
@@ -460,7 +465,6 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
     const SceneSpeed gve = TimeDefence(screen);
     const SceneSpeed landing = TimeLanding(screen);
     const MapSpeed pvp = TimePVP(screen);
-    const SceneSpeed gveReady = TimeDefenceWithSkillReady(screen);
 
     // A chapter without a laid-out mission yet has no scene to time.
     std::vector<SceneSpeed> scenes{range, landing, gve, pvp.speed, tutorial};
