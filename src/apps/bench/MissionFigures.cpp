@@ -151,8 +151,10 @@ constexpr int kPlayedChapters[] = {101, 102, 103, 104};
 constexpr float kRangeBoardsSeconds = 3;
 /// Long enough for the wave's monsters to come out of the gate and down the yard.
 constexpr float kDefenceWaveSeconds = 12;
-/// Long enough for the wave's monsters to be in the yard, and short of its end by more than the timed frames.
-constexpr float kDefenceSkillWalkSeconds = 9;
+/// Long enough for the wave's first monsters to come out, and then for the rest to be in the yard, short of its end
+/// by more than the timed frames.
+constexpr float kDefenceSkillFirstSeconds = 1;
+constexpr float kDefenceSkillWalkSeconds = 8;
 constexpr int kSettlingFrames = 10;
 constexpr int kTurns = 3;
 constexpr float kTutorialLimitSeconds = 120;
@@ -339,8 +341,10 @@ SceneSpeed TimeDefenceWithSkillReady(int width, int height) {
     const std::vector<double> figures = InChildProcess([&] {
         SoftwareScreen screen(width, height, false);
         screen.keepsPlayerAlive = true;
-        EnterTheDefence(screen, kDefenceSkillWalkSeconds);
-        for (int frame = 0; frame < kSettlingFrames; ++frame) screen.Frame();
+        // The wave walks on drawn frames, as a player's does, so that the renderer has its usual work in hand when
+        // the button first shows.
+        EnterTheDefence(screen, kDefenceSkillFirstSeconds);
+        for (float drawn = 0; drawn < kDefenceSkillWalkSeconds; drawn += host::Host::kStepSeconds) screen.Frame();
         const Ref<Role> role = Role::Current();
         const Ref<GVESkillElementBase> skill = role ? role->GetElement<GVESkillElementBase>() : nullptr;
         if (!skill) throw Error("the player has no defence skill");
