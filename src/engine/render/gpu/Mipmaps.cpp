@@ -18,7 +18,7 @@ struct Tap {
 
 /// The renderer makes a level by drawing the one above over the whole of it, sampled with a linear filter. It
 /// works out a coordinate's plane from three corners of the level, the far corner first, and reads it at each
-/// texel's corner with a fused multiply and add; its sampler scales the coordinate to 256ths of a texel, rounds it,
+/// texel's centre with a fused multiply and add; its sampler scales the coordinate to 256ths of a texel, rounds it,
 /// moves it half a texel back and clamps both texels to the edge. Each step here is the same, in the same order and
 /// precision, so that the texels come out the same.
 std::vector<Tap> Taps(int larger, int smallerWidth, int smallerHeight, bool across) {
