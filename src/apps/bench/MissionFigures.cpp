@@ -25,6 +25,7 @@
 #include "game/campaign/Mission.h"
 #include "game/guide/GuideSystem.h"
 #include "game/gve/GameData.h"
+#include "game/gve/skills/GVESkillElementBase.h"
 #include "game/player/Role.h"
 #include "game/pvp/PVPController.h"
 #include "game/resources/download/DownloadMgr.h"
@@ -150,6 +151,10 @@ constexpr int kPlayedChapters[] = {101, 102, 103, 104};
 constexpr float kRangeBoardsSeconds = 3;
 /// Long enough for the wave's monsters to come out of the gate and down the yard.
 constexpr float kDefenceWaveSeconds = 12;
+/// Long enough for the wave's first monsters to come out, and then for the rest to be in the yard, short of its end
+/// by more than the timed frames.
+constexpr float kDefenceSkillFirstSeconds = 1;
+constexpr float kDefenceSkillWalkSeconds = 8;
 constexpr int kSettlingFrames = 10;
 constexpr int kTurns = 3;
 constexpr float kTutorialLimitSeconds = 120;
@@ -299,16 +304,18 @@ SceneSpeed TimeLanding(SoftwareScreen& screen) {
     return speed;
 }
 
-/// The defence's busiest wave as it walks down the yard on the crystal.
-SceneSpeed TimeDefence(SoftwareScreen& screen) {
+/// The defence's busiest wave, entered and let walk for `walkSeconds`.
+void EnterTheDefence(SoftwareScreen& screen, float walkSeconds) {
     defence::EnterTheBusiestWave(screen.Host());
     StepUntil(
         screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::GVEHUDUI); }, 30,
         "the defence's HUD");
-    StepFor(screen.Host(), kDefenceWaveSeconds);
+    StepFor(screen.Host(), walkSeconds);
     if (defence::Standing() == 0) throw Error("the defence's busiest wave never came");
-    const SceneSpeed speed = screen.Time();
-    // A defence ends in its lobby, which leaves for the hub as the player's back key does.
+}
+
+/// A defence ends in its lobby, which leaves for the hub as the player's back key does.
+void LeaveTheDefence(SoftwareScreen& screen) {
     BattleGVEController::Current()->ExitBattle();
     StepUntil(
         screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::GVEmainUI); }, 20,
@@ -317,7 +324,40 @@ SceneSpeed TimeDefence(SoftwareScreen& screen) {
     StepUntil(
         screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::SubpageUI); }, 20,
         "the hub after the defence");
+}
+
+/// The defence's busiest wave as it walks down the yard on the crystal.
+SceneSpeed TimeDefence(SoftwareScreen& screen) {
+    EnterTheDefence(screen, kDefenceWaveSeconds);
+    const SceneSpeed speed = screen.Time();
+    LeaveTheDefence(screen);
     return speed;
+}
+
+/// The same wave once the player's skill is ready, whose button then shows from an atlas that nothing drew before,
+/// in a game of its own. The skill would charge only as the wave ends, so it is given its whole charge while frames
+/// are being drawn and finishes charging as it would; the frames after it are timed.
+SceneSpeed TimeDefenceWithSkillReady(int width, int height) {
+    const std::vector<double> figures = InChildProcess([&] {
+        SoftwareScreen screen(width, height, false);
+        screen.keepsPlayerAlive = true;
+        // The wave walks on drawn frames, as a player's does, so that the renderer has its usual work in hand when
+        // the button first shows.
+        EnterTheDefence(screen, kDefenceSkillFirstSeconds);
+        for (float drawn = 0; drawn < kDefenceSkillWalkSeconds; drawn += host::Host::kStepSeconds) screen.Frame();
+        const Ref<Role> role = Role::Current();
+        const Ref<GVESkillElementBase> skill = role ? role->GetElement<GVESkillElementBase>() : nullptr;
+        if (!skill) throw Error("the player has no defence skill");
+        skill->currentValue = skill->totalValue;
+        for (int frame = 0; !skill->canUse(); ++frame) {
+            if (frame == kSettlingFrames) throw Error("the player's defence skill never charged");
+            screen.Frame();
+        }
+        const SceneSpeed speed = screen.Time();
+        if (BattleGVEController::GameIsEnd()) throw Error("the defence ended while its frames were timed");
+        return std::vector<double>{speed.framesPerSecond, speed.framesPerSecondLow};
+    });
+    return {figures[0], figures[1]};
 }
 
 /// The busiest map of a single PVP match by draw calls, timed while the player and seven bots fight on it.
@@ -397,7 +437,8 @@ FIGURE(draw_calls, software_fps, busiest_mission) {
 /// At the size of a desktop screen, the busiest scene of each mode: each chapter's busiest mission by draw calls,
 /// the range, the first landing's last wave, the defence's busiest wave, the busiest PVP map and the tutorial's first
 /// battle. `software_fps_1080` and `software_fps_1080_low` are the slowest of them, at the quality of a first start and
-/// at the lowest; the others say which it is, each scene at both levels.
+/// at the lowest; the others say which it is, each scene at both levels. The defence is timed again once the player's
+/// skill is ready (`software_fps_1080_gve_ready`), whose button draws from an atlas first shown in the fight.
 FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_fps_1080_chapter1,
        busiest_mission_1080_chapter1, software_fps_1080_chapter2, busiest_mission_1080_chapter2,
        software_fps_1080_chapter3, busiest_mission_1080_chapter3, software_fps_1080_chapter4,
@@ -405,10 +446,11 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
        software_fps_1080_pvp, busiest_map_1080_pvp, software_fps_1080_tutorial, software_fps_1080_low_chapter1,
        software_fps_1080_low_chapter2, software_fps_1080_low_chapter3, software_fps_1080_low_chapter4,
        software_fps_1080_low_range, software_fps_1080_low_landing, software_fps_1080_low_gve, software_fps_1080_low_pvp,
-       software_fps_1080_low_tutorial) {
+       software_fps_1080_low_tutorial, software_fps_1080_gve_ready, software_fps_1080_low_gve_ready) {
     constexpr int kWidth = 1920;
     constexpr int kHeight = 1080;
     const SceneSpeed tutorial = TimeTutorial(kWidth, kHeight);
+    const SceneSpeed gveReady = TimeDefenceWithSkillReady(kWidth, kHeight);
     SoftwareScreen screen(kWidth, kHeight, false);
     screen.keepsPlayerAlive = true;
     std::vector<ChapterSpeed> chapters;
@@ -463,7 +505,9 @@ FIGURE(software_fps_1080, software_fps_1080_low, busiest_mission_1080, software_
             landing.framesPerSecondLow,
             gve.framesPerSecondLow,
             pvp.speed.framesPerSecondLow,
-            tutorial.framesPerSecondLow};
+            tutorial.framesPerSecondLow,
+            gveReady.framesPerSecond,
+            gveReady.framesPerSecondLow};
 }
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gpu/Mipmaps.h"
 #include "engine/render/gpu/State.h"
 
 namespace engine {
@@ -68,18 +69,52 @@ void Texture::Bind(int unit) {
 
     Pixels();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (isNew) {
-        const std::vector<uint8_t> texels = InDriverOrder(bitmap_, 0, Height());
-        glTexImage2D(GL_TEXTURE_2D, 0, gpu::kDriverOrder, Width(), Height(), 0, gpu::kDriverOrder, GL_UNSIGNED_BYTE,
-                     texels.data());
-        ApplySampling();
-    } else {
-        const std::vector<uint8_t> texels = InDriverOrder(bitmap_, firstStaleRow_, endOfStaleRows_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, Width(), endOfStaleRows_ - firstStaleRow_,
-                        gpu::kDriverOrder, GL_UNSIGNED_BYTE, texels.data());
+    // Sampling is set first, so that a texture with mipmaps is given room for them all at once.
+    if (isNew) ApplySampling();
+    const bool whole = isNew || mipmaps;
+    const int firstRow = whole ? 0 : firstStaleRow_, endOfRows = whole ? Height() : endOfStaleRows_;
+    std::vector<uint8_t> texels = InDriverOrder(bitmap_, firstRow, endOfRows);
+    const auto upload = [&](int level, int width, int height, int row) {
+        if (isNew) {
+            glTexImage2D(GL_TEXTURE_2D, level, gpu::kDriverOrder, width, height, 0, gpu::kDriverOrder, GL_UNSIGNED_BYTE,
+                         texels.data());
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, height, gpu::kDriverOrder, GL_UNSIGNED_BYTE,
+                            texels.data());
+        }
+    };
+    upload(0, Width(), endOfRows - firstRow, firstRow);
+    // The renderer would make the mipmaps by drawing each level into the next, which leaves the texture a target of
+    // its work, and sampling a texture that it may still be drawing into waits for everything handed over before.
+    // Made here with its own filter, they are the same, and the texture is only ever read.
+    if (mipmaps) {
+        for (int level = 1, width = Width(), height = Height(); width > 1 || height > 1; ++level) {
+            texels = gpu::SmallerLevel(texels.data(), width, height);
+            width = std::max(width / 2, 1);
+            height = std::max(height / 2, 1);
+            upload(level, width, height, 0);
+        }
     }
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     endOfStaleRows_ = 0;
+}
+
+Bitmap Texture::Level(int level) {
+    const Bitmap& pixels = Pixels();
+    std::vector<uint8_t> texels = InDriverOrder(pixels, 0, pixels.height);
+    int width = pixels.width, height = pixels.height;
+    for (int shrunk = 0; shrunk < level && (width > 1 || height > 1); ++shrunk) {
+        texels = gpu::SmallerLevel(texels.data(), width, height);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    Bitmap copy = Bitmap::Blank(width, height);
+    for (size_t i = 0; i < copy.pixels.size(); i += 4) {
+        copy.pixels[i] = texels[i + 2];
+        copy.pixels[i + 1] = texels[i + 1];
+        copy.pixels[i + 2] = texels[i];
+        copy.pixels[i + 3] = texels[i + 3];
+    }
+    return copy;
 }
 
 void Texture::ApplySampling() const {

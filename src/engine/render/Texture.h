@@ -27,6 +27,8 @@ public:
     uint32_t Revision() const { return revision_; }
 
     virtual void Bind(int unit);
+    /// One level of the mipmaps, in four channels, as a texture with mipmaps holds it on the device.
+    Bitmap Level(int level);
 
     void Describe(Fields& fields) override { FIELDS(repeat, mipmaps); }
     /// A packed texture is a PNG file, decoded only when its pixels are first needed.

@@ -1,3 +1,7 @@
+#include <random>
+
+#include <GLES3/gl3.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
@@ -11,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/WarmUp.h"
 #include "engine/render/gpu/Program.h"
+#include "engine/render/gpu/State.h"
 #include "support/Content.h"
 #include "support/Frames.h"
 
@@ -436,6 +441,59 @@ TEST_F(Drawing, OverlayReadsMipmapsOnlyWhereItShrinksATexture) {
     const Color shrunk = Display::Capture().Pixel(12, 12);
     EXPECT_LT(shrunk.r, 0.5f);
     Overlay::SetSource({});
+}
+
+/// A texture whose mipmaps the renderer makes itself, drawing each level into the next.
+class MipmappedByTheRenderer : public Texture {
+public:
+    using Texture::Texture;
+
+    void Bind(int unit) override {
+        const bool isNew = !storage_.Exists();
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, storage_.Name());
+        if (!isNew) return;
+        std::vector<uint8_t> texels = bitmap_.pixels;
+        for (size_t i = 0; i < texels.size(); i += 4) std::swap(texels[i], texels[i + 2]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, gpu::kDriverOrder, Width(), Height(), 0, gpu::kDriverOrder, GL_UNSIGNED_BYTE,
+                     texels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+};
+
+TEST_F(Drawing, MipmapsAreTheRenderersOwnToTheByte) {
+    // Noise, which any other filter or rounding would show in some texel, at sizes that halve evenly, unevenly, down
+    // to a line and a texel, and as large as an atlas grows.
+    std::mt19937 random(7);
+    const auto noise = [&](int width, int height) {
+        Bitmap pixels = Bitmap::Blank(width, height);
+        for (uint8_t& byte : pixels.pixels) byte = static_cast<uint8_t>(random());
+        return pixels;
+    };
+    const std::pair<int, int> sizes[] = {{1, 1},     {2, 2},   {1, 9},       {7, 5},       {64, 32},    {100, 37},
+                                         {333, 777}, {513, 3}, {1023, 1021}, {1304, 1312}, {2560, 1283}};
+    for (const auto& [width, height] : sizes) {
+        const Bitmap pixels = noise(width, height);
+        const auto theirs = New<MipmappedByTheRenderer>(pixels);
+        const auto ours = New<Texture>(pixels);
+        ours->mipmaps = true;
+        for (int level = 0; (width >> level) > 0 || (height >> level) > 0; ++level) {
+            const Bitmap made = ours->Level(level);
+            EXPECT_EQ(made.pixels, gpu::ReadLevel(*theirs, level).pixels) << width << " x " << height << ", " << level;
+            EXPECT_EQ(made.pixels, gpu::ReadLevel(*ours, level).pixels) << width << " x " << height << ", " << level;
+        }
+    }
+
+    // A patch changes every level that it reaches.
+    const auto pasted = New<Texture>(noise(40, 24));
+    pasted->mipmaps = true;
+    gpu::ReadLevel(*pasted, 0);
+    pasted->Paste(noise(9, 5), 30, 17);
+    for (int level = 0; level < 6; ++level) {
+        EXPECT_EQ(pasted->Level(level).pixels, gpu::ReadLevel(*pasted, level).pixels) << level;
+    }
+    EXPECT_EQ(pasted->Level(5).pixels.size(), 4u);
 }
 
 TEST_F(Drawing, OverlayShowsTheSmallerLevelThatAShrunkTextureReads) {

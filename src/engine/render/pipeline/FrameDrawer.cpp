@@ -277,11 +277,11 @@ const Ref<Texture>& FrameDrawer::LevelCopy(const Ref<Texture>& texture, int leve
         if (kept.source != texture || kept.level != level) continue;
         if (kept.revision != texture->Revision()) {
             kept.revision = texture->Revision();
-            kept.copy->SetPixels(gpu::ReadLevel(*texture, level));
+            kept.copy->SetPixels(texture->Level(level));
         }
         return kept.copy;
     }
-    Ref<Texture> copy = New<Texture>(gpu::ReadLevel(*texture, level));
+    Ref<Texture> copy = New<Texture>(texture->Level(level));
     return levelCopies_.emplace_back(KeptLevel{texture, texture->Revision(), level, std::move(copy)}).copy;
 }
 
