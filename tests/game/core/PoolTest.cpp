@@ -39,6 +39,18 @@ struct Effects : testing::Test {
     Ref<EffectPlay> Play() { return effects.Play(EffectName::Rain01, stage); }
 };
 
+/// What a record of ends must be if each lower-case end is followed at once by its upper-case twin's: the record with
+/// each twin's mark dropped and written again right after its own.
+std::string WithTwins(const std::string& ended) {
+    std::string twins;
+    for (const char mark : ended) {
+        if (std::isupper(mark)) continue;
+        twins += mark;
+        if (mark != '.') twins += static_cast<char>(std::toupper(mark));
+    }
+    return twins;
+}
+
 TEST_F(Effects, TenClonesStayIdleAndComeBackOldestFirst) {
     List<Ref<EffectAbstract>> played;
     for (int i = 0; i < 12; ++i) played.Add(Play()->effect);
@@ -176,13 +188,7 @@ TEST_F(Effects, APlayThatSleepsUntilItsSystemStopsEndsInTheFrameAndOrderOfOneTha
         RunFrames();
         ended += '.';
     }
-    std::string twins;
-    for (const char mark : ended) {
-        if (std::isupper(mark)) continue;
-        twins += mark;
-        if (mark != '.') twins += static_cast<char>(std::toupper(mark));
-    }
-    EXPECT_EQ(ended, twins);
+    EXPECT_EQ(ended, WithTwins(ended));
     for (const char name : std::string("abcde")) EXPECT_NE(ended.find(name), std::string::npos) << name;
     // The stops come in different frames, and the particles in the air keep the one stopped alone going.
     EXPECT_LT(ended.find('c'), ended.find('d'));
@@ -237,13 +243,7 @@ TEST_F(Effects, APlayThatSleepsOnTheSystemsBelowItsOwnEndsInTheFrameAndOrderOfOn
         RunFrames();
         ended += '.';
     }
-    std::string twins;
-    for (const char mark : ended) {
-        if (std::isupper(mark)) continue;
-        twins += mark;
-        if (mark != '.') twins += static_cast<char>(std::toupper(mark));
-    }
-    EXPECT_EQ(ended, twins);
+    EXPECT_EQ(ended, WithTwins(ended));
     for (const char name : std::string("abcdefgh")) EXPECT_NE(ended.find(name), std::string::npos) << name;
     // The smokes keep their flashes going past the flash's own particles, each as long as its longest.
     EXPECT_LT(ended.find('a'), ended.find('b'));
