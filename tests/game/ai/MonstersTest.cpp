@@ -195,7 +195,11 @@ TEST_F(MonsterFights, AWolfHeadManThrowsSpearsAndFallsByTheHeadOrTheBodyInClipsO
     LooseAt(Bone(Actor(kGuard), "Chest"));
     ASSERT_TRUE(RunUntil([&] { return TreeOf(wolf) == BehaviorName::Model_LangTou_Attack; }, 10));
     ASSERT_TRUE(RunUntil([&] { return Playing(wolf) == "Base.Attack.Langtouren_attack"; }, 6)) << Playing(wolf);
-    ASSERT_TRUE(RunUntil([&] { return wolf->aiView->RightHandPoint->Children().IsEmpty(); }, 1)) << "the spear flies";
+    // The next spear of the burst may come into the hand in the frame that the first leaves it: follow the first.
+    const Ref<Entity> hand = wolf->aiView->RightHandPoint.Lock();
+    ASSERT_TRUE(RunUntil([&] { return !hand->Children().IsEmpty(); }, 1)) << "a spear in the hand";
+    const Ref<Entity> spear = hand->Children().First();
+    ASSERT_TRUE(RunUntil([&] { return spear->Parent() != hand; }, 1)) << "the spear flies";
     Shot("wolfhead-throws");
 
     struct Case {
