@@ -418,7 +418,7 @@ void AnimationRig::PoseFade(std::initializer_list<ClipSample> samples) {
     const ClipSample* into = nullptr;
     const ClipSample* from = nullptr;
     for (const ClipSample& sample : samples) {
-        if (!sample.clip || sample.weight <= 0) continue;
+        if (!sample.clip || !(sample.weight > 0)) continue;
         (into ? from : into) = &sample;
     }
     const AnimationClip& one = *into->clip;
