@@ -111,6 +111,49 @@ void AnimationClip::LaidMoments::Clear(size_t perMoment) {
     blends_.clear();
 }
 
+AnimationClip::Fades::Key AnimationClip::Fades::Key::Of(const AnimationClip& other, float time, float weight,
+                                                        float otherTime, float otherWeight) {
+    Key key{.other = other.LoadNumber()};
+    const std::array<float, 4> numbers{time, weight, otherTime, otherWeight};
+    std::memcpy(key.bits.data(), numbers.data(), sizeof(numbers));
+    return key;
+}
+
+uint32_t AnimationClip::Fades::SetOf(const Key& key) {
+    uint32_t mixed = static_cast<uint32_t>(key.other);
+    for (const uint32_t bits : key.bits) mixed = (mixed ^ bits) * 0x9E3779B1u;
+    static_assert(kSets == 16);
+    return mixed >> 28;
+}
+
+const std::vector<AnimationClip::Fades::Blend>* AnimationClip::Fades::Find(const Key& key) {
+    const uint32_t set = SetOf(key);
+    for (uint32_t slot = 2 * set; slot < 2 * set + 2; ++slot) {
+        if (!((known_ >> slot) & 1) || !(keys_[slot] == key)) continue;
+        lastWay_ = (slot & 1) ? lastWay_ | (1u << set) : lastWay_ & ~(1u << set);
+        return &blends_[slot];
+    }
+    return nullptr;
+}
+
+std::vector<AnimationClip::Fades::Blend>& AnimationClip::Fades::Keep(const Key& key) {
+    if (blends_.empty()) blends_.resize(kPlaces);
+    const uint32_t set = SetOf(key);
+    // A new fade takes the place that was not asked for last.
+    const uint32_t slot = 2 * set + ((lastWay_ >> set) & 1 ? 0 : 1);
+    lastWay_ = (slot & 1) ? lastWay_ | (1u << set) : lastWay_ & ~(1u << set);
+    known_ |= 1u << slot;
+    keys_[slot] = key;
+    blends_[slot].clear();
+    return blends_[slot];
+}
+
+void AnimationClip::Fades::Clear() {
+    known_ = 0;
+    lastWay_ = 0;
+    blends_.clear();
+}
+
 void AnimationClip::OnLoaded() {
     std::unordered_set<int> targets;
     bool repeats = false;
@@ -174,6 +217,7 @@ void AnimationClip::OnLoaded() {
     repeatsTargets_ = repeats;
     timelineCount_ = timelines.Count();
     laid_.Clear(workedOutInPlay_.size());
+    fades_.Clear();
 }
 
 }  // namespace engine

@@ -192,6 +192,46 @@ public:
     };
     LaidMoments& LaidAtFullWeight() const { return laid_; }
 
+    /// What a fade from another clip into this one gives the pose channels of both, kept for the last few fades that
+    /// figures worked out: a crowd's figures that take the same turn fade from the same moment of one clip into the
+    /// start of another at the same pace, and so show one fade at the same moments, which depend on nothing but the
+    /// two clips, their moments and their weights.
+    class Fades {
+    public:
+        /// A fade, by the bits of its moments and weights: this clip's first, the other's second.
+        struct Key {
+            uint64_t other = 0;
+            std::array<uint32_t, 4> bits{};
+
+            static Key Of(const AnimationClip& other, float time, float weight, float otherTime, float otherWeight);
+            bool operator==(const Key&) const = default;
+        };
+        /// What the fade gives one target's binding: the blend that posing compares with the one written.
+        struct Blend {
+            Vec4 value;
+            int targetId = 0;
+        };
+        /// The blends of a fade kept, in the order of this clip's tracks and then the other's new targets; null when it
+        /// is not kept.
+        const std::vector<Blend>* Find(const Key& key);
+        /// Room for a fade that is not kept, which the caller fills; it is kept from then on.
+        std::vector<Blend>& Keep(const Key& key);
+        void Clear();
+
+    private:
+        static constexpr int kSets = 16;
+        static constexpr int kPlaces = 2 * kSets;
+        static uint32_t SetOf(const Key& key);
+        std::array<Key, kPlaces> keys_{};
+        /// A bit for each place.
+        uint32_t known_ = 0;
+        /// A bit for each set: which of its two places was asked for last, so that a new fade takes the other.
+        uint32_t lastWay_ = 0;
+        /// Made when first kept.
+        std::vector<std::vector<Blend>> blends_;
+    };
+    Fades& FadesInto() const { return fades_; }
+
     /// What working out a moment laid alone reads of a pose channel among the tracks worked out in play, with a copy
     /// of its keys among the others', so that the clip's figures read few lines of it.
     struct LaidTrack {
@@ -218,6 +258,7 @@ private:
     std::vector<ClipKey> laidKeys_;
     uint64_t loadNumber_ = 0;
     mutable LaidMoments laid_;
+    mutable Fades fades_;
 };
 
 }  // namespace engine

@@ -90,6 +90,12 @@ void LayAlone(const AnimationClip& clip, float time, Vec4* blends) {
     }
 }
 
+/// What a layer's share gives a binding that it moved, over the binding's neutral value.
+template <class Share>
+Vec4 Faded(const Vec4& neutral, const Share& share) {
+    return neutral * (1 - share.weight) + share.sum;
+}
+
 Ref<Entity> FindNode(const Ref<Entity>& root, const std::string& name) {
     if (name == ClipTarget::kRoot) return root;
     return name.find('/') == std::string::npos ? root->FindDescendant(name) : root->Find(name);
@@ -401,7 +407,99 @@ void AnimationRig::ApplyLayer(std::initializer_list<ClipSample> samples) {
         return PoseOne(*only);
     }
     PoseHeldMoment();
+    if (playing == 2 && flags_.WordCount() == 1) return PoseFade(samples);
     Pose(&SharesOf(samples));
+}
+
+// A fade of two clips gives each pose channel a blend that depends on nothing but the clips, their moments and their
+// weights, so the first figure to show it keeps what it worked out in the clip faded into, and the figures after it
+// lay that, to the same bits, without sampling either clip.
+void AnimationRig::PoseFade(std::initializer_list<ClipSample> samples) {
+    const ClipSample* into = nullptr;
+    const ClipSample* from = nullptr;
+    for (const ClipSample& sample : samples) {
+        if (!sample.clip || !(sample.weight > 0)) continue;
+        (into ? from : into) = &sample;
+    }
+    const AnimationClip& one = *into->clip;
+    const AnimationClip& other = *from->clip;
+    if (one.LoadNumber() == 0 || other.LoadNumber() == 0 || one.HasRepeatedTargets() || other.HasRepeatedTargets())
+        return Pose(&SharesOf(samples));
+    AnimationClip::Fades& fades = one.FadesInto();
+    const auto key = AnimationClip::Fades::Key::Of(other, into->time, into->weight, from->time, from->weight);
+    if (const std::vector<AnimationClip::Fades::Blend>* kept = fades.Find(key); kept && PoseKeptFade(*kept)) return;
+    const std::vector<LayerShare>& shares = SharesOf(samples);
+    KeepFade(one, other, shares, fades, key);
+    Pose(&shares);
+}
+
+// Kept only when every track of both clips moves a pose channel that this figure binds, so that a figure with more
+// bones than this one finds them all.
+void AnimationRig::KeepFade(const AnimationClip& one, const AnimationClip& other, const std::vector<LayerShare>& shares,
+                            AnimationClip::Fades& fades, const AnimationClip::Fades::Key& key) const {
+    if (flags_.WordCount() != 1) return;
+    for (const AnimationClip* clip : {&one, &other}) {
+        for (const ClipTrack& track : clip->tracks) {
+            const auto id = static_cast<size_t>(track.targetId);
+            if (!track.target.IsPose() || id >= bindingByTargetId_.size() || bindingByTargetId_[id] < 0) return;
+        }
+    }
+    std::vector<AnimationClip::Fades::Blend>& blends = fades.Keep(key);
+    uint64_t laid = 0;
+    for (const AnimationClip* clip : {&one, &other}) {
+        for (const ClipTrack& track : clip->tracks) {
+            const auto index = static_cast<size_t>(bindingByTargetId_[static_cast<size_t>(track.targetId)]);
+            if ((laid >> index) & 1) continue;
+            laid |= uint64_t{1} << index;
+            blends.push_back({Faded(NoChange(track.target.channel), shares[index]), track.targetId});
+        }
+    }
+}
+
+// As `Pose` would from the fade's shares: the blends kept are what it works out of them for the bindings that they
+// move, and the rest return to rest.
+bool AnimationRig::PoseKeptFade(const std::vector<AnimationClip::Fades::Blend>& blends) {
+    constexpr size_t kMost = 64;
+    if (blends.size() > kMost) return false;
+    std::array<int16_t, kMost> bound;
+    for (size_t each = 0; each < blends.size(); ++each) {
+        const auto id = static_cast<size_t>(blends[each].targetId);
+        bound[each] = id < bindingByTargetId_.size() ? bindingByTargetId_[id] : kNotSought;
+        // Binding a node first found now is left to the shares, which bind in their order.
+        if (bound[each] == kNotSought) return false;
+    }
+    heldClipLaid_ = 0;
+    flags_.ClearAll(kWrittenAtRest);
+    bool storedBlends = false;
+    const uint64_t stands = flags_.Word(kStandsAsWritten, 0);
+    uint64_t due = flags_.Word(kDue, 0);
+    const auto decide = [&](size_t index, const Vec4& blend) {
+        Binding& binding = bindings_[index];
+        const uint64_t bit = uint64_t{1} << index;
+        if (binding.kept) {
+            // The same bits, not merely equal values: a zero of the other sign poses the node otherwise.
+            if ((stands & bit) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) return;
+            binding.writtenBlend = blend;
+        } else {
+            blended_[index] = blend;
+            storedBlends = true;
+        }
+        due |= bit;
+    };
+    uint64_t moved = 0;
+    for (size_t each = 0; each < blends.size(); ++each) {
+        if (bound[each] < 0) continue;
+        const auto index = static_cast<size_t>(bound[each]);
+        moved |= uint64_t{1} << index;
+        decide(index, blends[each].value);
+    }
+    for (uint64_t resting = flags_.Word(kReturnsToRest, 0) & ~moved; resting; resting &= resting - 1) {
+        const auto index = static_cast<size_t>(std::countr_zero(resting));
+        decide(index, bindings_[index].Neutral());
+    }
+    flags_.Word(kDue, 0) = due;
+    WriteDue(storedBlends);
+    return true;
 }
 
 // Posing the same clip again at full weight, with every held bone and every bone at rest standing as written, writes
@@ -643,7 +741,7 @@ void AnimationRig::Pose(const std::vector<LayerShare>* layer) {
             const bool moved = index < layer->size() && (*layer)[index].weight != 0;
             if (!moved && !flags_.Has(kReturnsToRest, index)) continue;
             blend = binding.Neutral();
-            if (moved) blend = blend * (1 - (*layer)[index].weight) + (*layer)[index].sum;
+            if (moved) blend = Faded(blend, (*layer)[index]);
         } else {
             if (!flags_.Has(kMoved, index) && !flags_.Has(kReturnsToRest, index)) continue;
             blend = blended_[index];

@@ -164,6 +164,16 @@ private:
     /// Poses the nodes from `layer` laid over nothing, or else from what has been blended. Decides first and then
     /// writes, since writing runs hooks that may pose other rigs.
     void Pose(const std::vector<LayerShare>* layer);
+    /// Poses the nodes from two clips laid over nothing, as `Pose` would from their shares, laying what the clip faded
+    /// into keeps of that fade when it keeps it.
+    void PoseFade(std::initializer_list<ClipSample> samples);
+    /// Keeps what the fade's shares give each binding that they move in the clip faded into, when every other figure
+    /// can lay it.
+    void KeepFade(const AnimationClip& one, const AnimationClip& other, const std::vector<LayerShare>& shares,
+                  AnimationClip::Fades& fades, const AnimationClip::Fades::Key& key) const;
+    /// Poses the nodes from the blends of a fade kept; false, with nothing done, when one of its targets has yet to be
+    /// sought.
+    bool PoseKeptFade(const std::vector<AnimationClip::Fades::Blend>& blends);
     /// Poses the nodes from one clip laid over nothing, as `Pose` would from its shares.
     void PoseOne(const ClipSample& sample);
     /// Keeps the moment back instead of posing it, when posing it now would write no node but the places and scales

@@ -654,6 +654,74 @@ TEST(AnimationRig, MixesClipsFromTheirSharedMomentsAsFromEachTrack) {
     }
 }
 
+// Figures that show one fade of two clips at the same moments and weights lay what the first of them to bind every
+// bone worked out, and pose each bone as blending both clips would: a figure that lacks a bone, one whose bone that
+// the fade leaves at rest another clip turns between two showings, and one whose bone code turns.
+TEST(AnimationRig, PosesFiguresThatShowOneFadeAsBlendingEach) {
+    AddContent({{"animation/test.yaml", R"(
+        Test/Reach:
+          length: 1
+          curves:
+            ArmL: {0: [0, 200, 0], 1: [0, 320, 0]}
+            ArmR: {0: [-0.0, 0, 40], 1: [10, 0, -20]}
+            Hips.position: {0: [0, -0.0, 1], 1: [0, 1, -0.0]}
+        Test/Duck:
+          length: 1
+          curves:
+            ArmL: {0: [0, 60, 0], 1: [0, 80, 0]}
+            Hips.position: {0: -0.0, 1: [0, -1, 0]}
+            Head: {0: [20, 0, 0], 1: [0, 0, 0]}
+        Test/Wag:
+          length: 1
+          curves:
+            Tail: {0: [0, 0, 30]}
+    )"}});
+    const Ref<AnimationClip> reach = Assets::Load<AnimationClip>("Test/Reach");
+    const Ref<AnimationClip> duck = Assets::Load<AnimationClip>("Test/Duck");
+    const Ref<AnimationClip> wag = Assets::Load<AnimationClip>("Test/Wag");
+    ASSERT_TRUE(reach && duck && wag);
+    const auto makeRig = [](bool withHead) {
+        return Build(std::string("/Hips: {position: [0, 5, 0], /ArmL: {rotation: [0, 0, 10]}, /ArmR: {}, /Tail: {}") +
+                     (withHead ? ", /Head: {}}" : "}"))
+            ->AddComponent<AnimationRig>();
+    };
+    // The first to show each moment lacks a bone, so the second is the first to keep it.
+    const List<Ref<AnimationRig>> crowd = {makeRig(false), makeRig(true), makeRig(true), makeRig(false), makeRig(true)};
+    const Ref<AnimationRig> blended = makeRig(true);
+    for (const Ref<AnimationRig>& rig : crowd) rig->Sample(*wag, 0);
+    blended->Sample(*wag, 0);
+    const auto poseOf = [](const Ref<AnimationRig>& rig) {
+        List<Vec4> pose;
+        for (const char* name : {"Hips", "ArmL", "ArmR", "Tail", "Head"}) {
+            const Ref<Entity> node = rig->entity->FindDescendant(name);
+            if (!node) continue;
+            const Quat rotation = node->LocalRotation();
+            pose.AddAll({Vec4(node->LocalPosition(), 0), Vec4(rotation.x, rotation.y, rotation.z, rotation.w)});
+        }
+        return pose;
+    };
+    const auto samePose = [&](const Ref<AnimationRig>& rig) {
+        List<Vec4> want = poseOf(blended);
+        if (!rig->entity->FindDescendant("Head")) want.erase(want.end() - 2, want.end());
+        const List<Vec4> got = poseOf(rig);
+        return want.Count() == got.Count() && std::memcmp(want.data(), got.data(), got.Count() * sizeof(Vec4)) == 0;
+    };
+
+    for (const auto& [time, share] : {std::pair{0.0f, 0.25f}, std::pair{0.3f, 0.5f}, std::pair{0.3f, 0.5f},
+                                      std::pair{0.75f, 0.9f}, std::pair{0.3f, 0.5f}}) {
+        const std::initializer_list<ClipSample> fade = {{duck.Get(), time, share}, {reach.Get(), 1, 1 - share}};
+        for (const Ref<AnimationRig>& rig : crowd) rig->ApplyLayer(fade);
+        blended->BlendLayer(fade);
+        blended->Apply();
+        for (int figure = 0; figure < crowd.Count(); ++figure)
+            EXPECT_TRUE(samePose(crowd[figure])) << "figure " << figure << " at " << time;
+        crowd[2]->entity->Find("Hips/ArmL")->SetLocalEuler({0, 90, 0});
+        crowd[4]->entity->Find("Hips/Head")->SetLocalEuler({5, 0, 0});
+        crowd[3]->Sample(*wag, 0);
+    }
+    EXPECT_NEAR(Angle(crowd[1]->entity->Find("Hips/Tail")->LocalRotation(), Quat()), 0, 1e-3f);
+}
+
 // A bone whose keys turn about one axis is turned with one sine, to the bits that the full conversion gives, through a
 // zero angle and zeros of either sign about the other axes.
 TEST(AnimationRig, TurnsABoneAboutOneAxisAsTheFullConversionWould) {
