@@ -194,6 +194,8 @@ void FrameDrawer::Draw(const Ref<RenderTexture>& screen, std::function<void()> b
         part.beforeScreen = std::exchange(beforeScreen_, {});
         part.afterScreen = std::move(afterScreen);
         held_ = std::move(part);
+        // The renderer takes up the world only once it is flushed.
+        glFlush();
         return;
     }
     DrawScreenPart(part, &clock);
