@@ -260,8 +260,10 @@ void FrameDrawer::CountScreenPart(const ScreenPart& part) {
         statistics.triangles += static_cast<int>(indices / 3);
     };
     if (part.staged) {
+        // The whole screen takes one quad, as many pieces one call.
         const Triangles pieces = StretchPieces(part.uncovered);
-        count(pieces.indices.empty() && part.uncovered.size() == 1 ? 6 : pieces.indices.size());
+        const bool whole = pieces.indices.empty() && !part.uncovered.empty();
+        count(whole ? 6 : pieces.indices.size());
     }
     const std::vector<Overlay::Run>& runs = part.overlay.Runs();
     const size_t indices = part.overlay.Geometry().indices.size();
