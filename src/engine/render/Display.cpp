@@ -72,6 +72,24 @@ void DrawWindow() {
     FollowWindowSize();
 }
 
+/// Shows the frame drawn last, if it is not yet shown, waiting for the renderer to finish it.
+void ShowFrame() {
+    if (!unshownFrame) return;
+    if (windowed) {
+        SDL_GL_SwapWindow(window);
+    } else {
+        glClientWaitSync(unshownFrame, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    }
+    glDeleteSync(std::exchange(unshownFrame, nullptr));
+}
+
+/// Marks the end of a frame that has been handed over whole.
+void EndFrame() {
+    ShowFrame();
+    unshownFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
 }  // namespace
 
 FRAME_SYSTEM(Phase::Draw, DrawWindow);
@@ -107,20 +125,13 @@ void Display::OpenUrl(const std::string& url) {
 
 void Display::DrawFrame() {
     if (!IsOpen()) return;
-    Drawer().Draw(windowed ? Ref<RenderTexture>() : OffscreenFrame(), ShowDrawnFrame);
-    ShowDrawnFrame();
-    unshownFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    glFlush();
+    Drawer().Draw(windowed ? Ref<RenderTexture>() : OffscreenFrame(), ShowFrame, EndFrame);
 }
 
 void Display::ShowDrawnFrame() {
-    if (!unshownFrame) return;
-    if (windowed) {
-        SDL_GL_SwapWindow(window);
-    } else {
-        glClientWaitSync(unshownFrame, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-    }
-    glDeleteSync(std::exchange(unshownFrame, nullptr));
+    if (!IsOpen()) return;
+    Drawer().FinishHeld();
+    ShowFrame();
 }
 
 Bitmap Display::Capture() {

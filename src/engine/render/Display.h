@@ -27,12 +27,14 @@ public:
     /// In the player's browser. Does nothing without a window.
     static void OpenUrl(const std::string& url);
 
-    /// Hands the scene and the overlay as they stand to the renderer. The frame is shown once the next frame is about
-    /// to draw over the screen, so that the game's next step and the next world are handed over while the renderer
-    /// fills this frame's pixels, or sooner through `ShowDrawnFrame`. The frame loop draws for a window.
+    /// Hands the scene and the overlay as they stand to the renderer. Where the world is drawn at another size, its
+    /// scale-up and the overlay follow as the next frame has gathered what it draws, since the renderer must first
+    /// fill the world: the game's next step runs meanwhile. The frame is shown once the next frame is about to draw
+    /// over the screen, so that the next world is handed over while the renderer fills this frame's pixels, or
+    /// sooner through `ShowDrawnFrame`. The frame loop draws for a window.
     static void DrawFrame();
-    /// Shows the frame drawn last, if it is not yet shown, waiting for the renderer to finish it: a window swaps it
-    /// in, and offscreen it is only waited for, as a swap waits.
+    /// Shows the frame drawn last, if it is not yet shown, handing over what it held back and waiting for the
+    /// renderer to finish it: a window swaps it in, and offscreen it is only waited for, as a swap waits.
     static void ShowDrawnFrame();
     /// Draws a frame and returns it.
     static Bitmap Capture();

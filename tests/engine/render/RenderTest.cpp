@@ -395,6 +395,35 @@ TEST_F(Drawing, OverlayShowsCameraTexturesAndUpdatedMasksWithinItsClip) {
     EXPECT_TRUE(Shows(picture.Pixel(64, 98), Color::kRed));
 }
 
+TEST_F(Drawing, AScaledUpFrameCountsItsOverlayAndShowsItAsItsOwnStepLeftIt) {
+    QualitySettings::SetLevel(1);
+    AddSquare({0, 0, 0}, Color::kRed, 3);
+    Color shown = Color::kBlue;
+    Overlay::SetSource([&](Overlay& overlay) {
+        overlay.With({}).AddQuad({32, 32, 0}, kRight * 16.0f, kUp * 16.0f, shown);
+        overlay.With({.clip = Rect{0, 0, 20, 20}}).AddQuad({16, 16, 0}, kRight * 8.0f, kUp * 8.0f, shown);
+    });
+    Display::Capture();
+    Display::Capture();
+    const DrawStatistics whole = DrawStatistics::Current();
+    Display::DrawFrame();
+    EXPECT_EQ(DrawStatistics::Current().drawCalls, whole.drawCalls);
+    EXPECT_EQ(DrawStatistics::Current().triangles, whole.triangles);
+    // What the next step changes before the frame is shown is not in it.
+    shown = Color::kGreen;
+    Display::ShowDrawnFrame();
+    uint8_t pixel[4] = {};
+    glReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[1], 0);
+    EXPECT_EQ(pixel[2], 255);
+    glReadPixels(64, 64, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[0], 255);
+    const Bitmap next = Display::Capture();
+    EXPECT_TRUE(Shows(next.Pixel(32, 32), Color::kGreen));
+    EXPECT_TRUE(Shows(next.Pixel(64, 64), Color::kRed));
+    Overlay::SetSource({});
+}
+
 TEST_F(Drawing, OverlayKeepsEachChannelOfATextureThroughItsUploadAndUpdates) {
     Bitmap pixels = Bitmap::Blank(2, 2);
     for (size_t at = 0; at < pixels.pixels.size(); at += 4) {

@@ -154,14 +154,17 @@ void FrameDrawer::RunCommandBuffers(Camera& camera) {
     }
 }
 
-void FrameDrawer::Draw(const Ref<RenderTexture>& screen, std::function<void()> beforeScreen) {
+void FrameDrawer::Draw(const Ref<RenderTexture>& screen, std::function<void()> beforeScreen,
+                       std::function<void()> afterScreen) {
+    // Each step is timed on its own.
+    if (DrawStatistics::timesSteps) FinishHeld();
     beforeScreen_ = std::move(beforeScreen);
     StepClock clock;
     DrawWarmUps(screen);
     DrawStatistics::Current() = {};
     gpu::Handle::DeleteAbandoned();
 
-    const Overlay overlay = Overlay::Collect();
+    Overlay overlay = Overlay::Collect();
     const List<Ref<Camera>> cameras = Camera::All().Where(
         [&](const Ref<Camera>& camera) { return camera->targetTexture || !overlay.CoversScreen(); });
     List<Ref<Camera>> onScreen;
@@ -175,14 +178,44 @@ void FrameDrawer::Draw(const Ref<RenderTexture>& screen, std::function<void()> b
         items_ = batches_.Collect(leading.entity->Position());
         shadows_.Update(leading, items_, layers);
     }
+    // The frame before still reads the stage, which its overlay covers in part, and showed what the cameras' own
+    // textures held then; both are drawn over from here on.
+    FinishHeld();
     clock.Done(DrawStep::Gathering);
     for (const Ref<Camera>& camera : cameras) {
         if (camera->targetTexture) DrawCamera(*camera, camera->targetTexture);
     }
-    DrawScreenCameras(onScreen, screen, overlay.Uncovered(), clock);
+    const bool staged = DrawScreenCameras(onScreen, screen, clock);
     items_.clear();
-    DrawOverlay(overlay);
-    clock.Done(DrawStep::Overlay);
+    ScreenPart part{.screen = screen, .overlay = std::move(overlay), .staged = staged, .screenSize = Screen::Size()};
+    if (staged) part.uncovered = part.overlay.Uncovered();
+    if (staged && afterScreen && !DrawStatistics::timesSteps) {
+        CountScreenPart(part);
+        part.beforeScreen = std::exchange(beforeScreen_, {});
+        part.afterScreen = std::move(afterScreen);
+        held_ = std::move(part);
+        // The renderer takes up the world only once it is flushed.
+        glFlush();
+        return;
+    }
+    DrawScreenPart(part, &clock);
+    if (afterScreen) afterScreen();
+}
+
+void FrameDrawer::FinishHeld() {
+    if (!held_) return;
+    const ScreenPart part = std::move(*held_);
+    held_.reset();
+    // A frame held across a change of the screen's size is left out.
+    if (part.screenSize == Screen::Size()) {
+        const std::function<void()> outer = std::exchange(beforeScreen_, part.beforeScreen);
+        // Its draws were counted with its own frame.
+        const DrawStatistics counted = DrawStatistics::Current();
+        DrawScreenPart(part, nullptr);
+        DrawStatistics::Current() = counted;
+        beforeScreen_ = outer;
+    }
+    part.afterScreen();
 }
 
 void FrameDrawer::BeginScreen(const Ref<RenderTexture>& screen, bool flat) {
@@ -190,8 +223,8 @@ void FrameDrawer::BeginScreen(const Ref<RenderTexture>& screen, bool flat) {
     BeginDrawing(screen, flat);
 }
 
-void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen,
-                                    const std::vector<Rect>& uncovered, StepClock& clock) {
+bool FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen,
+                                    StepClock& clock) {
     const QualityProfile& quality = QualitySettings::Profile();
     const int samples = quality.antialiasing;
     const bool scaled = quality.renderScale < 1;
@@ -207,23 +240,55 @@ void FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<
     gpu::Clear(Color::kBlack, true);
     for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, target);
     clock.Done(DrawStep::World);
-    // The scale-up and the overlay are flat.
-    BeginScreen(screen, true);
-    if (staged) StretchStage(uncovered);
-    clock.Done(DrawStep::Stretch);
+    return staged;
 }
 
-void FrameDrawer::StretchStage(const std::vector<Rect>& uncovered) {
+void FrameDrawer::DrawScreenPart(const ScreenPart& part, StepClock* clock) {
+    // The scale-up and the overlay are flat.
+    BeginScreen(part.screen, true);
+    if (part.staged) StretchStage(part.uncovered);
+    if (clock) clock->Done(DrawStep::Stretch);
+    DrawOverlay(part.overlay);
+    if (clock) clock->Done(DrawStep::Overlay);
+}
+
+void FrameDrawer::CountScreenPart(const ScreenPart& part) {
+    DrawStatistics& statistics = DrawStatistics::Current();
+    const auto count = [&](size_t indices) {
+        if (indices == 0) return;
+        statistics.drawCalls += 1;
+        statistics.triangles += static_cast<int>(indices / 3);
+    };
+    if (part.staged) {
+        // The whole screen takes one quad, as many pieces one call.
+        const Triangles pieces = StretchPieces(part.uncovered);
+        const bool whole = pieces.indices.empty() && !part.uncovered.empty();
+        count(whole ? 6 : pieces.indices.size());
+    }
+    const std::vector<Overlay::Run>& runs = part.overlay.Runs();
+    const size_t indices = part.overlay.Geometry().indices.size();
+    for (size_t i = 0; i < runs.size(); ++i)
+        count((i + 1 < runs.size() ? runs[i + 1].firstIndex : indices) - runs[i].firstIndex);
+}
+
+Triangles FrameDrawer::StretchPieces(const std::vector<Rect>& uncovered) {
     const Rect whole = Rect::FromMinMax(Vec2(0), Screen::Size());
-    if (uncovered.size() == 1 && uncovered[0] == whole) return gpu::CoverTarget(stage_);
-    // What the overlay covers need not be filled.
     Triangles pieces;
+    if (uncovered.size() == 1 && uncovered[0] == whole) return pieces;
     for (const Rect& piece : uncovered) {
         const Vec2 low = piece.Min() / whole.Size();
         const Vec2 high = piece.Max() / whole.Size();
         const auto corner = [](Vec2 uv) { return Vertex{Vec3(uv * 2.0f - 1.0f, 0), uv, Color::kWhite}; };
         pieces.AddQuad(corner(low), corner({low.x, high.y}), corner(high), corner({high.x, low.y}));
     }
+    return pieces;
+}
+
+void FrameDrawer::StretchStage(const std::vector<Rect>& uncovered) {
+    const Rect whole = Rect::FromMinMax(Vec2(0), Screen::Size());
+    if (uncovered.size() == 1 && uncovered[0] == whole) return gpu::CoverTarget(stage_);
+    // What the overlay covers need not be filled.
+    const Triangles pieces = StretchPieces(uncovered);
     if (pieces.indices.empty()) return;
     gpu::ResetState(BlendMode::Opaque);
     gpu::Program::UseFlat(Mat4(1), gpu::CopyingMaterial(), stage_);
@@ -290,6 +355,8 @@ void FrameDrawer::DrawWarmUps(const Ref<RenderTexture>& screen) {
     waiting.surfaces.insert(waiting.surfaces.end(), waiting.unseen.begin(), waiting.unseen.end());
     waiting.unseen.clear();
     if (!WarmUp::IsPending()) return;
+    // Warming may draw onto the screen.
+    FinishHeld();
 
     const QualityProfile& quality = QualitySettings::Profile();
     warmStage_->Resize(kWarmUpSize, kWarmUpSize, quality.antialiasing);

@@ -2,21 +2,29 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
+#include "engine/render/Overlay.h"
 #include "engine/render/WarmUp.h"
 #include "engine/render/pipeline/ShadowMap.h"
 #include "engine/render/pipeline/StaticBatches.h"
 
 namespace engine {
 
-class Overlay;
 class StepClock;
 
 /// Draws a whole frame: shadows, the cameras that have textures, those of the screen with their effects, the overlay.
 class FrameDrawer {
 public:
-    /// None stands for the window. `beforeScreen` runs once, just before the frame first draws onto the screen.
-    void Draw(const Ref<RenderTexture>& screen, std::function<void()> beforeScreen = {});
+    /// None stands for the window. `beforeScreen` runs once, just before the frame first draws onto the screen, and
+    /// `afterScreen` once the whole frame has been handed over. With `afterScreen`, a frame whose world is drawn on
+    /// the stage holds its scale-up and overlay back until the next frame has gathered what it draws (or until
+    /// `FinishHeld`): the renderer can only scale the stage up once it has filled all of the world, and meanwhile
+    /// the game's next step and gathering run. Its draws are counted with its own frame all the same.
+    void Draw(const Ref<RenderTexture>& screen, std::function<void()> beforeScreen = {},
+              std::function<void()> afterScreen = {});
+    /// Hands over what the last frame held back, if anything, as it would have been drawn then.
+    void FinishHeld();
 
 private:
     /// Not a power of two, as the screen's size seldom is, for the software renderer samples those differently.
@@ -24,8 +32,24 @@ private:
     /// What a frame spends on warming, but for the first combination, which alone can take several times as long.
     static constexpr std::chrono::milliseconds kWarmUpTimePerFrame{10};
 
-    void DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen,
-                           const std::vector<Rect>& uncovered, StepClock& clock);
+    /// What a frame draws onto the screen once its world is drawn.
+    struct ScreenPart {
+        Ref<RenderTexture> screen;
+        Overlay overlay;
+        /// Whether the world lies on the stage, to be scaled up over the parts that the overlay leaves uncovered.
+        bool staged = false;
+        std::vector<Rect> uncovered;
+        Vec2 screenSize;
+        std::function<void()> beforeScreen, afterScreen;
+    };
+
+    /// Draws the world onto the screen or, returning true, onto the stage.
+    bool DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen, StepClock& clock);
+    void DrawScreenPart(const ScreenPart& part, StepClock* clock);
+    /// Adds what drawing the part will cost to the frame's statistics.
+    static void CountScreenPart(const ScreenPart& part);
+    /// The pieces of the screen's rectangle that the stage is scaled up over, none for the whole screen.
+    static Triangles StretchPieces(const std::vector<Rect>& uncovered);
     /// Scales the cameras' picture up over the parts of the screen that the overlay leaves uncovered.
     void StretchStage(const std::vector<Rect>& uncovered);
     void DrawCamera(Camera& camera, const Ref<RenderTexture>& target);
@@ -46,6 +70,7 @@ private:
     };
 
     std::function<void()> beforeScreen_;
+    std::optional<ScreenPart> held_;
     std::vector<DrawItem> items_;
     StaticBatches batches_;
     ShadowMap shadows_;
