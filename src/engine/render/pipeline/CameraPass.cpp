@@ -137,20 +137,29 @@ void CameraPass::DrawSolid(List<Solid> solid, const Frustum& frustum) {
 void CameraPass::DrawParts(const DrawItem& item, const Frustum& frustum) {
     // Runs of the parts in view, in the order of their indices. The renderer shades every vertex handed over and only
     // then finds the triangles out of view, but another call costs about as much as some dozens of those, so a short
-    // gap of parts out of view is drawn through.
-    std::vector<std::pair<size_t, size_t>> runs;
+    // gap of parts out of view is drawn through where the run must be clipped anyway. The renderer takes every stretch
+    // of a call in which any vertex lies beyond the view through its slower path of single triangles, so parts wholly
+    // in view keep out of calls with parts across its edges.
+    struct Run {
+        size_t first, end;
+        bool across;
+    };
+    std::vector<Run> runs;
     for (const DrawItem::Piece& part : *item.parts) {
-        if (!frustum.Touches(part.bounds)) continue;
+        const Frustum::Sight sight = frustum.See(part.bounds);
+        if (sight == Frustum::Sight::Outside) continue;
+        const bool across = sight == Frustum::Sight::Across;
         const size_t end = part.firstIndex + part.indexCount;
-        if (!runs.empty() && part.firstIndex - runs.back().second <= kGapWorthACall) {
-            runs.back().second = end;
+        if (!runs.empty() && runs.back().across == across &&
+            (part.firstIndex == runs.back().end || (across && part.firstIndex - runs.back().end <= kGapWorthACall))) {
+            runs.back().end = end;
         } else {
-            runs.emplace_back(part.firstIndex, end);
+            runs.push_back({part.firstIndex, end, across});
         }
     }
     if (runs.empty()) return;
     Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows);
-    for (const auto& [first, end] : runs) item.mesh->Uploaded().Draw(first, end - first);
+    for (const Run& run : runs) item.mesh->Uploaded().Draw(run.first, run.end - run.first);
 }
 
 void CameraPass::DrawMesh(const DrawItem& item) {

@@ -41,14 +41,22 @@ class Frustum {
 public:
     explicit Frustum(const Mat4& viewProjection) : rows_(glm::transpose(viewProjection)) {}
 
-    bool Touches(const Bounds& bounds) const {
-        const auto isOutside = [&](Vec4 plane) {
-            return glm::dot(plane, Vec4(bounds.center, 1)) + Dot(glm::abs(Vec3(plane)), bounds.Extents()) < 0;
-        };
+    /// How much of a box the view takes in.
+    enum class Sight { Outside, Across, Within };
+
+    bool Touches(const Bounds& bounds) const { return See(bounds) != Sight::Outside; }
+
+    Sight See(const Bounds& bounds) const {
+        Sight sight = Sight::Within;
         for (int axis = 0; axis < 3; ++axis) {
-            if (isOutside(rows_[3] + rows_[axis]) || isOutside(rows_[3] - rows_[axis])) return false;
+            for (const Vec4& plane : {rows_[3] + rows_[axis], rows_[3] - rows_[axis]}) {
+                const float middle = glm::dot(plane, Vec4(bounds.center, 1));
+                const float reach = Dot(glm::abs(Vec3(plane)), bounds.Extents());
+                if (middle + reach < 0) return Sight::Outside;
+                if (middle - reach <= 0) sight = Sight::Across;
+            }
         }
-        return true;
+        return sight;
     }
 
 private:
