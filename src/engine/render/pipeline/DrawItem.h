@@ -24,8 +24,19 @@ struct DrawItem {
     bool castShadows = true;
     bool receiveShadows = true;
     bool isBatch = false;
+    /// A short run of a skinned mesh's indices, with a box round the vertices that it names in the space of each pose
+    /// that they follow.
+    struct Stretch {
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+        std::vector<std::pair<size_t, Bounds>> boxes;
+    };
+
     /// For a skeleton's pieces drawn as one mesh, in the order of their indices; none for any other mesh.
     std::vector<Piece> pieces;
+    /// For those pieces, the stretches of each, so that a camera hands over only those that it may show. Shared, as
+    /// the outfit hands out a copy of them to every frame.
+    std::shared_ptr<const std::vector<std::vector<Stretch>>> stretches;
     /// For a batch of still scenery, short runs of its indices in order, each in a box round the vertices that it
     /// names, so that a camera hands over only those that it may show. Unlike pieces, they are drawn at the batch's
     /// place. Shared, as the batch hands out a copy of its item to every frame.
