@@ -256,38 +256,6 @@ TEST_F(Drawing, PiecesWornOnOneSkeletonShareACallInTheirOwnOrder) {
     EXPECT_TRUE(Shows(ColorAt({0, -3, 5}), Color::kBlue));
 }
 
-TEST_F(Drawing, PiecesHandOverOnlyWhatTheViewMayShowWhereverTheirBonesTakeThem) {
-    // A long arm of squares, most of it out of view either side, and a hand, worn on one skeleton.
-    const Ref<Entity> figure = Entity::Create("Figure");
-    const Ref<Entity> arm = Entity::Create("Arm", figure);
-    Entity::Create("Hand", figure)->SetPosition({0, 3, 0});
-    const auto wear = [&](const std::string& bone, const Triangles& shape) {
-        const auto piece = AddSquare({}, Color::kWhite);
-        Triangles posed = shape;
-        for (Vertex& vertex : posed.vertices) vertex.bone = 1;
-        piece->mesh->Set(posed, {{bone}});
-        piece->SetSkeleton(figure);
-    };
-    Triangles squares;
-    for (int i = 0; i < 40; ++i) squares.AddQuad({i * 2 - 40.0f, 0, 0}, kRight * 0.4f, kUp * 0.4f, Color::kRed);
-    wear("Arm", squares);
-    Triangles hand;
-    hand.AddQuad({}, kRight * 0.4f, kUp * 0.4f, Color::kGreen);
-    wear("Hand", hand);
-
-    Display::DrawFrame();
-    EXPECT_LT(DrawStatistics::Current().triangles, 40);
-    for (float x : {-4, 0, 4}) EXPECT_TRUE(Shows(ColorAt({x, 0, 0}), Color::kRed)) << x;
-    EXPECT_TRUE(Shows(ColorAt({0, 3, 0}), Color::kGreen));
-
-    // The arm moved by an odd number of units shows the squares that were out of view, and none where it was.
-    arm->SetPosition({21, 0, 0});
-    Display::DrawFrame();
-    EXPECT_LT(DrawStatistics::Current().triangles, 40);
-    for (float x : {-5, -1, 3}) EXPECT_TRUE(Shows(ColorAt({x, 0, 0}), Color::kRed)) << x;
-    EXPECT_TRUE(Shows(ColorAt({0, 0, 0}), Color::kBlack));
-}
-
 TEST_F(Drawing, RigidPiecesThatMoveWithAFigureJoinItsOutfit) {
     const Ref<Entity> figure = Entity::Create("Figure");
     const Ref<Entity> hand = Entity::Create("Hand", figure);

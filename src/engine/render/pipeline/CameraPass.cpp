@@ -18,41 +18,6 @@ Viewpoint ViewpointOf(const Entity& eye) { return {eye.Position(), eye.Right(), 
 
 Vec4 Brightness(const Light& light) { return light.color.ToVec4() * light.intensity; }
 
-/// A box round a box turned, scaled and moved by a pose.
-Bounds Posed(const Mat4& pose, const Bounds& bounds) {
-    const glm::mat3 turn(pose);
-    const glm::mat3 reach(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2]));
-    return {Vec3(pose * Vec4(bounds.center, 1)), reach * bounds.size};
-}
-
-/// Runs of a mesh's indices in view, in order, each drawn in a call of its own. The renderer shades every vertex
-/// handed over and only then finds the triangles out of view, but another call costs about as much as some dozens of
-/// those, so a short gap out of view is drawn through where the run must be clipped anyway. The renderer takes every
-/// stretch of a call in which any vertex lies beyond the view through its slower path of single triangles, so indices
-/// wholly in view keep out of calls with those across its edges.
-struct IndexRuns {
-    struct Run {
-        size_t first, end;
-        bool across;
-    };
-    std::vector<Run> runs;
-
-    void Add(size_t first, size_t count, Frustum::Sight sight) {
-        if (sight == Frustum::Sight::Outside) return;
-        const bool across = sight == Frustum::Sight::Across;
-        if (!runs.empty() && runs.back().across == across &&
-            (first == runs.back().end || (across && first - runs.back().end <= kGapWorthACall))) {
-            runs.back().end = first + count;
-        } else {
-            runs.push_back({first, first + count, across});
-        }
-    }
-
-    void Draw(Mesh& mesh) const {
-        for (const Run& run : runs) mesh.Uploaded().Draw(run.first, run.end - run.first);
-    }
-};
-
 }  // namespace
 
 CameraPass::CameraPass(const Camera& camera, ShadowMap& shadows, gpu::Geometry& scratch)
@@ -161,42 +126,31 @@ void CameraPass::DrawSolid(List<Solid> solid, const Frustum& frustum) {
                solid[last + 1].piece == solid[last].piece + 1) {
             ++last;
         }
+        const DrawItem::Piece& first = item.pieces[solid[i].piece];
+        const DrawItem::Piece& end = item.pieces[solid[last].piece];
         Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows);
-        DrawPieces(item, solid[i].piece, solid[last].piece, frustum);
+        item.mesh->Uploaded().Draw(first.firstIndex, end.firstIndex + end.indexCount - first.firstIndex);
         i = last;
     }
 }
 
 void CameraPass::DrawParts(const DrawItem& item, const Frustum& frustum) {
-    // Runs of the parts in view, in the order of their indices.
-    IndexRuns runs;
-    for (const DrawItem::Piece& part : *item.parts)
-        runs.Add(part.firstIndex, part.indexCount, frustum.See(part.bounds));
-    if (runs.runs.empty()) return;
-    Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows);
-    runs.Draw(*item.mesh);
-}
-
-void CameraPass::DrawPieces(const DrawItem& item, int firstPiece, int lastPiece, const Frustum& frustum) {
-    const DrawItem::Piece& first = item.pieces[firstPiece];
-    const DrawItem::Piece& last = item.pieces[lastPiece];
-    if (!item.stretches) {
-        item.mesh->Uploaded().Draw(first.firstIndex, last.firstIndex + last.indexCount - first.firstIndex);
-        return;
-    }
-    // A piece's stretches in view, each boxed by the boxes of its vertices in each pose that they take.
-    IndexRuns runs;
-    for (int piece = firstPiece; piece <= lastPiece; ++piece) {
-        for (const DrawItem::Stretch& stretch : (*item.stretches)[piece]) {
-            const auto posed = [&](const std::pair<size_t, Bounds>& box) {
-                return Posed(item.poses[item.poses.size() > 1 ? box.first : 0], box.second);
-            };
-            Bounds box = posed(stretch.boxes.front());
-            for (size_t k = 1; k < stretch.boxes.size(); ++k) box.Encapsulate(posed(stretch.boxes[k]));
-            runs.Add(stretch.firstIndex, stretch.indexCount, frustum.See(box));
+    // Runs of the parts in view, in the order of their indices. The renderer shades every vertex handed over and only
+    // then finds the triangles out of view, but another call costs about as much as some dozens of those, so a short
+    // gap of parts out of view is drawn through.
+    std::vector<std::pair<size_t, size_t>> runs;
+    for (const DrawItem::Piece& part : *item.parts) {
+        if (!frustum.Touches(part.bounds)) continue;
+        const size_t end = part.firstIndex + part.indexCount;
+        if (!runs.empty() && part.firstIndex - runs.back().second <= kGapWorthACall) {
+            runs.back().second = end;
+        } else {
+            runs.emplace_back(part.firstIndex, end);
         }
     }
-    runs.Draw(*item.mesh);
+    if (runs.empty()) return;
+    Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows);
+    for (const auto& [first, end] : runs) item.mesh->Uploaded().Draw(first, end - first);
 }
 
 void CameraPass::DrawMesh(const DrawItem& item) {

@@ -48,8 +48,6 @@ private:
     void DrawSolid(List<Solid> solid, const Frustum& frustum);
     /// A batch of scenery, but for the parts that the view cannot show.
     void DrawParts(const DrawItem& item, const Frustum& frustum);
-    /// A run of a skeleton's pieces, but for the stretches of them that the view cannot show.
-    void DrawPieces(const DrawItem& item, int firstPiece, int lastPiece, const Frustum& frustum);
     void Queue(GeometryRenderer& renderer);
     void Flush();
     void Prepare(const Material& material, const Ref<Texture>& texture, std::span<const Mat4> poses, int layer,

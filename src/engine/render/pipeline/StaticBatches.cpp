@@ -13,38 +13,6 @@ constexpr size_t kPartIndices = 24;
 // Keeps a part's box round its vertices whatever its centre and size round to.
 constexpr float kPartMargin = 0.01f;
 
-/// Each piece's indices in stretches of a few triangles, each with a box round its vertices for every pose that they
-/// take (a vertex follows one pose), in that pose's space.
-std::vector<std::vector<DrawItem::Stretch>> StretchesOf(const Triangles& merged, const std::vector<size_t>& pieceEnds) {
-    std::vector<std::vector<DrawItem::Stretch>> stretches;
-    size_t first = 0;
-    for (const size_t pieceEnd : pieceEnds) {
-        std::vector<DrawItem::Stretch>& piece = stretches.emplace_back();
-        for (; first < pieceEnd; first += kPartIndices) {
-            const size_t end = std::min(first + kPartIndices, pieceEnd);
-            std::vector<std::pair<size_t, std::pair<Vec3, Vec3>>> ranges;
-            for (size_t i = first; i < end; ++i) {
-                const Vertex& vertex = merged.vertices[merged.indices[i]];
-                const auto found =
-                    std::ranges::find(ranges, vertex.bone, [](const auto& range) { return range.first; });
-                if (found == ranges.end()) {
-                    ranges.push_back({vertex.bone, {vertex.position, vertex.position}});
-                } else {
-                    found->second.first = glm::min(found->second.first, vertex.position);
-                    found->second.second = glm::max(found->second.second, vertex.position);
-                }
-            }
-            DrawItem::Stretch& stretch = piece.emplace_back(DrawItem::Stretch{first, end - first, {}});
-            for (const auto& [bone, range] : ranges) {
-                stretch.boxes.emplace_back(bone,
-                                           Bounds::FromMinMax(range.first - kPartMargin, range.second + kPartMargin));
-            }
-        }
-        first = pieceEnd;
-    }
-    return stretches;
-}
-
 DrawItem ItemOf(MeshRenderer& renderer) {
     std::vector<Mat4> poses = renderer.Poses();
     const Bounds bounds = renderer.WorldBounds(poses);
@@ -189,7 +157,6 @@ DrawItem StaticBatches::OutfitItem(Outfit& outfit, Vec3 eye) {
         outfit.members = std::move(ordered);
         Triangles merged;
         size_t poseCount = 0;
-        std::vector<size_t> pieceEnds;
         for (size_t i : order) {
             const size_t firstVertex = merged.vertices.size();
             merged.Append(outfit.candidates[i].renderer->mesh->Data());
@@ -197,10 +164,7 @@ DrawItem StaticBatches::OutfitItem(Outfit& outfit, Vec3 eye) {
                 vertex.bone = static_cast<uint16_t>(vertex.bone + poseCount);
             }
             poseCount += outfit.poses[i].size();
-            pieceEnds.push_back(merged.indices.size());
         }
-        outfit.stretches =
-            std::make_shared<const std::vector<std::vector<DrawItem::Stretch>>>(StretchesOf(merged, pieceEnds));
         outfit.mesh = New<Mesh>(std::move(merged), std::vector<Mesh::Bone>(poseCount - 1));
     }
     MeshRenderer& first = *outfit.candidates.front().renderer;
@@ -214,7 +178,6 @@ DrawItem StaticBatches::OutfitItem(Outfit& outfit, Vec3 eye) {
         item.pieces.push_back({parts[i], firstIndex, indexCount});
         firstIndex += indexCount;
     }
-    item.stretches = outfit.stretches;
     return item;
 }
 

@@ -46,7 +46,6 @@ private:
         std::vector<Member> candidates;
         std::vector<std::vector<Mat4>> poses;
         Ref<Mesh> mesh;
-        std::shared_ptr<const std::vector<std::vector<DrawItem::Stretch>>> stretches;
     };
 
     static bool CanMerge(MeshRenderer& renderer);
