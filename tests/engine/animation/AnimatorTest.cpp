@@ -576,18 +576,21 @@ TEST(AnimationRig, PosesACrowdAtManyMomentsAsTheClipGivesEach) {
     }
 }
 
-// A figure that mixes two clips lays what each gives alone at full weight at that moment, which figures that play the
-// clip alone share, yet poses its bones to the bits that mixing each track's own value gives: a rotation past a half
-// turn from rest, turned the short way from rest when laid alone, is turned again the short way from what it mixes
-// with, and zeros of either sign add up alike.
-TEST(AnimationRig, MixesClipsFromTheirSharedMomentsAsFromEachTrack) {
-    AddContent({{"animation/test.yaml", R"(
+/// A clip that the tests of mixing and fading share, to which each adds curves of its own.
+constexpr std::string_view kReach = R"(
         Test/Reach:
           length: 1
           curves:
             ArmL: {0: [0, 200, 0], 1: [0, 320, 0]}
             ArmR: {0: [-0.0, 0, 40], 1: [10, 0, -20]}
-            Hips.position: {0: [0, -0.0, 1], 1: [0, 1, -0.0]}
+            Hips.position: {0: [0, -0.0, 1], 1: [0, 1, -0.0]})";
+
+// A figure that mixes two clips lays what each gives alone at full weight at that moment, which figures that play the
+// clip alone share, yet poses its bones to the bits that mixing each track's own value gives: a rotation past a half
+// turn from rest, turned the short way from rest when laid alone, is turned again the short way from what it mixes
+// with, and zeros of either sign add up alike.
+TEST(AnimationRig, MixesClipsFromTheirSharedMomentsAsFromEachTrack) {
+    AddContent({{"animation/test.yaml", std::string(kReach) + R"(
             Head: {0: [0, 30, 0]}
         Test/Duck:
           length: 1
@@ -658,13 +661,7 @@ TEST(AnimationRig, MixesClipsFromTheirSharedMomentsAsFromEachTrack) {
 // bone worked out, and pose each bone as blending both clips would: a figure that lacks a bone, one whose bone that
 // the fade leaves at rest another clip turns between two showings, and one whose bone code turns.
 TEST(AnimationRig, PosesFiguresThatShowOneFadeAsBlendingEach) {
-    AddContent({{"animation/test.yaml", R"(
-        Test/Reach:
-          length: 1
-          curves:
-            ArmL: {0: [0, 200, 0], 1: [0, 320, 0]}
-            ArmR: {0: [-0.0, 0, 40], 1: [10, 0, -20]}
-            Hips.position: {0: [0, -0.0, 1], 1: [0, 1, -0.0]}
+    AddContent({{"animation/test.yaml", std::string(kReach) + R"(
         Test/Duck:
           length: 1
           curves:
