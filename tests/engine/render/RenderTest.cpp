@@ -424,6 +424,22 @@ TEST_F(Drawing, AScaledUpFrameCountsItsOverlayAndShowsItAsItsOwnStepLeftIt) {
     Overlay::SetSource({});
 }
 
+TEST_F(Drawing, AScaledUpFrameFillsEveryPixelUpToTheScreensEdges) {
+    // Low and Medium scale the world up, in pieces cut along the thin borders where it reads past the stage's edges.
+    for (const int level : {0, 1}) {
+        QualitySettings::SetLevel(level);
+        camera->backgroundColor = Color::kBlue;
+        Display::Capture();
+        camera->backgroundColor = Color::kGreen;
+        const Bitmap frame = Display::Capture();
+        int missed = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) missed += !Shows(frame.Pixel(x, y), Color::kGreen);
+        }
+        EXPECT_EQ(missed, 0) << "at level " << level;
+    }
+}
+
 TEST_F(Drawing, OverlayKeepsEachChannelOfATextureThroughItsUploadAndUpdates) {
     Bitmap pixels = Bitmap::Blank(2, 2);
     for (size_t at = 0; at < pixels.pixels.size(); at += 4) {

@@ -187,7 +187,11 @@ void FrameDrawer::Draw(const Ref<RenderTexture>& screen, std::function<void()> b
     }
     const bool staged = DrawScreenCameras(onScreen, screen, clock);
     items_.clear();
-    ScreenPart part{.screen = screen, .overlay = std::move(overlay), .staged = staged, .screenSize = Screen::Size()};
+    ScreenPart part{.screen = screen,
+                    .overlay = std::move(overlay),
+                    .staged = staged,
+                    .stageSize = stage_->Size(),
+                    .screenSize = Screen::Size()};
     if (staged) part.uncovered = part.overlay.Uncovered();
     if (staged && afterScreen && !DrawStatistics::timesSteps) {
         CountScreenPart(part);
@@ -259,36 +263,60 @@ void FrameDrawer::CountScreenPart(const ScreenPart& part) {
         statistics.drawCalls += 1;
         statistics.triangles += static_cast<int>(indices / 3);
     };
-    if (part.staged) {
-        // The whole screen takes one quad, as many pieces one call.
-        const Triangles pieces = StretchPieces(part.uncovered);
-        const bool whole = pieces.indices.empty() && !part.uncovered.empty();
-        count(whole ? 6 : pieces.indices.size());
-    }
+    // However many pieces, one call.
+    if (part.staged) count(StretchPieces(part.uncovered, part.stageSize).indices.size());
     const std::vector<Overlay::Run>& runs = part.overlay.Runs();
     const size_t indices = part.overlay.Geometry().indices.size();
     for (size_t i = 0; i < runs.size(); ++i)
         count((i + 1 < runs.size() ? runs[i + 1].firstIndex : indices) - runs[i].firstIndex);
 }
 
-Triangles FrameDrawer::StretchPieces(const std::vector<Rect>& uncovered) {
+Rect FrameDrawer::UnclampedPart(Vec2 stageSize) {
+    const Vec2 screen = Screen::Size();
+    const Vec2 pixelsPerTexel = screen / stageSize;
+    // A pixel's centre lies at a texel position of (pixel + 1/2) / pixelsPerTexel, and the pixel blends the texel below
+    // that position less a half with the one after it, so neither may lie beyond the stage. A pixel more on each side
+    // keeps the renderer's rounding of the positions inside too.
+    const Vec2 low = glm::ceil(pixelsPerTexel * 0.5f - 0.5f) + 1.0f;
+    // The renderer fetches a row's texels for four pixels at a time, so the last pixel of a run whose end is not a
+    // multiple of four from the tile's start reads on up to the next multiple; the right end is one of those.
+    const float right = std::floor(((stageSize.x - 0.5f) * pixelsPerTexel.x + 0.5f - 1) / kFetchRun) * kFetchRun;
+    // Rows are fetched one at a time; whichever way up the renderer lays the screen, each end keeps its margin.
+    const float top = std::min(std::floor((stageSize.y - 0.5f) * pixelsPerTexel.y + 0.5f - 1), screen.y - low.y);
+    return Rect::FromMinMax(low, glm::max(low, Vec2(right, top)));
+}
+
+Triangles FrameDrawer::StretchPieces(const std::vector<Rect>& uncovered, Vec2 stageSize) {
     const Rect whole = Rect::FromMinMax(Vec2(0), Screen::Size());
+    const Rect unclamped = UnclampedPart(stageSize);
     Triangles pieces;
-    if (uncovered.size() == 1 && uncovered[0] == whole) return pieces;
-    for (const Rect& piece : uncovered) {
+    const auto add = [&](const Rect& piece) {
+        if (piece.IsEmpty()) return;
         const Vec2 low = piece.Min() / whole.Size();
         const Vec2 high = piece.Max() / whole.Size();
         const auto corner = [](Vec2 uv) { return Vertex{Vec3(uv * 2.0f - 1.0f, 0), uv, Color::kWhite}; };
         pieces.AddQuad(corner(low), corner({low.x, high.y}), corner(high), corner({high.x, low.y}));
+    };
+    // The software renderer smooths a 64-pixel tile that reads past the stage's edges through a slower path that
+    // clamps every texel, so the thin borders where the screen's pixels do are pieces of their own.
+    for (const Rect& piece : uncovered) {
+        const Rect inside = piece.Intersection(unclamped);
+        if (inside.IsEmpty()) {
+            add(piece);
+            continue;
+        }
+        add(inside);
+        add(Rect::FromMinMax(piece.Min(), {piece.Max().x, inside.y}));
+        add(Rect::FromMinMax({piece.x, inside.Max().y}, piece.Max()));
+        add(Rect::FromMinMax({piece.x, inside.y}, {inside.x, inside.Max().y}));
+        add(Rect::FromMinMax({inside.Max().x, inside.y}, {piece.Max().x, inside.Max().y}));
     }
     return pieces;
 }
 
 void FrameDrawer::StretchStage(const std::vector<Rect>& uncovered) {
-    const Rect whole = Rect::FromMinMax(Vec2(0), Screen::Size());
-    if (uncovered.size() == 1 && uncovered[0] == whole) return gpu::CoverTarget(stage_);
     // What the overlay covers need not be filled.
-    const Triangles pieces = StretchPieces(uncovered);
+    const Triangles pieces = StretchPieces(uncovered, stage_->Size());
     if (pieces.indices.empty()) return;
     gpu::ResetState(BlendMode::Opaque);
     gpu::Program::UseFlat(Mat4(1), gpu::CopyingMaterial(), stage_);

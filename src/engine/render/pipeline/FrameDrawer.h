@@ -39,6 +39,7 @@ private:
         /// Whether the world lies on the stage, to be scaled up over the parts that the overlay leaves uncovered.
         bool staged = false;
         std::vector<Rect> uncovered;
+        Vec2 stageSize;
         Vec2 screenSize;
         std::function<void()> beforeScreen, afterScreen;
     };
@@ -48,8 +49,13 @@ private:
     void DrawScreenPart(const ScreenPart& part, StepClock* clock);
     /// Adds what drawing the part will cost to the frame's statistics.
     static void CountScreenPart(const ScreenPart& part);
-    /// The pieces of the screen's rectangle that the stage is scaled up over, none for the whole screen.
-    static Triangles StretchPieces(const std::vector<Rect>& uncovered);
+    /// The pixels run of the screen that the software renderer fetches a row's texels for at a time.
+    static constexpr float kFetchRun = 4;
+    /// The part of the screen whose pixels the scale-up smooths from texels of the stage alone, never past its edges.
+    static Rect UnclampedPart(Vec2 stageSize);
+    /// The quads that scale the stage up over the parts of the screen that the overlay leaves uncovered, those parts
+    /// cut along the edge of the part that reads the stage alone.
+    static Triangles StretchPieces(const std::vector<Rect>& uncovered, Vec2 stageSize);
     /// Scales the cameras' picture up over the parts of the screen that the overlay leaves uncovered.
     void StretchStage(const std::vector<Rect>& uncovered);
     void DrawCamera(Camera& camera, const Ref<RenderTexture>& target);
