@@ -285,6 +285,7 @@ protected:
 
     void OnStart() override {
         TimeActionBase::OnStart();
+        kept.Forget();
         isBreak = false;
         AiCtrl->MoveCtrl->StopMove();
         if (ActionOwner->IsKind(AISubType::AiSangDuo)) {
@@ -321,7 +322,7 @@ protected:
         if (std::exchange(isBreak, false)) return TaskStatus::Failure;
         const Ref<AIWeapon> gun = Gun();
         if (!gun) return TaskStatus::Success;
-        const Ref<IBiology> target = ActionOwner->Target();
+        const Ref<IBiology> target = kept.Of(ActionOwner);
         if (target && target->isDead) return TaskStatus::Failure;
         if (target && DrawsAimLine(gun)) gun->Aim(target);
         return TimeActionBase::OnUpdate();
@@ -335,6 +336,7 @@ protected:
     }
 
     bool isBreak = false;
+    KeptTarget kept;
 };
 REGISTER_CLASS(AimingTarget);
 
@@ -436,6 +438,7 @@ protected:
 
     void OnStart() override {
         TimeActionBase::OnStart();
+        kept.Forget();
         const AIInfo& info = *ActionOwner->AiInfo;
         launcher = IsLauncher();
         FixedFire();
@@ -448,7 +451,7 @@ protected:
     }
 
     TaskStatus OnUpdate() override {
-        const Ref<IBiology> target = ActionOwner->Target();
+        const Ref<IBiology> target = kept.Of(ActionOwner);
         if (!target) return TaskStatus::Success;
         if (IsTimeUp() || target->isDead) {
             count = 0;
@@ -496,6 +499,7 @@ protected:
 
     /// Whether the weapon is a launcher, read once as the attack starts: the record's weapon stays through it.
     bool launcher = false;
+    KeptTarget kept;
 };
 REGISTER_CLASS(Attack);
 

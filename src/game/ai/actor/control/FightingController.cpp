@@ -48,7 +48,10 @@ FightingController::~FightingController() {
 }
 
 void FightingController::SetTarget(const Ref<IBiology>& target) {
-    if (m_target != target) OnTargetChanged();
+    if (m_target != target) {
+        OnTargetChanged();
+        NoteTargetsMoved();
+    }
     m_target = target;
     targetIsActor_ = target.Is<AIBase>();
 }
