@@ -55,10 +55,6 @@ Ref<IBiology> AIBase::Target() const {
     return AiCtrl && AiCtrl->FightingCtrl ? AiCtrl->FightingCtrl->Target() : nullptr;
 }
 
-Weak<IBiology> AIBase::TargetHold() const {
-    return AiCtrl && AiCtrl->FightingCtrl ? AiCtrl->FightingCtrl->TargetHold() : nullptr;
-}
-
 void AIBase::LoadView() {
     if (const Ref<AITransform> model = aiTransformCache[AiInfo->modelID]) return OnViewObjectLoaded(model);
     const int load = ++loadsBegun;

@@ -119,8 +119,6 @@ public:
     bool IsDefending() const;
     /// What it is fighting, if anything.
     Ref<IBiology> Target() const;
-    /// The fighting controller's own hold on it, which tests as that does for as long as the target is not changed.
-    Weak<IBiology> TargetHold() const;
 
     // What a kind answers for itself
 

@@ -285,7 +285,6 @@ protected:
 
     void OnStart() override {
         TimeActionBase::OnStart();
-        kept.Forget();
         isBreak = false;
         AiCtrl->MoveCtrl->StopMove();
         if (ActionOwner->IsKind(AISubType::AiSangDuo)) {
@@ -322,7 +321,7 @@ protected:
         if (std::exchange(isBreak, false)) return TaskStatus::Failure;
         const Ref<AIWeapon> gun = Gun();
         if (!gun) return TaskStatus::Success;
-        const Ref<IBiology> target = kept.Of(ActionOwner);
+        const Ref<IBiology> target = ActionOwner->Target();
         if (target && target->isDead) return TaskStatus::Failure;
         if (target && DrawsAimLine(gun)) gun->Aim(target);
         return TimeActionBase::OnUpdate();
@@ -336,7 +335,6 @@ protected:
     }
 
     bool isBreak = false;
-    KeptTarget kept;
 };
 REGISTER_CLASS(AimingTarget);
 
@@ -438,7 +436,6 @@ protected:
 
     void OnStart() override {
         TimeActionBase::OnStart();
-        kept.Forget();
         const AIInfo& info = *ActionOwner->AiInfo;
         launcher = IsLauncher();
         FixedFire();
@@ -451,7 +448,7 @@ protected:
     }
 
     TaskStatus OnUpdate() override {
-        const Ref<IBiology> target = kept.Of(ActionOwner);
+        const Ref<IBiology> target = ActionOwner->Target();
         if (!target) return TaskStatus::Success;
         if (IsTimeUp() || target->isDead) {
             count = 0;
@@ -499,7 +496,6 @@ protected:
 
     /// Whether the weapon is a launcher, read once as the attack starts: the record's weapon stays through it.
     bool launcher = false;
-    KeptTarget kept;
 };
 REGISTER_CLASS(Attack);
 

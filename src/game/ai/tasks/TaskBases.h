@@ -23,31 +23,6 @@ protected:
     float startTime = 0;
 };
 
-/// Whom the actor fights, for a task that asks at every tick. The walk from the actor through his controllers to the
-/// target is made again only after some actor's target or controllers have changed; in between the task holds what the
-/// fighting controller holds, which tests false the moment the target is gone, just as the controller's does.
-class KeptTarget {
-public:
-    Ref<IBiology> Of(const Weak<AIBase>& owner) {
-        // A gone actor throws, as asking him for his target would.
-        if (!owner) return owner->Target();
-        const uint64_t moved = FightingController::TargetsMoved();
-        if (!kept_ || seen_ != moved) {
-            hold_ = owner->TargetHold();
-            seen_ = moved;
-            kept_ = true;
-        }
-        return hold_;
-    }
-    /// The next ask walks again.
-    void Forget() { kept_ = false; }
-
-private:
-    Weak<IBiology> hold_;
-    uint64_t seen_ = 0;
-    bool kept_ = false;
-};
-
 /// The rhythm of an attack in bursts: `FixedFireCount` shots `FixedFireInterval` seconds apart, then a pause of
 /// `shotDelay` seconds before the next burst.
 struct FireBursts {

@@ -6,15 +6,13 @@
 
 namespace game {
 
-// A new hub, its fighting controller and their clearing each change whom the actor fights.
-AiController::AiController(const Ref<AIBase>& owner) : _owner(owner) { FightingController::NoteTargetsMoved(); }
+AiController::AiController(const Ref<AIBase>& owner) : _owner(owner) {}
 
 void AiController::Init() {
     AnimCtrl = New<AnimController>(_owner);
     AnimCtrl->OnAnimComplete += {this, &AiController::OnAnimComplete};
     MoveCtrl = New<MoveController>(_owner);
     FightingCtrl = _owner->CreateFightingController();
-    FightingController::NoteTargetsMoved();
     if (_owner->IsPVPBot()) PVPFightCtrl = New<PVPFightController>(_owner);
     InteractCtrl = New<InteractController>(_owner);
     BehavCtrl = New<BehaviorController>(_owner);
@@ -83,7 +81,6 @@ void AiController::ClearCtrls() {
     MoveCtrl = nullptr;
     AnimCtrl = nullptr;
     FightingCtrl = nullptr;
-    FightingController::NoteTargetsMoved();
     InteractCtrl = nullptr;
     if (_owner) _owner->WakeView();
 }

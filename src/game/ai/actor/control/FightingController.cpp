@@ -48,10 +48,7 @@ FightingController::~FightingController() {
 }
 
 void FightingController::SetTarget(const Ref<IBiology>& target) {
-    if (m_target != target) {
-        OnTargetChanged();
-        NoteTargetsMoved();
-    }
+    if (m_target != target) OnTargetChanged();
     m_target = target;
     targetIsActor_ = target.Is<AIBase>();
 }

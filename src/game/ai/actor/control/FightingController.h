@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "game/player/IRole.h"
 
 namespace game {
@@ -49,12 +47,7 @@ public:
     static int TimersSet() { return timersSet_; }
 
     Ref<IBiology> Target() const { return m_target; }
-    const Weak<IBiology>& TargetHold() const { return m_target; }
     void SetTarget(const Ref<IBiology>& target);
-    /// Moves on whenever any actor's target, fighting controller or controllers change, so that what an actor's
-    /// target is may be kept while it stands (`KeptTarget`). Whether the target lives is not counted.
-    static uint64_t TargetsMoved() { return targetsMoved_; }
-    static void NoteTargetsMoved() { ++targetsMoved_; }
     void OnTargetChanged();
 
     /// With the spawn record's time; not while the player is invincible.
@@ -84,7 +77,6 @@ private:
     void TurnChest(Vec3 aimAt, float share);
 
     static inline int timersSet_ = 0;
-    static inline uint64_t targetsMoved_ = 0;
 };
 
 /// For a body with no chest to turn.
