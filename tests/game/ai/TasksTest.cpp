@@ -73,6 +73,76 @@ TEST_F(Tasks, AnArcherLoosesInTheBowsOwnClip) {
     EXPECT_EQ(archer->AiCtrl->AnimCtrl->IsPlayingAnimFullName, "Base.Attack.Lin_attack");
 }
 
+// The fire and the aim ask at every tick whether their target has died or changed: each must see a death, a change of
+// target and a death before the task began at the first tick after them, whatever changed in between.
+TEST_F(Tasks, TheFireAndTheAimEndAtTheFirstTickAfterTheirTargetDiesAndFollowAChangeOfTarget) {
+    enum class Before { Nothing, FirstDies, FirstDiesAndSecondTakesOver, SecondTakesOverThenFirstDies, TargetCleared };
+    struct Case {
+        const char* task;
+        Before before;
+        bool endsAtOnce;
+    };
+    const Case cases[] = {
+        {"Attack", Before::Nothing, false},
+        {"Attack", Before::FirstDies, true},
+        {"Attack", Before::FirstDiesAndSecondTakesOver, false},
+        {"Attack", Before::SecondTakesOverThenFirstDies, false},
+        {"Attack", Before::TargetCleared, true},
+        {"AimingTarget", Before::Nothing, false},
+        {"AimingTarget", Before::FirstDies, true},
+        {"AimingTarget", Before::FirstDiesAndSecondTakesOver, false},
+        {"AimingTarget", Before::SecondTakesOverThenFirstDies, false},
+    };
+    for (const Case& each : cases) {
+        for (const bool startsAfter : {false, true}) {
+            SCOPED_TRACE(Format("{0} {1} {2}", each.task, static_cast<int>(each.before), startsAfter));
+            const Ref<AIBase> shooter = Spawn();
+            const Ref<AIBase> first = Spawn(R"("createPoint": "3_0_20")");
+            const Ref<AIBase> second = Spawn(R"("createPoint": "3_0_24")");
+            shooter->AiInfo->shootingMinTime = shooter->AiInfo->shootingMaxTime = 60;
+            shooter->AiInfo->aimmingMinTime = shooter->AiInfo->aimmingMaxTime = 60;
+            // Only the test's wounds kill.
+            shooter->AiCtrl->FightingCtrl->killTargetTime = FightingController::kNeverKills;
+            shooter->AiCtrl->FightingCtrl->SetTarget(first);
+            const auto change = [&] {
+                switch (each.before) {
+                    case Before::Nothing: break;
+                    case Before::FirstDies: first->Hurt(first->hp); break;
+                    case Before::FirstDiesAndSecondTakesOver:
+                        first->Hurt(first->hp);
+                        shooter->AiCtrl->FightingCtrl->SetTarget(second);
+                        break;
+                    case Before::SecondTakesOverThenFirstDies:
+                        shooter->AiCtrl->FightingCtrl->SetTarget(second);
+                        first->Hurt(first->hp);
+                        break;
+                    case Before::TargetCleared: shooter->AiCtrl->FightingCtrl->SetTarget(nullptr); break;
+                }
+            };
+            const std::string tree = std::string("[{Selector: [") + each.task +
+                                     ", {SwitchAIState: Idle}]}, {SwitchAIState: Idle}, WaitForever]";
+            if (startsAfter) {
+                change();
+                Give(shooter, tree);
+                RunFrames(1);
+            } else {
+                Give(shooter, tree);
+                RunFrames(3);
+                ASSERT_NE(shooter->state, AIState::Idle) << "it fires or aims while its target lives";
+                change();
+                RunFrames(1);
+            }
+            EXPECT_EQ(shooter->state == AIState::Idle, each.endsAtOnce);
+            if (each.endsAtOnce) continue;
+            // Whichever target it now holds, its death ends the task at the next tick.
+            second->Hurt(second->hp);
+            if (each.before == Before::Nothing) first->Hurt(first->hp);
+            RunFrames(1);
+            EXPECT_EQ(shooter->state, AIState::Idle);
+        }
+    }
+}
+
 TEST_F(Tasks, TurnsToWhatWasNoticedStepByStepAndBackAgain) {
     const Ref<AIBase> guard = Spawn();
     const Vec3 facing = Forward(guard);
