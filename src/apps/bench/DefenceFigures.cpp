@@ -23,6 +23,8 @@ constexpr int kMeasuredFrames = 300;
 constexpr float kWarmUpSeconds = 15;
 constexpr int kBronzeDefence = 700001;
 constexpr float kUnbreakable = 1e9f;
+/// A share of the level's score that no kills reach.
+constexpr float kUnreachableShare = 1e9f;
 
 /// The node of the level that sends the most monsters.
 Ref<GVENodeInfo> BusiestWave(const GVELevelInfo& level) {
@@ -45,6 +47,7 @@ double DefenceFrame() {
     if (defence::Standing() == 0) throw Error("the busiest wave never came");
     double total = 0;
     for (int frame = 0; frame < kMeasuredFrames; ++frame) total += ThreadSeconds([&] { host.Step(); }) * 1000;
+    if (BattleGVEController::GameIsEnd()) throw Error("the defence ended while its frames were timed");
     return total / kMeasuredFrames;
 }
 
@@ -54,7 +57,11 @@ void defence::EnterTheBusiestWave(host::Host& host) {
     GVEController& levels = GVEController::Instance();
     const Ref<GVELevel> level = levels.FindLevel(kBronzeDefence);
     if (!level || !level->gveLevelInfo) throw Error("there is no bronze defence");
-    level->gveLevelInfo->nodeInfos = {BusiestWave(*level->gveLevelInfo)};
+    const Ref<GVENodeInfo> wave = BusiestWave(*level->gveLevelInfo);
+    // Alone in the level, the wave would end it once the kills reach its share of the score, and the frames after
+    // that would be the result window's.
+    wave->scorePercent = kUnreachableShare;
+    level->gveLevelInfo->nodeInfos = {wave};
     levels.consoleSelectLevel = level;
     BattleGVEController::Current()->EnterSelectBattle();
     crowd::StepUntil(host, [] { return static_cast<bool>(BattleGVEController::Current()->currentNodeInfo); });

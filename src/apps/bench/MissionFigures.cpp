@@ -330,6 +330,7 @@ void LeaveTheDefence(SoftwareScreen& screen) {
 SceneSpeed TimeDefence(SoftwareScreen& screen) {
     EnterTheDefence(screen, kDefenceWaveSeconds);
     const SceneSpeed speed = screen.Time();
+    if (BattleGVEController::GameIsEnd()) throw Error("the defence ended while its frames were timed");
     LeaveTheDefence(screen);
     return speed;
 }
