@@ -297,6 +297,42 @@ TEST(Particles, EndWhereverTheyLieAndLeaveTheRestInOrder) {
     EXPECT_EQ(system->ParticleCount(), 0);
 }
 
+// A particle is launched only as it is drawn, from the settings and the place that it left with, whatever has changed
+// since; every shape, turning or not, in either space, draws as many numbers as at once.
+TEST(Particles, LaunchedLateFlyAsTheyLeft) {
+    for (const char* shape : {"Sphere", "Circle", "Cone", "Box"}) {
+        for (const bool worldSpace : {false, true}) {
+            for (const char* spin : {"0", "[10, 20]"}) {
+                SCOPED_TRACE(std::string(shape) + (worldSpace ? " in world space" : "") + ", spin " + spin);
+                const auto system =
+                    Emitter(std::string("shape: ") + shape +
+                            ", radius: 0, angle: 0, box: [0, 0, 0], speed: 2, lifetime: 5, spin: " + spin +
+                            ", worldSpace: " + (worldSpace ? "true" : "false"));
+                system->Emit(2);
+                system->entity->SetPosition({0, 0, 4});
+                system->Emit(1);
+                system->Simulate(0.5f);
+                system->shape = EmitterShape::Sphere;
+                system->radius = 3;
+                system->speed = {7, 7};
+                system->direction = {1, 0, 0};
+                system->entity->SetPosition({0, 0, 8});
+                Triangles quads;
+                system->Build({Vec3(0), kRight, kUp, kForward}, quads);
+                ASSERT_EQ(quads.vertices.size(), 12u);
+                for (size_t quad = 0; quad < 3; ++quad) {
+                    const Vec3 center =
+                        (quads.vertices[quad * 4].position + quads.vertices[quad * 4 + 2].position) / 2.0f;
+                    const Vec3 from(0, 0, worldSpace ? (quad < 2 ? 0 : 4) : 8);
+                    EXPECT_NEAR(Distance(center, from), 1, 1e-4f) << "particle " << quad;
+                    if (std::string(shape) == "Cone" || std::string(shape) == "Box")
+                        EXPECT_NEAR(center.y, 1, 1e-4f) << "particle " << quad;
+                }
+            }
+        }
+    }
+}
+
 TEST(Particles, OnAWidgetAreDrawnInTheOverlayOnly) {
     const Ref<Entity> widget = Build("{class: Widget, ParticleGraphic: ~, ParticleSystem: {burst: 1}}", MakeCanvas());
     RunFrames(2);

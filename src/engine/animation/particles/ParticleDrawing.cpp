@@ -68,7 +68,8 @@ void ParticleSystem::Build(const Viewpoint& viewpoint, Triangles& triangles) {
     if (!lives_.empty() && !entity.Is<Widget>()) AddQuads(viewpoint, triangles);
 }
 
-void ParticleSystem::AddQuads(const Viewpoint& viewpoint, Triangles& triangles) const {
+void ParticleSystem::AddQuads(const Viewpoint& viewpoint, Triangles& triangles) {
+    LaunchHeld();
     const Mat4 toWorld = worldSpace ? Mat4(1) : entity->LocalToWorld();
     const float entityScale = worldSpace ? 1 : Abs(entity->WorldScale().x);
     const Quat plane = entity->Rotation() * FromTo(kUp, direction);

@@ -1,6 +1,8 @@
 #include "engine/animation/particles/ParticleSystem.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstring>
 
 #include "engine/base/SplitMix.h"
 
@@ -18,17 +20,28 @@ size_t runningGaps = 0;
 /// thousands of numbers every frame.
 uint64_t chance = 1;
 
-float Chance(float bottom, float top) { return splitmix::Range(chance, bottom, top); }
+float Chance(uint64_t& series, float bottom, float top) { return splitmix::Range(series, bottom, top); }
 
-float Draw(FloatRange range) { return Chance(range.min, range.max); }
+float Draw(uint64_t& series, FloatRange range) { return Chance(series, range.min, range.max); }
 
 /// A direction at most `degrees` from up, each as likely as any other.
-Vec3 WithinCone(float degrees) {
-    const float height = Chance(std::cos(degrees * kDegToRad), 1.0f);
+Vec3 WithinCone(uint64_t& series, float degrees) {
+    const float height = Chance(series, std::cos(degrees * kDegToRad), 1.0f);
     const float reach = std::sqrt(Max(0, 1 - height * height));
-    const float turn = Chance(0.0f, 2 * kPi);
+    const float turn = Chance(series, 0.0f, 2 * kPi);
     return {reach * std::cos(turn), height, reach * std::sin(turn)};
 }
+
+/// How many numbers a launch from `shape` draws after the angle.
+constexpr uint64_t LaunchDraws(EmitterShape shape) { return shape == EmitterShape::Circle ? 2 : 4; }
+
+/// The draws of the series from one state to another: the step is odd, so it has an inverse modulo 2^64.
+constexpr uint64_t kInverseStep = [] {
+    uint64_t inverse = splitmix::kStep;
+    for (int round = 0; round < 5; ++round) inverse *= 2 - splitmix::kStep * inverse;
+    return inverse;
+}();
+static_assert(splitmix::kStep * kInverseStep == 1);
 
 /// Visits the systems of a tree, hidden or not, each entity before those below it, until a visit returns true.
 template <class Visit>
@@ -97,6 +110,7 @@ void ParticleSystem::OnDisable() {
     lives_.clear();
     flights_.clear();
     freeSlots_.clear();
+    unlaunched_ = 0;
     stoppedWake_.Ring();
 }
 
@@ -150,6 +164,7 @@ void ParticleSystem::Clear(Children children) {
         system.lives_.clear();
         system.flights_.clear();
         system.freeSlots_.clear();
+        system.unlaunched_ = 0;
         system.NotePlaying();
         system.NoteStopped();
     });
@@ -246,14 +261,23 @@ void ParticleSystem::Advance(float seconds) {
         return !(life.age < life.lifetime);
     });
     if (first != lives_.end()) {
-        freeSlots_.push_back(first->slot);
+        // One that ends before its launch has no flight to give back.
+        const auto held = lives_.end() - unlaunched_;
+        const auto end = [&](std::vector<Life>::iterator life) {
+            if (life < held) {
+                freeSlots_.push_back(life->slot);
+            } else {
+                --unlaunched_;
+            }
+        };
+        end(first);
         auto kept = first;
         for (auto life = first + 1; life != lives_.end(); ++life) {
             life->age += seconds;
             if (life->age < life->lifetime) {
                 *kept++ = *life;
             } else {
-                freeSlots_.push_back(life->slot);
+                end(life);
             }
         }
         lives_.erase(kept, lives_.end());
@@ -296,14 +320,26 @@ void ParticleSystem::EmitOwed(float to, float end, Launcher& launcher) {
     while (owed_ >= 1) Spawn(to - end + --owed_ / rate, launcher);
 }
 
-void ParticleSystem::Aim(Launcher& launcher) {
-    if (direction != aimedAlong_) {
-        aim_ = FromTo(kUp, direction);
+bool ParticleSystem::LaunchSettings::operator==(const LaunchSettings& other) const {
+    static_assert(sizeof(LaunchSettings) == 16 * sizeof(float), "no padding between the words");
+    return std::memcmp(this, &other, sizeof(LaunchSettings)) == 0;
+}
+
+bool ParticleSystem::Placement::operator==(const Placement& other) const {
+    static_assert(sizeof(Placement) == 17 * sizeof(float), "no padding between the words");
+    return std::memcmp(this, &other, sizeof(Placement)) == 0;
+}
+
+ParticleSystem::LaunchSettings ParticleSystem::Settings() const {
+    return {shape, radius, angle, box, direction, speed, size, spin, worldSpace};
+}
+
+void ParticleSystem::AimAlong(const Vec3& along) {
+    if (along != aimedAlong_) {
+        aim_ = FromTo(kUp, along);
         aimedUp_ = aim_ * kUp;
-        aimedAlong_ = direction;
+        aimedAlong_ = along;
     }
-    launcher.aimed = true;
-    if (worldSpace) launcher.world.emplace(entity->LocalToWorld(), Abs(entity->WorldScale().x));
 }
 
 void ParticleSystem::Spawn(float age, Launcher& launcher) {
@@ -313,52 +349,92 @@ void ParticleSystem::Spawn(float age, Launcher& launcher) {
         chance += 3 * splitmix::kStep;
         return;
     }
-    Particle particle{.size = Draw(size), .spin = Draw(spin)};
-    Life life{.age = age, .lifetime = Draw(lifetime)};
-    if (age >= life.lifetime) return;
-    if (particle.spin != 0) particle.angle = Chance(0.0f, 360.0f);
-    if (!launcher.aimed) Aim(launcher);
-    Launch(particle);
-    if (worldSpace) {
-        const Launcher::Placement& world = *launcher.world;
-        particle.scale = world.scale;
-        particle.origin = world.toWorld * Vec4(particle.origin, 1);
-        particle.velocity = world.toWorld * Vec4(particle.velocity, 0);
+    // The size comes first, then the spin, which decides whether an angle is drawn, and the life.
+    const uint64_t first = chance;
+    uint64_t series = first + splitmix::kStep;
+    const float spun = Draw(series, spin);
+    Life life{.age = age, .lifetime = Draw(series, lifetime)};
+    if (age >= life.lifetime) {
+        chance = series;
+        return;
     }
-    if (freeSlots_.empty()) {
-        life.slot = static_cast<uint32_t>(flights_.size());
-        flights_.push_back(particle);
+    chance = series + (LaunchDraws(shape) + (spun != 0 ? 1 : 0)) * splitmix::kStep;
+    if (worldSpace && !launcher.world) launcher.world.emplace(entity->LocalToWorld(), Abs(entity->WorldScale().x));
+
+    const LaunchSettings settings = Settings();
+    const uint64_t draws = (first - heldFrom_) * kInverseStep;
+    const bool joins = unlaunched_ > 0 && settings == heldSettings_ && draws <= std::numeric_limits<uint32_t>::max() &&
+                       (!worldSpace || *launcher.world == heldPlacement_);
+    if (joins) {
+        life.slot = static_cast<uint32_t>(draws);
     } else {
-        life.slot = freeSlots_.back();
-        freeSlots_.pop_back();
-        flights_[life.slot] = particle;
+        LaunchHeld();
+        heldSettings_ = settings;
+        heldFrom_ = first;
+        if (worldSpace) heldPlacement_ = *launcher.world;
+        life.slot = 0;
     }
     lives_.push_back(life);
+    ++unlaunched_;
 }
 
-void ParticleSystem::Launch(Particle& particle) const {
+void ParticleSystem::LaunchHeld() {
+    if (unlaunched_ == 0) return;
+    const LaunchSettings& settings = heldSettings_;
+    AimAlong(settings.direction);
+    for (auto life = lives_.end() - unlaunched_; life != lives_.end(); ++life) {
+        uint64_t series = heldFrom_ + life->slot * splitmix::kStep;
+        Particle particle{.size = Draw(series, settings.size), .spin = Draw(series, settings.spin)};
+        series += splitmix::kStep;
+        Launch(particle, series, settings);
+        if (settings.worldSpace) {
+            particle.scale = heldPlacement_.scale;
+            particle.origin = heldPlacement_.toWorld * Vec4(particle.origin, 1);
+            particle.velocity = heldPlacement_.toWorld * Vec4(particle.velocity, 0);
+        }
+        assert(series == heldFrom_ + (life->slot + 3 + (particle.spin != 0 ? 1 : 0) + LaunchDraws(settings.shape)) *
+                                         splitmix::kStep);
+        life->slot = TakeSlot(particle);
+    }
+    unlaunched_ = 0;
+}
+
+uint32_t ParticleSystem::TakeSlot(const Particle& particle) {
+    if (freeSlots_.empty()) {
+        flights_.push_back(particle);
+        return static_cast<uint32_t>(flights_.size() - 1);
+    }
+    const uint32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    flights_[slot] = particle;
+    return slot;
+}
+
+void ParticleSystem::Launch(Particle& particle, uint64_t& series, const LaunchSettings& settings) const {
+    if (particle.spin != 0) particle.angle = Chance(series, 0.0f, 360.0f);
     const Quat aim = aim_;
     Vec3 heading = kUp;
-    switch (shape) {
+    switch (settings.shape) {
         case EmitterShape::Sphere:
-            heading = WithinCone(180);
-            particle.origin = heading * radius * std::cbrt(Draw({0, 1}));
+            heading = WithinCone(series, 180);
+            particle.origin = heading * settings.radius * std::cbrt(Draw(series, {0, 1}));
             break;
         case EmitterShape::Circle:
-            heading = AngleAxis(Draw({0, 360}), kUp) * kForward;
-            particle.origin = aim * heading * radius;
+            heading = AngleAxis(Draw(series, {0, 360}), kUp) * kForward;
+            particle.origin = aim * heading * settings.radius;
             break;
         case EmitterShape::Cone:
-            heading = WithinCone(angle);
-            particle.origin = aim * Normalized(Horizontal(heading)) * radius * std::sqrt(Draw({0, 1}));
+            heading = WithinCone(series, settings.angle);
+            particle.origin = aim * Normalized(Horizontal(heading)) * settings.radius * std::sqrt(Draw(series, {0, 1}));
             break;
         case EmitterShape::Box:
-            for (int axis = 0; axis < 3; ++axis) particle.origin[axis] = box[axis] * Draw({-0.5f, 0.5f});
+            for (int axis = 0; axis < 3; ++axis)
+                particle.origin[axis] = settings.box[axis] * Draw(series, {-0.5f, 0.5f});
             // Every particle of a box leaves straight up the aim.
-            particle.velocity = aimedUp_ * Draw(speed);
+            particle.velocity = aimedUp_ * Draw(series, settings.speed);
             return;
     }
-    particle.velocity = aim * heading * Draw(speed);
+    particle.velocity = aim * heading * Draw(series, settings.speed);
 }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ class ParticleSystem final : public GeometryRenderer {
     struct Life {
         float age = 0;
         float lifetime = 0;
-        /// Where its flight lies in `flights_`.
+        /// Where its flight lies in `flights_`; for one of the last `unlaunched_`, how many draws of the series of
+        /// chance its own first draw lies past `heldFrom_`.
         uint32_t slot = 0;
     };
     /// Only the start of a flight is kept. The rest follows from the age, and is worked out only to be drawn.
@@ -40,6 +41,27 @@ class ParticleSystem final : public GeometryRenderer {
         float size = 1;
         float angle = 0;
         float spin = 0;
+    };
+    /// What a launch reads of the settings, all of it four-byte words, so that two are compared bit for bit.
+    struct LaunchSettings {
+        EmitterShape shape;
+        float radius;
+        float angle;
+        Vec3 box;
+        Vec3 direction;
+        FloatRange speed;
+        FloatRange size;
+        FloatRange spin;
+        uint32_t worldSpace;
+
+        bool operator==(const LaunchSettings& other) const;
+    };
+    /// Where a particle in world space leaves from: the entity's pose as the first of its emission leaves.
+    struct Placement {
+        Mat4 toWorld;
+        float scale;
+
+        bool operator==(const Placement& other) const;
     };
 
     // What a frame reads of every system lies first, beside the settings of its emission, in 64 bytes up to
@@ -68,8 +90,7 @@ public:
     float rate = 0;
     int maxParticles = 200;
 
-    // What a particle reads as it leaves comes next, with the aim of the last emission and the room of the flights,
-    // in as few cache lines as they fit.
+    // What a particle reads as it leaves comes next, with the settings of those that wait for their launch.
     EmitterShape shape = EmitterShape::Sphere;
     float radius = 0;
     /// The half angle of the cone.
@@ -87,6 +108,14 @@ public:
     FloatRange spin;
 
 private:
+    /// A particle is launched only as it is drawn, since nothing else reads its flight, and one that ends first is
+    /// never launched. Its life keeps the place of its draws in the series of chance, which moves on past them as it
+    /// leaves; those that wait are the last of the lives, and left with the same settings (and in world space from
+    /// the same place), kept here. A particle that leaves with others launches those that wait first.
+    LaunchSettings heldSettings_{};
+    uint32_t unlaunched_ = 0;
+    uint64_t heldFrom_ = 0;
+    Placement heldPlacement_{};
     /// The turn from up to `direction`, and where it turns up (the heading of every particle from a box), kept while
     /// `direction` stays as it was when they were worked out.
     Vec3 aimedAlong_{std::numeric_limits<float>::quiet_NaN()};
@@ -144,7 +173,7 @@ public:
     Wake& StoppedOrMovedWake();
 
     /// Appends the particles in world space, which for a widget is screen pixels.
-    void AddQuads(const Viewpoint& viewpoint, Triangles& triangles) const;
+    void AddQuads(const Viewpoint& viewpoint, Triangles& triangles);
     /// Cameras leave a system on a widget to its `ParticleGraphic`.
     void Build(const Viewpoint& viewpoint, Triangles& triangles) override;
     Ref<Texture> MainTexture() const override;
@@ -154,16 +183,9 @@ public:
     static void AdvanceAll();
 
 private:
-    /// What every particle of one emission shares, worked out as the first of them leaves: the turn from up to
-    /// `direction` (kept in the system), and for particles in world space the entity's pose. Kept on the stack, since
-    /// it lives for one emission, and made only for an emission that may let a particle leave; the pose is left
-    /// unmade for a system in its entity's space.
+    /// What every particle of one emission shares, worked out as the first of them leaves: for particles in world
+    /// space the entity's pose. Kept on the stack, since it lives for one emission.
     struct Launcher {
-        struct Placement {
-            Mat4 toWorld;
-            float scale;
-        };
-        bool aimed = false;
         std::optional<Placement> world;
     };
 
@@ -200,11 +222,16 @@ private:
     void EmitBursts(float from, float to, Launcher& launcher);
     /// Lets the particles that the rate owes leave, the stream's last moment before `to` being `end`.
     void EmitOwed(float to, float end, Launcher& launcher);
-    /// Sets up the launcher of the emission at hand, in place.
-    void Aim(Launcher& launcher);
+    /// Draws the life, and lets the particle wait for its launch.
     void Spawn(float age, Launcher& launcher);
-    /// Reads the aim that `Aim` has just brought up to date.
-    void Launch(Particle& particle) const;
+    /// Launches the particles that wait, each from its place in the series.
+    void LaunchHeld();
+    LaunchSettings Settings() const;
+    /// Brings the turn from up to `along` up to date.
+    void AimAlong(const Vec3& along);
+    /// The draws after the life, from the angle on, with the aim that `AimAlong` has just brought up to date.
+    void Launch(Particle& particle, uint64_t& series, const LaunchSettings& settings) const;
+    uint32_t TakeSlot(const Particle& particle);
     Color ColorAt(float lifeFraction) const;
 
     /// The systems of its entity and of those below it, as a walk found them at `familyVersion_` of the entity's tree:
