@@ -502,12 +502,40 @@ bool AnimationRig::PoseKeptFade(const std::vector<AnimationClip::Fades::Blend>& 
     return true;
 }
 
+// Inline, as it lays the hips' place of every figure held.
+[[gnu::always_inline]] inline uint64_t AnimationRig::LayHeldOffset(int bound, const ClipTrack& track, float time,
+                                                                   uint64_t stands) {
+    Binding& binding = bindings_[static_cast<size_t>(bound)];
+    const Vec4 value = track.heldValue ? *track.heldValue : track.Sample(time);
+    const Vec4 blend = LaidAlone(binding.Neutral(), value, 1);
+    const uint64_t bit = uint64_t{1} << bound;
+    if ((stands & bit) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) return 0;
+    binding.writtenBlend = blend;
+    return bit;
+}
+
 // Posing the same clip again at full weight, with every held bone and every bone at rest standing as written, writes
 // only the moving bindings, and a moving rotation that is held back only marks its binding behind: so while all of them
 // are held back, nothing but the moving places and scales would reach a node, and no node changes in between without
 // first asking for the moment held back. Those few are laid from their tracks, which gives the bits that the clip's
 // laid moments give, and written now, so that their watchers hear of them as before.
 bool AnimationRig::HoldMoment(const ClipSample& sample) {
+    // The same clip held again: every change to a node or a binding poses the moment held first, so what the tests
+    // below read stands as it stood at the last hold, and each place and scale that it wrote stands as written. Only
+    // those are laid and written, from the bindings and tracks that the last hold found, without a look at the flags.
+    if (holdsMoment_ && sample.clip == heldSample_.clip && sample.weight == 1 &&
+        heldOffsets_.count <= HeldOffsets::kInRig) {
+        heldSample_.time = sample.time;
+        const ClipTrack* const tracks = sample.clip->tracks.data();
+        uint64_t due = 0;
+        for (size_t each = 0; each < heldOffsets_.count; ++each) {
+            const HeldOffsets::Offset offset = heldOffsets_.first[each];
+            due |= LayHeldOffset(offset.binding, tracks[offset.track], sample.time, ~uint64_t{0});
+        }
+        // In the order of the bindings, as `WriteDue` writes them.
+        for (; due; due &= due - 1) WriteKept(static_cast<size_t>(std::countr_zero(due)));
+        return true;
+    }
     const AnimationClip& clip = *sample.clip;
     if (sample.weight != 1 || heldClipLaid_ == 0 || heldClipLaid_ != clip.LoadNumber() || !movingAllKept_ ||
         flags_.WordCount() != 1) {
@@ -523,20 +551,22 @@ bool AnimationRig::HoldMoment(const ClipSample& sample) {
         return false;
     }
     uint64_t due = 0;
+    heldOffsets_.count = 0;
     if (offsets != 0) {
         const std::vector<uint32_t>& workedOut = clip.TracksWorkedOutInPlay();
         const int16_t* const bindings = WorkedOutBindingsData();
+        const ClipTrack* const tracks = clip.tracks.data();
         for (size_t each = 0; each < workedOut.size(); ++each) {
             const int bound = bindings[each];
             if (bound < 0 || !((offsets >> bound) & 1)) continue;
-            Binding& binding = bindings_[static_cast<size_t>(bound)];
-            const ClipTrack& track = clip.tracks[workedOut[each]];
-            const Vec4 value = track.heldValue ? *track.heldValue : track.Sample(sample.time);
-            const Vec4 blend = LaidAlone(binding.Neutral(), value, 1);
-            const uint64_t bit = uint64_t{1} << bound;
-            if ((stands & bit) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0) continue;
-            binding.writtenBlend = blend;
-            due |= bit;
+            if (heldOffsets_.count < HeldOffsets::kInRig) {
+                heldOffsets_.first[heldOffsets_.count] = {static_cast<int16_t>(bound),
+                                                          static_cast<uint16_t>(workedOut[each])};
+            }
+            // One past the most that the rig holds says that there are more, and the next hold then tests and finds
+            // them all again.
+            heldOffsets_.count = static_cast<uint8_t>(Min(heldOffsets_.count + 1, HeldOffsets::kInRig + 1));
+            due |= LayHeldOffset(bound, tracks[workedOut[each]], sample.time, stands);
         }
     }
     holdsMoment_ = true;

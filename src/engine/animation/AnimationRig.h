@@ -179,6 +179,9 @@ private:
     /// Keeps the moment back instead of posing it, when posing it now would write no node but the places and scales
     /// that the clip moves: those it writes at once. False, with nothing done, otherwise.
     bool HoldMoment(const ClipSample& sample);
+    /// Lays a place or scale that the held clip moves from its track, and gives the binding's flag if its blend
+    /// differs from the one written or its node does not stand as written (`stands`), else 0.
+    uint64_t LayHeldOffset(int bound, const ClipTrack& track, float time, uint64_t stands);
     /// Poses the moment held back, if there is one, as it would have been posed when it was shown. It writes no node:
     /// each rotation that it turns stays held back.
     void PoseHeldMoment() {
@@ -244,6 +247,17 @@ private:
     /// A moment of the clip in `heldClipLaid_` has been shown but not posed: `heldSample_`.
     bool holdsMoment_ = false;
     ClipSample heldSample_;
+    /// With `holdsMoment_`: the kept places and scales that the held clip moves, each by its binding and its track,
+    /// laid and written at each hold. A clip moves few: more than the rig holds leaves a hold to find them again.
+    struct HeldOffsets {
+        static constexpr size_t kInRig = 2;
+        struct Offset {
+            int16_t binding = 0;
+            uint16_t track = 0;
+        };
+        std::array<Offset, kInRig> first{};
+        uint8_t count = 0;
+    } heldOffsets_;
     BindingFlags flags_;
     /// Every worked out track's binding, once there are more than the rig holds in itself.
     std::vector<int16_t> moreWorkedOutBindings_;

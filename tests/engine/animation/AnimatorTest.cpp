@@ -1,3 +1,6 @@
+#include <array>
+#include <memory>
+
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animator.h"
@@ -87,6 +90,17 @@ protected:
               any: {Base.Draw.0: draw, Base.Lift: mode == 2}
             Test/Crowd:
               states: {Base.Walk: Test/Walk, Base.Lift: Test/Lift}
+            Test/Drift:
+              length: 1
+              loop: true
+              curves:
+                Hips.position: {0: 0, 0.5: [0, 1, 0]}
+                ArmL.position: {0: 0, 0.5: [1, 0, 0]}
+                ArmR.position: {0: [0, 1, 0], 0.6: 0}
+                ArmR.scale: {0: 1, 0.5: 2}
+                ArmR: {0: [0, 0, 0], 0.5: [0, 40, -10]}
+            Test/Shifts:
+              states: {Base.Walk: Test/Walk, Base.Wave: Test/Wave, Base.Drift: Test/Drift}
         )"}});
         figure = Build(R"(
             Animator: Test/Figure
@@ -349,6 +363,51 @@ TEST_F(Animation, TellsTheWatchersOfABoneThatNothingReadsOfEachShiftAtOnce) {
         const Ref<Entity> one = unread->FindDescendant(name);
         const Ref<Entity> other = read->FindDescendant(name);
         EXPECT_EQ(one->LocalToWorld(), other->LocalToWorld()) << name;
+    }
+}
+
+// The same for clips that shift one bone, two, and more than a rig keeps at hand from one hold to the next, through a
+// shift by code between two frames and a change of state.
+TEST_F(Animation, TellsTheWatchersOfEveryShiftOfAClipHeldFrameAfterFrame) {
+    for (const char* state : {"Walk", "Wave", "Drift"}) {
+        const auto make = [] {
+            return Build(R"(
+                Animator: Test/Shifts
+                StepWitness:
+                /Hips: {position: [0, 5, 0], /ArmL: {}, /ArmR: {}}
+            )");
+        };
+        const Ref<Entity> unread = make();
+        const Ref<Entity> read = make();
+        const std::array<const char*, 3> bones = {"Hips", "ArmL", "ArmR"};
+        std::vector<std::unique_ptr<OffsetWitness>> witnesses;
+        for (const Ref<Entity>& figure : {unread, read}) {
+            for (const char* name : bones)
+                witnesses.push_back(std::make_unique<OffsetWitness>(figure->FindDescendant(name)));
+        }
+        const auto play = [&](int frames, const char* when) {
+            for (int frame = 0; frame < frames; ++frame) {
+                for (const Ref<Entity>& figure : {unread, read}) figure->Get<Animator>()->Advance(0.07f);
+                for (size_t bone = 0; bone < bones.size(); ++bone) {
+                    ASSERT_EQ(witnesses[bone]->heard, witnesses[bone + bones.size()]->heard)
+                        << state << ", " << bones[bone] << ", " << when << ", frame " << frame;
+                }
+                for (const char* name : bones) read->FindDescendant(name)->Position();
+            }
+        };
+        for (const Ref<Entity>& figure : {unread, read}) figure->Get<Animator>()->Play(state);
+        play(8, "held");
+        for (const Ref<Entity>& figure : {unread, read}) figure->FindDescendant("ArmR")->SetLocalPosition({0, 0, 3});
+        play(4, "after a shift by code");
+        for (const Ref<Entity>& figure : {unread, read}) figure->Get<Animator>()->Play("Walk");
+        play(4, "after a cut");
+        for (const char* name : bones) {
+            EXPECT_EQ(unread->FindDescendant(name)->LocalToWorld(), read->FindDescendant(name)->LocalToWorld())
+                << state << ", " << name;
+        }
+        size_t heard = 0;
+        for (size_t bone = 0; bone < bones.size(); ++bone) heard += witnesses[bone]->heard.size();
+        EXPECT_GE(heard, 8u) << state;
     }
 }
 
