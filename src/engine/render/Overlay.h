@@ -8,6 +8,14 @@
 
 namespace engine {
 
+/// How far inside its range of texels to the pixel a triangle must show its texture for the level of mipmaps read
+/// to be certain: the renderer takes the level nearest to the logarithm of that figure, which moves from one level
+/// to the next at the odd powers of the square root of two.
+inline constexpr float kLevelMargin = 1.0285f;
+/// The most texels to the pixel, along either axis of an upright picture, at which its texture's largest level alone
+/// is read.
+inline constexpr float kLargestLevelTexelsPerPixel = 1.41421356f / kLevelMargin;
+
 /// How a run of overlay triangles is drawn.
 struct OverlayStyle {
     /// None draws the vertex colours alone, which is much cheaper for large areas.

@@ -24,8 +24,8 @@ public:
     Rect UvRect() const;
     /// Bands of a transparent middle, from the bottom up, in the texture's uv: every sample taken inside them reads
     /// as fully transparent, so that a picture over the whole screen, such as a vignette, need not fill its middle.
-    /// Empty when the middle shows something. Both hold where the sprite is drawn at its texels' size or larger,
-    /// from the full-size picture.
+    /// Empty when the middle shows something. Both hold wherever the full-size picture alone is sampled, as where the
+    /// sprite is drawn at its texels' size or larger.
     const std::vector<Rect>& ClearMiddle() const;
     /// The part of the middle, between the borders, in the texture's uv, where every sample reads as fully opaque;
     /// none when some of the middle is not.

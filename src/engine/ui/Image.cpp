@@ -213,9 +213,13 @@ bool Image::HitTest(Vec2 localPoint) const {
 void Image::Draw(Overlay& overlay, const DrawState& state) {
     // Animation clips write the field without going through the setter.
     if (std::exchange(drawnFillAmount_, fillAmount_) != fillAmount_) SetMeshDirty();
-    // A smaller picture is sampled from smaller copies of the texture, whose texels spread further.
-    const bool magnified = TexelsPerPixel(entity->LocalToWorld()) <= 1;
-    if (std::exchange(magnified_, magnified) != magnified) SetMeshDirty();
+    // A smaller picture is sampled from smaller copies of the texture, whose texels spread further; one shrunk only a
+    // little and upright still reads the largest.
+    const Mat4& pose = entity->LocalToWorld();
+    const float texelsPerPixel = TexelsPerPixel(pose);
+    const bool upright = pose[0].y == 0 && pose[1].x == 0;
+    const bool largest = texelsPerPixel <= 1 || (upright && texelsPerPixel <= kLargestLevelTexelsPerPixel);
+    if (std::exchange(readsLargestLevel_, largest) != largest) SetMeshDirty();
     Graphic::Draw(overlay, state);
 }
 
@@ -244,7 +248,7 @@ void Image::FillMesh(Triangles& mesh) {
 std::span<const Rect> Image::ClearBands() const {
     // Transparent texels leave what lies behind as it is only when they are blended, and only the standard shader
     // is known to keep them transparent.
-    if (!sprite_ || !magnified_ || blend == BlendMode::Opaque || material) return {};
+    if (!sprite_ || !readsLargestLevel_ || blend == BlendMode::Opaque || material) return {};
     return sprite_->ClearMiddle();
 }
 
@@ -253,7 +257,7 @@ std::optional<Rect> Image::OpaqueRect() const {
     if (typeid(*this) != typeid(Image) || fillAmount_ < 1) return std::nullopt;
     const Rect rect = DrawnRect();
     if (!sprite_ || blend == BlendMode::Opaque) return rect;
-    const std::optional<Rect> solid = magnified_ ? sprite_->SolidMiddle() : std::nullopt;
+    const std::optional<Rect> solid = readsLargestLevel_ ? sprite_->SolidMiddle() : std::nullopt;
     if (!solid) return std::nullopt;
     // The middle cell stretches its part of the sprite evenly.
     const Grid grid = Slice(sprite_, rect, BorderScale());

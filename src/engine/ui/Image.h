@@ -61,8 +61,8 @@ private:
     float fillStart_ = 0;
     float fillArc_ = 360;
     float drawnFillAmount_ = 1;
-    /// Whether it was last drawn at least at its texels' size.
-    bool magnified_ = false;
+    /// Whether it was last drawn where only the largest level of its texture is read, its texels sampled as they are.
+    bool readsLargestLevel_ = false;
 };
 
 /// Shows a whole texture, such as one that a camera draws into.

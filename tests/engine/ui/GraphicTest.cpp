@@ -228,6 +228,19 @@ TEST(Image, LeavesOutOnlyTheClearMiddleOfABlendedSpriteAndCoversTheRestOnce) {
     EXPECT_FLOAT_EQ(AreaOf(image->Geometry()), whole);
 }
 
+TEST(Image, LeavesOutTheClearMiddleOnlyWhereTheFullSizePictureAloneIsRead) {
+    const auto image = AddImage(MakeCanvas(), R"({"size": [34, 34]})");
+    image->SetSprite(RingSprite());
+    // Shrunk by up to the square root of two, less a margin, an upright picture still reads its largest level.
+    for (const auto [size, degrees, leftOut] :
+         {std::tuple{34.f, 0.f, true}, {29.2f, 0.f, true}, {28.f, 0.f, false}, {34.f, 10.f, false}}) {
+        image->GetWidget()->SetSizeDelta(Vec2(size));
+        image->entity->SetLocalEuler({0, 0, degrees});
+        Overlay::Collect();
+        EXPECT_EQ(AreaOf(image->Geometry()) < size * size * 0.8f, leftOut) << size << ", " << degrees;
+    }
+}
+
 TEST(Canvas, LeavesOutWhatASolidMiddleHidesOfTheLargeRectanglesBehindIt) {
     const auto canvas = MakeCanvas();
     const auto dim = AddImage(canvas, R"({"anchor": "stretch"})");

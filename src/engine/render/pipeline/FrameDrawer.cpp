@@ -18,11 +18,6 @@
 namespace engine {
 namespace {
 
-/// How far inside its range of texels to the pixel a triangle must show its texture for the level of mipmaps read
-/// to be certain: the renderer takes the level nearest to the logarithm of that figure, which moves from one level
-/// to the next at the odd powers of the square root of two.
-constexpr float kLevelMargin = 1.0285f;
-
 /// The level of its texture's mipmaps that a triangle of the overlay reads throughout, or -1 where it may read two.
 /// The renderer takes the most texels crossed along either axis of the texture as the screen's x or y moves by a
 /// pixel, or the longer of the two steps through the texture; both lie between the largest of those four and the
