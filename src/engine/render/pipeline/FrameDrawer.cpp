@@ -254,7 +254,11 @@ bool FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<
     // any of its pixels.
     const std::vector<Rect> read = staged ? ReadStage(uncovered, stage_->Size()) : std::vector<Rect>();
     staged ? BeginDrawing(target) : BeginScreen(screen);
-    gpu::Clear(Color::kBlack, true);
+    // A first camera that clears colour and depth itself, or draws its sky over every pixel, leaves nothing of a
+    // clear before it.
+    const bool firstClears = !cameras.empty() && (cameras.front()->clear == CameraClear::Sky ||
+                                                  cameras.front()->clear == CameraClear::SolidColor);
+    if (!firstClears) gpu::Clear(Color::kBlack, true);
     for (const Ref<Camera>& camera : cameras)
         DrawCamera(*camera, target, ActiveEffects(*camera).empty() ? read : std::vector<Rect>());
     clock.Done(DrawStep::World);
