@@ -611,6 +611,27 @@ TEST_F(Drawing, WhatAnOpaqueWindowHidesIsNotHandedOverYetThePictureStaysTheSame)
     Overlay::SetSource({});
 }
 
+TEST_F(Drawing, TheSkyFillsEveryPixelWhereverTheCameraLooks) {
+    // Nothing clears the colour before the sky, so a pixel that it missed would keep the frame before.
+    for (int level = 0; level < 4; ++level) {
+        QualitySettings::SetLevel(level);
+        for (const Vec3& euler : {Vec3(90, 0, 0), Vec3(-90, 0, 0), Vec3(0, 0, 0), Vec3(-30, 180, 10), Vec3(80, 7, 0)}) {
+            camera->clear = CameraClear::SolidColor;
+            camera->backgroundColor = Color::kMagenta;
+            Display::Capture();
+            Display::Capture();
+            camera->clear = CameraClear::Sky;
+            camera->entity->SetLocalEuler(euler);
+            const Bitmap frame = Display::Capture();
+            int missed = 0;
+            for (int y = 0; y < frame.height; ++y) {
+                for (int x = 0; x < frame.width; ++x) missed += Shows(frame.Pixel(x, y), Color::kMagenta);
+            }
+            EXPECT_EQ(missed, 0) << "at level " << level << " looking " << euler.x << ", " << euler.y;
+        }
+    }
+}
+
 TEST_F(Drawing, ADimOverTheWholeScreenDarkensThePictureAlikeAtEveryLevel) {
     camera->backgroundColor = Color::FromBytes(200, 100, 50);
     Overlay::SetSource([](Overlay& overlay) {

@@ -111,8 +111,9 @@ void CameraPass::Draw(const std::vector<DrawItem>& items) {
         layered.push_back({renderer->sortingOrder, Distance(eye, renderer->entity->Position()), nullptr, renderer});
     }
 
-    // Clearing colour before a sky that will cover it lets a tiling renderer forget the old picture.
-    const bool clearsColor = camera_.clear == CameraClear::Sky || camera_.clear == CameraClear::SolidColor;
+    // The sky, a closed ball round the eye, fills every pixel that the solid things leave, so its colour needs no
+    // clear: the software renderer draws straight into the picture, where clearing it first is only work.
+    const bool clearsColor = camera_.clear == CameraClear::SolidColor;
     gpu::Clear(clearsColor ? std::optional(camera_.backgroundColor) : std::nullopt,
                camera_.clear != CameraClear::Nothing);
     glDepthFunc(GL_LEQUAL);
