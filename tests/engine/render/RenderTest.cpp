@@ -576,6 +576,62 @@ TEST_F(Drawing, OverlayShowsTheSmallerLevelThatAShrunkTextureReads) {
     Overlay::SetSource({});
 }
 
+TEST_F(Drawing, WhatAnOpaqueWindowHidesIsNotHandedOverYetThePictureStaysTheSame) {
+    // Small squares of many colours all over the view, some just inside the window's edges, where the scale-up's
+    // smoothing still reads them.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> shade(0, 1), place(-5.5f, 5.5f);
+    for (int square = 0; square < 1000; ++square) {
+        const Color color{shade(random), shade(random), shade(random), 1};
+        // A material of its own keeps it out of the batches, so that its own box decides.
+        AddSquare({place(random), place(random), 0}, color, 0.1f)->OwnMaterial();
+    }
+    // Large enough for the overlay to cut what it covers.
+    Display::Resize(400, 400);
+    Overlay::SetSource([&](Overlay& overlay) {
+        overlay.Cover({80, 90, 250, 270});
+        overlay.With({}).AddQuad({205, 225, 0}, kRight * 125.0f, kUp * 135.0f, Color::kGray);
+    });
+    // An image effect may move any pixel of the stage, so with one that changes nothing the whole world is drawn.
+    const auto effect = camera->entity->AddComponent<MaterialEffect>();
+    effect->material = MaterialOf("vec4 Shade(vec4 c) { return c; }");
+    const auto frame = [&](bool withEffect) {
+        effect->SetEnabled(withEffect);
+        Display::Capture();
+        return std::pair(Display::Capture(), DrawStatistics::Current().triangles);
+    };
+    // The stage is read only outside the window at Low, Medium and Ultra; High draws the world onto the screen.
+    for (const int level : {0, 1, 2, 3}) {
+        QualitySettings::SetLevel(level);
+        const auto [whole, allTriangles] = frame(true);
+        const auto [covered, fewerTriangles] = frame(false);
+        EXPECT_TRUE(covered.pixels == whole.pixels) << "at level " << level;
+        if (level != 2) EXPECT_LT(fewerTriangles, allTriangles * 4 / 5) << "at level " << level;
+    }
+    Overlay::SetSource({});
+}
+
+TEST_F(Drawing, TheSkyFillsEveryPixelWhereverTheCameraLooks) {
+    // Nothing clears the colour before the sky, so a pixel that it missed would keep the frame before.
+    for (int level = 0; level < 4; ++level) {
+        QualitySettings::SetLevel(level);
+        for (const Vec3& euler : {Vec3(90, 0, 0), Vec3(-90, 0, 0), Vec3(0, 0, 0), Vec3(-30, 180, 10), Vec3(80, 7, 0)}) {
+            camera->clear = CameraClear::SolidColor;
+            camera->backgroundColor = Color::kMagenta;
+            Display::Capture();
+            Display::Capture();
+            camera->clear = CameraClear::Sky;
+            camera->entity->SetLocalEuler(euler);
+            const Bitmap frame = Display::Capture();
+            int missed = 0;
+            for (int y = 0; y < frame.height; ++y) {
+                for (int x = 0; x < frame.width; ++x) missed += Shows(frame.Pixel(x, y), Color::kMagenta);
+            }
+            EXPECT_EQ(missed, 0) << "at level " << level << " looking " << euler.x << ", " << euler.y;
+        }
+    }
+}
+
 TEST_F(Drawing, ADimOverTheWholeScreenDarkensThePictureAlikeAtEveryLevel) {
     camera->backgroundColor = Color::FromBytes(200, 100, 50);
     Overlay::SetSource([](Overlay& overlay) {

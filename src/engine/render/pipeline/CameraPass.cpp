@@ -13,6 +13,8 @@ constexpr float kSmallestSpan = 0.001f;
 /// Indices of a batch's parts out of view that are handed over rather than drawing the parts after them in a call of
 /// their own.
 constexpr size_t kGapWorthACall = 192;
+/// How far past the span of its corners, in pixels, the renderer's rounding of a triangle's edges may fill.
+constexpr float kRoundingPixels = 1;
 
 Viewpoint ViewpointOf(const Entity& eye) { return {eye.Position(), eye.Right(), eye.Up(), eye.Forward()}; }
 
@@ -38,6 +40,53 @@ void CameraPass::GatherLamps() {
     if (lamps_.size() > gpu::kLampCount) lamps_.resize(gpu::kLampCount);
 }
 
+void CameraPass::ShowOnly(std::vector<Rect> parts, Vec2 targetSize) {
+    shown_ = std::move(parts);
+    targetSize_ = targetSize;
+}
+
+bool CameraPass::ShowsSpan(Vec2 low, Vec2 high) const {
+    const Rect pixels = Rect::FromMinMax((low * 0.5f + 0.5f) * targetSize_ - kRoundingPixels,
+                                         (high * 0.5f + 0.5f) * targetSize_ + kRoundingPixels);
+    return std::ranges::any_of(shown_, [&](const Rect& part) { return part.Overlaps(pixels); });
+}
+
+bool CameraPass::Shows(const Bounds& bounds) const {
+    if (shown_.empty()) return true;
+    // The ranges of the clip coordinates over the box; where all of it lies ahead of the eye, its normalized
+    // positions lie between those of the ranges' ends.
+    const Mat4 rows = glm::transpose(viewProjection_);
+    const Vec4 center(bounds.center, 1);
+    const Vec3 extents = bounds.Extents();
+    const auto range = [&](int axis) {
+        const float middle = glm::dot(rows[axis], center);
+        const float reach = Dot(glm::abs(Vec3(rows[axis])), extents);
+        return Vec2(middle - reach, middle + reach);
+    };
+    const Vec2 w = range(3);
+    if (!(w.x > 0)) return true;
+    Vec2 low, high;
+    for (int axis = 0; axis < 2; ++axis) {
+        const Vec2 along = range(axis);
+        low[axis] = std::min(along.x / w.x, along.x / w.y);
+        high[axis] = std::max(along.y / w.x, along.y / w.y);
+    }
+    return ShowsSpan(low, high);
+}
+
+bool CameraPass::Shows(const Triangles& triangles) const {
+    if (shown_.empty()) return true;
+    Vec2 low(kInfinity), high(-kInfinity);
+    for (const Vertex& vertex : triangles.vertices) {
+        const Vec4 clip = viewProjection_ * Vec4(vertex.position, 1);
+        if (!(clip.w > 0)) return true;
+        const Vec2 at = Vec2(clip) / clip.w;
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return ShowsSpan(low, high);
+}
+
 void CameraPass::Draw(const std::vector<DrawItem>& items) {
     const Frustum frustum(viewProjection_);
     const Vec3 eye = viewpoint_.position;
@@ -45,11 +94,12 @@ void CameraPass::Draw(const std::vector<DrawItem>& items) {
     List<Layered> layered;
     for (const DrawItem& item : items) {
         if (!camera_.cullingMask.Contains(item.layer) || !frustum.Touches(item.bounds)) continue;
+        if (!Shows(item.bounds)) continue;
         if (item.IsOpaque() && item.material->depthTest) {
             if (item.pieces.empty()) solid.push_back({&item, item.Reach(eye)});
             for (int i = 0; i < static_cast<int>(item.pieces.size()); ++i) {
                 const Bounds& bounds = item.pieces[i].bounds;
-                if (!frustum.Touches(bounds)) continue;
+                if (!frustum.Touches(bounds) || !Shows(bounds)) continue;
                 solid.push_back({&item, Distance(eye, bounds.center) + Length(bounds.Extents()), i});
             }
         } else {
@@ -61,8 +111,9 @@ void CameraPass::Draw(const std::vector<DrawItem>& items) {
         layered.push_back({renderer->sortingOrder, Distance(eye, renderer->entity->Position()), nullptr, renderer});
     }
 
-    // Clearing colour before a sky that will cover it lets a tiling renderer forget the old picture.
-    const bool clearsColor = camera_.clear == CameraClear::Sky || camera_.clear == CameraClear::SolidColor;
+    // The sky, a closed ball round the eye, fills every pixel that the solid things leave, so its colour needs no
+    // clear: the software renderer draws straight into the picture, where clearing it first is only work.
+    const bool clearsColor = camera_.clear == CameraClear::SolidColor;
     gpu::Clear(clearsColor ? std::optional(camera_.backgroundColor) : std::nullopt,
                camera_.clear != CameraClear::Nothing);
     glDepthFunc(GL_LEQUAL);
@@ -140,7 +191,7 @@ void CameraPass::DrawParts(const DrawItem& item, const Frustum& frustum) {
     // gap of parts out of view is drawn through.
     std::vector<std::pair<size_t, size_t>> runs;
     for (const DrawItem::Piece& part : *item.parts) {
-        if (!frustum.Touches(part.bounds)) continue;
+        if (!frustum.Touches(part.bounds) || !Shows(part.bounds)) continue;
         const size_t end = part.firstIndex + part.indexCount;
         if (!runs.empty() && part.firstIndex - runs.back().second <= kGapWorthACall) {
             runs.back().second = end;
@@ -161,7 +212,7 @@ void CameraPass::DrawMesh(const DrawItem& item) {
 void CameraPass::Queue(GeometryRenderer& renderer) {
     Triangles built;
     renderer.Build(viewpoint_, built);
-    if (built.indices.empty()) return;
+    if (built.indices.empty() || !Shows(built)) return;
     const Ref<Material> material = renderer.SharedMaterial();
     const Ref<Texture> texture = renderer.MainTexture();
     const int layer = renderer.entity->Layer();

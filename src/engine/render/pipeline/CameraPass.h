@@ -13,6 +13,9 @@ public:
     CameraPass(const Camera& camera, ShadowMap& shadows, gpu::Geometry& scratch);
 
     void Draw(const std::vector<DrawItem>& items);
+    /// Leaves out of `Draw` what would fill no pixel of `parts` (the target's pixels from its bottom left, whose
+    /// size is `targetSize`), for nothing outside them is ever seen.
+    void ShowOnly(std::vector<Rect> parts, Vec2 targetSize);
     /// Only these, over whatever the target holds: no clearing and no sky.
     void DrawOnly(const std::vector<DrawItem>& items);
     /// One triangle in the program and state that such a renderer gets; the caller's scissor keeps it from showing.
@@ -41,6 +44,12 @@ private:
     };
 
     void GatherLamps();
+    /// Whether the box may fill a pixel of the parts shown.
+    bool Shows(const Bounds& bounds) const;
+    /// Whether triangles with these corners may.
+    bool Shows(const Triangles& triangles) const;
+    /// Whether pixels in the span of normalized positions may be seen, the renderer's rounding allowed for.
+    bool ShowsSpan(Vec2 low, Vec2 high) const;
     void DrawSky();
     void DrawLayered(List<Layered> layered);
     void DrawMesh(const DrawItem& item);
@@ -62,6 +71,9 @@ private:
     const Mat4 viewProjection_;
     const Viewpoint viewpoint_;
     std::vector<Ref<Light>> lamps_;
+    /// None: the whole target.
+    std::vector<Rect> shown_;
+    Vec2 targetSize_;
     Pending pending_;
 };
 

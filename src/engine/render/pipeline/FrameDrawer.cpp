@@ -180,14 +180,15 @@ void FrameDrawer::Draw(const Ref<RenderTexture>& screen, std::function<void()> b
     for (const Ref<Camera>& camera : cameras) {
         if (camera->targetTexture) DrawCamera(*camera, camera->targetTexture);
     }
-    const bool staged = DrawScreenCameras(onScreen, screen, clock);
+    std::vector<Rect> uncovered = overlay.Uncovered();
+    const bool staged = DrawScreenCameras(onScreen, screen, uncovered, clock);
     items_.clear();
     ScreenPart part{.screen = screen,
                     .overlay = std::move(overlay),
                     .staged = staged,
                     .stageSize = stage_->Size(),
                     .screenSize = Screen::Size()};
-    if (staged) part.uncovered = part.overlay.Uncovered();
+    if (staged) part.uncovered = std::move(uncovered);
     if (staged && afterScreen && !DrawStatistics::timesSteps) {
         CountScreenPart(part);
         part.beforeScreen = std::exchange(beforeScreen_, {});
@@ -222,8 +223,22 @@ void FrameDrawer::BeginScreen(const Ref<RenderTexture>& screen, bool flat) {
     BeginDrawing(screen, flat);
 }
 
+std::vector<Rect> FrameDrawer::ReadStage(const std::vector<Rect>& uncovered, Vec2 stageSize) {
+    const Vec2 texelsPerPixel = stageSize / Screen::Size();
+    const Rect whole = Rect::FromMinMax(Vec2(0), stageSize);
+    std::vector<Rect> read;
+    for (const Rect& piece : uncovered) {
+        const Rect texels = Rect::FromMinMax(piece.Min() * texelsPerPixel - kSmoothedTexels,
+                                             piece.Max() * texelsPerPixel + kSmoothedTexels);
+        // With nothing covered, nothing is left out.
+        if (texels.Intersection(whole) == whole) return {};
+        read.push_back(texels);
+    }
+    return read;
+}
+
 bool FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen,
-                                    StepClock& clock) {
+                                    const std::vector<Rect>& uncovered, StepClock& clock) {
     const QualityProfile& quality = QualitySettings::Profile();
     const int samples = quality.antialiasing;
     const bool scaled = quality.renderScale < 1;
@@ -235,9 +250,17 @@ bool FrameDrawer::DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<
     }
     const Ref<RenderTexture>& target = staged ? stage_ : screen;
 
+    // The scale-up reads the stage only where the overlay leaves the screen uncovered, but an image effect may move
+    // any of its pixels.
+    const std::vector<Rect> read = staged ? ReadStage(uncovered, stage_->Size()) : std::vector<Rect>();
     staged ? BeginDrawing(target) : BeginScreen(screen);
-    gpu::Clear(Color::kBlack, true);
-    for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, target);
+    // A first camera that clears colour and depth itself, or draws its sky over every pixel, leaves nothing of a
+    // clear before it.
+    const bool firstClears = !cameras.empty() && (cameras.front()->clear == CameraClear::Sky ||
+                                                  cameras.front()->clear == CameraClear::SolidColor);
+    if (!firstClears) gpu::Clear(Color::kBlack, true);
+    for (const Ref<Camera>& camera : cameras)
+        DrawCamera(*camera, target, ActiveEffects(*camera).empty() ? read : std::vector<Rect>());
     clock.Done(DrawStep::World);
     return staged;
 }
@@ -319,9 +342,11 @@ void FrameDrawer::StretchStage(const std::vector<Rect>& uncovered) {
     scratch_.Draw();
 }
 
-void FrameDrawer::DrawCamera(Camera& camera, const Ref<RenderTexture>& target) {
+void FrameDrawer::DrawCamera(Camera& camera, const Ref<RenderTexture>& target, std::vector<Rect> shown) {
     BeginDrawing(target);
-    CameraPass(camera, shadows_, scratch_).Draw(items_);
+    CameraPass pass(camera, shadows_, scratch_);
+    if (!shown.empty()) pass.ShowOnly(std::move(shown), target->Size());
+    pass.Draw(items_);
     if (!target) return;
     target->EndDrawing();
     Guard("a camera's command buffer", [&] { RunCommandBuffers(camera); });

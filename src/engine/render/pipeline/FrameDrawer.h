@@ -44,11 +44,19 @@ private:
         std::function<void()> beforeScreen, afterScreen;
     };
 
-    /// Draws the world onto the screen or, returning true, onto the stage.
-    bool DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen, StepClock& clock);
+    /// Draws the world onto the screen or, returning true, onto the stage, where it leaves out what only the parts of
+    /// the stage that the scale-up never reads would show.
+    bool DrawScreenCameras(const List<Ref<Camera>>& cameras, const Ref<RenderTexture>& screen,
+                           const std::vector<Rect>& uncovered, StepClock& clock);
     void DrawScreenPart(const ScreenPart& part, StepClock* clock);
     /// Adds what drawing the part will cost to the frame's statistics.
     static void CountScreenPart(const ScreenPart& part);
+    /// How far past the texels under a pixel's centre the scale-up's smoothing reads, with the rounding of its
+    /// texture positions allowed for.
+    static constexpr float kSmoothedTexels = 2;
+    /// The parts of the stage that the scale-up over the uncovered parts of the screen reads, or none when it may read
+    /// all of it.
+    static std::vector<Rect> ReadStage(const std::vector<Rect>& uncovered, Vec2 stageSize);
     /// The pixels run of the screen that the software renderer fetches a row's texels for at a time.
     static constexpr float kFetchRun = 4;
     /// The part of the screen whose pixels the scale-up smooths from texels of the stage alone, never past its edges.
@@ -58,7 +66,8 @@ private:
     static Triangles StretchPieces(const std::vector<Rect>& uncovered, Vec2 stageSize);
     /// Scales the cameras' picture up over the parts of the screen that the overlay leaves uncovered.
     void StretchStage(const std::vector<Rect>& uncovered);
-    void DrawCamera(Camera& camera, const Ref<RenderTexture>& target);
+    /// Draws only what may fill a pixel of `shown`, the target's pixels from its bottom left, unless there are none.
+    void DrawCamera(Camera& camera, const Ref<RenderTexture>& target, std::vector<Rect> shown = {});
     void RunCommandBuffers(Camera& camera);
     void DrawOverlay(const Overlay& overlay);
     /// One level of a texture's mipmaps as a texture of its own, without mipmaps, kept while the texture lives.

@@ -46,6 +46,24 @@ Triangles BuildSky(const SceneLighting& lighting, const Ref<Light>& sun) {
     };
 
     Triangles sky;
+    const auto addTriangle = [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+        const auto first = static_cast<uint32_t>(sky.vertices.size());
+        sky.vertices.insert(sky.vertices.end(), {a, b, c});
+        sky.indices.insert(sky.indices.end(), {first, first + 1, first + 2});
+    };
+    // The bands' last corners, a full turn round, and their corners at the poles, one for each bearing, lie a rounding
+    // apart from one another. What lies between them is filled first, so that the ball has no gap for a pixel to fall
+    // through and yet every pixel that the bands fill is theirs.
+    for (size_t band = 1; band < std::size(kBands); ++band) {
+        const Band& low = kBands[band - 1];
+        const Band& high = kBands[band];
+        sky.AddQuad(at(low, kSegments), at(high, kSegments), at(high, 0), at(low, 0));
+    }
+    for (const Band& pole : {kBands[0], kBands[std::size(kBands) - 1]}) {
+        for (int segment = 1; segment < kSegments; ++segment) {
+            addTriangle(at(pole, 0), at(pole, segment), at(pole, segment + 1));
+        }
+    }
     for (size_t band = 1; band < std::size(kBands); ++band) {
         const Band& low = kBands[band - 1];
         const Band& high = kBands[band];
