@@ -21,6 +21,10 @@ public:
         LayerMask layers = LayerMask::All();
         /// Asked of a collider that looks around, once a step, rather than of each one that it finds.
         bool (*mayHear)(const Collider& other) = nullptr;
+        /// Whether `mayHear` reads nothing of the other collider but which components its own entity holds. Its answer
+        /// for the members of a collider group then holds while no entity or component joins or leaves the group's
+        /// tree, so that a search around a listener that hears through it alone may pass a whole group by, unposed.
+        bool readsOwnComponents = false;
     };
 
     // A listener that joins an entity whose colliders the index already counts makes it count them again.

@@ -69,6 +69,25 @@ private:
     static bool IsArrow(const Collider& other) { return other.entity->Name().starts_with("arrow"); }
 };
 
+/// What `MarkedOnly` hears of.
+class Mark : public Component {};
+
+/// Hears only of hit parts whose own entity holds a mark, and says so ahead, as the explosives hear only of arrows.
+class MarkedOnly : public Recorder {
+public:
+    bool HearsOf(const Collider& other) const override {
+        return other.entity->Layer() == Layer::kRagDoll && IsMarked(other);
+    }
+    const Hearing* Heard() const override {
+        static const Hearing marked{
+            .layers = LayerMask::Of({Layer::kRagDoll}), .mayHear = &IsMarked, .readsOwnComponents = true};
+        return &marked;
+    }
+
+private:
+    static bool IsMarked(const Collider& other) { return static_cast<bool>(other.entity->Get<Mark>()); }
+};
+
 template <class Kind = BoxCollider>
 Ref<Kind> Put(const std::string& name, Vec3 position, Vec3 scale = Vec3(1), const Ref<Entity>& parent = nullptr) {
     const Ref<Entity> entity = Entity::Create(name, parent);
@@ -699,6 +718,68 @@ TEST(Physics, ASearchAskedAgainIsRecalledOnlyWhileNothingThatItFoundOrReachedHas
     // Another path, layer or group left out is another search.
     EXPECT_FALSE(index.Near({path.center, path.extents, {0.1f, 0, 0}}, layers, nullptr, memo));
     EXPECT_FALSE(index.Near({path.center, path.extents, {0.1f, 0, 0}}, LayerMask::All(), nullptr, memo));
+}
+
+/// A search whose listeners hear only of what holds a mark passes by a group none of whose members holds one, and finds
+/// the group again as soon as one may be heard of, whether the group or the search has moved or not.
+TEST(Physics, ANarrowSearchPassesByAGroupUntilOneOfItsMembersMayBeHeardOf) {
+    Figure figure(true);
+    for (const Ref<Entity>& part : {figure.hips, figure.foot}) part->SetLayer(Layer::kRagDoll);
+    const Ref<Entity> sentry = PutTrigger("sentry", {0.5f, 0.5f, 0}, Vec3(2));
+    sentry->AddComponent<MarkedOnly>();
+    RunFrames();
+    physics::ColliderIndex& index = physics::ColliderIndex::Instance();
+    const physics::SweptBox path{{0.5f, 0.5f, 0}, Vec3(1), {}};
+    const LayerMask layers = LayerMask::Of({Layer::kRagDoll});
+    physics::ColliderIndex::NearMemo memo;
+    const auto search = [&] {
+        physics::Heeding heeding(*physics::Proxy::Of(*sentry->Get<Collider>()));
+        index.Near(path, layers, nullptr, memo, &heeding);
+        std::vector<std::string> names;
+        for (const physics::Proxy* proxy : memo.Found()) names.push_back(proxy->entity->Name());
+        return names;
+    };
+    ASSERT_THAT(index.Near(path, layers), testing::SizeIs(2));
+    EXPECT_THAT(search(), IsEmpty());
+
+    Ref<Entity> toe;
+    struct Change {
+        std::string what;
+        std::function<void()> make;
+        std::vector<std::string> found;
+    };
+    const std::vector<Change> changes{
+        {"the foot gets a mark", [&] { figure.foot->AddComponent<Mark>(); }, {"hips", "foot"}},
+        {"the mark goes", [&] { figure.foot->Get<Mark>()->DestroyNow(); }, {}},
+        {"a marked member comes",
+         [&] {
+             toe = PutTrigger("toe", {0.2f, 0, 0}, Vec3(0.2f), figure.foot);
+             toe->SetLayer(Layer::kRagDoll);
+             toe->AddComponent<Mark>();
+         },
+         {"hips", "foot", "toe"}},
+        {"it leaves the layer", [&] { toe->SetLayer(Layer::kDefault); }, {}},
+        {"it comes back", [&] { toe->SetLayer(Layer::kRagDoll); }, {"hips", "foot", "toe"}},
+        {"its collider is disabled", [&] { toe->Get<Collider>()->SetEnabled(false); }, {}},
+        {"it is enabled again", [&] { toe->Get<Collider>()->SetEnabled(true); }, {"hips", "foot", "toe"}},
+        {"it leaves the group", [&] { toe->SetParent(nullptr); }, {"toe"}},
+        {"a mark joins the group's root", [&] { figure.root->AddComponent<Mark>(); }, {"toe"}},
+        {"it joins a bone without a collider", [&] { figure.thigh->AddComponent<Mark>(); }, {"toe"}},
+        {"the hips get one", [&] { figure.hips->AddComponent<Mark>(); }, {"hips", "foot", "toe"}},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_EQ(search(), change.found) << change.what;
+        EXPECT_EQ(search(), change.found) << change.what << ", asked again";
+    }
+
+    // The tracker tells the sentry of what it hears of alone, in a group that stands still.
+    const Ref<MarkedOnly> hears = sentry->Get<MarkedOnly>();
+    RunFrames(2);
+    EXPECT_THAT(hears->events, ElementsAre("enter hips", "enter toe"));
+    figure.foot->AddComponent<Mark>();
+    RunFrames(2);
+    EXPECT_THAT(hears->events, ElementsAre("enter hips", "enter toe", "enter foot"));
 }
 
 /// A still trigger and a still collider that touched are judged again as soon as either one's shape changes.

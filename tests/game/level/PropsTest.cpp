@@ -73,6 +73,54 @@ TEST_F(Props, ATimerMineGoesOffUnheardUnlessItWasShotFirst) {
     EXPECT_TRUE(AIPerception::Instance().soundPool.IsEmpty());
 }
 
+/// An explosive that only an arrow sets off hears of arrows alone, on whatever layer they lie and among a figure's
+/// parts too; the stepped-on mine hears of whatever steps on it as well.
+TEST_F(Props, AnArrowOnAnyLayerSetsOffABarrelAndAStepSetsOffAMine) {
+    struct Case {
+        std::string what;
+        std::string prop;
+        std::string layer;
+        bool grouped = false;
+        /// Whether the part stands there as an arrow from the start, or becomes one only after some steps unheard.
+        bool isArrow = false;
+    };
+    const std::vector<Case> cases{
+        {"an arrow on a hit part's layer", "Can", "RagDoll", false, true},
+        {"an arrow among a figure's parts", "Can", "RagDoll", true, true},
+        {"a figure's part that becomes an arrow", "Can", "RagDoll", true, false},
+        {"an arrow on a boat's layer", "NPCBomb", "Boat", false, true},
+        {"a boat that steps on a mine", "TriggerMine", "Boat", true, false},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        x += 30;
+        broken = 0;
+        const Ref<Entity> prop =
+            c.prop == "TriggerMine"
+                ? Build(
+                      "{CapsuleCollider: {radius: 0.5, height: 1.4, center: [0, 0.6, 0], isTrigger: true}, "
+                      "TriggerMine: ~}")
+                : Place(c.prop);
+        prop->SetPosition({x, 0, 0});
+        const Ref<Entity> figure = Build(Format("{{position: [{0}, 0, 0]}}", x));
+        if (c.grouped) figure->AddComponent<ColliderGroup>();
+        const Ref<Entity> part = Build(
+            Format("{{layer: {0}, position: [0, 0.6, 0], SphereCollider: {{radius: 0.3, isTrigger: true}}}}", c.layer),
+            figure);
+        if (c.isArrow) part->AddComponent<ArrowBase>();
+        RunFrames(3);
+        if (c.prop != "TriggerMine" && !c.isArrow) {
+            EXPECT_EQ(broken, 0) << c.what;
+            EXPECT_TRUE(prop) << c.what;
+            part->AddComponent<ArrowBase>();
+            RunFrames(2);
+        }
+        EXPECT_EQ(broken, 1) << c.what;
+        EXPECT_FALSE(prop) << c.what;
+        figure->Destroy();
+    }
+}
+
 TEST_F(Props, ACrateTakesTwoArrows) {
     const Ref<Entity> crate = Place("XiangZi");
     Shoot(crate);

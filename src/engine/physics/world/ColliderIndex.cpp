@@ -210,7 +210,8 @@ bool ColliderIndex::NearMemo::IsFor(const SweptBox& path, LayerMask layers, cons
     // The groups that it passed by, or not, by who might hear of the searcher, are passed by alike.
     if (isHeeded_ != (heeding != nullptr)) return false;
     if (!heeding) return true;
-    if (!heeded_.isWhole || heeding->Listened() != heeded_.listened) return false;
+    if (!heeded_.isWhole || heeding->Listened() != heeded_.listened || heeding->Narrow() != heeded_.narrow)
+        return false;
     for (size_t index = 0; index < heeded_.count; ++index) {
         const auto& [hearing, answer] = heeded_.asked[index];
         if (heeding->MayHear(*hearing) != answer) return false;
@@ -223,9 +224,13 @@ bool ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntr
     CatchUp();
     // A group's leaves hold it in any pose, and nothing that the search reads of a group changes without a move that
     // it counts, its members' listeners too, so a group that the search never reached cannot come into its answer
-    // while the trees stay.
+    // while the trees stay. Where it passed groups by their members' components, their trees must stay too.
+    const bool readsTrees = heeding && heeding->Narrow() != LayerMask();
     if (memo.IsFor(path, layers, except, heeding, reaching) && memo.changedAt_ == ChangedAt(layers) &&
-        std::ranges::all_of(memo.groups_, [](const auto& group) { return group.first->Moves() == group.second; })) {
+        std::ranges::all_of(memo.groups_, [&](const NearMemo::Reached& reached) {
+            return reached.group->Moves() == reached.moves &&
+                   (!readsTrees || reached.group->entity->TreeVersion() == reached.tree);
+        })) {
         return true;
     }
     memo.groups_.clear();
@@ -239,13 +244,17 @@ bool ColliderIndex::Near(const SweptBox& path, LayerMask layers, const IndexEntr
         // Only the answers given, of the room for them.
         const Heeding::Answers& answers = heeding->answers_;
         memo.heeded_.listened = answers.listened;
+        memo.heeded_.narrow = answers.narrow;
         memo.heeded_.count = answers.count;
         memo.heeded_.isWhole = answers.isWhole;
         std::copy_n(answers.asked.begin(), answers.count, memo.heeded_.asked.begin());
     }
     // A group that the search met may have laid itself out or summed its spans on the way, which moves its count but
     // changes neither where its members lie nor what the search found.
-    for (auto& [group, moves] : memo.groups_) moves = group->Moves();
+    for (NearMemo::Reached& reached : memo.groups_) {
+        reached.moves = reached.group->Moves();
+        if (readsTrees) reached.tree = reached.group->entity->TreeVersion();
+    }
     memo.isKept_ = true;
     memo.path_ = path;
     memo.layers_ = layers;
@@ -605,8 +614,22 @@ void ColliderIndex::Uncount(Proxy& proxy) {
     proxy.counted_.clear();
 }
 
-Heeding::Heeding(const Proxy& finder) : collider_(finder.collider.Get()), layer_(finder.entity->Layer()) {
+Heeding::Heeding(const Proxy& finder)
+    : collider_(finder.collider.Get()), layer_(finder.entity->Layer()), hearings_(&finder.hearings_) {
     answers_.listened = finder.ListenedLayers();
+    if (finder.hearsAnything_) return;
+    LayerMask broad;
+    for (const ITriggerListener::Hearing* hearing : finder.hearings_) {
+        if (!hearing->mayHear || !hearing->readsOwnComponents) broad = broad | hearing->layers;
+    }
+    answers_.narrow = answers_.listened & ~broad;
+}
+
+bool Heeding::Hears(Cluster& group) const {
+    if (!collider_) return true;
+    return std::ranges::any_of(*hearings_, [&](const ITriggerListener::Hearing* hearing) {
+        return hearing->readsOwnComponents && group.MayBeHeardBy(*hearing);
+    });
 }
 
 bool Heeding::MayHear(const ITriggerListener::Hearing& hearing) {
@@ -656,8 +679,10 @@ void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int lay
         if (isStill) return StillMeets(path, volume);
         return along.MayMeet(volume);
     };
-    // Whether the layer is one that the searcher hears nothing of, where it passes by what may not hear of it.
+    // Whether the layer is one that the searcher hears nothing of, where it passes by what may not hear of it, or one
+    // that it hears of only narrowly, where it passes by the groups that it cannot hear of either.
     const bool passesUnheard = heeding_ && !heeding_->Listened().Contains(layer);
+    const bool passesUnheardGroups = passesUnheard || (heeding_ && heeding_->Narrow().Contains(layer));
     // Children in the same order as a walk that calls itself.
     std::array<const btDbvtNode*, kDeepestTree> stack;
     size_t depth = 0;
@@ -670,15 +695,20 @@ void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int lay
             IndexEntry& entry = *static_cast<IndexEntry*>(node.data);
             // Only a group moves untold; one that its ball turns away now may come into the path later.
             if (reachedGroups_ && entry.movesUntold_)
-                reachedGroups_->emplace_back(&static_cast<const Cluster&>(entry), 0);
+                reachedGroups_->push_back({.group = &static_cast<const Cluster&>(entry)});
+            if (!entry.MayBeMetBy(approach)) continue;
             // A group whose members nobody on either side may hear of is passed by too, and so is a collider of its own
             // whose listeners may not, unposed, where somebody else on the layer may.
-            if (passesUnheard &&
-                !(entry.movesUntold_ ? heeding_->IsHeardBy(static_cast<const Cluster&>(entry).Listening())
-                                     : heeding_->IsHeardBy(static_cast<const Proxy&>(entry)))) {
+            if (entry.movesUntold_) {
+                auto& group = static_cast<Cluster&>(entry);
+                if (passesUnheardGroups && !heeding_->IsHeardBy(group.Listening()) &&
+                    (passesUnheard || !heeding_->Hears(group))) {
+                    continue;
+                }
+            } else if (passesUnheard && !heeding_->IsHeardBy(static_cast<const Proxy&>(entry))) {
                 continue;
             }
-            if (entry.MayBeMetBy(approach)) Meet(entry, layer);
+            Meet(entry, layer);
         } else if (depth + 2 <= stack.size()) {
             stack[depth++] = node.childs[1];
             stack[depth++] = node.childs[0];

@@ -19,7 +19,13 @@ public:
     explicit Heeding(const Proxy& finder);
 
     LayerMask Listened() const { return answers_.listened; }
+    /// Those of its layers that its listeners hear of only through tests of the other collider's own components
+    /// (`ITriggerListener::Hearing::readsOwnComponents`), where a group none of whose members such a test passes may be
+    /// passed by.
+    LayerMask Narrow() const { return answers_.narrow; }
     bool MayHear(const ITriggerListener::Hearing& hearing);
+    /// Whether its listeners' narrow hearings may hear of a member of `group`.
+    bool Hears(Cluster& group) const;
     /// Whether any of those colliders has a listener that may hear of it.
     bool IsHeardBy(const Audience& audience);
     /// Whether that collider has, as the index last counted its listeners.
@@ -33,6 +39,7 @@ private:
         static constexpr size_t kKept = 8;
 
         LayerMask listened;
+        LayerMask narrow;
         /// The kinds asked, and their answers, as far as there is room; the rest are asked again.
         std::array<std::pair<const ITriggerListener::Hearing*, bool>, kKept> asked{};
         size_t count = 0;
@@ -41,6 +48,8 @@ private:
 
     const Collider* collider_;
     int layer_;
+    /// Those of its listeners, as last gathered; current while no game code runs.
+    const std::vector<const ITriggerListener::Hearing*>* hearings_;
     Answers answers_;
 };
 
@@ -81,7 +90,14 @@ public:
         LayerMask layers_;
         const IndexEntry* except_ = nullptr;
         uint64_t changedAt_ = 0;
-        std::vector<std::pair<const Cluster*, uint64_t>> groups_;
+        /// A group reached, its moves, and its tree's version, which a search that passes groups by their members'
+        /// components hangs on too.
+        struct Reached {
+            const Cluster* group = nullptr;
+            uint64_t moves = 0;
+            uint32_t tree = 0;
+        };
+        std::vector<Reached> groups_;
         /// Who might hear of the one who searched, where it was asked.
         bool isHeeded_ = false;
         Heeding::Answers heeded_;
@@ -91,9 +107,10 @@ public:
     };
     /// As `Near`, into `memo`. The same search asked again while no collider on its layers has come, gone or changed
     /// and no group that it reached has moved finds what it found before without walking the trees, and says so.
-    /// Given `heeding`, it passes by each group on a layer that the searcher's listeners do not hear of whose members'
-    /// listeners may not hear of the searcher. Given `reaching`, the shape on the path, it leaves out the members of
-    /// groups that lie apart from that along one of its axes.
+    /// Given `heeding`, it passes by each group on a layer that the searcher's listeners do not hear of, or hear of
+    /// only narrowly and not of any of its members, whose members' listeners may not hear of the searcher. Given
+    /// `reaching`, the shape on the path, it leaves out the members of groups that lie apart from that along one of its
+    /// axes.
     bool Near(const SweptBox& path, LayerMask layers, const IndexEntry* except, NearMemo& memo,
               Heeding* heeding = nullptr, const Reaching* reaching = nullptr);
 
@@ -218,7 +235,7 @@ private:
     /// What `Near` found.
     std::vector<Proxy*> found_;
     /// Where a search through a memo notes the groups whose leaves it reaches, with their moves.
-    std::vector<std::pair<const Cluster*, uint64_t>>* reachedGroups_ = nullptr;
+    std::vector<NearMemo::Reached>* reachedGroups_ = nullptr;
     /// Who may hear of the one who searches, while a search passes by the groups that would not.
     Heeding* heeding_ = nullptr;
     /// What a group met by `First` offered.

@@ -241,6 +241,7 @@ void Proxy::LeaveCluster() {
 }
 
 void Cluster::Add(Proxy& member) {
+    ++membership_;
     members_.push_back(&member);
     scale_.reset();
     layersAreStale_ = true;
@@ -249,6 +250,7 @@ void Cluster::Add(Proxy& member) {
 }
 
 void Cluster::Remove(Proxy& member) {
+    ++membership_;
     member.shiftsFamily_ = false;
     std::erase(members_, &member);
     layersAreStale_ = true;
@@ -256,9 +258,30 @@ void Cluster::Remove(Proxy& member) {
 }
 
 void Cluster::Relayer() {
+    ++membership_;
     NoteMove();
     layersAreStale_ = true;
     Enqueue();
+}
+
+bool Cluster::MayBeHeardBy(const ITriggerListener::Hearing& hearing) {
+    const uint32_t tree = entity->TreeVersion();
+    if (heardMembership_ != membership_ || heardTree_ != tree) {
+        heardBy_.clear();
+        heardMembership_ = membership_;
+        heardTree_ = tree;
+    }
+    for (const auto& [kind, answer] : heardBy_) {
+        if (kind == &hearing) return answer;
+    }
+    // One whose collider has just gone counts as heard.
+    const bool answer = std::ranges::any_of(members_, [&](const Proxy* member) {
+        const Collider* collider = member->collider.Get();
+        return !collider ||
+               (hearing.layers.Contains(member->entity->Layer()) && (!hearing.mayHear || hearing.mayHear(*collider)));
+    });
+    heardBy_.emplace_back(&hearing, answer);
+    return answer;
 }
 
 void Cluster::Retire() {

@@ -252,6 +252,10 @@ public:
     void NoteMove() { ++moves_; }
     /// The listeners of its members, as the index counts them; a change moves the count of moves.
     const Audience& Listening() const { return listening_; }
+    /// Whether `hearing`, one that reads only its colliders' own components, may hear of any member, as its layers
+    /// and its test answer. Kept for each kind until an entity or a component joins or leaves the root's tree or a
+    /// member comes, goes or changes its layer; each of those moves the count of moves too, or the tree's version.
+    bool MayBeHeardBy(const ITriggerListener::Hearing& hearing);
 
 private:
     friend class ColliderIndex;
@@ -387,6 +391,12 @@ private:
     int trunk_ = 0;
     float slack_;
     Audience listening_;
+    /// Moves whenever a member comes, goes or changes its layer.
+    uint32_t membership_ = 1;
+    /// The answers of `MayBeHeardBy`, for the membership and the root's tree version that they were given for.
+    std::vector<std::pair<const ITriggerListener::Hearing*, bool>> heardBy_;
+    uint32_t heardMembership_ = 0;
+    uint32_t heardTree_ = 0;
     std::vector<Proxy*> members_;
     /// Parents first, starting with the way from the root to the trunk, the deepest entity that holds every member.
     /// Empty when they could not be laid out.

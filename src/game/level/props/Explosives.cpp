@@ -10,6 +10,7 @@
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
 #include "game/player/arrows/ArrowBase.h"
+#include "game/player/arrows/ArrowHearing.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,11 @@ void ExplosiveObject::OnTriggerEnter(const Ref<Collider>& other) {
     const Ref<ArrowBase> arrow = Stage::ArrowOn(other);
     if (arrow && !haveExplode) SetOff(arrow);
 }
+
+// As `Stage::ArrowOn` tells.
+bool ExplosiveObject::HearsOf(const Collider& other) const { return kHearsArrows.mayHear(other); }
+
+const ITriggerListener::Hearing* ExplosiveObject::Heard() const { return &kHearsArrows; }
 
 void ExplosiveObject::SetOff(const Ref<ArrowBase>& arrow) {
     OnHit(arrow, {});

@@ -17,7 +17,10 @@ public:
 
     ExplosiveObject();
 
+    /// Only an arrow sets it off by entering its trigger, on whatever layer the arrow lies.
     void OnTriggerEnter(const Ref<Collider>& other) override;
+    bool HearsOf(const Collider& other) const override;
+    const Hearing* Heard() const override;
     void OnHit(const Ref<IAttackObject>& attacker, const RaycastHit& hit) override;
     /// The attacker may be absent.
     virtual void Explode(const Ref<IAttackObject>& attacker) { BlowUp(Blast::Victims::Anybody); }
@@ -72,7 +75,10 @@ class TriggerMine : public Can {
 public:
     int ignoreUID = -1;
 
+    /// An arrow sets it off, and so does an actor or a boat that steps on it.
     void OnTriggerEnter(const Ref<Collider>& other) override;
+    bool HearsOf(const Collider&) const override { return true; }
+    const Hearing* Heard() const override { return nullptr; }
 
 protected:
     void Start() override;

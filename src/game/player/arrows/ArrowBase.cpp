@@ -31,7 +31,8 @@ constexpr float kBlinkingSeconds = 5;
 }  // namespace
 
 const ITriggerListener::Hearing kHearsArrows{
-    .mayHear = [](const Collider& other) { return static_cast<bool>(other.entity->Get<ArrowBase>()); }};
+    .mayHear = [](const Collider& other) { return static_cast<bool>(other.entity->Get<ArrowBase>()); },
+    .readsOwnComponents = true};
 
 REGISTER_CLASS(ArrowBase);
 REGISTER_CLASS(NormalArrow);
