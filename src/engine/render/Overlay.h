@@ -56,6 +56,8 @@ public:
     std::vector<Rect> Uncovered() const;
 
     const Triangles& Geometry() const { return triangles_; }
+    /// For reordering the triangles within a run where that leaves the picture the same.
+    Triangles& Geometry() { return triangles_; }
     const std::vector<Run>& Runs() const { return runs_; }
 
 private:

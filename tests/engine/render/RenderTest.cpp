@@ -611,6 +611,50 @@ TEST_F(Drawing, WhatAnOpaqueWindowHidesIsNotHandedOverYetThePictureStaysTheSame)
     Overlay::SetSource({});
 }
 
+TEST_F(Drawing, AnOverlayPanelOfOpaqueTexelsLooksTheSameDrawnWithoutBlending) {
+    AddSquare({0, 0, 0}, Color::kRed, 3);
+    // Large enough to be worth a call of its own; it reads the middle of a texture of many opaque colours.
+    Display::Resize(400, 400);
+    Bitmap pixels = Bitmap::Blank(8, 8);
+    for (size_t at = 0; at < pixels.pixels.size(); ++at) pixels.pixels[at] = at % 4 == 3 ? 255 : uint8_t(at * 37);
+    const auto texture = New<Texture>(pixels);
+    const Rect middle{0.25f, 0.25f, 0.5f, 0.5f};
+    // Pieces of the same run before and after the panel; the one before may lie beside it or under it.
+    Vec3 before{30, 30, 0};
+    Overlay::SetSource([&](Overlay& overlay) {
+        Triangles& run = overlay.With({.texture = texture});
+        run.AddQuad(before, kRight * 10.0f, kUp * 10.0f, Color::kWhite.WithAlpha(0.5f), middle);
+        run.AddQuad({200, 200, 0}, kRight * 150.0f, kUp * 150.0f, Color::kWhite, middle);
+        run.AddQuad({250, 250, 0}, kRight * 10.0f, kUp * 10.0f, Color::kWhite.WithAlpha(0.5f),
+                    {0.3f, 0.3f, 0.1f, 0.1f});
+    });
+    // A texture that repeats is always blended, and reads the same texels here.
+    const auto frame = [&](bool repeat) {
+        texture->repeat = repeat;
+        texture->SetPixels(pixels);
+        Display::Capture();
+        return std::pair(Display::Capture(), DrawStatistics::Current().drawCalls);
+    };
+    for (const int level : {0, 1}) {
+        QualitySettings::SetLevel(level);
+        for (const Vec3& at : {Vec3(30, 30, 0), Vec3(150, 150, 0)}) {
+            before = at;
+            const auto [blended, blendedCalls] = frame(true);
+            const auto [solid, solidCalls] = frame(false);
+            EXPECT_TRUE(solid.pixels == blended.pixels) << "at level " << level << " from " << at.x;
+            EXPECT_EQ(solidCalls, blendedCalls + (at.x < 50 ? 1 : 0)) << "at level " << level << " from " << at.x;
+        }
+        // A texel that lets the world through, just beyond the middle, which the smoothing still reads.
+        before = {30, 30, 0};
+        pixels.pixels[pixels.Offset(1, 4) + 3] = 254;
+        const auto [blended, blendedCalls] = frame(true);
+        const auto [seeThrough, seeThroughCalls] = frame(false);
+        EXPECT_EQ(seeThroughCalls, blendedCalls) << "at level " << level;
+        pixels.pixels[pixels.Offset(1, 4) + 3] = 255;
+    }
+    Overlay::SetSource({});
+}
+
 TEST_F(Drawing, TheSkyFillsEveryPixelWhereverTheCameraLooks) {
     // Nothing clears the colour before the sky, so a pixel that it missed would keep the frame before.
     for (int level = 0; level < 4; ++level) {

@@ -56,6 +56,56 @@ int ShownLevel(const Triangles& triangles, size_t first, size_t end, const Ref<T
     return shown;
 }
 
+/// Smaller quads save less than sorting them out costs.
+constexpr float kLeastSolidPixels = 65536;
+/// The most texels checked for one quad; larger pictures are seldom drawn larger than their texels.
+constexpr int kMostSolidTexels = 16384;
+
+/// The texels that the software renderer's bilinear filter may read for the pixels of an upright quad, as the
+/// columns and rows from the first to one past the last: one texel beyond the positions at the pixels' centres on
+/// each side, and one more for the rounding of those positions and the runs of four pixels that it fetches at a time.
+/// Empty where that reaches past the texture's edges.
+glm::ivec4 ReadTexels(Vec2 uvLow, Vec2 uvHigh, Vec2 texels) {
+    const Vec2 low = glm::min(uvLow, uvHigh) * texels;
+    const Vec2 high = glm::max(uvLow, uvHigh) * texels;
+    const glm::ivec2 first = glm::ivec2(glm::floor(low - 0.5f)) - 1;
+    const glm::ivec2 last = glm::ivec2(glm::floor(high - 0.5f)) + 2;
+    if (glm::any(glm::lessThan(first, glm::ivec2(0))) || glm::any(glm::greaterThanEqual(last, glm::ivec2(texels))))
+        return {};
+    return {first, last + 1};
+}
+
+/// A quad of `Triangles::AddQuad` at `index`, upright and of one colour of full alpha with its texture stretched
+/// evenly over it, as the rectangle that it fills.
+std::optional<Rect> SolidColouredQuad(const Triangles& triangles, size_t index) {
+    const std::vector<uint32_t>& at = triangles.indices;
+    const uint32_t first = at[index];
+    const uint32_t pattern[] = {first, first + 1, first + 2, first, first + 2, first + 3};
+    if (!std::equal(std::begin(pattern), std::end(pattern), at.begin() + long(index))) return std::nullopt;
+    if (first + 4 > triangles.vertices.size()) return std::nullopt;
+    const Vertex* corner = &triangles.vertices[first];
+    const Vec2 low(corner[0].position);
+    const Vec2 high(corner[2].position);
+    const bool upright = corner[1].position.x == low.x && corner[1].position.y == high.y &&
+                         corner[3].position.x == high.x && corner[3].position.y == low.y;
+    const bool even = corner[0].uv + corner[2].uv == corner[1].uv + corner[3].uv && corner[1].uv.x == corner[0].uv.x &&
+                      corner[3].uv.y == corner[0].uv.y;
+    const bool plain = corner[0].color.a == 255 && corner[1].color == corner[0].color &&
+                       corner[2].color == corner[0].color && corner[3].color == corner[0].color;
+    if (!upright || !even || !plain) return std::nullopt;
+    return Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+}
+
+bool Overlaps(const Triangles& triangles, size_t index, const Rect& rect) {
+    Vec2 low(kInfinity), high(-kInfinity);
+    for (size_t corner = index; corner < index + 3; ++corner) {
+        const Vec2 at(triangles.vertices[triangles.indices[corner]].position);
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return low.x < rect.Max().x && high.x > rect.x && low.y < rect.Max().y && high.y > rect.y;
+}
+
 }  // namespace
 
 /// Times the steps of a frame while the statistics ask for it; warming counts as gathering.
@@ -188,6 +238,7 @@ void FrameDrawer::Draw(const Ref<RenderTexture>& screen, std::function<void()> b
                     .staged = staged,
                     .stageSize = stage_->Size(),
                     .screenSize = Screen::Size()};
+    part.overlayDraws = PlanOverlay(part.overlay);
     if (staged) part.uncovered = std::move(uncovered);
     if (staged && afterScreen && !DrawStatistics::timesSteps) {
         CountScreenPart(part);
@@ -270,7 +321,7 @@ void FrameDrawer::DrawScreenPart(const ScreenPart& part, StepClock* clock) {
     BeginScreen(part.screen, true);
     if (part.staged) StretchStage(part.uncovered);
     if (clock) clock->Done(DrawStep::Stretch);
-    DrawOverlay(part.overlay);
+    DrawOverlay(part);
     if (clock) clock->Done(DrawStep::Overlay);
 }
 
@@ -283,10 +334,71 @@ void FrameDrawer::CountScreenPart(const ScreenPart& part) {
     };
     // However many pieces, one call.
     if (part.staged) count(StretchPieces(part.uncovered, part.stageSize).indices.size());
-    const std::vector<Overlay::Run>& runs = part.overlay.Runs();
-    const size_t indices = part.overlay.Geometry().indices.size();
-    for (size_t i = 0; i < runs.size(); ++i)
-        count((i + 1 < runs.size() ? runs[i + 1].firstIndex : indices) - runs[i].firstIndex);
+    for (const OverlayDraw& draw : part.overlayDraws)
+        count(draw.solidIndices), count(draw.indexCount - draw.solidIndices);
+}
+
+bool FrameDrawer::IsSolid(const Ref<Texture>& texture, glm::ivec4 texels) {
+    for (const KeptSolid& kept : solidTexels_) {
+        if (kept.texture == texture && kept.revision == texture->Revision() && kept.texels == texels) return kept.solid;
+    }
+    const Bitmap& pixels = texture->Pixels();
+    bool solid = pixels.pixels.size() == size_t(pixels.width) * pixels.height * pixels.channels &&
+                 pixels.width == texture->Width() && pixels.height == texture->Height() &&
+                 (pixels.channels == 4 || pixels.channels == 1);
+    const size_t alphaAt = pixels.channels == 1 ? 0 : 3;
+    for (int y = texels.y; solid && y < texels.w; ++y) {
+        for (int x = texels.x; solid && x < texels.z; ++x) solid = pixels.pixels[pixels.Offset(x, y) + alphaAt] == 255;
+    }
+    // Pictures that change are seldom panels; the list only serves those that stay.
+    if (solidTexels_.size() >= kKeptSolids) solidTexels_.erase(solidTexels_.begin());
+    solidTexels_.push_back({texture, texture->Revision(), texels, solid});
+    return solid;
+}
+
+std::vector<FrameDrawer::OverlayDraw> FrameDrawer::PlanOverlay(Overlay& overlay) {
+    std::vector<OverlayDraw> draws;
+    const std::vector<Overlay::Run>& runs = overlay.Runs();
+    Triangles& geometry = overlay.Geometry();
+    std::vector<uint32_t> solid, rest;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const auto& [style, first] = runs[i];
+        const size_t end = i + 1 < runs.size() ? runs[i + 1].firstIndex : geometry.indices.size();
+        const Material& material = style.material ? *style.material : *Material::Standard();
+        const int level = ShownLevel(geometry, first, end, style.texture, material);
+        OverlayDraw& draw = draws.emplace_back(OverlayDraw{style, level, first, end - first, 0});
+        // A large quad that reads only opaque texels of the largest level looks the same drawn without blending,
+        // which the software renderer fills at a fraction of the cost; it goes first, which changes nothing as long
+        // as nothing before it in the run reaches into it.
+        const bool largestLevel = level == 0 || (style.texture && !style.texture->mipmaps);
+        if (style.blend != BlendMode::Alpha || style.material || !style.texture || style.texture->repeat ||
+            !largestLevel)
+            continue;
+        solid.clear();
+        rest.clear();
+        for (size_t index = first; index < end;) {
+            const std::optional<Rect> quad = index + 6 <= end ? SolidColouredQuad(geometry, index) : std::nullopt;
+            bool isSolid = false;
+            if (quad && quad->width * quad->height >= kLeastSolidPixels) {
+                const Vertex* corner = &geometry.vertices[geometry.indices[index]];
+                const glm::ivec4 texels = ReadTexels(corner[0].uv, corner[2].uv, style.texture->Size());
+                const int count = (texels.z - texels.x) * (texels.w - texels.y);
+                isSolid = count > 0 && count <= kMostSolidTexels && IsSolid(style.texture, texels);
+                for (size_t before = first; isSolid && before < index; before += 3)
+                    isSolid = !Overlaps(geometry, before, *quad);
+            }
+            const size_t length = isSolid ? 6 : 3;
+            std::vector<uint32_t>& to = isSolid ? solid : rest;
+            to.insert(to.end(), geometry.indices.begin() + long(index),
+                      geometry.indices.begin() + long(index + length));
+            index += length;
+        }
+        if (solid.empty()) continue;
+        std::copy(solid.begin(), solid.end(), geometry.indices.begin() + long(first));
+        std::copy(rest.begin(), rest.end(), geometry.indices.begin() + long(first + solid.size()));
+        draw.solidIndices = solid.size();
+    }
+    return draws;
 }
 
 Rect FrameDrawer::UnclampedPart(Vec2 stageSize) {
@@ -361,26 +473,28 @@ void FrameDrawer::DrawCamera(Camera& camera, const Ref<RenderTexture>& target, s
     }
 }
 
-void FrameDrawer::DrawOverlay(const Overlay& overlay) {
-    const std::vector<Overlay::Run>& runs = overlay.Runs();
-    if (runs.empty()) return;
-    scratch_.Upload(overlay.Geometry());
+void FrameDrawer::DrawOverlay(const ScreenPart& part) {
+    if (part.overlayDraws.empty()) return;
+    scratch_.Upload(part.overlay.Geometry());
     const Mat4 pixelsToClip = glm::scale(glm::translate(Mat4(1), {-1, -1, 0}), Vec3(2.0f / Screen::Size(), 0));
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const auto& [style, first] = runs[i];
-        const size_t end = i + 1 < runs.size() ? runs[i + 1].firstIndex : overlay.Geometry().indices.size();
+    for (const OverlayDraw& draw : part.overlayDraws) {
+        const OverlayStyle& style = draw.style;
         const Material& material = style.material ? *style.material : *Material::Standard();
         // Where a run reads one level of its texture's mipmaps throughout, it samples that level alone: the largest
         // through a sampler without mipmaps, a smaller one from a copy of it. Either lets the software renderer fill
         // its rectangles on the fast path.
-        const int level = ShownLevel(overlay.Geometry(), first, end, style.texture, material);
-        const Ref<Texture> texture = level > 0 ? LevelCopy(style.texture, level) : style.texture;
+        const Ref<Texture> texture = draw.level > 0 ? LevelCopy(style.texture, draw.level) : style.texture;
         gpu::Program::UseFlat(pixelsToClip, material, texture);
-        gpu::ResetState(style.blend);
-        if (style.clip) gpu::SetScissor(*style.clip);
-        if (level == 0) gpu::Program::SampleLargestLevelOnly(true);
-        scratch_.Draw(first, end - first);
-        if (level == 0) gpu::Program::SampleLargestLevelOnly(false);
+        if (draw.level == 0) gpu::Program::SampleLargestLevelOnly(true);
+        for (const bool solid : {true, false}) {
+            const size_t first = solid ? draw.firstIndex : draw.firstIndex + draw.solidIndices;
+            const size_t count = solid ? draw.solidIndices : draw.indexCount - draw.solidIndices;
+            if (count == 0) continue;
+            gpu::ResetState(solid ? BlendMode::Opaque : style.blend);
+            if (style.clip) gpu::SetScissor(*style.clip);
+            scratch_.Draw(first, count);
+        }
+        if (draw.level == 0) gpu::Program::SampleLargestLevelOnly(false);
     }
 }
 

@@ -32,10 +32,21 @@ private:
     /// What a frame spends on warming, but for the first combination, which alone can take several times as long.
     static constexpr std::chrono::milliseconds kWarmUpTimePerFrame{10};
 
+    /// A run of the overlay as it is drawn: its quads that may be drawn without blending first, then the rest.
+    struct OverlayDraw {
+        OverlayStyle style;
+        /// The one level of its texture's mipmaps that it reads, or -1.
+        int level = -1;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+        size_t solidIndices = 0;
+    };
+
     /// What a frame draws onto the screen once its world is drawn.
     struct ScreenPart {
         Ref<RenderTexture> screen;
         Overlay overlay;
+        std::vector<OverlayDraw> overlayDraws;
         /// Whether the world lies on the stage, to be scaled up over the parts that the overlay leaves uncovered.
         bool staged = false;
         std::vector<Rect> uncovered;
@@ -69,13 +80,26 @@ private:
     /// Draws only what may fill a pixel of `shown`, the target's pixels from its bottom left, unless there are none.
     void DrawCamera(Camera& camera, const Ref<RenderTexture>& target, std::vector<Rect> shown = {});
     void RunCommandBuffers(Camera& camera);
-    void DrawOverlay(const Overlay& overlay);
+    /// Orders each run's triangles as they are drawn.
+    std::vector<OverlayDraw> PlanOverlay(Overlay& overlay);
+    /// Whether every texel of the columns and rows from (x, y) to before (z, w) is opaque.
+    bool IsSolid(const Ref<Texture>& texture, glm::ivec4 texels);
+    void DrawOverlay(const ScreenPart& part);
     /// One level of a texture's mipmaps as a texture of its own, without mipmaps, kept while the texture lives.
     const Ref<Texture>& LevelCopy(const Ref<Texture>& texture, int level);
     void DrawWarmUps(const Ref<RenderTexture>& screen);
     /// Shows the last frame if it is still waiting, then draws on the screen, flat or with depth.
     void BeginScreen(const Ref<RenderTexture>& screen, bool flat = false);
     void DrawScratchTriangle();
+
+    static constexpr size_t kKeptSolids = 64;
+
+    struct KeptSolid {
+        Weak<Texture> texture;
+        uint32_t revision;
+        glm::ivec4 texels;
+        bool solid;
+    };
 
     struct KeptLevel {
         Weak<Texture> source;
@@ -98,6 +122,7 @@ private:
     Ref<RenderTexture> warmSource_ = New<RenderTexture>(kWarmUpSize, kWarmUpSize);
     Ref<RenderTexture> warmResult_ = New<RenderTexture>(kWarmUpSize, kWarmUpSize);
     std::vector<KeptLevel> levelCopies_;
+    std::vector<KeptSolid> solidTexels_;
 };
 
 }  // namespace engine
