@@ -27,8 +27,23 @@ std::vector<Rect> Subtract(std::vector<Rect> pieces, const Rect& hole) {
     return left;
 }
 
-/// A quad as `Triangles::AddQuad` makes it, upright, of one colour and with its texture stretched evenly, whose
-/// pieces draw exactly what it drew.
+void AddPiece(Triangles& triangles, const Vertex* corner, const Rect& whole, const Rect& piece) {
+    const auto at = [&](Vec2 point) {
+        const Vec2 share = (point - whole.Min()) / whole.Size();
+        const Vec2 uv =
+            corner[0].uv + (corner[3].uv - corner[0].uv) * share.x + (corner[1].uv - corner[0].uv) * share.y;
+        return Vertex{Vec3(point, corner[0].position.z), uv, corner[0].color, corner[0].normal};
+    };
+    triangles.AddQuad(at(piece.Min()), at({piece.x, piece.Max().y}), at(piece.Max()), at({piece.Max().x, piece.y}));
+}
+
+std::function<void(Overlay&)>& Source() {
+    static std::function<void(Overlay&)> source;
+    return source;
+}
+
+}  // namespace
+
 std::optional<Rect> PlainQuad(const Triangles& triangles, size_t index) {
     const std::vector<uint32_t>& at = triangles.indices;
     if (index + 6 > at.size()) return std::nullopt;
@@ -47,23 +62,6 @@ std::optional<Rect> PlainQuad(const Triangles& triangles, size_t index) {
     if (!upright || !plain) return std::nullopt;
     return Rect::FromMinMax(low, high);
 }
-
-void AddPiece(Triangles& triangles, const Vertex* corner, const Rect& whole, const Rect& piece) {
-    const auto at = [&](Vec2 point) {
-        const Vec2 share = (point - whole.Min()) / whole.Size();
-        const Vec2 uv =
-            corner[0].uv + (corner[3].uv - corner[0].uv) * share.x + (corner[1].uv - corner[0].uv) * share.y;
-        return Vertex{Vec3(point, corner[0].position.z), uv, corner[0].color, corner[0].normal};
-    };
-    triangles.AddQuad(at(piece.Min()), at({piece.x, piece.Max().y}), at(piece.Max()), at({piece.Max().x, piece.y}));
-}
-
-std::function<void(Overlay&)>& Source() {
-    static std::function<void(Overlay&)> source;
-    return source;
-}
-
-}  // namespace
 
 void Overlay::SetSource(std::function<void(Overlay&)> source) { Source() = std::move(source); }
 

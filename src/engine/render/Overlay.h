@@ -29,6 +29,10 @@ struct OverlayStyle {
     bool operator==(const OverlayStyle&) const = default;
 };
 
+/// A quad as `Triangles::AddQuad` makes it at `index`, upright, of one colour and with its texture stretched evenly,
+/// as the rectangle that it fills; none for anything else.
+std::optional<Rect> PlainQuad(const Triangles& triangles, size_t index);
+
 /// Flat triangles drawn in order over what the cameras show. Positions are screen pixels from the bottom left; z and
 /// winding do not matter. Neighbours of one style share a draw call.
 class Overlay {

@@ -75,25 +75,13 @@ glm::ivec4 ReadTexels(Vec2 uvLow, Vec2 uvHigh, Vec2 texels) {
     return {first, last + 1};
 }
 
-/// A quad of `Triangles::AddQuad` at `index`, upright and of one colour of full alpha with its texture stretched
-/// evenly over it, as the rectangle that it fills.
+/// A plain quad (`PlainQuad`) of full alpha whose texture runs along its axes, as the rectangle that it fills.
 std::optional<Rect> SolidColouredQuad(const Triangles& triangles, size_t index) {
-    const std::vector<uint32_t>& at = triangles.indices;
-    const uint32_t first = at[index];
-    const uint32_t pattern[] = {first, first + 1, first + 2, first, first + 2, first + 3};
-    if (!std::equal(std::begin(pattern), std::end(pattern), at.begin() + long(index))) return std::nullopt;
-    if (first + 4 > triangles.vertices.size()) return std::nullopt;
-    const Vertex* corner = &triangles.vertices[first];
-    const Vec2 low(corner[0].position);
-    const Vec2 high(corner[2].position);
-    const bool upright = corner[1].position.x == low.x && corner[1].position.y == high.y &&
-                         corner[3].position.x == high.x && corner[3].position.y == low.y;
-    const bool even = corner[0].uv + corner[2].uv == corner[1].uv + corner[3].uv && corner[1].uv.x == corner[0].uv.x &&
-                      corner[3].uv.y == corner[0].uv.y;
-    const bool plain = corner[0].color.a == 255 && corner[1].color == corner[0].color &&
-                       corner[2].color == corner[0].color && corner[3].color == corner[0].color;
-    if (!upright || !even || !plain) return std::nullopt;
-    return Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+    const std::optional<Rect> quad = PlainQuad(triangles, index);
+    if (!quad) return std::nullopt;
+    const Vertex* corner = &triangles.vertices[triangles.indices[index]];
+    const bool alongAxes = corner[1].uv.x == corner[0].uv.x && corner[3].uv.y == corner[0].uv.y;
+    return alongAxes && corner[0].color.a == 255 ? quad : std::nullopt;
 }
 
 bool Overlaps(const Triangles& triangles, size_t index, const Rect& rect) {
