@@ -49,10 +49,13 @@ std::vector<uint32_t>& LastOrder() {
     return order;
 }
 
-/// Sorts a list that comes nearly sorted at a cost of about a comparison for each item.
+/// Sorts a list that comes nearly sorted at a cost of about a comparison for each item. Through a pointer and a count
+/// held here, which each store of an item would otherwise make the compiler read again from the list.
 template <class T, class Before>
-void SortNearlySorted(std::vector<T>& items, Before before) {
-    for (size_t next = 1; next < items.size(); ++next) {
+void SortNearlySorted(std::vector<T>& list, Before before) {
+    T* const items = list.data();
+    const size_t count = list.size();
+    for (size_t next = 1; next < count; ++next) {
         if (!before(items[next], items[next - 1])) continue;
         const T moving = items[next];
         size_t place = next;
@@ -108,6 +111,8 @@ struct Packed {
     /// Room for the walkers, and for the places near one.
     std::vector<Walker> walkers;
     std::vector<uint32_t> near;
+    /// Room for the places of those under way, of whom the walkers are some.
+    std::vector<uint32_t> underWay;
 };
 
 /// Lists in `near` those of the places in [from, to) that lie nearer than `reach` to `here` along z, in order, and
@@ -306,31 +311,37 @@ void NavMeshAgent::MoveAll() {
     packed.alongZ.resize(count);
     packed.near.resize(count);
     packed.walkers.resize(count);
+    packed.underWay.resize(count);
     float* const alongX = packed.alongX.data();
     float* const alongZ = packed.alongZ.data();
     Walker* const walkers = packed.walkers.data();
+    uint32_t* const underWay = packed.underWay.data();
     const Neighbour* const sorted = crowd.data();
     size_t walkerCount = 0;
+    size_t underWayCount = 0;
     for (size_t index = 0; index < count; ++index) {
         const Neighbour& each = sorted[index];
         ranks[index] = each.rank;
         alongX[index] = each.position.x;
         alongZ[index] = each.position.z;
+        const NavMeshAgent& agent = *listed[each.rank].agent;
+        // Halted above, and so standing still: nothing in the pass changes whether an agent is under way.
+        if (agent.isStopped || agent.status_ == NavPathStatus::Invalid) continue;
+        underWay[underWayCount++] = static_cast<uint32_t>(index);
         // One that stands still, or never gives way, need not look for its neighbours.
-        if (const Vec3 velocity = listed[each.rank].agent->velocity_; each.radius > 0 && velocity != Vec3()) {
+        if (const Vec3 velocity = agent.velocity_; each.radius > 0 && velocity != Vec3()) {
             walkers[walkerCount++] = {static_cast<uint32_t>(index), velocity};
         }
     }
     AvoidOneAnother(crowd, packed, std::span(walkers, walkerCount), widest);
+    // The walkers come in the order of the crowd, as those under way do, and are among them.
     const Walker* walker = walkers;
     const Walker* const lastWalker = walkers + walkerCount;
-    for (size_t index = 0; index < count; ++index) {
+    for (const uint32_t index : std::span(underWay, underWayCount)) {
         Vec3 swerve;
         if (walker != lastWalker && walker->index == index) swerve = walker++->swerve;
         const Slot& slot = listed[sorted[index].rank];
-        NavMeshAgent& agent = *slot.agent;
-        if (agent.isStopped || agent.status_ == NavPathStatus::Invalid) continue;
-        agent.Walk(*slot.body, seconds, swerve == Vec3() ? Vec3() : ClampLength(swerve, 1));
+        slot.agent->Walk(*slot.body, seconds, swerve == Vec3() ? Vec3() : ClampLength(swerve, 1));
     }
 }
 

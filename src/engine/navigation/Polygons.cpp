@@ -26,6 +26,8 @@ constexpr float kOnTheWalker = 0.01f;
 constexpr float kSteadyReach = 1;
 /// How far across its heading a walker that goes straight for its corner may stray by rounding, and far more.
 constexpr float kDrift = 1.0f / 8192;
+/// More than the rounding of a walker's way along its heading, or of a move's parts, as worked out.
+constexpr float kAlongRounding = 1e-5f;
 /// More than the rounding of a heading and of a walker's way along and across it, as a share of what they multiply.
 constexpr float kHeadingRounding = 1.0f / 8192;
 /// More than the rounding of an area of three points, as a share of the products it subtracts.
@@ -233,6 +235,9 @@ void Corridor::MoveTo(Vec3 point) {
         float height = position_.y;
         polygons.query_->getPolyHeight(start_, &reached.x, &height);
         position_ = {reached.x, height, reached.z};
+        // Where the next step's test would find it inside its new polygon, the corners are pulled from its own place
+        // now, as they would be from the outline, and with the margins that let the steps after keep them.
+        if (polygons.Holds(start_, position_, height)) heldBy_ = start_;
     }
     FindCorners();
 }
@@ -269,19 +274,19 @@ void Corridor::FindCorners() {
         const Vec3 moved = position_ - pulledFrom_;
         const float across = std::abs(headingX_ * moved.z - headingZ_ * moved.x);
         const float along = std::abs(headingX_ * moved.x + headingZ_ * moved.z) + std::abs(moved.y);
-        const bool steady = dtVlenSqr(&moved.x) < dtSqr(steadyReach_) || (across <= kDrift && along < reachAhead_);
+        const bool steady = dtVlenSqr(&moved.x) < dtSqr(steadyReach_) || (across <= kDrift && along < reachAhead_) ||
+                            (reachAhead_ > 0 && KeepsEveryTest(moved));
         if (steady && dtVdist2DSqr(&corners_[0].x, &position_.x) > dtSqr(kOnTheWalker)) return;
     }
     std::array<Vec3, kMaxCorners> corners;
     std::array<unsigned char, kMaxCorners> flags;
-    std::array<Margin, kMaxMargins> margins;
     int count = 0;
     int marginCount = 0;
     int firstTurn = -1;
     float steady = 0;
     steadyReach_ = 0;
     reachAhead_ = 0;
-    const bool pulled = PullString(corners, flags, count, steady, margins, marginCount, firstTurn);
+    const bool pulled = PullString(corners, flags, count, steady, margins_, marginCount, firstTurn);
     keptTurn_ = -1;
     if (!pulled) {
         SetCorners(LibraryCorners());
@@ -312,7 +317,8 @@ void Corridor::FindCorners() {
             const float length = std::sqrt(toX * toX + toZ * toZ);
             headingX_ = toX / length;
             headingZ_ = toZ / length;
-            reachAhead_ = ReachAhead(std::span(margins).first(marginCount), headingX_, headingZ_);
+            marginCount_ = marginCount;
+            reachAhead_ = ReachAhead(std::span(margins_).first(marginCount), headingX_, headingZ_);
         }
     }
 }
@@ -322,7 +328,6 @@ void Corridor::FindCorners() {
 // times `along` and their dot product times `across`; a distance changes by no more than the move itself. The way
 // along and across, as worked out, is taken to be off by up to the drift across and a hundred-thousandth along.
 float Corridor::ReachAhead(std::span<const Margin> margins, float headingX, float headingZ) const {
-    constexpr float kAlongRounding = 1e-5f;
     float reach = kSteadyReach - 2 * kDrift - kAlongRounding;
     for (const Margin& each : margins) {
         float allowed = 0;
@@ -339,6 +344,25 @@ float Corridor::ReachAhead(std::span<const Margin> margins, float headingX, floa
         reach = Min(reach, allowed);
     }
     return reach;
+}
+
+// As `ReachAhead` allows for a move along a heading, here for the move as it was made: an area changes by the move's
+// cross product with the line between its two points, the rounding of the move's parts and of the area's own measure
+// allowed for along with the heading's, and a distance by no more than the move's parts together. Only within the
+// steady reach's bound, for which the rounding of the measures was weighed.
+bool Corridor::KeepsEveryTest(Vec3 moved) const {
+    if (!(dtVlenSqr(&moved.x) < dtSqr(kSteadyReach - 2 * kDrift - kAlongRounding))) return false;
+    const float level = std::abs(moved.x) + std::abs(moved.z);
+    const float whole = level + std::abs(moved.y);
+    for (const Margin& each : std::span(margins_).first(static_cast<size_t>(marginCount_))) {
+        float change = whole;
+        if (each.apartX != 0 || each.apartZ != 0) {
+            const float slack = kHeadingRounding * (std::abs(each.apartX) + std::abs(each.apartZ)) + each.rounding;
+            change = std::abs(moved.x * each.apartZ - moved.z * each.apartX) + level * slack;
+        }
+        if (!(change * (1 + kHeadingRounding) + kAlongRounding < each.margin)) return false;
+    }
+    return true;
 }
 
 bool Corridor::PullString(std::span<Vec3> corners, std::span<unsigned char> flags, int& count, float& steady,

@@ -135,6 +135,9 @@ private:
     /// How far a walker may go towards its first corner, straying from the line by no more than a drift, before the
     /// corners could come out otherwise.
     float ReachAhead(std::span<const Margin> margins, float headingX, float headingZ) const;
+    /// Whether the corners would come out the same after the walker has moved by `moved` from where they were pulled,
+    /// by the margins kept from that pull.
+    bool KeepsEveryTest(Vec3 moved) const;
     void SetCorners(std::span<const Vec3> corners);
 
     // A step reads the first line of the corridor and the line of its first corners, and the rest only as it pulls the
@@ -171,6 +174,10 @@ private:
     Vec3 endTarget_;
     Vec3 endOnEdge_;
     std::shared_ptr<const Polygons> polygons_;
+    /// The tests that measured from the walker in the pull of the corners kept, all of them where the reach ahead is
+    /// more than nothing; read only by a step that strays from both reaches.
+    int marginCount_ = 0;
+    std::array<Margin, kMaxMargins> margins_;
 };
 
 }  // namespace engine::navigation

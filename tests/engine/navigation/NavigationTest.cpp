@@ -308,11 +308,13 @@ TEST(Navigation, AWalkerFindsTheOneNearNeighbourInARowOffToTheSide) {
     }
 }
 
-// A walker's corners come from edges that the mesh remembers, and are kept over short steps, and over longer ones
-// straight towards the first corner; past a first corner that is pulled again on the same chain, the rest are those
-// kept; its steps mostly stay on its polygon, which the library's move is not asked about;
-// corners, place and chain must be the library's own, to the bit, at every step of walks that turn round the house,
-// climb the ramp, stray a little and swerve off the straight line, in long strides and in shuffles.
+// A walker's corners come from edges that the mesh remembers, and are kept over short steps, over longer ones
+// straight towards the first corner, and over those that the tests of the last pull allow as they were made, a
+// sideways wobble among them; past a first corner that is pulled again on the same chain, the rest are those kept; its
+// steps mostly stay on its polygon, which the library's move is not asked about, and one that crosses into another is
+// found inside it at once; corners, place and chain must be the library's own, to the bit, at every step of walks that
+// turn round the house, climb the ramp, stray a little, wobble and swerve off the straight line, in long strides and in
+// shuffles.
 TEST(Navigation, CornersAndStepsAreTheLibrarysOwnAtEveryStep) {
     const Ref<Entity> yard = Build(kYard);
     const std::shared_ptr<const navigation::Polygons> polygons = yard->Get<NavMeshSurface>()->data->polygons;
@@ -329,7 +331,7 @@ TEST(Navigation, CornersAndStepsAreTheLibrarysOwnAtEveryStep) {
         {{-16, 0, -4.9f}, {16, 0, 6}}};
     int steps = 0;
     int crossings = 0;
-    for (const float stride : {0.25f, 0.03f}) {
+    for (const auto& [stride, wobble] : {std::pair{0.25f, 0.0f}, {0.03f, 0.0f}, {0.25f, 0.02f}, {0.03f, 0.004f}}) {
         for (const auto& [from, to] : walks) {
             const auto start = polygons->Nearest(from, NavMesh::kStandingReach);
             const auto goal = polygons->Nearest(to, NavMesh::kGoalReach);
@@ -346,7 +348,9 @@ TEST(Navigation, CornersAndStepsAreTheLibrarysOwnAtEveryStep) {
                 const Vec3 toward = Normalized(ahead);
                 const Vec3 aside = Cross(kUp, toward) * (step % 7 == 3 ? 0.6f : 0.0f);
                 // Straying from the line to the corner by less than a walker's rounding, and by more.
-                const float stray = step % 5 == 1 ? 0.00005f : step % 11 == 4 ? 0.0005f : 0.0f;
+                // Wobbling from side to side but over the last strides to a corner.
+                const float sway = Length(ahead) > 2 * stride ? (step % 2 == 0 ? wobble : -wobble) : 0.0f;
+                const float stray = (step % 5 == 1 ? 0.00005f : step % 11 == 4 ? 0.0005f : 0.0f) + sway;
                 const Vec3 point =
                     here + toward * Min(stride, Length(ahead)) + aside * (stride / 0.25f) + Cross(kUp, toward) * stray;
                 const auto [place, chain] = corridor.LibraryMove(point);
