@@ -488,6 +488,15 @@ bool SwordAuraItem::HearsOf(const Collider& other) const { return IsHitPart(othe
 
 const ITriggerListener::Hearing* SwordAuraItem::Heard() const { return &kHearsHitParts; }
 
+bool SwordAuraItem::IsDoneWith(Entity& root) const {
+    // A wave is never started again once it has stopped, and never forgets an enemy that it has hit while it flies;
+    // the hit parts of a figure are those of the character whose view holds it.
+    if (isStopped) return true;
+    const Ref<AITransform> view = root.GetInParents<AITransform>();
+    const Ref<AIBase> ai = view ? view->parent.Lock() : nullptr;
+    return ai && HasHit(ai);
+}
+
 // The cut around the sword
 
 void SwordMeleeTrigger::OnCreate() {

@@ -120,6 +120,8 @@ public:
     /// Only enemies' hit parts.
     bool HearsOf(const Collider& other) const override;
     const Hearing* Heard() const override;
+    /// Done with the figure of an enemy that it has hit, and with every figure once it has stopped.
+    bool IsDoneWith(Entity& root) const override;
     void Describe(Fields& fields) override;
 
 protected:
