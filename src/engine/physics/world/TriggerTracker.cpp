@@ -148,14 +148,8 @@ TriggerTracker::Recall& TriggerTracker::RecallOf(Id finder) {
 void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall& recall) const {
     sweep.end = finder.entity->Position();
     sweep.wasSimulated = finder.isSimulated;
-    // No game code runs until the search is over, so the living listeners stay alive through it.
-    listening_.clear();
-    for (const Weak<ITriggerListener>& listener : finder.Listeners()) {
-        if (const ITriggerListener* alive = listener.Get()) listening_.push_back(alive);
-    }
     // Only the layers where either side may hear of the other are searched, and none when there is no such layer.
     Heeding heeding(finder);
-    heeding.ListenedBy(listening_);
     const LayerMask listened = heeding.Listened();
     layers = layers & (listened | ColliderIndex::Instance().Audible(heeding, layers & ~listened));
     if (layers == LayerMask()) return;
@@ -165,6 +159,12 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall&
     std::optional<Placed> placedAtStart;
     Placed placedNow;
     const Collider* finderCollider = finder.collider.Get();
+    // No game code runs until the search is over, so the living listeners stay alive through it.
+    listening_.clear();
+    for (const Weak<ITriggerListener>& listener : finder.Listeners()) {
+        if (const ITriggerListener* alive = listener.Get()) listening_.push_back(alive);
+    }
+    heeding.ListenedBy(listening_);
     // A convex finder's own axes, which the quick test below holds every pair to, also let the index pass by the
     // parts of a group that lie off them, unposed, where its bounds leave much room around it, as a turned blade's do:
     // a ball's, a capsule's or an unturned box's would turn away next to nothing, and cost a test for each bone met.
