@@ -206,12 +206,12 @@ bool FalconAidEagleChargeItem::HearsOf(const Collider& other) const {
 }
 
 bool FalconAidEagleChargeItem::IsDoneWith(Entity& root) const {
-    // Nothing leaves the hits once in, and a boss, which is told of at every touch, never comes in; a character's boss
-    // flags are set as it is made. The colliders of a figure are those of the character whose view holds it.
+    // Nothing leaves the hits once in, and a boss, which is told of at every touch, never comes in; a character's side
+    // and boss flags are set as it is made. The colliders of a figure are those of the character whose view holds it.
     if (_destroyScheduled) return true;
     const Ref<AITransform> view = root.GetInParents<AITransform>();
     const Ref<AIBase> ai = view ? view->parent.Lock() : nullptr;
-    return ai && ai->AiInfo && !IsBoss(*ai) && _hitSet.Contains(ai);
+    return ai && ai->AiInfo && (ai->AiInfo->aiType != AIType::Enemy || (!IsBoss(*ai) && _hitSet.Contains(ai)));
 }
 
 void FalconAidEagleChargeItem::DestroySelf() {
