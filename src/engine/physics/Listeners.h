@@ -44,6 +44,13 @@ public:
     /// What it may hear of, null for anything: `HearsOf` is false for every collider that this rules out. The same
     /// for the listener's whole life, as a constant that its kind shares.
     virtual const Hearing* Heard() const { return nullptr; }
+    /// Whether its handlers will, from now on and for the rest of its life, do nothing with any collider of the
+    /// character whose `ColliderGroup` lies on `root`, whatever they are told; once true, it must stay true. A search
+    /// around a collider all of whose living listeners are done with a group passes the group by, unposed, unless a
+    /// listener of one of the group's colliders may hear of the searcher; its overlaps with the group's colliders end,
+    /// and are told to have ended, once a search no longer finds them (a search given again from what it found before,
+    /// in a world unchanged around it, still does).
+    virtual bool IsDoneWith(Entity& root) const { return false; }
 
 private:
     friend class physics::ColliderIndex;

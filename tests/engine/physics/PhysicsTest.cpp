@@ -782,6 +782,61 @@ TEST(Physics, ANarrowSearchPassesByAGroupUntilOneOfItsMembersMayBeHeardOf) {
     EXPECT_THAT(hears->events, ElementsAre("enter hips", "enter toe", "enter foot"));
 }
 
+/// Done with each group one of whose members it has met, as a blade wave is with an enemy that it has cut.
+class DoneOnEnter : public Recorder {
+public:
+    List<Entity*> done;
+
+    DoneOnEnter() {
+        onEnter = [this](const Ref<Collider>& other) {
+            if (const Ref<ColliderGroup> group = other->entity->GetInParents<ColliderGroup>())
+                done.Add(group->entity.Get());
+        };
+    }
+    bool IsDoneWith(Entity& root) const override { return done.Contains(&root); }
+};
+
+TEST(Physics, ASearchPassesByAGroupThatAllItsListenersAreDoneWithUnlessAMemberHearsOfIt) {
+    Figure first(true);
+    Figure second(true);
+    second.stage->SetPosition({3, 0, 0});
+    second.hips->SetName("hips 2");
+    second.foot->SetName("foot 2");
+    for (const Ref<Entity>& part : {first.hips, first.foot, second.hips, second.foot}) part->SetLayer(Layer::kRagDoll);
+    const Ref<Entity> sentry = PutTrigger("sentry", {0.5f, 0.5f, 0}, Vec3(2));
+    const Ref<DoneOnEnter> hears = sentry->AddComponent<DoneOnEnter>();
+    // Nudged at every step, so that each search walks the index rather than being given what it found before.
+    float nudge = 0;
+    const auto run = [&](Vec3 at, int steps) {
+        for (int step = 0; step < steps; ++step) {
+            nudge += 0.001f;
+            sentry->SetPosition(at + Vec3(nudge, 0, 0));
+            RunFrames();
+        }
+    };
+    // Both members of the first figure are met in the step that makes it done with them, and leave in the next.
+    run({0.5f, 0.5f, 0}, 3);
+    EXPECT_THAT(hears->events, ElementsAre("enter hips", "enter foot", "exit hips", "exit foot"));
+    EXPECT_EQ(hears->stays, 0);
+    // The second figure is still met as it comes, and the first is passed by for good.
+    run({3.5f, 0.5f, 0}, 3);
+    run({0.5f, 0.5f, 0}, 2);
+    EXPECT_THAT(hears->events, ElementsAre("enter hips", "enter foot", "exit hips", "exit foot", "enter hips 2",
+                                           "enter foot 2", "exit hips 2", "exit foot 2"));
+
+    // A member that hears of the searcher has its group searched again, and so does a listener that is not done.
+    const Ref<Recorder> foot = first.foot->AddComponent<Recorder>();
+    run({0.5f, 0.5f, 0}, 2);
+    EXPECT_THAT(foot->events, ElementsAre("enter sentry"));
+    EXPECT_EQ(hears->events.Count(), 10);
+    foot->DestroyNow();
+    run({3.5f, 0.5f, 0}, 2);
+    const Ref<Recorder> another = sentry->AddComponent<Recorder>();
+    run({3.5f, 0.5f, 0}, 2);
+    EXPECT_THAT(another->events, ElementsAre("enter hips 2", "enter foot 2"));
+    EXPECT_GT(another->stays, 0);
+}
+
 /// A still trigger and a still collider that touched are judged again as soon as either one's shape changes.
 TEST(Physics, StillShapesThatTouchedAreJudgedAgainWhenEitherChangesItsShape) {
     const Ref<BoxCollider> zone = Put("zone", {});

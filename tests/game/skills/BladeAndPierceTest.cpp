@@ -96,11 +96,20 @@ TEST_F(BladeAndPierce, ABladeWaveCutsEveryEnemyOnItsPathOnceAndVanishesAtItsDist
     wave->Init(Vec3(0, 0, 1), 4, 25, 20, 1.5f, 3);
     EXPECT_FLOAT_EQ(wave->speed, 10);
     EXPECT_EQ(made->LocalScale(), Vec3(1.5f));
+    // Its searches pass by the figure of each enemy once it has cut him, and every figure once it has stopped.
+    const auto figureOf = [](const Ref<AIBase>& enemy) -> Entity& {
+        return *enemy->view()->GetInChildren<ColliderGroup>(Hidden::Include)->entity;
+    };
+    for (const Ref<AIBase>& enemy : enemies) EXPECT_FALSE(wave->IsDoneWith(figureOf(enemy)));
     RunSeconds(1.9f);
     EXPECT_FALSE(wave->isStopped);
     EXPECT_EQ(Hurt(), 2);
-    for (const Ref<AIBase>& enemy : enemies) EXPECT_FLOAT_EQ(enemy->hp, enemy->MaxHp - 25);
+    for (const Ref<AIBase>& enemy : enemies) {
+        EXPECT_FLOAT_EQ(enemy->hp, enemy->MaxHp - 25);
+        EXPECT_TRUE(wave->IsDoneWith(figureOf(enemy)));
+    }
     ASSERT_TRUE(RunUntil([&] { return wave->isStopped; }, 0.3f));
+    EXPECT_TRUE(wave->IsDoneWith(*made));
     EXPECT_TRUE(RunUntil([&] { return !made; }, 2));
 }
 

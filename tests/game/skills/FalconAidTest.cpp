@@ -454,12 +454,21 @@ TEST_F(FalconAidBattle, TheSwordsCutHearsOnlyEnemiesPartsAndTheEagleChargeNeithe
         return ai->view()->GetAllInChildren<Collider>().Where(
             [](const Ref<Collider>& collider) { return collider->entity->Layer() == Layer::kRagDoll; });
     };
+    const Ref<AIBase> foe = EnemyAt(state->FalconAI()->view()->Position() + kRight * 5.0f);
     const List<Ref<Collider>> companion = partsOf(state->FalconAI());
-    const List<Ref<Collider>> enemy = partsOf(EnemyAt(state->FalconAI()->view()->Position() + kRight * 5.0f));
+    const List<Ref<Collider>> enemy = partsOf(foe);
     ASSERT_FALSE(companion.IsEmpty());
     ASSERT_FALSE(enemy.IsEmpty());
     const Ref<SwordMeleeTrigger> cut = Entity::Create("Cut")->AddComponent<SwordMeleeTrigger>();
     const Ref<FalconAidEagleChargeItem> eagle = Entity::Create("Eagle")->AddComponent<FalconAidEagleChargeItem>();
+    // Both are done for good with the companion's figure, which their searches pass by, and not with the enemy's.
+    const auto figureOf = [](const Ref<AIBase>& ai) -> Entity& {
+        return *ai->view()->GetInChildren<ColliderGroup>(Hidden::Include)->entity;
+    };
+    EXPECT_TRUE(cut->IsDoneWith(figureOf(state->FalconAI())));
+    EXPECT_TRUE(eagle->IsDoneWith(figureOf(state->FalconAI())));
+    EXPECT_FALSE(cut->IsDoneWith(figureOf(foe)));
+    EXPECT_FALSE(eagle->IsDoneWith(figureOf(foe)));
     // Twice round more parts than the cut keeps answers for, so that both its kept answers and new ones are asked.
     for (int round = 0; round < 2; ++round) {
         for (const Ref<Collider>& part : companion) {

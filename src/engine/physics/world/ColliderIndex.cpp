@@ -632,6 +632,12 @@ bool Heeding::Hears(Cluster& group) const {
     });
 }
 
+bool Heeding::IsDoneWith(const Cluster& group) const {
+    if (!listeners_ || listeners_->empty()) return false;
+    return std::ranges::all_of(*listeners_,
+                               [&](const ITriggerListener* listener) { return listener->IsDoneWith(*group.entity); });
+}
+
 bool Heeding::MayHear(const ITriggerListener::Hearing& hearing) {
     // One that has just gone counts as heard by any listener.
     if (!collider_) return true;
@@ -698,11 +704,13 @@ void ColliderIndex::Gather(const btDbvtNode& root, const SweptBox& path, int lay
                 reachedGroups_->push_back({.group = &static_cast<const Cluster&>(entry)});
             if (!entry.MayBeMetBy(approach)) continue;
             // A group whose members nobody on either side may hear of is passed by too, and so is a collider of its own
-            // whose listeners may not, unposed, where somebody else on the layer may.
+            // whose listeners may not, unposed, where somebody else on the layer may. So is a group that the
+            // searcher's listeners are done with, where its members' may not hear of the searcher.
             if (entry.movesUntold_) {
                 auto& group = static_cast<Cluster&>(entry);
-                if (passesUnheardGroups && !heeding_->IsHeardBy(group.Listening()) &&
-                    (passesUnheard || !heeding_->Hears(group))) {
+                if (heeding_ && ((passesUnheardGroups && !heeding_->IsHeardBy(group.Listening()) &&
+                                  (passesUnheard || !heeding_->Hears(group))) ||
+                                 (heeding_->IsDoneWith(group) && !heeding_->IsHeardBy(group.Listening())))) {
                     continue;
                 }
             } else if (passesUnheard && !heeding_->IsHeardBy(static_cast<const Proxy&>(entry))) {

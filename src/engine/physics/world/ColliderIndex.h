@@ -26,6 +26,10 @@ public:
     bool MayHear(const ITriggerListener::Hearing& hearing);
     /// Whether its listeners' narrow hearings may hear of a member of `group`.
     bool Hears(Cluster& group) const;
+    /// The searcher's living listeners, which stay alive through the search; none are taken for done with anything.
+    void ListenedBy(const std::vector<const ITriggerListener*>& listeners) { listeners_ = &listeners; }
+    /// Whether every one of those listeners is done with the members of `group` (`ITriggerListener::IsDoneWith`).
+    bool IsDoneWith(const Cluster& group) const;
     /// Whether any of those colliders has a listener that may hear of it.
     bool IsHeardBy(const Audience& audience);
     /// Whether that collider has, as the index last counted its listeners.
@@ -50,6 +54,7 @@ private:
     int layer_;
     /// Those of its listeners, as last gathered; current while no game code runs.
     const std::vector<const ITriggerListener::Hearing*>* hearings_;
+    const std::vector<const ITriggerListener*>* listeners_ = nullptr;
     Answers answers_;
 };
 

@@ -164,6 +164,7 @@ void TriggerTracker::Find(Proxy& finder, LayerMask layers, Sweep& sweep, Recall&
     for (const Weak<ITriggerListener>& listener : finder.Listeners()) {
         if (const ITriggerListener* alive = listener.Get()) listening_.push_back(alive);
     }
+    heeding.ListenedBy(listening_);
     // A convex finder's own axes, which the quick test below holds every pair to, also let the index pass by the
     // parts of a group that lie off them, unposed, where its bounds leave much room around it, as a turned blade's do:
     // a ball's, a capsule's or an unturned box's would turn away next to nothing, and cost a test for each bone met.

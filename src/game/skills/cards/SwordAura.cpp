@@ -77,6 +77,17 @@ Ref<AIBase> FreshVictim(const Ref<Collider>& other, int ragDollLayer, const List
     return ai;
 }
 
+/// The character whose view holds the figure on `root`, whose hit parts are that character's.
+Ref<AIBase> CharacterOf(Entity& root) {
+    const Ref<AITransform> view = root.GetInParents<AITransform>();
+    return view ? view->parent.Lock() : nullptr;
+}
+
+/// Whether a character is one that neither cut may ever hurt: a character's side is set as it is made.
+bool IsNeverHurt(const AIBase& ai) {
+    return ai.AiInfo && (ai.AiInfo->aiType == AIType::Friend || ai.AiInfo->aiType == AIType::Neutral);
+}
+
 /// Hit parts are all that either cut can hurt. Their layer is asked for itself, since the cuts learn theirs late.
 bool IsHitPart(const Collider& collider) { return collider.entity->Layer() == Layer::kRagDoll; }
 
@@ -488,6 +499,13 @@ bool SwordAuraItem::HearsOf(const Collider& other) const { return IsHitPart(othe
 
 const ITriggerListener::Hearing* SwordAuraItem::Heard() const { return &kHearsHitParts; }
 
+bool SwordAuraItem::IsDoneWith(Entity& root) const {
+    // A wave is never started again once it has stopped, and never forgets an enemy that it has hit while it flies.
+    if (isStopped) return true;
+    const Ref<AIBase> ai = CharacterOf(root);
+    return ai && (IsNeverHurt(*ai) || HasHit(ai));
+}
+
 // The cut around the sword
 
 void SwordMeleeTrigger::OnCreate() {
@@ -555,6 +573,12 @@ bool SwordMeleeTrigger::HearsOf(const Collider& other) const {
 }
 
 const ITriggerListener::Hearing* SwordMeleeTrigger::Heard() const { return &kHearsHitParts; }
+
+bool SwordMeleeTrigger::IsDoneWith(Entity& root) const {
+    // Its hits are forgotten as it cuts again, so only those that it may never hurt are done with for good.
+    const Ref<AIBase> ai = CharacterOf(root);
+    return ai && IsNeverHurt(*ai);
+}
 
 // The charge effects
 

@@ -120,6 +120,9 @@ public:
     /// Only enemies' hit parts.
     bool HearsOf(const Collider& other) const override;
     const Hearing* Heard() const override;
+    /// Done with the figure of an enemy that it has hit or of a character that it may never hurt, and with every
+    /// figure once it has stopped.
+    bool IsDoneWith(Entity& root) const override;
     void Describe(Fields& fields) override;
 
 protected:
@@ -149,6 +152,8 @@ public:
     /// lies on nor against the companions that stand beside the player.
     bool HearsOf(const Collider& other) const override;
     const Hearing* Heard() const override;
+    /// Done with the figures of the characters that it may never hurt.
+    bool IsDoneWith(Entity& root) const override;
 
 protected:
     void OnCreate() override;

@@ -205,6 +205,15 @@ bool FalconAidEagleChargeItem::HearsOf(const Collider& other) const {
            static_cast<bool>(other.entity->GetInParents<AITransform>());
 }
 
+bool FalconAidEagleChargeItem::IsDoneWith(Entity& root) const {
+    // Nothing leaves the hits once in, and a boss, which is told of at every touch, never comes in; a character's side
+    // and boss flags are set as it is made. The colliders of a figure are those of the character whose view holds it.
+    if (_destroyScheduled) return true;
+    const Ref<AITransform> view = root.GetInParents<AITransform>();
+    const Ref<AIBase> ai = view ? view->parent.Lock() : nullptr;
+    return ai && ai->AiInfo && (ai->AiInfo->aiType != AIType::Enemy || (!IsBoss(*ai) && _hitSet.Contains(ai)));
+}
+
 void FalconAidEagleChargeItem::DestroySelf() {
     if (_destroyScheduled) return;
     _destroyScheduled = true;

@@ -60,6 +60,9 @@ public:
     /// Only a character's colliders, so that the dive is not swept against the ground and the buildings that it
     /// passes over.
     bool HearsOf(const Collider& other) const override;
+    /// Done with the figure of an enemy that it has hit or of a character that is not an enemy, and with every
+    /// figure once it is to go.
+    bool IsDoneWith(Entity& root) const override;
     int HitCount() const { return _hitSet.Count(); }
 
 protected:
