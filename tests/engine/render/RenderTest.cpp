@@ -611,6 +611,33 @@ TEST_F(Drawing, WhatAnOpaqueWindowHidesIsNotHandedOverYetThePictureStaysTheSame)
     Overlay::SetSource({});
 }
 
+TEST_F(Drawing, OverlayRunsOfOneStyleShareACallWhereNothingBetweenReachesIntoThem) {
+    AddSquare({0, 0, 0}, Color::kRed, 10);
+    const auto blue = New<Texture>(Bitmap{1, 1, 4, {0, 0, 255, 255}});
+    // Plain, textured, plain again: beside the textured quad, or half over it.
+    Vec3 last{90, 64, 0};
+    Overlay::SetSource([&](Overlay& overlay) {
+        const Color halfWhite = Color::kWhite.WithAlpha(0.5f), halfGreen = Color::kGreen.WithAlpha(0.5f);
+        overlay.With({}).AddQuad({10, 64, 0}, kRight * 10.0f, kUp * 10.0f, halfGreen);
+        overlay.With({.texture = blue}).AddQuad({50, 64, 0}, kRight * 10.0f, kUp * 10.0f, halfWhite);
+        overlay.With({}).AddQuad(last, kRight * 10.0f, kUp * 10.0f, halfGreen);
+    });
+    const Bitmap apart = Display::Capture();
+    const int apartCalls = DrawStatistics::Current().drawCalls;
+    EXPECT_TRUE(Shows(apart.Pixel(10, 64), Color(0.5f, 0.5f, 0)));
+    EXPECT_TRUE(Shows(apart.Pixel(90, 64), Color(0.5f, 0.5f, 0)));
+    EXPECT_TRUE(Shows(apart.Pixel(50, 64), Color(0.5f, 0, 0.5f)));
+
+    last = {55, 64, 0};
+    const Bitmap over = Display::Capture();
+    EXPECT_EQ(DrawStatistics::Current().drawCalls, apartCalls + 1);
+    EXPECT_TRUE(Shows(over.Pixel(10, 64), Color(0.5f, 0.5f, 0)));
+    EXPECT_TRUE(Shows(over.Pixel(44, 64), Color(0.5f, 0, 0.5f)));
+    EXPECT_TRUE(Shows(over.Pixel(58, 64), Color(0.25f, 0.5f, 0.25f)));
+    EXPECT_TRUE(Shows(over.Pixel(63, 64), Color(0.5f, 0.5f, 0)));
+    Overlay::SetSource({});
+}
+
 TEST_F(Drawing, AnOverlayPanelOfOpaqueTexelsLooksTheSameDrawnWithoutBlending) {
     AddSquare({0, 0, 0}, Color::kRed, 3);
     // Large enough to be worth a call of its own; it reads the middle of a texture of many opaque colours.

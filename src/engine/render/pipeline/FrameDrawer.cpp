@@ -345,16 +345,13 @@ bool FrameDrawer::IsSolid(const Ref<Texture>& texture, glm::ivec4 texels) {
 }
 
 std::vector<FrameDrawer::OverlayDraw> FrameDrawer::PlanOverlay(Overlay& overlay) {
-    std::vector<OverlayDraw> draws;
-    const std::vector<Overlay::Run>& runs = overlay.Runs();
+    std::vector<OverlayDraw> draws = GatherOverlayRuns(overlay);
     Triangles& geometry = overlay.Geometry();
     std::vector<uint32_t> solid, rest;
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const auto& [style, first] = runs[i];
-        const size_t end = i + 1 < runs.size() ? runs[i + 1].firstIndex : geometry.indices.size();
-        const Material& material = style.material ? *style.material : *Material::Standard();
-        const int level = ShownLevel(geometry, first, end, style.texture, material);
-        OverlayDraw& draw = draws.emplace_back(OverlayDraw{style, level, first, end - first, 0});
+    for (OverlayDraw& draw : draws) {
+        const OverlayStyle& style = draw.style;
+        const size_t first = draw.firstIndex, end = draw.firstIndex + draw.indexCount;
+        const int level = draw.level;
         // A large quad that reads only opaque texels of the largest level looks the same drawn without blending,
         // which the software renderer fills at a fraction of the cost; it goes first, which changes nothing as long
         // as nothing before it in the run reaches into it.
@@ -385,6 +382,61 @@ std::vector<FrameDrawer::OverlayDraw> FrameDrawer::PlanOverlay(Overlay& overlay)
         std::copy(solid.begin(), solid.end(), geometry.indices.begin() + long(first));
         std::copy(rest.begin(), rest.end(), geometry.indices.begin() + long(first + solid.size()));
         draw.solidIndices = solid.size();
+    }
+    return draws;
+}
+
+std::vector<FrameDrawer::OverlayDraw> FrameDrawer::GatherOverlayRuns(Overlay& overlay) {
+    struct Gathered {
+        OverlayDraw draw;
+        std::vector<uint32_t> indices;
+        Vec2 low, high;
+    };
+    const std::vector<Overlay::Run>& runs = overlay.Runs();
+    Triangles& geometry = overlay.Geometry();
+    std::vector<Gathered> gathered;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const auto& [style, first] = runs[i];
+        const size_t end = i + 1 < runs.size() ? runs[i + 1].firstIndex : geometry.indices.size();
+        if (end == first) continue;
+        const Material& material = style.material ? *style.material : *Material::Standard();
+        const int level = ShownLevel(geometry, first, end, style.texture, material);
+        Vec2 low(kInfinity), high(-kInfinity);
+        for (size_t index = first; index < end; ++index) {
+            const Vec2 at(geometry.vertices[geometry.indices[index]].position);
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        // A pixel more on each side keeps the renderer's rounding of the edges inside.
+        low -= 1.0f;
+        high += 1.0f;
+        const auto overlaps = [&](const Gathered& other) {
+            return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
+        };
+        // Drawn with the latest run of its kind, it goes before the runs after that one; the picture stays the same
+        // as long as none of them covers any of its pixels.
+        auto joined = gathered.rbegin();
+        while (joined != gathered.rend() && !(joined->draw.style == style && joined->draw.level == level) &&
+               !overlaps(*joined)) {
+            ++joined;
+        }
+        const auto begin = geometry.indices.begin();
+        if (joined != gathered.rend() && joined->draw.style == style && joined->draw.level == level) {
+            joined->indices.insert(joined->indices.end(), begin + long(first), begin + long(end));
+            joined->low = glm::min(joined->low, low);
+            joined->high = glm::max(joined->high, high);
+        } else {
+            gathered.push_back({{style, level, 0, 0, 0}, {begin + long(first), begin + long(end)}, low, high});
+        }
+    }
+    std::vector<OverlayDraw> draws;
+    size_t at = 0;
+    for (Gathered& each : gathered) {
+        std::ranges::copy(each.indices, geometry.indices.begin() + long(at));
+        each.draw.firstIndex = at;
+        each.draw.indexCount = each.indices.size();
+        at += each.indices.size();
+        draws.push_back(each.draw);
     }
     return draws;
 }

@@ -82,6 +82,9 @@ private:
     void RunCommandBuffers(Camera& camera);
     /// Orders each run's triangles as they are drawn.
     std::vector<OverlayDraw> PlanOverlay(Overlay& overlay);
+    /// The overlay's runs in the order they are drawn, each run joined to the last one before it of the same style and
+    /// level where none of those between them reaches into it, its indices moved to follow that one's.
+    static std::vector<OverlayDraw> GatherOverlayRuns(Overlay& overlay);
     /// Whether every texel of the columns and rows from (x, y) to before (z, w) is opaque.
     bool IsSolid(const Ref<Texture>& texture, glm::ivec4 texels);
     void DrawOverlay(const ScreenPart& part);
