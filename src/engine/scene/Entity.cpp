@@ -19,6 +19,9 @@ REGISTER_CLASS(Entity);
 namespace {
 
 List<Completion<>> doomed;
+/// The list that the last round of destructions emptied, kept with its room for the next frame's, so that dooming takes
+/// nothing from the heap once the lists have grown to a frame's destructions.
+List<Completion<>> spareDoomed;
 
 /// A collapsed axis has no inverse; everything on it maps to 0.
 Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
@@ -64,7 +67,11 @@ void detail::Doom(Completion<> destroy) { doomed.Add(std::move(destroy)); }
 
 void detail::DestroyDoomed() {
     while (!doomed.IsEmpty()) {
-        for (const Completion<>& destroy : std::exchange(doomed, {})) destroy();
+        // Those doomed meanwhile wait for the next round, in the spare list.
+        List<Completion<>> round = std::exchange(doomed, std::move(spareDoomed));
+        for (const Completion<>& destroy : round) destroy();
+        round.Clear();
+        spareDoomed = std::move(round);
     }
 }
 

@@ -90,6 +90,30 @@ TEST(Component, HooksFollowActivationAndDestruction) {
     EXPECT_EQ(parent->Name(), "parent");
 }
 
+// What a destruction's hook dooms goes in the same frame after the rest doomed before it; a later frame destroys only
+// what was doomed since, each once.
+TEST(Component, DestroysWhatADestructionDoomsInTheSameFrameAndEachOnce) {
+    std::vector<Ref<Entity>> entities;
+    for (const char* label : {"a.", "b.", "c.", "d."}) AddProbe(entities.emplace_back(Entity::Create(label)), label);
+    RunFrames();
+    TakeJournal();
+    const Weak<Entity> c = entities[2];
+    entities[0]->Get<Probe>()->mischief["destroy"] = [c] { c->Destroy(); };
+    entities[0]->Destroy();
+    entities[1]->Destroy();
+    RunFrames();
+    EXPECT_EQ(TakeJournal(),
+              "a.update b.update c.update d.update a.disable a.destroy b.disable b.destroy c.disable c.destroy ");
+    EXPECT_FALSE(entities[2]);
+
+    entities[3]->Destroy();
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "d.update d.disable d.destroy ");
+    EXPECT_FALSE(entities[3]);
+    entities.clear();
+    Object::Reclaim();
+}
+
 // A hook that shows or hides something else runs that change's hooks at once, and the change it is part of goes on.
 TEST(Component, AChangeOfActivityInsideAHookRunsWholeAndTheOuterOneGoesOn) {
     const Ref<Entity> parent = Entity::Create("parent");
