@@ -28,6 +28,13 @@ std::vector<Object*>& Abandoned() {
     return *abandoned;
 }
 
+/// The list that the last reclaiming emptied, kept with its room, so that abandoning takes nothing from the heap once
+/// the lists have grown to a frame's worth.
+std::vector<Object*>& SpareAbandoned() {
+    static auto* spare = new std::vector<Object*>;
+    return *spare;
+}
+
 }  // namespace
 
 Object::Object() : roomForCell_(std::exchange(awaitingConstruction, nullptr) == this) { ++liveCount; }
@@ -59,13 +66,17 @@ Object::~Object() {
 
 void Object::Reclaim() {
     while (!Abandoned().empty()) {
-        for (Object* object : std::exchange(Abandoned(), {})) {
+        // Those abandoned meanwhile wait for the next round, in the spare list.
+        std::vector<Object*> round = std::exchange(Abandoned(), std::move(SpareAbandoned()));
+        for (Object* object : round) {
             if (object->owners_ > 0) {
                 object->awaitingReclaim_ = false;
             } else {
                 delete object;
             }
         }
+        round.clear();
+        SpareAbandoned() = std::move(round);
     }
 }
 

@@ -41,6 +41,45 @@ TEST(Object, DiesToObserversAtOnceButIsFreedOnlyByReclaim) {
     EXPECT_FALSE(observer.Lock());
 }
 
+/// Counts its own freeing, and may hold the next of a row, which its freeing lets go of.
+struct Link : Object {
+    Ref<Link> next;
+    int* freed = nullptr;
+    ~Link() override { ++*freed; }
+};
+
+// What a reclaiming frees lets go of more, which the same reclaiming frees; a later one frees only what was let go of
+// since, each object once.
+TEST(Object, ReclaimFreesWhatItsFreeingLetsGoOfAndEachObjectOnce) {
+    const int before = Object::LiveCount();
+    int freed = 0;
+    const auto row = [&](int length) {
+        Ref<Link> head;
+        for (int index = 0; index < length; ++index) {
+            Ref<Link> link = New<Link>();
+            link->freed = &freed;
+            link->next = std::move(head);
+            head = std::move(link);
+        }
+        return head;
+    };
+    Ref<Link> kept = row(3);
+    Ref<Link> dropped = row(300);
+    dropped = nullptr;
+    Object::Reclaim();
+    EXPECT_EQ(freed, 300);
+    EXPECT_EQ(Object::LiveCount(), before + 3);
+
+    Ref<Link> again = kept->next;
+    kept = nullptr;
+    Object::Reclaim();
+    EXPECT_EQ(freed, 301);
+    again = nullptr;
+    Object::Reclaim();
+    EXPECT_EQ(freed, 303);
+    EXPECT_EQ(Object::LiveCount(), before);
+}
+
 /// Its `Object` part does not begin its memory.
 struct Loud : INoisy, Object {
     int Volume() const override { return 9; }
