@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -56,13 +57,33 @@ protected:
         AnyGate gate = nullptr;
     };
 
+    /// Where the entries of one owner lie: a slot of a table of the entries by their owners, filled for a long list.
+    struct Place {
+        /// Bits of the owner's address that the table's place does not tell.
+        uint32_t tag = 0;
+        /// In the entries; all ones for an empty slot.
+        uint32_t index = ~uint32_t{};
+    };
+
+    struct Entries {
+        std::vector<Entry> list;
+        /// Empty while the list is short. Otherwise open, at most half full: every entry whose owner was alive when it
+        /// was added or the table last made has a slot here, until the table is next made, and a removed entry keeps
+        /// its slot till then. So a removal reads the entries of its own owner alone.
+        std::vector<Place> places;
+    };
+
     void Add(const CallbackBase& callback, AnyGate gate);
     void Remove(const CallbackBase& callback);
     bool Contains(const CallbackBase& callback) const;
 
+private:
+    static void MakePlaces(Entries& entries);
+
+protected:
     // Edited in place only while nothing else holds it; otherwise copied first, so that a call in progress keeps the
     // entries it began with.
-    std::shared_ptr<const std::vector<Entry>> entries_;
+    std::shared_ptr<const Entries> entries_;
 };
 
 }  // namespace detail
@@ -213,7 +234,7 @@ private:
             }
             return open;
         };
-        for (const auto& [callback, gate] : *snapshot) {
+        for (const auto& [callback, gate] : snapshot->list) {
             if (opens(gate)) call(callback);
         }
     }

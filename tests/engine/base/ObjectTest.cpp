@@ -303,6 +303,119 @@ TEST(Chain, RemovalsLeaveTheOthersInOrderThroughManyComings) {
     }
 }
 
+std::string chorus;
+
+/// Sings its name and the method's letter into the chorus.
+struct Singer : Object {
+    char name = '?';
+    void A() { chorus += {name, 'a'}; }
+    void B() { chorus += {name, 'b'}; }
+};
+
+void Alone() { chorus += "!"; }
+
+// A chain long enough to keep a table of its entries by owner hears, counts and removes as a plain list would, where
+// the same listener joins more than once, an owner has several methods and lambdas, an owner goes and another may be
+// made in its memory, and a removal names an owner that has gone or none: a removal takes the last equal entry.
+TEST(Chain, ALongChainRemovesTheLastEqualEntryAsAPlainListWould) {
+    constexpr int kOwners = 48;
+    struct Listener {
+        Chain<>::Entry callback;
+        /// In `owners`, or -1 for none.
+        int owner;
+        /// 1 or 2 for the methods, 0 for a lambda, 3 for the plain function.
+        int method;
+        /// The same for copies of one callback.
+        int target;
+    };
+    std::vector<Ref<Singer>> owners;
+    std::vector<bool> alive;
+    std::vector<Listener> listeners;
+    int targets = 0;
+    const auto make = [&](int slot) {
+        const int owner = static_cast<int>(owners.size());
+        owners.push_back(New<Singer>());
+        owners.back()->name = static_cast<char>('0' + slot % 75);
+        alive.push_back(true);
+        listeners.push_back({{owners.back(), &Singer::A}, owner, 1, targets++});
+        listeners.push_back({{owners.back(), &Singer::B}, owner, 2, targets++});
+        const Ref<Singer> singer = owners.back();
+        listeners.push_back({{singer, [name = singer->name] { chorus += {name, 'l'}; }}, owner, 0, targets++});
+    };
+    std::vector<int> ownerOfSlot;
+    for (int slot = 0; slot < kOwners; ++slot) {
+        ownerOfSlot.push_back(static_cast<int>(owners.size()));
+        make(slot);
+    }
+    listeners.push_back({Alone, -1, 3, targets++});
+
+    Chain<> chain;
+    std::vector<Listener> model;
+    const auto identity = [&](const Listener& listener) {
+        return listener.owner >= 0 && alive[listener.owner] ? listener.owner : -1;
+    };
+    const auto equal = [&](const Listener& entry, const Listener& query) {
+        return entry.target == query.target ||
+               (identity(entry) == identity(query) && entry.method != 0 && entry.method == query.method);
+    };
+    uint32_t seed = 12345;
+    const auto draw = [&](uint32_t count) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % count;
+    };
+    for (int step = 0; step < 4000; ++step) {
+        const uint32_t action = draw(100);
+        if (action < 4) {
+            // An owner goes, and another is made, which may take its memory.
+            const auto slot = static_cast<int>(draw(kOwners));
+            owners[ownerOfSlot[slot]] = nullptr;
+            alive[ownerOfSlot[slot]] = false;
+            Object::Reclaim();
+            ownerOfSlot[slot] = static_cast<int>(owners.size());
+            make(slot);
+            continue;
+        }
+        Listener listener = listeners[draw(static_cast<uint32_t>(listeners.size()))];
+        // A member function named again is equal to the first; a lambda only to a copy of itself.
+        if (listener.method == 1 || listener.method == 2) {
+            const Weak<Singer> owner = listener.owner >= 0 ? owners[listener.owner] : Ref<Singer>();
+            if (owner) {
+                listener.callback =
+                    listener.method == 1 ? Chain<>::Entry{owner, &Singer::A} : Chain<>::Entry{owner, &Singer::B};
+                listener.target = targets++;
+            }
+        }
+        if (action < 60) {
+            if (!listener.callback) continue;
+            chain += listener.callback;
+            model.push_back(listener);
+        } else {
+            chain -= listener.callback;
+            for (auto entry = model.rbegin(); entry != model.rend(); ++entry) {
+                if (!equal(*entry, listener)) continue;
+                model.erase(std::prev(entry.base()));
+                break;
+            }
+        }
+        chorus.clear();
+        chain();
+        std::string expected;
+        int live = 0;
+        for (const Listener& entry : model) {
+            if (entry.owner >= 0 && !alive[entry.owner]) continue;
+            ++live;
+            if (entry.method == 3) {
+                expected += "!";
+            } else {
+                expected += {owners[entry.owner]->name, entry.method == 1 ? 'a' : entry.method == 2 ? 'b' : 'l'};
+            }
+        }
+        ASSERT_EQ(chorus, expected) << "step " << step;
+        ASSERT_EQ(chain.Count(), live) << "step " << step;
+    }
+    EXPECT_GT(model.size(), 64u);
+}
+
 /// Counts the copies made of it, so that a test can tell how often a call copied its arguments.
 struct Counted {
     int value = 0;
