@@ -51,8 +51,7 @@ bool CameraPass::ShowsSpan(Vec2 low, Vec2 high) const {
     return std::ranges::any_of(shown_, [&](const Rect& part) { return part.Overlaps(pixels); });
 }
 
-bool CameraPass::Shows(const Bounds& bounds) const {
-    if (shown_.empty()) return true;
+std::optional<std::pair<Vec2, Vec2>> CameraPass::Span(const Bounds& bounds) const {
     // The ranges of the clip coordinates over the box; where all of it lies ahead of the eye, its normalized
     // positions lie between those of the ranges' ends.
     const Mat4 rows = glm::transpose(viewProjection_);
@@ -64,14 +63,20 @@ bool CameraPass::Shows(const Bounds& bounds) const {
         return Vec2(middle - reach, middle + reach);
     };
     const Vec2 w = range(3);
-    if (!(w.x > 0)) return true;
+    if (!(w.x > 0)) return std::nullopt;
     Vec2 low, high;
     for (int axis = 0; axis < 2; ++axis) {
         const Vec2 along = range(axis);
         low[axis] = std::min(along.x / w.x, along.x / w.y);
         high[axis] = std::max(along.y / w.x, along.y / w.y);
     }
-    return ShowsSpan(low, high);
+    return std::pair(low, high);
+}
+
+bool CameraPass::Shows(const Bounds& bounds) const {
+    if (shown_.empty()) return true;
+    const auto span = Span(bounds);
+    return !span || ShowsSpan(span->first, span->second);
 }
 
 bool CameraPass::Shows(const Triangles& triangles) const {
@@ -166,6 +171,7 @@ void CameraPass::DrawLayered(List<Layered> layered) {
 
 void CameraPass::DrawSolid(List<Solid> solid, const Frustum& frustum) {
     solid.SortBy([](const Solid& entry) { return entry.reach; });
+    GatherSolidRuns(solid);
     for (size_t i = 0; i < solid.size(); ++i) {
         const DrawItem& item = *solid[i].item;
         if (solid[i].piece < 0) {
@@ -183,6 +189,44 @@ void CameraPass::DrawSolid(List<Solid> solid, const Frustum& frustum) {
         item.mesh->Uploaded().Draw(first.firstIndex, end.firstIndex + end.indexCount - first.firstIndex);
         i = last;
     }
+}
+
+void CameraPass::GatherSolidRuns(List<Solid>& solid) const {
+    // The renderer stores its whole fragment state anew at each change of program or material, and the figures and
+    // the scenery take turns through the order of reach. A thing joins the last one before it of its own material
+    // and kind when its span on the target, widened by the renderer's rounding, meets none of those drawn between
+    // them: no pixel that it may fill is then filled by anything that it passes, so every pixel ends as before.
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const Vec2 rounding = 2 * kRoundingPixels / Vec2(std::max(viewport[2], 1), std::max(viewport[3], 1));
+    struct Placed {
+        Solid solid;
+        Vec2 low, high;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(solid.size());
+    const auto sameKind = [](const Solid& a, const Solid& b) {
+        return a.item->material == b.item->material && (a.item->poses.size() > 1) == (b.item->poses.size() > 1);
+    };
+    for (const Solid& entry : solid) {
+        const Bounds& bounds = entry.piece < 0 ? entry.item->bounds : entry.item->pieces[entry.piece].bounds;
+        const auto span = Span(bounds);
+        Placed next{entry, span ? span->first - rounding : Vec2(-kInfinity),
+                    span ? span->second + rounding : Vec2(kInfinity)};
+        size_t at = placed.size();
+        for (size_t i = placed.size(); i-- > 0;) {
+            if (sameKind(placed[i].solid, entry)) {
+                at = i + 1;
+                break;
+            }
+            const Placed& passed = placed[i];
+            if (glm::any(glm::lessThan(next.high, passed.low)) || glm::any(glm::lessThan(passed.high, next.low)))
+                continue;
+            break;
+        }
+        placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(at), next);
+    }
+    for (size_t i = 0; i < placed.size(); ++i) solid[i] = placed[i].solid;
 }
 
 void CameraPass::DrawParts(const DrawItem& item, const Frustum& frustum) {

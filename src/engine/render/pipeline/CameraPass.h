@@ -44,6 +44,8 @@ private:
     };
 
     void GatherLamps();
+    /// The span of normalized positions on the target that the box may fill; none where it reaches behind the eye.
+    std::optional<std::pair<Vec2, Vec2>> Span(const Bounds& bounds) const;
     /// Whether the box may fill a pixel of the parts shown.
     bool Shows(const Bounds& bounds) const;
     /// Whether triangles with these corners may.
@@ -55,6 +57,8 @@ private:
     void DrawMesh(const DrawItem& item);
     /// Each run of one merged mesh's pieces that follow one another is drawn in one call.
     void DrawSolid(List<Solid> solid, const Frustum& frustum);
+    /// Moves things of one material and kind next to one another where no pixel can tell.
+    void GatherSolidRuns(List<Solid>& solid) const;
     /// A batch of scenery, but for the parts that the view cannot show.
     void DrawParts(const DrawItem& item, const Frustum& frustum);
     void Queue(GeometryRenderer& renderer);
