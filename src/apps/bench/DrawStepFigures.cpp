@@ -5,7 +5,7 @@
 #include "apps/host/Host.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawStatistics.h"
-#include "engine/render/Quality.h"
+#include "game/app/Device.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
@@ -75,13 +75,13 @@ FIGURE(draw_steps_fps, draw_steps_fps_low, draw_steps_gather_ms, draw_steps_gath
     StepUntil(host, [] { return BattleCtrl<BattlePlayerCtrl>()->canBeControl; }, 10, "the fight");
 
     for (const int level : kLevels) {
-        QualitySettings::SetLevel(level);
+        Device::SetQuality(static_cast<Quality>(level));
         for (int frame = 0; frame < kSettlingFrames; ++frame) Frame(host);
     }
     LevelTimes times[std::size(kLevels)];
     for (int turn = 0; turn < kTurns; ++turn) {
         for (size_t index = 0; index < std::size(kLevels); ++index) {
-            QualitySettings::SetLevel(kLevels[index]);
+            Device::SetQuality(static_cast<Quality>(kLevels[index]));
             // A change of level makes the stages anew at their new size, which a player pays once, not a frame.
             Frame(host);
             LevelTimes& level = times[index];

@@ -12,7 +12,7 @@
 #include "apps/host/Host.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawStatistics.h"
-#include "engine/render/Quality.h"
+#include "game/app/Device.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
@@ -201,18 +201,19 @@ public:
         return calls;
     }
 
-    /// The two levels take turns, so that both see the same moments of the scene.
+    /// The two levels take turns, so that both see the same moments of the scene. Each is set as a player sets it,
+    /// so that the lowest also hides what the places show only at the higher levels.
     SceneSpeed Time() {
-        const int firstQuality = QualitySettings::Level();
+        const Quality firstQuality = Device::quality;
         double seconds[2] = {};
-        for (int level : {firstQuality, 0}) {
-            QualitySettings::SetLevel(level);
+        for (const Quality level : {firstQuality, Quality::Low}) {
+            Device::SetQuality(level);
             // Shaders are compiled and batches settle in the first frames.
             for (int frame = 0; frame < kSettlingFrames; ++frame) Frame();
         }
         for (int turn = 0; turn < kTurns; ++turn) {
             for (const bool lowest : {false, true}) {
-                QualitySettings::SetLevel(lowest ? 0 : firstQuality);
+                Device::SetQuality(lowest ? Quality::Low : firstQuality);
                 // A change of level makes the stages anew at their new size, which a player pays once, not a frame.
                 Frame();
                 seconds[lowest] += ElapsedSeconds([&] {
@@ -220,7 +221,7 @@ public:
                 });
             }
         }
-        QualitySettings::SetLevel(firstQuality);
+        Device::SetQuality(firstQuality);
         return {kTimedFrames / seconds[0], kTimedFrames / seconds[1]};
     }
 
