@@ -99,6 +99,41 @@ TEST(Models, GltfArrivesLeftHanded) {
     EXPECT_NEAR(Volume(*mesh), 0.5f, 0.001f);
 }
 
+TEST(Models, CoveredTrianglesAreLeftOutAndTheRestLookAsBefore) {
+    const std::string plane = "plane: [8, 4], cells: [4, 2], vary: 0.2, rough: [0.3, 0.1, 0.3], color: \"#806040\"";
+    support::AddContent({{"models/test.yaml", fmt::format(R"(
+        Test/Whole: {{parts: [{{{0}}}]}}
+        Test/Covered: {{parts: [{{{0}, covered: [[[-5, -1, -3], [-1.4, 1, 3]], [[3, -1, 1], [5, 1, 3]]]}}]}}
+    )",
+                                                          plane)}});
+    const Ref<Mesh> whole = Assets::Load<Mesh>("Test/Whole");
+    const Ref<Mesh> covered = Assets::Load<Mesh>("Test/Covered");
+    using Corners = std::array<std::pair<Vec3, VertexColor>, 3>;
+    const auto triangles = [](const Mesh& mesh) {
+        std::vector<Corners> all;
+        for (size_t i = 0; i < mesh.Indices().size(); i += 3) {
+            Corners& corners = all.emplace_back();
+            for (int k = 0; k < 3; ++k) {
+                const Vertex& vertex = mesh.Vertices()[mesh.Indices()[i + k]];
+                corners[k] = {vertex.position, vertex.color};
+            }
+        }
+        return all;
+    };
+    // The first column's corners stray no further than the first box; the second box holds corners of the last
+    // column, but no whole triangle.
+    const auto inFirstBox = [](const Corners& corners) {
+        return std::ranges::all_of(corners, [](const auto& corner) { return corner.first.x < -1.4f; });
+    };
+    std::vector<Corners> expected = triangles(*whole);
+    const size_t before = expected.size();
+    std::erase_if(expected, inFirstBox);
+    EXPECT_EQ(expected.size(), before - 4);
+    EXPECT_EQ(triangles(*covered), expected);
+    // A rough face's triangles each have corners of their own, and those of the triangles left out go with them.
+    EXPECT_EQ(covered->Vertices().size(), whole->Vertices().size() - 4 * 3);
+}
+
 TEST(Models, MistakesAreNamedWithTheirLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"{box: 1, color: mauvish}", "mauvish"},
@@ -109,6 +144,7 @@ TEST(Models, MistakesAreNamedWithTheirLine) {
         {"{bone: Arm, mirror: x}", "Arm"},
         {"{box: 1, material: Nowhere}", "Nowhere"},
         {"{lathe: [[1, 0]]}", "at least 2"},
+        {"{box: 1, covered: [[[1, 0, 0], [0, 1, 1]]]}", "lowest"},
     };
     for (const auto& [part, cause] : cases) {
         EXPECT_THAT(

@@ -13,10 +13,10 @@ namespace {
 
 constexpr int kDeepestPart = 64;
 constexpr uint32_t kSeedStride = 7919;
-constexpr std::string_view kPartKeys[] = {"at",     "base",   "rot",    "scale",   "mirror",   "step",    "turn",
-                                          "jitter", "spin",   "seed",   "bone",    "on",       "parts",   "use",
-                                          "gltf",   "color",  "bottom", "top",     "shade",    "vary",    "rough",
-                                          "glow",   "smooth", "omit",   "palette", "material", "abstract"};
+constexpr std::string_view kPartKeys[] = {"at",     "base",   "rot",    "scale",   "mirror",   "step",     "turn",
+                                          "jitter", "spin",   "seed",   "bone",    "on",       "parts",    "use",
+                                          "gltf",   "color",  "bottom", "top",     "shade",    "vary",     "rough",
+                                          "glow",   "smooth", "omit",   "palette", "material", "abstract", "covered"};
 constexpr std::string_view kEntityFields[] = {"layer", "tag", "active"};
 
 bool IsParameter(std::string_view key) { return key.starts_with('$'); }
@@ -39,6 +39,48 @@ Mat4 Pose(Vec3 position, Vec3 degrees) {
 /// Entities carry no scale, so that what is attached to a bone keeps its size.
 Mat4 Unscaled(const Mat4& frame) {
     return glm::translate(Mat4(1), Vec3(frame[3])) * glm::mat4_cast(LookRotation(frame[2], frame[1]));
+}
+
+/// Each box as its lowest and highest corners, `[[x, y, z], [x, y, z]]`.
+std::vector<Bounds> ReadBoxes(const Yaml& value) {
+    std::vector<Bounds> boxes;
+    for (const Yaml& box : value.Items()) {
+        if (!box.IsList() || box.Size() != 2)
+            box.Fail("a box is its lowest and highest corners, [[x, y, z], [x, y, z]]");
+        const Vec3 low = ReadVec3(box.Items()[0]), high = ReadVec3(box.Items()[1]);
+        if (glm::any(glm::greaterThan(low, high))) box.Fail("a box's first corner must be its lowest on every axis");
+        boxes.push_back(Bounds::FromMinMax(low, high));
+    }
+    return boxes;
+}
+
+/// Leaves out the triangles whose corners all lie within one of the boxes, and the corners that no triangle uses any
+/// more. The rest keep their order and look.
+void LeaveOutCovered(Triangles& triangles, const std::vector<Bounds>& boxes) {
+    const auto isInside = [&](size_t first) {
+        return std::ranges::any_of(boxes, [&](const Bounds& box) {
+            return std::ranges::all_of(std::span(triangles.indices).subspan(first, 3), [&](uint32_t index) {
+                return box.Contains(triangles.vertices[index].position);
+            });
+        });
+    };
+    std::vector<uint32_t> kept;
+    for (size_t first = 0; first + 3 <= triangles.indices.size(); first += 3) {
+        if (!isInside(first))
+            kept.insert(kept.end(), triangles.indices.begin() + long(first),
+                        triangles.indices.begin() + long(first + 3));
+    }
+    constexpr uint32_t kUnused = ~0u;
+    std::vector<uint32_t> renumbered(triangles.vertices.size(), kUnused);
+    std::vector<Vertex> vertices;
+    for (uint32_t& index : kept) {
+        if (renumbered[index] == kUnused) {
+            renumbered[index] = static_cast<uint32_t>(vertices.size());
+            vertices.push_back(triangles.vertices[index]);
+        }
+        index = renumbered[index];
+    }
+    triangles = {std::move(vertices), std::move(kept)};
 }
 
 Yaml ToYaml(Vec3 vector, Place place) { return Yaml::FromJson(Json::Array({vector.x, vector.y, vector.z}), place); }
@@ -213,7 +255,9 @@ void ModelBuilder::AddBone(const Yaml& name, Context& context) {
 void ModelBuilder::AddShape(const ShapeKind& kind, const Yaml& part, const Context& context) {
     const Solid solid = kind.make(part[kind.name], part);
     const float lift = part.Find("base") ? -solid.Extent().Min().y : 0;
-    Append(context.finish.Apply(solid, seed_), glm::translate(context.frame, {0, lift, 0}), context.bone);
+    Triangles triangles = context.finish.Apply(solid, seed_);
+    if (const Yaml* covered = part.Find("covered")) LeaveOutCovered(triangles, ReadBoxes(*covered));
+    Append(triangles, glm::translate(context.frame, {0, lift, 0}), context.bone);
 }
 
 void ModelBuilder::AddUsed(const Yaml& part, const Context& context) {
