@@ -28,14 +28,13 @@ Object* ObjectOf(T* pointer) {
     }
 }
 
-/// Where a cast from an object's `Object` part lands, for the classes of object that it was asked of lately. Four
-/// ways to a set, the one used last first and the one used longest ago pushed out: a search up a figure or a window
-/// asks of twenty or more classes in turn, and with two ways the three or more of them that came to share a set, as
-/// the classes' places in the program chanced to fall, took turns pushing one another out at every search.
+/// Where a cast from an object's `Object` part lands, for the classes of object that it was asked of lately. Two ways
+/// to a set, the one used last first, so that two classes that share a set take turns without pushing each other
+/// out: a search up a figure or a window asks of twenty or more classes in turn, which a handful of slots kept
+/// forgetting.
 struct CastMemo {
     static constexpr int kSetBits = 5;
     static constexpr size_t kSets = size_t{1} << kSetBits;
-    static constexpr size_t kWays = 4;
     /// The offset that stands for a failed cast.
     static constexpr std::ptrdiff_t kFails = PTRDIFF_MIN;
 
@@ -43,31 +42,14 @@ struct CastMemo {
         const std::type_info* type = nullptr;
         std::ptrdiff_t offset = kFails;
     };
-    /// A cache line's worth.
-    struct alignas(64) Set {
-        Slot ways[kWays];
+    struct Set {
+        Slot ways[2];
     };
     Set sets[kSets];
 
     Set& SetOf(const std::type_info* type) {
         constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
         return sets[(reinterpret_cast<uintptr_t>(type) * kSpread) >> (64 - kSetBits)];
-    }
-    /// What its set keeps of `type`, now first in the set; null where it keeps nothing.
-    static const Slot* Find(Set& set, const std::type_info* type) {
-        for (size_t way = 0; way < kWays; ++way) {
-            if (set.ways[way].type != type) continue;
-            const Slot found = set.ways[way];
-            for (size_t at = way; at > 0; --at) set.ways[at] = set.ways[at - 1];
-            set.ways[0] = found;
-            return &set.ways[0];
-        }
-        return nullptr;
-    }
-    /// Keeps the offset first in its set, in place of the one used longest ago.
-    static void Keep(Set& set, const std::type_info* type, std::ptrdiff_t offset) {
-        for (size_t at = kWays - 1; at > 0; --at) set.ways[at] = set.ways[at - 1];
-        set.ways[0] = {type, offset};
     }
 };
 
@@ -85,12 +67,14 @@ U* CastTo(Object* object) {
     std::ptrdiff_t offset;
     if (set.ways[0].type == type) {
         offset = set.ways[0].offset;
-    } else if (const CastMemo::Slot* kept = CastMemo::Find(set, type)) {
-        offset = kept->offset;
+    } else if (set.ways[1].type == type) {
+        offset = set.ways[1].offset;
+        std::swap(set.ways[0], set.ways[1]);
     } else {
         U* cast = dynamic_cast<U*>(object);
-        CastMemo::Keep(set, type,
-                       cast ? static_cast<std::ptrdiff_t>(reinterpret_cast<uintptr_t>(cast) - base) : CastMemo::kFails);
+        set.ways[1] = set.ways[0];
+        set.ways[0] = {type,
+                       cast ? static_cast<std::ptrdiff_t>(reinterpret_cast<uintptr_t>(cast) - base) : CastMemo::kFails};
         return cast;
     }
     U* cast = offset == CastMemo::kFails ? nullptr : reinterpret_cast<U*>(base + static_cast<uintptr_t>(offset));

@@ -176,40 +176,6 @@ TEST(Object, CastsStayRightWhenMoreClassesAreAskedOfThanAreRemembered) {
     }
 }
 
-template <int... N>
-std::vector<const std::type_info*> BreedTypes(std::integer_sequence<int, N...>) {
-    return {&typeid(Breed<N>)...};
-}
-
-TEST(Object, ACastRemembersFourClassesThatShareASetAndForgetsTheOneUsedLongestAgo) {
-    detail::CastMemo memo;
-    // Five classes that fall in one set, as classes do by where they chance to lie in the program.
-    std::vector<const std::type_info*> sharing;
-    const std::vector<const std::type_info*> types = BreedTypes(std::make_integer_sequence<int, 150>());
-    for (const std::type_info* first : types) {
-        sharing.clear();
-        for (const std::type_info* type : types) {
-            if (&memo.SetOf(type) == &memo.SetOf(first)) sharing.push_back(type);
-        }
-        if (sharing.size() >= 5) break;
-    }
-    ASSERT_GE(sharing.size(), 5u);
-    detail::CastMemo::Set& set = memo.SetOf(sharing[0]);
-    for (std::ptrdiff_t at = 0; at < 4; ++at) detail::CastMemo::Keep(set, sharing[at], at);
-    // Asked in turn, over and over, the four are all kept where they land.
-    for (int round = 0; round < 3; ++round) {
-        for (std::ptrdiff_t at = 0; at < 4; ++at) {
-            const detail::CastMemo::Slot* kept = detail::CastMemo::Find(set, sharing[at]);
-            ASSERT_NE(kept, nullptr);
-            EXPECT_EQ(kept->offset, at);
-        }
-    }
-    // The first was asked longest ago, so a fifth takes its place and the rest stay.
-    detail::CastMemo::Keep(set, sharing[4], 4);
-    EXPECT_EQ(detail::CastMemo::Find(set, sharing[0]), nullptr);
-    for (std::ptrdiff_t at = 1; at < 5; ++at) EXPECT_EQ(detail::CastMemo::Find(set, sharing[at])->offset, at);
-}
-
 TEST(Callback, ObservesItsOwnerWhileCompletionKeepsIt) {
     Ref<Animal> animal = New<Animal>();
     const Weak<Animal> observer = animal;
