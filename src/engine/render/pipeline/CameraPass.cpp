@@ -136,7 +136,7 @@ void CameraPass::DrawWarmUp(const WarmUp::Surface& surface) {
     // A skinned mesh's poses are the entity's and one per bone.
     const std::array<Mat4, 2> poses{Mat4(1), Mat4(1)};
     Prepare(*surface.material, surface.texture, std::span(poses).first(surface.bones ? 2 : 1), surface.layer,
-            surface.receiveShadows);
+            surface.receiveShadows, surface.wholeAlpha);
     scratch_.Upload(Triangles{.vertices = std::vector<Vertex>(3), .indices = {0, 1, 2}});
     scratch_.Draw();
 }
@@ -185,7 +185,7 @@ void CameraPass::DrawSolid(List<Solid> solid, const Frustum& frustum) {
         }
         const DrawItem::Piece& first = item.pieces[solid[i].piece];
         const DrawItem::Piece& end = item.pieces[solid[last].piece];
-        Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows);
+        Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows, item.mesh->HasWholeAlpha());
         item.mesh->Uploaded().Draw(first.firstIndex, end.firstIndex + end.indexCount - first.firstIndex);
         i = last;
     }
@@ -244,12 +244,12 @@ void CameraPass::DrawParts(const DrawItem& item, const Frustum& frustum) {
         }
     }
     if (runs.empty()) return;
-    Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows);
+    Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows, item.mesh->HasWholeAlpha());
     for (const auto& [first, end] : runs) item.mesh->Uploaded().Draw(first, end - first);
 }
 
 void CameraPass::DrawMesh(const DrawItem& item) {
-    Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows);
+    Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows, item.mesh->HasWholeAlpha());
     item.mesh->Uploaded().Draw();
 }
 
@@ -270,20 +270,22 @@ void CameraPass::Queue(GeometryRenderer& renderer) {
 void CameraPass::Flush() {
     if (pending_.triangles.indices.empty()) return;
     const Mat4 identity(1);
-    Prepare(*pending_.material, pending_.texture, {&identity, 1}, pending_.layer, false);
+    Prepare(*pending_.material, pending_.texture, {&identity, 1}, pending_.layer, false, false);
     scratch_.Upload(pending_.triangles);
     scratch_.Draw();
     pending_.triangles.Clear();
 }
 
 void CameraPass::Prepare(const Material& material, const Ref<Texture>& texture, std::span<const Mat4> poses, int layer,
-                         bool receiveShadows) {
+                         bool receiveShadows, bool wholeAlpha) {
     const Ref<Light> sun = material.lit ? Light::SunFor(LayerMask::Of({layer})) : Ref<Light>();
+    const bool fog = material.fog && lighting_->fog;
     const gpu::Features features{.lit = material.lit,
                                  .lamps = material.lit && !lamps_.empty(),
                                  .shadows = receiveShadows && sun && sun == shadows_.Sun(),
                                  .bones = poses.size() > 1,
-                                 .fog = material.fog && lighting_->fog ? static_cast<int>(lighting_->fogMode) : 0};
+                                 .fog = fog ? static_cast<int>(lighting_->fogMode) : 0,
+                                 .fogInAlpha = fog && wholeAlpha && material.blend == BlendMode::Opaque};
     gpu::Program& program = gpu::Program::Use(features, material, texture);
     program.Set("uViewProjection", viewProjection_);
     program.Set("uPoses", poses);
