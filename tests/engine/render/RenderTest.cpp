@@ -735,6 +735,28 @@ TEST_F(Drawing, TheSkyFillsEveryPixelWhereverTheCameraLooks) {
     }
 }
 
+TEST_F(Drawing, TheSkyIsMadeAnewWhenItsColoursOrItsSunChange) {
+    camera->clear = CameraClear::Sky;
+    camera->entity->SetLocalEuler({-20, 0, 0});
+    const auto lighting = Entity::Create("Lighting")->AddComponent<SceneLighting>();
+    const auto sun = Entity::Create("Sun")->AddComponent<Light>();
+    sun->entity->SetEuler({10, 180, 0});
+    const Color top = lighting->skyTop, horizon = lighting->skyHorizon, sunColor = sun->color;
+    const Bitmap first = Display::Capture();
+    const auto changed = [&](const std::function<void()>& change) {
+        change();
+        return Display::Capture().pixels != first.pixels;
+    };
+    EXPECT_TRUE(changed([&] { lighting->skyTop = Color::kRed; }));
+    EXPECT_FALSE(changed([&] { lighting->skyTop = top; }));
+    EXPECT_TRUE(changed([&] { lighting->skyHorizon = Color::kGreen; }));
+    EXPECT_FALSE(changed([&] { lighting->skyHorizon = horizon; }));
+    EXPECT_TRUE(changed([&] { sun->color = Color::kBlue; }));
+    EXPECT_FALSE(changed([&] { sun->color = sunColor; }));
+    EXPECT_TRUE(changed([&] { sun->entity->SetEuler({10, 150, 0}); }));
+    EXPECT_FALSE(changed([&] { sun->entity->SetEuler({10, 180, 0}); }));
+}
+
 TEST_F(Drawing, ADimOverTheWholeScreenDarkensThePictureAlikeAtEveryLevel) {
     camera->backgroundColor = Color::FromBytes(200, 100, 50);
     Overlay::SetSource([](Overlay& overlay) {

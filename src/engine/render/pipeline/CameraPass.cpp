@@ -20,6 +20,16 @@ Viewpoint ViewpointOf(const Entity& eye) { return {eye.Position(), eye.Right(), 
 
 Vec4 Brightness(const Light& light) { return light.color.ToVec4() * light.intensity; }
 
+/// All that the sky's triangles are made from.
+struct SkyLook {
+    Color top, horizon;
+    bool sun = false;
+    Color sunColor;
+    Quat sunTurn;
+
+    bool operator==(const SkyLook&) const = default;
+};
+
 }  // namespace
 
 CameraPass::CameraPass(const Camera& camera, ShadowMap& shadows, gpu::Geometry& scratch)
@@ -151,8 +161,17 @@ void CameraPass::DrawSky() {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDepthRangef(1, 1);
-    scratch_.Upload(BuildSky(*lighting_, Light::SunFor(camera_.cullingMask)));
-    scratch_.Draw();
+    // The ball is made and handed to the device anew only when its colours or its sun change.
+    static gpu::Geometry sky;
+    static std::optional<SkyLook> uploaded;
+    const Ref<Light> sun = Light::SunFor(camera_.cullingMask);
+    const SkyLook look{lighting_->skyTop, lighting_->skyHorizon, static_cast<bool>(sun), sun ? sun->color : Color(),
+                       sun ? sun->entity->Rotation() : Quat()};
+    if (uploaded != look) {
+        sky.Upload(BuildSky(*lighting_, sun));
+        uploaded = look;
+    }
+    sky.Draw();
     glDepthRangef(0, 1);
 }
 
