@@ -51,6 +51,7 @@ void Mesh::Set(Triangles triangles, std::vector<Bone> bones) {
     }
     bounds_ = whole.value_or(Bounds());
     boneBounds_ = std::move(byBone);
+    wholeAlpha_ = std::ranges::all_of(triangles.vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
     triangles_ = std::move(triangles);
     bones_ = std::move(bones);
     revision_ = ++lastRevision;

@@ -33,6 +33,8 @@ public:
     const Bounds& LocalBounds() const { return bounds_; }
     /// In model space, around the vertices whose `bone` is that number; none when there are none.
     const std::optional<Bounds>& BoundsOfBone(int bone) const { return boneBounds_[bone]; }
+    /// Whether every vertex's colour has a whole alpha.
+    bool HasWholeAlpha() const { return wholeAlpha_; }
     /// Differs between any two contents of any two meshes.
     int Revision() const { return revision_; }
 
@@ -48,6 +50,7 @@ private:
     std::vector<Bone> bones_;
     Bounds bounds_;
     std::vector<std::optional<Bounds>> boneBounds_{1};
+    bool wholeAlpha_ = true;
     int revision_ = 0;
     int uploadedRevision_ = -1;
     gpu::Geometry geometry_;

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-using SurfaceKey = std::tuple<const Material*, const Texture*, int, bool, bool>;
+using SurfaceKey = std::tuple<const Material*, const Texture*, int, bool, bool, bool>;
 
 struct State {
     std::set<SurfaceKey> warmed;
@@ -25,8 +25,8 @@ State& Current() {
 }
 
 void Add(const WarmUp::Surface& surface) {
-    const SurfaceKey key{surface.material.Get(), surface.texture.Get(), surface.layer, surface.bones,
-                         surface.receiveShadows};
+    const SurfaceKey key{surface.material.Get(), surface.texture.Get(),  surface.layer,
+                         surface.bones,          surface.receiveShadows, surface.wholeAlpha};
     if (!Current().warmed.insert(key).second) return;
     Current().kept.insert(Current().kept.end(), {surface.material, surface.texture});
     Current().waiting.surfaces.push_back(surface);
@@ -41,7 +41,8 @@ void WarmUp::AddRenderers(const Ref<Entity>& tree) {
         Add({.material = renderer->SharedMaterial(),
              .layer = renderer->entity->Layer(),
              .bones = !renderer->mesh->Bones().empty(),
-             .receiveShadows = renderer->receiveShadows});
+             .receiveShadows = renderer->receiveShadows,
+             .wholeAlpha = renderer->mesh->HasWholeAlpha()});
     }
     for (const Ref<GeometryRenderer>& renderer : tree->GetAllInChildren<GeometryRenderer>(Hidden::Include)) {
         Add({.material = renderer->SharedMaterial(),

@@ -24,6 +24,7 @@ public:
         int layer = 0;
         bool bones = false;
         bool receiveShadows = false;
+        bool wholeAlpha = false;
     };
 
     /// The renderers of this tree, hidden ones too: a scene's, or a prefab's that may be instantiated later.

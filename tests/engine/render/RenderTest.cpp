@@ -337,6 +337,32 @@ TEST_F(Drawing, FogHasThreeModes) {
     }
 }
 
+TEST_F(Drawing, FogInTheColoursAlphaLooksTheSameToTheByte) {
+    // A vertex that no triangle uses, with an alpha below whole, keeps the fog out of the colour's alpha.
+    const Ref<MeshRenderer> square = AddSquare({0, 0, 0}, Color(0.2f, 0.7f, 0.4f, 1), 3);
+    Triangles split = square->mesh->Data();
+    split.vertices.push_back({.color = Color(1, 1, 1, 0.5f)});
+    const Ref<Mesh> whole = square->mesh;
+    const Ref<Mesh> apart = New<Mesh>(split);
+    ASSERT_TRUE(whole->HasWholeAlpha());
+    ASSERT_FALSE(apart->HasWholeAlpha());
+    square->entity->SetEuler({50, 30, 0});
+    const auto lighting = Entity::Create("Lighting")->AddComponent<SceneLighting>();
+    lighting->fog = true;
+    lighting->fogColor = Color(0.5f, 0.6f, 0.9f, 1);
+    lighting->fogStart = 6;
+    lighting->fogEnd = 14;
+    lighting->fogDensity = 0.1f;
+    for (const FogMode mode : {FogMode::Linear, FogMode::Exponential, FogMode::ExponentialSquared}) {
+        lighting->fogMode = mode;
+        square->mesh = whole;
+        const Bitmap inAlpha = Display::Capture();
+        square->mesh = apart;
+        const Bitmap alone = Display::Capture();
+        EXPECT_TRUE(inAlpha.pixels == alone.pixels) << ToString(mode);
+    }
+}
+
 struct MaterialEffect : ImageEffect {
     Ref<Material> material;
 
@@ -707,6 +733,28 @@ TEST_F(Drawing, TheSkyFillsEveryPixelWhereverTheCameraLooks) {
             EXPECT_EQ(missed, 0) << "at level " << level << " looking " << euler.x << ", " << euler.y;
         }
     }
+}
+
+TEST_F(Drawing, TheSkyIsMadeAnewWhenItsColoursOrItsSunChange) {
+    camera->clear = CameraClear::Sky;
+    camera->entity->SetLocalEuler({-20, 0, 0});
+    const auto lighting = Entity::Create("Lighting")->AddComponent<SceneLighting>();
+    const auto sun = Entity::Create("Sun")->AddComponent<Light>();
+    sun->entity->SetEuler({10, 180, 0});
+    const Color top = lighting->skyTop, horizon = lighting->skyHorizon, sunColor = sun->color;
+    const Bitmap first = Display::Capture();
+    const auto changed = [&](const std::function<void()>& change) {
+        change();
+        return Display::Capture().pixels != first.pixels;
+    };
+    EXPECT_TRUE(changed([&] { lighting->skyTop = Color::kRed; }));
+    EXPECT_FALSE(changed([&] { lighting->skyTop = top; }));
+    EXPECT_TRUE(changed([&] { lighting->skyHorizon = Color::kGreen; }));
+    EXPECT_FALSE(changed([&] { lighting->skyHorizon = horizon; }));
+    EXPECT_TRUE(changed([&] { sun->color = Color::kBlue; }));
+    EXPECT_FALSE(changed([&] { sun->color = sunColor; }));
+    EXPECT_TRUE(changed([&] { sun->entity->SetEuler({10, 150, 0}); }));
+    EXPECT_FALSE(changed([&] { sun->entity->SetEuler({10, 180, 0}); }));
 }
 
 TEST_F(Drawing, ADimOverTheWholeScreenDarkensThePictureAlikeAtEveryLevel) {

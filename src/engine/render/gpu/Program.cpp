@@ -19,6 +19,7 @@ std::string Preamble(const Features& features, const std::string& customSource, 
                                                     {"LAMPS", features.lamps},
                                                     {"SHADOWS", features.shadows},
                                                     {"FOG", features.fog},
+                                                    {"FOG_IN_ALPHA", features.fogInAlpha},
                                                     {"PASS", features.pass},
                                                     {"FLAT", features.flat},
                                                     {"CUSTOM", !customSource.empty()},
@@ -99,6 +100,10 @@ Program& Program::Use(Features features, const Material& material, const Ref<Tex
     const Ref<Texture> mainTexture = texture ? texture : material.GetTexture(Material::kMainTexture);
     features.textured = static_cast<bool>(mainTexture);
     const std::string& source = material.shader ? material.shader->source : kNoSource;
+    // A shader of a material's own that reads the colour or the fog as they come in takes them apart.
+    if (source.find("vColor") != std::string::npos || source.find("vFog") != std::string::npos) {
+        features.fogInAlpha = false;
+    }
     auto& variants = Programs()[source];
     auto found = variants.find(features);
     if (found == variants.end()) found = variants.emplace(features, Program(features, source)).first;

@@ -23,6 +23,9 @@ struct Features {
     bool shadows = false;
     bool bones = false;
     int fog = 0;
+    /// The fog comes in the colour's alpha, which the tint's alpha stands for: only for opaque draws whose every vertex
+    /// has a whole alpha, and never where a material's own shader reads the colour or the fog as they come in.
+    bool fogInAlpha = false;
     int pass = 0;
     /// Triangles already in place on the target, drawn by `UseFlat`.
     bool flat = false;

@@ -47,7 +47,11 @@ void main() {
     vPosition = position.xyz;
     vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
     vColor = aColor * uTint;
+#if FOG_IN_ALPHA
+    vColor.a = dot(uFogPlane, position);
+#else
     vFog = dot(uFogPlane, position);
+#endif
 
     // Cofactors keep normals square to their faces under uneven scale.
     mat3 cofactors = mat3(cross(pose[1].xyz, pose[2].xyz), cross(pose[2].xyz, pose[0].xyz), cross(pose[0].xyz, pose[1].xyz));
@@ -88,6 +92,7 @@ uniform sampler2D _MainTex;
 uniform highp sampler2DShadow uShadowMap;
 uniform highp sampler2D uSceneDepth;
 uniform mat4 uClipToWorld;
+uniform vec4 uTint;
 uniform vec3 uFogColor, uEye;
 uniform vec2 uTexelSize;
 uniform float uTime;
@@ -103,7 +108,15 @@ float Luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
 const char* const kFragmentMain = R"(
 void main() {
+#if FOG_IN_ALPHA
+    // Every vertex's alpha is whole, so the colour's alpha is the tint's and its fourth channel brings the fog: the
+    // renderer sets up and interpolates one input fewer for each triangle.
+    vec4 color = vec4(vColor.rgb, uTint.a);
+    float fog = vColor.a;
+#else
     vec4 color = vColor;
+    float fog = vFog;
+#endif
 #if SHADOWS
     color.rgb += vSunlight * texture(uShadowMap, vShadowPoint);
 #endif
@@ -114,11 +127,11 @@ void main() {
     color = Shade(color);
 #endif
 #if FOG == 1
-    color.rgb = mix(color.rgb, uFogColor, clamp(vFog, 0.0, 1.0));
+    color.rgb = mix(color.rgb, uFogColor, clamp(fog, 0.0, 1.0));
 #elif FOG == 2
-    color.rgb = mix(uFogColor, color.rgb, exp(-vFog));
+    color.rgb = mix(uFogColor, color.rgb, exp(-fog));
 #elif FOG == 3
-    color.rgb = mix(uFogColor, color.rgb, exp(-vFog * vFog));
+    color.rgb = mix(uFogColor, color.rgb, exp(-fog * fog));
 #endif
     fragment = color;
 }

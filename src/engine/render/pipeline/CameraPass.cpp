@@ -20,6 +20,16 @@ Viewpoint ViewpointOf(const Entity& eye) { return {eye.Position(), eye.Right(), 
 
 Vec4 Brightness(const Light& light) { return light.color.ToVec4() * light.intensity; }
 
+/// All that the sky's triangles are made from.
+struct SkyLook {
+    Color top, horizon;
+    bool sun = false;
+    Color sunColor;
+    Quat sunTurn;
+
+    bool operator==(const SkyLook&) const = default;
+};
+
 }  // namespace
 
 CameraPass::CameraPass(const Camera& camera, ShadowMap& shadows, gpu::Geometry& scratch)
@@ -136,7 +146,7 @@ void CameraPass::DrawWarmUp(const WarmUp::Surface& surface) {
     // A skinned mesh's poses are the entity's and one per bone.
     const std::array<Mat4, 2> poses{Mat4(1), Mat4(1)};
     Prepare(*surface.material, surface.texture, std::span(poses).first(surface.bones ? 2 : 1), surface.layer,
-            surface.receiveShadows);
+            surface.receiveShadows, surface.wholeAlpha);
     scratch_.Upload(Triangles{.vertices = std::vector<Vertex>(3), .indices = {0, 1, 2}});
     scratch_.Draw();
 }
@@ -151,8 +161,17 @@ void CameraPass::DrawSky() {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDepthRangef(1, 1);
-    scratch_.Upload(BuildSky(*lighting_, Light::SunFor(camera_.cullingMask)));
-    scratch_.Draw();
+    // The ball is made and handed to the device anew only when its colours or its sun change.
+    static gpu::Geometry sky;
+    static std::optional<SkyLook> uploaded;
+    const Ref<Light> sun = Light::SunFor(camera_.cullingMask);
+    const SkyLook look{lighting_->skyTop, lighting_->skyHorizon, static_cast<bool>(sun), sun ? sun->color : Color(),
+                       sun ? sun->entity->Rotation() : Quat()};
+    if (uploaded != look) {
+        sky.Upload(BuildSky(*lighting_, sun));
+        uploaded = look;
+    }
+    sky.Draw();
     glDepthRangef(0, 1);
 }
 
@@ -185,7 +204,7 @@ void CameraPass::DrawSolid(List<Solid> solid, const Frustum& frustum) {
         }
         const DrawItem::Piece& first = item.pieces[solid[i].piece];
         const DrawItem::Piece& end = item.pieces[solid[last].piece];
-        Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows);
+        Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows, item.mesh->HasWholeAlpha());
         item.mesh->Uploaded().Draw(first.firstIndex, end.firstIndex + end.indexCount - first.firstIndex);
         i = last;
     }
@@ -244,12 +263,12 @@ void CameraPass::DrawParts(const DrawItem& item, const Frustum& frustum) {
         }
     }
     if (runs.empty()) return;
-    Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows);
+    Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows, item.mesh->HasWholeAlpha());
     for (const auto& [first, end] : runs) item.mesh->Uploaded().Draw(first, end - first);
 }
 
 void CameraPass::DrawMesh(const DrawItem& item) {
-    Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows);
+    Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows, item.mesh->HasWholeAlpha());
     item.mesh->Uploaded().Draw();
 }
 
@@ -270,20 +289,22 @@ void CameraPass::Queue(GeometryRenderer& renderer) {
 void CameraPass::Flush() {
     if (pending_.triangles.indices.empty()) return;
     const Mat4 identity(1);
-    Prepare(*pending_.material, pending_.texture, {&identity, 1}, pending_.layer, false);
+    Prepare(*pending_.material, pending_.texture, {&identity, 1}, pending_.layer, false, false);
     scratch_.Upload(pending_.triangles);
     scratch_.Draw();
     pending_.triangles.Clear();
 }
 
 void CameraPass::Prepare(const Material& material, const Ref<Texture>& texture, std::span<const Mat4> poses, int layer,
-                         bool receiveShadows) {
+                         bool receiveShadows, bool wholeAlpha) {
     const Ref<Light> sun = material.lit ? Light::SunFor(LayerMask::Of({layer})) : Ref<Light>();
+    const bool fog = material.fog && lighting_->fog;
     const gpu::Features features{.lit = material.lit,
                                  .lamps = material.lit && !lamps_.empty(),
                                  .shadows = receiveShadows && sun && sun == shadows_.Sun(),
                                  .bones = poses.size() > 1,
-                                 .fog = material.fog && lighting_->fog ? static_cast<int>(lighting_->fogMode) : 0};
+                                 .fog = fog ? static_cast<int>(lighting_->fogMode) : 0,
+                                 .fogInAlpha = fog && wholeAlpha && material.blend == BlendMode::Opaque};
     gpu::Program& program = gpu::Program::Use(features, material, texture);
     program.Set("uViewProjection", viewProjection_);
     program.Set("uPoses", poses);

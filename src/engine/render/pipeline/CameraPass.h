@@ -63,8 +63,9 @@ private:
     void DrawParts(const DrawItem& item, const Frustum& frustum);
     void Queue(GeometryRenderer& renderer);
     void Flush();
+    /// `wholeAlpha`: every vertex of what is drawn has a whole alpha.
     void Prepare(const Material& material, const Ref<Texture>& texture, std::span<const Mat4> poses, int layer,
-                 bool receiveShadows);
+                 bool receiveShadows, bool wholeAlpha);
     void SetLight(gpu::Program& program, const Ref<Light>& sun, int layer) const;
     void SetFog(gpu::Program& program, BlendMode blend) const;
 

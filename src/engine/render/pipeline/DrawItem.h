@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/render/Mesh.h"
@@ -39,20 +40,28 @@ struct DrawItem {
 /// The volume that a view-projection matrix shows.
 class Frustum {
 public:
-    explicit Frustum(const Mat4& viewProjection) : rows_(glm::transpose(viewProjection)) {}
+    explicit Frustum(const Mat4& viewProjection) {
+        const Mat4 rows = glm::transpose(viewProjection);
+        for (int axis = 0; axis < 3; ++axis) {
+            planes_[2 * axis] = rows[3] + rows[axis];
+            planes_[2 * axis + 1] = rows[3] - rows[axis];
+        }
+        for (size_t i = 0; i < planes_.size(); ++i) reaches_[i] = glm::abs(Vec3(planes_[i]));
+    }
 
     bool Touches(const Bounds& bounds) const {
-        const auto isOutside = [&](Vec4 plane) {
-            return glm::dot(plane, Vec4(bounds.center, 1)) + Dot(glm::abs(Vec3(plane)), bounds.Extents()) < 0;
-        };
-        for (int axis = 0; axis < 3; ++axis) {
-            if (isOutside(rows_[3] + rows_[axis]) || isOutside(rows_[3] - rows_[axis])) return false;
+        const Vec4 center(bounds.center, 1);
+        const Vec3 extents = bounds.Extents();
+        for (size_t i = 0; i < planes_.size(); ++i) {
+            if (glm::dot(planes_[i], center) + Dot(reaches_[i], extents) < 0) return false;
         }
         return true;
     }
 
 private:
-    Mat4 rows_;
+    /// Each side's plane, and how far a box's extents reach along it.
+    std::array<Vec4, 6> planes_;
+    std::array<Vec3, 6> reaches_;
 };
 
 }  // namespace engine
