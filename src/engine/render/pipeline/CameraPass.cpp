@@ -221,7 +221,9 @@ void CameraPass::GatherSolidRuns(List<Solid>& solid) const {
     // The renderer stores its whole fragment state anew at each change of program or material, and the figures and
     // the scenery take turns through the order of reach. A thing joins the last one before it of its own material
     // and kind when its span on the target, widened by the renderer's rounding, meets none of those drawn between
-    // them: no pixel that it may fill is then filled by anything that it passes, so every pixel ends as before.
+    // them: no pixel that it may fill is then filled by anything that it passes, so every pixel ends as before. The
+    // kinds are the figures, the batches of scenery (which may read their kept light) and the rest: each takes a
+    // program of its own.
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     const Vec2 rounding = 2 * kRoundingPixels / Vec2(std::max(viewport[2], 1), std::max(viewport[3], 1));
@@ -232,7 +234,8 @@ void CameraPass::GatherSolidRuns(List<Solid>& solid) const {
     std::vector<Placed> placed;
     placed.reserve(solid.size());
     const auto sameKind = [](const Solid& a, const Solid& b) {
-        return a.item->material == b.item->material && (a.item->poses.size() > 1) == (b.item->poses.size() > 1);
+        return a.item->material == b.item->material && (a.item->poses.size() > 1) == (b.item->poses.size() > 1) &&
+               !a.item->parts == !b.item->parts;
     };
     for (const Solid& entry : solid) {
         const Bounds& bounds = entry.piece < 0 ? entry.item->bounds : entry.item->pieces[entry.piece].bounds;
