@@ -1,5 +1,6 @@
 #include "engine/render/gpu/Geometry.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <GLES3/gl3.h>
@@ -60,6 +61,12 @@ void Geometry::Draw(size_t firstIndex, size_t indexCount) {
 bool Geometry::HasCaptured(std::span<const float> inputs) const {
     return hasCaptured_ && inputs.size() == capturedFor_.size() &&
            std::memcmp(inputs.data(), capturedFor_.data(), inputs.size_bytes()) == 0;
+}
+
+bool Geometry::IsSteady(std::span<const float> inputs) {
+    const bool steady = std::ranges::equal(inputs, uncapturedFor_);
+    uncapturedFor_.assign(inputs.begin(), inputs.end());
+    return steady;
 }
 
 void Geometry::Capture(std::vector<float> inputs) {

@@ -23,6 +23,9 @@ public:
     /// Runs the current program over every vertex, drawing nothing, and keeps the four numbers that it captures for
     /// each as the input at `kCapturedLocation` of the draws that follow. `inputs` stand for all that they depend on.
     void Capture(std::vector<float> inputs);
+    /// Notes the inputs of a draw that had none captured for them, and says whether the last such draw had the same:
+    /// what changes at every draw is not worth capturing.
+    bool IsSteady(std::span<const float> inputs);
 
 private:
     Handle layout_{Handle::Kind::VertexArray};
@@ -31,7 +34,7 @@ private:
     Handle captured_{Handle::Kind::Buffer};
     size_t vertexCount_ = 0;
     size_t indexCount_ = 0;
-    std::vector<float> capturedFor_;
+    std::vector<float> capturedFor_, uncapturedFor_;
     bool hasCaptured_ = false;
 };
 
