@@ -374,11 +374,16 @@ TEST_F(Drawing, LitSceneryIsLitAnewWhenItsLightChanges) {
     const auto sun = Entity::Create("Sun")->AddComponent<Light>();
     sun->entity->SetEuler({30, 20, 0});
     const Color sunColor = sun->color, sky = lighting->ambientSky, ground = lighting->ambientGround;
-    const Bitmap first = Display::Capture();
+    // The light is kept from the second pass that finds it the same.
+    const auto twice = [] {
+        Display::DrawFrame();
+        return Display::Capture();
+    };
+    const Bitmap first = twice();
     ASSERT_EQ(DrawStatistics::Current().drawCalls, 2);
     const auto changed = [&](const std::function<void()>& change) {
         change();
-        return Display::Capture().pixels != first.pixels;
+        return twice().pixels != first.pixels;
     };
     EXPECT_TRUE(changed([&] { sun->color = Color::kBlue; }));
     EXPECT_FALSE(changed([&] { sun->color = sunColor; }));
@@ -392,9 +397,16 @@ TEST_F(Drawing, LitSceneryIsLitAnewWhenItsLightChanges) {
     lamp->type = LightType::Point;
     lamp->entity->SetPosition({-2, 0, -2});
     EXPECT_TRUE(changed([] {}));
-    const Bitmap lampLit = Display::Capture();
+    const Bitmap lampLit = twice();
     lamp->entity->SetPosition({2, 0, -2});
-    EXPECT_TRUE(Display::Capture().pixels != lampLit.pixels);
+    EXPECT_TRUE(twice().pixels != lampLit.pixels);
+    // Moved in every pass, the lamp lights the scenery as it stands in each.
+    for (int pass = 0; pass < 3; ++pass) {
+        lamp->entity->SetPosition({-2, 0, -2});
+        EXPECT_TRUE(Display::Capture().pixels == lampLit.pixels) << pass;
+        lamp->entity->SetPosition({2, 0, -2});
+        EXPECT_TRUE(Display::Capture().pixels != lampLit.pixels) << pass;
+    }
     EXPECT_FALSE(changed([&] { lamp->entity->SetActive(false); }));
     // Drawn with shadows at Medium, then without again.
     EXPECT_TRUE(changed([] { QualitySettings::SetLevel(1); }));

@@ -302,6 +302,8 @@ bool CameraPass::KeepsLight(const DrawItem& item, gpu::Geometry& geometry) {
     add(switches);
     add(item.poses.front());
     if (!geometry.HasCaptured(inputs)) {
+        // A lamp that a figure carries moves in every pass.
+        if (!geometry.IsSteady(inputs)) return false;
         Prepare(material, {}, item.poses, item.layer, item.receiveShadows, wholeAlpha, LightUse::Captured);
         geometry.Capture(std::move(inputs));
     }
