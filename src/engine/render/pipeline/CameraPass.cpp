@@ -150,12 +150,11 @@ void CameraPass::DrawWarmUp(const WarmUp::Surface& surface) {
     const gpu::Features features =
         FeaturesFor(*surface.material, posed, surface.layer, surface.receiveShadows, surface.wholeAlpha);
     const bool keepable = features.lit && !features.shadows && !features.bones && !surface.material->shader;
-    // A batch of it may capture its light and read it back, which the renderer builds code of its own for.
     for (const LightUse light : {LightUse::Shaded, LightUse::Captured, LightUse::Kept}) {
         if (light != LightUse::Shaded && !keepable) break;
         Prepare(*surface.material, surface.texture, posed, surface.layer, surface.receiveShadows, surface.wholeAlpha,
                 light);
-        light == LightUse::Captured ? scratch_.Capture({}) : scratch_.Draw();
+        scratch_.Draw();
     }
 }
 
