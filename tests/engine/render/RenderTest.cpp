@@ -363,6 +363,56 @@ TEST_F(Drawing, FogInTheColoursAlphaLooksTheSameToTheByte) {
     }
 }
 
+TEST_F(Drawing, LitSceneryIsLitAnewWhenItsLightChanges) {
+    QualitySettings::SetLevel(0);
+    for (int i = 0; i < 8; ++i) {
+        const Ref<MeshRenderer> square = AddSquare({i % 4 * 2 - 3.0f, i / 4 * 2 - 1.0f, 0}, Color::kWhite, 0.8f);
+        square->material = nullptr;
+        square->entity->SetEuler({i * 10.0f - 35, i * 15.0f - 50, 0});
+    }
+    const auto lighting = Entity::Create("Lighting")->AddComponent<SceneLighting>();
+    const auto sun = Entity::Create("Sun")->AddComponent<Light>();
+    sun->entity->SetEuler({30, 20, 0});
+    const Color sunColor = sun->color, sky = lighting->ambientSky, ground = lighting->ambientGround;
+    // The light is kept from the second pass that finds it the same.
+    const auto twice = [] {
+        Display::DrawFrame();
+        return Display::Capture();
+    };
+    const Bitmap first = twice();
+    ASSERT_EQ(DrawStatistics::Current().drawCalls, 2);
+    const auto changed = [&](const std::function<void()>& change) {
+        change();
+        return twice().pixels != first.pixels;
+    };
+    EXPECT_TRUE(changed([&] { sun->color = Color::kBlue; }));
+    EXPECT_FALSE(changed([&] { sun->color = sunColor; }));
+    EXPECT_TRUE(changed([&] { sun->entity->SetEuler({30, -40, 0}); }));
+    EXPECT_FALSE(changed([&] { sun->entity->SetEuler({30, 20, 0}); }));
+    EXPECT_TRUE(changed([&] { lighting->ambientSky = Color::kRed; }));
+    EXPECT_FALSE(changed([&] { lighting->ambientSky = sky; }));
+    EXPECT_TRUE(changed([&] { lighting->ambientGround = Color::kGreen; }));
+    EXPECT_FALSE(changed([&] { lighting->ambientGround = ground; }));
+    const auto lamp = Entity::Create("Lamp")->AddComponent<Light>();
+    lamp->type = LightType::Point;
+    lamp->entity->SetPosition({-2, 0, -2});
+    EXPECT_TRUE(changed([] {}));
+    const Bitmap lampLit = twice();
+    lamp->entity->SetPosition({2, 0, -2});
+    EXPECT_TRUE(twice().pixels != lampLit.pixels);
+    // Moved in every pass, the lamp lights the scenery as it stands in each.
+    for (int pass = 0; pass < 3; ++pass) {
+        lamp->entity->SetPosition({-2, 0, -2});
+        EXPECT_TRUE(Display::Capture().pixels == lampLit.pixels) << pass;
+        lamp->entity->SetPosition({2, 0, -2});
+        EXPECT_TRUE(Display::Capture().pixels != lampLit.pixels) << pass;
+    }
+    EXPECT_FALSE(changed([&] { lamp->entity->SetActive(false); }));
+    // Drawn with shadows at Medium, then without again.
+    EXPECT_TRUE(changed([] { QualitySettings::SetLevel(1); }));
+    EXPECT_FALSE(changed([] { QualitySettings::SetLevel(0); }));
+}
+
 struct MaterialEffect : ImageEffect {
     Ref<Material> material;
 

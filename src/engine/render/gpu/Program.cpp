@@ -20,6 +20,7 @@ std::string Preamble(const Features& features, const std::string& customSource, 
                                                     {"SHADOWS", features.shadows},
                                                     {"FOG", features.fog},
                                                     {"FOG_IN_ALPHA", features.fogInAlpha},
+                                                    {"KEPT_COLOR", features.keptColor},
                                                     {"PASS", features.pass},
                                                     {"FLAT", features.flat},
                                                     {"CUSTOM", !customSource.empty()},
@@ -67,6 +68,11 @@ Program::Program(const Features& features, const std::string& customSource) : na
         Attach(name_, GL_FRAGMENT_SHADER,
                Preamble(features, customSource, "in") + kFragmentDeclarations + "#line 1\n" + customSource +
                    kFragmentMain);
+        // The capturing variant is otherwise the drawn one, source and all, so each colour kept is the same bits.
+        if (features.capturesColor) {
+            const char* const captured[] = {"vColor"};
+            glTransformFeedbackVaryings(name_, 1, captured, GL_INTERLEAVED_ATTRIBS);
+        }
         glLinkProgram(name_);
         GLint linked = 0;
         glGetProgramiv(name_, GL_LINK_STATUS, &linked);

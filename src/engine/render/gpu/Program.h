@@ -26,6 +26,10 @@ struct Features {
     /// The fog comes in the colour's alpha, which the tint's alpha stands for: only for opaque draws whose every vertex
     /// has a whole alpha, and never where a material's own shader reads the colour or the fog as they come in.
     bool fogInAlpha = false;
+    /// The variant whose colour the geometry captures for every vertex, and the one that reads it back in place of its
+    /// own colour and light: only where nothing reads the normal, so lit and without shadows or a shader of its own.
+    bool capturesColor = false;
+    bool keptColor = false;
     int pass = 0;
     /// Triangles already in place on the target, drawn by `UseFlat`.
     bool flat = false;

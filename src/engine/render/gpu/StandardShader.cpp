@@ -20,6 +20,7 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aNormal;
 layout(location = 4) in vec2 aBoneAndGlow;
+layout(location = 5) in vec4 aKeptColor;
 
 uniform mat4 uViewProjection;
 uniform mat4 uPoses[POSE_COUNT];
@@ -46,13 +47,19 @@ void main() {
     gl_Position = uViewProjection * position;
     vPosition = position.xyz;
     vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
+#if KEPT_COLOR
+    // Lit by this same shader while nothing that the light depends on has changed since.
+    vColor = aKeptColor;
+#else
     vColor = aColor * uTint;
+#endif
 #if FOG_IN_ALPHA
     vColor.a = dot(uFogPlane, position);
 #else
     vFog = dot(uFogPlane, position);
 #endif
 
+#if !KEPT_COLOR
     // Cofactors keep normals square to their faces under uneven scale.
     mat3 cofactors = mat3(cross(pose[1].xyz, pose[2].xyz), cross(pose[2].xyz, pose[0].xyz), cross(pose[0].xyz, pose[1].xyz));
     vec3 normal = cofactors * aNormal * sign(dot(pose[0].xyz, cofactors[0]));
@@ -77,6 +84,7 @@ void main() {
     vColor.rgb *= mix(light + sunlight, vec3(1.0), glow);
 #endif
     vColor.rgb += uEmission;
+#endif
 }
 )";
 

@@ -145,10 +145,17 @@ void CameraPass::DrawOnly(const std::vector<DrawItem>& items) {
 void CameraPass::DrawWarmUp(const WarmUp::Surface& surface) {
     // A skinned mesh's poses are the entity's and one per bone.
     const std::array<Mat4, 2> poses{Mat4(1), Mat4(1)};
-    Prepare(*surface.material, surface.texture, std::span(poses).first(surface.bones ? 2 : 1), surface.layer,
-            surface.receiveShadows, surface.wholeAlpha);
+    const std::span<const Mat4> posed = std::span(poses).first(surface.bones ? 2 : 1);
     scratch_.Upload(Triangles{.vertices = std::vector<Vertex>(3), .indices = {0, 1, 2}});
-    scratch_.Draw();
+    const gpu::Features features =
+        FeaturesFor(*surface.material, posed, surface.layer, surface.receiveShadows, surface.wholeAlpha);
+    const bool keepable = features.lit && !features.shadows && !features.bones && !surface.material->shader;
+    for (const LightUse light : {LightUse::Shaded, LightUse::Captured, LightUse::Kept}) {
+        if (light != LightUse::Shaded && !keepable) break;
+        Prepare(*surface.material, surface.texture, posed, surface.layer, surface.receiveShadows, surface.wholeAlpha,
+                light);
+        scratch_.Draw();
+    }
 }
 
 void CameraPass::DrawSky() {
@@ -214,7 +221,9 @@ void CameraPass::GatherSolidRuns(List<Solid>& solid) const {
     // The renderer stores its whole fragment state anew at each change of program or material, and the figures and
     // the scenery take turns through the order of reach. A thing joins the last one before it of its own material
     // and kind when its span on the target, widened by the renderer's rounding, meets none of those drawn between
-    // them: no pixel that it may fill is then filled by anything that it passes, so every pixel ends as before.
+    // them: no pixel that it may fill is then filled by anything that it passes, so every pixel ends as before. The
+    // kinds are the figures, the batches of scenery (which may read their kept light) and the rest: each takes a
+    // program of its own.
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     const Vec2 rounding = 2 * kRoundingPixels / Vec2(std::max(viewport[2], 1), std::max(viewport[3], 1));
@@ -225,7 +234,8 @@ void CameraPass::GatherSolidRuns(List<Solid>& solid) const {
     std::vector<Placed> placed;
     placed.reserve(solid.size());
     const auto sameKind = [](const Solid& a, const Solid& b) {
-        return a.item->material == b.item->material && (a.item->poses.size() > 1) == (b.item->poses.size() > 1);
+        return a.item->material == b.item->material && (a.item->poses.size() > 1) == (b.item->poses.size() > 1) &&
+               !a.item->parts == !b.item->parts;
     };
     for (const Solid& entry : solid) {
         const Bounds& bounds = entry.piece < 0 ? entry.item->bounds : entry.item->pieces[entry.piece].bounds;
@@ -263,8 +273,41 @@ void CameraPass::DrawParts(const DrawItem& item, const Frustum& frustum) {
         }
     }
     if (runs.empty()) return;
-    Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows, item.mesh->HasWholeAlpha());
-    for (const auto& [first, end] : runs) item.mesh->Uploaded().Draw(first, end - first);
+    gpu::Geometry& geometry = item.mesh->Uploaded();
+    Prepare(*item.material, {}, item.poses, item.layer, item.receiveShadows, item.mesh->HasWholeAlpha(),
+            KeepsLight(item, geometry) ? LightUse::Kept : LightUse::Shaded);
+    for (const auto& [first, end] : runs) geometry.Draw(first, end - first);
+}
+
+bool CameraPass::KeepsLight(const DrawItem& item, gpu::Geometry& geometry) {
+    const Material& material = *item.material;
+    const bool wholeAlpha = item.mesh->HasWholeAlpha();
+    const gpu::Features features = FeaturesFor(material, item.poses, item.layer, item.receiveShadows, wholeAlpha);
+    // The shadow's point and a shader of the material's own need the normal in every pass.
+    if (!features.lit || features.shadows || features.bones || material.shader) return false;
+    const LightInputs light = LightFor(Light::SunFor(LayerMask::Of({item.layer})), item.layer);
+    const Vec4 tint = material.GetVector(Material::kColor) * material.GetVector(Material::kTintColor);
+    const Vec4 emission = material.GetVector(Material::kEmissionColor);
+    const Vec4 switches(features.lamps, features.fog, features.fogInAlpha, 0);
+    // Read as numbers, so it must have no padding.
+    static_assert(sizeof(LightInputs) == (4 + 4 + 3 + 4 + 8 * gpu::kLampCount) * sizeof(float));
+    std::vector<float> inputs;
+    const auto add = [&inputs](const auto& value) {
+        const auto* numbers = reinterpret_cast<const float*>(&value);
+        inputs.insert(inputs.end(), numbers, numbers + sizeof value / sizeof(float));
+    };
+    add(light);
+    add(tint);
+    add(emission);
+    add(switches);
+    add(item.poses.front());
+    if (!geometry.HasCaptured(inputs)) {
+        // A lamp that a figure carries moves in every pass.
+        if (!geometry.IsSteady(inputs)) return false;
+        Prepare(material, {}, item.poses, item.layer, item.receiveShadows, wholeAlpha, LightUse::Captured);
+        geometry.Capture(std::move(inputs));
+    }
+    return true;
 }
 
 void CameraPass::DrawMesh(const DrawItem& item) {
@@ -295,21 +338,30 @@ void CameraPass::Flush() {
     pending_.triangles.Clear();
 }
 
-void CameraPass::Prepare(const Material& material, const Ref<Texture>& texture, std::span<const Mat4> poses, int layer,
-                         bool receiveShadows, bool wholeAlpha) {
+gpu::Features CameraPass::FeaturesFor(const Material& material, std::span<const Mat4> poses, int layer,
+                                      bool receiveShadows, bool wholeAlpha) const {
     const Ref<Light> sun = material.lit ? Light::SunFor(LayerMask::Of({layer})) : Ref<Light>();
     const bool fog = material.fog && lighting_->fog;
-    const gpu::Features features{.lit = material.lit,
-                                 .lamps = material.lit && !lamps_.empty(),
-                                 .shadows = receiveShadows && sun && sun == shadows_.Sun(),
-                                 .bones = poses.size() > 1,
-                                 .fog = fog ? static_cast<int>(lighting_->fogMode) : 0,
-                                 .fogInAlpha = fog && wholeAlpha && material.blend == BlendMode::Opaque};
+    return {.lit = material.lit,
+            .lamps = material.lit && !lamps_.empty(),
+            .shadows = receiveShadows && sun && sun == shadows_.Sun(),
+            .bones = poses.size() > 1,
+            .fog = fog ? static_cast<int>(lighting_->fogMode) : 0,
+            .fogInAlpha = fog && wholeAlpha && material.blend == BlendMode::Opaque};
+}
+
+void CameraPass::Prepare(const Material& material, const Ref<Texture>& texture, std::span<const Mat4> poses, int layer,
+                         bool receiveShadows, bool wholeAlpha, LightUse light) {
+    gpu::Features features = FeaturesFor(material, poses, layer, receiveShadows, wholeAlpha);
+    features.capturesColor = light == LightUse::Captured;
+    features.keptColor = light == LightUse::Kept;
     gpu::Program& program = gpu::Program::Use(features, material, texture);
     program.Set("uViewProjection", viewProjection_);
     program.Set("uPoses", poses);
     program.Set("uEye", viewpoint_.position);
-    if (features.lit) SetLight(program, sun, layer);
+    if (features.lit && !features.keptColor) {
+        SetLight(program, LightFor(Light::SunFor(LayerMask::Of({layer})), layer));
+    }
     if (features.shadows) shadows_.SetUniforms(program);
     if (features.fog) SetFog(program, material.blend);
 
@@ -319,19 +371,26 @@ void CameraPass::Prepare(const Material& material, const Ref<Texture>& texture, 
     glDepthMask(material.blend == BlendMode::Opaque);
 }
 
-void CameraPass::SetLight(gpu::Program& program, const Ref<Light>& sun, int layer) const {
-    program.Set("uAmbientSky", lighting_->ambientSky.ToVec4());
-    program.Set("uAmbientGround", lighting_->ambientGround.ToVec4());
-    program.Set("uTowardsSun", sun ? -sun->entity->Forward() : Vec3(0));
-    program.Set("uSunColor", sun ? Brightness(*sun) : Vec4(0));
-    std::array<Vec4, gpu::kLampCount> places{}, colors{};
+CameraPass::LightInputs CameraPass::LightFor(const Ref<Light>& sun, int layer) const {
+    LightInputs light{.ambientSky = lighting_->ambientSky.ToVec4(),
+                      .ambientGround = lighting_->ambientGround.ToVec4(),
+                      .towardsSun = sun ? -sun->entity->Forward() : Vec3(0),
+                      .sunColor = sun ? Brightness(*sun) : Vec4(0)};
     for (size_t i = 0; i < lamps_.size(); ++i) {
         if (!lamps_[i]->cullingMask.Contains(layer)) continue;
-        places[i] = {lamps_[i]->entity->Position(), 1 / Max(lamps_[i]->range, kSmallestSpan)};
-        colors[i] = Brightness(*lamps_[i]);
+        light.lampPlaces[i] = {lamps_[i]->entity->Position(), 1 / Max(lamps_[i]->range, kSmallestSpan)};
+        light.lampColors[i] = Brightness(*lamps_[i]);
     }
-    program.Set("uLampPlaces", places);
-    program.Set("uLampColors", colors);
+    return light;
+}
+
+void CameraPass::SetLight(gpu::Program& program, const LightInputs& light) const {
+    program.Set("uAmbientSky", light.ambientSky);
+    program.Set("uAmbientGround", light.ambientGround);
+    program.Set("uTowardsSun", light.towardsSun);
+    program.Set("uSunColor", light.sunColor);
+    program.Set("uLampPlaces", light.lampPlaces);
+    program.Set("uLampColors", light.lampColors);
 }
 
 void CameraPass::SetFog(gpu::Program& program, BlendMode blend) const {

@@ -63,10 +63,27 @@ private:
     void DrawParts(const DrawItem& item, const Frustum& frustum);
     void Queue(GeometryRenderer& renderer);
     void Flush();
+    /// How a draw's vertices come by their light: worked out by their shader, that colour captured into the
+    /// geometry, or read back from it.
+    enum class LightUse { Shaded, Captured, Kept };
+    /// What the standard shader's light is worked out from, bar the mesh and the material.
+    struct LightInputs {
+        Vec4 ambientSky, ambientGround;
+        Vec3 towardsSun;
+        Vec4 sunColor;
+        std::array<Vec4, gpu::kLampCount> lampPlaces{}, lampColors{};
+    };
+
     /// `wholeAlpha`: every vertex of what is drawn has a whole alpha.
+    gpu::Features FeaturesFor(const Material& material, std::span<const Mat4> poses, int layer, bool receiveShadows,
+                              bool wholeAlpha) const;
     void Prepare(const Material& material, const Ref<Texture>& texture, std::span<const Mat4> poses, int layer,
-                 bool receiveShadows, bool wholeAlpha);
-    void SetLight(gpu::Program& program, const Ref<Light>& sun, int layer) const;
+                 bool receiveShadows, bool wholeAlpha, LightUse light = LightUse::Shaded);
+    /// Whether the light of a still mesh's vertices, the same in every pass while the scene's light stays, may be
+    /// read from its geometry; it is captured there first when it is not of the light as it is now.
+    bool KeepsLight(const DrawItem& item, gpu::Geometry& geometry);
+    LightInputs LightFor(const Ref<Light>& sun, int layer) const;
+    void SetLight(gpu::Program& program, const LightInputs& light) const;
     void SetFog(gpu::Program& program, BlendMode blend) const;
 
     const Camera& camera_;
