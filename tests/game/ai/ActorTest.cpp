@@ -11,6 +11,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/weapons/AIWeapon.h"
 #include "game/ai/actor/weapons/Grenades.h"
+#include "game/ai/tasks/TaskBases.h"
 #include "game/battle/hit/IArrow.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
@@ -338,6 +339,33 @@ TEST_F(Actor, TheKillTimerKillsOnlyTheTargetThatItWasStartedFor) {
     EXPECT_FALSE(first->isDead);
     EXPECT_TRUE(second->isDead && second->BeHeadShot && second->killerAI == gunman);
     EXPECT_EQ(FightingController::TimersSet(), timers);
+}
+
+// The actor answers his target and weapon from copies of his own, which must follow the controllers.
+TEST_F(Actor, TheTargetAndTheWeaponFollowTheControllers) {
+    const Ref<AIBase> gunman = Spawn();
+    const Ref<AIBase> first = Spawn(R"("createPoint": "3_0_24")");
+    const Ref<AIBase> second = Spawn(R"("createPoint": "9_0_20")");
+    const Ref<FightingController> fight = gunman->AiCtrl->FightingCtrl;
+    EXPECT_EQ(tasks::WeaponOf(gunman), gunman.As<IAttacker>()->EnemyWeapon.Lock());
+    EXPECT_TRUE(tasks::WeaponOf(gunman));
+
+    fight->SetTarget(first);
+    EXPECT_EQ(gunman->Target(), Ref<IBiology>(first));
+    fight->SetTarget(second);
+    EXPECT_EQ(gunman->Target(), Ref<IBiology>(second));
+    fight->SetTarget(nullptr);
+    EXPECT_FALSE(gunman->Target());
+
+    fight->SetTarget(first);
+    gunman->AiCtrl->ClearCtrls();
+    EXPECT_FALSE(gunman->Target()) << "without a fighting controller there is no target";
+    fight->SetTarget(second);
+    EXPECT_FALSE(gunman->Target()) << "a controller let go no longer moves it";
+
+    tasks::WeaponOf(gunman)->entity->DestroyNow();
+    EXPECT_EQ(tasks::WeaponOf(gunman), gunman.As<IAttacker>()->EnemyWeapon.Lock()) << "the copy goes with the weapon";
+    EXPECT_FALSE(tasks::WeaponOf(nullptr));
 }
 
 TEST_F(Actor, TheChestTurnsToTheTarget) {

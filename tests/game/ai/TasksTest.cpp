@@ -67,7 +67,7 @@ TEST_F(Tasks, AnArcherLoosesInTheBowsOwnClip) {
     const Ref<AIBase> archer = Spawn();
     const Ref<AIWeapon> bow = Instantiate(Assets::Load<Entity>("AIWeapon/Bow"))->Get<AIWeapon>();
     bow->Type = AIWeaponType::Bow;
-    archer.As<IAttacker>()->EnemyWeapon = bow;
+    archer.As<IAttacker>()->SetEnemyWeapon(bow);
     Give(archer, "Attack");
     RunFrames(2);
     EXPECT_EQ(archer->AiCtrl->AnimCtrl->IsPlayingAnimFullName, "Base.Attack.Lin_attack");

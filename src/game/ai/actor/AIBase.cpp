@@ -51,8 +51,8 @@ bool AIBase::HasCtrls() const { return AiCtrl && AiCtrl->HasCtrls(); }
 
 bool AIBase::IsDefending() const { return AiCtrl && AiCtrl->FightingCtrl && AiCtrl->FightingCtrl->IsDefined; }
 
-Ref<IBiology> AIBase::Target() const {
-    return AiCtrl && AiCtrl->FightingCtrl ? AiCtrl->FightingCtrl->Target() : nullptr;
+void AIBase::NoteTargetChanged() {
+    target_ = AiCtrl && AiCtrl->FightingCtrl ? AiCtrl->FightingCtrl->Target() : nullptr;
 }
 
 void AIBase::LoadView() {
@@ -76,6 +76,7 @@ void AIBase::OnLoadGameObject(const Ref<AITransform>& model) {
 
     aiView = Instantiate(model, thisParenTransform);
     AiCtrl = New<AiController>(this);
+    NoteTargetChanged();
     AiCtrl->Init();
     if (IsPVPBot()) AiCtrl->BehavCtrl->PauseBehavior();
     aiView->Init(this);
@@ -108,6 +109,7 @@ void AIBase::ReleaseControllers() {
     speedObjs.Clear();
     if (AiCtrl) AiCtrl->ClearCtrls();
     AiCtrl = nullptr;
+    NoteTargetChanged();
 }
 
 void AIBase::Dispose() {

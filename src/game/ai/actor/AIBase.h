@@ -11,6 +11,7 @@
 namespace game {
 
 class AITransform;
+class AIWeapon;
 class AiController;
 class ArrowBase;
 class FightingController;
@@ -31,8 +32,18 @@ public:
     const Ref<AIInfo> AiInfo;
     /// Both are empty until the view has loaded.
     Weak<AITransform> aiView;
+    /// Whoever changes it calls `NoteTargetChanged`.
     Ref<AiController> AiCtrl;
 
+private:
+    friend class IAttacker;
+    // Copies, which the trees' tasks read at every tick: here they share a line with the controllers, where the chain
+    // through the hub and the fighting controller, or the weapon's field past all of a kind's own, takes lines of its
+    // own. A copy of a weak reference shares the original's cell, so it goes when the original goes.
+    Weak<IBiology> target_;
+    Weak<AIWeapon> weapon_;
+
+public:
     AIState state = AIState::Relax;
     AICurrentState aICurrentState = AICurrentState::Idle;
 
@@ -117,8 +128,13 @@ public:
     bool CanAct() const { return !isDead && aiView && HasCtrls(); }
     /// Whether it stands in a stance that turns arrows away.
     bool IsDefending() const;
-    /// What it is fighting, if anything.
-    Ref<IBiology> Target() const;
+    /// What it is fighting, if anything: its fighting controller's target.
+    Ref<IBiology> Target() const { return target_; }
+    /// Takes the target afresh from the controllers, after any change of the hub, of its fighting controller or of
+    /// that controller's target.
+    void NoteTargetChanged();
+    /// An attacker's weapon, empty for anybody else.
+    Ref<AIWeapon> Weapon() const { return weapon_; }
 
     // What a kind answers for itself
 

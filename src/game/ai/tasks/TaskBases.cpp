@@ -148,10 +148,7 @@ void FireBursts::CountShot() {
     if (count == FixedFireCount) lastShotTime = Time::Now();
 }
 
-Ref<AIWeapon> WeaponOf(const Ref<AIBase>& actor) {
-    const Ref<IAttacker> attacker = actor.As<IAttacker>();
-    return attacker ? attacker->EnemyWeapon.Lock() : nullptr;
-}
+Ref<AIWeapon> WeaponOf(const Ref<AIBase>& actor) { return actor ? actor->Weapon() : nullptr; }
 
 void TakeAimingPose(const Ref<AIBase>& actor, bool withBow) {
     const Ref<AIWeapon> weapon = WeaponOf(actor);

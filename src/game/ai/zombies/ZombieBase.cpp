@@ -133,6 +133,7 @@ void ZombieBase::OnViewObjectLoaded(const Ref<AITransform>& model) {
         if (actors) actors->poolDic.Set(AiInfo->modelID, New<AIModelPool>(model, thisParenTransform.Lock()));
     }
     AiCtrl = New<AiController>(this);
+    NoteTargetChanged();
     AiCtrl->Init();
     aiView->Init(this);
     LoadViewComplete();

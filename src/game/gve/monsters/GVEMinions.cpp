@@ -216,6 +216,7 @@ void Zombie_01::OnViewObjectLoaded(const Ref<AITransform>& model) {
             units->poolDic.Set(AiInfo->modelID, New<AIModelPool>(model, thisParenTransform.Lock()));
     }
     AiCtrl = New<AiController>(this);
+    NoteTargetChanged();
     AiCtrl->Init();
     aiView->Init(this);
     if (pool) {
@@ -247,6 +248,7 @@ void Zombie_01::UnloadView() {
     aiView = nullptr;
     if (AiCtrl) AiCtrl->ClearCtrls();
     AiCtrl = nullptr;
+    NoteTargetChanged();
 }
 
 // The second zombie

@@ -13,6 +13,7 @@ void AiController::Init() {
     AnimCtrl->OnAnimComplete += {this, &AiController::OnAnimComplete};
     MoveCtrl = New<MoveController>(_owner);
     FightingCtrl = _owner->CreateFightingController();
+    _owner->NoteTargetChanged();
     if (_owner->IsPVPBot()) PVPFightCtrl = New<PVPFightController>(_owner);
     InteractCtrl = New<InteractController>(_owner);
     BehavCtrl = New<BehaviorController>(_owner);
@@ -82,7 +83,10 @@ void AiController::ClearCtrls() {
     AnimCtrl = nullptr;
     FightingCtrl = nullptr;
     InteractCtrl = nullptr;
-    if (_owner) _owner->WakeView();
+    if (_owner) {
+        _owner->NoteTargetChanged();
+        _owner->WakeView();
+    }
 }
 
 void AiController::Avoid() {

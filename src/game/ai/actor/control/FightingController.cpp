@@ -51,6 +51,8 @@ void FightingController::SetTarget(const Ref<IBiology>& target) {
     if (m_target != target) OnTargetChanged();
     m_target = target;
     targetIsActor_ = target.Is<AIBase>();
+    // The actor's copy follows the controller that his hub holds, and no other.
+    if (_owner) _owner->NoteTargetChanged();
 }
 
 void FightingController::OnTargetChanged() {

@@ -48,6 +48,11 @@ bool IsBlocked(HitMaterial part) { return part != HitMaterial::Head && !Stage::H
 
 }  // namespace
 
+void IAttacker::SetEnemyWeapon(const Ref<AIWeapon>& weapon) {
+    EnemyWeapon = weapon;
+    if (auto* actor = dynamic_cast<AIBase*>(this)) actor->weapon_ = EnemyWeapon;
+}
+
 void IAttacker::RequestWeapon(const AIInfo& info, const Completion<Ref<AIWeapon>>& onLoaded) {
     if (info.weaponPrefabName == "0") return;
     ResMgr::Instance().PreloadPrefab<AIWeapon>("AIWeapon/" + info.weaponPrefabName, onLoaded);
@@ -73,7 +78,7 @@ void HumanAttacker::OnLoadWeaponComplete(const Ref<AIWeapon>& model) {
     if (!model || !CanAct()) return;
     const List<AIWeaponMount> mounts = MountsFor(*model, AiInfo->weaponPrefabName, *aiView);
     if (mounts.IsEmpty()) return;
-    EnemyWeapon = MountWeapon(model, mounts[0], *aiView);
+    SetEnemyWeapon(MountWeapon(model, mounts[0], *aiView));
     if (mounts.Count() > 1) EnemyWeapon2 = MountWeapon(model, mounts[1], *aiView);
     if (EnemyWeapon->Type == AIWeaponType::Bow) StringBow();
 }

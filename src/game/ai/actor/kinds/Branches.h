@@ -9,7 +9,7 @@ class AIWeapon;
 /// An enemy that fights with a weapon.
 class IAttacker {
 public:
-    /// Empty until it has loaded, and for good when the spawn record names none.
+    /// Empty until it has loaded, and for good when the spawn record names none. Set through `SetEnemyWeapon`.
     Weak<AIWeapon> EnemyWeapon;
     float damage = 0;
     Weak<Entity> weaponHead;
@@ -19,6 +19,9 @@ public:
     virtual void Attack() {}
     virtual void LoadWeapon() {}
     virtual void ThrowWeapon(Vec3 dir) {}
+
+    /// Also hands an actor the copy that `AIBase::Weapon` reads.
+    void SetEnemyWeapon(const Ref<AIWeapon>& weapon);
 
 protected:
     /// Never calls back for an unarmed record.

@@ -97,6 +97,7 @@ void Snowman::OnViewObjectLoaded(const Ref<AITransform>& model) {
         if (actors) actors->poolDic.Set(AiInfo->modelID, New<AIModelPool>(model, thisParenTransform.Lock()));
     }
     AiCtrl = New<AiController>(this);
+    NoteTargetChanged();
     AiCtrl->Init();
     aiView->Init(this);
     if (pool) OnRest();
@@ -138,6 +139,7 @@ void Snowman::UnloadView() {
     aiView = nullptr;
     if (AiCtrl) AiCtrl->ClearCtrls();
     AiCtrl = nullptr;
+    NoteTargetChanged();
 }
 
 void Snowman::Dispose() {

@@ -153,7 +153,7 @@ void VehicleAttacker::LoadWeapon() { RequestWeapon(*AiInfo, {this, &VehicleAttac
 
 void VehicleAttacker::OnLoadWeaponComplete(const Ref<AIWeapon>& model) {
     if (!model || !aiView) return;
-    EnemyWeapon = Instantiate(model, aiView->WeaponPoint);
+    SetEnemyWeapon(Instantiate(model, aiView->WeaponPoint));
     Util::SetPosZero(EnemyWeapon->entity);
 }
 
