@@ -160,6 +160,21 @@ TEST_F(Drawing, MergedSceneryHandsOverOnlyWhatTheViewMayShow) {
     }
 }
 
+TEST_F(Drawing, ThingsThatMoveGoAfterTheSceneryAndShowWhereTheyMeetItAtOneDepth) {
+    // A wall of merged scenery, and squares of their own material, which are never merged, on it, behind it and
+    // before it.
+    for (int i = 0; i < 16; ++i) AddSquare({i % 4 - 1.5f, i / 4 - 1.5f, 0}, Color::kGreen, 0.5f);
+    AddSquare({-1, -1, 0}, Color::kRed, 0.3f)->OwnMaterial();
+    AddSquare({1, -1, 1}, Color::kBlue, 0.3f)->OwnMaterial();
+    AddSquare({0, 1, -1}, Color::kWhite, 0.3f)->OwnMaterial();
+    Display::DrawFrame();
+    EXPECT_EQ(DrawStatistics::Current().drawCalls, 4);
+    EXPECT_TRUE(Shows(ColorAt({-1, -1, 0}), Color::kRed));
+    EXPECT_TRUE(Shows(ColorAt({1, -1, 0}), Color::kGreen));
+    EXPECT_TRUE(Shows(ColorAt({0, 1, -1}), Color::kWhite));
+    EXPECT_TRUE(Shows(ColorAt({1.5f, 1.5f, 0}), Color::kGreen));
+}
+
 TEST_F(Drawing, TimesEachStepOfAFrameOnlyWhenAsked) {
     AddSquare({0, 0, 0}, Color::kRed);
     // Medium draws the world smaller and scales it up, so that every step has work.

@@ -105,12 +105,13 @@ bool CameraPass::Shows(const Triangles& triangles) const {
 void CameraPass::Draw(const std::vector<DrawItem>& items) {
     const Frustum frustum(viewProjection_);
     const Vec3 eye = viewpoint_.position;
-    List<Solid> solid;
+    List<Solid> still, moving;
     List<Layered> layered;
     for (const DrawItem& item : items) {
         if (!camera_.cullingMask.Contains(item.layer) || !frustum.Touches(item.bounds)) continue;
         if (!Shows(item.bounds)) continue;
         if (item.IsOpaque() && item.material->depthTest) {
+            List<Solid>& solid = item.isBatch ? still : moving;
             if (item.pieces.empty()) solid.push_back({&item, item.Reach(eye)});
             for (int i = 0; i < static_cast<int>(item.pieces.size()); ++i) {
                 const Bounds& bounds = item.pieces[i].bounds;
@@ -132,8 +133,14 @@ void CameraPass::Draw(const std::vector<DrawItem>& items) {
     gpu::Clear(clearsColor ? std::optional(camera_.backgroundColor) : std::nullopt,
                camera_.clear != CameraClear::Nothing);
     glDepthFunc(GL_LEQUAL);
-    DrawSolid(std::move(solid), frustum);
+    // The renderer fills what it is handed only once that is flushed. The still scenery and the sky cover most of the
+    // pixels, while the figures, whose many small triangles cost the most to hand over, cover few; so the scenery and
+    // the sky go first, and the renderer fills them while the figures are handed over. Solid things end the same in
+    // any order but where two meet at one depth, where the later shows: a figure's sole on the ground.
+    DrawSolid(std::move(still), frustum);
     if (camera_.clear == CameraClear::Sky) DrawSky();
+    if (!moving.empty()) glFlush();
+    DrawSolid(std::move(moving), frustum);
     DrawLayered(std::move(layered));
 }
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// Draws what one camera sees into the current target: solid things, the sky, then see-through things.
+/// Draws what one camera sees into the current target: the still scenery, the sky, the other solid things, then
+/// see-through things.
 class CameraPass {
 public:
     /// `scratch` holds the geometry that is made for this pass.
