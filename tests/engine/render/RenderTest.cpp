@@ -264,17 +264,21 @@ TEST_F(Drawing, PiecesWornOnOneSkeletonShareACallInTheirOwnOrder) {
     EXPECT_TRUE(Shows(ColorAt({-2, 2, 0}), Color::kRed));
     EXPECT_TRUE(Shows(ColorAt({-2, 0, 0}), Color::kBlack));
 
-    // Something that lies between the pieces in depth but apart from them on the screen lets them share the call;
-    // once it covers the far piece, it is drawn between them, as it would be if each were drawn alone.
-    const auto between = AddSquare({0, -3, 5}, Color::kBlue, 0.5f);
-    Display::DrawFrame();
-    EXPECT_EQ(DrawStatistics::Current().drawCalls, 2);
-    EXPECT_TRUE(Shows(ColorAt({0, -3, 5}), Color::kBlue));
-    between->entity->SetPosition({1.5f, 0, 5});
-    Display::DrawFrame();
-    EXPECT_EQ(DrawStatistics::Current().drawCalls, 3);
-    EXPECT_TRUE(Shows(ColorAt({1.5f, 0, 5}), Color::kBlue));
-    EXPECT_TRUE(Shows(ColorAt({-2, 2, 0}), Color::kRed));
+    // Something that lies between the pieces in depth does not part them, whether it lies apart from them on the
+    // screen or covers the far piece, which it then hides.
+    const auto between = AddSquare({}, Color::kBlue, 0.5f);
+    const struct {
+        Vec3 place;
+        Color farPiece;
+    } cases[] = {{{0, -3, 5}, Color::kGreen}, {{1.5f, 0, 5}, Color::kBlue}};
+    for (const auto& [place, farPiece] : cases) {
+        between->entity->SetPosition(place);
+        Display::DrawFrame();
+        EXPECT_EQ(DrawStatistics::Current().drawCalls, 2);
+        EXPECT_TRUE(Shows(ColorAt(place), Color::kBlue));
+        EXPECT_TRUE(Shows(ColorAt({-2, 2, 0}), Color::kRed));
+        EXPECT_TRUE(Shows(ColorAt({2, 0, 10}), farPiece));
+    }
 }
 
 TEST_F(Drawing, RigidPiecesThatMoveWithAFigureJoinItsOutfit) {

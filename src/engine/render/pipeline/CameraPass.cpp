@@ -1,7 +1,10 @@
 #include "engine/render/pipeline/CameraPass.h"
 
 #include <GLES3/gl3.h>
+
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <span>
 
 #include "engine/render/gpu/State.h"
 #include "engine/render/pipeline/Sky.h"
@@ -112,11 +115,20 @@ void CameraPass::Draw(const std::vector<DrawItem>& items) {
         if (!Shows(item.bounds)) continue;
         if (item.IsOpaque() && item.material->depthTest) {
             List<Solid>& solid = item.isBatch ? still : moving;
+            const size_t first = solid.size();
             if (item.pieces.empty()) solid.push_back({&item, item.Reach(eye)});
             for (int i = 0; i < static_cast<int>(item.pieces.size()); ++i) {
                 const Bounds& bounds = item.pieces[i].bounds;
                 if (!frustum.Touches(bounds) || !Shows(bounds)) continue;
                 solid.push_back({&item, Distance(eye, bounds.center) + Length(bounds.Extents()), i});
+            }
+            // Each call costs the renderer its set-up, and a figure's first its poses too, so a figure's pieces keep
+            // together at the place of its nearest, where those that follow one another take one call. The scenery's
+            // squares each keep their own place, nearest first, for the pixels that they hide.
+            if (!item.isBatch && solid.size() > first + 1) {
+                const auto pieces = std::span(solid).subspan(first);
+                const float nearest = std::ranges::min(pieces, {}, &Solid::reach).reach;
+                for (Solid& piece : pieces) piece.reach = nearest;
             }
         } else {
             layered.push_back({item.sortingOrder, Distance(eye, item.bounds.center), &item});

@@ -78,7 +78,7 @@ std::vector<DrawItem> StaticBatches::Collect(Vec3 eye) {
         }
     }
 
-    CollectOutfits(items, eye);
+    CollectOutfits(items);
     std::erase_if(batches_, [](const Batch& batch) { return batch.candidates.empty(); });
     for (Batch& batch : batches_) {
         if (batch.candidates != batch.members) Rebuild(batch, eye);
@@ -88,7 +88,7 @@ std::vector<DrawItem> StaticBatches::Collect(Vec3 eye) {
     return items;
 }
 
-void StaticBatches::CollectOutfits(std::vector<DrawItem>& items, Vec3 eye) {
+void StaticBatches::CollectOutfits(std::vector<DrawItem>& items) {
     // The figures are the skeletons that skinned pieces are worn on in this frame.
     std::vector<const Entity*> skeletons;
     for (const Ref<MeshRenderer>& renderer : wearing_) {
@@ -115,7 +115,7 @@ void StaticBatches::CollectOutfits(std::vector<DrawItem>& items, Vec3 eye) {
     riding_.clear();
     std::erase_if(outfits_, [](const Outfit& outfit) { return outfit.candidates.empty(); });
     for (Outfit& outfit : outfits_) {
-        items.push_back(OutfitItem(outfit, eye));
+        items.push_back(OutfitItem(outfit));
         outfit.candidates.clear();
         outfit.poses.clear();
     }
@@ -136,28 +136,17 @@ StaticBatches::Outfit& StaticBatches::OutfitFor(MeshRenderer& renderer, const En
     return found != outfits_.end() ? *found : outfits_.emplace_back(Outfit{key, figure, mirrored});
 }
 
-DrawItem StaticBatches::OutfitItem(Outfit& outfit, Vec3 eye) {
+DrawItem StaticBatches::OutfitItem(Outfit& outfit) {
     if (outfit.candidates.size() == 1) return ItemOf(*outfit.candidates.front().renderer);
-    // The pieces lie in the order in which they would be drawn on their own, near ones first, so that a run of them
-    // that nothing else comes between is drawn in one call, in the same order.
-    std::vector<Bounds> parts;
-    std::vector<size_t> order;
-    for (size_t i = 0; i < outfit.candidates.size(); ++i) {
-        parts.push_back(outfit.candidates[i].renderer->WorldBounds(outfit.poses[i]));
-        order.push_back(i);
-    }
-    const auto reach = [&](size_t i) { return Distance(eye, parts[i].center) + Length(parts[i].Extents()); };
-    std::ranges::stable_sort(order, {}, reach);
-    std::vector<Member> ordered;
-    for (size_t i : order) ordered.push_back(outfit.candidates[i]);
-
-    if (ordered != outfit.members || !outfit.mesh) {
+    // The pieces lie in the order in which they are worn, so that the merged mesh is made anew only when what the
+    // figure wears changes; a camera draws a figure's pieces together, each run of them that it shows in one call.
+    if (outfit.candidates != outfit.members || !outfit.mesh) {
         // Each piece's bones are numbered after those of the pieces before it, so that every vertex takes the pose
         // that it took from its own piece.
-        outfit.members = std::move(ordered);
+        outfit.members = outfit.candidates;
         Triangles merged;
         size_t poseCount = 0;
-        for (size_t i : order) {
+        for (size_t i = 0; i < outfit.candidates.size(); ++i) {
             const size_t firstVertex = merged.vertices.size();
             merged.Append(outfit.candidates[i].renderer->mesh->Data());
             for (Vertex& vertex : std::span(merged.vertices).subspan(firstVertex)) {
@@ -167,11 +156,15 @@ DrawItem StaticBatches::OutfitItem(Outfit& outfit, Vec3 eye) {
         }
         outfit.mesh = New<Mesh>(std::move(merged), std::vector<Mesh::Bone>(poseCount - 1));
     }
+    std::vector<Bounds> parts;
+    for (size_t i = 0; i < outfit.candidates.size(); ++i) {
+        parts.push_back(outfit.candidates[i].renderer->WorldBounds(outfit.poses[i]));
+    }
     MeshRenderer& first = *outfit.candidates.front().renderer;
-    DrawItem item{outfit.mesh,       outfit.key.material, {}, parts[order[0]], outfit.key.layer, first.sortingOrder,
+    DrawItem item{outfit.mesh,       outfit.key.material, {}, parts.front(), outfit.key.layer, first.sortingOrder,
                   first.castShadows, first.receiveShadows};
     size_t firstIndex = 0;
-    for (size_t i : order) {
+    for (size_t i = 0; i < outfit.candidates.size(); ++i) {
         item.bounds.Encapsulate(parts[i]);
         item.poses.insert(item.poses.end(), outfit.poses[i].begin(), outfit.poses[i].end());
         const size_t indexCount = outfit.candidates[i].renderer->mesh->Indices().size();

@@ -54,8 +54,8 @@ private:
     /// none of them.
     static const Entity* FigureOf(MeshRenderer& renderer, const std::vector<const Entity*>& skeletons);
     Outfit& OutfitFor(MeshRenderer& renderer, const Entity* figure, bool mirrored, size_t poseCount);
-    void CollectOutfits(std::vector<DrawItem>& items, Vec3 eye);
-    static DrawItem OutfitItem(Outfit& outfit, Vec3 eye);
+    void CollectOutfits(std::vector<DrawItem>& items);
+    static DrawItem OutfitItem(Outfit& outfit);
     static bool AreNewcomersWorthMerging(const std::vector<Ref<MeshRenderer>>& still);
     Batch& BatchFor(MeshRenderer& renderer);
     static void Rebuild(Batch& batch, Vec3 eye);
