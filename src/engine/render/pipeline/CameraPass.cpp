@@ -1,10 +1,10 @@
 #include "engine/render/pipeline/CameraPass.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 #include <span>
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/gpu/State.h"
 #include "engine/render/pipeline/Sky.h"
