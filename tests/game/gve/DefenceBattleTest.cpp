@@ -24,9 +24,11 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/devtools/GVETest.h"
+#include "game/fx/audio/AudioController.h"
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/GVEAIDefender.h"
 #include "game/gve/GVEController.h"
+#include "game/gve/GVEDoorView.h"
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GVETarget.h"
 #include "game/gve/ShieldStateParam.h"
@@ -329,6 +331,24 @@ TEST_F(DefenceRules, AScoreNodePassesOverTheScoreNodesAlreadyReached) {
         EXPECT_EQ(battle->currentNodeInfo->nodeID, each.entered) << each.score;
         EXPECT_FALSE(battle->gameIsEnd);
     }
+}
+
+TEST_F(DefenceRules, ADoorOpensAndClosesWithASoundAndStaysOpenFiveSecondsAfterTheLatestSpawn) {
+    const Ref<GVEDoorView> door = Entity::Create("Door")->AddComponent<GVEDoorView>();
+    int sounds = 0;
+    AudioController::Instance().onPlayAudio +=
+        {door, [&](const Ref<AudioController::Channel>& channel) { sounds += channel->type == AudioType::Effect; }};
+    door->Open();
+    EXPECT_TRUE(door->isOpen);
+    EXPECT_EQ(sounds, 1);
+    RunSeconds(4);
+    door->Open();
+    EXPECT_EQ(sounds, 1) << "an open door only stays open longer";
+    RunSeconds(4.5f);
+    EXPECT_TRUE(door->isOpen);
+    RunSeconds(1);
+    EXPECT_FALSE(door->isOpen);
+    EXPECT_EQ(sounds, 2);
 }
 
 /// Defenders choosing among monsters on the quay.
