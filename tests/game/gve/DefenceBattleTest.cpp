@@ -198,6 +198,21 @@ TEST_F(DefenceBattle, TheCrystalsFallLosesOnceAndPaysOnlyTheKills) {
     EXPECT_TRUE(Units()->curAIList.All([](const Ref<AIBase>& ai) { return ai->isDead || ai->isFreeze; }));
 }
 
+TEST_F(DefenceBattle, SoulsOfAnEndedPeriodAreClearedBeforeTheWinCountsTheMilestonesItCrosses) {
+    // 130 souls dated to a period that ended before this run, whose first battle is entered from the panel.
+    Player::player->GetSoul(130 - Player::player->GVE_Soul());
+    Player::player->SetGVEActivityTime(DateTime(2025, 2, 1));
+    EnterFromPanel(kBronzeLevel);
+    const Ref<GVERoleScore> mine = Scoring()->GetMineScoreInfo();
+    mine->SetScore(100);
+    Battle().GameWin();
+    EXPECT_EQ(mine->ResultAllScore, 100 + Battle().gveLevel->magickaLevelData->victoryReward);
+    EXPECT_EQ(Player::player->GVE_Soul(), mine->ResultAllScore) << "counted from the new period's 0";
+    // From 0 to 105 souls only the milestone of 50 is crossed.
+    ASSERT_EQ(Scoring()->showRewardList.Count(), 1);
+    EXPECT_EQ(Scoring()->showRewardList[0]->condition, 50);
+}
+
 TEST_F(DefenceBattle, LongInTheBackgroundTheBattleStopsAndOnlyLeadsBackOnceDecidedItStays) {
     EnterFromPanel(kBronzeLevel);
     Battle().OnBackApplication(10);

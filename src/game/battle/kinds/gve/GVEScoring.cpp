@@ -160,6 +160,9 @@ void BattleGVEValueController::ResultAward(bool isWin) {
     if (!mine) return;
     const Ref<BattleGVEController> battle = BattleGVEController::Current();
     const Ref<MagickaLevelData> level = battle && battle->gveLevel ? battle->gveLevel->magickaLevelData : nullptr;
+    // A period that has ended since the souls were last counted clears them first: the battle's milestones are
+    // counted from what the new period holds.
+    GVEActivitySystem::Instance().StartRun();
     const int beforeSoul = Player::player->GVE_Soul();
     if (isWin && level) mine->victoryReward = level->victoryReward;
     const float extra = GetExtraSoulNumPercent(mine->role.Lock());
