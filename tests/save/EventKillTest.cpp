@@ -826,6 +826,22 @@ TEST_F(EventUnderKill, AnUpgradeThatTakesTimeSkippedWithDiamonds) {
     });
 }
 
+TEST_F(EventUnderKill, ALevelReachedByExperience) {
+    CheckEveryCommit({
+        .make =
+            [] {
+                Player::player->level->AddExp(Player::player->level->maxExp);
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                const Player& player = *Player::player;
+                return fmt::format("{} level {} exp {} skill points {} stamina {}", Purse(), player.level->level,
+                                   player.level->exp, player.skillPoint->OwnCount(), player.energyValue->energyValue);
+            },
+    });
+}
+
 TEST_F(EventUnderKill, ASuitBoughtInDiamonds) {
     CheckEveryCommit({
         .prepare = Enrich,

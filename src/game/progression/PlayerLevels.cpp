@@ -43,7 +43,9 @@ bool ExpLevel::Gain(int amount) {
     return true;
 }
 
+// A gain that fills the level is saved with the new level and what it pays, or not at all.
 void Level::AddExp(int amount) {
+    const DataMgr::SaveScope gain;
     if (Gain(amount)) AddLevel(1);
     Table<PlayerData>().Update(&PlayerData::Exp, exp);
     OnExpChanged(exp);
@@ -58,6 +60,7 @@ void Level::AddLevel(int value) {
 }
 
 void PVPExpLevel::AddExp(int amount, AddMode addMode) {
+    const DataMgr::SaveScope gain;
     if (Gain(amount)) AddLevel(1, addMode);
     Table<PlayerData>().Update(&PlayerData::PVPExp, exp);
     OnExpChanged(exp);

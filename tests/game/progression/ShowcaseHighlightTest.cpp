@@ -104,5 +104,22 @@ TEST_F(ShowcaseHighlight, TheWorkshopLightsThePartJustUpgraded) {
     EXPECT_FALSE(IsLit(stage->bowUpDic, WeaponPartName::Sight));
 }
 
+TEST_F(ShowcaseHighlight, TheWorkshopNarrowsTheStringsGlowOnlyOnTheBowsWhoseStringIsShort) {
+    constexpr int kFirstBow = 130101, kHolidayBow = 140111;
+    Open(WinName::LevelUpUI);
+    for (const auto [weaponID, width] : {std::pair(kFirstBow, 0.85f), {kHolidayBow, 1.0f}}) {
+        const Ref<WeaponInfo> bow = WeaponSystem::Instance().GetWeapon(weaponID);
+        bow->GetWeapon();
+        WeaponSystem::Instance().EquipWeapon(bow);
+        Player::player->gold->GetObjDirect(5000);
+        WeaponSystem::Instance().SelectWeaponPart(WeaponPartName::String);
+        Tap("LevelUpUI/goldBuy");
+        Tap("BuyWeaponPartWindowUI/Confirm");
+        EXPECT_EQ(bow->partInfo[WeaponPartName::String]->level, 2) << weaponID;
+        EXPECT_EQ(stage->bowStringObj->LocalScale(), Vec3(width, 1, 1)) << weaponID;
+        support::RunSeconds(2);
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -29,6 +29,12 @@ std::string GainName(WeaponPropertyType property) {
     }
 }
 
+/// The weapons whose string is shorter than the rest of their family's, so that its glow is narrowed to fit.
+bool HasShortString(int weaponID) {
+    constexpr std::array kShortStrings{110201, 130101, 140103, 440102};
+    return std::ranges::find(kShortStrings, weaponID) != kShortStrings.end();
+}
+
 }  // namespace
 
 void LevelUpUI::Describe(Fields& fields) {
@@ -357,7 +363,8 @@ void LevelUpUI::OnUpdateWeaponPartCallBack(Ref<WeaponInfo> weapon, Ref<WeaponPar
         SelectRecommondPart();
         SetBtnMaskShowOrHide(false);
     };
-    UIController::commpont()->parent3D->SetUpObj(weapon->type, part->partID, {this, moveOn}, weapon->isSpecialWeapon);
+    UIController::commpont()->parent3D->SetUpObj(weapon->type, part->partID, {this, moveOn},
+                                                 HasShortString(weapon->weaponID));
 }
 
 void LevelUpUI::OnRefreshLevelUp() {
