@@ -47,10 +47,14 @@ TEST_F(Chests, ASealChestWhoseWeightsFallShortIsStillFull) {
     chest->num = 40;
     chest->poolType = "1_2_3_4";
     chest->green = 0.01f;
+    int commits = 0;
+    DataMgr::Instance().afterCommit = [&commits](int) { ++commits; };
     const SealSystem::Seals seals = SealSystem::Instance().GetChestSeals(chest, true);
+    DataMgr::Instance().afterCommit = nullptr;
     EXPECT_EQ(seals.Count(), 40);
     for (const Ref<SealInfo>& seal : seals) EXPECT_EQ(seal->quality, SealQuality::green);
     EXPECT_EQ(New<SealSystem>()->GetRPPSealNum(), SealSystem::Instance().GetRPPSealNum()) << "they are stored";
+    EXPECT_EQ(commits, 1) << "all in one save";
 }
 
 TEST_F(Chests, MagickaIsStoredAndAnUnknownKindIsSetAside) {

@@ -172,6 +172,8 @@ SealSystem::Seals SealSystem::GetChestSeals(const Ref<ChestData>& data, bool Get
         if (const Ref<SealInfo> guaranteed = GetRandomSealformQuality(data->floors, types)) seals.Last() = guaranteed;
     }
     if (GetObjDirect) {
+        // A chest's seals are one event, whoever opens it.
+        const DataMgr::SaveScope opening;
         Events::Event_OpenChest.Dispatch(data->chestLevel);
         for (const Ref<SealInfo>& seal : seals) seal->GrantOne(false, false);
     }
