@@ -57,6 +57,19 @@ TEST_F(Chests, ASealChestWhoseWeightsFallShortIsStillFull) {
     EXPECT_EQ(commits, 1) << "all in one save";
 }
 
+TEST_F(Chests, ARandomSetHoldsOneSealOfEachShapeAtTheDrawnQualityAsRecordsOfItsOwn) {
+    Random::SetSource([] { return 0.7; });
+    const SealSystem::Seals set = SealSystem::Instance().GetRandomSeal("0_0.5_0.5_1");
+    ASSERT_EQ(set.Count(), 4);
+    for (int index = 0; index < set.Count(); ++index) {
+        EXPECT_EQ(set[index]->shapeType, static_cast<ShapeType>(index + 1));
+        EXPECT_EQ(set[index]->quality, SealQuality::green);
+        EXPECT_NE(set[index], SealSystem::Instance().GetSealInfo(set[index]->ID)) << "never the player's own";
+    }
+    EXPECT_TRUE(SealSystem::Instance().GetRandomSeal("0.5_0.6").IsEmpty()) << "a draw that no level holds";
+    Random::SetSource({});
+}
+
 TEST_F(Chests, MagickaIsStoredAndAnUnknownKindIsSetAside) {
     MagickaSystem& magicka = MagickaSystem::Instance();
     magicka.GetNewMagicka(magicka.GetMagickaInfo(1), 2)->EquipAction(magicka.EquipedDir.Keys().First());

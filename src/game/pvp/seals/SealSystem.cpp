@@ -244,6 +244,17 @@ SealSystem::Seals SealSystem::GetSuitSeal(const CustomEquementData& ced, std::st
     return set;
 }
 
+SealSystem::Seals SealSystem::GetRandomSeal(std::string_view levelMatch) const {
+    Seals set;
+    for (const ShapeType shape : {ShapeType::First, ShapeType::Second, ShapeType::Third, ShapeType::Four}) {
+        const auto quality = static_cast<SealQuality>(GetLevel(levelMatch));
+        const Seals candidates = AllSeals.Where(
+            [&](const Ref<SealInfo>& seal) { return seal->shapeType == shape && seal->quality == quality; });
+        if (!candidates.IsEmpty()) set.Add(New<SealInfo>(Random::Pick(candidates)->Data));
+    }
+    return set;
+}
+
 void SealSystem::SetSealPref(const std::string& id) { AddToSeenList(ConstKey::SealItemRedPoing, id); }
 
 void SealSystem::SetGetSealPref(const std::string& id) { AddToSeenList(ConstKey::SealGetItemRedPoint, id); }
