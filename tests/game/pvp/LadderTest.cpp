@@ -47,10 +47,27 @@ TEST_F(Chests, ASealChestWhoseWeightsFallShortIsStillFull) {
     chest->num = 40;
     chest->poolType = "1_2_3_4";
     chest->green = 0.01f;
+    int commits = 0;
+    DataMgr::Instance().afterCommit = [&commits](int) { ++commits; };
     const SealSystem::Seals seals = SealSystem::Instance().GetChestSeals(chest, true);
+    DataMgr::Instance().afterCommit = nullptr;
     EXPECT_EQ(seals.Count(), 40);
     for (const Ref<SealInfo>& seal : seals) EXPECT_EQ(seal->quality, SealQuality::green);
     EXPECT_EQ(New<SealSystem>()->GetRPPSealNum(), SealSystem::Instance().GetRPPSealNum()) << "they are stored";
+    EXPECT_EQ(commits, 1) << "all in one save";
+}
+
+TEST_F(Chests, ARandomSetHoldsOneSealOfEachShapeAtTheDrawnQualityAsRecordsOfItsOwn) {
+    Random::SetSource([] { return 0.7; });
+    const SealSystem::Seals set = SealSystem::Instance().GetRandomSeal("0_0.5_0.5_1");
+    ASSERT_EQ(set.Count(), 4);
+    for (int index = 0; index < set.Count(); ++index) {
+        EXPECT_EQ(set[index]->shapeType, static_cast<ShapeType>(index + 1));
+        EXPECT_EQ(set[index]->quality, SealQuality::green);
+        EXPECT_NE(set[index], SealSystem::Instance().GetSealInfo(set[index]->ID)) << "never the player's own";
+    }
+    EXPECT_TRUE(SealSystem::Instance().GetRandomSeal("0.5_0.6").IsEmpty()) << "a draw that no level holds";
+    Random::SetSource({});
 }
 
 TEST_F(Chests, MagickaIsStoredAndAnUnknownKindIsSetAside) {

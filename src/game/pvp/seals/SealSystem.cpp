@@ -172,6 +172,8 @@ SealSystem::Seals SealSystem::GetChestSeals(const Ref<ChestData>& data, bool Get
         if (const Ref<SealInfo> guaranteed = GetRandomSealformQuality(data->floors, types)) seals.Last() = guaranteed;
     }
     if (GetObjDirect) {
+        // A chest's seals are one event, whoever opens it.
+        const DataMgr::SaveScope opening;
         Events::Event_OpenChest.Dispatch(data->chestLevel);
         for (const Ref<SealInfo>& seal : seals) seal->GrantOne(false, false);
     }
@@ -238,6 +240,17 @@ SealSystem::Seals SealSystem::GetSuitSeal(const CustomEquementData& ced, std::st
             return seal->shapeType == shape && seal->attributeType == GetAttribute(shape, ced) && sealLevel == level;
         });
         if (kind) set.Add(New<SealInfo>(kind->Data));
+    }
+    return set;
+}
+
+SealSystem::Seals SealSystem::GetRandomSeal(std::string_view levelMatch) const {
+    Seals set;
+    for (const ShapeType shape : {ShapeType::First, ShapeType::Second, ShapeType::Third, ShapeType::Four}) {
+        const auto quality = static_cast<SealQuality>(GetLevel(levelMatch));
+        const Seals candidates = AllSeals.Where(
+            [&](const Ref<SealInfo>& seal) { return seal->shapeType == shape && seal->quality == quality; });
+        if (!candidates.IsEmpty()) set.Add(New<SealInfo>(Random::Pick(candidates)->Data));
     }
     return set;
 }

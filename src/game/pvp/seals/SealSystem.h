@@ -58,6 +58,8 @@ public:
     static int GetLevel(std::string_view levelMatch);
     /// An opponent's set, as records of their own.
     Seals GetSuitSeal(const CustomEquementData& ced, std::string_view levelMatch, int sealLevelReduce) const;
+    /// A set of any seals, one of each shape at a drawn quality, as records of their own.
+    Seals GetRandomSeal(std::string_view levelMatch) const;
 
     // Marks a seal as seen in the bag, or in the list of new ones.
     static void SetSealPref(const std::string& id);
