@@ -22,6 +22,8 @@
 #include "game/player/Role.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
+#include "game/pvp/PVPController.h"
+#include "game/pvp/PVPTest.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/ui/MoveFadeAimItem.h"
 #include "game/pvp/ui/PVPMapWindows.h"
@@ -349,6 +351,11 @@ Routine PVPResultUI::RankAnimation() {
         co_await Seconds(0.3f);
     }
     SetShown(rankSkipButton, false);
+    // A run of test matches writes the match down and moves on without anyone at the screen.
+    if (PVPController::Instance().isPVPTest) {
+        SwitchContent(ResultPanelType::Reward);
+        PVPTest::Instance().WriteBattleResult();
+    }
 }
 
 void PVPResultUI::SkipRank() {
@@ -484,6 +491,8 @@ Routine PVPResultUI::RewardAnimation() {
     if (adsButton && adsButton->entity->IsActiveSelf()) PlayIn(Node(adsButton));
     SetRewardButtons(true);
     SetShown(rewardSkipButton, false);
+    if (PVPController::Instance().isPVPTest)
+        if (BattlePVPController* match = BattlePVPController::Instance()) match->ExitBattle();
 }
 
 void PVPResultUI::SkipReward() {
