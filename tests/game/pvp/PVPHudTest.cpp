@@ -1,5 +1,6 @@
 // The HUD of a match entered as the lobby enters it, told of hits and kills as the combatants tell it.
 
+#include "engine/io/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Control.h"
@@ -10,6 +11,7 @@
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
+#include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Timer.h"
 #include "game/data/profile/Currencies.h"
@@ -23,6 +25,7 @@
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/PVPController.h"
+#include "game/pvp/PVPTest.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/skills/PVPSkillElementBase.h"
 #include "game/pvp/ui/PVPHud.h"
@@ -400,6 +403,22 @@ TEST_F(PVPMatchScreens, AMatchPreparesFightsAndEndsOnItsScreens) {
     ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::PVPResultUI); }, 60));
     support::RunSeconds(3.5f);
     Shot("result-rank");
+}
+
+TEST_F(PVPMatchScreens, ATestRunWritesEachMatchDownAndGoesOnToTheNext) {
+    DownloadMgr::Download("pvp", DownloadPriorty::Queue);
+    ASSERT_TRUE(support::RunUntilAnswered([] { return DownloadMgr::IsAllDownloaded("pvp"); }));
+    ASSERT_TRUE(PVPController::Instance().SetLevel(100002));
+    PVPController::Instance().pvplevel->selfData->time = 5;
+    PVPController::Instance().isPVPTest = true;
+    if (Files::Exists(PVPTest::Path())) Files::Remove(PVPTest::Path());
+    int nextMatches = 0;
+    Events::Event_PVP_TestStart.Register({&PVPController::Instance(), [&nextMatches] { ++nextMatches; }});
+    BattlePVPController::Current()->EnterBattle(false);
+    ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::PVPResultUI); }, 60));
+    EXPECT_TRUE(support::RunUntil([] { return Files::Exists(PVPTest::Path()); }, 10)) << "the match is written down";
+    EXPECT_TRUE(support::RunUntil([&nextMatches] { return nextMatches > 0; }, 30))
+        << "nobody at the screen, it leaves the battle for the next match";
 }
 
 }  // namespace

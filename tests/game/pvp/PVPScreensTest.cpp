@@ -252,6 +252,20 @@ TEST_F(PVPResult, TheScreenOpenedAgainForTheSameMatchPaysPremiumNoMore) {
     EXPECT_EQ(Gold() - before, view->vipPlusGold);
 }
 
+TEST_F(PVPResult, PremiumsCoinsBurstAndFlyToTheMatchsGold) {
+    BuyPremium();
+    const Ref<PVPResultUI> view = OpenResult(Result(100, 30));
+    const Ref<Entity> coins = view->entity->FindDescendant("effectObj");
+    const Ref<Entity> target = view->entity->FindDescendant("EffectPos");
+    ASSERT_TRUE(coins && target);
+    ASSERT_FALSE(coins->Children().IsEmpty());
+    EXPECT_FALSE(coins->IsActiveSelf()) << "gone once they arrive";
+    for (const Ref<Entity>& coin : coins->Children()) {
+        EXPECT_LT(glm::distance(coin->Position(), target->Position()), 1) << coin->Name();
+        EXPECT_FLOAT_EQ(coin->LocalScale().x, 0.2f);
+    }
+}
+
 TEST_F(PVPResult, PremiumThatTheMatchAlreadyPaidIsNotPaidAgain) {
     const Ref<PVPResultUI> view = OpenResult(Result(100, 30));
     const int64_t before = Gold();

@@ -22,6 +22,8 @@
 #include "game/player/Role.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
+#include "game/pvp/PVPController.h"
+#include "game/pvp/PVPTest.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/ui/MoveFadeAimItem.h"
 #include "game/pvp/ui/PVPMapWindows.h"
@@ -120,7 +122,7 @@ void PVPResultUI::Describe(Fields& fields) {
            oldPvpGoldText, newPvpGoldText, talentItem, pvpgoldDouble, adsItem, vipPlusItem, adsTotal, vipObj, notVipObj,
            vipBtn, quitButton, adsButton, scoreDetailButton, rewardDetailButton, rewardSkipButton, RewardRankContent,
            RewardCupContent, RewardScoreContent, RewardMoneyContent, RewardVipContent);
-    OPTIONAL_FIELDS(activityContent, activitySkipButton);
+    OPTIONAL_FIELDS(activityContent, activitySkipButton, effectObj, EffectPos);
 }
 
 void PVPResultUI::OnChildStart() {
@@ -349,6 +351,11 @@ Routine PVPResultUI::RankAnimation() {
         co_await Seconds(0.3f);
     }
     SetShown(rankSkipButton, false);
+    // A run of test matches writes the match down and moves on without anyone at the screen.
+    if (PVPController::Instance().isPVPTest) {
+        SwitchContent(ResultPanelType::Reward);
+        PVPTest::Instance().WriteBattleResult();
+    }
 }
 
 void PVPResultUI::SkipRank() {
@@ -395,6 +402,13 @@ void PVPResultUI::FillReward() {
     SetText(vipAddText, Plus(vipPlusGold));
     SetShown(vipPlusItem, false);
     SetShown(adsTotal, false);
+    if (effectObj) {
+        for (const Ref<Entity>& coin : effectObj->Children()) {
+            coin->SetLocalPosition(Vec3(0));
+            coin->SetLocalScale(Vec3(0));
+        }
+        effectObj->SetActive(true);
+    }
     ShowPremium(Player::player->CheckHavePVPPremium());
     SettleRows(scoreDetailContent);
     LayOutGold();
@@ -472,6 +486,7 @@ Routine PVPResultUI::RewardAnimation() {
     if (Player::player->CheckHavePVPPremium()) {
         PlayIn(Node(vipTextGold));
         co_await Seconds(kStepSeconds);
+        co_await CoinsFly();
         ApplyTotalAfterExtras();
         co_await Seconds(kStepSeconds);
     } else {
@@ -484,6 +499,33 @@ Routine PVPResultUI::RewardAnimation() {
     if (adsButton && adsButton->entity->IsActiveSelf()) PlayIn(Node(adsButton));
     SetRewardButtons(true);
     SetShown(rewardSkipButton, false);
+    if (PVPController::Instance().isPVPTest)
+        if (BattlePVPController* match = BattlePVPController::Instance()) match->ExitBattle();
+}
+
+Routine PVPResultUI::CoinsFly() {
+    constexpr int kSpread = 120;
+    constexpr float kBurstSeconds = 0.3f, kFlashSeconds = 0.2f, kFlySeconds = 0.3f;
+    const List<Ref<Entity>> coins = effectObj ? effectObj->Children() : List<Ref<Entity>>{};
+    const auto side = [] { return Random::Value() > 0.5f ? 1.f : -1.f; };
+    for (int i = 0; i < coins.Count(); ++i) {
+        const float a = static_cast<float>(Random::Range(0, kSpread));
+        const float s = side();
+        const float b = static_cast<float>(Random::Range(0, kSpread));
+        const float t = side();
+        coins[i]->SetLocalPosition({a * s, b * t, 0});
+        coins[i]->TweenScale(i % 3 == 0 ? 1.5f : 0.8f, kBurstSeconds);
+    }
+    co_await Seconds(kBurstSeconds);
+    for (const Ref<Entity>& coin : coins) coin->TweenScale(1.2f, kFlashSeconds).SetEase(Ease::Flash);
+    co_await Seconds(kFlashSeconds);
+    const Vec3 target = EffectPos ? EffectPos->Position() : effectObj ? effectObj->Position() : Vec3(0);
+    const Completion<> landed{this, [this] { SetShown(effectObj, false); }};
+    for (const Ref<Entity>& coin : coins) {
+        coin->TweenPosition(target, kFlySeconds).SetEase(Ease::OutQuad).OnComplete(landed);
+        coin->TweenScale(0.2f, kFlySeconds);
+    }
+    co_await Seconds(kFlySeconds);
 }
 
 void PVPResultUI::SkipReward() {

@@ -65,6 +65,8 @@ public:
     Weak<Label> pvpgoldTotalText, pvpgoldBaseText, pvpgoldScoreText, talentText, pvpgoldDoubleText, pvpAdsAddText,
         vipAddText, pvpAfterAdsTotalText, additionText, vipTextGold, oldPvpGoldText, newPvpGoldText;
     Weak<Entity> talentItem, pvpgoldDouble, adsItem, vipPlusItem, adsTotal, vipObj, notVipObj;
+    /// Coins that burst from premium's bonus and fly to where the match's gold is told.
+    Weak<Entity> effectObj, EffectPos;
     Weak<UIBtnBase> vipBtn, quitButton, adsButton, scoreDetailButton, rewardDetailButton, rewardSkipButton;
     /// The page of the activity points, after the rewards of a match that earned some.
     Weak<PVPResultUI_Activity> activityContent;
@@ -106,6 +108,7 @@ private:
     List<Ref<MoveFadeAimItem>> Movers() const;
     Routine RankAnimation();
     Routine RewardAnimation();
+    Routine CoinsFly();
     List<Ref<Entity>> Rows(const Weak<Entity>& content) const;
 
     Ref<PVPPlayerResult> shown;
