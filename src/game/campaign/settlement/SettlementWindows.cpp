@@ -623,15 +623,15 @@ void FailedSettlementUI::OnClickSkipButton() {
     if (!Ads().CanPlay(RewardAdsType::EndSkipLevel)) return BlackFlyTipSpawner::Say("New003");
     Ads().ShowAds(RewardAdsType::EndSkipLevel, "failskiplevel",
                   {this, [this, skipped = Battle().m_mission] {
-                       // The skip pays once the player has seen what it pays.
-                       const auto complete = [this, skipped] {
+                       // The skip, its gold and the day's counts are saved together before the gold is shown, so
+                       // that nothing shown is lost however the game ends while it shows.
+                       DataMgr::Instance().Transaction([&] {
                            skipped->AdsSkipMission();
-                           OnPhysicalBack();
-                       };
+                           Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
+                           Player::player->SetPassChapterTask(false);
+                       });
                        RewardTipWindowUI::Show({RewardLines::Amount(RewardType::Coin, skipped->gold)}, false,
-                                               {this, complete});
-                       Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
-                       Player::player->SetPassChapterTask(false);
+                                               {this, [this] { OnPhysicalBack(); }});
                    }});
 }
 
