@@ -67,7 +67,11 @@ bool IsSideMode() {
     return IsModeAmong({MultipleHits, Reward, BloodyBattle, SneakIn, PrecisionKill, Land});
 }
 
-std::string MissionTitle() { return ToUpper(Tr(Played().LevelData()->title)); }
+std::string MissionTitle() {
+    // Before the governorship is taken the battle is the unrest, whatever the level is called.
+    const bool isPreGovern = Played().modeType == ModeType::PlayerGovern && Battle().isPreGovern.value_or(false);
+    return ToUpper(isPreGovern ? Tr("mp43") : Tr(Played().LevelData()->title));
+}
 
 Routine ChimeStars(int count) {
     for (int star = 1; star < count; ++star) {
