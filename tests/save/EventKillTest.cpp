@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "apps/drive/Sight.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/Canvas.h"
@@ -418,6 +419,31 @@ TEST_F(EventUnderKill, ABattleWonForTheFirstTime) {
                 while (LivingEnemies().Count() > 1) Kill(LivingEnemies().First());
             },
         .make = [this] { Win(); },
+        .read = Progress,
+    });
+}
+
+TEST_F(EventUnderKill, AMissionSkippedForAnAdAfterALoss) {
+    CheckEveryCommit({
+        // The skip's advert is offered once the eighth mission has been won.
+        .earlier = [] { ChapterController::Instance().FindMission(100108)->StoreStation(MissionStation::Complete); },
+        .prepare =
+            [this] {
+                standin::Prompt::Script(standin::Topic::RewardedAd, standin::Outcome::Succeed);
+                Enter(kFirstMission);
+                StartFight();
+                Lose();
+                ASSERT_TRUE(RunUntil([] { return drive::IsVisible("FailedSettlementUI/SkipButton"); }, 10));
+            },
+        .make =
+            [this] {
+                Tap("FailedSettlementUI/SkipButton");
+                ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::RewardTipWindowUI); }, 10));
+                // The gold is on the screen now.
+                support::RunFrames(10);
+                PressBack();
+                ASSERT_TRUE(RunUntil([] { return !Battle().TaskCtrl && !Windows().isLoading; }, 10));
+            },
         .read = Progress,
     });
 }

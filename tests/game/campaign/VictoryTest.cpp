@@ -5,6 +5,7 @@
 #include "game/battle/GameResult.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/settlement/SettlementWindows.h"
+#include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
@@ -54,6 +55,16 @@ TEST_F(Victory, AnAdPaysTheGoldAgainAtItsRateAndPlaysItsEffect) {
     support::RunSeconds(2);
     EXPECT_EQ(drive::TextOf("TotalText"), ToText(result->TotalReward() * rate));
     Shot("victory-doubled");
+}
+
+TEST_F(Victory, BeforeTheGovernorshipTheTitleIsTheUnrest) {
+    Enter(700101);
+    StartFight();
+    Battle().isPreGovern = true;
+    Win();
+    ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::VictorySettlementUI); }, 10));
+    support::RunSeconds(2);
+    EXPECT_EQ(drive::TextOf("MissionNameText"), ToUpper(Tr("mp43")));
 }
 
 /// At 4:3, 16:9 and 21:9 the gold panel covers none of those widgets.

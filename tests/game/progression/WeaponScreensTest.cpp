@@ -1,3 +1,5 @@
+#include "apps/drive/Sight.h"
+#include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
 #include "game/progression/showcase/UI3DManager.h"
 #include "game/progression/ui/WeaponStore.h"
@@ -91,6 +93,21 @@ TEST_F(WeaponScreens, TheVictoryOfferChargesItsDiscountedPrice) {
     Tap("BuyWeaponWindowUI/Confirm");
     EXPECT_TRUE(bow->IsOwned());
     EXPECT_EQ(before - Player::player->diamond->OwnCount(), price / 2);
+}
+
+TEST_F(WeaponScreens, TheVictoryOffersDescriptionTakesTheChapterAfterTheLastDash) {
+    const Ref<WeaponInfo> bow = Weapons().GetWeapon(140101);
+    const auto describedAs = [&](const std::string& showchapter) {
+        bow->showchapter = showchapter;
+        Open(WinRecommandWeaponWindowUIArgs{bow, 0.3f});
+        const std::string text = drive::TextOf("WinRecommandWeaponWindowUI/DescribeText");
+        Windows().CloseWin(WinName::WinRecommandWeaponWindowUI);
+        Settle();
+        return text;
+    };
+    EXPECT_EQ(describedAs("3-4"), Tr("Popup1", 5));
+    EXPECT_EQ(describedAs("5"), Tr("Popup1", 6));
+    EXPECT_EQ(describedAs("4-later"), Tr("Popup1", 6)) << "not a number: the description stays as it was";
 }
 
 }  // namespace

@@ -67,7 +67,11 @@ bool IsSideMode() {
     return IsModeAmong({MultipleHits, Reward, BloodyBattle, SneakIn, PrecisionKill, Land});
 }
 
-std::string MissionTitle() { return ToUpper(Tr(Played().LevelData()->title)); }
+std::string MissionTitle() {
+    // Before the governorship is taken the battle is the unrest, whatever the level is called.
+    const bool isPreGovern = Played().modeType == ModeType::PlayerGovern && Battle().isPreGovern.value_or(false);
+    return ToUpper(isPreGovern ? Tr("mp43") : Tr(Played().LevelData()->title));
+}
 
 Routine ChimeStars(int count) {
     for (int star = 1; star < count; ++star) {
@@ -623,15 +627,15 @@ void FailedSettlementUI::OnClickSkipButton() {
     if (!Ads().CanPlay(RewardAdsType::EndSkipLevel)) return BlackFlyTipSpawner::Say("New003");
     Ads().ShowAds(RewardAdsType::EndSkipLevel, "failskiplevel",
                   {this, [this, skipped = Battle().m_mission] {
-                       // The skip pays once the player has seen what it pays.
-                       const auto complete = [this, skipped] {
+                       // The skip, its gold and the day's counts are saved together before the gold is shown, so
+                       // that nothing shown is lost however the game ends while it shows.
+                       DataMgr::Instance().Transaction([&] {
                            skipped->AdsSkipMission();
-                           OnPhysicalBack();
-                       };
+                           Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
+                           Player::player->SetPassChapterTask(false);
+                       });
                        RewardTipWindowUI::Show({RewardLines::Amount(RewardType::Coin, skipped->gold)}, false,
-                                               {this, complete});
-                       Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
-                       Player::player->SetPassChapterTask(false);
+                                               {this, [this] { OnPhysicalBack(); }});
                    }});
 }
 

@@ -46,7 +46,9 @@ void WinRecommandWeaponWindowUI::Refresh(const Args& args) {
     DiamondOldText->SetText(Tr("weapon_old_price", Util::SpiteDot(price)));
     DiamondNowText->SetText(Util::SpiteDot(WeaponInfo::ScalePrice(price, 1 - discount)));
     DiscountText->SetText(Tr("task11", std::round(discount * 100)));
-    DescribeText->SetText(Tr("Popup1", Util::ToInt(chapters.substr(chapters.rfind('-') + 1)) + 1));
+    // A chapter that is not a number leaves the description as it was.
+    if (const std::optional<int> chapter = TryParseInt(chapters.substr(chapters.rfind('-') + 1)))
+        DescribeText->SetText(Tr("Popup1", *chapter + 1));
 
     const Ref<UICommpont> root = UIController::commpont();
     downloadUI->SetDownloader(root->weapon3DShow->Show(weaponInfo, Weapon3DShowType::Recoomand));
