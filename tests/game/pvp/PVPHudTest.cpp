@@ -26,6 +26,7 @@
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/PVPTest.h"
+#include "game/pvp/combat/CombatModifiers.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/skills/PVPSkillElementBase.h"
 #include "game/pvp/ui/PVPHud.h"
@@ -356,6 +357,39 @@ TEST_F(PVPHud, ASealSlotShowsTheFirstSealOfItsShape) {
     EXPECT_EQ(slots[1], oak);
     EXPECT_FALSE(slots[2]);
     EXPECT_FALSE(slots[3]);
+}
+
+/// A seal whose effect the test turns on and off.
+class RunningSeal : public SealBase {
+public:
+    bool running = false;
+    int count = 0;
+    bool TriggerEffect() const override { return running; }
+    int TriggerCount() const override { return count; }
+};
+
+TEST_F(PVPHud, ASealsCellShowsOnlyWhileItsEffectRuns) {
+    const Ref<RunningSeal> seal = New<RunningSeal>();
+    const Ref<SealElement> seals = Role::Current()->GetElement<SealElement>();
+    ASSERT_TRUE(seals);
+    ASSERT_FALSE(seals->items.IsEmpty());
+    seals->items[0] = seal;
+    const Ref<UIPVPPlayerSealBuff> row = HudPart<UIPVPPlayerSealBuff>();
+    row->Refresh({});
+    ASSERT_FALSE(row->inUseItems.IsEmpty());
+    const Ref<SealBuffItem> cell = row->inUseItems[0].Lock();
+    EXPECT_FALSE(cell->entity->IsActiveSelf()) << "before the seal goes off";
+
+    seal->running = true;
+    seal->count = 2;
+    cell->UpdateSeal();
+    EXPECT_TRUE(cell->entity->IsActiveSelf());
+    ASSERT_TRUE(cell->countText);
+    EXPECT_EQ(cell->countText->GetText(), "2");
+
+    seal->running = false;
+    cell->UpdateSeal();
+    EXPECT_FALSE(cell->entity->IsActiveSelf()) << "once the effect is over";
 }
 
 }  // namespace

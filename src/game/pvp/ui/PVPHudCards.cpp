@@ -135,7 +135,8 @@ void SealBuffItem::Refresh(const Ref<PropertyModifier>& modifier) {
 void SealBuffItem::UpdateSeal() {
     const Ref<SealBase> effect = seal.Lock().As<SealBase>();
     const bool triggered = effect && effect->TriggerEffect();
-    if (icon) icon->color.a = triggered ? 1 : 0.25f;
+    // The cell stays out of sight until its seal goes off, and leaves again when the effect is over.
+    if (entity->IsActiveSelf() != triggered) entity->SetActive(triggered);
     const int count = effect ? effect->TriggerCount() : 0;
     const float left = effect ? effect->TriggerRemianTimer() : 0;
     SetShown(countText, triggered && count >= 1);

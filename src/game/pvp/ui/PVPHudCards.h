@@ -50,7 +50,7 @@ public:
     void Refresh(const Ref<SealInfo>& seal);
 };
 
-/// One of the player's seals in the row over the health bar: its sign, faint until its effect runs, then with how
+/// One of the player's seals in the row over the health bar, shown only while its effect runs: its sign, with how
 /// many times it has gone off and the seconds it has left.
 class SealBuffItem : public WidgetComponent {
 public:

@@ -84,7 +84,7 @@ private:
     Tween sequence;
 };
 
-/// The player's seals, each lit while its effect runs, and the seconds left of invisibility, a full block and
+/// The player's seals, each shown while its effect runs, and the seconds left of invisibility, a full block and
 /// deepened poison.
 class UIPVPPlayerSealBuff : public UIViewPartBase {
 public:
