@@ -1,6 +1,7 @@
 #include "game/player/stats/PVPBattleRoleInfo.h"
 
 #include "engine/scene/Assets.h"
+#include "game/core/util/Formatting.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/CombatEnums.h"
 #include "game/data/enums/TalentEnums.h"
@@ -278,12 +279,6 @@ PVPAIBattleRoleInfo::PVPAIBattleRoleInfo(const Ref<PVPAIInfo>& info, const Ref<S
     pvpCamp = camp;
 }
 
-std::string PVPAIBattleRoleInfo::CutName(std::string_view name) {
-    if (name.size() <= kNameBytes) return std::string(name);
-    size_t end = kNameBytes;
-    // Never split a character: step back over continuation bytes.
-    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
-    return std::string(name.substr(0, end));
-}
+std::string PVPAIBattleRoleInfo::CutName(std::string_view name) { return Util::CutStringByte(name, kNameBytes); }
 
 }  // namespace game
