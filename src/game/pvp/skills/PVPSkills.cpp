@@ -623,9 +623,10 @@ void PVPUseHandCrossbowElement::Bind(const Ref<IRole>& role, const Ref<Equipment
     if (const auto talents = role->GetElement<PVPTalentElement>()) {
         maxArrowCount += TruncateToInt(talents->GetTalentValue(TalentType::Passive_Eagle));
     }
+    // The volley shoots as fast as the crossbow can at its best.
     const Ref<WeaponInfo> crossbow = WeaponSystem::Instance().GetWeapon(kHandCrossbow);
     hcWeaponInfo = New<WeaponInfo>(equipWeaponInfo ? equipWeaponInfo->GetDamage() : 0, 0.1f,
-                                   crossbow ? crossbow->GetShotInterval() : 0, maxArrowCount, kHandCrossbow,
+                                   crossbow ? crossbow->max_shotInterval : 0, maxArrowCount, kHandCrossbow,
                                    equipWeaponInfo ? equipWeaponInfo->name : std::string(), WeaponType::HandArch, 1);
 }
 
