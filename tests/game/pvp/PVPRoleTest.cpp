@@ -4,12 +4,15 @@
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
+#include "game/data/tables/RoleTables.h"
 #include "game/player/PVPPlayerRoleFunc.h"
 #include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/PVPShieldElement.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
+#include "game/progression/equipment/EquipmentSkillSystem.h"
+#include "game/pvp/skills/PVPSkills.h"
 #include "support/Archer.h"
 #include "support/Frames.h"
 
@@ -139,6 +142,22 @@ TEST_F(PVPRole, AStampSetOffOnTheHeadBurstsAboveTheVictimForTwoSeconds) {
     EXPECT_EQ(role->entity->Children().Count(), before + 1);
     support::RunSeconds(0.2f);
     EXPECT_EQ(role->entity->Children().Count(), before);
+
+    // A bomb going off sets a stamp off wherever it strikes, and leaves it in place.
+    states->AddBombState(bot);
+    EquipmentSkillData row;
+    row.element = "PVPBombElement";
+    row.attributes = "0.5";
+    const auto bomb = PVPSkillElement::Create(row.element, bot, New<EquipmentSkillInfo>(row)).As<PVPBombElement>();
+    bot->elements.Add(bomb);
+    Stats()->DetonateBomb({role, bot, nullptr, HitMaterial::Body});
+    EXPECT_EQ(role->entity->Children().Count(), before) << "a body hit sets nothing off by itself";
+    bomb->isUsingSkill = true;
+    Stats()->DetonateBomb({role, bot, nullptr, HitMaterial::Body});
+    EXPECT_EQ(role->entity->Children().Count(), before + 1);
+    EXPECT_FALSE(Stats()->isHitHeadBomb);
+    EXPECT_TRUE(states->IsHaveBombSate(bot, SpecialStateID::BombStamp));
+    bomb->Dispose();
 }
 
 TEST_F(PVPRole, TheSkillsPropsAreHiddenOnASetUpAndTheGasOnARevival) {

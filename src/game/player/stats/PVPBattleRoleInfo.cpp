@@ -13,6 +13,7 @@
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/pvp/PVPAIInfo.h"
+#include "game/pvp/combat/CombatModifiers.h"
 #include "game/pvp/combat/PVPTalentElement.h"
 #include "game/pvp/skills/PVPSkills.h"
 #include "game/skills/cards/QuickShot.h"
@@ -230,10 +231,14 @@ float PVPBattleRoleInfo::GetChangedPowerValue(const RoleHit& hit) const {
 }
 
 void PVPBattleRoleInfo::DetonateBomb(const RoleHit& hit) {
-    isHitHeadBomb = IsHeadShot(hit) && IsStamped(hit);
-    if (!isHitHeadBomb) return;
+    const bool isStamped = IsStamped(hit);
+    isHitHeadBomb = IsHeadShot(hit) && isStamped;
+    // A bomb going off sets the stamp off wherever it strikes, but only a head shot uses it up.
+    if (!isHitHeadBomb && !(isStamped && combat::IsBombing(hit.attacker))) return;
     if (hit.attacker.Is<Role>() || hit.sufferer.Is<Role>()) PlayDetonation(hit.sufferer);
-    hit.sufferer->GetElement<SpecialStateElement>()->RemoveBombSate(hit.attacker, SpecialStateID::BombStamp);
+    if (isHitHeadBomb) {
+        hit.sufferer->GetElement<SpecialStateElement>()->RemoveBombSate(hit.attacker, SpecialStateID::BombStamp);
+    }
 }
 
 void PVPBattleRoleInfo::AddBombSate(const RoleHit& hit) {
