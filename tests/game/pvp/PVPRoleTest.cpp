@@ -1,6 +1,7 @@
 // The player's role in a PVP match: which hits count, what they cost through the shield, and what a kill records.
 
 #include "game/battle/BattleController.h"
+#include "game/battle/GameStation.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
@@ -158,6 +159,31 @@ TEST_F(PVPRole, AStampSetOffOnTheHeadBurstsAboveTheVictimForTwoSeconds) {
     EXPECT_FALSE(Stats()->isHitHeadBomb);
     EXPECT_TRUE(states->IsHaveBombSate(bot, SpecialStateID::BombStamp));
     bomb->Dispose();
+}
+
+TEST_F(PVPRole, ATeleportHidesThePlayerTwoSecondsIntoItsCastForItsTime) {
+    BattleController::Instance().GameStation = GameStation::Battle;
+    EquipmentSkillData row;
+    row.element = "PVPTeleportingElement";
+    row.attributes = "5";
+    row.maxValue = 100;
+    const auto teleport =
+        PVPSkillElement::Create(row.element, role, New<EquipmentSkillInfo>(row)).As<PVPTeleportingElement>();
+    role->elements.Add(teleport);
+    teleport->currentValue = 100;
+    teleport->PlayerUseSkill();
+    support::RunSeconds(1.9f);
+    EXPECT_FALSE(states->ContentState(SpecialStateID::Invisible));
+    support::RunSeconds(0.2f);
+    EXPECT_TRUE(states->ContentState(SpecialStateID::Invisible));
+    EXPECT_TRUE(teleport->canUse()) << "the charge goes as the cast ends";
+    support::RunSeconds(0.5f);
+    EXPECT_FALSE(teleport->canUse());
+    support::RunSeconds(4.3f);
+    EXPECT_TRUE(states->ContentState(SpecialStateID::Invisible));
+    support::RunSeconds(0.2f);
+    EXPECT_FALSE(states->ContentState(SpecialStateID::Invisible));
+    teleport->Dispose();
 }
 
 TEST_F(PVPRole, TheSkillsPropsAreHiddenOnASetUpAndTheGasOnARevival) {
