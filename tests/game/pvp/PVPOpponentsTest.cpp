@@ -186,12 +186,15 @@ TEST_F(PVPOpponents, AWeakOpponentWearsItsRowsWeakRowWhenThereIsOne) {
     EXPECT_EQ(PVPMatchSystem::RandomWeapon(false)->weaponID, PVPMatchSystem::FallbackPvpAiWeaponId);
 }
 
-TEST(PVPOpponentNames, ANameIsCutAtAWholeCharacter) {
+TEST(PVPOpponentNames, ANameIsCutBelowItsWidthWhereWideCharactersCountTwice) {
     EXPECT_EQ(PVPAIBattleRoleInfo::CutName("Greyfeather"), "Greyfeather");
-    EXPECT_EQ(PVPAIBattleRoleInfo::CutName("ABCDEFGHIJKLMNOPQ"), "ABCDEFGHIJKLMNO");
-    // Five three-byte characters and one more: the sixth would pass the limit.
-    EXPECT_EQ(PVPAIBattleRoleInfo::CutName("一二三四五六"), "一二三四五");
-    EXPECT_EQ(PVPAIBattleRoleInfo::CutName("a一二三四五"), "a一二三四");
+    EXPECT_EQ(PVPAIBattleRoleInfo::CutName("ABCDEFGHIJKLMN"), "ABCDEFGHIJKLMN");
+    EXPECT_EQ(PVPAIBattleRoleInfo::CutName("ABCDEFGHIJKLMNO"), "ABCDEFGHIJKLMN");
+    EXPECT_EQ(PVPAIBattleRoleInfo::CutName("ABCDEFGHIJKLMNOPQ"), "ABCDEFGHIJKLMN");
+    // Six wide characters weigh 12, though they take 18 bytes; the eighth would reach 16.
+    EXPECT_EQ(PVPAIBattleRoleInfo::CutName("一二三四五六"), "一二三四五六");
+    EXPECT_EQ(PVPAIBattleRoleInfo::CutName("一二三四五六七八"), "一二三四五六七");
+    EXPECT_EQ(PVPAIBattleRoleInfo::CutName("a一二三四五六七"), "a一二三四五六");
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 // The player's role in a PVP match: which hits count, what they cost through the shield, and what a kill records.
 
 #include "game/battle/BattleController.h"
+#include "game/battle/GameStation.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
+#include "game/data/tables/RoleTables.h"
 #include "game/player/PVPPlayerRoleFunc.h"
 #include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/PVPShieldElement.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
+#include "game/progression/equipment/EquipmentSkillSystem.h"
+#include "game/pvp/skills/PVPSkills.h"
 #include "support/Archer.h"
 #include "support/Frames.h"
 
@@ -139,6 +143,47 @@ TEST_F(PVPRole, AStampSetOffOnTheHeadBurstsAboveTheVictimForTwoSeconds) {
     EXPECT_EQ(role->entity->Children().Count(), before + 1);
     support::RunSeconds(0.2f);
     EXPECT_EQ(role->entity->Children().Count(), before);
+
+    // A bomb going off sets a stamp off wherever it strikes, and leaves it in place.
+    states->AddBombState(bot);
+    EquipmentSkillData row;
+    row.element = "PVPBombElement";
+    row.attributes = "0.5";
+    const auto bomb = PVPSkillElement::Create(row.element, bot, New<EquipmentSkillInfo>(row)).As<PVPBombElement>();
+    bot->elements.Add(bomb);
+    Stats()->DetonateBomb({role, bot, nullptr, HitMaterial::Body});
+    EXPECT_EQ(role->entity->Children().Count(), before) << "a body hit sets nothing off by itself";
+    bomb->isUsingSkill = true;
+    Stats()->DetonateBomb({role, bot, nullptr, HitMaterial::Body});
+    EXPECT_EQ(role->entity->Children().Count(), before + 1);
+    EXPECT_FALSE(Stats()->isHitHeadBomb);
+    EXPECT_TRUE(states->IsHaveBombSate(bot, SpecialStateID::BombStamp));
+    bomb->Dispose();
+}
+
+TEST_F(PVPRole, ATeleportHidesThePlayerTwoSecondsIntoItsCastForItsTime) {
+    BattleController::Instance().GameStation = GameStation::Battle;
+    EquipmentSkillData row;
+    row.element = "PVPTeleportingElement";
+    row.attributes = "5";
+    row.maxValue = 100;
+    const auto teleport =
+        PVPSkillElement::Create(row.element, role, New<EquipmentSkillInfo>(row)).As<PVPTeleportingElement>();
+    role->elements.Add(teleport);
+    teleport->currentValue = 100;
+    teleport->PlayerUseSkill();
+    support::RunSeconds(1.9f);
+    EXPECT_FALSE(states->ContentState(SpecialStateID::Invisible));
+    support::RunSeconds(0.2f);
+    EXPECT_TRUE(states->ContentState(SpecialStateID::Invisible));
+    EXPECT_TRUE(teleport->canUse()) << "the charge goes as the cast ends";
+    support::RunSeconds(0.5f);
+    EXPECT_FALSE(teleport->canUse());
+    support::RunSeconds(4.3f);
+    EXPECT_TRUE(states->ContentState(SpecialStateID::Invisible));
+    support::RunSeconds(0.2f);
+    EXPECT_FALSE(states->ContentState(SpecialStateID::Invisible));
+    teleport->Dispose();
 }
 
 TEST_F(PVPRole, TheSkillsPropsAreHiddenOnASetUpAndTheGasOnARevival) {

@@ -168,6 +168,18 @@ TEST_F(PVPSkills, ShieldsRiseOnceALifeAndSpendBeforeHealth) {
     EXPECT_EQ(element.ShieldValue(), 0);
 }
 
+TEST_F(PVPSkills, AVolleyShootsAtTheCrossbowsBestWithItsTalentsExtraBolts) {
+    owner->GetElement<PVPTalentElement>()->talentTypeValue.Set(TalentType::Passive_Eagle, 2.5f);
+    const auto volley = owner->Carry("PVPUseHandCrossbowElement", "10_0.3").As<PVPUseHandCrossbowElement>();
+    const Ref<WeaponInfo> crossbow = WeaponSystem::Instance().GetWeapon(420101);
+    ASSERT_NE(crossbow->max_shotInterval, crossbow->GetShotInterval());
+    EXPECT_EQ(volley->maxArrowCount, 12);
+    EXPECT_EQ(volley->damagePercent, 0.3f);
+    EXPECT_EQ(volley->hcWeaponInfo->GetShotInterval(), crossbow->max_shotInterval);
+    EXPECT_EQ(volley->hcWeaponInfo->GetMaxArrow(), 12);
+    EXPECT_EQ(volley->hcWeaponInfo->GetDamage(), owner->stats->weaponInfo->GetDamage());
+}
+
 TEST_F(PVPSkills, TheEaglesMarksFallWithItsOwnerUnlessASealKeepsThem) {
     const auto scan = owner->Carry("PVPEagleSkillElement", "0");
     const Ref<Fighter> friendly = Enter();

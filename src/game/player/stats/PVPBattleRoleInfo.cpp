@@ -1,6 +1,7 @@
 #include "game/player/stats/PVPBattleRoleInfo.h"
 
 #include "engine/scene/Assets.h"
+#include "game/core/util/Formatting.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/CombatEnums.h"
 #include "game/data/enums/TalentEnums.h"
@@ -12,6 +13,7 @@
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/pvp/PVPAIInfo.h"
+#include "game/pvp/combat/CombatModifiers.h"
 #include "game/pvp/combat/PVPTalentElement.h"
 #include "game/pvp/skills/PVPSkills.h"
 #include "game/skills/cards/QuickShot.h"
@@ -229,10 +231,14 @@ float PVPBattleRoleInfo::GetChangedPowerValue(const RoleHit& hit) const {
 }
 
 void PVPBattleRoleInfo::DetonateBomb(const RoleHit& hit) {
-    isHitHeadBomb = IsHeadShot(hit) && IsStamped(hit);
-    if (!isHitHeadBomb) return;
+    const bool isStamped = IsStamped(hit);
+    isHitHeadBomb = IsHeadShot(hit) && isStamped;
+    // A bomb going off sets the stamp off wherever it strikes, but only a head shot uses it up.
+    if (!isHitHeadBomb && !(isStamped && combat::IsBombing(hit.attacker))) return;
     if (hit.attacker.Is<Role>() || hit.sufferer.Is<Role>()) PlayDetonation(hit.sufferer);
-    hit.sufferer->GetElement<SpecialStateElement>()->RemoveBombSate(hit.attacker, SpecialStateID::BombStamp);
+    if (isHitHeadBomb) {
+        hit.sufferer->GetElement<SpecialStateElement>()->RemoveBombSate(hit.attacker, SpecialStateID::BombStamp);
+    }
 }
 
 void PVPBattleRoleInfo::AddBombSate(const RoleHit& hit) {
@@ -278,12 +284,6 @@ PVPAIBattleRoleInfo::PVPAIBattleRoleInfo(const Ref<PVPAIInfo>& info, const Ref<S
     pvpCamp = camp;
 }
 
-std::string PVPAIBattleRoleInfo::CutName(std::string_view name) {
-    if (name.size() <= kNameBytes) return std::string(name);
-    size_t end = kNameBytes;
-    // Never split a character: step back over continuation bytes.
-    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
-    return std::string(name.substr(0, end));
-}
+std::string PVPAIBattleRoleInfo::CutName(std::string_view name) { return Util::CutStringByte(name, kNameBytes); }
 
 }  // namespace game

@@ -99,8 +99,8 @@ private:
 /// A computer opponent's record: its play profile and talent row beside the stats of every fighter.
 class PVPAIBattleRoleInfo : public PVPBattleRoleInfo {
 public:
-    /// Names are cut to this many bytes, at a whole character.
-    static constexpr size_t kNameBytes = 15;
+    /// Names are cut to less than this width, where a character beyond ASCII counts twice.
+    static constexpr int kNameBytes = 15;
 
     Ref<PVPAIInfo> pvpAIInfo;
     /// Empty when it has no talents.

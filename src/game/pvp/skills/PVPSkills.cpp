@@ -35,8 +35,8 @@ namespace {
 constexpr int kHandCrossbow = 420101;
 /// A volley's bolts are spent this long before their lesser damage ends.
 constexpr float kVolleyAftermath = 2;
-/// A bot's teleport moves it this long after its clip begins.
-constexpr float kBotVanishSeconds = 2;
+/// A teleport moves its owner this long after its clip begins; the player's cast ends half a second later.
+constexpr float kVanishSeconds = 2;
 
 /// The blade of the knife skill, and how long it flies before it is cleared away.
 constexpr const char* kBladeEffect = "Effect/knife";
@@ -529,7 +529,7 @@ void PVPTeleportingElement::Vanish() {
 
 void PVPTeleportingElement::OnNPCUseStart(const Ref<AIBase>&) {
     vanishing.Stop();
-    vanishing = Delay::Seconds(kBotVanishSeconds, {this, [this] { VanishBot(); }});
+    vanishing = Delay::Seconds(kVanishSeconds, {this, [this] { VanishBot(); }});
 }
 
 void PVPTeleportingElement::VanishBot() {
@@ -541,9 +541,17 @@ void PVPTeleportingElement::VanishBot() {
     if (view->chuansong) view->chuansong->SetActive(false);
 }
 
+void PVPTeleportingElement::PlayerUseSkill() {
+    PlayerCastSkill::PlayerUseSkill();
+    if (!cast.IsRunning()) return;
+    vanishing.Stop();
+    vanishing = Delay::Seconds(kVanishSeconds, {this, [this] {
+                                                    if (IsFighting()) Vanish();
+                                                }});
+}
+
 void PVPTeleportingElement::FinishCast() {
     if (!OwnerAlive()) return;
-    Vanish();
     const auto role = owner.Lock().As<Role>();
     if (!role) return Use();
     role->SetPlayerMaterial(true);
@@ -623,9 +631,10 @@ void PVPUseHandCrossbowElement::Bind(const Ref<IRole>& role, const Ref<Equipment
     if (const auto talents = role->GetElement<PVPTalentElement>()) {
         maxArrowCount += TruncateToInt(talents->GetTalentValue(TalentType::Passive_Eagle));
     }
+    // The volley shoots as fast as the crossbow can at its best.
     const Ref<WeaponInfo> crossbow = WeaponSystem::Instance().GetWeapon(kHandCrossbow);
     hcWeaponInfo = New<WeaponInfo>(equipWeaponInfo ? equipWeaponInfo->GetDamage() : 0, 0.1f,
-                                   crossbow ? crossbow->GetShotInterval() : 0, maxArrowCount, kHandCrossbow,
+                                   crossbow ? crossbow->max_shotInterval : 0, maxArrowCount, kHandCrossbow,
                                    equipWeaponInfo ? equipWeaponInfo->name : std::string(), WeaponType::HandArch, 1);
 }
 

@@ -237,6 +237,8 @@ public:
     /// The seconds of invisibility, the seals' included.
     float Percent() const;
     void OnNPCUseStart(const Ref<AIBase>& attacker) override;
+    /// The player vanishes two seconds into the cast; its end makes him see-through and marks the enemies.
+    void PlayerUseSkill() override;
     void OnRoleRebirth(const Ref<IRole>& role) override;
     void OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
                    const Ref<IArrow>& arrow) override;
