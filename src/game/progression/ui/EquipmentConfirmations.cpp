@@ -131,7 +131,6 @@ void BuyEquipmentFormShopWindowUI::Refresh(const Args& args) {
     callback = ActionAt(args, 5);
     NameText->SetText(title);
     ShowPrice();
-    SetShown(TimeText, false);
 }
 
 void BuyEquipmentFormShopWindowUI::Pay() {
