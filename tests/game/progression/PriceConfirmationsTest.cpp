@@ -42,13 +42,17 @@ TEST_F(PriceConfirmations, ATalentOfferSpendsItsDiamondsAndGrantsThePoints) {
     const Ref<RoleSuitInfo> role = EquipmentSystem::Instance().GetRoleSuitInfo(2);
     ASSERT_TRUE(role);
     const int64_t points = role->roleGold->OwnCount();
+    int sold = 0;
     SetDiamonds(500);
     Open(WinName::SubpageUI);
     Open(BuyEquipmentFormShopWindowUIArgs{
-        PurchaseType::Diamond, 300, std::string("Talent"), SpecialType::talent, {}, {}, offer});
+        PurchaseType::Diamond, 300, std::string("Talent"), SpecialType::talent, {}, {}, offer, Completion<>([&sold] {
+            ++sold;
+        })});
     Tap("BuyEquipmentFormShopWindowUI/Confirm");
     EXPECT_EQ(Player::player->diamond->OwnCount(), 200);
     EXPECT_EQ(role->roleGold->OwnCount(), points + 40);
+    EXPECT_EQ(sold, 1) << "the shop hears of the sale";
 }
 
 TEST_F(PriceConfirmations, APlainQuestionRunsItsActionOnlyOnConfirmation) {
