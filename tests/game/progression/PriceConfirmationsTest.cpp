@@ -6,6 +6,7 @@
 #include "game/progression/equipment/RoleSuitInfo.h"
 #include "game/progression/ui/EquipmentConfirmations.h"
 #include "game/shop/PurchaseItem.h"
+#include "game/shop/RewardTipWindowUI.h"
 #include "support/Game.h"
 
 namespace game {
@@ -52,6 +53,7 @@ TEST_F(PriceConfirmations, ATalentOfferSpendsItsDiamondsAndGrantsThePoints) {
     Tap("BuyEquipmentFormShopWindowUI/Confirm");
     EXPECT_EQ(Player::player->diamond->OwnCount(), 200);
     EXPECT_EQ(role->roleGold->OwnCount(), points + 40);
+    EXPECT_TRUE(RewardTipWindowUI::IsShown()) << "the points come with their tip";
     EXPECT_EQ(sold, 1) << "the shop hears of the sale";
 }
 
