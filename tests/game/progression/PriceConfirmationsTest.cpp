@@ -1,6 +1,12 @@
 #include "apps/drive/Sight.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
+#include "game/data/tables/ShopTables.h"
+#include "game/progression/equipment/EquipmentSystem.h"
+#include "game/progression/equipment/RoleSuitInfo.h"
+#include "game/progression/ui/EquipmentConfirmations.h"
+#include "game/shop/PurchaseItem.h"
+#include "game/shop/RewardTipWindowUI.h"
 #include "support/Game.h"
 
 namespace game {
@@ -28,6 +34,27 @@ TEST_F(PriceConfirmations, AShortBalanceOffersTheRestAndAsksAgainAfterATopUp) {
     EXPECT_EQ(paid, 1);
     Events::Event_PopRewardEnd.Dispatch();
     EXPECT_EQ(paid, 1);
+}
+
+TEST_F(PriceConfirmations, ATalentOfferSpendsItsDiamondsAndGrantsThePoints) {
+    const Ref<PurchaseItem> offer = New<PurchaseItem>(New<PurchaseItemData>());
+    offer->Talent = "2";
+    offer->countDown = 40;
+    const Ref<RoleSuitInfo> role = EquipmentSystem::Instance().GetRoleSuitInfo(2);
+    ASSERT_TRUE(role);
+    const int64_t points = role->roleGold->OwnCount();
+    int sold = 0;
+    SetDiamonds(500);
+    Open(WinName::SubpageUI);
+    Open(BuyEquipmentFormShopWindowUIArgs{
+        PurchaseType::Diamond, 300, std::string("Talent"), SpecialType::talent, {}, {}, offer, Completion<>([&sold] {
+            ++sold;
+        })});
+    Tap("BuyEquipmentFormShopWindowUI/Confirm");
+    EXPECT_EQ(Player::player->diamond->OwnCount(), 200);
+    EXPECT_EQ(role->roleGold->OwnCount(), points + 40);
+    EXPECT_TRUE(RewardTipWindowUI::IsShown()) << "the points come with their tip";
+    EXPECT_EQ(sold, 1) << "the shop hears of the sale";
 }
 
 TEST_F(PriceConfirmations, APlainQuestionRunsItsActionOnlyOnConfirmation) {

@@ -5,6 +5,7 @@
 #include "game/core/util/Parsing.h"
 #include "game/core/util/TimeFormatting.h"
 #include "game/data/profile/Player.h"
+#include "game/data/profile/Rewards.h"
 #include "game/data/store/DataMgr.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/ui/WeaponWidgets.h"
@@ -131,7 +132,6 @@ void BuyEquipmentFormShopWindowUI::Refresh(const Args& args) {
     callback = ActionAt(args, 5);
     NameText->SetText(title);
     ShowPrice();
-    SetShown(TimeText, false);
 }
 
 void BuyEquipmentFormShopWindowUI::Pay() {
@@ -147,7 +147,10 @@ bool BuyEquipmentFormShopWindowUI::Deliver() {
         case SpecialType::talent: {
             // A talent offer names its role in `Talent` and the points in `countDown`.
             if (!m_purchaseItem || !Player::player->CurrencyOf(currentSelectType)->Spend(price)) return false;
-            EquipmentSystem::Instance().GetRolePVPGold(Util::ToInt(m_purchaseItem->Talent), m_purchaseItem->countDown);
+            Completion<> noWindow;
+            Util::GetReward(CheakPassRewardType::talent,
+                            m_purchaseItem->Talent + "_" + std::to_string(m_purchaseItem->countDown), false, noWindow,
+                            true);
             return true;
         }
         default: return false;

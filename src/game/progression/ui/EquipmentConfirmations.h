@@ -37,10 +37,12 @@ struct BuyEquipmentFormShopWindowUIArgs {
     Ref<EquipmentInfo> equipment = {};
     Ref<SealInfo> seal = {};
     Ref<PurchaseItem> purchase = {};
+    /// Runs once the goods are the player's: the shop marks its offer sold.
+    Completion<> bought = {};
 
     Args Pack() const {
         const Value goods = equipment ? Value(equipment) : seal ? Value(seal) : Value(purchase);
-        return {currency, price, title, type, goods};
+        return {currency, price, title, type, goods, bought};
     }
 };
 

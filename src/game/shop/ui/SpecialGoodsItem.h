@@ -48,6 +48,7 @@ public:
     /// Shows the seal's shape and colour behind a darkened picture, or neither over the picture as it is.
     void SealLayers(bool on);
     void OnWeaponBought(const Ref<PurchaseItem>& offer);
+    void MarkSold(const Ref<PurchaseItem>& offer);
 
 protected:
     virtual void onBuySuccess(std::string sku);
@@ -57,7 +58,6 @@ private:
     void ShowFreeLook();
     Routine RenewFreeLook();
     void Buy();
-    void MarkSold(const Ref<PurchaseItem>& offer);
 
     RoutineHandle freeRenewal;
 };

@@ -4,6 +4,9 @@
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
+#include "game/data/tables/ShopTables.h"
+#include "game/progression/equipment/EquipmentSystem.h"
+#include "game/progression/equipment/RoleSuitInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/SpeacialSystem.h"
@@ -64,6 +67,35 @@ TEST_F(SpecialCard, ABoughtWeaponIsSoldOutAndAnOwnedOneBecomesSo) {
     EXPECT_TRUE(offer->SoldOut) << "owned already";
     EXPECT_EQ(card->priceText->GetText(), Tr("mall_new07"));
     EXPECT_FALSE(card->buyButton->IsInteractable());
+}
+
+TEST_F(SpecialCard, TalentPointsBoughtOnTheCardAreSoldOnce) {
+    const Ref<PurchaseItemData> row = New<PurchaseItemData>();
+    row->type = PurchaseItemType::RolePoint;
+    row->isOffer = true;
+    const Ref<PurchaseItem> offer = New<PurchaseItem>(row);
+    offer->SpecialType = static_cast<int>(SpecialType::talent);
+    offer->IsDiamondBuy = true;
+    offer->DiamondPrice = 300;
+    offer->Talent = "2";
+    offer->countDown = 40;
+    const Ref<RoleSuitInfo> role = EquipmentSystem::Instance().GetRoleSuitInfo(2);
+    ASSERT_TRUE(role);
+    const int64_t points = role->roleGold->OwnCount();
+    Player::player->Write(&PlayerData::diamond, int64_t{500});
+    Open(WinName::SubpageUI);
+    const Ref<SpecialGoodsItem> card = Place();
+    card->Refresh(offer, {0});
+    card->buyButton->onClick();
+    Settle();
+    ASSERT_TRUE(Windows().IsOpen(WinName::BuyEquipmentFormShopWindowUI));
+    Tap("BuyEquipmentFormShopWindowUI/Confirm");
+    EXPECT_EQ(Player::player->diamond->OwnCount(), 200);
+    EXPECT_EQ(role->roleGold->OwnCount(), points + 40);
+    EXPECT_TRUE(offer->SoldOut);
+    card->buyButton->onClick();
+    Settle();
+    EXPECT_FALSE(Windows().IsOpen(WinName::BuyEquipmentFormShopWindowUI)) << "a sold offer sells nothing more";
 }
 
 }  // namespace

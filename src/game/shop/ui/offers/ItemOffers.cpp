@@ -21,6 +21,12 @@
 namespace game {
 namespace {
 
+/// The card's offer is sold once the purchase window has delivered the goods, and only then.
+Completion<> Sold(SpecialGoodsItem& card, const Ref<PurchaseItem>& offer) {
+    const Ref<SpecialGoodsItem> owner(&card);
+    return {owner, [owner, offer] { owner->MarkSold(offer); }};
+}
+
 class EquipmentOffer : public SpecialOfferKind {
 public:
     bool IsItem() const override { return true; }
@@ -43,11 +49,11 @@ public:
         card.SealLayers(false);
     }
 
-    void ConfirmOnCard(SpecialGoodsItem&, const Ref<PurchaseItem>& offer, int64_t cost) const override {
+    void ConfirmOnCard(SpecialGoodsItem& card, const Ref<PurchaseItem>& offer, int64_t cost) const override {
         if (offer->EquipmentList.IsEmpty()) return;
         const Ref<EquipmentInfo> piece = offer->EquipmentList.First();
-        UIController::Instance().PopupWin(BuyEquipmentFormShopWindowUIArgs{PurchaseType::Diamond, cost, Tr(piece->name),
-                                                                           SpecialType::Equipment, piece});
+        UIController::Instance().PopupWin(BuyEquipmentFormShopWindowUIArgs{
+            PurchaseType::Diamond, cost, Tr(piece->name), SpecialType::Equipment, piece, {}, {}, Sold(card, offer)});
     }
 };
 
@@ -73,11 +79,11 @@ public:
         card.SealColor->color = Util::GetColor(seal.quality);
     }
 
-    void ConfirmOnCard(SpecialGoodsItem&, const Ref<PurchaseItem>& offer, int64_t cost) const override {
+    void ConfirmOnCard(SpecialGoodsItem& card, const Ref<PurchaseItem>& offer, int64_t cost) const override {
         if (offer->SealList.IsEmpty()) return;
         const Ref<SealInfo> seal = offer->SealList.First();
         UIController::Instance().PopupWin(BuyEquipmentFormShopWindowUIArgs{
-            PurchaseType::Diamond, cost, Tr(seal->Name()), SpecialType::Seal, {}, seal});
+            PurchaseType::Diamond, cost, Tr(seal->Name()), SpecialType::Seal, {}, seal, {}, Sold(card, offer)});
     }
 };
 
@@ -100,12 +106,12 @@ public:
             Util::LoadSprite(card.image.Lock(), "UI/PVPGold/" + role->roleData->talentIcon);
     }
 
-    void ConfirmOnCard(SpecialGoodsItem&, const Ref<PurchaseItem>& offer, int64_t cost) const override {
+    void ConfirmOnCard(SpecialGoodsItem& card, const Ref<PurchaseItem>& offer, int64_t cost) const override {
         const Ref<RoleSuitInfo> role = TalentRole(*offer);
         const std::string title =
             (role ? Tr(role->roleData->talentName) : "") + "  X" + std::to_string(offer->countDown);
-        UIController::Instance().PopupWin(
-            BuyEquipmentFormShopWindowUIArgs{PurchaseType::Diamond, cost, title, SpecialType::talent, {}, {}, offer});
+        UIController::Instance().PopupWin(BuyEquipmentFormShopWindowUIArgs{
+            PurchaseType::Diamond, cost, title, SpecialType::talent, {}, {}, offer, Sold(card, offer)});
     }
 };
 
