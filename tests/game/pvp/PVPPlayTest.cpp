@@ -1,5 +1,6 @@
 // A PVP match entered headless as the lobby enters it, and left by the background.
 
+#include "engine/ui/Canvas.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
@@ -16,6 +17,9 @@
 #include "game/pvp/PVPController.h"
 #include "game/pvp/skills/PVPSkills.h"
 #include "game/resources/download/DownloadMgr.h"
+#include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UILoading.h"
 #include "support/Fighters.h"
 #include "support/Frames.h"
 #include "support/Game.h"
@@ -52,6 +56,27 @@ TEST_F(Match, TenSecondsInTheBackgroundCostTheLastPlace) {
     EXPECT_TRUE(Controller().IsResult);
     EXPECT_LT(Player::player->data->cup, 100);
     EXPECT_EQ(Player::player->data->pvpOpenMatchSeason, 0);
+    support::RunSeconds(2);
+}
+
+/// Leaving a match covers the screen at once, with no fade.
+TEST_F(Match, LeavingCoversTheScreenAtOnce) {
+    Player::player->SetCupNum(100);
+    Enter(false);
+    const auto fighting = [] {
+        const auto ai = BattleCtrl<BattlePVPAIController>();
+        return ai && ai->curAIList.Count() == 7 && ai->curAIList.All([](const Ref<AIBase>& bot) {
+            return bot->AiCtrl && bot->AiCtrl->BehavCtrl->BtName() != BehaviorName::Model_PVP_Attacker_Bron;
+        });
+    };
+    ASSERT_TRUE(support::RunUntil(fighting, 40));
+    support::RunSeconds(1);
+    const Ref<UILoading> loading = UIController::commpont()->UiLoading.Lock();
+    ASSERT_FALSE(loading->entity->IsActive()) << "the cover of the start has gone";
+    Controller().OnBackApplication(11);
+    Controller().ExitBattle();
+    EXPECT_TRUE(loading->entity->IsActive());
+    EXPECT_EQ(loading->entity->GetOrAdd<CanvasGroup>()->alpha, 1);
     support::RunSeconds(2);
 }
 

@@ -261,7 +261,7 @@ void BattlePVPController::Leave(OutGameStation) {
 void BattlePVPController::ExitBattle() {
     if (!std::exchange(inMatch, false)) return;
     SkillEvents::TriggerBattleExited();
-    BattleScreens().OpenLoading();
+    BattleScreens().OpenLoadingWithoutAnim();
     BattleScreens().CloseLoading(kExitLoadingSeconds);
     Events::Event_PVP_CompletePVP.Dispatch(BattleResultWin);
     PVPController::Instance().SetRandomLevel();
