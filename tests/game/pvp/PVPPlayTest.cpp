@@ -16,6 +16,7 @@
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/skills/PVPSkills.h"
+#include "game/resources/ResMgr.h"
 #include "game/resources/download/DownloadMgr.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
@@ -59,8 +60,8 @@ TEST_F(Match, TenSecondsInTheBackgroundCostTheLastPlace) {
     support::RunSeconds(2);
 }
 
-/// Leaving a match covers the screen at once, with no fade.
-TEST_F(Match, LeavingCoversTheScreenAtOnce) {
+/// Leaving a match covers the screen at once, with no fade, and lets go of the opponents' views that it loaded.
+TEST_F(Match, LeavingCoversTheScreenAtOnceAndLetsGoOfTheOpponentsViews) {
     Player::player->SetCupNum(100);
     Enter(false);
     const auto fighting = [] {
@@ -71,12 +72,14 @@ TEST_F(Match, LeavingCoversTheScreenAtOnce) {
     };
     ASSERT_TRUE(support::RunUntil(fighting, 40));
     support::RunSeconds(1);
+    ASSERT_FALSE(ResMgr::Instance().aiTransformCache.IsEmpty());
     const Ref<UILoading> loading = UIController::commpont()->UiLoading.Lock();
     ASSERT_FALSE(loading->entity->IsActive()) << "the cover of the start has gone";
     Controller().OnBackApplication(11);
     Controller().ExitBattle();
     EXPECT_TRUE(loading->entity->IsActive());
     EXPECT_EQ(loading->entity->GetOrAdd<CanvasGroup>()->alpha, 1);
+    EXPECT_TRUE(ResMgr::Instance().aiTransformCache.IsEmpty());
     support::RunSeconds(2);
 }
 
