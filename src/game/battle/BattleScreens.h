@@ -56,6 +56,8 @@ public:
     virtual void SwitchStation(GameStation station) {}
     /// The loading screen, and its lowering after at least `seconds`.
     virtual void OpenLoading() {}
+    /// The loading screen at full cover at once, without its fade.
+    virtual void OpenLoadingWithoutAnim() {}
     virtual void CloseLoading(float seconds) {}
     virtual bool IsLoading() const { return false; }
     virtual void CloseCurrentWindow() {}

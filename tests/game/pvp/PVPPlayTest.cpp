@@ -1,5 +1,6 @@
 // A PVP match entered headless as the lobby enters it, and left by the background.
 
+#include "engine/ui/Canvas.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
@@ -15,7 +16,11 @@
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/skills/PVPSkills.h"
+#include "game/resources/ResMgr.h"
 #include "game/resources/download/DownloadMgr.h"
+#include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UILoading.h"
 #include "support/Fighters.h"
 #include "support/Frames.h"
 #include "support/Game.h"
@@ -52,6 +57,29 @@ TEST_F(Match, TenSecondsInTheBackgroundCostTheLastPlace) {
     EXPECT_TRUE(Controller().IsResult);
     EXPECT_LT(Player::player->data->cup, 100);
     EXPECT_EQ(Player::player->data->pvpOpenMatchSeason, 0);
+    support::RunSeconds(2);
+}
+
+/// Leaving a match covers the screen at once, with no fade, and lets go of the opponents' views that it loaded.
+TEST_F(Match, LeavingCoversTheScreenAtOnceAndLetsGoOfTheOpponentsViews) {
+    Player::player->SetCupNum(100);
+    Enter(false);
+    const auto fighting = [] {
+        const auto ai = BattleCtrl<BattlePVPAIController>();
+        return ai && ai->curAIList.Count() == 7 && ai->curAIList.All([](const Ref<AIBase>& bot) {
+            return bot->AiCtrl && bot->AiCtrl->BehavCtrl->BtName() != BehaviorName::Model_PVP_Attacker_Bron;
+        });
+    };
+    ASSERT_TRUE(support::RunUntil(fighting, 40));
+    support::RunSeconds(1);
+    ASSERT_FALSE(ResMgr::Instance().aiTransformCache.IsEmpty());
+    const Ref<UILoading> loading = UIController::commpont()->UiLoading.Lock();
+    ASSERT_FALSE(loading->entity->IsActive()) << "the cover of the start has gone";
+    Controller().OnBackApplication(11);
+    Controller().ExitBattle();
+    EXPECT_TRUE(loading->entity->IsActive());
+    EXPECT_EQ(loading->entity->GetOrAdd<CanvasGroup>()->alpha, 1);
+    EXPECT_TRUE(ResMgr::Instance().aiTransformCache.IsEmpty());
     support::RunSeconds(2);
 }
 

@@ -82,6 +82,8 @@ void BattleWindows::SwitchStation(GameStation station) { Windows().SwichUIGameSt
 
 void BattleWindows::OpenLoading() { Windows().OpenLoading(); }
 
+void BattleWindows::OpenLoadingWithoutAnim() { Windows().OpenLoadingWithoutAnim(); }
+
 void BattleWindows::CloseLoading(float seconds) { Windows().CloseLoading(seconds); }
 
 bool BattleWindows::IsLoading() const { return Windows().isLoading; }

@@ -9,6 +9,7 @@ class BattleWindows : public Object, public IBattleScreens {
 public:
     void SwitchStation(GameStation station) override;
     void OpenLoading() override;
+    void OpenLoadingWithoutAnim() override;
     void CloseLoading(float seconds) override;
     bool IsLoading() const override;
     void CloseCurrentWindow() override;

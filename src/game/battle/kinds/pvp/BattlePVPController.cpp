@@ -32,6 +32,7 @@
 #include "game/pvp/PVPController.h"
 #include "game/pvp/RankSystem.h"
 #include "game/resources/HUtils.h"
+#include "game/resources/ResMgr.h"
 #include "game/resources/SceneController.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/AnalyticsBase.h"
@@ -261,7 +262,7 @@ void BattlePVPController::Leave(OutGameStation) {
 void BattlePVPController::ExitBattle() {
     if (!std::exchange(inMatch, false)) return;
     SkillEvents::TriggerBattleExited();
-    BattleScreens().OpenLoading();
+    BattleScreens().OpenLoadingWithoutAnim();
     BattleScreens().CloseLoading(kExitLoadingSeconds);
     Events::Event_PVP_CompletePVP.Dispatch(BattleResultWin);
     PVPController::Instance().SetRandomLevel();
@@ -270,6 +271,7 @@ void BattlePVPController::ExitBattle() {
     if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
     Station() = GameStation::UI;
     AudioController::Instance().Play(AudioName::UI_Music, true);
+    ResMgr::Instance().aiTransformCache.Clear();
     ReturnToMenu();
     BattleScreens().SwitchStation(GameStation::UI);
     RegisterApplicationHooks(false);
