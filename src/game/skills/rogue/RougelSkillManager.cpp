@@ -203,7 +203,7 @@ List<Ref<BaseSkill>> RougelSkillManager::RandomSkill() {
         if (!distinct.Any([&](const Ref<BaseSkill>& kept) { return kept->SkillId == skill->SkillId; }))
             distinct.Add(skill);
     }
-    if (distinct.Count() > kOfferSize) {
+    if (distinct.Count() >= kOfferSize) {
         for (int n = distinct.Count(); n >= 2; --n) std::swap(distinct[Random::Range(0, n)], distinct[n - 1]);
         distinct.resize(kOfferSize);
     }

@@ -217,6 +217,19 @@ TEST_F(RoguelikeRun, FiveMainSkillsLeaveOnlyAttributesChildrenAndLevelsToOffer) 
     }
 }
 
+TEST_F(RoguelikeRun, ThreeCandidatesAreAllOfferedButNotAlwaysInPoolOrder) {
+    while (manager->SkillPool().Count() > 3) manager->RemoveSkillFromPool(manager->SkillPool().Last()->SkillId);
+    const List<Ref<BaseSkill>> pool = manager->SkillPool();
+    bool shuffled = false;
+    for (int draw = 0; draw < 20; ++draw) {
+        const List<Ref<BaseSkill>> offer = manager->RandomSkill();
+        ASSERT_EQ(offer.Count(), 3);
+        for (const Ref<BaseSkill>& skill : pool) EXPECT_TRUE(offer.Contains(skill)) << skill->SkillName;
+        shuffled = shuffled || offer != pool;
+    }
+    EXPECT_TRUE(shuffled);
+}
+
 TEST_F(RoguelikeRun, AnEmptyPoolOffersNothingAndARestartBeginsAfresh) {
     Choose(1);
     manager->AddUpgradePoints(45);
