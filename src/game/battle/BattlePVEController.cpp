@@ -105,7 +105,7 @@ float BattlePVEController::EnemyBirthHp(float rowHp) const {
 
 float BattlePVEController::ZombieBirthHp(float rowHp) const {
     const Ref<LandMode> landing = IsBeachLanding() ? m_mission->mode.As<LandMode>() : nullptr;
-    return landing ? landing->EnemyHp(rowHp) : rowHp;
+    return landing ? landing->ZombieHp(rowHp) : rowHp;
 }
 
 bool BattlePVEController::FalconMarksFirstAttacker() const { return !IsMode(ModeType::BossGovern); }

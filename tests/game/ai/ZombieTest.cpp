@@ -17,6 +17,7 @@
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
+#include "game/data/tables/CampaignTables.h"
 #include "game/fx/EffectBase.h"
 #include "game/player/Role.h"
 #include "game/skills/throwing/Grenade.h"
@@ -300,7 +301,20 @@ TEST(ZombieHitPoints, FollowTheDifficultyAndTheDaysTrials) {
         const Ref<LandMode> landing = New<LandMode>(101, ModeType::Land, List<Ref<MissionData>>{});
         landing->hard = c.hard;
         EXPECT_EQ(landing->EnemyHp(2), c.hp) << static_cast<int>(c.hard) << c.daily << c.trials.Count();
+        EXPECT_EQ(landing->ZombieHp(2), c.hp) << static_cast<int>(c.hard) << c.daily << c.trials.Count();
     }
+
+    // A zombie's factor multiplies its row's hit points before the trial does; the other order rounds apart here.
+    const Ref<LandData> hard = Table<LandData>().Where([](const LandData& row) { return row.hard == BattleHard::H2; });
+    ASSERT_TRUE(hard);
+    hard->fac = 3;
+    LandMode::isDailyChallenge = true;
+    DailyChallenge::Instance().allDailyModifiers = {trial(0.2f)};
+    const Ref<LandMode> landing = New<LandMode>(101, ModeType::Land, List<Ref<MissionData>>{});
+    landing->hard = BattleHard::H2;
+    const float oneAndTrial = 0.2f + 1;
+    EXPECT_EQ(landing->ZombieHp(15), oneAndTrial * (15.0f * 3));
+    EXPECT_NE(landing->ZombieHp(15), oneAndTrial * 15.0f * 3);
     LandMode::isDailyChallenge = false;
     DailyChallenge::Instance().allDailyModifiers.Clear();
 }

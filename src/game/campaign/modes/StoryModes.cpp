@@ -31,16 +31,24 @@ void LandMode::UnlockNextHard() const {
     if (hard == BattleHard::H1) LocalFileMgr::SetInt(UnlockKey(chapterID, BattleHard::H2), 1);
 }
 
-float LandMode::EnemyHp(float rowHp) const {
+float LandMode::EnduranceBonus() {
     float enduranceBonus = 0;
     if (isDailyChallenge) {
         for (const Ref<DailyModifier>& modifier : DailyChallenge::Instance().allDailyModifiers) {
             if (const auto trial = modifier.As<EnduranceTrialModifier>()) enduranceBonus = trial->hpMultiplier;
         }
     }
-    const Ref<LandData> rules = Table<LandData>().Where([this](const LandData& row) { return row.hard == hard; });
-    return (enduranceBonus + 1) * rowHp * static_cast<float>(rules ? rules->fac : 1);
+    return enduranceBonus;
 }
+
+float LandMode::HpFactor() const {
+    const Ref<LandData> rules = Table<LandData>().Where([this](const LandData& row) { return row.hard == hard; });
+    return static_cast<float>(rules ? rules->fac : 1);
+}
+
+float LandMode::EnemyHp(float rowHp) const { return (EnduranceBonus() + 1) * rowHp * HpFactor(); }
+
+float LandMode::ZombieHp(float rowHp) const { return (EnduranceBonus() + 1) * (rowHp * HpFactor()); }
 
 void BlackListMode::OnMissionComplete(const Ref<Mission>& mission) {
     if (missionList.Contains(mission) && !Select(mission->index)) chapter->OnPlayModeComplete(this);

@@ -36,7 +36,16 @@ public:
     void UnlockNextHard() const;
     /// An enemy's hit points on this landing, from those of its row: the difficulty and the day's trials raise them.
     float EnemyHp(float rowHp) const;
+    /// A zombie's hit points: its row's times the difficulty's factor, then raised by the day's trials. The other
+    /// enemies' products run the other way round, and the two orders can round apart.
+    float ZombieHp(float rowHp) const;
     void SetCurrrentMission(const Ref<Mission>& mission) { currentMission = mission; }
+
+private:
+    /// The day's last endurance trial's multiplier in the daily challenge; 0 otherwise.
+    static float EnduranceBonus();
+    /// The difficulty's hit-point factor, 1 for a difficulty without its row.
+    float HpFactor() const;
 };
 
 /// The chapter's wanted bosses, one after another.
