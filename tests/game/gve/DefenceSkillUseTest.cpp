@@ -123,6 +123,7 @@ TEST_F(DefenceSkillUse, APlayersUseTakesTheDragsAndTheArmsAndGivesThemBack) {
     const auto shield = PlayerSkill<GVESkillElement_Shield>("GVESkillElement_Shield");
     shield->PlayerUseSkill();
     RunSeconds(0.3f);
+    shield->PlayerUseSkill();  // a second press while the use runs is refused and leaves that use be
     EXPECT_TRUE(fire->MutePlayerFire());
     EXPECT_FALSE(fire->scrollDragEvent);
     RunSeconds(0.5f);
@@ -130,6 +131,7 @@ TEST_F(DefenceSkillUse, APlayersUseTakesTheDragsAndTheArmsAndGivesThemBack) {
     ASSERT_TRUE(RunUntil([] { return !Me()->ContainBuff(BuffID::PVPSkill); }, 5));
     EXPECT_TRUE(fire->scrollDragEvent);
     EXPECT_EQ(arms->Controller(), own);
+    EXPECT_LT(shield->currentProgress(), 1);
 
     // The knife slashes with the fire button, so its mode leaves the drags alone; the katana shows while it lasts.
     const auto knife = PlayerSkill<GVESkillElement_Knife>("GVESkillElement_Knife", {{0, 3}, {1, 5}, {2, 1}});

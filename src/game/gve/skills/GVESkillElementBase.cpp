@@ -121,6 +121,10 @@ bool GVESkillElementBase::BattleHasEnded() {
 }
 
 void GVESkillElementBase::RunUse(Routine use) {
+    // A press while the player's use holds its buff is refused; stopping that use would leave the buff, the muted fire
+    // and the hidden weapon behind for good.
+    const Ref<Role> player = PlayerOwner();
+    if (useRoutine.IsRunning() && player && player->ContainBuff(BuffID::PVPSkill)) return;
     useRoutine.Stop();
     useRoutine = StartRoutine(std::move(use));
 }

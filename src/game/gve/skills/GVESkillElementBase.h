@@ -68,7 +68,7 @@ protected:
     Ref<AIBase> DefenderTarget() const;
     Ref<BattleGVEAIController> Units() const;
     static bool BattleHasEnded();
-    /// Starts a use in place of any earlier one.
+    /// Starts a use in place of any earlier one, unless the player's earlier one still holds its buff.
     void RunUse(Routine use);
     /// The buff of a skill in use; false when the role refuses it, and then the use does not happen. Drags stop turning
     /// the player unless `muteFire` is false (the knife slashes with the fire button).
