@@ -135,7 +135,8 @@ void BuyEquipmentFormShopWindowUI::Refresh(const Args& args) {
 }
 
 void BuyEquipmentFormShopWindowUI::Pay() {
-    // The shop marks the offer sold in its action, so that runs only after a purchase.
+    // The shop marks the offer sold in its action, so that runs only after a purchase, and in the purchase's save.
+    const DataMgr::SaveScope saving;
     if (Deliver()) callback();
 }
 

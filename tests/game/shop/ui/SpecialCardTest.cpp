@@ -4,6 +4,8 @@
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerShopTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/equipment/RoleSuitInfo.h"
@@ -83,16 +85,29 @@ TEST_F(SpecialCard, TalentPointsBoughtOnTheCardAreSoldOnce) {
     ASSERT_TRUE(role);
     const int64_t points = role->roleGold->OwnCount();
     Player::player->Write(&PlayerData::diamond, int64_t{500});
+    // The set's stored slot of the offer, which its sold mark is written to.
+    Ref<SpeacialData> slot = Table<SpeacialData>().Where([](const SpeacialData& row) { return row.GiftID == 2; });
+    if (!slot) {
+        slot = New<SpeacialData>();
+        slot->Type = SpecialType::talent;
+        slot->GiftID = 2;
+        Table<SpeacialData>().Insert(slot);
+    }
     Open(WinName::SubpageUI);
     const Ref<SpecialGoodsItem> card = Place();
     card->Refresh(offer, {0});
     card->buyButton->onClick();
     Settle();
     ASSERT_TRUE(Windows().IsOpen(WinName::BuyEquipmentFormShopWindowUI));
+    int commits = 0;
+    DataMgr::Instance().afterCommit = [&commits](int) { ++commits; };
     Tap("BuyEquipmentFormShopWindowUI/Confirm");
+    DataMgr::Instance().afterCommit = nullptr;
+    EXPECT_EQ(commits, 1) << "the price, the points and the sold mark in one save";
     EXPECT_EQ(Player::player->diamond->OwnCount(), 200);
     EXPECT_EQ(role->roleGold->OwnCount(), points + 40);
     EXPECT_TRUE(offer->SoldOut);
+    EXPECT_TRUE(slot->isbuy);
     card->buyButton->onClick();
     Settle();
     EXPECT_FALSE(Windows().IsOpen(WinName::BuyEquipmentFormShopWindowUI)) << "a sold offer sells nothing more";
