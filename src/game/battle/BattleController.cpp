@@ -2,6 +2,7 @@
 
 #include "engine/render/WarmUp.h"
 #include "game/ai/actor/AnimatorControllerMgr.h"
+#include "game/battle/BattleKinds.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/camera/CameraController.h"
@@ -28,10 +29,11 @@ void WarmUpEffects() {
 
 void BattleController::Init(const Ref<AsyncLoadProcess>& process) {
     GameStation = game::GameStation::UI;
-    battlePVEController = New<BattlePVEController>();
-    battleGambleController = New<BattleGambleController>();
-    battlePVPController = New<BattlePVPController>();
-    battleGVEController = New<BattleGVEController>();
+    for (const std::string& name : BattleKinds::Names()) kinds.Add(BattleKinds::Make(name));
+    battlePVEController = Kind<BattlePVEController>();
+    battleGambleController = Kind<BattleGambleController>();
+    battlePVPController = Kind<BattlePVPController>();
+    battleGVEController = Kind<BattleGVEController>();
     process->SetComplete();
 }
 

@@ -12,7 +12,7 @@ class BattlePVEController;
 class BattlePVPController;
 enum class GameStation : int;
 
-/// Holds one controller for each kind of battle, and knows which is being fought.
+/// Holds one controller for each kind of battle that registered (`BattleKinds`), and knows which is being fought.
 class BattleController : public Singleton<BattleController> {
 public:
     game::GameStation GameStation{};
@@ -23,7 +23,13 @@ public:
     /// The kind of the current controller.
     BattleType CurrentBattleType{};
 
+    /// Makes the controller of every kind of battle.
     void Init(const Ref<AsyncLoadProcess>& process);
+    /// The controller of that kind; empty before `Init` or where no such kind is registered.
+    template <class T>
+    Ref<T> Kind() const {
+        return kinds.Find([](const Ref<BattleControllerBase>& kind) { return kind.Is<T>(); }).template As<T>();
+    }
     /// The one last entered; it stays after the exit.
     const Ref<BattleControllerBase>& CurrentController() const { return currentController; }
     void SetCurrentController(const Ref<BattleControllerBase>& controller);
@@ -42,12 +48,19 @@ public:
     Weak<Entity> roleTransform, aiTransform, effectTransform, propsTransform, animatorTransform;
 
 private:
+    List<Ref<BattleControllerBase>> kinds;
     Ref<BattleControllerBase> currentController;
     NoBattle noBattle;
 };
 
 /// Short for the hub's `Running`.
 inline IBattle& RunningBattle() { return BattleController::Instance().Running(); }
+
+/// Short for the hub's `Kind`: the controller that serves every battle of that kind.
+template <class T>
+Ref<T> Battle() {
+    return BattleController::Instance().Kind<T>();
+}
 
 /// Short for the hub's `GetCtrl`.
 template <class T>

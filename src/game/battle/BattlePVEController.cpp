@@ -5,6 +5,7 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/kinds/Vehicles.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleKinds.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/CutScenes.h"
 #include "game/battle/GameStation.h"
@@ -40,6 +41,8 @@
 #include "game/skills/status/BuffManager.h"
 
 namespace game {
+
+REGISTER_BATTLE_KIND(BattlePVEController);
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/BattleRules.h"
 #include "game/battle/IBattleCtrl.h"
 #include "game/data/enums/CampaignEnums.h"
 
@@ -20,6 +21,9 @@ public:
     virtual ~IBattle() = default;
 
     // What is being fought. The kind itself is not asked: each kind answers the rules below.
+
+    /// The rules that need nothing worked out: the kind's row, or the campaign mode's.
+    virtual const BattleRules& Rules() const { return kNoBattleRules; }
 
     /// The campaign mission being played; empty in any other kind of battle.
     virtual Ref<Mission> CurrentMission() const { return nullptr; }

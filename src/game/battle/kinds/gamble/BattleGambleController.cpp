@@ -1,6 +1,7 @@
 #include "game/battle/kinds/gamble/BattleGambleController.h"
 
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleKinds.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
@@ -21,6 +22,8 @@
 #include "game/skills/rogue/SkillEvents.h"
 
 namespace game {
+
+REGISTER_BATTLE_KIND(BattleGambleController);
 namespace {
 
 /// The range lends every player the hand crossbow.

@@ -5,6 +5,7 @@
 #include "game/ai/actor/AnimatorControllerMgr.h"
 #include "game/app/GameHooks.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleKinds.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
@@ -36,6 +37,8 @@
 #include "game/skills/rogue/SkillEvents.h"
 
 namespace game {
+
+REGISTER_BATTLE_KIND(BattleGVEController);
 namespace {
 
 constexpr float kLoadingCloseSeconds = 0.5f;
