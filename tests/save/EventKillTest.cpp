@@ -28,8 +28,12 @@
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/battle/layout/LevelInfo.h"
+#include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/campaign/govern/GovernInfo.h"
+#include "game/campaign/select/LevelSelectUI.h"
+#include "game/campaign/select/SelectCommon.h"
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/ShopEnums.h"
@@ -78,6 +82,7 @@
 #include "game/pvp/ui/SealScreens.h"
 #include "game/pvp/ui/SeasonWindows.h"
 #include "game/resources/download/DownloadMgr.h"
+#include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/GiftActivityItem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
@@ -1760,6 +1765,64 @@ TEST_F(EventUnderKill, AMagickaChestBought) {
                 ASSERT_TRUE(chest->Get<MagickaChestItem>()->PayAndOpen());
             },
         .read = Stones,
+    });
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Rewards that a governed chapter, the arena's ladder and levels, the defence season and the shop's day pay
+
+constexpr int kFirstChapter = 101;
+
+/// The player beats the first chapter's governor and takes the chapter over, whose tax is then due.
+void GovernTheFirstChapter() {
+    Campaign().FindMission(600101)->UnlockMission();
+    Campaign().SelectMode(ModeType::BossGovern);
+    Campaign().FindMission(600101)->SkipMission();
+    Campaign().SelectChapter(ChapterController::kFirstChapter);
+    ASSERT_EQ(Campaign().GetChapter(kFirstChapter)->governInfo->playerGovernState, PlayerGovernState::Govern);
+}
+
+std::string Taxes() {
+    const Ref<PlayerGovernData> row =
+        Table<PlayerGovernData>().Where([](const PlayerGovernData& each) { return each.chapterID == kFirstChapter; });
+    return fmt::format("{} tax {} first collected {}", Purse(), row ? ToString(row->lastState) : "none",
+                       Player::player->data->HaveReceiveGovern);
+}
+
+TEST_F(EventUnderKill, ATaxCollected) {
+    CheckEveryCommit({
+        .prepare = GovernTheFirstChapter,
+        .make =
+            [] {
+                Campaign().GetChapter(kFirstChapter)->governInfo->CollectReward();
+                support::RunFrames(2);
+            },
+        .read = Taxes,
+    });
+}
+
+TEST_F(EventUnderKill, EveryTaxCollectedForAnAd) {
+    CheckEveryCommit({
+        .prepare =
+            [this] {
+                GovernTheFirstChapter();
+                GameTest::Open(WinName::LevelSelectUI);
+                ASSERT_GE(UIAdsController::Instance().GetRewardResult(RewardAdsType::PlayerGoven), 1);
+                standin::Prompt::Script(standin::Topic::RewardedAd, standin::Outcome::Succeed);
+            },
+        .make =
+            [] {
+                UIController::Instance()
+                    .ViewOf<LevelSelectUI>(WinName::LevelSelectUI)
+                    ->CollectGovernRewardButtonADSAll->onClick();
+                support::RunSeconds(2);
+            },
+        .read = Taxes,
     });
 }
 
