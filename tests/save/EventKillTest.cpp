@@ -1826,5 +1826,22 @@ TEST_F(EventUnderKill, EveryTaxCollectedForAnAd) {
     });
 }
 
+TEST_F(EventUnderKill, TheFirstSealChestAtTheSealsCups) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                // The equipment's unlock, at fewer cups, is an event of its own.
+                Player::player->Write(&PlayerData::EquipmentUnlock, true);
+                Player::player->SetCupNum(150);
+            },
+        .make =
+            [] {
+                RankSystem::CheckModeUnlock();
+                support::RunFrames(2);
+            },
+        .read = [] { return fmt::format("{} seals unlocked {}", Seals(), Player::player->data->SealUnlock); },
+    });
+}
+
 }  // namespace
 }  // namespace game
