@@ -35,12 +35,14 @@
 #include "game/campaign/select/LevelSelectUI.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/campaign/settlement/RebirthPop.h"
+#include "game/core/ConstKey.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
+#include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/PVPTables.h"
 #include "game/data/tables/PlayerActivityTables.h"
@@ -66,6 +68,7 @@
 #include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/modes/gamble/pass/CheckPassActivityWin.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
+#include "game/net/GVEServer.h"
 #include "game/net/season/SeasonSystem.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/HitRecords.h"
@@ -103,6 +106,7 @@
 #include "game/ui/menu/MenuShared.h"
 #include "standin/sdk/Prompt.h"
 #include "standin/sdk/SdkService.h"
+#include "standin/server/Server.h"
 #include "support/Battle.h"
 #include "support/Network.h"
 
@@ -504,12 +508,12 @@ void DefendWithKills() {
         20));
 }
 
-/// What a defence's settlement pays and counts that the save keeps; the souls and the defence's counts are held for
-/// the running game only.
+/// What a defence's settlement pays and counts that the save keeps.
 std::string DefenceRecord() {
     const Player& player = *Player::player;
-    return fmt::format("{} pvp level {} exp {} defences today {}", Purse(), player.PVPLevel->level,
-                       player.PVPLevel->exp, Player::GetThisDayFinishNum(player.data->GVECompleteInfo));
+    return fmt::format("{} pvp level {} exp {} souls {} defences {} today {}", Purse(), player.PVPLevel->level,
+                       player.PVPLevel->exp, player.GVE_Soul(), player.data->gveEndTotalCount,
+                       Player::GetThisDayFinishNum(player.data->GVECompleteInfo));
 }
 
 TEST_F(EventUnderKill, ADefenceLostByTheCrystalsFall) {
@@ -1840,6 +1844,41 @@ TEST_F(EventUnderKill, TheFirstSealChestAtTheSealsCups) {
                 support::RunFrames(2);
             },
         .read = [] { return fmt::format("{} seals unlocked {}", Seals(), Player::player->data->SealUnlock); },
+    });
+}
+
+TEST_F(EventUnderKill, ADefenceSeasonsGift) {
+    // Ten minutes before the season's end.
+    options.date = DateTime(2025, 3, 31, 23, 50);
+    CheckEveryCommit({
+        .prepare =
+            [this] {
+                SignIn();
+                GVEServer& server = GVEServer::Instance();
+                server.InitServer();
+                ASSERT_TRUE(RunUntilAnswered([&] { return static_cast<bool>(server.gveseasonInfo); }));
+                LocalFileMgr::SetInt(ConstKey::PlayerPrefs_FirstEnterGVE, 1);
+                GameTest::Open(WinName::GVEmainUI);
+                // The season's standing reaches the server, and the third defence earns its gift.
+                const int uploads = host->Server().Received("gve/finish").Count();
+                Player::player->GetSoul(300);
+                ASSERT_TRUE(RunUntilAnswered([&] { return host->Server().Received("gve/finish").Count() > uploads; }));
+                for (int defence = 0; defence < 3; ++defence) Player::player->AddGveEndTotalCount();
+            },
+        .make =
+            [] {
+                WallClock::Advance(TimeSpan::FromHours(1));
+                UIController& windows = UIController::Instance();
+                ASSERT_TRUE(RunUntilAnswered([&] { return windows.IsOpen(WinName::GVESeasonEndGiftPopWin); }));
+                windows.ViewOf<GVESeasonEndGiftPopWin>(WinName::GVESeasonEndGiftPopWin)->GetReward();
+                support::RunFrames(5);
+            },
+        .read =
+            [] {
+                const Player& player = *Player::player;
+                return fmt::format("{} souls {} season {} defences {}", Purse(), player.GVE_Soul(),
+                                   GVEServer::StoredSeasonId(), player.data->gveEndTotalCount);
+            },
     });
 }
 
