@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/activities/newbie/NewbieTask.h"
 #include "game/activities/newbie/NewbieTaskController.h"
+#include "game/activities/rank/RankTask.h"
 #include "game/activities/rank/RankedActivity.h"
 #include "game/activities/rank/WeekRankListSystem.h"
 #include "game/ai/actor/AIBase.h"
@@ -36,6 +37,7 @@
 #include "game/campaign/select/SelectCommon.h"
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/core/ConstKey.h"
+#include "game/core/time/TimeUtil.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Currencies.h"
@@ -52,6 +54,7 @@
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/SkillTables.h"
+#include "game/data/tables/TaskTables.h"
 #include "game/devtools/DeveloperActions.h"
 #include "game/events/PlayerGiftSystem.h"
 #include "game/events/PrivilegeCardSystem.h"
@@ -87,10 +90,12 @@
 #include "game/resources/download/DownloadMgr.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/GiftActivityItem.h"
+#include "game/shop/GiftSpecialSystem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
 #include "game/shop/SavingPotController.h"
+#include "game/shop/SpeacialSystem.h"
 #include "game/shop/ui/FirstBuyPopWin.h"
 #include "game/shop/ui/GiftCards.h"
 #include "game/shop/ui/OfferCards.h"
@@ -1844,6 +1849,88 @@ TEST_F(EventUnderKill, TheFirstSealChestAtTheSealsCups) {
                 support::RunFrames(2);
             },
         .read = [] { return fmt::format("{} seals unlocked {}", Seals(), Player::player->data->SealUnlock); },
+    });
+}
+
+TEST_F(EventUnderKill, AnArenaLevelAddedByTheDeveloper) {
+    CheckEveryCommit({
+        .make =
+            [] {
+                DeveloperActions::AddArenaLevel();
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                const Player& player = *Player::player;
+                return fmt::format("{} pvp gold {} pvp level {} exp {} stamina {}", Purse(), player.pvpGold->OwnCount(),
+                                   player.PVPLevel->level, player.PVPLevel->exp, player.pvpEnergyValue->energyValue);
+            },
+    });
+}
+
+TEST_F(EventUnderKill, AnOfferPushedAfterAPVPMatch) {
+    CheckEveryCommit({
+        .make =
+            [] {
+                GiftSpecialSystem::Instance().PushGift(static_cast<int>(GigtPushEnum::PVP));
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                std::string text = fmt::format("pushed on {}", Player::player->data->giftPVPTime.Date().Format());
+                for (const Ref<GiftShopData>& gift : Table<GiftShopData>().WhereList())
+                    text += fmt::format(" {}:{}", gift->PurchaseID, gift->IsBuy);
+                return text;
+            },
+    });
+}
+
+TEST_F(EventUnderKill, AMatchsStaminaAndTheTaskThatCountsIt) {
+    // The day list's task of stamina spent, which lives here.
+    static Ref<TaskBase> task;
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                const DateTime now = TimeUtil::GetServerTimeNow(true, false);
+                task = New<TaskBase>("UseEngine");
+                task->Setdata({}, 1, -1, RankListEnum::DayRankList, now.AddHours(-1), now.AddHours(1), "",
+                              "RankTask_CompleteBattle");
+                task->StartTask();
+            },
+        // What the lobby spends as it enters the match.
+        .make =
+            [] {
+                ASSERT_TRUE(Player::player->pvpEnergyValue->ChangeEnergy(-1));
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                std::string text = fmt::format("pvp stamina {}", Player::player->pvpEnergyValue->energyValue);
+                for (const Ref<PVPRankListTaskData>& row : Table<PVPRankListTaskData>().WhereList())
+                    text += fmt::format(" {}:{}", row->taskEnum, row->completeNum);
+                return text;
+            },
+    });
+}
+
+TEST_F(EventUnderKill, TheDaysSpecialOffers) {
+    CheckEveryCommit({
+        .make =
+            [] {
+                SpeacialSystem::Instance().Flash();
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                const PlayerData& data = *Player::player->data;
+                std::string text =
+                    fmt::format("super gift {} until {}", data.SpecialGiftID, data.SpecialFlashTime.Format());
+                for (const Ref<SpeacialData>& row : Table<SpeacialData>().WhereList()) {
+                    text += fmt::format(" {}:{}:{}:{}:{}", row->index, ToString(row->Type), row->GiftID, row->discount,
+                                        row->isbuy);
+                }
+                return text;
+            },
     });
 }
 
