@@ -1093,8 +1093,8 @@ TEST_F(EventUnderKill, AGiftPackBoughtInTheShop) {
         .read =
             [] {
                 const Ref<PlayerGiftNumData> record = PlayerGiftSystem::Instance().GetData(kHuntersPack);
-                return fmt::format("{} bought {} orders {}", Purse(), record ? record->buyNum : 0,
-                                   Player::player->data->OrderTotal);
+                return fmt::format("{} bought {} orders {} spent {}", Purse(), record ? record->buyNum : 0,
+                                   Player::player->data->OrderTotal, Player::player->data->buyIapExpenditure);
             },
         .owed = Charged,
         .resume = AwaitDeliveries,
@@ -1130,9 +1130,9 @@ TEST_F(EventUnderKill, AWeekPackBoughtInTheShop) {
             },
         .read =
             [] {
-                return fmt::format("{} bought {} orders {}", Purse(),
+                return fmt::format("{} bought {} orders {} spent {}", Purse(),
                                    WeekRankListSystem::Instance().IsContainiapid(kWeekPack),
-                                   Player::player->data->OrderTotal);
+                                   Player::player->data->OrderTotal, Player::player->data->buyIapExpenditure);
             },
         .owed = Charged,
         .resume = AwaitDeliveries,
@@ -1144,9 +1144,10 @@ TEST_F(EventUnderKill, AWeekPackBoughtInTheShop) {
 std::string Shopping() {
     const Player& player = *Player::player;
     const Ref<PlayerPrivilegeCardData> card = Table<PlayerPrivilegeCardData>().Where();
-    return fmt::format("{} stamina {} vip {} pass {} card to {} orders {}", Purse(), player.energyValue->energyValue,
-                       player.IsVip(), CheckPassActivitySystem::Pass().IsBuyCheckPassVIP,
-                       card ? card->endTime.Format() : "", player.data->OrderTotal);
+    return fmt::format("{} stamina {} vip {} pass {} card to {} orders {} spent {}", Purse(),
+                       player.energyValue->energyValue, player.IsVip(),
+                       CheckPassActivitySystem::Pass().IsBuyCheckPassVIP, card ? card->endTime.Format() : "",
+                       player.data->OrderTotal, player.data->buyIapExpenditure);
 }
 
 Ref<Entity> Card(const std::string& prefab) {
