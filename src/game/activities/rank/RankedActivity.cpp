@@ -2,6 +2,7 @@
 
 #include "game/activities/rank/RankTaskLists.h"
 #include "game/core/ConstKey.h"
+#include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/TimeUtil.h"
@@ -11,8 +12,6 @@
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/net/PVPServer.h"
 #include "game/pvp/RankSystem.h"
-#include "game/ui/framework/UIController.h"
-#include "game/ui/framework/windows/MessagePopUps.h"
 
 namespace game {
 namespace {
@@ -213,14 +212,7 @@ void RankedActivity::StartChain(const Completion<>& callback) {
     actionList->StartAction();
 }
 
-void RankedActivity::OnNetError() {
-    const Completion<> close = [] {
-        UIController::Instance().CloseWin(WinName::UniversalPopWin);
-        UIController::Instance().Back();
-    };
-    UIController::Instance().PopupWin(UniversalPopWinArgs{
-        .title = Tr("PVPwar01"), .message = Tr("PVPwar02"), .cancel = close, .cancelLabel = Tr("mp52")});
-}
+void RankedActivity::OnNetError() { Prompts().TellRankListsUnreachable(); }
 
 bool ChallengeSystem::CheckUnlock() const { return Player::player->data->UnlockPVPHourRankList; }
 
