@@ -72,7 +72,8 @@ void NewDailyMissionUI::SetRemainTime() {
 
 void NewDailyMissionUI::SetRewardInfo() {
     const bool isHard = curNattleHard == BattleHard::H2;
-    goldText->SetText(isHard ? hardgold : norgold);
+    // The row's figure is the base: the challenge pays it doubled by the chapters reached, as the map's panel says.
+    goldText->SetText(ToText(BeachLandingUI::LandGold(curNattleHard)));
     skillPackText->SetText(isHard ? hardSkillPack : norSkillPack);
     // Drawing marks the next landing as the challenge; only a start may do that.
     const bool wasDailyChallenge = LandMode::isDailyChallenge;
