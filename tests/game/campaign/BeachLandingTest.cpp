@@ -159,12 +159,15 @@ TEST_F(BeachLanding, TheDailyWindowRedrawsTheRulesForAnAdvertisementAndStartsACh
     Settle();
     ASSERT_TRUE(Windows().IsOpen(WinName::NewDailyMissionUI));
     const Ref<NewDailyMissionUI> daily = Windows().ViewOf<NewDailyMissionUI>(WinName::NewDailyMissionUI);
+    Shot("landing-daily-window-open");
     const Ref<Constant> row = Constant::Of(ConstantGroup::DailyChallenge);
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), std::to_string(BeachLandingUI::LandGold(BattleHard::H2)));
     // The row tells the challenge's stamina price, as the landing window does, and the experience of the landing a
     // start would play; no hard landing is open yet, so there is none to tell.
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/vigorText"), "-" + row->value2);
-    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/expText"), "Exp:");
+    EXPECT_FALSE(drive::IsVisible("NewDailyMissionUI/expText"));
+    EXPECT_TRUE(drive::IsVisible("NewDailyMissionUI/hardBtn/Lock"));
+    EXPECT_FALSE(drive::IsVisible("NewDailyMissionUI/norlBtn/Lock"));
     Tap("NewDailyMissionUI/norlBtn");
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), std::to_string(BeachLandingUI::LandGold(BattleHard::H1)));
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/skillPackText"), row->value3);
