@@ -92,9 +92,8 @@ bool NewDailyMissionUI::HasOpenLanding(BattleHard hard) const {
     const Ref<Chapter> nearest = Campaign().GetNearestChapter();
     for (int landChapter = nearest ? nearest->index : 1; landChapter >= 1; --landChapter) {
         const List<Ref<Mission>> landings = LandQueries::GetMissionsByChapterIdAndHard(landChapter, hard);
-        if (landings.Any([](const Ref<Mission>& mission) {
-                return mission->isLandDailyChallenge && mission->IsUnlocked();
-            }))
+        if (landings.Any(
+                [](const Ref<Mission>& mission) { return mission->isLandDailyChallenge && mission->IsUnlocked(); }))
             return true;
     }
     return false;
