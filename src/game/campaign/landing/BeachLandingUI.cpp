@@ -297,9 +297,12 @@ Ref<LevelInfo> BeachLandingUI::GetLevelDataIfDownloaded(const Ref<Mission>& miss
     return NeedDownloadByLandChapter(landChapter) ? nullptr : mission->LevelData();
 }
 
-int64_t BeachLandingUI::MissionGold() const {
-    const Constant& row = const_cast<BeachLandingUI*>(this)->constant();
-    const int64_t base = AsInt(curBattleHard == BattleHard::H1 ? row.value5 : row.value6);
+int64_t BeachLandingUI::MissionGold() const { return LandGold(curBattleHard); }
+
+int64_t BeachLandingUI::LandGold(BattleHard hard) {
+    const Ref<Constant> row = Constant::Of(ConstantGroup::DailyChallenge);
+    if (!row) return 0;
+    const int64_t base = AsInt(hard == BattleHard::H1 ? row->value5 : row->value6);
     const Ref<Chapter> nearest = Campaign().GetNearestChapter();
     const int chapter = nearest ? nearest->index : 1;
     return base << std::max(chapter - 1, 0);

@@ -125,6 +125,9 @@ public:
     static bool NeedDownloadByLandChapter(int landChapter);
     /// What the chosen mission pays in gold at the player's furthest chapter.
     int64_t MissionGold() const;
+    /// The gold of a landing of that difficulty, and of the day's challenge: the base of row 27 doubled for every
+    /// campaign chapter past the first that the player has reached.
+    static int64_t LandGold(BattleHard hard);
     void ChangeChapter(int delta);
     void ChangeBattleHard(BattleHard hard, bool isFirstOpen);
     void OnClickDailyMissionBtn();
