@@ -10,6 +10,7 @@
 #include "game/app/GameHooks.h"
 #include "game/app/GamePlay.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -311,7 +312,7 @@ void PVPmainUI::OnChildStart() {
                 .rank = HourRank_Text,
                 .tip = HourRankListActivity_Tip,
                 .scoreChange = Hour_ScoreChange_Obj,
-                .scoreChangeKey = PVPLobbyRules::kHourScoreChange,
+                .scoreChangeKey = ConstKey::HourRankListScoreChange,
                 .periodSeconds = 3600,
                 .window = WinName::PVPHourRankingUI,
                 .hour = true};
@@ -444,7 +445,7 @@ void PVPmainUI::RefreshLock() {
 
 void PVPmainUI::RefreshModeIcon() {
     if (!selectModeImage) return;
-    const bool camp = LocalFileMgr::GetInt(PVPLobbyRules::kModeSelect, 0) != 0;
+    const bool camp = LocalFileMgr::GetInt(ConstKey::PVPModeSelect, 0) != 0;
     selectModeImage->SetSprite(camp ? MutipleModeSprite : SingleModeSprite);
 }
 
@@ -694,7 +695,7 @@ Routine PVPmainUI::EnterBattleCoroutin() {
         CloseSelf();
         Windows().CloseWin(WinName::PVPSearchWindowUI);
         if (BattlePVPController* match = BattlePVPController::Instance())
-            match->EnterBattle(LocalFileMgr::GetInt(PVPLobbyRules::kModeSelect, 0) != 0);
+            match->EnterBattle(LocalFileMgr::GetInt(ConstKey::PVPModeSelect, 0) != 0);
     } else {
         CloseSearch();
         PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, TipPopWinArgs{TipPopType::PVPWeaponTip});
