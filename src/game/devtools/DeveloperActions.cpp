@@ -9,7 +9,7 @@
 #include "game/campaign/Mission.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/govern/GovernInfo.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"

@@ -129,7 +129,7 @@ void RougelikeSkillUI::OnCreate() {
 }
 
 void RougelikeSkillUI::OnEnable() {
-    if (!Battlefield::Running().RunsRoguelikeSkills()) return;
+    if (!Battlefield::Running().Rules().runsRoguelikeSkills) return;
     Listen(true);
     if (UIHud::isResetGame) {
         CancelPendingSkillSelectPop();

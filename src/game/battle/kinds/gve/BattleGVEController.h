@@ -75,10 +75,11 @@ public:
 
     // The rules of a defence battle
     Ref<PlayerRoleFuncBase> MakeRoleFunc(Role& role) const override;
-    bool AutoRecycleArrow() const override { return true; }
-    bool EnemiesShowPointers() const override { return false; }
-    bool ShowsBossHealth() const override { return false; }
-    bool FalconMarksFirstAttacker() const override { return false; }
+    static constexpr BattleRules kRules{.autoRecycleArrow = true,
+                                        .falconMarksFirstAttacker = false,
+                                        .enemiesShowPointers = false,
+                                        .showsBossHealth = false};
+    const BattleRules& Rules() const override { return kRules; }
 
 private:
     void Enter(const Ref<GVELevel>& level, bool withMusic);
