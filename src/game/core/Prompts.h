@@ -5,6 +5,7 @@
 namespace game {
 
 class PlayerMagicka;
+struct RewardEntry;
 class SealInfo;
 struct PVPLevelData;
 struct ChestData;
@@ -69,6 +70,10 @@ public:
     virtual void ShowLoading(bool shown) {}
     /// Holds the screens' input under `key` until it is released.
     virtual void HoldInput(const std::string& key, bool held) {}
+    /// Rewards just paid, shown under `title` over the window in front once it is current.
+    virtual void ShowRewardsPaid(const List<RewardEntry>& rewards, const std::string& title) {}
+    /// The rank lists' server could not be reached: a notice whose one button closes it and the window behind it.
+    virtual void TellRankListsUnreachable() {}
 };
 
 /// The installed answer, or one that drops every request.

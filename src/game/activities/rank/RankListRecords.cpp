@@ -1,5 +1,6 @@
 #include "game/activities/rank/RankListRecords.h"
 
+#include "game/core/Prompts.h"
 #include "game/core/util/Parsing.h"
 #include "game/core/util/TimeFormatting.h"
 #include "game/data/profile/Player.h"
@@ -7,10 +8,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/net/ServerApi.h"
 #include "game/pvp/RankSystem.h"
-#include "game/pvp/ui/PVPWindows.h"
 #include "game/shop/RewardTipController.h"
-#include "game/ui/framework/PopWinCtrl.h"
-#include "game/ui/framework/UIController.h"
 
 namespace game {
 
@@ -41,8 +39,7 @@ void ChallengeActivityRewardInfo::GetReward(const std::string& title) const {
     const DataMgr::SaveScope saving;
     if (rewardDir.IsEmpty()) return;
     const List<RewardEntry> shown = Expanded();
-    PopWinCtrl::Instance().PushPopWinRepeat(UIController::Instance().GetCurrentBGWin(),
-                                            PVPRewardShowPopWinArgs{shown, title});
+    Prompts().ShowRewardsPaid(shown, title);
     List<Completion<>> followUps;
     for (const RewardEntry& entry : shown)
         Util::GetReward(entry.kind, entry.value, false, followUps.emplace_back(), false);

@@ -121,4 +121,17 @@ void WindowPrompts::HoldInput(const std::string& key, bool held) {
     held ? Windows().FreezeUI(key) : Windows().UnFreezeUI(key);
 }
 
+void WindowPrompts::ShowRewardsPaid(const List<RewardEntry>& rewards, const std::string& title) {
+    Queue().PushPopWinRepeat(Windows().GetCurrentBGWin(), PVPRewardShowPopWinArgs{rewards, title});
+}
+
+void WindowPrompts::TellRankListsUnreachable() {
+    const Completion<> close = [] {
+        Windows().CloseWin(WinName::UniversalPopWin);
+        Windows().Back();
+    };
+    Windows().PopupWin(UniversalPopWinArgs{
+        .title = Tr("PVPwar01"), .message = Tr("PVPwar02"), .cancel = close, .cancelLabel = Tr("mp52")});
+}
+
 }  // namespace game

@@ -34,6 +34,8 @@ public:
     void ShowBusy(bool busy) override;
     void ShowLoading(bool shown) override;
     void HoldInput(const std::string& key, bool held) override;
+    void ShowRewardsPaid(const List<RewardEntry>& rewards, const std::string& title) override;
+    void TellRankListsUnreachable() override;
 };
 
 }  // namespace game
