@@ -10,7 +10,7 @@
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/daily/DailyModifier.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/AIModelID.h"

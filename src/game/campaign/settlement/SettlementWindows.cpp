@@ -15,7 +15,7 @@
 #include "game/battle/objectives/Objectives.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/landing/BeachLandingUI.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/campaign/story/PlotWindowUI.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
