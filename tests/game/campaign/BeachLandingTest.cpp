@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/campaign/ChapterController.h"
-#include "game/campaign/LandQueries.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/daily/DailyModifier.h"
 #include "game/campaign/landing/BeachLandingUI.h"
@@ -16,7 +15,9 @@
 #include "game/campaign/landing/CardPackPops.h"
 #include "game/campaign/landing/NewDailyMissionUI.h"
 #include "game/campaign/landing/SnapToEdge.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandChapters.h"
+#include "game/campaign/modes/land/LandMode.h"
+#include "game/campaign/modes/land/LandQueries.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
@@ -161,7 +162,7 @@ TEST_F(BeachLanding, TheDailyWindowRedrawsTheRulesForAnAdvertisementAndStartsACh
     const Ref<NewDailyMissionUI> daily = Windows().ViewOf<NewDailyMissionUI>(WinName::NewDailyMissionUI);
     Shot("landing-daily-window-open");
     const Ref<Constant> row = Constant::Of(ConstantGroup::DailyChallenge);
-    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), std::to_string(BeachLandingUI::LandGold(BattleHard::H2)));
+    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), std::to_string(LandChapters::MissionGold(BattleHard::H2)));
     // The row tells the challenge's stamina price, as the landing window does, and the experience of the landing a
     // start would play; no hard landing is open yet, so there is none to tell.
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/vigorText"), "-" + row->value2);
@@ -169,7 +170,7 @@ TEST_F(BeachLanding, TheDailyWindowRedrawsTheRulesForAnAdvertisementAndStartsACh
     EXPECT_TRUE(drive::IsVisible("NewDailyMissionUI/hardBtn/Lock"));
     EXPECT_FALSE(drive::IsVisible("NewDailyMissionUI/norlBtn/Lock"));
     Tap("NewDailyMissionUI/norlBtn");
-    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), std::to_string(BeachLandingUI::LandGold(BattleHard::H1)));
+    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), std::to_string(LandChapters::MissionGold(BattleHard::H1)));
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/skillPackText"), row->value3);
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/vigorText"), "-" + row->value2);
     EXPECT_THAT(drive::TextOf("NewDailyMissionUI/expText"), testing::MatchesRegex("Exp:\\+[0-9]+"));
@@ -222,7 +223,7 @@ TEST_F(BeachLanding, TheDailyWindowAndTheMapTellTheGoldThatTheChallengePays) {
     ASSERT_EQ(ChapterController::Instance().GetNearestChapter()->index, 3);
     const Ref<Constant> row = Constant::Of(ConstantGroup::DailyChallenge);
     const int64_t normal = std::stoll(row->value5) * 4;
-    ASSERT_EQ(BeachLandingUI::LandGold(BattleHard::H1), normal);
+    ASSERT_EQ(LandChapters::MissionGold(BattleHard::H1), normal);
     OpenWindow();
     Tap("BeachLandingUI/dailyBtn");
     EXPECT_EQ(drive::TextOf("BeachLandingUI/goldText"), std::to_string(normal));

@@ -4,10 +4,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/Layout.h"
 #include "game/battle/BattlePVEController.h"
-#include "game/campaign/LandQueries.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/landing/BeachLandingUI.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandChapters.h"
+#include "game/campaign/modes/land/LandMode.h"
+#include "game/campaign/modes/land/LandQueries.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/core/time/Timer.h"
 #include "game/core/util/Entities.h"
@@ -74,7 +75,7 @@ void NewDailyMissionUI::SetRemainTime() {
 void NewDailyMissionUI::SetRewardInfo() {
     const bool isHard = curNattleHard == BattleHard::H2;
     // The row's figure is the base: the challenge pays it doubled by the chapters reached, as the map's panel says.
-    goldText->SetText(ToText(BeachLandingUI::LandGold(curNattleHard)));
+    goldText->SetText(ToText(LandChapters::MissionGold(curNattleHard)));
     skillPackText->SetText(isHard ? hardSkillPack : norSkillPack);
     // Drawing marks the next landing as the challenge; only a start may do that.
     const bool wasDailyChallenge = LandMode::isDailyChallenge;
