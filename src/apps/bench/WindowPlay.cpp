@@ -30,10 +30,10 @@ struct Entry {
 
 /// The hub's entries, each with the entry most often taken in the window that it opens, if any.
 const std::vector<std::vector<Entry>> kWays = {
-    {{"BtnMissions", "LevelSelectUI"}},
-    {{"BtnPackages", "BuyItemUI"}},
-    {{"BtnArsenal", "WeaponTypeUI"}},
-    {{"PlayerInfoBtn", "PlayerInfoUI"}},
+    {{"BtnMissions", "LevelSelectUI"}, {"StarButton", "StarChallengeWindowUI"}},
+    {{"BtnPackages", "BuyItemUI"}, {"PackagesButton", "GiftBagUI"}},
+    {{"BtnArsenal", "WeaponTypeUI"}, {"CompositeArch", "BuyingWeaponsUI"}},
+    {{"PlayerInfoBtn", "PlayerInfoUI"}, {"EuqipmentBtn", "BuyEquipmentsTypeUI"}},
     {{"TalentButton", "TalentUI"}},
     {{"PvpBtn", "PVPDownloadUI|PVPmainUI"}},
     {{"beachlandBtn", "BeachLandingUI"}},
@@ -112,6 +112,7 @@ std::string WalkWays(int width, int height) {
         if (!drive::IsVisible(way.front().widget)) continue;
         std::string steps;
         for (const Entry& entry : way) {
+            driver.Wait(kSettleSeconds);
             const Vec2 place = driver.Aim(entry.widget);
             driver.HoldAt(place, 0);
             const List<std::string> windows = Split(entry.opens, '|');
