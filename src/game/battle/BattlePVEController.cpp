@@ -20,14 +20,14 @@
 #include "game/battle/layout/AIItem.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
-#include "game/battle/steps/BattleProcess.h"
+#include "game/battle/steps/NodeStep.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/modes/SideModes.h"
-#include "game/campaign/modes/StoryModes.h"
 #include "game/core/BattleStatic.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/AIModelID.h"
 #include "game/data/profile/Player.h"
+#include "game/data/tables/CampaignTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/LastArrow.h"
@@ -54,8 +54,6 @@ constexpr NodeQueue kStepOrder[] = {
     NodeQueue::OpenTaskUI, NodeQueue::TakeWeapon, NodeQueue::PlayerMove, NodeQueue::OpenHUDUI, NodeQueue::InitNpcDelay};
 
 IBattleScreens& Screens() { return BattleScreens(); }
-
-GameStation& Station() { return BattleController::Instance().GameStation; }
 
 void ShowRole(bool show) {
     if (const Ref<Role> role = Role::Current()) role->ShowSelf(show);
@@ -89,9 +87,17 @@ BattlePVEController& BattlePVEController::Instance() { return *BattleController:
 
 // The rules
 
-bool BattlePVEController::IsMode(ModeType type) const { return m_mission && m_mission->modeType == type; }
+Ref<PlayMode> BattlePVEController::Mode() const { return m_mission ? m_mission->mode.Lock() : nullptr; }
 
-bool BattlePVEController::IsBossHunt() const { return IsMode(ModeType::BlackList) || IsMode(ModeType::BossGovern); }
+const BattleRules& BattlePVEController::Rules() const {
+    const Ref<PlayMode> mode = Mode();
+    const BattleRules& row = mode ? mode->Rules() : kCampaignRules;
+    if (!m_mission || !m_mission->missionData || !m_mission->missionData->isHoldOut) return row;
+    holdOutRules = row;
+    holdOutRules.usesLandingClock = true;
+    holdOutRules.shakesAsClockEnds = true;
+    return holdOutRules;
+}
 
 void BattlePVEController::OnKillShotEnded() {
     if (!TaskCtrl || IsResult) return;
@@ -102,34 +108,24 @@ void BattlePVEController::OnKillShotEnded() {
 float BattlePVEController::RequiredDamage() const { return m_mission ? m_mission->damage : 1; }
 
 float BattlePVEController::EnemyBirthHp(float rowHp) const {
-    const Ref<LandMode> landing = IsBeachLanding() ? m_mission->mode.As<LandMode>() : nullptr;
-    return landing ? landing->EnemyHp(rowHp) : 1;
+    const Ref<PlayMode> mode = Mode();
+    return mode ? mode->EnemyBirthHp(rowHp) : 1;
 }
 
 float BattlePVEController::ZombieBirthHp(float rowHp) const {
-    const Ref<LandMode> landing = IsBeachLanding() ? m_mission->mode.As<LandMode>() : nullptr;
-    return landing ? landing->ZombieHp(rowHp) : rowHp;
+    const Ref<PlayMode> mode = Mode();
+    return mode ? mode->ZombieBirthHp(rowHp) : rowHp;
 }
-
-bool BattlePVEController::FalconMarksFirstAttacker() const { return !IsMode(ModeType::BossGovern); }
 
 BattleHard BattlePVEController::Hardness() const {
-    const Ref<LandMode> landing = IsBeachLanding() ? m_mission->mode.As<LandMode>() : nullptr;
-    return landing ? landing->hard : BattleHard::H1;
+    const Ref<PlayMode> mode = Mode();
+    return mode ? mode->Hardness() : BattleHard::H1;
 }
 
-bool BattlePVEController::IsDailyChallenge() const { return IsBeachLanding() && LandMode::isDailyChallenge; }
-
-namespace {
-/// The mission whose hold-out ends with the ground shaking.
-constexpr int kHoldOutMission = 100325;
-}  // namespace
-
-bool BattlePVEController::UsesLandingClock() const {
-    return IsBeachLanding() || (m_mission && m_mission->missionID == kHoldOutMission);
+bool BattlePVEController::IsDailyChallenge() const {
+    const Ref<PlayMode> mode = Mode();
+    return mode && mode->IsDailyChallenge();
 }
-
-bool BattlePVEController::ShakesAsClockEnds() const { return m_mission && m_mission->missionID == kHoldOutMission; }
 
 int BattlePVEController::EnemiesInBattle() const {
     if (!CurLevelInfo) return 0;
@@ -141,10 +137,6 @@ int BattlePVEController::EnemiesInBattle() const {
         }
     }
     return count;
-}
-
-bool BattlePVEController::CountsKeyKills() const {
-    return IsMode(ModeType::DailyMission) || IsMode(ModeType::Christmas);
 }
 
 // Entering
@@ -302,9 +294,12 @@ void BattlePVEController::OnNextEvent(const Node& lastNodeInfo, const Node& curN
 }
 
 Routine BattlePVEController::RunActionQueue(Node node) {
+    List<std::string> names;
     for (const NodeQueue step : kStepOrder) {
-        if (node->playerInfo->nodeQueue.Has(step)) co_await RunProcess(BattleProcess::Create(step), node);
+        if (node->playerInfo->nodeQueue.Has(step)) names.Add(ToString(step));
     }
+    co_await RunStepQueue(
+        names, [node](const std::string& name) -> Ref<BattleProcess> { return NodeStep::Create(name, node); });
     // For a node without a step that makes characters.
     GetCtrl<BattleAICtrl>()->isNexting = false;
 }
@@ -319,7 +314,7 @@ void BattlePVEController::NextNode() {
 
 Ref<LastArrow> BattlePVEController::GetLastArrow() {
     if (!TaskCtrl || CurNodeInfo->nodeType != NodeType::End) return nullptr;
-    if (IsBossHunt() && !CurNodeInfo->playerInfo->EndCGName.empty()) return nullptr;
+    if (Rules().isBossHunt && !CurNodeInfo->playerInfo->EndCGName.empty()) return nullptr;
 
     for (const Ref<GameTaskItem>& task : TaskCtrl->CurBattleTaskInfo->TaskSuccessList) {
         const Ref<LastArrow> shot = task->GetLastArrow();

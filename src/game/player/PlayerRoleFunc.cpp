@@ -105,7 +105,7 @@ void PlayerRoleFuncBase::TakeWholePoints(Hit& hit) {
 void PlayerRoleFuncBase::ApplyBattleRules(Hit& hit) {
     if (IsBattleBlow(hit)) return;
     const float change = WholeChange(hit.damage);
-    if (parent->hp > change || !Battle().RevivesFallenPlayer()) return;
+    if (parent->hp > change || !Battle().Rules().revivesFallenPlayer) return;
 
     hit.Stop();
     CancelSwordAura();
@@ -140,7 +140,7 @@ void PlayerRoleFuncBase::AddHp(int value) {
 }
 
 bool PlayerRoleFuncBase::IsLastAi() const {
-    return Battle().CountsKillsToLastEnemy() && PlayerBattle::EnemyRowsOfNode() == killAiCount;
+    return Battle().Rules().countsKillsToLastEnemy && PlayerBattle::EnemyRowsOfNode() == killAiCount;
 }
 
 // Revival on a beach landing

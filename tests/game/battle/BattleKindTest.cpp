@@ -23,7 +23,8 @@ public:
 
     BattleType GetBattleType() const override { return BattleType::GVE; }
     void RestartAttempt() override { ++attempts; }
-    bool AutoRecycleArrow() const override { return true; }
+    static constexpr BattleRules kRules{.autoRecycleArrow = true};
+    const BattleRules& Rules() const override { return kRules; }
 
     float RequiredDamage() const override { return 1e9f; }
     float EnemyBirthHp(float rowHp) const override { return rowHp * 3; }

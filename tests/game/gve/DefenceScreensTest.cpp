@@ -169,8 +169,10 @@ TEST_F(DefenceScreens, ThePreparationListsTheLevelsMonstersOnceAndCountsDownEach
     const int kinds = Battle().LevelInfo()->GVEAIIDList.Count();
     EXPECT_EQ(prepare->monsterParent->Children().Count(), kinds);
     EXPECT_TRUE(prepare->playerContent->IsActiveSelf()) << "the player tab is chosen at the opening";
+    Shot("defence-prepare-defenders");
     Tap("GVEPrepareUI/MonsterBtn");
     EXPECT_TRUE(prepare->monsterContent->IsActiveSelf());
+    Shot("defence-prepare-monsters");
     prepare->Refresh({});
     EXPECT_TRUE(prepare->playerContent->IsActiveSelf());
     EXPECT_EQ(prepare->monsterParent->Children().Count(), kinds) << "a second opening lists nothing twice";

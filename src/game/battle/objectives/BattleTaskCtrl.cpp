@@ -7,7 +7,7 @@
 #include "game/battle/CutScenes.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/objectives/Objectives.h"
-#include "game/battle/steps/BattleProcess.h"
+#include "game/battle/steps/NodeStep.h"
 #include "game/campaign/Mission.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
@@ -155,7 +155,7 @@ Routine BattleTaskCtrl::RunNodes() {
         if (!CurBattleTaskInfo->IsSuccess) co_return BattleFail();
 
         PayStatistics::UpdateWinTotal(Battle().m_mission->missionID);
-        BattleProcess::CloseHud();
+        NodeStep::CloseHud();
         if (!battleTaskInfos.HasIndex(index + 1)) break;
         co_await WaitEndDelay();
         co_await Until([] { return !Role::Current() || Role::Current()->canNextNode; });
@@ -185,7 +185,7 @@ Routine BattleTaskCtrl::Win() {
     if (!info.EndCGName.empty() && !wasSeen) {
         endPlayCG = true;
         BattleCtrl<BattleTimerCtrl>()->Reset();
-        const bool playsHere = Battle().ObjectivesPlayEndCutScene() && Battle().CurLevelInfo->isNeedPlayDoubleTl;
+        const bool playsHere = Battle().Rules().objectivesPlayEndCutScene && Battle().CurLevelInfo->isNeedPlayDoubleTl;
         if (playsHere && !IsPlayingTL()) PlayEndTimeLine();
         co_await While([this] { return IsPlayingTL(); });
         if (playsHere && info.endCGPlayOnce) LocalFileMgr::SetInt(EndCGSeenKey(), 1);
@@ -213,7 +213,7 @@ void BattleTaskCtrl::BattleFail() {
 
 void BattleTaskCtrl::PlayBossEndTimeLine() {
     if (CurBattleTaskInfo->nodeInfo->playerInfo->EndCGName.empty() || IsPlayingTL()) return;
-    BattleProcess::CloseHud();
+    NodeStep::CloseHud();
     CutScenes::StopSkillSounds();
     PlayEndTimeLine();
     // The boss need not die for the mission to be won.
@@ -231,7 +231,7 @@ void BattleTaskCtrl::PlayEndTimeLine() {
     AudioController::Instance().Stop(AudioType::Effect);
     if (const Ref<Role> role = Role::Current()) role->ShowSelf(false);
     endTimeLine->OnComplete({this, [this] {
-                                 if (Battle().IsBossHunt()) endTimeLine->Pause();
+                                 if (Battle().Rules().isBossHunt) endTimeLine->Pause();
                                  BattleScreens().WithdrawSkip();
                              }});
     CutScenes::OfferSkip(endTimeLine);
