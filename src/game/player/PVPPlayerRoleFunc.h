@@ -51,6 +51,8 @@ public:
 protected:
     /// The match's blow that passed the guard: its cost, the short invincibility or the death, and the hit events.
     void TakeHit(Hit& hit) override;
+    /// The match cuts a blow toward zero before its shield takes it.
+    bool RoundsForItself() const override { return true; }
 
 private:
     /// The match's guard of a blow as it lands: a blow that does not count stops here, with the hit events.
