@@ -36,6 +36,8 @@ public:
     void ChangeHp(float value) override;
     void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
     void Init(const Ref<RoleInfo>& info) override;
+    /// The talents of the suit worn.
+    void AddElements(Role& role) override;
     void InitBirthProperty() override;
     void OnDestroy() override;
     void Rebirth() override;
