@@ -36,6 +36,8 @@ public:
     void ChangeHp(float value) override;
     void Init(const Ref<RoleInfo>& info) override;
     void LeaveHitStages() override;
+    /// The talents of the suit worn.
+    void AddElements(Role& role) override;
     void InitBirthProperty() override;
     void OnDestroy() override;
     void Rebirth() override;

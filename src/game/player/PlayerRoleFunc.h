@@ -36,6 +36,8 @@ public:
     explicit PlayerRoleFuncBase(const Ref<Role>& role);
 
     virtual void Init(const Ref<RoleInfo>& info);
+    /// Adds to the role, after its buffs, the elements that this kind of battle gives it.
+    virtual void AddElements(Role& role) {}
     virtual void Dispose();
     virtual void OnDestroy();
     virtual void Update() {}

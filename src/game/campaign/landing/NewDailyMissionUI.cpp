@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/Layout.h"
-#include "game/battle/BattlePVEController.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/landing/BeachLandingUI.h"
 #include "game/campaign/modes/land/LandChapters.h"
@@ -188,11 +187,7 @@ void NewDailyMissionUI::StartBattle() {
     UIController::commpont()->SetParentObjHide();
     UIController::Instance().OpenLoading();
     Menu::RechargeEagleIfBought();
-    CloseSelf()->OnCompleteCallBack(Completion<>{this, [mission, mode] {
-                                                     if (mode) mode->SetCurrrentMission(mission);
-                                                     BattlePVEController::Instance().SetLandModeMission(mission);
-                                                     BattlePVEController::Instance().UIEnterBattle();
-                                                 }});
+    CloseSelf()->OnCompleteCallBack(Completion<>{this, [mission] { LandChapters::EnterLanding(mission); }});
 }
 
 }  // namespace game
