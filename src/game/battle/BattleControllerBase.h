@@ -7,6 +7,7 @@ namespace game {
 
 class BattleProcess;
 class LastArrow;
+enum class GameStation : int;
 
 /// What the objectives and the start-up steps of a battle share.
 struct BattleData {
@@ -17,6 +18,12 @@ struct BattleData {
 
 /// Runs one kind of battle through an ordered list of aspects, and answers the rules of its kind. It serves every
 /// battle of its kind.
+///
+/// The lifecycle is the base's, and a kind fills in its parts: entering (`UIEnterBattle` covers the menu, the kind's
+/// `EnterBattle` loads its ground and appends its aspects, then `Restart`), the start-up steps (`RunStepQueue`, one
+/// at a time, stopped by `DisposeBattleProcessAndCoroutine`), the decision (`Decide`, one transaction that tells
+/// every aspect), the exit (`TellExit`, `Clear`, `EndExit`) and the abort when the game comes back from the
+/// background (`HookBackground`).
 class BattleControllerBase : public Object, public IBattle {
 public:
     /// Work that ends with the attempt.
@@ -26,6 +33,12 @@ public:
     /// Some node of this attempt has ended.
     bool IsPVEEnd = false;
     BattleData Data;
+    /// The start-up steps of the attempt have begun: from here a battle left in the background counts as lost.
+    bool haveStartTask = false;
+
+    /// The game came back after `secondsAway` in the background; more than this aborts a battle of a kind that hooks
+    /// the background.
+    static constexpr double kAbortSeconds = 10;
 
     virtual BattleType GetBattleType() const = 0;
     /// Covers the menu with the loading screen, then enters.
@@ -35,6 +48,9 @@ public:
     /// Begins an attempt: first `BattleScope::EndAttempt()`, so that nothing of the last attempt holds, then the
     /// kind's own `RestartAttempt`.
     void Restart();
+    /// Stops a battle that is starting or running, without a result: every aspect hears of the exit and the steps
+    /// stop. The scene stays until the kind's exit.
+    void BattlePreExit();
 
     bool HasResult() const override { return IsResult; }
 
@@ -44,24 +60,52 @@ public:
         return m_battleCtrl.Find([](const Ref<IBattleCtrl>& ctrl) { return ctrl.Is<T>(); }).template As<T>();
     }
 
+    void OnBackApplication(double secondsAway);
+    void OnGameApplicationFocus(bool focus);
+
 protected:
+    /// Where the game is: in the menus, loading a battle or in one.
+    static game::GameStation& Station();
+
     /// What the kind does as each attempt begins, the first one included, once the last attempt's values have ended.
     virtual void RestartAttempt() = 0;
     void Append(Ref<IBattleCtrl> ctrl) { m_battleCtrl.Add(std::move(ctrl)); }
     /// The list is read afresh at each step, since an aspect may end the battle.
     void ForEachCtrl(const std::function<void(IBattleCtrl&)>& call);
     virtual void Clear();
-    /// Runs a start-up step to its end, as the current one.
-    Routine RunProcess(Ref<BattleProcess> step, IBattleCtrl::Node node);
+
+    /// Makes the step of that name.
+    using StepMaker = std::function<Ref<BattleProcess>(const std::string& name)>;
+    /// Runs the steps of those names in turn, each made as the one before it has ended and run to its end as the
+    /// current one; by default each is the class registered under its name. Awaited by the routine that the kind
+    /// keeps in `actionQueueCoroutine`.
+    Routine RunStepQueue(List<std::string> names, StepMaker make = {});
+    /// Stops the step queue, and disposes the step that it was running.
     void DisposeBattleProcessAndCoroutine();
 
+    /// Tells every aspect of the result, inside one transaction with what the kind counts before (`first`) and after
+    /// (`then`) them, so that all that the battle pays and counts is kept whole or not at all.
+    void Decide(bool won, const std::function<void()>& first = {}, const std::function<void()>& then = {});
+    /// Every aspect hears that the battle is left.
+    void TellExit(OutGameStation station);
+    /// The last of every exit: the battle ends (`Clear`), and whoever waits for the exit hears of it.
+    void EndExit();
+
+    /// Whether a battle of the kind has been entered and not yet left.
+    bool inBattle = false;
+    /// Aborts the battle when the game comes back from a long absence, and masks it while the game is away.
+    void HookBackground(bool on);
+    /// After the abort has stopped a battle whose steps had begun: what the kind charges for it.
+    virtual void OnAbortedInBackground() {}
+
     RoutineHandle actionQueueCoroutine;
+    /// The step that the queue is running.
+    Ref<BattleProcess> currentBattleProcess;
 
 private:
     Routine EnterBattleEnumerator();
 
     List<Ref<IBattleCtrl>> m_battleCtrl;
-    Ref<BattleProcess> currentBattleProcess;
 };
 
 }  // namespace game

@@ -20,7 +20,7 @@
 #include "game/battle/layout/AIItem.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
-#include "game/battle/steps/BattleProcess.h"
+#include "game/battle/steps/NodeStep.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/modes/SideModes.h"
 #include "game/core/BattleStatic.h"
@@ -54,8 +54,6 @@ constexpr NodeQueue kStepOrder[] = {
     NodeQueue::OpenTaskUI, NodeQueue::TakeWeapon, NodeQueue::PlayerMove, NodeQueue::OpenHUDUI, NodeQueue::InitNpcDelay};
 
 IBattleScreens& Screens() { return BattleScreens(); }
-
-GameStation& Station() { return BattleController::Instance().GameStation; }
 
 void ShowRole(bool show) {
     if (const Ref<Role> role = Role::Current()) role->ShowSelf(show);
@@ -296,9 +294,12 @@ void BattlePVEController::OnNextEvent(const Node& lastNodeInfo, const Node& curN
 }
 
 Routine BattlePVEController::RunActionQueue(Node node) {
+    List<std::string> names;
     for (const NodeQueue step : kStepOrder) {
-        if (node->playerInfo->nodeQueue.Has(step)) co_await RunProcess(BattleProcess::Create(step), node);
+        if (node->playerInfo->nodeQueue.Has(step)) names.Add(ToString(step));
     }
+    co_await RunStepQueue(
+        names, [node](const std::string& name) -> Ref<BattleProcess> { return NodeStep::Create(name, node); });
     // For a node without a step that makes characters.
     GetCtrl<BattleAICtrl>()->isNexting = false;
 }

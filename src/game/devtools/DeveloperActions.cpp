@@ -323,7 +323,7 @@ bool EnterLevel(int id, const std::string& idText, bool selectMode, bool dailyCh
         BattlePVEController::Instance().EnterBattle(mission);
         return true;
     }
-    // A defence level is looked for first: the PVP maps take any other ID as their last pair's.
+    // A defence level is looked for first; an id that is neither a defence level nor a PVP map enters nothing.
     if (const Ref<GVELevel> level = GVEController::Instance().FindLevel(id)) {
         GVEController::Instance().consoleSelectLevel = level;
         BattleGVEController::Current()->EnterSelectBattle();

@@ -5,12 +5,12 @@
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/kinds/PVPAttacker.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/data/enums/AIModelID.h"
 #include "game/gve/DefenceField.h"
 #include "game/player/PVPPlayerRoleFunc.h"
 #include "game/player/arrows/ArrowBase.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/pvp/PVPAIMatch.h"
 #include "game/pvp/PVPMatchSystem.h"
 #include "support/Archer.h"
@@ -48,7 +48,7 @@ Ref<IArrow> Make(Blow blow, const Ref<IRole>& attacker, float damage) {
 
 /// The blow as the game deals it.
 void Deal(const Ref<IRole>& victim, const Ref<IRole>& attacker, Blow blow, float damage, HitMaterial material) {
-    victim->Hurt(attacker, material, Make(blow, attacker, damage));
+    HitPipeline::Resolve(Hit::Dealt(victim, attacker, material, Make(blow, attacker, damage)));
 }
 
 // The arena's bots
@@ -113,7 +113,6 @@ struct Striker : Object, IRole {
     void ChangeHp(float) override {}
     Ref<Entity> view() const override { return nullptr; }
     void InitBirthProperty() override {}
-    void Hurt(const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) override {}
     Ref<IRoleView> roleView() override { return nullptr; }
     void AddHp(int) override {}
     void Dispose() override {}

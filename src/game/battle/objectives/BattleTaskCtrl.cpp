@@ -7,7 +7,7 @@
 #include "game/battle/CutScenes.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/objectives/Objectives.h"
-#include "game/battle/steps/BattleProcess.h"
+#include "game/battle/steps/NodeStep.h"
 #include "game/campaign/Mission.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
@@ -155,7 +155,7 @@ Routine BattleTaskCtrl::RunNodes() {
         if (!CurBattleTaskInfo->IsSuccess) co_return BattleFail();
 
         PayStatistics::UpdateWinTotal(Battle().m_mission->missionID);
-        BattleProcess::CloseHud();
+        NodeStep::CloseHud();
         if (!battleTaskInfos.HasIndex(index + 1)) break;
         co_await WaitEndDelay();
         co_await Until([] { return !Role::Current() || Role::Current()->canNextNode; });
@@ -213,7 +213,7 @@ void BattleTaskCtrl::BattleFail() {
 
 void BattleTaskCtrl::PlayBossEndTimeLine() {
     if (CurBattleTaskInfo->nodeInfo->playerInfo->EndCGName.empty() || IsPlayingTL()) return;
-    BattleProcess::CloseHud();
+    NodeStep::CloseHud();
     CutScenes::StopSkillSounds();
     PlayEndTimeLine();
     // The boss need not die for the mission to be won.

@@ -1,53 +1,25 @@
 #include "game/battle/steps/BattleProcess.h"
 
-#include "game/ai/actor/AIBase.h"
-#include "game/battle/BattleController.h"
-#include "game/battle/BattlePVEController.h"
-#include "game/battle/BattleScreens.h"
-#include "game/battle/aspects/BattleAICtrl.h"
-#include "game/player/Role.h"
-#include "game/player/animation/PlayerAnimationCtrl.h"
-#include "game/player/weapons/Weapon.h"
+#include "game/core/time/Timer.h"
 
 namespace game {
 
-void BattleProcess::CloseHud() { BattleScreens().HideHud(); }
-
-Ref<AnimPlay> BattleProcess::PlayArms(RoleAnimType type, const std::string& variant) {
-    return Role::Current()->weapon->animatorCtrl->Play(type, variant);
+Ref<BattleProcess> BattleProcess::Create(std::string_view name) {
+    const Ref<BattleProcess> step = Classes::Create<BattleProcess>(std::string(name));
+    if (!step) throw Error(Format("There is no start-up step named {0}", name));
+    return step;
 }
 
-Routine BattleProcess::EndOf(Ref<AnimPlay> play) {
-    if (!play) co_return;
-    const auto hasEnded = std::make_shared<bool>(false);
-    play->OnComplete([hasEnded] { *hasEnded = true; });
-    co_await Until([&] { return *hasEnded || play->Disposed; });
+Routine BattleProcess::Run() {
+    Begin();
+    co_await Until([this] { return IsDone(); });
 }
 
-List<Ref<AIItem>> BattleProcess::CreateCharacters(const Node& node, bool repeatingToo) {
-    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
-    List<Ref<AIItem>> repeating;
-    for (const Ref<AIItem>& item : node->aiInfo->aiItems) {
-        if (item->isBeSummoner) {
-            actors->summonDic.Set(item->UID, item);
-        } else if (item->isTTT && !repeatingToo) {
-            BattlePVEController::Instance().Data.CurNodeDelayCreateNPC = item->delayCreateCount;
-            repeating.Add(item);
-        } else {
-            actors->CreateAIFuc(item);
-        }
-    }
-    actors->isNexting = false;
-    return repeating;
-}
-
-Routine BattleProcess::CharactersLoaded() {
-    // A model that never arrives must not hold the node for good.
-    constexpr double kPatienceSeconds = 10;
-    const double giveUpAt = Time::UnscaledNow() + kPatienceSeconds;
-    const BattleAICtrl::Actors actors = BattleCtrl<BattleAICtrl>()->GetAiList();
-    const auto isThere = [](const Ref<AIBase>& ai) { return ai->aiView || ai->isDead || ai->destroyed; };
-    co_await Until([&] { return actors.All(isThere) || Time::UnscaledNow() > giveUpAt; });
+void BattleProcess::Dispose() {
+    for (RoutineHandle& routine : routines) routine.Stop();
+    routines.Clear();
+    for (const Ref<Timer>& timer : timers) timer->Dispose();
+    timers.Clear();
 }
 
 }  // namespace game

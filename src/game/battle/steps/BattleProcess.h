@@ -1,34 +1,44 @@
 #pragma once
 
-#include "game/battle/layout/LevelInfo.h"
+#include "game/Prelude.h"
 
 namespace game {
 
-class AnimPlay;
-enum class RoleAnimType : int;
+class Timer;
 
-/// One start-up step of a node. Each kind registers under the name of its `NodeQueue` flag.
+/// One start-up step of a battle, of any kind: placing the player, a fly-over, a countdown, opening the HUD. A kind
+/// names its steps in the order they run, each a class registered under its name (`REGISTER_CLASS`), and the
+/// controller runs them one at a time, each to its end (`BattleControllerBase::RunStepQueue`). A step is either a
+/// routine, overriding `Run`, or starts in `Begin` and calls `Done` when it has finished. `Dispose` is called once,
+/// whether it finished or was stopped by a restart, the result or the exit.
 class BattleProcess : public Object {
 public:
-    using Node = Ref<layout::NodeInfo>;
+    /// The step registered under that name; throws for a name without one.
+    static Ref<BattleProcess> Create(std::string_view name);
 
-    /// Empty for a flag that has no step.
-    static Ref<BattleProcess> Create(NodeQueue queue) { return Classes::Create<BattleProcess>(ToString(queue)); }
+    bool IsDone() const { return isDone; }
+    void SetIsDone(bool done) { isDone = done; }
+    void Done() { isDone = true; }
 
-    /// The step is done when this ends. A restart, the result or the exit stops it wherever it waits.
-    virtual Routine Run(Node node) = 0;
-    /// Called once, whether it finished or was stopped.
-    virtual void Dispose() {}
-
-    static void CloseHud();
+    /// The step has ended when this does. By default it begins the step and waits until it is done.
+    virtual Routine Run();
+    /// Starts a step that calls `Done` when it has finished.
+    virtual void Begin() {}
+    /// Stops the routines and disposes the timers that it kept.
+    virtual void Dispose();
+    virtual void OnBattlePase() {}
+    virtual void OnBattleExit() {}
 
 protected:
-    /// Empty when the arms lack the state.
-    static Ref<AnimPlay> PlayArms(RoleAnimType type, const std::string& variant = "0");
-    static Routine EndOf(Ref<AnimPlay> play);
-    /// Makes the node's characters but for its summons, and returns the repeating spawns that are left to start.
-    static List<Ref<AIItem>> CreateCharacters(const Node& node, bool repeatingToo);
-    static Routine CharactersLoaded();
+    /// A routine of the step, which `Dispose` stops.
+    void Keep(RoutineHandle routine) { routines.Add(std::move(routine)); }
+    /// A timer of the step, which `Dispose` disposes.
+    void Keep(const Ref<Timer>& timer) { timers.Add(timer); }
+
+private:
+    bool isDone = false;
+    List<RoutineHandle> routines;
+    List<Ref<Timer>> timers;
 };
 
 }  // namespace game

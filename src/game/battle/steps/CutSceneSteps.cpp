@@ -7,7 +7,7 @@
 #include "game/battle/BattleScreens.h"
 #include "game/battle/CutScenes.h"
 #include "game/battle/aspects/BattleAICtrl.h"
-#include "game/battle/steps/BattleProcess.h"
+#include "game/battle/steps/NodeStep.h"
 #include "game/campaign/Mission.h"
 #include "game/data/enums/AIModelID.h"
 #include "game/data/store/LocalFileMgr.h"
@@ -25,7 +25,7 @@ namespace {
 IBattleScreens& Screens() { return BattleScreens(); }
 
 /// A step that shows a timeline, and takes it away however the step ends.
-class TimeLineStep : public BattleProcess {
+class TimeLineStep : public NodeStep {
 protected:
     void Dispose() override { RemoveTimeLine(); }
 
@@ -41,7 +41,7 @@ protected:
 
 /// Plays the node's one or two cut-scenes.
 class PlayCG : public TimeLineStep {
-    Routine Run(Node node) override {
+    Routine Run() override {
         constexpr float kCoverSeconds = 1;
         const PlayerInfo& info = *node->playerInfo;
         const std::string seenKey =
@@ -109,7 +109,7 @@ class PlayCG : public TimeLineStep {
 
 /// Plays a quick-time event. After a failure the step never ends: the player retries or leaves.
 class PlayQTE : public TimeLineStep {
-    Routine Run(Node node) override {
+    Routine Run() override {
         const PlayerInfo& info = *node->playerInfo;
         CloseHud();
         Screens().CloseLoading(0);

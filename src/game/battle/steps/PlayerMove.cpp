@@ -46,7 +46,7 @@ bool EndsAtPosition(const layout::NodeInfo& node) {
 
 }  // namespace
 
-Routine PlayerMove::Run(Node node) {
+Routine PlayerMove::Run() {
     Role::Current()->AddBuff(BuffID::PlayerMove);
     BattleScreens().CloseLoading(0);
     // The walk keeps this object alive, and so these subscriptions.

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "game/battle/steps/BattleProcess.h"
+#include "game/battle/steps/NodeStep.h"
 #include "game/core/BattleStatic.h"
 
 namespace game {
 
 /// Walks the role along the node's path. In a move-fire node the step ends at once, and the walk goes on.
-class PlayerMove : public BattleProcess {
+class PlayerMove : public NodeStep {
 public:
     /// While the role is on a path.
     static inline AttemptStatic<bool> isMoving{false};
 
-    Routine Run(Node node) override;
+    Routine Run() override;
 
 private:
     Routine Walk(Node node);

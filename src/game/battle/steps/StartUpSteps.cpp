@@ -6,7 +6,7 @@
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
-#include "game/battle/steps/BattleProcess.h"
+#include "game/battle/steps/NodeStep.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Entities.h"
 #include "game/data/profile/Player.h"
@@ -41,8 +41,8 @@ RoutineHandle StartRepeatingSpawn(const Ref<AIItem>& item, float firstWait) {
 }
 
 /// Makes the node's characters, and waits until they can be seen.
-class InitNPC : public BattleProcess {
-    Routine Run(Node node) override {
+class InitNPC : public NodeStep {
+    Routine Run() override {
         CloseHud();
         for (const Ref<AIItem>& item : CreateCharacters(node, false)) StartRepeatingSpawn(item, 0);
         co_await CharactersLoaded();
@@ -50,8 +50,8 @@ class InitNPC : public BattleProcess {
 };
 
 /// Makes the node's characters once the player is ready, and waits for the last of the repeating ones.
-class InitNpcDelay : public BattleProcess {
-    Routine Run(Node node) override {
+class InitNpcDelay : public NodeStep {
+    Routine Run() override {
         List<RoutineHandle> spawns;
         for (const Ref<AIItem>& item : CreateCharacters(node, false))
             spawns.Add(StartRepeatingSpawn(item, item->delayCreate));
@@ -60,8 +60,8 @@ class InitNpcDelay : public BattleProcess {
 };
 
 /// Loads the role if need be, and puts it at the node's position.
-class InitPlayer : public BattleProcess {
-    Routine Run(Node node) override {
+class InitPlayer : public NodeStep {
+    Routine Run() override {
         if (!Role::Current()) Player::player->LoadRole(BattleController::Instance().roleTransform);
         co_await Until(&IsArmed);
         const Ref<Role> role = Role::Current();
@@ -91,8 +91,8 @@ class InitPlayer : public BattleProcess {
 };
 
 /// The way in which the player arrives: a jump, a crawl, a slide down a rope.
-class PlayEnterAnim : public BattleProcess {
-    Routine Run(Node node) override {
+class PlayEnterAnim : public NodeStep {
+    Routine Run() override {
         static const OrderedMap<PlayerEnterAnim, AudioName> kSounds = {{PlayerEnterAnim::Jump, AudioName::Jump},
                                                                        {PlayerEnterAnim::Run, AudioName::run1},
                                                                        {PlayerEnterAnim::Rope, AudioName::Cable_drop}};
@@ -123,8 +123,8 @@ class PlayEnterAnim : public BattleProcess {
 };
 
 /// Holds the world still behind the briefing, whose start button sets it going again.
-class OpenTaskUI : public BattleProcess {
-    Routine Run(Node) override {
+class OpenTaskUI : public NodeStep {
+    Routine Run() override {
         Screens().CloseLoading(0.4f);
         Screens().ShowBriefing();
         Events::StartTask.Register({this, &OpenTaskUI::OnClicked});
@@ -139,8 +139,8 @@ class OpenTaskUI : public BattleProcess {
     bool isClicked = false;
 };
 
-class TakeWeapon : public BattleProcess {
-    Routine Run(Node node) override {
+class TakeWeapon : public NodeStep {
+    Routine Run() override {
         co_await Until(&IsArmed);
         const Ref<Role> role = Role::Current();
         const bool isFirstNode = node->nodeID == 0;
@@ -151,8 +151,8 @@ class TakeWeapon : public BattleProcess {
 };
 
 /// Hands the battle over to the player.
-class OpenHUDUI : public BattleProcess {
-    Routine Run(Node node) override {
+class OpenHUDUI : public NodeStep {
+    Routine Run() override {
         Screens().CloseLoading(0.3f);
         Screens().OpenHud(node);
         BattleCtrl<BattlePlayerCtrl>()->SwitchCanBeControl(true);

@@ -305,6 +305,8 @@ void PVPmainUI::OnChildStart() {
     bind(EuqipmenLockBtn, {this, &PVPmainUI::OnClickEquipmentLockBtn});
     bind(roleLockBtn, {this, &PVPmainUI::OnClickRoleLockBtn});
     bind(giftActivityBtn, {this, &PVPmainUI::OnClickGiftActivityBtn});
+    // The rewards button carries the pass's red point, so it leads to the pass line.
+    bind(ActivityBtn, {this, &PVPmainUI::JumpPVPActivity});
 
     hourList = {.system = &ChallengeSystem::Instance(),
                 .button = HourRankListActivity_Btn,

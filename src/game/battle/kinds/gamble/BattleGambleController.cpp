@@ -31,8 +31,6 @@ constexpr int kRangeWeapon = 420101;
 constexpr float kNextRingSeconds = 1.5f;
 constexpr float kLoadingCloseSeconds = 0.5f;
 
-GameStation& Station() { return BattleController::Instance().GameStation; }
-
 }  // namespace
 
 BattleGambleController& BattleGambleController::Instance() {
@@ -53,7 +51,7 @@ void BattleGambleController::EnterBattle() {
     BattleScreens().OpenLoading();
     if (Station() == GameStation::Loading) return;
     Station() = GameStation::Loading;
-    isRunning = true;
+    inBattle = true;
     SceneController::Instance().Get(SceneName::Gamble)->Load({this, &BattleGambleController::OnSceneLoaded});
 }
 
@@ -85,7 +83,7 @@ void BattleGambleController::InitCtrls() {
 void BattleGambleController::RestartAttempt() {
     WeaponSystem::Instance().TemporaryEquipWeapon(WeaponSystem::Instance().GetWeapon(kRangeWeapon));
     AudioController::Instance().Play(AudioName::Battle_BG_1, true);
-    DisposeStep();
+    DisposeBattleProcessAndCoroutine();
     if (const Ref<Role> role = Role::Current()) {
         if (role->weapon) {
             if (role->weapon->ArrowContainer) role->weapon->ArrowContainer->RemoveAllArrow();
@@ -105,36 +103,20 @@ void BattleGambleController::RestartAttempt() {
         role->SetDead(false);
         role->ShowSelf(false);
     }
-    startRoutine = StartRoutine(StartRoutineSteps());
+    actionQueueCoroutine = StartRoutine(StartRoutineSteps());
     SetBattleGambleState(BattleGambleState::Prepare);
 }
 
 Routine BattleGambleController::StartRoutineSteps() {
-    co_await RunStepQueue();
+    co_await RunStepQueue(GambleBattleProcess::Queue());
     Events::StartTask.Dispatch();
-}
-
-Routine BattleGambleController::RunStepQueue() {
-    for (const GambleNodeQueue name : EnumValues<GambleNodeQueue>()) {
-        const Ref<GambleBattleProcess> step = GambleBattleProcess::Create(name);
-        currentStep = step;
-        step->Run();
-        co_await Until([step] { return step->IsDone(); });
-        currentStep = nullptr;
-        step->Dispose();
-    }
-}
-
-void BattleGambleController::DisposeStep() {
-    startRoutine.Stop();
-    if (const Ref<GambleBattleProcess> step = std::exchange(currentStep, nullptr)) step->Dispose();
 }
 
 // Rings
 
 void BattleGambleController::StartNextRound() {
     Events::Event_Gamble_EnterNextRound.Dispatch();
-    if (!isRunning || GambleSystem::StopAutomatic()) return;
+    if (!inBattle || GambleSystem::StopAutomatic()) return;
     GambleSystem::Instance().StartNewRound();
     ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnNextEvent(nullptr, nullptr); });
     SetBattleGambleState(BattleGambleState::RoundRuning);
@@ -154,7 +136,7 @@ void BattleGambleController::OnRoundLose() {
 // Leaving
 
 void BattleGambleController::ExitBattle() {
-    if (!std::exchange(isRunning, false)) return;
+    if (!std::exchange(inBattle, false)) return;
     SkillEvents::OnBattleExited();
     WeaponSystem::Instance().RestoreEquipWeapon();
     if (const Ref<BattlePlayerCtrl> player = GetCtrl<BattlePlayerCtrl>()) player->RemoveAllBuff();
@@ -163,16 +145,10 @@ void BattleGambleController::ExitBattle() {
     if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
     Station() = GameStation::UI;
     AudioController::Instance().Play(AudioName::UI_Music, true);
-    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnExit(OutGameStation::Win); });
+    TellExit(OutGameStation::Win);
     GambleSystem::Instance().isInGamble = false;
     GambleSystem::Instance().ClearGambleData();
-    Clear();
-    Events::Event_BattleExitEnd.Dispatch();
-}
-
-void BattleGambleController::Clear() {
-    DisposeStep();
-    BattleControllerBase::Clear();
+    EndExit();
 }
 
 }  // namespace game

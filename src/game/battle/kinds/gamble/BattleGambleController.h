@@ -4,8 +4,6 @@
 
 namespace game {
 
-class GambleBattleProcess;
-
 ENUM(BattleGambleState, Prepare, RoundRuning, RoundPause, GameEnd);
 
 /// The shooting range: loads its scene, readies the player, then runs ring after ring until the run is paid, lost or
@@ -19,7 +17,7 @@ public:
     BattleGambleState battleGambleState() const { return m_battleGambleState; }
     void SetBattleGambleState(BattleGambleState state);
     /// A battle of this kind has been entered and not yet left.
-    bool IsRunning() const { return isRunning; }
+    bool IsRunning() const { return inBattle; }
 
     void EnterBattle() override;
     void StartNextRound();
@@ -42,14 +40,8 @@ private:
     /// Lends the weapon, readies the role and the aspects and runs the start-up steps.
     void RestartAttempt() override;
     Routine StartRoutineSteps();
-    Routine RunStepQueue();
-    void DisposeStep();
-    void Clear() override;
 
     BattleGambleState m_battleGambleState = BattleGambleState::Prepare;
-    Ref<GambleBattleProcess> currentStep;
-    RoutineHandle startRoutine;
-    bool isRunning = false;
 };
 
 }  // namespace game

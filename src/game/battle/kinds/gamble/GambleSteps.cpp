@@ -26,12 +26,9 @@ bool IsArmed() { return Role::Current() && Role::Current()->IsArmed(); }
 float Wrapped(float degrees) { return std::fmod(std::fmod(degrees, 360.f) + 360.f, 360.f); }
 
 /// Puts the role on its stand, facing the targets, with a view that turns only as far as they reach.
-class GambleInitPlayer : public GambleBattleProcess {
+class GambleInitPlayer : public BattleProcess {
 public:
-    GambleBattleProcess& Run() override {
-        routine = StartRoutine(Place());
-        return *this;
-    }
+    void Begin() override { routine = StartRoutine(Place()); }
     void Dispose() override { routine.Stop(); }
 
 private:
@@ -55,21 +52,15 @@ private:
     RoutineHandle routine;
 };
 
-class GambleOpenTaskUI : public GambleBattleProcess {
+class GambleOpenTaskUI : public BattleProcess {
 public:
-    GambleBattleProcess& Run() override {
-        Done();
-        return *this;
-    }
+    void Begin() override { Done(); }
 };
 
 /// Loads the crossbow and brings the role out with it.
-class GambleTakeWeapon : public GambleBattleProcess {
+class GambleTakeWeapon : public BattleProcess {
 public:
-    GambleBattleProcess& Run() override {
-        routine = StartRoutine(Arm());
-        return *this;
-    }
+    void Begin() override { routine = StartRoutine(Arm()); }
     void Dispose() override { routine.Stop(); }
 
 private:
@@ -88,13 +79,12 @@ private:
 };
 
 /// Hands the range over to the ready window.
-class GambleOpenHUDUI : public GambleBattleProcess {
+class GambleOpenHUDUI : public BattleProcess {
 public:
-    GambleBattleProcess& Run() override {
+    void Begin() override {
         BattleScreens().CloseLoading(kLoadingCloseSeconds);
         BattleScreens().ShowRangeReady(false);
         Done();
-        return *this;
     }
 };
 
@@ -105,10 +95,10 @@ REGISTER_CLASS(GambleOpenTaskUI);
 REGISTER_CLASS(GambleTakeWeapon);
 REGISTER_CLASS(GambleOpenHUDUI);
 
-Ref<GambleBattleProcess> GambleBattleProcess::Create(GambleNodeQueue queue) {
-    const Ref<GambleBattleProcess> step = Classes::Create<GambleBattleProcess>(ToString(queue));
-    if (!step) throw Error(Format("No start-up step is called {0}", ToString(queue)));
-    return step;
+List<std::string> GambleBattleProcess::Queue() {
+    List<std::string> names;
+    for (const GambleNodeQueue name : EnumValues<GambleNodeQueue>()) names.Add(ToString(name));
+    return names;
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/ai/actor/AnimatorControllerMgr.h"
-#include "game/app/GameHooks.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleKinds.h"
 #include "game/battle/BattleScreens.h"
@@ -22,14 +21,12 @@
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
-#include "game/data/store/DataMgr.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/gve/GVEController.h"
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GVETarget.h"
 #include "game/player/GVEPlayerRoleFunc.h"
 #include "game/player/Role.h"
-#include "game/resources/HUtils.h"
 #include "game/resources/ResMgr.h"
 #include "game/resources/SceneController.h"
 #include "game/resources/download/DownloadMgr.h"
@@ -49,8 +46,6 @@ constexpr float kDieCameraBack = 13;
 constexpr float kDieCameraUp = 5;
 /// The defeat camera looks down on a point this far over the crystal.
 constexpr float kOverCrystal = 6;
-
-GameStation& Station() { return BattleController::Instance().GameStation; }
 
 }  // namespace
 
@@ -143,13 +138,13 @@ void BattleGVEController::InitCtrls() {
 }
 
 void BattleGVEController::StartGame() {
-    RegisterApplicationHooks(true);
+    HookBackground(true);
     Station() = GameStation::Battle;
     BattleScreens().SwitchStation(GameStation::Battle);
     IsResult = haveStartTask = false;
     Restart();
     BattleScreens().CloseLoading(kLoadingCloseSeconds);
-    startRoutine = StartRoutine(StartRoutineSteps());
+    actionQueueCoroutine = StartRoutine(StartRoutineSteps());
 }
 
 void BattleGVEController::RestartAttempt() {
@@ -164,28 +159,11 @@ void BattleGVEController::RestartAttempt() {
 
 Routine BattleGVEController::StartRoutineSteps() {
     haveStartTask = true;
-    co_await RunStepQueue();
+    co_await RunStepQueue(GVEBattleProcess::Names());
     co_await NextFrame();
     Events::StartTask.Dispatch();
     const Ref<GVELevelInfo> level = LevelInfo();
     if (level && level->nodeInfos.Count() > 0) OnNextEvent(level->nodeInfos[0]);
-}
-
-Routine BattleGVEController::RunStepQueue() {
-    for (const GVENodeQueue name : GVEBattleProcess::Queue()) {
-        const Ref<GVEBattleProcess> step = GVEBattleProcess::Create(name);
-        currentStep = step;
-        step->Run();
-        GameDebug::Log("GVE step {0} runs", ToString(name));
-        co_await Until([step] { return step->IsDone(); });
-        currentStep = nullptr;
-        step->Dispose();
-    }
-}
-
-void BattleGVEController::DisposeStep() {
-    DisposeBattleProcessAndCoroutine();
-    if (const Ref<GVEBattleProcess> step = std::exchange(currentStep, nullptr)) step->Dispose();
 }
 
 // Nodes
@@ -232,12 +210,12 @@ void BattleGVEController::EnterNextNode() {
 // The end
 
 void BattleGVEController::Decide(bool won) {
-    DataMgr::Instance().Transaction([this, won] {
+    const auto counted = [won] {
         Player::player->AddGveEndTotalCount();
         Events::Event_EndGVEGame.Dispatch(won);
         if (!won) Events::Event_CloseFlash.Dispatch();
-        ForEachCtrl([won](IBattleCtrl& ctrl) { ctrl.OnTaskResult(won, nullptr, {}); });
-    });
+    };
+    BattleControllerBase::Decide(won, counted);
 }
 
 void BattleGVEController::GameWin() {
@@ -302,13 +280,6 @@ void BattleGVEController::MoveDieCamera(Vec3 target) {
 
 // Leaving
 
-void BattleGVEController::BattlePreExit() {
-    IsResult = true;
-    startRoutine.Stop();
-    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnExit(OutGameStation::Win); });
-    DisposeStep();
-}
-
 void BattleGVEController::Leave(OutGameStation) {
     if (!IsResult) BattlePreExit();
     ExitBattle();
@@ -318,9 +289,9 @@ void BattleGVEController::ExitBattle() {
     if (!std::exchange(inBattle, false)) return;
     SkillEvents::TriggerBattleExited();
     // Every exit is a plain one for the aspects, won or lost.
-    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnExit(OutGameStation::Win); });
+    TellExit(OutGameStation::Win);
     BattleScreens().OpenLoading();
-    DisposeStep();
+    DisposeBattleProcessAndCoroutine();
     dieCameraTween.Kill();
     if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
     BattleScreens().CloseLoading(kLoadingCloseSeconds);
@@ -329,43 +300,13 @@ void BattleGVEController::ExitBattle() {
     BattleScreens().LeaveGVE();
     BattleScreens().SwitchStation(GameStation::UI);
     if (camera) camera->Destroy();
-    RegisterApplicationHooks(false);
-    Clear();
-    Events::Event_BattleExitEnd.Dispatch();
+    HookBackground(false);
+    EndExit();
 }
 
 void BattleGVEController::Clear() {
-    startRoutine.Stop();
     loading.Stop();
-    DisposeStep();
     BattleControllerBase::Clear();
 }
-
-// The background
-
-void BattleGVEController::RegisterApplicationHooks(bool on) {
-    const Callback<double> back{this, &BattleGVEController::OnBackApplication};
-    const Callback<bool> focus{this, &BattleGVEController::OnGameApplicationFocus};
-    GameHooks::OnBackApplication -= back;
-    GameHooks::OnGameApplicationFocus -= focus;
-    if (!on) return;
-    GameHooks::OnBackApplication += back;
-    GameHooks::OnGameApplicationFocus += focus;
-}
-
-void BattleGVEController::OnBackApplication(double secondsAway) {
-    GameDebug::Log("游戏外返回时间 {0}", secondsAway);
-    if (secondsAway <= kAbortSeconds && (HUtils::IsMobileData() || HUtils::IsWifi())) return;
-    if (!inBattle) return;
-    if (haveStartTask) {
-        if (IsResult) return;
-        BattleScreens().CloseLoading(kLoadingCloseSeconds);
-    }
-    BattlePreExit();
-    // The battle cannot be taken up again: the notice's one button leads back to the lobby.
-    BattleScreens().ShowPVPAbortNotice({this, [this] { ExitBattle(); }});
-}
-
-void BattleGVEController::OnGameApplicationFocus(bool focus) { BattleScreens().ShowPVPMask(!focus); }
 
 }  // namespace game

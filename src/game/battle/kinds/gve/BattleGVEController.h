@@ -8,7 +8,6 @@ class Camera;
 
 namespace game {
 
-class GVEBattleProcess;
 struct GVELevel;
 struct GVELevelInfo;
 struct GVENodeInfo;
@@ -27,8 +26,6 @@ public:
     /// The camera of the fly-over before the battle.
     Weak<Entity> camera;
     Ref<GVENodeInfo> currentNodeInfo;
-    /// The start routine has begun its steps.
-    bool haveStartTask = false;
     /// Looks at the crystal after a defeat; made again when it went with its scene.
     Weak<Camera> m_DieCamera;
     Tween dieCameraTween;
@@ -52,16 +49,10 @@ public:
     void GameLose();
     /// Back to the defence's lobby.
     void ExitBattle();
-    /// Stops the battle without leaving its scene.
-    void BattlePreExit();
     void Leave(OutGameStation station) override;
 
-    /// The game came back after `secondsAway` in the background; more than this stops the battle.
-    static constexpr double kAbortSeconds = 10;
     /// The downloads that hold the defence's field.
     static constexpr char kCategory[] = "gve";
-    void OnBackApplication(double secondsAway);
-    void OnGameApplicationFocus(bool focus);
     /// Gives the scene's materials the shaders of the game's own build, where it has them.
     void ResetShader();
     /// Flies the defeat camera in to look down on `target`.
@@ -89,17 +80,11 @@ private:
     void StartGame();
     void RestartAttempt() override;
     Routine StartRoutineSteps();
-    Routine RunStepQueue();
-    void DisposeStep();
     void Clear() override;
-    void RegisterApplicationHooks(bool on);
     /// Tells every aspect of the result, inside the one transaction of the battle's end.
     void Decide(bool won);
 
-    Ref<GVEBattleProcess> currentStep;
-    RoutineHandle startRoutine;
     RoutineHandle loading;
-    bool inBattle = false;
 };
 
 }  // namespace game

@@ -53,36 +53,29 @@ Vec3 Wrapped(Vec3 euler) {
 
 }  // namespace
 
-void GVEBattleProcess::Dispose() {
-    for (RoutineHandle& routine : routines) routine.Stop();
-    routines.Clear();
-    for (const Ref<Timer>& timer : timers) timer->Dispose();
-    timers.Clear();
-}
-
-Ref<GVEBattleProcess> GVEBattleProcess::Create(GVENodeQueue queue) {
-    switch (queue) {
-        case GVENodeQueue::GVEInitTarget: return New<GVEInitTarget>();
-        case GVENodeQueue::GVEPlayEnterAnimation: return New<GVEPlayEnterAnimation>();
-        case GVENodeQueue::GVEStartRemainTime: return New<GVEStartRemainTime>();
-        case GVENodeQueue::GVEInitPlayer: return New<GVEInitPlayer>();
-        case GVENodeQueue::GVEInitDefender: return New<GVEInitDefender>();
-        case GVENodeQueue::GVEInitDefenderPosition: return New<GVEInitDefenderPosition>();
-        case GVENodeQueue::GVEOpenHUDUI: return New<GVEOpenHUDUI>();
-    }
-    return nullptr;
-}
-
 List<GVENodeQueue> GVEBattleProcess::Queue() {
-    List<GVENodeQueue> queue;
-    for (const GVENodeQueue name : EnumValues<GVENodeQueue>()) queue.Add(name);
+    List<GVENodeQueue> queue = EnumValues<GVENodeQueue>();
     queue.SortBy([](GVENodeQueue name) { return static_cast<int>(name); });
     return queue;
 }
 
+List<std::string> GVEBattleProcess::Names() {
+    List<std::string> names;
+    for (const GVENodeQueue name : Queue()) names.Add(ToString(name));
+    return names;
+}
+
+REGISTER_CLASS(GVEInitTarget);
+REGISTER_CLASS(GVEPlayEnterAnimation);
+REGISTER_CLASS(GVEStartRemainTime);
+REGISTER_CLASS(GVEInitPlayer);
+REGISTER_CLASS(GVEInitDefender);
+REGISTER_CLASS(GVEInitDefenderPosition);
+REGISTER_CLASS(GVEOpenHUDUI);
+
 // The defended targets
 
-Ref<GVEBattleProcess> GVEInitTarget::Run() {
+void GVEInitTarget::Begin() {
     const Ref<GVELevelInfo> level = LevelOfBattle();
     const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
     if (level && units) {
@@ -95,12 +88,11 @@ Ref<GVEBattleProcess> GVEInitTarget::Run() {
         }
     }
     Done();
-    return this;
 }
 
 // The fly-over
 
-Ref<GVEBattleProcess> GVEPlayEnterAnimation::Run() {
+void GVEPlayEnterAnimation::Begin() {
     const Ref<BattleGVEController> battle = Battle();
     const Ref<Entity> object = Entity::Create("SceneCamera");
     const Ref<Camera> camera = object->AddComponent<Camera>();
@@ -125,7 +117,6 @@ Ref<GVEBattleProcess> GVEPlayEnterAnimation::Run() {
                                              }}));
         if (level) StartRoutine(Fly(flown, level->startCameraPos, level->endCameraPos));
     }(self, object, level)));
-    return this;
 }
 
 Routine GVEPlayEnterAnimation::Fly(Weak<Entity> flown, Vec3 from, Vec3 to) {
@@ -139,7 +130,7 @@ Routine GVEPlayEnterAnimation::Fly(Weak<Entity> flown, Vec3 from, Vec3 to) {
 
 // The countdown
 
-Ref<GVEBattleProcess> GVEStartRemainTime::Run() {
+void GVEStartRemainTime::Begin() {
     timer = New<Timer>(kSeconds);
     Keep(timer);
     timer->OnComplete += {this, [this] {
@@ -154,15 +145,13 @@ Ref<GVEBattleProcess> GVEStartRemainTime::Run() {
                           }};
     timer->Start();
     BattleScreens().StartGVECountdown(timer);
-    return this;
 }
 
 // The player
 
-Ref<GVEBattleProcess> GVEInitPlayer::Run() {
+void GVEInitPlayer::Begin() {
     BattleScreens().OpenLoading();
     Keep(StartRoutine(Load()));
-    return this;
 }
 
 Routine GVEInitPlayer::Load() {
@@ -211,13 +200,12 @@ Routine GVEInitPlayer::Load() {
 
 // The defenders
 
-Ref<GVEBattleProcess> GVEInitDefender::Run() {
+void GVEInitDefender::Begin() {
     if (const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>()) {
         for (const Ref<GVEMatchDefenderInfo>& match : GVEMatchSystem::Instance().gveMatchInfos)
             units->CreateDefenderAI(match);
     }
     Keep(StartRoutine(AwaitReady()));
-    return this;
 }
 
 Routine GVEInitDefender::AwaitReady() {
@@ -233,10 +221,7 @@ Routine GVEInitDefender::AwaitReady() {
 
 // The places
 
-Ref<GVEBattleProcess> GVEInitDefenderPosition::Run() {
-    Keep(StartRoutine(Place()));
-    return this;
-}
+void GVEInitDefenderPosition::Begin() { Keep(StartRoutine(Place())); }
 
 Routine GVEInitDefenderPosition::Place() {
     const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
@@ -283,13 +268,12 @@ Routine GVEInitDefenderPosition::Place() {
 
 // The HUD
 
-Ref<GVEBattleProcess> GVEOpenHUDUI::Run() {
+void GVEOpenHUDUI::Begin() {
     BattleScreens().OpenGVEHud();
     if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>()) control->SwitchCanBeControl(true);
     BattleScreens().CloseLoading(kLoadingSeconds);
     Done();
     GameDebug::Log("GVE: the HUD is open");
-    return this;
 }
 
 }  // namespace game

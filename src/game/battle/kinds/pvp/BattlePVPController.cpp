@@ -2,7 +2,6 @@
 
 #include "game/activities/rank/RankTask.h"
 #include "game/ai/actor/AIBase.h"
-#include "game/app/GameHooks.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleKinds.h"
 #include "game/battle/BattleScreens.h"
@@ -19,7 +18,6 @@
 #include "game/core/events/Events.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Player.h"
-#include "game/data/store/DataMgr.h"
 #include "game/data/tables/PVPTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/gve/GameData.h"
@@ -32,7 +30,6 @@
 #include "game/pvp/PVPAIMatch.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/RankSystem.h"
-#include "game/resources/HUtils.h"
 #include "game/resources/ResMgr.h"
 #include "game/resources/SceneController.h"
 #include "game/sdk/SDKMgr.h"
@@ -51,8 +48,6 @@ constexpr float kExitLoadingSeconds = 0.4f;
 constexpr float kNextTestMatchSeconds = 2;
 /// Places after this one push the PVP gift.
 constexpr int kGiftPlace = 4;
-
-GameStation& Station() { return BattleController::Instance().GameStation; }
 
 }  // namespace
 
@@ -97,7 +92,7 @@ void BattlePVPController::EnterBattle() {
     BattleScreens().CloseAllWindows();
     BattleScreens().OpenLoading();
     if (Station() != GameStation::Loading) {
-        inMatch = true;
+        inBattle = true;
         SceneController::Instance()
             .Get(static_cast<SceneName>(PVPLevel->levelInfo->sceneName))
             ->Load({this, [this](SceneName) { OnSceneLoaded(); }});
@@ -107,7 +102,7 @@ void BattlePVPController::EnterBattle() {
 }
 
 void BattlePVPController::OnSceneLoaded() {
-    if (!inMatch) return;
+    if (!inBattle) return;
     AudioController::Instance().Play(AudioName::Battle_01, true);
     BattleController::Instance().CreateStage();
     InitCtrls();
@@ -132,18 +127,13 @@ void BattlePVPController::InitCtrls() {
 }
 
 void BattlePVPController::RegisterApplicationHooks(bool on) {
-    const Callback<double> back{this, &BattlePVPController::OnBackApplication};
-    const Callback<bool> focus{this, &BattlePVPController::OnGameApplicationFocus};
+    HookBackground(on);
     const Callback<Ref<IRole>, HitMaterial, Ref<IArrow>> fell{this, &BattlePVPController::OnPlayerFell};
     const Callback<> reborn{this, &BattlePVPController::RebirthPlayer};
-    GameHooks::OnBackApplication -= back;
-    GameHooks::OnGameApplicationFocus -= focus;
     Events::Event_PVP_OnPlayerDie.Unregister(fell);
     Events::Event_PVP_PlayerRebirthWithTimer.Unregister(reborn);
     Events::Event_PVP_PlayerRebirthWithPay.Unregister(reborn);
     if (!on) return;
-    GameHooks::OnBackApplication += back;
-    GameHooks::OnGameApplicationFocus += focus;
     Events::Event_PVP_OnPlayerDie.Register(fell);
     Events::Event_PVP_PlayerRebirthWithTimer.Register(reborn);
     Events::Event_PVP_PlayerRebirthWithPay.Register(reborn);
@@ -168,14 +158,14 @@ void BattlePVPController::OnPlayerFell(const Ref<IRole>&, HitMaterial, const Ref
 
 void BattlePVPController::RebirthPlayer() {
     const Ref<Role> role = Role::Current();
-    if (IsResult || !inMatch || !role || !role->isDead) return;
+    if (IsResult || !inBattle || !role || !role->isDead) return;
     role->Rebirth();
 }
 
 void BattlePVPController::StartGame() {
     GAStart(0);
     RegisterApplicationHooks(true);
-    DisposeStep();
+    DisposeBattleProcessAndCoroutine();
     if (const Ref<Role> role = Role::Current()) {
         if (role->weapon) {
             if (role->weapon->ArrowContainer) role->weapon->ArrowContainer->RemoveAllArrow();
@@ -194,7 +184,7 @@ void BattlePVPController::StartGame() {
         role->SetDead(false);
         role->ShowSelf(true);
     }
-    startRoutine = StartRoutine(StartRoutineSteps());
+    actionQueueCoroutine = StartRoutine(StartRoutineSteps());
 }
 
 void BattlePVPController::RestartAttempt() {
@@ -207,27 +197,9 @@ Routine BattlePVPController::StartRoutineSteps() {
     const Ref<SeasonInfo> season = SeasonSystem::Instance().currentSeasonInfo;
     Player::player->OpenPVPMatch(season ? season->id : 1);
     haveStartTask = true;
-    co_await RunStepQueue();
+    co_await RunStepQueue(BattlePVPProcess::Names());
     ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnNextEvent(nullptr, nullptr); });
     Events::StartTask.Dispatch();
-}
-
-Routine BattlePVPController::RunStepQueue() {
-    for (const PVPNodeQueue name : BattlePVPProcess::Queue()) {
-        const Ref<BattlePVPProcess> step = BattlePVPProcess::Create(name);
-        currentStep = step;
-        step->Run();
-        GameDebug::Log("PVP step {0} runs", ToString(name));
-        co_await Until([step] { return step->IsDone(); });
-        GameDebug::Log("PVP step {0} is done", ToString(name));
-        currentStep = nullptr;
-        step->Dispose();
-    }
-}
-
-void BattlePVPController::DisposeStep() {
-    DisposeBattleProcessAndCoroutine();
-    if (const Ref<BattlePVPProcess> step = std::exchange(currentStep, nullptr)) step->Dispose();
 }
 
 // The end of a match
@@ -235,26 +207,14 @@ void BattlePVPController::DisposeStep() {
 void BattlePVPController::OnResult() {
     if (IsResult) return;
     GameDebug::Log("PVP match ends");
-    startRoutine.Stop();
-    DisposeStep();
+    DisposeBattleProcessAndCoroutine();
     IsResult = true;
-    // Everything that the match pays and counts is kept whole or not at all.
-    DataMgr::Instance().Transaction([this] {
-        ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnTaskResult(true, nullptr, {}); });
-        Player::player->SetThisDayFinishNum(&PlayerData::PVPCompleteInfo);
-    });
+    Decide(true, {}, [] { Player::player->SetThisDayFinishNum(&PlayerData::PVPCompleteInfo); });
     BattleScreens().ShowPVPResult();
     const Ref<BattlePVPValueController> scoring = GetCtrl<BattlePVPValueController>();
     const Ref<RoleScoreInfo> mine = scoring ? scoring->GetPlayerInfo() : nullptr;
     if (mine && mine->Rank() + 1 > kGiftPlace)
         GiftSpecialSystem::Instance().PushGift(static_cast<int>(GigtPushEnum::PVP));
-}
-
-void BattlePVPController::BattlePreExit() {
-    IsResult = true;
-    startRoutine.Stop();
-    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnExit(OutGameStation::Win); });
-    DisposeStep();
 }
 
 void BattlePVPController::Leave(OutGameStation) {
@@ -263,13 +223,13 @@ void BattlePVPController::Leave(OutGameStation) {
 }
 
 void BattlePVPController::ExitBattle() {
-    if (!std::exchange(inMatch, false)) return;
+    if (!std::exchange(inBattle, false)) return;
     SkillEvents::TriggerBattleExited();
     BattleScreens().OpenLoadingWithoutAnim();
     BattleScreens().CloseLoading(kExitLoadingSeconds);
     Events::Event_PVP_CompletePVP.Dispatch(BattleResultWin);
     PVPController::Instance().SetRandomLevel();
-    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnExit(OutGameStation::Win); });
+    TellExit(OutGameStation::Win);
     BattleScreens().CloseAllWindows();
     if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
     Station() = GameStation::UI;
@@ -278,12 +238,11 @@ void BattlePVPController::ExitBattle() {
     ReturnToMenu();
     BattleScreens().SwitchStation(GameStation::UI);
     RegisterApplicationHooks(false);
-    Clear();
     if (PVPController::Instance().isPVPTest) {
         testRoutine = Delay::Seconds(kNextTestMatchSeconds, [] { Events::Event_PVP_TestStart.Dispatch(); });
     }
     GameData::Instance().battleShowTask = nullptr;
-    Events::Event_BattleExitEnd.Dispatch();
+    EndExit();
 }
 
 void BattlePVPController::ReturnToMenu() {
@@ -294,33 +253,13 @@ void BattlePVPController::ReturnToMenu() {
     BattleScreens().LeavePVP(toLobbyOnly ? 0 : list, BattleResultWin);
 }
 
-void BattlePVPController::Clear() {
-    startRoutine.Stop();
-    DisposeStep();
-    BattleControllerBase::Clear();
-}
-
 // The background
 
-void BattlePVPController::OnBackApplication(double secondsAway) {
-    GameDebug::Log("PVP: back after {0} s", secondsAway);
-    if (secondsAway <= kAbortSeconds && (HUtils::IsMobileData() || HUtils::IsWifi())) return;
-    if (!inMatch) return;
-    if (haveStartTask) {
-        if (IsResult) return;
-        BattleScreens().CloseLoading(kLoadingCloseSeconds);
-        BattlePreExit();
-        // The loss is charged at once, so that the notice cannot be outlived by a kill that would charge it twice.
-        GAStart(1);
-        RankSystem::Instance().TryForceLose();
-        BattleScreens().ShowPVPAbortNotice({this, [this] { ExitBattle(); }});
-        return;
-    }
-    BattlePreExit();
-    BattleScreens().ShowPVPAbortNotice({this, [this] { ExitBattle(); }});
+void BattlePVPController::OnAbortedInBackground() {
+    // The loss is charged at once, so that the notice cannot be outlived by a kill that would charge it twice.
+    GAStart(1);
+    RankSystem::Instance().TryForceLose();
 }
-
-void BattlePVPController::OnGameApplicationFocus(bool focus) { BattleScreens().ShowPVPMask(!focus); }
 
 // Questions
 

@@ -12,7 +12,6 @@ class IArrow;
 class IRole;
 enum class HitMaterial : int;
 struct PVPLevel;
-class BattlePVPProcess;
 
 /// A PVP match: the player against seven computer opponents on one map, each for their own or in two camps of four,
 /// until the map's time runs out. The hub holds one for every match; each match builds its aspects anew. It answers
@@ -31,8 +30,6 @@ public:
     int pvpTestCup = 0;
     /// Which of the two camp emblems the player's side shows; drawn anew for every match.
     bool playerCampZL = false;
-    /// The start routine has begun: from here a match left by the background counts as lost.
-    bool haveStartTask = false;
 
     /// The match being played, or the last one; empty before the first and outside the hub.
     static Ref<BattlePVPController> Current();
@@ -48,8 +45,6 @@ public:
     void OnResult();
     /// Back to the lobby, or to the ranking window that the match was started from.
     void ExitBattle();
-    /// Stops a match that is starting or running, without a result.
-    void BattlePreExit();
     void Leave(OutGameStation) override;
     /// The opponents that pass, in their order, then the player's role if it passes.
     List<Ref<IRole>> GetAllRoles(const std::function<bool(const Ref<IRole>&)>& condition = {}) const;
@@ -58,10 +53,6 @@ public:
     /// The player's role has fallen: its die animation and the camera's field of view, at once.
     void OnPlayerDie(const Ref<IRole>& role);
 
-    /// The game came back after `secondsAway` in the background; more than this aborts the match.
-    static constexpr double kAbortSeconds = 10;
-    void OnBackApplication(double secondsAway);
-    void OnGameApplicationFocus(bool focus);
     /// The seconds from the player's fall to the death camera.
     static constexpr float kDieCameraSeconds = 0.8f;
     /// Brings the fallen player back on the spawner's point, at once: by the HUD's countdown or a paid revival.
@@ -83,18 +74,14 @@ private:
     /// Each match is one attempt, begun as its scene has loaded; a match is never restarted in place.
     void RestartAttempt() override;
     Routine StartRoutineSteps();
-    Routine RunStepQueue();
-    void DisposeStep();
-    void Clear() override;
     void ReturnToMenu();
     void RegisterApplicationHooks(bool on);
+    /// A match left in the background after its start counts as lost, at once.
+    void OnAbortedInBackground() override;
     /// The death camera shows, and the player is reborn once the map's wait is over.
     void OnPlayerFell(const Ref<IRole>& killer, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
 
-    Ref<BattlePVPProcess> currentStep;
-    RoutineHandle startRoutine;
     RoutineHandle testRoutine;
-    bool inMatch = false;
 };
 
 }  // namespace game

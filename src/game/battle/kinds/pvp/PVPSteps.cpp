@@ -71,34 +71,28 @@ Ref<AIItem> GetPVPAIItem() {
 
 // The base
 
-void BattlePVPProcess::Dispose() {
-    for (RoutineHandle& routine : routines) routine.Stop();
-    routines.Clear();
-    for (const Ref<Timer>& timer : timers) timer->Dispose();
-    timers.Clear();
-}
-
 List<PVPNodeQueue> BattlePVPProcess::Queue() {
     List<PVPNodeQueue> names = EnumValues<PVPNodeQueue>();
     names.SortBy([](PVPNodeQueue name) { return static_cast<int>(name); });
     return names;
 }
 
-Ref<BattlePVPProcess> BattlePVPProcess::Create(PVPNodeQueue queue) {
-    switch (queue) {
-        case PVPNodeQueue::PVPPlayEnterAnimation: return New<PVPPlayEnterAnimation>();
-        case PVPNodeQueue::PVPStartRemainTime: return New<PVPStartRemainTime>();
-        case PVPNodeQueue::InitPVPPlayer: return New<InitPVPPlayer>();
-        case PVPNodeQueue::InitPVPNPC: return New<InitPVPNPC>();
-        case PVPNodeQueue::PVPTakeWeapon: return New<PVPTakeWeapon>();
-        case PVPNodeQueue::PVPOpenHUDUI: return New<PVPOpenHUDUI>();
-    }
-    throw Error(Format("There is no start-up step named {0}", queue));
+List<std::string> BattlePVPProcess::Names() {
+    List<std::string> names;
+    for (const PVPNodeQueue name : Queue()) names.Add(ToString(name));
+    return names;
 }
+
+REGISTER_CLASS(PVPPlayEnterAnimation);
+REGISTER_CLASS(PVPStartRemainTime);
+REGISTER_CLASS(InitPVPPlayer);
+REGISTER_CLASS(InitPVPNPC);
+REGISTER_CLASS(PVPTakeWeapon);
+REGISTER_CLASS(PVPOpenHUDUI);
 
 // The fly-over
 
-Ref<BattlePVPProcess> PVPPlayEnterAnimation::Run() {
+void PVPPlayEnterAnimation::Begin() {
     const Ref<BattlePVPController> match = Match();
     const Ref<Entity> object = Entity::Create("SceneCamera");
     const Ref<Camera> camera = object->AddComponent<Camera>();
@@ -143,12 +137,11 @@ Ref<BattlePVPProcess> PVPPlayEnterAnimation::Run() {
                                         }});
     }
     Keep(Delay::Seconds(kSeconds, {this, [this] { Done(); }}));
-    return this;
 }
 
 // The countdown
 
-Ref<BattlePVPProcess> PVPStartRemainTime::Run() {
+void PVPStartRemainTime::Begin() {
     timer = New<Timer>(kSeconds);
     Keep(timer);
     timer->OnComplete +=
@@ -166,15 +159,13 @@ Ref<BattlePVPProcess> PVPStartRemainTime::Run() {
          }};
     timer->Start();
     BattleScreens().StartPVPCountdown(timer);
-    return this;
 }
 
 // The player
 
-Ref<BattlePVPProcess> InitPVPPlayer::Run() {
+void InitPVPPlayer::Begin() {
     GameDebug::Log("PVP: the player's role is made");
     Keep(StartRoutine(Load()));
-    return this;
 }
 
 Routine InitPVPPlayer::Load() {
@@ -219,7 +210,7 @@ Routine InitPVPPlayer::Load() {
 
 // The opponents
 
-Ref<BattlePVPProcess> InitPVPNPC::Run() {
+void InitPVPNPC::Begin() {
     const Ref<BattlePVPAIController> ai = BattleCtrl<BattlePVPAIController>();
     aiCtrl = ai;
     PVPMatchSystem& match = PVPMatchSystem::Instance();
@@ -240,15 +231,11 @@ Ref<BattlePVPProcess> InitPVPNPC::Run() {
         GameDebug::Log("PVP: the opponents are ready");
         step->Done();
     }(this)));
-    return this;
 }
 
 // The weapon
 
-Ref<BattlePVPProcess> PVPTakeWeapon::Run() {
-    Keep(StartRoutine(Take()));
-    return this;
-}
+void PVPTakeWeapon::Begin() { Keep(StartRoutine(Take())); }
 
 Routine PVPTakeWeapon::Take() {
     co_await Until([] { return Role::Current() && Role::Current()->weapon; });
@@ -280,12 +267,12 @@ void PVPTakeWeapon::Dispose() {
         shown = true;
         if (const Ref<Role> role = Role::Current()) role->ShowSelf(true);
     }
-    BattlePVPProcess::Dispose();
+    BattleProcess::Dispose();
 }
 
 // The HUD
 
-Ref<BattlePVPProcess> PVPOpenHUDUI::Run() {
+void PVPOpenHUDUI::Begin() {
     BattleScreens().CloseLoading(kHudLoadingSeconds);
     BattleScreens().OpenPVPHud();
     if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>()) control->SwitchCanBeControl(true);
@@ -293,7 +280,6 @@ Ref<BattlePVPProcess> PVPOpenHUDUI::Run() {
     if (const Ref<Role> role = Role::Current()) role->SetPlayerMaterial(false);
     Done();
     GameDebug::Log("PVP: the HUD is open");
-    return this;
 }
 
 // The clock

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/battle/steps/BattleProcess.h"
 
 namespace game {
 
@@ -13,72 +13,51 @@ struct PVPLevel;
 ENUM(PVPNodeQueue, PVPPlayEnterAnimation = 2, PVPStartRemainTime = 4, InitPVPPlayer = 8, InitPVPNPC = 32,
      PVPTakeWeapon = 64, PVPOpenHUDUI = 512);
 
-/// One start-up step of a match. It starts in `Run`, sets `IsDone` when it has finished, and lets go of whatever it
-/// still holds in `Dispose`, which the controller calls when the step is done or the battle is left.
-class BattlePVPProcess : public Object {
-public:
-    bool IsDone() const { return isDone; }
-    void SetIsDone(bool done) { isDone = done; }
-    void Done() { isDone = true; }
-    virtual Ref<BattlePVPProcess> Run() = 0;
-    virtual void OnBattlePase() {}
-    virtual void OnBattleExit() {}
-    virtual void Dispose();
-
-    /// The step of that name; empty for a value without one.
-    static Ref<BattlePVPProcess> Create(PVPNodeQueue queue);
+/// The start-up steps of a match, each a `BattleProcess` registered under its name.
+struct BattlePVPProcess {
     /// Every step name, by value.
     static List<PVPNodeQueue> Queue();
-
-protected:
-    /// A routine of the step, which `Dispose` stops.
-    void Keep(RoutineHandle routine) { routines.Add(std::move(routine)); }
-    /// A timer of the step, which `Dispose` disposes.
-    void Keep(const Ref<Timer>& timer) { timers.Add(timer); }
-
-private:
-    bool isDone = false;
-    List<RoutineHandle> routines;
-    List<Ref<Timer>> timers;
+    /// The same, as the names of their classes.
+    static List<std::string> Names();
 };
 
 /// The scene camera's flight over the map, the preparation window, and the preloads.
-class PVPPlayEnterAnimation : public BattlePVPProcess {
+class PVPPlayEnterAnimation : public BattleProcess {
 public:
     static constexpr float kSeconds = 3;
     static constexpr float kFlightSeconds = 20;
-    Ref<BattlePVPProcess> Run() override;
+    void Begin() override;
 };
 
 /// The countdown in the preparation window.
-class PVPStartRemainTime : public BattlePVPProcess {
+class PVPStartRemainTime : public BattleProcess {
 public:
     static constexpr float kSeconds = 6;
     Ref<Timer> timer;
-    Ref<BattlePVPProcess> Run() override;
+    void Begin() override;
 };
 
 /// The player's role and its elements, at its first spawn point.
-class InitPVPPlayer : public BattlePVPProcess {
+class InitPVPPlayer : public BattleProcess {
 public:
-    Ref<BattlePVPProcess> Run() override;
+    void Begin() override;
 
 private:
     Routine Load();
 };
 
 /// The seven computer opponents, with paused trees.
-class InitPVPNPC : public BattlePVPProcess {
+class InitPVPNPC : public BattleProcess {
 public:
     static inline int totalCount = 7;
     Weak<BattlePVPAIController> aiCtrl;
-    Ref<BattlePVPProcess> Run() override;
+    void Begin() override;
 };
 
 /// The player's quiver and arrows; then the first-person view shows.
-class PVPTakeWeapon : public BattlePVPProcess {
+class PVPTakeWeapon : public BattleProcess {
 public:
-    Ref<BattlePVPProcess> Run() override;
+    void Begin() override;
     /// Shows the view even when the step is let go before its routine got there.
     void Dispose() override;
 
@@ -88,9 +67,9 @@ private:
 };
 
 /// The loading cover goes, the HUD opens and the player takes control.
-class PVPOpenHUDUI : public BattlePVPProcess {
+class PVPOpenHUDUI : public BattleProcess {
 public:
-    Ref<BattlePVPProcess> Run() override;
+    void Begin() override;
 };
 
 /// The end condition of a match.
