@@ -83,8 +83,6 @@ bool JudgeHaveLastArrow(const Ref<LastArrow>& shot) {
 
 }  // namespace
 
-BattlePVEController& BattlePVEController::Instance() { return *BattleController::Instance().battlePVEController; }
-
 // The rules
 
 bool BattlePVEController::IsMode(ModeType type) const { return m_mission && m_mission->modeType == type; }

@@ -33,8 +33,6 @@ public:
     /// The kill camera has been set off in this attempt.
     bool IsLastArrow = false;
 
-    /// The one that the hub holds.
-    static BattlePVEController& Instance();
     BattleType GetBattleType() const override { return BattleType::PVE; }
 
     // The rules of a campaign battle, many of which its mission's mode decides

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/LandQueries.h"
@@ -672,8 +673,8 @@ void BeachLandingUI::StartBattle() {
     Menu::RechargeEagleIfBought();
     CloseSelf()->OnCompleteCallBack(Completion<>{this, [mission, mode] {
                                                      if (mode) mode->SetCurrrentMission(mission);
-                                                     BattlePVEController::Instance().SetLandModeMission(mission);
-                                                     BattlePVEController::Instance().UIEnterBattle();
+                                                     Battle<BattlePVEController>()->SetLandModeMission(mission);
+                                                     Battle<BattlePVEController>()->UIEnterBattle();
                                                  }});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/Layout.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/campaign/LandQueries.h"
 #include "game/campaign/daily/DailyChallenge.h"
@@ -166,8 +167,8 @@ void NewDailyMissionUI::StartBattle() {
     Menu::RechargeEagleIfBought();
     CloseSelf()->OnCompleteCallBack(Completion<>{this, [mission, mode] {
                                                      if (mode) mode->SetCurrrentMission(mission);
-                                                     BattlePVEController::Instance().SetLandModeMission(mission);
-                                                     BattlePVEController::Instance().UIEnterBattle();
+                                                     Battle<BattlePVEController>()->SetLandModeMission(mission);
+                                                     Battle<BattlePVEController>()->UIEnterBattle();
                                                  }});
 }
 

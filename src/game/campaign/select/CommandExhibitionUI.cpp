@@ -381,8 +381,8 @@ public:
 
     void EnterGame() {
         if (BattleController::Instance().CurrentBattleType == BattleType::PVE &&
-            BattlePVEController::Instance().m_mission &&
-            BattlePVEController::Instance().m_mission->missionID == kFirstWanted)
+            Battle<BattlePVEController>()->m_mission &&
+            Battle<BattlePVEController>()->m_mission->missionID == kFirstWanted)
             GA::TryGuideGA("tutorial_step_4_8");
         if (currentPlayAnimType == PlayAnimType::Complete) return UIController::Instance().Back();
         BattleLink::EnterBattle();

@@ -49,10 +49,8 @@ constexpr float kOverCrystal = 6;
 
 }  // namespace
 
-Ref<BattleGVEController> BattleGVEController::Current() { return BattleController::Instance().battleGVEController; }
-
 bool BattleGVEController::GameIsEnd() {
-    const Ref<BattleGVEController> battle = Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     return battle && battle->inBattle && battle->gameIsEnd;
 }
 

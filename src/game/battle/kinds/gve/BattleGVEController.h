@@ -30,8 +30,6 @@ public:
     Weak<Camera> m_DieCamera;
     Tween dieCameraTween;
 
-    /// The battle being fought, or the last one; empty before the hub is made.
-    static Ref<BattleGVEController> Current();
     /// Whether a defence battle has been decided; false outside one.
     static bool GameIsEnd();
 

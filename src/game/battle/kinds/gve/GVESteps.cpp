@@ -35,7 +35,7 @@ namespace {
 constexpr float kNearClip = 0.2f;
 constexpr float kFarClip = 10000;
 
-Ref<BattleGVEController> Battle() { return BattleGVEController::Current(); }
+Ref<BattleGVEController> Battle() { return game::Battle<BattleGVEController>(); }
 
 Ref<GVELevelInfo> LevelOfBattle() {
     const Ref<BattleGVEController> battle = Battle();

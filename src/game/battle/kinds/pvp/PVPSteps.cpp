@@ -52,7 +52,7 @@ constexpr float kNearClip = 0.2f;
 constexpr float kFarClip = 1000;
 constexpr float kPitchLimit = 75;
 
-Ref<BattlePVPController> Match() { return BattlePVPController::Current(); }
+Ref<BattlePVPController> Match() { return Battle<BattlePVPController>(); }
 
 Ref<AIItem> GetPVPAIItem() {
     const auto item = New<AIItem>();
