@@ -91,3 +91,7 @@ add_test(NAME Script.chapter-two.again
                  ${PROJECT_SOURCE_DIR}/tests/scripts/chapter-two.drive ${twoGold})
 set_tests_properties(Script.chapter-two.again PROPERTIES FIXTURES_REQUIRED played.first-chapter
                      RESOURCE_LOCK script-data.first-chapter)
+
+# The scripts that the guides give, played as the guides say.
+add_test(NAME Guides COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/apps/docs/guides_test.py ${PROJECT_SOURCE_DIR}
+                             ${PROJECT_BINARY_DIR})

@@ -22,6 +22,7 @@
 #include "game/app/signin/SignInNodes.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gamble/GambleSystem.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
@@ -64,7 +65,6 @@
 #include "game/modes/gamble/ui/GambleWindows.h"
 #include "game/net/season/SeasonSystem.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/equipment/EquipmentSystem.h"
@@ -491,7 +491,7 @@ void DefendWithKills() {
         [&] {
             for (const Ref<AIBase>& ai : units->curAIList.Snapshot()) {
                 if (ai->isDead || !ai->aiView) continue;
-                ai->Hurt(player, HitMaterial::Body, New<DamageArrow>(player, 100000));
+                HitPipeline::Resolve(Hit::Dealt(ai, player, HitMaterial::Body, New<DamageArrow>(player, 100000)));
                 ++killed;
             }
             return killed >= 2;
@@ -1605,7 +1605,6 @@ struct Contender : Object, IRole {
     void ChangeHp(float) override {}
     Ref<Entity> view() const override { return nullptr; }
     void InitBirthProperty() override {}
-    void Hurt(const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) override {}
     Ref<IRoleView> roleView() override { return nullptr; }
     void AddHp(int) override {}
     void Dispose() override {}

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/app/GameHooks.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/CombatEnums.h"
 #include "game/data/tables/RoleTables.h"
 #include "game/player/arrows/ArrowBase.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/PVPShieldElement.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
@@ -48,6 +48,7 @@ public:
             elements.Add(element);
         }
         hp = stats->GetMaxHp();
+        hitPipeline.Join(HitStage::Health, {this, [this](Hit& hit) { Take(hit.attacker, hit.material, hit.Arrow()); }});
         combat::Combatants::Join(this);
     }
 
@@ -95,8 +96,9 @@ public:
         if (hp <= 0) isDead = true;
     }
     void AddHp(int value) override { hp = engine::Min(hp + static_cast<float>(value), MaxHp()); }
-    void Hurt(const engine::Ref<game::IRole>& attacker, game::HitMaterial hitMaterial,
-              const engine::Ref<game::IArrow>& arrow) override {
+    /// A blow as it lands, after whatever its stages decided.
+    void Take(const engine::Ref<game::IRole>& attacker, game::HitMaterial hitMaterial,
+              const engine::Ref<game::IArrow>& arrow) {
         using namespace game;
         const bool fixed = arrow.Is<HitRecord>();
         if (States().ContentState(SpecialStateID::FullBlock) && !arrow.Is<DamageArrow>()) {

@@ -70,6 +70,10 @@ constexpr float kFirstDegreesPerPixel = 0.1f;
 constexpr float kPixelsToLearn = 30;
 /// Per frame, of what has been learnt of the view's answer.
 constexpr float kForgetting = 0.97f;
+/// Drags of this many pixels that have turned nothing fail the fight: the player could not aim.
+constexpr float kPixelsThatMustTurn = 10000;
+/// A turn of more than this in one frame is a teleport or a cut to another node, not the finger's doing.
+constexpr float kLargestTurnPerFrame = 45;
 /// Where the aim finger goes down, as shares of the screen, tried in turn until one reaches the aim area.
 constexpr Vec2 kAimSpots[] = {{0.3f, 0.55f}, {0.25f, 0.4f}, {0.4f, 0.7f}, {0.15f, 0.5f}};
 /// The finger is lifted and put down again before it reaches the edge.
@@ -514,6 +518,14 @@ private:
             degreesTurned_ = degreesTurned_ * kForgetting + Length(turned);
             pixelsMoved_ = pixelsMoved_ * kForgetting + Length(*lastStep_);
         }
+        if (lastStep_) {
+            pixelsDragged_ += Length(*lastStep_);
+            if (Length(turned) < kLargestTurnPerFrame) degreesEverTurned_ += Length(turned);
+        }
+        if (pixelsDragged_ > kPixelsThatMustTurn && degreesEverTurned_ < 1) {
+            throw Error(fmt::format("{:.0f} pixels of drags over the aim area turned the view {:.1f} degrees",
+                                    pixelsDragged_, degreesEverTurned_));
+        }
         lastStep_ = step;
         lastAngles_ = angles;
     }
@@ -628,6 +640,9 @@ private:
     Vec2 lastAngles_{0};
     float degreesTurned_ = 0;
     float pixelsMoved_ = 0;
+    /// Since the bot began, for telling a view that does not answer from one at the end of its range.
+    float pixelsDragged_ = 0;
+    float degreesEverTurned_ = 0;
     bool isDrawing_ = false;
     float drawSeconds_ = 0;
     float aimingSeconds_ = 0;

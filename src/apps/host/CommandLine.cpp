@@ -1,5 +1,6 @@
 #include "apps/host/CommandLine.h"
 
+#include <charconv>
 #include <filesystem>
 
 #include <CLI/CLI.hpp>
@@ -45,6 +46,27 @@ std::string OptionNamed(std::string_view argument) {
     return std::string(argument.substr(0, argument.find('=')));
 }
 
+void ReadSeed(const std::string& text, HostOptions& options) {
+    const bool isWhole =
+        !text.empty() && std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (!isWhole || error != std::errc() || end != text.data() + text.size()) {
+        throw CLI::ValidationError("--seed",
+                                   fmt::format("expected a whole number from 0 to {}, not {}", UINT64_MAX, text));
+    }
+    options.seed = seed;
+}
+
+/// The data folder may not exist yet, but it must be named.
+CLI::Validator NamedFolder(const std::string& wanted) {
+    return CLI::Validator(
+        [wanted](const std::string& path) -> std::string {
+            return path.empty() ? "was given an empty path; give it " + wanted : "";
+        },
+        "FOLDER");
+}
+
 void ReadDate(const std::string& text, HostOptions& options) {
     options.date = DateTime::TryParse(text);
     if (!options.date) throw CLI::ValidationError("--date", "expected a date such as 2025-03-01T12:00:00, not " + text);
@@ -54,13 +76,14 @@ void ReadDate(const std::string& text, HostOptions& options) {
 
 CommandLine::CommandLine(const std::string& program, const std::string& description, HostOptions& options)
     : app_(std::make_unique<CLI::App>(description, program)) {
-    app_->add_option("--data-dir", options.dataFolder, "The folder of the player's data");
+    app_->add_option("--data-dir", options.dataFolder, "The folder of the player's data")
+        ->check(NamedFolder("the folder of the player's data, which is made if it is missing"));
     app_->add_option("--content-dir", options.contentFolder, "The folder of the packed content")
         ->check(PathCheck(true, "the folder that the build packs the content into"));
     app_->add_option("--settings", options.settingsFile, "A JSON file laid over the shipped settings")
         ->check(PathCheck(false, "a JSON file of settings"));
-    app_->add_option_function<uint64_t>(
-        "--seed", [&](uint64_t seed) { options.seed = seed; }, "The seed of all chance");
+    app_->add_option_function<std::string>(
+        "--seed", [&](const std::string& text) { ReadSeed(text, options); }, "The seed of all chance: 0 or more");
     app_->add_option_function<std::string>(
         "--date", [&](const std::string& text) { ReadDate(text, options); },
         "The time at the start: 2025-03-01T12:00:00");

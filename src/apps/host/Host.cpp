@@ -9,6 +9,7 @@
 
 #include "apps/host/Arenas.h"
 #include "apps/host/HugePages.h"
+#include "apps/host/SaveLock.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Label.h"
 #include "game/app/GamePlay.h"
 #include "game/core/Developer.h"
+#include "game/core/language/LanguageController.h"
 #include "game/data/store/DataMgr.h"
 #include "standin/sdk/DeviceSdk.h"
 #include "standin/server/Services.h"
@@ -45,6 +47,8 @@ constexpr char kPackedSettings[] = "settings.json";
 /// Above whatever the game shows.
 constexpr int kFailureSortingOrder = 32767;
 constexpr float kFailureMargin = 160;
+/// Why a second game on one data folder is refused, in every language.
+constexpr char kSaveInUseKey[] = "save_in_use";
 
 /// Sleeps out what is left of a frame, and returns how long the frame has taken.
 double FinishFrame(Clock::time_point& frameStart, int framesPerSecond) {
@@ -114,6 +118,7 @@ standin::Server& Host::Server() const {
 void Host::Step() {
     WallClock::Advance(TimeSpan::FromSeconds(kStepSeconds));
     RunFrame(kStepSeconds);
+    TellLanguageToTheLock();
 }
 
 void Host::Play() {
@@ -141,7 +146,10 @@ void Host::RunInRealTime(const std::function<bool()>& isDone) {
         // Without a window there is nothing to hear from.
         if (HasWindow()) events.Pump();
         AudioDevice::SetSuspended(events.IsInBackground());
-        if (!events.IsInBackground()) RunFrame(static_cast<float>(seconds));
+        if (!events.IsInBackground()) {
+            RunFrame(static_cast<float>(seconds));
+            TellLanguageToTheLock();
+        }
         // They are in the log, and a player's run goes on.
         Errors::Take();
     }
@@ -201,6 +209,8 @@ void Host::OpenFolders() {
     Files::CreateFolder(Paths::Data());
     if (access(Paths::Data().c_str(), W_OK | X_OK) != 0)
         throw Error("cannot write to the data folder " + Paths::Data());
+    // Before anything reads or writes the folder.
+    saveLock_ = std::make_unique<SaveLock>(Paths::Data());
     if (!options_.settingsFile.empty()) Settings::Overlay(options_.settingsFile);
 }
 
@@ -233,6 +243,18 @@ void Host::OpenDevices() {
             {.title = "Bowshot", .width = options_.width, .height = options_.height, .offscreen = !HasWindow()});
     }
     if (HasWindow() && !AudioDevice::Open()) Log::Warning("There is no sound device, so the game is silent");
+}
+
+void Host::TellLanguageToTheLock() {
+    if (!game::GamePlay::isInited) return;
+    game::LanguageController& texts = game::LanguageController::Instance();
+    const int language = static_cast<int>(texts.currentLanguage);
+    if (language == toldLanguage_ || texts.currentLanguage == game::LanguageEnum::none ||
+        !texts.HasContent(kSaveInUseKey))
+        return;
+    toldLanguage_ = language;
+    // The English is the refused game's own.
+    saveLock_->Tell(texts.currentLanguage == game::LanguageEnum::English ? "" : texts.GetContent(kSaveInUseKey));
 }
 
 void Host::LoadFirstScene() {

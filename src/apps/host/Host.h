@@ -16,6 +16,8 @@ class Server;
 
 namespace host {
 
+class SaveLock;
+
 enum class Presentation {
     Window,     ///< a window and sound, in real time
     Offscreen,  ///< as Headless, but frames can be captured
@@ -76,8 +78,12 @@ private:
     void OpenServer();
     void OpenDevices();
     void LoadFirstScene();
+    /// Leaves in the lock, for a second game on the same folder, why it is refused in the player's language.
+    void TellLanguageToTheLock();
 
     HostOptions options_;
+    std::unique_ptr<SaveLock> saveLock_;
+    int toldLanguage_ = -1;
     std::unique_ptr<standin::Server> server_;
     std::unique_ptr<standin::DeviceSdk> sdk_;
     /// The save's key, derived while the content opens and the first frames run; waited for as the run ends.

@@ -23,11 +23,11 @@
 #include "game/battle/steps/NodeStep.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/modes/SideModes.h"
-#include "game/campaign/modes/StoryModes.h"
 #include "game/core/BattleStatic.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/AIModelID.h"
 #include "game/data/profile/Player.h"
+#include "game/data/tables/CampaignTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/LastArrow.h"
@@ -85,9 +85,17 @@ bool JudgeHaveLastArrow(const Ref<LastArrow>& shot) {
 
 // The rules
 
-bool BattlePVEController::IsMode(ModeType type) const { return m_mission && m_mission->modeType == type; }
+Ref<PlayMode> BattlePVEController::Mode() const { return m_mission ? m_mission->mode.Lock() : nullptr; }
 
-bool BattlePVEController::IsBossHunt() const { return IsMode(ModeType::BlackList) || IsMode(ModeType::BossGovern); }
+const BattleRules& BattlePVEController::Rules() const {
+    const Ref<PlayMode> mode = Mode();
+    const BattleRules& row = mode ? mode->Rules() : kCampaignRules;
+    if (!m_mission || !m_mission->missionData || !m_mission->missionData->isHoldOut) return row;
+    holdOutRules = row;
+    holdOutRules.usesLandingClock = true;
+    holdOutRules.shakesAsClockEnds = true;
+    return holdOutRules;
+}
 
 void BattlePVEController::OnKillShotEnded() {
     if (!TaskCtrl || IsResult) return;
@@ -98,34 +106,24 @@ void BattlePVEController::OnKillShotEnded() {
 float BattlePVEController::RequiredDamage() const { return m_mission ? m_mission->damage : 1; }
 
 float BattlePVEController::EnemyBirthHp(float rowHp) const {
-    const Ref<LandMode> landing = IsBeachLanding() ? m_mission->mode.As<LandMode>() : nullptr;
-    return landing ? landing->EnemyHp(rowHp) : 1;
+    const Ref<PlayMode> mode = Mode();
+    return mode ? mode->EnemyBirthHp(rowHp) : 1;
 }
 
 float BattlePVEController::ZombieBirthHp(float rowHp) const {
-    const Ref<LandMode> landing = IsBeachLanding() ? m_mission->mode.As<LandMode>() : nullptr;
-    return landing ? landing->ZombieHp(rowHp) : rowHp;
+    const Ref<PlayMode> mode = Mode();
+    return mode ? mode->ZombieBirthHp(rowHp) : rowHp;
 }
-
-bool BattlePVEController::FalconMarksFirstAttacker() const { return !IsMode(ModeType::BossGovern); }
 
 BattleHard BattlePVEController::Hardness() const {
-    const Ref<LandMode> landing = IsBeachLanding() ? m_mission->mode.As<LandMode>() : nullptr;
-    return landing ? landing->hard : BattleHard::H1;
+    const Ref<PlayMode> mode = Mode();
+    return mode ? mode->Hardness() : BattleHard::H1;
 }
 
-bool BattlePVEController::IsDailyChallenge() const { return IsBeachLanding() && LandMode::isDailyChallenge; }
-
-namespace {
-/// The mission whose hold-out ends with the ground shaking.
-constexpr int kHoldOutMission = 100325;
-}  // namespace
-
-bool BattlePVEController::UsesLandingClock() const {
-    return IsBeachLanding() || (m_mission && m_mission->missionID == kHoldOutMission);
+bool BattlePVEController::IsDailyChallenge() const {
+    const Ref<PlayMode> mode = Mode();
+    return mode && mode->IsDailyChallenge();
 }
-
-bool BattlePVEController::ShakesAsClockEnds() const { return m_mission && m_mission->missionID == kHoldOutMission; }
 
 int BattlePVEController::EnemiesInBattle() const {
     if (!CurLevelInfo) return 0;
@@ -137,10 +135,6 @@ int BattlePVEController::EnemiesInBattle() const {
         }
     }
     return count;
-}
-
-bool BattlePVEController::CountsKeyKills() const {
-    return IsMode(ModeType::DailyMission) || IsMode(ModeType::Christmas);
 }
 
 // Entering
@@ -178,16 +172,16 @@ Routine BattlePVEController::EnterAfterLoading(int level) {
 
 void BattlePVEController::EnterNextLevel() {
     ShowRole(false);
-    ForEachCtrl([](IBattleCtrl& ctrl) {
-        if (!dynamic_cast<BattleUIController*>(&ctrl)) ctrl.OnExit(OutGameStation::Next);
+    ForEachCtrl([this](IBattleCtrl& ctrl) {
+        if (&ctrl != windows.Get()) ctrl.OnExit(OutGameStation::Next);
     });
     Clear();
     StartRoutine(SwitchToNextLevel());
 }
 
 void BattlePVEController::LeaveForLevel() {
-    ForEachCtrl([](IBattleCtrl& ctrl) {
-        if (!dynamic_cast<BattleUIController*>(&ctrl)) ctrl.OnExit(OutGameStation::Next);
+    ForEachCtrl([this](IBattleCtrl& ctrl) {
+        if (&ctrl != windows.Get()) ctrl.OnExit(OutGameStation::Next);
     });
     if (TaskCtrl) TaskCtrl->GameEnd();
 }
@@ -229,12 +223,14 @@ void BattlePVEController::InitCtrls() {
     Clear();
     Append(New<BattleAICtrl>());
     Append(New<BattlePlayerCtrl>());
-    Append(New<BattleUIController>());
+    windows = New<BattleUIController>();
+    Append(windows);
     Append(New<BattlePropsCtrl>());
     Append(New<BattleTimerCtrl>());
     Append(New<BattleEffectCtrl>());
     Append(New<BattleNoviceCtrl>());
-    Append(New<BattleValueCtrl>());
+    earnings = New<BattleValueCtrl>();
+    Append(earnings);
     Events::Event_BOSSENDTIMELINE.Register({this, &BattlePVEController::OnPlayBossEndTimeLine});
     Events::Event_FalconProtection.Register({this, &BattlePVEController::FalconProtect});
     BuffSystem::BuffFactory::Initialize();
@@ -318,7 +314,7 @@ void BattlePVEController::NextNode() {
 
 Ref<LastArrow> BattlePVEController::GetLastArrow() {
     if (!TaskCtrl || CurNodeInfo->nodeType != NodeType::End) return nullptr;
-    if (IsBossHunt() && !CurNodeInfo->playerInfo->EndCGName.empty()) return nullptr;
+    if (Rules().isBossHunt && !CurNodeInfo->playerInfo->EndCGName.empty()) return nullptr;
 
     for (const Ref<GameTaskItem>& task : TaskCtrl->CurBattleTaskInfo->TaskSuccessList) {
         const Ref<LastArrow> shot = task->GetLastArrow();
@@ -353,7 +349,7 @@ void BattlePVEController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& b
     DisposeBattleProcessAndCoroutine();
     isWin = result;
     ForEachCtrl([&](IBattleCtrl& ctrl) {
-        const bool waitsForVictory = dynamic_cast<BattleValueCtrl*>(&ctrl) || dynamic_cast<BattleUIController*>(&ctrl);
+        const bool waitsForVictory = &ctrl == earnings.Get() || &ctrl == windows.Get();
         if (!result || !waitsForVictory) ctrl.OnTaskResult(result, battleTaskInfo, successedTasks);
     });
     SkillEvents::OnBattleExited();
@@ -456,6 +452,8 @@ void BattlePVEController::ReturnToMenu(OutGameStation station) {
 void BattlePVEController::Clear() {
     if (TaskCtrl) std::exchange(TaskCtrl, nullptr)->Dispose();
     BattleControllerBase::Clear();
+    windows = nullptr;
+    earnings = nullptr;
     Events::Event_BOSSENDTIMELINE.Unregister({this, &BattlePVEController::OnPlayBossEndTimeLine});
     Events::Event_FalconProtection.Unregister({this, &BattlePVEController::FalconProtect});
 }

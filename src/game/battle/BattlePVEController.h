@@ -6,7 +6,10 @@ namespace game {
 
 class AnimatorObject;
 class BattleTaskCtrl;
+class BattleUIController;
+class BattleValueCtrl;
 class Mission;
+class PlayMode;
 enum class TaskID : int;
 
 /// How far an attempt has come, for analytics.
@@ -35,39 +38,21 @@ public:
 
     BattleType GetBattleType() const override { return BattleType::PVE; }
 
-    // The rules of a campaign battle, many of which its mission's mode decides
+    // The rules of a campaign battle, which its mission's mode decides
 
+    /// The mode's row; a hold-out mission adds the landing's clock and the shaking at its end.
+    const BattleRules& Rules() const override;
     Ref<Mission> CurrentMission() const override { return m_mission; }
     Node CurrentNode() const override { return CurNodeInfo; }
     Ref<BattleTaskCtrl> Objectives() const override { return TaskCtrl; }
-    bool IsDailyMission() const override { return IsMode(ModeType::DailyMission); }
-    /// A wanted boss's closing cut-scene is its own.
-    bool ObjectivesPlayEndCutScene() const override { return !IsMode(ModeType::BlackList); }
     bool LastArrowFired() const override { return IsLastArrow; }
     void OnKillShotEnded() override;
     float RequiredDamage() const override;
     float EnemyBirthHp(float rowHp) const override;
-    /// Whether the mission is against a wanted boss or a governor.
-    bool IsBossHunt() const override;
-    bool FalconMarksFirstAttacker() const override;
-    bool ThrownItemKillsPlayer() const override { return IsBeachLanding(); }
-    bool RevivesFallenPlayer() const override { return IsBeachLanding(); }
     float ZombieBirthHp(float rowHp) const override;
-    bool KillerZombieLeaves() const override { return IsBeachLanding(); }
     BattleHard Hardness() const override;
-    bool EagleEyeShieldsPlayer() const override { return IsBeachLanding(); }
     bool IsDailyChallenge() const override;
-    bool RunsRoguelikeSkills() const override { return IsBeachLanding(); }
-    bool CountsKillsToLastEnemy() const override { return IsBeachLanding(); }
-    bool EnemiesShowPointers() const override { return IsBeachLanding(); }
-    bool ShowsKillPoints() const override { return IsBeachLanding(); }
-    bool ShowsSkillButtons() const override { return true; }
-    bool UsesLandingClock() const override;
-    bool CountsEnemiesLeft() const override { return IsBeachLanding(); }
     int EnemiesInBattle() const override;
-    bool ShakesAsClockEnds() const override;
-    bool FallenBossesLeave() const override { return IsBeachLanding(); }
-    bool CountsKeyKills() const override;
 
     // Entering
     void SetLandModeMission(const Ref<Mission>& mission) { landMission = mission; }
@@ -102,8 +87,8 @@ public:
     void Leave(OutGameStation station) override { UIExitBattle(station, true); }
 
 private:
-    bool IsMode(ModeType type) const;
-    bool IsBeachLanding() const { return IsMode(ModeType::Land); }
+    /// The mission's mode; empty before the first mission.
+    Ref<PlayMode> Mode() const;
     Routine EnterAfterLoading(int level);
     Routine SwitchToNextLevel();
     void RecommandWeapon() const;
@@ -123,7 +108,12 @@ private:
     void Clear() override;
 
     Ref<Mission> landMission;
+    /// The aspects that wait for the victory's own moment, and stay for the next mission.
+    Ref<BattleUIController> windows;
+    Ref<BattleValueCtrl> earnings;
     bool isExiting = false;
+    /// The row of a hold-out mission, made from its mode's as it is asked for.
+    mutable BattleRules holdOutRules;
 };
 
 }  // namespace game

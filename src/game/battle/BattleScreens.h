@@ -126,6 +126,8 @@ public:
     /// The briefing, whose start button raises `Events::StartTask`.
     virtual void ShowBriefing() {}
     virtual void ShowPause() {}
+    /// Takes back a pause window that the player opened as a death came, leaving the battle paused for the death.
+    virtual void WithdrawPause() {}
     /// The victory window with the objectives met, or the failure window with the attempt's objectives. `onShown`
     /// runs as it begins to show, before it is filled.
     virtual void ShowResult(bool won, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks,

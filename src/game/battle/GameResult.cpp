@@ -5,7 +5,7 @@
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/daily/DailyChallenge.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/TalentEnums.h"
 #include "game/data/profile/Player.h"

@@ -22,8 +22,11 @@ public:
 
     // What is being fought. The kind itself is not asked: each kind answers the rules below.
 
-    /// The rules that need nothing worked out: the kind's row, or the campaign mode's.
+    /// The rules that need nothing worked out: the kind's row, or the campaign mode's. The questions below are the
+    /// ones that work their answer out.
     virtual const BattleRules& Rules() const { return kNoBattleRules; }
+    /// Whether an arrow that sticks into something recycles itself after a short delay.
+    bool AutoRecycleArrow() const { return Rules().autoRecycleArrow; }
 
     /// The campaign mission being played; empty in any other kind of battle.
     virtual Ref<Mission> CurrentMission() const { return nullptr; }
@@ -33,10 +36,6 @@ public:
     virtual Ref<BattleTaskCtrl> Objectives() const { return nullptr; }
     /// The battle has reached its final result.
     virtual bool HasResult() const { return false; }
-    /// Whether the mission is one of the day's, which a weapon try-out plays with the weapon shown.
-    virtual bool IsDailyMission() const { return false; }
-    /// Whether the objectives play the last node's closing cut-scene at a victory, rather than wait for the boss's.
-    virtual bool ObjectivesPlayEndCutScene() const { return false; }
     /// The role function that plays the player's role in this kind of battle; the campaign's outside the kinds that
     /// have their own.
     virtual Ref<PlayerRoleFuncBase> MakeRoleFunc(Role& role) const;
@@ -52,8 +51,6 @@ public:
     virtual Ref<LastArrow> GetLastArrow() { return nullptr; }
     /// The kill shot has ended without a result: the fight goes on.
     virtual void OnKillShotEnded() {}
-    /// Whether an arrow that sticks into something recycles itself after a short delay.
-    virtual bool AutoRecycleArrow() const { return false; }
 
     // Damage and death
 
@@ -64,51 +61,15 @@ public:
     /// A zombie's hit points at birth: its row's, or more where the battle's difficulty and the day's trials raise
     /// them.
     virtual float ZombieBirthHp(float rowHp) const { return rowHp; }
-    /// Whether a zombie that has killed the player leaves the scene at once, so that the revived player does not wake
-    /// in its arms.
-    virtual bool KillerZombieLeaves() const { return false; }
-    /// The battle hunts its boss: a boss sure to die holds still, and its kill earns no bonus.
-    virtual bool IsBossHunt() const { return false; }
-    /// Whether the falcon's protection picks out the first enemy that attacks the player.
-    virtual bool FalconMarksFirstAttacker() const { return true; }
-    /// Whether a boss's thrown rock that reaches the player kills outright.
-    virtual bool ThrownItemKillsPlayer() const { return false; }
-    /// Whether a fatal blow to the player starts the death-and-revival sequence instead.
-    virtual bool RevivesFallenPlayer() const { return false; }
     /// How hard the battle is; a hard one offers a first revival of its own.
     virtual BattleHard Hardness() const { return BattleHard::H1; }
-    /// Whether nothing can kill the player while the eagle eye is used.
-    virtual bool EagleEyeShieldsPlayer() const { return false; }
     /// Whether the day's challenge, with its modifiers, is being played.
     virtual bool IsDailyChallenge() const { return false; }
-    /// Whether kills earn the roguelike run's upgrade points, and its skills are offered and shown.
-    virtual bool RunsRoguelikeSkills() const { return false; }
-    /// Whether the player's kills are counted against the node's enemies, to tell the last one.
-    virtual bool CountsKillsToLastEnemy() const { return false; }
 
     // What the HUD shows
 
-    /// Whether pointers at the screen's edge lead to the enemies.
-    virtual bool EnemiesShowPointers() const { return true; }
-    virtual bool ShowsBossHealth() const { return true; }
-    /// Whether the points that a kill earns fly up from it.
-    virtual bool ShowsKillPoints() const { return false; }
-    /// Whether the equipped skills get buttons, with their hints and locks.
-    virtual bool ShowsSkillButtons() const { return false; }
-    /// Whether the bow's crosshair is the duel's plain dot.
-    virtual bool UsesDuelCrosshair() const { return false; }
-    /// Whether the HUD's clock is the landing's, which counts the time the node may take, rather than a time limit.
-    virtual bool UsesLandingClock() const { return false; }
-    /// Whether a boss's body that stays after his fall elsewhere is taken away after it.
-    virtual bool FallenBossesLeave() const { return false; }
-    /// Whether the HUD counts the key enemies of the battle's global objective beside its clock.
-    virtual bool CountsKeyKills() const { return false; }
-    /// Whether the HUD counts down the enemies of the whole battle beside the landing's clock.
-    virtual bool CountsEnemiesLeft() const { return false; }
     /// The enemies that the whole battle brings, each repeating spawn counted for every character it makes.
     virtual int EnemiesInBattle() const { return 0; }
-    /// Whether the camera shakes once, with a blast, as the landing's clock runs out.
-    virtual bool ShakesAsClockEnds() const { return false; }
 };
 
 /// What is asked outside any battle.

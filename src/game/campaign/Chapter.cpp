@@ -4,6 +4,7 @@
 #include "game/campaign/govern/GovernInfo.h"
 #include "game/campaign/modes/SideModes.h"
 #include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/core/GameDebug.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/CampaignTables.h"

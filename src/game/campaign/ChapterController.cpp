@@ -1,10 +1,10 @@
 #include "game/campaign/ChapterController.h"
 
 #include "game/battle/layout/LevelInfo.h"
-#include "game/campaign/LandQueries.h"
 #include "game/campaign/ProgressRepairs.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/modes/SideModes.h"
+#include "game/campaign/modes/land/LandQueries.h"
 #include "game/campaign/settlement/WatchAdRewardSystem.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"

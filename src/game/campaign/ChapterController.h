@@ -7,7 +7,7 @@
 namespace game {
 
 /// The campaign: its fourteen chapters, which of them is shown and played, and the news of what gets completed.
-/// The daily challenge's rules are in daily/DailyChallenge.h, the questions about beach landings in LandQueries.h.
+/// The daily challenge's rules are in daily/DailyChallenge.h, the questions about beach landings in modes/land/.
 class ChapterController : public Singleton<ChapterController> {
 public:
     static constexpr int kChapterCount = 14;

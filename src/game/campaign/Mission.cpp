@@ -3,7 +3,7 @@
 #include "game/battle/GameResult.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/govern/GovernInfo.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/core/device/RateSystem.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"

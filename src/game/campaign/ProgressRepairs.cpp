@@ -1,7 +1,7 @@
 #include "game/campaign/ProgressRepairs.h"
 
 #include "game/campaign/ChapterController.h"
-#include "game/campaign/LandQueries.h"
+#include "game/campaign/modes/land/LandQueries.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerCampaignTables.h"
 #include "game/resources/VersionManager.h"

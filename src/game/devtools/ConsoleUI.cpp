@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/Developer.h"
@@ -24,7 +25,6 @@
 #include "game/gve/GameData.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/progression/CultivateSystem.h"
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/equipment/EquipmentInfo.h"
@@ -100,7 +100,8 @@ void WipeDefenceEnemies() {
     if (!units) return;
     const Ref<IRole> player = Role::Current();
     for (const Ref<AIBase>& ai : units->curAIList.Snapshot()) {
-        if (!ai->isDead && ai->aiView) ai->Hurt(player, HitMaterial::Body, New<DamageArrow>(player, kWipeDamage));
+        if (!ai->isDead && ai->aiView)
+            HitPipeline::Resolve(Hit::Dealt(ai, player, HitMaterial::Body, New<DamageArrow>(player, kWipeDamage)));
     }
 }
 

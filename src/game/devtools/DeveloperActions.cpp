@@ -9,7 +9,7 @@
 #include "game/campaign/Mission.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/govern/GovernInfo.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -323,7 +323,7 @@ bool EnterLevel(int id, const std::string& idText, bool selectMode, bool dailyCh
         Battle<BattlePVEController>()->EnterBattle(mission);
         return true;
     }
-    // A defence level is looked for first: the PVP maps take any other ID as their last pair's.
+    // A defence level is looked for first; an id that is neither a defence level nor a PVP map enters nothing.
     if (const Ref<GVELevel> level = GVEController::Instance().FindLevel(id)) {
         GVEController::Instance().consoleSelectLevel = level;
         Battle<BattleGVEController>()->EnterSelectBattle();

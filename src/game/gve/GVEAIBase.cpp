@@ -9,6 +9,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/hit/Hit.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/GVEFightingControllers.h"
@@ -21,7 +22,6 @@
 #include "game/gve/effects/GVEEffects.h"
 #include "game/gve/magicka/PlayerMagicka.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/player/weapons/Weapon.h"
@@ -96,6 +96,12 @@ float AttackBonus(const Ref<SpecialStateElement>& states) {
 }  // namespace
 
 float GVEAIBattleRoleInfo::GetMaxHp() const { return row ? row->hp : 1; }
+
+float GVEAIBattleRoleInfo::GetHurtDamage(const Ref<IRole>& attacker, const Ref<IArrow>& arrow,
+                                         HitMaterial hitMaterial) {
+    const Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(attacker);
+    return values ? values->DamageTo(owner.Lock(), arrow, hitMaterial) : 0;
+}
 
 float GVEAIBattleRoleInfo::GetAttackInterval() const { return row ? row->attackInterval : 0; }
 
@@ -205,7 +211,7 @@ void GVEAIBase::Attack(const Ref<IRole>& role) {
     if (!role) return;
     const auto values = battleRoleInfo.As<GVEAIBattleRoleInfo>();
     const float strike = values ? values->GetDamage() : (gveAIInfo ? gveAIInfo->damage : 0);
-    role->Hurt(this, HitMaterial::Body, New<DamageArrow>(this, strike));
+    HitPipeline::Resolve(Hit::Dealt(role, this, HitMaterial::Body, New<DamageArrow>(this, strike)));
 }
 
 void GVEAIBase::DelayAttack(const Ref<IRole>& role, float delay) {
@@ -225,18 +231,19 @@ float GVEAIBase::GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow) {
     const Ref<IRole> shooter = arrow ? arrow->owner.Lock() : nullptr;
     const Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(shooter);
     if (!values) return hurtValue = 0;
-    hurtValue = values->GetHurtDamage(this, arrow, part);
+    const auto figures = battleRoleInfo.As<IBattlePropertyGeter>();
+    hurtValue = figures ? figures->GetHurtDamage(shooter, arrow, part) : 0;
     critical = values->isCritical;
     return hurtValue;
 }
 
+void GVEAIBase::JoinHitStages() {
+    hitPipeline.Join(HitStage::Guard, {this, &GVEAIBase::GuardAgainst});
+    hitPipeline.Join(HitStage::Health, {this, [this](Hit& hit) { Hurt(hit.attacker, hit.material, hit.Arrow()); }});
+}
+
 void GVEAIBase::GuardAgainst(Hit& hit) {
-    hit.Stop();
-    if (hit.priced) return;
-    const Ref<IRole> attacker = hit.attacker;
-    const Ref<IArrow> arrow = hit.Arrow();
-    const HitMaterial material = hit.part ? hit.material : HitMaterial::Body;
-    hit.Then({this, [this, attacker, material, arrow] { Hurt(attacker, material, arrow); }});
+    if (hit.priced) hit.Stop();
 }
 
 void GVEAIBase::ChangeHp(float value) {

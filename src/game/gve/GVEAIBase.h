@@ -55,6 +55,9 @@ public:
     float GetMoveScale() const;
     /// More by its attack bonus.
     float GetDamage() const override;
+    /// What the defending fighter `attacker`'s hit costs the monster, as the fighter's values price it; nothing from
+    /// anyone else.
+    float GetHurtDamage(const Ref<IRole>& attacker, const Ref<IArrow>& arrow, HitMaterial hitMaterial) override;
 
 private:
     /// The share of its speed that a slow leaves it.
@@ -105,12 +108,10 @@ public:
     /// The clip while it is paralysed; none here.
     virtual std::string GetParalysisAnima() const { return ""; }
 
-    /// Asks the shooter's battle values what the hit costs.
+    /// What the arrow's shooter deals to it there, as its battle values price it.
     float GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow);
     void ChangeHp(float value) override;
     void AddHp(int value) override;
-    /// The defence's hit: every hit on a monster, arrow or skill, comes here. A hit without a record is ignored.
-    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
     using HumanAttacker::Hurt;
     /// What a hit costs it: a fixed blow its damage, a share its share of the hit points, any other hit the shooter's
     /// price; `priced` tells the last.
@@ -135,8 +136,13 @@ protected:
     virtual void OnAddShock();
     virtual void OnRemoveShock();
     void OnViewObjectLoaded(const Ref<AITransform>& model) override;
-    /// Every hit is the defence's: the common stages only see it land.
+    /// Every hit is the defence's: it passes the monster's guard, which no shot's prediction passes, and lands by the
+    /// defence's rules.
+    void JoinHitStages() override;
     void GuardAgainst(Hit& hit) override;
+    /// The defence's hit as it lands: every hit on a monster, arrow or skill, comes here. A hit without an arrow or a
+    /// record is ignored. A kind adds what a hit does to it by overriding this.
+    virtual void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
     void ThrowHandObj(Vec3 dir) override {}
 
 private:

@@ -5,6 +5,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/core/GameDebug.h"
@@ -17,7 +18,6 @@
 #include "game/gve/GVEController.h"
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/ShieldStateParam.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/resources/ResMgr.h"
 
@@ -90,17 +90,12 @@ void GVETarget::Dispose() {
 
 // Hits
 
-void GVETarget::Hurt(const Ref<IRole>& attacker, HitMaterial, const Ref<IArrow>& arrow) {
-    const auto fixed = arrow.As<DamageArrow>();
-    if (!fixed) return;
-    Hit hit = Hit::Fixed(this, fixed->damage, {}, arrow);
-    hit.attacker = attacker;
-    HitPipeline::Resolve(hit);
+void GVETarget::ValueHurt(float damage) {
+    HitPipeline::Resolve(Hit::Dealt(this, nullptr, HitMaterial::Body, New<DamageArrow>(nullptr, damage)));
 }
 
-void GVETarget::ValueHurt(float damage) { Hurt(nullptr, HitMaterial::Body, New<DamageArrow>(nullptr, damage)); }
-
 void GVETarget::Admit(Hit& hit) {
+    if (!hit.priced) hit.Finally({this, &GVETarget::AfterBlow});
     // Only fixed blows reach a target: arrows, shares of health and poison pass it by.
     if (!hit.Arrow().Is<DamageArrow>()) hit.Stop();
 }
@@ -179,7 +174,7 @@ void GVETarget::Boom(const Ref<IRole>& attacker, float damage) {
         for (const Ref<AIBase>& ai : monsters->curAIList.Snapshot()) {
             if (!ai || ai->isDead || !ai->view()) continue;
             if (Distance(ai->view()->Position(), self->Position()) >= kBoomRange) continue;
-            ai->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, damage));
+            HitPipeline::Resolve(Hit::Dealt(ai, attacker, HitMaterial::Body, New<DamageArrow>(attacker, damage)));
             if (!shown || shown->dunBaoEffect.empty()) continue;
             const Ref<Entity> prefab = Assets::Find<Entity>(shown->dunBaoEffect);
             const Ref<IRoleView> points = ai->roleView();
@@ -288,9 +283,7 @@ void GVEObstacle::OnLoadComplete(const Ref<Entity>& model) {
 
 void GVEObstacle::OnHpChanged() { BattleScreens().ShowGVEObstacleBar(this, hp > 0); }
 
-void GVEObstacle::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
-    GVETarget::Hurt(attacker, hitMaterial, arrow);
-    // Every blow stirs it, also one that its shield or its kind turned away.
+void GVEObstacle::AfterBlow() {
     if (!isDead) StrikeBack();
 }
 

@@ -37,7 +37,6 @@ public:
 
     // IRole
     void InitBirthProperty() override;
-    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
     Ref<IRoleView> roleView() override;
     /// Never above the maximum; it revives nothing.
     void AddHp(int value) override;
@@ -60,6 +59,8 @@ protected:
     virtual void OnDead();
     /// What the kind does after every change of hit points, also once it is dead.
     virtual void OnHpChanged() {}
+    /// What the kind does once a blow is over, also one that its shield or its kind turned away.
+    virtual void AfterBlow() {}
     virtual void LoadView();
     virtual void OnLoadComplete(const Ref<Entity>& model);
 
@@ -147,12 +148,13 @@ public:
     using GVETarget::GVETarget;
     /// The obstacle of the record's kind.
     static Ref<GVEObstacle> Create(const Ref<GVEObstacleData>& data);
-    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
 
 protected:
     void Init() override;
     void OnLoadComplete(const Ref<Entity>& model) override;
     void OnHpChanged() override;
+    /// Every blow stirs it while it stands.
+    void AfterBlow() override;
     /// What the kind does after a hit that leaves it standing.
     virtual void StrikeBack() {}
     /// The living monsters whose views are nearer than `range` to this one's, in the battle's order.

@@ -61,9 +61,8 @@ public:
     virtual float GetArrowSpeed() const = 0;
     virtual int GetMaxArrow() const = 0;
     virtual float GetShotInterval() const = 0;
-    /// `role` is the other side of the hit: the one struck when a defence's fighter strikes, the striker when a duel's
-    /// fighter is struck.
-    virtual float GetHurtDamage(const Ref<IRole>& role, const Ref<IArrow>& arrow, HitMaterial hitMaterial) = 0;
+    /// What one hit of `attacker`'s with `arrow` on `hitMaterial` costs this combatant.
+    virtual float GetHurtDamage(const Ref<IRole>& attacker, const Ref<IArrow>& arrow, HitMaterial hitMaterial) = 0;
 };
 
 /// The figures of a combatant that carries no weapon, as the defence's monsters and its crystal: all of them nothing.
@@ -85,7 +84,8 @@ class IRole : public IBiology {
 public:
     /// In the order they were added.
     List<Ref<IElement>> elements;
-    /// What decides a hit on it; its kind, its role function and whatever it wears join it.
+    /// What decides a hit on it; its kind, its role function and whatever it wears join it. Every blow on a combatant
+    /// passes it (`HitPipeline::Resolve`, with `Hit::Dealt` for an arrow or a record of the arena's and the defence's).
     HitPipeline hitPipeline;
     Ref<IBattleRoleInfo> battleRoleInfo;
 
@@ -96,7 +96,6 @@ public:
 
     /// Begins a new life.
     virtual void InitBirthProperty() = 0;
-    virtual void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) = 0;
     virtual Ref<IRoleView> roleView() = 0;
     virtual void AddHp(int value) = 0;
     virtual void Dispose() = 0;

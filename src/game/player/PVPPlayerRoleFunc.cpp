@@ -9,6 +9,7 @@
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/camera/BattleCamera.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/core/GameDebug.h"
@@ -18,7 +19,6 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/player/PlayerBattle.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/elements/PVPShieldElement.h"
 #include "game/player/elements/SpecialStateElement.h"
@@ -73,6 +73,7 @@ void PVPPlayerRoleFunc::Init(const Ref<RoleInfo>& info) {
     stats->icon = Assets::Find<Sprite>("UI/jibie/" + Player::player->data->HeadImage);
     parent->battleRoleInfo = stats;
     continousKillNum = revengeNum = maxKillNum = blowHeadKillNum = 0;
+    parent->hitPipeline.Join(HitStage::Guard, {this, &PVPPlayerRoleFunc::Guard});
     Events::Event_PVP_OnRoleHurt.Register({this, &PVPPlayerRoleFunc::OnRoleHurt});
     Events::Event_PVP_OnRoleDie.Register({this, &PVPPlayerRoleFunc::OnRoleDie});
 }
@@ -88,48 +89,74 @@ void PVPPlayerRoleFunc::OnDestroy() {
 
 // A hit
 
-void PVPPlayerRoleFunc::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
+void PVPPlayerRoleFunc::LeaveHitStages() {
+    if (parent) parent->hitPipeline.Leave(HitStage::Guard, {this, &PVPPlayerRoleFunc::Guard});
+    PlayerRoleFuncBase::LeaveHitStages();
+}
+
+void PVPPlayerRoleFunc::Guard(Hit& hit) {
+    if (hit.priced || !IsBattleBlow(hit)) return;
     CancelSwordAura();
-    const Ref<Role> role = parent.Lock();
     damage = 0;
-    if (Judge(attacker, hitMaterial, arrow)) {
-        TakeDamage(attacker, hitMaterial, arrow);
-        if (role->isDead) {
-            AfterHurtDead(attacker, hitMaterial, arrow);
-        } else {
-            Stats(role)->IsInvincibleAfterHurt = true;
-            invincibility = Delay::Seconds(kInvincibleSeconds, {this, [this] {
-                                                                    if (parent && parent->battleRoleInfo) {
-                                                                        Stats(parent.Lock())->IsInvincibleAfterHurt =
-                                                                            false;
-                                                                    }
-                                                                }});
-        }
+    if (Judge(hit)) return;
+    hit.Stop();
+    hit.Then({this, [this, attacker = hit.attacker, material = hit.material, arrow = hit.Arrow()] {
+                  TellHit(attacker, material, arrow);
+              }});
+}
+
+void PVPPlayerRoleFunc::TakeHit(Hit& hit) {
+    if (!IsBattleBlow(hit)) return PlayerRoleFuncBase::TakeHit(hit);
+    const Ref<Role> role = parent.Lock();
+    const Ref<IRole> attacker = hit.attacker;
+    const Ref<IArrow> arrow = hit.Arrow();
+    TakeDamage(attacker, hit.material, arrow);
+    if (role->isDead) {
+        AfterHurtDead(attacker, hit.material, arrow);
+    } else {
+        Stats(role)->IsInvincibleAfterHurt = true;
+        invincibility = Delay::Seconds(kInvincibleSeconds, {this, [this] {
+                                                                if (parent && parent->battleRoleInfo) {
+                                                                    Stats(parent.Lock())->IsInvincibleAfterHurt = false;
+                                                                }
+                                                            }});
     }
+    TellHit(attacker, hit.material, arrow);
+}
+
+void PVPPlayerRoleFunc::TellHit(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
+    const Ref<Role> role = parent.Lock();
     Events::Event_PVP_OnHitRoleSkill.Dispatch(role, attacker, hitMaterial, arrow);
     Events::Event_PVP_OnHitRole.Dispatch(role, attacker, hitMaterial, arrow);
     Events::Event_PVP_OnAfterRoleHurtValue.Dispatch(role, attacker, -damage, arrow);
 }
 
-bool PVPPlayerRoleFunc::Judge(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
+bool PVPPlayerRoleFunc::Judge(Hit& hit) {
     const Ref<Role> role = parent.Lock();
     const Ref<PVPBattleRoleInfo> stats = Stats(role);
+    const Ref<IRole> attacker = hit.attacker;
+    const Ref<IArrow> arrow = hit.Arrow();
+    const HitMaterial hitMaterial = hit.material;
     if (!arrow.Is<PoisonArrow>() && stats->IsInvincibleAfterHurt) return false;
     if (Holds(role, SpecialStateID::FullBlock) && !arrow.Is<DamageArrow>()) {
-        Events::Event_PVP_BlockFullSuccess.Dispatch(role, attacker, hitMaterial, arrow);
-        Events::Event_PVP_BlockSuccess.Dispatch(role);
+        hit.Then({this, [role, attacker, hitMaterial, arrow] {
+                      Events::Event_PVP_BlockFullSuccess.Dispatch(role, attacker, hitMaterial, arrow);
+                      Events::Event_PVP_BlockSuccess.Dispatch(role);
+                  }});
         return false;
     }
-    const RoleHit hit{role, attacker, arrow, hitMaterial};
-    stats->blockChance = PVPBattleRoleInfo::GetBlockChance(hit);
+    const RoleHit roleHit{role, attacker, arrow, hitMaterial};
+    stats->blockChance = PVPBattleRoleInfo::GetBlockChance(roleHit);
     stats->isBlock = Random::Value() < stats->blockChance;
     if (stats->isBlock) {
-        const float complete = PVPBattleRoleInfo::GetBlockAllChance(hit);
-        Events::Event_PVP_BlockSuccess.Dispatch(role);
+        const float complete = PVPBattleRoleInfo::GetBlockAllChance(roleHit);
+        hit.Then({this, [role] { Events::Event_PVP_BlockSuccess.Dispatch(role); }});
         if (complete > Random::Value()) return false;
     }
     const bool ignored = Holds(role, SpecialStateID::NextHurtIgnore);
-    Events::Event_PVP_OnPreRoleHurt.Dispatch(role, attacker, hitMaterial, arrow);
+    hit.Then({this, [role, attacker, hitMaterial, arrow] {
+                  Events::Event_PVP_OnPreRoleHurt.Dispatch(role, attacker, hitMaterial, arrow);
+              }});
     return !ignored && !role->isDead;
 }
 

@@ -34,8 +34,8 @@ public:
     using PlayerRoleFuncBase::PlayerRoleFuncBase;
 
     void ChangeHp(float value) override;
-    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
     void Init(const Ref<RoleInfo>& info) override;
+    void LeaveHitStages() override;
     void InitBirthProperty() override;
     void OnDestroy() override;
     void Rebirth() override;
@@ -48,9 +48,18 @@ public:
     /// Hands the target to the player's control once it has stayed long enough, or at once with `force`.
     void SwitchTarget(const Ref<IRole>& role, bool force);
 
+protected:
+    /// The match's blow that passed the guard: its cost, the short invincibility or the death, and the hit events.
+    void TakeHit(Hit& hit) override;
+
 private:
+    /// The match's guard of a blow as it lands: a blow that does not count stops here, with the hit events.
+    void Guard(Hit& hit);
     /// Whether the hit counts: not during the invincibility, not against a full or complete block, not when ignored.
-    bool Judge(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
+    /// It draws the blocks, and tells what it decided through `hit.Then`.
+    bool Judge(Hit& hit);
+    /// The hit events, which every blow of the match's tells, also one that does not count.
+    void TellHit(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
     void TakeDamage(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
     void AfterHurtDead(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
     void FlyDieCamera(const Ref<IRole>& attacker);

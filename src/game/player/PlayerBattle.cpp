@@ -82,6 +82,7 @@ void ShowIcons() {
 void PauseForDeath() {
     if (const auto ui = BattleCtrl<BattleUIController>()) ui->handPause = false;
     Running().Pause();
+    Screens().WithdrawPause();
     Screens().SilenceHud();
 }
 

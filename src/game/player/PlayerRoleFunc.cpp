@@ -96,14 +96,16 @@ void PlayerRoleFuncBase::Dispose() {
     parent->elements.Clear();
 }
 
+bool PlayerRoleFuncBase::IsBattleBlow(const Hit& hit) { return !hit.settled || hit.Arrow(); }
+
 void PlayerRoleFuncBase::TakeWholePoints(Hit& hit) {
-    if (hit.settled) hit.damage = WholeChange(hit.damage);
+    if (!IsBattleBlow(hit)) hit.damage = WholeChange(hit.damage);
 }
 
 void PlayerRoleFuncBase::ApplyBattleRules(Hit& hit) {
-    if (!hit.settled) return;
+    if (IsBattleBlow(hit)) return;
     const float change = WholeChange(hit.damage);
-    if (parent->hp > change || !Battle().RevivesFallenPlayer()) return;
+    if (parent->hp > change || !Battle().Rules().revivesFallenPlayer) return;
 
     hit.Stop();
     CancelSwordAura();
@@ -113,10 +115,9 @@ void PlayerRoleFuncBase::ApplyBattleRules(Hit& hit) {
     if (!killerIsDead && !isInReviveing) revival = StartRoutine(DieAndRevive(change));
 }
 
-/// A blow of fixed damage changes the hit points; any other is priced by the battle's own role function.
 void PlayerRoleFuncBase::TakeHit(Hit& hit) {
-    if (hit.settled) return ChangeHp(hit.damage);
-    Hurt(hit.attacker, hit.material, hit.Arrow());
+    if (!IsBattleBlow(hit)) return ChangeHp(hit.damage);
+    CancelSwordAura();
 }
 
 void PlayerRoleFuncBase::ChangeHp(float value) {
@@ -131,8 +132,6 @@ void PlayerRoleFuncBase::ApplyHp(float change) {
     parent->onHpChanged(before, parent->hp);
 }
 
-void PlayerRoleFuncBase::Hurt(const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) { CancelSwordAura(); }
-
 void PlayerRoleFuncBase::AddHp(int value) {
     if (value < 0 && SpecialStateElement::Holds(parent, SpecialStateID::BloodAnger)) return;
     const float before = parent->hp;
@@ -141,7 +140,7 @@ void PlayerRoleFuncBase::AddHp(int value) {
 }
 
 bool PlayerRoleFuncBase::IsLastAi() const {
-    return Battle().CountsKillsToLastEnemy() && PlayerBattle::EnemyRowsOfNode() == killAiCount;
+    return Battle().Rules().countsKillsToLastEnemy && PlayerBattle::EnemyRowsOfNode() == killAiCount;
 }
 
 // Revival on a beach landing

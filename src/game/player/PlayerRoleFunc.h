@@ -44,10 +44,9 @@ public:
 
     /// Takes effect inside the call. The role's hit stages ask first whether a blow sets off a revival.
     virtual void ChangeHp(float value);
-    virtual void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
     void AddHp(int value);
     /// A role function that is replaced stops deciding the role's hits at once.
-    void LeaveHitStages();
+    virtual void LeaveHitStages();
 
     /// Skips the cut-scene that plays.
     void Break();
@@ -59,15 +58,19 @@ public:
 protected:
     /// Sets the hit points by `change`, as it stands, and the dead flag with them.
     void ApplyHp(float change);
+    /// A blow of the battle's own rules: an arrow, a record or a hit to be priced, not a plain change of hit points.
+    static bool IsBattleBlow(const Hit& hit);
+    /// A plain change of hit points changes them; a battle's blow is the battle's own role function's to deal, and
+    /// here only breaks the sword's charge.
+    virtual void TakeHit(Hit& hit);
 
 private:
     void JoinHitStages();
-    /// The role takes whole points, so a blow of fixed damage costs them: in the last pricing stage, after whatever
-    /// scaled it, so that its price is what it takes.
+    /// The role takes whole points, so a plain blow of fixed damage costs them: in the last pricing stage, after
+    /// whatever scaled it, so that its price is what it takes.
     void TakeWholePoints(Hit& hit);
     /// A lethal blow on a beach landing goes to the death-and-revive flow instead.
     void ApplyBattleRules(Hit& hit);
-    void TakeHit(Hit& hit);
     void Reset();
     void OnRetryBtn();
 

@@ -114,10 +114,6 @@ void Role::ChangeHp(float value) {
 
 void Role::AddHp(int value) { playerRoleFunc->AddHp(value); }
 
-void Role::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
-    HitPipeline::Resolve({.victim = this, .attacker = attacker, .attackObject = arrow, .material = hitMaterial});
-}
-
 void Role::InitBirthProperty() {
     SetDead(false);
     if (const auto states = GetElement<SpecialStateElement>()) {

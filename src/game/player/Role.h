@@ -87,7 +87,6 @@ public:
     /// Damage passes the role's hit stages, as a fixed blow; a heal goes straight to the role function.
     void ChangeHp(float value) override;
     void AddHp(int value) override;
-    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
     void InitBirthProperty() override;
     /// A respawn elsewhere, and a revival on the spot.
     void Rebirth();

@@ -75,7 +75,7 @@ void SkillBehavior::Enter() {
     if (isActive) return;
     isCDRunning = false;
     // A roguelike run's cooldown skill shortens the cards' cool-downs for that run alone.
-    currentCD = nowCD = Battlefield::Running().RunsRoguelikeSkills() ? rougelCD : baseCD;
+    currentCD = nowCD = Battlefield::Running().Rules().runsRoguelikeSkills ? rougelCD : baseCD;
     currentDuration = nowDuration = baseDuration;
     OnEnter();
     isActive = true;

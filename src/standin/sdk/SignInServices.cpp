@@ -38,8 +38,9 @@ void SignInService::Finish(Outcome outcome) {
     if (outcome == Outcome::Cancel) return Reply(failureMethod_, Code(E_LoginState::CANCELED));
     if (outcome == Outcome::Fail) return Reply(failureMethod_, Code(E_LoginState::NETWORK_ERROR));
 
+    // The account keeps its token, which the stand-in server takes as the proof that the account is this one.
     if (user_.id.empty()) user_.id = NewToken();
-    user_.token = NewToken();
+    if (user_.token.empty()) user_.token = NewToken();
     user_.isSignedIn = true;
     user_.Save();
     Reply(successMethod_, user_.id + "|" + user_.token);

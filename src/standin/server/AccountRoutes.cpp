@@ -1,5 +1,7 @@
-// Signing in, binding, the cloud archive and the player's tag. A channel's token is the stand-in SDK's business, so any
-// that is not empty will do.
+// Signing in, binding, the cloud archive and the player's tag. The stand-in asks no channel whether its token is
+// genuine, so by design it takes any token that is not empty for a channel id that nobody has bound. The first token
+// that a channel id is bound or signed in with is kept (as a digest), and from then on that id signs in with it alone:
+// a made-up token never reaches an account whose channel was bound with another.
 
 #include "engine/io/Crypto.h"
 #include "engine/io/Encoding.h"
@@ -47,9 +49,16 @@ struct Accounts {
         return TextOf(server.Section("owners"), channel + channelId);
     }
 
-    void Link(const std::string& id, const std::string& channel, const std::string& channelId) const {
+    void Link(const Call& call, const std::string& id, const std::string& channel, const std::string& channelId) const {
         User(id).Set(channel, channelId);
         server.Section("owners").Set(channel + channelId, id);
+        server.Section("channelTokens").Set(channel + channelId, DigestOf(call.Text("token")));
+    }
+
+    /// A channel id that was bound with another token is not this caller's.
+    void CheckToken(const Call& call, const std::string& channel, const std::string& channelId) const {
+        const std::string kept = TextOf(server.Section("channelTokens"), channel + channelId);
+        if (!kept.empty() && kept != DigestOf(call.Text("token"))) throw GameServer::Refusal{kBadCredentials};
     }
 
     // The `uid` that the client sends proves nothing, so a visitor is always somebody new.
@@ -57,8 +66,11 @@ struct Accounts {
         std::string id = NewId();
         if (call.Text("type") != "visitor") {
             const std::string channel = ChannelKey(call);
-            if (const std::string owner = OwnerOf(channel, call.Text("sdkId")); !owner.empty()) id = owner;
-            Link(id, channel, call.Text("sdkId"));
+            if (const std::string owner = OwnerOf(channel, call.Text("sdkId")); !owner.empty()) {
+                CheckToken(call, channel, call.Text("sdkId"));
+                id = owner;
+            }
+            Link(call, id, channel, call.Text("sdkId"));
         }
         Json answer = Bindings(id);
         answer.Set("userId", id);
@@ -72,13 +84,16 @@ struct Accounts {
         const std::string channel = ChannelKey(call);
         const std::string owner = OwnerOf(channel, call.Text("uid"));
         if (!owner.empty() && owner != call.playerId) throw GameServer::Refusal{kBoundElsewhere};
-        Link(call.playerId, channel, call.Text("uid"));
+        Link(call, call.playerId, channel, call.Text("uid"));
         return Json::Object({{"sdkId", call.Text("uid")}});
     }
 
     Json Delete(const Call& call) const {
-        for (const std::string channel : {"g", "a", "f"})
-            server.Section("owners").Set(channel + TextOf(User(call.playerId), channel), "");
+        for (const std::string channel : {"g", "a", "f"}) {
+            const std::string key = channel + TextOf(User(call.playerId), channel);
+            server.Section("owners").Set(key, "");
+            server.Section("channelTokens").Set(key, "");
+        }
         return User(call.playerId) = Json::Object();
     }
 

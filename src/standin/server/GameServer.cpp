@@ -17,8 +17,6 @@ namespace {
 constexpr std::string_view kBearer = "Bearer ";
 constexpr int kPVPGate = 4;
 
-std::string DigestOf(std::string_view token) { return Hex::Lower(Crypto::Digest(Crypto::Hash::Sha256, token)); }
-
 /// Every feature is on, and every version may play.
 Json TellFeature(const GameServer::Call& call) {
     return Json::Object(
@@ -37,6 +35,8 @@ Json Load(const std::string& file) {
 }
 
 }  // namespace
+
+std::string DigestOf(std::string_view token) { return Hex::Lower(Crypto::Digest(Crypto::Hash::Sha256, token)); }
 
 Json& MemberOf(Json& object, std::string_view name) {
     return object.Has(name) ? *object.Find(name) : object.Set(name, Json::Object());

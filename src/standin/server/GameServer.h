@@ -52,6 +52,9 @@ private:
     std::weak_ptr<GameServer> self_;
 };
 
+/// What the state keeps of a token in place of the token.
+std::string DigestOf(std::string_view token);
+
 /// The member of that name, made as an object if it is new.
 engine::Json& MemberOf(engine::Json& object, std::string_view name);
 

@@ -15,6 +15,8 @@ using Call = GameServer::Call;
 using Board = List<Rivals::Entry>;
 
 constexpr int kTopScore = 2000;
+/// An hour of matches scores far less than a day's or a week's: a player's first good hour reaches its top ten.
+constexpr int kHourTopScore = 240;
 constexpr int kPeriodNotOver = 400;
 /// "Do not ask again": the period is not one that this player could claim.
 constexpr int kUnknownPeriod = 99999;
@@ -207,6 +209,7 @@ struct Activity {
     /// The period's tasks, for the user info.
     Json tasks = Json::Array();
     std::span<const Prize> prizes = kPrizes;
+    int topScore = kTopScore;
 
     Json& Standing(const Call& call) const {
         Json& standing = MemberOf(server.Section(name), call.playerId);
@@ -214,7 +217,7 @@ struct Activity {
             standing = Json::Object({{"createdTime", DateTime::UtcNow().UnixSeconds()}, {"score", 0}});
         return standing;
     }
-    Board BoardOf(const Call& call) const { return Rivals::Board(kTopScore, call.playerId, Standing(call)); }
+    Board BoardOf(const Call& call) const { return Rivals::Board(topScore, call.playerId, Standing(call)); }
 
     Json UserInfo(const Call& call) const {
         const int place = Rivals::PlaceOf(BoardOf(call), call.playerId);
@@ -280,7 +283,7 @@ Json RankedList(const Board& board, const Call& call, bool withRewards) {
 }  // namespace
 
 void AddRankListRoutes(GameServer& server) {
-    const Activity hourly{server, "challenge", 1};
+    const Activity hourly{server, "challenge", 1, Json::Array(), kPrizes, kHourTopScore};
     AddPeriodRoutes(hourly);
     RouteList(server, "activity/challenge/rank",
               [hourly](const Call& call) { return Rows(hourly.BoardOf(call), call); });

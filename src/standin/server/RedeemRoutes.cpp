@@ -1,6 +1,7 @@
 // Redeem codes. The server alone knows the codes and what each grants. Each player may use a code once: a repeat
 // from the same player gets the same reward again, so that a game that stopped before paying it can ask again, and
-// the game itself refuses a code that its save has paid.
+// the game itself refuses a code that its save has paid. Only the bearer token says who the player is: a request
+// without a valid one is answered, but its use is written into nobody's record, whatever `playerId` it names.
 
 #include <cctype>
 
@@ -48,11 +49,12 @@ std::string Normalised(std::string_view typed) {
     return code;
 }
 
-/// The player is the one whose token came with the request; a request that names another is refused.
+/// The player is the one whose token came with the request, and nobody (empty) without one; a signed-in request that
+/// names another is refused.
 std::string Redeemer(const Call& call) {
     const std::string claimed = call.Text("playerId");
     if (!call.playerId.empty() && !claimed.empty() && claimed != call.playerId) throw Refusal{kWrongPlayer};
-    return call.playerId.empty() ? claimed : call.playerId;
+    return call.playerId;
 }
 
 Json Redeem(GameServer& server, const Call& call) {
@@ -60,8 +62,10 @@ Json Redeem(GameServer& server, const Call& call) {
     const auto code = std::ranges::find_if(kCodes, [&](const Code& entry) { return entry.text == typed; });
     if (code == std::end(kCodes)) throw Refusal{kUnknown};
 
-    Json& used = MemberOf(server.Section("redeemed"), Redeemer(call));
-    if (!used.Has(typed)) used.Set(typed, DateTime::UtcNow().UnixSeconds());
+    if (const std::string player = Redeemer(call); !player.empty()) {
+        Json& used = MemberOf(server.Section("redeemed"), player);
+        if (!used.Has(typed)) used.Set(typed, DateTime::UtcNow().UnixSeconds());
+    }
 
     Json rewards = Json::Array();
     for (const Reward& reward : code->rewards) {

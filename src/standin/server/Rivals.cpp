@@ -19,12 +19,16 @@ int NumberOr(const Json& standing, std::string_view member, int fallback) {
 
 std::string Name(int number) { return kNames[static_cast<size_t>(number) % kNames.size()]; }
 
-List<Entry> Board(int topScore, const std::string& playerId, const Json& standing) {
+List<Entry> Board(int topScore, const std::string& playerId, const Json& standing, int season) {
+    // A step that shares no factor with the count of names gives every season another order of them.
+    constexpr int kNameStepPerSeason = 7, kScoreStepPerSeason = 45, kScoreSteps = 5;
+    const int top = topScore - season % kScoreSteps * kScoreStepPerSeason;
     List<Entry> board;
     for (int rival = 0; rival < kCount; ++rival) {
-        board.Add({.playerId = fmt::format("rival{}", rival),
-                   .name = Name(rival),
-                   .score = topScore * (kCount - rival) / kCount,
+        const int number = (rival + season * kNameStepPerSeason) % kCount;
+        board.Add({.playerId = fmt::format("rival{}", number),
+                   .name = Name(number),
+                   .score = top * (kCount - rival) / kCount,
                    .level = (kCount - rival + 1) / 2});
     }
     if (const int score = NumberOr(standing, "score", 0); score > 0) {

@@ -17,7 +17,8 @@ struct Entry {
 /// Goes round for any number.
 std::string Name(int number);
 /// The rivals, from `topScore` down, with the caller among them if `standing` (see `Record`) has a score. Best first.
-engine::List<Entry> Board(int topScore, const std::string& playerId, const engine::Json& standing);
+/// Each `season` has rivals of its own, so that the boards of two seasons differ.
+engine::List<Entry> Board(int topScore, const std::string& playerId, const engine::Json& standing, int season = 0);
 /// The place from 1, or -1 for somebody who is not on the board.
 int PlaceOf(const engine::List<Entry>& board, const std::string& playerId);
 /// Keeps the name, portrait and level that the request carries, and the field `scoreField` as the score.

@@ -41,9 +41,18 @@ struct Mode {
     }
 
     Json EnterSeason(const Call& call) const {
-        const Json ended = Standing(call);
+        Json ended = Standing(call);
+        // The game names the season that has ended, or -1 when it only enters the running one again.
+        if (const int season = call.Number("season"); season > 0) ended.Set("season", season);
         Standing(call, "pre") = ended;
         return Json::Object({{"now", Update(call)}, {"pre", Summary(call, "pre")}});
+    }
+
+    /// The board of a past season: the caller's standing only in the season that it was kept for.
+    Board PastBoard(const Call& call, int season) const {
+        const Json& ended = Standing(call, "pre");
+        const bool played = ended.Has("season") && ended["season"].AsInt() == season;
+        return Rivals::Board(kTopScore, call.playerId, played ? ended : Json(), season);
     }
 };
 
@@ -97,7 +106,8 @@ void AddSeasonRoutes(GameServer& server) {
     }
     server.Route("activity/pvp/name", [pvp](const Call& call) { return TellNames(pvp, call); });
     server.Route("activity/pvp/rank/previous", [pvp](const Call& call) {
-        return Json::Object({{"season", call.Number("season")}, {"list", Rows(pvp.BoardOf(call, "pre")).Dump()}});
+        const int season = call.Number("season");
+        return Json::Object({{"season", season}, {"list", Rows(pvp.PastBoard(call, season)).Dump()}});
     });
     server.Route("user/other", [](const Call&) { return Json::Object({{"r", Json::Array()}, {"f", Json::Array()}}); });
 

@@ -21,7 +21,7 @@ constexpr int kBacklog = 64;
 constexpr size_t kRememberedRequests = 200;
 
 Request Translate(const httplib::Request& raw) {
-    Request request{.method = raw.method, .path = raw.path};
+    Request request{.method = raw.method, .path = raw.path, .body = raw.body};
     for (const auto& [name, value] : raw.params) request.fields.Set(name, value);
     for (const auto& [name, file] : raw.files) request.fields.Set(name, file.content);
     for (const auto& [name, value] : raw.headers) request.headers.Set(ToLower(name), value);
@@ -164,6 +164,13 @@ const std::string& Server::Address() const { return implementation_->address; }
 void Server::Route(const std::string& path, Handler handler) {
     const std::lock_guard lock(implementation_->mutex);
     implementation_->routes[path] = std::move(handler);
+}
+
+List<std::string> Server::Routes() const {
+    const std::lock_guard lock(implementation_->mutex);
+    List<std::string> paths;
+    for (const auto& [path, handler] : implementation_->routes) paths.Add(path);
+    return paths;
 }
 
 void Server::AddFault(std::string pathPart, Fault fault) {

@@ -22,6 +22,8 @@ struct Request {
     TextMap fields;
     /// By their names in lower case.
     TextMap headers;
+    /// As it came: a plain form's fields in the order that they were sent.
+    std::string body;
 };
 
 struct Reply {
@@ -66,6 +68,8 @@ public:
     /// Serves GET and POST for a path or, when it ends with a slash, for all below it. The longest match wins, and a
     /// route replaces an earlier one of the same path.
     void Route(const std::string& path, Handler handler);
+    /// The paths that have a route, in order.
+    engine::List<std::string> Routes() const;
 
     /// Spoils the requests whose path contains `pathPart`. The fault added first wins.
     void AddFault(std::string pathPart, Fault fault);

@@ -261,6 +261,22 @@ class GameTest(unittest.TestCase):
         self.assertIn("/dev/null/saves", errors)
 
 
+    def test_second_game_on_the_same_save_stops_and_the_first_goes_on(self):
+        self.start_display()
+        game = self.start_game(*CONTROLS, "--size", "1080x540")
+        self.await_pixel(50, 50, GREY)
+        script = self.folder / "second.drive"
+        script.write_text("wait 1\n")
+        second = subprocess.run([DRIVE, *CONTROLS, "--data-dir", self.folder / "bowshot", script], env=self.environment,
+                                capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+        self.assertGreater(second.returncode, 0)
+        self.assertEqual(len(second.stderr.splitlines()), 1, second.stderr)
+        self.assertIn("another Bowshot game is running", second.stderr)
+        self.xdotool("search --name ^Bowshot$ windowfocus --sync")
+        self.xdotool("mousemove 50 50 click 1")
+        self.await_pixel(50, 50, GREEN)
+        self.quit(game)
+
     def test_first_mission_won_by_hand(self):
         """A newcomer's first mission, with the mouse and the keyboard: turn, draw with Space, let go."""
         # From the first view, how far each sentry's head lies, in pixels of a screen that tells no resolution.

@@ -45,6 +45,10 @@ TEST(CommandLine, SaysWhichOptionOrValueIsWrong) {
     EXPECT_THAT(Misused({"--content-dir", emptyFolder, script}),
                 AllOf(HasSubstr("--content-dir " + emptyFolder), HasSubstr("holds no packed content")));
     EXPECT_THAT(Misused({Data("missing.drive")}), AllOf(HasSubstr("script"), HasSubstr(Data("missing.drive"))));
+    EXPECT_THAT(Misused({"--data-dir", "", script}), AllOf(HasSubstr("--data-dir"), HasSubstr("empty")));
+    for (const char* seed : {"-1", "1.5", "x", "", "18446744073709551616"}) {
+        EXPECT_THAT(Misused({"--seed", seed, script}), AllOf(HasSubstr("--seed"), HasSubstr("whole number"))) << seed;
+    }
 }
 
 }  // namespace

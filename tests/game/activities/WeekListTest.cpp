@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game/activities/rank/RankTaskLists.h"
 #include "game/activities/rank/WeekRankListSystem.h"
@@ -6,6 +6,7 @@
 #include "game/core/time/NetTimeService.h"
 #include "game/data/profile/Player.h"
 #include "game/data/tables/PlayerData.h"
+#include "standin/server/Server.h"
 #include "support/Game.h"
 #include "support/Network.h"
 
@@ -13,6 +14,14 @@ namespace game {
 namespace {
 
 using support::RunUntilAnswered;
+using testing::ElementsAreArray;
+
+/// The names of a plain form's fields, in the order sent.
+List<std::string> FieldsOf(const std::string& body) {
+    List<std::string> names;
+    for (const std::string& field : Split(body, '&')) names.Add(Split(field, '=').First());
+    return names;
+}
 
 /// The week's list of a signed-in player, answered by the stand-in server.
 class WeekList : public support::GameTest {
@@ -62,6 +71,40 @@ TEST_F(WeekList, APostedScorePlacesThePlayerAmongTheRivalsAndEarnsItsPlacesRewar
     for (const RankListPlayerInfo& row : week.PlayerDir.Values()) better += row.score > points ? 1 : 0;
     EXPECT_EQ(own.index, better + 1);
     EXPECT_EQ(own.rewardInfo.rewardDir.Count(), week.GetRewardJsonData(own.index).rewardDir.Count());
+}
+
+TEST_F(WeekList, TheWeeksFormsNameTheBestCupsAndPutTheCupsBeforeTheLevel) {
+    WeekRankListSystem& week = WeekRankListSystem::Instance();
+    DayRankListSystem& day = DayRankListSystem::Instance();
+    Player::player->Write(&PlayerData::UnlockPVPDayRankList, true);
+    Player::player->Write(&PlayerData::maxcup, 321);
+    ASSERT_TRUE(Ask(week, &RankedActivity::RequestUserInfo));
+    ASSERT_TRUE(Ask(day, &RankedActivity::RequestUserInfo));
+    week.PostScore();
+    day.PostScore();
+    standin::Server& server = host->Server();
+    ASSERT_TRUE(RunUntilAnswered(
+        [&] { return !server.Received("week/score").IsEmpty() && !server.Received("championship/score").IsEmpty(); }));
+
+    const struct {
+        std::string path;
+        std::vector<std::string> fields;
+    } forms[] = {
+        {"/activity/week", {"cup", "maxCup", "level", "playerId", "name", "head", "channel"}},
+        {"/activity/championship", {"level", "cup", "playerId", "name", "head", "channel"}},
+        {"/activity/week/score", {"playerId", "team", "cup", "level", "name", "head", "score", "timeStamp"}},
+        {"/activity/championship/score", {"playerId", "team", "level", "cup", "name", "head", "score", "timeStamp"}},
+    };
+    for (const auto& form : forms) {
+        const auto sent = server.Received(form.path).Where(
+            [&](const standin::Request& request) { return request.path.ends_with(form.path); });
+        ASSERT_FALSE(sent.IsEmpty()) << form.path;
+        EXPECT_THAT(FieldsOf(sent.Last().body), ElementsAreArray(form.fields)) << form.path;
+    }
+    const auto userInfo = server.Received("/activity/week").Find([](const standin::Request& request) {
+        return request.path.ends_with("/activity/week");
+    });
+    EXPECT_EQ(userInfo.fields.GetOr("maxCup"), "321");
 }
 
 }  // namespace

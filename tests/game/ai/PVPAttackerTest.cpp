@@ -63,15 +63,15 @@ TEST_F(PVPAttackers, SpendTheirShieldFirstAndTakeNoHealingInBloodAnger) {
     const auto bot = Bot();
     bot->pvpShiledElement->ChangeMaxValue(50, ShieldMaxType::Skill);
     const float full = bot->hp;
-    bot->Hurt(player, HitMaterial::Body, New<DamageArrow>(player, 30));
+    HitPipeline::Resolve(Hit::Dealt(bot, player, HitMaterial::Body, New<DamageArrow>(player, 30)));
     EXPECT_EQ(bot->pvpShiledElement->ShieldValue(), 20);
     EXPECT_EQ(bot->hp, full);
-    bot->Hurt(player, HitMaterial::Body, New<DamageArrow>(player, 50));
+    HitPipeline::Resolve(Hit::Dealt(bot, player, HitMaterial::Body, New<DamageArrow>(player, 50)));
     EXPECT_EQ(bot->pvpShiledElement->ShieldValue(), 0);
     EXPECT_EQ(bot->hp, full - 30);
 
     bot->pvpShiledElement->ChangeValue(40);
-    bot->Hurt(player, HitMaterial::Body, New<PoisonArrow>(player, 5));
+    HitPipeline::Resolve(Hit::Dealt(bot, player, HitMaterial::Body, New<PoisonArrow>(player, 5)));
     EXPECT_EQ(bot->hp, full - 35);
     bot->ChangeHp(-2.1f);
     EXPECT_EQ(bot->hp, full - 32);
@@ -87,15 +87,15 @@ TEST_F(PVPAttackers, TurnAwayWhatAFullBlockOrAnIgnoringSkillHolds) {
     Events::Event_PVP_BlockFullSuccess.Register({player, [&fullBlocks] { ++fullBlocks; }});
     const float full = bot->hp;
     bot->GetElement<SpecialStateElement>()->AddTimerState(SpecialStateID::FullBlock, 5);
-    bot->Hurt(player, HitMaterial::Head, New<ArrowBase>());
+    HitPipeline::Resolve(Hit::Dealt(bot, player, HitMaterial::Head, New<ArrowBase>()));
     EXPECT_EQ(bot->hp, full);
     EXPECT_EQ(fullBlocks, 1);
-    bot->Hurt(player, HitMaterial::Body, New<DamageArrow>(player, 3));
+    HitPipeline::Resolve(Hit::Dealt(bot, player, HitMaterial::Body, New<DamageArrow>(player, 3)));
     EXPECT_EQ(bot->hp, full - 3);
     bot->GetElement<SpecialStateElement>()->RemoveState(SpecialStateID::FullBlock);
 
     bot->GetElement<SpecialStateElement>()->AddState(SpecialStateID::NextHurtIgnore, 1);
-    bot->Hurt(player, HitMaterial::Body, New<DamageArrow>(player, 3));
+    HitPipeline::Resolve(Hit::Dealt(bot, player, HitMaterial::Body, New<DamageArrow>(player, 3)));
     EXPECT_EQ(bot->hp, full - 3);
     EXPECT_TRUE(bot->isHurt);
 }
@@ -107,11 +107,11 @@ TEST_F(PVPAttackers, DieOnceAndAreBornAgainWithFullHealthAndTheirBirthShield) {
         {player, [&deaths](const Ref<IRole>& dead, const auto&, HitMaterial, const auto&) { deaths.Add(dead); }});
     Events::Event_PVP_OnRoleRebirth.Register({player, [&births](const Ref<IRole>& role) { births.Add(role); }});
     bot->pvpAIInfo->difficulty->RebirthNow = 1;
-    bot->Hurt(player, HitMaterial::Head, New<DamageArrow>(player, 1e6f));
+    HitPipeline::Resolve(Hit::Dealt(bot, player, HitMaterial::Head, New<DamageArrow>(player, 1e6f)));
     EXPECT_TRUE(bot->isDead);
     EXPECT_EQ(bot->station, PVPAIStation::Dead);
     EXPECT_EQ(deaths, List<Ref<IRole>>{bot});
-    bot->Hurt(player, HitMaterial::Head, New<DamageArrow>(player, 1));
+    HitPipeline::Resolve(Hit::Dealt(bot, player, HitMaterial::Head, New<DamageArrow>(player, 1)));
     EXPECT_EQ(deaths.Count(), 1);
 
     Play(1.5f);
@@ -121,7 +121,7 @@ TEST_F(PVPAttackers, DieOnceAndAreBornAgainWithFullHealthAndTheirBirthShield) {
 
     // A slow one waits ten seconds more.
     bot->pvpAIInfo->difficulty->RebirthNow = 0;
-    bot->Hurt(player, HitMaterial::Head, New<DamageArrow>(player, 1e6f));
+    HitPipeline::Resolve(Hit::Dealt(bot, player, HitMaterial::Head, New<DamageArrow>(player, 1e6f)));
     Play(8);
     EXPECT_TRUE(bot->isDead);
     Play(4);

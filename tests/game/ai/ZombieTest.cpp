@@ -10,7 +10,7 @@
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/daily/DailyModifier.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/AIModelID.h"
@@ -372,6 +372,22 @@ TEST_F(LandingRevive, DiamondsBuyTheRevivalAndADeclineLosesTheLanding) {
     Tap("RebirthPop/Frame/skipBtn");
     ASSERT_TRUE(support::RunUntil([&] { return result.has_value(); }, 20)) << "the landing is lost";
     EXPECT_FALSE(*result);
+}
+
+/// The player presses pause in the very frame that a blow kills him: the death takes the battle over, and its offer
+/// is neither hidden nor paused behind the pause window, nor left to outlive a try again.
+TEST_F(LandingRevive, APauseAtTheMomentOfDeathGivesWayToTheDeath) {
+    support::RunSeconds(1);
+    driver->Tap("pause");
+    role->ChangeHp(role->hp + 1);
+    support::RunFrames();
+    EXPECT_FALSE(Windows().Get(WinName::GamePauseUI)->isVisiable());
+    EXPECT_FALSE(Windows().Get(WinName::HudUI)->viewBase()->entity->IsActive()) << "the death scene plays alone";
+    ASSERT_NO_FATAL_FAILURE(AwaitOffer());
+    EXPECT_EQ(Windows().CurrentWinName(), WinName::RebirthPop);
+    EXPECT_EQ(RebirthPop::Open()->remainText->GetText(), "10s");
+    EXPECT_FALSE(Windows().Get(WinName::GamePauseUI)->isVisiable());
+    Shot("landing-pause-death");
 }
 
 TEST_F(LandingRevive, WithoutDiamondsOrAnAdTheOfferRunsOutAndTheCountdownWaitsMeanwhile) {

@@ -20,7 +20,6 @@ struct Dummy : Object, IRole {
     void ChangeHp(float value) override { hp -= value; }
     Ref<Entity> view() const override { return nullptr; }
     void InitBirthProperty() override {}
-    void Hurt(const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) override {}
     Ref<IRoleView> roleView() override { return nullptr; }
     void AddHp(int) override {}
     void Dispose() override {}

@@ -119,6 +119,32 @@ TEST_P(EveryWeaponKind, TheRoleTurnsShootsReloadsAndWalksToTheNextNode) {
     Shot(fmt::format("next-node-{}", GetParam()));
 }
 
+/// A player who drags over the view again and again from the moment he presses Continue on the pause window.
+TEST_F(Play, SoonAfterContinueADragTurnsTheView) {
+    Start(100103);
+    const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();
+    const Vec2 area = driver->Aim("scroll");
+    Tap("pause");
+    ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::GamePauseUI); }, 2));
+    RunSeconds(1);
+    driver->Tap("ResumeButton");
+
+    const float before = player->addAngle.y;
+    int frames = 0;
+    while (frames < 60 && player->addAngle.y == before) {
+        Input::PressPointer(kFinger, area);
+        for (const float x : {20.0f, 40.0f, 60.0f}) {
+            RunFrames();
+            Input::MovePointer(kFinger, area + Vec2(x, 0));
+        }
+        Input::ReleasePointer(kFinger, area + Vec2(60, 0));
+        RunFrames();
+        frames += 4;
+    }
+    // The window gives way within a few frames; it used to hold the view for more than half a second.
+    EXPECT_LE(frames, 12) << "drags are lost for " << frames << " frames";
+}
+
 class KillCamera : public Play, public testing::WithParamInterface<int> {
 protected:
     /// Kills all but the last guard of the first mission, and aims the last arrow at him.

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/campaign/ChapterController.h"
-#include "game/campaign/LandQueries.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/daily/DailyModifier.h"
 #include "game/campaign/landing/BeachLandingUI.h"
@@ -16,7 +15,9 @@
 #include "game/campaign/landing/CardPackPops.h"
 #include "game/campaign/landing/NewDailyMissionUI.h"
 #include "game/campaign/landing/SnapToEdge.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandChapters.h"
+#include "game/campaign/modes/land/LandMode.h"
+#include "game/campaign/modes/land/LandQueries.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
@@ -159,14 +160,17 @@ TEST_F(BeachLanding, TheDailyWindowRedrawsTheRulesForAnAdvertisementAndStartsACh
     Settle();
     ASSERT_TRUE(Windows().IsOpen(WinName::NewDailyMissionUI));
     const Ref<NewDailyMissionUI> daily = Windows().ViewOf<NewDailyMissionUI>(WinName::NewDailyMissionUI);
+    Shot("landing-daily-window-open");
     const Ref<Constant> row = Constant::Of(ConstantGroup::DailyChallenge);
-    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), row->value6);
+    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), std::to_string(LandChapters::MissionGold(BattleHard::H2)));
     // The row tells the challenge's stamina price, as the landing window does, and the experience of the landing a
     // start would play; no hard landing is open yet, so there is none to tell.
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/vigorText"), "-" + row->value2);
-    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/expText"), "Exp:");
+    EXPECT_FALSE(drive::IsVisible("NewDailyMissionUI/expText"));
+    EXPECT_TRUE(drive::IsVisible("NewDailyMissionUI/hardBtn/Lock"));
+    EXPECT_FALSE(drive::IsVisible("NewDailyMissionUI/norlBtn/Lock"));
     Tap("NewDailyMissionUI/norlBtn");
-    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), row->value5);
+    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), std::to_string(LandChapters::MissionGold(BattleHard::H1)));
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/skillPackText"), row->value3);
     EXPECT_EQ(drive::TextOf("NewDailyMissionUI/vigorText"), "-" + row->value2);
     EXPECT_THAT(drive::TextOf("NewDailyMissionUI/expText"), testing::MatchesRegex("Exp:\\+[0-9]+"));
@@ -208,6 +212,27 @@ TEST_F(BeachLanding, TheDailyWindowRedrawsTheRulesForAnAdvertisementAndStartsACh
     EXPECT_EQ(shownExp, "Exp:+" + std::to_string(played->exp)) << "the landing played is the one whose pay was shown";
     EXPECT_TRUE(LandMode::isDailyChallenge);
     EXPECT_EQ(Find(kFirstLanding)->mode.Lock().As<LandMode>()->hard, BattleHard::H1);
+}
+
+// The row's gold is a base that the challenge doubles for every chapter reached past the first: the window tells what
+// a win pays, as the map's daily panel does.
+TEST_F(BeachLanding, TheDailyWindowAndTheMapTellTheGoldThatTheChallengePays) {
+    DownloadTheLandings();
+    for (const int mission : {100101, 100201, 100301}) Find(mission)->UnlockMission();
+    Find(kFirstLanding)->UnlockMission();
+    ASSERT_EQ(ChapterController::Instance().GetNearestChapter()->index, 3);
+    const Ref<Constant> row = Constant::Of(ConstantGroup::DailyChallenge);
+    const int64_t normal = std::stoll(row->value5) * 4;
+    ASSERT_EQ(LandChapters::MissionGold(BattleHard::H1), normal);
+    OpenWindow();
+    Tap("BeachLandingUI/dailyBtn");
+    EXPECT_EQ(drive::TextOf("BeachLandingUI/goldText"), std::to_string(normal));
+    Tap("BeachLandingUI/dailyRulesBtn");
+    Settle();
+    Tap("NewDailyMissionUI/norlBtn");
+    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), std::to_string(normal));
+    Tap("NewDailyMissionUI/hardBtn");
+    EXPECT_EQ(drive::TextOf("NewDailyMissionUI/goldText"), std::to_string(std::stoll(row->value6) * 4));
 }
 
 TEST_F(BeachLanding, TheDaysRulesButtonStaysClearOfTheRewardOnEveryScreen) {

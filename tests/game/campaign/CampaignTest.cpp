@@ -3,7 +3,7 @@
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/govern/GovernController.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/campaign/story/FileController.h"
 #include "game/campaign/story/PlotSystem.h"
 #include "game/campaign/story/PlotWindowUI.h"

@@ -11,6 +11,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/GameStation.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/GVEAspects.h"
@@ -39,7 +40,6 @@
 #include "game/gve/monsters/GVEMinions.h"
 #include "game/player/GVEPlayerRoleFunc.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/ui/battle/icons/PropIcons.h"
 #include "game/ui/framework/UIController.h"
@@ -100,7 +100,7 @@ protected:
         int killed = 0;
         for (const Ref<AIBase>& ai : Units()->curAIList.Snapshot()) {
             if (ai->isDead || !ai->aiView) continue;
-            ai->Hurt(player, HitMaterial::Body, New<DamageArrow>(player, kLethal));
+            HitPipeline::Resolve(Hit::Dealt(ai, player, HitMaterial::Body, New<DamageArrow>(player, kLethal)));
             ++killed;
         }
         return killed;
@@ -432,11 +432,11 @@ TEST_F(DefenceBattle, TheCrystalTakesOnlyFixedBlowsAndItsShieldSoaksThemWholeUnt
 
     // Arrows, shares of health and empty blows pass it by; a fixed blow lands, and healing stops at the full.
     const Ref<Role> player = Role::Current();
-    crystal->Hurt(player, HitMaterial::Head, New<PercentDamageArrow>(player, 0.5f));
-    crystal->Hurt(player, HitMaterial::Body, nullptr);
+    HitPipeline::Resolve(Hit::Dealt(crystal, player, HitMaterial::Head, New<PercentDamageArrow>(player, 0.5f)));
+    HitPipeline::Resolve(Hit::Dealt(crystal, player, HitMaterial::Body, nullptr));
     HitPipeline::Resolve({.victim = crystal, .attacker = player, .damage = 40, .settled = true});
     EXPECT_EQ(crystal->hp, full);
-    crystal->Hurt(player, HitMaterial::Body, New<DamageArrow>(player, 30));
+    HitPipeline::Resolve(Hit::Dealt(crystal, player, HitMaterial::Body, New<DamageArrow>(player, 30)));
     EXPECT_EQ(crystal->hp, full - 30);
     crystal->AddHp(1000);
     EXPECT_EQ(crystal->hp, full);
@@ -506,7 +506,7 @@ TEST_F(DefenceBattle, TheObstaclesStandByTheirRowsAPylonShocksOnlyOnceInItsRestA
     EXPECT_FALSE(Shocked(far));
     EXPECT_EQ(pylon->hp, pylon->magickaMonsterData->hp - 1);
     near->GetElement<SpecialStateElement>()->RemoveState(SpecialStateID::Shock);
-    pylon->Hurt(nullptr, HitMaterial::Body, nullptr);
+    HitPipeline::Resolve(Hit::Dealt(pylon, nullptr, HitMaterial::Body, nullptr));
     EXPECT_FALSE(Shocked(near)) << "it rests after a discharge, whatever the blow";
 
     const Ref<GVETarget> crystal = Units()->gveTarget;
@@ -665,9 +665,11 @@ TEST_F(DefenceMonsters, ADemonsThrowCalledOffInTimeFliesNotAndAPoisonDemonsBurst
     const Ref<GVEAIBase> poisoner = Spawn(AISubType::PoisonYoumo, AIModelID::PoisonYoumo, 14, 1);
     const Ref<GVEAIBase> wounded = Spawn(AISubType::Zombie_01, AIModelID::Zombie_01, 15, 1);
     wounded->view()->SetPosition(poisoner->view()->Position() + Vec3(1, 0, 0));
-    wounded->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 100));
+    HitPipeline::Resolve(
+        Hit::Dealt(wounded, Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 100)));
     const float hp = wounded->hp;
-    poisoner->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
+    HitPipeline::Resolve(
+        Hit::Dealt(poisoner, Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal)));
     RunSeconds(1.1f);
     EXPECT_FLOAT_EQ(wounded->hp, hp + std::trunc(0.05f * 160)) << "a twentieth of its hit points each second";
 }
@@ -687,9 +689,11 @@ TEST_F(DefenceMonsters, TheSecondZombiesBannerRaisesTheDamageNearItAndItsArmourT
     EXPECT_FLOAT_EQ(damage(bannerman), 14 * 1.2f);
 
     const float hp = bannerman->hp;
-    bannerman->Hurt(Role::Current(), HitMaterial::Armor, New<DamageArrow>(Role::Current(), 50));
+    HitPipeline::Resolve(
+        Hit::Dealt(bannerman, Role::Current(), HitMaterial::Armor, New<DamageArrow>(Role::Current(), 50)));
     EXPECT_FLOAT_EQ(bannerman->hp, hp);
-    bannerman->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 50));
+    HitPipeline::Resolve(
+        Hit::Dealt(bannerman, Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 50)));
     EXPECT_FLOAT_EQ(bannerman->hp, hp - 50);
 }
 
@@ -708,9 +712,11 @@ TEST_F(DefenceMonsters, TheShieldBossSoaksBlowsInItsShieldAndMovesOnAfterItsFall
         }
         const float hp = boss->hp;
         const float strength = std::trunc(0.15f * boss->MaxHp);
-        boss->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), strength - 1));
+        HitPipeline::Resolve(
+            Hit::Dealt(boss, Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), strength - 1)));
         EXPECT_TRUE(boss->haveShield);
-        boss->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 1));
+        HitPipeline::Resolve(
+            Hit::Dealt(boss, Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 1)));
         EXPECT_FALSE(boss->haveShield) << "a blow of what is left breaks it";
         EXPECT_FLOAT_EQ(boss->hp, hp) << "and costs no hit points";
         if (killed) boss->ForceDie();
@@ -735,13 +741,15 @@ TEST_F(DefenceMonsters, TheShieldBossRaisesTurretsThatScoreNothingAndFallWithIt)
     EXPECT_EQ(marks(), 2) << "each standing turret is marked on the HUD";
     const int left = BattleCtrl<BattleGVEAISpawnerController>()->monsterCount;
     const int score = Scoring()->GetTotalScore();
-    turret->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
+    HitPipeline::Resolve(
+        Hit::Dealt(turret, Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal)));
     EXPECT_TRUE(turret->isDead);
     EXPECT_EQ(marks(), 1);
     EXPECT_EQ(Scoring()->GetTotalScore(), score);
     EXPECT_EQ(BattleCtrl<BattleGVEAISpawnerController>()->monsterCount, left);
 
-    boss->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
+    HitPipeline::Resolve(
+        Hit::Dealt(boss, Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal)));
     EXPECT_TRUE(boss->paoList[1]->isDead) << "its living turrets die with it";
 }
 
@@ -835,12 +843,14 @@ TEST_F(DefenceMonsters, TheSpidersFlashStrikesEveryTargetUnlessBlowsDuringItsCha
         const Ref<GVETarget> crystal = Crystal();
         spider->AiCtrl->FightingCtrl->SetTarget(crystal);
         spider->SwitchAttackType(GVEAIBossBase::BossAttackType::Normal);
-        spider->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 0.25f * spider->MaxHp));
+        HitPipeline::Resolve(Hit::Dealt(spider, Role::Current(), HitMaterial::Body,
+                                        New<DamageArrow>(Role::Current(), 0.25f * spider->MaxHp)));
         EXPECT_EQ(spider->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_BOSS_Spider_Flash);
         const float before = crystal->hp;
         RunSeconds(1.5f);
         if (broken)
-            spider->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 0.1f * spider->MaxHp));
+            HitPipeline::Resolve(Hit::Dealt(spider, Role::Current(), HitMaterial::Body,
+                                            New<DamageArrow>(Role::Current(), 0.1f * spider->MaxHp)));
         RunSeconds(2.3f);
         if (broken) {
             EXPECT_FLOAT_EQ(crystal->hp, before);
@@ -887,14 +897,16 @@ TEST_F(DefenceMonsters, AHellHuntersChargeBreaksOnAPricedHitOnceItHasLostItsShar
     first->Attack(crystal);
     RunFrames(2);
     EXPECT_TRUE(first->isAttack) << "it claws";
-    first->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 0.1f * first->MaxHp));
+    HitPipeline::Resolve(
+        Hit::Dealt(first, Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 0.1f * first->MaxHp)));
     RunFrames(2);
     EXPECT_TRUE(first->currentmMagickaSkillInfo) << "at nine tenths it charges";
     RunSeconds(1);
     EXPECT_EQ(first->currentAttackType, GVEAIBossBase::BossAttackType::Skill);
 
     // Most of the loss comes from fixed blows, which test nothing; the next priced hit breaks the charge.
-    first->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 0.1f * first->MaxHp));
+    HitPipeline::Resolve(
+        Hit::Dealt(first, Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), 0.1f * first->MaxHp)));
     EXPECT_EQ(first->currentAttackType, GVEAIBossBase::BossAttackType::Skill);
     Events::Event_PVP_OnAfterRoleHurt.Dispatch(first, Role::Current(), HitMaterial::Body, nullptr);
     EXPECT_EQ(first->currentAttackType, GVEAIBossBase::BossAttackType::Normal);
@@ -905,7 +917,8 @@ TEST_F(DefenceMonsters, WhenOneHellHunterFallsTheOtherRagesAtTheCrystalAndEveryO
     KillStanding();
     const auto first = Spawn(AISubType::BOSS_Hell_Hunter, AIModelID::BOSS_Hell_Hunter1, 22, 1).As<BOSS_Hell_Hunter>();
     const auto second = Spawn(AISubType::BOSS_Hell_Hunter, AIModelID::BOSS_Hell_Hunter2, 22, 2).As<BOSS_Hell_Hunter>();
-    first->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
+    HitPipeline::Resolve(
+        Hit::Dealt(first, Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal)));
     EXPECT_TRUE(second->rage);
     EXPECT_EQ(second->AiCtrl->BehavCtrl->BtName(), BehaviorName::Model_BOSS_Hell_Hunter1);
 
@@ -953,7 +966,8 @@ TEST_P(DefenceLevels, IsWonOnceItsLastMonsterFallsLongAfterItsBosses) {
                 if (!isBoss(ai)) continue;
                 bossSeen = true;
                 if (!ai->isDead && ai->aiView)
-                    ai->Hurt(Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal));
+                    HitPipeline::Resolve(
+                        Hit::Dealt(ai, Role::Current(), HitMaterial::Body, New<DamageArrow>(Role::Current(), kLethal)));
             }
             return bossSeen && !Units()->curAIList.Any(isBoss) &&
                    Units()->curAIList.Any([](const Ref<AIBase>& ai) { return !ai->isDead; });

@@ -8,6 +8,7 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
@@ -29,7 +30,6 @@
 #include "game/gve/ui/GVEResultUI.h"
 #include "game/gve/ui/GVESoulFly.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/shop/RewardTipController.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIModel.h"
@@ -112,7 +112,7 @@ protected:
         int killed = 0;
         for (const Ref<AIBase>& ai : BattleCtrl<BattleGVEAIController>()->curAIList.Snapshot()) {
             if (ai->isDead || !ai->aiView) continue;
-            ai->Hurt(player, HitMaterial::Body, New<DamageArrow>(player, kLethal));
+            HitPipeline::Resolve(Hit::Dealt(ai, player, HitMaterial::Body, New<DamageArrow>(player, kLethal)));
             ++killed;
         }
         return killed;
@@ -127,7 +127,7 @@ protected:
                 for (const Ref<AIBase>& ai : BattleCtrl<BattleGVEAIController>()->curAIList.Snapshot()) {
                     if (killed) break;
                     if (ai->isDead || !ai->aiView) continue;
-                    ai->Hurt(player, HitMaterial::Body, New<DamageArrow>(player, kLethal));
+                    HitPipeline::Resolve(Hit::Dealt(ai, player, HitMaterial::Body, New<DamageArrow>(player, kLethal)));
                     killed = true;
                 }
                 return killed;
@@ -169,8 +169,10 @@ TEST_F(DefenceScreens, ThePreparationListsTheLevelsMonstersOnceAndCountsDownEach
     const int kinds = Battle().LevelInfo()->GVEAIIDList.Count();
     EXPECT_EQ(prepare->monsterParent->Children().Count(), kinds);
     EXPECT_TRUE(prepare->playerContent->IsActiveSelf()) << "the player tab is chosen at the opening";
+    Shot("defence-prepare-defenders");
     Tap("GVEPrepareUI/MonsterBtn");
     EXPECT_TRUE(prepare->monsterContent->IsActiveSelf());
+    Shot("defence-prepare-monsters");
     prepare->Refresh({});
     EXPECT_TRUE(prepare->playerContent->IsActiveSelf());
     EXPECT_EQ(prepare->monsterParent->Children().Count(), kinds) << "a second opening lists nothing twice";

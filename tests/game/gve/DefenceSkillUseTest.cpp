@@ -9,6 +9,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleFireCtrl.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/GVEAspects.h"
@@ -32,7 +33,6 @@
 #include "game/gve/skills/GVESkillKnife.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/weapons/Weapon.h"
 #include "support/Game.h"
@@ -106,7 +106,7 @@ TEST_F(DefenceSkillUse, AMonsterThatFallsWhileTheEagleCirclesStillCostsItsSwoop)
     ASSERT_TRUE(RunUntil([&] { return marked->hp < hp; }, 20));
     const auto bird = eagle->eagle->Get<GVESkillEagleAttack>();
     ASSERT_TRUE(RunUntil([&] { return !bird->isOnAttack; }, 10)) << "it circles after the first strike";
-    marked->Hurt(Me(), HitMaterial::Body, New<DamageArrow>(Me(), kTough * 10));
+    HitPipeline::Resolve(Hit::Dealt(marked, Me(), HitMaterial::Body, New<DamageArrow>(Me(), kTough * 10)));
     ASSERT_TRUE(marked->isDead);
     EXPECT_TRUE(RunUntil([&] { return eagleLeaves > 0; }, 10)) << "the swoop at nothing is its second and last";
     EXPECT_EQ(bird->currentAttackNumber, 2);

@@ -115,7 +115,7 @@ TEST_F(WornMagicka, QuickenThePlayersBowAndSharpenItsHits) {
     const float plain = bow->GetDamage() * Util::ToFloat(figures->value3) * Util::ToFloat(figures->value2);
     const float sharper = values->GetAttackChangedDamagePercent(Monster({0, 0, 0}), nullptr, HitMaterial::Body);
     ASSERT_GT(sharper, 0);
-    EXPECT_FLOAT_EQ(values->GetHurtDamage(Monster({2, 0, 0}), nullptr, HitMaterial::Body), plain * (1 + sharper));
+    EXPECT_FLOAT_EQ(values->DamageTo(Monster({2, 0, 0}), nullptr, HitMaterial::Body), plain * (1 + sharper));
 }
 
 struct SkipCase {

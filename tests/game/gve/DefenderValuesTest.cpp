@@ -2,12 +2,12 @@
 // monster's paralysis, read from the defence's combat figures.
 
 #include "game/ai/actor/AIInfo.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/GVETables.h"
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/GVETarget.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
@@ -46,16 +46,16 @@ TEST_F(DefenderValues, AHitCostsTheWeaponsDamageByItsKindThePartStruckAndTheMons
         SCOPED_TRACE(ToString(kind.type));
         weapon->type = kind.type;
         const float body = weapon->GetDamage() * kind.factor * every;
-        EXPECT_FLOAT_EQ(values->GetHurtDamage(monster, nullptr, HitMaterial::Body), body);
+        EXPECT_FLOAT_EQ(values->DamageTo(monster, nullptr, HitMaterial::Body), body);
         EXPECT_FALSE(values->isCritical) << "no critical chance without magicka";
-        EXPECT_FLOAT_EQ(values->GetHurtDamage(monster, nullptr, HitMaterial::Head), body * head);
-        EXPECT_FLOAT_EQ(values->GetHurtDamage(monster, New<DamageArrow>(nullptr, 1), HitMaterial::Leg), body)
+        EXPECT_FLOAT_EQ(values->DamageTo(monster, nullptr, HitMaterial::Head), body * head);
+        EXPECT_FLOAT_EQ(values->DamageTo(monster, New<DamageArrow>(nullptr, 1), HitMaterial::Leg), body)
             << "a hit record carries no shot bonuses, and limbs count as the body";
     }
     weapon->type = WeaponType::CompositeArch;
     const float body = weapon->GetDamage() * Figure(&Constant::value3) * every;
     states->AddTimerState(SpecialStateID::Shock, 10);
-    EXPECT_FLOAT_EQ(values->GetHurtDamage(monster, nullptr, HitMaterial::Body), body * (1 + Figure(&Constant::value7)));
+    EXPECT_FLOAT_EQ(values->DamageTo(monster, nullptr, HitMaterial::Body), body * (1 + Figure(&Constant::value7)));
     EXPECT_EQ(values->GetMaxHp(), 1);
     EXPECT_FLOAT_EQ(values->GetShotInterval(), weapon->GetShotInterval()) << "no magicka shortens it";
 }

@@ -1,6 +1,7 @@
 // The worn magicka's effects in a defence battle: what each answers of a hit, and what each does on kills, hits,
 // shots and the crystal's health.
 
+#include "game/battle/hit/HitRecords.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/WeaponEnums.h"
@@ -9,7 +10,6 @@
 #include "game/gve/DefenceField.h"
 #include "game/gve/magicka/PlayerMagicka.h"
 #include "game/gve/magicka/effects/MagickaBase.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/GVEDefenderBattleRoleInfo.h"

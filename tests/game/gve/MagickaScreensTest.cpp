@@ -178,6 +178,22 @@ TEST_F(MagickaScreens, AStoneAboveTheChaptersReachIsLockedAndSpendsNothing) {
     EXPECT_EQ(Player::player->gold->OwnCount(), stone->LevelUpUsePrice());
 }
 
+// The window is kept between openings: a shard shown after a stone short of experience tells no reason to level.
+TEST_F(MagickaScreens, AShardsDetailAfterAStoneShortOfExperienceShowsNoLockReason) {
+    const Ref<PlayerMagicka> stone = Grant(1);
+    Grant(19);
+    ASSERT_FALSE(stone->CanUPLevel());
+    Open(WinName::GVEMagickaUI);
+    Tap("GVEMagickaUI/BagItem[1]");
+    ASSERT_TRUE(Visible("GVEMagickaDetailPopWin/Lock_text"));
+    Windows().CloseWin(WinName::GVEMagickaDetailPopWin);
+    Settle();
+    Tap("GVEMagickaUI/BagItem[2]");
+    ASSERT_EQ(Windows().ViewOf<GVEMagickaDetailPopWin>(WinName::GVEMagickaDetailPopWin)->playermagicka->info->ID, 19);
+    EXPECT_TRUE(Visible("GVEMagickaDetailPopWin/leftTime"));
+    EXPECT_FALSE(Visible("GVEMagickaDetailPopWin/Lock_text"));
+}
+
 TEST_F(MagickaScreens, TheBagMarksATimeLimitedStoneAgainAtANewLevel) {
     const Ref<PlayerMagicka> timed = Grant(19, 1);
     MagickaCell::SetGetBagPref(*timed);

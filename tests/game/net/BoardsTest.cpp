@@ -136,6 +136,40 @@ TEST_F(Boards, TheHourlyChallengeKeepsTheBestScore) {
     EXPECT_EQ(challenge.PlayerDir[1].score, 5000);
 }
 
+// The hour's window shows its ten best: a first good hour of matches earns a place among them.
+TEST_F(Boards, AFirstGoodHourIsAmongTheHoursTenBest) {
+    Player::player->Write(&PlayerData::UnlockPVPHourRankList, true);
+    ChallengeSystem& challenge = ChallengeSystem::Instance();
+    bool isDone = false;
+    challenge.RequestUserInfo([&] { isDone = true; });
+    ASSERT_TRUE(RunUntilAnswered([&] { return isDone; }));
+    challenge.PostScore(150);
+    ASSERT_TRUE(RunUntilAnswered([&] { return challenge.playerInfo.score == 150; }));
+    isDone = false;
+    challenge.EnterActivityUI([&] { isDone = true; });
+    ASSERT_TRUE(RunUntilAnswered([&] { return isDone; }));
+    int place = 0;
+    for (const auto& [position, row] : challenge.PlayerDir)
+        if (row.isPlayer) place = position;
+    EXPECT_THAT(place, testing::AllOf(testing::Ge(1), testing::Le(10)));
+}
+
+// Each past season has a board of its own.
+TEST_F(Boards, TwoPastSeasonsHaveTheirOwnBoards) {
+    const auto board = [](int season) {
+        std::optional<bool> arrived;
+        PVPServer::Instance().RequestHistoryLeaderInfo(season, [&](bool ok) { arrived = ok; });
+        EXPECT_TRUE(RunUntilAnswered([&] { return arrived.has_value(); }));
+        List<std::string> names;
+        for (const LeaderInfo& row : PVPServer::Instance().GetHistoryRankList(season).value_or(List<LeaderInfo>{}))
+            names.Add(fmt::format("{} {}", row.name, row.cup));
+        return names;
+    };
+    const List<std::string> second = board(2), third = board(3);
+    ASSERT_FALSE(second.IsEmpty());
+    EXPECT_NE(second, third);
+}
+
 TEST_F(Boards, ARankClaimTheServerNeverGrantsBlocksNoLaterOne) {
     Player::player->Write(&PlayerData::UnlockPVPHourRankList, true);
     ChallengeSystem& challenge = ChallengeSystem::Instance();

@@ -203,15 +203,15 @@ TEST_F(BattleSeals, LandedHitsStackDamageUntilDeathAndTwoSealsStackApart) {
     attacker->WearSeal("Seal_HitDamage", "0.02");
     attacker->WearSeal("Seal_HitDamage", "0.02");
     const float plain = attacker->stats->GetDamage();
-    sufferer->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1));
-    sufferer->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1));
+    HitPipeline::Resolve(Hit::Dealt(sufferer, attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1)));
+    HitPipeline::Resolve(Hit::Dealt(sufferer, attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1)));
     EXPECT_FLOAT_EQ(attacker->stats->GetDamage(), plain * 1.08f);
     const auto cells = attacker->GetElement<SealElement>()->items;
     EXPECT_EQ(cells[0].As<SealBase>()->TriggerCount(), 2);
 
     // A hit that the full block turns away counts for nothing.
     sufferer->States().AddTimerState(SpecialStateID::FullBlock, 5);
-    sufferer->Hurt(attacker, HitMaterial::Body, New<ArrowBase>());
+    HitPipeline::Resolve(Hit::Dealt(sufferer, attacker, HitMaterial::Body, New<ArrowBase>()));
     EXPECT_EQ(cells[0].As<SealBase>()->TriggerCount(), 2);
 
     attacker->Kill(sufferer);
@@ -222,9 +222,9 @@ TEST_F(BattleSeals, LandedHitsStackDamageUntilDeathAndTwoSealsStackApart) {
 TEST_F(BattleSeals, TimedDefencesRunTheirCountdownAndEnduranceGrowsUntilRebirth) {
     sufferer->WearSeal("Seal_Sheter", "1_3");
     const float plain = sufferer->stats->GetDefense();
-    sufferer->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1));
+    HitPipeline::Resolve(Hit::Dealt(sufferer, attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1)));
     Play(1);
-    sufferer->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1));
+    HitPipeline::Resolve(Hit::Dealt(sufferer, attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1)));
     const auto shelter = sufferer->GetElement<SealElement>()->items[0].As<SealBase>();
     Play(2.9f);
     EXPECT_TRUE(shelter->TriggerEffect());
@@ -252,21 +252,21 @@ TEST_F(BattleSeals, HealsAreCappedAndBloodAngerRefusesThem) {
     attacker->WearSeal("Seal_AddHp", "0.1");
     const float full = attacker->MaxHp();
     attacker->hp = full - 1;
-    sufferer->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1));
+    HitPipeline::Resolve(Hit::Dealt(sufferer, attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1)));
     EXPECT_EQ(attacker->hp, full);
     attacker->hp = full / 2;
     attacker->States().AddState(SpecialStateID::BloodAnger, 1);
-    sufferer->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1));
+    HitPipeline::Resolve(Hit::Dealt(sufferer, attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1)));
     EXPECT_EQ(attacker->hp, full / 2);
 }
 
 TEST_F(BattleSeals, PoisonSpreadsFromHitsButNeverFromItsOwnTicks) {
     attacker->WearSeal("Seal_PoisonCore", "1");
-    sufferer->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1));
+    HitPipeline::Resolve(Hit::Dealt(sufferer, attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1)));
     const auto poison = sufferer->States().GetState(attacker, SpecialStateID::Poison).As<PoisonSpeicalState>();
     ASSERT_TRUE(poison);
     EXPECT_EQ(poison->num, 1);
-    sufferer->Hurt(attacker, HitMaterial::Body, New<PoisonArrow>(attacker, 1));
+    HitPipeline::Resolve(Hit::Dealt(sufferer, attacker, HitMaterial::Body, New<PoisonArrow>(attacker, 1)));
     EXPECT_EQ(poison->num, 1);
     // The tick's damage is the source's damage and the victim's health by the poison's tuning.
     const List<float> tuning = Util::ToFloatArray(Constant::Of(ConstantGroup::Poison)->value1);
@@ -288,11 +288,11 @@ TEST_F(BattleSeals, ARegeneratingShieldWaitsWhileFullAndKeepsItsTime) {
 TEST_F(BattleSeals, AHitMayHideTheArcherAndEveryHitShowsHimAgain) {
     attacker->WearSeal("Seal_TeleportingCore|Seal_TeleportingDefence", "1_4");
     const auto core = attacker->GetElement<SealElement>()->items[0].As<SealBase>();
-    sufferer->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1));
+    HitPipeline::Resolve(Hit::Dealt(sufferer, attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1)));
     EXPECT_TRUE(attacker->States().ContentState(SpecialStateID::Invisible));
     EXPECT_EQ(core->TriggerCount(), -1);
     Draws(1);
-    sufferer->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1));
+    HitPipeline::Resolve(Hit::Dealt(sufferer, attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1)));
     EXPECT_FALSE(attacker->States().ContentState(SpecialStateID::Invisible));
     EXPECT_FALSE(core->TriggerEffect());
     const auto defence = attacker->States().GetState(SpecialStateID::TeleportDefence).As<TimerSpeicalState>();
@@ -308,7 +308,7 @@ TEST_F(BattleSeals, ASealOfNoEffectEndsTheSetAndEffectsHearOnlyTheirOwner) {
     EXPECT_TRUE(attacker->GetElement<SealElement>()->items.IsEmpty());
 
     sufferer->WearSeal("Seal_DieIgnoreRemoveEagle|Seal_HitDamage", "1");
-    sufferer->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1));
+    HitPipeline::Resolve(Hit::Dealt(sufferer, attacker, HitMaterial::Body, New<DamageArrow>(attacker, 1)));
     const auto seals = sufferer->GetElement<SealElement>();
     EXPECT_EQ(seals->items[1].As<SealBase>()->TriggerCount(), 0);
     // Only the stalker keeps his eagle's marks through a death.
@@ -323,7 +323,7 @@ TEST_F(BattleSeals, ASealOfNoEffectEndsTheSetAndEffectsHearOnlyTheirOwner) {
     // Disposed with their combatant, they hear nothing more.
     sufferer->Dispose();
     sufferer->Reborn();
-    attacker->Hurt(sufferer, HitMaterial::Body, New<DamageArrow>(sufferer, 1));
+    HitPipeline::Resolve(Hit::Dealt(attacker, sufferer, HitMaterial::Body, New<DamageArrow>(sufferer, 1)));
     EXPECT_EQ(seals->items[1].As<SealBase>()->TriggerCount(), 0);
 }
 

@@ -420,6 +420,17 @@ TEST_F(PVPMatchScreens, AMatchPreparesFightsAndEndsOnItsScreens) {
     ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::HudUI); }, 30));
     support::RunSeconds(4);
     Shot("match-hud");
+
+    // A drag over the view turns the player either way, as in the campaign.
+    const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();
+    ASSERT_TRUE(player);
+    for (const float sense : {1.0f, -1.0f}) {
+        const Vec2 before = player->addAngle;
+        driver->Drag("scroll", Vec2(300, 100) * sense);
+        EXPECT_GT((player->addAngle.y - before.y) * sense, 5) << sense;
+        EXPECT_LT((player->addAngle.x - before.x) * sense, -1) << sense;
+    }
+
     const Ref<BattlePVPAIController> bots = BattleCtrl<BattlePVPAIController>();
     ASSERT_TRUE(bots && !bots->curAIList.IsEmpty());
     const Ref<IRole> killer = bots->curAIList.First();

@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
@@ -64,10 +65,10 @@ TEST_F(PVPMapWindows, TheMapChoiceKeepsAMapChosenAndLocksThoseOutOfReach) {
 }
 
 TEST_F(PVPMapWindows, CampsAreOfferedOnlyOnceOpenAndTheLobbyHearsTheChoice) {
-    LocalFileMgr::SetInt(kModeSelect, 1);
+    LocalFileMgr::SetInt(ConstKey::PVPModeSelect, 1);
     Open(SelectMapPopWinArgs{SingleMaps()});
     EXPECT_FALSE(drive::IsVisible("MutipleMode"));
-    EXPECT_EQ(LocalFileMgr::GetInt(kModeSelect, -1), 0) << "no camps before they open";
+    EXPECT_EQ(LocalFileMgr::GetInt(ConstKey::PVPModeSelect, -1), 0) << "no camps before they open";
     PressBack();
 
     Player::player->Write(&PlayerData::unlockPVPMutipleMode, true);
@@ -77,9 +78,9 @@ TEST_F(PVPMapWindows, CampsAreOfferedOnlyOnceOpenAndTheLobbyHearsTheChoice) {
     Open(SelectMapPopWinArgs{SingleMaps()});
     Shot("map-choice-camps");
     Tap("multiple");
-    EXPECT_EQ(LocalFileMgr::GetInt(kModeSelect, -1), 1);
+    EXPECT_EQ(LocalFileMgr::GetInt(ConstKey::PVPModeSelect, -1), 1);
     Tap("single");
-    EXPECT_EQ(LocalFileMgr::GetInt(kModeSelect, -1), 0);
+    EXPECT_EQ(LocalFileMgr::GetInt(ConstKey::PVPModeSelect, -1), 0);
     EXPECT_GE(heard, 2);
 }
 

@@ -2,6 +2,7 @@
 // and the clock that ends it.
 
 #include "game/battle/BattleController.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
@@ -12,7 +13,6 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PVPTables.h"
 #include "game/net/season/SeasonSystem.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/PVPLevelInfo.h"
@@ -34,7 +34,6 @@ struct Fighter : Object, IRole {
     void ChangeHp(float value) override {}
     Ref<Entity> view() const override { return nullptr; }
     void InitBirthProperty() override {}
-    void Hurt(const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) override {}
     Ref<IRoleView> roleView() override { return nullptr; }
     void AddHp(int) override {}
     void Dispose() override {}

@@ -2,12 +2,12 @@
 
 #include "game/battle/BattleController.h"
 #include "game/battle/GameStation.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
 #include "game/data/tables/RoleTables.h"
 #include "game/player/PVPPlayerRoleFunc.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/PVPShieldElement.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
@@ -26,7 +26,6 @@ struct Bot : Object, IRole {
     void ChangeHp(float) override {}
     Ref<Entity> view() const override { return nullptr; }
     void InitBirthProperty() override {}
-    void Hurt(const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) override {}
     Ref<IRoleView> roleView() override { return nullptr; }
     void AddHp(int) override {}
     void Dispose() override {}
@@ -58,7 +57,9 @@ protected:
             {role, [this](const Ref<IRole>&, const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) { ++hitEvents; }});
     }
     Ref<PVPBattleRoleInfo> Stats() const { return PVPBattleRoleInfo::Of(role); }
-    void Strike(float damage) { role->Hurt(bot, HitMaterial::Body, New<DamageArrow>(bot, damage)); }
+    void Strike(float damage) {
+        HitPipeline::Resolve(Hit::Dealt(role, bot, HitMaterial::Body, New<DamageArrow>(bot, damage)));
+    }
 };
 
 TEST_F(PVPRole, TheShieldTakesWholePointsBeforeTheHitPoints) {
@@ -88,7 +89,7 @@ TEST_F(PVPRole, AHitSoonAfterAnotherDoesNotCountButIsStillHeard) {
     Strike(10);
     EXPECT_EQ(full - role->hp, 10);
     EXPECT_EQ(hitEvents, 2);
-    role->Hurt(bot, HitMaterial::Body, New<PoisonArrow>(bot, 5));
+    HitPipeline::Resolve(Hit::Dealt(role, bot, HitMaterial::Body, New<PoisonArrow>(bot, 5)));
     EXPECT_EQ(full - role->hp, 15) << "poison ignores the invincibility";
     support::RunSeconds(0.5f);
     Strike(10);
@@ -103,7 +104,7 @@ TEST_F(PVPRole, AFullBlockStopsAllButAFixedBlow) {
     Events::Event_PVP_BlockSuccess.Register({role, [&](const Ref<IRole>&) { ++blocks; }});
     states->AddState(SpecialStateID::FullBlock, 1);
     const float full = role->hp;
-    role->Hurt(bot, HitMaterial::Body, New<PercentDamageArrow>(bot, 0.5f));
+    HitPipeline::Resolve(Hit::Dealt(role, bot, HitMaterial::Body, New<PercentDamageArrow>(bot, 0.5f)));
     EXPECT_EQ(role->hp, full);
     EXPECT_EQ(fullBlocks, 1);
     EXPECT_EQ(blocks, 1);

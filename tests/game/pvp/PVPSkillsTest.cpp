@@ -91,14 +91,14 @@ TEST_F(PVPSkills, IgnoringHurtHoldsThroughItsCountAndBreaksWithANotice) {
     const float defence = owner->stats->GetDefense();
     ignore->Use();
     const float full = owner->hp;
-    owner->Hurt(other, HitMaterial::Body, New<ArrowBase>());
+    HitPipeline::Resolve(Hit::Dealt(owner, other, HitMaterial::Body, New<ArrowBase>()));
     EXPECT_TRUE(owner->States().ContentState(SpecialStateID::NextHurtIgnore));
-    owner->Hurt(other, HitMaterial::Body, New<ArrowBase>());
+    HitPipeline::Resolve(Hit::Dealt(owner, other, HitMaterial::Body, New<ArrowBase>()));
     EXPECT_EQ(owner->hp, full);
     EXPECT_FALSE(owner->States().ContentState(SpecialStateID::NextHurtIgnore));
     EXPECT_EQ(broken, List<Ref<IRole>>{owner});
     EXPECT_GT(owner->stats->GetDefense(), defence);
-    owner->Hurt(other, HitMaterial::Body, New<ArrowBase>());
+    HitPipeline::Resolve(Hit::Dealt(owner, other, HitMaterial::Body, New<ArrowBase>()));
     EXPECT_LT(owner->hp, full);
 }
 
@@ -109,12 +109,12 @@ TEST_F(PVPSkills, TheBlockTurnsEveryHitAwayForItsTimeButNotFixedDamage) {
     EXPECT_EQ(block->Percent(), 3);
     block->OnNPCUseStart(nullptr);
     const float full = owner->hp;
-    owner->Hurt(other, HitMaterial::Body, New<ArrowBase>());
+    HitPipeline::Resolve(Hit::Dealt(owner, other, HitMaterial::Body, New<ArrowBase>()));
     EXPECT_EQ(owner->hp, full);
-    owner->Hurt(other, HitMaterial::Body, New<DamageArrow>(other, 5));
+    HitPipeline::Resolve(Hit::Dealt(owner, other, HitMaterial::Body, New<DamageArrow>(other, 5)));
     EXPECT_EQ(owner->hp, full - 5);
     Play(3.1f);
-    owner->Hurt(other, HitMaterial::Body, New<ArrowBase>());
+    HitPipeline::Resolve(Hit::Dealt(owner, other, HitMaterial::Body, New<ArrowBase>()));
     EXPECT_LT(owner->hp, full - 5);
 }
 

@@ -16,14 +16,13 @@
 namespace game {
 namespace {
 
-constexpr int kChannel = 3;
 constexpr float kRetrySeconds = 2;
 constexpr float kPostDelaySeconds = 0.5f;
 /// The server's code for "do not ask again".
 constexpr std::string_view kFinalRefusal = "99999";
-int RankLevel() { return RankSystem::Instance().CurrentRankInfo()->rankLevel; }
-
 }  // namespace
+
+int RankedActivity::RankLevel() { return RankSystem::Instance().CurrentRankInfo()->rankLevel; }
 
 void RankedActivity::Init() {
     const Callback<> repost{this, &RankedActivity::PlayerInfoChange};
@@ -50,14 +49,7 @@ void RankedActivity::RequestUserInfo(Completion<> callback) {
         requestFail_num = 0;
         LoadConfig({this, [=, this] { ReportUserInfo(callback); }});
     };
-    const PlayerData& player = *Player::player->data;
-    ServerApi::Post(path_,
-                    {{"level", RankLevel()},
-                     {"cup", player.cup},
-                     {"playerId", ServerApi::PlayerId()},
-                     {"name", player.nickName},
-                     {"head", ServerApi::OwnHeadId()},
-                     {"channel", kChannel}},
+    ServerApi::Post(path_, UserInfoForm(),
                     {read,
                      {this, report},
                      OnRequestFail({this, [=, this] { RequestUserInfo(callback); }}, &requestUserInfo_failed)});
@@ -163,17 +155,29 @@ void RankedActivity::SendScore(int score, Completion<> retry, Completion<> onEnd
         onEnd();
         tryAgain(failure);
     };
+    ServerApi::Post(path_ + "/score", ScoreForm(postScore), {{}, {this, confirm}, fail});
+}
+
+HttpArgs RankedActivity::UserInfoForm() const {
     const PlayerData& player = *Player::player->data;
-    ServerApi::Post(path_ + "/score",
-                    {{"playerId", ServerApi::PlayerId()},
-                     {"team", playerInfo.team},
-                     {"level", RankLevel()},
-                     {"cup", player.cup},
-                     {"name", player.nickName},
-                     {"head", ServerApi::OwnHeadId()},
-                     {"score", postScore},
-                     {"timeStamp", TimeUtil::GetUtcTimeNow().UnixMilliseconds()}},
-                    {{}, {this, confirm}, fail});
+    return {{"level", RankLevel()},
+            {"cup", player.cup},
+            {"playerId", ServerApi::PlayerId()},
+            {"name", player.nickName},
+            {"head", ServerApi::OwnHeadId()},
+            {"channel", kChannel}};
+}
+
+HttpArgs RankedActivity::ScoreForm(int score) const {
+    const PlayerData& player = *Player::player->data;
+    return {{"playerId", ServerApi::PlayerId()},
+            {"team", playerInfo.team},
+            {"level", RankLevel()},
+            {"cup", player.cup},
+            {"name", player.nickName},
+            {"head", ServerApi::OwnHeadId()},
+            {"score", score},
+            {"timeStamp", TimeUtil::GetUtcTimeNow().UnixMilliseconds()}};
 }
 
 Completion<ServerApi::Failure> RankedActivity::OnRequestFail(Completion<> retry, Chain<>* failed) {

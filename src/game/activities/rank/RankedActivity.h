@@ -54,8 +54,16 @@ protected:
     virtual void OnUserInfo() {}
     virtual void ReadRankList(const Json& data) = 0;
     virtual HttpArgs ClaimForm() const;
+    /// The fields in the order that the server expects them.
+    virtual HttpArgs UserInfoForm() const;
+    virtual HttpArgs ScoreForm(int score) const;
     /// `score` is the player's in the period that the reward is for.
     virtual void GrantReward(const ChallengeActivityRewardInfo& reward, int score) = 0;
+
+    /// The channel that every user info names.
+    static constexpr int kChannel = 3;
+    /// The player's PVP rank level, as the forms give it.
+    static int RankLevel();
 
     bool CanPost() const { return CheckUnlock() && CheckTime() && isopen; }
     const std::string& path() const { return path_; }

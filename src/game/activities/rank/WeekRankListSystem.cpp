@@ -35,6 +35,26 @@ void WeekRankListSystem::PostScore() {
     SendScore(total, {this, &WeekRankListSystem::PostScore});
 }
 
+HttpArgs WeekRankListSystem::UserInfoForm() const {
+    const PlayerData& player = *Player::player->data;
+    return {{"cup", player.cup},       {"maxCup", player.maxcup},
+            {"level", RankLevel()},    {"playerId", ServerApi::PlayerId()},
+            {"name", player.nickName}, {"head", ServerApi::OwnHeadId()},
+            {"channel", kChannel}};
+}
+
+HttpArgs WeekRankListSystem::ScoreForm(int score) const {
+    const PlayerData& player = *Player::player->data;
+    return {{"playerId", ServerApi::PlayerId()},
+            {"team", playerInfo.team},
+            {"cup", player.cup},
+            {"level", RankLevel()},
+            {"name", player.nickName},
+            {"head", ServerApi::OwnHeadId()},
+            {"score", score},
+            {"timeStamp", TimeUtil::GetUtcTimeNow().UnixMilliseconds()}};
+}
+
 void WeekRankListSystem::ReadUserInfo(const Json&) {
     const DateTime endTime = Util::ConvertUnixTimeToDateTime(playerInfo.createdTime).AddHours(kWeekHours);
     SetEndClock(endTime);

@@ -66,6 +66,9 @@ private:
     void LoadConfig(Completion<> then) override;
     void ReadConfig(const Json& data);
     void ReadRankList(const Json& data) override;
+    /// The week's forms name the best cups too, and put the cups before the level.
+    HttpArgs UserInfoForm() const override;
+    HttpArgs ScoreForm(int score) const override;
     void GrantReward(const ChallengeActivityRewardInfo& reward, int score) override;
     void OnClaimStart() override { getTaskAndReward = false; }
 };

@@ -208,8 +208,6 @@ public:
               Vec3 velocity, const RaycastHit& hitInfo = {});
     void Hurt(float value, const Ref<IHitObject>& hitPartcal = {}, const Ref<IAttackObject>& attacker = {},
               Vec3 velocity = {}, const RaycastHit& hitInfo = {});
-    /// Only bots and the monsters of defence battles feel this one.
-    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override {}
     /// Flinches without damage.
     virtual void HurtOnCripple(const Ref<IHitObject>& hitPartcal);
 
@@ -328,8 +326,10 @@ protected:
     /// Ends early when the actor can no longer act.
     Routine StopAndFace(Ref<AIBase> other);
 
+    /// The actor's stages below join its hit pipeline; a kind that takes its hits by rules of its own joins those.
+    virtual void JoinHitStages();
+
 private:
-    void JoinHitStages();
     void InitHP();
     bool IsHuntedBoss() const;
     Routine BleedOn(float damage, Ref<IAttackObject> skill);

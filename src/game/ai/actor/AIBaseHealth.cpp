@@ -84,7 +84,7 @@ bool AIBase::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
 }
 
 bool AIBase::IsHuntedBoss() const {
-    return Battlefield::Running().IsBossHunt() && (AiInfo->isBoss || AiInfo->isHpBoss);
+    return Battlefield::Running().Rules().isBossHunt && (AiInfo->isBoss || AiInfo->isHpBoss);
 }
 
 void AIBase::Hurt(const Ref<IRole>& attackRole, const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& arrow,

@@ -191,10 +191,6 @@ void BOSS_Vampire::Command() {
                                 }}));
 }
 
-bool BOSS_Vampire::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
-    return !invincible && HumanAttacker::PreChangeHp(part, arrow);
-}
-
 void BOSS_Vampire::PriceByPart(Hit& hit) {
     if (hit.settled) return;
     hit.damage = 1;

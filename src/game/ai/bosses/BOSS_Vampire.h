@@ -40,7 +40,6 @@ public:
     void Dispose() override;
     std::optional<std::string> GetHurtAnim(HitMaterial part) override { return "C11_BOSS_vampire_shoushang"; }
     void UnFreeze() override;
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override;
 
     Routine InitUIBar();
     void WakeUp(const List<int>& ids);

@@ -73,10 +73,6 @@ void Boss04::SetRandomPositon(int limit) {
     shared.TargetPT = TargetPointType::Attack;
 }
 
-bool Boss04::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
-    return hp > 1 ? false : HumanAttacker::PreChangeHp(part, arrow);
-}
-
 void Boss04::PriceByPart(Hit& hit) {
     hit.damage = 1;
     hit.settled = true;

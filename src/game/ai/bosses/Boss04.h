@@ -40,7 +40,6 @@ public:
     /// sends his tree to its attack point.
     void SetRandomPositon(int limit);
     int StationsLeft() const { return posArray.Count(); }
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override;
     void Destroy() override;
 
 protected:

@@ -25,7 +25,7 @@ void Boss_Revival_2::BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttack
 /// His body stays, except in the beach landing while the kill camera is not running.
 float Boss_Revival_2::PlayDieAnim(HitMaterial part) {
     const float length = RevivalBrawler::PlayDieAnim(part);
-    if (Battlefield::Running().FallenBossesLeave() && !Battlefield::IsLastArrow()) RemoveFallenAfter(length);
+    if (Battlefield::Running().Rules().fallenBossesLeave && !Battlefield::IsLastArrow()) RemoveFallenAfter(length);
     return length;
 }
 

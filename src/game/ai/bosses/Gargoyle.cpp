@@ -121,10 +121,6 @@ void Gargoyle::GuardAgainst(Hit& hit) {
     hit.Then({this, [] { AudioController::Instance().PlayOneShot(AudioName::Wampa); }});
 }
 
-bool Gargoyle::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
-    return active && (part == HitMaterial::Head || Pierces()) && AnimalAttacker::PreChangeHp(part, arrow);
-}
-
 float Gargoyle::PlayDieAnim(HitMaterial part) {
     return HasCtrls() ? AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Die, "C11_NPC_Gargoyle_siwang") : 0;
 }

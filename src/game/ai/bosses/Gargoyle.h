@@ -32,7 +32,6 @@ public:
     bool IgnorePuppetDead() const override { return true; }
     void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override;
     void PlayBloodEffect(Vec3 point) override {}
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override;
 
     bool IsBeActivated() const;
     void Active();

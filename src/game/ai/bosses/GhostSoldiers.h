@@ -28,6 +28,7 @@ public:
     void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) override;
     void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override;
     void PlayBloodEffect(Vec3 point) override {}
+    /// No shot at his shield is foreseen to kill, also once it has broken and lets arrows through.
     bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override;
 
     Routine OnShieldBroken();

@@ -74,10 +74,6 @@ void War_Machine::SmokeEnd() {
     hide = false;
 }
 
-bool War_Machine::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
-    return !hide && AIBoss::PreChangeHp(part, arrow);
-}
-
 void War_Machine::GuardAgainst(Hit& hit) {
     if (hide) {
         hit.isBlocked = true;

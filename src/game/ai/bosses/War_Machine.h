@@ -29,7 +29,6 @@ public:
     void OnBeforeDie() override;
     void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override;
     void PlayBloodEffect(Vec3 point) override {}
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override;
 
     void showSmoke();
     void SmokeEnd();

@@ -82,11 +82,6 @@ void Yinbing_general::PlayAudio(bool play) {
     source->Play();
 }
 
-bool Yinbing_general::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
-    if (part == HitMaterial::Armor && !Pierces()) return false;
-    return AnimalAttacker::PreChangeHp(part, arrow);
-}
-
 void Yinbing_general::GuardAgainst(Hit& hit) {
     if (hit.material != HitMaterial::Armor || Pierces()) return;
     hit.isBlocked = true;

@@ -35,7 +35,6 @@ public:
     float PlayDieAnim(HitMaterial part) override;
     void PlayBloodEffect(Vec3 point) override {}
     void UnFreeze() override;
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override;
 
     Routine InitUIBar();
     void PlayAudio(bool play);

@@ -166,7 +166,7 @@ protected:
         if (hits) Bleed(target);
         arrow->owner = bot;
         if (hits && hitMaterial != HitMaterial::None) {
-            target->Hurt(bot, hitMaterial, arrow);
+            HitPipeline::Resolve(Hit::Dealt(target, bot, hitMaterial, arrow));
             if (IsDead(target) && Fight()) Fight()->currentTargetIsDie = true;
             // The arrow that dealt the blow goes back before anything else can take it; another is seen to fly.
             if (weapon->AIArrowContainer) weapon->AIArrowContainer->ReturnArrow(arrow);

@@ -180,7 +180,7 @@ void MarkFirstAttacker(const Ref<AIBase>& attacker, const Ref<IBiology>& target)
     const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
     if (!player || !actors || !player->ContainBuff(BuffID::FalconProtection)) return;
     if (actors->FirstAttackAI && !actors->FirstAttackAI->isDead) return;
-    if (attacker->AiInfo->isBoss || !Battlefield::Running().FalconMarksFirstAttacker()) return;
+    if (attacker->AiInfo->isBoss || !Battlefield::Running().Rules().falconMarksFirstAttacker) return;
     actors->FirstAttackAI = attacker;
     Events::Event_FalconProtection.Dispatch();
 }

@@ -94,7 +94,7 @@ private:
         }
         if (!IsExposed(role)) return;
         KillPlayer(role, ActionOwner.Lock());
-        if (!Battlefield::Running().KillerZombieLeaves() || !ActionOwner->aiView) return;
+        if (!Battlefield::Running().Rules().killerZombieLeaves || !ActionOwner->aiView) return;
         AiCtrl->MoveCtrl->DisableNavMesh();
         const Ref<Entity> view = ActionOwner->view();
         view->SetPosition(view->Position() - kUp * kOutOfSight);

@@ -40,7 +40,7 @@ IBattleScreens& Screens() { return BattleScreens(); }
 
 Ref<EagleEye> EagleEyeSkill() { return Player::player->skill->GetSkill(SkillName::EagleEye).As<EagleEye>(); }
 
-bool IsBossHunt() { return Battle<BattlePVEController>()->IsBossHunt(); }
+bool IsBossHunt() { return Battle<BattlePVEController>()->Rules().isBossHunt; }
 
 void CountUp(std::string_view key) { LocalFileMgr::SetInt(key, LocalFileMgr::GetInt(key, 0) + 1); }
 

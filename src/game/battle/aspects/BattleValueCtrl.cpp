@@ -5,7 +5,7 @@
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/objectives/GameTaskItem.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Player.h"

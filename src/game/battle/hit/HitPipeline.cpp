@@ -1,6 +1,6 @@
 #include "game/battle/hit/HitPipeline.h"
 
-#include "game/battle/hit/IArrow.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/core/BattleStatic.h"
 #include "game/player/IRole.h"
 
@@ -14,6 +14,15 @@ Hit Hit::Fixed(const Ref<IRole>& victim, float damage, const Ref<IHitObject>& pa
             .damage = damage,
             .baseDamage = damage,
             .settled = true};
+}
+
+Hit Hit::Dealt(const Ref<IRole>& victim, const Ref<IRole>& attacker, HitMaterial material, const Ref<IArrow>& arrow) {
+    Hit hit{.victim = victim, .attacker = attacker, .attackObject = arrow, .material = material};
+    if (arrow.Is<DamageArrow>() || arrow.Is<PoisonArrow>()) {
+        hit.damage = hit.baseDamage = arrow.As<HitRecord>()->damage;
+        hit.settled = true;
+    }
+    return hit;
 }
 
 HitMaterial Hit::MaterialOf(const Ref<IHitObject>& part) { return part ? part->hitMaterial : HitMaterial::Body; }
@@ -86,6 +95,7 @@ void HitPipeline::Resolve(Hit& hit) {
     RunStages(hit, HitStage::Part, HitStage::Guard, hpBefore);
     for (const Callback<>& effect : std::exchange(hit.effects, {})) effect();
     RunStages(hit, HitStage::Impact, HitStage::Death, hpBefore);
+    for (const Callback<>& after : std::exchange(hit.afterwards, {})) after();
 }
 
 Hit HitPipeline::Priced(Hit hit) {
@@ -94,6 +104,7 @@ Hit HitPipeline::Priced(Hit hit) {
     if (hit.material == HitMaterial::Head) hit.isHeadShot = true;
     RunStages(hit, HitStage::Part, HitStage::Guard, hit.victim->hp);
     hit.effects.Clear();
+    hit.afterwards.Clear();
     return hit;
 }
 

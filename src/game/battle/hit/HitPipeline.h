@@ -60,10 +60,16 @@ struct Hit {
     /// tree. `Resolve` runs it, in the order it was added, once the pricing stages are done, whether or not they turned
     /// the hit away; `Price` drops it.
     List<Callback<>> effects;
+    /// What the victim does once the hit is over, dealt or turned away: `Resolve` runs it last; `Price` drops it.
+    List<Callback<>> afterwards;
 
     /// A blow of fixed damage.
     static Hit Fixed(const Ref<IRole>& victim, float damage, const Ref<IHitObject>& part = {},
                      const Ref<IAttackObject>& attackObject = {});
+    /// A blow that `attacker` deals on `material` with `arrow`, a real arrow or a record (`HitRecords.h`). A record of
+    /// damage or of poison comes settled at its damage; anything else is priced by the victim's stages.
+    static Hit Dealt(const Ref<IRole>& victim, const Ref<IRole>& attacker, HitMaterial material,
+                     const Ref<IArrow>& arrow);
     /// `Body` when there is no part.
     static HitMaterial MaterialOf(const Ref<IHitObject>& part);
     /// The shot that struck, as an arrow; empty for anything else.
@@ -71,6 +77,8 @@ struct Hit {
     void Stop() { stopped = true; }
     /// Adds to what the hit does once it is dealt; nothing when it is only priced.
     void Then(const Callback<>& effect) { effects.Add(effect); }
+    /// Adds to what runs once the hit is over, whether or not a stage stopped it; nothing when it is only priced.
+    void Finally(const Callback<>& after) { afterwards.Add(after); }
 };
 
 /// The handlers of one combatant's hits, stage by stage. A handler observes its owner and drops out once the owner

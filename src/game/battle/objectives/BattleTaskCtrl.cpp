@@ -185,7 +185,7 @@ Routine BattleTaskCtrl::Win() {
     if (!info.EndCGName.empty() && !wasSeen) {
         endPlayCG = true;
         BattleCtrl<BattleTimerCtrl>()->Reset();
-        const bool playsHere = Battle().ObjectivesPlayEndCutScene() && Battle().CurLevelInfo->isNeedPlayDoubleTl;
+        const bool playsHere = Battle().Rules().objectivesPlayEndCutScene && Battle().CurLevelInfo->isNeedPlayDoubleTl;
         if (playsHere && !IsPlayingTL()) PlayEndTimeLine();
         co_await While([this] { return IsPlayingTL(); });
         if (playsHere && info.endCGPlayOnce) LocalFileMgr::SetInt(EndCGSeenKey(), 1);
@@ -231,7 +231,7 @@ void BattleTaskCtrl::PlayEndTimeLine() {
     AudioController::Instance().Stop(AudioType::Effect);
     if (const Ref<Role> role = Role::Current()) role->ShowSelf(false);
     endTimeLine->OnComplete({this, [this] {
-                                 if (Battle().IsBossHunt()) endTimeLine->Pause();
+                                 if (Battle().Rules().isBossHunt) endTimeLine->Pause();
                                  BattleScreens().WithdrawSkip();
                              }});
     CutScenes::OfferSkip(endTimeLine);

@@ -3,15 +3,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/battle/BattleController.h"
-#include "game/battle/BattlePVEController.h"
 #include "game/battle/layout/LevelInfo.h"
-#include "game/campaign/LandQueries.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/govern/GovernInfo.h"
 #include "game/campaign/landing/BreakOutSelectItem.h"
 #include "game/campaign/landing/NewDailyMissionUI.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandChapters.h"
+#include "game/campaign/modes/land/LandQueries.h"
 #include "game/campaign/select/ChapterItem.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/campaign/settlement/RebirthPop.h"
@@ -50,13 +48,9 @@ using Queue = ChapterHotLandDownloadQueue;
 constexpr char kChapterIndexKey[] = "BeachLand_ChapterIndex";
 constexpr char kMissionIndexKey[] = "BeachLand_MissionIndex";
 constexpr char kBattleHardKey[] = "BeachLand_BattleHard";
-constexpr char kCurLandMissionIsComplete[] = "CurLandMissionIsComplete";
 constexpr char kGetSkillCardPack[] = "GetSkillCardPack";
 constexpr char kHardRedDotKey[] = "FirstUnlcokHardRedDot_1510101";
-constexpr char kConsoleMissionKey[] = "ConsoleUISelectMissionID";
-constexpr int kNodesPerDifficulty = 8;
-constexpr int kSecondLandChapter = 2;
-constexpr int kSecondChapterGate = 100301;
+constexpr int kNodesPerDifficulty = LandChapters::kMissionsPerDifficulty;
 constexpr int kTalentGateMission = 200101;
 constexpr int kLeftGift = 23600003;
 constexpr int kRightGift = 23600004;
@@ -230,46 +224,21 @@ const Constant& BeachLandingUI::constant() {
     return *constant_;
 }
 
-bool BeachLandingUI::IsLandChapterUnlocked(int landChapter) const {
-    const List<Ref<Mission>> missions = LandQueries::GetMissionsByChapterIdAndHard(landChapter, BattleHard::H1);
-    return !missions.IsEmpty() && missions.First()->IsUnlocked();
-}
+bool BeachLandingUI::IsLandChapterUnlocked(int landChapter) const { return LandChapters::IsOpen(landChapter); }
 
-int BeachLandingUI::HighestUnlockedLandChapter() const {
-    for (int landChapter = limitChapterIndex; landChapter >= 1; --landChapter) {
-        if (IsLandChapterUnlocked(landChapter)) return landChapter;
-    }
-    return 1;
-}
+int BeachLandingUI::HighestUnlockedLandChapter() const { return LandChapters::HighestOpen(limitChapterIndex); }
 
 int BeachLandingUI::GetNearestUnlockedLandChapter(int landChapter) const {
-    for (int each = std::clamp(landChapter, 1, std::max(limitChapterIndex, 1)); each >= 1; --each) {
-        if (IsLandChapterUnlocked(each)) return each;
-    }
-    return 1;
+    return LandChapters::NearestOpen(landChapter, limitChapterIndex);
 }
 
-bool BeachLandingUI::IsUnlockChapter(int landChapter) {
-    if (landChapter == kSecondLandChapter) {
-        const Ref<Mission> gate = Campaign().FindMission(kSecondChapterGate);
-        return gate && gate->IsComplete();
-    }
-    const Ref<Chapter> nearest = Campaign().GetNearestChapter();
-    return nearest && nearest->index >= 2 * landChapter - 2;
-}
+bool BeachLandingUI::IsUnlockChapter(int landChapter) { return LandChapters::IsAnnounced(landChapter); }
 
-int BeachLandingUI::GetNowMissionIndex(const Mission& mission) { return (mission.index - 1) % kNodesPerDifficulty + 1; }
+int BeachLandingUI::GetNowMissionIndex(const Mission& mission) { return LandChapters::PositionOf(mission); }
 
-int BeachLandingUI::GetNeedDownLoadIndex(int landChapter) {
-    if (landChapter == 2) return 3;
-    if (landChapter == 3) return 2;
-    return landChapter < BeachLandMaxDownloadIndex ? landChapter : BeachLandMaxDownloadIndex;
-}
+int BeachLandingUI::GetNeedDownLoadIndex(int landChapter) { return LandChapters::DownloadIndex(landChapter); }
 
-bool BeachLandingUI::NeedDownloadByLandChapter(int landChapter) {
-    const Queue& queue = Queue::Instance();
-    return landChapter == 1 ? queue.NeedDownloadHotLandMode() : queue.NeedDownload(GetNeedDownLoadIndex(landChapter));
-}
+bool BeachLandingUI::NeedDownloadByLandChapter(int landChapter) { return LandChapters::NeedsDownload(landChapter); }
 
 List<Ref<Mission>>& BeachLandingUI::GetMissionList(int landChapter, BattleHard hard) {
     return (hard == BattleHard::H1 ? norlMissionDic : hardMissionDic).GetOrAdd(landChapter);
@@ -281,30 +250,16 @@ void BeachLandingUI::SetMissionDic(BattleHard hard) {
 }
 
 Ref<Mission> BeachLandingUI::GetNextUnlockedMission(const List<Ref<Mission>>& list, int position) const {
-    if (!list.HasIndex(position) || !list[position]->IsUnlocked()) return nullptr;
-    return list[position];
+    return LandChapters::NextUnlockedMission(list, position);
 }
 
-bool BeachLandingUI::IsFirstHardMissionUnlocked() {
-    const List<Ref<Mission>> hard = LandQueries::GetMissionsByChapterIdAndHard(1, BattleHard::H2);
-    if (hard.IsEmpty()) {
-        GameDebug::LogError("The first land chapter has no hard landings");
-        return false;
-    }
-    return hard.First()->IsUnlocked();
-}
+bool BeachLandingUI::IsFirstHardMissionUnlocked() { return LandChapters::IsFirstHardMissionUnlocked(); }
 
 Ref<LevelInfo> BeachLandingUI::GetLevelDataIfDownloaded(const Ref<Mission>& mission, int landChapter) const {
-    return NeedDownloadByLandChapter(landChapter) ? nullptr : mission->LevelData();
+    return LandChapters::LevelDataIfDownloaded(mission, landChapter);
 }
 
-int64_t BeachLandingUI::MissionGold() const {
-    const Constant& row = const_cast<BeachLandingUI*>(this)->constant();
-    const int64_t base = AsInt(curBattleHard == BattleHard::H1 ? row.value5 : row.value6);
-    const Ref<Chapter> nearest = Campaign().GetNearestChapter();
-    const int chapter = nearest ? nearest->index : 1;
-    return base << std::max(chapter - 1, 0);
-}
+int64_t BeachLandingUI::MissionGold() const { return LandChapters::MissionGold(curBattleHard); }
 
 // Refreshing
 
@@ -639,43 +594,22 @@ void BeachLandingUI::OnClickStartBtn() {
     if (!curMission) return;
     if (!curMission->IsUnlocked() && !isNewDailyMission) return BlackFlyTipSpawner::SpawnBlackTip({}, Tr("Chest24"));
     if (NeedDownloadByLandChapter(curChapterIndex)) return BlackFlyTipSpawner::SpawnBlackTip({}, Tr("download21"));
-    const int cost = isNewDailyMission ? AsInt(constant().value2) : curMission->energyCost;
-    if (Player::player->energyValue->energyValue >= cost) return StartBattle();
+    if (Player::player->energyValue->energyValue >= LandChapters::EnergyCost(*curMission, isNewDailyMission))
+        return StartBattle();
     UIController::Instance().PopupWin(EnergyUIArgs{.retry = {this, &BeachLandingUI::StartBattle}});
 }
 
 void BeachLandingUI::StartBattle() {
-    const int cost = isNewDailyMission ? AsInt(constant().value2) : curMission->energyCost;
-    // The daily challenge's mission is chosen before the stamina is paid, so that a day without one costs nothing.
-    const Ref<Mission> mission =
-        isNewDailyMission ? LandQueries::RandomLandMissionByHardAndChapter(HighestUnlockedLandChapter(), curBattleHard)
-                          : curMission;
-    if (!mission) {
-        LandMode::isDailyChallenge = false;
-        return BlackFlyTipSpawner::SpawnBlackTip({}, Tr("Chest24"));
-    }
-    if (!Player::player->energyValue->ChangeEnergy(-static_cast<float>(cost))) {
-        LandMode::isDailyChallenge = false;
-        return;
-    }
-    CurrentChapter()->SelectPlayMode(ModeType::Land);
-    LocalFileMgr::SetString(kConsoleMissionKey, ToText(mission->chapterID));
-    const Ref<LandMode> mode = mission->mode.Lock().As<LandMode>();
-    if (mode) mode->hard = curBattleHard;
-    LandMode::isDailyChallenge = isNewDailyMission;
-    const bool isTaken = isNewDailyMission
-                             ? (curBattleHard == BattleHard::H1 ? isPassEasyDailyMission : isPassHardDailyMission)
-                             : mission->IsComplete();
-    LocalFileMgr::SetInt(kCurLandMissionIsComplete,
-                         static_cast<int>(isTaken ? MissionStation::Complete : MissionStation::Running));
+    Ref<Mission> mission = curMission;
+    const bool isRewardTaken = curBattleHard == BattleHard::H1 ? isPassEasyDailyMission : isPassHardDailyMission;
+    const LandChapters::Start start =
+        LandChapters::PrepareLanding(mission, curBattleHard, isNewDailyMission, isRewardTaken, limitChapterIndex);
+    if (start == LandChapters::Start::NoMission) return BlackFlyTipSpawner::SpawnBlackTip({}, Tr("Chest24"));
+    if (start != LandChapters::Start::Ready) return;
     UIController::commpont()->SetParentObjHide();
     UIController::Instance().OpenLoading();
     Menu::RechargeEagleIfBought();
-    CloseSelf()->OnCompleteCallBack(Completion<>{this, [mission, mode] {
-                                                     if (mode) mode->SetCurrrentMission(mission);
-                                                     Battle<BattlePVEController>()->SetLandModeMission(mission);
-                                                     Battle<BattlePVEController>()->UIEnterBattle();
-                                                 }});
+    CloseSelf()->OnCompleteCallBack(Completion<>{this, [mission] { LandChapters::EnterLanding(mission); }});
 }
 
 void BeachLandingUI::OnClickMissionBtn() {
@@ -809,9 +743,7 @@ void BeachLandingUI::SetDownLoadObj(int landChapter) {
 }
 
 void BeachLandingUI::SetDownLoadBtnActive(int landChapter) {
-    const Queue& queue = Queue::Instance();
-    const bool isUnderWay = landChapter == 1 ? queue.IsHotLandModeInQueue()
-                                             : queue.Contains(Queue::GetChapterPath(GetNeedDownLoadIndex(landChapter)));
+    const bool isUnderWay = LandChapters::IsDownloadUnderWay(landChapter);
     SetShown(downloadingObj, isUnderWay);
     SetShown(downloadBtnObj, !isUnderWay);
     if (isUnderWay) {
@@ -821,14 +753,14 @@ void BeachLandingUI::SetDownLoadBtnActive(int landChapter) {
 }
 
 void BeachLandingUI::OnClickDownLoadBtn() {
-    Queue& queue = Queue::Instance();
-    if (queue.IsDownloading()) return BlackFlyTipSpawner::SpawnBlackTip({}, Tr("download21"));
+    if (Queue::Instance().IsDownloading()) return BlackFlyTipSpawner::SpawnBlackTip({}, Tr("download21"));
+    // The first land chapter's package counts itself as it starts; the others' are shown as they stand.
     if (curChapterIndex == 1) {
-        queue.StartHotLandModeDownload();
+        LandChapters::StartDownload(curChapterIndex);
         InitDownloadingInfo();
     } else {
         InitDownloadingInfo();
-        queue.StartDownload(GetNeedDownLoadIndex(curChapterIndex));
+        LandChapters::StartDownload(curChapterIndex);
     }
     SetDownLoadBtnActive(curChapterIndex);
 }

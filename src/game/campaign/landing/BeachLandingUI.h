@@ -2,6 +2,7 @@
 
 #include "engine/scene/Routine.h"
 #include "engine/scene/tween/TweenComponent.h"
+#include "game/campaign/modes/land/LandChapters.h"
 #include "game/data/enums/CampaignEnums.h"
 #include "game/resources/download/ChapterHotLandDownloadQueue.h"
 #include "game/ui/framework/UIViewBase.h"
@@ -53,7 +54,7 @@ public:
 /// that the last landing won, and the ways to the talents, to level select and to the card-pack offers.
 class BeachLandingUI : public UIViewBase {
 public:
-    static constexpr int BeachLandMaxDownloadIndex = 4;
+    static constexpr int BeachLandMaxDownloadIndex = LandChapters::kMaxDownloadIndex;
     /// Asked for by the victory window after a won landing that was not the daily challenge.
     static inline bool isPlayPassTween = false;
 

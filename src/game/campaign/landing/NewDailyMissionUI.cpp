@@ -5,10 +5,11 @@
 #include "engine/ui/layout/Layout.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
-#include "game/campaign/LandQueries.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/landing/BeachLandingUI.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandChapters.h"
+#include "game/campaign/modes/land/LandMode.h"
+#include "game/campaign/modes/land/LandQueries.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/core/time/Timer.h"
 #include "game/core/util/Entities.h"
@@ -31,6 +32,7 @@ void NewDailyMissionUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
     FIELDS(closeBtn, norlBtn, hardBtn, startBtn, adBtn, remainText, vigorText, expText, goldText, skillPackText,
            buffIcons, infoTexts, layoutRect);
+    OPTIONAL_FIELDS(normalChosenSp, hardChosenSp, unchosenSp, startSp, startLockedSp);
 }
 
 void NewDailyMissionUI::OnChildStart() {
@@ -73,7 +75,8 @@ void NewDailyMissionUI::SetRemainTime() {
 
 void NewDailyMissionUI::SetRewardInfo() {
     const bool isHard = curNattleHard == BattleHard::H2;
-    goldText->SetText(isHard ? hardgold : norgold);
+    // The row's figure is the base: the challenge pays it doubled by the chapters reached, as the map's panel says.
+    goldText->SetText(ToText(LandChapters::MissionGold(curNattleHard)));
     skillPackText->SetText(isHard ? hardSkillPack : norSkillPack);
     // Drawing marks the next landing as the challenge; only a start may do that.
     const bool wasDailyChallenge = LandMode::isDailyChallenge;
@@ -81,18 +84,39 @@ void NewDailyMissionUI::SetRewardInfo() {
     LandMode::isDailyChallenge = wasDailyChallenge;
     AddExp = drawnMission ? ToText(drawnMission->exp) : "";
     vigorText->SetText(Format("-{0}", costVigor));
-    expText->SetText(AddExp.empty() ? "Exp:" : Format("Exp:+{0}", AddExp));
+    // Without a landing to play there is no experience to tell; the start and the difficulty say why.
+    expText->SetText(Format("Exp:+{0}", AddExp));
+    expText->entity->SetActive(!AddExp.empty());
     ShowChosenDifficulty();
 }
 
-// Tinted as on the landing window: amber for normal, red for hard, and the other left plain.
+bool NewDailyMissionUI::HasOpenLanding(BattleHard hard) const {
+    const Ref<Chapter> nearest = Campaign().GetNearestChapter();
+    for (int landChapter = nearest ? nearest->index : 1; landChapter >= 1; --landChapter) {
+        const List<Ref<Mission>> landings = LandQueries::GetMissionsByChapterIdAndHard(landChapter, hard);
+        if (landings.Any(
+                [](const Ref<Mission>& mission) { return mission->isLandDailyChallenge && mission->IsUnlocked(); }))
+            return true;
+    }
+    return false;
+}
+
+// The chosen difficulty wears the face of the main action, amber for normal and red for hard; a difficulty with no
+// landing open yet carries a lock, and the start is grey while the chosen one has nothing to play.
 void NewDailyMissionUI::ShowChosenDifficulty() {
-    constexpr Color kNormal{1, 0.8f, 0.2f, 1}, kHard{0.9f, 0.25f, 0.2f, 1}, kPlain{1, 1, 1, 1};
     const bool isHard = curNattleHard == BattleHard::H2;
-    if (const Ref<Image> normal = norlBtn ? norlBtn->GetWidget()->Get<Image>() : nullptr)
-        normal->color = isHard ? kPlain : kNormal;
-    if (const Ref<Image> hard = hardBtn ? hardBtn->GetWidget()->Get<Image>() : nullptr)
-        hard->color = isHard ? kHard : kPlain;
+    const auto face = [](const Weak<UIBtnBase>& button, const Ref<Sprite>& sprite) {
+        const Ref<Image> image = button ? button->GetWidget()->Get<Image>() : nullptr;
+        if (image && sprite) image->SetSprite(sprite);
+    };
+    const auto lock = [](const Weak<UIBtnBase>& button, bool locked) {
+        if (const Ref<Entity> mark = button ? button->entity->Find("Lock") : nullptr) mark->SetActive(locked);
+    };
+    face(norlBtn, isHard ? unchosenSp : normalChosenSp);
+    face(hardBtn, isHard ? hardChosenSp : unchosenSp);
+    lock(norlBtn, !HasOpenLanding(BattleHard::H1));
+    lock(hardBtn, !HasOpenLanding(BattleHard::H2));
+    face(startBtn, drawnMission || drawnNeedsContent ? startSp : startLockedSp);
 }
 
 void NewDailyMissionUI::RefreshModifierInfo() {

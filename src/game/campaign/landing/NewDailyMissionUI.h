@@ -6,6 +6,7 @@
 namespace engine {
 class Image;
 class Label;
+class Sprite;
 }  // namespace engine
 
 namespace game {
@@ -22,6 +23,9 @@ public:
     List<Weak<Image>> buffIcons;
     List<Weak<Label>> infoTexts;
     Weak<Widget> layoutRect;
+
+    /// The faces of the difficulty chosen (normal, hard), of the other one, and of a start that has nothing to play.
+    Ref<Sprite> normalChosenSp, hardChosenSp, unchosenSp, startSp, startLockedSp;
 
     BattleHard curNattleHard = BattleHard::H2;
     std::string norSkillPack, hardSkillPack, norgold, hardgold;
@@ -47,6 +51,8 @@ public:
 
 private:
     void ShowChosenDifficulty();
+    /// Whether a difficulty has a challenge landing open on any coast that the player has reached.
+    bool HasOpenLanding(BattleHard hard) const;
     /// None when no coast has an open challenge landing; `needsContent` tells whether one had, but not its content.
     Ref<Mission> ChooseMission(bool& needsContent) const;
     int Cost() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/BattleRules.h"
 #include "game/campaign/Mission.h"
 
 namespace game {
@@ -30,6 +31,21 @@ struct EnterModeResult {
     /// Even fully upgraded, the weapon would miss a requirement.
     bool MaxWeaponNotSatisfy = false;
 };
+
+/// The rules of a campaign battle, whatever its mode: its closing cut-scene is the objectives', it leads to no enemy
+/// and gives the skills their buttons. A mode's row starts from this one (`CampaignRules`).
+inline constexpr BattleRules kCampaignRules{
+    .objectivesPlayEndCutScene = true, .enemiesShowPointers = false, .showsSkillButtons = true};
+
+/// The campaign's row with the changes of one mode:
+///
+///     constexpr BattleRules kWantedRules = CampaignRules([](BattleRules& row) { row.isBossHunt = true; });
+template <class Change>
+constexpr BattleRules CampaignRules(Change change) {
+    BattleRules row = kCampaignRules;
+    change(row);
+    return row;
+}
 
 /// A chapter's missions of one kind, and which of them is shown and played. The base is a plain list that the player
 /// works through in order; each mode overrides where it differs.
@@ -71,6 +87,18 @@ public:
     int GetModeMissionPassedTime() const { return levelPassTimes; }
     /// Where a mode would take the course of its battle; the campaign's modes walk their nodes by their objectives.
     virtual void InitCtrl(const Ref<BattleProcedure>& procedure) {}
+
+    // Its battles, which the campaign's controller answers from the mission's mode
+
+    /// The mode's row of rules.
+    virtual const BattleRules& Rules() const { return kCampaignRules; }
+    /// An enemy's hit points at birth, from those of its row; enemies keep their own where the mode sets none.
+    virtual float EnemyBirthHp(float rowHp) const { return 1; }
+    /// A zombie's hit points at birth, from those of its row.
+    virtual float ZombieBirthHp(float rowHp) const { return rowHp; }
+    virtual BattleHard Hardness() const { return BattleHard::H1; }
+    /// Whether the day's challenge is being played.
+    virtual bool IsDailyChallenge() const { return false; }
 
     // What the current mission asks of the weapon
 

@@ -20,11 +20,15 @@ struct SideRules {
     const bool Chapter::* lock;
     bool isStrict;
     bool showsLimits;
+    BattleRules battle = kCampaignRules;
 };
+
+/// The festive missions count their key enemies on the HUD.
+constexpr BattleRules kChristmasRules = CampaignRules([](BattleRules& row) { row.countsKeyKills = true; });
 
 constexpr SideRules kSideRules[] = {
     {ModeType::BloodyBattle, &Chapter::BloodyBattleLock, true, true},
-    {ModeType::Christmas, nullptr, false, false},
+    {ModeType::Christmas, nullptr, false, false, kChristmasRules},
     {ModeType::MultipleHits, &Chapter::MultipleHitsBattleLock, true, true},
     {ModeType::PrecisionKill, &Chapter::PrecisionKillLock, false, true},
     {ModeType::Reward, &Chapter::rewardBattleLock, false, true},
@@ -57,6 +61,8 @@ void SideMode::OnMissionComplete(const Ref<Mission>& mission) {
 }
 
 bool SideMode::HavePropertyLimit() const { return RulesOf(type)->showsLimits; }
+
+const BattleRules& SideMode::Rules() const { return RulesOf(type)->battle; }
 
 bool SideMode::ConstraintProperty() const { return RulesOf(type)->isStrict; }
 

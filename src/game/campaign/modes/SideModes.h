@@ -21,6 +21,7 @@ public:
     bool HavePropertyLimit() const override;
     bool IsRecommendProperty() const override { return type == ModeType::Reward; }
     bool ConstraintProperty() const override;
+    const BattleRules& Rules() const override;
 
 private:
     Ref<Mission> CreateMission(const Ref<MissionData>& row, int index) const override {
@@ -65,6 +66,12 @@ public:
     bool CanSelectNextMission() const override { return false; }
     bool CanSelectPreviousMission() const override { return false; }
     void OnMissionComplete(const Ref<Mission>& mission) override;
+    /// The weapon is lent for the day's mission, and the HUD counts its key enemies.
+    static constexpr BattleRules kRules = CampaignRules([](BattleRules& row) {
+        row.isDailyMission = true;
+        row.countsKeyKills = true;
+    });
+    const BattleRules& Rules() const override { return kRules; }
 
 private:
     void Construct() override;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/campaign/modes/PlayMode.h"
-#include "game/core/BattleStatic.h"
 
 namespace game {
 
@@ -22,32 +21,6 @@ private:
     }
 };
 
-/// The beach landings. Whoever starts one sets the mission, the difficulty and whether it is the daily challenge.
-class LandMode : public MainMode {
-public:
-    static inline RunStatic<bool> isDailyChallenge{false};
-    BattleHard hard = BattleHard::H1;
-
-    using MainMode::MainMode;
-
-    /// The stored preference that holds 1 once that difficulty is open.
-    static std::string UnlockKey(int chapterID, BattleHard hard);
-    static bool IsUnlock(int chapterID, BattleHard hard);
-    void UnlockNextHard() const;
-    /// An enemy's hit points on this landing, from those of its row: the difficulty and the day's trials raise them.
-    float EnemyHp(float rowHp) const;
-    /// A zombie's hit points: its row's times the difficulty's factor, then raised by the day's trials. The other
-    /// enemies' products run the other way round, and the two orders can round apart.
-    float ZombieHp(float rowHp) const;
-    void SetCurrrentMission(const Ref<Mission>& mission) { currentMission = mission; }
-
-private:
-    /// The day's last endurance trial's multiplier in the daily challenge; 0 otherwise.
-    static float EnduranceBonus();
-    /// The difficulty's hit-point factor, 1 for a difficulty without its row.
-    float HpFactor() const;
-};
-
 /// The chapter's wanted bosses, one after another.
 class BlackListMode : public PlayMode {
 public:
@@ -55,6 +28,12 @@ public:
 
     bool ConstraintProperty() const override { return true; }
     void OnMissionComplete(const Ref<Mission>& mission) override;
+    /// A wanted boss is hunted, and his closing cut-scene is his own.
+    static constexpr BattleRules kRules = CampaignRules([](BattleRules& row) {
+        row.isBossHunt = true;
+        row.objectivesPlayEndCutScene = false;
+    });
+    const BattleRules& Rules() const override { return kRules; }
 };
 
 /// The fights with the chapter's governor. Each beaten black-list boss lowers their requirements, and the last win
@@ -72,6 +51,12 @@ public:
     float GetLimitProperty(WeaponPropertyType property) const override;
     /// From 0 to 1.
     float GetBlackListPassedPercent() const;
+    /// The governor is hunted, and the falcon leaves his guards to the player.
+    static constexpr BattleRules kRules = CampaignRules([](BattleRules& row) {
+        row.isBossHunt = true;
+        row.falconMarksFirstAttacker = false;
+    });
+    const BattleRules& Rules() const override { return kRules; }
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/govern/GovernInfo.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/campaign/select/BattleLink.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/campaign/select/StarLines.h"

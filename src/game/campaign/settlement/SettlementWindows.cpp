@@ -15,7 +15,7 @@
 #include "game/battle/objectives/Objectives.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/landing/BeachLandingUI.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/campaign/story/PlotWindowUI.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -97,6 +97,8 @@ int AdRate() { return static_cast<int>(Ads().GetRewardResult(RewardAdsType::Doub
 /// Hides the HUD, and offers to go on, restart or leave.
 class GamePauseUI : public UIViewBase {
 public:
+    friend bool game::WithdrawPauseWindow();
+
     /// The colours of a star that has been earned so far and of one that has not.
     Color Yellow = kLit;
     Color Gray = kUnlit;
@@ -301,6 +303,15 @@ class ExitGamePopWindow : public UIViewBase {
 }  // namespace
 
 REGISTER_CLASS(GamePauseUI);
+
+bool WithdrawPauseWindow() {
+    const Ref<GamePauseUI> pause = Windows().ViewOf<GamePauseUI>(WinName::GamePauseUI);
+    if (!pause || !Windows().Get(WinName::GamePauseUI)->isVisiable()) return false;
+    // What it hid comes back, as after Continue.
+    pause->isContinue = true;
+    Windows().CloseWinImmediately(WinName::GamePauseUI);
+    return true;
+}
 REGISTER_CLASS(ExitGamePopWindow);
 REGISTER_CLASS(VictorySettlementUI);
 REGISTER_CLASS(FailedSettlementUI);

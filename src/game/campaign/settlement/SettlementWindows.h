@@ -21,6 +21,10 @@ struct HeadShotRewardUIArgs {
     Args Pack() const { return {onTaken, won}; }
 };
 
+/// Closes the pause window, if it is open, as though the player had continued, but leaves the battle paused. False
+/// when it was not open.
+bool WithdrawPauseWindow();
+
 /// The result of a won mission. Its rewards are paid already; this pays only what an ad adds.
 class VictorySettlementUI : public UIViewBase {
 public:

@@ -24,7 +24,7 @@ void MissionData::Describe(Fields& fields) {
     SqlData::Describe(fields);
     FIELDS(fullBowTime, arrowSpeed, maxArrow, shotInterval, chapterID, playMode, missionID, previousMission, gold,
            energyCost, exp, damage, stability, range, reloadTime, k3, weaponType, skipGold, RecommandWeapon, plotId,
-           skillCardPacks, battleHard, isDailyChallenge);
+           skillCardPacks, battleHard, isDailyChallenge, isHoldOut);
 }
 
 void LandData::Describe(Fields& fields) {

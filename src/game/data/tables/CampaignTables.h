@@ -52,6 +52,8 @@ struct MissionData : SqlData {
     int skillCardPacks = 0;  ///< For the first completion.
     BattleHard battleHard{};
     bool isDailyChallenge = false;
+    /// A hold-out: the HUD counts down the node's time as a landing does, and the ground shakes as it runs out.
+    bool isHoldOut = false;
 
     void Describe(Fields& fields) override;
 };

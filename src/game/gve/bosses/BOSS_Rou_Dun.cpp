@@ -13,6 +13,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/core/GameDebug.h"
@@ -24,7 +25,6 @@
 #include "game/gve/ShieldStateParam.h"
 #include "game/gve/effects/GVEEffects.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
 
 namespace game {
@@ -408,7 +408,8 @@ Ref<GVETarget> RouDunPaoTai::SearchTarget() {
 }
 
 void RouDunPaoTai::FireNormalBullet(const Ref<IRole>& role) {
-    if (role && role->view()) role->Hurt(this, HitMaterial::Body, New<DamageArrow>(this, damage));
+    if (role && role->view())
+        HitPipeline::Resolve(Hit::Dealt(role, this, HitMaterial::Body, New<DamageArrow>(this, damage)));
 }
 
 void RouDunPaoTai::BeDead(const Ref<IHitObject>&, const Ref<IAttackObject>&, Vec3) {

@@ -5,11 +5,11 @@
 #include "game/ai/actor/control/BehaviorController.h"
 #include "game/ai/actor/control/FightingController.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/core/util/Parsing.h"
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GVETarget.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
 
 namespace game {
@@ -57,7 +57,7 @@ float GVEAIBossBase::BaseDamage() const {
 }
 
 void GVEAIBossBase::Strike(const Ref<IRole>& role, float damage) {
-    if (role) role->Hurt(this, HitMaterial::Body, New<DamageArrow>(this, damage));
+    if (role) HitPipeline::Resolve(Hit::Dealt(role, this, HitMaterial::Body, New<DamageArrow>(this, damage)));
 }
 
 float GVEAIBossBase::Play(AIAnimType type, const std::string& clip, bool replace) {

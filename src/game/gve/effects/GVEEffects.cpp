@@ -4,12 +4,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/GVETarget.h"
-#include "game/player/arrows/HitRecords.h"
 
 namespace game {
 
@@ -65,7 +65,8 @@ void GVEAIBullet::Explosion() {
     // The flight's end and a touch on a target may both come: the target is hurt by the first of them only.
     if (std::exchange(hasExploded, true)) return;
     if (const Ref<IRole> struck = target.Lock())
-        struck->Hurt(owner.Lock(), HitMaterial::Body, New<DamageArrow>(owner.Lock(), damage));
+        HitPipeline::Resolve(
+            Hit::Dealt(struck, owner.Lock(), HitMaterial::Body, New<DamageArrow>(owner.Lock(), damage)));
     if (const Ref<Entity> body = BulletObj.Lock()) body->SetActive(false);
     if (const Ref<Entity> burst = ExploreEffectObj.Lock()) burst->SetActive(true);
     const Weak<Entity> self = Ref<Entity>(entity);

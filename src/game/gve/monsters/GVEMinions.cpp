@@ -11,6 +11,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/view/HitParts.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
@@ -19,7 +20,6 @@
 #include "game/gve/GVETarget.h"
 #include "game/gve/effects/GVEEffects.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
 
 namespace game {
@@ -92,7 +92,7 @@ Routine SelfDestructFelhunter::SelfDestruct(Weak<IRole> role) {
         effects->ActiveExpXL(false, 0);
     }
     if (const Ref<IRole> struck = role.Lock())
-        struck->Hurt(this, HitMaterial::Body, New<DamageArrow>(this, Damage(*this)));
+        HitPipeline::Resolve(Hit::Dealt(struck, this, HitMaterial::Body, New<DamageArrow>(this, Damage(*this))));
     if (const Ref<AITransform> shown = aiView.Lock()) {
         if (const Ref<Renderer> body = shown->Render.Lock()) body->SetEnabled(false);
     }

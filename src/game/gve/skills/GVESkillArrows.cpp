@@ -10,6 +10,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/core/Layer.h"
 #include "game/core/pools/EffectController.h"
@@ -18,7 +19,6 @@
 #include "game/gve/GVEAIDefender.h"
 #include "game/gve/effects/GVEEffects.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
 
 namespace game {
@@ -190,7 +190,7 @@ Routine GVESkillElement_ArrowAttack::Home(Ref<Entity> copy, Weak<AIBase> monster
     const Ref<AIBase> target = monster.Lock();
     if (target && !target->isDead) {
         const Ref<IRole> user = owner.Lock();
-        target->Hurt(user, HitMaterial::Body, New<DamageArrow>(user, damage));
+        HitPipeline::Resolve(Hit::Dealt(target, user, HitMaterial::Body, New<DamageArrow>(user, damage)));
     }
     copy->Destroy();
 }

@@ -6,6 +6,7 @@
 #include "game/ai/actor/view/RoleAITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/core/Layer.h"
 #include "game/fx/audio/AudioController.h"
@@ -13,7 +14,6 @@
 #include "game/gve/GVETarget.h"
 #include "game/gve/effects/GVEEffects.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 
 namespace game {
 namespace {

@@ -7,6 +7,7 @@
 #include "game/ai/actor/view/RoleAITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/core/Layer.h"
@@ -15,7 +16,6 @@
 #include "game/gve/GVEAIDefender.h"
 #include "game/gve/effects/GVEEffects.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 
 namespace game {
 namespace {
@@ -218,7 +218,7 @@ void GVESkillEagleAttack::OnWaypoint(int point) {
 void GVESkillEagleAttack::Strike() {
     if (const Ref<AIBase> target = targetAI.Lock()) {
         const Ref<IRole> user = owner.Lock();
-        target->Hurt(user, HitMaterial::Body, New<DamageArrow>(user, damage));
+        HitPipeline::Resolve(Hit::Dealt(target, user, HitMaterial::Body, New<DamageArrow>(user, damage)));
     }
     ++currentAttackNumber;
     if (attackNumber <= static_cast<float>(currentAttackNumber)) {

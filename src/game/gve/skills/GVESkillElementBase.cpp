@@ -13,6 +13,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattleFireCtrl.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/core/Layer.h"
@@ -24,7 +25,6 @@
 #include "game/gve/GVEAIDefender.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/weapons/Weapon.h"
 
@@ -52,7 +52,7 @@ List<Ref<AIBase>> StrikeMonstersNear(Vec3 centre, float range, const Ref<IRole>&
     if (!units) return struck;
     for (const Ref<AIBase>& ai : units->curAIList.Snapshot()) {
         if (!IsStanding(ai) || Distance(ai->view()->Position(), centre) >= range) continue;
-        ai->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, damage));
+        HitPipeline::Resolve(Hit::Dealt(ai, attacker, HitMaterial::Body, New<DamageArrow>(attacker, damage)));
         struck.Add(ai);
     }
     return struck;

@@ -11,6 +11,7 @@
 #include "game/ai/actor/view/RoleAITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/core/Layer.h"
@@ -21,7 +22,6 @@
 #include "game/gve/GVEAIDefender.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/weapons/Weapon.h"
 
 namespace game {

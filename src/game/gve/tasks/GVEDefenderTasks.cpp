@@ -314,9 +314,9 @@ protected:
                                                                              const Ref<AIBase> monster =
                                                                                  part ? part->aiBase() : nullptr;
                                                                              if (monster)
-                                                                                 monster->Hurt(shooter.Lock(),
-                                                                                               part->hitMaterial,
-                                                                                               arrow);
+                                                                                 HitPipeline::Resolve(Hit::Dealt(
+                                                                                     monster, shooter.Lock(),
+                                                                                     part->hitMaterial, arrow));
                                                                          }});
         } else {
             arrow->entity->TweenPosition(from + Normalized(direction) * kMissFlightDistance, kMissFlightSeconds)

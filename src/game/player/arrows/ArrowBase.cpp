@@ -150,7 +150,7 @@ void ArrowBase::OnAttack(const RaycastHit&, const List<Ref<IHitObject>>&) {
 
 void ArrowBase::Insert(Vec3 pos, const Ref<Entity>& parent, const Ref<IHitObject>&, bool isBack) {
     if (!entity) return;
-    if (PlayerBattle::Running().AutoRecycleArrow()) {
+    if (PlayerBattle::Running().Rules().autoRecycleArrow) {
         constexpr float kRecycleSeconds = 1;
         Schedule(kRecycleSeconds, {this, [this] {
                                        isFire = false;

@@ -2,10 +2,10 @@
 
 #include "game/ai/actor/AIBase.h"
 #include "game/app/GameHooks.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/CombatEnums.h"
 #include "game/data/tables/Constant.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/pvp/skills/PVPSkills.h"
 
@@ -49,7 +49,8 @@ void BurnSpeicalState::Tick() {
     currentTimer += Time::Delta();
     if (offset > damageOffset) {
         offset = 0;
-        if (owner.Is<AIBase>()) owner->Hurt(attacker, HitMaterial::Body, New<DamageArrow>(attacker, damage));
+        if (owner.Is<AIBase>())
+            HitPipeline::Resolve(Hit::Dealt(owner, attacker, HitMaterial::Body, New<DamageArrow>(attacker, damage)));
     }
     const auto element = ElementOf(owner);
     if (element && currentTimer > timer) element->RemoveState(specialStateID);
@@ -68,7 +69,7 @@ void PoisonSpeicalState::Tick() {
         const auto deepening = PVPSkillElementBase::Of(attacker.Lock()).As<PVPPoisonElement>();
         const float deepened = deepening ? deepening->GethurtPercent() : 0;
         const float dealt = std::floor((1 + deepened) * damage * static_cast<float>(num));
-        owner->Hurt(attacker, HitMaterial::Body, New<PoisonArrow>(attacker, dealt));
+        HitPipeline::Resolve(Hit::Dealt(owner, attacker, HitMaterial::Body, New<PoisonArrow>(attacker, dealt)));
     }
     const auto element = ElementOf(owner);
     if (element && (currentTimer >= timer || owner->isDead)) element->RemoveBombSate(attacker, specialStateID);

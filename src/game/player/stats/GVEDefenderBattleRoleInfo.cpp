@@ -164,8 +164,8 @@ float GVEDefenderBattleRoleInfo::MagickaShockPercent(const Ref<IRole>& sufferer)
     return SpecialStateElement::Holds(sufferer, SpecialStateID::Shock) ? Value(&Constant::value7) : 0;
 }
 
-float GVEDefenderBattleRoleInfo::GetHurtDamage(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
-                                               HitMaterial hitMaterial) {
+float GVEDefenderBattleRoleInfo::DamageTo(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
+                                          HitMaterial hitMaterial) {
     ConstantData = Constant::Of(ConstantGroup::GVECombat);
     CriticalChance = GetCriticalChance(sufferer, arrow, hitMaterial);
     isCritical = IsAttackCritical(CriticalChance);

@@ -59,8 +59,11 @@ public:
     int GetMaxArrow() const override;
     /// A composite bow's shortens with its magicka.
     float GetShotInterval() const override;
-    /// What one hit of this fighter's does to the monster `sufferer`; decides and keeps whether it is critical.
-    float GetHurtDamage(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial) override;
+    /// What one hit of this fighter's does to the monster `sufferer`; decides and keeps whether it is critical. The
+    /// monster's values ask it (`GVEAIBattleRoleInfo::GetHurtDamage`).
+    float DamageTo(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial);
+    /// A defending fighter's guard turns every hit away: it takes nothing.
+    float GetHurtDamage(const Ref<IRole>&, const Ref<IArrow>&, HitMaterial) override { return 0; }
 
     // What the magicka change; 0 without a magicka element.
     float GetCriticalChance(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial) const;

@@ -61,7 +61,7 @@ bool PVPKnifeChopItem::HitTarget(const Ref<IRole>& role, const Ref<IArrow>& arro
     const Ref<IRole> thrower = owner.Lock();
     const Ref<SpecialStateElement> mine = thrower ? thrower->GetElement<SpecialStateElement>() : nullptr;
     if (mine) mine->AddState(SpecialStateID::KnifeDamage, damage);
-    role->Hurt(thrower, HitMaterial::Body, arrow);
+    HitPipeline::Resolve(Hit::Dealt(role, thrower, HitMaterial::Body, arrow));
     if (mine) mine->RemoveState(SpecialStateID::KnifeDamage);
     if (SpecialStateElement::Holds(role, SpecialStateID::BloodAnger)) return false;
     if (const Ref<SpecialStateElement> theirs = role->GetElement<SpecialStateElement>()) {

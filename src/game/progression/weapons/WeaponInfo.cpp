@@ -33,7 +33,7 @@ bool IsShowing(WinName window) {
     return model && model->isVisiable();
 }
 
-bool IsWeaponTryOut() { return !ChapterController::Instance().isDaily && RunningBattle().IsDailyMission(); }
+bool IsWeaponTryOut() { return !ChapterController::Instance().isDaily && RunningBattle().Rules().isDailyMission; }
 
 }  // namespace
 

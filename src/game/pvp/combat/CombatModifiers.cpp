@@ -1,9 +1,9 @@
 #include "game/pvp/combat/CombatModifiers.h"
 
+#include "game/battle/hit/HitRecords.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/tables/Constant.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/equipment/EquipmentSkillSystem.h"

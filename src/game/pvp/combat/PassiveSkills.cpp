@@ -5,11 +5,11 @@
 #include "game/ai/actor/control/FightingController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/CombatEnums.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/pvp/combat/CombatModifiers.h"
 #include "game/pvp/skills/PVPSkillElementBase.h"
@@ -90,7 +90,7 @@ class PassiveSkill_Block : public PassiveSkillBase {
         const float damage = stats->GetHurtDamage(attacker, arrow, hitMaterial);
         Log::Info("A full block turns {} back", damage);
         // A damage arrow passes every full block, so the reflection is never reflected in turn.
-        target->Hurt(sufferer, hitMaterial, New<DamageArrow>(sufferer, damage));
+        HitPipeline::Resolve(Hit::Dealt(target, sufferer, hitMaterial, New<DamageArrow>(sufferer, damage)));
     }
 
     static Ref<IRole> Target(const Ref<IRole>& self) {

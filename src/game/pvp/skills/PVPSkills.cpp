@@ -265,7 +265,7 @@ void PVPBombElement::RoleHurt(const Ref<IRole>& role) {
         const float before = role->hp;
         Ref<IArrow> arrow;
         if (const auto player = me.As<Role>(); player && player->weapon) arrow = player->weapon->LoadedArrow();
-        role->Hurt(me, HitMaterial::Body, arrow);
+        HitPipeline::Resolve(Hit::Dealt(role, me, HitMaterial::Body, arrow));
         if (combat::IsLocalPlayer(me)) bombHP += Max(0.0f, before - role->hp);
     }
     // The hit may have killed the role, whose states are gone with it; a live one is stamped anew.

@@ -11,6 +11,7 @@
 #include "game/app/GamePlay.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -305,6 +306,8 @@ void PVPmainUI::OnChildStart() {
     bind(EuqipmenLockBtn, {this, &PVPmainUI::OnClickEquipmentLockBtn});
     bind(roleLockBtn, {this, &PVPmainUI::OnClickRoleLockBtn});
     bind(giftActivityBtn, {this, &PVPmainUI::OnClickGiftActivityBtn});
+    // The rewards button carries the pass's red point, so it leads to the pass line.
+    bind(ActivityBtn, {this, &PVPmainUI::JumpPVPActivity});
 
     hourList = {.system = &ChallengeSystem::Instance(),
                 .button = HourRankListActivity_Btn,
@@ -312,7 +315,7 @@ void PVPmainUI::OnChildStart() {
                 .rank = HourRank_Text,
                 .tip = HourRankListActivity_Tip,
                 .scoreChange = Hour_ScoreChange_Obj,
-                .scoreChangeKey = PVPLobbyRules::kHourScoreChange,
+                .scoreChangeKey = ConstKey::HourRankListScoreChange,
                 .periodSeconds = 3600,
                 .window = WinName::PVPHourRankingUI,
                 .hour = true};
@@ -445,7 +448,7 @@ void PVPmainUI::RefreshLock() {
 
 void PVPmainUI::RefreshModeIcon() {
     if (!selectModeImage) return;
-    const bool camp = LocalFileMgr::GetInt(PVPLobbyRules::kModeSelect, 0) != 0;
+    const bool camp = LocalFileMgr::GetInt(ConstKey::PVPModeSelect, 0) != 0;
     selectModeImage->SetSprite(camp ? MutipleModeSprite : SingleModeSprite);
 }
 
@@ -695,7 +698,7 @@ Routine PVPmainUI::EnterBattleCoroutin() {
         CloseSelf();
         Windows().CloseWin(WinName::PVPSearchWindowUI);
         if (BattlePVPController* match = Battle<BattlePVPController>().Get())
-            match->EnterBattle(LocalFileMgr::GetInt(PVPLobbyRules::kModeSelect, 0) != 0);
+            match->EnterBattle(LocalFileMgr::GetInt(ConstKey::PVPModeSelect, 0) != 0);
     } else {
         CloseSearch();
         PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, TipPopWinArgs{TipPopType::PVPWeaponTip});

@@ -21,12 +21,10 @@ enum class PVPVersionResult : int;
 /// The lobby's rules that do not need its widgets.
 namespace PVPLobbyRules {
 
-/// The stored preferences that the lobby reads and writes.
-inline constexpr char kModeSelect[] = "PVPModeSelect";
+/// The stored preferences that the lobby reads and writes; the mode chosen and the hour list's change are `ConstKey`'s.
 inline constexpr char kMapSelect[] = "PVPMapLevelSelect";
 inline constexpr char kClosedMapSelect[] = "PVPCloseMapLevelSelect";
 inline constexpr char kMapSelectRedPoint[] = "PVPMapLevelSelectRedPoint";
-inline constexpr char kHourScoreChange[] = "HourRankListScoreChange";
 inline constexpr char kDayScoreChange[] = "DayRankListScoreChange";
 inline constexpr char kWeekScoreChange[] = "WeekRankListScoreChange";
 

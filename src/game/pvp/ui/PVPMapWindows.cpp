@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -133,8 +134,8 @@ void SelectMapPopWin::Refresh(const Args& args) {
 
     const bool campsOpen = Player::player->data->unlockPVPMutipleMode;
     SetShown(MutipleMode, campsOpen);
-    if (!campsOpen) LocalFileMgr::SetInt(PVPLobbyRules::kModeSelect, kSingleMode);
-    const bool isSingle = LocalFileMgr::GetInt(PVPLobbyRules::kModeSelect, kSingleMode) == kSingleMode;
+    if (!campsOpen) LocalFileMgr::SetInt(ConstKey::PVPModeSelect, kSingleMode);
+    const bool isSingle = LocalFileMgr::GetInt(ConstKey::PVPModeSelect, kSingleMode) == kSingleMode;
     if (single) single->SetOnQuietly(isSingle);
     if (multiple) multiple->SetOnQuietly(!isSingle);
     if (SingleImage) SingleImage->color = isSingle ? SelectMapColors::kSelected : SelectMapColors::kNotSelected;
@@ -164,7 +165,7 @@ void SelectMapPopWin::SetMode(bool isOn) {
     if (!singleOn && !campOn) return;
     if (SingleImage) SingleImage->color = singleOn ? SelectMapColors::kSelected : SelectMapColors::kNotSelected;
     if (MultipleImage) MultipleImage->color = singleOn ? SelectMapColors::kNotSelected : SelectMapColors::kSelected;
-    LocalFileMgr::SetInt(PVPLobbyRules::kModeSelect, singleOn ? kSingleMode : kCampMode);
+    LocalFileMgr::SetInt(ConstKey::PVPModeSelect, singleOn ? kSingleMode : kCampMode);
     Events::Event_SetPVPMode.Dispatch();
 }
 

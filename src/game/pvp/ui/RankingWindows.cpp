@@ -409,8 +409,13 @@ void RankingWindowBase::GetMessageCallback() {
             ownShown = true;
         }
     }
-    // A player with no place, as in an hour in which he scored nothing, has no row rather than an empty one.
+    // A player with no place, as in an hour in which he scored nothing, has no row rather than an empty one, and the
+    // list reaches down over its room.
     if (player) player->entity->SetActive(ownShown);
+    const Ref<Widget> list = InfiniteList->GetWidget();
+    if (!listOffsetMin) listOffsetMin = list->OffsetMin();
+    list->SetOffsetMin(ownShown || !player ? *listOffsetMin
+                                           : Vec2{listOffsetMin->x, player->GetWidget()->OffsetMin().y});
 }
 
 std::string RankingWindowBase::GetLeftTime(int64_t createdTime) const {

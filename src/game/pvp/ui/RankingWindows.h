@@ -166,6 +166,10 @@ protected:
     virtual void Countdown() { SetTime(); }
     void SetTime();
     void SetChallengeTime();
+
+private:
+    /// The list's lower edge as laid out, over the room of the player's own row.
+    std::optional<Vec2> listOffsetMin;
 };
 
 /// The hourly challenge's list.

@@ -9,7 +9,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/campaign/ChapterController.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"

@@ -83,7 +83,7 @@ bool EagleEye::UseSkill() {
     CheckCDTime();
     SetUsedEagleTime();
     PlayerBattle::NoteEagleEyeUsed();
-    if (Battlefield::Running().EagleEyeShieldsPlayer()) role->isInvincible = true;
+    if (Battlefield::Running().Rules().eagleEyeShieldsPlayer) role->isInvincible = true;
     aps = {role->weapon->animatorCtrl->Play(RoleAnimType::PutDown)->OnComplete({this, &EagleEye::ReleaseEagle})};
     return true;
 }
@@ -104,7 +104,7 @@ void EagleEye::OnEagleBack() {
     if (!role || PlayerBattle::HasResult()) return;
     Battlefield::PlayEffect(EffectName::SaoMiao, role->entity->Position());
     role->eagle->Get<Eagle>()->ResetSelf();
-    if (Battlefield::Running().EagleEyeShieldsPlayer()) role->isInvincible = false;
+    if (Battlefield::Running().Rules().eagleEyeShieldsPlayer) role->isInvincible = false;
     role->ShowWeapon(true);
     role->weapon->animatorCtrl->Play(RoleAnimType::TakeOutWeapon)->OnComplete({this, [this] {
                                                                                    ShowCrosshair(role, true);

@@ -37,7 +37,7 @@ Ref<RougelSkillManager> RougelSkillManager::Instance() {
         const Ref<Entity> made = pattern ? Instantiate(pattern) : Entity::Create("RougelSkillManager");
         manager = made->GetOrAdd<RougelSkillManager>();
     }
-    if (!Battlefield::Running().RunsRoguelikeSkills()) {
+    if (!Battlefield::Running().Rules().runsRoguelikeSkills) {
         GameDebug::LogError("The roguelike skill manager is used outside the beach landing");
     }
     manager->BeginRunIfNeeded();
@@ -155,7 +155,7 @@ void RougelSkillManager::OnAiDead(const Ref<AIBase>& ai, const Ref<IHitObject>&,
 
 void RougelSkillManager::AddUpgradePoints(int pointsToAdd) {
     float percent = 0;
-    if (Battlefield::Running().RunsRoguelikeSkills() && Battlefield::Running().IsDailyChallenge()) {
+    if (Battlefield::Running().Rules().runsRoguelikeSkills && Battlefield::Running().IsDailyChallenge()) {
         for (const Ref<DailyModifier>& modifier : DailyChallenge::Instance().allDailyModifiers) {
             if (const auto trial = modifier.As<ExperienceTrialModifier>()) percent = trial->expReductionPercent;
         }

@@ -217,7 +217,13 @@ void BattleWindows::ShowQTEFailure(Completion<> onShown) {
     }));
 }
 
+void BattleWindows::WithdrawPause() {
+    if (WithdrawPauseWindow()) SilenceHud();
+}
+
 void BattleWindows::OfferRevival(const RevivalOffer& offer) {
+    // A pause that opened after the death had begun would hide the offer, and its countdown with it.
+    WithdrawPause();
     Windows().PopupWin(
         RebirthPopArgs{offer.result, offer.melee, offer.revivesLeft, offer.player, offer.killer, offer.killerView});
 }

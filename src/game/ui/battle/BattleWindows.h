@@ -47,6 +47,7 @@ public:
 
     void ShowBriefing() override;
     void ShowPause() override;
+    void WithdrawPause() override;
     void ShowResult(bool won, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks,
                     Completion<> onShown) override;
     void ShowQTE(const Ref<QTEInfo>& info) override;

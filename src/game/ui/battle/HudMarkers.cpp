@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kMostIndicators = 7;
 
-bool PointsAtEnemies() { return Battlefield::Running().EnemiesShowPointers(); }
+bool PointsAtEnemies() { return Battlefield::Running().Rules().enemiesShowPointers; }
 
 bool IsLivingFoe(const Ref<AIBase>& ai) { return ai->aiView && !ai->isDead && ai->AiInfo->aiType != AIType::Friend; }
 
@@ -113,7 +113,7 @@ void HudMarkers::ListenForIndicators() {
 
 void HudMarkers::ListenForTexts() {
     const auto onPoints = [this](int points) {
-        if (Battlefield::Running().ShowsKillPoints()) flyTextPool->Spawn<FlyText>()->Init(points, flyTextPool);
+        if (Battlefield::Running().Rules().showsKillPoints) flyTextPool->Spawn<FlyText>()->Init(points, flyTextPool);
     };
     const auto onGold = [this](int gold) { goldPool->Spawn<HudAddGold>()->Init(static_cast<float>(gold), goldPool); };
     Events::Event_OnKillAiGetPoints.Register({this, onPoints});

@@ -129,7 +129,7 @@ void RougelikeSkillUI::OnCreate() {
 }
 
 void RougelikeSkillUI::OnEnable() {
-    if (!Battlefield::Running().RunsRoguelikeSkills()) return;
+    if (!Battlefield::Running().Rules().runsRoguelikeSkills) return;
     Listen(true);
     if (UIHud::isResetGame) {
         CancelPendingSkillSelectPop();
@@ -240,6 +240,7 @@ void RougelikeSkillUI::SetPaceProgress(int points) {
     const float width = fillImageRect->Size().x;
     if (const Ref<Widget> light = lightImageRect.Lock())
         light->SetSize({ratio * width + kLightOverhang, light->Size().y});
+    if (const Ref<Widget> light = lightImageRect2.Lock()) light->SetSize({ratio * width, light->Size().y});
     fillTween.Kill();
     if (ratio > 0) {
         fillTween = Tween::Between<float>(paceFillImage.Lock(), paceFillImage->FillAmount(), ratio, kFillSeconds,

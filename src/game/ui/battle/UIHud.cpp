@@ -165,12 +165,12 @@ void UIHud::Refresh(const Args& args) {
     if (args.IsEmpty() || !args.First().Or(false)) Feedback->ResetFlash();
     if (args.HasIndex(1) && args[1].Is<Ref<layout::NodeInfo>>()) nodeInfo = args[1].As<Ref<layout::NodeInfo>>();
     if (!args.IsEmpty() && args.First().Or(false)) isShakeEnd = false;
-    if (isResetGame && Battlefield::Running().CountsEnemiesLeft()) SetAllKeyValue();
+    if (isResetGame && Battlefield::Running().Rules().countsEnemiesLeft) SetAllKeyValue();
     if (const Ref<RougelikeSkillUI> run = rougelikeSkillUI.Lock()) {
         run->uIHud = this;
-        Battlefield::Running().RunsRoguelikeSkills() ? run->UIInit() : run->entity->SetActive(false);
+        Battlefield::Running().Rules().runsRoguelikeSkills ? run->UIInit() : run->entity->SetActive(false);
     }
-    if (Battlefield::Running().ShowsSkillButtons()) {
+    if (Battlefield::Running().Rules().showsSkillButtons) {
         // After a restart the quick shot's effect has gone with the attempt; otherwise it plays on.
         isDailyChanllenge = IsDailyChallenge();
         if (isResetGame) {
@@ -189,7 +189,7 @@ void UIHud::Refresh(const Args& args) {
         crosshair->OnActive(false);
     engine::StartRoutine(ShowWeaponOnceLoaded());
     OnPlayerIsDeadChanged(Role::Current() && Role::Current()->isDead);
-    if (Battlefield::Running().ShowsSkillButtons() && !Preferences::Has(SkillButton::kSkillButtonPre))
+    if (Battlefield::Running().Rules().showsSkillButtons && !Preferences::Has(SkillButton::kSkillButtonPre))
         Preferences::SetInt(SkillButton::kSkillButtonPre, 0);
     // After the pause window the slots stay as the player left them.
     if (!isPause) {
@@ -248,7 +248,8 @@ void UIHud::ListenWhileOpen() {
     Listen(Events::BranchTaskComplete, {this, &UIHud::RefreshStarTaskInfo});
     Listen(Events::BranchTaskChanged, {this, &UIHud::RefreshStarTaskInfo});
     Listen(Events::TaskKillSomeKeyAIChanged, {this, [this] {
-                                                  if (Battlefield::Running().CountsEnemiesLeft()) --allKeyEnemyCount;
+                                                  if (Battlefield::Running().Rules().countsEnemiesLeft)
+                                                      --allKeyEnemyCount;
                                               }});
     Listen(Events::CircuitSwitchComplete, {this, [] {
                                                UIController::Instance().OpenWin(
@@ -354,26 +355,26 @@ void UIHud::RefreshProgress() {
     const IBattle& battle = Battlefield::Running();
     Ref<GameTask::TimedTask> limit;
     Ref<GameTask::KillSomeKeyAI> kills;
-    if (battle.UsesLandingClock()) {
+    if (battle.Rules().usesLandingClock) {
         limit = FirstOf<GameTask::NTimeSkip>(node->TaskSuccessList);
-        if (battle.CountsEnemiesLeft()) kills = FirstOf<GameTask::KillSomeKeyAI>(node->TaskSuccessList);
+        if (battle.Rules().countsEnemiesLeft) kills = FirstOf<GameTask::KillSomeKeyAI>(node->TaskSuccessList);
     } else {
         // A limit that loses the mission counts down in every mode; the daily ones add their count of key enemies.
         limit = FirstOf<GameTask::NTimeVictory>(node->TaskFaildList);
-        if (battle.CountsKeyKills()) {
+        if (battle.Rules().countsKeyKills) {
             kills = FirstOf<GameTask::KillSomeKeyAI>(
                 node->TaskSuccessList.Where([](const Ref<GameTaskItem>& task) { return task->isGlobalTask; }));
         }
     }
     TimerContent->SetActive(static_cast<bool>(limit));
     // The landing shows its count of enemies left even without a clock.
-    CountContent->SetActive(kills && (limit || battle.CountsEnemiesLeft()));
+    CountContent->SetActive(kills && (limit || battle.Rules().countsEnemiesLeft));
     if (limit) TimerText->SetText(fmt::format("{}{}", CeilToInt(Max(limit->GetRemainTime(), 0)), Tr("mp30")));
     if (kills) {
-        CountText->SetText(battle.CountsEnemiesLeft() ? std::to_string(allKeyEnemyCount)
-                                                      : fmt::format("{}/{}", kills->nowCount, kills->setCount));
+        CountText->SetText(battle.Rules().countsEnemiesLeft ? std::to_string(allKeyEnemyCount)
+                                                            : fmt::format("{}/{}", kills->nowCount, kills->setCount));
     }
-    if (limit && battle.ShakesAsClockEnds() && !isShakeEnd && limit->GetRemainTime() <= kShakeSecondsLeft) {
+    if (limit && battle.Rules().shakesAsClockEnds && !isShakeEnd && limit->GetRemainTime() <= kShakeSecondsLeft) {
         isShakeEnd = true;
         if (const Ref<PlayerCameraCtrl> camera = PlayerCameraCtrl::Instance.Lock()) camera->UIPlayShake();
         AudioController::Instance().PlayOneShot(AudioName::sfx_skill_grenade_blast);

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleUIController.h"
+#include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/gve/skills/GVESkillKnife.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowContainer.h"
@@ -31,17 +32,29 @@ void RestartCrosshair() {
     if (HeldWeapon() && HeldWeapon()->weaponStar) HeldWeapon()->weaponStar->Restart();
 }
 
+/// A drag turns the player through the campaign's windows aspect, or in a match through the arena's.
+void TurnByDrag(Vec2 delta) {
+    if (const auto battle = BattleCtrl<BattleUIController>()) {
+        if (battle->scrollDragEvent) battle->scrollDragEvent(Vec3(delta, 0));
+    } else if (const auto match = BattleCtrl<BattlePVPUIController>(); match && match->scrollDragEvent) {
+        match->scrollDragEvent(Vec3(delta, 0));
+    }
+}
+
+void EndDrag() {
+    if (const auto battle = BattleCtrl<BattleUIController>()) {
+        if (battle->scrollDragUpEvent) battle->scrollDragUpEvent();
+    } else if (const auto match = BattleCtrl<BattlePVPUIController>(); match && match->scrollDragUpEvent) {
+        match->scrollDragUpEvent();
+    }
+}
+
 }  // namespace
 
 void UIHud::BindControls() {
     for (const Ref<UIScrollBase>& area : {scroll.Lock(), fire->entity->Get<UIScrollBase>()}) {
-        area->onDrag += {this, [](Vec2, Vec2 delta, float) {
-                             if (const auto battle = BattleCtrl<BattleUIController>())
-                                 battle->scrollDragEvent(Vec3(delta, 0));
-                         }};
-        area->onDragUp += {this, [] {
-                               if (const auto battle = BattleCtrl<BattleUIController>()) battle->scrollDragUpEvent();
-                           }};
+        area->onDrag += {this, [](Vec2, Vec2 delta, float) { TurnByDrag(delta); }};
+        area->onDragUp += {this, [] { EndDrag(); }};
     }
     fire->AddPointDown({this, &UIHud::OnFirePointDown});
     fire->AddPointing({this, &UIHud::OnFirePointing});

@@ -80,7 +80,7 @@ void UIHud::RefreshAllSkillItem() {
 
 void UIHud::InitSkillBtn() {
     for (const Weak<SkillButton>& button : skillButtons) button->entity->SetActive(false);
-    if (!Battlefield::Running().ShowsSkillButtons()) return;
+    if (!Battlefield::Running().Rules().showsSkillButtons) return;
     const auto& equipped = SkillManager::Instance().equippedallSkillBehavior;
     for (const auto& [slot, skill] : equipped) {
         const Ref<SkillButton> button =

@@ -326,7 +326,10 @@ void TalentUI::RefreshValue(bool ignore) {
     if (skillTabIcon) skillTabIcon->color = Color::kWhite.WithAlpha(TalentsOpen() ? 1 : kLockedTabAlpha);
 
     if (talents.HasNew() || ignore) {
-        // Each chapter passed while away reveals its row in turn.
+        // The count climbs from the rows revealed until no chapter is left to reveal. The climb is one save, so
+        // that a game stopped halfway never keeps a count below the one it started from.
+        const DataMgr::SaveScope saving;
+        if (talents.HasNew()) unlockChapterID = GroupsOf(unlockChapterID);
         while (talents.HasNew()) Player::player->Write(&PlayerData::talentUnlock, ++unlockChapterID);
         GrowMask(GroupsOf(unlockChapterID));
     } else {

@@ -1,7 +1,7 @@
 // The hub's red dots, locks, badges and countdown.
 
 #include "game/activities/newbie/NewbieTaskController.h"
-#include "game/campaign/LandQueries.h"
+#include "game/campaign/modes/land/LandQueries.h"
 #include "game/campaign/settlement/WatchAdRewardSystem.h"
 #include "game/campaign/story/FileController.h"
 #include "game/core/language/LanguageController.h"

@@ -1,6 +1,6 @@
 #include "game/ui/menu/SubpageUI.h"
 
-#include "game/campaign/LandQueries.h"
+#include "game/campaign/modes/land/LandQueries.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"

@@ -69,6 +69,16 @@ TEST_F(RoguelikeScreens, AThresholdPausesTheBattleForAChoiceThatTheBarThenShows)
     Shot("rogue-info");
 }
 
+TEST_F(RoguelikeScreens, BothLightStripsFollowTheShareOfTheThresholdReached) {
+    const float full = bar->fillImageRect->Size().x;
+    ASSERT_GT(full, 0);
+    const int threshold = manager->curThresholdMax();
+    manager->AddUpgradePoints(threshold / 2);
+    const float ratio = static_cast<float>(threshold / 2) / static_cast<float>(threshold);
+    EXPECT_FLOAT_EQ(bar->lightImageRect2->Size().x, ratio * full);
+    EXPECT_FLOAT_EQ(bar->lightImageRect->Size().x, ratio * full + 26);
+}
+
 TEST_F(RoguelikeScreens, TwoOffersInOneWaitAreShownInTurnAndTheCloseActionRunsOnce) {
     ReachThreshold();
     ReachThreshold();

@@ -10,6 +10,7 @@
 #include "game/app/GameHooks.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/IBattle.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
@@ -20,7 +21,6 @@
 #include "game/data/tables/PlayerData.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/elements/PVPShieldElement.h"
 #include "game/player/elements/PropertyElements.h"
@@ -297,59 +297,72 @@ void PVPAttacker::AddHp(int value) {
 
 // Hits
 
-void PVPAttacker::GuardAgainst(Hit& hit) {
-    hit.Stop();
-    if (hit.priced) return;
-    const Ref<IRole> attacker = hit.attacker;
-    // A blow that nobody dealt, such as a stray arrow's, is priced by no one's stats.
-    if (!attacker) return;
-    const Ref<IArrow> arrow = hit.Arrow();
-    const HitMaterial material = hit.part ? hit.material : HitMaterial::Body;
-    hit.Then({this, [this, attacker, material, arrow] { Hurt(attacker, material, arrow); }});
+void PVPAttacker::JoinHitStages() {
+    hitPipeline.Join(HitStage::Guard, {this, &PVPAttacker::GuardAgainst});
+    hitPipeline.Join(HitStage::Health, {this, &PVPAttacker::Hurt});
 }
 
-bool PVPAttacker::JudgeNeedHurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
+void PVPAttacker::GuardAgainst(Hit& hit) {
+    if (hit.priced) return hit.Stop();
+    // A blow that nobody dealt, such as a stray arrow's, is priced by no one's stats.
+    if (!hit.attacker && !hit.settled) return hit.Stop();
+    isHurt = true;
+    isIgnoreShiled = false;
+    if (JudgeNeedHurt(hit)) return;
+    hit.Stop();
+    hit.Then({this, [this, attacker = hit.attacker, material = hit.material, arrow = hit.Arrow()] {
+                  Events::Event_PVP_OnHitRoleSkill.Dispatch(this, attacker, material, arrow);
+                  Events::Event_PVP_OnHitRole.Dispatch(this, attacker, material, arrow);
+              }});
+}
+
+bool PVPAttacker::JudgeNeedHurt(Hit& hit) {
+    const Ref<IRole> attacker = hit.attacker;
+    const Ref<IArrow> arrow = hit.Arrow();
+    const HitMaterial hitMaterial = hit.material;
     const auto record = PVPBattleRoleInfo::Of(this);
     if (record->IsInvincibleAfterHurt) return false;
     const bool byPlayer = combat::IsLocalPlayer(attacker);
     if (combat::Holds(this, SpecialStateID::FullBlock) && !arrow.Is<DamageArrow>()) {
-        Events::Event_PVP_BlockFullSuccess.Dispatch(this, attacker, hitMaterial, arrow);
-        if (byPlayer) Events::Event_PVP_AIIgnorePlayerHurt.Dispatch("killway10");
-        Events::Event_PVP_BlockSuccess.Dispatch(this);
+        hit.Then({this, [this, attacker, hitMaterial, arrow, byPlayer] {
+                      Events::Event_PVP_BlockFullSuccess.Dispatch(this, attacker, hitMaterial, arrow);
+                      if (byPlayer) Events::Event_PVP_AIIgnorePlayerHurt.Dispatch("killway10");
+                      Events::Event_PVP_BlockSuccess.Dispatch(this);
+                  }});
         return false;
     }
-    const RoleHit hit{this, attacker, arrow, hitMaterial};
-    record->blockChance = PVPBattleRoleInfo::GetBlockChance(hit);
+    const RoleHit roleHit{this, attacker, arrow, hitMaterial};
+    record->blockChance = PVPBattleRoleInfo::GetBlockChance(roleHit);
     record->isBlock = Random::Value() < record->blockChance;
     if (record->isBlock) {
-        Events::Event_PVP_BlockSuccess.Dispatch(this);
-        if (PVPBattleRoleInfo::GetBlockAllChance(hit) > Random::Value()) {
-            if (byPlayer) Events::Event_PVP_AIIgnorePlayerHurt.Dispatch("killway10");
+        hit.Then({this, [this] { Events::Event_PVP_BlockSuccess.Dispatch(this); }});
+        if (PVPBattleRoleInfo::GetBlockAllChance(roleHit) > Random::Value()) {
+            if (byPlayer) hit.Then({this, [] { Events::Event_PVP_AIIgnorePlayerHurt.Dispatch("killway10"); }});
             return false;
         }
     }
     const bool ignoring = combat::Holds(this, SpecialStateID::NextHurtIgnore);
-    Events::Event_PVP_OnPreRoleHurt.Dispatch(this, attacker, hitMaterial, arrow);
+    hit.Then({this, [this, attacker, hitMaterial, arrow] {
+                  Events::Event_PVP_OnPreRoleHurt.Dispatch(this, attacker, hitMaterial, arrow);
+              }});
     if (!ignoring) return !isDead;
     if (byPlayer) {
-        Events::Event_PVP_AIIgnorePlayerHurt.Dispatch("scoreType_31");
-        if (const auto view = aiView.Lock().As<PVPAttackerTransform>()) view->PlayDunAnim();
+        hit.Then({this, [this] {
+                      Events::Event_PVP_AIIgnorePlayerHurt.Dispatch("scoreType_31");
+                      if (const auto view = aiView.Lock().As<PVPAttackerTransform>()) view->PlayDunAnim();
+                  }});
     }
     return false;
 }
 
-void PVPAttacker::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
-    isHurt = true;
-    isIgnoreShiled = false;
-    if (!JudgeNeedHurt(attacker, hitMaterial, arrow)) {
-        Events::Event_PVP_OnHitRoleSkill.Dispatch(this, attacker, hitMaterial, arrow);
-        Events::Event_PVP_OnHitRole.Dispatch(this, attacker, hitMaterial, arrow);
-        return;
-    }
+void PVPAttacker::Hurt(Hit& blow) {
+    const Ref<IRole> attacker = blow.attacker;
+    const Ref<IArrow> arrow = blow.Arrow();
+    const HitMaterial hitMaterial = blow.material;
     bombShowHp = 0;
     float damage = 0;
-    if (const auto fixed = arrow.As<HitRecord>(); fixed && (arrow.Is<DamageArrow>() || arrow.Is<PoisonArrow>())) {
-        damage = fixed->damage;
+    if (blow.settled) {
+        damage = blow.damage;
         isIgnoreShiled = arrow.Is<PoisonArrow>();
     } else {
         damage = PVPBattleRoleInfo::Of(this)->GetHurtDamage(attacker, arrow, hitMaterial);

@@ -56,9 +56,9 @@ public:
     void InitBirthProperty() override;
     void ChangeHp(float value) override;
     void AddHp(int value) override;
-    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
-    /// Whether the hit does damage: an invincible, fully blocked or ignored one does none.
-    bool JudgeNeedHurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
+    /// Whether the hit does damage: an invincible, fully blocked or ignored one does none. It draws the blocks as
+    /// the hit lands, and tells what it decided through `hit.Then`.
+    bool JudgeNeedHurt(Hit& hit);
     void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) override;
     /// Born again at a spawn point, with full health and its birth shield.
     void Rebirth();
@@ -77,8 +77,13 @@ protected:
     void Construct() override;
     /// Its view is there: the weapon model and the arrows come next.
     void WaitView() override;
-    /// Every hit of an arrow or a blade on it is dealt by its own rules, once, after the pricing.
+    /// A hit on it passes its guard, the match's blocks, and is then dealt by its own rules: no shot at it is
+    /// foreseen, and its stats price a hit once, as it lands.
+    void JoinHitStages() override;
     void GuardAgainst(Hit& hit) override;
+    /// The hit that passed its guard: priced by its stats unless it carries a record, dealt through its shield,
+    /// with the match's hurt and death events.
+    void Hurt(Hit& hit);
 
 private:
     void TakeRecord();

@@ -142,7 +142,7 @@ void Boss_Revival_2ThrowItem::DoFall(const Ref<AIBase>& aiBase) {
 void Boss_Revival_2ThrowItem::OnCompletePath() {
     Crumble();
     if (!Battlefield::LivingPlayer()) return;
-    if (Battlefield::Running().ThrownItemKillsPlayer()) Events::Event_PlayerDie.Dispatch(bindAI);
+    if (Battlefield::Running().Rules().thrownItemKillsPlayer) Events::Event_PlayerDie.Dispatch(bindAI);
     HurtPlayer();
     AudioController::Instance().PlayOneShot(AudioName::Harpoon_hit);
 }

@@ -27,9 +27,9 @@ public:
     void Later(RoutineHandle work) { disposeTools.AddItem(std::move(work)); }
 
     // The range has no enemies to point at, no boss and no skills.
-    bool EnemiesShowPointers() const override { return false; }
-    bool ShowsBossHealth() const override { return false; }
-    bool AutoRecycleArrow() const override { return true; }
+    static constexpr BattleRules kRules{
+        .autoRecycleArrow = true, .enemiesShowPointers = false, .showsBossHealth = false};
+    const BattleRules& Rules() const override { return kRules; }
 
 private:
     void InitCtrls();

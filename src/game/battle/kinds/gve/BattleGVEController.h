@@ -8,6 +8,7 @@ class Camera;
 
 namespace game {
 
+class GVEBattleCtrl;
 struct GVELevel;
 struct GVELevelInfo;
 struct GVENodeInfo;
@@ -64,16 +65,21 @@ public:
 
     // The rules of a defence battle
     Ref<PlayerRoleFuncBase> MakeRoleFunc(Role& role) const override;
-    bool AutoRecycleArrow() const override { return true; }
-    bool EnemiesShowPointers() const override { return false; }
-    bool ShowsBossHealth() const override { return false; }
-    bool FalconMarksFirstAttacker() const override { return false; }
+    static constexpr BattleRules kRules{.autoRecycleArrow = true,
+                                        .falconMarksFirstAttacker = false,
+                                        .enemiesShowPointers = false,
+                                        .showsBossHealth = false};
+    const BattleRules& Rules() const override { return kRules; }
 
 private:
     void Enter(const Ref<GVELevel>& level, bool withMusic);
     Routine LoadScene(bool withMusic);
     void OnSceneLoaded(bool withMusic);
     void InitCtrls();
+    /// Appends an aspect of the defence's own, which hears its level and its nodes as well.
+    void Own(Ref<GVEBattleCtrl> ctrl);
+    /// The defence's own aspects, in the order of all; the list is read afresh at each step.
+    void ForEachOwnCtrl(const std::function<void(GVEBattleCtrl&)>& call);
     void StartGame();
     void RestartAttempt() override;
     Routine StartRoutineSteps();
@@ -82,6 +88,7 @@ private:
     void Decide(bool won);
 
     RoutineHandle loading;
+    List<Ref<GVEBattleCtrl>> ownCtrls;
 };
 
 }  // namespace game

@@ -59,11 +59,7 @@ List<GVENodeQueue> GVEBattleProcess::Queue() {
     return queue;
 }
 
-List<std::string> GVEBattleProcess::Names() {
-    List<std::string> names;
-    for (const GVENodeQueue name : Queue()) names.Add(ToString(name));
-    return names;
-}
+List<std::string> GVEBattleProcess::Names() { return BattleProcess::Named(Queue()); }
 
 REGISTER_CLASS(GVEInitTarget);
 REGISTER_CLASS(GVEPlayEnterAnimation);

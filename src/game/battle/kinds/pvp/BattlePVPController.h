@@ -55,11 +55,12 @@ public:
 
     // The rules of a match
     Ref<PlayerRoleFuncBase> MakeRoleFunc(Role& role) const override;
-    bool EnemiesShowPointers() const override { return false; }
-    bool ShowsBossHealth() const override { return false; }
-    bool ShowsSkillButtons() const override { return true; }
-    bool FalconMarksFirstAttacker() const override { return false; }
-    bool AutoRecycleArrow() const override { return true; }
+    static constexpr BattleRules kRules{.autoRecycleArrow = true,
+                                        .falconMarksFirstAttacker = false,
+                                        .enemiesShowPointers = false,
+                                        .showsBossHealth = false,
+                                        .showsSkillButtons = true};
+    const BattleRules& Rules() const override { return kRules; }
 
 private:
     void InitCtrls();

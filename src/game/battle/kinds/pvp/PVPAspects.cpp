@@ -9,6 +9,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/GameStation.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/kinds/pvp/ActivityBase.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPSteps.h"
@@ -289,8 +290,19 @@ void BattlePVPUIController::OnRestart(const Level&) {
     BattleScreens().CloseAllWindows();
 }
 
+void BattlePVPUIController::OnNextEvent(const Node&, const Node&) {
+    const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();
+    scrollDragEvent = player ? Callback<Vec3>{player, &BattlePlayerCtrl::RotateRole} : Callback<Vec3>();
+    scrollDragUpEvent = player ? Callback<>{player, &BattlePlayerCtrl::OnScrollDragUp} : Callback<>();
+}
+
 void BattlePVPUIController::OnTaskResult(bool, const Ref<BattleTaskInfo>&, const Tasks&) {
     BattleScreens().CloseAllWindows();
+}
+
+void BattlePVPUIController::OnExit(OutGameStation) {
+    scrollDragEvent = {};
+    scrollDragUpEvent = {};
 }
 
 // The activity

@@ -91,15 +91,22 @@ private:
 };
 
 /// The match's windows: the HUD's station, its icons, and the windows that close at the start and at the result.
+/// As the campaign's windows aspect does, it holds what the HUD's drag areas call to turn the player.
 class BattlePVPUIController : public IBattleCtrl {
 public:
+    /// For the HUD to call with each drag over the view, in pixels, and at its end; set as the fight begins.
+    Callback<Vec3> scrollDragEvent;
+    Callback<> scrollDragUpEvent;
+
     void ShowIcon(const Ref<AIBase>& ai, NPCIconType type);
     void RemoveIcon(const Ref<AIBase>& ai);
     void RemoveAllIcon();
 
     void BattlePrepare() override;
     void OnRestart(const Level& level) override;
+    void OnNextEvent(const Node&, const Node&) override;
     void OnTaskResult(bool, const Ref<BattleTaskInfo>&, const Tasks&) override;
+    void OnExit(OutGameStation) override;
 };
 
 /// The in-match part of a running timed PVP activity, paused until the fight begins.

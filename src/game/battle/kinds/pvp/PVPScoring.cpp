@@ -2,6 +2,7 @@
 
 #include "game/activities/rank/RankedActivity.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/pvp/ActivityBase.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
@@ -16,7 +17,6 @@
 #include "game/net/season/SeasonSystem.h"
 #include "game/player/IRole.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/equipment/EquipmentSystem.h"

@@ -77,11 +77,7 @@ List<PVPNodeQueue> BattlePVPProcess::Queue() {
     return names;
 }
 
-List<std::string> BattlePVPProcess::Names() {
-    List<std::string> names;
-    for (const PVPNodeQueue name : Queue()) names.Add(ToString(name));
-    return names;
-}
+List<std::string> BattlePVPProcess::Names() { return BattleProcess::Named(Queue()); }
 
 REGISTER_CLASS(PVPPlayEnterAnimation);
 REGISTER_CLASS(PVPStartRemainTime);

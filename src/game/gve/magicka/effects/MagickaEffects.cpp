@@ -7,6 +7,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/app/GameHooks.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/hit/HitRecords.h"
 #include "game/battle/hit/IArrow.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/core/events/Events.h"
@@ -19,7 +20,6 @@
 #include "game/gve/magicka/PlayerMagicka.h"
 #include "game/gve/magicka/effects/MagickaBase.h"
 #include "game/player/Role.h"
-#include "game/player/arrows/HitRecords.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
@@ -229,7 +229,7 @@ private:
         ShowExplosion(dead, radius);
         const float damage = WithBowFactor(Stat(3));
         for (const Ref<AIBase>& ai : Around(dead, radius)) {
-            ai->Hurt(killer, HitMaterial::Body, New<DamageArrow>(Me(), damage));
+            HitPipeline::Resolve(Hit::Dealt(ai, killer, HitMaterial::Body, New<DamageArrow>(Me(), damage)));
         }
     }
     void ShowExplosion(const Ref<AIBase>& dead, float radius) {

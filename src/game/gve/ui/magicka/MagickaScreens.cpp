@@ -353,7 +353,8 @@ void GVEMagickaDetailPopWin::RefreshBtn() {
     SetText(btnText, Tr(fromBag ? "mp7" : "Chest16"));
     const bool timed = playermagicka->TimeLimit();
     SetShown(LevelUp_btn, !timed);
-    if (timed) return;
+    // A time-limited stone never levels, so the reason it cannot is no business of its view.
+    if (timed) return SetActive(Lock_obj, false);
     const bool chapterOpen = playermagicka->CanUPWithChapter();
     const bool canLevel = playermagicka->CanUPLevel();
     SetActive(Lock_image, !chapterOpen);

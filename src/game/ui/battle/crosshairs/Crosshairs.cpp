@@ -72,7 +72,7 @@ void CompositeCrosshair::OnCreate() {
 }
 
 void CompositeCrosshair::SwitchBattleType() {
-    const bool isPVP = PlayerBattle::Running().UsesDuelCrosshair();
+    const bool isPVP = PlayerBattle::Running().Rules().usesDuelCrosshair;
     for (const std::string_view arm : {"down", "right", "left", "top"}) Content->Find(arm)->SetActive(!isPVP);
     Content->Find("dian").As<Widget>()->SetSize(Vec2(isPVP ? kPVPDotSize : kDotSize));
 }

@@ -127,7 +127,7 @@ Ref<BossUI> UIBossHP::OpenBossUI() {
 
 void UIBossHP::OnShowStart() {
     const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
-    if (!actors || !RunningBattle().ShowsBossHealth()) return;
+    if (!actors || !RunningBattle().Rules().showsBossHealth) return;
     const auto isLivingBoss = [](const Ref<AIBase>& ai) { return ai->AiInfo->isHpBoss && !ai->isDead; };
     const List<Ref<AIBase>> candidates =
         Stage::MissionID() == kChaseMission ? actors->GetAllAiList() : actors->GetNowNodeAIList(isLivingBoss);

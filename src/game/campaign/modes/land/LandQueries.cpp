@@ -1,7 +1,7 @@
-#include "game/campaign/LandQueries.h"
+#include "game/campaign/modes/land/LandQueries.h"
 
 #include "game/campaign/ChapterController.h"
-#include "game/campaign/modes/StoryModes.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/core/util/Collections.h"
 #include "game/data/store/LocalFileMgr.h"
 

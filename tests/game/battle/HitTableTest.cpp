@@ -1,0 +1,220 @@
+// One table of blows dealt on every kind of combatant that takes the arena's and the defence's hits: what each
+// blow leaves of the victim's hit points and shield. The blows are dealt as the game's code deals them, so a change
+// of how a hit travels must leave every figure here as it stands.
+
+#include "game/ai/actor/AIInfo.h"
+#include "game/ai/actor/kinds/PVPAttacker.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/hit/HitRecords.h"
+#include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/data/enums/AIModelID.h"
+#include "game/gve/DefenceField.h"
+#include "game/player/PVPPlayerRoleFunc.h"
+#include "game/player/arrows/ArrowBase.h"
+#include "game/pvp/PVPAIMatch.h"
+#include "game/pvp/PVPMatchSystem.h"
+#include "support/Archer.h"
+#include "support/Fighters.h"
+
+namespace game {
+namespace {
+
+/// How a blow is dealt: a record of fixed damage, or an arrow that the victim's side prices.
+enum class Blow { Damage, Poison, Share, Arrow };
+
+struct Row {
+    const char* what;
+    Blow blow;
+    float damage;
+    HitMaterial material;
+    /// What the victim has left after it: hit points, then shield.
+    float hp;
+    float shield;
+};
+
+Ref<IArrow> Make(Blow blow, const Ref<IRole>& attacker, float damage) {
+    switch (blow) {
+        case Blow::Damage: return New<DamageArrow>(attacker, damage);
+        case Blow::Poison: return New<PoisonArrow>(attacker, damage);
+        case Blow::Share: return New<PercentDamageArrow>(attacker, damage);
+        case Blow::Arrow: {
+            const auto arrow = New<ArrowBase>();
+            arrow->owner = attacker;
+            return arrow;
+        }
+    }
+    return nullptr;
+}
+
+/// The blow as the game deals it.
+void Deal(const Ref<IRole>& victim, const Ref<IRole>& attacker, Blow blow, float damage, HitMaterial material) {
+    HitPipeline::Resolve(Hit::Dealt(victim, attacker, material, Make(blow, attacker, damage)));
+}
+
+// The arena's bots
+
+class ArenaBotHits : public support::FighterTest {
+protected:
+    void SetUp() override {
+        FighterTest::SetUp();
+        Draws(0.5);
+        PVPAIMatch::InitPVPAIInfos();
+        PVPMatchSystem::Instance().InitNpcInfo();
+        player = Enter();
+    }
+    void TearDown() override {
+        if (bot) bot->Dispose();
+        FighterTest::TearDown();
+    }
+    Ref<PVPAttacker> Bot() {
+        const auto item = New<AIItem>();
+        item->ID = 5;
+        item->type = AISubType::PVPAttacker;
+        item->model = AIModelID::PVPAttacker;
+        bot = New<AIInfo>()->ChangeData(item)->CreatAI(nullptr).As<PVPAttacker>();
+        return bot;
+    }
+
+    Ref<support::Fighter> player;
+    Ref<PVPAttacker> bot;
+};
+
+TEST_F(ArenaBotHits, EachBlowLeavesTheFiguresItLeft) {
+    Bot();
+    bot->pvpShiledElement->ChangeMaxValue(50, ShieldMaxType::Skill);
+    const float full = bot->hp;
+    const Row rows[] = {
+        {"a record on the shield", Blow::Damage, 30, HitMaterial::Body, full, 20},
+        {"a record through the shield", Blow::Damage, 50.4f, HitMaterial::Body, full - 31, 0},
+        {"a record on the head", Blow::Damage, 7, HitMaterial::Head, full - 38, 0},
+        {"an arrow on the body", Blow::Arrow, 0, HitMaterial::Body, full - 81, 0},
+        {"an arrow on the head", Blow::Arrow, 0, HitMaterial::Head, full - 166, 0},
+        {"poison", Blow::Poison, 5, HitMaterial::Body, full - 171, 0},
+    };
+    for (const Row& row : rows) {
+        Deal(bot, player, row.blow, row.damage, row.material);
+        EXPECT_FLOAT_EQ(bot->hp, row.hp) << row.what;
+        EXPECT_FLOAT_EQ(bot->pvpShiledElement->ShieldValue(), row.shield) << row.what;
+    }
+    bot->GetElement<SpecialStateElement>()->AddState(SpecialStateID::FullBlock, 1);
+    Deal(bot, player, Blow::Arrow, 0, HitMaterial::Body);
+    EXPECT_FLOAT_EQ(bot->hp, full - 171) << "a full block turns an arrow away";
+    Deal(bot, player, Blow::Damage, 4, HitMaterial::Body);
+    EXPECT_FLOAT_EQ(bot->hp, full - 175) << "but not a record";
+    Deal(bot, player, Blow::Damage, 1e6f, HitMaterial::Head);
+    EXPECT_TRUE(bot->isDead);
+    EXPECT_FLOAT_EQ(bot->hp, 0);
+}
+
+// The player in the arena
+
+struct Striker : Object, IRole {
+    Striker() { battleRoleInfo = New<PVPBattleRoleInfo>(); }
+    void ChangeHp(float) override {}
+    Ref<Entity> view() const override { return nullptr; }
+    void InitBirthProperty() override {}
+    Ref<IRoleView> roleView() override { return nullptr; }
+    void AddHp(int) override {}
+    void Dispose() override {}
+};
+
+class ArenaPlayerHits : public support::ArcherTest {
+protected:
+    void SetUp() override {
+        ArcherTest::SetUp();
+        BattleController::Instance().SetCurrentController(game::Battle<BattlePVPController>());
+        Arm(kBow);
+        shield = New<PVPShieldElement>(role);
+        states = New<SpecialStateElement>(role);
+        role->elements.Add(shield);
+        role->elements.Add(states);
+        role->elements.Add(New<EquipmentElement>(role));
+        role->InitBirthProperty();
+    }
+    Ref<PVPShieldElement> shield;
+    Ref<SpecialStateElement> states;
+    Ref<Striker> bot = New<Striker>();
+};
+
+TEST_F(ArenaPlayerHits, EachBlowLeavesTheFiguresItLeft) {
+    shield->ChangeMaxValue(20, ShieldMaxType::Skill);
+    const float full = role->hp;
+    const Row rows[] = {
+        {"a record on the shield", Blow::Damage, 12.5f, HitMaterial::Body, full, 8},
+        {"a record through the shield", Blow::Damage, 30.2f, HitMaterial::Body, full - 22, 0},
+        {"a record on the head", Blow::Damage, 6, HitMaterial::Head, full - 28, 0},
+        {"poison", Blow::Poison, 5, HitMaterial::Body, full - 33, 0},
+    };
+    for (const Row& row : rows) {
+        PVPBattleRoleInfo::Of(role)->IsInvincibleAfterHurt = false;
+        Deal(role, bot, row.blow, row.damage, row.material);
+        EXPECT_FLOAT_EQ(role->hp, row.hp) << row.what;
+        EXPECT_FLOAT_EQ(shield->ShieldValue(), row.shield) << row.what;
+    }
+    Deal(role, bot, Blow::Damage, 9, HitMaterial::Body);
+    EXPECT_FLOAT_EQ(role->hp, full - 33) << "a blow soon after another does not count";
+    Deal(role, bot, Blow::Poison, 2, HitMaterial::Body);
+    EXPECT_FLOAT_EQ(role->hp, full - 35) << "but poison does";
+    PVPBattleRoleInfo::Of(role)->IsInvincibleAfterHurt = false;
+    states->AddState(SpecialStateID::FullBlock, 1);
+    Deal(role, bot, Blow::Share, 0.5f, HitMaterial::Body);
+    EXPECT_FLOAT_EQ(role->hp, full - 35) << "a full block turns a share away";
+    Deal(role, bot, Blow::Damage, 1e6f, HitMaterial::Head);
+    EXPECT_TRUE(role->isDead);
+}
+
+// The defence
+
+class DefenceHits : public testing_defence::DefenceField {
+protected:
+    void TearDown() override {
+        Random::SetSource({});
+        DefenceField::TearDown();
+    }
+};
+
+TEST_F(DefenceHits, EachBlowLeavesTheFiguresItLeft) {
+    Random::SetSource([] { return 0.99; });
+    const Ref<GVEAIBase> monster = Monster({0, 0, 0});
+    const float full = monster->hp;
+    const float most = monster->battleRoleInfo->GetMaxHp();
+    const Ref<Role> me = Me();
+    const float arrow = monster->GetHurtDamage(HitMaterial::Body, Make(Blow::Arrow, me, 0));
+    ASSERT_GT(arrow, 0) << "the player's values price an arrow";
+    const float head = monster->GetHurtDamage(HitMaterial::Head, Make(Blow::Arrow, me, 0));
+    const Row rows[] = {
+        {"a record", Blow::Damage, 40, HitMaterial::Body, full - 40, 0},
+        {"a record on the head", Blow::Damage, 5.5f, HitMaterial::Head, full - 45.5f, 0},
+        {"a share of its health", Blow::Share, 0.25f, HitMaterial::Body, full - 45.5f - std::trunc(most) * 0.25f, 0},
+        {"an arrow", Blow::Arrow, 0, HitMaterial::Body, full - 45.5f - std::trunc(most) * 0.25f - arrow, 0},
+        {"an arrow on the head", Blow::Arrow, 0, HitMaterial::Head,
+         full - 45.5f - std::trunc(most) * 0.25f - arrow - head, 0},
+    };
+    for (const Row& row : rows) {
+        Deal(monster, me, row.blow, row.damage, row.material);
+        EXPECT_FLOAT_EQ(monster->hp, row.hp) << row.what;
+    }
+    Deal(monster, nullptr, Blow::Damage, 3, HitMaterial::Body);
+    EXPECT_FLOAT_EQ(monster->hp, rows[4].hp - 3) << "a blow of nobody's";
+    const float mine = me->hp;
+    Deal(me, monster, Blow::Damage, 20, HitMaterial::Body);
+    EXPECT_FLOAT_EQ(me->hp, mine) << "a monster's blow on the player";
+    if (const Ref<AIBase> defender = Units()->defenderList.IsEmpty() ? nullptr : Units()->defenderList.First()) {
+        defender->hp = 50;
+        Deal(defender, monster, Blow::Damage, 10, HitMaterial::Body);
+        EXPECT_FLOAT_EQ(defender->hp, 50) << "a defender takes no record";
+    }
+    Deal(monster, me, Blow::Damage, 1e7f, HitMaterial::Body);
+    EXPECT_TRUE(monster->isDead);
+
+    const Ref<GVETarget> crystal = Units()->gveTarget;
+    const float standing = crystal->hp;
+    Deal(crystal, monster, Blow::Damage, 30, HitMaterial::Body);
+    EXPECT_FLOAT_EQ(crystal->hp, standing - 30) << "the crystal takes a record";
+    Deal(crystal, monster, Blow::Share, 0.5f, HitMaterial::Body);
+    Deal(crystal, me, Blow::Arrow, 0, HitMaterial::Body);
+    EXPECT_FLOAT_EQ(crystal->hp, standing - 30) << "and nothing else";
+}
+
+}  // namespace
+}  // namespace game
