@@ -11,3 +11,8 @@ target_link_libraries(libraries INTERFACE PkgConfig::runtime Recast Detour Detou
 pkg_check_modules(compiler REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0)
 add_library(pack_libraries INTERFACE)
 target_link_libraries(pack_libraries INTERFACE PkgConfig::compiler tinygltf)
+
+# The bench starts the game in a window and clicks in it as the display's own pointer would.
+pkg_check_modules(pointer REQUIRED IMPORTED_TARGET x11 xtst)
+add_library(bench_libraries INTERFACE)
+target_link_libraries(bench_libraries INTERFACE PkgConfig::pointer)

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/activities/newbie/NewbieTask.h"
 #include "game/activities/newbie/NewbieTaskController.h"
+#include "game/activities/rank/RankTask.h"
 #include "game/activities/rank/RankedActivity.h"
 #include "game/activities/rank/WeekRankListSystem.h"
 #include "game/ai/actor/AIBase.h"
@@ -29,15 +30,22 @@
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/battle/layout/LevelInfo.h"
+#include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/campaign/govern/GovernInfo.h"
+#include "game/campaign/select/LevelSelectUI.h"
+#include "game/campaign/select/SelectCommon.h"
 #include "game/campaign/settlement/RebirthPop.h"
+#include "game/core/ConstKey.h"
+#include "game/core/time/TimeUtil.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
+#include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/PVPTables.h"
 #include "game/data/tables/PlayerActivityTables.h"
@@ -47,6 +55,7 @@
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/SkillTables.h"
+#include "game/data/tables/TaskTables.h"
 #include "game/devtools/DeveloperActions.h"
 #include "game/events/PlayerGiftSystem.h"
 #include "game/events/PrivilegeCardSystem.h"
@@ -63,6 +72,7 @@
 #include "game/modes/gamble/CheckPassActivitySystem.h"
 #include "game/modes/gamble/pass/CheckPassActivityWin.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
+#include "game/net/GVEServer.h"
 #include "game/net/season/SeasonSystem.h"
 #include "game/player/Role.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
@@ -78,11 +88,14 @@
 #include "game/pvp/ui/SealScreens.h"
 #include "game/pvp/ui/SeasonWindows.h"
 #include "game/resources/download/DownloadMgr.h"
+#include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/GiftActivityItem.h"
+#include "game/shop/GiftSpecialSystem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RedeemManager.h"
 #include "game/shop/SavingPotController.h"
+#include "game/shop/SpeacialSystem.h"
 #include "game/shop/ui/FirstBuyPopWin.h"
 #include "game/shop/ui/GiftCards.h"
 #include "game/shop/ui/OfferCards.h"
@@ -98,6 +111,7 @@
 #include "game/ui/menu/MenuShared.h"
 #include "standin/sdk/Prompt.h"
 #include "standin/sdk/SdkService.h"
+#include "standin/server/Server.h"
 #include "support/Battle.h"
 #include "support/Network.h"
 
@@ -499,12 +513,12 @@ void DefendWithKills() {
         20));
 }
 
-/// What a defence's settlement pays and counts that the save keeps; the souls and the defence's counts are held for
-/// the running game only.
+/// What a defence's settlement pays and counts that the save keeps.
 std::string DefenceRecord() {
     const Player& player = *Player::player;
-    return fmt::format("{} pvp level {} exp {} defences today {}", Purse(), player.PVPLevel->level,
-                       player.PVPLevel->exp, Player::GetThisDayFinishNum(player.data->GVECompleteInfo));
+    return fmt::format("{} pvp level {} exp {} souls {} defences {} today {}", Purse(), player.PVPLevel->level,
+                       player.PVPLevel->exp, player.GVE_Soul(), player.data->gveEndTotalCount,
+                       Player::GetThisDayFinishNum(player.data->GVECompleteInfo));
 }
 
 TEST_F(EventUnderKill, ADefenceLostByTheCrystalsFall) {
@@ -1079,8 +1093,8 @@ TEST_F(EventUnderKill, AGiftPackBoughtInTheShop) {
         .read =
             [] {
                 const Ref<PlayerGiftNumData> record = PlayerGiftSystem::Instance().GetData(kHuntersPack);
-                return fmt::format("{} bought {} orders {}", Purse(), record ? record->buyNum : 0,
-                                   Player::player->data->OrderTotal);
+                return fmt::format("{} bought {} orders {} spent {}", Purse(), record ? record->buyNum : 0,
+                                   Player::player->data->OrderTotal, Player::player->data->buyIapExpenditure);
             },
         .owed = Charged,
         .resume = AwaitDeliveries,
@@ -1116,9 +1130,9 @@ TEST_F(EventUnderKill, AWeekPackBoughtInTheShop) {
             },
         .read =
             [] {
-                return fmt::format("{} bought {} orders {}", Purse(),
+                return fmt::format("{} bought {} orders {} spent {}", Purse(),
                                    WeekRankListSystem::Instance().IsContainiapid(kWeekPack),
-                                   Player::player->data->OrderTotal);
+                                   Player::player->data->OrderTotal, Player::player->data->buyIapExpenditure);
             },
         .owed = Charged,
         .resume = AwaitDeliveries,
@@ -1130,9 +1144,10 @@ TEST_F(EventUnderKill, AWeekPackBoughtInTheShop) {
 std::string Shopping() {
     const Player& player = *Player::player;
     const Ref<PlayerPrivilegeCardData> card = Table<PlayerPrivilegeCardData>().Where();
-    return fmt::format("{} stamina {} vip {} pass {} card to {} orders {}", Purse(), player.energyValue->energyValue,
-                       player.IsVip(), CheckPassActivitySystem::Pass().IsBuyCheckPassVIP,
-                       card ? card->endTime.Format() : "", player.data->OrderTotal);
+    return fmt::format("{} stamina {} vip {} pass {} card to {} orders {} spent {}", Purse(),
+                       player.energyValue->energyValue, player.IsVip(),
+                       CheckPassActivitySystem::Pass().IsBuyCheckPassVIP, card ? card->endTime.Format() : "",
+                       player.data->OrderTotal, player.data->buyIapExpenditure);
 }
 
 Ref<Entity> Card(const std::string& prefab) {
@@ -1759,6 +1774,198 @@ TEST_F(EventUnderKill, AMagickaChestBought) {
                 ASSERT_TRUE(chest->Get<MagickaChestItem>()->PayAndOpen());
             },
         .read = Stones,
+    });
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Rewards that a governed chapter, the arena's ladder and levels, the defence season and the shop's day pay
+
+constexpr int kFirstChapter = 101;
+
+/// The player beats the first chapter's governor and takes the chapter over, whose tax is then due.
+void GovernTheFirstChapter() {
+    Campaign().FindMission(600101)->UnlockMission();
+    Campaign().SelectMode(ModeType::BossGovern);
+    Campaign().FindMission(600101)->SkipMission();
+    Campaign().SelectChapter(ChapterController::kFirstChapter);
+    ASSERT_EQ(Campaign().GetChapter(kFirstChapter)->governInfo->playerGovernState, PlayerGovernState::Govern);
+}
+
+std::string Taxes() {
+    const Ref<PlayerGovernData> row =
+        Table<PlayerGovernData>().Where([](const PlayerGovernData& each) { return each.chapterID == kFirstChapter; });
+    return fmt::format("{} tax {} first collected {}", Purse(), row ? ToString(row->lastState) : "none",
+                       Player::player->data->HaveReceiveGovern);
+}
+
+TEST_F(EventUnderKill, ATaxCollected) {
+    CheckEveryCommit({
+        .prepare = GovernTheFirstChapter,
+        .make =
+            [] {
+                Campaign().GetChapter(kFirstChapter)->governInfo->CollectReward();
+                support::RunFrames(2);
+            },
+        .read = Taxes,
+    });
+}
+
+TEST_F(EventUnderKill, EveryTaxCollectedForAnAd) {
+    CheckEveryCommit({
+        .prepare =
+            [this] {
+                GovernTheFirstChapter();
+                GameTest::Open(WinName::LevelSelectUI);
+                ASSERT_GE(UIAdsController::Instance().GetRewardResult(RewardAdsType::PlayerGoven), 1);
+                standin::Prompt::Script(standin::Topic::RewardedAd, standin::Outcome::Succeed);
+            },
+        .make =
+            [] {
+                UIController::Instance()
+                    .ViewOf<LevelSelectUI>(WinName::LevelSelectUI)
+                    ->CollectGovernRewardButtonADSAll->onClick();
+                support::RunSeconds(2);
+            },
+        .read = Taxes,
+    });
+}
+
+TEST_F(EventUnderKill, TheFirstSealChestAtTheSealsCups) {
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                // The equipment's unlock, at fewer cups, is an event of its own.
+                Player::player->Write(&PlayerData::EquipmentUnlock, true);
+                Player::player->SetCupNum(150);
+            },
+        .make =
+            [] {
+                RankSystem::CheckModeUnlock();
+                support::RunFrames(2);
+            },
+        .read = [] { return fmt::format("{} seals unlocked {}", Seals(), Player::player->data->SealUnlock); },
+    });
+}
+
+TEST_F(EventUnderKill, AnArenaLevelAddedByTheDeveloper) {
+    CheckEveryCommit({
+        .make =
+            [] {
+                DeveloperActions::AddArenaLevel();
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                const Player& player = *Player::player;
+                return fmt::format("{} pvp gold {} pvp level {} exp {} stamina {}", Purse(), player.pvpGold->OwnCount(),
+                                   player.PVPLevel->level, player.PVPLevel->exp, player.pvpEnergyValue->energyValue);
+            },
+    });
+}
+
+TEST_F(EventUnderKill, AnOfferPushedAfterAPVPMatch) {
+    CheckEveryCommit({
+        .make =
+            [] {
+                GiftSpecialSystem::Instance().PushGift(static_cast<int>(GigtPushEnum::PVP));
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                std::string text = fmt::format("pushed on {}", Player::player->data->giftPVPTime.Date().Format());
+                for (const Ref<GiftShopData>& gift : Table<GiftShopData>().WhereList())
+                    text += fmt::format(" {}:{}", gift->PurchaseID, gift->IsBuy);
+                return text;
+            },
+    });
+}
+
+TEST_F(EventUnderKill, AMatchsStaminaAndTheTaskThatCountsIt) {
+    // The day list's task of stamina spent, which lives here.
+    static Ref<TaskBase> task;
+    CheckEveryCommit({
+        .prepare =
+            [] {
+                const DateTime now = TimeUtil::GetServerTimeNow(true, false);
+                task = New<TaskBase>("UseEngine");
+                task->Setdata({}, 1, -1, RankListEnum::DayRankList, now.AddHours(-1), now.AddHours(1), "",
+                              "RankTask_CompleteBattle");
+                task->StartTask();
+            },
+        // What the lobby spends as it enters the match.
+        .make =
+            [] {
+                ASSERT_TRUE(Player::player->pvpEnergyValue->ChangeEnergy(-1));
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                std::string text = fmt::format("pvp stamina {}", Player::player->pvpEnergyValue->energyValue);
+                for (const Ref<PVPRankListTaskData>& row : Table<PVPRankListTaskData>().WhereList())
+                    text += fmt::format(" {}:{}", row->taskEnum, row->completeNum);
+                return text;
+            },
+    });
+}
+
+TEST_F(EventUnderKill, TheDaysSpecialOffers) {
+    CheckEveryCommit({
+        .make =
+            [] {
+                SpeacialSystem::Instance().Flash();
+                support::RunFrames(2);
+            },
+        .read =
+            [] {
+                const PlayerData& data = *Player::player->data;
+                std::string text =
+                    fmt::format("super gift {} until {}", data.SpecialGiftID, data.SpecialFlashTime.Format());
+                for (const Ref<SpeacialData>& row : Table<SpeacialData>().WhereList()) {
+                    text += fmt::format(" {}:{}:{}:{}:{}", row->index, ToString(row->Type), row->GiftID, row->discount,
+                                        row->isbuy);
+                }
+                return text;
+            },
+    });
+}
+
+TEST_F(EventUnderKill, ADefenceSeasonsGift) {
+    // Ten minutes before the season's end.
+    options.date = DateTime(2025, 3, 31, 23, 50);
+    CheckEveryCommit({
+        .prepare =
+            [this] {
+                SignIn();
+                GVEServer& server = GVEServer::Instance();
+                server.InitServer();
+                ASSERT_TRUE(RunUntilAnswered([&] { return static_cast<bool>(server.gveseasonInfo); }));
+                LocalFileMgr::SetInt(ConstKey::PlayerPrefs_FirstEnterGVE, 1);
+                GameTest::Open(WinName::GVEmainUI);
+                // The season's standing reaches the server, and the third defence earns its gift.
+                const int uploads = host->Server().Received("gve/finish").Count();
+                Player::player->GetSoul(300);
+                ASSERT_TRUE(RunUntilAnswered([&] { return host->Server().Received("gve/finish").Count() > uploads; }));
+                for (int defence = 0; defence < 3; ++defence) Player::player->AddGveEndTotalCount();
+            },
+        .make =
+            [] {
+                WallClock::Advance(TimeSpan::FromHours(1));
+                UIController& windows = UIController::Instance();
+                ASSERT_TRUE(RunUntilAnswered([&] { return windows.IsOpen(WinName::GVESeasonEndGiftPopWin); }));
+                windows.ViewOf<GVESeasonEndGiftPopWin>(WinName::GVESeasonEndGiftPopWin)->GetReward();
+                support::RunFrames(5);
+            },
+        .read =
+            [] {
+                const Player& player = *Player::player;
+                return fmt::format("{} souls {} season {} defences {}", Purse(), player.GVE_Soul(),
+                                   GVEServer::StoredSeasonId(), player.data->gveEndTotalCount);
+            },
     });
 }
 

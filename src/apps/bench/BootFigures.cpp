@@ -36,7 +36,7 @@ FIGURE(boot_ms) {
 
 /// A newcomer's first start as the game's window runs it, frames in real time and drawn at the window's size, but
 /// offscreen: from nothing loaded to the first frame of the hub that takes input.
-FIGURE(window_boot_ms) {
+FIGURE(offscreen_boot_ms) {
     const host::HostOptions window{.presentation = host::Presentation::Offscreen};
     std::optional<host::Host> host;
     return bench::ElapsedSeconds([&] { host.emplace(window).PlayUntil(IsHubTakingInput); }) * 1000;

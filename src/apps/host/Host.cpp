@@ -10,6 +10,7 @@
 #include "apps/host/Arenas.h"
 #include "apps/host/HugePages.h"
 #include "apps/host/SaveLock.h"
+#include "apps/host/ShownFrames.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
@@ -242,7 +243,9 @@ void Host::OpenDevices() {
         Display::Open(
             {.title = "Bowshot", .width = options_.width, .height = options_.height, .offscreen = !HasWindow()});
     }
-    if (HasWindow() && !AudioDevice::Open()) Log::Warning("There is no sound device, so the game is silent");
+    if (!HasWindow()) return;
+    ReportShownFrames();
+    if (!AudioDevice::Open()) Log::Warning("There is no sound device, so the game is silent");
 }
 
 void Host::TellLanguageToTheLock() {

@@ -18,6 +18,14 @@ bool windowed = false;
 /// Marks the end of the frame drawn last while it is not yet shown.
 GLsync unshownFrame = nullptr;
 
+/// Whoever watches the frames shown (`Display::WatchShownFrames`), and what was said of the frame not yet shown.
+struct ShownFrameWatch {
+    std::function<std::string()> describe;
+    std::function<void(const std::string&)> shown;
+    std::string unshown;
+};
+ShownFrameWatch watch;
+
 [[noreturn]] void GiveUp(std::string_view problem) {
     const std::string message = fmt::format("{} ({})", problem, SDL_GetError());
     if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
@@ -77,16 +85,18 @@ void ShowFrame() {
     if (!unshownFrame) return;
     if (windowed) {
         SDL_GL_SwapWindow(window);
+        if (watch.shown) watch.shown(watch.unshown);
     } else {
         glClientWaitSync(unshownFrame, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
     }
     glDeleteSync(std::exchange(unshownFrame, nullptr));
 }
 
-/// Marks the end of a frame that has been handed over whole.
-void EndFrame() {
+/// Marks the end of a frame that has been handed over whole, and what was said of it as it was drawn.
+void EndFrame(std::string description) {
     ShowFrame();
     unshownFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    watch.unshown = std::move(description);
     glFlush();
 }
 
@@ -125,13 +135,20 @@ void Display::OpenUrl(const std::string& url) {
 
 void Display::DrawFrame() {
     if (!IsOpen()) return;
-    Drawer().Draw(windowed ? Ref<RenderTexture>() : OffscreenFrame(), ShowFrame, EndFrame);
+    // A frame may be finished during the next one's drawing, so it carries what was said of it.
+    std::string description = watch.describe ? watch.describe() : std::string();
+    Drawer().Draw(windowed ? Ref<RenderTexture>() : OffscreenFrame(), ShowFrame,
+                  [description = std::move(description)] { EndFrame(description); });
 }
 
 void Display::ShowDrawnFrame() {
     if (!IsOpen()) return;
     Drawer().FinishHeld();
     ShowFrame();
+}
+
+void Display::WatchShownFrames(std::function<std::string()> describe, std::function<void(const std::string&)> shown) {
+    watch = {.describe = std::move(describe), .shown = std::move(shown)};
 }
 
 Bitmap Display::Capture() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -38,6 +39,11 @@ public:
     static void ShowDrawnFrame();
     /// Draws a frame and returns it.
     static Bitmap Capture();
+
+    /// Has a window tell of each frame as it is swapped in, with what `describe` said of the game as the frame was
+    /// drawn, so that one can time what a player waits for. Empty functions stop it.
+    static void WatchShownFrames(std::function<std::string()> describe,
+                                 std::function<void(const std::string& drawn)> shown);
 };
 
 }  // namespace engine

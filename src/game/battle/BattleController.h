@@ -32,6 +32,12 @@ public:
     }
     /// The one last entered; it stays after the exit.
     const Ref<BattleControllerBase>& CurrentController() const { return currentController; }
+    /// The current controller when it is of that kind; empty otherwise, and before the first battle. This is how
+    /// whatever must know which kind is being fought asks; a rule is asked of `Running()` instead.
+    template <class T>
+    Ref<T> CurrentKind() const {
+        return currentController.template As<T>();
+    }
     void SetCurrentController(const Ref<BattleControllerBase>& controller);
     /// The battle whose rules are in force: the current controller, or before any battle one that answers as no
     /// battle does.
@@ -55,6 +61,12 @@ private:
 
 /// Short for the hub's `Running`.
 inline IBattle& RunningBattle() { return BattleController::Instance().Running(); }
+
+/// Short for the hub's `CurrentKind`.
+template <class T>
+Ref<T> RunningKind() {
+    return BattleController::Instance().CurrentKind<T>();
+}
 
 /// Short for the hub's `Kind`: the controller that serves every battle of that kind.
 template <class T>

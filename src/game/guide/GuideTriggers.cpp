@@ -363,7 +363,7 @@ void GuideTriggerGVEPlayNum::GameGuideSuccess() {
 }
 
 void GuideTriggerGVEPlayNum::Check() {
-    const int played = Player::player->gveEndTotalCount;
+    const int played = Player::player->data->gveEndTotalCount;
     (config.isLonger ? played >= config.num : played < config.num) ? OnEventTrigger() : Clear();
 }
 

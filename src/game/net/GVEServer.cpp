@@ -25,8 +25,9 @@ constexpr int kBattlesForAGift = 3;
 constexpr int kMostResends = 5;
 constexpr float kResendSeconds = 2;
 
-HttpArgs StandingForm() {
-    return WithIds({{"cup", Player::player->GVE_Soul()},
+/// The player's standing, with the souls that the player holds unless others are given.
+HttpArgs StandingForm(std::optional<int> souls = std::nullopt) {
+    return WithIds({{"cup", souls.value_or(Player::player->GVE_Soul())},
                     {"name", Player::player->data->nickName},
                     {"head", ServerApi::OwnHeadId()},
                     {"season", GVEServer::StoredSeasonId()}});
@@ -120,10 +121,9 @@ void GVEServer::RequestNewSeasonEnter() {
     Player& player = *Player::player;
     if (!soulsAtSeasonEnd) soulsAtSeasonEnd = player.GVE_Soul();
     // The entry itself carries the reset souls. Uploaded apart, the reset could reach the server first and wipe the
-    // ended season's standing before the server keeps it, and with it the place that the season's gift pays.
-    enteringSeason = true;
-    player.GetSoul(-player.GVE_Soul());
-    enteringSeason = false;
+    // ended season's standing before the server keeps it, and with it the place that the season's gift pays. The
+    // save resets them only as the player moves into the new season, with the gift: a game that ends before keeps
+    // the souls, and the next start settles the season again.
 
     const auto resend = [this](const Failure&) {
         if (enterSeasonFailedNum == kMostResends) return;
@@ -131,7 +131,7 @@ void GVEServer::RequestNewSeasonEnter() {
         Delay::Seconds(kResendSeconds, {this, &GVEServer::RequestNewSeasonEnter});
     };
     ServerApi::Post(
-        "api/v1/activity/gve/season", StandingForm(),
+        "api/v1/activity/gve/season", StandingForm(0),
         {[this](const Json& data) { ReadSeasonEntry(data); }, {this, &GVEServer::OnSeasonSettled}, {this, resend}});
 }
 
@@ -146,12 +146,21 @@ void GVEServer::ReadSeasonEntry(const Json& data) {
 
 void GVEServer::OnSeasonSettled() {
     Player::player->SetGveSeasonMaxRank(GVELeaderSystem::Instance().rankOnSeasonEnd);
-    if (Player::player->gveEndTotalCount < kBattlesForAGift) return UpdatePlayerGveSeason();
+    if (Player::player->data->gveEndTotalCount < kBattlesForAGift) return UpdatePlayerGveSeason();
     Prompts().AnnounceDefenceSeasonGift();
 }
 
 void GVEServer::UpdatePlayerGveSeason() {
-    StoreSeason();
+    {
+        // The new season and its reset souls are one change, made with the ended season's gift where it has one.
+        const DataMgr::SaveScope moving;
+        StoreSeason();
+        Player& player = *Player::player;
+        // The server has had the reset souls with the season's entry.
+        enteringSeason = true;
+        player.GetSoul(-player.GVE_Soul());
+        enteringSeason = false;
+    }
     soulsAtSeasonEnd.reset();
     runLoopEnded = true;
 }

@@ -29,7 +29,7 @@ public:
     /// As the GVE lobby refreshes: prepares for the GVE screens the first time, and raises GVENewSeasonStart when the
     /// player's season is over.
     void StartRun();
-    /// Moves the player into the server's season.
+    /// Moves the player into the server's season, whose souls start from none.
     void UpdatePlayerGveSeason();
     void RequestLeaderInfo(Completion<bool> callback);
 

@@ -26,6 +26,7 @@
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/roles/RoleSystem.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/combat/PVPTalentElement.h"
 #include "game/pvp/seals/SealSystem.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/cards/SwordAura.h"
@@ -273,6 +274,8 @@ void PVPPlayerRoleFunc::FlyDieCamera(const Ref<IRole>& attacker) {
 }
 
 // A new life
+
+void PVPPlayerRoleFunc::AddElements(Role& role) { role.elements.Add(New<PVPPlayerTalentElement>(&role)); }
 
 void PVPPlayerRoleFunc::InitBirthProperty() {
     GetDieCamera()->entity->SetActive(false);

@@ -36,6 +36,8 @@ public:
     void ChangeHp(float value) override;
     void Init(const Ref<RoleInfo>& info) override;
     void LeaveHitStages() override;
+    /// The talents of the suit worn.
+    void AddElements(Role& role) override;
     void InitBirthProperty() override;
     void OnDestroy() override;
     void Rebirth() override;
@@ -51,6 +53,8 @@ public:
 protected:
     /// The match's blow that passed the guard: its cost, the short invincibility or the death, and the hit events.
     void TakeHit(Hit& hit) override;
+    /// The match cuts a blow toward zero before its shield takes it.
+    bool RoundsForItself() const override { return true; }
 
 private:
     /// The match's guard of a blow as it lands: a blow that does not count stops here, with the hit events.

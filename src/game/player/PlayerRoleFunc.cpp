@@ -99,7 +99,7 @@ void PlayerRoleFuncBase::Dispose() {
 bool PlayerRoleFuncBase::IsBattleBlow(const Hit& hit) { return !hit.settled || hit.Arrow(); }
 
 void PlayerRoleFuncBase::TakeWholePoints(Hit& hit) {
-    if (!IsBattleBlow(hit)) hit.damage = WholeChange(hit.damage);
+    if (!IsBattleBlow(hit) && !RoundsForItself()) hit.damage = WholeChange(hit.damage);
 }
 
 void PlayerRoleFuncBase::ApplyBattleRules(Hit& hit) {

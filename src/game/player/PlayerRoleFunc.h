@@ -36,6 +36,8 @@ public:
     explicit PlayerRoleFuncBase(const Ref<Role>& role);
 
     virtual void Init(const Ref<RoleInfo>& info);
+    /// Adds to the role, after its buffs, the elements that this kind of battle gives it.
+    virtual void AddElements(Role& role) {}
     virtual void Dispose();
     virtual void OnDestroy();
     virtual void Update() {}
@@ -63,6 +65,8 @@ protected:
     /// A plain change of hit points changes them; a battle's blow is the battle's own role function's to deal, and
     /// here only breaks the sword's charge.
     virtual void TakeHit(Hit& hit);
+    /// Whether the role function cuts a plain blow to whole points itself, so that it takes the value as it is.
+    virtual bool RoundsForItself() const { return false; }
 
 private:
     void JoinHitStages();

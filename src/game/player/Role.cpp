@@ -4,7 +4,6 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "game/battle/BattleController.h"
 #include "game/battle/IBattle.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/events/Events.h"
@@ -23,7 +22,6 @@
 #include "game/player/weapons/CompositeBow.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/pvp/combat/PVPTalentElement.h"
 #include "game/resources/ResMgr.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/eagle/Eagle.h"
@@ -69,9 +67,7 @@ void Role::Init(const Ref<RoleInfo>& info) {
     playerRoleFunc = PlayerBattle::Running().MakeRoleFunc(*this);
     playerRoleFunc->Init(info);
     elements.Add(New<BuffElement>(this));
-    if (BattleController::Instance().CurrentBattleType == BattleType::PVP) {
-        elements.Add(New<PVPPlayerTalentElement>(this));
-    }
+    playerRoleFunc->AddElements(*this);
     roleInfo = info;
     destroyed = usedEagleEye = EagleHeadShot = false;
     Hide(taidao);

@@ -51,7 +51,9 @@ void Level::AddExp(int amount) {
     OnExpChanged(exp);
 }
 
+// A level and what it pays are saved together.
 void Level::AddLevel(int value) {
+    const DataMgr::SaveScope rising;
     level += value;
     ReportLevelUp(level);
     Table<PlayerData>().Update(&PlayerData::level, level);
@@ -67,6 +69,7 @@ void PVPExpLevel::AddExp(int amount, AddMode addMode) {
 }
 
 void PVPExpLevel::AddLevel(int value, AddMode addMode) {
+    const DataMgr::SaveScope rising;
     level += value;
     Table<PlayerData>().Update(&PlayerData::PVPLevel, level);
     OnLevelChanged(level);

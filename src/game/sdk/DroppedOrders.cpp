@@ -30,8 +30,11 @@ Completion<std::string> DeliveryOf(const std::string& sku) {
             item->SpecialDisCount = pending->factor;
             if (pending->vip == VipMode::NoSelect) return {item, &PurchaseItem::ConsumeOrderSuccess};
             const VipMode mode = pending->vip;
-            return {item, [item, mode](const std::string& result) {
-                        DeliveredOrders::Deliver(result, [&] { item->GrantWithVip(mode); });
+            return {item, [item, mode, sku](const std::string& result) {
+                        DeliveredOrders::Deliver(result, [&] {
+                            item->GrantWithVip(mode);
+                            DeliveredOrders::CountSpending(sku);
+                        });
                     }};
         }
     }
@@ -54,7 +57,9 @@ bool TryGrantVipGift(const std::string& sku) {
         Table<IapData>().Where([&](const IapData& row) { return row.iapID == ToText(gift->VIPIpa); });
     if (!product || product->sku() != sku) return false;
 
+    const DataMgr::SaveScope granting;
     gift->GrantWithVip(gift->VIPType);
+    DeliveredOrders::CountSpending(sku);
     return true;
 }
 

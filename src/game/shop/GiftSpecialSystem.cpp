@@ -67,6 +67,9 @@ List<Ref<PurchaseItemPushData>> GiftSpecialSystem::GetPurchaseItemList(int mType
 }
 
 void GiftSpecialSystem::PushGift(int giftType) {
+    // The day's mark that a gift was pushed is saved with the gift, or a game cut short between them would offer
+    // none that day.
+    const DataMgr::SaveScope pushing;
     if (!CanPush(giftType)) return;
     const List<Ref<PurchaseItemPushData>> rows = GetPurchaseItemList(giftType);
     if (rows.IsEmpty()) return GameDebug::LogError("No gift can be pushed of kind {}", giftType);

@@ -181,6 +181,11 @@ bool Deliver(std::string_view result, const std::function<void()>& grant) {
     return true;
 }
 
+void CountSpending(std::string_view sku) {
+    const Ref<IapData> product = Table<IapData>().Where([&](const IapData& row) { return row.sku() == sku; });
+    if (product) Player::player->UpDataIapExpenditure(product->usd_price);
+}
+
 }  // namespace DeliveredOrders
 
 namespace PendingPurchases {
@@ -534,6 +539,7 @@ void PurchaseItem::ConsumeOrderSuccess(const std::string& text) {
         GameDebug::Log("Delivered the dropped order of {}", sku);
         GetObjDirect(1);
         CountLatePurchase();
+        DeliveredOrders::CountSpending(sku);
     });
 }
 

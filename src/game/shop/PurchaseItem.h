@@ -208,6 +208,9 @@ std::optional<std::string> OrderIdOf(std::string_view result);
 /// pending for its product. False, with nothing granted, when the order was granted before. A result
 /// without an order id is granted.
 bool Deliver(std::string_view result, const std::function<void()>& grant);
+/// Adds the price of the store's product of that sku to what the player has spent. An order that reaches the game
+/// only at a later start counts it as the purchase's own answer would have.
+void CountSpending(std::string_view sku);
 
 }  // namespace DeliveredOrders
 

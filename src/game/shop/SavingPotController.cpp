@@ -224,7 +224,10 @@ void SavingPotInfo::ConsumeOrderSuccess(const std::string& text) {
     const std::optional<std::string> order = DeliveredOrders::OrderIdOf(text);
     if (fields.Count() <= kSkuField || fields[kSkuField] != sku() || !order || DeliveredOrders::Contains(*order))
         return;
-    DeliveredOrders::Deliver(text, [this] { CollectSavingPot(); });
+    DeliveredOrders::Deliver(text, [&] {
+        CollectSavingPot();
+        DeliveredOrders::CountSpending(fields[kSkuField]);
+    });
 }
 
 bool SavingPotInfo::GetClicked() { return LocalFileMgr::GetInt(kClickedKey, 0) == 1; }

@@ -100,6 +100,8 @@ void SpeacialSystem::CheckFlash() {
 }
 
 void SpeacialSystem::Flash() {
+    // The day's set, its super gift and the time of the next set are saved together.
+    const DataMgr::SaveScope flashing;
     itemDataArray.Clear();
     weaponInfoArray.Clear();
     FillPool();

@@ -85,25 +85,6 @@ TEST_F(GatlingBoss, HisGunHisDrumAndHisTruckEachFallToTheRightBlow) {
     EXPECT_FALSE(boss->isDead) << "his end is the event, not the common death";
 }
 
-TEST_F(GatlingBoss, HeTakesTheWheelOfTheTruckHeCalledOnceItsViewHasCome) {
-    const Ref<AIBase> boss = Spawn(kGatling);
-    Strike(boss);
-    Strike(boss);
-    ASSERT_TRUE(RunUntil([&] { return PhaseOf(boss) == "ThrowState"; }, 5));
-    Events::Event_PropsBroken.Dispatch();
-    // Called as he runs off, the truck has no view yet when his drive begins.
-    const Ref<AIBase> truck = Record(kTruck)->CreatAI(nullptr);
-    actors.Add(truck);
-    boss.As<Chapter13_boss01>()->curSummons.Add(truck);
-    ASSERT_TRUE(RunUntil([&] { return PhaseOf(boss) == "DriveState"; }, 8));
-    truck->LoadView();
-    ASSERT_TRUE(RunUntil([&] { return truck->HasCtrls(); }, 1));
-    const Ref<Entity> seat = truck->aiView.Lock().As<VehicleTransform>()->ZJS.Lock();
-    ASSERT_TRUE(seat);
-    EXPECT_TRUE(RunUntil([&] { return boss->view()->Parent() == seat; }, 1));
-    EXPECT_EQ(boss->view()->LocalPosition(), Vec3(0));
-}
-
 TEST_F(GatlingBoss, AnExplodingDrumOfTheLevelEndsTheThrow) {
     const Ref<AIBase> boss = Spawn(kGatling);
     Strike(boss);

@@ -162,6 +162,21 @@ TEST_F(TitanFight, TheShieldSwallowsOneHitAnywhereAndTheNextLandsAsUsual) {
     EXPECT_FALSE(titan->HasSharedShield()) << "a broken arm raises nothing";
 }
 
+TEST_F(TitanFight, AnArmIsImmuneToAnythingButAPlayersArrow) {
+    const Ref<TitanArmBase> arm = titan->GetArm(TitanArmType::Arm2);
+    const Ref<Entity> stone = Entity::Create("Stone");
+    bodies.Add(stone);
+    const Ref<Collider> touching = stone->AddComponent<SphereCollider>();
+    arm.As<ITriggerListener>()->OnTriggerEnter(touching);
+    EXPECT_EQ(tips, (List<std::string>{"IMMUNE"})) << "a collider of no skill";
+    arm.As<ITriggerListener>()->OnTriggerEnter(Skill()->entity->AddComponent<SphereCollider>());
+    EXPECT_EQ(tips, (List<std::string>{"IMMUNE", "IMMUNE"})) << "a skill's object";
+    EXPECT_EQ(arm->curHurtCount(), 0);
+    HitArm(TitanArmType::Arm2);
+    EXPECT_EQ(arm->curHurtCount(), 1) << "an arrow hurts it";
+    EXPECT_EQ(tips.Count(), 2);
+}
+
 TEST_F(TitanFight, AGunArmKillsAtTheEndOfItsLoopUnlessAnArrowStopsIt) {
     const Ref<TitanAttackArm> gun = titan->GetArm(TitanArmType::Arm3).As<TitanAttackArm>();
     gun->DoAction(titan);

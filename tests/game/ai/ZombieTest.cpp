@@ -198,11 +198,26 @@ TEST_F(ZombieFights, AHitInTheStiffWindowAfterAFlinchOffersADodgeButTheFirstNeve
     ASSERT_TRUE(RunUntil([&] { return zombie->isStiffCD; }, 3));
     zombie->Hurt(1, head);
     EXPECT_FALSE(zombie->isHurting) << "no second flinch in the window";
-    EXPECT_EQ(zombie->hp, zombie->MaxHp - 2) << "but the damage counts";
+    EXPECT_EQ(zombie->hp, zombie->MaxHp - 4) << "but the damage counts, twice on the head";
     // The armoured zombie raises no dodge of its own; the landing zombie and the thrower do.
     EXPECT_EQ(offers, 0);
     RunSeconds(zombie->stiffTime + 0.2f);
     EXPECT_FALSE(zombie->isStiffCD);
+}
+
+TEST_F(ZombieFights, AFixedBlowOnTheHeadCostsTwiceAndIsAHeadShot) {
+    ASSERT_NO_FATAL_FAILURE(Fight({{AISubType::Zombie_Armor, {0, 0, 40}}, {AISubType::Zombie_Armor, {3, 0, 40}}}));
+    const Ref<ZombieBase> struck = Actor(1).As<ZombieBase>();
+    struck->hp = 7.5f;
+    struck->Hurt(4, struck->aiView->humanHead.Lock());
+    EXPECT_TRUE(struck->isDead);
+    EXPECT_TRUE(struck->BeHeadShot);
+
+    const Ref<ZombieBase> other = Actor(2).As<ZombieBase>();
+    other->hp = 7.5f;
+    other->Hurt(4);
+    EXPECT_FLOAT_EQ(other->hp, 3.5f) << "a blow on no part counts once";
+    EXPECT_FALSE(other->BeHeadShot);
 }
 
 TEST_F(ZombieFights, ABlastKillsTheZombiesAroundAndSetsOffTheNextExplodingOneWithoutCallingAnyTwice) {

@@ -142,7 +142,7 @@ TEST_F(DefenceBattle, WavesComeAlongTheirRoutesAndTheWinPaysOnce) {
     EXPECT_EQ(mine->ResultAllScore, mine->Score() + mine->victoryReward);
     EXPECT_EQ(Player::player->GVE_Soul(), soulsBefore + mine->ResultAllScore);
     EXPECT_EQ(Player::player->gveWinCount, 1);
-    EXPECT_EQ(Player::player->gveEndTotalCount, 1);
+    EXPECT_EQ(Player::player->data->gveEndTotalCount, 1);
     EXPECT_EQ(Player::player->gveKillCount, mine->KillCount());
     EXPECT_EQ(Player::GetThisDayFinishNum(Player::player->data->GVECompleteInfo), 1);
 
@@ -155,7 +155,7 @@ TEST_F(DefenceBattle, WavesComeAlongTheirRoutesAndTheWinPaysOnce) {
     RunSeconds(3);
     EXPECT_TRUE(Battle().isWon);
     EXPECT_EQ(Player::player->GVE_Soul(), soulsBefore + mine->ResultAllScore);
-    EXPECT_EQ(Player::player->gveEndTotalCount, 1);
+    EXPECT_EQ(Player::player->data->gveEndTotalCount, 1);
     EXPECT_EQ(Player::player->gveWinCount, 1);
 
     Battle().ExitBattle();
@@ -190,7 +190,7 @@ TEST_F(DefenceBattle, TheCrystalsFallLosesOnceAndPaysOnlyTheKills) {
     RunSeconds(1);
 
     EXPECT_FALSE(Battle().isWon);
-    EXPECT_EQ(Player::player->gveEndTotalCount, 1);
+    EXPECT_EQ(Player::player->data->gveEndTotalCount, 1);
     EXPECT_EQ(Player::player->gveWinCount, 0);
     EXPECT_EQ(Scoring()->GetMineScoreInfo()->victoryReward, 0);
     EXPECT_EQ(Player::player->GVE_Soul(), soulsBefore + score);
@@ -223,7 +223,7 @@ TEST_F(DefenceBattle, LongInTheBackgroundTheBattleStopsAndOnlyLeadsBackOnceDecid
     const int monsters = Units() ? Units()->curAIList.Count() : 0;
     RunSeconds(10);
     EXPECT_EQ(Units() ? Units()->curAIList.Count() : 0, monsters) << "no wave comes while it stands stopped";
-    EXPECT_EQ(Player::player->gveEndTotalCount, 0);
+    EXPECT_EQ(Player::player->data->gveEndTotalCount, 0);
 }
 
 /// The score records and the rules of the nodes, each without a battle.

@@ -111,7 +111,7 @@ TEST_F(DefenceLobby, EntriesOpenAsDefenceBattlesAreFinished) {
     };
     for (const Case& c : std::vector<Case>{
              {0, false, false, false}, {1, true, false, false}, {2, true, true, false}, {3, true, true, true}}) {
-        Player::player->gveEndTotalCount = c.finished;
+        Player::player->Write(&PlayerData::gveEndTotalCount, c.finished);
         Windows().OpenWin(WinName::SubpageUI, OpenFlag::CheckRepeat);
         Settle();
         Open(WinName::GVEmainUI);

@@ -8,12 +8,14 @@
 #include "game/app/LoginState.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/NetTimeService.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
+#include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/GVETables.h"
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/gve/activity/GVEActivitySystem.h"
@@ -21,6 +23,7 @@
 #include "game/gve/ui/GVESeasonAwardUI.h"
 #include "game/net/GVEServer.h"
 #include "game/pvp/ui/RankAwards.h"
+#include "game/pvp/ui/SeasonWindows.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "standin/sdk/Prompt.h"
 #include "standin/server/Server.h"
@@ -305,6 +308,42 @@ TEST_F(DefenceSeasonBoard, TheRewardTableAndTheGiftWindowShowTheSeasonsRewards) 
     Tap("GVEGiftPopWin/confirm");
     EXPECT_FALSE(Windows().IsOpen(WinName::GVEGiftPopWin));
     EXPECT_EQ(Purse(), before) << "the window only shows the gift";
+}
+
+class DefenceSeasonGift : public support::GameTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(DefenceSeasonGift, ComesToAPlayerWhoDefendedThriceQuitAndReturnsAfterTheSeason) {
+    constexpr char kToken[] = "test-token";
+    options.date = DateTime(2025, 3, 20, 12);
+    EarlierRun(
+        [this] {
+            GVEServer& server = GVEServer::Instance();
+            server.InitServer();
+            ASSERT_TRUE(RunUntilAnswered([&] { return static_cast<bool>(server.gveseasonInfo); }));
+            Player::player->GetSoul(300);
+            ASSERT_TRUE(RunUntilAnswered([this] { return host->Server().Received("gve/finish").Count() > 0; }));
+            for (int defence = 0; defence < 3; ++defence) Player::player->AddGveEndTotalCount();
+        },
+        [this, kToken] { LaunchSignedIn(kToken); });
+    options.date = DateTime(2025, 4, 2, 12);
+    LaunchSignedIn(kToken);
+    GVEServer& server = GVEServer::Instance();
+    server.InitServer();
+    ASSERT_TRUE(RunUntilAnswered([&] { return static_cast<bool>(server.gveseasonInfo); }));
+    const int ended = GVEServer::StoredSeasonId();
+    ASSERT_NE(ended, server.gveseasonInfo->id);
+    EXPECT_EQ(Player::player->GVE_Soul(), 300) << "the ended season's souls wait for its gift";
+    LocalFileMgr::SetInt(ConstKey::PlayerPrefs_FirstEnterGVE, 1);
+    Open(WinName::GVEmainUI);
+    ASSERT_TRUE(RunUntilAnswered([] { return Windows().IsOpen(WinName::GVESeasonEndGiftPopWin); }));
+    Windows().ViewOf<GVESeasonEndGiftPopWin>(WinName::GVESeasonEndGiftPopWin)->GetReward();
+    RunFrames(5);
+    EXPECT_EQ(GVEServer::StoredSeasonId(), server.gveseasonInfo->id);
+    EXPECT_EQ(Player::player->GVE_Soul(), 0);
+    EXPECT_EQ(Player::player->data->gveEndTotalCount, 3);
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/profile/ProfileEnums.h"
+#include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/MagickaTables.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
 #include "game/gve/ui/magicka/MagickaChests.h"
@@ -263,12 +265,17 @@ TEST_F(MagickaScreens, TheDiamondChestIsFreeOnceThenAsksForItsPrice) {
     ASSERT_TRUE(Windows().IsOpen(WinName::MagickaChestPopWin));
     EXPECT_EQ(MagickaChestPopWin::ContainerWidth(3), 1686);
     Shot("magicka-chests");
+    const auto says = [](int count) { return Tr("Chest23", count); };
+    EXPECT_EQ(drive::TextOf("MagickaChestPopWin/2/countText"), says(MagickaSystem::FreeChestCount()));
     Tap("MagickaChestPopWin/2/buyBtn");
     ASSERT_TRUE(Windows().IsOpen(WinName::ShowGetMagickaPopWin));
     EXPECT_EQ(MagickaSystem::Instance().PlayerOwnedList.Count(), 3) << "the free chest holds three stones";
+    EXPECT_EQ(MagickaSystem::FreeChestCount(), 3);
     OpenTheChest();
     Shot("magicka-reward");
     Tap("ShowGetMagickaPopWin/Confirm_btn");
+    EXPECT_EQ(drive::TextOf("MagickaChestPopWin/2/countText"), says(Table<MagickaChestData>().WithID(2)->num))
+        << "a bought chest holds the row's count";
 
     Tap("MagickaChestPopWin/2/buyBtn");
     ASSERT_TRUE(Windows().IsOpen(WinName::CurrencyRecommendationPopUI)) << "no diamonds, and no free chest again";

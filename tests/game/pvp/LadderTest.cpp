@@ -1,6 +1,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerCollectionTables.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/pvp/RankSystem.h"
@@ -38,6 +39,30 @@ TEST_F(Ladder, MatchesMoveThePlayerThroughTiersAndSeries) {
         EXPECT_EQ(Player::player->data->cup, each.cups) << each.story;
         EXPECT_EQ(ladder.CurrentRankInfo()->rankLevel, each.rankLevel) << each.story;
     }
+}
+
+TEST_F(Ladder, TheSealsCupsPayTheFirstChestWithTheUnlockAndItsNoticeOnlyShowsIt) {
+    const auto owned = [] {
+        int seals = 0;
+        for (const Ref<PlayerSeal>& row : Table<PlayerSeal>().WhereList()) seals += row->SealNum;
+        return seals;
+    };
+    Player::player->Write(&PlayerData::EquipmentUnlock, true);
+    Player::player->SetCupNum(150);
+    RankSystem::CheckModeUnlock();
+    ASSERT_TRUE(Player::player->data->SealUnlock);
+    const int chest = owned();
+    EXPECT_GT(chest, 0) << "the chest is had before its notice is seen, or even if it never is";
+
+    Open(WinName::PVPmainUI);
+    // The lobby's other notices come first.
+    for (int notice = 0; notice < 5 && !Windows().IsOpen(WinName::ShowGetSealsPopWin); ++notice) {
+        ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::UniversalPopWin); }, 5));
+        Tap("UniversalPopWin/Cancel");
+        support::RunFrames(10);
+    }
+    EXPECT_TRUE(Windows().IsOpen(WinName::ShowGetSealsPopWin)) << "closing the notice shows the chest";
+    EXPECT_EQ(owned(), chest) << "and pays nothing more";
 }
 
 class Chests : public support::GameTest {};

@@ -82,6 +82,25 @@ TEST_F(PVPRole, TheShieldTakesWholePointsBeforeTheHitPoints) {
     }
 }
 
+TEST_F(PVPRole, APlainBlowIsCutTowardZeroBeforeTheShieldTakesIt) {
+    struct Case {
+        int shield;
+        float blow;
+        int shieldLeft;
+        float hpLost;
+    };
+    for (const Case& each : {Case{20, 20.7f, 0, 0}, Case{20, 25.9f, 0, 5}, Case{0, 12.9f, 0, 12}}) {
+        role->InitBirthProperty();
+        shield->Clear();
+        shield->ChangeValue(-1000);
+        if (each.shield > 0) shield->ChangeMaxValue(static_cast<float>(each.shield), ShieldMaxType::Skill);
+        const float before = role->hp;
+        role->ChangeHp(each.blow);
+        EXPECT_EQ(shield->ShieldValue(), each.shieldLeft) << each.shield << " against " << each.blow;
+        EXPECT_EQ(before - role->hp, each.hpLost) << each.shield << " against " << each.blow;
+    }
+}
+
 TEST_F(PVPRole, AHitSoonAfterAnotherDoesNotCountButIsStillHeard) {
     const float full = role->hp;
     Strike(10);

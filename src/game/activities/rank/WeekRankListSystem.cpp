@@ -238,6 +238,8 @@ void WeekRankListSystem::RequestPurchaseData(const std::string& iapID, const std
             if (DeliveredOrders::Contains(orderId)) return;
             GetGiftReward(pack);
             DeliveredOrders::Add(orderId);
+            if (const Ref<PurchaseItem> item = PurchaseSystem::Instance().GetPurchaseItemsByiapid(iapID))
+                DeliveredOrders::CountSpending(item->sku);
         });
     };
     ServerApi::Post(path() + "/purchase", {{"mode", Player::player->data->purchaseMode}},

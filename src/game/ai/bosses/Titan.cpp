@@ -15,7 +15,6 @@
 #include "game/level/Stage.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
-#include "game/skills/throwing/Throwing.h"
 
 namespace game {
 
@@ -266,8 +265,8 @@ void TitanArmBase::OnTriggerEnter(const Ref<Collider>& other) {
     if (broken) return;
     const Ref<ArrowBase> arrow = other->entity->Get<ArrowBase>();
     if (!arrow) {
-        // Only what the player's skills throw reaches an arm besides arrows.
-        if (other->entity->Get<ISkillBehaviorItem>()) Events::Event_ArrowBeBlocked.Dispatch("IMMUNE");
+        // Nothing but the player's arrows harms an arm.
+        Events::Event_ArrowBeBlocked.Dispatch("IMMUNE");
         return;
     }
     OnArrow(arrow);

@@ -148,7 +148,8 @@ void ZombieBase::OnViewObjectLoaded(const Ref<AITransform>& model) {
 
 void ZombieBase::PriceByPart(Hit& hit) {
     HumanAttacker::PriceByPart(hit);
-    if (!hit.settled && hit.material == HitMaterial::Head) hit.damage *= 2;
+    // A head struck costs twice, whatever the blow: an arrow's price or a fixed damage.
+    if (hit.material == HitMaterial::Head) hit.damage *= 2;
 }
 
 void ZombieBase::ReactToHurt(HitMaterial material) {

@@ -67,6 +67,8 @@ void GovernInfo::OnBossGovernFinish() {
 }
 
 int64_t GovernInfo::CollectReward() {
+    // The diamonds, the first collection's mark and the state that stops a second collection are saved together.
+    const DataMgr::SaveScope collecting;
     if (!GovernController::Instance().PassedFirstGovern()) {
         GovernController::Instance().SetPassedFirstGovern(true);
         ForceSetToNow();

@@ -3,8 +3,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/Layout.h"
-#include "game/battle/BattleController.h"
-#include "game/battle/BattlePVEController.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/landing/BeachLandingUI.h"
 #include "game/campaign/modes/land/LandChapters.h"
@@ -189,11 +187,7 @@ void NewDailyMissionUI::StartBattle() {
     UIController::commpont()->SetParentObjHide();
     UIController::Instance().OpenLoading();
     Menu::RechargeEagleIfBought();
-    CloseSelf()->OnCompleteCallBack(Completion<>{this, [mission, mode] {
-                                                     if (mode) mode->SetCurrrentMission(mission);
-                                                     Battle<BattlePVEController>()->SetLandModeMission(mission);
-                                                     Battle<BattlePVEController>()->UIEnterBattle();
-                                                 }});
+    CloseSelf()->OnCompleteCallBack(Completion<>{this, [mission] { LandChapters::EnterLanding(mission); }});
 }
 
 }  // namespace game

@@ -380,9 +380,8 @@ public:
     }
 
     void EnterGame() {
-        if (BattleController::Instance().CurrentBattleType == BattleType::PVE &&
-            Battle<BattlePVEController>()->m_mission &&
-            Battle<BattlePVEController>()->m_mission->missionID == kFirstWanted)
+        const Ref<BattlePVEController> campaign = RunningKind<BattlePVEController>();
+        if (campaign && campaign->m_mission && campaign->m_mission->missionID == kFirstWanted)
             GA::TryGuideGA("tutorial_step_4_8");
         if (currentPlayAnimType == PlayAnimType::Complete) return UIController::Instance().Back();
         BattleLink::EnterBattle();

@@ -96,6 +96,8 @@ void CollectTax() {
 /// The ad pays one round of collecting for each whole or started unit of its reward rate, and none at a rate of
 /// zero. A collected chapter waits for its next tax, so later rounds find nothing more there.
 void CollectAllTaxes() {
+    // The ad pays every chapter's tax as one reward.
+    const DataMgr::SaveScope collecting;
     int64_t sum = 0;
     const float rate = UIAdsController::Instance().GetRewardResult(RewardAdsType::PlayerGoven);
     const int passes = rate > 0 ? static_cast<int>(std::ceil(rate)) : 0;

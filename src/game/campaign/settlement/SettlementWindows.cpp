@@ -551,7 +551,7 @@ bool VictorySettlementUI::isCanPlayerDoubleAd() const {
 
 void VictorySettlementUI::OnClickNextButton() {
     const Mission& mission = Played();
-    if (BattleController::Instance().CurrentBattleType == BattleType::PVE && Battle().isWin) {
+    if (RunningKind<BattlePVEController>() && Battle().isWin) {
         if (mission.missionID == 200101) GA::TryGuideGA("tutorial_step_4_10");
         if (mission.missionID == 100103) GA::TryGuideGA("tutorial_step_3_2");
     }

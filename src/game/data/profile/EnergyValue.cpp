@@ -151,6 +151,8 @@ float EnergyValue::RecoveryReduction() const {
 int EnergyValue::GetRemainSecondsToNext() { return RecoveryTime() - SecondsIntoInterval(); }
 
 bool EnergyValue::ChangeEnergy(float count) {
+    // The pool, the time of its recovery and whatever counts the change (a rank task of stamina spent) in one save.
+    const DataMgr::SaveScope changing;
     const int room = MaxEnergy() - energyValue;
     if (count < 0) {
         if (static_cast<float>(energyValue) + count < 0) return false;
@@ -164,6 +166,7 @@ bool EnergyValue::ChangeEnergy(float count) {
 }
 
 void EnergyValue::GetObjDirect(int64_t count) {
+    const DataMgr::SaveScope changing;
     const int amount = static_cast<int>(count);
     energyValue += amount;
     if (const auto column = KindOf(energytype).valueColumn) Player::player->Write(column, energyValue);

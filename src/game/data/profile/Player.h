@@ -239,14 +239,13 @@ public:
     void PvPMaxKillNum(int record) { Write(&PlayerData::maxKillNum, record); }
     void PvPBlowHeadKillNum(int record) { Write(&PlayerData::blowHeadKillNum, record); }
 
-    // GVE counts, of which nothing is stored
+    // GVE counts, of which only the finished battles' (`data->gveEndTotalCount`) is stored
 
     int gveTotalCount = 0;
     int gveWinCount = 0;
     int gveShotHeadCount = 0;
     int gveKillCount = 0;
     int gveKillBossCount = 0;
-    int gveEndTotalCount = 0;
     /// The best place this season; 0 for none.
     int gveSeasonMaxRank = 0;
     int GveOneDayCount = 0;
@@ -259,7 +258,7 @@ public:
     void SetGvefirstBuyChest();
 
     bool GVEUnLock() const { return false; }
-    bool CheckGVEMagickaUnlock() const { return gveEndTotalCount > 1; }
+    bool CheckGVEMagickaUnlock() const { return data->gveEndTotalCount > 1; }
     bool CheckGVEOneDay(int num) const { return GveOneDayCount >= num; }
     void GetSoul(int num);
     void AddGveEndTotalCount();

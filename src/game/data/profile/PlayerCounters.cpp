@@ -152,7 +152,7 @@ void Player::GetSoul(int num) {
 
 void Player::AddGveEndTotalCount() {
     ++GveOneDayCount;
-    ++gveEndTotalCount;
+    Increase(&PlayerData::gveEndTotalCount);
 }
 
 void Player::SetGveSeasonMaxRank(int rank) {

@@ -24,11 +24,13 @@ void Announce(std::string_view titleKey, std::string_view messageKey) {
     Prompts().ArenaNotice(Tr(titleKey), Tr(messageKey), {}, true);
 }
 
-void OpenFirstSealChest() {
+/// Draws and grants the first chest, whose seals the notice of the unlock shows once it is closed.
+Completion<> OpenFirstSealChest() {
     const Ref<ChestData> chest =
         Table<ChestData>().Where([](const ChestData& row) { return row.type == ChestData::kVideoType; });
+    if (!chest) return {};
     const auto seals = CultivateSystem::Instance().sealSystem->GetChestSeals(chest, true);
-    Prompts().ShowSeals(seals, chest, true);
+    return [seals, chest] { Prompts().ShowSeals(seals, chest, true); };
 }
 
 int CurrentRankID() { return RankSystem::Instance().CurrentRankInfo()->ID; }
@@ -117,9 +119,16 @@ void Player::UnlockEquipment() {
 }
 
 void Player::UnlockSeal() {
-    Write(&PlayerData::SealUnlock, true);
-    // Never dropped in favour of another notice, since it carries the chest.
-    Prompts().ArenaNotice(Tr("Chest49"), Tr("Chest50"), Completion<>(&OpenFirstSealChest), true);
+    // The chest is paid with the unlock, in its save: the notice is not kept, and a game that ends before it is
+    // closed must not lose the chest, since the unlock comes only once.
+    Completion<> showChest;
+    {
+        const DataMgr::SaveScope unlocking;
+        Write(&PlayerData::SealUnlock, true);
+        showChest = OpenFirstSealChest();
+    }
+    // Never dropped in favour of another notice, since it shows the chest.
+    Prompts().ArenaNotice(Tr("Chest49"), Tr("Chest50"), showChest, true);
     Events::Event_CheckPass.Dispatch();
 }
 

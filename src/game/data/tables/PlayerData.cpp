@@ -33,7 +33,7 @@ void PlayerData::Describe(Fields& fields) {
            hadBeVip, isOpenVipChallenge, headKillCountForVip, weaponUpCount, shopPlayAdCount, isSelfOpenVipChange,
            isPopEndVipWeapon, newSignTime, isUnlockEndDoubleReward, weaponEveryDayUpDateTime, taskStartTime, vipVigor,
            isPopEndNoAd, passChapterTaskCount, skillCardPacks, buyIapExpenditure, deliveredOrders, pumpkinCount,
-           pumpkinCostCount);
+           pumpkinCostCount, gveEndTotalCount);
     FIELDS(CurrencyIntegral1, ThanksgivingDayIntegral, ThanksgivingDayIntegralCost, ChristmasAdsNum, ChristmasDiamtime,
            ChristmasLevel, ChristmasBattleWinNum, ChristmasBattletime, GetChristmasReward, GetHalloweenGVEReward,
            BuyChestGetReward, IsBuyChest, Christmas_2022Ads, Christmas_2022gve, Christmas_2022battle, pendingPurchases);

@@ -62,6 +62,7 @@ struct PlayerData : SqlData {
     DateTime GetVIPChestTime;       ///< When premium's daily magicka chest was last taken.
     int GVE_Soul = 0;               ///< Souls won in the defence activity's current period.
     DateTime GVE_ActivityTime;      ///< When the souls were last reset, which dates them to a period.
+    int gveEndTotalCount = 0;       ///< Defence battles finished, won or lost: with three a season's end pays.
     int Eyes = 0;
     int Face = 0;
     int Head = 0;

@@ -117,6 +117,8 @@ MagickaSystem::Magickas MagickaSystem::GetFreeChest() {
     return shown;
 }
 
+int MagickaSystem::FreeChestCount() { return static_cast<int>(std::size(kFreeChestKindsAndLevels)); }
+
 bool MagickaSystem::CheckPointFromBag(const Ref<PlayerMagicka>& pm) {
     const std::string key =
         pm->TimeLimit() ? fmt::format("{}lv{}", pm->info->ID, pm->level) : std::to_string(pm->info->ID);

@@ -29,6 +29,8 @@ public:
     /// These grant a chest's contents and return copies to show.
     Magickas GetChest(const Ref<MagickaChestData>& data);
     Magickas GetFreeChest();
+    /// How many stones the free first chest holds.
+    static int FreeChestCount();
 
     /// Whether the bag holds something that the player has not looked at.
     bool CheckPoint() const { return BagList.Any(&CheckPointFromBag); }

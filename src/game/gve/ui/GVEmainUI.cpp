@@ -99,7 +99,8 @@ void GVEmainUI::OnHide() {
 void GVEmainUI::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
     PlayFirstAni();
-    GVEScreens::SetShown(rankAwardBtn, Player::player->gveEndTotalCount >= GVELobbyRules::kBattlesForSeasonAwards);
+    GVEScreens::SetShown(rankAwardBtn,
+                         Player::player->data->gveEndTotalCount >= GVELobbyRules::kBattlesForSeasonAwards);
     GVEScreens::SetShown(freePurchaseRedPoint, SpeacialSystem::Instance().HaveFreePurchase());
     RefreshAdsButton();
     RefreshRedPoint();
@@ -172,7 +173,7 @@ void GVEmainUI::OpenTopMenu() {
 // What the lobby shows
 
 void GVEmainUI::RefreshLocks() {
-    const int finished = Player::player->gveEndTotalCount;
+    const int finished = Player::player->data->gveEndTotalCount;
     GVEScreens::SetShown(magickaLock, finished < GVELobbyRules::kBattlesForMagicka);
     magickaBtn->SetInteractable(Player::player->CheckGVEMagickaUnlock());
     GVEScreens::SetShown(equipmentLock, finished < GVELobbyRules::kBattlesForSuits);
@@ -188,7 +189,7 @@ void GVEmainUI::RefreshRedPoint() {
     const bool news = LocalFileMgr::GetInt(ConstKey::Event_GVE_TimeLimitMagickaEnd, 0) == 1 ||
                       Player::player->CanGetMagickaFree() || MagickaSystem::Instance().CheckPoint();
     GVEScreens::SetShown(magickaRedPoint,
-                         news && Player::player->gveEndTotalCount >= GVELobbyRules::kBattlesForMagicka);
+                         news && Player::player->data->gveEndTotalCount >= GVELobbyRules::kBattlesForMagicka);
     GVEScreens::SetShown(roleRedPoint, EquipmentSystem::Instance().CheckEquipmentRedPointGVE());
 }
 

@@ -14,7 +14,7 @@ std::string SeenText(std::string_view list) {
     return LocalFileMgr::ContainKey(list) ? LocalFileMgr::GetString(list) : "";
 }
 
-bool HasPlayedGVE() { return Player::player->gveEndTotalCount > 0; }
+bool HasPlayedGVE() { return Player::player->data->gveEndTotalCount > 0; }
 
 bool IsNewPiece(const Ref<EquipmentInfo>& piece) {
     return piece && !piece->isFree && piece->unLockCup < Player::player->data->maxcup &&

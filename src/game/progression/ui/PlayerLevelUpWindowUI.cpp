@@ -118,10 +118,8 @@ void PlayerLevelUpWindowUI::PlayTextFlashAnimation(int rate) {
 
 void PlayerLevelUpWindowUI::OnClickCloseButton() {
     ClosePopWin();
-    const BattleController& battles = BattleController::Instance();
-    const Ref<BattlePVEController> pve = battles.battlePVEController;
-    if (pve && battles.CurrentController() == pve && pve->isWin && pve->m_mission &&
-        pve->m_mission->missionID == kTutorialMission) {
+    const Ref<BattlePVEController> pve = RunningKind<BattlePVEController>();
+    if (pve && pve->isWin && pve->m_mission && pve->m_mission->missionID == kTutorialMission) {
         GA::TryGuideGA("tutorial_step_2_4");
     }
 }

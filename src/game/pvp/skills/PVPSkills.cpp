@@ -272,40 +272,54 @@ void PVPBombElement::RoleHurt(const Ref<IRole>& role) {
     if (!role->isDead) states->AddBombState(me);
 }
 
-// The critical strike
+// Skills that prime the next arrows
 
-void PVPCriticalElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) {
+void PrimedArrowsSkill::Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) {
     PlayerCastSkill::Bind(role, skill);
-    count = TruncateToInt(Attribute(0));
-    percent = Attribute(1);
-    Events::Event_PVP_AfterArrowFire.Register({this, &PVPCriticalElement::OnArrowFired});
+    Events::Event_PVP_AfterArrowFire.Register({this, &PrimedArrowsSkill::OnArrowFired});
 }
 
-void PVPCriticalElement::Use() {
-    PlayerCastSkill::Use();
-    count = TruncateToInt(Attribute(0));
-    PrimeArrows(owner.Lock(), SpecialStateID::CriticalPercent, percent);
-    AddBuff(owner.Lock(), BuffID::CriticalBF);
+void PrimedArrowsSkill::Prime(int arrows, float value) {
+    count = arrows;
+    PrimeArrows(owner.Lock(), Primed(), value);
+    AddBuff(owner.Lock(), Shown());
 }
 
-void PVPCriticalElement::OnArrowFired(const Ref<IArrow>& arrow) {
+void PrimedArrowsSkill::OnArrowFired(const Ref<IArrow>& arrow) {
     if (!arrow || !IsOwner(arrow->owner.Lock())) return;
     --count;
-    if (count <= 0 && combat::Holds(owner.Lock(), SpecialStateID::CriticalPercent)) End();
+    if (count <= 0 && combat::Holds(owner.Lock(), Primed())) End();
 }
 
-void PVPCriticalElement::End() {
-    if (const auto states = StatesOf(owner.Lock())) states->RemoveState(SpecialStateID::CriticalPercent);
-    RemoveBuff(owner.Lock(), BuffID::CriticalBF);
+void PrimedArrowsSkill::End() {
+    if (const auto states = StatesOf(owner.Lock())) states->RemoveState(Primed());
+    RemoveBuff(owner.Lock(), Shown());
 }
 
-void PVPCriticalElement::OnRoleRebirth(const Ref<IRole>& role) {
+void PrimedArrowsSkill::OnRoleRebirth(const Ref<IRole>& role) {
     if (IsOwner(role)) End();
 }
 
-void PVPCriticalElement::Dispose() {
+void PrimedArrowsSkill::Dispose() {
     PlayerCastSkill::Dispose();
-    Events::Event_PVP_AfterArrowFire.Unregister({this, &PVPCriticalElement::OnArrowFired});
+    Events::Event_PVP_AfterArrowFire.Unregister({this, &PrimedArrowsSkill::OnArrowFired});
+}
+
+// The critical strike
+
+void PVPCriticalElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) {
+    PrimedArrowsSkill::Bind(role, skill);
+    count = TruncateToInt(Attribute(0));
+    percent = Attribute(1);
+}
+
+SpecialStateID PVPCriticalElement::Primed() const { return SpecialStateID::CriticalPercent; }
+
+BuffID PVPCriticalElement::Shown() const { return BuffID::CriticalBF; }
+
+void PVPCriticalElement::Use() {
+    PlayerCastSkill::Use();
+    Prime(TruncateToInt(Attribute(0)), percent);
 }
 
 // The eagle's scan
@@ -319,40 +333,21 @@ void PVPEagleSkillElement::Use() {
 // Piercing the defence
 
 void PVPIgnoreDefenseElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) {
-    PlayerCastSkill::Bind(role, skill);
+    PrimedArrowsSkill::Bind(role, skill);
     percent = TruncateToInt(Attribute(0, static_cast<float>(percent)));
-    Events::Event_PVP_AfterArrowFire.Register({this, &PVPIgnoreDefenseElement::OnArrowFired});
 }
+
+SpecialStateID PVPIgnoreDefenseElement::Primed() const { return SpecialStateID::NextArrowHurtPercent; }
+
+BuffID PVPIgnoreDefenseElement::Shown() const { return BuffID::DoubleDamage; }
 
 void PVPIgnoreDefenseElement::Use() {
     PlayerCastSkill::Use();
-    count = 1;
     const Ref<IRole> me = owner.Lock();
     const auto seals = me->GetElement<SealElement>();
     const RoleHit self{.attacker = me};
     const float bonus = seals ? seals->Sum(&IChangeIgnoreDefenseSkillPowerPercent::GetChangedValue, self) : 0;
-    PrimeArrows(me, SpecialStateID::NextArrowHurtPercent, static_cast<float>(percent) + bonus);
-    AddBuff(me, BuffID::DoubleDamage);
-}
-
-void PVPIgnoreDefenseElement::OnArrowFired(const Ref<IArrow>& arrow) {
-    if (!arrow || !IsOwner(arrow->owner.Lock())) return;
-    --count;
-    if (count <= 0 && combat::Holds(owner.Lock(), SpecialStateID::NextArrowHurtPercent)) End();
-}
-
-void PVPIgnoreDefenseElement::End() {
-    if (const auto states = StatesOf(owner.Lock())) states->RemoveState(SpecialStateID::NextArrowHurtPercent);
-    RemoveBuff(owner.Lock(), BuffID::DoubleDamage);
-}
-
-void PVPIgnoreDefenseElement::OnRoleRebirth(const Ref<IRole>& role) {
-    if (IsOwner(role)) End();
-}
-
-void PVPIgnoreDefenseElement::Dispose() {
-    PlayerCastSkill::Dispose();
-    Events::Event_PVP_AfterArrowFire.Unregister({this, &PVPIgnoreDefenseElement::OnArrowFired});
+    Prime(1, static_cast<float>(percent) + bonus);
 }
 
 // Ignoring hurt

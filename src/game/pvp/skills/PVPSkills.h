@@ -8,6 +8,8 @@ class PVPAttacker;
 
 class ISpecialState;
 class WeaponInfo;
+enum class BuffID : int;
+enum class SpecialStateID : int;
 
 /// What the player's use of a skill shares: it holds the `PVPSkill` buff from the press until its effect, puts the
 /// weapon away meanwhile, and takes effect only while the battle goes on.
@@ -100,25 +102,42 @@ private:
     void RoleHurt(const Ref<IRole>& role);
 };
 
-/// Primes the next few arrows for a critical head hit.
-class PVPCriticalElement : public PlayerCastSkill {
+/// A cast that primes the owner's next arrows with a state, and shows a buff while they last: until `count` arrows
+/// have flown, or the owner is born again.
+class PrimedArrowsSkill : public PlayerCastSkill {
 public:
-    float percent = 0;
     /// The arrows that the effect lasts.
     int count = 0;
 
-    std::string NPCSkillName() const override { return "fumo"; }
-    void Use() override;
     void OnRoleRebirth(const Ref<IRole>& role) override;
     void Dispose() override;
 
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
-    float CastSeconds() const override { return 2; }
+    /// The state that the arrows carry, and the buff shown while they do.
+    virtual SpecialStateID Primed() const = 0;
+    virtual BuffID Shown() const = 0;
+    /// Primes the next `arrows` arrows with the state at `value`.
+    void Prime(int arrows, float value);
 
 private:
     void OnArrowFired(const Ref<IArrow>& arrow);
     void End();
+};
+
+/// Primes the next few arrows for a critical head hit.
+class PVPCriticalElement : public PrimedArrowsSkill {
+public:
+    float percent = 0;
+
+    std::string NPCSkillName() const override { return "fumo"; }
+    void Use() override;
+
+protected:
+    void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
+    float CastSeconds() const override { return 2; }
+    SpecialStateID Primed() const override;
+    BuffID Shown() const override;
 };
 
 /// Marks every enemy by the owner's eagle.
@@ -132,23 +151,18 @@ protected:
 };
 
 /// Makes the next arrow pierce its victim's defence.
-class PVPIgnoreDefenseElement : public PlayerCastSkill {
+class PVPIgnoreDefenseElement : public PrimedArrowsSkill {
 public:
     int percent = 1;
-    int count = 1;
 
     std::string NPCSkillName() const override { return "modaoshi"; }
     void Use() override;
-    void OnRoleRebirth(const Ref<IRole>& role) override;
-    void Dispose() override;
 
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
     float CastSeconds() const override { return 2; }
-
-private:
-    void OnArrowFired(const Ref<IArrow>& arrow);
-    void End();
+    SpecialStateID Primed() const override;
+    BuffID Shown() const override;
 };
 
 /// Turns away the next hits, until as many have struck.

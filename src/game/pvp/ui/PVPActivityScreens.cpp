@@ -6,6 +6,7 @@
 #include "game/activities/rank/RankTask.h"
 #include "game/app/GamePlay.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattlePVEController.h"
 #include "game/battle/kinds/pvp/ActivityBase.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
@@ -499,7 +500,7 @@ void UIBattlePVPRankListTaskUI::Describe(Fields& fields) { FIELDS(content, title
 void UIBattlePVPRankListTaskUI::Refresh(const Args& args) {
     UIViewPartBase::Refresh(args);
     const Ref<TaskBase> chosen = GameData::Instance().battleShowTask;
-    if (BattleController::Instance().CurrentBattleType == BattleType::PVE || !chosen) {
+    if (RunningKind<BattlePVEController>() || !chosen) {
         SetShown(content, false);
         return;
     }

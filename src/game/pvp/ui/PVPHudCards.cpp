@@ -5,8 +5,10 @@
 #include "engine/ui/Label.h"
 #include "game/ai/actor/kinds/PVPAttacker.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/hit/HitRecords.h"
+#include "game/battle/kinds/gamble/BattleGambleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
@@ -272,12 +274,8 @@ List<Ref<PVPDetailRankItem>> UIPVPDetailRank::Rows() const {
 void UIPVPDetailRank::Refresh(const Args& args) {
     UIViewPartBase::Refresh(args);
     dic.Clear();
-    switch (BattleController::Instance().CurrentBattleType) {
-        case BattleType::PVP: return RefreshPVP();
-        case BattleType::PVE:
-        case BattleType::Gamble: return RefreshPVE();
-        default: return;
-    }
+    if (InMatch()) return RefreshPVP();
+    if (RunningKind<BattlePVEController>() || RunningKind<BattleGambleController>()) RefreshPVE();
 }
 
 void UIPVPDetailRank::RefreshPVE() {

@@ -363,6 +363,8 @@ void PVPDetailPremiumPopUI::OnPaid(std::string result) {
         Player& player = *Player::player;
         player.getPVPPremiumFromNet = true;
         player.ChangeVIPPlus(mode);
+        // Counted as every other product bought with money is, and as the same order delivered at a later start.
+        DeliveredOrders::CountSpending(currentItem->sku);
     });
     CloseSelf();
     if (delivered) UploadSave();

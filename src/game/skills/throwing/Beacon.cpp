@@ -14,6 +14,7 @@
 #include "game/fx/audio/SoundPlayer.h"
 #include "game/player/Role.h"
 #include "game/skills/cards/CardSkill.h"
+#include "game/skills/cards/SwordAura.h"
 #include "game/skills/status/BuffManager.h"
 #include "game/skills/status/Buffs.h"
 
@@ -78,7 +79,7 @@ void Beacon::OnExit() {
 
 void Beacon::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
     timer1.Kill();
-    if (skillBehavior && skillBehavior->config->behavior == "SwordAura") return;
+    if (skillBehavior.Is<SwordAura>()) return;
     ThrowSequence::TakeOutWeapon();
 }
 

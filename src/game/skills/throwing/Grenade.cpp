@@ -10,7 +10,9 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/skills/cards/CardSkill.h"
+#include "game/skills/cards/SwordAura.h"
 #include "game/skills/status/BuffManager.h"
+#include "game/skills/throwing/GroundThornTrap.h"
 
 namespace game {
 namespace {
@@ -86,10 +88,8 @@ void Grenade::OnExit() {
 }
 
 void Grenade::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
-    if (skillBehavior &&
-        (skillBehavior->config->behavior == "GroundThornTrap" || skillBehavior->config->behavior == "SwordAura")) {
-        return;
-    }
+    // A trap thrown or the sword drawn meanwhile leaves the throw alone.
+    if (skillBehavior.Is<GroundThornTrap>() || skillBehavior.Is<SwordAura>()) return;
     timer1.Kill();
     ThrowSequence::TakeOutWeapon();
 }

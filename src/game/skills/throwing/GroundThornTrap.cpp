@@ -8,6 +8,8 @@
 #include "game/data/tables/SkillTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/skills/cards/CardSkill.h"
+#include "game/skills/cards/SwordAura.h"
+#include "game/skills/throwing/Grenade.h"
 
 namespace game {
 namespace {
@@ -77,10 +79,8 @@ void GroundThornTrap::OnExit() {
 }
 
 void GroundThornTrap::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
-    if (skillBehavior &&
-        (skillBehavior->config->behavior == "Grenade" || skillBehavior->config->behavior == "SwordAura")) {
-        return;
-    }
+    // A grenade thrown or the sword drawn meanwhile leaves the throw alone.
+    if (skillBehavior.Is<Grenade>() || skillBehavior.Is<SwordAura>()) return;
     timer1.Kill();
     ThrowSequence::TakeOutWeapon();
 }

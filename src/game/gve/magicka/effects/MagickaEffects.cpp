@@ -10,6 +10,7 @@
 #include "game/battle/hit/HitRecords.h"
 #include "game/battle/hit/IArrow.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
+#include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/WeaponEnums.h"
@@ -73,7 +74,7 @@ Ref<SpecialStateElement> StatesOf(const Ref<IRole>& role) {
 
 Ref<BattleGVEAIController> Units() { return BattleCtrl<BattleGVEAIController>(); }
 
-bool InDefence() { return BattleController::Instance().CurrentBattleType == BattleType::GVE; }
+bool InDefence() { return RunningKind<BattleGVEController>() != nullptr; }
 
 float FullOf(const Ref<IRole>& role) {
     const auto monster = role.As<AIBase>();

@@ -77,7 +77,8 @@ void MagickaChestItem::Refresh(const Ref<MagickaChestData>& row) {
     entity->SetName(std::to_string(data->ID));
     for (const Weak<Entity>& light : lights) SetActive(light, false);
     RefreshFree();
-    SetText(countText, Tr("Chest23", data->num));
+    // The free first opening holds a set of its own, and the chest tells what that gives.
+    SetText(countText, Tr("Chest23", free ? MagickaSystem::FreeChestCount() : data->num));
     if (icon) Util::LoadSprite(icon.Lock(), "UI/ChestIcon/" + data->icon);
     SetText(nameText, Tr(data->name));
     SetText(price, free ? Tr("mall23") : ToText(data->cost));
