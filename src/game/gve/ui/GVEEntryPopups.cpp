@@ -11,7 +11,6 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/GVETables.h"
 #include "game/gve/ui/DifLevelItem.h"
-#include "game/gve/ui/GVEScreens.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/ui/PVPGates.h"
@@ -19,6 +18,7 @@
 #include "game/resources/ResMgr.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -28,7 +28,7 @@ REGISTER_CLASS(GVEDifSelectPopWin);
 REGISTER_CLASS(GVEChallengePopUI);
 REGISTER_CLASS(GVEEnterGamePopWin);
 
-using GVEScreens::SetShown;
+using UIParts::SetShown;
 
 namespace {
 
@@ -114,8 +114,8 @@ void GVEChallengePopUI::Refresh(const Args& args) {
         if (arg.Is<Completion<>>()) callback = arg.As<Completion<>>();
         if (arg.Is<Ref<MagickaDifData>>()) needData = arg.As<Ref<MagickaDifData>>();
     }
-    if (needData) GVEScreens::SetText(needDamageText, std::to_string(needData->damage));
-    if (recommondWeapon) GVEScreens::SetText(equipText, Tr("mp7") + " " + Tr(recommondWeapon->name));
+    if (needData) UIParts::SetText(needDamageText, std::to_string(needData->damage));
+    if (recommondWeapon) UIParts::SetText(equipText, Tr("mp7") + " " + Tr(recommondWeapon->name));
     SetShown(upgradeBtn, PartUp);
     SetShown(equipBtn, recommondWeapon != nullptr);
     SetShown(weaponBtn, true);
@@ -186,7 +186,7 @@ void GVEEnterGamePopWin::StartMatching() {
 
 Routine GVEEnterGamePopWin::Matching() {
     ShowPlayers(0);
-    GVEScreens::SetText(titleText, Tr("DevilWar_UI56"));
+    UIParts::SetText(titleText, Tr("DevilWar_UI56"));
     if (!HasNetwork()) {
         Abandon();
         co_return;
@@ -202,7 +202,7 @@ Routine GVEEnterGamePopWin::Matching() {
     }
     ShowPlayers(kPlayers);
     co_await Seconds(kFullTeamSeconds);
-    GVEScreens::SetText(titleText, Tr("scoreType_29"));
+    UIParts::SetText(titleText, Tr("scoreType_29"));
     co_await Seconds(kEnteringSeconds);
     if (HasNetwork()) {
         enterSuccess = true;
@@ -214,7 +214,7 @@ Routine GVEEnterGamePopWin::Matching() {
 }
 
 void GVEEnterGamePopWin::ShowPlayers(int found) {
-    GVEScreens::SetText(playersText, std::to_string(found) + "/" + std::to_string(kPlayers));
+    UIParts::SetText(playersText, std::to_string(found) + "/" + std::to_string(kPlayers));
 }
 
 void GVEEnterGamePopWin::EnterGame() {
