@@ -47,7 +47,7 @@ bool IsTurret(const GVEAIBase& monster) { return monster.ignoreAddAICount(); }
 
 GVEAIInfo::GVEAIInfo(const Ref<GVEEditorAIInfo>& info) : editorInfo(info) {
     if (!info) return;
-    if (const Ref<BattleGVEController> battle = BattleGVEController::Current()) {
+    if (const Ref<BattleGVEController> battle = Battle<BattleGVEController>()) {
         if (const Ref<GVELevelInfo> level = battle->LevelInfo()) actionItem = level->Route(info->actionID);
     }
     magickaMonsterData =

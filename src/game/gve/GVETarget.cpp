@@ -69,7 +69,7 @@ void GVETarget::LoadView() {
 
 void GVETarget::OnLoadComplete(const Ref<Entity>& model) {
     // A battle left before the model came places nothing.
-    if (!model || !BattleGVEController::Current()) return;
+    if (!model || !Battle<BattleGVEController>()) return;
     const Ref<Entity> object = Instantiate(model, BattleController::Instance().aiTransform.Lock());
     object->SetPosition(data->position);
     object->SetRotation(FromEuler(data->rotation));
@@ -188,7 +188,7 @@ void GVETarget::Boom(const Ref<IRole>& attacker, float damage) {
 // The crystal
 
 void GVECrystal::Init() {
-    const Ref<BattleGVEController> battle = BattleGVEController::Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     maxHp = battle && battle->gveLevel ? battle->gveLevel->targetHP : 0;
     InitCommon();
 }

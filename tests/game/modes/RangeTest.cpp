@@ -64,7 +64,7 @@ protected:
     }
 
     static GambleSystem& Run() { return GambleSystem::Instance(); }
-    static BattleGambleController& Battle() { return BattleGambleController::Instance(); }
+    static BattleGambleController& Battle() { return *game::Battle<BattleGambleController>(); }
     static int64_t Diamonds() { return Player::player->data->diamond; }
     static int64_t Gold() { return Player::player->data->gold; }
 

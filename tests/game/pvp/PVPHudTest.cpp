@@ -407,7 +407,7 @@ TEST_F(PVPMatchScreens, AMatchPreparesFightsAndEndsOnItsScreens) {
     ASSERT_TRUE(support::RunUntilAnswered([] { return DownloadMgr::IsAllDownloaded("pvp"); }));
     ASSERT_TRUE(PVPController::Instance().SetLevel(100002));
     PVPController::Instance().pvplevel->selfData->time = 30;
-    BattlePVPController& match = *BattlePVPController::Current();
+    BattlePVPController& match = *game::Battle<BattlePVPController>();
     match.EnterBattle(false);
     ASSERT_TRUE(support::RunUntil(
         [] {
@@ -467,7 +467,7 @@ TEST_F(PVPMatchScreens, ATestRunWritesEachMatchDownAndGoesOnToTheNext) {
     if (Files::Exists(PVPTest::Path())) Files::Remove(PVPTest::Path());
     int nextMatches = 0;
     Events::Event_PVP_TestStart.Register({&PVPController::Instance(), [&nextMatches] { ++nextMatches; }});
-    BattlePVPController::Current()->EnterBattle(false);
+    game::Battle<BattlePVPController>()->EnterBattle(false);
     ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::PVPResultUI); }, 60));
     EXPECT_TRUE(support::RunUntil([] { return Files::Exists(PVPTest::Path()); }, 10)) << "the match is written down";
     EXPECT_TRUE(support::RunUntil([&nextMatches] { return nextMatches > 0; }, 30))

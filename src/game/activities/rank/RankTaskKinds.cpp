@@ -1,5 +1,6 @@
 #include "game/activities/rank/RankTaskKinds.h"
 
+#include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/data/profile/EnergyValue.h"
@@ -199,7 +200,7 @@ std::function<bool(TaskBase&)> CompletesIf(bool (*reached)(const TaskBase&)) {
 }
 
 int CurrentMap() {
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     return match && match->PVPLevel && match->PVPLevel->selfData ? match->PVPLevel->selfData->map : 0;
 }
 

@@ -40,7 +40,7 @@ IBattleScreens& Screens() { return BattleScreens(); }
 
 Ref<EagleEye> EagleEyeSkill() { return Player::player->skill->GetSkill(SkillName::EagleEye).As<EagleEye>(); }
 
-bool IsBossHunt() { return BattlePVEController::Instance().Rules().isBossHunt; }
+bool IsBossHunt() { return Battle<BattlePVEController>()->Rules().isBossHunt; }
 
 void CountUp(std::string_view key) { LocalFileMgr::SetInt(key, LocalFileMgr::GetInt(key, 0) + 1); }
 
@@ -53,7 +53,7 @@ void RecordBattle() {
     ads.OnBattlePass();
 
     const auto isDarkness = [](const Ref<DailyModifier>& rule) { return rule.Is<DarknessDescendsModifier>(); };
-    if (BattlePVEController::Instance().IsDailyChallenge() &&
+    if (Battle<BattlePVEController>()->IsDailyChallenge() &&
         DailyChallenge::Instance().allDailyModifiers.Any(isDarkness))
         DarknessDescendsModifier::ResetFogEffect();
 
@@ -115,7 +115,7 @@ void BattleUIController::OnContinue() {
 
 void BattleUIController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo,
                                       const Tasks& successedTasks) {
-    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
+    const Ref<Mission> mission = Battle<BattlePVEController>()->m_mission;
     AudioController::Instance().StopAudio(AudioType::Effect);
     RecordBattle();
     if (result) RecordWin(mission);
@@ -129,7 +129,7 @@ void BattleUIController::OnExit(OutGameStation station) {
     if (const Ref<EagleEye> eagleEye = EagleEyeSkill()) eagleEye->Dispose();
     const bool toHub =
         station != OutGameStation::Premium && station != OutGameStation::Levelup && station != OutGameStation::GotoShop;
-    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
+    const Ref<Mission> mission = Battle<BattlePVEController>()->m_mission;
     Screens().LeaveBattle(station, mission, toHub && HasBeatenBoss());
     if (toHub) std::exchange(exitAction, {})();
     Screens().SetPaused(false);

@@ -1,6 +1,7 @@
 #include "game/battle/aspects/BattleValueCtrl.h"
 
 #include "game/ai/actor/AIBase.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/objectives/GameTaskItem.h"
@@ -57,7 +58,7 @@ void BattleValueCtrl::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, cons
     if (!result) return;
     battleSuccessedTasks = successedTasks;
 
-    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
+    const Ref<Mission> mission = Battle<BattlePVEController>()->m_mission;
     // The win, its stars and unlocks and its rewards are one event: a replay pays less, so none may be kept alone.
     const DataMgr::SaveScope victory;
     Result = mission->GetResult(Stars(successedTasks));
@@ -73,7 +74,7 @@ void BattleValueCtrl::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, cons
 void BattleValueCtrl::OnTaskResult() {
     killAddGold = 0;
     if (!hasSucceededTasks) return;
-    Result = BattlePVEController::Instance().m_mission->GetResult(Stars(battleSuccessedTasks));
+    Result = Battle<BattlePVEController>()->m_mission->GetResult(Stars(battleSuccessedTasks));
 }
 
 }  // namespace game

@@ -44,8 +44,7 @@ class PlayCG : public TimeLineStep {
     Routine Run() override {
         constexpr float kCoverSeconds = 1;
         const PlayerInfo& info = *node->playerInfo;
-        const std::string seenKey =
-            Format("MissionPlayCGOnce{0}", BattlePVEController::Instance().m_mission->missionID);
+        const std::string seenKey = Format("MissionPlayCGOnce{0}", Battle<BattlePVEController>()->m_mission->missionID);
         CloseHud();
         if (!info.startCGPlayOnce || LocalFileMgr::GetInt(seenKey, 0) < 1) {
             Screens().CloseLoading(0);

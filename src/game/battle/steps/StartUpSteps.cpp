@@ -36,7 +36,7 @@ Routine SpawnRepeatedly(Ref<AIItem> item, float firstWait) {
 /// It outlasts its step, but not the attempt.
 RoutineHandle StartRepeatingSpawn(const Ref<AIItem>& item, float firstWait) {
     const RoutineHandle spawn = StartRoutine(SpawnRepeatedly(item, firstWait));
-    BattlePVEController::Instance().disposeTools.AddItem(spawn);
+    Battle<BattlePVEController>()->disposeTools.AddItem(spawn);
     return spawn;
 }
 
@@ -67,7 +67,7 @@ class InitPlayer : public NodeStep {
         const Ref<Role> role = Role::Current();
         const PlayerInfo& info = *node->playerInfo;
         Prepare(*role);
-        if (BattlePVEController::Instance().CurNodeIndex == 0) role->InitBirthProperty();
+        if (Battle<BattlePVEController>()->CurNodeIndex == 0) role->InitBirthProperty();
         if (!info.useLastNode) {
             role->SetPosDir(info.createPoint, info.createDir);
             BattleCtrl<BattlePlayerCtrl>()->SetReferenceLine(info.createDir);
@@ -99,7 +99,7 @@ class PlayEnterAnim : public NodeStep {
         Screens().CloseLoading(0);
         co_await Until(&IsArmed);
         const Ref<Role> role = Role::Current();
-        role->SetDuqiLevelObjActive(BattlePVEController::Instance().CurLevelInfo->isPoisonLevel);
+        role->SetDuqiLevelObjActive(Battle<BattlePVEController>()->CurLevelInfo->isPoisonLevel);
         const PlayerEnterAnim entrance = node->playerInfo->playerEnterAnim;
         if (entrance == PlayerEnterAnim::None) co_return;
 

@@ -254,7 +254,7 @@ Routine BOSS_Rou_Dun::UsePaoTai() {
     if (isDead || BattleGVEController::GameIsEnd()) co_return;
 
     const Ref<GVEEditorAIInfo> editor = gveAIInfo ? gveAIInfo->editorInfo : nullptr;
-    const Ref<BattleGVEController> battle = BattleGVEController::Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     const Ref<GVELevelInfo> level = battle ? battle->LevelInfo() : nullptr;
     const Ref<GVEActionItem> places =
         editor && editor->aiParams.Count() > 1 && level ? level->Route(Util::ToInt(editor->aiParams[1])) : nullptr;

@@ -116,7 +116,7 @@ Ref<AIBase> GVESkillElementBase::DefenderTarget() const {
 Ref<BattleGVEAIController> GVESkillElementBase::Units() const { return BattleCtrl<BattleGVEAIController>(); }
 
 bool GVESkillElementBase::BattleHasEnded() {
-    const Ref<BattleGVEController> battle = BattleGVEController::Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     return !battle || battle->gameIsEnd;
 }
 

@@ -29,7 +29,7 @@ constexpr float kOnTarget = 20;
 constexpr float kTurnStep = 10;
 constexpr float kTurnSensitivity = 0.25f;
 
-BattleGambleController& Range() { return BattleGambleController::Instance(); }
+BattleGambleController& Range() { return *Battle<BattleGambleController>(); }
 
 }  // namespace
 

@@ -95,10 +95,6 @@ REGISTER_CLASS(GambleOpenTaskUI);
 REGISTER_CLASS(GambleTakeWeapon);
 REGISTER_CLASS(GambleOpenHUDUI);
 
-List<std::string> GambleBattleProcess::Queue() {
-    List<std::string> names;
-    for (const GambleNodeQueue name : EnumValues<GambleNodeQueue>()) names.Add(ToString(name));
-    return names;
-}
+List<std::string> GambleBattleProcess::Queue() { return BattleProcess::Named(EnumValues<GambleNodeQueue>()); }
 
 }  // namespace game

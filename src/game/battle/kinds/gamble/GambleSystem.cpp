@@ -26,7 +26,7 @@ constexpr float kWeaponPauseSeconds = 0.7f;
 
 SqlService<PlayerGamble>& Stored() { return Table<PlayerGamble>(); }
 
-BattleGambleController& Range() { return BattleGambleController::Instance(); }
+BattleGambleController& Range() { return *Battle<BattleGambleController>(); }
 
 /// An empty record for text that is damaged.
 template <class Record>

@@ -49,10 +49,8 @@ constexpr float kOverCrystal = 6;
 
 }  // namespace
 
-Ref<BattleGVEController> BattleGVEController::Current() { return BattleController::Instance().battleGVEController; }
-
 bool BattleGVEController::GameIsEnd() {
-    const Ref<BattleGVEController> battle = Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     return battle && battle->inBattle && battle->gameIsEnd;
 }
 
@@ -128,13 +126,22 @@ void BattleGVEController::InitCtrls() {
     Append(New<BattleTimerCtrl>());
     Append(New<BattleFireCtrl>());
     Append(New<BattleEffectCtrl>());
-    Append(New<BattleGVEAISpawnerController>());
-    Append(New<BattleGVENodeController>());
-    Append(New<BattleGVETaskController>());
-    Append(New<BattleGVEAIController>());
-    Append(New<BattleGVEUIController>());
-    Append(New<BattleGVEValueController>());
-    Append(New<GVEDoorController>());
+    Own(New<BattleGVEAISpawnerController>());
+    Own(New<BattleGVENodeController>());
+    Own(New<BattleGVETaskController>());
+    Own(New<BattleGVEAIController>());
+    Own(New<BattleGVEUIController>());
+    Own(New<BattleGVEValueController>());
+    Own(New<GVEDoorController>());
+}
+
+void BattleGVEController::Own(Ref<GVEBattleCtrl> ctrl) {
+    ownCtrls.Add(ctrl);
+    Append(std::move(ctrl));
+}
+
+void BattleGVEController::ForEachOwnCtrl(const std::function<void(GVEBattleCtrl&)>& call) {
+    for (int index = 0; index < ownCtrls.Count(); ++index) call(*ownCtrls[index]);
 }
 
 void BattleGVEController::StartGame() {
@@ -151,9 +158,7 @@ void BattleGVEController::RestartAttempt() {
     gameIsEnd = false;
     currentNodeInfo = nullptr;
     const Ref<GVELevelInfo> level = LevelInfo();
-    ForEachCtrl([&level](IBattleCtrl& ctrl) {
-        if (auto* own = dynamic_cast<GVEBattleCtrl*>(&ctrl)) own->OnRestart(level);
-    });
+    ForEachOwnCtrl([&level](GVEBattleCtrl& ctrl) { ctrl.OnRestart(level); });
     isWon = false;
 }
 
@@ -173,9 +178,8 @@ void BattleGVEController::OnNextEvent(const Ref<GVENodeInfo>& nextNode) {
     currentNodeInfo = nextNode;
     // A kill inside an aspect's call may enter the following node at once: the aspects after it then hear that node
     // instead, and none hears a node that has already passed.
-    ForEachCtrl([this, nextNode](IBattleCtrl& ctrl) {
-        if (currentNodeInfo != nextNode) return;
-        if (auto* own = dynamic_cast<GVEBattleCtrl*>(&ctrl)) own->OnNextNode(nextNode);
+    ForEachOwnCtrl([this, nextNode](GVEBattleCtrl& ctrl) {
+        if (currentNodeInfo == nextNode) ctrl.OnNextNode(nextNode);
     });
     if (currentNodeInfo != nextNode) return;
     if (const Ref<BattlePlayerCtrl> player = GetCtrl<BattlePlayerCtrl>()) player->SwitchCanBeControl(true);
@@ -307,6 +311,7 @@ void BattleGVEController::ExitBattle() {
 void BattleGVEController::Clear() {
     loading.Stop();
     BattleControllerBase::Clear();
+    ownCtrls.Clear();
 }
 
 }  // namespace game

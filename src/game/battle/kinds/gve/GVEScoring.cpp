@@ -158,7 +158,7 @@ void BattleGVEValueController::UpdateStatistical() const {
 void BattleGVEValueController::ResultAward(bool isWin) {
     const Ref<GVERoleScore> mine = GetMineScoreInfo();
     if (!mine) return;
-    const Ref<BattleGVEController> battle = BattleGVEController::Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     const Ref<MagickaLevelData> level = battle && battle->gveLevel ? battle->gveLevel->magickaLevelData : nullptr;
     // A period that has ended since the souls were last counted clears them first: the battle's milestones are
     // counted from what the new period holds.

@@ -35,7 +35,7 @@ namespace {
 constexpr float kNearClip = 0.2f;
 constexpr float kFarClip = 10000;
 
-Ref<BattleGVEController> Battle() { return BattleGVEController::Current(); }
+Ref<BattleGVEController> Battle() { return game::Battle<BattleGVEController>(); }
 
 Ref<GVELevelInfo> LevelOfBattle() {
     const Ref<BattleGVEController> battle = Battle();
@@ -59,11 +59,7 @@ List<GVENodeQueue> GVEBattleProcess::Queue() {
     return queue;
 }
 
-List<std::string> GVEBattleProcess::Names() {
-    List<std::string> names;
-    for (const GVENodeQueue name : Queue()) names.Add(ToString(name));
-    return names;
-}
+List<std::string> GVEBattleProcess::Names() { return BattleProcess::Named(Queue()); }
 
 REGISTER_CLASS(GVEInitTarget);
 REGISTER_CLASS(GVEPlayEnterAnimation);

@@ -51,10 +51,6 @@ constexpr int kGiftPlace = 4;
 
 }  // namespace
 
-Ref<BattlePVPController> BattlePVPController::Current() { return BattleController::Instance().battlePVPController; }
-
-BattlePVPController* BattlePVPController::Instance() { return Current().Get(); }
-
 Ref<PlayerRoleFuncBase> BattlePVPController::MakeRoleFunc(Role& role) const { return New<PVPPlayerRoleFunc>(&role); }
 
 // Entering

@@ -134,7 +134,7 @@ PVPBattleInfoConfig::PVPBattleInfoConfig(Ref<RoleSuitInfo> role, List<Ref<SealIn
     : role(std::move(role)), equipedSeal(std::move(seals)), map(map) {}
 
 Ref<PVPBattleInfoConfig> PVPBattleInfoConfig::OfCurrentMatch() {
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     const int map = match && match->PVPLevel && match->PVPLevel->selfData ? match->PVPLevel->selfData->map : 0;
     return New<PVPBattleInfoConfig>(EquipmentSystem::Instance().currentRole,
                                     SealSystem::Instance().GetEquipedSealsArray(), map);
@@ -246,7 +246,7 @@ void BattlePVPValueController::Listen(bool on) {
 
 void BattlePVPValueController::OnNextEvent(const Node&, const Node&) {
     Listen(true);
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     StartScoring(match ? match->GetAllRoles() : List<Ref<IRole>>{});
     pvpBattleInfoConfig = PVPBattleInfoConfig::OfCurrentMatch();
     pvpBattleInfoConfig->StartAlive();
@@ -381,7 +381,7 @@ bool BattlePVPValueController::SortToCampScore() {
 // The end of the match
 
 void BattlePVPValueController::OnTaskResult(bool, const Ref<BattleTaskInfo>&, const Tasks&) {
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     // What the match pays and counts is one event of the save.
     DataMgr::Instance().Transaction([&] { GetResult(match && match->isCampMode); });
     Events::Newbie_CompletePVP.Dispatch();
@@ -420,7 +420,7 @@ void BattlePVPValueController::GetResult(bool camp) {
     if (result->addCup > 0) player.AddWinPVPCount();
     player.SetPVPState(1);
     const bool won = record->Rank() <= kLastWinningRank;
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     if (match) {
         if (won) match->BattleResultWin = true;
         match->GAStart(won ? 2 : 1);

@@ -52,7 +52,7 @@ constexpr float kNearClip = 0.2f;
 constexpr float kFarClip = 1000;
 constexpr float kPitchLimit = 75;
 
-Ref<BattlePVPController> Match() { return BattlePVPController::Current(); }
+Ref<BattlePVPController> Match() { return Battle<BattlePVPController>(); }
 
 Ref<AIItem> GetPVPAIItem() {
     const auto item = New<AIItem>();
@@ -77,11 +77,7 @@ List<PVPNodeQueue> BattlePVPProcess::Queue() {
     return names;
 }
 
-List<std::string> BattlePVPProcess::Names() {
-    List<std::string> names;
-    for (const PVPNodeQueue name : Queue()) names.Add(ToString(name));
-    return names;
-}
+List<std::string> BattlePVPProcess::Names() { return BattleProcess::Named(Queue()); }
 
 REGISTER_CLASS(PVPPlayEnterAnimation);
 REGISTER_CLASS(PVPStartRemainTime);
