@@ -1,4 +1,5 @@
 #include "game/battle/GameStation.h"
+#include "game/battle/kinds/gamble/RangeScreens.h"
 #include "game/ui/battle/BattleWindows.h"
 #include "support/Battle.h"
 
@@ -60,7 +61,7 @@ TEST(ScreensAbsent, TheRulesGoOnWithoutThem) {
     EXPECT_TRUE(tapped);
     // Nor does the range's payout hold up the weapons and the way out.
     bool paid = false;
-    none.ShowRangePayout(10, 0, 5, Completion<>([&] { paid = true; }));
+    RangeScreens().ShowRangePayout(10, 0, 5, Completion<>([&] { paid = true; }));
     EXPECT_TRUE(paid);
     EXPECT_EQ(none.CanvasPoint(nullptr, Vec3(1)), Vec2(0));
 }
