@@ -12,29 +12,12 @@ class AIBase;
 class BattleTaskInfo;
 class EagleTipProp;
 class GameTaskItem;
-class KillWayInfo;
-class Mission;
-class QTEInfo;
-class RebirthResult;
 class Weapon;
-struct Bonus;
 enum class GameStation : int;
 enum class NPCIconType : int;
-enum class OutGameStation : int;
 namespace layout {
 struct NodeInfo;
 }
-
-/// What a fallen player is offered, and where the offer's window answers.
-struct RevivalOffer {
-    Ref<RebirthResult> result;
-    /// The player fell to a blade, which has a cut-scene of its own.
-    bool melee = false;
-    int revivesLeft = 0;
-    Ref<Entity> player;
-    Ref<AIBase> killer;
-    Ref<Entity> killerView;
-};
 
 /// Where the rules find the answer to a screens interface `I`: the one installed, or until then one that drops every
 /// request. The shared interface below is one; each kind of battle keeps another for what it alone shows, in its own
@@ -56,10 +39,10 @@ private:
     static inline Ref<I> installed;
 };
 
-/// What the battle's rules ask of the screens: the loading cover, the HUD and its marks, and the windows that pause,
-/// end or follow a battle. Battle, player, enemy and level code own this and the UI answers it, so that no rule names
-/// a window. The UI installs its answer as its root is made; until then, and in a run without the UI, every request
-/// is dropped and every question has the answer that these bodies give.
+/// What the battle's rules ask of the screens, whatever the kind: the loading cover, the HUD and its marks, and the
+/// windows that pause or end a battle. Battle, player, enemy and level code own this and the UI answers it, so that no
+/// rule names a window. The UI installs its answer as its root is made; until then, and in a run without the UI, every
+/// request is dropped and every question has the answer that these bodies give.
 class IBattleScreens {
 public:
     using Tasks = List<Ref<GameTaskItem>>;
@@ -108,8 +91,6 @@ public:
     virtual void SilenceHud() {}
     /// Shows the HUD again after a revival.
     virtual void RevealHud() {}
-    /// The bonuses of a kill, as they fly up, with the battle's running sum and the kill's ways.
-    virtual void ShowBonuses(const List<Bonus>& bonuses, float sum, const List<Ref<KillWayInfo>>& ways) {}
 
     // Marks on the HUD
 
@@ -139,8 +120,6 @@ public:
 
     // The windows of a battle
 
-    /// The briefing, whose start button raises `Events::StartTask`.
-    virtual void ShowBriefing() {}
     virtual void ShowPause() {}
     /// Takes back a pause window that the player opened as a death came, leaving the battle paused for the death.
     virtual void WithdrawPause() {}
@@ -148,19 +127,6 @@ public:
     /// runs as it begins to show, before it is filled.
     virtual void ShowResult(bool won, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks,
                             Completion<> onShown) {}
-    /// The quick-time window, which reads the swipe that `info` asks for and answers its timeline.
-    virtual void ShowQTE(const Ref<QTEInfo>& info) {}
-    virtual void CloseQTE() {}
-    /// The reaction time is over: the open quick-time window takes it as a wrong swipe.
-    virtual void TimeOutQTE() {}
-    /// The failure window after a missed quick-time event.
-    virtual void ShowQTEFailure(Completion<> onShown) {}
-    virtual void OfferRevival(const RevivalOffer& offer) {}
-    /// Before a closing cut-scene: the top bar and the victory window go.
-    virtual void ClearForKnockOut() {}
-    /// The battle is left for `station`: the HUD's last work, then the window that follows, or the hub of `mission`.
-    /// `beatenBoss` says that a boss was beaten for the first time, which its exhibition shows.
-    virtual void LeaveBattle(OutGameStation station, const Ref<Mission>& mission, bool beatenBoss) {}
 
     // The background
 

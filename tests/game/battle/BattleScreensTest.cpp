@@ -41,6 +41,7 @@ class Screens : public BattleTest {};
 TEST_F(Screens, TheBattleAsksForEachOfItsWindows) {
     const auto recorder = New<Recorder>();
     InstallBattleScreens(recorder);
+    InstallCampaignScreens(recorder);
     Enter(100101);
     StartFight();
     Lose();

@@ -190,7 +190,7 @@ void BattleWindows::ShowResult(bool won, const Ref<BattleTaskInfo>& battleTaskIn
     }));
 }
 
-void BattleWindows::ShowQTE(const Ref<QTEInfo>& info) { Windows().OpenWin(WinName::QTEUI, OpenFlag::Ignore, {info}); }
+void BattleWindows::ShowQTE(const Ref<QTEInfo>& info) { Windows().OpenWin(QTEUIArgs{.info = info}, OpenFlag::Ignore); }
 
 void BattleWindows::CloseQTE() { Windows().CloseWin(WinName::QTEUI); }
 

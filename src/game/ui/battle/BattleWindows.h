@@ -1,12 +1,13 @@
 #pragma once
 
 #include "game/battle/BattleScreens.h"
+#include "game/battle/CampaignScreens.h"
 
 namespace game {
 
 /// The windows and the HUD that answer the battle's requests, the shared ones and the campaign's; each other kind's
-/// windows answer its own screens in its mode's `ui/` folder. The UI root installs it.
-class BattleWindows : public Object, public IBattleScreens {
+/// windows answer its own screens in its mode's `ui/` folder. The UI root installs it as both.
+class BattleWindows : public Object, public IBattleScreens, public ICampaignScreens {
 public:
     void SwitchStation(GameStation station) override;
     void OpenLoading() override;

@@ -61,7 +61,9 @@ void UICommpont::Describe(Fields& fields) {
 void UICommpont::OnCreate() {
     entity->KeepAcrossScenes();
     InstallPrompts(New<WindowPrompts>());
-    InstallBattleScreens(New<BattleWindows>());
+    const Ref<BattleWindows> battleWindows = New<BattleWindows>();
+    InstallBattleScreens(battleWindows);
+    InstallCampaignScreens(battleWindows);
     InstallRangeScreens(New<RangeWindows>());
     InstallMatchScreens(New<MatchWindows>());
     InstallDefenceScreens(New<DefenceWindows>());
