@@ -3,11 +3,11 @@
 #include "engine/physics/Collider.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/DefenceScreens.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/pools/EffectController.h"
@@ -281,7 +281,7 @@ void GVEObstacle::OnLoadComplete(const Ref<Entity>& model) {
     if (const Ref<Entity> tip = shown ? shown->tipPoint.Lock() : nullptr) tipOffset = tip->LocalPosition();
 }
 
-void GVEObstacle::OnHpChanged() { BattleScreens().ShowGVEObstacleBar(this, hp > 0); }
+void GVEObstacle::OnHpChanged() { DefenceScreens().ShowGVEObstacleBar(this, hp > 0); }
 
 void GVEObstacle::AfterBlow() {
     if (!isDead) StrikeBack();

@@ -4,6 +4,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/BattleScreens.h"
+#include "game/battle/CampaignScreens.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
@@ -80,7 +81,7 @@ void BattleUIController::ShowIcon(const Ref<EagleTipProp>& eagleTipProp) { Scree
 
 void BattleUIController::ShowIcon(const Ref<AIInfo>& ai, bool showTarget) { Screens().MarkEnemy(ai->ai, showTarget); }
 
-void BattleUIController::CloseTopMenuAndVictoryPanel() { Screens().ClearForKnockOut(); }
+void BattleUIController::CloseTopMenuAndVictoryPanel() { CampaignScreens().ClearForKnockOut(); }
 
 void BattleUIController::BattlePrepare() { Screens().SwitchStation(GameStation::Battle); }
 
@@ -130,7 +131,7 @@ void BattleUIController::OnExit(OutGameStation station) {
     const bool toHub =
         station != OutGameStation::Premium && station != OutGameStation::Levelup && station != OutGameStation::GotoShop;
     const Ref<Mission> mission = Battle<BattlePVEController>()->m_mission;
-    Screens().LeaveBattle(station, mission, toHub && HasBeatenBoss());
+    CampaignScreens().LeaveBattle(station, mission, toHub && HasBeatenBoss());
     if (toHub) std::exchange(exitAction, {})();
     Screens().SetPaused(false);
     Screens().ClearMarks();

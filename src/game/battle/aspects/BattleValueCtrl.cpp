@@ -3,7 +3,7 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
-#include "game/battle/BattleScreens.h"
+#include "game/battle/CampaignScreens.h"
 #include "game/battle/objectives/GameTaskItem.h"
 #include "game/campaign/modes/land/LandMode.h"
 #include "game/core/events/Events.h"
@@ -39,7 +39,7 @@ void BattleValueCtrl::AddBonus(const Ref<AIBase>& ai, const Ref<IHitObject>&, co
     }
     ExtraBonus.Add({ai, obj, bonuses});
     if (ai->AiInfo->aiType == AIType::Friend) return;
-    BattleScreens().ShowBonuses(bonuses, sumBonus.value, obj);
+    CampaignScreens().ShowBonuses(bonuses, sumBonus.value, obj);
     OnAddBonus(bonuses, sumBonus.value, obj);
 }
 

@@ -2,6 +2,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/BattleScreens.h"
+#include "game/battle/CampaignScreens.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
@@ -126,7 +127,7 @@ class PlayEnterAnim : public NodeStep {
 class OpenTaskUI : public NodeStep {
     Routine Run() override {
         Screens().CloseLoading(0.4f);
-        Screens().ShowBriefing();
+        CampaignScreens().ShowBriefing();
         Events::StartTask.Register({this, &OpenTaskUI::OnClicked});
         BattleCtrl<BattleAICtrl>()->FreezeAllAI();
         BattleCtrl<BattleTimerCtrl>()->FreezeEnvironment(0, BattleTimerCtrl::kForced);

@@ -5,6 +5,7 @@
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/camera/BattleCamera.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/kinds/gamble/RangeScreens.h"
 #include "game/data/profile/Player.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
@@ -83,7 +84,7 @@ class GambleOpenHUDUI : public BattleProcess {
 public:
     void Begin() override {
         BattleScreens().CloseLoading(kLoadingCloseSeconds);
-        BattleScreens().ShowRangeReady(false);
+        RangeScreens().ShowRangeReady(false);
         Done();
     }
 };

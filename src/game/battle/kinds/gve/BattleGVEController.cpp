@@ -14,6 +14,7 @@
 #include "game/battle/camera/BattleCamera.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
+#include "game/battle/kinds/gve/DefenceScreens.h"
 #include "game/battle/kinds/gve/GVEAspects.h"
 #include "game/battle/kinds/gve/GVEMatchSystem.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
@@ -78,7 +79,7 @@ void BattleGVEController::Enter(const Ref<GVELevel>& chosen, bool withMusic) {
     if (!gveLevel || !gveLevel->gveLevelInfo) {
         // Every difficulty that can be chosen has a level; without one nothing is entered.
         Log::Warning("No defence level to play");
-        BattleScreens().LeaveGVE();
+        DefenceScreens().LeaveGVE();
         BattleScreens().CloseLoading(kLoadingCloseSeconds);
         return;
     }
@@ -301,7 +302,7 @@ void BattleGVEController::ExitBattle() {
     BattleScreens().CloseLoading(kLoadingCloseSeconds);
     Station() = GameStation::UI;
     AudioController::Instance().Play(AudioName::UI_Music, true);
-    BattleScreens().LeaveGVE();
+    DefenceScreens().LeaveGVE();
     BattleScreens().SwitchStation(GameStation::UI);
     if (camera) camera->Destroy();
     HookBackground(false);

@@ -9,6 +9,7 @@
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/DefenceScreens.h"
 #include "game/battle/kinds/gve/GVEMatchSystem.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
 #include "game/core/GameDebug.h"
@@ -94,7 +95,7 @@ void GVEPlayEnterAnimation::Begin() {
     const Ref<Camera> camera = object->AddComponent<Camera>();
     camera->farClip = kFarClip;
     if (battle) battle->camera = object;
-    BattleScreens().ShowGVEPrepare();
+    DefenceScreens().ShowGVEPrepare();
     const Ref<GVELevelInfo> level = LevelOfBattle();
     if (level) {
         object->SetPosition(level->startCameraPos);
@@ -130,7 +131,7 @@ void GVEStartRemainTime::Begin() {
     timer = New<Timer>(kSeconds);
     Keep(timer);
     timer->OnComplete += {this, [this] {
-                              Keep(Delay::Seconds(kCloseSeconds, [] { BattleScreens().CloseGVEPrepare(); }));
+                              Keep(Delay::Seconds(kCloseSeconds, [] { DefenceScreens().CloseGVEPrepare(); }));
                               Keep(Delay::Seconds(kCameraGoneSeconds, {this, [this] {
                                                                            const Ref<BattleGVEController> battle =
                                                                                Battle();
@@ -140,7 +141,7 @@ void GVEStartRemainTime::Begin() {
                                                                        }}));
                           }};
     timer->Start();
-    BattleScreens().StartGVECountdown(timer);
+    DefenceScreens().StartGVECountdown(timer);
 }
 
 // The player
@@ -265,7 +266,7 @@ Routine GVEInitDefenderPosition::Place() {
 // The HUD
 
 void GVEOpenHUDUI::Begin() {
-    BattleScreens().OpenGVEHud();
+    DefenceScreens().OpenGVEHud();
     if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>()) control->SwitchCanBeControl(true);
     BattleScreens().CloseLoading(kLoadingSeconds);
     Done();

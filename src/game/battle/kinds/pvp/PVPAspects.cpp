@@ -268,11 +268,13 @@ int BattlePVPSpawnerController::GetPointGroupsAliveCountMax() const {
 
 // The windows
 
-void BattlePVPUIController::ShowIcon(const Ref<AIBase>& ai, NPCIconType type) { BattleScreens().ShowPVPIcon(ai, type); }
+void BattlePVPUIController::ShowIcon(const Ref<AIBase>& ai, NPCIconType type) {
+    BattleScreens().ShowOpponentIcon(ai, type);
+}
 
-void BattlePVPUIController::RemoveIcon(const Ref<AIBase>& ai) { BattleScreens().RemovePVPIcon(ai); }
+void BattlePVPUIController::RemoveIcon(const Ref<AIBase>& ai) { BattleScreens().RemoveOpponentIcon(ai); }
 
-void BattlePVPUIController::RemoveAllIcon() { BattleScreens().RemoveAllPVPIcons(); }
+void BattlePVPUIController::RemoveAllIcon() { BattleScreens().RemoveAllOpponentIcons(); }
 
 void BattlePVPUIController::BattlePrepare() {
     GameDebug::Log("PVP: the windows are prepared");
