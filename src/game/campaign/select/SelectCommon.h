@@ -6,6 +6,7 @@
 #include "game/core/language/LanguageController.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 
@@ -25,15 +26,7 @@ inline Ref<PlayMode> CurrentMode() { return CurrentChapter()->currentMode; }
 List<std::string> MissingChapterPaths();
 bool IsCurrentChapterNeedDownload();
 
-/// Shows or hides a node, or the node of a component.
-template <class T>
-void SetShown(const Weak<T>& part, bool shown) {
-    if constexpr (std::derived_from<T, Entity>) {
-        part->SetActive(shown);
-    } else {
-        part->entity->SetActive(shown);
-    }
-}
+using UIParts::SetShown;
 
 /// Makes a container show exactly `count` children, copying its first where it has too few.
 void ShowChildren(const Ref<Entity>& container, int count);

@@ -14,10 +14,10 @@
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/events/RewardLine.h"
 #include "game/gve/activity/GVEActivitySystem.h"
-#include "game/gve/ui/GVEScreens.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -27,8 +27,8 @@ REGISTER_CLASS(GVEActiveRewardItemCell);
 REGISTER_CLASS(GVEActiveRewardItem);
 REGISTER_CLASS(GVEActivityDetailUI);
 
-using GVEScreens::SetShown;
-using GVEScreens::SetText;
+using UIParts::SetShown;
+using UIParts::SetText;
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/GVETables.h"
 #include "game/gve/ui/DifLevelItem.h"
-#include "game/gve/ui/GVEScreens.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/ui/PVPGates.h"
@@ -18,6 +17,7 @@
 #include "game/resources/ResMgr.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -27,7 +27,7 @@ REGISTER_CLASS(GVEDifSelectPopWin);
 REGISTER_CLASS(GVEChallengePopUI);
 REGISTER_CLASS(GVEEnterGamePopWin);
 
-using GVEScreens::SetShown;
+using UIParts::SetShown;
 
 namespace {
 
@@ -113,8 +113,8 @@ void GVEChallengePopUI::Refresh(const Args& args) {
         if (arg.Is<Completion<>>()) callback = arg.As<Completion<>>();
         if (arg.Is<Ref<MagickaDifData>>()) needData = arg.As<Ref<MagickaDifData>>();
     }
-    if (needData) GVEScreens::SetText(needDamageText, std::to_string(needData->damage));
-    if (recommondWeapon) GVEScreens::SetText(equipText, Tr("mp7") + " " + Tr(recommondWeapon->name));
+    if (needData) UIParts::SetText(needDamageText, std::to_string(needData->damage));
+    if (recommondWeapon) UIParts::SetText(equipText, Tr("mp7") + " " + Tr(recommondWeapon->name));
     SetShown(upgradeBtn, PartUp);
     SetShown(equipBtn, recommondWeapon != nullptr);
     SetShown(weaponBtn, true);
@@ -185,7 +185,7 @@ void GVEEnterGamePopWin::StartMatching() {
 
 Routine GVEEnterGamePopWin::Matching() {
     ShowPlayers(0);
-    GVEScreens::SetText(titleText, Tr("DevilWar_UI56"));
+    UIParts::SetText(titleText, Tr("DevilWar_UI56"));
     if (!HasNetwork()) {
         Abandon();
         co_return;
@@ -201,7 +201,7 @@ Routine GVEEnterGamePopWin::Matching() {
     }
     ShowPlayers(kPlayers);
     co_await Seconds(kFullTeamSeconds);
-    GVEScreens::SetText(titleText, Tr("scoreType_29"));
+    UIParts::SetText(titleText, Tr("scoreType_29"));
     co_await Seconds(kEnteringSeconds);
     if (HasNetwork()) {
         enterSuccess = true;
@@ -213,7 +213,7 @@ Routine GVEEnterGamePopWin::Matching() {
 }
 
 void GVEEnterGamePopWin::ShowPlayers(int found) {
-    GVEScreens::SetText(playersText, std::to_string(found) + "/" + std::to_string(kPlayers));
+    UIParts::SetText(playersText, std::to_string(found) + "/" + std::to_string(kPlayers));
 }
 
 void GVEEnterGamePopWin::EnterGame() {

@@ -7,14 +7,14 @@
 #include "game/core/util/Entities.h"
 #include "game/gve/skills/GVESkillElementBase.h"
 #include "game/gve/skills/GVESkillKnife.h"
-#include "game/gve/ui/GVEScreens.h"
 #include "game/player/Role.h"
 #include "game/player/buffs/Buff.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 
-using GVEScreens::SetShown;
+using UIParts::SetShown;
 
 namespace {
 
@@ -109,8 +109,8 @@ void GVEKnifeUI::OnRemoveBuff(const Ref<Buff>& buff) {
 }
 
 void GVEKnifeUI::OnPlayerKnifeCountChange(int count, int max) {
-    GVEScreens::SetText(remainDaoText, std::to_string(count));
-    GVEScreens::SetText(maxDaoText, std::to_string(max));
+    UIParts::SetText(remainDaoText, std::to_string(count));
+    UIParts::SetText(maxDaoText, std::to_string(max));
 }
 
 void GVEKnifeUI::OnClickAttackBtn() {

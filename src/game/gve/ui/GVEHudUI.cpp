@@ -21,7 +21,6 @@
 #include "game/gve/magicka/effects/MagickaBase.h"
 #include "game/gve/skills/GVESkillKnife.h"
 #include "game/gve/ui/GVEHudMarkers.h"
-#include "game/gve/ui/GVEScreens.h"
 #include "game/player/Role.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
@@ -32,12 +31,13 @@
 #include "game/ui/battle/icons/NpcIconController.h"
 #include "game/ui/battle/icons/PropIcons.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/UIScrollBase.h"
 
 namespace game {
 
-using GVEScreens::SetShown;
-using GVEScreens::SetText;
+using UIParts::SetShown;
+using UIParts::SetText;
 
 namespace {
 

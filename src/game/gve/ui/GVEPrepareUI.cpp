@@ -16,17 +16,17 @@
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
 #include "game/gve/ui/GVERankBoards.h"
-#include "game/gve/ui/GVEScreens.h"
 #include "game/progression/CultivateSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/animation/UIAnimationBase.h"
 
 namespace game {
 
-using GVEScreens::SetShown;
-using GVEScreens::SetText;
+using UIParts::SetShown;
+using UIParts::SetText;
 
 namespace {
 

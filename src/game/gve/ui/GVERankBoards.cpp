@@ -10,15 +10,15 @@
 #include "game/core/util/Entities.h"
 #include "game/devtools/GVETest.h"
 #include "game/gve/magicka/PlayerMagicka.h"
-#include "game/gve/ui/GVEScreens.h"
 #include "game/player/Role.h"
 #include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 
-using GVEScreens::SetText;
+using UIParts::SetText;
 
 namespace {
 

@@ -12,17 +12,17 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/GVETables.h"
 #include "game/fx/audio/AudioController.h"
-#include "game/gve/ui/GVEScreens.h"
 #include "game/pvp/ui/MoveFadeAimItem.h"
 #include "game/sdk/ads/AdsEnums.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/RewardTipWindowUI.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 
-using GVEScreens::SetShown;
-using GVEScreens::SetText;
+using UIParts::SetShown;
+using UIParts::SetText;
 
 namespace {
 

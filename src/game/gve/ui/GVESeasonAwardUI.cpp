@@ -4,13 +4,13 @@
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/TimeUtil.h"
 #include "game/core/util/TimeFormatting.h"
-#include "game/gve/ui/GVEScreens.h"
 #include "game/net/GVEServer.h"
 #include "game/pvp/ui/RankAwards.h"
 #include "game/resources/ResMgr.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -21,8 +21,8 @@ REGISTER_CLASS(GVERankAwardCell);
 REGISTER_CLASS(GVESeasonAwardUI);
 REGISTER_CLASS(GVEGiftPopWin);
 
-using GVEScreens::SetShown;
-using GVEScreens::SetText;
+using UIParts::SetShown;
+using UIParts::SetText;
 
 namespace {
 

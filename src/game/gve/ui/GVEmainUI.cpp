@@ -22,7 +22,6 @@
 #include "game/gve/GameData.h"
 #include "game/gve/activity/GVEActivitySystem.h"
 #include "game/gve/magicka/MagickaSystem.h"
-#include "game/gve/ui/GVEScreens.h"
 #include "game/gve/ui/GVEWindows.h"
 #include "game/net/GVEServer.h"
 #include "game/progression/equipment/EquipmentSystem.h"
@@ -38,6 +37,7 @@
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/menu/TopMenu.h"
 
 namespace game {
@@ -99,9 +99,8 @@ void GVEmainUI::OnHide() {
 void GVEmainUI::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
     PlayFirstAni();
-    GVEScreens::SetShown(rankAwardBtn,
-                         Player::player->data->gveEndTotalCount >= GVELobbyRules::kBattlesForSeasonAwards);
-    GVEScreens::SetShown(freePurchaseRedPoint, SpeacialSystem::Instance().HaveFreePurchase());
+    UIParts::SetShown(rankAwardBtn, Player::player->data->gveEndTotalCount >= GVELobbyRules::kBattlesForSeasonAwards);
+    UIParts::SetShown(freePurchaseRedPoint, SpeacialSystem::Instance().HaveFreePurchase());
     RefreshAdsButton();
     RefreshRedPoint();
     RefreshDifPos(false);
@@ -127,7 +126,7 @@ void GVEmainUI::OnCloseStart() {
     // Left by the back key during the opening scene, the scene ends here and the tutorial gets its overlay back.
     if (aniPanel && aniPanel->IsActiveSelf()) {
         continueLater.Stop();
-        GVEScreens::SetShown(aniPanel, false);
+        UIParts::SetShown(aniPanel, false);
         ShowGuide(true);
     }
 }
@@ -137,13 +136,13 @@ void GVEmainUI::OnCloseStart() {
 void GVEmainUI::PlayFirstAni() {
     if (LocalFileMgr::GetInt(ConstKey::PlayerPrefs_FirstEnterGVE, 0) != 0) {
         OpenTopMenu();
-        GVEScreens::SetShown(aniPanel, false);
+        UIParts::SetShown(aniPanel, false);
         return;
     }
     AudioController::Instance().PlayOneShot(AudioName::ShenMoKaiChang);
     ShowGuide(false);
-    GVEScreens::SetShown(continueBtn, false);
-    GVEScreens::SetShown(aniPanel, true);
+    UIParts::SetShown(continueBtn, false);
+    UIParts::SetShown(aniPanel, true);
     continueLater.Stop();
     continueLater = StartRoutine(ShowContinueLater());
     LocalFileMgr::SetInt(ConstKey::PlayerPrefs_FirstEnterGVE, 1);
@@ -151,12 +150,12 @@ void GVEmainUI::PlayFirstAni() {
 
 Routine GVEmainUI::ShowContinueLater() {
     co_await Seconds(kContinueAfterSeconds);
-    GVEScreens::SetShown(continueBtn, true);
+    UIParts::SetShown(continueBtn, true);
 }
 
 void GVEmainUI::DisableAni() {
     continueLater.Stop();
-    GVEScreens::SetShown(aniPanel, false);
+    UIParts::SetShown(aniPanel, false);
     ShowGuide(true);
     OpenTopMenu();
 }
@@ -174,23 +173,23 @@ void GVEmainUI::OpenTopMenu() {
 
 void GVEmainUI::RefreshLocks() {
     const int finished = Player::player->data->gveEndTotalCount;
-    GVEScreens::SetShown(magickaLock, finished < GVELobbyRules::kBattlesForMagicka);
+    UIParts::SetShown(magickaLock, finished < GVELobbyRules::kBattlesForMagicka);
     magickaBtn->SetInteractable(Player::player->CheckGVEMagickaUnlock());
-    GVEScreens::SetShown(equipmentLock, finished < GVELobbyRules::kBattlesForSuits);
+    UIParts::SetShown(equipmentLock, finished < GVELobbyRules::kBattlesForSuits);
     equipmentBtn->SetInteractable(finished >= GVELobbyRules::kBattlesForSuits);
 }
 
 void GVEmainUI::RefreshAdsButton() {
     if (const Ref<AdsItem> ads = AdPlacement()) ads->RegistRefresh({this, &GVEmainUI::RefreshAdsButton});
-    GVEScreens::SetShown(adsBtn, UIAdsController::Instance().CanPlay(RewardAdsType::GVEUIButton));
+    UIParts::SetShown(adsBtn, UIAdsController::Instance().CanPlay(RewardAdsType::GVEUIButton));
 }
 
 void GVEmainUI::RefreshRedPoint() {
     const bool news = LocalFileMgr::GetInt(ConstKey::Event_GVE_TimeLimitMagickaEnd, 0) == 1 ||
                       Player::player->CanGetMagickaFree() || MagickaSystem::Instance().CheckPoint();
-    GVEScreens::SetShown(magickaRedPoint,
-                         news && Player::player->data->gveEndTotalCount >= GVELobbyRules::kBattlesForMagicka);
-    GVEScreens::SetShown(roleRedPoint, EquipmentSystem::Instance().CheckEquipmentRedPointGVE());
+    UIParts::SetShown(magickaRedPoint,
+                      news && Player::player->data->gveEndTotalCount >= GVELobbyRules::kBattlesForMagicka);
+    UIParts::SetShown(roleRedPoint, EquipmentSystem::Instance().CheckEquipmentRedPointGVE());
 }
 
 void GVEmainUI::RefreshDifPos(bool guide) {
@@ -200,12 +199,12 @@ void GVEmainUI::RefreshDifPos(bool guide) {
 void GVEmainUI::RefreshDifUI() {
     const int seen = LocalFileMgr::GetInt(ConstKey::GVEDifCount, 0);
     GameDebug::Log("{}gvedifcount", seen);
-    GVEScreens::SetShown(
+    UIParts::SetShown(
         difTip, GVELobbyRules::ShowDifTip(seen, DifRowCount(), CanEnterGame(), Player::player->NotShowGVEModeTip));
     const Ref<MagickaDifData> selected = GameData::Instance().CurrentSelectGVEDifData();
     if (!selected) return;
     Util::LoadSprite(difIcon, "UI/NanDu/SM_NanDu_" + selected->icon);
-    GVEScreens::SetText(difText, Tr(selected->name));
+    UIParts::SetText(difText, Tr(selected->name));
 }
 
 void GVEmainUI::CheckHoliday() {

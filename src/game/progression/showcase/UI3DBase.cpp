@@ -17,6 +17,7 @@
 #include "game/resources/download/DownloadMgr.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 namespace {
@@ -36,9 +37,7 @@ std::string PartTemplate(WeaponPartName part, int level) {
     return Format("WeaponPart/{0}/UI_Prefab_{1}", ToString(part), level);
 }
 
-void SetShown(const Weak<Entity>& node, bool show) {
-    if (node) node->SetActive(show);
-}
+using UIParts::SetShown;
 
 void DestroyAll(List<Weak<Entity>>& nodes) {
     for (const Weak<Entity>& node : nodes) {

@@ -26,6 +26,7 @@
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -46,13 +47,7 @@ const Color kNameRed{1, 0, 0, 1};
 const Color kArrowGrey{69 / 255.f, 69 / 255.f, 69 / 255.f, 1};
 const Color kArrowRed{192 / 255.f, 39 / 255.f, 39 / 255.f, 1};
 
-void SetShown(const Weak<Entity>& obj, bool shown) {
-    if (obj) obj->SetActive(shown);
-}
-template <class T>
-void SetShown(const Weak<T>& part, bool shown) {
-    if (part) part->entity->SetActive(shown);
-}
+using UIParts::SetShown;
 
 double SecondsUntil(DateTime time) { return (time - TimeUtil::GetServerTimeNow(true, true)).TotalSeconds(); }
 

@@ -8,19 +8,19 @@
 #include "game/net/PVPServer.h"
 #include "game/net/season/SeasonSystem.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/pvp/ui/PVPScreens.h"
 #include "game/resources/download/DownloadMgr.h"
 #include "game/resources/download/DownloadUI.h"
 #include "game/resources/download/Downloader.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/CommonBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/windows/MessagePopUps.h"
 #include "game/ui/menu/TopMenu.h"
 
 namespace game {
 
-using PVPScreens::SetShown;
+using UIParts::SetShown;
 
 REGISTER_CLASS(PVPDownloadUI);
 REGISTER_CLASS(GVEDownloadUI);

@@ -26,12 +26,12 @@
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/skills/PVPSkillElementBase.h"
 #include "game/pvp/ui/PVPHudCards.h"
-#include "game/pvp/ui/PVPScreens.h"
 #include "game/skills/talents/PVPTalentSystem.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 
-using PVPScreens::SetShown;
+using UIParts::SetShown;
 
 REGISTER_CLASS(PVPSmallRankItem);
 REGISTER_CLASS(UIPVPSmallRank);
@@ -53,10 +53,6 @@ bool PVPHudShared::IsPlayer(const Ref<IRole>& role) { return role && role.Get() 
 
 Ref<PVPBattleRoleInfo> PVPHudShared::InfoOf(const Ref<IRole>& role) {
     return role ? PVPBattleRoleInfo::Of(role) : nullptr;
-}
-
-void PVPHudShared::SetText(const Weak<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 std::string PVPHudShared::General(float value) { return fmt::format("{}", value); }

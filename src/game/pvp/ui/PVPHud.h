@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/UIViewPartBase.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ bool CampMode();
 /// The role is the player's own.
 bool IsPlayer(const Ref<IRole>& role);
 Ref<PVPBattleRoleInfo> InfoOf(const Ref<IRole>& role);
-void SetText(const Weak<Label>& label, const std::string& text);
+using UIParts::SetText;
 /// A number in its shortest form: 1250.5, 12.
 std::string General(float value);
 

@@ -34,15 +34,15 @@
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/skills/PVPSkills.h"
 #include "game/pvp/ui/PVPHud.h"
-#include "game/pvp/ui/PVPScreens.h"
 #include "game/ui/battle/icons/Tracking.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 
 namespace game {
 
-using PVPScreens::SetShown;
+using UIParts::SetShown;
 using namespace PVPHudShared;
 
 REGISTER_CLASS(BattleSealItem);

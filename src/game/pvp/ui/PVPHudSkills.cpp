@@ -16,12 +16,12 @@
 #include "game/pvp/skills/PVPSkillElementBase.h"
 #include "game/pvp/ui/PVPHud.h"
 #include "game/pvp/ui/PVPHudCards.h"
-#include "game/pvp/ui/PVPScreens.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 
-using PVPScreens::SetShown;
+using UIParts::SetShown;
 using namespace PVPHudShared;
 
 REGISTER_CLASS(UIPVPSkill);

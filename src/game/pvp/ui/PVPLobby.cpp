@@ -36,7 +36,6 @@
 #include "game/pvp/seals/SealSystem.h"
 #include "game/pvp/ui/PVPGates.h"
 #include "game/pvp/ui/PVPMapWindows.h"
-#include "game/pvp/ui/PVPScreens.h"
 #include "game/resources/HUtils.h"
 #include "game/resources/download/DownloadBase.h"
 #include "game/resources/download/DownloadMgr.h"
@@ -57,13 +56,14 @@
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/UIEffectSpawner.h"
 #include "game/ui/menu/MenuShared.h"
 #include "game/ui/menu/TopMenu.h"
 
 namespace game {
 
-using PVPScreens::SetShown;
+using UIParts::SetShown;
 
 REGISTER_CLASS(PVPmainUI);
 REGISTER_CLASS(PVPSearchWindowUI);

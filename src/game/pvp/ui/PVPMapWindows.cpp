@@ -18,6 +18,7 @@
 #include "game/pvp/ui/PVPWindows.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 
 namespace game {
@@ -46,9 +47,7 @@ std::string MapPicture(int id) { return fmt::format("UI/LockImage/PVP_{}", id); 
 
 void PlayClick() { AudioController::Instance().PlayOneShot(AudioName::UI_Button); }
 
-void SetShown(const Weak<Entity>& part, bool shown) {
-    if (part) part->SetActive(shown);
-}
+using UIParts::SetShown;
 
 }  // namespace
 

@@ -12,12 +12,12 @@
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/PVPMatchSystem.h"
-#include "game/pvp/ui/PVPScreens.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/animation/UIAnimationBase.h"
 
 namespace game {
 
-using PVPScreens::SetShown;
+using UIParts::SetShown;
 
 REGISTER_CLASS(PVPTargetItem);
 REGISTER_CLASS(PVPPrepareUI);

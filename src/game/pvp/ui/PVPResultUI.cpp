@@ -28,17 +28,17 @@
 #include "game/pvp/ui/MoveFadeAimItem.h"
 #include "game/pvp/ui/PVPMapWindows.h"
 #include "game/pvp/ui/PVPResultUI_Activity.h"
-#include "game/pvp/ui/PVPScreens.h"
 #include "game/sdk/ads/AdsEnums.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 
-using PVPScreens::SetShown;
+using UIParts::SetShown;
 
 REGISTER_CLASS(PVPResultUI);
 
@@ -51,9 +51,7 @@ constexpr int kRankSkip = 0, kRewardSkip = 1, kActivitySkip = 2;
 /// Where the quit button stands while the ad's button stands beside it.
 constexpr float kQuitBesideAds = 250;
 
-void SetText(const Weak<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using UIParts::SetText;
 
 std::string Plus(int value) { return "+" + std::to_string(value); }
 

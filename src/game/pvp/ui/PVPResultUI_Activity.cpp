@@ -8,14 +8,14 @@
 #include "game/data/tables/PVPTables.h"
 #include "game/pvp/activity/PVPActivityInfo.h"
 #include "game/pvp/ui/MoveFadeAimItem.h"
-#include "game/pvp/ui/PVPScreens.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 
 REGISTER_CLASS(PVPResultUI_Activity);
 
-using PVPScreens::SetShown;
+using UIParts::SetShown;
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/SmallWidgets.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -36,9 +37,7 @@ constexpr float kLineHeight = 44, kLineBaseHeight = 6.7f;
 constexpr float kSelectedOffset = 450;
 const Color kCompleteLevel = Color::FromBytes(255, 207, 37);
 
-void SetActive(const Weak<Entity>& part, bool active) {
-    if (part) part->SetActive(active);
-}
+using UIParts::SetActive;
 
 void RestartTweens(const Ref<Entity>& root) {
     for (const Ref<TweenComponent>& tween : root->GetAllInChildren<TweenComponent>()) {

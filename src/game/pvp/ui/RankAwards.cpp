@@ -15,18 +15,18 @@
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/seals/SealSystem.h"
-#include "game/pvp/ui/PVPScreens.h"
 #include "game/pvp/ui/RankAwardWeaponEffect.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 
 REGISTER_CLASS(RankAward);
 REGISTER_CLASS(SeasonEndRankAward);
 
-using PVPScreens::SetShown;
+using UIParts::SetShown;
 
 namespace {
 
@@ -50,9 +50,7 @@ void SetCount(const Weak<Label>& label, int num) {
     if (label && num != 0) label->SetText(std::to_string(num));
 }
 
-void SetText(const Weak<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using UIParts::SetText;
 
 /// Shows a currency's amount; false for the other kinds.
 template <class Cell>

@@ -17,13 +17,13 @@
 #include "game/gve/GameData.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/ui/PVPLobby.h"
-#include "game/pvp/ui/PVPScreens.h"
 #include "game/pvp/ui/RankAwards.h"
 #include "game/resources/ResMgr.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -40,7 +40,7 @@ REGISTER_CLASS(PVPWeekRankingUI);
 REGISTER_CLASS(RankListPopWinInfiniteElement);
 REGISTER_CLASS(RankListAwardPopWin);
 
-using PVPScreens::SetShown;
+using UIParts::SetShown;
 
 namespace {
 
@@ -54,9 +54,7 @@ constexpr int kDefaultTaskMap = 100002, kSecondTaskMap = 100003, kThirdTaskMap =
 constexpr int kNoTaskMap = 0;
 constexpr int64_t kHourSeconds = 3600;
 
-void SetText(const Weak<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using UIParts::SetText;
 
 void LoadPicture(const Weak<Image>& image, const std::string& path) {
     if (image && !path.empty()) Util::LoadSprite(image.Lock(), path);

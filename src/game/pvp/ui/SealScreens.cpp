@@ -33,6 +33,7 @@
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -57,14 +58,9 @@ constexpr float kHandbookPicture = 128;
 /// How long the free chest waits before it asks again whether a video is ready.
 constexpr float kAdsRetrySeconds = 5;
 
-void SetActive(const Weak<Entity>& part, bool active) {
-    if (part) part->SetActive(active);
-}
+using UIParts::SetActive;
 
-template <class T>
-void SetShown(const Weak<T>& part, bool shown) {
-    if (part) part->entity->SetActive(shown);
-}
+using UIParts::SetShown;
 
 void RestartTweens(const Ref<Entity>& root) {
     for (const Ref<TweenComponent>& tween : root->GetAllInChildren<TweenComponent>()) {

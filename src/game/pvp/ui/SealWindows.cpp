@@ -16,6 +16,7 @@
 #include "game/pvp/ui/SealScreens.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 
@@ -29,13 +30,9 @@ constexpr Color kPipLit = Color::FromBytes(250, 173, 39);
 constexpr Color kPipUnlit = Color::FromBytes(133, 133, 133);
 constexpr float kFrameAlpha = 136 / 255.f;
 
-void SetActive(const Weak<Entity>& part, bool active) {
-    if (part) part->SetActive(active);
-}
+using UIParts::SetActive;
 
-void SetText(const Weak<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using UIParts::SetText;
 
 /// The tweens that play by themselves, started afresh where they are shown.
 void RestartTweens(const Ref<Entity>& root) {

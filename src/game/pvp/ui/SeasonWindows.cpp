@@ -24,7 +24,6 @@
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/seals/SealSystem.h"
-#include "game/pvp/ui/PVPScreens.h"
 #include "game/pvp/ui/PVPWindows.h"
 #include "game/pvp/ui/RankAwards.h"
 #include "game/pvp/ui/RankingWindows.h"
@@ -34,6 +33,7 @@
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -52,13 +52,11 @@ REGISTER_CLASS(NewSeasonRankPopWin);
 REGISTER_CLASS(ShowRankPopWin);
 REGISTER_CLASS(ShowRankAddRewardItem);
 
-using PVPScreens::SetShown;
+using UIParts::SetShown;
 
 namespace {
 
-void SetText(const Weak<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using UIParts::SetText;
 
 void RankPicture(const Weak<Image>& image, const Ref<RankInfo>& tier) {
     if (image && tier) Util::LoadSprite(image.Lock(), "UI/Jibie/" + tier->icon);

@@ -20,6 +20,7 @@
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/SpeacialSystem.h"
 #include "game/shop/ui/ShopContents.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 
@@ -34,9 +35,7 @@ constexpr int kNoAdsPack = 310006;
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kSecondsPerHour = 3600;
 
-void SetActive(const Weak<Entity>& node, bool active) {
-    if (node) node->SetActive(active);
-}
+using UIParts::SetActive;
 
 /// The first line whose good is exactly of that kind.
 template <class Good>

@@ -12,6 +12,7 @@
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/ui/FirstBuyPopWin.h"
 #include "game/ui/framework/PopWinCtrl.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 
@@ -47,9 +48,7 @@ bool FirstArgIsFalse(const Args& args) {
     return false;
 }
 
-void SetActive(const Weak<Entity>& node, bool active) {
-    if (node) node->SetActive(active);
-}
+using UIParts::SetActive;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "game/shop/ui/SavingPotWindows.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 
@@ -32,9 +33,7 @@ float Ratio(const SavingPotInfo& pot) {
     return pot.max() == 0 ? 0 : static_cast<float>(pot.currentValue) / static_cast<float>(pot.max());
 }
 
-void SetActive(const Weak<Entity>& node, bool active) {
-    if (node) node->SetActive(active);
-}
+using UIParts::SetActive;
 
 void QueuePigWindow(SavingPotTipType type) {
     CompleteMissionTipController::Instance().AddTipWinName(SavingPotArgs{WinName::GoldPigTipWindowUI, type});

@@ -27,6 +27,7 @@
 #include "game/shop/ui/PremiumWindows.h"
 #include "game/shop/ui/SavingPotWindows.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/WaitLoadingTools.h"
 
 namespace game {
@@ -44,9 +45,7 @@ constexpr float kHalf = 0.5f;
 constexpr float kFull = 1;
 constexpr Color kDimmed{135 / 255.0f, 135 / 255.0f, 135 / 255.0f, 1};
 
-void SetActive(const Weak<Entity>& node, bool active) {
-    if (node) node->SetActive(active);
-}
+using UIParts::SetActive;
 
 Ref<IapData> ProductOf(int iapId) {
     const std::string id = std::to_string(iapId);

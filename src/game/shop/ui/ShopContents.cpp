@@ -30,6 +30,7 @@
 #include "game/shop/ui/OfferCards.h"
 #include "game/shop/ui/ShopCards.h"
 #include "game/shop/ui/SpecialGoodsItem.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/menu/MenuShared.h"
 
 namespace game {
@@ -60,9 +61,7 @@ constexpr float kRelayoutSeconds = 0.1f;
 constexpr float kTitleInset = 5;
 constexpr Vec2 kLoneHalloweenPack{1387.3f, -436.7f};
 
-void SetActive(const Weak<Entity>& node, bool active) {
-    if (node) node->SetActive(active);
-}
+using UIParts::SetActive;
 
 void SetWidth(const Weak<Widget>& rect, float width) {
     if (rect) rect->SetWidth(width);

@@ -66,10 +66,6 @@ void Paint(const Weak<Label>& label, Color color) {
     if (label) label->color = color;
 }
 
-void SetText(const Weak<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 Ref<IGoodObject> FirstGood(const PurchaseItem& offer) {
     const List<Ref<PurchaseItemInfo>> lines = offer.itemInfo();
     return lines.IsEmpty() ? nullptr : lines.First()->item;

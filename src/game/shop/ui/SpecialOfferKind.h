@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/data/profile/IGoodObject.h"
+#include "game/ui/framework/UIParts.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ namespace ShopLook {
 void Show(const Weak<CanvasGroup>& group, bool shown);
 void Paint(const Weak<Image>& image, Color color);
 void Paint(const Weak<Label>& label, Color color);
-void SetText(const Weak<Label>& label, const std::string& text);
+using UIParts::SetText;
 /// The offer's first good, or empty.
 Ref<IGoodObject> FirstGood(const PurchaseItem& offer);
 int64_t FirstCount(const PurchaseItem& offer);

@@ -31,6 +31,7 @@
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/menu/TopMenu.h"
 
 namespace game {
@@ -58,9 +59,7 @@ constexpr float kSelectPulseSeconds = 0.7f;
 constexpr float kVideoStartSeconds = 0.5f;
 constexpr float kLockedTabAlpha = 0.4f;
 
-void SetActive(const Weak<Entity>& part, bool active) {
-    if (part) part->SetActive(active);
-}
+using UIParts::SetActive;
 
 bool TalentsOpen() { return ChapterController::Instance().IsMissionComplete(kTalentMission); }
 

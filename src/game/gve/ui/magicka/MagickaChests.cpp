@@ -17,7 +17,6 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
-#include "game/gve/ui/GVEScreens.h"
 #include "game/gve/ui/magicka/MagickaScreens.h"
 #include "game/progression/ui/EquipmentConfirmations.h"
 #include "game/sdk/PayStatistics.h"
@@ -25,6 +24,7 @@
 #include "game/shop/ui/CurrencyRecommendationPopUI.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 
 namespace game {
@@ -38,11 +38,9 @@ namespace {
 enum ChestKind { kAdChest = 1, kDiamondChest = 2, kPremiumChest = 3 };
 constexpr int kFirstFreeChest = 2;
 
-void SetActive(const Weak<Entity>& part, bool active) {
-    if (part) part->SetActive(active);
-}
+using UIParts::SetActive;
 
-using GVEScreens::SetText;
+using UIParts::SetText;
 
 void RestartTweens(const Ref<Entity>& root) {
     for (const Ref<TweenComponent>& tween : root->GetAllInChildren<TweenComponent>()) {

@@ -18,10 +18,10 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
-#include "game/gve/ui/GVEScreens.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -38,15 +38,13 @@ REGISTER_CLASS(GVEMagickaUnEquipedTips);
 
 namespace {
 
-using GVEScreens::SetShown;
-using GVEScreens::SetText;
+using UIParts::SetShown;
+using UIParts::SetText;
 
 const Color kTimeLimitColor = Color::FromBytes(229, 41, 41);
 const Color kPermanentColor = Color::FromBytes(41, 159, 229);
 
-void SetActive(const Weak<Entity>& part, bool active) {
-    if (part) part->SetActive(active);
-}
+using UIParts::SetActive;
 
 template <class G>
 void Tint(const Weak<G>& graphic, Color color) {
