@@ -64,7 +64,8 @@ public:
                                         .falconMarksFirstAttacker = false,
                                         .enemiesShowPointers = false,
                                         .showsBossHealth = false,
-                                        .showsSkillButtons = true};
+                                        .showsSkillButtons = true,
+                                        .usesDuelCrosshair = true};
     const BattleRules& Rules() const override { return kRules; }
 
 private:
