@@ -1,10 +1,10 @@
 #include "game/battle/kinds/pvp/PVPScoring.h"
 
-#include "game/activities/rank/RankedActivity.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/pvp/ActivityBase.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/battle/kinds/pvp/MatchScore.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
@@ -14,7 +14,6 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/PVPTables.h"
-#include "game/net/season/SeasonSystem.h"
 #include "game/player/IRole.h"
 #include "game/player/Role.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
@@ -433,11 +432,9 @@ void BattlePVPValueController::GetResult(bool camp) {
 }
 
 int BattlePVPValueController::AddCup(const Ref<RoleScoreInfo>& record, const Ref<RankData>& tier) {
-    ChallengeSystem::Instance().PostScore(record->TotalScore());
     const int tierNumber = tier ? static_cast<int>(tier->rank) : 1;
     const int change = PlaceCups(record->Rank() + 1) + ToInt(Cups().value9) * (tierNumber - 1);
-    if (SeasonSystem::IsCurrentSeasonOpen()) RankSystem::Instance().ChangeCup(change);
-    RankSystem::CheckModeUnlock();
+    PVPMatchScores::Tell({.score = record->TotalScore(), .cups = change});
     return change;
 }
 
