@@ -268,6 +268,22 @@ private:
     Display* display_;
 };
 
+/// Waits for the first frame that shows all of `words`, and tells on the way when the window showed its first frame
+/// and the hub its first, for whoever looks into the start.
+Clock::time_point TimeStart(Game& game, const char* figure, const List<std::string>& words) {
+    std::optional<Clock::time_point> first, hub;
+    const ShownFrame done = game.WaitFor(
+        [&](const ShownFrame& frame) {
+            if (!first) first = frame.at;
+            if (!hub && frame.Shows("SubpageUI")) hub = frame.at;
+            return std::ranges::all_of(words, [&](const std::string& word) { return frame.Shows(word); });
+        },
+        Join(words, " "));
+    const auto since = [&](std::optional<Clock::time_point> at) { return at ? Milliseconds(*at - game.Start()) : 0.0; };
+    fmt::print(stderr, "{}: first frame {:.1f}, the hub's first {:.1f}\n", figure, since(first), since(hub));
+    return done.at;
+}
+
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -284,11 +300,11 @@ FIGURE(click_to_window_ms, click_to_window_max_ms, window_boot_ms, window_boot_n
     double bootNew = 0;
     {
         Game newcomer(screen, {});
-        bootNew = Milliseconds(newcomer.WaitFor({"hub", "welcome"}).at - newcomer.Start());
+        bootNew = Milliseconds(TimeStart(newcomer, "window_boot_new_ms", {"hub", "welcome"}) - newcomer.Start());
     }
     const ReturningPlayer player = PrepareReturningPlayer(kWidth, kHeight);
     Game game(screen, {"--settings", player.settingsFile});
-    const double boot = Milliseconds(game.WaitFor({"hub"}).at - game.Start());
+    const double boot = Milliseconds(TimeStart(game, "window_boot_ms", {"hub"}) - game.Start());
 
     Pointer pointer(screen);
     const auto isAtHub = [](const ShownFrame& frame) { return frame.shows == List<std::string>{"hub", "SubpageUI"}; };
