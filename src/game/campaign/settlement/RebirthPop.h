@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/BattleStatic.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "game/ui/framework/WindowArgs.h"
 
@@ -41,8 +42,9 @@ public:
     /// The revive cut-scenes loaded so far, kept under the player and played again by name.
     List<Weak<AnimatorObject>> timeLines;
     bool isMeleeAttacker = false;
-    /// A revive was bought. It outlives the window: the landing's screens offer a card pack after it, and clear it.
-    static inline bool isRevive = false;
+    /// A revive was bought. It outlives the window and the battle: the landing's screens offer a card pack after it,
+    /// and clear it.
+    static inline RunStatic<bool> isRevive{false};
     bool isCloseDieTimeLine = false;
     int reviveCount = 0;
     Ref<RebirthResult> rebirthResult;
