@@ -203,6 +203,83 @@ int CurrentMap() {
     return match && match->PVPLevel && match->PVPLevel->selfData ? match->PVPLevel->selfData->map : 0;
 }
 
+/// Done once the player holds argument 0 cups; a close checks the cups as they stand.
+Kind CupKind() {
+    Kind cup = OnValue(E::CupAchieve, Hears::Cup, [](TaskBase& task, int cups) {
+        if (cups >= task.Arg(0)) Complete(task);
+    });
+    cup.close = [](TaskBase& task) {
+        if (Player::player->data->cup >= task.Arg(0)) {
+            task.SetCompleteNum(1);
+            task.SetSqlData();
+        }
+    };
+    return cup;
+}
+
+/// A completion for each hour that ends with the player in one of the first argument 0 places.
+Kind HourRankKind() {
+    return {.id = E::HourRank, .hears = Hears::HourEnd, .valueTime = [](TaskBase& task, int place, int64_t time) {
+                if (time == task.CompleteArg()) return;
+                // An hour in which the player had no place earns nothing.
+                if (place < 1 || place > task.Arg(0)) return;
+                AddOne(task);
+                task.SetCompleteArg(time);
+                task.SetSqlData();
+            }};
+}
+
+/// A completion for each paid rebirth; a battle shows its score.
+Kind RebirthKind() {
+    Kind rebirth = OnPlain(E::PayForLife, Hears::Rebirth, [](TaskBase& task) {
+        AddOne(task);
+        task.SetSqlData();
+    });
+    rebirth.battle = [](TaskBase& task, Config& config, bool) { task.lastScore = config.score; };
+    return rebirth;
+}
+
+/// The same on map argument 0.
+Kind MapRebirthKind() {
+    Kind rebirth = OnPlain(E::MapPayForLife, Hears::Rebirth, [](TaskBase& task) {
+        if (CurrentMap() == task.Arg(0)) AddOne(task);
+        task.SetSqlData();
+    });
+    rebirth.battle = [](TaskBase& task, Config& config, bool) {
+        if (config.map == task.Arg(0)) task.lastScore = config.score;
+    };
+    return rebirth;
+}
+
+/// Done once role argument 0 is bought, or at once if the player already has it.
+Kind NewRoleKind() {
+    Kind role = OnValue(E::GetNewPlayer, Hears::BuyRole, [](TaskBase& task, int bought) {
+        if (bought == task.Arg(0)) Complete(task);
+    });
+    role.start = [](TaskBase& task) {
+        const Ref<RoleSuitInfo> suit = EquipmentSystem::Instance().GetRoleSuitInfo(task.Arg(0));
+        if (!suit) return false;
+        switch (suit->roleState) {
+            case RoleState::UnLock:
+            case RoleState::LockBuy:
+            case RoleState::None: return true;
+            case RoleState::UpLevel:
+            case RoleState::Use: Complete(task); return false;
+        }
+        return false;
+    };
+    return role;
+}
+
+/// Done once the equipment reaches the level that `reached` asks, checked on every level-up and as the task starts.
+Kind LevelKind(E id, bool (*reached)(const TaskBase&)) {
+    Kind level = OnPlain(id, Hears::EquipmentDone, [reached](TaskBase& task) {
+        if (reached(task)) Complete(task);
+    });
+    level.start = CompletesIf(reached);
+    return level;
+}
+
 List<Kind> EventKinds() {
     List<Kind> kinds;
     kinds.Add(
@@ -217,69 +294,23 @@ List<Kind> EventKinds() {
     kinds.Add(OnValue(E::UpAppointEquipment, Hears::LevelUpEquipment,
                       CountIf([](const TaskBase& task, int role) { return role == task.Arg(0); })));
     kinds.Add(OnValue(E::UpAnySeal, Hears::UpLevelSeal, CountIf([](const TaskBase&, int) { return true; })));
-
-    Kind cup = OnValue(E::CupAchieve, Hears::Cup, [](TaskBase& task, int cups) {
-        if (cups >= task.Arg(0)) Complete(task);
-    });
-    cup.close = [](TaskBase& task) {
-        if (Player::player->data->cup >= task.Arg(0)) {
-            task.SetCompleteNum(1);
-            task.SetSqlData();
-        }
-    };
-    kinds.Add(cup);
+    kinds.Add(CupKind());
 
     kinds.Add(OnSeal(E::UpAnyQualitySeal, [](TaskBase& task, const SealInfo& seal, int num) {
         if (static_cast<int>(seal.quality) == task.Arg(0)) AddOne(task, num);
         task.SetSqlData();
     }));
-    kinds.Add({.id = E::HourRank, .hears = Hears::HourEnd, .valueTime = [](TaskBase& task, int place, int64_t time) {
-                   if (time == task.CompleteArg()) return;
-                   // An hour in which the player had no place earns nothing.
-                   if (place < 1 || place > task.Arg(0)) return;
-                   AddOne(task);
-                   task.SetCompleteArg(time);
-                   task.SetSqlData();
-               }});
+    kinds.Add(HourRankKind());
     kinds.Add(OnValue(E::PayWithDiamond, Hears::SpendDiamond, [](TaskBase& task, int diamonds) {
         AddOne(task, diamonds);
         task.SetSqlData();
     }));
-
-    Kind payForLife = OnPlain(E::PayForLife, Hears::Rebirth, [](TaskBase& task) {
-        AddOne(task);
-        task.SetSqlData();
-    });
-    payForLife.battle = [](TaskBase& task, Config& config, bool) { task.lastScore = config.score; };
-    kinds.Add(payForLife);
-
-    Kind newPlayer = OnValue(E::GetNewPlayer, Hears::BuyRole, [](TaskBase& task, int role) {
-        if (role == task.Arg(0)) Complete(task);
-    });
-    newPlayer.start = [](TaskBase& task) {
-        const Ref<RoleSuitInfo> suit = EquipmentSystem::Instance().GetRoleSuitInfo(task.Arg(0));
-        if (!suit) return false;
-        switch (suit->roleState) {
-            case RoleState::UnLock:
-            case RoleState::LockBuy:
-            case RoleState::None: return true;
-            case RoleState::UpLevel:
-            case RoleState::Use: Complete(task); return false;
-        }
-        return false;
-    };
-    kinds.Add(newPlayer);
-
+    kinds.Add(RebirthKind());
+    kinds.Add(NewRoleKind());
     kinds.Add(OnValue(E::Uptalent, Hears::TalentUp,
                       CountIf([](const TaskBase& task, int role) { return role == task.Arg(0); })));
     kinds.Add(OnValue(E::UpAnyTalent, Hears::TalentUp, CountIf([](const TaskBase&, int) { return true; })));
-
-    Kind equipmentLevel = OnPlain(E::EquipmentLevel, Hears::EquipmentDone, [](TaskBase& task) {
-        if (EquipmentLevelReached(task)) Complete(task);
-    });
-    equipmentLevel.start = CompletesIf(&EquipmentLevelReached);
-    kinds.Add(equipmentLevel);
-
+    kinds.Add(LevelKind(E::EquipmentLevel, &EquipmentLevelReached));
     kinds.Add(OnValue(E::UseEngine, Hears::Stamina, [](TaskBase& task, int change) {
         if (change < 0) AddOne(task, -change);
         task.SetSqlData();
@@ -296,21 +327,8 @@ List<Kind> EventKinds() {
         if (!task.args.IsEmpty() && std::to_string(seal.ID) == task.args[0]) AddOne(task, num);
         task.SetSqlData();
     }));
-
-    Kind anyLevel = OnPlain(E::AnyEquipmentLevel, Hears::EquipmentDone, [](TaskBase& task) {
-        if (AnyEquipmentLevelReached(task)) Complete(task);
-    });
-    anyLevel.start = CompletesIf(&AnyEquipmentLevelReached);
-    kinds.Add(anyLevel);
-
-    Kind mapLife = OnPlain(E::MapPayForLife, Hears::Rebirth, [](TaskBase& task) {
-        if (CurrentMap() == task.Arg(0)) AddOne(task);
-        task.SetSqlData();
-    });
-    mapLife.battle = [](TaskBase& task, Config& config, bool) {
-        if (config.map == task.Arg(0)) task.lastScore = config.score;
-    };
-    kinds.Add(mapLife);
+    kinds.Add(LevelKind(E::AnyEquipmentLevel, &AnyEquipmentLevelReached));
+    kinds.Add(MapRebirthKind());
     return kinds;
 }
 
