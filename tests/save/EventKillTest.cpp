@@ -494,10 +494,10 @@ constexpr int kBronzeDefence = 700001;
 /// A defence battle entered as the developer tools enter it, with a few monsters already killed.
 void DefendWithKills() {
     ASSERT_TRUE(DeveloperActions::EnterLevel(kBronzeDefence, std::to_string(kBronzeDefence), true, false));
-    ASSERT_TRUE(RunUntil([] { return BattleGVEController::Current()->haveStartTask; }, 30));
+    ASSERT_TRUE(RunUntil([] { return game::Battle<BattleGVEController>()->haveStartTask; }, 30));
     // The suits' pieces are not among the test's content: the role comes undressed, and the step takes it.
     Player::player->LoadRole(BattleController::Instance().roleTransform.Lock());
-    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(BattleGVEController::Current()->currentNodeInfo); }, 60));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(game::Battle<BattleGVEController>()->currentNodeInfo); }, 60));
     const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
     const Ref<Role> player = Role::Current();
     int killed = 0;
@@ -529,7 +529,7 @@ TEST_F(EventUnderKill, ADefenceLostByTheCrystalsFall) {
             [] {
                 const Ref<GVETarget> crystal = BattleCtrl<BattleGVEAIController>()->gveTarget;
                 crystal->ValueHurt(crystal->hp);
-                ASSERT_TRUE(BattleGVEController::Current()->gameIsEnd);
+                ASSERT_TRUE(game::Battle<BattleGVEController>()->gameIsEnd);
                 RunSeconds(2);
             },
         .read = DefenceRecord,
@@ -542,7 +542,7 @@ TEST_F(EventUnderKill, ADefenceWon) {
         .prepare = DefendWithKills,
         .make =
             [] {
-                BattleGVEController::Current()->GameWin();
+                game::Battle<BattleGVEController>()->GameWin();
                 RunSeconds(2);
             },
         .read = DefenceRecord,
@@ -587,8 +587,8 @@ void EnterAShortMatch() {
     maps.pvplevel = maps.pvpLevels.Find([](const Ref<PVPLevel>& level) { return level->ID == kMarket; });
     ASSERT_TRUE(maps.pvplevel);
     maps.pvplevel->selfData->time = kMatchSeconds;
-    BattlePVPController::Current()->EnterBattle(false);
-    ASSERT_TRUE(RunUntil([] { return BattlePVPController::Current()->haveStartTask; }, 30));
+    game::Battle<BattlePVPController>()->EnterBattle(false);
+    ASSERT_TRUE(RunUntil([] { return game::Battle<BattlePVPController>()->haveStartTask; }, 30));
 }
 
 /// The cups as the next start leaves them: a match still open then is charged as a last place.
@@ -603,7 +603,7 @@ TEST_F(EventUnderKill, APVPMatchPlayedToItsClock) {
         .prepare = EnterAShortMatch,
         .make =
             [] {
-                ASSERT_TRUE(RunUntil([] { return BattlePVPController::Current()->IsResult; }, 30));
+                ASSERT_TRUE(RunUntil([] { return game::Battle<BattlePVPController>()->IsResult; }, 30));
                 RunSeconds(1);
             },
         .read =
@@ -621,8 +621,8 @@ TEST_F(EventUnderKill, APVPMatchAbortedByTheBackground) {
         .prepare = EnterAShortMatch,
         .make =
             [] {
-                BattlePVPController::Current()->OnBackApplication(11);
-                ASSERT_TRUE(BattlePVPController::Current()->IsResult);
+                game::Battle<BattlePVPController>()->OnBackApplication(11);
+                ASSERT_TRUE(game::Battle<BattlePVPController>()->IsResult);
                 RunSeconds(1);
             },
         .read =

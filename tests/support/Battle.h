@@ -13,7 +13,7 @@ protected:
     /// Set when the attempt is decided: true for a win.
     std::optional<bool> result;
 
-    static game::BattlePVEController& Battle() { return game::BattlePVEController::Instance(); }
+    static game::BattlePVEController& Battle() { return *game::Battle<game::BattlePVEController>(); }
 
     /// Enters the mission and waits at its briefing.
     void Enter(int missionID);

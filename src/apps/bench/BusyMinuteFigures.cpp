@@ -98,7 +98,7 @@ FIGURE(worst_frame_ms) {
         driver, [] { return Windows().CurrentWinName() == WinName::SubpageUI && !Windows().isLoading; }, "the hub");
 
     FrameLoop::On(Phase::Draw).Add(&FrameWatch::DrawAndTime);
-    BattlePVEController::Instance().GuidUIEnterBattle(kMission);
+    game::Battle<BattlePVEController>()->GuidUIEnterBattle(kMission);
     StepUntil(
         driver, [] { return !Windows().isLoading && Windows().IsOpen(WinName::StageTaskPageUI); }, "the briefing");
     driver.Tap("StageTaskPageUI/StartButton");

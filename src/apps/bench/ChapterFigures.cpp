@@ -4,6 +4,7 @@
 #include "apps/host/Host.h"
 #include "game/ai/actor/control/FightingController.h"
 #include "game/app/GamePlay.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/layout/AIItem.h"
 #include "game/battle/layout/LevelInfo.h"
@@ -45,7 +46,7 @@ double FirstNodeFrames(int mission) {
         // Soldiers at ease would wait for an alarm that nobody raises.
         if (enemy->type == AISubType::NormalAttacker && enemy->defaultBT == kAtEase) enemy->defaultBT = kFighting;
     }
-    BattlePVEController::Instance().GuidUIEnterBattle(mission);
+    game::Battle<BattlePVEController>()->GuidUIEnterBattle(mission);
     UIController& windows = UIController::Instance();
     StepUntil(host, [&] { return !windows.isLoading && windows.IsOpen(WinName::StageTaskPageUI); }, "the briefing");
     windows.CloseWin(WinName::StageTaskPageUI);

@@ -7,6 +7,7 @@
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/control/FightingController.h"
 #include "game/app/GamePlay.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
@@ -92,7 +93,7 @@ void MusterBoss(std::string_view boss, bool calls, const std::function<void(AIIt
 }
 
 void Enter(host::Host& host) {
-    BattlePVEController::Instance().GuidUIEnterBattle(kMission);
+    game::Battle<BattlePVEController>()->GuidUIEnterBattle(kMission);
     UIController& windows = UIController::Instance();
     StepUntil(host, [&] { return !windows.isLoading && windows.IsOpen(WinName::StageTaskPageUI); });
     windows.CloseWin(WinName::StageTaskPageUI);

@@ -63,8 +63,8 @@ void defence::EnterTheBusiestWave(host::Host& host) {
     wave->scorePercent = kUnreachableShare;
     level->gveLevelInfo->nodeInfos = {wave};
     levels.consoleSelectLevel = level;
-    BattleGVEController::Current()->EnterSelectBattle();
-    crowd::StepUntil(host, [] { return static_cast<bool>(BattleGVEController::Current()->currentNodeInfo); });
+    game::Battle<BattleGVEController>()->EnterSelectBattle();
+    crowd::StepUntil(host, [] { return static_cast<bool>(game::Battle<BattleGVEController>()->currentNodeInfo); });
     KeepTheCrystal();
 }
 

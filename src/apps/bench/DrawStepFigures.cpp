@@ -68,7 +68,7 @@ FIGURE(draw_steps_fps, draw_steps_fps_low, draw_steps_gather_ms, draw_steps_gath
     UIController& windows = UIController::Instance();
     StepUntil(
         host, [&] { return windows.CurrentWinName() == WinName::SubpageUI && !windows.isLoading; }, 30, "the hub");
-    BattlePVEController::Instance().GuidUIEnterBattle(kMission);
+    game::Battle<BattlePVEController>()->GuidUIEnterBattle(kMission);
     StepUntil(host, [&] { return windows.isLoading; }, 2, "the loading screen");
     StepUntil(host, [&] { return !windows.isLoading && windows.IsOpen(WinName::StageTaskPageUI); }, 20, "the briefing");
     driver.Tap("StageTaskPageUI/StartButton");

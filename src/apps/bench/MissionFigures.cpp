@@ -47,7 +47,7 @@ constexpr float kFightSeconds = 1;
 constexpr int kTimedFrames = 90;
 
 UIController& Windows() { return UIController::Instance(); }
-BattlePVEController& Battle() { return BattlePVEController::Instance(); }
+BattlePVEController& Battle() { return *game::Battle<BattlePVEController>(); }
 
 void StepUntil(host::Host& host, const std::function<bool()>& condition, float limitSeconds, const char* what) {
     for (float waited = 0; !condition(); waited += host::Host::kStepSeconds) {
@@ -267,7 +267,7 @@ ChapterSpeed TimeChapter(SoftwareScreen& screen, const Chapter& chapter) {
 /// The range once its boards have stood up for the first ring.
 SceneSpeed TimeRange(SoftwareScreen& screen) {
     UIController::commpont()->SetParentObjHide();
-    BattleGambleController::Instance().EnterBattle();
+    game::Battle<BattleGambleController>()->EnterBattle();
     StepUntil(
         screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::GambleReadyUI); }, 20,
         "the range");
@@ -275,7 +275,7 @@ SceneSpeed TimeRange(SoftwareScreen& screen) {
     StepUntil(screen.Host(), [] { return Windows().IsOpen(WinName::GambleHudUI); }, 5, "the range's first ring");
     StepFor(screen.Host(), kRangeBoardsSeconds);
     const SceneSpeed speed = screen.Time();
-    BattleGambleController::Instance().ExitBattle();
+    game::Battle<BattleGambleController>()->ExitBattle();
     StepUntil(
         screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::SubpageUI); }, 20,
         "the hub after the range");
@@ -317,7 +317,7 @@ void EnterTheDefence(SoftwareScreen& screen, float walkSeconds) {
 
 /// A defence ends in its lobby, which leaves for the hub as the player's back key does.
 void LeaveTheDefence(SoftwareScreen& screen) {
-    BattleGVEController::Current()->ExitBattle();
+    game::Battle<BattleGVEController>()->ExitBattle();
     StepUntil(
         screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::GVEmainUI); }, 20,
         "the defence's lobby after the defence");
@@ -370,7 +370,7 @@ struct MapSpeed {
 
 /// Out of a match, back in the PVP lobby that it was entered from.
 void LeaveMatch(host::Host& host) {
-    BattlePVPController::Instance()->Leave(OutGameStation::Break);
+    game::Battle<BattlePVPController>()->Leave(OutGameStation::Break);
     StepUntil(host, [] { return !Windows().isLoading && Windows().IsOpen(WinName::PVPmainUI); }, 10, "the PVP lobby");
     StepFor(host, 1);
 }

@@ -68,7 +68,7 @@ void match::Enter(host::Host& host, int map) {
     maps.pvplevel = maps.pvpLevels.Find([map](const Ref<PVPLevel>& level) { return level->ID == map; });
     if (!maps.pvplevel) throw Error(fmt::format("there is no map {}", map));
     maps.pvplevel->selfData->time = kMatchSeconds;
-    BattlePVPController::Instance()->EnterBattle(false);
+    game::Battle<BattlePVPController>()->EnterBattle(false);
     crowd::StepUntil(host, Fighting);
 }
 

@@ -32,8 +32,9 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 /// Longer than any start or window takes on a loaded machine; a figure that waits this long has failed.
 constexpr auto kPatience = std::chrono::seconds(60);
-/// How long the hub is left alone before a click, as a player looks before choosing.
-constexpr auto kSettle = std::chrono::milliseconds(1500);
+/// How long the hub is left alone before a click, as a player looks before choosing: longer than what flies over it
+/// as it comes back.
+constexpr auto kSettle = std::chrono::milliseconds(2500);
 /// How long the button is held down: a quick click, over more than one frame.
 constexpr auto kPress = std::chrono::milliseconds(60);
 constexpr double kMillisecondsPerSecond = 1000;

@@ -203,9 +203,9 @@ public:
         const Ref<Referee> referee = New<Referee>();
         referee->Watch();
         const auto decided = [&] {
-            const BattlePVPController* match = BattlePVPController::Instance();
-            return referee->won.has_value() || BattlePVEController::Instance().IsResult || (match && match->IsResult) ||
-                   BattleGVEController::GameIsEnd();
+            const BattlePVPController* match = game::Battle<BattlePVPController>().Get();
+            return referee->won.has_value() || game::Battle<BattlePVEController>()->IsResult ||
+                   (match && match->IsResult) || BattleGVEController::GameIsEnd();
         };
         for (float seconds = 0; !decided(); seconds += host::Host::kStepSeconds) {
             if (seconds > kFightLimitSeconds)

@@ -79,7 +79,7 @@ void Director::Prepare(int skillID) {
     WeaponSystem::Instance().currentWeapon = WeaponSystem::Instance().GetWeapon(WeaponFor(skill_->config->type));
 
     UIController& windows = UIController::Instance();
-    BattlePVEController::Instance().GuidUIEnterBattle(kFirstMission);
+    game::Battle<BattlePVEController>()->GuidUIEnterBattle(kFirstMission);
     if (!driver_.WaitUntil([&] { return windows.isLoading; }, 5) ||
         !driver_.WaitUntil([&] { return !windows.isLoading && windows.IsOpen(WinName::StageTaskPageUI); }, 30)) {
         throw Error("the first mission's briefing did not open");

@@ -55,7 +55,7 @@ void GamePlay::Update() {
     if (Input::KeyWentUp(Key::O)) {
         if (const Ref<BattleUIController> ui = BattleCtrl<BattleUIController>()) {
             ui->handPause = true;
-            BattlePVEController::Instance().Pause();
+            Battle<BattlePVEController>()->Pause();
         }
     } else if (Input::KeyWentDown(Key::Escape)) {
         Guard("the back key", [this] { OnBackKey(); });

@@ -117,9 +117,9 @@ void BattleControllerBase::OnBackApplication(double secondsAway) {
     BattlePreExit();
     if (started) OnAbortedInBackground();
     // The battle cannot be taken up again: the notice's one button leaves it.
-    BattleScreens().ShowPVPAbortNotice({this, [this] { Leave(OutGameStation::Win); }});
+    BattleScreens().ShowAbortNotice({this, [this] { Leave(OutGameStation::Win); }});
 }
 
-void BattleControllerBase::OnGameApplicationFocus(bool focus) { BattleScreens().ShowPVPMask(!focus); }
+void BattleControllerBase::OnGameApplicationFocus(bool focus) { BattleScreens().ShowFocusMask(!focus); }
 
 }  // namespace game

@@ -83,8 +83,6 @@ bool JudgeHaveLastArrow(const Ref<LastArrow>& shot) {
 
 }  // namespace
 
-BattlePVEController& BattlePVEController::Instance() { return *BattleController::Instance().battlePVEController; }
-
 // The rules
 
 Ref<PlayMode> BattlePVEController::Mode() const { return m_mission ? m_mission->mode.Lock() : nullptr; }
@@ -174,16 +172,16 @@ Routine BattlePVEController::EnterAfterLoading(int level) {
 
 void BattlePVEController::EnterNextLevel() {
     ShowRole(false);
-    ForEachCtrl([](IBattleCtrl& ctrl) {
-        if (!dynamic_cast<BattleUIController*>(&ctrl)) ctrl.OnExit(OutGameStation::Next);
+    ForEachCtrl([this](IBattleCtrl& ctrl) {
+        if (&ctrl != windows.Get()) ctrl.OnExit(OutGameStation::Next);
     });
     Clear();
     StartRoutine(SwitchToNextLevel());
 }
 
 void BattlePVEController::LeaveForLevel() {
-    ForEachCtrl([](IBattleCtrl& ctrl) {
-        if (!dynamic_cast<BattleUIController*>(&ctrl)) ctrl.OnExit(OutGameStation::Next);
+    ForEachCtrl([this](IBattleCtrl& ctrl) {
+        if (&ctrl != windows.Get()) ctrl.OnExit(OutGameStation::Next);
     });
     if (TaskCtrl) TaskCtrl->GameEnd();
 }
@@ -225,12 +223,14 @@ void BattlePVEController::InitCtrls() {
     Clear();
     Append(New<BattleAICtrl>());
     Append(New<BattlePlayerCtrl>());
-    Append(New<BattleUIController>());
+    windows = New<BattleUIController>();
+    Append(windows);
     Append(New<BattlePropsCtrl>());
     Append(New<BattleTimerCtrl>());
     Append(New<BattleEffectCtrl>());
     Append(New<BattleNoviceCtrl>());
-    Append(New<BattleValueCtrl>());
+    earnings = New<BattleValueCtrl>();
+    Append(earnings);
     Events::Event_BOSSENDTIMELINE.Register({this, &BattlePVEController::OnPlayBossEndTimeLine});
     Events::Event_FalconProtection.Register({this, &BattlePVEController::FalconProtect});
     BuffSystem::BuffFactory::Initialize();
@@ -349,7 +349,7 @@ void BattlePVEController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& b
     DisposeBattleProcessAndCoroutine();
     isWin = result;
     ForEachCtrl([&](IBattleCtrl& ctrl) {
-        const bool waitsForVictory = dynamic_cast<BattleValueCtrl*>(&ctrl) || dynamic_cast<BattleUIController*>(&ctrl);
+        const bool waitsForVictory = &ctrl == earnings.Get() || &ctrl == windows.Get();
         if (!result || !waitsForVictory) ctrl.OnTaskResult(result, battleTaskInfo, successedTasks);
     });
     SkillEvents::OnBattleExited();
@@ -452,6 +452,8 @@ void BattlePVEController::ReturnToMenu(OutGameStation station) {
 void BattlePVEController::Clear() {
     if (TaskCtrl) std::exchange(TaskCtrl, nullptr)->Dispose();
     BattleControllerBase::Clear();
+    windows = nullptr;
+    earnings = nullptr;
     Events::Event_BOSSENDTIMELINE.Unregister({this, &BattlePVEController::OnPlayBossEndTimeLine});
     Events::Event_FalconProtection.Unregister({this, &BattlePVEController::FalconProtect});
 }

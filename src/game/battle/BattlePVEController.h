@@ -6,6 +6,8 @@ namespace game {
 
 class AnimatorObject;
 class BattleTaskCtrl;
+class BattleUIController;
+class BattleValueCtrl;
 class Mission;
 class PlayMode;
 enum class TaskID : int;
@@ -34,8 +36,6 @@ public:
     /// The kill camera has been set off in this attempt.
     bool IsLastArrow = false;
 
-    /// The one that the hub holds.
-    static BattlePVEController& Instance();
     BattleType GetBattleType() const override { return BattleType::PVE; }
 
     // The rules of a campaign battle, which its mission's mode decides
@@ -108,6 +108,9 @@ private:
     void Clear() override;
 
     Ref<Mission> landMission;
+    /// The aspects that wait for the victory's own moment, and stay for the next mission.
+    Ref<BattleUIController> windows;
+    Ref<BattleValueCtrl> earnings;
     bool isExiting = false;
     /// The row of a hold-out mission, made from its mode's as it is asked for.
     mutable BattleRules holdOutRules;

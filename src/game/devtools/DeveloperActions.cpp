@@ -320,13 +320,13 @@ bool EnterLevel(int id, const std::string& idText, bool selectMode, bool dailyCh
             }
         }
         LocalFileMgr::SetString(kLevelIdKey, idText);
-        BattlePVEController::Instance().EnterBattle(mission);
+        Battle<BattlePVEController>()->EnterBattle(mission);
         return true;
     }
     // A defence level is looked for first; an id that is neither a defence level nor a PVP map enters nothing.
     if (const Ref<GVELevel> level = GVEController::Instance().FindLevel(id)) {
         GVEController::Instance().consoleSelectLevel = level;
-        BattleGVEController::Current()->EnterSelectBattle();
+        Battle<BattleGVEController>()->EnterSelectBattle();
         return true;
     }
     return PVPController::Instance().SetLevel(id);

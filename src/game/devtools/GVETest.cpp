@@ -49,7 +49,7 @@ void GVETest::Construct() { path = Paths::Data() + "/GVETestResult.txt"; }
 void GVETest::StartTest() {
     isOnTest = true;
     Read();
-    BattleGVEController::Current()->EnterBattle();
+    Battle<BattleGVEController>()->EnterBattle();
 }
 
 void GVETest::Read() {
@@ -74,7 +74,7 @@ void GVETest::Append(const List<GVETestRoleData>& records) {
 }
 
 List<GVETestRoleData> GVETest::Records(bool won) const {
-    const Ref<BattleGVEController> battle = BattleGVEController::Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     const Ref<BattleGVEValueController> scores = BattleCtrl<BattleGVEValueController>();
     const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
     const Ref<GVELevelInfo> level = battle ? battle->LevelInfo() : nullptr;
@@ -117,9 +117,9 @@ void GVETest::OnResult(bool won) {
 Routine GVETest::NextBattle(bool won) {
     Append(Records(won));
     co_await RealSeconds(kShowResultSeconds);
-    BattleGVEController::Current()->ExitBattle();
+    Battle<BattleGVEController>()->ExitBattle();
     co_await RealSeconds(kLobbySeconds);
-    BattleGVEController::Current()->EnterBattle();
+    Battle<BattleGVEController>()->EnterBattle();
 }
 
 }  // namespace game

@@ -154,7 +154,7 @@ void GuideNodeNewbieNextLevel::ClickUIButton(const Ref<PointerEvent>&) {
                                                          {100104, "tutorial_step_4_4"},
                                                          {200101, "tutorial_step_4_10"}};
     Log::Info("GuideNodeNewbieNextLevel ClickUIButton");
-    BattlePVEController& battle = BattlePVEController::Instance();
+    BattlePVEController& battle = *Battle<BattlePVEController>();
     if (battle.isWin && battle.CurLevelInfo) {
         const auto step = kStepOfLevel.find(battle.CurLevelInfo->ID);
         if (step != kStepOfLevel.end()) GA::TryGuideGA(step->second);
@@ -173,7 +173,7 @@ Routine GuideNodeNewbieNextLevel::WaitEnterBattle() {
     }
     co_await Seconds(kHiddenSeconds);
     if (role) role->ShowSelf(true);
-    BattlePVEController::Instance().GuidUIEnterBattle(nextLevel);
+    Battle<BattlePVEController>()->GuidUIEnterBattle(nextLevel);
     RestoreButton();
     NodeSuccees();
 }
@@ -190,7 +190,7 @@ void GuideNodeNewbieOpenShop::CheckCondition() {
 }
 
 void GuideNodeNewbieOpenShop::ClickUIButton(const Ref<PointerEvent>&) {
-    BattlePVEController::Instance().UIExitBattle(OutGameStation::GotoShop, false);
+    Battle<BattlePVEController>()->UIExitBattle(OutGameStation::GotoShop, false);
     RestoreButton();
     NodeSuccees();
 }
@@ -256,7 +256,7 @@ void GuideNodeNewbieStartBtn::CheckCondition() {
 
 void GuideNodeNewbieStartBtn::ClickUIButton(const Ref<PointerEvent>&) {
     Log::Info("GuideNodeNewbieStartBtn ClickUIbtn");
-    BattlePVEController::Instance().GuidUIEnterBattle(nextLevel);
+    Battle<BattlePVEController>()->GuidUIEnterBattle(nextLevel);
     RestoreButton();
     NodeSuccees();
     Windows().CloseAllShownWin(false);

@@ -7,11 +7,11 @@
 #include "game/ai/actor/control/MoveController.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattleScreens.h"
 #include "game/battle/hit/Hit.h"
 #include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/DefenceScreens.h"
 #include "game/battle/kinds/gve/GVEFightingControllers.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
@@ -47,7 +47,7 @@ bool IsTurret(const GVEAIBase& monster) { return monster.ignoreAddAICount(); }
 
 GVEAIInfo::GVEAIInfo(const Ref<GVEEditorAIInfo>& info) : editorInfo(info) {
     if (!info) return;
-    if (const Ref<BattleGVEController> battle = BattleGVEController::Current()) {
+    if (const Ref<BattleGVEController> battle = Battle<BattleGVEController>()) {
         if (const Ref<GVELevelInfo> level = battle->LevelInfo()) actionItem = level->Route(info->actionID);
     }
     magickaMonsterData =
@@ -198,7 +198,7 @@ void GVEAIBase::OnLoadView() {
 
 void GVEAIBase::ShowBossBar() {
     if (isDead || !aiView || BattleGVEController::GameIsEnd()) return;
-    BattleScreens().ShowGVEMonsterBar(this, 0, aiView->HeadPoint.Lock(), true);
+    DefenceScreens().ShowGVEMonsterBar(this, 0, aiView->HeadPoint.Lock(), true);
     if (const Ref<BattleGVEAISpawnerController> spawner = Spawner()) {
         spawner->RefMonsterNum();
         Events::Event_GVE_RefAICount.Dispatch(spawner->monsterCount, false);
@@ -280,8 +280,8 @@ void GVEAIBase::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const 
 
     const Ref<Entity> head = aiView ? aiView->HeadPoint.Lock() : nullptr;
     if (IsPlayer(attacker)) {
-        BattleScreens().ShowGVEDamage(this, -hurtValue, head);
-        BattleScreens().ShowGVEMonsterBar(this, hurtValue, head, false);
+        DefenceScreens().ShowGVEDamage(this, -hurtValue, head);
+        DefenceScreens().ShowGVEMonsterBar(this, hurtValue, head, false);
     }
     if (MonstersLeft() <= kShowBarsBelow) {
         if (const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>()) units->ShowAIHPSlider();

@@ -3,11 +3,11 @@
 #include "engine/physics/Collider.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattleScreens.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/DefenceScreens.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/pools/EffectController.h"
@@ -69,7 +69,7 @@ void GVETarget::LoadView() {
 
 void GVETarget::OnLoadComplete(const Ref<Entity>& model) {
     // A battle left before the model came places nothing.
-    if (!model || !BattleGVEController::Current()) return;
+    if (!model || !Battle<BattleGVEController>()) return;
     const Ref<Entity> object = Instantiate(model, BattleController::Instance().aiTransform.Lock());
     object->SetPosition(data->position);
     object->SetRotation(FromEuler(data->rotation));
@@ -188,7 +188,7 @@ void GVETarget::Boom(const Ref<IRole>& attacker, float damage) {
 // The crystal
 
 void GVECrystal::Init() {
-    const Ref<BattleGVEController> battle = BattleGVEController::Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     maxHp = battle && battle->gveLevel ? battle->gveLevel->targetHP : 0;
     InitCommon();
 }
@@ -281,7 +281,7 @@ void GVEObstacle::OnLoadComplete(const Ref<Entity>& model) {
     if (const Ref<Entity> tip = shown ? shown->tipPoint.Lock() : nullptr) tipOffset = tip->LocalPosition();
 }
 
-void GVEObstacle::OnHpChanged() { BattleScreens().ShowGVEObstacleBar(this, hp > 0); }
+void GVEObstacle::OnHpChanged() { DefenceScreens().ShowGVEObstacleBar(this, hp > 0); }
 
 void GVEObstacle::AfterBlow() {
     if (!isDead) StrikeBack();

@@ -62,7 +62,7 @@ Ref<Entity> ViewOf(const Ref<IRole>& role) { return role ? role->view() : nullpt
 void PVPPlayerRoleFunc::Init(const Ref<RoleInfo>& info) {
     PlayerRoleFuncBase::Init(info);
     const auto stats = New<PVPBattleRoleInfo>(parent);
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     if (match && match->isCampMode) stats->pvpCamp = PVPBattleRoleInfo::PVPCamp::A;
     stats->weaponInfo = WeaponSystem::Instance().currentWeapon;
     EquipmentSystem& equipment = EquipmentSystem::Instance();

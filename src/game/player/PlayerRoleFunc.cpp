@@ -6,6 +6,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/zombies/PlayerRebirthTlController.h"
 #include "game/battle/BattleScreens.h"
+#include "game/battle/CampaignScreens.h"
 #include "game/battle/IBattle.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/Layer.h"
@@ -207,12 +208,12 @@ Routine PlayerRoleFuncBase::OfferRevive(float change) {
     const auto result = New<RebirthResult>();
     const Ref<AIBase> killer = killPlayerAi;
     const Ref<Entity> killerView = killer ? killer->view() : nullptr;
-    BattleScreens().OfferRevival({.result = result,
-                                  .melee = isMeleeTimeLine(),
-                                  .revivesLeft = canReviveCount() - reviveCount,
-                                  .player = parent->entity,
-                                  .killer = killer,
-                                  .killerView = killerView});
+    CampaignScreens().OfferRevival({.result = result,
+                                    .melee = isMeleeTimeLine(),
+                                    .revivesLeft = canReviveCount() - reviveCount,
+                                    .player = parent->entity,
+                                    .killer = killer,
+                                    .killerView = killerView});
     co_await Until([result] { return result->isClick; });
     if (result->isClose) RemoveDeathScene();
     co_await Until([result] { return result->isFinish; });

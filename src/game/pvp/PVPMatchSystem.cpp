@@ -1,6 +1,7 @@
 #include "game/pvp/PVPMatchSystem.h"
 
 #include "engine/render/Sprite.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/core/GameDebug.h"
 #include "game/core/time/TimeUtil.h"
@@ -30,7 +31,7 @@ constexpr int kCampBSlots = 4;
 constexpr int kWeakLevelGap = 5;
 
 bool IsCampMatch() {
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     return match && match->isCampMode;
 }
 

@@ -74,7 +74,7 @@ void PVPTest::GetTestData() {
 
 void PVPTest::WriteBattleResult() {
     ClearTxt();
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     const Ref<BattlePVPValueController> scoring = BattleCtrl<BattlePVPValueController>();
     if (match && scoring) {
         for (const Ref<RoleScoreInfo>& record : scoring->roleScoreList) {

@@ -1,10 +1,12 @@
 #include "game/pvp/RankSystem.h"
 
+#include "game/battle/kinds/pvp/MatchScore.h"
 #include "game/core/Prompts.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
+#include "game/net/season/SeasonSystem.h"
 #include "game/pvp/PVPController.h"
 
 namespace game {
@@ -24,6 +26,13 @@ void AnnounceNewTier(bool isPromotion) {
     Prompts().AnnounceRankChange(isPromotion);
     Player::player->SetUseWeaknessAI(true);
 }
+
+// A match's place moves the ladder while a season is open, and may open the modes its cups reach.
+void HearMatch(const PVPMatchScore& match) {
+    if (SeasonSystem::IsCurrentSeasonOpen()) RankSystem::Instance().ChangeCup(match.cups);
+    RankSystem::CheckModeUnlock();
+}
+AT_STARTUP(PVPMatchScores::Join(PVPMatchScores::kLadderPlace, HearMatch));
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/IGameGood.h"
 #include "game/data/profile/Player.h"
+#include "game/data/profile/Rewards.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/PlayerShopTables.h"
@@ -308,6 +309,28 @@ Ref<PurchaseItem> SpeacialSystem::RestoreRow(const SpeacialData& row) {
 }
 
 bool SpeacialSystem::HaveFreePurchase() const { return !itemDataArray.IsEmpty() && !itemDataArray.First()->SoldOut; }
+
+bool SpeacialSystem::BuyItem(const SpecialItemSale& sale, const Completion<>& sold) {
+    const DataMgr::SaveScope saving;
+    const auto deliver = [&sale] {
+        switch (sale.type) {
+            case SpecialType::Equipment: return sale.equipment && sale.equipment->BuyGood(sale.currency, sale.price);
+            case SpecialType::Seal: return sale.seal && sale.seal->BuyGood(sale.currency, sale.price);
+            case SpecialType::talent: {
+                if (!sale.talent || !Player::player->CurrencyOf(sale.currency)->Spend(sale.price)) return false;
+                Completion<> noWindow;
+                Util::GetReward(CheakPassRewardType::talent,
+                                sale.talent->Talent + "_" + std::to_string(sale.talent->countDown), false, noWindow,
+                                true);
+                return true;
+            }
+            default: return false;
+        }
+    };
+    if (!deliver()) return false;
+    sold();
+    return true;
+}
 
 void SpeacialSystem::SaveSingleData(bool SoldOut, int GiftID, float discount) {
     SqlService<SpeacialData>& table = Table<SpeacialData>();

@@ -31,7 +31,7 @@ STAR_PANEL_COLOUR = (31, 42, 62)
 # What the battle screen shows: the words of the lesson in aiming, the top and left of the ring that the lesson in
 # drawing puts round the fire button (its key name lies over the bottom), the cross that takes the reload button's
 # place while the bow is drawn, and the pause window's continue button.
-AIM_LESSON, FIRE_RING, DRAW_CROSS = (540, 132), [(965, 347), (887, 425)], [(990, 280), (988, 278)]
+AIM_LESSON, FIRE_RING, DRAW_CROSS = (540, 132), [(985, 380), (920, 445)], [(1025, 300), (1023, 298)]
 PAUSE_CONTINUE = (740, 458)
 # A key that the game has not answered in this time came while it could not listen: during a change of window, or
 # while the bow was being nocked.

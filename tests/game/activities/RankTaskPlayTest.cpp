@@ -4,6 +4,7 @@
 #include "game/activities/rank/RankTaskLists.h"
 #include "game/activities/rank/RankedActivity.h"
 #include "game/app/LoginState.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
@@ -63,8 +64,8 @@ protected:
         ASSERT_TRUE(RunUntilAnswered([] { return DownloadMgr::IsAllDownloaded("pvp"); }));
         ASSERT_TRUE(PVPController::Instance().SetLevel(100002));
         PVPController::Instance().pvplevel->selfData->time = kMatchSeconds;
-        BattlePVPController::Current()->EnterBattle(false);
-        ASSERT_TRUE(RunUntil([] { return BattlePVPController::Current()->IsResult; }, kMatchSeconds + 20));
+        game::Battle<BattlePVPController>()->EnterBattle(false);
+        ASSERT_TRUE(RunUntil([] { return game::Battle<BattlePVPController>()->IsResult; }, kMatchSeconds + 20));
         RunSeconds(2);
     }
 

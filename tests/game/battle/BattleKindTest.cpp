@@ -2,7 +2,7 @@
 
 #include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattleControllerBase.h"
+#include "game/battle/skirmish/Skirmish.h"
 #include "game/core/BattleStatic.h"
 #include "game/player/PlayerBattle.h"
 #include "game/player/arrows/ArrowBase.h"
@@ -13,22 +13,6 @@ namespace game {
 namespace {
 
 using Kinds = support::EnemyStage;
-
-/// Harder enemies, a weapon that always falls short, and arrows that come back by themselves.
-class Skirmish : public BattleControllerBase {
-public:
-    /// What an attempt has used up; the kind's own restart leaves it alone.
-    static inline AttemptStatic<int> flaresFired{0};
-    int attempts = 0;
-
-    BattleType GetBattleType() const override { return BattleType::GVE; }
-    void RestartAttempt() override { ++attempts; }
-    static constexpr BattleRules kRules{.autoRecycleArrow = true};
-    const BattleRules& Rules() const override { return kRules; }
-
-    float RequiredDamage() const override { return 1e9f; }
-    float EnemyBirthHp(float rowHp) const override { return rowHp * 3; }
-};
 
 struct Quiver : Object, IArrowContainer {
     int returned = 0;
@@ -77,8 +61,9 @@ TEST_F(Kinds, EveryRestartEndsTheAttemptBeforeTheKindBeginsItsOwn) {
     const Ref<Skirmish> skirmish = New<Skirmish>();
     skirmish->EnterBattle();
     Skirmish::flaresFired = 3;
+    const int entered = skirmish->attempts;
     skirmish->Restart();
-    EXPECT_EQ(skirmish->attempts, 1);
+    EXPECT_EQ(skirmish->attempts, entered + 1);
     EXPECT_EQ(Skirmish::flaresFired, 0);
 }
 

@@ -1,4 +1,5 @@
 #include "game/battle/GameStation.h"
+#include "game/battle/kinds/gamble/RangeScreens.h"
 #include "game/ui/battle/BattleWindows.h"
 #include "support/Battle.h"
 
@@ -40,6 +41,7 @@ class Screens : public BattleTest {};
 TEST_F(Screens, TheBattleAsksForEachOfItsWindows) {
     const auto recorder = New<Recorder>();
     InstallBattleScreens(recorder);
+    InstallCampaignScreens(recorder);
     Enter(100101);
     StartFight();
     Lose();
@@ -60,7 +62,7 @@ TEST(ScreensAbsent, TheRulesGoOnWithoutThem) {
     EXPECT_TRUE(tapped);
     // Nor does the range's payout hold up the weapons and the way out.
     bool paid = false;
-    none.ShowRangePayout(10, 0, 5, Completion<>([&] { paid = true; }));
+    RangeScreens().ShowRangePayout(10, 0, 5, Completion<>([&] { paid = true; }));
     EXPECT_TRUE(paid);
     EXPECT_EQ(none.CanvasPoint(nullptr, Vec3(1)), Vec2(0));
 }

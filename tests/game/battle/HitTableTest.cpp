@@ -122,7 +122,7 @@ class ArenaPlayerHits : public support::ArcherTest {
 protected:
     void SetUp() override {
         ArcherTest::SetUp();
-        BattleController::Instance().SetCurrentController(BattlePVPController::Current());
+        BattleController::Instance().SetCurrentController(game::Battle<BattlePVPController>());
         Arm(kBow);
         shield = New<PVPShieldElement>(role);
         states = New<SpecialStateElement>(role);

@@ -54,7 +54,8 @@ TEST_F(LateAnswer, TheFootOfThePassIsWonByAPlayerWhoWaitsThreeSecondsAtEachStage
             ASSERT_NO_FATAL_FAILURE(Kill(LivingEnemies().First())) << "stage " << stage;
             RunFrames(2);
         }
-        RunUntil([&] { return result || Battle().IsResult || PlayerMove::isMoving; }, 10);
+        // The next stage begins with the next node, whether the player walks to it or stays where he stands.
+        RunUntil([&] { return result || Battle().IsResult || Battle().CurNodeIndex != node; }, 10);
     }
     ASSERT_TRUE(RunUntil([this] { return result.has_value(); }, 20));
     EXPECT_EQ(result, true);

@@ -1,3 +1,4 @@
+#include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/modes/land/LandMode.h"
@@ -11,7 +12,7 @@ namespace {
 /// mission in hand.
 class ModeRules : public support::GameTest {
 protected:
-    static BattlePVEController& Campaign() { return BattlePVEController::Instance(); }
+    static BattlePVEController& Campaign() { return *game::Battle<BattlePVEController>(); }
     static const BattleRules& RulesOf(int missionID) {
         Campaign().m_mission = ChapterController::Instance().FindMission(missionID);
         return Campaign().Rules();

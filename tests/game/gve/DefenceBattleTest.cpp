@@ -66,7 +66,7 @@ protected:
         Launch();
     }
 
-    static BattleGVEController& Battle() { return *BattleGVEController::Current(); }
+    static BattleGVEController& Battle() { return *game::Battle<BattleGVEController>(); }
     static Ref<BattleGVEAIController> Units() { return BattleCtrl<BattleGVEAIController>(); }
     static Ref<BattleGVEValueController> Scoring() { return BattleCtrl<BattleGVEValueController>(); }
 

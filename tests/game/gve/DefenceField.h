@@ -31,9 +31,11 @@ protected:
         BeforeEntry();
         ASSERT_TRUE(DeveloperActions::EnterLevel(kBronzeLevel, std::to_string(kBronzeLevel), true, false));
         ASSERT_TRUE(RunUntil(
-            [] { return BattleGVEController::Current() && BattleGVEController::Current()->haveStartTask; }, 30));
+            [] { return game::Battle<BattleGVEController>() && game::Battle<BattleGVEController>()->haveStartTask; },
+            30));
         Player::player->LoadRole(BattleController::Instance().roleTransform.Lock());
-        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(BattleGVEController::Current()->currentNodeInfo); }, 60));
+        ASSERT_TRUE(
+            RunUntil([] { return static_cast<bool>(game::Battle<BattleGVEController>()->currentNodeInfo); }, 60));
         // Nothing but the skills hurts what the tests put down.
         Units()->FreezeAllAI();
     }

@@ -97,7 +97,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::GVEPrepareUI); }, 30));
     }
 
-    static BattleGVEController& Battle() { return *BattleGVEController::Current(); }
+    static BattleGVEController& Battle() { return *game::Battle<BattleGVEController>(); }
 
     /// Waits for the first node, with the HUD open.
     static void Fight() {

@@ -16,11 +16,11 @@
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/data/tables/PlayerData.h"
 #include "game/modes/gamble/ui/GambleEnterBtn.h"
+#include "game/modes/gamble/ui/RangeWindows.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/ui/battle/BattleWindows.h"
 #include "game/ui/menu/MenuShared.h"
 #include "support/Game.h"
 
@@ -31,25 +31,25 @@ using Kind = GambleRewardItem::RewardType;
 using State = BattleGambleState;
 
 /// Notes what the range asks of the screens, and lets the windows answer as they would.
-class RangeRecorder : public BattleWindows {
+class RangeRecorder : public RangeWindows {
 public:
     List<std::string> asked;
 
     void ShowRangeReady(bool end) override {
         asked.Add(end ? "end view" : "start view");
-        BattleWindows::ShowRangeReady(end);
+        RangeWindows::ShowRangeReady(end);
     }
     void OfferRangeRevival() override {
         asked.Add("revival");
-        BattleWindows::OfferRangeRevival();
+        RangeWindows::OfferRangeRevival();
     }
     void ShowRangePayout(int64_t gold, int64_t pvpGold, int64_t diamond, Completion<> then) override {
         asked.Add("payout");
-        BattleWindows::ShowRangePayout(gold, pvpGold, diamond, std::move(then));
+        RangeWindows::ShowRangePayout(gold, pvpGold, diamond, std::move(then));
     }
     void LeaveRange() override {
         asked.Add("leave");
-        BattleWindows::LeaveRange();
+        RangeWindows::LeaveRange();
     }
 };
 
@@ -64,7 +64,7 @@ protected:
     }
 
     static GambleSystem& Run() { return GambleSystem::Instance(); }
-    static BattleGambleController& Battle() { return BattleGambleController::Instance(); }
+    static BattleGambleController& Battle() { return *game::Battle<BattleGambleController>(); }
     static int64_t Diamonds() { return Player::player->data->diamond; }
     static int64_t Gold() { return Player::player->data->gold; }
 
@@ -191,7 +191,7 @@ TEST_F(Range, AMissWaitsForARevivePricedByTheTableOrAQuitThatRefundsAFirstRun) {
 
 TEST_F(Range, TheRangeAsksTheBattlesScreensForEachOfItsWindows) {
     const Ref<RangeRecorder> recorder = New<RangeRecorder>();
-    InstallBattleScreens(recorder);
+    InstallRangeScreens(recorder);
     EnterByTicket();
     ShootOnceByAutomaticFire();
     MissTheNextRing();

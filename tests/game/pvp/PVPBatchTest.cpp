@@ -56,7 +56,7 @@ TEST_F(PVPBatch, EachDifficultyWinsAndScoresByItsSkill) {
         Random::Seed(1000 + match);
         Player::player->SetCupNum(match * kTopCups / matches);
         ASSERT_TRUE(PVPController::Instance().SetLevel(100002));
-        BattlePVPController& controller = *BattlePVPController::Current();
+        BattlePVPController& controller = *game::Battle<BattlePVPController>();
         controller.EnterBattle(false);
         ASSERT_TRUE(support::RunUntil([&] { return controller.haveStartTask && !controller.IsResult; }, 40));
         ASSERT_TRUE(support::RunUntil([&] { return controller.IsResult; }, 400)) << "match " << match;

@@ -35,6 +35,7 @@
 #include "game/pvp/ui/PVPPrepareUI.h"
 #include "game/resources/download/DownloadMgr.h"
 #include "game/ui/battle/UIHud.h"
+#include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "support/Battle.h"
 #include "support/Fighters.h"
@@ -406,7 +407,7 @@ TEST_F(PVPMatchScreens, AMatchPreparesFightsAndEndsOnItsScreens) {
     ASSERT_TRUE(support::RunUntilAnswered([] { return DownloadMgr::IsAllDownloaded("pvp"); }));
     ASSERT_TRUE(PVPController::Instance().SetLevel(100002));
     PVPController::Instance().pvplevel->selfData->time = 30;
-    BattlePVPController& match = *BattlePVPController::Current();
+    BattlePVPController& match = *game::Battle<BattlePVPController>();
     match.EnterBattle(false);
     ASSERT_TRUE(support::RunUntil(
         [] {
@@ -420,6 +421,13 @@ TEST_F(PVPMatchScreens, AMatchPreparesFightsAndEndsOnItsScreens) {
     ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::HudUI); }, 30));
     support::RunSeconds(4);
     Shot("match-hud");
+
+    // The duel's crosshair is a plain dot, without the four arms of the campaign's.
+    const Ref<CompositeCrosshair> cross =
+        Windows().ViewOf<UIHud>(WinName::HudUI)->entity->GetInChildren<CompositeCrosshair>();
+    ASSERT_TRUE(cross);
+    EXPECT_FALSE(cross->Content->Find("top")->IsActiveSelf());
+    EXPECT_EQ(cross->Content->Find("dian").As<Widget>()->Size(), Vec2(5));
 
     // A drag over the view turns the player either way, as in the campaign.
     const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();
@@ -459,7 +467,7 @@ TEST_F(PVPMatchScreens, ATestRunWritesEachMatchDownAndGoesOnToTheNext) {
     if (Files::Exists(PVPTest::Path())) Files::Remove(PVPTest::Path());
     int nextMatches = 0;
     Events::Event_PVP_TestStart.Register({&PVPController::Instance(), [&nextMatches] { ++nextMatches; }});
-    BattlePVPController::Current()->EnterBattle(false);
+    game::Battle<BattlePVPController>()->EnterBattle(false);
     ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::PVPResultUI); }, 60));
     EXPECT_TRUE(support::RunUntil([] { return Files::Exists(PVPTest::Path()); }, 10)) << "the match is written down";
     EXPECT_TRUE(support::RunUntil([&nextMatches] { return nextMatches > 0; }, 30))

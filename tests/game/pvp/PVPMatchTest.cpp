@@ -262,7 +262,7 @@ TEST_F(Scoring, ACampTieGoesToThePlayersCamp) {
 
 class Results : public Scoring {
 protected:
-    static BattlePVPController& Match() { return *BattlePVPController::Current(); }
+    static BattlePVPController& Match() { return *game::Battle<BattlePVPController>(); }
 
     /// The player ends in that place, from 1, in a single Match().
     void EndInPlace(int place) {
@@ -322,7 +322,7 @@ TEST_F(Results, AMatchLeftWithoutAResultIsChargedOnce) {
 
 class Clock : public support::GameTest {
 protected:
-    static BattlePVPController& Match() { return *BattlePVPController::Current(); }
+    static BattlePVPController& Match() { return *game::Battle<BattlePVPController>(); }
     Ref<BattlePVPTaskCtrl> clock = New<BattlePVPTaskCtrl>();
     int results = 0;
 
@@ -332,7 +332,7 @@ protected:
         row->time = seconds;
         Match().PVPLevel = New<PVPLevel>(row);
         Match().IsResult = false;
-        BattleController::Instance().SetCurrentController(BattlePVPController::Current());
+        BattleController::Instance().SetCurrentController(game::Battle<BattlePVPController>());
         clock->OnRestart({});
         clock->OnNextEvent(nullptr, nullptr);
     }

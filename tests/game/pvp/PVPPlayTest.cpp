@@ -34,7 +34,7 @@ constexpr int kMatchSeconds = 25;
 
 class Match : public support::GameTest {
 protected:
-    static BattlePVPController& Controller() { return *BattlePVPController::Current(); }
+    static BattlePVPController& Controller() { return *game::Battle<BattlePVPController>(); }
 
     /// Enters a match on the market after its scenes have been downloaded.
     void Enter(bool camp) {

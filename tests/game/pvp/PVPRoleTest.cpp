@@ -41,7 +41,7 @@ protected:
 
     void SetUp() override {
         ArcherTest::SetUp();
-        BattleController::Instance().SetCurrentController(BattlePVPController::Current());
+        BattleController::Instance().SetCurrentController(game::Battle<BattlePVPController>());
         Arm(kBow);
         func = role->playerRoleFunc.As<PVPPlayerRoleFunc>();
         ASSERT_TRUE(func) << "a match gives the role its own function";

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/core/events/Events.h"
@@ -355,7 +356,7 @@ TEST_F(PVPSearch, AMatchSearchedForBeforeTheMapsAreDownloadedWaitsForThem) {
     SeasonSystem::Instance().EnterSeasonFailed = false;
     ASSERT_TRUE(PVPController::Instance().SetLevel(100002));
     Windows().ViewOf<PVPmainUI>(WinName::PVPmainUI)->EnterBattleTest();
-    ASSERT_TRUE(support::RunUntilAnswered([] { return BattlePVPController::Current()->haveStartTask; }));
+    ASSERT_TRUE(support::RunUntilAnswered([] { return game::Battle<BattlePVPController>()->haveStartTask; }));
     EXPECT_TRUE(DownloadMgr::IsAllDownloaded("pvp")) << "the match's scene is there to load";
     support::RunSeconds(2);
 }

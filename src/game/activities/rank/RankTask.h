@@ -42,6 +42,8 @@ public:
     explicit TaskBase(std::string_view kindName);
     ~TaskBase() override;
     static bool IsKind(std::string_view name);
+    /// The row of its kind (RankTaskKinds.h).
+    const Kind& KindOf() const { return kind; }
 
     int64_t CompleteArg() const { return completeArg; }
     /// Changes only inside the window.

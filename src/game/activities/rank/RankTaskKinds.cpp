@@ -1,5 +1,6 @@
 #include "game/activities/rank/RankTaskKinds.h"
 
+#include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/data/profile/EnergyValue.h"
@@ -15,6 +16,7 @@ namespace {
 
 using Kind = TaskBase::Kind;
 using E = PVPRankListTaskEnum;
+using L = Lead;
 using Config = PVPBattleInfoConfig;
 
 // Which battles a kind accepts
@@ -84,8 +86,8 @@ void AddOne(TaskBase& task, int count = 1) { task.SetCompleteNum(task.CompleteNu
 // How a battle changes the counters
 
 /// Keeps the best value.
-Kind Best(E id, unsigned filters, Measure measure) {
-    return {.id = id, .battle = [=](TaskBase& task, Config& config, bool save) {
+Kind Best(E id, Lead lead, unsigned filters, Measure measure) {
+    return {.id = id, .leads = lead, .battle = [=](TaskBase& task, Config& config, bool save) {
                 if (!Accepts(task, config, filters)) return;
                 const int value = Read(config, measure);
                 task.lastScore = value;
@@ -96,8 +98,8 @@ Kind Best(E id, unsigned filters, Measure measure) {
 }
 
 /// A completion for each battle that reaches argument `threshold`.
-Kind Threshold(E id, unsigned filters, Measure measure, int threshold) {
-    return {.id = id, .battle = [=](TaskBase& task, Config& config, bool save) {
+Kind Threshold(E id, Lead lead, unsigned filters, Measure measure, int threshold) {
+    return {.id = id, .leads = lead, .battle = [=](TaskBase& task, Config& config, bool save) {
                 if (!Accepts(task, config, filters)) return;
                 const int value = Read(config, measure);
                 task.lastScore = value;
@@ -110,8 +112,8 @@ Kind Threshold(E id, unsigned filters, Measure measure, int threshold) {
 constexpr int kNoPlaceTest = -1;
 
 /// A completion for each accepted battle, or for each that ends in one of the first argument `place` places.
-Kind Count(E id, unsigned filters, int place = kNoPlaceTest) {
-    return {.id = id, .battle = [=](TaskBase& task, Config& config, bool save) {
+Kind Count(E id, Lead lead, unsigned filters, int place = kNoPlaceTest) {
+    return {.id = id, .leads = lead, .battle = [=](TaskBase& task, Config& config, bool save) {
                 if (!Accepts(task, config, filters)) return;
                 if (place == kNoPlaceTest || config.index < task.Arg(place)) AddOne(task);
                 if (save) task.SetSqlData();
@@ -123,8 +125,8 @@ constexpr int kTeamWon = -1;
 constexpr int kLastWinningPlace = 3;
 
 /// Completes once after argument `target` accepted battles in a row in one of the first argument `place` places.
-Kind Streak(E id, unsigned filters, int target, int place) {
-    return {.id = id, .battle = [=](TaskBase& task, Config& config, bool save) {
+Kind Streak(E id, Lead lead, unsigned filters, int target, int place) {
+    return {.id = id, .leads = lead, .battle = [=](TaskBase& task, Config& config, bool save) {
                 if (!Accepts(task, config, filters)) return;
                 const bool kept =
                     place == kTeamWon ? config.index <= kLastWinningPlace : config.index < task.Arg(place);
@@ -139,8 +141,8 @@ Kind Streak(E id, unsigned filters, int target, int place) {
 }
 
 /// A completion for every argument `every` accepted battles.
-Kind EveryN(E id, unsigned filters, int every) {
-    return {.id = id, .battle = [=](TaskBase& task, Config& config, bool save) {
+Kind EveryN(E id, Lead lead, unsigned filters, int every) {
+    return {.id = id, .leads = lead, .battle = [=](TaskBase& task, Config& config, bool save) {
                 if (!Accepts(task, config, filters)) return;
                 task.SetCompleteArg(task.CompleteArg() + 1);
                 if (task.CompleteArg() >= task.Arg(every)) {
@@ -153,16 +155,16 @@ Kind EveryN(E id, unsigned filters, int every) {
 
 // Kinds that hear other events
 
-Kind OnValue(E id, RankTaskKinds::Hears hears, std::function<void(TaskBase&, int)> effect) {
-    return {.id = id, .hears = hears, .value = std::move(effect)};
+Kind OnValue(E id, Lead lead, RankTaskKinds::Hears hears, std::function<void(TaskBase&, int)> effect) {
+    return {.id = id, .leads = lead, .hears = hears, .value = std::move(effect)};
 }
 
-Kind OnPlain(E id, RankTaskKinds::Hears hears, std::function<void(TaskBase&)> effect) {
-    return {.id = id, .hears = hears, .plain = std::move(effect)};
+Kind OnPlain(E id, Lead lead, RankTaskKinds::Hears hears, std::function<void(TaskBase&)> effect) {
+    return {.id = id, .leads = lead, .hears = hears, .plain = std::move(effect)};
 }
 
-Kind OnSeal(E id, std::function<void(TaskBase&, const SealInfo&, int)> effect) {
-    return {.id = id, .hears = Hears::GetSeal, .seal = std::move(effect)};
+Kind OnSeal(E id, Lead lead, std::function<void(TaskBase&, const SealInfo&, int)> effect) {
+    return {.id = id, .leads = lead, .hears = Hears::GetSeal, .seal = std::move(effect)};
 }
 
 /// Counts each delivery that passes `test`, and stores only those.
@@ -199,13 +201,28 @@ std::function<bool(TaskBase&)> CompletesIf(bool (*reached)(const TaskBase&)) {
 }
 
 int CurrentMap() {
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     return match && match->PVPLevel && match->PVPLevel->selfData ? match->PVPLevel->selfData->map : 0;
 }
 
-/// Done once the player holds argument 0 cups; a close checks the cups as they stand.
-Kind CupKind() {
-    Kind cup = OnValue(E::CupAchieve, Hears::Cup, [](TaskBase& task, int cups) {
+List<Kind> EventKinds() {
+    List<Kind> kinds;
+    kinds.Add(OnValue(E::OpenSealChest, L::SealChests, Hears::OpenChest,
+                      CountIf([](const TaskBase&, int level) { return level != 0; })));
+    kinds.Add(OnValue(E::OpenSealSeniorChest, L::SealChests, Hears::OpenChest,
+                      CountIf([](const TaskBase&, int level) { return level > 1; })));
+    kinds.Add(OnSeal(E::GetAnySeal, L::SealChests, [](TaskBase& task, const SealInfo&, int num) {
+        AddOne(task, num);
+        task.SetSqlData();
+    }));
+    kinds.Add(OnValue(E::UpAnyEquipment, L::Equipment, Hears::LevelUpEquipment,
+                      CountIf([](const TaskBase&, int) { return true; })));
+    kinds.Add(OnValue(E::UpAppointEquipment, L::Equipment, Hears::LevelUpEquipment,
+                      CountIf([](const TaskBase& task, int role) { return role == task.Arg(0); })));
+    kinds.Add(
+        OnValue(E::UpAnySeal, L::SealChests, Hears::UpLevelSeal, CountIf([](const TaskBase&, int) { return true; })));
+
+    Kind cup = OnValue(E::CupAchieve, L::Battle, Hears::Cup, [](TaskBase& task, int cups) {
         if (cups >= task.Arg(0)) Complete(task);
     });
     cup.close = [](TaskBase& task) {
@@ -214,49 +231,39 @@ Kind CupKind() {
             task.SetSqlData();
         }
     };
-    return cup;
-}
+    kinds.Add(cup);
 
-/// A completion for each hour that ends with the player in one of the first argument 0 places.
-Kind HourRankKind() {
-    return {.id = E::HourRank, .hears = Hears::HourEnd, .valueTime = [](TaskBase& task, int place, int64_t time) {
-                if (time == task.CompleteArg()) return;
-                // An hour in which the player had no place earns nothing.
-                if (place < 1 || place > task.Arg(0)) return;
-                AddOne(task);
-                task.SetCompleteArg(time);
-                task.SetSqlData();
-            }};
-}
+    kinds.Add(OnSeal(E::UpAnyQualitySeal, L::SealChests, [](TaskBase& task, const SealInfo& seal, int num) {
+        if (static_cast<int>(seal.quality) == task.Arg(0)) AddOne(task, num);
+        task.SetSqlData();
+    }));
+    kinds.Add({.id = E::HourRank,
+               .leads = L::Back,
+               .hears = Hears::HourEnd,
+               .valueTime = [](TaskBase& task, int place, int64_t time) {
+                   if (time == task.CompleteArg()) return;
+                   // An hour in which the player had no place earns nothing.
+                   if (place < 1 || place > task.Arg(0)) return;
+                   AddOne(task);
+                   task.SetCompleteArg(time);
+                   task.SetSqlData();
+               }});
+    kinds.Add(OnValue(E::PayWithDiamond, L::SpecialGifts, Hears::SpendDiamond, [](TaskBase& task, int diamonds) {
+        AddOne(task, diamonds);
+        task.SetSqlData();
+    }));
 
-/// A completion for each paid rebirth; a battle shows its score.
-Kind RebirthKind() {
-    Kind rebirth = OnPlain(E::PayForLife, Hears::Rebirth, [](TaskBase& task) {
+    Kind payForLife = OnPlain(E::PayForLife, L::BattleShowingTask, Hears::Rebirth, [](TaskBase& task) {
         AddOne(task);
         task.SetSqlData();
     });
-    rebirth.battle = [](TaskBase& task, Config& config, bool) { task.lastScore = config.score; };
-    return rebirth;
-}
+    payForLife.battle = [](TaskBase& task, Config& config, bool) { task.lastScore = config.score; };
+    kinds.Add(payForLife);
 
-/// The same on map argument 0.
-Kind MapRebirthKind() {
-    Kind rebirth = OnPlain(E::MapPayForLife, Hears::Rebirth, [](TaskBase& task) {
-        if (CurrentMap() == task.Arg(0)) AddOne(task);
-        task.SetSqlData();
+    Kind newPlayer = OnValue(E::GetNewPlayer, L::Equipment, Hears::BuyRole, [](TaskBase& task, int role) {
+        if (role == task.Arg(0)) Complete(task);
     });
-    rebirth.battle = [](TaskBase& task, Config& config, bool) {
-        if (config.map == task.Arg(0)) task.lastScore = config.score;
-    };
-    return rebirth;
-}
-
-/// Done once role argument 0 is bought, or at once if the player already has it.
-Kind NewRoleKind() {
-    Kind role = OnValue(E::GetNewPlayer, Hears::BuyRole, [](TaskBase& task, int bought) {
-        if (bought == task.Arg(0)) Complete(task);
-    });
-    role.start = [](TaskBase& task) {
+    newPlayer.start = [](TaskBase& task) {
         const Ref<RoleSuitInfo> suit = EquipmentSystem::Instance().GetRoleSuitInfo(task.Arg(0));
         if (!suit) return false;
         switch (suit->roleState) {
@@ -268,54 +275,24 @@ Kind NewRoleKind() {
         }
         return false;
     };
-    return role;
-}
+    kinds.Add(newPlayer);
 
-/// Done once the equipment reaches the level that `reached` asks, checked on every level-up and as the task starts.
-Kind LevelKind(E id, bool (*reached)(const TaskBase&)) {
-    Kind level = OnPlain(id, Hears::EquipmentDone, [reached](TaskBase& task) {
-        if (reached(task)) Complete(task);
-    });
-    level.start = CompletesIf(reached);
-    return level;
-}
-
-List<Kind> EventKinds() {
-    List<Kind> kinds;
+    kinds.Add(OnValue(E::Uptalent, L::Equipment, Hears::TalentUp,
+                      CountIf([](const TaskBase& task, int role) { return role == task.Arg(0); })));
     kinds.Add(
-        OnValue(E::OpenSealChest, Hears::OpenChest, CountIf([](const TaskBase&, int level) { return level != 0; })));
-    kinds.Add(OnValue(E::OpenSealSeniorChest, Hears::OpenChest,
-                      CountIf([](const TaskBase&, int level) { return level > 1; })));
-    kinds.Add(OnSeal(E::GetAnySeal, [](TaskBase& task, const SealInfo&, int num) {
-        AddOne(task, num);
-        task.SetSqlData();
-    }));
-    kinds.Add(OnValue(E::UpAnyEquipment, Hears::LevelUpEquipment, CountIf([](const TaskBase&, int) { return true; })));
-    kinds.Add(OnValue(E::UpAppointEquipment, Hears::LevelUpEquipment,
-                      CountIf([](const TaskBase& task, int role) { return role == task.Arg(0); })));
-    kinds.Add(OnValue(E::UpAnySeal, Hears::UpLevelSeal, CountIf([](const TaskBase&, int) { return true; })));
-    kinds.Add(CupKind());
+        OnValue(E::UpAnyTalent, L::Equipment, Hears::TalentUp, CountIf([](const TaskBase&, int) { return true; })));
 
-    kinds.Add(OnSeal(E::UpAnyQualitySeal, [](TaskBase& task, const SealInfo& seal, int num) {
-        if (static_cast<int>(seal.quality) == task.Arg(0)) AddOne(task, num);
-        task.SetSqlData();
-    }));
-    kinds.Add(HourRankKind());
-    kinds.Add(OnValue(E::PayWithDiamond, Hears::SpendDiamond, [](TaskBase& task, int diamonds) {
-        AddOne(task, diamonds);
-        task.SetSqlData();
-    }));
-    kinds.Add(RebirthKind());
-    kinds.Add(NewRoleKind());
-    kinds.Add(OnValue(E::Uptalent, Hears::TalentUp,
-                      CountIf([](const TaskBase& task, int role) { return role == task.Arg(0); })));
-    kinds.Add(OnValue(E::UpAnyTalent, Hears::TalentUp, CountIf([](const TaskBase&, int) { return true; })));
-    kinds.Add(LevelKind(E::EquipmentLevel, &EquipmentLevelReached));
-    kinds.Add(OnValue(E::UseEngine, Hears::Stamina, [](TaskBase& task, int change) {
+    Kind equipmentLevel = OnPlain(E::EquipmentLevel, L::Equipment, Hears::EquipmentDone, [](TaskBase& task) {
+        if (EquipmentLevelReached(task)) Complete(task);
+    });
+    equipmentLevel.start = CompletesIf(&EquipmentLevelReached);
+    kinds.Add(equipmentLevel);
+
+    kinds.Add(OnValue(E::UseEngine, L::Battle, Hears::Stamina, [](TaskBase& task, int change) {
         if (change < 0) AddOne(task, -change);
         task.SetSqlData();
     }));
-    kinds.Add(OnPlain(E::LookAds, Hears::Ads, [](TaskBase& task) {
+    kinds.Add(OnPlain(E::LookAds, L::Back, Hears::Ads, [](TaskBase& task) {
         task.SetCompleteArg(task.CompleteArg() + 1);
         if (task.CompleteArg() >= task.Arg(0)) {
             task.SetCompleteArg(0);
@@ -323,86 +300,99 @@ List<Kind> EventKinds() {
         }
         task.SetSqlData();
     }));
-    kinds.Add(OnSeal(E::GetSelectSeal, [](TaskBase& task, const SealInfo& seal, int num) {
+    kinds.Add(OnSeal(E::GetSelectSeal, L::SealChests, [](TaskBase& task, const SealInfo& seal, int num) {
         if (!task.args.IsEmpty() && std::to_string(seal.ID) == task.args[0]) AddOne(task, num);
         task.SetSqlData();
     }));
-    kinds.Add(LevelKind(E::AnyEquipmentLevel, &AnyEquipmentLevelReached));
-    kinds.Add(MapRebirthKind());
+
+    Kind anyLevel = OnPlain(E::AnyEquipmentLevel, L::Equipment, Hears::EquipmentDone, [](TaskBase& task) {
+        if (AnyEquipmentLevelReached(task)) Complete(task);
+    });
+    anyLevel.start = CompletesIf(&AnyEquipmentLevelReached);
+    kinds.Add(anyLevel);
+
+    Kind mapLife = OnPlain(E::MapPayForLife, L::MapBattle, Hears::Rebirth, [](TaskBase& task) {
+        if (CurrentMap() == task.Arg(0)) AddOne(task);
+        task.SetSqlData();
+    });
+    mapLife.battle = [](TaskBase& task, Config& config, bool) {
+        if (config.map == task.Arg(0)) task.lastScore = config.score;
+    };
+    kinds.Add(mapLife);
     return kinds;
 }
 
 List<Kind> BattleKinds() {
     using M = Measure;
     return {
-        Best(E::SingleMaxScore, kNone, M::Score),
-        Best(E::SingleMaxKill, kNone, M::Kills),
-        Best(E::SingleMaxContinuousKilling, kNone, M::Streak),
-        Best(E::SingleMaxHeadShot, kNone, M::HeadShots),
-        Best(E::SingleMaxHeadShotKill, kNone, M::HeadShotKills),
-        Best(E::SingleMaxSurvivalTime, kNone, M::CappedTotal),
-        Count(E::SingleMaxRank, kSolo, 0),
-        Streak(E::SingleMaxContinuousRank, kSolo, 0, 1),
-        Count(E::TeamMaxRank, kTeam, 0),
-        Streak(E::TeamMaxContinuousRank, kTeam, 0, kTeamWon),
-        Threshold(E::SingleHeadShotKill, kNone, M::HeadShotKills, 0),
-        Threshold(E::SingleHit, kNone, M::Hits, 0),
-        Threshold(E::SingleHeadShot, kNone, M::HeadShots, 0),
-        Threshold(E::SingleSurvivalTime, kNone, M::LongestLife, 0),
-        Threshold(E::SingleKill, kNone, M::Kills, 0),
-        Threshold(E::SingleContinuousKill, kNone, M::Streak, 0),
-        Count(E::CompleteBattle, kNone),
-        Best(E::UseEquipmentMaxLevelMaxScore, kSuit, M::Score),
-        Best(E::UseEquipmentMaxLevelMaxHeadShot, kSuit, M::HeadShots),
-        Best(E::UseEquipmentMaxLevelHit, kSuit, M::Hits),
-        Best(E::UseEquipmentMaxLevelTime, kSuit, M::CappedTotal),
-        Count(E::UseEquipmentMaxLevelCompleteSingleBattle, kSuit | kSolo),
-        EveryN(E::UseEquipmentMaxLevelCompleteSingleBattleNum, kSuit | kSolo, 1),
-        Count(E::UseEquipmentMaxLevelCompleteTeamBattle, kSuit | kTeam),
-        EveryN(E::UseEquipmentMaxLevelCompleteTeamBattleNum, kSuit | kTeam, 1),
-        Count(E::UseEquipmentMaxLevelCompleteBattle, kSuit),
-        EveryN(E::UseEquipmentMaxLevelCompleteBattleNum, kSuit, 1),
-        Best(E::UseQualitySealMaxScore, kQuality, M::Score),
-        Best(E::UseQualitySealMaxHeadShot, kQuality, M::HeadShots),
-        Best(E::UseQualitySealMaxHit, kQuality, M::Hits),
-        Best(E::UseQualitySealMaxTime, kQuality, M::CappedTotal),
-        Count(E::UseQualitySealCompleteSingleBattle, kQuality | kSolo),
-        EveryN(E::UseQualitySealCompleteSingleBattleNum, kSolo | kQuality, 1),
-        Count(E::UseQualitySealCompleteteamBattle, kTeam | kQuality),
-        EveryN(E::UseQualitySealCompleteteamBattleNum, kTeam | kQuality, 1),
-        Count(E::UseQualitySealCompleteBattle, kQuality),
-        EveryN(E::UseQualitySealCompleteBattleNum, kQuality, 1),
-        Best(E::UseNameSealMaxScore, kName, M::Score),
-        Best(E::UseNameSealMaxHeadShot, kName, M::HeadShots),
-        Best(E::UseNameSealMaxHit, kName, M::Hits),
-        Best(E::UseNameSealMaxTime, kName, M::CappedTotal),
-        Count(E::UseNameSealCompleteSingleBattle, kName | kSolo),
-        EveryN(E::UseNameSealCompleteSingleBattleNum, kSolo | kName, 1),
-        Count(E::UseNameSealCompleteteamBattle, kTeam | kName),
-        EveryN(E::UseNameSealCompleteteamBattleNum, kTeam | kName, 1),
-        Count(E::UseNameSealCompleteBattle, kName),
-        EveryN(E::UseNameSealCompleteBattleNum, kName, 1),
-        Threshold(E::SingleTotalSurvivalTime, kNone, M::TotalAlive, 0),
-        Best(E::SingleMaxHit, kNone, M::Hits),
-        Count(E::UseQualityNumSealCompleteBattleNum, kSealCount),
-        Best(E::MapSingleMaxScore, kMap, M::Score),
-        Count(E::MapSingleBattle, kMap | kSolo),
-        Count(E::MapTeamBattle, kMap | kTeam),
-        Best(E::MapSingleMaxKill, kMap, M::Kills),
-        Best(E::MapSingleMaxHit, kMap, M::Hits),
-        Best(E::MapSingleMaxHeadShot, kMap, M::HeadShots),
-        Best(E::MapSingleMaxHeadShotKill, kMap, M::HeadShotKills),
-        Best(E::MapSingleMaxSurvivalTime, kMap, M::CappedTotal),
-        Count(E::MapSingleMaxRank, kSolo | kMap, 1),
-        Count(E::MapTeamMaxRank, kTeam | kMap, 1),
-        Threshold(E::MapSingleScore, kMap, M::Score, 1),
-        Threshold(E::MapSingleSurvivalTime, kMap, M::LongestLife, 1),
-        Threshold(E::MapSingleKill, kMap, M::Kills, 1),
-        Threshold(E::MapSingleHeadShotKill, kMap, M::HeadShotKills, 1),
-        Streak(E::MapSingleMaxContinuousRank, kSolo | kMap, 1, 2),
-        Streak(E::MapTeamMaxContinuousRank, kTeam | kMap, 1, 2),
-        Threshold(E::MapSingleHeadShot, kMap, M::HeadShots, 1),
-        Threshold(E::MapSingleHit, kMap, M::Hits, 1),
+        Best(E::SingleMaxScore, L::Battle, kNone, M::Score),
+        Best(E::SingleMaxKill, L::BattleShowingTask, kNone, M::Kills),
+        Best(E::SingleMaxContinuousKilling, L::BattleShowingTask, kNone, M::Streak),
+        Best(E::SingleMaxHeadShot, L::BattleShowingTask, kNone, M::HeadShots),
+        Best(E::SingleMaxHeadShotKill, L::BattleShowingTask, kNone, M::HeadShotKills),
+        Best(E::SingleMaxSurvivalTime, L::BattleShowingTask, kNone, M::CappedTotal),
+        Count(E::SingleMaxRank, L::SoloBattle, kSolo, 0),
+        Streak(E::SingleMaxContinuousRank, L::SoloBattle, kSolo, 0, 1),
+        Count(E::TeamMaxRank, L::TeamBattle, kTeam, 0),
+        Streak(E::TeamMaxContinuousRank, L::TeamBattle, kTeam, 0, kTeamWon),
+        Threshold(E::SingleHeadShotKill, L::BattleShowingTask, kNone, M::HeadShotKills, 0),
+        Threshold(E::SingleHit, L::BattleShowingTask, kNone, M::Hits, 0),
+        Threshold(E::SingleHeadShot, L::BattleShowingTask, kNone, M::HeadShots, 0),
+        Threshold(E::SingleSurvivalTime, L::BattleShowingTask, kNone, M::LongestLife, 0),
+        Threshold(E::SingleKill, L::BattleShowingTask, kNone, M::Kills, 0),
+        Threshold(E::SingleContinuousKill, L::BattleShowingTask, kNone, M::Streak, 0),
+        Count(E::CompleteBattle, L::Battle, kNone),
+        Best(E::UseEquipmentMaxLevelMaxScore, L::BattleShowingTask, kSuit, M::Score),
+        Best(E::UseEquipmentMaxLevelMaxHeadShot, L::BattleShowingTask, kSuit, M::HeadShots),
+        Best(E::UseEquipmentMaxLevelHit, L::BattleShowingTask, kSuit, M::Hits),
+        Best(E::UseEquipmentMaxLevelTime, L::BattleShowingTask, kSuit, M::CappedTotal),
+        Count(E::UseEquipmentMaxLevelCompleteSingleBattle, L::SoloBattle, kSuit | kSolo),
+        EveryN(E::UseEquipmentMaxLevelCompleteSingleBattleNum, L::SoloBattle, kSuit | kSolo, 1),
+        Count(E::UseEquipmentMaxLevelCompleteTeamBattle, L::TeamBattle, kSuit | kTeam),
+        EveryN(E::UseEquipmentMaxLevelCompleteTeamBattleNum, L::TeamBattle, kSuit | kTeam, 1),
+        Count(E::UseEquipmentMaxLevelCompleteBattle, L::Battle, kSuit),
+        EveryN(E::UseEquipmentMaxLevelCompleteBattleNum, L::Battle, kSuit, 1),
+        Best(E::UseQualitySealMaxScore, L::Seals, kQuality, M::Score),
+        Best(E::UseQualitySealMaxHeadShot, L::Seals, kQuality, M::HeadShots),
+        Best(E::UseQualitySealMaxHit, L::Seals, kQuality, M::Hits),
+        Best(E::UseQualitySealMaxTime, L::Seals, kQuality, M::CappedTotal),
+        Count(E::UseQualitySealCompleteSingleBattle, L::Seals, kQuality | kSolo),
+        EveryN(E::UseQualitySealCompleteSingleBattleNum, L::Seals, kSolo | kQuality, 1),
+        Count(E::UseQualitySealCompleteteamBattle, L::Seals, kTeam | kQuality),
+        EveryN(E::UseQualitySealCompleteteamBattleNum, L::Seals, kTeam | kQuality, 1),
+        Count(E::UseQualitySealCompleteBattle, L::Seals, kQuality),
+        EveryN(E::UseQualitySealCompleteBattleNum, L::Seals, kQuality, 1),
+        Best(E::UseNameSealMaxScore, L::Seals, kName, M::Score),
+        Best(E::UseNameSealMaxHeadShot, L::Seals, kName, M::HeadShots),
+        Best(E::UseNameSealMaxHit, L::Seals, kName, M::Hits),
+        Best(E::UseNameSealMaxTime, L::Seals, kName, M::CappedTotal),
+        Count(E::UseNameSealCompleteSingleBattle, L::Seals, kName | kSolo),
+        EveryN(E::UseNameSealCompleteSingleBattleNum, L::Seals, kSolo | kName, 1),
+        Count(E::UseNameSealCompleteteamBattle, L::Seals, kTeam | kName),
+        EveryN(E::UseNameSealCompleteteamBattleNum, L::Seals, kTeam | kName, 1),
+        Count(E::UseNameSealCompleteBattle, L::Seals, kName),
+        EveryN(E::UseNameSealCompleteBattleNum, L::Seals, kName, 1),
+        Threshold(E::SingleTotalSurvivalTime, L::BattleShowingTask, kNone, M::TotalAlive, 0),
+        Best(E::SingleMaxHit, L::BattleShowingTask, kNone, M::Hits),
+        Count(E::UseQualityNumSealCompleteBattleNum, L::Seals, kSealCount),
+        Best(E::MapSingleMaxScore, L::MapBattle, kMap, M::Score),
+        Count(E::MapSingleBattle, L::MapSoloBattle, kMap | kSolo),
+        Count(E::MapTeamBattle, L::MapTeamBattle, kMap | kTeam),
+        Best(E::MapSingleMaxKill, L::MapBattle, kMap, M::Kills),
+        Best(E::MapSingleMaxHit, L::MapBattle, kMap, M::Hits),
+        Best(E::MapSingleMaxHeadShot, L::MapBattle, kMap, M::HeadShots),
+        Best(E::MapSingleMaxHeadShotKill, L::MapBattle, kMap, M::HeadShotKills),
+        Best(E::MapSingleMaxSurvivalTime, L::MapBattle, kMap, M::CappedTotal),
+        Count(E::MapSingleMaxRank, L::MapSoloBattle, kSolo | kMap, 1),
+        Count(E::MapTeamMaxRank, L::MapTeamBattle, kTeam | kMap, 1),
+        Threshold(E::MapSingleScore, L::MapBattle, kMap, M::Score, 1),
+        Threshold(E::MapSingleSurvivalTime, L::MapBattle, kMap, M::LongestLife, 1),
+        Threshold(E::MapSingleKill, L::MapBattle, kMap, M::Kills, 1),
+        Threshold(E::MapSingleHeadShotKill, L::MapBattle, kMap, M::HeadShotKills, 1),
+        Streak(E::MapSingleMaxContinuousRank, L::MapSoloBattle, kSolo | kMap, 1, 2),
+        Streak(E::MapTeamMaxContinuousRank, L::MapTeamBattle, kTeam | kMap, 1, 2),
+        Threshold(E::MapSingleHeadShot, L::MapBattle, kMap, M::HeadShots, 1),
+        Threshold(E::MapSingleHit, L::MapBattle, kMap, M::Hits, 1),
     };
 }
 

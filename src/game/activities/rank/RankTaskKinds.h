@@ -11,6 +11,12 @@ namespace RankTaskKinds {
 ENUM(Hears, BattleEnd, OpenChest, GetSeal, LevelUpEquipment, UpLevelSeal, Cup, HourEnd, SpendDiamond, Rebirth, BuyRole,
      TalentUp, EquipmentDone, Ads, Stamina);
 
+/// Where a task's button leads the player: into a battle from the PVP lobby (showing the task during the match, or
+/// first choosing the mode in which the task counts, and on the task's map for those that name one), to the seals, to
+/// their chests, to the equipment, to the special gifts, or back.
+ENUM(Lead, Nowhere, Battle, BattleShowingTask, SoloBattle, TeamBattle, SealChests, Seals, Equipment, Back, SpecialGifts,
+     MapBattle, MapSoloBattle, MapTeamBattle);
+
 /// Null when no kind has that name.
 const TaskBase::Kind* Find(std::string_view name);
 /// Throws when no kind has that name.
@@ -22,6 +28,7 @@ void HearStamina(TaskBase& task, bool on, const Callback<int>& callback);
 
 struct TaskBase::Kind {
     PVPRankListTaskEnum id{};
+    RankTaskKinds::Lead leads = RankTaskKinds::Lead::Nowhere;
     RankTaskKinds::Hears hears = RankTaskKinds::Hears::BattleEnd;
     /// Runs before the task listens; false when it completed at once and need not listen.
     std::function<bool(TaskBase&)> start;

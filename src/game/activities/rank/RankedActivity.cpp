@@ -1,6 +1,7 @@
 #include "game/activities/rank/RankedActivity.h"
 
 #include "game/activities/rank/RankTaskLists.h"
+#include "game/battle/kinds/pvp/MatchScore.h"
 #include "game/core/ConstKey.h"
 #include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
@@ -18,6 +19,10 @@ namespace {
 
 constexpr float kRetrySeconds = 2;
 constexpr float kPostDelaySeconds = 0.5f;
+
+// The hourly challenge keeps the best score of a PVP match.
+void HearMatch(const PVPMatchScore& match) { ChallengeSystem::Instance().PostScore(match.score); }
+AT_STARTUP(PVPMatchScores::Join(PVPMatchScores::kListsPlace, HearMatch));
 /// The server's code for "do not ask again".
 constexpr std::string_view kFinalRefusal = "99999";
 }  // namespace

@@ -192,7 +192,7 @@ void BattleAICtrl::ShowIcon(bool showKey) {
     constexpr float kFlash = 0.28f;
     constexpr float kFlashSeconds = 1.5f;
     constexpr float kMarkerDelay = 1;
-    BattlePVEController& battle = BattlePVEController::Instance();
+    BattlePVEController& battle = *Battle<BattlePVEController>();
     const bool seesStarTargets = Stage::HasTalent(TalentName::InvestigateMaster);
     for (const Ref<AIBase>& ai : GetAiList()) {
         const bool isTarget =

@@ -120,7 +120,7 @@ void BattlePlayerCtrl::RemoveAllBuff() {
 
 void BattlePlayerCtrl::LandRevive() {
     Events::Event_LandPlayerRevive.Dispatch();
-    BattlePVEController::Instance().Continue();
+    Battle<BattlePVEController>()->Continue();
     Role::Current()->SetDead(false);
     Arms()->EnableAnim(true);
     Arms()->Play(RoleAnimType::Idle);

@@ -4,6 +4,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/BattleScreens.h"
+#include "game/battle/CampaignScreens.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
@@ -40,7 +41,7 @@ IBattleScreens& Screens() { return BattleScreens(); }
 
 Ref<EagleEye> EagleEyeSkill() { return Player::player->skill->GetSkill(SkillName::EagleEye).As<EagleEye>(); }
 
-bool IsBossHunt() { return BattlePVEController::Instance().Rules().isBossHunt; }
+bool IsBossHunt() { return Battle<BattlePVEController>()->Rules().isBossHunt; }
 
 void CountUp(std::string_view key) { LocalFileMgr::SetInt(key, LocalFileMgr::GetInt(key, 0) + 1); }
 
@@ -53,7 +54,7 @@ void RecordBattle() {
     ads.OnBattlePass();
 
     const auto isDarkness = [](const Ref<DailyModifier>& rule) { return rule.Is<DarknessDescendsModifier>(); };
-    if (BattlePVEController::Instance().IsDailyChallenge() &&
+    if (Battle<BattlePVEController>()->IsDailyChallenge() &&
         DailyChallenge::Instance().allDailyModifiers.Any(isDarkness))
         DarknessDescendsModifier::ResetFogEffect();
 
@@ -80,7 +81,7 @@ void BattleUIController::ShowIcon(const Ref<EagleTipProp>& eagleTipProp) { Scree
 
 void BattleUIController::ShowIcon(const Ref<AIInfo>& ai, bool showTarget) { Screens().MarkEnemy(ai->ai, showTarget); }
 
-void BattleUIController::CloseTopMenuAndVictoryPanel() { Screens().ClearForKnockOut(); }
+void BattleUIController::CloseTopMenuAndVictoryPanel() { CampaignScreens().ClearForKnockOut(); }
 
 void BattleUIController::BattlePrepare() { Screens().SwitchStation(GameStation::Battle); }
 
@@ -115,7 +116,7 @@ void BattleUIController::OnContinue() {
 
 void BattleUIController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo,
                                       const Tasks& successedTasks) {
-    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
+    const Ref<Mission> mission = Battle<BattlePVEController>()->m_mission;
     AudioController::Instance().StopAudio(AudioType::Effect);
     RecordBattle();
     if (result) RecordWin(mission);
@@ -129,8 +130,8 @@ void BattleUIController::OnExit(OutGameStation station) {
     if (const Ref<EagleEye> eagleEye = EagleEyeSkill()) eagleEye->Dispose();
     const bool toHub =
         station != OutGameStation::Premium && station != OutGameStation::Levelup && station != OutGameStation::GotoShop;
-    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
-    Screens().LeaveBattle(station, mission, toHub && HasBeatenBoss());
+    const Ref<Mission> mission = Battle<BattlePVEController>()->m_mission;
+    CampaignScreens().LeaveBattle(station, mission, toHub && HasBeatenBoss());
     if (toHub) std::exchange(exitAction, {})();
     Screens().SetPaused(false);
     Screens().ClearMarks();

@@ -1,8 +1,9 @@
 #include "game/battle/aspects/BattleValueCtrl.h"
 
 #include "game/ai/actor/AIBase.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
-#include "game/battle/BattleScreens.h"
+#include "game/battle/CampaignScreens.h"
 #include "game/battle/objectives/GameTaskItem.h"
 #include "game/campaign/modes/land/LandMode.h"
 #include "game/core/events/Events.h"
@@ -38,7 +39,7 @@ void BattleValueCtrl::AddBonus(const Ref<AIBase>& ai, const Ref<IHitObject>&, co
     }
     ExtraBonus.Add({ai, obj, bonuses});
     if (ai->AiInfo->aiType == AIType::Friend) return;
-    BattleScreens().ShowBonuses(bonuses, sumBonus.value, obj);
+    CampaignScreens().ShowBonuses(bonuses, sumBonus.value, obj);
     OnAddBonus(bonuses, sumBonus.value, obj);
 }
 
@@ -57,7 +58,7 @@ void BattleValueCtrl::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, cons
     if (!result) return;
     battleSuccessedTasks = successedTasks;
 
-    const Ref<Mission> mission = BattlePVEController::Instance().m_mission;
+    const Ref<Mission> mission = Battle<BattlePVEController>()->m_mission;
     // The win, its stars and unlocks and its rewards are one event: a replay pays less, so none may be kept alone.
     const DataMgr::SaveScope victory;
     Result = mission->GetResult(Stars(successedTasks));
@@ -73,7 +74,7 @@ void BattleValueCtrl::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, cons
 void BattleValueCtrl::OnTaskResult() {
     killAddGold = 0;
     if (!hasSucceededTasks) return;
-    Result = BattlePVEController::Instance().m_mission->GetResult(Stars(battleSuccessedTasks));
+    Result = Battle<BattlePVEController>()->m_mission->GetResult(Stars(battleSuccessedTasks));
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ namespace {
 
 using Tasks = BattleTaskInfo::Tasks;
 
-BattlePVEController& Battle() { return BattlePVEController::Instance(); }
+BattlePVEController& Battle() { return *game::Battle<BattlePVEController>(); }
 
 Tasks CreateTasks(const List<Ref<TaskItem>>& rows, TaskType type) {
     Tasks tasks;

@@ -21,7 +21,7 @@ namespace game {
 namespace GameTask {
 namespace {
 
-BattlePVEController& Battle() { return BattlePVEController::Instance(); }
+BattlePVEController& Battle() { return *game::Battle<BattlePVEController>(); }
 
 bool IsGameResult() { return Battle().TaskCtrl && Battle().TaskCtrl->IsGameResult; }
 

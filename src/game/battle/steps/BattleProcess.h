@@ -15,6 +15,13 @@ class BattleProcess : public Object {
 public:
     /// The step registered under that name; throws for a name without one.
     static Ref<BattleProcess> Create(std::string_view name);
+    /// The names of the steps that those values of a kind's queue name, in the same order.
+    template <class Queue>
+    static List<std::string> Named(const List<Queue>& queue) {
+        List<std::string> names;
+        for (const Queue value : queue) names.Add(ToString(value));
+        return names;
+    }
 
     bool IsDone() const { return isDone; }
     void SetIsDone(bool done) { isDone = done; }

@@ -5,6 +5,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/BattleScreens.h"
+#include "game/battle/CampaignScreens.h"
 #include "game/battle/CutScenes.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/steps/NodeStep.h"
@@ -44,8 +45,7 @@ class PlayCG : public TimeLineStep {
     Routine Run() override {
         constexpr float kCoverSeconds = 1;
         const PlayerInfo& info = *node->playerInfo;
-        const std::string seenKey =
-            Format("MissionPlayCGOnce{0}", BattlePVEController::Instance().m_mission->missionID);
+        const std::string seenKey = Format("MissionPlayCGOnce{0}", Battle<BattlePVEController>()->m_mission->missionID);
         CloseHud();
         if (!info.startCGPlayOnce || LocalFileMgr::GetInt(seenKey, 0) < 1) {
             Screens().CloseLoading(0);
@@ -171,7 +171,7 @@ class PlayQTE : public TimeLineStep {
     void OnQTEComplete(bool success) {
         hasSucceeded = success;
         if (success) return;
-        Screens().ShowQTEFailure(Completion<>([] { BattleCtrl<BattleAICtrl>()->FreezeAllAI(); }));
+        CampaignScreens().ShowQTEFailure(Completion<>([] { BattleCtrl<BattleAICtrl>()->FreezeAllAI(); }));
     }
 
     static constexpr const char* kKnifeInHandTimeline = "RCDH_9_CJ";

@@ -37,7 +37,7 @@ List<Ref<AIItem>> NodeStep::CreateCharacters(const Node& node, bool repeatingToo
         if (item->isBeSummoner) {
             actors->summonDic.Set(item->UID, item);
         } else if (item->isTTT && !repeatingToo) {
-            BattlePVEController::Instance().Data.CurNodeDelayCreateNPC = item->delayCreateCount;
+            Battle<BattlePVEController>()->Data.CurNodeDelayCreateNPC = item->delayCreateCount;
             repeating.Add(item);
         } else {
             actors->CreateAIFuc(item);

@@ -2,6 +2,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/BattleScreens.h"
+#include "game/battle/CampaignScreens.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
@@ -36,7 +37,7 @@ Routine SpawnRepeatedly(Ref<AIItem> item, float firstWait) {
 /// It outlasts its step, but not the attempt.
 RoutineHandle StartRepeatingSpawn(const Ref<AIItem>& item, float firstWait) {
     const RoutineHandle spawn = StartRoutine(SpawnRepeatedly(item, firstWait));
-    BattlePVEController::Instance().disposeTools.AddItem(spawn);
+    Battle<BattlePVEController>()->disposeTools.AddItem(spawn);
     return spawn;
 }
 
@@ -67,7 +68,7 @@ class InitPlayer : public NodeStep {
         const Ref<Role> role = Role::Current();
         const PlayerInfo& info = *node->playerInfo;
         Prepare(*role);
-        if (BattlePVEController::Instance().CurNodeIndex == 0) role->InitBirthProperty();
+        if (Battle<BattlePVEController>()->CurNodeIndex == 0) role->InitBirthProperty();
         if (!info.useLastNode) {
             role->SetPosDir(info.createPoint, info.createDir);
             BattleCtrl<BattlePlayerCtrl>()->SetReferenceLine(info.createDir);
@@ -99,7 +100,7 @@ class PlayEnterAnim : public NodeStep {
         Screens().CloseLoading(0);
         co_await Until(&IsArmed);
         const Ref<Role> role = Role::Current();
-        role->SetDuqiLevelObjActive(BattlePVEController::Instance().CurLevelInfo->isPoisonLevel);
+        role->SetDuqiLevelObjActive(Battle<BattlePVEController>()->CurLevelInfo->isPoisonLevel);
         const PlayerEnterAnim entrance = node->playerInfo->playerEnterAnim;
         if (entrance == PlayerEnterAnim::None) co_return;
 
@@ -126,7 +127,7 @@ class PlayEnterAnim : public NodeStep {
 class OpenTaskUI : public NodeStep {
     Routine Run() override {
         Screens().CloseLoading(0.4f);
-        Screens().ShowBriefing();
+        CampaignScreens().ShowBriefing();
         Events::StartTask.Register({this, &OpenTaskUI::OnClicked});
         BattleCtrl<BattleAICtrl>()->FreezeAllAI();
         BattleCtrl<BattleTimerCtrl>()->FreezeEnvironment(0, BattleTimerCtrl::kForced);

@@ -11,21 +11,21 @@
 
 namespace game {
 
-void BattleLink::EnterBattle() { BattlePVEController::Instance().UIEnterBattle(); }
+void BattleLink::EnterBattle() { Battle<BattlePVEController>()->UIEnterBattle(); }
 
 Ref<Mission> BattleLink::CurrentMission() {
     const Ref<BattlePVEController> battle = BattleController::Instance().battlePVEController;
     return battle ? battle->m_mission : nullptr;
 }
 
-Ref<layout::NodeInfo> BattleLink::CurrentNode() { return BattlePVEController::Instance().CurNodeInfo; }
+Ref<layout::NodeInfo> BattleLink::CurrentNode() { return Battle<BattlePVEController>()->CurNodeInfo; }
 
 void BattleLink::PauseQuietly() {
     if (const auto ui = BattleCtrl<BattleUIController>()) ui->handPause = false;
-    BattlePVEController::Instance().Pause();
+    Battle<BattlePVEController>()->Pause();
 }
 
-void BattleLink::Continue() { BattlePVEController::Instance().Continue(); }
+void BattleLink::Continue() { Battle<BattlePVEController>()->Continue(); }
 
 void BattleLink::FreezeEnemies() {
     if (const auto actors = BattleCtrl<BattleAICtrl>()) actors->FreezeAllAI();

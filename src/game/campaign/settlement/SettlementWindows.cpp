@@ -55,7 +55,7 @@ constexpr int kHeadShotGoal = 10;
 /// The beach-landing window stores the station of the mission that a run set out on.
 constexpr char kCurLandMissionIsComplete[] = "CurLandMissionIsComplete";
 
-BattlePVEController& Battle() { return BattlePVEController::Instance(); }
+BattlePVEController& Battle() { return *game::Battle<BattlePVEController>(); }
 Mission& Played() { return *Battle().m_mission; }
 UIAdsController& Ads() { return UIAdsController::Instance(); }
 UIController& Windows() { return UIController::Instance(); }

@@ -72,7 +72,7 @@ void PlayChristmasMission() {
     const int index = std::min(Profile().data->ChristmasLevel, mode->missionList.Count() - 1);
     const Ref<Mission> mission = mode->missionList[index];
     GameDebug::Log("Into the Christmas mission {}", mission->missionID);
-    BattlePVEController::Instance().EnterBattle(mission);
+    Battle<BattlePVEController>()->EnterBattle(mission);
 }
 
 const CountedKind kCounted[] = {

@@ -16,6 +16,7 @@
 #include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/DefenceScreens.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
@@ -155,7 +156,7 @@ void BOSS_Rou_Dun::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, con
     hurtValue = HurtValueOf(hitMaterial, arrow, priced);
     ChangeHp(hurtValue);
     headShot = false;
-    if (IsPlayer(attacker)) BattleScreens().ShowGVEDamage(this, -hurtValue, aiView->HeadPoint.Lock());
+    if (IsPlayer(attacker)) DefenceScreens().ShowGVEDamage(this, -hurtValue, aiView->HeadPoint.Lock());
 }
 
 float BOSS_Rou_Dun::PlayDieAnim(HitMaterial) {
@@ -254,7 +255,7 @@ Routine BOSS_Rou_Dun::UsePaoTai() {
     if (isDead || BattleGVEController::GameIsEnd()) co_return;
 
     const Ref<GVEEditorAIInfo> editor = gveAIInfo ? gveAIInfo->editorInfo : nullptr;
-    const Ref<BattleGVEController> battle = BattleGVEController::Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     const Ref<GVELevelInfo> level = battle ? battle->LevelInfo() : nullptr;
     const Ref<GVEActionItem> places =
         editor && editor->aiParams.Count() > 1 && level ? level->Route(Util::ToInt(editor->aiParams[1])) : nullptr;

@@ -4,6 +4,7 @@
 #include "game/ai/actor/control/AnimController.h"
 #include "game/ai/actor/control/BehaviorController.h"
 #include "game/ai/actor/control/FightingController.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/core/util/Parsing.h"
@@ -79,7 +80,7 @@ void GVEAIBossBase::SwitchActionItem() {
     if (skillMoveItemArray.IsEmpty() || !gveAIInfo) return;
     const int id = Util::ToInt(skillMoveItemArray[skillMoveIndex]);
     skillMoveIndex = (skillMoveIndex + 1) % skillMoveItemArray.Count();
-    const Ref<BattleGVEController> battle = BattleGVEController::Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     const Ref<GVELevelInfo> level = battle ? battle->LevelInfo() : nullptr;
     // A cycle that names no route of the level leaves the boss on the one it has.
     if (const Ref<GVEActionItem> route = level ? level->Route(id) : nullptr) gveAIInfo->actionItem = route;

@@ -256,7 +256,7 @@ Routine GVESkillEagleAttack::AwaitSwoop(Ref<GVESkillEagleAttack> self) {
 }
 
 void GVESkillEagleAttack::Update() {
-    if (const Ref<BattleGVEController> battle = BattleGVEController::Current(); !battle || battle->gameIsEnd) {
+    if (const Ref<BattleGVEController> battle = Battle<BattleGVEController>(); !battle || battle->gameIsEnd) {
         entity->Destroy();
         return;
     }

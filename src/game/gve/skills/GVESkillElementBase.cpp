@@ -116,7 +116,7 @@ Ref<AIBase> GVESkillElementBase::DefenderTarget() const {
 Ref<BattleGVEAIController> GVESkillElementBase::Units() const { return BattleCtrl<BattleGVEAIController>(); }
 
 bool GVESkillElementBase::BattleHasEnded() {
-    const Ref<BattleGVEController> battle = BattleGVEController::Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     return !battle || battle->gameIsEnd;
 }
 
@@ -316,14 +316,14 @@ void GVEagleElement::MarkRole(const Ref<IRole>& role) {
     if (!role || role->isDead || IsMarked(role)) return;
     markedRoles.Add(role);
     if (const auto monster = role.As<AIBase>(); monster && ShowsIcons()) {
-        BattleScreens().ShowPVPIcon(monster, NPCIconType::GVESkill);
+        BattleScreens().ShowOpponentIcon(monster, NPCIconType::GVESkill);
     }
 }
 
 void GVEagleElement::RemoveRole(const Ref<IRole>& role) {
     if (!IsMarked(role)) return;
     markedRoles.RemoveIf([&](const Weak<IRole>& each) { return each.Lock() == role; });
-    if (const auto monster = role.As<AIBase>(); monster && ShowsIcons()) BattleScreens().RemovePVPIcon(monster);
+    if (const auto monster = role.As<AIBase>(); monster && ShowsIcons()) BattleScreens().RemoveOpponentIcon(monster);
 }
 
 void GVEagleElement::RemoveAll() {
@@ -334,7 +334,7 @@ void GVEagleElement::RemoveAll() {
 void GVEagleElement::EagleLeave() {
     if (!ShowsIcons()) return;
     for (const Weak<IRole>& each : markedRoles) {
-        if (const auto monster = each.Lock().As<AIBase>()) BattleScreens().RemovePVPIcon(monster);
+        if (const auto monster = each.Lock().As<AIBase>()) BattleScreens().RemoveOpponentIcon(monster);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "game/app/GameHooks.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/core/GameDebug.h"
 #include "game/core/language/LanguageController.h"
@@ -219,7 +220,7 @@ void GVEEnterGamePopWin::ShowPlayers(int found) {
 void GVEEnterGamePopWin::EnterGame() {
     engine::StartRoutine(ResMgr::Instance().ClearEquipmentAssetBundle());
     Player::player->gveEnergyValue->ChangeEnergy(-1);
-    if (const Ref<BattleGVEController> battle = BattleGVEController::Current()) battle->EnterBattle();
+    if (const Ref<BattleGVEController> battle = Battle<BattleGVEController>()) battle->EnterBattle();
 }
 
 void GVEEnterGamePopWin::EnterFailed() { Abandon(); }

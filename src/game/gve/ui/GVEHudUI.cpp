@@ -310,7 +310,7 @@ void GVEHudUI::OnTargetHpChanged(float hp) {
 }
 
 void GVEHudUI::OnSoulChanged(int total) {
-    const Ref<BattleGVEController> battle = BattleGVEController::Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     const float share = GVEHudRules::SoulShare(total, battle ? battle->CompleteScore() : 0);
     SetText(soulText, std::to_string(total));
     if (soulSlider) soulSlider->SetValue(share);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/GVEMatchSystem.h"
 #include "game/core/language/LanguageController.h"
@@ -132,7 +133,7 @@ void GVEPrepareUI::InitPlayerContent() {
 }
 
 void GVEPrepareUI::InitAICount() {
-    const Ref<BattleGVEController> battle = BattleGVEController::Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     const Ref<GVELevelInfo> level = battle ? battle->LevelInfo() : nullptr;
     if (!level || !aiObj || !monsterParent) return;
     for (const int id : level->GVEAIIDList) {

@@ -194,7 +194,7 @@ void GVEResultUI::OnPhysicalBack() {
 }
 
 void GVEResultUI::OnClickQuitBtn() {
-    if (const Ref<BattleGVEController> battle = BattleGVEController::Current()) battle->ExitBattle();
+    if (const Ref<BattleGVEController> battle = Battle<BattleGVEController>()) battle->ExitBattle();
 }
 
 void GVEResultUI::SetButtons(bool clickable) {

@@ -2,7 +2,7 @@
 
 #include "engine/io/Preferences.h"
 #include "game/ai/actor/Battlefield.h"
-#include "game/battle/BattleScreens.h"
+#include "game/battle/CampaignScreens.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
 #include "game/level/Stage.h"
@@ -38,10 +38,10 @@ void OpenQTEUI::OnCreate() {
 
 void OpenQTEUI::ShowQTEUI() {
     qteInfo = New<QTEInfo>(playable.Lock(), isTeaching, isLimitFailed, inputDirection, succeedJump, failFrame);
-    BattleScreens().ShowQTE(qteInfo);
+    CampaignScreens().ShowQTE(qteInfo);
 }
 
-void OpenQTEUI::CloseQTEUI() { BattleScreens().CloseQTE(); }
+void OpenQTEUI::CloseQTEUI() { CampaignScreens().CloseQTE(); }
 
 void OpenQTEUI::JumpQTE() {
     const Ref<AnimatorObject> player = playable.Lock();
@@ -100,7 +100,7 @@ void QTECtrl::TimeOver() {
     const Ref<AnimatorObject> player = playable.Lock();
     if (!player || player->completed || player->actionRight || player->actionWrong) return;
     Stage::RestoreTime(kTimeOrder);
-    BattleScreens().TimeOutQTE();
+    CampaignScreens().TimeOutQTE();
 }
 
 void QTECtrl::OnActionRight() {

@@ -5,13 +5,12 @@
 #include "game/core/util/Parsing.h"
 #include "game/core/util/TimeFormatting.h"
 #include "game/data/profile/Player.h"
-#include "game/data/profile/Rewards.h"
-#include "game/data/store/DataMgr.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/ui/WeaponWidgets.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/shop/PurchaseItem.h"
+#include "game/shop/SpeacialSystem.h"
 
 namespace game {
 
@@ -136,26 +135,8 @@ void BuyEquipmentFormShopWindowUI::Refresh(const Args& args) {
 
 void BuyEquipmentFormShopWindowUI::Pay() {
     // The shop marks the offer sold in its action, so that runs only after a purchase, and in the purchase's save.
-    const DataMgr::SaveScope saving;
-    if (Deliver()) callback();
-}
-
-bool BuyEquipmentFormShopWindowUI::Deliver() {
-    const DataMgr::SaveScope saving;
-    switch (GoodType) {
-        case SpecialType::Equipment: return equipmentInfo && equipmentInfo->BuyGood(currentSelectType, price);
-        case SpecialType::Seal: return sealInfo && sealInfo->BuyGood(currentSelectType, price);
-        case SpecialType::talent: {
-            // A talent offer names its role in `Talent` and the points in `countDown`.
-            if (!m_purchaseItem || !Player::player->CurrencyOf(currentSelectType)->Spend(price)) return false;
-            Completion<> noWindow;
-            Util::GetReward(CheakPassRewardType::talent,
-                            m_purchaseItem->Talent + "_" + std::to_string(m_purchaseItem->countDown), false, noWindow,
-                            true);
-            return true;
-        }
-        default: return false;
-    }
+    SpeacialSystem::Instance().BuyItem({GoodType, currentSelectType, price, equipmentInfo, sealInfo, m_purchaseItem},
+                                       callback);
 }
 
 // A plain question

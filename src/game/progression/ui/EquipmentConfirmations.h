@@ -108,8 +108,6 @@ public:
 
 private:
     void Pay() override;
-    /// False when nothing was bought.
-    bool Deliver();
 
     SpecialType GoodType{};
     Ref<EquipmentInfo> equipmentInfo;

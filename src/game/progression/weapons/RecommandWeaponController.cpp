@@ -99,7 +99,7 @@ void PushEagleEyeUI() {
 }
 
 Ref<DailyMissionRecommandData> GetDailyMissionRecommandData(const Ref<WeaponInfo>& weapon) {
-    const Ref<BattleTaskCtrl> tasks = BattlePVEController::Instance().TaskCtrl;
+    const Ref<BattleTaskCtrl> tasks = Battle<BattlePVEController>()->TaskCtrl;
     for (const Ref<GameTaskItem>& task : tasks ? tasks->CurBattleTaskInfo->TaskFaildList : BattleTaskCtrl::Tasks()) {
         if (const auto limit = task.As<GameTask::NTimeVictory>())
             return New<DailyMissionRecommandData>(weapon, static_cast<int>(limit->GetTotalTime()),

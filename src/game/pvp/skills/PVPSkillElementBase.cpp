@@ -140,7 +140,7 @@ namespace {
 /// Every other living combatant outside camp A.
 /// The player's HUD shows an eye over each bot that the player's eagle marked.
 void ShowEye(const Ref<IRole>& role) {
-    if (const auto bot = role.As<AIBase>()) BattleScreens().ShowPVPIcon(bot, NPCIconType::View);
+    if (const auto bot = role.As<AIBase>()) BattleScreens().ShowOpponentIcon(bot, NPCIconType::View);
 }
 
 List<Ref<IRole>> Markable(const Ref<IRole>& owner) {
@@ -183,7 +183,7 @@ void PVPEagleElement::MarkRole(const Ref<IRole>& role) {
 
 void PVPEagleElement::DelectMarkAll() {
     markedRoles.Clear();
-    if (combat::IsLocalPlayer(owner.Lock())) BattleScreens().RemoveAllPVPIcons();
+    if (combat::IsLocalPlayer(owner.Lock())) BattleScreens().RemoveAllOpponentIcons();
 }
 
 void PVPEagleElement::Dispose() {
@@ -197,10 +197,10 @@ void PVPEagleElement::OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>&, HitMa
     const bool mine = combat::IsLocalPlayer(me);
     if (dead != me) {
         ForgetMark(markedRoles, dead);
-        if (const auto bot = dead.As<AIBase>(); bot && mine) BattleScreens().RemovePVPIcon(bot);
+        if (const auto bot = dead.As<AIBase>(); bot && mine) BattleScreens().RemoveOpponentIcon(bot);
         return;
     }
-    if (mine) BattleScreens().RemoveAllPVPIcons();
+    if (mine) BattleScreens().RemoveAllOpponentIcons();
     const auto seals = me->GetElement<SealElement>();
     const RoleHit self{.attacker = me};
     const float keep = seals ? seals->Sum(&IChangeDieIgnoreRemoveEagle::GetChangedValue, self) : 0;

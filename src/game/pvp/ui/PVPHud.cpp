@@ -45,7 +45,7 @@ REGISTER_CLASS(UIPVPVTimer);
 bool PVPHudShared::InMatch() { return BattleController::Instance().CurrentBattleType == BattleType::PVP; }
 
 bool PVPHudShared::CampMode() {
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     return match && match->isCampMode;
 }
 
@@ -300,7 +300,7 @@ void UIPVPCampScore::Refresh(const Args& args) {
     Events::Event_PVP_BattleAddScore.Unregister({this, &UIPVPCampScore::OnBattleAddScore});
     Events::Event_PVP_BattleAddScore.Register({this, &UIPVPCampScore::OnBattleAddScore});
     OnBattleAddScore(nullptr);
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     if (match && !match->playerCampZL) {
         if (ZLImage) ZLImage->SetSprite(LieYingSprite);
         if (LieYingImage) LieYingImage->SetSprite(ZLSprite);

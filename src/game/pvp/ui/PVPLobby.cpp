@@ -9,6 +9,7 @@
 #include "game/activities/rank/WeekRankListSystem.h"
 #include "game/app/GameHooks.h"
 #include "game/app/GamePlay.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
@@ -709,7 +710,7 @@ void PVPmainUI::EnterMatch() {
         if (!PVPController::Instance().isPVPTest) Energy()->ChangeEnergy(-1);
         CloseSelf();
         Windows().CloseWin(WinName::PVPSearchWindowUI);
-        if (BattlePVPController* match = BattlePVPController::Instance())
+        if (BattlePVPController* match = Battle<BattlePVPController>().Get())
             match->EnterBattle(LocalFileMgr::GetInt(ConstKey::PVPModeSelect, 0) != 0);
     } else {
         CloseSearch();

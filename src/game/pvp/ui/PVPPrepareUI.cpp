@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Timer.h"
@@ -39,7 +40,7 @@ void PVPPrepareUI::Describe(Fields& fields) {
 }
 
 bool PVPPrepareUI::CampMode() const {
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     return match && match->isCampMode;
 }
 
@@ -49,7 +50,7 @@ void PVPPrepareUI::Refresh(const Args& args) {
         if (levelIcon) Util::LoadSprite(levelIcon.Lock(), map->selfData->icon);
         if (levelName) levelName->SetText(Tr(map->selfData->name));
     }
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     if (CampMode()) {
         FillCamps(match->playerCampZL);
     } else {

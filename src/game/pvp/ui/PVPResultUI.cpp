@@ -162,7 +162,7 @@ void PVPResultUI::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
     Events::Event_VIPPlusChange.Register({this, &PVPResultUI::OnVIPPlusChange});
     shown = nullptr;
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     SwitchContent(match && match->isCampMode ? ResultPanelType::CampRank : ResultPanelType::Rank);
 }
 
@@ -180,7 +180,7 @@ void PVPResultUI::OnPhysicalBack() {
 
 void PVPResultUI::Quit() {
     if (currentType == ResultPanelType::Reward && ShowActivity()) return;
-    if (BattlePVPController* match = BattlePVPController::Instance()) match->ExitBattle();
+    if (BattlePVPController* match = Battle<BattlePVPController>().Get()) match->ExitBattle();
 }
 
 void PVPResultUI::SwitchContent(ResultPanelType type) {
@@ -262,7 +262,7 @@ void PVPResultUI::FillCamps() {
     };
     fill(winners, 0);
     fill(losers, kCampSize);
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     const bool zl = match && match->playerCampZL;
     SetText(winTitleText, Tr(zl ? "TeamWar09" : "TeamWar08"));
     SetText(loseTitleText, Tr(zl ? "TeamWar10" : "TeamWar11"));
@@ -503,7 +503,7 @@ Routine PVPResultUI::RewardAnimation() {
     SetRewardButtons(true);
     SetShown(rewardSkipButton, false);
     if (PVPController::Instance().isPVPTest)
-        if (BattlePVPController* match = BattlePVPController::Instance()) match->ExitBattle();
+        if (BattlePVPController* match = Battle<BattlePVPController>().Get()) match->ExitBattle();
 }
 
 Routine PVPResultUI::CoinsFly() {

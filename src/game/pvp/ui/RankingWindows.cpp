@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/Toggle.h"
 #include "game/activities/rank/RankTask.h"
+#include "game/activities/rank/RankTaskKinds.h"
 #include "game/activities/rank/RankTaskLists.h"
 #include "game/activities/rank/RankedActivity.h"
 #include "game/activities/rank/WeekRankListSystem.h"
@@ -247,9 +248,6 @@ void Tip(const std::string& key) { BlackFlyTipSpawner::SpawnBlackTip({}, Tr(key)
 }  // namespace
 
 void PVPRankingTaskItem::OnClickBtn() {
-    const int kind = static_cast<int>(task->selfEnum);
-    const auto in = [kind](std::initializer_list<int> kinds) { return std::ranges::find(kinds, kind) != kinds.end(); };
-    const auto between = [kind](int first, int last) { return first <= kind && kind <= last; };
     const auto toLobby = [this](void (*act)(PVPmainUI&)) {
         CloseFirst({this, [act] {
                         if (const Ref<PVPmainUI> lobby = OpenLobby()) act(*lobby);
@@ -268,49 +266,47 @@ void PVPRankingTaskItem::OnClickBtn() {
         return map;
     };
 
-    if (in({1, 23, 25, 33, 42, 43})) return toLobby([](PVPmainUI& lobby) { lobby.EnterBattle(); });
-    if (between(2, 6) || between(13, 18) || in({28, 34, 35, 36, 37, 66, 67})) {
-        GameData::Instance().battleShowTask = task;
-        return toLobby([](PVPmainUI& lobby) { lobby.EnterBattle(); });
-    }
-    if (in({9, 10, 38, 39}))
-        return toLobby([](PVPmainUI& lobby) { TeamMode() ? lobby.SelectPVPMode() : lobby.EnterBattle(); });
-    if (in({11, 12, 40, 41}))
-        return toLobby([](PVPmainUI& lobby) { TeamMode() ? lobby.EnterBattle() : lobby.SelectPVPMode(); });
-    if (in({7, 8, 19, 22, 24, 55})) {
-        UIController::Instance().OpenWin(WinName::SealUI, OpenFlag::Popup);
-        return PopWinCtrl::Instance().PushPopWin(WinName::SealUI, WinName::SealSilkBagPopWin);
-    }
-    if (between(44, 53) || between(56, 65) || kind == 69) {
-        UIController::Instance().OpenWin(WinName::SealUI, OpenFlag::Popup);
-        return;
-    }
-    if (in({20, 21, 29, 30, 31, 32, 68})) {
-        UIController::Instance().OpenWin(WinName::BuyEquipmentsTypeUI, OpenFlag::Ignore, {1});
-        return;
-    }
-    if (in({26, 54})) return UIController::Instance().Back();
-    if (kind == 27) {
-        UIController::Instance().OpenWin(WinName::GiftBagUI, OpenFlag::Popup, {NewGiftType::Special});
-        return;
-    }
-    if (in({70, 73, 74, 75, 76, 77, 80, 81, 82, 83, 84, 87, 88})) {
-        const int map = mapOfTask();
-        if (map == kNoTaskMap) return;
-        GameData::Instance().battleShowTask = task;
-        return CloseFirst({this, [map] {
-                               if (const Ref<PVPmainUI> lobby = OpenLobby()) lobby->EnterBattle(map);
-                           }});
-    }
-    if (in({71, 78, 85})) {
-        const int map = mapOfTask();
-        if (map != kNoTaskMap) toMap(map, true);
-        return;
-    }
-    if (in({72, 79, 86})) {
-        if (!Player::player->data->unlockPVPMutipleMode) return Tip("NewbieTask03");
-        const int map = mapOfTask();
-        if (map != kNoTaskMap) toMap(map, false);
+    using L = RankTaskKinds::Lead;
+    switch (task->KindOf().leads) {
+        case L::Nowhere: return;
+        case L::Battle: return toLobby([](PVPmainUI& lobby) { lobby.EnterBattle(); });
+        case L::BattleShowingTask:
+            GameData::Instance().battleShowTask = task;
+            return toLobby([](PVPmainUI& lobby) { lobby.EnterBattle(); });
+        case L::SoloBattle:
+            return toLobby([](PVPmainUI& lobby) { TeamMode() ? lobby.SelectPVPMode() : lobby.EnterBattle(); });
+        case L::TeamBattle:
+            return toLobby([](PVPmainUI& lobby) { TeamMode() ? lobby.EnterBattle() : lobby.SelectPVPMode(); });
+        case L::SealChests:
+            UIController::Instance().OpenWin(WinName::SealUI, OpenFlag::Popup);
+            return PopWinCtrl::Instance().PushPopWin(WinName::SealUI, WinName::SealSilkBagPopWin);
+        case L::Seals: UIController::Instance().OpenWin(WinName::SealUI, OpenFlag::Popup); return;
+        case L::Equipment:
+            UIController::Instance().OpenWin(WinName::BuyEquipmentsTypeUI, OpenFlag::Ignore, {1});
+            return;
+        case L::Back: return UIController::Instance().Back();
+        case L::SpecialGifts:
+            UIController::Instance().OpenWin(WinName::GiftBagUI, OpenFlag::Popup, {NewGiftType::Special});
+            return;
+        case L::MapBattle: {
+            const int map = mapOfTask();
+            if (map == kNoTaskMap) return;
+            GameData::Instance().battleShowTask = task;
+            return CloseFirst({this, [map] {
+                                   if (const Ref<PVPmainUI> lobby = OpenLobby()) lobby->EnterBattle(map);
+                               }});
+        }
+        case L::MapSoloBattle: {
+            const int map = mapOfTask();
+            if (map != kNoTaskMap) toMap(map, true);
+            return;
+        }
+        case L::MapTeamBattle: {
+            if (!Player::player->data->unlockPVPMutipleMode) return Tip("NewbieTask03");
+            const int map = mapOfTask();
+            if (map != kNoTaskMap) toMap(map, false);
+            return;
+        }
     }
 }
 

@@ -270,7 +270,7 @@ void LoseRecommandWeaponWindowUI::GoToStore() {
                      ->OnCompleteCallBack(dropSettlements);
              }};
     }
-    BattlePVEController::Instance().ExitBattle(OutGameStation::Break, false);
+    Battle<BattlePVEController>()->ExitBattle(OutGameStation::Break, false);
 }
 
 void LoseRecommandWeaponWindowUI::OnCloseComplete() {

@@ -9,17 +9,7 @@
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/campaign/settlement/SettlementWindows.h"
 #include "game/core/language/LanguageController.h"
-#include "game/gve/ui/GVEChangeHPUI.h"
-#include "game/gve/ui/GVEHudUI.h"
-#include "game/gve/ui/GVEPrepareUI.h"
-#include "game/gve/ui/GVESoulFly.h"
-#include "game/gve/ui/GVEWindows.h"
-#include "game/modes/gamble/ui/GambleWindows.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/progression/ui/StoreWindows.h"
-#include "game/pvp/ui/PVPPrepareUI.h"
-#include "game/sdk/ads/UIAdsController.h"
-#include "game/shop/RewardTipWindowUI.h"
 #include "game/shop/ui/GiftBagUI.h"
 #include "game/ui/battle/HudMarkers.h"
 #include "game/ui/battle/HudUIBonus.h"
@@ -200,7 +190,7 @@ void BattleWindows::ShowResult(bool won, const Ref<BattleTaskInfo>& battleTaskIn
     }));
 }
 
-void BattleWindows::ShowQTE(const Ref<QTEInfo>& info) { Windows().OpenWin(WinName::QTEUI, OpenFlag::Ignore, {info}); }
+void BattleWindows::ShowQTE(const Ref<QTEInfo>& info) { Windows().OpenWin(QTEUIArgs{.info = info}, OpenFlag::Ignore); }
 
 void BattleWindows::CloseQTE() { Windows().CloseWin(WinName::QTEUI); }
 
@@ -249,146 +239,13 @@ Vec2 BattleWindows::CanvasPoint(const Ref<Camera>& camera, Vec3 position) const 
     return UIUtility::Convert3DToUI(camera, position);
 }
 
-// The shooting range
+// The background
 
-void BattleWindows::ShowRangeReady(bool end) {
-    Windows().OpenWin(GambleReadyUIArgs{end ? GambleReadyUIArgs::kEndView : GambleReadyUIArgs::kStartView});
-}
-
-void BattleWindows::OfferRangeRevival() { Windows().PopupWin(WinName::GambleDieUI); }
-
-void BattleWindows::ShowRangePayout(int64_t gold, int64_t pvpGold, int64_t diamond, Completion<> then) {
-    using Kind = RewardTipController::RewardType;
-    List<RewardLine> lines;
-    if (gold > 0) lines.Add({Kind::Coin, gold});
-    if (pvpGold > 0) lines.Add({Kind::PVPGold, pvpGold});
-    if (diamond > 0) lines.Add({Kind::Diamond, diamond});
-    if (lines.IsEmpty()) return then();
-    RewardTipWindowUI::Show(lines, false, std::move(then));
-}
-
-void BattleWindows::ShowRangeWeapon(const Ref<WeaponInfo>& weapon) { BuySuccessWindowUI::Present(weapon, true); }
-
-void BattleWindows::LeaveRange() {
-    Windows().CloseAllShownWin(false);
-    Windows().OpenSortStack(Windows().Get(WinName::SubpageUI), OpenFlag::CheckRepeat);
-    Windows().OpenWin(WinName::SubpageUI, OpenFlag::CheckRepeat)->OnCompleteCallBack(Completion<>([] {
-        Windows().UnLoadUI(WinName::GambleHudUI);
-    }));
-}
-
-}  // namespace game
-
-namespace game {
-
-void BattleWindows::ShowPVPPrepare() {
-    UIController::Instance().OpenWin(WinName::PVPPrepareUI)->onStartCallBack = {
-        this, [] {
-            if (const Ref<PVPPrepareUI> view = UIController::Instance().ViewOf<PVPPrepareUI>(WinName::PVPPrepareUI))
-                view->SetToSetting();
-        }};
-}
-
-void BattleWindows::StartPVPCountdown(const Ref<Timer>& timer) {
-    if (const Ref<PVPPrepareUI> view = UIController::Instance().ViewOf<PVPPrepareUI>(WinName::PVPPrepareUI))
-        view->SetToTimer(timer);
-}
-
-void BattleWindows::ClosePVPPrepare() { UIController::Instance().CloseWin(WinName::PVPPrepareUI); }
-
-void BattleWindows::OpenPVPHud() { Windows().OpenWin(WinName::HudUI); }
-
-void BattleWindows::ShowPVPResult() { UIController::Instance().OpenWin(WinName::PVPResultUI); }
-
-void BattleWindows::ShowPVPAbortNotice(Completion<> then) {
+void BattleWindows::ShowAbortNotice(Completion<> then) {
     Windows().OpenWin(UniversalPopWinArgs{.title = Tr("PVPwar01"), .message = Tr("PVPwar02"), .cancel = [then] {
                                               UIController::Instance().CloseWin(WinName::UniversalPopWin);
                                               then();
                                           }});
-}
-
-void BattleWindows::LeavePVP(int rankTask, bool won) {
-    UIController& ui = UIController::Instance();
-    Ref<UIPlayCallBack> last = ui.OpenWin(WinName::PVPmainUI, OpenFlag::CheckRepeat);
-    if (rankTask != 0)
-        last = ui.OpenWin(rankTask == 2 ? WinName::PVPWeekRankingUI : WinName::PVPDayRankingUI, OpenFlag::CheckRepeat);
-    // What only the match showed is let go once the menu is back; a won match may be followed by an advertisement.
-    last->onCompleteOpenCallBack = {
-        this, [won] {
-            UIController& windows = UIController::Instance();
-            for (const WinName name : {WinName::VictorySettlementUI, WinName::FailedSettlementUI, WinName::HudUI,
-                                       WinName::PVPPrepareUI, WinName::PVPResultUI})
-                windows.UnLoadUI(name);
-            UIAdsController& ads = UIAdsController::Instance();
-            if (won && ads.CanPlay(RewardAdsType::PVPWinInterstitial))
-                ads.ShowAds(RewardAdsType::PVPWinInterstitial, "pvp_finish");
-        }};
-}
-
-// A defence battle
-
-void BattleWindows::ShowGVEPrepare() {
-    UIController::Instance().OpenWin(WinName::GVEPrepareUI)->onStartCallBack = {
-        this, [] {
-            if (const Ref<GVEPrepareUI> view = UIController::Instance().ViewOf<GVEPrepareUI>(WinName::GVEPrepareUI))
-                view->SetToSetting();
-        }};
-}
-
-void BattleWindows::StartGVECountdown(const Ref<Timer>& timer) {
-    if (const Ref<GVEPrepareUI> view = UIController::Instance().ViewOf<GVEPrepareUI>(WinName::GVEPrepareUI))
-        view->SetToTimer(timer);
-}
-
-void BattleWindows::CloseGVEPrepare() { UIController::Instance().CloseWin(WinName::GVEPrepareUI); }
-
-void BattleWindows::OpenGVEHud() { Windows().OpenWin(WinName::GVEHUDUI); }
-
-void BattleWindows::ShowGVEResult(bool won) { Windows().OpenWin(GVEResultUIArgs{.won = won}); }
-
-void BattleWindows::ShowGVEObstacleBar(const Ref<GVEObstacle>& obstacle, bool standing) {
-    const Ref<GVEHudUI> hud = UIController::Instance().ViewOf<GVEHudUI>(WinName::GVEHUDUI);
-    if (!hud) return;
-    standing ? hud->ShowIcon(obstacle) : hud->RemoveIcon(obstacle);
-}
-
-bool BattleWindows::CanFlyGVESoul() {
-    const Ref<GVESoulFly> fly = GVESoulFly::instance.Lock();
-    return fly && fly->CanPlayEffect();
-}
-
-void BattleWindows::FlyGVESoul() {
-    if (const Ref<GVESoulFly> fly = GVESoulFly::instance.Lock()) fly->SoulFly();
-}
-
-void BattleWindows::ShowGVEMonsterBar(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor,
-                                      bool timeLimited) {
-    if (const auto& bars = GVEChangeHPUI::sliderController) bars->ChangeHp(monster, change, anchor, timeLimited);
-}
-
-void BattleWindows::ShowGVEDamage(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor) {
-    if (const auto& numbers = GVEChangeHPUI::hpChangeController) numbers->ChangeHp(monster, change, anchor, false);
-}
-
-void BattleWindows::ShowGVEScore(const Ref<GVEAIBase>& monster, int score, const Ref<Entity>& anchor) {
-    if (const auto& scores = GVEChangeHPUI::scoreChangeController)
-        scores->ChangeHp(monster, static_cast<float>(score), anchor, false);
-}
-
-void BattleWindows::LeaveGVE() {
-    for (const WinName window : {WinName::GVEHUDUI, WinName::GVEResultUI, WinName::GVEPrepareUI}) {
-        if (Windows().Get(window)) Windows().CloseWin(window);
-    }
-    // Back to the lobby, with the hub below it as the way back, however the battle was entered.
-    Windows().CloseAllShownWin(false);
-    Windows().OpenSortStack(Windows().Get(WinName::SubpageUI), OpenFlag::CheckRepeat);
-    Windows().OpenWin(WinName::GVEmainUI, OpenFlag::CheckRepeat)->onCompleteOpenCallBack = {
-        this, [] {
-            UIController& windows = UIController::Instance();
-            if (const Ref<UIModel> prepare = windows.Get(WinName::GVEPrepareUI)) windows.CloseSortStack(prepare);
-            for (const WinName name : {WinName::GVEHUDUI, WinName::GVEPrepareUI, WinName::GVEResultUI})
-                windows.UnLoadUI(name);
-        }};
 }
 
 }  // namespace game

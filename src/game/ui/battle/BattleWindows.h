@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/battle/BattleScreens.h"
+#include "game/battle/CampaignScreens.h"
 
 namespace game {
 
-/// The windows and the HUD that answer the battle's requests. The UI root installs it.
-class BattleWindows : public Object, public IBattleScreens {
+/// The windows and the HUD that answer the battle's requests, the shared ones and the campaign's; each other kind's
+/// windows answer its own screens in its mode's `ui/` folder. The UI root installs it as both.
+class BattleWindows : public Object, public IBattleScreens, public ICampaignScreens {
 public:
     void SwitchStation(GameStation station) override;
     void OpenLoading() override;
@@ -58,31 +60,7 @@ public:
     void ClearForKnockOut() override;
     void LeaveBattle(OutGameStation station, const Ref<Mission>& mission, bool beatenBoss) override;
 
-    void ShowRangeReady(bool end) override;
-    void OfferRangeRevival() override;
-    void ShowRangePayout(int64_t gold, int64_t pvpGold, int64_t diamond, Completion<> then) override;
-    void ShowRangeWeapon(const Ref<WeaponInfo>& weapon) override;
-    void LeaveRange() override;
-    void ShowPVPPrepare() override;
-    void StartPVPCountdown(const Ref<Timer>& timer) override;
-    void ClosePVPPrepare() override;
-    void ShowPVPResult() override;
-    void LeavePVP(int rankTask, bool won) override;
-    void ShowPVPAbortNotice(Completion<> then) override;
-    void OpenPVPHud() override;
-    void ShowGVEPrepare() override;
-    void StartGVECountdown(const Ref<Timer>& timer) override;
-    void CloseGVEPrepare() override;
-    void OpenGVEHud() override;
-    void ShowGVEResult(bool won) override;
-    void ShowGVEObstacleBar(const Ref<GVEObstacle>& obstacle, bool standing) override;
-    bool CanFlyGVESoul() override;
-    void FlyGVESoul() override;
-    void ShowGVEMonsterBar(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor,
-                           bool timeLimited) override;
-    void ShowGVEDamage(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor) override;
-    void ShowGVEScore(const Ref<GVEAIBase>& monster, int score, const Ref<Entity>& anchor) override;
-    void LeaveGVE() override;
+    void ShowAbortNotice(Completion<> then) override;
 };
 
 }  // namespace game

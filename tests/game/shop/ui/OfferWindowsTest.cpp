@@ -87,10 +87,11 @@ TEST_F(OfferWindows, ThePotWorksOutItsFace) {
     EXPECT_FALSE(drive::IsVisible("GoldPigTipWindowUI/buyButton"));
     PressBack();
     pot.currentValue = pot.max();
-    pot.showFull = true;
+    pot.ShowTipOnFull();
     Open(WinName::GoldPigTipWindowUI);
     EXPECT_TRUE(drive::IsVisible("GoldPigTipWindowUI/fullObj"));
     EXPECT_TRUE(drive::IsVisible("GoldPigTipWindowUI/buyButton"));
+    EXPECT_TRUE(drive::IsVisible("GoldPigTipWindowUI/timerObj")) << "a full pot counts down its time";
     Shot("pot-full");
 }
 

@@ -33,10 +33,6 @@ constexpr float kLoadingCloseSeconds = 0.5f;
 
 }  // namespace
 
-BattleGambleController& BattleGambleController::Instance() {
-    return *BattleController::Instance().battleGambleController;
-}
-
 void BattleGambleController::SetBattleGambleState(BattleGambleState state) {
     m_battleGambleState = state;
     Events::Event_Gamble_BattleStateChanged.Dispatch(state);

@@ -10,9 +10,6 @@ ENUM(BattleGambleState, Prepare, RoundRuning, RoundPause, GameEnd);
 /// left. The rules of a run are `GambleSystem`'s; this only paces them.
 class BattleGambleController : public BattleControllerBase {
 public:
-    /// The one that the hub holds.
-    static BattleGambleController& Instance();
-
     BattleType GetBattleType() const override { return BattleType::Gamble; }
     BattleGambleState battleGambleState() const { return m_battleGambleState; }
     void SetBattleGambleState(BattleGambleState state);

@@ -8,6 +8,7 @@
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/battle/kinds/gamble/BattleGambleController.h"
 #include "game/battle/kinds/gamble/GambleSystem.h"
+#include "game/battle/kinds/gamble/RangeScreens.h"
 #include "game/core/events/Events.h"
 #include "game/player/PlayerBattle.h"
 #include "game/player/Role.h"
@@ -29,7 +30,7 @@ constexpr float kOnTarget = 20;
 constexpr float kTurnStep = 10;
 constexpr float kTurnSensitivity = 0.25f;
 
-BattleGambleController& Range() { return BattleGambleController::Instance(); }
+BattleGambleController& Range() { return *Battle<BattleGambleController>(); }
 
 }  // namespace
 
@@ -185,6 +186,6 @@ void BattleGamblePlayerController::OnNextEvent(const Node&, const Node&) {
 
 void BattleGambleUIController::BattlePrepare() { BattleScreens().SwitchStation(GameStation::Battle); }
 
-void BattleGambleUIController::OnExit(OutGameStation) { BattleScreens().LeaveRange(); }
+void BattleGambleUIController::OnExit(OutGameStation) { RangeScreens().LeaveRange(); }
 
 }  // namespace game

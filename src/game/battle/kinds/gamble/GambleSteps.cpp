@@ -5,6 +5,7 @@
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/camera/BattleCamera.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/kinds/gamble/RangeScreens.h"
 #include "game/data/profile/Player.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
@@ -83,7 +84,7 @@ class GambleOpenHUDUI : public BattleProcess {
 public:
     void Begin() override {
         BattleScreens().CloseLoading(kLoadingCloseSeconds);
-        BattleScreens().ShowRangeReady(false);
+        RangeScreens().ShowRangeReady(false);
         Done();
     }
 };
@@ -95,10 +96,6 @@ REGISTER_CLASS(GambleOpenTaskUI);
 REGISTER_CLASS(GambleTakeWeapon);
 REGISTER_CLASS(GambleOpenHUDUI);
 
-List<std::string> GambleBattleProcess::Queue() {
-    List<std::string> names;
-    for (const GambleNodeQueue name : EnumValues<GambleNodeQueue>()) names.Add(ToString(name));
-    return names;
-}
+List<std::string> GambleBattleProcess::Queue() { return BattleProcess::Named(EnumValues<GambleNodeQueue>()); }
 
 }  // namespace game

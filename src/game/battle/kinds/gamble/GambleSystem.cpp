@@ -1,9 +1,9 @@
 #include "game/battle/kinds/gamble/GambleSystem.h"
 
 #include "game/battle/BattleController.h"
-#include "game/battle/BattleScreens.h"
 #include "game/battle/kinds/gamble/BattleGambleController.h"
 #include "game/battle/kinds/gamble/GambleAspects.h"
+#include "game/battle/kinds/gamble/RangeScreens.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/TimeUtil.h"
@@ -26,7 +26,7 @@ constexpr float kWeaponPauseSeconds = 0.7f;
 
 SqlService<PlayerGamble>& Stored() { return Table<PlayerGamble>(); }
 
-BattleGambleController& Range() { return BattleGambleController::Instance(); }
+BattleGambleController& Range() { return *Battle<BattleGambleController>(); }
 
 /// An empty record for text that is damaged.
 template <class Record>
@@ -93,7 +93,7 @@ bool GambleSystem::OnRoundResult(int index) {
     if (StopAutomatic()) {
         SaveGambleEndData();
         Stored().Update(&PlayerGamble::isClearance, true);
-        Range().Later(Delay::Seconds(kClearanceSeconds, [] { BattleScreens().ShowRangeReady(true); }));
+        Range().Later(Delay::Seconds(kClearanceSeconds, [] { RangeScreens().ShowRangeReady(true); }));
     }
     return true;
 }
@@ -103,7 +103,7 @@ void GambleSystem::Lose() {
     Events::Event_Gamble_GambleEnd.Dispatch(true);
     Events::Event_Gamble_GambleDieHide.Dispatch(true);
     SaveOpenDieUI(true);
-    Range().Later(Delay::Seconds(kResultSeconds, [] { BattleScreens().OfferRangeRevival(); }));
+    Range().Later(Delay::Seconds(kResultSeconds, [] { RangeScreens().OfferRangeRevival(); }));
 }
 
 Routine GambleSystem::AnnounceReward(Ref<GambleRewardItem> item, int convertedWeapon) {
@@ -171,7 +171,7 @@ void GambleSystem::ExitBattleGetReward() {
 void GambleSystem::ResultRward() {
     if (std::exchange(isClosing, true)) return;
     weaponOpenTimes = 0;
-    BattleScreens().ShowRangePayout(paid.gold, paid.pvpGold, paid.diamond, {this, &GambleSystem::ShowWeapon});
+    RangeScreens().ShowRangePayout(paid.gold, paid.pvpGold, paid.diamond, {this, &GambleSystem::ShowWeapon});
 }
 
 void GambleSystem::ShowWeapon() {
@@ -185,7 +185,7 @@ void GambleSystem::ShowWeapon() {
 
 Routine GambleSystem::ShowWeaponLater(int weaponId) {
     co_await Seconds(kWeaponPauseSeconds);
-    BattleScreens().ShowRangeWeapon(WeaponSystem::Instance().GetWeapon(weaponId));
+    RangeScreens().ShowRangeWeapon(WeaponSystem::Instance().GetWeapon(weaponId));
 }
 
 void GambleSystem::ClearGambleData() {

@@ -3,7 +3,7 @@
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/kinds/Holiday.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattleScreens.h"
+#include "game/battle/kinds/gve/DefenceScreens.h"
 #include "game/battle/kinds/gve/GVEMatchSystem.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
@@ -134,7 +134,7 @@ List<Ref<AIBase>> BattleGVEAIController::GetAroundAI(const Ref<AIBase>& selfAI, 
 void BattleGVEAIController::ShowAIHPSlider() const {
     for (const Ref<AIBase>& ai : curAIList.Snapshot()) {
         const auto monster = ai.As<GVEAIBase>();
-        if (monster && !monster->isDead) BattleScreens().ShowGVEMonsterBar(monster, 0, nullptr, true);
+        if (monster && !monster->isDead) DefenceScreens().ShowGVEMonsterBar(monster, 0, nullptr, true);
     }
 }
 

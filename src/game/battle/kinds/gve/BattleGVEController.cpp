@@ -14,6 +14,7 @@
 #include "game/battle/camera/BattleCamera.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
+#include "game/battle/kinds/gve/DefenceScreens.h"
 #include "game/battle/kinds/gve/GVEAspects.h"
 #include "game/battle/kinds/gve/GVEMatchSystem.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
@@ -49,10 +50,8 @@ constexpr float kOverCrystal = 6;
 
 }  // namespace
 
-Ref<BattleGVEController> BattleGVEController::Current() { return BattleController::Instance().battleGVEController; }
-
 bool BattleGVEController::GameIsEnd() {
-    const Ref<BattleGVEController> battle = Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     return battle && battle->inBattle && battle->gameIsEnd;
 }
 
@@ -80,7 +79,7 @@ void BattleGVEController::Enter(const Ref<GVELevel>& chosen, bool withMusic) {
     if (!gveLevel || !gveLevel->gveLevelInfo) {
         // Every difficulty that can be chosen has a level; without one nothing is entered.
         Log::Warning("No defence level to play");
-        BattleScreens().LeaveGVE();
+        DefenceScreens().LeaveGVE();
         BattleScreens().CloseLoading(kLoadingCloseSeconds);
         return;
     }
@@ -128,13 +127,22 @@ void BattleGVEController::InitCtrls() {
     Append(New<BattleTimerCtrl>());
     Append(New<BattleFireCtrl>());
     Append(New<BattleEffectCtrl>());
-    Append(New<BattleGVEAISpawnerController>());
-    Append(New<BattleGVENodeController>());
-    Append(New<BattleGVETaskController>());
-    Append(New<BattleGVEAIController>());
-    Append(New<BattleGVEUIController>());
-    Append(New<BattleGVEValueController>());
-    Append(New<GVEDoorController>());
+    Own(New<BattleGVEAISpawnerController>());
+    Own(New<BattleGVENodeController>());
+    Own(New<BattleGVETaskController>());
+    Own(New<BattleGVEAIController>());
+    Own(New<BattleGVEUIController>());
+    Own(New<BattleGVEValueController>());
+    Own(New<GVEDoorController>());
+}
+
+void BattleGVEController::Own(Ref<GVEBattleCtrl> ctrl) {
+    ownCtrls.Add(ctrl);
+    Append(std::move(ctrl));
+}
+
+void BattleGVEController::ForEachOwnCtrl(const std::function<void(GVEBattleCtrl&)>& call) {
+    for (int index = 0; index < ownCtrls.Count(); ++index) call(*ownCtrls[index]);
 }
 
 void BattleGVEController::StartGame() {
@@ -151,9 +159,7 @@ void BattleGVEController::RestartAttempt() {
     gameIsEnd = false;
     currentNodeInfo = nullptr;
     const Ref<GVELevelInfo> level = LevelInfo();
-    ForEachCtrl([&level](IBattleCtrl& ctrl) {
-        if (auto* own = dynamic_cast<GVEBattleCtrl*>(&ctrl)) own->OnRestart(level);
-    });
+    ForEachOwnCtrl([&level](GVEBattleCtrl& ctrl) { ctrl.OnRestart(level); });
     isWon = false;
 }
 
@@ -173,9 +179,8 @@ void BattleGVEController::OnNextEvent(const Ref<GVENodeInfo>& nextNode) {
     currentNodeInfo = nextNode;
     // A kill inside an aspect's call may enter the following node at once: the aspects after it then hear that node
     // instead, and none hears a node that has already passed.
-    ForEachCtrl([this, nextNode](IBattleCtrl& ctrl) {
-        if (currentNodeInfo != nextNode) return;
-        if (auto* own = dynamic_cast<GVEBattleCtrl*>(&ctrl)) own->OnNextNode(nextNode);
+    ForEachOwnCtrl([this, nextNode](GVEBattleCtrl& ctrl) {
+        if (currentNodeInfo == nextNode) ctrl.OnNextNode(nextNode);
     });
     if (currentNodeInfo != nextNode) return;
     if (const Ref<BattlePlayerCtrl> player = GetCtrl<BattlePlayerCtrl>()) player->SwitchCanBeControl(true);
@@ -297,7 +302,7 @@ void BattleGVEController::ExitBattle() {
     BattleScreens().CloseLoading(kLoadingCloseSeconds);
     Station() = GameStation::UI;
     AudioController::Instance().Play(AudioName::UI_Music, true);
-    BattleScreens().LeaveGVE();
+    DefenceScreens().LeaveGVE();
     BattleScreens().SwitchStation(GameStation::UI);
     if (camera) camera->Destroy();
     HookBackground(false);
@@ -307,6 +312,7 @@ void BattleGVEController::ExitBattle() {
 void BattleGVEController::Clear() {
     loading.Stop();
     BattleControllerBase::Clear();
+    ownCtrls.Clear();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@ class Camera;
 
 namespace game {
 
+class GVEBattleCtrl;
 struct GVELevel;
 struct GVELevelInfo;
 struct GVENodeInfo;
@@ -30,8 +31,6 @@ public:
     Weak<Camera> m_DieCamera;
     Tween dieCameraTween;
 
-    /// The battle being fought, or the last one; empty before the hub is made.
-    static Ref<BattleGVEController> Current();
     /// Whether a defence battle has been decided; false outside one.
     static bool GameIsEnd();
 
@@ -77,6 +76,10 @@ private:
     Routine LoadScene(bool withMusic);
     void OnSceneLoaded(bool withMusic);
     void InitCtrls();
+    /// Appends an aspect of the defence's own, which hears its level and its nodes as well.
+    void Own(Ref<GVEBattleCtrl> ctrl);
+    /// The defence's own aspects, in the order of all; the list is read afresh at each step.
+    void ForEachOwnCtrl(const std::function<void(GVEBattleCtrl&)>& call);
     void StartGame();
     void RestartAttempt() override;
     Routine StartRoutineSteps();
@@ -85,6 +88,7 @@ private:
     void Decide(bool won);
 
     RoutineHandle loading;
+    List<Ref<GVEBattleCtrl>> ownCtrls;
 };
 
 }  // namespace game

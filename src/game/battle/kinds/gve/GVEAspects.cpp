@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-Ref<BattleGVEController> Battle() { return BattleGVEController::Current(); }
+Ref<BattleGVEController> Battle() { return game::Battle<BattleGVEController>(); }
 
 bool IsBoss(const Ref<GVEAIBase>& monster) {
     return monster && monster->gveAIInfo && monster->gveAIInfo->monsterType == GVEMonsterType::Boss;

@@ -3,8 +3,8 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/app/signin/GoogleCloudSave.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattleScreens.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/DefenceScreens.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/TimeUtil.h"
@@ -82,11 +82,11 @@ void BattleGVEValueController::OnAIDie(const Ref<IRole>& attacker, const Ref<IRo
     if (!record || !info) return;
     record->AddScore(info->score);
     if (IsPlayer(attacker)) {
-        if (monster->aiView) BattleScreens().ShowGVEScore(monster, info->score, monster->aiView->HeadPoint.Lock());
-        if (BattleScreens().CanFlyGVESoul()) {
+        if (monster->aiView) DefenceScreens().ShowGVEScore(monster, info->score, monster->aiView->HeadPoint.Lock());
+        if (DefenceScreens().CanFlyGVESoul()) {
             soulFlight =
                 Delay::Seconds(kSoulFlySeconds, {this, [] {
-                                                     BattleScreens().FlyGVESoul();
+                                                     DefenceScreens().FlyGVESoul();
                                                      AudioController::Instance().PlayOneShot(AudioName::GetSoul);
                                                  }});
         }
@@ -158,7 +158,7 @@ void BattleGVEValueController::UpdateStatistical() const {
 void BattleGVEValueController::ResultAward(bool isWin) {
     const Ref<GVERoleScore> mine = GetMineScoreInfo();
     if (!mine) return;
-    const Ref<BattleGVEController> battle = BattleGVEController::Current();
+    const Ref<BattleGVEController> battle = Battle<BattleGVEController>();
     const Ref<MagickaLevelData> level = battle && battle->gveLevel ? battle->gveLevel->magickaLevelData : nullptr;
     // A period that has ended since the souls were last counted clears them first: the battle's milestones are
     // counted from what the new period holds.
@@ -226,7 +226,7 @@ Routine BattleGVEValueController::ResultAwardCoroutine(bool result) {
     Events::Newbie_CompleteGVE.Dispatch();
     const float wait = result ? kWinResultSeconds : kLoseResultSeconds;
     // On real time, so that the window comes while the game's time stands still.
-    disposable = Delay::RealSeconds(wait, {this, [result] { BattleScreens().ShowGVEResult(result); }});
+    disposable = Delay::RealSeconds(wait, {this, [result] { DefenceScreens().ShowGVEResult(result); }});
 }
 
 void BattleGVEValueController::OnExit(OutGameStation) {

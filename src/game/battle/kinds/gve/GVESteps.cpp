@@ -9,6 +9,7 @@
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/DefenceScreens.h"
 #include "game/battle/kinds/gve/GVEMatchSystem.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
 #include "game/core/GameDebug.h"
@@ -35,7 +36,7 @@ namespace {
 constexpr float kNearClip = 0.2f;
 constexpr float kFarClip = 10000;
 
-Ref<BattleGVEController> Battle() { return BattleGVEController::Current(); }
+Ref<BattleGVEController> Battle() { return game::Battle<BattleGVEController>(); }
 
 Ref<GVELevelInfo> LevelOfBattle() {
     const Ref<BattleGVEController> battle = Battle();
@@ -59,11 +60,7 @@ List<GVENodeQueue> GVEBattleProcess::Queue() {
     return queue;
 }
 
-List<std::string> GVEBattleProcess::Names() {
-    List<std::string> names;
-    for (const GVENodeQueue name : Queue()) names.Add(ToString(name));
-    return names;
-}
+List<std::string> GVEBattleProcess::Names() { return BattleProcess::Named(Queue()); }
 
 REGISTER_CLASS(GVEInitTarget);
 REGISTER_CLASS(GVEPlayEnterAnimation);
@@ -98,7 +95,7 @@ void GVEPlayEnterAnimation::Begin() {
     const Ref<Camera> camera = object->AddComponent<Camera>();
     camera->farClip = kFarClip;
     if (battle) battle->camera = object;
-    BattleScreens().ShowGVEPrepare();
+    DefenceScreens().ShowGVEPrepare();
     const Ref<GVELevelInfo> level = LevelOfBattle();
     if (level) {
         object->SetPosition(level->startCameraPos);
@@ -134,7 +131,7 @@ void GVEStartRemainTime::Begin() {
     timer = New<Timer>(kSeconds);
     Keep(timer);
     timer->OnComplete += {this, [this] {
-                              Keep(Delay::Seconds(kCloseSeconds, [] { BattleScreens().CloseGVEPrepare(); }));
+                              Keep(Delay::Seconds(kCloseSeconds, [] { DefenceScreens().CloseGVEPrepare(); }));
                               Keep(Delay::Seconds(kCameraGoneSeconds, {this, [this] {
                                                                            const Ref<BattleGVEController> battle =
                                                                                Battle();
@@ -144,7 +141,7 @@ void GVEStartRemainTime::Begin() {
                                                                        }}));
                           }};
     timer->Start();
-    BattleScreens().StartGVECountdown(timer);
+    DefenceScreens().StartGVECountdown(timer);
 }
 
 // The player
@@ -269,7 +266,7 @@ Routine GVEInitDefenderPosition::Place() {
 // The HUD
 
 void GVEOpenHUDUI::Begin() {
-    BattleScreens().OpenGVEHud();
+    DefenceScreens().OpenGVEHud();
     if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>()) control->SwitchCanBeControl(true);
     BattleScreens().CloseLoading(kLoadingSeconds);
     Done();

@@ -11,6 +11,7 @@
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/kinds/pvp/MatchScreens.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/battle/kinds/pvp/PVPSteps.h"
@@ -50,10 +51,6 @@ constexpr float kNextTestMatchSeconds = 2;
 constexpr int kGiftPlace = 4;
 
 }  // namespace
-
-Ref<BattlePVPController> BattlePVPController::Current() { return BattleController::Instance().battlePVPController; }
-
-BattlePVPController* BattlePVPController::Instance() { return Current().Get(); }
 
 Ref<PlayerRoleFuncBase> BattlePVPController::MakeRoleFunc(Role& role) const { return New<PVPPlayerRoleFunc>(&role); }
 
@@ -210,7 +207,7 @@ void BattlePVPController::OnResult() {
     DisposeBattleProcessAndCoroutine();
     IsResult = true;
     Decide(true, {}, [] { Player::player->SetThisDayFinishNum(&PlayerData::PVPCompleteInfo); });
-    BattleScreens().ShowPVPResult();
+    MatchScreens().ShowPVPResult();
     const Ref<BattlePVPValueController> scoring = GetCtrl<BattlePVPValueController>();
     const Ref<RoleScoreInfo> mine = scoring ? scoring->GetPlayerInfo() : nullptr;
     if (mine && mine->Rank() + 1 > kGiftPlace)
@@ -250,7 +247,7 @@ void BattlePVPController::ReturnToMenu() {
     const bool toLobbyOnly = !task || SeasonSystem::Instance().HaveNewSeason();
     // A match started from a rank-list task returns to that list.
     const int list = task && task->rankListEnum == RankListEnum::WeekRankList ? 2 : 1;
-    BattleScreens().LeavePVP(toLobbyOnly ? 0 : list, BattleResultWin);
+    MatchScreens().LeavePVP(toLobbyOnly ? 0 : list, BattleResultWin);
 }
 
 // The background

@@ -31,11 +31,6 @@ public:
     /// Which of the two camp emblems the player's side shows; drawn anew for every match.
     bool playerCampZL = false;
 
-    /// The match being played, or the last one; empty before the first and outside the hub.
-    static Ref<BattlePVPController> Current();
-    /// Empty when the hub holds no controller of this kind.
-    static BattlePVPController* Instance();
-
     BattleType GetBattleType() const override { return BattleType::PVP; }
 
     /// The lobby's entry: the mode, the camp emblem and the map, then the match.
@@ -64,7 +59,8 @@ public:
                                         .falconMarksFirstAttacker = false,
                                         .enemiesShowPointers = false,
                                         .showsBossHealth = false,
-                                        .showsSkillButtons = true};
+                                        .showsSkillButtons = true,
+                                        .usesDuelCrosshair = true};
     const BattleRules& Rules() const override { return kRules; }
 
 private:

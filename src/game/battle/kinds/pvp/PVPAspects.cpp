@@ -126,7 +126,7 @@ bool BattlePVPAIController::ALLNPCComplete() const {
 // The spawn points
 
 void BattlePVPSpawnerController::BattlePrepare() {
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     UseGroups(match && match->PVPLevel && match->PVPLevel->levelInfo ? match->PVPLevel->levelInfo->pointGroups
                                                                      : List<Ref<PointGroup>>{});
 }
@@ -268,11 +268,13 @@ int BattlePVPSpawnerController::GetPointGroupsAliveCountMax() const {
 
 // The windows
 
-void BattlePVPUIController::ShowIcon(const Ref<AIBase>& ai, NPCIconType type) { BattleScreens().ShowPVPIcon(ai, type); }
+void BattlePVPUIController::ShowIcon(const Ref<AIBase>& ai, NPCIconType type) {
+    BattleScreens().ShowOpponentIcon(ai, type);
+}
 
-void BattlePVPUIController::RemoveIcon(const Ref<AIBase>& ai) { BattleScreens().RemovePVPIcon(ai); }
+void BattlePVPUIController::RemoveIcon(const Ref<AIBase>& ai) { BattleScreens().RemoveOpponentIcon(ai); }
 
-void BattlePVPUIController::RemoveAllIcon() { BattleScreens().RemoveAllPVPIcons(); }
+void BattlePVPUIController::RemoveAllIcon() { BattleScreens().RemoveAllOpponentIcons(); }
 
 void BattlePVPUIController::BattlePrepare() {
     GameDebug::Log("PVP: the windows are prepared");
@@ -332,7 +334,7 @@ void BattlePVPActivityController::OnExit(OutGameStation) {
 
 void BattlePVPTaskCtrl::OnRestart(const Level& level) {
     Dispose();
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     if (match && match->PVPLevel) currentTask = New<GameTimerTask>(match->PVPLevel);
 }
 
@@ -345,7 +347,7 @@ Routine BattlePVPTaskCtrl::RunGame() {
     const Ref<IPVPTask> task = currentTask;
     task->OnStart();
     while (!task->IsResult()) co_await NextFrame();
-    if (const Ref<BattlePVPController> match = BattlePVPController::Current()) match->OnResult();
+    if (const Ref<BattlePVPController> match = Battle<BattlePVPController>()) match->OnResult();
     co_await NextFrame();
 }
 

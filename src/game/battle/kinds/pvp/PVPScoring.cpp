@@ -1,10 +1,10 @@
 #include "game/battle/kinds/pvp/PVPScoring.h"
 
-#include "game/activities/rank/RankedActivity.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/pvp/ActivityBase.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/battle/kinds/pvp/MatchScore.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
@@ -14,7 +14,6 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/PVPTables.h"
-#include "game/net/season/SeasonSystem.h"
 #include "game/player/IRole.h"
 #include "game/player/Role.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
@@ -134,7 +133,7 @@ PVPBattleInfoConfig::PVPBattleInfoConfig(Ref<RoleSuitInfo> role, List<Ref<SealIn
     : role(std::move(role)), equipedSeal(std::move(seals)), map(map) {}
 
 Ref<PVPBattleInfoConfig> PVPBattleInfoConfig::OfCurrentMatch() {
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     const int map = match && match->PVPLevel && match->PVPLevel->selfData ? match->PVPLevel->selfData->map : 0;
     return New<PVPBattleInfoConfig>(EquipmentSystem::Instance().currentRole,
                                     SealSystem::Instance().GetEquipedSealsArray(), map);
@@ -246,7 +245,7 @@ void BattlePVPValueController::Listen(bool on) {
 
 void BattlePVPValueController::OnNextEvent(const Node&, const Node&) {
     Listen(true);
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     StartScoring(match ? match->GetAllRoles() : List<Ref<IRole>>{});
     pvpBattleInfoConfig = PVPBattleInfoConfig::OfCurrentMatch();
     pvpBattleInfoConfig->StartAlive();
@@ -381,7 +380,7 @@ bool BattlePVPValueController::SortToCampScore() {
 // The end of the match
 
 void BattlePVPValueController::OnTaskResult(bool, const Ref<BattleTaskInfo>&, const Tasks&) {
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     // What the match pays and counts is one event of the save.
     DataMgr::Instance().Transaction([&] { GetResult(match && match->isCampMode); });
     Events::Newbie_CompletePVP.Dispatch();
@@ -420,7 +419,7 @@ void BattlePVPValueController::GetResult(bool camp) {
     if (result->addCup > 0) player.AddWinPVPCount();
     player.SetPVPState(1);
     const bool won = record->Rank() <= kLastWinningRank;
-    const Ref<BattlePVPController> match = BattlePVPController::Current();
+    const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     if (match) {
         if (won) match->BattleResultWin = true;
         match->GAStart(won ? 2 : 1);
@@ -433,11 +432,9 @@ void BattlePVPValueController::GetResult(bool camp) {
 }
 
 int BattlePVPValueController::AddCup(const Ref<RoleScoreInfo>& record, const Ref<RankData>& tier) {
-    ChallengeSystem::Instance().PostScore(record->TotalScore());
     const int tierNumber = tier ? static_cast<int>(tier->rank) : 1;
     const int change = PlaceCups(record->Rank() + 1) + ToInt(Cups().value9) * (tierNumber - 1);
-    if (SeasonSystem::IsCurrentSeasonOpen()) RankSystem::Instance().ChangeCup(change);
-    RankSystem::CheckModeUnlock();
+    PVPMatchScores::Tell({.score = record->TotalScore(), .cups = change});
     return change;
 }
 

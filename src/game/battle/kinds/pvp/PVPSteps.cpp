@@ -9,6 +9,7 @@
 #include "game/battle/camera/BattleCamera.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/battle/kinds/pvp/MatchScreens.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/battle/layout/AIItem.h"
 #include "game/core/GameDebug.h"
@@ -52,7 +53,7 @@ constexpr float kNearClip = 0.2f;
 constexpr float kFarClip = 1000;
 constexpr float kPitchLimit = 75;
 
-Ref<BattlePVPController> Match() { return BattlePVPController::Current(); }
+Ref<BattlePVPController> Match() { return Battle<BattlePVPController>(); }
 
 Ref<AIItem> GetPVPAIItem() {
     const auto item = New<AIItem>();
@@ -77,11 +78,7 @@ List<PVPNodeQueue> BattlePVPProcess::Queue() {
     return names;
 }
 
-List<std::string> BattlePVPProcess::Names() {
-    List<std::string> names;
-    for (const PVPNodeQueue name : Queue()) names.Add(ToString(name));
-    return names;
-}
+List<std::string> BattlePVPProcess::Names() { return BattleProcess::Named(Queue()); }
 
 REGISTER_CLASS(PVPPlayEnterAnimation);
 REGISTER_CLASS(PVPStartRemainTime);
@@ -97,7 +94,7 @@ void PVPPlayEnterAnimation::Begin() {
     const Ref<Entity> object = Entity::Create("SceneCamera");
     const Ref<Camera> camera = object->AddComponent<Camera>();
     match->camera = camera;
-    BattleScreens().ShowPVPPrepare();
+    MatchScreens().ShowPVPPrepare();
     if (const Ref<PVPLevelInfo> map = match->PVPLevel ? match->PVPLevel->levelInfo : nullptr) {
         object->SetPosition(map->startCameraPos);
         object->SetRotation(FromEuler(map->startCameraRotate));
@@ -146,7 +143,7 @@ void PVPStartRemainTime::Begin() {
     Keep(timer);
     timer->OnComplete +=
         {this, [this] {
-             Keep(Delay::Seconds(kPrepareCloseSeconds, [] { BattleScreens().ClosePVPPrepare(); }));
+             Keep(Delay::Seconds(kPrepareCloseSeconds, [] { MatchScreens().ClosePVPPrepare(); }));
              Keep(Delay::Seconds(kCameraGoneSeconds, {this, [this] {
                                                           if (const Ref<BattlePVPController> match = Match()) {
                                                               if (const Ref<Camera> camera = match->camera.Lock()) {
@@ -158,7 +155,7 @@ void PVPStartRemainTime::Begin() {
                                                       }}));
          }};
     timer->Start();
-    BattleScreens().StartPVPCountdown(timer);
+    MatchScreens().StartPVPCountdown(timer);
 }
 
 // The player
@@ -274,7 +271,7 @@ void PVPTakeWeapon::Dispose() {
 
 void PVPOpenHUDUI::Begin() {
     BattleScreens().CloseLoading(kHudLoadingSeconds);
-    BattleScreens().OpenPVPHud();
+    MatchScreens().OpenPVPHud();
     if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>()) control->SwitchCanBeControl(true);
     BattleScreens().CloseLoading(kHudLoadingAgainSeconds);
     if (const Ref<Role> role = Role::Current()) role->SetPlayerMaterial(false);

@@ -1,5 +1,6 @@
 #include "game/campaign/modes/land/LandChapters.h"
 
+#include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/modes/land/LandMode.h"
@@ -136,8 +137,8 @@ Start PrepareLanding(Ref<Mission>& mission, BattleHard hard, bool isDailyChallen
 
 void EnterLanding(const Ref<Mission>& mission) {
     if (const Ref<LandMode> mode = mission->mode.Lock().As<LandMode>()) mode->SetCurrrentMission(mission);
-    BattlePVEController::Instance().SetLandModeMission(mission);
-    BattlePVEController::Instance().UIEnterBattle();
+    Battle<BattlePVEController>()->SetLandModeMission(mission);
+    Battle<BattlePVEController>()->UIEnterBattle();
 }
 
 }  // namespace game::LandChapters

@@ -51,7 +51,7 @@ UIController& Windows() { return UIController::Instance(); }
 /// The menu's stage goes out of sight behind the range.
 void Enter() {
     UIController::commpont()->SetParentObjHide();
-    BattleGambleController::Instance().EnterBattle();
+    Battle<BattleGambleController>()->EnterBattle();
 }
 
 std::string SizeText(int64_t bytes) { return Format("{0:.2f}", static_cast<double>(bytes) / 1024 / 1024); }
@@ -249,7 +249,7 @@ void GambleReadyUI::OnStart() {
     CloseSelf();
     Windows().OpenWin(WinName::GambleHudUI);
     if (const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>()) player->SwitchCanBeControl(true);
-    if (!GambleSystem::IsWaitingAfterLoss()) BattleGambleController::Instance().StartNextRound();
+    if (!GambleSystem::IsWaitingAfterLoss()) Battle<BattleGambleController>()->StartNextRound();
 }
 
 void GambleReadyUI::OnEnd() {
@@ -340,7 +340,7 @@ void GambleDieUI::OnQuitClick() {
         GambleSystem::Instance().ClearGambleData();
     }
     CloseSelf();
-    BattleGambleController::Instance().ExitBattle();
+    Battle<BattleGambleController>()->ExitBattle();
 }
 
 // The prize

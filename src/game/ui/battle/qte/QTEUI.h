@@ -11,6 +11,14 @@ namespace game {
 class AnimatorObject;
 class QTEInfo;
 
+/// The quick-time event whose swipe the window reads.
+struct QTEUIArgs {
+    static constexpr WinName window = WinName::QTEUI;
+    Ref<QTEInfo> info;
+
+    Args Pack() const { return {info}; }
+};
+
 /// The quick-time window: an arrow that points the way to swipe, with a hint, and until two events have been
 /// answered right a pointing hand and tips. It tells the event's timeline whether the swipe was right.
 class QTEUI : public UIViewBase {

@@ -1,0 +1,53 @@
+#include "game/pvp/ui/MatchWindows.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/pvp/ui/PVPPrepareUI.h"
+#include "game/sdk/ads/UIAdsController.h"
+#include "game/ui/framework/UIController.h"
+
+namespace game {
+namespace {
+
+UIController& Windows() { return UIController::Instance(); }
+
+}  // namespace
+
+void MatchWindows::ShowPVPPrepare() {
+    UIController::Instance().OpenWin(WinName::PVPPrepareUI)->onStartCallBack = {
+        this, [] {
+            if (const Ref<PVPPrepareUI> view = UIController::Instance().ViewOf<PVPPrepareUI>(WinName::PVPPrepareUI))
+                view->SetToSetting();
+        }};
+}
+
+void MatchWindows::StartPVPCountdown(const Ref<Timer>& timer) {
+    if (const Ref<PVPPrepareUI> view = UIController::Instance().ViewOf<PVPPrepareUI>(WinName::PVPPrepareUI))
+        view->SetToTimer(timer);
+}
+
+void MatchWindows::ClosePVPPrepare() { UIController::Instance().CloseWin(WinName::PVPPrepareUI); }
+
+void MatchWindows::OpenPVPHud() { Windows().OpenWin(WinName::HudUI); }
+
+void MatchWindows::ShowPVPResult() { UIController::Instance().OpenWin(WinName::PVPResultUI); }
+
+void MatchWindows::LeavePVP(int rankTask, bool won) {
+    UIController& ui = UIController::Instance();
+    Ref<UIPlayCallBack> last = ui.OpenWin(WinName::PVPmainUI, OpenFlag::CheckRepeat);
+    if (rankTask != 0)
+        last = ui.OpenWin(rankTask == 2 ? WinName::PVPWeekRankingUI : WinName::PVPDayRankingUI, OpenFlag::CheckRepeat);
+    // What only the match showed is let go once the menu is back; a won match may be followed by an advertisement.
+    last->onCompleteOpenCallBack = {
+        this, [won] {
+            UIController& windows = UIController::Instance();
+            for (const WinName name : {WinName::VictorySettlementUI, WinName::FailedSettlementUI, WinName::HudUI,
+                                       WinName::PVPPrepareUI, WinName::PVPResultUI})
+                windows.UnLoadUI(name);
+            UIAdsController& ads = UIAdsController::Instance();
+            if (won && ads.CanPlay(RewardAdsType::PVPWinInterstitial))
+                ads.ShowAds(RewardAdsType::PVPWinInterstitial, "pvp_finish");
+        }};
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+// A kind of battle made in the tests alone is found, entered, decided and left by the base's lifecycle.
+
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleKinds.h"
+#include "game/battle/GameStation.h"
+#include "game/battle/skirmish/Skirmish.h"
+#include "game/core/events/Events.h"
+#include "support/Enemies.h"
+#include "support/Frames.h"
+#include "support/Game.h"
+
+namespace game {
+namespace {
+
+using support::RunUntil;
+using Heard = List<std::string>;
+
+class SkirmishKind : public support::GameTest {};
+
+TEST_F(SkirmishKind, RegistersItselfAndIsEnteredWonLostAndLeftThroughTheBase) {
+    const Ref<Skirmish> skirmish = Battle<Skirmish>();
+    ASSERT_TRUE(skirmish) << "the hub makes a controller of every kind that registered";
+    EXPECT_TRUE(BattleKinds::Names().Contains("Skirmish"));
+    int exits = 0;
+    Events::Event_BattleExitEnd.Register([&exits] { ++exits; });
+
+    skirmish->UIEnterBattle();
+    EXPECT_NE(&RunningBattle(), skirmish.Get()) << "the loading screen covers the menu first";
+    ASSERT_TRUE(RunUntil([&] { return &RunningBattle() == skirmish.Get(); }, 2));
+    EXPECT_EQ(BattleController::Instance().CurrentBattleType, BattleType::GVE);
+    EXPECT_EQ(BattleController::Instance().GameStation, GameStation::Battle);
+    const Ref<SkirmishLog> log = BattleCtrl<SkirmishLog>();
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->heard, (Heard{"prepare", "restart"}));
+    ASSERT_TRUE(RunUntil([&] { return !skirmish->StepsRunning(); }, 2));
+    EXPECT_EQ(skirmish->mustered, (Heard{"SkirmishMuster", "SkirmishSignal"})) << "one step after the other";
+
+    skirmish->Win();
+    skirmish->Lose();
+    EXPECT_TRUE(skirmish->HasResult());
+    EXPECT_EQ(log->heard, (Heard{"prepare", "restart", "won"})) << "a battle is decided once";
+
+    skirmish->Restart();
+    EXPECT_FALSE(skirmish->HasResult());
+    skirmish->Lose();
+    EXPECT_EQ(log->heard.Last(), "lost");
+
+    skirmish->Leave(OutGameStation::Fail);
+    EXPECT_EQ(log->heard.Last(), "exit Fail");
+    EXPECT_FALSE(BattleCtrl<SkirmishLog>()) << "the aspects go with the battle";
+    EXPECT_EQ(BattleController::Instance().GameStation, GameStation::UI);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(BattleController::Instance().CurrentController(), skirmish) << "it stays current after its exit";
+}
+
+using SkirmishAway = support::EnemyStage;
+
+TEST_F(SkirmishAway, ALongAbsenceStopsTheStepsAndLeavesAndAShortOneDoesNot) {
+    const Ref<Skirmish> skirmish = New<Skirmish>();
+    skirmish->EnterBattle();
+    const Ref<SkirmishLog> log = BattleCtrl<SkirmishLog>();
+    ASSERT_TRUE(log && skirmish->StepsRunning());
+
+    // Away for a moment on a network: the battle goes on.
+    skirmish->OnBackApplication(Skirmish::kAbortSeconds);
+    EXPECT_TRUE(skirmish->InBattle());
+    EXPECT_TRUE(skirmish->StepsRunning());
+
+    // Away for longer: the steps stop, every aspect hears of the exit, and the notice's way out leaves.
+    skirmish->OnBackApplication(Skirmish::kAbortSeconds + 1);
+    EXPECT_FALSE(skirmish->StepsRunning());
+    EXPECT_TRUE(skirmish->HasResult());
+    EXPECT_EQ(log->heard, (Heard{"prepare", "restart", "exit Win", "exit Win"}));
+    EXPECT_FALSE(skirmish->InBattle());
+    EXPECT_FALSE(BattleCtrl<SkirmishLog>());
+}
+
+}  // namespace
+}  // namespace game
