@@ -638,41 +638,9 @@ void PVPmainUI::StartEntry() {
 }
 
 Routine PVPmainUI::EnterBattleCoroutin() {
+    if (!MaySearch()) co_return Unhook();
+    OpenSearch();
     PVPServer& server = PVPServer::Instance();
-    if (SeasonSystem::Instance().EnterSeasonFailed) {
-        PopTipNetError();
-        co_return Unhook();
-    }
-    if (Energy()->energyValue <= 0) {
-        Windows().PopupWin(WinName::EnergyUI);
-        co_return Unhook();
-    }
-    if (!PlayerHasCompositeBow()) {
-        PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, TipPopWinArgs{TipPopType::PVPWeaponTip});
-        co_return Unhook();
-    }
-    if (!HUtils::IsMobileData() && !HUtils::IsWifi()) {
-        PopTipNetError();
-        co_return Unhook();
-    }
-    server.JudgePVPVersion();
-    PVPController& maps = PVPController::Instance();
-    if (!maps.pvplevel && !maps.GetRandomPVPLevel()) {
-        GameDebug::Log("PVP lobby: no map to play");
-        co_return Unhook();
-    }
-    if (!maps.pvplevel) maps.SetRandomLevel();
-
-    enteringBattle = true;
-    Windows().PopupWin(WinName::PVPSearchWindowUI)->onCompleteOpenCallBack = {
-        this, [] {
-            if (const Ref<PVPSearchWindowUI> search = Windows().ViewOf<PVPSearchWindowUI>(WinName::PVPSearchWindowUI))
-                search->SwitchPanelType(PVPSearchWindowUI::PanelType::Seracrhing);
-        }};
-    server.RequestAINameCallBack.Remove({this, &PVPmainUI::NetworkResult});
-    server.RequestAINameCallBack.Add({this, &PVPmainUI::NetworkResult});
-    server.RequestPVPVersionCallBack = {this, &PVPmainUI::PVPVersionCallBack};
-    if (server.AINameCount() < PVPMatchSystem::totalCount) server.RequestAIName();
     co_await Until([&server] { return server.AINameCount() >= PVPMatchSystem::totalCount; });
     co_await Until([&server] { return server.requestVersionResult != PVPVersionResult::Waiting; });
     // However the lobby was reached, the maps' scenes are there before a match loads one of them.
@@ -689,7 +657,52 @@ Routine PVPmainUI::EnterBattleCoroutin() {
     if (const Ref<PVPSearchWindowUI> search = Windows().ViewOf<PVPSearchWindowUI>(WinName::PVPSearchWindowUI))
         search->SwitchPanelType(PVPSearchWindowUI::PanelType::Enter);
     co_await Seconds(1);
+    EnterMatch();
+    Unhook();
+}
 
+bool PVPmainUI::MaySearch() {
+    if (SeasonSystem::Instance().EnterSeasonFailed) {
+        PopTipNetError();
+        return false;
+    }
+    if (Energy()->energyValue <= 0) {
+        Windows().PopupWin(WinName::EnergyUI);
+        return false;
+    }
+    if (!PlayerHasCompositeBow()) {
+        PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, TipPopWinArgs{TipPopType::PVPWeaponTip});
+        return false;
+    }
+    if (!HUtils::IsMobileData() && !HUtils::IsWifi()) {
+        PopTipNetError();
+        return false;
+    }
+    PVPServer::Instance().JudgePVPVersion();
+    PVPController& maps = PVPController::Instance();
+    if (!maps.pvplevel && !maps.GetRandomPVPLevel()) {
+        GameDebug::Log("PVP lobby: no map to play");
+        return false;
+    }
+    if (!maps.pvplevel) maps.SetRandomLevel();
+    return true;
+}
+
+void PVPmainUI::OpenSearch() {
+    enteringBattle = true;
+    Windows().PopupWin(WinName::PVPSearchWindowUI)->onCompleteOpenCallBack = {
+        this, [] {
+            if (const Ref<PVPSearchWindowUI> search = Windows().ViewOf<PVPSearchWindowUI>(WinName::PVPSearchWindowUI))
+                search->SwitchPanelType(PVPSearchWindowUI::PanelType::Seracrhing);
+        }};
+    PVPServer& server = PVPServer::Instance();
+    server.RequestAINameCallBack.Remove({this, &PVPmainUI::NetworkResult});
+    server.RequestAINameCallBack.Add({this, &PVPmainUI::NetworkResult});
+    server.RequestPVPVersionCallBack = {this, &PVPmainUI::PVPVersionCallBack};
+    if (server.AINameCount() < PVPMatchSystem::totalCount) server.RequestAIName();
+}
+
+void PVPmainUI::EnterMatch() {
     if (Energy()->energyValue < 1) {
         CloseSearch();
         Windows().PopupWin(WinName::EnergyUI);
@@ -703,7 +716,6 @@ Routine PVPmainUI::EnterBattleCoroutin() {
         CloseSearch();
         PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, TipPopWinArgs{TipPopType::PVPWeaponTip});
     }
-    Unhook();
 }
 
 void PVPmainUI::Unhook() {

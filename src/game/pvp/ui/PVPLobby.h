@@ -177,6 +177,11 @@ private:
 
     void StartEntry();
     Routine EnterBattleCoroutin();
+    /// Whether a search may begin, telling the player why not; it settles the map to play.
+    bool MaySearch();
+    void OpenSearch();
+    /// Enters the match once the search is over, if the energy and the bow are still there.
+    void EnterMatch();
     /// Ends the way in: the routine stops and the search window closes.
     void AbortEntry();
     void NetworkResult(bool ok);

@@ -272,17 +272,7 @@ void PVPResultUI::FillRow(const Ref<Entity>& row, const Ref<RoleScoreInfo>& reco
     const Ref<IRole> role = record->role.Lock();
     const Ref<PVPBattleRoleInfo> info = role ? PVPBattleRoleInfo::Of(role) : nullptr;
     const bool mine = IsPlayer(role);
-    Color colour;
-    if (camp) {
-        using Camp = PVPBattleRoleInfo::PVPCamp;
-        const Camp side = info ? info->pvpCamp : Camp::None;
-        colour = side == Camp::B   ? Color::FromBytes(136, 51, 51, 204)
-                 : side == Camp::A ? Color::FromBytes(32, 63, 119, 204)
-                                   : Color{0, 0, 0, 0};
-    } else {
-        const float g = mine ? 87 / 255.f : 0;
-        colour = {g, g, g, 89 / 255.f};
-    }
+    const Color colour = RowColour(info, mine, camp);
     if (const Ref<Image> image = row->Get<Image>()) image->color = colour;
     if (const Ref<Entity> score = row->FindDescendant("ScoreImage"))
         if (const Ref<Image> image = score->Get<Image>()) image->color = colour;
@@ -302,41 +292,56 @@ void PVPResultUI::FillRow(const Ref<Entity>& row, const Ref<RoleScoreInfo>& reco
         if (const Ref<Entity> weapon = row->FindDescendant("WeaponImage"); weapon && info->weaponInfo)
             if (const Ref<Image> image = weapon->Get<Image>())
                 Util::LoadSprite(image, "UI/Gift/weapon/" + info->weaponInfo->name);
-        if (const Ref<Entity> seals = row->FindDescendant("Seals")) {
-            const List<Ref<Entity>> slots = seals->Children();
-            for (int shape = 1; shape <= 4 && shape <= slots.Count(); ++shape) {
-                Ref<SealInfo> found;
-                for (const Ref<SealInfo>& seal : info->equipedSeal)
-                    if (static_cast<int>(seal->shapeType) == shape) {
-                        found = seal;
-                        break;
-                    }
-                const Ref<Entity> slot = slots[shape - 1];
-                if (const Ref<Entity> icon = slot->Find("Icon")) {
-                    icon->SetActive(static_cast<bool>(found));
-                    if (found)
-                        if (const Ref<Image> image = icon->Get<Image>())
-                            Util::LoadSprite(image, "UI/Seal/" + found->Icon());
-                }
+        if (const Ref<Entity> seals = row->FindDescendant("Seals")) FillSeals(seals, *info);
+    }
+    if (const Ref<Entity> report = row->FindDescendant("jubao")) BindReport(row, report, mine);
+}
+
+Color PVPResultUI::RowColour(const Ref<PVPBattleRoleInfo>& info, bool mine, bool camp) {
+    if (camp) {
+        using Camp = PVPBattleRoleInfo::PVPCamp;
+        const Camp side = info ? info->pvpCamp : Camp::None;
+        return side == Camp::B   ? Color::FromBytes(136, 51, 51, 204)
+               : side == Camp::A ? Color::FromBytes(32, 63, 119, 204)
+                                 : Color{0, 0, 0, 0};
+    }
+    const float g = mine ? 87 / 255.f : 0;
+    return {g, g, g, 89 / 255.f};
+}
+
+void PVPResultUI::FillSeals(const Ref<Entity>& seals, const PVPBattleRoleInfo& info) {
+    const List<Ref<Entity>> slots = seals->Children();
+    for (int shape = 1; shape <= 4 && shape <= slots.Count(); ++shape) {
+        Ref<SealInfo> found;
+        for (const Ref<SealInfo>& seal : info.equipedSeal)
+            if (static_cast<int>(seal->shapeType) == shape) {
+                found = seal;
+                break;
             }
+        const Ref<Entity> slot = slots[shape - 1];
+        if (const Ref<Entity> icon = slot->Find("Icon")) {
+            icon->SetActive(static_cast<bool>(found));
+            if (found)
+                if (const Ref<Image> image = icon->Get<Image>()) Util::LoadSprite(image, "UI/Seal/" + found->Icon());
         }
     }
-    if (const Ref<Entity> report = row->FindDescendant("jubao")) {
-        report->SetActive(!mine);
-        if (const Ref<UIBtnBase> button = report->Get<UIBtnBase>()) {
-            button->SetInteractable(true);
-            const Weak<Entity> name = row->FindDescendant("NameText");
-            if (boundReports.Contains(button)) return;
-            boundReports.Add(button);
-            button->AddListener({this, [name, button = Weak<UIBtnBase>(button)] {
-                                     const std::string who = name ? name->Get<Label>()->GetText() : "";
-                                     Completion<> done = [button] {
-                                         if (button) button->SetInteractable(false);
-                                     };
-                                     PopWinCtrl::Instance().PopWinImmediately(ReportPopWinArgs{who, done});
-                                 }});
-        }
-    }
+}
+
+void PVPResultUI::BindReport(const Ref<Entity>& row, const Ref<Entity>& report, bool mine) {
+    report->SetActive(!mine);
+    const Ref<UIBtnBase> button = report->Get<UIBtnBase>();
+    if (!button) return;
+    button->SetInteractable(true);
+    const Weak<Entity> name = row->FindDescendant("NameText");
+    if (boundReports.Contains(button)) return;
+    boundReports.Add(button);
+    button->AddListener({this, [name, button = Weak<UIBtnBase>(button)] {
+                             const std::string who = name ? name->Get<Label>()->GetText() : "";
+                             Completion<> done = [button] {
+                                 if (button) button->SetInteractable(false);
+                             };
+                             PopWinCtrl::Instance().PopWinImmediately(ReportPopWinArgs{who, done});
+                         }});
 }
 
 Routine PVPResultUI::RankAnimation() {

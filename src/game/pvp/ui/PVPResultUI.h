@@ -10,6 +10,7 @@ class Label;
 namespace game {
 
 class MoveFadeAimItem;
+class PVPBattleRoleInfo;
 class PVPPlayerResult;
 class PVPResultUI_Activity;
 class RoleScoreInfo;
@@ -89,6 +90,12 @@ private:
     void FillRank();
     void FillCamps();
     void FillRow(const Ref<Entity>& row, const Ref<RoleScoreInfo>& record, bool camp);
+    /// A camp's row takes its camp's colour; a rank's row is dark, and lighter for the player.
+    static Color RowColour(const Ref<PVPBattleRoleInfo>& info, bool mine, bool camp);
+    /// One slot a shape, in shape order, shows the seal of that shape that the fighter wears.
+    static void FillSeals(const Ref<Entity>& seals, const PVPBattleRoleInfo& info);
+    /// The report button is for the others' rows, and is bound once a button.
+    void BindReport(const Ref<Entity>& row, const Ref<Entity>& report, bool mine);
     void FillReward();
     Ref<PVPPlayerResult> Result() const;
     /// False when the match earned no activity points.

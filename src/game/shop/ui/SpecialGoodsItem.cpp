@@ -60,30 +60,51 @@ void SpecialGoodsItem::Refresh(const Ref<PurchaseItem>& purchaseItem, const Args
     purchaseItemType = offer.type;
     const Ref<SpecialOfferKind> kind = SpecialOfferKind::For(offer);
     const bool diamondItem = kind->IsItem();
-    const float factor = offer.SpecialDisCount;
     Show(titleTextCanvans, diamondItem);
+    ShowAmount(offer, *kind);
 
-    Show(CountCanvans, !diamondItem && !IsFree());
-    const List<Ref<PurchaseItemInfo>> lines = offer.itemInfo();
-    const int64_t amount = lines.IsEmpty() ? 0 : lines.First()->count();
-    const SpecialOfferKind::CardAmount amountLook = kind->CardAmountLook();
-    if ((diamondItem || !IsFree()) && amountLook != SpecialOfferKind::CardAmount::Hidden) {
-        if (amountLook == SpecialOfferKind::CardAmount::Bonus && Discounted(factor)) {
-            oldCountText->color = oldCountTextColor;
-            countText->SetText(Util::SpiteDot(static_cast<int64_t>(factor * static_cast<float>(amount))));
-            oldCountText->SetText(Util::SpiteDot(amount));
-        } else {
-            oldCountText->color = disableColor;
-            countText->SetText(Util::SpiteDot(amount));
-        }
-    }
-
-    const Player& player = *Player::player;
     const Ref<IGoodObject> good = ShopLook::FirstGood(offer);
+    const Player& player = *Player::player;
     if (good == Ref<IGoodObject>(player.diamond)) CuontTypeImage->SetSprite(DiamondTypeSprite);
     if (good == Ref<IGoodObject>(player.gold)) CuontTypeImage->SetSprite(GoldTypeSprite);
     if (good == Ref<IGoodObject>(player.pvpGold)) CuontTypeImage->SetSprite(PVPGoldTypeSprite);
 
+    ShowPrice(offer, diamondItem);
+    Paint(weaponImage, disableColor);
+    Paint(image, disableColor);
+    kind->ShowOnCard(*this);
+    if (MoneyType) ShowMoneyType(good);
+    ShowBuyButton(offer, diamondItem);
+    if (offer.SoldOut) {
+        Show(diamondPriceCanvans, false);
+        priceText->SetText(Tr("mall_new07"));
+        return;
+    }
+    // Goods that the player already has are sold already.
+    if (const Ref<WeaponInfo> weapon = good.As<WeaponInfo>(); weapon && weapon->IsOwned())
+        return MarkSold(m_purchaseItem);
+    if (const Ref<EquipmentInfo> piece = good.As<EquipmentInfo>(); piece && piece->owned) MarkSold(m_purchaseItem);
+}
+
+void SpecialGoodsItem::ShowAmount(const PurchaseItem& offer, const SpecialOfferKind& kind) {
+    Show(CountCanvans, !kind.IsItem() && !IsFree());
+    const SpecialOfferKind::CardAmount look = kind.CardAmountLook();
+    if ((!kind.IsItem() && IsFree()) || look == SpecialOfferKind::CardAmount::Hidden) return;
+    const List<Ref<PurchaseItemInfo>> lines = offer.itemInfo();
+    const int64_t amount = lines.IsEmpty() ? 0 : lines.First()->count();
+    const float factor = offer.SpecialDisCount;
+    if (look == SpecialOfferKind::CardAmount::Bonus && Discounted(factor)) {
+        oldCountText->color = oldCountTextColor;
+        countText->SetText(Util::SpiteDot(static_cast<int64_t>(factor * static_cast<float>(amount))));
+        oldCountText->SetText(Util::SpiteDot(amount));
+    } else {
+        oldCountText->color = disableColor;
+        countText->SetText(Util::SpiteDot(amount));
+    }
+}
+
+void SpecialGoodsItem::ShowPrice(PurchaseItem& offer, bool diamondItem) {
+    const float factor = offer.SpecialDisCount;
     Show(discountCanvans, Discounted(factor) && !offer.SoldOut && !IsFree());
     const std::string share =
         factor > 1 ? std::to_string(static_cast<int>((1 - 1 / factor) * 100)) : fmt::format("{:g}", (1 - factor) * 100);
@@ -99,23 +120,22 @@ void SpecialGoodsItem::Refresh(const Ref<PurchaseItem>& purchaseItem, const Args
         Show(diamondPriceCanvans, false);
         priceText->SetText(offer.IapPrice());
     }
+}
 
-    Paint(weaponImage, disableColor);
-    Paint(image, disableColor);
-    kind->ShowOnCard(*this);
-
-    if (MoneyType) {
-        std::string icon;
-        if (good == Ref<IGoodObject>(player.diamond)) icon = "UI/Gift/Icon_diamond";
-        if (good == Ref<IGoodObject>(player.gold)) icon = "UI/Gift/Icon_gold";
-        if (good == Ref<IGoodObject>(player.pvpGold)) icon = "UI/Gift/JingJiBi_ICON";
-        if (icon.empty()) {
-            MoneyType->color = disableColor;
-        } else {
-            Util::LoadSprite(MoneyType.Lock(), icon);
-        }
+void SpecialGoodsItem::ShowMoneyType(const Ref<IGoodObject>& good) {
+    const Player& player = *Player::player;
+    std::string icon;
+    if (good == Ref<IGoodObject>(player.diamond)) icon = "UI/Gift/Icon_diamond";
+    if (good == Ref<IGoodObject>(player.gold)) icon = "UI/Gift/Icon_gold";
+    if (good == Ref<IGoodObject>(player.pvpGold)) icon = "UI/Gift/JingJiBi_ICON";
+    if (icon.empty()) {
+        MoneyType->color = disableColor;
+    } else {
+        Util::LoadSprite(MoneyType.Lock(), icon);
     }
+}
 
+void SpecialGoodsItem::ShowBuyButton(const PurchaseItem& offer, bool diamondItem) {
     const Ref<Image> face = buyButton->entity->Get<Image>();
     if (IsFree()) {
         ShowFreeLook();
@@ -127,19 +147,10 @@ void SpecialGoodsItem::Refresh(const Ref<PurchaseItem>& purchaseItem, const Args
     }
     buyButton->SetInteractable(!offer.SoldOut);
     bg->color = offer.SoldOut ? _disableColor : _defaultColor;
-    if (diamondItem && Discounted(factor) && !offer.SoldOut) {
+    if (diamondItem && Discounted(offer.SpecialDisCount) && !offer.SoldOut) {
         if (face) face->SetSprite(ShipinBuyButton);
         pointImage->color = purpleColor;
     }
-    if (offer.SoldOut) {
-        Show(diamondPriceCanvans, false);
-        priceText->SetText(Tr("mall_new07"));
-        return;
-    }
-    // Goods that the player already has are sold already.
-    if (const Ref<WeaponInfo> weapon = good.As<WeaponInfo>(); weapon && weapon->IsOwned())
-        return MarkSold(m_purchaseItem);
-    if (const Ref<EquipmentInfo> piece = good.As<EquipmentInfo>(); piece && piece->owned) MarkSold(m_purchaseItem);
 }
 
 void SpecialGoodsItem::ShowFreeLook() {

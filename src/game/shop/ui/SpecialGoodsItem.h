@@ -5,6 +5,9 @@
 
 namespace game {
 
+class IGoodObject;
+class SpecialOfferKind;
+
 /// The card of one daily special offer: a discounted weapon, piece of equipment or seal, talent points, a gift or a
 /// pack of skill cards, sold once for money, for diamonds or free after an ad.
 class SpecialGoodsItem : public UIViewPartBase, public IGoodsItemObj {
@@ -55,6 +58,10 @@ protected:
 
 private:
     bool IsFree() const;
+    void ShowAmount(const PurchaseItem& offer, const SpecialOfferKind& kind);
+    void ShowPrice(PurchaseItem& offer, bool diamondItem);
+    void ShowMoneyType(const Ref<IGoodObject>& good);
+    void ShowBuyButton(const PurchaseItem& offer, bool diamondItem);
     void ShowFreeLook();
     Routine RenewFreeLook();
     void Buy();

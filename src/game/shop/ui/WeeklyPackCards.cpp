@@ -132,16 +132,7 @@ void GiftActivityGoodsItemReward::InitReward(const std::string& reward, const st
             numText->SetText(Util::SpiteDot(Util::GetGoldNum(Util::ToInt(rewardNum))));
             icon->SetSprite(goldIcon);
             break;
-        case CheakPassRewardType::chest:
-            iconObj->SetActive(true);
-            chestData = Chest(rewardNum);
-            if (!chestData) break;
-            numText->SetText(std::to_string(chestData->num));
-            Load(icon, "UI/ChestIcon/" + chestData->icon);
-            icon->color = Util::GetSilkColor(chestData);
-            ScaleTo(bg_Icon, kLarge);
-            ScaleTo(icon, kLarge);
-            break;
+        case CheakPassRewardType::chest: ShowChest(rewardNum); break;
         case CheakPassRewardType::headFrame:
             numText->SetText(Tr(New<HeadFrame>(Util::ToInt(rewardNum))->Icon()));
             break;
@@ -149,29 +140,44 @@ void GiftActivityGoodsItemReward::InitReward(const std::string& reward, const st
             if (const Ref<WeaponInfo> weapon = WeaponSystem::Instance().GetWeapon(Util::ToInt(rewardNum)))
                 numText->SetText(Tr(weapon->name));
             break;
-        case CheakPassRewardType::seal:
-            iconObj->SetActive(true);
-            targetSeal = SealSystem::Instance().GetSealInfo(Util::ToInt(Field(rewardNum, 0)));
-            if (!targetSeal) break;
-            numText->SetText(Field(rewardNum, 1));
-            Load(icon, "UI/Seal/" + targetSeal->Icon());
-            icon->color = Color{0, 0, 0, 1};
-            bg_Icon->entity->SetActive(true);
-            Load(bg_Icon, Format("UI/Seal/KY_icon_{0}", static_cast<int>(targetSeal->shapeType)));
-            bg_Icon->color = Util::GetBGColor(targetSeal->quality);
-            break;
-        case CheakPassRewardType::talent:
-            iconObj->SetActive(true);
-            numText->SetText(Field(rewardNum, 2));
-            talentData = rewardNum;
-            if (Field(rewardNum, 0) == "0") {
-                icon->SetSprite(talentIocn);
-            } else if (const Ref<RoleSuitInfo> suit =
-                           EquipmentSystem::Instance().GetRoleSuitInfo(Util::ToInt(Field(rewardNum, 0)))) {
-                Load(icon, "UI/PVPGold/" + suit->roleData->talentIcon);
-            }
-            break;
+        case CheakPassRewardType::seal: ShowSeal(rewardNum); break;
+        case CheakPassRewardType::talent: ShowTalent(rewardNum); break;
         default: break;
+    }
+}
+
+void GiftActivityGoodsItemReward::ShowChest(const std::string& rewardNum) {
+    iconObj->SetActive(true);
+    chestData = Chest(rewardNum);
+    if (!chestData) return;
+    numText->SetText(std::to_string(chestData->num));
+    Load(icon, "UI/ChestIcon/" + chestData->icon);
+    icon->color = Util::GetSilkColor(chestData);
+    ScaleTo(bg_Icon, kLarge);
+    ScaleTo(icon, kLarge);
+}
+
+void GiftActivityGoodsItemReward::ShowSeal(const std::string& rewardNum) {
+    iconObj->SetActive(true);
+    targetSeal = SealSystem::Instance().GetSealInfo(Util::ToInt(Field(rewardNum, 0)));
+    if (!targetSeal) return;
+    numText->SetText(Field(rewardNum, 1));
+    Load(icon, "UI/Seal/" + targetSeal->Icon());
+    icon->color = Color{0, 0, 0, 1};
+    bg_Icon->entity->SetActive(true);
+    Load(bg_Icon, Format("UI/Seal/KY_icon_{0}", static_cast<int>(targetSeal->shapeType)));
+    bg_Icon->color = Util::GetBGColor(targetSeal->quality);
+}
+
+void GiftActivityGoodsItemReward::ShowTalent(const std::string& rewardNum) {
+    iconObj->SetActive(true);
+    numText->SetText(Field(rewardNum, 2));
+    talentData = rewardNum;
+    if (Field(rewardNum, 0) == "0") {
+        icon->SetSprite(talentIocn);
+    } else if (const Ref<RoleSuitInfo> suit =
+                   EquipmentSystem::Instance().GetRoleSuitInfo(Util::ToInt(Field(rewardNum, 0)))) {
+        Load(icon, "UI/PVPGold/" + suit->roleData->talentIcon);
     }
 }
 

@@ -36,6 +36,9 @@ public:
 
 private:
     void OnCreate() override;
+    void ShowChest(const std::string& rewardNum);
+    void ShowSeal(const std::string& rewardNum);
+    void ShowTalent(const std::string& rewardNum);
     void ShowTips();
 };
 

@@ -100,63 +100,68 @@ void MagickaChestItem::RefreshButton() {
     SetActive(redPoint, false);
     SetActive(vipMark, data->type == kPremiumChest);
     SetActive(soldOut, false);
-    Player& player = *Player::player;
     switch (data->type) {
-        case kAdChest: {
-            SetShown(vipBtn, false);
-            SetShown(vipOfferBtn, false);
-            SetShown(buyBtn, false);
-            SetShown(adsBtn, true);
-            int left = 0;
-            const bool allowed = player.CanGetMagickaformVideo(left);
-            adsBtn->SetInteractable(allowed);
-            if (!allowed) {
-                SetActive(soldOut, true);
-                return;
-            }
-            SetText(adsText, Tr("mall23") + Format("({0}/{1})", left, player.MagickaGetNum() + left));
-            if (UIAdsController::Instance().CanPlay(RewardAdsType::MagickaChest)) {
-                SetActive(redPoint, true);
-                adsBtn->SetInteractable(true);
-            } else {
-                adsBtn->SetInteractable(false);
-                retry.Stop();
-                retry = StartRoutine([](Weak<MagickaChestItem> self) -> Routine {
-                    co_await Seconds(kAdsRetrySeconds);
-                    if (self) self->RefreshButton();
-                }(this));
-            }
-            return;
-        }
-        case kDiamondChest:
-            SetShown(vipBtn, false);
-            SetShown(vipOfferBtn, false);
-            SetShown(adsBtn, false);
-            SetShown(buyBtn, true);
-            SetText(price, free ? Tr("mall23") : ToText(data->cost));
-            SetActive(payType, !free);
-            return;
-        case kPremiumChest: {
-            SetShown(buyBtn, false);
-            SetShown(adsBtn, false);
-            const bool premium = player.CheckHavePVPPremium();
-            SetShown(vipBtn, premium);
-            SetShown(vipOfferBtn, !premium);
-            if (!premium) return;
-            StopCountdown();
-            if (player.GetVIPChestTime().Date() != TimeUtil::GetServerTimeNow().Date()) {
-                SetActive(redPoint, true);
-                vipBtn->SetInteractable(true);
-                SetText(vipText, Tr("mall23"));
-            } else {
-                vipBtn->SetInteractable(false);
-                time = GetTime();
-                GameHooks::OnGameUpdate += {this, &MagickaChestItem::RefreshTime};
-                RefreshTime();
-            }
-            return;
-        }
+        case kAdChest: return ShowAdButton();
+        case kDiamondChest: return ShowDiamondButton();
+        case kPremiumChest: return ShowPremiumButton();
         default: return;
+    }
+}
+
+void MagickaChestItem::ShowAdButton() {
+    SetShown(vipBtn, false);
+    SetShown(vipOfferBtn, false);
+    SetShown(buyBtn, false);
+    SetShown(adsBtn, true);
+    Player& player = *Player::player;
+    int left = 0;
+    const bool allowed = player.CanGetMagickaformVideo(left);
+    adsBtn->SetInteractable(allowed);
+    if (!allowed) {
+        SetActive(soldOut, true);
+        return;
+    }
+    SetText(adsText, Tr("mall23") + Format("({0}/{1})", left, player.MagickaGetNum() + left));
+    if (UIAdsController::Instance().CanPlay(RewardAdsType::MagickaChest)) {
+        SetActive(redPoint, true);
+        adsBtn->SetInteractable(true);
+    } else {
+        adsBtn->SetInteractable(false);
+        retry.Stop();
+        retry = StartRoutine([](Weak<MagickaChestItem> self) -> Routine {
+            co_await Seconds(kAdsRetrySeconds);
+            if (self) self->RefreshButton();
+        }(this));
+    }
+}
+
+void MagickaChestItem::ShowDiamondButton() {
+    SetShown(vipBtn, false);
+    SetShown(vipOfferBtn, false);
+    SetShown(adsBtn, false);
+    SetShown(buyBtn, true);
+    SetText(price, free ? Tr("mall23") : ToText(data->cost));
+    SetActive(payType, !free);
+}
+
+void MagickaChestItem::ShowPremiumButton() {
+    SetShown(buyBtn, false);
+    SetShown(adsBtn, false);
+    Player& player = *Player::player;
+    const bool premium = player.CheckHavePVPPremium();
+    SetShown(vipBtn, premium);
+    SetShown(vipOfferBtn, !premium);
+    if (!premium) return;
+    StopCountdown();
+    if (player.GetVIPChestTime().Date() != TimeUtil::GetServerTimeNow().Date()) {
+        SetActive(redPoint, true);
+        vipBtn->SetInteractable(true);
+        SetText(vipText, Tr("mall23"));
+    } else {
+        vipBtn->SetInteractable(false);
+        time = GetTime();
+        GameHooks::OnGameUpdate += {this, &MagickaChestItem::RefreshTime};
+        RefreshTime();
     }
 }
 

@@ -61,6 +61,11 @@ private:
     void GetMagickas();
     List<Ref<PlayerMagicka>> GetFreeMagickas();
     void ShowGained(const List<Ref<PlayerMagicka>>& gained);
+    /// The ad chest's button counts the ads left today and, while no ad can play, tries again shortly.
+    void ShowAdButton();
+    void ShowDiamondButton();
+    /// The premium chest is taken once a day by a holder of the premium pass; until then it counts down.
+    void ShowPremiumButton();
     void RefreshTime();
     void StopCountdown();
     RoutineHandle retry;
