@@ -54,6 +54,7 @@
 #include "game/data/tables/PlayerData.h"
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/data/tables/RewardTables.h"
+#include "game/data/tables/ShopTables.h"
 #include "game/data/tables/SkillTables.h"
 #include "game/data/tables/TaskTables.h"
 #include "game/devtools/DeveloperActions.h"
@@ -88,7 +89,9 @@
 #include "game/pvp/ui/SealScreens.h"
 #include "game/pvp/ui/SeasonWindows.h"
 #include "game/resources/download/DownloadMgr.h"
+#include "game/sdk/SDKMgr.h"
 #include "game/sdk/ads/UIAdsController.h"
+#include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/GiftActivityItem.h"
 #include "game/shop/GiftSpecialSystem.h"
 #include "game/shop/PurchaseItem.h"
@@ -1550,6 +1553,31 @@ TEST_F(EventUnderKill, VipPlusBoughtInItsWindow) {
             },
         .owed = Charged,
         .resume = AwaitDeliveries,
+    });
+}
+
+// The store reports a subscription again at every start, and its VIP gift is granted once. The subscription is
+// taken out of the shop here, as the gift's road is the one for a product that no offer sells.
+TEST_F(EventUnderKill, TheVipGiftOfASubscriptionReportedByTheStore) {
+    CheckEveryCommit({
+        .prepare = [] { Player::player->SetlastBuyGiftID(100001); },
+        .make =
+            [] {
+                const Ref<PurchaseItem> gift = PurchaseSystem::Instance().GetPurchaseItems(100001);
+                const std::string iapID = std::to_string(gift->VIPIpa);
+                const Ref<IapData> product =
+                    Table<IapData>().Where([&](const IapData& row) { return row.iapID == iapID; });
+                ASSERT_TRUE(product);
+                for (const Ref<PurchaseItem>& offer : PurchaseSystem::Instance().itemList) {
+                    if (offer->sku == product->sku()) offer->sku.clear();
+                }
+                PaySDKBase& store = *SDKMgr::Instance().MyPaySDK;
+                store.RecordDropInfo("vip-token|" + product->sku());
+                store.ConsumeOrder();
+                support::RunFrames(2);
+            },
+        .read = Shopping,
+        .repeatable = true,
     });
 }
 

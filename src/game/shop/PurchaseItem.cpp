@@ -535,6 +535,8 @@ void PurchaseItem::ConsumeOrderSuccess(const std::string& text) {
     if (fields.Count() <= kSkuField || fields[kSkuField] != sku || !order || DeliveredOrders::Contains(*order)) return;
     if (type == PurchaseItemType::ShopActivityItem)
         return WeekRankListSystem::Instance().RequestPurchaseData(iapID, *order);
+    // A late delivery grants the goods and counts what was spent, but does not record the offer as bought: only a
+    // purchase answered while the game waits for it raises the offer's buy count.
     DeliveredOrders::Deliver(text, [this] {
         GameDebug::Log("Delivered the dropped order of {}", sku);
         GetObjDirect(1);

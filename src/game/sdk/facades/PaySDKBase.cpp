@@ -29,7 +29,10 @@ void AnswerOnce(bool succeeded, PaySDKBase::Answer& success, PaySDKBase::Answer&
     answer(text);
 }
 
-bool IsDelivered(const std::string& token) { return !Preferences::GetString(token).empty(); }
+// A token is marked in the save with what it delivered; older saves marked it in the preferences.
+bool IsDelivered(const std::string& token) {
+    return DeliveredOrders::Contains(token) || !Preferences::GetString(token).empty();
+}
 
 void MarkDelivered(const std::string& token, const std::string& sku) { Preferences::SetString(token, sku); }
 
@@ -175,9 +178,11 @@ void PaySDKBase::Deliver(const std::string& token, const std::string& sku) {
         restores.emplace(token, deliver);
         restoreOrder.push_back(token);
         ConsumeOrder(sku, token);
-    } else if (DroppedOrders::TryGrantVipGift(sku)) {
-        // A subscription is never consumed, so the store reports it again at every start.
-        MarkDelivered(token, sku);
+    } else {
+        // A subscription is never consumed, so the store reports it again at every start: the gift and its token's
+        // mark are saved in one commit, or a start after a kill between them would grant it again.
+        const DataMgr::SaveScope granting;
+        if (DroppedOrders::TryGrantVipGift(sku)) DeliveredOrders::Add(token);
     }
 }
 
