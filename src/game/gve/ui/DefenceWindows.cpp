@@ -6,6 +6,7 @@
 #include "game/gve/ui/GVEPrepareUI.h"
 #include "game/gve/ui/GVESoulFly.h"
 #include "game/gve/ui/GVEWindows.h"
+#include "game/ui/framework/PrepareWindow.h"
 #include "game/ui/framework/UIController.h"
 
 namespace game {
@@ -15,20 +16,13 @@ UIController& Windows() { return UIController::Instance(); }
 
 }  // namespace
 
-void DefenceWindows::ShowGVEPrepare() {
-    UIController::Instance().OpenWin(WinName::GVEPrepareUI)->onStartCallBack = {
-        this, [] {
-            if (const Ref<GVEPrepareUI> view = UIController::Instance().ViewOf<GVEPrepareUI>(WinName::GVEPrepareUI))
-                view->SetToSetting();
-        }};
-}
+void DefenceWindows::ShowGVEPrepare() { PrepareWindow::Open<GVEPrepareUI>(this, WinName::GVEPrepareUI); }
 
 void DefenceWindows::StartGVECountdown(const Ref<Timer>& timer) {
-    if (const Ref<GVEPrepareUI> view = UIController::Instance().ViewOf<GVEPrepareUI>(WinName::GVEPrepareUI))
-        view->SetToTimer(timer);
+    PrepareWindow::StartCountdown<GVEPrepareUI>(WinName::GVEPrepareUI, timer);
 }
 
-void DefenceWindows::CloseGVEPrepare() { UIController::Instance().CloseWin(WinName::GVEPrepareUI); }
+void DefenceWindows::CloseGVEPrepare() { PrepareWindow::Close(WinName::GVEPrepareUI); }
 
 void DefenceWindows::OpenGVEHud() { Windows().OpenWin(WinName::GVEHUDUI); }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "game/pvp/ui/PVPPrepareUI.h"
 #include "game/sdk/ads/UIAdsController.h"
+#include "game/ui/framework/PrepareWindow.h"
 #include "game/ui/framework/UIController.h"
 
 namespace game {
@@ -13,20 +14,13 @@ UIController& Windows() { return UIController::Instance(); }
 
 }  // namespace
 
-void MatchWindows::ShowPVPPrepare() {
-    UIController::Instance().OpenWin(WinName::PVPPrepareUI)->onStartCallBack = {
-        this, [] {
-            if (const Ref<PVPPrepareUI> view = UIController::Instance().ViewOf<PVPPrepareUI>(WinName::PVPPrepareUI))
-                view->SetToSetting();
-        }};
-}
+void MatchWindows::ShowPVPPrepare() { PrepareWindow::Open<PVPPrepareUI>(this, WinName::PVPPrepareUI); }
 
 void MatchWindows::StartPVPCountdown(const Ref<Timer>& timer) {
-    if (const Ref<PVPPrepareUI> view = UIController::Instance().ViewOf<PVPPrepareUI>(WinName::PVPPrepareUI))
-        view->SetToTimer(timer);
+    PrepareWindow::StartCountdown<PVPPrepareUI>(WinName::PVPPrepareUI, timer);
 }
 
-void MatchWindows::ClosePVPPrepare() { UIController::Instance().CloseWin(WinName::PVPPrepareUI); }
+void MatchWindows::ClosePVPPrepare() { PrepareWindow::Close(WinName::PVPPrepareUI); }
 
 void MatchWindows::OpenPVPHud() { Windows().OpenWin(WinName::HudUI); }
 
