@@ -33,6 +33,20 @@ AIKinds::Factory AIKinds::Find(AISubType kind) {
 
 IAIState::IAIState(const Ref<AIBase>& actor) : ai(actor) {}
 
+ScriptedPhase::ScriptedPhase(const Ref<AIBase>& actor, std::string_view name) : IAIState(actor) { StateName = name; }
+
+void ScriptedPhase::StateBegin() {
+    Log::Info("{} begins", StateName);
+    script = StartRoutine(Script());
+}
+
+void ScriptedPhase::StateEnd() {
+    Log::Info("{} ends", StateName);
+    script.Stop();
+}
+
+bool ScriptedPhase::IsCurrent() const { return ai && ai->CanAct() && ai->GetAIState().Get() == this; }
+
 AIBase::AIBase(Ref<AIInfo> aiInfo, const Ref<Entity>& parent) : AiInfo(std::move(aiInfo)), thisParenTransform(parent) {}
 
 void AIBase::Construct() {
@@ -46,6 +60,15 @@ std::string AIBase::Name() const { return ToString(AiInfo->modelID); }
 Ref<Entity> AIBase::view() const { return aiView ? aiView->entity : nullptr; }
 
 Ref<IRoleView> AIBase::roleView() { return aiView; }
+
+Ref<Entity> AIBase::Mark(int index) const {
+    if (!aiView || !aiView->needHideObj.HasIndex(index)) return nullptr;
+    return aiView->needHideObj[index].Lock();
+}
+
+void AIBase::ShowMark(int index, bool shown) const {
+    if (const Ref<Entity> mark = Mark(index)) mark->SetActive(shown);
+}
 
 bool AIBase::HasCtrls() const { return AiCtrl && AiCtrl->HasCtrls(); }
 

@@ -121,6 +121,10 @@ public:
     std::string Name() const override;
     Ref<Entity> view() const override;
     Ref<IRoleView> roleView() override;
+    /// The entity at an index of the view's hide list, or none where the view or the entry is missing.
+    Ref<Entity> Mark(int index) const;
+    /// Shows or hides an entity of the hide list; one that the view lacks is left out.
+    void ShowMark(int index, bool shown) const;
     bool IsKind(AISubType kind) const { return AiInfo->subType == kind; }
     bool IsPVPBot() const { return IsKind(AISubType::PVPAttacker); }
     /// False before the view has loaded, and again some seconds after death.

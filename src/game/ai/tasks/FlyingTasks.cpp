@@ -406,8 +406,7 @@ class EagleAttack : public tasks::MoveActionBase {
         const Ref<IBiology> target = ActionOwner->Target();
         targetTrans = target ? target->view() : nullptr;
         trans = ActionOwner->view();
-        const Ref<AITransform> view = ActionOwner->aiView.Lock();
-        if (view && !view->needHideObj.IsEmpty() && view->needHideObj[0]) view->needHideObj[0]->SetActive(true);
+        ActionOwner->ShowMark(0, true);
     }
 
     TaskStatus OnUpdate() override {
