@@ -2,6 +2,7 @@
 
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/kinds/Holiday.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
@@ -90,6 +91,23 @@ void AIBase::LoadView() {
 void AIBase::RememberView(const Ref<AITransform>& model) const {
     Weak<AITransform>& kept = aiTransformCache[AiInfo->modelID];
     if (!kept) kept = model;
+}
+
+Ref<AIModelPool> AIBase::PutUpPooledView(const Ref<AITransform>& model,
+                                         OrderedMap<AIModelID, Ref<AIModelPool>>* pools) {
+    RememberView(model);
+    const Ref<AIModelPool> pool = pools ? pools->GetOr(AiInfo->modelID) : nullptr;
+    if (pool) {
+        aiView = pool->GetObject(thisParenTransform.Lock());
+    } else {
+        aiView = Instantiate(model, thisParenTransform);
+        if (pools) pools->Set(AiInfo->modelID, New<AIModelPool>(model, thisParenTransform.Lock()));
+    }
+    AiCtrl = New<AiController>(this);
+    NoteTargetChanged();
+    AiCtrl->Init();
+    aiView->Init(this);
+    return pool;
 }
 
 void AIBase::OnLoadGameObject(const Ref<AITransform>& model) {

@@ -10,6 +10,7 @@
 
 namespace game {
 
+class AIModelPool;
 class AITransform;
 class AIWeapon;
 class AiController;
@@ -281,6 +282,10 @@ protected:
     virtual void OnViewObjectLoaded(const Ref<AITransform>& model) { OnLoadGameObject(model); }
     /// Keeps `model` for the next actor of this one's model, unless one is kept already.
     void RememberView(const Ref<AITransform>& model) const;
+    /// Puts up the view of a kind whose views are handed on: one from the pool of its model in `pools` where there
+    /// is one, else a new one, with a pool for the model's next actors; then its controllers. Tells the pool that
+    /// gave the view, if one did. `pools` may be null: the view is then new and no pool is made.
+    Ref<AIModelPool> PutUpPooledView(const Ref<AITransform>& model, OrderedMap<AIModelID, Ref<AIModelPool>>* pools);
 
     // The actor's own hit stages, in the order they run.
     /// The part factor, doubled for a double arrow. A kind may settle the damage here.
