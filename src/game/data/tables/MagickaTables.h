@@ -62,8 +62,8 @@ struct MagickaSkillData : SqlData, MagickaEffectColumns {
     std::string element;  ///< Class of its battle element.
     int costType = 0;
     float costPower = 0;
-    int isBreak = 0;  ///< Curve that is non-zero where a level-up costs diamonds.
-    int quality = 0;  ///< Curve of the role's quality.
+    int isBreak = 0;         ///< Curve that is non-zero where a level-up costs diamonds.
+    int quality = 0;         ///< Curve of the role's quality.
     int limitedChapter = 0;  ///< Curve of the chapter that a level-up needs.
     int maxLevel = 0;
 
