@@ -62,21 +62,6 @@ void Beacon::OnLevelInit(int level) {
     }
 }
 
-void Beacon::OnEnter() {
-    Events::Event_ThrowObject.Register({this, &Beacon::OnThrow});
-    ThrowSequence::Enter(this);
-}
-
-void Beacon::OnThrow() {
-    ThrowSequence::OnThrow(this, {.type = ThrowableItemType::Beacon, .needsWeapon = true}, timer1);
-}
-
-void Beacon::OnExit() {
-    timer1.Kill();
-    ThrowSequence::UnActive();
-    Events::Event_ThrowObject.Unregister({this, &Beacon::OnThrow});
-}
-
 void Beacon::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
     timer1.Kill();
     if (skillBehavior.Is<SwordAura>()) return;
@@ -85,7 +70,7 @@ void Beacon::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
 
 void Beacon::DestroyBeacons() {
     timer1.Kill();
-    Events::Event_ThrowObject.Unregister({this, &Beacon::OnThrow});
+    StopHearingThrows();
     const Ref<Role> role = CardSkill::Player();
     if (role && role->throwingController) role->throwingController->DestroyAllBeaconItems();
 }

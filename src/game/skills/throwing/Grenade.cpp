@@ -72,21 +72,6 @@ void Grenade::OnLevelInit(int level) {
     }
 }
 
-void Grenade::OnEnter() {
-    Events::Event_ThrowObject.Register({this, &Grenade::OnThrow});
-    ThrowSequence::Enter(this);
-}
-
-void Grenade::OnThrow() {
-    ThrowSequence::OnThrow(this, {.type = ThrowableItemType::Grenade, .detachGrenade = true}, timer1);
-}
-
-void Grenade::OnExit() {
-    timer1.Kill();
-    ThrowSequence::UnActive();
-    Events::Event_ThrowObject.Unregister({this, &Grenade::OnThrow});
-}
-
 void Grenade::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
     // A trap thrown or the sword drawn meanwhile leaves the throw alone.
     if (skillBehavior.Is<GroundThornTrap>() || skillBehavior.Is<SwordAura>()) return;
@@ -107,12 +92,12 @@ void Grenade::OnRestart() {
         grenade->entity->SetActive(false);
         grenade->isThrown = false;
     }
-    Events::Event_ThrowObject.Unregister({this, &Grenade::OnThrow});
+    StopHearingThrows();
 }
 
 void Grenade::OnDispose() {
     timer1.Kill();
-    Events::Event_ThrowObject.Unregister({this, &Grenade::OnThrow});
+    StopHearingThrows();
 }
 
 void ThrowableItem_Grenade::Describe(Fields& fields) {

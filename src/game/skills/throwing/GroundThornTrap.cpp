@@ -63,21 +63,6 @@ void GroundThornTrap::OnLevelInit(int level) {
     }
 }
 
-void GroundThornTrap::OnEnter() {
-    Events::Event_ThrowObject.Register({this, &GroundThornTrap::OnThrow});
-    ThrowSequence::Enter(this);
-}
-
-void GroundThornTrap::OnThrow() {
-    ThrowSequence::OnThrow(this, {.type = ThrowableItemType::GroundThornTrap, .endWithWeapon = true}, timer1);
-}
-
-void GroundThornTrap::OnExit() {
-    timer1.Kill();
-    ThrowSequence::UnActive();
-    Events::Event_ThrowObject.Unregister({this, &GroundThornTrap::OnThrow});
-}
-
 void GroundThornTrap::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
     // A grenade thrown or the sword drawn meanwhile leaves the throw alone.
     if (skillBehavior.Is<Grenade>() || skillBehavior.Is<SwordAura>()) return;
@@ -94,7 +79,7 @@ void GroundThornTrap::DestroyTraps() {
         trap->entity->Destroy();
     }
     ThrowingController::Traps.Clear();
-    Events::Event_ThrowObject.Unregister({this, &GroundThornTrap::OnThrow});
+    StopHearingThrows();
 }
 
 void GroundThornTrap::OnRestart() {
