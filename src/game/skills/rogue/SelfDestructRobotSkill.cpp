@@ -5,7 +5,6 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/core/GameDebug.h"
 #include "game/core/Layer.h"
-#include "game/core/time/Timer.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/skills/rogue/RogueWorld.h"
@@ -38,23 +37,7 @@ void SelfDestructRobotSkill::OnActive() {
 
 void SelfDestructRobotSkill::OnLevelUp() { GameDebug::Log("[{}] rises to level {}", SkillName, CurrentLevel); }
 
-void SelfDestructRobotSkill::TryTrigger() {
-    if (!_isActive) return;
-    const bool launched = TriggerSkill();
-    if (_isActive) StartTimer(launched ? _currentTriggerInterval : kRetrySeconds);
-}
-
-void SelfDestructRobotSkill::StartTimer(float duration) {
-    StopTimer();
-    _timer = New<Timer>(duration);
-    _timer->OnComplete += {this, &SelfDestructRobotSkill::TryTrigger};
-    _timer->Start();
-    RogueWorld::ShowCooldown(duration, this);
-}
-
-void SelfDestructRobotSkill::StopTimer() {
-    if (const Ref<Timer> timer = std::exchange(_timer, nullptr)) timer->Stop();
-}
+float SelfDestructRobotSkill::RetrySeconds() const { return kRetrySeconds; }
 
 bool SelfDestructRobotSkill::TriggerSkill() {
     if (RogueWorld::PlayerMoving()) return false;
@@ -126,14 +109,6 @@ void SelfDestructRobotSkill::IncreaseImprisonDuration(float increase) {
     const float before = _currentImprisonDuration;
     _currentImprisonDuration = _config->imprisonDuration + increase;
     GameDebug::Log("[{}] paralysis {} -> {}", SkillName, before, _currentImprisonDuration);
-}
-
-void SelfDestructRobotSkill::OnPause() {
-    if (_timer) _timer->Pause();
-}
-
-void SelfDestructRobotSkill::OnResume() {
-    if (_timer) _timer->Resume();
 }
 
 void SelfDestructRobotSkill::OnBattleEnd() {
