@@ -35,16 +35,12 @@ void MolotovSkill::OnLevelUp() { GameDebug::Log("[{}] rises to level {}", SkillN
 
 void MolotovSkill::IncreaseDamage(float increase) {
     if (!_config) return;
-    const float before = _currentDamage;
-    _currentDamage = _config->baseDamage + increase;
-    GameDebug::Log("[{}] fire damage {} -> {}", SkillName, before, _currentDamage);
+    Change("fire damage", _currentDamage, _config->baseDamage + increase);
 }
 
 void MolotovSkill::ReduceTriggerInterval(float reduction) {
     if (!_config) return;
-    const float before = _currentTriggerInterval;
-    _currentTriggerInterval = Max(_config->triggerInterval - reduction, kLeastInterval);
-    GameDebug::Log("[{}] throw interval {} -> {}", SkillName, before, _currentTriggerInterval);
+    Change("throw interval", _currentTriggerInterval, Max(_config->triggerInterval - reduction, kLeastInterval));
 }
 
 bool MolotovSkill::TriggerSkill() {

@@ -92,23 +92,17 @@ void SelfDestructRobotSkill::OnRobotDestroyed() { _currentRobot = nullptr; }
 
 void SelfDestructRobotSkill::ReduceTriggerInterval(float reduction) {
     if (!_config) return;
-    const float before = _currentTriggerInterval;
-    _currentTriggerInterval = Max(_config->triggerInterval - reduction, kLeastInterval);
-    GameDebug::Log("[{}] robot interval {} -> {}", SkillName, before, _currentTriggerInterval);
+    Change("robot interval", _currentTriggerInterval, Max(_config->triggerInterval - reduction, kLeastInterval));
 }
 
 void SelfDestructRobotSkill::IncreaseExplosionRange(float increase) {
     if (!_config) return;
-    const float before = _currentExplosionRange;
-    _currentExplosionRange = _config->explosionRange + increase;
-    GameDebug::Log("[{}] blast range {} -> {}", SkillName, before, _currentExplosionRange);
+    Change("blast range", _currentExplosionRange, _config->explosionRange + increase);
 }
 
 void SelfDestructRobotSkill::IncreaseImprisonDuration(float increase) {
     if (!_config) return;
-    const float before = _currentImprisonDuration;
-    _currentImprisonDuration = _config->imprisonDuration + increase;
-    GameDebug::Log("[{}] paralysis {} -> {}", SkillName, before, _currentImprisonDuration);
+    Change("paralysis", _currentImprisonDuration, _config->imprisonDuration + increase);
 }
 
 void SelfDestructRobotSkill::OnBattleEnd() {
