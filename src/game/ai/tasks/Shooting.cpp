@@ -384,39 +384,43 @@ protected:
     bool isBreak = false;
 };
 
-class AimingTargetCanBreakByHurt : public AimingWithWarning {
+/// An aim that news of its own actor breaks; its warning comes down however it ends.
+class BreakableAiming : public AimingWithWarning {
+protected:
+    /// Starts or stops hearing the news that breaks the aim.
+    virtual void Listen(bool on) = 0;
+
     void OnStart() override {
         AimingWithWarning::OnStart();
-        Events::Event_AiHurt.Register({this, &AimingTargetCanBreakByHurt::OnHurt});
+        Listen(true);
     }
 
-    void OnHurt(const Ref<IHitObject>&, const Ref<AIBase>& aiBase) {
+    void BreakIfOwn(const Ref<AIBase>& aiBase) {
         if (aiBase == ActionOwner.Lock()) Break();
     }
 
     void OnEnd() override {
         AimingWithWarning::OnEnd();
         Events::Event_BreakAimingTip.Dispatch(ActionOwner, grenadeName, 0);
+        Listen(false);
+    }
+};
+
+class AimingTargetCanBreakByHurt : public BreakableAiming {
+    void Listen(bool on) override {
+        if (on) return Events::Event_AiHurt.Register({this, &AimingTargetCanBreakByHurt::OnHurt});
         Events::Event_AiHurt.Unregister({this, &AimingTargetCanBreakByHurt::OnHurt});
     }
+    void OnHurt(const Ref<IHitObject>&, const Ref<AIBase>& aiBase) { BreakIfOwn(aiBase); }
 };
 REGISTER_CLASS(AimingTargetCanBreakByHurt);
 
-class AimingTargetCanBreakByWeak : public AimingWithWarning {
-    void OnStart() override {
-        AimingWithWarning::OnStart();
-        Events::Event_AIWeak.Register({this, &AimingTargetCanBreakByWeak::OnWeak});
-    }
-
-    void OnWeak(const Ref<AIBase>& aiBase) {
-        if (aiBase == ActionOwner.Lock()) Break();
-    }
-
-    void OnEnd() override {
-        AimingWithWarning::OnEnd();
-        Events::Event_BreakAimingTip.Dispatch(ActionOwner, grenadeName, 0);
+class AimingTargetCanBreakByWeak : public BreakableAiming {
+    void Listen(bool on) override {
+        if (on) return Events::Event_AIWeak.Register({this, &AimingTargetCanBreakByWeak::OnWeak});
         Events::Event_AIWeak.Unregister({this, &AimingTargetCanBreakByWeak::OnWeak});
     }
+    void OnWeak(const Ref<AIBase>& aiBase) { BreakIfOwn(aiBase); }
 };
 REGISTER_CLASS(AimingTargetCanBreakByWeak);
 
