@@ -101,6 +101,24 @@ protected:
         flag = IsAlive(fight.Target());
     }
 
+    /// A seek that looks until it holds a target: its time from the spawn record, and nothing held yet.
+    void StartLooking() {
+        TimeActionBase::OnStart();
+        CastTime = ActionOwner->AiInfo->seekEnemyTime;
+        flag = false;
+    }
+
+    /// Looks again while it holds no target, in the aiming pose with the bow where it knows every queue. False while
+    /// there is no player yet.
+    bool LookAgain(bool knowsEveryQueue) {
+        if (!Battlefield::PlayerRole()) return false;
+        if (!flag) {
+            TakeAimingPose(ActionOwner, knowsEveryQueue);
+            SeakTargetFunc(knowsEveryQueue, true);
+        }
+        return true;
+    }
+
     static bool IsAlive(const Ref<IBiology>& target) { return target && !target->isDead && !target->destroyed; }
 
     Ref<IBiology> GetNearestHumanBySequence(bool remembersFriend) const {
@@ -145,38 +163,20 @@ protected:
 
 /// Seeks every tick until it holds a living target, and takes at least the spawn record's time over it.
 class SeekTarget : public SeekTargetBase {
-    void OnStart() override {
-        TimeActionBase::OnStart();
-        CastTime = ActionOwner->AiInfo->seekEnemyTime;
-        flag = false;
-    }
+    void OnStart() override { StartLooking(); }
 
     TaskStatus OnUpdate() override {
-        if (!Battlefield::PlayerRole()) return TaskStatus::Running;
-        if (!flag) {
-            TakeAimingPose(ActionOwner);
-            SeakTargetFunc(true, true);
-        }
-        return flag && IsTimeUp() ? TaskStatus::Success : TaskStatus::Running;
+        return LookAgain(true) && flag && IsTimeUp() ? TaskStatus::Success : TaskStatus::Running;
     }
 };
 REGISTER_CLASS(SeekTarget);
 
 /// As the fight opens: done as soon as it has a target, or when the time is up without one.
 class SeekTargetAtStart : public SeekTargetBase {
-    void OnStart() override {
-        TimeActionBase::OnStart();
-        CastTime = ActionOwner->AiInfo->seekEnemyTime;
-        flag = false;
-    }
+    void OnStart() override { StartLooking(); }
 
     TaskStatus OnUpdate() override {
-        if (!Battlefield::PlayerRole()) return TaskStatus::Running;
-        if (!flag) {
-            TakeAimingPose(ActionOwner, false);
-            SeakTargetFunc(false, true);
-        }
-        return flag || IsTimeUp() ? TaskStatus::Success : TaskStatus::Running;
+        return LookAgain(false) && (flag || IsTimeUp()) ? TaskStatus::Success : TaskStatus::Running;
     }
 };
 REGISTER_CLASS(SeekTargetAtStart);
