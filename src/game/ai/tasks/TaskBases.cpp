@@ -185,6 +185,13 @@ void MarkFirstAttacker(const Ref<AIBase>& attacker, const Ref<IBiology>& target)
     Events::Event_FalconProtection.Dispatch();
 }
 
+void GoToAttackPoint(AIBase& actor, const Ref<AIPointInfo>& point, TargetPointType kind) {
+    actor.AiCtrl->FightingCtrl->nextAP = actor.AiCtrl->FightingCtrl->currentAP = point;
+    BTGlobalDataController& shared = actor.AiCtrl->BehavCtrl->BTGlobalData;
+    shared.TargetPosition = point ? point->pos : actor.view()->Position();
+    shared.TargetPT = kind;
+}
+
 Quat FacingOf(const Entity& body, Vec3 point) {
     const Vec3 offset = point - body.Position();
     return offset.x == 0 && offset.z == 0 ? body.Rotation() : LookRotation(Vec3(offset.x, 0, offset.z));
