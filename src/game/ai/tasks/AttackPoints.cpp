@@ -28,7 +28,7 @@ private:
     TaskStatus OnUpdate() override {
         const Ref<AIPointInfo> point = SeekNearest();
         if (!AiCtrl || !AiCtrl->FightingCtrl) return TaskStatus::Failure;
-        GoToAttackPoint(*ActionOwner, point);
+        GoToAttackPoint(*AiCtrl, *ActionOwner, point);
         return TaskStatus::Success;
     }
 

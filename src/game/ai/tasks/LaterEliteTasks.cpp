@@ -361,7 +361,7 @@ protected:
     }
 
     TaskStatus OnUpdate() override {
-        GoToAttackPoint(*ActionOwner, attackPoint,
+        GoToAttackPoint(*AiCtrl, *ActionOwner, attackPoint,
                         attackPoint && index == 1 ? TargetPointType::MeleeAttack : TargetPointType::Attack);
         return TaskStatus::Success;
     }

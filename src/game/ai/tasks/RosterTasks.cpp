@@ -246,7 +246,7 @@ protected:
             index = maunder ? maunder->runAwayIndex : 0;
             point = attackPoints[index >= 0 && index < attackPoints.Count() ? index : 0];
         }
-        GoToAttackPoint(*ActionOwner, point);
+        GoToAttackPoint(*AiCtrl, *ActionOwner, point);
         return TaskStatus::Success;
     }
 

@@ -185,9 +185,9 @@ void MarkFirstAttacker(const Ref<AIBase>& attacker, const Ref<IBiology>& target)
     Events::Event_FalconProtection.Dispatch();
 }
 
-void GoToAttackPoint(AIBase& actor, const Ref<AIPointInfo>& point, TargetPointType kind) {
-    actor.AiCtrl->FightingCtrl->nextAP = actor.AiCtrl->FightingCtrl->currentAP = point;
-    BTGlobalDataController& shared = actor.AiCtrl->BehavCtrl->BTGlobalData;
+void GoToAttackPoint(AiController& ctrl, const AIBase& actor, const Ref<AIPointInfo>& point, TargetPointType kind) {
+    ctrl.FightingCtrl->nextAP = ctrl.FightingCtrl->currentAP = point;
+    BTGlobalDataController& shared = ctrl.BehavCtrl->BTGlobalData;
     shared.TargetPosition = point ? point->pos : actor.view()->Position();
     shared.TargetPT = kind;
 }

@@ -104,6 +104,7 @@ void MarkFirstAttacker(const Ref<AIBase>& attacker, const Ref<IBiology>& target)
 Quat FacingOf(const Entity& body, Vec3 point);
 /// Makes the point the attack point that the actor goes to, and leaves its place in the tree's data for the move that
 /// follows: without a point, the actor's own place.
-void GoToAttackPoint(AIBase& actor, const Ref<AIPointInfo>& point, TargetPointType kind = TargetPointType::Attack);
+void GoToAttackPoint(AiController& ctrl, const AIBase& actor, const Ref<AIPointInfo>& point,
+                     TargetPointType kind = TargetPointType::Attack);
 
 }  // namespace game::tasks
