@@ -3,14 +3,7 @@
 #include <functional>
 
 #include "game/Prelude.h"
-
-namespace engine {
-class InputField;
-class CanvasScaler;
-class Label;
-class Slider;
-class Widget;
-}  // namespace engine
+#include "game/core/EngineWidgets.h"
 
 namespace game {
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/core/EngineWidgets.h"
 
 namespace engine {
 class Animator;
 class Camera;
-class Label;
 class Ragdoll;
-class Slider;
 }  // namespace engine
 
 namespace game {

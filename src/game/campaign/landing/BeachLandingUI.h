@@ -3,16 +3,10 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/tween/TweenComponent.h"
 #include "game/campaign/modes/land/LandChapters.h"
+#include "game/core/EngineWidgets.h"
 #include "game/data/enums/CampaignEnums.h"
 #include "game/resources/download/ChapterHotLandDownloadQueue.h"
 #include "game/ui/framework/UIViewBase.h"
-
-namespace engine {
-class Canvas;
-class Image;
-class Label;
-class Sprite;
-}  // namespace engine
 
 namespace game {
 

@@ -1,13 +1,8 @@
 #pragma once
 
+#include "game/core/EngineWidgets.h"
 #include "game/data/enums/CampaignEnums.h"
 #include "game/ui/framework/UIViewBase.h"
-
-namespace engine {
-class Image;
-class Label;
-class Sprite;
-}  // namespace engine
 
 namespace game {
 

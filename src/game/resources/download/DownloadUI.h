@@ -1,11 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-
-namespace engine {
-class Image;
-class Label;
-}  // namespace engine
+#include "game/core/EngineWidgets.h"
 
 namespace game {
 

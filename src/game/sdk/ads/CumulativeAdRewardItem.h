@@ -1,13 +1,7 @@
 #pragma once
 
 #include "game/campaign/settlement/WatchAdRewardSystem.h"
-
-namespace engine {
-class Image;
-class Label;
-class Slider;
-class Sprite;
-}  // namespace engine
+#include "game/core/EngineWidgets.h"
 
 namespace game {
 
