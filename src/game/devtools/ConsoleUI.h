@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "engine/ui/Forward.h"
 #include "game/Prelude.h"
-#include "game/core/EngineWidgets.h"
 
 namespace game {
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/Prelude.h"
-#include "game/core/EngineWidgets.h"
 
 namespace engine {
-class Animator;
 class Camera;
 class Ragdoll;
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/tween/TweenComponent.h"
-#include "game/core/EngineWidgets.h"
+#include "engine/ui/Forward.h"
 #include "game/ui/framework/UIBtnBase.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/Prelude.h"
-#include "game/core/EngineWidgets.h"
 
 namespace game {
 class AIBase;

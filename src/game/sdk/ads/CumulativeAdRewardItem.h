@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/campaign/settlement/WatchAdRewardSystem.h"
-#include "game/core/EngineWidgets.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/EngineWidgets.h"
+#include "engine/ui/Forward.h"
 #include "game/ui/framework/UIViewBase.h"
 
 namespace game {
