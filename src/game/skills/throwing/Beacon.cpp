@@ -56,19 +56,10 @@ void Beacon::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
     ThrowSequence::TakeOutWeapon();
 }
 
-void Beacon::DestroyBeacons() {
-    timer1.Kill();
-    StopHearingThrows();
+void Beacon::ClearThrown() {
     const Ref<Role> role = CardSkill::Player();
     if (role && role->throwingController) role->throwingController->DestroyAllBeaconItems();
 }
-
-void Beacon::OnRestart() {
-    SkillBehavior::OnRestart();
-    DestroyBeacons();
-}
-
-void Beacon::OnDispose() { DestroyBeacons(); }
 
 // The beacon
 

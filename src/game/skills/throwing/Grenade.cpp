@@ -71,8 +71,8 @@ void Grenade::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
 }
 
 void Grenade::OnRestart() {
-    SkillBehavior::OnRestart();
-    timer1.Kill();
+    ThrowingCardSkill::OnRestart();
+    // The one grenade goes back into the hand, hidden.
     const Ref<Role> role = CardSkill::Player();
     const Ref<ThrowingController> controller = role ? role->throwingController.Lock() : nullptr;
     if (controller && controller->throwableItem_Grenade && controller->handPosition) {
@@ -83,12 +83,6 @@ void Grenade::OnRestart() {
         grenade->entity->SetActive(false);
         grenade->isThrown = false;
     }
-    StopHearingThrows();
-}
-
-void Grenade::OnDispose() {
-    timer1.Kill();
-    StopHearingThrows();
 }
 
 void ThrowableItem_Grenade::Describe(Fields& fields) {

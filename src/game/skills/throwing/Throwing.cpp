@@ -222,14 +222,16 @@ void ThrowingController::PerformMultiThrow(ThrowableItemType type) {
     }
 }
 
-void ThrowingController::DestroyAllBeaconItems() {
-    for (int i = _spawnedBeaconItems.Count() - 1; i >= 0; --i) {
-        const Ref<ThrowableItem> beacon = _spawnedBeaconItems[i].Lock();
-        if (!beacon) continue;
-        if (const Ref<ISkillBehaviorItem> item = beacon.As<ISkillBehaviorItem>()) item->OnDispose();
-        beacon->entity->Destroy();
+void ThrowingController::DestroyAllBeaconItems() { DisposeAll(_spawnedBeaconItems); }
+
+void ThrowingController::DisposeAll(List<Weak<ThrowableItem>>& items) {
+    for (int i = items.Count() - 1; i >= 0; --i) {
+        const Ref<ThrowableItem> thrown = items[i].Lock();
+        if (!thrown) continue;
+        if (const Ref<ISkillBehaviorItem> item = thrown.As<ISkillBehaviorItem>()) item->OnDispose();
+        thrown->entity->Destroy();
     }
-    _spawnedBeaconItems.Clear();
+    items.Clear();
 }
 
 void ThrowingController::ResetExplosiveArrowItem(bool isForce) {
@@ -407,6 +409,19 @@ void ThrowingCardSkill::OnExit() {
     timer1.Kill();
     ThrowSequence::UnActive();
     StopHearingThrows();
+}
+
+void ThrowingCardSkill::OnRestart() {
+    SkillBehavior::OnRestart();
+    TakeBack();
+}
+
+void ThrowingCardSkill::OnDispose() { TakeBack(); }
+
+void ThrowingCardSkill::TakeBack() {
+    timer1.Kill();
+    StopHearingThrows();
+    ClearThrown();
 }
 
 void ThrowingCardSkill::StopHearingThrows() {

@@ -144,6 +144,8 @@ public:
     List<Vec3> GetThrowVelocities(int count, float angle) const;
     void PerformMultiThrow(ThrowableItemType type);
     void DestroyAllBeaconItems();
+    /// Disposes and destroys every thrown item on the list, from the last to the first, and empties it.
+    static void DisposeAll(List<Weak<ThrowableItem>>& items);
     /// Sends the explosive arrow's head home unless it is still on its way and not forced.
     void ResetExplosiveArrowItem(bool isForce);
     /// The point that the last path ends at, if there is one.
@@ -231,6 +233,8 @@ public:
     ThrowableItemType ThrownType() const override { return rules.type; }
     float PreviewRadius() const override { return range; }
     bool IsThrown() const override { return true; }
+    /// The pending throw ends, the throw button is no longer heard and what was thrown is taken back.
+    void OnRestart() override;
 
 protected:
     explicit ThrowingCardSkill(const ThrowSequence::Rules& rules) : rules(rules) {}
@@ -238,11 +242,16 @@ protected:
     void OnEnter() override;
     void OnRunning(float dt) override {}
     void OnExit() override;
+    /// As a restart, but the skill keeps its flags.
+    void OnDispose() override;
+    /// Takes back what it threw; nothing for a skill whose object comes back by itself.
+    virtual void ClearThrown() {}
     /// The throw button is no longer heard; a pending throw still goes.
     void StopHearingThrows();
 
 private:
     void OnThrow();
+    void TakeBack();
 
     ThrowSequence::Rules rules;
 };
