@@ -26,13 +26,8 @@ constexpr float kNormalAttackLength = 1.0666667f;
 
 constexpr std::string_view kName = "FalconAid";
 
-Ref<ThrowingController> RoleController() {
-    const Ref<Role> role = CardSkill::Player();
-    return role && role->throwingController ? role->throwingController.Lock() : nullptr;
-}
-
 void ShowMarker(bool show) {
-    const Ref<ThrowingController> controller = RoleController();
+    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
     if (controller && controller->ThrowableItem_FalconAid_Fre) controller->ThrowableItem_FalconAid_Fre->SetActive(show);
 }
 
@@ -158,7 +153,7 @@ void FalconAid::OnEnter() {
     }
     EnsureRuntimeStatsCached();
     Events::Event_ThrowObject.Register({this, &FalconAid::OnEventGet});
-    if (const Ref<ThrowingController> controller = RoleController()) controller->Active(this);
+    if (const Ref<ThrowingController> controller = ThrowingController::OfPlayer()) controller->Active(this);
 }
 
 void FalconAid::OnRunning(float) {
@@ -168,7 +163,7 @@ void FalconAid::OnRunning(float) {
     }
     if (hasReleasedAid) return;
     const std::optional<Vec3> aimed = ThrowingController::AimedPoint();
-    const Ref<ThrowingController> controller = RoleController();
+    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
     if (!aimed || !controller || !controller->ThrowableItem_FalconAid_Fre) return;
     controller->ThrowableItem_FalconAid_Fre->SetPosition(*aimed + kUp * kMarkLift);
 }
@@ -201,7 +196,7 @@ void FalconAid::OnEventGet() {
 // Endings
 
 void FalconAid::OnExit() {
-    if (const Ref<ThrowingController> controller = RoleController()) {
+    if (const Ref<ThrowingController> controller = ThrowingController::OfPlayer()) {
         ShowMarker(false);
         controller->UnActive();
     }

@@ -57,8 +57,7 @@ void Beacon::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
 }
 
 void Beacon::ClearThrown() {
-    const Ref<Role> role = CardSkill::Player();
-    if (role && role->throwingController) role->throwingController->DestroyAllBeaconItems();
+    if (const Ref<ThrowingController> controller = ThrowingController::OfPlayer()) controller->DestroyAllBeaconItems();
 }
 
 // The beacon

@@ -73,8 +73,7 @@ void Grenade::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
 void Grenade::OnRestart() {
     ThrowingCardSkill::OnRestart();
     // The one grenade goes back into the hand, hidden.
-    const Ref<Role> role = CardSkill::Player();
-    const Ref<ThrowingController> controller = role ? role->throwingController.Lock() : nullptr;
+    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
     if (controller && controller->throwableItem_Grenade && controller->handPosition) {
         const Ref<ThrowableItem_Grenade> grenade = controller->throwableItem_Grenade.Lock();
         grenade->entity->SetParent(controller->handPosition.Lock(), Keep::LocalPose);

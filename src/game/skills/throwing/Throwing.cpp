@@ -24,11 +24,6 @@ constexpr float kWeaponBackDelay = 0.1f;
 /// How long the throw's swing lasts when the arms have no clip for it.
 constexpr float kSwingWithoutClip = 0.5f;
 
-Ref<ThrowingController> RoleController() {
-    const Ref<Role> role = CardSkill::Player();
-    return role && role->throwingController ? role->throwingController.Lock() : nullptr;
-}
-
 void Place(const Ref<Entity>& mark, Vec3 point, Vec3 normal) {
     if (!mark->IsActiveSelf()) mark->SetActive(true);
     mark->SetPosition(point + kMarkLift * normal);
@@ -138,6 +133,11 @@ void ThrowingController::Update() {
     if (!isActive || !predictor || !handPosition) return;
     predictor->SimulateMultiPath(handPosition->Position(), GetThrowVelocities(projectileCount, spreadAngle),
                                  effectRadius);
+}
+
+Ref<ThrowingController> ThrowingController::OfPlayer() {
+    const Ref<Role> role = CardSkill::Player();
+    return role && role->throwingController ? role->throwingController.Lock() : nullptr;
 }
 
 std::optional<Vec3> ThrowingController::AimedPoint() {
@@ -254,10 +254,10 @@ void ThrowableItem::OnCreate() {
     if (_collisionMask.bits != 0) collisionMask = _collisionMask;
 }
 
-Ref<ThrowingController> ThrowableItem::Controller() { return RoleController(); }
+Ref<ThrowingController> ThrowableItem::Controller() { return ThrowingController::OfPlayer(); }
 
 Ref<Entity> ThrowableItem::Hand() {
-    const Ref<ThrowingController> controller = RoleController();
+    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
     return controller && controller->handPosition ? controller->handPosition.Lock() : nullptr;
 }
 
@@ -320,7 +320,7 @@ Routine ThrowableItem::Fly(Vec3 velocity) {
 namespace ThrowSequence {
 
 void UnActive() {
-    if (const Ref<ThrowingController> controller = RoleController()) controller->UnActive();
+    if (const Ref<ThrowingController> controller = ThrowingController::OfPlayer()) controller->UnActive();
 }
 
 void Enter(const Ref<SkillBehavior>& skill) {
@@ -371,7 +371,7 @@ void OnThrow(const Ref<SkillBehavior>& skill, const Rules& rules, Tween& timer) 
     const Ref<Role> role = CardSkill::Player();
     if (role) role->ShowWeapon(false);
     if (rules.detachGrenade) {
-        if (const Ref<ThrowingController> controller = RoleController();
+        if (const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
             controller && controller->throwableItem_Grenade) {
             controller->throwableItem_Grenade->entity->SetParent(nullptr);
         }

@@ -150,6 +150,8 @@ public:
     void ResetExplosiveArrowItem(bool isForce);
     /// The point that the last path ends at, if there is one.
     static std::optional<Vec3> AimedPoint();
+    /// The player's role's; none outside a battle or without one.
+    static Ref<ThrowingController> OfPlayer();
 
 protected:
     void OnCreate() override;

@@ -24,13 +24,8 @@ constexpr float kRemoveSeconds = 1;
 /// What a bolt hurts or stops at; it ignores the rest.
 constexpr LayerMask kStopsBolts = LayerMask::Of({Layer::kRagDoll, Layer::kBuilding, Layer::kGround});
 
-Ref<ThrowingController> RoleController() {
-    const Ref<Role> role = CardSkill::Player();
-    return role && role->throwingController ? role->throwingController.Lock() : nullptr;
-}
-
 void ShowMarker(bool show) {
-    const Ref<ThrowingController> controller = RoleController();
+    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
     if (controller && controller->ThrowableItem_Turret_Fre) controller->ThrowableItem_Turret_Fre->SetActive(show);
 }
 
@@ -76,12 +71,12 @@ void TurretSkill::OnLevelInit(int level) {
 
 void TurretSkill::OnEnter() {
     Events::Event_ThrowObject.Register({this, &TurretSkill::OnThrow});
-    if (const Ref<ThrowingController> controller = RoleController()) controller->Active(this);
+    if (const Ref<ThrowingController> controller = ThrowingController::OfPlayer()) controller->Active(this);
 }
 
 void TurretSkill::OnRunning(float) {
     const std::optional<Vec3> aimed = ThrowingController::AimedPoint();
-    const Ref<ThrowingController> controller = RoleController();
+    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
     if (!aimed || !controller || !controller->ThrowableItem_Turret_Fre) return;
     controller->ThrowableItem_Turret_Fre->SetPosition(*aimed + kUp * kMarkLift);
 }
