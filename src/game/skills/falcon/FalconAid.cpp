@@ -19,17 +19,13 @@
 namespace game {
 namespace {
 
-constexpr float kMarkLift = 0.02f;
 constexpr float kLeastSkillInterval = 0.5f;
 /// The normal attack's animation is this long at its own pace.
 constexpr float kNormalAttackLength = 1.0666667f;
 
 constexpr std::string_view kName = "FalconAid";
 
-void ShowMarker(bool show) {
-    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
-    if (controller && controller->ThrowableItem_FalconAid_Fre) controller->ThrowableItem_FalconAid_Fre->SetActive(show);
-}
+void ShowMarker(bool show) { ThrowSequence::ShowPlacementMark(ThrowableItemType::FalconAid, show); }
 
 std::string Figure(float value) { return fmt::format("{:.7g}", value); }
 
@@ -161,11 +157,7 @@ void FalconAid::OnRunning(float) {
         enterRejected = false;
         return Exit(false);
     }
-    if (hasReleasedAid) return;
-    const std::optional<Vec3> aimed = ThrowingController::AimedPoint();
-    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
-    if (!aimed || !controller || !controller->ThrowableItem_FalconAid_Fre) return;
-    controller->ThrowableItem_FalconAid_Fre->SetPosition(*aimed + kUp * kMarkLift);
+    if (!hasReleasedAid) ThrowSequence::PlacementMarkFollowsAim(ThrowableItemType::FalconAid);
 }
 
 void FalconAid::OnEventGet() {
@@ -186,11 +178,7 @@ void FalconAid::OnEventGet() {
     }
     pendingDropPosition = *aimed;
     pendingRuntimeStats = cachedRuntimeStats;
-    Exit(true);
-    Events::Event_ThrowItemStart.Dispatch();
-    if (const Ref<Role> role = CardSkill::Player()) role->ThrowItem(ThrowableItemType::FalconAid);
-    AudioController::Instance().PlayOneShot(AudioName::sfx_player_throw);
-    Events::Event_ThrowItemEnd.Dispatch();
+    ThrowSequence::PlaceAtOnce(this, ThrowableItemType::FalconAid);
 }
 
 // Endings

@@ -18,6 +18,8 @@ namespace game {
 namespace {
 
 constexpr float kMarkLift = 0.05f;
+/// A placement mark stands just above the ground.
+constexpr float kPlacementLift = 0.02f;
 constexpr float kLandingLift = 0.1f;
 constexpr float kThrowDelay = 0.4f;
 constexpr float kWeaponBackDelay = 0.1f;
@@ -155,6 +157,12 @@ List<Vec3> ThrowingController::GetThrowVelocities(int count, float angle) const 
         velocities.Add(AngleAxis(yaw, kUp) * forward * throwForce);
     }
     return velocities;
+}
+
+Ref<Entity> ThrowingController::PlacementMark(ThrowableItemType type) const {
+    if (type == ThrowableItemType::Turret) return ThrowableItem_Turret_Fre.Lock();
+    if (type == ThrowableItemType::FalconAid) return ThrowableItem_FalconAid_Fre.Lock();
+    return nullptr;
 }
 
 void ThrowingController::ShowMarkers(bool turret, bool falcon) {
@@ -338,6 +346,26 @@ void TakeOutWeapon() {
     if (const Ref<Weapon> weapon = CardSkill::PlayerWeapon(); weapon && weapon->animatorCtrl) {
         weapon->animatorCtrl->Play(RoleAnimType::TakeOutWeapon);
     }
+}
+
+void PlaceAtOnce(const Ref<SkillBehavior>& skill, ThrowableItemType type) {
+    skill->Exit(true);
+    Events::Event_ThrowItemStart.Dispatch();
+    if (const Ref<Role> role = CardSkill::Player()) role->ThrowItem(type);
+    AudioController::Instance().PlayOneShot(AudioName::sfx_player_throw);
+    Events::Event_ThrowItemEnd.Dispatch();
+}
+
+void ShowPlacementMark(ThrowableItemType type, bool show) {
+    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
+    if (const Ref<Entity> mark = controller ? controller->PlacementMark(type) : nullptr) mark->SetActive(show);
+}
+
+void PlacementMarkFollowsAim(ThrowableItemType type) {
+    const std::optional<Vec3> aimed = ThrowingController::AimedPoint();
+    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
+    const Ref<Entity> mark = controller ? controller->PlacementMark(type) : nullptr;
+    if (aimed && mark) mark->SetPosition(*aimed + kUp * kPlacementLift);
 }
 
 namespace {

@@ -152,6 +152,8 @@ public:
     static std::optional<Vec3> AimedPoint();
     /// The player's role's; none outside a battle or without one.
     static Ref<ThrowingController> OfPlayer();
+    /// The mark of a placed object of that type; none for a thrown one.
+    Ref<Entity> PlacementMark(ThrowableItemType type) const;
 
 protected:
     void OnCreate() override;
@@ -219,6 +221,13 @@ void OnThrow(const Ref<SkillBehavior>& skill, const Rules& rules, Tween& timer);
 void UnActive();
 /// The weapon back in hand, without waiting for the rest of the swing.
 void TakeOutWeapon();
+/// A placed object, at once: the skill ends, the role places it where the path ends, and the HUD hears the throw
+/// begin and end.
+void PlaceAtOnce(const Ref<SkillBehavior>& skill, ThrowableItemType type);
+/// The mark that stands where an object of that type would be placed: shown or hidden, and kept on the ground where
+/// the path ends.
+void ShowPlacementMark(ThrowableItemType type, bool show);
+void PlacementMarkFollowsAim(ThrowableItemType type);
 
 }  // namespace ThrowSequence
 

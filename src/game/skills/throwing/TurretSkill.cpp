@@ -24,10 +24,7 @@ constexpr float kRemoveSeconds = 1;
 /// What a bolt hurts or stops at; it ignores the rest.
 constexpr LayerMask kStopsBolts = LayerMask::Of({Layer::kRagDoll, Layer::kBuilding, Layer::kGround});
 
-void ShowMarker(bool show) {
-    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
-    if (controller && controller->ThrowableItem_Turret_Fre) controller->ThrowableItem_Turret_Fre->SetActive(show);
-}
+void ShowMarker(bool show) { ThrowSequence::ShowPlacementMark(ThrowableItemType::Turret, show); }
 
 float Wrap180(float degrees) {
     degrees = std::fmod(degrees + 180.0f, 360.0f);
@@ -74,20 +71,9 @@ void TurretSkill::OnEnter() {
     if (const Ref<ThrowingController> controller = ThrowingController::OfPlayer()) controller->Active(this);
 }
 
-void TurretSkill::OnRunning(float) {
-    const std::optional<Vec3> aimed = ThrowingController::AimedPoint();
-    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
-    if (!aimed || !controller || !controller->ThrowableItem_Turret_Fre) return;
-    controller->ThrowableItem_Turret_Fre->SetPosition(*aimed + kUp * kMarkLift);
-}
+void TurretSkill::OnRunning(float) { ThrowSequence::PlacementMarkFollowsAim(ThrowableItemType::Turret); }
 
-void TurretSkill::OnThrow() {
-    Exit(true);
-    Events::Event_ThrowItemStart.Dispatch();
-    if (const Ref<Role> role = CardSkill::Player()) role->ThrowItem(ThrowableItemType::Turret);
-    AudioController::Instance().PlayOneShot(AudioName::sfx_player_throw);
-    Events::Event_ThrowItemEnd.Dispatch();
-}
+void TurretSkill::OnThrow() { ThrowSequence::PlaceAtOnce(this, ThrowableItemType::Turret); }
 
 void TurretSkill::OnExit() {
     ShowMarker(false);
