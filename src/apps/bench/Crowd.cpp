@@ -1,7 +1,5 @@
 #include "apps/bench/Crowd.h"
 
-#include <algorithm>
-
 #include "apps/bench/Figure.h"
 #include "apps/host/Host.h"
 #include "game/ai/actor/AIInfo.h"
@@ -46,11 +44,6 @@ double MeanFrame(const BossFight& fight, bool boss) {
         fight.keepAlive();
     }
     return total / kMeasuredFrames;
-}
-
-double Median(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    return samples[samples.size() / 2];
 }
 
 }  // namespace

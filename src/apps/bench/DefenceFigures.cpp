@@ -91,8 +91,7 @@ FIGURE(frame_ms_gve_over_30) {
         const double defence = InChildProcess([] { return std::vector<double>{DefenceFrame()}; })[0];
         ratios.push_back(defence / crowd);
     }
-    std::ranges::sort(ratios);
-    return {ratios[ratios.size() / 2]};
+    return Median(std::move(ratios));
 }
 
 }  // namespace bench

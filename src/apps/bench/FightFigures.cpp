@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "apps/bench/Crowd.h"
 #include "apps/bench/Figure.h"
 #include "apps/host/Host.h"
@@ -45,21 +43,8 @@ std::vector<double> FightingFrames(int soldiers) {
     std::vector<double> frames;
     for (int frame = 0; frame < kMeasuredFrames; ++frame)
         frames.push_back(ThreadSeconds([&] { TimedFightFrame(host); }) * 1000);
-    std::ranges::sort(frames);
-    double total = 0;
-    for (const double frame : frames) total += frame;
-    const auto percentile99 = static_cast<size_t>(static_cast<double>(frames.size()) * 0.99);
-    return {total / static_cast<double>(frames.size()), frames[std::min(percentile99, frames.size() - 1)]};
+    return MeanAndWorst(std::move(frames));
 }
-
-namespace {
-
-double Median(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    return samples[samples.size() / 2];
-}
-
-}  // namespace
 
 /// The two crowds take turns, each run in a process of its own, so that a change in the machine's load falls on both
 /// alike; each figure is the median of the runs. A run takes a second or two, and on a loaded machine the small

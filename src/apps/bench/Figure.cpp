@@ -85,8 +85,20 @@ double NanosecondsEach(int operations, const std::function<void()>& work) {
     for (double spent = 0; spent < kBudgetSeconds || samples.size() < kLeastSamples; spent += samples.back()) {
         samples.push_back(ElapsedSeconds(work));
     }
+    return Median(std::move(samples)) * 1e9 / operations;
+}
+
+double Median(std::vector<double> samples) {
     std::ranges::sort(samples);
-    return samples[samples.size() / 2] * 1e9 / operations;
+    return samples[samples.size() / 2];
+}
+
+std::vector<double> MeanAndWorst(std::vector<double> frames) {
+    std::ranges::sort(frames);
+    double total = 0;
+    for (const double frame : frames) total += frame;
+    const auto percentile99 = static_cast<size_t>(static_cast<double>(frames.size()) * 0.99);
+    return {total / static_cast<double>(frames.size()), frames[std::min(percentile99, frames.size() - 1)]};
 }
 
 }  // namespace bench

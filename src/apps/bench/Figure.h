@@ -34,6 +34,10 @@ double ThreadSeconds(const std::function<void()>& work);
 std::vector<double> InChildProcess(const std::function<std::vector<double>()>& work);
 /// The median over many calls of `work`, divided by the number of operations that each call performs.
 double NanosecondsEach(int operations, const std::function<void()>& work);
+/// The middle one of `samples`; of an even count, the higher of the two in the middle.
+double Median(std::vector<double> samples);
+/// The mean of the times of `frames` and the 99th percentile of them, in that order.
+std::vector<double> MeanAndWorst(std::vector<double> frames);
 
 }  // namespace bench
 

@@ -1,7 +1,5 @@
 #include "apps/bench/LandingFigures.h"
 
-#include <algorithm>
-
 #include "apps/bench/Crowd.h"
 #include "apps/bench/Figure.h"
 #include "apps/host/Host.h"
@@ -111,8 +109,7 @@ FIGURE(frame_ms_landing_over_30) {
         const double busy = InChildProcess([] { return std::vector<double>{LandingFrameMs(true)}; })[0];
         ratios.push_back(busy / plain);
     }
-    std::ranges::sort(ratios);
-    return {ratios[ratios.size() / 2]};
+    return Median(std::move(ratios));
 }
 
 }  // namespace bench

@@ -114,11 +114,6 @@ List<int> LaidOutMissions() {
     return missions;
 }
 
-double Median(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    return samples[samples.size() / 2];
-}
-
 }  // namespace
 
 /// The main missions entered, fought for a moment and left, over and over.

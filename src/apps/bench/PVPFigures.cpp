@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "apps/bench/Crowd.h"
 #include "apps/bench/Figure.h"
 #include "apps/bench/Match.h"
@@ -46,16 +44,7 @@ std::vector<double> PVPFrames() {
 
     std::vector<double> frames;
     for (int frame = 0; frame < kMeasuredFrames; ++frame) frames.push_back(ThreadSeconds([&] { host.Step(); }) * 1000);
-    std::ranges::sort(frames);
-    double total = 0;
-    for (const double frame : frames) total += frame;
-    const auto percentile99 = static_cast<size_t>(static_cast<double>(frames.size()) * 0.99);
-    return {total / static_cast<double>(frames.size()), frames[std::min(percentile99, frames.size() - 1)]};
-}
-
-double Median(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    return samples[samples.size() / 2];
+    return MeanAndWorst(std::move(frames));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "apps/bench/SkillFigures.h"
 
-#include <algorithm>
-
 #include "apps/bench/Crowd.h"
 #include "apps/bench/Figure.h"
 #include "apps/host/Host.h"
@@ -127,11 +125,6 @@ private:
     Throwing turret{kTurretAt, {-3, 0, 5}}, falcon{kFalconAt, {3, 0, 5}};
 };
 
-double Median(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    return samples[samples.size() / 2];
-}
-
 /// One timed frame, kept out of line so that a profiler can count the measured frames alone
 /// (`valgrind --tool=callgrind --toggle-collect='bench::*TimedSkillFrame*' build/release/bench --skills`).
 [[gnu::noinline]] void TimedSkillFrame(SkillsAtWork& cards, host::Host& host, bool skills, float now) {
@@ -171,11 +164,7 @@ std::vector<double> SkillFrames(bool skills) {
     }
     if (skills && covered < static_cast<int>(kLeastCoverage * kMeasuredFrames))
         throw Error(fmt::format("the skills were all out in only {} of {} frames", covered, kMeasuredFrames));
-    std::ranges::sort(frames);
-    double total = 0;
-    for (const double frame : frames) total += frame;
-    const auto percentile99 = static_cast<size_t>(static_cast<double>(frames.size()) * 0.99);
-    return {total / static_cast<double>(frames.size()), frames[std::min(percentile99, frames.size() - 1)]};
+    return MeanAndWorst(std::move(frames));
 }
 
 /// The crowd with the skills and the crowd without take turns, each run in a process of its own, so that a change in

@@ -285,11 +285,6 @@ Clock::time_point TimeStart(Game& game, const char* figure, const List<std::stri
     return done.at;
 }
 
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 /// From the game's exec to the first frame on screen of the hub taking input, for a newcomer (whose welcome must stand

@@ -10,6 +10,7 @@
 #include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
 #include "game/data/store/DataMgr.h"
+#include "game/player/Role.h"
 #include "game/resources/HUtils.h"
 
 namespace game {
@@ -52,6 +53,16 @@ Routine BattleControllerBase::RunStepQueue(List<std::string> names, StepMaker ma
         currentBattleProcess = nullptr;
         step->Dispose();
     }
+}
+
+void BattleControllerBase::GoIntoBattle(bool roleShown, Routine steps) {
+    Station() = GameStation::Battle;
+    BattleScreens().SwitchStation(GameStation::Battle);
+    if (const Ref<Role> role = Role::Current()) {
+        role->SetDead(false);
+        role->ShowSelf(roleShown);
+    }
+    actionQueueCoroutine = StartRoutine(std::move(steps));
 }
 
 void BattleControllerBase::DisposeBattleProcessAndCoroutine() {

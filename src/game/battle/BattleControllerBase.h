@@ -82,6 +82,9 @@ protected:
     Routine RunStepQueue(List<std::string> names, StepMaker make = {});
     /// Stops the step queue, and disposes the step that it was running.
     void DisposeBattleProcessAndCoroutine();
+    /// Into the battle's station, with the player's role alive and shown or hidden, and `steps` running as the
+    /// attempt's step queue in `actionQueueCoroutine`.
+    void GoIntoBattle(bool roleShown, Routine steps);
 
     /// Tells every aspect of the result, inside one transaction with what the kind counts before (`first`) and after
     /// (`then`) them, so that all that the battle pays and counts is kept whole or not at all.

@@ -1,7 +1,5 @@
 #include "game/battle/objectives/MiniGames.h"
 
-#include <charconv>
-
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/core/events/Events.h"
@@ -12,13 +10,6 @@
 namespace game::GameTask {
 
 namespace {
-
-std::optional<int> ReadInt(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 List<std::string> Choices(const std::string& text) { return SplitNonEmpty(text, '_'); }
 
@@ -163,12 +154,12 @@ void SubmarineDrainageMiniGame::Dispose() {
 
 ConnectCircuitMiniGame::ConnectCircuitMiniGame(const Ref<TaskItem>& item)
     : MiniGameTask(item), correctCombination(item->param1), activeSwitches{MAX_COUNT} {
-    for (const std::string& part : Split(correctCombination, '_')) correctList.Add(ReadInt(part).value_or(0));
+    for (const std::string& part : Split(correctCombination, '_')) correctList.Add(TryParseInt(part).value_or(0));
 }
 
 bool ConnectCircuitMiniGame::Accepts(const Ref<TaskItem>& item) {
     const List<std::string> parts = Split(item->param1, '_');
-    return parts.All([](const std::string& part) { return ReadInt(part).has_value(); });
+    return parts.All([](const std::string& part) { return TryParseInt(part).has_value(); });
 }
 
 void ConnectCircuitMiniGame::Construct() {

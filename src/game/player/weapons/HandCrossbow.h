@@ -15,7 +15,6 @@ public:
     int currentIndex = 0;
 
     void Init(const Ref<IRole>& owner, const Ref<WeaponInfo>& weaponInfo) override;
-    void FireDown() override { Fire(); }
     void Fire() override;
     void RefreshArrow() override;
     void ReloadArrow(bool isAuto) override;

@@ -7,7 +7,6 @@ namespace game {
 /// The weapon of type `Hidden`: a handful of darts, thrown in a fan at the end of a short swing.
 class HiddenWeapon : public Weapon {
 public:
-    void FireDown() override { Fire(); }
     void Fire() override;
     void RefreshArrow() override;
     void ReloadArrow(bool isAuto) override;

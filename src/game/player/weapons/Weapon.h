@@ -55,7 +55,8 @@ public:
     virtual void RefreshArrow() = 0;
 
     // Input
-    virtual void FireDown() = 0;
+    /// By default a press fires at once.
+    virtual void FireDown() { Fire(); }
     /// `time` is the seconds since the press.
     virtual void FireContinue(float time) {}
     virtual void FireUp() {}

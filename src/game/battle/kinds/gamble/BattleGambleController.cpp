@@ -79,13 +79,7 @@ void BattleGambleController::RestartAttempt() {
     if (const Ref<Role> role = Role::Current()) role->ReadyForAttempt(false);
     IsResult = false;
     ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnRestart({}); });
-    Station() = GameStation::Battle;
-    BattleScreens().SwitchStation(GameStation::Battle);
-    if (const Ref<Role> role = Role::Current()) {
-        role->SetDead(false);
-        role->ShowSelf(false);
-    }
-    actionQueueCoroutine = StartRoutine(StartRoutineSteps());
+    GoIntoBattle(false, StartRoutineSteps());
     SetBattleGambleState(BattleGambleState::Prepare);
 }
 

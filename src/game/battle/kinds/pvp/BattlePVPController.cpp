@@ -162,13 +162,7 @@ void BattlePVPController::StartGame() {
     DisposeBattleProcessAndCoroutine();
     if (const Ref<Role> role = Role::Current()) role->ReadyForAttempt(true);
     Restart();
-    Station() = GameStation::Battle;
-    BattleScreens().SwitchStation(GameStation::Battle);
-    if (const Ref<Role> role = Role::Current()) {
-        role->SetDead(false);
-        role->ShowSelf(true);
-    }
-    actionQueueCoroutine = StartRoutine(StartRoutineSteps());
+    GoIntoBattle(true, StartRoutineSteps());
 }
 
 void BattlePVPController::RestartAttempt() {
