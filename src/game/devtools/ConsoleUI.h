@@ -2,15 +2,8 @@
 
 #include <functional>
 
+#include "engine/ui/Forward.h"
 #include "game/Prelude.h"
-
-namespace engine {
-class InputField;
-class CanvasScaler;
-class Label;
-class Slider;
-class Widget;
-}  // namespace engine
 
 namespace game {
 

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/Prelude.h"
 
 namespace engine {
-class Animator;
 class Camera;
-class Label;
 class Ragdoll;
-class Slider;
 }  // namespace engine
 
 namespace game {

@@ -13,18 +13,12 @@ namespace game {
 
 class GuideNodeOpenMask : public GuideNode {
 public:
-    void InitNode() override {}
     void StartNode() override;
-    void NodeSuccees() override { OnNodeSuccess(); }
-    void GameGuideSuccess() override {}
 };
 
 class GuideNodeCloseMask : public GuideNode {
 public:
-    void InitNode() override {}
     void StartNode() override;
-    void NodeSuccees() override { OnNodeSuccess(); }
-    void GameGuideSuccess() override {}
 };
 
 /// A title and a text that the player taps away; it may also put a shop offer before them.
@@ -34,10 +28,8 @@ public:
     bool isRuning = false;
 
     void ReadEntry(const Json& entry) override;
-    void InitNode() override {}
     void StartNode() override;
     void NodeSuccees() override;
-    void GameGuideSuccess() override {}
     void OpenDialog();
     void ClickDialog(const Ref<PointerEvent>& data);
 
@@ -55,10 +47,7 @@ public:
     WaitingNodeConfig config;
 
     void ReadEntry(const Json& entry) override;
-    void InitNode() override {}
     void StartNode() override;
-    void NodeSuccees() override { OnNodeSuccess(); }
-    void GameGuideSuccess() override {}
 
 private:
     RoutineHandle wait;
@@ -77,7 +66,6 @@ public:
     void ReadEntry(const Json& entry) override;
     void InitNode() override;
     void StartNode() override { isRuning = true; }
-    void NodeSuccees() override { OnNodeSuccess(); }
     void GameGuideSuccess() override;
 
 private:

@@ -13,10 +13,7 @@ public:
     ClearSkillCDNodeConfig config;
 
     void ReadEntry(const Json& entry) override;
-    void InitNode() override {}
     void StartNode() override;
-    void NodeSuccees() override { OnNodeSuccess(); }
-    void GameGuideSuccess() override {}
 };
 
 /// Raises every part of a weapon to a level.
@@ -25,10 +22,7 @@ public:
     UpWeaponPartConfig config;
 
     void ReadEntry(const Json& entry) override;
-    void InitNode() override {}
     void StartNode() override;
-    void NodeSuccees() override { OnNodeSuccess(); }
-    void GameGuideSuccess() override {}
     void UpdateWeaponPart();
 };
 
@@ -41,10 +35,8 @@ public:
     bool isRuning = false;
 
     void ReadEntry(const Json& entry) override;
-    void InitNode() override {}
     void StartNode() override;
     void NodeSuccees() override;
-    void GameGuideSuccess() override {}
 
 private:
     RoutineHandle countdown;
@@ -59,17 +51,13 @@ public:
     void InitNode() override;
     void StartNode() override;
     void NodeSuccees() override { ClickDialog(); }
-    void GameGuideSuccess() override {}
     void ClickDialog();
 };
 
 /// Moves the GVE screen's difficulty button to where the tutorial points.
 class GuideNodeGVEDifMove : public GuideNode {
 public:
-    void InitNode() override {}
     void StartNode() override;
-    void NodeSuccees() override { OnNodeSuccess(); }
-    void GameGuideSuccess() override {}
 };
 
 /// Waits until the level selection has played out a conquered chapter.
@@ -77,10 +65,7 @@ class GuideNodeWaitLevelSelectAniClose : public GuideNode {
 public:
     bool isPlay = false;
 
-    void InitNode() override {}
     void StartNode() override;
-    void NodeSuccees() override { OnNodeSuccess(); }
-    void GameGuideSuccess() override {}
 
 private:
     Routine WaitAniClose();
@@ -94,8 +79,6 @@ public:
     void ReadEntry(const Json& entry) override;
     void InitNode() override;
     void StartNode() override {}
-    void NodeSuccees() override { OnNodeSuccess(); }
-    void GameGuideSuccess() override {}
 
 private:
     void OnGuide_PlotPopEnd(int plotId);
@@ -109,7 +92,6 @@ public:
     void ReadEntry(const Json& entry) override;
     void InitNode() override;
     void StartNode() override {}
-    void NodeSuccees() override { OnNodeSuccess(); }
     void GameGuideSuccess() override;
 
 private:

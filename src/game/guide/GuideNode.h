@@ -18,12 +18,13 @@ public:
     int id = 0;
     Chain<> onNodeSuccess;
 
-    /// Once, when the tutorial file is loaded.
-    virtual void InitNode() = 0;
+    /// Once, when the tutorial file is loaded; most steps have nothing to set up.
+    virtual void InitNode() {}
     virtual void StartNode() = 0;
-    virtual void NodeSuccees() = 0;
-    /// The tutorial is stored as finished: let go of what was listened to.
-    virtual void GameGuideSuccess() = 0;
+    /// Reports the step's success; a step with something to undo first overrides it.
+    virtual void NodeSuccees() { OnNodeSuccess(); }
+    /// The tutorial is stored as finished: let go of what was listened to, where the step listens.
+    virtual void GameGuideSuccess() {}
 
     /// Reads the entry's own keys besides the kind, the description and the mask flag.
     virtual void ReadEntry(const Json& entry) {}

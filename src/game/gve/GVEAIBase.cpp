@@ -61,12 +61,9 @@ GVEAIInfo::GVEAIInfo(const Ref<GVEEditorAIInfo>& info) : editorInfo(info) {
     monsterSkillDatas5 = ParseSkills(row.monsterSkill5);
     score = row.soul;
     moveSpeed = row.speed;
-    attackDistance = row.attackDistance;
-    damage = row.damage;
-    attackInterval = row.attackInterval;
-    hp = row.hp;
-    priority = row.priority;
-    monsterType = row.monsterType;
+    Fields fields;
+    FIELDS(attackDistance, damage, attackInterval, hp, priority, monsterType);
+    CopyFields(Fields::Of(row), fields);
 }
 
 List<Ref<MagickaMonsterSkillData>> GVEAIInfo::ParseSkills(const std::string& column) {

@@ -7,6 +7,7 @@
 #include "game/data/tables/GVETables.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/PVPController.h"
 
 namespace game {
 
@@ -29,6 +30,8 @@ Ref<MagickaDifData> GameData::CurrentSelectGVEDifData() {
 bool GameData::IsGVEModeOpen(GVELevelMode mode) {
     return static_cast<int>(mode) <= static_cast<int>(Player::player->MaxWinGVEMode) + 1;
 }
+
+Ref<TaskBase>& GameData::battleShowTask() { return PVPController::Instance().battleShowTask; }
 
 int GameData::TalentBuyAddGold() { return Util::ToInt(Constant::Of(ConstantGroup::TalentPurchase)->value2); }
 

@@ -23,8 +23,8 @@ public:
     bool updateWeaponPart = false;
     int OnlyKey = 0;
     bool CantDownCloudUserInfoConfirm = false;
-    /// The rank task that the coming match is played for: the match shows it and returns to its list.
-    Ref<TaskBase> battleShowTask;
+    /// The rank task that the coming match is played for, which the arena keeps (`PVPController`).
+    static Ref<TaskBase>& battleShowTask();
 
     /// Which figure the showcase holds.
     bool ispvp = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/BattleStatic.h"
 #include "game/pvp/PVPAIInfo.h"
 
 namespace game {
@@ -17,7 +18,9 @@ public:
     static Ref<PVPAIInfo> GetPvpAIInfo();
     static void Clear() { pvpAIInfos.Clear(); }
 
-    static inline Infos pvpAIInfos;
+    /// Drawn as a match is entered, and read as its opponents are made once its scene has loaded, by when the match's
+    /// fresh aspects have reset what lasts one battle; so it lasts the run, and each draw empties it first.
+    static inline RunStatic<Infos> pvpAIInfos;
 
 private:
     static int PlayerRank();

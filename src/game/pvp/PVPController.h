@@ -8,6 +8,7 @@
 namespace game {
 
 struct Rate;
+class TaskBase;
 
 /// A PVP map: its row with its layout.
 struct PVPLevel : Object {
@@ -28,6 +29,9 @@ public:
     bool isPVPTest = false;
     /// The map of the next match; may be empty.
     Ref<PVPLevel> pvplevel;
+    /// The rank task that the next match is played for: the match shows it and returns to its list. Leaving the match
+    /// drops it.
+    Ref<TaskBase> battleShowTask;
 
     void Init(const Ref<AsyncLoadProcess>& process);
 

@@ -27,7 +27,7 @@
 #include "game/events/PlayerGiftSystem.h"
 #include "game/events/PrivilegeCardSystem.h"
 #include "game/fx/audio/AudioController.h"
-#include "game/modes/gamble/CheckPassActivitySystem.h"
+#include "game/pass/CheckPassActivitySystem.h"
 #include "game/progression/equipment/EquipmentInfo.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/Label.h"
 #include "game/data/profile/ProfileEnums.h"
-#include "game/modes/gamble/pass/CheckPassItem.h"
+#include "game/pass/ui/CheckPassItem.h"
 #include "game/pvp/ui/PVPLevelUpWindow.h"
 #include "game/pvp/ui/PVPWindows.h"
 #include "support/Frames.h"

@@ -77,6 +77,17 @@ void ShowIcon(const Ref<AIBase>& ai) {
     if (const auto ui = BattleCtrl<BattleUIController>()) ui->ShowIcon(ai->AiInfo, ai->AiInfo->isKey);
 }
 
+Ref<EffectPlay> PlayEffectUnder(EffectName name, const Ref<Entity>& parent) {
+    if (const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>()) return effects->Play(name, parent);
+    return EffectController::Instance().Play(name, parent);
+}
+
+void RecoverEffect(const Ref<EffectAbstract>& effect) {
+    if (!effect) return;
+    if (const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>()) return effects->Recover(effect);
+    EffectController::Instance().Recover(effect);
+}
+
 Ref<EffectPlay> PlayEffect(EffectName name, Vec3 position, Vec3 euler, float size) {
     const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>();
     const Ref<EffectPlay> play = effects ? effects->Play(name, BattleController::Instance().effectTransform)

@@ -5,6 +5,7 @@
 namespace game {
 
 class AIBase;
+class EffectAbstract;
 class EffectPlay;
 class IBattle;
 class IAttackObject;
@@ -47,6 +48,10 @@ void ShowIcon(const Ref<AIBase>& ai);
 /// These two give nothing when no effect can be played.
 Ref<EffectPlay> PlayEffect(EffectName name, Vec3 position, Vec3 euler = {}, float size = 1);
 Ref<EffectPlay> PlayTracer(EffectName name, Vec3 position, Vec3 euler, float speed);
+/// Under `parent`; in a battle the battle takes back whatever is still out when it ends.
+Ref<EffectPlay> PlayEffectUnder(EffectName name, const Ref<Entity>& parent);
+/// Gives an effect back to the battle that played it, or to the pools outside a battle.
+void RecoverEffect(const Ref<EffectAbstract>& effect);
 
 /// The battle destroys its dropped props when it ends.
 void AddDropProp(const Ref<Entity>& prop);

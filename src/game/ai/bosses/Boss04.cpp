@@ -14,35 +14,35 @@ namespace game {
 REGISTER_AI(Boss04);
 REGISTER_CLASS(Boss04MonoConfig);
 
+namespace {
+
+/// The view's markers, in the order of `Boss04MonoConfig::Markers`.
+constexpr std::array<std::string_view, 6> kMarkerNames{"Left_Pos",      "Left_Attack", "Center_Pos",
+                                                       "Center_Attack", "Right_Pos",   "Right_Attack"};
+
+}  // namespace
+
+std::array<std::pair<Weak<Entity>*, Vec3*>, 6> Boss04MonoConfig::Markers() {
+    return {{{&pos1, &left.spawnPos},
+             {&pos2, &left.attackPos},
+             {&pos3, &center.spawnPos},
+             {&pos4, &center.attackPos},
+             {&pos5, &right.spawnPos},
+             {&pos6, &right.attackPos}}};
+}
+
 void Boss04MonoConfig::OnCreate() {
-    const auto find = [this](std::string_view name) { return entity->FindDescendant(name); };
-    pos1 = find("Left_Pos");
-    pos2 = find("Left_Attack");
-    pos3 = find("Center_Pos");
-    pos4 = find("Center_Attack");
-    pos5 = find("Right_Pos");
-    pos6 = find("Right_Attack");
-    const auto put = [](const Weak<Entity>& marker, Vec3 place) {
-        if (marker) marker->SetPosition(place);
-    };
-    put(pos1, left.spawnPos);
-    put(pos2, left.attackPos);
-    put(pos3, center.spawnPos);
-    put(pos4, center.attackPos);
-    put(pos5, right.spawnPos);
-    put(pos6, right.attackPos);
+    const auto markers = Markers();
+    for (size_t i = 0; i < markers.size(); ++i) *markers[i].first = entity->FindDescendant(kMarkerNames[i]);
+    for (const auto& [marker, place] : markers) {
+        if (*marker) (*marker)->SetPosition(*place);
+    }
 }
 
 void Boss04MonoConfig::SetPos() {
-    const auto take = [](const Weak<Entity>& marker, Vec3& place) {
-        if (marker) place = marker->Position();
-    };
-    take(pos1, left.spawnPos);
-    take(pos2, left.attackPos);
-    take(pos3, center.spawnPos);
-    take(pos4, center.attackPos);
-    take(pos5, right.spawnPos);
-    take(pos6, right.attackPos);
+    for (const auto& [marker, place] : Markers()) {
+        if (*marker) *place = (*marker)->Position();
+    }
 }
 
 void Boss04::Construct() {

@@ -27,6 +27,9 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Each marker with the place of the station that it stands for.
+    std::array<std::pair<Weak<Entity>*, Vec3*>, 6> Markers();
+
     Weak<Entity> pos1, pos2, pos3, pos4, pos5, pos6;
 };
 

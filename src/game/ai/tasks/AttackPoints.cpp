@@ -28,10 +28,7 @@ private:
     TaskStatus OnUpdate() override {
         const Ref<AIPointInfo> point = SeekNearest();
         if (!AiCtrl || !AiCtrl->FightingCtrl) return TaskStatus::Failure;
-        AiCtrl->FightingCtrl->nextAP = AiCtrl->FightingCtrl->currentAP = point;
-        BTGlobalDataController& data = AiCtrl->BehavCtrl->BTGlobalData;
-        data.TargetPosition = point ? point->pos : ActionOwner->view()->Position();
-        data.TargetPT = TargetPointType::Attack;
+        GoToAttackPoint(*AiCtrl, *ActionOwner, point);
         return TaskStatus::Success;
     }
 

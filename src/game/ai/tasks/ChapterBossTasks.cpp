@@ -11,7 +11,6 @@
 #include "game/ai/bosses/PrisonWarden.h"
 #include "game/ai/tasks/TaskBases.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/core/pools/EffectController.h"
 #include "game/core/time/Timer.h"
 #include "game/fx/EnemyMissiles.h"
@@ -29,17 +28,6 @@ constexpr float kReleaseShare = 0.3f;
 constexpr float kShieldShare = 0.3f;
 constexpr float kAfterShieldShare = 0.7f;
 constexpr float kRollArms = 0.2f;
-
-Ref<EffectPlay> PlayUnder(EffectName name, const Ref<Entity>& parent) {
-    if (const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>()) return effects->Play(name, parent);
-    return EffectController::Instance().Play(name, parent);
-}
-
-void Recover(const Ref<EffectAbstract>& effect) {
-    if (!effect) return;
-    if (const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>()) return effects->Recover(effect);
-    EffectController::Instance().Recover(effect);
-}
 
 /// A ball of dark light from `point`, which flies at the boss's target and is gone once it has burst.
 void ReleaseLightBall(const Ref<AIBase>& boss, const Ref<Entity>& point) {
@@ -81,10 +69,11 @@ private:
             AudioController::Instance().PlayOneShot(AudioName::Bishop_Skill);
             const float cast = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "Bishop_Skill", false, kBlend);
             const Ref<AITransform> view = owner->aiView.Lock();
-            const Ref<EffectPlay> glow = PlayUnder(EffectName::FaZhang_Glow, view->WeaponPoint.Lock());
+            const Ref<EffectPlay> glow =
+                Battlefield::PlayEffectUnder(EffectName::FaZhang_Glow, view->WeaponPoint.Lock());
             co_await Seconds(cast * kGlowShare);
             if (!owner->CanAct()) co_return;
-            if (glow) Recover(glow->effect);
+            if (glow) Battlefield::RecoverEffect(glow->effect);
             if (owner->hp == maxHp) {
                 ReleaseLightBall(owner, view->WeaponPoint.Lock());
             } else {

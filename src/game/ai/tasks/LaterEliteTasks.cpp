@@ -361,16 +361,8 @@ protected:
     }
 
     TaskStatus OnUpdate() override {
-        AiCtrl->FightingCtrl->nextAP = attackPoint;
-        AiCtrl->FightingCtrl->currentAP = attackPoint;
-        BTGlobalDataController& shared = AiCtrl->BehavCtrl->BTGlobalData;
-        if (!attackPoint) {
-            shared.TargetPosition = ActionOwner->view()->Position();
-            shared.TargetPT = TargetPointType::Attack;
-        } else {
-            shared.TargetPosition = attackPoint->pos;
-            shared.TargetPT = index == 1 ? TargetPointType::MeleeAttack : TargetPointType::Attack;
-        }
+        GoToAttackPoint(*AiCtrl, *ActionOwner, attackPoint,
+                        attackPoint && index == 1 ? TargetPointType::MeleeAttack : TargetPointType::Attack);
         return TaskStatus::Success;
     }
 

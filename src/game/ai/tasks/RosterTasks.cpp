@@ -246,11 +246,7 @@ protected:
             index = maunder ? maunder->runAwayIndex : 0;
             point = attackPoints[index >= 0 && index < attackPoints.Count() ? index : 0];
         }
-        AiCtrl->FightingCtrl->nextAP = point;
-        AiCtrl->FightingCtrl->currentAP = point;
-        BTGlobalDataController& shared = AiCtrl->BehavCtrl->BTGlobalData;
-        shared.TargetPosition = point ? point->pos : ActionOwner->view()->Position();
-        shared.TargetPT = TargetPointType::Attack;
+        GoToAttackPoint(*AiCtrl, *ActionOwner, point);
         return TaskStatus::Success;
     }
 

@@ -101,6 +101,24 @@ protected:
         flag = IsAlive(fight.Target());
     }
 
+    /// A seek that looks until it holds a target: its time from the spawn record, and nothing held yet.
+    void StartLooking() {
+        TimeActionBase::OnStart();
+        CastTime = ActionOwner->AiInfo->seekEnemyTime;
+        flag = false;
+    }
+
+    /// Looks again while it holds no target, in the aiming pose with the bow where it knows every queue. False while
+    /// there is no player yet.
+    bool LookAgain(bool knowsEveryQueue) {
+        if (!Battlefield::PlayerRole()) return false;
+        if (!flag) {
+            TakeAimingPose(ActionOwner, knowsEveryQueue);
+            SeakTargetFunc(knowsEveryQueue, true);
+        }
+        return true;
+    }
+
     static bool IsAlive(const Ref<IBiology>& target) { return target && !target->isDead && !target->destroyed; }
 
     Ref<IBiology> GetNearestHumanBySequence(bool remembersFriend) const {
@@ -145,38 +163,20 @@ protected:
 
 /// Seeks every tick until it holds a living target, and takes at least the spawn record's time over it.
 class SeekTarget : public SeekTargetBase {
-    void OnStart() override {
-        TimeActionBase::OnStart();
-        CastTime = ActionOwner->AiInfo->seekEnemyTime;
-        flag = false;
-    }
+    void OnStart() override { StartLooking(); }
 
     TaskStatus OnUpdate() override {
-        if (!Battlefield::PlayerRole()) return TaskStatus::Running;
-        if (!flag) {
-            TakeAimingPose(ActionOwner);
-            SeakTargetFunc(true, true);
-        }
-        return flag && IsTimeUp() ? TaskStatus::Success : TaskStatus::Running;
+        return LookAgain(true) && flag && IsTimeUp() ? TaskStatus::Success : TaskStatus::Running;
     }
 };
 REGISTER_CLASS(SeekTarget);
 
 /// As the fight opens: done as soon as it has a target, or when the time is up without one.
 class SeekTargetAtStart : public SeekTargetBase {
-    void OnStart() override {
-        TimeActionBase::OnStart();
-        CastTime = ActionOwner->AiInfo->seekEnemyTime;
-        flag = false;
-    }
+    void OnStart() override { StartLooking(); }
 
     TaskStatus OnUpdate() override {
-        if (!Battlefield::PlayerRole()) return TaskStatus::Running;
-        if (!flag) {
-            TakeAimingPose(ActionOwner, false);
-            SeakTargetFunc(false, true);
-        }
-        return flag || IsTimeUp() ? TaskStatus::Success : TaskStatus::Running;
+        return LookAgain(false) && (flag || IsTimeUp()) ? TaskStatus::Success : TaskStatus::Running;
     }
 };
 REGISTER_CLASS(SeekTargetAtStart);
@@ -384,39 +384,43 @@ protected:
     bool isBreak = false;
 };
 
-class AimingTargetCanBreakByHurt : public AimingWithWarning {
+/// An aim that news of its own actor breaks; its warning comes down however it ends.
+class BreakableAiming : public AimingWithWarning {
+protected:
+    /// Starts or stops hearing the news that breaks the aim.
+    virtual void Listen(bool on) = 0;
+
     void OnStart() override {
         AimingWithWarning::OnStart();
-        Events::Event_AiHurt.Register({this, &AimingTargetCanBreakByHurt::OnHurt});
+        Listen(true);
     }
 
-    void OnHurt(const Ref<IHitObject>&, const Ref<AIBase>& aiBase) {
+    void BreakIfOwn(const Ref<AIBase>& aiBase) {
         if (aiBase == ActionOwner.Lock()) Break();
     }
 
     void OnEnd() override {
         AimingWithWarning::OnEnd();
         Events::Event_BreakAimingTip.Dispatch(ActionOwner, grenadeName, 0);
+        Listen(false);
+    }
+};
+
+class AimingTargetCanBreakByHurt : public BreakableAiming {
+    void Listen(bool on) override {
+        if (on) return Events::Event_AiHurt.Register({this, &AimingTargetCanBreakByHurt::OnHurt});
         Events::Event_AiHurt.Unregister({this, &AimingTargetCanBreakByHurt::OnHurt});
     }
+    void OnHurt(const Ref<IHitObject>&, const Ref<AIBase>& aiBase) { BreakIfOwn(aiBase); }
 };
 REGISTER_CLASS(AimingTargetCanBreakByHurt);
 
-class AimingTargetCanBreakByWeak : public AimingWithWarning {
-    void OnStart() override {
-        AimingWithWarning::OnStart();
-        Events::Event_AIWeak.Register({this, &AimingTargetCanBreakByWeak::OnWeak});
-    }
-
-    void OnWeak(const Ref<AIBase>& aiBase) {
-        if (aiBase == ActionOwner.Lock()) Break();
-    }
-
-    void OnEnd() override {
-        AimingWithWarning::OnEnd();
-        Events::Event_BreakAimingTip.Dispatch(ActionOwner, grenadeName, 0);
+class AimingTargetCanBreakByWeak : public BreakableAiming {
+    void Listen(bool on) override {
+        if (on) return Events::Event_AIWeak.Register({this, &AimingTargetCanBreakByWeak::OnWeak});
         Events::Event_AIWeak.Unregister({this, &AimingTargetCanBreakByWeak::OnWeak});
     }
+    void OnWeak(const Ref<AIBase>& aiBase) { BreakIfOwn(aiBase); }
 };
 REGISTER_CLASS(AimingTargetCanBreakByWeak);
 

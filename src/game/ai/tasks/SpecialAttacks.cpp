@@ -8,7 +8,6 @@
 #include "game/ai/actor/control/MoveController.h"
 #include "game/ai/tasks/TaskBases.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/core/events/Events.h"
 #include "game/core/pools/EffectController.h"
 #include "game/core/util/Entities.h"
@@ -26,18 +25,6 @@ Quat FacingAwayFrom(Vec3 from, Vec3 target) {
     if (up == Vec3(0)) return Quat();
     const Vec3 side = Abs(Dot(up, kRight)) < 0.99f ? kRight : kForward;
     return LookRotation(Normalized(Cross(side, up)), up);
-}
-
-/// Under `parent`; in a battle the battle takes back whatever is still out when it ends.
-Ref<EffectPlay> PlayUnder(EffectName name, const Ref<Entity>& parent) {
-    if (const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>()) return effects->Play(name, parent);
-    return EffectController::Instance().Play(name, parent);
-}
-
-void Recover(const Ref<EffectAbstract>& effect) {
-    if (!effect) return;
-    if (const Ref<BattleEffectCtrl> effects = BattleCtrl<BattleEffectCtrl>()) return effects->Recover(effect);
-    EffectController::Instance().Recover(effect);
 }
 
 }  // namespace
@@ -155,7 +142,7 @@ class CultistsAttack : public TimeActionBase {
         ActionOwner->ChangeStation(AIState::Attack);
         const Ref<AITransform> view = ActionOwner->aiView.Lock();
         if (const Ref<EffectPlay> glow =
-                view ? PlayUnder(EffectName::FaZhang_GlowLoop, view->WeaponPoint.Lock()) : nullptr) {
+                view ? Battlefield::PlayEffectUnder(EffectName::FaZhang_GlowLoop, view->WeaponPoint.Lock()) : nullptr) {
             fog = glow->effect;
         }
     }
@@ -172,7 +159,7 @@ class CultistsAttack : public TimeActionBase {
         co_await Seconds(CastTime);
         const Ref<AITransform> view = ActionOwner->aiView.Lock();
         if (!view || !view->HeadPoint || end) co_return;
-        const Ref<EffectPlay> play = PlayUnder(EffectName::Guangqiu_Black, view->HeadPoint.Lock());
+        const Ref<EffectPlay> play = Battlefield::PlayEffectUnder(EffectName::Guangqiu_Black, view->HeadPoint.Lock());
         if (!play || !play->effect) co_return;
         const Ref<Entity> ball = play->effect->entity;
         ball->SetPosition(view->HeadPoint->Position());
@@ -191,7 +178,7 @@ class CultistsAttack : public TimeActionBase {
         flying = nullptr;
         if (light) {
             light->RecoveEff -= {this, &CultistsAttack::OnBallDone};
-            if (const auto effect = light->entity->Get<EffectAbstract>()) Recover(effect);
+            if (const auto effect = light->entity->Get<EffectAbstract>()) Battlefield::RecoverEffect(effect);
         }
         casting.Stop();
         casting = {};
@@ -215,7 +202,7 @@ class CultistsAttack : public TimeActionBase {
         // A ball in flight goes on, but no longer casts the next.
         if (const Ref<LightBall> light = flying.Lock()) light->RecoveEff -= {this, &CultistsAttack::OnBallDone};
         flying = nullptr;
-        Recover(fog.Lock());
+        Battlefield::RecoverEffect(fog.Lock());
         fog = nullptr;
     }
 

@@ -185,6 +185,13 @@ void MarkFirstAttacker(const Ref<AIBase>& attacker, const Ref<IBiology>& target)
     Events::Event_FalconProtection.Dispatch();
 }
 
+void GoToAttackPoint(AiController& ctrl, const AIBase& actor, const Ref<AIPointInfo>& point, TargetPointType kind) {
+    ctrl.FightingCtrl->nextAP = ctrl.FightingCtrl->currentAP = point;
+    BTGlobalDataController& shared = ctrl.BehavCtrl->BTGlobalData;
+    shared.TargetPosition = point ? point->pos : actor.view()->Position();
+    shared.TargetPT = kind;
+}
+
 Quat FacingOf(const Entity& body, Vec3 point) {
     const Vec3 offset = point - body.Position();
     return offset.x == 0 && offset.z == 0 ? body.Rotation() : LookRotation(Vec3(offset.x, 0, offset.z));

@@ -102,5 +102,9 @@ TaskStatus TurnTowards(Entity& body, Quat goal, float maxDegrees, float epsilon)
 void MarkFirstAttacker(const Ref<AIBase>& attacker, const Ref<IBiology>& target);
 /// The level facing from the body to the point.
 Quat FacingOf(const Entity& body, Vec3 point);
+/// Makes the point the attack point that the actor goes to, and leaves its place in the tree's data for the move that
+/// follows: without a point, the actor's own place.
+void GoToAttackPoint(AiController& ctrl, const AIBase& actor, const Ref<AIPointInfo>& point,
+                     TargetPointType kind = TargetPointType::Attack);
 
 }  // namespace game::tasks

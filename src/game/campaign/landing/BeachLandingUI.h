@@ -2,17 +2,11 @@
 
 #include "engine/scene/Routine.h"
 #include "engine/scene/tween/TweenComponent.h"
+#include "engine/ui/Forward.h"
 #include "game/campaign/modes/land/LandChapters.h"
 #include "game/data/enums/CampaignEnums.h"
 #include "game/resources/download/ChapterHotLandDownloadQueue.h"
 #include "game/ui/framework/UIViewBase.h"
-
-namespace engine {
-class Canvas;
-class Image;
-class Label;
-class Sprite;
-}  // namespace engine
 
 namespace game {
 

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "engine/scene/tween/TweenComponent.h"
+#include "engine/ui/Forward.h"
 #include "game/ui/framework/UIBtnBase.h"
-
-namespace engine {
-class Image;
-class Label;
-class Sprite;
-}  // namespace engine
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Forward.h"
 #include "game/campaign/Chapter.h"
 
 namespace engine {
-class Animator;
 class Camera;
 }  // namespace engine
 

@@ -30,7 +30,12 @@ SQL_COLUMNS(MagickaMonsterSkillData, element, property1, property2, property3, p
             property7, property8);
 SQL_COLUMNS(MagickaMilepostTimeData, starTime, endTime, cycle, reward);
 SQL_COLUMNS(MagickaMilepostRewardData, type, num, reward1, reward2, num1, num2, condition, nextCondition);
-SQL_COLUMNS(MagickaRankRewardData, rank, rankType, type, reward1, num1, reward2, num2, reward3, num3, name);
+void MagickaRankRewardData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(rank, rankType, type);
+    DescribeRewards(fields);
+    FIELDS(name);
+}
 SQL_COLUMNS(MagickaRankTimeData, starSeason, endSeason, reward, cycle);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/data/enums/GVEEnums.h"
 #include "game/data/enums/WeaponEnums.h"
 #include "game/data/store/SqlData.h"
+#include "game/data/tables/RewardTables.h"
 
 namespace game {
 
@@ -149,16 +150,10 @@ struct MagickaMilepostRewardData : SqlData {
 };
 
 /// A reward bracket of the GVE leaderboard.
-struct MagickaRankRewardData : SqlData {
-    std::string rank;     ///< A place, or "from_to".
-    int rankType = 0;     ///< 1 one place, 2 a range of places, 3 a band of percentiles.
-    int type = 0;         ///< Its set.
-    std::string reward1;  ///< A CheakPassRewardType.
-    int num1 = 0;
-    std::string reward2;
-    int num2 = 0;
-    std::string reward3;
-    int num3 = 0;
+struct MagickaRankRewardData : SqlData, BracketRewards {
+    std::string rank;  ///< A place, or "from_to".
+    int rankType = 0;  ///< 1 one place, 2 a range of places, 3 a band of percentiles.
+    int type = 0;      ///< Its set.
     std::string name;  ///< Text key.
 
     void Describe(Fields& fields) override;

@@ -12,7 +12,12 @@ CONFIG_TABLE(CheckPassRewardData);
 CONFIG_TABLE(CheckPassMissionData);
 
 SQL_COLUMNS(RankData, name, rank, level, mode, cup, icon, addition, headFrame, nextCup, baseReward, maxCup, rankLevel);
-SQL_COLUMNS(RankListData, rank, rankType, reward1, num1, reward2, num2, reward3, num3, name, season, headFrame);
+void RankListData::Describe(Fields& fields) {
+    SqlData::Describe(fields);
+    FIELDS(rank, rankType);
+    DescribeRewards(fields);
+    FIELDS(name, season, headFrame);
+}
 SQL_COLUMNS(SeasonData, seasonName, seasonStart, seasonEnd);
 SQL_COLUMNS(CheckPassRewardData, CheckPassScore, basalReward, basalNum, baseIcon, extraReward, extraNum, extraIcon,
             extra2Reward, extra2Num, extra2Icon, rewardType, SpecialReward);

@@ -2,6 +2,7 @@
 
 #include "game/data/enums/PVPEnums.h"
 #include "game/data/store/SqlData.h"
+#include "game/data/tables/RewardTables.h"
 
 namespace game {
 
@@ -26,15 +27,9 @@ struct RankData : SqlData {
 };
 
 /// A reward bracket of a PVP season's leaderboard.
-struct RankListData : SqlData {
-    std::string rank;     ///< A place, or "from_to".
-    int rankType = 0;     ///< 1 one place, 2 a range of places, 3 a band of percentiles.
-    std::string reward1;  ///< A CheakPassRewardType; "0" for none.
-    int num1 = 0;
-    std::string reward2;
-    int num2 = 0;
-    std::string reward3;
-    int num3 = 0;
+struct RankListData : SqlData, BracketRewards {
+    std::string rank;  ///< A place, or "from_to".
+    int rankType = 0;  ///< 1 one place, 2 a range of places, 3 a band of percentiles.
     std::string name;  ///< Text key.
     int season = 0;
     int headFrame = 0;

@@ -13,6 +13,8 @@ CONFIG_TABLE(WatchAdRewardData);
 CONFIG_TABLE(PrivilegeCardData);
 CONFIG_TABLE(Rate);
 
+void BracketRewards::DescribeRewards(Fields& fields) { FIELDS(reward1, num1, reward2, num2, reward3, num3); }
+
 SQL_COLUMNS(Holiday, startTime, endTime, name);
 SQL_COLUMNS(HolidayGoodsData, name, Holiday, type, order, lockNeed, icon, describe, describeNum, goodsType, goodsNum,
             costType, costNum);

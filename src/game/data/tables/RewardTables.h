@@ -6,6 +6,20 @@
 
 namespace game {
 
+/// The three rewards of a leaderboard's bracket, as their columns: each a CheakPassRewardType's name ("0" for none)
+/// and its amount.
+struct BracketRewards {
+    std::string reward1;
+    int num1 = 0;
+    std::string reward2;
+    int num2 = 0;
+    std::string reward3;
+    int num3 = 0;
+
+    /// Lists the six columns, in this order.
+    void DescribeRewards(Fields& fields);
+};
+
 /// When a holiday event runs, in local time.
 struct Holiday : SqlData {
     DateTime startTime;

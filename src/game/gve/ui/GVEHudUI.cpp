@@ -294,10 +294,7 @@ Routine GVEHudUI::ShowWeaponOnceLoaded() {
     if (!weapon || !weapon->info) co_return;
     for (const Weak<CrosshairBase>& sight : {CompositeBowAim, HandCrossbowAim, HiddenAim})
         if (sight) sight->OnActive(false);
-    const WeaponType type = weapon->info->type;
-    weapon->weaponStar = type == WeaponType::Hidden     ? HiddenAim
-                         : type == WeaponType::HandArch ? HandCrossbowAim
-                                                        : CompositeBowAim;
+    weapon->weaponStar = CrosshairBase::ForWeapon(weapon->info->type, CompositeBowAim, HandCrossbowAim, HiddenAim);
     if (weapon->weaponStar) weapon->weaponStar->OnActive(true);
 }
 

@@ -13,7 +13,7 @@
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/data/tables/WeaponTables.h"
-#include "game/modes/gamble/CheckPassActivitySystem.h"
+#include "game/pass/CheckPassActivitySystem.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/BreakLevels.h"
 #include "game/progression/weapons/WeaponSystem.h"

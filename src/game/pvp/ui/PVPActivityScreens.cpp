@@ -20,7 +20,7 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/events/RewardLine.h"
-#include "game/gve/GameData.h"
+#include "game/pvp/PVPController.h"
 #include "game/pvp/activity/PVPActivitySystem.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
@@ -494,7 +494,7 @@ void UIBattlePVPRankListTaskUI::Describe(Fields& fields) { FIELDS(content, title
 
 void UIBattlePVPRankListTaskUI::Refresh(const Args& args) {
     UIViewPartBase::Refresh(args);
-    const Ref<TaskBase> chosen = GameData::Instance().battleShowTask;
+    const Ref<TaskBase> chosen = PVPController::Instance().battleShowTask;
     if (RunningKind<BattlePVEController>() || !chosen) {
         SetShown(content, false);
         return;

@@ -93,19 +93,27 @@ void PVPDownloadUI::Refresh(const Args& args) {
     if (season.realCurrentSeasonInfo) return AfterSeason();
     OpenTopMenu();
     ShowLoading(true);
+    AskTime(onSeasonTime, "asking the time for the season");
+}
+
+void PVPDownloadUI::AskTime(const Callback<>& then, std::string_view asking) {
     NetTimeService& time = NetTimeService::Instance();
-    time.GetTimeSuccessCallBack.Remove(onSeasonTime);
-    time.GetTimeSuccessCallBack.Add(onSeasonTime);
+    time.GetTimeSuccessCallBack.Remove(then);
+    time.GetTimeSuccessCallBack.Add(then);
     time.GetTimeFailedCallBack.Remove(onTimeFailed);
     time.GetTimeFailedCallBack.Add(onTimeFailed);
-    GameDebug::Log("PVP gate: asking the time for the season");
+    GameDebug::Log("PVP gate: {}", asking);
     time.GetServerTime();
 }
 
-void PVPDownloadUI::AfterSeason() {
+void PVPDownloadUI::StopAsking(const Callback<>& then) {
     NetTimeService& time = NetTimeService::Instance();
-    time.GetTimeSuccessCallBack.Remove(onSeasonTime);
+    time.GetTimeSuccessCallBack.Remove(then);
     time.GetTimeFailedCallBack.Remove(onTimeFailed);
+}
+
+void PVPDownloadUI::AfterSeason() {
+    StopAsking(onSeasonTime);
     GameDebug::Log("PVP gate: judging the version");
     PVPServer& server = PVPServer::Instance();
     server.JudgePVPVersion();
@@ -132,19 +140,12 @@ void PVPDownloadUI::CheckServerTime() {
     NetTimeService& time = NetTimeService::Instance();
     if (time.IsServerTime) return CheckAssets();
     ShowLoading(true);
-    time.GetTimeSuccessCallBack.Remove(onLaterTime);
-    time.GetTimeSuccessCallBack.Add(onLaterTime);
-    time.GetTimeFailedCallBack.Remove(onTimeFailed);
-    time.GetTimeFailedCallBack.Add(onTimeFailed);
-    GameDebug::Log("PVP gate: asking the time");
-    time.GetServerTime();
+    AskTime(onLaterTime, "asking the time");
 }
 
 void PVPDownloadUI::AfterTime() {
     GameDebug::Log("PVP gate: the time is known");
-    NetTimeService& time = NetTimeService::Instance();
-    time.GetTimeSuccessCallBack.Remove(onLaterTime);
-    time.GetTimeFailedCallBack.Remove(onTimeFailed);
+    StopAsking(onLaterTime);
     ShowLoading(false);
     CheckAssets();
 }

@@ -45,6 +45,9 @@ private:
     void AfterSeason();
     void JudgeVersion(PVPVersionResult result);
     void CheckServerTime();
+    /// Asks the server's time, to go on at `then`, or at the refusal when there is no answer.
+    void AskTime(const Callback<>& then, std::string_view asking);
+    void StopAsking(const Callback<>& then);
     void OnTimeFailed();
     void AfterTime();
     void CheckAssets();

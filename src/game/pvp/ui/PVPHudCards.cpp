@@ -545,7 +545,7 @@ void UIPVPHpChange::ChangeHp(const Ref<PVPAttacker>& ai, float hp) {
 }
 
 void UIPVPHpChange::CloseHp() {
-    if (UIPVPTargetInfo::pvpHpController) UIPVPTargetInfo::pvpHpController->RemoveIcon(pVPAttacker.Lock());
+    if (const Ref<PVPHpController> numbers = owner.Lock()) numbers->RemoveIcon(pVPAttacker.Lock());
 }
 
 void UIPVPHpChange::LateUpdate() {
@@ -607,6 +607,7 @@ Ref<UIPVPHpChange> PVPHpController::AddIcon(const Ref<PVPAttacker>& ai, float hp
         }
     const Ref<UIPVPHpChange> number = pool->Spawn<UIPVPHpChange>();
     if (!number) return nullptr;
+    number->owner = this;
     number->ChangeHp(ai, hp);
     propIconDic.Set(ai.Get(), number);
     return number;

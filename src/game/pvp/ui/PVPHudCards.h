@@ -11,6 +11,7 @@ class IRole;
 class ISpecialState;
 class PropertyModifier;
 class PVPAttacker;
+class PVPHpController;
 class RoleScoreInfo;
 class SealInfo;
 class TemplatePool;
@@ -208,6 +209,8 @@ public:
     Vec2 offset{0, 60};
     Vec3 setPos{0};
     Weak<PVPAttacker> pVPAttacker;
+    /// The numbers' keeper, to which it hands itself back when its time is up.
+    Weak<PVPHpController> owner;
 
     void Describe(Fields& fields) override { FIELDS(hpText, offset); }
     void ChangeHp(const Ref<PVPAttacker>& ai, float hp);
@@ -259,8 +262,7 @@ public:
     Weak<IRole> currentTarget;
     Ref<RoleScoreInfo> playerScoreInfo;
     Ref<PVPCampIconController> pvpCampIconController;
-    /// Shared, so that a floating number can hand itself back.
-    static inline Ref<PVPHpController> pvpHpController;
+    Ref<PVPHpController> pvpHpController;
 
     void Describe(Fields& fields) override;
     void Refresh(const Args& args) override;

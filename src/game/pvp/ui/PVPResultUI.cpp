@@ -41,6 +41,7 @@ namespace game {
 using UIParts::SetShown;
 
 REGISTER_CLASS(PVPResultUI);
+REGISTER_CLASS(PVPResultRow);
 
 namespace {
 
@@ -268,33 +269,33 @@ void PVPResultUI::FillCamps() {
     SetText(loseTitleText, Tr(zl ? "TeamWar10" : "TeamWar11"));
 }
 
+void PVPResultRow::Describe(Fields& fields) {
+    FIELDS(ScoreImage, icon, WeaponImage, RankText, NameText, ScoreText, DamageText, KDAText, KDAScoreText, Seals,
+           jubao);
+}
+
 void PVPResultUI::FillRow(const Ref<Entity>& row, const Ref<RoleScoreInfo>& record, bool camp) {
+    const Ref<PVPResultRow> parts = row->Get<PVPResultRow>();
     const Ref<IRole> role = record->role.Lock();
     const Ref<PVPBattleRoleInfo> info = role ? PVPBattleRoleInfo::Of(role) : nullptr;
     const bool mine = IsPlayer(role);
     const Color colour = RowColour(info, mine, camp);
     if (const Ref<Image> image = row->Get<Image>()) image->color = colour;
-    if (const Ref<Entity> score = row->FindDescendant("ScoreImage"))
-        if (const Ref<Image> image = score->Get<Image>()) image->color = colour;
-    const auto text = [&row](const char* name, const std::string& value) {
-        if (const Ref<Entity> child = row->FindDescendant(name))
-            if (const Ref<Label> label = child->Get<Label>()) label->SetText(value);
-    };
-    text("RankText", std::to_string(record->Rank() + 1));
-    text("KDAText", Format("{0}/{1}", record->KillCount(), record->DeathCount()));
-    text("KDAScoreText", std::to_string(record->TotalScore()));
+    if (!parts) return;
+    if (parts->ScoreImage) parts->ScoreImage->color = colour;
+    SetText(parts->RankText, std::to_string(record->Rank() + 1));
+    SetText(parts->KDAText, Format("{0}/{1}", record->KillCount(), record->DeathCount()));
+    SetText(parts->KDAScoreText, std::to_string(record->TotalScore()));
     if (info) {
-        if (const Ref<Entity> icon = row->FindDescendant("Image"))
-            if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(info->icon);
-        text("ScoreText", PVPResultRules::Plain(info->GetMaxHp()));
-        text("NameText", mine ? Tr("PVPbattle05") : info->name);
-        text("DamageText", std::to_string(PVPResultRules::HalfEven(info->GetStaticDamange())));
-        if (const Ref<Entity> weapon = row->FindDescendant("WeaponImage"); weapon && info->weaponInfo)
-            if (const Ref<Image> image = weapon->Get<Image>())
-                Util::LoadSprite(image, "UI/Gift/weapon/" + info->weaponInfo->name);
-        if (const Ref<Entity> seals = row->FindDescendant("Seals")) FillSeals(seals, *info);
+        if (parts->icon) parts->icon->SetSprite(info->icon);
+        SetText(parts->ScoreText, PVPResultRules::Plain(info->GetMaxHp()));
+        SetText(parts->NameText, mine ? Tr("PVPbattle05") : info->name);
+        SetText(parts->DamageText, std::to_string(PVPResultRules::HalfEven(info->GetStaticDamange())));
+        if (parts->WeaponImage && info->weaponInfo)
+            Util::LoadSprite(parts->WeaponImage.Lock(), "UI/Gift/weapon/" + info->weaponInfo->name);
+        if (parts->Seals) FillSeals(parts->Seals.Lock(), *info);
     }
-    if (const Ref<Entity> report = row->FindDescendant("jubao")) BindReport(row, report, mine);
+    if (parts->jubao) BindReport(parts->jubao.Lock(), parts->NameText, mine);
 }
 
 Color PVPResultUI::RowColour(const Ref<PVPBattleRoleInfo>& info, bool mine, bool camp) {
@@ -327,16 +328,15 @@ void PVPResultUI::FillSeals(const Ref<Entity>& seals, const PVPBattleRoleInfo& i
     }
 }
 
-void PVPResultUI::BindReport(const Ref<Entity>& row, const Ref<Entity>& report, bool mine) {
+void PVPResultUI::BindReport(const Ref<Entity>& report, const Weak<Label>& name, bool mine) {
     report->SetActive(!mine);
     const Ref<UIBtnBase> button = report->Get<UIBtnBase>();
     if (!button) return;
     button->SetInteractable(true);
-    const Weak<Entity> name = row->FindDescendant("NameText");
     if (boundReports.Contains(button)) return;
     boundReports.Add(button);
     button->AddListener({this, [name, button = Weak<UIBtnBase>(button)] {
-                             const std::string who = name ? name->Get<Label>()->GetText() : "";
+                             const std::string who = name ? name->GetText() : "";
                              Completion<> done = [button] {
                                  if (button) button->SetInteractable(false);
                              };

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/core/BattleStatic.h"
 #include "game/ui/framework/UIViewBase.h"
-
-namespace engine {
-class Label;
-}
 
 namespace game {
 
@@ -42,6 +39,16 @@ private:
 };
 
 }  // namespace PVPResultRules
+
+/// A line of the result's rankings, its parts bound in the layout.
+class PVPResultRow : public WidgetComponent {
+public:
+    Weak<Image> ScoreImage, icon, WeaponImage;
+    Weak<Label> RankText, NameText, ScoreText, DamageText, KDAText, KDAScoreText;
+    Weak<Entity> Seals, jubao;
+
+    void Describe(Fields& fields) override;
+};
 
 /// After a match: the ranking of all eight (or the two camps), then the rewards: place, cups, score by kind, PVP gold
 /// by part, the ad's double and premium's bonus. Quitting leaves the battle.
@@ -95,7 +102,7 @@ private:
     /// One slot a shape, in shape order, shows the seal of that shape that the fighter wears.
     static void FillSeals(const Ref<Entity>& seals, const PVPBattleRoleInfo& info);
     /// The report button is for the others' rows, and is bound once a button.
-    void BindReport(const Ref<Entity>& row, const Ref<Entity>& report, bool mine);
+    void BindReport(const Ref<Entity>& report, const Weak<Label>& name, bool mine);
     void FillReward();
     Ref<PVPPlayerResult> Result() const;
     /// False when the match earned no activity points.

@@ -15,7 +15,6 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/RankTables.h"
-#include "game/gve/GameData.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/ui/PVPLobby.h"
 #include "game/pvp/ui/RankAwards.h"
@@ -271,7 +270,7 @@ void PVPRankingTaskItem::OnClickBtn() {
         case L::Nowhere: return;
         case L::Battle: return toLobby([](PVPmainUI& lobby) { lobby.EnterBattle(); });
         case L::BattleShowingTask:
-            GameData::Instance().battleShowTask = task;
+            PVPController::Instance().battleShowTask = task;
             return toLobby([](PVPmainUI& lobby) { lobby.EnterBattle(); });
         case L::SoloBattle:
             return toLobby([](PVPmainUI& lobby) { TeamMode() ? lobby.SelectPVPMode() : lobby.EnterBattle(); });
@@ -291,7 +290,7 @@ void PVPRankingTaskItem::OnClickBtn() {
         case L::MapBattle: {
             const int map = mapOfTask();
             if (map == kNoTaskMap) return;
-            GameData::Instance().battleShowTask = task;
+            PVPController::Instance().battleShowTask = task;
             return CloseFirst({this, [map] {
                                    if (const Ref<PVPmainUI> lobby = OpenLobby()) lobby->EnterBattle(map);
                                }});

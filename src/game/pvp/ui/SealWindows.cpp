@@ -183,17 +183,16 @@ void SealItem::Click() {
 // ShowGetSealsPopWin
 
 void ShowGetSealsPopWin::Describe(Fields& fields) {
-    UIViewBase::Describe(fields);
-    FIELDS(itemTemplate, smallItemTemplate, parent, smallParent, mask, Confirm_btn, Cancel_btn, ContinueBtn);
+    ChestRevealWindow::Describe(fields);
+    FIELDS(smallItemTemplate, smallParent, Cancel_btn);
 }
 
 void ShowGetSealsPopWin::OnChildStart() {
-    UIViewBase::OnChildStart();
+    ChestRevealWindow::OnChildStart();
     itempool = New<TemplatePool>(itemTemplate, parent);
     smallItempool = New<TemplatePool>(smallItemTemplate, smallParent);
     Confirm_btn->AddListener({this, [this] { CloseSelf(); }});
     Cancel_btn->AddListener({this, [this] { CloseSelf(); }});
-    ContinueBtn->AddListener({this, &ShowGetSealsPopWin::TimeLineContinue});
 }
 
 void ShowGetSealsPopWin::OnPhysicalBack() {
@@ -204,7 +203,7 @@ void ShowGetSealsPopWin::OnPhysicalBack() {
 
 void ShowGetSealsPopWin::Refresh(const Args& args) {
     reveal.Stop();
-    timeLine.Stop();
+    opening.Stop();
     Cancel_btn->SetInteractable(false);
     Confirm_btn->entity->SetActive(false);
     ContinueBtn->entity->SetActive(false);
@@ -231,14 +230,6 @@ void ShowGetSealsPopWin::Refresh(const Args& args) {
     } else {
         PlayTimeLine = false;
     }
-}
-
-void ShowGetSealsPopWin::OnCloseStart() {
-    UIViewBase::OnCloseStart();
-    reveal.Stop();
-    // An opening left waiting for the player would otherwise stay on the screen after its window.
-    timeLine.Stop();
-    PlayTimeLine = false;
 }
 
 void ShowGetSealsPopWin::StartReveal() { reveal = StartRoutine(Reveal()); }
@@ -294,37 +285,25 @@ List<Ref<Entity>> ShowGetSealsPopWin::PrepareSmall() {
 
 void ShowGetSealsPopWin::ShowTimeLine() {
     Events::Newbie_OpenPVPBox.Dispatch();
-    const Ref<AnimatorObject> opening = timeLine.Place("Treasurechest_01", {this, &ShowGetSealsPopWin::PauesTimeLine},
-                                                       {this, [this] {
-                                                            PlayTimeLine = false;
-                                                            if (!infos.IsEmpty() && !reveal.IsRunning()) StartReveal();
-                                                        }});
+    const Ref<AnimatorObject> chestOpening =
+        opening.Place("Treasurechest_01", {this, &ShowGetSealsPopWin::PauesTimeLine},
+                      {this, [this] {
+                           PlayTimeLine = false;
+                           if (!infos.IsEmpty() && !reveal.IsRunning()) StartReveal();
+                       }});
     PlayTimeLine = true;
-    if (!opening) {
+    if (!chestOpening) {
         // Without the chest's opening the seals are shown at once.
         PlayTimeLine = false;
         if (!infos.IsEmpty() && !reveal.IsRunning()) StartReveal();
         return;
     }
-    if (const Ref<ChestTimeLine> chest = opening->entity->Get<ChestTimeLine>())
+    if (const Ref<ChestTimeLine> chest = chestOpening->entity->Get<ChestTimeLine>())
         chest->SetData(infos, chest_data ? chest_data->prefab : 0);
-    timeLine.Start();
+    opening.Start();
 }
 
-void ShowGetSealsPopWin::PauesTimeLine() {
-    timeLine.HoldAfterCue({this, [this] {
-                               Log::Info("The chest's opening waits for the player");
-                               ContinueBtn->entity->SetActive(true);
-                           }});
-}
-
-void ShowGetSealsPopWin::TimeLineContinue() {
-    ContinueBtn->entity->SetActive(false);
-    AudioController::Instance().PlayOneShot(AudioName::Stone_04);
-    timeLine.Resume();
-}
-
-void ShowGetSealsPopWin::Pause() { timeLine.Pause(); }
+void ShowGetSealsPopWin::Pause() { opening.Pause(); }
 
 // ShowGetSealDazzlePopWin
 

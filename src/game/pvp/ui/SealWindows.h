@@ -2,8 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/pvp/ui/ChestRevealWindow.h"
 #include "game/ui/framework/UIViewBase.h"
-#include "game/ui/framework/widgets/ChestOpening.h"
 #include "game/ui/framework/widgets/PooledLists.h"
 
 namespace game {
@@ -51,22 +51,19 @@ private:
 /// Reveals the seals that a chest, a reward or a level-up has given, one after another. The arguments are the list of
 /// seals and, optionally, the chest's row or `false` for no mask over the rest of the screen. A chest opens first, and
 /// its seals come once it has burst.
-class ShowGetSealsPopWin : public UIViewBase {
+class ShowGetSealsPopWin : public ChestRevealWindow {
 public:
-    Weak<Entity> itemTemplate, smallItemTemplate, parent, smallParent, mask;
-    Weak<UIBtnBase> Confirm_btn, Cancel_btn, ContinueBtn;
+    Weak<Entity> smallItemTemplate, smallParent;
+    Weak<UIBtnBase> Cancel_btn;
 
     void Describe(Fields& fields) override;
     void OnChildStart() override;
     void Refresh(const Args& args) override;
-    void OnCloseStart() override;
     /// Opens a chest that waits for the player, and closes the window only once every seal has been shown.
     void OnPhysicalBack() override;
 
     /// The chest's opening, over the menus; the reveal follows it.
     void ShowTimeLine();
-    void PauesTimeLine();
-    void TimeLineContinue();
     void Pause();
 
 private:
@@ -78,10 +75,7 @@ private:
     Ref<TemplatePool> itempool, smallItempool;
     List<Ref<SealInfo>> infos;
     Ref<ChestData> chest_data;
-    ChestOpening timeLine;
     bool showTimeLine = false;
-    bool PlayTimeLine = false;
-    RoutineHandle reveal;
 };
 
 /// Presents one dazzle seal that has just been obtained.

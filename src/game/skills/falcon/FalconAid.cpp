@@ -19,22 +19,13 @@
 namespace game {
 namespace {
 
-constexpr float kMarkLift = 0.02f;
 constexpr float kLeastSkillInterval = 0.5f;
 /// The normal attack's animation is this long at its own pace.
 constexpr float kNormalAttackLength = 1.0666667f;
 
 constexpr std::string_view kName = "FalconAid";
 
-Ref<ThrowingController> RoleController() {
-    const Ref<Role> role = CardSkill::Player();
-    return role && role->throwingController ? role->throwingController.Lock() : nullptr;
-}
-
-void ShowMarker(bool show) {
-    const Ref<ThrowingController> controller = RoleController();
-    if (controller && controller->ThrowableItem_FalconAid_Fre) controller->ThrowableItem_FalconAid_Fre->SetActive(show);
-}
+void ShowMarker(bool show) { ThrowSequence::ShowPlacementMark(ThrowableItemType::FalconAid, show); }
 
 std::string Figure(float value) { return fmt::format("{:.7g}", value); }
 
@@ -158,7 +149,7 @@ void FalconAid::OnEnter() {
     }
     EnsureRuntimeStatsCached();
     Events::Event_ThrowObject.Register({this, &FalconAid::OnEventGet});
-    if (const Ref<ThrowingController> controller = RoleController()) controller->Active(this);
+    if (const Ref<ThrowingController> controller = ThrowingController::OfPlayer()) controller->Active(this);
 }
 
 void FalconAid::OnRunning(float) {
@@ -166,11 +157,7 @@ void FalconAid::OnRunning(float) {
         enterRejected = false;
         return Exit(false);
     }
-    if (hasReleasedAid) return;
-    const std::optional<Vec3> aimed = ThrowingController::AimedPoint();
-    const Ref<ThrowingController> controller = RoleController();
-    if (!aimed || !controller || !controller->ThrowableItem_FalconAid_Fre) return;
-    controller->ThrowableItem_FalconAid_Fre->SetPosition(*aimed + kUp * kMarkLift);
+    if (!hasReleasedAid) ThrowSequence::PlacementMarkFollowsAim(ThrowableItemType::FalconAid);
 }
 
 void FalconAid::OnEventGet() {
@@ -191,17 +178,13 @@ void FalconAid::OnEventGet() {
     }
     pendingDropPosition = *aimed;
     pendingRuntimeStats = cachedRuntimeStats;
-    Exit(true);
-    Events::Event_ThrowItemStart.Dispatch();
-    if (const Ref<Role> role = CardSkill::Player()) role->ThrowItem(ThrowableItemType::FalconAid);
-    AudioController::Instance().PlayOneShot(AudioName::sfx_player_throw);
-    Events::Event_ThrowItemEnd.Dispatch();
+    ThrowSequence::PlaceAtOnce(this, ThrowableItemType::FalconAid);
 }
 
 // Endings
 
 void FalconAid::OnExit() {
-    if (const Ref<ThrowingController> controller = RoleController()) {
+    if (const Ref<ThrowingController> controller = ThrowingController::OfPlayer()) {
         ShowMarker(false);
         controller->UnActive();
     }

@@ -23,21 +23,10 @@ constexpr float kShotEffectAhead = 1.5f;
 constexpr float kNormalFallback = 0.2f;
 constexpr float kSpecialFallback = 0.5f;
 constexpr float kLeastRest = 0.01f;
-constexpr float kLeastLength = 1e-5f;
 
 constexpr std::string_view kArrowPath = "AIWeapon/Arrow";
 constexpr std::string_view kGrenadePath = "Effect/ThrowableItem_Grenade";
 constexpr std::string_view kEaglePath = "OtherPrefab/Eagle";
-
-Vec3 UnitOrZero(Vec3 vector) {
-    const float length = Length(vector);
-    return length > kLeastLength ? vector / length : Vec3(0);
-}
-
-Vec3 AimPointOf(const AIBase& ai) {
-    const Ref<AITransform> view = ai.aiView.Lock();
-    return view->ChestPoint ? view->ChestPoint->Position() : view->entity->Position();
-}
 
 bool Alive(const Ref<FalconAidRuntimeState>& state) { return state && !state->IsDestroyed() && !state->HasEnded; }
 
@@ -144,7 +133,7 @@ bool FalconAidAttackSchedule::TryNormalAttack(const Ref<FalconAidRuntimeState>& 
     GameDebug::Log("[FalconAid]攻击 尝试普通攻击");
     const Ref<AIBase> target = LiveTarget();
     if (!target || !target->aiView) return false;
-    const Vec3 aim = AimPointOf(*target);
+    const Vec3 aim = FalconAidAimPoint(*target);
     state->SetActionLocked(true);
     state->MarkTargetPending(target);
     const float multiplier = state->Stats.normalAttackSpeedMultiplier;
@@ -169,7 +158,7 @@ void FalconAidAttackSchedule::SpawnArrow(const Ref<FalconAidRuntimeState>& state
                        return;
                    }
                    const Vec3 spawn = self->GetArrowSpawnPosition();
-                   const Vec3 dir = UnitOrZero(to - spawn);
+                   const Vec3 dir = FalconAidUnitOrZero(to - spawn);
                    AudioController::Instance().PlayOneShot(AudioName::Battle_Fire_CompositeBow);
                    const Ref<Entity> arrow = self->CreateArrowGO(spawn);
                    arrow->AddComponent<FalconAidArrowItem>()->Launch(spawn, dir, multiplier * self->arrowSpeed, damage,
@@ -211,7 +200,7 @@ bool FalconAidAttackSchedule::TryEagleCharge(const Ref<FalconAidRuntimeState>& s
     const Ref<AIBase> owner = ActionOwner.Lock();
     if (!target || !target->aiView || !owner || !owner->aiView) return false;
     const Vec3 from = owner->aiView->entity->Position();
-    const Vec3 dir = UnitOrZero(AimPointOf(*target) - from);
+    const Vec3 dir = FalconAidUnitOrZero(FalconAidAimPoint(*target) - from);
     GameDebug::Log("[FalconAid]攻击 猛禽冲刺: 开始, speed={}, damage={}, distance={}, radius={}", eagleFlySpeed,
                    state->Stats.eagleDamage, state->Stats.eagleChargeDistance, state->Stats.eagleChargeRadius);
     state->MarkTargetPending(target);
@@ -253,22 +242,7 @@ void FalconAidAttackSchedule::LaunchEagle(const Ref<FalconAidRuntimeState>& stat
         dash->SetLocalPosition(Vec3(0));
         dash->SetLocalEuler({-90, 0, 0});
     }
-    const float rest = length * (1 - eagleFlyRatio);
-    const Ref<FalconAidAttackSchedule> self = this;
-    auto finish = [self, weakState = Weak(state)] {
-        const Ref<FalconAidRuntimeState> alive = weakState.Lock();
-        if (!Alive(alive)) return;
-        if (const Ref<AIBase> owner = self->ActionOwner.Lock(); owner && self->AiCtrl && self->AiCtrl->AnimCtrl) {
-            GameDebug::Log("[FalconAid] 猛禽冲刺: 播放待机动画");
-            self->AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Idle, owner->AiInfo->idleAnim.Anim(), true);
-        }
-        alive->SetActionLocked(false);
-    };
-    if (rest > kLeastRest) {
-        Delay::Seconds(rest, {self, finish});
-    } else {
-        finish();
-    }
+    FinishSpecialAfter(state, length * (1 - eagleFlyRatio), false, "猛禽冲刺");
 }
 
 // The scatter volley
@@ -306,7 +280,7 @@ void FalconAidAttackSchedule::ReleaseScatter(const Ref<FalconAidRuntimeState>& s
     const Ref<AIBase> owner = ActionOwner.Lock();
     const bool aimable = target && target->aiView;
     const Vec3 forward = owner && owner->aiView ? owner->aiView->entity->Forward() : kForward;
-    const Vec3 dir = aimable ? UnitOrZero(AimPointOf(*target) - spawn) : forward;
+    const Vec3 dir = aimable ? FalconAidUnitOrZero(FalconAidAimPoint(*target) - spawn) : forward;
     AudioController::Instance().PlayOneShot(AudioName::sfx_skill_falconAid_scatterArrow);
     CreateArrowGO(spawn)->AddComponent<FalconAidArrowItem>()->Launch(spawn, dir, arrowSpeed, damage, arrowMaxLifetime,
                                                                      state, aimable ? target : nullptr, true);
@@ -317,7 +291,7 @@ void FalconAidAttackSchedule::ReleaseScatter(const Ref<FalconAidRuntimeState>& s
     const int sides = count - 1;
     if (sides > 0) {
         const Vec3 ref = std::abs(dir.y) < 0.99f ? kUp : kForward;
-        const Vec3 perp = UnitOrZero(glm::cross(dir, ref));
+        const Vec3 perp = FalconAidUnitOrZero(glm::cross(dir, ref));
         for (int i = 0; i < sides; ++i) {
             const Vec3 axis = AngleAxis(static_cast<float>(i) * 360.0f / static_cast<float>(sides), dir) * perp;
             const Vec3 side = AngleAxis(cone, axis) * dir;
@@ -386,14 +360,18 @@ void FalconAidAttackSchedule::ReleaseGrenade(const Ref<FalconAidRuntimeState>& s
     item->collisionMask = grenadeCollisionMask;
     item->Launch(grenade->Position(), spot, grenadeFlyTime, state->Stats.grenadeDamage,
                  state->Stats.grenadeDamageRadius, state);
-    const float rest = length * (1 - grenadeThrowRatio);
+    FinishSpecialAfter(state, length * (1 - grenadeThrowRatio), true, "扔手雷");
+}
+
+void FalconAidAttackSchedule::FinishSpecialAfter(const Ref<FalconAidRuntimeState>& state, float rest, bool clearLook,
+                                                 std::string_view action) {
     const Ref<FalconAidAttackSchedule> self = this;
-    auto finish = [self, weakState = Weak(state)] {
+    auto finish = [self, weakState = Weak(state), clearLook, action] {
         const Ref<FalconAidRuntimeState> alive = weakState.Lock();
         if (!Alive(alive)) return;
-        alive->ClearOverrideLookTarget();
+        if (clearLook) alive->ClearOverrideLookTarget();
         if (const Ref<AIBase> owner = self->ActionOwner.Lock(); owner && self->AiCtrl && self->AiCtrl->AnimCtrl) {
-            GameDebug::Log("[FalconAid] 扔手雷: 播放待机动画");
+            GameDebug::Log("[FalconAid] {}: 播放待机动画", action);
             self->AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Idle, owner->AiInfo->idleAnim.Anim(), true);
         }
         alive->SetActionLocked(false);

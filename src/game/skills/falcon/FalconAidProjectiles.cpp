@@ -28,11 +28,6 @@ constexpr float kGrenadeStepEpsilon = 0.001f;
 constexpr std::string_view kImmune = "IMMUNE";
 constexpr std::string_view kTrailPath = "Effect/anqi_tuowei";
 
-Vec3 UnitOrZero(Vec3 vector) {
-    const float length = Length(vector);
-    return length > kLeastLength ? vector / length : Vec3(0);
-}
-
 /// The living actor whose body the collider belongs to.
 Ref<AIBase> ActorOn(const Ref<Collider>& collider) {
     if (!collider) return nullptr;
@@ -43,15 +38,20 @@ Ref<AIBase> ActorOn(const Ref<Collider>& collider) {
 
 bool IsBoss(const AIBase& ai) { return ai.AiInfo->isBoss || ai.AiInfo->isHpBoss; }
 
-Vec3 AimPointOf(const AIBase& ai) {
-    const Ref<AITransform> view = ai.aiView.Lock();
-    return view->ChestPoint ? view->ChestPoint->Position() : view->entity->Position();
-}
-
 // A trail shared by all arrows once loaded.
 Weak<Entity> trailTemplate;
 
 }  // namespace
+
+Vec3 FalconAidUnitOrZero(Vec3 vector) {
+    const float length = Length(vector);
+    return length > kLeastLength ? vector / length : Vec3(0);
+}
+
+Vec3 FalconAidAimPoint(const AIBase& ai) {
+    const Ref<AITransform> view = ai.aiView.Lock();
+    return view->ChestPoint ? view->ChestPoint->Position() : view->entity->Position();
+}
 
 List<RaycastHit> FalconAidSolidHits(Vec3 origin, Vec3 direction, float distance, LayerMask layers) {
     List<RaycastHit> hits = Physics::RaycastAll(origin, direction, distance, layers, Triggers::Hit);
@@ -67,7 +67,7 @@ void FalconAidArrowItem::Launch(Vec3 origin, Vec3 direction, float speed, float 
                                 const Ref<FalconAidRuntimeState>& runtimeState, const Ref<AIBase>& target,
                                 bool recycleOnObstacleHit) {
     entity->SetPosition(origin);
-    _direction = UnitOrZero(direction);
+    _direction = FalconAidUnitOrZero(direction);
     if (_direction != Vec3(0)) entity->SetForward(_direction);
     _speed = speed;
     _damage = damage;
@@ -95,7 +95,7 @@ void FalconAidArrowItem::Update() {
     _elapsed += dt;
     if (_elapsed >= _maxLifetime) return DestroySelf();
     if (const Ref<AIBase> target = _targetRef.Lock(); target && !target->isDead && target->aiView) {
-        _direction = UnitOrZero(AimPointOf(*target) - entity->Position());
+        _direction = FalconAidUnitOrZero(FalconAidAimPoint(*target) - entity->Position());
     }
     const float step = _speed * dt;
     if (step > 0 && _direction != Vec3(0)) {
@@ -141,7 +141,7 @@ void FalconAidArrowItem::OnDestroy() { Forget(); }
 Vec3 FalconAidEagleChargeItem::GetLaunchDirection(const Ref<AIBase>& target, Vec3 origin,
                                                   Vec3 fallbackDirection) const {
     if (target && !target->isDead && target->aiView) {
-        const Vec3 offset = AimPointOf(*target) - origin;
+        const Vec3 offset = FalconAidAimPoint(*target) - origin;
         if (glm::dot(offset, offset) > kLeastSquared) return Normalized(offset);
     }
     if (glm::dot(fallbackDirection, fallbackDirection) > kLeastSquared) return Normalized(fallbackDirection);

@@ -15,17 +15,6 @@ namespace game::tasks {
 namespace {
 
 constexpr float kEyeHeight = 1.5f;
-constexpr float kLeastLength = 1e-5f;
-
-Vec3 UnitOrZero(Vec3 vector) {
-    const float length = Length(vector);
-    return length > kLeastLength ? vector / length : Vec3(0);
-}
-
-Vec3 AimPointOf(const AIBase& ai) {
-    const Ref<AITransform> view = ai.aiView.Lock();
-    return view->ChestPoint ? view->ChestPoint->Position() : view->entity->Position();
-}
 
 bool IsEnemy(const Ref<AIBase>& ai) {
     return ai && !ai->isDead && !ai->destroyed && ai->aiView && ai->AiInfo && ai->AiInfo->aiType == AIType::Enemy;
@@ -55,7 +44,7 @@ Ref<FalconAidRuntimeState> FalconAidActionBase::GetRuntimeState() const {
 bool FalconAidActionBase::IsBlockedByOther(Vec3 origin, Vec3 dirToTarget, const Ref<AITransform>& targetAIView,
                                            LayerMask lineOfSightMask) const {
     const float length = Length(dirToTarget);
-    const Vec3 direction = UnitOrZero(dirToTarget);
+    const Vec3 direction = FalconAidUnitOrZero(dirToTarget);
     if (direction == Vec3(0)) return false;
     const Ref<AIBase> owner = ActionOwner.Lock();
     const Ref<AITransform> own = owner ? owner->aiView.Lock() : nullptr;
@@ -171,7 +160,7 @@ Ref<AIBase> FalconAidActionBase::NearestVisibleEnemy(Vec3 from, float radius, La
     std::vector<Candidate> candidates;
     for (const Ref<AIBase>& ai : EveryActor()) {
         if (!IsEnemy(ai) || (skip && skip(ai))) continue;
-        const Vec3 aim = AimPointOf(*ai);
+        const Vec3 aim = FalconAidAimPoint(*ai);
         const Vec3 offset = aim - from;
         const float distance = glm::dot(offset, offset);
         if (distance <= radius * radius) candidates.push_back({distance, aim, ai});

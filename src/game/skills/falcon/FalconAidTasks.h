@@ -137,6 +137,10 @@ private:
     void ReleaseScatter(const Ref<FalconAidRuntimeState>& state, const Ref<AIBase>& target, int count, float cone,
                         float damage, float rest);
     void ReleaseGrenade(const Ref<FalconAidRuntimeState>& state, const Ref<Entity>& grenade, Vec3 spot, float length);
+    /// The end of a special attack, after `rest` seconds: the companion idles and may act again. `clearLook` also
+    /// ends the look that the attack turned it to; `action` names the attack in the log.
+    void FinishSpecialAfter(const Ref<FalconAidRuntimeState>& state, float rest, bool clearLook,
+                            std::string_view action);
     void OnGrenadeTurned(const Ref<FalconAidRuntimeState>& state, Vec3 spot);
     void LoadAhead() const;
 

@@ -3,6 +3,7 @@
 #include "game/core/GameDebug.h"
 #include "game/skills/rogue/ArrowSkills.h"
 #include "game/skills/rogue/CriticalStrikeSkill.h"
+#include "game/skills/rogue/DroneSupportSkill.h"
 #include "game/skills/rogue/MolotovSkill.h"
 #include "game/skills/rogue/SelfDestructRobotSkill.h"
 #include "game/skills/rogue/TrackingArrowSkill.h"
@@ -82,6 +83,10 @@ PUSH(MolotovTriggerIntervalReductionSkill, MolotovSkill, MolotovTriggerIntervalR
      parent.ReduceTriggerInterval(static_cast<float>(level * record->reductionPerLevel)));
 PUSH(MolotovDamageIncreaseSkill, MolotovSkill, MolotovDamageIncreaseConfig, true,
      parent.IncreaseDamage(static_cast<float>(level) * record->increasePerLevel));
+PUSH(DroneAttackIntervalReductionSkill, DroneSupportSkill, DroneAttackIntervalReductionConfig, true,
+     parent.ReduceAttackInterval(record->reductionPerLevel* static_cast<float>(level)));
+PUSH(DroneCritRateIncreaseSkill, DroneSupportSkill, DroneCritRateIncreaseConfig, true,
+     parent.IncreaseCritRate(record->increasePerLevel* static_cast<float>(level)));
 
 #undef PUSH
 

@@ -5,6 +5,7 @@
 namespace game {
 
 class CriticalStrikeSkill;
+class DroneSupportSkill;
 class ErosionSkill;
 class MolotovSkill;
 class PierceSkill;
@@ -55,6 +56,8 @@ CHILD_SKILL(SelfDestructRobotIntervalReductionSkill, SelfDestructRobotSkill);
 CHILD_SKILL(SelfDestructRobotRangeIncreaseSkill, SelfDestructRobotSkill);
 CHILD_SKILL(MolotovTriggerIntervalReductionSkill, MolotovSkill);
 CHILD_SKILL(MolotovDamageIncreaseSkill, MolotovSkill);
+CHILD_SKILL(DroneAttackIntervalReductionSkill, DroneSupportSkill);
+CHILD_SKILL(DroneCritRateIncreaseSkill, DroneSupportSkill);
 
 #undef CHILD_SKILL
 

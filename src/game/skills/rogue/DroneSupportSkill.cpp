@@ -262,48 +262,8 @@ void DroneBullet::Recycle() {
 
 // The children
 
-void DroneAttackIntervalReductionSkill::OnActive() {
-    _parent = ParentSkill.Lock().As<DroneSupportSkill>();
-    if (!_parent) return GameDebug::LogError("[{}] finds no DroneSupportSkill above it", SkillName);
-    ApplyToParent();
-    GameDebug::Log("[{}] active at level {}", SkillName, CurrentLevel);
-}
-
-void DroneAttackIntervalReductionSkill::OnLevelUp() {
-    ApplyToParent();
-    GameDebug::Log("[{}] rises to level {}", SkillName, CurrentLevel);
-}
-
-void DroneAttackIntervalReductionSkill::ApplyToParent() {
-    const Ref<DroneSupportSkill> parent = _parent.Lock();
-    const auto record = ConfigAs<DroneAttackIntervalReductionConfig>();
-    if (!parent || !record) return;
-    parent->ReduceAttackInterval(record->reductionPerLevel * static_cast<float>(CurrentLevel));
-}
-
-void DroneCritRateIncreaseSkill::OnActive() {
-    _parent = ParentSkill.Lock().As<DroneSupportSkill>();
-    if (!_parent) return GameDebug::LogError("[{}] finds no DroneSupportSkill above it", SkillName);
-    ApplyToParent();
-    GameDebug::Log("[{}] active at level {}", SkillName, CurrentLevel);
-}
-
-void DroneCritRateIncreaseSkill::OnLevelUp() {
-    ApplyToParent();
-    GameDebug::Log("[{}] rises to level {}", SkillName, CurrentLevel);
-}
-
-void DroneCritRateIncreaseSkill::ApplyToParent() {
-    const Ref<DroneSupportSkill> parent = _parent.Lock();
-    const auto record = ConfigAs<DroneCritRateIncreaseConfig>();
-    if (!parent || !record) return;
-    parent->IncreaseCritRate(record->increasePerLevel * static_cast<float>(CurrentLevel));
-}
-
 REGISTER_CLASS(DroneSupportSkill);
 REGISTER_CLASS(DroneUnit);
 REGISTER_CLASS(DroneBullet);
-REGISTER_CLASS(DroneAttackIntervalReductionSkill);
-REGISTER_CLASS(DroneCritRateIncreaseSkill);
 
 }  // namespace game

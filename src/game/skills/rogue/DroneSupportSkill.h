@@ -108,30 +108,4 @@ private:
     void Contact(const Ref<Entity>& struck);
 };
 
-/// Each level fires the drone faster.
-class DroneAttackIntervalReductionSkill : public BaseSkill {
-public:
-    Weak<DroneSupportSkill> _parent;
-
-protected:
-    void OnActive() override;
-    void OnLevelUp() override;
-
-private:
-    void ApplyToParent();
-};
-
-/// Each level makes the drone's shots critical more often.
-class DroneCritRateIncreaseSkill : public BaseSkill {
-public:
-    Weak<DroneSupportSkill> _parent;
-
-protected:
-    void OnActive() override;
-    void OnLevelUp() override;
-
-private:
-    void ApplyToParent();
-};
-
 }  // namespace game

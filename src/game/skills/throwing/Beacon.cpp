@@ -56,19 +56,9 @@ void Beacon::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
     ThrowSequence::TakeOutWeapon();
 }
 
-void Beacon::DestroyBeacons() {
-    timer1.Kill();
-    StopHearingThrows();
-    const Ref<Role> role = CardSkill::Player();
-    if (role && role->throwingController) role->throwingController->DestroyAllBeaconItems();
+void Beacon::ClearThrown() {
+    if (const Ref<ThrowingController> controller = ThrowingController::OfPlayer()) controller->DestroyAllBeaconItems();
 }
-
-void Beacon::OnRestart() {
-    SkillBehavior::OnRestart();
-    DestroyBeacons();
-}
-
-void Beacon::OnDispose() { DestroyBeacons(); }
 
 // The beacon
 

@@ -23,16 +23,12 @@ public:
     float attractSpeedBonus = 0;
 
     Beacon() : ThrowingCardSkill({.type = ThrowableItemType::Beacon, .needsWeapon = true}) {}
-    void OnRestart() override;
 
 protected:
     void OnInit() override;
     void OnLevelInit(int level) override;
     void OnBreak(const Ref<SkillBehavior>& skillBehavior) override;
-    void OnDispose() override;
-
-private:
-    void DestroyBeacons();
+    void ClearThrown() override;
 };
 
 /// One thrown beacon: luring while it lasts, then released and kept hidden in the hand until the skill clears it.

@@ -71,10 +71,9 @@ void Grenade::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
 }
 
 void Grenade::OnRestart() {
-    SkillBehavior::OnRestart();
-    timer1.Kill();
-    const Ref<Role> role = CardSkill::Player();
-    const Ref<ThrowingController> controller = role ? role->throwingController.Lock() : nullptr;
+    ThrowingCardSkill::OnRestart();
+    // The one grenade goes back into the hand, hidden.
+    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
     if (controller && controller->throwableItem_Grenade && controller->handPosition) {
         const Ref<ThrowableItem_Grenade> grenade = controller->throwableItem_Grenade.Lock();
         grenade->entity->SetParent(controller->handPosition.Lock(), Keep::LocalPose);
@@ -83,12 +82,6 @@ void Grenade::OnRestart() {
         grenade->entity->SetActive(false);
         grenade->isThrown = false;
     }
-    StopHearingThrows();
-}
-
-void Grenade::OnDispose() {
-    timer1.Kill();
-    StopHearingThrows();
 }
 
 void ThrowableItem_Grenade::Describe(Fields& fields) {

@@ -23,7 +23,6 @@ protected:
     void OnInit() override;
     void OnLevelInit(int level) override;
     void OnBreak(const Ref<SkillBehavior>& skillBehavior) override;
-    void OnDispose() override;
 };
 
 /// The one grenade of the role's hand, thrown again and again.

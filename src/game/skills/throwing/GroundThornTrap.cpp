@@ -60,24 +60,7 @@ void GroundThornTrap::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
     ThrowSequence::TakeOutWeapon();
 }
 
-void GroundThornTrap::DestroyTraps() {
-    timer1.Kill();
-    for (int i = ThrowingController::Traps.Count() - 1; i >= 0; --i) {
-        const Ref<ThrowableItem> trap = ThrowingController::Traps[i].Lock();
-        if (!trap) continue;
-        if (const Ref<ISkillBehaviorItem> item = trap.As<ISkillBehaviorItem>()) item->OnDispose();
-        trap->entity->Destroy();
-    }
-    ThrowingController::Traps.Clear();
-    StopHearingThrows();
-}
-
-void GroundThornTrap::OnRestart() {
-    SkillBehavior::OnRestart();
-    DestroyTraps();
-}
-
-void GroundThornTrap::OnDispose() { DestroyTraps(); }
+void GroundThornTrap::ClearThrown() { ThrowingController::DisposeAll(ThrowingController::Traps); }
 
 // The trap
 

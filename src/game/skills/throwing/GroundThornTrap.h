@@ -16,16 +16,12 @@ public:
     float duration = 0;
 
     GroundThornTrap() : ThrowingCardSkill({.type = ThrowableItemType::GroundThornTrap, .endWithWeapon = true}) {}
-    void OnRestart() override;
 
 protected:
     void OnInit() override;
     void OnLevelInit(int level) override;
     void OnBreak(const Ref<SkillBehavior>& skillBehavior) override;
-    void OnDispose() override;
-
-private:
-    void DestroyTraps();
+    void ClearThrown() override;
 };
 
 /// One thrown trap: armed where it lands for its duration, then it shows its end and, half a second later, lets its

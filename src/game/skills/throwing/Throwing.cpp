@@ -18,16 +18,13 @@ namespace game {
 namespace {
 
 constexpr float kMarkLift = 0.05f;
+/// A placement mark stands just above the ground.
+constexpr float kPlacementLift = 0.02f;
 constexpr float kLandingLift = 0.1f;
 constexpr float kThrowDelay = 0.4f;
 constexpr float kWeaponBackDelay = 0.1f;
 /// How long the throw's swing lasts when the arms have no clip for it.
 constexpr float kSwingWithoutClip = 0.5f;
-
-Ref<ThrowingController> RoleController() {
-    const Ref<Role> role = CardSkill::Player();
-    return role && role->throwingController ? role->throwingController.Lock() : nullptr;
-}
 
 void Place(const Ref<Entity>& mark, Vec3 point, Vec3 normal) {
     if (!mark->IsActiveSelf()) mark->SetActive(true);
@@ -140,6 +137,11 @@ void ThrowingController::Update() {
                                  effectRadius);
 }
 
+Ref<ThrowingController> ThrowingController::OfPlayer() {
+    const Ref<Role> role = CardSkill::Player();
+    return role && role->throwingController ? role->throwingController.Lock() : nullptr;
+}
+
 std::optional<Vec3> ThrowingController::AimedPoint() {
     if (pathPoints.Count() == 0) return std::nullopt;
     return pathPoints.Last();
@@ -155,6 +157,12 @@ List<Vec3> ThrowingController::GetThrowVelocities(int count, float angle) const 
         velocities.Add(AngleAxis(yaw, kUp) * forward * throwForce);
     }
     return velocities;
+}
+
+Ref<Entity> ThrowingController::PlacementMark(ThrowableItemType type) const {
+    if (type == ThrowableItemType::Turret) return ThrowableItem_Turret_Fre.Lock();
+    if (type == ThrowableItemType::FalconAid) return ThrowableItem_FalconAid_Fre.Lock();
+    return nullptr;
 }
 
 void ThrowingController::ShowMarkers(bool turret, bool falcon) {
@@ -222,14 +230,16 @@ void ThrowingController::PerformMultiThrow(ThrowableItemType type) {
     }
 }
 
-void ThrowingController::DestroyAllBeaconItems() {
-    for (int i = _spawnedBeaconItems.Count() - 1; i >= 0; --i) {
-        const Ref<ThrowableItem> beacon = _spawnedBeaconItems[i].Lock();
-        if (!beacon) continue;
-        if (const Ref<ISkillBehaviorItem> item = beacon.As<ISkillBehaviorItem>()) item->OnDispose();
-        beacon->entity->Destroy();
+void ThrowingController::DestroyAllBeaconItems() { DisposeAll(_spawnedBeaconItems); }
+
+void ThrowingController::DisposeAll(List<Weak<ThrowableItem>>& items) {
+    for (int i = items.Count() - 1; i >= 0; --i) {
+        const Ref<ThrowableItem> thrown = items[i].Lock();
+        if (!thrown) continue;
+        if (const Ref<ISkillBehaviorItem> item = thrown.As<ISkillBehaviorItem>()) item->OnDispose();
+        thrown->entity->Destroy();
     }
-    _spawnedBeaconItems.Clear();
+    items.Clear();
 }
 
 void ThrowingController::ResetExplosiveArrowItem(bool isForce) {
@@ -252,10 +262,10 @@ void ThrowableItem::OnCreate() {
     if (_collisionMask.bits != 0) collisionMask = _collisionMask;
 }
 
-Ref<ThrowingController> ThrowableItem::Controller() { return RoleController(); }
+Ref<ThrowingController> ThrowableItem::Controller() { return ThrowingController::OfPlayer(); }
 
 Ref<Entity> ThrowableItem::Hand() {
-    const Ref<ThrowingController> controller = RoleController();
+    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
     return controller && controller->handPosition ? controller->handPosition.Lock() : nullptr;
 }
 
@@ -318,7 +328,7 @@ Routine ThrowableItem::Fly(Vec3 velocity) {
 namespace ThrowSequence {
 
 void UnActive() {
-    if (const Ref<ThrowingController> controller = RoleController()) controller->UnActive();
+    if (const Ref<ThrowingController> controller = ThrowingController::OfPlayer()) controller->UnActive();
 }
 
 void Enter(const Ref<SkillBehavior>& skill) {
@@ -336,6 +346,26 @@ void TakeOutWeapon() {
     if (const Ref<Weapon> weapon = CardSkill::PlayerWeapon(); weapon && weapon->animatorCtrl) {
         weapon->animatorCtrl->Play(RoleAnimType::TakeOutWeapon);
     }
+}
+
+void PlaceAtOnce(const Ref<SkillBehavior>& skill, ThrowableItemType type) {
+    skill->Exit(true);
+    Events::Event_ThrowItemStart.Dispatch();
+    if (const Ref<Role> role = CardSkill::Player()) role->ThrowItem(type);
+    AudioController::Instance().PlayOneShot(AudioName::sfx_player_throw);
+    Events::Event_ThrowItemEnd.Dispatch();
+}
+
+void ShowPlacementMark(ThrowableItemType type, bool show) {
+    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
+    if (const Ref<Entity> mark = controller ? controller->PlacementMark(type) : nullptr) mark->SetActive(show);
+}
+
+void PlacementMarkFollowsAim(ThrowableItemType type) {
+    const std::optional<Vec3> aimed = ThrowingController::AimedPoint();
+    const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
+    const Ref<Entity> mark = controller ? controller->PlacementMark(type) : nullptr;
+    if (aimed && mark) mark->SetPosition(*aimed + kUp * kPlacementLift);
 }
 
 namespace {
@@ -369,7 +399,7 @@ void OnThrow(const Ref<SkillBehavior>& skill, const Rules& rules, Tween& timer) 
     const Ref<Role> role = CardSkill::Player();
     if (role) role->ShowWeapon(false);
     if (rules.detachGrenade) {
-        if (const Ref<ThrowingController> controller = RoleController();
+        if (const Ref<ThrowingController> controller = ThrowingController::OfPlayer();
             controller && controller->throwableItem_Grenade) {
             controller->throwableItem_Grenade->entity->SetParent(nullptr);
         }
@@ -407,6 +437,19 @@ void ThrowingCardSkill::OnExit() {
     timer1.Kill();
     ThrowSequence::UnActive();
     StopHearingThrows();
+}
+
+void ThrowingCardSkill::OnRestart() {
+    SkillBehavior::OnRestart();
+    TakeBack();
+}
+
+void ThrowingCardSkill::OnDispose() { TakeBack(); }
+
+void ThrowingCardSkill::TakeBack() {
+    timer1.Kill();
+    StopHearingThrows();
+    ClearThrown();
 }
 
 void ThrowingCardSkill::StopHearingThrows() {

@@ -144,10 +144,16 @@ public:
     List<Vec3> GetThrowVelocities(int count, float angle) const;
     void PerformMultiThrow(ThrowableItemType type);
     void DestroyAllBeaconItems();
+    /// Disposes and destroys every thrown item on the list, from the last to the first, and empties it.
+    static void DisposeAll(List<Weak<ThrowableItem>>& items);
     /// Sends the explosive arrow's head home unless it is still on its way and not forced.
     void ResetExplosiveArrowItem(bool isForce);
     /// The point that the last path ends at, if there is one.
     static std::optional<Vec3> AimedPoint();
+    /// The player's role's; none outside a battle or without one.
+    static Ref<ThrowingController> OfPlayer();
+    /// The mark of a placed object of that type; none for a thrown one.
+    Ref<Entity> PlacementMark(ThrowableItemType type) const;
 
 protected:
     void OnCreate() override;
@@ -215,6 +221,13 @@ void OnThrow(const Ref<SkillBehavior>& skill, const Rules& rules, Tween& timer);
 void UnActive();
 /// The weapon back in hand, without waiting for the rest of the swing.
 void TakeOutWeapon();
+/// A placed object, at once: the skill ends, the role places it where the path ends, and the HUD hears the throw
+/// begin and end.
+void PlaceAtOnce(const Ref<SkillBehavior>& skill, ThrowableItemType type);
+/// The mark that stands where an object of that type would be placed: shown or hidden, and kept on the ground where
+/// the path ends.
+void ShowPlacementMark(ThrowableItemType type, bool show);
+void PlacementMarkFollowsAim(ThrowableItemType type);
 
 }  // namespace ThrowSequence
 
@@ -231,6 +244,8 @@ public:
     ThrowableItemType ThrownType() const override { return rules.type; }
     float PreviewRadius() const override { return range; }
     bool IsThrown() const override { return true; }
+    /// The pending throw ends, the throw button is no longer heard and what was thrown is taken back.
+    void OnRestart() override;
 
 protected:
     explicit ThrowingCardSkill(const ThrowSequence::Rules& rules) : rules(rules) {}
@@ -238,11 +253,16 @@ protected:
     void OnEnter() override;
     void OnRunning(float dt) override {}
     void OnExit() override;
+    /// As a restart, but the skill keeps its flags.
+    void OnDispose() override;
+    /// Takes back what it threw; nothing for a skill whose object comes back by itself.
+    virtual void ClearThrown() {}
     /// The throw button is no longer heard; a pending throw still goes.
     void StopHearingThrows();
 
 private:
     void OnThrow();
+    void TakeBack();
 
     ThrowSequence::Rules rules;
 };

@@ -24,15 +24,7 @@ constexpr float kRemoveSeconds = 1;
 /// What a bolt hurts or stops at; it ignores the rest.
 constexpr LayerMask kStopsBolts = LayerMask::Of({Layer::kRagDoll, Layer::kBuilding, Layer::kGround});
 
-Ref<ThrowingController> RoleController() {
-    const Ref<Role> role = CardSkill::Player();
-    return role && role->throwingController ? role->throwingController.Lock() : nullptr;
-}
-
-void ShowMarker(bool show) {
-    const Ref<ThrowingController> controller = RoleController();
-    if (controller && controller->ThrowableItem_Turret_Fre) controller->ThrowableItem_Turret_Fre->SetActive(show);
-}
+void ShowMarker(bool show) { ThrowSequence::ShowPlacementMark(ThrowableItemType::Turret, show); }
 
 float Wrap180(float degrees) {
     degrees = std::fmod(degrees + 180.0f, 360.0f);
@@ -76,23 +68,12 @@ void TurretSkill::OnLevelInit(int level) {
 
 void TurretSkill::OnEnter() {
     Events::Event_ThrowObject.Register({this, &TurretSkill::OnThrow});
-    if (const Ref<ThrowingController> controller = RoleController()) controller->Active(this);
+    if (const Ref<ThrowingController> controller = ThrowingController::OfPlayer()) controller->Active(this);
 }
 
-void TurretSkill::OnRunning(float) {
-    const std::optional<Vec3> aimed = ThrowingController::AimedPoint();
-    const Ref<ThrowingController> controller = RoleController();
-    if (!aimed || !controller || !controller->ThrowableItem_Turret_Fre) return;
-    controller->ThrowableItem_Turret_Fre->SetPosition(*aimed + kUp * kMarkLift);
-}
+void TurretSkill::OnRunning(float) { ThrowSequence::PlacementMarkFollowsAim(ThrowableItemType::Turret); }
 
-void TurretSkill::OnThrow() {
-    Exit(true);
-    Events::Event_ThrowItemStart.Dispatch();
-    if (const Ref<Role> role = CardSkill::Player()) role->ThrowItem(ThrowableItemType::Turret);
-    AudioController::Instance().PlayOneShot(AudioName::sfx_player_throw);
-    Events::Event_ThrowItemEnd.Dispatch();
-}
+void TurretSkill::OnThrow() { ThrowSequence::PlaceAtOnce(this, ThrowableItemType::Turret); }
 
 void TurretSkill::OnExit() {
     ShowMarker(false);

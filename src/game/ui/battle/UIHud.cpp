@@ -262,10 +262,7 @@ Routine UIHud::ShowWeaponOnceLoaded() {
     if (!Role::Current() || !AimContent) co_return;
     RefreshArrowNum();
     const Ref<Weapon> weapon = Role::Current()->weapon;
-    const WeaponType type = weapon->info->type;
-    weapon->weaponStar = type == WeaponType::Hidden     ? HiddenAim
-                         : type == WeaponType::HandArch ? HandCrossbowAim
-                                                        : CompositeBowAim;
+    weapon->weaponStar = CrosshairBase::ForWeapon(weapon->info->type, CompositeBowAim, HandCrossbowAim, HiddenAim);
     weapon->weaponStar->OnActive(true);
     if (const auto bowSight = weapon->weaponStar.Lock().As<CompositeCrosshair>()) bowSight->SwitchBattleType();
 }

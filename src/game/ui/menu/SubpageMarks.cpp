@@ -13,7 +13,7 @@
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/events/holiday/HolidayUIItem.h"
 #include "game/gve/GameData.h"
-#include "game/modes/gamble/CheckPassActivitySystem.h"
+#include "game/pass/CheckPassActivitySystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/shop/PurchaseSystem.h"

@@ -6,9 +6,12 @@
 #include "game/battle/objectives/Objectives.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
+#include "game/data/enums/WeaponEnums.h"
 #include "game/player/Role.h"
+#include "game/player/weapons/Weapon.h"
 #include "game/ui/battle/HudHurt.h"
 #include "game/ui/battle/UIHud.h"
+#include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "game/ui/framework/UIController.h"
 #include "support/Battle.h"
 #include "support/Frames.h"
@@ -66,6 +69,25 @@ TEST_F(Hud, ATimeLimitThatLosesTheMissionCountsDownUntilItIsLost) {
     EXPECT_EQ(drive::TextOf("TimerText"), "0s");
     support::RunFrames();
     Settle();
+}
+
+// Of the HUD's three marks, the hidden weapon and the hand crossbow take their own, every other kind the bow's.
+TEST_F(Hud, EachKindOfWeaponTakesItsOwnMark) {
+    Enter(100101);
+    StartFight();
+    const Ref<Entity> hud = Windows().ViewOf<UIHud>(WinName::HudUI)->entity;
+    const Weak<CrosshairBase> bow = hud->GetInChildren<CompositeCrosshair>(Hidden::Include);
+    const Weak<CrosshairBase> crossbow = hud->GetInChildren<HandCrosshair>(Hidden::Include);
+    const Weak<CrosshairBase> hidden = hud->GetInChildren<HiddenCrosshair>(Hidden::Include);
+    ASSERT_TRUE(bow && crossbow && hidden);
+    EXPECT_TRUE(Role::Current()->weapon->weaponStar == bow);
+    const struct {
+        WeaponType type;
+        Weak<CrosshairBase> mark;
+    } cases[] = {{WeaponType::CompositeArch, bow}, {WeaponType::Hidden, hidden}, {WeaponType::HandArch, crossbow},
+                 {WeaponType::Special, bow},       {WeaponType::knife, bow},     {WeaponType::None, bow}};
+    for (const auto& [type, mark] : cases)
+        EXPECT_TRUE(CrosshairBase::ForWeapon(type, bow, crossbow, hidden) == mark) << static_cast<int>(type);
 }
 
 // A landing counts down every enemy that all its waves bring, each kill of a key enemy taking one off.

@@ -139,9 +139,11 @@ void Mummy::PlayHurtBloodEffect(Vec3 point, Vec3 euler) {
 
 float Mummy::PlayDieAnim(HitMaterial) { return Die(*this, "Mummy_die"); }
 
-std::optional<std::string> Monster::GetHurtAnim(HitMaterial part) {
-    return part == HitMaterial::Head ? "Monster_Hit" : "";
+std::optional<std::string> HideBeast::GetHurtAnim(HitMaterial part) {
+    return part == HitMaterial::Head ? HeadHitClip() : "";
 }
+
+float HideBeast::PlayDieAnim(HitMaterial) { return Die(*this, FallClip()); }
 
 void Monster::PriceByPart(Hit& hit) { Settle(hit, Pierces(hit.material) ? kMonsterShare : 0); }
 
@@ -149,20 +151,10 @@ void Monster::OnLetThrough(const Ref<IHitObject>&, const RaycastHit&) {
     AudioController::Instance().PlayOneShot(AudioName::Monster);
 }
 
-float Monster::PlayDieAnim(HitMaterial) { return Die(*this, "Monster_Death"); }
-
-std::optional<std::string> Wampa::GetHurtAnim(HitMaterial part) { return part == HitMaterial::Head ? "Wampa_hit" : ""; }
-
 void Wampa::PriceByPart(Hit& hit) { PriceAs(hit, Pierces(hit.material) ? kMonsterShare : 0); }
 
 void Wampa::OnLetThrough(const Ref<IHitObject>&, const RaycastHit&) {
     AudioController::Instance().PlayOneShot(AudioName::Wampa);
-}
-
-float Wampa::PlayDieAnim(HitMaterial) { return Die(*this, "Wampa_die"); }
-
-std::optional<std::string> Werewolf::GetHurtAnim(HitMaterial part) {
-    return part == HitMaterial::Head ? "Werewolf_Hit" : "";
 }
 
 void Werewolf::PriceByPart(Hit& hit) { PriceAs(hit, Pierces(hit.material) ? kWerewolfShare : 0); }
@@ -171,8 +163,6 @@ void Werewolf::OnLetThrough(const Ref<IHitObject>& part, const RaycastHit& hitIn
     if (!hitInfo || !part) return;
     Battlefield::PlayEffect(EffectName::Blood, hitInfo.point, part->gameObject()->Euler());
 }
-
-float Werewolf::PlayDieAnim(HitMaterial) { return Die(*this, "Werewolf_Die"); }
 
 void Bazi::Construct() {
     AnimalAttacker::Construct();

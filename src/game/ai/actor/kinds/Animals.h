@@ -89,8 +89,8 @@ protected:
     float PlayDieAnim(HitMaterial part) override;
 };
 
-/// Half an arrow's worth at a time, whatever the arrow.
-class Monster : public ThickSkinned {
+/// A thick-skinned beast that fights hand to hand, flinches only when hit on the head, and falls in a clip of its own.
+class HideBeast : public ThickSkinned {
 public:
     using ThickSkinned::ThickSkinned;
 
@@ -98,38 +98,48 @@ public:
     std::optional<std::string> GetHurtAnim(HitMaterial part) override;
 
 protected:
+    /// Its flinch at a head hit, and its fall.
+    virtual const char* HeadHitClip() const = 0;
+    virtual const char* FallClip() const = 0;
+    float PlayDieAnim(HitMaterial part) override;
+};
+
+/// Half an arrow's worth at a time, whatever the arrow.
+class Monster : public HideBeast {
+public:
+    using HideBeast::HideBeast;
+
+protected:
+    const char* HeadHitClip() const override { return "Monster_Hit"; }
+    const char* FallClip() const override { return "Monster_Death"; }
     void PriceByPart(Hit& hit) override;
     void OnLetThrough(const Ref<IHitObject>& part, const RaycastHit& hitInfo) override;
-    float PlayDieAnim(HitMaterial part) override;
 };
 
 /// Half an arrow's worth, which the arrow's own bonuses then raise.
-class Wampa : public ThickSkinned {
+class Wampa : public HideBeast {
 public:
-    using ThickSkinned::ThickSkinned;
-
-    BehaviorName GetAttackBehaviorName() const override { return BehaviorName::Model_Special_Melee_Attack; }
-    std::optional<std::string> GetHurtAnim(HitMaterial part) override;
+    using HideBeast::HideBeast;
 
 protected:
+    const char* HeadHitClip() const override { return "Wampa_hit"; }
+    const char* FallClip() const override { return "Wampa_die"; }
     void PriceByPart(Hit& hit) override;
     void OnLetThrough(const Ref<IHitObject>& part, const RaycastHit& hitInfo) override;
-    float PlayDieAnim(HitMaterial part) override;
 };
 
-class Werewolf : public ThickSkinned {
+class Werewolf : public HideBeast {
 public:
-    using ThickSkinned::ThickSkinned;
+    using HideBeast::HideBeast;
 
-    BehaviorName GetAttackBehaviorName() const override { return BehaviorName::Model_Special_Melee_Attack; }
-    std::optional<std::string> GetHurtAnim(HitMaterial part) override;
     /// It bleeds where the arrow went in instead.
     void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override {}
 
 protected:
+    const char* HeadHitClip() const override { return "Werewolf_Hit"; }
+    const char* FallClip() const override { return "Werewolf_Die"; }
     void PriceByPart(Hit& hit) override;
     void OnLetThrough(const Ref<IHitObject>& part, const RaycastHit& hitInfo) override;
-    float PlayDieAnim(HitMaterial part) override;
 };
 
 /// A target on a post that turns its face to the player and away again; only its face can be hit.

@@ -93,6 +93,15 @@ void Car::HideSeats() {
     }
 }
 
+bool Car::Burn() {
+    Car::PlayDieAnim();
+    ShowFire(aiView);
+    HideSeats();
+    if (!CarriesPlayer()) return false;
+    if (const Ref<Role> player = Battlefield::PlayerRole()) player->ChangeHp(kRiderDamage);
+    return true;
+}
+
 // DestructibleCar
 
 void DestructibleCar::OnBeforeDie() {
@@ -100,13 +109,7 @@ void DestructibleCar::OnBeforeDie() {
     // It runs again through the driver's death, which it sets off itself.
     if (std::exchange(destroying, true)) return;
     if (!std::exchange(isPlayAudio, true)) AudioController::Instance().PlayOneShot(AudioName::blast);
-    Car::PlayDieAnim();
-    ShowFire(aiView);
-    HideSeats();
-    if (CarriesPlayer()) {
-        if (const Ref<Role> player = Battlefield::PlayerRole()) player->ChangeHp(kRiderDamage);
-        return;
-    }
+    if (Burn()) return;
     if (const Ref<AIBase> man = driver.Lock()) {
         if (const Ref<IAttacker> armed = man.As<IAttacker>(); armed && armed->EnemyWeapon)
             armed->EnemyWeapon->entity->SetActive(false);
@@ -132,13 +135,7 @@ void DriverlessCar::OnBeforeDie() {
     VehicleBase::OnBeforeDie();
     AudioController::Instance().PlayOneShot(AudioName::blast);
     if (std::exchange(burnt, true)) return;
-    Car::PlayDieAnim();
-    ShowFire(aiView);
-    HideSeats();
-    if (CarriesPlayer()) {
-        if (const Ref<Role> player = Battlefield::PlayerRole()) player->ChangeHp(kRiderDamage);
-        return;
-    }
+    if (Burn()) return;
     KillRider(driver.Lock());
     for (const Weak<AIBase>& passenger : beLoadedNpc.Snapshot()) KillRider(passenger.Lock());
 }

@@ -25,6 +25,9 @@ protected:
     void OnDriverDie(Vec3 velocity) override;
     /// Hides the seats, and with them their riders.
     void HideSeats();
+    /// Throws the wreck, sets it burning and empties its seats. The player riding in it takes the wreck's damage:
+    /// true where he did, and then the crew is left to the wreck.
+    bool Burn();
     /// The blast sounds once a car: the death step sounds it for a car that is destroyed itself.
     void SoundBlast();
 

@@ -49,6 +49,14 @@ Aim AimAt(const Ref<Entity>& thrower, const Ref<Entity>& target) {
             Length(offset) > kSamePlace ? Normalized(offset) : Vec3(0)};
 }
 
+/// About `point`, scattered to the sides and up as a throw by hand goes.
+Vec3 Scattered(const Aim& aim, Vec3 point) {
+    constexpr float kSideScatter = 0.3f;
+    constexpr float kUpScatter = 0.1f;
+    return point + aim.right * Random::Range(-kSideScatter, kSideScatter) +
+           aim.up * Random::Range(-kUpScatter, kUpScatter);
+}
+
 constexpr float kStoneRise = 2.5f;
 constexpr float kStoneLanding = 2;
 
@@ -176,6 +184,11 @@ Ref<IBiology> StoneThrower::TakeStone(float showAfter) {
     return target;
 }
 
+void StoneThrower::LetGo() {
+    if (stone) stone->SetParent(nullptr);
+    Sound(AudioName::Stone_Flying);
+}
+
 // Zombie
 
 void Zombie::Construct() {
@@ -206,24 +219,17 @@ void Zombie::ThrowStone() {
 void Zombie::StoneFly() {
     constexpr float kShowAfter = 0.4f;
     constexpr float kLeaveHandAfter = 0.7f;
-    constexpr float kSideScatter = 0.3f;
-    constexpr float kUpScatter = 0.1f;
     const Ref<IBiology> target = TakeStone(kShowAfter);
     if (!target) return;
     Log::Info("扔石头 {}", stone->Name());
     const Aim aim = AimAt(view(), target->view());
-    const Vec3 landing = aim.at + aim.along + aim.right * Random::Range(-kSideScatter, kSideScatter) +
-                         aim.up * Random::Range(-kUpScatter, kUpScatter);
+    const Vec3 landing = Scattered(aim, aim.at + aim.along);
     const float flight = Util::ToFloat(AiInfo->attackAnim.param1) - 1;
     tween.Kill();
     tween = stone->TweenAlong(StonePath(aiView->RightHandPoint->Position(), landing), Max(flight, 0), StoneCurve())
                 .SetDelay(kLeaveHandAfter)
                 .SetEase(Ease::Linear)
-                .OnPlay({this,
-                         [this] {
-                             if (stone) stone->SetParent(nullptr);
-                             Sound(AudioName::Stone_Flying);
-                         }})
+                .OnPlay({this, [this] { LetGo(); }})
                 .OnComplete({this, [this] {
                                  if (stone) stone->SetActive(false);
                              }});
@@ -289,25 +295,18 @@ void Chapter12_rock::StoneFly() {
     constexpr float kShowAfter = 0.43f;
     constexpr float kLeaveHandAfter = 1.3f;
     constexpr float kPastThePlayer = 2.5f;
-    constexpr float kSideScatter = 0.3f;
-    constexpr float kUpScatter = 0.1f;
     const Ref<IBiology> target = TakeStone(kShowAfter);
     if (!target) return;
     throwTarget = target;
     const Aim aim = AimAt(view(), target->view());
     const Vec3 beyond = target.Is<AIBase>() ? Vec3(0) : aim.along * kPastThePlayer;
-    const Vec3 landing = aim.at + aim.right * Random::Range(-kSideScatter, kSideScatter) +
-                         aim.up * Random::Range(-kUpScatter, kUpScatter) + beyond;
+    const Vec3 landing = Scattered(aim, aim.at) + beyond;
     const float flight = Util::ToFloat(AiInfo->attackAnim.param1) - 1.4f;
     const List<Vec3> path = StonePath(aiView->RightHandPoint->Position(), landing);
     sq.Kill();
     sq = TweenSequence(stone.Lock())
              .AppendInterval(kLeaveHandAfter)
-             .AppendCallback({this,
-                              [this] {
-                                  if (stone) stone->SetParent(nullptr);
-                                  Sound(AudioName::Stone_Flying);
-                              }})
+             .AppendCallback({this, [this] { LetGo(); }})
              .Append(stone->TweenAlong(path, Max(flight, 0), StoneCurve()).SetEase(Ease::Linear))
              .AppendCallback({this, &Chapter12_rock::Land});
 }

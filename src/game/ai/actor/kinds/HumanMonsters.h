@@ -77,6 +77,8 @@ protected:
     /// Takes the stone into his right hand, hidden for the seconds given, and tells at whom it goes: none where he,
     /// his hand, the stone or the target is missing, and then the stone stays where it is.
     Ref<IBiology> TakeStone(float showAfter);
+    /// The stone leaves his hand and flies.
+    void LetGo();
 };
 
 /// The campaign's zombie, who lobs a stone at his target; the stone is only shown, the kill timer does the harm.

@@ -21,7 +21,6 @@
 #include "game/data/profile/Player.h"
 #include "game/data/tables/PVPTables.h"
 #include "game/fx/audio/AudioController.h"
-#include "game/gve/GameData.h"
 #include "game/net/season/SeasonSystem.h"
 #include "game/player/PVPPlayerRoleFunc.h"
 #include "game/player/Role.h"
@@ -220,12 +219,12 @@ void BattlePVPController::ExitBattle() {
     if (PVPController::Instance().isPVPTest) {
         testRoutine = Delay::Seconds(kNextTestMatchSeconds, [] { Events::Event_PVP_TestStart.Dispatch(); });
     }
-    GameData::Instance().battleShowTask = nullptr;
+    PVPController::Instance().battleShowTask = nullptr;
     EndExit();
 }
 
 void BattlePVPController::ReturnToMenu() {
-    const Ref<TaskBase> task = GameData::Instance().battleShowTask;
+    const Ref<TaskBase> task = PVPController::Instance().battleShowTask;
     const bool toLobbyOnly = !task || SeasonSystem::Instance().HaveNewSeason();
     // A match started from a rank-list task returns to that list.
     const int list = task && task->rankListEnum == RankListEnum::WeekRankList ? 2 : 1;

@@ -288,16 +288,10 @@ void MagickaChestPopWin::OnPhysicalBack() { UIController::Instance().CloseWin(Wi
 
 // What a chest brought
 
-void ShowGetMagickaPopWin::Describe(Fields& fields) {
-    UIViewBase::Describe(fields);
-    FIELDS(itemTemplate, parent, mask, Confirm_btn, ContinueBtn);
-}
-
 void ShowGetMagickaPopWin::OnChildStart() {
-    UIViewBase::OnChildStart();
+    ChestRevealWindow::OnChildStart();
     pool = New<TemplatePool>(itemTemplate.Lock(), parent.Lock());
     Confirm_btn->AddListener({this, &ShowGetMagickaPopWin::OnPhysicalBack});
-    ContinueBtn->AddListener({this, &ShowGetMagickaPopWin::TimeLineContinue});
 }
 
 void ShowGetMagickaPopWin::Refresh(const Args& args) {
@@ -337,25 +331,9 @@ void ShowGetMagickaPopWin::ShowTimeLine() {
     AudioController::Instance().PlayOneShot(AudioName::ShenMoBaoXiang);
 }
 
-void ShowGetMagickaPopWin::PauesTimeLine() {
-    opening.HoldAfterCue({this, [this] { SetShown(ContinueBtn, true); }});
-}
-
-void ShowGetMagickaPopWin::TimeLineContinue() {
-    SetShown(ContinueBtn, false);
-    AudioController::Instance().PlayOneShot(AudioName::Stone_04);
-    opening.Resume();
-}
-
 void ShowGetMagickaPopWin::StopTimeLine() {
     opening.Stop();
     PlayTimeLine = false;
-}
-
-void ShowGetMagickaPopWin::OnCloseStart() {
-    UIViewBase::OnCloseStart();
-    reveal.Stop();
-    StopTimeLine();
 }
 
 void ShowGetMagickaPopWin::OnPhysicalBack() {

@@ -2,10 +2,10 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/ui/Forward.h"
+#include "game/pvp/ui/ChestRevealWindow.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "game/ui/framework/UIViewPartBase.h"
-#include "game/ui/framework/widgets/ChestOpening.h"
 
 namespace game {
 
@@ -88,35 +88,26 @@ private:
 };
 
 /// What a chest brought: its opening, then the stones one after another.
-class ShowGetMagickaPopWin : public UIViewBase {
+class ShowGetMagickaPopWin : public ChestRevealWindow {
 public:
     static constexpr float kRevealSeconds = 0.4f;
 
     List<Ref<PlayerMagicka>> infos;
     bool showTimeLine = true;
-    bool PlayTimeLine = false;
     std::string Treasure;
-    Weak<Entity> itemTemplate, parent, mask;
-    Weak<UIBtnBase> Confirm_btn, ContinueBtn;
 
-    void Describe(Fields& fields) override;
     void OnChildStart() override;
     /// The stones gained, whether the chest opens first, and the chest.
     void Refresh(const Args& args) override;
-    void OnCloseStart() override;
     void OnPhysicalBack() override;
 
     void ShowTimeLine();
-    void PauesTimeLine();
-    void TimeLineContinue();
 
 private:
     Routine RefreshMagickas();
     void StartReveal();
     void StopTimeLine();
     Ref<TemplatePool> pool;
-    ChestOpening opening;
-    RoutineHandle reveal;
 };
 
 }  // namespace game

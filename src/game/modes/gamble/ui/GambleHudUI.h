@@ -1,13 +1,8 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "game/ui/framework/widgets/PooledLists.h"
-
-namespace engine {
-class Image;
-class Label;
-class Sprite;
-}  // namespace engine
 
 namespace game {
 

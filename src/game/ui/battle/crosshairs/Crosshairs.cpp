@@ -37,6 +37,12 @@ REGISTER_CLASS(HiddenCrosshair);
 
 void CrosshairBase::Describe(Fields& fields) { FIELDS(star, dieIcon); }
 
+const Weak<CrosshairBase>& CrosshairBase::ForWeapon(WeaponType type, const Weak<CrosshairBase>& bow,
+                                                    const Weak<CrosshairBase>& crossbow,
+                                                    const Weak<CrosshairBase>& hidden) {
+    return type == WeaponType::Hidden ? hidden : type == WeaponType::HandArch ? crossbow : bow;
+}
+
 void CrosshairBase::OnCreate() {
     dieIcon->SetActive(false);
     Events::Event_PopDeclarationOfDeath.Register({this, &CrosshairBase::ShowDieIcon});

@@ -10,6 +10,7 @@ class Widget;
 
 namespace game {
 
+enum class WeaponType : int;
 class Buff;
 class HudUIBattleEffect;
 class UIShakeTools;
@@ -22,6 +23,10 @@ public:
     Weak<Entity> dieIcon;
     /// The HUD's screen mask; set by the HUD.
     Weak<HudUIBattleEffect> effect;
+
+    /// Of a HUD's three marks, the one that a weapon of `type` takes: the bow's for every kind but two.
+    static const Weak<CrosshairBase>& ForWeapon(WeaponType type, const Weak<CrosshairBase>& bow,
+                                                const Weak<CrosshairBase>& crossbow, const Weak<CrosshairBase>& hidden);
 
     void OnActive(bool active) { entity->SetActive(active); }
     virtual void Restart();

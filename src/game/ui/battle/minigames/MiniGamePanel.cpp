@@ -15,8 +15,6 @@ namespace {
 
 constexpr float kTimerInterval = 0.1f;
 constexpr float kMostShown = 100;
-constexpr float kStepShare = 0.2f;
-constexpr float kPenaltySeconds = 2;
 
 }  // namespace
 

@@ -44,16 +44,19 @@ public:
     static void StopRemainingTime();
 
 protected:
-    /// Seconds a bar takes to show a step, and that a wrong pick shows before play goes on.
+    /// What the stepped puzzles share: a step fills a fifth of the bar, which takes half a second to show it; a wrong
+    /// pick costs two seconds of the node's time limit and shows for half a second.
+    static constexpr float kStepShare = 0.2f;
     static constexpr float kFillSeconds = 0.5f;
+    static constexpr float kPenaltySeconds = 2;
     static constexpr float kWrongHold = 0.5f;
 
-    /// The share of a bar after `steps` steps: each adds a fifth (a negative one takes it away), counted in hundredths
-    /// so that five make exactly a whole, and kept within 0 to 1.
+    /// The share of a bar after `steps` steps (a negative one takes its share away), counted in hundredths so that
+    /// five make exactly a whole, and kept within 0 to 1.
     static float StepFill(float fill, int steps);
     /// Where the end of a bar `width` wide stands at `fill`.
     static float FillEnd(float fill, float width) { return Clamp(fill * width, 0.f, width); }
-    /// A wrong pick costs two seconds of the node's time limit while more is left, and `clock` then shows the loss.
+    /// A wrong pick takes its seconds from the node's time limit while more is left, and `clock` then shows the loss.
     static void Penalise(const Weak<TweenComponent>& clock);
 
     /// Shows the node's remaining time in `text` now and every tenth of a second; `bounded` keeps it within 0 to 100.

@@ -1,4 +1,4 @@
-#include "game/modes/gamble/pass/CheckPassActivityWin.h"
+#include "game/pass/ui/CheckPassActivityWin.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -20,7 +20,7 @@
 #include "game/data/tables/RankTables.h"
 #include "game/events/RewardLine.h"
 #include "game/events/holiday/HolidaySystem.h"
-#include "game/modes/gamble/CheckPassActivitySystem.h"
+#include "game/pass/CheckPassActivitySystem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/ui/GiftBagUI.h"

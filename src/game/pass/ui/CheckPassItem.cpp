@@ -1,4 +1,4 @@
-#include "game/modes/gamble/pass/CheckPassItem.h"
+#include "game/pass/ui/CheckPassItem.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -17,7 +17,7 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/events/RewardLine.h"
-#include "game/modes/gamble/pass/CheckPassSystem.h"
+#include "game/pass/CheckPassSystem.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/RankSystem.h"
 #include "game/pvp/seals/SealSystem.h"

@@ -9,8 +9,8 @@
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/data/tables/PlayerData.h"
 #include "game/data/tables/RewardTables.h"
-#include "game/modes/gamble/pass/CheckPassItem.h"
-#include "game/modes/gamble/pass/CheckPassSystem.h"
+#include "game/pass/CheckPassSystem.h"
+#include "game/pass/ui/CheckPassItem.h"
 #include "support/Game.h"
 
 namespace game {

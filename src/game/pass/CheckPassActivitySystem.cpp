@@ -1,4 +1,4 @@
-#include "game/modes/gamble/CheckPassActivitySystem.h"
+#include "game/pass/CheckPassActivitySystem.h"
 
 #include "game/campaign/ChapterController.h"
 #include "game/core/ConstKey.h"

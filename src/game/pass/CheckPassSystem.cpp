@@ -1,4 +1,4 @@
-#include "game/modes/gamble/pass/CheckPassSystem.h"
+#include "game/pass/CheckPassSystem.h"
 
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Player.h"
