@@ -23,4 +23,16 @@ struct IWeaponProperty {
     }
 };
 
+/// What the stats come to when a weapon is fully upgraded, as the weapon table's columns of these names.
+struct IWeaponPropertyMax {
+    float max_damage = 0;
+    float max_range = 0;
+    float max_stability = 0;
+    float max_reloadTime = 0;
+    float max_fullBowTime = 0;
+    float max_arrowSpeed = 0;
+    int max_maxArrow = 0;
+    float max_shotInterval = 0;
+};
+
 }  // namespace game

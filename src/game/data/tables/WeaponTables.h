@@ -7,8 +7,9 @@
 
 namespace game {
 
-/// A weapon of the catalogue, its eight stats among its columns. The game names it by `weaponID`, never by its row key.
-struct WeaponData : SqlData, IWeaponProperty {
+/// A weapon of the catalogue, its eight stats and their maxima among its columns. The game names it by `weaponID`,
+/// never by its row key.
+struct WeaponData : SqlData, IWeaponProperty, IWeaponPropertyMax {
     float deviationAngle = 0;
     int weaponID = 0;
     std::string name;  ///< Text key, and the name of the model and pictures.
@@ -30,15 +31,7 @@ struct WeaponData : SqlData, IWeaponProperty {
     float accumulatingTime = 0;    ///< Length of the middle stage of the hold.
     float max_height = 0;          ///< Arc height of the arrow drop.
     float amplifierStability = 0;  ///< Stability under zoom.
-    float max_damage = 0;
-    float max_distance = 0;  ///< Reach of the arrow drop.
-    float max_range = 0;
-    float max_stability = 0;
-    float max_reloadTime = 0;
-    float max_fullBowTime = 0;
-    float max_arrowSpeed = 0;
-    int max_maxArrow = 0;
-    float max_shotInterval = 0;
+    float max_distance = 0;        ///< Reach of the arrow drop.
     float max_amplifierStability = 0;
     int arrowCountOnce = 0;  ///< Arrows per shot; 0 counts as 1.
     float ringRadius_min = 0;
