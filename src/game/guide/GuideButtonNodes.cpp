@@ -34,8 +34,6 @@ Ref<Widget> FindIn(std::string_view layer, const std::string& path) {
     return overlay ? overlay->FindUnder(layer, path) : nullptr;
 }
 
-Ref<Widget> FindInWindows(const std::string& path) { return FindIn(GuideUIController::kWindows, path); }
-
 /// Work for the menu, done once the player is back from the battle.
 void AfterBattle(const Callback<>& work) {
     if (const Ref<BattleUIController> ui = BattleCtrl<BattleUIController>()) ui->exitAction += work;
@@ -70,12 +68,8 @@ void GuideNodeNewbieBuyWeapon::ReadEntry(const Json& entry) {
 }
 
 void GuideNodeNewbieBuyWeapon::CheckCondition() {
-    if (!IsWaitingToShow()) return;
-    const Ref<Widget> target = FindInWindows(config.hierarchyPath);
-    if (!target) return;
-    GuideButton(target, !isoutgame);
+    if (!TakeControl(GuideUIController::kWindows, !isoutgame)) return;
     if (!isoutgame) AfterBattle({this, &GuideNodeNewbieBuyWeapon::OpenWeaponShop});
-    AttachListener(target);
     OpenControllerUI();
 }
 
@@ -139,12 +133,7 @@ void GuideNodeNewbieNextLevel::ReadEntry(const Json& entry) {
 }
 
 void GuideNodeNewbieNextLevel::CheckCondition() {
-    if (!IsWaitingToShow()) return;
-    const Ref<Widget> target = FindInWindows(config.hierarchyPath);
-    if (!target) return;
-    GuideButton(target, false);
-    AttachListener(target);
-    uiNodeTrans = target;
+    if (const Ref<Widget> target = TakeControl(GuideUIController::kWindows, false)) uiNodeTrans = target;
 }
 
 void GuideNodeNewbieNextLevel::ClickUIButton(const Ref<PointerEvent>&) {
@@ -181,12 +170,7 @@ Routine GuideNodeNewbieNextLevel::WaitEnterBattle() {
 // Out to the store
 
 void GuideNodeNewbieOpenShop::CheckCondition() {
-    if (!IsWaitingToShow()) return;
-    const Ref<Widget> target = FindInWindows(config.hierarchyPath);
-    if (!target) return;
-    GuideButton(target, false);
-    AttachListener(target);
-    uiNodeTrans = target;
+    if (const Ref<Widget> target = TakeControl(GuideUIController::kWindows, false)) uiNodeTrans = target;
 }
 
 void GuideNodeNewbieOpenShop::ClickUIButton(const Ref<PointerEvent>&) {
@@ -203,12 +187,7 @@ void GuideNodeNewbieSelectChapter::ReadEntry(const Json& entry) {
 }
 
 void GuideNodeNewbieSelectChapter::CheckCondition() {
-    if (!IsWaitingToShow()) return;
-    const Ref<Widget> target = FindInWindows(config.hierarchyPath);
-    if (!target) return;
-    GuideButton(target, false);
-    AttachListener(target);
-    OpenControllerUI();
+    if (TakeControl(GuideUIController::kWindows, false)) OpenControllerUI();
 }
 
 void GuideNodeNewbieSelectChapter::ClickUIButton(const Ref<PointerEvent>&) {
@@ -247,10 +226,8 @@ void GuideNodeNewbieStartBtn::CheckCondition() {
         weapons.SelectWeapon(weapon);
         weapons.EquipWeapon();
     }
-    const Ref<GuideUIController> overlay = GuideSystem::Instance().uiController.Lock();
-    const Ref<Widget> target =
-        overlay ? overlay->FindUnder(GuideUIController::kWindows, config.hierarchyPath) : nullptr;
-    if (target) GuideButton(target, false);
+    if (const Ref<Widget> target = FindIn(GuideUIController::kWindows, config.hierarchyPath))
+        GuideButton(target, false);
     OpenControllerUI();
 }
 

@@ -85,6 +85,16 @@ void GuideNodeUIClick::OpenControllerUI() {
         NodeSuccees();
 }
 
+Ref<Widget> GuideNodeUIClick::TakeControl(std::string_view layer, bool interactable) {
+    if (!IsWaitingToShow()) return nullptr;
+    const Ref<GuideUIController> overlay = Overlay();
+    const Ref<Widget> target = overlay ? overlay->FindUnder(layer, config.hierarchyPath) : nullptr;
+    if (!target) return nullptr;
+    GuideButton(target, interactable);
+    AttachListener(target);
+    return target;
+}
+
 void GuideNodeUIClick::AttachListener(const Ref<Widget>& target) {
     const Ref<EventTrigger> listener = target->AddComponent<EventTrigger>();
     listener->onClick += {this, [this](const Ref<PointerEvent>& data) { ClickUIButton(data); }};

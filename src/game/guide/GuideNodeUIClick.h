@@ -44,6 +44,9 @@ protected:
     /// The control's button keeps its normal look while it takes no clicks of its own.
     void GuideButton(const Ref<Widget>& target, bool interactable);
     void RestoreButton();
+    /// Once the step waits to show: the control at its path under `layer` ("Windows/" and the like), guided and
+    /// listened to. Null before that, or while the control is missing.
+    Ref<Widget> TakeControl(std::string_view layer, bool interactable);
     bool IsWaitingToShow() const { return uiIsOpen && isRuning && !trigger; }
 
     Color btnDisableColor{1, 1, 1, 1};

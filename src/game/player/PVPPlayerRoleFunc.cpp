@@ -28,8 +28,6 @@
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/combat/PVPTalentElement.h"
 #include "game/pvp/seals/SealSystem.h"
-#include "game/skills/SkillManager.h"
-#include "game/skills/cards/SwordAura.h"
 
 namespace game {
 namespace {
@@ -42,15 +40,6 @@ constexpr float kDieCameraMoveSeconds = 0.5f;
 Ref<PVPBattleRoleInfo> Stats(const Ref<Role>& role) { return PVPBattleRoleInfo::Of(role); }
 
 bool Holds(const Ref<IRole>& role, SpecialStateID id) { return SpecialStateElement::Holds(role, id); }
-
-void CancelSwordAura() {
-    for (const auto& [slot, skill] : SkillManager::Instance().equippedallSkillBehavior) {
-        const Ref<SwordAura> sword = skill.As<SwordAura>();
-        if (!sword || !sword->isStandby || !sword->isCharging) continue;
-        sword->CancelChargeByHit();
-        return;
-    }
-}
 
 Ref<BattlePlayerCtrl> Control() { return BattleCtrl<BattlePlayerCtrl>(); }
 

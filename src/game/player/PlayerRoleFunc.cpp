@@ -42,15 +42,6 @@ IBattle& Battle() { return PlayerBattle::Running(); }
 /// Whole points, away from zero.
 float WholeChange(float value) { return std::copysign(std::ceil(Abs(value)), value); }
 
-void CancelSwordAura() {
-    for (const auto& [slot, skill] : SkillManager::Instance().equippedallSkillBehavior) {
-        const Ref<SwordAura> sword = skill.As<SwordAura>();
-        if (!sword || !sword->isStandby || !sword->isCharging) continue;
-        sword->CancelChargeByHit();
-        return;
-    }
-}
-
 }  // namespace
 
 PlayerRoleFuncBase::PlayerRoleFuncBase(const Ref<Role>& role) : parent(role) {}
@@ -97,6 +88,15 @@ void PlayerRoleFuncBase::Dispose() {
     revival.Stop();
     for (const Ref<IElement>& element : parent->elements.Snapshot()) element->Dispose();
     parent->elements.Clear();
+}
+
+void PlayerRoleFuncBase::CancelSwordAura() {
+    for (const auto& [slot, skill] : SkillManager::Instance().equippedallSkillBehavior) {
+        const Ref<SwordAura> sword = skill.As<SwordAura>();
+        if (!sword || !sword->isStandby || !sword->isCharging) continue;
+        sword->CancelChargeByHit();
+        return;
+    }
 }
 
 bool PlayerRoleFuncBase::IsBattleBlow(const Hit& hit) { return !hit.settled || hit.Arrow(); }

@@ -64,6 +64,8 @@ protected:
     void ApplyHp(float change);
     /// A blow of the battle's own rules: an arrow, a record or a hit to be priced, not a plain change of hit points.
     static bool IsBattleBlow(const Hit& hit);
+    /// Breaks the charge of the first equipped sword aura that stands by charging, as a hit does.
+    static void CancelSwordAura();
     /// A plain change of hit points changes them; a battle's blow is the battle's own role function's to deal, and
     /// here only breaks the sword's charge.
     virtual void TakeHit(Hit& hit);

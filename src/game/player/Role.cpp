@@ -258,6 +258,18 @@ Routine Role::FinishWeaponChange(Ref<WeaponInfo> weaponInfo) {
     Events::Event_PVP_AfterPlayerChangeWeapon.Dispatch();
 }
 
+void Role::ReadyForAttempt(bool shown) {
+    if (weapon) {
+        if (weapon->ArrowContainer) weapon->ArrowContainer->RemoveAllArrow();
+        if (weapon->animatorCtrl) weapon->animatorCtrl->EnableAnim(true);
+    }
+    ShowSelf(shown);
+    usedEagleEye = EagleHeadShot = false;
+    if (eagle) {
+        if (const Ref<Eagle> bird = eagle->Get<Eagle>()) bird->attacked = false;
+    }
+}
+
 void Role::ShowSelf(bool value) {
     viewMode->SetActive(value);
     for (const Weak<Entity>& point : hiddenHandPoint) point->SetActive(value);

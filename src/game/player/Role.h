@@ -84,6 +84,9 @@ public:
 
     // Life and death
     void SetDead(bool dead);
+    /// As an attempt begins: the weapon holds no arrow and animates again, the role is shown or hidden, and the
+    /// eagle's shot is unused.
+    void ReadyForAttempt(bool shown);
     /// Damage passes the role's hit stages, as a fixed blow; a heal goes straight to the role function.
     void ChangeHp(float value) override;
     void AddHp(int value) override;

@@ -2,6 +2,7 @@
 
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/kinds/Holiday.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
@@ -33,6 +34,20 @@ AIKinds::Factory AIKinds::Find(AISubType kind) {
 
 IAIState::IAIState(const Ref<AIBase>& actor) : ai(actor) {}
 
+ScriptedPhase::ScriptedPhase(const Ref<AIBase>& actor, std::string_view name) : IAIState(actor) { StateName = name; }
+
+void ScriptedPhase::StateBegin() {
+    Log::Info("{} begins", StateName);
+    script = StartRoutine(Script());
+}
+
+void ScriptedPhase::StateEnd() {
+    Log::Info("{} ends", StateName);
+    script.Stop();
+}
+
+bool ScriptedPhase::IsCurrent() const { return ai && ai->CanAct() && ai->GetAIState().Get() == this; }
+
 AIBase::AIBase(Ref<AIInfo> aiInfo, const Ref<Entity>& parent) : AiInfo(std::move(aiInfo)), thisParenTransform(parent) {}
 
 void AIBase::Construct() {
@@ -46,6 +61,15 @@ std::string AIBase::Name() const { return ToString(AiInfo->modelID); }
 Ref<Entity> AIBase::view() const { return aiView ? aiView->entity : nullptr; }
 
 Ref<IRoleView> AIBase::roleView() { return aiView; }
+
+Ref<Entity> AIBase::Mark(int index) const {
+    if (!aiView || !aiView->needHideObj.HasIndex(index)) return nullptr;
+    return aiView->needHideObj[index].Lock();
+}
+
+void AIBase::ShowMark(int index, bool shown) const {
+    if (const Ref<Entity> mark = Mark(index)) mark->SetActive(shown);
+}
 
 bool AIBase::HasCtrls() const { return AiCtrl && AiCtrl->HasCtrls(); }
 
@@ -67,6 +91,23 @@ void AIBase::LoadView() {
 void AIBase::RememberView(const Ref<AITransform>& model) const {
     Weak<AITransform>& kept = aiTransformCache[AiInfo->modelID];
     if (!kept) kept = model;
+}
+
+Ref<AIModelPool> AIBase::PutUpPooledView(const Ref<AITransform>& model,
+                                         OrderedMap<AIModelID, Ref<AIModelPool>>* pools) {
+    RememberView(model);
+    const Ref<AIModelPool> pool = pools ? pools->GetOr(AiInfo->modelID) : nullptr;
+    if (pool) {
+        aiView = pool->GetObject(thisParenTransform.Lock());
+    } else {
+        aiView = Instantiate(model, thisParenTransform);
+        if (pools) pools->Set(AiInfo->modelID, New<AIModelPool>(model, thisParenTransform.Lock()));
+    }
+    AiCtrl = New<AiController>(this);
+    NoteTargetChanged();
+    AiCtrl->Init();
+    aiView->Init(this);
+    return pool;
 }
 
 void AIBase::OnLoadGameObject(const Ref<AITransform>& model) {

@@ -10,6 +10,7 @@
 
 namespace game {
 
+class AIModelPool;
 class AITransform;
 class AIWeapon;
 class AiController;
@@ -121,6 +122,10 @@ public:
     std::string Name() const override;
     Ref<Entity> view() const override;
     Ref<IRoleView> roleView() override;
+    /// The entity at an index of the view's hide list, or none where the view or the entry is missing.
+    Ref<Entity> Mark(int index) const;
+    /// Shows or hides an entity of the hide list; one that the view lacks is left out.
+    void ShowMark(int index, bool shown) const;
     bool IsKind(AISubType kind) const { return AiInfo->subType == kind; }
     bool IsPVPBot() const { return IsKind(AISubType::PVPAttacker); }
     /// False before the view has loaded, and again some seconds after death.
@@ -277,6 +282,10 @@ protected:
     virtual void OnViewObjectLoaded(const Ref<AITransform>& model) { OnLoadGameObject(model); }
     /// Keeps `model` for the next actor of this one's model, unless one is kept already.
     void RememberView(const Ref<AITransform>& model) const;
+    /// Puts up the view of a kind whose views are handed on: one from the pool of its model in `pools` where there
+    /// is one, else a new one, with a pool for the model's next actors; then its controllers. Tells the pool that
+    /// gave the view, if one did. `pools` may be null: the view is then new and no pool is made.
+    Ref<AIModelPool> PutUpPooledView(const Ref<AITransform>& model, OrderedMap<AIModelID, Ref<AIModelPool>>* pools);
 
     // The actor's own hit stages, in the order they run.
     /// The part factor, doubled for a double arrow. A kind may settle the damage here.

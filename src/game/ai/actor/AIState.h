@@ -41,4 +41,30 @@ public:
     virtual void StateEnd() {}
 };
 
+/// A phase that runs its script as a routine of its own, which ends with the phase.
+class ScriptedPhase : public IAIState {
+public:
+    ScriptedPhase(const Ref<AIBase>& actor, std::string_view name);
+
+    void StateBegin() override;
+    void StateEnd() override;
+
+protected:
+    virtual Routine Script() { co_return; }
+    /// Whether the script may go on after a wait: the boss is there and this is still his phase.
+    bool IsCurrent() const;
+
+    RoutineHandle script;
+};
+
+/// A scripted phase that knows its boss by his own class.
+template <class TBoss>
+class BossPhase : public ScriptedPhase {
+public:
+    BossPhase(const Ref<TBoss>& boss, std::string_view name) : ScriptedPhase(boss, name), boss(boss) {}
+
+protected:
+    const Weak<TBoss> boss;
+};
+
 }  // namespace game

@@ -33,14 +33,9 @@ void BOSS_JiJia::OnViewObjectLoaded(const Ref<AITransform>& model) {
     ArmourOn(AiInfo->aiType == AIType::Enemy);
 }
 
-void BOSS_JiJia::ShowPiece(int index, bool shown) const {
-    if (!aiView || index >= aiView->needHideObj.Count()) return;
-    if (const Ref<Entity> piece = aiView->needHideObj[index].Lock()) piece->SetActive(shown);
-}
-
 void BOSS_JiJia::ArmourOn(bool shown) const {
-    ShowPiece(kArmourL, shown);
-    ShowPiece(kArmourR, shown);
+    ShowMark(kArmourL, shown);
+    ShowMark(kArmourR, shown);
 }
 
 void BOSS_JiJia::PilotHeadOn(bool shown) const {
@@ -61,16 +56,16 @@ void BOSS_JiJia::OnHit(Ref<IHitObject> part) {
     switch (part->hitMaterial) {
         case HitMaterial::LegL:
             leftLegDamage = true;
-            ShowPiece(kArmourL, false);
-            ShowPiece(kDamageL, true);
-            ShowPiece(kDamageL + 1, true);
+            ShowMark(kArmourL, false);
+            ShowMark(kDamageL, true);
+            ShowMark(kDamageL + 1, true);
             if (HasCtrls()) AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Hit, "BOSS_JiJia_zuohit", true, 0.1f);
             break;
         case HitMaterial::LegR:
             rightLegDamage = true;
-            ShowPiece(kArmourR, false);
-            ShowPiece(kDamageR, true);
-            ShowPiece(kDamageR + 1, true);
+            ShowMark(kArmourR, false);
+            ShowMark(kDamageR, true);
+            ShowMark(kDamageR + 1, true);
             if (HasCtrls()) AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Hit, "BOSS_JiJia_youhit", true, 0.1f);
             break;
         case HitMaterial::Head: BeDead(); return;
@@ -93,7 +88,7 @@ Routine BOSS_JiJia::ShotDown() {
     AiCtrl->FightingCtrl->OnTargetChanged();
     isShotDown = true;
     PilotHeadOn(true);
-    ShowPiece(kDown, true);
+    ShowMark(kDown, true);
     if (const Ref<Animator> animator = AiCtrl->AnimCtrl->animator.Lock()) animator->SetLayerWeight(1, 1);
     const float fall = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Hit, "JiJia_TanHuan1");
     if (const Ref<HumanHead> head = aiView->humanHead.Lock()) head->entity->TweenLocalPosition(Axis::Y, kHeadUp, 1);
@@ -114,7 +109,7 @@ Routine BOSS_JiJia::ShotDown() {
     if (AiInfo->aiType == AIType::Enemy) {
         ArmourOn(true);
         for (const int piece : {int(kDamageL), kDamageL + 1, int(kDamageR), kDamageR + 1, int(kDown)})
-            ShowPiece(piece, false);
+            ShowMark(piece, false);
     }
     co_await Seconds(rise);
     if (!CanAct()) co_return;
@@ -150,7 +145,7 @@ void BOSS_JiJia::OnBeforeDie() {
 void BOSS_JiJia::Explode() {
     exploded = true;
     AudioController::Instance().PlayOneShot(AudioName::jijiabaozha, AudioType::Effect);
-    for (int piece = kBlastFirst; piece <= kBlastLast; ++piece) ShowPiece(piece, true);
+    for (int piece = kBlastFirst; piece <= kBlastLast; ++piece) ShowMark(piece, true);
     Events::Event_PropsBroken.Dispatch();
     if (!aiView) return;
     const Vec3 here = view()->Position();
@@ -176,7 +171,7 @@ void BOSS_JiJia::BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObje
 }
 
 float BOSS_JiJia::PlayDieAnim(HitMaterial part) {
-    ShowPiece(kDying, true);
+    ShowMark(kDying, true);
     return HasCtrls() ? AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Die, "JiJia_BaoZha") : 0;
 }
 

@@ -62,7 +62,6 @@ protected:
 
 private:
     void OnHit(Ref<IHitObject> part);
-    void ShowPiece(int index, bool shown) const;
     void ArmourOn(bool shown) const;
     void PilotHeadOn(bool shown) const;
 };

@@ -64,16 +64,8 @@ void BOSS_Vampire::UnFreeze() {
     WakeUp(kWaves[0]);
 }
 
-Ref<Entity> BOSS_Vampire::PieceAt(int index) const {
-    return aiView && index < aiView->needHideObj.Count() ? aiView->needHideObj[index].Lock() : nullptr;
-}
-
-void BOSS_Vampire::Show(int index, bool shown) const {
-    if (const Ref<Entity> piece = PieceAt(index)) piece->SetActive(shown);
-}
-
 void BOSS_Vampire::ShowBody(bool shown) const {
-    Show(kPresent, shown);
+    ShowMark(kPresent, shown);
     if (const Ref<Ragdoll> body = aiView ? aiView->Puppet.Lock() : nullptr) body->entity->SetActive(shown);
 }
 
@@ -93,7 +85,7 @@ Ref<Entity> BOSS_Vampire::TakeBall() {
         balls.RemoveAt(0);
         if (ball) return ball;
     }
-    const Ref<Entity> model = PieceAt(kBall);
+    const Ref<Entity> model = Mark(kBall);
     if (!model) return nullptr;
     const Ref<Entity> ball = Instantiate(model);
     ball->SetParent(Battlefield::ActorRoot());
@@ -141,14 +133,14 @@ void BOSS_Vampire::Hide() {
     const float vanish = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Special, "C11_BOSS_vampire_xiaoshi");
     After(vanish, {this, [this] {
                        // Whatever aims at his head aims at the swarm.
-                       aiView->HeadPoint = PieceAt(kSwarm);
+                       aiView->HeadPoint = Mark(kSwarm);
                        ShowBody(false);
                        Fly();
                    }});
 }
 
 void BOSS_Vampire::Fly() {
-    Show(kSwarm, true);
+    ShowMark(kSwarm, true);
     watcher.Stop();
     watcher = StartRoutine(WatchForArmour());
 }
@@ -167,7 +159,7 @@ bool BOSS_Vampire::isInDistance() const {
 }
 
 void BOSS_Vampire::Command() {
-    const Ref<Entity> swarm = PieceAt(kSwarm);
+    const Ref<Entity> swarm = Mark(kSwarm);
     const List<Ref<AIPointInfo>>& points = AiInfo->attackPoints;
     const Vec3 landing = index < points.Count() ? points[index]->pos : view()->Position();
     if (!swarm) return;
@@ -176,8 +168,8 @@ void BOSS_Vampire::Command() {
                                     if (!CanAct()) return;
                                     isHide = invincible = false;
                                     GameDebug::Log("The vampire {} stands at his point {}", AiInfo->UID, index);
-                                    Show(kSwarm, false);
-                                    Show(kBare, true);
+                                    ShowMark(kSwarm, false);
+                                    ShowMark(kBare, true);
                                     aiView->HeadPoint = headPoint;
                                     ShowBody(true);
                                     view()->SetPosition(landing);
@@ -206,7 +198,7 @@ void BOSS_Vampire::GuardAgainst(Hit& hit) {
     }
     hit.Then({this, [this] {
                   invincible = true;
-                  Show(kBare, false);
+                  ShowMark(kBare, false);
               }});
 }
 

@@ -58,8 +58,6 @@ protected:
     void AnnounceHurt(Hit& hit) override;
 
 private:
-    Ref<Entity> PieceAt(int index) const;
-    void Show(int index, bool shown) const;
     void ShowBody(bool shown) const;
     Ref<Entity> TakeBall();
     void After(float seconds, Callback<> then);

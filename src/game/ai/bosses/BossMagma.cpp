@@ -52,22 +52,6 @@ void PutPlayerOnPlatform() {
 REGISTER_AI(BossMagma);
 REGISTER_CLASS(TramcarEvent);
 
-MagmaState::MagmaState(const Ref<BossMagma>& boss, std::string_view name) : IAIState(boss), boss(boss) {
-    StateName = name;
-}
-
-void MagmaState::StateBegin() {
-    Log::Info("{} begins", StateName);
-    script = StartRoutine(Script());
-}
-
-void MagmaState::StateEnd() {
-    Log::Info("{} ends", StateName);
-    script.Stop();
-}
-
-bool MagmaState::IsCurrent() const { return boss && boss->CanAct() && boss->GetAIState().Get() == this; }
-
 void SummonMonsterState::StateEnd() {
     MagmaState::StateEnd();
     for (const int mark : {BossMagma::kSummonMark, BossMagma::kHandGlowL, BossMagma::kLinkMark, BossMagma::kHandGlowR})
@@ -247,15 +231,6 @@ void BossMagma::Dispose() {
     AISummonerBase::Dispose();
     for (const Tween& tween : std::exchange(tweens, {})) tween.Kill();
     SetState(nullptr);
-}
-
-Ref<Entity> BossMagma::Mark(int index) const {
-    if (!aiView || !aiView->needHideObj.HasIndex(index)) return nullptr;
-    return aiView->needHideObj[index].Lock();
-}
-
-void BossMagma::ShowMark(int index, bool shown) const {
-    if (const Ref<Entity> mark = Mark(index)) mark->SetActive(shown);
 }
 
 void BossMagma::Sound(AudioName name) { AudioController::Instance().PlayOneShot(name); }

@@ -8,22 +8,8 @@ namespace game {
 class AnimatorObject;
 class BossMagma;
 
-/// A phase of the magma boss. Each runs its script as a routine of its own, which ends with the phase.
-class MagmaState : public IAIState {
-public:
-    MagmaState(const Ref<BossMagma>& boss, std::string_view name);
-
-    void StateBegin() override;
-    void StateEnd() override;
-
-protected:
-    virtual Routine Script() { co_return; }
-    /// Whether the script may go on after a wait: the boss is there and this is still his phase.
-    bool IsCurrent() const;
-
-    const Weak<BossMagma> boss;
-    RoutineHandle script;
-};
+/// A phase of the magma boss.
+using MagmaState = BossPhase<BossMagma>;
 
 /// He calls his men and waits until they are all dead.
 class SummonMonsterState : public MagmaState {
@@ -112,9 +98,6 @@ public:
     bool HaveLastArrow() const override { return false; }
     bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override { return false; }
 
-    /// Shows or hides an entity of the hide list; one that the view lacks is left out.
-    void ShowMark(int index, bool shown) const;
-    Ref<Entity> Mark(int index) const;
     /// A one-shot sound on the effect channel.
     static void Sound(AudioName name);
 

@@ -55,22 +55,6 @@ void KillPlayer(const Ref<AIBase>& killer, bool announced) {
 REGISTER_AI(Chapter13_boss01);
 REGISTER_AI(C13_Boss_Pickup);
 
-GatlingPhase::GatlingPhase(const Ref<Chapter13_boss01>& boss, std::string_view name) : IAIState(boss), boss(boss) {
-    StateName = name;
-}
-
-void GatlingPhase::StateBegin() {
-    Log::Info("{} begins", StateName);
-    script = StartRoutine(Script());
-}
-
-void GatlingPhase::StateEnd() {
-    Log::Info("{} ends", StateName);
-    script.Stop();
-}
-
-bool GatlingPhase::IsCurrent() const { return boss && boss->CanAct() && boss->GetAIState().Get() == this; }
-
 Routine GatlinState::Script() {
     co_await Seconds(kBurstDelay);
     if (!IsCurrent()) co_return;
@@ -233,15 +217,6 @@ void Chapter13_boss01::Dispose() {
     SetState(nullptr);
 }
 
-Ref<Entity> Chapter13_boss01::Mark(int index) const {
-    if (!aiView || !aiView->needHideObj.HasIndex(index)) return nullptr;
-    return aiView->needHideObj[index].Lock();
-}
-
-void Chapter13_boss01::ShowMark(int index, bool shown) const {
-    if (const Ref<Entity> mark = Mark(index)) mark->SetActive(shown);
-}
-
 void Chapter13_boss01::Sound(AudioName name) { AudioController::Instance().PlayOneShot(name); }
 
 void Chapter13_boss01::GuardAgainst(Hit& hit) {
@@ -324,11 +299,6 @@ void C13_Boss_Pickup::Stopped(const Ref<IRole>& attackRole, const Ref<IHitObject
     hp -= kTruckLoss;
     Events::Event_AiDead.Dispatch(this, part, {});
     if (driver) driver->Hurt(attackRole, part, attacker, velocity, hitInfo);
-}
-
-void C13_Boss_Pickup::ShowMark(int index, bool shown) const {
-    if (!aiView || !aiView->needHideObj.HasIndex(index)) return;
-    if (const Ref<Entity> mark = aiView->needHideObj[index].Lock()) mark->SetActive(shown);
 }
 
 void C13_Boss_Pickup::Dispose() {

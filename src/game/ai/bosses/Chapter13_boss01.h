@@ -7,22 +7,8 @@ namespace game {
 
 class Chapter13_boss01;
 
-/// A phase of the gatling boss. Each runs its script as a routine of its own, which ends with the phase.
-class GatlingPhase : public IAIState {
-public:
-    GatlingPhase(const Ref<Chapter13_boss01>& boss, std::string_view name);
-
-    void StateBegin() override;
-    void StateEnd() override;
-
-protected:
-    virtual Routine Script() { co_return; }
-    /// Whether the script may go on after a wait: the boss is there and this is still his phase.
-    bool IsCurrent() const;
-
-    const Weak<Chapter13_boss01> boss;
-    RoutineHandle script;
-};
+/// A phase of the gatling boss.
+using GatlingPhase = BossPhase<Chapter13_boss01>;
 
 /// From his spot he turns the gatling on the player: a hundred shots, and the last kills.
 class GatlinState : public GatlingPhase {
@@ -105,8 +91,6 @@ public:
     bool IgnorePuppetDead() const override { return true; }
     bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override { return false; }
 
-    void ShowMark(int index, bool shown) const;
-    Ref<Entity> Mark(int index) const;
     /// A one-shot sound on the effect channel.
     static void Sound(AudioName name);
 
@@ -154,7 +138,6 @@ private:
     Routine Attack();
     void Stopped(const Ref<IRole>& attackRole, const Ref<IHitObject>& part, const Ref<IAttackObject>& attacker,
                  Vec3 velocity, const RaycastHit& hitInfo);
-    void ShowMark(int index, bool shown) const;
 
     RoutineHandle attack;
     bool beaten = false;

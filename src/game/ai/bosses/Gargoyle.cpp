@@ -74,7 +74,7 @@ void Gargoyle::Active() {
     if (active || !CanAct()) return;
     observable.Stop();
     active = true;
-    if (aiView && kAwake < aiView->needHideObj.Count()) aiView->needHideObj[kAwake]->SetActive(true);
+    ShowMark(kAwake, true);
     activeObservable = New<Timer>(kTakeOff);
     activeObservable->OnComplete += {this, [this] {
                                          activeObservable = nullptr;
@@ -155,7 +155,7 @@ void Gargoyle::StopWatching() {
 void Gargoyle::OnBeforeDie() {
     AnimalAttacker::OnBeforeDie();
     Dissolve(0.77f, 3, 1.5f);
-    if (aiView && kAwake < aiView->needHideObj.Count()) aiView->needHideObj[kAwake]->SetActive(false);
+    ShowMark(kAwake, false);
     StopWatching();
 }
 

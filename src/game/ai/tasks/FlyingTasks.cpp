@@ -56,8 +56,48 @@ void SwitchToAttack(const Ref<AIBase>& drone) {
 
 }  // namespace
 
+/// A flight there and back along the patrol points on tweens: at each point it waits, turns to face the next, and
+/// flies on at its speed.
+class TweenPatrol : public MAction {
+protected:
+    /// The tween that the flier keeps its legs in; none where it can no longer fly.
+    virtual Tween* Leg() = 0;
+    /// Whether its engine hums as it flies a leg.
+    virtual bool Hums() const { return true; }
+    /// What it does on reaching the point it was bound for.
+    virtual void OnComplete() = 0;
+
+    void MoveTo() {
+        if (points.IsEmpty() || moveSpeed <= 0) return;
+        moving.Stop();
+        moving = StartRoutine(Move(points[index]->pos));
+    }
+
+    Routine Move(Vec3 point) {
+        const Ref<Entity> body = ActionOwner->view();
+        if (PlayerIsDead()) {
+            if (Tween* leg = Leg()) leg->Kill();
+            co_return;
+        }
+        co_await Seconds(stayTime);
+        co_await TurnToFace(body, point);
+        Tween* leg = Leg();
+        if (!body || !leg) co_return;
+        if (Hums()) AudioController::Instance().Play(AudioName::UAV_flight, AudioType::Helicopter, true);
+        *leg = body->TweenPosition(point, Distance(body->Position(), point) / moveSpeed).OnComplete({this, [this] {
+                                                                                                         OnComplete();
+                                                                                                     }});
+    }
+
+    int index = 0;
+    float stayTime = 1;
+    List<Ref<AIPointInfo>> points;
+    float moveSpeed = 0;
+    RoutineHandle moving;
+};
+
 /// Flies the spawn record's route on tweens for ever, acting out the events of each point it reaches.
-class FlyPatrol : public MAction {
+class FlyPatrol : public TweenPatrol {
     void OnStart() override {
         points = ActionOwner->AiInfo->patrolPoints;
         moveSpeed = ActionOwner->AiInfo->walkSpeed;
@@ -81,28 +121,10 @@ class FlyPatrol : public MAction {
         if (AiCtrl) AiCtrl->MoveCtrl->moveTweener.Kill();
     }
 
-    void MoveTo() {
-        if (points.IsEmpty() || moveSpeed <= 0) return;
-        moving.Stop();
-        moving = StartRoutine(Move(points[index]->pos));
-    }
+    Tween* Leg() override { return AiCtrl->HasCtrls() ? &AiCtrl->MoveCtrl->moveTweener : nullptr; }
+    bool Hums() const override { return ActionOwner->IsKind(AISubType::UAV); }
 
-    Routine Move(Vec3 point) {
-        const Ref<Entity> body = ActionOwner->view();
-        if (PlayerIsDead()) {
-            AiCtrl->MoveCtrl->moveTweener.Kill();
-            co_return;
-        }
-        co_await Seconds(stayTime);
-        co_await TurnToFace(body, point);
-        if (!body || !AiCtrl->HasCtrls()) co_return;
-        if (ActionOwner->IsKind(AISubType::UAV))
-            AudioController::Instance().Play(AudioName::UAV_flight, AudioType::Helicopter, true);
-        AiCtrl->MoveCtrl->moveTweener = body->TweenPosition(point, Distance(body->Position(), point) / moveSpeed)
-                                            .OnComplete({this, &FlyPatrol::OnComplete});
-    }
-
-    void OnComplete() {
+    void OnComplete() override {
         const auto& events = ActionOwner->AiInfo->pointEvents;
         const int reached = index;
         index = NextIndex(index, points.Count());
@@ -127,18 +149,13 @@ class FlyPatrol : public MAction {
 
     void ResumeMove() { MoveTo(); }
 
-    int index = 0;
-    float stayTime = 1;
-    List<Ref<AIPointInfo>> points;
-    float moveSpeed = 0;
-    RoutineHandle moving;
     RoutineHandle actions;
     Ref<PointEvent> currentPoint;
 };
 REGISTER_CLASS(FlyPatrol);
 
 /// Patrols the route on tweens until its time is up or any actor is hurt, and then switches to the attack.
-class UAVPatrol : public MAction {
+class UAVPatrol : public TweenPatrol {
     void OnStart() override {
         points = ActionOwner->AiInfo->patrolPoints;
         waitSecondToAttack = DroneParam(*ActionOwner, 1);
@@ -187,40 +204,17 @@ class UAVPatrol : public MAction {
         if (uav) uav->moveTweener.Kill();
     }
 
-    void MoveTo() {
-        if (points.IsEmpty() || moveSpeed <= 0) return;
-        moving.Stop();
-        moving = StartRoutine(Move(points[index]->pos));
-    }
+    Tween* Leg() override { return uav ? &uav->moveTweener : nullptr; }
 
-    Routine Move(Vec3 point) {
-        const Ref<Entity> body = ActionOwner->view();
-        if (PlayerIsDead()) {
-            if (uav) uav->moveTweener.Kill();
-            co_return;
-        }
-        co_await Seconds(stayTime);
-        co_await TurnToFace(body, point);
-        if (!body || !uav) co_return;
-        AudioController::Instance().Play(AudioName::UAV_flight, AudioType::Helicopter, true);
-        uav->moveTweener = body->TweenPosition(point, Distance(body->Position(), point) / moveSpeed)
-                               .OnComplete({this, &UAVPatrol::OnComplete});
-    }
-
-    void OnComplete() {
+    void OnComplete() override {
         index = NextIndex(index, points.Count());
         MoveTo();
     }
 
-    int index = 0;
-    float stayTime = 1;
     bool isTaskStart = false;
     float waitSecondToAttack = 0;
     float currentTimer = 0;
-    List<Ref<AIPointInfo>> points;
-    float moveSpeed = 0;
     Weak<UAV> uav;
-    RoutineHandle moving;
 };
 REGISTER_CLASS(UAVPatrol);
 
@@ -406,8 +400,7 @@ class EagleAttack : public tasks::MoveActionBase {
         const Ref<IBiology> target = ActionOwner->Target();
         targetTrans = target ? target->view() : nullptr;
         trans = ActionOwner->view();
-        const Ref<AITransform> view = ActionOwner->aiView.Lock();
-        if (view && !view->needHideObj.IsEmpty() && view->needHideObj[0]) view->needHideObj[0]->SetActive(true);
+        ActionOwner->ShowMark(0, true);
     }
 
     TaskStatus OnUpdate() override {

@@ -499,57 +499,47 @@ protected:
 };
 REGISTER_CLASS(Attack);
 
-/// The agent's aim, which his dodge breaks. The dodge names no agent, so any agent's breaks every agent's aim.
-class AgentAimingTarget : public AimingTarget {
+/// An agent's task that his dodge breaks. The dodge names no agent, so any agent's breaks every agent's task.
+template <class Task>
+class BrokenByDodge : public Task {
 protected:
     void OnStart() override {
-        AimingTarget::OnStart();
+        Task::OnStart();
         isDodge = false;
-        Events::Event_AgentDodge.Register({this, &AgentAimingTarget::OnDodge});
+        Events::Event_AgentDodge.Register({this, &BrokenByDodge::OnDodge});
     }
+    /// What the task drops as the dodge breaks it.
+    virtual void OnDodged() {}
     void OnDodge() {
-        if (!ActionOwner->IsKind(AISubType::Agent)) return;
-        Events::Event_AgentDodge.Unregister({this, &AgentAimingTarget::OnDodge});
+        if (!this->ActionOwner->IsKind(AISubType::Agent)) return;
+        OnDodged();
+        Events::Event_AgentDodge.Unregister({this, &BrokenByDodge::OnDodge});
         isDodge = true;
     }
     TaskStatus OnUpdate() override {
         if (std::exchange(isDodge, false)) return TaskStatus::Failure;
-        return AimingTarget::OnUpdate();
+        return Task::OnUpdate();
     }
     void OnEnd() override {
-        AimingTarget::OnEnd();
-        Events::Event_AgentDodge.Unregister({this, &AgentAimingTarget::OnDodge});
+        Task::OnEnd();
+        Events::Event_AgentDodge.Unregister({this, &BrokenByDodge::OnDodge});
     }
 
     bool isDodge = false;
 };
+
+/// The agent's aim, which his dodge breaks.
+class AgentAimingTarget : public BrokenByDodge<AimingTarget> {};
 REGISTER_CLASS(AgentAimingTarget);
 
 /// The agent's fire, which his dodge breaks, taking the pending kill of the player with it.
-class AgentAttack : public Attack {
+class AgentAttack : public BrokenByDodge<Attack> {
 protected:
     void OnStart() override {
-        Attack::OnStart();
-        isDodge = false;
+        BrokenByDodge::OnStart();
         AudioController::Instance().PlayOneShot(AudioName::Battle_PistolFire);
-        Events::Event_AgentDodge.Register({this, &AgentAttack::OnDodge});
     }
-    void OnDodge() {
-        if (!ActionOwner->IsKind(AISubType::Agent)) return;
-        AiCtrl->FightingCtrl->StopTimer();
-        Events::Event_AgentDodge.Unregister({this, &AgentAttack::OnDodge});
-        isDodge = true;
-    }
-    TaskStatus OnUpdate() override {
-        if (std::exchange(isDodge, false)) return TaskStatus::Failure;
-        return Attack::OnUpdate();
-    }
-    void OnEnd() override {
-        Attack::OnEnd();
-        Events::Event_AgentDodge.Unregister({this, &AgentAttack::OnDodge});
-    }
-
-    bool isDodge = false;
+    void OnDodged() override { AiCtrl->FightingCtrl->StopTimer(); }
 };
 REGISTER_CLASS(AgentAttack);
 

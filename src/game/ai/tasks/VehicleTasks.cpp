@@ -21,11 +21,47 @@ bool StillDrives(const Ref<AIBase>& owner) { return owner && owner->CanAct() && 
 
 }  // namespace
 
+/// A vehicle's way along its patrol points. At each point it reaches it plays the point's events, each to its end,
+/// and then goes on, for as long as the vehicle still goes.
+class VehicleRoute : public MAction {
+public:
+    /// The point it is bound for.
+    int index = 0;
+
+protected:
+    /// Whether the vehicle still goes: a wreck, or a vehicle that is gone, plays no more events.
+    virtual bool StillGoes(const Ref<AIBase>& owner) const = 0;
+    virtual void MoveToNext() = 0;
+
+    void OnComplete() {
+        const auto& events = ActionOwner->AiInfo->pointEvents;
+        if (events.HasIndex(index) && !events[index].IsEmpty()) {
+            StartRoutine(DoActions(events[index]));
+        } else {
+            MoveToNext();
+        }
+    }
+
+    Routine DoActions(List<Ref<PointEvent>> actions) {
+        for (const Ref<PointEvent>& action : actions) {
+            const Ref<AIBase> owner = ActionOwner.Lock();
+            if (!StillGoes(owner)) co_return;
+            action->IsComplete = false;
+            action->DoAction(owner);
+            co_await Until([this, action, owner] { return action->IsComplete || !StillGoes(owner); });
+        }
+        GameDebug::Log("点事件执行完毕！！！");
+        MoveToNext();
+    }
+
+    List<Ref<AIPointInfo>> points;
+    Weak<VehicleBase> vehicle;
+};
+
 /// Shuttles a ground vehicle along its patrol points from when the mission starts, pausing before each leg. It ends at
 /// once: the driving goes on from its routines until the player or the vehicle is done for.
-class VehiclePatrol : public MAction {
+class VehiclePatrol : public VehicleRoute {
 public:
-    int index = 0;
     float stayTime = 1;
 
     void Describe(Fields& fields) override { FIELDS(index, stayTime); }
@@ -57,7 +93,7 @@ private:
         body->SetForward(point - body->Position());
         const float speed = owner->AiInfo->runSpeed;
         const float seconds = speed > 0 ? Distance(body->Position(), point) / speed : 0;
-        const Tween leg = body->TweenPosition(point, seconds).OnComplete({this, &VehiclePatrol::OnComplete});
+        const Tween leg = body->TweenPosition(point, seconds).OnComplete({this, [this] { OnComplete(); }});
         if (vehicle) vehicle->moveTweener = leg;
     }
 
@@ -65,43 +101,19 @@ private:
         if (vehicle) vehicle->moveTweener.Kill();
     }
 
-    void OnComplete() {
-        const auto& events = ActionOwner->AiInfo->pointEvents;
-        if (events.HasIndex(index) && !events[index].IsEmpty()) {
-            StartRoutine(DoActions(events[index]));
-        } else {
-            MoveToNext();
-        }
-    }
+    bool StillGoes(const Ref<AIBase>& owner) const override { return StillDrives(owner); }
 
-    Routine DoActions(List<Ref<PointEvent>> actions) {
-        for (const Ref<PointEvent>& action : actions) {
-            const Ref<AIBase> owner = ActionOwner.Lock();
-            if (!StillDrives(owner)) co_return;
-            action->IsComplete = false;
-            action->DoAction(owner);
-            co_await Until([action, owner] { return action->IsComplete || !StillDrives(owner); });
-        }
-        GameDebug::Log("点事件执行完毕！！！");
-        MoveToNext();
-    }
-
-    void MoveToNext() {
+    void MoveToNext() override {
         index += index == points.Count() - 1 ? -1 : 1;
         MoveTo();
     }
-
-    List<Ref<AIPointInfo>> points;
-    Weak<VehicleBase> vehicle;
 };
 REGISTER_CLASS(VehiclePatrol);
 
 /// Flies a vehicle along its route once from when the mission starts: it climbs to a point's height before it travels
 /// there, and sinks onto a point that lies below.
-class VehicleRouteMove : public MAction {
+class VehicleRouteMove : public VehicleRoute {
 public:
-    int index = 0;
-
     void Describe(Fields& fields) override { FIELDS(index); }
 
 private:
@@ -151,8 +163,7 @@ private:
         const AIInfo& info = *owner->AiInfo;
         const auto after = [](float distance, float speed) { return speed > 0 ? distance / speed : 0; };
         if (from.y > point.y && d >= 1) {
-            Store(
-                body->TweenPosition(point, after(d, info.walkSpeed)).OnComplete({this, &VehicleRouteMove::OnComplete}));
+            Store(body->TweenPosition(point, after(d, info.walkSpeed)).OnComplete({this, [this] { OnComplete(); }}));
         } else if (from.y > point.y) {
             // Over the point first, then down onto it.
             Store(body->TweenPosition(Vec3(point.x, from.y, point.z), after(d, info.runSpeed))
@@ -168,7 +179,7 @@ private:
         if (!ActionOwner || !ActionOwner->aiView) return;
         const Ref<Entity> body = ActionOwner->view();
         const float seconds = speed > 0 ? Distance(body->Position(), point) / speed : 0;
-        Store(body->TweenPosition(point, seconds).OnComplete({this, &VehicleRouteMove::OnComplete}));
+        Store(body->TweenPosition(point, seconds).OnComplete({this, [this] { OnComplete(); }}));
     }
 
     /// A flight keeps its speed from end to end.
@@ -177,28 +188,9 @@ private:
         if (vehicle) vehicle->moveTweener = tween;
     }
 
-    void OnComplete() {
-        const auto& events = ActionOwner->AiInfo->pointEvents;
-        if (events.HasIndex(index) && !events[index].IsEmpty()) {
-            StartRoutine(DoActions(events[index]));
-        } else {
-            MoveToNext();
-        }
-    }
+    bool StillGoes(const Ref<AIBase>& owner) const override { return owner && !owner->isDead; }
 
-    Routine DoActions(List<Ref<PointEvent>> actions) {
-        for (const Ref<PointEvent>& action : actions) {
-            const Ref<AIBase> owner = ActionOwner.Lock();
-            if (!owner || owner->isDead) co_return;
-            action->IsComplete = false;
-            action->DoAction(owner);
-            co_await Until([action, owner] { return action->IsComplete || owner->isDead; });
-        }
-        GameDebug::Log("点事件执行完毕！！！");
-        MoveToNext();
-    }
-
-    void MoveToNext() {
+    void MoveToNext() override {
         if (index < points.Count() - 1) {
             ++index;
             Move();
@@ -207,8 +199,6 @@ private:
         }
     }
 
-    List<Ref<AIPointInfo>> points;
-    Weak<VehicleBase> vehicle;
     bool isMoveEnd = false;
 };
 REGISTER_CLASS(VehicleRouteMove);

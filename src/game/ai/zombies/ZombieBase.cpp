@@ -123,19 +123,9 @@ void ZombieBase::OnViewObjectLoaded(const Ref<AITransform>& model) {
     if (isDead) return;
     MaxHp = hp;
     if (!model) return;
-    RememberView(model);
     // Views of one model come from one pool for the whole battle; a removed zombie's view is destroyed all the same.
     const Ref<BattleAICtrl> actors = aiController.Lock();
-    if (const Ref<AIModelPool> pool = actors ? actors->poolDic.GetOr(AiInfo->modelID) : nullptr) {
-        aiView = pool->GetObject(thisParenTransform.Lock());
-    } else {
-        aiView = Instantiate(model, thisParenTransform);
-        if (actors) actors->poolDic.Set(AiInfo->modelID, New<AIModelPool>(model, thisParenTransform.Lock()));
-    }
-    AiCtrl = New<AiController>(this);
-    NoteTargetChanged();
-    AiCtrl->Init();
-    aiView->Init(this);
+    PutUpPooledView(model, actors ? &actors->poolDic : nullptr);
     LoadViewComplete();
     // The weapon of an armed kind is mounted on this one.
     OnLoadViewComplete();

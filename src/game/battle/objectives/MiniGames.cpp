@@ -51,9 +51,32 @@ bool RotatingPointerMiniGame::IsMet() {
     return true;
 }
 
+// A code entered in a panel
+
+CodeMiniGame::CodeMiniGame(const Ref<TaskItem>& item, Event<std::string> entered, std::string_view panel)
+    : MiniGameTask(item), entered_(entered), panel_(panel) {}
+
+void CodeMiniGame::Construct() {
+    MiniGameTask::Construct();
+    Listen(entered_, {this, [this](const std::string& code) {
+                          isOk = code == password;
+                          Log::Info("{} code entered {}, wanted {}", panel_, code, password);
+                          if (isOk) Events::Event_OnGetEventChangeItemShow.Dispatch();
+                      }});
+}
+
+bool CodeMiniGame::IsMet() {
+    if (!isOk) return false;
+    Release();
+    return true;
+}
+
 // The safe box
 
-PasswordCrackMiniGame::PasswordCrackMiniGame(const Ref<TaskItem>& item) : MiniGameTask(item) { SetData(); }
+PasswordCrackMiniGame::PasswordCrackMiniGame(const Ref<TaskItem>& item)
+    : CodeMiniGame(item, Events::PasswordCrackMiniGame, "safe") {
+    SetData();
+}
 
 bool PasswordCrackMiniGame::Accepts(const Ref<TaskItem>&) {
     const Ref<Constant> row = Constant::Of(ConstantGroup::SafeCode);
@@ -83,44 +106,17 @@ std::string PasswordCrackMiniGame::CombineRandomStrings(const List<List<std::str
     return Join(parts, "_");
 }
 
-void PasswordCrackMiniGame::Construct() {
-    MiniGameTask::Construct();
-    Listen(Events::PasswordCrackMiniGame, {this, [this](const std::string& code) {
-                                               isOk = code == password;
-                                               Log::Info("safe code entered {}, wanted {}", code, password);
-                                               if (isOk) Events::Event_OnGetEventChangeItemShow.Dispatch();
-                                           }});
-}
-
-bool PasswordCrackMiniGame::IsMet() {
-    if (!isOk) return false;
-    Release();
-    return true;
-}
-
 // The hack panel
 
-MatrixPasswordMiniGame::MatrixPasswordMiniGame(const Ref<TaskItem>& item) : MiniGameTask(item) { SetData(); }
+MatrixPasswordMiniGame::MatrixPasswordMiniGame(const Ref<TaskItem>& item)
+    : CodeMiniGame(item, Events::MatrixPasswordMiniGame, "hack") {
+    SetData();
+}
 
 std::string MatrixPasswordMiniGame::GenerateRandomDigits(int count) {
     List<std::string> digits;
     for (int i = 0; i < count; ++i) digits.Add(ToText(engine::Random::Range(0, 10)));
     return Join(digits, "_");
-}
-
-void MatrixPasswordMiniGame::Construct() {
-    MiniGameTask::Construct();
-    Listen(Events::MatrixPasswordMiniGame, {this, [this](const std::string& code) {
-                                                isOk = code == password;
-                                                Log::Info("hack code entered {}, wanted {}", code, password);
-                                                if (isOk) Events::Event_OnGetEventChangeItemShow.Dispatch();
-                                            }});
-}
-
-bool MatrixPasswordMiniGame::IsMet() {
-    if (!isOk) return false;
-    Release();
-    return true;
 }
 
 // The submarine

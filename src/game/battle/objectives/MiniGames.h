@@ -40,12 +40,28 @@ private:
     bool IsMet() override;
 };
 
-/// Met when the code entered in the safe-box panel is the one drawn.
-class PasswordCrackMiniGame : public MiniGameTask {
+/// Met when the code that its panel reports is the one drawn.
+class CodeMiniGame : public MiniGameTask {
 public:
-    List<std::string> num1, num2, num3, num4, num5;
     std::string password;
     bool isOk = false;
+
+protected:
+    /// `entered` carries each code the player enters in the panel, which the log calls `panel`.
+    CodeMiniGame(const Ref<TaskItem>& item, Event<std::string> entered, std::string_view panel);
+
+private:
+    void Construct() override;
+    bool IsMet() override;
+
+    const Event<std::string> entered_;
+    const std::string_view panel_;
+};
+
+/// Met when the code entered in the safe-box panel is the one drawn.
+class PasswordCrackMiniGame : public CodeMiniGame {
+public:
+    List<std::string> num1, num2, num3, num4, num5;
 
     explicit PasswordCrackMiniGame(const Ref<TaskItem>& item);
     /// A row makes none without the choices of each place.
@@ -54,26 +70,15 @@ public:
     void SetData();
     /// One choice of each list, in order, joined by "_".
     static std::string CombineRandomStrings(const List<List<std::string>>& arrays);
-
-private:
-    void Construct() override;
-    bool IsMet() override;
 };
 
 /// Met when the four digits picked in the hack panel are the ones drawn.
-class MatrixPasswordMiniGame : public MiniGameTask {
+class MatrixPasswordMiniGame : public CodeMiniGame {
 public:
-    std::string password;
-    bool isOk = false;
-
     explicit MatrixPasswordMiniGame(const Ref<TaskItem>& item);
     void SetData() { password = GenerateRandomDigits(4); }
     /// `count` digits, joined by "_".
     static std::string GenerateRandomDigits(int count);
-
-private:
-    void Construct() override;
-    bool IsMet() override;
 };
 
 /// Met when the level's submarine comes back to level; failed when it stays tilted too long.

@@ -15,6 +15,13 @@ class BattleProcess : public Object {
 public:
     /// The step registered under that name; throws for a name without one.
     static Ref<BattleProcess> Create(std::string_view name);
+    /// Every value of a kind's queue, in the order of their values, which is the order the steps run in.
+    template <class Queue>
+    static List<Queue> InOrder() {
+        List<Queue> queue = EnumValues<Queue>();
+        queue.SortBy([](Queue name) { return static_cast<int>(name); });
+        return queue;
+    }
     /// The names of the steps that those values of a kind's queue name, in the same order.
     template <class Queue>
     static List<std::string> Named(const List<Queue>& queue) {

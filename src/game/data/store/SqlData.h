@@ -4,9 +4,9 @@
 
 namespace game {
 
-/// A row of a database table. A subclass lists its columns in `Describe`: int, int64_t, float, double, bool,
-/// std::string, DateTime or an ENUM, which is stored as its number. It may have a
-/// `static List<Ref<Row>> DefineDefault()` that gives the rows of a new table. Tables.h registers it.
+/// A row of a database table. A subclass lists its columns in `Describe`, or with `SQL_COLUMNS`: int, int64_t, float,
+/// double, bool, std::string, DateTime or an ENUM, which is stored as its number. It may have a `static List<Ref<Row>>
+/// DefineDefault()` that gives the rows of a new table. Tables.h registers it.
 struct SqlData : Object {
     /// The key. Inserting a row replaces it with one above the largest that the table has ever used.
     int ID = 0;
@@ -23,3 +23,11 @@ private:
 };
 
 }  // namespace game
+
+/// Defines `Row::Describe` for a row whose columns are all members under their own names: the key, then these.
+#define SQL_COLUMNS(Row, ...)              \
+    void Row::Describe(Fields& fields) {   \
+        ::game::SqlData::Describe(fields); \
+        FIELDS(__VA_ARGS__);               \
+    }                                      \
+    static_assert(true)

@@ -14,38 +14,16 @@ CONFIG_TABLE(DailyModifierData);
 CONFIG_TABLE(MissionPush);
 CONFIG_TABLE(NewbieTaskData);
 
-void ChapterData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(name, type, num, k2, pg, modeLock8, modeLock4, levelBreak, modeLock5, modeLock9, modeLock11, ChapDescription,
-           LandLock, needRedDotJudgment, landChapterIndex);
-}
-
-void MissionData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(fullBowTime, arrowSpeed, maxArrow, shotInterval, chapterID, playMode, missionID, previousMission, gold,
-           energyCost, exp, damage, stability, range, reloadTime, k3, weaponType, skipGold, RecommandWeapon, plotId,
-           skillCardPacks, battleHard, isDailyChallenge, isHoldOut);
-}
-
-void LandData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(hard, dropPro, cardPack, fac, gold, energy, exp, needLevel);
-}
-
-void FileData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(chapter, order, unLock, awardType, awardNum, name, info, pic);
-}
-
-void GovernData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(chapterDataID, name, icon, award, missionID, targetWeapon, cd, probability, governMax, governDamping);
-}
-
-void PlotData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(names, descs, audios, icons, isGuide);
-}
+SQL_COLUMNS(ChapterData, name, type, num, k2, pg, modeLock8, modeLock4, levelBreak, modeLock5, modeLock9, modeLock11,
+            ChapDescription, LandLock, needRedDotJudgment, landChapterIndex);
+SQL_COLUMNS(MissionData, fullBowTime, arrowSpeed, maxArrow, shotInterval, chapterID, playMode, missionID,
+            previousMission, gold, energyCost, exp, damage, stability, range, reloadTime, k3, weaponType, skipGold,
+            RecommandWeapon, plotId, skillCardPacks, battleHard, isDailyChallenge, isHoldOut);
+SQL_COLUMNS(LandData, hard, dropPro, cardPack, fac, gold, energy, exp, needLevel);
+SQL_COLUMNS(FileData, chapter, order, unLock, awardType, awardNum, name, info, pic);
+SQL_COLUMNS(GovernData, chapterDataID, name, icon, award, missionID, targetWeapon, cd, probability, governMax,
+            governDamping);
+SQL_COLUMNS(PlotData, names, descs, audios, icons, isGuide);
 
 void DailyModifierData::Describe(Fields& fields) {
     SqlData::Describe(fields);
@@ -53,19 +31,8 @@ void DailyModifierData::Describe(Fields& fields) {
     FIELDS(name, desc, type, value, modeType);
 }
 
-void MissionPush::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(percent, goldDiscount, diamondDiscount);
-}
-
-void NewbieTaskData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(day, type, describe, info, infoNum, infoNumParame, reward, rewardNum, canAdJump);
-}
-
-void ResourceData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(assetName, abName, chapter, type, abPath);
-}
+SQL_COLUMNS(MissionPush, percent, goldDiscount, diamondDiscount);
+SQL_COLUMNS(NewbieTaskData, day, type, describe, info, infoNum, infoNumParame, reward, rewardNum, canAdJump);
+SQL_COLUMNS(ResourceData, assetName, abName, chapter, type, abPath);
 
 }  // namespace game

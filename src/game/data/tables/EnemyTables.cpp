@@ -10,32 +10,13 @@ CONFIG_TABLE(AiHurtData);
 CONFIG_TABLE(KillWayData);
 CONFIG_TABLE(AIWeaponData);
 
-void BotProperty::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(turnSpeed, DataID, WeaponID, weaponprefabName, Type, SubType, WalkSpeed, RunSpeed, Damage, ShotSpeed, hp,
-           ReloadTime, FixedFireCount, DamageReduction, ExplosionDamage, ExplosionRange, k1, r1, r2);
-}
-
-void AIData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(turnSpeed, scareTime, checkTime, warnTime, aimmingMinTime, aimmingMaxTime, shootingMinTime, shootingMaxTime,
-           crouchTime, explorationSpeed, seekEnemyTime, vigilanceTime, shootingTime, viewRange, viewDistance,
-           fieldOfViewAngle);
-}
-
-void AiHurtData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(partical, percent);
-}
-
-void KillWayData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(name, bonus, order);
-}
-
-void AIWeaponData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(FixedFireCount, Damage, ShotSpeed, ReloadTime, ProfebName);
-}
+SQL_COLUMNS(BotProperty, turnSpeed, DataID, WeaponID, weaponprefabName, Type, SubType, WalkSpeed, RunSpeed, Damage,
+            ShotSpeed, hp, ReloadTime, FixedFireCount, DamageReduction, ExplosionDamage, ExplosionRange, k1, r1, r2);
+SQL_COLUMNS(AIData, turnSpeed, scareTime, checkTime, warnTime, aimmingMinTime, aimmingMaxTime, shootingMinTime,
+            shootingMaxTime, crouchTime, explorationSpeed, seekEnemyTime, vigilanceTime, shootingTime, viewRange,
+            viewDistance, fieldOfViewAngle);
+SQL_COLUMNS(AiHurtData, partical, percent);
+SQL_COLUMNS(KillWayData, name, bonus, order);
+SQL_COLUMNS(AIWeaponData, FixedFireCount, Damage, ShotSpeed, ReloadTime, ProfebName);
 
 }  // namespace game

@@ -15,58 +15,19 @@ PLAYER_TABLE(PlayerGamble);
 PLAYER_TABLE(DS_Mail);
 PLAYER_TABLE(PlayerRankClaimData);
 
-void PlayerSeasonData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(currentID, seasonName, isOpen, lastStartGameTime, currentSeasonStartTime, nextSeasonStartTime,
-           isEnterFirstSeason);
-}
-
-void PlayerGVESeasonData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(currentID, lastStartGameTime, currentSeasonStartTime, nextSeasonStartTime);
-}
-
-void PlayerCheckPassData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(rateID, basalReward, extraReward);
-}
-
-void PlayerCheckPassActivity::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(checkPassActivityStartTime, checkPassActivityEndTime, currentDataTime, CheckPassScore, IsBuyCheckPassVIP,
-           ordinaryReward, highReward, task1, task2, task3, task4, taskListStr);
-}
-
-void PlayerRankClaimData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(activity, period, score, paid);
-}
-
-void PlayerActivityInfoData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(Integral, ActivityType);
-}
-
-void PlayerActivityRewardData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(type, RewardID, Reward_1, Reward_2);
-}
-
-void PlayerGVEActivitydata::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(giftID, cell_one, cell_two);
-}
-
-void PlayerGamble::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(currentRingNum, gambleState, currentReward, roundReward, ResurrectionTimes, costDiamond, ClearData,
-           lastFreeTime, entranceTicket, isClearance, isFirst, isOpenDieUI);
-}
-
-void DS_Mail::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(MailID, State, IsTop, IsLocal, ExpireDate, SendDate);
-}
+SQL_COLUMNS(PlayerSeasonData, currentID, seasonName, isOpen, lastStartGameTime, currentSeasonStartTime,
+            nextSeasonStartTime, isEnterFirstSeason);
+SQL_COLUMNS(PlayerGVESeasonData, currentID, lastStartGameTime, currentSeasonStartTime, nextSeasonStartTime);
+SQL_COLUMNS(PlayerCheckPassData, rateID, basalReward, extraReward);
+SQL_COLUMNS(PlayerCheckPassActivity, checkPassActivityStartTime, checkPassActivityEndTime, currentDataTime,
+            CheckPassScore, IsBuyCheckPassVIP, ordinaryReward, highReward, task1, task2, task3, task4, taskListStr);
+SQL_COLUMNS(PlayerRankClaimData, activity, period, score, paid);
+SQL_COLUMNS(PlayerActivityInfoData, Integral, ActivityType);
+SQL_COLUMNS(PlayerActivityRewardData, type, RewardID, Reward_1, Reward_2);
+SQL_COLUMNS(PlayerGVEActivitydata, giftID, cell_one, cell_two);
+SQL_COLUMNS(PlayerGamble, currentRingNum, gambleState, currentReward, roundReward, ResurrectionTimes, costDiamond,
+            ClearData, lastFreeTime, entranceTicket, isClearance, isFirst, isOpenDieUI);
+SQL_COLUMNS(DS_Mail, MailID, State, IsTop, IsLocal, ExpireDate, SendDate);
 
 List<Ref<PlayerCheckPassActivity>> PlayerCheckPassActivity::DefineDefault() { return {New<PlayerCheckPassActivity>()}; }
 

@@ -14,45 +14,14 @@ PLAYER_TABLE(PlayerDailyModifierData);
 PLAYER_TABLE(PlayerNewbieTaskData);
 PLAYER_TABLE(PlayerGuideData);
 
-void PlayerProgressData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(missionID, station, chapterID, completeTaskIDs);
-}
-
-void PlayerGovernData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(chapterID, playerGovernValue, lastState, lastRefreshTime, currentMissionIndex);
-}
-
-void ModePassData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(chapterID, modeType, passTimes);
-}
-
-void PlayerFileData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(fileID);
-}
-
-void PlayerPlotData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(plotID);
-}
-
-void PlayerDailyModifierData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(changeDateTime, modifierIds, isGetEasyReward, isGetNormalReard);
-}
-
-void PlayerNewbieTaskData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(taskID, unlocked, receiveReward, completed, param1);
-}
-
-void PlayerGuideData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(guideID, station);
-}
+SQL_COLUMNS(PlayerProgressData, missionID, station, chapterID, completeTaskIDs);
+SQL_COLUMNS(PlayerGovernData, chapterID, playerGovernValue, lastState, lastRefreshTime, currentMissionIndex);
+SQL_COLUMNS(ModePassData, chapterID, modeType, passTimes);
+SQL_COLUMNS(PlayerFileData, fileID);
+SQL_COLUMNS(PlayerPlotData, plotID);
+SQL_COLUMNS(PlayerDailyModifierData, changeDateTime, modifierIds, isGetEasyReward, isGetNormalReard);
+SQL_COLUMNS(PlayerNewbieTaskData, taskID, unlocked, receiveReward, completed, param1);
+SQL_COLUMNS(PlayerGuideData, guideID, station);
 
 List<Ref<PlayerProgressData>> PlayerProgressData::DefineDefault() {
     auto row = New<PlayerProgressData>();

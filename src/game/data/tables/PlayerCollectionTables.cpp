@@ -18,65 +18,18 @@ PLAYER_TABLE(PlayerUnlockPVPMapData);
 PLAYER_TABLE(PlayerMagickaData);
 PLAYER_TABLE(PlayerMagickaRoleData);
 
-void PlayerWeaponData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(weaponID);
-}
-
-void PlayerWeaponPartData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(weaponID, partType, level, levelUpTime);
-}
-
-void PlayerEquipment::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(EquipmentID, level, levelUpTime);
-}
-
-void RoleSuit::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(RoleID, RoleState, GVERoleState, Equiped, GVEEquiped, GveLevel, RoleGold);
-}
-
-void PlayerSeal::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(SealID, SealNum, Equiped);
-}
-
-void PlayerGetSealsData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(sealID);
-}
-
-void PlayerHeadsData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(headID);
-}
-
-void PlayerGeniusData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(skillID, num);
-}
-
-void PlayerPVPTalentData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(talentID, level);
-}
-
-void PlayerUnlockPVPMapData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(mapID, relieve);
-}
-
-void PlayerMagickaData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(MagickaID, equipCellType, timeType, timeEndLimit, level, ownedNum, exp);
-}
-
-void PlayerMagickaRoleData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(RoleDataID, OwnState, equiped);
-}
+SQL_COLUMNS(PlayerWeaponData, weaponID);
+SQL_COLUMNS(PlayerWeaponPartData, weaponID, partType, level, levelUpTime);
+SQL_COLUMNS(PlayerEquipment, EquipmentID, level, levelUpTime);
+SQL_COLUMNS(RoleSuit, RoleID, RoleState, GVERoleState, Equiped, GVEEquiped, GveLevel, RoleGold);
+SQL_COLUMNS(PlayerSeal, SealID, SealNum, Equiped);
+SQL_COLUMNS(PlayerGetSealsData, sealID);
+SQL_COLUMNS(PlayerHeadsData, headID);
+SQL_COLUMNS(PlayerGeniusData, skillID, num);
+SQL_COLUMNS(PlayerPVPTalentData, talentID, level);
+SQL_COLUMNS(PlayerUnlockPVPMapData, mapID, relieve);
+SQL_COLUMNS(PlayerMagickaData, MagickaID, equipCellType, timeType, timeEndLimit, level, ownedNum, exp);
+SQL_COLUMNS(PlayerMagickaRoleData, RoleDataID, OwnState, equiped);
 
 Ref<PlayerWeaponPartData> PlayerWeaponPartData::ConvertToData(int weaponID, WeaponPartName partType, int level) {
     auto row = New<PlayerWeaponPartData>();

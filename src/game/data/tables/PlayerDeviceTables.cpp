@@ -12,21 +12,10 @@ PLAYER_TABLE(PlayerAccountData);
 PLAYER_TABLE(PlayerTimeData);
 PLAYER_TABLE(PlayerAnalyticsData);
 
-void PlayerSettingData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(openAudio, openEffect, sensitivity, language);
-}
-
-void PlayerTimeData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(timeID, time, totalSeconds);
-}
-
-void PlayerAnalyticsData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(firstLoginTime, firstPayTime, lastPayTime, firstAdTime, lastAdTime, cumPayTimes, cumPayRevenue, cumAdRevenue,
-           cumAdTimes, HistoryPlay);
-}
+SQL_COLUMNS(PlayerSettingData, openAudio, openEffect, sensitivity, language);
+SQL_COLUMNS(PlayerTimeData, timeID, time, totalSeconds);
+SQL_COLUMNS(PlayerAnalyticsData, firstLoginTime, firstPayTime, lastPayTime, firstAdTime, lastAdTime, cumPayTimes,
+            cumPayRevenue, cumAdRevenue, cumAdTimes, HistoryPlay);
 
 List<Ref<PlayerSettingData>> PlayerSettingData::DefineDefault() {
     auto settings = New<PlayerSettingData>();

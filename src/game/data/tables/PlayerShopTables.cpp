@@ -20,75 +20,20 @@ PLAYER_TABLE(PlayerWatchAdRewardData);
 PLAYER_TABLE(PlayerPrivilegeCardData);
 PLAYER_TABLE(PlayerNewSignData);
 
-void PlayerIapData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(lastBuyTime, iapId, buyCount);
-}
-
-void PlayerGiftNumData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(giftID, buyNum, countDownTime);
-}
-
-void SavingPotData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(isUnlock, currentValue, type, showFull, haveBuy);
-}
-
-void SubsToken::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(token);
-}
-
-void SpeacialData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(Type, GiftID, index, discount, isbuy, DiamondPrice, itemCount);
-}
-
-void GiftShopData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(PurchaseID, EndTime, PurchaseType, IsBuy);
-}
-
-void GiftShopActivity::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(PurchaseIapid);
-}
-
-void GiftShopTalent::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(PurchaseIapid, EndTime, IsBuy, roleid);
-}
-
-void PlayerUsedCDKeyData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(Key, pending);
-}
-
-void PlayerDeliveredOrderData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(orderId);
-}
-
-void PlayerShopAdRewardData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(curChapterID, shopAdRewardType, curIndex, curAdCount);
-}
-
-void PlayerWatchAdRewardData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(chapterID, index, isReach, isReward, startTime, endTime);
-}
-
-void PlayerPrivilegeCardData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(startTime, endTime, isReward, canRewardTime);
-}
-
-void PlayerNewSignData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(year, month, day, isSign);
-}
+SQL_COLUMNS(PlayerIapData, lastBuyTime, iapId, buyCount);
+SQL_COLUMNS(PlayerGiftNumData, giftID, buyNum, countDownTime);
+SQL_COLUMNS(SavingPotData, isUnlock, currentValue, type, showFull, haveBuy);
+SQL_COLUMNS(SubsToken, token);
+SQL_COLUMNS(SpeacialData, Type, GiftID, index, discount, isbuy, DiamondPrice, itemCount);
+SQL_COLUMNS(GiftShopData, PurchaseID, EndTime, PurchaseType, IsBuy);
+SQL_COLUMNS(GiftShopActivity, PurchaseIapid);
+SQL_COLUMNS(GiftShopTalent, PurchaseIapid, EndTime, IsBuy, roleid);
+SQL_COLUMNS(PlayerUsedCDKeyData, Key, pending);
+SQL_COLUMNS(PlayerDeliveredOrderData, orderId);
+SQL_COLUMNS(PlayerShopAdRewardData, curChapterID, shopAdRewardType, curIndex, curAdCount);
+SQL_COLUMNS(PlayerWatchAdRewardData, chapterID, index, isReach, isReward, startTime, endTime);
+SQL_COLUMNS(PlayerPrivilegeCardData, startTime, endTime, isReward, canRewardTime);
+SQL_COLUMNS(PlayerNewSignData, year, month, day, isSign);
 
 List<Ref<SavingPotData>> SavingPotData::DefineDefault() {
     auto pot = New<SavingPotData>();

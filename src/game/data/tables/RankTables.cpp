@@ -11,31 +11,12 @@ CONFIG_TABLE(SeasonData);
 CONFIG_TABLE(CheckPassRewardData);
 CONFIG_TABLE(CheckPassMissionData);
 
-void RankData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(name, rank, level, mode, cup, icon, addition, headFrame, nextCup, baseReward, maxCup, rankLevel);
-}
-
-void RankListData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(rank, rankType, reward1, num1, reward2, num2, reward3, num3, name, season, headFrame);
-}
-
-void SeasonData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(seasonName, seasonStart, seasonEnd);
-}
-
-void CheckPassRewardData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(CheckPassScore, basalReward, basalNum, baseIcon, extraReward, extraNum, extraIcon, extra2Reward, extra2Num,
-           extra2Icon, rewardType, SpecialReward);
-}
-
-void CheckPassMissionData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(day, describe, describeNum, info, infoNum, reward, rewardNum, missionMode);
-}
+SQL_COLUMNS(RankData, name, rank, level, mode, cup, icon, addition, headFrame, nextCup, baseReward, maxCup, rankLevel);
+SQL_COLUMNS(RankListData, rank, rankType, reward1, num1, reward2, num2, reward3, num3, name, season, headFrame);
+SQL_COLUMNS(SeasonData, seasonName, seasonStart, seasonEnd);
+SQL_COLUMNS(CheckPassRewardData, CheckPassScore, basalReward, basalNum, baseIcon, extraReward, extraNum, extraIcon,
+            extra2Reward, extra2Num, extra2Icon, rewardType, SpecialReward);
+SQL_COLUMNS(CheckPassMissionData, day, describe, describeNum, info, infoNum, reward, rewardNum, missionMode);
 
 void SeasonData::ExtendCalendar(List<Ref<SeasonData>>& seasons) {
     constexpr int kGeneratedSeasons = 99;

@@ -13,45 +13,17 @@ CONFIG_TABLE(WatchAdRewardData);
 CONFIG_TABLE(PrivilegeCardData);
 CONFIG_TABLE(Rate);
 
-void Holiday::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(startTime, endTime, name);
-}
-
-void HolidayGoodsData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(name, Holiday, type, order, lockNeed, icon, describe, describeNum, goodsType, goodsNum, costType, costNum);
-}
-
-void SignIn::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(type, state, time, num, icon);
-}
-
-void NewSignData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(index, icon, goldReward, diamondReward, vigorReward, cardPackReward);
-}
-
-void ShopAdRewardData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(chapterID, shopAdRewardType, maxIndex, index, needAdCount, vigorReward, goldReward, diamondReward, cardPack);
-}
-
-void WatchAdRewardData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(chapterId, index, needAdCount, goldReward, diamondReward, cardPack, cardPack2);
-}
-
-void PrivilegeCardData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(iapId, name, descript, type, days, nowDiamondReward, nowVigorReward, dailyDiamondReward, dailyVigorReward);
-}
-
-void Rate::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(cup, nextCup, rank, basalReward, basalNum, extraReward, extraNum, relieve, relieveCup, additionIcon, icon,
-           name, season, baseIcon, extraIcon);
-}
+SQL_COLUMNS(Holiday, startTime, endTime, name);
+SQL_COLUMNS(HolidayGoodsData, name, Holiday, type, order, lockNeed, icon, describe, describeNum, goodsType, goodsNum,
+            costType, costNum);
+SQL_COLUMNS(SignIn, type, state, time, num, icon);
+SQL_COLUMNS(NewSignData, index, icon, goldReward, diamondReward, vigorReward, cardPackReward);
+SQL_COLUMNS(ShopAdRewardData, chapterID, shopAdRewardType, maxIndex, index, needAdCount, vigorReward, goldReward,
+            diamondReward, cardPack);
+SQL_COLUMNS(WatchAdRewardData, chapterId, index, needAdCount, goldReward, diamondReward, cardPack, cardPack2);
+SQL_COLUMNS(PrivilegeCardData, iapId, name, descript, type, days, nowDiamondReward, nowVigorReward, dailyDiamondReward,
+            dailyVigorReward);
+SQL_COLUMNS(Rate, cup, nextCup, rank, basalReward, basalNum, extraReward, extraNum, relieve, relieveCup, additionIcon,
+            icon, name, season, baseIcon, extraIcon);
 
 }  // namespace game

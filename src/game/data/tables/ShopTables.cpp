@@ -12,39 +12,16 @@ CONFIG_TABLE(GoodsData);
 CONFIG_TABLE(ChestData);
 CONFIG_TABLE(MoneyBox);
 
-void PurchaseItemData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(iapID, nameIndex, order, descriptionIndex, diamond, gold, pvpGold, weapon, equipment, Seal, vip, iconPath,
-           type, area2, area3, isShow, quota, countDown, isPush, isFree, IOS, GP, isOffer, holidayName, unAdvertising,
-           permit, VIPIpa, VIPType, portrait, score, PVPSeal, discount, description, Talent, skillCardPage, cardRarity,
-           costDiamond);
-}
-
-void IapData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(iapID, rmb_price, prodName, usd_price, discount, goodType, googlePlay, appStore, HUAWEI);
-}
-
-void PurchaseItemPushData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(iapID, type, parameter);
-}
-
-void GoodsData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(goodsID, cost_type, cost, discount);
-}
-
-void ChestData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(name, type, cost, icon, describe, num, white, green, blue, purple, orange, red, floors, poolType, prefab,
-           isOffer, chestLevel, text);
-}
-
-void MoneyBox::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(iapID, type, order, rewardType, number, max, unlockMission, time);
-}
+SQL_COLUMNS(PurchaseItemData, iapID, nameIndex, order, descriptionIndex, diamond, gold, pvpGold, weapon, equipment,
+            Seal, vip, iconPath, type, area2, area3, isShow, quota, countDown, isPush, isFree, IOS, GP, isOffer,
+            holidayName, unAdvertising, permit, VIPIpa, VIPType, portrait, score, PVPSeal, discount, description,
+            Talent, skillCardPage, cardRarity, costDiamond);
+SQL_COLUMNS(IapData, iapID, rmb_price, prodName, usd_price, discount, goodType, googlePlay, appStore, HUAWEI);
+SQL_COLUMNS(PurchaseItemPushData, iapID, type, parameter);
+SQL_COLUMNS(GoodsData, goodsID, cost_type, cost, discount);
+SQL_COLUMNS(ChestData, name, type, cost, icon, describe, num, white, green, blue, purple, orange, red, floors, poolType,
+            prefab, isOffer, chestLevel, text);
+SQL_COLUMNS(MoneyBox, iapID, type, order, rewardType, number, max, unlockMission, time);
 
 Ref<GoodsData> GoodsData::Of(int goodsID) {
     if (goodsID == 0) return nullptr;

@@ -9,21 +9,10 @@ CONFIG_TABLE(RoleSkillData);
 CONFIG_TABLE(RoleSkillPackData);
 PLAYER_TABLE(PlayerRoleSkillData);
 
-void RoleSkillData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(name, icon, description, cd, maxLevel, type, subType, duration, behavior, args, levelInfo, percent,
-           crosshairStyle, breakResponse, activeInterrupt, btnIcon, isThrowingSkill, isShowFireEffect);
-}
-
-void RoleSkillPackData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(quality, weight, skills, addLevel);
-}
-
-void PlayerRoleSkillData::Describe(Fields& fields) {
-    SqlData::Describe(fields);
-    FIELDS(skillID, level, isNew, isEquiped, slot);
-}
+SQL_COLUMNS(RoleSkillData, name, icon, description, cd, maxLevel, type, subType, duration, behavior, args, levelInfo,
+            percent, crosshairStyle, breakResponse, activeInterrupt, btnIcon, isThrowingSkill, isShowFireEffect);
+SQL_COLUMNS(RoleSkillPackData, quality, weight, skills, addLevel);
+SQL_COLUMNS(PlayerRoleSkillData, skillID, level, isNew, isEquiped, slot);
 
 List<Ref<PlayerRoleSkillData>> PlayerRoleSkillData::DefineDefault() {
     auto card = New<PlayerRoleSkillData>();

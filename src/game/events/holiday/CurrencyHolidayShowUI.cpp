@@ -122,39 +122,50 @@ void HolidayGiftItem::RefreshUI(HolidayGiftItemType type, const Ref<PurchaseItem
         case HolidayGiftItemType::Weapon: {
             const Ref<WeaponInfo> weapon = goods->item.As<WeaponInfo>();
             title->SetText(Tr(weapon->name));
-            WeaponArea->SetText(Tr("mp33", weapon->showchapter));
-            Util::LoadSprite(WeaponImage, "UI/Gift/weapon/" + weapon->name);
-            WeaponArea->entity->SetActive(true);
-            WeaponImage->entity->SetActive(true);
+            ShowWeaponArt(*weapon, Tr("mp33", weapon->showchapter));
             break;
         }
         case HolidayGiftItemType::HeadFrame:
-            Util::LoadSprite(HeadImage, "UI/Jibie/" + goods->item->Icon());
+            ShowHeadFrame(*goods);
             title->SetText(Tr("promname44"));
-            HeadImage->entity->SetActive(true);
             break;
-        case HolidayGiftItemType::Diamond: {
-            DiamondText->SetText(Util::SpiteDot(goods->count()));
-            DiamondTitle->SetActive(true);
-            DiamondText->entity->SetActive(true);
-            const std::string icon = CurrencyShopItem::TierIcon(PurchaseItemType::Diamond, goods->count());
-            if (!icon.empty()) Util::LoadSprite(DiamondImage, "UI/Gift/" + icon);
-            DiamondImage->entity->SetActive(true);
+        case HolidayGiftItemType::Diamond:
+            ShowDiamonds(*goods);
             title->entity->SetActive(false);
-            if (score != 0) {
-                ScoreText->SetText(ToText(score));
-                ScoreTitle->SetActive(true);
-                ScoreObj->SetActive(true);
-            }
+            if (score != 0) ShowPoints(score);
             break;
-        }
         case HolidayGiftItemType::Currency:
             title->entity->SetActive(false);
-            ScoreText->SetText(ToText(goods->count()));
-            ScoreTitle->SetActive(true);
-            ScoreObj->SetActive(true);
+            ShowPoints(goods->count());
             break;
     }
+}
+
+void HolidayGiftItem::ShowWeaponArt(const WeaponInfo& weapon, const std::string& caption) {
+    WeaponArea->SetText(caption);
+    Util::LoadSprite(WeaponImage, "UI/Gift/weapon/" + weapon.name);
+    WeaponArea->entity->SetActive(true);
+    WeaponImage->entity->SetActive(true);
+}
+
+void HolidayGiftItem::ShowHeadFrame(const PurchaseItemInfo& goods) {
+    Util::LoadSprite(HeadImage, "UI/Jibie/" + goods.item->Icon());
+    HeadImage->entity->SetActive(true);
+}
+
+void HolidayGiftItem::ShowDiamonds(const PurchaseItemInfo& goods) {
+    DiamondText->SetText(Util::SpiteDot(goods.count()));
+    DiamondTitle->SetActive(true);
+    DiamondText->entity->SetActive(true);
+    const std::string icon = CurrencyShopItem::TierIcon(PurchaseItemType::Diamond, goods.count());
+    if (!icon.empty()) Util::LoadSprite(DiamondImage, "UI/Gift/" + icon);
+    DiamondImage->entity->SetActive(true);
+}
+
+void HolidayGiftItem::ShowPoints(int64_t points) {
+    ScoreText->SetText(ToText(points));
+    ScoreTitle->SetActive(true);
+    ScoreObj->SetActive(true);
 }
 
 // HolidayGiftTwoItem
@@ -209,32 +220,16 @@ void HolidayGiftTwoItem::RefreshUI(HolidayGiftItemType type, const Ref<PurchaseI
     switch (type) {
         case HolidayGiftItemType::Weapon: {
             const Ref<WeaponInfo> held = goods->item.As<WeaponInfo>();
-            WeaponArea->SetText(Tr(held->name));
-            Util::LoadSprite(WeaponImage, "UI/Gift/weapon/" + held->name);
-            WeaponArea->entity->SetActive(true);
-            WeaponImage->entity->SetActive(true);
+            ShowWeaponArt(*held, Tr(held->name));
             break;
         }
         case HolidayGiftItemType::HeadFrame:
-            Util::LoadSprite(HeadImage, "UI/Jibie/" + goods->item->Icon());
+            ShowHeadFrame(*goods);
             title->SetText(Tr(goods->item->Icon()));
-            HeadImage->entity->SetActive(true);
             HeadImageObj->SetActive(true);
             break;
-        case HolidayGiftItemType::Diamond: {
-            DiamondText->SetText(Util::SpiteDot(goods->count()));
-            DiamondTitle->SetActive(true);
-            DiamondText->entity->SetActive(true);
-            const std::string icon = CurrencyShopItem::TierIcon(PurchaseItemType::Diamond, goods->count());
-            if (!icon.empty()) Util::LoadSprite(DiamondImage, "UI/Gift/" + icon);
-            DiamondImage->entity->SetActive(true);
-            break;
-        }
-        case HolidayGiftItemType::Currency:
-            ScoreText->SetText(ToText(goods->count()));
-            ScoreTitle->SetActive(true);
-            ScoreObj->SetActive(true);
-            break;
+        case HolidayGiftItemType::Diamond: ShowDiamonds(*goods); break;
+        case HolidayGiftItemType::Currency: ShowPoints(goods->count()); break;
     }
 }
 

@@ -32,6 +32,11 @@ public:
 
 protected:
     virtual void Reset();
+    // The parts of one line of a pack; each shows its own widgets only.
+    void ShowWeaponArt(const WeaponInfo& weapon, const std::string& caption);
+    void ShowHeadFrame(const PurchaseItemInfo& goods);
+    void ShowDiamonds(const PurchaseItemInfo& goods);
+    void ShowPoints(int64_t points);
 
     Weak<Label> title, WeaponArea, ScoreText, DiamondText;
     Weak<Image> WeaponImage, HeadImage, DiamondImage;

@@ -206,20 +206,8 @@ void Zombie_01::OnViewObjectLoaded(const Ref<AITransform>& model) {
     if (isDead) return;
     MaxHp = hp;
     if (!model) return;
-    RememberView(model);
-    const Ref<AIModelPool> pool = Pool();
-    if (pool) {
-        aiView = pool->GetObject(thisParenTransform.Lock());
-    } else {
-        aiView = Instantiate(model, thisParenTransform);
-        if (const Ref<BattleGVEAIController> units = aiController.Lock())
-            units->poolDic.Set(AiInfo->modelID, New<AIModelPool>(model, thisParenTransform.Lock()));
-    }
-    AiCtrl = New<AiController>(this);
-    NoteTargetChanged();
-    AiCtrl->Init();
-    aiView->Init(this);
-    if (pool) {
+    const Ref<BattleGVEAIController> units = aiController.Lock();
+    if (PutUpPooledView(model, units ? &units->poolDic : nullptr)) {
         // The last zombie's death marked the model as a body and put out its parts.
         Util::SetTag(view(), "", true);
         for (const Ref<HumanParticalBase>& part : view()->GetAllInChildren<HumanParticalBase>(Hidden::Include))

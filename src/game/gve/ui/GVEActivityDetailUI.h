@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/ui/framework/UIViewBase.h"
-
-namespace engine {
-class ScrollView;
-class Slider;
-}  // namespace engine
 
 namespace game {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/activities/rank/ActionList.h"
 #include "game/ui/framework/UIViewBase.h"
-
-namespace engine {
-class Label;
-}  // namespace engine
 
 namespace game {
 

@@ -1,12 +1,7 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
-
-namespace engine {
-class Image;
-class Label;
-class Slider;
-}  // namespace engine
 
 namespace game {
 

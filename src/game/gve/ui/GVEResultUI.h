@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/events/RewardLine.h"
 #include "game/pvp/ui/PVPResultUI.h"
 #include "game/ui/framework/UIViewBase.h"
-
-namespace engine {
-class Image;
-class Label;
-}  // namespace engine
 
 namespace game {
 

@@ -1,11 +1,7 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/ui/framework/UIViewBase.h"
-
-namespace engine {
-class Image;
-class Label;
-}  // namespace engine
 
 namespace game {
 

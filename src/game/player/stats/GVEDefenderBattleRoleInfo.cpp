@@ -76,44 +76,35 @@ float GVEDefenderBattleRoleInfo::GetShotInterval() const {
 
 // Magicka
 
-Ref<MagickaElement> GVEDefenderBattleRoleInfo::Magicka() const {
+template <class Query, class... Args>
+float GVEDefenderBattleRoleInfo::MagickaSum(float (Query::*query)(const Args&...) const, const Args&... args) const {
     const Ref<IRole> role = owner.Lock();
-    return role ? role->GetElement<MagickaElement>() : nullptr;
+    const Ref<MagickaElement> magicka = role ? role->GetElement<MagickaElement>() : nullptr;
+    return magicka ? magicka->Sum(query, args...) : 0;
 }
 
 float GVEDefenderBattleRoleInfo::GetCriticalChance(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
                                                    HitMaterial hitMaterial) const {
-    const Ref<MagickaElement> magicka = Magicka();
-    return magicka ? magicka->Sum(&IChangedCriticalChanceValue::GetChangedCriticalChanceValue,
-                                  Hit(sufferer, arrow, hitMaterial))
-                   : 0;
+    return MagickaSum(&IChangedCriticalChanceValue::GetChangedCriticalChanceValue, Hit(sufferer, arrow, hitMaterial));
 }
 float GVEDefenderBattleRoleInfo::GetAttackChangedDamagePercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
                                                                HitMaterial hitMaterial) const {
-    const Ref<MagickaElement> magicka = Magicka();
-    return magicka ? magicka->Sum(&IChangedAttackDynamicDamagePercent::GetAttackDynamicDamagePercent,
-                                  Hit(sufferer, arrow, hitMaterial))
-                   : 0;
+    return MagickaSum(&IChangedAttackDynamicDamagePercent::GetAttackDynamicDamagePercent,
+                      Hit(sufferer, arrow, hitMaterial));
 }
 float GVEDefenderBattleRoleInfo::GetWeakPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
                                                 HitMaterial hitMaterial) const {
-    const Ref<MagickaElement> magicka = Magicka();
-    return magicka ? magicka->Sum(&IChangedPowerValue::GetChangedPowerValue, Hit(sufferer, arrow, hitMaterial)) : 0;
+    return MagickaSum(&IChangedPowerValue::GetChangedPowerValue, Hit(sufferer, arrow, hitMaterial));
 }
 float GVEDefenderBattleRoleInfo::GetChangedLimbPowerPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
                                                             HitMaterial hitMaterial) const {
-    const Ref<MagickaElement> magicka = Magicka();
-    return magicka
-               ? magicka->Sum(&IChangedLimbPowerPercent::GetChangedLimbPowerPercent, Hit(sufferer, arrow, hitMaterial))
-               : 0;
+    return MagickaSum(&IChangedLimbPowerPercent::GetChangedLimbPowerPercent, Hit(sufferer, arrow, hitMaterial));
 }
 float GVEDefenderBattleRoleInfo::GetChangedShotIntervalPercent() const {
-    const Ref<MagickaElement> magicka = Magicka();
-    return magicka ? magicka->Sum(&IChangedShotIntervalPercent::GetChangedShotIntervalPercent) : 0;
+    return MagickaSum(&IChangedShotIntervalPercent::GetChangedShotIntervalPercent);
 }
 float GVEDefenderBattleRoleInfo::GetMagicka_Proficient() const {
-    const Ref<MagickaElement> magicka = Magicka();
-    return magicka ? magicka->Sum(&IChangedDrawFullTimerPercent::ChangedDrawFullTimerPercent) : 0;
+    return MagickaSum(&IChangedDrawFullTimerPercent::ChangedDrawFullTimerPercent);
 }
 
 RoleHit GVEDefenderBattleRoleInfo::Hit(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
@@ -138,9 +129,8 @@ float GVEDefenderBattleRoleInfo::HeadShotPercent(const Ref<IRole>& sufferer, con
 float GVEDefenderBattleRoleInfo::GetAttackCriticalPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
                                                           HitMaterial hitMaterial) const {
     const float base = Value(&Constant::value2);
-    const Ref<MagickaElement> magicka = Magicka();
-    if (!isCritical || !magicka) return base;
-    return base + magicka->Sum(&IChangedDefenseValue::GetChangedDefenseValue, Hit(sufferer, arrow, hitMaterial));
+    if (!isCritical) return base;
+    return base + MagickaSum(&IChangedDefenseValue::GetChangedDefenseValue, Hit(sufferer, arrow, hitMaterial));
 }
 
 float GVEDefenderBattleRoleInfo::GetArrowChangePower(const Ref<IArrow>& arrow) {

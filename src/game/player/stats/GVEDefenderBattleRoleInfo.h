@@ -12,7 +12,6 @@ namespace game {
 
 class EquipmentInfo;
 class IArrow;
-class MagickaElement;
 class PlayerMagicka;
 class WeaponInfo;
 struct Constant;
@@ -88,7 +87,9 @@ public:
 
 private:
     float Value(std::string Constant::* column) const;
-    Ref<MagickaElement> Magicka() const;
+    /// What the worn magicka answer to `query`, added up; 0 without a magicka element.
+    template <class Query, class... Args>
+    float MagickaSum(float (Query::*query)(const Args&...) const, const Args&... args) const;
     RoleHit Hit(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial) const;
 };
 

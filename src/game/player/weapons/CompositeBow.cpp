@@ -145,14 +145,8 @@ void CompositeBow::Fire() {
     SetTarget(dir, arrow, Util::HitLayer);
     LastFire = arrow;
     PlayShot();
-    Events::Event_PlayerShot.Dispatch();
-    if (const Ref<LastArrow> killShot = PlayerBattle::GetLastArrow()) {
-        FireLastArrow(killShot);
-    } else {
-        Events::Event_GVE_AfterArrowFire.Dispatch(role);
-        Launch(arrow, dir, role->ContainBuff(BuffID::DrawFull) ? 0 : g);
+    if (LooseShot(arrow, dir, role->ContainBuff(BuffID::DrawFull) ? 0 : g))
         Events::Event_FirePrecisionPierce.Dispatch();
-    }
     if (isExhausted) role->RemoveBuff(BuffID::Shot);
     lengthD = 0;
 }

@@ -6,7 +6,6 @@
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/fx/audio/AudioController.h"
-#include "game/player/PlayerBattle.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/arrows/ArrowContainer.h"
@@ -79,13 +78,7 @@ void HandCrossbow::Fire() {
     role->canNextNode = false;
     PlayShot();
 
-    Events::Event_PlayerShot.Dispatch();
-    if (const Ref<LastArrow> killShot = PlayerBattle::GetLastArrow()) {
-        FireLastArrow(killShot);
-    } else {
-        Events::Event_GVE_AfterArrowFire.Dispatch(role);
-        Launch(bolt, dir, 0);
-    }
+    LooseShot(bolt, dir, 0);
     BattleScreens().CrosshairFired(*this);
 }
 

@@ -128,6 +128,17 @@ void Weapon::Launch(const Ref<ArrowBase>& arrow, Vec3 dir, float g) {
     PlayerBattle::arrowList().Add(arrow);
 }
 
+bool Weapon::LooseShot(const Ref<ArrowBase>& arrow, Vec3 dir, float g) {
+    Events::Event_PlayerShot.Dispatch();
+    if (const Ref<LastArrow> killShot = PlayerBattle::GetLastArrow()) {
+        FireLastArrow(killShot);
+        return false;
+    }
+    Events::Event_GVE_AfterArrowFire.Dispatch(role);
+    Launch(arrow, dir, g);
+    return true;
+}
+
 void Weapon::FireLastArrow(const Ref<LastArrow>& killShot) {
     // An earlier attempt has used its arrow up.
     if (!lastArrow || lastArrow->isLastFire) InitLasArrow();

@@ -109,6 +109,9 @@ protected:
     /// Announces the kill if a shot along `dir` will be one.
     void SetTarget(Vec3 dir, const Ref<ArrowBase>& arrow, LayerMask layers);
     void Launch(const Ref<ArrowBase>& arrow, Vec3 dir, float g);
+    /// Announces the shot, then flies the battle's kill shot if one is ready, or else `arrow` along `dir`; true
+    /// when `arrow` flew.
+    bool LooseShot(const Ref<ArrowBase>& arrow, Vec3 dir, float g);
     void PlayReloadSound(AudioName sound, float seconds) const;
 
     /// The kill shot's arrow, hidden until then.

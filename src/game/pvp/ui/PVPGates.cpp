@@ -57,12 +57,25 @@ void PVPGatePopups::VersionOld(Completion<> back) {
                                            .confirmLabel = Tr("promname30")});
 }
 
-// The arena's gate
+// What the gates share
 
-void PVPDownloadUI::Describe(Fields& fields) {
+void ModeGate::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
     FIELDS(downloadUI, loading);
 }
+
+void ModeGate::OnCloseStart() {
+    UIViewBase::OnCloseStart();
+    CloseTopMenu();
+}
+
+void ModeGate::OnPhysicalBack() { Windows().Back(); }
+
+void ModeGate::CloseTopMenu() {
+    if (TopMenu::Instance().Active) TopMenu::Instance().Close(false);
+}
+
+// The arena's gate
 
 void PVPDownloadUI::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
@@ -193,15 +206,13 @@ void PVPDownloadUI::OnCloseStart() {
     UIViewBase::OnCloseStart();
     Unhook();
     ShowLoading(false);
-    if (TopMenu::Instance().Active) TopMenu::Instance().Close(false);
+    CloseTopMenu();
 }
 
 void PVPDownloadUI::OnCloseComplete() {
     UIViewBase::OnCloseComplete();
     if (downloadComplete) Windows().RemvoeAllWin(WinName::PVPDownloadUI);
 }
-
-void PVPDownloadUI::OnPhysicalBack() { Windows().Back(); }
 
 void PVPDownloadUI::ShowLoading(bool shown) { SetShown(loading, shown); }
 
@@ -210,11 +221,6 @@ void PVPDownloadUI::OpenTopMenu() {
 }
 
 // The defence's gate
-
-void GVEDownloadUI::Describe(Fields& fields) {
-    UIViewBase::Describe(fields);
-    FIELDS(downloadUI, loading);
-}
 
 void GVEDownloadUI::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
@@ -226,12 +232,5 @@ void GVEDownloadUI::Refresh(const Args& args) {
     if (callBack) callBack();
     CloseSelf();
 }
-
-void GVEDownloadUI::OnCloseStart() {
-    UIViewBase::OnCloseStart();
-    if (TopMenu::Instance().Active) TopMenu::Instance().Close(false);
-}
-
-void GVEDownloadUI::OnPhysicalBack() { Windows().Back(); }
 
 }  // namespace game

@@ -1,14 +1,8 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/UIViewPartBase.h"
-
-namespace engine {
-class CanvasGroup;
-class Image;
-class Label;
-class Sprite;
-}  // namespace engine
 
 namespace game {
 

@@ -1,13 +1,7 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/ui/framework/UIViewPartBase.h"
-
-namespace engine {
-class CanvasGroup;
-class Image;
-class Label;
-class Sprite;
-}  // namespace engine
 
 namespace game {
 

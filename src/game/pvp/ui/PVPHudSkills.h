@@ -1,13 +1,7 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/ui/framework/UIViewPartBase.h"
-
-namespace engine {
-class Animator;
-class Image;
-class Label;
-class ParticleSystem;
-}  // namespace engine
 
 namespace game {
 

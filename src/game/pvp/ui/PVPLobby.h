@@ -1,13 +1,7 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/ui/framework/UIViewBase.h"
-
-namespace engine {
-class Image;
-class Label;
-class Slider;
-class Sprite;
-}  // namespace engine
 
 namespace game {
 

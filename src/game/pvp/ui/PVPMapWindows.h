@@ -1,16 +1,9 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/core/util/RewardEntry.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "game/ui/framework/WindowArgs.h"
-
-namespace engine {
-class Image;
-class InputField;
-class Label;
-class Sprite;
-class Toggle;
-}  // namespace engine
 
 // The small windows around the arena's lobby: the choice of mode and maps, a map just opened, the report of an
 // opponent and its thanks, and a list of rewards under a title.

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/scene/tween/Tween.h"
+#include "engine/ui/Forward.h"
 #include "game/ui/framework/UIViewPartBase.h"
-
-namespace engine {
-class Image;
-class Label;
-}  // namespace engine
 
 namespace game {
 

@@ -15,28 +15,18 @@ void BulletTime::OnInit() {
     CardSkill::Log(*this, "timeScale", 0, timeScale);
 }
 
-void BulletTime::ShortenCoolDown(float seconds) {
-    const float before = baseCD;
-    baseCD = currentCD = nowCD = Max(baseCD - seconds, 0);
-    CardSkill::Log(*this, "baseCD", before, baseCD);
-}
-
 void BulletTime::OnLevelInit(int level) {
     const float p0 = CardSkill::Param(*this, level);
     switch (level) {
-        case 0: return ShortenCoolDown(p0 * GetLevel());
+        case 0: return CardSkill::ShortenCD(*this, p0 * GetLevel());
         case 5:
-        case 20: {
-            const float before = baseDuration;
-            baseDuration = currentDuration = baseDuration + CardSkill::IntParam(*this, level);
-            return CardSkill::Log(*this, "baseDuration", before, baseDuration);
-        }
-        case 15: {
-            const float before = scale;
-            timeScale = scale = scale + p0;
-            return CardSkill::Log(*this, "timeScale", before, scale);
-        }
-        case 25: return ShortenCoolDown(p0);
+        case 20:
+            return CardSkill::ChangeDuration(*this, "baseDuration", baseDuration + CardSkill::IntParam(*this, level));
+        case 15:
+            CardSkill::Change(*this, "timeScale", scale, scale + p0);
+            timeScale = scale;
+            return;
+        case 25: return CardSkill::ShortenCD(*this, p0);
         case 10:
         case 30: return CardSkill::Log(*this, skillLevels[level / 5].des());
         default: return;
@@ -57,9 +47,7 @@ void BulletTime::OnEnter() {
 
 void BulletTime::OnAiDead(const Ref<AIBase>&, const Ref<IHitObject>&, const List<Ref<KillWayInfo>>&) {
     if (!isActive) return;
-    const float before = nowDuration;
-    nowDuration += CardSkill::Param(*this, 30);
-    CardSkill::Log(*this, "nowDuration", before, nowDuration);
+    CardSkill::Change(*this, "nowDuration", nowDuration, nowDuration + CardSkill::Param(*this, 30));
 }
 
 void BulletTime::OnExit() {

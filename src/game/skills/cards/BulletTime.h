@@ -34,7 +34,6 @@ protected:
 
 private:
     void OnAiDead(const Ref<AIBase>& ai, const Ref<IHitObject>& hitObject, const List<Ref<KillWayInfo>>& killWays);
-    void ShortenCoolDown(float seconds);
 };
 
 }  // namespace game

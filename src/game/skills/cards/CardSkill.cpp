@@ -95,4 +95,16 @@ void Log(const SkillBehavior& skill, std::string_view what) {
     if (GameDebug::activeLog) SkillLogger::Log(Tr(skill.config->name), skill.GetLevel(), what);
 }
 
+void ShortenCD(SkillBehavior& skill, float seconds) {
+    const float before = skill.baseCD;
+    skill.ReduceBaseCDByValue(seconds);
+    Log(skill, "baseCD", before, skill.baseCD);
+}
+
+void ChangeDuration(SkillBehavior& skill, std::string_view what, float seconds) {
+    const float before = skill.baseDuration;
+    skill.SetDuration(seconds);
+    Log(skill, what, before, skill.baseDuration);
+}
+
 }  // namespace game::CardSkill

@@ -47,5 +47,17 @@ void RecoverEffect(const Ref<EffectAbstract>& effect);
 void Log(const SkillBehavior& skill, std::string_view what, float before, float after);
 void Log(const SkillBehavior& skill, std::string_view what);
 
+/// A value set to `to`, with a log line of before and after.
+template <typename T>
+void Change(const SkillBehavior& skill, std::string_view what, T& value, std::type_identity_t<T> to) {
+    const T before = value;
+    value = to;
+    Log(skill, what, before, value);
+}
+/// A level step that takes `seconds` off the cool-down, never below none, with its log line.
+void ShortenCD(SkillBehavior& skill, float seconds);
+/// A level step that sets the skill's duration, with its log line.
+void ChangeDuration(SkillBehavior& skill, std::string_view what, float seconds);
+
 }  // namespace CardSkill
 }  // namespace game

@@ -52,28 +52,14 @@ void EagleStrike::OnInit() {
 void EagleStrike::OnLevelInit(int level) {
     const float p0 = CardSkill::Param(*this, level);
     switch (level) {
-        case 0: {
-            const float before = baseCD;
-            baseCD = currentCD = nowCD = Max(baseCD - p0 * GetLevel(), 0);
-            return CardSkill::Log(*this, "baseCD", before, baseCD);
-        }
-        case 5: {
-            const float before = finalMoveSpeed;
-            finalMoveSpeed += p0 * baseMoveSpeed;
-            return CardSkill::Log(*this, "finalMoveSpeed", before, finalMoveSpeed);
-        }
+        case 0: return CardSkill::ShortenCD(*this, p0 * GetLevel());
+        case 5: return CardSkill::Change(*this, "finalMoveSpeed", finalMoveSpeed, finalMoveSpeed + p0 * baseMoveSpeed);
         case 10:
-        case 20: {
-            const float before = finalDuration;
-            finalDuration += p0;
-            return CardSkill::Log(*this, "finalDuration", before, finalDuration);
-        }
+        case 20: return CardSkill::Change(*this, "finalDuration", finalDuration, finalDuration + p0);
         case 15: killAddDuration = p0; return CardSkill::Log(*this, "killAddDuration", 0, killAddDuration);
-        case 25: {
-            const float before = finalDamage;
-            finalDamage += static_cast<float>(static_cast<int>(p0));
-            return CardSkill::Log(*this, "finalDamage", before, finalDamage);
-        }
+        case 25:
+            return CardSkill::Change(*this, "finalDamage", finalDamage,
+                                     finalDamage + static_cast<float>(static_cast<int>(p0)));
         case 30: finalDropRate = 2; return CardSkill::Log(*this, "finalDropRate", 1, finalDropRate);
         default: return;
     }

@@ -36,23 +36,11 @@ void Electromagnetic::OnInit() {
 void Electromagnetic::OnLevelInit(int level) {
     const float p0 = CardSkill::Param(*this, level);
     switch (level) {
-        case 0: {
-            const float before = baseCD;
-            ReduceBaseCDByValue(p0 * GetLevel());
-            return CardSkill::Log(*this, "baseCD", before, baseCD);
-        }
+        case 0: return CardSkill::ShortenCD(*this, p0 * GetLevel());
         case 5:
-        case 20: {
-            const float before = buffTime;
-            buffTime += p0;
-            return CardSkill::Log(*this, "buffTime", before, buffTime);
-        }
+        case 20: return CardSkill::Change(*this, "buffTime", buffTime, buffTime + p0);
         case 10:
-        case 25: {
-            const float before = addDamage;
-            addDamage += p0;
-            return CardSkill::Log(*this, "addDamage", before, addDamage);
-        }
+        case 25: return CardSkill::Change(*this, "addDamage", addDamage, addDamage + p0);
         case 15: return CardSkill::Log(*this, skillLevels[level / 5].des());
         case kTrapLevel:
             trapRange = p0;

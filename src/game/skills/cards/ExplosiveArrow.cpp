@@ -33,23 +33,11 @@ void ExplosiveArrow::OnInit() {
 void ExplosiveArrow::OnLevelInit(int level) {
     const float p0 = CardSkill::Param(*this, level);
     switch (level) {
-        case 0: {
-            const float before = baseCD;
-            ReduceBaseCDByValue(p0 * GetLevel());
-            return CardSkill::Log(*this, "baseCD", before, baseCD);
-        }
+        case 0: return CardSkill::ShortenCD(*this, p0 * GetLevel());
         case 5:
-        case 20: {
-            const float before = range;
-            range += p0 * baseRange;
-            return CardSkill::Log(*this, "range", before, range);
-        }
+        case 20: return CardSkill::Change(*this, "range", range, range + p0 * baseRange);
         case 10:
-        case 25: {
-            const float before = damage;
-            damage += p0;
-            return CardSkill::Log(*this, "damage", before, damage);
-        }
+        case 25: return CardSkill::Change(*this, "damage", damage, damage + p0);
         case 15:
         case 30: return CardSkill::Log(*this, skillLevels[level / 5].des());
         default: return;

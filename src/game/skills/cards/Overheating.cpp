@@ -28,18 +28,10 @@ void Overheating::OnInit() {
 void Overheating::OnLevelInit(int level) {
     const float p0 = CardSkill::Param(*this, level);
     switch (level) {
-        case 0: {
-            const float before = baseDuration;
-            SetDuration(config->duration + p0 * GetLevel());
-            return CardSkill::Log(*this, "duration", before, baseDuration);
-        }
+        case 0: return CardSkill::ChangeDuration(*this, "duration", config->duration + p0 * GetLevel());
         case 5:
         case 20: cdPer += p0; return ReduceBaseCD(cdPer, true);
-        case 15: {
-            const int before = hotMax;
-            hotMax += CardSkill::IntParam(*this, level);
-            return CardSkill::Log(*this, "hotMax", before, hotMax);
-        }
+        case 15: return CardSkill::Change(*this, "hotMax", hotMax, hotMax + CardSkill::IntParam(*this, level));
         case 10:
         case 25:
         case 30: return CardSkill::Log(*this, skillLevels[level / 5].des());
@@ -70,9 +62,7 @@ void Overheating::EnterHotMode() {
 
 void Overheating::OnEvnentGet(const Ref<Buff>& buff) {
     if (!isActive || !CardSkill::IsOwnShot(*this, buff)) return;
-    const float before = hotValue;
-    hotValue = Min(static_cast<float>(hotMax), hotValue + addHot * hotMax);
-    CardSkill::Log(*this, "hotValue", before, hotValue);
+    CardSkill::Change(*this, "hotValue", hotValue, Min(static_cast<float>(hotMax), hotValue + addHot * hotMax));
     OnHotValueChanged(hotValue);
     if (hotValue < hotMax) return;
     // Steady fire at a full gauge must not keep the skill going for ever.

@@ -73,27 +73,12 @@ void PrecisionPierce::OnLevelInit(int level) {
     const float p0 = CardSkill::Param(*this, level);
     switch (level) {
         case 0:
-        case 5: {
-            const float before = baseCD;
-            ReduceBaseCDByValue(level == 0 ? p0 * GetLevel() : p0);
-            return CardSkill::Log(*this, "baseCD", before, baseCD);
-        }
+        case 5: return CardSkill::ShortenCD(*this, level == 0 ? p0 * GetLevel() : p0);
         case 10:
-        case 25: {
-            const float before = arrowHitRadius;
-            arrowHitRadius += p0 * baseArrowHitRadius;
-            return CardSkill::Log(*this, "arrowHitRadius", before, arrowHitRadius);
-        }
-        case 15: {
-            const float before = innerRadius;
-            innerRadius = Max(innerRadius - p0, 0);
-            return CardSkill::Log(*this, "innerRadius", before, innerRadius);
-        }
-        case 20: {
-            const float before = enhancedDamageBonus;
-            enhancedDamageBonus += p0;
-            return CardSkill::Log(*this, "enhancedDamageBonus", before, enhancedDamageBonus);
-        }
+        case 25:
+            return CardSkill::Change(*this, "arrowHitRadius", arrowHitRadius, arrowHitRadius + p0 * baseArrowHitRadius);
+        case 15: return CardSkill::Change(*this, "innerRadius", innerRadius, Max(innerRadius - p0, 0));
+        case 20: return CardSkill::Change(*this, "enhancedDamageBonus", enhancedDamageBonus, enhancedDamageBonus + p0);
         case 30: return CardSkill::Log(*this, skillLevels[level / 5].des());
         default: return;
     }
@@ -280,9 +265,7 @@ bool PrecisionPierce::StopQte() {
 
 void PrecisionPierce::OnQteSuccess() {
     isQteSuccess = true;
-    const float before = outerRadius;
-    outerRadius = Max(minOuterRadius, outerRadius - qteShrinkAmount);
-    CardSkill::Log(*this, "precise, outerRadius", before, outerRadius);
+    CardSkill::Change(*this, "precise, outerRadius", outerRadius, Max(minOuterRadius, outerRadius - qteShrinkAmount));
 }
 
 // The shots

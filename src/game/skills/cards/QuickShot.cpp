@@ -29,17 +29,9 @@ void QuickShot::OnInit() {
 void QuickShot::OnLevelInit(int level) {
     const float p0 = CardSkill::Param(*this, level), p1 = CardSkill::Param(*this, level, 1);
     switch (level) {
-        case 0: {
-            const float before = baseDuration;
-            SetDuration(baseDuration + p0 * GetLevel());
-            return CardSkill::Log(*this, "baseDuration", before, baseDuration);
-        }
+        case 0: return CardSkill::ChangeDuration(*this, "baseDuration", baseDuration + p0 * GetLevel());
         case 5:
-        case 20: {
-            const float before = baseCD;
-            ReduceBaseCDByValue(baseCD * p0);
-            return CardSkill::Log(*this, "baseCD", before, baseCD);
-        }
+        case 20: return CardSkill::ShortenCD(*this, baseCD * p0);
         case 10:
         case 25:
             currentDrawSpeedIncrease += p0;

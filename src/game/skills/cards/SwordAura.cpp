@@ -121,22 +121,13 @@ void SwordAura::OnInit() {
 
 void SwordAura::OnLevelInit(int level) {
     const float p0 = CardSkill::Param(*this, level);
-    const auto grow = [this](std::string_view what, float& value, float by) {
-        const float before = value;
-        value += by;
-        CardSkill::Log(*this, what, before, value);
-    };
     switch (level) {
-        case 0: {
-            const float before = baseCD;
-            baseCD = currentCD = nowCD = Max(baseCD - p0 * GetLevel(), 0);
-            return CardSkill::Log(*this, "baseCD", before, baseCD);
-        }
+        case 0: return CardSkill::ShortenCD(*this, p0 * GetLevel());
         case 5:
-        case 25: return grow("flyDistance", flyDistance, p0);
-        case 10: return grow("baseDamage", baseDamage, p0);
-        case 15: return grow("chargeSpeed", chargeSpeed, p0);
-        case 20: return grow("baseSize", baseSize, p0);
+        case 25: return CardSkill::Change(*this, "flyDistance", flyDistance, flyDistance + p0);
+        case 10: return CardSkill::Change(*this, "baseDamage", baseDamage, baseDamage + p0);
+        case 15: return CardSkill::Change(*this, "chargeSpeed", chargeSpeed, chargeSpeed + p0);
+        case 20: return CardSkill::Change(*this, "baseSize", baseSize, baseSize + p0);
         case 30: hasPreCharge = true; return CardSkill::Log(*this, "hasPreCharge");
         default: return;
     }

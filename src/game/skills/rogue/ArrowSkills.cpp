@@ -100,16 +100,12 @@ void PierceSkill::OnStart() {
 
 void PierceSkill::AddPierceCount(int additionalCount) {
     if (!_config) return;
-    const int before = _currentPierceCount;
-    _currentPierceCount = _config->count + additionalCount;
-    GameDebug::Log("[{}] pierces {} -> {}", SkillName, before, _currentPierceCount);
+    Change("pierces", _currentPierceCount, _config->count + additionalCount);
 }
 
 void PierceSkill::AddPierceDamage(int addDamage) {
     if (!_config) return;
-    const float before = _currentPierceDamage;
-    _currentPierceDamage = _config->damage + static_cast<float>(addDamage);
-    GameDebug::Log("[{}] bolt damage {} -> {}", SkillName, before, _currentPierceDamage);
+    Change("bolt damage", _currentPierceDamage, _config->damage + static_cast<float>(addDamage));
 }
 
 void PierceSkill::DOPierce(const Ref<IAttackObject>& attacker, const Ref<AIBase>& ai) {
@@ -133,15 +129,11 @@ void RicochetSkill::OnStart() {
 
 void RicochetSkill::AddRicochetCount(int additionalCount) {
     if (!_config) return;
-    const int before = _currentRicochetCount;
-    _currentRicochetCount = _config->count + additionalCount;
-    GameDebug::Log("[{}] bounces {} -> {}", SkillName, before, _currentRicochetCount);
+    Change("bounces", _currentRicochetCount, _config->count + additionalCount);
 }
 
 void RicochetSkill::SetAdditionalRicochetOnKill(int additionalCount) {
-    const int before = _tempDamage;
-    _tempDamage = additionalCount;
-    GameDebug::Log("[{}] kill bonus {} -> {}", SkillName, before, _tempDamage);
+    Change("kill bonus", _tempDamage, additionalCount);
 }
 
 void RicochetSkill::DORicochet(const Ref<AIBase>& ai) {

@@ -25,35 +25,26 @@ void ForEachEquipped(const std::function<void(SkillBehavior&)>& act) {
 
 }  // namespace
 
-float ReloadSpeedReductionSkill::GetConfigValuePerLevel() const { return PerLevel(*this, ConfigData); }
+float WeaponTimeReductionSkill::GetConfigValuePerLevel() const { return PerLevel(*this, ConfigData); }
 
-void ReloadSpeedReductionSkill::Apply() {
+void WeaponTimeReductionSkill::Apply() {
     _totalReduction = GetConfigValuePerLevel() * static_cast<float>(CurrentLevel);
-    PVPBattleRoleInfo::reloadTimeFac = _totalReduction;
-    GameDebug::Log("[{}] level {}: reload {}% shorter", SkillName, CurrentLevel, _totalReduction * 100);
+    factor = _totalReduction;
+    GameDebug::Log("[{}] level {}: {} {}% {}", SkillName, CurrentLevel, time, _totalReduction * 100, change);
 }
 
-void ReloadSpeedReductionSkill::OnRestart() { PVPBattleRoleInfo::reloadTimeFac = kOff; }
+void WeaponTimeReductionSkill::OnRestart() { factor = kOff; }
 
-void ReloadSpeedReductionSkill::OnDispose() {
-    PVPBattleRoleInfo::reloadTimeFac = kOff;
+void WeaponTimeReductionSkill::OnDispose() {
+    factor = kOff;
     GameDebug::Log("[{}] disposed", SkillName);
 }
 
-float LoadingSpeedReductionSkill::GetConfigValuePerLevel() const { return PerLevel(*this, ConfigData); }
+ReloadSpeedReductionSkill::ReloadSpeedReductionSkill()
+    : WeaponTimeReductionSkill(PVPBattleRoleInfo::reloadTimeFac, "reload", "shorter") {}
 
-void LoadingSpeedReductionSkill::Apply() {
-    _totalReduction = GetConfigValuePerLevel() * static_cast<float>(CurrentLevel);
-    PVPBattleRoleInfo::shotIntervalFac = _totalReduction;
-    GameDebug::Log("[{}] level {}: shots {}% closer", SkillName, CurrentLevel, _totalReduction * 100);
-}
-
-void LoadingSpeedReductionSkill::OnRestart() { PVPBattleRoleInfo::shotIntervalFac = kOff; }
-
-void LoadingSpeedReductionSkill::OnDispose() {
-    PVPBattleRoleInfo::shotIntervalFac = kOff;
-    GameDebug::Log("[{}] disposed", SkillName);
-}
+LoadingSpeedReductionSkill::LoadingSpeedReductionSkill()
+    : WeaponTimeReductionSkill(PVPBattleRoleInfo::shotIntervalFac, "shots", "closer") {}
 
 void SkillCDReductionConfigSkill::OnActive() {
     const auto record = ConfigAs<AttributeEnhancementConfigData>();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/core/BattleStatic.h"
 #include "game/skills/rogue/BaseSkill.h"
 
 namespace game {
 
-/// Shortens the weapon's reload by `valuePerLevel` for each level.
-class ReloadSpeedReductionSkill : public BaseSkill {
+/// Shortens one of the weapon's times by `valuePerLevel` for each level, through the factor that the weapon reads.
+class WeaponTimeReductionSkill : public BaseSkill {
 public:
     float _totalReduction = 0;
 
@@ -15,6 +16,10 @@ public:
     void RemoveEffect() {}
 
 protected:
+    /// `time` and `change` say in the log line which time it is and how it changes, as in "reload" and "shorter".
+    WeaponTimeReductionSkill(AttemptStatic<float>& factor, std::string_view time, std::string_view change)
+        : factor(factor), time(time), change(change) {}
+
     void OnActive() override { Apply(); }
     void OnLevelUp() override { Apply(); }
     void OnRestart() override;
@@ -22,26 +27,21 @@ protected:
 
 private:
     void Apply();
+
+    AttemptStatic<float>& factor;
+    std::string_view time, change;
 };
 
-/// Shortens the time between shots by `valuePerLevel` for each level.
-class LoadingSpeedReductionSkill : public BaseSkill {
+/// Shortens the weapon's reload.
+class ReloadSpeedReductionSkill : public WeaponTimeReductionSkill {
 public:
-    float _totalReduction = 0;
+    ReloadSpeedReductionSkill();
+};
 
-    float GetConfigValuePerLevel() const;
-    float GetCurrentEffectValue() const override { return _totalReduction; }
-    void ApplyEffect() {}
-    void RemoveEffect() {}
-
-protected:
-    void OnActive() override { Apply(); }
-    void OnLevelUp() override { Apply(); }
-    void OnRestart() override;
-    void OnDispose() override;
-
-private:
-    void Apply();
+/// Shortens the time between shots.
+class LoadingSpeedReductionSkill : public WeaponTimeReductionSkill {
+public:
+    LoadingSpeedReductionSkill();
 };
 
 /// Shortens the beach-landing cool-down of every equipped card skill by `valuePerLevel` for each level.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/GameDebug.h"
 #include "game/skills/rogue/SkillConfigData.h"
 
 namespace game {
@@ -81,6 +82,13 @@ protected:
     }
     /// A developer log line under the skill's name.
     void Log(std::string_view what) const;
+    /// Sets a value that a level or a child skill changes, with a developer log line of before and after.
+    template <class T>
+    void Change(std::string_view what, T& value, std::type_identity_t<T> to) const {
+        const T before = value;
+        value = to;
+        GameDebug::Log("[{}] {} {} -> {}", SkillName, what, before, value);
+    }
 };
 
 }  // namespace game

@@ -50,16 +50,12 @@ void CriticalStrikeSkill::OnEvnentGet(const Ref<Buff>& buff) {
 
 void CriticalStrikeSkill::AddCritRate(float value) {
     if (!_config) return;
-    const float before = _currentCritRateIncrease;
-    _currentCritRateIncrease = Min(_config->critRateIncrease + value, 1.0f);
-    GameDebug::Log("[{}] chance {} -> {}", SkillName, before, _currentCritRateIncrease);
+    Change("chance", _currentCritRateIncrease, Min(_config->critRateIncrease + value, 1.0f));
 }
 
 void CriticalStrikeSkill::AddCritDamage(float value) {
     if (!_config) return;
-    const float before = _currentCritDamageIncrease;
-    _currentCritDamageIncrease = _config->critDamageIncrease + value;
-    GameDebug::Log("[{}] damage {} -> {}", SkillName, before, _currentCritDamageIncrease);
+    Change("damage", _currentCritDamageIncrease, _config->critDamageIncrease + value);
 }
 
 void CriticalStrikeSkill::OnLevelUp() { GameDebug::Log("[{}] is at its highest level", SkillName); }

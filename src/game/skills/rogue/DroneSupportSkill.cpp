@@ -65,18 +65,14 @@ void DroneSupportSkill::DespawnDrone() {
 
 void DroneSupportSkill::ReduceAttackInterval(float reductionSeconds) {
     if (!_config) return;
-    const float before = _currentAttackInterval;
-    _currentAttackInterval = Max(_config->attackInterval - reductionSeconds, kLeastInterval);
+    Change("drone interval", _currentAttackInterval, Max(_config->attackInterval - reductionSeconds, kLeastInterval));
     ApplyEffect();
-    GameDebug::Log("[{}] drone interval {} -> {}", SkillName, before, _currentAttackInterval);
 }
 
 void DroneSupportSkill::IncreaseCritRate(float increaseAmount) {
     if (!_config) return;
-    const float before = _currentCritRate;
-    _currentCritRate = Min(_config->criticalChance + increaseAmount, 1.0f);
+    Change("drone critical chance", _currentCritRate, Min(_config->criticalChance + increaseAmount, 1.0f));
     ApplyEffect();
-    GameDebug::Log("[{}] drone critical chance {} -> {}", SkillName, before, _currentCritRate);
 }
 
 void DroneSupportSkill::ApplyEffect() {

@@ -5,7 +5,6 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/core/GameDebug.h"
 #include "game/core/Layer.h"
-#include "game/core/time/Timer.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/skills/rogue/RogueWorld.h"
@@ -36,45 +35,21 @@ void MolotovSkill::OnLevelUp() { GameDebug::Log("[{}] rises to level {}", SkillN
 
 void MolotovSkill::IncreaseDamage(float increase) {
     if (!_config) return;
-    const float before = _currentDamage;
-    _currentDamage = _config->baseDamage + increase;
-    GameDebug::Log("[{}] fire damage {} -> {}", SkillName, before, _currentDamage);
+    Change("fire damage", _currentDamage, _config->baseDamage + increase);
 }
 
 void MolotovSkill::ReduceTriggerInterval(float reduction) {
     if (!_config) return;
-    const float before = _currentTriggerInterval;
-    _currentTriggerInterval = Max(_config->triggerInterval - reduction, kLeastInterval);
-    GameDebug::Log("[{}] throw interval {} -> {}", SkillName, before, _currentTriggerInterval);
+    Change("throw interval", _currentTriggerInterval, Max(_config->triggerInterval - reduction, kLeastInterval));
 }
 
-void MolotovSkill::TryTrigger() {
-    if (!_isActive) return;
+bool MolotovSkill::TriggerSkill() {
     const Ref<AIBase> target = RogueWorld::PlayerMoving() ? nullptr : FindNearestEnemy();
     if (target) ThrowMolotov(target);
-    // The throw may have ended the battle, and the run with it.
-    if (_isActive) RestartTimer(target ? _currentTriggerInterval : kRetrySeconds);
+    return target != nullptr;
 }
 
-void MolotovSkill::RestartTimer(float seconds) {
-    StopTimer();
-    _timer = New<Timer>(seconds);
-    _timer->OnComplete += {this, &MolotovSkill::TryTrigger};
-    _timer->Start();
-    RogueWorld::ShowCooldown(seconds, this);
-}
-
-void MolotovSkill::StopTimer() {
-    if (const Ref<Timer> timer = std::exchange(_timer, nullptr)) timer->Stop();
-}
-
-void MolotovSkill::OnPause() {
-    if (_timer) _timer->Pause();
-}
-
-void MolotovSkill::OnResume() {
-    if (_timer) _timer->Resume();
-}
+float MolotovSkill::RetrySeconds() const { return kRetrySeconds; }
 
 Ref<AIBase> MolotovSkill::FindNearestEnemy() const {
     const Ref<Role> role = RogueWorld::Player();

@@ -2,45 +2,37 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Listeners.h"
-#include "game/skills/rogue/BaseSkill.h"
+#include "game/skills/rogue/IntervalSkill.h"
 
 namespace game {
 
 class AIBase;
 
-class Timer;
-
 /// Throws a burning bottle at the nearest visible enemy at an interval while the player stands still; where it bursts
 /// the ground burns, hurting everyone but friends inside.
-class MolotovSkill : public BaseSkill {
+class MolotovSkill : public IntervalSkill {
 public:
     Ref<MolotovConfig> _config;
     float _currentTriggerInterval = 0;
     float _currentDamage = 0;
     Weak<Entity> _go;
-    Ref<Timer> _timer;
-    bool _isActive = false;
 
     /// From the record's base, so that repeated calls do not add up.
     void IncreaseDamage(float increase);
     /// Not below half a second; the next restart of the throw timer uses it.
     void ReduceTriggerInterval(float reduction);
-    void TryTrigger();
     Ref<AIBase> FindNearestEnemy() const;
     void ThrowMolotov(const Ref<AIBase>& target);
 
 protected:
     void OnActive() override;
     void OnLevelUp() override;
-    void OnPause() override;
-    void OnResume() override;
+    bool TriggerSkill() override;
+    float IntervalSeconds() const override { return _currentTriggerInterval; }
+    float RetrySeconds() const override;
     void OnEnd() override { StopTimer(); }
     void OnExit() override { StopTimer(); }
     void OnDispose() override;
-
-private:
-    void RestartTimer(float seconds);
-    void StopTimer();
 };
 
 /// The bottle in flight, on a ballistic arc to its target's height.

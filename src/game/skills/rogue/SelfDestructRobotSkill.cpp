@@ -5,7 +5,6 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/core/GameDebug.h"
 #include "game/core/Layer.h"
-#include "game/core/time/Timer.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/skills/rogue/RogueWorld.h"
@@ -38,23 +37,7 @@ void SelfDestructRobotSkill::OnActive() {
 
 void SelfDestructRobotSkill::OnLevelUp() { GameDebug::Log("[{}] rises to level {}", SkillName, CurrentLevel); }
 
-void SelfDestructRobotSkill::TryTrigger() {
-    if (!_isActive) return;
-    const bool launched = TriggerSkill();
-    if (_isActive) StartTimer(launched ? _currentTriggerInterval : kRetrySeconds);
-}
-
-void SelfDestructRobotSkill::StartTimer(float duration) {
-    StopTimer();
-    _timer = New<Timer>(duration);
-    _timer->OnComplete += {this, &SelfDestructRobotSkill::TryTrigger};
-    _timer->Start();
-    RogueWorld::ShowCooldown(duration, this);
-}
-
-void SelfDestructRobotSkill::StopTimer() {
-    if (const Ref<Timer> timer = std::exchange(_timer, nullptr)) timer->Stop();
-}
+float SelfDestructRobotSkill::RetrySeconds() const { return kRetrySeconds; }
 
 bool SelfDestructRobotSkill::TriggerSkill() {
     if (RogueWorld::PlayerMoving()) return false;
@@ -109,31 +92,17 @@ void SelfDestructRobotSkill::OnRobotDestroyed() { _currentRobot = nullptr; }
 
 void SelfDestructRobotSkill::ReduceTriggerInterval(float reduction) {
     if (!_config) return;
-    const float before = _currentTriggerInterval;
-    _currentTriggerInterval = Max(_config->triggerInterval - reduction, kLeastInterval);
-    GameDebug::Log("[{}] robot interval {} -> {}", SkillName, before, _currentTriggerInterval);
+    Change("robot interval", _currentTriggerInterval, Max(_config->triggerInterval - reduction, kLeastInterval));
 }
 
 void SelfDestructRobotSkill::IncreaseExplosionRange(float increase) {
     if (!_config) return;
-    const float before = _currentExplosionRange;
-    _currentExplosionRange = _config->explosionRange + increase;
-    GameDebug::Log("[{}] blast range {} -> {}", SkillName, before, _currentExplosionRange);
+    Change("blast range", _currentExplosionRange, _config->explosionRange + increase);
 }
 
 void SelfDestructRobotSkill::IncreaseImprisonDuration(float increase) {
     if (!_config) return;
-    const float before = _currentImprisonDuration;
-    _currentImprisonDuration = _config->imprisonDuration + increase;
-    GameDebug::Log("[{}] paralysis {} -> {}", SkillName, before, _currentImprisonDuration);
-}
-
-void SelfDestructRobotSkill::OnPause() {
-    if (_timer) _timer->Pause();
-}
-
-void SelfDestructRobotSkill::OnResume() {
-    if (_timer) _timer->Resume();
+    Change("paralysis", _currentImprisonDuration, _config->imprisonDuration + increase);
 }
 
 void SelfDestructRobotSkill::OnBattleEnd() {

@@ -2,17 +2,16 @@
 
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/battle/hit/Hit.h"
-#include "game/skills/rogue/BaseSkill.h"
+#include "game/skills/rogue/IntervalSkill.h"
 
 namespace game {
 
 class AIBase;
 class SelfDestructRobotUnit;
-class Timer;
 
 /// At an interval sends a robot from the player to the densest visible group of enemies, where it explodes and
 /// paralyses every hostile enemy in its range. One robot is out at a time.
-class SelfDestructRobotSkill : public BaseSkill {
+class SelfDestructRobotSkill : public IntervalSkill {
 public:
     static constexpr float kLeastInterval = 1;
 
@@ -21,17 +20,12 @@ public:
     float _currentImprisonDuration = 0;
     float _currentExplosionRange = 0;
     float _currentDensitySearchRadius = 0;
-    Ref<Timer> _timer;
-    bool _isActive = false;
     Weak<SelfDestructRobotUnit> _currentRobot;
 
     void OnBattleEnd() override;
     void OnBattleRestart() override;
     void OnBattleExit() override;
-    void TryTrigger();
-    void StartTimer(float duration);
-    void StopTimer();
-    bool TriggerSkill();
+    bool TriggerSkill() override;
     Ref<AIBase> FindDensityTarget() const;
     static bool CheckVisibility(const Ref<AIBase>& ai);
     void SpawnRobot(const Ref<AIBase>& target);
@@ -45,8 +39,8 @@ public:
 protected:
     void OnActive() override;
     void OnLevelUp() override;
-    void OnPause() override;
-    void OnResume() override;
+    float IntervalSeconds() const override { return _currentTriggerInterval; }
+    float RetrySeconds() const override;
     void OnDispose() override;
 };
 

@@ -44,17 +44,13 @@ void TrackingArrowSkill::OnDispose() {
 void TrackingArrowSkill::AddArrowCount(int additionalCount) {
     const Ref<TrackingArrowConfig> record = ConfigAs<TrackingArrowConfig>();
     if (!record) return GameDebug::LogError("[{}] has no TrackingArrowConfig to add arrows to", SkillName);
-    const int before = _currentArrowCount;
-    _currentArrowCount = record->arrowCount + additionalCount;
-    GameDebug::Log("[{}] arrows {} -> {}", SkillName, before, _currentArrowCount);
+    Change("arrows", _currentArrowCount, record->arrowCount + additionalCount);
 }
 
 void TrackingArrowSkill::AddDamage(float addDamage) {
     const Ref<TrackingArrowConfig> record = ConfigAs<TrackingArrowConfig>();
     if (!record) return GameDebug::LogError("[{}] has no TrackingArrowConfig to add damage to", SkillName);
-    const float before = _currentDamage;
-    _currentDamage = record->damage + addDamage;
-    GameDebug::Log("[{}] arrow damage {} -> {}", SkillName, before, _currentDamage);
+    Change("arrow damage", _currentDamage, record->damage + addDamage);
 }
 
 void TrackingArrowSkill::OnAfterArrowFire(const Ref<IArrow>& arrow) {

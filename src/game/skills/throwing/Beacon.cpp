@@ -36,23 +36,11 @@ void Beacon::OnInit() {
 void Beacon::OnLevelInit(int level) {
     const float p1 = CardSkill::Param(*this, level);
     switch (level) {
-        case 0: {
-            const float before = baseCD;
-            baseCD = currentCD = nowCD = std::max(0.0f, baseCD - p1 * static_cast<float>(GetLevel()));
-            return CardSkill::Log(*this, "baseCD", before, baseCD);
-        }
+        case 0: return CardSkill::ShortenCD(*this, p1 * GetLevel());
         case 5:
-        case 20: {
-            const float before = range;
-            range += p1 * baseRange;
-            return CardSkill::Log(*this, "range", before, range);
-        }
+        case 20: return CardSkill::Change(*this, "range", range, range + p1 * baseRange);
         case 10:
-        case 25: {
-            const float before = beaconDuration;
-            beaconDuration += p1;
-            return CardSkill::Log(*this, "beaconDuration", before, beaconDuration);
-        }
+        case 25: return CardSkill::Change(*this, "beaconDuration", beaconDuration, beaconDuration + p1);
         case 15: attractSpeedBonus = p1; return CardSkill::Log(*this, "attractSpeedBonus", 0, attractSpeedBonus);
         case kExplosionLevel:
             explosionRange = p1;
@@ -60,21 +48,6 @@ void Beacon::OnLevelInit(int level) {
             return CardSkill::Log(*this, "explosionDamage", 0, explosionDamage);
         default: return;
     }
-}
-
-void Beacon::OnEnter() {
-    Events::Event_ThrowObject.Register({this, &Beacon::OnThrow});
-    ThrowSequence::Enter(this);
-}
-
-void Beacon::OnThrow() {
-    ThrowSequence::OnThrow(this, {.type = ThrowableItemType::Beacon, .needsWeapon = true}, timer1);
-}
-
-void Beacon::OnExit() {
-    timer1.Kill();
-    ThrowSequence::UnActive();
-    Events::Event_ThrowObject.Unregister({this, &Beacon::OnThrow});
 }
 
 void Beacon::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
@@ -85,7 +58,7 @@ void Beacon::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
 
 void Beacon::DestroyBeacons() {
     timer1.Kill();
-    Events::Event_ThrowObject.Unregister({this, &Beacon::OnThrow});
+    StopHearingThrows();
     const Ref<Role> role = CardSkill::Player();
     if (role && role->throwingController) role->throwingController->DestroyAllBeaconItems();
 }

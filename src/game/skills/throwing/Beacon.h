@@ -14,32 +14,24 @@ class AIBase;
 
 /// The card skill of the beacon: a thrown beacon lights up where it lands and, for its time, lures the hostile enemies
 /// that come within its radius to a point beside it; from level 30 it explodes before it lets them go.
-class Beacon : public SkillBehavior, public IThrowingSkill {
+class Beacon : public ThrowingCardSkill {
 public:
     float beaconDuration = 0;
-    float range = 0;
     float baseRange = 0;
     float explosionDamage = 0;
     float explosionRange = 0;
     float attractSpeedBonus = 0;
-    Tween timer1;
 
-    ThrowableItemType ThrownType() const override { return ThrowableItemType::Beacon; }
-    float PreviewRadius() const override { return range; }
-    bool IsThrown() const override { return true; }
+    Beacon() : ThrowingCardSkill({.type = ThrowableItemType::Beacon, .needsWeapon = true}) {}
     void OnRestart() override;
 
 protected:
     void OnInit() override;
     void OnLevelInit(int level) override;
-    void OnEnter() override;
-    void OnRunning(float dt) override {}
-    void OnExit() override;
     void OnBreak(const Ref<SkillBehavior>& skillBehavior) override;
     void OnDispose() override;
 
 private:
-    void OnThrow();
     void DestroyBeacons();
 };
 

@@ -49,42 +49,18 @@ void Grenade::OnInit() {
 void Grenade::OnLevelInit(int level) {
     const float p1 = CardSkill::Param(*this, level);
     switch (level) {
-        case 0: {
-            const float before = baseCD;
-            baseCD = currentCD = nowCD = std::max(0.0f, baseCD - p1 * static_cast<float>(GetLevel()));
-            return CardSkill::Log(*this, "baseCD", before, baseCD);
-        }
+        case 0: return CardSkill::ShortenCD(*this, p1 * GetLevel());
         case 5:
-        case 20: {
-            const float before = range;
-            range = level == 5 ? range * (1 + p1) : range + p1 * baseRange;
-            return CardSkill::Log(*this, "range", before, range);
-        }
+        case 20:
+            return CardSkill::Change(*this, "range", range, level == 5 ? range * (1 + p1) : range + p1 * baseRange);
         case 10:
-        case 25: {
-            const float before = damage;
-            damage += static_cast<float>(CardSkill::IntParam(*this, level));
-            return CardSkill::Log(*this, "damage", before, damage);
-        }
+        case 25:
+            return CardSkill::Change(*this, "damage", damage,
+                                     damage + static_cast<float>(CardSkill::IntParam(*this, level)));
         case kRefundLevel:
         case kWaveLevel: return CardSkill::Log(*this, skillLevels[level / 5].des());
         default: return;
     }
-}
-
-void Grenade::OnEnter() {
-    Events::Event_ThrowObject.Register({this, &Grenade::OnThrow});
-    ThrowSequence::Enter(this);
-}
-
-void Grenade::OnThrow() {
-    ThrowSequence::OnThrow(this, {.type = ThrowableItemType::Grenade, .detachGrenade = true}, timer1);
-}
-
-void Grenade::OnExit() {
-    timer1.Kill();
-    ThrowSequence::UnActive();
-    Events::Event_ThrowObject.Unregister({this, &Grenade::OnThrow});
 }
 
 void Grenade::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
@@ -107,12 +83,12 @@ void Grenade::OnRestart() {
         grenade->entity->SetActive(false);
         grenade->isThrown = false;
     }
-    Events::Event_ThrowObject.Unregister({this, &Grenade::OnThrow});
+    StopHearingThrows();
 }
 
 void Grenade::OnDispose() {
     timer1.Kill();
-    Events::Event_ThrowObject.Unregister({this, &Grenade::OnThrow});
+    StopHearingThrows();
 }
 
 void ThrowableItem_Grenade::Describe(Fields& fields) {

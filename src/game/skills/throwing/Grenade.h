@@ -10,30 +10,20 @@ namespace game {
 /// The card skill of the grenade: held up while active, thrown on the throw button, and where it lands every hostile
 /// enemy in its radius is hurt. From level 15 a blast with enough victims shortens the running cool-down; from level
 /// 30 a blast wave slows the enemies around as well.
-class Grenade : public SkillBehavior, public IThrowingSkill, public BuffSystem::ISlowSource {
+class Grenade : public ThrowingCardSkill, public BuffSystem::ISlowSource {
 public:
-    float range = 0;
     float baseRange = 0;
     float damage = 0;
-    Tween timer1;
 
-    ThrowableItemType ThrownType() const override { return ThrowableItemType::Grenade; }
-    float PreviewRadius() const override { return range; }
-    bool IsThrown() const override { return true; }
+    Grenade() : ThrowingCardSkill({.type = ThrowableItemType::Grenade, .detachGrenade = true}) {}
     SlowDownSoure Soure() const override { return SlowDownSoure::S4; }
     void OnRestart() override;
 
 protected:
     void OnInit() override;
     void OnLevelInit(int level) override;
-    void OnEnter() override;
-    void OnRunning(float dt) override {}
-    void OnExit() override;
     void OnBreak(const Ref<SkillBehavior>& skillBehavior) override;
     void OnDispose() override;
-
-private:
-    void OnThrow();
 };
 
 /// The one grenade of the role's hand, thrown again and again.

@@ -40,42 +40,17 @@ void GroundThornTrap::OnInit() {
 void GroundThornTrap::OnLevelInit(int level) {
     const float p1 = CardSkill::Param(*this, level);
     switch (level) {
-        case 0: {
-            const float before = baseCD;
-            baseCD = currentCD = nowCD = std::max(0.0f, baseCD - p1 * static_cast<float>(GetLevel()));
-            return CardSkill::Log(*this, "baseCD", before, baseCD);
-        }
+        case 0: return CardSkill::ShortenCD(*this, p1 * GetLevel());
         case 5:
-        case 25: {
-            const float before = duration;
-            duration += static_cast<float>(CardSkill::IntParam(*this, level));
-            return CardSkill::Log(*this, "duration", before, duration);
-        }
+        case 25:
+            return CardSkill::Change(*this, "duration", duration,
+                                     duration + static_cast<float>(CardSkill::IntParam(*this, level)));
         case 10:
-        case 20: {
-            const float before = range;
-            range *= 1 + p1;
-            return CardSkill::Log(*this, "range", before, range);
-        }
+        case 20: return CardSkill::Change(*this, "range", range, range * (1 + p1));
         case kStopLevel:
         case kBleedLevel: return CardSkill::Log(*this, skillLevels[level / 5].des());
         default: return;
     }
-}
-
-void GroundThornTrap::OnEnter() {
-    Events::Event_ThrowObject.Register({this, &GroundThornTrap::OnThrow});
-    ThrowSequence::Enter(this);
-}
-
-void GroundThornTrap::OnThrow() {
-    ThrowSequence::OnThrow(this, {.type = ThrowableItemType::GroundThornTrap, .endWithWeapon = true}, timer1);
-}
-
-void GroundThornTrap::OnExit() {
-    timer1.Kill();
-    ThrowSequence::UnActive();
-    Events::Event_ThrowObject.Unregister({this, &GroundThornTrap::OnThrow});
 }
 
 void GroundThornTrap::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
@@ -94,7 +69,7 @@ void GroundThornTrap::DestroyTraps() {
         trap->entity->Destroy();
     }
     ThrowingController::Traps.Clear();
-    Events::Event_ThrowObject.Unregister({this, &GroundThornTrap::OnThrow});
+    StopHearingThrows();
 }
 
 void GroundThornTrap::OnRestart() {

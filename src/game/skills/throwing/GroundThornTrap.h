@@ -10,29 +10,21 @@ class AIBase;
 
 /// The card skill of the thorn trap: a thrown trap spreads thorns over a disc and slows every hostile enemy that walks
 /// in; from level 15 an enemy is first all but stopped, from level 30 it also bleeds.
-class GroundThornTrap : public SkillBehavior, public IThrowingSkill {
+class GroundThornTrap : public ThrowingCardSkill {
 public:
-    float range = 0;
     float slowDownPer = 0;
     float duration = 0;
-    Tween timer1;
 
-    ThrowableItemType ThrownType() const override { return ThrowableItemType::GroundThornTrap; }
-    float PreviewRadius() const override { return range; }
-    bool IsThrown() const override { return true; }
+    GroundThornTrap() : ThrowingCardSkill({.type = ThrowableItemType::GroundThornTrap, .endWithWeapon = true}) {}
     void OnRestart() override;
 
 protected:
     void OnInit() override;
     void OnLevelInit(int level) override;
-    void OnEnter() override;
-    void OnRunning(float dt) override {}
-    void OnExit() override;
     void OnBreak(const Ref<SkillBehavior>& skillBehavior) override;
     void OnDispose() override;
 
 private:
-    void OnThrow();
     void DestroyTraps();
 };
 

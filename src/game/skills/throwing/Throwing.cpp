@@ -396,6 +396,23 @@ void OnThrow(const Ref<SkillBehavior>& skill, const Rules& rules, Tween& timer) 
 
 }  // namespace ThrowSequence
 
+void ThrowingCardSkill::OnEnter() {
+    Events::Event_ThrowObject.Register({this, &ThrowingCardSkill::OnThrow});
+    ThrowSequence::Enter(this);
+}
+
+void ThrowingCardSkill::OnThrow() { ThrowSequence::OnThrow(this, rules, timer1); }
+
+void ThrowingCardSkill::OnExit() {
+    timer1.Kill();
+    ThrowSequence::UnActive();
+    StopHearingThrows();
+}
+
+void ThrowingCardSkill::StopHearingThrows() {
+    Events::Event_ThrowObject.Unregister({this, &ThrowingCardSkill::OnThrow});
+}
+
 REGISTER_CLASS(RangeIndicator);
 REGISTER_CLASS(TrajectoryVisualUnit);
 REGISTER_CLASS(TrajectoryPredictor);

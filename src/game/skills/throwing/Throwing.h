@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/battle/hit/Hit.h"
 #include "game/core/BattleStatic.h"
+#include "game/skills/SkillBehavior.h"
 
 namespace engine {
 class LineRenderer;
@@ -10,7 +11,6 @@ class LineRenderer;
 
 namespace game {
 
-class SkillBehavior;
 class ThrowableItem;
 class ThrowableItem_Grenade;
 
@@ -217,5 +217,34 @@ void UnActive();
 void TakeOutWeapon();
 
 }  // namespace ThrowSequence
+
+/// A card skill that throws one object from the role's hand: while active it holds the object up and shows the path,
+/// and a press of the throw button ends it and throws after the swing. A kind gives its rules, its numbers and what a
+/// break leaves alone.
+class ThrowingCardSkill : public SkillBehavior, public IThrowingSkill {
+public:
+    /// The reach of what it throws, after the levels.
+    float range = 0;
+    /// The pending throw.
+    Tween timer1;
+
+    ThrowableItemType ThrownType() const override { return rules.type; }
+    float PreviewRadius() const override { return range; }
+    bool IsThrown() const override { return true; }
+
+protected:
+    explicit ThrowingCardSkill(const ThrowSequence::Rules& rules) : rules(rules) {}
+
+    void OnEnter() override;
+    void OnRunning(float dt) override {}
+    void OnExit() override;
+    /// The throw button is no longer heard; a pending throw still goes.
+    void StopHearingThrows();
+
+private:
+    void OnThrow();
+
+    ThrowSequence::Rules rules;
+};
 
 }  // namespace game

@@ -61,11 +61,7 @@ void TurretSkill::OnInit() {
 void TurretSkill::OnLevelInit(int level) {
     const float p1 = CardSkill::Param(*this, level);
     switch (level) {
-        case 0: {
-            const float before = baseCD;
-            ReduceBaseCDByValue(p1 * static_cast<float>(GetLevel()));
-            return CardSkill::Log(*this, "baseCD", before, baseCD);
-        }
+        case 0: return CardSkill::ShortenCD(*this, p1 * GetLevel());
         case 5: finalDetectRadius = (1 + p1) * baseDetectRadius; return CardSkill::Log(*this, "finalDetectRadius");
         case 10: finalDamage += std::trunc(p1); return CardSkill::Log(*this, "finalDamage");
         case 15:

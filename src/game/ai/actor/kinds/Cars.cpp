@@ -22,11 +22,6 @@ constexpr float kSinkSeconds = 4;
 /// The damage that a wrecked vehicle does to the player riding in it.
 constexpr float kRiderDamage = 100;
 
-void ShowObject(const Ref<AITransform>& view, int index, bool show) {
-    if (view && view->needHideObj.HasIndex(index) && view->needHideObj[index])
-        view->needHideObj[index]->SetActive(show);
-}
-
 void ShowFire(const Ref<AITransform>& view) {
     if (!view) return;
     if (const Ref<Entity> fire = view->entity->FindDescendant(kFire)) fire->SetActive(true);
@@ -197,7 +192,7 @@ void Boat::SetEngine(bool on) {
     if (audioCtrl) audioCtrl->SetEnabled(on);
 }
 
-void Boat::ShowWake(bool show) { ShowObject(aiView, 0, show); }
+void Boat::ShowWake(bool show) { ShowMark(0, show); }
 
 void Boat::GetOutOfControl() {
     if (isDead || !hasCtrl) return;

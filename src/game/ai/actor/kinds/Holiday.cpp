@@ -87,20 +87,8 @@ void Snowman::OnViewObjectLoaded(const Ref<AITransform>& model) {
     if (isDead) return;
     MaxHp = hp;
     if (!model) return;
-    RememberView(model);
     const Ref<BattleAICtrl> actors = aiController.Lock();
-    const Ref<AIModelPool> pool = actors ? actors->poolDic.GetOr(AiInfo->modelID) : nullptr;
-    if (pool) {
-        aiView = pool->GetObject(thisParenTransform.Lock());
-    } else {
-        aiView = Instantiate(model, thisParenTransform);
-        if (actors) actors->poolDic.Set(AiInfo->modelID, New<AIModelPool>(model, thisParenTransform.Lock()));
-    }
-    AiCtrl = New<AiController>(this);
-    NoteTargetChanged();
-    AiCtrl->Init();
-    aiView->Init(this);
-    if (pool) OnRest();
+    if (PutUpPooledView(model, actors ? &actors->poolDic : nullptr)) OnRest();
     LoadViewComplete();
 }
 

@@ -161,7 +161,7 @@ void AIEagle::OnBeforeDie() {
     Hoverer::OnBeforeDie();
     if (attackFly) attackFly->stop = true;
     tween.Kill();
-    if (aiView && !aiView->needHideObj.IsEmpty() && aiView->needHideObj[0]) aiView->needHideObj[0]->SetActive(false);
+    ShowMark(0, false);
 }
 
 void Shark::OnViewObjectLoaded(const Ref<AITransform>& model) {

@@ -33,10 +33,6 @@ float Shortfall() {
     return (required - weapons->currentWeapon->GetDamage()) / required;
 }
 
-void SetHidden(const AITransform& view, int index, bool active) {
-    if (view.needHideObj.HasIndex(index) && view.needHideObj[index]) view.needHideObj[index]->SetActive(active);
-}
-
 /// A point on the target's body at which a stone is aimed, and the direction it is thrown in, as the thrower sees it.
 struct Aim {
     Vec3 at;
@@ -94,10 +90,8 @@ void AnBao::AnnounceHurt(Hit& hit) {
 }
 
 void AnBao::BreakArmour(const Ref<IAttackObject>& attacker) {
-    if (aiView) {
-        SetHidden(*aiView, 0, false);
-        SetHidden(*aiView, 1, true);
-    }
+    ShowMark(0, false);
+    ShowMark(1, true);
     if (const Ref<ArrowBase> arrow = attacker.As<ArrowBase>()) Stage::ReturnArrow(arrow);
     Sound(AudioName::biandianxiangbaozha);
 }
@@ -159,6 +153,29 @@ float LangTouRen::PlayDieAnim(HitMaterial part) {
         AIAnimType::Die, part == HitMaterial::Head ? "Langtouren_head_die" : "Langtouren_body_die", true, 0);
 }
 
+// StoneThrower
+
+bool StoneThrower::MakeStone(const char* model) {
+    if (stone) return true;
+    const Ref<Entity> prefab = ResMgr::Instance().PreloadPrefabImmediately<Entity>(model);
+    if (!prefab) return false;
+    stone = Instantiate(prefab);
+    Battlefield::AddDropProp(stone);
+    return true;
+}
+
+Ref<IBiology> StoneThrower::TakeStone(float showAfter) {
+    const Ref<IBiology> target = Target();
+    if (!aiView || !aiView->RightHandPoint || !stone || !target || !target->view()) return nullptr;
+    stone->SetActive(false);
+    Util::SetParentZero(stone, aiView->RightHandPoint);
+    observable.Stop();
+    observable = Delay::Seconds(showAfter, {this, [this] {
+                                                if (stone) stone->SetActive(true);
+                                            }});
+    return target;
+}
+
 // Zombie
 
 void Zombie::Construct() {
@@ -183,12 +200,7 @@ void Zombie::UseSkill() {
 }
 
 void Zombie::ThrowStone() {
-    if (stone) return StoneFly();
-    const Ref<Entity> model = ResMgr::Instance().PreloadPrefabImmediately<Entity>("AI/C11_Zombie_stone");
-    if (!model) return;
-    stone = Instantiate(model);
-    Battlefield::AddDropProp(stone);
-    StoneFly();
+    if (MakeStone("AI/C11_Zombie_stone")) StoneFly();
 }
 
 void Zombie::StoneFly() {
@@ -196,16 +208,9 @@ void Zombie::StoneFly() {
     constexpr float kLeaveHandAfter = 0.7f;
     constexpr float kSideScatter = 0.3f;
     constexpr float kUpScatter = 0.1f;
-    const Ref<IBiology> target = Target();
-    if (!aiView || !aiView->RightHandPoint || !stone || !target || !target->view()) return;
+    const Ref<IBiology> target = TakeStone(kShowAfter);
+    if (!target) return;
     Log::Info("扔石头 {}", stone->Name());
-    stone->SetActive(false);
-    Util::SetParentZero(stone, aiView->RightHandPoint);
-    observable.Stop();
-    observable = Delay::Seconds(kShowAfter, {this, [this] {
-                                                 if (stone) stone->SetActive(true);
-                                             }});
-
     const Aim aim = AimAt(view(), target->view());
     const Vec3 landing = aim.at + aim.along + aim.right * Random::Range(-kSideScatter, kSideScatter) +
                          aim.up * Random::Range(-kUpScatter, kUpScatter);
@@ -257,8 +262,7 @@ void Chapter12_rock::Construct() {
 }
 
 void Chapter12_rock::ShowPieces(int first, int last, bool show) const {
-    if (!aiView) return;
-    for (int i = first; i <= last; ++i) SetHidden(*aiView, i, show);
+    for (int i = first; i <= last; ++i) ShowMark(i, show);
 }
 
 void Chapter12_rock::OnViewLoaded() {
@@ -278,13 +282,7 @@ void Chapter12_rock::UseSkill() {
     if (!HasCtrls()) return;
     AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, AiInfo->attackAnim.Anim(), true);
     if (Target().Is<AIBase>()) AiCtrl->FightingCtrl->OnTargetChanged();
-    if (!stone) {
-        const Ref<Entity> model = ResMgr::Instance().PreloadPrefabImmediately<Entity>("AI/xiaoshitou");
-        if (!model) return;
-        stone = Instantiate(model);
-        Battlefield::AddDropProp(stone);
-    }
-    StoneFly();
+    if (MakeStone("AI/xiaoshitou")) StoneFly();
 }
 
 void Chapter12_rock::StoneFly() {
@@ -293,15 +291,8 @@ void Chapter12_rock::StoneFly() {
     constexpr float kPastThePlayer = 2.5f;
     constexpr float kSideScatter = 0.3f;
     constexpr float kUpScatter = 0.1f;
-    const Ref<IBiology> target = Target();
-    if (!aiView || !aiView->RightHandPoint || !stone || !target || !target->view()) return;
-    stone->SetActive(false);
-    Util::SetParentZero(stone, aiView->RightHandPoint);
-    observable.Stop();
-    observable = Delay::Seconds(kShowAfter, {this, [this] {
-                                                 if (stone) stone->SetActive(true);
-                                             }});
-
+    const Ref<IBiology> target = TakeStone(kShowAfter);
+    if (!target) return;
     throwTarget = target;
     const Aim aim = AimAt(view(), target->view());
     const Vec3 beyond = target.Is<AIBase>() ? Vec3(0) : aim.along * kPastThePlayer;

@@ -62,15 +62,30 @@ protected:
     float PlayDieAnim(HitMaterial part) override;
 };
 
-/// The campaign's zombie, who lobs a stone at his target; the stone is only shown, the kill timer does the harm.
-class Zombie : public HumanAttacker, public ISkill {
+/// One who throws a stone of his own from his right hand. The stone is made on his first throw and reused after.
+class StoneThrower : public HumanAttacker, public ISkill {
 public:
-    /// Made on the first throw, and hidden between throws.
     Weak<Entity> stone;
-    Tween tween;
+    /// Shows the stone in his hand a moment after he takes it up.
     RoutineHandle observable;
 
     using HumanAttacker::HumanAttacker;
+
+protected:
+    /// Makes the stone from its model on the first throw; false where the model is missing.
+    bool MakeStone(const char* model);
+    /// Takes the stone into his right hand, hidden for the seconds given, and tells at whom it goes: none where he,
+    /// his hand, the stone or the target is missing, and then the stone stays where it is.
+    Ref<IBiology> TakeStone(float showAfter);
+};
+
+/// The campaign's zombie, who lobs a stone at his target; the stone is only shown, the kill timer does the harm.
+/// His stone is hidden between throws.
+class Zombie : public StoneThrower {
+public:
+    Tween tween;
+
+    using StoneThrower::StoneThrower;
 
     bool isZombie() const override { return true; }
     void UseSkill() override;
@@ -90,16 +105,13 @@ private:
 };
 
 /// A rock creature that rises from the ground and throws stones; against another actor the stone kills.
-class Chapter12_rock : public HumanAttacker, public ISkill {
+class Chapter12_rock : public StoneThrower {
 public:
-    /// Made on the first throw, and reused after.
-    Weak<Entity> stone;
-    RoutineHandle observable;
     /// Sinks the body into the ground.
     Tween t;
     TweenSequence sq;
 
-    using HumanAttacker::HumanAttacker;
+    using StoneThrower::StoneThrower;
 
     void UseSkill() override;
     virtual void OnViewLoaded();

@@ -27,11 +27,6 @@ constexpr float kRiderDamage = 100;
 constexpr int kWreck = 0;
 constexpr int kMuzzle = 1;
 
-void Show(const Ref<AITransform>& view, int index) {
-    if (view && view->needHideObj.HasIndex(index) && view->needHideObj[index])
-        view->needHideObj[index]->SetActive(true);
-}
-
 /// Turns the part towards the point by this frame's share, keeping only the one angle that it turns by.
 void TurnPart(Entity& part, Vec3 point, int axis) {
     const Vec3 away = point - part.Position();
@@ -84,7 +79,7 @@ Routine Tank::Fire() {
     co_await Seconds(killTime);
     if (!CanAct()) co_return;
     AudioController::Instance().PlayOneShot(AudioName::cannon_car);
-    Show(aiView, kMuzzle);
+    ShowMark(kMuzzle, true);
     const Ref<IBiology> target = AiCtrl->FightingCtrl->Target();
     if (!target || !target->view()) co_return;
     Battlefield::PlayEffect(EffectName::Explosion002, target->view()->Position() + kAimRise, target->view()->Euler());
@@ -108,7 +103,7 @@ void Tank::OnBeforeDie() {
     }
     GameDebug::Log("炸弹爆炸,播动画，特效，声音");
     BlowOffTurret();
-    Show(aiView, kWreck);
+    ShowMark(kWreck, true);
     Events::Event_PropsBroken.Dispatch();
     Blast();
 }

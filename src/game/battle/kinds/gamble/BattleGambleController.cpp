@@ -13,12 +13,8 @@
 #include "game/core/events/Events.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
-#include "game/player/animation/PlayerAnimationCtrl.h"
-#include "game/player/arrows/ArrowContainer.h"
-#include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/SceneController.h"
-#include "game/skills/eagle/Eagle.h"
 #include "game/skills/rogue/SkillEvents.h"
 
 namespace game {
@@ -80,17 +76,7 @@ void BattleGambleController::RestartAttempt() {
     WeaponSystem::Instance().TemporaryEquipWeapon(WeaponSystem::Instance().GetWeapon(kRangeWeapon));
     AudioController::Instance().Play(AudioName::Battle_BG_1, true);
     DisposeBattleProcessAndCoroutine();
-    if (const Ref<Role> role = Role::Current()) {
-        if (role->weapon) {
-            if (role->weapon->ArrowContainer) role->weapon->ArrowContainer->RemoveAllArrow();
-            if (role->weapon->animatorCtrl) role->weapon->animatorCtrl->EnableAnim(true);
-        }
-        role->ShowSelf(false);
-        role->usedEagleEye = role->EagleHeadShot = false;
-        if (role->eagle) {
-            if (const Ref<Eagle> eagle = role->eagle->Get<Eagle>()) eagle->attacked = false;
-        }
-    }
+    if (const Ref<Role> role = Role::Current()) role->ReadyForAttempt(false);
     IsResult = false;
     ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnRestart({}); });
     Station() = GameStation::Battle;

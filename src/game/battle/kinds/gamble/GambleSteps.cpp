@@ -29,8 +29,7 @@ float Wrapped(float degrees) { return std::fmod(std::fmod(degrees, 360.f) + 360.
 /// Puts the role on its stand, facing the targets, with a view that turns only as far as they reach.
 class GambleInitPlayer : public BattleProcess {
 public:
-    void Begin() override { routine = StartRoutine(Place()); }
-    void Dispose() override { routine.Stop(); }
+    void Begin() override { Keep(StartRoutine(Place())); }
 
 private:
     Routine Place() {
@@ -49,8 +48,6 @@ private:
                                                          kYawLimits, kPitchLimits);
         Done();
     }
-
-    RoutineHandle routine;
 };
 
 class GambleOpenTaskUI : public BattleProcess {
@@ -61,8 +58,7 @@ public:
 /// Loads the crossbow and brings the role out with it.
 class GambleTakeWeapon : public BattleProcess {
 public:
-    void Begin() override { routine = StartRoutine(Arm()); }
-    void Dispose() override { routine.Stop(); }
+    void Begin() override { Keep(StartRoutine(Arm())); }
 
 private:
     Routine Arm() {
@@ -75,8 +71,6 @@ private:
         role->ShowSelf(true);
         Done();
     }
-
-    RoutineHandle routine;
 };
 
 /// Hands the range over to the ready window.

@@ -54,11 +54,7 @@ Vec3 Wrapped(Vec3 euler) {
 
 }  // namespace
 
-List<GVENodeQueue> GVEBattleProcess::Queue() {
-    List<GVENodeQueue> queue = EnumValues<GVENodeQueue>();
-    queue.SortBy([](GVENodeQueue name) { return static_cast<int>(name); });
-    return queue;
-}
+List<GVENodeQueue> GVEBattleProcess::Queue() { return BattleProcess::InOrder<GVENodeQueue>(); }
 
 List<std::string> GVEBattleProcess::Names() { return BattleProcess::Named(Queue()); }
 

@@ -26,7 +26,6 @@
 #include "game/player/PVPPlayerRoleFunc.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
-#include "game/player/arrows/ArrowContainer.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/pvp/PVPAIMatch.h"
 #include "game/pvp/PVPController.h"
@@ -36,7 +35,6 @@
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/AnalyticsBase.h"
 #include "game/shop/GiftSpecialSystem.h"
-#include "game/skills/eagle/Eagle.h"
 #include "game/skills/rogue/SkillEvents.h"
 
 namespace game {
@@ -163,17 +161,7 @@ void BattlePVPController::StartGame() {
     GAStart(0);
     RegisterApplicationHooks(true);
     DisposeBattleProcessAndCoroutine();
-    if (const Ref<Role> role = Role::Current()) {
-        if (role->weapon) {
-            if (role->weapon->ArrowContainer) role->weapon->ArrowContainer->RemoveAllArrow();
-            if (role->weapon->animatorCtrl) role->weapon->animatorCtrl->EnableAnim(true);
-        }
-        role->ShowSelf(true);
-        role->usedEagleEye = role->EagleHeadShot = false;
-        if (role->eagle) {
-            if (const Ref<Eagle> eagle = role->eagle->Get<Eagle>()) eagle->attacked = false;
-        }
-    }
+    if (const Ref<Role> role = Role::Current()) role->ReadyForAttempt(true);
     Restart();
     Station() = GameStation::Battle;
     BattleScreens().SwitchStation(GameStation::Battle);

@@ -203,48 +203,47 @@ Ref<PVPPointItem> BattlePVPSpawnerController::FirstSpawn(const Ref<IRole>& role)
             point = SpawnToGroup(role, -1, -1, group);
         }
     }
+    return Settle(role, point);
+}
+
+Ref<PVPPointItem> BattlePVPSpawnerController::Settle(const Ref<IRole>& role, Ref<PVPPointItem> point) {
     // A map whose groups are all taken still places the role, on any free point.
     if (!point) point = AnyFreePoint(role);
     Record(role, point);
     return point;
 }
 
-Ref<PVPPointItem> BattlePVPSpawnerController::SpawnRole(const Ref<IRole>& role) {
+Ref<PVPPointItem> BattlePVPSpawnerController::Respawn(const Ref<IRole>& role, const Choice& choose) {
     const Ref<PVPPointItem> last = PointOf(role);
     if (!last) return FirstSpawn(role);
-    const int count = pointGroups.Count();
     const int lastGroup = GroupOf(last);
     const int lastPoint = last->id;
     RemoveRole(role);
-    const int next = count > 0 ? (lastGroup + 1) % count : -1;
-    Ref<PVPPointItem> point;
-    if (IsPlayer(role)) {
-        point = SpawnToGroup(role, lastGroup, lastPoint, next);
-    } else {
+    return Settle(role, choose(lastGroup, lastPoint));
+}
+
+Ref<PVPPointItem> BattlePVPSpawnerController::SpawnRole(const Ref<IRole>& role) {
+    return Respawn(role, [&](int lastGroup, int lastPoint) {
+        const int count = pointGroups.Count();
+        const int next = count > 0 ? (lastGroup + 1) % count : -1;
+        if (IsPlayer(role)) return SpawnToGroup(role, lastGroup, lastPoint, next);
+        Ref<PVPPointItem> point;
         const Ref<PVPPointItem> player = PointOf(Player());
         const int playerGroup = GroupOf(player);
         if (player && playerGroup >= 0 && pointGroups[playerGroup]->AliveCount() <= kLonelyGroup) {
             point = SpawnToGroup(role, lastGroup, lastPoint, playerGroup);
         }
-        if (!point) point = SpawnToGroup(role, lastGroup, lastPoint, next);
-    }
-    if (!point) point = AnyFreePoint(role);
-    Record(role, point);
-    return point;
+        return point ? point : SpawnToGroup(role, lastGroup, lastPoint, next);
+    });
 }
 
 Ref<PVPPointItem> BattlePVPSpawnerController::SpawnRoleMaxRole(const Ref<IRole>& role) {
-    const Ref<PVPPointItem> last = PointOf(role);
-    if (!last) return FirstSpawn(role);
-    const int count = pointGroups.Count();
-    const int lastGroup = GroupOf(last);
-    const int lastPoint = last->id;
-    RemoveRole(role);
-    Ref<PVPPointItem> point = SpawnToGroup(role, lastGroup, lastPoint, GetPointGroupsAliveCountMax());
-    if (!point && count > 0) point = SpawnToGroup(role, lastGroup, lastPoint, (lastGroup + 1) % count);
-    if (!point) point = AnyFreePoint(role);
-    Record(role, point);
-    return point;
+    return Respawn(role, [&](int lastGroup, int lastPoint) {
+        const int count = pointGroups.Count();
+        const Ref<PVPPointItem> point = SpawnToGroup(role, lastGroup, lastPoint, GetPointGroupsAliveCountMax());
+        if (point || count == 0) return point;
+        return SpawnToGroup(role, lastGroup, lastPoint, (lastGroup + 1) % count);
+    });
 }
 
 void BattlePVPSpawnerController::RemoveRole(const Ref<IRole>& role) {

@@ -78,7 +78,14 @@ public:
     void Reset() override {}
 
 private:
+    /// Chooses a reborn role's point from the group and the point it stood on.
+    using Choice = std::function<Ref<PVPPointItem>(int lastGroup, int lastPoint)>;
+
     Ref<PVPPointItem> FirstSpawn(const Ref<IRole>& role);
+    /// Frees the role's point and takes the one chosen; a role that stood nowhere spawns for the first time.
+    Ref<PVPPointItem> Respawn(const Ref<IRole>& role, const Choice& choose);
+    /// Occupies the point, or any free one where none was chosen, and remembers it.
+    Ref<PVPPointItem> Settle(const Ref<IRole>& role, Ref<PVPPointItem> point);
     Ref<PVPPointItem> SpawnToGroup(const Ref<IRole>& role, int lastGroup, int ignoredPoint, int group);
     /// Any free point of any group, so that a full map still places the role.
     Ref<PVPPointItem> AnyFreePoint(const Ref<IRole>& role);

@@ -72,11 +72,7 @@ Ref<AIItem> GetPVPAIItem() {
 
 // The base
 
-List<PVPNodeQueue> BattlePVPProcess::Queue() {
-    List<PVPNodeQueue> names = EnumValues<PVPNodeQueue>();
-    names.SortBy([](PVPNodeQueue name) { return static_cast<int>(name); });
-    return names;
-}
+List<PVPNodeQueue> BattlePVPProcess::Queue() { return BattleProcess::InOrder<PVPNodeQueue>(); }
 
 List<std::string> BattlePVPProcess::Names() { return BattleProcess::Named(Queue()); }
 

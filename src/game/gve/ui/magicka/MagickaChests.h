@@ -1,15 +1,11 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "engine/ui/Forward.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "game/ui/framework/UIViewPartBase.h"
 #include "game/ui/framework/widgets/ChestOpening.h"
-
-namespace engine {
-class Image;
-class Label;
-}  // namespace engine
 
 namespace game {
 

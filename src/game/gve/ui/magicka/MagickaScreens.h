@@ -1,15 +1,10 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/data/enums/GVEEnums.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "game/ui/framework/widgets/PooledLists.h"
-
-namespace engine {
-class Image;
-class Label;
-class Sprite;
-}  // namespace engine
 
 namespace game {
 

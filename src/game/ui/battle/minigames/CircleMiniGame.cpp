@@ -17,13 +17,11 @@ constexpr float kArcFrom = 180;
 constexpr float kArcTo = 224;
 /// Each set-up that may narrow it takes this share of the golden core away.
 constexpr float kNarrowing = 0.3f;
-constexpr float kStepShare = 0.2f;
 constexpr int kHitStep = 1;
 constexpr int kDoubleStep = 2;
 constexpr int kMissStep = -1;
 constexpr float kMissPause = 0.3f;
 constexpr float kRestartDelay = 0.5f;
-constexpr float kPaceSeconds = 0.5f;
 /// The points that a solved circle reports.
 constexpr int kSolvedPoints = 5;
 
@@ -119,13 +117,11 @@ void CircleMiniGame::OnMiss() {
 }
 
 void CircleMiniGame::OnAddPace(int step) {
-    // In hundredths, so that five hits make exactly a whole.
-    fillAmount = Clamp01(std::round((fillAmount + kStepShare * step) * 100) / 100);
+    fillAmount = StepFill(fillAmount, step);
     paceTween.Kill();
     if (step < 0) fillPaceImage->color = errorFillPaceColor;
     if (fillAmount > 0) fillBlockImage->entity->SetActive(true);
-    const float width = paceBgRect->Width();
-    paceTween = paceRect->TweenAnchoredX(Clamp(fillAmount * width, 0.f, width), kPaceSeconds)
+    paceTween = paceRect->TweenAnchoredX(FillEnd(fillAmount, paceBgRect->Width()), kFillSeconds)
                     .OnComplete({this, [this] {
                                      fillPaceImage->color = norlFillPaceColor;
                                      if (fillAmount <= 0) fillBlockImage->entity->SetActive(false);

@@ -24,8 +24,6 @@ constexpr float kOverDigitSpeed = 0.3f;
 constexpr float kSlideSeconds = 0.8f;
 /// Where the cursor comes back in from, left of the first cell.
 constexpr float kReturnFromX = -50;
-constexpr float kPenaltySeconds = 2;
-constexpr float kErrorHold = 0.5f;
 constexpr float kCloseDelay = 1.1f;
 
 AudioController& Audio() { return AudioController::Instance(); }
@@ -299,12 +297,12 @@ void HackPasswordMiniGame::ClickCorrectItem(const Ref<HackPasswordItem>& item) {
 }
 
 void HackPasswordMiniGame::ClickErrorItem(const Ref<HackPasswordItem>& item) {
-    if (TakeTime(kPenaltySeconds)) reduceTimeTween->Restart();
+    Penalise(reduceTimeTween);
     paused = true;
     item->OnClick(true);
     selectBtn->SetInteractable(false);
     errorHold.Stop();
-    errorHold = Delay::RealSeconds(kErrorHold, {this, [this, item] {
+    errorHold = Delay::RealSeconds(kWrongHold, {this, [this, item] {
                                                     paused = isInGuide;
                                                     selectBtn->SetInteractable(true);
                                                     item->OnClick(false);

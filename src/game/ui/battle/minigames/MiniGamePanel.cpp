@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/tween/TweenComponent.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/battle/IBattle.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float kTimerInterval = 0.1f;
 constexpr float kMostShown = 100;
+constexpr float kStepShare = 0.2f;
+constexpr float kPenaltySeconds = 2;
 
 }  // namespace
 
@@ -30,6 +33,14 @@ bool MiniGamePanel::TakeTime(float seconds) {
     if (!limit || limit->GetRemainTime() <= seconds) return false;
     limit->AddTime(seconds);
     return true;
+}
+
+float MiniGamePanel::StepFill(float fill, int steps) {
+    return Clamp01(std::round((fill + kStepShare * static_cast<float>(steps)) * 100) / 100);
+}
+
+void MiniGamePanel::Penalise(const Weak<TweenComponent>& clock) {
+    if (TakeTime(kPenaltySeconds)) clock->Restart();
 }
 
 void MiniGamePanel::RefreshDailyMissionTimer(const Weak<Label>& text, bool bounded) {

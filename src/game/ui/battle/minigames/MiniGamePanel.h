@@ -4,6 +4,10 @@
 #include "engine/ui/Label.h"
 #include "game/ui/framework/UIViewPartBase.h"
 
+namespace engine {
+class TweenComponent;
+}  // namespace engine
+
 namespace game {
 
 enum class AudioName : int;
@@ -40,6 +44,18 @@ public:
     static void StopRemainingTime();
 
 protected:
+    /// Seconds a bar takes to show a step, and that a wrong pick shows before play goes on.
+    static constexpr float kFillSeconds = 0.5f;
+    static constexpr float kWrongHold = 0.5f;
+
+    /// The share of a bar after `steps` steps: each adds a fifth (a negative one takes it away), counted in hundredths
+    /// so that five make exactly a whole, and kept within 0 to 1.
+    static float StepFill(float fill, int steps);
+    /// Where the end of a bar `width` wide stands at `fill`.
+    static float FillEnd(float fill, float width) { return Clamp(fill * width, 0.f, width); }
+    /// A wrong pick costs two seconds of the node's time limit while more is left, and `clock` then shows the loss.
+    static void Penalise(const Weak<TweenComponent>& clock);
+
     /// Shows the node's remaining time in `text` now and every tenth of a second; `bounded` keeps it within 0 to 100.
     /// Without a time limit the text keeps what it showed.
     void RefreshDailyMissionTimer(const Weak<Label>& text, bool bounded);

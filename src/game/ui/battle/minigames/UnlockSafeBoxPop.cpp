@@ -23,10 +23,6 @@ constexpr float kCentringSeconds = 0.1f;
 constexpr float kWrapLift = 1;
 /// The place under the window for each whole pitch run, counted from the last wrap.
 constexpr int kPlaceUnderWindow = 2;
-constexpr float kStepShare = 0.2f;
-constexpr float kPaceSeconds = 0.5f;
-constexpr float kPenaltySeconds = 2;
-constexpr float kErrorHold = 0.5f;
 constexpr float kSelectSeconds = 0.2f;
 constexpr float kSelectWait = 0.5f;
 constexpr float kSuccessDelay = 1;
@@ -215,9 +211,9 @@ void UnlockSafeBoxPop::OnWrong(const Ref<SafeBoxScrollItem>& reel) {
     OnClickFail(true);
     errorObj->SetActive(true);
     Audio().PlayOneShot(AudioName::ui_miniGame_safeBox_fail);
-    if (TakeTime(kPenaltySeconds)) reduceTimeTween->Restart();
+    Penalise(reduceTimeTween);
     errorHold.Stop();
-    errorHold = Delay::RealSeconds(kErrorHold, {this, [this] {
+    errorHold = Delay::RealSeconds(kWrongHold, {this, [this] {
                                                     comfirmBtn->SetInteractable(true);
                                                     errorObj->SetActive(false);
                                                     OnClickFail(false);
@@ -264,13 +260,11 @@ void UnlockSafeBoxPop::UnlockNext() {
 
 void UnlockSafeBoxPop::FillAnimation(int stepCount) {
     fillTween.Kill();
-    // In hundredths, so that five stops make exactly a whole.
-    fillAmount = Clamp01(std::round((fillAmount + kStepShare * stepCount) * 100) / 100);
-    const float width = fillBgRect->Width();
-    const float target = Clamp(fillAmount * width, 0.f, width);
+    fillAmount = StepFill(fillAmount, stepCount);
+    const float target = FillEnd(fillAmount, fillBgRect->Width());
     if (fillAmount >= 1) Events::PasswordCrackMiniGame.Dispatch(CharStr);
     ShowPace();
-    fillTween = fillImage->TweenAnchoredX(target, kPaceSeconds)
+    fillTween = fillImage->TweenAnchoredX(target, kFillSeconds)
                     .SetEase(Ease::Linear)
                     .OnUpdate({this, &UnlockSafeBoxPop::ShowPace})
                     .OnComplete({this, [this] {
