@@ -1,5 +1,7 @@
 #include "apps/drive/Sight.h"
 #include "engine/render/Display.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "game/campaign/govern/GovernInfo.h"
 #include "game/campaign/select/LevelSelectUI.h"
@@ -29,6 +31,16 @@ protected:
     }
     static int64_t Diamonds() { return Player::player->diamond->OwnCount(); }
     static Color ColourOf(const std::string& image) { return drive::RequireVisible(image)[0]->Get<Image>()->color; }
+    /// What the middle of the image shows: its sprite's middle pixel under its tint.
+    static Color ShownColourOf(const std::string& image) {
+        const Ref<Image> shown = drive::RequireVisible(image)[0]->Get<Image>();
+        const Ref<Sprite>& sprite = shown->GetSprite();
+        if (!sprite) return shown->color;
+        const Rect& rect = sprite->rect;
+        const Color middle =
+            sprite->texture->Pixels().Pixel(int(rect.x + rect.width / 2), int(rect.y + rect.height / 2));
+        return middle * shown->color;
+    }
 };
 
 TEST_F(LevelSelect, ShowsTheFirstMissionAndLockedChapters) {
@@ -180,7 +192,17 @@ TEST_F(LevelSelect, TheGovernorPopUpTakesTheColoursOfWhoeverHoldsTheChapter) {
         Look seen{ColourOf("bg1Image"), ColourOf("bg2Image"), ColourOf("infoBgImage"), ColourOf("lightImage")};
         return seen;
     };
+    // The panels show the tints that tell who holds the chapter, whatever shape lies under them.
+    const auto tintsShow = [&](std::initializer_list<const char*> images) {
+        for (const char* image : images) {
+            const Color tint = ColourOf(image), shown = ShownColourOf(image);
+            EXPECT_NEAR(shown.r, tint.r, 0.02f) << image;
+            EXPECT_NEAR(shown.g, tint.g, 0.02f) << image;
+            EXPECT_NEAR(shown.b, tint.b, 0.02f) << image;
+        }
+    };
     const Look boss = look();
+    tintsShow({"infoBgImage", "leftImage", "downImage"});
     EXPECT_NE(boss.bg1, Color::kWhite);
     EXPECT_TRUE(drive::IsVisible("downImage"));
     const Color bossPanel = ColourOf("downImage");
@@ -189,6 +211,7 @@ TEST_F(LevelSelect, TheGovernorPopUpTakesTheColoursOfWhoeverHoldsTheChapter) {
     const Ref<GovernInfo> govern = TakeFirstChapter();
     govern->playerGovernState = PlayerGovernState::Wait;
     const Look held = look();
+    tintsShow({"infoBgImage", "leftImage"});
     EXPECT_EQ(held.bg1, Color::kWhite);
     EXPECT_EQ(held.bg2, (Color{1, 1, 1, 0.3f}));
     EXPECT_NE(held.info, boss.info);
@@ -199,6 +222,7 @@ TEST_F(LevelSelect, TheGovernorPopUpTakesTheColoursOfWhoeverHoldsTheChapter) {
 
     govern->playerGovernState = PlayerGovernState::Rebellion;
     const Look revolt = look();
+    tintsShow({"infoBgImage", "downImage"});
     EXPECT_EQ(revolt.bg1, Color::kWhite);
     EXPECT_NE(revolt.info, held.info);
     EXPECT_NE(revolt.light, held.light);
