@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/campaign/govern/GovernInfo.h"
 #include "game/campaign/select/LevelSelectUI.h"
 #include "game/campaign/select/SelectCommon.h"
@@ -83,6 +84,23 @@ TEST_F(LevelSelect, AGovernorsLongDescriptionTakesTheEmptyNameLine) {
     const Ref<Widget> text = drive::RequireVisible("DescribeText").First();
     EXPECT_GT(text->ScreenRect().height, storyHeight);
     EXPECT_FALSE(text->ScreenRect().Overlaps(drive::RequireVisible("MissonIndexText").First()->ScreenRect()));
+}
+
+TEST_F(LevelSelect, AWantedCaptainsLongDescriptionTakesTheEmptyStarsRow) {
+    WinUpTo(100110);
+    const Ref<DownloadBase> download = DownloadMgr::Download("chapter2");
+    ASSERT_TRUE(support::RunUntil([&] { return download->IsComplete; }));
+    Campaign().FindMission(200201)->UnlockMission();
+    Campaign().SelectChapter(102);
+    Open(WinName::LevelSelectUI);
+    Tap("curChapterItem/BlackList");
+    ASSERT_EQ(drive::TextOf("MissonNameText"), Tr("mission_200201"));
+    Shot("select-wanted-mission");
+    // A wanted captain earns no stars. His description, four lines long, shrinks little from the panel's 36 (it used
+    // to shrink to 22) and stays above the requirements.
+    const Ref<Widget> text = drive::RequireVisible("DescribeText").First();
+    EXPECT_GE(text->Get<Label>()->FittedFontSize(), 30);
+    EXPECT_FALSE(text->ScreenRect().Overlaps(drive::RequireVisible("RecommendText").First()->ScreenRect()));
 }
 
 /// No two of the chapter map's entries, its governor's panel and its offers overlap, at 4:3, 16:9 and 21:9.

@@ -46,13 +46,17 @@ void LevelSelectLevelInfo::RefreshMission() {
 }
 
 // A governor is named on the index line, which leaves the name line empty: the description, long for a boss, takes that
-// line's room too rather than shrinking to an unreadable size.
+// line's room too rather than shrinking to an unreadable size. A mission without stars, a wanted captain's, leaves the
+// stars' row empty below it, which the description takes as well.
 void LevelSelectLevelInfo::FitDescription() {
     const Ref<Widget> text = DescribeText->GetWidget();
     if (!describeOffsets) describeOffsets = std::pair{text->OffsetMin(), text->OffsetMax()};
     const auto [low, high] = *describeOffsets;
     const bool nameless = MissonNameText->GetText().empty();
-    text->SetOffsets(low, {high.x, nameless ? MissonNameText->GetWidget()->OffsetMax().y : high.y});
+    const bool rowEmpty =
+        !StarsContent->IsActiveSelf() && !CompleteObj->IsActiveSelf() && !weaponTryUseItem->IsActiveSelf();
+    text->SetOffsets({low.x, rowEmpty ? StarsContent->Get<Widget>()->OffsetMin().y : low.y},
+                     {high.x, nameless ? MissonNameText->GetWidget()->OffsetMax().y : high.y});
 }
 
 void LevelSelectLevelInfo::ShowMission() {
