@@ -308,11 +308,7 @@ private:
         }
         const Aim aim = AimOf(enemy);
         const float error = Turn(aim.point);
-        if (ArrowsLeft() == 0) {
-            LetGoOfFire();
-            if (!IsBusy()) driver_.PressKey(kReloadKey);
-            return;
-        }
+        if (ReloadWhenEmpty()) return;
         // Nothing of him can be hurt yet: the bow stays lowered, or drawn, turned to where the next chance comes.
         if (aim.hold && !aim.drawn) return LetGoOfFire();
         Draw(enemy, aim, error);
@@ -456,11 +452,7 @@ private:
     void ShootDown(const Ref<Entity>& ball) {
         const Vec3 point = ball->Position();
         const float error = Turn(point);
-        if (ArrowsLeft() == 0) {
-            LetGoOfFire();
-            if (!IsBusy()) driver_.PressKey(kReloadKey);
-            return;
-        }
+        if (ReloadWhenEmpty()) return;
         const float tolerance = Tolerance(point, false, kBallTolerance);
         if (!isDrawing_) {
             if (error < 3 * tolerance + 1 && !IsBusy() && Role::Current()->weapon->LoadedArrow()) {
@@ -614,6 +606,14 @@ private:
 
     void LetGoOfFire() {
         if (std::exchange(isDrawing_, false)) Input::ReleaseKey(kFireKey);
+    }
+
+    /// With no arrow left, lets go of the fire and reloads unless the hands are busy; false while an arrow is left.
+    bool ReloadWhenEmpty() {
+        if (ArrowsLeft() != 0) return false;
+        LetGoOfFire();
+        if (!IsBusy()) driver_.PressKey(kReloadKey);
+        return true;
     }
 
     /// Between nodes, in cut-scenes and while another window is up. A player taps through what the characters say.

@@ -49,6 +49,13 @@ bool ActOnce(Driver& driver, const std::function<void()>& look) {
     const Ref<game::GuideUIController> overlay = game::GuideSystem::Instance().uiController.Lock();
     if (!overlay) return false;
     const Ref<game::GuideNode> step = RunningStep();
+    // Holds a finger on `point` for `seconds`; false where there is no point to press.
+    const auto press = [&](const std::optional<Vec2>& point, float seconds) {
+        if (!point) return false;
+        look();
+        driver.HoldAt(*point, seconds);
+        return true;
+    };
 
     if (const Ref<game::GuideNodeNewbieSight> sight = step.As<game::GuideNodeNewbieSight>()) {
         const std::optional<Vec2> point = PointOn(sight->uiNodeTrans.Lock());
@@ -59,50 +66,24 @@ bool ActOnce(Driver& driver, const std::function<void()>& look) {
         return true;
     }
     if (const Ref<game::GuideNodeNewbieFire> lesson = step.As<game::GuideNodeNewbieFire>()) {
-        const std::optional<Vec2> point = PointOn(lesson->uiNodeTrans.Lock());
-        if (point) {
-            look();
-            driver.HoldAt(*point, kDrawSeconds);
-        }
-        return point.has_value();
+        return press(PointOn(lesson->uiNodeTrans.Lock()), kDrawSeconds);
     }
     if (const Ref<game::GuideNodeWaitWinClose> wait = step.As<game::GuideNodeWaitWinClose>()) {
         // The window waited for is tapped through until it closes.
         const Ref<game::UIViewBase> view = game::UIController::Instance().ViewOf<game::UIViewBase>(wait->config.ui);
-        const std::optional<Vec2> point =
-            view && view->entity->IsActive() ? PointOn(view->entity.As<Widget>()) : std::nullopt;
-        if (point) {
-            look();
-            driver.HoldAt(*point, 0);
-        }
-        return point.has_value();
+        return press(view && view->entity->IsActive() ? PointOn(view->entity.As<Widget>()) : std::nullopt, 0);
     }
     if (IsShown(overlay->blackListKillObj)) {
-        const std::optional<Vec2> point = PointOn(overlay->blackBtn->GetWidget());
-        if (point) {
-            look();
-            driver.HoldAt(*point, 0);
-        }
-        return point.has_value();
+        return press(PointOn(overlay->blackBtn->GetWidget()), 0);
     }
     if (IsShown(overlay->dialogRoot)) {
         // The tap waits until the dialog has faded in.
         const Ref<Widget> target =
             IsShown(overlay->GiftTips) ? overlay->CancelBtnGift->GetWidget() : overlay->dialogClick.Lock();
         if (IsShown(overlay->DialogMask)) return false;
-        const std::optional<Vec2> point = PointOn(target);
-        if (point) {
-            look();
-            driver.HoldAt(*point, 0);
-        }
-        return point.has_value();
+        return press(PointOn(target), 0);
     }
-    if (const std::optional<Vec2> point = PointOn(overlay->uiNode.Lock())) {
-        look();
-        driver.HoldAt(*point, 0);
-        return true;
-    }
-    return false;
+    return press(PointOn(overlay->uiNode.Lock()), 0);
 }
 
 /// With a file prefix, the screen is kept as PREFIX-N.png before each thing done, to look at every step.

@@ -588,20 +588,25 @@ void AnimationRig::PoseHeldMomentNow() {
 // at the same times share the moment among their keys, and a held pose channel at full weight lays what its clip
 // worked out on loading: when the same clip laid it last, nothing unless the node has changed since. At full weight
 // the moving pose channels lay what the last figure to play the clip at the same moment worked out.
+[[gnu::always_inline]] inline bool AnimationRig::Decide(size_t index, const Vec4& blend) {
+    Binding& binding = bindings_[index];
+    bool stored = false;
+    if (binding.kept) {
+        // The same bits, not merely equal values: a zero of the other sign poses the node otherwise.
+        if (flags_.Has(kStandsAsWritten, index) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0)
+            return false;
+        binding.writtenBlend = blend;
+    } else {
+        blended_[index] = blend;
+        stored = true;
+    }
+    flags_.Set(kDue, index);
+    return stored;
+}
+
 void AnimationRig::PoseOne(const ClipSample& sample) {
     bool storedBlends = false;
-    const auto decide = [&](size_t index, const Vec4& blend) {
-        Binding& binding = bindings_[index];
-        if (binding.kept) {
-            if (flags_.Has(kStandsAsWritten, index) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0)
-                return;
-            binding.writtenBlend = blend;
-        } else {
-            blended_[index] = blend;
-            storedBlends = true;
-        }
-        flags_.Set(kDue, index);
-    };
+    const auto decide = [&](size_t index, const Vec4& blend) { storedBlends |= Decide(index, blend); };
     std::array<KeyMoment, kSharedMoments> moments;
     unsigned found = 0;
     const float weight = sample.weight;
@@ -776,16 +781,7 @@ void AnimationRig::Pose(const std::vector<LayerShare>* layer) {
             if (!flags_.Has(kMoved, index) && !flags_.Has(kReturnsToRest, index)) continue;
             blend = blended_[index];
         }
-        if (binding.kept) {
-            // The same bits, not merely equal values: a zero of the other sign poses the node otherwise.
-            if (flags_.Has(kStandsAsWritten, index) && std::memcmp(&blend, &binding.writtenBlend, sizeof(Vec4)) == 0)
-                continue;
-            binding.writtenBlend = blend;
-        } else {
-            blended_[index] = blend;
-            storedBlends = true;
-        }
-        flags_.Set(kDue, index);
+        storedBlends |= Decide(index, blend);
     }
     WriteDue(storedBlends);
 }

@@ -190,6 +190,9 @@ private:
     [[gnu::noinline]] void PoseHeldMomentNow();
     /// Writes the bindings that posing marked as due, and then forgets the blends that it stored, if it did.
     void WriteDue(bool storedBlends);
+    /// Takes `blend` for the binding at `index` and marks it due, unless its node is kept and stands as written with
+    /// that blend already; true when the blend was stored for `WriteDue` to write.
+    bool Decide(size_t index, const Vec4& blend);
 
     /// `slot` is the node's first binding.
     void OnLocalPoseChanged(int slot) override;

@@ -9,6 +9,8 @@
 #include "game/battle/aspects/BattleUIController.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/core/BattleStatic.h"
+#include "game/player/PlayerRoleFunc.h"
+#include "game/player/Role.h"
 
 namespace game::PlayerBattle {
 namespace {
@@ -84,6 +86,11 @@ void PauseForDeath() {
     Running().Pause();
     Screens().WithdrawPause();
     Screens().SilenceHud();
+}
+
+bool IsInRevival() {
+    const Ref<Role> role = Role::Current();
+    return role && role->playerRoleFunc && role->playerRoleFunc->IsInRevival();
 }
 
 void ResumeAfterRevival() {

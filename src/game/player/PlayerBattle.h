@@ -40,6 +40,8 @@ void ShowIcons();
 /// Pauses the battle and hides the HUD; and undoes that, with the role alive again.
 void PauseForDeath();
 void ResumeAfterRevival();
+/// From the lethal blow on a beach landing until the revival or the fall.
+bool IsInRevival();
 
 }  // namespace PlayerBattle
 

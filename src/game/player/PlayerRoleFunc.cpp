@@ -48,8 +48,10 @@ PlayerRoleFuncBase::PlayerRoleFuncBase(const Ref<Role>& role) : parent(role) {}
 
 void PlayerRoleFuncBase::Init(const Ref<RoleInfo>& info) {
     Events::Event_PlayerDie.Register({this, [this](const Ref<AIBase>& killer) { killPlayerAi = killer; }});
-    Events::Event_OnRetryGame.Register({this, &PlayerRoleFuncBase::Reset});
-    Events::Event_OnRetryBtn.Register({this, &PlayerRoleFuncBase::OnRetryBtn});
+    // The pause window's restart, too, may come while a death's cut-scene holds its last picture, which would
+    // otherwise stay over the new attempt.
+    Events::Event_OnRetryGame.Register({this, &PlayerRoleFuncBase::OnRetry});
+    Events::Event_OnRetryBtn.Register({this, &PlayerRoleFuncBase::OnRetry});
     Events::TaskKillSomeKeyAIChanged.Register({this, [this] { ++killAiCount; }});
     JoinHitStages();
     Reset();
@@ -75,7 +77,7 @@ void PlayerRoleFuncBase::Reset() {
     isJumpTl = isInReviveing = false;
 }
 
-void PlayerRoleFuncBase::OnRetryBtn() {
+void PlayerRoleFuncBase::OnRetry() {
     Reset();
     RemoveDeathScene();
 }

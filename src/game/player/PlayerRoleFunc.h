@@ -55,6 +55,8 @@ public:
     /// Whether a beach landing's node has no enemy left.
     bool IsLastAi() const;
     int ReviveCount() const { return reviveCount; }
+    /// A lethal blow on a beach landing has the battle until the player is revived or has fallen.
+    bool IsInRevival() const { return isInReviveing; }
     static int canReviveCount();
 
 protected:
@@ -78,7 +80,8 @@ private:
     /// A lethal blow on a beach landing goes to the death-and-revive flow instead.
     void ApplyBattleRules(Hit& hit);
     void Reset();
-    void OnRetryBtn();
+    /// Either way of trying again starts the attempt afresh and takes the last death's cut-scene away.
+    void OnRetry();
 
     Routine DieAndRevive(float change);
     Routine PlayDeath();

@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/bosses/Chapter13_boss01.h"
@@ -83,6 +84,31 @@ TEST_F(GatlingBoss, HisGunHisDrumAndHisTruckEachFallToTheRightBlow) {
     EXPECT_EQ(deaths.Count(), 2) << "later hits on the beaten truck or boss change nothing";
     EXPECT_EQ(reported.Count(), 4);
     EXPECT_FALSE(boss->isDead) << "his end is the event, not the common death";
+}
+
+TEST_F(GatlingBoss, HeTakesTheWheelOfTheTruckHeCalledOnceItsViewHasCome) {
+    const Ref<AIBase> boss = Spawn(kGatling);
+    Strike(boss);
+    Strike(boss);
+    ASSERT_TRUE(RunUntil([&] { return PhaseOf(boss) == "ThrowState"; }, 5));
+    Events::Event_PropsBroken.Dispatch();
+    // Called as he runs off, the truck has no view yet when his drive begins.
+    const Ref<AIBase> truck = Record(kTruck)->CreatAI(nullptr);
+    actors.Add(truck);
+    boss.As<Chapter13_boss01>()->curSummons.Add(truck);
+    ASSERT_TRUE(RunUntil([&] { return PhaseOf(boss) == "DriveState"; }, 8));
+    const int shown = boss->view()->GetAllInChildren<Renderer>(Hidden::Skip).Count();
+    truck->LoadView();
+    const auto seat = [&] {
+        const Ref<VehicleTransform> seats = truck->aiView.Lock().As<VehicleTransform>();
+        return seats ? seats->ZJS.Lock() : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return seat() && boss->view()->Parent() == seat(); }, 1));
+    EXPECT_EQ(boss->view()->LocalPosition(), Vec3(0));
+    // The truck's first frame picks its paint among its own bodies, not his.
+    support::RunFrames(2);
+    EXPECT_TRUE(boss->view()->IsActive());
+    EXPECT_EQ(boss->view()->GetAllInChildren<Renderer>(Hidden::Skip).Count(), shown);
 }
 
 TEST_F(GatlingBoss, AnExplodingDrumOfTheLevelEndsTheThrow) {

@@ -458,7 +458,13 @@ TEST_F(Vehicles, APlayerRidingAJeepIsCarriedOnItsSeatAndTurnsWithItUnlessHeMoves
 
 TEST_F(Vehicles, ACarTakesOneOfItsBodiesByChanceAndShowsTheOnlyOneItLists) {
     const Ref<Entity> jeep = Build("extends: AI/Jeep");
+    // One who takes the wheel before the car's first frame is no body of the car.
+    const Ref<Entity> driver = Build("extends: AI/Gunner");
+    driver->SetParent(jeep->FindDescendant("ZJS"));
     RunFrames(1);
+    EXPECT_TRUE(driver->IsActiveSelf());
+    EXPECT_EQ(driver->GetAllInChildren<Renderer>(Hidden::Skip).Count(),
+              driver->GetAllInChildren<Renderer>(Hidden::Include).Count());
     const List<Ref<Entity>> bodies =
         jeep->Children().Where([](const Ref<Entity>& child) { return child->Name().starts_with("Paint_"); });
     ASSERT_EQ(bodies.Count(), 3);

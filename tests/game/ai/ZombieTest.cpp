@@ -405,6 +405,47 @@ TEST_F(LandingRevive, APauseAtTheMomentOfDeathGivesWayToTheDeath) {
     Shot("landing-pause-death");
 }
 
+/// The blow lands in the very frame that the player presses Continue: the HUD, which the pause window brings back as
+/// it closes, stays away over the death and its offer, and comes back with the revival.
+TEST_F(LandingRevive, ADeathAsThePauseGivesWayHasTheScreenUntilTheRevival) {
+    Player::player->diamond->Earn(RebirthPop::costCount());
+    support::RunSeconds(1);
+    driver->Tap("pause");
+    ASSERT_TRUE(support::RunUntil([] { return Windows().Get(WinName::GamePauseUI)->isVisiable(); }, 3));
+    support::RunSeconds(0.5f);
+    driver->Tap("ResumeButton");
+    role->ChangeHp(role->hp + 1);
+    support::RunFrames(3);
+    const Ref<Entity> hud = Windows().Get(WinName::HudUI)->viewBase()->entity;
+    EXPECT_FALSE(hud->IsActive()) << "the HUD, and its pause button, over the death";
+    ASSERT_NO_FATAL_FAILURE(AwaitOffer());
+    EXPECT_FALSE(hud->IsActive());
+
+    Tap("RebirthPop/Frame/rebirthBtn");
+    ASSERT_TRUE(support::RunUntil([] { return !RebirthPop::Open(); }, 10));
+    EXPECT_TRUE(support::RunUntil([&] { return hud->IsActive(); }, 5)) << "the revival brings the HUD back";
+}
+
+/// The pause window's Try again, opened by hand over a death (the pause key answers there), starts the new attempt
+/// without the last one's death scene.
+TEST_F(LandingRevive, ATryAgainFromThePauseTakesTheDeathSceneAway) {
+    const auto deathScenes = [this] {
+        return role->entity->Children().CountIf(
+            [](const Ref<Entity>& child) { return child->Name().starts_with("TL_") && child->IsActive(); });
+    };
+    support::RunSeconds(1);
+    role->ChangeHp(role->hp + 1);
+    support::RunFrames(3);
+    ASSERT_EQ(deathScenes(), 1);
+    driver->PressKey(Key::O);
+    ASSERT_TRUE(support::RunUntil([] { return Windows().Get(WinName::GamePauseUI)->isVisiable(); }, 1));
+    driver->Tap("RestartButton");
+    ASSERT_NO_FATAL_FAILURE(AwaitBriefing());
+    StartFight();
+    EXPECT_EQ(deathScenes(), 0) << "the last attempt's death over the new one";
+    EXPECT_FALSE(RebirthPop::Open());
+}
+
 TEST_F(LandingRevive, WithoutDiamondsOrAnAdTheOfferRunsOutAndTheCountdownWaitsMeanwhile) {
     Player::player->diamond->Spend(Player::player->diamond->OwnCount());
     ASSERT_NO_FATAL_FAILURE(AwaitOffer());

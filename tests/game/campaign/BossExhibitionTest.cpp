@@ -1,9 +1,11 @@
 #include "apps/drive/Sight.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/select/BlackListBossShow.h"
 #include "game/campaign/select/CommandExhibitionUI.h"
+#include "game/resources/download/DownloadMgr.h"
 #include "support/Game.h"
 
 namespace game {
@@ -81,6 +83,36 @@ TEST_F(BossExhibition, EveryShowModelOfTheStagesTableLoadsWithItsAnimator) {
         const Ref<Entity> model = Assets::Load<Entity>("AI/" + item.showModelName);
         ASSERT_TRUE(model) << item.showModelName;
         EXPECT_TRUE(model->GetInChildren<Animator>(Hidden::Include)) << item.showModelName;
+    }
+}
+
+TEST_F(BossExhibition, TheThingInTheBasinShowsItsEyesAndBothClawsOnItsCard) {
+    const Ref<BlackListBossShow> stage = BlackListBossShow::Instance.Lock();
+    ASSERT_TRUE(stage);
+    // Its models come with the chapter.
+    const Ref<DownloadBase> download = DownloadMgr::Download("chapter4");
+    ASSERT_TRUE(support::RunUntil([&] { return download->IsComplete; }));
+    const Ref<Chapter> chapter = ChapterController::Instance().GetChapter(ChapterController::kFirstChapter + 3);
+    ASSERT_TRUE(chapter);
+    stage->SetActive(true, chapter);
+    const auto monster = [&]() -> const BossInfo* {
+        const List<BossInfo>* bosses = stage->ChapterBossDir.Find(chapter->index);
+        if (!bosses) return nullptr;
+        const auto found = std::ranges::find_if(*bosses, [](const BossInfo& boss) { return boss.name == "HaiGuai"; });
+        return found == bosses->end() ? nullptr : &*found;
+    };
+    ASSERT_TRUE(support::RunUntil([&] { return monster() != nullptr; }, 10));
+    const Ref<Entity> model = monster()->gameObject.Lock();
+    const int slot = stage->bossContainers.IndexOf(model->Parent());
+    ASSERT_GE(slot, 0);
+    const Ref<Camera> camera = stage->cameras[slot].Lock();
+    for (const char* part : {"EyeL", "EyeR", "PincerL", "PincerR"}) {
+        const Ref<Entity> found = model->FindDescendant(part);
+        ASSERT_TRUE(found) << part;
+        const Vec3 seen = camera->WorldToViewportPoint(found->Position());
+        EXPECT_GT(seen.z, 0) << part;
+        EXPECT_TRUE(seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.95f)
+            << part << " at " << seen.x << ", " << seen.y;
     }
 }
 

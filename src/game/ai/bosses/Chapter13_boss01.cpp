@@ -182,20 +182,29 @@ Routine ThrowEvacuateState::Script() {
     boss->SetState(New<DriveState>(boss.Lock()));
 }
 
-void DriveState::StateBegin() {
-    Log::Info("{} begins", StateName);
-    if (!boss || !boss->aiView) return;
-    // He takes the wheel of the truck that he called, and rides with it; without one he stays where he stands.
-    for (const Weak<AIBase>& summon : boss->curSummons) {
-        const Ref<C13_Boss_Pickup> truck = summon.Lock().As<C13_Boss_Pickup>();
-        const Ref<VehicleTransform> seats = truck ? truck->aiView.Lock().As<VehicleTransform>() : nullptr;
-        if (const Ref<Entity> seat = seats ? seats->ZJS.Lock() : nullptr) {
+Routine DriveState::Script() {
+    // He takes the wheel of the truck that he called and rides with it, rather than go to the world's origin: our
+    // layouts stand the player there and the truck well away from it, so at the origin he would stand on the player,
+    // where no truck is. The truck is summoned just before this phase and its view loads after it, so he waits for
+    // its seat; without a truck he stays where he stands.
+    while (IsCurrent() && boss->aiView && boss->curSummons.Any([](const Weak<AIBase>& summon) { return summon; })) {
+        if (const Ref<Entity> seat = Seat()) {
             boss->view()->SetParent(seat);
             boss->view()->SetLocalPosition(Vec3(0));
             boss->view()->SetLocalEuler(Vec3(0));
-            return;
+            co_return;
         }
+        co_await NextFrame();
     }
+}
+
+Ref<Entity> DriveState::Seat() const {
+    for (const Weak<AIBase>& summon : boss->curSummons) {
+        const Ref<C13_Boss_Pickup> truck = summon.Lock().As<C13_Boss_Pickup>();
+        const Ref<VehicleTransform> seats = truck ? truck->aiView.Lock().As<VehicleTransform>() : nullptr;
+        if (const Ref<Entity> seat = seats ? seats->ZJS.Lock() : nullptr) return seat;
+    }
+    return nullptr;
 }
 
 void Chapter13_boss01::Construct() {

@@ -65,7 +65,13 @@ protected:
 class DriveState : public GatlingPhase {
 public:
     explicit DriveState(const Ref<Chapter13_boss01>& boss) : GatlingPhase(boss, "DriveState") {}
-    void StateBegin() override;
+
+protected:
+    Routine Script() override;
+
+private:
+    /// The driving seat of the truck he called, once its view has come; empty until then, or without a truck.
+    Ref<Entity> Seat() const;
 };
 
 /// The gatling boss: he fires a gatling from a fixed spot, throws an oil drum, and drives a pickup truck at the player.

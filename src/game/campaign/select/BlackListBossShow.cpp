@@ -48,7 +48,7 @@ BlackListBossShow::BlackListBossShow() {
     bossShowModelList = {
         {"Aisangduo", "Aisangduo_UI", ""}, {"GuiZhong", "GuiZhong_UI", ""},
         {"Long", "Long_UI", ""},           {"Boss_Revival_2", "Boss_Revival_1", "Boss_Revival_1"},
-        {"Titan", "Captain2", "Captain2"},
+        {"Titan", "Captain2", "Captain2"}, {"HaiGuai", "HaiGuai_UI", ""},
     };
 }
 

@@ -3,11 +3,13 @@
 #include "game/data/enums/CampaignEnums.h"
 #include "game/data/enums/WeaponEnums.h"
 #include "game/data/store/SqlData.h"
+#include "game/data/tables/WeaponStats.h"
 
 namespace game {
 
-/// A weapon of the catalogue. The game names it by `weaponID`, never by its row key.
-struct WeaponData : SqlData {
+/// A weapon of the catalogue, its eight stats and their maxima among its columns. The game names it by `weaponID`,
+/// never by its row key.
+struct WeaponData : SqlData, IWeaponProperty, IWeaponPropertyMax {
     float deviationAngle = 0;
     int weaponID = 0;
     std::string name;  ///< Text key, and the name of the model and pictures.
@@ -22,32 +24,16 @@ struct WeaponData : SqlData {
     int iapID = 0;            ///< The purchase item that sells it, or 0.
     float drawLength_D0 = 0;  ///< Draw length at the start of a draw.
     float drawMaxLength = 0;
-    float drawSpeed_V = 0;        ///< Draw length gained per second.
-    float drawLengthPercent = 0;  ///< Share of the draw below which a release cancels the shot.
-    float abortArcheryTime = 0;   ///< Seconds from full draw to the last stage of the hold.
-    float arrowRealSpeed = 0;     ///< Flight speed; `arrowSpeed` is the stat shown.
-    float accumulatingTime = 0;   ///< Length of the middle stage of the hold.
-    float damage = 0;
-    float range = 0;
-    float stability = 0;
-    float reloadTime = 0;
-    float fullBowTime = 0;
-    int maxArrow = 0;
-    float max_height = 0;  ///< Arc height of the arrow drop.
-    float shotInterval = 0;
+    float drawSpeed_V = 0;         ///< Draw length gained per second.
+    float drawLengthPercent = 0;   ///< Share of the draw below which a release cancels the shot.
+    float abortArcheryTime = 0;    ///< Seconds from full draw to the last stage of the hold.
+    float arrowRealSpeed = 0;      ///< Flight speed; `arrowSpeed` is the stat shown.
+    float accumulatingTime = 0;    ///< Length of the middle stage of the hold.
+    float max_height = 0;          ///< Arc height of the arrow drop.
     float amplifierStability = 0;  ///< Stability under zoom.
-    float max_damage = 0;
-    float max_distance = 0;  ///< Reach of the arrow drop.
-    float max_range = 0;
-    float max_stability = 0;
-    float max_reloadTime = 0;
-    float max_fullBowTime = 0;
-    float max_arrowSpeed = 0;
-    int max_maxArrow = 0;
-    float max_shotInterval = 0;
+    float max_distance = 0;        ///< Reach of the arrow drop.
     float max_amplifierStability = 0;
     int arrowCountOnce = 0;  ///< Arrows per shot; 0 counts as 1.
-    float arrowSpeed = 0;
     float ringRadius_min = 0;
     float ringRadius_max = 0;
     float ringRadius_k1 = 0;
@@ -91,7 +77,7 @@ struct WeaponPartTypeData : SqlData {
 };
 
 /// The stats and price of one level of a weapon's part. Break levels are derived from the highest row.
-struct WeaponPartData : SqlData {
+struct WeaponPartData : SqlData, IWeaponProperty {
     int weaponID = 0;
     WeaponType weaponType{};
     WeaponPartName partID{};
@@ -100,14 +86,6 @@ struct WeaponPartData : SqlData {
     int level = 0;
     int maxLevel = 0;
     float costTime = 0;  ///< Minutes that the upgrade to this level takes.
-    float damage = 0;
-    float range = 0;
-    float stability = 0;
-    float reloadTime = 0;
-    float fullBowTime = 0;
-    float arrowSpeed = 0;
-    int maxArrow = 0;
-    float shotInterval = 0;
     float amplifierStability = 0;
 
     /// Empty when the table does not list that level.

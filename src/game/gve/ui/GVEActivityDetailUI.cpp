@@ -118,17 +118,10 @@ bool GVEActiveRewardItemCell::Reached() const { return gveReward && Souls() >= g
 
 void GVEActiveRewardItemCell::SetValue(const std::string& reward, int count,
                                        const Ref<MagickaMilepostRewardData>& milestone, int which, bool received) {
-    rewarditem = reward;
-    num = count;
     gveReward = milestone;
-    index = which;
-    Received = received;
-    entity->SetActive(num != 0);
-    if (num == 0) return;
+    if (!Take(reward, count, which, received)) return;
     RefreshIcon();
-    SetText(Num, Util::SpiteDot(num));
-    if (button) button->SetInteractable(!received);
-    SetShown(CanReceived, !received && Reached());
+    ShowClaim();
 }
 
 void GVEActiveRewardItemCell::RefreshIcon() {

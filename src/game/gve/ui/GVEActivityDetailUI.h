@@ -3,6 +3,7 @@
 #include "engine/ui/Forward.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/pvp/ui/MilestoneRewardCell.h"
 #include "game/ui/framework/UIViewBase.h"
 
 namespace game {
@@ -26,19 +27,10 @@ bool Claim(const MagickaMilepostRewardData& milestone, int index, const std::str
 }  // namespace GVEActivityRules
 
 /// One currency reward of a milestone, claimed by a tap: at once for gold and PVP gold, after an advert for diamonds.
-class GVEActiveRewardItemCell : public WidgetComponent {
+class GVEActiveRewardItemCell : public MilestoneRewardCell {
 public:
-    /// "diamond", "pvpGold" or "gold".
-    std::string rewarditem;
-    int num = 0;
-    /// The milestone's first cell, or its second.
-    int index = 1;
     Ref<MagickaMilepostRewardData> gveReward;
-    bool Received = false;
-    Weak<Image> Icon, IconType;
-    Weak<Label> Num;
-    Weak<Entity> CanReceived, ShiPin;
-    Weak<UIBtnBase> button;
+    Weak<Image> IconType;
 
     void Describe(Fields& fields) override;
     void SetValue(const std::string& reward, int count, const Ref<MagickaMilepostRewardData>& milestone, int which,
@@ -51,7 +43,7 @@ public:
 
 private:
     void OnCreate() override;
-    bool Reached() const;
+    bool Reached() const override;
 };
 
 /// One milestone of the strip: the souls it needs, the bar to the next one, where the player stands and its rewards.

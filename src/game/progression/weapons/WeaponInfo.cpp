@@ -40,9 +40,7 @@ bool IsWeaponTryOut() { return !ChapterController::Instance().isDaily && Running
 WeaponInfo::WeaponInfo(const Ref<WeaponData>& data)
     : weaponData(data), weaponID(data->weaponID), name(data->name), type(data->type) {
     CopyStats(*data);
-    static_cast<IWeaponPropertyMax&>(*this) = {data->max_damage,     data->max_range,       data->max_stability,
-                                               data->max_reloadTime, data->max_fullBowTime, data->max_arrowSpeed,
-                                               data->max_maxArrow,   data->max_shotInterval};
+    static_cast<IWeaponPropertyMax&>(*this) = *data;
     Fields fields;
     FIELDS(levelBreak, breakChapter, breakCost);
     CopyFields(Fields::Of(*data), fields);

@@ -255,20 +255,13 @@ bool PVPActiveRewardItemCell::Reached() const {
 
 void PVPActiveRewardItemCell::SetValue(const std::string& goods, int count, const Ref<PVPRewardData>& reward, int which,
                                        bool received, const Ref<PVPActivityInfo>& info) {
-    rewarditem = goods;
-    num = count;
     pvpReward = reward;
-    index = which;
-    Received = received;
     pvpActivityInfo = info;
-    entity->SetActive(num != 0);
-    if (num == 0) return;
+    if (!Take(goods, count, which, received)) return;
     if (Icon) {
         if (const Ref<Sprite> picture = GoodsPicture(goods, received)) Icon->SetSprite(picture);
     }
-    if (Num) Num->SetText(Util::SpiteDot(num));
-    if (button) button->SetInteractable(!received);
-    SetShown(CanReceived, !received && Reached());
+    ShowClaim();
     SetShown(IconType, false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/pvp/ui/MilestoneRewardCell.h"
 #include "game/ui/framework/UIViewBase.h"
 
 namespace game {
@@ -75,18 +76,11 @@ public:
 };
 
 /// One reward of a milestone, which the player claims there.
-class PVPActiveRewardItemCell : public WidgetComponent {
+class PVPActiveRewardItemCell : public MilestoneRewardCell {
 public:
-    std::string rewarditem;
-    int num = 0;
-    int index = 1;
     Ref<PVPRewardData> pvpReward;
-    bool Received = false;
     Ref<PVPActivityInfo> pvpActivityInfo;
-    Weak<Image> Icon;
-    Weak<Label> Num;
-    Weak<Entity> IconType, CanReceived, ShiPin;
-    Weak<UIBtnBase> button;
+    Weak<Entity> IconType;
 
     void Describe(Fields& fields) override;
     void SetValue(const std::string& goods, int count, const Ref<PVPRewardData>& reward, int which, bool received,
@@ -96,7 +90,7 @@ public:
 private:
     void Start() override;
     void Grant();
-    bool Reached() const;
+    bool Reached() const override;
 };
 
 /// One milestone on the line: its points, the bar to the next and its two rewards.

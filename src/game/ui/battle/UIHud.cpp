@@ -19,6 +19,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/tables/CampaignTables.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/player/PlayerBattle.h"
 #include "game/player/Role.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponInfo.h"
@@ -185,6 +186,9 @@ void UIHud::Refresh(const Args& args) {
         crosshair->OnActive(false);
     engine::StartRoutine(ShowWeaponOnceLoaded());
     OnPlayerIsDeadChanged(Role::Current() && Role::Current()->isDead);
+    // A lethal blow that landed as the HUD came back from the pause window keeps the screen for the death scene and
+    // its offer; the revival shows the HUD again.
+    if (PlayerBattle::IsInRevival()) SetRZSoundStop();
     if (Battlefield::Running().Rules().showsSkillButtons && !Preferences::Has(SkillButton::kSkillButtonPre))
         Preferences::SetInt(SkillButton::kSkillButtonPre, 0);
     // After the pause window the slots stay as the player left them.

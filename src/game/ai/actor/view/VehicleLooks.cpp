@@ -24,8 +24,11 @@ void Choose(const Ref<VehicleTransform>& car, const Ref<Renderer>& shown) {
 void RandomCar::Start() {
     vTrans = entity->Get<VehicleTransform>();
     meshRenderers.Clear();
+    // A rider seated before the car's first frame is no look of the car: his bodies stay shown.
+    const Ref<AITransform> car = entity->Get<AITransform>();
     for (const Ref<MeshRenderer>& renderer : entity->GetAllInChildren<MeshRenderer>()) {
-        if (renderer->entity != entity) meshRenderers.Add(renderer);
+        if (renderer->entity != entity && renderer->entity->GetInParents<AITransform>() == car)
+            meshRenderers.Add(renderer);
     }
     RandomChangeMesh();
 }
