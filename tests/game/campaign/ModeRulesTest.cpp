@@ -108,5 +108,13 @@ TEST_F(ModeRules, ALandingsDifficultyAndDailyChallengeAreItsModes) {
     LandMode::isDailyChallenge = false;
 }
 
+TEST_F(ModeRules, AWonLandingsUnlockAnimationWaitsPastTheBattleForTheLandingsWindow) {
+    LandMode::isPlayPassTween = true;
+    BattleScope::EndBattle();
+    EXPECT_TRUE(LandMode::isPlayPassTween) << "the window is shown again only after the battle";
+    BattleScope::EndRun();
+    EXPECT_FALSE(LandMode::isPlayPassTween) << "a later run starts without it";
+}
+
 }  // namespace
 }  // namespace game
