@@ -5,6 +5,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/FrameDrawer.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,24 @@ void FollowWindowSize() {
     Screen::SetSize(width, height);
 }
 
+/// When an unpaced run's window next draws, in unscaled seconds.
+double nextUnpacedDraw = 0;
+
+/// Whether the window draws this frame: every paced one, but of an unpaced run's frames only as many a second as the
+/// cap, so that frames which follow each other sooner do not draw the picture again in between.
+bool IsDrawDue() {
+    const double now = Time::UnscaledNow();
+    const int cap = Time::FrameRateCap();
+    if (!Time::IsUnpaced() || cap <= 0) {
+        nextUnpacedDraw = now;
+        return true;
+    }
+    if (now < nextUnpacedDraw) return false;
+    // A run behind the cap draws every frame, and one that catches up again does not make up for that.
+    nextUnpacedDraw = std::max(nextUnpacedDraw + 1.0 / cap, now);
+    return true;
+}
+
 FrameDrawer& Drawer() {
     static FrameDrawer drawer;
     return drawer;
@@ -75,7 +94,10 @@ const Ref<RenderTexture>& OffscreenFrame() {
 
 void DrawWindow() {
     if (!windowed) return;
-    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) Display::DrawFrame();
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) {
+        // Between the frames that are shown, the one drawn last stays on screen.
+        IsDrawDue() ? Display::DrawFrame() : Display::ShowDrawnFrame();
+    }
     // After drawing, so that the next frame is laid out and drawn for one and the same size.
     FollowWindowSize();
 }

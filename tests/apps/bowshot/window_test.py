@@ -36,6 +36,8 @@ PAUSE_CONTINUE = (740, 458)
 # A key that the game has not answered in this time came while it could not listen: during a change of window, or
 # while the bow was being nocked.
 ANSWER_SECONDS = 3
+# The frames a second that the shipped game shows, and the frames that start-up may show before it has set that.
+FRAMES_PER_SECOND, EARLY_FRAMES = 30, 4
 
 
 def is_amber(colour):
@@ -260,6 +262,26 @@ class GameTest(unittest.TestCase):
         self.assertEqual(len(errors.splitlines()), 1, errors)
         self.assertIn("/dev/null/saves", errors)
 
+
+    def test_start_up_draws_its_window_no_faster_than_the_game_shows_frames(self):
+        """Start-up runs its steps back to back, and its window draws the picture at the game's frame rate all the
+        same, up to the hub's first frame."""
+        self.start_display()
+        read, write = os.pipe()
+        self.environment["BOWSHOT_SHOWN_FRAMES"] = str(write)
+        self.start(GAME, "--size", "1080x540", stderr=subprocess.PIPE, pass_fds=(write,))
+        os.close(write)
+        shown = []
+        with os.fdopen(read) as frames:
+            for line in frames:
+                at, *words = line.split()
+                shown.append(int(at))
+                if "SubpageUI" in words:
+                    break
+        self.assertGreater(len(shown), 1, "the hub never showed")
+        seconds = (shown[-1] - shown[0]) / 1e9
+        self.assertLessEqual(len(shown), seconds * FRAMES_PER_SECOND + EARLY_FRAMES,
+                             f"{len(shown)} frames in {seconds:.3f} s")
 
     def test_second_game_on_the_same_save_stops_and_the_first_goes_on(self):
         self.start_display()
