@@ -51,7 +51,8 @@ TEST_F(MiniGameObjectives, TheCircuitIsMetByExactlyTheSwitchesOfItsAnswer) {
         Events::CircuitSwitchComplete.Unregister(onComplete);
         task->Dispose();
     }
-    for (const std::string bad : {"", "1__2", "1_x"}) EXPECT_FALSE(Made(TaskID::ConnectCircuitMiniGame, bad)) << bad;
+    for (const std::string bad : {"", "1__2", "1_x", " 1_2", "1_2 ", "+1_2"})
+        EXPECT_FALSE(Made(TaskID::ConnectCircuitMiniGame, bad)) << bad;
 }
 
 TEST_F(MiniGameObjectives, TheCircleNeedsItsPointsAndAnnouncesEachSuccess) {

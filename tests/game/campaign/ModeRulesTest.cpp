@@ -1,6 +1,11 @@
+#include <set>
+
+#include "game/ai/actor/Battlefield.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
+#include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
+#include "game/campaign/Mission.h"
 #include "game/campaign/modes/land/LandMode.h"
 #include "game/data/tables/CampaignTables.h"
 #include "support/Game.h"
@@ -57,6 +62,35 @@ TEST_F(ModeRules, AHoldOutMissionAddsTheLandingsClockAndTheShakeToItsModesRow) {
     holdOut->missionData->isHoldOut = false;
 }
 
+TEST_F(ModeRules, AMissionsOwnRulesAreColumnsOfItsRowThatTheBattleAsks) {
+    struct Case {
+        bool MissionData::* column;
+        std::set<int> marked;
+    };
+    for (const Case& each :
+         {Case{&MissionData::isBoxingRing, {200404}}, Case{&MissionData::bossBarTakesAnyEnemy, {200403}},
+          Case{&MissionData::feedsSavingPot, {700201}}, Case{&MissionData::isAllSkillsLocked, {}},
+          Case{&MissionData::isHoldOut, {}}}) {
+        std::set<int> marked;
+        for (const Ref<Mission>& mission : ChapterController::Instance().AllMissions()) {
+            if ((*mission->missionData).*each.column) marked.insert(mission->missionID);
+        }
+        EXPECT_EQ(marked, each.marked);
+    }
+    EXPECT_TRUE(ChapterController::GetLevelData(100110)->isTowerLevel);
+    EXPECT_FALSE(ChapterController::GetLevelData(100109)->isTowerLevel);
+
+    EXPECT_FALSE(Battlefield::MissionRowSays(&MissionData::isBoxingRing)) << "outside a battle";
+    BattleController::Instance().SetCurrentController(game::Battle<BattlePVEController>());
+    RulesOf(200404);
+    EXPECT_TRUE(Battlefield::MissionRowSays(&MissionData::isBoxingRing));
+    EXPECT_FALSE(Battlefield::MissionRowSays(&MissionData::bossBarTakesAnyEnemy));
+    RulesOf(200403);
+    EXPECT_FALSE(Battlefield::MissionRowSays(&MissionData::isBoxingRing));
+    EXPECT_TRUE(Battlefield::MissionRowSays(&MissionData::bossBarTakesAnyEnemy));
+    BattleController::Instance().SetCurrentController(nullptr);
+}
+
 TEST_F(ModeRules, ALandingsDifficultyAndDailyChallengeAreItsModes) {
     RulesOf(1500101);
     const Ref<LandMode> landing = Campaign().m_mission->mode.Lock().As<LandMode>();
@@ -72,6 +106,14 @@ TEST_F(ModeRules, ALandingsDifficultyAndDailyChallengeAreItsModes) {
     EXPECT_FALSE(Campaign().IsDailyChallenge()) << "the flag is the landing's alone";
     EXPECT_EQ(Campaign().EnemyBirthHp(100), 1);
     LandMode::isDailyChallenge = false;
+}
+
+TEST_F(ModeRules, AWonLandingsUnlockAnimationWaitsPastTheBattleForTheLandingsWindow) {
+    LandMode::isPlayPassTween = true;
+    BattleScope::EndBattle();
+    EXPECT_TRUE(LandMode::isPlayPassTween) << "the window is shown again only after the battle";
+    BattleScope::EndRun();
+    EXPECT_FALSE(LandMode::isPlayPassTween) << "a later run starts without it";
 }
 
 }  // namespace

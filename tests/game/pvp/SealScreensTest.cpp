@@ -77,12 +77,12 @@ TEST_F(SealScreens, ASealIsWornFromItsDetailAndLevelledUpWithCopiesAndGold) {
     Open(WinName::SealUI);
     Shot("seal-screen");
 
-    Open(WinName::SealDetailPopWin, {white});
+    Open(SealDetailPopWinArgs{white});
     Tap("SealDetailPopWin/Buttons/EquipOrUnequipBtn");
     EXPECT_TRUE(white->Equiped);
     EXPECT_EQ(SealSystem::Instance().EquipSeals.GetOr(ShapeType::First), white);
 
-    Open(WinName::SealDetailPopWin, {white});
+    Open(SealDetailPopWinArgs{white});
     Shot("seal-detail");
     ASSERT_TRUE(Part(WinName::SealDetailPopWin, "LevelupBtn")->IsActive());
     const int& commits = CountCommits();
@@ -94,7 +94,7 @@ TEST_F(SealScreens, ASealIsWornFromItsDetailAndLevelledUpWithCopiesAndGold) {
 }
 
 TEST_F(SealScreens, TheHandbookListsEverySealThatCanBeHadInShapeOrder) {
-    Open(WinName::EquipedSealDetailPopWin, {ObjEnum::handbookObj});
+    Open(EquipedSealDetailPopWinArgs{ObjEnum::handbookObj});
     const Ref<Entity> list = Part(WinName::EquipedSealDetailPopWin, "Handbook_Obj/List");
     EXPECT_TRUE(list->IsActive());
     EXPECT_EQ(TextOf(WinName::EquipedSealDetailPopWin, "Header/Title"), "Handbook");
@@ -114,7 +114,7 @@ TEST_F(SealScreens, ARedSealBecomesDazzlingAndClimbsByUsingUpRedCopies) {
     EXPECT_EQ(first->ownedNum, 1);
     EXPECT_FALSE(red->CanUpLevel()) << "a red seal turns dazzling only once";
 
-    Open(WinName::SealDetailDazzlePopWin, {first});
+    Open(SealDetailDazzlePopWinArgs{first});
     EXPECT_EQ(TextOf(WinName::SealDetailDazzlePopWin, "Cost/ownCostNum"), "1/1");
     Shot("dazzle-detail");
     Tap("SealDetailDazzlePopWin/Buttons/LevelupBtnObj");
@@ -123,7 +123,7 @@ TEST_F(SealScreens, ARedSealBecomesDazzlingAndClimbsByUsingUpRedCopies) {
     EXPECT_EQ(first->ownedNum, 0) << "the level before is replaced";
 
     PressBack();
-    Open(WinName::SealDetailDazzlePopWin, {SealOf(1710), true});
+    Open(SealDetailDazzlePopWinArgs{.seal = SealOf(1710), .readOnly = true});
     EXPECT_FALSE(Part(WinName::SealDetailDazzlePopWin, "Buttons/LevelupBtnObj")->IsActiveSelf()) << "only to read";
     EXPECT_TRUE(Part(WinName::SealDetailDazzlePopWin, "Buttons/confirmBtnObj")->IsActiveSelf());
 }

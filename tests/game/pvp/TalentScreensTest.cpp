@@ -72,13 +72,13 @@ TEST_F(TalentScreens, ChapterTalentsAreRevealedByChapterAndTheFirstIsFree) {
 }
 
 TEST_F(TalentScreens, ATalentRewardSaysWhoseTalentPointsItGives) {
-    Open(WinName::ShowTalentDetailPopWin, {std::string("0_1_5")});
+    Open(ShowTalentDetailPopWinArgs{"0_1_5"});
     const Ref<ShowTalentDetailPopWin> window =
         Windows().ViewOf<ShowTalentDetailPopWin>(WinName::ShowTalentDetailPopWin);
     EXPECT_EQ(window->describe->GetText(), "5 points for any role (x1)");
     Shot("talent-reward");
     PressBack();
-    Open(WinName::ShowTalentDetailPopWin, {std::string("2_1_100")});
+    Open(ShowTalentDetailPopWinArgs{"2_1_100"});
     EXPECT_EQ(window->describe->GetText(), "Attacker Points");
 }
 

@@ -9,8 +9,10 @@
 #include "game/battle/aspects/BattleUIController.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
+#include "game/campaign/Mission.h"
 #include "game/core/pools/EffectController.h"
 #include "game/data/profile/Player.h"
+#include "game/data/tables/CampaignTables.h"
 #include "game/player/Role.h"
 
 namespace game::Battlefield {
@@ -25,6 +27,11 @@ Ref<Role> LivingPlayer() {
 IBattle& Running() { return RunningBattle(); }
 
 Ref<Mission> CurrentMission() { return Running().CurrentMission(); }
+
+bool MissionRowSays(bool MissionData::* column) {
+    const Ref<Mission> mission = CurrentMission();
+    return mission && mission->missionData && (*mission->missionData).*column;
+}
 
 bool IsLastArrow() { return Running().LastArrowFired(); }
 

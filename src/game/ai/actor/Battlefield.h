@@ -11,6 +11,7 @@ class IBattle;
 class IAttackObject;
 class IHitObject;
 class Mission;
+struct MissionData;
 class Role;
 
 /// What actors and their things ask of the battle around them. Each kind of battle lacks some controllers, and a body
@@ -24,6 +25,8 @@ Ref<Role> LivingPlayer();
 IBattle& Running();
 /// Empty outside the campaign.
 Ref<Mission> CurrentMission();
+/// Whether the running mission's row of the mission table sets that column; false outside the campaign.
+bool MissionRowSays(bool MissionData::* column);
 /// Whether the kill camera has been set off.
 bool IsLastArrow();
 bool NodeHasEndCutScene();

@@ -17,6 +17,7 @@
 #include "game/data/enums/TalentEnums.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/CampaignTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/level/props/Tips.h"
 #include "game/player/PlayerRoleFunc.h"
@@ -33,7 +34,6 @@ namespace game {
 
 namespace {
 
-constexpr int kRebellionThatFeedsThePot = 700201;
 /// Either purchase has the eagle ready for every battle.
 const List<int> kEaglePurchases = {21300005, 21300006};
 
@@ -63,8 +63,13 @@ void RecordBattle() {
         eagleClock->Reset();
 }
 
+/// A mission whose mode does not feed the saving pot may feed it through its row.
+bool FeedsSavingPot(const Ref<Mission>& mission) {
+    return mission->missionData && mission->missionData->feedsSavingPot;
+}
+
 void RecordWin(const Ref<Mission>& mission) {
-    if (mission->modeType == ModeType::Main || IsBossHunt() || mission->missionID == kRebellionThatFeedsThePot)
+    if (mission->modeType == ModeType::Main || IsBossHunt() || FeedsSavingPot(mission))
         SavingPotController::Instance().OnMissionResult(mission);
     if (mission->modeType == ModeType::Land) CountUp("FirstPlayLandMode");
     PlotSystem::SavePlotData(mission->missionID);

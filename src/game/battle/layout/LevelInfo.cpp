@@ -67,7 +67,7 @@ void StoryInfo::Describe(Fields& fields) {
 
 void LevelInfo::Describe(Fields& fields) {
     FIELDS(ID, title, target, description, sceneName, isKOTimeLine, isPoisonLevel, DisabledNanoArmor, storyInfo,
-           nodeInfos, isNeedPlayDoubleTl);
+           nodeInfos, isNeedPlayDoubleTl, isTowerLevel);
 }
 
 }  // namespace game

@@ -158,6 +158,8 @@ struct LevelInfo : Object {
     StoryInfo storyInfo;
     List<Ref<layout::NodeInfo>> nodeInfos;
     bool isNeedPlayDoubleTl = false;
+    /// The tower: Lin falls there where she stands, without a death clip.
+    bool isTowerLevel = false;
 
     /// Empty when the text is not a layout that can be played.
     static Ref<LevelInfo> Read(std::string_view text, std::string_view source);

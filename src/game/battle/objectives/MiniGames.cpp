@@ -1,5 +1,7 @@
 #include "game/battle/objectives/MiniGames.h"
 
+#include <charconv>
+
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/core/events/Events.h"
@@ -12,6 +14,15 @@ namespace game::GameTask {
 namespace {
 
 List<std::string> Choices(const std::string& text) { return SplitNonEmpty(text, '_'); }
+
+/// A switch number as the answer writes it: digits with an optional minus and nothing around them, so that a part
+/// with a space or a plus in it makes no answer.
+std::optional<int> SwitchNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 }  // namespace
 
@@ -154,12 +165,12 @@ void SubmarineDrainageMiniGame::Dispose() {
 
 ConnectCircuitMiniGame::ConnectCircuitMiniGame(const Ref<TaskItem>& item)
     : MiniGameTask(item), correctCombination(item->param1), activeSwitches{MAX_COUNT} {
-    for (const std::string& part : Split(correctCombination, '_')) correctList.Add(TryParseInt(part).value_or(0));
+    for (const std::string& part : Split(correctCombination, '_')) correctList.Add(SwitchNumber(part).value_or(0));
 }
 
 bool ConnectCircuitMiniGame::Accepts(const Ref<TaskItem>& item) {
     const List<std::string> parts = Split(item->param1, '_');
-    return parts.All([](const std::string& part) { return TryParseInt(part).has_value(); });
+    return parts.All([](const std::string& part) { return SwitchNumber(part).has_value(); });
 }
 
 void ConnectCircuitMiniGame::Construct() {

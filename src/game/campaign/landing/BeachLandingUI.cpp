@@ -9,6 +9,7 @@
 #include "game/campaign/landing/BreakOutSelectItem.h"
 #include "game/campaign/landing/NewDailyMissionUI.h"
 #include "game/campaign/modes/land/LandChapters.h"
+#include "game/campaign/modes/land/LandMode.h"
 #include "game/campaign/modes/land/LandQueries.h"
 #include "game/campaign/select/ChapterItem.h"
 #include "game/campaign/select/SelectCommon.h"
@@ -209,7 +210,7 @@ void BeachLandingUI::OnCloseStart() {
 
 void BeachLandingUI::OnCloseComplete() {
     UIViewBase::OnCloseComplete();
-    isPlayPassTween = false;
+    LandMode::isPlayPassTween = false;
     SpeacialSystem& offers = SpeacialSystem::Instance();
     offers.onTimerUpdateDay -= {this, &BeachLandingUI::RigseterTimer};
     if (offers.remainTimer) offers.remainTimer->OnUpdate -= {this, &BeachLandingUI::SetRemainText};
@@ -625,8 +626,8 @@ void BeachLandingUI::OnClickTalenButton() { UIController::Instance().OpenWin(Win
 
 void BeachLandingUI::PlayPassTween() {
     const List<Ref<Mission>>& list = GetMissionList(curChapterIndex, curBattleHard);
-    if (!isPlayPassTween || curMissionIndex >= itemList.Count()) return SetShown(maskObj, false);
-    isPlayPassTween = false;
+    if (!LandMode::isPlayPassTween || curMissionIndex >= itemList.Count()) return SetShown(maskObj, false);
+    LandMode::isPlayPassTween = false;
     lastIndex = curMissionIndex;
     const Ref<Mission> next = GetNextUnlockedMission(list, curMissionIndex);
     if (!next) {

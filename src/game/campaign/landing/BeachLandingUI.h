@@ -49,8 +49,6 @@ public:
 class BeachLandingUI : public UIViewBase {
 public:
     static constexpr int BeachLandMaxDownloadIndex = LandChapters::kMaxDownloadIndex;
-    /// Asked for by the victory window after a won landing that was not the daily challenge.
-    static inline bool isPlayPassTween = false;
 
     Ref<BeachLandChapterConfig> beachLandChapterConfig;
     Color norlBtnSprite{1, 0.8f, 0.2f, 1}, hardBtnSprite{0.9f, 0.25f, 0.2f, 1}, unSelectSprite{0.4f, 0.4f, 0.4f, 1};

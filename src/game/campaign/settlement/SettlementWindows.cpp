@@ -14,7 +14,6 @@
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/battle/objectives/Objectives.h"
 #include "game/campaign/ChapterController.h"
-#include "game/campaign/landing/BeachLandingUI.h"
 #include "game/campaign/modes/land/LandMode.h"
 #include "game/campaign/story/PlotWindowUI.h"
 #include "game/core/events/Events.h"
@@ -413,7 +412,7 @@ void VictorySettlementUI::Refresh(const Tasks& successedTasks) {
         const bool hasSideAd = offer(RewardAdsType::DoubleSideReward);
         SetShown(DoubleSideButton, hasSideAd);
         if (!hasSideAd && !Player::player->IsVip()) SetShown(PremiumButton, true);
-        if (Played().modeType == ModeType::Land && !LandMode::isDailyChallenge) BeachLandingUI::isPlayPassTween = true;
+        if (Played().modeType == ModeType::Land && !LandMode::isDailyChallenge) LandMode::isPlayPassTween = true;
     }
     if (Played().modeType == ModeType::Main && offer(RewardAdsType::DoubleMainReward)) SetShown(DoubleMainButton, true);
     RefreshStarContent(successedTasks);

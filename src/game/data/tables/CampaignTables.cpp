@@ -18,7 +18,8 @@ SQL_COLUMNS(ChapterData, name, type, num, k2, pg, modeLock8, modeLock4, levelBre
             ChapDescription, LandLock, needRedDotJudgment, landChapterIndex);
 SQL_COLUMNS(MissionData, fullBowTime, arrowSpeed, maxArrow, shotInterval, chapterID, playMode, missionID,
             previousMission, gold, energyCost, exp, damage, stability, range, reloadTime, k3, weaponType, skipGold,
-            RecommandWeapon, plotId, skillCardPacks, battleHard, isDailyChallenge, isHoldOut);
+            RecommandWeapon, plotId, skillCardPacks, battleHard, isDailyChallenge, isHoldOut, isBoxingRing,
+            isAllSkillsLocked, bossBarTakesAnyEnemy, feedsSavingPot);
 SQL_COLUMNS(LandData, hard, dropPro, cardPack, fac, gold, energy, exp, needLevel);
 SQL_COLUMNS(FileData, chapter, order, unLock, awardType, awardNum, name, info, pic);
 SQL_COLUMNS(GovernData, chapterDataID, name, icon, award, missionID, targetWeapon, cd, probability, governMax,

@@ -54,6 +54,14 @@ struct MissionData : SqlData {
     bool isDailyChallenge = false;
     /// A hold-out: the HUD counts down the node's time as a landing does, and the ground shakes as it runs out.
     bool isHoldOut = false;
+    /// A boxing ring: the crowd's cheering loops while the HUD is open.
+    bool isBoxingRing = false;
+    /// Every skill shows locked and none can be pressed, and the hint to use one is not offered.
+    bool isAllSkillsLocked = false;
+    /// The boss bar binds the battle's first enemy, of any node and boss or not.
+    bool bossBarTakesAnyEnemy = false;
+    /// Its win feeds the saving pot although its mode does not, as one of the player-govern missions does.
+    bool feedsSavingPot = false;
 
     void Describe(Fields& fields) override;
 };

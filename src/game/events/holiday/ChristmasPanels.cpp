@@ -14,6 +14,7 @@
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/ui/PVPWindows.h"
 #include "game/resources/ResMgr.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
@@ -152,7 +153,7 @@ void GVEOneDayNumDiamond::Click() {
 void GVEOneDayNumDiamond::OnClickSelectButton() {
     EquipmentSystem::Instance().Init();
     const Completion<> enter = [] { UIController::Instance().OpenWin(WinName::GVEmainUI, OpenFlag::CheckRepeat); };
-    UIController::Instance().OpenWin(WinName::GVEDownloadUI, OpenFlag::Ignore, {enter});
+    UIController::Instance().OpenWin(ModeDownloadArgs{WinName::GVEDownloadUI, enter});
 }
 
 void GVEOneDayNumDiamond::OnClickTips() {

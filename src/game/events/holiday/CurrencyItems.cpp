@@ -22,6 +22,7 @@
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/events/holiday/HolidayWindows.h"
 #include "game/gve/magicka/MagickaSystem.h"
+#include "game/gve/ui/magicka/MagickaChests.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/pvp/seals/SealSystem.h"
 #include "game/pvp/ui/PVPWindows.h"
@@ -62,7 +63,7 @@ struct CountedKind {
 void EnterLobby(WinName gate, WinName lobby) {
     EquipmentSystem::Instance().Init();
     const Completion<> enter = [lobby] { UIController::Instance().OpenWin(lobby, OpenFlag::CheckRepeat); };
-    UIController::Instance().OpenWin(gate, OpenFlag::Ignore, {enter});
+    UIController::Instance().OpenWin(ModeDownloadArgs{gate, enter});
 }
 
 void PlayChristmasMission() {
@@ -405,7 +406,7 @@ void CurrencyShopItem::BuyCallback(int num) {
     }
     if (sealChest) UIController::Instance().PopupWin(ShowGetSealsPopWinArgs{seals, sealChest});
     if (magickaChest) {
-        UIController::Instance().PopupWin(WinName::ShowGetMagickaPopWin, {magickas, true, magickaChest});
+        UIController::Instance().PopupWin(ShowGetMagickaPopWinArgs{magickas, true, magickaChest});
         Util::LoadSprite(itemImage, "UI/ChestIcon/" + magickaChest->icon);
     }
     RewardTipController::ShowRewardTip();

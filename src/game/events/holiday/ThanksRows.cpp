@@ -18,6 +18,7 @@
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/seals/SealSystem.h"
+#include "game/pvp/ui/PVPWindows.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/RewardTipController.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
@@ -37,7 +38,7 @@ Player& Profile() { return *Player::player; }
 void EnterLobby(WinName gate, WinName lobby) {
     EquipmentSystem::Instance().Init();
     const Completion<> enter = [lobby] { UIController::Instance().OpenWin(lobby, OpenFlag::CheckRepeat); };
-    UIController::Instance().OpenWin(gate, OpenFlag::Ignore, {enter});
+    UIController::Instance().OpenWin(ModeDownloadArgs{gate, enter});
 }
 
 std::string Discounted(float d) {

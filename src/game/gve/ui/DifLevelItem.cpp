@@ -8,6 +8,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/tables/GVETables.h"
 #include "game/gve/GameData.h"
+#include "game/gve/ui/GVEWindows.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/ui/framework/PopWinCtrl.h"
@@ -60,14 +61,15 @@ void DifLevelItem::CheckPlayerWeapon() {
     const auto needed = static_cast<float>(data->damage);
     if (weapons.currentWeapon->GetDamage() >= needed) return Select();
 
-    Args advice{data};
+    GVEChallengePopUIArgs advice{.needData = data};
     if (const Ref<WeaponInfo> strongest = weapons.GetOwnWeaponDamageMax();
         strongest && strongest->GetDamage() >= needed) {
-        advice = {Completion<>(this, &DifLevelItem::Select), strongest, data};
+        advice.weapon = strongest;
+        advice.callback = {this, &DifLevelItem::Select};
     } else if (weapons.currentWeapon->max_damage >= needed) {
-        advice = {true, data};
+        advice.partUp = true;
     }
-    PopWinCtrl::Instance().PopWinImmediately(WinName::GVEChallengePopUI, advice);
+    PopWinCtrl::Instance().PopWinImmediately(advice);
 }
 
 void DifLevelItem::Select() {

@@ -48,11 +48,12 @@ struct BuyEquipmentFormShopWindowUIArgs {
 
 /// The name and the price are optional.
 struct BuyWindowUIArgs {
-    static constexpr WinName window = WinName::BuyWindowUI;
     PurchaseType currency;
     std::optional<std::string> name = {};
     std::optional<int> price = {};
     Completion<> buy = {};
+    /// The magicka chest's confirmation takes the same arguments.
+    WinName window = WinName::BuyWindowUI;
 
     Args Pack() const {
         Args args{currency};

@@ -28,6 +28,7 @@
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
+#include "game/ui/framework/windows/NoticeWindows.h"
 #include "game/ui/menu/TopMenu.h"
 
 namespace game {
@@ -179,10 +180,10 @@ Routine PVPActiveItem::Countdown(bool running) {
     }
 }
 
-void PVPActiveItem::JumpTishi() { UIController::Instance().PopupWin(WinName::ActivityRuleWIn, {pvpActivityInfo}); }
+void PVPActiveItem::JumpTishi() { UIController::Instance().PopupWin(ActivityRuleWInArgs{pvpActivityInfo}); }
 
 void PVPActiveItem::JumpPVPActivityDetailUI() {
-    UIController::Instance().OpenWin(WinName::PVPActivityDetailUI, OpenFlag::CheckRepeat, {pvpActivityInfo});
+    UIController::Instance().OpenWin(PVPActivityDetailUIArgs{pvpActivityInfo}, OpenFlag::CheckRepeat);
 }
 
 // The list

@@ -109,6 +109,13 @@ public:
                  const Ref<PVPActivityInfo>& info);
 };
 
+struct PVPActivityDetailUIArgs {
+    static constexpr WinName window = WinName::PVPActivityDetailUI;
+    Ref<PVPActivityInfo> activity;
+
+    Args Pack() const { return {activity}; }
+};
+
 /// One activity: its rules, countdown and line of milestones.
 class PVPActivityDetailUI : public UIViewBase {
 public:

@@ -28,6 +28,8 @@
 #include "game/net/season/SeasonSystem.h"
 #include "game/pass/CheckPassSystem.h"
 #include "game/progression/equipment/EquipmentSystem.h"
+#include "game/progression/ui/SuitStore.h"
+#include "game/progression/ui/WeaponStore.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/PVPController.h"
@@ -237,10 +239,10 @@ void PVPmainUI::OpenShop() { Windows().OpenWin(WinName::GiftBagUI, OpenFlag::Ign
 void PVPmainUI::JumpSealUI() { Windows().OpenWin(WinName::SealUI, OpenFlag::Ignore); }
 
 void PVPmainUI::JumpWeapon() {
-    Windows().OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore, {WeaponType::CompositeArch, Value(), true});
+    Windows().OpenWin(BuyingWeaponsUIArgs{.family = WeaponType::CompositeArch, .fromEquipped = true});
 }
 
-void PVPmainUI::JumpEquipment() { Windows().OpenWin(WinName::BuyEquipmentsTypeUI, OpenFlag::Ignore, {1}); }
+void PVPmainUI::JumpEquipment() { Windows().OpenWin(BuyEquipmentsTypeUIArgs{.worn = true}); }
 
 void PVPmainUI::JumpRanking() { Windows().OpenWin(WinName::PVPSeasonAwardUI, OpenFlag::Ignore); }
 

@@ -52,6 +52,14 @@ List<Mark> SeriesMarks(int count, std::string_view results, bool running, int cu
 
 }  // namespace PVPLobbyRules
 
+/// A lobby opened from elsewhere may be told not to offer its ad as it opens.
+struct PVPmainUIArgs {
+    static constexpr WinName window = WinName::PVPmainUI;
+    bool offersAd = true;
+
+    Args Pack() const { return {offersAd}; }
+};
+
 /// The arena's lobby: the player's rank, cups and promotion series, the hour and day lists with their countdowns, the
 /// ad, shop, seal and suit buttons, the mode button, and the battle button that searches for a match.
 class PVPmainUI : public UIViewBase {

@@ -125,6 +125,15 @@ private:
     void ShowRole(int roleID);
 };
 
+struct ShowTalentDetailPopWinArgs {
+    static constexpr WinName window = WinName::ShowTalentDetailPopWin;
+    /// The reward as its row writes it, its parts joined by "_": the role (0 for points any role can use), then the
+    /// figures shown.
+    std::string reward;
+
+    Args Pack() const { return {reward}; }
+};
+
 /// What a talent reward gives: a role's talent points, or points for any.
 class ShowTalentDetailPopWin : public UIViewBase {
 public:

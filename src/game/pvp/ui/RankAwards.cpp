@@ -11,11 +11,15 @@
 #include "game/data/tables/ShopTables.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/equipment/RoleSuitInfo.h"
+#include "game/progression/ui/WeaponStore.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/seals/SealSystem.h"
+#include "game/pvp/ui/PVPTalentScreens.h"
 #include "game/pvp/ui/RankAwardWeaponEffect.h"
+#include "game/pvp/ui/SealScreens.h"
+#include "game/shop/OfferPopUps.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
@@ -187,7 +191,7 @@ void RankAward::GoWeapon() {
 }
 
 void RankAward::ClickChest() {
-    if (chestData) PopWinCtrl::Instance().PopWinImmediately(WinName::ShowChestDetailPopWin, {chestData});
+    if (chestData) PopWinCtrl::Instance().PopWinImmediately(ShowChestDetailPopWinArgs{chestData});
 }
 
 void RankAward::ClickWeapon() {
@@ -196,16 +200,14 @@ void RankAward::ClickWeapon() {
     const WinName current = windows.CurrentWinName();
     if (current == WinName::PVPSeasonAwardPopWin || current == WinName::GVESeasonAwardPopWin) windows.CloseWin(current);
     const WeaponType type = weaponInfo->isSpecialWeapon ? WeaponType::Special : weaponInfo->type;
-    windows.OpenWin(WinName::BuyingWeaponsUI, OpenFlag::Ignore, {WinName::BuyingWeaponsUI, type, weaponInfo, false});
+    windows.OpenWin(BuyingWeaponsUIArgs{.family = type, .weapon = weaponInfo, .fromEquipped = false});
 }
 
 void RankAward::ClickSeal() {
-    if (info) PopWinCtrl::Instance().PopWinImmediately(WinName::HandBookDetailPopWin, {info});
+    if (info) PopWinCtrl::Instance().PopWinImmediately(HandBookDetailPopWinArgs{info});
 }
 
-void RankAward::ClickTalent() {
-    PopWinCtrl::Instance().PopWinImmediately(WinName::ShowTalentDetailPopWin, {talentData});
-}
+void RankAward::ClickTalent() { PopWinCtrl::Instance().PopWinImmediately(ShowTalentDetailPopWinArgs{talentData}); }
 
 // The titled cell
 

@@ -15,10 +15,12 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/RankTables.h"
+#include "game/progression/ui/SuitStore.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/ui/PVPLobby.h"
 #include "game/pvp/ui/RankAwards.h"
 #include "game/resources/ResMgr.h"
+#include "game/shop/ui/GiftBagUI.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
@@ -236,7 +238,7 @@ void PVPRankingTaskItem::CloseFirst(Completion<> then) {
 namespace {
 
 Ref<PVPmainUI> OpenLobby() {
-    UIController::Instance().OpenWin(WinName::PVPmainUI, OpenFlag::CheckRepeat, {false});
+    UIController::Instance().OpenWin(PVPmainUIArgs{.offersAd = false}, OpenFlag::CheckRepeat);
     return UIController::Instance().ViewOf<PVPmainUI>(WinName::PVPmainUI);
 }
 
@@ -280,12 +282,10 @@ void PVPRankingTaskItem::OnClickBtn() {
             UIController::Instance().OpenWin(WinName::SealUI, OpenFlag::Popup);
             return PopWinCtrl::Instance().PushPopWin(WinName::SealUI, WinName::SealSilkBagPopWin);
         case L::Seals: UIController::Instance().OpenWin(WinName::SealUI, OpenFlag::Popup); return;
-        case L::Equipment:
-            UIController::Instance().OpenWin(WinName::BuyEquipmentsTypeUI, OpenFlag::Ignore, {1});
-            return;
+        case L::Equipment: UIController::Instance().OpenWin(BuyEquipmentsTypeUIArgs{.worn = true}); return;
         case L::Back: return UIController::Instance().Back();
         case L::SpecialGifts:
-            UIController::Instance().OpenWin(WinName::GiftBagUI, OpenFlag::Popup, {NewGiftType::Special});
+            UIController::Instance().OpenWin(GiftBagUIArgs{NewGiftType::Special}, OpenFlag::Popup);
             return;
         case L::MapBattle: {
             const int map = mapOfTask();
@@ -501,7 +501,7 @@ void RankingTasksWindow::OnSwitchBtn() {
 }
 
 void RankingTasksWindow::OpenTipPopWin() {
-    PopWinCtrl::Instance().PopWinImmediately(WinName::RankListAwardPopWin, {ListKind()});
+    PopWinCtrl::Instance().PopWinImmediately(RankListAwardPopWinArgs{ListKind()});
 }
 
 void PVPDayRankingUI::Describe(Fields& fields) {

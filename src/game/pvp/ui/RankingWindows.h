@@ -265,6 +265,13 @@ public:
                        List<std::pair<std::string, std::string>>& rewardDir);
 };
 
+struct RankListAwardPopWinArgs {
+    static constexpr WinName window = WinName::RankListAwardPopWin;
+    RankListEnum list;
+
+    Args Pack() const { return {list}; }
+};
+
 /// The place rewards of the daily or the weekly list.
 class RankListAwardPopWin : public UIViewBase {
 public:

@@ -181,10 +181,10 @@ void SealUI::RefreshTX(ShapeType shape) {
 
 void SealUI::OnClickGetSeal() { UIController::Instance().PopupWin(WinName::SealSilkBagPopWin); }
 
-void SealUI::OnClickShowEquipSeal() { UIController::Instance().PopupWin(WinName::EquipedSealDetailPopWin); }
+void SealUI::OnClickShowEquipSeal() { UIController::Instance().PopupWin(EquipedSealDetailPopWinArgs{}); }
 
 void SealUI::OnClickShowRecommondSeal() {
-    UIController::Instance().PopupWin(WinName::EquipedSealDetailPopWin, {ObjEnum::RecommondObj});
+    UIController::Instance().PopupWin(EquipedSealDetailPopWinArgs{ObjEnum::RecommondObj});
 }
 
 void SealUI::CheckPoint() { SetActive(SealPoint, SealSystem::CheckSealPoint()); }
@@ -274,9 +274,9 @@ void SealItem1::SetColor() {
 void SealItem1::Click() {
     if (!_info) return;
     if (_info->quality == SealQuality::dazzle) {
-        PopWinCtrl::Instance().PopWinImmediately(WinName::SealDetailDazzlePopWin, {_info, true});
+        PopWinCtrl::Instance().PopWinImmediately(SealDetailDazzlePopWinArgs{_info, true});
     } else {
-        PopWinCtrl::Instance().PopWinImmediately(WinName::HandBookDetailPopWin, {_info});
+        PopWinCtrl::Instance().PopWinImmediately(HandBookDetailPopWinArgs{_info});
     }
 }
 

@@ -74,6 +74,14 @@ private:
 
 ENUM(ObjEnum, currentObj = 0, handbookObj, RecommondObj, none);
 
+/// The tab to open on.
+struct EquipedSealDetailPopWinArgs {
+    static constexpr WinName window = WinName::EquipedSealDetailPopWin;
+    ObjEnum tab = ObjEnum::currentObj;
+
+    Args Pack() const { return {tab}; }
+};
+
 /// The seals worn, every seal that can be had, and the set that suits the current role, in three tabs.
 class EquipedSealDetailPopWin : public UIViewBase {
 public:
@@ -99,6 +107,13 @@ private:
     Ref<TemplatePool> pool;
 };
 
+struct SealDetailPopWinArgs {
+    static constexpr WinName window = WinName::SealDetailPopWin;
+    Ref<SealInfo> seal;
+
+    Args Pack() const { return {seal}; }
+};
+
 /// An owned seal: wear it or take it off, and level it up with PVP gold.
 class SealDetailPopWin : public UIViewBase {
 public:
@@ -119,6 +134,15 @@ public:
     void EquipOrUnequip();
 };
 
+struct SealDetailDazzlePopWinArgs {
+    static constexpr WinName window = WinName::SealDetailDazzlePopWin;
+    Ref<SealInfo> seal;
+    /// Shown without its buttons.
+    bool readOnly = false;
+
+    Args Pack() const { return readOnly ? Args{seal, true} : Args{seal}; }
+};
+
 /// A dazzle seal: it levels up by using up copies of another seal. It also shows any dazzle seal without its buttons.
 class SealDetailDazzlePopWin : public UIViewBase {
 public:
@@ -136,6 +160,13 @@ public:
     void OnCloseStart() override;
     void Levelup();
     void EquipOrUnequip();
+};
+
+struct HandBookDetailPopWinArgs {
+    static constexpr WinName window = WinName::HandBookDetailPopWin;
+    Ref<SealInfo> seal;
+
+    Args Pack() const { return {seal}; }
 };
 
 /// Any seal of the handbook, to read.

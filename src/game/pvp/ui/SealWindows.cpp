@@ -176,8 +176,9 @@ void SealItem::Click() {
     const Ref<SealInfo> seal = _info;
     SealSystem::SetSealPref(ToText(seal->ID));
     Refresh(seal, false, false, false);
-    const WinName detail = seal->Data->grade == 2 ? WinName::SealDetailDazzlePopWin : WinName::SealDetailPopWin;
-    PopWinCtrl::Instance().PushPopWin(WinName::SealUI, detail, {seal});
+    PopWinCtrl& popUps = PopWinCtrl::Instance();
+    if (seal->Data->grade == 2) return popUps.PushPopWin(WinName::SealUI, SealDetailDazzlePopWinArgs{seal});
+    popUps.PushPopWin(WinName::SealUI, SealDetailPopWinArgs{seal});
 }
 
 // ShowGetSealsPopWin

@@ -565,7 +565,7 @@ void SeasonEndGiftPopWin::GetSeasonReward(CheakPassRewardType kind, int num) {
 
 void SeasonEndGiftPopWin::GetOtherReward() {
     for (const Completion<>& action : std::exchange(PopEvent, {})) action();
-    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, WinName::NewSeasonRankPopWin, {oldInfo});
+    PopWinCtrl::Instance().PushPopWin(WinName::PVPmainUI, NewSeasonRankPopWinArgs{oldInfo});
 }
 
 std::optional<LeaderRewardObj> GVESeasonEndGiftPopWin::SeasonReward() const {

@@ -224,6 +224,14 @@ protected:
     void StartNextSeason() override;
 };
 
+struct NewSeasonRankPopWinArgs {
+    static constexpr WinName window = WinName::NewSeasonRankPopWin;
+    /// The rank before the reset.
+    Ref<RankInfo> old;
+
+    Args Pack() const { return {old}; }
+};
+
 /// The rank before the season's reset, and the rank after it.
 class NewSeasonRankPopWin : public UIViewBase {
 public:

@@ -252,8 +252,9 @@ void PushGiftItem::Update() {
 
 void PushGiftItem::OnClick() {
     if (!playerGiftNumData) return;
-    UIController::Instance().OpenWin(WinName::giftPopWin, OpenFlag::Popup,
-                                     {PurchaseSystem::Instance().GetPurchaseItems(playerGiftNumData->giftID)});
+    UIController::Instance().OpenWin(
+        GiftPopWinArgs{.gift = PurchaseSystem::Instance().GetPurchaseItems(playerGiftNumData->giftID)},
+        OpenFlag::Popup);
 }
 
 // GiftActivityPopWin

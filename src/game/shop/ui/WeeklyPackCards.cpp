@@ -22,6 +22,8 @@
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/seals/SealSystem.h"
+#include "game/pvp/ui/PVPTalentScreens.h"
+#include "game/pvp/ui/SealScreens.h"
 #include "game/shop/GiftActivityItem.h"
 #include "game/shop/OfferPopUps.h"
 #include "game/shop/PurchaseItem.h"
@@ -186,10 +188,10 @@ void GiftActivityGoodsItemReward::ShowTips() {
     if (!kind) return;
     PopWinCtrl& popUps = PopWinCtrl::Instance();
     if (*kind == CheakPassRewardType::seal && targetSeal)
-        popUps.PopWinImmediately(WinName::HandBookDetailPopWin, {targetSeal});
+        popUps.PopWinImmediately(HandBookDetailPopWinArgs{targetSeal});
     if (*kind == CheakPassRewardType::chest && chestData)
         popUps.PopWinImmediately(ShowChestDetailPopWinArgs{chestData});
-    if (*kind == CheakPassRewardType::talent) popUps.PopWinImmediately(WinName::ShowTalentDetailPopWin, {talentData});
+    if (*kind == CheakPassRewardType::talent) popUps.PopWinImmediately(ShowTalentDetailPopWinArgs{talentData});
 }
 
 // GiftActivityGoodsItem

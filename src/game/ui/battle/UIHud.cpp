@@ -17,6 +17,7 @@
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Clock.h"
 #include "game/data/profile/Player.h"
+#include "game/data/tables/CampaignTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/PlayerBattle.h"
 #include "game/player/Role.h"
@@ -48,8 +49,6 @@
 namespace game {
 namespace {
 
-/// The mission fought before a crowd.
-constexpr int kBoxingMission = 200404;
 constexpr Color kStarEarned = Color::FromBytes(253, 163, 1);
 constexpr Color kStarMissing = Color::FromBytes(117, 117, 117);
 /// "StarLine1" and "StarLine2": a mode's further branch tasks have no line.
@@ -120,10 +119,7 @@ void UIHud::OnChildStart() {
     Events::Event_OnRetryGame.Register({this, &UIHud::OnRestGame});
 }
 
-bool UIHud::IsBoxingMission() {
-    const Ref<Mission> mission = Battlefield::CurrentMission();
-    return mission && mission->missionID == kBoxingMission;
-}
+bool UIHud::IsBoxingMission() { return Battlefield::MissionRowSays(&MissionData::isBoxingRing); }
 
 Ref<UIHud> UIHud::Made() {
     const Ref<UIModel> model = UIController::Instance().Get(WinName::HudUI);

@@ -9,12 +9,12 @@
 #include "game/battle/IBattle.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
-#include "game/campaign/Mission.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/daily/DailyModifier.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/pools/EffectController.h"
+#include "game/data/tables/CampaignTables.h"
 #include "game/data/tables/SkillTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
@@ -35,8 +35,6 @@
 namespace game {
 namespace {
 
-/// Every skill is shown locked there, and the hint is not offered.
-constexpr int kAllLockedMission = 100126;
 constexpr float kQuickShotEndSeconds = 0.2f;
 /// The sword aura's stages, by charge, and the level from which its first comes charged.
 constexpr float kStageCharges[] = {30, 60, 90};
@@ -46,10 +44,7 @@ constexpr float kCameraSeconds = 0.5f;
 /// How long the precise shot's success shows.
 constexpr float kSuccessSeconds = 0.6f;
 
-bool IsAllLockedMission() {
-    const Ref<Mission> mission = Battlefield::CurrentMission();
-    return mission && mission->missionID == kAllLockedMission;
-}
+bool IsAllLockedMission() { return Battlefield::MissionRowSays(&MissionData::isAllSkillsLocked); }
 
 Ref<Entity> EnvironmentCamera() {
     const Ref<Role> role = Role::Current();

@@ -408,7 +408,7 @@ void TalentUI::OnClickTrainingBtn() {
             Player::player->OnBuyTalent();
         }
         AudioController::Instance().PlayOneShot(AudioName::UI_TalentLevelUp);
-        UIController::Instance().PopupWin(WinName::TalentPopUI, {cell});
+        UIController::Instance().PopupWin(TalentPopUIArgs{cell});
     } else if (cell && cell->canTraining) {
         // Tried again after a top-up, until this screen closes.
         buyStep = {this, &TalentUI::OnClickTrainingBtn};

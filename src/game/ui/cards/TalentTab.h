@@ -97,6 +97,13 @@ private:
     Ref<Timer> videoStart;
 };
 
+struct TalentPopUIArgs {
+    static constexpr WinName window = WinName::TalentPopUI;
+    Ref<TalentSkillItem> cell;
+
+    Args Pack() const { return {cell}; }
+};
+
 /// The talent just bought.
 class TalentPopUI : public UIViewBase {
 public:

@@ -9,6 +9,9 @@ namespace game {
 class LandMode : public MainMode {
 public:
     static inline RunStatic<bool> isDailyChallenge{false};
+    /// Set once a landing other than the daily challenge is won: the landings' window, shown again, plays the unlock of
+    /// the next mission and clears it, as it does when it closes.
+    static inline RunStatic<bool> isPlayPassTween{false};
     BattleHard hard = BattleHard::H1;
 
     using MainMode::MainMode;

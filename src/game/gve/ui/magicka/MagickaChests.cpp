@@ -194,8 +194,11 @@ void MagickaChestItem::Buy() {
             PurchaseType::Diamond, static_cast<int64_t>(data->cost) - diamond->OwnCount()});
         return;
     }
-    const BuyWindowUIArgs confirm{PurchaseType::Diamond, Tr(data->name), data->cost, {this, [this] { PayAndOpen(); }}};
-    UIController::Instance().PopupWin(WinName::BuyMagickaWindowUI, confirm.Pack());
+    UIController::Instance().PopupWin(BuyWindowUIArgs{.currency = PurchaseType::Diamond,
+                                                      .name = Tr(data->name),
+                                                      .price = data->cost,
+                                                      .buy = {this, [this] { PayAndOpen(); }},
+                                                      .window = WinName::BuyMagickaWindowUI});
 }
 
 bool MagickaChestItem::PayAndOpen() {
@@ -214,7 +217,7 @@ void MagickaChestItem::GetMagickas() {
 }
 
 void MagickaChestItem::ShowGained(const List<Ref<PlayerMagicka>>& gained) {
-    UIController::Instance().PopupWin(WinName::ShowGetMagickaPopWin, {gained, true, data});
+    UIController::Instance().PopupWin(ShowGetMagickaPopWinArgs{gained, true, data});
 }
 
 void MagickaChestItem::BuyFromVideo() {

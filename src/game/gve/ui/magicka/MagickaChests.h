@@ -87,6 +87,16 @@ private:
     Ref<TemplatePool> pool;
 };
 
+struct ShowGetMagickaPopWinArgs {
+    static constexpr WinName window = WinName::ShowGetMagickaPopWin;
+    List<Ref<PlayerMagicka>> stones;
+    /// False shows the stones without the chest's opening.
+    bool opens = true;
+    Ref<MagickaChestData> chest = {};
+
+    Args Pack() const { return {stones, opens, chest}; }
+};
+
 /// What a chest brought: its opening, then the stones one after another.
 class ShowGetMagickaPopWin : public ChestRevealWindow {
 public:

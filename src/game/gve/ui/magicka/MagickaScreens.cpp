@@ -23,6 +23,7 @@
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIParts.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
+#include "game/ui/framework/windows/MessagePopUps.h"
 #include "game/ui/menu/TopMenu.h"
 
 namespace game {
@@ -378,8 +379,7 @@ void GVEMagickaDetailPopWin::EquipOrUnequip() {
 void GVEMagickaDetailPopWin::LevelUp() {
     Events::Event_PopRewardEnd.Clear();
     if (!playermagicka->CanUPWithChapter()) {
-        UIController::Instance().OpenWin(WinName::UniversalPopWin, OpenFlag::Ignore,
-                                         {Tr("warn001"), ChapterLockText()});
+        UIController::Instance().OpenWin(UniversalPopWinArgs{Tr("warn001"), ChapterLockText()});
         return;
     }
     // Nothing is spent when this record cannot level, and a retry after buying gold levels this same record.

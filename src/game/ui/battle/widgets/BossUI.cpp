@@ -2,21 +2,20 @@
 
 #include "engine/scene/Assets.h"
 #include "engine/scene/tween/TweenComponent.h"
+#include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/kinds/Bosses.h"
 #include "game/ai/bosses/BossAXiuLuo.h"
 #include "game/ai/bosses/GuiZhong.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/core/events/Events.h"
+#include "game/data/tables/CampaignTables.h"
 #include "game/fx/VisualComponents.h"
-#include "game/level/Stage.h"
 #include "game/ui/framework/widgets/DamageBars.h"
 
 namespace game {
 namespace {
 
-/// Its boss is the first character of the whole level, whatever its row says.
-constexpr int kChaseMission = 200403;
 /// The three-headed summoner's.
 constexpr unsigned kHeads = 3;
 
@@ -129,8 +128,9 @@ void UIBossHP::OnShowStart() {
     const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
     if (!actors || !RunningBattle().Rules().showsBossHealth) return;
     const auto isLivingBoss = [](const Ref<AIBase>& ai) { return ai->AiInfo->isHpBoss && !ai->isDead; };
-    const List<Ref<AIBase>> candidates =
-        Stage::MissionID() == kChaseMission ? actors->GetAllAiList() : actors->GetNowNodeAIList(isLivingBoss);
+    const List<Ref<AIBase>> candidates = Battlefield::MissionRowSays(&MissionData::bossBarTakesAnyEnemy)
+                                             ? actors->GetAllAiList()
+                                             : actors->GetNowNodeAIList(isLivingBoss);
     if (candidates.IsEmpty()) return;
     // A boss with a shield comes first; then the three-headed summoner, whose bar is of another kind.
     const Ref<AIBase> heads = candidates.Find([](const Ref<AIBase>& ai) { return ai.Is<BossAXiuLuo>(); });

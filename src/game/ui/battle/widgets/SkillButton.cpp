@@ -7,9 +7,9 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/IBattle.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
-#include "game/campaign/Mission.h"
 #include "game/core/util/Entities.h"
 #include "game/core/util/Formatting.h"
+#include "game/data/tables/CampaignTables.h"
 #include "game/data/tables/SkillTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/gve/GameData.h"
@@ -24,18 +24,12 @@
 namespace game {
 namespace {
 
-/// Every skill is shown locked there, and none can be used.
-constexpr int kAllLockedMission = 100126;
-
 OrderedMap<std::string, AudioName>& ClickSounds() {
     static OrderedMap<std::string, AudioName> sounds;
     return sounds;
 }
 
-bool IsAllLockedMission() {
-    const Ref<Mission> mission = Battlefield::CurrentMission();
-    return mission && mission->missionID == kAllLockedMission;
-}
+bool IsAllLockedMission() { return Battlefield::MissionRowSays(&MissionData::isAllSkillsLocked); }
 
 }  // namespace
 
