@@ -1,7 +1,7 @@
 #pragma once
 
 /// The classes that a screen's header holds by reference and needs no definition of: the widgets, the controls and the
-/// layouts, the pictures they show, and the animators and particles that a window plays.
+/// layouts, the pictures they show, and the animators, particles and tweens that a window plays.
 namespace engine {
 
 class Animator;
@@ -20,6 +20,7 @@ class ScrollView;
 class Slider;
 class Sprite;
 class Toggle;
+class TweenComponent;
 class Widget;
 class WorldText;
 

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/PointerEvent.h"
 #include "engine/ui/layout/Lift.h"
 #include "game/Prelude.h"
 #include "game/guide/GuideTypes.h"
-
-namespace engine {
-class Label;
-}
 
 namespace game {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/core/Singleton.h"
 #include "game/data/enums/RoleEnums.h"
 #include "game/pvp/PVPAIInfo.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace game {
 

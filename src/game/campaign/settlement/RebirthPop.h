@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/core/BattleStatic.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "game/ui/framework/WindowArgs.h"
-
-namespace engine {
-class Label;
-}
 
 namespace game {
 

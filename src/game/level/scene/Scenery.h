@@ -1,13 +1,8 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Forward.h"
 #include "game/Prelude.h"
-
-namespace engine {
-class Button;
-class InputField;
-class Label;
-}  // namespace engine
 
 /// Parts of a place that look after themselves.
 namespace game {

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/core/BattleStatic.h"
 #include "game/data/enums/RoleEnums.h"
 #include "game/player/IRole.h"
 #include "game/player/stats/PropertyQueries.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace game {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/progression/ui/WeaponWidgets.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace game {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/campaign/select/WeaponUpgradeRows.h"
 #include "game/progression/ui/WeaponWidgets.h"
 #include "game/ui/framework/UIViewBase.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace game {
 

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/progression/ui/BuyButtons.h"
 #include "game/progression/ui/SnapStrip.h"
 #include "game/ui/framework/UIViewBase.h"
-
-namespace engine {
-class TweenComponent;
-}
 
 namespace game {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/ui/framework/UIViewPartBase.h"
-
-namespace engine {
-class CanvasGroup;
-}
 
 namespace game {
 

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/activities/rank/RankListRecords.h"
 #include "game/data/enums/PVPEnums.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "game/ui/framework/widgets/PooledLists.h"
-
-namespace engine {
-class Toggle;
-}
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/BattleStatic.h"
@@ -7,10 +8,6 @@
 #include "game/skills/cards/PrecisionPierce.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIViewBase.h"
-
-namespace engine {
-class TweenComponent;
-}
 
 namespace game {
 

@@ -1,15 +1,8 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/framework/UIViewBase.h"
-
-namespace engine {
-class Image;
-class Label;
-class ParticleSystem;
-class Sprite;
-class TweenComponent;
-}  // namespace engine
 
 namespace game {
 

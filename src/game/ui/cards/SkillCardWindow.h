@@ -1,14 +1,10 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/ui/framework/UIViewBase.h"
 
 namespace engine {
-class Image;
-class Label;
-class RawImage;
 class VideoPlayer;
-class Sprite;
-class TweenComponent;
 }  // namespace engine
 
 namespace game {

@@ -3,18 +3,14 @@
 #include <optional>
 
 #include "engine/scene/tween/Tween.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/Widget.h"
 #include "game/core/Singleton.h"
 #include "game/data/profile/ProfileEnums.h"
 
 namespace engine {
-class Animator;
 class Camera;
-class Canvas;
-class Image;
-class Label;
 class RenderTexture;
-class Sprite;
 }  // namespace engine
 
 namespace game {

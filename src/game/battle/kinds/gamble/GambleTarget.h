@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/battle/hit/Hit.h"
 
 namespace engine {
-class Sprite;
 class SpriteRenderer;
-class WorldText;
 }  // namespace engine
 
 namespace game {

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "engine/ui/Widget.h"
 #include "game/campaign/select/ChapterConfig.h"
-
-namespace engine {
-class Label;
-}
 
 namespace game {
 

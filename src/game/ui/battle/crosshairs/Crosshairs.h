@@ -1,12 +1,7 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/Prelude.h"
-
-namespace engine {
-class Image;
-class ParticleSystem;
-class Widget;
-}  // namespace engine
 
 namespace game {
 

@@ -3,14 +3,10 @@
 #include <array>
 
 #include "engine/base/Random.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/Image.h"
 #include "game/ui/battle/minigames/MiniGamePanel.h"
 #include "game/ui/framework/UIBtnBase.h"
-
-namespace engine {
-class GridLayout;
-class TweenComponent;
-}  // namespace engine
 
 namespace game {
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/base/TextKey.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/Label.h"
 #include "game/ui/framework/UIViewPartBase.h"
-
-namespace engine {
-class TweenComponent;
-}  // namespace engine
 
 namespace game {
 

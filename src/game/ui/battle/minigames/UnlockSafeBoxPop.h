@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "engine/ui/Image.h"
 #include "game/ui/battle/minigames/MiniGamePanel.h"
 #include "game/ui/framework/UIBtnBase.h"
-
-namespace engine {
-class TweenComponent;
-}
 
 namespace game {
 

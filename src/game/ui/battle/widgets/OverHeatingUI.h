@@ -1,11 +1,7 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/Prelude.h"
-
-namespace engine {
-class CanvasGroup;
-class Image;
-}  // namespace engine
 
 namespace game {
 

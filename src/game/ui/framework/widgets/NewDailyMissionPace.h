@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/ui/Forward.h"
 #include "game/Prelude.h"
-
-namespace engine {
-class Widget;
-}
 
 namespace game {
 
