@@ -44,7 +44,7 @@ Ref<FalconAidRuntimeState> FalconAidActionBase::GetRuntimeState() const {
 bool FalconAidActionBase::IsBlockedByOther(Vec3 origin, Vec3 dirToTarget, const Ref<AITransform>& targetAIView,
                                            LayerMask lineOfSightMask) const {
     const float length = Length(dirToTarget);
-    const Vec3 direction = FalconAidUnitOrZero(dirToTarget);
+    const Vec3 direction = Normalized(dirToTarget);
     if (direction == Vec3(0)) return false;
     const Ref<AIBase> owner = ActionOwner.Lock();
     const Ref<AITransform> own = owner ? owner->aiView.Lock() : nullptr;
