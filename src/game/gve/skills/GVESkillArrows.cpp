@@ -24,7 +24,6 @@
 namespace game {
 namespace {
 
-constexpr float kPutDownSeconds = 0.6f;
 constexpr Vec3 kArrowInHand{0, -90, 0};
 constexpr float kHitEffectScale = 3;
 

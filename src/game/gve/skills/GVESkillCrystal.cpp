@@ -18,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr float kPutDownSeconds = 0.6f;
 constexpr float kFromHand = 0.2f;
 constexpr float kGrowSeconds = 0.7f;
 constexpr float kHangingScale = 10;

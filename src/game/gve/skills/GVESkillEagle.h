@@ -15,7 +15,6 @@ class GVESkillEagleAttack;
 class GVESkillElement_Eagle : public GVESkillElementMarkable {
 public:
     static constexpr const char* kTemplate = "GVE/Skill/GVEEagle";
-    static constexpr float kPutDownSeconds = 0.6f;
     static constexpr float kHoldSeconds = 2;
     static constexpr float kTakeOutSeconds = 0.5f;
 

@@ -58,6 +58,9 @@ public:
     }
 
 protected:
+    /// The seconds that the player's arms take to put the bow down, from `PlayerBodyController` to `HidePlayerWeapon`.
+    static constexpr float kPutDownSeconds = 0.6f;
+
     /// The use running now; it ends with the skill, so that no step of it meets a disposed owner.
     RoutineHandle useRoutine;
 

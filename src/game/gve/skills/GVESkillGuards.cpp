@@ -19,7 +19,6 @@
 namespace game {
 namespace {
 
-constexpr float kPutDownSeconds = 0.6f;
 constexpr float kGrowSeconds = 0.9f;
 constexpr float kRiseSeconds = 0.3f;
 constexpr float kPlayerRise = 0.3f;

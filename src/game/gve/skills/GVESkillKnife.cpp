@@ -27,7 +27,6 @@
 namespace game {
 namespace {
 
-constexpr float kPutDownSeconds = 0.6f;
 constexpr float kDrawSeconds = 0.4f;
 constexpr float kReadySeconds = 0.6f;
 constexpr float kSpinUpSeconds = 0.2f;
