@@ -16,7 +16,6 @@ namespace game::tasks {
 namespace {
 
 constexpr float kDecisionSeconds = 0.5f;
-constexpr float kEyeHeight = 1.5f;
 constexpr float kSpawnHeight = 1.5f;
 constexpr float kEagleLaunchHeight = 1.4f;
 constexpr float kShotEffectAhead = 1.5f;
@@ -29,11 +28,6 @@ constexpr std::string_view kGrenadePath = "Effect/ThrowableItem_Grenade";
 constexpr std::string_view kEaglePath = "OtherPrefab/Eagle";
 
 bool Alive(const Ref<FalconAidRuntimeState>& state) { return state && !state->IsDestroyed() && !state->HasEnded; }
-
-List<Ref<AIBase>> EveryActor() {
-    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
-    return actors ? actors->GetAllAiList() : List<Ref<AIBase>>();
-}
 
 /// A living enemy with a view and a record that no attack is on its way to.
 bool IsFreeEnemy(const Ref<AIBase>& ai, const FalconAidRuntimeState& state) {

@@ -14,20 +14,18 @@
 namespace game::tasks {
 namespace {
 
-constexpr float kEyeHeight = 1.5f;
-
 bool IsEnemy(const Ref<AIBase>& ai) {
     return ai && !ai->isDead && !ai->destroyed && ai->aiView && ai->AiInfo && ai->AiInfo->aiType == AIType::Enemy;
-}
-
-List<Ref<AIBase>> EveryActor() {
-    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
-    return actors ? actors->GetAllAiList() : List<Ref<AIBase>>();
 }
 
 }  // namespace
 
 // The base
+
+List<Ref<AIBase>> FalconAidActionBase::EveryActor() {
+    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
+    return actors ? actors->GetAllAiList() : List<Ref<AIBase>>();
+}
 
 Ref<FalconAidRuntimeState> FalconAidActionBase::GetRuntimeState() const {
     const Ref<AIBase> owner = ActionOwner.Lock();
