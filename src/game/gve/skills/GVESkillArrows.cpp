@@ -352,17 +352,6 @@ void GVESkillArrowRainItem::Init(const Ref<IRole>& user, float hit, float attack
     entity->SetLocalScale({range, 1, range});
 }
 
-void GVESkillArrowRainItem::Update() {
-    if (!aiCtrl) aiCtrl = BattleCtrl<BattleGVEAIController>();
-    currentAttackTimer += Time::Delta();
-    currentTotalTimer += Time::Delta();
-    if (currentAttackTimer > attackInterval) {
-        currentAttackTimer = 0;
-        Attack();
-    }
-    if (currentTotalTimer > totalTime) entity->Destroy();
-}
-
 void GVESkillArrowRainItem::Attack() {
     for (const Ref<AIBase>& ai : StrikeMonstersNear(entity->Position(), range, owner.Lock(), damage)) {
         if (ai->isDead) continue;

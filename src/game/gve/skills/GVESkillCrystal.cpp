@@ -165,18 +165,6 @@ void GVESkillCrystalItem::SwitchState(State state) {
     if (Trail) Trail->SetActive(state == State::Fly);
 }
 
-void GVESkillCrystalItem::Update() {
-    if (!startAttack) return;
-    if (!aiCtrl) aiCtrl = BattleCtrl<BattleGVEAIController>();
-    currentAttackTimer += Time::Delta();
-    currentTotalTimer += Time::Delta();
-    if (currentAttackTimer > attackTimer) {
-        currentAttackTimer = 0;
-        Attack();
-    }
-    if (currentTotalTimer > totalTime) entity->Destroy();
-}
-
 void GVESkillCrystalItem::Attack() {
     const Ref<BattleGVEAIController> units = aiCtrl.Lock();
     if (!units) return;

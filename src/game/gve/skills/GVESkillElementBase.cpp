@@ -58,6 +58,18 @@ List<Ref<AIBase>> StrikeMonstersNear(Vec3 centre, float range, const Ref<IRole>&
     return struck;
 }
 
+void GVEIntervalStrikeItem::Update() {
+    if (!HasStarted()) return;
+    if (!aiCtrl) aiCtrl = BattleCtrl<BattleGVEAIController>();
+    currentAttackTimer += Time::Delta();
+    currentTotalTimer += Time::Delta();
+    if (currentAttackTimer > StrikeInterval()) {
+        currentAttackTimer = 0;
+        Attack();
+    }
+    if (currentTotalTimer > totalTime) entity->Destroy();
+}
+
 // The skill
 
 bool GVESkillElementBase::Register(std::string_view className, Maker make) {
