@@ -4,7 +4,6 @@
 #include "game/player/elements/ElementBase.h"
 
 namespace engine {
-class Animator;
 class AnimatorController;
 }  // namespace engine
 
