@@ -46,8 +46,8 @@ struct Hit {
     int factor = 1;
     bool settled = false;
 
-    /// A chance that the blow strikes critically, which pricing found and left to chance, and what the blow costs when
-    /// it does. Pricing never rolls it: the victim's `Health` stage does as it deals the blow (`Land`).
+    /// A critical strike that pricing found possible: its chance, and what the blow costs when it comes. Pricing never
+    /// rolls it; the victim's `Health` stage does as it deals the blow (`Land`).
     struct CriticalChance {
         float chance = 0;
         float damage = 0;
