@@ -94,9 +94,6 @@ void SkillArrow::Return(Vec3 localEuler) {
 
 // The volley
 
-GVESkillElement_ArrowAttack::GVESkillElement_ArrowAttack(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementMarkable(owner, std::move(info)) {}
-
 void GVESkillElement_ArrowAttack::Construct() {
     GVESkillElementMarkable::Construct();
     maxAttackCount = static_cast<int>(info.gveproperty[0]);
@@ -257,9 +254,6 @@ Routine GVESkillElement_ArrowAttack::DefenderUse(Ref<GVESkillElement_ArrowAttack
 REGISTER_GVE_SKILL(GVESkillElement_ArrowAttack);
 
 // The rain
-
-GVESkillElement_ArrowRain::GVESkillElement_ArrowRain(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementMarkable(owner, std::move(info)) {}
 
 void GVESkillElement_ArrowRain::Construct() {
     GVESkillElementMarkable::Construct();

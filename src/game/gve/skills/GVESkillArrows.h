@@ -50,7 +50,7 @@ public:
     List<MarkedAI> markedAIs;
     List<Weak<IRole>> remvoeList;
 
-    GVESkillElement_ArrowAttack(const Ref<IRole>& owner, MagickaSkillInfo info);
+    using GVESkillElementMarkable::GVESkillElementMarkable;
     void Construct() override;
     void PlayerUseSkill() override;
     void NPCUseSkill() override;
@@ -80,7 +80,7 @@ public:
     float damage = 0;
     float slowPercent = 0;
 
-    GVESkillElement_ArrowRain(const Ref<IRole>& owner, MagickaSkillInfo info);
+    using GVESkillElementMarkable::GVESkillElementMarkable;
     void Construct() override;
     void PlayerUseSkill() override;
     void NPCUseSkill() override;

@@ -31,9 +31,6 @@ Ref<Entity> Place(const Ref<Entity>& crystal, const Ref<Entity>& hand) {
 
 }  // namespace
 
-GVESkillElement_Crystal::GVESkillElement_Crystal(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementBase(owner, std::move(info)) {}
-
 void GVESkillElement_Crystal::Construct() {
     GVESkillElementBase::Construct();
     totalTime = info.gveproperty[0];

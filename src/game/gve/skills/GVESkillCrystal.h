@@ -19,7 +19,7 @@ public:
     float explosionRange = 0;
     Weak<GVESkillCrystalItem> skillItem;
 
-    GVESkillElement_Crystal(const Ref<IRole>& owner, MagickaSkillInfo info);
+    using GVESkillElementBase::GVESkillElementBase;
     void Construct() override;
     /// Spends the charge, and the crystal comes into being.
     void Use() override;

@@ -24,7 +24,7 @@ public:
     float interval = 1;
     Weak<Entity> eagle;
 
-    GVESkillElement_Eagle(const Ref<IRole>& owner, MagickaSkillInfo info);
+    using GVESkillElementMarkable::GVESkillElementMarkable;
     void Construct() override;
     void Dispose() override;
     /// Charging to full sends a still-present eagle away.

@@ -244,9 +244,6 @@ void GVESkillElementBase::OnCharge() {
 
 // Skills that need a mark
 
-GVESkillElementMarkable::GVESkillElementMarkable(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementBase(owner, std::move(info)) {}
-
 void GVESkillElementMarkable::Construct() {
     GVESkillElementBase::Construct();
     if (OwnedByPlayer()) GameHooks::OnGameUpdate += {this, &GVESkillElementMarkable::OnFrame};

@@ -148,7 +148,7 @@ public:
     Weak<AIBase> aimTarget;
     float markNullTimer = 0;
 
-    GVESkillElementMarkable(const Ref<IRole>& owner, MagickaSkillInfo info);
+    using GVESkillElementBase::GVESkillElementBase;
     void Construct() override;
     void Dispose() override;
 

@@ -38,9 +38,6 @@ void RaiseShield(const Ref<GVETarget>& target, const Ref<IRole>& user, float sec
 
 // The shield
 
-GVESkillElement_Shield::GVESkillElement_Shield(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementBase(owner, std::move(info)) {}
-
 void GVESkillElement_Shield::Construct() {
     GVESkillElementBase::Construct();
     timer = info.gveproperty[0];
@@ -100,9 +97,6 @@ Routine GVESkillElement_Shield::DefenderUse(Ref<GVESkillElement_Shield> self) {
 REGISTER_GVE_SKILL(GVESkillElement_Shield);
 
 // The heal
-
-GVESkillElement_AddHP::GVESkillElement_AddHP(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementBase(owner, std::move(info)) {}
 
 void GVESkillElement_AddHP::Construct() {
     GVESkillElementBase::Construct();

@@ -40,9 +40,6 @@ void ShowKnife(const Ref<GVEAIDefender>& defender, bool shown) {
 
 }  // namespace
 
-GVESkillElement_Knife::GVESkillElement_Knife(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementBase(owner, std::move(info)) {}
-
 void GVESkillElement_Knife::Construct() {
     GVESkillElementBase::Construct();
     range = info.gveproperty[0];
