@@ -40,7 +40,6 @@ protected:
     void OnActive() override;
     void OnLevelUp() override;
     float IntervalSeconds() const override { return _currentTriggerInterval; }
-    float RetrySeconds() const override;
     void OnDispose() override;
 };
 
