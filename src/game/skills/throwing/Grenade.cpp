@@ -52,11 +52,8 @@ void Grenade::OnLevelInit(int level) {
     }
 }
 
-void Grenade::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
-    // A trap thrown or the sword drawn meanwhile leaves the throw alone.
-    if (skillBehavior.Is<GroundThornTrap>() || skillBehavior.Is<SwordAura>()) return;
-    timer1.Kill();
-    ThrowSequence::TakeOutWeapon();
+bool Grenade::OutlastsBreakBy(const Ref<SkillBehavior>& skillBehavior) const {
+    return skillBehavior.Is<GroundThornTrap>() || skillBehavior.Is<SwordAura>();
 }
 
 void Grenade::OnRestart() {

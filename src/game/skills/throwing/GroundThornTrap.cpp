@@ -53,11 +53,8 @@ void GroundThornTrap::OnLevelInit(int level) {
     }
 }
 
-void GroundThornTrap::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
-    // A grenade thrown or the sword drawn meanwhile leaves the throw alone.
-    if (skillBehavior.Is<Grenade>() || skillBehavior.Is<SwordAura>()) return;
-    timer1.Kill();
-    ThrowSequence::TakeOutWeapon();
+bool GroundThornTrap::OutlastsBreakBy(const Ref<SkillBehavior>& skillBehavior) const {
+    return skillBehavior.Is<Grenade>() || skillBehavior.Is<SwordAura>();
 }
 
 void GroundThornTrap::ClearThrown() { ThrowingController::DisposeAll(ThrowingController::Traps); }

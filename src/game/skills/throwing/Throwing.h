@@ -255,6 +255,9 @@ protected:
     void OnExit() override;
     /// As a restart, but the skill keeps its flags.
     void OnDispose() override;
+    /// The pending throw ends and the weapon comes back, unless the throw outlasts a break by that skill.
+    void OnBreak(const Ref<SkillBehavior>& skillBehavior) override;
+    virtual bool OutlastsBreakBy(const Ref<SkillBehavior>& skillBehavior) const { return false; }
     /// Takes back what it threw; nothing for a skill whose object comes back by itself.
     virtual void ClearThrown() {}
     /// The throw button is no longer heard; a pending throw still goes.
