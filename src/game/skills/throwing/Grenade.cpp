@@ -30,8 +30,8 @@ List<Ref<AIBase>> Victims() {
 
 void Grenade::OnInit() {
     const List<std::string> args = CardSkill::Args(*this);
-    range = baseRange = args.HasIndex(0) ? Util::ToFloat(args[0]) : 0;
-    damage = args.HasIndex(1) ? Util::ToFloat(args[1]) : 0;
+    range = baseRange = CardSkill::Arg(args, 0);
+    damage = CardSkill::Arg(args, 1);
     GameDebug::Log("Grenade: radius {}, damage {}", range, damage);
 }
 
