@@ -32,7 +32,6 @@ protected:
     void OnInit() override;
     void OnLevelInit(int level) override;
     void OnEnter() override;
-    void OnRunning(float dt) override {}
     void OnExit() override { EnterCD(); }
     void OnDispose() override { DestroyEagles(); }
 };

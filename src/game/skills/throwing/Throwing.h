@@ -251,7 +251,6 @@ protected:
     explicit ThrowingCardSkill(const ThrowSequence::Rules& rules) : rules(rules) {}
 
     void OnEnter() override;
-    void OnRunning(float dt) override {}
     void OnExit() override;
     /// As a restart, but the skill keeps its flags.
     void OnDispose() override;
