@@ -84,7 +84,6 @@ public:
     void FindTarget();
     void Attack();
     void Despawn();
-    Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override;
     void Describe(Fields& fields) override;
 

@@ -67,7 +67,6 @@ public:
 
     void Init(const Ref<Electromagnetic>& skill);
     void Init(const Ref<Electromagnetic>& owner, float range, int layers, int count, float seconds);
-    Ref<Entity> gameObject() const override { return entity; }
     void OnTriggerEnter(const Ref<Collider>& other) override;
     void OnDispose();
 

@@ -180,7 +180,6 @@ public:
     LayerMask CollisionMask() const override { return collisionMask; }
     void Throw(Vec3 initialVelocity) override;
     virtual bool ShouldRotateInFlight() const { return true; }
-    Ref<Entity> gameObject() const override { return entity; }
 
     /// The path this flight follows: a copy of the shared one as it was at the throw.
     const List<Vec3>& FlightPath() const { return flightPath; }
