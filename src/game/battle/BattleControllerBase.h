@@ -116,9 +116,9 @@ private:
     List<Ref<IBattleCtrl>> m_battleCtrl;
 };
 
-/// A kind whose attempts are fought on a ground, `Record`, that its own aspects hear at each restart. Those aspects
-/// derive from `Aspect`, `BattleCtrlOf<Record>` or a base of the kind's own above it; the aspects it shares with the
-/// other kinds need no ground of it.
+/// A kind whose attempts are fought on a ground of its own, `Record`, which its own aspects hear at every restart.
+/// They derive from `Aspect`: `BattleCtrlOf<Record>`, or a base of the kind's above it that adds calls of its own,
+/// which `ForEachOwnCtrl` makes. The aspects it shares with the other kinds hear the restart without a ground.
 template <class Record, class Aspect = BattleCtrlOf<Record>>
 class BattleControllerOf : public BattleControllerBase {
 protected:
