@@ -32,7 +32,6 @@
 namespace game {
 namespace {
 
-constexpr int kThanksPurchaseItemID = 1400001;
 constexpr int kExchangeWeapon = 340109;
 constexpr int kTabWeapon = 440104;
 constexpr int kSealTab = 4;
@@ -113,7 +112,7 @@ void HalloweenShowUI::OnChildStart() {
         tabs[index]->Get<UIBtnBase>()->AddListener({this, [this, index] { OnTabClick(index); }});
     }
     halloweenGift = PurchaseSystem::Instance().GetPurchaseItems(PurchaseItemID);
-    thanksGift = PurchaseSystem::Instance().GetPurchaseItems(kThanksPurchaseItemID);
+    thanksGift = PurchaseSystem::Instance().GetPurchaseItems(HolidaySystem::kThanksgivingPack);
 }
 
 void HalloweenShowUI::Refresh(const Args& args) {
@@ -286,7 +285,7 @@ void HalloweenShowUI::RefreshTaskTab() {
 
 void HalloweenShowUI::FillThanksGift() {
     if (!thanksGift) return;
-    const bool canBuy = HolidaySystem::CanBuyThanksShopItem(kThanksPurchaseItemID);
+    const bool canBuy = HolidaySystem::CanBuyThanksShopItem(HolidaySystem::kThanksgivingPack);
     item2BtnBuy->SetActive(canBuy);
     item2BtnHad->SetActive(!canBuy);
     if (const Ref<PurchaseItemInfo> line = FirstLine<Diamond>(*thanksGift)) diamondText->SetText(ToText(line->count()));

@@ -47,6 +47,9 @@ private:
 /// Tells which holidays are running.
 class HolidaySystem : public Singleton<HolidaySystem> {
 public:
+    /// The Thanksgiving event's own gift pack, bought once a day like the shops' offers.
+    static constexpr int kThanksgivingPack = 1400001;
+
     bool isHoliday = false;
     /// In table order. The first is the current holiday of every screen.
     List<HolidayType> runingDay;
