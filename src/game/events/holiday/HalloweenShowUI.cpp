@@ -27,7 +27,6 @@
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/widgets/SmallWidgets.h"
 #include "game/ui/framework/windows/NoticeWindows.h"
-#include "game/ui/menu/TopMenu.h"
 
 namespace game {
 namespace {
@@ -106,11 +105,7 @@ void HalloweenShowUI::OnChildStart() {
     item2Buy->AddListener({this, &HalloweenShowUI::BuyThanksGift});
     exchangeBtn->AddListener({this, &HalloweenShowUI::GoWeaponShowUI});
     ruleBtn->AddListener({this, &HalloweenShowUI::OnRuleClick});
-    const List<Ref<Entity>> tabs = thanksTabContent->Children();
-    for (int index = 0; index < tabs.Count(); ++index) {
-        tabs[index]->Get<Image>()->alphaHitThreshold = 0.5f;
-        tabs[index]->Get<UIBtnBase>()->AddListener({this, [this, index] { OnTabClick(index); }});
-    }
+    ListenToTabs(thanksTabContent, [this](int index) { OnTabClick(index); });
     halloweenGift = PurchaseSystem::Instance().GetPurchaseItems(PurchaseItemID);
     thanksGift = PurchaseSystem::Instance().GetPurchaseItems(HolidaySystem::kThanksgivingPack);
 }
@@ -119,7 +114,7 @@ void HalloweenShowUI::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
     Events::Event_GetHalloweenGift.Register({this, &HalloweenShowUI::ShowActivityPage});
     Events::Event_RefThanksIntegral.Register({this, &HalloweenShowUI::RefIntegral});
-    TopMenu::Instance().Open(true, TopMenuRetureState::Return, TopMenuInfoButtonState::All);
+    OpenTopBar();
 
     const HolidaySystem& holidays = HolidaySystem::Instance();
     if (holidays.isHoliday) {
@@ -335,19 +330,11 @@ void HalloweenShowUI::SetTime(double seconds) {
     for (const Weak<Label>& label : {leftTime_1, leftTime_2, thanksleftTime}) label->SetText(left);
 }
 
-void HalloweenShowUI::OnCloseStart() {
-    UIViewBase::OnCloseStart();
-    TopMenu::Instance().Close(true);
-    Unsubscribe();
-}
-
 void HalloweenShowUI::Unsubscribe() {
     Events::Event_GetHalloweenGift.Unregister({this, &HalloweenShowUI::ShowActivityPage});
     Events::Event_RefThanksIntegral.Unregister({this, &HalloweenShowUI::RefIntegral});
     if (clock) clock->OnClockRunning -= {this, &HalloweenShowUI::SetTime};
 }
-
-void HalloweenShowUI::OnPhysicalBack() { UIController::Instance().Back(); }
 
 // HalloweenPopUI
 
