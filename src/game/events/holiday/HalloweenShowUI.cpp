@@ -19,6 +19,7 @@
 #include "game/progression/ui/WeaponStore.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/ui/PVPGates.h"
 #include "game/resources/download/DownloadMgr.h"
 #include "game/resources/download/DownloadUI.h"
 #include "game/shop/PurchaseItem.h"
@@ -35,7 +36,6 @@ constexpr int kExchangeWeapon = 340109;
 constexpr int kTabWeapon = 440104;
 constexpr int kSealTab = 4;
 constexpr int kWeaponTab = 5;
-constexpr char kSealContent[] = "pvp";
 const Color kSelectedLabel = Color::FromBytes(255, 192, 81);
 
 Player& Profile() { return *Player::player; }
@@ -254,10 +254,10 @@ void HalloweenShowUI::ListShop(PurchaseItemType type) {
 void HalloweenShowUI::DownloadSealTab() {
     ShopTab->SetActive(false);
     if (!curDownloader) {
-        if (DownloadMgr::IsAllDownloaded(kSealContent)) {
+        if (DownloadMgr::IsAllDownloaded(PVPDownloadUI::kCategory)) {
             ShopTab->SetActive(true);
         } else {
-            curDownloader = DownloadMgr::Download(kSealContent, DownloadPriorty::Queue);
+            curDownloader = DownloadMgr::Download(PVPDownloadUI::kCategory, DownloadPriorty::Queue);
             curDownloader->AddDownloadCompleteCallBack({this, [this](Ref<DownloadBase>) {
                                                             curDownloader = nullptr;
                                                             ShopTab->SetActive(true);
