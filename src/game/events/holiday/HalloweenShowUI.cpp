@@ -40,20 +40,6 @@ const Color kSelectedLabel = Color::FromBytes(255, 192, 81);
 
 Player& Profile() { return *Player::player; }
 
-bool IsThanksgiving(HolidayType holiday) {
-    return holiday == HolidayType::ThanksgivingDay_2021 || holiday == HolidayType::ThanksgivingDay_2022;
-}
-
-bool IsRunningChristmas() {
-    const HolidaySystem& holidays = HolidaySystem::Instance();
-    return holidays.IsInHoloday(HolidayType::Christmas_2021) || holidays.IsInHoloday(HolidayType::Christmas_2022);
-}
-
-bool IsCurrentThanksgiving() {
-    const HolidaySystem& holidays = HolidaySystem::Instance();
-    return holidays.isHoliday && IsThanksgiving(holidays.runingDay.First());
-}
-
 Weak<Clock> SubscribeEnd(const Weak<Clock>& old, const Callback<double>& tick) {
     if (old) old->OnClockRunning -= tick;
     const HolidaySystem& holidays = HolidaySystem::Instance();
@@ -121,7 +107,7 @@ void HalloweenShowUI::Refresh(const Args& args) {
         clock = SubscribeEnd(clock, {this, &HalloweenShowUI::SetTime});
         leftTime_1->entity->SetActive(true);
         leftTime_2->entity->SetActive(true);
-        const bool thanks = IsThanksgiving(holidays.runingDay.First());
+        const bool thanks = holidays.IsCurrentThanksgiving();
         thanksGivingDay->SetActive(thanks);
         halloween->SetActive(!thanks);
         pageTitle->SetText(Tr(thanks ? "Thanksgiving" : "Halloween"));
@@ -356,10 +342,10 @@ void HalloweenPopUI::OnChildStart() {
 void HalloweenPopUI::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
     if (!HolidaySystem::Instance().isHoliday) return;
-    const bool thanks = IsCurrentThanksgiving();
+    const bool thanks = HolidaySystem::Instance().IsCurrentThanksgiving();
     thanksGiveing->SetActive(thanks);
     halloween->SetActive(!thanks);
-    const bool christmas = IsRunningChristmas();
+    const bool christmas = HolidaySystem::Instance().IsCurrentChristmas();
     holidayName->SetKey(christmas ? "Christmas" : "Halloween");
     holidayIcon->SetSprite(christmas ? christmasSprite : halloweenSprite);
     clock = SubscribeEnd(clock, {this, &HalloweenPopUI::SetTime});
@@ -375,8 +361,9 @@ void HalloweenPopUI::OnPhysicalBack() { UIController::Instance().CloseWin(WinNam
 
 void HalloweenPopUI::JumpShowUI() {
     OnPhysicalBack();
-    UIController::Instance().OpenWin(IsRunningChristmas() ? WinName::CurrencyHolidayShowUI : WinName::HalloweenShowUI,
-                                     OpenFlag::Ignore);
+    UIController::Instance().OpenWin(
+        HolidaySystem::Instance().IsCurrentChristmas() ? WinName::CurrencyHolidayShowUI : WinName::HalloweenShowUI,
+        OpenFlag::Ignore);
 }
 
 void HalloweenPopUI::OnCloseStart() {

@@ -66,6 +66,15 @@ public:
     bool IsRunning(HolidayType holiday) const { return isHoliday && runingDay.Contains(holiday); }
     /// Whether it is the current one.
     bool IsInHoloday(HolidayType holiday) const { return isHoliday && runingDay.First() == holiday; }
+    /// Thanksgiving, of either year.
+    static bool IsThanksgiving(HolidayType holiday) {
+        return holiday == HolidayType::ThanksgivingDay_2021 || holiday == HolidayType::ThanksgivingDay_2022;
+    }
+    /// Whether the current holiday is Thanksgiving, or Christmas, of either year.
+    bool IsCurrentThanksgiving() const { return isHoliday && IsThanksgiving(runingDay.First()); }
+    bool IsCurrentChristmas() const {
+        return IsInHoloday(HolidayType::Christmas_2021) || IsInHoloday(HolidayType::Christmas_2022);
+    }
 
     /// A Thanksgiving offer can be bought once a calendar day.
     static bool CanBuyThanksShopItem(int itemid);
