@@ -20,7 +20,6 @@
 namespace game {
 namespace {
 
-constexpr int kTimeoutSeconds = 30;
 constexpr const char* kChannel = "3";
 constexpr const char* kRedeemFeature = "1";
 
@@ -78,7 +77,7 @@ void RedeemManager::GetServerActivityConfig(const Completion<bool, bool>& callba
                           GameDebug::LogError("The redeem switch could not be fetched: {}", error);
                           callback(false, false);
                       }},
-                     kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+                     Platform::kRequestTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 bool RedeemManager::JudgeUsedCDkey(const std::string& cdkey) {
@@ -110,7 +109,7 @@ void RedeemManager::Ask(const std::string& code, const Completion<Redemption>& c
                           GameDebug::LogError("The code could not be redeemed: no answer");
                           callback(Answer(RedeemOutcome::Refused));
                       }},
-                     kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+                     Platform::kRequestTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 void RedeemManager::OnRedeemed(const std::string& code, const std::string& text,

@@ -15,7 +15,6 @@
 namespace game {
 namespace {
 
-constexpr int kTimeoutSeconds = 30;
 constexpr float kSilentSignInSeconds = 10;
 
 GooglePlaySignInSDKBase& Google() { return *SDKMgr::Instance().MyGooglePlaySignInSDK; }
@@ -48,7 +47,7 @@ void ServerSignInNode::Run() {
     if (!StoredUID().empty()) form.Set("uid", StoredUID());
     NetWorkHttp::Post(UrlOf("api/v1/user/login"), form, OnReply([this](const Json& reply) { Success(reply); }, ":"),
                       {this, [this](const std::string& error) { Failed("login failed" + error, false); }},
-                      kTimeoutSeconds);
+                      Platform::kRequestTimeoutSeconds);
 }
 
 void ServerSignInNode::ReuseStored() {
@@ -80,11 +79,11 @@ void ServerBindNode::Run() {
         OnNodeSuccess();
     };
     if (getBind)
-        return NetWorkHttp::Get(url, OnReply(accept, "|"), OnRequestFailure(), kTimeoutSeconds,
+        return NetWorkHttp::Get(url, OnReply(accept, "|"), OnRequestFailure(), Platform::kRequestTimeoutSeconds,
                                 NetWorkHttp::GetServerHeader());
     if (!LoginState::Instance().BoundID(type).empty()) return Failed("已经绑定过账号了" + ToString(type));
     const HttpArgs form{{"uid", UserIDOf(type)}, {"type", ToString(type)}, {"channel", "1"}, {"token", TokenOf(type)}};
-    NetWorkHttp::Post(url, form, OnReply(accept, "|"), OnRequestFailure(), kTimeoutSeconds,
+    NetWorkHttp::Post(url, form, OnReply(accept, "|"), OnRequestFailure(), Platform::kRequestTimeoutSeconds,
                       NetWorkHttp::GetServerHeader());
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr char kTagPostedKey[] = "AdjustAdTagePost";
 constexpr int kTagChannel = 3;
-constexpr int kTimeoutSeconds = 30;
 constexpr float kRefreshSeconds = 300;
 
 std::string TagUrl() { return Platform::Instance().Server_Address + "api/v1/user/tag"; }
@@ -75,7 +74,8 @@ void AdsTuning::PostTag() {
         Preferences::SetInt(kTagPostedKey, 1);
         FetchTag(true);
     };
-    NetWorkHttp::Post(TagUrl(), args, {this, onReply}, &LogFailure, kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Post(TagUrl(), args, {this, onReply}, &LogFailure, Platform::kRequestTimeoutSeconds,
+                      NetWorkHttp::GetServerHeader());
 }
 
 void AdsTuning::FetchTag(bool reset) {
@@ -85,7 +85,8 @@ void AdsTuning::FetchTag(bool reset) {
         SDKMgr::Instance().MyAnalytics->GetRemoteConfig(AnalyticsType::FireBase, {this, onConfig});
     };
     const std::string url = NetWorkHttp::CombineGetUrl(TagUrl(), {{"playerId", Player::player->data->UID}});
-    NetWorkHttp::Get(url, {this, onReply}, &LogFailure, kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Get(url, {this, onReply}, &LogFailure, Platform::kRequestTimeoutSeconds,
+                     NetWorkHttp::GetServerHeader());
 }
 
 bool AdsTuning::TakeTag(const std::string& reply) {
