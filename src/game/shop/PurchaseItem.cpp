@@ -161,6 +161,13 @@ std::optional<std::string> OrderIdOf(std::string_view result) {
     return fields[kOrderIdField];
 }
 
+std::optional<std::string> UndeliveredOrderOf(std::string_view result, std::string_view sku) {
+    const List<std::string> fields = Split(result, '|');
+    const std::optional<std::string> order = OrderIdOf(result);
+    if (fields.Count() <= kSkuField || fields[kSkuField] != sku || !order || Contains(*order)) return std::nullopt;
+    return order;
+}
+
 bool Deliver(std::string_view result, const std::function<void()>& grant) {
     const DataMgr::SaveScope saving;
     const std::optional<std::string> order = OrderIdOf(result);
@@ -519,9 +526,8 @@ bool PurchaseItem::IsBuyIap(int) const {
 
 void PurchaseItem::ConsumeOrderSuccess(const std::string& text) {
     const DataMgr::SaveScope saving;
-    const List<std::string> fields = Split(text, '|');
-    const std::optional<std::string> order = DeliveredOrders::OrderIdOf(text);
-    if (fields.Count() <= kSkuField || fields[kSkuField] != sku || !order || DeliveredOrders::Contains(*order)) return;
+    const std::optional<std::string> order = DeliveredOrders::UndeliveredOrderOf(text, sku);
+    if (!order) return;
     if (type == PurchaseItemType::ShopActivityItem)
         return WeekRankListSystem::Instance().RequestPurchaseData(iapID, *order);
     // A late delivery grants the goods and counts what was spent, but does not record the offer as bought: only a

@@ -31,7 +31,6 @@ using StoreCheckout::PricedGoods;
 
 constexpr std::string_view kClickedKey = "GoldPigTip";
 constexpr float kTipDelaySeconds = 1.5f;
-constexpr int kSkuField = 1;
 
 SavingPotChangedData ConfigurationOf(int boxID) {
     const Ref<MoneyBox> box = Table<MoneyBox>().WithID(boxID);
@@ -210,13 +209,10 @@ void SavingPotInfo::OnPayFailed(const Completion<std::string>& failed, const std
 
 void SavingPotInfo::ConsumeOrderSuccess(const std::string& text) {
     const DataMgr::SaveScope saving;
-    const List<std::string> fields = Split(text, '|');
-    const std::optional<std::string> order = DeliveredOrders::OrderIdOf(text);
-    if (fields.Count() <= kSkuField || fields[kSkuField] != sku() || !order || DeliveredOrders::Contains(*order))
-        return;
+    if (!DeliveredOrders::UndeliveredOrderOf(text, sku())) return;
     DeliveredOrders::Deliver(text, [&] {
         CollectSavingPot();
-        DeliveredOrders::CountSpending(fields[kSkuField]);
+        DeliveredOrders::CountSpending(sku());
     });
 }
 
