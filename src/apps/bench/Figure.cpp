@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -53,29 +54,38 @@ double ThreadSeconds(const std::function<void()>& work) {
 std::vector<double> InChildProcess(const std::function<std::vector<double>()>& work) {
     std::string dataFolder = std::filesystem::temp_directory_path() / "bowshot-bench-XXXXXX";
     if (!mkdtemp(dataFolder.data())) throw engine::Error("cannot create " + dataFolder);
+    const std::optional<std::string> told = ChildOutput("a measurement", [&] {
+        setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
+        const std::vector<double> values = work();
+        return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(double));
+    });
+    std::filesystem::remove_all(dataFolder);
+    std::vector<double> values(told ? told->size() / sizeof(double) : 0);
+    if (values.empty()) throw engine::Error("a measurement in a child process failed");
+    std::memcpy(values.data(), told->data(), values.size() * sizeof(double));
+    return values;
+}
+
+std::optional<std::string> ChildOutput(const std::string& what, const std::function<std::string()>& work) {
     int channel[2];
-    if (pipe(channel) != 0) throw engine::Error("cannot open a pipe to a measurement");
+    if (pipe(channel) != 0) throw engine::Error("cannot open a pipe to " + what);
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
-        std::vector<double> values;
-        engine::Guard("a measurement", [&] { values = work(); });
-        const auto bytes = static_cast<ssize_t>(values.size() * sizeof(double));
-        const bool written = write(channel[1], values.data(), bytes) == bytes;
+        std::string told;
+        engine::Guard(what, [&] { told = work(); });
+        const bool written = write(channel[1], told.data(), told.size()) == static_cast<ssize_t>(told.size());
         std::_Exit(written && !engine::Errors::Any() ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     close(channel[1]);
-    std::vector<double> values;
-    double value = 0;
-    while (read(channel[0], &value, sizeof value) == sizeof value) values.push_back(value);
+    std::string text;
+    char bytes[4096];
+    for (ssize_t count; (count = read(channel[0], bytes, sizeof bytes)) > 0;) text.append(bytes, count);
     close(channel[0]);
     int status = 0;
-    const bool succeeded = child > 0 && waitpid(child, &status, 0) == child && status == 0;
-    std::filesystem::remove_all(dataFolder);
-    if (!succeeded || values.empty()) throw engine::Error("a measurement in a child process failed");
-    return values;
+    if (child <= 0 || waitpid(child, &status, 0) != child || status != 0) return std::nullopt;
+    return text;
 }
 
 double NanosecondsEach(int operations, const std::function<void()>& work) {

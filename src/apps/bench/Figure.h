@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ double ElapsedSeconds(const std::function<void()>& work);
 double ThreadSeconds(const std::function<void()>& work);
 /// Runs `work` in a child process with an empty data folder of its own, and returns its values.
 std::vector<double> InChildProcess(const std::function<std::vector<double>()>& work);
+/// Runs `work` in a child process, which ends without the parent's clean-up, and returns the bytes that it returned;
+/// nothing where it failed. `what` names the work in its errors.
+std::optional<std::string> ChildOutput(const std::string& what, const std::function<std::string()>& work);
 /// The median over many calls of `work`, divided by the number of operations that each call performs.
 double NanosecondsEach(int operations, const std::function<void()>& work);
 /// The middle one of `samples`; of an even count, the higher of the two in the middle.
