@@ -22,7 +22,6 @@ constexpr int kMission = 100101;
 constexpr float kSpacing = 1.5f;
 constexpr int kRowLength = 20;
 constexpr int kCrowd = 30;
-constexpr int kMeasuredFrames = 300;
 constexpr int kBossUID = 100;
 
 /// The mean of a headless frame's processor time on the game's thread, in milliseconds, while the crowd fights, or
@@ -33,17 +32,9 @@ double MeanFrame(const BossFight& fight, bool boss) {
     boss ? fight.muster() : Muster(kCrowd);
     Enter(host);
     host.Step();
-    for (float now = 0; now < fight.warmUpSeconds; now += host::Host::kStepSeconds) {
-        host.Step();
-        fight.keepAlive();
-    }
+    WarmUp(host, fight.warmUpSeconds, fight.keepAlive);
     if (boss) fight.check();
-    double total = 0;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
-        total += ThreadSeconds([&] { host.Step(); }) * 1000;
-        fight.keepAlive();
-    }
-    return total / kMeasuredFrames;
+    return Mean(TimedFrames([&] { host.Step(); }, fight.keepAlive));
 }
 
 }  // namespace

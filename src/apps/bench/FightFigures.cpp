@@ -13,7 +13,6 @@ using namespace game;
 
 namespace {
 
-constexpr int kMeasuredFrames = 300;
 /// Long enough for every soldier to have drawn and begun his round of aiming and shooting.
 constexpr float kWarmUpSeconds = 15;
 
@@ -30,7 +29,7 @@ std::vector<double> FightingFrames(int soldiers) {
     crowd::StepUntil(host, [] { return GamePlay::isInited; });
     crowd::Muster(soldiers);
     crowd::Enter(host);
-    for (float elapsed = 0; elapsed < kWarmUpSeconds; elapsed += host::Host::kStepSeconds) host.Step();
+    WarmUp(host, kWarmUpSeconds);
     const int fighting =
         BattleCtrl<BattleAICtrl>()
             ->GetAiList()
@@ -40,10 +39,7 @@ std::vector<double> FightingFrames(int soldiers) {
             .Count();
     if (fighting < soldiers / 2) throw Error(fmt::format("only {} of {} soldiers are fighting", fighting, soldiers));
 
-    std::vector<double> frames;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame)
-        frames.push_back(ThreadSeconds([&] { TimedFightFrame(host); }) * 1000);
-    return MeanAndWorst(std::move(frames));
+    return MeanAndWorst(TimedFrames([&] { TimedFightFrame(host); }));
 }
 
 /// The two crowds take turns, each run in a process of its own, so that a change in the machine's load falls on both

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "apps/host/Host.h"
 #include "engine/base/Error.h"
 #include "engine/base/Text.h"
 
@@ -98,6 +99,29 @@ double NanosecondsEach(int operations, const std::function<void()>& work) {
     return Median(std::move(samples)) * 1e9 / operations;
 }
 
+void WarmUp(host::Host& host, float seconds, const std::function<void()>& afterEachStep) {
+    for (float now = 0; now < seconds; now += host::Host::kStepSeconds) {
+        host.Step();
+        if (afterEachStep) afterEachStep();
+    }
+}
+
+std::vector<double> TimedFrames(const std::function<void()>& frame, const std::function<void()>& between) {
+    std::vector<double> frames;
+    frames.reserve(kMeasuredFrames);
+    for (int count = 0; count < kMeasuredFrames; ++count) {
+        frames.push_back(ThreadSeconds(frame) * 1000);
+        if (between) between();
+    }
+    return frames;
+}
+
+double Mean(const std::vector<double>& values) {
+    double total = 0;
+    for (const double value : values) total += value;
+    return total / static_cast<double>(values.size());
+}
+
 double Median(std::vector<double> samples) {
     std::ranges::sort(samples);
     return samples[samples.size() / 2];
@@ -105,10 +129,8 @@ double Median(std::vector<double> samples) {
 
 std::vector<double> MeanAndWorst(std::vector<double> frames) {
     std::ranges::sort(frames);
-    double total = 0;
-    for (const double frame : frames) total += frame;
     const auto percentile99 = static_cast<size_t>(static_cast<double>(frames.size()) * 0.99);
-    return {total / static_cast<double>(frames.size()), frames[std::min(percentile99, frames.size() - 1)]};
+    return {Mean(frames), frames[std::min(percentile99, frames.size() - 1)]};
 }
 
 }  // namespace bench

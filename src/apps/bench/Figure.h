@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace host {
+class Host;
+}
+
 namespace bench {
 
 /// What a measurement returns: one value for each of its names.
@@ -38,6 +42,16 @@ std::vector<double> InChildProcess(const std::function<std::vector<double>()>& w
 std::optional<std::string> ChildOutput(const std::string& what, const std::function<std::string()>& work);
 /// The median over many calls of `work`, divided by the number of operations that each call performs.
 double NanosecondsEach(int operations, const std::function<void()>& work);
+/// How many frames a frame figure times once its warm-up is over, the same in every mode, so that the figures and
+/// their ratios compare like with like.
+inline constexpr int kMeasuredFrames = 300;
+/// Steps `host` through `seconds` of game time; `afterEachStep`, when given, runs after every step.
+void WarmUp(host::Host& host, float seconds, const std::function<void()>& afterEachStep = {});
+/// The processor time on this thread of each of `kMeasuredFrames` calls of `frame`, in milliseconds; `between`, when
+/// given, runs untimed after each.
+std::vector<double> TimedFrames(const std::function<void()>& frame, const std::function<void()>& between = {});
+/// The mean of `values`, added up in their order.
+double Mean(const std::vector<double>& values);
 /// The middle one of `samples`; of an even count, the higher of the two in the middle.
 double Median(std::vector<double> samples);
 /// The mean of the times of `frames` and the 99th percentile of them, in that order.

@@ -29,7 +29,6 @@ constexpr int kHordeRowLength = 20;
 constexpr float kHordeSpacing = 2;
 constexpr float kHordeFront = 34;
 constexpr int kFirstHordeUID = 1000;
-constexpr int kMeasuredFrames = 300;
 constexpr float kWarmUpSeconds = 15;
 constexpr float kUnbreakable = 1e9f;
 /// Six families that act by themselves, without the player's shots: the drone, the fire bottle, the robot and the
@@ -87,16 +86,8 @@ double LandingFrameMs(bool landing) {
     crowd::Enter(host);
     host.Step();
     if (landing) ChooseSkills();
-    for (float now = 0; now < kWarmUpSeconds; now += host::Host::kStepSeconds) {
-        host.Step();
-        MakeUnbreakable();
-    }
-    double total = 0;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
-        total += ThreadSeconds([&] { TimedLandingFrame(host); }) * 1000;
-        MakeUnbreakable();
-    }
-    return total / kMeasuredFrames;
+    WarmUp(host, kWarmUpSeconds, MakeUnbreakable);
+    return Mean(TimedFrames([&] { TimedLandingFrame(host); }, MakeUnbreakable));
 }
 
 /// The landing's crowd (its horde of zombies and six roguelike skills against the 30 fighting soldiers) over the

@@ -19,7 +19,6 @@ namespace {
 
 using namespace game;
 
-constexpr int kMeasuredFrames = 300;
 constexpr float kWarmUpSeconds = 20;
 /// Long enough that the clock never ends the match while it is measured.
 constexpr int kMatchSeconds = 100000;
@@ -39,12 +38,10 @@ std::vector<double> PVPFrames() {
     host::Host host({});
     crowd::StepUntil(host, [] { return GamePlay::isInited; });
     match::Enter(host, kMarket);
-    for (float elapsed = 0; elapsed < kWarmUpSeconds; elapsed += host::Host::kStepSeconds) host.Step();
+    WarmUp(host, kWarmUpSeconds);
     if (!Fighting()) throw Error("the bots stopped fighting during the warm-up");
 
-    std::vector<double> frames;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) frames.push_back(ThreadSeconds([&] { host.Step(); }) * 1000);
-    return MeanAndWorst(std::move(frames));
+    return MeanAndWorst(TimedFrames([&] { host.Step(); }));
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ namespace {
 using namespace game;
 
 constexpr int kSoldiers = 30;
-constexpr int kMeasuredFrames = 300;
 constexpr float kWarmUpSeconds = 15;
 /// Nobody falls while the figure is taken, so the crowd stays the same.
 constexpr float kUnbreakable = 1e9f;
@@ -155,13 +154,13 @@ std::vector<double> SkillFrames(bool skills) {
     const auto allOut = [] { return IsFalconOut() && IsTurretOut() && IsEagleOut(); };
     if (skills && !allOut()) throw Error("the skills were not all out after the warm-up");
 
-    std::vector<double> frames;
     int covered = 0;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame, now += host::Host::kStepSeconds) {
-        frames.push_back(ThreadSeconds([&] { TimedSkillFrame(cards, host, skills, now); }) * 1000);
+    const auto afterFrame = [&] {
         if (skills && allOut()) ++covered;
         MakeUnbreakable();
-    }
+        now += host::Host::kStepSeconds;
+    };
+    std::vector<double> frames = TimedFrames([&] { TimedSkillFrame(cards, host, skills, now); }, afterFrame);
     if (skills && covered < static_cast<int>(kLeastCoverage * kMeasuredFrames))
         throw Error(fmt::format("the skills were all out in only {} of {} frames", covered, kMeasuredFrames));
     return MeanAndWorst(std::move(frames));
