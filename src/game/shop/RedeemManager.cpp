@@ -13,7 +13,6 @@
 #include "game/net/ServerApi.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/sdk/Platform.h"
 #include "game/skills/SkillManager.h"
 
 namespace game {
@@ -32,8 +31,6 @@ int64_t NumberOf(const Json& object, std::string_view key) {
     if (value.IsNumber()) return value.AsInt64();
     return TryParseInt64(value.ToText()).value_or(0);
 }
-
-std::string Url(const char* path) { return Platform::Instance().Server_Address + path; }
 
 Redemption Answer(RedeemOutcome outcome) { return {.outcome = outcome}; }
 
@@ -61,7 +58,7 @@ void RedeemManager::GetServerActivityConfig(const Completion<bool, bool>& callba
         const bool open = data && data->Has("open") && Util::ToBool((*data)["open"].ToText());
         callback(true, open);
     };
-    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(Url("api/v1/activity/config"), args), {this, read},
+    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(ServerApi::UrlOf("api/v1/activity/config"), args), {this, read},
                      {this,
                       [callback](const std::string& error) {
                           GameDebug::LogError("The redeem switch could not be fetched: {}", error);
@@ -92,7 +89,7 @@ void RedeemManager::Redeem(const std::string& code, const Completion<Redemption>
 void RedeemManager::Ask(const std::string& code, const Completion<Redemption>& callback) {
     // The server's own id of the player, which his token proves once he is signed in.
     const HttpArgs args{{"playerId", ServerApi::PlayerId()}, {"code", code}, {"channel", kChannel}};
-    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(Url("api/v1/activity/redeem"), args),
+    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(ServerApi::UrlOf("api/v1/activity/redeem"), args),
                      {this, [this, code, callback](const std::string& text) { OnRedeemed(code, text, callback); }},
                      {this,
                       [callback](const std::string&) {

@@ -5,7 +5,7 @@
 #include "game/core/time/Timer.h"
 #include "game/data/profile/Player.h"
 #include "game/net/NetWorkHttp.h"
-#include "game/sdk/Platform.h"
+#include "game/net/ServerApi.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/facades/AnalyticsBase.h"
@@ -18,7 +18,7 @@ constexpr int kTagChannel = 3;
 constexpr int kTimeoutSeconds = 30;
 constexpr float kRefreshSeconds = 300;
 
-std::string TagUrl() { return Platform::Instance().Server_Address + "api/v1/user/tag"; }
+std::string TagUrl() { return ServerApi::UrlOf("api/v1/user/tag"); }
 
 void LogFailure(const std::string& error) { GameDebug::LogError("The ad tag request failed: {}", error); }
 
