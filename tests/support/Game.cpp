@@ -8,7 +8,7 @@
 #include "game/app/LoginState.h"
 #include "game/app/ProgressTipTools.h"
 #include "game/core/time/NetTimeService.h"
-#include "game/gve/GameData.h"
+#include "game/guide/GuideSystem.h"
 #include "support/Network.h"
 
 namespace support {
@@ -23,7 +23,7 @@ const char* ShotFolder() { return std::getenv("SHOTS"); }
 
 void GameTest::Launch() {
     if (ShotFolder()) options.presentation = host::Presentation::Offscreen;
-    game::GameData::Instance().guideTrigger = tutorials;
+    game::GuideSystem::guideTrigger = tutorials;
     driver.emplace(host.emplace(options));
     if (!driver->WaitUntil([] { return game::GamePlay::isInited; })) {
         throw Error("start-up is stuck at " + game::ProgressTipTools::Instance().CurrentTip());

@@ -13,7 +13,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
-#include "game/gve/GameData.h"
+#include "game/guide/GuideSystem.h"
 #include "game/level/props/Explosives.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/ui/framework/UIController.h"
@@ -93,7 +93,7 @@ FIGURE(worst_frame_ms) {
     const FreshShaderCache cache;
     host::Host host({.presentation = host::Presentation::Offscreen, .width = 1920, .height = 1080});
     drive::Driver driver(host);
-    GameData::Instance().guideTrigger = false;
+    GuideSystem::guideTrigger = false;
     StepUntil(
         driver, [] { return Windows().CurrentWinName() == WinName::SubpageUI && !Windows().isLoading; }, "the hub");
 

@@ -9,7 +9,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
-#include "game/gve/GameData.h"
+#include "game/guide/GuideSystem.h"
 #include "game/player/Role.h"
 #include "game/ui/framework/UIController.h"
 
@@ -63,7 +63,7 @@ FIGURE(draw_steps_fps, draw_steps_fps_low, draw_steps_gather_ms, draw_steps_gath
        draw_steps_low_overlay_cpu_ms) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     host::Host host({.presentation = host::Presentation::Offscreen, .width = 1920, .height = 1080});
-    GameData::Instance().guideTrigger = false;
+    GuideSystem::guideTrigger = false;
     drive::Driver driver(host);
     UIController& windows = UIController::Instance();
     StepUntil(

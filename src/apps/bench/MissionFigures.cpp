@@ -24,7 +24,6 @@
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
 #include "game/guide/GuideSystem.h"
-#include "game/gve/GameData.h"
 #include "game/gve/skills/GVESkillElementBase.h"
 #include "game/player/Role.h"
 #include "game/pvp/PVPController.h"
@@ -62,7 +61,7 @@ void StepFor(host::Host& host, float seconds) {
 
 /// The figures are of a player who has been through the tutorials, whose steps would wait for taps.
 host::Host& WithoutTutorials(host::Host& host) {
-    game::GameData::Instance().guideTrigger = false;
+    game::GuideSystem::guideTrigger = false;
     return host;
 }
 

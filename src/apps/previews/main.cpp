@@ -22,7 +22,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Quality.h"
 #include "game/app/GamePlay.h"
-#include "game/gve/GameData.h"
+#include "game/guide/GuideSystem.h"
 #include "game/skills/SkillBehavior.h"
 #include "game/skills/SkillManager.h"
 
@@ -87,7 +87,7 @@ bool Succeeded(pid_t child) {
 }
 
 host::HostOptions OptionsFor(const Request& request, host::Presentation presentation) {
-    game::GameData::Instance().guideTrigger = false;
+    game::GuideSystem::guideTrigger = false;
     return {.presentation = presentation,
             .width = previews::kWidth,
             .height = previews::kHeight,

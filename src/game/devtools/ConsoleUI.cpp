@@ -21,8 +21,8 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/devtools/DeveloperActions.h"
+#include "game/devtools/DeveloperSwitches.h"
 #include "game/events/holiday/HolidaySystem.h"
-#include "game/gve/GameData.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/player/Role.h"
 #include "game/progression/CultivateSystem.h"
@@ -159,7 +159,6 @@ void ConsoleUI::AddField(int area, std::string* text, Kind kind) {
 }
 
 void ConsoleUI::AddRows() {
-    GameData& game = GameData::Instance();
     AddButton(1, "完成每日任务", {this, [] { CompleteCurrentChapterModes({ModeType::DailyMission}); }});
     AddButton(1, "进入叛乱准备", {this, [] { EnterGovernState(PlayerGovernState::PreRebellion); }});
     AddButton(1, "进入叛乱", {this, [] { EnterGovernState(PlayerGovernState::Rebellion); }});
@@ -196,8 +195,8 @@ void ConsoleUI::AddRows() {
     AddButton(3, "完成文档(临时的，退游戏消失)", {this, &FinishAllBoxes});
     AddButton(3, "中文", {this, [] { SwitchLanguage(static_cast<int>(LanguageEnum::Chinese)); }});
     AddButton(3, "刷新商店", {this, &RefreshSpecialOffers});
-    AddButton(3, "节日开始", {this, [&game] {
-                                  game.holidaySwitch = true;
+    AddButton(3, "节日开始", {this, [] {
+                                  HolidaySystem::holidaySwitch = true;
                                   HolidaySystem::Instance().CheckRuning();
                               }});
     AddButton(3, "播放插屏广告", {this, [] { PlayInterstitialAd("广告播放完成"); }},
@@ -250,7 +249,7 @@ void ConsoleUI::Build() {
 }
 
 std::string ConsoleUI::LabelOf(const Row& row) const {
-    if (row.key.empty()) return Tr(GameData::Instance().SelectLevel ? closeSelectLevel : openSelectLevel);
+    if (row.key.empty()) return Tr(DeveloperSwitches::SelectLevel ? closeSelectLevel : openSelectLevel);
     std::string label = Tr(row.key);
     if (row.key == "加经验") label = Tr(RankSystem::Instance().CurrentRankInfo()->name) + label;
     if (row.suffix) label += row.suffix();

@@ -20,6 +20,7 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/PlayerShopTables.h"
+#include "game/devtools/DeveloperSwitches.h"
 #include "game/events/PlayerGiftSystem.h"
 #include "game/events/sign/SignSystem.h"
 #include "game/guide/GuideSystem.h"
@@ -118,7 +119,7 @@ void ResetDailyMissionTimer() { Clock::AddOrUpdate("DailyMissionCD", DateTime::M
 
 void ResetSignIn() { SignSystem::ConsoleSetSignInTime(); }
 
-void ToggleStageSelect() { GameData::Instance().SelectLevel = !GameData::Instance().SelectLevel; }
+void ToggleStageSelect() { DeveloperSwitches::SelectLevel = !DeveloperSwitches::SelectLevel; }
 
 void UnlockRegionDomination() {
     const Ref<Chapter> chapter = CurrentChapter();
@@ -288,7 +289,7 @@ void SetAdTag(int entry) {
 
 void CloseTutorial() {
     GuideSystem::Instance().EndGameGuide();
-    GameData::Instance().guideTrigger = false;
+    GuideSystem::guideTrigger = false;
 }
 
 void SetLog(bool on) { GameDebug::ActiveLog(on); }
@@ -333,3 +334,10 @@ bool EnterLevel(int id, const std::string& idText, bool selectMode, bool dailyCh
 }
 
 }  // namespace game::DeveloperActions
+
+namespace game {
+
+bool& GameData::SelectLevel() { return DeveloperSwitches::SelectLevel; }
+bool& GameData::GMTime() { return DeveloperSwitches::GMTime; }
+
+}  // namespace game

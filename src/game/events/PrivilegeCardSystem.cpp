@@ -31,7 +31,7 @@ void PrivilegeCardSystem::Init(const Ref<AsyncLoadProcess>& process) {
         Record()->isReward = false;
         Save();
     }
-    if (IsDailyRewardOpen()) GameData::Instance().isPopPrivilegeCard = true;
+    if (IsDailyRewardOpen()) PrivilegeCardSystem::isPopPrivilegeCard = true;
     process->SetComplete();
 }
 
@@ -87,5 +87,7 @@ void PrivilegeCardSystem::GetDailyReward() {
     const Ref<PrivilegeCardData> week = GetPrivilegeCardData(PrivilegeCardType::Week);
     onGetDailyReward(week->dailyDiamondReward, week->dailyVigorReward);
 }
+
+bool& GameData::isPopPrivilegeCard() { return PrivilegeCardSystem::isPopPrivilegeCard; }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/AsyncLoadProcess.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/Singleton.h"
 #include "game/events/RewardLine.h"
 
@@ -12,6 +13,8 @@ enum class PrivilegeCardType : int;
 /// The week and month cards, which pay once when bought and then once a day while they run.
 class PrivilegeCardSystem : public Singleton<PrivilegeCardSystem> {
 public:
+    /// The card's daily reward is waiting.
+    static inline RunStatic<bool> isPopPrivilegeCard{false};
     /// Both get the diamonds and the stamina.
     Chain<int, int> onBuyPrivilegeCard;
     Chain<int, int> onGetDailyReward;

@@ -6,7 +6,6 @@
 #include "game/guide/GuideSystem.h"
 #include "game/guide/GuideTrigger.h"
 #include "game/guide/GuideUIController.h"
-#include "game/gve/GameData.h"
 #include "game/sdk/GA.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/AnalyticsBase.h"
@@ -64,7 +63,7 @@ void GameGuide::Init() {
 }
 
 void GameGuide::OnTrigger() {
-    if (!GameData::Instance().guideTrigger) return GuideSuccess();
+    if (!GuideSystem::guideTrigger) return GuideSuccess();
     if (guideTriggers.Any([](const Ref<GuideTrigger>& trigger) { return !trigger->hasTriggered; })) return;
     if (isStart) return ReStartGuide();
     isStart = true;

@@ -8,8 +8,8 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/fx/audio/AudioName.h"
 #include "game/guide/GuideInfoCreator.h"
+#include "game/guide/GuideSystem.h"
 #include "game/guide/GuideUIController.h"
-#include "game/gve/GameData.h"
 #include "game/sdk/GA.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
@@ -52,7 +52,7 @@ void GuideNodeDialog::StartNode() {
     OpenDialog();
     // An offer in a window of its own has already ended the step.
     if (!isRuning) return;
-    if (config.fbkey != AndroidKeyCode::NONE) GameData::Instance().OnlyKey = static_cast<int>(config.fbkey);
+    if (config.fbkey != AndroidKeyCode::NONE) GuideSystem::OnlyKey = static_cast<int>(config.fbkey);
     GA::TryGuideGA(config.GASetpName);
 }
 
@@ -93,7 +93,7 @@ void GuideNodeDialog::NodeSuccees() {
     }
     if (config.fbkey != AndroidKeyCode::NONE) {
         Log::Info("Guide Node Click UI Is end");
-        GameData::Instance().OnlyKey = static_cast<int>(AndroidKeyCode::NONE);
+        GuideSystem::OnlyKey = static_cast<int>(AndroidKeyCode::NONE);
     }
     OnNodeSuccess();
 }

@@ -5,8 +5,8 @@
 #include "game/core/events/Events.h"
 #include "game/guide/GuideHighlightMask.h"
 #include "game/guide/GuideInfoCreator.h"
+#include "game/guide/GuideSystem.h"
 #include "game/guide/GuideUIController.h"
-#include "game/gve/GameData.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/WinName.h"
@@ -58,12 +58,12 @@ void GuideNodeUIClick::StartNode() {
     CheckCondition();
     if (config.fbkey == AndroidKeyCode::NONE) return;
     Log::Info("Guide Node Click UI Is Start {}", ToString(config.fbkey));
-    GameData::Instance().OnlyKey = static_cast<int>(config.fbkey);
+    GuideSystem::OnlyKey = static_cast<int>(config.fbkey);
 }
 
 void GuideNodeUIClick::CheckCondition() {
     if (!IsWaitingToShow()) return;
-    GameData::Instance().guideTrue = true;
+    GuideSystem::guideTrue = true;
     if (config.WeakGuide) Events::Envnt_UI_CloseStart.Register({this, &GuideNodeUIClick::WeakGuideEvent});
     OpenControllerUI();
 }
@@ -136,11 +136,11 @@ void GuideNodeUIClick::NodeSuccees() {
     }
     if (const Ref<GuideUIController> overlay = Overlay()) overlay->CloseUIGuide();
     if (config.WeakGuide) Events::Envnt_UI_CloseStart.Unregister({this, &GuideNodeUIClick::WeakGuideEvent});
-    GameData::Instance().guideTrue = false;
+    GuideSystem::guideTrue = false;
     OnNodeSuccess();
     if (config.fbkey == AndroidKeyCode::NONE) return;
     Log::Info("Guide Node Click UI Is end");
-    GameData::Instance().OnlyKey = static_cast<int>(AndroidKeyCode::NONE);
+    GuideSystem::OnlyKey = static_cast<int>(AndroidKeyCode::NONE);
 }
 
 // Guided buttons

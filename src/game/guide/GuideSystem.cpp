@@ -13,7 +13,7 @@ namespace game {
 
 void GuideSystem::Init(const Ref<AsyncLoadProcess>& process) {
     // For scripted play as a player who has been through them: each tutorial then ends unseen.
-    if (!Settings::GetBool("guide.tutorials")) GameData::Instance().guideTrigger = false;
+    if (!Settings::GetBool("guide.tutorials")) GuideSystem::guideTrigger = false;
     RuningGuideID.Clear();
     if (const Ref<UICommpont> root = UIController::commpont()) {
         uiController = root->guideUIController;
@@ -74,5 +74,9 @@ void GuideSystem::StoreFinished(int id) {
                                         row.station = 1;
                                     });
 }
+
+bool& GameData::guideTrigger() { return GuideSystem::guideTrigger; }
+bool& GameData::guideTrue() { return GuideSystem::guideTrue; }
+int& GameData::OnlyKey() { return GuideSystem::OnlyKey; }
 
 }  // namespace game

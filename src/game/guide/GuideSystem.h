@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/AsyncLoadProcess.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -21,6 +22,12 @@ public:
     List<int> RuningGuideID;
     /// Tutorials that leave the back key alone.
     const List<int> notStrongGuidance{10011, 10021, 10103, 10104, 10161, 10191, 10102, 10101, 10012};
+    /// While false, a triggered tutorial completes at once: the developer tools and scripted play turn it off.
+    static inline RunStatic<bool> guideTrigger{true};
+    /// A click step is showing its guidance on a control.
+    static inline RunStatic<bool> guideTrue{false};
+    /// The key that the running click or dialog step waits for (an `AndroidKeyCode`); `NONE` otherwise.
+    static inline RunStatic<int> OnlyKey{0};
 
     void Init(const Ref<AsyncLoadProcess>& process);
     /// Adds the tutorials of these files, as `Init` does with the shipped ones.

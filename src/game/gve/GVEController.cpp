@@ -1,9 +1,12 @@
 #include "game/gve/GVEController.h"
 
+#include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/GVETables.h"
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GameData.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/progression/weapons/WeaponSystem.h"
 
 namespace game {
 
@@ -42,7 +45,7 @@ List<Ref<GVELevel>> GVEController::LevelsOf(GVELevelMode mode) {
 }
 
 Ref<GVELevel> GVEController::GetRandomLevel() {
-    const Ref<MagickaDifData> dif = GameData::Instance().CurrentSelectGVEDifData();
+    const Ref<MagickaDifData> dif = GVEController::CurrentSelectGVEDifData();
     if (!dif) return nullptr;
     const List<Ref<GVELevel>> choice = LevelsOf(dif->dif);
     if (choice.Count() == 0) return nullptr;
@@ -53,5 +56,29 @@ Ref<GVELevel> GVEController::FindLevel(int magickaLevelID) {
     Build();
     return levels.Find([magickaLevelID](const Ref<GVELevel>& level) { return level->ID() == magickaLevelID; });
 }
+
+GVELevelMode GVEController::CurrentSelectGVEMode() {
+    GVELevelMode& chosen = currentSelectGVEMode;
+    if (chosen != GVELevelMode::none) return chosen;
+    const float damage = WeaponSystem::Instance().currentWeapon->GetDamage();
+    chosen = GVELevelMode::qingtong;
+    for (const Ref<MagickaDifData>& row : Table<MagickaDifData>().WhereList()) {
+        if (damage >= static_cast<float>(row->damage) && IsGVEModeOpen(row->dif)) chosen = std::max(chosen, row->dif);
+    }
+    return chosen;
+}
+
+Ref<MagickaDifData> GVEController::CurrentSelectGVEDifData() {
+    const GVELevelMode mode = CurrentSelectGVEMode();
+    return Table<MagickaDifData>().Where([&](const MagickaDifData& row) { return row.dif == mode; });
+}
+
+bool GVEController::IsGVEModeOpen(GVELevelMode mode) {
+    return static_cast<int>(mode) <= static_cast<int>(Player::player->MaxWinGVEMode) + 1;
+}
+
+GVELevelMode& GameData::currentSelectGVEMode() { return GVEController::currentSelectGVEMode; }
+GVELevelMode GameData::CurrentSelectGVEMode() { return GVEController::CurrentSelectGVEMode(); }
+Ref<MagickaDifData> GameData::CurrentSelectGVEDifData() { return GVEController::CurrentSelectGVEDifData(); }
 
 }  // namespace game

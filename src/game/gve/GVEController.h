@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/AsyncLoadProcess.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/Singleton.h"
 #include "game/data/enums/GVEEnums.h"
 
@@ -37,6 +38,14 @@ public:
     OrderedMap<int, List<Ref<GVELevel>>> levelDic;
     /// The level for the developer entry of the defence battle.
     Ref<GVELevel> consoleSelectLevel;
+    /// The difficulty chosen: `none` until the player or `CurrentSelectGVEMode` chooses.
+    static inline RunStatic<GVELevelMode> currentSelectGVEMode{GVELevelMode::none};
+
+    /// The chosen difficulty; without a choice, the hardest that is open and that the equipped weapon is fit for.
+    static GVELevelMode CurrentSelectGVEMode();
+    static Ref<MagickaDifData> CurrentSelectGVEDifData();
+    /// A difficulty opens when the one below it is won.
+    static bool IsGVEModeOpen(GVELevelMode mode);
 
     /// Builds the levels once, from the configuration tables; later calls keep them.
     void Init(const Ref<AsyncLoadProcess>& process);

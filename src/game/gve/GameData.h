@@ -8,54 +8,65 @@ namespace game {
 class TaskBase;
 struct MagickaDifData;
 
-/// Selections and flags that screens and battles leave for one another. Nothing here is saved.
+/// The selections and flags that screens and battles leave for one another, under the names they share. Each is kept
+/// by the class whose rule reads it, named beside each below, and each name here is defined beside the flag it reaches.
+/// Nothing here is saved.
 class GameData : public Singleton<GameData> {
 public:
     // Developer switches
-    /// Level select steps freely between missions.
-    bool SelectLevel = false;
-    /// While false, a triggered tutorial completes at once.
-    bool guideTrigger = true;
-    bool guideTrue = false;
-    bool holidaySwitch = false;
-    bool GMTime = false;
+    /// `DeveloperSwitches::SelectLevel`.
+    static bool& SelectLevel();
+    /// `GuideSystem::guideTrigger`, `guideTrue`.
+    static bool& guideTrigger();
+    static bool& guideTrue();
+    /// `HolidaySystem::holidaySwitch`.
+    static bool& holidaySwitch();
+    /// `DeveloperSwitches::GMTime`.
+    static bool& GMTime();
 
-    bool updateWeaponPart = false;
-    int OnlyKey = 0;
-    bool CantDownCloudUserInfoConfirm = false;
+    /// `UI3DManager::updateWeaponPart`.
+    static bool& updateWeaponPart();
+    /// `GuideSystem::OnlyKey`.
+    static int& OnlyKey();
+    /// `UICommpont::CantDownCloudUserInfoConfirm`.
+    static bool& CantDownCloudUserInfoConfirm();
     /// The rank task that the coming match is played for, which the arena keeps (`PVPController`).
     static Ref<TaskBase>& battleShowTask();
 
-    /// Which figure the showcase holds.
-    bool ispvp = false;
-    bool ispve = false;
-    bool isgve = false;
+    /// Which figure the showcase holds: `UI3DManager::ispvp`, `ispve`, `isgve`.
+    static bool& ispvp();
+    static bool& ispve();
+    static bool& isgve();
 
     // Pop-ups that are due, or were shown, in this run
-    bool SignAndSpecialUIPop = false;
-    bool needPigPop = false;
-    bool isPopPig = false;
-    bool isPopSpecial = false;
+    /// `SignSystem::SignAndSpecialUIPop`, `isPopSign`.
+    static bool& SignAndSpecialUIPop();
+    static bool& isPopSign();
+    /// `SavingPotController::needPigPop`, `isPopPig`, `isPopPigIsNotNull`, `isPopPigisNull`, `isClickGodPigRedDot`.
+    static bool& needPigPop();
+    static bool& isPopPig();
+    static bool& isPopPigIsNotNull();
+    static bool& isPopPigisNull();
+    static bool& isClickGodPigRedDot();
+    /// `SpeacialSystem::isPopSpecial`.
+    static bool& isPopSpecial();
+    /// `PrivilegeCardSystem::isPopPrivilegeCard`.
+    static bool& isPopPrivilegeCard();
+    /// `NewSignSystem::isPopNewSign`.
+    static bool& isPopNewSign();
+    /// `ShopAdRewardSystem::isClickShopAdFreeRedDot`.
+    static bool& isClickShopAdFreeRedDot();
+    /// No window offers a weapon to try, so nothing sets or reads it.
     bool isPopTryWeapon = false;
-    bool isPopSign = false;
-    bool isPopPrivilegeCard = false;
-    bool isPopNewSign = false;
-    bool isPopPigIsNotNull = false;
-    bool isPopPigisNull = false;
-    bool isClickShopAdFreeRedDot = false;
-    bool isClickGodPigRedDot = false;
 
-    /// `none` until the player or `CurrentSelectGVEMode` chooses.
-    GVELevelMode currentSelectGVEMode = GVELevelMode::none;
+    /// The defence's difficulty: `GVEController::currentSelectGVEMode`, `CurrentSelectGVEMode`,
+    /// `CurrentSelectGVEDifData`.
+    static GVELevelMode& currentSelectGVEMode();
+    static GVELevelMode CurrentSelectGVEMode();
+    static Ref<MagickaDifData> CurrentSelectGVEDifData();
 
-    /// The chosen difficulty; without a choice, the hardest that is open and that the equipped weapon is fit for.
-    GVELevelMode CurrentSelectGVEMode();
-    Ref<MagickaDifData> CurrentSelectGVEDifData();
-    /// A difficulty opens when the one below it is won.
-    static bool IsGVEModeOpen(GVELevelMode mode);
-
-    /// The next talent costs the base, plus the step for every talent bought.
-    static int TalentBuyBaseGold() { return 0; }
+    /// The talent prices: `TalentUI::TalentBuyBaseGold`, `TalentBuyAddGold`.
+    static int TalentBuyBaseGold();
     static int TalentBuyAddGold();
 };
 

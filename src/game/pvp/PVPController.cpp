@@ -8,6 +8,7 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/RewardTables.h"
+#include "game/gve/GameData.h"
 #include "game/net/PVPServer.h"
 
 namespace game {
@@ -132,5 +133,7 @@ void PVPController::SetCampLevel() {
 Ref<PVPLevel> PVPController::FindLevel(int id) const {
     return pvpLevels.Find([&](const Ref<PVPLevel>& level) { return level->ID == id; });
 }
+
+Ref<TaskBase>& GameData::battleShowTask() { return PVPController::Instance().battleShowTask; }
 
 }  // namespace game

@@ -108,7 +108,7 @@ int64_t SavingPotInfo::SaveMoney() {
     currentValue += number();
     if (currentValue > max()) {
         currentValue = max();
-        GameData::Instance().isClickGodPigRedDot = true;
+        SavingPotController::isClickGodPigRedDot = true;
     }
     return added;
 }
@@ -261,5 +261,11 @@ Ref<SavingPotInfo> SavingPotController::GetCurrentModeSavingPot(const Ref<Missio
 }
 
 bool SavingPotController::ShowTip() const { return goldPig->IsFull() && !SavingPotInfo::GetClicked(); }
+
+bool& GameData::needPigPop() { return SavingPotController::needPigPop; }
+bool& GameData::isPopPig() { return SavingPotController::isPopPig; }
+bool& GameData::isPopPigIsNotNull() { return SavingPotController::isPopPigIsNotNull; }
+bool& GameData::isPopPigisNull() { return SavingPotController::isPopPigisNull; }
+bool& GameData::isClickGodPigRedDot() { return SavingPotController::isClickGodPigRedDot; }
 
 }  // namespace game

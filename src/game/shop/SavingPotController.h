@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/AsyncLoadProcess.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/Singleton.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/IGoodObject.h"
@@ -112,6 +113,15 @@ public:
     /// What the last won mission added, for the settlement's hint.
     int64_t lastAddMoeny = 0;
     bool clickTip = false;
+
+    // The gold pig's pop-ups and red dot in this run
+    /// The full pot's notice has been given and its window is still to be queued.
+    static inline RunStatic<bool> needPigPop{false};
+    /// The hub is to queue the full pot's window; while set, the tips queue no face of their own. Today's sign-in sets
+    /// it with the other two.
+    static inline RunStatic<bool> isPopPig{false}, isPopPigIsNotNull{false}, isPopPigisNull{false};
+    /// The pot's red dot in the shop and on the hub's shop button, while the pot is full.
+    static inline RunStatic<bool> isClickGodPigRedDot{false};
 
     void Init(const Ref<AsyncLoadProcess>& process);
     /// After a won mission.

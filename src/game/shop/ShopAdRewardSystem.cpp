@@ -8,6 +8,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/data/tables/RewardTables.h"
+#include "game/gve/GameData.h"
 #include "game/skills/SkillManager.h"
 
 namespace game {
@@ -173,5 +174,7 @@ void ShopAdRewardSystem::SetPlayerShopAdRewardDataOnNewChapter() {
         }
     }
 }
+
+bool& GameData::isClickShopAdFreeRedDot() { return ShopAdRewardSystem::isClickShopAdFreeRedDot; }
 
 }  // namespace game

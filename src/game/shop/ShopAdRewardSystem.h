@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/AsyncLoadProcess.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/Singleton.h"
 #include "game/data/enums/ShopEnums.h"
 
@@ -30,6 +31,8 @@ public:
 /// 05:00, and take the amounts of the nearest chapter.
 class ShopAdRewardSystem : public Singleton<ShopAdRewardSystem> {
 public:
+    /// The red dot of the shop's ad tab: set when the special offers renew, cleared when the tab is shown.
+    static inline RunStatic<bool> isClickShopAdFreeRedDot{false};
     OrderedMap<ShopAdRewardType, Ref<ShopAdReward>> dic;
 
     void Init(const Ref<AsyncLoadProcess>& process);

@@ -23,6 +23,7 @@
 #include "game/pvp/seals/SealSystem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
+#include "game/shop/ShopAdRewardSystem.h"
 #include "game/shop/ShopRandom.h"
 
 namespace game {
@@ -92,8 +93,8 @@ void SpeacialSystem::FillPool() {
 void SpeacialSystem::CheckFlash() {
     FlashTime = Player::player->data->SpecialFlashTime;
     if (DateTime::Now() > FlashTime) {
-        GameData::Instance().isPopSpecial = true;
-        GameData::Instance().isClickShopAdFreeRedDot = true;
+        SpeacialSystem::isPopSpecial = true;
+        ShopAdRewardSystem::isClickShopAdFreeRedDot = true;
         Flash();
     } else {
         GetSqlData();
@@ -361,5 +362,7 @@ void SpeacialSystem::OnNewDay() {
     SetTimer();
     onTimerUpdateDay();
 }
+
+bool& GameData::isPopSpecial() { return SpeacialSystem::isPopSpecial; }
 
 }  // namespace game

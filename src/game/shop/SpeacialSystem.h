@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/AsyncLoadProcess.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -29,6 +30,8 @@ struct SpecialItemSale {
 /// gift of the day. The set only changes at a start after that hour, or when the shop asks.
 class SpeacialSystem : public Singleton<SpeacialSystem> {
 public:
+    /// The offers have renewed; the hub queues their pop-up once and clears it.
+    static inline RunStatic<bool> isPopSpecial{false};
     /// The set, in page order.
     List<Ref<PurchaseItem>> itemDataArray;
     List<Ref<WeaponInfo>> weaponInfoArray;

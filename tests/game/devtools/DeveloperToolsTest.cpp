@@ -13,7 +13,8 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerData.h"
 #include "game/devtools/ConsoleUI.h"
-#include "game/gve/GameData.h"
+#include "game/devtools/DeveloperSwitches.h"
+#include "game/guide/GuideSystem.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
 #include "game/progression/CultivateSystem.h"
@@ -102,9 +103,9 @@ TEST_F(DeveloperTools, MissionsAndModes) {
     EXPECT_FALSE(Campaign().FindMission(100402)->IsUnlocked());
 
     Press("openStageSelectButton");
-    EXPECT_TRUE(GameData::Instance().SelectLevel);
+    EXPECT_TRUE(DeveloperSwitches::SelectLevel);
     Press("openStageSelectButton");
-    EXPECT_FALSE(GameData::Instance().SelectLevel);
+    EXPECT_FALSE(DeveloperSwitches::SelectLevel);
 
     Press("resetSigin");
     EXPECT_EQ(Player::player->data->SignTime, DateTime::Today().AddHours(5));
@@ -233,7 +234,7 @@ TEST_F(DeveloperTools, AdsAndOffers) {
 
 TEST_F(DeveloperTools, TutorialLogAndLanguage) {
     Press("closeTutorialButton");
-    EXPECT_FALSE(GameData::Instance().guideTrigger);
+    EXPECT_FALSE(GuideSystem::guideTrigger);
     Press("openLogButton");
     EXPECT_TRUE(GameDebug::activeLog);
     Press("closeLogButton");
@@ -340,7 +341,7 @@ TEST_F(Console, ItsButtonsChangeTheGame) {
     }
 
     Press("StageSelect");
-    EXPECT_TRUE(GameData::Instance().SelectLevel);
+    EXPECT_TRUE(DeveloperSwitches::SelectLevel);
     RunFrames(1);
     EXPECT_EQ(drive::TextOf("StageSelect"), "Free level select: off");
 

@@ -8,7 +8,6 @@
 #include "game/events/sign/SignSystem.h"
 #include "game/guide/GameGuide.h"
 #include "game/guide/GuideSystem.h"
-#include "game/gve/GameData.h"
 #include "game/shop/GiftSpecialSystem.h"
 #include "support/Game.h"
 
@@ -51,9 +50,9 @@ TEST_F(BlackListGuides, HoldBackTheHubsNewsAndPushedGiftsUntilDone) {
     GiftSpecialSystem& gifts = GiftSpecialSystem::Instance();
     const auto mayPushAfterMission = [&] { return gifts.CanPush(static_cast<int>(GigtPushEnum::PVE)); };
     const auto signInWaits = [] {
-        GameData::Instance().isPopSign = false;
+        SignSystem::isPopSign = false;
         SignMgr::Instance().Initialize();
-        return !GameData::Instance().isPopSign;
+        return !SignSystem::isPopSign;
     };
     // The top bar looks at the mail as it opens.
     const auto mailDotShows = [&] {

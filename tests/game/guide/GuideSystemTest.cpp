@@ -7,7 +7,6 @@
 #include "game/guide/GuideNodeUIClick.h"
 #include "game/guide/GuideSystem.h"
 #include "game/guide/GuideTrigger.h"
-#include "game/gve/GameData.h"
 #include "game/ui/framework/UIController.h"
 #include "support/Frames.h"
 #include "support/Profile.h"
@@ -132,7 +131,7 @@ TEST_F(Guides, EndEarlyThroughTheirEndConditionOrTheSwitch) {
     Events::Event_BattleStart.Dispatch(1);
     EXPECT_FALSE(ending->isStart);
 
-    GameData::Instance().guideTrigger = false;
+    GuideSystem::guideTrigger = false;
     const Ref<GameGuide> unseen = Load(Tutorial(41, kWaits, R"({"guideTriggerType": "BattleStart",
                                                  "config": {"levelID": "1"}})"));
     Events::Event_BattleStart.Dispatch(1);

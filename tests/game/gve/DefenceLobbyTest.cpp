@@ -10,7 +10,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/GVETables.h"
-#include "game/gve/GameData.h"
+#include "game/gve/GVEController.h"
 #include "game/gve/ui/DifLevelItem.h"
 #include "game/gve/ui/GVEEntryPopups.h"
 #include "game/gve/ui/GVEWindows.h"
@@ -63,11 +63,11 @@ protected:
     /// The hardest difficulty that the weapon does not reach, opened for the player.
     static void ChooseTooHard() {
         Player::player->MaxWinGVEMode = GVELevelMode::baijin;
-        GameData::Instance().currentSelectGVEMode = GVELevelMode::zuanshi;
+        GVEController::currentSelectGVEMode = GVELevelMode::zuanshi;
         ASSERT_LT(WeaponDamage(), Difficulty(GVELevelMode::zuanshi)->damage);
     }
     static void ChooseFit() {
-        GameData::Instance().currentSelectGVEMode = GVELevelMode::qingtong;
+        GVEController::currentSelectGVEMode = GVELevelMode::qingtong;
         ASSERT_GE(WeaponDamage(), Difficulty(GVELevelMode::qingtong)->damage);
     }
     static void SetStamina(int points) {
@@ -181,7 +181,7 @@ TEST_F(DefenceLobby, ATapOnAFitDifficultyChoosesItAndTheLobbyFollows) {
     Open(GVEDifSelectPopWinArgs{});
     const Ref<DifLevelItem> bronze = Windows().ViewOf<GVEDifSelectPopWin>(WinName::GVEDifSelectPopWin)->Items()[0];
     bronze->entity->Get<UIBtnBase>()->onClick();
-    EXPECT_EQ(GameData::Instance().CurrentSelectGVEMode(), GVELevelMode::qingtong);
+    EXPECT_EQ(GVEController::CurrentSelectGVEMode(), GVELevelMode::qingtong);
     EXPECT_FALSE(IsOpen(WinName::GVEChallengePopUI)) << "the bow is fit for bronze";
     PressBack();
     ASSERT_TRUE(IsOpen(WinName::GVEmainUI));

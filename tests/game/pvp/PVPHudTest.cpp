@@ -4,13 +4,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Control.h"
+#include "game/ai/actor/AIBase.h"
+#include "game/ai/actor/control/AiController.h"
+#include "game/ai/actor/control/BehaviorController.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
-#include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Timer.h"
@@ -18,16 +19,14 @@
 #include "game/data/profile/Player.h"
 #include "game/data/tables/PVPTables.h"
 #include "game/player/Role.h"
-#include "game/player/elements/PVPShieldElement.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
-#include "game/progression/equipment/EquipmentSystem.h"
-#include "game/progression/weapons/WeaponSystem.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/PVPTest.h"
 #include "game/pvp/combat/CombatModifiers.h"
 #include "game/pvp/seals/SealInfo.h"
+#include "game/pvp/seals/SealSystem.h"
 #include "game/pvp/skills/PVPSkillElementBase.h"
 #include "game/pvp/ui/PVPHud.h"
 #include "game/pvp/ui/PVPHudCards.h"
@@ -37,44 +36,49 @@
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "game/ui/framework/UIBtnBase.h"
-#include "support/Battle.h"
 #include "support/Fighters.h"
+#include "support/Frames.h"
+#include "support/Game.h"
 #include "support/Network.h"
 
 namespace game {
 namespace {
 
-/// The HUD of a match over a mission's stage: the player's role as a match's, the HUD told that a match runs, and
-/// the opponents without views. A match of its own needs the arena's roles, which come later.
-class PVPHud : public support::BattleTest {
+/// The HUD of a match on the market, entered as the lobby enters it, with its bots held still: the player wears two
+/// seals and a blocking skill whose charge the tests set, and the tests tell the HUD of hits and kills by combatants
+/// who are not on the map.
+class PVPHud : public support::GameTest {
 protected:
+    static BattlePVPController& Match() { return *game::Battle<BattlePVPController>(); }
+
     void SetUp() override {
-        BattleTest::SetUp();
-        Enter(100101);
-        StartFight();
-        BattleCtrl<BattleAICtrl>()->FreezeAllAI();
-        // A match's player falls and rises again; the mission's objectives would end it at the fall.
-        Battle().TaskCtrl->Dispose();
-        BattleController::Instance().CurrentBattleType = BattleType::PVP;
+        GameTest::SetUp();
+        DownloadMgr::Download("pvp", DownloadPriorty::Queue);
+        ASSERT_TRUE(support::RunUntilAnswered([] { return DownloadMgr::IsAllDownloaded("pvp"); }));
+        for (const int seal : {103, 205})
+            SealSystem::Instance().Equip(New<SealInfo>(Table<Seal>().WithID(seal)), false);
+        ASSERT_TRUE(PVPController::Instance().SetLevel(100002));
+        const auto& self = PVPController::Instance().pvplevel->selfData;
+        self->time = kMatchSeconds;
+        self->rebornTime = kRebornSeconds;
+        self->consumptionDiamond = kRebirthDiamonds;
+        Match().EnterBattle(false);
+        const auto fighting = [] {
+            const auto ai = BattleCtrl<BattlePVPAIController>();
+            return Windows().IsOpen(WinName::HudUI) && ai && ai->curAIList.Count() == 7 &&
+                   ai->curAIList.All([](const Ref<AIBase>& bot) {
+                       return bot->AiCtrl && bot->AiCtrl->BehavCtrl->BtName() != BehaviorName::Model_PVP_Attacker_Bron;
+                   });
+        };
+        ASSERT_TRUE(support::RunUntil(fighting, 40));
+        BattleCtrl<BattlePVPAIController>()->FreezeAllAI();
         const Ref<Role> role = Role::Current();
-        const Ref<PVPBattleRoleInfo> stats = New<PVPBattleRoleInfo>(role);
-        stats->weaponInfo = WeaponSystem::Instance().GetWeapon(130101);
-        stats->rote = 1;
-        for (const Ref<EquipmentInfo>& piece : EquipmentSystem::Instance().GetRoleEquipmentList(1))
-            stats->equipedInfoDir.Set(piece->type, piece);
-        stats->equipedSeal.Add(New<SealInfo>(Table<Seal>().WithID(103)));
-        stats->equipedSeal.Add(New<SealInfo>(Table<Seal>().WithID(205)));
-        role->battleRoleInfo = stats;
-        for (const Ref<IElement>& element :
-             List<Ref<IElement>>{New<SpecialStateElement>(role), New<PVPShieldElement>(role),
-                                 New<EquipmentElement>(role), New<SealElement>(role)})
-            role->elements.Add(element);
         skill = PVPSkillElement::Create("PVPBlockElement", role,
                                         support::Fighter::Skill("PVPBlockElement", "3", 100, 10, 20))
                     .As<PVPSkillElementBase>();
         skill->info->icon1 = "Defender_Active";
-        role->elements.Add(skill);
-        role->hp = stats->GetMaxHp();
+        // Ahead of the suit's own skill, so that the HUD shows this one.
+        role->elements.Insert(0, skill);
         for (const Ref<UIViewPartBase>& part : Hud()->entity->GetAllInChildren<UIViewPartBase>(Hidden::Include)) {
             part->OnCloseComplete();
             part->Refresh({});
@@ -105,36 +109,23 @@ protected:
     }
 
     /// The player falls to that hand as a deadly hit tells it, and the match starts the countdown to the revival.
-    void KillPlayer(const Ref<IRole>& killer) {
+    static void KillPlayer(const Ref<IRole>& killer) {
         const Ref<Role> role = Role::Current();
         role->hp = 0;
         role->SetDead(true);
         Events::Event_PVP_OnPlayerDie.Dispatch(killer, HitMaterial::Head, nullptr);
         Events::Event_PVP_OnRoleDie.Dispatch(role, killer, HitMaterial::Head, nullptr);
-        Events::Event_PVP_PlayerRebirthWithTimer.Register({revival, &Revival::Revive});
-        Events::Event_PVP_PlayerRebirthWithPay.Register({revival, &Revival::Revive});
-        BattleCtrl<BattlePlayerCtrl>()->StartRebirthTimer(kRebirthSeconds, kRebirthDiamonds);
     }
 
-    static constexpr float kRebirthSeconds = 1.2f;
+    static constexpr int kMatchSeconds = 600;
+    /// The match's wait for a revival follows the look at the one who fell.
+    static constexpr int kRebornSeconds = 1;
+    static constexpr float kRebirthSeconds = BattlePVPController::kDieCameraSeconds + kRebornSeconds;
     static constexpr int kRebirthDiamonds = 30;
-
-    /// What the match does when either revival is called for.
-    class Revival : public Object {
-    public:
-        void Revive() {
-            const Ref<Role> role = Role::Current();
-            role->hp = role->battleRoleInfo->GetMaxHp();
-            role->SetDead(false);
-            Events::Event_PVP_OnRoleRebirth.Dispatch(role);
-        }
-    };
-    Ref<Revival> revival = New<Revival>();
 
     void TearDown() override {
         for (const auto& fighter : fighters) fighter->Dispose();
-        skill->Dispose();
-        BattleTest::TearDown();
+        GameTest::TearDown();
     }
 
     List<Ref<support::Fighter>> fighters;
@@ -199,10 +190,10 @@ TEST_F(PVPHud, ThePlayersDeathShowsTheKillerAndTheCountdownToTheirRevival) {
     EXPECT_TRUE(rebirth->RebirthContent->IsActiveSelf());
     EXPECT_EQ(rebirth->diamondCount->GetText(), "30");
     EXPECT_FALSE(rebirth->rebirthButton->IsInteractable()) << "no diamonds, no revival at once";
-    EXPECT_EQ(rebirth->timerText->GetText(), "2") << "1.1 s left";
+    EXPECT_EQ(rebirth->timerText->GetText(), "2") << "1.6 s left";
     Shot("pvp-hud-killed");
 
-    ASSERT_TRUE(support::RunUntil([] { return !Role::Current()->isDead; }, 2));
+    ASSERT_TRUE(support::RunUntil([] { return !Role::Current()->isDead; }, kRebirthSeconds + 1));
     support::RunSeconds(0.1f);
     EXPECT_FALSE(rebirth->RebirthContent->IsActiveSelf());
     EXPECT_FALSE(card->content->IsActiveSelf());

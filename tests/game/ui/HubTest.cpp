@@ -6,8 +6,9 @@
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
-#include "game/gve/GameData.h"
+#include "game/events/sign/NewSignSystem.h"
 #include "game/progression/showcase/UI3DManager.h"
+#include "game/shop/ShopAdRewardSystem.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIModel.h"
 #include "game/ui/framework/widgets/PooledLists.h"
@@ -121,7 +122,7 @@ TEST_F(Hub, LockedEntriesSayWhyAndOpenNothing) {
 }
 
 TEST_F(Hub, NoMarkCallsToAWindowThatIsNotThereYet) {
-    GameData::Instance().isClickShopAdFreeRedDot = true;
+    ShopAdRewardSystem::isClickShopAdFreeRedDot = true;
     Events::Event_PlayAds.Dispatch();
     RunSeconds(0.2f);
     EXPECT_EQ(drive::IsVisible("giftBagRedDots"), Windows().Get(WinName::GiftBagUI)->HasTemplate());
@@ -144,7 +145,7 @@ TEST_F(Hub, TheAdvertisementAfterAWinComesBeforeTheWindowsOfTheArrival) {
     }
     Open(WinName::LevelSelectUI);
     Events::Event_BattleResult.Dispatch(true, 100105);
-    GameData::Instance().isPopNewSign = true;
+    NewSignSystem::isPopNewSign = true;
     PressBack();
     RunSeconds(1);
     EXPECT_TRUE(drive::IsVisible("SimulatedSucceed"));

@@ -7,7 +7,7 @@
 #include "game/core/time/TimerMgr.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerData.h"
-#include "game/gve/GameData.h"
+#include "game/devtools/DeveloperSwitches.h"
 #include "game/progression/weapons/RecommandWeaponController.h"
 #include "game/progression/weapons/WeaponInfo.h"
 
@@ -115,7 +115,7 @@ Ref<Mission> PlayerGovernMode::CurrentMission() const {
 
 bool PlayerGovernMode::CanSelectNextMission() const {
     const GovernInfo& govern = *chapter->governInfo;
-    if (GameData::Instance().SelectLevel && govern.currenSelectedMissionIndex != kLastFreeSelection) return true;
+    if (DeveloperSwitches::SelectLevel && govern.currenSelectedMissionIndex != kLastFreeSelection) return true;
     return govern.playerGovernState == PlayerGovernState::Rebellion &&
            govern.currenSelectedMissionIndex < govern.currentMissionIndex;
 }
@@ -126,7 +126,7 @@ bool PlayerGovernMode::CanSelectPreviousMission() const {
 
 Ref<Mission> PlayerGovernMode::SelectNextMission() {
     GovernInfo& govern = *chapter->governInfo;
-    if (GameData::Instance().SelectLevel || govern.currenSelectedMissionIndex < govern.currentMissionIndex)
+    if (DeveloperSwitches::SelectLevel || govern.currenSelectedMissionIndex < govern.currentMissionIndex)
         ++govern.currenSelectedMissionIndex;
     return CurrentMission();
 }

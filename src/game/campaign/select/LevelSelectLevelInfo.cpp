@@ -10,7 +10,7 @@
 #include "game/core/util/TimeFormatting.h"
 #include "game/data/enums/TalentEnums.h"
 #include "game/data/tables/CampaignTables.h"
-#include "game/gve/GameData.h"
+#include "game/devtools/DeveloperSwitches.h"
 #include "game/progression/weapons/RecommandWeaponController.h"
 #include "game/resources/download/DownloadMgr.h"
 #include "game/resources/download/DownloadUI.h"
@@ -148,7 +148,7 @@ void LevelSelectLevelInfo::RefreshToPlayerGovern(const Ref<Mission>& mission) {
 
     if (state == PlayerGovernState::PreRebellion || state == PlayerGovernState::Rebellion) {
         RefreshToMain(mission);
-        if (!GameData::Instance().SelectLevel) {
+        if (!DeveloperSwitches::SelectLevel) {
             SetShown(PreMissionButton, false);
             SetShown(NextMissionButton, false);
         }
@@ -184,7 +184,7 @@ void LevelSelectLevelInfo::RefreshStarsContent(const Ref<Mission>& mission) {
 
 void LevelSelectLevelInfo::RefreshSelector(const Ref<Mission>& mission) {
     const Ref<PlayMode> mode = CurrentMode();
-    const bool canGoOn = GameData::Instance().SelectLevel || mode->CanSelectNextMission();
+    const bool canGoOn = DeveloperSwitches::SelectLevel || mode->CanSelectNextMission();
     MissonIndexText->SetText(Format("{0} / {1}", mission->index, mode->missionList.Count()));
     SetShown(PreMissionButton, !mode->IsFirstMission());
     SetShown(NextMissionButton, !mode->IsLatestMission());
@@ -193,7 +193,7 @@ void LevelSelectLevelInfo::RefreshSelector(const Ref<Mission>& mission) {
 }
 
 void LevelSelectLevelInfo::HideMissionButton(const Ref<Mission>& mission, bool showPassedTime) {
-    const bool choosing = GameData::Instance().SelectLevel;
+    const bool choosing = DeveloperSwitches::SelectLevel;
     SetShown(PreMissionButton, choosing);
     SetShown(NextMissionButton, choosing);
     MissonNameText->SetText("");

@@ -6,7 +6,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/MagickaTables.h"
 #include "game/data/tables/ShopTables.h"
-#include "game/gve/GameData.h"
+#include "game/gve/GVEController.h"
 #include "game/sdk/GA.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/ads/UIAdsController.h"
@@ -161,7 +161,7 @@ void Player::SetGveSeasonMaxRank(int rank) {
 
 void Player::SetMaxWinGVEMode(GVELevelMode mode) {
     if (mode <= MaxWinGVEMode) return;
-    GameData::Instance().currentSelectGVEMode = GVELevelMode::none;
+    GVEController::currentSelectGVEMode = GVELevelMode::none;
     NotShowGVEModeTip = false;
     MaxWinGVEMode = mode;
 }

@@ -112,7 +112,7 @@ void HolidaySystem::Init(const Ref<AsyncLoadProcess>& process) {
 void HolidaySystem::CheckRuning() {
     runingDay.Clear();
     for (const Ref<HolidayItem>& item : holidayList) {
-        if (GameData::Instance().holidaySwitch && item->name == HolidayType::Christmas_2021) item->Force();
+        if (HolidaySystem::holidaySwitch && item->name == HolidayType::Christmas_2021) item->Force();
         if (item->isRuning) runingDay.Add(item->name);
     }
     isHoliday = !runingDay.IsEmpty();
@@ -144,5 +144,7 @@ void HolidaySystem::CheckSendMial() {
     const int diamonds = static_cast<int>(thanksMileReward1 / kPointsPerDiamond);
     if (diamonds > 0) MailManager::Instance().CheckThanksGivingMail1(diamonds);
 }
+
+bool& GameData::holidaySwitch() { return HolidaySystem::holidaySwitch; }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/AsyncLoadProcess.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/Singleton.h"
 #include "game/data/enums/RewardEnums.h"
 
@@ -52,6 +53,8 @@ public:
     List<HolidayType> runingDay;
     /// A holiday screen has opened the weapon-buying window.
     bool isTurn = false;
+    /// The developer tools' switch that runs Christmas whatever the calendar says.
+    static inline RunStatic<bool> holidaySwitch{false};
     /// The Thanksgiving shops' offers, by their kind: gold, diamonds, PVP gold and seals.
     OrderedMap<PurchaseItemType, List<Ref<PurchaseItem>>> thanksGivingShopDic;
 

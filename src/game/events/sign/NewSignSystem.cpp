@@ -8,6 +8,7 @@
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/gve/GameData.h"
+#include "game/shop/SavingPotController.h"
 
 namespace game {
 namespace {
@@ -76,9 +77,9 @@ void NewSignSystem::InitList() {
 void NewSignSystem::CheckPop() {
     const Ref<PlayerNewSignData> row = TodaysRow();
     if (!row || row->isSign || !NetTimeService::Instance().IsServerTime) return;
-    GameData& flags = GameData::Instance();
-    flags.isPopNewSign = flags.isPopPig = flags.isPopPigIsNotNull = flags.isPopPigisNull = true;
-    flags.isClickGodPigRedDot = true;
+    isPopNewSign = SavingPotController::isPopPig = SavingPotController::isPopPigIsNotNull =
+        SavingPotController::isPopPigisNull = true;
+    SavingPotController::isClickGodPigRedDot = true;
 }
 
 void NewSignSystem::SetTimer() {
@@ -102,5 +103,7 @@ List<RewardLine> NewSignSystem::DoSign() {
     onSign(day.Gold(), day.data->diamondReward, day.data->vigorReward, day.data->cardPackReward);
     return lines;
 }
+
+bool& GameData::isPopNewSign() { return NewSignSystem::isPopNewSign; }
 
 }  // namespace game

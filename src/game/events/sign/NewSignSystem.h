@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/AsyncLoadProcess.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/Singleton.h"
 #include "game/events/RewardLine.h"
 
@@ -28,6 +29,8 @@ struct NewSign {
 /// The monthly sign-in calendar: a reward for each day, to be claimed on that day only.
 class NewSignSystem : public Singleton<NewSignSystem> {
 public:
+    /// Today's sign-in is open; the hub queues its window once and clears it.
+    static inline RunStatic<bool> isPopNewSign{false};
     List<NewSign> newSignList;
     /// Gets the gold, diamonds, stamina and card packs.
     Chain<int, int, int, int> onSign;

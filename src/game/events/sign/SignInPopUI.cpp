@@ -5,7 +5,6 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/events/RewardView.h"
 #include "game/events/sign/SignSystem.h"
-#include "game/gve/GameData.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIViewBase.h"
 
@@ -81,7 +80,7 @@ private:
 
     void OnTipsEnded() {
         Events::Event_PopRewardEnd.Unregister({this, &SignInPopUI::OnTipsEnded});
-        GameData::Instance().SignAndSpecialUIPop = false;
+        SignSystem::SignAndSpecialUIPop = false;
     }
 
     List<Weak<SignInGoods>> signInGoods;

@@ -55,7 +55,7 @@ void SignSystem::ConsoleSetSignInTime() {
 void SignMgr::Initialize() {
     CheckLoginDay();
     isDue = DateTime::Now() > Player::player->data->SignTime.Date().AddHours(kDueHour);
-    if (isDue && IsTutorialDone()) GameData::Instance().SignAndSpecialUIPop = GameData::Instance().isPopSign = true;
+    if (isDue && IsTutorialDone()) SignSystem::SignAndSpecialUIPop = SignSystem::isPopSign = true;
 }
 
 void SignMgr::PopUp() const {
@@ -77,5 +77,8 @@ void SignMgr::CheckLoginDay() {
         PayStatistics::UpdateFirstLoginTime();
     }
 }
+
+bool& GameData::SignAndSpecialUIPop() { return SignSystem::SignAndSpecialUIPop; }
+bool& GameData::isPopSign() { return SignSystem::isPopSign; }
 
 }  // namespace game

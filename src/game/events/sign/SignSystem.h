@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/AsyncLoadProcess.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/Singleton.h"
 #include "game/ui/framework/WindowArgs.h"
 
@@ -22,6 +23,8 @@ class SignSystem : public Singleton<SignSystem> {
 public:
     static constexpr int kFirstRow = 101;
     static constexpr int kCycleDays = 5;
+    /// The sign-in pop-up came due in this run; the pop-up clears the first once its rewards have been shown.
+    static inline RunStatic<bool> SignAndSpecialUIPop{false}, isPopSign{false};
 
     /// Also has `SignMgr` run when start-up ends.
     void Init(const Ref<AsyncLoadProcess>& process);

@@ -7,7 +7,7 @@
 #include "game/core/util/Entities.h"
 #include "game/data/profile/Player.h"
 #include "game/data/tables/GVETables.h"
-#include "game/gve/GameData.h"
+#include "game/gve/GVEController.h"
 #include "game/gve/ui/GVEWindows.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
@@ -30,15 +30,15 @@ void DifLevelItem::Refresh(Callback<> onClick, const Ref<MagickaDifData>& row, b
     Events::Event_RefreshDifUI.Register({this, &DifLevelItem::RefreshUI});
     callback = std::move(onClick);
     data = row;
-    const bool isNewest = GameData::IsGVEModeOpen(data->dif) && data->dif > Player::player->MaxWinGVEMode;
+    const bool isNewest = GVEController::IsGVEModeOpen(data->dif) && data->dif > Player::player->MaxWinGVEMode;
     if (UnlockAni) UnlockAni->SetActive(showUnlock && isNewest);
     RefreshUI();
 }
 
-void DifLevelItem::Close() { UnLock_obj->SetActive(GameData::IsGVEModeOpen(data->dif)); }
+void DifLevelItem::Close() { UnLock_obj->SetActive(GVEController::IsGVEModeOpen(data->dif)); }
 
 void DifLevelItem::RefreshUI() {
-    const bool isOpen = GameData::IsGVEModeOpen(data->dif);
+    const bool isOpen = GVEController::IsGVEModeOpen(data->dif);
     const bool isFit = WeaponSystem::Instance().currentWeapon->GetDamage() >= static_cast<float>(data->damage);
     OK_Obj->SetActive(isOpen && isFit);
     NO_Obj->SetActive(isOpen && !isFit);
@@ -47,7 +47,7 @@ void DifLevelItem::RefreshUI() {
     Lock_obj->SetActive(!isOpen);
     selfBtn->SetInteractable(isOpen);
     UnLock_obj->SetActive(true);
-    Select_obj->SetActive(data->dif == GameData::Instance().CurrentSelectGVEMode());
+    Select_obj->SetActive(data->dif == GVEController::CurrentSelectGVEMode());
     Name_Text->SetText(Tr(data->name));
     Describe_Text->SetText(Tr(data->describe));
     Util::LoadSprite(Icon, "UI/NanDu/SM_NanDu_" + data->icon);
@@ -73,7 +73,7 @@ void DifLevelItem::CheckPlayerWeapon() {
 }
 
 void DifLevelItem::Select() {
-    GameData::Instance().currentSelectGVEMode = data->dif;
+    GVEController::currentSelectGVEMode = data->dif;
     Events::Event_RefreshDifUI.Dispatch();
 }
 

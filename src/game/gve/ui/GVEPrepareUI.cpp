@@ -120,7 +120,7 @@ void GVEPrepareUI::ShowTab(bool players) {
 void GVEPrepareUI::InitPlayerContent() {
     if (!playerContent) return;
     const List<Ref<Entity>> rows = playerContent->Children();
-    const List<Ref<GVEMatchDefenderInfo>>& defenders = GVEMatchSystem::Instance().gveMatchInfos;
+    const List<Ref<GVEMatchDefenderInfo>>& defenders = GVEMatchSystem::gveMatchInfos;
     for (int index = 0; index < rows.Count(); ++index) {
         const Ref<GVETargetItem> card = rows[index]->Get<GVETargetItem>();
         if (!card) continue;

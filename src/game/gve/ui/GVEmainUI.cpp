@@ -19,7 +19,7 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/guide/GuideSystem.h"
 #include "game/guide/GuideUIController.h"
-#include "game/gve/GameData.h"
+#include "game/gve/GVEController.h"
 #include "game/gve/activity/GVEActivitySystem.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/ui/GVEWindows.h"
@@ -201,7 +201,7 @@ void GVEmainUI::RefreshDifUI() {
     GameDebug::Log("{}gvedifcount", seen);
     UIParts::SetShown(
         difTip, GVELobbyRules::ShowDifTip(seen, DifRowCount(), CanEnterGame(), Player::player->NotShowGVEModeTip));
-    const Ref<MagickaDifData> selected = GameData::Instance().CurrentSelectGVEDifData();
+    const Ref<MagickaDifData> selected = GVEController::CurrentSelectGVEDifData();
     if (!selected) return;
     Util::LoadSprite(difIcon, "UI/NanDu/SM_NanDu_" + selected->icon);
     UIParts::SetText(difText, Tr(selected->name));
@@ -228,7 +228,7 @@ void GVEmainUI::EndHoliday(const std::string& name) {
 // The buttons
 
 bool GVEmainUI::CanEnterGame(const Ref<MagickaDifData>& data) {
-    const Ref<MagickaDifData> row = data ? data : GameData::Instance().CurrentSelectGVEDifData();
+    const Ref<MagickaDifData> row = data ? data : GVEController::CurrentSelectGVEDifData();
     return row && WeaponSystem::Instance().currentWeapon->GetDamage() >= static_cast<float>(row->damage);
 }
 
@@ -254,7 +254,7 @@ void GVEmainUI::EnterGame() {
 
 // A weapon too weak for the difficulty is met with the nearest remedy: a stronger one owned, its parts, or the store.
 bool GVEmainUI::CheckPlayerWeapon() {
-    const Ref<MagickaDifData> needed = GameData::Instance().CurrentSelectGVEDifData();
+    const Ref<MagickaDifData> needed = GVEController::CurrentSelectGVEDifData();
     if (CanEnterGame(needed)) return true;
     const WeaponSystem& weapons = WeaponSystem::Instance();
     const auto damage = static_cast<float>(needed->damage);

@@ -193,10 +193,9 @@ void UI3DManager::SetLightRotatioin(bool IsRecoomand) {
 }
 
 bool UI3DManager::CheckModel(UIplayerName name) {
-    GameData& data = GameData::Instance();
-    data.ispve = curModelname == UIplayerName::player_UI;
-    data.ispvp = curModelname == UIplayerName::player_UI_PVP;
-    data.isgve = curModelname == UIplayerName::player_UI_GVE;
+    ispve = curModelname == UIplayerName::player_UI;
+    ispvp = curModelname == UIplayerName::player_UI_PVP;
+    isgve = curModelname == UIplayerName::player_UI_GVE;
     return curModelname == name;
 }
 
@@ -260,7 +259,7 @@ void UI3DManager::OnSelectWeaponPart(Ref<WeaponPartInfo>, Ref<WeaponPartInfo> pa
         uI3DWeaponPartAnimation->PlayPartMaterialAnim(isDartItself ? WeaponPartName::Arrow : name);
     };
     // The flash of an upgrade gets to finish first.
-    if (std::exchange(GameData::Instance().updateWeaponPart, false)) {
+    if (std::exchange(UI3DManager::updateWeaponPart, false)) {
         delayedHighlight = Tween::Interval(this, kUpgradeFlashSeconds).OnComplete({this, highlight});
     } else {
         highlight();
@@ -295,5 +294,10 @@ void UI3DManager::PlayerFovDoTweenEnd(float fieldOfView) {
     cameraFOVTweener.Kill();
     cameraFOVTweener = Tween::Field(camera, camera->fieldOfView, fieldOfView, kZoomSeconds).SetUnscaled();
 }
+
+bool& GameData::updateWeaponPart() { return UI3DManager::updateWeaponPart; }
+bool& GameData::ispvp() { return UI3DManager::ispvp; }
+bool& GameData::ispve() { return UI3DManager::ispve; }
+bool& GameData::isgve() { return UI3DManager::isgve; }
 
 }  // namespace game

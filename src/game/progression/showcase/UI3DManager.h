@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/BattleStatic.h"
 #include "game/core/Singleton.h"
 #include "game/data/profile/ProfileEnums.h"
 #include "game/progression/showcase/UI3DBase.h"
@@ -23,6 +24,10 @@ public:
     /// Which lobby was opened last; the hub clears both.
     bool isInPVPPanel = false;
     bool isInGVEPanel = false;
+    /// Which character the last check found on the stage: the campaign's, the arena's or the defence's.
+    static inline RunStatic<bool> ispve{false}, ispvp{false}, isgve{false};
+    /// A part's level was granted; the next part selection clears it.
+    static inline RunStatic<bool> updateWeaponPart{false};
 
     /// May be called again.
     void Init();
@@ -33,7 +38,7 @@ public:
     /// What the current model waits for, if anything.
     Ref<DownloadBase> CurrentDownload() const;
 
-    // The character. Each check also publishes the mode in GameData.
+    // The character. Each check also records which character is on the stage.
     bool CheckModelIsPVEplayer() { return CheckModel(UIplayerName::player_UI); }
     bool CheckModelIsPVPplayer() { return CheckModel(UIplayerName::player_UI_PVP); }
     bool CheckModelIsGVEplayer() { return CheckModel(UIplayerName::player_UI_GVE); }

@@ -8,7 +8,6 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PVPTables.h"
-#include "game/gve/GameData.h"
 #include "game/level/scene/AnimatorObject.h"
 #include "game/progression/CultivateSystem.h"
 #include "game/progression/PlayerLevels.h"
@@ -104,9 +103,8 @@ void BuyEquipmentsTypeUI::Refresh(const Args& args) {
     // Opened from outside the lobbies, the store still shows the arena's character.
     if (UI3DManager::Instance().CheckModelIsPVEplayer())
         UI3DManager::Instance().SwitchUIPlayerModel(UIplayerName::player_UI_PVP);
-    GameData& mode = GameData::Instance();
     const bool asksWorn = !args.IsEmpty() && args[0].Is<int>();
-    if (asksWorn && mode.isgve) {
+    if (asksWorn && UI3DManager::isgve) {
         currentSelectRole = GVESuit();
     } else if (asksWorn) {
         currentSelectRole = Suits().currentRole;
@@ -126,7 +124,7 @@ void BuyEquipmentsTypeUI::Refresh(const Args& args) {
     for (const Value& arg : args) {
         if (arg.Is<RoleType>()) wanted = arg.As<RoleType>();
     }
-    if (wanted.value_or(mode.isgve ? RoleType::GVE : RoleType::PVP) == RoleType::GVE) {
+    if (wanted.value_or(UI3DManager::isgve ? RoleType::GVE : RoleType::PVP) == RoleType::GVE) {
         RefreshGVE();
     } else {
         RefreshPVP();
@@ -406,10 +404,9 @@ void BuyEquipmentsTypeUI::OnGveLevelUp() {
 }
 
 void BuyEquipmentsTypeUI::OnClickUseButton() {
-    const GameData& mode = GameData::Instance();
-    if (mode.ispvp) {
+    if (UI3DManager::ispvp) {
         Suits().EquipSuit(currentSelectRole->roleID);
-    } else if (mode.isgve) {
+    } else if (UI3DManager::isgve) {
         CultivateSystem::Instance().magickaRoleSystem->EquipSuit(currentSelectRole->roleID);
     }
 }
@@ -495,7 +492,7 @@ void RoleItem::Refresh(int, const Value& data) {
     const bool selected = role == Suits().currentShowRole;
     SetShown(selectObj, selected && roleInfo->member == 0);
     titleText->color = selected ? kChosenTitle : kWhite;
-    const RoleState state = GameData::Instance().isgve ? role->gveRoleState : role->roleState;
+    const RoleState state = UI3DManager::isgve ? role->gveRoleState : role->roleState;
     SetShown(hadObj, state == RoleState::Use);
     SetShown(equipedObj, state == RoleState::UpLevel);
     if (selected && unseen) {

@@ -14,7 +14,6 @@
 #include "game/data/tables/WeaponTables.h"
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/fx/audio/AudioController.h"
-#include "game/gve/GameData.h"
 #include "game/level/scene/AnimatorObject.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/equipment/RoleSuitInfo.h"
@@ -527,7 +526,7 @@ void BuyingWeaponsUI::ShowSelectedWeaponType(WeaponType wt, const Ref<WeaponInfo
         currentShownData = {weaponInfo};
     } else if (wt == WeaponType::Special) {
         currentShownData = Arsenal().specialWeaponList;
-    } else if (GameData::Instance().ispvp) {
+    } else if (UI3DManager::ispvp) {
         currentShownData = Arsenal().GetWeaponListByTypeWithoutisSpecialWeapon(wt);
     } else {
         currentShownData = Arsenal().GetWeaponListByType(wt);

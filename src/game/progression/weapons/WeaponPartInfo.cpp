@@ -10,7 +10,7 @@
 #include "game/data/tables/PlayerCollectionTables.h"
 #include "game/data/tables/TalentTables.h"
 #include "game/data/tables/WeaponTables.h"
-#include "game/gve/GameData.h"
+#include "game/progression/showcase/UI3DManager.h"
 #include "game/progression/weapons/BreakLevels.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/sdk/ads/UIAdsController.h"
@@ -199,7 +199,7 @@ bool WeaponPartInfo::StoreAsReached() const {
 // lose the level.
 void WeaponPartInfo::Grant() {
     const Ref<WeaponInfo> weapon = weaponInfo;
-    GameData::Instance().updateWeaponPart = true;
+    UI3DManager::updateWeaponPart = true;
     if (!StoreAsReached()) {
         isGranted = false;
         return;

@@ -42,7 +42,7 @@ REGISTER_CLASS(UIPVPPlayerAddScore);
 REGISTER_CLASS(UIRevengeInfo);
 REGISTER_CLASS(UIPVPVTimer);
 
-bool PVPHudShared::InMatch() { return BattleController::Instance().CurrentBattleType == BattleType::PVP; }
+bool PVPHudShared::InMatch() { return RunningKind<BattlePVPController>() != nullptr; }
 
 bool PVPHudShared::CampMode() {
     const Ref<BattlePVPController> match = Battle<BattlePVPController>();

@@ -9,7 +9,7 @@
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
-#include "game/gve/GameData.h"
+#include "game/progression/showcase/UI3DManager.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/ui/PaymentWindows.h"
@@ -29,9 +29,9 @@ constexpr float kAdsWidth = 440;
 constexpr float kPremiumWidth = 440;
 constexpr RewardAdsType kRefreshedAds[] = {RewardAdsType::Energy, RewardAdsType::PVPEnergy};
 
-bool InPVP() { return GameData::Instance().ispvp; }
-bool InPVE() { return !InPVP() && GameData::Instance().ispve; }
-bool InGVE() { return !InPVP() && !InPVE() && GameData::Instance().isgve; }
+bool InPVP() { return UI3DManager::ispvp; }
+bool InPVE() { return !InPVP() && UI3DManager::ispve; }
+bool InGVE() { return !InPVP() && !InPVE() && UI3DManager::isgve; }
 
 void SetSprite(const Weak<Image>& image, const Ref<Sprite>& sprite) {
     if (image && sprite) image->SetSprite(sprite);
@@ -77,7 +77,7 @@ void EnergyUI::Refresh(const Args& args) {
     buySuccessCallBack = ActionAt(args, 1);
 
     Player& player = *Player::player;
-    const Ref<EnergyValue> pricedPool = GameData::Instance().ispve ? player.energyValue : player.pvpEnergyValue;
+    const Ref<EnergyValue> pricedPool = UI3DManager::ispve ? player.energyValue : player.pvpEnergyValue;
     const bool free = player.data->FreeEnergy == 0;
     DiamondFillPriceText->SetText(free ? "0" : std::to_string(FullRefillPrice(pricedPool)));
 

@@ -7,7 +7,6 @@
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
 #include "game/events/PlayerGiftSystem.h"
-#include "game/gve/GameData.h"
 #include "game/shop/GiftSpecialSystem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
@@ -205,7 +204,7 @@ void GiftBagUI::UpdateButtonStates(int active) {
         if (btnTextList[index]) btnTextList[index]->color = index == active ? kWhite : selectColor;
     }
     if (active == sections.Count() - 1) {
-        GameData::Instance().isClickShopAdFreeRedDot = false;
+        ShopAdRewardSystem::isClickShopAdFreeRedDot = false;
         RefAdfreeRedPoint();
     }
 }
@@ -309,7 +308,7 @@ void GiftBagUI::RefPigRedPoint() {
 
 void GiftBagUI::RefPacakgeRedDot() {
     const SavingPotInfo& pig = *SavingPotController::Instance().goldPig;
-    const bool shown = pig.GetPercent() >= 1 && GameData::Instance().isClickGodPigRedDot;
+    const bool shown = pig.GetPercent() >= 1 && SavingPotController::isClickGodPigRedDot;
     ShowGroup(packageRedDot, shown);
     ShowGroup(goldPigRedDot, shown);
 }
@@ -319,7 +318,7 @@ void GiftBagUI::RefAdfreeRedPoint() {
     for (const auto& [kind, reward] : ShopAdRewardSystem::Instance().dic) {
         anyLeft = anyLeft || (reward && !reward->isGetOver());
     }
-    ShowGroup(freeAdredDot, GameData::Instance().isClickShopAdFreeRedDot && anyLeft);
+    ShowGroup(freeAdredDot, ShopAdRewardSystem::isClickShopAdFreeRedDot && anyLeft);
 }
 
 // The goods of the recycled cells

@@ -9,7 +9,6 @@
 #include "game/core/util/Formatting.h"
 #include "game/core/util/TimeFormatting.h"
 #include "game/fx/audio/AudioController.h"
-#include "game/gve/GameData.h"
 #include "game/shop/SavingPotController.h"
 #include "game/shop/ui/SavingPotWindows.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
@@ -161,7 +160,7 @@ void SavingPotTip::ShowLastChanceTip() {
 
 void SavingPotTip::ShowFullTip() {
     if (!savingPot->IsFull() || savingPot->showFull) return;
-    GameData::Instance().needPigPop = true;
+    SavingPotController::needPigPop = true;
     // This raises the pot's change of state, which refreshes the tip again, now with the notice given.
     savingPot->ShowTipOnFull();
     ShowTipWindow(SavingPotTipType::Full, false);
@@ -194,12 +193,11 @@ void SavingPotTip::ShowHalfWay() {
 }
 
 void SavingPotTip::ShowTipWindow(SavingPotTipType type, bool isClickDown) {
-    GameData& flags = GameData::Instance();
-    if (flags.needPigPop) {
-        flags.needPigPop = false;
+    if (SavingPotController::needPigPop) {
+        SavingPotController::needPigPop = false;
         return QueuePigWindow(type);
     }
-    if (type != SavingPotTipType::None && !flags.isPopPig) return QueuePigWindow(type);
+    if (type != SavingPotTipType::None && !SavingPotController::isPopPig) return QueuePigWindow(type);
     if (isClickDown) UIController::Instance().PopupWin(WinName::GoldPigTipWindowUI);
 }
 

@@ -7,7 +7,6 @@
 #include "game/core/util/TimeFormatting.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/fx/audio/AudioController.h"
-#include "game/gve/GameData.h"
 #include "game/shop/SavingPotController.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/UIController.h"
@@ -45,7 +44,7 @@ SavingPotTipType SavingPotWindowUIBase::WorkOutFace() const {
 }
 
 void SavingPotWindowUIBase::Refresh(const Args& args) {
-    GameData::Instance().needPigPop = false;
+    SavingPotController::needPigPop = false;
     valueText->SetText(Util::SpiteDot(pot->currentValue));
     const float ratio = pot->GetPercent();
     fillBar->SetFillAmount(std::min(ratio, 1.0f));

@@ -15,7 +15,6 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/events/PrivilegeCardSystem.h"
-#include "game/gve/GameData.h"
 #include "game/sdk/PayStatistics.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/PaySDKBase.h"
@@ -235,7 +234,7 @@ void SavingPotGoodItemBase::OnClickBuyButton() {
     });
     const SavingPotTipType face = Ratio() >= kFull ? SavingPotTipType::Full : SavingPotTipType::Progress;
     UIController::Instance().PopupWin(SavingPotArgs{WinName::GoldPigTipWindowUI, face, onBuyPressed});
-    if (savingPotInfo->IsFull()) GameData::Instance().isClickGodPigRedDot = false;
+    if (savingPotInfo->IsFull()) SavingPotController::isClickGodPigRedDot = false;
     if (UIController::Instance().IsOpen(WinName::GiftBagUI)) {
         const Ref<GiftBagUI> shop = UIController::Instance().ViewOf<GiftBagUI>(WinName::GiftBagUI);
         shop->RefPigRedPoint();

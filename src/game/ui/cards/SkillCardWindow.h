@@ -225,8 +225,11 @@ public:
     void CheckVideo(const std::string& name);
     void PlayVideo(const std::string& name);
     void OnPanelCloseSetSkillPanel();
-    /// The price of the next talent: the first is free.
+    /// The price of the next talent: the base, plus the step for every talent bought; the first is free.
     static int64_t TrainingPrice();
+    static int TalentBuyBaseGold() { return 0; }
+    /// Read once, on first use.
+    static int TalentBuyAddGold();
     /// The price of the next reset: the first is free.
     static int64_t ResetPrice();
     /// The rows that a stored chapter count reveals.

@@ -20,6 +20,7 @@
 #include "game/data/tables/PlayerData.h"
 #include "game/data/tables/TalentTables.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/gve/GameData.h"
 #include "game/resources/HConstant.h"
 #include "game/resources/HUtils.h"
 #include "game/resources/download/DownloadUI.h"
@@ -244,8 +245,12 @@ bool RedDotTanlent::ShowRedPointsOrNot(const List<Ref<Object>>&) {
 // The talent tab of the skills window
 
 int64_t TalentUI::TrainingPrice() {
+    return TalentBuyBaseGold() + static_cast<int64_t>(Player::player->data->TalentBuyNum) * TalentBuyAddGold();
+}
+
+int TalentUI::TalentBuyAddGold() {
     static const int step = ConstantInt(kTrainingPriceRow, &Constant::value2);
-    return static_cast<int64_t>(Player::player->data->TalentBuyNum) * step;
+    return step;
 }
 
 int64_t TalentUI::ResetPrice() {
@@ -506,5 +511,8 @@ void TalentUI::OnCloseComplete() {
     if (descText) descText->SetText("");
     isOpen = false;
 }
+
+int GameData::TalentBuyBaseGold() { return TalentUI::TalentBuyBaseGold(); }
+int GameData::TalentBuyAddGold() { return TalentUI::TalentBuyAddGold(); }
 
 }  // namespace game

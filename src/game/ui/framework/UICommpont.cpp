@@ -168,12 +168,12 @@ void UICommpont::SetText() {
 }
 
 void UICommpont::OpenCantDown() {
-    GameData::Instance().CantDownCloudUserInfoConfirm = true;
+    UICommpont::CantDownCloudUserInfoConfirm = true;
     CantDown->SetActive(true);
 }
 
 void UICommpont::SetCantDownCloud() {
-    GameData::Instance().CantDownCloudUserInfoConfirm = true;
+    UICommpont::CantDownCloudUserInfoConfirm = true;
     CantDown->SetActive(false);
 }
 
@@ -219,5 +219,7 @@ Vec2 UIUtility::Convert3DToUI(const Ref<Camera>& camera, Vec3 position) {
     if (onScreen.z < 0) return Vec2(0);
     return UICommpont::Instance()->UICanvas->GetWidget()->ScreenToLocal(Vec2(onScreen));
 }
+
+bool& GameData::CantDownCloudUserInfoConfirm() { return UICommpont::CantDownCloudUserInfoConfirm; }
 
 }  // namespace game

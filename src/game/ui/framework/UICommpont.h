@@ -5,6 +5,7 @@
 #include "engine/scene/tween/Tween.h"
 #include "engine/ui/Forward.h"
 #include "engine/ui/Widget.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/Singleton.h"
 #include "game/data/profile/ProfileEnums.h"
 
@@ -61,6 +62,8 @@ public:
     // The notice that the cloud save needs a newer version
     Weak<Entity> CantDown;
     Weak<UIBtnBase> Cancel, Confirm;
+    /// The player has seen the notice.
+    static inline RunStatic<bool> CantDownCloudUserInfoConfirm{false};
     Weak<Label> title, describe, go;
 
     // The 3D stage

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
-#include "game/gve/GameData.h"
+#include "game/progression/showcase/UI3DManager.h"
 #include "game/ui/framework/UIController.h"
 
 namespace game {
@@ -20,7 +20,7 @@ constexpr int kMostWarmingFrames = 90;
 
 bool IsBeachLanding() {
     const Ref<Chapter> chapter = ChapterController::Instance().currentChapter;
-    return GameData::Instance().ispve && chapter && chapter->currentMode &&
+    return UI3DManager::ispve && chapter && chapter->currentMode &&
            chapter->currentMode == chapter->GetMode(ModeType::Land);
 }
 

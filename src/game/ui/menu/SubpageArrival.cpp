@@ -5,14 +5,15 @@
 #include "game/campaign/settlement/SettlementWindows.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
+#include "game/events/sign/NewSignSystem.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/guide/GuideSystem.h"
-#include "game/gve/GameData.h"
 #include "game/progression/weapons/RecommandWeaponController.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/SavingPotController.h"
+#include "game/shop/SpeacialSystem.h"
 #include "game/shop/ui/PlayAdsRewardWindowUI.h"
 #include "game/shop/ui/SavingPotWindows.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
@@ -57,10 +58,10 @@ void OpenBirthPop() {
 
 void QueueSavingPot() {
     const SavingPotInfo& pot = *SavingPotController::Instance().goldPig;
-    if (!GameData::Instance().isPopPig || !pot.IsFull() || (pot.showFull && pot.currentValue <= 0)) return;
+    if (!SavingPotController::isPopPig || !pot.IsFull() || (pot.showFull && pot.currentValue <= 0)) return;
     Queue(SavingPotArgs{WinName::GoldPigTipWindowUI,
                         pot.showFull && pot.IsLastChance() ? SavingPotTipType::LastChance : SavingPotTipType::Full});
-    GameData::Instance().isPopPig = false;
+    SavingPotController::isPopPig = false;
 }
 
 /// The first landing is won, and the weapon trial was opened within a day, or never.
@@ -75,12 +76,12 @@ bool IsShowPop() {
 
 void SubpageUI::OpenPop() {
     if (IsTutorialDue()) return;
-    GameData& flags = GameData::Instance();
     const PlayerData& player = *Player::player->data;
     OpenBirthPop();
     QueueSavingPot();
-    if (Menu::HasWon(Menu::kOfferMission) && std::exchange(flags.isPopSpecial, false)) Queue(WinName::SpecialPopWin);
-    if (Menu::HasWon(Menu::kSignInMission) && Menu::IsOnline() && std::exchange(flags.isPopNewSign, false))
+    if (Menu::HasWon(Menu::kOfferMission) && std::exchange(SpeacialSystem::isPopSpecial, false))
+        Queue(WinName::SpecialPopWin);
+    if (Menu::HasWon(Menu::kSignInMission) && Menu::IsOnline() && std::exchange(NewSignSystem::isPopNewSign, false))
         Queue(WinName::NewSignWindowUI);
     if (IsShowPop() && !RecommandWeaponController::IsBuyEndWeaponGift() && std::exchange(isShowWeaponUI, false))
         Queue(WinName::NewWeaponGiftUI);

@@ -12,12 +12,12 @@
 #include "game/events/PlayerGiftSystem.h"
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/events/holiday/HolidayUIItem.h"
-#include "game/gve/GameData.h"
 #include "game/pass/CheckPassActivitySystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/SavingPotController.h"
+#include "game/shop/ShopAdRewardSystem.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
@@ -59,10 +59,9 @@ void SubpageUI::RefreshMarks() {
 }
 
 void SubpageUI::RefreshAdMarks() {
-    const GameData& flags = GameData::Instance();
-    giftBagRedDots->SetActive(Reachable(WinName::GiftBagUI) &&
-                              (flags.isClickShopAdFreeRedDot ||
-                               (SavingPotController::Instance().goldPig->IsFull() && flags.isClickGodPigRedDot)));
+    giftBagRedDots->SetActive(Reachable(WinName::GiftBagUI) && (ShopAdRewardSystem::isClickShopAdFreeRedDot ||
+                                                                (SavingPotController::Instance().goldPig->IsFull() &&
+                                                                 SavingPotController::isClickGodPigRedDot)));
     adRewardRedDotObj->SetActive(
         WatchAdRewardSystem::Instance().watchAdRewardList().Any(std::mem_fn(&WatchAdReward::CanClaim)));
 }

@@ -7,7 +7,6 @@
 #include "game/events/mail/MailManager.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/guide/GuideSystem.h"
-#include "game/gve/GameData.h"
 #include "game/progression/PlayerLevels.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/showcase/UI3DManager.h"
@@ -300,7 +299,7 @@ bool TopMenu::AsksBeforeReturning() {
 void TopMenu::OnPlayerInfo() {
     if (IsCurrent(WinName::PlayerInfoUI)) return Windows().Back();
     EquipmentSystem::Instance().Init();
-    Windows().OpenWin(PlayerInfoUIArgs{GameData::Instance().isgve}, OpenFlag::CheckRepeat);
+    Windows().OpenWin(PlayerInfoUIArgs{UI3DManager::isgve}, OpenFlag::CheckRepeat);
 }
 
 void TopMenu::OnCards() {

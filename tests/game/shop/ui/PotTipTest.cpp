@@ -1,7 +1,6 @@
 #include "apps/drive/Sight.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Canvas.h"
-#include "game/gve/GameData.h"
 #include "game/shop/SavingPotController.h"
 #include "game/shop/ui/SavingPotTips.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
@@ -21,7 +20,7 @@ protected:
         Enter(100101);
         pot.IsUnlock = true;
         // Later in the day than the hub's own look at the pot.
-        GameData::Instance().isPopPig = false;
+        SavingPotController::isPopPig = false;
         tip = Instantiate(Assets::Load<Entity>("Shop/GoldPigTip"), UICommpont::Instance()->UICanvas->entity)
                   ->Get<GoldPigTip>();
         tip->OnChildStart();

@@ -3,7 +3,7 @@
 #include "game/campaign/Mission.h"
 #include "game/data/profile/EnergyValue.h"
 #include "game/data/profile/Player.h"
-#include "game/gve/GameData.h"
+#include "game/progression/showcase/UI3DManager.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/ui/EnergyUI.h"
 #include "standin/sdk/Prompt.h"
@@ -87,8 +87,8 @@ TEST_F(StaminaWindow, ArenaPremiumRefillsFreeAndHidesItsOffer) {
     Open(WinName::SubpageUI);
     // As the arena's lobby leaves them; the hub's showcase sets them back at every switch.
     const auto inTheArena = [] {
-        GameData::Instance().ispvp = true;
-        GameData::Instance().ispve = false;
+        UI3DManager::ispvp = true;
+        UI3DManager::ispve = false;
     };
     inTheArena();
     Open(WinName::EnergyUI);

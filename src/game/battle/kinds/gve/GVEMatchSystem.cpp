@@ -10,7 +10,7 @@
 #include "game/data/tables/RoleTables.h"
 #include "game/data/tables/WeaponTables.h"
 #include "game/devtools/GVETest.h"
-#include "game/gve/GameData.h"
+#include "game/gve/GVEController.h"
 #include "game/gve/magicka/MagickaInfo.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/magicka/PlayerMagicka.h"
@@ -27,7 +27,7 @@ namespace game {
 
 void GVEMatchSystem::MatchAI() {
     gveMatchInfos.Clear();
-    currentDifData = GameData::Instance().CurrentSelectGVEDifData();
+    currentDifData = GVEController::CurrentSelectGVEDifData();
     if (!currentDifData) return;
     List<int> ignoreRoleIds;
     if (const Ref<MagickaRoleSystem> roles = CultivateSystem::Instance().magickaRoleSystem) {

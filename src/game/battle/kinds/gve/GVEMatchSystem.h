@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Forward.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/Singleton.h"
 #include "game/data/enums/RoleEnums.h"
 #include "game/data/tables/GVETables.h"
@@ -36,7 +37,10 @@ public:
     static constexpr int kDefenders = 2;
     static constexpr int kNameBytes = 15;
 
-    List<Ref<GVEMatchDefenderInfo>> gveMatchInfos;
+    /// The defenders of the coming battle, in match order. Drawn as a defence is entered, and read by its preparation
+    /// and as its defenders are made once its scene has loaded, by when the battle's fresh aspects have reset what
+    /// lasts one battle; so it lasts the run, and each draw empties it first.
+    static inline RunStatic<List<Ref<GVEMatchDefenderInfo>>> gveMatchInfos;
     Ref<MagickaDifData> currentDifData;
     List<Ref<Sprite>> headImages;
 

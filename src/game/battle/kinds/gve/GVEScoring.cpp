@@ -17,7 +17,6 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/gve/GVEAIBase.h"
 #include "game/gve/GVEController.h"
-#include "game/gve/GameData.h"
 #include "game/gve/activity/GVEActivitySystem.h"
 #include "game/player/Role.h"
 #include "game/player/elements/SpecialStateElement.h"
@@ -142,7 +141,7 @@ void BattleGVEValueController::Settle(bool result) {
     UpdateStatistical();
     if (result) {
         ++Player::player->gveWinCount;
-        Player::player->SetMaxWinGVEMode(GameData::Instance().CurrentSelectGVEMode());
+        Player::player->SetMaxWinGVEMode(GVEController::CurrentSelectGVEMode());
     }
     ResultAward(result);
     Player::player->SetThisDayFinishNum(&PlayerData::GVECompleteInfo);

@@ -195,8 +195,7 @@ Routine GVEInitPlayer::Load() {
 
 void GVEInitDefender::Begin() {
     if (const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>()) {
-        for (const Ref<GVEMatchDefenderInfo>& match : GVEMatchSystem::Instance().gveMatchInfos)
-            units->CreateDefenderAI(match);
+        for (const Ref<GVEMatchDefenderInfo>& match : GVEMatchSystem::gveMatchInfos) units->CreateDefenderAI(match);
     }
     Keep(StartRoutine(AwaitReady()));
 }

@@ -12,7 +12,7 @@
 #include "game/data/tables/CampaignTables.h"
 #include "game/data/tables/SkillTables.h"
 #include "game/fx/audio/AudioController.h"
-#include "game/gve/GameData.h"
+#include "game/progression/showcase/UI3DManager.h"
 #include "game/skills/SkillBehavior.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/cards/Overheating.h"
@@ -113,7 +113,7 @@ void SkillButton::OpenSkillGuideMask(bool open) {
 
 void SkillButton::ShowEagleEye(bool show) const {
     const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();
-    uIHud->eagleEyeButton->entity->SetActive(show && player && player->canUseEagleSkill && GameData::Instance().ispve);
+    uIHud->eagleEyeButton->entity->SetActive(show && player && player->canUseEagleSkill && UI3DManager::ispve);
 }
 
 void SkillButton::SetIconGrayMaterial(float gray) {
