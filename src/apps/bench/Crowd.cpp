@@ -85,15 +85,9 @@ void Enter(host::Host& host) {
 }
 
 std::vector<double> BossAgainstCrowd(const BossFight& fight) {
-    constexpr int kRounds = 5;
-    std::vector<double> means, ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        const double plain = InChildProcess([&] { return std::vector<double>{MeanFrame(fight, false)}; })[0];
-        const double busy = InChildProcess([&] { return std::vector<double>{MeanFrame(fight, true)}; })[0];
-        means.push_back(busy);
-        ratios.push_back(busy / plain);
-    }
-    return {Median(means), Median(ratios)};
+    const auto frame = [&](bool boss) { return std::vector<double>{MeanFrame(fight, boss)}; };
+    const InTurnsMedians medians = InTurns(5, [&] { return frame(false); }, [&] { return frame(true); });
+    return {medians.measured[0], medians.ratio};
 }
 
 }  // namespace bench::crowd

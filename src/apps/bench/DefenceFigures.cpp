@@ -82,14 +82,7 @@ int defence::Standing() {
 /// The defence's busiest wave over the fight of 30 soldiers, in turns, each run in a process of its own; the median
 /// of the rounds' ratios.
 FIGURE(frame_ms_gve_over_30) {
-    constexpr int kRounds = 5;
-    std::vector<double> ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        const double crowd = InChildProcess([] { return FightingFrames(30); })[0];
-        const double defence = InChildProcess([] { return std::vector<double>{DefenceFrame()}; })[0];
-        ratios.push_back(defence / crowd);
-    }
-    return Median(std::move(ratios));
+    return InTurns(5, [] { return FightingFrames(30); }, [] { return std::vector<double>{DefenceFrame()}; }).ratio;
 }
 
 }  // namespace bench

@@ -89,6 +89,27 @@ std::optional<std::string> ChildOutput(const std::string& what, const std::funct
     return text;
 }
 
+InTurnsMedians InTurns(int rounds, const std::function<std::vector<double>()>& reference,
+                       const std::function<std::vector<double>()>& measured) {
+    std::vector<std::vector<double>> referenceRuns, measuredRuns;
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        referenceRuns.push_back(InChildProcess(reference));
+        measuredRuns.push_back(InChildProcess(measured));
+        ratios.push_back(measuredRuns.back()[0] / referenceRuns.back()[0]);
+    }
+    const auto medians = [](const std::vector<std::vector<double>>& runs) {
+        std::vector<double> each;
+        for (size_t value = 0; value < runs.front().size(); ++value) {
+            std::vector<double> samples;
+            for (const std::vector<double>& run : runs) samples.push_back(run.at(value));
+            each.push_back(Median(std::move(samples)));
+        }
+        return each;
+    };
+    return {medians(referenceRuns), medians(measuredRuns), Median(std::move(ratios))};
+}
+
 double NanosecondsEach(int operations, const std::function<void()>& work) {
     constexpr double kBudgetSeconds = 0.3;
     constexpr size_t kLeastSamples = 5;

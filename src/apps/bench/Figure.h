@@ -31,6 +31,14 @@ struct Measurement {
     static bool Register(std::string_view commaSeparatedNames, Readings (*run)());
 };
 
+/// What `InTurns` gives: the median over the rounds of each value of either run, and of the rounds' ratios of the
+/// measured run's first value to the reference's.
+struct InTurnsMedians {
+    std::vector<double> reference;
+    std::vector<double> measured;
+    double ratio = 0;
+};
+
 /// How long one call of `work` takes.
 double ElapsedSeconds(const std::function<void()>& work);
 /// The processor time that one call of `work` takes on this thread, which other programs' load mostly leaves alone.
@@ -42,6 +50,10 @@ std::vector<double> InChildProcess(const std::function<std::vector<double>()>& w
 std::optional<std::string> ChildOutput(const std::string& what, const std::function<std::string()>& work);
 /// The median over many calls of `work`, divided by the number of operations that each call performs.
 double NanosecondsEach(int operations, const std::function<void()>& work);
+/// Runs `reference` and then `measured` in each of `rounds`, each in a child process of its own, so that a change in
+/// the machine's load falls on both alike.
+InTurnsMedians InTurns(int rounds, const std::function<std::vector<double>()>& reference,
+                       const std::function<std::vector<double>()>& measured);
 /// How many frames a frame figure times once its warm-up is over, the same in every mode, so that the figures and
 /// their ratios compare like with like.
 inline constexpr int kMeasuredFrames = 300;

@@ -93,14 +93,8 @@ double LandingFrameMs(bool landing) {
 /// The landing's crowd (its horde of zombies and six roguelike skills against the 30 fighting soldiers) over the
 /// plain fight of 30, in turns, each run in a process of its own; the median of the rounds' ratios.
 FIGURE(frame_ms_landing_over_30) {
-    constexpr int kRounds = 5;
-    std::vector<double> ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        const double plain = InChildProcess([] { return std::vector<double>{LandingFrameMs(false)}; })[0];
-        const double busy = InChildProcess([] { return std::vector<double>{LandingFrameMs(true)}; })[0];
-        ratios.push_back(busy / plain);
-    }
-    return Median(std::move(ratios));
+    const auto frame = [](bool landing) { return std::vector<double>{LandingFrameMs(landing)}; };
+    return InTurns(5, [&] { return frame(false); }, [&] { return frame(true); }).ratio;
 }
 
 }  // namespace bench

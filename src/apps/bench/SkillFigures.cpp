@@ -169,16 +169,8 @@ std::vector<double> SkillFrames(bool skills) {
 /// The crowd with the skills and the crowd without take turns, each run in a process of its own, so that a change in
 /// the machine's load falls on both alike; each figure is the median of the runs, and the ratio that of each round's.
 FIGURE(frame_ms_skills, frame_ms_p99_skills, frame_ms_skills_over_30) {
-    constexpr int kRounds = 5;
-    std::vector<double> means, worst, ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        const std::vector<double> plain = InChildProcess([] { return SkillFrames(false); });
-        const std::vector<double> busy = InChildProcess([] { return SkillFrames(true); });
-        means.push_back(busy[0]);
-        worst.push_back(busy[1]);
-        ratios.push_back(busy[0] / plain[0]);
-    }
-    return {Median(means), Median(worst), Median(ratios)};
+    const InTurnsMedians medians = InTurns(5, [] { return SkillFrames(false); }, [] { return SkillFrames(true); });
+    return {medians.measured[0], medians.measured[1], medians.ratio};
 }
 
 }  // namespace bench
