@@ -11,7 +11,6 @@
 namespace game::ServerApi {
 namespace {
 
-constexpr int kTimeoutSeconds = 30;
 constexpr int kDefaultHead = 1;
 
 NetWorkHttp::Reply OnAnswer(std::string_view path, const Handlers& handlers) {

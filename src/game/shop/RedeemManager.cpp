@@ -18,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr int kTimeoutSeconds = 30;
 constexpr const char* kChannel = "3";
 constexpr const char* kRedeemFeature = "1";
 
@@ -64,7 +63,7 @@ void RedeemManager::GetServerActivityConfig(const Completion<bool, bool>& callba
                           GameDebug::LogError("The redeem switch could not be fetched: {}", error);
                           callback(false, false);
                       }},
-                     kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+                     ServerApi::kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 bool RedeemManager::JudgeUsedCDkey(const std::string& cdkey) {
@@ -96,7 +95,7 @@ void RedeemManager::Ask(const std::string& code, const Completion<Redemption>& c
                           GameDebug::LogError("The code could not be redeemed: no answer");
                           callback(Answer(RedeemOutcome::Refused));
                       }},
-                     kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+                     ServerApi::kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 void RedeemManager::OnRedeemed(const std::string& code, const std::string& text,

@@ -21,7 +21,6 @@ namespace game {
 namespace {
 
 constexpr char kChannelKey[] = "curChannel";
-constexpr int kTimeoutSeconds = 30;
 constexpr int kUnauthorized = 401;
 constexpr float kUploadDelay = 1.5f;
 
@@ -68,7 +67,7 @@ void AccountManager::GetGUID(Completion<std::string> callback) {
     };
     NetWorkHttp::Get(
         ServerApi::UrlOf("api/v1/activity/redeem"), {this, read}, [callback](const std::string&) { callback(""); },
-        kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+        ServerApi::kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 void AccountManager::OnLoginSuccess(const AccountLoginInfo& info) {

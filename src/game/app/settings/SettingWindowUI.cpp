@@ -290,7 +290,6 @@ void SettingWindowUI::ExchangeCDKey() {
 }
 
 void SettingWindowUI::DeleteAccount() {
-    constexpr int kTimeoutSeconds = 30;
     if (!HUtils::isNetworking()) {
         CloseSelf();
         Windows().PopupWin(
@@ -302,7 +301,8 @@ void SettingWindowUI::DeleteAccount() {
         if (!reply.Has("code") || reply["code"].ToText() != "200") return BlackFlyTipSpawner::Say("download01");
         engine::StartRoutine(Wipe());
     };
-    NetWorkHttp::Get(ServerApi::UrlOf("api/v1/user/unbind"), read, {}, kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Get(ServerApi::UrlOf("api/v1/user/unbind"), read, {}, ServerApi::kTimeoutSeconds,
+                     NetWorkHttp::GetServerHeader());
 }
 
 REGISTER_CLASS(SettingWindowUI);

@@ -15,7 +15,6 @@
 namespace game {
 namespace {
 
-constexpr int kTimeoutSeconds = 30;
 constexpr float kSilentSignInSeconds = 10;
 
 GooglePlaySignInSDKBase& Google() { return *SDKMgr::Instance().MyGooglePlaySignInSDK; }
@@ -43,9 +42,10 @@ void ServerSignInNode::Run() {
     if (type != LoginType::tourist)
         form = {{"sdkId", UserIDOf(type)}, {"token", TokenOf(type)}, {"channel", "1"}, {"type", ToString(type)}};
     if (!ServerApi::PlayerId().empty()) form.Set("uid", ServerApi::PlayerId());
-    NetWorkHttp::Post(
-        ServerApi::UrlOf("api/v1/user/login"), form, OnReply([this](const Json& reply) { Success(reply); }, ":"),
-        {this, [this](const std::string& error) { Failed("login failed" + error, false); }}, kTimeoutSeconds);
+    NetWorkHttp::Post(ServerApi::UrlOf("api/v1/user/login"), form,
+                      OnReply([this](const Json& reply) { Success(reply); }, ":"),
+                      {this, [this](const std::string& error) { Failed("login failed" + error, false); }},
+                      ServerApi::kTimeoutSeconds);
 }
 
 void ServerSignInNode::ReuseStored() {
@@ -77,11 +77,11 @@ void ServerBindNode::Run() {
         OnNodeSuccess();
     };
     if (getBind)
-        return NetWorkHttp::Get(url, OnReply(accept, "|"), OnRequestFailure(), kTimeoutSeconds,
+        return NetWorkHttp::Get(url, OnReply(accept, "|"), OnRequestFailure(), ServerApi::kTimeoutSeconds,
                                 NetWorkHttp::GetServerHeader());
     if (!LoginState::Instance().BoundID(type).empty()) return Failed("已经绑定过账号了" + ToString(type));
     const HttpArgs form{{"uid", UserIDOf(type)}, {"type", ToString(type)}, {"channel", "1"}, {"token", TokenOf(type)}};
-    NetWorkHttp::Post(url, form, OnReply(accept, "|"), OnRequestFailure(), kTimeoutSeconds,
+    NetWorkHttp::Post(url, form, OnReply(accept, "|"), OnRequestFailure(), ServerApi::kTimeoutSeconds,
                       NetWorkHttp::GetServerHeader());
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr char kTagPostedKey[] = "AdjustAdTagePost";
 constexpr int kTagChannel = 3;
-constexpr int kTimeoutSeconds = 30;
 constexpr float kRefreshSeconds = 300;
 
 std::string TagUrl() { return ServerApi::UrlOf("api/v1/user/tag"); }
@@ -75,7 +74,8 @@ void AdsTuning::PostTag() {
         Preferences::SetInt(kTagPostedKey, 1);
         FetchTag(true);
     };
-    NetWorkHttp::Post(TagUrl(), args, {this, onReply}, &LogFailure, kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Post(TagUrl(), args, {this, onReply}, &LogFailure, ServerApi::kTimeoutSeconds,
+                      NetWorkHttp::GetServerHeader());
 }
 
 void AdsTuning::FetchTag(bool reset) {
@@ -85,7 +85,7 @@ void AdsTuning::FetchTag(bool reset) {
         SDKMgr::Instance().MyAnalytics->GetRemoteConfig(AnalyticsType::FireBase, {this, onConfig});
     };
     const std::string url = NetWorkHttp::CombineGetUrl(TagUrl(), {{"playerId", Player::player->data->UID}});
-    NetWorkHttp::Get(url, {this, onReply}, &LogFailure, kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Get(url, {this, onReply}, &LogFailure, ServerApi::kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 bool AdsTuning::TakeTag(const std::string& reply) {
