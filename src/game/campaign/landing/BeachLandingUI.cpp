@@ -56,7 +56,6 @@ constexpr int kTalentGateMission = 200101;
 constexpr int kLeftGift = 23600003;
 constexpr int kRightGift = 23600004;
 constexpr int kIntroPlot = 1500100;
-constexpr int kLandingGuide = 1026;
 constexpr float kUnlockSeconds = 2;
 constexpr float kCardFlightSeconds = 1.2f;
 constexpr float kScrollSeconds = 0.3f;
@@ -181,7 +180,7 @@ void BeachLandingUI::Refresh(const Args& args) {
     if (itemList.HasIndex(curMissionIndex - 1) && itemList[curMissionIndex - 1]) {
         MoveScrollTo(itemList[curMissionIndex - 1]->rect->AnchoredPosition().x, false);
     }
-    if (!GuideSystem::Instance().CheckGuideSuccess(kLandingGuide)) PlotSystem::PlayPlot(kIntroPlot, false);
+    if (!GuideSystem::Instance().CheckGuideSuccess(guides::kLandings)) PlotSystem::PlayPlot(kIntroPlot, false);
     if (LocalFileMgr::GetInt(Menu::kShowCardCount) < 1) {
         OpenBirthPop();
         PlayPassTween();
