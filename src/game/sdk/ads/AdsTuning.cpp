@@ -1,6 +1,7 @@
 #include "game/sdk/ads/AdsTuning.h"
 
 #include "engine/io/Preferences.h"
+#include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
 #include "game/core/time/Timer.h"
 #include "game/data/profile/Player.h"
@@ -17,7 +18,7 @@ constexpr char kTagPostedKey[] = "AdjustAdTagePost";
 constexpr int kTagChannel = 3;
 constexpr float kRefreshSeconds = 300;
 
-std::string TagUrl() { return Platform::Instance().Server_Address + "api/v1/user/tag"; }
+std::string TagUrl() { return Platform::Instance().Server_Address + ConstKey::url_Server_Tag; }
 
 void LogFailure(const std::string& error) { GameDebug::LogError("The ad tag request failed: {}", error); }
 
