@@ -16,6 +16,7 @@
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/campaign/settlement/SettlementWindows.h"
 #include "game/campaign/story/PlotSystem.h"
+#include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
 #include "game/core/time/Timer.h"
 #include "game/core/util/Entities.h"
@@ -49,7 +50,6 @@ using Queue = ChapterHotLandDownloadQueue;
 constexpr char kChapterIndexKey[] = "BeachLand_ChapterIndex";
 constexpr char kMissionIndexKey[] = "BeachLand_MissionIndex";
 constexpr char kBattleHardKey[] = "BeachLand_BattleHard";
-constexpr char kGetSkillCardPack[] = "GetSkillCardPack";
 constexpr char kHardRedDotKey[] = "FirstUnlcokHardRedDot_1510101";
 constexpr int kNodesPerDifficulty = LandChapters::kMissionsPerDifficulty;
 constexpr int kTalentGateMission = 200101;
@@ -701,8 +701,8 @@ void BeachLandingUI::SetGiftPopBtnActive() {
 
 void BeachLandingUI::RefreshSkillPanelRedDot() {
     const Ref<Mission> gate = Campaign().FindMission(kTalentGateMission);
-    SetShown(skillRedDot, LocalFileMgr::GetInt(kGetSkillCardPack) > 0 && SkillManager::skillCardPacks() >= 1 && gate &&
-                              gate->IsComplete());
+    SetShown(skillRedDot, LocalFileMgr::GetInt(ConstKey::GetSkillCardPack) > 0 && SkillManager::skillCardPacks() >= 1 &&
+                              gate && gate->IsComplete());
 }
 
 void BeachLandingUI::RefreshSkillObjActivate() { SetShown(skillObj, !PlayerTalent::IsLock()); }

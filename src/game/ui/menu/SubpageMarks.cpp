@@ -52,7 +52,7 @@ void SubpageUI::RefreshMarks() {
     RefreshNewbieTip();
     taskRedObj->SetActive(Reachable(WinName::CheckPassActivityWin) &&
                           CheckPassActivitySystem::Instance().IsCanGetCheckPassTaskReward());
-    skillredDot->SetActive(LocalFileMgr::GetInt("GetSkillCardPack") > 0 && SkillManager::skillCardPacks() > 0 &&
+    skillredDot->SetActive(LocalFileMgr::GetInt(ConstKey::GetSkillCardPack) > 0 && SkillManager::skillCardPacks() > 0 &&
                            Menu::HasWon(Menu::kTalentMission));
     fileRedDot->SetActive(FileController::Instance().CheckChapterFileListUnGet(0));
     RefreshBeachLandObj();
