@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kDefaultHead = 1;
 
-std::string UrlOf(std::string_view path) { return Platform::Instance().Server_Address + std::string(path); }
-
 NetWorkHttp::Reply OnAnswer(std::string_view path, const Handlers& handlers) {
     return [path = std::string(path), handlers](const std::string& body) {
         const Json answer = Json::TryParse(body);
@@ -36,14 +34,16 @@ NetWorkHttp::Reply OnNoAnswer(const Handlers& handlers) {
 
 }  // namespace
 
+std::string UrlOf(std::string_view path) { return Platform::Instance().Server_Address + std::string(path); }
+
 void Get(std::string_view path, const HttpArgs& args, Handlers handlers) {
     NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(UrlOf(path), args), OnAnswer(path, handlers), OnNoAnswer(handlers),
-                     Platform::kRequestTimeoutSeconds, NetWorkHttp::GetServerHeader());
+                     kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 void Post(std::string_view path, const HttpArgs& args, Handlers handlers) {
-    NetWorkHttp::Post(UrlOf(path), args, OnAnswer(path, handlers), OnNoAnswer(handlers),
-                      Platform::kRequestTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Post(UrlOf(path), args, OnAnswer(path, handlers), OnNoAnswer(handlers), kTimeoutSeconds,
+                      NetWorkHttp::GetServerHeader());
 }
 
 std::string PlayerId() { return LocalFileMgr::GetString(ConstKey::PlayerServerUID); }

@@ -6,7 +6,7 @@
 #include "game/core/time/Timer.h"
 #include "game/data/profile/Player.h"
 #include "game/net/NetWorkHttp.h"
-#include "game/sdk/Platform.h"
+#include "game/net/ServerApi.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/facades/AnalyticsBase.h"
@@ -18,7 +18,7 @@ constexpr char kTagPostedKey[] = "AdjustAdTagePost";
 constexpr int kTagChannel = 3;
 constexpr float kRefreshSeconds = 300;
 
-std::string TagUrl() { return Platform::Instance().Server_Address + ConstKey::url_Server_Tag; }
+std::string TagUrl() { return ServerApi::UrlOf(ConstKey::url_Server_Tag); }
 
 void LogFailure(const std::string& error) { GameDebug::LogError("The ad tag request failed: {}", error); }
 
@@ -75,7 +75,7 @@ void AdsTuning::PostTag() {
         Preferences::SetInt(kTagPostedKey, 1);
         FetchTag(true);
     };
-    NetWorkHttp::Post(TagUrl(), args, {this, onReply}, &LogFailure, Platform::kRequestTimeoutSeconds,
+    NetWorkHttp::Post(TagUrl(), args, {this, onReply}, &LogFailure, ServerApi::kTimeoutSeconds,
                       NetWorkHttp::GetServerHeader());
 }
 
@@ -86,8 +86,7 @@ void AdsTuning::FetchTag(bool reset) {
         SDKMgr::Instance().MyAnalytics->GetRemoteConfig(AnalyticsType::FireBase, {this, onConfig});
     };
     const std::string url = NetWorkHttp::CombineGetUrl(TagUrl(), {{"playerId", Player::player->data->UID}});
-    NetWorkHttp::Get(url, {this, onReply}, &LogFailure, Platform::kRequestTimeoutSeconds,
-                     NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Get(url, {this, onReply}, &LogFailure, ServerApi::kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 bool AdsTuning::TakeTag(const std::string& reply) {
