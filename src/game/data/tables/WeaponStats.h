@@ -35,4 +35,25 @@ struct IWeaponPropertyMax {
     float max_shotInterval = 0;
 };
 
+/// How a weapon draws and its arrows fly, and which bots may carry it: the weapon table's columns of these names, which
+/// a weapon takes as they are.
+struct WeaponBattleValues {
+    float drawLength_D0 = 0;  ///< Draw length at the start of a draw.
+    float drawMaxLength = 0;
+    float drawSpeed_V = 0;         ///< Draw length gained per second.
+    float drawLengthPercent = 0;   ///< Share of the draw below which a release cancels the shot.
+    float abortArcheryTime = 0;    ///< Seconds from full draw to the last stage of the hold.
+    float accumulatingTime = 0;    ///< Length of the middle stage of the hold.
+    float max_height = 0;          ///< Arc height of the arrow drop.
+    float max_distance = 0;        ///< Reach of the arrow drop.
+    float arrowRealSpeed = 0;      ///< Flight speed; `arrowSpeed` is the stat shown.
+    float angleOffect = 0;         ///< Spread of a hand crossbow, in degrees.
+    float amplifierStability = 0;  ///< Stability under zoom.
+    float max_amplifierStability = 0;
+    float reactionTime = 0;     ///< Of a knife.
+    float breachMaxDamage = 0;  ///< Strongest GVE defender that may carry it.
+    bool isNotGVERandomWeapon = false;
+    bool isNotPVPRandomWeapon = false;
+};
+
 }  // namespace game

@@ -86,11 +86,7 @@ void WeaponInfo::ReadStoreValues(const WeaponData& data) {
 }
 
 void WeaponInfo::ReadBattleValues(const WeaponData& data) {
-    Fields fields;
-    FIELDS(drawLength_D0, drawMaxLength, drawSpeed_V, drawLengthPercent, abortArcheryTime, accumulatingTime, max_height,
-           max_distance, arrowRealSpeed, angleOffect, amplifierStability, max_amplifierStability, reactionTime,
-           breachMaxDamage, isNotGVERandomWeapon, isNotPVPRandomWeapon);
-    CopyFields(Fields::Of(data), fields);
+    static_cast<WeaponBattleValues&>(*this) = data;
     arrowCountOnce = data.arrowCountOnce != 0 ? data.arrowCountOnce : 1;
 }
 

@@ -32,7 +32,8 @@ class WeaponInfo : public Object,
                    public IGoodObject,
                    public IGameIap,
                    public IWeaponProperty,
-                   public IWeaponPropertyMax {
+                   public IWeaponPropertyMax,
+                   public WeaponBattleValues {
 public:
     /// Empty for a weapon made from bare stats. WeaponTables.h explains the fields that are copied from it.
     Ref<WeaponData> weaponData;
@@ -62,27 +63,12 @@ public:
     int specialObtain = 0;
     int64_t score = 0;
 
-    // In battle
-    float drawLength_D0 = 0;
-    float drawMaxLength = 0;
-    float drawSpeed_V = 0;
-    float drawLengthPercent = 0;
-    float abortArcheryTime = 0;
-    float accumulatingTime = 0;
-    float max_height = 0;
-    float max_distance = 0;
-    float arrowRealSpeed = 0;
+    // In battle, beside the inherited battle values
+    /// Arrows a shot, at least 1.
     int arrowCountOnce = 0;
-    float angleOffect = 0;
-    float amplifierStability = 0;
-    float max_amplifierStability = 0;
-    float reactionTime = 0;
 
     // In the hands of bots
     int level = 0;
-    float breachMaxDamage = 0;
-    bool isNotGVERandomWeapon = false;
-    bool isNotPVPRandomWeapon = false;
 
     // Parts
     int levelBreak = 0;
