@@ -56,4 +56,21 @@ struct WeaponBattleValues {
     bool isNotPVPRandomWeapon = false;
 };
 
+/// Where the store shows a weapon and to whom it sells it: the weapon table's columns of these names, which a weapon
+/// takes as they are.
+struct WeaponStoreValues {
+    int order = 0;
+    int unlock_chapter = 0;   ///< Number of the chapter that unlocks it.
+    std::string showchapter;  ///< Chapter numbers in which it is recommended; "-" marks a span.
+    int member = 0;           ///< 1: for VIP members only.
+    std::string superscript;  ///< Badge on its store item.
+    DateTime buttOn;
+    DateTime buttOff;
+    int unlockStar = 0;  ///< Stars that unlock a knife.
+    bool isSpecialWeapon = false;
+    int specialWeaponSort = 0;
+    int specialObtain = 0;  ///< 0 sold, 1 and 2 not sold, 3 sold to high PVP ranks.
+    int64_t score = 0;
+};
+
 }  // namespace game

@@ -7,42 +7,30 @@
 
 namespace game {
 
-/// A weapon of the catalogue, its eight stats, their maxima and its battle values among its columns. The game names it
-/// by `weaponID`, never by its row key.
-struct WeaponData : SqlData, IWeaponProperty, IWeaponPropertyMax, WeaponBattleValues {
+/// A weapon of the catalogue, its eight stats, their maxima, its battle values and its place in the store among its
+/// columns. The game names it by `weaponID`, never by its row key.
+struct WeaponData : SqlData, IWeaponProperty, IWeaponPropertyMax, WeaponBattleValues, WeaponStoreValues {
     float deviationAngle = 0;
     int weaponID = 0;
     std::string name;  ///< Text key, and the name of the model and pictures.
     int nameIndex = 0;
     int descriptionIndex = 0;
-    int unlock_chapter = 0;  ///< Number of the chapter that unlocks it.
     WeaponType type{};
-    int order = 0;
-    std::string showchapter;  ///< Chapter numbers in which it is recommended; "-" marks a span.
-    int member = 0;           ///< 1: for VIP members only.
-    int goodsID = 0;          ///< Its GoodsData price list, or 0.
-    int iapID = 0;            ///< The purchase item that sells it, or 0.
-    int arrowCountOnce = 0;   ///< Arrows per shot; 0 counts as 1.
+    int goodsID = 0;         ///< Its GoodsData price list, or 0.
+    int iapID = 0;           ///< The purchase item that sells it, or 0.
+    int arrowCountOnce = 0;  ///< Arrows per shot; 0 counts as 1.
     float ringRadius_min = 0;
     float ringRadius_max = 0;
     float ringRadius_k1 = 0;
     float ringRadius_k2 = 0;
     float angleOffect_max = 0;
-    int timeLine = 0;         ///< 1: has a showcase timeline.
-    std::string holiday;      ///< A HolidayType name.
-    std::string superscript;  ///< Badge on its store item.
-    DateTime buttOn;
-    DateTime buttOff;
+    int timeLine = 0;      ///< 1: has a showcase timeline.
+    std::string holiday;   ///< A HolidayType name.
     int levelBreak = 0;    ///< Highest level of a breakable part.
     int breakChapter = 0;  ///< Chapter factor of the break price.
     int randomWeapon = 0;
     float breakCost = 0;  ///< Base factor of the break price.
     int goldRandomWeapon = 0;
-    int unlockStar = 0;  ///< Stars that unlock a knife.
-    bool isSpecialWeapon = false;
-    int specialWeaponSort = 0;
-    int specialObtain = 0;  ///< 0 sold, 1 and 2 not sold, 3 sold to high PVP ranks.
-    int64_t score = 0;
     bool isIapWeapon = false;  ///< May be recommended for purchase or by the daily mission.
     bool isPrush = false;      ///< May be recommended after a battle.
 

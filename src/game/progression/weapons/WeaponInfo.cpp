@@ -77,10 +77,7 @@ void WeaponInfo::ReadPrices(const WeaponData& data) {
 }
 
 void WeaponInfo::ReadStoreValues(const WeaponData& data) {
-    Fields fields;
-    FIELDS(order, unlock_chapter, showchapter, member, superscript, buttOn, buttOff, unlockStar, isSpecialWeapon,
-           specialWeaponSort, specialObtain, score);
-    CopyFields(Fields::Of(data), fields);
+    static_cast<WeaponStoreValues&>(*this) = data;
     showTimeLine = data.timeLine == 1;
     holiday = Util::ToEnum<HolidayType>(data.holiday);
 }

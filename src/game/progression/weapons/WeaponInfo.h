@@ -33,9 +33,10 @@ class WeaponInfo : public Object,
                    public IGameIap,
                    public IWeaponProperty,
                    public IWeaponPropertyMax,
-                   public WeaponBattleValues {
+                   public WeaponBattleValues,
+                   public WeaponStoreValues {
 public:
-    /// Empty for a weapon made from bare stats. WeaponTables.h explains the fields that are copied from it.
+    /// Empty for a weapon made from bare stats. WeaponTables.h and WeaponStats.h explain the values taken from it.
     Ref<WeaponData> weaponData;
     int weaponID = 0;
     /// The text key, and the name of its models and pictures.
@@ -48,20 +49,8 @@ public:
     bool isDicount = false;
     /// A price factor that replaces the discount, unless it is 1.
     float Special_discount = 1;
-    int order = 0;
-    int unlock_chapter = 0;
-    std::string showchapter;
-    int member = 0;
-    std::string superscript;
     bool showTimeLine = false;
     HolidayType holiday{};
-    DateTime buttOn;
-    DateTime buttOff;
-    int unlockStar = 0;
-    bool isSpecialWeapon = false;
-    int specialWeaponSort = 0;
-    int specialObtain = 0;
-    int64_t score = 0;
 
     // In battle, beside the inherited battle values
     /// Arrows a shot, at least 1.
