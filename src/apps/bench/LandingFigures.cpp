@@ -29,14 +29,12 @@ constexpr int kHordeRowLength = 20;
 constexpr float kHordeSpacing = 2;
 constexpr float kHordeFront = 34;
 constexpr int kFirstHordeUID = 1000;
-constexpr float kWarmUpSeconds = 15;
-constexpr float kUnbreakable = 1e9f;
 /// Six families that act by themselves, without the player's shots: the drone, the fire bottle, the robot and the
 /// marks, with the frost and the deadly strike waiting for arrows.
 constexpr int kSkills[] = {80, 70, 90, 60, 10, 50};
 
 void MakeUnbreakable() {
-    for (const Ref<AIBase>& ai : BattleCtrl<BattleAICtrl>()->GetAllAiList()) ai->hp = ai->MaxHp = kUnbreakable;
+    crowd::MakeEnemiesUnbreakable();
     // The zombies that reach the bunker would end the fight.
     if (const Ref<Role> role = Role::Current(); role && !role->isDead) {
         role->isInvincible = true;
@@ -47,7 +45,7 @@ void MakeUnbreakable() {
 /// Behind the mustered rows, as the landing window would fetch them.
 void AddHorde(host::Host& host) {
     const Ref<DownloadBase> download = DownloadMgr::Download("hotlandmode");
-    crowd::StepUntil(host, [&] { return download->IsComplete; });
+    StepUntil(host, [&] { return download->IsComplete; }, 60, "the landing's download");
     const Ref<LevelInfo> landing = ChapterController::GetLevelData(kFirstLanding);
     if (!landing) throw Error("there is no first landing");
     const List<Ref<AIItem>> kinds = landing->nodeInfos.Last()->aiInfo->aiItems;
@@ -80,13 +78,13 @@ void ChooseSkills() {
 
 double LandingFrameMs(bool landing) {
     host::Host host({});
-    crowd::StepUntil(host, [] { return GamePlay::isInited; });
+    StepUntil(host, [] { return GamePlay::isInited; }, 60, "the hub");
     crowd::Muster(kSoldiers);
     if (landing) AddHorde(host);
     crowd::Enter(host);
     host.Step();
     if (landing) ChooseSkills();
-    WarmUp(host, kWarmUpSeconds, MakeUnbreakable);
+    StepFor(host, crowd::kWarmUpSeconds, MakeUnbreakable);
     return Mean(TimedFrames([&] { TimedLandingFrame(host); }, MakeUnbreakable));
 }
 

@@ -48,17 +48,6 @@ constexpr int kTimedFrames = 90;
 UIController& Windows() { return UIController::Instance(); }
 BattlePVEController& Battle() { return *game::Battle<BattlePVEController>(); }
 
-void StepUntil(host::Host& host, const std::function<bool()>& condition, float limitSeconds, const char* what) {
-    for (float waited = 0; !condition(); waited += host::Host::kStepSeconds) {
-        if (waited > limitSeconds) throw Error(fmt::format("the game never reached {}", what));
-        host.Step();
-    }
-}
-
-void StepFor(host::Host& host, float seconds) {
-    for (float waited = 0; waited < seconds; waited += host::Host::kStepSeconds) host.Step();
-}
-
 /// The figures are of a player who has been through the tutorials, whose steps would wait for taps.
 host::Host& WithoutTutorials(host::Host& host) {
     game::GuideSystem::guideTrigger = false;
