@@ -11,6 +11,7 @@
 #include "game/data/tables/PlayerDeviceTables.h"
 #include "game/net/NetWorkHttp.h"
 #include "game/net/ServerApi.h"
+#include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIController.h"
@@ -67,7 +68,7 @@ void AccountManager::GetGUID(Completion<std::string> callback) {
     };
     NetWorkHttp::Get(
         ServerApi::UrlOf("api/v1/activity/redeem"), {this, read}, [callback](const std::string&) { callback(""); },
-        ServerApi::kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+        Platform::kRequestTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 void AccountManager::OnLoginSuccess(const AccountLoginInfo& info) {

@@ -26,6 +26,7 @@
 #include "game/progression/ui/StoreWindows.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/HUtils.h"
+#include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/CommonBase.h"
 #include "game/sdk/facades/PaySDKBase.h"
@@ -301,7 +302,7 @@ void SettingWindowUI::DeleteAccount() {
         if (!reply.Has("code") || reply["code"].ToText() != "200") return BlackFlyTipSpawner::Say("download01");
         engine::StartRoutine(Wipe());
     };
-    NetWorkHttp::Get(ServerApi::UrlOf("api/v1/user/unbind"), read, {}, ServerApi::kTimeoutSeconds,
+    NetWorkHttp::Get(ServerApi::UrlOf("api/v1/user/unbind"), read, {}, Platform::kRequestTimeoutSeconds,
                      NetWorkHttp::GetServerHeader());
 }
 

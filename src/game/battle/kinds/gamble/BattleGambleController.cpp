@@ -78,7 +78,7 @@ void BattleGambleController::RestartAttempt() {
     DisposeBattleProcessAndCoroutine();
     if (const Ref<Role> role = Role::Current()) role->ReadyForAttempt(false);
     IsResult = false;
-    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnRestart({}); });
+    RestartAspects();
     GoIntoBattle(false, StartRoutineSteps());
     SetBattleGambleState(BattleGambleState::Prepare);
 }
