@@ -12,6 +12,7 @@
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/select/BattleLink.h"
+#include "game/data/tables/StartingIds.h"
 #include "game/ui/framework/UIController.h"
 
 namespace bench::crowd {
@@ -20,10 +21,8 @@ using namespace game;
 
 namespace {
 
-constexpr int kMission = 100101;
 constexpr float kSpacing = 1.5f;
 constexpr int kRowLength = 20;
-constexpr int kCrowd = 30;
 constexpr int kBossUID = 100;
 
 /// The mean of a headless frame's processor time on the game's thread, in milliseconds, while the crowd fights, or
@@ -31,7 +30,7 @@ constexpr int kBossUID = 100;
 double MeanFrame(const BossFight& fight, bool boss) {
     host::Host host({});
     StepUntil(host, [] { return GamePlay::isInited; }, 60, "the hub");
-    boss ? fight.muster() : Muster(kCrowd);
+    boss ? fight.muster() : Muster(kSoldiers);
     Enter(host);
     host.Step();
     StepFor(host, fight.warmUpSeconds, fight.keepAlive);
@@ -42,7 +41,7 @@ double MeanFrame(const BossFight& fight, bool boss) {
 }  // namespace
 
 void Muster(int soldiers) {
-    layout::NodeInfo& node = *ChapterController::GetLevelData(kMission)->nodeInfos.First();
+    layout::NodeInfo& node = *ChapterController::GetLevelData(starting::kMission)->nodeInfos.First();
     const Ref<AIItem> model = node.aiInfo->aiItems.First();
     node.aiInfo->aiItems.Clear();
     for (int index = 0; index < soldiers; ++index) {
@@ -60,7 +59,7 @@ void Muster(int soldiers) {
 
 void MusterBoss(std::string_view boss, bool calls, const std::function<void(AIItem&)>& recast) {
     Muster(2);
-    layout::NodeInfo& node = *ChapterController::GetLevelData(kMission)->nodeInfos.First();
+    layout::NodeInfo& node = *ChapterController::GetLevelData(starting::kMission)->nodeInfos.First();
     for (const Ref<AIItem>& man : node.aiInfo->aiItems) {
         if (!calls) break;
         man->UID += kBossUID;
@@ -72,7 +71,7 @@ void MusterBoss(std::string_view boss, bool calls, const std::function<void(AIIt
     node.aiInfo->aiItems.Add(record);
 }
 
-void Enter(host::Host& host) { EnterMission(host, kMission); }
+void Enter(host::Host& host) { EnterMission(host, starting::kMission); }
 
 void MakeEnemiesUnbreakable() {
     for (const Ref<AIBase>& ai : BattleCtrl<BattleAICtrl>()->GetAllAiList()) ai->hp = ai->MaxHp = kUnbreakable;

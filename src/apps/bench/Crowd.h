@@ -15,6 +15,8 @@ class AIItem;
 /// player off.
 namespace bench::crowd {
 
+/// The crowd that the other frame figures are taken against, the 30 of their names.
+inline constexpr int kSoldiers = 30;
 /// Puts `soldiers` in the first mission's square, in rows facing the player, each already fighting.
 void Muster(int soldiers);
 /// Enters the mustered mission and passes its briefing: the fight begins.

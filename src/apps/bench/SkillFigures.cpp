@@ -23,8 +23,6 @@ namespace {
 
 using namespace game;
 
-constexpr int kSoldiers = 30;
-
 constexpr int kEagleStrike = 100402, kTurret = 100504, kFalconAid = 100505, kSwordAura = 100403;
 /// The turret and the falcon are thrown in the last seconds of the warm-up, so that both are still out at the end.
 constexpr float kFalconAt = 11, kTurretAt = 13.5f, kAimSeconds = 0.5f;
@@ -133,7 +131,7 @@ std::vector<double> SkillFrames(bool skills) {
     host::Host host({});
     StepUntil(host, [] { return GamePlay::isInited; }, 60, "the hub");
     if (skills) EquipCards();
-    crowd::Muster(kSoldiers);
+    crowd::Muster(crowd::kSoldiers);
     crowd::Enter(host);
     host.Step();
     crowd::MakeEnemiesUnbreakable();
