@@ -209,10 +209,12 @@ void SavingPotInfo::OnPayFailed(const Completion<std::string>& failed, const std
 
 void SavingPotInfo::ConsumeOrderSuccess(const std::string& text) {
     const DataMgr::SaveScope saving;
-    if (!DeliveredOrders::UndeliveredOrderOf(text, sku())) return;
+    // The product bought, before the payout switches the configuration to the next one.
+    const std::string bought = sku();
+    if (!DeliveredOrders::UndeliveredOrderOf(text, bought)) return;
     DeliveredOrders::Deliver(text, [&] {
         CollectSavingPot();
-        DeliveredOrders::CountSpending(sku());
+        DeliveredOrders::CountSpending(bought);
     });
 }
 

@@ -213,3 +213,27 @@ TEST_F(ShopSystems, AFailedPotPurchaseLeavesNothingForTheNextOne) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ShopSystems, ADroppedPotOrderCountsThePriceOfTheConfigurationBought) {
+    SavingPotInfo& pot = *SavingPotController::Instance().goldPig;
+    pot.IsUnlock = true;
+    pot.currentValue = 300;
+    pot.SaveData();
+    const std::string bought = pot.sku();
+    const float price = pot.currentChangedData().product->usd_price;
+    ASSERT_NE(pot.savingPotChangedData2.product->sku(), bought) << "the later configuration sells another product";
+    // Priced apart, so that the price counted tells the products apart.
+    pot.savingPotChangedData2.product->usd_price = price + 2;
+    const float before = Player::player->data->buyIapExpenditure;
+
+    pot.ConsumeOrderSuccess("true|" + bought + "|0|token|unsigned|SIM.4242");
+    EXPECT_EQ(Diamonds(), 300);
+    EXPECT_TRUE(pot.haveBuy);
+    EXPECT_FLOAT_EQ(Player::player->data->buyIapExpenditure, before + price);
+}
+
+}  // namespace
+}  // namespace game
