@@ -368,6 +368,31 @@ TEST_F(Actor, TheTargetAndTheWeaponFollowTheControllers) {
     EXPECT_FALSE(tasks::WeaponOf(nullptr));
 }
 
+// A gunner on foot and a vehicle's passenger take the clip of the weapon in hand where the record leaves it to the
+// task, but only a gunner on foot has one for the gatling.
+TEST_F(Actor, AShotTakesTheClipOfTheWeaponInHand) {
+    const Ref<AIBase> gunman = Spawn();
+    const Ref<AIWeapon> weapon = tasks::WeaponOf(gunman);
+    ASSERT_TRUE(weapon);
+    ASSERT_EQ(gunman->AiInfo->attackAnim.Anim(), "Default");
+    const struct {
+        AIWeaponType type;
+        const char* onFoot;
+        const char* aboard;
+    } cases[] = {{AIWeaponType::AK47, "Shot_Assault_Shooting", "Shot_Assault_Shooting"},
+                 {AIWeaponType::Pistol, "Shot_Pistol_Shooting", "Shot_Pistol_Shooting"},
+                 {AIWeaponType::RPG, "Warker_Man_attack", "Warker_Man_attack"},
+                 {AIWeaponType::JiaTeLin, "Npc_jiatelin_attack", ""},
+                 {AIWeaponType::Bow, "", ""}};
+    for (const auto& each : cases) {
+        weapon->Type = each.type;
+        EXPECT_EQ(tasks::ShotClip(gunman), each.onFoot) << ToString(each.type);
+        EXPECT_EQ(tasks::ShotClip(gunman, true), each.aboard) << ToString(each.type);
+    }
+    gunman->AiInfo->attackAnim.animType = "Shot_Special";
+    EXPECT_EQ(tasks::ShotClip(gunman, true), "Shot_Special") << "the record's own clip";
+}
+
 TEST_F(Actor, TheChestTurnsToTheTarget) {
     const Ref<AIBase> gunman = Spawn();
     gunman->AiCtrl->FightingCtrl->SetTarget(Spawn(R"("createPoint": "0_0_21")"));

@@ -169,11 +169,13 @@ void TakeAimingPose(const Ref<AIBase>& actor, bool withBow) {
     actor->AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, pose);
 }
 
-std::string ShotClip(const Ref<AIBase>& actor) {
+std::string ShotClip(const Ref<AIBase>& actor, bool aboard) {
     const std::string clip = actor->AiInfo->attackAnim.Anim();
     if (clip != "Default") return clip;
     const Ref<AIWeapon> weapon = WeaponOf(actor);
     if (!weapon) return {};
+    // A gatling is fired from the ground only; a passenger holding one takes no clip of the weapon's.
+    if (aboard && weapon->Type == AIWeaponType::JiaTeLin) return {};
     switch (weapon->Type) {
         case AIWeaponType::AK47:
         case AIWeaponType::SniperGun01: return "Shot_Assault_Shooting";

@@ -316,7 +316,7 @@ private:
     void FixedFire() {
         if (ActionOwner->hp <= 0) return;
         const Ref<AIWeapon> weapon = WeaponOf(ActionOwner);
-        const std::string anim = ShotClip(ActionOwner);
+        const std::string anim = ShotClip(ActionOwner, true);
         if (!anim.empty()) AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, anim, false, 0.1f);
         if (weapon && ActionOwner.Lock().Is<HumanAttacker>()) {
             if (weapon->Type == AIWeaponType::RPG)
