@@ -45,20 +45,25 @@ struct EquipmentUpData : SqlData {
     void Describe(Fields& fields) override;
 };
 
-/// A skill that a suit gives.
-struct EquipmentSkillData : SqlData {
+/// What a suit's skill is, as its row's columns of these names, which the skill takes as they are.
+struct EquipmentSkillValues {
     std::string name;  ///< Text key, as are `describe` and `suitName`.
     std::string describe;
     std::string suitName;
     std::string icon1;
     std::string icon2;
-    std::string attributes;  ///< Numbers joined by "_".
+    /// The charge that one use needs, and what a second and a kill add to it.
     float maxValue = 0;
     float speed = 0;
     float killValue = 0;
     std::string element;  ///< Class of its battle element.
     int partCount = 0;    ///< Pieces of the suit that it needs.
     int unlock = 0;       ///< PVP level that it needs.
+};
+
+/// A skill that a suit gives.
+struct EquipmentSkillData : SqlData, EquipmentSkillValues {
+    std::string attributes;  ///< Numbers joined by "_".
 
     void Describe(Fields& fields) override;
 };
