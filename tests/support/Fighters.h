@@ -48,7 +48,10 @@ public:
             elements.Add(element);
         }
         hp = stats->GetMaxHp();
-        hitPipeline.Join(HitStage::Health, {this, [this](Hit& hit) { Take(hit.attacker, hit.material, hit.Arrow()); }});
+        hitPipeline.Join(HitStage::Defence, {this, [this](Hit& hit) {
+                                                 if (!hit.Arrow().Is<HitRecord>() && hit.attacker) stats->Price(hit);
+                                             }});
+        hitPipeline.Join(HitStage::Health, {this, [this](Hit& hit) { Take(hit); }});
         combat::Combatants::Join(this);
     }
 
@@ -97,9 +100,11 @@ public:
     }
     void AddHp(int value) override { hp = engine::Min(hp + static_cast<float>(value), MaxHp()); }
     /// A blow as it lands, after whatever its stages decided.
-    void Take(const engine::Ref<game::IRole>& attacker, game::HitMaterial hitMaterial,
-              const engine::Ref<game::IArrow>& arrow) {
+    void Take(game::Hit& hit) {
         using namespace game;
+        const engine::Ref<IRole> attacker = hit.attacker;
+        const HitMaterial hitMaterial = hit.material;
+        const engine::Ref<IArrow> arrow = hit.Arrow();
         const bool fixed = arrow.Is<HitRecord>();
         if (States().ContentState(SpecialStateID::FullBlock) && !arrow.Is<DamageArrow>()) {
             Events::Event_PVP_BlockFullSuccess.Dispatch(this, attacker, hitMaterial, arrow);
@@ -108,7 +113,7 @@ public:
         const bool ignoring = States().ContentState(SpecialStateID::NextHurtIgnore);
         Events::Event_PVP_OnPreRoleHurt.Dispatch(this, attacker, hitMaterial, arrow);
         if (ignoring || isDead) return Events::Event_PVP_OnHitRole.Dispatch(this, attacker, hitMaterial, arrow);
-        ChangeHp(fixed ? arrow.As<HitRecord>()->damage : stats->GetHurtDamage(attacker, arrow, hitMaterial));
+        ChangeHp(fixed ? arrow.As<HitRecord>()->damage : stats->Land(hit));
         Events::Event_PVP_OnAfterRoleHurt.Dispatch(this, attacker, hitMaterial, arrow);
         Events::Event_PVP_OnHitRoleSkill.Dispatch(this, attacker, hitMaterial, arrow);
         Events::Event_PVP_OnHitRole.Dispatch(this, attacker, hitMaterial, arrow);

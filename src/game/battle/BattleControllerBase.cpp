@@ -41,6 +41,10 @@ void BattleControllerBase::ForEachCtrl(const std::function<void(IBattleCtrl&)>& 
     for (int index = 0; index < m_battleCtrl.Count(); ++index) call(*m_battleCtrl[index]);
 }
 
+void BattleControllerBase::RestartAspects() {
+    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnRestart(); });
+}
+
 // The start-up steps
 
 Routine BattleControllerBase::RunStepQueue(List<std::string> names, StepMaker make) {
@@ -95,6 +99,7 @@ void BattleControllerBase::Clear() {
     DisposeBattleProcessAndCoroutine();
     disposeTools.Dispose();
     m_battleCtrl.Clear();
+    ForgetAspects();
     BattleScope::EndBattle();
 }
 

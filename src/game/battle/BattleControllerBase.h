@@ -20,10 +20,11 @@ struct BattleData {
 /// battle of its kind.
 ///
 /// The lifecycle is the base's, and a kind fills in its parts: entering (`UIEnterBattle` covers the menu, the kind's
-/// `EnterBattle` loads its ground and appends its aspects, then `Restart`), the start-up steps (`RunStepQueue`, one
-/// at a time, stopped by `DisposeBattleProcessAndCoroutine`), the decision (`Decide`, one transaction that tells
-/// every aspect), the exit (`TellExit`, `Clear`, `EndExit`) and the abort when the game comes back from the
-/// background (`HookBackground`).
+/// `EnterBattle` loads its ground and appends its aspects, then `Restart`, in which they hear `RestartAspects`), the
+/// start-up steps (`RunStepQueue`, one at a time, stopped by `DisposeBattleProcessAndCoroutine`), the decision
+/// (`Decide`, one transaction that tells every aspect), the exit (`TellExit`, `Clear`, `EndExit`) and the abort when
+/// the game comes back from the background (`HookBackground`). A kind fought on a ground of its own derives from
+/// `BattleControllerOf` its ground's record, below.
 class BattleControllerBase : public Object, public IBattle {
 public:
     /// Work that ends with the attempt.
@@ -72,6 +73,8 @@ protected:
     void Append(Ref<IBattleCtrl> ctrl) { m_battleCtrl.Add(std::move(ctrl)); }
     /// The list is read afresh at each step, since an aspect may end the battle.
     void ForEachCtrl(const std::function<void(IBattleCtrl&)>& call);
+    /// Every aspect hears that an attempt begins, in a kind without a ground of its own.
+    void RestartAspects();
     virtual void Clear();
 
     /// Makes the step of that name.
@@ -107,8 +110,49 @@ protected:
 
 private:
     Routine EnterBattleEnumerator();
+    /// The aspects have gone with the battle: a kind forgets what it kept of them.
+    virtual void ForgetAspects() {}
 
     List<Ref<IBattleCtrl>> m_battleCtrl;
+};
+
+/// A kind whose attempts are fought on a ground of its own, `Record`, which its own aspects hear at every restart.
+/// They derive from `Aspect`: `BattleCtrlOf<Record>`, or a base of the kind's above it that adds calls of its own,
+/// which `ForEachOwnCtrl` makes. The aspects it shares with the other kinds hear the restart without a ground.
+template <class Record, class Aspect = BattleCtrlOf<Record>>
+class BattleControllerOf : public BattleControllerBase {
+protected:
+    using Ground = Ref<Record>;
+
+    /// Appends an aspect, in the order of all; one that is an `Aspect` hears the ground as well.
+    template <class T>
+    void Append(Ref<T> ctrl) {
+        if constexpr (std::is_base_of_v<Aspect, T>) own.Add(ctrl);
+        BattleControllerBase::Append(std::move(ctrl));
+    }
+    /// Every aspect hears that an attempt begins, in list order: the kind's own on `ground`, the others without it.
+    void RestartAspects(const Ground& ground) {
+        ForEachCtrl([this, &ground](IBattleCtrl& ctrl) {
+            if (const Ref<Aspect> mine = Own(ctrl)) {
+                mine->OnRestart(ground);
+            } else {
+                ctrl.OnRestart();
+            }
+        });
+    }
+    /// The kind's own aspects, in the order of all; the list is read afresh at each step.
+    void ForEachOwnCtrl(const std::function<void(Aspect&)>& call) {
+        for (int index = 0; index < own.Count(); ++index) call(*own[index]);
+    }
+
+private:
+    /// That aspect as one of the kind's own; empty for one that it shares.
+    Ref<Aspect> Own(const IBattleCtrl& ctrl) const {
+        return own.Find([&ctrl](const Ref<Aspect>& aspect) { return aspect.Get() == &ctrl; });
+    }
+    void ForgetAspects() override { own.Clear(); }
+
+    List<Ref<Aspect>> own;
 };
 
 }  // namespace game

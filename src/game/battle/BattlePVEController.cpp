@@ -271,7 +271,7 @@ void BattlePVEController::RestartAttempt() {
     IsLastArrow = IsResult = IsPVEEnd = false;
     CurNodeIndex = 0;
     Events::Event_GameRestart.Dispatch();
-    ForEachCtrl([this](IBattleCtrl& ctrl) { ctrl.OnRestart(CurLevelInfo); });
+    RestartAspects(CurLevelInfo);
     Station() = GameStation::Battle;
 
     TaskCtrl = New<BattleTaskCtrl>();

@@ -8,6 +8,7 @@ class AnimatorObject;
 class BattleTaskCtrl;
 class BattleUIController;
 class BattleValueCtrl;
+struct LevelInfo;
 class Mission;
 class PlayMode;
 enum class TaskID : int;
@@ -16,7 +17,7 @@ enum class TaskID : int;
 enum class AttemptStatus { Start, Fail, Win };
 
 /// Runs a campaign mission: loads it, walks its nodes, declares the result and returns to the menu.
-class BattlePVEController : public BattleControllerBase {
+class BattlePVEController : public BattleControllerOf<LevelInfo> {
 public:
     using Level = Ref<LevelInfo>;
     using Node = IBattleCtrl::Node;

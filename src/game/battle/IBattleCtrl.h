@@ -6,8 +6,6 @@ namespace game {
 
 class BattleTaskInfo;
 class GameTaskItem;
-struct LevelInfo;
-struct PVPLevelInfo;
 namespace layout {
 struct NodeInfo;
 }
@@ -17,29 +15,17 @@ ENUM(BattleType, PVP, PVE, Gamble, GVE);
 /// Why a battle is left.
 ENUM(OutGameStation, Win, Fail, Break, Next, GotoShop, Levelup, Premium);
 
-/// The ground an attempt is fought on, as its kind knows it: a campaign mission's level, or a PVP map's layout. A kind
-/// fills its own and leaves the other empty; a kind without either passes none.
-struct BattleLevel {
-    Ref<LevelInfo> mission;
-    Ref<PVPLevelInfo> pvpMap;
-
-    BattleLevel() = default;
-    BattleLevel(std::nullptr_t) {}
-    BattleLevel(Ref<LevelInfo> level) : mission(std::move(level)) {}
-    BattleLevel(Ref<PVPLevelInfo> map) : pvpMap(std::move(map)) {}
-};
-
 /// One aspect of a battle, such as its enemies or its clock. The mode's controller tells each in turn what happens.
+/// These are the calls of every kind; an aspect of one kind's own derives from `BattleCtrlOf` its ground's record.
 class IBattleCtrl : public Object {
 public:
-    using Level = BattleLevel;
     using Node = Ref<layout::NodeInfo>;
     using Tasks = List<Ref<GameTaskItem>>;
 
     /// Once, when the scene has loaded.
     virtual void BattlePrepare() {}
-    /// Before the first node of every attempt.
-    virtual void OnRestart(const Level& levelInfo) {}
+    /// Before the first node of every attempt, in an aspect that needs no ground to begin it.
+    virtual void OnRestart() {}
     /// `lastNodeInfo` is empty for the first node.
     virtual void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) {}
     virtual void OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks) {}
@@ -48,6 +34,20 @@ public:
     virtual void OnExit(OutGameStation station) {}
     /// Called by the aspect itself, or by the node's objectives when they need it.
     virtual void Reset() {}
+};
+
+/// An aspect that begins each attempt from the ground its kind fights on, `Record`: the campaign mission's
+/// `LevelInfo`, the match's `PVPLevelInfo`, the defence's `GVELevelInfo`. Its kind's controller (a
+/// `BattleControllerOf<Record>`) tells it the ground of every attempt; a battle of another kind that uses it as well
+/// has none to give, and it begins from an empty one.
+template <class Record>
+class BattleCtrlOf : public IBattleCtrl {
+public:
+    using Level = Ref<Record>;
+
+    /// Before the first node of every attempt, with the ground it is fought on.
+    virtual void OnRestart(const Level& level) {}
+    void OnRestart() final { OnRestart(Level()); }
 };
 
 }  // namespace game

@@ -100,6 +100,11 @@ float GVEAIBattleRoleInfo::GetHurtDamage(const Ref<IRole>& attacker, const Ref<I
     return values ? values->DamageTo(owner.Lock(), arrow, hitMaterial) : 0;
 }
 
+void GVEAIBattleRoleInfo::Price(Hit& hit, const Ref<IRole>& shooter) const {
+    const Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(shooter);
+    if (values) values->Price(hit, owner.Lock());
+}
+
 float GVEAIBattleRoleInfo::GetAttackInterval() const { return row ? row->attackInterval : 0; }
 
 namespace {
@@ -224,19 +229,32 @@ void GVEAIBase::DelayAttack(const Ref<IRole>& role, float delay) {
 // Hits
 
 float GVEAIBase::GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow) {
-    // A fighter's hit is priced by its defence values; a shot of no fighter's does nothing.
-    const Ref<IRole> shooter = arrow ? arrow->owner.Lock() : nullptr;
-    const Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(shooter);
-    if (!values) return hurtValue = 0;
-    const auto figures = battleRoleInfo.As<IBattlePropertyGeter>();
-    hurtValue = figures ? figures->GetHurtDamage(shooter, arrow, part) : 0;
-    critical = values->isCritical;
-    return hurtValue;
+    Hit hit = Hit::Dealt(this, nullptr, part, arrow);
+    PriceBlow(hit);
+    return hit.damage;
 }
 
 void GVEAIBase::JoinHitStages() {
+    hitPipeline.Join(HitStage::Defence, {this, &GVEAIBase::PriceBlow});
     hitPipeline.Join(HitStage::Guard, {this, &GVEAIBase::GuardAgainst});
-    hitPipeline.Join(HitStage::Health, {this, [this](Hit& hit) { Hurt(hit.attacker, hit.material, hit.Arrow()); }});
+    hitPipeline.Join(HitStage::Health, {this, [this](Hit& hit) { Hurt(hit); }});
+}
+
+void GVEAIBase::PriceBlow(Hit& hit) {
+    const Ref<IArrow> arrow = hit.Arrow();
+    if (!arrow) return;
+    if (const auto fixed = arrow.As<DamageArrow>()) {
+        hit.damage = fixed->damage;
+    } else if (const auto share = arrow.As<PercentDamageArrow>()) {
+        const float most = battleRoleInfo ? battleRoleInfo->GetMaxHp() : MaxHp;
+        hit.damage = std::trunc(most) * share->damage;
+    } else {
+        // Any other hit, a poison's too, is a fighter's shot, priced by its values; a shot of no fighter's does
+        // nothing.
+        hit.damage = 0;
+        hit.critical.reset();
+        if (const auto values = battleRoleInfo.As<GVEAIBattleRoleInfo>()) values->Price(hit, arrow->owner.Lock());
+    }
 }
 
 void GVEAIBase::GuardAgainst(Hit& hit) {
@@ -259,13 +277,16 @@ void GVEAIBase::AddHp(int value) {
     hp = Min(hp + static_cast<float>(value), most);
 }
 
-void GVEAIBase::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
+void GVEAIBase::Hurt(Hit& hit) {
+    const Ref<IRole> attacker = hit.attacker;
+    const HitMaterial hitMaterial = hit.material;
+    const Ref<IArrow> arrow = hit.Arrow();
     if (isDead || !aiView || !arrow) return;
     lastHitMaterial = hitMaterial;
     if (hp <= 0) return;
     headShot = critical = false;
     bool priced = false;
-    hurtValue = HurtValueOf(hitMaterial, arrow, priced);
+    hurtValue = HurtValueOf(hit, priced);
     headShot = hitMaterial == HitMaterial::Head;
     aiView->Hurt();
     // The attacker and the arrow may be of a battle that has ended: the monster takes the hit all the same.
@@ -300,15 +321,13 @@ void GVEAIBase::Kill(const Ref<IRole>& attacker, HitMaterial hitMaterial, const 
     BeDead(nullptr, arrow, Vec3(0));
 }
 
-float GVEAIBase::HurtValueOf(HitMaterial hitMaterial, const Ref<IArrow>& arrow, bool& priced) {
-    priced = false;
-    if (const auto fixed = arrow.As<DamageArrow>()) return fixed->damage;
-    if (const auto share = arrow.As<PercentDamageArrow>()) {
-        const float most = battleRoleInfo ? battleRoleInfo->GetMaxHp() : MaxHp;
-        return std::trunc(most) * share->damage;
-    }
-    priced = true;
-    return GetHurtDamage(hitMaterial, arrow);
+float GVEAIBase::HurtValueOf(Hit& hit, bool& priced) {
+    const Ref<IArrow> arrow = hit.Arrow();
+    priced = !arrow.Is<DamageArrow>() && !arrow.Is<PercentDamageArrow>();
+    if (!priced) return hit.damage;
+    const Ref<GVEDefenderBattleRoleInfo> values = GVEDefenderBattleRoleInfo::Of(arrow ? arrow->owner.Lock() : nullptr);
+    if (values && battleRoleInfo.Is<GVEAIBattleRoleInfo>()) critical = values->Land(hit);
+    return hit.damage;
 }
 
 bool GVEAIBase::IsDeclarationOfDeath(const Ref<IArrow>& arrow) {

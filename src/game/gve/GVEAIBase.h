@@ -55,9 +55,12 @@ public:
     float GetMoveScale() const;
     /// More by its attack bonus.
     float GetDamage() const override;
-    /// What the defending fighter `attacker`'s hit costs the monster, as the fighter's values price it; nothing from
-    /// anyone else.
+    /// What the defending fighter `attacker`'s hit costs the monster as it lands, as the fighter's values price it (its
+    /// critical hit rolled); nothing from anyone else.
     float GetHurtDamage(const Ref<IRole>& attacker, const Ref<IArrow>& arrow, HitMaterial hitMaterial) override;
+    /// Prices a hit of the fighter `shooter`'s on the monster in the pipeline, leaving the world alone: its plain
+    /// damage and its chance of a critical hit. A hit of anyone else's is left as it is.
+    void Price(Hit& hit, const Ref<IRole>& shooter) const;
 
 private:
     /// The share of its speed that a slow leaves it.
@@ -81,7 +84,7 @@ public:
     Weak<IRole> target;
     /// The last hit struck the head.
     bool headShot = false;
-    /// The last priced hit was a critical one.
+    /// The last hit dealt was a critical one.
     bool critical = false;
     /// Whose hit killed it; empty for a forced death.
     Weak<IRole> gveKiller;
@@ -108,14 +111,16 @@ public:
     /// The clip while it is paralysed; none here.
     virtual std::string GetParalysisAnima() const { return ""; }
 
-    /// What the arrow's shooter deals to it there, as its battle values price it.
+    /// What a hit with `arrow` there costs it, as its `Defence` stage prices it: a fighter's shot as the fighter's
+    /// values price a plain one, before its chance of a critical hit. Nothing is rolled or kept; its guard turns every
+    /// foreseen shot away, so `HitPipeline::Price` gives 0.
     float GetHurtDamage(HitMaterial part, const Ref<IArrow>& arrow);
     void ChangeHp(float value) override;
     void AddHp(int value) override;
     using HumanAttacker::Hurt;
-    /// What a hit costs it: a fixed blow its damage, a share its share of the hit points, any other hit the shooter's
-    /// price; `priced` tells the last.
-    float HurtValueOf(HitMaterial hitMaterial, const Ref<IArrow>& arrow, bool& priced);
+    /// What a hit that its `Defence` stage priced costs it as it lands: a fixed blow its damage, a share its share of
+    /// the hit points, any other hit the shooter's price, its critical hit rolled now; `priced` tells the last.
+    float HurtValueOf(Hit& hit, bool& priced);
     /// Whether the shooter's declaration of death executes it now.
     bool IsDeclarationOfDeath(const Ref<IArrow>& arrow);
     /// Kills it outright: no score for anyone.
@@ -136,13 +141,15 @@ protected:
     virtual void OnAddShock();
     virtual void OnRemoveShock();
     void OnViewObjectLoaded(const Ref<AITransform>& model) override;
-    /// Every hit is the defence's: it passes the monster's guard, which no shot's prediction passes, and lands by the
-    /// defence's rules.
+    /// Every hit is the defence's: it is priced by the defence's rules, passes the monster's guard, which no shot's
+    /// prediction passes, and lands by the defence's rules.
     void JoinHitStages() override;
+    /// The monster's defences: what a hit costs it (`GetHurtDamage`), its critical chance left to the landing.
+    void PriceBlow(Hit& hit);
     void GuardAgainst(Hit& hit) override;
-    /// The defence's hit as it lands: every hit on a monster, arrow or skill, comes here. A hit without an arrow or a
-    /// record is ignored. A kind adds what a hit does to it by overriding this.
-    virtual void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
+    /// The defence's hit as it lands, at the figure that the pipeline carries: every hit on a monster, arrow or skill,
+    /// comes here. A hit without an arrow or a record is ignored. A kind adds what a hit does to it by overriding this.
+    virtual void Hurt(Hit& hit);
     void ThrowHandObj(Vec3 dir) override {}
 
 private:

@@ -23,6 +23,8 @@ struct Handlers {
     Completion<Failure> failure;
 };
 
+/// The address of `path` below the game server's.
+std::string UrlOf(std::string_view path);
 void Get(std::string_view path, const HttpArgs& args, Handlers handlers);
 void Post(std::string_view path, const HttpArgs& args, Handlers handlers);
 

@@ -61,7 +61,10 @@ public:
     virtual float GetArrowSpeed() const = 0;
     virtual int GetMaxArrow() const = 0;
     virtual float GetShotInterval() const = 0;
-    /// What one hit of `attacker`'s with `arrow` on `hitMaterial` costs this combatant.
+    /// What one hit of `attacker`'s with `arrow` on `hitMaterial` costs this combatant: the victim's side always
+    /// prices, asking the striker's figures where its rules need them, and prices a hit that lands, so a chance of a
+    /// critical hit is rolled and kept now. A hit in the pipeline is priced by the same rules in the victim's `Defence`
+    /// stage, which rolls nothing, and rolls as it lands (`Hit::Land`).
     virtual float GetHurtDamage(const Ref<IRole>& attacker, const Ref<IArrow>& arrow, HitMaterial hitMaterial) = 0;
 };
 

@@ -63,6 +63,7 @@ void PVPPlayerRoleFunc::Init(const Ref<RoleInfo>& info) {
     stats->icon = Assets::Find<Sprite>("UI/jibie/" + Player::player->data->HeadImage);
     parent->battleRoleInfo = stats;
     continousKillNum = revengeNum = maxKillNum = blowHeadKillNum = 0;
+    parent->hitPipeline.Join(HitStage::Defence, {this, &PVPPlayerRoleFunc::PriceBlow});
     parent->hitPipeline.Join(HitStage::Guard, {this, &PVPPlayerRoleFunc::Guard});
     Events::Event_PVP_OnRoleHurt.Register({this, &PVPPlayerRoleFunc::OnRoleHurt});
     Events::Event_PVP_OnRoleDie.Register({this, &PVPPlayerRoleFunc::OnRoleDie});
@@ -80,8 +81,16 @@ void PVPPlayerRoleFunc::OnDestroy() {
 // A hit
 
 void PVPPlayerRoleFunc::LeaveHitStages() {
-    if (parent) parent->hitPipeline.Leave(HitStage::Guard, {this, &PVPPlayerRoleFunc::Guard});
+    if (parent) {
+        parent->hitPipeline.Leave(HitStage::Defence, {this, &PVPPlayerRoleFunc::PriceBlow});
+        parent->hitPipeline.Leave(HitStage::Guard, {this, &PVPPlayerRoleFunc::Guard});
+    }
     PlayerRoleFuncBase::LeaveHitStages();
+}
+
+void PVPPlayerRoleFunc::PriceBlow(Hit& hit) {
+    if (hit.settled || !hit.attacker || !PVPBattleRoleInfo::Of(hit.attacker)) return;
+    Stats(parent.Lock())->Price(hit);
 }
 
 void PVPPlayerRoleFunc::Guard(Hit& hit) {
@@ -100,7 +109,7 @@ void PVPPlayerRoleFunc::TakeHit(Hit& hit) {
     const Ref<Role> role = parent.Lock();
     const Ref<IRole> attacker = hit.attacker;
     const Ref<IArrow> arrow = hit.Arrow();
-    TakeDamage(attacker, hit.material, arrow);
+    TakeDamage(hit);
     if (role->isDead) {
         AfterHurtDead(attacker, hit.material, arrow);
     } else {
@@ -139,6 +148,7 @@ bool PVPPlayerRoleFunc::Judge(Hit& hit) {
     stats->blockChance = PVPBattleRoleInfo::GetBlockChance(roleHit);
     stats->isBlock = Random::Value() < stats->blockChance;
     if (stats->isBlock) {
+        if (!hit.settled) stats->Price(hit, true);
         const float complete = PVPBattleRoleInfo::GetBlockAllChance(roleHit);
         hit.Then({this, [role] { Events::Event_PVP_BlockSuccess.Dispatch(role); }});
         if (complete > Random::Value()) return false;
@@ -150,14 +160,13 @@ bool PVPPlayerRoleFunc::Judge(Hit& hit) {
     return !ignored && !role->isDead;
 }
 
-void PVPPlayerRoleFunc::TakeDamage(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
+void PVPPlayerRoleFunc::TakeDamage(Hit& blow) {
     const Ref<Role> role = parent.Lock();
+    const Ref<IRole> attacker = blow.attacker;
+    const Ref<IArrow> arrow = blow.Arrow();
+    const HitMaterial hitMaterial = blow.material;
     AudioController::Instance().PlayOneShot(AudioName::Play_hurt, AudioType::Fire);
-    const Ref<HitRecord> fixed = arrow.As<HitRecord>();
-    // The match's formula rolls the critical hit and counts the hit, so it is asked once, here, after pricing.
-    damage = fixed && (fixed.Is<DamageArrow>() || fixed.Is<PoisonArrow>())
-                 ? fixed->damage
-                 : Stats(role)->GetHurtDamage(attacker, arrow, hitMaterial);
+    damage = blow.settled ? blow.damage : Stats(role)->Land(blow);
     ChangeHp(damage);
     const RoleHit hit{role, attacker, arrow, hitMaterial};
     Stats(role)->DetonateBomb(hit);

@@ -57,14 +57,18 @@ protected:
     bool RoundsForItself() const override { return true; }
 
 private:
+    /// The player's defences: the match's formula prices a bot's blow without a record, as it stands and as a
+    /// critical one.
+    void PriceBlow(Hit& hit);
     /// The match's guard of a blow as it lands: a blow that does not count stops here, with the hit events.
     void Guard(Hit& hit);
     /// Whether the hit counts: not during the invincibility, not against a full or complete block, not when ignored.
-    /// It draws the blocks, and tells what it decided through `hit.Then`.
+    /// It draws the blocks, prices a blocked hit again, and tells what it decided through `hit.Then`.
     bool Judge(Hit& hit);
     /// The hit events, which every blow of the match's tells, also one that does not count.
     void TellHit(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
-    void TakeDamage(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
+    /// Deals the blow at the figure the pipeline carries, its critical hit rolled now, through the shield.
+    void TakeDamage(Hit& blow);
     void AfterHurtDead(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
     void FlyDieCamera(const Ref<IRole>& attacker);
     void OnRoleHurt(const Ref<IRole>& sufferer, const Ref<IRole>& attacker, HitMaterial, const Ref<IArrow>&);

@@ -33,6 +33,42 @@ struct Modifier : Object {
 
 struct Shot : Object, IArrow {};
 
+TEST(HitPipeline, ACriticalChanceThatPricingLeftIsRolledOnceAsTheHitLands) {
+    int draws = 0;
+    double fraction = 0.3;
+    Random::SetSource([&] {
+        ++draws;
+        return fraction;
+    });
+    const auto victim = New<Dummy>();
+    victim->hp = 100;
+    const auto owner = New<Object>();
+    victim->hitPipeline.Join(HitStage::Defence, {owner, [](Hit& hit) {
+                                                     hit.damage = 10;
+                                                     hit.critical = Hit::CriticalChance{.chance = 0.5f, .damage = 25};
+                                                 }});
+    victim->hitPipeline.Join(HitStage::Health, {owner, [](Hit& hit) {
+                                                    hit.Land();
+                                                    hit.Land();
+                                                    hit.victim->ChangeHp(hit.damage);
+                                                }});
+
+    EXPECT_FLOAT_EQ(HitPipeline::Price({.victim = victim}), 10);
+    EXPECT_EQ(draws, 0);
+    HitPipeline::Resolve({.victim = victim});
+    EXPECT_EQ(draws, 1) << "once, however often it is asked";
+    EXPECT_FLOAT_EQ(victim->hp, 75);
+    fraction = 0.7;
+    Hit missed{.victim = victim};
+    HitPipeline::Resolve(missed);
+    EXPECT_FLOAT_EQ(victim->hp, 65);
+    EXPECT_FALSE(missed.isCritical);
+    Hit plain = Hit::Fixed(victim, 4);
+    EXPECT_FALSE(plain.Land()) << "no chance, no draw";
+    EXPECT_EQ(draws, 2);
+    Random::SetSource({});
+}
+
 TEST(HitPipeline, StagesRunInTheirOrderWhateverTheOrderOfJoiningAndTheVictimsOwnComeFirst) {
     const auto victim = New<Dummy>();
     victim->hp = 1;

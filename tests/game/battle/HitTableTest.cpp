@@ -1,6 +1,7 @@
 // One table of blows dealt on every kind of combatant that takes the arena's and the defence's hits: what each
 // blow leaves of the victim's hit points and shield. The blows are dealt as the game's code deals them, so a change
-// of how a hit travels must leave every figure here as it stands.
+// of how a hit travels must leave every figure here as it stands. Beside it, where each kind prices a blow: in its
+// `Defence` stage, which rolls nothing, and its `Health` stage deals that figure, rolling the critical hit as it lands.
 
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/kinds/PVPAttacker.h"
@@ -49,6 +50,40 @@ Ref<IArrow> Make(Blow blow, const Ref<IRole>& attacker, float damage) {
 /// The blow as the game deals it.
 void Deal(const Ref<IRole>& victim, const Ref<IRole>& attacker, Blow blow, float damage, HitMaterial material) {
     HitPipeline::Resolve(Hit::Dealt(victim, attacker, material, Make(blow, attacker, damage)));
+}
+
+/// Every draw of `Random` gives `fraction`, and is counted.
+struct CountedDraws {
+    int count = 0;
+    double fraction = 0.99;
+
+    CountedDraws() {
+        Random::SetSource([this] {
+            ++count;
+            return fraction;
+        });
+    }
+    ~CountedDraws() { Random::SetSource({}); }
+};
+
+/// An arrow priced, as the kill prediction prices it, and then dealt: pricing rolls nothing and changes nothing, and
+/// the figure it gave is what lands unless the critical hit it left to chance comes. `critical` is that chance drawn.
+void ExpectPricedAsItLands(const Ref<IRole>& victim, const Ref<IRole>& attacker, CountedDraws& draws, double critical) {
+    const Ref<IArrow> arrow = Make(Blow::Arrow, attacker, 0);
+    const float full = victim->hp;
+    const int before = draws.count;
+    const Hit priced = HitPipeline::Priced(Hit::Dealt(victim, attacker, HitMaterial::Body, arrow));
+    EXPECT_EQ(draws.count, before) << "pricing rolls nothing";
+    EXPECT_FLOAT_EQ(victim->hp, full);
+    ASSERT_TRUE(priced.critical) << "the defences leave the critical hit to chance";
+    EXPECT_GT(priced.damage, 0);
+    EXPECT_FALSE(priced.isCritical);
+
+    draws.fraction = critical;
+    HitPipeline::Resolve(Hit::Dealt(victim, attacker, HitMaterial::Body, arrow));
+    const bool comes = critical < priced.critical->chance;
+    EXPECT_FLOAT_EQ(victim->hp, full - (comes ? priced.critical->damage : priced.damage)) << critical;
+    EXPECT_GT(draws.count, before) << "the critical hit is rolled as the blow lands";
 }
 
 // The arena's bots
@@ -104,6 +139,48 @@ TEST_F(ArenaBotHits, EachBlowLeavesTheFiguresItLeft) {
     Deal(bot, player, Blow::Damage, 1e6f, HitMaterial::Head);
     EXPECT_TRUE(bot->isDead);
     EXPECT_FLOAT_EQ(bot->hp, 0);
+}
+
+TEST_F(ArenaBotHits, ItsStatsPriceABlowInItsDefenceAndItsHealthDealsThatFigure) {
+    Bot();
+    player->WearSeal("Seal_CriticalChance", "0.4_0");
+    CountedDraws draws;
+    const Hit priced = HitPipeline::Priced(Hit::Dealt(bot, player, HitMaterial::Body, Make(Blow::Arrow, player, 0)));
+    EXPECT_TRUE(priced.stopped) << "no shot at a bot is foreseen";
+    ASSERT_TRUE(priced.critical);
+    EXPECT_FLOAT_EQ(priced.critical->chance, 0.4f);
+    EXPECT_GT(priced.critical->damage, priced.damage);
+
+    ExpectPricedAsItLands(bot, player, draws, 0.99);
+    EXPECT_FALSE(player->stats->isCritical);
+    ExpectPricedAsItLands(bot, player, draws, 0.1);
+    EXPECT_TRUE(player->stats->isCritical) << "the striker's record keeps the roll";
+    EXPECT_FLOAT_EQ(player->stats->CriticalChance, 0.4f);
+}
+
+TEST_F(ArenaBotHits, ABlockThatLetsTheBlowThroughPricesItAsABlockedOne) {
+    Bot();
+    const auto bots = PVPBattleRoleInfo::Of(bot);
+    bots->equipedSeal.Add(New<SealInfo>([] {
+        const auto data = New<Seal>();
+        data->battleSeal = "Seal_BlockCore";
+        data->attributeValue = "1_0.5";
+        return data;
+    }()));
+    if (const Ref<SealElement> worn = bot->GetElement<SealElement>()) {
+        worn->Dispose();
+        bot->elements.Remove(worn);
+    }
+    bot->elements.Add(New<SealElement>(bot));
+    CountedDraws draws;
+    const Ref<IArrow> arrow = Make(Blow::Arrow, player, 0);
+    const float plain = HitPipeline::Priced(Hit::Dealt(bot, player, HitMaterial::Body, arrow)).damage;
+    const float full = bot->hp;
+    HitPipeline::Resolve(Hit::Dealt(bot, player, HitMaterial::Body, arrow));
+    ASSERT_TRUE(bots->isBlock);
+    const float blocked = bots->GetHurtDamage(player, arrow, HitMaterial::Body);
+    EXPECT_GT(blocked, plain) << "the seal makes a blocked hit cost more";
+    EXPECT_FLOAT_EQ(bot->hp, full - blocked) << "as the stats price a blocked hit";
 }
 
 // The player in the arena
@@ -163,6 +240,17 @@ TEST_F(ArenaPlayerHits, EachBlowLeavesTheFiguresItLeft) {
     EXPECT_TRUE(role->isDead);
 }
 
+TEST_F(ArenaPlayerHits, TheMatchsFormulaPricesABlowInThePlayersDefenceAndItsHealthDealsThatFigure) {
+    const Ref<support::Fighter> striker = New<support::Fighter>();
+    striker->WearSeal("Seal_CriticalChance", "0.5_0");
+    CountedDraws draws;
+    ExpectPricedAsItLands(role, striker, draws, 0.99);
+    PVPBattleRoleInfo::Of(role)->IsInvincibleAfterHurt = false;
+    ExpectPricedAsItLands(role, striker, draws, 0.2);
+    EXPECT_TRUE(striker->stats->isCritical);
+    striker->Dispose();
+}
+
 // The defence
 
 class DefenceHits : public testing_defence::DefenceField {
@@ -214,6 +302,23 @@ TEST_F(DefenceHits, EachBlowLeavesTheFiguresItLeft) {
     Deal(crystal, monster, Blow::Share, 0.5f, HitMaterial::Body);
     Deal(crystal, me, Blow::Arrow, 0, HitMaterial::Body);
     EXPECT_FLOAT_EQ(crystal->hp, standing - 30) << "and nothing else";
+}
+
+TEST_F(DefenceHits, TheShootersValuesPriceAnArrowInTheMonstersDefenceAndItsHealthDealsThatFigure) {
+    CountedDraws draws;
+    const Ref<GVEAIBase> monster = Monster({0, 0, 0});
+    const Ref<Role> me = Me();
+    ExpectPricedAsItLands(monster, me, draws, 0.99);
+    EXPECT_FALSE(monster->critical);
+    EXPECT_TRUE(HitPipeline::Priced(Hit::Dealt(monster, me, HitMaterial::Body, Make(Blow::Arrow, me, 0))).stopped)
+        << "no shot at a monster is foreseen";
+    EXPECT_FLOAT_EQ(HitPipeline::Priced(Hit::Dealt(monster, me, HitMaterial::Head, Make(Blow::Arrow, me, 0))).damage,
+                    monster->GetHurtDamage(HitMaterial::Head, Make(Blow::Arrow, me, 0)));
+
+    Deal(monster, me, Blow::Damage, 1e7f, HitMaterial::Body);
+    const int before = draws.count;
+    Deal(monster, me, Blow::Arrow, 0, HitMaterial::Body);
+    EXPECT_EQ(draws.count, before) << "an arrow on the dead rolls nothing";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/events/PrivilegeCardSystem.h"
+#include "game/net/ServerApi.h"
 #include "game/progression/ui/StoreWindows.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/HUtils.h"
@@ -290,7 +291,6 @@ void SettingWindowUI::ExchangeCDKey() {
 }
 
 void SettingWindowUI::DeleteAccount() {
-    constexpr int kTimeoutSeconds = 30;
     if (!HUtils::isNetworking()) {
         CloseSelf();
         Windows().PopupWin(
@@ -302,7 +302,7 @@ void SettingWindowUI::DeleteAccount() {
         if (!reply.Has("code") || reply["code"].ToText() != "200") return BlackFlyTipSpawner::Say("download01");
         engine::StartRoutine(Wipe());
     };
-    NetWorkHttp::Get(Platform::Instance().Server_Address + "api/v1/user/unbind", read, {}, kTimeoutSeconds,
+    NetWorkHttp::Get(ServerApi::UrlOf("api/v1/user/unbind"), read, {}, ServerApi::kTimeoutSeconds,
                      NetWorkHttp::GetServerHeader());
 }
 

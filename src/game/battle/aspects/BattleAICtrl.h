@@ -9,6 +9,7 @@ class AIBase;
 class AIModelPool;
 class GameTaskAiPointInfo;
 struct AIItem;
+struct LevelInfo;
 
 /// Places of the level to which people hide or get away.
 struct PositionInfoRecorder {
@@ -24,7 +25,7 @@ struct PositionInfoRecorder {
 };
 
 /// Keeps everybody but the player, by node and spawn row, and starts, freezes and removes them together.
-class BattleAICtrl : public IBattleCtrl {
+class BattleAICtrl : public BattleCtrlOf<LevelInfo> {
 public:
     using Actors = List<Ref<AIBase>>;
     using Condition = std::function<bool(const Ref<AIBase>&)>;

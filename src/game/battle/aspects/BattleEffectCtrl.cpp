@@ -45,7 +45,7 @@ void BattleEffectCtrl::ClearEffects() {
 
 void BattleEffectCtrl::OnRestart(const Level& levelInfo) {
     const Ref<WeatherSystem> weather = WeatherSystem::Instance();
-    if (weather && levelInfo.mission) weather->ShowRain(levelInfo.mission->nodeInfos.First()->isRain);
+    if (weather && levelInfo) weather->ShowRain(levelInfo->nodeInfos.First()->isRain);
     ClearEffects();
 }
 

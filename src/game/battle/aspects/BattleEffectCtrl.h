@@ -9,9 +9,11 @@ namespace game {
 class EffectAbstract;
 class EffectPlay;
 class IAttackObject;
+struct LevelInfo;
 
-/// Plays the pooled effects of a battle, and takes them all back when an attempt ends.
-class BattleEffectCtrl : public IBattleCtrl {
+/// Plays the pooled effects of a battle, and takes them all back when an attempt ends. Every kind has one; in a
+/// mission each attempt also brings the rain, or keeps it away, as its first node says.
+class BattleEffectCtrl : public BattleCtrlOf<LevelInfo> {
 public:
     /// These give nothing for an effect that does not exist.
     Ref<EffectPlay> Play(EffectName name, Vec3 pos, Vec3 dir);
@@ -22,6 +24,7 @@ public:
     void AddDisposeObj(const Ref<IAttackObject>& go) { waitDestroyobjs.Add(go); }
     void ClearDisposObj() { waitDestroyobjs.Clear(); }
 
+    /// The mission's level in a campaign battle; empty in the other kinds.
     void OnRestart(const Level& levelInfo) override;
     void OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks) override;
     void OnExit(OutGameStation station) override;

@@ -168,9 +168,9 @@ void BattlePlayerCtrl::OnRestart(const Level& levelInfo) {
     addAngle = Vec2(0);
     canUseEagleSkill = true;
     SwitchCanBeControl(false);
-    // A battle without a level places the role itself.
+    // A battle of another kind places the role itself.
     const Ref<Role> role = Role::Current();
-    if (role && levelInfo.mission) ResetRole(*role, *levelInfo.mission->nodeInfos.First()->playerInfo);
+    if (role && levelInfo) ResetRole(*role, *levelInfo->nodeInfos.First()->playerInfo);
     SkillManager::Instance().OnBattleRestart();
 }
 

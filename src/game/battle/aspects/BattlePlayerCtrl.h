@@ -9,9 +9,11 @@ class IRole;
 class Role;
 class Timer;
 struct PlayerInfo;
+struct LevelInfo;
 
-/// Turns the player's role within the node's limits, and resets it around each attempt.
-class BattlePlayerCtrl : public IBattleCtrl {
+/// Turns the player's role within the node's limits, and resets it around each attempt. Every kind has one; a mission
+/// also sets the role at its first node's start as each attempt begins, where the other kinds place it themselves.
+class BattlePlayerCtrl : public BattleCtrlOf<LevelInfo> {
 public:
     bool canBeControl = false;
     /// The eagle eye serves once an attempt.
@@ -50,6 +52,7 @@ public:
     /// Revives at once for `DiamondCost` diamonds; nothing when they cannot be spent.
     void RebirthWithPay();
 
+    /// The mission's level in a campaign battle; empty in the other kinds.
     void OnRestart(const Level& levelInfo) override;
     void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
     void OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks) override;

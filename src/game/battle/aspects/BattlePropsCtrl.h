@@ -6,7 +6,7 @@
 namespace game {
 
 /// Places each node's props, and clears them away along with whatever was dropped in the level.
-class BattlePropsCtrl : public IBattleCtrl {
+class BattlePropsCtrl : public BattleCtrlOf<LevelInfo> {
 public:
     struct PropItem {
         Weak<Entity> view;

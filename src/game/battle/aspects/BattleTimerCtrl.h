@@ -28,7 +28,7 @@ public:
     void UnFreezeEnvironment(int order);
     void Reset() override { UnFreezeEnvironment(kForced); }
 
-    void OnRestart(const Level& levelInfo) override;
+    void OnRestart() override;
     void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
     void OnPause() override;
     void OnContinue() override;

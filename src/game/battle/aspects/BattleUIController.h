@@ -7,10 +7,11 @@ namespace game {
 class AIInfo;
 class EagleTipProp;
 class Mission;
+struct LevelInfo;
 
 /// Asks for the windows around a campaign battle, the pause, the result and whatever follows the exit, and keeps the
 /// records that go with them.
-class BattleUIController : public IBattleCtrl {
+class BattleUIController : public BattleCtrlOf<LevelInfo> {
 public:
     /// For the HUD to call with each drag over the view, in pixels, and at its end.
     Callback<Vec3> scrollDragEvent;

@@ -8,6 +8,7 @@
 namespace game {
 
 class IHitObject;
+struct LevelInfo;
 
 /// One kill by the player's arrow, with a bonus for each of its kill ways.
 struct KillInfo {
@@ -17,7 +18,7 @@ struct KillInfo {
 };
 
 /// Keeps what a campaign battle has earned, and pays it on a win.
-class BattleValueCtrl : public IBattleCtrl {
+class BattleValueCtrl : public BattleCtrlOf<LevelInfo> {
 public:
     /// The gold of the companions' kills.
     int killAddGold = 0;

@@ -29,6 +29,14 @@ HitMaterial Hit::MaterialOf(const Ref<IHitObject>& part) { return part ? part->h
 
 Ref<IArrow> Hit::Arrow() const { return attackObject.As<IArrow>(); }
 
+bool Hit::Land() {
+    const std::optional<CriticalChance> chance = std::exchange(critical, std::nullopt);
+    if (!chance || !(Random::Value() < chance->chance)) return false;
+    isCritical = true;
+    damage = chance->damage;
+    return true;
+}
+
 HitPipeline::Handlers& HitPipeline::Editable(HitStage stage) {
     std::shared_ptr<const Handlers>& handlers = stages[static_cast<int>(stage)];
     if (!handlers || handlers.use_count() > 1) {

@@ -46,7 +46,16 @@ struct Hit {
     int factor = 1;
     bool settled = false;
 
+    /// A critical strike that pricing found possible: its chance, and what the blow costs when it comes. Pricing never
+    /// rolls it; the victim's `Health` stage does as it deals the blow (`Land`).
+    struct CriticalChance {
+        float chance = 0;
+        float damage = 0;
+    };
+    std::optional<CriticalChance> critical;
+
     bool isHeadShot = false;
+    /// It struck critically: a skill of the attacker's says so, or the chance that pricing left came up.
     bool isCritical = false;
     bool isBlocked = false;
     /// Set after the health change when it left the victim with none.
@@ -74,6 +83,10 @@ struct Hit {
     static HitMaterial MaterialOf(const Ref<IHitObject>& part);
     /// The shot that struck, as an arrow; empty for anything else.
     Ref<IArrow> Arrow() const;
+    /// As the blow lands: the chance of a critical strike that pricing left is rolled (one draw of `Random`, which
+    /// pricing never makes) and, when it comes, its figure becomes the damage and the hit is marked critical. Asked
+    /// once, by the victim's `Health` stage; it tells whether the chance came, and is false without one.
+    bool Land();
     void Stop() { stopped = true; }
     /// Adds to what the hit does once it is dealt; nothing when it is only priced.
     void Then(const Callback<>& effect) { effects.Add(effect); }

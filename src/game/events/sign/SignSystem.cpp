@@ -1,6 +1,7 @@
 #include "game/events/sign/SignSystem.h"
 
 #include "game/app/GameHooks.h"
+#include "game/core/ConstKey.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
@@ -8,6 +9,7 @@
 #include "game/data/tables/PlayerCampaignTables.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/events/holiday/HolidaySystem.h"
+#include "game/guide/GuideSystem.h"
 #include "game/gve/GameData.h"
 #include "game/sdk/PayStatistics.h"
 #include "game/ui/framework/PopWinCtrl.h"
@@ -18,14 +20,12 @@ namespace {
 constexpr int kFirstCycle = 1;
 constexpr int kLaterCycles = 2;
 constexpr int kDueHour = 5;
-constexpr int kSignInTutorial = 1010;
 /// An absence of more days than this forfeits the PVP activity points.
 constexpr int kLongAbsence = 20;
-constexpr char kFirstLoginKey[] = "FirstLoginTime";
 
 bool IsTutorialDone() {
     return static_cast<bool>(Table<PlayerGuideData>().Where(
-        [](const PlayerGuideData& row) { return row.guideID == kSignInTutorial && row.station == 1; }));
+        [](const PlayerGuideData& row) { return row.guideID == guides::kFirstBlackList && row.station == 1; }));
 }
 
 }  // namespace
@@ -72,8 +72,8 @@ void SignMgr::CheckLoginDay() {
         player.SetLoginTime(daysAway == 1 ? player.data->LoginDay + 1 : 1);
         player.SetTotalLoginTime(player.data->totalLoginDay + 1);
     }
-    if (LocalFileMgr::GetInt(kFirstLoginKey, 0) != 1) {
-        LocalFileMgr::SetInt(kFirstLoginKey, 1);
+    if (LocalFileMgr::GetInt(ConstKey::FirstLoginTime, 0) != 1) {
+        LocalFileMgr::SetInt(ConstKey::FirstLoginTime, 1);
         PayStatistics::UpdateFirstLoginTime();
     }
 }

@@ -168,8 +168,8 @@ void BOSS_Hell_Hunter::EndGVEGame(bool) {
 
 // Hits and death
 
-void BOSS_Hell_Hunter::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
-    GVEAIBossBase::Hurt(attacker, hitMaterial, arrow);
+void BOSS_Hell_Hunter::Hurt(Hit& hit) {
+    GVEAIBossBase::Hurt(hit);
     GameDebug::Log("地狱猎手血量 {0} {1}", hp, MaxHp > 0 ? hp / MaxHp : 0);
 }
 

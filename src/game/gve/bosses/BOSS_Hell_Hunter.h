@@ -46,7 +46,7 @@ public:
     bool IsFirst() const;
     /// The tree of its own fight.
     BehaviorName BossTree() const;
-    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
+    void Hurt(Hit& hit) override;
     using GVEAIBase::Hurt;
     void OnBeforeDie() override;
     void Attack() override {}

@@ -140,9 +140,9 @@ void BOSS_Rou_Dun::StopAttack() {
     attackObservable.Stop();
 }
 
-void BOSS_Rou_Dun::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
+void BOSS_Rou_Dun::Hurt(Hit& hit) {
     if (!haveShield) {
-        GVEAIBossBase::Hurt(attacker, hitMaterial, arrow);
+        GVEAIBossBase::Hurt(hit);
         if (currentAttackType == BossAttackType::Normal) JudgeSkill();
         if (isDead) {
             for (const Ref<GVEAIBase>& turret : paoList.Snapshot())
@@ -150,13 +150,13 @@ void BOSS_Rou_Dun::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, con
         }
         return;
     }
-    if (isDead || !aiView || !arrow) return;
+    if (isDead || !aiView || !hit.Arrow()) return;
     critical = false;
     bool priced = false;
-    hurtValue = HurtValueOf(hitMaterial, arrow, priced);
+    hurtValue = HurtValueOf(hit, priced);
     ChangeHp(hurtValue);
     headShot = false;
-    if (IsPlayer(attacker)) DefenceScreens().ShowGVEDamage(this, -hurtValue, aiView->HeadPoint.Lock());
+    if (IsPlayer(hit.attacker)) DefenceScreens().ShowGVEDamage(this, -hurtValue, aiView->HeadPoint.Lock());
 }
 
 float BOSS_Rou_Dun::PlayDieAnim(HitMaterial) {

@@ -38,7 +38,7 @@ public:
     void Attack(const Ref<IRole>& role) override;
     using GVEAIBase::Attack;
     void StopAttack() override;
-    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
+    void Hurt(Hit& hit) override;
     using GVEAIBase::Hurt;
     std::string GetMoveAnim() const override { return "RouDun_Move"; }
     std::string GetParalysisAnima() const override { return "RouDun_mabi"; }

@@ -42,8 +42,8 @@ void BOSS_Spider_Demon::PlayHurtBloodEffect(Vec3 point, Vec3 euler) {
     Battlefield::PlayEffect(EffectName::Blood, point, euler, kBloodSize);
 }
 
-void BOSS_Spider_Demon::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
-    GVEAIBossBase::Hurt(attacker, hitMaterial, arrow);
+void BOSS_Spider_Demon::Hurt(Hit& hit) {
+    GVEAIBossBase::Hurt(hit);
     if (currentAttackType == BossAttackType::Normal) JudgeSkill();
 }
 

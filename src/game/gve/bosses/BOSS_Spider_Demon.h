@@ -22,7 +22,7 @@ public:
     void Attack(const Ref<IRole>& role) override;
     using GVEAIBase::Attack;
     float PlayDieAnim(HitMaterial part) override;
-    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
+    void Hurt(Hit& hit) override;
     using GVEAIBase::Hurt;
     void JudgeSkill() override;
     void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override;

@@ -285,8 +285,10 @@ void Zombie_02::RaiseAura() {
     }
 }
 
-void Zombie_02::Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) {
-    if (hitMaterial != HitMaterial::Armor) return GVEMinion::Hurt(attacker, hitMaterial, arrow);
+void Zombie_02::Hurt(Hit& hit) {
+    if (hit.material != HitMaterial::Armor) return GVEMinion::Hurt(hit);
+    const Ref<IRole> attacker = hit.attacker;
+    const Ref<IArrow> arrow = hit.Arrow();
     if (!attacker || attacker.Get() != static_cast<IRole*>(Role::Current().Get())) return;
     Events::Event_AiHurt.Dispatch(nullptr, this);
     Events::Event_ArrowBeBlocked.Dispatch("killway10");

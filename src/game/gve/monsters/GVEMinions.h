@@ -142,7 +142,7 @@ public:
     using GVEMinion::GVEMinion;
     void Attack(const Ref<IRole>& role) override;
     using GVEAIBase::Attack;
-    void Hurt(const Ref<IRole>& attacker, HitMaterial hitMaterial, const Ref<IArrow>& arrow) override;
+    void Hurt(Hit& hit) override;
     using GVEAIBase::Hurt;
     std::string GetMoveAnim() const override;
     std::string GetParalysisAnima() const override;

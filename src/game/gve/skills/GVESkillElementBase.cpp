@@ -37,6 +37,11 @@ OrderedMap<std::string, GVESkillElementBase::Maker>& Makers() {
     return makers;
 }
 
+bool IsThePlayer(const Ref<IRole>& role) {
+    const Ref<Role> player = Role::Current();
+    return player && role.Get() == static_cast<IRole*>(player.Get());
+}
+
 }  // namespace
 
 bool IsStanding(const Ref<AIBase>& monster) { return monster && !monster->isDead && monster->aiView; }
@@ -56,6 +61,18 @@ List<Ref<AIBase>> StrikeMonstersNear(Vec3 centre, float range, const Ref<IRole>&
         struck.Add(ai);
     }
     return struck;
+}
+
+void GVEIntervalStrikeItem::Update() {
+    if (!HasStarted()) return;
+    if (!aiCtrl) aiCtrl = BattleCtrl<BattleGVEAIController>();
+    currentAttackTimer += Time::Delta();
+    currentTotalTimer += Time::Delta();
+    if (currentAttackTimer > StrikeInterval()) {
+        currentAttackTimer = 0;
+        Attack();
+    }
+    if (currentTotalTimer > totalTime) entity->Destroy();
 }
 
 // The skill
@@ -98,10 +115,7 @@ void GVESkillElementBase::Dispose() {
     Events::Event_GVE_AddSkillPercent.Unregister({this, &GVESkillElementBase::OnAddCurrentValue});
 }
 
-bool GVESkillElementBase::OwnedByPlayer() const {
-    const Ref<Role> player = Role::Current();
-    return player && owner.Lock().Get() == static_cast<IRole*>(player.Get());
-}
+bool GVESkillElementBase::OwnedByPlayer() const { return IsThePlayer(owner.Lock()); }
 
 Ref<Role> GVESkillElementBase::PlayerOwner() const { return OwnedByPlayer() ? Role::Current() : nullptr; }
 
@@ -232,9 +246,6 @@ void GVESkillElementBase::OnCharge() {
 
 // Skills that need a mark
 
-GVESkillElementMarkable::GVESkillElementMarkable(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementBase(owner, std::move(info)) {}
-
 void GVESkillElementMarkable::Construct() {
     GVESkillElementBase::Construct();
     if (OwnedByPlayer()) GameHooks::OnGameUpdate += {this, &GVESkillElementMarkable::OnFrame};
@@ -303,10 +314,7 @@ void GVEagleElement::Construct() {
     Events::Event_GVE_EagleLeave.Register({this, &GVEagleElement::EagleLeave});
 }
 
-bool GVEagleElement::ShowsIcons() const {
-    const Ref<Role> player = Role::Current();
-    return player && owner.Lock().Get() == static_cast<IRole*>(player.Get());
-}
+bool GVEagleElement::ShowsIcons() const { return IsThePlayer(owner.Lock()); }
 
 bool GVEagleElement::IsMarked(const Ref<IRole>& role) const {
     return role && markedRoles.Any([&](const Weak<IRole>& each) { return each.Lock() == role; });

@@ -117,7 +117,8 @@ RoleHit GVEDefenderBattleRoleInfo::Hit(const Ref<IRole>& sufferer, const Ref<IAr
 bool GVEDefenderBattleRoleInfo::IsAttackCritical(float chance) { return Random::Value() < chance; }
 
 float GVEDefenderBattleRoleInfo::Value(std::string Constant::* column) const {
-    return ConstantData ? Util::ToFloat((*ConstantData).*column) : 0;
+    const Ref<Constant> data = ConstantData ? ConstantData : Constant::Of(ConstantGroup::GVECombat);
+    return data ? Util::ToFloat((*data).*column) : 0;
 }
 
 float GVEDefenderBattleRoleInfo::HeadShotPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
@@ -128,8 +129,13 @@ float GVEDefenderBattleRoleInfo::HeadShotPercent(const Ref<IRole>& sufferer, con
 
 float GVEDefenderBattleRoleInfo::GetAttackCriticalPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
                                                           HitMaterial hitMaterial) const {
+    return GetAttackCriticalPercent(sufferer, arrow, hitMaterial, isCritical);
+}
+
+float GVEDefenderBattleRoleInfo::GetAttackCriticalPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow,
+                                                          HitMaterial hitMaterial, bool critical) const {
     const float base = Value(&Constant::value2);
-    if (!isCritical) return base;
+    if (!critical) return base;
     return base + MagickaSum(&IChangedDefenseValue::GetChangedDefenseValue, Hit(sufferer, arrow, hitMaterial));
 }
 
@@ -159,9 +165,27 @@ float GVEDefenderBattleRoleInfo::DamageTo(const Ref<IRole>& sufferer, const Ref<
     ConstantData = Constant::Of(ConstantGroup::GVECombat);
     CriticalChance = GetCriticalChance(sufferer, arrow, hitMaterial);
     isCritical = IsAttackCritical(CriticalChance);
+    return PriceTo(sufferer, arrow, hitMaterial, isCritical);
+}
+
+void GVEDefenderBattleRoleInfo::Price(game::Hit& hit, const Ref<IRole>& sufferer) const {
+    const Ref<IArrow> arrow = hit.Arrow();
+    hit.damage = PriceTo(sufferer, arrow, hit.material, false);
+    hit.critical = game::Hit::CriticalChance{.chance = GetCriticalChance(sufferer, arrow, hit.material),
+                                             .damage = PriceTo(sufferer, arrow, hit.material, true)};
+}
+
+bool GVEDefenderBattleRoleInfo::Land(game::Hit& hit) {
+    ConstantData = Constant::Of(ConstantGroup::GVECombat);
+    CriticalChance = hit.critical ? hit.critical->chance : 0;
+    return isCritical = hit.Land();
+}
+
+float GVEDefenderBattleRoleInfo::PriceTo(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial,
+                                         bool isCritical) const {
     const float weapon = GetDamage();
     const float head = HeadShotPercent(sufferer, arrow, hitMaterial);
-    const float critical = GetAttackCriticalPercent(sufferer, arrow, hitMaterial);
+    const float critical = GetAttackCriticalPercent(sufferer, arrow, hitMaterial, isCritical);
     const float changed = GetAttackChangedDamagePercent(sufferer, arrow, hitMaterial);
     const float power = GetArrowChangePower(arrow), power1 = GetArrowChangePower1(arrow);
     const float weak = GetWeakPercent(sufferer, arrow, hitMaterial);

@@ -55,9 +55,17 @@ public:
     int GetMaxArrow() const override;
     /// A composite bow's shortens with its magicka.
     float GetShotInterval() const override;
-    /// What one hit of this fighter's does to the monster `sufferer`; decides and keeps whether it is critical. The
-    /// monster's values ask it (`GVEAIBattleRoleInfo::GetHurtDamage`).
+    /// What one hit of this fighter's does to the monster `sufferer` as it lands; rolls and keeps whether it is
+    /// critical. The monster's values ask it (`GVEAIBattleRoleInfo::GetHurtDamage`).
     float DamageTo(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial);
+    /// What the hit of this fighter's on the monster `sufferer` costs, critical or not, leaving the world alone.
+    float PriceTo(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial, bool isCritical) const;
+    /// Prices a hit of this fighter's on `sufferer` in the pipeline: its plain damage, and its chance of a critical
+    /// hit with what that would cost. `Land` rolls it.
+    void Price(game::Hit& hit, const Ref<IRole>& sufferer) const;
+    /// A hit that `Price` priced, as it lands: rolls its critical hit and keeps it, as `DamageTo` does; whether it
+    /// came.
+    bool Land(game::Hit& hit);
     /// A defending fighter's guard turns every hit away: it takes nothing.
     float GetHurtDamage(const Ref<IRole>&, const Ref<IArrow>&, HitMaterial) override { return 0; }
 
@@ -76,6 +84,8 @@ public:
     float HeadShotPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial) const;
     /// A critical hit adds the magicka's change of defence value for the hit.
     float GetAttackCriticalPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial) const;
+    float GetAttackCriticalPercent(const Ref<IRole>& sufferer, const Ref<IArrow>& arrow, HitMaterial hitMaterial,
+                                   bool critical) const;
     /// The shots' bonuses that the arrow carries; 0 for a hit record.
     static float GetArrowChangePower(const Ref<IArrow>& arrow);
     static float GetArrowChangePower1(const Ref<IArrow>& arrow);

@@ -153,7 +153,8 @@ float PVPBattleRoleInfo::GetDefense() const {
 }
 
 float PVPBattleRoleInfo::GetStaticDamange() const {
-    return Equipment(owner, &EquipmentElement::GetDamage) + weaponInfo->GetDamage();
+    // A blow is priced before its guard, so also one of a striker that holds no weapon, which a guard then stops.
+    return Equipment(owner, &EquipmentElement::GetDamage) + (weaponInfo ? weaponInfo->GetDamage() : 0);
 }
 
 float PVPBattleRoleInfo::GetStaticDefense() const { return Equipment(owner, &EquipmentElement::GetDefense); }
@@ -187,24 +188,47 @@ float PVPBattleRoleInfo::GetBlockAllChance(const RoleHit& hit) {
 }
 
 float PVPBattleRoleInfo::GetHurtDamage(const Ref<IRole>& attacker, const Ref<IArrow>& arrow, HitMaterial hitMaterial) {
-    const RoleHit hit{owner, attacker, arrow, hitMaterial};
+    RoleHit hit{owner, attacker, arrow, hitMaterial};
+    hit.isBlock = isBlock;
     const Ref<PVPBattleRoleInfo> theirs = Of(attacker);
     theirs->CriticalChance = GetCriticalChance(hit);
-    theirs->isCritical = Random::Value() < theirs->CriticalChance;
+    hit.isCritical = theirs->isCritical = Random::Value() < theirs->CriticalChance;
+    const float damage = PriceOf(hit);
+    PvPDataCollect(hit);
+    return damage;
+}
 
+void PVPBattleRoleInfo::Price(Hit& blow, bool blocked) const {
+    RoleHit hit{owner.Lock(), blow.attacker, blow.Arrow(), blow.material};
+    hit.isBlock = blocked;
+    blow.damage = PriceOf(hit);
+    const float chance = GetCriticalChance(hit);
+    hit.isCritical = true;
+    blow.critical = Hit::CriticalChance{.chance = chance, .damage = PriceOf(hit)};
+}
+
+float PVPBattleRoleInfo::Land(Hit& blow) {
+    const Ref<PVPBattleRoleInfo> theirs = blow.attacker ? Of(blow.attacker) : nullptr;
+    if (theirs) theirs->CriticalChance = blow.critical ? blow.critical->chance : 0;
+    const bool critical = blow.Land();
+    if (theirs) theirs->isCritical = critical;
+    PvPDataCollect({owner.Lock(), blow.attacker, blow.Arrow(), blow.material});
+    return blow.damage;
+}
+
+float PVPBattleRoleInfo::PriceOf(const RoleHit& hit) const {
+    const Ref<IRole> attacker = hit.attacker;
     const float limb = 1 + SealsAndSkills(attacker, &IChangedLimbPowerPercent::GetChangedLimbPowerPercent, hit) +
                        Seals(owner, &IChangedLimbHurtPercent::GetChangedLimbHurtPercent, hit);
     const float power = 1 + SealsAndSkills(attacker, &IChangedPowerPercent::GetChangedPowerPercent, hit) +
                         TalentPower(hit) + StateValue(attacker, SpecialStateID::HandCrossAddPower) +
                         ArrowValue(hit, SpecialStateID::NextArrowPower);
-    const float blow = GetCriticalPercent(hit, theirs->isCritical) *
-                       StateValue(attacker, SpecialStateID::KnifeDamage, 1) * (IsHeadShot(hit) ? 1 : kLimbShare) *
-                       limb * power * PiercingDamage(hit);
+    const float blow = GetCriticalPercent(hit, hit.isCritical) * StateValue(attacker, SpecialStateID::KnifeDamage, 1) *
+                       (IsHeadShot(hit) ? 1 : kLimbShare) * limb * power * PiercingDamage(hit);
     const float taken = (1 - StateValue(attacker, SpecialStateID::UseHandCrossHurtPercent)) *
                         (1 + Seals(owner, &IChangedHurtPercent::GetChangedHurtPercent, hit));
     const float damage = std::ceil(Seals(owner, &IChangedHurtValue::GetChangedHurtValue, hit) +
-                                   taken * (theirs->GetChangedPowerValue(hit) + blow));
-    PvPDataCollect(hit);
+                                   taken * (Of(attacker)->GetChangedPowerValue(hit) + blow));
     return Max(damage, 1);
 }
 

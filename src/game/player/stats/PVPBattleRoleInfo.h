@@ -80,13 +80,22 @@ public:
     // A hit that the owner takes, in the order in which they are asked
     static float GetBlockChance(const RoleHit& hit);
     static float GetBlockAllChance(const RoleHit& hit);
-    /// At least 1. Also rolls for a critical hit, and counts the player's hits.
+    /// What one hit of `attacker`'s costs the owner, the sufferer, as it lands: at least 1. It rolls the critical hit,
+    /// keeps it on the attacker's record, and counts the player's hits; it reads the owner's last block.
     float GetHurtDamage(const Ref<IRole>& attacker, const Ref<IArrow>& arrow, HitMaterial hitMaterial) override;
+    /// Prices a hit on the owner in the pipeline, leaving the world alone: its damage as a plain hit, blocked or not,
+    /// and its chance of a critical hit with what that would cost. `Land` rolls it.
+    void Price(Hit& hit, bool blocked = false) const;
+    /// The damage of a hit that `Price` priced, as it lands: rolls its critical hit, keeps it on the attacker's record
+    /// and counts the player's hits, as `GetHurtDamage` does.
+    float Land(Hit& hit);
     void DetonateBomb(const RoleHit& hit);
     static void BloodAnger(const RoleHit& hit);
     void AddBombSate(const RoleHit& hit);
 
 private:
+    /// What the hit costs the owner, its critical hit and block as it says.
+    float PriceOf(const RoleHit& hit) const;
     float GetChangedPowerValue(const RoleHit& hit) const;
     /// What is left of the attack after the owner's defence.
     float PiercingDamage(const RoleHit& hit) const;

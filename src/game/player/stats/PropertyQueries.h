@@ -14,6 +14,10 @@ struct RoleHit {
     Ref<IRole> attacker;
     Ref<IArrow> arrow;
     HitMaterial hitMaterial{};
+    /// The hit is priced as a critical one, or as one that the sufferer blocked: what the roll of each gave, or what a
+    /// price asks of either outcome.
+    bool isCritical = false;
+    bool isBlock = false;
 };
 
 /// Declares an interface of one query. A seal, passive skill or magicka implements those that its effect changes.

@@ -107,10 +107,7 @@ class Seal_BombDef : public Seal, public IChangedHurtPercent {
 
 class Seal_CriticalChance : public Seal, public IChangedCriticalChanceValue, public IChangedDefenseValue {
     float GetChangedCriticalChanceValue(const RoleHit&) const override { return Value(0); }
-    float GetChangedDefenseValue(const RoleHit& hit) const override {
-        const auto theirs = PVPBattleRoleInfo::Of(hit.attacker);
-        return theirs && theirs->isCritical ? Value(1) / kPercent : 0;
-    }
+    float GetChangedDefenseValue(const RoleHit& hit) const override { return hit.isCritical ? Value(1) / kPercent : 0; }
 };
 
 class Seal_CriticalHit : public Seal, public IChangedCriticalPercent {
@@ -209,10 +206,7 @@ class Seal_Torment : public Seal, public IChangedLimbPowerPercent {
 
 class Seal_BlockCore : public Seal, public IChangedBlockChanceValue, public IChangedHurtPercent {
     float GetChangedBlockChanceValue(const RoleHit&) const override { return Value(0); }
-    float GetChangedHurtPercent(const RoleHit& hit) const override {
-        const auto mine = PVPBattleRoleInfo::Of(hit.sufferer);
-        return mine && mine->isBlock ? Value(1) : 0;
-    }
+    float GetChangedHurtPercent(const RoleHit& hit) const override { return hit.isBlock ? Value(1) : 0; }
 };
 
 // Heals

@@ -21,15 +21,8 @@
 namespace game::CardSkill {
 namespace {
 
-constexpr int kLevelsPerStep = 5;
-
-const SkillLevel* StepAt(const SkillBehavior& skill, int level) {
-    const int index = level / kLevelsPerStep;
-    return skill.skillLevels.HasIndex(index) ? &skill.skillLevels[index] : nullptr;
-}
-
 std::string ParamText(const SkillBehavior& skill, int level, int index) {
-    const SkillLevel* step = StepAt(skill, level);
+    const SkillLevel* step = skill.Step(level);
     return step && step->parms.HasIndex(index) ? step->parms[index] : std::string();
 }
 
@@ -44,6 +37,10 @@ bool Reached(const SkillBehavior& skill, int level) { return skill.GetLevel() >=
 List<std::string> Args(const SkillBehavior& skill) {
     return skill.config ? Split(skill.config->args, '_') : List<std::string>();
 }
+
+float Arg(const List<std::string>& args, int index) { return args.HasIndex(index) ? Util::ToFloat(args[index]) : 0; }
+
+int IntArg(const List<std::string>& args, int index) { return args.HasIndex(index) ? Util::ToInt(args[index]) : 0; }
 
 Ref<Role> Player() { return Battlefield::PlayerRole(); }
 

@@ -11,8 +11,6 @@ class FalconAidRuntimeState;
 /// What a ray of the companion's meets, nearest first: solid colliders and the bodies of characters, whose parts are
 /// triggers; other triggers are passed.
 List<RaycastHit> FalconAidSolidHits(Vec3 origin, Vec3 direction, float distance, LayerMask layers);
-/// The direction of `vector`, or none for one too short to have one.
-Vec3 FalconAidUnitOrZero(Vec3 vector);
 /// Where the companion aims at an enemy: its chest, or where it stands without one.
 Vec3 FalconAidAimPoint(const AIBase& ai);
 
@@ -24,7 +22,6 @@ public:
     void DestroySelf();
     /// Ends the flight in what it struck.
     void StickToTarget(const RaycastHit& hit);
-    Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override { return _direction * _speed; }
     Vec3 Direction() const { return _direction; }
     float Damage() const { return _damage; }
@@ -58,7 +55,6 @@ public:
                 const Ref<FalconAidRuntimeState>& runtimeState, const Ref<AIBase>& target);
     Vec3 GetLaunchDirection(const Ref<AIBase>& target, Vec3 origin, Vec3 fallbackDirection) const;
     void DestroySelf();
-    Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override { return _direction * _speed; }
     void OnTriggerEnter(const Ref<Collider>& other) override;
     /// Only a character's colliders, so that the dive is not swept against the ground and the buildings that it
@@ -99,7 +95,6 @@ public:
                 const Ref<FalconAidRuntimeState>& runtimeState);
     void Explode();
     float GetRecycleDelay() const;
-    Ref<Entity> gameObject() const override { return entity; }
     bool HasExploded() const { return _exploded; }
 
 protected:

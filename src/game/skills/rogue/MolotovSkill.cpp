@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr float kLeastInterval = 0.5f;
-constexpr float kRetrySeconds = 0.2f;
 constexpr float kHandHeight = 1.5f;
 constexpr float kGroundLift = 0.1f;
 constexpr float kTan15 = 0.2679492f, kTwoCos15Squared = 1.8660253f, kCos15 = 0.9659258f, kSin15 = 0.25881904f;
@@ -48,8 +47,6 @@ bool MolotovSkill::TriggerSkill() {
     if (target) ThrowMolotov(target);
     return target != nullptr;
 }
-
-float MolotovSkill::RetrySeconds() const { return kRetrySeconds; }
 
 Ref<AIBase> MolotovSkill::FindNearestEnemy() const {
     const Ref<Role> role = RogueWorld::Player();
@@ -101,7 +98,7 @@ void MolotovProjectile::Init(const std::string& fireFieldPrefab, Vec3 targetPos,
 Vec3 MolotovProjectile::LaunchVelocity(Vec3 from, Vec3 target, float gravity, float speed) {
     const Vec3 flat{target.x - from.x, 0, target.z - from.z};
     const float d = Length(flat);
-    const Vec3 across = d > 1e-5f ? flat / d : Vec3(0);
+    const Vec3 across = Normalized(flat);
     const float h = target.y - from.y;
     const float a = d * kTan15 - h;
     if (a > 0) {
@@ -116,7 +113,7 @@ void MolotovProjectile::Update() {
     const float dt = Time::Delta();
     _velocity.y -= _gravity * dt;
     entity->SetPosition(entity->Position() + _velocity * dt);
-    if (Length(_velocity) > 0) entity->SetRotation(LookRotation(RogueWorld::UnitOrZero(_velocity)));
+    if (Length(_velocity) > 0) entity->SetRotation(LookRotation(Normalized(_velocity)));
     if (_velocity.y < 0 && entity->Position().y <= _targetPos.y + kGroundLift) Explode();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/select/SelectCommon.h"
+#include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Timer.h"
@@ -43,7 +44,6 @@
 namespace game {
 namespace {
 
-constexpr int kDrawGuide = 1025;
 /// Past these, leaving with an empty slot and a card that fits is asked about.
 constexpr int kLeaveAskMission = 100109, kEquipGuide = 1026;
 constexpr int kLevelsPerPip = 5;
@@ -410,7 +410,7 @@ void SkillWindowUI::PanelInit() {
     }
     Preferences::SetInt("IsSkillCardInitd", 1);
     if (skillInfo) skillInfo->FillSlots();
-    if (!IsGuideDone(kDrawGuide) && !cacheItem.IsEmpty()) cacheItem.First()->entity->SetActive(false);
+    if (!IsGuideDone(guides::kFirstCardDraw) && !cacheItem.IsEmpty()) cacheItem.First()->entity->SetActive(false);
 }
 
 void SkillWindowUI::SpawnItem() {
@@ -551,20 +551,21 @@ void SkillWindowUI::OnRefreshPackUpdate() {
     const int packs = SkillManager::skillCardPacks();
     packText->SetText(Tr("SpecialMode0010", packs));
     if (redDotText) redDotText->SetText(packs >= kPackCap ? "99+" : ToText(packs));
-    const bool due = LocalFileMgr::GetInt("GetSkillCardPack") > 0 && packs > 0 && Menu::HasWon(Menu::kTalentMission);
+    const bool due =
+        LocalFileMgr::GetInt(ConstKey::GetSkillCardPack) > 0 && packs > 0 && Menu::HasWon(Menu::kTalentMission);
     const bool shown = entity->IsActive();
     SetShown(redDot, due && !shown);
-    if (due && shown) LocalFileMgr::SetInt("GetSkillCardPack", 0);
+    if (due && shown) LocalFileMgr::SetInt(ConstKey::GetSkillCardPack, 0);
 }
 
 void SkillWindowUI::OnOpenBtn(int count) {
-    if (!IsGuideDone(kDrawGuide)) {
+    if (!IsGuideDone(guides::kFirstCardDraw)) {
         // The first draw is the new player's own card. Its pack and the tutorial's end are saved together, so that
         // a player who leaves during the reveal neither loses a pack nor draws it again.
         OnRefreshPackUpdate();
         DataMgr::Instance().Transaction([] {
             if (SkillManager::skillCardPacks() > 0) SkillManager::AddCardPack(-1);
-            GuideSystem::StoreFinished(kDrawGuide);
+            GuideSystem::StoreFinished(guides::kFirstCardDraw);
         });
         OnRefreshPackUpdate();
         const SkillManager::Cards own{{CardRarity::White, 1, starting::kSkill}};

@@ -7,7 +7,9 @@
 #include "game/data/enums/TalentEnums.h"
 #include "game/data/profile/Player.h"
 #include "game/events/holiday/HolidaySystem.h"
+#include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/showcase/UI3DManager.h"
+#include "game/pvp/ui/PVPWindows.h"
 #include "game/resources/HUtils.h"
 #include "game/resources/download/DownloadUI.h"
 #include "game/resources/download/Downloader.h"
@@ -38,6 +40,12 @@ void NamePlayerIfNew() {
     if (Player::player->data->nickName == "Player") Player::player->InitName();
 }
 
+void EnterLobby(WinName gate, WinName lobby) {
+    EquipmentSystem::Instance().Init();
+    const Completion<> enter = [lobby] { UIController::Instance().OpenWin(lobby, OpenFlag::CheckRepeat); };
+    UIController::Instance().OpenWin(ModeDownloadArgs{gate, enter});
+}
+
 void RechargeEagleIfBought() {
     const Ref<Clock> eagleEye = Clock::Get(SkillName::EagleEye);
     if (eagleEye && (PurchaseSystem::Instance().IsBuyIap(21300005) || PurchaseSystem::Instance().IsBuyIap(21300006)))
@@ -50,6 +58,6 @@ bool IsThanksgiving() {
            holidays.IsRunning(HolidayType::ThanksgivingDay_2022);
 }
 
-std::string HolidayClockName() { return ToString(HolidaySystem::Instance().runingDay.First()) + "end"; }
+std::string HolidayClockName() { return HolidaySystem::EndClockName(HolidaySystem::Instance().runingDay.First()); }
 
 }  // namespace game::Menu

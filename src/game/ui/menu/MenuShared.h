@@ -19,8 +19,6 @@ inline constexpr int kOfferMission = 100109;
 inline constexpr int kTalentMission = 200101;
 inline constexpr int kPVPMission = 200102;
 
-/// The preference that is 1 once the PVP entry has been tried.
-inline constexpr char kPVPEntryClicked[] = "PVPModeEntryRedPointClicked";
 /// The preference that counts the card packs won in the last battle.
 inline constexpr char kShowCardCount[] = "ShowCardCount";
 
@@ -39,6 +37,8 @@ void PopsUp(const Weak<UIBtnBase>& button, const T& args) {
 /// Shows the download that the showcase waits for, and returns it; hides the bar when there is none.
 Ref<DownloadBase> ShowShowcaseDownload(DownloadUI& bar);
 void NamePlayerIfNew();
+/// Readies the equipment and opens a mode's lobby once its gate (the PVP or GVE download window) lets the player in.
+void EnterLobby(WinName gate, WinName lobby);
 /// Two purchases take the eagle eye's cool-down away between attempts.
 void RechargeEagleIfBought();
 

@@ -3,6 +3,7 @@
 #include "game/battle/BattleKinds.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/GameStation.h"
+#include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/steps/BattleProcess.h"
 
 namespace game {
@@ -35,6 +36,7 @@ void Skirmish::EnterBattle() {
     inBattle = true;
     Station() = GameStation::Battle;
     Append(New<SkirmishLog>());
+    Append(New<BattleTimerCtrl>());
     ForEachCtrl(&IBattleCtrl::BattlePrepare);
     HookBackground(true);
     Restart();
@@ -44,7 +46,7 @@ void Skirmish::RestartAttempt() {
     ++attempts;
     IsResult = false;
     mustered.Clear();
-    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnRestart(nullptr); });
+    RestartAspects(field);
     DisposeBattleProcessAndCoroutine();
     haveStartTask = true;
     const auto named = [this](const std::string& name) {

@@ -5,22 +5,32 @@
 
 namespace game {
 
-/// One aspect of a skirmish, which notes in `heard` whatever the battle tells it.
-class SkirmishLog : public IBattleCtrl {
+/// The ground a skirmish is fought on.
+struct SkirmishField : Object {
+    std::string name;
+
+    explicit SkirmishField(std::string name) : name(std::move(name)) {}
+};
+
+/// One aspect of a skirmish, which notes in `heard` whatever the battle tells it, the field of each attempt among it.
+class SkirmishLog : public BattleCtrlOf<SkirmishField> {
 public:
     List<std::string> heard;
 
     void BattlePrepare() override { heard.Add("prepare"); }
-    void OnRestart(const Level&) override { heard.Add("restart"); }
+    void OnRestart(const Level& field) override { heard.Add("restart on " + (field ? field->name : "nothing")); }
     void OnTaskResult(bool won, const Ref<BattleTaskInfo>&, const Tasks&) override { heard.Add(won ? "won" : "lost"); }
     void OnExit(OutGameStation station) override { heard.Add("exit " + ToString(station)); }
 };
 
-/// The smallest kind of battle: a field with no scene, one aspect and two start-up steps, which a test wins or loses;
-/// harder enemies, a weapon that always falls short, and arrows that come back by themselves. It touches no file of
-/// the game: it registers itself, and the base runs it. (A kind of the game's own adds its member of `BattleType`.)
-class Skirmish : public BattleControllerBase {
+/// The smallest kind of battle: a field with no scene, an aspect of its own beside one that every kind shares, and two
+/// start-up steps, which a test wins or loses; harder enemies, a weapon that always falls short, and arrows that come
+/// back by themselves. It touches no file of the game: it registers itself, and the base runs it. (A kind of the
+/// game's own adds its member of `BattleType`.)
+class Skirmish : public BattleControllerOf<SkirmishField> {
 public:
+    /// Where every attempt is fought.
+    Ref<SkirmishField> field = New<SkirmishField>("the meadow");
     /// What an attempt has used up; the kind's own restart leaves it alone.
     static inline AttemptStatic<int> flaresFired{0};
     /// The start-up steps made in this attempt, in order.
@@ -34,6 +44,8 @@ public:
     float EnemyBirthHp(float rowHp) const override { return rowHp * 3; }
 
     void EnterBattle() override;
+    /// A test adds aspects of its own after those of the kind.
+    using BattleControllerOf::Append;
     /// Both decide once, in one transaction with every aspect.
     void Win() { Decide(true); }
     void Lose() { Decide(false); }

@@ -3,6 +3,8 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleKinds.h"
 #include "game/battle/GameStation.h"
+#include "game/battle/aspects/BattleTimerCtrl.h"
+#include "game/battle/layout/LevelInfo.h"
 #include "game/battle/skirmish/Skirmish.h"
 #include "game/core/events/Events.h"
 #include "support/Enemies.h"
@@ -31,14 +33,14 @@ TEST_F(SkirmishKind, RegistersItselfAndIsEnteredWonLostAndLeftThroughTheBase) {
     EXPECT_EQ(BattleController::Instance().GameStation, GameStation::Battle);
     const Ref<SkirmishLog> log = BattleCtrl<SkirmishLog>();
     ASSERT_TRUE(log);
-    EXPECT_EQ(log->heard, (Heard{"prepare", "restart"}));
+    EXPECT_EQ(log->heard, (Heard{"prepare", "restart on the meadow"}));
     ASSERT_TRUE(RunUntil([&] { return !skirmish->StepsRunning(); }, 2));
     EXPECT_EQ(skirmish->mustered, (Heard{"SkirmishMuster", "SkirmishSignal"})) << "one step after the other";
 
     skirmish->Win();
     skirmish->Lose();
     EXPECT_TRUE(skirmish->HasResult());
-    EXPECT_EQ(log->heard, (Heard{"prepare", "restart", "won"})) << "a battle is decided once";
+    EXPECT_EQ(log->heard, (Heard{"prepare", "restart on the meadow", "won"})) << "a battle is decided once";
 
     skirmish->Restart();
     EXPECT_FALSE(skirmish->HasResult());
@@ -51,6 +53,37 @@ TEST_F(SkirmishKind, RegistersItselfAndIsEnteredWonLostAndLeftThroughTheBase) {
     EXPECT_EQ(BattleController::Instance().GameStation, GameStation::UI);
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(BattleController::Instance().CurrentController(), skirmish) << "it stays current after its exit";
+}
+
+/// An aspect of the campaign's ground, as the player's is in every other kind: it notes whether it heard a level.
+class MissionScout : public BattleCtrlOf<LevelInfo> {
+public:
+    List<bool> heardLevel;
+    void OnRestart(const Level& level) override { heardLevel.Add(level != nullptr); }
+};
+
+TEST_F(SkirmishKind, EachAspectBeginsAnAttemptOnTheGroundOfItsOwnKindAndNoOtherKindsGround) {
+    const Ref<Skirmish> skirmish = New<Skirmish>();
+    skirmish->EnterBattle();
+    Ref<SkirmishLog> log = BattleCtrl<SkirmishLog>();
+    const Ref<BattleTimerCtrl> clock = BattleCtrl<BattleTimerCtrl>();
+    ASSERT_TRUE(log && clock);
+    EXPECT_TRUE(clock->timeClock) << "an aspect that every kind shares begins the attempt without a ground";
+    const Ref<MissionScout> scout = New<MissionScout>();
+    skirmish->Append(scout);
+    int clockRestarts = 0;
+    clock->OnRestartCallback += [&clockRestarts] { ++clockRestarts; };
+
+    skirmish->field = New<SkirmishField>("the ford");
+    skirmish->Restart();
+    EXPECT_EQ(log->heard.Last(), "restart on the ford");
+    EXPECT_EQ(clockRestarts, 1);
+    EXPECT_EQ(scout->heardLevel, List<bool>{false});
+
+    const Weak<SkirmishLog> left = log;
+    log = nullptr;
+    skirmish->Leave(OutGameStation::Win);
+    EXPECT_FALSE(left.Lock()) << "the kind keeps none of its aspects after the battle";
 }
 
 using SkirmishAway = support::EnemyStage;
@@ -70,7 +103,7 @@ TEST_F(SkirmishAway, ALongAbsenceStopsTheStepsAndLeavesAndAShortOneDoesNot) {
     skirmish->OnBackApplication(Skirmish::kAbortSeconds + 1);
     EXPECT_FALSE(skirmish->StepsRunning());
     EXPECT_TRUE(skirmish->HasResult());
-    EXPECT_EQ(log->heard, (Heard{"prepare", "restart", "exit Win", "exit Win"}));
+    EXPECT_EQ(log->heard, (Heard{"prepare", "restart on the meadow", "exit Win", "exit Win"}));
     EXPECT_FALSE(skirmish->InBattle());
     EXPECT_FALSE(BattleCtrl<SkirmishLog>());
 }

@@ -298,8 +298,13 @@ void PVPAttacker::AddHp(int value) {
 // Hits
 
 void PVPAttacker::JoinHitStages() {
+    hitPipeline.Join(HitStage::Defence, {this, &PVPAttacker::PriceBlow});
     hitPipeline.Join(HitStage::Guard, {this, &PVPAttacker::GuardAgainst});
     hitPipeline.Join(HitStage::Health, {this, &PVPAttacker::Hurt});
+}
+
+void PVPAttacker::PriceBlow(Hit& hit) {
+    if (!hit.settled && hit.attacker && PVPBattleRoleInfo::Of(hit.attacker)) PVPBattleRoleInfo::Of(this)->Price(hit);
 }
 
 void PVPAttacker::GuardAgainst(Hit& hit) {
@@ -335,6 +340,7 @@ bool PVPAttacker::JudgeNeedHurt(Hit& hit) {
     record->blockChance = PVPBattleRoleInfo::GetBlockChance(roleHit);
     record->isBlock = Random::Value() < record->blockChance;
     if (record->isBlock) {
+        if (!hit.settled) record->Price(hit, true);
         hit.Then({this, [this] { Events::Event_PVP_BlockSuccess.Dispatch(this); }});
         if (PVPBattleRoleInfo::GetBlockAllChance(roleHit) > Random::Value()) {
             if (byPlayer) hit.Then({this, [] { Events::Event_PVP_AIIgnorePlayerHurt.Dispatch("killway10"); }});
@@ -365,7 +371,7 @@ void PVPAttacker::Hurt(Hit& blow) {
         damage = blow.damage;
         isIgnoreShiled = arrow.Is<PoisonArrow>();
     } else {
-        damage = PVPBattleRoleInfo::Of(this)->GetHurtDamage(attacker, arrow, hitMaterial);
+        damage = PVPBattleRoleInfo::Of(this)->Land(blow);
     }
     if (combat::IsStamped(this, attacker) && combat::IsBombing(attacker)) bombShowHp = damage;
 

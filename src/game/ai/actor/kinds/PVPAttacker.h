@@ -57,7 +57,7 @@ public:
     void ChangeHp(float value) override;
     void AddHp(int value) override;
     /// Whether the hit does damage: an invincible, fully blocked or ignored one does none. It draws the blocks as
-    /// the hit lands, and tells what it decided through `hit.Then`.
+    /// the hit lands, prices a blocked one again, and tells what it decided through `hit.Then`.
     bool JudgeNeedHurt(Hit& hit);
     void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) override;
     /// Born again at a spawn point, with full health and its birth shield.
@@ -77,12 +77,15 @@ protected:
     void Construct() override;
     /// Its view is there: the weapon model and the arrows come next.
     void WaitView() override;
-    /// A hit on it passes its guard, the match's blocks, and is then dealt by its own rules: no shot at it is
-    /// foreseen, and its stats price a hit once, as it lands.
+    /// A hit on it is priced by its stats, passes its guard, the match's blocks, and is then dealt by its own rules:
+    /// no shot at it is foreseen.
     void JoinHitStages() override;
+    /// The victim's defences: its stats price a hit without a record, as it stands and as a critical one.
+    void PriceBlow(Hit& hit);
+    /// A block that does not turn the hit away prices it again as a blocked one.
     void GuardAgainst(Hit& hit) override;
-    /// The hit that passed its guard: priced by its stats unless it carries a record, dealt through its shield,
-    /// with the match's hurt and death events.
+    /// The hit that passed its guard, dealt through its shield at the figure the pipeline carries (its critical hit
+    /// rolled now, unless it carries a record), with the match's hurt and death events.
     void Hurt(Hit& hit);
 
 private:

@@ -78,13 +78,13 @@ void BattleGambleController::RestartAttempt() {
     DisposeBattleProcessAndCoroutine();
     if (const Ref<Role> role = Role::Current()) role->ReadyForAttempt(false);
     IsResult = false;
-    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnRestart({}); });
+    RestartAspects();
     GoIntoBattle(false, StartRoutineSteps());
     SetBattleGambleState(BattleGambleState::Prepare);
 }
 
 Routine BattleGambleController::StartRoutineSteps() {
-    co_await RunStepQueue(GambleBattleProcess::Queue());
+    co_await RunStepQueue(GambleBattleProcess::Names());
     Events::StartTask.Dispatch();
 }
 

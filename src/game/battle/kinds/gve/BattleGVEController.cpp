@@ -127,22 +127,13 @@ void BattleGVEController::InitCtrls() {
     Append(New<BattleTimerCtrl>());
     Append(New<BattleFireCtrl>());
     Append(New<BattleEffectCtrl>());
-    Own(New<BattleGVEAISpawnerController>());
-    Own(New<BattleGVENodeController>());
-    Own(New<BattleGVETaskController>());
-    Own(New<BattleGVEAIController>());
-    Own(New<BattleGVEUIController>());
-    Own(New<BattleGVEValueController>());
-    Own(New<GVEDoorController>());
-}
-
-void BattleGVEController::Own(Ref<GVEBattleCtrl> ctrl) {
-    ownCtrls.Add(ctrl);
-    Append(std::move(ctrl));
-}
-
-void BattleGVEController::ForEachOwnCtrl(const std::function<void(GVEBattleCtrl&)>& call) {
-    for (int index = 0; index < ownCtrls.Count(); ++index) call(*ownCtrls[index]);
+    Append(New<BattleGVEAISpawnerController>());
+    Append(New<BattleGVENodeController>());
+    Append(New<BattleGVETaskController>());
+    Append(New<BattleGVEAIController>());
+    Append(New<BattleGVEUIController>());
+    Append(New<BattleGVEValueController>());
+    Append(New<GVEDoorController>());
 }
 
 void BattleGVEController::StartGame() {
@@ -158,6 +149,8 @@ void BattleGVEController::StartGame() {
 void BattleGVEController::RestartAttempt() {
     gameIsEnd = false;
     currentNodeInfo = nullptr;
+    // A defence is one attempt, on aspects fresh from their preparation: its own hear the level, and those it shares
+    // with the other kinds (the player, the clock, the fire, the effects) hear no restart.
     const Ref<GVELevelInfo> level = LevelInfo();
     ForEachOwnCtrl([&level](GVEBattleCtrl& ctrl) { ctrl.OnRestart(level); });
     isWon = false;
@@ -312,7 +305,6 @@ void BattleGVEController::ExitBattle() {
 void BattleGVEController::Clear() {
     loading.Stop();
     BattleControllerBase::Clear();
-    ownCtrls.Clear();
 }
 
 }  // namespace game

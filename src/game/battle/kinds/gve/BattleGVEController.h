@@ -17,7 +17,7 @@ struct GVENodeInfo;
 /// by node, until the last node is over (a victory) or the crystal falls (a defeat). The hub holds one for every
 /// battle; each battle builds its aspects anew. It runs the start-up steps and the node flow, and leaves to its aspects
 /// the spawning, the units, the scoring and the settlement.
-class BattleGVEController : public BattleControllerBase {
+class BattleGVEController : public BattleControllerOf<GVELevelInfo, GVEBattleCtrl> {
 public:
     /// The level of this battle.
     Ref<GVELevel> gveLevel;
@@ -76,10 +76,6 @@ private:
     Routine LoadScene(bool withMusic);
     void OnSceneLoaded(bool withMusic);
     void InitCtrls();
-    /// Appends an aspect of the defence's own, which hears its level and its nodes as well.
-    void Own(Ref<GVEBattleCtrl> ctrl);
-    /// The defence's own aspects, in the order of all; the list is read afresh at each step.
-    void ForEachOwnCtrl(const std::function<void(GVEBattleCtrl&)>& call);
     void StartGame();
     void RestartAttempt() override;
     Routine StartRoutineSteps();
@@ -88,7 +84,6 @@ private:
     void Decide(bool won);
 
     RoutineHandle loading;
-    List<Ref<GVEBattleCtrl>> ownCtrls;
 };
 
 }  // namespace game

@@ -16,11 +16,8 @@ struct GVENodeInfo;
 
 /// An aspect of the defence battle. It hears the battle's level and its nodes as the defence knows them; the shared
 /// aspects of every kind take part through their other calls only.
-class GVEBattleCtrl : public IBattleCtrl {
+class GVEBattleCtrl : public BattleCtrlOf<GVELevelInfo> {
 public:
-    using IBattleCtrl::OnRestart;
-    /// Before the first node.
-    virtual void OnRestart(const Ref<GVELevelInfo>& level) {}
     virtual void OnNextNode(const Ref<GVENodeInfo>& node) {}
 };
 

@@ -167,7 +167,7 @@ void BattlePVPController::StartGame() {
 
 void BattlePVPController::RestartAttempt() {
     IsResult = haveStartTask = false;
-    ForEachCtrl([this](IBattleCtrl& ctrl) { ctrl.OnRestart(PVPLevel->levelInfo); });
+    RestartAspects(PVPLevel->levelInfo);
 }
 
 Routine BattlePVPController::StartRoutineSteps() {

@@ -10,11 +10,12 @@ class ActivityBase;
 class IPVPTask;
 struct PointGroup;
 struct PVPPointItem;
+struct PVPLevelInfo;
 enum class NPCIconType : int;
 
 /// The seven computer opponents of a match: added by the opponents' start-up step, started as the fight begins,
 /// frozen by a pause, and let go at the result and at the exit.
-class BattlePVPAIController : public IBattleCtrl {
+class BattlePVPAIController : public BattleCtrlOf<PVPLevelInfo> {
 public:
     /// In the order the start-up step added them.
     List<Ref<AIBase>> curAIList;
@@ -54,7 +55,7 @@ public:
 
 /// Chooses where each role stands at its first spawn, at each rebirth and at a teleport, among the map's groups of
 /// spawn points. It only chooses and occupies; the role's birth element moves it there.
-class BattlePVPSpawnerController : public IBattleCtrl {
+class BattlePVPSpawnerController : public BattleCtrlOf<PVPLevelInfo> {
 public:
     List<Ref<PointGroup>> pointGroups;
     /// The player's role; the current role when empty.
@@ -99,7 +100,7 @@ private:
 
 /// The match's windows: the HUD's station, its icons, and the windows that close at the start and at the result.
 /// As the campaign's windows aspect does, it holds what the HUD's drag areas call to turn the player.
-class BattlePVPUIController : public IBattleCtrl {
+class BattlePVPUIController : public BattleCtrlOf<PVPLevelInfo> {
 public:
     /// For the HUD to call with each drag over the view, in pixels, and at its end; set as the fight begins.
     Callback<Vec3> scrollDragEvent;
@@ -117,7 +118,7 @@ public:
 };
 
 /// The in-match part of a running timed PVP activity, paused until the fight begins.
-class BattlePVPActivityController : public IBattleCtrl {
+class BattlePVPActivityController : public BattleCtrlOf<PVPLevelInfo> {
 public:
     Ref<ActivityBase> currrentActivity;
 
@@ -131,7 +132,7 @@ public:
 };
 
 /// The match's clock: when the map's time has run out it hands the match to the controller's result, once.
-class BattlePVPTaskCtrl : public IBattleCtrl {
+class BattlePVPTaskCtrl : public BattleCtrlOf<PVPLevelInfo> {
 public:
     Ref<IPVPTask> currentTask;
 

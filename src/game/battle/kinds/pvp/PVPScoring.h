@@ -11,6 +11,7 @@ class RoleSuitInfo;
 class SealInfo;
 class ActivityBase;
 struct RankData;
+struct PVPLevelInfo;
 enum class HitMaterial : int;
 
 /// What a score entry was earned for. A hit is worth least and sorts last.
@@ -178,7 +179,7 @@ private:
 
 /// Turns every hit and kill of a match into score for the role that made it, keeps the eight roles ranked, and at
 /// the end works out and pays the player's result.
-class BattlePVPValueController : public IBattleCtrl {
+class BattlePVPValueController : public BattleCtrlOf<PVPLevelInfo> {
 public:
     /// Set by the bomb skill while it is in use: the player's score events then count for it too.
     static inline AttemptStatic<bool> bombSkillInUse{false};
