@@ -38,12 +38,12 @@ std::string UrlOf(std::string_view path) { return Platform::Instance().Server_Ad
 
 void Get(std::string_view path, const HttpArgs& args, Handlers handlers) {
     NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(UrlOf(path), args), OnAnswer(path, handlers), OnNoAnswer(handlers),
-                     Platform::kRequestTimeoutSeconds, NetWorkHttp::GetServerHeader());
+                     kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 void Post(std::string_view path, const HttpArgs& args, Handlers handlers) {
-    NetWorkHttp::Post(UrlOf(path), args, OnAnswer(path, handlers), OnNoAnswer(handlers),
-                      Platform::kRequestTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Post(UrlOf(path), args, OnAnswer(path, handlers), OnNoAnswer(handlers), kTimeoutSeconds,
+                      NetWorkHttp::GetServerHeader());
 }
 
 std::string PlayerId() { return LocalFileMgr::GetString(ConstKey::PlayerServerUID); }

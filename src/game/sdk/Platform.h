@@ -10,8 +10,6 @@ class Platform : public Singleton<Platform> {
 public:
     static constexpr int ChannelID = 1;
     static constexpr int GameID = 101;
-    /// How long a request to the server waits for its answer.
-    static constexpr int kRequestTimeoutSeconds = 30;
 
     /// Ends with a slash; requests add a path under "api/v1/".
     std::string Server_Address;

@@ -13,7 +13,6 @@
 #include "game/net/ServerApi.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/sdk/Platform.h"
 #include "game/skills/SkillManager.h"
 
 namespace game {
@@ -64,7 +63,7 @@ void RedeemManager::GetServerActivityConfig(const Completion<bool, bool>& callba
                           GameDebug::LogError("The redeem switch could not be fetched: {}", error);
                           callback(false, false);
                       }},
-                     Platform::kRequestTimeoutSeconds, NetWorkHttp::GetServerHeader());
+                     ServerApi::kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 bool RedeemManager::JudgeUsedCDkey(const std::string& cdkey) {
@@ -96,7 +95,7 @@ void RedeemManager::Ask(const std::string& code, const Completion<Redemption>& c
                           GameDebug::LogError("The code could not be redeemed: no answer");
                           callback(Answer(RedeemOutcome::Refused));
                       }},
-                     Platform::kRequestTimeoutSeconds, NetWorkHttp::GetServerHeader());
+                     ServerApi::kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 void RedeemManager::OnRedeemed(const std::string& code, const std::string& text,

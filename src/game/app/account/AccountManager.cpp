@@ -11,7 +11,6 @@
 #include "game/data/tables/PlayerDeviceTables.h"
 #include "game/net/NetWorkHttp.h"
 #include "game/net/ServerApi.h"
-#include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIController.h"
@@ -68,7 +67,7 @@ void AccountManager::GetGUID(Completion<std::string> callback) {
     };
     NetWorkHttp::Get(
         ServerApi::UrlOf("api/v1/activity/redeem"), {this, read}, [callback](const std::string&) { callback(""); },
-        Platform::kRequestTimeoutSeconds, NetWorkHttp::GetServerHeader());
+        ServerApi::kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 void AccountManager::OnLoginSuccess(const AccountLoginInfo& info) {

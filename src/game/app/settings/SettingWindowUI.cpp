@@ -26,7 +26,6 @@
 #include "game/progression/ui/StoreWindows.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/HUtils.h"
-#include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/CommonBase.h"
 #include "game/sdk/facades/PaySDKBase.h"
@@ -302,7 +301,7 @@ void SettingWindowUI::DeleteAccount() {
         if (!reply.Has("code") || reply["code"].ToText() != "200") return BlackFlyTipSpawner::Say("download01");
         engine::StartRoutine(Wipe());
     };
-    NetWorkHttp::Get(ServerApi::UrlOf("api/v1/user/unbind"), read, {}, Platform::kRequestTimeoutSeconds,
+    NetWorkHttp::Get(ServerApi::UrlOf("api/v1/user/unbind"), read, {}, ServerApi::kTimeoutSeconds,
                      NetWorkHttp::GetServerHeader());
 }
 

@@ -8,7 +8,6 @@
 #include "game/core/util/Formatting.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/net/ServerApi.h"
-#include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/FacebookLoginSDKBase.h"
 #include "game/sdk/facades/GooglePlaySignInSDKBase.h"
@@ -46,7 +45,7 @@ void ServerSignInNode::Run() {
     NetWorkHttp::Post(ServerApi::UrlOf("api/v1/user/login"), form,
                       OnReply([this](const Json& reply) { Success(reply); }, ":"),
                       {this, [this](const std::string& error) { Failed("login failed" + error, false); }},
-                      Platform::kRequestTimeoutSeconds);
+                      ServerApi::kTimeoutSeconds);
 }
 
 void ServerSignInNode::ReuseStored() {
@@ -78,11 +77,11 @@ void ServerBindNode::Run() {
         OnNodeSuccess();
     };
     if (getBind)
-        return NetWorkHttp::Get(url, OnReply(accept, "|"), OnRequestFailure(), Platform::kRequestTimeoutSeconds,
+        return NetWorkHttp::Get(url, OnReply(accept, "|"), OnRequestFailure(), ServerApi::kTimeoutSeconds,
                                 NetWorkHttp::GetServerHeader());
     if (!LoginState::Instance().BoundID(type).empty()) return Failed("已经绑定过账号了" + ToString(type));
     const HttpArgs form{{"uid", UserIDOf(type)}, {"type", ToString(type)}, {"channel", "1"}, {"token", TokenOf(type)}};
-    NetWorkHttp::Post(url, form, OnReply(accept, "|"), OnRequestFailure(), Platform::kRequestTimeoutSeconds,
+    NetWorkHttp::Post(url, form, OnReply(accept, "|"), OnRequestFailure(), ServerApi::kTimeoutSeconds,
                       NetWorkHttp::GetServerHeader());
 }
 

@@ -6,7 +6,6 @@
 #include "game/data/profile/Player.h"
 #include "game/net/NetWorkHttp.h"
 #include "game/net/ServerApi.h"
-#include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/facades/AnalyticsBase.h"
@@ -75,7 +74,7 @@ void AdsTuning::PostTag() {
         Preferences::SetInt(kTagPostedKey, 1);
         FetchTag(true);
     };
-    NetWorkHttp::Post(TagUrl(), args, {this, onReply}, &LogFailure, Platform::kRequestTimeoutSeconds,
+    NetWorkHttp::Post(TagUrl(), args, {this, onReply}, &LogFailure, ServerApi::kTimeoutSeconds,
                       NetWorkHttp::GetServerHeader());
 }
 
@@ -86,8 +85,7 @@ void AdsTuning::FetchTag(bool reset) {
         SDKMgr::Instance().MyAnalytics->GetRemoteConfig(AnalyticsType::FireBase, {this, onConfig});
     };
     const std::string url = NetWorkHttp::CombineGetUrl(TagUrl(), {{"playerId", Player::player->data->UID}});
-    NetWorkHttp::Get(url, {this, onReply}, &LogFailure, Platform::kRequestTimeoutSeconds,
-                     NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Get(url, {this, onReply}, &LogFailure, ServerApi::kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 bool AdsTuning::TakeTag(const std::string& reply) {
