@@ -1,6 +1,7 @@
 #include "game/sdk/ads/AdsTuning.h"
 
 #include "engine/io/Preferences.h"
+#include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
 #include "game/core/time/Timer.h"
 #include "game/data/profile/Player.h"
@@ -17,7 +18,7 @@ constexpr char kTagPostedKey[] = "AdjustAdTagePost";
 constexpr int kTagChannel = 3;
 constexpr float kRefreshSeconds = 300;
 
-std::string TagUrl() { return ServerApi::UrlOf("api/v1/user/tag"); }
+std::string TagUrl() { return ServerApi::UrlOf(ConstKey::url_Server_Tag); }
 
 void LogFailure(const std::string& error) { GameDebug::LogError("The ad tag request failed: {}", error); }
 
