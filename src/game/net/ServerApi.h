@@ -8,6 +8,9 @@
 /// JSON object whose `code` reads "200" and whose `data` is the payload.
 namespace game::ServerApi {
 
+/// How long a request to the game server may take.
+inline constexpr int kTimeoutSeconds = 30;
+
 struct Failure {
     /// False when the request never got an answer.
     bool wasAnswered = false;
