@@ -21,7 +21,6 @@ using namespace game;
 
 constexpr int kFirstMission = 100201;
 constexpr int kMissions = 10;
-constexpr int kMeasuredFrames = 300;
 /// Long enough for the guards to have drawn, the vehicles to be under way and the animals to be circling.
 constexpr float kWarmUpSeconds = 10;
 constexpr std::string_view kAtEase = "Model_Attacker_Relax_Idel";
@@ -51,10 +50,8 @@ double FirstNodeFrames(int mission) {
     StepUntil(host, [&] { return !windows.isLoading && windows.IsOpen(WinName::StageTaskPageUI); }, "the briefing");
     windows.CloseWin(WinName::StageTaskPageUI);
     BattleLink::Begin(nullptr);
-    for (float elapsed = 0; elapsed < kWarmUpSeconds; elapsed += host::Host::kStepSeconds) host.Step();
-    double total = 0;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) total += ThreadSeconds([&] { host.Step(); }) * 1000;
-    return total / kMeasuredFrames;
+    WarmUp(host, kWarmUpSeconds);
+    return Mean(TimedFrames([&] { host.Step(); }));
 }
 
 }  // namespace

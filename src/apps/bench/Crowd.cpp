@@ -22,7 +22,6 @@ constexpr int kMission = 100101;
 constexpr float kSpacing = 1.5f;
 constexpr int kRowLength = 20;
 constexpr int kCrowd = 30;
-constexpr int kMeasuredFrames = 300;
 constexpr int kBossUID = 100;
 
 /// The mean of a headless frame's processor time on the game's thread, in milliseconds, while the crowd fights, or
@@ -33,17 +32,9 @@ double MeanFrame(const BossFight& fight, bool boss) {
     boss ? fight.muster() : Muster(kCrowd);
     Enter(host);
     host.Step();
-    for (float now = 0; now < fight.warmUpSeconds; now += host::Host::kStepSeconds) {
-        host.Step();
-        fight.keepAlive();
-    }
+    WarmUp(host, fight.warmUpSeconds, fight.keepAlive);
     if (boss) fight.check();
-    double total = 0;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
-        total += ThreadSeconds([&] { host.Step(); }) * 1000;
-        fight.keepAlive();
-    }
-    return total / kMeasuredFrames;
+    return Mean(TimedFrames([&] { host.Step(); }, fight.keepAlive));
 }
 
 }  // namespace
@@ -94,15 +85,9 @@ void Enter(host::Host& host) {
 }
 
 std::vector<double> BossAgainstCrowd(const BossFight& fight) {
-    constexpr int kRounds = 5;
-    std::vector<double> means, ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        const double plain = InChildProcess([&] { return std::vector<double>{MeanFrame(fight, false)}; })[0];
-        const double busy = InChildProcess([&] { return std::vector<double>{MeanFrame(fight, true)}; })[0];
-        means.push_back(busy);
-        ratios.push_back(busy / plain);
-    }
-    return {Median(means), Median(ratios)};
+    const auto frame = [&](bool boss) { return std::vector<double>{MeanFrame(fight, boss)}; };
+    const InTurnsMedians medians = InTurns(5, [&] { return frame(false); }, [&] { return frame(true); });
+    return {medians.measured[0], medians.ratio};
 }
 
 }  // namespace bench::crowd

@@ -19,7 +19,6 @@ using namespace game;
 
 namespace {
 
-constexpr int kMeasuredFrames = 300;
 constexpr float kWarmUpSeconds = 15;
 constexpr int kBronzeDefence = 700001;
 constexpr float kUnbreakable = 1e9f;
@@ -42,13 +41,12 @@ double DefenceFrame() {
     host::Host host({});
     crowd::StepUntil(host, [] { return GamePlay::isInited; });
     defence::EnterTheBusiestWave(host);
-    for (float now = 0; now < kWarmUpSeconds; now += host::Host::kStepSeconds) host.Step();
+    WarmUp(host, kWarmUpSeconds);
     if (BattleGVEController::GameIsEnd()) throw Error("the defence ended during the warm-up");
     if (defence::Standing() == 0) throw Error("the busiest wave never came");
-    double total = 0;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) total += ThreadSeconds([&] { host.Step(); }) * 1000;
+    const double mean = Mean(TimedFrames([&] { host.Step(); }));
     if (BattleGVEController::GameIsEnd()) throw Error("the defence ended while its frames were timed");
-    return total / kMeasuredFrames;
+    return mean;
 }
 
 }  // namespace
@@ -84,14 +82,7 @@ int defence::Standing() {
 /// The defence's busiest wave over the fight of 30 soldiers, in turns, each run in a process of its own; the median
 /// of the rounds' ratios.
 FIGURE(frame_ms_gve_over_30) {
-    constexpr int kRounds = 5;
-    std::vector<double> ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        const double crowd = InChildProcess([] { return FightingFrames(30); })[0];
-        const double defence = InChildProcess([] { return std::vector<double>{DefenceFrame()}; })[0];
-        ratios.push_back(defence / crowd);
-    }
-    return Median(std::move(ratios));
+    return InTurns(5, [] { return FightingFrames(30); }, [] { return std::vector<double>{DefenceFrame()}; }).ratio;
 }
 
 }  // namespace bench

@@ -13,7 +13,6 @@ using namespace game;
 
 namespace {
 
-constexpr int kMeasuredFrames = 300;
 /// Long enough for every soldier to have drawn and begun his round of aiming and shooting.
 constexpr float kWarmUpSeconds = 15;
 
@@ -30,7 +29,7 @@ std::vector<double> FightingFrames(int soldiers) {
     crowd::StepUntil(host, [] { return GamePlay::isInited; });
     crowd::Muster(soldiers);
     crowd::Enter(host);
-    for (float elapsed = 0; elapsed < kWarmUpSeconds; elapsed += host::Host::kStepSeconds) host.Step();
+    WarmUp(host, kWarmUpSeconds);
     const int fighting =
         BattleCtrl<BattleAICtrl>()
             ->GetAiList()
@@ -40,27 +39,15 @@ std::vector<double> FightingFrames(int soldiers) {
             .Count();
     if (fighting < soldiers / 2) throw Error(fmt::format("only {} of {} soldiers are fighting", fighting, soldiers));
 
-    std::vector<double> frames;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame)
-        frames.push_back(ThreadSeconds([&] { TimedFightFrame(host); }) * 1000);
-    return MeanAndWorst(std::move(frames));
+    return MeanAndWorst(TimedFrames([&] { TimedFightFrame(host); }));
 }
 
 /// The two crowds take turns, each run in a process of its own, so that a change in the machine's load falls on both
 /// alike; each figure is the median of the runs. A run takes a second or two, and on a loaded machine the small
 /// crowd's frame varies by half from one to the next, so it takes many for the median to settle.
 FIGURE(frame_ms_30, frame_ms_p99_30, frame_ms_300, frame_ms_300_over_30) {
-    constexpr int kRounds = 15;
-    std::vector<double> means30, worst30, means300, ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        const std::vector<double> small = InChildProcess([] { return FightingFrames(30); });
-        const std::vector<double> large = InChildProcess([] { return FightingFrames(300); });
-        means30.push_back(small[0]);
-        worst30.push_back(small[1]);
-        means300.push_back(large[0]);
-        ratios.push_back(large[0] / small[0]);
-    }
-    return {Median(means30), Median(worst30), Median(means300), Median(ratios)};
+    const InTurnsMedians medians = InTurns(15, [] { return FightingFrames(30); }, [] { return FightingFrames(300); });
+    return {medians.reference[0], medians.reference[1], medians.measured[0], medians.ratio};
 }
 
 }  // namespace bench

@@ -4,12 +4,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "apps/host/Host.h"
 #include "engine/base/Error.h"
 #include "engine/base/Text.h"
 
@@ -53,29 +55,59 @@ double ThreadSeconds(const std::function<void()>& work) {
 std::vector<double> InChildProcess(const std::function<std::vector<double>()>& work) {
     std::string dataFolder = std::filesystem::temp_directory_path() / "bowshot-bench-XXXXXX";
     if (!mkdtemp(dataFolder.data())) throw engine::Error("cannot create " + dataFolder);
+    const std::optional<std::string> told = ChildOutput("a measurement", [&] {
+        setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
+        const std::vector<double> values = work();
+        return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(double));
+    });
+    std::filesystem::remove_all(dataFolder);
+    std::vector<double> values(told ? told->size() / sizeof(double) : 0);
+    if (values.empty()) throw engine::Error("a measurement in a child process failed");
+    std::memcpy(values.data(), told->data(), values.size() * sizeof(double));
+    return values;
+}
+
+std::optional<std::string> ChildOutput(const std::string& what, const std::function<std::string()>& work) {
     int channel[2];
-    if (pipe(channel) != 0) throw engine::Error("cannot open a pipe to a measurement");
+    if (pipe(channel) != 0) throw engine::Error("cannot open a pipe to " + what);
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
-        std::vector<double> values;
-        engine::Guard("a measurement", [&] { values = work(); });
-        const auto bytes = static_cast<ssize_t>(values.size() * sizeof(double));
-        const bool written = write(channel[1], values.data(), bytes) == bytes;
+        std::string told;
+        engine::Guard(what, [&] { told = work(); });
+        const bool written = write(channel[1], told.data(), told.size()) == static_cast<ssize_t>(told.size());
         std::_Exit(written && !engine::Errors::Any() ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     close(channel[1]);
-    std::vector<double> values;
-    double value = 0;
-    while (read(channel[0], &value, sizeof value) == sizeof value) values.push_back(value);
+    std::string text;
+    char bytes[4096];
+    for (ssize_t count; (count = read(channel[0], bytes, sizeof bytes)) > 0;) text.append(bytes, count);
     close(channel[0]);
     int status = 0;
-    const bool succeeded = child > 0 && waitpid(child, &status, 0) == child && status == 0;
-    std::filesystem::remove_all(dataFolder);
-    if (!succeeded || values.empty()) throw engine::Error("a measurement in a child process failed");
-    return values;
+    if (child <= 0 || waitpid(child, &status, 0) != child || status != 0) return std::nullopt;
+    return text;
+}
+
+InTurnsMedians InTurns(int rounds, const std::function<std::vector<double>()>& reference,
+                       const std::function<std::vector<double>()>& measured) {
+    std::vector<std::vector<double>> referenceRuns, measuredRuns;
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        referenceRuns.push_back(InChildProcess(reference));
+        measuredRuns.push_back(InChildProcess(measured));
+        ratios.push_back(measuredRuns.back()[0] / referenceRuns.back()[0]);
+    }
+    const auto medians = [](const std::vector<std::vector<double>>& runs) {
+        std::vector<double> each;
+        for (size_t value = 0; value < runs.front().size(); ++value) {
+            std::vector<double> samples;
+            for (const std::vector<double>& run : runs) samples.push_back(run.at(value));
+            each.push_back(Median(std::move(samples)));
+        }
+        return each;
+    };
+    return {medians(referenceRuns), medians(measuredRuns), Median(std::move(ratios))};
 }
 
 double NanosecondsEach(int operations, const std::function<void()>& work) {
@@ -88,6 +120,29 @@ double NanosecondsEach(int operations, const std::function<void()>& work) {
     return Median(std::move(samples)) * 1e9 / operations;
 }
 
+void WarmUp(host::Host& host, float seconds, const std::function<void()>& afterEachStep) {
+    for (float now = 0; now < seconds; now += host::Host::kStepSeconds) {
+        host.Step();
+        if (afterEachStep) afterEachStep();
+    }
+}
+
+std::vector<double> TimedFrames(const std::function<void()>& frame, const std::function<void()>& between) {
+    std::vector<double> frames;
+    frames.reserve(kMeasuredFrames);
+    for (int count = 0; count < kMeasuredFrames; ++count) {
+        frames.push_back(ThreadSeconds(frame) * 1000);
+        if (between) between();
+    }
+    return frames;
+}
+
+double Mean(const std::vector<double>& values) {
+    double total = 0;
+    for (const double value : values) total += value;
+    return total / static_cast<double>(values.size());
+}
+
 double Median(std::vector<double> samples) {
     std::ranges::sort(samples);
     return samples[samples.size() / 2];
@@ -95,10 +150,8 @@ double Median(std::vector<double> samples) {
 
 std::vector<double> MeanAndWorst(std::vector<double> frames) {
     std::ranges::sort(frames);
-    double total = 0;
-    for (const double frame : frames) total += frame;
     const auto percentile99 = static_cast<size_t>(static_cast<double>(frames.size()) * 0.99);
-    return {total / static_cast<double>(frames.size()), frames[std::min(percentile99, frames.size() - 1)]};
+    return {Mean(frames), frames[std::min(percentile99, frames.size() - 1)]};
 }
 
 }  // namespace bench

@@ -2,9 +2,14 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace host {
+class Host;
+}
 
 namespace bench {
 
@@ -26,14 +31,39 @@ struct Measurement {
     static bool Register(std::string_view commaSeparatedNames, Readings (*run)());
 };
 
+/// What `InTurns` gives: the median over the rounds of each value of either run, and of the rounds' ratios of the
+/// measured run's first value to the reference's.
+struct InTurnsMedians {
+    std::vector<double> reference;
+    std::vector<double> measured;
+    double ratio = 0;
+};
+
 /// How long one call of `work` takes.
 double ElapsedSeconds(const std::function<void()>& work);
 /// The processor time that one call of `work` takes on this thread, which other programs' load mostly leaves alone.
 double ThreadSeconds(const std::function<void()>& work);
 /// Runs `work` in a child process with an empty data folder of its own, and returns its values.
 std::vector<double> InChildProcess(const std::function<std::vector<double>()>& work);
+/// Runs `work` in a child process, which ends without the parent's clean-up, and returns the bytes that it returned;
+/// nothing where it failed. `what` names the work in its errors.
+std::optional<std::string> ChildOutput(const std::string& what, const std::function<std::string()>& work);
 /// The median over many calls of `work`, divided by the number of operations that each call performs.
 double NanosecondsEach(int operations, const std::function<void()>& work);
+/// Runs `reference` and then `measured` in each of `rounds`, each in a child process of its own, so that a change in
+/// the machine's load falls on both alike.
+InTurnsMedians InTurns(int rounds, const std::function<std::vector<double>()>& reference,
+                       const std::function<std::vector<double>()>& measured);
+/// How many frames a frame figure times once its warm-up is over, the same in every mode, so that the figures and
+/// their ratios compare like with like.
+inline constexpr int kMeasuredFrames = 300;
+/// Steps `host` through `seconds` of game time; `afterEachStep`, when given, runs after every step.
+void WarmUp(host::Host& host, float seconds, const std::function<void()>& afterEachStep = {});
+/// The processor time on this thread of each of `kMeasuredFrames` calls of `frame`, in milliseconds; `between`, when
+/// given, runs untimed after each.
+std::vector<double> TimedFrames(const std::function<void()>& frame, const std::function<void()>& between = {});
+/// The mean of `values`, added up in their order.
+double Mean(const std::vector<double>& values);
 /// The middle one of `samples`; of an even count, the higher of the two in the middle.
 double Median(std::vector<double> samples);
 /// The mean of the times of `frames` and the 99th percentile of them, in that order.

@@ -29,7 +29,6 @@ constexpr int kHordeRowLength = 20;
 constexpr float kHordeSpacing = 2;
 constexpr float kHordeFront = 34;
 constexpr int kFirstHordeUID = 1000;
-constexpr int kMeasuredFrames = 300;
 constexpr float kWarmUpSeconds = 15;
 constexpr float kUnbreakable = 1e9f;
 /// Six families that act by themselves, without the player's shots: the drone, the fire bottle, the robot and the
@@ -87,29 +86,15 @@ double LandingFrameMs(bool landing) {
     crowd::Enter(host);
     host.Step();
     if (landing) ChooseSkills();
-    for (float now = 0; now < kWarmUpSeconds; now += host::Host::kStepSeconds) {
-        host.Step();
-        MakeUnbreakable();
-    }
-    double total = 0;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
-        total += ThreadSeconds([&] { TimedLandingFrame(host); }) * 1000;
-        MakeUnbreakable();
-    }
-    return total / kMeasuredFrames;
+    WarmUp(host, kWarmUpSeconds, MakeUnbreakable);
+    return Mean(TimedFrames([&] { TimedLandingFrame(host); }, MakeUnbreakable));
 }
 
 /// The landing's crowd (its horde of zombies and six roguelike skills against the 30 fighting soldiers) over the
 /// plain fight of 30, in turns, each run in a process of its own; the median of the rounds' ratios.
 FIGURE(frame_ms_landing_over_30) {
-    constexpr int kRounds = 5;
-    std::vector<double> ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        const double plain = InChildProcess([] { return std::vector<double>{LandingFrameMs(false)}; })[0];
-        const double busy = InChildProcess([] { return std::vector<double>{LandingFrameMs(true)}; })[0];
-        ratios.push_back(busy / plain);
-    }
-    return Median(std::move(ratios));
+    const auto frame = [](bool landing) { return std::vector<double>{LandingFrameMs(landing)}; };
+    return InTurns(5, [&] { return frame(false); }, [&] { return frame(true); }).ratio;
 }
 
 }  // namespace bench

@@ -19,7 +19,6 @@ namespace {
 
 using namespace game;
 
-constexpr int kMeasuredFrames = 300;
 constexpr float kWarmUpSeconds = 20;
 /// Long enough that the clock never ends the match while it is measured.
 constexpr int kMatchSeconds = 100000;
@@ -39,12 +38,10 @@ std::vector<double> PVPFrames() {
     host::Host host({});
     crowd::StepUntil(host, [] { return GamePlay::isInited; });
     match::Enter(host, kMarket);
-    for (float elapsed = 0; elapsed < kWarmUpSeconds; elapsed += host::Host::kStepSeconds) host.Step();
+    WarmUp(host, kWarmUpSeconds);
     if (!Fighting()) throw Error("the bots stopped fighting during the warm-up");
 
-    std::vector<double> frames;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) frames.push_back(ThreadSeconds([&] { host.Step(); }) * 1000);
-    return MeanAndWorst(std::move(frames));
+    return MeanAndWorst(TimedFrames([&] { host.Step(); }));
 }
 
 }  // namespace
@@ -64,16 +61,8 @@ void match::Enter(host::Host& host, int map) {
 /// A match and the crowd of 30 fighting soldiers take turns, each run in a process of its own, so that a change in the
 /// machine's load falls on both alike; each figure is the median of the runs, and the ratio that of each round's.
 FIGURE(frame_ms_pvp, frame_ms_p99_pvp, frame_ms_pvp_over_30) {
-    constexpr int kRounds = 5;
-    std::vector<double> means, worst, ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        const std::vector<double> crowd = InChildProcess([] { return FightingFrames(30); });
-        const std::vector<double> match = InChildProcess(PVPFrames);
-        means.push_back(match[0]);
-        worst.push_back(match[1]);
-        ratios.push_back(match[0] / crowd[0]);
-    }
-    return {Median(means), Median(worst), Median(ratios)};
+    const InTurnsMedians medians = InTurns(5, [] { return FightingFrames(30); }, PVPFrames);
+    return {medians.measured[0], medians.measured[1], medians.ratio};
 }
 
 }  // namespace bench

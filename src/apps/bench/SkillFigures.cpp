@@ -24,7 +24,6 @@ namespace {
 using namespace game;
 
 constexpr int kSoldiers = 30;
-constexpr int kMeasuredFrames = 300;
 constexpr float kWarmUpSeconds = 15;
 /// Nobody falls while the figure is taken, so the crowd stays the same.
 constexpr float kUnbreakable = 1e9f;
@@ -155,13 +154,13 @@ std::vector<double> SkillFrames(bool skills) {
     const auto allOut = [] { return IsFalconOut() && IsTurretOut() && IsEagleOut(); };
     if (skills && !allOut()) throw Error("the skills were not all out after the warm-up");
 
-    std::vector<double> frames;
     int covered = 0;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame, now += host::Host::kStepSeconds) {
-        frames.push_back(ThreadSeconds([&] { TimedSkillFrame(cards, host, skills, now); }) * 1000);
+    const auto afterFrame = [&] {
         if (skills && allOut()) ++covered;
         MakeUnbreakable();
-    }
+        now += host::Host::kStepSeconds;
+    };
+    std::vector<double> frames = TimedFrames([&] { TimedSkillFrame(cards, host, skills, now); }, afterFrame);
     if (skills && covered < static_cast<int>(kLeastCoverage * kMeasuredFrames))
         throw Error(fmt::format("the skills were all out in only {} of {} frames", covered, kMeasuredFrames));
     return MeanAndWorst(std::move(frames));
@@ -170,16 +169,8 @@ std::vector<double> SkillFrames(bool skills) {
 /// The crowd with the skills and the crowd without take turns, each run in a process of its own, so that a change in
 /// the machine's load falls on both alike; each figure is the median of the runs, and the ratio that of each round's.
 FIGURE(frame_ms_skills, frame_ms_p99_skills, frame_ms_skills_over_30) {
-    constexpr int kRounds = 5;
-    std::vector<double> means, worst, ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        const std::vector<double> plain = InChildProcess([] { return SkillFrames(false); });
-        const std::vector<double> busy = InChildProcess([] { return SkillFrames(true); });
-        means.push_back(busy[0]);
-        worst.push_back(busy[1]);
-        ratios.push_back(busy[0] / plain[0]);
-    }
-    return {Median(means), Median(worst), Median(ratios)};
+    const InTurnsMedians medians = InTurns(5, [] { return SkillFrames(false); }, [] { return SkillFrames(true); });
+    return {medians.measured[0], medians.measured[1], medians.ratio};
 }
 
 }  // namespace bench

@@ -1,11 +1,8 @@
 #include "apps/bench/WindowPlay.h"
 
-#include <cstdio>
 #include <cstdlib>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "apps/bench/Figure.h"
 #include "apps/drive/Driver.h"
 #include "apps/drive/Sight.h"
 #include "apps/host/Host.h"
@@ -130,25 +127,9 @@ std::string WalkWays(int width, int height) {
 /// Runs a part of the preparation in a process of its own, which ends as a player leaves the game, and returns what
 /// it tells.
 std::string InProcessOfItsOwn(const char* what, std::string (*part)(int, int), int width, int height) {
-    int channel[2];
-    if (pipe(channel) != 0) throw Error(fmt::format("cannot open a pipe to {}", what));
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        std::string told;
-        Guard(what, [&] { told = part(width, height); });
-        const bool written = write(channel[1], told.data(), told.size()) == static_cast<ssize_t>(told.size());
-        std::_Exit(written && !Errors::Any() ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    close(channel[1]);
-    std::string text;
-    char bytes[4096];
-    for (ssize_t count; (count = read(channel[0], bytes, sizeof bytes)) > 0;) text.append(bytes, count);
-    close(channel[0]);
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || status != 0) throw Error(fmt::format("{} headless failed", what));
-    return text;
+    const std::optional<std::string> told = ChildOutput(what, [&] { return part(width, height); });
+    if (!told) throw Error(fmt::format("{} headless failed", what));
+    return *told;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/PointerEvent.h"
 #include "game/guide/GuideNode.h"
+#include "game/guide/GuideUIController.h"
 
 namespace engine {
 class EventTrigger;
@@ -56,8 +57,9 @@ private:
 /// While its tutorial lasts, hides parts of windows each time those windows open. It never ends by itself.
 class GuideNodeHideUIElement : public GuideNode {
 public:
-    static constexpr std::string_view windowPath = "Windows/";
-    static constexpr std::string_view topWindowPath = "TopWindow/";
+    /// The overlay's layers, where the parts to hide are looked for.
+    static constexpr std::string_view windowPath = GuideUIController::kWindows;
+    static constexpr std::string_view topWindowPath = GuideUIController::kTopWindows;
 
     List<HideUIElementNodeConfig> config;
     bool PlayAnmi = false;

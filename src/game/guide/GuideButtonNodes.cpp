@@ -10,6 +10,7 @@
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
 #include "game/data/enums/CampaignEnums.h"
+#include "game/data/tables/StartingIds.h"
 #include "game/guide/GameGuide.h"
 #include "game/guide/GuideInfoCreator.h"
 #include "game/guide/GuideSystem.h"
@@ -24,8 +25,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kStartingBow = 130101;
 
 UIController& Windows() { return UIController::Instance(); }
 
@@ -54,7 +53,7 @@ void GUideNodeBuy::CheckCondition() {
 
 void GUideNodeBuy::ClickUIButton(const Ref<PointerEvent>&) {
     WeaponSystem& weapons = WeaponSystem::Instance();
-    if (weapons.currShowWeapon && weapons.currShowWeapon->weaponID == kStartingBow) weapons.EquipWeapon();
+    if (weapons.currShowWeapon && weapons.currShowWeapon->weaponID == starting::kWeapon) weapons.EquipWeapon();
     RestoreButton();
     NodeSuccees();
 }

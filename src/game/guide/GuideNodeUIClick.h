@@ -3,6 +3,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/PointerEvent.h"
 #include "game/guide/GuideNode.h"
+#include "game/guide/GuideUIController.h"
 
 namespace engine {
 class EventTrigger;
@@ -16,9 +17,10 @@ class UIBtnBase;
 /// that it can show its guidance as soon as both the window is open and the step runs.
 class GuideNodeUIClick : public GuideNode {
 public:
-    static constexpr std::string_view uiRootPath = "Windows/";
-    static constexpr std::string_view topWindowPath = "TopWindow/";
-    static constexpr std::string_view topMenuPath = "PrefabUI/";
+    /// The overlay's layers, where the control is looked for.
+    static constexpr std::string_view uiRootPath = GuideUIController::kWindows;
+    static constexpr std::string_view topWindowPath = GuideUIController::kTopWindows;
+    static constexpr std::string_view topMenuPath = GuideUIController::kTopMenu;
 
     UIClickNodeConfig config;
     bool isRuning = false;

@@ -9,6 +9,18 @@ namespace game {
 class GameGuide;
 class GuideUIController;
 
+/// Tutorials that other features wait for, by their id in the guide tables.
+namespace guides {
+/// Into the black list's first mission: the mail's dot, the sign-in and the cloud-save tip wait for it.
+inline constexpr int kFirstBlackList = 1010;
+/// Duels are open.
+inline constexpr int kDuels = 1017;
+/// Talents are open, and the first card is drawn.
+inline constexpr int kFirstCardDraw = 1025;
+/// Beach landings are open.
+inline constexpr int kLandings = 1026;
+}  // namespace guides
+
 /// Loads the tutorials at start-up, lets each run by itself, and answers whether one is finished or running. While a
 /// tutorial runs that is not exempt, the back key is ignored.
 class GuideSystem : public Singleton<GuideSystem> {

@@ -11,10 +11,7 @@
 namespace game::ServerApi {
 namespace {
 
-constexpr int kTimeoutSeconds = 30;
 constexpr int kDefaultHead = 1;
-
-std::string UrlOf(std::string_view path) { return Platform::Instance().Server_Address + std::string(path); }
 
 NetWorkHttp::Reply OnAnswer(std::string_view path, const Handlers& handlers) {
     return [path = std::string(path), handlers](const std::string& body) {
@@ -36,6 +33,8 @@ NetWorkHttp::Reply OnNoAnswer(const Handlers& handlers) {
 }
 
 }  // namespace
+
+std::string UrlOf(std::string_view path) { return Platform::Instance().Server_Address + std::string(path); }
 
 void Get(std::string_view path, const HttpArgs& args, Handlers handlers) {
     NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(UrlOf(path), args), OnAnswer(path, handlers), OnNoAnswer(handlers),

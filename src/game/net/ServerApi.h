@@ -8,6 +8,9 @@
 /// JSON object whose `code` reads "200" and whose `data` is the payload.
 namespace game::ServerApi {
 
+/// How long a request to the game server may take.
+inline constexpr int kTimeoutSeconds = 30;
+
 struct Failure {
     /// False when the request never got an answer.
     bool wasAnswered = false;
@@ -23,6 +26,8 @@ struct Handlers {
     Completion<Failure> failure;
 };
 
+/// The address of `path` below the game server's.
+std::string UrlOf(std::string_view path);
 void Get(std::string_view path, const HttpArgs& args, Handlers handlers);
 void Post(std::string_view path, const HttpArgs& args, Handlers handlers);
 

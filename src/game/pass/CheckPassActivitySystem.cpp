@@ -1,6 +1,5 @@
 #include "game/pass/CheckPassActivitySystem.h"
 
-#include "game/campaign/ChapterController.h"
 #include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -14,6 +13,7 @@
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/data/tables/RankTables.h"
 #include "game/events/holiday/HolidaySystem.h"
+#include "game/pass/CheckPassSystem.h"
 
 namespace game {
 namespace {
@@ -21,10 +21,8 @@ namespace {
 using Row = PlayerCheckPassActivity;
 using Kind = RewardTipController::RewardType;
 
-constexpr int kCycleDays = 15;
 /// Of the sets of tasks and levels in the tables, the one in use.
 constexpr int kPassType = 1;
-constexpr std::string_view kCompleteAllTask = "CompleteAllTask";
 constexpr int kTasksBeforeTheLast = 3;
 constexpr std::array kTakenFlags{&Row::task1, &Row::task2, &Row::task3, &Row::task4};
 
@@ -38,7 +36,7 @@ RewardTipController::RewardTipInfo RewardNamed(const std::string& name, int64_t 
                                                       {"diamond", Kind::Diamond},
                                                       {"CheckPassScore", Kind::CheckPassScore},
                                                       {"Pumpkin", Kind::Pumpkin}};
-    if (name == "gold") return {Kind::Coin, count << (ChapterController::Instance().GetNearestChapter()->index - 1)};
+    if (name == "gold") return {Kind::Coin, CheckPassSystem::ChapterGold(count)};
     return {kKinds.GetOr(name, Kind::Coin), kKinds.Contains(name) ? count : 0};
 }
 

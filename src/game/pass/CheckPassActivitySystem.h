@@ -39,6 +39,9 @@ class CheckPassActivitySystem : public Singleton<CheckPassActivitySystem> {
 public:
     /// The offer of the premium pass, which grants the pass itself, however it reaches the player.
     static constexpr int kPremiumOffer = 1000002;
+    /// The days of the cycle of tasks, and the task that asks for all the others of its day.
+    static constexpr int kCycleDays = 15;
+    static constexpr std::string_view kCompleteAllTask = "CompleteAllTask";
 
     Ref<CheckPassScore> score;
     /// The day of the cycle, from 1.

@@ -1,5 +1,6 @@
 #include "game/pass/CheckPassSystem.h"
 
+#include "game/campaign/ChapterController.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
@@ -82,6 +83,10 @@ bool CheckPassSystem::IsHaveReward() const {
         return IsDue(*rung, rung->basalNum, claim && claim->basalReward) ||
                (premium && IsDue(*rung, rung->extraNum, claim && claim->extraReward));
     });
+}
+
+int64_t CheckPassSystem::ChapterGold(int64_t count) {
+    return count << (ChapterController::Instance().GetNearestChapter()->index - 1);
 }
 
 }  // namespace game

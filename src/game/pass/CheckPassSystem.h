@@ -28,6 +28,8 @@ public:
     static CheakPassRewardType TypeOf(const std::string& name);
     /// The player has come up to the rung: past its cup, or on it without a series to play.
     static bool IsReached(const Rate& rung);
+    /// A pass's gold reward, which doubles with every chapter opened.
+    static int64_t ChapterGold(int64_t count);
 };
 
 }  // namespace game

@@ -36,7 +36,6 @@
 #include "game/pvp/seals/SealSystem.h"
 #include "game/pvp/ui/PVPWindows.h"
 #include "game/sdk/GA.h"
-#include "game/sdk/PayStatistics.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/sdk/facades/AnalyticsBase.h"
@@ -45,6 +44,7 @@
 #include "game/shop/RewardTipController.h"
 #include "game/shop/RewardTipWindowUI.h"
 #include "game/shop/ShopRandom.h"
+#include "game/shop/StoreCheckout.h"
 #include "game/shop/ui/ShowCardPop.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
@@ -60,11 +60,10 @@ using TipType = RewardTipController::RewardType;
 constexpr std::string_view kOrderIdsKey = "PushGiftOrderIDs";
 constexpr int kOrderIdField = 5;
 constexpr int kSkuField = 1;
-constexpr float kStoreWaitSeconds = 60;
 constexpr int kThanksSealChest = 110301;
 constexpr int kFirstChapterIndex = 1;
 
-PaySDKBase& PayStore() { return *SDKMgr::Instance().MyPaySDK; }
+using StoreCheckout::PricedGoods;
 
 /// "US$4.99" from 4.99.
 std::string DollarPrice(float usd) { return fmt::format("US${}", usd); }
@@ -75,14 +74,6 @@ int64_t Scaled(int64_t count, float factor) {
 
 Ref<IapData> ProductOf(std::string_view iapID) {
     return Table<IapData>().Where([&](const IapData& row) { return row.iapID == iapID; });
-}
-
-/// The store's entry for a sku, once it has told its price.
-const GoodsInfo* PricedGoods(std::string_view sku) {
-    for (const GoodsInfo& goods : PayStore().goodsList) {
-        if (goods.sku == sku && !goods.price.empty()) return &goods;
-    }
-    return nullptr;
 }
 
 /// What a line shows in its tip, or nothing for the goods that a paid offer does not show.
@@ -168,6 +159,13 @@ std::optional<std::string> OrderIdOf(std::string_view result) {
     const List<std::string> fields = Split(result, '|');
     if (fields.Count() <= kOrderIdField || fields[kOrderIdField].empty()) return std::nullopt;
     return fields[kOrderIdField];
+}
+
+std::optional<std::string> UndeliveredOrderOf(std::string_view result, std::string_view sku) {
+    const List<std::string> fields = Split(result, '|');
+    const std::optional<std::string> order = OrderIdOf(result);
+    if (fields.Count() <= kSkuField || fields[kSkuField] != sku || !order || Contains(*order)) return std::nullopt;
+    return order;
 }
 
 bool Deliver(std::string_view result, const std::function<void()>& grant) {
@@ -318,8 +316,8 @@ Ref<FreeTimerPurchaseItem> FreeTimerPurchaseItem::CloneSelf() const { return New
 // Prices
 
 std::string PurchaseItem::GetServicePrice() {
-    if (PayStore().goodsList.IsEmpty()) GameDebug::LogError("The store has listed no products");
-    for (const GoodsInfo& goods : PayStore().goodsList) {
+    if (StoreCheckout::Store().goodsList.IsEmpty()) GameDebug::LogError("The store has listed no products");
+    for (const GoodsInfo& goods : StoreCheckout::Store().goodsList) {
         if (goods.sku != sku) continue;
         if (goods.price.empty()) {
             GameDebug::Log("The store has no price for {}", sku);
@@ -358,7 +356,7 @@ std::string PurchaseItem::GetOriginalPrice() {
 std::string PurchaseItem::GetServiceVIPPrice() {
     const Ref<IapData> product = ProductOf(std::to_string(VIPIpa));
     if (!product) return vIPIpaPrice;
-    for (const GoodsInfo& goods : PayStore().goodsList) {
+    for (const GoodsInfo& goods : StoreCheckout::Store().goodsList) {
         if (goods.sku == product->sku() && !goods.price.empty()) vIPIpaPrice = goods.price;
     }
     if (vIPIpaPrice.empty()) vIPIpaPrice = DollarPrice(product->usd_price);
@@ -477,14 +475,12 @@ void PurchaseItem::BuyIap(int, const std::string& cartType, Completion<std::stri
                           Completion<std::string> failed) {
     SDKMgr::Instance().MyAnalytics->OnEvent("pay_click", Json::Object({{"prod_id", sku}, {"prod_name", name}}),
                                             AnalyticsType::Tessmar);
-    WaitLoadingTools::ActiveWithTime(kStoreWaitSeconds);
     if (type == PurchaseItemType::ShopActivityItem)
         Player::player->SetPVPWeekRankPurchaseMode(WeekRankListSystem::Instance().PurchaseModeOf(iapID));
     PendingPurchases::Record(sku, {.offer = ID, .factor = SpecialDisCount});
-    PayStore().SetGoodsPurchaseExtra(PayStatistics::Result(cartType, usdPrice));
-    PayStore().Buy(sku, name, Util::ToFloat(usdPrice),
-                   {this, [this, callBack](const std::string& result) { OnPaid(callBack, result); }},
-                   {this, [this, failed](const std::string& error) { OnPayFailed(failed, error); }});
+    StoreCheckout::Buy(cartType, usdPrice, sku, name, Util::ToFloat(usdPrice),
+                       {this, [this, callBack](const std::string& result) { OnPaid(callBack, result); }},
+                       {this, [this, failed](const std::string& error) { OnPayFailed(failed, error); }});
 }
 
 void PurchaseItem::OnPaid(const Completion<std::string>& callBack, const std::string& result) {
@@ -530,9 +526,8 @@ bool PurchaseItem::IsBuyIap(int) const {
 
 void PurchaseItem::ConsumeOrderSuccess(const std::string& text) {
     const DataMgr::SaveScope saving;
-    const List<std::string> fields = Split(text, '|');
-    const std::optional<std::string> order = DeliveredOrders::OrderIdOf(text);
-    if (fields.Count() <= kSkuField || fields[kSkuField] != sku || !order || DeliveredOrders::Contains(*order)) return;
+    const std::optional<std::string> order = DeliveredOrders::UndeliveredOrderOf(text, sku);
+    if (!order) return;
     if (type == PurchaseItemType::ShopActivityItem)
         return WeekRankListSystem::Instance().RequestPurchaseData(iapID, *order);
     // A late delivery grants the goods and counts what was spent, but does not record the offer as bought: only a

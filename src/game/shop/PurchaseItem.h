@@ -204,6 +204,8 @@ bool Contains(std::string_view orderId);
 void Add(std::string_view orderId);
 /// The order id of a purchase result, or nothing when the result has none.
 std::optional<std::string> OrderIdOf(std::string_view result);
+/// The order id of a result for the product of that sku whose order is not delivered yet; nothing for any other.
+std::optional<std::string> UndeliveredOrderOf(std::string_view result, std::string_view sku);
 /// Grants a purchase once per order, in one transaction with the record of its order and the end of what was
 /// pending for its product. False, with nothing granted, when the order was granted before. A result
 /// without an order id is granted.

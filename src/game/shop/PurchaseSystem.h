@@ -15,6 +15,13 @@ enum class HolidayType : int;
 /// lookup but `GetPurchaseItems(type)` hands out clones, whose state belongs to the caller.
 class PurchaseSystem : public Singleton<PurchaseSystem> {
 public:
+    /// The mission after which the shop sells card packs.
+    static constexpr int kCardMission = 200101;
+    /// The offer that removes the ads, hidden once they are gone.
+    static constexpr int kNoAdsPack = 310006;
+    /// The two starter packs, which have windows of their own and never stand among the gift packs.
+    static bool IsStarterPack(int offerId) { return offerId == 300001 || offerId == 300006; }
+
     /// In table order.
     List<Ref<PurchaseItem>> itemList;
     List<Ref<FreeTimerPurchaseItem>> freeItemList;

@@ -1,7 +1,5 @@
 #include "game/shop/RedeemManager.h"
 
-#include <cctype>
-
 #include "game/core/GameDebug.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Currencies.h"
@@ -11,16 +9,15 @@
 #include "game/data/tables/PlayerShopTables.h"
 #include "game/events/PrivilegeCardSystem.h"
 #include "game/net/NetWorkHttp.h"
+#include "game/net/RedeemCode.h"
 #include "game/net/ServerApi.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/sdk/Platform.h"
 #include "game/skills/SkillManager.h"
 
 namespace game {
 namespace {
 
-constexpr int kTimeoutSeconds = 30;
 constexpr const char* kChannel = "3";
 constexpr const char* kRedeemFeature = "1";
 
@@ -32,18 +29,6 @@ int64_t NumberOf(const Json& object, std::string_view key) {
     const Json& value = object[key];
     if (value.IsNumber()) return value.AsInt64();
     return TryParseInt64(value.ToText()).value_or(0);
-}
-
-std::string Url(const char* path) { return Platform::Instance().Server_Address + path; }
-
-/// A code as it is recorded: without spaces, and in capitals, as the server reads it.
-std::string Recorded(std::string_view typed) {
-    std::string code;
-    for (const char c : typed) {
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return code;
 }
 
 Redemption Answer(RedeemOutcome outcome) { return {.outcome = outcome}; }
@@ -72,17 +57,17 @@ void RedeemManager::GetServerActivityConfig(const Completion<bool, bool>& callba
         const bool open = data && data->Has("open") && Util::ToBool((*data)["open"].ToText());
         callback(true, open);
     };
-    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(Url("api/v1/activity/config"), args), {this, read},
+    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(ServerApi::UrlOf("api/v1/activity/config"), args), {this, read},
                      {this,
                       [callback](const std::string& error) {
                           GameDebug::LogError("The redeem switch could not be fetched: {}", error);
                           callback(false, false);
                       }},
-                     kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+                     ServerApi::kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 bool RedeemManager::JudgeUsedCDkey(const std::string& cdkey) {
-    const Ref<PlayerUsedCDKeyData> row = Table<PlayerUsedCDKeyData>().Where(OfCode(Recorded(cdkey)));
+    const Ref<PlayerUsedCDKeyData> row = Table<PlayerUsedCDKeyData>().Where(OfCode(RedeemCode(cdkey)));
     return row && !row->pending;
 }
 
@@ -93,8 +78,8 @@ void RedeemManager::Redeem(const std::string& code, const Completion<Redemption>
     }
     if (JudgeUsedCDkey(code)) return callback(Answer(RedeemOutcome::Used));
     // Recorded before it is sent: the server grants it once, and would not say so again unless asked.
-    Table<PlayerUsedCDKeyData>().Upsert(OfCode(Recorded(code)), [&](PlayerUsedCDKeyData& row) {
-        row.Key = Recorded(code);
+    Table<PlayerUsedCDKeyData>().Upsert(OfCode(RedeemCode(code)), [&](PlayerUsedCDKeyData& row) {
+        row.Key = RedeemCode(code);
         row.pending = true;
     });
     Ask(code, callback);
@@ -103,14 +88,14 @@ void RedeemManager::Redeem(const std::string& code, const Completion<Redemption>
 void RedeemManager::Ask(const std::string& code, const Completion<Redemption>& callback) {
     // The server's own id of the player, which his token proves once he is signed in.
     const HttpArgs args{{"playerId", ServerApi::PlayerId()}, {"code", code}, {"channel", kChannel}};
-    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(Url("api/v1/activity/redeem"), args),
+    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(ServerApi::UrlOf("api/v1/activity/redeem"), args),
                      {this, [this, code, callback](const std::string& text) { OnRedeemed(code, text, callback); }},
                      {this,
                       [callback](const std::string&) {
                           GameDebug::LogError("The code could not be redeemed: no answer");
                           callback(Answer(RedeemOutcome::Refused));
                       }},
-                     kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+                     ServerApi::kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 void RedeemManager::OnRedeemed(const std::string& code, const std::string& text,
@@ -120,7 +105,7 @@ void RedeemManager::OnRedeemed(const std::string& code, const std::string& text,
         GameDebug::LogError("The code was refused");
         // A refused code is owed nothing.
         Table<PlayerUsedCDKeyData>().Delete(
-            [code = Recorded(code)](const PlayerUsedCDKeyData& row) { return row.Key == code && row.pending; });
+            [code = RedeemCode(code)](const PlayerUsedCDKeyData& row) { return row.Key == code && row.pending; });
         return callback(Answer(RedeemOutcome::Refused));
     }
     // Two requests for one code may both be answered.
@@ -142,8 +127,8 @@ void RedeemManager::OnRedeemed(const std::string& code, const std::string& text,
     Redemption redemption;
     DataMgr::Instance().Transaction([&] {
         if (!redeems.IsEmpty()) redemption.cards = GetAllReward();
-        Table<PlayerUsedCDKeyData>().Upsert(OfCode(Recorded(code)), [&](PlayerUsedCDKeyData& row) {
-            row.Key = Recorded(code);
+        Table<PlayerUsedCDKeyData>().Upsert(OfCode(RedeemCode(code)), [&](PlayerUsedCDKeyData& row) {
+            row.Key = RedeemCode(code);
             row.pending = false;
         });
     });

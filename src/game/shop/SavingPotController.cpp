@@ -15,11 +15,11 @@
 #include "game/data/tables/ShopTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/gve/GameData.h"
-#include "game/sdk/PayStatistics.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/RewardTipController.h"
+#include "game/shop/StoreCheckout.h"
 #include "game/shop/ui/SavingPotWindows.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/widgets/WaitLoadingTools.h"
@@ -27,12 +27,10 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kClickedKey = "GoldPigTip";
-constexpr float kStoreWaitSeconds = 60;
-constexpr float kTipDelaySeconds = 1.5f;
-constexpr int kSkuField = 1;
+using StoreCheckout::PricedGoods;
 
-PaySDKBase& PayStore() { return *SDKMgr::Instance().MyPaySDK; }
+constexpr std::string_view kClickedKey = "GoldPigTip";
+constexpr float kTipDelaySeconds = 1.5f;
 
 SavingPotChangedData ConfigurationOf(int boxID) {
     const Ref<MoneyBox> box = Table<MoneyBox>().WithID(boxID);
@@ -44,13 +42,6 @@ SavingPotChangedData ConfigurationOf(int boxID) {
 bool FillsPot(ModeType mode) {
     return mode == ModeType::Main || mode == ModeType::BlackList || mode == ModeType::BossGovern ||
            mode == ModeType::PlayerGovern;
-}
-
-const GoodsInfo* PricedGoods(std::string_view sku) {
-    for (const GoodsInfo& goods : PayStore().goodsList) {
-        if (goods.sku == sku && !goods.price.empty()) return &goods;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -186,16 +177,14 @@ std::string SavingPotInfo::GetServicePriceCurrency() const {
 }
 
 void SavingPotInfo::BuyIap(int, const std::string&, Completion<std::string> callBack, Completion<std::string> failed) {
-    WaitLoadingTools::ActiveWithTime(kStoreWaitSeconds);
     // The callback is kept with this purchase only, so that a failure leaves nothing behind for the next one.
-    PayStore().SetGoodsPurchaseExtra(PayStatistics::Result("Piggy", usdPrice()));
-    PayStore().Buy(sku(), name, Util::ToFloat(usdPrice()),
-                   {this,
-                    [this, callBack](const std::string& result) {
-                        OnPaid(result);
-                        if (callBack) callBack(sku());
-                    }},
-                   {this, [this, failed](const std::string& error) { OnPayFailed(failed, error); }});
+    StoreCheckout::Buy("Piggy", usdPrice(), sku(), name, Util::ToFloat(usdPrice()),
+                       {this,
+                        [this, callBack](const std::string& result) {
+                            OnPaid(result);
+                            if (callBack) callBack(sku());
+                        }},
+                       {this, [this, failed](const std::string& error) { OnPayFailed(failed, error); }});
 }
 
 void SavingPotInfo::OnPaid(const std::string& result) {
@@ -220,13 +209,10 @@ void SavingPotInfo::OnPayFailed(const Completion<std::string>& failed, const std
 
 void SavingPotInfo::ConsumeOrderSuccess(const std::string& text) {
     const DataMgr::SaveScope saving;
-    const List<std::string> fields = Split(text, '|');
-    const std::optional<std::string> order = DeliveredOrders::OrderIdOf(text);
-    if (fields.Count() <= kSkuField || fields[kSkuField] != sku() || !order || DeliveredOrders::Contains(*order))
-        return;
+    if (!DeliveredOrders::UndeliveredOrderOf(text, sku())) return;
     DeliveredOrders::Deliver(text, [&] {
         CollectSavingPot();
-        DeliveredOrders::CountSpending(fields[kSkuField]);
+        DeliveredOrders::CountSpending(sku());
     });
 }
 

@@ -36,6 +36,8 @@ SkillLevel::SkillLevel(const SkillBehavior& skill, std::string_view arr, int lev
 
 bool SkillLevel::IsActive() const { return skill->GetLevel() >= Level; }
 
+float SkillLevel::Param(int index) const { return parms.HasIndex(index) ? Util::ToFloat(parms[index]) : 0; }
+
 std::string SkillLevel::des() const { return TrList(format, skillArgStr); }
 
 void SkillBehavior::Initialize(const Ref<RoleSkillData>& row) {
@@ -66,6 +68,11 @@ void SkillBehavior::LevelInit() {
 }
 
 int SkillBehavior::GetLevel() const { return data ? data->level : 0; }
+
+const SkillLevel* SkillBehavior::Step(int level) const {
+    const int index = level / kLevelsPerStep;
+    return level >= 0 && level % kLevelsPerStep == 0 && skillLevels.HasIndex(index) ? &skillLevels[index] : nullptr;
+}
 
 bool SkillBehavior::IsEquipable() const {
     return config->type == WeaponType::None || config->type == WeaponSystem::Instance().currentWeapon->type;

@@ -21,6 +21,8 @@ struct SkillLevel {
     /// `arr` is the key and the values joined by "_"; `percentStr` has "0" for each value that is no fraction.
     SkillLevel(const SkillBehavior& skill, std::string_view arr, int level, std::string_view percentStr);
     bool IsActive() const;
+    /// Its value `index` as a number; 0 when it has none.
+    float Param(int index) const;
     /// In the current language.
     std::string des() const;
 };
@@ -55,6 +57,8 @@ public:
     /// When the player's card of it has been gained or changed.
     void UpdatePlayerData(const Ref<PlayerRoleSkillData>& row) { data = row; }
     int GetLevel() const;
+    /// The step that the card reaches at `level` (0, 5, ... 30); none for a level between steps or past the row's.
+    const SkillLevel* Step(int level) const;
     /// Whether it goes with the current weapon.
     bool IsEquipable() const;
     /// Such a skill is broken off when the player moves on.

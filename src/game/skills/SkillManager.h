@@ -10,8 +10,6 @@
 
 namespace game {
 
-struct RoleSkillPackData;
-
 /// The colour of a card's frame, which rises every five levels.
 ENUM(SkillBorderQuality, None, Grey, Green, Blue, Purple, Orange, Red);
 

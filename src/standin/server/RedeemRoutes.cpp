@@ -3,10 +3,9 @@
 // the game itself refuses a code that its save has paid. Only the bearer token says who the player is: a request
 // without a valid one is answered, but its use is written into nobody's record, whatever `playerId` it names.
 
-#include <cctype>
-
 #include "engine/io/Crypto.h"
 #include "engine/io/Encoding.h"
+#include "game/net/RedeemCode.h"
 #include "standin/server/GameServer.h"
 
 namespace standin {
@@ -40,15 +39,6 @@ const Code kCodes[] = {
     {"HARBOURFOG", {{Gold, 2500}}},
 };
 
-std::string Normalised(std::string_view typed) {
-    std::string code;
-    for (const char c : typed) {
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return code;
-}
-
 /// The player is the one whose token came with the request, and nobody (empty) without one; a signed-in request that
 /// names another is refused.
 std::string Redeemer(const Call& call) {
@@ -58,7 +48,7 @@ std::string Redeemer(const Call& call) {
 }
 
 Json Redeem(GameServer& server, const Call& call) {
-    const std::string typed = Normalised(call.Text("code"));
+    const std::string typed = game::RedeemCode(call.Text("code"));
     const auto code = std::ranges::find_if(kCodes, [&](const Code& entry) { return entry.text == typed; });
     if (code == std::end(kCodes)) throw Refusal{kUnknown};
 

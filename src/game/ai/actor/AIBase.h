@@ -363,6 +363,18 @@ private:
     Weak<Entity> go3, go6;
 };
 
+/// An actor that is no flesh (a target, a figure, a rock, a truck): it sheds no blood, and no shot at it is foreseen to
+/// kill it.
+template <class Kind>
+class Bloodless : public Kind {
+public:
+    using Kind::Kind;
+
+    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override { return false; }
+    void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override {}
+    void PlayBloodEffect(Vec3 point) override {}
+};
+
 /// The kinds of actor, by the names of `AISubType`, ignoring case.
 namespace AIKinds {
 

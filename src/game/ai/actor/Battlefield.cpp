@@ -10,6 +10,7 @@
 #include "game/battle/aspects/BattleValueCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/Mission.h"
+#include "game/core/events/Events.h"
 #include "game/core/pools/EffectController.h"
 #include "game/data/profile/Player.h"
 #include "game/data/tables/CampaignTables.h"
@@ -22,6 +23,26 @@ Ref<Role> PlayerRole() { return Player::player ? Player::player->role.Lock() : n
 Ref<Role> LivingPlayer() {
     const Ref<Role> role = PlayerRole();
     return role && !role->isDead ? role : nullptr;
+}
+
+namespace {
+
+void TakeKillingBlow(const Ref<Role>& player) {
+    if (!player) return;
+    player->ChangeHp(kKillingBlow);
+    player->AddBuff(BuffID::Death);
+}
+
+}  // namespace
+
+void KillPlayer(const Ref<AIBase>& killer) {
+    Events::Event_PlayerDie.Dispatch(killer);
+    TakeKillingBlow(PlayerRole());
+}
+
+void KillPlayer(const Ref<AIBase>& killer, const Ref<Role>& player) {
+    Events::Event_PlayerDie.Dispatch(killer);
+    TakeKillingBlow(player);
 }
 
 IBattle& Running() { return RunningBattle(); }

@@ -21,6 +21,12 @@ namespace Battlefield {
 /// Empty outside a battle.
 Ref<Role> PlayerRole();
 Ref<Role> LivingPlayer();
+/// What an enemy's killing blow deals, to the player or to an actor.
+inline constexpr float kKillingBlow = 100;
+/// The player's death at the hands of `killer`: it is told, and then the player, the battle's unless another is given,
+/// takes the killing blow and the look of death.
+void KillPlayer(const Ref<AIBase>& killer);
+void KillPlayer(const Ref<AIBase>& killer, const Ref<Role>& player);
 /// The rules of the battle being fought; outside one they are harmless.
 IBattle& Running();
 /// Empty outside the campaign.

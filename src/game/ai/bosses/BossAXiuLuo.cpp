@@ -23,7 +23,6 @@ constexpr float kRightToLeft = 0.5f;
 constexpr float kLeftToHead = 1.16f;
 constexpr float kAfterVolley = 0.5f;
 constexpr float kFlightWindUp = 1.6f;
-constexpr float kKillingDamage = 100;
 /// The summoning timeline of his finish hides him as it starts.
 constexpr char kFinishKey[] = "BOSS_chujue_AXiLuo";
 
@@ -180,11 +179,7 @@ void BossAXiuLuo::MeleeAttack() {
 Routine BossAXiuLuo::PlayerDie() {
     co_await Seconds(AiInfo->killTime);
     if (!CanAct()) co_return;
-    Events::Event_PlayerDie.Dispatch(this);
-    if (const Ref<Role> role = Battlefield::PlayerRole()) {
-        role->ChangeHp(kKillingDamage);
-        role->AddBuff(BuffID::Death);
-    }
+    Battlefield::KillPlayer(this);
 }
 
 void BossAXiuLuo::StopRoutines() {

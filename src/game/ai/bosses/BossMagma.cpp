@@ -35,7 +35,6 @@ constexpr float kShortOfPlayer = 2.5f;
 constexpr float kSideScatter = 0.3f;
 constexpr float kUpScatter = 0.1f;
 constexpr float kStoneLeavesHand = 0.8f;
-constexpr float kKillingDamage = 100;
 
 void PutPlayerOnPlatform() {
     const Ref<Entity> player = Stage::PlayerView();
@@ -173,11 +172,7 @@ void StoneAttackState::Throw() {
                 .OnComplete({stone, [stone, thrower] {
                                  stone->SetActive(false);
                                  if (!thrower) return;
-                                 Events::Event_PlayerDie.Dispatch(thrower.Lock());
-                                 if (const Ref<Role> role = Battlefield::PlayerRole()) {
-                                     role->ChangeHp(kKillingDamage);
-                                     role->AddBuff(BuffID::Death);
-                                 }
+                                 Battlefield::KillPlayer(thrower.Lock());
                              }});
 }
 

@@ -71,14 +71,14 @@ private:
 
 /// The magma boss of the mines. His hit points count the rides left: each ride, a head shot costs him one, and the
 /// points left choose what comes next, summons, the stone, or at none the knife finish. Every other hit is blocked.
-class BossMagma : public AISummonerBase {
+class BossMagma : public Bloodless<AISummonerBase> {
 public:
     Weak<Entity> Stone;
     /// The moment in which an arrow in his arm makes him drop the stone.
     bool liftStone = false;
     List<Tween> tweens;
 
-    using AISummonerBase::AISummonerBase;
+    using Bloodless::Bloodless;
 
     // The view's hide list, by the indexes that the phases use.
     static constexpr int kStoneTemplate = 0;
@@ -93,10 +93,7 @@ public:
     float getDamage() const override { return AiInfo->damage; }
     void Dispose() override;
     std::optional<std::string> GetHurtAnim(HitMaterial part) override { return std::string(); }
-    void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override {}
-    void PlayBloodEffect(Vec3 point) override {}
     bool HaveLastArrow() const override { return false; }
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override { return false; }
 
     /// A one-shot sound on the effect channel.
     static void Sound(AudioName name);

@@ -7,6 +7,7 @@
 #include "game/ai/bosses/GunShot.h"
 #include "game/core/events/Events.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/level/Stage.h"
 #include "game/player/Role.h"
 
 namespace game {
@@ -17,13 +18,8 @@ constexpr float kIdleBeforeAttack = 3;
 constexpr float kBlowBeforeEnd = 0.7f;
 constexpr float kBallCharged = 3;
 constexpr float kBallFlight = 1;
-constexpr float kKillingDamage = 100;
 constexpr float kHitEffectSize = 4;
 constexpr float kBurstSize = 3;
-
-void HurtPlayer() {
-    if (const Ref<Role> role = Battlefield::PlayerRole()) role->ChangeHp(kKillingDamage);
-}
 
 Weak<AttackPoint> PointUnder(const Weak<Entity>& hand) {
     if (!hand || hand->Children().IsEmpty()) return {};
@@ -84,7 +80,7 @@ Routine Boss_Anubis::HandAttack(Weak<AttackPoint> hand, std::string clip) {
 
 void Boss_Anubis::StartKillTimer(float seconds) {
     killTimer.Stop();
-    killTimer = Delay::Seconds(seconds, {this, [] { HurtPlayer(); }});
+    killTimer = Delay::Seconds(seconds, {this, [] { Stage::HurtPlayer(Battlefield::kKillingBlow); }});
 }
 
 void Boss_Anubis::OnHitLeft() { HandHit(leftHandPoint, "BOSS_Anubis_left_hit", &Boss_Anubis::RightAttack); }
@@ -130,7 +126,7 @@ Routine Boss_Anubis::SkillBall() {
     co_await Seconds(kBallFlight);
     if (!CanAct()) co_return;
     AudioController::Instance().Stop(AudioType::CAR, true);
-    HurtPlayer();
+    Stage::HurtPlayer(Battlefield::kKillingBlow);
 }
 
 void Boss_Anubis::OnHitBall() {

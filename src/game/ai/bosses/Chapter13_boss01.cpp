@@ -20,7 +20,6 @@ constexpr float kAimHeight = 1.8f;
 constexpr float kAimUpScatter = 0.1f;
 constexpr float kAimSideScatter = 0.2f;
 constexpr float kTracerSpeed = 50;
-constexpr float kKillingDamage = 100;
 /// The hit points at which a hit starts his burst over in place of sending him off.
 constexpr float kBurstAgainAt = 5;
 
@@ -42,14 +41,6 @@ constexpr float kTruckLoss = 100;
 
 Vec3 Toward(Vec3 from, Vec3 to) { return Length(to - from) > 0.00001f ? Normalized(to - from) : Vec3(0); }
 
-void KillPlayer(const Ref<AIBase>& killer, bool announced) {
-    if (announced) Events::Event_PlayerDie.Dispatch(killer);
-    const Ref<Role> role = Battlefield::PlayerRole();
-    if (!role) return;
-    role->ChangeHp(kKillingDamage);
-    if (announced) role->AddBuff(BuffID::Death);
-}
-
 }  // namespace
 
 REGISTER_AI(Chapter13_boss01);
@@ -66,7 +57,7 @@ Routine GatlinState::Script() {
         co_await Seconds(interval);
         if (!IsCurrent()) co_return;
     }
-    if (const Ref<Role> role = Battlefield::PlayerRole()) role->ChangeHp(kKillingDamage);
+    Stage::HurtPlayer(Battlefield::kKillingBlow);
 }
 
 void GatlinState::Shoot() {
@@ -149,7 +140,7 @@ void ThrowState::Throw() {
             .OnPlay({drum, [drum] { drum->SetParent(nullptr); }})
             .OnComplete({drum, [drum, thrower] {
                              drum->SetActive(false);
-                             if (thrower) KillPlayer(thrower.Lock(), true);
+                             if (thrower) Battlefield::KillPlayer(thrower.Lock());
                          }});
     Battlefield::AddDropProp(drum);
 }
@@ -283,7 +274,7 @@ Routine C13_Boss_Pickup::Attack() {
     ShowMark(kAttackMark, false);
     co_await Seconds(kTruckStrikes);
     if (!CanAct() || beaten) co_return;
-    if (const Ref<Role> role = Battlefield::PlayerRole()) role->ChangeHp(kKillingDamage);
+    Stage::HurtPlayer(Battlefield::kKillingBlow);
 }
 
 void C13_Boss_Pickup::GuardAgainst(Hit& hit) {

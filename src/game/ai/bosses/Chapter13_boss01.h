@@ -116,12 +116,12 @@ private:
 };
 
 /// The gatling boss's pickup truck, which drives at the player and kills him unless an arrow stops it first.
-class C13_Boss_Pickup : public AIBase {
+class C13_Boss_Pickup : public Bloodless<AIBase> {
 public:
     /// The node's enemy of spawn uid 0, or the boss who called the truck.
     Weak<Chapter13_boss01> boss;
 
-    using AIBase::AIBase;
+    using Bloodless::Bloodless;
 
     static constexpr int kAttackMark = 0;
     static constexpr int kDefeated = 1;
@@ -129,9 +129,6 @@ public:
     bool IsBeaten() const { return beaten; }
     void Dispose() override;
     bool IgnorePuppetDead() const override { return true; }
-    void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override {}
-    void PlayBloodEffect(Vec3 point) override {}
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override { return false; }
 
 protected:
     void Construct() override;

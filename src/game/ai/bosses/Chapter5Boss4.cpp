@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr int kKillingShot = 5;
-constexpr float kKillingDamage = 100;
 constexpr float kOrbitHeight = 1.45f;
 constexpr float kRest = 3;
 
@@ -37,11 +36,7 @@ void Chapter5Boss4::OnViewObjectLoaded(const Ref<AITransform>& model) {
 void Chapter5Boss4::Attack() {
     const int before = AttackCount++;
     if (before != kKillingShot) return;
-    Events::Event_PlayerDie.Dispatch(this);
-    if (const Ref<Role> role = Battlefield::PlayerRole()) {
-        role->ChangeHp(kKillingDamage);
-        role->AddBuff(BuffID::Death);
-    }
+    Battlefield::KillPlayer(this);
 }
 
 void Chapter5Boss4::GuardAgainst(Hit& hit) {

@@ -331,8 +331,7 @@ void TitanAttackArm::KillPlayer(const Ref<Titan>& titan) {
     AudioController::Instance().Stop(AudioType::Guide);
     const Ref<Titan> killer = titan ? titan : Titan::Current.Lock();
     Events::Event_PlayerDie.Dispatch(killer);
-    constexpr float kKillingDamage = 100;
-    player->ChangeHp(kKillingDamage);
+    player->ChangeHp(Battlefield::kKillingBlow);
 }
 
 void TitanAttackArm::StopAction() {

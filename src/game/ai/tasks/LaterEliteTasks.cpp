@@ -15,6 +15,7 @@
 #include "game/core/time/Timer.h"
 #include "game/core/util/Entities.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/level/Stage.h"
 #include "game/player/Role.h"
 
 namespace game::tasks {
@@ -320,12 +321,10 @@ private:
         BanRuo::SetState(BanRuoState::T4);
         AiCtrl->FightingCtrl->IsDefined = false;
         const float length = AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "Boruo_attack", false, 0.25f);
-        ArmTimer(attackTimer2, length - kBeforeTheBlowLands,
-                 {this, [] {
-                      constexpr float kKillingDamage = 100;
-                      if (const Ref<Role> player = Battlefield::PlayerRole()) player->ChangeHp(kKillingDamage);
-                      isAttackEnd = true;
-                  }});
+        ArmTimer(attackTimer2, length - kBeforeTheBlowLands, {this, [] {
+                                                                  Stage::HurtPlayer(Battlefield::kKillingBlow);
+                                                                  isAttackEnd = true;
+                                                              }});
     }
 
     void OnHurt() {

@@ -21,6 +21,7 @@
 #include "game/core/time/Timer.h"
 #include "game/core/util/Entities.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/level/Stage.h"
 #include "game/player/Role.h"
 
 namespace game::tasks {
@@ -390,8 +391,7 @@ private:
         const Ref<MercLeader> boss = ActionOwner.Lock().As<MercLeader>();
         if (boss && boss->canHurt) {
             Events::Event_PlayerDie.Dispatch(boss);
-            constexpr float kKillingDamage = 100;
-            if (const Ref<Role> player = Battlefield::PlayerRole()) player->ChangeHp(kKillingDamage);
+            Stage::HurtPlayer(Battlefield::kKillingBlow);
             return;
         }
         Events::Event_MercLeaderBlock.Dispatch();

@@ -467,23 +467,10 @@ protected:
 
     void OnLateUpdate() override { AiCtrl->FightingCtrl->UpDateChestRotation(); }
 
-    static const char* ShotAnim(AIWeaponType type) {
-        switch (type) {
-            case AIWeaponType::AK47:
-            case AIWeaponType::SniperGun01: return "Shot_Assault_Shooting";
-            case AIWeaponType::Pistol: return "Shot_Pistol_Shooting";
-            case AIWeaponType::PoliceBat: return "Strike_PoliceBat";
-            case AIWeaponType::RPG: return "Warker_Man_attack";
-            case AIWeaponType::JiaTeLin: return "Npc_jiatelin_attack";
-            default: return "";
-        }
-    }
-
     void FixedFire() {
         if (ActionOwner->hp <= 0) return;
         const Ref<AIWeapon> weapon = WeaponOf(ActionOwner);
-        std::string anim = ActionOwner->AiInfo->attackAnim.Anim();
-        if (anim == "Default") anim = weapon ? ShotAnim(weapon->Type) : "";
+        const std::string anim = ShotClip(ActionOwner);
         if (!anim.empty()) AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, anim);
         // An archer looses in his own clip, whatever the record's shot.
         if (weapon && weapon->Type == AIWeaponType::Bow) AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, "Lin_attack");

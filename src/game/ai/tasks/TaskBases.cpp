@@ -169,6 +169,22 @@ void TakeAimingPose(const Ref<AIBase>& actor, bool withBow) {
     actor->AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, pose);
 }
 
+std::string ShotClip(const Ref<AIBase>& actor) {
+    const std::string clip = actor->AiInfo->attackAnim.Anim();
+    if (clip != "Default") return clip;
+    const Ref<AIWeapon> weapon = WeaponOf(actor);
+    if (!weapon) return {};
+    switch (weapon->Type) {
+        case AIWeaponType::AK47:
+        case AIWeaponType::SniperGun01: return "Shot_Assault_Shooting";
+        case AIWeaponType::Pistol: return "Shot_Pistol_Shooting";
+        case AIWeaponType::PoliceBat: return "Strike_PoliceBat";
+        case AIWeaponType::RPG: return "Warker_Man_attack";
+        case AIWeaponType::JiaTeLin: return "Npc_jiatelin_attack";
+        default: return {};
+    }
+}
+
 TaskStatus TurnTowards(Entity& body, Quat goal, float maxDegrees, float epsilon) {
     if (Angle(body.Rotation(), goal) < epsilon) return TaskStatus::Success;
     body.SetRotation(RotateTowards(body.Rotation(), goal, maxDegrees));

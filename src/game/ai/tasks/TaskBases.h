@@ -96,6 +96,8 @@ private:
 Ref<AIWeapon> WeaponOf(const Ref<AIBase>& actor);
 /// Takes the spawn record's aiming pose, or else the one that goes with the weapon; a bow's only when asked.
 void TakeAimingPose(const Ref<AIBase>& actor, bool withBow = true);
+/// The spawn record's shot clip, or else the one that goes with the weapon; empty for none.
+std::string ShotClip(const Ref<AIBase>& actor);
 /// One step of a turn on the spot, which succeeds within `epsilon` degrees of the goal.
 TaskStatus TurnTowards(Entity& body, Quat goal, float maxDegrees, float epsilon);
 /// When the player's falcon guards him, it goes for the first ordinary enemy that turns on him.

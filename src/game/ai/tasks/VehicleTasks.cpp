@@ -313,22 +313,10 @@ private:
         if (AiCtrl->FightingCtrl) AiCtrl->FightingCtrl->UpDateChestRotation(false);
     }
 
-    static const char* ShotAnim(AIWeaponType type) {
-        switch (type) {
-            case AIWeaponType::Pistol: return "Shot_Pistol_Shooting";
-            case AIWeaponType::PoliceBat: return "Strike_PoliceBat";
-            case AIWeaponType::RPG: return "Warker_Man_attack";
-            case AIWeaponType::AK47:
-            case AIWeaponType::SniperGun01: return "Shot_Assault_Shooting";
-            default: return "";
-        }
-    }
-
     void FixedFire() {
         if (ActionOwner->hp <= 0) return;
         const Ref<AIWeapon> weapon = WeaponOf(ActionOwner);
-        std::string anim = ActionOwner->AiInfo->attackAnim.Anim();
-        if (anim == "Default") anim = weapon ? ShotAnim(weapon->Type) : "";
+        const std::string anim = ShotClip(ActionOwner);
         if (!anim.empty()) AiCtrl->AnimCtrl->PlayAnim(AIAnimType::Attack, anim, false, 0.1f);
         if (weapon && ActionOwner.Lock().Is<HumanAttacker>()) {
             if (weapon->Type == AIWeaponType::RPG)

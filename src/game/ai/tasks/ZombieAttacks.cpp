@@ -22,7 +22,6 @@
 namespace game::tasks {
 namespace {
 
-constexpr float kDeadlyBlow = 100;
 /// A zombie that has killed the player sinks this far out of sight.
 constexpr float kOutOfSight = 1000;
 
@@ -34,7 +33,7 @@ void KillPlayer(const Ref<Role>& role, const Ref<AIBase>& zombie) {
         if (Length(toZombie) > kSamePlace) role->entity->SetForward(Normalized(toZombie));
     }
     Events::Event_PlayerDie.Dispatch(zombie);
-    role->ChangeHp(kDeadlyBlow);
+    role->ChangeHp(Battlefield::kKillingBlow);
 }
 
 /// Whether nothing protects the player against a kill; the landing's invincibility after a revive is asked first.
@@ -106,7 +105,7 @@ private:
         Ref<IAttackObject> weapon;
         if (const auto armed = ActionOwner.Lock().As<HumanAttacker>()) weapon = armed->EnemyWeapon.Lock();
         const Ref<IHitObject> head = enemy->aiView ? enemy->aiView->humanHead.Lock() : nullptr;
-        enemy->Hurt(kDeadlyBlow, head, weapon, kBlowVelocity);
+        enemy->Hurt(Battlefield::kKillingBlow, head, weapon, kBlowVelocity);
     }
 };
 REGISTER_CLASS(ZombieMeleeAttack);

@@ -10,7 +10,7 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerDeviceTables.h"
 #include "game/net/NetWorkHttp.h"
-#include "game/sdk/Platform.h"
+#include "game/net/ServerApi.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIController.h"
@@ -21,7 +21,6 @@ namespace game {
 namespace {
 
 constexpr char kChannelKey[] = "curChannel";
-constexpr int kTimeoutSeconds = 30;
 constexpr int kUnauthorized = 401;
 constexpr float kUploadDelay = 1.5f;
 
@@ -67,8 +66,8 @@ void AccountManager::GetGUID(Completion<std::string> callback) {
         callback(playerAccount->guid);
     };
     NetWorkHttp::Get(
-        Platform::Instance().Server_Address + "api/v1/activity/redeem", {this, read},
-        [callback](const std::string&) { callback(""); }, kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+        ServerApi::UrlOf("api/v1/activity/redeem"), {this, read}, [callback](const std::string&) { callback(""); },
+        ServerApi::kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 void AccountManager::OnLoginSuccess(const AccountLoginInfo& info) {

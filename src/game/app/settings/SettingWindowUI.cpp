@@ -22,10 +22,10 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/events/PrivilegeCardSystem.h"
+#include "game/net/ServerApi.h"
 #include "game/progression/ui/StoreWindows.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/HUtils.h"
-#include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/CommonBase.h"
 #include "game/sdk/facades/PaySDKBase.h"
@@ -290,7 +290,6 @@ void SettingWindowUI::ExchangeCDKey() {
 }
 
 void SettingWindowUI::DeleteAccount() {
-    constexpr int kTimeoutSeconds = 30;
     if (!HUtils::isNetworking()) {
         CloseSelf();
         Windows().PopupWin(
@@ -302,7 +301,7 @@ void SettingWindowUI::DeleteAccount() {
         if (!reply.Has("code") || reply["code"].ToText() != "200") return BlackFlyTipSpawner::Say("download01");
         engine::StartRoutine(Wipe());
     };
-    NetWorkHttp::Get(Platform::Instance().Server_Address + "api/v1/user/unbind", read, {}, kTimeoutSeconds,
+    NetWorkHttp::Get(ServerApi::UrlOf("api/v1/user/unbind"), read, {}, ServerApi::kTimeoutSeconds,
                      NetWorkHttp::GetServerHeader());
 }
 

@@ -25,8 +25,6 @@ namespace {
 /// A chapter's missions are numbered from its number times a hundred; the first chapter's from 101.
 constexpr int kFirstChapter = 101;
 constexpr int kChaptersPerHundred = 100;
-/// The tutorial step after which the player may be told of a cloud save.
-constexpr int kGuideBeforeCloudTip = 1010;
 constexpr float kUploadOverlaySeconds = 2;
 
 List<std::string> SectionsOf(const std::string& archive) {
@@ -81,7 +79,7 @@ void GoogleCloudSave::SetUserOld() { LocalFileMgr::SetInt(ConstKey::IsNewUser, 1
 bool GoogleCloudSave::IsDataExist() { return Files::Exists(DataMgr::PlayerFile()); }
 
 void GoogleCloudSave::CheckNeedPop(WinName window) {
-    if (IsTipCloudSave && GuideSystem::Instance().CheckGuideSuccess(kGuideBeforeCloudTip)) {
+    if (IsTipCloudSave && GuideSystem::Instance().CheckGuideSuccess(guides::kFirstBlackList)) {
         GameDebug::Log("云存档与本地不同 {}", ToString(window));
     }
 }

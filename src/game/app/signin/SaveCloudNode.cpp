@@ -12,7 +12,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
-#include "game/sdk/Platform.h"
+#include "game/net/ServerApi.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/GooglePlaySignInSDKBase.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
@@ -25,8 +25,7 @@ namespace {
 constexpr int kUploadSeconds = 30;
 constexpr int kDownloadSeconds = 20;
 
-std::string ArchiveUrl() { return Platform::Instance().Server_Address + "api/v1/user/archives"; }
-std::string StoredUID() { return LocalFileMgr::GetString(ConstKey::PlayerServerUID); }
+std::string ArchiveUrl() { return ServerApi::UrlOf("api/v1/user/archives"); }
 
 }  // namespace
 
@@ -57,7 +56,7 @@ void SaveCloudNode::Run() {
         LocalFileMgr::SetString(ConstKey::UpDateDataVersion, std::to_string(tick));
         OnNodeSuccess();
     };
-    NetWorkHttp::Post(ArchiveUrl(), {{"id", StoredUID()}, {"content", CompressTools::CompressString(data)}},
+    NetWorkHttp::Post(ArchiveUrl(), {{"id", ServerApi::PlayerId()}, {"content", CompressTools::CompressString(data)}},
                       OnReply(accept, ""), OnRequestFailure(), kUploadSeconds, NetWorkHttp::GetServerHeader());
 }
 
@@ -69,7 +68,7 @@ void DownLoadCloudNode::Run() {
         const std::string packed = reply["data"]["content"].ToText();
         packed.empty() ? Failed("no archive", false) : SetSql(CompressTools::DecompressString(packed));
     };
-    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(ArchiveUrl(), {{"id", StoredUID()}}), OnReply(accept, ""),
+    NetWorkHttp::Get(NetWorkHttp::CombineGetUrl(ArchiveUrl(), {{"id", ServerApi::PlayerId()}}), OnReply(accept, ""),
                      OnRequestFailure(), kDownloadSeconds, NetWorkHttp::GetServerHeader());
 }
 

@@ -7,7 +7,7 @@
 #include "game/core/language/LanguageController.h"
 #include "game/core/util/Formatting.h"
 #include "game/data/store/LocalFileMgr.h"
-#include "game/sdk/Platform.h"
+#include "game/net/ServerApi.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/FacebookLoginSDKBase.h"
 #include "game/sdk/facades/GooglePlaySignInSDKBase.h"
@@ -15,7 +15,6 @@
 namespace game {
 namespace {
 
-constexpr int kTimeoutSeconds = 30;
 constexpr float kSilentSignInSeconds = 10;
 
 GooglePlaySignInSDKBase& Google() { return *SDKMgr::Instance().MyGooglePlaySignInSDK; }
@@ -24,9 +23,6 @@ FacebookLoginSDKBase& Facebook() { return *SDKMgr::Instance().MyFacebookLoginSDK
 // Apple's answers are kept in Google's facade.
 std::string& UserIDOf(LoginType type) { return type == LoginType::facebook ? Facebook().faceUID : Google().googleUID; }
 std::string& TokenOf(LoginType type) { return type == LoginType::facebook ? Facebook().token : Google().token; }
-
-std::string UrlOf(const char* path) { return Platform::Instance().Server_Address + path; }
-std::string StoredUID() { return LocalFileMgr::GetString(ConstKey::PlayerServerUID); }
 
 Ref<FSMTree> StoredSignInTree() { return New<FSMTree>(New<ServerSignInNode>(LoginType::Default)); }
 /// A finished sign-in hands its step on to the cloud save, which completes it.
@@ -45,14 +41,15 @@ void ServerSignInNode::Run() {
     HttpArgs form{{"channel", "1"}, {"type", "visitor"}};
     if (type != LoginType::tourist)
         form = {{"sdkId", UserIDOf(type)}, {"token", TokenOf(type)}, {"channel", "1"}, {"type", ToString(type)}};
-    if (!StoredUID().empty()) form.Set("uid", StoredUID());
-    NetWorkHttp::Post(UrlOf("api/v1/user/login"), form, OnReply([this](const Json& reply) { Success(reply); }, ":"),
+    if (!ServerApi::PlayerId().empty()) form.Set("uid", ServerApi::PlayerId());
+    NetWorkHttp::Post(ServerApi::UrlOf("api/v1/user/login"), form,
+                      OnReply([this](const Json& reply) { Success(reply); }, ":"),
                       {this, [this](const std::string& error) { Failed("login failed" + error, false); }},
-                      kTimeoutSeconds);
+                      ServerApi::kTimeoutSeconds);
 }
 
 void ServerSignInNode::ReuseStored() {
-    if (StoredUID().empty()) return Failed("游客没有UID", false);
+    if (ServerApi::PlayerId().empty()) return Failed("游客没有UID", false);
     if (!LoginState::Instance().CheckToken()) return Failed("token过期", false);
     OnReply([this](const Json& reply) { Success(reply); }, ":")(LoginState::StoredReply().Dump());
 }
@@ -69,7 +66,7 @@ void ServerSignInNode::ShowError(const std::string& error) { Util::ShowNetLoginE
 // ServerBindNode
 
 void ServerBindNode::Run() {
-    const std::string url = UrlOf("api/v1/user/bind");
+    const std::string url = ServerApi::UrlOf("api/v1/user/bind");
     const auto accept = [this](const Json& reply) {
         if (getBind) {
             LoginState::Instance().ReadBindings(reply["data"]);
@@ -80,11 +77,11 @@ void ServerBindNode::Run() {
         OnNodeSuccess();
     };
     if (getBind)
-        return NetWorkHttp::Get(url, OnReply(accept, "|"), OnRequestFailure(), kTimeoutSeconds,
+        return NetWorkHttp::Get(url, OnReply(accept, "|"), OnRequestFailure(), ServerApi::kTimeoutSeconds,
                                 NetWorkHttp::GetServerHeader());
     if (!LoginState::Instance().BoundID(type).empty()) return Failed("已经绑定过账号了" + ToString(type));
     const HttpArgs form{{"uid", UserIDOf(type)}, {"type", ToString(type)}, {"channel", "1"}, {"token", TokenOf(type)}};
-    NetWorkHttp::Post(url, form, OnReply(accept, "|"), OnRequestFailure(), kTimeoutSeconds,
+    NetWorkHttp::Post(url, form, OnReply(accept, "|"), OnRequestFailure(), ServerApi::kTimeoutSeconds,
                       NetWorkHttp::GetServerHeader());
 }
 

@@ -6,11 +6,9 @@
 #include "game/data/profile/Player.h"
 #include "game/data/profile/ProfileEnums.h"
 #include "game/fx/audio/AudioController.h"
-#include "game/sdk/PayStatistics.h"
-#include "game/sdk/SDKMgr.h"
-#include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
+#include "game/shop/StoreCheckout.h"
 #include "game/shop/ui/PremiumNotices.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
@@ -23,8 +21,6 @@ namespace {
 /// The offer whose name and price the free week is bought under.
 constexpr int kTrialOffer = 400001;
 constexpr float kStoreWaitSeconds = 30;
-
-PaySDKBase& PayStore() { return *SDKMgr::Instance().MyPaySDK; }
 
 }  // namespace
 
@@ -94,11 +90,9 @@ private:
 
     void OnTryUseBtn() {
         if (!purchaseItem) return Log::Error("there is no offer {} to claim the free week under", kTrialOffer);
-        WaitLoadingTools::ActiveWithTime(kStoreWaitSeconds);
-        PayStore().SetGoodsPurchaseExtra(PayStatistics::Result("Shop", purchaseItem->usdPrice));
-        PayStore().Buy(Settings::GetString("store.vipTrialProduct"), purchaseItem->name,
-                       Util::ToFloat(purchaseItem->usdPrice), {this, &HeadShotRewardUI::OnPaid},
-                       {this, &HeadShotRewardUI::OnFailed});
+        StoreCheckout::Buy("Shop", purchaseItem->usdPrice, Settings::GetString("store.vipTrialProduct"),
+                           purchaseItem->name, Util::ToFloat(purchaseItem->usdPrice), {this, &HeadShotRewardUI::OnPaid},
+                           {this, &HeadShotRewardUI::OnFailed}, kStoreWaitSeconds);
     }
 
     void OnPaid(std::string result) {

@@ -11,10 +11,8 @@
 #include "game/events/holiday/HolidayDays.h"
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/level/scene/AnimatorObject.h"
-#include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/pvp/ui/PVPWindows.h"
 #include "game/resources/ResMgr.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
@@ -24,6 +22,7 @@
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIViewBase.h"
 #include "game/ui/framework/windows/MessagePopUps.h"
+#include "game/ui/menu/MenuShared.h"
 
 namespace game {
 namespace {
@@ -150,11 +149,7 @@ void GVEOneDayNumDiamond::Click() {
     Refresh();
 }
 
-void GVEOneDayNumDiamond::OnClickSelectButton() {
-    EquipmentSystem::Instance().Init();
-    const Completion<> enter = [] { UIController::Instance().OpenWin(WinName::GVEmainUI, OpenFlag::CheckRepeat); };
-    UIController::Instance().OpenWin(ModeDownloadArgs{WinName::GVEDownloadUI, enter});
-}
+void GVEOneDayNumDiamond::OnClickSelectButton() { Menu::EnterLobby(WinName::GVEDownloadUI, WinName::GVEmainUI); }
 
 void GVEOneDayNumDiamond::OnClickTips() {
     PopWinCtrl::Instance().PopWinImmediately(

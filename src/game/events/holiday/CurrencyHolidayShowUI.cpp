@@ -30,7 +30,6 @@
 #include "game/ui/framework/widgets/SmallWidgets.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 #include "game/ui/framework/windows/NoticeWindows.h"
-#include "game/ui/menu/TopMenu.h"
 
 namespace game {
 namespace {
@@ -262,11 +261,7 @@ void CurrencyHolidayShowUI::OnChildStart() {
     ShopPool = New<TemplatePool>(shopTemplate, ShopContent);
     buyGiftButton->AddListener({this, &CurrencyHolidayShowUI::BuyGift});
     tipsBtn->AddListener({this, &CurrencyHolidayShowUI::OnTipsClick});
-    const List<Ref<Entity>> tabs = thanksTabContent->Children();
-    for (int index = 0; index < tabs.Count(); ++index) {
-        tabs[index]->Get<Image>()->alphaHitThreshold = 0.5f;
-        tabs[index]->Get<UIBtnBase>()->AddListener({this, [this, index] { OnTabClick(index, false); }});
-    }
+    ListenToTabs(thanksTabContent, [this](int index) { OnTabClick(index, false); });
     LookUpPacks();
 }
 
@@ -282,7 +277,7 @@ void CurrencyHolidayShowUI::Refresh(const Args& args) {
     Events::Event_BuyCurrencyShopItem.Register({this, &CurrencyHolidayShowUI::OnShopBought});
     Events::Event_RefTask.Register({this, &CurrencyHolidayShowUI::RefRedPoint});
     Integral->SetValue(Profile().PlayerCurrencyIntegral(), Profile().PlayerCurrencyIntegral());
-    TopMenu::Instance().Open(true, TopMenuRetureState::Return, TopMenuInfoButtonState::All);
+    OpenTopBar();
 
     const HolidaySystem& holidays = HolidaySystem::Instance();
     if (!holidays.isHoliday) return;
@@ -477,19 +472,10 @@ void CurrencyHolidayShowUI::SetBG1_2(bool first, bool second) {
     BG2->SetActive(second);
 }
 
-void CurrencyHolidayShowUI::OnCloseStart() {
-    UIViewBase::OnCloseStart();
-    TopMenu::Instance().Close(true);
-    Unsubscribe();
-}
-
 void CurrencyHolidayShowUI::Unsubscribe() {
     Events::Event_BuyCurrencyShopItem.Unregister({this, &CurrencyHolidayShowUI::OnShopBought});
     Events::Event_RefTask.Unregister({this, &CurrencyHolidayShowUI::RefRedPoint});
     Events::Event_RefThanksIntegral.Unregister({this, &CurrencyHolidayShowUI::RefIntegral});
     if (clock) clock->OnClockRunning -= {this, &CurrencyHolidayShowUI::SetTime};
 }
-
-void CurrencyHolidayShowUI::OnPhysicalBack() { UIController::Instance().Back(); }
-
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/ui/framework/UIViewBase.h"
+#include "game/events/holiday/HolidayShowWindow.h"
 
 namespace game {
 
@@ -66,16 +66,13 @@ private:
 
 /// The holiday-currency event: a main gift pack, the daily tasks, four more packs and the points shop, on four tabs,
 /// with the points, the time left and the rules. It takes a weapon id, to open on the tab that sells that weapon.
-class CurrencyHolidayShowUI : public UIViewBase {
+class CurrencyHolidayShowUI : public HolidayShowWindow {
 public:
     int Gift1ID = 0, Gift2ID = 0, Gift3ID = 0, Gift4ID = 0, Gift5ID = 0;
-    int currentSelectTabIndex = -1;
 
     void Describe(Fields& fields) override;
     void OnChildStart() override;
     void Refresh(const Args& args) override;
-    void OnCloseStart() override;
-    void OnPhysicalBack() override;
 
     void OnTabClick(int index, bool ignoreIndex);
     void CheckWeaponPage(int ID);
@@ -100,7 +97,7 @@ private:
     void OnBuySuccess(std::string sku);
     void OnShopBought();
     void SetBG1_2(bool first, bool second);
-    void Unsubscribe();
+    void Unsubscribe() override;
 
     Weak<Entity> thanksTabContent, giftTab, taskTab, gift2Tab, ShopTab, bugBtnEffect, effect1, BG1, BG2, ChrismasRed;
     Weak<Entity> taskTemplate, TaskContent, shopTemplate, ShopContent;
@@ -116,7 +113,6 @@ private:
     Ref<TemplatePool> pool, ShopPool;
     List<Ref<ActivityTaskData>> taskList;
     List<Ref<HolidayGoodsData>> shopList;
-    Weak<Clock> clock;
     Ref<DownloadBase> curtaskDownloader, curShopDownloader;
 };
 

@@ -23,7 +23,6 @@
 #include "game/events/holiday/HolidayWindows.h"
 #include "game/gve/magicka/MagickaSystem.h"
 #include "game/gve/ui/magicka/MagickaChests.h"
-#include "game/progression/equipment/EquipmentSystem.h"
 #include "game/pvp/seals/SealSystem.h"
 #include "game/pvp/ui/PVPWindows.h"
 #include "game/shop/PurchaseItem.h"
@@ -33,6 +32,7 @@
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/menu/MenuShared.h"
 
 namespace game {
 namespace {
@@ -60,12 +60,6 @@ struct CountedKind {
     void (*go)();
 };
 
-void EnterLobby(WinName gate, WinName lobby) {
-    EquipmentSystem::Instance().Init();
-    const Completion<> enter = [lobby] { UIController::Instance().OpenWin(lobby, OpenFlag::CheckRepeat); };
-    UIController::Instance().OpenWin(ModeDownloadArgs{gate, enter});
-}
-
 void PlayChristmasMission() {
     const Ref<Chapter> chapter = ChapterController::Instance().GetChapter(kChristmasChapter);
     const Ref<PlayMode> mode = chapter ? chapter->GetMode(ModeType::Christmas) : nullptr;
@@ -83,14 +77,14 @@ const CountedKind kCounted[] = {
          Profile().SetPVPGetReward(true);
          Profile().Add2022pvp();
      },
-     [] { return Profile().PVPLock(); }, [] { EnterLobby(WinName::PVPDownloadUI, WinName::PVPmainUI); }},
+     [] { return Profile().PVPLock(); }, [] { Menu::EnterLobby(WinName::PVPDownloadUI, WinName::PVPmainUI); }},
     {kGVETask, &HolidayDays::ResetGVE, [] { return Profile().GveOneDayCount; },
      [] { return Profile().data->GetHalloweenGVEReward; }, [] { return Profile().data->Christmas_2022gve; },
      [] {
          Profile().SetGetHalloweenGVEReward(true);
          Profile().Add2022gve();
      },
-     [] { return !Profile().GVEUnLock(); }, [] { EnterLobby(WinName::GVEDownloadUI, WinName::GVEmainUI); }},
+     [] { return !Profile().GVEUnLock(); }, [] { Menu::EnterLobby(WinName::GVEDownloadUI, WinName::GVEmainUI); }},
     {kChristmasTask, &HolidayDays::ResetChristmasWins, [] { return Profile().data->ChristmasBattleWinNum; },
      [] { return Profile().data->GetChristmasReward; }, [] { return Profile().data->Christmas_2022battle; },
      [] {

@@ -19,6 +19,7 @@
 #include "game/progression/ui/WeaponStore.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/pvp/ui/PVPGates.h"
 #include "game/resources/download/DownloadMgr.h"
 #include "game/resources/download/DownloadUI.h"
 #include "game/shop/PurchaseItem.h"
@@ -27,34 +28,17 @@
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/widgets/SmallWidgets.h"
 #include "game/ui/framework/windows/NoticeWindows.h"
-#include "game/ui/menu/TopMenu.h"
 
 namespace game {
 namespace {
 
-constexpr int kThanksPurchaseItemID = 1400001;
 constexpr int kExchangeWeapon = 340109;
 constexpr int kTabWeapon = 440104;
 constexpr int kSealTab = 4;
 constexpr int kWeaponTab = 5;
-constexpr char kSealContent[] = "pvp";
 const Color kSelectedLabel = Color::FromBytes(255, 192, 81);
 
 Player& Profile() { return *Player::player; }
-
-bool IsThanksgiving(HolidayType holiday) {
-    return holiday == HolidayType::ThanksgivingDay_2021 || holiday == HolidayType::ThanksgivingDay_2022;
-}
-
-bool IsRunningChristmas() {
-    const HolidaySystem& holidays = HolidaySystem::Instance();
-    return holidays.IsInHoloday(HolidayType::Christmas_2021) || holidays.IsInHoloday(HolidayType::Christmas_2022);
-}
-
-bool IsCurrentThanksgiving() {
-    const HolidaySystem& holidays = HolidaySystem::Instance();
-    return holidays.isHoliday && IsThanksgiving(holidays.runingDay.First());
-}
 
 Weak<Clock> SubscribeEnd(const Weak<Clock>& old, const Callback<double>& tick) {
     if (old) old->OnClockRunning -= tick;
@@ -107,27 +91,23 @@ void HalloweenShowUI::OnChildStart() {
     item2Buy->AddListener({this, &HalloweenShowUI::BuyThanksGift});
     exchangeBtn->AddListener({this, &HalloweenShowUI::GoWeaponShowUI});
     ruleBtn->AddListener({this, &HalloweenShowUI::OnRuleClick});
-    const List<Ref<Entity>> tabs = thanksTabContent->Children();
-    for (int index = 0; index < tabs.Count(); ++index) {
-        tabs[index]->Get<Image>()->alphaHitThreshold = 0.5f;
-        tabs[index]->Get<UIBtnBase>()->AddListener({this, [this, index] { OnTabClick(index); }});
-    }
+    ListenToTabs(thanksTabContent, [this](int index) { OnTabClick(index); });
     halloweenGift = PurchaseSystem::Instance().GetPurchaseItems(PurchaseItemID);
-    thanksGift = PurchaseSystem::Instance().GetPurchaseItems(kThanksPurchaseItemID);
+    thanksGift = PurchaseSystem::Instance().GetPurchaseItems(HolidaySystem::kThanksgivingPack);
 }
 
 void HalloweenShowUI::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
     Events::Event_GetHalloweenGift.Register({this, &HalloweenShowUI::ShowActivityPage});
     Events::Event_RefThanksIntegral.Register({this, &HalloweenShowUI::RefIntegral});
-    TopMenu::Instance().Open(true, TopMenuRetureState::Return, TopMenuInfoButtonState::All);
+    OpenTopBar();
 
     const HolidaySystem& holidays = HolidaySystem::Instance();
     if (holidays.isHoliday) {
         clock = SubscribeEnd(clock, {this, &HalloweenShowUI::SetTime});
         leftTime_1->entity->SetActive(true);
         leftTime_2->entity->SetActive(true);
-        const bool thanks = IsThanksgiving(holidays.runingDay.First());
+        const bool thanks = holidays.IsCurrentThanksgiving();
         thanksGivingDay->SetActive(thanks);
         halloween->SetActive(!thanks);
         pageTitle->SetText(Tr(thanks ? "Thanksgiving" : "Halloween"));
@@ -260,10 +240,10 @@ void HalloweenShowUI::ListShop(PurchaseItemType type) {
 void HalloweenShowUI::DownloadSealTab() {
     ShopTab->SetActive(false);
     if (!curDownloader) {
-        if (DownloadMgr::IsAllDownloaded(kSealContent)) {
+        if (DownloadMgr::IsAllDownloaded(PVPDownloadUI::kCategory)) {
             ShopTab->SetActive(true);
         } else {
-            curDownloader = DownloadMgr::Download(kSealContent, DownloadPriorty::Queue);
+            curDownloader = DownloadMgr::Download(PVPDownloadUI::kCategory, DownloadPriorty::Queue);
             curDownloader->AddDownloadCompleteCallBack({this, [this](Ref<DownloadBase>) {
                                                             curDownloader = nullptr;
                                                             ShopTab->SetActive(true);
@@ -286,7 +266,7 @@ void HalloweenShowUI::RefreshTaskTab() {
 
 void HalloweenShowUI::FillThanksGift() {
     if (!thanksGift) return;
-    const bool canBuy = HolidaySystem::CanBuyThanksShopItem(kThanksPurchaseItemID);
+    const bool canBuy = HolidaySystem::CanBuyThanksShopItem(HolidaySystem::kThanksgivingPack);
     item2BtnBuy->SetActive(canBuy);
     item2BtnHad->SetActive(!canBuy);
     if (const Ref<PurchaseItemInfo> line = FirstLine<Diamond>(*thanksGift)) diamondText->SetText(ToText(line->count()));
@@ -336,19 +316,11 @@ void HalloweenShowUI::SetTime(double seconds) {
     for (const Weak<Label>& label : {leftTime_1, leftTime_2, thanksleftTime}) label->SetText(left);
 }
 
-void HalloweenShowUI::OnCloseStart() {
-    UIViewBase::OnCloseStart();
-    TopMenu::Instance().Close(true);
-    Unsubscribe();
-}
-
 void HalloweenShowUI::Unsubscribe() {
     Events::Event_GetHalloweenGift.Unregister({this, &HalloweenShowUI::ShowActivityPage});
     Events::Event_RefThanksIntegral.Unregister({this, &HalloweenShowUI::RefIntegral});
     if (clock) clock->OnClockRunning -= {this, &HalloweenShowUI::SetTime};
 }
-
-void HalloweenShowUI::OnPhysicalBack() { UIController::Instance().Back(); }
 
 // HalloweenPopUI
 
@@ -370,10 +342,10 @@ void HalloweenPopUI::OnChildStart() {
 void HalloweenPopUI::Refresh(const Args& args) {
     UIViewBase::Refresh(args);
     if (!HolidaySystem::Instance().isHoliday) return;
-    const bool thanks = IsCurrentThanksgiving();
+    const bool thanks = HolidaySystem::Instance().IsCurrentThanksgiving();
     thanksGiveing->SetActive(thanks);
     halloween->SetActive(!thanks);
-    const bool christmas = IsRunningChristmas();
+    const bool christmas = HolidaySystem::Instance().IsCurrentChristmas();
     holidayName->SetKey(christmas ? "Christmas" : "Halloween");
     holidayIcon->SetSprite(christmas ? christmasSprite : halloweenSprite);
     clock = SubscribeEnd(clock, {this, &HalloweenPopUI::SetTime});
@@ -389,8 +361,9 @@ void HalloweenPopUI::OnPhysicalBack() { UIController::Instance().CloseWin(WinNam
 
 void HalloweenPopUI::JumpShowUI() {
     OnPhysicalBack();
-    UIController::Instance().OpenWin(IsRunningChristmas() ? WinName::CurrencyHolidayShowUI : WinName::HalloweenShowUI,
-                                     OpenFlag::Ignore);
+    UIController::Instance().OpenWin(
+        HolidaySystem::Instance().IsCurrentChristmas() ? WinName::CurrencyHolidayShowUI : WinName::HalloweenShowUI,
+        OpenFlag::Ignore);
 }
 
 void HalloweenPopUI::OnCloseStart() {

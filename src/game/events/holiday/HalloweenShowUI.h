@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/data/enums/ShopEnums.h"
+#include "game/events/holiday/HolidayShowWindow.h"
 #include "game/ui/framework/LocalizedLabel.h"
 #include "game/ui/framework/UIViewBase.h"
 
@@ -23,16 +24,13 @@ class WeaponInfo;
 /// The autumn holidays' event window. Halloween has a gift page and an activity page (the ad and GVE diamonds);
 /// Thanksgiving has six tabs around its points: tasks, four point shops and a weapon. It takes true to open on the gift
 /// page.
-class HalloweenShowUI : public UIViewBase {
+class HalloweenShowUI : public HolidayShowWindow {
 public:
     int PurchaseItemID = 0;
-    int currentSelectTabIndex = -1;
 
     void Describe(Fields& fields) override;
     void OnChildStart() override;
     void Refresh(const Args& args) override;
-    void OnCloseStart() override;
-    void OnPhysicalBack() override;
 
     void OnTabClick(int index);
     void RefIntegral(int points);
@@ -53,7 +51,7 @@ private:
     void GoWeapon(int id);
     void OnRuleClick();
     void SetTime(double seconds);
-    void Unsubscribe();
+    void Unsubscribe() override;
 
     // Halloween
     Weak<Entity> halloween, GiftContent, ActivityContent, activityTips;
@@ -77,7 +75,6 @@ private:
     Ref<PurchaseItem> halloweenGift, thanksGift;
     Ref<WeaponInfo> exchangeWeapon;
     Ref<DownloadBase> curDownloader;
-    Weak<Clock> clock;
 };
 
 /// Announces the running holiday, with the time left and a way into its event.

@@ -21,7 +21,6 @@ namespace {
 
 constexpr char kStartClock[] = "start";
 constexpr char kEndClock[] = "end";
-constexpr int kThanksgivingPack = 1400001;
 constexpr PurchaseItemType kThanksgivingShop[] = {PurchaseItemType::ThanksGold, PurchaseItemType::ThanksDiamond,
                                                   PurchaseItemType::ThanksPvPGold, PurchaseItemType::ThanksSeal};
 constexpr int kPointsPerDiamond = 2;

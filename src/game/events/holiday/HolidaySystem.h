@@ -48,6 +48,9 @@ private:
 /// Tells which holidays are running.
 class HolidaySystem : public Singleton<HolidaySystem> {
 public:
+    /// The Thanksgiving event's own gift pack, bought once a day like the shops' offers.
+    static constexpr int kThanksgivingPack = 1400001;
+
     bool isHoliday = false;
     /// In table order. The first is the current holiday of every screen.
     List<HolidayType> runingDay;
@@ -63,6 +66,15 @@ public:
     bool IsRunning(HolidayType holiday) const { return isHoliday && runingDay.Contains(holiday); }
     /// Whether it is the current one.
     bool IsInHoloday(HolidayType holiday) const { return isHoliday && runingDay.First() == holiday; }
+    /// Thanksgiving, of either year.
+    static bool IsThanksgiving(HolidayType holiday) {
+        return holiday == HolidayType::ThanksgivingDay_2021 || holiday == HolidayType::ThanksgivingDay_2022;
+    }
+    /// Whether the current holiday is Thanksgiving, or Christmas, of either year.
+    bool IsCurrentThanksgiving() const { return isHoliday && IsThanksgiving(runingDay.First()); }
+    bool IsCurrentChristmas() const {
+        return IsInHoloday(HolidayType::Christmas_2021) || IsInHoloday(HolidayType::Christmas_2022);
+    }
 
     /// A Thanksgiving offer can be bought once a calendar day.
     static bool CanBuyThanksShopItem(int itemid);

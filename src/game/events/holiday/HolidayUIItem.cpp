@@ -25,10 +25,8 @@ constexpr int kGVETask = 7;
 constexpr int kWinsTask = 8;
 
 bool IsCurrent(HolidayType holiday) { return HolidaySystem::Instance().IsInHoloday(holiday); }
-bool IsThanksgiving() {
-    return IsCurrent(HolidayType::ThanksgivingDay_2021) || IsCurrent(HolidayType::ThanksgivingDay_2022);
-}
-bool IsChristmas() { return IsCurrent(HolidayType::Christmas_2021) || IsCurrent(HolidayType::Christmas_2022); }
+bool IsThanksgiving() { return HolidaySystem::Instance().IsCurrentThanksgiving(); }
+bool IsChristmas() { return HolidaySystem::Instance().IsCurrentChristmas(); }
 
 bool Reaches(int count, int taskRow) {
     const Ref<ActivityTaskData> task = Table<ActivityTaskData>().WithID(taskRow);

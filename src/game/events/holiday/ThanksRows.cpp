@@ -15,15 +15,14 @@
 #include "game/events/holiday/HalloweenShowUI.h"
 #include "game/events/holiday/HolidayDays.h"
 #include "game/events/holiday/HolidaySystem.h"
-#include "game/progression/equipment/EquipmentSystem.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/seals/SealSystem.h"
-#include "game/pvp/ui/PVPWindows.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/RewardTipController.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/menu/MenuShared.h"
 
 namespace game {
 namespace {
@@ -34,12 +33,6 @@ constexpr int kGoldShopTab = 1;
 constexpr int kSealsShown = 3;
 
 Player& Profile() { return *Player::player; }
-
-void EnterLobby(WinName gate, WinName lobby) {
-    EquipmentSystem::Instance().Init();
-    const Completion<> enter = [lobby] { UIController::Instance().OpenWin(lobby, OpenFlag::CheckRepeat); };
-    UIController::Instance().OpenWin(ModeDownloadArgs{gate, enter});
-}
 
 std::string Discounted(float d) {
     if (d > 0 && d < 1) return ToText(static_cast<double>(d * 100)) + "%" + Tr("Equip031");
@@ -149,7 +142,7 @@ void ThanksPVPTask::Click() {
         Events::Event_RefThanksIntegral.Dispatch(task->rewardNum);
         Refresh();
     } else if (thanksTask == HolidayTaskState::Running) {
-        EnterLobby(WinName::PVPDownloadUI, WinName::PVPmainUI);
+        Menu::EnterLobby(WinName::PVPDownloadUI, WinName::PVPmainUI);
     }
 }
 
@@ -171,7 +164,7 @@ void ThanksGveTask::Click() {
         Events::Event_RefThanksIntegral.Dispatch(task->rewardNum);
         Refresh();
     } else if (thanksTask == HolidayTaskState::Running) {
-        EnterLobby(WinName::GVEDownloadUI, WinName::GVEmainUI);
+        Menu::EnterLobby(WinName::GVEDownloadUI, WinName::GVEmainUI);
     }
 }
 

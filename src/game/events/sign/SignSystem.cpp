@@ -8,6 +8,7 @@
 #include "game/data/tables/PlayerCampaignTables.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/events/holiday/HolidaySystem.h"
+#include "game/guide/GuideSystem.h"
 #include "game/gve/GameData.h"
 #include "game/sdk/PayStatistics.h"
 #include "game/ui/framework/PopWinCtrl.h"
@@ -18,14 +19,13 @@ namespace {
 constexpr int kFirstCycle = 1;
 constexpr int kLaterCycles = 2;
 constexpr int kDueHour = 5;
-constexpr int kSignInTutorial = 1010;
 /// An absence of more days than this forfeits the PVP activity points.
 constexpr int kLongAbsence = 20;
 constexpr char kFirstLoginKey[] = "FirstLoginTime";
 
 bool IsTutorialDone() {
     return static_cast<bool>(Table<PlayerGuideData>().Where(
-        [](const PlayerGuideData& row) { return row.guideID == kSignInTutorial && row.station == 1; }));
+        [](const PlayerGuideData& row) { return row.guideID == guides::kFirstBlackList && row.station == 1; }));
 }
 
 }  // namespace

@@ -2,11 +2,7 @@
 
 #include "game/core/Singleton.h"
 #include "game/fx/audio/AudioName.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-}  // namespace engine
+#include "game/fx/audio/Forward.h"
 
 namespace game {
 

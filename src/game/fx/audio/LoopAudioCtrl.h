@@ -1,10 +1,7 @@
 #pragma once
 
 #include "game/fx/audio/AudioName.h"
-
-namespace engine {
-class AudioSource;
-}
+#include "game/fx/audio/Forward.h"
 
 namespace game {
 

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-}  // namespace engine
+#include "game/fx/audio/Forward.h"
 
 namespace game {
 

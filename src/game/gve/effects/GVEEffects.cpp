@@ -82,16 +82,32 @@ void GVEAIBullet::OnDestroy() {
 
 // The poisoned bullet
 
-void PoisonYoumoBullet::Init(const Ref<IRole>& shooter, const Ref<GVETarget>& aim, float reach, float value, float heal,
-                             float seconds, float every) {
-    poisonOwner = shooter;
-    poisonTarget = aim;
+void PoisonPool::BeginPool(float reach, float heal, float seconds, float every) {
     range = reach;
-    poisonDamage = value;
     addHpPercent = heal;
     duration = seconds;
     interval = every;
     aiController = BattleCtrl<BattleGVEAIController>();
+}
+
+bool PoisonPool::IntervalEnds() {
+    currentAttackTimer += Time::Delta();
+    currentDurationTimer += Time::Delta();
+    if (currentAttackTimer < interval) return false;
+    currentAttackTimer = 0;
+    return true;
+}
+
+void PoisonPool::HealMonstersAround(Vec3 centre) const {
+    HealMonstersNear(aiController.Lock(), centre, range, addHpPercent);
+}
+
+void PoisonYoumoBullet::Init(const Ref<IRole>& shooter, const Ref<GVETarget>& aim, float reach, float value, float heal,
+                             float seconds, float every) {
+    poisonOwner = shooter;
+    poisonTarget = aim;
+    poisonDamage = value;
+    BeginPool(reach, heal, seconds, every);
 }
 
 void PoisonYoumoBullet::Explosion() {
@@ -105,39 +121,25 @@ void PoisonYoumoBullet::Explosion() {
 }
 
 void PoisonYoumoBullet::Update() {
-    currentAttackTimer += Time::Delta();
-    currentDurationTimer += Time::Delta();
-    if (currentAttackTimer >= interval) {
-        Attack();
-        currentAttackTimer = 0;
-    }
-    if (currentDurationTimer >= duration) entity->Destroy();
+    if (IntervalEnds()) Attack();
+    if (IsOver()) entity->Destroy();
 }
 
 void PoisonYoumoBullet::Attack() {
     if (const Ref<GVETarget> struck = poisonTarget.Lock()) struck->ValueHurt(poisonDamage);
-    HealMonstersNear(aiController.Lock(), entity->Position(), range, addHpPercent);
+    HealMonstersAround(entity->Position());
 }
 
 // The poison cloud
 
 void PoisonExplosion::Init(float every, float seconds, float reach, float heal) {
-    interval = every;
-    duration = seconds;
-    range = reach;
-    addHpPercent = heal;
-    aiController = BattleCtrl<BattleGVEAIController>();
+    BeginPool(reach, heal, seconds, every);
     entity->SetLocalScale(Vec3(range));
 }
 
 void PoisonExplosion::Update() {
-    currentAttackTimer += Time::Delta();
-    currentDurationTimer += Time::Delta();
-    if (currentAttackTimer >= interval) {
-        HealMonstersNear(aiController.Lock(), entity->Position(), range, addHpPercent);
-        currentAttackTimer = 0;
-    }
-    if (currentDurationTimer >= duration) entity->Destroy();
+    if (IntervalEnds()) HealMonstersAround(entity->Position());
+    if (IsOver()) entity->Destroy();
 }
 
 // The effect player

@@ -54,23 +54,34 @@ private:
 /// The shield boss's shot.
 class RouDunBullet : public GVEAIBullet {};
 
-/// A poisoned shot that lands as a pool: while it lasts, counted from when it was thrown, it hurts its target at every
-/// interval and heals the monsters within its range.
-class PoisonYoumoBullet : public GVEAIBullet {
+/// What a poison pool does for the monsters: while it lasts, counted from when it began, it heals those within its
+/// range at every interval.
+struct PoisonPool {
+    float range = 0;
+    float addHpPercent = 0;
+    float duration = 0;
+    float interval = 0;
+    float currentAttackTimer = 0;
+    float currentDurationTimer = 0;
+    Weak<BattleGVEAIController> aiController;
+
+protected:
+    void BeginPool(float range, float addHpPercent, float duration, float interval);
+    /// Counts a frame of the pool; true when an interval has just ended.
+    bool IntervalEnds();
+    bool IsOver() const { return currentDurationTimer >= duration; }
+    void HealMonstersAround(Vec3 centre) const;
+};
+
+/// A poisoned shot that lands as a pool, which also hurts its target at every interval.
+class PoisonYoumoBullet : public GVEAIBullet, public PoisonPool {
 public:
     static constexpr float kGroundRay = 10;
     static constexpr float kAboveGround = 0.2f;
 
     Weak<GVETarget> poisonTarget;
-    float range = 0;
     float poisonDamage = 0;
-    float addHpPercent = 0;
-    float duration = 0;
-    float interval = 0;
     Weak<IRole> poisonOwner;
-    Weak<BattleGVEAIController> aiController;
-    float currentAttackTimer = 0;
-    float currentDurationTimer = 0;
 
     void Init(const Ref<IRole>& owner, const Ref<GVETarget>& target, float range, float damage, float addHpPercent,
               float duration, float interval);
@@ -82,17 +93,9 @@ private:
     void Attack();
 };
 
-/// The cloud that a poison monster leaves where it burst: it heals the monsters within its range at every interval.
-class PoisonExplosion : public Component {
+/// The cloud that a poison monster leaves where it burst.
+class PoisonExplosion : public Component, public PoisonPool {
 public:
-    float interval = 0;
-    float duration = 0;
-    float addHpPercent = 0;
-    float range = 0;
-    float currentAttackTimer = 0;
-    float currentDurationTimer = 0;
-    Weak<BattleGVEAIController> aiController;
-
     void Init(float interval, float duration, float range, float addHpPercent);
 
 private:

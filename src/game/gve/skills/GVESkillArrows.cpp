@@ -24,7 +24,6 @@
 namespace game {
 namespace {
 
-constexpr float kPutDownSeconds = 0.6f;
 constexpr Vec3 kArrowInHand{0, -90, 0};
 constexpr float kHitEffectScale = 3;
 
@@ -94,9 +93,6 @@ void SkillArrow::Return(Vec3 localEuler) {
 }
 
 // The volley
-
-GVESkillElement_ArrowAttack::GVESkillElement_ArrowAttack(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementMarkable(owner, std::move(info)) {}
 
 void GVESkillElement_ArrowAttack::Construct() {
     GVESkillElementMarkable::Construct();
@@ -259,9 +255,6 @@ REGISTER_GVE_SKILL(GVESkillElement_ArrowAttack);
 
 // The rain
 
-GVESkillElement_ArrowRain::GVESkillElement_ArrowRain(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementMarkable(owner, std::move(info)) {}
-
 void GVESkillElement_ArrowRain::Construct() {
     GVESkillElementMarkable::Construct();
     totalTimer = info.gveproperty[0];
@@ -351,17 +344,6 @@ void GVESkillArrowRainItem::Init(const Ref<IRole>& user, float hit, float attack
     slowPercent = slow;
     range = radius;
     entity->SetLocalScale({range, 1, range});
-}
-
-void GVESkillArrowRainItem::Update() {
-    if (!aiCtrl) aiCtrl = BattleCtrl<BattleGVEAIController>();
-    currentAttackTimer += Time::Delta();
-    currentTotalTimer += Time::Delta();
-    if (currentAttackTimer > attackInterval) {
-        currentAttackTimer = 0;
-        Attack();
-    }
-    if (currentTotalTimer > totalTime) entity->Destroy();
 }
 
 void GVESkillArrowRainItem::Attack() {

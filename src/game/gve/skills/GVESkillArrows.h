@@ -50,7 +50,7 @@ public:
     List<MarkedAI> markedAIs;
     List<Weak<IRole>> remvoeList;
 
-    GVESkillElement_ArrowAttack(const Ref<IRole>& owner, MagickaSkillInfo info);
+    using GVESkillElementMarkable::GVESkillElementMarkable;
     void Construct() override;
     void PlayerUseSkill() override;
     void NPCUseSkill() override;
@@ -80,7 +80,7 @@ public:
     float damage = 0;
     float slowPercent = 0;
 
-    GVESkillElement_ArrowRain(const Ref<IRole>& owner, MagickaSkillInfo info);
+    using GVESkillElementMarkable::GVESkillElementMarkable;
     void Construct() override;
     void PlayerUseSkill() override;
     void NPCUseSkill() override;
@@ -95,26 +95,20 @@ private:
 
 /// The falling rain: for a while it strikes every monster within its circle several times a second, and slows those
 /// that survive a strike until shortly after the strikes stop reaching them.
-class GVESkillArrowRainItem : public Component {
+class GVESkillArrowRainItem : public GVEIntervalStrikeItem {
 public:
     static constexpr float kSlowLinger = 0.2f;
 
-    Weak<BattleGVEAIController> aiCtrl;
-    Weak<IRole> owner;
-    float damage = 10;
     float attackInterval = 1;
-    float totalTime = 1;
     float range = 5;
     float slowPercent = 0.2f;
-    float currentAttackTimer = 0;
-    float currentTotalTimer = 0;
 
     void Init(const Ref<IRole>& owner, float damage, float attackTimer, float totalTime, float slowPercent,
               float range);
 
 private:
-    void Update() override;
-    void Attack();
+    float StrikeInterval() const override { return attackInterval; }
+    void Attack() override;
 };
 
 }  // namespace game

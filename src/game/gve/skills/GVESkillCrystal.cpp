@@ -18,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr float kPutDownSeconds = 0.6f;
 constexpr float kFromHand = 0.2f;
 constexpr float kGrowSeconds = 0.7f;
 constexpr float kHangingScale = 10;
@@ -31,9 +30,6 @@ Ref<Entity> Place(const Ref<Entity>& crystal, const Ref<Entity>& hand) {
 }
 
 }  // namespace
-
-GVESkillElement_Crystal::GVESkillElement_Crystal(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementBase(owner, std::move(info)) {}
 
 void GVESkillElement_Crystal::Construct() {
     GVESkillElementBase::Construct();
@@ -164,18 +160,6 @@ void GVESkillCrystalItem::SwitchState(int state) {
 void GVESkillCrystalItem::SwitchState(State state) {
     if (JuJi) JuJi->SetActive(state == State::Target);
     if (Trail) Trail->SetActive(state == State::Fly);
-}
-
-void GVESkillCrystalItem::Update() {
-    if (!startAttack) return;
-    if (!aiCtrl) aiCtrl = BattleCtrl<BattleGVEAIController>();
-    currentAttackTimer += Time::Delta();
-    currentTotalTimer += Time::Delta();
-    if (currentAttackTimer > attackTimer) {
-        currentAttackTimer = 0;
-        Attack();
-    }
-    if (currentTotalTimer > totalTime) entity->Destroy();
 }
 
 void GVESkillCrystalItem::Attack() {

@@ -19,7 +19,7 @@ public:
     float explosionRange = 0;
     Weak<GVESkillCrystalItem> skillItem;
 
-    GVESkillElement_Crystal(const Ref<IRole>& owner, MagickaSkillInfo info);
+    using GVESkillElementBase::GVESkillElementBase;
     void Construct() override;
     /// Spends the charge, and the crystal comes into being.
     void Use() override;
@@ -34,22 +34,16 @@ private:
 
 /// The hanging crystal: once told to shoot, it fires a bolt at the nearest monster's head at each interval until its
 /// time is up, and then vanishes.
-class GVESkillCrystalItem : public Component {
+class GVESkillCrystalItem : public GVEIntervalStrikeItem {
 public:
     enum class State { JuJi, Fly, Target };
     static constexpr float kBoltScale = 6;
     static constexpr float kBoltSeconds = 0.2f;
 
     Weak<Entity> CrystalBulletAsset, boomAsset, JuJi, Trail;
-    Weak<BattleGVEAIController> aiCtrl;
-    Weak<IRole> owner;
-    float damage = 10;
     float attackTimer = 1;
-    float totalTime = 1;
     float explosionRange = 0;
     bool startAttack = false;
-    float currentAttackTimer = 0;
-    float currentTotalTimer = 0;
 
     void Describe(Fields& fields) override { FIELDS(CrystalBulletAsset, boomAsset, JuJi, Trail); }
     void Init(const Ref<IRole>& owner, float damage, float attackTimer, float totalTime, float explosionRange);
@@ -69,8 +63,9 @@ private:
         void At(const Ref<Entity>& bolt, Vec3 at) const;
     };
 
-    void Update() override;
-    void Attack();
+    float StrikeInterval() const override { return attackTimer; }
+    bool HasStarted() const override { return startAttack; }
+    void Attack() override;
 };
 
 }  // namespace game

@@ -30,9 +30,6 @@ constexpr int kHeadPoint = 2;
 
 // The skill
 
-GVESkillElement_Eagle::GVESkillElement_Eagle(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementMarkable(owner, std::move(info)) {}
-
 void GVESkillElement_Eagle::Construct() {
     GVESkillElementMarkable::Construct();
     attackNumber = info.gveproperty[0];

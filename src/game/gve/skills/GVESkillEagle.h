@@ -15,7 +15,6 @@ class GVESkillEagleAttack;
 class GVESkillElement_Eagle : public GVESkillElementMarkable {
 public:
     static constexpr const char* kTemplate = "GVE/Skill/GVEEagle";
-    static constexpr float kPutDownSeconds = 0.6f;
     static constexpr float kHoldSeconds = 2;
     static constexpr float kTakeOutSeconds = 0.5f;
 
@@ -25,7 +24,7 @@ public:
     float interval = 1;
     Weak<Entity> eagle;
 
-    GVESkillElement_Eagle(const Ref<IRole>& owner, MagickaSkillInfo info);
+    using GVESkillElementMarkable::GVESkillElementMarkable;
     void Construct() override;
     void Dispose() override;
     /// Charging to full sends a still-present eagle away.

@@ -58,6 +58,18 @@ List<Ref<AIBase>> StrikeMonstersNear(Vec3 centre, float range, const Ref<IRole>&
     return struck;
 }
 
+void GVEIntervalStrikeItem::Update() {
+    if (!HasStarted()) return;
+    if (!aiCtrl) aiCtrl = BattleCtrl<BattleGVEAIController>();
+    currentAttackTimer += Time::Delta();
+    currentTotalTimer += Time::Delta();
+    if (currentAttackTimer > StrikeInterval()) {
+        currentAttackTimer = 0;
+        Attack();
+    }
+    if (currentTotalTimer > totalTime) entity->Destroy();
+}
+
 // The skill
 
 bool GVESkillElementBase::Register(std::string_view className, Maker make) {
@@ -231,9 +243,6 @@ void GVESkillElementBase::OnCharge() {
 }
 
 // Skills that need a mark
-
-GVESkillElementMarkable::GVESkillElementMarkable(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementBase(owner, std::move(info)) {}
 
 void GVESkillElementMarkable::Construct() {
     GVESkillElementBase::Construct();

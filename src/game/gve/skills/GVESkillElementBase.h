@@ -4,7 +4,6 @@
 #include "game/player/elements/ElementBase.h"
 
 namespace engine {
-class Animator;
 class AnimatorController;
 }  // namespace engine
 
@@ -58,6 +57,9 @@ public:
     }
 
 protected:
+    /// The seconds that the player's arms take to put the bow down, from `PlayerBodyController` to `HidePlayerWeapon`.
+    static constexpr float kPutDownSeconds = 0.6f;
+
     /// The use running now; it ends with the skill, so that no step of it meets a disposed owner.
     RoutineHandle useRoutine;
 
@@ -103,6 +105,27 @@ Vec3 HeadOf(const Ref<AIBase>& monster);
 /// Deals a fixed blow of `damage` to every standing monster closer than `range` to `centre`; those struck.
 List<Ref<AIBase>> StrikeMonstersNear(Vec3 centre, float range, const Ref<IRole>& attacker, float damage);
 
+/// A skill's item that strikes at each interval of its time and is gone once the time is up.
+class GVEIntervalStrikeItem : public Component {
+public:
+    Weak<BattleGVEAIController> aiCtrl;
+    Weak<IRole> owner;
+    float damage = 10;
+    float totalTime = 1;
+    float currentAttackTimer = 0;
+    float currentTotalTimer = 0;
+
+protected:
+    /// The seconds from one strike to the next.
+    virtual float StrikeInterval() const = 0;
+    /// Whether its clocks run yet.
+    virtual bool HasStarted() const { return true; }
+    virtual void Attack() = 0;
+
+private:
+    void Update() override;
+};
+
 /// Each concrete skill registers itself under its class name, by which a suit's skill row names it.
 #define REGISTER_GVE_SKILL(Class) \
     AT_STARTUP(::game::GVESkillElementBase::Register(#Class, &::game::GVESkillElementBase::Make<Class>))
@@ -125,7 +148,7 @@ public:
     Weak<AIBase> aimTarget;
     float markNullTimer = 0;
 
-    GVESkillElementMarkable(const Ref<IRole>& owner, MagickaSkillInfo info);
+    using GVESkillElementBase::GVESkillElementBase;
     void Construct() override;
     void Dispose() override;
 

@@ -19,7 +19,6 @@
 namespace game {
 namespace {
 
-constexpr float kPutDownSeconds = 0.6f;
 constexpr float kGrowSeconds = 0.9f;
 constexpr float kRiseSeconds = 0.3f;
 constexpr float kPlayerRise = 0.3f;
@@ -38,9 +37,6 @@ void RaiseShield(const Ref<GVETarget>& target, const Ref<IRole>& user, float sec
 }  // namespace
 
 // The shield
-
-GVESkillElement_Shield::GVESkillElement_Shield(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementBase(owner, std::move(info)) {}
 
 void GVESkillElement_Shield::Construct() {
     GVESkillElementBase::Construct();
@@ -101,9 +97,6 @@ Routine GVESkillElement_Shield::DefenderUse(Ref<GVESkillElement_Shield> self) {
 REGISTER_GVE_SKILL(GVESkillElement_Shield);
 
 // The heal
-
-GVESkillElement_AddHP::GVESkillElement_AddHP(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementBase(owner, std::move(info)) {}
 
 void GVESkillElement_AddHP::Construct() {
     GVESkillElementBase::Construct();

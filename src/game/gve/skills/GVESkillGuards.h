@@ -15,7 +15,7 @@ public:
     float value = 20;
     float damage = 20;
 
-    GVESkillElement_Shield(const Ref<IRole>& owner, MagickaSkillInfo info);
+    using GVESkillElementBase::GVESkillElementBase;
     void Construct() override;
     /// Spends the charge, and the shields rise.
     void Use() override;
@@ -39,7 +39,7 @@ public:
     float addHPValue = 0;
     Weak<GVESkillAddHPItem> effectItem;
 
-    GVESkillElement_AddHP(const Ref<IRole>& owner, MagickaSkillInfo info);
+    using GVESkillElementBase::GVESkillElementBase;
     void Construct() override;
     void Dispose() override;
     /// Spends the charge, and heals a living target.

@@ -27,7 +27,6 @@
 namespace game {
 namespace {
 
-constexpr float kPutDownSeconds = 0.6f;
 constexpr float kDrawSeconds = 0.4f;
 constexpr float kReadySeconds = 0.6f;
 constexpr float kSpinUpSeconds = 0.2f;
@@ -40,9 +39,6 @@ void ShowKnife(const Ref<GVEAIDefender>& defender, bool shown) {
 }
 
 }  // namespace
-
-GVESkillElement_Knife::GVESkillElement_Knife(const Ref<IRole>& owner, MagickaSkillInfo info)
-    : GVESkillElementBase(owner, std::move(info)) {}
 
 void GVESkillElement_Knife::Construct() {
     GVESkillElementBase::Construct();

@@ -30,7 +30,7 @@ public:
     /// The controller of the player's arms, given back when the knife mode closes.
     Ref<AnimatorController> usingAnimator;
 
-    GVESkillElement_Knife(const Ref<IRole>& owner, MagickaSkillInfo info);
+    using GVESkillElementBase::GVESkillElementBase;
     void Construct() override;
     void Dispose() override;
     void PlayerUseSkill() override;

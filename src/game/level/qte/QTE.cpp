@@ -37,7 +37,7 @@ void OpenQTEUI::OnCreate() {
 }
 
 void OpenQTEUI::ShowQTEUI() {
-    qteInfo = New<QTEInfo>(playable.Lock(), isTeaching, isLimitFailed, inputDirection, succeedJump, failFrame);
+    qteInfo = New<QTEInfo>(static_cast<const QTEQuestion&>(*this));
     CampaignScreens().ShowQTE(qteInfo);
 }
 

@@ -10,9 +10,8 @@ class AnimatorObject;
 /// The swipe that a quick-time event asks for. The numbers are those that timelines store.
 using InputDirection = Swipe;
 
-/// What the quick-time window shows for one event, built by the timeline that asks for it.
-class QTEInfo : public Object {
-public:
+/// What a quick-time event asks of the player: its timeline's component holds it, and the window is handed a copy.
+struct QTEQuestion {
     Weak<AnimatorObject> playable;
     /// Not read by the window.
     bool isTeaching = false;
@@ -23,15 +22,12 @@ public:
     double succeedJump = -1;
     /// Seconds to go on from without a right swipe; -1 for none.
     double failFrame = -1;
+};
 
-    QTEInfo(const Ref<AnimatorObject>& playable, bool isTeaching, bool isLimitFailed, InputDirection inputDirection,
-            double succeedJump, double failFrame)
-        : playable(playable),
-          isTeaching(isTeaching),
-          isLimitFailed(isLimitFailed),
-          inputDirection(inputDirection),
-          succeedJump(succeedJump),
-          failFrame(failFrame) {}
+/// What the quick-time window shows for one event, built by the timeline that asks for it.
+class QTEInfo : public Object, public QTEQuestion {
+public:
+    explicit QTEInfo(const QTEQuestion& question) : QTEQuestion(question) {}
 };
 
 /// The count of events answered right while the hints showed, which this device keeps.
@@ -42,14 +38,8 @@ void AddTime();
 }  // namespace QTETutorial
 
 /// Opens and closes the quick-time window for its timeline's signals.
-class OpenQTEUI : public Component {
+class OpenQTEUI : public Component, public QTEQuestion {
 public:
-    Weak<AnimatorObject> playable;
-    bool isTeaching = false;
-    bool isLimitFailed = false;
-    InputDirection inputDirection = InputDirection::None;
-    double succeedJump = -1;
-    double failFrame = -1;
     Ref<QTEInfo> qteInfo;
 
     void ChangeInputDir(InputDirection dir) { inputDirection = dir; }

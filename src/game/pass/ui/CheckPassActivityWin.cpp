@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
-#include "game/campaign/ChapterController.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -21,6 +20,7 @@
 #include "game/events/RewardLine.h"
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/pass/CheckPassActivitySystem.h"
+#include "game/pass/CheckPassSystem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/ui/GiftBagUI.h"
@@ -39,7 +39,6 @@ using State = CheckRewardItemCell::RewardState;
 
 /// The premium pass, as the purchase table sells it.
 constexpr int kLevelStep = 100;
-constexpr int kCycleDays = 15;
 constexpr float kRowWidth = 245;
 constexpr int kLastScrolledLevel = 11;
 constexpr int kLastRow = 14;
@@ -47,7 +46,6 @@ constexpr int kLastRow = 14;
 constexpr int kResetHour = 5;
 constexpr float kCountSeconds = 0.6f;
 constexpr Color kUnselectedText{0.6117647f, 0.6117647f, 0.6117647f, 1};
-constexpr std::string_view kCompleteAllTask = "CompleteAllTask";
 
 CheckPassActivitySystem& Pass() { return CheckPassActivitySystem::Instance(); }
 
@@ -57,7 +55,7 @@ int64_t Score() { return Pass().score ? Pass().score->count : 0; }
 
 /// Gold doubles with every chapter opened.
 int64_t Shown(const std::string& reward, int count) {
-    return reward == "gold" ? int64_t(count) << (ChapterController::Instance().GetNearestChapter()->index - 1) : count;
+    return reward == "gold" ? CheckPassSystem::ChapterGold(count) : count;
 }
 
 /// The picture of a reward, greyed once it is taken.
@@ -276,7 +274,7 @@ void CheckPassActivityWin::OnTipsClick() {
     // The pass keeps no period of its own, so the rules tell the cycle of its days.
     const int stored =
         static_cast<int>((Row().checkPassActivityEndTime - Row().checkPassActivityStartTime).TotalDays());
-    const int days = stored > 0 ? stored : kCycleDays;
+    const int days = stored > 0 ? stored : CheckPassActivitySystem::kCycleDays;
     UIController::Instance().PopupWin(RuleWindowArgs{Tr("Permit05"), Tr("Permit06", days)});
 }
 
@@ -325,7 +323,7 @@ void CheckPassTask::RefBtn() {
     for (const Weak<Entity>& button : {getRewardBtnObj, goOnBtnObj, completeBtnObj}) SetShown(button, false);
     const bool complete = completeNum >= targetNum;
     if (isComplete) return SetShown(completeBtnObj, true);
-    if (!complete && taskType != kCompleteAllTask) return SetShown(goOnBtnObj, true);
+    if (!complete && taskType != CheckPassActivitySystem::kCompleteAllTask) return SetShown(goOnBtnObj, true);
     SetShown(getRewardBtnObj, true);
     getRewardImage->SetSprite(complete ? spriteYellow : spriteGrey);
     GetRewardBtn->SetInteractable(complete);

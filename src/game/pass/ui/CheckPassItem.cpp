@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
-#include "game/campaign/ChapterController.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -49,8 +48,6 @@ constexpr float kReferenceWidth = 2160;
 constexpr float kReferenceHalf = 1080;
 
 const PlayerData& Profile() { return *Player::player->data; }
-
-int64_t GoldOf(int count) { return int64_t(count) << (ChapterController::Instance().GetNearestChapter()->index - 1); }
 
 Ref<Sprite> JibieIcon(const std::string& name, bool taken) {
     if (taken) {
@@ -269,7 +266,7 @@ void CheckPassItem::RefreshCell(const CheckPassCell& cell, const std::string& re
             break;
         case Type::gold:
             SetShown(cell.gold, true);
-            cell.text->SetText(Util::SpiteDot(static_cast<int>(GoldOf(amount))));
+            cell.text->SetText(Util::SpiteDot(static_cast<int>(CheckPassSystem::ChapterGold(amount))));
             break;
         case Type::chest: {
             const Ref<ChestData> chest = Table<ChestData>().WithID(amount);
@@ -292,7 +289,9 @@ bool CheckPassItem::Pay(const std::string& reward, const std::string& count) {
     switch (CheckPassSystem::TypeOf(reward)) {
         case Type::diamond: RewardLines::GrantWithTip(RewardLines::Amount(Kind::Diamond, amount)); break;
         case Type::pvpGold: RewardLines::GrantWithTip(RewardLines::Amount(Kind::PVPGold, amount)); break;
-        case Type::gold: RewardLines::GrantWithTip(RewardLines::Amount(Kind::Coin, GoldOf(amount))); break;
+        case Type::gold:
+            RewardLines::GrantWithTip(RewardLines::Amount(Kind::Coin, CheckPassSystem::ChapterGold(amount)));
+            break;
         case Type::chest: {
             const Ref<ChestData> chest = Table<ChestData>().WithID(amount);
             if (!chest) return false;

@@ -193,9 +193,7 @@ void CompositeBow::EquipNewArrow() {
         TakeArrows();
     }
     if (LoadedArrow()) {
-        curAnimPlay = animatorCtrl->Play(RoleAnimType::Impact)
-                          ->SetPlayTime(role->WeaponFigures()->GetShotInterval())
-                          ->OnComplete({this, &CompositeBow::OnArrowNocked});
+        PlayNock({this, &CompositeBow::OnArrowNocked});
     } else if (IgnoreReload) {
         ArrowContainer->Reload(false, true);
         RefreshArrow();

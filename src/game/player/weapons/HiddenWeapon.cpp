@@ -84,9 +84,7 @@ void HiddenWeapon::EquipNewArrow() {
         role->RemoveBuff(BuffID::EquipArrow);
         role->canNextNode = true;
     };
-    curAnimPlay = animatorCtrl->Play(RoleAnimType::Impact)
-                      ->SetPlayTime(role->WeaponFigures()->GetShotInterval())
-                      ->OnComplete({this, ready});
+    PlayNock({this, ready});
 }
 
 void HiddenWeapon::ReloadArrow(bool isAuto) {
@@ -111,9 +109,7 @@ void HiddenWeapon::SkipReload(bool isAuto) {
     Events::Event_PopIgnoreReloadEffect.Dispatch();
     // The hand emptied by a throw still takes a throw's time to fill.
     if (!isAuto) return RefillAtOnce();
-    curAnimPlay = animatorCtrl->Play(RoleAnimType::Impact)
-                      ->SetPlayTime(role->WeaponFigures()->GetShotInterval())
-                      ->OnComplete({this, &HiddenWeapon::RefillAtOnce});
+    PlayNock({this, &HiddenWeapon::RefillAtOnce});
 }
 
 void HiddenWeapon::RefillAtOnce() {

@@ -186,6 +186,12 @@ void Weapon::PlayReloadSound(AudioName sound, float seconds) const {
     if (!Battlefield::IsLastArrow()) AudioController::Instance().PlayOneShotChangeSpeed(sound, seconds);
 }
 
+void Weapon::PlayNock(const Callback<>& then) {
+    curAnimPlay = animatorCtrl->Play(RoleAnimType::Impact)
+                      ->SetPlayTime(role->WeaponFigures()->GetShotInterval())
+                      ->OnComplete(then);
+}
+
 void Weapon::RestartGame() {
     animatorCtrl->CancelAll();
     role->camera->lastArrowCamer->StopFollow();

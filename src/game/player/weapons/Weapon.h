@@ -114,6 +114,8 @@ protected:
     /// when `arrow` flew.
     bool LooseShot(const Ref<ArrowBase>& arrow, Vec3 dir, float g);
     void PlayReloadSound(AudioName sound, float seconds) const;
+    /// Takes up the next arrow over the shot interval, then calls `then`.
+    void PlayNock(const Callback<>& then);
 
     /// The kill shot's arrow, hidden until then.
     Weak<ArrowBase_LastArrow> lastArrow;

@@ -52,10 +52,6 @@ constexpr int kTimelineCameraDepth = 98;
 constexpr char kSpanChapterBadge[] = "Epic_bow";
 constexpr char kLegendBadge[] = "Legend_bow";
 
-bool IsThanksgiving(HolidayType holiday) {
-    return holiday == HolidayType::ThanksgivingDay_2021 || holiday == HolidayType::ThanksgivingDay_2022;
-}
-
 HolidayType FirstHoliday() {
     const HolidaySystem& holidays = HolidaySystem::Instance();
     return holidays.isHoliday && !holidays.runingDay.IsEmpty() ? holidays.runingDay.First() : HolidayType::Null;
@@ -133,7 +129,7 @@ void WeaponTypeItem::Refresh() {
     if (holiday == Christmas || holiday == Christmas_2021 || holiday == Christmas_2022) {
         holidayText->SetKey("Christmas");
         holidayIamge->SetSprite(ChristmasIamge);
-    } else if (IsThanksgiving(holiday)) {
+    } else if (HolidaySystem::IsThanksgiving(holiday)) {
         holidayText->SetKey("Thanksgiving38");
         holidayIamge->SetSprite(ThanksIamge);
     } else {
@@ -724,7 +720,7 @@ void BuyingWeaponsUI::CheckHoliday(std::string_view) {
             SetShown(ClockText, static_cast<bool>(holidayClock));
             if (holidayClock) SetTime(holidayClock->GetCDTime());
         }
-        if (IsThanksgiving(running) && weapon.isSpecialWeapon && weapon.score > 0) {
+        if (HolidaySystem::IsThanksgiving(running) && weapon.isSpecialWeapon && weapon.score > 0) {
             SetShown(thanksRight, true);
             const int64_t points = Player::player->ThanksgivingDayIntegral->count;
             RefreshDiamondText(points, points);

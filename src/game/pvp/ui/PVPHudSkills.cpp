@@ -60,6 +60,21 @@ PVPSkillRules::Charge PVPSkillRules::ChargeOf(float progress) {
 
 bool PVPSkillRules::ShowsCharging(float progress, int maxUseCount) { return static_cast<int>(progress) != maxUseCount; }
 
+// Following the special states
+
+void PVPSpecialStateView::Register(bool on) {
+    Events::Event_PVP_OnAddSpeicalState.Unregister({this, &PVPSpecialStateView::OnAddSpeicalState});
+    Events::Event_PVP_OnRemoveSpeicalState.Unregister({this, &PVPSpecialStateView::OnRemoveSpeicalState});
+    if (!on) return;
+    Events::Event_PVP_OnAddSpeicalState.Register({this, &PVPSpecialStateView::OnAddSpeicalState});
+    Events::Event_PVP_OnRemoveSpeicalState.Register({this, &PVPSpecialStateView::OnRemoveSpeicalState});
+}
+
+void PVPSpecialStateView::OnCloseComplete() {
+    UIViewPartBase::OnCloseComplete();
+    Register(false);
+}
+
 // The skill button
 
 void UIPVPSkill::Describe(Fields& fields) {
@@ -100,10 +115,7 @@ void UIPVPSkill::Refresh(const Args& args) {
         Util::LoadSprite(fullImage.Lock(), "UI/EquipmentSKill/" + own->info->icon1);
     role->OnIsDeadChanged.Remove({this, &UIPVPSkill::OnPlayerIsDeadChanged});
     role->OnIsDeadChanged.Add({this, &UIPVPSkill::OnPlayerIsDeadChanged});
-    Events::Event_PVP_OnAddSpeicalState.Unregister({this, &UIPVPSkill::OnAddSpeicalState});
-    Events::Event_PVP_OnAddSpeicalState.Register({this, &UIPVPSkill::OnAddSpeicalState});
-    Events::Event_PVP_OnRemoveSpeicalState.Unregister({this, &UIPVPSkill::OnRemoveSpeicalState});
-    Events::Event_PVP_OnRemoveSpeicalState.Register({this, &UIPVPSkill::OnRemoveSpeicalState});
+    Register(true);
 }
 
 void UIPVPSkill::ProgressChange(float progress) {
@@ -137,11 +149,9 @@ void UIPVPSkill::OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecial
 }
 
 void UIPVPSkill::OnCloseComplete() {
-    UIViewPartBase::OnCloseComplete();
+    PVPSpecialStateView::OnCloseComplete();
     if (const Ref<Role> role = Role::Current())
         role->OnIsDeadChanged.Remove({this, &UIPVPSkill::OnPlayerIsDeadChanged});
-    Events::Event_PVP_OnAddSpeicalState.Unregister({this, &UIPVPSkill::OnAddSpeicalState});
-    Events::Event_PVP_OnRemoveSpeicalState.Unregister({this, &UIPVPSkill::OnRemoveSpeicalState});
     Unbind();
 }
 
@@ -159,12 +169,8 @@ void UIPVPSkillBlock::OnUseSkill() {
 
 void UIPVPSkillBlock::Register(bool on) {
     Events::Event_PVP_OnRoleDie.Unregister({this, &UIPVPSkillBlock::OnRoleDie});
-    Events::Event_PVP_OnAddSpeicalState.Unregister({this, &UIPVPSkillBlock::OnAddSpeicalState});
-    Events::Event_PVP_OnRemoveSpeicalState.Unregister({this, &UIPVPSkillBlock::OnRemoveSpeicalState});
-    if (!on) return;
-    Events::Event_PVP_OnRoleDie.Register({this, &UIPVPSkillBlock::OnRoleDie});
-    Events::Event_PVP_OnAddSpeicalState.Register({this, &UIPVPSkillBlock::OnAddSpeicalState});
-    Events::Event_PVP_OnRemoveSpeicalState.Register({this, &UIPVPSkillBlock::OnRemoveSpeicalState});
+    if (on) Events::Event_PVP_OnRoleDie.Register({this, &UIPVPSkillBlock::OnRoleDie});
+    PVPSpecialStateView::Register(on);
 }
 
 void UIPVPSkillBlock::Refresh(const Args& args) {
@@ -202,11 +208,6 @@ void UIPVPSkillBlock::OnRoleDie(const Ref<IRole>& die, const Ref<IRole>&, HitMat
     if (IsPlayer(die)) SetShown(SkillContent, false);
 }
 
-void UIPVPSkillBlock::OnCloseComplete() {
-    UIViewPartBase::OnCloseComplete();
-    Register(false);
-}
-
 // The seals' row
 
 void UIPVPPlayerSealBuff::Describe(Fields& fields) {
@@ -222,13 +223,9 @@ void UIPVPPlayerSealBuff::OnCreate() {
 }
 
 void UIPVPPlayerSealBuff::Register(bool on) {
-    Events::Event_PVP_OnAddSpeicalState.Unregister({this, &UIPVPPlayerSealBuff::OnAddSpeicalState});
     Events::Event_PVP_OnRoleDie.Unregister({this, &UIPVPPlayerSealBuff::OnRoleDie});
-    Events::Event_PVP_OnRemoveSpeicalState.Unregister({this, &UIPVPPlayerSealBuff::OnRemoveSpeicalState});
-    if (!on) return;
-    Events::Event_PVP_OnAddSpeicalState.Register({this, &UIPVPPlayerSealBuff::OnAddSpeicalState});
-    Events::Event_PVP_OnRoleDie.Register({this, &UIPVPPlayerSealBuff::OnRoleDie});
-    Events::Event_PVP_OnRemoveSpeicalState.Register({this, &UIPVPPlayerSealBuff::OnRemoveSpeicalState});
+    if (on) Events::Event_PVP_OnRoleDie.Register({this, &UIPVPPlayerSealBuff::OnRoleDie});
+    PVPSpecialStateView::Register(on);
 }
 
 void UIPVPPlayerSealBuff::Refresh(const Args& args) {
@@ -310,24 +307,11 @@ void UIPVPPlayerSealBuff::OnRoleDie(const Ref<IRole>& die, const Ref<IRole>&, Hi
     SetShown(blockObj, false);
 }
 
-void UIPVPPlayerSealBuff::OnCloseComplete() {
-    UIViewPartBase::OnCloseComplete();
-    Register(false);
-}
-
 // The guard's shield
 
 void UIPVPSpecialState::Describe(Fields& fields) {
     FIELDS(SuiPing);
     OPTIONAL_FIELDS(animator);
-}
-
-void UIPVPSpecialState::Register(bool on) {
-    Events::Event_PVP_OnAddSpeicalState.Unregister({this, &UIPVPSpecialState::OnAddSpeicalState});
-    Events::Event_PVP_OnRemoveSpeicalState.Unregister({this, &UIPVPSpecialState::OnRemoveSpeicalState});
-    if (!on) return;
-    Events::Event_PVP_OnAddSpeicalState.Register({this, &UIPVPSpecialState::OnAddSpeicalState});
-    Events::Event_PVP_OnRemoveSpeicalState.Register({this, &UIPVPSpecialState::OnRemoveSpeicalState});
 }
 
 void UIPVPSpecialState::Refresh(const Args& args) {
@@ -348,11 +332,6 @@ void UIPVPSpecialState::OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<I
     SetShown(SuiPing, true);
     if (animator) animator->Play("JiSuSuiPing");
     hide = Delay::Seconds(kBreakSeconds, {this, [this] { SetShown(SuiPing, false); }});
-}
-
-void UIPVPSpecialState::OnCloseComplete() {
-    UIViewPartBase::OnCloseComplete();
-    Register(false);
 }
 
 }  // namespace game

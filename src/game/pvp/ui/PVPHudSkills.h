@@ -27,9 +27,22 @@ bool ShowsCharging(float progress, int maxUseCount);
 
 }  // namespace PVPSkillRules
 
+/// A part of the match's HUD that follows the roles' special states from the moment it starts listening until its
+/// closing ends.
+class PVPSpecialStateView : public UIViewPartBase {
+public:
+    void OnCloseComplete() override;
+    virtual void OnAddSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) = 0;
+    virtual void OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) = 0;
+
+protected:
+    /// Starts listening, afresh, or stops.
+    virtual void Register(bool on);
+};
+
 /// The button of the role's PVP skill: a ring and a percentage while it charges, the charges stored, and a glow once
 /// it can be used. It steps aside while the player is dead or holds a full block.
-class UIPVPSkill : public UIViewPartBase {
+class UIPVPSkill : public PVPSpecialStateView {
 public:
     Weak<Entity> SkillContent, ProgressContent, EffectLoop, progressBG;
     Weak<UIBtnBase> skillButton;
@@ -46,8 +59,8 @@ public:
     void CanUseSwitch(bool value) { CanUseSwitch(value, true); }
     void CanUseSwitch(bool value, bool withAnim);
     void OnPlayerIsDeadChanged(bool dead);
-    void OnAddSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
-    void OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
+    void OnAddSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) override;
+    void OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) override;
     void OnUseSkill();
 
 private:
@@ -56,7 +69,7 @@ private:
 };
 
 /// While the player holds a full block: a button whose ring drains over the block's time, and ends it when pressed.
-class UIPVPSkillBlock : public UIViewPartBase {
+class UIPVPSkillBlock : public PVPSpecialStateView {
 public:
     Weak<Entity> SkillContent;
     Weak<UIBtnBase> skillButton;
@@ -66,21 +79,20 @@ public:
     void Describe(Fields& fields) override { FIELDS(SkillContent, skillButton, progressImage); }
     void OnChildStart() override;
     void Refresh(const Args& args) override;
-    void OnCloseComplete() override;
-    void OnAddSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
-    void OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
+    void OnAddSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) override;
+    void OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) override;
     void OnRoleDie(const Ref<IRole>& die, const Ref<IRole>& attacker, HitMaterial part, const Ref<IArrow>& arrow);
     void OnUseSkill();
 
 private:
     void Update() override;
-    void Register(bool on);
+    void Register(bool on) override;
     Tween sequence;
 };
 
 /// The player's seals, each shown while its effect runs, and the seconds left of invisibility, a full block and
 /// deepened poison.
-class UIPVPPlayerSealBuff : public UIViewPartBase {
+class UIPVPPlayerSealBuff : public PVPSpecialStateView {
 public:
     Weak<Entity> content, InvisibleObj, blockObj, poisonObj;
     List<Weak<SealBuffItem>> items;
@@ -92,33 +104,30 @@ public:
 
     void Describe(Fields& fields) override;
     void Refresh(const Args& args) override;
-    void OnCloseComplete() override;
-    void OnAddSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
-    void OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
+    void OnAddSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) override;
+    void OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) override;
     void OnRoleDie(const Ref<IRole>& die, const Ref<IRole>& attacker, HitMaterial part, const Ref<IArrow>& arrow);
 
 private:
     void OnCreate() override;
     void OnDestroy() override { Register(false); }
     void Update() override;
-    void Register(bool on);
+    void Register(bool on) override;
     void WriteCountdowns();
 };
 
 /// The shield of a guard that turns away the next hit: held while it lasts, breaking when it goes.
-class UIPVPSpecialState : public UIViewPartBase {
+class UIPVPSpecialState : public PVPSpecialStateView {
 public:
     Weak<Entity> SuiPing;
     Weak<Animator> animator;
 
     void Describe(Fields& fields) override;
     void Refresh(const Args& args) override;
-    void OnCloseComplete() override;
-    void OnAddSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
-    void OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
+    void OnAddSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) override;
+    void OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) override;
 
 private:
-    void Register(bool on);
     RoutineHandle hide;
 };
 

@@ -5,7 +5,7 @@
 #include "game/core/time/Timer.h"
 #include "game/data/profile/Player.h"
 #include "game/net/NetWorkHttp.h"
-#include "game/sdk/Platform.h"
+#include "game/net/ServerApi.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/facades/AnalyticsBase.h"
@@ -15,10 +15,9 @@ namespace {
 
 constexpr char kTagPostedKey[] = "AdjustAdTagePost";
 constexpr int kTagChannel = 3;
-constexpr int kTimeoutSeconds = 30;
 constexpr float kRefreshSeconds = 300;
 
-std::string TagUrl() { return Platform::Instance().Server_Address + "api/v1/user/tag"; }
+std::string TagUrl() { return ServerApi::UrlOf("api/v1/user/tag"); }
 
 void LogFailure(const std::string& error) { GameDebug::LogError("The ad tag request failed: {}", error); }
 
@@ -75,7 +74,8 @@ void AdsTuning::PostTag() {
         Preferences::SetInt(kTagPostedKey, 1);
         FetchTag(true);
     };
-    NetWorkHttp::Post(TagUrl(), args, {this, onReply}, &LogFailure, kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Post(TagUrl(), args, {this, onReply}, &LogFailure, ServerApi::kTimeoutSeconds,
+                      NetWorkHttp::GetServerHeader());
 }
 
 void AdsTuning::FetchTag(bool reset) {
@@ -85,7 +85,7 @@ void AdsTuning::FetchTag(bool reset) {
         SDKMgr::Instance().MyAnalytics->GetRemoteConfig(AnalyticsType::FireBase, {this, onConfig});
     };
     const std::string url = NetWorkHttp::CombineGetUrl(TagUrl(), {{"playerId", Player::player->data->UID}});
-    NetWorkHttp::Get(url, {this, onReply}, &LogFailure, kTimeoutSeconds, NetWorkHttp::GetServerHeader());
+    NetWorkHttp::Get(url, {this, onReply}, &LogFailure, ServerApi::kTimeoutSeconds, NetWorkHttp::GetServerHeader());
 }
 
 bool AdsTuning::TakeTag(const std::string& reply) {

@@ -14,10 +14,9 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/ShopTables.h"
-#include "game/sdk/PayStatistics.h"
 #include "game/sdk/SDKMgr.h"
-#include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/PurchaseItem.h"
+#include "game/shop/StoreCheckout.h"
 #include "game/shop/ui/PremiumNotices.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
@@ -28,8 +27,6 @@ namespace game {
 REGISTER_CLASS(FirstBuyPopWin);
 
 namespace {
-
-constexpr float kStoreWaitSeconds = 60;
 
 float VipBonus() { return Util::ToFloat(Constant::Of(ConstantGroup::CurrencyOffers)->value5); }
 
@@ -160,11 +157,8 @@ void FirstBuyPopWin::Buy() {
     PendingPurchases::Record(
         iapData->sku(),
         {.offer = item->ID, .factor = item->SpecialDisCount, .vip = selectright ? mode : VipMode::NoSelect});
-    WaitLoadingTools::ActiveWithTime(kStoreWaitSeconds);
-    PaySDKBase& store = *SDKMgr::Instance().MyPaySDK;
-    store.SetGoodsPurchaseExtra(PayStatistics::Result("Shop", ToText(iapData->usd_price)));
-    store.Buy(iapData->sku(), iapData->prodName, iapData->usd_price, {this, &FirstBuyPopWin::OnPaid},
-              {this, &FirstBuyPopWin::OnFailed});
+    StoreCheckout::Buy("Shop", ToText(iapData->usd_price), iapData->sku(), iapData->prodName, iapData->usd_price,
+                       {this, &FirstBuyPopWin::OnPaid}, {this, &FirstBuyPopWin::OnFailed});
     CloseSelf();
 }
 

@@ -25,9 +25,6 @@ REGISTER_CLASS(GiftBagUI);
 
 namespace {
 
-constexpr int kCardMission = 200101;
-constexpr int kStarterPack = 300001;
-constexpr int kWeaponStarterPack = 300006;
 constexpr int kGiftTab = 1;
 /// The section that the scroll follow leaves out while the gift tab's section is hidden.
 constexpr int kSkippedSection = 2;
@@ -253,7 +250,7 @@ NewGiftType GiftBagUI::GetFirstOpenType() const {
 
 bool GiftBagUI::IsShowGigBagTab() {
     for (const Ref<PurchaseItem>& offer : PurchaseSystem::Instance().GetPurchaseItems(PurchaseItemType::GiftPackage)) {
-        if (offer->ID == kStarterPack || offer->ID == kWeaponStarterPack) continue;
+        if (PurchaseSystem::IsStarterPack(offer->ID)) continue;
         if (PlayerGiftSystem::Instance().Rule(offer->Clone())) return true;
     }
     return false;
@@ -367,7 +364,7 @@ List<Ref<PurchaseItem>> GiftBagUI::GetSpecialDataList() const {
     const List<Ref<PurchaseItem>> first = SortedSpecials();
     const bool hasCards = first.Any(
         [](const Ref<PurchaseItem>& offer) { return offer->SpecialType == static_cast<int>(SpecialType::SkillCard); });
-    if (hasCards || !Menu::HasWon(kCardMission)) return first;
+    if (hasCards || !Menu::HasWon(PurchaseSystem::kCardMission)) return first;
     SpeacialSystem::Instance().Flash();
     return SortedSpecials();
 }

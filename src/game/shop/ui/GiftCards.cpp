@@ -18,6 +18,7 @@
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/shop/OfferPopUps.h"
 #include "game/shop/PurchaseItem.h"
+#include "game/shop/PurchaseSystem.h"
 #include "game/shop/SpeacialSystem.h"
 #include "game/shop/ui/ShopContents.h"
 #include "game/ui/framework/UIParts.h"
@@ -31,7 +32,6 @@ REGISTER_CLASS(SuperSpecialGoodsItem);
 
 namespace {
 
-constexpr int kNoAdsPack = 310006;
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kSecondsPerHour = 3600;
 
@@ -97,7 +97,7 @@ void GiftGoodsItem::Describe(Fields& fields) {
 void GiftGoodsItem::Refresh(const Ref<PurchaseItem>& purchaseItem, const Args& args) {
     purchaseItemType = purchaseItem->type;
     id = purchaseItem->ID;
-    if (id == kNoAdsPack && Player::player->data->UnAdVertising) entity->SetActive(false);
+    if (id == PurchaseSystem::kNoAdsPack && Player::player->data->UnAdVertising) entity->SetActive(false);
     GoodsItemBase::Refresh(purchaseItem, args);
 
     const PurchaseItem& offer = *purchaseItem;

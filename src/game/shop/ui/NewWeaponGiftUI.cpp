@@ -1,9 +1,7 @@
 #include "game/shop/ui/NewWeaponGiftUI.h"
 
 #include "game/core/language/LanguageController.h"
-#include "game/core/time/Clock.h"
 #include "game/core/util/Parsing.h"
-#include "game/data/enums/TalentEnums.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/progression/weapons/WeaponSystem.h"
@@ -11,6 +9,7 @@
 #include "game/shop/PurchaseSystem.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/menu/MenuShared.h"
 
 namespace game {
 
@@ -59,11 +58,9 @@ void NewWeaponGiftItem::OnBought(std::string) {
     if (purchaseItem) ShowBought();
     UIController::Instance().CloseWin(WinName::NewWeaponGiftUI);
 
-    const PurchaseSystem& store = PurchaseSystem::Instance();
-    if (store.IsBuyIap(NewWeaponGiftUI::kRightProduct) && weapon) WeaponSystem::WeaponLevelToMax(weapon);
-    if (store.IsBuyIap(NewWeaponGiftUI::kLeftProduct) || store.IsBuyIap(NewWeaponGiftUI::kRightProduct)) {
-        if (const Ref<Clock> eagleEye = Clock::Get(SkillName::EagleEye)) eagleEye->Reset();
-    }
+    if (PurchaseSystem::Instance().IsBuyIap(NewWeaponGiftUI::kRightProduct) && weapon)
+        WeaponSystem::WeaponLevelToMax(weapon);
+    Menu::RechargeEagleIfBought();
 }
 
 // NewWeaponGiftUI

@@ -36,6 +36,7 @@ class NewWeaponGiftUI : public UIViewBase {
 public:
     static constexpr int kLeftPack = 300005;
     static constexpr int kRightPack = 300006;
+    /// The packs' products. Either keeps the eagle eye ready; the right one also raises its weapon to the top level.
     static constexpr int kLeftProduct = 21300005;
     static constexpr int kRightProduct = 21300006;
 

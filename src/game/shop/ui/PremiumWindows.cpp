@@ -11,11 +11,10 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/ShopTables.h"
-#include "game/sdk/PayStatistics.h"
-#include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
+#include "game/shop/StoreCheckout.h"
 #include "game/shop/ui/PremiumNotices.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/widgets/WaitLoadingTools.h"
@@ -30,13 +29,10 @@ REGISTER_CLASS(PVPIntroducePremiumPopUI);
 
 namespace {
 
-constexpr float kStoreWaitSeconds = 60;
 constexpr float kSelectedScale = 1.05f;
 constexpr int kFreeTrialDays = 7;
 constexpr int kFreeWeekPerks = 3;
 constexpr float kIconTurnSeconds = 0.35f;
-
-PaySDKBase& PayStore() { return *SDKMgr::Instance().MyPaySDK; }
 
 /// The store product of the free week, from the store's setup.
 std::string TrialProduct() { return Settings::GetString("store.vipTrialProduct"); }
@@ -116,7 +112,7 @@ void PremiumContent::Start() {
     CheckVIP();
     child.Clear();
     buy->AddListener({this, &PremiumContent::OnBuy});
-    if (const std::string trial = TrialProduct(); !trial.empty()) PayStore().InitGoodsInfo(trial, "1");
+    if (const std::string trial = TrialProduct(); !trial.empty()) StoreCheckout::Store().InitGoodsInfo(trial, "1");
     for (const Ref<PurchaseItem>& goods : PurchaseSystem::Instance().GetPurchaseItems(PurchaseItemType::Vip)) {
         for (const Weak<VIPGoodsItem>& cell : goodsItems) {
             if (cell && cell->key == goods->iapID) cell->Refresh(goods, {Ref<PremiumContent>(this)});
@@ -160,15 +156,13 @@ void PremiumContent::OnSelect(VipMode selected, const Ref<PurchaseItem>& goods) 
 
 void PremiumContent::OnBuy() {
     if (mode == VipMode::NoSelect || Player::player->IsVip() || !purchaseItem) return;
-    WaitLoadingTools::ActiveWithTime(kStoreWaitSeconds);
-    PayStore().SetGoodsPurchaseExtra(PayStatistics::Result("Shop", purchaseItem->usdPrice));
     const double usd = Util::ToFloat(purchaseItem->usdPrice);
     if (Player::player->data->HadFreeVip || mode != VipMode::Week) {
-        PayStore().Buy(purchaseItem->sku, purchaseItem->name, usd, {this, &PremiumContent::OnPaid},
-                       {this, &PremiumContent::OnFailed});
+        StoreCheckout::Buy("Shop", purchaseItem->usdPrice, purchaseItem->sku, purchaseItem->name, usd,
+                           {this, &PremiumContent::OnPaid}, {this, &PremiumContent::OnFailed});
     } else {
-        PayStore().Buy(TrialProduct(), purchaseItem->name, usd, {this, &PremiumContent::OnTrial},
-                       {this, &PremiumContent::OnTrialFailed});
+        StoreCheckout::Buy("Shop", purchaseItem->usdPrice, TrialProduct(), purchaseItem->name, usd,
+                           {this, &PremiumContent::OnTrial}, {this, &PremiumContent::OnTrialFailed});
     }
 }
 
@@ -349,11 +343,9 @@ void PVPDetailPremiumPopUI::SelectYear() {
 
 void PVPDetailPremiumPopUI::OnBuy() {
     if (mode == VipMode::NoSelect || Player::player->CheckHavePVPPremium() || !currentItem) return;
-    WaitLoadingTools::ActiveWithTime(kStoreWaitSeconds);
-    PayStore().SetGoodsPurchaseExtra(PayStatistics::Result("Shop", currentItem->usdPrice));
-    PayStore().Buy(currentItem->sku, currentItem->name, Util::ToFloat(currentItem->usdPrice),
-                   {this, &PVPDetailPremiumPopUI::OnPaid},
-                   {this, [](const std::string&) { WaitLoadingTools::SetActive(false); }});
+    StoreCheckout::Buy("Shop", currentItem->usdPrice, currentItem->sku, currentItem->name,
+                       Util::ToFloat(currentItem->usdPrice), {this, &PVPDetailPremiumPopUI::OnPaid},
+                       {this, [](const std::string&) { WaitLoadingTools::SetActive(false); }});
 }
 
 void PVPDetailPremiumPopUI::OnPaid(std::string result) {

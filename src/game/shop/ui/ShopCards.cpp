@@ -15,13 +15,11 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/events/PrivilegeCardSystem.h"
-#include "game/sdk/PayStatistics.h"
-#include "game/sdk/SDKMgr.h"
-#include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/RewardTipController.h"
 #include "game/shop/SavingPotController.h"
+#include "game/shop/StoreCheckout.h"
 #include "game/shop/ui/GiftBagUI.h"
 #include "game/shop/ui/PremiumWindows.h"
 #include "game/shop/ui/SavingPotWindows.h"
@@ -39,7 +37,6 @@ REGISTER_CLASS(SafeBoxGoodItem);
 
 namespace {
 
-constexpr float kStoreWaitSeconds = 60;
 constexpr float kHalf = 0.5f;
 constexpr float kFull = 1;
 constexpr Color kDimmed{135 / 255.0f, 135 / 255.0f, 135 / 255.0f, 1};
@@ -122,11 +119,9 @@ void PrivilegeCardItem::Buy() {
     if (!privilegeCardData) return;
     const Ref<IapData> product = ProductOf(privilegeCardData->iapId);
     if (!product) return;
-    PaySDKBase& store = *SDKMgr::Instance().MyPaySDK;
-    WaitLoadingTools::ActiveWithTime(kStoreWaitSeconds);
-    store.SetGoodsPurchaseExtra(PayStatistics::Result("Shop", ToText(product->usd_price)));
-    store.Buy(product->sku(), product->prodName, product->usd_price, {this, &PrivilegeCardItem::OnPaid},
-              {this, [](const std::string&) { WaitLoadingTools::SetActive(false); }});
+    StoreCheckout::Buy("Shop", ToText(product->usd_price), product->sku(), product->prodName, product->usd_price,
+                       {this, &PrivilegeCardItem::OnPaid},
+                       {this, [](const std::string&) { WaitLoadingTools::SetActive(false); }});
 }
 
 void PrivilegeCardItem::OnPaid(std::string result) {

@@ -52,10 +52,6 @@ REGISTER_CLASS(SpecializationPointContent);
 namespace {
 
 constexpr int kPrivilegeMission = 100105;
-constexpr int kCardMission = 200101;
-constexpr int kStarterPack = 300001;
-constexpr int kWeaponStarterPack = 300006;
-constexpr int kNoAdsPack = 310006;
 constexpr int kGoodsPerFrame = 5;
 constexpr float kRelayoutSeconds = 0.1f;
 constexpr float kTitleInset = 5;
@@ -189,7 +185,7 @@ void PackagesContent::Refresh() {
     vipItem->ItemInit();
     vipPlusItem->ItemInit();
 
-    const bool packsOpen = Menu::HasWon(kCardMission);
+    const bool packsOpen = Menu::HasWon(PurchaseSystem::kCardMission);
     skillGiftObj->SetActive(packsOpen);
     if (packsOpen) {
         const List<Ref<PurchaseItem>>& offers = PurchaseSystem::Instance().itemList;
@@ -214,7 +210,7 @@ void PackagesContent::SetSelfSize() {
     if (!player.CheckHavePVPPremium()) width += WidthOf(vipPlusItem.Lock()) + spacing;
     if (Menu::HasWon(kPrivilegeMission) && !privilegeCardItem.IsEmpty())
         width += static_cast<float>(privilegeCardItem.Count()) * (WidthOf(privilegeCardItem.First().Lock()) + spacing);
-    if (Menu::HasWon(kCardMission) && !skillGift.IsEmpty())
+    if (Menu::HasWon(PurchaseSystem::kCardMission) && !skillGift.IsEmpty())
         width += static_cast<float>(skillGift.Count()) * (WidthOf(skillGift.First().Lock()) + spacing);
     SetWidth(selfRect, width + ShowPushedOffers());
 }
@@ -262,10 +258,10 @@ List<Ref<PurchaseItem>> GiftContent::SortedGifts() {
     const bool adsRemoved = Player::player->data->UnAdVertising;
     for (const Ref<PurchaseItem>& offer : PurchaseSystem::Instance().GetPurchaseItems(PurchaseItemType::GiftPackage)) {
         if (!offer->isShow || offer.Is<FreeTimerPurchaseItem>()) continue;
-        if (offer->ID == kStarterPack || offer->ID == kWeaponStarterPack) continue;
+        if (PurchaseSystem::IsStarterPack(offer->ID)) continue;
         const Ref<PurchaseItem> goods = offer->Clone();
         if (!PlayerGiftSystem::Instance().Rule(goods)) continue;
-        if (goods->ID == kNoAdsPack && adsRemoved) continue;
+        if (goods->ID == PurchaseSystem::kNoAdsPack && adsRemoved) continue;
         InsertSorted(sorted, goods);
     }
     return sorted;
@@ -279,7 +275,8 @@ void GiftContent::Refresh() {
         const Ref<GiftGoodsItem> cell = itemList[index].Lock();
         const bool shown = index < sorted.Count();
         if (shown) cell->Refresh(sorted[index], {});
-        cell->entity->SetActive(shown && (sorted[index]->ID != kNoAdsPack || !Player::player->data->UnAdVertising));
+        cell->entity->SetActive(
+            shown && (sorted[index]->ID != PurchaseSystem::kNoAdsPack || !Player::player->data->UnAdVertising));
     }
     if (timer) timer->Stop();
     const int count = sorted.Count();
@@ -433,7 +430,7 @@ void AdGiftContent::Describe(Fields& fields) {
 
 void AdGiftContent::Refresh() {
     if (!inited) Init();
-    int shown = cacheList.Count() - (Menu::HasWon(kCardMission) ? 0 : 1);
+    int shown = cacheList.Count() - (Menu::HasWon(PurchaseSystem::kCardMission) ? 0 : 1);
     shown = std::max(shown, 0);
     const float cell = cacheList.IsEmpty() ? 0 : WidthOf(cacheList.First().Lock());
     SetWidth(selfRect,
@@ -447,7 +444,7 @@ void AdGiftContent::Refresh() {
 }
 
 void AdGiftContent::GetItemData() {
-    const bool cardsOpen = Menu::HasWon(kCardMission);
+    const bool cardsOpen = Menu::HasWon(PurchaseSystem::kCardMission);
     int index = 0;
     for (const auto& [kind, reward] : ShopAdRewardSystem::Instance().dic) {
         while (index < cacheList.Count()) {

@@ -21,15 +21,8 @@
 namespace game::CardSkill {
 namespace {
 
-constexpr int kLevelsPerStep = 5;
-
-const SkillLevel* StepAt(const SkillBehavior& skill, int level) {
-    const int index = level / kLevelsPerStep;
-    return skill.skillLevels.HasIndex(index) ? &skill.skillLevels[index] : nullptr;
-}
-
 std::string ParamText(const SkillBehavior& skill, int level, int index) {
-    const SkillLevel* step = StepAt(skill, level);
+    const SkillLevel* step = skill.Step(level);
     return step && step->parms.HasIndex(index) ? step->parms[index] : std::string();
 }
 

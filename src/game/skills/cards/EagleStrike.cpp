@@ -27,9 +27,6 @@ constexpr float kStrikeSeconds = 1.2f;
 constexpr float kStrikeTurn = 10;
 constexpr float kRemoveAfter = 1;
 constexpr float kArrived = 0.5f;
-constexpr float kTiny = 1e-5f;
-
-Vec3 UnitOrZero(Vec3 vector) { return Length(vector) < kTiny ? Vec3(0) : Normalized(vector); }
 
 }  // namespace
 
@@ -121,10 +118,10 @@ Vec3 FlyAgent::AvoidObstacles(Vec3 desired) const {
     Vec3 right = Cross(desired, Vec3(0, 1, 0));
     if (Dot(right, right) < 1e-10f) right = Vec3(1, 0, 0);
     const Vec3 up = Cross(right, desired);
-    const Vec3 candidates[] = {UnitOrZero(desired + right),
-                               UnitOrZero(desired - right),
-                               UnitOrZero(desired + up),
-                               UnitOrZero(desired - up),
+    const Vec3 candidates[] = {Normalized(desired + right),
+                               Normalized(desired - right),
+                               Normalized(desired + up),
+                               Normalized(desired - up),
                                right,
                                -right,
                                up,
@@ -151,7 +148,7 @@ void FlyAgent::Update() {
         if (Distance(entity->Position(), targetPos) <= kArrived) return;
         goal = targetPos;
     }
-    const Vec3 desired = UnitOrZero(goal - entity->Position());
+    const Vec3 desired = Normalized(goal - entity->Position());
     const Vec3 dir = AvoidObstacles(desired);
     if (Dot(dir, dir) >= 1e-10f) {
         entity->SetRotation(Slerp(entity->Rotation(), LookRotation(dir), turnSpeed * Time::Delta()));
@@ -228,7 +225,7 @@ void EagleUnit::Attack() {
     if (!prey || !prey->view()) return;
     const Ref<AITransform> body = prey->aiView.Lock();
     const Vec3 head = body && body->HeadPoint ? body->HeadPoint->Position() : prey->view()->Position();
-    const Vec3 toward = UnitOrZero(head - entity->Position());
+    const Vec3 toward = Normalized(head - entity->Position());
     if (Dot(toward, toward) > 0) {
         entity->SetRotation(Slerp(entity->Rotation(), LookRotation(toward), Time::Delta() * kStrikeTurn));
     }

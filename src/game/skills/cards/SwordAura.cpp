@@ -33,7 +33,6 @@ constexpr float kDrainSeconds = 0.3f;
 constexpr float kMeleeSeconds = 0.3f;
 /// The wave starts a step behind the player, at eye height, so that it sweeps out through the view.
 constexpr float kWaveHeight = 1.6f;
-constexpr float kTiny = 1e-5f;
 
 Ref<Entity> EnvironmentCamera() {
     const Ref<Role> role = CardSkill::Player();
@@ -428,7 +427,7 @@ void SwordAuraItem::Describe(Fields& fields) {
 }
 
 void SwordAuraItem::Init(Vec3 direction, float flySpeed, float hurt, float distance, float size, int chargeLevel) {
-    dir = Length(direction) < kTiny ? Vec3(0) : Normalized(direction);
+    dir = Normalized(direction);
     sizeMultiplier = size;
     maxDistance = distance;
     damage = hurt;

@@ -69,8 +69,8 @@ void FalconAid::OnLevelInit(int level) {
 }
 
 float FalconAid::GetLevelBonusValue(int level) const {
-    const int index = skillLevels.FindIndex([level](const SkillLevel& each) { return each.Level == level; });
-    return index >= 0 && !skillLevels[index].parms.IsEmpty() ? Util::ToFloat(skillLevels[index].parms[0]) : 0;
+    const SkillLevel* step = Step(level);
+    return step ? step->Param(0) : 0;
 }
 
 FalconAidRuntimeStats FalconAid::BuildRuntimeStats() const {

@@ -16,7 +16,6 @@ namespace game::tasks {
 namespace {
 
 constexpr float kDecisionSeconds = 0.5f;
-constexpr float kEyeHeight = 1.5f;
 constexpr float kSpawnHeight = 1.5f;
 constexpr float kEagleLaunchHeight = 1.4f;
 constexpr float kShotEffectAhead = 1.5f;
@@ -29,11 +28,6 @@ constexpr std::string_view kGrenadePath = "Effect/ThrowableItem_Grenade";
 constexpr std::string_view kEaglePath = "OtherPrefab/Eagle";
 
 bool Alive(const Ref<FalconAidRuntimeState>& state) { return state && !state->IsDestroyed() && !state->HasEnded; }
-
-List<Ref<AIBase>> EveryActor() {
-    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
-    return actors ? actors->GetAllAiList() : List<Ref<AIBase>>();
-}
 
 /// A living enemy with a view and a record that no attack is on its way to.
 bool IsFreeEnemy(const Ref<AIBase>& ai, const FalconAidRuntimeState& state) {
@@ -158,7 +152,7 @@ void FalconAidAttackSchedule::SpawnArrow(const Ref<FalconAidRuntimeState>& state
                        return;
                    }
                    const Vec3 spawn = self->GetArrowSpawnPosition();
-                   const Vec3 dir = FalconAidUnitOrZero(to - spawn);
+                   const Vec3 dir = Normalized(to - spawn);
                    AudioController::Instance().PlayOneShot(AudioName::Battle_Fire_CompositeBow);
                    const Ref<Entity> arrow = self->CreateArrowGO(spawn);
                    arrow->AddComponent<FalconAidArrowItem>()->Launch(spawn, dir, multiplier * self->arrowSpeed, damage,
@@ -200,7 +194,7 @@ bool FalconAidAttackSchedule::TryEagleCharge(const Ref<FalconAidRuntimeState>& s
     const Ref<AIBase> owner = ActionOwner.Lock();
     if (!target || !target->aiView || !owner || !owner->aiView) return false;
     const Vec3 from = owner->aiView->entity->Position();
-    const Vec3 dir = FalconAidUnitOrZero(FalconAidAimPoint(*target) - from);
+    const Vec3 dir = Normalized(FalconAidAimPoint(*target) - from);
     GameDebug::Log("[FalconAid]攻击 猛禽冲刺: 开始, speed={}, damage={}, distance={}, radius={}", eagleFlySpeed,
                    state->Stats.eagleDamage, state->Stats.eagleChargeDistance, state->Stats.eagleChargeRadius);
     state->MarkTargetPending(target);
@@ -280,7 +274,7 @@ void FalconAidAttackSchedule::ReleaseScatter(const Ref<FalconAidRuntimeState>& s
     const Ref<AIBase> owner = ActionOwner.Lock();
     const bool aimable = target && target->aiView;
     const Vec3 forward = owner && owner->aiView ? owner->aiView->entity->Forward() : kForward;
-    const Vec3 dir = aimable ? FalconAidUnitOrZero(FalconAidAimPoint(*target) - spawn) : forward;
+    const Vec3 dir = aimable ? Normalized(FalconAidAimPoint(*target) - spawn) : forward;
     AudioController::Instance().PlayOneShot(AudioName::sfx_skill_falconAid_scatterArrow);
     CreateArrowGO(spawn)->AddComponent<FalconAidArrowItem>()->Launch(spawn, dir, arrowSpeed, damage, arrowMaxLifetime,
                                                                      state, aimable ? target : nullptr, true);
@@ -291,7 +285,7 @@ void FalconAidAttackSchedule::ReleaseScatter(const Ref<FalconAidRuntimeState>& s
     const int sides = count - 1;
     if (sides > 0) {
         const Vec3 ref = std::abs(dir.y) < 0.99f ? kUp : kForward;
-        const Vec3 perp = FalconAidUnitOrZero(glm::cross(dir, ref));
+        const Vec3 perp = Normalized(glm::cross(dir, ref));
         for (int i = 0; i < sides; ++i) {
             const Vec3 axis = AngleAxis(static_cast<float>(i) * 360.0f / static_cast<float>(sides), dir) * perp;
             const Vec3 side = AngleAxis(cone, axis) * dir;

@@ -21,7 +21,6 @@
 namespace game {
 namespace {
 
-constexpr float kLeastLength = 1e-5f;
 constexpr float kLeastSquared = 1e-4f;
 constexpr float kGrenadeLift = 0.1f;
 constexpr float kGrenadeStepEpsilon = 0.001f;
@@ -43,11 +42,6 @@ Weak<Entity> trailTemplate;
 
 }  // namespace
 
-Vec3 FalconAidUnitOrZero(Vec3 vector) {
-    const float length = Length(vector);
-    return length > kLeastLength ? vector / length : Vec3(0);
-}
-
 Vec3 FalconAidAimPoint(const AIBase& ai) {
     const Ref<AITransform> view = ai.aiView.Lock();
     return view->ChestPoint ? view->ChestPoint->Position() : view->entity->Position();
@@ -67,7 +61,7 @@ void FalconAidArrowItem::Launch(Vec3 origin, Vec3 direction, float speed, float 
                                 const Ref<FalconAidRuntimeState>& runtimeState, const Ref<AIBase>& target,
                                 bool recycleOnObstacleHit) {
     entity->SetPosition(origin);
-    _direction = FalconAidUnitOrZero(direction);
+    _direction = Normalized(direction);
     if (_direction != Vec3(0)) entity->SetForward(_direction);
     _speed = speed;
     _damage = damage;
@@ -95,7 +89,7 @@ void FalconAidArrowItem::Update() {
     _elapsed += dt;
     if (_elapsed >= _maxLifetime) return DestroySelf();
     if (const Ref<AIBase> target = _targetRef.Lock(); target && !target->isDead && target->aiView) {
-        _direction = FalconAidUnitOrZero(FalconAidAimPoint(*target) - entity->Position());
+        _direction = Normalized(FalconAidAimPoint(*target) - entity->Position());
     }
     const float step = _speed * dt;
     if (step > 0 && _direction != Vec3(0)) {

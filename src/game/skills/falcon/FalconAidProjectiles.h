@@ -11,8 +11,6 @@ class FalconAidRuntimeState;
 /// What a ray of the companion's meets, nearest first: solid colliders and the bodies of characters, whose parts are
 /// triggers; other triggers are passed.
 List<RaycastHit> FalconAidSolidHits(Vec3 origin, Vec3 direction, float distance, LayerMask layers);
-/// The direction of `vector`, or none for one too short to have one.
-Vec3 FalconAidUnitOrZero(Vec3 vector);
 /// Where the companion aims at an enemy: its chest, or where it stands without one.
 Vec3 FalconAidAimPoint(const AIBase& ai);
 

@@ -14,20 +14,18 @@
 namespace game::tasks {
 namespace {
 
-constexpr float kEyeHeight = 1.5f;
-
 bool IsEnemy(const Ref<AIBase>& ai) {
     return ai && !ai->isDead && !ai->destroyed && ai->aiView && ai->AiInfo && ai->AiInfo->aiType == AIType::Enemy;
-}
-
-List<Ref<AIBase>> EveryActor() {
-    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
-    return actors ? actors->GetAllAiList() : List<Ref<AIBase>>();
 }
 
 }  // namespace
 
 // The base
+
+List<Ref<AIBase>> FalconAidActionBase::EveryActor() {
+    const Ref<BattleAICtrl> actors = BattleCtrl<BattleAICtrl>();
+    return actors ? actors->GetAllAiList() : List<Ref<AIBase>>();
+}
 
 Ref<FalconAidRuntimeState> FalconAidActionBase::GetRuntimeState() const {
     const Ref<AIBase> owner = ActionOwner.Lock();
@@ -44,7 +42,7 @@ Ref<FalconAidRuntimeState> FalconAidActionBase::GetRuntimeState() const {
 bool FalconAidActionBase::IsBlockedByOther(Vec3 origin, Vec3 dirToTarget, const Ref<AITransform>& targetAIView,
                                            LayerMask lineOfSightMask) const {
     const float length = Length(dirToTarget);
-    const Vec3 direction = FalconAidUnitOrZero(dirToTarget);
+    const Vec3 direction = Normalized(dirToTarget);
     if (direction == Vec3(0)) return false;
     const Ref<AIBase> owner = ActionOwner.Lock();
     const Ref<AITransform> own = owner ? owner->aiView.Lock() : nullptr;

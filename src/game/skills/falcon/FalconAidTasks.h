@@ -18,11 +18,16 @@ public:
     Ref<FalconAidRuntimeState> GetRuntimeState() const;
 
 protected:
+    /// How far above its feet the companion looks out from.
+    static constexpr float kEyeHeight = 1.5f;
+
+    /// Every actor of the battle; none outside one.
+    static List<Ref<AIBase>> EveryActor();
     /// Whether something other than the target stands between `origin` and it; the owner's own body never does.
     bool IsBlockedByOther(Vec3 origin, Vec3 dirToTarget, const Ref<AITransform>& targetAIView,
                           LayerMask lineOfSightMask) const;
-    /// The nearest living enemy in sight from 1.5 m above `from`, within `radius` of it as measured to its chest, that
-    /// `skip` does not rule out; the first of equal distances.
+    /// The nearest living enemy in sight from `kEyeHeight` above `from`, within `radius` of it as measured to its
+    /// chest, that `skip` does not rule out; the first of equal distances.
     Ref<AIBase> NearestVisibleEnemy(Vec3 from, float radius, LayerMask lineOfSightMask,
                                     const std::function<bool(const Ref<AIBase>&)>& skip) const;
 

@@ -30,7 +30,7 @@ bool IsScenery(int layer) { return layer == Layer::kGround || layer == Layer::kB
 
 void PierceItem::Init(Vec3 direction, float flySpeed, float hurt, int pierces, const Ref<AIBase>& ai) {
     aiFrom = ai;
-    dir = RogueWorld::UnitOrZero(direction);
+    dir = Normalized(direction);
     damage = hurt;
     speed = flySpeed;
     count = pierces;
@@ -116,7 +116,7 @@ void RicochetSkillItem::FindNextTarget() {
     }
     if (!best) return Vanish();
     currentTarget = best;
-    const Vec3 toward = RogueWorld::UnitOrZero(RogueWorld::PositionOf(best) - here);
+    const Vec3 toward = Normalized(RogueWorld::PositionOf(best) - here);
     if (Length(toward) > 0) entity->SetRotation(LookRotation(toward));
 }
 
@@ -124,7 +124,7 @@ void RicochetSkillItem::MoveToTarget() {
     const Ref<AIBase> target = currentTarget.Lock();
     if (!target || !target->view()) return;
     const Vec3 aim = RogueWorld::PositionOf(target) + up;
-    const Vec3 dir = RogueWorld::UnitOrZero(aim - entity->Position());
+    const Vec3 dir = Normalized(aim - entity->Position());
     entity->SetPosition(entity->Position() + dir * (speed * Time::Delta()));
     if (Length(dir) > 0) {
         for (const RaycastHit& hit : Physics::RaycastAll(entity->Position(), dir, kRicochetLookAhead)) {
@@ -173,7 +173,7 @@ void TrackingArrowItem::Init(Vec3 initialDir, float flySpeed, float hurt, float 
     searchRange = range;
     straightFlyDistance = Max(straightDistance, 0);
     fromAI = preferred;
-    currentDirection = RogueWorld::UnitOrZero(initialDir);
+    currentDirection = Normalized(initialDir);
     traveledDistance = 0;
     if (Length(currentDirection) > 0) entity->SetRotation(LookRotation(currentDirection));
     groundLayer = Layer::kGround;
@@ -263,7 +263,7 @@ void TrackingArrowItem::TrackTarget() {
     const Ref<AIBase> target = currentTarget.Lock();
     if (!target || !target->view()) return;
     const Vec3 aim = RogueWorld::HeadOf(target);
-    const Vec3 desired = RogueWorld::UnitOrZero(aim - entity->Position());
+    const Vec3 desired = Normalized(aim - entity->Position());
     const float distance = Distance(entity->Position(), aim);
     const float boost =
         distance < TurnBoostDistance
@@ -271,7 +271,7 @@ void TrackingArrowItem::TrackTarget() {
             : 1;
     const float fraction = Min(boost * baseTurnSpeed * Time::Delta(), 1.0f);
     if (Length(desired) > 0 && Length(currentDirection) > 0) {
-        currentDirection = RogueWorld::UnitOrZero(Slerp(currentDirection, desired, fraction));
+        currentDirection = Normalized(Slerp(currentDirection, desired, fraction));
     } else if (Length(desired) > 0) {
         currentDirection = desired;
     }

@@ -36,8 +36,6 @@ public:
     void AddPercent(float value);
     void AddRange(float value);
     void DOSlowdown(const Ref<AIBase>& monster);
-    void ApplyEffect() {}
-    void RemoveEffect() {}
 
 protected:
     void OnStart() override;
@@ -55,8 +53,6 @@ public:
     void AddPierceDamage(int addDamage);
     void DOPierce(const Ref<IAttackObject>& attacker, const Ref<AIBase>& ai);
     float GetCurrentEffectValue() const override { return static_cast<float>(_currentPierceCount); }
-    void ApplyEffect() {}
-    void RemoveEffect() {}
 
 protected:
     void OnStart() override;
@@ -79,8 +75,6 @@ public:
     void SetAdditionalRicochetOnKill(int additionalCount);
     void DORicochet(const Ref<AIBase>& ai);
     float GetCurrentEffectValue() const override { return static_cast<float>(_currentRicochetCount); }
-    void ApplyEffect() {}
-    void RemoveEffect() {}
 
 protected:
     void OnStart() override;

@@ -12,8 +12,6 @@ public:
 
     float GetConfigValuePerLevel() const;
     float GetCurrentEffectValue() const override { return _totalReduction; }
-    void ApplyEffect() {}
-    void RemoveEffect() {}
 
 protected:
     /// `time` and `change` say in the log line which time it is and how it changes, as in "reload" and "shorter".
@@ -50,7 +48,6 @@ public:
     float percent = 0;
 
     void ApplyEffect();
-    void RemoveEffect() {}
 
 protected:
     void OnActive() override;

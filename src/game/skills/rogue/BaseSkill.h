@@ -61,6 +61,10 @@ public:
     virtual void OnChildSkillActivated(const Ref<BaseSkill>& child) {}
     virtual void OnChildSkillLevelUp(const Ref<BaseSkill>& child, int newLevel) {}
     virtual float GetCurrentEffectValue() const { return 0; }
+    /// What the skill does to the rest of the battle, and its end; nothing for most. A skill that reaches outside
+    /// itself gives its own.
+    void ApplyEffect() {}
+    void RemoveEffect() {}
     /// Back to the values of a skill not yet bound.
     virtual void Reset();
 

@@ -28,8 +28,6 @@ public:
     void AddCritRate(float value);
     void AddCritDamage(float value);
     float GetCurrentEffectValue() const override { return _currentCritRateIncrease; }
-    void ApplyEffect() {}
-    void RemoveEffect() {}
 
 protected:
     void OnActive() override;

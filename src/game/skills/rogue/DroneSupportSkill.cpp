@@ -181,7 +181,7 @@ void DroneUnit::Shoot(Weak<AIBase> aimed) {
     }
     const Ref<Entity> point = firePoint.Lock();
     if (!bulletPrefab.empty() && point) {
-        const Vec3 dir = RogueWorld::UnitOrZero(RogueWorld::HeadOf(prey) - point->Position());
+        const Vec3 dir = Normalized(RogueWorld::HeadOf(prey) - point->Position());
         const Quat facing = Length(dir) > 0 ? LookRotation(dir) : point->Rotation();
         if (const Ref<DroneBullet> bullet = DroneBullet::Spawn(bulletPrefab, point->Position(), facing)) {
             bullet->Init(this, dir, bulletSpeed, damage);
@@ -221,7 +221,7 @@ Ref<DroneBullet> DroneBullet::Spawn(const std::string& prefab, Vec3 position, Qu
 
 void DroneBullet::Init(const Ref<DroneUnit>& from, Vec3 dir, float spd, float dmg) {
     owner = from;
-    direction = RogueWorld::UnitOrZero(dir);
+    direction = Normalized(dir);
     speed = spd;
     damage = dmg;
     currentLifeTime = 0;

@@ -101,7 +101,7 @@ void MolotovProjectile::Init(const std::string& fireFieldPrefab, Vec3 targetPos,
 Vec3 MolotovProjectile::LaunchVelocity(Vec3 from, Vec3 target, float gravity, float speed) {
     const Vec3 flat{target.x - from.x, 0, target.z - from.z};
     const float d = Length(flat);
-    const Vec3 across = d > 1e-5f ? flat / d : Vec3(0);
+    const Vec3 across = Normalized(flat);
     const float h = target.y - from.y;
     const float a = d * kTan15 - h;
     if (a > 0) {
@@ -116,7 +116,7 @@ void MolotovProjectile::Update() {
     const float dt = Time::Delta();
     _velocity.y -= _gravity * dt;
     entity->SetPosition(entity->Position() + _velocity * dt);
-    if (Length(_velocity) > 0) entity->SetRotation(LookRotation(RogueWorld::UnitOrZero(_velocity)));
+    if (Length(_velocity) > 0) entity->SetRotation(LookRotation(Normalized(_velocity)));
     if (_velocity.y < 0 && entity->Position().y <= _targetPos.y + kGroundLift) Explode();
 }
 

@@ -108,6 +108,4 @@ Ref<Entity> Spawn(std::string_view prefab, Vec3 position, Quat rotation) {
 
 void ShowCooldown(float seconds, const Ref<BaseSkill>& skill) { Events::Event_RougelCD.Dispatch(seconds, skill); }
 
-Vec3 UnitOrZero(Vec3 vector) { return Length(vector) <= kTiny ? Vec3(0) : Normalized(vector); }
-
 }  // namespace game::RogueWorld

@@ -43,8 +43,6 @@ bool PlayerMoving();
 Ref<Entity> Spawn(std::string_view prefab, Vec3 position, Quat rotation = Quat(1, 0, 0, 0));
 /// Tells the HUD that the skill cools down for so many seconds.
 void ShowCooldown(float seconds, const Ref<BaseSkill>& skill);
-/// The unit vector, or zero for one too short to have a direction.
-Vec3 UnitOrZero(Vec3 vector);
 
 }  // namespace RogueWorld
 }  // namespace game

@@ -297,7 +297,7 @@ void SelfDestructRobotUnit::MoveToTarget() {
         agent->SetEnabled(false);
     }
     usingFallbackMovement = true;
-    const Vec3 dir = RogueWorld::UnitOrZero(to - entity->Position());
+    const Vec3 dir = Normalized(to - entity->Position());
     if (Length(dir) == 0) return;
     entity->SetRotation(Slerp(entity->Rotation(), LookRotation(dir), Time::Delta() * kTurnRate));
     entity->SetPosition(entity->Position() + dir * (moveSpeed * Time::Delta()));

@@ -112,7 +112,7 @@ Vec3 TrackingArrowSkill::GetSpawnOffset(int index, int count, float d, Vec3 righ
     }
     const float theta = std::numbers::pi_v<float> +
                         2 * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(count);
-    return RogueWorld::UnitOrZero(right * std::cos(theta) + up * std::sin(theta)) * d;
+    return Normalized(right * std::cos(theta) + up * std::sin(theta)) * d;
 }
 
 REGISTER_CLASS(TrackingArrowSkill);

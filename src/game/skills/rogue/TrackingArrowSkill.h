@@ -24,8 +24,6 @@ public:
     /// Where arrow `index` of `count` starts, around the shot arrow.
     static Vec3 GetSpawnOffset(int index, int count, float offsetDistance, Vec3 right, Vec3 up);
     float GetCurrentEffectValue() const override { return static_cast<float>(_currentArrowCount); }
-    void ApplyEffect() {}
-    void RemoveEffect() {}
 
 protected:
     void OnActive() override;

@@ -19,17 +19,6 @@ namespace {
 
 constexpr int kRefundLevel = 15, kWaveLevel = 30;
 
-const SkillLevel* StepOf(const SkillBehavior& skill, int level) {
-    for (const SkillLevel& step : skill.skillLevels) {
-        if (step.Level == level) return &step;
-    }
-    return nullptr;
-}
-
-float StepParam(const SkillLevel& step, int index) {
-    return step.parms.HasIndex(index) ? Util::ToFloat(step.parms[index]) : 0;
-}
-
 /// The hostile enemies in play, from the last to the first.
 List<Ref<AIBase>> Victims() {
     List<Ref<AIBase>> victims = CardSkill::Enemies();
@@ -105,10 +94,10 @@ void ThrowableItem_Grenade::OnImpact(Vec3 hitPosition, Vec3) {
     const int hurt = MakeDamage(hitPosition);
     GameDebug::Log("The grenade hurt {}", hurt);
     if (const Ref<Grenade> owner = skill.Lock()) {
-        const SkillLevel* step = StepOf(*owner, kRefundLevel);
+        const SkillLevel* step = owner->Step(kRefundLevel);
         if (step && step->IsActive() && hurt >= Util::ToInt(step->parms.HasIndex(0) ? step->parms[0] : "")) {
-            GameDebug::Log("The grenade's cool-down is shortened by {}", StepParam(*step, 1));
-            owner->ReduceCurCD(StepParam(*step, 1));
+            GameDebug::Log("The grenade's cool-down is shortened by {}", step->Param(1));
+            owner->ReduceCurCD(step->Param(1));
         }
     }
     isThrown = false;
@@ -124,7 +113,7 @@ void ThrowableItem_Grenade::OnImpact(Vec3 hitPosition, Vec3) {
 
 int ThrowableItem_Grenade::MakeDamage(Vec3) {
     const Ref<Grenade> owner = skill.Lock();
-    const SkillLevel* wave = owner ? StepOf(*owner, kWaveLevel) : nullptr;
+    const SkillLevel* wave = owner ? owner->Step(kWaveLevel) : nullptr;
     const Vec3 center = entity->Position();
     int count = 0;
     for (const Ref<AIBase>& ai : Victims()) {
@@ -133,7 +122,7 @@ int ThrowableItem_Grenade::MakeDamage(Vec3) {
         ++count;
     }
     if (wave && wave->IsActive() && wave->parms.Count() > 2) {
-        BlastWave(center, StepParam(*wave, 0), StepParam(*wave, 1), StepParam(*wave, 2));
+        BlastWave(center, wave->Param(0), wave->Param(1), wave->Param(2));
     }
     return count;
 }

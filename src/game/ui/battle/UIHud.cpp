@@ -13,6 +13,7 @@
 #include "game/battle/objectives/Objectives.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/modes/PlayMode.h"
+#include "game/campaign/select/SelectCommon.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Clock.h"
@@ -49,8 +50,6 @@
 namespace game {
 namespace {
 
-constexpr Color kStarEarned = Color::FromBytes(253, 163, 1);
-constexpr Color kStarMissing = Color::FromBytes(117, 117, 117);
 /// "StarLine1" and "StarLine2": a mode's further branch tasks have no line.
 constexpr int kStarLines = 2;
 /// The hold-out's ground shakes when this much of its clock is left.
@@ -392,7 +391,7 @@ void UIHud::RefreshStarTaskInfo() {
         const Ref<INumberBranchTask> counted = task.As<INumberBranchTask>();
         const int total = counted ? counted->setCount : 1;
         const int current = counted ? counted->nowCount : isMet ? 1 : 0;
-        const Color color = isMet ? kStarEarned : kStarMissing;
+        const Color color = isMet ? kStarEarned : kStarOpen;
         row->Find("Star")->Get<Image>()->color = color;
         for (const char* name : {"Text", "ValueText"}) row->Find(name)->Get<Label>()->color = color;
         row->Find("Text")->Get<Label>()->SetText(task->GetDescription());

@@ -43,7 +43,6 @@
 namespace game {
 namespace {
 
-constexpr int kDrawGuide = 1025;
 /// Past these, leaving with an empty slot and a card that fits is asked about.
 constexpr int kLeaveAskMission = 100109, kEquipGuide = 1026;
 constexpr int kLevelsPerPip = 5;
@@ -410,7 +409,7 @@ void SkillWindowUI::PanelInit() {
     }
     Preferences::SetInt("IsSkillCardInitd", 1);
     if (skillInfo) skillInfo->FillSlots();
-    if (!IsGuideDone(kDrawGuide) && !cacheItem.IsEmpty()) cacheItem.First()->entity->SetActive(false);
+    if (!IsGuideDone(guides::kFirstCardDraw) && !cacheItem.IsEmpty()) cacheItem.First()->entity->SetActive(false);
 }
 
 void SkillWindowUI::SpawnItem() {
@@ -558,13 +557,13 @@ void SkillWindowUI::OnRefreshPackUpdate() {
 }
 
 void SkillWindowUI::OnOpenBtn(int count) {
-    if (!IsGuideDone(kDrawGuide)) {
+    if (!IsGuideDone(guides::kFirstCardDraw)) {
         // The first draw is the new player's own card. Its pack and the tutorial's end are saved together, so that
         // a player who leaves during the reveal neither loses a pack nor draws it again.
         OnRefreshPackUpdate();
         DataMgr::Instance().Transaction([] {
             if (SkillManager::skillCardPacks() > 0) SkillManager::AddCardPack(-1);
-            GuideSystem::StoreFinished(kDrawGuide);
+            GuideSystem::StoreFinished(guides::kFirstCardDraw);
         });
         OnRefreshPackUpdate();
         const SkillManager::Cards own{{CardRarity::White, 1, starting::kSkill}};

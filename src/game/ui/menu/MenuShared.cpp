@@ -7,7 +7,9 @@
 #include "game/data/enums/TalentEnums.h"
 #include "game/data/profile/Player.h"
 #include "game/events/holiday/HolidaySystem.h"
+#include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/showcase/UI3DManager.h"
+#include "game/pvp/ui/PVPWindows.h"
 #include "game/resources/HUtils.h"
 #include "game/resources/download/DownloadUI.h"
 #include "game/resources/download/Downloader.h"
@@ -36,6 +38,12 @@ Ref<DownloadBase> ShowShowcaseDownload(DownloadUI& bar) {
 
 void NamePlayerIfNew() {
     if (Player::player->data->nickName == "Player") Player::player->InitName();
+}
+
+void EnterLobby(WinName gate, WinName lobby) {
+    EquipmentSystem::Instance().Init();
+    const Completion<> enter = [lobby] { UIController::Instance().OpenWin(lobby, OpenFlag::CheckRepeat); };
+    UIController::Instance().OpenWin(ModeDownloadArgs{gate, enter});
 }
 
 void RechargeEagleIfBought() {

@@ -39,6 +39,8 @@ void PopsUp(const Weak<UIBtnBase>& button, const T& args) {
 /// Shows the download that the showcase waits for, and returns it; hides the bar when there is none.
 Ref<DownloadBase> ShowShowcaseDownload(DownloadUI& bar);
 void NamePlayerIfNew();
+/// Readies the equipment and opens a mode's lobby once its gate (the PVP or GVE download window) lets the player in.
+void EnterLobby(WinName gate, WinName lobby);
 /// Two purchases take the eagle eye's cool-down away between attempts.
 void RechargeEagleIfBought();
 

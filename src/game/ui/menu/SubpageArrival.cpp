@@ -25,8 +25,9 @@ namespace game {
 namespace {
 
 /// The tutorial that each of these missions starts at the hub.
-constexpr std::pair<int, int> kHubGuides[] = {
-    {Menu::kPVPMission, 1017}, {Menu::kTalentMission, 1025}, {Menu::kLandingMission, 1026}};
+constexpr std::pair<int, int> kHubGuides[] = {{Menu::kPVPMission, guides::kDuels},
+                                              {Menu::kTalentMission, guides::kFirstCardDraw},
+                                              {Menu::kLandingMission, guides::kLandings}};
 constexpr int kLastOpeningGuide = 10081;
 constexpr float kMaskSeconds = 0.15f;
 constexpr float kCardFlightSeconds = 1.2f;

@@ -6,6 +6,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerShopTables.h"
+#include "game/data/tables/StartingIds.h"
 #include "game/events/PlayerGiftSystem.h"
 #include "game/events/holiday/HolidayUIItem.h"
 #include "game/guide/GuideSystem.h"
@@ -33,9 +34,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kFirstGuide = 1001;
-constexpr int kCardPackGuide = 1025;
 
 UIController& Windows() { return UIController::Instance(); }
 
@@ -80,7 +78,7 @@ void SubpageUI::Start() {
 void SubpageUI::OnOpenStart() {
     UIViewBase::OnOpenStart();
     // That tutorial has the player open a pack.
-    if (Menu::HasWon(Menu::kTalentMission) && !GuideSystem::Instance().CheckGuideSuccess(kCardPackGuide) &&
+    if (Menu::HasWon(Menu::kTalentMission) && !GuideSystem::Instance().CheckGuideSuccess(guides::kFirstCardDraw) &&
         SkillManager::skillCardPacks() < 1)
         SkillManager::AddCardPack(1);
 }
@@ -128,7 +126,7 @@ void SubpageUI::OnCloseStart() {
     WeaponSystem::Instance().onEquipWeapon -= {this, &SubpageUI::RefreshUI};
     Events::Event_RefCheckPassRedPoint.Unregister({this, &SubpageUI::RefCheckPassRedPoint});
     Events::Event_RefPvpModeEntryRedPoint.Unregister({this, &SubpageUI::RefreshPvpObjActive});
-    if (!GuideSystem::Instance().OnGuideComplete(kFirstGuide)) UIController::commpont()->SetParentObjHide();
+    if (!GuideSystem::Instance().OnGuideComplete(starting::kGuide)) UIController::commpont()->SetParentObjHide();
     if (isAddNewbieDayTasks) CompleteMissionTipController::Instance().RemoveTipWinName(WinName::NewbieTaskWindowUI);
     isBattleEndAndWin = false;
 }

@@ -25,7 +25,6 @@ namespace {
 
 constexpr float kAnimationSeconds = 0.4f;
 constexpr float kVeilAlpha = 0.9f;
-constexpr int kMailGuide = 1010;
 
 struct Look {
     Color arrow, energy, timer, experience;
@@ -195,7 +194,7 @@ void TopMenu::Update() {
 
 void TopMenu::CheckMail() {
     mailRedPoint->SetActive(MailManager::Instance().HasNewMail() && !IsCurrent(WinName::MailUI) &&
-                            GuideSystem::Instance().OnGuideComplete(kMailGuide));
+                            GuideSystem::Instance().OnGuideComplete(guides::kFirstBlackList));
 }
 
 // Opening and closing
@@ -287,13 +286,12 @@ void TopMenu::OnReturn() {
 
 bool TopMenu::AsksBeforeReturning() {
     // Only over the open skills window, once cards are unlocked and the first draw has been taught.
-    constexpr int kDrawGuide = 1025;
     if (!talentui) talentui = Windows().ViewOf<TalentUI>(WinName::TalentUI);
     const Ref<TalentUI> talents = talentui.Lock();
     const Ref<SkillWindowUI> skills = talents ? talents->skillWindow.Lock() : nullptr;
     return talents && talents->isOpen && Menu::HasWon(Menu::kTalentMission) &&
-           GuideSystem::Instance().CheckGuideSuccess(kDrawGuide) && skills && skills->IsHaveUnBidSkillSlot() &&
-           skills->isHaveWeaponUnUseSkill();
+           GuideSystem::Instance().CheckGuideSuccess(guides::kFirstCardDraw) && skills &&
+           skills->IsHaveUnBidSkillSlot() && skills->isHaveWeaponUnUseSkill();
 }
 
 void TopMenu::OnPlayerInfo() {

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "game/data/enums/AIEnums.h"
-
-namespace engine {
-class AudioSource;
-}
+#include "game/fx/audio/Forward.h"
 
 namespace game {
 

@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr float kKillingDamage = 100;
 constexpr float kBystanderKillTime = 0.1f;
 constexpr float kNanoArmorDelay = 1.3f;
 constexpr float kBulletPush = 10;
@@ -90,9 +89,7 @@ void FightingController::OnKillTimerComplete(const Ref<IBiology>& target) {
     // Dropped first, or a later resume would run the spent timer out once more.
     StopTimer();
     if (const Ref<Role> player = target.As<Role>()) {
-        Events::Event_PlayerDie.Dispatch(_owner);
-        player->ChangeHp(kKillingDamage);
-        player->AddBuff(BuffID::Death);
+        Battlefield::KillPlayer(_owner, player);
     } else if (const Ref<AIBase> victim = target.As<AIBase>()) {
         KillActor(victim);
     }
@@ -104,7 +101,7 @@ void FightingController::KillActor(const Ref<AIBase>& victim) {
     if (!victim->aiView) return;
     const Ref<HumanAttacker> gunman = _owner.As<HumanAttacker>();
     const Ref<AIWeapon> weapon = gunman ? gunman->EnemyWeapon.Lock() : nullptr;
-    victim->Hurt(kKillingDamage, victim->aiView->humanHead, weapon, kForward * kBulletPush);
+    victim->Hurt(Battlefield::kKillingBlow, victim->aiView->humanHead, weapon, kForward * kBulletPush);
 }
 
 void FightingController::StopTimer() {

@@ -143,7 +143,7 @@ protected:
 };
 
 /// A target on a post that turns its face to the player and away again; only its face can be hit.
-class Bazi : public AnimalAttacker {
+class Bazi : public Bloodless<AnimalAttacker> {
 public:
     /// Seconds with its back turned, then with its face to the player.
     float waitTime4Show = 0;
@@ -151,11 +151,8 @@ public:
     bool isShow = false;
     Vec3 startRotate{0};
 
-    using AnimalAttacker::AnimalAttacker;
+    using Bloodless::Bloodless;
 
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override { return false; }
-    void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override {}
-    void PlayBloodEffect(Vec3 point) override {}
     void OnBeforeDie() override;
     void Dispose() override;
 

@@ -2,10 +2,7 @@
 
 #include "game/ai/actor/kinds/Humans.h"
 #include "game/ai/actor/kinds/Vehicles.h"
-
-namespace engine {
-class AudioSource;
-}
+#include "game/fx/audio/Forward.h"
 
 namespace game {
 

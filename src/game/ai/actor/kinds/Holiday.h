@@ -23,16 +23,13 @@ private:
 };
 
 /// The Christmas tree that walks: between its tree's actions it sways in an idle of its own.
-class ShengDanShu : public AnimalAttacker {
+class ShengDanShu : public Bloodless<AnimalAttacker> {
 public:
     /// Seconds of each idle, from the spawn record's tree parameter.
     float waitTime = 0;
 
-    using AnimalAttacker::AnimalAttacker;
+    using Bloodless::Bloodless;
 
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override { return false; }
-    void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override {}
-    void PlayBloodEffect(Vec3 point) override {}
     void OnBeforeDie() override;
     void Dispose() override;
 
@@ -49,16 +46,13 @@ private:
 
 /// A snowman, whose model comes from the battle's pool. When it dies it sinks into the ground, gives the player back
 /// the arrows stuck in it and leaves the battle.
-class Snowman : public AnimalAttacker {
+class Snowman : public Bloodless<AnimalAttacker> {
 public:
     engine::Tween tween;
     Weak<BattleAICtrl> aiController;
 
-    using AnimalAttacker::AnimalAttacker;
+    using Bloodless::Bloodless;
 
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override { return false; }
-    void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override {}
-    void PlayBloodEffect(Vec3 point) override {}
     void UnloadView() override;
     void Dispose() override;
     /// Makes a reused model's hit parts count for this snowman.

@@ -107,13 +107,13 @@ private:
 };
 
 /// A rock creature that rises from the ground and throws stones; against another actor the stone kills.
-class Chapter12_rock : public StoneThrower {
+class Chapter12_rock : public Bloodless<StoneThrower> {
 public:
     /// Sinks the body into the ground.
     Tween t;
     TweenSequence sq;
 
-    using StoneThrower::StoneThrower;
+    using Bloodless::Bloodless;
 
     void UseSkill() override;
     virtual void OnViewLoaded();
@@ -121,9 +121,6 @@ public:
     void OnBeforeDie() override;
     void Dispose() override;
     bool IgnorePuppetDead() const override { return true; }
-    void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override {}
-    void PlayBloodEffect(Vec3 point) override {}
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override { return false; }
 
 protected:
     void Construct() override;

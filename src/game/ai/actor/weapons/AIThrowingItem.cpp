@@ -25,9 +25,8 @@ void AISceneItem::PlayEffect(EffectName name, float size) const {
 }
 
 bool AISceneItem::HurtPlayer() {
-    constexpr float kKillingDamage = 100;
     const Ref<Role> player = Battlefield::LivingPlayer();
-    if (player) player->ChangeHp(kKillingDamage);
+    if (player) player->ChangeHp(Battlefield::kKillingBlow);
     return static_cast<bool>(player);
 }
 

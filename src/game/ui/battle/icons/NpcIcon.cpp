@@ -7,6 +7,7 @@
 #include "game/battle/IBattle.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/core/language/LanguageController.h"
+#include "game/data/tables/StartingIds.h"
 #include "game/level/Stage.h"
 #include "game/ui/battle/icons/Tracking.h"
 
@@ -16,9 +17,6 @@ namespace {
 constexpr Vec3 SmallStateIconScale{0.2f, 0.2f, 1};
 constexpr float kSmallMarkSeconds = 0.4f;
 constexpr float kMarkerSeconds = 0.3f;
-/// Its enemies are labelled, for a player who does not know the marks yet.
-constexpr int kFirstMission = 100101;
-
 constexpr Color kFriendInk{179 / 255.0f, 1, 90 / 255.0f, 1};
 constexpr Color kEnemyInk{1, 90 / 255.0f, 90 / 255.0f, 1};
 constexpr Color kSmokeFill{1, 235 / 255.0f, 4 / 255.0f, 1};
@@ -116,14 +114,15 @@ void NpcIcon::ShowInView(const AIBase& actor, bool withAnim) {
         if (IsFriend(actor)) return ProtectObj;
         return actor.AiInfo->isKey && flags.showTarget ? TargetObj : ViewObj;
     };
-    const bool animates = withAnim && !IsFriend(actor) && Stage::MissionID() != kFirstMission;
+    const bool animates = withAnim && !IsFriend(actor) && Stage::MissionID() != starting::kMission;
     eagleObj->SetActive(flags.eagle);
     PopIn(marker(), Vec3(1), animates ? kMarkerSeconds : 0);
 }
 
 void NpcIcon::ShowText(const AIBase& actor) {
     const bool isFriend = IsFriend(actor);
-    if (!isFriend && Stage::MissionID() != kFirstMission) return;
+    // The first mission labels its enemies too, for a player who does not know the marks yet.
+    if (!isFriend && Stage::MissionID() != starting::kMission) return;
     keyText->entity->SetActive(true);
     keyText->color = isFriend ? kFriendInk : kEnemyInk;
     keyText->SetText(Tr(isFriend ? "killway9" : "killway8"));
