@@ -11,9 +11,6 @@ namespace {
 
 using namespace game;
 
-/// Nobody falls while the figure is taken, so the boss's men stay and he goes on waiting for them.
-constexpr float kUnbreakable = 1e9f;
-
 /// The magma boss in the first mission's square with the two men he calls, who are the two soldiers mustered there. As
 /// long as they live he stays in his call, with the lines that tie them to him: the busiest of his phases.
 void MusterBoss() {
@@ -24,9 +21,10 @@ void MusterBoss() {
         true);
 }
 
+/// Nobody falls while the figure is taken, so the boss's men stay and he goes on waiting for them.
 void MakeUnbreakable() {
     for (const Ref<AIBase>& ai : BattleCtrl<BattleAICtrl>()->GetAllAiList()) {
-        if (!ai.Is<BossMagma>()) ai->hp = ai->MaxHp = kUnbreakable;
+        if (!ai.Is<BossMagma>()) ai->hp = ai->MaxHp = crowd::kUnbreakable;
     }
 }
 

@@ -1,18 +1,15 @@
 #include <algorithm>
 
+#include "apps/bench/Crowd.h"
 #include "apps/bench/Figure.h"
 #include "apps/host/Host.h"
 #include "game/ai/actor/control/FightingController.h"
 #include "game/app/GamePlay.h"
-#include "game/battle/BattleController.h"
-#include "game/battle/BattlePVEController.h"
 #include "game/battle/layout/AIItem.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
-#include "game/campaign/select/BattleLink.h"
 #include "game/resources/download/DownloadMgr.h"
 #include "game/resources/download/Downloader.h"
-#include "game/ui/framework/UIController.h"
 
 namespace bench {
 namespace {
@@ -26,31 +23,21 @@ constexpr float kWarmUpSeconds = 10;
 constexpr std::string_view kAtEase = "Model_Attacker_Relax_Idel";
 constexpr std::string_view kFighting = "Model_Attacker_Attack";
 
-void StepUntil(host::Host& host, const std::function<bool()>& condition, const char* what) {
-    constexpr int kLimit = 30 * 60;
-    for (int frame = 0; frame < kLimit && !condition(); ++frame) host.Step();
-    if (!condition()) throw Error(fmt::format("the game never reached {}", what));
-}
-
 /// The mean processor time of the game's thread for a headless frame of the mission's first node, in milliseconds,
 /// its chapter downloaded as a player's would be, with every one of its enemies fighting but never finishing the
 /// player off.
 double FirstNodeFrames(int mission) {
     host::Host host({});
-    StepUntil(host, [] { return GamePlay::isInited; }, "the hub");
+    StepUntil(host, [] { return GamePlay::isInited; }, 60, "the hub");
     const Ref<DownloadBase> download = DownloadMgr::Download("chapter2");
-    StepUntil(host, [&] { return download->IsComplete; }, "the chapter's download");
+    StepUntil(host, [&] { return download->IsComplete; }, 60, "the chapter's download");
     for (const Ref<AIItem>& enemy : ChapterController::GetLevelData(mission)->nodeInfos.First()->aiInfo->aiItems) {
         if (enemy->killTime > 0) enemy->killTime = FightingController::kNeverKills;
         // Soldiers at ease would wait for an alarm that nobody raises.
         if (enemy->type == AISubType::NormalAttacker && enemy->defaultBT == kAtEase) enemy->defaultBT = kFighting;
     }
-    game::Battle<BattlePVEController>()->GuidUIEnterBattle(mission);
-    UIController& windows = UIController::Instance();
-    StepUntil(host, [&] { return !windows.isLoading && windows.IsOpen(WinName::StageTaskPageUI); }, "the briefing");
-    windows.CloseWin(WinName::StageTaskPageUI);
-    BattleLink::Begin(nullptr);
-    WarmUp(host, kWarmUpSeconds);
+    EnterMission(host, mission);
+    StepFor(host, kWarmUpSeconds);
     return Mean(TimedFrames([&] { host.Step(); }));
 }
 

@@ -2,14 +2,17 @@
 
 #include "apps/bench/Figure.h"
 #include "apps/host/Host.h"
+#include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/control/FightingController.h"
 #include "game/app/GamePlay.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
+#include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/select/BattleLink.h"
+#include "game/data/tables/StartingIds.h"
 #include "game/ui/framework/UIController.h"
 
 namespace bench::crowd {
@@ -18,35 +21,27 @@ using namespace game;
 
 namespace {
 
-constexpr int kMission = 100101;
 constexpr float kSpacing = 1.5f;
 constexpr int kRowLength = 20;
-constexpr int kCrowd = 30;
 constexpr int kBossUID = 100;
 
 /// The mean of a headless frame's processor time on the game's thread, in milliseconds, while the crowd fights, or
 /// with `boss` while the boss's fight goes on.
 double MeanFrame(const BossFight& fight, bool boss) {
     host::Host host({});
-    StepUntil(host, [] { return GamePlay::isInited; });
-    boss ? fight.muster() : Muster(kCrowd);
+    StepUntil(host, [] { return GamePlay::isInited; }, 60, "the hub");
+    boss ? fight.muster() : Muster(kSoldiers);
     Enter(host);
     host.Step();
-    WarmUp(host, fight.warmUpSeconds, fight.keepAlive);
+    StepFor(host, fight.warmUpSeconds, fight.keepAlive);
     if (boss) fight.check();
     return Mean(TimedFrames([&] { host.Step(); }, fight.keepAlive));
 }
 
 }  // namespace
 
-void StepUntil(host::Host& host, const std::function<bool()>& condition) {
-    constexpr int kLimit = 30 * 60;
-    for (int frame = 0; frame < kLimit && !condition(); ++frame) host.Step();
-    if (!condition()) throw Error("the battle did not get under way");
-}
-
 void Muster(int soldiers) {
-    layout::NodeInfo& node = *ChapterController::GetLevelData(kMission)->nodeInfos.First();
+    layout::NodeInfo& node = *ChapterController::GetLevelData(starting::kMission)->nodeInfos.First();
     const Ref<AIItem> model = node.aiInfo->aiItems.First();
     node.aiInfo->aiItems.Clear();
     for (int index = 0; index < soldiers; ++index) {
@@ -64,7 +59,7 @@ void Muster(int soldiers) {
 
 void MusterBoss(std::string_view boss, bool calls, const std::function<void(AIItem&)>& recast) {
     Muster(2);
-    layout::NodeInfo& node = *ChapterController::GetLevelData(kMission)->nodeInfos.First();
+    layout::NodeInfo& node = *ChapterController::GetLevelData(starting::kMission)->nodeInfos.First();
     for (const Ref<AIItem>& man : node.aiInfo->aiItems) {
         if (!calls) break;
         man->UID += kBossUID;
@@ -76,12 +71,10 @@ void MusterBoss(std::string_view boss, bool calls, const std::function<void(AIIt
     node.aiInfo->aiItems.Add(record);
 }
 
-void Enter(host::Host& host) {
-    game::Battle<BattlePVEController>()->GuidUIEnterBattle(kMission);
-    UIController& windows = UIController::Instance();
-    StepUntil(host, [&] { return !windows.isLoading && windows.IsOpen(WinName::StageTaskPageUI); });
-    windows.CloseWin(WinName::StageTaskPageUI);
-    BattleLink::Begin(nullptr);
+void Enter(host::Host& host) { EnterMission(host, starting::kMission); }
+
+void MakeEnemiesUnbreakable() {
+    for (const Ref<AIBase>& ai : BattleCtrl<BattleAICtrl>()->GetAllAiList()) ai->hp = ai->MaxHp = kUnbreakable;
 }
 
 std::vector<double> BossAgainstCrowd(const BossFight& fight) {
@@ -91,3 +84,17 @@ std::vector<double> BossAgainstCrowd(const BossFight& fight) {
 }
 
 }  // namespace bench::crowd
+
+namespace bench {
+
+using namespace game;
+
+void EnterMission(host::Host& host, int mission) {
+    game::Battle<BattlePVEController>()->GuidUIEnterBattle(mission);
+    UIController& windows = UIController::Instance();
+    StepUntil(host, [&] { return !windows.isLoading && windows.IsOpen(WinName::StageTaskPageUI); }, 60, "the briefing");
+    windows.CloseWin(WinName::StageTaskPageUI);
+    BattleLink::Begin(nullptr);
+}
+
+}  // namespace bench

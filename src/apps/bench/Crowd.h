@@ -15,12 +15,20 @@ class AIItem;
 /// player off.
 namespace bench::crowd {
 
-/// Steps the game until `condition` holds; throws if it still does not after a minute of game time.
-void StepUntil(host::Host& host, const std::function<bool()>& condition);
+/// The crowd that the other frame figures are taken against, the 30 of their names.
+inline constexpr int kSoldiers = 30;
 /// Puts `soldiers` in the first mission's square, in rows facing the player, each already fighting.
 void Muster(int soldiers);
 /// Enters the mustered mission and passes its briefing: the fight begins.
 void Enter(host::Host& host);
+/// Long enough for every soldier to have drawn and begun his round of aiming and shooting.
+inline constexpr float kWarmUpSeconds = 15;
+
+/// Hit points that no fight takes away.
+inline constexpr float kUnbreakable = 1e9f;
+/// Gives every enemy of the battle `kUnbreakable` hit points: nobody falls while a figure is taken, so the crowd
+/// stays the same.
+void MakeEnemiesUnbreakable();
 
 /// Puts the boss of the JSON record `boss` (UID 100) in the first mission's square with two soldiers. When `calls`,
 /// they are the men he calls, UIDs 101 and 102, and `recast`, when given, makes each into what he calls instead.
@@ -34,7 +42,7 @@ struct BossFight {
     std::function<void()> keepAlive;
     /// After the warm-up: throws unless the boss is in that phase.
     std::function<void()> check;
-    float warmUpSeconds = 15;
+    float warmUpSeconds = kWarmUpSeconds;
 };
 
 /// The boss's fight and the crowd of 30 in turns, five rounds, each run in a process of its own so that a change in
@@ -46,6 +54,8 @@ std::vector<double> BossAgainstCrowd(const BossFight& fight);
 
 namespace bench {
 
+/// Enters `mission` and passes its briefing: the fight begins.
+void EnterMission(host::Host& host, int mission);
 /// The mean and the 99th percentile of a headless frame's time, in milliseconds, while that many soldiers fight.
 std::vector<double> FightingFrames(int soldiers);
 

@@ -21,7 +21,6 @@ namespace {
 
 constexpr float kWarmUpSeconds = 15;
 constexpr int kBronzeDefence = 700001;
-constexpr float kUnbreakable = 1e9f;
 /// A share of the level's score that no kills reach.
 constexpr float kUnreachableShare = 1e9f;
 
@@ -39,9 +38,9 @@ Ref<GVENodeInfo> BusiestWave(const GVELevelInfo& level) {
 /// strike the crystal, which never falls.
 double DefenceFrame() {
     host::Host host({});
-    crowd::StepUntil(host, [] { return GamePlay::isInited; });
+    StepUntil(host, [] { return GamePlay::isInited; }, 60, "the hub");
     defence::EnterTheBusiestWave(host);
-    WarmUp(host, kWarmUpSeconds);
+    StepFor(host, kWarmUpSeconds);
     if (BattleGVEController::GameIsEnd()) throw Error("the defence ended during the warm-up");
     if (defence::Standing() == 0) throw Error("the busiest wave never came");
     const double mean = Mean(TimedFrames([&] { host.Step(); }));
@@ -62,7 +61,9 @@ void defence::EnterTheBusiestWave(host::Host& host) {
     level->gveLevelInfo->nodeInfos = {wave};
     levels.consoleSelectLevel = level;
     game::Battle<BattleGVEController>()->EnterSelectBattle();
-    crowd::StepUntil(host, [] { return static_cast<bool>(game::Battle<BattleGVEController>()->currentNodeInfo); });
+    StepUntil(
+        host, [] { return static_cast<bool>(game::Battle<BattleGVEController>()->currentNodeInfo); }, 60,
+        "the busiest wave");
     KeepTheCrystal();
 }
 
@@ -70,7 +71,7 @@ void defence::KeepTheCrystal() {
     const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
     const Ref<GVETarget> crystal = units ? units->gveTarget : nullptr;
     if (!crystal) throw Error("the defence has no crystal");
-    crystal->hp = kUnbreakable;
+    crystal->hp = crowd::kUnbreakable;
 }
 
 int defence::Standing() {

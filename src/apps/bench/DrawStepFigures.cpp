@@ -25,13 +25,6 @@ constexpr int kFramesPerTurn = 30;
 constexpr int kSettlingFrames = 10;
 constexpr int kLevels[] = {1, 0};
 
-void StepUntil(host::Host& host, const std::function<bool()>& condition, float limitSeconds, const char* what) {
-    for (float waited = 0; !condition(); waited += host::Host::kStepSeconds) {
-        if (waited > limitSeconds) throw Error(fmt::format("the game never reached {}", what));
-        host.Step();
-    }
-}
-
 /// A frame of the fight, drawn, with the player kept alive so that no result window takes over the screen.
 void Frame(host::Host& host) {
     if (const Ref<Role> role = Role::Current(); role && !role->isDead) {

@@ -11,13 +11,6 @@ namespace bench {
 
 using namespace game;
 
-namespace {
-
-/// Long enough for every soldier to have drawn and begun his round of aiming and shooting.
-constexpr float kWarmUpSeconds = 15;
-
-}  // namespace
-
 /// Its own function, so that a profiler can count the measured frames alone
 /// (`valgrind --tool=callgrind --toggle-collect='bench::TimedFightFrame*' build/release/bench --fight 300`).
 [[gnu::noinline]] void TimedFightFrame(host::Host& host) { host.Step(); }
@@ -26,10 +19,10 @@ constexpr float kWarmUpSeconds = 15;
 /// time is that of the processor spent on the game's thread, which other programs' load leaves alone.
 std::vector<double> FightingFrames(int soldiers) {
     host::Host host({});
-    crowd::StepUntil(host, [] { return GamePlay::isInited; });
+    StepUntil(host, [] { return GamePlay::isInited; }, 60, "the hub");
     crowd::Muster(soldiers);
     crowd::Enter(host);
-    WarmUp(host, kWarmUpSeconds);
+    StepFor(host, crowd::kWarmUpSeconds);
     const int fighting =
         BattleCtrl<BattleAICtrl>()
             ->GetAiList()

@@ -120,10 +120,17 @@ double NanosecondsEach(int operations, const std::function<void()>& work) {
     return Median(std::move(samples)) * 1e9 / operations;
 }
 
-void WarmUp(host::Host& host, float seconds, const std::function<void()>& afterEachStep) {
+void StepFor(host::Host& host, float seconds, const std::function<void()>& afterEachStep) {
     for (float now = 0; now < seconds; now += host::Host::kStepSeconds) {
         host.Step();
         if (afterEachStep) afterEachStep();
+    }
+}
+
+void StepUntil(host::Host& host, const std::function<bool()>& condition, float limitSeconds, const char* what) {
+    for (float waited = 0; !condition(); waited += host::Host::kStepSeconds) {
+        if (waited > limitSeconds) throw engine::Error(fmt::format("the game never reached {}", what));
+        host.Step();
     }
 }
 

@@ -58,7 +58,10 @@ InTurnsMedians InTurns(int rounds, const std::function<std::vector<double>()>& r
 /// their ratios compare like with like.
 inline constexpr int kMeasuredFrames = 300;
 /// Steps `host` through `seconds` of game time; `afterEachStep`, when given, runs after every step.
-void WarmUp(host::Host& host, float seconds, const std::function<void()>& afterEachStep = {});
+void StepFor(host::Host& host, float seconds, const std::function<void()>& afterEachStep = {});
+/// Steps `host` until `condition` holds; throws, naming `what` was awaited, once `limitSeconds` of game time have
+/// passed without it.
+void StepUntil(host::Host& host, const std::function<bool()>& condition, float limitSeconds, const char* what);
 /// The processor time on this thread of each of `kMeasuredFrames` calls of `frame`, in milliseconds; `between`, when
 /// given, runs untimed after each.
 std::vector<double> TimedFrames(const std::function<void()>& frame, const std::function<void()>& between = {});

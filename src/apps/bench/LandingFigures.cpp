@@ -10,6 +10,7 @@
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
+#include "game/data/tables/StartingIds.h"
 #include "game/player/Role.h"
 #include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/resources/download/DownloadMgr.h"
@@ -20,23 +21,19 @@ namespace {
 
 using namespace game;
 
-constexpr int kSoldiers = 30;
 /// The landing's horde: the zombies of the first landing's last wave, which holds every kind, again and again behind
 /// the fighting rows.
 constexpr int kHorde = 100;
-constexpr int kFirstLanding = 1500101;
 constexpr int kHordeRowLength = 20;
 constexpr float kHordeSpacing = 2;
 constexpr float kHordeFront = 34;
 constexpr int kFirstHordeUID = 1000;
-constexpr float kWarmUpSeconds = 15;
-constexpr float kUnbreakable = 1e9f;
 /// Six families that act by themselves, without the player's shots: the drone, the fire bottle, the robot and the
 /// marks, with the frost and the deadly strike waiting for arrows.
 constexpr int kSkills[] = {80, 70, 90, 60, 10, 50};
 
 void MakeUnbreakable() {
-    for (const Ref<AIBase>& ai : BattleCtrl<BattleAICtrl>()->GetAllAiList()) ai->hp = ai->MaxHp = kUnbreakable;
+    crowd::MakeEnemiesUnbreakable();
     // The zombies that reach the bunker would end the fight.
     if (const Ref<Role> role = Role::Current(); role && !role->isDead) {
         role->isInvincible = true;
@@ -44,14 +41,10 @@ void MakeUnbreakable() {
     }
 }
 
-/// Behind the mustered rows, as the landing window would fetch them.
+/// Behind the mustered rows.
 void AddHorde(host::Host& host) {
-    const Ref<DownloadBase> download = DownloadMgr::Download("hotlandmode");
-    crowd::StepUntil(host, [&] { return download->IsComplete; });
-    const Ref<LevelInfo> landing = ChapterController::GetLevelData(kFirstLanding);
-    if (!landing) throw Error("there is no first landing");
-    const List<Ref<AIItem>> kinds = landing->nodeInfos.Last()->aiInfo->aiItems;
-    layout::NodeInfo& node = *ChapterController::GetLevelData(100101)->nodeInfos.First();
+    const List<Ref<AIItem>> kinds = FirstLanding(host).nodeInfos.Last()->aiInfo->aiItems;
+    layout::NodeInfo& node = *ChapterController::GetLevelData(starting::kMission)->nodeInfos.First();
     for (int index = 0; index < kHorde; ++index) {
         const Ref<AIItem> zombie = FromJson<Ref<AIItem>>(ToJson(kinds[index % kinds.Count()]));
         zombie->UID = kFirstHordeUID + index;
@@ -74,19 +67,27 @@ void ChooseSkills() {
 
 }  // namespace
 
+LevelInfo& FirstLanding(host::Host& host) {
+    const Ref<DownloadBase> download = DownloadMgr::Download("hotlandmode");
+    StepUntil(host, [&] { return download->IsComplete; }, 60, "the landings' download");
+    const Ref<LevelInfo> landing = ChapterController::GetLevelData(kFirstLanding);
+    if (!landing) throw Error("there is no first landing");
+    return *landing;
+}
+
 /// Its own function, so that a profiler can count the measured frames alone
 /// (`valgrind --tool=callgrind --toggle-collect='bench::TimedLandingFrame*' build/release/bench --landing horde`).
 [[gnu::noinline]] void TimedLandingFrame(host::Host& host) { host.Step(); }
 
 double LandingFrameMs(bool landing) {
     host::Host host({});
-    crowd::StepUntil(host, [] { return GamePlay::isInited; });
-    crowd::Muster(kSoldiers);
+    StepUntil(host, [] { return GamePlay::isInited; }, 60, "the hub");
+    crowd::Muster(crowd::kSoldiers);
     if (landing) AddHorde(host);
     crowd::Enter(host);
     host.Step();
     if (landing) ChooseSkills();
-    WarmUp(host, kWarmUpSeconds, MakeUnbreakable);
+    StepFor(host, crowd::kWarmUpSeconds, MakeUnbreakable);
     return Mean(TimedFrames([&] { TimedLandingFrame(host); }, MakeUnbreakable));
 }
 

@@ -6,6 +6,7 @@
 
 #include "apps/bench/Defence.h"
 #include "apps/bench/Figure.h"
+#include "apps/bench/LandingFigures.h"
 #include "apps/bench/Match.h"
 #include "apps/drive/Driver.h"
 #include "apps/drive/FollowGuide.h"
@@ -23,6 +24,7 @@
 #include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/data/tables/StartingIds.h"
 #include "game/guide/GuideSystem.h"
 #include "game/gve/skills/GVESkillElementBase.h"
 #include "game/player/Role.h"
@@ -37,7 +39,6 @@ namespace {
 
 using namespace game;
 
-constexpr int kFirstMission = 100101;
 constexpr int kMainMissions = 10;
 constexpr int kMissionsEntered = 100;
 /// The baseline is taken once every main mission has been seen, so that caches have filled.
@@ -47,17 +48,6 @@ constexpr int kTimedFrames = 90;
 
 UIController& Windows() { return UIController::Instance(); }
 BattlePVEController& Battle() { return *game::Battle<BattlePVEController>(); }
-
-void StepUntil(host::Host& host, const std::function<bool()>& condition, float limitSeconds, const char* what) {
-    for (float waited = 0; !condition(); waited += host::Host::kStepSeconds) {
-        if (waited > limitSeconds) throw Error(fmt::format("the game never reached {}", what));
-        host.Step();
-    }
-}
-
-void StepFor(host::Host& host, float seconds) {
-    for (float waited = 0; waited < seconds; waited += host::Host::kStepSeconds) host.Step();
-}
 
 /// The figures are of a player who has been through the tutorials, whose steps would wait for taps.
 host::Host& WithoutTutorials(host::Host& host) {
@@ -123,7 +113,7 @@ FIGURE(leaked_objects, mission_load_ms, peak_rss_mb) {
     std::vector<double> loadSeconds;
     int baseline = 0;
     for (int entered = 1; entered <= kMissionsEntered; ++entered) {
-        loadSeconds.push_back(Enter(host, kFirstMission + (entered - 1) % kMainMissions));
+        loadSeconds.push_back(Enter(host, starting::kMission + (entered - 1) % kMainMissions));
         Fight(host, driver);
         StepFor(host, kFightSeconds);
         Leave(host);
@@ -278,24 +268,19 @@ SceneSpeed TimeRange(SoftwareScreen& screen) {
 
 /// The first landing's last wave, the largest, as it comes up the beach: every kind of zombie at once.
 SceneSpeed TimeLanding(SoftwareScreen& screen) {
-    constexpr int kFirstLanding = 1500101;
-    // As the landing window fetches it.
-    const Ref<DownloadBase> download = DownloadMgr::Download("hotlandmode");
-    StepUntil(screen.Host(), [&] { return download->IsComplete; }, 60, "the landings' download");
-    const Ref<LevelInfo> landing = ChapterController::GetLevelData(kFirstLanding);
-    if (!landing) throw Error("there is no first landing");
+    LevelInfo& landing = FirstLanding(screen.Host());
     // The first wave, with its briefing, brings the last one's zombies.
-    const List<Ref<layout::NodeInfo>> waves = landing->nodeInfos;
+    const List<Ref<layout::NodeInfo>> waves = landing.nodeInfos;
     const Ref<layout::NodeInfo> first = waves.First();
     const auto firstZombies = first->aiInfo;
     first->aiInfo = waves.Last()->aiInfo;
-    landing->nodeInfos = {first};
+    landing.nodeInfos = {first};
     Enter(screen.Host(), kFirstLanding);
     Fight(screen.Host(), screen.Driver());
     const SceneSpeed speed = screen.Time();
     Leave(screen.Host(), WinName::BeachLandingUI);
     first->aiInfo = firstZombies;
-    landing->nodeInfos = waves;
+    landing.nodeInfos = waves;
     return speed;
 }
 

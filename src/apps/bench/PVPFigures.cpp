@@ -36,9 +36,9 @@ bool Fighting() {
 /// and are born again, and use their skills.
 std::vector<double> PVPFrames() {
     host::Host host({});
-    crowd::StepUntil(host, [] { return GamePlay::isInited; });
+    StepUntil(host, [] { return GamePlay::isInited; }, 60, "the hub");
     match::Enter(host, kMarket);
-    WarmUp(host, kWarmUpSeconds);
+    StepFor(host, kWarmUpSeconds);
     if (!Fighting()) throw Error("the bots stopped fighting during the warm-up");
 
     return MeanAndWorst(TimedFrames([&] { host.Step(); }));
@@ -48,14 +48,14 @@ std::vector<double> PVPFrames() {
 
 void match::Enter(host::Host& host, int map) {
     DownloadMgr::Download("pvp", DownloadPriorty::Queue);
-    crowd::StepUntil(host, [] { return DownloadMgr::IsAllDownloaded("pvp"); });
+    StepUntil(host, [] { return DownloadMgr::IsAllDownloaded("pvp"); }, 60, "the arena's download");
     // As the lobby's choice of one map, without the draw between a map and its other light.
     PVPController& maps = PVPController::Instance();
     maps.pvplevel = maps.pvpLevels.Find([map](const Ref<PVPLevel>& level) { return level->ID == map; });
     if (!maps.pvplevel) throw Error(fmt::format("there is no map {}", map));
     maps.pvplevel->selfData->time = kMatchSeconds;
     game::Battle<BattlePVPController>()->EnterBattle(false);
-    crowd::StepUntil(host, Fighting);
+    StepUntil(host, Fighting, 60, "the fight");
 }
 
 /// A match and the crowd of 30 fighting soldiers take turns, each run in a process of its own, so that a change in the

@@ -12,9 +12,6 @@ namespace {
 
 using namespace game;
 
-/// Nobody falls while the figure is taken, so the summoner's copies stay and he goes on waiting for them.
-constexpr float kUnbreakable = 1e9f;
-
 /// The summoner in the first mission's square with the two copies that he calls, who take the places of the two
 /// soldiers mustered there: his busiest phase, with his shield up, his copies fighting and the player fighting back.
 void MusterSummoner() {
@@ -30,10 +27,6 @@ void MusterSummoner() {
         });
 }
 
-void MakeUnbreakable() {
-    for (const Ref<AIBase>& ai : BattleCtrl<BattleAICtrl>()->GetAllAiList()) ai->hp = ai->MaxHp = kUnbreakable;
-}
-
 void CheckCopies() {
     const List<Ref<AIBase>> all = BattleCtrl<BattleAICtrl>()->GetAllAiList();
     const int copies = all.Where([](const Ref<AIBase>& ai) { return ai.Is<BoreAvatar>() && ai->CanAct(); }).Count();
@@ -43,9 +36,11 @@ void CheckCopies() {
 
 }  // namespace
 
-/// `frame_ms_roster` is the summoner's fight with his copies called, and the ratio is to the crowd of 30.
+/// `frame_ms_roster` is the summoner's fight with his copies called, and the ratio is to the crowd of 30. Nobody
+/// falls while it is taken, so his copies stay and he goes on waiting for them.
 FIGURE(frame_ms_roster, frame_ms_roster_over_30) {
-    const std::vector<double> figures = crowd::BossAgainstCrowd({MusterSummoner, MakeUnbreakable, CheckCopies});
+    const std::vector<double> figures =
+        crowd::BossAgainstCrowd({MusterSummoner, crowd::MakeEnemiesUnbreakable, CheckCopies});
     return {figures[0], figures[1]};
 }
 

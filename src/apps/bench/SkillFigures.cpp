@@ -23,11 +23,6 @@ namespace {
 
 using namespace game;
 
-constexpr int kSoldiers = 30;
-constexpr float kWarmUpSeconds = 15;
-/// Nobody falls while the figure is taken, so the crowd stays the same.
-constexpr float kUnbreakable = 1e9f;
-
 constexpr int kEagleStrike = 100402, kTurret = 100504, kFalconAid = 100505, kSwordAura = 100403;
 /// The turret and the falcon are thrown in the last seconds of the warm-up, so that both are still out at the end.
 constexpr float kFalconAt = 11, kTurretAt = 13.5f, kAimSeconds = 0.5f;
@@ -55,10 +50,6 @@ void Use(int id) {
     const Ref<SkillBehavior> skill = Card(id);
     skill->isCDRunning = false;
     skill->Enter();
-}
-
-void MakeUnbreakable() {
-    for (const Ref<AIBase>& ai : BattleCtrl<BattleAICtrl>()->GetAllAiList()) ai->hp = ai->MaxHp = kUnbreakable;
 }
 
 bool IsFalconOut() {
@@ -138,18 +129,18 @@ private:
 /// player's touches would be.
 std::vector<double> SkillFrames(bool skills) {
     host::Host host({});
-    crowd::StepUntil(host, [] { return GamePlay::isInited; });
+    StepUntil(host, [] { return GamePlay::isInited; }, 60, "the hub");
     if (skills) EquipCards();
-    crowd::Muster(kSoldiers);
+    crowd::Muster(crowd::kSoldiers);
     crowd::Enter(host);
     host.Step();
-    MakeUnbreakable();
+    crowd::MakeEnemiesUnbreakable();
     SkillsAtWork cards;
     float now = 0;
-    for (; now < kWarmUpSeconds; now += host::Host::kStepSeconds) {
+    for (; now < crowd::kWarmUpSeconds; now += host::Host::kStepSeconds) {
         if (skills) cards.Step(now);
         host.Step();
-        MakeUnbreakable();
+        crowd::MakeEnemiesUnbreakable();
     }
     const auto allOut = [] { return IsFalconOut() && IsTurretOut() && IsEagleOut(); };
     if (skills && !allOut()) throw Error("the skills were not all out after the warm-up");
@@ -157,7 +148,7 @@ std::vector<double> SkillFrames(bool skills) {
     int covered = 0;
     const auto afterFrame = [&] {
         if (skills && allOut()) ++covered;
-        MakeUnbreakable();
+        crowd::MakeEnemiesUnbreakable();
         now += host::Host::kStepSeconds;
     };
     std::vector<double> frames = TimedFrames([&] { TimedSkillFrame(cards, host, skills, now); }, afterFrame);

@@ -22,8 +22,7 @@ void MusterTitan() {
 
 /// Nobody falls, the player neither, while the figure is taken: the arms keep firing and the core keeps charging.
 void KeepEveryoneAlive() {
-    constexpr float kUnbreakable = 1e9f;
-    for (const Ref<AIBase>& ai : BattleCtrl<BattleAICtrl>()->GetAllAiList()) ai->hp = ai->MaxHp = kUnbreakable;
+    crowd::MakeEnemiesUnbreakable();
     if (const Ref<Role> role = Role::Current()) role->isInvincible = true;
 }
 

@@ -13,6 +13,7 @@
 #include "game/battle/camera/BattleCamera.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/data/tables/SkillTables.h"
+#include "game/data/tables/StartingIds.h"
 #include "game/player/Role.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
@@ -33,7 +34,6 @@ using namespace game;
 
 namespace {
 
-constexpr int kFirstMission = 100101;
 /// High enough that the card shows its grown effect.
 constexpr int kCardLevel = 10;
 constexpr int kBow = 130101, kCrossbow = 420101, kDarts = 320101;
@@ -79,7 +79,7 @@ void Director::Prepare(int skillID) {
     WeaponSystem::Instance().currentWeapon = WeaponSystem::Instance().GetWeapon(WeaponFor(skill_->config->type));
 
     UIController& windows = UIController::Instance();
-    game::Battle<BattlePVEController>()->GuidUIEnterBattle(kFirstMission);
+    game::Battle<BattlePVEController>()->GuidUIEnterBattle(starting::kMission);
     if (!driver_.WaitUntil([&] { return windows.isLoading; }, 5) ||
         !driver_.WaitUntil([&] { return !windows.isLoading && windows.IsOpen(WinName::StageTaskPageUI); }, 30)) {
         throw Error("the first mission's briefing did not open");

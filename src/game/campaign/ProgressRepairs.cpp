@@ -4,6 +4,7 @@
 #include "game/campaign/modes/land/LandQueries.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerCampaignTables.h"
+#include "game/guide/GuideSystem.h"
 #include "game/resources/VersionManager.h"
 
 namespace game::ProgressRepairs {
@@ -26,12 +27,11 @@ void MarkGuideDone(int guideID) {
 void CheckAndUnlockBlackListMode(const ChapterController& campaign) {
     constexpr int kOpensBlackList = 100104;
     constexpr int kFirstBlackList = 200101;
-    constexpr int kBlackListGuide = 1013;
     const Ref<PlayerProgressData> opener = ProgressOf(kOpensBlackList);
     const Ref<Mission> first = campaign.FindMission(kFirstBlackList);
     if (!opener || opener->station != MissionStation::Complete || !first || ProgressOf(kFirstBlackList)) return;
     first->StoreStation(MissionStation::Running);
-    MarkGuideDone(kBlackListGuide);
+    MarkGuideDone(guides::kWantedCaptains);
 }
 
 /// Version 1.1.1 had every beach landing open, and its players keep them.

@@ -76,6 +76,8 @@ inline constexpr char NormalDiscountWeaponInfoID[] = "NormalDiscountWeaponInfoID
 inline constexpr char IsNewUser[] = "IsNewUser";
 inline constexpr char PushSpecialGift[] = "PushSpecialGift";
 inline constexpr char GoldPigTip[] = "GoldPigTip";
+/// Set while a won card pack waits to be seen.
+inline constexpr char GetSkillCardPack[] = "GetSkillCardPack";
 
 // Ids of persistent clocks; the first two are suffixes. Saves hold these texts, misspelling included.
 inline constexpr char StartTimeName[] = "start";

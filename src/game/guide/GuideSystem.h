@@ -11,8 +11,12 @@ class GuideUIController;
 
 /// Tutorials that other features wait for, by their id in the guide tables.
 namespace guides {
+/// Wanted captains: the black list's introduction.
+inline constexpr int kWantedCaptains = 1013;
 /// Into the black list's first mission: the mail's dot, the sign-in and the cloud-save tip wait for it.
 inline constexpr int kFirstBlackList = 1010;
+/// On to the black list's second mission.
+inline constexpr int kSecondBlackList = 1014;
 /// Duels are open.
 inline constexpr int kDuels = 1017;
 /// Talents are open, and the first card is drawn.

@@ -42,13 +42,13 @@ void RestoreTime(int order) {
     if (const Ref<BattleTimerCtrl> clock = BattleCtrl<BattleTimerCtrl>()) clock->UnFreezeEnvironment(order);
 }
 
-void LeaveElectricTrap(const Ref<ArrowBase>& arrow, Vec3 position) {
+void LeaveElectricTrap(const Ref<ArrowBase>& arrow, Vec3 position, bool sparks) {
     constexpr int kTrapLevel = 30;
     const Ref<HidderDarts> dart = arrow.As<HidderDarts>();
     const Ref<Electromagnetic> skill = dart ? dart->elect.As<Electromagnetic>() : nullptr;
     if (!dart || !dart->isElectromagnetic || !skill) return;
     if (skill->GetLevel() < kTrapLevel) {
-        Battlefield::PlayEffect(EffectName::ParalysisTrapStart, position);
+        if (sparks) Battlefield::PlayEffect(EffectName::ParalysisTrapStart, position);
         return;
     }
     const Ref<EffectPlay> trap = Battlefield::PlayEffect(EffectName::ParalysisTrap, position);

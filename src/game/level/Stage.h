@@ -17,8 +17,9 @@ Ref<ArrowBase> ArrowOn(const Ref<Collider>& collider);
 Ref<ArrowBase> ArrowAbove(const Ref<Collider>& collider);
 /// Hands an arrow back to the player's weapon.
 void ReturnArrow(const Ref<ArrowBase>& arrow);
-/// An electrified dart discharges where it sticks; any other arrow does nothing.
-void LeaveElectricTrap(const Ref<ArrowBase>& arrow, Vec3 position);
+/// An electrified dart discharges where it sticks: from the skill's trap level on it leaves a paralysis trap there, and
+/// below it a spark, unless `sparks` is false. Any other arrow does nothing.
+void LeaveElectricTrap(const Ref<ArrowBase>& arrow, Vec3 position, bool sparks = true);
 
 /// Everybody in the current node, dead or alive.
 List<Ref<AIBase>> EveryActor();

@@ -20,7 +20,6 @@ using ServerApi::Failure;
 using ServerApi::WithIds;
 using Stored = PlayerGVESeasonData;
 
-constexpr int kUnranked = -1;
 constexpr int kBattlesForAGift = 3;
 constexpr int kMostResends = 5;
 constexpr float kResendSeconds = 2;
@@ -141,7 +140,7 @@ void GVEServer::ReadSeasonEntry(const Json& data) {
     lastSeasonBoard = hasPrevious ? BoardSize::Read(data["pre"]) : BoardSize();
     GVELeaderSystem& leaders = GVELeaderSystem::Instance();
     leaders.rankOnSeasonEnd = hasPrevious ? data["pre"]["rank"].AsInt() : 0;
-    if (leaders.rankOnSeasonEnd == kUnranked) leaders.SetRankPercentLastSeason();
+    if (leaders.rankOnSeasonEnd == BoardSize::kUnranked) leaders.SetRankPercentLastSeason();
 }
 
 void GVEServer::OnSeasonSettled() {
@@ -179,7 +178,7 @@ void GVEServer::TakeBoard(const Json& data, bool isRanked) {
 void GVEServer::RequestLeaderInfo(Completion<bool> callback) {
     const auto read = [this](const Json& data) {
         leaderInfo = LeaderInfo::ReadList(data["list"], gveseasonInfo ? gveseasonInfo->id : 0);
-        TakeBoard(data, data["rank"].AsInt() != kUnranked);
+        TakeBoard(data, data["rank"].AsInt() != BoardSize::kUnranked);
     };
     const auto tell = [=, this](bool arrived) {
         callback(arrived);

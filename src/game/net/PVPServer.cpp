@@ -21,14 +21,13 @@ using ServerApi::WithIds;
 
 constexpr int kOpponentsInAMatch = 7;
 constexpr float kUnlockRefreshSeconds = 3600;
-constexpr int kUnranked = -1;
 
 int IntOr(const Json& object, std::string_view member, int fallback) {
     return object.Has(member) ? object[member].AsInt() : fallback;
 }
 
 void TakeRank(int place) {
-    if (place == kUnranked) {
+    if (place == BoardSize::kUnranked) {
         LeaderSystem::Instance().SetRankPercent();
     } else {
         LeaderSystem::SetRank(place);
@@ -124,19 +123,20 @@ void PVPServer::ReadSeasonEntry(const Json& data) {
     const Json& now = data["now"];
     if (now.IsNull()) throw Error("season enter now data is null");
     board = {IntOr(now, "mincup", 0), IntOr(now, "total", 0)};
-    LeaderSystem::SetRank(IntOr(now, "rank", kUnranked));
+    LeaderSystem::SetRank(IntOr(now, "rank", BoardSize::kUnranked));
 
     const Json previous = data.Has("pre") ? data["pre"] : Json();
     lastSeasonBoard = {IntOr(previous, "mincup", 0), IntOr(previous, "total", 0)};
     LeaderSystem& leaders = LeaderSystem::Instance();
     leaders.rankOnSeasonEnd = IntOr(previous, "rank", 0);
-    if (leaders.rankOnSeasonEnd == kUnranked) leaders.SetRankPercentLastSeason();
+    if (leaders.rankOnSeasonEnd == BoardSize::kUnranked) leaders.SetRankPercentLastSeason();
 }
 
 void PVPServer::OnCupChanged() {
     onCupChagedCallback();
     const PlayerData& player = *Player::player->data;
-    if (player.cup < board.minCupOnline && player.rank > SeasonRewards::kLastListedPlace) return TakeRank(kUnranked);
+    if (player.cup < board.minCupOnline && player.rank > SeasonRewards::kLastListedPlace)
+        return TakeRank(BoardSize::kUnranked);
 
     const HttpArgs form = WithIds({{"cup", player.cup},
                                    {"name", player.nickName},
@@ -146,7 +146,7 @@ void PVPServer::OnCupChanged() {
                                    {"level", RankSystem::Instance().CurrentRankInfo()->rankLevel}});
     ServerApi::Post("api/v1/activity/pvp/finish", form, {[this](const Json& data) {
                         board = BoardSize::Read(data);
-                        TakeRank(data["enter"].AsBool() ? data["rank"].AsInt() : kUnranked);
+                        TakeRank(data["enter"].AsBool() ? data["rank"].AsInt() : BoardSize::kUnranked);
                     }});
 }
 

@@ -18,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr int kPushGuide = 1014;
 constexpr int kMinimumRoles = 2;
 constexpr const char* kPVEClock = "GiftPVEEndTime";
 constexpr const char* kPVPClock = "GiftPVEPndTime";
@@ -54,7 +53,7 @@ bool GiftSpecialSystem::CanPush(int giftType) {
         if (SecondsLeft(gift->EndTime) >= 1) return false;
         DelectData(gift->PurchaseID);
     }
-    if (type == GigtPushEnum::PVE && !GuideSystem::Instance().OnGuideComplete(kPushGuide)) return false;
+    if (type == GigtPushEnum::PVE && !GuideSystem::Instance().OnGuideComplete(guides::kSecondBlackList)) return false;
     const PlayerData& player = *Player::player->data;
     const DateTime last = type == GigtPushEnum::PVE ? player.giftPVETime : player.giftPVPTime;
     return DateTime::Now().Date() > last.Date();

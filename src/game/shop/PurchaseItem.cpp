@@ -232,11 +232,8 @@ int64_t GoldPurchaseItemInfo::count() const {
 // Creation
 
 PurchaseItem::PurchaseItem(const Ref<PurchaseItemData>& data) : m_data(data) {
-    Fields fields;
-    FIELDS(type, iapID, order, nameIndex, area2, area3, ID, permit, countDown, isPush, quota, IOS, GP, isOffer,
-           holidayName, unAdvertising, VIPIpa, score, PVPSeal, discount, description, Talent, skillCardPage, cardRarity,
-           costDiamond);
-    CopyFields(Fields::Of(*data), fields);
+    static_cast<PurchaseOfferValues&>(*this) = *data;
+    ID = data->ID;
     isShow = data->isShow == 1;
     icon = data->iconPath;
     VIPType = static_cast<VipMode>(data->VIPType);

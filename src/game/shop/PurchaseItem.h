@@ -4,14 +4,13 @@
 #include "game/data/enums/TalentEnums.h"
 #include "game/data/profile/IGoodObject.h"
 #include "game/data/profile/ProfileEnums.h"
+#include "game/data/tables/ShopTables.h"
 
 namespace game {
 
 class WeaponInfo;
 class EquipmentInfo;
 class SealInfo;
-struct PurchaseItemData;
-struct IapData;
 
 /// One line of an offer: a good and how many of it.
 class PurchaseItemInfo : public Object {
@@ -47,34 +46,23 @@ public:
 
 /// One offer of the shop: a row of PurchaseItemData with its store product, its lines, its prices and its grant.
 /// `PurchaseSystem` keeps the master offers; every other holder has a clone of its own.
-class PurchaseItem : public Object, public IGoodObject {
+class PurchaseItem : public Object, public IGoodObject, public PurchaseOfferValues {
 public:
     List<Ref<PurchaseItemInfo>> m_itemList;
     /// A bonus that screens add to the amounts they show.
     float percent = 0;
-    PurchaseItemType type{};
     /// The store product's name.
     std::string name;
     bool isShow = false;
     std::string icon;
     std::string describe;
-    std::string iapID;
     /// The price shown: the store's once it has told it, else the dollar price.
     std::string iapPrice;
     std::string usdPrice;
     /// One of the product's discount factors, drawn at creation.
     float dicount = 0;
     std::string sku;
-    int order = 0;
-    std::string nameIndex;
-    int area2 = 0;
-    int area3 = 0;
     int ID = 0;
-    /// Includes the PVP pass.
-    bool permit = false;
-    int countDown = 0;
-    int isPush = 0;
-    int quota = 0;
 
     // Set by screens and by the special offers.
     bool IsDiamondBuy = false;
@@ -86,22 +74,7 @@ public:
     float SpecialDisCount = 1;
 
     Ref<PurchaseItemData> m_data;
-    bool IOS = false;
-    bool GP = false;
-    bool isOffer = false;
-    std::string holidayName;
-    bool unAdvertising = false;
-    int VIPIpa = 0;
     VipMode VIPType{};
-    int score = 0;
-    std::string PVPSeal;
-    /// From the current price to the one before the discount.
-    float discount = 0;
-    std::string description;
-    std::string Talent;
-    int skillCardPage = 0;
-    CardRarity cardRarity{};
-    int64_t costDiamond = 0;
 
     std::string vIPIpaPrice;
     List<Ref<WeaponInfo>> WeaponList;

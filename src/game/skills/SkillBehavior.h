@@ -27,8 +27,8 @@ struct SkillLevel {
     std::string des() const;
 };
 
-/// The skill of a card: ready, active or cooling down. A kind fills in the hooks, and is named by its row's `behavior`
-/// (`REGISTER_CLASS`). It lives as long as the program; `Dispose` ends only a battle.
+/// The skill of a card: ready, active or cooling down. A kind fills in the hooks it needs, and is named by its row's
+/// `behavior` (`REGISTER_CLASS`). It lives as long as the program; `Dispose` ends only a battle.
 class SkillBehavior : public Object {
 public:
     using Observers = Chain<Ref<SkillBehavior>>;
@@ -85,14 +85,15 @@ public:
     void SetDuration(float value) { baseDuration = currentDuration = value; }
 
 protected:
-    virtual void OnInit() = 0;
+    // A kind fills in the hooks that it needs; the others do nothing.
+    virtual void OnInit() {}
     /// For each step that the card has reached, from the lowest.
-    virtual void OnLevelInit(int level) = 0;
-    virtual void OnEnter() = 0;
+    virtual void OnLevelInit(int level) {}
+    virtual void OnEnter() {}
     /// Also in the frame in which the time ran out. A skill without a duration must call `Exit` itself.
-    virtual void OnRunning(float dt) = 0;
-    virtual void OnExit() = 0;
-    virtual void OnDispose() = 0;
+    virtual void OnRunning(float dt) {}
+    virtual void OnExit() {}
+    virtual void OnDispose() {}
     virtual void OnBreak(const Ref<SkillBehavior>& skillBehavior) {}
 
     /// For a kind to sum up its level's reductions in.

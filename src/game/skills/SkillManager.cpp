@@ -1,6 +1,7 @@
 #include "game/skills/SkillManager.h"
 
 #include "game/campaign/ChapterController.h"
+#include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
@@ -118,7 +119,7 @@ int SkillManager::skillCardPacks() { return Player::player->data->skillCardPacks
 
 void SkillManager::AddCardPack(int count) {
     ChangePacks(count);
-    LocalFileMgr::SetInt("GetSkillCardPack", count != 0);
+    LocalFileMgr::SetInt(ConstKey::GetSkillCardPack, count != 0);
 }
 
 std::optional<SkillManager::Cards> SkillManager::OpenCardPack(int count) {

@@ -4,6 +4,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
+#include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Currencies.h"
@@ -90,7 +91,7 @@ TEST_F(PVPScreens, ASeriesShowsEachPlayedMatchAndGreysTheRest) {
 }
 
 TEST_F(PVPScreens, TheHubsRedPointTellsOnlyOfTheFirstClick) {
-    LocalFileMgr::SetInt(Menu::kPVPEntryClicked, 0);
+    LocalFileMgr::SetInt(ConstKey::PVPModeEntryRedPointClicked, 0);
     int told = 0;
     const Ref<Object> owner = New<Object>();
     Events::Event_RefPvpModeEntryRedPoint.Register({owner, [&told] { ++told; }});

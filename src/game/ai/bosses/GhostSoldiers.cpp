@@ -123,10 +123,14 @@ void GhostSoldiers::OnBeforeDie() {
     if (!aiView) return;
     if (const Ref<Entity> vanish = view()->FindDescendant("YB_DieXiaoSan")) vanish->SetActive(true);
     aiView->HideObj();
-    for (const Ref<DissolveEff>& part : view()->GetAllInChildren<DissolveEff>()) {
-        part->Dissolve(kCrumble, kCrumbleSeconds, kCrumbleDelay);
+    CrumbleGhost(view(), kCrumbleDelay);
+}
+
+void CrumbleGhost(const Ref<Entity>& body, float delay) {
+    for (const Ref<DissolveEff>& part : body->GetAllInChildren<DissolveEff>()) {
+        part->Dissolve(kCrumble, kCrumbleSeconds, delay);
     }
-    for (const Ref<ArrowBase>& arrow : view()->GetAllInChildren<ArrowBase>()) Stage::ReturnArrow(arrow);
+    for (const Ref<ArrowBase>& arrow : body->GetAllInChildren<ArrowBase>()) Stage::ReturnArrow(arrow);
 }
 
 void GhostSoldiers::PlayHurtBloodEffect(Vec3 point, Vec3 euler) {

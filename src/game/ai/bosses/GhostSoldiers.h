@@ -44,4 +44,8 @@ private:
     bool shieldStruck = false;
 };
 
+/// How a ghost crumbles away at death: every dissolving part of `body` fades after `delay` seconds, and the arrows
+/// stuck in it go back to the player.
+void CrumbleGhost(const Ref<Entity>& body, float delay);
+
 }  // namespace game

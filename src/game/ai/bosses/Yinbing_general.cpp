@@ -5,6 +5,7 @@
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/ai/bosses/GhostSoldiers.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/hit/Hit.h"
 #include "game/core/GameDebug.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr float kHoofsNear = 7;
 constexpr float kHoofsFar = 80;
-constexpr float kCrumble = 0.7f;
-constexpr float kCrumbleSeconds = 5;
 constexpr float kCrumbleDelay = 1;
 
 bool Pierces() { return Stage::HasTalent(TalentName::BrokenArrow); }
@@ -148,10 +147,7 @@ void Yinbing_general::PlayDieEff() {
     const Ref<Entity> chest = aiView->ChestPoint.Lock();
     const Ref<Entity> around = chest ? chest->Parent() : nullptr;
     if (const Ref<Entity> vanish = around ? around->FindDescendant("YB_DieXiaoSan") : nullptr) vanish->SetActive(true);
-    for (const Ref<DissolveEff>& part : view()->GetAllInChildren<DissolveEff>()) {
-        part->Dissolve(kCrumble, kCrumbleSeconds, kCrumbleDelay);
-    }
-    for (const Ref<ArrowBase>& arrow : view()->GetAllInChildren<ArrowBase>()) Stage::ReturnArrow(arrow);
+    CrumbleGhost(view(), kCrumbleDelay);
 }
 
 void Yinbing_general::Dispose() {

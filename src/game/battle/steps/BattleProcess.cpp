@@ -1,8 +1,18 @@
 #include "game/battle/steps/BattleProcess.h"
 
+#include "engine/render/Camera.h"
+#include "game/battle/camera/BattleCamera.h"
+#include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/time/Timer.h"
+#include "game/player/Role.h"
+#include "game/player/weapons/CompositeBow.h"
 
 namespace game {
+namespace {
+
+constexpr float kNearClip = 0.2f;
+
+}  // namespace
 
 Ref<BattleProcess> BattleProcess::Create(std::string_view name) {
     const Ref<BattleProcess> step = Classes::Create<BattleProcess>(std::string(name));
@@ -13,6 +23,20 @@ Ref<BattleProcess> BattleProcess::Create(std::string_view name) {
 Routine BattleProcess::Run() {
     Begin();
     co_await Until([this] { return IsDone(); });
+}
+
+void BattleProcess::ReadyArrows(Role& role) {
+    const Ref<Weapon> weapon = role.weapon.Lock();
+    weapon->RefreshArrow();
+    if (weapon.Is<CompositeBow>() && role.leftHookPoint) weapon->MoveQuiver(role.leftHookPoint.Lock());
+}
+
+void BattleProcess::ClipView(Role& role, float farClip) {
+    const Ref<Camera> camera =
+        role.camera && role.camera->environCamera ? role.camera->environCamera->camera.Lock() : nullptr;
+    if (!camera) return;
+    camera->nearClip = kNearClip;
+    camera->farClip = farClip;
 }
 
 void BattleProcess::Dispose() {

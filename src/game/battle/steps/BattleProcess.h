@@ -4,6 +4,7 @@
 
 namespace game {
 
+class Role;
 class Timer;
 
 /// One start-up step of a battle, of any kind: placing the player, a fly-over, a countdown, opening the HUD. A kind
@@ -15,21 +16,6 @@ class BattleProcess : public Object {
 public:
     /// The step registered under that name; throws for a name without one.
     static Ref<BattleProcess> Create(std::string_view name);
-    /// Every value of a kind's queue, in the order of their values, which is the order the steps run in.
-    template <class Queue>
-    static List<Queue> InOrder() {
-        List<Queue> queue = EnumValues<Queue>();
-        queue.SortBy([](Queue name) { return static_cast<int>(name); });
-        return queue;
-    }
-    /// The names of the steps that those values of a kind's queue name, in the same order.
-    template <class Queue>
-    static List<std::string> Named(const List<Queue>& queue) {
-        List<std::string> names;
-        for (const Queue value : queue) names.Add(ToString(value));
-        return names;
-    }
-
     bool IsDone() const { return isDone; }
     void SetIsDone(bool done) { isDone = done; }
     void Done() { isDone = true; }
@@ -44,6 +30,10 @@ public:
     virtual void OnBattleExit() {}
 
 protected:
+    /// The weapon shows its arrows, and a composite bow's quiver hangs at the role's hip, where its draw takes them.
+    static void ReadyArrows(Role& role);
+    /// The role's view of the world draws out to `farClip`, from just before the eye.
+    static void ClipView(Role& role, float farClip);
     /// A routine of the step, which `Dispose` stops.
     void Keep(RoutineHandle routine) { routines.Add(std::move(routine)); }
     /// A timer of the step, which `Dispose` disposes.
@@ -53,6 +43,23 @@ private:
     bool isDone = false;
     List<RoutineHandle> routines;
     List<Ref<Timer>> timers;
+};
+
+/// A kind's start-up steps: the values of `Order`, each named as its step's class, run in the order of their values.
+template <class Order>
+struct StepQueue {
+    /// Every step, by value.
+    static List<Order> Queue() {
+        List<Order> queue = EnumValues<Order>();
+        queue.SortBy([](Order name) { return static_cast<int>(name); });
+        return queue;
+    }
+    /// The same, as the names of their classes.
+    static List<std::string> Names() {
+        List<std::string> names;
+        for (const Order value : Queue()) names.Add(ToString(value));
+        return names;
+    }
 };
 
 }  // namespace game

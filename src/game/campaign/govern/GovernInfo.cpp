@@ -27,9 +27,7 @@ auto IsOfChapter(int chapterID) {
 GovernInfo::GovernInfo(const Ref<Chapter>& chapter, int chapterID) : chapter(chapter), chapterID(chapterID) {
     const auto row = Table<GovernData>().Where([&](const GovernData& each) { return each.chapterDataID == chapterID; });
     if (!row) return;
-    Fields fields;
-    FIELDS(probability, governMax, governDamping, cd);
-    CopyFields(Fields::Of(*row), fields);
+    static_cast<GovernValues&>(*this) = *row;
     award = row->award;
     bossIcon = row->icon;
     bossName = row->name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/enums/CampaignEnums.h"
+#include "game/data/tables/CampaignTables.h"
 
 namespace game {
 
@@ -11,20 +12,16 @@ ENUM(GovernType, Boss, Player);
 
 /// Who rules a chapter. Once the player does, it pays a tax each period and may drift towards rebellion: unrest wears
 /// the govern value down, and at zero the rebellion missions must be won in order.
-class GovernInfo : public Object {
+class GovernInfo : public Object, public GovernValues {
 public:
     const Weak<Chapter> chapter;
     const int chapterID;
 
-    // From the chapter's GovernData, which explains them
+    // From the chapter's GovernData, which explains them and the inherited values
     std::string bossIcon;
     std::string bossName;
     int64_t award = 0;
     int weaponId = 0;
-    float probability = 0;
-    int governMax = 0;
-    int governDamping = 0;
-    int64_t cd = 0;
     Ref<WeaponInfo> targetWeaponInfo;
 
     GovernType governType = GovernType::Boss;

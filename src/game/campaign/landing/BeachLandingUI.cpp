@@ -16,6 +16,7 @@
 #include "game/campaign/settlement/RebirthPop.h"
 #include "game/campaign/settlement/SettlementWindows.h"
 #include "game/campaign/story/PlotSystem.h"
+#include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
 #include "game/core/time/Timer.h"
 #include "game/core/util/Entities.h"
@@ -49,14 +50,12 @@ using Queue = ChapterHotLandDownloadQueue;
 constexpr char kChapterIndexKey[] = "BeachLand_ChapterIndex";
 constexpr char kMissionIndexKey[] = "BeachLand_MissionIndex";
 constexpr char kBattleHardKey[] = "BeachLand_BattleHard";
-constexpr char kGetSkillCardPack[] = "GetSkillCardPack";
 constexpr char kHardRedDotKey[] = "FirstUnlcokHardRedDot_1510101";
 constexpr int kNodesPerDifficulty = LandChapters::kMissionsPerDifficulty;
 constexpr int kTalentGateMission = 200101;
 constexpr int kLeftGift = 23600003;
 constexpr int kRightGift = 23600004;
 constexpr int kIntroPlot = 1500100;
-constexpr int kLandingGuide = 1026;
 constexpr float kUnlockSeconds = 2;
 constexpr float kCardFlightSeconds = 1.2f;
 constexpr float kScrollSeconds = 0.3f;
@@ -181,7 +180,7 @@ void BeachLandingUI::Refresh(const Args& args) {
     if (itemList.HasIndex(curMissionIndex - 1) && itemList[curMissionIndex - 1]) {
         MoveScrollTo(itemList[curMissionIndex - 1]->rect->AnchoredPosition().x, false);
     }
-    if (!GuideSystem::Instance().CheckGuideSuccess(kLandingGuide)) PlotSystem::PlayPlot(kIntroPlot, false);
+    if (!GuideSystem::Instance().CheckGuideSuccess(guides::kLandings)) PlotSystem::PlayPlot(kIntroPlot, false);
     if (LocalFileMgr::GetInt(Menu::kShowCardCount) < 1) {
         OpenBirthPop();
         PlayPassTween();
@@ -702,8 +701,8 @@ void BeachLandingUI::SetGiftPopBtnActive() {
 
 void BeachLandingUI::RefreshSkillPanelRedDot() {
     const Ref<Mission> gate = Campaign().FindMission(kTalentGateMission);
-    SetShown(skillRedDot, LocalFileMgr::GetInt(kGetSkillCardPack) > 0 && SkillManager::skillCardPacks() >= 1 && gate &&
-                              gate->IsComplete());
+    SetShown(skillRedDot, LocalFileMgr::GetInt(ConstKey::GetSkillCardPack) > 0 && SkillManager::skillCardPacks() >= 1 &&
+                              gate && gate->IsComplete());
 }
 
 void BeachLandingUI::RefreshSkillObjActivate() { SetShown(skillObj, !PlayerTalent::IsLock()); }

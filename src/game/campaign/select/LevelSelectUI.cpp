@@ -38,9 +38,9 @@ REGISTER_CLASS(LevelSelectUI);
 namespace {
 
 constexpr int nowOpenChapterId = 104;
-constexpr int BlackListIntroGuideID = 1013;
-constexpr int RewardIntroGuideID = 1010;
-constexpr int SecondBlackListGuideID = 1014;
+constexpr int BlackListIntroGuideID = guides::kWantedCaptains;
+constexpr int RewardIntroGuideID = guides::kFirstBlackList;
+constexpr int SecondBlackListGuideID = guides::kSecondBlackList;
 constexpr int kLeavesFirstChapterGuide = 1019;
 constexpr int kOpensNoAdsOffer = 100106;
 constexpr std::array kEagleEyePurchases{21300005, 21300006};

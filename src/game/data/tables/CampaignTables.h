@@ -94,18 +94,23 @@ struct FileData : SqlData {
     void Describe(Fields& fields) override;
 };
 
+/// How a governed chapter drifts towards rebellion, as its row's columns of these names, which its governor takes as
+/// they are.
+struct GovernValues {
+    int64_t cd = 0;         ///< Seconds between changes of state.
+    float probability = 0;  ///< Chance per change that a rebellion starts brewing.
+    int governMax = 0;
+    int governDamping = 0;  ///< Govern value lost per change while it brews.
+};
+
 /// The boss who governs a chapter, and how the chapter behaves once it is taken.
-struct GovernData : SqlData {
+struct GovernData : SqlData, GovernValues {
     int chapterDataID = 0;
     std::string name;
     std::string icon;
     int award = 0;  ///< Diamonds of one tax collection.
     int missionID = 0;
-    int targetWeapon = 0;   ///< The weapon won from the boss.
-    int64_t cd = 0;         ///< Seconds between changes of state.
-    float probability = 0;  ///< Chance per change that a rebellion starts brewing.
-    int governMax = 0;
-    int governDamping = 0;  ///< Govern value lost per change while it brews.
+    int targetWeapon = 0;  ///< The weapon won from the boss.
 
     void Describe(Fields& fields) override;
 };

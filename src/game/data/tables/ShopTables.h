@@ -7,11 +7,37 @@
 
 namespace game {
 
-/// An item of the shop and what it grants.
-struct PurchaseItemData : SqlData {
-    std::string iapID;      ///< The IapData product that pays for it.
-    std::string nameIndex;  ///< Text key, as are `descriptionIndex` and `description`.
+/// What an offer of the shop is, as its row's columns of these names, which an offer takes as they are.
+struct PurchaseOfferValues {
+    PurchaseItemType type{};
+    std::string iapID;  ///< The IapData product that pays for it.
     int order = 0;
+    std::string nameIndex;  ///< Text key, as are `descriptionIndex` and `description`.
+    int area2 = 0;          ///< The item shown beside it in the currency recommendation.
+    int area3 = 0;
+    bool permit = false;  ///< Grants the season's PVP pass.
+    int countDown = 0;    ///< Seconds that an offer of it lasts.
+    int isPush = 0;       ///< 1: for sale only while it is pushed.
+    int quota = 0;        ///< Purchase limit; 0 for none.
+    bool IOS = false;
+    bool GP = false;  ///< May appear in the currency recommendation.
+    bool isOffer = false;
+    std::string holidayName;     ///< A HolidayType name.
+    bool unAdvertising = false;  ///< Removes ads.
+    int VIPIpa = 0;              ///< The product of its VIP price.
+    int score = 0;               ///< Event points granted.
+    std::string PVPSeal;         ///< Contents of a thanksgiving seal chest.
+    /// From the current price to the one before the discount; shown as a badge when above 0.
+    float discount = 0;
+    std::string description;
+    std::string Talent;       ///< A role id; for RolePoint items a list that starts with the amount.
+    int skillCardPage = 0;    ///< Card packs granted.
+    CardRarity cardRarity{};  ///< Of a card granted besides; 0 for none.
+    int64_t costDiamond = 0;  ///< Its price in diamonds; 0 if the store sells it.
+};
+
+/// An item of the shop and what it grants.
+struct PurchaseItemData : SqlData, PurchaseOfferValues {
     std::string descriptionIndex;
     int diamond = 0;
     int gold = 0;
@@ -21,31 +47,10 @@ struct PurchaseItemData : SqlData {
     std::string Seal;
     int vip = 0;
     std::string iconPath;
-    PurchaseItemType type{};
-    int area2 = 0;  ///< The item shown beside it in the currency recommendation.
-    int area3 = 0;
-    int isShow = 0;     ///< 1: listed on its page.
-    int quota = 0;      ///< Purchase limit; 0 for none.
-    int countDown = 0;  ///< Seconds that an offer of it lasts.
-    int isPush = 0;     ///< 1: for sale only while it is pushed.
-    int isFree = 0;     ///< 1: free, on a timer.
-    bool IOS = false;
-    bool GP = false;  ///< May appear in the currency recommendation.
-    bool isOffer = false;
-    std::string holidayName;     ///< A HolidayType name.
-    bool unAdvertising = false;  ///< Removes ads.
-    bool permit = false;         ///< Grants the season's PVP pass.
-    int VIPIpa = 0;              ///< The product of its VIP price.
+    int isShow = 0;  ///< 1: listed on its page.
+    int isFree = 0;  ///< 1: free, on a timer.
     int VIPType = 0;
-    int portrait = 0;     ///< A head frame granted, or 0.
-    int score = 0;        ///< Event points granted.
-    std::string PVPSeal;  ///< Contents of a thanksgiving seal chest.
-    float discount = 0;   ///< Shown as a badge when above 0.
-    std::string description;
-    std::string Talent;       ///< A role id; for RolePoint items a list that starts with the amount.
-    int skillCardPage = 0;    ///< Card packs granted.
-    CardRarity cardRarity{};  ///< Of a card granted besides; 0 for none.
-    int64_t costDiamond = 0;  ///< Its price in diamonds; 0 if the store sells it.
+    int portrait = 0;  ///< A head frame granted, or 0.
 
     void Describe(Fields& fields) override;
 };

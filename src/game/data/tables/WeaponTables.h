@@ -7,58 +7,30 @@
 
 namespace game {
 
-/// A weapon of the catalogue, its eight stats and their maxima among its columns. The game names it by `weaponID`,
-/// never by its row key.
-struct WeaponData : SqlData, IWeaponProperty, IWeaponPropertyMax {
+/// A weapon of the catalogue, its eight stats, their maxima, its battle values and its place in the store among its
+/// columns. The game names it by `weaponID`, never by its row key.
+struct WeaponData : SqlData, IWeaponProperty, IWeaponPropertyMax, WeaponBattleValues, WeaponStoreValues {
     float deviationAngle = 0;
     int weaponID = 0;
     std::string name;  ///< Text key, and the name of the model and pictures.
     int nameIndex = 0;
     int descriptionIndex = 0;
-    int unlock_chapter = 0;  ///< Number of the chapter that unlocks it.
     WeaponType type{};
-    int order = 0;
-    std::string showchapter;  ///< Chapter numbers in which it is recommended; "-" marks a span.
-    int member = 0;           ///< 1: for VIP members only.
-    int goodsID = 0;          ///< Its GoodsData price list, or 0.
-    int iapID = 0;            ///< The purchase item that sells it, or 0.
-    float drawLength_D0 = 0;  ///< Draw length at the start of a draw.
-    float drawMaxLength = 0;
-    float drawSpeed_V = 0;         ///< Draw length gained per second.
-    float drawLengthPercent = 0;   ///< Share of the draw below which a release cancels the shot.
-    float abortArcheryTime = 0;    ///< Seconds from full draw to the last stage of the hold.
-    float arrowRealSpeed = 0;      ///< Flight speed; `arrowSpeed` is the stat shown.
-    float accumulatingTime = 0;    ///< Length of the middle stage of the hold.
-    float max_height = 0;          ///< Arc height of the arrow drop.
-    float amplifierStability = 0;  ///< Stability under zoom.
-    float max_distance = 0;        ///< Reach of the arrow drop.
-    float max_amplifierStability = 0;
+    int goodsID = 0;         ///< Its GoodsData price list, or 0.
+    int iapID = 0;           ///< The purchase item that sells it, or 0.
     int arrowCountOnce = 0;  ///< Arrows per shot; 0 counts as 1.
     float ringRadius_min = 0;
     float ringRadius_max = 0;
     float ringRadius_k1 = 0;
     float ringRadius_k2 = 0;
-    float angleOffect = 0;  ///< Spread of a hand crossbow, in degrees.
     float angleOffect_max = 0;
-    int timeLine = 0;         ///< 1: has a showcase timeline.
-    std::string holiday;      ///< A HolidayType name.
-    std::string superscript;  ///< Badge on its store item.
-    DateTime buttOn;
-    DateTime buttOff;
+    int timeLine = 0;      ///< 1: has a showcase timeline.
+    std::string holiday;   ///< A HolidayType name.
     int levelBreak = 0;    ///< Highest level of a breakable part.
     int breakChapter = 0;  ///< Chapter factor of the break price.
     int randomWeapon = 0;
     float breakCost = 0;  ///< Base factor of the break price.
     int goldRandomWeapon = 0;
-    int unlockStar = 0;         ///< Stars that unlock a knife.
-    float reactionTime = 0;     ///< Of a knife.
-    float breachMaxDamage = 0;  ///< Strongest GVE defender that may carry it.
-    bool isSpecialWeapon = false;
-    int specialWeaponSort = 0;
-    int specialObtain = 0;  ///< 0 sold, 1 and 2 not sold, 3 sold to high PVP ranks.
-    bool isNotGVERandomWeapon = false;
-    int64_t score = 0;
-    bool isNotPVPRandomWeapon = false;
     bool isIapWeapon = false;  ///< May be recommended for purchase or by the daily mission.
     bool isPrush = false;      ///< May be recommended after a battle.
 

@@ -253,11 +253,8 @@ public:
     }
 
     void CheckHoliday() {
-        if (clock) clock->OnClockRunning -= {this, &ChristmasShowUI::SetTime};
-        const HolidaySystem& holidays = HolidaySystem::Instance();
-        clock = holidays.isHoliday ? Clock::Get(ToString(holidays.runingDay.First()) + "end") : nullptr;
+        clock = HolidaySystem::FollowEnd(clock, {this, &ChristmasShowUI::SetTime});
         ClockText->entity->SetActive(static_cast<bool>(clock));
-        if (clock) clock->OnClockRunning += {this, &ChristmasShowUI::SetTime};
     }
 
     void SetTime(double seconds) { ClockText->SetText(Util::formatDateTimeToDay(seconds, true)); }

@@ -289,10 +289,8 @@ void CurrencyHolidayShowUI::Refresh(const Args& args) {
         Table<ActivityTaskData>().WhereList([&](const ActivityTaskData& row) { return row.activity == taskHoliday; });
     Events::Event_RefThanksIntegral.Register({this, &CurrencyHolidayShowUI::RefIntegral});
 
-    if (clock) clock->OnClockRunning -= {this, &CurrencyHolidayShowUI::SetTime};
-    clock = Clock::Get(ToString(current) + "end");
+    clock = HolidaySystem::FollowEnd(clock, {this, &CurrencyHolidayShowUI::SetTime});
     OnTabClick(kGiftTab, true);
-    if (clock) clock->OnClockRunning += {this, &CurrencyHolidayShowUI::SetTime};
     RefRedPoint();
     if (!args.IsEmpty()) CheckWeaponPage(args[0].As<int>());
 }

@@ -40,14 +40,6 @@ const Color kSelectedLabel = Color::FromBytes(255, 192, 81);
 
 Player& Profile() { return *Player::player; }
 
-Weak<Clock> SubscribeEnd(const Weak<Clock>& old, const Callback<double>& tick) {
-    if (old) old->OnClockRunning -= tick;
-    const HolidaySystem& holidays = HolidaySystem::Instance();
-    const Ref<Clock> clock = holidays.isHoliday ? Clock::Get(ToString(holidays.runingDay.First()) + "end") : nullptr;
-    if (clock) clock->OnClockRunning += tick;
-    return clock;
-}
-
 template <class Good>
 Ref<PurchaseItemInfo> FirstLine(const PurchaseItem& item) {
     return item.itemInfo().Find([](const Ref<PurchaseItemInfo>& line) { return line->item.Is<Good>(); });
@@ -104,7 +96,7 @@ void HalloweenShowUI::Refresh(const Args& args) {
 
     const HolidaySystem& holidays = HolidaySystem::Instance();
     if (holidays.isHoliday) {
-        clock = SubscribeEnd(clock, {this, &HalloweenShowUI::SetTime});
+        clock = HolidaySystem::FollowEnd(clock, {this, &HalloweenShowUI::SetTime});
         leftTime_1->entity->SetActive(true);
         leftTime_2->entity->SetActive(true);
         const bool thanks = holidays.IsCurrentThanksgiving();
@@ -348,7 +340,7 @@ void HalloweenPopUI::Refresh(const Args& args) {
     const bool christmas = HolidaySystem::Instance().IsCurrentChristmas();
     holidayName->SetKey(christmas ? "Christmas" : "Halloween");
     holidayIcon->SetSprite(christmas ? christmasSprite : halloweenSprite);
-    clock = SubscribeEnd(clock, {this, &HalloweenPopUI::SetTime});
+    clock = HolidaySystem::FollowEnd(clock, {this, &HalloweenPopUI::SetTime});
 }
 
 void HalloweenPopUI::SetTime(double seconds) {

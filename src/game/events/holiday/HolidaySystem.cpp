@@ -1,5 +1,6 @@
 #include "game/events/holiday/HolidaySystem.h"
 
+#include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/Clock.h"
 #include "game/core/time/NetTimeService.h"
@@ -19,8 +20,6 @@
 namespace game {
 namespace {
 
-constexpr char kStartClock[] = "start";
-constexpr char kEndClock[] = "end";
 constexpr PurchaseItemType kThanksgivingShop[] = {PurchaseItemType::ThanksGold, PurchaseItemType::ThanksDiamond,
                                                   PurchaseItemType::ThanksPvPGold, PurchaseItemType::ThanksSeal};
 constexpr int kPointsPerDiamond = 2;
@@ -62,13 +61,14 @@ void HolidayItem::CheckTime() {
     const DateTime now = DateTime::Now();
     ChoosePeriod(now);
     isRuning = startTime < now && now < endTime;
-    if (now < startTime) SetClock(kStartClock, startTime, &HolidayItem::DispatchStart);
-    if (isRuning) SetClock(kEndClock, endTime, &HolidayItem::DispatchEnd);
+    if (now < startTime) SetClock(ConstKey::StartTimeName, startTime, &HolidayItem::DispatchStart);
+    if (isRuning) SetClock(ConstKey::EndTimeName, endTime, &HolidayItem::DispatchEnd);
 }
 
 void HolidayItem::Force() {
     isRuning = true;
-    if (!Clock::CotentClock(ToString(name) + kEndClock)) SetClock(kEndClock, endTime, &HolidayItem::DispatchEnd);
+    if (!Clock::CotentClock(HolidaySystem::EndClockName(name)))
+        SetClock(ConstKey::EndTimeName, endTime, &HolidayItem::DispatchEnd);
 }
 
 void HolidayItem::SetClock(const char* suffix, DateTime until, void (HolidayItem::*onEnd)()) {
@@ -80,8 +80,8 @@ void HolidayItem::SetClock(const char* suffix, DateTime until, void (HolidayItem
 void HolidayItem::DispatchStart() {
     isRuning = true;
     HolidaySystem::Instance().CheckRuning();
-    SetClock(kEndClock, endTime, &HolidayItem::DispatchEnd);
-    Events::Event_HolidayStart.Dispatch(HolidayName + kEndClock);
+    SetClock(ConstKey::EndTimeName, endTime, &HolidayItem::DispatchEnd);
+    Events::Event_HolidayStart.Dispatch(HolidayName + ConstKey::EndTimeName);
 }
 
 void HolidayItem::DispatchEnd() {
@@ -91,7 +91,7 @@ void HolidayItem::DispatchEnd() {
     // The next year's start clock, if the table has one.
     const DateTime now = DateTime::Now();
     ChoosePeriod(now);
-    if (now < startTime) SetClock(kStartClock, startTime, &HolidayItem::DispatchStart);
+    if (now < startTime) SetClock(ConstKey::StartTimeName, startTime, &HolidayItem::DispatchStart);
 }
 
 void HolidaySystem::Init(const Ref<AsyncLoadProcess>& process) {
@@ -120,6 +120,16 @@ void HolidaySystem::CheckRuning() {
 bool HolidaySystem::CanBuyThanksShopItem(int itemid) {
     const Ref<PlayerGiftNumData> counter = PlayerGiftSystem::Instance().GetData(itemid);
     return !counter || counter->buyNum < 1 || DateTime::Today() > counter->countDownTime.Date();
+}
+
+std::string HolidaySystem::EndClockName(HolidayType holiday) { return ToString(holiday) + ConstKey::EndTimeName; }
+
+Weak<Clock> HolidaySystem::FollowEnd(const Weak<Clock>& old, const Callback<double>& tick) {
+    if (old) old->OnClockRunning -= tick;
+    const HolidaySystem& holidays = Instance();
+    const Ref<Clock> clock = holidays.isHoliday ? Clock::Get(EndClockName(holidays.runingDay.First())) : nullptr;
+    if (clock) clock->OnClockRunning += tick;
+    return clock;
 }
 
 bool HolidaySystem::ThanskShopAllCanBuy() {

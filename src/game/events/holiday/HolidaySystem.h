@@ -7,6 +7,7 @@
 
 namespace game {
 
+class Clock;
 class PurchaseItem;
 struct Holiday;
 enum class PurchaseItemType : int;
@@ -75,6 +76,12 @@ public:
     bool IsCurrentChristmas() const {
         return IsInHoloday(HolidayType::Christmas_2021) || IsInHoloday(HolidayType::Christmas_2022);
     }
+
+    /// The clock that counts down to the end of that holiday.
+    static std::string EndClockName(HolidayType holiday);
+    /// Moves `tick` from the clock `old` to the end of the current holiday, and returns that clock; outside a holiday
+    /// `tick` follows nothing.
+    static Weak<Clock> FollowEnd(const Weak<Clock>& old, const Callback<double>& tick);
 
     /// A Thanksgiving offer can be bought once a calendar day.
     static bool CanBuyThanksShopItem(int itemid);

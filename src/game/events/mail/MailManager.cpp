@@ -1,5 +1,6 @@
 #include "game/events/mail/MailManager.h"
 
+#include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Clock.h"
@@ -121,7 +122,8 @@ void MailManager::Init(const Ref<AsyncLoadProcess>& process) {
     _LocalMail = {welcome};
 
     CheckMail();
-    Clock::AddOrUpdate("Mail", TimerMgr::GetNow(), kRefetchSeconds)->OnClockEnd += {this, &MailManager::CheckMail};
+    Clock::AddOrUpdate(ConstKey::Mail, TimerMgr::GetNow(), kRefetchSeconds)->OnClockEnd +=
+        {this, &MailManager::CheckMail};
     LanguageController::Instance().onLanguageChanged += {this, [this](LanguageEnum) { CheckMail(); }};
     process->SetComplete();
 }
@@ -137,7 +139,7 @@ void MailManager::CheckMail() {
     const HttpArgs args = {{"uid", ServerApi::PlayerId()},
                            {"channel", Platform::ChannelID},
                            {"lang", ToString(LanguageController::Instance().currentLanguage)}};
-    ServerApi::Get("api/v1/ope/mail", args,
+    ServerApi::Get(ConstKey::url_Server_Mail, args,
                    {.read = read, .failure = {this, [this](ServerApi::Failure) { _isGetting = false; }}});
 }
 

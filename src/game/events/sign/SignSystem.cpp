@@ -1,6 +1,7 @@
 #include "game/events/sign/SignSystem.h"
 
 #include "game/app/GameHooks.h"
+#include "game/core/ConstKey.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
@@ -21,7 +22,6 @@ constexpr int kLaterCycles = 2;
 constexpr int kDueHour = 5;
 /// An absence of more days than this forfeits the PVP activity points.
 constexpr int kLongAbsence = 20;
-constexpr char kFirstLoginKey[] = "FirstLoginTime";
 
 bool IsTutorialDone() {
     return static_cast<bool>(Table<PlayerGuideData>().Where(
@@ -72,8 +72,8 @@ void SignMgr::CheckLoginDay() {
         player.SetLoginTime(daysAway == 1 ? player.data->LoginDay + 1 : 1);
         player.SetTotalLoginTime(player.data->totalLoginDay + 1);
     }
-    if (LocalFileMgr::GetInt(kFirstLoginKey, 0) != 1) {
-        LocalFileMgr::SetInt(kFirstLoginKey, 1);
+    if (LocalFileMgr::GetInt(ConstKey::FirstLoginTime, 0) != 1) {
+        LocalFileMgr::SetInt(ConstKey::FirstLoginTime, 1);
         PayStatistics::UpdateFirstLoginTime();
     }
 }

@@ -37,6 +37,11 @@ OrderedMap<std::string, GVESkillElementBase::Maker>& Makers() {
     return makers;
 }
 
+bool IsThePlayer(const Ref<IRole>& role) {
+    const Ref<Role> player = Role::Current();
+    return player && role.Get() == static_cast<IRole*>(player.Get());
+}
+
 }  // namespace
 
 bool IsStanding(const Ref<AIBase>& monster) { return monster && !monster->isDead && monster->aiView; }
@@ -110,10 +115,7 @@ void GVESkillElementBase::Dispose() {
     Events::Event_GVE_AddSkillPercent.Unregister({this, &GVESkillElementBase::OnAddCurrentValue});
 }
 
-bool GVESkillElementBase::OwnedByPlayer() const {
-    const Ref<Role> player = Role::Current();
-    return player && owner.Lock().Get() == static_cast<IRole*>(player.Get());
-}
+bool GVESkillElementBase::OwnedByPlayer() const { return IsThePlayer(owner.Lock()); }
 
 Ref<Role> GVESkillElementBase::PlayerOwner() const { return OwnedByPlayer() ? Role::Current() : nullptr; }
 
@@ -312,10 +314,7 @@ void GVEagleElement::Construct() {
     Events::Event_GVE_EagleLeave.Register({this, &GVEagleElement::EagleLeave});
 }
 
-bool GVEagleElement::ShowsIcons() const {
-    const Ref<Role> player = Role::Current();
-    return player && owner.Lock().Get() == static_cast<IRole*>(player.Get());
-}
+bool GVEagleElement::ShowsIcons() const { return IsThePlayer(owner.Lock()); }
 
 bool GVEagleElement::IsMarked(const Ref<IRole>& role) const {
     return role && markedRoles.Any([&](const Weak<IRole>& each) { return each.Lock() == role; });

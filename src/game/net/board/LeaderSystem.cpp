@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-bool IsUnknownPlace(int place) { return place == 0 || place == -1; }
+bool IsUnknownPlace(int place) { return place == 0 || place == BoardSize::kUnranked; }
 
 LeaderInfo OwnRow(int score) {
     return {.name = Player::player->data->nickName, .head = Player::player->data->HeadImage, .cup = score};

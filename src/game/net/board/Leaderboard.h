@@ -8,6 +8,9 @@ namespace game {
 
 /// What the server last said of a season's board.
 struct BoardSize {
+    /// The place that the server gives a player who is not on the board.
+    static constexpr int kUnranked = -1;
+
     /// The lowest score that it ranks.
     int minCupOnline = 0;
     int totalUserCount = 0;

@@ -77,20 +77,13 @@ void WeaponInfo::ReadPrices(const WeaponData& data) {
 }
 
 void WeaponInfo::ReadStoreValues(const WeaponData& data) {
-    Fields fields;
-    FIELDS(order, unlock_chapter, showchapter, member, superscript, buttOn, buttOff, unlockStar, isSpecialWeapon,
-           specialWeaponSort, specialObtain, score);
-    CopyFields(Fields::Of(data), fields);
+    static_cast<WeaponStoreValues&>(*this) = data;
     showTimeLine = data.timeLine == 1;
     holiday = Util::ToEnum<HolidayType>(data.holiday);
 }
 
 void WeaponInfo::ReadBattleValues(const WeaponData& data) {
-    Fields fields;
-    FIELDS(drawLength_D0, drawMaxLength, drawSpeed_V, drawLengthPercent, abortArcheryTime, accumulatingTime, max_height,
-           max_distance, arrowRealSpeed, angleOffect, amplifierStability, max_amplifierStability, reactionTime,
-           breachMaxDamage, isNotGVERandomWeapon, isNotPVPRandomWeapon);
-    CopyFields(Fields::Of(data), fields);
+    static_cast<WeaponBattleValues&>(*this) = data;
     arrowCountOnce = data.arrowCountOnce != 0 ? data.arrowCountOnce : 1;
 }
 

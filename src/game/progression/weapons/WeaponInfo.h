@@ -32,9 +32,11 @@ class WeaponInfo : public Object,
                    public IGoodObject,
                    public IGameIap,
                    public IWeaponProperty,
-                   public IWeaponPropertyMax {
+                   public IWeaponPropertyMax,
+                   public WeaponBattleValues,
+                   public WeaponStoreValues {
 public:
-    /// Empty for a weapon made from bare stats. WeaponTables.h explains the fields that are copied from it.
+    /// Empty for a weapon made from bare stats. WeaponTables.h and WeaponStats.h explain the values taken from it.
     Ref<WeaponData> weaponData;
     int weaponID = 0;
     /// The text key, and the name of its models and pictures.
@@ -47,42 +49,15 @@ public:
     bool isDicount = false;
     /// A price factor that replaces the discount, unless it is 1.
     float Special_discount = 1;
-    int order = 0;
-    int unlock_chapter = 0;
-    std::string showchapter;
-    int member = 0;
-    std::string superscript;
     bool showTimeLine = false;
     HolidayType holiday{};
-    DateTime buttOn;
-    DateTime buttOff;
-    int unlockStar = 0;
-    bool isSpecialWeapon = false;
-    int specialWeaponSort = 0;
-    int specialObtain = 0;
-    int64_t score = 0;
 
-    // In battle
-    float drawLength_D0 = 0;
-    float drawMaxLength = 0;
-    float drawSpeed_V = 0;
-    float drawLengthPercent = 0;
-    float abortArcheryTime = 0;
-    float accumulatingTime = 0;
-    float max_height = 0;
-    float max_distance = 0;
-    float arrowRealSpeed = 0;
+    // In battle, beside the inherited battle values
+    /// Arrows a shot, at least 1.
     int arrowCountOnce = 0;
-    float angleOffect = 0;
-    float amplifierStability = 0;
-    float max_amplifierStability = 0;
-    float reactionTime = 0;
 
     // In the hands of bots
     int level = 0;
-    float breachMaxDamage = 0;
-    bool isNotGVERandomWeapon = false;
-    bool isNotPVPRandomWeapon = false;
 
     // Parts
     int levelBreak = 0;

@@ -197,12 +197,13 @@ List<PVPLobbyRules::Mark> PVPLobbyRules::SeriesMarks(int count, std::string_view
 // The red point on the hub
 
 bool PvpModeEntryRedPoint::ShouldShow() {
-    return Player::player && !Player::player->PVPLock() && LocalFileMgr::GetInt(Menu::kPVPEntryClicked, 0) == 0;
+    return Player::player && !Player::player->PVPLock() &&
+           LocalFileMgr::GetInt(ConstKey::PVPModeEntryRedPointClicked, 0) == 0;
 }
 
 void PvpModeEntryRedPoint::MarkClicked() {
-    if (LocalFileMgr::GetInt(Menu::kPVPEntryClicked, 0) == 1) return;
-    LocalFileMgr::SetInt(Menu::kPVPEntryClicked, 1);
+    if (LocalFileMgr::GetInt(ConstKey::PVPModeEntryRedPointClicked, 0) == 1) return;
+    LocalFileMgr::SetInt(ConstKey::PVPModeEntryRedPointClicked, 1);
     Events::Event_RefPvpModeEntryRedPoint.Dispatch();
 }
 

@@ -1,11 +1,13 @@
 #include "game/sdk/ads/AdsTuning.h"
 
 #include "engine/io/Preferences.h"
+#include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
 #include "game/core/time/Timer.h"
 #include "game/data/profile/Player.h"
 #include "game/net/NetWorkHttp.h"
 #include "game/net/ServerApi.h"
+#include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/facades/AnalyticsBase.h"
@@ -17,7 +19,7 @@ constexpr char kTagPostedKey[] = "AdjustAdTagePost";
 constexpr int kTagChannel = 3;
 constexpr float kRefreshSeconds = 300;
 
-std::string TagUrl() { return ServerApi::UrlOf("api/v1/user/tag"); }
+std::string TagUrl() { return ServerApi::UrlOf(ConstKey::url_Server_Tag); }
 
 void LogFailure(const std::string& error) { GameDebug::LogError("The ad tag request failed: {}", error); }
 

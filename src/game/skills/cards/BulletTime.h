@@ -27,7 +27,6 @@ protected:
     void OnInit() override;
     void OnLevelInit(int level) override;
     void OnEnter() override;
-    void OnRunning(float dt) override {}
     void OnExit() override;
     void OnBreak(const Ref<SkillBehavior>& skillBehavior) override;
     void OnDispose() override;

@@ -38,6 +38,10 @@ List<std::string> Args(const SkillBehavior& skill) {
     return skill.config ? Split(skill.config->args, '_') : List<std::string>();
 }
 
+float Arg(const List<std::string>& args, int index) { return args.HasIndex(index) ? Util::ToFloat(args[index]) : 0; }
+
+int IntArg(const List<std::string>& args, int index) { return args.HasIndex(index) ? Util::ToInt(args[index]) : 0; }
+
 Ref<Role> Player() { return Battlefield::PlayerRole(); }
 
 Ref<Weapon> PlayerWeapon() {

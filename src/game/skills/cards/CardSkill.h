@@ -23,6 +23,10 @@ int IntParam(const SkillBehavior& skill, int level, int index = 0);
 bool Reached(const SkillBehavior& skill, int level);
 /// The values of the row's `args`, each empty when missing.
 List<std::string> Args(const SkillBehavior& skill);
+/// The value `index` of those as a number; 0 when there is none.
+float Arg(const List<std::string>& args, int index);
+/// The same read as a whole number, so that "2.5" gives 0.
+int IntArg(const List<std::string>& args, int index);
 
 /// Empty outside a battle.
 Ref<Role> Player();

@@ -32,7 +32,6 @@ protected:
     void OnInit() override;
     void OnLevelInit(int level) override;
     void OnEnter() override;
-    void OnRunning(float dt) override {}
     void OnExit() override { EnterCD(); }
     void OnDispose() override { DestroyEagles(); }
 };
@@ -85,7 +84,6 @@ public:
     void FindTarget();
     void Attack();
     void Despawn();
-    Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override;
     void Describe(Fields& fields) override;
 

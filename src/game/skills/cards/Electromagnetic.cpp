@@ -25,9 +25,9 @@ constexpr int kTrapLevel = 30;
 void Electromagnetic::OnInit() {
     const List<std::string> args = CardSkill::Args(*this);
     // Read as a whole number, as the table means it.
-    buffTime = static_cast<float>(args.HasIndex(0) ? Util::ToInt(args[0]) : 0);
-    slowDownPer = args.HasIndex(1) ? Util::ToFloat(args[1]) : 0;
-    addDamage = args.HasIndex(2) ? Util::ToFloat(args[2]) : 0;
+    buffTime = static_cast<float>(CardSkill::IntArg(args, 0));
+    slowDownPer = CardSkill::Arg(args, 1);
+    addDamage = CardSkill::Arg(args, 2);
     trapRange = trapDuration = 0;
     buffLayer = triggerCount = 0;
     CardSkill::Log(*this, "buffTime addDamage", buffTime, addDamage);

@@ -37,7 +37,6 @@ protected:
     void OnInit() override;
     void OnLevelInit(int level) override;
     void OnEnter() override;
-    void OnRunning(float dt) override {}
     void OnExit() override;
     void OnBreak(const Ref<SkillBehavior>& skillBehavior) override;
     void OnDispose() override;
@@ -68,7 +67,6 @@ public:
 
     void Init(const Ref<Electromagnetic>& skill);
     void Init(const Ref<Electromagnetic>& owner, float range, int layers, int count, float seconds);
-    Ref<Entity> gameObject() const override { return entity; }
     void OnTriggerEnter(const Ref<Collider>& other) override;
     void OnDispose();
 

@@ -25,8 +25,8 @@ constexpr float kDelayedBurstRise = 0.5f;
 
 void ExplosiveArrow::OnInit() {
     const List<std::string> args = CardSkill::Args(*this);
-    range = baseRange = args.HasIndex(0) ? Util::ToFloat(args[0]) : 0;
-    damage = static_cast<float>(args.HasIndex(1) ? Util::ToInt(args[1]) : 0);
+    range = baseRange = CardSkill::Arg(args, 0);
+    damage = static_cast<float>(CardSkill::IntArg(args, 1));
     CardSkill::Log(*this, "range damage", range, damage);
 }
 
@@ -116,8 +116,8 @@ void ExplosiveArrow::OnDispose() {
 
 void ExplosiveArrowItem::Init(const Ref<ExplosiveArrow>& owner, const List<std::string>& args) {
     skill = owner;
-    range = args.HasIndex(0) ? Util::ToFloat(args[0]) : 0;
-    damage = args.HasIndex(1) ? Util::ToInt(args[1]) : 0;
+    range = CardSkill::Arg(args, 0);
+    damage = CardSkill::IntArg(args, 1);
     isExplore = isActive = false;
     entity->SetLocalScale(Vec3(1));
 }

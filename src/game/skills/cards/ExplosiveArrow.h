@@ -30,7 +30,6 @@ protected:
     void OnInit() override;
     void OnLevelInit(int level) override;
     void OnEnter() override;
-    void OnRunning(float dt) override {}
     void OnExit() override;
     void OnDispose() override;
 
@@ -55,7 +54,6 @@ public:
     /// Hurts the hostile enemies within range of the point, and says how many.
     int MakeDamage(Vec3 center);
     void OnDispose();
-    Ref<Entity> gameObject() const override { return entity; }
     void OnTriggerEnter(const Ref<Collider>& other) override;
 
 protected:

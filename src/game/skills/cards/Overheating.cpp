@@ -17,10 +17,10 @@ constexpr float kEndAfterFullSeconds = 0.5f;
 
 void Overheating::OnInit() {
     const List<std::string> args = CardSkill::Args(*this);
-    addHot = args.HasIndex(0) ? Util::ToFloat(args[0]) : 0;
-    cutHotPer = args.HasIndex(1) ? Util::ToFloat(args[1]) : 0;
-    fac = args.HasIndex(2) ? Util::ToFloat(args[2]) : 0;
-    hotMax = args.HasIndex(3) ? Util::ToInt(args[3]) : 0;
+    addHot = CardSkill::Arg(args, 0);
+    cutHotPer = CardSkill::Arg(args, 1);
+    fac = CardSkill::Arg(args, 2);
+    hotMax = CardSkill::IntArg(args, 3);
     Events::Event_AddBuff.Register({this, &Overheating::OnEvnentGet});
     CardSkill::Log(*this, fmt::format("addHot {} cutHotPer {} fac {} hotMax {}", addHot, cutHotPer, fac, hotMax));
 }

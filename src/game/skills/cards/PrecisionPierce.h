@@ -144,7 +144,6 @@ public:
     /// Takes the arrow out of play and destroys it.
     void Recover();
     void OnDispose();
-    Ref<Entity> gameObject() const override { return entity; }
     void OnTriggerEnter(const Ref<Collider>& other) override;
     void Describe(Fields& fields) override;
 

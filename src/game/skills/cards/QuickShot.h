@@ -32,7 +32,6 @@ protected:
     void OnInit() override;
     void OnLevelInit(int level) override;
     void OnEnter() override;
-    void OnRunning(float dt) override {}
     void OnExit() override;
     void OnDispose() override;
 
@@ -43,14 +42,6 @@ private:
 };
 
 /// A card of the bow whose use only runs its time and cool-down.
-class SplittingArrow : public SkillBehavior {
-protected:
-    void OnInit() override {}
-    void OnLevelInit(int level) override {}
-    void OnEnter() override {}
-    void OnRunning(float dt) override {}
-    void OnExit() override {}
-    void OnDispose() override {}
-};
+class SplittingArrow : public SkillBehavior {};
 
 }  // namespace game

@@ -115,7 +115,6 @@ public:
     Weak<SkillBehavior> skill;
 
     void Init(Vec3 direction, float flySpeed, float hurt, float distance, float size, int chargeLevel);
-    Ref<Entity> gameObject() const override { return entity; }
     void OnTriggerEnter(const Ref<Collider>& other) override;
     /// Only enemies' hit parts.
     bool HearsOf(const Collider& other) const override;

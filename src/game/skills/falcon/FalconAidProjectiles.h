@@ -22,7 +22,6 @@ public:
     void DestroySelf();
     /// Ends the flight in what it struck.
     void StickToTarget(const RaycastHit& hit);
-    Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override { return _direction * _speed; }
     Vec3 Direction() const { return _direction; }
     float Damage() const { return _damage; }
@@ -56,7 +55,6 @@ public:
                 const Ref<FalconAidRuntimeState>& runtimeState, const Ref<AIBase>& target);
     Vec3 GetLaunchDirection(const Ref<AIBase>& target, Vec3 origin, Vec3 fallbackDirection) const;
     void DestroySelf();
-    Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override { return _direction * _speed; }
     void OnTriggerEnter(const Ref<Collider>& other) override;
     /// Only a character's colliders, so that the dive is not swept against the ground and the buildings that it
@@ -97,7 +95,6 @@ public:
                 const Ref<FalconAidRuntimeState>& runtimeState);
     void Explode();
     float GetRecycleDelay() const;
-    Ref<Entity> gameObject() const override { return entity; }
     bool HasExploded() const { return _exploded; }
 
 protected:

@@ -23,7 +23,6 @@ public:
     Weak<AIBase> aiFrom;
 
     void Init(Vec3 direction, float flySpeed, float hurt, int pierces, const Ref<AIBase>& ai);
-    Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override { return velocity_; }
 
 protected:
@@ -58,7 +57,6 @@ public:
     void MoveToTarget();
     void HitTarget();
     bool CheckVisibility(const Ref<AIBase>& ai) const;
-    Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override { return velocity_; }
 
 protected:
@@ -101,7 +99,6 @@ public:
     static bool IsTargetClaimed(const Ref<AIBase>& target);
     void FindTarget();
     bool CheckVisibility(const Ref<AIBase>& ai) const;
-    Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override { return currentDirection * speed; }
 
 protected:

@@ -71,7 +71,6 @@ public:
     void FindTarget();
     bool CheckVisibility(const Ref<AIBase>& ai) const;
     void Attack();
-    Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override { return entity->Forward() * moveSpeed; }
     void Describe(Fields& fields) override;
 
@@ -98,7 +97,6 @@ public:
     void Recycle();
     static void ClearPool() { pool.Clear(); }
     void OnTriggerEnter(const Ref<Collider>& other) override;
-    Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override { return direction * speed; }
 
 protected:

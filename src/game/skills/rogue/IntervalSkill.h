@@ -24,8 +24,8 @@ protected:
     virtual bool TriggerSkill() = 0;
     /// The wait after a try that acted.
     virtual float IntervalSeconds() const = 0;
-    /// The wait after a try that found nothing.
-    virtual float RetrySeconds() const = 0;
+    /// The wait after a try that found nothing; a fifth of a second unless the skill says otherwise.
+    virtual float RetrySeconds() const { return 0.2f; }
 
     void OnPause() override;
     void OnResume() override;

@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr float kLeastInterval = 0.5f;
-constexpr float kRetrySeconds = 0.2f;
 constexpr float kHandHeight = 1.5f;
 constexpr float kGroundLift = 0.1f;
 constexpr float kTan15 = 0.2679492f, kTwoCos15Squared = 1.8660253f, kCos15 = 0.9659258f, kSin15 = 0.25881904f;
@@ -48,8 +47,6 @@ bool MolotovSkill::TriggerSkill() {
     if (target) ThrowMolotov(target);
     return target != nullptr;
 }
-
-float MolotovSkill::RetrySeconds() const { return kRetrySeconds; }
 
 Ref<AIBase> MolotovSkill::FindNearestEnemy() const {
     const Ref<Role> role = RogueWorld::Player();

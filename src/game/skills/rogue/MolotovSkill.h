@@ -29,7 +29,6 @@ protected:
     void OnLevelUp() override;
     bool TriggerSkill() override;
     float IntervalSeconds() const override { return _currentTriggerInterval; }
-    float RetrySeconds() const override;
     void OnEnd() override { StopTimer(); }
     void OnExit() override { StopTimer(); }
     void OnDispose() override;

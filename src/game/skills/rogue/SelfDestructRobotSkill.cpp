@@ -14,7 +14,6 @@
 namespace game {
 namespace {
 
-constexpr float kRetrySeconds = 0.2f;
 constexpr Vec3 kLaunchLift{0, 0.5f, 0};
 constexpr float kTurnRate = 10;
 constexpr float kEffectSeconds = 3;
@@ -36,8 +35,6 @@ void SelfDestructRobotSkill::OnActive() {
 }
 
 void SelfDestructRobotSkill::OnLevelUp() { GameDebug::Log("[{}] rises to level {}", SkillName, CurrentLevel); }
-
-float SelfDestructRobotSkill::RetrySeconds() const { return kRetrySeconds; }
 
 bool SelfDestructRobotSkill::TriggerSkill() {
     if (RogueWorld::PlayerMoving()) return false;

@@ -40,7 +40,6 @@ protected:
     void OnActive() override;
     void OnLevelUp() override;
     float IntervalSeconds() const override { return _currentTriggerInterval; }
-    float RetrySeconds() const override;
     void OnDispose() override;
 };
 
@@ -85,7 +84,6 @@ public:
     void Explode();
     /// The same test as its skill's choice of target.
     static bool IsVisibleFromPlayerCamera(const Ref<AIBase>& ai);
-    Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override { return entity->Forward() * moveSpeed; }
 
 protected:

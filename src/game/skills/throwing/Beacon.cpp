@@ -27,8 +27,8 @@ constexpr int kExplosionLevel = 30;
 
 void Beacon::OnInit() {
     const List<std::string> args = CardSkill::Args(*this);
-    beaconDuration = args.HasIndex(0) ? Util::ToFloat(args[0]) : 0;
-    range = baseRange = args.HasIndex(1) ? Util::ToFloat(args[1]) : 0;
+    beaconDuration = CardSkill::Arg(args, 0);
+    range = baseRange = CardSkill::Arg(args, 1);
     explosionDamage = explosionRange = attractSpeedBonus = 0;
     GameDebug::Log("Beacon: lures for {} s within {}", beaconDuration, range);
 }

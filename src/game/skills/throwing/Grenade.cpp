@@ -30,8 +30,8 @@ List<Ref<AIBase>> Victims() {
 
 void Grenade::OnInit() {
     const List<std::string> args = CardSkill::Args(*this);
-    range = baseRange = args.HasIndex(0) ? Util::ToFloat(args[0]) : 0;
-    damage = args.HasIndex(1) ? Util::ToFloat(args[1]) : 0;
+    range = baseRange = CardSkill::Arg(args, 0);
+    damage = CardSkill::Arg(args, 1);
     GameDebug::Log("Grenade: radius {}, damage {}", range, damage);
 }
 
@@ -52,11 +52,8 @@ void Grenade::OnLevelInit(int level) {
     }
 }
 
-void Grenade::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
-    // A trap thrown or the sword drawn meanwhile leaves the throw alone.
-    if (skillBehavior.Is<GroundThornTrap>() || skillBehavior.Is<SwordAura>()) return;
-    timer1.Kill();
-    ThrowSequence::TakeOutWeapon();
+bool Grenade::OutlastsBreakBy(const Ref<SkillBehavior>& skillBehavior) const {
+    return skillBehavior.Is<GroundThornTrap>() || skillBehavior.Is<SwordAura>();
 }
 
 void Grenade::OnRestart() {

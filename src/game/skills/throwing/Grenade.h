@@ -22,7 +22,8 @@ public:
 protected:
     void OnInit() override;
     void OnLevelInit(int level) override;
-    void OnBreak(const Ref<SkillBehavior>& skillBehavior) override;
+    /// A trap thrown or the sword drawn meanwhile leaves the throw alone.
+    bool OutlastsBreakBy(const Ref<SkillBehavior>& skillBehavior) const override;
 };
 
 /// The one grenade of the role's hand, thrown again and again.

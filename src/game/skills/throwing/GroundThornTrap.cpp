@@ -31,9 +31,9 @@ void RemoveOne(const Ref<AIBase>& ai, SpeedObj obj) {
 
 void GroundThornTrap::OnInit() {
     const List<std::string> args = CardSkill::Args(*this);
-    range = args.HasIndex(0) ? Util::ToFloat(args[0]) : 0;
-    slowDownPer = args.HasIndex(1) ? Util::ToFloat(args[1]) : 0;
-    duration = args.HasIndex(2) ? Util::ToFloat(args[2]) : 0;
+    range = CardSkill::Arg(args, 0);
+    slowDownPer = CardSkill::Arg(args, 1);
+    duration = CardSkill::Arg(args, 2);
     GameDebug::Log("Thorn trap: radius {}, slowed by {}, for {} s", range, slowDownPer, duration);
 }
 
@@ -53,11 +53,8 @@ void GroundThornTrap::OnLevelInit(int level) {
     }
 }
 
-void GroundThornTrap::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
-    // A grenade thrown or the sword drawn meanwhile leaves the throw alone.
-    if (skillBehavior.Is<Grenade>() || skillBehavior.Is<SwordAura>()) return;
-    timer1.Kill();
-    ThrowSequence::TakeOutWeapon();
+bool GroundThornTrap::OutlastsBreakBy(const Ref<SkillBehavior>& skillBehavior) const {
+    return skillBehavior.Is<Grenade>() || skillBehavior.Is<SwordAura>();
 }
 
 void GroundThornTrap::ClearThrown() { ThrowingController::DisposeAll(ThrowingController::Traps); }

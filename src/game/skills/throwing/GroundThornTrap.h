@@ -20,7 +20,8 @@ public:
 protected:
     void OnInit() override;
     void OnLevelInit(int level) override;
-    void OnBreak(const Ref<SkillBehavior>& skillBehavior) override;
+    /// A grenade thrown or the sword drawn meanwhile leaves the throw alone.
+    bool OutlastsBreakBy(const Ref<SkillBehavior>& skillBehavior) const override;
     void ClearThrown() override;
 };
 

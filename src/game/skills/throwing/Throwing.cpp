@@ -446,6 +446,12 @@ void ThrowingCardSkill::OnRestart() {
 
 void ThrowingCardSkill::OnDispose() { TakeBack(); }
 
+void ThrowingCardSkill::OnBreak(const Ref<SkillBehavior>& skillBehavior) {
+    if (OutlastsBreakBy(skillBehavior)) return;
+    timer1.Kill();
+    ThrowSequence::TakeOutWeapon();
+}
+
 void ThrowingCardSkill::TakeBack() {
     timer1.Kill();
     StopHearingThrows();

@@ -180,7 +180,6 @@ public:
     LayerMask CollisionMask() const override { return collisionMask; }
     void Throw(Vec3 initialVelocity) override;
     virtual bool ShouldRotateInFlight() const { return true; }
-    Ref<Entity> gameObject() const override { return entity; }
 
     /// The path this flight follows: a copy of the shared one as it was at the throw.
     const List<Vec3>& FlightPath() const { return flightPath; }
@@ -251,10 +250,12 @@ protected:
     explicit ThrowingCardSkill(const ThrowSequence::Rules& rules) : rules(rules) {}
 
     void OnEnter() override;
-    void OnRunning(float dt) override {}
     void OnExit() override;
     /// As a restart, but the skill keeps its flags.
     void OnDispose() override;
+    /// The pending throw ends and the weapon comes back, unless the throw outlasts a break by that skill.
+    void OnBreak(const Ref<SkillBehavior>& skillBehavior) override;
+    virtual bool OutlastsBreakBy(const Ref<SkillBehavior>& skillBehavior) const { return false; }
     /// Takes back what it threw; nothing for a skill whose object comes back by itself.
     virtual void ClearThrown() {}
     /// The throw button is no longer heard; a pending throw still goes.

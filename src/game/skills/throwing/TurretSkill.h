@@ -123,7 +123,6 @@ public:
     static Ref<TurretBolt> Spawn(const Ref<Entity>& prefab, Vec3 position, Quat rotation);
     static void ClearPool() { pool.clear(); }
     void Init(Vec3 dir, float dmg, int penCount);
-    Ref<Entity> gameObject() const override { return entity; }
     Vec3 velocity() const override { return direction * speed; }
     void OnTriggerEnter(const Ref<Collider>& other) override;
     /// Hit parts, buildings and the ground.

@@ -12,6 +12,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/select/SelectCommon.h"
+#include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Timer.h"
@@ -550,10 +551,11 @@ void SkillWindowUI::OnRefreshPackUpdate() {
     const int packs = SkillManager::skillCardPacks();
     packText->SetText(Tr("SpecialMode0010", packs));
     if (redDotText) redDotText->SetText(packs >= kPackCap ? "99+" : ToText(packs));
-    const bool due = LocalFileMgr::GetInt("GetSkillCardPack") > 0 && packs > 0 && Menu::HasWon(Menu::kTalentMission);
+    const bool due =
+        LocalFileMgr::GetInt(ConstKey::GetSkillCardPack) > 0 && packs > 0 && Menu::HasWon(Menu::kTalentMission);
     const bool shown = entity->IsActive();
     SetShown(redDot, due && !shown);
-    if (due && shown) LocalFileMgr::SetInt("GetSkillCardPack", 0);
+    if (due && shown) LocalFileMgr::SetInt(ConstKey::GetSkillCardPack, 0);
 }
 
 void SkillWindowUI::OnOpenBtn(int count) {

@@ -6,6 +6,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/campaign/Chapter.h"
 #include "game/campaign/ChapterController.h"
+#include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -475,7 +476,7 @@ void TalentUI::OnClickTalentBtn() {
 
 void TalentUI::OnClickSkillBtn() {
     if (!isSelectTalent) return;
-    LocalFileMgr::SetInt("GetSkillCardPack", 0);
+    LocalFileMgr::SetInt(ConstKey::GetSkillCardPack, 0);
     // The hidden tab's clip stops, and coming back chooses afresh.
     if (currentSkillIItem) currentSkillIItem->SetSelect(false);
     currentSkillIItem = {};

@@ -58,6 +58,6 @@ bool IsThanksgiving() {
            holidays.IsRunning(HolidayType::ThanksgivingDay_2022);
 }
 
-std::string HolidayClockName() { return ToString(HolidaySystem::Instance().runingDay.First()) + "end"; }
+std::string HolidayClockName() { return HolidaySystem::EndClockName(HolidaySystem::Instance().runingDay.First()); }
 
 }  // namespace game::Menu

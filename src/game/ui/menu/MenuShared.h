@@ -19,8 +19,6 @@ inline constexpr int kOfferMission = 100109;
 inline constexpr int kTalentMission = 200101;
 inline constexpr int kPVPMission = 200102;
 
-/// The preference that is 1 once the PVP entry has been tried.
-inline constexpr char kPVPEntryClicked[] = "PVPModeEntryRedPointClicked";
 /// The preference that counts the card packs won in the last battle.
 inline constexpr char kShowCardCount[] = "ShowCardCount";
 

@@ -4,6 +4,7 @@
 #include "game/campaign/modes/land/LandQueries.h"
 #include "game/campaign/settlement/WatchAdRewardSystem.h"
 #include "game/campaign/story/FileController.h"
+#include "game/core/ConstKey.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/enums/RewardEnums.h"
 #include "game/data/profile/Player.h"
@@ -51,7 +52,7 @@ void SubpageUI::RefreshMarks() {
     RefreshNewbieTip();
     taskRedObj->SetActive(Reachable(WinName::CheckPassActivityWin) &&
                           CheckPassActivitySystem::Instance().IsCanGetCheckPassTaskReward());
-    skillredDot->SetActive(LocalFileMgr::GetInt("GetSkillCardPack") > 0 && SkillManager::skillCardPacks() > 0 &&
+    skillredDot->SetActive(LocalFileMgr::GetInt(ConstKey::GetSkillCardPack) > 0 && SkillManager::skillCardPacks() > 0 &&
                            Menu::HasWon(Menu::kTalentMission));
     fileRedDot->SetActive(FileController::Instance().CheckChapterFileListUnGet(0));
     RefreshBeachLandObj();
@@ -82,7 +83,7 @@ void SubpageUI::RefreshPvpObjActive() {
     const bool isOpen = !Player::player->PVPLock();
     PvpBtn->entity->SetActive(isOpen);
     changeBtn->entity->SetActive(isOpen);
-    pvpRedDotObj->SetActive(isOpen && LocalFileMgr::GetInt(Menu::kPVPEntryClicked) == 0);
+    pvpRedDotObj->SetActive(isOpen && LocalFileMgr::GetInt(ConstKey::PVPModeEntryRedPointClicked) == 0);
 }
 
 void SubpageUI::RefreshNewbieTip() {

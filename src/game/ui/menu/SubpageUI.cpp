@@ -1,6 +1,7 @@
 #include "game/ui/menu/SubpageUI.h"
 
 #include "game/campaign/modes/land/LandQueries.h"
+#include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Player.h"
@@ -162,7 +163,7 @@ void SubpageUI::OnMissions() {
 
 void SubpageUI::OnPvp() {
     if (Player::player->PVPLock()) return BlackFlyTipSpawner::SpawnBlackTip({}, "PVP未解锁");
-    LocalFileMgr::SetInt(Menu::kPVPEntryClicked, 1);
+    LocalFileMgr::SetInt(ConstKey::PVPModeEntryRedPointClicked, 1);
     RefreshPvpObjActive();
     const Completion<> enter = [] { Windows().OpenWin(WinName::PVPmainUI, OpenFlag::CheckRepeat); };
     Windows().OpenWin(ModeDownloadArgs{WinName::PVPDownloadUI, enter});

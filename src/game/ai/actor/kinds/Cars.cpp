@@ -19,8 +19,6 @@ namespace {
 constexpr std::string_view kFire = "Chapter13_pickup01_rafire";
 constexpr float kSinkDepth = 20;
 constexpr float kSinkSeconds = 4;
-/// The damage that a wrecked vehicle does to the player riding in it.
-constexpr float kRiderDamage = 100;
 
 void ShowFire(const Ref<AITransform>& view) {
     if (!view) return;
@@ -97,9 +95,7 @@ bool Car::Burn() {
     Car::PlayDieAnim();
     ShowFire(aiView);
     HideSeats();
-    if (!CarriesPlayer()) return false;
-    if (const Ref<Role> player = Battlefield::PlayerRole()) player->ChangeHp(kRiderDamage);
-    return true;
+    return HurtRidingPlayer();
 }
 
 // DestructibleCar
@@ -231,10 +227,7 @@ void Boat::OnBeforeDie() {
     if (std::exchange(sunk, true)) return;
     if (aiView && aiView->backAnimator) aiView->backAnimator->SetEnabled(true);
     PlayDieAnim(HitMaterial::None);
-    if (CarriesPlayer()) {
-        if (const Ref<Role> player = Battlefield::PlayerRole()) player->ChangeHp(kRiderDamage);
-        return;
-    }
+    if (HurtRidingPlayer()) return;
     for (const Weak<AIBase>& passenger : beLoadedNpc.Snapshot()) KillRider(passenger.Lock());
     KillRider(driver.Lock());
     ShowWake(false);

@@ -23,7 +23,6 @@ constexpr float kSteady = 0.01f;
 constexpr float kLoadSeconds = 1;
 constexpr float kBlastDamage = 200;
 constexpr float kBlastPush = 10;
-constexpr float kRiderDamage = 100;
 constexpr int kWreck = 0;
 constexpr int kMuzzle = 1;
 
@@ -98,9 +97,7 @@ void Tank::OnBeforeDie() {
     EndAim();
     // The death hooks run again after this; the tank blows up once.
     if (std::exchange(blownUp, true)) return;
-    if (CarriesPlayer()) {
-        if (const Ref<Role> player = Battlefield::PlayerRole()) player->ChangeHp(kRiderDamage);
-    }
+    HurtRidingPlayer();
     GameDebug::Log("炸弹爆炸,播动画，特效，声音");
     BlowOffTurret();
     ShowMark(kWreck, true);

@@ -15,6 +15,8 @@ namespace {
 constexpr int kDriverSeat = 0;
 constexpr int kFrontSeat = 1;
 constexpr int kPlayerSeat = 3;
+/// The damage that a wrecked vehicle does to the player riding in it.
+constexpr float kRiderDamage = 100;
 
 }  // namespace
 
@@ -75,6 +77,12 @@ Routine VehicleBase::SeatPlayer() {
 
 bool VehicleBase::CarriesPlayer() const {
     return !AiInfo->unLoadNPCItems.IsEmpty() && AiInfo->unLoadNPCItems.First().uid == UnLoadNPCItem::kPlayer;
+}
+
+bool VehicleBase::HurtRidingPlayer() {
+    if (!CarriesPlayer()) return false;
+    if (const Ref<Role> player = Battlefield::PlayerRole()) player->ChangeHp(kRiderDamage);
+    return true;
 }
 
 void VehicleBase::KillRider(const Ref<AIBase>& rider) {

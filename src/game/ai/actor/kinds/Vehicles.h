@@ -44,6 +44,8 @@ public:
     Ref<Entity> GetNpcPoint(int index) const;
     /// The player rides when the first seat of the list is the player's.
     bool CarriesPlayer() const;
+    /// The wreck's blow to the player riding in it; false when he does not ride.
+    bool HurtRidingPlayer();
 
     void FreezeOnLastArrow() override;
     void Dispose() override;

@@ -8,10 +8,9 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/EnemyTables.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/level/Stage.h"
 #include "game/player/arrows/ArrowHearing.h"
-#include "game/player/arrows/HidderDarts.h"
 #include "game/player/arrows/KillShot.h"
-#include "game/skills/cards/Electromagnetic.h"
 
 namespace game {
 namespace {
@@ -89,7 +88,7 @@ void HumanParticalBase::OnHit(const Ref<IAttackObject>& attackObject, const Rayc
     const Vec3 velocity = arrow->velocity();
     const bool isGuarded = actor->IsDefending();
     if (!actor->IsPVPBot() && !isGuarded) arrow->Insert(hitInfo.point, entity, this, true);
-    if (const auto dart = arrow.As<HidderDarts>()) LeaveElectricTrap(dart, hitInfo.point);
+    Stage::LeaveElectricTrap(arrow, hitInfo.point, false);
 
     if (!actor->isDead) {
         if (!isGuarded) {
@@ -103,16 +102,6 @@ void HumanParticalBase::OnHit(const Ref<IAttackObject>& attackObject, const Rayc
         actor->Hurt(arrow->owner, this, arrow, velocity, hitInfo);
     }
     if (actor->IsPVPBot()) arrow->ReturnToStore();
-}
-
-void HumanParticalBase::LeaveElectricTrap(const Ref<HidderDarts>& dart, Vec3 point) {
-    constexpr int kTrapLevel = 30;
-    const Ref<Electromagnetic> skill = dart->elect.As<Electromagnetic>();
-    if (!dart->isElectromagnetic || !skill || skill->GetLevel() < kTrapLevel) return;
-    const Ref<EffectPlay> trap = Battlefield::PlayEffect(EffectName::ParalysisTrap, point);
-    if (!trap || !trap->effect) return;
-    trap->SetDispear(false);
-    if (const auto item = trap->effect->entity->Get<ElectromagneticItem>()) item->Init(skill);
 }
 
 Ref<ArrowBase> HumanParticalBase::StrikeMetal(const Ref<IAttackObject>& attackObject, const RaycastHit& hitInfo) {

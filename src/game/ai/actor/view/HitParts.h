@@ -6,7 +6,6 @@ namespace game {
 
 class AIBase;
 class ArrowBase;
-class HidderDarts;
 
 /// The trigger of one part of an enemy's body: it decides whether an arrow counts, lodges it and hurts the enemy.
 class HumanParticalBase : public Component, public IHitObject {
@@ -34,9 +33,6 @@ protected:
 
     /// Sticks an arrow into a machine with a clang; empty for any other attack.
     Ref<ArrowBase> StrikeMetal(const Ref<IAttackObject>& attackObject, const RaycastHit& hitInfo);
-
-private:
-    static void LeaveElectricTrap(const Ref<HidderDarts>& dart, Vec3 point);
 };
 
 /// A part that is always of one material.

@@ -84,7 +84,7 @@ void BattleGambleController::RestartAttempt() {
 }
 
 Routine BattleGambleController::StartRoutineSteps() {
-    co_await RunStepQueue(GambleBattleProcess::Queue());
+    co_await RunStepQueue(GambleBattleProcess::Names());
     Events::StartTask.Dispatch();
 }
 

@@ -9,14 +9,12 @@
 #include "game/data/profile/Player.h"
 #include "game/player/Role.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
-#include "game/player/weapons/CompositeBow.h"
 #include "game/player/weapons/Weapon.h"
 
 namespace game {
 namespace {
 
 constexpr Vec3 kStand{0, 0, -19};
-constexpr float kNearClip = 0.2f;
 constexpr float kFarClip = 1000;
 constexpr Vec2 kYawLimits{-45, 45};
 constexpr Vec2 kPitchLimits{-10, 20};
@@ -36,10 +34,7 @@ private:
         if (!Role::Current()) Player::player->LoadRole(BattleController::Instance().roleTransform);
         co_await Until(&IsArmed);
         const Ref<Role> role = Role::Current();
-        if (const Ref<EnvironCamera> environment = role->camera->environCamera) {
-            environment->camera->nearClip = kNearClip;
-            environment->camera->farClip = kFarClip;
-        }
+        ClipView(*role, kFarClip);
         role->SetPosDir(kStand, Vec3(0));
         role->weapon->animatorCtrl->Play(RoleAnimType::Idle);
         role->weapon->IgnoreReload = true;
@@ -65,8 +60,7 @@ private:
         co_await Until(&IsArmed);
         co_await Until([] { return Role::Current() && Role::Current()->weapon->ArrowContainer; });
         const Ref<Role> role = Role::Current();
-        role->weapon->RefreshArrow();
-        if (const Ref<CompositeBow> bow = role->weapon.Lock().As<CompositeBow>()) bow->MoveQuiver(role->leftHookPoint);
+        ReadyArrows(*role);
         // Shown before the step ends: the queue disposes a finished step, and with it anything it still waits for.
         role->ShowSelf(true);
         Done();
@@ -89,7 +83,5 @@ REGISTER_CLASS(GambleInitPlayer);
 REGISTER_CLASS(GambleOpenTaskUI);
 REGISTER_CLASS(GambleTakeWeapon);
 REGISTER_CLASS(GambleOpenHUDUI);
-
-List<std::string> GambleBattleProcess::Queue() { return BattleProcess::Named(EnumValues<GambleNodeQueue>()); }
 
 }  // namespace game

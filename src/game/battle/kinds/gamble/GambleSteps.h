@@ -8,9 +8,6 @@ namespace game {
 ENUM(GambleNodeQueue, GambleInitPlayer = 2, GambleOpenTaskUI = 4, GambleTakeWeapon = 8, GambleOpenHUDUI = 16);
 
 /// The range's start-up steps, which run one after another as the attempt begins.
-struct GambleBattleProcess {
-    /// The names of the steps, in the order they run.
-    static List<std::string> Queue();
-};
+struct GambleBattleProcess : StepQueue<GambleNodeQueue> {};
 
 }  // namespace game

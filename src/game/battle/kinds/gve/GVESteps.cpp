@@ -25,15 +25,12 @@
 #include "game/player/buffs/Buff.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/stats/GVEDefenderBattleRoleInfo.h"
-#include "game/player/weapons/CompositeBow.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/player/weapons/WeaponPartObj.h"
 #include "game/resources/ResMgr.h"
 
 namespace game {
 namespace {
 
-constexpr float kNearClip = 0.2f;
 constexpr float kFarClip = 10000;
 
 Ref<BattleGVEController> Battle() { return game::Battle<BattleGVEController>(); }
@@ -53,10 +50,6 @@ Vec3 Wrapped(Vec3 euler) {
 }
 
 }  // namespace
-
-List<GVENodeQueue> GVEBattleProcess::Queue() { return BattleProcess::InOrder<GVENodeQueue>(); }
-
-List<std::string> GVEBattleProcess::Names() { return BattleProcess::Named(Queue()); }
 
 REGISTER_CLASS(GVEInitTarget);
 REGISTER_CLASS(GVEPlayEnterAnimation);
@@ -153,12 +146,7 @@ Routine GVEInitPlayer::Load() {
     co_await Until([&player] { return player.role && player.role->weapon; });
     const Ref<Role> role = player.role.Lock();
     if (const Ref<BuffElement> buffs = role->GetElement<BuffElement>()) buffs->Clear();
-    if (role->camera && role->camera->environCamera) {
-        if (const Ref<Camera> camera = role->camera->environCamera->camera.Lock()) {
-            camera->nearClip = kNearClip;
-            camera->farClip = kFarClip;
-        }
-    }
+    ClipView(*role, kFarClip);
     role->AddBuff(BuffID::InitPlayer);
     if (role->weapon->animatorCtrl) role->weapon->animatorCtrl->Play(RoleAnimType::Idle, "0");
     role->InitBirthProperty();
@@ -169,16 +157,7 @@ Routine GVEInitPlayer::Load() {
     co_await Until([role] { return !role->weapon || role->weapon->ArrowContainer; });
     const Ref<Weapon> weapon = role->weapon.Lock();
     if (!weapon) co_return Done();
-    weapon->RefreshArrow();
-    if (weapon.Is<CompositeBow>() && role->leftHookPoint) {
-        for (const Weak<WeaponPartObj>& part : weapon->weaponPart) {
-            if (!part || part->partName != WeaponPartName::Quiver) continue;
-            part->entity->SetParent(role->leftHookPoint.Lock());
-            part->entity->SetLocalPosition(Vec3(0));
-            part->entity->SetLocalRotation(Quat());
-            break;
-        }
-    }
+    ReadyArrows(*role);
     const Ref<AnimPlay> drawing =
         weapon->animatorCtrl ? weapon->animatorCtrl->Play(RoleAnimType::TakeOutWeapon, "0") : nullptr;
     if (!drawing) {

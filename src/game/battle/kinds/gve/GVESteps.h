@@ -11,12 +11,7 @@ ENUM(GVENodeQueue, GVEInitTarget = 2, GVEPlayEnterAnimation = 4, GVEStartRemainT
      GVEInitDefender = 32, GVEInitDefenderPosition = 64, GVEOpenHUDUI = 128);
 
 /// The start-up steps of a defence battle, each a `BattleProcess` registered under its name.
-struct GVEBattleProcess {
-    /// Every step, by value.
-    static List<GVENodeQueue> Queue();
-    /// The same, as the names of their classes.
-    static List<std::string> Names();
-};
+struct GVEBattleProcess : StepQueue<GVENodeQueue> {};
 
 /// The crystal and the level's obstacles.
 class GVEInitTarget : public BattleProcess {

@@ -25,9 +25,7 @@
 #include "game/player/elements/PVPSkillElement.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
-#include "game/player/weapons/CompositeBow.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/player/weapons/WeaponPartObj.h"
 #include "game/progression/equipment/EquipmentSkillSystem.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/roles/RoleSystem.h"
@@ -49,7 +47,6 @@ constexpr float kPrepareCloseSeconds = 0.5f;
 constexpr float kCameraGoneSeconds = 1;
 constexpr float kHudLoadingSeconds = 0.3f;
 constexpr float kHudLoadingAgainSeconds = 0.5f;
-constexpr float kNearClip = 0.2f;
 constexpr float kFarClip = 1000;
 constexpr float kPitchLimit = 75;
 
@@ -69,12 +66,6 @@ Ref<AIItem> GetPVPAIItem() {
 }
 
 }  // namespace
-
-// The base
-
-List<PVPNodeQueue> BattlePVPProcess::Queue() { return BattleProcess::InOrder<PVPNodeQueue>(); }
-
-List<std::string> BattlePVPProcess::Names() { return BattleProcess::Named(Queue()); }
 
 REGISTER_CLASS(PVPPlayEnterAnimation);
 REGISTER_CLASS(PVPStartRemainTime);
@@ -175,12 +166,7 @@ Routine InitPVPPlayer::Load() {
     role->elements.Add(New<SpecialStateElement>(role));
     if (const Ref<PVPSkillElement> eagle = PVPSkillElement::Create("PVPEagleElement", role)) role->elements.Add(eagle);
     role->elements.Add(New<PassiveSkillElement>(role));
-    if (role->camera && role->camera->environCamera) {
-        if (const Ref<Camera> camera = role->camera->environCamera->camera.Lock()) {
-            camera->nearClip = kNearClip;
-            camera->farClip = kFarClip;
-        }
-    }
+    ClipView(*role, kFarClip);
     const Ref<RoleSuitInfo> suit = EquipmentSystem::Instance().currentRole;
     if (const Ref<EquipmentSkillInfo> skill = suit ? EquipmentSkillSystem::Instance().GetEquipedSkill(suit) : nullptr) {
         if (const Ref<PVPSkillElement> element = PVPSkillElement::Create(skill->element, role, skill)) {
@@ -236,17 +222,7 @@ Routine PVPTakeWeapon::Take() {
         [] { return !Role::Current() || (Role::Current()->weapon && Role::Current()->weapon->ArrowContainer); });
     const Ref<Role> role = Role::Current();
     if (!role || !role->weapon) co_return;
-    const Ref<Weapon> weapon = role->weapon.Lock();
-    weapon->RefreshArrow();
-    if (weapon.Is<CompositeBow>() && role->leftHookPoint) {
-        for (const Weak<WeaponPartObj>& part : weapon->weaponPart) {
-            if (!part || part->partName != WeaponPartName::Quiver) continue;
-            part->entity->SetParent(role->leftHookPoint.Lock());
-            part->entity->SetLocalPosition(Vec3(0));
-            part->entity->SetLocalRotation(Quat());
-            break;
-        }
-    }
+    ReadyArrows(*role);
     Done();
     GameDebug::Log("PVP: the weapon is taken");
     co_await NextFrame();

@@ -14,12 +14,7 @@ ENUM(PVPNodeQueue, PVPPlayEnterAnimation = 2, PVPStartRemainTime = 4, InitPVPPla
      PVPTakeWeapon = 64, PVPOpenHUDUI = 512);
 
 /// The start-up steps of a match, each a `BattleProcess` registered under its name.
-struct BattlePVPProcess {
-    /// Every step name, by value.
-    static List<PVPNodeQueue> Queue();
-    /// The same, as the names of their classes.
-    static List<std::string> Names();
-};
+struct BattlePVPProcess : StepQueue<PVPNodeQueue> {};
 
 /// The scene camera's flight over the map, the preparation window, and the preloads.
 class PVPPlayEnterAnimation : public BattleProcess {
